@@ -53,6 +53,11 @@ struct SlotLineStore {
     std::vector<std::bitset<ResultPoints + 1>> laidOutFor; // the marks of this layout
     bool laidOutEveryPoint = false;
     int laidOutBars = -1;
+    // Where the carrying back reads each point of a bar, kept while the
+    // layout holds (sub_bar_results.cpp): per kind, bar 0..: start in
+    // mapPlan, -1 not worked out.
+    std::array<std::vector<int>, 2> mapPlanAt;
+    std::vector<std::int32_t> mapPlan;
 
     int subBars() const { return std::max(int(first.size()) - 1, 0); }
     bool holdsSubBar(int bar) const { return active && bar > entered && bar - entered <= subBars(); }

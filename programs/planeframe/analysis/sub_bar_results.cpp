@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <cmath>
 
@@ -170,6 +172,130 @@ void mapBar(const Lines& from, const Lines& to, int slot, int b, const SubBars& 
     }
 }
 
+enum class Kind { Haunched, Bedded };
+
+// Where each point of a bar reads its left and its right values with a slot
+// store: a sub-bar's line (its index, the point), the store (kStore, the
+// place) or nothing (kZero). It depends on the sub-bars and the store's
+// layout only, so it is worked out once per layout.
+constexpr std::int32_t kStore = kMaxSubBars, kZero = kMaxSubBars + 1;
+constexpr std::size_t kPlanHead = 2 + kMaxSubBars; // entered, count, the sub-bars
+
+const std::int32_t* planOf(SlotLineStore& store, Kind kind, int b, const SubBars& sub)
+{
+    std::vector<int>& at = store.mapPlanAt[kind == Kind::Haunched ? 0 : 1];
+    if (at.size() <= std::size_t(b))
+        at.resize(std::size_t(b) + 1, -1);
+    if (at[std::size_t(b)] >= 0) {
+        const std::int32_t* p = store.mapPlan.data() + at[std::size_t(b)];
+        bool same = p[0] == store.entered && p[1] == sub.count;
+        for (int k = 0; k < sub.count && same; ++k)
+            same = p[2 + k] == sub.bar[std::size_t(k)];
+        if (same)
+            return p;
+    }
+    const std::size_t start = store.mapPlan.size();
+    at[std::size_t(b)] = int(start);
+    store.mapPlan.resize(start + kPlanHead + 4 * std::size_t(ResultPoints + 1), 0);
+    std::int32_t* p = store.mapPlan.data() + start;
+    p[0] = store.entered;
+    p[1] = sub.count;
+    for (int k = 0; k < sub.count; ++k)
+        p[2 + k] = sub.bar[std::size_t(k)];
+    std::array<bool, kMaxSubBars> kept{};
+    std::array<int, kMaxSubBars> cursor{};
+    for (int k = 0; k < sub.count; ++k) {
+        kept[std::size_t(k)] = store.holdsSubBar(sub.bar[std::size_t(k)]);
+        if (kept[std::size_t(k)])
+            cursor[std::size_t(k)] = store.begin(sub.bar[std::size_t(k)]);
+    }
+    // The same walk as mapBar's.
+    auto where = [&](const Source& s, std::int32_t* e) {
+        if (!kept[std::size_t(s.index)]) {
+            e[0] = s.index;
+            e[1] = s.point;
+            return;
+        }
+        const int first = store.begin(s.bar), end = store.end(s.bar);
+        int& c = cursor[std::size_t(s.index)];
+        if (c > first && store.pointAt[std::size_t(c - 1)] >= s.point)
+            c = first;
+        while (c < end && store.pointAt[std::size_t(c)] < s.point)
+            ++c;
+        const bool found = c < end && store.pointAt[std::size_t(c)] == s.point;
+        e[0] = found ? kStore : kZero;
+        e[1] = found ? c : 0;
+    };
+    std::int32_t* e = p + kPlanHead;
+    for (int J = 0; J <= ResultPoints; ++J, e += 4) {
+        Source ls, rs;
+        sourcesOf(sub, J, ls, rs);
+        where(ls, e);
+        where(rs, e + 2);
+    }
+    return store.mapPlan.data() + start;
+}
+
+// mapBar with a slot store, reading through the bar's plan; false (nothing
+// done) when a line does not hold the whole run of a bar.
+bool mapBarPlanned(const Lines& from, const Lines& to, int slot, int b, const SubBars& sub, SlotLineStore& store,
+                   Kind kind)
+{
+    std::array<PointRun<float>, 11> target;
+    for (std::size_t n = 0; n < 11; ++n) {
+        target[n] = pointRun(*to[n], slot, b);
+        if (!target[n].valid())
+            return false;
+    }
+    // Per line and source: its first value and the step from point to point.
+    static const float zero = 0.0f;
+    std::array<std::array<const float*, kZero + 1>, 11> base{};
+    std::array<std::array<std::ptrdiff_t, kZero + 1>, 11> step{};
+    for (std::size_t n = 0; n < 11; ++n) {
+        for (int k = 0; k < sub.count; ++k) {
+            if (store.holdsSubBar(sub.bar[std::size_t(k)]))
+                continue;
+            const PointRun<float> run = pointRun(*from[n], slot, sub.bar[std::size_t(k)]);
+            if (!run.valid())
+                return false;
+            base[n][std::size_t(k)] = &run[0];
+            step[n][std::size_t(k)] = &run[1] - &run[0];
+        }
+        base[n][kStore] = store.values[n].data();
+        step[n][kStore] = 1;
+        base[n][kZero] = &zero;
+        step[n][kZero] = 0;
+    }
+    const std::int32_t* e = planOf(store, kind, b, sub) + kPlanHead;
+    auto at = [&](std::size_t n, const std::int32_t* f) {
+        return base[n][std::size_t(f[0])][f[1] * step[n][std::size_t(f[0])]];
+    };
+    struct Point {
+        std::array<float, 3> left{}, right{};
+        std::array<float, 5> single{};
+    };
+    std::array<Point, ResultPoints + 1> pts;
+    for (int J = 0; J <= ResultPoints; ++J, e += 4) {
+        Point& p = pts[std::size_t(J)];
+        for (std::size_t n = 0; n < 3; ++n) {
+            p.left[n] = at(n, e);
+            // At the bar end the right values repeat the left ones.
+            p.right[n] = J == ResultPoints ? p.left[n] : at(3 + n, e + 2);
+        }
+        for (std::size_t n = 0; n < 5; ++n)
+            p.single[n] = at(6 + n, e + 2);
+    }
+    for (std::size_t n = 0; n < 3; ++n)
+        for (int J = 0; J <= ResultPoints; ++J) {
+            target[n][J] = mapped(pts[std::size_t(J)].left[n]);
+            target[3 + n][J] = mapped(pts[std::size_t(J)].right[n]);
+        }
+    for (std::size_t n = 0; n < 5; ++n)
+        for (int J = 0; J <= ResultPoints; ++J)
+            target[6 + n][J] = pts[std::size_t(J)].single[n];
+    return true;
+}
+
 // The bar end is the end of the last sub-bar.
 void mapEndForces(Model& m, int slot, int b, int last)
 {
@@ -177,8 +303,6 @@ void mapEndForces(Model& m, int slot, int b, int last)
         if (m.BarEndForces.inRange(slot, comp, last) && m.BarEndForces.inRange(slot, comp, b))
             m.BarEndForces(slot, comp, b) = m.BarEndForces(slot, comp, last);
 }
-
-enum class Kind { Haunched, Bedded };
 
 bool taken(const RunState& r, Kind kind, int b)
 {
@@ -212,7 +336,7 @@ bool holds(const Lines& lines, const SlotLineStore* store, int slot, int bar)
 
 // Maps one slot of every bar of the kind from one line store into another.
 void mapSlot(Analysis& a, Kind kind, int slot, const Lines& from, const Lines& to, ProgressSink* progress = nullptr,
-             const SlotLineStore* store = nullptr)
+             SlotLineStore* store = nullptr)
 {
     Model& m = a.model;
     const RunState& r = a.run;
@@ -228,7 +352,8 @@ void mapSlot(Analysis& a, Kind kind, int slot, const Lines& from, const Lines& t
             complete = holds(from, store, slot, sub.bar[std::size_t(k)]);
         // A bar whose sub-bars are missing keeps its own lines.
         if (complete && linesHold(to, slot, b)) {
-            mapBar(from, to, slot, b, sub, store);
+            if (!store || !mapBarPlanned(from, to, slot, b, sub, *store, kind))
+                mapBar(from, to, slot, b, sub, store);
             mapEndForces(m, slot, b, sub.bar[std::size_t(sub.count - 1)]);
         }
     }
@@ -330,6 +455,9 @@ bool layOutSubBarLines(Analysis& a)
     }
     for (std::vector<float>& v : store.values)
         v.assign(store.pointAt.size(), 0.0f);
+    for (std::vector<int>& at : store.mapPlanAt)
+        at.clear();
+    store.mapPlan.clear();
     store.laidOutFor = store.read;
     store.laidOutEveryPoint = every;
     store.laidOutBars = bars;
