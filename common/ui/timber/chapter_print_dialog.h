@@ -2,6 +2,7 @@
 
 #include "common/core/settings_files.h"
 #include "common/ui/print_dialog_frame.h"
+#include "platform/ui/controls.h"
 
 #include <QFont>
 #include <QString>
