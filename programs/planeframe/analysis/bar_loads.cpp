@@ -126,7 +126,7 @@ double sgn(double v)
 
 } // namespace
 
-Vector6 pointLoadEndForces(const BarShape& bar, const std::vector<const BarLoadTerms*>& loads, double tolerance,
+Vector6 pointLoadEndForces(const BarShape& bar, std::span<const BarLoadTerms* const> loads, double tolerance,
                            double eaAlphaT)
 {
     const double L = bar.L, c = bar.c, s = bar.s;

@@ -2,6 +2,7 @@
 
 #include "bar_matrices.h"
 
+#include <span>
 #include <vector>
 
 namespace planeframe {
@@ -21,6 +22,20 @@ struct BarLoadTerms {
     double x = 0;
     double px = 0, pz = 0, pEntered = 0, moment = 0;
     double qxa = 0, qxe = 0, qza = 0, qze = 0;
+};
+
+// The bar loads of a slot in their order, and per bar the indexes of its
+// own (bar b's at index[start[b]] .. index[start[b + 1]] - 1).
+struct SlotBarLoads {
+    std::vector<BarLoadTerms> records;
+    std::vector<int> start, index;
+
+    std::span<const int> of(int bar) const
+    {
+        if (bar < 0 || std::size_t(bar) + 1 >= start.size())
+            return {};
+        return {index.data() + start[std::size_t(bar)], index.data() + start[std::size_t(bar) + 1]};
+    }
 };
 
 struct Model;
@@ -43,7 +58,7 @@ inline constexpr double kBarEndTolerance = 0.001;
 // Clamped-end forces of the point loads, point moments and temperature loads
 // inside one bar, in global directions. eaAlphaT is E*A*alphaT of the bar's
 // section (kN/K).
-Vector6 pointLoadEndForces(const BarShape& bar, const std::vector<const BarLoadTerms*>& loads, double tolerance,
+Vector6 pointLoadEndForces(const BarShape& bar, std::span<const BarLoadTerms* const> loads, double tolerance,
                            double eaAlphaT);
 
 // Clamped-end forces of one load's projected line-load intensities, global:

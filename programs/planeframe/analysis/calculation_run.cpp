@@ -4,6 +4,7 @@
 #include "programs/planeframe/analysis/bar_summaries.h"
 #include "programs/planeframe/analysis/equation_order.h"
 #include "programs/planeframe/analysis/extremization.h"
+#include "programs/planeframe/analysis/result_inputs.h"
 #include "programs/planeframe/analysis/stiffness_solver.h"
 #include "programs/planeframe/analysis/sub_bar_generation.h"
 #include "programs/planeframe/analysis/sub_bar_results.h"
@@ -388,11 +389,15 @@ bool CalculationRun::solveSlot(Int16 slot, bool combinationPhase)
     caption(QStringLiteral("Schnittgrößen berechnen ..."));
     if (CaseResultComputations* res = services_.results) {
         beginSlotLines(a_, slot);
+        // Both line passes read the slot's bar loads from here.
+        a_.run.SlotLoads = readSlotBarLoads(a_.model, slot);
+        a_.run.SlotLoadsFor = slot;
         res->ComputeBarEndDisplacements(a_, slot);
         res->ComputeBarEndForces(a_, slot);
         res->ComputeSupportReactions(a_, slot);
         res->ComputeInternalForceLines(a_, slot);
         res->ComputeDeflectionLines(a_, slot);
+        a_.run.SlotLoadsFor = 0;
         finishSlotSummary(a_, slot);
         endSlotLines(a_, slot);
     }

@@ -186,7 +186,8 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
     Model& m = a.model;
     const EndDisplacements& d = a.run.BarEnds;
     const int bars = std::max(m.barCount(), 0);
-    const SlotBarLoads loads = readSlotBarLoads(m, slot);
+    SlotBarLoads own;
+    const SlotBarLoads& loads = slotBarLoads(a, slot, own);
     ProgressSink* progress = a.progress();
     if (progress)
         progress->setRange(0, bars);

@@ -1,19 +1,12 @@
 #include "programs/planeframe/analysis/result_inputs.h"
 
+#include "programs/planeframe/analysis/analysis_context.h"
 #include "programs/planeframe/analysis/stiffness_solver.h"
 
 #include <cmath>
 #include <type_traits>
 
 namespace planeframe {
-
-double cellAt(const Array<Cell, 1>& a, int i)
-{
-    if (!a.inRange(i))
-        return 0.0;
-    const double v = a(i).num();
-    return std::isfinite(v) ? v : 0.0;
-}
 
 BarShape barShapeOf(const Model& m, int bar)
 {
@@ -45,33 +38,37 @@ bool barEndReleased(const Model& m, int column, int bar)
     return c.isNumber() && c.num() == 1.0;
 }
 
-const std::vector<int>& SlotBarLoads::of(int bar) const
-{
-    static const std::vector<int> none;
-    return bar >= 0 && bar < int(byBar.size()) ? byBar[std::size_t(bar)] : none;
-}
-
-namespace {
-
-
-} // namespace
-
 SlotBarLoads readSlotBarLoads(const Model& m, int slot)
 {
     SlotBarLoads s;
     const int bars = std::max(m.barCount(), 0);
-    s.byBar.assign(std::size_t(bars + 1), {});
     const int count = m.BarLoadCount.inRange(slot) ? m.BarLoadCount(slot) : 0;
-    for (int j = 1; j <= count; ++j) {
-        if (!m.BarLoadBar.inRange(slot, j))
-            break;
-        const BarLoadTerms t = readBarLoadTerms(m, slot, j, true);
-        const int bar = exactIndex(m.BarLoadBar(slot, j));
-        s.records.push_back(t);
-        if (bar >= 1 && bar <= bars)
-            s.byBar[std::size_t(bar)].push_back(int(s.records.size()) - 1);
-    }
+    std::vector<int> owner;
+    readSlotBarLoadTerms(m, slot, count, true, s.records, owner);
+    for (int& b : owner)
+        if (b < 1 || b > bars)
+            b = 0;
+    // Counted per bar, then placed in the records' order.
+    s.start.assign(std::size_t(bars) + 2, 0);
+    for (int b : owner)
+        if (b > 0)
+            ++s.start[std::size_t(b) + 1];
+    for (std::size_t b = 1; b < s.start.size(); ++b)
+        s.start[b] += s.start[b - 1];
+    s.index.resize(std::size_t(s.start.back()));
+    std::vector<int> next(s.start.begin(), s.start.end() - 1);
+    for (std::size_t k = 0; k < owner.size(); ++k)
+        if (owner[k] > 0)
+            s.index[std::size_t(next[std::size_t(owner[k])]++)] = int(k);
     return s;
+}
+
+const SlotBarLoads& slotBarLoads(const Analysis& a, int slot, SlotBarLoads& own)
+{
+    if (slot != 0 && a.run.SlotLoadsFor == slot)
+        return a.run.SlotLoads;
+    own = readSlotBarLoads(a.model, slot);
+    return own;
 }
 
 } // namespace planeframe

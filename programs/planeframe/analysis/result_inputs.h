@@ -5,26 +5,31 @@
 #include "programs/planeframe/analysis/bar_loads.h"
 #include "programs/planeframe/model/model.h"
 
+#include <cmath>
 #include <type_traits>
 #include <vector>
 
 namespace planeframe {
 
-double cellAt(const Array<Cell, 1>& a, int i);
+struct Analysis;
+
+inline double cellAt(const Array<Cell, 1>& a, int i)
+{
+    if (!a.inRange(i))
+        return 0.0;
+    const double v = a(i).num();
+    return std::isfinite(v) ? v : 0.0;
+}
 BarShape barShapeOf(const Model& m, int bar);
 // Value of the bar's start cross-section (0 when there is none or it is no number).
 double startSectionValue(const Model& m, int bar, int value);
 // Hinge flag of a bar-table column: released only for exactly 1.
 bool barEndReleased(const Model& m, int column, int bar);
 
-// The bar loads of a slot in their order, and per bar the indexes of its own.
-struct SlotBarLoads {
-    std::vector<BarLoadTerms> records;
-    std::vector<std::vector<int>> byBar; // bar 0..bars; record indexes
-
-    const std::vector<int>& of(int bar) const;
-};
 SlotBarLoads readSlotBarLoads(const Model& m, int slot);
+// The slot's bar loads: those the run read for the slot being solved (the
+// force and the deflection lines read the same), else read into own.
+const SlotBarLoads& slotBarLoads(const Analysis& a, int slot, SlotBarLoads& own);
 
 // The 301 points of one bar in a line array (slot, point, bar) or in
 // BarPointX (point, bar), bounds checked once: the hot loops over the points

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programs/planeframe/analysis/bar_loads.h"
 #include "programs/planeframe/analysis/case_result_state.h"
 #include "programs/planeframe/model/load_records.h"
 #include "programs/planeframe/model/model.h"
@@ -59,6 +60,10 @@ struct RunState {
     SlotLineStore SlotLines;
     // Scratch of the internal-force lines: one slot's lines, bar after bar.
     std::vector<float> LineScratch;
+    // The bar loads of the slot being solved, read once for its lines
+    // (SlotLoadsFor: its slot, 0 while none is).
+    SlotBarLoads SlotLoads;
+    int SlotLoadsFor = 0;
     SlotSummaryState Summary;
 };
 

@@ -14,18 +14,6 @@
 
 namespace planeframe {
 
-int exactIndex(const Cell& c)
-{
-    const double v = c.num();
-    if (!(v >= 1.0) || v > double(std::numeric_limits<int>::max()) || v != std::floor(v))
-        return 0;
-    return int(v);
-}
-
-int barNode(const Model& m, int column, int bar)
-{
-    return m.BarTable.inRange(column, bar) ? exactIndex(m.BarTable(column, bar)) : 0;
-}
 
 namespace {
 
@@ -44,26 +32,44 @@ bool hingeReleased(const Model& m, int column, int bar)
     return m.BarTable.inRange(column, bar) && isOne(m.BarTable(column, bar));
 }
 
-// The bar loads of a slot, read once and grouped by bar in their order.
+// The bar loads of a slot, read once and grouped by bar in their order
+// (bar b's at list[start[b]] .. list[start[b + 1]] - 1).
 struct SlotLoads {
     std::vector<BarLoadTerms> terms;
-    std::vector<std::vector<const BarLoadTerms*>> byBar; // index bar
+    std::vector<const BarLoadTerms*> list;
+    std::vector<int> start;
+
+    std::span<const BarLoadTerms* const> of(int bar) const
+    {
+        if (bar < 0 || std::size_t(bar) + 1 >= start.size())
+            return {};
+        return {list.data() + start[std::size_t(bar)], list.data() + start[std::size_t(bar) + 1]};
+    }
 };
 
 
 SlotLoads readSlotLoads(const Model& m, int slot)
 {
     SlotLoads s;
-    const int bars = m.barCount();
-    s.byBar.assign(std::size_t(bars > 0 ? bars + 1 : 1), {});
+    const int bars = std::max(m.barCount(), 0);
+    s.start.assign(std::size_t(bars) + 2, 0);
     const int count = m.BarLoadCount.inRange(slot) ? m.BarLoadCount(slot) : 0;
     if (count < 1)
         return s;
     std::vector<int> owner;
     readSlotBarLoadTerms(m, slot, count, false, s.terms, owner);
+    // Counted per bar, then placed in the terms' order.
+    auto mine = [&](std::size_t k) { return owner[k] >= 1 && owner[k] <= bars; };
     for (std::size_t k = 0; k < s.terms.size(); ++k)
-        if (owner[k] >= 1 && owner[k] <= bars)
-            s.byBar[std::size_t(owner[k])].push_back(&s.terms[k]);
+        if (mine(k))
+            ++s.start[std::size_t(owner[k]) + 1];
+    for (std::size_t b = 1; b < s.start.size(); ++b)
+        s.start[b] += s.start[b - 1];
+    s.list.resize(std::size_t(s.start.back()));
+    std::vector<int> next(s.start.begin(), s.start.end() - 1);
+    for (std::size_t k = 0; k < s.terms.size(); ++k)
+        if (mine(k))
+            s.list[std::size_t(next[std::size_t(owner[k])]++)] = &s.terms[k];
     return s;
 }
 
@@ -314,7 +320,7 @@ void formSlotLoads(Analysis& a, Int16 slot, bool equivalent, bool reduced)
                     nodeHasBar[std::size_t(nd)] = 1;
             }
         }
-        const auto& list = loads.byBar[std::size_t(b)];
+        const std::span<const BarLoadTerms* const> list = loads.of(b);
         if (list.empty())
             continue;
         const BarShape g = barShapeOf(m, b);

@@ -2,6 +2,9 @@
 
 #include "programs/planeframe/analysis/analysis_context.h"
 
+#include <cmath>
+#include <limits>
+
 namespace planeframe {
 
 // The stiffness method over the current (working) system, one load set at a
@@ -30,8 +33,17 @@ void SolveEquations(Analysis& a);
 
 // Helpers shared with the other stages of a run.
 // A whole number held by a cell, or 0 when it holds anything else.
-int exactIndex(const Cell& c);
+inline int exactIndex(const Cell& c)
+{
+    const double v = c.num();
+    if (!(v >= 1.0) || v > double(std::numeric_limits<int>::max()) || v != std::floor(v))
+        return 0;
+    return int(v);
+}
 // Start (column 1) or end (column 2) node of a bar, 0 when there is none.
-int barNode(const Model& m, int column, int bar);
+inline int barNode(const Model& m, int column, int bar)
+{
+    return m.BarTable.inRange(column, bar) ? exactIndex(m.BarTable(column, bar)) : 0;
+}
 
 } // namespace planeframe

@@ -3,6 +3,7 @@
 
 #include "programs/planeframe/model/analysis_arrays.h"
 #include "programs/planeframe/analysis/force_lines.h"
+#include "programs/planeframe/analysis/result_inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -189,4 +190,32 @@ TEST_F(OneBar, BarOfLengthZeroHoldsTheStartValues)
     EXPECT_FLOAT_EQ(ML(150), 1.0f);
     EXPECT_FLOAT_EQ(QL(150), 2.0f);
     EXPECT_FLOAT_EQ(NL(150), 5.0f);
+}
+
+TEST(SlotBarLoadsTest, GroupedPerBarInTheirOrder)
+{
+    // Loads on bar 2, 1, 2 and on a bar that is not there: bar 2 keeps its
+    // two in their order, the foreign one belongs to no bar.
+    Frame f;
+    f.section();
+    for (int k = 0; k < 4; ++k)
+        f.node(k, 0);
+    f.bar(1, 2);
+    f.bar(2, 3);
+    f.bar(3, 4);
+    f.lineLoadZ(1, 2, 1, 1);
+    f.pointLoadZ(1, 1, 0.5, 2);
+    f.pointLoadZ(1, 2, 0.25, 3);
+    f.lineLoadZ(1, 7, 4, 4);
+    const SlotBarLoads s = readSlotBarLoads(f.m, 1);
+    ASSERT_EQ(s.records.size(), 4u);
+    auto of = [&](int b) { return std::vector<int>(s.of(b).begin(), s.of(b).end()); };
+    EXPECT_EQ(of(1), std::vector<int>{1});
+    EXPECT_EQ(of(2), (std::vector<int>{0, 2}));
+    EXPECT_TRUE(of(3).empty());
+    EXPECT_TRUE(of(7).empty());
+    EXPECT_TRUE(of(-1).empty());
+    EXPECT_EQ(s.records[2].x, 0.25);
+    EXPECT_EQ(s.records[2].pz, 3.0);
+    EXPECT_EQ(s.records[3].qza, 4.0);
 }
