@@ -389,15 +389,19 @@ bool CalculationRun::solveSlot(Int16 slot, bool combinationPhase)
     caption(QStringLiteral("Schnittgrößen berechnen ..."));
     if (CaseResultComputations* res = services_.results) {
         beginSlotLines(a_, slot);
-        // Both line passes read the slot's bar loads from here.
+        // Both line passes read the slot's bar loads from here, until the
+        // slot is done (also when a step throws).
         a_.run.SlotLoads = readSlotBarLoads(a_.model, slot);
         a_.run.SlotLoadsFor = slot;
+        struct SlotLoadsDone {
+            RunState& r;
+            ~SlotLoadsDone() { r.SlotLoadsFor = 0; }
+        } slotLoadsDone{a_.run};
         res->ComputeBarEndDisplacements(a_, slot);
         res->ComputeBarEndForces(a_, slot);
         res->ComputeSupportReactions(a_, slot);
         res->ComputeInternalForceLines(a_, slot);
         res->ComputeDeflectionLines(a_, slot);
-        a_.run.SlotLoadsFor = 0;
         finishSlotSummary(a_, slot);
         endSlotLines(a_, slot);
     }
