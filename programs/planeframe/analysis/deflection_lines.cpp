@@ -302,18 +302,18 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
                 : nullptr;
         PointSet p;
         if (need) {
-            for (int i = 1; i <= ResultPoints; ++i)
-                if (need->test(std::size_t(i))) {
-                    taken[p.n] = i;
-                    takenX[p.n] = xs[i];
-                    takenXi[p.n] = pw.xi[i];
-                    takenXr[p.n] = pw.xr[i];
-                    takenLineXi[p.n] = pw.lineXi[i];
-                    takenLineXr[p.n] = pw.lineXr[i];
-                    takenEndXi[p.n] = pw.endMomentXi[i];
-                    takenEndXr[p.n] = pw.endMomentXr[i];
-                    ++p.n;
-                }
+            for (std::size_t k = need->_Find_next(0); k <= std::size_t(ResultPoints); k = need->_Find_next(k)) {
+                const int i = int(k);
+                taken[p.n] = i;
+                takenX[p.n] = xs[i];
+                takenXi[p.n] = pw.xi[i];
+                takenXr[p.n] = pw.xr[i];
+                takenLineXi[p.n] = pw.lineXi[i];
+                takenLineXr[p.n] = pw.lineXr[i];
+                takenEndXi[p.n] = pw.endMomentXi[i];
+                takenEndXr[p.n] = pw.endMomentXr[i];
+                ++p.n;
+            }
             p.x = takenX;
             p.xi = takenXi;
             p.xr = takenXr;

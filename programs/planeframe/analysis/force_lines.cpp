@@ -5,7 +5,9 @@
 #include "programs/planeframe/analysis/sub_bar_results.h"
 
 #include <algorithm>
+#include <bit>
 #include <bitset>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -243,12 +245,25 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
                 store(lo, hi);
             continue;
         }
-        built[std::size_t(b - lo)] = 1;
         lined[std::size_t(b - lo)] = !subBar;
         allLined = allLined && !subBar;
         const BarShape g = barShapeOf(m, b);
         const double L = g.L;
         const bool hasLength = L != 0.0;
+        // Positions stored in an earlier slot of the run stay; only the
+        // points worked out take them.
+        std::vector<double>& storedFor = a.run.PositionsStoredFor;
+        if (storedFor.size() <= std::size_t(b))
+            storedFor.resize(std::size_t(b) + 1, std::numeric_limits<double>::quiet_NaN());
+        const bool positionsKept = std::bit_cast<std::uint64_t>(storedFor[std::size_t(b)]) ==
+                                       std::bit_cast<std::uint64_t>(L) &&
+                                   m.BarPointX(ResultPoints, b) == float(L);
+        if (positionsKept) {
+            allBuilt = false;
+        } else {
+            built[std::size_t(b - lo)] = 1;
+            storedFor[std::size_t(b)] = L;
+        }
         const double mA = endForce(m, slot, 3, b), qA = endForce(m, slot, 2, b), nA = endForce(m, slot, 1, b);
         float* mL = buf.data() + std::size_t(b - lo) * perBar;
         float *mR = mL + points, *qL = mR + points, *qR = qL + points, *nL = qR + points, *nR = nL + points,
@@ -271,12 +286,6 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
             terms.push_back(Term{LineTerms(g, rec), PointTerms(g, rec), rec.x > 0});
             pointLoads = pointLoads || rec.x > 0;
         }
-        // Every term takes the stored single-precision position, read back
-        // through volatile: GCC 12 at -O3 forwarded the unrounded double of
-        // the vectorised loop's tail instead.
-        for (int i = 1; i < ResultPoints; ++i)
-            px[i] = float(i * L / ResultPoints);
-        const volatile float* stored = px;
         // Summaries taken in the pass read every point.
         const std::bitset<points>* need =
             std::size_t(b) < read.size() && !read[std::size_t(b)].all() && a.run.Summary.slot == 0
@@ -284,10 +293,12 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
                 : nullptr;
         int n = 0;
         if (need) {
-            // The normal force's ends take points 1 and 299.
-            for (int i = 1; i < ResultPoints; ++i)
-                if (need->test(std::size_t(i)) || i == 1 || i == ResultPoints - 1)
-                    taken[n++] = i;
+            // The normal force's ends take points 1 and 299; the marked
+            // points between them in their order.
+            taken[n++] = 1;
+            for (std::size_t i = need->_Find_next(1); i < std::size_t(ResultPoints - 1); i = need->_Find_next(i))
+                taken[n++] = int(i);
+            taken[n++] = ResultPoints - 1;
             if (!subBar) {
                 for (int j = 0; j < n; ++j)
                     rows.set(std::size_t(taken[j]));
@@ -300,6 +311,16 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
             for (int i = 1; i < ResultPoints; ++i)
                 taken[n++] = i;
         }
+        // Every term takes the stored single-precision position, read back
+        // through volatile: GCC 12 at -O3 forwarded the unrounded double of
+        // the vectorised loop's tail instead.
+        if (positionsKept)
+            for (int j = 0; j < n; ++j)
+                px[taken[j]] = float(taken[j] * L / ResultPoints);
+        else
+            for (int i = 1; i < ResultPoints; ++i)
+                px[i] = float(i * L / ResultPoints);
+        const volatile float* stored = px;
         for (int j = 0; j < n; ++j) {
             const double x = double(stored[taken[j]]);
             xs[j] = x;
@@ -350,7 +371,14 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
         nR[0] = nL[1];
         nL[ResultPoints] = nR[ResultPoints - 1];
         nR[ResultPoints] = 0.0f;
-        cutInPlace(mL, 6 * points);
+        if (need && subBar) {
+            // Of a sub-bar only its points worked out are read.
+            for (std::size_t k = 0; k < 6; ++k)
+                for (int j = kept.begin(b); j < kept.end(b); ++j)
+                    cutInPlace(mL + k * points + std::size_t(kept.pointAt[std::size_t(j)]), 1);
+        } else {
+            cutInPlace(mL, 6 * points);
+        }
         summariseBarForces(a, b, mL);
         if (subBar) {
             // Left M, Q, N, then right, as the slot store keeps them.

@@ -64,6 +64,9 @@ struct RunState {
     // (SlotLoadsFor: its slot, 0 while none is).
     SlotBarLoads SlotLoads;
     int SlotLoadsFor = 0;
+    // Per bar, the length whose positions the force lines stored into
+    // BarPointX in this run (they are the same in every slot); NaN: none.
+    std::vector<double> PositionsStoredFor;
     SlotSummaryState Summary;
 };
 

@@ -192,6 +192,26 @@ TEST_F(OneBar, BarOfLengthZeroHoldsTheStartValues)
     EXPECT_FLOAT_EQ(NL(150), 5.0f);
 }
 
+TEST_F(OneBar, PositionsStayRightFromSlotToSlot)
+{
+    // Stored once in a run and kept, they follow a fresh array and a new
+    // length: x(100) = 100 / 300 * L.
+    build();
+    ends({0, 7.5, 0, 0, -7.5, 0});
+    compute();
+    EXPECT_FLOAT_EQ(m.BarPointX(100, 1), 1.0f);
+    AllocateResultArrays(m, 3);
+    ends({0, 7.5, 0, 0, -7.5, 0});
+    ComputeInternalForceLines(a, 2);
+    EXPECT_FLOAT_EQ(m.BarPointX(100, 1), 1.0f);
+    EXPECT_FLOAT_EQ(m.BarPointX(300, 1), 3.0f);
+    m.NodeX(2) = Cell(6.0);
+    ComputeBarGeometry(m);
+    compute();
+    EXPECT_FLOAT_EQ(m.BarPointX(100, 1), 2.0f);
+    EXPECT_FLOAT_EQ(m.BarPointX(300, 1), 6.0f);
+}
+
 TEST(SlotBarLoadsTest, GroupedPerBarInTheirOrder)
 {
     // Loads on bar 2, 1, 2 and on a bar that is not there: bar 2 keeps its
