@@ -248,7 +248,10 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
             if (read.empty())
                 rows.set();
             const Array<float, 2>& at = m.BarPointX;
-            blockRead = at.lbound(1) == 0 && at.inRange(0, lo) && at.inRange(ResultPoints, hi);
+            // Sub-bars (numbered after the bars as entered) read only the
+            // points they work out, each on its own.
+            blockRead = at.lbound(1) == 0 && at.inRange(0, lo) && at.inRange(ResultPoints, hi) &&
+                        !kept.holdsSubBar(lo);
             if (blockRead)
                 for (int i = 0; i <= ResultPoints; ++i) {
                     const float* row = &at(i, lo);
@@ -289,17 +292,21 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
             if (const LoadShape t = shapeOf(g, loads.records[std::size_t(k)]); t.kind != LoadShape::None)
                 shapes.push_back(t);
         const PointPowers& pw = pointPowers();
-        float xs[ResultPoints + 1];
-        if (blockRead)
-            std::copy_n(blockX.data() + std::size_t(b - lo) * points, points, xs);
-        else
-            for (int i = 0; i <= ResultPoints; ++i)
-                xs[i] = px[i];
         // Summaries taken in the pass read every point.
         const std::bitset<points>* need =
             std::size_t(b) < read.size() && !read[std::size_t(b)].all() && a.run.Summary.slot == 0
                 ? &read[std::size_t(b)]
                 : nullptr;
+        float xs[ResultPoints + 1];
+        if (blockRead) {
+            std::copy_n(blockX.data() + std::size_t(b - lo) * points, points, xs);
+        } else if (need) {
+            for (std::size_t k = need->_Find_next(0); k <= std::size_t(ResultPoints); k = need->_Find_next(k))
+                xs[k] = px[int(k)];
+        } else {
+            for (int i = 0; i <= ResultPoints; ++i)
+                xs[i] = px[i];
+        }
         PointSet p;
         if (need) {
             for (std::size_t k = need->_Find_next(0); k <= std::size_t(ResultPoints); k = need->_Find_next(k)) {
