@@ -58,11 +58,34 @@ struct SlotLineStore {
     // mapPlan, -1 not worked out.
     std::array<std::vector<int>, 2> mapPlanAt;
     std::vector<std::int32_t> mapPlan;
+    // Per bar as entered, what its line passes carried back already: 1 the
+    // force lines, 2 the displacement lines (emptied at the slot's end).
+    std::vector<char> carried;
 
     int subBars() const { return std::max(int(first.size()) - 1, 0); }
     bool holdsSubBar(int bar) const { return active && bar > entered && bar - entered <= subBars(); }
     int begin(int bar) const { return first[std::size_t(bar - entered - 1)]; }
     int end(int bar) const { return first[std::size_t(bar - entered)]; }
+};
+
+// The order of the line passes: with the slot store the sub-bars (numbered
+// after the bars as entered) first, so that a bar as entered can take its
+// lines from them; in blocks of `block` bars within each part.
+struct LinePassOrder {
+    int bars = 0, entered = 0, block = 1;
+    LinePassOrder(const SlotLineStore& s, int bars_, int block_)
+        : bars(bars_), entered(s.active ? std::clamp(s.entered, 0, bars_) : bars_), block(block_)
+    {
+    }
+    // The bar of step 1..bars.
+    int bar(int step) const { return step <= bars - entered ? entered + step : step - (bars - entered); }
+    // The first and the last bar of b's block.
+    int first(int b) const
+    {
+        const int base = b > entered ? entered + 1 : 1;
+        return base + (b - base) / block * block;
+    }
+    int last(int b) const { return std::min(b > entered ? bars : entered, first(b) + block - 1); }
 };
 
 // End displacements of every bar for the slot computed last: component 1..6

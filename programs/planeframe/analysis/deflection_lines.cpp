@@ -239,8 +239,10 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
     // bar's own column strides across the rows).
     std::vector<float> blockX(std::size_t(std::min(bars, block)) * points);
     bool blockRead = false;
-    for (int b = 1; b <= bars; ++b) {
-        const int lo = (b - 1) / block * block + 1, hi = std::min(bars, lo + block - 1);
+    const LinePassOrder order(kept, bars, block);
+    for (int step = 1; step <= bars; ++step) {
+        const int b = order.bar(step);
+        const int lo = order.first(b), hi = order.last(b);
         if (b == lo) {
             allBuilt = true;
             std::fill(built.begin(), built.end(), 0);
@@ -260,7 +262,7 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
                 }
         }
         if (progress)
-            progress->setValue(b);
+            progress->setValue(step);
         const bool subBar = kept.holdsSubBar(b);
         bool inRange = true;
         for (Array<float, 3>* l : lines)
@@ -367,6 +369,11 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
             for (std::size_t k = 0; k < 5; ++k)
                 for (int j = firstPlace; j < last; ++j)
                     kept.values[6 + k][std::size_t(j)] = from[k][kept.pointAt[std::size_t(j)]];
+        } else {
+            // As the force lines.
+            float* const carried[5] = {r.X, r.Z, r.along, r.across, r.length};
+            if (carryBackInPass(a, slot, b, false, carried))
+                rows.set();
         }
         if (b == hi)
             storeBlock(lo, hi);

@@ -223,8 +223,10 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
     double xs[kInterior];
     int taken[kInterior];
 
-    for (int b = 1; b <= bars; ++b) {
-        const int lo = (b - 1) / kLineBlock * kLineBlock + 1;
+    const LinePassOrder order(kept, bars, kLineBlock);
+    for (int step = 1; step <= bars; ++step) {
+        const int b = order.bar(step);
+        const int lo = order.first(b), hi = order.last(b);
         if (b == lo) {
             allBuilt = allLined = true;
             std::fill(built.begin(), built.end(), 0);
@@ -234,13 +236,12 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
                 rows.set();
         }
         if (progress)
-            progress->setValue(b);
+            progress->setValue(step);
         const bool subBar = kept.holdsSubBar(b);
         const bool inRange = subBar ? pointRun(m.BarPointX, b).valid() : pointRun(m.MomentLeft, slot, b).valid() && pointRun(m.MomentRight, slot, b).valid()
                           && pointRun(m.ShearLeft, slot, b).valid() && pointRun(m.ShearRight, slot, b).valid()
                           && pointRun(m.NormalLeft, slot, b).valid() && pointRun(m.NormalRight, slot, b).valid()
                           && pointRun(m.BarPointX, b).valid();
-        const int hi = std::min(bars, lo + kLineBlock - 1);
         if (!inRange || !m.BarEndForces.inRange(int(slot), 6, b)) {
             allBuilt = allLined = false;
             if (b == hi)
@@ -389,6 +390,12 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
             for (std::size_t k = 0; k < 6; ++k)
                 for (int j = first; j < last; ++j)
                     kept.values[k][std::size_t(j)] = from[k][kept.pointAt[std::size_t(j)]];
+        } else {
+            // A bar as entered whose sub-bars are in the slot store takes its
+            // lines from them now (its own values are its first sub-bar's).
+            float* const carried[6] = {mL, qL, nL, mR, qR, nR};
+            if (carryBackInPass(a, slot, b, true, carried))
+                rows.set();
         }
         if (b == hi)
             store(lo, hi);

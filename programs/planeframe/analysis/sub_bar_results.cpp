@@ -90,8 +90,10 @@ bool linesHold(const Lines& lines, int slot, int bar)
 // Reads the sub-bars' lines from one store and writes the bar's into another
 // (they may be the same: everything is read first, the first sub-bar being
 // the bar itself). With a slot store the sub-bars it holds are read there.
+// stay: the lines already carried back in their pass (1 the force lines, 2
+// the displacement lines) are not written again.
 void mapBar(const Lines& from, const Lines& to, int slot, int b, const SubBars& sub,
-            const SlotLineStore* store = nullptr)
+            const SlotLineStore* store = nullptr, char stay = 0)
 {
     // Every line of the sub-bars and of the bar, checked once here (the
     // caller checked that they hold the slot).
@@ -156,6 +158,8 @@ void mapBar(const Lines& from, const Lines& to, int slot, int b, const SubBars& 
             p.single[n] = at(6 + n, r);
     }
     auto put = [&](std::size_t n, int J, float v) {
+        if (stay & (n < 6 ? 1 : 2))
+            return;
         if (target[n].valid())
             target[n][J] = v;
         else
@@ -176,10 +180,14 @@ enum class Kind { Haunched, Bedded };
 
 // Where each point of a bar reads its left and its right values with a slot
 // store: a sub-bar's line (its index, the point), the store (kStore, the
-// place) or nothing (kZero). It depends on the sub-bars and the store's
-// layout only, so it is worked out once per layout.
+// place) or nothing (kZero, at the store's last place, which stays 0). It
+// depends on the sub-bars and the store's layout only, so it is worked out
+// once per layout.
 constexpr std::int32_t kStore = kMaxSubBars, kZero = kMaxSubBars + 1;
-constexpr std::size_t kPlanHead = 2 + kMaxSubBars; // entered, count, the sub-bars
+// entered, count, the sub-bars, whether every source lies in the store or
+// in the bar's own lines (its first sub-bar keeps its number)
+constexpr std::size_t kPlanHead = 3 + kMaxSubBars;
+constexpr std::size_t kPlanStoreOrOwn = 2 + kMaxSubBars;
 
 const std::int32_t* planOf(SlotLineStore& store, Kind kind, int b, const SubBars& sub)
 {
@@ -224,22 +232,26 @@ const std::int32_t* planOf(SlotLineStore& store, Kind kind, int b, const SubBars
             ++c;
         const bool found = c < end && store.pointAt[std::size_t(c)] == s.point;
         e[0] = found ? kStore : kZero;
-        e[1] = found ? c : 0;
+        e[1] = found ? c : int(store.pointAt.size());
     };
     std::int32_t* e = p + kPlanHead;
+    bool storeOrOwn = true;
+    auto storeOrOwnAt = [&](const std::int32_t* f) { return f[0] >= kStore || (f[0] == 0 && sub.bar[0] == b); };
     for (int J = 0; J <= ResultPoints; ++J, e += 4) {
         Source ls, rs;
         sourcesOf(sub, J, ls, rs);
         where(ls, e);
         where(rs, e + 2);
+        storeOrOwn = storeOrOwn && storeOrOwnAt(e) && storeOrOwnAt(e + 2);
     }
+    store.mapPlan[start + kPlanStoreOrOwn] = storeOrOwn;
     return store.mapPlan.data() + start;
 }
 
 // mapBar with a slot store, reading through the bar's plan; false (nothing
 // done) when a line does not hold the whole run of a bar.
 bool mapBarPlanned(const Lines& from, const Lines& to, int slot, int b, const SubBars& sub, SlotLineStore& store,
-                   Kind kind)
+                   Kind kind, char stay)
 {
     std::array<PointRun<float>, 11> target;
     for (std::size_t n = 0; n < 11; ++n) {
@@ -285,14 +297,16 @@ bool mapBarPlanned(const Lines& from, const Lines& to, int slot, int b, const Su
         for (std::size_t n = 0; n < 5; ++n)
             p.single[n] = at(6 + n, e + 2);
     }
-    for (std::size_t n = 0; n < 3; ++n)
-        for (int J = 0; J <= ResultPoints; ++J) {
-            target[n][J] = mapped(pts[std::size_t(J)].left[n]);
-            target[3 + n][J] = mapped(pts[std::size_t(J)].right[n]);
-        }
-    for (std::size_t n = 0; n < 5; ++n)
-        for (int J = 0; J <= ResultPoints; ++J)
-            target[6 + n][J] = pts[std::size_t(J)].single[n];
+    if (!(stay & 1))
+        for (std::size_t n = 0; n < 3; ++n)
+            for (int J = 0; J <= ResultPoints; ++J) {
+                target[n][J] = mapped(pts[std::size_t(J)].left[n]);
+                target[3 + n][J] = mapped(pts[std::size_t(J)].right[n]);
+            }
+    if (!(stay & 2))
+        for (std::size_t n = 0; n < 5; ++n)
+            for (int J = 0; J <= ResultPoints; ++J)
+                target[6 + n][J] = pts[std::size_t(J)].single[n];
     return true;
 }
 
@@ -352,8 +366,11 @@ void mapSlot(Analysis& a, Kind kind, int slot, const Lines& from, const Lines& t
             complete = holds(from, store, slot, sub.bar[std::size_t(k)]);
         // A bar whose sub-bars are missing keeps its own lines.
         if (complete && linesHold(to, slot, b)) {
-            if (!store || !mapBarPlanned(from, to, slot, b, sub, *store, kind))
-                mapBar(from, to, slot, b, sub, store);
+            // Lines carried back in their pass stay (their own values are
+            // gone).
+            const char stay = store && std::size_t(b) < store->carried.size() ? store->carried[std::size_t(b)] : 0;
+            if (stay != 3 && (!store || !mapBarPlanned(from, to, slot, b, sub, *store, kind, stay)))
+                mapBar(from, to, slot, b, sub, store, stay);
             mapEndForces(m, slot, b, sub.bar[std::size_t(sub.count - 1)]);
         }
     }
@@ -453,8 +470,9 @@ bool layOutSubBarLines(Analysis& a)
             }
         store.first[std::size_t(k) + 1] = store.first[std::size_t(k)] + place;
     }
+    // One place more: the 0 that points without a source read.
     for (std::vector<float>& v : store.values)
-        v.assign(store.pointAt.size(), 0.0f);
+        v.assign(store.pointAt.size() + 1, 0.0f);
     for (std::vector<int>& at : store.mapPlanAt)
         at.clear();
     store.mapPlan.clear();
@@ -470,6 +488,7 @@ void beginSlotLines(Analysis& a, int slot)
     if (!store.active)
         return;
     store.entered = a.run.OriginalBarCount;
+    store.carried.clear();
     markPointsRead(a, slot, modelLines(a.model));
     // Every sub-bar point starts at 0.
     if (!layOutSubBarLines(a))
@@ -488,7 +507,62 @@ void endSlotLines(Analysis& a, int slot)
         mapSlot(a, Kind::Haunched, slot, lines, lines, nullptr, &store);
     if (a.run.SavedBeddedBarCount > 0)
         mapSlot(a, Kind::Bedded, slot, lines, lines, nullptr, &store);
+    store.carried.clear();
     takeSlotExtremes(a, slot);
+}
+
+bool carryBackInPass(Analysis& a, int slot, int b, bool forces, float* const* rows)
+{
+    Model& m = a.model;
+    const RunState& r = a.run;
+    SlotLineStore& store = a.run.SlotLines;
+    if (!store.active || b < 1 || b > r.OriginalBarCount || b > store.entered)
+        return false;
+    // A bar of both kinds is left to the slot's end.
+    const bool haunched = r.SavedHaunchedBarCount > 0 && taken(r, Kind::Haunched, b);
+    const bool bedded = r.SavedBeddedBarCount > 0 && taken(r, Kind::Bedded, b);
+    if (haunched == bedded)
+        return false;
+    const Kind kind = haunched ? Kind::Haunched : Kind::Bedded;
+    SubBars sub;
+    if (!subBarsOf(haunched ? r.SubBars.HaunchSubBars : r.SubBars.BeddedSubBars, b, m.barCount(), sub))
+        return false;
+    if (!linesHold(modelLines(m), slot, b))
+        return false;
+    const std::int32_t* plan = planOf(store, kind, b, sub);
+    if (!plan[kPlanStoreOrOwn])
+        return false;
+    const std::int32_t* e = plan + kPlanHead;
+    // The bar's own values (its first sub-bar's) are read before any is
+    // written, as at the slot's end.
+    constexpr std::size_t points = ResultPoints + 1;
+    const std::size_t lines = forces ? 6 : 5, firstValues = forces ? 0 : 6;
+    std::array<float, 6 * points> own;
+    for (std::size_t n = 0; n < lines; ++n)
+        std::copy_n(rows[n], points, own.data() + n * points);
+    auto value = [&](std::size_t n, const std::int32_t* f) {
+        return f[0] == 0 ? own[n * points + std::size_t(f[1])] : store.values[firstValues + n][std::size_t(f[1])];
+    };
+    if (forces) {
+        for (std::size_t n = 0; n < 3; ++n) {
+            float* L = rows[n];
+            float* R = rows[3 + n];
+            for (int J = 0; J < ResultPoints; ++J) {
+                L[J] = mapped(value(n, e + 4 * J));
+                R[J] = mapped(value(3 + n, e + 4 * J + 2));
+            }
+            // At the bar end the right values repeat the left ones.
+            L[ResultPoints] = R[ResultPoints] = mapped(value(n, e + 4 * ResultPoints));
+        }
+    } else {
+        for (std::size_t n = 0; n < 5; ++n)
+            for (int J = 0; J <= ResultPoints; ++J)
+                rows[n][J] = value(n, e + 4 * J + 2);
+    }
+    if (store.carried.size() <= std::size_t(b))
+        store.carried.resize(std::size_t(b) + 1, 0);
+    store.carried[std::size_t(b)] |= char(forces ? 1 : 2);
+    return true;
 }
 
 } // namespace planeframe

@@ -21,6 +21,12 @@ void MapBeddedSubBarResults(Analysis& a);
 // store (the model's lines do not reach the sub-bars).
 void beginSlotLines(Analysis& a, int slot);
 void endSlotLines(Analysis& a, int slot);
+// In a line pass with the slot store, after the sub-bars: when bar b (as
+// entered) takes its lines from its sub-bars in the store, writes them at
+// every point into rows (the force lines: left M, Q, N, then right; else
+// the five displacement lines) as the carrying back at the slot's end
+// would, notes that and gives true; else false and nothing written.
+bool carryBackInPass(Analysis& a, int slot, int b, bool forces, float* const* rows);
 // The slot store laid out for the points marked read (every point of every
 // sub-bar when no marks are set); true when laid out afresh, holding zeros.
 bool layOutSubBarLines(Analysis& a);
