@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 // The elimination is built twice, for processors with AVX2 and for every
 // other, and the loader picks one at start-up. The file is built without
@@ -20,6 +23,7 @@ void BandMatrix::reset(int n, int w)
     n_ = n < 0 ? 0 : n;
     w_ = w < 1 ? 1 : w;
     data_.assign(std::size_t(n_ + 1) * std::size_t(w_ + 1), 0.0);
+    reach_.clear();
 }
 
 BandSolveResult solveBand(BandMatrix& band, std::vector<double>& u, const BandProgress* progress, int* failedRow)
@@ -31,6 +35,21 @@ BandSolveResult solveBand(BandMatrix& band, std::vector<double>& u, const BandPr
 }
 
 namespace {
+
+// The last of entries 1..lmax of a row that is not 0, four at a time from
+// the end (either zero counts as 0).
+inline int lastNonZero(const double* ri, int lmax)
+{
+    for (; lmax >= 5; lmax -= 4) {
+        std::uint64_t bits[4];
+        std::memcpy(bits, ri + lmax - 3, sizeof bits);
+        if (((bits[0] | bits[1] | bits[2] | bits[3]) << 1) != 0)
+            break;
+    }
+    while (lmax > 1 && ri[lmax] == 0.0)
+        --lmax;
+    return lmax;
+}
 
 // Elimination. Row j = i + l - 1 takes t = (i, l) / (i, 1) times row i,
 // shifted so that column m of row i lands on column m - l + 1 of row j, and
@@ -342,9 +361,17 @@ BRAMIL_BAND_CLONES BandSolveResult factoriseBand(BandMatrix& band, const BandPro
         return BandSolveResult::NoEquations;
     if (progress && progress->range)
         progress->range(0, n);
-    if (w < kBlockedWidth)
-        return eliminateInPairs(band.row(0), n, w, progress, failedRow);
-    return eliminateInBlocks(band, progress, failedRow);
+    const BandSolveResult r = w < kBlockedWidth ? eliminateInPairs(band.row(0), n, w, progress, failedRow)
+                                                : eliminateInBlocks(band, progress, failedRow);
+    if (r == BandSolveResult::Solved) {
+        const std::size_t stride = std::size_t(w + 1);
+        const double* b = band.raw().data();
+        band.reach_.resize(std::size_t(n + 1));
+        band.reach_[0] = 0;
+        for (int i = 1; i <= n; ++i)
+            band.reach_[std::size_t(i)] = lastNonZero(b + std::size_t(i) * stride, std::min(n - i + 1, w));
+    }
+    return r;
 }
 
 BRAMIL_BAND_CLONES void substituteBand(const BandMatrix& factor, std::vector<double>& u)
@@ -359,12 +386,22 @@ BRAMIL_BAND_CLONES void substituteBand(const BandMatrix& factor, std::vector<dou
     const double* b = factor.raw().data();
     double* x = u.data();
 
+    // A factor row's entries past its last non-zero one give nothing in
+    // either substitution; with the band much wider than most rows reach
+    // (sub-bar nodes) that is most of the work.
+    const std::vector<int>& kept = factor.rowReach();
+    const bool reached = kept.size() == std::size_t(n + 1);
+    std::vector<int> found(reached ? 0 : std::size_t(n + 1));
+    const int* reach = reached ? kept.data() : found.data();
+
     // Forward substitution: U^T D y = f. Entries of row i that are 0 give
     // nothing, as in the elimination.
     for (int i = 1; i <= n; ++i) {
         const double* ri = b + std::size_t(i) * stride;
         const double ui = x[i];
-        const int lmax = (n - i + 1) < w ? (n - i + 1) : w;
+        if (!reached)
+            found[std::size_t(i)] = lastNonZero(ri, (n - i + 1) < w ? (n - i + 1) : w);
+        const int lmax = reach[i];
         if (ui != 0.0) {
             double* y = x + (i - 1);
             const Lanes f = Lanes{ui, ui, ui, ui};
@@ -380,14 +417,23 @@ BRAMIL_BAND_CLONES void substituteBand(const BandMatrix& factor, std::vector<dou
         x[i] = ui / ri[1];
     }
 
-    // Back substitution: U u = y.
+    // Back substitution: U u = y. Past its reach a row subtracts products
+    // x * 0, which leave the sum as it is while every x is finite and the
+    // sum is not -0; otherwise the row takes them all, as they come.
+    bool finite = std::isfinite(x[n]);
     for (int i = n - 1; i >= 1; --i) {
         const double* ri = b + std::size_t(i) * stride;
         const int lmax = (n - i + 1) < w ? (n - i + 1) : w;
+        const int e = finite ? reach[i] : lmax;
         double s = x[i];
-        for (int l = 2; l <= lmax; ++l)
+        int l = 2;
+        for (; l <= e; ++l)
             s -= x[i + l - 1] * ri[l];
+        if (s == 0.0 && std::signbit(s))
+            for (; l <= lmax; ++l)
+                s -= x[i + l - 1] * ri[l];
         x[i] = s;
+        finite = finite && std::isfinite(s);
     }
 }
 

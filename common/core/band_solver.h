@@ -13,6 +13,10 @@ struct BandProgress {
     std::function<void(int)> value;
 };
 
+class BandMatrix;
+enum class BandSolveResult;
+BandSolveResult factoriseBand(BandMatrix& band, const BandProgress* progress = nullptr, int* failedRow = nullptr);
+
 // Upper band of a symmetric matrix: entry (i, l) holds the matrix entry in row
 // i and column i + l - 1 (l = 1 is the diagonal). Rows 0..n and columns 0..w
 // exist so that the solver's one-based numbering reads directly; row 0 and
@@ -22,22 +26,37 @@ public:
     void reset(int n, int w);
     int rows() const { return n_; }
     int width() const { return w_; }
-    double& operator()(int i, int l) { return data_[std::size_t(i) * std::size_t(w_ + 1) + std::size_t(l)]; }
+    // Writing access forgets the rows' reach of a factorisation.
+    double& operator()(int i, int l)
+    {
+        reach_.clear();
+        return data_[std::size_t(i) * std::size_t(w_ + 1) + std::size_t(l)];
+    }
     double operator()(int i, int l) const { return data_[std::size_t(i) * std::size_t(w_ + 1) + std::size_t(l)]; }
-    double* row(int i) { return data_.data() + std::size_t(i) * std::size_t(w_ + 1); }
+    double* row(int i)
+    {
+        reach_.clear();
+        return data_.data() + std::size_t(i) * std::size_t(w_ + 1);
+    }
     const std::vector<double>& raw() const { return data_; }
     bool operator==(const BandMatrix& o) const { return n_ == o.n_ && w_ == o.w_ && data_ == o.data_; }
+    // After factoriseBand: for rows 1..n, the last entry that is not 0 (1
+    // when none is past the pivot); empty otherwise.
+    const std::vector<int>& rowReach() const { return reach_; }
 
 private:
+    friend BandSolveResult factoriseBand(BandMatrix&, const BandProgress*, int*);
+
     int n_ = 0;
     int w_ = 1;
     std::vector<double> data_ = std::vector<double>(2, 0.0);
+    std::vector<int> reach_;
 };
 
 // A pivot below this magnitude (kN/m or kNm) marks the system as unstable.
 inline constexpr double kPivotLimit = 0.00001;
 
-enum class BandSolveResult { Solved, Unstable, NoEquations };
+enum class BandSolveResult : int { Solved, Unstable, NoEquations };
 
 // Gaussian elimination on the upper band without exchanges (K = U^T D U):
 // the band is overwritten with pivots and multipliers, u (indices 1..n, entry
@@ -51,7 +70,7 @@ BandSolveResult solveBand(BandMatrix& band, std::vector<double>& u, const BandPr
 // factor), and the forward and back substitution of one right-hand side on a
 // band factorised before. factoriseBand then substituteBand gives exactly
 // what solveBand gives.
-BandSolveResult factoriseBand(BandMatrix& band, const BandProgress* progress = nullptr, int* failedRow = nullptr);
+BandSolveResult factoriseBand(BandMatrix& band, const BandProgress* progress, int* failedRow);
 void substituteBand(const BandMatrix& factor, std::vector<double>& u);
 
 } // namespace common

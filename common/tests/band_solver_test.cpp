@@ -275,3 +275,84 @@ TEST(BandSolver, ReportsRangeAndEveryRow)
     EXPECT_EQ(seen.back(), 3);
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
 }
+
+namespace {
+
+// Forward and back substitution over every entry of the band, as the
+// textbook writes it.
+std::vector<double> substituteFullRows(const BandMatrix& f, std::vector<double> x)
+{
+    const int n = f.rows(), w = f.width();
+    for (int i = 1; i <= n; ++i) {
+        const int lmax = std::min(n - i + 1, w);
+        if (x[std::size_t(i)] != 0.0)
+            for (int l = 2; l <= lmax; ++l)
+                if (f(i, l) != 0.0)
+                    x[std::size_t(i + l - 1)] -= x[std::size_t(i)] * f(i, l);
+        x[std::size_t(i)] /= f(i, 1);
+    }
+    for (int i = n - 1; i >= 1; --i) {
+        const int lmax = std::min(n - i + 1, w);
+        for (int l = 2; l <= lmax; ++l)
+            x[std::size_t(i)] -= x[std::size_t(i + l - 1)] * f(i, l);
+    }
+    return x;
+}
+
+bool sameBits(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+}
+
+} // namespace
+
+// Rows that reach short of the band skip their zeros, and must still give
+// what the full rows give: K = [2 0 0; 0 2 1; 0 1 2], u2 = -2/3 and u3 = 1/3
+// for f = (-0, -1, 0); row 1 then subtracts u2 * 0 = -0 from -0 and u1 is
+// +0, not -0. A NaN in f reaches u1 through the zeros too.
+TEST(BandSolver, RowsReachingShortGiveTheFullRowsBits)
+{
+    BandMatrix k = bandOf(3, 3, {{2, 0, 0}, {2, 1}, {2}});
+    ASSERT_EQ(factoriseBand(k), BandSolveResult::Solved);
+    ASSERT_EQ(k.rowReach(), (std::vector<int>{0, 1, 2, 1}));
+
+    std::vector<double> u{0, -0.0, -1, 0};
+    substituteBand(k, u);
+    EXPECT_EQ(u[1], 0.0);
+    EXPECT_FALSE(std::signbit(u[1]));
+    EXPECT_DOUBLE_EQ(u[2], -2.0 / 3);
+    EXPECT_DOUBLE_EQ(u[3], 1.0 / 3);
+
+    std::vector<double> nan{0, 1, std::nan(""), 0};
+    substituteBand(k, nan);
+    EXPECT_TRUE(std::isnan(nan[1]));
+
+    // A skyline of 60 rows in a band of 20, right-hand sides with zeros of
+    // either sign; then the factor written into after its factorisation.
+    BandMatrix s;
+    s.reset(60, 20);
+    std::uint32_t x = 777;
+    auto next = [&] {
+        x = x * 1664525u + 1013904223u;
+        return double(x >> 8) / double(1 << 24) - 0.5;
+    };
+    for (int i = 1; i <= 60; ++i) {
+        s(i, 1) = 25;
+        const int reach = 2 + (i * 7) % 19;
+        for (int l = 2; l <= reach && i + l - 1 <= 60; ++l)
+            s(i, l) = next();
+    }
+    ASSERT_EQ(factoriseBand(s), BandSolveResult::Solved);
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) {
+            s(5, 20) = 0.25; // past row 5's reach
+            ASSERT_TRUE(s.rowReach().empty());
+        }
+        std::vector<double> f(61, 0.0);
+        for (int i = 1; i <= 60; ++i)
+            f[std::size_t(i)] = i % 4 == 0 ? next() : (i % 4 == 1 ? -0.0 : 0.0);
+        const std::vector<double> expected = substituteFullRows(s, f);
+        substituteBand(s, f);
+        EXPECT_TRUE(sameBits(f, expected)) << "pass " << pass;
+    }
+}
