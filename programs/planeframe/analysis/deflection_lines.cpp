@@ -2,6 +2,7 @@
 
 #include "programs/planeframe/analysis/bar_summaries.h"
 #include "programs/planeframe/analysis/result_inputs.h"
+#include "programs/planeframe/analysis/stiffness_solver.h"
 #include "programs/planeframe/analysis/sub_bar_results.h"
 
 #include <algorithm>
@@ -284,7 +285,13 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
         const double u1 = d.BarEndDisplacementsGlobal(1, b), u2 = d.BarEndDisplacementsGlobal(2, b);
         const double u4 = d.BarEndDisplacementsGlobal(4, b), u5 = d.BarEndDisplacementsGlobal(5, b);
         const double Ma = m.BarEndForces(slot, 3, b).num(), Me = m.BarEndForces(slot, 6, b).num();
-        const double EI = startSectionValue(m, b, CsE) * startSectionValue(m, b, CsInertia) / 10000;
+        // E and I as the pass's bar matrices read them (the section table is
+        // cold by now), else from the table.
+        const auto& formed = a.solver.BarMatrixSources;
+        const bool known = std::size_t(b) < formed.size() && formed[std::size_t(b)].formed &&
+                           formed[std::size_t(b)].section == barNode(m, BarStartSection, b);
+        const double EI = known ? formed[std::size_t(b)].values[0] * formed[std::size_t(b)].values[2] / 10000
+                                : startSectionValue(m, b, CsE) * startSectionValue(m, b, CsInertia) / 10000;
         // Without a length or a bending stiffness only the chord is left.
         const bool bends = L != 0.0 && EI != 0.0 && std::isfinite(EI);
 

@@ -53,6 +53,7 @@ struct SolverState {
     // Only ComputeBarStiffnessMatrices writes the matrices and these.
     struct BarMatrixInputs {
         std::array<double, 6> values{};
+        int section = 0; // the start section the values were read from
         bool formed = false;
     };
     std::vector<BarMatrixInputs> BarMatrixSources;

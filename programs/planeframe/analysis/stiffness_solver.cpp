@@ -224,6 +224,7 @@ void ComputeBarStiffnessMatrices(Analysis& a)
         const std::array<double, 6> in = {section[0],           section[1],        section[2],
                                           cellAt(m.BarLength, b), cellAt(m.BarCos, b), cellAt(m.BarSin, b)};
         auto& kept = sources[std::size_t(b)];
+        kept.section = barNode(m, BarStartSection, b);
         if (kept.formed && std::memcmp(kept.values.data(), in.data(), sizeof in) == 0)
             continue;
         const BarMatrices bm = computeBarMatrices(in[0], in[1], in[2], in[3], in[4], in[5]);
