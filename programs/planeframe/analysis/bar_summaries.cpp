@@ -11,6 +11,14 @@
 #include <vector>
 #include <utility>
 
+// The row steps are built for processors with AVX2 and for every other;
+// they compare and select only, so both give the same values.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define BRAMIL_ROW_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define BRAMIL_ROW_CLONES
+#endif
+
 namespace planeframe {
 
 namespace {
@@ -252,6 +260,10 @@ void beginRows(SlotExtremeRows& e, int n, const float* MR, const float* QR, cons
 // results as the single-bar tests.
 using Four = float __attribute__((vector_size(16)));
 
+// Eight bars in one register where the processor has AVX (two halves
+// otherwise).
+using Eight = float __attribute__((vector_size(32)));
+
 template <typename T>
 struct Lane;
 template <>
@@ -282,10 +294,68 @@ struct Lane<Four> {
     }
 };
 
+// The steps are inlined into stepRows: an eight-lane value never crosses a
+// call, whatever the processor (the note on its ABI comes where the
+// templates are instantiated, at the end of the file).
+#pragma GCC diagnostic ignored "-Wpsabi"
+template <>
+struct Lane<Eight> {
+    static constexpr std::size_t width = 8;
+    [[gnu::always_inline]] static Eight load(const float* p)
+    {
+        Eight v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+    [[gnu::always_inline]] static void store(float* p, Eight v) { std::memcpy(p, &v, sizeof v); }
+    [[gnu::always_inline]] static Eight abs(Eight v)
+    {
+        using Bits = std::uint32_t __attribute__((vector_size(32)));
+        Bits b;
+        std::memcpy(&b, &v, sizeof b);
+        b &= 0x7fffffffu;
+        std::memcpy(&v, &b, sizeof v);
+        return v;
+    }
+};
+
+// The running values of the bars side by side, as raw rows: what is stored
+// into one of them cannot move another.
+struct StateRows {
+    float* __restrict maxM;
+    float* __restrict maxMx;
+    float* __restrict minM;
+    float* __restrict minMx;
+    float* __restrict maxAbsQ;
+    float* __restrict maxQ;
+    float* __restrict maxQx;
+    float* __restrict minQ;
+    float* __restrict minQx;
+    float* __restrict maxAbsN;
+    float* __restrict maxN;
+    float* __restrict maxNx;
+    float* __restrict minN;
+    float* __restrict minNx;
+    float* __restrict defl;
+    float* __restrict deflX;
+    float* __restrict soil;
+    float* __restrict soilX;
+    float* __restrict soilSet;
+
+    explicit StateRows(SlotExtremeRows& e)
+        : maxM(e.maxM.data()), maxMx(e.maxMx.data()), minM(e.minM.data()), minMx(e.minMx.data()),
+          maxAbsQ(e.maxAbsQ.data()), maxQ(e.maxQ.data()), maxQx(e.maxQx.data()), minQ(e.minQ.data()),
+          minQx(e.minQx.data()), maxAbsN(e.maxAbsN.data()), maxN(e.maxN.data()), maxNx(e.maxNx.data()),
+          minN(e.minN.data()), minNx(e.minNx.data()), defl(e.defl.data()), deflX(e.deflX.data()),
+          soil(e.soil.data()), soilX(e.soilX.data()), soilSet(e.soilSet.data())
+    {
+    }
+};
+
 // The tests of one value against a running maximum and minimum with their
 // places; strict: a later equal value does not win.
 template <bool strict, typename T>
-inline void extremeStep(T v, T x, T& max, T& maxX, T& min, T& minX)
+[[gnu::always_inline]] inline void extremeStep(T v, T x, T& max, T& maxX, T& min, T& minX)
 {
     const auto up = strict ? v > max : v >= max;
     const auto down = strict ? v < min : v <= min;
@@ -295,84 +365,88 @@ inline void extremeStep(T v, T x, T& max, T& maxX, T& min, T& minX)
     minX = down ? x : minX;
 }
 
-// The bars j.. (one or four) at one interior point; without X the place
+// The bars j.. (one, four or eight) at one interior point; without X the place
 // noted is the point number.
 template <typename T>
-inline void stepAt(SlotExtremeRows& e, std::size_t j, const float* ML, const float* MR, const float* QL,
-                   const float* QR, const float* NL, const float* NR, const float* W, const float* SP,
-                   const float* X, float point)
+[[gnu::always_inline]] inline void stepAt(const StateRows& e, std::size_t j, const float* ML, const float* MR,
+                                          const float* QL, const float* QR, const float* NL, const float* NR,
+                                          const float* W, const float* SP, const float* X, float point)
 {
     using L = Lane<T>;
     const T x = X ? L::load(X + j) : T{} + point;
     {
-        T aM = L::load(&e.maxM[j]), aMx = L::load(&e.maxMx[j]), iM = L::load(&e.minM[j]),
-          iMx = L::load(&e.minMx[j]);
+        T aM = L::load(e.maxM + j), aMx = L::load(e.maxMx + j), iM = L::load(e.minM + j),
+          iMx = L::load(e.minMx + j);
         extremeStep<false>(L::load(ML + j), x, aM, aMx, iM, iMx);
         extremeStep<false>(L::load(MR + j), x, aM, aMx, iM, iMx);
-        L::store(&e.maxM[j], aM);
-        L::store(&e.maxMx[j], aMx);
-        L::store(&e.minM[j], iM);
-        L::store(&e.minMx[j], iMx);
+        L::store(e.maxM + j, aM);
+        L::store(e.maxMx + j, aMx);
+        L::store(e.minM + j, iM);
+        L::store(e.minMx + j, iMx);
     }
     {
         const T l = L::load(QL + j), r = L::load(QR + j), al = L::abs(l), ar = L::abs(r);
-        T a = L::load(&e.maxAbsQ[j]);
+        T a = L::load(e.maxAbsQ + j);
         a = al >= a ? al : a;
         a = ar > a ? ar : a;
-        L::store(&e.maxAbsQ[j], a);
-        T aQ = L::load(&e.maxQ[j]), aQx = L::load(&e.maxQx[j]), iQ = L::load(&e.minQ[j]),
-          iQx = L::load(&e.minQx[j]);
+        L::store(e.maxAbsQ + j, a);
+        T aQ = L::load(e.maxQ + j), aQx = L::load(e.maxQx + j), iQ = L::load(e.minQ + j),
+          iQx = L::load(e.minQx + j);
         extremeStep<true>(l, x, aQ, aQx, iQ, iQx);
         extremeStep<true>(r, x, aQ, aQx, iQ, iQx);
-        L::store(&e.maxQ[j], aQ);
-        L::store(&e.maxQx[j], aQx);
-        L::store(&e.minQ[j], iQ);
-        L::store(&e.minQx[j], iQx);
+        L::store(e.maxQ + j, aQ);
+        L::store(e.maxQx + j, aQx);
+        L::store(e.minQ + j, iQ);
+        L::store(e.minQx + j, iQx);
     }
     {
         const T l = L::load(NL + j), r = L::load(NR + j), al = L::abs(l), ar = L::abs(r);
-        T a = L::load(&e.maxAbsN[j]);
-        T aN = L::load(&e.maxN[j]), aNx = L::load(&e.maxNx[j]), iN = L::load(&e.minN[j]),
-          iNx = L::load(&e.minNx[j]);
+        T a = L::load(e.maxAbsN + j);
+        T aN = L::load(e.maxN + j), aNx = L::load(e.maxNx + j), iN = L::load(e.minN + j),
+          iNx = L::load(e.minNx + j);
         a = al >= a ? al : a;
         extremeStep<false>(l, x, aN, aNx, iN, iNx);
         a = ar >= a ? ar : a;
         extremeStep<false>(r, x, aN, aNx, iN, iNx);
-        L::store(&e.maxAbsN[j], a);
-        L::store(&e.maxN[j], aN);
-        L::store(&e.maxNx[j], aNx);
-        L::store(&e.minN[j], iN);
-        L::store(&e.minNx[j], iNx);
+        L::store(e.maxAbsN + j, a);
+        L::store(e.maxN + j, aN);
+        L::store(e.maxNx + j, aNx);
+        L::store(e.minN + j, iN);
+        L::store(e.minNx + j, iNx);
     }
     {
         const T w = L::load(W + j), sp = L::load(SP + j);
-        T d = L::load(&e.defl[j]), dx = L::load(&e.deflX[j]);
+        T d = L::load(e.defl + j), dx = L::load(e.deflX + j);
         const auto takeW = L::abs(w) >= L::abs(d);
         d = takeW ? w : d;
         dx = takeW ? x : dx;
-        L::store(&e.defl[j], d);
-        L::store(&e.deflX[j], dx);
-        T s = L::load(&e.soil[j]), sx = L::load(&e.soilX[j]), set = L::load(&e.soilSet[j]);
+        L::store(e.defl + j, d);
+        L::store(e.deflX + j, dx);
+        T s = L::load(e.soil + j), sx = L::load(e.soilX + j), set = L::load(e.soilSet + j);
         const auto takeS = L::abs(sp) >= L::abs(s);
         s = takeS ? sp : s;
         sx = takeS ? x : sx;
         set = takeS ? T{} + 1.0f : set;
-        L::store(&e.soil[j], s);
-        L::store(&e.soilX[j], sx);
-        L::store(&e.soilSet[j], set);
+        L::store(e.soil + j, s);
+        L::store(e.soilX + j, sx);
+        L::store(e.soilSet + j, set);
     }
 }
 
 // One interior point of the bars 0..n-1 (the rows of the lines, X the
-// places or null for the point number), four bars at a time.
-void stepRows(SlotExtremeRows& e, int n, const float* ML, const float* MR, const float* QL, const float* QR,
-              const float* NL, const float* NR, const float* W, const float* SP, const float* X,
-              float point = 0.0f)
+// places or null for the point number), eight bars at a time.
+BRAMIL_ROW_CLONES void stepRows(SlotExtremeRows& rows, int n, const float* ML, const float* MR, const float* QL,
+                                const float* QR, const float* NL, const float* NR, const float* W, const float* SP,
+                                const float* X, float point = 0.0f)
 {
-    const std::size_t count = std::size_t(std::max(n, 0)), four = count / 4 * 4;
-    for (std::size_t j = 0; j < four; j += 4)
+    const StateRows e(rows);
+    const std::size_t count = std::size_t(std::max(n, 0));
+    std::size_t j = 0;
+    for (; j + 8 <= count; j += 8)
+        stepAt<Eight>(e, j, ML, MR, QL, QR, NL, NR, W, SP, X, point);
+    for (; j + 4 <= count; j += 4)
         stepAt<Four>(e, j, ML, MR, QL, QR, NL, NR, W, SP, X, point);
-    for (std::size_t j = four; j < count; ++j)
+    for (; j < count; ++j)
         stepAt<float>(e, j, ML, MR, QL, QR, NL, NR, W, SP, X, point);
 }
 
