@@ -23,7 +23,7 @@ void BandMatrix::reset(int n, int w)
     n_ = n < 0 ? 0 : n;
     w_ = w < 1 ? 1 : w;
     data_.assign(std::size_t(n_ + 1) * std::size_t(w_ + 1), 0.0);
-    reach_.clear();
+    forgetReach();
 }
 
 BandSolveResult solveBand(BandMatrix& band, std::vector<double>& u, const BandProgress* progress, int* failedRow)
@@ -366,10 +366,25 @@ BRAMIL_BAND_CLONES BandSolveResult factoriseBand(BandMatrix& band, const BandPro
     if (r == BandSolveResult::Solved) {
         const std::size_t stride = std::size_t(w + 1);
         const double* b = band.raw().data();
-        band.reach_.resize(std::size_t(n + 1));
-        band.reach_[0] = 0;
-        for (int i = 1; i <= n; ++i)
-            band.reach_[std::size_t(i)] = lastNonZero(b + std::size_t(i) * stride, std::min(n - i + 1, w));
+        std::vector<int> reach(std::size_t(n + 1), 0);
+        std::vector<std::size_t> at(std::size_t(n + 1), 0);
+        std::size_t total = 0;
+        for (int i = 1; i <= n; ++i) {
+            reach[std::size_t(i)] = lastNonZero(b + std::size_t(i) * stride, std::min(n - i + 1, w));
+            total += std::size_t(reach[std::size_t(i)]);
+        }
+        // Entry l of row i at at[i] + l; entry 0 unused.
+        std::vector<double> packed(total + 1);
+        std::size_t next = 0;
+        for (int i = 1; i <= n; ++i) {
+            const int e = reach[std::size_t(i)];
+            std::copy_n(b + std::size_t(i) * stride + 1, e, packed.data() + next + 1);
+            at[std::size_t(i)] = next;
+            next += std::size_t(e);
+        }
+        band.reach_ = std::move(reach);
+        band.packed_ = std::move(packed);
+        band.packedAt_ = std::move(at);
     }
     return r;
 }
@@ -397,7 +412,7 @@ BRAMIL_BAND_CLONES void substituteBand(const BandMatrix& factor, std::vector<dou
     // Forward substitution: U^T D y = f. Entries of row i that are 0 give
     // nothing, as in the elimination.
     for (int i = 1; i <= n; ++i) {
-        const double* ri = b + std::size_t(i) * stride;
+        const double* ri = reached ? factor.packedRow(i) : b + std::size_t(i) * stride;
         const double ui = x[i];
         if (!reached)
             found[std::size_t(i)] = lastNonZero(ri, (n - i + 1) < w ? (n - i + 1) : w);
@@ -422,7 +437,8 @@ BRAMIL_BAND_CLONES void substituteBand(const BandMatrix& factor, std::vector<dou
     // sum is not -0; otherwise the row takes them all, as they come.
     bool finite = std::isfinite(x[n]);
     for (int i = n - 1; i >= 1; --i) {
-        const double* ri = b + std::size_t(i) * stride;
+        const double* full = b + std::size_t(i) * stride;
+        const double* ri = reached && finite ? factor.packedRow(i) : full;
         const int lmax = (n - i + 1) < w ? (n - i + 1) : w;
         const int e = finite ? reach[i] : lmax;
         double s = x[i];
@@ -431,7 +447,7 @@ BRAMIL_BAND_CLONES void substituteBand(const BandMatrix& factor, std::vector<dou
             s -= x[i + l - 1] * ri[l];
         if (s == 0.0 && std::signbit(s))
             for (; l <= lmax; ++l)
-                s -= x[i + l - 1] * ri[l];
+                s -= x[i + l - 1] * full[l];
         x[i] = s;
         finite = finite && std::isfinite(s);
     }

@@ -29,13 +29,13 @@ public:
     // Writing access forgets the rows' reach of a factorisation.
     double& operator()(int i, int l)
     {
-        reach_.clear();
+        forgetReach();
         return data_[std::size_t(i) * std::size_t(w_ + 1) + std::size_t(l)];
     }
     double operator()(int i, int l) const { return data_[std::size_t(i) * std::size_t(w_ + 1) + std::size_t(l)]; }
     double* row(int i)
     {
-        reach_.clear();
+        forgetReach();
         return data_.data() + std::size_t(i) * std::size_t(w_ + 1);
     }
     const std::vector<double>& raw() const { return data_; }
@@ -43,6 +43,9 @@ public:
     // After factoriseBand: for rows 1..n, the last entry that is not 0 (1
     // when none is past the pivot); empty otherwise.
     const std::vector<int>& rowReach() const { return reach_; }
+    // With the reach: entry (i, l), l = 1..reach, of the factor's rows packed
+    // one after the other, so that the substitutions stream only them.
+    const double* packedRow(int i) const { return packed_.data() + packedAt_[std::size_t(i)]; }
 
 private:
     friend BandSolveResult factoriseBand(BandMatrix&, const BandProgress*, int*);
@@ -51,6 +54,15 @@ private:
     int w_ = 1;
     std::vector<double> data_ = std::vector<double>(2, 0.0);
     std::vector<int> reach_;
+    std::vector<double> packed_;
+    std::vector<std::size_t> packedAt_;
+
+    void forgetReach()
+    {
+        reach_.clear();
+        packed_.clear();
+        packedAt_.clear();
+    }
 };
 
 // A pivot below this magnitude (kN/m or kNm) marks the system as unstable.
