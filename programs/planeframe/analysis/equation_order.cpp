@@ -158,29 +158,7 @@ void OrderEquationsForNarrowBand(Analysis& a)
     if (n <= 2 || bars < 1)
         return;
 
-    std::vector<std::pair<int, int>> edges;
-    edges.reserve(std::size_t(bars) * 15);
-    int before = 1;
-    for (int b = 1; b <= bars; ++b) {
-        int c[6];
-        int lo = n + 1, hi = 0;
-        for (int p = 1; p <= 6; ++p) {
-            c[p - 1] = s.DofCodesFree(p, b);
-            if (c[p - 1] >= 1) {
-                lo = std::min(lo, c[p - 1]);
-                hi = std::max(hi, c[p - 1]);
-            }
-        }
-        if (hi >= lo)
-            before = std::max(before, hi - lo + 1);
-        for (int p = 0; p < 6; ++p)
-            for (int q = p + 1; q < 6; ++q)
-                if (c[p] >= 1 && c[q] >= 1)
-                    edges.emplace_back(c[p], c[q]);
-    }
-    // Candidates: reverse Cuthill-McKee, and sweeps along x and along z over
-    // the equations' nodes (a frame whose subdivided beams turn the level
-    // sets wide keeps a narrow band swept across them); the narrowest wins.
+    // The places of the equations' nodes, which the sweeps below go by.
     std::vector<double> x(std::size_t(n + 1), 0.0), z(std::size_t(n + 1), 0.0);
     const Model& m = a.model;
     auto place = [&](int eq, int node) {
@@ -202,6 +180,27 @@ void OrderEquationsForNarrowBand(Analysis& a)
         renumberEquations(s, n, last.renumber);
         return;
     }
+    // The graph only when the order is worked out afresh.
+    std::vector<std::pair<int, int>> edges;
+    edges.reserve(std::size_t(bars) * 15);
+    int before = 1;
+    for (int b = 1; b <= bars; ++b) {
+        int c[6];
+        int lo = n + 1, hi = 0;
+        for (int p = 1; p <= 6; ++p) {
+            c[p - 1] = s.DofCodesFree(p, b);
+            if (c[p - 1] >= 1) {
+                lo = std::min(lo, c[p - 1]);
+                hi = std::max(hi, c[p - 1]);
+            }
+        }
+        if (hi >= lo)
+            before = std::max(before, hi - lo + 1);
+        for (int p = 0; p < 6; ++p)
+            for (int q = p + 1; q < 6; ++q)
+                if (c[p] >= 1 && c[q] >= 1)
+                    edges.emplace_back(c[p], c[q]);
+    }
     auto sweep = [&](const std::vector<double>& first, const std::vector<double>& second) {
         std::vector<int> o(static_cast<std::size_t>(n));
         for (int k = 0; k < n; ++k)
@@ -213,6 +212,9 @@ void OrderEquationsForNarrowBand(Analysis& a)
         });
         return o;
     };
+    // Candidates: reverse Cuthill-McKee, and sweeps along x and along z over
+    // the equations' nodes (a frame whose subdivided beams turn the level
+    // sets wide keeps a narrow band swept across them); the narrowest wins.
     std::vector<int> renumber;
     int after = before;
     std::vector<std::vector<int>> candidates;
