@@ -60,6 +60,8 @@ void AllocateResultArrays(Model& m, int slotCount, int lineBars)
 
     m.BarPointX.redim(points, bars);
     m.BarEndForces.redim(slotRange, Bounds{1, EndForceComponents}, bars);
+    // Written whole, slot after slot, for every bar (sub-bars too).
+    m.BarEndForces.preferHugePages();
     // The lines are written whole, slot after slot: huge pages for them.
     for (auto* a : {&m.MomentLeft, &m.MomentRight, &m.ShearLeft, &m.ShearRight, &m.NormalLeft, &m.NormalRight}) {
         a->redim(slotRange, points, lineRange);
