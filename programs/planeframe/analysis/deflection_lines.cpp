@@ -210,6 +210,9 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
     layOutSubBarLines(a);
     std::bitset<points> rows;
     auto storeBlock = [&](int lo, int hi) {
+        // A block of sub-bars has nothing to store.
+        if (!allBuilt && std::find(built.begin(), built.end(), char(1)) == built.end())
+            return;
         for (std::size_t k = 0; k < 5; ++k)
             for (int i = 0; i <= ResultPoints; ++i) {
                 Array<float, 3>& line = *lines[k];

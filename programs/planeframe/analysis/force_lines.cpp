@@ -188,9 +188,11 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
     std::bitset<points> rows;
     // Point 0 of the positions is never written.
     auto store = [&](int lo, int hi) {
-        // Positions kept from an earlier slot leave a block nothing to store.
+        // Positions kept from an earlier slot leave a block nothing to store,
+        // and a block of sub-bars no lines (theirs go into the slot store).
         const bool anyBuilt = std::find(built.begin(), built.end(), char(1)) != built.end();
-        for (std::size_t k = 0; k < (anyBuilt ? 7u : 6u); ++k)
+        const bool anyLined = allLined || std::find(lined.begin(), lined.end(), char(1)) != lined.end();
+        for (std::size_t k = anyLined ? 0u : 6u; k < (anyBuilt ? 7u : 6u); ++k)
             for (int i = k == 6 ? 1 : 0; i <= ResultPoints; ++i) {
                 if (k < 6 && !rows.test(std::size_t(i)))
                     continue;
