@@ -361,32 +361,24 @@ BRAMIL_BAND_CLONES BandSolveResult factoriseBand(BandMatrix& band, const BandPro
         return BandSolveResult::NoEquations;
     if (progress && progress->range)
         progress->range(0, n);
-    const BandSolveResult r = w < kBlockedWidth ? eliminateInPairs(band.row(0), n, w, progress, failedRow)
-                                                : eliminateInBlocks(band, progress, failedRow);
-    if (r == BandSolveResult::Solved) {
-        const std::size_t stride = std::size_t(w + 1);
-        const double* b = band.raw().data();
-        std::vector<int> reach(std::size_t(n + 1), 0);
-        std::vector<std::size_t> at(std::size_t(n + 1), 0);
-        std::size_t total = 0;
-        for (int i = 1; i <= n; ++i) {
-            reach[std::size_t(i)] = lastNonZero(b + std::size_t(i) * stride, std::min(n - i + 1, w));
-            total += std::size_t(reach[std::size_t(i)]);
-        }
-        // Entry l of row i at at[i] + l; entry 0 unused.
-        std::vector<double> packed(total + 1);
-        std::size_t next = 0;
-        for (int i = 1; i <= n; ++i) {
-            const int e = reach[std::size_t(i)];
-            std::copy_n(b + std::size_t(i) * stride + 1, e, packed.data() + next + 1);
-            at[std::size_t(i)] = next;
-            next += std::size_t(e);
-        }
-        band.reach_ = std::move(reach);
-        band.packed_ = std::move(packed);
-        band.packedAt_ = std::move(at);
-    }
-    return r;
+    if (w < kBlockedWidth)
+        return eliminateInPairs(band.row(0), n, w, progress, failedRow);
+    return eliminateInBlocks(band, progress, failedRow);
+}
+
+void prepareSubstitutions(BandMatrix& band)
+{
+    const int n = band.rows();
+    const int w = band.width();
+    band.forgetReach();
+    if (n <= 0)
+        return;
+    const std::size_t stride = std::size_t(w + 1);
+    const double* b = band.raw().data();
+    std::vector<int> reach(std::size_t(n + 1), 0);
+    for (int i = 1; i <= n; ++i)
+        reach[std::size_t(i)] = lastNonZero(b + std::size_t(i) * stride, std::min(n - i + 1, w));
+    band.reach_ = std::move(reach);
 }
 
 BRAMIL_BAND_CLONES void substituteBand(const BandMatrix& factor, std::vector<double>& u)
@@ -400,23 +392,20 @@ BRAMIL_BAND_CLONES void substituteBand(const BandMatrix& factor, std::vector<dou
     const std::size_t stride = std::size_t(w + 1);
     const double* b = factor.raw().data();
     double* x = u.data();
-
-    // A factor row's entries past its last non-zero one give nothing in
-    // either substitution; with the band much wider than most rows reach
-    // (sub-bar nodes) that is most of the work.
+    // Prepared: a row's entries past its last non-zero one give nothing in
+    // either substitution.
     const std::vector<int>& kept = factor.rowReach();
     const bool reached = kept.size() == std::size_t(n + 1);
-    std::vector<int> found(reached ? 0 : std::size_t(n + 1));
-    const int* reach = reached ? kept.data() : found.data();
+    const int* reach = kept.data();
+    auto fullRow = [&](int i) { return b + std::size_t(i) * stride; };
+    auto lastOf = [&](int i) { return (n - i + 1) < w ? (n - i + 1) : w; };
 
     // Forward substitution: U^T D y = f. Entries of row i that are 0 give
     // nothing, as in the elimination.
     for (int i = 1; i <= n; ++i) {
-        const double* ri = reached ? factor.packedRow(i) : b + std::size_t(i) * stride;
+        const double* ri = fullRow(i);
         const double ui = x[i];
-        if (!reached)
-            found[std::size_t(i)] = lastNonZero(ri, (n - i + 1) < w ? (n - i + 1) : w);
-        const int lmax = reach[i];
+        const int lmax = reached ? reach[i] : lastOf(i);
         if (ui != 0.0) {
             double* y = x + (i - 1);
             const Lanes f = Lanes{ui, ui, ui, ui};
@@ -437,17 +426,16 @@ BRAMIL_BAND_CLONES void substituteBand(const BandMatrix& factor, std::vector<dou
     // sum is not -0; otherwise the row takes them all, as they come.
     bool finite = std::isfinite(x[n]);
     for (int i = n - 1; i >= 1; --i) {
-        const double* full = b + std::size_t(i) * stride;
-        const double* ri = reached && finite ? factor.packedRow(i) : full;
-        const int lmax = (n - i + 1) < w ? (n - i + 1) : w;
-        const int e = finite ? reach[i] : lmax;
+        const double* ri = fullRow(i);
+        const int lmax = lastOf(i);
+        const int e = reached && finite ? reach[i] : lmax;
         double s = x[i];
         int l = 2;
         for (; l <= e; ++l)
             s -= x[i + l - 1] * ri[l];
         if (s == 0.0 && std::signbit(s))
             for (; l <= lmax; ++l)
-                s -= x[i + l - 1] * full[l];
+                s -= x[i + l - 1] * ri[l];
         x[i] = s;
         finite = finite && std::isfinite(s);
     }

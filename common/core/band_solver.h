@@ -14,8 +14,7 @@ struct BandProgress {
 };
 
 class BandMatrix;
-enum class BandSolveResult;
-BandSolveResult factoriseBand(BandMatrix& band, const BandProgress* progress = nullptr, int* failedRow = nullptr);
+void prepareSubstitutions(BandMatrix& factor);
 
 // Upper band of a symmetric matrix: entry (i, l) holds the matrix entry in row
 // i and column i + l - 1 (l = 1 is the diagonal). Rows 0..n and columns 0..w
@@ -26,7 +25,7 @@ public:
     void reset(int n, int w);
     int rows() const { return n_; }
     int width() const { return w_; }
-    // Writing access forgets the rows' reach of a factorisation.
+    // Writing access forgets the rows' reach (see prepareSubstitutions).
     double& operator()(int i, int l)
     {
         forgetReach();
@@ -40,35 +39,25 @@ public:
     }
     const std::vector<double>& raw() const { return data_; }
     bool operator==(const BandMatrix& o) const { return n_ == o.n_ && w_ == o.w_ && data_ == o.data_; }
-    // After factoriseBand: for rows 1..n, the last entry that is not 0 (1
-    // when none is past the pivot); empty otherwise.
+    // After prepareSubstitutions: for rows 1..n, the last entry that is not
+    // 0 (1 when none is past the pivot); empty otherwise.
     const std::vector<int>& rowReach() const { return reach_; }
-    // With the reach: entry (i, l), l = 1..reach, of the factor's rows packed
-    // one after the other, so that the substitutions stream only them.
-    const double* packedRow(int i) const { return packed_.data() + packedAt_[std::size_t(i)]; }
 
 private:
-    friend BandSolveResult factoriseBand(BandMatrix&, const BandProgress*, int*);
+    friend void prepareSubstitutions(BandMatrix&);
 
     int n_ = 0;
     int w_ = 1;
     std::vector<double> data_ = std::vector<double>(2, 0.0);
     std::vector<int> reach_;
-    std::vector<double> packed_;
-    std::vector<std::size_t> packedAt_;
 
-    void forgetReach()
-    {
-        reach_.clear();
-        packed_.clear();
-        packedAt_.clear();
-    }
+    void forgetReach() { reach_.clear(); }
 };
 
 // A pivot below this magnitude (kN/m or kNm) marks the system as unstable.
 inline constexpr double kPivotLimit = 0.00001;
 
-enum class BandSolveResult : int { Solved, Unstable, NoEquations };
+enum class BandSolveResult { Solved, Unstable, NoEquations };
 
 // Gaussian elimination on the upper band without exchanges (K = U^T D U):
 // the band is overwritten with pivots and multipliers, u (indices 1..n, entry
@@ -82,7 +71,12 @@ BandSolveResult solveBand(BandMatrix& band, std::vector<double>& u, const BandPr
 // factor), and the forward and back substitution of one right-hand side on a
 // band factorised before. factoriseBand then substituteBand gives exactly
 // what solveBand gives.
-BandSolveResult factoriseBand(BandMatrix& band, const BandProgress* progress, int* failedRow);
+BandSolveResult factoriseBand(BandMatrix& band, const BandProgress* progress = nullptr, int* failedRow = nullptr);
 void substituteBand(const BandMatrix& factor, std::vector<double>& u);
+// For a factor substituted on many times: each row's last non-zero entry is
+// found, after which the substitutions read the rows only up to it (with
+// the same results to the last bit). Writing into the factor afterwards
+// undoes it.
+void prepareSubstitutions(BandMatrix& factor);
 
 } // namespace common

@@ -306,14 +306,15 @@ bool sameBits(const std::vector<double>& a, const std::vector<double>& b)
 
 } // namespace
 
-// Rows that reach short of the band skip their zeros, and must still give
-// what the full rows give: K = [2 0 0; 0 2 1; 0 1 2], u2 = -2/3 and u3 = 1/3
+// A prepared factor's rows skip their zeros past their reach, and must
+// still give what the full rows give: K = [2 0 0; 0 2 1; 0 1 2], u2 = -2/3 and u3 = 1/3
 // for f = (-0, -1, 0); row 1 then subtracts u2 * 0 = -0 from -0 and u1 is
 // +0, not -0. A NaN in f reaches u1 through the zeros too.
 TEST(BandSolver, RowsReachingShortGiveTheFullRowsBits)
 {
     BandMatrix k = bandOf(3, 3, {{2, 0, 0}, {2, 1}, {2}});
     ASSERT_EQ(factoriseBand(k), BandSolveResult::Solved);
+    prepareSubstitutions(k);
     ASSERT_EQ(k.rowReach(), (std::vector<int>{0, 1, 2, 1}));
 
     std::vector<double> u{0, -0.0, -1, 0};
@@ -343,6 +344,7 @@ TEST(BandSolver, RowsReachingShortGiveTheFullRowsBits)
             s(i, l) = next();
     }
     ASSERT_EQ(factoriseBand(s), BandSolveResult::Solved);
+    prepareSubstitutions(s);
     for (int pass = 0; pass < 2; ++pass) {
         if (pass == 1) {
             s(5, 20) = 0.25; // past row 5's reach

@@ -410,6 +410,9 @@ void SolveEquations(Analysis& a)
     if (s.ReusedFactor >= 0 && std::size_t(s.ReusedFactor) < kept.size()) {
         // The most recent first.
         std::rotate(kept.begin(), kept.begin() + s.ReusedFactor, kept.begin() + s.ReusedFactor + 1);
+        // A factor used again is likely used many times more.
+        if (kept.front().factor.rowReach().empty())
+            common::prepareSubstitutions(kept.front().factor);
     } else {
         if (s.BandStiffness.rows() != n)
             return;
