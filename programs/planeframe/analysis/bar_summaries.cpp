@@ -273,44 +273,24 @@ struct Lane<float> {
     static void store(float* p, float v) { *p = v; }
     static float abs(float v) { return std::fabs(v); }
 };
-template <>
-struct Lane<Four> {
-    static constexpr std::size_t width = 4;
-    static Four load(const float* p)
-    {
-        Four v;
-        std::memcpy(&v, p, sizeof v);
-        return v;
-    }
-    static void store(float* p, Four v) { std::memcpy(p, &v, sizeof v); }
-    static Four abs(Four v)
-    {
-        using Bits = std::uint32_t __attribute__((vector_size(16)));
-        Bits b;
-        std::memcpy(&b, &v, sizeof b);
-        b &= 0x7fffffffu;
-        std::memcpy(&v, &b, sizeof v);
-        return v;
-    }
-};
-
 // The steps are inlined into stepRows: an eight-lane value never crosses a
 // call, whatever the processor (the note on its ABI comes where the
 // templates are instantiated, at the end of the file).
 #pragma GCC diagnostic ignored "-Wpsabi"
-template <>
-struct Lane<Eight> {
-    static constexpr std::size_t width = 8;
-    [[gnu::always_inline]] static Eight load(const float* p)
+// V's lanes as whole numbers, of the same size.
+template <typename V, typename Bits>
+struct VectorLane {
+    static_assert(sizeof(V) == sizeof(Bits));
+    static constexpr std::size_t width = sizeof(V) / sizeof(float);
+    [[gnu::always_inline]] static V load(const float* p)
     {
-        Eight v;
+        V v;
         std::memcpy(&v, p, sizeof v);
         return v;
     }
-    [[gnu::always_inline]] static void store(float* p, Eight v) { std::memcpy(p, &v, sizeof v); }
-    [[gnu::always_inline]] static Eight abs(Eight v)
+    [[gnu::always_inline]] static void store(float* p, V v) { std::memcpy(p, &v, sizeof v); }
+    [[gnu::always_inline]] static V abs(V v)
     {
-        using Bits = std::uint32_t __attribute__((vector_size(32)));
         Bits b;
         std::memcpy(&b, &v, sizeof b);
         b &= 0x7fffffffu;
@@ -318,6 +298,10 @@ struct Lane<Eight> {
         return v;
     }
 };
+template <>
+struct Lane<Four> : VectorLane<Four, std::uint32_t __attribute__((vector_size(16)))> {};
+template <>
+struct Lane<Eight> : VectorLane<Eight, std::uint32_t __attribute__((vector_size(32)))> {};
 
 // The running values of the bars side by side, as raw rows: what is stored
 // into one of them cannot move another.
