@@ -51,6 +51,9 @@ inline int lastNonZero(const double* ri, int lmax)
     return lmax;
 }
 
+// Entries this far apart (fewer zeros between) share one stretch of a row.
+constexpr int kRunGap = 3;
+
 // Elimination. Row j = i + l - 1 takes t = (i, l) / (i, 1) times row i,
 // shifted so that column m of row i lands on column m - l + 1 of row j, and
 // (i, l) becomes t. A row whose (i, l) is 0 gives row j nothing. Both ways
@@ -375,10 +378,28 @@ void prepareSubstitutions(BandMatrix& band)
         return;
     const std::size_t stride = std::size_t(w + 1);
     const double* b = band.raw().data();
-    std::vector<int> reach(std::size_t(n + 1), 0);
-    for (int i = 1; i <= n; ++i)
-        reach[std::size_t(i)] = lastNonZero(b + std::size_t(i) * stride, std::min(n - i + 1, w));
+    std::vector<int> reach(std::size_t(n + 1), 0), runs, start(std::size_t(n + 2), 0);
+    for (int i = 1; i <= n; ++i) {
+        const double* ri = b + std::size_t(i) * stride;
+        const int e = lastNonZero(ri, std::min(n - i + 1, w));
+        reach[std::size_t(i)] = e;
+        const std::size_t first = runs.size();
+        start[std::size_t(i)] = int(first / 2);
+        // A gap of a few zeros stays in its stretch: stepping over it costs
+        // more than the few products x * 0.
+        for (int l = 2; l <= e; ++l) {
+            if (ri[l] == 0.0)
+                continue;
+            if (runs.size() > first && l - runs.back() <= kRunGap)
+                runs.back() = l;
+            else
+                runs.insert(runs.end(), {l, l});
+        }
+    }
+    start[std::size_t(n + 1)] = int(runs.size() / 2);
     band.reach_ = std::move(reach);
+    band.runs_ = std::move(runs);
+    band.runStart_ = std::move(start);
 }
 
 BRAMIL_BAND_CLONES void substituteBand(const BandMatrix& factor, std::vector<double>& u)
@@ -393,10 +414,12 @@ BRAMIL_BAND_CLONES void substituteBand(const BandMatrix& factor, std::vector<dou
     const double* b = factor.raw().data();
     double* x = u.data();
     // Prepared: a row's entries past its last non-zero one give nothing in
-    // either substitution.
-    const std::vector<int>& kept = factor.rowReach();
-    const bool reached = kept.size() == std::size_t(n + 1);
-    const int* reach = kept.data();
+    // either substitution, nor do the zeros between its stretches in the
+    // back substitution.
+    const bool reached = factor.rowReach().size() == std::size_t(n + 1);
+    const int* reach = factor.rowReach().data();
+    const int* runs = factor.rowRuns().data();
+    const int* runStart = factor.rowRunStart().data();
     auto fullRow = [&](int i) { return b + std::size_t(i) * stride; };
     auto lastOf = [&](int i) { return (n - i + 1) < w ? (n - i + 1) : w; };
 
@@ -421,21 +444,29 @@ BRAMIL_BAND_CLONES void substituteBand(const BandMatrix& factor, std::vector<dou
         x[i] = ui / ri[1];
     }
 
-    // Back substitution: U u = y. Past its reach a row subtracts products
-    // x * 0, which leave the sum as it is while every x is finite and the
-    // sum is not -0; otherwise the row takes them all, as they come.
+    // Back substitution: U u = y. A product x * 0 leaves the sum as it is
+    // while every x is finite and the sum is not -0, and a sum that does not
+    // start as -0 never becomes it: such a row takes its stretches only.
+    // Otherwise it takes its entries up to its reach and, should the sum
+    // then be -0, the rest too, as they come.
     bool finite = std::isfinite(x[n]);
     for (int i = n - 1; i >= 1; --i) {
         const double* ri = fullRow(i);
-        const int lmax = lastOf(i);
-        const int e = reached && finite ? reach[i] : lmax;
         double s = x[i];
-        int l = 2;
-        for (; l <= e; ++l)
-            s -= x[i + l - 1] * ri[l];
-        if (s == 0.0 && std::signbit(s))
-            for (; l <= lmax; ++l)
+        if (reached && finite && !(s == 0.0 && std::signbit(s))) {
+            for (int k = runStart[i]; k < runStart[i + 1]; ++k)
+                for (int l = runs[2 * k], e = runs[2 * k + 1]; l <= e; ++l)
+                    s -= x[i + l - 1] * ri[l];
+        } else {
+            const int lmax = lastOf(i);
+            const int e = reached && finite ? reach[i] : lmax;
+            int l = 2;
+            for (; l <= e; ++l)
                 s -= x[i + l - 1] * ri[l];
+            if (s == 0.0 && std::signbit(s))
+                for (; l <= lmax; ++l)
+                    s -= x[i + l - 1] * ri[l];
+        }
         x[i] = s;
         finite = finite && std::isfinite(s);
     }

@@ -42,6 +42,11 @@ public:
     // After prepareSubstitutions: for rows 1..n, the last entry that is not
     // 0 (1 when none is past the pivot); empty otherwise.
     const std::vector<int>& rowReach() const { return reach_; }
+    // After prepareSubstitutions: the stretches of row i's entries 2..reach
+    // that hold its non-zero ones, as first and last entry at
+    // runs[2k], runs[2k + 1] for k = runStart[i] .. runStart[i + 1] - 1.
+    const std::vector<int>& rowRuns() const { return runs_; }
+    const std::vector<int>& rowRunStart() const { return runStart_; }
 
 private:
     friend void prepareSubstitutions(BandMatrix&);
@@ -49,9 +54,14 @@ private:
     int n_ = 0;
     int w_ = 1;
     std::vector<double> data_ = std::vector<double>(2, 0.0);
-    std::vector<int> reach_;
+    std::vector<int> reach_, runs_, runStart_;
 
-    void forgetReach() { reach_.clear(); }
+    void forgetReach()
+    {
+        reach_.clear();
+        runs_.clear();
+        runStart_.clear();
+    }
 };
 
 // A pivot below this magnitude (kN/m or kNm) marks the system as unstable.
@@ -73,10 +83,11 @@ BandSolveResult solveBand(BandMatrix& band, std::vector<double>& u, const BandPr
 // what solveBand gives.
 BandSolveResult factoriseBand(BandMatrix& band, const BandProgress* progress = nullptr, int* failedRow = nullptr);
 void substituteBand(const BandMatrix& factor, std::vector<double>& u);
-// For a factor substituted on many times: each row's last non-zero entry is
-// found, after which the substitutions read the rows only up to it (with
-// the same results to the last bit). Writing into the factor afterwards
-// undoes it.
+// For a factor substituted on many times: each row's last non-zero entry
+// and the stretches of its non-zero entries are found, after which the
+// substitutions read the rows only up to the first and the back
+// substitution only the stretches (with the same results to the last bit).
+// Writing into the factor afterwards undoes it.
 void prepareSubstitutions(BandMatrix& factor);
 
 } // namespace common

@@ -358,3 +358,78 @@ TEST(BandSolver, RowsReachingShortGiveTheFullRowsBits)
         EXPECT_TRUE(sameBits(f, expected)) << "pass " << pass;
     }
 }
+
+// Zeros of either sign inside a prepared row (a factor of a profile that
+// does not fill its band) are stepped over; the bits must stay the full
+// rows' for right-hand sides with zeros of either sign, negative values
+// (whose products with +0 are -0), a NaN and an infinity.
+TEST(BandSolver, ZerosInsideRowsGiveTheFullRowsBits)
+{
+    // By hand, the factor taken as it stands: y = f = (-0, -4, 0), u3 = +0,
+    // u2 = -1, and row 1 gives -0 - (-1 * 0) - (+0 * 1) = +0 - (+0) = +0;
+    // stepping over its inner zero would leave -0.
+    BandMatrix k = bandOf(3, 3, {{4, 0, 1}, {4, 0}, {4}});
+    prepareSubstitutions(k);
+    std::vector<double> hand{0, -0.0, -4, 0};
+    substituteBand(k, hand);
+    EXPECT_EQ(hand[2], -1.0);
+    EXPECT_EQ(hand[1], 0.0);
+    EXPECT_FALSE(std::signbit(hand[1]));
+
+    struct Case {
+        int n, w, zeroOneIn;
+        std::uint32_t seed;
+    };
+    for (const Case c : {Case{40, 12, 2, 5}, Case{90, 30, 3, 11}, Case{90, 30, 1, 17}, Case{7, 7, 2, 23}}) {
+        std::uint32_t x = c.seed;
+        auto next = [&] {
+            x = x * 1664525u + 1013904223u;
+            return x >> 8;
+        };
+        auto value = [&] { return double(next()) / double(1 << 24) - 0.5; };
+        // Taken as a factor as it stands: pivots 4, off-diagonal entries
+        // small, many of them 0 or -0.
+        BandMatrix f;
+        f.reset(c.n, c.w);
+        for (int i = 1; i <= c.n; ++i) {
+            f(i, 1) = 4;
+            for (int l = 2; l <= c.w && i + l - 1 <= c.n; ++l) {
+                const std::uint32_t r = next();
+                f(i, l) = r % std::uint32_t(c.zeroOneIn + 1) != 0 ? (r & 64 ? -0.0 : 0.0) : value();
+            }
+        }
+        prepareSubstitutions(f);
+        const BandMatrix& prepared = f; // reading through a writable one would undo it
+        ASSERT_EQ(f.rowRunStart().size(), std::size_t(c.n + 2));
+        // Every non-zero entry lies in a stretch of its row, and the
+        // stretches begin and end on one.
+        for (int i = 1; i <= c.n; ++i) {
+            std::vector<char> in(std::size_t(c.w + 1), 0);
+            for (int k = f.rowRunStart()[std::size_t(i)]; k < f.rowRunStart()[std::size_t(i) + 1]; ++k) {
+                const int a = f.rowRuns()[std::size_t(2 * k)], e = f.rowRuns()[std::size_t(2 * k + 1)];
+                ASSERT_TRUE(a >= 2 && a <= e && e <= f.rowReach()[std::size_t(i)]);
+                EXPECT_NE(prepared(i, a), 0.0);
+                EXPECT_NE(prepared(i, e), 0.0);
+                std::fill(in.begin() + a, in.begin() + e + 1, 1);
+            }
+            for (int l = 2; l <= std::min(c.w, c.n - i + 1); ++l)
+                if (prepared(i, l) != 0.0)
+                    EXPECT_TRUE(in[std::size_t(l)]) << "row " << i << " entry " << l;
+        }
+        for (int rhs = 0; rhs < 4; ++rhs) {
+            std::vector<double> u(std::size_t(c.n + 1), 0.0);
+            for (int i = 1; i <= c.n; ++i) {
+                const std::uint32_t r = next() % 5;
+                u[std::size_t(i)] = r == 0 ? -0.0 : r == 1 ? 0.0 : r == 2 ? -1 - value() : value();
+            }
+            if (rhs == 2)
+                u[std::size_t(c.n / 2)] = std::nan("");
+            if (rhs == 3)
+                u[std::size_t(c.n)] = -INFINITY;
+            const std::vector<double> expected = substituteFullRows(f, u);
+            ASSERT_FALSE(f.rowReach().empty());
+            substituteBand(f, u);
+            EXPECT_TRUE(sameBits(u, expected)) << "n " << c.n << " w " << c.w << " right-hand side " << rhs;
+        }
+    }
+}

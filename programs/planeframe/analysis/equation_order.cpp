@@ -161,11 +161,19 @@ void OrderEquationsForNarrowBand(Analysis& a)
     // The places of the equations' nodes, which the sweeps below go by.
     std::vector<double> x(std::size_t(n + 1), 0.0), z(std::size_t(n + 1), 0.0);
     const Model& m = a.model;
+    // Each node's place read once, in node order, for all its equations.
+    const int nodeLo = std::max(m.NodeX.lbound(1), m.NodeZ.lbound(1));
+    const int nodeHi = std::min(m.NodeX.ubound(1), m.NodeZ.ubound(1));
+    std::vector<double> nodeX, nodeZ;
+    for (int node = nodeLo; node <= nodeHi; ++node) {
+        const double nx = m.NodeX(node).num(), nz = m.NodeZ(node).num();
+        nodeX.push_back(std::isfinite(nx) ? nx : 0.0);
+        nodeZ.push_back(std::isfinite(nz) ? nz : 0.0);
+    }
     auto place = [&](int eq, int node) {
-        if (eq >= 1 && eq <= n && m.NodeX.inRange(node) && m.NodeZ.inRange(node)) {
-            const double nx = m.NodeX(node).num(), nz = m.NodeZ(node).num();
-            x[std::size_t(eq)] = std::isfinite(nx) ? nx : 0.0;
-            z[std::size_t(eq)] = std::isfinite(nz) ? nz : 0.0;
+        if (eq >= 1 && eq <= n && node >= nodeLo && node <= nodeHi) {
+            x[std::size_t(eq)] = nodeX[std::size_t(node - nodeLo)];
+            z[std::size_t(eq)] = nodeZ[std::size_t(node - nodeLo)];
         }
     };
     for (int b = 1; b <= bars; ++b)

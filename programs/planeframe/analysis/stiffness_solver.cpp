@@ -141,6 +141,14 @@ void NumberFreeDegreesOfFreedom(Analysis& a)
     // Bar starts and bar ends at each node, by bar number.
     const NodeBars starts(m, BarStartNode, nodes, bars), ends(m, BarEndNode, nodes, bars);
     const bool hinges = m.HingeCount.num() > 0;
+    // The released hinges of every bar, read in bar order: bit c - 4 for
+    // column c = 4..9.
+    std::vector<unsigned char> released(hinges ? std::size_t(bars + 1) : 0, 0);
+    for (int b = 1; hinges && b <= bars; ++b)
+        for (int c = 4; c <= 9; ++c)
+            if (hingeReleased(m, c, b))
+                released[std::size_t(b)] |= (unsigned char)(1u << (c - 4));
+    auto isReleased = [&](int column, int b) { return (released[std::size_t(b)] >> (column - 4)) & 1u; };
 
     if (ProgressSink* p = a.progress())
         p->setRange(0, nodes);
@@ -161,10 +169,10 @@ void NumberFreeDegreesOfFreedom(Analysis& a)
             }
             if (hinges) {
                 for (int b : st)
-                    if (hingeReleased(m, 3 + d, b))
+                    if (isReleased(3 + d, b))
                         s.DofCodesFree(d, b) = ++n;
                 for (int b : en)
-                    if (hingeReleased(m, 6 + d, b))
+                    if (isReleased(6 + d, b))
                         s.DofCodesFree(3 + d, b) = ++n;
             }
         }
