@@ -328,7 +328,7 @@ double linesFilledMB(const Model& m)
     return lines * perLine / (1024.0 * 1024.0);
 }
 
-FormFigures runForm(const Form& form, int bays, int storeys, int repetitions)
+FormFigures runForm(const Form& form, int bays, int storeys, int repetitions, bool bareSolves = true)
 {
     AnswerYes yes;
     platform::Context::instance().setMessagePresenter(&yes);
@@ -368,7 +368,7 @@ FormFigures runForm(const Form& form, int bays, int storeys, int repetitions)
         fig.equations = a.solver.FreeDofCount;
         fig.bandwidth = a.solver.Bandwidth;
         fig.digest = resultDigest(f->m);
-        if (rep == 0) {
+        if (rep == 0 && bareSolves) {
             // The last pass's matrix stands for every pass's: one bare
             // solve of it per pass of the run. Assembled again, as the run
             // keeps only its factor.
@@ -536,10 +536,35 @@ int main(int argc, char** argv)
         {"the same, 86 bars haunched and 8 bedded", CalculationRun::Combinations, 86, 8},
     };
     const int runs = smoke ? 1 : 5;
-    std::vector<FormFigures> figures;
-    for (const Form& form : forms) {
-        const FormFigures g = runForm(form, bays, storeys, runs);
-        figures.push_back(g);
+    // The two forms compared with each other go in turn, a run of one and
+    // then one of the other, so that a change in the machine's speed while
+    // they run falls on both alike.
+    std::vector<FormFigures> figures{runForm(forms[0], bays, storeys, runs)};
+    {
+        std::vector<FormFigures> each[2];
+        for (int rep = 0; rep < runs; ++rep)
+            for (int k = 0; k < 2; ++k)
+                each[k].push_back(runForm(forms[1 + k], bays, storeys, 1, rep == 0));
+        for (auto& runsOfForm : each) {
+            FormFigures g = runsOfForm.front();
+            std::vector<double> wall, cpu;
+            for (const FormFigures& r : runsOfForm) {
+                wall.push_back(r.runSeconds);
+                cpu.push_back(r.cpuSeconds);
+                g.peakMB = std::max(g.peakMB, r.peakMB);
+                if (r.digest != g.digest) {
+                    failed = true;
+                    std::printf("FAILED: two runs of one form gave different results\n");
+                }
+            }
+            g.runSeconds = median(wall);
+            g.cpuSeconds = median(cpu);
+            figures.push_back(g);
+        }
+    }
+    for (std::size_t k = 0; k < figures.size(); ++k) {
+        const Form& form = forms[k];
+        const FormFigures& g = figures[k];
         std::printf("  %s\n", form.name);
         std::printf("    system:        %d bars as entered, %d equations, band width %d, %d sets, %d passes, "
                     "%d factorisations\n",
