@@ -104,26 +104,13 @@ void ComputeSupportReactions(Analysis& a, Int16 slot)
     // direction has a freedom of its own, which the load went to.
     const int loadCount = m.BarLoadCount.inRange(slot) ? m.BarLoadCount(slot) : 0;
     if (loadCount >= 1) {
-        std::vector<BarLoadTerms> records;
-        std::vector<int> owner;
-        readSlotBarLoadTerms(m, slot, loadCount, true, records, owner);
-        // Each bar's loads in their order: first[b] .. first[b + 1] - 1 in order.
-        std::vector<int> first(std::size_t(bars + 2), 0), order(records.size());
-        for (int bar : owner)
-            if (bar >= 1 && bar <= bars)
-                ++first[std::size_t(bar) + 1];
-        for (int b = 1; b <= bars; ++b)
-            first[std::size_t(b) + 1] += first[std::size_t(b)];
-        {
-            std::vector<int> next(first.begin(), first.end() - 1);
-            for (std::size_t k = 0; k < owner.size(); ++k)
-                if (owner[k] >= 1 && owner[k] <= bars)
-                    order[std::size_t(next[std::size_t(owner[k])]++)] = int(k);
-        }
+        // Each bar's loads in their order, as the line passes read them.
+        SlotBarLoads own;
+        const SlotBarLoads& loads = slotBarLoads(a, slot, own);
         for (int b = 1; b <= bars; ++b) {
             const double L = cellAt(m.BarLength, b);
-            for (int o = first[std::size_t(b)]; o < first[std::size_t(b) + 1]; ++o) {
-                const BarLoadTerms& ld = records[std::size_t(order[std::size_t(o)])];
+            for (const int k : loads.of(b)) {
+                const BarLoadTerms& ld = loads.records[std::size_t(k)];
                 if (ld.type == 4)
                     continue;
                 for (int e = 0; e < 2; ++e) {
