@@ -538,11 +538,13 @@ int main(int argc, char** argv)
     const int runs = smoke ? 1 : 5;
     // The two forms compared with each other go in turn, a run of one and
     // then one of the other, so that a change in the machine's speed while
-    // they run falls on both alike.
+    // they run falls on both alike; more of them, as their ratio moves with
+    // the machine's memory from run to run.
+    const int pairedRuns = smoke ? 1 : 9;
     std::vector<FormFigures> figures{runForm(forms[0], bays, storeys, runs)};
     {
         std::vector<FormFigures> each[2];
-        for (int rep = 0; rep < runs; ++rep)
+        for (int rep = 0; rep < pairedRuns; ++rep)
             for (int k = 0; k < 2; ++k)
                 each[k].push_back(runForm(forms[1 + k], bays, storeys, 1, rep == 0));
         for (auto& runsOfForm : each) {
@@ -569,8 +571,8 @@ int main(int argc, char** argv)
         std::printf("    system:        %d bars as entered, %d equations, band width %d, %d sets, %d passes, "
                     "%d factorisations\n",
                     g.bars, g.equations, g.bandwidth, g.sets, g.passes, g.factorisations);
-        std::printf("    run time:      %.3f s (median of %d), processor time %.3f s\n", g.runSeconds, runs,
-                    g.cpuSeconds);
+        std::printf("    run time:      %.3f s (median of %d), processor time %.3f s\n", g.runSeconds,
+                    k == 0 ? runs : pairedRuns, g.cpuSeconds);
         std::printf("    bare solves:   %.3f s (%d passes, each factorising afresh), run / bare solves %.1f\n",
                     g.bareSeconds, g.passes, g.bareSeconds > 0 ? g.runSeconds / g.bareSeconds : 0.0);
         std::printf("    lines filled:  %.1f MiB\n", g.linesMB);
