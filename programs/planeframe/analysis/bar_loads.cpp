@@ -79,7 +79,7 @@ private:
 } // namespace
 
 void readSlotBarLoadTerms(const Model& m, int slot, int count, bool finiteOnly, std::vector<BarLoadTerms>& terms,
-                          std::vector<int>& bars)
+                          std::vector<int>& bars, bool* allFinite)
 {
     terms.clear();
     bars.clear();
@@ -99,22 +99,32 @@ void readSlotBarLoadTerms(const Model& m, int slot, int count, bool finiteOnly, 
         terms.reserve(std::size_t(count));
         bars.reserve(std::size_t(count));
     }
+    bool finite = true;
     for (int j = 1; j <= count && bar.has(j); ++j) {
+        auto at = [&](const auto& row) {
+            const double v = row.at(j, false);
+            if (std::isfinite(v))
+                return v;
+            finite = false;
+            return finiteOnly ? 0.0 : v;
+        };
         BarLoadTerms t;
-        t.type = int(type.at(j, finiteOnly));
-        t.direction = int(direction.at(j, finiteOnly));
-        t.x = x.at(j, finiteOnly);
-        t.px = px.at(j, finiteOnly);
-        t.pz = pz.at(j, finiteOnly);
-        t.pEntered = entered.at(j, finiteOnly);
-        t.moment = moment.at(j, finiteOnly);
-        t.qxa = qxa.at(j, finiteOnly);
-        t.qxe = qxe.at(j, finiteOnly);
-        t.qza = qza.at(j, finiteOnly);
-        t.qze = qze.at(j, finiteOnly);
+        t.type = int(at(type));
+        t.direction = int(at(direction));
+        t.x = at(x);
+        t.px = at(px);
+        t.pz = at(pz);
+        t.pEntered = at(entered);
+        t.moment = at(moment);
+        t.qxa = at(qxa);
+        t.qxe = at(qxe);
+        t.qza = at(qza);
+        t.qze = at(qze);
         terms.push_back(t);
         bars.push_back(exactIndex(bar[j]));
     }
+    if (allFinite)
+        *allFinite = finite;
 }
 
 namespace {

@@ -29,6 +29,9 @@ struct BarLoadTerms {
 struct SlotBarLoads {
     std::vector<BarLoadTerms> records;
     std::vector<int> start, index;
+    // Every value read was a number: the records are then what a reading
+    // without finiteOnly gives as well.
+    bool allFinite = true;
 
     std::span<const int> of(int bar) const
     {
@@ -46,9 +49,10 @@ BarLoadTerms readBarLoadTerms(const Model& m, int slot, int j, bool finiteOnly);
 
 // Bar loads 1..count of a load slot, as readBarLoadTerms reads them place by
 // place (up to the end of the slot's bar column), each row checked once;
-// bars receives each load's bar number (0 when it is none).
+// bars receives each load's bar number (0 when it is none); allFinite, when
+// given, whether every value read was a number.
 void readSlotBarLoadTerms(const Model& m, int slot, int count, bool finiteOnly, std::vector<BarLoadTerms>& terms,
-                          std::vector<int>& bars);
+                          std::vector<int>& bars, bool* allFinite = nullptr);
 
 // A point load this close to the bar end stands at the end (m). The load
 // vector, the stored end forces and the support reactions share it, so a

@@ -381,22 +381,26 @@ bool CalculationRun::solveSlot(Int16 slot, bool combinationPhase)
     caption(QStringLiteral("Lastvektoren berechnen ..."));
     if (combinationPhase)
         ComputeLoadSums(a_, slot);
+    // The load terms, the support reactions and both line passes read the
+    // slot's bar loads from here, until the slot is done (also when a step
+    // throws).
+    CaseResultComputations* res = services_.results;
+    struct SlotLoadsDone {
+        RunState& r;
+        ~SlotLoadsDone() { r.SlotLoadsFor = 0; }
+    } slotLoadsDone{a_.run};
+    if (res) {
+        a_.run.SlotLoads = readSlotBarLoads(a_.model, slot);
+        a_.run.SlotLoadsFor = slot;
+    }
     FormSlotLoadTerms(a_, slot);
     caption(QStringLiteral("Gleichungssystem lösen ..."));
     SolveEquations(a_);
     if (a_.run.CalcErrorFlag)
         return false;
     caption(QStringLiteral("Schnittgrößen berechnen ..."));
-    if (CaseResultComputations* res = services_.results) {
+    if (res) {
         beginSlotLines(a_, slot);
-        // Both line passes read the slot's bar loads from here, until the
-        // slot is done (also when a step throws).
-        a_.run.SlotLoads = readSlotBarLoads(a_.model, slot);
-        a_.run.SlotLoadsFor = slot;
-        struct SlotLoadsDone {
-            RunState& r;
-            ~SlotLoadsDone() { r.SlotLoadsFor = 0; }
-        } slotLoadsDone{a_.run};
         res->ComputeBarEndDisplacements(a_, slot);
         res->ComputeBarEndForces(a_, slot);
         res->ComputeSupportReactions(a_, slot);

@@ -44,7 +44,7 @@ SlotBarLoads readSlotBarLoads(const Model& m, int slot)
     const int bars = std::max(m.barCount(), 0);
     const int count = m.BarLoadCount.inRange(slot) ? m.BarLoadCount(slot) : 0;
     std::vector<int> owner;
-    readSlotBarLoadTerms(m, slot, count, true, s.records, owner);
+    readSlotBarLoadTerms(m, slot, count, true, s.records, owner, &s.allFinite);
     for (int& b : owner)
         if (b < 1 || b > bars)
             b = 0;

@@ -48,14 +48,24 @@ struct SlotLoads {
 };
 
 
-SlotLoads readSlotLoads(const Model& m, int slot)
+SlotLoads readSlotLoads(const Analysis& a, int slot)
 {
+    const Model& m = a.model;
     SlotLoads s;
     const int bars = std::max(m.barCount(), 0);
     s.start.assign(std::size_t(bars) + 2, 0);
     const int count = m.BarLoadCount.inRange(slot) ? m.BarLoadCount(slot) : 0;
     if (count < 1)
         return s;
+    // Read for the slot already, and all numbers: the same terms.
+    if (const SlotBarLoads& kept = a.run.SlotLoads;
+        slot != 0 && a.run.SlotLoadsFor == slot && kept.allFinite && kept.start.size() == s.start.size()) {
+        s.start = kept.start;
+        s.list.reserve(kept.index.size());
+        for (const int k : kept.index)
+            s.list.push_back(&kept.records[std::size_t(k)]);
+        return s;
+    }
     std::vector<int> owner;
     readSlotBarLoadTerms(m, slot, count, false, s.terms, owner);
     // Counted per bar, then placed in the terms' order.
@@ -305,7 +315,7 @@ void formSlotLoads(Analysis& a, Int16 slot, bool equivalent, bool reduced)
     std::vector<double>& R = s.ReducedLoadVector;
     if (reduced)
         R.assign(std::size_t(s.FreeDofCount + 1), 0.0);
-    const SlotLoads loads = readSlotLoads(m, slot);
+    const SlotLoads loads = readSlotLoads(a, slot);
 
     auto add = [&](int code, double v) {
         const int eq = s.BarCodeNumbers[std::size_t(code)];

@@ -2,6 +2,7 @@
 #include "frame_fixture.h"
 
 #include "platform/testing/scripted_messages.h"
+#include "programs/planeframe/analysis/result_inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -235,6 +236,49 @@ TEST(LoadVector, EndForcesAndVectorFromOneReading)
         ASSERT_EQ(a.solver.ReducedLoadVector.size(), 4u);
         for (int i = 1; i <= 3; ++i)
             EXPECT_NEAR(a.solver.ReducedLoadVector[std::size_t(i)], vector[i], 1e-12) << together << " " << i;
+    }
+}
+
+// The load terms take the slot's loads read for its line passes when every
+// value is a number; a value that is none must reach them as it is, as in a
+// reading of their own (which does not turn it into 0).
+TEST(LoadVector, LoadsReadForTheSlotGiveTheSameTerms)
+{
+    Frame f;
+    f.section();
+    f.node(0, 0, 0, 0, 0);
+    f.node(4, 0);
+    f.bar(1, 2);
+    f.lineLoadZ(1, 1, 5, 5);
+    f.pointLoadZ(1, 1, 1, 10);
+    const double q12 = 5.0 * 16 / 12;
+    const double vector[4] = {0, 0, 11.5625, -(q12 + 1.875)};
+    for (bool finite : {true, false}) {
+        if (!finite)
+            f.m.BarLoadQzStart(1, 1) = Cell(std::nan(""));
+        std::vector<double> got[2];
+        for (int kept = 0; kept < 2; ++kept) {
+            Analysis a(f.m);
+            number(a);
+            if (kept) {
+                a.run.SlotLoads = readSlotBarLoads(f.m, 1);
+                a.run.SlotLoadsFor = 1;
+                EXPECT_EQ(a.run.SlotLoads.allFinite, finite);
+            }
+            FormSlotLoadTerms(a, 1);
+            got[kept] = a.solver.ReducedLoadVector;
+        }
+        ASSERT_EQ(got[0].size(), 4u);
+        ASSERT_EQ(got[1].size(), 4u);
+        for (int i = 1; i <= 3; ++i) {
+            if (finite)
+                EXPECT_NEAR(got[1][std::size_t(i)], vector[i], 1e-12) << i;
+            EXPECT_EQ(std::isnan(got[1][std::size_t(i)]), std::isnan(got[0][std::size_t(i)])) << i;
+            if (!std::isnan(got[0][std::size_t(i)]))
+                EXPECT_EQ(got[1][std::size_t(i)], got[0][std::size_t(i)]) << i;
+        }
+        if (!finite)
+            EXPECT_TRUE(std::isnan(got[1][3]));
     }
 }
 
