@@ -187,6 +187,8 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
     Model& m = a.model;
     const EndDisplacements& d = a.run.BarEnds;
     const int bars = std::max(m.barCount(), 0);
+    std::vector<BarShape> barShapes;
+    readBarShapes(m, bars, barShapes);
     SlotBarLoads own;
     const SlotBarLoads& loads = slotBarLoads(a, slot, own);
     ProgressSink* progress = a.progress();
@@ -283,7 +285,7 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
         allBuilt = allBuilt && !subBar;
         float* first = buf.data() + std::size_t(b - lo) * perBar;
         const BarRows r{first, first + points, first + 2 * points, first + 3 * points, first + 4 * points};
-        const BarShape g = barShapeOf(m, b);
+        const BarShape& g = barShapes[std::size_t(b)];
         const double L = g.L;
         const double u1 = d.BarEndDisplacementsGlobal(1, b), u2 = d.BarEndDisplacementsGlobal(2, b);
         const double u4 = d.BarEndDisplacementsGlobal(4, b), u5 = d.BarEndDisplacementsGlobal(5, b);

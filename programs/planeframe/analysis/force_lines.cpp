@@ -161,6 +161,8 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
 {
     Model& m = a.model;
     const int bars = std::max(m.barCount(), 0);
+    std::vector<BarShape> barShapes;
+    readBarShapes(m, bars, barShapes);
     SlotBarLoads own;
     const SlotBarLoads& loads = slotBarLoads(a, slot, own);
     ProgressSink* progress = a.progress();
@@ -252,7 +254,7 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
         }
         lined[std::size_t(b - lo)] = !subBar;
         allLined = allLined && !subBar;
-        const BarShape g = barShapeOf(m, b);
+        const BarShape& g = barShapes[std::size_t(b)];
         const double L = g.L;
         const bool hasLength = L != 0.0;
         // Positions stored in an earlier slot of the run stay; only the

@@ -21,6 +21,13 @@ BarShape barShapeOf(const Model& m, int bar)
     return s;
 }
 
+void readBarShapes(const Model& m, int bars, std::vector<BarShape>& shapes)
+{
+    shapes.resize(std::size_t(std::max(bars, 0)) + 1);
+    for (int b = 1; b <= bars; ++b)
+        shapes[std::size_t(b)] = barShapeOf(m, b);
+}
+
 double startSectionValue(const Model& m, int bar, int value)
 {
     const int sec = barNode(m, BarStartSection, bar);

@@ -21,6 +21,9 @@ inline double cellAt(const Array<Cell, 1>& a, int i)
     return std::isfinite(v) ? v : 0.0;
 }
 BarShape barShapeOf(const Model& m, int bar);
+// barShapeOf for bars 1..bars (index 0 unused), read in bar order: a pass
+// over many bars then finds each bar's shape in one place.
+void readBarShapes(const Model& m, int bars, std::vector<BarShape>& shapes);
 // Value of the bar's start cross-section (0 when there is none or it is no number).
 double startSectionValue(const Model& m, int bar, int value);
 // Hinge flag of a bar-table column: released only for exactly 1.
