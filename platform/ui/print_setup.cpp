@@ -1,11 +1,10 @@
 #include "platform/ui/print_setup.h"
 
 #include "platform/ui/form.h"
+#include "platform/ui/print_backend.h"
 #include "platform/ui/printer.h"
 
 #include <QGuiApplication>
-#include <QPrintDialog>
-#include <QPrinter>
 
 #include <cstdio>
 
@@ -61,48 +60,8 @@ bool runDialog(PrintSetupChoice& c, QWidget* owner)
         std::fprintf(stderr, "printer set-up without a window system: taken as cancelled\n");
         return false;
     }
-    QPrinter qp(QPrinter::HighResolution);
-    if (!c.pdfFile.isEmpty()) {
-        qp.setOutputFormat(QPrinter::PdfFormat);
-        qp.setOutputFileName(c.pdfFile);
-    } else if (!c.printerName.isEmpty()) {
-        qp.setPrinterName(c.printerName);
-    }
-    qp.setPageOrientation(c.orientation == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    qp.setPageSize(c.paperSize);
-    qp.setCopyCount(c.copies);
-    qp.setColorMode(c.colorMode == vbPRCMMonochrome ? QPrinter::GrayScale : QPrinter::Color);
-    QPrintDialog dialog(&qp, dialogOwner(owner));
-    dialog.setWindowTitle(QStringLiteral("Drucker einrichten"));
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    if (qp.outputFormat() == QPrinter::PdfFormat && !qp.outputFileName().isEmpty()) {
-        c.pdfFile = qp.outputFileName();
-        c.printerName.clear();
-    } else {
-        c.pdfFile.clear();
-        c.printerName = qp.printerName();
-    }
-    c.orientation = qp.pageLayout().orientation() == QPageLayout::Landscape ? vbPRORLandscape : vbPRORPortrait;
-    c.paperSize = qp.pageLayout().pageSize();
-    c.copies = qp.copyCount();
-    c.pageRange = qp.printRange() == QPrinter::PageRange;
-    c.fromPage = qp.fromPage();
-    c.toPage = qp.toPage();
-    c.colorMode = qp.colorMode() == QPrinter::GrayScale ? vbPRCMMonochrome : vbPRCMColor;
-    switch (qp.duplex()) {
-    case QPrinter::DuplexLongSide:
-        c.duplex = vbPRDPVertical;
-        break;
-    case QPrinter::DuplexShortSide:
-        c.duplex = vbPRDPHorizontal;
-        break;
-    default:
-        c.duplex = vbPRDPSimplex;
-        break;
-    }
-    return true;
+    const PrintBackend* backend = printBackend();
+    return backend && backend->runDialog(c, dialogOwner(owner));
 }
 
 } // namespace

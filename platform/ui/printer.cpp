@@ -4,13 +4,13 @@
 #include "platform/core/message_box.h"
 #include "platform/ui/canvas_painter.h"
 #include "platform/ui/painted_canvas_impl.h"
+#include "platform/ui/print_backend.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -88,7 +88,8 @@ QString Printer::DeviceName() const
         return pdfPath_;
     if (!printerName_.isEmpty())
         return printerName_;
-    return QPrinterInfo::defaultPrinterName();
+    const PrintBackend* backend = printBackend();
+    return backend ? backend->defaultPrinterName() : QString();
 }
 
 bool Printer::available() const
@@ -96,10 +97,13 @@ bool Printer::available() const
     if (!usePrinter_)
         return !pdfPath_.isEmpty();
     if (!available_) {
-        if (printerName_.isEmpty())
-            available_ = !QPrinterInfo::defaultPrinterName().isEmpty();
+        const PrintBackend* backend = printBackend();
+        if (!backend)
+            available_ = false;
+        else if (printerName_.isEmpty())
+            available_ = !backend->defaultPrinterName().isEmpty();
         else
-            available_ = QPrinterInfo::availablePrinterNames().contains(printerName_);
+            available_ = backend->printerNames().contains(printerName_);
     }
     return *available_;
 }
@@ -146,9 +150,7 @@ QPageLayout Printer::pageLayout() const
         orientation_ == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     if (usePrinter_ && available()) {
         // The printer's own paper and printable area.
-        QPrinter probe(QPrinter::HighResolution);
-        probe.setPrinterName(DeviceName());
-        layout_ = probe.pageLayout();
+        layout_ = printBackend()->printerLayout(DeviceName());
         layout_->setPageSize(paper_, layout_->minimumMargins());
         layout_->setOrientation(o);
         return *layout_;
@@ -181,16 +183,13 @@ QPainter* Printer::painter()
     documentFile_ = tmp.fileName();
     tmp.close();
 
-    auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    device->setOutputFormat(QPrinter::PdfFormat);
-    device->setOutputFileName(documentFile_);
-    device->setResolution(int(deviceDpi));
-    device->setFullPage(false);
-    device->setPageLayout(pageLayout());
-    device->setColorMode(colorMode_ == vbPRCMMonochrome ? QPrinter::GrayScale : QPrinter::Color);
-    device->setCreator(QStringLiteral("bramil"));
+    const PrintBackend* backend = printBackend();
+    std::unique_ptr<QPagedPaintDevice> device =
+        backend ? backend->pdfDevice(documentFile_, int(deviceDpi), pageLayout(), colorMode_ == vbPRCMMonochrome,
+                                     QStringLiteral("bramil"))
+                : nullptr;
     auto p = std::make_unique<QPainter>();
-    if (!p->begin(device.get())) {
+    if (!device || !p->begin(device.get())) {
         QFile::remove(documentFile_);
         documentFile_.clear();
         return nullptr;

@@ -10,8 +10,8 @@
 #include <memory>
 #include <optional>
 
+class QPagedPaintDevice;
 class QPainter;
-class QPrinter;
 
 namespace platform {
 
@@ -108,7 +108,7 @@ private:
     int page_ = 1;
     // The document being drawn: a PDF, the target file itself or a temporary
     // one that goes to the printer at EndDoc.
-    std::unique_ptr<QPrinter> device_;
+    std::unique_ptr<QPagedPaintDevice> device_;
     std::unique_ptr<QPainter> painter_;
     QString documentFile_;
     // Asking CUPS for the printable area is slow; kept until the target changes.
