@@ -58,6 +58,9 @@ struct SlotLineStore {
     // mapPlan, -1 not worked out.
     std::array<std::vector<int>, 2> mapPlanAt;
     std::vector<std::int32_t> mapPlan;
+    // The same read by the carrying back in a pass, as runs of points whose
+    // sources step evenly (sub_bar_results.cpp).
+    std::vector<std::int32_t> carryRuns;
     // Per bar as entered, what its line passes carried back already: 1 the
     // force lines, 2 the displacement lines (emptied at the slot's end).
     std::vector<char> carried;

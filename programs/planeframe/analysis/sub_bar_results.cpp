@@ -186,16 +186,18 @@ enum class Kind { Haunched, Bedded };
 constexpr std::int32_t kStore = kMaxSubBars, kZero = kMaxSubBars + 1;
 // entered, count, the sub-bars, whether every source lies in the store or
 // in the bar's own lines (its first sub-bar keeps its number)
-constexpr std::size_t kPlanHead = 3 + kMaxSubBars;
+constexpr std::size_t kPlanHead = 4 + kMaxSubBars;
 constexpr std::size_t kPlanStoreOrOwn = 2 + kMaxSubBars;
+// Start of the plan's runs in carryRuns, -1 not worked out.
+constexpr std::size_t kPlanRuns = 3 + kMaxSubBars;
 
-const std::int32_t* planOf(SlotLineStore& store, Kind kind, int b, const SubBars& sub)
+std::int32_t* planOf(SlotLineStore& store, Kind kind, int b, const SubBars& sub)
 {
     std::vector<int>& at = store.mapPlanAt[kind == Kind::Haunched ? 0 : 1];
     if (at.size() <= std::size_t(b))
         at.resize(std::size_t(b) + 1, -1);
     if (at[std::size_t(b)] >= 0) {
-        const std::int32_t* p = store.mapPlan.data() + at[std::size_t(b)];
+        std::int32_t* p = store.mapPlan.data() + at[std::size_t(b)];
         bool same = p[0] == store.entered && p[1] == sub.count;
         for (int k = 0; k < sub.count && same; ++k)
             same = p[2 + k] == sub.bar[std::size_t(k)];
@@ -245,6 +247,7 @@ const std::int32_t* planOf(SlotLineStore& store, Kind kind, int b, const SubBars
         storeOrOwn = storeOrOwn && storeOrOwnAt(e) && storeOrOwnAt(e + 2);
     }
     store.mapPlan[start + kPlanStoreOrOwn] = storeOrOwn;
+    store.mapPlan[start + kPlanRuns] = -1;
     return store.mapPlan.data() + start;
 }
 
@@ -476,6 +479,7 @@ bool layOutSubBarLines(Analysis& a)
     for (std::vector<int>& at : store.mapPlanAt)
         at.clear();
     store.mapPlan.clear();
+    store.carryRuns.clear();
     store.laidOutFor = store.read;
     store.laidOutEveryPoint = every;
     store.laidOutBars = bars;
@@ -511,6 +515,63 @@ void endSlotLines(Analysis& a, int slot)
     takeSlotExtremes(a, slot);
 }
 
+namespace {
+
+// A plan whose every source lies in the slot store or in the bar's own lines,
+// as runs of points: first point, count, source, step. A source from 0 on is
+// a place in the store, below 0 the bar's own point -1 - source. The left
+// sources' runs come first, then the right ones'; their counts at `at`.
+constexpr int kRunFields = 4;
+
+int carryRunsOf(SlotLineStore& store, std::int32_t* plan)
+{
+    if (plan[kPlanRuns] >= 0)
+        return plan[kPlanRuns];
+    const std::int32_t* e = plan + kPlanHead;
+    std::vector<std::int32_t>& runs = store.carryRuns;
+    const int at = int(runs.size());
+    runs.resize(runs.size() + 2, 0);
+    for (int side = 0; side < 2; ++side) {
+        int count = 0;
+        auto source = [&](int J) {
+            const std::int32_t* f = e + 4 * J + 2 * side;
+            return f[0] == 0 ? -1 - f[1] : f[1];
+        };
+        for (int J = 0; J <= ResultPoints;) {
+            const std::int32_t from = source(J);
+            int n = 1, step = 0;
+            if (J < ResultPoints && (source(J + 1) < 0) == (from < 0)) {
+                step = (source(J + 1) - from) * (from < 0 ? -1 : 1);
+                while (J + n <= ResultPoints && (source(J + n) < 0) == (from < 0) &&
+                       source(J + n) == from + (from < 0 ? -1 : 1) * step * n)
+                    ++n;
+            }
+            runs.insert(runs.end(), {J, n, from, step});
+            ++count;
+            J += n;
+        }
+        runs[std::size_t(at + side)] = count;
+    }
+    plan[kPlanRuns] = at;
+    return at;
+}
+
+// Points first .. last of `out` from a side's runs.
+template <bool map>
+void carryRuns(const std::int32_t* runs, int count, int last, const float* own, const float* kept, float* out)
+{
+    for (int r = 0; r < count; ++r, runs += kRunFields) {
+        const int first = runs[0], end = std::min(runs[0] + runs[1], last + 1);
+        const std::int32_t from = runs[2];
+        const int step = runs[3];
+        const float* s = from < 0 ? own + (-1 - from) : kept + from;
+        for (int J = first; J < end; ++J, s += step)
+            out[J] = map ? mapped(*s) : *s;
+    }
+}
+
+} // namespace
+
 bool carryBackInPass(Analysis& a, int slot, int b, bool forces, float* const* rows)
 {
     Model& m = a.model;
@@ -529,10 +590,14 @@ bool carryBackInPass(Analysis& a, int slot, int b, bool forces, float* const* ro
         return false;
     if (!linesHold(modelLines(m), slot, b))
         return false;
-    const std::int32_t* plan = planOf(store, kind, b, sub);
+    std::int32_t* plan = planOf(store, kind, b, sub);
     if (!plan[kPlanStoreOrOwn])
         return false;
-    const std::int32_t* e = plan + kPlanHead;
+    const int at = carryRunsOf(store, plan);
+    const std::int32_t* left = store.carryRuns.data() + at + 2;
+    const int leftCount = store.carryRuns[std::size_t(at)];
+    const std::int32_t* right = left + kRunFields * leftCount;
+    const int rightCount = store.carryRuns[std::size_t(at) + 1];
     // The bar's own values (its first sub-bar's) are read before any is
     // written, as at the slot's end.
     constexpr std::size_t points = ResultPoints + 1;
@@ -540,24 +605,21 @@ bool carryBackInPass(Analysis& a, int slot, int b, bool forces, float* const* ro
     std::array<float, 6 * points> own;
     for (std::size_t n = 0; n < lines; ++n)
         std::copy_n(rows[n], points, own.data() + n * points);
-    auto value = [&](std::size_t n, const std::int32_t* f) {
-        return f[0] == 0 ? own[n * points + std::size_t(f[1])] : store.values[firstValues + n][std::size_t(f[1])];
-    };
     if (forces) {
         for (std::size_t n = 0; n < 3; ++n) {
             float* L = rows[n];
             float* R = rows[3 + n];
-            for (int J = 0; J < ResultPoints; ++J) {
-                L[J] = mapped(value(n, e + 4 * J));
-                R[J] = mapped(value(3 + n, e + 4 * J + 2));
-            }
+            carryRuns<true>(left, leftCount, ResultPoints, own.data() + n * points,
+                            store.values[firstValues + n].data(), L);
+            carryRuns<true>(right, rightCount, ResultPoints - 1, own.data() + (3 + n) * points,
+                            store.values[firstValues + 3 + n].data(), R);
             // At the bar end the right values repeat the left ones.
-            L[ResultPoints] = R[ResultPoints] = mapped(value(n, e + 4 * ResultPoints));
+            R[ResultPoints] = L[ResultPoints];
         }
     } else {
         for (std::size_t n = 0; n < 5; ++n)
-            for (int J = 0; J <= ResultPoints; ++J)
-                rows[n][J] = value(n, e + 4 * J + 2);
+            carryRuns<false>(right, rightCount, ResultPoints, own.data() + n * points,
+                             store.values[firstValues + n].data(), rows[n]);
     }
     if (store.carried.size() <= std::size_t(b))
         store.carried.resize(std::size_t(b) + 1, 0);
