@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QPalette>
 #include <QTimer>
@@ -87,6 +88,7 @@ SplashWindow::SplashWindow(platform::Form* mainWindow, const SplashLook& look)
     Version = label(look.version);
     Beschreibung = label(look.description);
     Hersteller = label(look.maker);
+    column_ = column;
 
     Timer1 = new platform::FormTimer(this);
     Timer1->setEnabled(false);
@@ -97,7 +99,17 @@ SplashWindow::SplashWindow(platform::Form* mainWindow, const SplashLook& look)
 QPointer<SplashWindow> SplashWindow::showFirst(const SplashLook& look)
 {
     QPointer<SplashWindow> splash(new SplashWindow(nullptr, look));
+    // The window goes to the window system before its stacked lines are laid
+    // out, so that their fonts load while it is being mapped; its size is
+    // fixed already, and nothing is painted before the lines have their places.
+    QLayout* column = splash->column_;
+    if (column)
+        column->setEnabled(false);
     splash->show();
+    if (column) {
+        column->setEnabled(true);
+        column->activate();
+    }
     // Painted now: the main window's construction holds the event loop. A
     // window system maps the window and exposes it some time after show(), so
     // one pass of the events may come too early; the wait ends at the first

@@ -12,6 +12,7 @@
 
 class QEventLoop;
 class QLabel;
+class QLayout;
 class QPainter;
 
 namespace platform {
@@ -99,6 +100,8 @@ private:
     // Closed before a main window was handed over (showBehind shows it).
     bool closedWithoutMain_ = false;
     bool painted_ = false;
+    // The column of the stacked lines, if any.
+    QLayout* column_ = nullptr;
     // showFirst's wait for the first paint.
     QEventLoop* paintWait_ = nullptr;
 };

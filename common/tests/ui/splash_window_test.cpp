@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -178,6 +179,46 @@ TEST(SplashWindow, ShownFirstIsPaintedAlsoWhenExposedLate)
     ASSERT_TRUE(splash);
     EXPECT_TRUE(paintedOnReturn);
     EXPECT_TRUE(splash->isVisible());
+    splash->Timer1_Timer();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Its lines are laid out after the window went to the window system; the
+// first paint finds every line in its place in the column.
+class FirstPaint : public QObject {
+public:
+    std::vector<QRect> lines;
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* splash = qobject_cast<common::SplashWindow*>(o);
+        if (splash && e->type() == QEvent::Paint && lines.empty())
+            for (const QLabel* l : {splash->Programmname, splash->Version, splash->Beschreibung, splash->Hersteller})
+                lines.push_back(l->geometry());
+        return false;
+    }
+};
+
+TEST(SplashWindow, ShownFirstIsPaintedWithItsLinesInPlace)
+{
+    FirstPaint display;
+    qApp->installEventFilter(&display);
+    const QPointer<common::SplashWindow> splash = common::SplashWindow::showFirst(
+        common::SplashTexts{QStringLiteral("Titel"), QStringLiteral("Version 1"), QStringLiteral("Beschreibung"),
+                            QStringLiteral("Hersteller")});
+    qApp->removeEventFilter(&display);
+    ASSERT_TRUE(splash);
+    ASSERT_EQ(display.lines.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_GT(display.lines[i].height(), 0) << i;
+        EXPECT_GT(display.lines[i].width(), splash->width() / 2) << i;
+        if (i > 0) {
+            EXPECT_GE(display.lines[i].top(), display.lines[i - 1].bottom()) << i;
+        }
+    }
+    // The column does not move or grow the window.
+    EXPECT_EQ(splash->minimumSize(), splash->maximumSize());
+    EXPECT_EQ(splash->size(), splash->minimumSize());
     splash->Timer1_Timer();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
