@@ -28,6 +28,15 @@ void number(Analysis& a)
     ComputeBandwidth(a);
 }
 
+// A cantilever of 4 m clamped at node 1.
+void cantilever(Frame& f)
+{
+    f.section();
+    f.node(0, 0, 0, 0, 0);
+    f.node(4, 0);
+    f.bar(1, 2);
+}
+
 } // namespace
 
 TEST(Numbering, TwoBarBeamWithMomentHinge)
@@ -164,10 +173,7 @@ TEST(LoadVector, CantileverPointForceAndNodeLoad)
     // Clamped-end shares of 10 kN at 1 m on the free end: 1.5625 and
     // -1.875; plus 5 kN on the node.
     Frame f;
-    f.section();
-    f.node(0, 0, 0, 0, 0);
-    f.node(4, 0);
-    f.bar(1, 2);
+    cantilever(f);
     f.pointLoadZ(1, 1, 1, 10);
     f.nodeLoad(1, 2, 0, 5);
     f.nodeLoad(1, 1, 7, 7, 7); // on the support: not part of the system
@@ -212,10 +218,7 @@ TEST(LoadVector, EndForcesAndVectorFromOneReading)
     // qL^2/12 + Pab^2/L^2 = 6.6667 + 5.625; end 10 + Pa^2(3b+a)/L^3 = 10 +
     // 1.5625, -(6.6667 + Pa^2b/L^2 = 1.875).
     Frame f;
-    f.section();
-    f.node(0, 0, 0, 0, 0);
-    f.node(4, 0);
-    f.bar(1, 2);
+    cantilever(f);
     f.lineLoadZ(1, 1, 5, 5);
     f.pointLoadZ(1, 1, 1, 10);
     f.nodeLoad(1, 2, 0, 5);
@@ -245,10 +248,7 @@ TEST(LoadVector, EndForcesAndVectorFromOneReading)
 TEST(LoadVector, LoadsReadForTheSlotGiveTheSameTerms)
 {
     Frame f;
-    f.section();
-    f.node(0, 0, 0, 0, 0);
-    f.node(4, 0);
-    f.bar(1, 2);
+    cantilever(f);
     f.lineLoadZ(1, 1, 5, 5);
     f.pointLoadZ(1, 1, 1, 10);
     const double q12 = 5.0 * 16 / 12;
