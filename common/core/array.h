@@ -241,6 +241,38 @@ public:
         if constexpr (!plain)
             std::fill(marks_.get(), marks_.get() + markWords(), ~std::uint64_t(0));
     }
+    // Calls f(first, last) for the runs of elements in [lo, hi) that may
+    // hold something: of marked chunks only, so that what was never written
+    // is not read (a read maps a page in).
+    template <typename F>
+    void forMarkedIn(std::size_t lo, std::size_t hi, F f) const
+    {
+        hi = std::min(hi, n_);
+        if (lo >= hi)
+            return;
+        if constexpr (plain) {
+            f(lo, hi);
+        } else {
+            for (std::size_t c = lo >> kChunkShift; c <= (hi - 1) >> kChunkShift; ++c)
+                if (marked(c))
+                    f(std::max(lo, c << kChunkShift), std::min(hi, (c + 1) << kChunkShift));
+        }
+    }
+    // Forgets the marks of the chunks wholly inside [lo, hi), which the
+    // caller has emptied: destroying or copying the storage later does not
+    // read them (pages given back would come in again as zero pages).
+    void unmarkWithin(std::size_t lo, std::size_t hi) noexcept
+    {
+        if constexpr (!plain) {
+            hi = std::min(hi, n_);
+            const std::size_t chunk = std::size_t(1) << kChunkShift;
+            const std::size_t first = (lo + chunk - 1) >> kChunkShift;
+            // The last chunk may be short: it is whole when it ends at n_.
+            const std::size_t end = hi == n_ ? (hi + chunk - 1) >> kChunkShift : hi >> kChunkShift;
+            for (std::size_t c = first; c < end; ++c)
+                marks_[c >> 6] &= ~(std::uint64_t(1) << (c & 63));
+        }
+    }
 
     T* data() noexcept { return p_; }
     const T* data() const noexcept { return p_; }
@@ -403,9 +435,15 @@ public:
                 T* from = data_.data() + std::size_t(r - bounds_[0].lo) * oldCols;
                 T* to = nd.data() + std::size_t(r - rows.lo) * newCols;
                 for (int c = colLo; c <= last; ++c) {
-                    to[std::size_t(c - columns.lo)] = std::move(from[std::size_t(c - bounds_[1].lo)]);
-                    if constexpr (ArrayAllocator<T>::zeroed)
+                    T& value = from[std::size_t(c - bounds_[1].lo)];
+                    if constexpr (ArrayAllocator<T>::zeroed) {
+                        // An empty element is there already, and writing it
+                        // would bring in a page that holds nothing.
+                        if (detail::allZeroBytes(value))
+                            continue;
                         nd.mark(std::size_t(to - nd.data()) + std::size_t(c - columns.lo));
+                    }
+                    to[std::size_t(c - columns.lo)] = std::move(value);
                 }
             }
         }
@@ -464,13 +502,16 @@ public:
         if (hi < lo || data_.empty())
             return;
         const std::size_t per = data_.size() / std::size_t(b.count());
-        T* first = data_.data() + std::size_t(lo - b.lo) * per;
+        const std::size_t start = std::size_t(lo - b.lo) * per;
         const std::size_t n = std::size_t(hi - lo + 1) * per;
-        for (std::size_t i = 0; i < n; ++i)
-            if (!ArrayAllocator<T>::zeroed || !detail::allZeroBytes(first[i]))
-                first[i] = T{};
-        if constexpr (ArrayAllocator<T>::zeroed)
+        T* first = data_.data() + start;
+        if constexpr (ArrayAllocator<T>::zeroed) {
+            emptyMarked(start, start + n);
             detail::releaseZeroed(data_.data(), data_.capacity() * sizeof(T), first, n * sizeof(T));
+        } else {
+            for (std::size_t i = 0; i < n; ++i)
+                first[i] = T{};
+        }
     }
     // Empties every element whose first index is from, as emptySlices does,
     // and hands its pages on to the elements of first index to, which hold
@@ -486,10 +527,9 @@ public:
         if constexpr (ArrayAllocator<T>::zeroed) {
             if (to != from && to >= b.lo && to <= b.hi) {
                 const std::size_t per = data_.size() / std::size_t(b.count());
-                T* first = data_.data() + std::size_t(from - b.lo) * per;
-                for (std::size_t i = 0; i < per; ++i)
-                    if (!detail::allZeroBytes(first[i]))
-                        first[i] = T{};
+                const std::size_t start = std::size_t(from - b.lo) * per;
+                T* first = data_.data() + start;
+                emptyMarked(start, start + per);
                 T* target = data_.data() + std::size_t(to - b.lo) * per;
                 if (!detail::movePages(data_.data(), data_.capacity() * sizeof(T), first, target, per * sizeof(T)))
                     detail::releaseZeroed(data_.data(), data_.capacity() * sizeof(T), first, per * sizeof(T));
@@ -539,6 +579,20 @@ private:
         for (const Bounds& x : b)
             n *= std::size_t(x.count());
         return n;
+    }
+
+    // Empties the elements [lo, hi) of zeroed storage, visiting only those
+    // that may hold something, and forgets the marks of the chunks emptied
+    // whole.
+    void emptyMarked(std::size_t lo, std::size_t hi)
+    {
+        T* p = data_.data();
+        data_.forMarkedIn(lo, hi, [p](std::size_t first, std::size_t last) {
+            for (std::size_t i = first; i < last; ++i)
+                if (!detail::allZeroBytes(p[i]))
+                    p[i] = T{};
+        });
+        data_.unmarkWithin(lo, hi);
     }
 
     [[gnu::always_inline]] std::size_t offset(const std::array<int, N>& ix) const

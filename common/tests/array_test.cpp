@@ -240,6 +240,56 @@ TEST(Array, SliceEmptiedIntoAnotherLeavesBothEmpty)
     }
 }
 
+// What a table of cells has emptied is neither read nor written again:
+// copying it later (as freeing it does) leaves the pages of an emptied slice
+// and of one emptied into another out of memory, where a read would bring
+// each in as a zero page; and widening the rows in use writes only the cells
+// that hold something.
+TEST(Array, EmptiedCellsAreNotTouchedAgain)
+{
+    QFile thp(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
+    if (thp.open(QIODevice::ReadOnly) && thp.readAll().contains("[always]"))
+        GTEST_SKIP() << "huge pages for every mapping: a touched page is 2 MiB";
+    using common::Cell;
+    const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    // Pages in memory among the whole pages of [from, to].
+    auto resident = [page](const void* from, const void* to) {
+        const std::uintptr_t first = (std::uintptr_t(from) + page - 1) / page * page;
+        const std::uintptr_t end = std::uintptr_t(to) / page * page;
+        std::vector<unsigned char> in(end > first ? (end - first) / page : 0);
+        if (!in.empty()) {
+            EXPECT_EQ(mincore(reinterpret_cast<void*>(first), end - first, in.data()), 0);
+        }
+        std::size_t n = 0;
+        for (unsigned char r : in)
+            n += r & 1;
+        return n;
+    };
+
+    Array<Cell, 2> c(Bounds{1, 8}, Bounds{1, 4096});
+    for (int i : {1, 2, 3, 4, 5, 7, 8})
+        for (int j = 1; j <= 4096; ++j)
+            c(i, j) = j % 7 == 0 ? Cell(QStringLiteral("Last %1").arg(j)) : Cell(i + j * 0.5);
+    c.emptySlices(3, 3);
+    c.emptySliceInto(5, 6);
+    ASSERT_GT(resident(&c(2, 1), &c(2, 4096)), 40u);
+    const Array<Cell, 2> copy = c;
+    EXPECT_EQ(resident(&c(3, 1), &c(3, 4096)), 0u);
+    EXPECT_EQ(resident(&c(5, 1), &c(5, 4096)), 0u);
+    EXPECT_TRUE(copy(3, 7).isEmpty());
+    EXPECT_TRUE(copy(5, 4095).isEmpty());
+    EXPECT_EQ(copy(4, 4095).textValue(), QStringLiteral("Last 4095"));
+    EXPECT_EQ(copy(7, 1).num(), 7.5);
+
+    Array<Cell, 2> t(Bounds{1, 4}, Bounds{1, 4096});
+    for (int i = 1; i <= 4; ++i)
+        t(i, 1) = Cell(QStringLiteral("Lastfall %1").arg(i));
+    t.redimPreserveUsed(Bounds{1, 4}, Bounds{1, 8192}, [](int) { return 4096; });
+    EXPECT_EQ(resident(&t(2, 2), &t(2, 8192)), 0u);
+    EXPECT_EQ(t(2, 1).textValue(), QStringLiteral("Lastfall 2"));
+    EXPECT_TRUE(t(2, 4096).isEmpty());
+}
+
 // However a text gets into a table of cells, a copy carries it, compares
 // equal until one side changes, and freeing either releases it (a leak
 // would fail the run). Each way writes far from the table's start.

@@ -271,14 +271,17 @@ TEST(LoadVector, LoadsReadForTheSlotGiveTheSameTerms)
         ASSERT_EQ(got[0].size(), 4u);
         ASSERT_EQ(got[1].size(), 4u);
         for (int i = 1; i <= 3; ++i) {
-            if (finite)
+            if (finite) {
                 EXPECT_NEAR(got[1][std::size_t(i)], vector[i], 1e-12) << i;
+            }
             EXPECT_EQ(std::isnan(got[1][std::size_t(i)]), std::isnan(got[0][std::size_t(i)])) << i;
-            if (!std::isnan(got[0][std::size_t(i)]))
+            if (!std::isnan(got[0][std::size_t(i)])) {
                 EXPECT_EQ(got[1][std::size_t(i)], got[0][std::size_t(i)]) << i;
+            }
         }
-        if (!finite)
+        if (!finite) {
             EXPECT_TRUE(std::isnan(got[1][3]));
+        }
     }
 }
 
