@@ -227,6 +227,13 @@ double cpuSeconds()
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
+long minorFaults()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_minflt;
+}
+
 double median(std::vector<double> t)
 {
     if (t.empty())
@@ -261,6 +268,9 @@ struct Form {
 
 struct FormFigures {
     double runSeconds = 0, cpuSeconds = 0, modelMB = 0, peakMB = 0, linesMB = 0, bareSeconds = 0;
+    // Freeing the model after the run, and the pages that brings in.
+    double freeSeconds = 0;
+    long freeFaults = 0, runFaults = 0;
     int sets = 0, passes = 0, factorisations = 0, equations = 0, bandwidth = 0, bars = 0;
     std::uint64_t digest = 0;
 };
@@ -333,53 +343,63 @@ FormFigures runForm(const Form& form, int bays, int storeys, int repetitions, bo
     AnswerYes yes;
     platform::Context::instance().setMessagePresenter(&yes);
     FormFigures fig;
-    std::vector<double> times, cpu;
+    std::vector<double> times, cpu, freeTimes;
     for (int rep = 0; rep < repetitions; ++rep) {
         malloc_trim(0);
         auto f = std::make_unique<Frame>();
         buildCapacityFrame(*f, bays, storeys);
         if (form.haunched > 0 || form.bedded > 0)
             subdivideCapacityFrame(*f, form.haunched, form.bedded);
-        Analysis a(f->m);
-        CalculationRun run(a);
-        run.Form_Load();
-        run.Option1_Click(form.option);
-        const double model = statusMB("VmRSS:");
-        resetPeak();
-        const auto t0 = std::chrono::steady_clock::now();
-        const double c0 = cpuSeconds();
-        run.ComStartCal_Click();
-        cpu.push_back(cpuSeconds() - c0);
-        times.push_back(seconds(t0));
-        const double peak = peakMB();
-        if (!f->m.ResultsPresent) {
-            failed = true;
-            std::printf("FAILED: the run of form \"%s\" did not finish (last message: %s)\n", form.name,
-                        qPrintable(yes.last));
-            break;
+        {
+            Analysis a(f->m);
+            CalculationRun run(a);
+            run.Form_Load();
+            run.Option1_Click(form.option);
+            const double model = statusMB("VmRSS:");
+            resetPeak();
+            const auto t0 = std::chrono::steady_clock::now();
+            const double c0 = cpuSeconds();
+            const long faults0 = minorFaults();
+            run.ComStartCal_Click();
+            fig.runFaults = minorFaults() - faults0;
+            cpu.push_back(cpuSeconds() - c0);
+            times.push_back(seconds(t0));
+            const double peak = peakMB();
+            if (!f->m.ResultsPresent) {
+                failed = true;
+                std::printf("FAILED: the run of form \"%s\" did not finish (last message: %s)\n", form.name,
+                            qPrintable(yes.last));
+                break;
+            }
+            fig.modelMB = model;
+            fig.peakMB = std::max(fig.peakMB, peak);
+            fig.linesMB = linesFilledMB(f->m);
+            fig.sets = f->m.ResultSetCount;
+            fig.bars = f->m.barCount();
+            fig.passes = a.solver.Substitutions;
+            fig.factorisations = a.solver.Factorisations;
+            fig.equations = a.solver.FreeDofCount;
+            fig.bandwidth = a.solver.Bandwidth;
+            fig.digest = resultDigest(f->m);
+            if (rep == 0 && bareSolves) {
+                // The last pass's matrix stands for every pass's: one bare
+                // solve of it per pass of the run. Assembled again, as the run
+                // keeps only its factor.
+                a.solver.ReuseFactorisation = false;
+                AssembleBandStiffnessMatrix(a);
+                const double one = bareSolveSeconds(a.solver.BandStiffness, a.solver.ReducedLoadVector,
+                                                    repetitions > 1 ? 21 : 3);
+                fig.bareSeconds = one * fig.passes;
+            }
         }
-        fig.modelMB = model;
-        fig.peakMB = std::max(fig.peakMB, peak);
-        fig.linesMB = linesFilledMB(f->m);
-        fig.sets = f->m.ResultSetCount;
-        fig.bars = f->m.barCount();
-        fig.passes = a.solver.Substitutions;
-        fig.factorisations = a.solver.Factorisations;
-        fig.equations = a.solver.FreeDofCount;
-        fig.bandwidth = a.solver.Bandwidth;
-        fig.digest = resultDigest(f->m);
-        if (rep == 0 && bareSolves) {
-            // The last pass's matrix stands for every pass's: one bare
-            // solve of it per pass of the run. Assembled again, as the run
-            // keeps only its factor.
-            a.solver.ReuseFactorisation = false;
-            AssembleBandStiffnessMatrix(a);
-            const double one = bareSolveSeconds(a.solver.BandStiffness, a.solver.ReducedLoadVector,
-                                                repetitions > 1 ? 21 : 3);
-            fig.bareSeconds = one * fig.passes;
-        }
+        const long faults0 = minorFaults();
+        const auto t1 = std::chrono::steady_clock::now();
+        f.reset();
+        freeTimes.push_back(seconds(t1));
+        fig.freeFaults = minorFaults() - faults0;
     }
     platform::Context::instance().setMessagePresenter(nullptr);
+    fig.freeSeconds = median(freeTimes);
     fig.runSeconds = median(times);
     fig.cpuSeconds = median(cpu);
     return fig;
@@ -549,10 +569,11 @@ int main(int argc, char** argv)
                 each[k].push_back(runForm(forms[1 + k], bays, storeys, 1, rep == 0));
         for (auto& runsOfForm : each) {
             FormFigures g = runsOfForm.front();
-            std::vector<double> wall, cpu;
+            std::vector<double> wall, cpu, freeing;
             for (const FormFigures& r : runsOfForm) {
                 wall.push_back(r.runSeconds);
                 cpu.push_back(r.cpuSeconds);
+                freeing.push_back(r.freeSeconds);
                 g.peakMB = std::max(g.peakMB, r.peakMB);
                 if (r.digest != g.digest) {
                     failed = true;
@@ -561,6 +582,7 @@ int main(int argc, char** argv)
             }
             g.runSeconds = median(wall);
             g.cpuSeconds = median(cpu);
+            g.freeSeconds = median(freeing);
             figures.push_back(g);
         }
     }
@@ -579,6 +601,8 @@ int main(int argc, char** argv)
         std::printf("    results:       digest %016llx\n", static_cast<unsigned long long>(g.digest));
         std::printf("    memory:        model %.1f MiB before the run, peak %.1f MiB = %.2f x (model + lines)\n",
                     g.modelMB, g.peakMB, g.peakMB / (g.modelMB + g.linesMB));
+        std::printf("    freed after:   %.1f ms, %ld page faults (the run itself %ld)\n", g.freeSeconds * 1000,
+                    g.freeFaults, g.runFaults);
     }
 
     if (figures.size() == 3) {
