@@ -105,6 +105,7 @@ void TextReader::restart()
     failed_ = false;
     failure_ = Failure::None;
     lastField_ = 0;
+    lineEnds_ = 0;
     failureLine_ = 0;
     failureReason_.clear();
 }
@@ -243,13 +244,20 @@ BRAMIL_UNTRACED bool TextReader::next(RawField& f)
             ++pos_;
         } else if (t[pos_] == '\r') {
             ++pos_;
+            ++lineEnds_;
             if (pos_ < n && t[pos_] == '\n')
                 ++pos_;
         } else if (t[pos_] == '\n') {
             ++pos_;
+            ++lineEnds_;
         }
     }
     return true;
+}
+
+int TextReader::currentLine() const
+{
+    return 1 + int(std::count(bytes_.constBegin(), bytes_.constBegin() + std::min(pos_, bytes_.size()), '\n'));
 }
 
 bool TextReader::onlyBlankLinesLeft() const
@@ -520,10 +528,13 @@ bool TextReader::readLine(QString& out)
     const qsizetype n = bytes_.size();
     if (pos_ >= n)
         return failPastEnd();
+    lastField_ = pos_;
     const qsizetype end = std::min(find('\r', pos_, nextCr_), find('\n', pos_, nextLf_));
     out = end > pos_ ? platform::fromWindows1252(QByteArray::fromRawData(bytes_.constData() + pos_, end - pos_))
                      : QStringLiteral("");
     pos_ = end;
+    if (pos_ < n)
+        ++lineEnds_;
     if (pos_ < n && bytes_[pos_] == '\r')
         ++pos_;
     if (pos_ < n && bytes_[pos_] == '\n')

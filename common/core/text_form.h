@@ -70,6 +70,11 @@ public:
     // True when nothing but blanks and line ends is left (an editor's or an
     // older writer's trailing empty line).
     bool onlyBlankLinesLeft() const;
+    // Line ends read as the end of a field (not those inside a quoted text):
+    // a record written as one line takes exactly one.
+    int lineEndsRead() const { return lineEnds_; }
+    // The line (from 1) on which the next field starts.
+    int currentLine() const;
     // True when any read since construction failed.
     bool failed() const { return failed_; }
     // How the first failed read failed: past the end of the text, on a
@@ -133,6 +138,7 @@ private:
     Failure failure_ = Failure::None;
     // Where the field read last starts, for the line of a failure.
     qsizetype lastField_ = 0;
+    int lineEnds_ = 0;
     int failureLine_ = 0;
     QString failureReason_;
 };
