@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -82,11 +83,17 @@ inline std::vector<DamagedCopy> withEachNumberReplaced(const QByteArray& good, c
 inline std::vector<DamagedCopy> cutCopies(const QByteArray& good)
 {
     std::vector<DamagedCopy> copies;
+    bool quoted = false;
     for (qsizetype at = 0; at < good.size(); ++at) {
         const char c = good[at];
-        if (c == '\n' || c == ',') {
+        if (c == '"')
+            quoted = !quoted;
+        if (!quoted && (c == '\n' || c == ',')) {
             if (at + 1 < good.size() && good.mid(at + 1).trimmed().size() > 0)
-                copies.push_back({QStringLiteral("cut after byte %1").arg(at + 1), good.left(at + 1)});
+                copies.push_back({QStringLiteral("cut after byte %1, ending \"%2\"")
+                                      .arg(at + 1)
+                                      .arg(QString::fromLatin1(good.mid(std::max<qsizetype>(0, at - 40), std::min<qsizetype>(at + 1, 41)))),
+                                  good.left(at + 1)});
         }
     }
     return copies;
