@@ -74,7 +74,7 @@ bool writeLoadTransferFile(const QString& path, const LoadTransfer& t, QString* 
     return platform::saveFileAtomically(path, loadTransferBytes(t), error);
 }
 
-void noteOpenedColumnFile(const QString& loadTransferFile, const QStringList& defaulted)
+void noteOpenedColumnFile(const QString& loadTransferFile, const QStringList& defaulted, const QString& dataFile)
 {
     if (!newerColumnDataFile(loadTransferFile).isEmpty())
         platform::MsgBox(QStringLiteral("Die Lastübergabedatei ") + loadTransferFile
@@ -82,8 +82,9 @@ void noteOpenedColumnFile(const QString& loadTransferFile, const QStringList& de
                                               "Sie wird beim nächsten Speichern neu geschrieben."),
                          platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
     if (!defaulted.isEmpty())
-        platform::MsgBox(QStringLiteral("Die Datei ist unvollständig. Diese Werte konnten nicht gelesen werden "
-                                        "und stehen auf den Vorgabewerten:\n")
+        platform::MsgBox(QStringLiteral("Die Datei ") + (dataFile.isEmpty() ? QString() : dataFile + QLatin1Char(' '))
+                             + QStringLiteral("ist unvollständig. Diese Werte konnten nicht gelesen werden "
+                                              "und stehen auf den Vorgabewerten:\n")
                              + defaulted.join(QStringLiteral("; ")),
                          platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
 }

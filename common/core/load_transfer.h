@@ -53,7 +53,8 @@ QString newerColumnDataFile(const QString& path);
 // The notes after a column data file has opened: a load-transfer file from
 // an earlier, interrupted save, and the values a file that ended early left
 // at their defaults.
-void noteOpenedColumnFile(const QString& loadTransferFile, const QStringList& defaulted);
+void noteOpenedColumnFile(const QString& loadTransferFile, const QStringList& defaulted,
+                          const QString& dataFile = QString());
 
 // The results of the last calculation, held aside while a file is read into
 // the model: they are large, the reader never touches them, and copying them

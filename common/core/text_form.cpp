@@ -103,6 +103,47 @@ void TextReader::restart()
     pos_ = 0;
     nextComma_ = nextCr_ = nextLf_ = nextQuote_ = -1;
     failed_ = false;
+    failure_ = Failure::None;
+    lastField_ = 0;
+    lineEnds_ = 0;
+    failureLine_ = 0;
+    failureReason_.clear();
+}
+
+bool TextReader::fail(Failure how)
+{
+    if (!failed_) {
+        failure_ = how;
+        // Past the end, the line after the last one.
+        const qsizetype at = how == Failure::PastEnd ? bytes_.size() : std::min(lastField_, bytes_.size());
+        failureLine_ = 1 + int(std::count(bytes_.constBegin(), bytes_.constBegin() + at, '\n'));
+        if (how == Failure::PastEnd && at > 0 && bytes_[at - 1] != '\n')
+            --failureLine_;
+        switch (how) {
+        case Failure::PastEnd: failureReason_ = QStringLiteral("Die Datei endet vor diesem Wert."); break;
+        case Failure::BadField: failureReason_ = QStringLiteral("Der Wert ist keiner der erwarteten Art."); break;
+        case Failure::OutOfRange: failureReason_ = QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs."); break;
+        case Failure::None: break;
+        }
+    }
+    failed_ = true;
+    return false;
+}
+
+bool TextReader::refuseLast(const QString& reason)
+{
+    const bool first = !failed_;
+    fail(Failure::OutOfRange);
+    if (first)
+        failureReason_ = reason;
+    return false;
+}
+
+QString TextReader::failureText() const
+{
+    if (failure_ == Failure::None)
+        return QString();
+    return QStringLiteral("Zeile %1: %2").arg(failureLine_).arg(failureReason_);
 }
 
 bool TextReader::open(const QString& path)
@@ -177,6 +218,7 @@ BRAMIL_UNTRACED bool TextReader::next(RawField& f)
         return false;
     while (pos_ < n && (t[pos_] == ' ' || t[pos_] == '\t'))
         ++pos_;
+    lastField_ = pos_;
     f = RawField();
     if (pos_ < n && t[pos_] == '"') {
         f.quoted = true;
@@ -202,13 +244,20 @@ BRAMIL_UNTRACED bool TextReader::next(RawField& f)
             ++pos_;
         } else if (t[pos_] == '\r') {
             ++pos_;
+            ++lineEnds_;
             if (pos_ < n && t[pos_] == '\n')
                 ++pos_;
         } else if (t[pos_] == '\n') {
             ++pos_;
+            ++lineEnds_;
         }
     }
     return true;
+}
+
+int TextReader::currentLine() const
+{
+    return 1 + int(std::count(bytes_.constBegin(), bytes_.constBegin() + std::min(pos_, bytes_.size()), '\n'));
 }
 
 bool TextReader::onlyBlankLinesLeft() const
@@ -336,6 +385,52 @@ bool TextReader::readInt32(int& out)
     return true;
 }
 
+namespace {
+
+QString rangeText(double v)
+{
+    return platform::plainNumber(v);
+}
+
+} // namespace
+
+bool TextReader::readInt32In(int& out, int lo, int hi)
+{
+    int v = 0;
+    if (!readInt32(v))
+        return false;
+    if (v < lo || v > hi)
+        return refuseLast(QStringLiteral("Der Wert %1 liegt außerhalb des zulässigen Bereichs %2 bis %3.")
+                              .arg(v)
+                              .arg(lo)
+                              .arg(hi));
+    out = v;
+    return true;
+}
+
+bool TextReader::readDoubleIn(double& out, double lo, double hi)
+{
+    double v = 0.0;
+    if (!readDouble(v))
+        return false;
+    if (!(v >= lo && v <= hi))
+        return refuseLast(QStringLiteral("Der Wert %1 liegt außerhalb des zulässigen Bereichs %2 bis %3.")
+                              .arg(rangeText(v), rangeText(lo), rangeText(hi)));
+    out = v;
+    return true;
+}
+
+bool TextReader::readSingleIn(float& out, double lo, double hi)
+{
+    double v = 0.0;
+    if (!readDoubleIn(v, lo, hi))
+        return false;
+    if (std::fabs(v) > 3.4028234663852886e38)
+        return fail();
+    out = float(v);
+    return true;
+}
+
 bool TextReader::readText(QString& out)
 {
     RawField f;
@@ -433,10 +528,13 @@ bool TextReader::readLine(QString& out)
     const qsizetype n = bytes_.size();
     if (pos_ >= n)
         return failPastEnd();
+    lastField_ = pos_;
     const qsizetype end = std::min(find('\r', pos_, nextCr_), find('\n', pos_, nextLf_));
     out = end > pos_ ? platform::fromWindows1252(QByteArray::fromRawData(bytes_.constData() + pos_, end - pos_))
                      : QStringLiteral("");
     pos_ = end;
+    if (pos_ < n)
+        ++lineEnds_;
     if (pos_ < n && bytes_[pos_] == '\r')
         ++pos_;
     if (pos_ < n && bytes_[pos_] == '\n')

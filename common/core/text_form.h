@@ -70,15 +70,35 @@ public:
     // True when nothing but blanks and line ends is left (an editor's or an
     // older writer's trailing empty line).
     bool onlyBlankLinesLeft() const;
+    // Line ends read as the end of a field (not those inside a quoted text):
+    // a record written as one line takes exactly one.
+    int lineEndsRead() const { return lineEnds_; }
+    // The line (from 1) on which the next field starts.
+    int currentLine() const;
     // True when any read since construction failed.
     bool failed() const { return failed_; }
-    // How the first failed read failed: past the end of the text, or on a
-    // field that is not of the target's kind.
-    enum class Failure { None, PastEnd, BadField };
+    // How the first failed read failed: past the end of the text, on a
+    // field that is not of the target's kind, or on a value outside the
+    // range the reader allows.
+    enum class Failure { None, PastEnd, BadField, OutOfRange };
     Failure firstFailure() const { return failure_; }
+    // The line (from 1) of the first failure; 0 when none failed.
+    int failureLine() const { return failureLine_; }
+    // The first failure in German for a message: its line and what was
+    // wrong there ("Zeile 23: ..."); empty when none failed.
+    QString failureText() const;
+    // Refuses the field read last: its value is outside what the program
+    // takes; reason says why, in German. Always false.
+    bool refuseLast(const QString& reason);
 
     bool readInt16(std::int16_t& out);
     bool readInt32(int& out);
+    // A whole number in lo to hi; any other value fails as out of range and
+    // leaves out as it was (never wrapped, never clamped).
+    bool readInt32In(int& out, int lo, int hi);
+    // A number in lo to hi (also as a Single).
+    bool readDoubleIn(double& out, double lo, double hi);
+    bool readSingleIn(float& out, double lo, double hi);
     bool readSingle(float& out);
     bool readDouble(double& out);
     bool readText(QString& out);
@@ -104,13 +124,7 @@ private:
     // one cache); the size when there is none.
     qsizetype find(char c, qsizetype from, qsizetype& cache) const;
     qsizetype fieldEnd(qsizetype from);
-    bool fail(Failure how = Failure::BadField)
-    {
-        if (!failed_)
-            failure_ = how;
-        failed_ = true;
-        return false;
-    }
+    bool fail(Failure how = Failure::BadField);
     bool failPastEnd() { return fail(Failure::PastEnd); }
     static bool parseNumber(const char* s, qsizetype n, double& out);
     static bool parseNumber(QStringView s, double& out);
@@ -122,6 +136,11 @@ private:
     mutable qsizetype nextComma_ = -1, nextCr_ = -1, nextLf_ = -1, nextQuote_ = -1;
     bool failed_ = false;
     Failure failure_ = Failure::None;
+    // Where the field read last starts, for the line of a failure.
+    qsizetype lastField_ = 0;
+    int lineEnds_ = 0;
+    int failureLine_ = 0;
+    QString failureReason_;
 };
 
 // The first lines of bytes, split at '\n' (a line keeps a '\r' before it):

@@ -127,6 +127,46 @@ TEST(TextReader, TellsAnEarlyEndFromAFieldOfTheWrongKind)
     }
 }
 
+// A value outside the range a reader allows is refused where it stands,
+// never wrapped into 16 bits or clamped, and the failure names its line.
+TEST(TextReader, RangeReadsRefuseOutsideValuesAndNameTheLine)
+{
+    using F = common::TextReader::Failure;
+    struct Case {
+        QByteArray third; // the field on line 3
+        bool taken;
+        int value;
+    } cases[] = {{"12", true, 12},         {"1", true, 1},          {"32", true, 32},   {"0", false, 0},
+                 {"33", false, 0},         {"2147483647", false, 0}, {"32768", false, 0}, {"-1", false, 0},
+                 {"1e308", false, 0},      {"12.4", true, 12},       {"x", false, 0}};
+    for (const Case& c : cases) {
+        TextReader r(QByteArray("1\r\n2,3\r\n") + c.third + "\r\n");
+        int a = 0, b = 0, v = 7;
+        ASSERT_TRUE(r.readInt32In(a, 1, 1) && r.readInt32In(b, 2, 2)) << c.third.constData();
+        b = 0;
+        ASSERT_TRUE(r.readInt32In(b, 0, 3));
+        EXPECT_EQ(r.readInt32In(v, 1, 32), c.taken) << c.third.constData();
+        EXPECT_EQ(v, c.taken ? c.value : 7) << c.third.constData();
+        if (!c.taken) {
+            EXPECT_EQ(r.failureLine(), 3) << c.third.constData();
+            EXPECT_TRUE(r.failureText().startsWith(QStringLiteral("Zeile 3: "))) << c.third.constData();
+        }
+    }
+    TextReader r(QByteArray("1\r\n-2.65\r\n"));
+    double d = 5;
+    EXPECT_TRUE(r.readDoubleIn(d, 0, 1));
+    EXPECT_FALSE(r.readDoubleIn(d, 0.01, 100));
+    EXPECT_EQ(d, 1.0);
+    EXPECT_EQ(r.firstFailure(), F::OutOfRange);
+    EXPECT_EQ(r.failureText(), QStringLiteral("Zeile 2: Der Wert -2,65 liegt außerhalb des zulässigen Bereichs 0,01 bis 100."));
+    // An early end names the line after the last.
+    TextReader cut(QByteArray("1\r\n2\r\n"));
+    ASSERT_TRUE(cut.readDouble(d) && cut.readDouble(d));
+    EXPECT_FALSE(cut.readDouble(d));
+    EXPECT_EQ(cut.failureLine(), 3);
+    EXPECT_EQ(cut.firstFailure(), F::PastEnd);
+}
+
 TEST(TextReader, WholeNumbersRoundHalfToEven)
 {
     TextReader r(QByteArray("2.5,3.5,-2.5\r\n"));

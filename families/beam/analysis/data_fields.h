@@ -59,8 +59,13 @@ public:
     void any(common::Cell& v) { r_.readAny(v); }
     // The file has ended (what follows keeps the new-file values).
     bool ended() const { return ended_ || r_.firstFailure() == common::TextReader::Failure::PastEnd; }
-    // A field that is no value of its kind: the file is damaged.
-    bool damaged() const { return r_.firstFailure() == common::TextReader::Failure::BadField; }
+    // A field that is no value of its kind or outside its range: the file
+    // is damaged.
+    bool damaged() const
+    {
+        using F = common::TextReader::Failure;
+        return r_.firstFailure() == F::BadField || r_.firstFailure() == F::OutOfRange;
+    }
     void mark(const char* group) { groups_.mark(QString::fromUtf8(group), ended()); }
     QStringList unread() { return groups_.unread(ended()); }
     template <class T, std::size_t N, class... I>

@@ -21,12 +21,13 @@ void showUnreadDataFile(const QString& path, bool missing)
            platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
 }
 
-void showDefaultedValues(const QStringList& defaulted)
+void showDefaultedValues(const QString& path, const QStringList& defaulted)
 {
     if (defaulted.isEmpty())
         return;
-    MsgBox(QStringLiteral("Die Datei ist unvollständig. Diese Werte konnten nicht gelesen werden "
-                          "und stehen auf den Vorgabewerten:\n")
+    MsgBox(QStringLiteral("Die Datei ") + path
+               + QStringLiteral(" ist unvollständig. Diese Werte konnten nicht gelesen werden "
+                                "und stehen auf den Vorgabewerten:\n")
                + defaulted.join(QStringLiteral("; ")),
            platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
 }

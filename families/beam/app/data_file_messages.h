@@ -11,8 +11,8 @@ namespace beams {
 void showUnfitDataFile();
 // The file was not loaded: it could not be read (missing) or is damaged.
 void showUnreadDataFile(const QString& path, bool missing);
-// The file was loaded, but these values stand on their defaults; nothing
-// when the list is empty.
-void showDefaultedValues(const QStringList& defaulted);
+// The file at path was loaded, but these values stand on their defaults;
+// nothing when the list is empty.
+void showDefaultedValues(const QString& path, const QStringList& defaulted);
 
 } // namespace beams

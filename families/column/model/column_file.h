@@ -20,8 +20,11 @@
 namespace columns {
 
 // Reads record after record: a record is taken only when all its fields
-// were read; the end of the file stops the reading, any other failure
-// marks the file as damaged.
+// were read and it fills its line (the writer puts each record on a line of
+// its own, so a record that takes part of a line or runs into the next one
+// shows a file whose counts or fields do not fit); the end of the file stops
+// the reading, any other failure marks the file as damaged, with the line
+// and the reason in problem().
 class RecordReader {
 public:
     explicit RecordReader(const QByteArray& bytes) : r_(bytes) {}
@@ -36,18 +39,45 @@ public:
     {
         if (state_ != Reading)
             return false;
-        if (reads(r_))
-            return true;
-        state_ = r_.atEnd() || r_.onlyBlankLinesLeft() ? Ended : Damaged;
+        const int line = r_.currentLine();
+        const int before = r_.lineEndsRead();
+        if (reads(r_)) {
+            const int ends = r_.lineEndsRead() - before;
+            if (ends == 1 || (ends == 0 && r_.atEnd()))
+                return true;
+            damageAt(line, ends == 0 ? QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet.")
+                                     : QStringLiteral("Die Zeile hält weniger Werte als an dieser Stelle erwartet."));
+            return false;
+        }
+        const bool cut = r_.firstFailure() != common::TextReader::Failure::OutOfRange
+                         && (r_.atEnd() || r_.onlyBlankLinesLeft());
+        state_ = cut ? Ended : Damaged;
+        problem_ = r_.failureText();
         return false;
     }
-    void damage() { state_ = Damaged; }
-    // A value outside its list: the file is refused.
-    void check(bool inList)
+    // A value outside its list or range, found after its record was read:
+    // the file is refused, naming the line of that record.
+    void damage(const QString& reason = QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs."))
+    {
+        if (state_ == Damaged)
+            return;
+        r_.refuseLast(reason);
+        state_ = Damaged;
+        problem_ = r_.failureText();
+    }
+    void check(bool inList, const QString& reason = QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs."))
     {
         if (!inList)
-            state_ = Damaged;
+            damage(reason);
     }
+    // At the end of a read: lines after the last record damage the file.
+    void finish()
+    {
+        if (state_ == Reading && !r_.atEnd() && !r_.onlyBlankLinesLeft())
+            damageAt(r_.currentLine(), QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
+    }
+    // Why the read stopped ("Zeile 23: ..."); empty while all was read.
+    const QString& problem() const { return problem_; }
 
     // One record of n doubles; false when one was not read.
     template <std::size_t N>
@@ -62,8 +92,14 @@ public:
     }
 
 private:
+    void damageAt(int line, const QString& reason)
+    {
+        state_ = Damaged;
+        problem_ = QStringLiteral("Zeile %1: %2").arg(line).arg(reason);
+    }
     common::TextReader r_;
     State state_ = Reading;
+    QString problem_;
 };
 
 // The project record (name, number, date, text) and the three preliminary
@@ -92,12 +128,18 @@ bool readRemarkLines(RecordReader& rr, common::PositionRemarks& remarks, int max
 // records that every file holds were not read, is refused and out keeps what
 // it held; otherwise out takes the values read and defaulted names the
 // records that took their new-position values.
+// Lines after the last record damage the file. problem (when given) takes
+// the line and reason of a refusal.
 template <class Outcome, class M>
-Outcome finishRead(const RecordReader& rr, bool firstRead, bool essentialsRead, M& m, M& out,
-                   const QStringList& unread, QStringList* defaulted)
+Outcome finishRead(RecordReader& rr, bool firstRead, bool essentialsRead, M& m, M& out,
+                   const QStringList& unread, QStringList* defaulted, QString* problem = nullptr)
 {
-    if (rr.state() == RecordReader::Damaged || !firstRead || !essentialsRead)
+    rr.finish();
+    if (rr.state() == RecordReader::Damaged || !firstRead || !essentialsRead) {
+        if (problem)
+            *problem = rr.problem();
         return Outcome::Refused;
+    }
     out = std::move(m);
     if (defaulted)
         *defaulted = unread;
@@ -106,14 +148,13 @@ Outcome finishRead(const RecordReader& rr, bool firstRead, bool essentialsRead, 
 
 // Reads the file at path with readBytes; false when it cannot be opened (out
 // untouched).
-template <class Outcome, class M>
-bool readFileAt(const QString& path, M& out, Outcome* outcome, QStringList* defaulted,
-                Outcome (*readBytes)(const QByteArray&, M&, QStringList*))
+template <class Outcome, class M, class Read>
+bool readFileAt(const QString& path, M& out, Outcome* outcome, Read&& readBytes)
 {
     QByteArray bytes;
     if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
         return false;
-    const Outcome read = readBytes(bytes, out, defaulted);
+    const Outcome read = readBytes(bytes, out);
     if (outcome)
         *outcome = read;
     return true;

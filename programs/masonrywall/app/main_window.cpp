@@ -700,11 +700,14 @@ bool Form1::LoadDataFile()
     // Read into a copy: a refused file changes nothing.
     Model m = model();
     common::ProjectData p = pd;
-    if (!readDataFile(path, m, p)) {
+    QString problem;
+    if (!readDataFile(path, m, p, &problem)) {
         QApplication::beep();
         MsgBox(QStringLiteral("Die Datei ") + path
                    + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.\n")
-                   + platform::whyFileRefused(path),
+                   + platform::whyFileRefused(path)
+                   + (platform::fileReadProblem(path).isEmpty() && !problem.isEmpty() ? QLatin1Char('\n') + problem
+                                                                                       : QString()),
                platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
         // The refused name stays nowhere (an open from the dialog puts the
         // position's own name back).

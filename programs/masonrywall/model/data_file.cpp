@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <limits>
 
 namespace masonrywall {
 
@@ -80,6 +81,28 @@ bool readFloat(common::TextReader& r, float& out)
     return r.readSingle(out);
 }
 
+// A whole number of a list or range, held in 16 bits.
+bool readCode(common::TextReader& r, Int16& out, int lo, int hi)
+{
+    int v = 0;
+    if (!r.readInt32In(v, lo, hi))
+        return false;
+    out = Int16(v);
+    return true;
+}
+
+// The strength box: 0,05 to 100 MN/m².
+bool inStrengthBox(const Cell& strength)
+{
+    return strength.num() >= 0.05 && strength.num() <= 100;
+}
+
+// A value of an input box, within the box's limits.
+bool readBoxValue(common::TextReader& r, float& out, double lo, double hi)
+{
+    return r.readSingleIn(out, lo, hi);
+}
+
 bool readLoads(common::TextReader& r, common::Array<Cell, 2>& loads, int count)
 {
     if (count <= 0)
@@ -90,10 +113,25 @@ bool readLoads(common::TextReader& r, common::Array<Cell, 2>& loads, int count)
         Cell value;
         if (!r.readAny(remark) || !r.readAnyNumber(value))
             return false;
+        // The table holds Singles.
+        if (!(std::fabs(value.num()) <= double(std::numeric_limits<float>::max())))
+            return r.refuseLast(QStringLiteral("Der Lastwert ist zu groß."));
         loads(1, i) = remark;
         loads(2, i) = value.isEmpty() ? Cell() : Cell(value.single());
     }
     return true;
+}
+
+// Every record of the file is one line: the records read so far must have
+// taken exactly as many lines, else a count or a field is off and every
+// value after it would be shifted.
+bool linesFit(common::TextReader& r, int records)
+{
+    const int ends = r.lineEndsRead();
+    if (ends == records || (ends == records - 1 && r.atEnd()))
+        return true;
+    return r.refuseLast(QStringLiteral("Die Zeilen passen nicht zu den Datensätzen (eine Anzahl oder ein Wert fehlt "
+                                       "oder ist zu viel)."));
 }
 
 } // namespace
@@ -108,27 +146,34 @@ bool saveDataFile(const QString& path, const Model& m, const common::ProjectData
     return writerFor(m, project).saveTo(path, error);
 }
 
-bool readDataBytes(const QByteArray& bytes, Model& target, common::ProjectData& project)
+namespace {
+
+bool readInto(common::TextReader& r, Model& target, common::ProjectData& project)
 {
     Model m = target;
     common::ProjectData p = project;
-    common::TextReader r(bytes);
     bool line13 = false;
     Cell strength;
     Cell moment;
     Cell minLoad;
     int permanentCount = 0;
     Int16 variableCount = 0;
-    bool ok = r.readInt16(m.SupportKind) && r.readInt16(m.WallOrPier) && r.readInt16(m.SupportPosition)
-        && readFloat(r, m.WallHeight) && readFloat(r, m.WallWidth) && readFloat(r, m.WallThickness)
-        && readFloat(r, m.SlabSpan) && r.readInt16(m.MaterialIndex) && r.readInt16(m.BrickType)
-        && r.readInt16(m.ShearWallKind) && r.readBool(m.HeadJointsMortared) && r.readAnyNumber(strength)
-        && r.readBool(m.AccidentalCombination) && r.readInt16(m.DesignSituation) && readFloat(r, m.UnitWeight)
+    // The lists and boxes of the main window and the option dialogs: support
+    // kind 0 to 3 (0 in older files stands for the first), wall or pier,
+    // support position, brick type 1 to 3, shear wall and design situation
+    // 1 or 2; height, width, thickness and span within their boxes.
+    bool ok = readCode(r, m.SupportKind, 0, 3) && readCode(r, m.WallOrPier, 1, 2) && readCode(r, m.SupportPosition, 1, 2)
+        && readBoxValue(r, m.WallHeight, 0.5, 5) && readBoxValue(r, m.WallWidth, 0.115, 30)
+        && readBoxValue(r, m.WallThickness, 11.5, 100) && readBoxValue(r, m.SlabSpan, 0.1, 10)
+        && readCode(r, m.MaterialIndex, 1, kMaterialCount) && readCode(r, m.BrickType, 1, 3)
+        && readCode(r, m.ShearWallKind, 1, 2) && r.readBool(m.HeadJointsMortared) && r.readAnyNumber(strength)
+        && (inStrengthBox(strength) || r.refuseLast(QStringLiteral("Die Druckfestigkeit liegt außerhalb von 0,05 bis 100 MN/m².")))
+        && r.readBool(m.AccidentalCombination) && readCode(r, m.DesignSituation, 1, 2) && readFloat(r, m.UnitWeight)
         && readFloat(r, m.AxialLoad) && r.readBool(m.SlabBearsFully) && r.readBool(line13)
         && r.readAnyNumber(moment) && readFloat(r, m.ShearForce) && r.readAnyNumber(minLoad)
-        && r.readAny(p.ProjectName) && r.readAny(p.PositionNumber) && r.readAny(p.ProjectDate)
-        && r.readInt32(permanentCount);
-    if (!ok || m.MaterialIndex < 1 || m.MaterialIndex > kMaterialCount || permanentCount < 0 || permanentCount > kLoadRows)
+        && r.readAny(p.ProjectName) && r.readAny(p.PositionNumber) && r.readAny(p.ProjectDate) && linesFit(r, 15)
+        && r.readInt32In(permanentCount, 0, kLoadRows) && linesFit(r, 16);
+    if (!ok)
         return false;
     m.AccidentalCombination = line13;
     m.CompressiveStrength = strength.num();
@@ -136,9 +181,12 @@ bool readDataBytes(const QByteArray& bytes, Model& target, common::ProjectData& 
     m.MinAxialLoad = minLoad.num();
     m.HasShearForce = m.ShearForce != 0;
     m.PermanentLoadCount = Int16(permanentCount);
-    if (!readLoads(r, m.PermanentLoads, permanentCount) || !r.readInt16(variableCount) || variableCount < 0
-        || variableCount > kLoadRows)
+    int variables = 0;
+    int records = 16 + 2 * permanentCount;
+    if (!readLoads(r, m.PermanentLoads, permanentCount) || !linesFit(r, records) || !r.readInt32In(variables, 0, kLoadRows)
+        || !linesFit(r, ++records))
         return false;
+    variableCount = Int16(variables);
     m.VariableLoadCount = variableCount;
     Int16 remarkCount = 0;
     QString positionText;
@@ -146,8 +194,8 @@ bool readDataBytes(const QByteArray& bytes, Model& target, common::ProjectData& 
     ok = readLoads(r, m.VariableLoads, variableCount) && readFloat(r, m.PermanentLoadSum)
         && readFloat(r, m.VariableLoadSum) && r.readText(positionText) && r.readText(preliminary[0])
         && r.readText(preliminary[1]) && r.readText(preliminary[2]) && r.readBool(m.RoofSlab)
-        && r.readInt16(remarkCount);
-    if (!ok || remarkCount < 0 || remarkCount > kMaxRemarkLines)
+        && readCode(r, remarkCount, 0, kMaxRemarkLines) && linesFit(r, records + 2 * variableCount + 7);
+    if (!ok)
         return false;
     common::PositionRemarks remarks;
     for (int i = 1; i <= 3; ++i)
@@ -158,6 +206,11 @@ bool readDataBytes(const QByteArray& bytes, Model& target, common::ProjectData& 
             if (!r.readText(remarks.RemarkLines(i)))
                 return false;
     }
+    if (!linesFit(r, records + 2 * variableCount + 7 + remarkCount))
+        return false;
+    QString more;
+    if (!r.atEnd() && !r.onlyBlankLinesLeft() && r.readText(more))
+        return r.refuseLast(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
     remarks.RemarkLineCount = remarkCount;
     m.remarks = remarks;
     p.PositionText = positionText;
@@ -168,9 +221,35 @@ bool readDataBytes(const QByteArray& bytes, Model& target, common::ProjectData& 
     return true;
 }
 
+} // namespace
+
+bool readDataBytes(const QByteArray& bytes, Model& target, common::ProjectData& project, QString* problem)
+{
+    if (problem)
+        problem->clear();
+    common::TextReader r(bytes);
+    const bool read = readInto(r, target, project);
+    if (!read && problem)
+        *problem = r.failureText();
+    return read;
+}
+
+bool readDataBytes(const QByteArray& bytes, Model& target, common::ProjectData& project)
+{
+    return readDataBytes(bytes, target, project, nullptr);
+}
+
+bool readDataFile(const QString& path, Model& m, common::ProjectData& project, QString* problem)
+{
+    if (problem)
+        problem->clear();
+    return common::readDataFileWith(path, false,
+                                    [&](const QByteArray& bytes) { return readDataBytes(bytes, m, project, problem); });
+}
+
 bool readDataFile(const QString& path, Model& m, common::ProjectData& project)
 {
-    return common::readDataFileWith(path, false, readDataBytes, m, project);
+    return readDataFile(path, m, project, nullptr);
 }
 
 } // namespace masonrywall

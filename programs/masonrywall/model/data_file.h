@@ -24,9 +24,13 @@ bool saveDataFile(const QString& path, const Model& m, const common::ProjectData
 
 // Reads a whole position. On success the file's values replace those of m
 // and project; on a short or damaged file, a load count outside 0 to 20, a
-// remark count outside 0 to 200 or a material row outside 1 to 62 it returns
-// false and changes nothing.
+// remark count outside 0 to 200, a material row outside 1 to 62, any other
+// value outside its list or box, records that do not fill their lines or
+// lines after the last record it returns false and changes nothing; problem
+// then takes the line and the reason.
+bool readDataBytes(const QByteArray& bytes, Model& m, common::ProjectData& project, QString* problem);
 bool readDataBytes(const QByteArray& bytes, Model& m, common::ProjectData& project);
+bool readDataFile(const QString& path, Model& m, common::ProjectData& project, QString* problem);
 bool readDataFile(const QString& path, Model& m, common::ProjectData& project);
 
 } // namespace masonrywall

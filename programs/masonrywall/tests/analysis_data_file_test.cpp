@@ -2,6 +2,7 @@
 
 #include "platform/core/context.h"
 #include "platform/testing/test_environment.h"
+#include "common/testing/damaged_copies.h"
 
 #include <QDir>
 #include <QFile>
@@ -161,6 +162,74 @@ TEST(DataFile, RefusedFilesChangeNothing)
         EXPECT_EQ(dataFileBytes(m, p), before) << c.name;
         EXPECT_TRUE(m.PermanentLoads.inRange(3, 1)) << c.name;
     }
+}
+
+namespace {
+
+common::testing::ReadResult readCopy(const QByteArray& bytes)
+{
+    Model m;
+    common::ProjectData p;
+    const bool taken = readDataBytes(bytes, m, p);
+    return {taken, false, dataFileBytes(m, p)};
+}
+
+} // namespace
+
+// Values no box allows, cuts after every line and field, and lines added
+// in front or behind: each is refused or kept as it stands.
+TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
+{
+    using namespace common::testing;
+    const QByteArray good = readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/neubau.bk3"));
+    common::ProjectData p = neubau();
+    Model full = fullPosition();
+    for (const QByteArray& file : {good, dataFileBytes(full, p)}) {
+        expectNoDamageTakenSilently(withEachNumberReplaced(file, outOfRangeValues()), readCopy);
+        expectNoDamageTakenSilently(cutCopies(file), readCopy);
+        expectNoDamageTakenSilently(withLineAdded(file, "32767"), readCopy);
+        expectNoDamageTakenSilently(withLineAdded(file, "0"), readCopy);
+    }
+}
+
+// Values beyond their boxes and lists, and a shifted file, name their line.
+TEST(DataFile, ValuesOutsideTheirBoxesAreRefusedWithTheirLine)
+{
+    const QByteArray good = readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/neubau.bk3"));
+    auto withLine = [&](int n, const QByteArray& text) {
+        QList<QByteArray> lines = good.split('\n');
+        lines[n - 1] = text + '\r';
+        return lines.join('\n');
+    };
+    struct Case {
+        QByteArray bytes;
+        int line;
+    } cases[] = {
+        {withLine(4, "-2.65"), 4},          // wall height below 0,5 m
+        {withLine(4, "5.01"), 4},
+        {withLine(1, "4"), 1},              // support kind
+        {withLine(2, "32768"), 2},          // wall or pier: 16 bits would wrap
+        {withLine(6, "11"), 6},             // thickness below 11,5 cm
+        {withLine(8, "8,4,2,#TRUE#"), 8},   // brick type
+        {withLine(9, "2.2,#FALSE#,3"), 9},  // design situation
+        {withLine(9, "0,#FALSE#,1"), 9},    // strength
+        {"32767\r\n" + good, 1},           // a line in front
+        {good + "0\r\n", 25},              // a line behind
+    };
+    for (const Case& c : cases) {
+        Model m;
+        m.WallHeight = 3;
+        common::ProjectData p;
+        QString problem;
+        EXPECT_FALSE(readDataBytes(c.bytes, m, p, &problem)) << c.line;
+        EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: ").arg(c.line))) << problem.toStdString();
+        EXPECT_EQ(m.WallHeight, 3.0f);
+    }
+    // The boxes' limits themselves are taken.
+    Model m;
+    common::ProjectData p;
+    ASSERT_TRUE(readDataBytes(withLine(4, "5"), m, p));
+    EXPECT_EQ(m.WallHeight, 5.0f);
 }
 
 TEST(DataFile, ExtensionRules)

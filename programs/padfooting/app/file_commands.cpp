@@ -131,8 +131,9 @@ void Form1::LoadDataFile()
     LoadingInProgress = false;
     Zuordnen();
     if (!defaulted.isEmpty())
-        MsgBox(QStringLiteral("Die Datei ist unvollständig. Diese Werte konnten nicht gelesen werden "
-                              "und stehen auf den Vorgabewerten:\n")
+        MsgBox(QStringLiteral("Die Datei ") + path
+                   + QStringLiteral(" ist unvollständig. Diese Werte konnten nicht gelesen werden "
+                                    "und stehen auf den Vorgabewerten:\n")
                    + defaulted.join(QStringLiteral("; ")),
                platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
 }

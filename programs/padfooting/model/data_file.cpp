@@ -166,8 +166,13 @@ public:
     }
     // The file has ended (what follows keeps the new-file values).
     bool ended() const { return endedHere_ || r_.firstFailure() == common::TextReader::Failure::PastEnd; }
-    // A field that is no value of its kind: the file is damaged.
-    bool damaged() const { return r_.firstFailure() == common::TextReader::Failure::BadField; }
+    // A field that is no value of its kind or outside its range: the file
+    // is damaged.
+    bool damaged() const
+    {
+        using F = common::TextReader::Failure;
+        return r_.firstFailure() == F::BadField || r_.firstFailure() == F::OutOfRange;
+    }
     void mark(const char* group) { groups_.mark(QString::fromUtf8(group), ended()); }
     QStringList unread() { return groups_.unread(ended()); }
 

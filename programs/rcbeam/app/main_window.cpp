@@ -411,7 +411,7 @@ void Form1::LoadDataFile()
     setWindowTitle(path);
     FillingControls = false;
     Zeichnen1();
-    beams::showDefaultedValues(defaulted);
+    beams::showDefaultedValues(path, defaulted);
 }
 
 void Form1::NewDataFile()

@@ -396,7 +396,7 @@ void Form1::LoadDataFile()
     ProfilTabelle();
     Zeichnen1();
     m_.DataSaved = 0;
-    beams::showDefaultedValues(defaulted);
+    beams::showDefaultedValues(path, defaulted);
 }
 
 void Form1::NewDataFile()

@@ -951,10 +951,13 @@ void Form1::LoadDataFile()
     Model read = model();
     DataFileRead outcome = DataFileRead::Refused;
     QStringList defaulted;
-    const bool opened = readDataFile(path, read, &outcome, &defaulted);
+    QString problem;
+    const bool opened = readDataFile(path, read, &outcome, &defaulted, &problem, &state_.profiles);
     if (!opened || outcome != DataFileRead::Read) {
-        const QString why = opened ? QStringLiteral("Die Datei ist unvollständig oder beschädigt!")
-                                   : platform::fileReadProblem(path);
+        QString why = opened ? QStringLiteral("Die Datei ist unvollständig oder beschädigt!")
+                             : platform::fileReadProblem(path);
+        if (opened && !problem.isEmpty())
+            why += QLatin1Char('\n') + problem;
         MsgBox(QStringLiteral("Die Datei ") + path
                 + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.\n") + why,
             platform::vbOKOnly | platform::vbCritical, kError);
@@ -974,7 +977,7 @@ void Form1::LoadDataFile()
     Zuordnen();
     ProfilTabelle();
     // A save of the pair that was interrupted between its two files, and a file that ended early.
-    common::noteOpenedColumnFile(loadTransferFileName(path), defaulted);
+    common::noteOpenedColumnFile(loadTransferFileName(path), defaulted, path);
 }
 
 void Form1::SetNewFileDefaults()

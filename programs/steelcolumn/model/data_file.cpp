@@ -45,21 +45,14 @@ namespace {
 
 using columns::RecordReader;
 
-bool readInt(common::TextReader& r, int& out)
-{
-    return r.readInt32(out);
-}
-
-bool inList(int v, int lo, int hi)
-{
-    return v >= lo && v <= hi;
-}
-
 
 } // namespace
 
-DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList* defaulted)
+DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList* defaulted, QString* problem,
+                               const common::ProfileTable* profiles)
 {
+    if (problem)
+        problem->clear();
     if (defaulted)
         defaulted->clear();
     // Whatever happens, out gets its own results back when this returns.
@@ -70,10 +63,8 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
 
     int system = 0, restraint = 0;
     bool firstRead = false;
-    if (rr.record([&](auto& r) { return readInt(r, system) && readInt(r, restraint); })) {
+    if (rr.record([&](auto& r) { return r.readInt32In(system, 1, 4) && r.readInt32In(restraint, 1, 3); })) {
         firstRead = true;
-        if (!inList(system, 1, 4) || !inList(restraint, 1, 3))
-            rr.damage();
         m.SystemKind = system;
         m.HeadRestraint = restraint;
     }
@@ -96,11 +87,8 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     columns::readPosition(rr, m.ProjectName, m.PositionNumber, m.ProjectDate, m.PositionText, m.remarks);
     int nodes = 0, bars = 0;
     bool countsRead = false;
-    if (rr.record([&](auto& r) { return readInt(r, nodes) && readInt(r, bars); })) {
-        if (!inList(nodes, 0, kMaxLoadRows) || !inList(bars, 0, kMaxLoadRows))
-            rr.damage();
+    if (rr.record([&](auto& r) { return r.readInt32In(nodes, 0, kMaxLoadRows) && r.readInt32In(bars, 0, kMaxLoadRows); }))
         countsRead = true;
-    }
     // A load row counts only when all its values were read.
     auto loadRows = [&](common::Array<float, 2>& rows, int count, int values, int& taken,
                         const std::array<int, 3>& highest) {
@@ -116,7 +104,9 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
             for (int c = 0; c < 3; ++c) {
                 const float code = v[std::size_t(c)];
                 if (!(code >= 1.0f && code <= float(highest[std::size_t(c)])) || code != std::floor(code))
-                    rr.damage();
+                    rr.damage(QStringLiteral("Die Kennzahl %1 einer Lastzeile liegt außerhalb von 1 bis %2.")
+                                  .arg(double(code))
+                                  .arg(highest[std::size_t(c)]));
             }
             for (int c = 0; c < values; ++c)
                 rows(row, c + 1) = v[std::size_t(c)];
@@ -129,16 +119,21 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
         loadRows(m.BarLoads, bars, kBarLoadValues, m.BarLoadCount, {5, 2, 4});
     }
     int material = 0;
-    if (rr.record([&](auto& r) { return readInt(r, material); })) {
-        if (!inList(material, 1, 3))
-            rr.damage();
+    if (rr.record([&](auto& r) { return r.readInt32In(material, 1, 3); }))
         m.MaterialKind = material;
-    }
     int index = 0, family = 0;
     bool increase = false;
-    if (rr.record([&](auto& r) { return readInt(r, index) && readInt(r, family) && r.readBool(increase); })) {
-        if (!inList(family, 1, kProfileFamilyCount))
-            rr.damage();
+    // A profile index 0 (older files) stands for the first profile.
+    if (rr.record([&](auto& r) {
+            return r.readInt32In(index, 0, common::kProfileRowCapacity)
+                   && r.readInt32In(family, 1, kProfileFamilyCount) && r.readBool(increase);
+        })) {
+        if (profiles) {
+            const int rows = profiles->count(family);
+            rr.check(index <= rows, QStringLiteral("Das Profil Nr. %1 steht nicht in der Profilreihe (sie hält %2 Profile).")
+                                        .arg(index)
+                                        .arg(rows));
+        }
         m.ProfileIndex = index <= 0 ? 1 : index;
         m.ProfileFamily = family;
         m.IncreaseMplBy10Percent = increase;
@@ -195,12 +190,25 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
         m.ImpactHeightZ = impact[2];
         m.ImpactHeightY = impact[3];
     }
-    return columns::finishRead<DataFileRead>(rr, firstRead, essentialsRead, m, out, unread, defaulted);
+    return columns::finishRead<DataFileRead>(rr, firstRead, essentialsRead, m, out, unread, defaulted, problem);
+}
+
+DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList* defaulted)
+{
+    return readDataFileBytes(bytes, out, defaulted, nullptr, nullptr);
+}
+
+bool readDataFile(const QString& path, Model& out, DataFileRead* outcome, QStringList* defaulted, QString* problem,
+                  const common::ProfileTable* profiles)
+{
+    return columns::readFileAt(path, out, outcome, [&](const QByteArray& bytes, Model& m) {
+        return readDataFileBytes(bytes, m, defaulted, problem, profiles);
+    });
 }
 
 bool readDataFile(const QString& path, Model& out, DataFileRead* outcome, QStringList* defaulted)
 {
-    return columns::readFileAt(path, out, outcome, defaulted, &readDataFileBytes);
+    return readDataFile(path, out, outcome, defaulted, nullptr, nullptr);
 }
 
 common::LoadTransfer loadTransferOf(const Model& m)

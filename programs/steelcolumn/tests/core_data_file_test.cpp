@@ -1,6 +1,7 @@
 #include "programs/steelcolumn/model/data_file.h"
 
 #include "families/column/tests/data_file_checks.h"
+#include "common/testing/damaged_copies.h"
 
 #include <QFile>
 
@@ -159,6 +160,73 @@ TEST(DataFile, ProfileIndexZeroBecomesTheFirstRow)
     back.ProfileIndex = 9;
     ASSERT_EQ(readDataFileBytes(dataFileBytes(m), back), DataFileRead::Read);
     EXPECT_EQ(back.ProfileIndex, 1);
+}
+
+namespace {
+
+common::testing::ReadResult readCopy(const QByteArray& bytes)
+{
+    Model m;
+    QStringList defaulted;
+    const bool taken = readDataFileBytes(bytes, m, &defaulted) == DataFileRead::Read;
+    return {taken, !defaulted.isEmpty(), dataFileBytes(m)};
+}
+
+} // namespace
+
+// Values no box allows, cuts after every line and field, and lines added
+// in front or behind: each is refused, named, or kept as it stands.
+TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
+{
+    const QByteArray good = fixture("hand_made.cst");
+    using namespace common::testing;
+    expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
+    expectNoDamageTakenSilently(cutCopies(good), readCopy);
+    expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
+    expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
+}
+
+// Counts that no longer fit the records, profiles beyond their family and
+// 16-bit wraps are refused, and the refusal names the line and the reason.
+TEST(DataFile, RefusalNamesTheLineAndTheReason)
+{
+    const QByteArray good = fixture("hand_made.cst");
+    common::ProfileTable profiles;
+    profiles.setCount(17, 20);
+    profiles.setCount(1, 18);
+    struct Case {
+        int line;
+        QByteArray text;
+        QString problem;
+    } cases[] = {
+        // One node load fewer: the loads shift by a row, so the profile
+        // record starts on line 17 (the bar load's last value).
+        {8, "0,1", QStringLiteral("Zeile 17: Die Zeile hält weniger Werte als an dieser Stelle erwartet.")},
+        {23, "2147483647,17,#FALSE#",
+         QStringLiteral("Zeile 23: Der Wert 2147483647 liegt außerhalb des zulässigen Bereichs 0 bis 500.")},
+        {23, "40000,17,#FALSE#", QStringLiteral("Zeile 23: Der Wert 40000 liegt außerhalb des zulässigen Bereichs 0 bis 500.")},
+        {23, "99,17,#FALSE#", QStringLiteral("Zeile 23: Das Profil Nr. 99 steht nicht in der Profilreihe (sie hält 20 Profile).")},
+        {23, "-1,1,#FALSE#", QStringLiteral("Zeile 23: Der Wert -1 liegt außerhalb des zulässigen Bereichs 0 bis 500.")},
+        {1, "2,3,4", QStringLiteral("Zeile 1: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        m.ColumnHeight = 6;
+        QString problem;
+        EXPECT_EQ(readDataFileBytes(withLine(good, c.line, c.text), m, nullptr, &problem, &profiles), DataFileRead::Refused)
+            << c.text.constData();
+        EXPECT_EQ(problem.toStdString(), c.problem.toStdString()) << c.text.constData();
+        EXPECT_EQ(m.ColumnHeight, 6.0f);
+    }
+    // The last profile of the family is taken.
+    Model m;
+    QString problem = QStringLiteral("alt");
+    ASSERT_EQ(readDataFileBytes(withLine(good, 23, "20,17,#FALSE#"), m, nullptr, &problem, &profiles), DataFileRead::Read);
+    EXPECT_EQ(m.ProfileIndex, 20);
+    EXPECT_TRUE(problem.isEmpty());
+    QString cut;
+    EXPECT_EQ(readDataFileBytes(columns::testing::firstLines(good, 12), m, nullptr, &cut, &profiles), DataFileRead::Refused);
+    EXPECT_EQ(cut, QStringLiteral("Zeile 13: Die Datei endet vor diesem Wert."));
 }
 
 TEST(LoadTransferFile, NameAndFirstRecord)

@@ -244,7 +244,8 @@ TEST_F(Steelcolumn, DamagedFileIsRefusedAndThePositionStays)
     writeAll(path, bytes);
     messages.expectExactly(QStringLiteral("Die Datei ") + path
                                + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.\n"
-                                 "Die Datei ist unvollständig oder beschädigt!"),
+                                 "Die Datei ist unvollständig oder beschädigt!\n"
+                                 "Zeile 8: Der Wert 11 liegt außerhalb des zulässigen Bereichs 0 bis 10."),
         QStringLiteral(" Fehler"));
     dialogs->answerFile(path);
     form->mnuFOpen_Click();
@@ -264,7 +265,8 @@ TEST_F(Steelcolumn, DamagedFileIsRefusedAndThePositionStays)
     writeAll(cut, whole.left(at));
     messages.expectExactly(QStringLiteral("Die Datei ") + cut
                                + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.\n"
-                                                "Die Datei ist unvollständig oder beschädigt!"),
+                                                "Die Datei ist unvollständig oder beschädigt!\n"
+                                                "Zeile 13: Die Datei endet vor diesem Wert."),
         QStringLiteral(" Fehler"));
     dialogs->answerFile(cut);
     form->mnuFOpen_Click();

@@ -387,7 +387,7 @@ void Form1::LoadDataFile()
     TransferInput();
     Zeichnen1();
     m_.DataSaved = 0;
-    beams::showDefaultedValues(read.defaulted);
+    beams::showDefaultedValues(path, read.defaulted);
     if (read.actionsTakenAsOther > 0)
         MsgBox(QStringLiteral("Einwirkungsarten über 4 gibt es in diesem Programm nicht: %1 Lastzeilen wurden als "
                               "\"4 = sonstige veränderliche Einwirkungen\" übernommen.")

@@ -67,6 +67,9 @@ bool in(int v, int lo, int hi)
     return v >= lo && v <= hi;
 }
 
+// The saver writes 16-bit numbers.
+constexpr int kMaxUserMaterialNumber = 32767;
+
 template <class... T>
 bool ints(common::TextReader& r, T&... v)
 {
@@ -76,8 +79,10 @@ bool ints(common::TextReader& r, T&... v)
 
 } // namespace
 
-DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList* defaulted)
+DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList* defaulted, QString* problem)
 {
+    if (problem)
+        problem->clear();
     if (defaulted)
         defaulted->clear();
     // Whatever happens, out gets its own results back when this returns.
@@ -159,10 +164,11 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     };
     bool fire = false;
     int sides = 0, duration = 0;
-    const bool fireRead = rr.record([&](auto& r) { return r.readBool(fire) && ints(r, sides, duration); });
+    // Sides: 1 three, 2 four; duration 1 to 3 (R 30 to R 90).
+    const bool fireRead = rr.record(
+        [&](auto& r) { return r.readBool(fire) && r.readInt32In(sides, 1, 2) && r.readInt32In(duration, 1, 3); });
     keepUnread("Brandschutz", fireRead);
     if (fireRead) {
-        rr.check(in(duration, 1, 3));
         m.FireDesign = fire;
         m.FireExposureSides = sides;
         m.FireDuration = duration;
@@ -200,7 +206,11 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     }
     bool snow = false;
     int category = 0, altitude = 0;
-    const bool snowRead = rr.record([&](auto& r) { return r.readBool(snow) && ints(r, category, altitude); });
+    // The category list holds four entries; the altitude is one of the two
+    // choices 300 and 3000 m (0 in a file that never set it).
+    const bool snowRead = rr.record([&](auto& r) {
+        return r.readBool(snow) && r.readInt32In(category, 1, 4) && r.readInt32In(altitude, 0, 3000);
+    });
     keepUnread("außergewöhnliche Schneelast, Nutzlastkategorie, Geländehöhe", snowRead);
     if (snowRead) {
         m.AccidentalSnow = snow;
@@ -215,7 +225,8 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     int direction = 0, kc90Choice = 0, sillMaterial = 0;
     const bool sillRead = rr.record([&](auto& r) {
             return r.readDouble(fc90) && r.readSingle(kc90) && r.readBool(overhang1) && r.readBool(overhang2)
-                   && r.readBool(sill) && ints(r, direction) && r.readBool(held) && ints(r, kc90Choice, sillMaterial);
+                   && r.readBool(sill) && r.readInt32In(direction, 1, 3) && r.readBool(held)
+                   && r.readInt32In(kc90Choice, 0, 7) && r.readInt32In(sillMaterial, 1, kMaterialCount);
         });
     keepUnread("Schwellenpressung, Kopfhalterung", sillRead);
     if (sillRead) {
@@ -232,19 +243,36 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     const bool linesRead = columns::readRemarkLines(rr, m.remarks, kMaxRemarkLines);
     keepUnread("Bemerkungszeilen", linesRead);
     int userMaterial = 0, sillUserMaterial = 0;
-    const bool userMaterialRead = rr.record([&](auto& r) { return ints(r, userMaterial, sillUserMaterial); });
+    // Numbers of "Holzwerte.dat", which may hold more than the manager adds;
+    // 0 stands for the first.
+    const bool userMaterialRead = rr.record([&](auto& r) {
+        return r.readInt32In(userMaterial, 0, kMaxUserMaterialNumber)
+               && r.readInt32In(sillUserMaterial, 0, kMaxUserMaterialNumber);
+    });
     keepUnread("eigene Baustoffe", userMaterialRead);
     if (userMaterialRead) {
         // A file without a user material takes the first one.
         m.UserMaterialIndex = userMaterial == 0 ? 1 : userMaterial;
         m.SillUserMaterialIndex = sillUserMaterial;
     }
-    return columns::finishRead<DataFileRead>(rr, firstRead, essentialsRead, m, out, unread, defaulted);
+    return columns::finishRead<DataFileRead>(rr, firstRead, essentialsRead, m, out, unread, defaulted, problem);
+}
+
+DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList* defaulted)
+{
+    return readDataFileBytes(bytes, out, defaulted, nullptr);
+}
+
+bool readDataFile(const QString& path, Model& out, DataFileRead* outcome, QStringList* defaulted, QString* problem)
+{
+    return columns::readFileAt(path, out, outcome, [&](const QByteArray& bytes, Model& m) {
+        return readDataFileBytes(bytes, m, defaulted, problem);
+    });
 }
 
 bool readDataFile(const QString& path, Model& out, DataFileRead* outcome, QStringList* defaulted)
 {
-    return columns::readFileAt(path, out, outcome, defaulted, &readDataFileBytes);
+    return readDataFile(path, out, outcome, defaulted, nullptr);
 }
 
 common::LoadTransfer loadTransferOf(const Model& m)

@@ -21,8 +21,13 @@ enum class DataFileRead { Read, Refused };
 // before the material record refuses the file and leaves out as it was. A
 // file that ends later opens; the values after its last complete record take
 // the values of a new position, and defaulted names them.
+// Every whole-number field is checked against its list or range; lines
+// that a record leaves unread or that follow the last record refuse the
+// file too, and problem then takes the line and the reason.
+DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList* defaulted, QString* problem);
 DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList* defaulted = nullptr);
 // False when the file cannot be opened (out untouched).
+bool readDataFile(const QString& path, Model& out, DataFileRead* outcome, QStringList* defaulted, QString* problem);
 bool readDataFile(const QString& path, Model& out, DataFileRead* outcome, QStringList* defaulted = nullptr);
 
 // The load-transfer file: record 1 and the foot values of actions 1 to 4

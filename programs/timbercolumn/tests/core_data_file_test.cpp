@@ -1,6 +1,7 @@
 #include "programs/timbercolumn/model/data_file.h"
 
 #include "families/column/tests/data_file_checks.h"
+#include "common/testing/damaged_copies.h"
 
 #include <QFile>
 
@@ -157,6 +158,77 @@ TEST(DataFile, FileCutAfterTheMaterialOpensAndNamesWhatTookTheDefaults)
     EXPECT_EQ(defaulted.last(), QStringLiteral("eigene Baustoffe"));
     ASSERT_EQ(readDataFileBytes(good, m, &defaulted), DataFileRead::Read);
     EXPECT_TRUE(defaulted.isEmpty());
+}
+
+namespace {
+
+common::testing::ReadResult readCopy(const QByteArray& bytes)
+{
+    Model m;
+    QStringList defaulted;
+    const bool taken = readDataFileBytes(bytes, m, &defaulted) == DataFileRead::Read;
+    return {taken, !defaulted.isEmpty(), dataFileBytes(m)};
+}
+
+} // namespace
+
+// Values no box allows, cuts after every line and field, and lines added
+// in front or behind: each is refused, named, or kept as it stands.
+TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
+{
+    using namespace common::testing;
+    for (const char* name : {"new_position.ps3", "twelve_bar_loads.ps3"}) {
+        SCOPED_TRACE(name);
+        const QByteArray good = fixture(name);
+        expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
+        expectNoDamageTakenSilently(cutCopies(good), readCopy);
+        expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
+        expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
+    }
+}
+
+// The whole-number fields after the material, each beyond what its list or
+// box allows (and where 16 bits would wrap it), refuse the file and name
+// their line.
+TEST(DataFile, WholeNumbersOutsideTheirListsAreRefusedWithTheirLine)
+{
+    const QByteArray good = fixture("twelve_bar_loads.ps3");
+    struct Case {
+        int line;
+        QByteArray text;
+    } cases[] = {
+        {101, "-1,3,2"},                            // fire sides
+        {101, "-1,2147483647,2"},
+        {105, "-1,99,3000"},                        // category
+        {105, "-1,5,3000"},
+        {105, "-1,2,32768"},                        // altitude
+        {105, "-1,2,2147483647"},
+        {406, "2.7,1.25,#FALSE#,-1,-1,4,-1,4,20"},  // overhang direction
+        {406, "2.7,1.25,#FALSE#,-1,-1,2,-1,8,20"},  // kc90 choice
+        {406, "2.7,1.25,#FALSE#,-1,-1,2,-1,4,30"},  // sill material
+        {406, "2.7,1.25,#FALSE#,-1,-1,2,-1,4,32768"},
+        {410, "2147483647,3"},                      // user materials
+        {410, "0,32768"},
+        {410, "-1,3"},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        m.ColumnHeight = 6;
+        QString problem;
+        EXPECT_EQ(readDataFileBytes(withLine(good, c.line, c.text), m, nullptr, &problem), DataFileRead::Refused)
+            << c.text.constData();
+        EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: ").arg(c.line))) << problem.toStdString();
+        EXPECT_EQ(m.ColumnHeight, 6.0f);
+    }
+    // The lists' last entries are taken.
+    Model m;
+    QByteArray edge = withLine(good, 105, "-1,4,3000");
+    edge = withLine(edge, 406, "2.7,1.25,#FALSE#,-1,-1,3,-1,7,29");
+    ASSERT_EQ(readDataFileBytes(edge, m), DataFileRead::Read);
+    EXPECT_EQ(m.ImposedLoadCategory, 4);
+    EXPECT_EQ(m.SillOverhangDirection, 3);
+    EXPECT_EQ(m.Kc90Choice, 7);
+    EXPECT_EQ(m.SillMaterialIndex, 29);
 }
 
 TEST(LoadTransferFile, NameAndTwentyOneLinesWithTheFootValues)

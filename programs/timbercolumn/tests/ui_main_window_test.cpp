@@ -364,7 +364,8 @@ TEST_F(Timbercolumn, ForeignAndDamagedFilesLeaveThePosition)
     writeAll(damaged, bytes);
     messages.expectExactly(QStringLiteral("Die Datei ") + damaged
                                + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.\n"
-                                 "Die Datei ist unvollständig oder beschädigt!"),
+                                 "Die Datei ist unvollständig oder beschädigt!\n"
+                                 "Zeile 1: Der Wert liegt außerhalb des zulässigen Bereichs."),
         QStringLiteral(" Fehler"));
     dialogs->answerFile(damaged);
     form->mnuFOpen_Click();

@@ -1,0 +1,150 @@
+#pragma once
+
+// Damaged copies of a good data file, for the readers' tests: each number
+// field replaced by values no input box allows, the file cut after each
+// line and after each field, a line added in front and behind. A reader
+// must refuse each copy, or name what it could not read, or keep the value
+// as it stands (never wrapped or clamped without a word).
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace common::testing {
+
+struct DamagedCopy {
+    QString what;
+    QByteArray bytes;
+    int line = 0;  // the line changed (from 1), 0 when none
+    int field = 0; // its field (from 0)
+    QByteArray value;
+    double original = 0; // the value the good file holds there
+};
+
+// The fields of a line as they stand (no quote handling: the test files'
+// texts hold no comma where it matters, and a quoted field is no number).
+inline QList<QByteArray> fieldsOf(const QByteArray& line)
+{
+    QByteArray l = line;
+    if (l.endsWith('\r'))
+        l.chop(1);
+    return l.split(',');
+}
+
+inline std::optional<double> numberOf(const QByteArray& field)
+{
+    const QByteArray f = field.trimmed();
+    if (f.isEmpty() || f.startsWith('"') || f.startsWith('#'))
+        return std::nullopt;
+    double v = 0;
+    const char* b = f.constData();
+    if (*b == '+')
+        ++b;
+    const auto r = std::from_chars(b, f.constData() + f.size(), v);
+    if (r.ec != std::errc() || r.ptr != f.constData() + f.size())
+        return std::nullopt;
+    return v;
+}
+
+// Every number field of every line, one at a time, replaced by each value.
+inline std::vector<DamagedCopy> withEachNumberReplaced(const QByteArray& good, const QList<QByteArray>& values)
+{
+    std::vector<DamagedCopy> copies;
+    const QList<QByteArray> lines = good.split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        const QList<QByteArray> fields = fieldsOf(lines[i]);
+        for (int f = 0; f < fields.size(); ++f) {
+            if (!numberOf(fields[f]))
+                continue;
+            for (const QByteArray& v : values) {
+                QList<QByteArray> changed = fields;
+                changed[f] = v;
+                QList<QByteArray> all = lines;
+                all[i] = changed.join(',') + (lines[i].endsWith('\r') ? "\r" : "");
+                copies.push_back({QStringLiteral("line %1 field %2 = %3").arg(i + 1).arg(f + 1).arg(QString::fromLatin1(v)),
+                                  all.join('\n'), i + 1, f, v, *numberOf(fields[f])});
+            }
+        }
+    }
+    return copies;
+}
+
+// The file cut after each line and after each comma (never inside a field).
+inline std::vector<DamagedCopy> cutCopies(const QByteArray& good)
+{
+    std::vector<DamagedCopy> copies;
+    bool quoted = false;
+    for (qsizetype at = 0; at < good.size(); ++at) {
+        const char c = good[at];
+        if (c == '"')
+            quoted = !quoted;
+        if (!quoted && (c == '\n' || c == ',')) {
+            if (at + 1 < good.size() && good.mid(at + 1).trimmed().size() > 0)
+                copies.push_back({QStringLiteral("cut after byte %1, ending \"%2\"")
+                                      .arg(at + 1)
+                                      .arg(QString::fromLatin1(good.mid(std::max<qsizetype>(0, at - 40), std::min<qsizetype>(at + 1, 41)))),
+                                  good.left(at + 1)});
+        }
+    }
+    return copies;
+}
+
+// A line added in front and behind.
+inline std::vector<DamagedCopy> withLineAdded(const QByteArray& good, const QByteArray& line)
+{
+    return {{QStringLiteral("\"%1\" in front").arg(QString::fromLatin1(line)), line + "\r\n" + good},
+            {QStringLiteral("\"%1\" behind").arg(QString::fromLatin1(line)),
+             good + (good.endsWith('\n') ? "" : "\r\n") + line + "\r\n"}};
+}
+
+// What a reader made of a copy: refused, taken with a note (values it could
+// not read named), or taken without a word, with the bytes its saver writes.
+struct ReadResult {
+    bool taken = false;
+    bool noted = false;
+    QByteArray saved;
+};
+
+// Each copy is refused or noted; a copy with one value replaced may also be
+// taken when the saved file holds that value where it stood (a flag, -1 or
+// 0 in the good file, may take any other number as set).
+inline void expectNoDamageTakenSilently(const std::vector<DamagedCopy>& copies,
+                                        const std::function<ReadResult(const QByteArray&)>& read)
+{
+    for (const DamagedCopy& c : copies) {
+        const ReadResult r = read(c.bytes);
+        if (!r.taken || r.noted)
+            continue;
+        if (c.line == 0) {
+            ADD_FAILURE() << "taken without a word: " << c.what.toStdString();
+            continue;
+        }
+        const QList<QByteArray> lines = r.saved.split('\n');
+        const QList<QByteArray> fields = c.line <= lines.size() ? fieldsOf(lines[c.line - 1]) : QList<QByteArray>();
+        const std::optional<double> was = numberOf(c.value);
+        const std::optional<double> now = c.field < fields.size() ? numberOf(fields[c.field]) : std::nullopt;
+        const bool kept = was && now && float(*was) == float(*now);
+        const bool flag = (c.original == 0.0 || c.original == -1.0) && now && *now == -1.0 && was && *was != 0.0;
+        EXPECT_TRUE(kept || flag) << "taken as " << (c.field < fields.size() ? fields[c.field].toStdString() : "nothing")
+                                  << ": " << c.what.toStdString();
+    }
+}
+
+// The values that no input box of the programs allows and that a 16-bit or
+// a whole-number field cannot hold.
+inline QList<QByteArray> outOfRangeValues()
+{
+    return {"2147483647", "32768", "-32769", "40000", "1e308", "-99999"};
+}
+
+} // namespace common::testing
