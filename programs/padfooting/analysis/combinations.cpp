@@ -559,7 +559,11 @@ void PrepareCombinationResults(Model& m, AnalysisResults& r)
     for (int i = 1; i <= count; ++i) {
         // The surcharge and soil of the entered collective with the same number.
         const bool entered = i <= EditedCollectives;
-        const double q = entered ? m.CollectiveSurcharge[i] : 0;
+        double q = entered ? m.CollectiveSurcharge[i] : 0;
+        // The ground surcharge acts in every generated entry with Q, whatever
+        // the column carries.
+        if (q == 0 && m.GenerateCombinations && i <= n && GeneratedCombination(i).contains(KindQ))
+            q = m.CollectiveSurcharge[1];
         const double gamma = entered ? m.CollectiveSoilUnitWeight[i] : 0;
         r.CaseEmpty[i] = q == 0 && gamma == 0 && m.CollectiveHy[i] == 0 && m.CollectiveHx[i] == 0
             && m.CollectiveN[i] == 0 && m.CollectiveMx[i] == 0 && m.CollectiveMy[i] == 0;
@@ -646,8 +650,12 @@ PassGeometry CombinationGeometry(const Model& m, const AnalysisResults& r)
 FootingCover CombinationCover(const Model& m, const PassGeometry& g)
 {
     const double soilArea = g.area - g.cx * g.cy;
-    return {soilArea * (m.CollectiveSoilHeight[1] / 100) * m.CollectiveSoilUnitWeight[1],
-            soilArea * double(m.CollectiveSurcharge[1])};
+    FootingCover cover;
+    cover.soil = soilArea * (m.CollectiveSoilHeight[1] / 100) * m.CollectiveSoilUnitWeight[1];
+    cover.surcharge = soilArea * double(m.CollectiveSurcharge[1]);
+    const KindLoads l = augmentedLoads(m, g.ex0, g.ey0);
+    cover.kindN = l.N;
+    return cover;
 }
 
 CaseLoadSet CombinationCaseLoads(const Model& m, const PassGeometry& g, const FootingCover& cover, int i,
@@ -709,7 +717,14 @@ CaseLoadSet CombinationCaseLoads(const Model& m, const PassGeometry& g, const Fo
     c.generated = true;
     c.designHx = m.CollectiveHx[i];
     c.designHy = m.CollectiveHy[i];
-    c.frictionV = V; // after buoyancy, whatever the soil pressure shows
+    // DIN 1054: only the permanent vertical load holds the base by friction;
+    // a variable load counts only where it lifts (unfavourable), never the
+    // surcharge. After buoyancy, whatever the soil pressure shows.
+    double lifting = 0;
+    for (int k = 2; k <= 7 && i <= SnowAccidentCombinations; ++k)
+        if (GeneratedCombination(i).contains(k))
+            lifting += std::min(cover.kindN[k], 0.0);
+    c.frictionV = G + cover.kindN[KindG] + Ws - B + lifting;
     return c;
 }
 

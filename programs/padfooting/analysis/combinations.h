@@ -65,9 +65,11 @@ void CheckStabilitySnowAccidentCombinations(const Model& m, AnalysisResults& r);
 // with the effective column widths.
 PassGeometry CombinationGeometry(const Model& m, const AnalysisResults& r);
 
-// Soil and surcharge on the footing, from the first collective.
+// Soil and surcharge on the footing, from the first collective, and the
+// characteristic vertical load of each kind 1..7 (column and additional loads).
 struct FootingCover {
     double soil = 0, surcharge = 0;
+    std::array<double, 8> kindN{};
 };
 FootingCover CombinationCover(const Model& m, const PassGeometry& g);
 

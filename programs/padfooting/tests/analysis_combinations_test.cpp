@@ -422,6 +422,63 @@ TEST(GeneratedPass, SurchargeActsWithoutAnImposedColumnLoad)
     }
 }
 
+// 2 x 2 x 0.6 m, column 0.4 x 0.4 m, soil 19 kN/m³ x 0.8 m and q 5 kN/m² on
+// 3.84 m², G with N 800 kN, Q with only Hx 50 kN. Only the permanent load
+// holds the base: (60 + 800 + 58.368)·tan(30·3.1415/180) = 530.200 kN,
+// /1.1 = 482.000 kN against the design 1.5·50 = 75 kN: η = 6.4267 (the
+// surcharge 19.2 kN would give 6.561). A wind uplift of 200 kN in the same
+// entries lowers the friction: (918.368 − 200)·tan δ/1.1/75 = 5.0271.
+TEST(GeneratedPass, SlidingFrictionFromThePermanentLoadOnly)
+{
+    const double tanDelta = 0.5773296796865712; // tan(30·3.1415/180)
+    struct Case {
+        double windN;
+        double eta;
+    } cases[] = {{0, 6.4267}, {-200, 5.0271}};
+    for (const Case& c : cases) {
+        Model m = bareModel();
+        m.FootingDepth = 60;
+        m.ColumnWidthX = m.ColumnWidthY = 40;
+        m.CollectiveSoilUnitWeight[1] = 19;
+        m.CollectiveSoilHeight[1] = 80;
+        m.CollectiveSurcharge[1] = 5;
+        m.CharLoadN[KindG] = 800;
+        m.CharLoadHx[KindQ] = 50;
+        m.CharLoadN[KindWindPlusX] = c.windN;
+        AnalysisResults r;
+        AnalyseGeneratedCombinations(m, shippedTables(), r);
+        ASSERT_EQ(r.CombinationNames[7], QStringLiteral("1,00*G + 1,50*Q"));
+        ASSERT_TRUE(r.CombinationActive[7]);
+        // The soil pressure keeps the surcharge.
+        EXPECT_NEAR(r.BaseVerticalLoad[7], 937.568, 1e-9) << c.windN;
+        EXPECT_NEAR(r.SlidingSafety[7], 918.368 * tanDelta / 1.1 / 75, 1e-6) << c.windN;
+        EXPECT_NEAR(r.MinSlidingSafety, c.eta, 5e-5) << c.windN;
+    }
+}
+
+// The defaults: 2 x 2 x 0.8 m, column 0.3 x 0.3 m, soil 19 kN/m³ x 0.8 m,
+// q 5 kN/m², and no column load at all. "1,00*G + 1,50*Q" carries the
+// surcharge: (80 + 3.91·0.8·19 + 3.91·5) / 4 = (80 + 59.432 + 19.55) / 4
+// = 39.7455 kN/m² (34.858 without it).
+TEST(GeneratedPass, SurchargeActsWithoutAnyColumnLoad)
+{
+    for (bool snow : {false, true}) {
+        Model m;
+        m.CollectiveN[1] = 0;
+        m.SnowAccidental = snow;
+        AnalysisResults r;
+        snow ? AnalyseSnowAccidentCombinations(m, shippedTables(), r)
+             : AnalyseGeneratedCombinations(m, shippedTables(), r);
+        EXPECT_FALSE(r.NoLoadsEntered) << snow;
+        ASSERT_EQ(r.CombinationNames[7], QStringLiteral("1,00*G + 1,50*Q"));
+        ASSERT_TRUE(r.CombinationActive[7]) << snow;
+        EXPECT_FALSE(r.CaseEmpty[7]) << snow;
+        EXPECT_NEAR(r.EffectiveSoilPressure[7], 39.7455, 1e-9) << snow;
+        EXPECT_NEAR(r.EffectiveSoilPressure[1], 34.858, 1e-9) << snow;
+        EXPECT_NEAR(r.MaxEffectiveSoilPressure, 39.7455, 1e-9) << snow;
+    }
+}
+
 TEST(GeneratedPass, OnlyPermanentLoadAnalysesTheFirstPair)
 {
     Model m = bareModel();

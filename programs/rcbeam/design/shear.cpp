@@ -267,10 +267,12 @@ void ShearRun::span(int i)
     for (int j = 0; j <= PointCount; ++j) {
         const double x = r_.PointX(j, i);
         double v = ved(j, i + 2);
+        // The faces lie between grid points: the shear there, not at the
+        // next point, which would show two values on a symmetric beam.
         if (x <= aL)
-            v = ved(firstPointAtOrAfter(i, 0, aL), i + 2);
+            v = vedAt(i, 0, aL);
         if (x >= L - aR)
-            v = ved(firstPointAtOrAfter(i, 0, L - aR), i + 2);
+            v = vedAt(i, 0, L - aR);
         const int k = j == 0 ? i : i + 1, side = j == 0 ? 2 : 1;
         const bool end = j == 0 || j == PointCount;
         const double thetaFace = StrutAngle(mat_, b, z, v);
@@ -444,7 +446,7 @@ void ShearRun::cantilever(int side)
         const double x = r_.CantileverPointX(j, side);
         double v = ved(j, side);
         if ((!plate_ || side == 1 || direct) && x >= Lk - w / 2)
-            v = ved(firstPointAtOrAfter(0, side, Lk - w / 2), side);
+            v = vedAt(0, side, Lk - w / 2);
         if (j == PointCount) {
             d_.SupportFaceShear(k, sside) = v;
             d_.SupportShearCapacityCt(k, sside) = ct;

@@ -134,15 +134,16 @@ protected:
     DesignResults d;
 };
 
-// 6 m, g 10 on 24 cm end supports: face at w/3 = 0.08 m, the first grid
-// point beyond it is 0.084 m; the design sections lie at 0.08 + d = 0.63 m
-// from either end, between the grid points.
+// 6 m, g 10 on 24 cm end supports: face at w/3 = 0.08 m, between the grid
+// points 0.072 and 0.084 m; the design sections lie at 0.08 + d = 0.63 m
+// from either end, between the grid points too.
 TEST_F(ShearDesign, FaceAndDesignSectionOfADirectSupport)
 {
     Model m = beam({6}, 10);
     m.ConcreteClass = 5;
     design(m);
-    EXPECT_NEAR(d.SupportFaceShear(1, 2), 13.5 * (3 - 0.084), 1e-9);
+    EXPECT_NEAR(d.SupportFaceShear(1, 2), 13.5 * (3 - 0.08), 1e-9);
+    EXPECT_NEAR(d.SupportFaceShear(2, 1), 13.5 * (3 - 0.08), 1e-9);
     EXPECT_NEAR(d.SupportReducedShear(1, 2), 13.5 * (3 - 0.63), 1e-9);
     EXPECT_NEAR(d.SupportReducedShear(2, 1), 13.5 * (5.37 - 3), 1e-9);
     EXPECT_FALSE(d.ShearSteelRequired);
@@ -178,6 +179,34 @@ TEST_F(ShearDesign, StrutCapacityWithTheLinksAngle)
     // VEd = 3 x 0.45 x 220.5 = 297.68 kN, As = 297.68 / 43.5 = 6.84 cm².
     EXPECT_NEAR(d.EndAnchorageSteel(1), 3 * 0.45 * 220.5 / 43.5, 1e-6);
     EXPECT_NEAR(d.EndAnchorageSteel(2), 3 * 0.45 * 220.5 / 43.5, 1e-6);
+}
+
+// The faces of a symmetric beam carry one shear: 7 m, qd = 1.35 x 30 + 1.5 x
+// 15 = 63 kN/m, faces at w/3 = 0.08 m from both axes (grid step 0.014 m):
+// VEd = 63 x (3.5 - 0.08) = 215.46 kN at both. A left cantilever of 1.7 m
+// under g 10 (step 0.0034 m) has its face at w/2 = 0.12 m from the axis:
+// VEd = 13.5 x (1.7 - 0.12) = 21.33 kN.
+TEST_F(ShearDesign, FaceShearBetweenGridPoints)
+{
+    Model m = beam({7}, 30, 15, 30, 70);
+    m.ConcreteClass = 4;
+    design(m);
+    EXPECT_NEAR(d.SupportFaceShear(1, 2), 215.46, 1e-9);
+    EXPECT_NEAR(d.SupportFaceShear(2, 1), 215.46, 1e-9);
+
+    Model c = beam({6}, 0);
+    c.LeftEndCondition = 2;
+    c.LeftCantileverLength = 1.7;
+    c.CantileverSections(1) = c.CantileverSections(5) = 30;
+    c.CantileverSections(2) = c.CantileverSections(6) = 60;
+    computeSectionValues(c);
+    c.CantileverLoadCount = 1;
+    c.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+    const double row[10] = {1, 2, 10, 0, 10, 0, 0, 0, 1, 1};
+    for (int k = 0; k < 10; ++k)
+        c.CantileverLoadTable(1, k + 1) = row[k];
+    design(c);
+    EXPECT_NEAR(d.SupportFaceShear(1, 1), 13.5 * (1.7 - 0.12), 1e-9);
 }
 
 // A point load 1.5 d from the face moves the section to the face and is

@@ -169,16 +169,14 @@ void CheckLateralTorsionalBuckling(Model& m)
 
     for (int s = 1; s <= m.SpanCount; ++s) {
         const int mem = s + 2;
-        double line2Max = dml(0, 2, mem), governing = 0;
-        for (int p = 0; p <= PointCount; ++p) {
+        double line2Max = dml(0, 2, mem);
+        for (int p = 0; p <= PointCount; ++p)
             line2Max = std::max(line2Max, dml(p, 2, mem));
-            for (int line = 1; line <= 2; ++line)
-                governing = largerMagnitude(governing, dml(p, line, mem));
-        }
         d.LtbSpanMoment(s) = line2Max;
-        // ζ and MKi,y,d refer to the largest moment of the span, hogging
-        // over a support included.
-        float M = float(governing);
+        // The largest value of the maximum line: the field moment with the
+        // top flange in compression, or, for a span hogging everywhere, the
+        // smallest hogging moment with the bottom flange in compression.
+        float M = float(line2Max);
         if (std::abs(M) < 0.0001f)
             M = 0;
 

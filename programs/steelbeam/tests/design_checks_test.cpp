@@ -200,8 +200,12 @@ TEST(SteelbeamDesign, ZetaOfASingleSpanFromItsLoads)
 }
 
 // Clamped at both ends under q alone: A = B = -qd L²/12, C = qd L²/8 above
-// the chord, ζ 2.576; the check takes the support moment qd L²/12.
-TEST(SteelbeamDesign, ClampedSpanUsesItsSupportMoment)
+// the chord, ζ 2.576. The check takes the largest value of the maximum line,
+// the field moment qd L²/24 = 6.25 kNm with the top flange compressed, so a
+// load on top keeps zp = -h/2. zul c = 0.5 Mpl / (M·100) · iz,g λa / kc =
+// 0.5 · 4813.5 / 625 · 2.52 · 92.93 / 0.94 = 959 cm (iz,g of the flange with
+// its fillets and a fifth of the web) > 500 cm: no check required.
+TEST(SteelbeamDesign, ClampedSpanTakesItsFieldMoment)
 {
     Model m = ipeBeam(0, 4, 1, 1);
     m.SelfWeightOn = 0;
@@ -213,10 +217,53 @@ TEST(SteelbeamDesign, ClampedSpanUsesItsSupportMoment)
     EXPECT_NEAR(d.ZetaEndMomentRight, -qd * 25 / 12, 0.01);
     EXPECT_NEAR(d.ZetaFieldMoment, qd * 25 / 8, 0.02);
     EXPECT_NEAR(d.LtbZeta(3), 2.576, 0.001);
-    ASSERT_EQ(d.LtbRequired(3), 1);
-    // Hogging: the bottom flange is compressed, the top load now stabilises.
-    EXPECT_NEAR(d.LoadPointOffset, 10, 1e-9);
-    EXPECT_NEAR(d.LtbUtilization(3) * d.LtbReductionFactor(3) * MplY / 100, qd * 25 / 12, 0.05);
+    EXPECT_NEAR(d.LtbSpanMoment(1), qd * 25 / 24, 0.01);
+    EXPECT_NEAR(d.LoadPointOffset, -10, 1e-9);
+    EXPECT_NEAR(d.LtbPermittedSpacing(3), 959, 5);
+    EXPECT_EQ(d.LtbRequired(3), 0);
+}
+
+// 5 + 4 m of IPE 240 with a 1.5 m cantilever on the right, g 5 and q 10 kN/m
+// (imposed, per span and cantilever), no self weight, restrained at the
+// supports, ζ automatic, exact MKi. Span 1 by Clapeyron: the maximum line
+// peaks at 50.16 kNm (x = 2.15 m, q on span 1 and the cantilever); the
+// hogging -55.41 kNm over the support is no value of that line. Its
+// combination has A = 0, B = -38.32, C = 50.16 + 16.46 = 66.62 kNm; ζ of
+// that line by an independent shooting solution of φ'' + λ² m² φ = 0: 1.183.
+// Nki = π² · 21000 · 283.6 / (500² · 1.1) = 213.74 kN, T² = (37390 + 0.039 ·
+// 500² · 12.88) / 283.6 = 574.65 cm², Mpl = 366.6 · 24 / 1.1 = 79.99 kNm,
+// κM = (1 + λM^5)^-0.4:
+//   oben  zp = -12: MKi = 1.183 · 213.74 · (√610.65 - 6) / 100 = 47.30, η = 1.166
+//   Mitte zp = 0:   MKi = 60.59, η = 0.973
+//   unten zp = +12: MKi = 77.63, η = 0.840
+TEST(SteelbeamDesign, ContinuousSpanTakesTheFieldMomentAndTheLoadOnTop)
+{
+    struct Case {
+        int position;
+        double zp, mki, eta;
+    } cases[] = {{1, -12, 47.30, 1.166}, {2, 0, 60.59, 0.973}, {3, 12, 77.63, 0.840}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        Model m = ipeBeam(5, 10, 0, 2);
+        m.SpanCount = 2;
+        m.SpanData(2, 0) = 1;
+        m.SpanData(2, 1) = 4;
+        m.SpanData(2, 2) = 1;
+        m.RightCantileverLength = 1.5;
+        m.SelectedProfileIndex = std::int16_t(rowOf(1, "IPE 240"));
+        ComputeSectionValues(m.Section, SectionInput{shippedTables(), 1, m.SelectedProfileIndex, 240, 1.1});
+        m.SelfWeightOn = 0;
+        m.CompressionFlangeRestraint = 2;
+        m.LoadPosition = std::int16_t(c.position);
+        design(m);
+        const DesignResults& d = m.Design;
+        EXPECT_NEAR(d.LtbSpanMoment(1), 50.16, 0.01);
+        EXPECT_NEAR(d.LtbZeta(3), 1.183, 0.002);
+        ASSERT_EQ(d.LtbRequired(3), 1);
+        EXPECT_NEAR(d.LtbCriticalMoment(3), c.mki, 0.005 * c.mki);
+        EXPECT_NEAR(d.LtbUtilization(3), c.eta, 0.006 * c.eta);
+        EXPECT_EQ(d.LtbUtilization(3) > 1, c.eta > 1);
+    }
 }
 
 // ζ of the moment distribution against published factors: constant 1.00,

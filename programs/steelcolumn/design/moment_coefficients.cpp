@@ -190,6 +190,10 @@ void ComputeLateralTorsionalBucklingFactor(ColumnDesign& d, const DesignInput& i
     const double lambdaM = std::sqrt(in.PlasticMomentY / (100 * mki));
     d.CurrentLtbLambdaM = float(lambdaM);
     const double lLim = in.YieldStrength > 0 ? 240.0 * 200 * ((width / 10) * (tf / 10)) / (depth / 10) / in.YieldStrength : 0;
+    // DIN 18800-2 El. 311 ties the beam coefficient n to the moment line
+    // between the fork supports (n·kn for end moments with ψ > 0.5), not to
+    // the system: Euler case 3, checked between forks above, takes kn like
+    // the pendulum; only the cantilever keeps n = 2.5.
     double factor = 1;
     if (field && psiM > 0.5)
         factor = psiM >= 0.75 ? 0.8 : 0.8 + 0.2 * (0.75 - psiM) / 0.25;

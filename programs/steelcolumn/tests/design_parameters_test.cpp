@@ -192,6 +192,40 @@ TEST(LateralTorsionalBuckling, FactorAndExponent)
     }
 }
 
+// End moments 10 and 8 kNm (ψM 0,8: kn 0,8, n 2,0) on IPE 200, H 4 m, βz
+// 0,7, ζ 1: l = 280 cm, N_Ki,z,d = π²·21000·142,37/(1,1·280²) = 342,16 kN,
+// c² = (12990 + 0,039·280²·6,98)/142,37 = 241,15 cm², M_Ki = 342,16·15,529/
+// 100 = 53,13 kNm, λ̄M = √(48,139/53,13) = 0,95187 (l_lim 85 cm < 280):
+// κM = (1/(1 + λ̄M⁴))^(1/2) = 0,7411 (with n 2,5 it would be 0,7938). Euler
+// case 3 lies between fork supports like the pendulum column and takes kn
+// with it; the cantilever keeps n 2,5.
+TEST(LateralTorsionalBuckling, ExponentBetweenForkSupports)
+{
+    struct Case {
+        const char* what;
+        int system;
+        double exponent, factor, kappa; // kappa < 0: not checked here
+    } cases[] = {
+        {"pendulum", 1, 2.0, 0.8, 0.7411},
+        {"Euler case 3", 4, 2.0, 0.8, 0.7411},
+        {"cantilever", 2, 2.5, 1.0, -1},
+    };
+    for (const Case& t : cases) {
+        Column c(4, t.system);
+        c.in.BucklingFactorY = c.in.BucklingFactorZ = 0.7;
+        c.analyse();
+        setCombination(c.a, 1, 10, -10, 0, 0, 0, [](double x) { return 10 - 2 * x / 4; }, {}, 4);
+        c.d.MomentFactorZeta(1) = 1.0f;
+        ComputeLateralTorsionalBucklingFactor(c.d, c.in, c.a, 1);
+        EXPECT_NEAR(c.d.LtbExponent(1), t.exponent, 1e-9) << t.what;
+        EXPECT_NEAR(c.d.LtbExponentFactor(1), t.factor, 1e-9) << t.what;
+        if (t.kappa >= 0) {
+            EXPECT_NEAR(c.d.LtbCriticalMoments(1), 53.13, 0.01) << t.what;
+            EXPECT_NEAR(c.d.CurrentLtbKappaM, t.kappa, 1e-4) << t.what;
+        }
+    }
+}
+
 TEST(LateralTorsionalBuckling, NoCriticalMomentCannotBeVerified)
 {
     Column c(4);

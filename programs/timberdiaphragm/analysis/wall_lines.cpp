@@ -13,6 +13,11 @@ double roundToMillimetre(double v)
     return std::nearbyint(v * 1000.0) / 1000.0;
 }
 
+bool WallLinesMeetInOnePoint(const Model& m)
+{
+    return m.WallLineCountX + m.WallLineCountY >= 1 && m.WallLineCountX <= 1 && m.WallLineCountY <= 1;
+}
+
 void CalcWallGeometry(Model& m)
 {
     const int n = std::min<int>(m.WallCount, m.WallTable.ubound(1));

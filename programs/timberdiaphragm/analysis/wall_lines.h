@@ -14,6 +14,11 @@ void CalcWallGeometry(Model& m);
 // longest line. CalcWallGeometry runs first.
 void GroupWallsIntoLines(Model& m);
 
+// True when every wall line passes through one point: at most one line in x
+// and at most one in y. Such walls take no moment about that point, so the
+// offset moment of the loads finds no walls across to take it.
+bool WallLinesMeetInOnePoint(const Model& m);
+
 // Rounds to 3 decimals, halves to the even neighbour.
 double roundToMillimetre(double v);
 

@@ -128,3 +128,24 @@ TEST(DiaphragmWallLines, GeometryOfAWall)
     EXPECT_DOUBLE_EQ(roundToMillimetre(0.0125), 0.012);
     EXPECT_DOUBLE_EQ(roundToMillimetre(2.0006), 2.001);
 }
+
+// Walls take forces only along their own line, so walls whose lines all pass
+// through one point cannot take a moment about it.
+TEST(DiaphragmWallLines, WallsThroughOnePoint)
+{
+    const struct {
+        const char* what;
+        std::vector<Wall> walls;
+        bool onePoint;
+    } cases[] = {
+        {"two x walls on y 0, one y wall on x 0", {{0, 0, 2, 0}, {4, 0, 6, 0}, {0, 0, 0, 10}}, true},
+        {"one x line alone", {{0, 4, 6, 4}}, true},
+        {"one y wall alone", {{3, 0, 3, 10}}, true},
+        {"x walls on two lines, one y wall", {{0, 0, 6, 0}, {0, 10, 6, 10}, {0, 0, 0, 10}}, false},
+        {"one x wall, y walls on two lines", {{0, 0, 6, 0}, {0, 0, 0, 10}, {6, 0, 6, 10}}, false},
+        {"four edge walls", {{0, 0, 6, 0}, {0, 10, 6, 10}, {0, 0, 0, 10}, {6, 0, 6, 10}}, false},
+        {"no wall", {}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WallLinesMeetInOnePoint(plan(6, 10, c.walls)), c.onePoint) << c.what;
+}

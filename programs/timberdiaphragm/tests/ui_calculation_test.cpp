@@ -114,6 +114,34 @@ TEST_F(DiaphragmWindow, NarrowPlanFailsTheVerdict)
     settle();
 }
 
+TEST_F(DiaphragmWindow, WallsThroughOnePointStopAsUnstable)
+{
+    // x walls of 2 and 3 m on y 0 and a y wall on x 0: all three lines pass
+    // through (0, 0), which leaves the offset moment of the wind about it
+    // (e = 5 m, 3 kN/m x 10 m: 150 kNm) to nothing. The same with the x line
+    // alone.
+    const std::vector<std::pair<const char*, int>> layouts{{"x and y lines through (0, 0)", 3}, {"x line alone", 2}};
+    for (const auto& [what, walls] : layouts) {
+        examplePosition(*form, state.model, 6, 10);
+        Model& m = state.model;
+        m.WallCount = std::int16_t(walls);
+        const float rows[3][4] = {{0, 0, 2, 0}, {3, 0, 6, 0}, {0, 0, 0, 10}};
+        for (int i = 1; i <= walls; ++i)
+            for (int c = 1; c <= 4; ++c)
+                m.WallTable(i, c) = rows[i - 1][c - 1];
+        messages.expectExactly(kUnstableSystemMessage, QStringLiteral(" Fehler"));
+        form->ComErgEin2_Click();
+        EXPECT_EQ(messages.pending(), 0) << what;
+        EXPECT_EQ(m.WallLineCountX, 1) << what;
+        EXPECT_EQ(form->openDialog(), nullptr) << what;
+        // Neither the single-line statics nor the design has run.
+        EXPECT_EQ(state.Distribution.OffsetMomentX, 0.0) << what;
+        EXPECT_EQ(state.Distribution.DiaphragmShearX, 0.0) << what;
+        EXPECT_EQ(state.Checks.capacities.ShearCapacity0, 0.0) << what;
+        EXPECT_FALSE(state.AllChecksPassed) << what;
+    }
+}
+
 TEST_F(DiaphragmWindow, UnstableFrameStopsBeforeAnythingElse)
 {
     // Wall lines in x of 0.01 m (y 0) and 1000 m (y 10): the foot of the
