@@ -103,6 +103,75 @@ void TextReader::restart()
     pos_ = 0;
     nextComma_ = nextCr_ = nextLf_ = nextQuote_ = -1;
     failed_ = false;
+    failure_ = Failure::None;
+    failureText_.clear();
+    last_ = RawField();
+}
+
+int TextReader::lineAt(qsizetype at) const
+{
+    at = std::clamp<qsizetype>(at, 0, bytes_.size());
+    return 1 + int(std::count(bytes_.constData(), bytes_.constData() + at, '\n'));
+}
+
+QString TextReader::lastFieldQuoted() const
+{
+    QString t = textOf(last_);
+    if (t.size() > 40)
+        t = t.left(40) + QStringLiteral("…");
+    return QStringLiteral("„") + t + QStringLiteral("“");
+}
+
+bool TextReader::failWith(Failure how, const QString& why)
+{
+    if (!failed_) {
+        failure_ = how;
+        failureText_ = why;
+    }
+    failed_ = true;
+    return false;
+}
+
+bool TextReader::fail(const char* kind)
+{
+    if (failed_)
+        return false;
+    return failWith(Failure::BadField, QStringLiteral("Zeile %1: %2 ist %3.")
+                                           .arg(lineAt(last_.start))
+                                           .arg(lastFieldQuoted(), QString::fromUtf8(kind)));
+}
+
+bool TextReader::failPastEnd()
+{
+    if (failed_)
+        return false;
+    const qsizetype n = bytes_.size();
+    QString why;
+    if (n == 0)
+        why = QStringLiteral("Die Datei ist leer.");
+    else if (bytes_.endsWith('\n') || bytes_.endsWith('\r'))
+        why = QStringLiteral("Die Datei endet nach Zeile %1, es fehlen weitere Werte.").arg(lineAt(n) - 1);
+    else
+        why = QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile %1.").arg(lineAt(n));
+    return failWith(Failure::PastEnd, why);
+}
+
+bool TextReader::failOutOfRange(double min, double max)
+{
+    if (failed_)
+        return false;
+    return failWith(Failure::BadField,
+                    QStringLiteral("Zeile %1: der Wert %2 liegt außerhalb des zulässigen Bereichs von %3 bis %4.")
+                        .arg(lineAt(last_.start))
+                        .arg(lastFieldQuoted(), platform::plainNumber(min), platform::plainNumber(max)));
+}
+
+bool TextReader::refuseLastField(const QString& why)
+{
+    if (failed_)
+        return false;
+    return failWith(Failure::BadField,
+                    QStringLiteral("Zeile %1: %2 – %3").arg(lineAt(last_.start)).arg(lastFieldQuoted(), why));
 }
 
 bool TextReader::open(const QString& path)
@@ -178,12 +247,19 @@ BRAMIL_UNTRACED bool TextReader::next(RawField& f)
     while (pos_ < n && (t[pos_] == ' ' || t[pos_] == '\t'))
         ++pos_;
     f = RawField();
+    f.start = pos_;
     if (pos_ < n && t[pos_] == '"') {
         f.quoted = true;
         const qsizetype close = find('"', pos_ + 1, nextQuote_);
+        if (close >= n) {
+            // A text without its closing quote was cut.
+            last_ = f;
+            pos_ = n;
+            return false;
+        }
         f.start = pos_ + 1;
         f.size = close - pos_ - 1;
-        pos_ = close < n ? close + 1 : n;
+        pos_ = close + 1;
         // Whatever stands between the closing quote and the delimiter is dropped.
         pos_ = fieldEnd(pos_);
     } else {
@@ -197,16 +273,19 @@ BRAMIL_UNTRACED bool TextReader::next(RawField& f)
         f.start = start;
         f.size = end - start;
     }
-    if (pos_ < n) {
-        if (t[pos_] == ',') {
+    last_ = f;
+    // Every record ends in a line end: a field that runs into the end of
+    // the text was cut, perhaps inside its digits ("1.2" cut to "1.").
+    if (pos_ >= n)
+        return false;
+    if (t[pos_] == ',') {
+        ++pos_;
+    } else if (t[pos_] == '\r') {
+        ++pos_;
+        if (pos_ < n && t[pos_] == '\n')
             ++pos_;
-        } else if (t[pos_] == '\r') {
-            ++pos_;
-            if (pos_ < n && t[pos_] == '\n')
-                ++pos_;
-        } else if (t[pos_] == '\n') {
-            ++pos_;
-        }
+    } else if (t[pos_] == '\n') {
+        ++pos_;
     }
     return true;
 }
@@ -296,7 +375,7 @@ bool TextReader::readDouble(double& out)
         return failPastEnd();
     double v = 0.0;
     if (!parseNumber(bytes_.constData() + f.start, f.size, v))
-        return fail();
+        return fail("keine Zahl");
     out = v;
     return true;
 }
@@ -307,7 +386,7 @@ bool TextReader::readSingle(float& out)
     if (!readDouble(v))
         return false;
     if (std::fabs(v) > 3.4028234663852886e38)
-        return fail();
+        return fail("keine Zahl einfacher Genauigkeit");
     out = float(v);
     return true;
 }
@@ -319,7 +398,7 @@ bool TextReader::readInt16(std::int16_t& out)
         return false;
     const auto i = platform::toInt16(v);
     if (!i)
-        return fail();
+        return fail("keine ganze Zahl von -32768 bis 32767");
     out = *i;
     return true;
 }
@@ -331,7 +410,7 @@ bool TextReader::readInt32(int& out)
         return false;
     const double r = platform::roundHalfEven(v);
     if (!(r >= -2147483648.0 && r <= 2147483647.0))
-        return fail();
+        return fail("keine ganze Zahl im Bereich des Programms");
     out = int(r);
     return true;
 }
@@ -360,7 +439,7 @@ bool TextReader::readBool(bool& out)
     }
     double v = 0.0;
     if (!parseNumber(bytes_.constData() + f.start, f.size, v))
-        return fail();
+        return fail("kein Wahrheitswert");
     out = v != 0.0;
     return true;
 }
@@ -405,9 +484,67 @@ bool TextReader::readAnyNumber(Cell& out)
     if (c.isText()) {
         double v = 0.0;
         if (!parseNumber(c.textValue(), v))
-            return fail();
+            return fail("keine Zahl");
         c = Cell(v);
     }
+    out = c;
+    return true;
+}
+
+bool TextReader::readDouble(double& out, double min, double max)
+{
+    double v = 0.0;
+    if (!readDouble(v))
+        return false;
+    if (!(v >= min && v <= max))
+        return failOutOfRange(min, max);
+    out = v;
+    return true;
+}
+
+bool TextReader::readSingle(float& out, double min, double max)
+{
+    float v = 0.0f;
+    if (!readSingle(v))
+        return false;
+    if (!(v >= min && v <= max))
+        return failOutOfRange(min, max);
+    out = v;
+    return true;
+}
+
+bool TextReader::readInt16(std::int16_t& out, int min, int max)
+{
+    std::int16_t v = 0;
+    if (!readInt16(v))
+        return false;
+    if (v < min || v > max)
+        return failOutOfRange(min, max);
+    out = v;
+    return true;
+}
+
+bool TextReader::readInt32(int& out, int min, int max)
+{
+    int v = 0;
+    if (!readInt32(v))
+        return false;
+    if (v < min || v > max)
+        return failOutOfRange(min, max);
+    out = v;
+    return true;
+}
+
+bool TextReader::readAnyNumber(Cell& out, double min, double max)
+{
+    Cell c;
+    if (!readAnyNumber(c))
+        return false;
+    if (c.isBoolean())
+        return fail("keine Zahl");
+    const double v = c.num();
+    if (!(v >= min && v <= max))
+        return failOutOfRange(min, max);
     out = c;
     return true;
 }
@@ -434,6 +571,11 @@ bool TextReader::readLine(QString& out)
     if (pos_ >= n)
         return failPastEnd();
     const qsizetype end = std::min(find('\r', pos_, nextCr_), find('\n', pos_, nextLf_));
+    if (end >= n) {
+        // A line without its end was cut.
+        pos_ = n;
+        return failPastEnd();
+    }
     out = end > pos_ ? platform::fromWindows1252(QByteArray::fromRawData(bytes_.constData() + pos_, end - pos_))
                      : QStringLiteral("");
     pos_ = end;

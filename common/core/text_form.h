@@ -56,6 +56,9 @@ private:
 // Reads fields in order; a comma or a line end ends a field, line grouping is
 // not checked. Each read returns false when it fails (past the end, or a field
 // that is not of the target's kind) and then leaves its target as it was.
+// Every record ends in a line end, so a field that runs into the end of the
+// text (a text without its closing quote, a last line without its end) was
+// cut and counts as past the end.
 class TextReader {
 public:
     TextReader() = default;
@@ -76,6 +79,13 @@ public:
     // field that is not of the target's kind.
     enum class Failure { None, PastEnd, BadField };
     Failure firstFailure() const { return failure_; }
+    // Where and why the first failed read failed, in German, for the
+    // message that refuses the file ("Zeile 12: „1.x5“ ist keine Zahl.");
+    // empty while no read failed.
+    const QString& failureText() const { return failureText_; }
+    // Marks the value just read as failed with a reason of the reader's own
+    // (a field that reads but makes no sense where it stands); returns false.
+    bool refuseLastField(const QString& why);
 
     bool readInt16(std::int16_t& out);
     bool readInt32(int& out);
@@ -88,6 +98,16 @@ public:
     bool readAnyNumber(Cell& out);
     // The rest of the current physical line, without its end.
     bool readLine(QString& out);
+
+    // Reads with the limits of the value's input: a value outside min..max
+    // fails as a field that is not of the target's kind, and the target
+    // keeps what it held. An empty field reads as 0 and must lie in them too.
+    bool readDouble(double& out, double min, double max);
+    bool readSingle(float& out, double min, double max);
+    bool readInt16(std::int16_t& out, int min, int max);
+    bool readInt32(int& out, int min, int max);
+    // A value cell that holds a number (or nothing, read as 0) in min..max.
+    bool readAnyNumber(Cell& out, double min, double max);
 
 private:
     // A field as it stands in the bytes, not copied: most fields are
@@ -104,14 +124,14 @@ private:
     // one cache); the size when there is none.
     qsizetype find(char c, qsizetype from, qsizetype& cache) const;
     qsizetype fieldEnd(qsizetype from);
-    bool fail(Failure how = Failure::BadField)
-    {
-        if (!failed_)
-            failure_ = how;
-        failed_ = true;
-        return false;
-    }
-    bool failPastEnd() { return fail(Failure::PastEnd); }
+    // Fails the last field read: it is no value of the kind named.
+    bool fail(const char* kind = "kein Wert der erwarteten Art");
+    bool failPastEnd();
+    bool failOutOfRange(double min, double max);
+    bool failWith(Failure how, const QString& why);
+    // The physical line (from 1) on which the text at offset at stands.
+    int lineAt(qsizetype at) const;
+    QString lastFieldQuoted() const;
     static bool parseNumber(const char* s, qsizetype n, double& out);
     static bool parseNumber(QStringView s, double& out);
     void restart();
@@ -122,6 +142,8 @@ private:
     mutable qsizetype nextComma_ = -1, nextCr_ = -1, nextLf_ = -1, nextQuote_ = -1;
     bool failed_ = false;
     Failure failure_ = Failure::None;
+    QString failureText_;
+    RawField last_;
 };
 
 // The first lines of bytes, split at '\n' (a line keeps a '\r' before it):
