@@ -106,6 +106,7 @@ void TextReader::restart()
     failure_ = Failure::None;
     failureText_.clear();
     last_ = RawField();
+    openQuoteAtEnd_ = false;
 }
 
 int TextReader::lineAt(qsizetype at) const
@@ -149,11 +150,17 @@ bool TextReader::failPastEnd()
     QString why;
     if (n == 0)
         why = QStringLiteral("Die Datei ist leer.");
-    else if (bytes_.endsWith('\n') || bytes_.endsWith('\r'))
+    else if (!cutInsideALine())
         why = QStringLiteral("Die Datei endet nach Zeile %1, es fehlen weitere Werte.").arg(lineAt(n) - 1);
     else
-        why = QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile %1.").arg(lineAt(n));
+        why = QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile %1.")
+                  .arg(lineAt(openQuoteAtEnd_ ? last_.start : n));
     return failWith(Failure::PastEnd, why);
+}
+
+bool TextReader::cutInsideALine() const
+{
+    return !bytes_.isEmpty() && (openQuoteAtEnd_ || !(bytes_.endsWith('\n') || bytes_.endsWith('\r')));
 }
 
 bool TextReader::failOutOfRange(double min, double max)
@@ -254,6 +261,7 @@ BRAMIL_UNTRACED bool TextReader::next(RawField& f)
         if (close >= n) {
             // A text without its closing quote was cut.
             last_ = f;
+            openQuoteAtEnd_ = true;
             pos_ = n;
             return false;
         }

@@ -83,6 +83,10 @@ public:
     // message that refuses the file ("Zeile 12: „1.x5“ ist keine Zahl.");
     // empty while no read failed.
     const QString& failureText() const { return failureText_; }
+    // The text was cut inside a line: its last line has no end, or a text
+    // field runs to the end without its closing quote. A text cut after a
+    // whole line ends early but is not cut inside.
+    bool cutInsideALine() const;
     // Marks the value just read as failed with a reason of the reader's own
     // (a field that reads but makes no sense where it stands); returns false.
     bool refuseLastField(const QString& why);
@@ -144,6 +148,7 @@ private:
     Failure failure_ = Failure::None;
     QString failureText_;
     RawField last_;
+    bool openQuoteAtEnd_ = false;
 };
 
 // The first lines of bytes, split at '\n' (a line keeps a '\r' before it):
