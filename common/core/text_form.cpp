@@ -104,46 +104,86 @@ void TextReader::restart()
     nextComma_ = nextCr_ = nextLf_ = nextQuote_ = -1;
     failed_ = false;
     failure_ = Failure::None;
-    lastField_ = 0;
-    lineEnds_ = 0;
+    failureText_.clear();
     failureLine_ = 0;
-    failureReason_.clear();
+    lineEnds_ = 0;
+    last_ = RawField();
+    openQuoteAtEnd_ = false;
 }
 
-bool TextReader::fail(Failure how)
+int TextReader::lineAt(qsizetype at) const
+{
+    at = std::clamp<qsizetype>(at, 0, bytes_.size());
+    return 1 + int(std::count(bytes_.constData(), bytes_.constData() + at, '\n'));
+}
+
+QString TextReader::lastFieldQuoted() const
+{
+    QString t = textOf(last_);
+    if (t.size() > 40)
+        t = t.left(40) + QStringLiteral("…");
+    return QStringLiteral("„") + t + QStringLiteral("“");
+}
+
+bool TextReader::failWith(Failure how, int line, const QString& why)
 {
     if (!failed_) {
         failure_ = how;
-        // Past the end, the line after the last one.
-        const qsizetype at = how == Failure::PastEnd ? bytes_.size() : std::min(lastField_, bytes_.size());
-        failureLine_ = 1 + int(std::count(bytes_.constBegin(), bytes_.constBegin() + at, '\n'));
-        if (how == Failure::PastEnd && at > 0 && bytes_[at - 1] != '\n')
-            --failureLine_;
-        switch (how) {
-        case Failure::PastEnd: failureReason_ = QStringLiteral("Die Datei endet vor diesem Wert."); break;
-        case Failure::BadField: failureReason_ = QStringLiteral("Der Wert ist keiner der erwarteten Art."); break;
-        case Failure::OutOfRange: failureReason_ = QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs."); break;
-        case Failure::None: break;
-        }
+        failureLine_ = line;
+        failureText_ = why;
     }
     failed_ = true;
     return false;
 }
 
-bool TextReader::refuseLast(const QString& reason)
+bool TextReader::fail(const char* kind)
 {
-    const bool first = !failed_;
-    fail(Failure::OutOfRange);
-    if (first)
-        failureReason_ = reason;
-    return false;
+    if (failed_)
+        return false;
+    return failWith(Failure::BadField, lineAt(last_.start), QStringLiteral("Zeile %1: %2 ist %3.")
+                                           .arg(lineAt(last_.start))
+                                           .arg(lastFieldQuoted(), QString::fromUtf8(kind)));
 }
 
-QString TextReader::failureText() const
+bool TextReader::failPastEnd()
 {
-    if (failure_ == Failure::None)
-        return QString();
-    return QStringLiteral("Zeile %1: %2").arg(failureLine_).arg(failureReason_);
+    if (failed_)
+        return false;
+    const qsizetype n = bytes_.size();
+    QString why;
+    int line = lineAt(n);
+    if (n == 0)
+        why = QStringLiteral("Die Datei ist leer.");
+    else if (!cutInsideALine())
+        why = QStringLiteral("Die Datei endet nach Zeile %1, es fehlen weitere Werte.").arg(lineAt(n) - 1);
+    else {
+        line = lineAt(openQuoteAtEnd_ ? last_.start : n);
+        why = QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile %1.").arg(line);
+    }
+    return failWith(Failure::PastEnd, line, why);
+}
+
+bool TextReader::cutInsideALine() const
+{
+    return !bytes_.isEmpty() && (openQuoteAtEnd_ || !(bytes_.endsWith('\n') || bytes_.endsWith('\r')));
+}
+
+bool TextReader::failOutOfRange(double min, double max)
+{
+    if (failed_)
+        return false;
+    return failWith(Failure::OutOfRange, lineAt(last_.start),
+                    QStringLiteral("Zeile %1: der Wert %2 liegt außerhalb des zulässigen Bereichs von %3 bis %4.")
+                        .arg(lineAt(last_.start))
+                        .arg(lastFieldQuoted(), platform::plainNumber(min), platform::plainNumber(max)));
+}
+
+bool TextReader::refuseLastField(const QString& why)
+{
+    if (failed_)
+        return false;
+    return failWith(Failure::OutOfRange, lineAt(last_.start),
+                    QStringLiteral("Zeile %1: %2 – %3").arg(lineAt(last_.start)).arg(lastFieldQuoted(), why));
 }
 
 bool TextReader::open(const QString& path)
@@ -218,14 +258,21 @@ BRAMIL_UNTRACED bool TextReader::next(RawField& f)
         return false;
     while (pos_ < n && (t[pos_] == ' ' || t[pos_] == '\t'))
         ++pos_;
-    lastField_ = pos_;
     f = RawField();
+    f.start = pos_;
     if (pos_ < n && t[pos_] == '"') {
         f.quoted = true;
         const qsizetype close = find('"', pos_ + 1, nextQuote_);
+        if (close >= n) {
+            // A text without its closing quote was cut.
+            last_ = f;
+            openQuoteAtEnd_ = true;
+            pos_ = n;
+            return false;
+        }
         f.start = pos_ + 1;
         f.size = close - pos_ - 1;
-        pos_ = close < n ? close + 1 : n;
+        pos_ = close + 1;
         // Whatever stands between the closing quote and the delimiter is dropped.
         pos_ = fieldEnd(pos_);
     } else {
@@ -239,25 +286,23 @@ BRAMIL_UNTRACED bool TextReader::next(RawField& f)
         f.start = start;
         f.size = end - start;
     }
-    if (pos_ < n) {
-        if (t[pos_] == ',') {
+    last_ = f;
+    // Every record ends in a line end: a field that runs into the end of
+    // the text was cut, perhaps inside its digits ("1.2" cut to "1.").
+    if (pos_ >= n)
+        return false;
+    if (t[pos_] == ',') {
+        ++pos_;
+    } else if (t[pos_] == '\r') {
+        ++pos_;
+        ++lineEnds_;
+        if (pos_ < n && t[pos_] == '\n')
             ++pos_;
-        } else if (t[pos_] == '\r') {
-            ++pos_;
-            ++lineEnds_;
-            if (pos_ < n && t[pos_] == '\n')
-                ++pos_;
-        } else if (t[pos_] == '\n') {
-            ++pos_;
-            ++lineEnds_;
-        }
+    } else if (t[pos_] == '\n') {
+        ++pos_;
+        ++lineEnds_;
     }
     return true;
-}
-
-int TextReader::currentLine() const
-{
-    return 1 + int(std::count(bytes_.constBegin(), bytes_.constBegin() + std::min(pos_, bytes_.size()), '\n'));
 }
 
 bool TextReader::onlyBlankLinesLeft() const
@@ -345,7 +390,7 @@ bool TextReader::readDouble(double& out)
         return failPastEnd();
     double v = 0.0;
     if (!parseNumber(bytes_.constData() + f.start, f.size, v))
-        return fail();
+        return fail("keine Zahl");
     out = v;
     return true;
 }
@@ -356,7 +401,7 @@ bool TextReader::readSingle(float& out)
     if (!readDouble(v))
         return false;
     if (std::fabs(v) > 3.4028234663852886e38)
-        return fail();
+        return fail("keine Zahl einfacher Genauigkeit");
     out = float(v);
     return true;
 }
@@ -368,7 +413,7 @@ bool TextReader::readInt16(std::int16_t& out)
         return false;
     const auto i = platform::toInt16(v);
     if (!i)
-        return fail();
+        return fail("keine ganze Zahl von -32768 bis 32767");
     out = *i;
     return true;
 }
@@ -380,54 +425,8 @@ bool TextReader::readInt32(int& out)
         return false;
     const double r = platform::roundHalfEven(v);
     if (!(r >= -2147483648.0 && r <= 2147483647.0))
-        return fail();
+        return fail("keine ganze Zahl im Bereich des Programms");
     out = int(r);
-    return true;
-}
-
-namespace {
-
-QString rangeText(double v)
-{
-    return platform::plainNumber(v);
-}
-
-} // namespace
-
-bool TextReader::readInt32In(int& out, int lo, int hi)
-{
-    int v = 0;
-    if (!readInt32(v))
-        return false;
-    if (v < lo || v > hi)
-        return refuseLast(QStringLiteral("Der Wert %1 liegt außerhalb des zulässigen Bereichs %2 bis %3.")
-                              .arg(v)
-                              .arg(lo)
-                              .arg(hi));
-    out = v;
-    return true;
-}
-
-bool TextReader::readDoubleIn(double& out, double lo, double hi)
-{
-    double v = 0.0;
-    if (!readDouble(v))
-        return false;
-    if (!(v >= lo && v <= hi))
-        return refuseLast(QStringLiteral("Der Wert %1 liegt außerhalb des zulässigen Bereichs %2 bis %3.")
-                              .arg(rangeText(v), rangeText(lo), rangeText(hi)));
-    out = v;
-    return true;
-}
-
-bool TextReader::readSingleIn(float& out, double lo, double hi)
-{
-    double v = 0.0;
-    if (!readDoubleIn(v, lo, hi))
-        return false;
-    if (std::fabs(v) > 3.4028234663852886e38)
-        return fail();
-    out = float(v);
     return true;
 }
 
@@ -455,7 +454,7 @@ bool TextReader::readBool(bool& out)
     }
     double v = 0.0;
     if (!parseNumber(bytes_.constData() + f.start, f.size, v))
-        return fail();
+        return fail("kein Wahrheitswert");
     out = v != 0.0;
     return true;
 }
@@ -500,9 +499,67 @@ bool TextReader::readAnyNumber(Cell& out)
     if (c.isText()) {
         double v = 0.0;
         if (!parseNumber(c.textValue(), v))
-            return fail();
+            return fail("keine Zahl");
         c = Cell(v);
     }
+    out = c;
+    return true;
+}
+
+bool TextReader::readDouble(double& out, double min, double max)
+{
+    double v = 0.0;
+    if (!readDouble(v))
+        return false;
+    if (!(v >= min && v <= max))
+        return failOutOfRange(min, max);
+    out = v;
+    return true;
+}
+
+bool TextReader::readSingle(float& out, double min, double max)
+{
+    float v = 0.0f;
+    if (!readSingle(v))
+        return false;
+    if (!(v >= min && v <= max))
+        return failOutOfRange(min, max);
+    out = v;
+    return true;
+}
+
+bool TextReader::readInt16(std::int16_t& out, int min, int max)
+{
+    std::int16_t v = 0;
+    if (!readInt16(v))
+        return false;
+    if (v < min || v > max)
+        return failOutOfRange(min, max);
+    out = v;
+    return true;
+}
+
+bool TextReader::readInt32(int& out, int min, int max)
+{
+    int v = 0;
+    if (!readInt32(v))
+        return false;
+    if (v < min || v > max)
+        return failOutOfRange(min, max);
+    out = v;
+    return true;
+}
+
+bool TextReader::readAnyNumber(Cell& out, double min, double max)
+{
+    Cell c;
+    if (!readAnyNumber(c))
+        return false;
+    if (c.isBoolean())
+        return fail("keine Zahl");
+    const double v = c.num();
+    if (!(v >= min && v <= max))
+        return failOutOfRange(min, max);
     out = c;
     return true;
 }
@@ -528,13 +585,19 @@ bool TextReader::readLine(QString& out)
     const qsizetype n = bytes_.size();
     if (pos_ >= n)
         return failPastEnd();
-    lastField_ = pos_;
     const qsizetype end = std::min(find('\r', pos_, nextCr_), find('\n', pos_, nextLf_));
+    if (end >= n) {
+        // A line without its end was cut.
+        pos_ = n;
+        return failPastEnd();
+    }
+    last_ = RawField();
+    last_.start = pos_;
+    last_.size = end - pos_;
     out = end > pos_ ? platform::fromWindows1252(QByteArray::fromRawData(bytes_.constData() + pos_, end - pos_))
                      : QStringLiteral("");
     pos_ = end;
-    if (pos_ < n)
-        ++lineEnds_;
+    ++lineEnds_;
     if (pos_ < n && bytes_[pos_] == '\r')
         ++pos_;
     if (pos_ < n && bytes_[pos_] == '\n')

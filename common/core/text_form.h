@@ -56,6 +56,9 @@ private:
 // Reads fields in order; a comma or a line end ends a field, line grouping is
 // not checked. Each read returns false when it fails (past the end, or a field
 // that is not of the target's kind) and then leaves its target as it was.
+// Every record ends in a line end, so a field that runs into the end of the
+// text (a text without its closing quote, a last line without its end) was
+// cut and counts as past the end.
 class TextReader {
 public:
     TextReader() = default;
@@ -70,35 +73,36 @@ public:
     // True when nothing but blanks and line ends is left (an editor's or an
     // older writer's trailing empty line).
     bool onlyBlankLinesLeft() const;
+    // True when any read since construction failed.
+    bool failed() const { return failed_; }
     // Line ends read as the end of a field (not those inside a quoted text):
     // a record written as one line takes exactly one.
     int lineEndsRead() const { return lineEnds_; }
-    // The line (from 1) on which the next field starts.
-    int currentLine() const;
-    // True when any read since construction failed.
-    bool failed() const { return failed_; }
+    // The line (from 1) on which the next field starts, and the one of the
+    // field read last.
+    int currentLine() const { return lineAt(pos_); }
+    int lastFieldLine() const { return lineAt(last_.start); }
     // How the first failed read failed: past the end of the text, on a
     // field that is not of the target's kind, or on a value outside the
     // range the reader allows.
     enum class Failure { None, PastEnd, BadField, OutOfRange };
     Failure firstFailure() const { return failure_; }
-    // The line (from 1) of the first failure; 0 when none failed.
+    // The line (from 1) of the first failure; 0 while none failed.
     int failureLine() const { return failureLine_; }
-    // The first failure in German for a message: its line and what was
-    // wrong there ("Zeile 23: ..."); empty when none failed.
-    QString failureText() const;
-    // Refuses the field read last: its value is outside what the program
-    // takes; reason says why, in German. Always false.
-    bool refuseLast(const QString& reason);
+    // Where and why the first failed read failed, in German, for the
+    // message that refuses the file ("Zeile 12: „1.x5“ ist keine Zahl.");
+    // empty while no read failed.
+    const QString& failureText() const { return failureText_; }
+    // The text was cut inside a line: its last line has no end, or a text
+    // field runs to the end without its closing quote. A text cut after a
+    // whole line ends early but is not cut inside.
+    bool cutInsideALine() const;
+    // Marks the value just read as failed with a reason of the reader's own
+    // (a field that reads but makes no sense where it stands); returns false.
+    bool refuseLastField(const QString& why);
 
     bool readInt16(std::int16_t& out);
     bool readInt32(int& out);
-    // A whole number in lo to hi; any other value fails as out of range and
-    // leaves out as it was (never wrapped, never clamped).
-    bool readInt32In(int& out, int lo, int hi);
-    // A number in lo to hi (also as a Single).
-    bool readDoubleIn(double& out, double lo, double hi);
-    bool readSingleIn(float& out, double lo, double hi);
     bool readSingle(float& out);
     bool readDouble(double& out);
     bool readText(QString& out);
@@ -108,6 +112,16 @@ public:
     bool readAnyNumber(Cell& out);
     // The rest of the current physical line, without its end.
     bool readLine(QString& out);
+
+    // Reads with the limits of the value's input: a value outside min..max
+    // fails as out of range (never wrapped, never clamped), and the target
+    // keeps what it held. An empty field reads as 0 and must lie in them too.
+    bool readDouble(double& out, double min, double max);
+    bool readSingle(float& out, double min, double max);
+    bool readInt16(std::int16_t& out, int min, int max);
+    bool readInt32(int& out, int min, int max);
+    // A value cell that holds a number (or nothing, read as 0) in min..max.
+    bool readAnyNumber(Cell& out, double min, double max);
 
 private:
     // A field as it stands in the bytes, not copied: most fields are
@@ -124,8 +138,14 @@ private:
     // one cache); the size when there is none.
     qsizetype find(char c, qsizetype from, qsizetype& cache) const;
     qsizetype fieldEnd(qsizetype from);
-    bool fail(Failure how = Failure::BadField);
-    bool failPastEnd() { return fail(Failure::PastEnd); }
+    // Fails the last field read: it is no value of the kind named.
+    bool fail(const char* kind = "kein Wert der erwarteten Art");
+    bool failPastEnd();
+    bool failOutOfRange(double min, double max);
+    bool failWith(Failure how, int line, const QString& why);
+    // The physical line (from 1) on which the text at offset at stands.
+    int lineAt(qsizetype at) const;
+    QString lastFieldQuoted() const;
     static bool parseNumber(const char* s, qsizetype n, double& out);
     static bool parseNumber(QStringView s, double& out);
     void restart();
@@ -136,11 +156,11 @@ private:
     mutable qsizetype nextComma_ = -1, nextCr_ = -1, nextLf_ = -1, nextQuote_ = -1;
     bool failed_ = false;
     Failure failure_ = Failure::None;
-    // Where the field read last starts, for the line of a failure.
-    qsizetype lastField_ = 0;
-    int lineEnds_ = 0;
+    QString failureText_;
     int failureLine_ = 0;
-    QString failureReason_;
+    int lineEnds_ = 0;
+    RawField last_;
+    bool openQuoteAtEnd_ = false;
 };
 
 // The first lines of bytes, split at '\n' (a line keeps a '\r' before it):

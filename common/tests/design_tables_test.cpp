@@ -238,7 +238,7 @@ TEST(DesignTableFiles, OnlyTheOrderOfTheItemsCounts)
     const int firstEnd = bytes.indexOf("\r\n");
     QByteArray oneLine = bytes.left(firstEnd + 2) + bytes.mid(firstEnd + 2).replace("\r\n", ",");
     oneLine.chop(1);
-    put("kdTab2.dat", oneLine);
+    put("kdTab2.dat", oneLine + "\r\n");
     const DesignTable a = common::readDesignTable(programFile("kdTab2.dat"), DesignTableKind::Kd2);
     put("kdTab2.dat", QByteArray(bytes).replace(",2.", "\r\n2."));
     const DesignTable b = common::readDesignTable(programFile("kdTab2.dat"), DesignTableKind::Kd2);

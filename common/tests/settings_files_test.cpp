@@ -172,16 +172,18 @@ TEST(SettingsFiles, CrossReadingShortAndLongForms)
 
 TEST(SettingsFiles, ShortFileKeepsWhatItDoesNotHold)
 {
-    // The file ends inside line 2: what follows keeps its value.
+    // The file ends inside line 2: what follows keeps its value, and so
+    // does the last field, which has lost its line end and may be cut.
     writeSettingsFile(common::kHeaderSettingsFile, "2,\"a\",\"b\"\r\n\"/p/\",\"Arial\"");
     SuiteSettings s;
+    s.header.HeaderLine1FontName = common::Cell(QStringLiteral("Times New Roman"));
     s.header.HeaderLine2FontName = QStringLiteral("Courier New");
     s.header.PrintProgramName = true;
     SettingsFiles(SettingsForm::Short).loadSettings(s);
     EXPECT_EQ(s.header.HeaderTemplateIndex, 2);
     EXPECT_EQ(s.header.HeaderLine1.str(), QStringLiteral("a"));
     EXPECT_EQ(s.header.DefaultPath, QStringLiteral("/p/"));
-    EXPECT_EQ(s.header.HeaderLine1FontName.str(), QStringLiteral("Arial"));
+    EXPECT_EQ(s.header.HeaderLine1FontName.str(), QStringLiteral("Times New Roman"));
     EXPECT_EQ(s.header.HeaderLine2FontName, QStringLiteral("Courier New"));
     EXPECT_TRUE(s.header.PrintProgramName);
     EXPECT_TRUE(s.header.PrintLogo.isEmpty());

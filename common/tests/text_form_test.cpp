@@ -111,7 +111,10 @@ TEST(TextReader, TellsAnEarlyEndFromAFieldOfTheWrongKind)
         QByteArray bytes;
         F failure;
     } cases[] = {{"1,2\r\n", F::PastEnd}, {"1,2O\r\n", F::BadField}, {"1,2,3\r\n", F::None}, {"", F::PastEnd},
-                 {"1,\"x\"", F::BadField}};
+                 {"1,\"x\"\r\n", F::BadField},
+                 // Cut inside the last record: no line end after its last field.
+                 {"1,2,3", F::PastEnd}, {"1,2,3.", F::PastEnd}, {"1,2,\"x\"", F::PastEnd},
+                 {"1,2,\"x\r\n", F::PastEnd}, {"1,2,3\n", F::None}, {"1,2,3\r", F::None}};
     for (const Case& c : cases) {
         common::TextReader r(c.bytes);
         double a = 0, b = 0, d = 0;
@@ -142,10 +145,10 @@ TEST(TextReader, RangeReadsRefuseOutsideValuesAndNameTheLine)
     for (const Case& c : cases) {
         TextReader r(QByteArray("1\r\n2,3\r\n") + c.third + "\r\n");
         int a = 0, b = 0, v = 7;
-        ASSERT_TRUE(r.readInt32In(a, 1, 1) && r.readInt32In(b, 2, 2)) << c.third.constData();
+        ASSERT_TRUE(r.readInt32(a, 1, 1) && r.readInt32(b, 2, 2)) << c.third.constData();
         b = 0;
-        ASSERT_TRUE(r.readInt32In(b, 0, 3));
-        EXPECT_EQ(r.readInt32In(v, 1, 32), c.taken) << c.third.constData();
+        ASSERT_TRUE(r.readInt32(b, 0, 3));
+        EXPECT_EQ(r.readInt32(v, 1, 32), c.taken) << c.third.constData();
         EXPECT_EQ(v, c.taken ? c.value : 7) << c.third.constData();
         if (!c.taken) {
             EXPECT_EQ(r.failureLine(), 3) << c.third.constData();
@@ -154,17 +157,106 @@ TEST(TextReader, RangeReadsRefuseOutsideValuesAndNameTheLine)
     }
     TextReader r(QByteArray("1\r\n-2.65\r\n"));
     double d = 5;
-    EXPECT_TRUE(r.readDoubleIn(d, 0, 1));
-    EXPECT_FALSE(r.readDoubleIn(d, 0.01, 100));
+    EXPECT_TRUE(r.readDouble(d, 0, 1));
+    EXPECT_FALSE(r.readDouble(d, 0.01, 100));
     EXPECT_EQ(d, 1.0);
     EXPECT_EQ(r.firstFailure(), F::OutOfRange);
-    EXPECT_EQ(r.failureText(), QStringLiteral("Zeile 2: Der Wert -2,65 liegt außerhalb des zulässigen Bereichs 0,01 bis 100."));
+    EXPECT_EQ(r.failureText(), QStringLiteral("Zeile 2: der Wert „-2.65“ liegt außerhalb des zulässigen Bereichs von 0,01 bis 100."));
     // An early end names the line after the last.
     TextReader cut(QByteArray("1\r\n2\r\n"));
     ASSERT_TRUE(cut.readDouble(d) && cut.readDouble(d));
     EXPECT_FALSE(cut.readDouble(d));
     EXPECT_EQ(cut.failureLine(), 3);
     EXPECT_EQ(cut.firstFailure(), F::PastEnd);
+}
+
+// A value cut inside its last field is no value: "1.25" cut to "1." or "1"
+// must not read as 1, and the target keeps what it held.
+TEST(TextReader, AFieldCutAtTheEndOfTheTextIsPastTheEnd)
+{
+    const QByteArray whole("7,1.25\r\n");
+    for (qsizetype cut = 2; cut < whole.size() - 1; ++cut) {
+        TextReader r(whole.left(cut));
+        double a = 0, b = 42;
+        ASSERT_TRUE(r.readDouble(a)) << cut;
+        EXPECT_FALSE(r.readDouble(b)) << cut;
+        EXPECT_EQ(b, 42) << cut;
+        EXPECT_EQ(r.firstFailure(), TextReader::Failure::PastEnd) << cut;
+    }
+    // A last line without its end, read as a line.
+    TextReader l(QByteArray("one\r\ntwo"));
+    QString s;
+    EXPECT_TRUE(l.readLine(s));
+    EXPECT_EQ(s, QStringLiteral("one"));
+    EXPECT_FALSE(l.readLine(s));
+    EXPECT_EQ(s, QStringLiteral("one"));
+}
+
+// A refused file is named with its line and the reason; a read with the
+// limits of its input box refuses a value outside them and keeps the target.
+TEST(TextReader, FailuresNameTheLineAndTheReason)
+{
+    struct Case {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"", QStringLiteral("Die Datei ist leer.")},
+        {"1\r\n2\r\n", QStringLiteral("Die Datei endet nach Zeile 2, es fehlen weitere Werte.")},
+        {"1\r\n2\r\n3.", QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 3.")},
+        {"1\r\n2,\"a\r\nb", QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 2.")},
+        {"1\r\n2,\"a\r\n", QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 2.")},
+        {"1\r\n\"x\"\r\n2\r\n3\r\n", QStringLiteral("Zeile 2: „x“ ist keine Zahl.")},
+        {"1\r\n2,1.x5\r\n3\r\n", QStringLiteral("Zeile 2: „1.x5“ ist keine Zahl.")},
+        {"1\r\n2\r\n40000\r\n", QStringLiteral("Zeile 3: „40000“ ist keine ganze Zahl von -32768 bis 32767.")},
+        {"1\r\n2\r\n13\r\n",
+         QStringLiteral("Zeile 3: der Wert „13“ liegt außerhalb des zulässigen Bereichs von 1 bis 12.")},
+        {"1\r\n2\r\n0\r\n",
+         QStringLiteral("Zeile 3: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 12.")},
+    };
+    for (const Case& c : cases) {
+        TextReader r(c.bytes);
+        double a = 0, b = 0;
+        std::int16_t k = 5;
+        r.readDouble(a);
+        r.readDouble(b);
+        if (!r.failed()) {
+            r.readInt16(k, 1, 12);
+            if (!r.failed())
+                EXPECT_EQ(k, 2) << c.bytes.constData();
+            else
+                EXPECT_EQ(k, 5) << c.bytes.constData();
+        }
+        EXPECT_TRUE(r.failed()) << c.bytes.constData();
+        EXPECT_EQ(r.failureText(), c.text) << c.bytes.constData();
+    }
+    // The first failure is the one named.
+    TextReader r(QByteArray("a,b\r\n"));
+    double d = 0;
+    r.readDouble(d);
+    r.readDouble(d);
+    EXPECT_EQ(r.failureText(), QStringLiteral("Zeile 1: „a“ ist keine Zahl."));
+    // Limits of each read, and a cell that holds a flag where a number stands.
+    TextReader l(QByteArray("0.5,-1,1E39,7,#TRUE#,\"2\",3.4\r\n"));
+    float f = 9;
+    Cell cell(1.0);
+    EXPECT_TRUE(l.readDouble(d, 0, 1));
+    EXPECT_EQ(d, 0.5);
+    EXPECT_FALSE(l.readDouble(d, 0, 1));
+    EXPECT_EQ(d, 0.5);
+    EXPECT_FALSE(l.readSingle(f, 0, 1e6));
+    EXPECT_EQ(f, 9);
+    int i = 3;
+    EXPECT_FALSE(l.readInt32(i, 0, 6));
+    EXPECT_EQ(i, 3);
+    EXPECT_FALSE(l.readAnyNumber(cell, -10, 10));
+    EXPECT_TRUE(l.readAnyNumber(cell, 0, 10));
+    EXPECT_EQ(cell.num(), 2.0);
+    l.refuseLastField(QStringLiteral("x"));
+    EXPECT_EQ(l.failureText(), QStringLiteral("Zeile 1: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 1."));
+    TextReader own(QByteArray("4\r\n"));
+    own.readInt32(i);
+    own.refuseLastField(QStringLiteral("kein Profil dieser Nummer"));
+    EXPECT_EQ(own.failureText(), QStringLiteral("Zeile 1: „4“ – kein Profil dieser Nummer"));
 }
 
 TEST(TextReader, WholeNumbersRoundHalfToEven)
@@ -429,7 +521,7 @@ TEST(TextReader, FieldTextsAcceptedAndRefused)
         EXPECT_TRUE(r.readDouble(next) && next == 9.0) << c.field.constData();
     }
     // A sign stays on a zero.
-    TextReader z(QByteArray("-0"));
+    TextReader z(QByteArray("-0\r\n"));
     double d = 1;
     ASSERT_TRUE(z.readDouble(d));
     EXPECT_TRUE(d == 0.0 && std::signbit(d));

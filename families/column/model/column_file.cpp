@@ -69,7 +69,7 @@ void writeRemarkLines(common::TextWriter& w, const common::PositionRemarks& rema
 bool readRemarkLines(RecordReader& rr, common::PositionRemarks& remarks, int maxLines)
 {
     int lines = 0;
-    if (!rr.record([&](auto& r) { return r.readInt32In(lines, 0, maxLines); }))
+    if (!rr.record([&](auto& r) { return r.readInt32(lines, 0, maxLines); }))
         return false;
     int taken = 0;
     for (int i = 1; i <= lines && rr.reading(); ++i) {

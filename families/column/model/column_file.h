@@ -61,9 +61,7 @@ public:
     {
         if (state_ == Damaged)
             return;
-        r_.refuseLast(reason);
-        state_ = Damaged;
-        problem_ = r_.failureText();
+        damageAt(r_.lastFieldLine(), reason);
     }
     void check(bool inList, const QString& reason = QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs."))
     {

@@ -85,7 +85,12 @@ ReadOutcome readPositionBytes(const QByteArray& bytes, PositionData& p, QStringL
         QByteArray line = number <= lines.size() ? lines[number - 1] : QByteArray();
         if (line.endsWith('\r'))
             line.chop(1);
-        return common::TextReader(line);
+        // A text whose closing quote is missing stays in its line.
+        if (line.count('"') % 2 == 1)
+            line += '"';
+        // A line that the file ends is whole; a last line without its end
+        // was cut, and its reader says so.
+        return common::TextReader(number < lines.size() ? line + "\r\n" : line);
     };
     auto number = [&bad](auto& target, auto fallback, common::TextReader& r, double lo, double hi, const char* name) {
         double v = 0;

@@ -224,6 +224,22 @@ TEST_P(DamagedPositionFile, KeepsEveryGoodFieldAndNamesTheReplacedOnes)
     EXPECT_EQ(replaced, expected);
 }
 
+// A file cut inside its last line: the cut value ("300" cut to "30") is
+// never taken as it stands, and the file counts as damaged.
+TEST(PositionFile, ValueCutInTheLastLineIsNotTaken)
+{
+    const QByteArray whole = QByteArray(kFullFile).replace("-20.5,300,#TRUE#,#TRUE#,#FALSE#", "-20.5,300");
+    PositionData p = fullPosition();
+    QStringList replaced;
+    ASSERT_EQ(readPositionBytes(whole, p, &replaced), ReadOutcome::Damaged); // the flags are missing
+    EXPECT_EQ(p.inputs.DesignNormalForce, 300);
+    replaced.clear();
+    p = fullPosition();
+    EXPECT_EQ(readPositionBytes(whole.left(whole.size() - 4), p, &replaced), ReadOutcome::Damaged);
+    EXPECT_NE(p.inputs.DesignNormalForce, 30);
+    EXPECT_TRUE(replaced.contains(QStringLiteral("Nd"))) << replaced.join(',').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Lines, DamagedPositionFile,
     ::testing::Values(

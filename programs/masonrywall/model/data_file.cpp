@@ -85,7 +85,7 @@ bool readFloat(common::TextReader& r, float& out)
 bool readCode(common::TextReader& r, Int16& out, int lo, int hi)
 {
     int v = 0;
-    if (!r.readInt32In(v, lo, hi))
+    if (!r.readInt32(v, lo, hi))
         return false;
     out = Int16(v);
     return true;
@@ -100,7 +100,7 @@ bool inStrengthBox(const Cell& strength)
 // A value of an input box, within the box's limits.
 bool readBoxValue(common::TextReader& r, float& out, double lo, double hi)
 {
-    return r.readSingleIn(out, lo, hi);
+    return r.readSingle(out, lo, hi);
 }
 
 bool readLoads(common::TextReader& r, common::Array<Cell, 2>& loads, int count)
@@ -115,7 +115,7 @@ bool readLoads(common::TextReader& r, common::Array<Cell, 2>& loads, int count)
             return false;
         // The table holds Singles.
         if (!(std::fabs(value.num()) <= double(std::numeric_limits<float>::max())))
-            return r.refuseLast(QStringLiteral("Der Lastwert ist zu groß."));
+            return r.refuseLastField(QStringLiteral("Der Lastwert ist zu groß."));
         loads(1, i) = remark;
         loads(2, i) = value.isEmpty() ? Cell() : Cell(value.single());
     }
@@ -130,7 +130,7 @@ bool linesFit(common::TextReader& r, int records)
     const int ends = r.lineEndsRead();
     if (ends == records || (ends == records - 1 && r.atEnd()))
         return true;
-    return r.refuseLast(QStringLiteral("Die Zeilen passen nicht zu den Datensätzen (eine Anzahl oder ein Wert fehlt "
+    return r.refuseLastField(QStringLiteral("Die Zeilen passen nicht zu den Datensätzen (eine Anzahl oder ein Wert fehlt "
                                        "oder ist zu viel)."));
 }
 
@@ -167,12 +167,12 @@ bool readInto(common::TextReader& r, Model& target, common::ProjectData& project
         && readBoxValue(r, m.WallThickness, 11.5, 100) && readBoxValue(r, m.SlabSpan, 0.1, 10)
         && readCode(r, m.MaterialIndex, 1, kMaterialCount) && readCode(r, m.BrickType, 1, 3)
         && readCode(r, m.ShearWallKind, 1, 2) && r.readBool(m.HeadJointsMortared) && r.readAnyNumber(strength)
-        && (inStrengthBox(strength) || r.refuseLast(QStringLiteral("Die Druckfestigkeit liegt außerhalb von 0,05 bis 100 MN/m².")))
+        && (inStrengthBox(strength) || r.refuseLastField(QStringLiteral("Die Druckfestigkeit liegt außerhalb von 0,05 bis 100 MN/m².")))
         && r.readBool(m.AccidentalCombination) && readCode(r, m.DesignSituation, 1, 2) && readFloat(r, m.UnitWeight)
         && readFloat(r, m.AxialLoad) && r.readBool(m.SlabBearsFully) && r.readBool(line13)
         && r.readAnyNumber(moment) && readFloat(r, m.ShearForce) && r.readAnyNumber(minLoad)
         && r.readAny(p.ProjectName) && r.readAny(p.PositionNumber) && r.readAny(p.ProjectDate) && linesFit(r, 15)
-        && r.readInt32In(permanentCount, 0, kLoadRows) && linesFit(r, 16);
+        && r.readInt32(permanentCount, 0, kLoadRows) && linesFit(r, 16);
     if (!ok)
         return false;
     m.AccidentalCombination = line13;
@@ -183,7 +183,7 @@ bool readInto(common::TextReader& r, Model& target, common::ProjectData& project
     m.PermanentLoadCount = Int16(permanentCount);
     int variables = 0;
     int records = 16 + 2 * permanentCount;
-    if (!readLoads(r, m.PermanentLoads, permanentCount) || !linesFit(r, records) || !r.readInt32In(variables, 0, kLoadRows)
+    if (!readLoads(r, m.PermanentLoads, permanentCount) || !linesFit(r, records) || !r.readInt32(variables, 0, kLoadRows)
         || !linesFit(r, ++records))
         return false;
     variableCount = Int16(variables);
@@ -210,7 +210,7 @@ bool readInto(common::TextReader& r, Model& target, common::ProjectData& project
         return false;
     QString more;
     if (!r.atEnd() && !r.onlyBlankLinesLeft() && r.readText(more))
-        return r.refuseLast(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
+        return r.refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
     remarks.RemarkLineCount = remarkCount;
     m.remarks = remarks;
     p.PositionText = positionText;

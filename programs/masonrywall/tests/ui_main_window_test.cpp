@@ -233,7 +233,7 @@ TEST_F(MainWindowTest, ARefusedFileKeepsTheOpenPosition)
     messages.expectExactly(QStringLiteral("Die Datei ") + path
                                + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.\n"
                                  "Die Datei ist unvollständig oder beschädigt!\n"
-                                 "Zeile 16: Der Wert 21 liegt außerhalb des zulässigen Bereichs 0 bis 20."),
+                                 "Zeile 16: der Wert „21“ liegt außerhalb des zulässigen Bereichs von 0 bis 20."),
                            QStringLiteral(" Fehler"));
     dialogs->answerFile(path);
     form->mnuFOpen_Click();

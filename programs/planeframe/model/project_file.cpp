@@ -216,8 +216,8 @@ bool saveFile2(Model& m, MainWindowHooks& window)
 namespace {
 
 // Reading helpers: each returns false when the field is missing (end of the
-// file). A field that is there but does not convert is skipped and its target
-// keeps its cleared value, as the file has always been read.
+// file) or does not convert to its target; the reader then names the line
+// and the reason.
 class Records {
 public:
     explicit Records(TextReader& r) : r_(r) {}
@@ -261,14 +261,15 @@ public:
     bool atEndOfData() const { return r_.onlyBlankLinesLeft(); }
 
 private:
-    // Only the end of the file fails; an unconvertible field is passed over.
-    bool take(bool ok) const { return ok || !r_.atEnd(); }
+    // A field that is not a number where a number stands damages the file:
+    // passing over it would save it back empty.
+    bool take(bool ok) const { return ok; }
     TextReader& r_;
 };
 
 } // namespace
 
-bool readProjectRecords(TextReader& r, Model& m)
+bool readProjectRecords(TextReader& r, Model& m, QStringList* unread)
 {
     Records in(r);
 
@@ -291,9 +292,10 @@ bool readProjectRecords(TextReader& r, Model& m)
 
     // System.
     m.CrossSectionTable.redim(Bounds{1, CrossSectionSlots}, Bounds{1, CrossSectionRows});
+    // Row 1 is the name; the others are numbers or no value.
     for (int s = 1; s <= m.CrossSectionCount; ++s)
         for (int row = 1; row <= CrossSectionRows; ++row)
-            if (!in.any(m.CrossSectionTable(s, row)))
+            if (!(row == 1 ? in.any(m.CrossSectionTable(s, row)) : in.number(m.CrossSectionTable(s, row))))
                 return false;
     m.NodeX.redim(Bounds{1, nodes});
     m.NodeZ.redim(Bounds{1, nodes});
@@ -460,37 +462,54 @@ bool readProjectRecords(TextReader& r, Model& m)
     m.BarHaunchArrangement.redim(barSlots);
     m.BarDesignAsPlate.redim(barSlots);
     m.KmodTable.redim(Bounds{1, ServiceClasses}, Bounds{1, LoadDurations});
+    const char* const optionalGroups[] = {
+        "Querschnitte am Stabende",     "Drehung der Auflager", "Höhe über NN",
+        "Anordnung der Vouten",         "Bemessung als Platte", "Bewehrung gestaffelt",
+        "kmod-Werte",
+    };
     auto optionalGroupsWhole = [&] {
-        // False when the file is cut inside a group; ending between groups is fine.
-        if (in.atEndOfData())
+        // False when the file is cut inside a group; ending between groups
+        // leaves the groups not read at their new-position values.
+        int group = 0;
+        auto ended = [&] {
+            if (!in.atEndOfData()) {
+                ++group;
+                return false;
+            }
+            if (unread)
+                for (int g = group; g < int(std::size(optionalGroups)); ++g)
+                    *unread << QString::fromUtf8(optionalGroups[g]);
+            return true;
+        };
+        if (ended())
             return true;
         for (int b = 1; b <= bars; ++b)
             if (!in.number(m.BarTable(BarEndSection, b)))
                 return false;
-        if (in.atEndOfData())
+        if (ended())
             return true;
         for (int n = 1; n <= nodes; ++n)
             if (!in.single(m.SupportRotation(n)))
                 return false;
-        if (in.atEndOfData())
+        if (ended())
             return true;
         if (!in.int16(m.SiteAltitude))
             return false;
-        if (in.atEndOfData())
+        if (ended())
             return true;
         for (int b = 1; b <= bars; ++b)
             if (!in.int16(m.BarHaunchArrangement(b)))
                 return false;
-        if (in.atEndOfData())
+        if (ended())
             return true;
         for (int b = 1; b <= bars; ++b)
             if (!in.int16(m.BarDesignAsPlate(b)))
                 return false;
-        if (in.atEndOfData())
+        if (ended())
             return true;
         if (!in.boolean(m.ReinforcementStaggered))
             return false;
-        if (in.atEndOfData())
+        if (ended())
             return true;
         for (int i = 1; i <= ServiceClasses; ++i)
             for (int j = 1; j <= LoadDurations; ++j)
@@ -683,8 +702,9 @@ bool OpenProjectFile(Model& m, MainWindowHooks& window, const QString& fileName)
         return false;
     }
     Model& staged = *copy;
+    QStringList unread;
     try {
-        ok = readProjectRecords(reader, staged);
+        ok = readProjectRecords(reader, staged, &unread);
         if (ok) {
             rebuildNodeBars(staged);
             if (staged.barCount() > 0) {
@@ -702,9 +722,12 @@ bool OpenProjectFile(Model& m, MainWindowHooks& window, const QString& fileName)
         ok = false;
     }
     if (!ok) {
-        showError(QStringLiteral("Die Datei %1 ist beschädigt oder unvollständig und wurde nicht geöffnet ! "
-                                 "Die bisherige Position bleibt erhalten.")
-                      .arg(fileName));
+        QString text = QStringLiteral("Die Datei %1 ist beschädigt oder unvollständig und wurde nicht geöffnet ! "
+                                      "Die bisherige Position bleibt erhalten.")
+                           .arg(fileName);
+        if (!reader.failureText().isEmpty())
+            text += QLatin1Char('\n') + reader.failureText();
+        showError(text);
         return false;
     }
 
@@ -729,6 +752,11 @@ bool OpenProjectFile(Model& m, MainWindowHooks& window, const QString& fileName)
     window.clearDrawing();
     m.DataSaved = Cell(0);
     window.setCaption(fileName);
+    if (!unread.isEmpty())
+        platform::MsgBox(QStringLiteral("Die Datei ist unvollständig. Diese Werte konnten nicht gelesen werden "
+                                        "und stehen auf den Vorgabewerten:\n")
+                             + unread.join(QStringLiteral("; ")),
+                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
     if (window.fileHandedOver())
         return true;
     ComputeBarGeometry(m);

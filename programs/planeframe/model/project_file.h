@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "programs/planeframe/model/main_window_hooks.h"
 #include "programs/planeframe/model/model.h"
 
@@ -29,7 +31,9 @@ bool saveFile2(Model& m, MainWindowHooks& window);
 // reader's starting point. Returns false for a file that is damaged, cut
 // short before the records every version holds, or whose counts exceed the
 // capacities; m is then half-read and must not be used.
-bool readProjectRecords(common::TextReader& r, Model& m);
+// The groups of records that an older file lacks and that keep the values
+// of a new position are added to unread when it is given.
+bool readProjectRecords(common::TextReader& r, Model& m, QStringList* unread = nullptr);
 
 // Opens a project file: on success the model holds the position, the results
 // are taken from the results-flag file beside it, CurrentFileName is the file

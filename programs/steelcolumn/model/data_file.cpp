@@ -63,7 +63,7 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
 
     int system = 0, restraint = 0;
     bool firstRead = false;
-    if (rr.record([&](auto& r) { return r.readInt32In(system, 1, 4) && r.readInt32In(restraint, 1, 3); })) {
+    if (rr.record([&](auto& r) { return r.readInt32(system, 1, 4) && r.readInt32(restraint, 1, 3); })) {
         firstRead = true;
         m.SystemKind = system;
         m.HeadRestraint = restraint;
@@ -87,7 +87,7 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     columns::readPosition(rr, m.ProjectName, m.PositionNumber, m.ProjectDate, m.PositionText, m.remarks);
     int nodes = 0, bars = 0;
     bool countsRead = false;
-    if (rr.record([&](auto& r) { return r.readInt32In(nodes, 0, kMaxLoadRows) && r.readInt32In(bars, 0, kMaxLoadRows); }))
+    if (rr.record([&](auto& r) { return r.readInt32(nodes, 0, kMaxLoadRows) && r.readInt32(bars, 0, kMaxLoadRows); }))
         countsRead = true;
     // A load row counts only when all its values were read.
     auto loadRows = [&](common::Array<float, 2>& rows, int count, int values, int& taken,
@@ -119,14 +119,14 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
         loadRows(m.BarLoads, bars, kBarLoadValues, m.BarLoadCount, {5, 2, 4});
     }
     int material = 0;
-    if (rr.record([&](auto& r) { return r.readInt32In(material, 1, 3); }))
+    if (rr.record([&](auto& r) { return r.readInt32(material, 1, 3); }))
         m.MaterialKind = material;
     int index = 0, family = 0;
     bool increase = false;
     // A profile index 0 (older files) stands for the first profile.
     if (rr.record([&](auto& r) {
-            return r.readInt32In(index, 0, common::kProfileRowCapacity)
-                   && r.readInt32In(family, 1, kProfileFamilyCount) && r.readBool(increase);
+            return r.readInt32(index, 0, common::kProfileRowCapacity)
+                   && r.readInt32(family, 1, kProfileFamilyCount) && r.readBool(increase);
         })) {
         if (profiles) {
             const int rows = profiles->count(family);

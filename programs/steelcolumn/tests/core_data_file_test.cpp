@@ -203,10 +203,10 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         // record starts on line 17 (the bar load's last value).
         {8, "0,1", QStringLiteral("Zeile 17: Die Zeile hält weniger Werte als an dieser Stelle erwartet.")},
         {23, "2147483647,17,#FALSE#",
-         QStringLiteral("Zeile 23: Der Wert 2147483647 liegt außerhalb des zulässigen Bereichs 0 bis 500.")},
-        {23, "40000,17,#FALSE#", QStringLiteral("Zeile 23: Der Wert 40000 liegt außerhalb des zulässigen Bereichs 0 bis 500.")},
+         QStringLiteral("Zeile 23: der Wert „2147483647“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
+        {23, "40000,17,#FALSE#", QStringLiteral("Zeile 23: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
         {23, "99,17,#FALSE#", QStringLiteral("Zeile 23: Das Profil Nr. 99 steht nicht in der Profilreihe (sie hält 20 Profile).")},
-        {23, "-1,1,#FALSE#", QStringLiteral("Zeile 23: Der Wert -1 liegt außerhalb des zulässigen Bereichs 0 bis 500.")},
+        {23, "-1,1,#FALSE#", QStringLiteral("Zeile 23: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
         {1, "2,3,4", QStringLiteral("Zeile 1: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
     };
     for (const Case& c : cases) {
@@ -226,7 +226,7 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
     EXPECT_TRUE(problem.isEmpty());
     QString cut;
     EXPECT_EQ(readDataFileBytes(columns::testing::firstLines(good, 12), m, nullptr, &cut, &profiles), DataFileRead::Refused);
-    EXPECT_EQ(cut, QStringLiteral("Zeile 13: Die Datei endet vor diesem Wert."));
+    EXPECT_EQ(cut, QStringLiteral("Die Datei endet nach Zeile 12, es fehlen weitere Werte."));
 }
 
 TEST(LoadTransferFile, NameAndFirstRecord)

@@ -245,7 +245,7 @@ TEST_F(Steelcolumn, DamagedFileIsRefusedAndThePositionStays)
     messages.expectExactly(QStringLiteral("Die Datei ") + path
                                + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.\n"
                                  "Die Datei ist unvollständig oder beschädigt!\n"
-                                 "Zeile 8: Der Wert 11 liegt außerhalb des zulässigen Bereichs 0 bis 10."),
+                                 "Zeile 8: der Wert „11“ liegt außerhalb des zulässigen Bereichs von 0 bis 10."),
         QStringLiteral(" Fehler"));
     dialogs->answerFile(path);
     form->mnuFOpen_Click();
@@ -266,7 +266,7 @@ TEST_F(Steelcolumn, DamagedFileIsRefusedAndThePositionStays)
     messages.expectExactly(QStringLiteral("Die Datei ") + cut
                                + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.\n"
                                                 "Die Datei ist unvollständig oder beschädigt!\n"
-                                                "Zeile 13: Die Datei endet vor diesem Wert."),
+                                                "Die Datei endet nach Zeile 12, es fehlen weitere Werte."),
         QStringLiteral(" Fehler"));
     dialogs->answerFile(cut);
     form->mnuFOpen_Click();

@@ -166,7 +166,7 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     int sides = 0, duration = 0;
     // Sides: 1 three, 2 four; duration 1 to 3 (R 30 to R 90).
     const bool fireRead = rr.record(
-        [&](auto& r) { return r.readBool(fire) && r.readInt32In(sides, 1, 2) && r.readInt32In(duration, 1, 3); });
+        [&](auto& r) { return r.readBool(fire) && r.readInt32(sides, 1, 2) && r.readInt32(duration, 1, 3); });
     keepUnread("Brandschutz", fireRead);
     if (fireRead) {
         m.FireDesign = fire;
@@ -209,7 +209,7 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     // The category list holds four entries; the altitude is one of the two
     // choices 300 and 3000 m (0 in a file that never set it).
     const bool snowRead = rr.record([&](auto& r) {
-        return r.readBool(snow) && r.readInt32In(category, 1, 4) && r.readInt32In(altitude, 0, 3000);
+        return r.readBool(snow) && r.readInt32(category, 1, 4) && r.readInt32(altitude, 0, 3000);
     });
     keepUnread("außergewöhnliche Schneelast, Nutzlastkategorie, Geländehöhe", snowRead);
     if (snowRead) {
@@ -225,8 +225,8 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     int direction = 0, kc90Choice = 0, sillMaterial = 0;
     const bool sillRead = rr.record([&](auto& r) {
             return r.readDouble(fc90) && r.readSingle(kc90) && r.readBool(overhang1) && r.readBool(overhang2)
-                   && r.readBool(sill) && r.readInt32In(direction, 1, 3) && r.readBool(held)
-                   && r.readInt32In(kc90Choice, 0, 7) && r.readInt32In(sillMaterial, 1, kMaterialCount);
+                   && r.readBool(sill) && r.readInt32(direction, 1, 3) && r.readBool(held)
+                   && r.readInt32(kc90Choice, 0, 7) && r.readInt32(sillMaterial, 1, kMaterialCount);
         });
     keepUnread("Schwellenpressung, Kopfhalterung", sillRead);
     if (sillRead) {
@@ -246,8 +246,8 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     // Numbers of "Holzwerte.dat", which may hold more than the manager adds;
     // 0 stands for the first.
     const bool userMaterialRead = rr.record([&](auto& r) {
-        return r.readInt32In(userMaterial, 0, kMaxUserMaterialNumber)
-               && r.readInt32In(sillUserMaterial, 0, kMaxUserMaterialNumber);
+        return r.readInt32(userMaterial, 0, kMaxUserMaterialNumber)
+               && r.readInt32(sillUserMaterial, 0, kMaxUserMaterialNumber);
     });
     keepUnread("eigene Baustoffe", userMaterialRead);
     if (userMaterialRead) {

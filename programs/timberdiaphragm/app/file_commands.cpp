@@ -68,11 +68,15 @@ void Form1::LoadDataFile()
     common::ProjectData read = p;
     read.PositionText.clear();
     const std::optional<QByteArray> bytes = readWholeFile(path);
-    const ProjectFileRead outcome = bytes ? readProjectFile(*bytes, m, read) : ProjectFileRead::Unreadable;
+    ProjectFileReport report;
+    const ProjectFileRead outcome = bytes ? readProjectFile(*bytes, m, read, &report) : ProjectFileRead::Unreadable;
     if (outcome != ProjectFileRead::Loaded) {
         error(outcome == ProjectFileRead::BadCount
                   ? QStringLiteral("Die Datei enthält mehr Wände, Lasten oder Bemerkungszeilen als zulässig und wurde "
                                    "nicht geladen!")
+              : bytes && !report.reason.isEmpty()
+                  ? QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht geöffnet werden!\n")
+                        + report.reason
                   : QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht geöffnet werden!\n")
                         + platform::whyFileRefused(path));
         // The position on screen stays, and with it the file it belongs to.
@@ -88,6 +92,11 @@ void Form1::LoadDataFile()
     setWindowTitle(path);
     DataSaved() = 0;
     Zuweisen();
+    if (!report.defaulted.isEmpty())
+        MsgBox(QStringLiteral("Die Datei ist unvollständig. Diese Werte konnten nicht gelesen werden "
+                              "und stehen auf den Vorgabewerten:\n")
+                   + report.defaulted.join(QStringLiteral("; ")),
+               platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
 }
 
 void Form1::NewDataFile()

@@ -89,35 +89,69 @@ QByteArray projectFileBytes(const Model& m, const common::ProjectData& p)
 
 namespace {
 
-ProjectFileRead readInto(const QByteArray& bytes, Model& m, common::ProjectData& p)
+using common::TextReader;
+
+// A flag held in a value cell: a truth value, a number or nothing, no text.
+bool readFlag(TextReader& r, Cell& out)
 {
-    common::TextReader r(bytes);
+    Cell c;
+    if (!r.readAny(c))
+        return false;
+    if (c.isText())
+        return r.refuseLastField(QStringLiteral("kein Wahrheitswert"));
+    out = c;
+    return true;
+}
+
+// The largest value of a length, force or moment the input boxes take.
+constexpr double Huge = 1e6;
+
+ProjectFileRead readInto(const QByteArray& bytes, Model& m, common::ProjectData& p, ProjectFileReport& report)
+{
+    TextReader r(bytes);
+    const auto refused = [&](ProjectFileRead why) {
+        report.reason = r.failureText();
+        return why;
+    };
     // Records 1 to 4 make the file this program's: without them nothing is taken.
     std::int16_t walls = 0;
-    if (!r.readInt16(walls) || !r.readAnyNumber(m.DiaphragmLength) || !r.readSingle(m.DiaphragmHeight))
-        return ProjectFileRead::Unreadable;
+    if (!r.readInt16(walls) || !r.readAnyNumber(m.DiaphragmLength, 0, 500) || !r.readSingle(m.DiaphragmHeight, 0, 500))
+        return refused(ProjectFileRead::Unreadable);
     if (walls < 0 || walls > MaxWalls)
         return ProjectFileRead::BadCount;
     m.WallCount = walls;
     m.WallTable.redim(Bounds{1, MaxWalls}, Bounds{1, WallValues});
     for (int i = 1; i <= walls; ++i)
         for (int v = 1; v <= WallValues; ++v)
-            if (!r.readSingle(m.WallTable(i, v)))
-                return ProjectFileRead::Unreadable;
+            if (!r.readSingle(m.WallTable(i, v), -Huge, Huge))
+                return refused(ProjectFileRead::Unreadable);
     m.PlanCornerCount = 4;
     m.PlanCorners.redim(Bounds{1, 4}, Bounds{1, 2});
     for (int c = 1; c <= 4; ++c)
         for (int v = 1; v <= 2; ++v)
-            if (!r.readSingle(m.PlanCorners(c, v)))
-                return ProjectFileRead::Unreadable;
+            if (!r.readSingle(m.PlanCorners(c, v), -Huge, Huge))
+                return refused(ProjectFileRead::Unreadable);
     if (!r.readAny(p.ProjectName) || !r.readAny(p.PositionNumber) || !r.readAny(p.ProjectDate))
-        return ProjectFileRead::Unreadable;
+        return refused(ProjectFileRead::Unreadable);
 
-    // From here a read past the end is skipped and the value keeps what it had.
+    // From here a file that ends after a whole record (an older writer's)
+    // keeps the values it does not hold, and the notice names them.
+    common::UnreadGroups groups;
+    bool ended = false;
+    const auto group = [&](const char* name) {
+        if (!ended && !r.failed() && r.onlyBlankLinesLeft()) {
+            groups.endedAfterOpenGroup();
+            ended = true;
+        }
+        ended = ended || r.firstFailure() == TextReader::Failure::PastEnd;
+        groups.mark(QString::fromUtf8(name), ended);
+    };
+    group("Vorbemerkungen und Positionstext");
     m.PreliminaryRemarkLines.redim(Bounds{1, 3});
     for (int i = 1; i <= 3; ++i)
         r.readText(m.PreliminaryRemarkLines(i));
     r.readText(p.PositionText);
+    group("Bemerkungen");
     std::int16_t remarks = 0;
     if (r.readInt16(remarks)) {
         if (remarks < 0 || remarks > MaxRemarkLines)
@@ -131,74 +165,84 @@ ProjectFileRead readInto(const QByteArray& bytes, Model& m, common::ProjectData&
     } else {
         m.RemarkLines.redim(Bounds{1, MaxRemarkLines});
     }
-    r.readDouble(m.RibSpacing);
-    r.readDouble(m.EdgeRibWidth);
-    r.readDouble(m.InnerRibWidth);
-    r.readDouble(m.ReservedRibValue1);
-    r.readDouble(m.EdgeRibHeight);
-    r.readDouble(m.InnerRibHeight);
-    r.readDouble(m.ReservedRibValue2);
-    r.readInt16(m.RibMaterial);
-    r.readAny(m.Sheathing1Material);
-    r.readInt16(m.Sheathing2Material);
+    // Rib sizes in mm as the rib dialog takes them in cm.
+    group("Rippen und Gurte");
+    r.readDouble(m.RibSpacing, 2, 50000);
+    r.readDouble(m.EdgeRibWidth, 40, 10000);
+    r.readDouble(m.InnerRibWidth, 40, 10000);
+    r.readDouble(m.ReservedRibValue1, -Huge, Huge);
+    r.readDouble(m.EdgeRibHeight, 40, 10000);
+    r.readDouble(m.InnerRibHeight, 40, 10000);
+    r.readDouble(m.ReservedRibValue2, -Huge, Huge);
+    group("Baustoffe und Beplankung");
+    r.readInt16(m.RibMaterial, 1, 32767);
+    r.readAnyNumber(m.Sheathing1Material, 1, 32767);
+    r.readInt16(m.Sheathing2Material, 1, 32767);
     r.readBool(m.SingleSheathing);
-    r.readAny(m.ReservedSheathingFlag1);
+    readFlag(r, m.ReservedSheathingFlag1);
     r.readBool(m.ReservedSheathingFlag2);
-    r.readAny(m.Sheathing1Thickness);
-    r.readSingle(m.Sheathing2Thickness);
-    r.readDouble(m.Sheathing1PanelLength);
-    r.readDouble(m.Sheathing2PanelLength);
-    r.readAny(m.RibServiceClass);
-    r.readAny(m.Sheathing1ServiceClass);
-    r.readInt16(m.Sheathing2ServiceClass);
-    r.readDouble(m.FastenerSpacing1);
-    r.readDouble(m.FastenerSpacing2);
-    r.readDouble(m.FastenerDiameter1);
-    r.readDouble(m.FastenerDiameter2);
-    r.readDouble(m.FastenerLength1);
-    r.readDouble(m.FastenerLength2);
-    r.readDouble(m.FastenerTensileStrength1);
-    r.readDouble(m.FastenerTensileStrength2);
-    r.readInt16(m.FastenerType1);
-    r.readInt16(m.FastenerType2);
-    r.readInt16(m.FastenerVariant1);
-    r.readInt16(m.FastenerVariant2);
-    r.readDouble(m.HeadDiameter1);
-    r.readDouble(m.HeadDiameter2);
-    r.readDouble(m.ThreadLength1);
-    r.readDouble(m.ThreadLength2);
+    r.readAnyNumber(m.Sheathing1Thickness, 0, Huge);
+    r.readSingle(m.Sheathing2Thickness, 0, Huge);
+    r.readDouble(m.Sheathing1PanelLength, 0, Huge);
+    r.readDouble(m.Sheathing2PanelLength, 0, Huge);
+    group("Nutzungsklassen");
+    r.readAnyNumber(m.RibServiceClass, 1, 3);
+    r.readAnyNumber(m.Sheathing1ServiceClass, 1, 3);
+    r.readInt16(m.Sheathing2ServiceClass, 1, 3);
+    group("Verbindungsmittel");
+    r.readDouble(m.FastenerSpacing1, 0, Huge);
+    r.readDouble(m.FastenerSpacing2, 0, Huge);
+    r.readDouble(m.FastenerDiameter1, 0, Huge);
+    r.readDouble(m.FastenerDiameter2, 0, Huge);
+    r.readDouble(m.FastenerLength1, 0, Huge);
+    r.readDouble(m.FastenerLength2, 0, Huge);
+    r.readDouble(m.FastenerTensileStrength1, 0, Huge);
+    r.readDouble(m.FastenerTensileStrength2, 0, Huge);
+    r.readInt16(m.FastenerType1, 0, 32767);
+    r.readInt16(m.FastenerType2, 0, 32767);
+    r.readInt16(m.FastenerVariant1, 0, 32767);
+    r.readInt16(m.FastenerVariant2, 0, 32767);
+    r.readDouble(m.HeadDiameter1, 0, Huge);
+    r.readDouble(m.HeadDiameter2, 0, Huge);
+    r.readDouble(m.ThreadLength1, 0, Huge);
+    r.readDouble(m.ThreadLength2, 0, Huge);
     r.readBool(m.Predrilled1);
     r.readBool(m.Predrilled2);
     r.readBool(m.Countersunk1);
     r.readBool(m.Countersunk2);
-    r.readInt16(m.NailSize1);
-    r.readInt16(m.NailSize2);
-    r.readInt16(m.LoadDurationClass);
-    r.readInt16(m.FastenerMethod);
+    r.readInt16(m.NailSize1, 0, 32767);
+    r.readInt16(m.NailSize2, 0, 32767);
+    group("Klasse der Lasteinwirkungsdauer");
+    r.readInt16(m.LoadDurationClass, 1, 5);
+    group("Bemessungsoptionen");
+    r.readInt16(m.FastenerMethod, 1, 2);
     r.readBool(m.RdIncrease20);
     r.readBool(m.RopeEffect);
-    r.readDouble(m.StapleAngle);
-    r.readInt16(m.StapleAngleClass);
+    r.readDouble(m.StapleAngle, 30, 90);
+    r.readInt16(m.StapleAngleClass, 1, 2);
     r.readBool(m.StaggeredRows1);
     r.readBool(m.StaggeredRows2);
-    r.readAny(m.WindVelocityPressure);
-    r.readSingle(m.ZoneVelocityPressure);
-    r.readAny(m.WindZone);
-    r.readAny(m.TerrainCategory);
+    group("Windlastermittlung und Standort");
+    r.readAnyNumber(m.WindVelocityPressure, 0, 500);
+    r.readSingle(m.ZoneVelocityPressure, 0, 500);
+    r.readAnyNumber(m.WindZone, 1, 8);
+    r.readAnyNumber(m.TerrainCategory, 1, 4);
     Cell dropped;
     r.readAny(dropped);
-    r.readSingle(m.ReferenceHeight);
+    r.readSingle(m.ReferenceHeight, 0, 500);
     r.readInt16(m.SiteAltitude);
     r.readText(m.SiteName);
-    r.readAny(m.WindInfluenceHeightX);
-    r.readAny(m.WindInfluenceHeightY);
-    r.readAny(m.AdditionalWindLoadX);
-    r.readSingle(m.AdditionalWindLoadY);
-    r.readSingle(m.BuildingHeight);
-    r.readAny(m.WindPressureX);
-    r.readAny(m.WindSuctionX);
-    r.readAny(m.WindPressureY);
-    r.readSingle(m.WindSuctionY);
+    r.readAnyNumber(m.WindInfluenceHeightX, 0, 500);
+    r.readAnyNumber(m.WindInfluenceHeightY, 0, 500);
+    r.readAnyNumber(m.AdditionalWindLoadX, -500, 500);
+    r.readSingle(m.AdditionalWindLoadY, -500, 500);
+    r.readSingle(m.BuildingHeight, 0, 500);
+    group("Windlasten");
+    r.readAnyNumber(m.WindPressureX, 0, 500);
+    r.readAnyNumber(m.WindSuctionX, 0, 500);
+    r.readAnyNumber(m.WindPressureY, 0, 500);
+    r.readSingle(m.WindSuctionY, 0, 500);
+    group("Einzellasten");
     std::int16_t loads = 0;
     if (r.readInt16(loads)) {
         if (loads < 0 || loads > MaxLoads)
@@ -208,39 +252,48 @@ ProjectFileRead readInto(const QByteArray& bytes, Model& m, common::ProjectData&
     m.LoadTable.redim(Bounds{1, MaxLoads}, Bounds{1, LoadValues});
     for (int i = 1; i <= m.LoadCount; ++i)
         for (int v = 1; v <= LoadValues; ++v)
-            r.readSingle(m.LoadTable(i, v));
-    r.readDouble(m.Sheathing1PanelWidth);
-    r.readDouble(m.Sheathing2PanelWidth);
-    r.readAny(m.FreePanelEdges);
+            r.readSingle(m.LoadTable(i, v), -Huge, Huge);
+    group("Plattenformat und Verlegerichtung");
+    r.readDouble(m.Sheathing1PanelWidth, 0, Huge);
+    r.readDouble(m.Sheathing2PanelWidth, 0, Huge);
+    readFlag(r, m.FreePanelEdges);
     r.readBool(m.ReservedPanelFlag);
-    r.readInt16(m.LayingDirection);
-    r.readAny(m.ChordMomentMyd);
-    r.readSingle(m.EdgeRibMomentMyd);
-    r.readInt16(m.EffectiveHeightOption);
-    r.readAny(m.AreaLoadG);
-    r.readSingle(m.AreaLoadQ);
+    r.readInt16(m.LayingDirection, 1, 4);
+    group("Biegemomente in Randgurten und Verteilern");
+    r.readAnyNumber(m.ChordMomentMyd, 0, 5000);
+    r.readSingle(m.EdgeRibMomentMyd, 0, 5000);
+    r.readInt16(m.EffectiveHeightOption, 1, 2);
+    group("Flächenlasten und Plattenwahl");
+    r.readAnyNumber(m.AreaLoadG, 0, 50);
+    r.readSingle(m.AreaLoadQ, 0, 50);
     r.readBool(m.AutomaticWindLoads);
-    r.readAny(m.Sheathing1BoardIndex);
-    r.readInt16(m.Sheathing2BoardIndex);
+    r.readAnyNumber(m.Sheathing1BoardIndex, 0, 32767);
+    r.readInt16(m.Sheathing2BoardIndex, 0, 32767);
     if (m.Sheathing1BoardIndex.num() == 0)
         m.Sheathing1BoardIndex = Cell::int16(1);
     if (m.Sheathing2BoardIndex == 0)
         m.Sheathing2BoardIndex = 1;
-    // A value that is there but no value of its kind damages the file; only
-    // an early end keeps what the values had.
-    if (r.firstFailure() == common::TextReader::Failure::BadField)
-        return ProjectFileRead::Unreadable;
+    // A value that is there but no value of its kind, or outside what its
+    // input takes, damages the file; so does a last line cut inside.
+    if (r.firstFailure() == TextReader::Failure::BadField || r.firstFailure() == TextReader::Failure::OutOfRange)
+        return refused(ProjectFileRead::Unreadable);
+    if (r.firstFailure() == TextReader::Failure::PastEnd && r.cutInsideALine())
+        return refused(ProjectFileRead::Unreadable);
+    report.defaulted = groups.unread(ended || r.failed());
     return ProjectFileRead::Loaded;
 }
 
 } // namespace
 
-ProjectFileRead readProjectFile(const QByteArray& bytes, Model& m, common::ProjectData& p)
+ProjectFileRead readProjectFile(const QByteArray& bytes, Model& m, common::ProjectData& p, ProjectFileReport* report)
 {
     // Read into copies: a refused file leaves both as they were.
     Model model = m;
     common::ProjectData project = p;
-    const ProjectFileRead read = readInto(bytes, model, project);
+    ProjectFileReport own;
+    ProjectFileReport& out = report ? *report : own;
+    out = ProjectFileReport();
+    const ProjectFileRead read = readInto(bytes, model, project, out);
     if (read == ProjectFileRead::Loaded) {
         m = std::move(model);
         p = std::move(project);

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace timberdiaphragm {
 
@@ -28,8 +29,18 @@ enum class ProjectFileRead {
     BadCount,
 };
 
+struct ProjectFileReport {
+    // Why an unreadable file was refused: its line and what is wrong there.
+    QString reason;
+    // The groups of values a file that ends early leaves as they were.
+    QStringList defaulted;
+};
+
 // Reads over m and project, which hold the values a record missing at the
-// end of the file keeps. On anything but Loaded both are left as they were.
-ProjectFileRead readProjectFile(const QByteArray& bytes, Model& m, common::ProjectData& project);
+// end of the file keeps (the file must end after a whole record; one cut
+// inside its last line is unreadable). On anything but Loaded both are left
+// as they were.
+ProjectFileRead readProjectFile(const QByteArray& bytes, Model& m, common::ProjectData& project,
+                                ProjectFileReport* report = nullptr);
 
 } // namespace timberdiaphragm

@@ -103,10 +103,37 @@ TEST(DiaphragmProjectFile, MissingRecordsAtTheEndKeepTheValuesGiven)
     m.LayingDirection = 3;
     m.Sheathing1PanelWidth = 1000;
     common::ProjectData p;
-    ASSERT_EQ(readProjectFile(join(l), m, p), ProjectFileRead::Loaded);
+    ProjectFileReport report;
+    ASSERT_EQ(readProjectFile(join(l), m, p, &report), ProjectFileRead::Loaded);
     EXPECT_EQ(m.RibSpacing, 500);
     EXPECT_EQ(m.LayingDirection, 3);
     EXPECT_EQ(m.Sheathing1PanelWidth, 1000);
+    // The notice names every group the file left as it was, and no other.
+    EXPECT_EQ(report.defaulted,
+              QStringList({QStringLiteral("Plattenformat und Verlegerichtung"),
+                           QStringLiteral("Biegemomente in Randgurten und Verteilern"),
+                           QStringLiteral("Flächenlasten und Plattenwahl")}));
+}
+
+// A file that ends after record 4 (10 of 36 lines) opens only with the
+// notice that wind and area loads and the rest stand on their new-file
+// values; a whole file names nothing.
+TEST(DiaphragmProjectFile, AnEarlyEndIsNamedInTheNotice)
+{
+    const QList<QByteArray> l = lines(fixture("new_position.pkd"));
+    Model m;
+    common::ProjectData p;
+    ProjectFileReport report;
+    ASSERT_EQ(readProjectFile(join(l.mid(0, 10)), m, p, &report), ProjectFileRead::Loaded);
+    ASSERT_EQ(report.defaulted.size(), 14);
+    EXPECT_EQ(report.defaulted.first(), QStringLiteral("Vorbemerkungen und Positionstext"));
+    EXPECT_TRUE(report.defaulted.contains(QStringLiteral("Windlasten")));
+    EXPECT_TRUE(report.defaulted.contains(QStringLiteral("Flächenlasten und Plattenwahl")));
+    // Ending after record 25: the wind loads are read, the load count is not.
+    ASSERT_EQ(readProjectFile(join(l.mid(0, 32)), m, p, &report), ProjectFileRead::Loaded);
+    EXPECT_EQ(report.defaulted.first(), QStringLiteral("Einzellasten"));
+    ASSERT_EQ(readProjectFile(join(l), m, p, &report), ProjectFileRead::Loaded);
+    EXPECT_TRUE(report.defaulted.isEmpty());
 }
 
 TEST(DiaphragmProjectFile, BoardIndexZeroBecomesOne)
@@ -122,9 +149,10 @@ TEST(DiaphragmProjectFile, BoardIndexZeroBecomesOne)
 
 struct RefusedFile {
     const char* name;
-    int line;          // index of the line to replace, -1: cut the file
-    const char* text;  // the new line, or the number of lines kept
+    int line;          // index of the line to replace, -1: cut to whole lines, -2: cut to bytes
+    const char* text;  // the new line, or the number of lines or bytes kept
     ProjectFileRead outcome;
+    const char* reason = ""; // the start of the reason given, when one is
 };
 
 class DiaphragmProjectFileRefused : public ::testing::TestWithParam<RefusedFile> {};
@@ -133,16 +161,26 @@ TEST_P(DiaphragmProjectFileRefused, FileIsNotTaken)
 {
     const RefusedFile& c = GetParam();
     QList<QByteArray> l = lines(fixture("new_position.pkd"));
-    if (c.line < 0)
-        l = l.mid(0, QByteArray(c.text).toInt());
-    else
-        l[c.line] = c.text;
+    QByteArray bytes;
+    if (c.line == -2) {
+        bytes = join(l).left(QByteArray(c.text).toInt());
+    } else {
+        if (c.line == -1)
+            l = l.mid(0, QByteArray(c.text).toInt());
+        else
+            l[c.line] = c.text;
+        bytes = join(l);
+    }
     Model m = newPosition();
     m.RibSpacing = 500;
     common::ProjectData p = newProject();
     p.PositionText = QStringLiteral("offen");
     const QByteArray before = projectFileBytes(m, p);
-    EXPECT_EQ(readProjectFile(join(l), m, p), c.outcome);
+    ProjectFileReport report;
+    EXPECT_EQ(readProjectFile(bytes, m, p, &report), c.outcome);
+    if (*c.reason) {
+        EXPECT_TRUE(report.reason.startsWith(QString::fromUtf8(c.reason))) << report.reason.toStdString();
+    }
     // The open position stays as it was.
     EXPECT_EQ(projectFileBytes(m, p), before);
 }
@@ -159,7 +197,33 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedFile{"RibSpacingText", 15, "\"breit\"", ProjectFileRead::Unreadable},
                       RefusedFile{"RemarkLineCountNegative", 14, "-1", ProjectFileRead::BadCount},
                       RefusedFile{"RemarkLineCount201", 14, "201", ProjectFileRead::BadCount},
-                      RefusedFile{"LoadCount101", 32, "101", ProjectFileRead::BadCount}),
+                      RefusedFile{"LoadCount101", 32, "101", ProjectFileRead::BadCount},
+                      // Cut inside a line: in the wind loads, the load count, the last value.
+                      RefusedFile{"CutInWindLoads", -2, "300", ProjectFileRead::Unreadable,
+                                  "Die Datei ist abgeschnitten: sie endet mitten in Zeile"},
+                      RefusedFile{"CutInLastValue", -2, "385", ProjectFileRead::Unreadable,
+                                  "Die Datei ist abgeschnitten: sie endet mitten in Zeile 36."},
+                      RefusedFile{"CutInRemarkText", -2, "57", ProjectFileRead::Unreadable,
+                                  "Die Datei ist abgeschnitten"},
+                      // A value that is no number of its kind, or outside its input's range.
+                      RefusedFile{"WindPressureWithALetter", 31, "1.x5,0,0,0", ProjectFileRead::Unreadable,
+                                  "Zeile 32: „1.x5“ ist keine Zahl."},
+                      RefusedFile{"BoardIndexText", 35, "0,0,#FALSE#,abc,1", ProjectFileRead::Unreadable,
+                                  "Zeile 36: „abc“"},
+                      RefusedFile{"BoardIndexNaN", 35, "0,0,#FALSE#,NaN,1", ProjectFileRead::Unreadable, "Zeile 36"},
+                      RefusedFile{"BoardIndexInf", 35, "0,0,#FALSE#,inf,1", ProjectFileRead::Unreadable, "Zeile 36"},
+                      RefusedFile{"FreeEdgesText", 33, "1250,1250,ja,#FALSE#,1", ProjectFileRead::Unreadable,
+                                  "Zeile 34"},
+                      RefusedFile{"ServiceClass4", 18, "1,4,1", ProjectFileRead::Unreadable,
+                                  "Zeile 19: der Wert „4“ liegt außerhalb des zulässigen Bereichs"},
+                      RefusedFile{"LoadDurationClass0", 22, "0", ProjectFileRead::Unreadable, "Zeile 23"},
+                      RefusedFile{"AreaLoadQ51", 35, "0,51,#FALSE#,1,1", ProjectFileRead::Unreadable, "Zeile 36"},
+                      RefusedFile{"NegativeWindSuction", 31, "0,0,0,-1", ProjectFileRead::Unreadable, "Zeile 32"},
+                      RefusedFile{"WindZone9", 26, "9,1,", ProjectFileRead::Unreadable, "Zeile 27"},
+                      RefusedFile{"StapleAngle1E39", 23, "2,#FALSE#,#FALSE#,1E39,1", ProjectFileRead::Unreadable,
+                                  "Zeile 24"},
+                      RefusedFile{"RibSpacingZero", 15, "0,100,100,100,200,200,200", ProjectFileRead::Unreadable,
+                                  "Zeile 16"}),
     [](const ::testing::TestParamInfo<RefusedFile>& i) { return std::string(i.param.name); });
 
 TEST(DiaphragmProjectFile, ExtensionIsTestedWithCase)

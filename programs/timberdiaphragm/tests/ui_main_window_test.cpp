@@ -175,7 +175,12 @@ TEST_P(DiaphragmRefusedOpen, ModelAndCaptionStay)
 INSTANTIATE_TEST_SUITE_P(
     Cases, DiaphragmRefusedOpen,
     ::testing::Values(
-        RefusedOpen{"ShortFile", "kurz.pkd", -1, "", "konnte nicht geöffnet werden!\nDie Datei ist unvollständig oder beschädigt!"},
+        RefusedOpen{"ShortFile", "kurz.pkd", -1, "",
+                    "konnte nicht geöffnet werden!\nDie Datei endet nach Zeile 5, es fehlen weitere Werte."},
+        RefusedOpen{"WindPressureWithALetter", "wind.pkd", 31, "1.x5,0,0,0",
+                    "konnte nicht geöffnet werden!\nZeile 32: „1.x5“ ist keine Zahl."},
+        RefusedOpen{"BoardIndexText", "platte.pkd", 35, "0,0,#FALSE#,abc,1",
+                    "konnte nicht geöffnet werden!\nZeile 36: „abc“ ist keine Zahl."},
         RefusedOpen{"WallCount101", "viele.pkd", 0, "101,12,10",
                     "Die Datei enthält mehr Wände, Lasten oder Bemerkungszeilen als zulässig und wurde nicht geladen!"},
         RefusedOpen{"RemarkLineCountNegative", "bem.pkd", 14, "-1",
@@ -412,6 +417,11 @@ TEST_F(DiaphragmWindow, RecordsMissingAtTheEndTakeTheNewPositionsValues)
     state.model.LayingDirection = 3;
     state.model.Sheathing1PanelWidth = 1000;
     state.model.AreaLoadQ = 2.5f;
+    // Opened, and the notice names what stands on the new-file values.
+    messages.expectExactly(QStringLiteral("Die Datei ist unvollständig. Diese Werte konnten nicht gelesen werden "
+                                          "und stehen auf den Vorgabewerten:\nPlattenformat und Verlegerichtung; "
+                                          "Biegemomente in Randgurten und Verteilern; Flächenlasten und Plattenwahl"),
+                           QStringLiteral(" Hinweis"));
     dialogs->answerFile(path);
     form->mnuFOpen_Click();
     EXPECT_EQ(form->windowTitle(), path);

@@ -187,8 +187,12 @@ ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out)
             l.chop(1);
         if (number > lines.size())
             ok = false;
-        // The line end closes the last field: "a,b," holds an empty third one.
-        return common::TextReader(l + '\n');
+        // A text whose closing quote is missing runs to the line end.
+        if (l.count('"') % 2 == 1)
+            l += '"';
+        // The line end closes the last field: "a,b," holds an empty third
+        // one. A last line without its end was cut, and its reader says so.
+        return common::TextReader(number < lines.size() ? l + '\n' : l);
     };
     auto dbl = [&ok](common::TextReader& r, double& v) { ok = r.readDouble(v) && ok; };
     auto single = [&ok](common::TextReader& r, float& v) { ok = r.readSingle(v) && ok; };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/core/number_format.h"
 #include "platform/core/file_read.h"
 #include "programs/planeframe/model/sections/section_table.h"
 #include "programs/planeframe/model/analysis_arrays.h"
@@ -420,21 +421,44 @@ constexpr int CadBarSlots = 35;
 constexpr int CadSupportLimit = 100;
 constexpr float CadEmpty = 555.0f;
 
+// The largest section side and node coordinate the import takes [mm]: a
+// timber truss of a CAD program lies far inside, and its section values
+// stay finite in single precision.
+constexpr double CadMostSide = 10000;
+constexpr double CadMostCoordinate = 1e7;
+
 struct ValueReader {
     QList<QByteArray> values;
+    QList<int> lines; // the line of each value, from 1
     int next = 0;
     QString fault;
 
     explicit ValueReader(const QByteArray& text)
     {
         QByteArray t = text;
+        t.replace("\r\n", "\n");
         t.replace('\r', '\n');
+        int lineNo = 0;
         for (const QByteArray& line : t.split('\n')) {
+            ++lineNo;
             if (line.trimmed().isEmpty())
                 continue;
-            for (const QByteArray& v : line.split(','))
+            for (const QByteArray& v : line.split(',')) {
                 values << v.trimmed();
+                lines << lineNo;
+            }
         }
+    }
+
+    // The value just read lies in lo..hi; otherwise the fault names its line.
+    bool within(double v, double lo, double hi)
+    {
+        if (v >= lo && v <= hi)
+            return true;
+        fault = QStringLiteral("Zeile %1: der Wert %2 liegt außerhalb von %3 bis %4.")
+                    .arg(lines[next - 1])
+                    .arg(QString::fromLatin1(values[next - 1]), platform::plainNumber(lo), platform::plainNumber(hi));
+        return false;
     }
 
     bool read(double& out)
@@ -487,12 +511,15 @@ bool isSlotValue(float v) { return v >= 1 && v <= CadNodeSlots && v == std::floo
 QString parseCad(const QByteArray& text, CadSystem& cad)
 {
     ValueReader r(text);
+    // An unused section may be 0 by 0; a used one must be more (below).
     for (int i = 0; i < CadSections; ++i)
-        if (!r.read(cad.b[i]) || !r.read(cad.h[i]))
+        if (!r.read(cad.b[i]) || !r.within(cad.b[i], 0, CadMostSide) || !r.read(cad.h[i])
+            || !r.within(cad.h[i], 0, CadMostSide))
             return r.fault;
     for (int s = 1; s <= CadNodeSlots; ++s) {
         double x = 0, z = 0;
-        if (!r.read(x) || !r.read(z))
+        if (!r.read(x) || !r.within(x, -CadMostCoordinate, CadMostCoordinate) || !r.read(z)
+            || !r.within(z, -CadMostCoordinate, CadMostCoordinate))
             return r.fault;
         if (float(x) == CadEmpty)
             continue;

@@ -7,6 +7,7 @@
 #include "platform/core/context.h"
 #include "platform/testing/child_process.h"
 #include "platform/testing/scripted_messages.h"
+#include "platform/testing/test_files.h"
 #include "platform/testing/test_environment.h"
 
 #include <QDir>
@@ -726,6 +727,63 @@ TEST(ProjectFile, RefusedOrDamagedFileLeavesThePositionAsItWas)
     }
 }
 
+// A field that is no number where a number stands, or a file cut inside a
+// line, is refused with the file, the line and the reason; a copy that
+// ends after the records every version holds opens with a notice naming
+// the groups left at the new position's values.
+TEST(ProjectFile, DamagedFieldsAreRefusedWithTheirLine)
+{
+    const QByteArray good = readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/frame_small.fr4"));
+    const QList<QByteArray> lines = platform::test::fileLines(good);
+    ASSERT_EQ(lines.size(), 143);
+    auto withLine = [&](int line, const QByteArray& text) {
+        QList<QByteArray> l = lines;
+        l[line - 1] = text;
+        return platform::test::joinLines(l);
+    };
+    const struct {
+        const char* label;
+        QByteArray bytes;
+        const char* reason;
+    } cases[] = {
+        {"section value abc", withLine(6, "abc"), "Zeile 6: „abc“ ist keine Zahl."},
+        {"section value NaN", withLine(7, "NaN"), "Zeile 7: „NaN“ ist keine Zahl."},
+        {"node x with a letter", withLine(11, "1.x5"), "Zeile 11: „1.x5“ ist keine Zahl."},
+        {"load case factor inf", withLine(73, "inf"), "Zeile 73: „inf“ ist keine Zahl."},
+        {"psi value text", withLine(119, "\"eins\""), "Zeile 119: „eins“ ist keine Zahl."},
+        {"flag text", withLine(131, "ja"), "Zeile 131: „ja“ ist kein Wahrheitswert."},
+        {"kmod cut to 0.", good.left(good.size() - 3), "Die Datei ist abgeschnitten: sie endet mitten in Zeile 143."},
+        {"last line without its end", good.left(good.size() - 2),
+         "Die Datei ist abgeschnitten: sie endet mitten in Zeile 143."},
+        {"cut inside the kmod values", platform::test::joinLines(lines.mid(0, 133)),
+         "Die Datei endet nach Zeile 133, es fehlen weitere Werte."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_TRUE(writeAll(folder() + "bad.fr4", c.bytes));
+        Model m = openPosition();
+        const Snapshot before = snapshot(m);
+        RecordingWindow window;
+        ScriptedMessages box;
+        box.expect(QStringLiteral("bad.fr4 ist beschädigt oder unvollständig und wurde nicht geöffnet ! "
+                                  "Die bisherige Position bleibt erhalten.\n")
+                   + QString::fromUtf8(c.reason));
+        EXPECT_FALSE(OpenProjectFile(m, window, folder() + "bad.fr4"));
+        expectUnchanged(before, m);
+    }
+    // Ending after the timber parameters (124 of 143 lines), as an older file does.
+    ASSERT_TRUE(writeAll(folder() + "old.fr4", platform::test::joinLines(lines.mid(0, 124))));
+    Model m = openPosition();
+    RecordingWindow window;
+    ScriptedMessages box;
+    box.expectExactly(QStringLiteral("Die Datei ist unvollständig. Diese Werte konnten nicht gelesen werden und "
+                                     "stehen auf den Vorgabewerten:\nQuerschnitte am Stabende; Drehung der Auflager; "
+                                     "Höhe über NN; Anordnung der Vouten; Bemessung als Platte; Bewehrung gestaffelt; "
+                                     "kmod-Werte"),
+                      QStringLiteral(" Hinweis"));
+    EXPECT_TRUE(OpenProjectFile(m, window, folder() + "old.fr4"));
+}
+
 TEST(ProjectFile, MoreResultSetsThanResultSlotsAreRefused)
 {
     Model m;
@@ -797,6 +855,8 @@ TEST(ProjectFile, OlderFileEndingAfterTheTimberParametersReadsComplete)
     m.SiteAltitude = 0;
     m.ReinforcementStaggered = true;
     RecordingWindow window;
+    ScriptedMessages box;
+    box.expect(QStringLiteral("Querschnitte am Stabende")).expect(QStringLiteral("Querschnitte am Stabende"));
     ASSERT_TRUE(OpenProjectFile(m, window, folder() + "old.fr4"));
     for (int b = 1; b <= 2; ++b) {
         EXPECT_EQ(m.BarTable(BarEndSection, b).num(), m.BarTable(BarStartSection, b).num());
@@ -832,6 +892,9 @@ TEST(ProjectFile, TrailingEmptyLinesAreNoDamage)
         ASSERT_TRUE(writeAll(folder() + "tail.fr4", bytes));
         Model m;
         RecordingWindow window;
+        ScriptedMessages box;
+        if (bytes.size() < good.size())
+            box.expect(QStringLiteral("Querschnitte am Stabende"));
         EXPECT_TRUE(OpenProjectFile(m, window, folder() + "tail.fr4"));
         EXPECT_EQ(m.barCount(), 2);
     }

@@ -16,7 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     common::ProjectData p;
     p.PositionText = QStringLiteral("vorher");
     const QByteArray before = timberdiaphragm::projectFileBytes(m, p);
-    if (timberdiaphragm::readProjectFile(bytes, m, p) == timberdiaphragm::ProjectFileRead::Loaded) {
+    timberdiaphragm::ProjectFileReport report;
+    if (timberdiaphragm::readProjectFile(bytes, m, p, &report) == timberdiaphragm::ProjectFileRead::Loaded) {
+        // A file that ended early was taken only after a whole line.
+        platform::fuzz::check(report.defaulted.isEmpty() || bytes.endsWith('\n') || bytes.endsWith('\r'),
+                              "a file cut inside a line was taken");
         timberdiaphragm::CalcWallGeometry(m);
         timberdiaphragm::GroupWallsIntoLines(m);
         (void)timberdiaphragm::projectFileBytes(m, p);

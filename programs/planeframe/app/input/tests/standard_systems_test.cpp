@@ -419,6 +419,9 @@ TEST(CadImport, DamagedFileIsRefusedWhole)
         {"hinge 2", replaced("1,3,1,0,0", "1,3,1,2,0")},
         {"width 0", replaced(" 60 , 160", "0,160")},
         {"height -1", replaced("80,200", "80,-1")},
+        {"width 1e39", replaced(" 60 , 160", "1e39,160")},
+        {"height 10001 of an unused section", replaced("100,240", "100,10001")},
+        {"node x 1e39", replaced("6000,0", "1e39,0")},
         {"negative count", cadText("-1\n")},
         {"support 4", cadText("2\n1\n4\n")},
         {"support 0", cadText("1\n0\n")},
@@ -435,6 +438,12 @@ TEST(CadImport, DamagedFileIsRefusedWhole)
         EXPECT_EQ(m.CrossSectionCount, 1);
         EXPECT_DOUBLE_EQ(m.NodeX(2).num(), 5.0);
         EXPECT_EQ(m.SupportRotation(3), 30.0f);
+    }
+    {
+        // The reason names the line and the range.
+        Model m;
+        EXPECT_EQ(ImportCadExchangeText(m, replaced(" 60 , 160", "1e39,160")),
+                  QStringLiteral("Zeile 1: der Wert 1e39 liegt außerhalb von 0 bis 10000."));
     }
     Model m;
     QTemporaryDir dir;

@@ -79,13 +79,14 @@ INSTANTIATE_TEST_SUITE_P(
         LoaderCase{"RowPerLine", "2\r\n\"A\",48.3,3.2\r\n\"B\",60.3,4\r\n", 2, {{"'A", "48.3", "3.2"}, {"'B", "60.3", "4"}}},
         LoaderCase{"ValuePerLine", "2\r\n\"A\"\r\n48.3\r\n3.2\r\n\"B\"\r\n60.3\r\n4\r\n", 2,
                    {{"'A", "48.3", "3.2"}, {"'B", "60.3", "4"}}},
-        LoaderCase{"AllOnOneLine", "2,\"A\", 48.3 ,3.2,\"B\",60.3,4", 2, {{"'A", "48.3", "3.2"}, {"'B", "60.3", "4"}}},
+        LoaderCase{"AllOnOneLine", "2,\"A\", 48.3 ,3.2,\"B\",60.3,4\r\n", 2, {{"'A", "48.3", "3.2"}, {"'B", "60.3", "4"}}},
         LoaderCase{"QuotedComma", "1\r\n\"L 100,5\",1,2\r\n", 1, {{"'L 100,5", "1", "2"}}},
         LoaderCase{"EmptyLineShiftsTheRest", "2\r\n\"A\",1,2\r\n\r\n\"B\",3,4\r\n", 2, {{"'A", "1", "2"}, {nullptr, "'B", "3"}}},
         LoaderCase{"UnquotedTextStaysText", "1\r\nX7,a,2\r\n", 1, {{"'X7", "'a", "2"}}},
         LoaderCase{"CountThatIsNoNumber", "abc\r\n\"A\",1,2\r\n", 1, {{"'A", "1", "2"}}},
         LoaderCase{"NegativeCountReadsNoRow", "-2\r\n\"A\",1,2\r\n", -2, {}},
-        LoaderCase{"UnterminatedQuote", "1\r\n\"abc,1,2", 1, {{"'abc,1,2", nullptr, nullptr}}},
+        // A text without its closing quote at the end was cut: no value.
+        LoaderCase{"UnterminatedQuote", "1\r\n\"abc,1,2", 1, {{nullptr, nullptr, nullptr}}},
         LoaderCase{"ValuesAfterTheRowsAreNotRead", "1\r\n\"A\",1,2\r\n\"B\",3,4\r\n", 1, {{"'A", "1", "2"}}}),
     [](const ::testing::TestParamInfo<LoaderCase>& info) { return std::string(info.param.name); });
 
