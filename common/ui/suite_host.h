@@ -21,7 +21,7 @@ class PageHeaderSettingsDialog;
 struct SuiteVariant {
     SettingsForm form = SettingsForm::Short;
     // Filter and default extension of the program's data file.
-    QString dataFileFilter = QStringLiteral("Dateien von Framora 4.5 (*.fr4)|*.fr4|alle Dateien (*.*)|*.*");
+    QString dataFileFilter = QStringLiteral("Dateien von Framora 4.1 (*.fr4)|*.fr4|alle Dateien (*.*)|*.*");
     QString dataFileExtension = QStringLiteral("fr4");
     // The program ends without the quit question (timbercolumn, steelcolumn).
     bool asksBeforeEnd = true;

@@ -32,9 +32,10 @@ public:
     std::vector<int> rows(int sheet) const;
     // Top-left anchor cells (row, column from 1) of the sheet's pictures.
     std::vector<std::pair<int, int>> pictureAnchors(int sheet) const;
+    // One XML part of the file as stored ("xl/worksheets/sheet1.xml").
+    QByteArray part(const QString& name) const;
 
 private:
-    QByteArray part(const QString& name) const;
     QString path_;
     bool ok_ = false;
     QStringList names_;

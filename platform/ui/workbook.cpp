@@ -17,6 +17,8 @@
 
 #include <xlsxwriter.h>
 
+#include <locale.h>
+
 namespace platform {
 
 namespace {
@@ -281,10 +283,51 @@ const XlsxWriter* xlsxWriter()
     return api;
 }
 
+// The C numeric locale for this thread while it lives: libxlsxwriter prints
+// its numbers with the C library, which follows the locale Qt took from the
+// environment, and a spreadsheet reads "53,8" as 53. The other categories
+// and the other threads keep theirs.
+class PointNumbers {
+public:
+    PointNumbers()
+    {
+        const locale_t current = uselocale(locale_t(nullptr));
+        const locale_t base = duplocale(current);
+        if (!base)
+            return;
+        c_ = newlocale(LC_NUMERIC_MASK, "C", base);
+        if (!c_) {
+            freelocale(base);
+            return;
+        }
+        previous_ = uselocale(c_);
+    }
+    ~PointNumbers()
+    {
+        if (!c_)
+            return;
+        uselocale(previous_);
+        freelocale(c_);
+    }
+    PointNumbers(const PointNumbers&) = delete;
+    PointNumbers& operator=(const PointNumbers&) = delete;
+    bool active() const { return c_ != locale_t(nullptr); }
+
+private:
+    locale_t c_ = locale_t(nullptr);
+    locale_t previous_ = locale_t(nullptr);
+};
+
 } // namespace
 
 bool Workbook::write(const QString& path, QString* error) const
 {
+    // Every number of the file, cells and page margins alike, with the point.
+    const PointNumbers pointNumbers;
+    if (!pointNumbers.active()) {
+        *error = QStringLiteral("Die Zahlen können nicht mit Dezimalpunkt geschrieben werden.");
+        return false;
+    }
     const XlsxWriter* lxw = xlsxWriter();
     if (!lxw) {
         *error = QStringLiteral("Die Bibliothek %1 kann nicht geladen werden.")

@@ -552,7 +552,7 @@ TEST(SuiteHostDefaults, SaveAndFontGoThroughTheCommonDialog)
     ASSERT_EQ(dialogs.fileRequests().size(), 2u);
     EXPECT_EQ(dialogs.fileRequests()[0].kind, platform::FileDialogRequest::Save);
     EXPECT_EQ(dialogs.fileRequests()[0].fileName, QStringLiteral("7-Stütze"));
-    EXPECT_EQ(dialogs.fileRequests()[0].filter, QStringLiteral("Dateien von Framora 4.5 (*.fr4)|*.fr4|alle Dateien (*.*)|*.*"));
+    EXPECT_EQ(dialogs.fileRequests()[0].filter, QStringLiteral("Dateien von Framora 4.1 (*.fr4)|*.fr4|alle Dateien (*.*)|*.*"));
     EXPECT_TRUE(dialogs.fileRequests()[0].flags & platform::cdlOFNOverwritePrompt);
     EXPECT_EQ(host.saved, QStringLiteral("/p/7-Stütze.fr4"));
     EXPECT_EQ(host.settings.project.CurrentFileName.str(), QStringLiteral("/p/7-Stütze.fr4")); // a cancel keeps it

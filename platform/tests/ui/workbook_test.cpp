@@ -10,9 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <link.h>
 
+#include <clocale>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 using namespace platform;
 using platform::test::FakeSpreadsheetApplication;
@@ -109,6 +114,46 @@ TEST(Workbook, CellsSheetsAndPicturesReadBack)
     EXPECT_EQ(x.cell(3, 1, 1).value, QStringLiteral("Grafiken für LF 1: ständig"));
     EXPECT_EQ(x.pictureAnchors(3), (std::vector<std::pair<int, int>>{{2, 3}}));
     EXPECT_TRUE(x.pictureAnchors(1).empty());
+}
+
+// The program runs under the user's locale (Qt sets it from LANG); a German
+// one prints "53,8", which a spreadsheet reads as 53. The file holds the point
+// all the same, and the program's locale is as it was afterwards.
+TEST(Workbook, NumbersKeepThePointUnderAGermanLocale)
+{
+    const char* old = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = old ? old : "C";
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "de_DE.UTF-8 is not generated on this machine";
+    char probe[32];
+    std::snprintf(probe, sizeof probe, "%.1f", 53.8);
+    const std::string before = probe;
+    FakeSpreadsheetApplication app;
+    std::unique_ptr<Workbook> wb = Workbook::create();
+    ASSERT_TRUE(wb);
+    wb->setNumber(1, 1, 53.8, QStringLiteral("0.00"));
+    wb->setNumber(2, 1, 1.2e-5);
+    wb->setNumber(3, 1, 45.441, QStringLiteral("0.000"));
+    wb->setNumber(4, 1, -0.5);
+    const bool released = wb->release(QStringLiteral("Pos. 1"));
+    std::snprintf(probe, sizeof probe, "%.1f", 53.8);
+    const std::string after = probe;
+    std::setlocale(LC_ALL, saved.c_str());
+    EXPECT_EQ(before, "53,8"); // the locale really uses a comma
+    EXPECT_EQ(after, "53,8");
+    ASSERT_TRUE(released);
+    const XlsxFile x(wb->filePath());
+    ASSERT_TRUE(x.ok());
+    EXPECT_EQ(x.cell(1, 1, 1).value, QStringLiteral("53.8"));
+    EXPECT_EQ(x.cell(1, 2, 1).value, QStringLiteral("1.2E-05"));
+    EXPECT_EQ(x.cell(1, 3, 1).value, QStringLiteral("45.441"));
+    EXPECT_EQ(x.cell(1, 4, 1).value, QStringLiteral("-0.5"));
+    EXPECT_EQ(x.cell(1, 3, 1).format, QStringLiteral("0.000"));
+    // No number anywhere in the sheet, page margins included, has a comma.
+    const QString sheet = QString::fromUtf8(x.part(QStringLiteral("xl/worksheets/sheet1.xml")));
+    ASSERT_FALSE(sheet.isEmpty());
+    EXPECT_FALSE(sheet.contains(QRegularExpression(QStringLiteral("\\d,\\d")))) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(QStringLiteral("left=\"0.7\""))) << sheet.toStdString();
 }
 
 // Without a spreadsheet program the export is not lost: the user says

@@ -276,6 +276,10 @@ void Form51::ComEnde_Click()
         m_.LfkAccidental(CurrentLfk) = Check1->Value() == 1;
         storeShownRows(CurrentLfk);
     }
+    // A changed combination is a change of the position: closing or opening
+    // another file asks to save it.
+    if (!(LfkTable::of(m_) == entryCopy_))
+        m_.DataSaved = common::Cell(0);
     unload();
 }
 

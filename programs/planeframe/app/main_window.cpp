@@ -266,7 +266,9 @@ void Form1::buildControls()
     }
     Picture7 = new platform::PictureBox(Picture1);
     Picture7->setBackColor(platform::QBColor(12));
-    Picture7->Move(-32 * 15, -32 * 15, 19 * 15, 19 * 15);
+    // 19 twips, a dot: a marker sits on the largest moment, right above its
+    // value label, and must not hide the label's top.
+    Picture7->Move(-32, -32, 19, 19);
     connect(Picture1, &platform::PictureBox::Click, this, [this] { guarded([this] { drawings_.Picture1_Click(); }); });
     connect(Picture2, &platform::PictureBox::Click, this, [this] { guarded([this] { drawings_.Picture2_Click(); }); });
     connect(Picture1, &platform::PictureBox::MouseMove, this, [this](int b, int s, double x, double y) {

@@ -1072,7 +1072,15 @@ void Form2::ComAbbruch_Click()
 {
     Model& m = model_;
     step([&] { RestoreSystemBackup(m, backup_); });
-    main_.setCalculateEnabled(m.barCount() != 0 && m.nodeCount() != 0 && m.CrossSectionCount != 0);
+    const bool complete = m.barCount() != 0 && m.nodeCount() != 0 && m.CrossSectionCount != 0;
+    // The opening cleared the drawing: the system as it was is drawn again,
+    // as after the commit, so that the area does not look as if it were lost.
+    if (complete) {
+        step([&] { showMainWindowSystem(); });
+        Int16 lc = Int16(m.LoadCaseCount + 1);
+        step([&] { main_.drawings().Zeichnen1(lc); });
+    }
+    main_.setCalculateEnabled(complete);
     unload();
 }
 

@@ -469,6 +469,11 @@ void CheckSteelElasticElastic(const Model& m, const ProfileTable& profiles, Desi
     }
 }
 
+double steelResistanceFactor(const Model& m, bool accidentalCombination)
+{
+    return accidentalCombination ? 1.1 : 1.1 / double(m.SteelGammaM);
+}
+
 void CheckSteelElasticPlastic(const Model& m, const ProfileTable& profiles, DesignState& d)
 {
     for (int i = 1; i <= m.barCount(); ++i) {
@@ -478,8 +483,7 @@ void CheckSteelElasticPlastic(const Model& m, const ProfileTable& profiles, Desi
         const bool turned = row(m, s, CsOrientation) != 2.0;
         for (int k = 1; k <= m.LfkCount; ++k) {
             const int slot = m.LoadCaseCount + k;
-            // The stored resistances hold fy,d = fy/1.1.
-            const double f = accidental(m, k) ? 1.1 : 1.1 / double(m.SteelGammaM);
+            const double f = steelResistanceFactor(m, accidental(m, k));
             for (int j = 0; j <= ResultPoints; ++j) {
                 // Without plastic resistances the quotients would read 0, a
                 // passed check: the bar is marked instead.
@@ -540,8 +544,7 @@ void CheckSteelBuckling(const Model& m, DesignState& d)
     for (int k = 1; k <= m.LfkCount; ++k) {
         const int slot = m.LoadCaseCount + k;
         const double gamma = accidental(m, k) ? 1.0 : double(m.SteelGammaM);
-        // The stored resistances hold fy,d = fy/1.1, as in the elastic-plastic check.
-        const double f = 1.1 / gamma;
+        const double f = steelResistanceFactor(m, accidental(m, k));
         for (int i = 1; i <= m.barCount(); ++i) {
             const int s = startSectionOf(m, i);
             if (s == 0 || !countsAsSteel(m, s) || (d.BucklingNotCheckable.inRange(i) && d.BucklingNotCheckable(i)))

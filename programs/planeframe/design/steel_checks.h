@@ -5,6 +5,11 @@
 
 namespace planeframe {
 
+// The factor that turns the stored plastic resistances of a steel section
+// (N,pl, M,pl, V,pl, computed with fy,d = fy/1.1) into those of gamma,M:
+// 1.1/gamma,M, or 1.1 in an accidental combination (gamma,M = 1.0).
+double steelResistanceFactor(const Model& m, bool accidentalCombination);
+
 // Stresses of one combination at a point [kN/cm²].
 struct SteelStresses {
     double top = 0, bottom = 0, tau = 0, equivalent = 0;

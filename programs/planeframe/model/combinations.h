@@ -16,6 +16,7 @@ struct LfkTable {
 
     static LfkTable of(const Model& m);
     void restoreInto(Model& m) const;
+    bool operator==(const LfkTable&) const = default;
 };
 
 // Default factors of a load case newly named in a combination: Gamma,F 1.35

@@ -953,6 +953,8 @@ void Form4::ComUebern_Click()
         InputRejected = 1;
         return;
     }
+    // The refresh shows the load case's fields from the model.
+    storeLoadCaseFields();
     step([this] { Zuweisen(); });
     ComCopy->setEnabled(false);
     setBarFieldEnabled(0, true);
@@ -977,6 +979,7 @@ void Form4::ComDel_Click()
         return;
     }
     DeleteBarLoad(m_, lc, EditedBarLoad);
+    storeLoadCaseFields();
     step([this] { Zuweisen(); });
     setBarFieldEnabled(0, true);
 }
@@ -999,10 +1002,9 @@ void Form4::ComPaste_Click()
 void Form4::ComEinf2_Click()
 {
     const int lc = m_.CurrentLoadCase;
-    if (m_.LoadCaseFactor.inRange(lc))
-        FaktorBox->setValue(double(m_.LoadCaseFactor(lc)));
-    if (m_.LoadCaseCategory.inRange(lc))
-        showCategory(m_.LoadCaseCategory(lc));
+    // The factor and category chosen for the load case stay: they are
+    // stored, not replaced by what the model held before the choice.
+    storeLoadCaseFields();
     NodeInputRejected = 0;
     int n = 0;
     const FieldRefusal r = InsertNodeLoad(m_, lc, nodeFields(), n);
@@ -1191,6 +1193,7 @@ void Form4::ComLastDel_Click()
         m_.BarLoadCount(lc) = 0;
     if (m_.NodeLoadCount.inRange(lc))
         m_.NodeLoadCount(lc) = Cell(0);
+    storeLoadCaseFields();
     step([this] { Zuweisen(); });
     step([this] { Zuweisen2(); });
 }

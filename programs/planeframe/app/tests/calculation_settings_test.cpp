@@ -12,6 +12,8 @@
 #include <QListWidgetItem>
 #include <QPushButton>
 
+#include <functional>
+
 using namespace planeframe;
 using namespace planeframe::test;
 using platform::test::ScriptedMessages;
@@ -238,4 +240,72 @@ TEST_F(CalculationSettings, ARunOfCombinationsEndsInTheOutputChoice)
             EXPECT_GE(model->MomentLeft(lf + 3, p, b), model->MomentLeft(lf + 1, p, b));
             EXPECT_LE(model->MomentLeft(lf + 2, p, b), model->MomentLeft(lf + 1, p, b));
         }
+}
+
+// An edit of the combinations is an edit of the position: after it, closing
+// the program asks to save. Leaving unchanged or with "Abbruch" keeps a
+// saved position saved.
+TEST_F(CalculationSettings, EditedCombinationsMarkThePositionUnsaved)
+{
+    Form49* s = openSettings();
+    ASSERT_NE(s, nullptr);
+    twoLoadCases();
+    model->LfkCount = 2;
+    for (int k = 1; k <= 2; ++k) {
+        model->LfkTermCount(k) = 1;
+        model->LfkTerms(1, 1, k) = k;
+        model->LfkTerms(2, 1, k) = 1.35;
+        model->LfkTerms(3, 1, k) = 1.0;
+    }
+    struct Case {
+        const char* what;
+        std::function<void(Form51*)> edit;
+        bool commit;
+        int saved;
+    };
+    const auto deleteShown = [](Form51* list) {
+        ScriptedMessages messages;
+        messages.expectExactly(QStringLiteral("Soll das LFK wirklich gelöscht werden ?"), QStringLiteral("Achtung"),
+                               platform::vbYes);
+        list->ComDelLFaktiv_Click();
+    };
+    const Case cases[] = {
+        {"nothing changed", [](Form51*) {}, true, 1},
+        {"changed and cancelled", [&](Form51* list) { deleteShown(list); }, false, 1},
+        {"combination deleted", [&](Form51* list) { deleteShown(list); }, true, 0},
+        {"factor typed", [](Form51* list) { list->Tabelle1->setValue(Cell(1), Cell(2), Cell(1.5)); }, true, 0},
+        {"accidental ticked", [](Form51* list) { list->Check1->setValue(1); list->Check1_Click(); }, true, 0},
+        {"all deleted",
+         [](Form51* list) {
+             ScriptedMessages messages;
+             messages.expectExactly(QStringLiteral("Sollen wirklich alle LFK gelöscht werden ?"),
+                                    QStringLiteral("Achtung"), platform::vbYes);
+             list->ComDelAll_Click();
+         },
+         true, 0},
+    };
+    const LfkTable original = LfkTable::of(*model);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        original.restoreInto(*model);
+        model->DataSaved = Cell(1);
+        Form51* list = openCombinations(s);
+        ASSERT_NE(list, nullptr);
+        c.edit(list);
+        c.commit ? list->ComEnde_Click() : list->ComAbbruch_Click();
+        EXPECT_EQ(model->DataSaved.toInt(), c.saved);
+    }
+    // The deletion that the position lost without a question before.
+    original.restoreInto(*model);
+    model->DataSaved = Cell(1);
+    Form51* list = openCombinations(s);
+    ASSERT_NE(list, nullptr);
+    deleteShown(list);
+    list->ComEnde_Click();
+    EXPECT_EQ(model->LfkCount, 1);
+    s->ComAbbruch_Click();
+    ScriptedMessages messages;
+    messages.expect(QStringLiteral("Soll die geöffnete Datei gesichert werden ?"), platform::vbCancel);
+    window->mnuFClose_Click();
+    EXPECT_TRUE(window->isVisible());
 }

@@ -202,6 +202,31 @@ TEST_F(FileCommands, SaveAsDropsResultsAndAsksForAName)
     EXPECT_EQ(projectDialogs(), 1);
 }
 
+// The save dialog of "Speichern" and the one of "Speichern unter" (through
+// the project data) name the file type alike, with the program's version.
+TEST_F(FileCommands, BothSaveDialogsNameTheSameFileType)
+{
+    const QString filter = QStringLiteral("Dateien von Framora 4.1 (*.fr4)|*.fr4|alle Dateien (*.*)|*.*");
+    const QString folder = platform::test::testProgramFolder();
+    openFixture();
+    model->project().CurrentFileName = Cell(QString());
+    dialogs.answerFile(folder + QStringLiteral("erste.fr4"));
+    window->mnuFSave_Click();
+    ASSERT_EQ(dialogs.fileRequests().size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests()[0].filter, filter);
+    window->mnuFSaveAs_Click();
+    common::ProjectDataDialog* project = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = dynamic_cast<common::ProjectDataDialog*>(w); d && d->isLoaded())
+            project = d;
+    ASSERT_NE(project, nullptr);
+    dialogs.answerFile(folder + QStringLiteral("zweite.fr4"));
+    project->ComEnde_Click();
+    ASSERT_EQ(dialogs.fileRequests().size(), 2u);
+    EXPECT_EQ(dialogs.fileRequests()[1].filter, filter);
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("zweite.fr4")));
+}
+
 // After "Speichern unter" the next save dialog (Ctrl+S, the "Ja" of the
 // closing question) opens on the file just saved, not empty in some folder.
 TEST_F(FileCommands, SaveDialogAfterSaveAsOpensOnTheCurrentFile)

@@ -62,6 +62,18 @@ TEST_F(ResultViews, MomentMarkerOfTheSimpleBeam)
     const QString text = QString::fromUtf8("maxM = 4,50  bei 1,500 m vom Stabanfang");
     EXPECT_EQ(statusAt(place.topLeft() + QPointF(15, -15)), text);
     EXPECT_EQ(statusAt(place.topLeft() + QPointF(25, 0)), QString());
+    // On the screen the marker is a dot: the drawing under it, the value
+    // label "4,50" just below the largest moment included, shows whole.
+    {
+        const QImage drawn = window->Picture1->Image().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = window->Picture1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(drawn.size(), shown.size());
+        int hidden = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                hidden += drawn.pixel(x, y) != shown.pixel(x, y);
+        EXPECT_LE(hidden, 4);
+    }
 
     // Values off, then the other load case: no text of load case 1 is left.
     window->WerteButton_Click();

@@ -497,6 +497,30 @@ TEST_F(SystemInput, PureTrussOptionRewritesTheHinges)
     d->ComAbbruch_Click();
 }
 
+// Opening the input clears the main window's drawing; leaving it with
+// "Abbruch" shows the system again, as leaving it with "Eingabe beenden" does.
+TEST_F(SystemInput, BothWaysOutDrawTheSystemAgain)
+{
+    const auto inked = [this] {
+        const QImage img = window->Picture1->Image();
+        int n = 0;
+        for (int y = 0; y < img.height(); y += 2)
+            for (int x = 0; x < img.width(); x += 2)
+                n += img.pixel(x, y) != img.pixel(0, 0);
+        return n;
+    };
+    setSystem(1, {{0, 0, {0, 0, 1}}, {6, 0, {1, 0, 1}}}, {{1, 2}});
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "Abbruch" : "Eingabe beenden");
+        Form2* d = open();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(inked(), 0);
+        cancel ? d->ComAbbruch_Click() : d->ComEnde_Click();
+        EXPECT_FALSE(d->isLoaded());
+        EXPECT_GT(inked(), 20);
+    }
+}
+
 TEST_F(SystemInput, CommitRefusesAnInclinedRelease)
 {
     setSystem(1, {{0, 0, {0, 0, 1}}, {3, 4, {0, 0, 1}}}, {{1, 2}});

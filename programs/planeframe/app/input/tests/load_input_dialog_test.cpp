@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace planeframe {
 namespace {
 
@@ -358,6 +360,66 @@ TEST_F(LoadInputDialog, LoadCaseMessagesAndQuestions)
                            QStringLiteral(" Hinweis"));
     dialog->ComDelAll_Click();
     EXPECT_EQ(m.LoadCaseCount, 10);
+}
+
+// The category and factor chosen for a new load case stay through the load
+// edits that refresh the lists: they were reset to the model's values
+// ("ständige Lasten", 1.0) and stored so.
+TEST_F(LoadInputDialog, ChosenCategoryAndFactorStayThroughLoadEdits)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> edit;
+    };
+    const Case cases[] = {
+        {"node load inserted",
+         [&] {
+             dialog->Text1[0]->setText(QStringLiteral("2"));
+             dialog->Text1[1]->setText(QStringLiteral("5"));
+             dialog->ComEinf2_Click();
+             ASSERT_EQ(dialog->NodeInputRejected, 0);
+         }},
+        {"last bar load deleted",
+         [&] {
+             dialog->ListView1->setSelected(1, true);
+             dialog->ComDel_Click();
+             EXPECT_EQ(model->BarLoadCount(2), 0);
+         }},
+        {"bar load applied",
+         [&] {
+             dialog->ListView1->setSelected(1, true);
+             dialog->ComBearb_Click();
+             dialog->Text2[3]->setText(QStringLiteral("3"));
+             dialog->ComUebern_Click();
+             ASSERT_EQ(dialog->InputRejected, 0);
+         }},
+        {"loads of the case deleted",
+         [&] {
+             ScriptedMessages messages;
+             messages.expect(QStringLiteral("wirklich alle gelöscht werden ?"), platform::vbYes);
+             dialog->ComLastDel_Click();
+         }},
+    };
+    // The dialogs of the earlier cases may still hold their models.
+    std::vector<std::unique_ptr<Model>> used;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        used.push_back(std::move(model));
+        model = test::smallSystem();
+        open();
+        dialog->ComLFNew_Click();
+        ASSERT_EQ(model->CurrentLoadCase, 2);
+        dialog->Option1[3]->setValue(true); // " Windlasten"
+        dialog->FaktorBox->setValue(1.5);
+        insertBarLoad({"1", "2", "1", "10", "", ""});
+        c.edit();
+        EXPECT_TRUE(dialog->Option1[3]->Value());
+        EXPECT_DOUBLE_EQ(dialog->FaktorBox->value(), 1.5);
+        dialog->ComEnde_Click();
+        EXPECT_EQ(model->LoadCaseCategory(2), 3);
+        EXPECT_EQ(model->LoadCaseFactor(2), 1.5f);
+        TearDown();
+    }
 }
 
 TEST_F(LoadInputDialog, DeletionWithoutLoadsOrSelection)
