@@ -96,7 +96,7 @@ QString ValueBoxBase::refusal() const
         return QString();
     const QString kept = QStringLiteral(" Der bisherige Wert ") + platform::plainNumber(value_) + QStringLiteral(" bleibt.");
     if (!platform::parseTypedNumber(edit_->text()))
-        return QStringLiteral("\"") + edit_->text().trimmed() + QStringLiteral("\" ist keine Zahl.") + kept;
+        return platform::typedNumberRefusal(edit_->text()) + kept;
     QString range;
     const double lowest = -std::numeric_limits<double>::max(), highest = std::numeric_limits<double>::max();
     if (min_ > lowest && max_ < highest)

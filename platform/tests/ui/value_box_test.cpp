@@ -70,10 +70,19 @@ TEST(ValueBox, TextThatIsNoNumberIsRefused)
     platform::test::ScriptedMessages messages;
     ValueBox2 box;
     box.setValue(3);
-    for (const QString& bad : {QStringLiteral(""), QStringLiteral("-"), QStringLiteral("1,2,3"), QStringLiteral("e"),
-                               QStringLiteral("1.500,5"), QStringLiteral("abc")}) {
-        messages.expectExactly(QStringLiteral("\"") + bad + QStringLiteral("\" ist keine Zahl. Der bisherige Wert 3 bleibt."),
-                               QStringLiteral("Eingabe"));
+    const struct {
+        QString typed;
+        QString reason;
+    } cases[] = {{QStringLiteral(""), QStringLiteral("Es ist kein Wert eingegeben.")},
+                 {QStringLiteral("-"), QStringLiteral("\"-\" ist keine Zahl.")},
+                 {QStringLiteral("1,2,3"), QStringLiteral("\"1,2,3\" ist keine Zahl.")},
+                 {QStringLiteral("e"), QStringLiteral("\"e\" ist keine Zahl.")},
+                 {QStringLiteral("1.500,5"), QStringLiteral("\"1.500,5\" ist keine Zahl.")},
+                 {QStringLiteral("abc"), QStringLiteral("\"abc\" ist keine Zahl.")},
+                 {QStringLiteral("1.500"), QStringLiteral("Mehrdeutige Eingabe 1.500: bitte 1,5 oder 1500 eingeben.")},
+                 {QStringLiteral("-12.345"), QStringLiteral("Mehrdeutige Eingabe -12.345: bitte -12,345 oder -12345 eingeben.")}};
+    for (const auto& [bad, reason] : cases) {
+        messages.expectExactly(reason + QStringLiteral(" Der bisherige Wert 3 bleibt."), QStringLiteral("Eingabe"));
         box.field()->setText(bad);
         box.field()->setModified(true);
         EXPECT_FALSE(box.commitEntry());
@@ -147,11 +156,12 @@ TEST_P(ValueBoxSeparator, FormatAndEntryFollowTheLocale)
 }
 
 // Point and comma both read as the decimal separator, under either setting;
-// neither is ever a thousands separator.
+// neither is ever a thousands separator (a point that may be one is refused).
 INSTANTIATE_TEST_SUITE_P(BothSeparators, ValueBoxSeparator,
     ::testing::Values(SeparatorCase{',', "3,125", 3.125, "3,13"}, SeparatorCase{'.', "3.125", 3.125, "3.13"},
-        SeparatorCase{',', "3.125", 3.125, "3,13"}, SeparatorCase{'.', "-0,5", -0.5, "-0.50"},
-        SeparatorCase{',', "4.5", 4.5, "4,50"}, SeparatorCase{',', "1.500", 1.5, "1,50"},
+        SeparatorCase{',', "0.125", 0.125, "0,13"}, SeparatorCase{'.', "-0,5", -0.5, "-0.50"},
+        SeparatorCase{',', "4.5", 4.5, "4,50"}, SeparatorCase{'.', "1.500", 1.5, "1.50"},
+        SeparatorCase{',', "1.2345", 1.2345, "1,23"},
         SeparatorCase{'.', "1,500", 1.5, "1.50"}, SeparatorCase{',', "1e5", 100000.0, "100000,00"},
         SeparatorCase{'.', "-2.5E-1", -0.25, "-0.25"}, SeparatorCase{',', ",5", 0.5, "0,50"},
         SeparatorCase{'.', "7.", 7.0, "7.00"}, SeparatorCase{',', "+12", 12.0, "12,00"}),
