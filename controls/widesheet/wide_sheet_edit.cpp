@@ -687,7 +687,7 @@ bool WideSheet::editorCellText(QString& text) const
         return true;
     const std::optional<double> typed = platform::parseTypedNumber(text);
     if (!typed) {
-        platform::MsgBox(QStringLiteral("\"") + text.trimmed() + QStringLiteral("\" ist keine Zahl. Der bisherige Wert bleibt."),
+        platform::MsgBox(platform::typedNumberRefusal(text) + QStringLiteral(" Der bisherige Wert bleibt."),
                          platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Eingabe"));
         return false;
     }

@@ -320,7 +320,30 @@ std::optional<double> parseLocaleNumber(QStringView text, QChar decimal, QChar t
     return neg ? -v : v;
 }
 
-std::optional<double> parseTypedNumber(QStringView text)
+namespace {
+
+// What a typed text reads as; nothing when it is no number.
+struct TypedReading {
+    double value = 0.0;
+    // Under the comma setting, a point followed by exactly three digits could
+    // be a grouping mark ("1.500" for 1500): the value read as that.
+    std::optional<double> grouped;
+};
+
+std::optional<double> readDigits(const std::string& s)
+{
+    const char* b = s.data();
+    const bool neg = !s.empty() && *b == '-';
+    if (neg)
+        ++b;
+    double v = 0.0;
+    const auto res = std::from_chars(b, s.data() + s.size(), v);
+    if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(v))
+        return std::nullopt;
+    return neg ? -v : v;
+}
+
+std::optional<TypedReading> readTyped(QStringView text)
 {
     const QString t = text.trimmed().toString();
     std::string s;
@@ -332,17 +355,26 @@ std::optional<double> parseTypedNumber(QStringView text)
             s.push_back('-');
         ++k;
     }
-    bool digits = false;
-    for (; digit(k); ++k, digits = true)
+    const std::size_t intStart = s.size();
+    for (; digit(k); ++k)
         s.push_back(char(t[k].unicode()));
+    const std::string intDigits = s.substr(intStart);
+    bool digits = !intDigits.empty();
+    QChar separator;
+    std::string fracDigits;
     if (k < n && (t[k] == QLatin1Char('.') || t[k] == QLatin1Char(','))) {
+        separator = t[k];
         s.push_back('.');
-        for (++k; digit(k); ++k, digits = true)
+        for (++k; digit(k); ++k, digits = true) {
             s.push_back(char(t[k].unicode()));
+            fracDigits.push_back(char(t[k].unicode()));
+        }
     }
     if (!digits)
         return std::nullopt;
+    bool exponent = false;
     if (k < n && (t[k] == QLatin1Char('e') || t[k] == QLatin1Char('E'))) {
+        exponent = true;
         s.push_back('e');
         ++k;
         if (k < n && (t[k] == QLatin1Char('+') || t[k] == QLatin1Char('-')))
@@ -354,15 +386,41 @@ std::optional<double> parseTypedNumber(QStringView text)
     }
     if (k != n)
         return std::nullopt;
-    const char* b = s.data();
-    const bool neg = *b == '-';
-    if (neg)
-        ++b;
-    double v = 0.0;
-    const auto res = std::from_chars(b, s.data() + s.size(), v);
-    if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(v))
+    const std::optional<double> v = readDigits(s);
+    if (!v)
         return std::nullopt;
-    return neg ? -v : v;
+    TypedReading r;
+    r.value = *v;
+    // A grouping mark stands after one to three leading digits, never after a
+    // leading zero ("0.125" is only a decimal).
+    if (separator == QLatin1Char('.') && localeDecimal() == QLatin1Char(',') && !exponent && fracDigits.size() == 3
+        && !intDigits.empty() && intDigits.size() <= 3 && intDigits.front() != '0')
+        r.grouped = readDigits(s.substr(0, intStart) + intDigits + fracDigits);
+    return r;
+}
+
+} // namespace
+
+std::optional<double> parseTypedNumber(QStringView text)
+{
+    const std::optional<TypedReading> r = readTyped(text);
+    if (!r || r->grouped)
+        return std::nullopt;
+    return r->value;
+}
+
+QString typedNumberRefusal(QStringView text)
+{
+    const std::optional<TypedReading> r = readTyped(text);
+    const QString shown = text.trimmed().toString();
+    if (shown.isEmpty())
+        return QStringLiteral("Es ist kein Wert eingegeben.");
+    if (!r)
+        return QStringLiteral("\"") + shown + QStringLiteral("\" ist keine Zahl.");
+    if (r->grouped)
+        return QStringLiteral("Mehrdeutige Eingabe ") + shown + QStringLiteral(": bitte ") + plainNumber(r->value)
+            + QStringLiteral(" oder ") + plainNumber(*r->grouped) + QStringLiteral(" eingeben.");
+    return QString();
 }
 
 double roundHalfEven(double value)

@@ -48,8 +48,16 @@ std::optional<double> parseLocaleNumber(QStringView text, QChar decimal, QChar t
 // A number as the engineer types it into a box or a table cell: point and
 // comma both stand for the decimal separator, whatever the locale, and at
 // most one of them; no grouping; sign and exponent ("1e5") allowed. Nothing
-// when the text is no number ("4.5" is 4,5 and "1.500" is 1,5, never 1500).
+// when the text is no number. Under the comma setting a point followed by
+// exactly three digits after one to three leading digits ("1.500",
+// "-12.345") may be meant as a thousands mark, so such a text is refused as
+// ambiguous; "4.5", "1.25", "0.125" and "1.2345" are decimals. Under the
+// point setting "1.500" is 1.5.
 std::optional<double> parseTypedNumber(QStringView text);
+// Why parseTypedNumber refuses a text, as a German sentence for the engineer
+// ("\"x7\" ist keine Zahl.", "Mehrdeutige Eingabe 1.500: bitte 1,5 oder 1500
+// eingeben."); empty when it reads the text as a number.
+QString typedNumberRefusal(QStringView text);
 
 // Whole-number conversion of the original: halves go to the even neighbour.
 double roundHalfEven(double value);

@@ -128,7 +128,8 @@ TEST(ParseTypedNumber, BothSeparatorsAreDecimal)
     const struct {
         const char* text;
         std::optional<double> value;
-    } cases[] = {{"4.5", 4.5},     {"4,5", 4.5},       {"1.500", 1.5},   {"1,500", 1.5},   {" -2,25 ", -2.25},
+    } cases[] = {{"4.5", 4.5},     {"4,5", 4.5},       {"1.25", 1.25},   {"1,500", 1.5},   {" -2,25 ", -2.25},
+                 {"1.2345", 1.2345}, {"0.125", 0.125}, {"1234.567", 1234.567}, {"1.500e3", 1500.0}, {".500", 0.5},
                  {"+3", 3.0},      {"1e5", 1e5},       {"2,5E-2", 0.025}, {",5", 0.5},     {"7.", 7.0},
                  {"1.500,5", {}},  {"1,2,3", {}},      {"abc", {}},      {"", {}},         {"-", {}},
                  {"e5", {}},       {"1e", {}},         {"15x", {}},      {"1 5", {}},      {"1e999", {}}};
@@ -137,6 +138,41 @@ TEST(ParseTypedNumber, BothSeparatorsAreDecimal)
         for (const auto& c : cases)
             EXPECT_EQ(platform::parseTypedNumber(QString::fromLatin1(c.text)), c.value) << c.text << " " << sep;
     }
+    platform::Context::instance().reset();
+}
+
+// Under the comma setting a point before exactly three digits may be a
+// thousands mark (1.500 kN meant as 1500 kN): refused, and the reason names
+// both readings. Under the point setting it is a decimal.
+TEST(ParseTypedNumber, PointBeforeThreeDigitsIsAmbiguousUnderTheComma)
+{
+    const struct {
+        const char* text;
+        const char* refusal;
+        double pointValue; // what the point setting reads
+    } cases[] = {{"1.500", "Mehrdeutige Eingabe 1.500: bitte 1,5 oder 1500 eingeben.", 1.5},
+                 {"12.345", "Mehrdeutige Eingabe 12.345: bitte 12,345 oder 12345 eingeben.", 12.345},
+                 {" -2.000 ", "Mehrdeutige Eingabe -2.000: bitte -2 oder -2000 eingeben.", -2.0},
+                 {"+999.001", "Mehrdeutige Eingabe +999.001: bitte 999,001 oder 999001 eingeben.", 999.001}};
+    for (const auto& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+        EXPECT_FALSE(platform::parseTypedNumber(text)) << c.text;
+        EXPECT_EQ(platform::typedNumberRefusal(text), QString::fromLatin1(c.refusal)) << c.text;
+        platform::Context::instance().setDecimalSeparator(QLatin1Char('.'));
+        EXPECT_EQ(platform::parseTypedNumber(text), c.pointValue) << c.text;
+        EXPECT_TRUE(platform::typedNumberRefusal(text).isEmpty()) << c.text;
+    }
+    platform::Context::instance().reset();
+}
+
+TEST(ParseTypedNumber, RefusalSaysWhy)
+{
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    EXPECT_EQ(platform::typedNumberRefusal(u"x7y"), QStringLiteral("\"x7y\" ist keine Zahl."));
+    EXPECT_EQ(platform::typedNumberRefusal(u" 1o "), QStringLiteral("\"1o\" ist keine Zahl."));
+    EXPECT_EQ(platform::typedNumberRefusal(u"  "), QStringLiteral("Es ist kein Wert eingegeben."));
+    EXPECT_TRUE(platform::typedNumberRefusal(u"4,5").isEmpty());
     platform::Context::instance().reset();
 }
 

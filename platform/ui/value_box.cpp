@@ -19,13 +19,6 @@
 
 namespace platform {
 
-namespace {
-
-// The text of the last refused entry whose reason was shown.
-constexpr const char* kReportedEntry = "bramilReportedEntry";
-
-} // namespace
-
 ValueBoxBase::ValueBoxBase(QWidget* parent)
     : QWidget(parent)
     , caption_(new QLabel(this))
@@ -44,6 +37,8 @@ ValueBoxBase::ValueBoxBase(QWidget* parent)
     setFocusProxy(edit_);
     edit_->installEventFilter(this);
     connect(edit_, &QLineEdit::returnPressed, this, &ValueBoxBase::commitEntry);
+    // A refusal once shown holds for that very text only.
+    connect(edit_, &QLineEdit::textEdited, this, [this] { refusalShown_ = false; });
     refreshText();
 }
 
@@ -80,6 +75,7 @@ void ValueBoxBase::refreshText()
     const QString shown = prec_.empty() ? platform::plainNumber(value_) : platform::formatNumber(value_, prec_);
     edit_->setText(shown);
     edit_->setModified(false);
+    refusalShown_ = false;
 }
 
 std::optional<double> ValueBoxBase::acceptableEntry() const
@@ -96,7 +92,7 @@ QString ValueBoxBase::refusal() const
         return QString();
     const QString kept = QStringLiteral(" Der bisherige Wert ") + platform::plainNumber(value_) + QStringLiteral(" bleibt.");
     if (!platform::parseTypedNumber(edit_->text()))
-        return QStringLiteral("\"") + edit_->text().trimmed() + QStringLiteral("\" ist keine Zahl.") + kept;
+        return platform::typedNumberRefusal(edit_->text()) + kept;
     QString range;
     const double lowest = -std::numeric_limits<double>::max(), highest = std::numeric_limits<double>::max();
     if (min_ > lowest && max_ < highest)
@@ -125,20 +121,14 @@ bool ValueBoxBase::commitEntry()
         refreshText();
         return true;
     }
-    // The refused text stays where the engineer can see and mend it.
+    // The refused text stays where the engineer can see and mend it; leaving
+    // the box puts the old value back (see FocusOut).
     const QString reason = refusal();
-    edit_->setProperty(kReportedEntry, edit_->text());
+    refusalShown_ = true;
     QApplication::beep();
     platform::MsgBox(reason, platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Eingabe"));
     edit_->selectAll();
     return false;
-}
-
-bool ValueBoxBase::acceptsCharacter(QChar c) const
-{
-    const Context& ctx = Context::instance();
-    return c.isDigit() || c == ctx.decimalSeparator() || c == ctx.thousandsSeparator() || c == QLatin1Char('-')
-        || c == QLatin1Char('+') || c == QLatin1Char('e') || c == QLatin1Char('E');
 }
 
 bool ValueBoxBase::handleKey(QKeyEvent* e)
@@ -159,8 +149,10 @@ bool ValueBoxBase::handleKey(QKeyEvent* e)
     if (ascii < 32)
         return false; // Enter, Backspace, Escape: the field's own handling
     const QChar c(ascii);
-    if (edit_->isReadOnly() || !acceptsCharacter(c))
+    if (edit_->isReadOnly())
         return true;
+    // Every character is typed, a letter too: what is no number is refused
+    // with a message when the entry is taken, never dropped unseen.
     if (maxLength_ > 0 && edit_->text().size() - edit_->selectedText().size() >= maxLength_)
         return true;
     if (ascii != typed) {
@@ -176,12 +168,18 @@ bool ValueBoxBase::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::KeyPress:
             return handleKey(static_cast<QKeyEvent*>(event));
-        case QEvent::ShortcutOverride:
-            // The window's menu shortcuts come before the field's own key
-            // bindings (Ctrl+U, Ctrl+E, Ctrl+C...); a key that no shortcut
-            // takes still reaches the field as a key press.
-            event->ignore();
+        case QEvent::ShortcutOverride: {
+            // Copy, cut, paste and select all belong to the field, whatever
+            // the menus bind to them (planeframe's "Schließen" is Ctrl+C).
+            // The window's menu shortcuts come before the field's other key
+            // bindings (Ctrl+U, Ctrl+E...); a key that no shortcut takes
+            // still reaches the field as a key press.
+            auto* key = static_cast<QKeyEvent*>(event);
+            const bool editKey = key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll)
+                || (!edit_->isReadOnly() && (key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Paste)));
+            event->setAccepted(editKey);
             return true;
+        }
         case QEvent::FocusIn:
             QTimer::singleShot(0, edit_, &QLineEdit::selectAll);
             emit gotFocus();
@@ -192,11 +190,16 @@ bool ValueBoxBase::eventFilter(QObject* watched, QEvent* event)
             // moves on inside the window or a command takes the value.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             const bool away = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-            // A refusal already reported for this very text is not repeated
-            // each time the focus moves on.
-            const bool reported = edit_->property(kReportedEntry).toString() == edit_->text();
-            if (refusal().isEmpty() || (!away && !reported))
+            if (refusal().isEmpty()) {
                 commitEntry();
+            } else if (!away) {
+                // The focus moves on: the box shows the value that is used
+                // again, after saying why the entry was refused (once only:
+                // a refusal shown on Enter is not repeated).
+                if (!refusalShown_)
+                    commitEntry();
+                refreshText();
+            }
             emit lostFocus();
             break;
         }

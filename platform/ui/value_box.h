@@ -19,10 +19,12 @@ namespace platform {
 // The numeric input box: a caption on the left, the number field and a unit
 // text on the right. The value is a double. What the engineer types is taken
 // when the field is left or Enter is pressed; point and comma both read as
-// the decimal separator. A text that is no number, or (with the check
-// switched on) lies outside the limits, is refused: the old value stays, the
-// typed text stays in the field, selected, and a message says why. A value
-// written by the program is stored and shown as written, whatever the limits.
+// the decimal separator (parseTypedNumber). A text that is no number, or
+// (with the check switched on) lies outside the limits, is refused and a
+// message says why: on Enter the typed text stays in the field, selected, to
+// be mended; when the focus moves on, the field shows the old value again.
+// The box always shows the value that is used. A value written by the
+// program is stored and shown as written, whatever the limits.
 class ValueBoxBase : public QWidget {
     Q_OBJECT
 public:
@@ -100,7 +102,6 @@ protected:
 private:
     std::optional<double> acceptableEntry() const;
     bool handleKey(QKeyEvent* e);
-    bool acceptsCharacter(QChar c) const;
 
     double value_ = 0.0;
     double min_ = -std::numeric_limits<double>::max();
@@ -108,6 +109,8 @@ private:
     std::string prec_;
     int maxLength_ = 0;
     platform::ColorValue backColor_ = platform::vbWindowBackground;
+    // The refusal of the text now in the field has been shown.
+    bool refusalShown_ = false;
 };
 
 // The input box of the dialogs.

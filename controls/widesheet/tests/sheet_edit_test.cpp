@@ -125,18 +125,22 @@ TEST_F(TwoGridHost, NumberColumnReadsTheWholeEntry)
         char decimal;
         const char* typed;
         const char* stored; // nullptr: refused, the old text stays
+        const char* reason = nullptr; // of a refusal, when the text is a number
     };
-    const Case cases[] = {{',', "1e5", "100000"}, {',', "4.5", "4,5"}, {',', "1.500", "1,5"}, {',', "-2,25", "-2,25"},
+    const Case cases[] = {{',', "1e5", "100000"}, {',', "4.5", "4,5"}, {'.', "1.500", "1.5"}, {',', "-2,25", "-2,25"},
                           {'.', "4,5", "4.5"},     {'.', "1.5", "1.5"}, {',', "abc", nullptr}, {'.', "1,2,3", nullptr},
-                          {',', "15x", nullptr}};
+                          {',', "15x", nullptr},
+                          // Under the comma a point before three digits may be a thousands mark.
+                          {',', "1.500", nullptr, "Mehrdeutige Eingabe 1.500: bitte 1,5 oder 1500 eingeben."}};
     a->setColMask(2, 2);
     for (const Case& k : cases) {
         platform::Context::instance().setDecimalSeparator(QLatin1Char(k.decimal));
         a->setTextMatrix(1, 2, QStringLiteral("7"));
         platform::test::ScriptedMessages messages;
         if (!k.stored)
-            messages.expectExactly(QStringLiteral("\"") + QString::fromLatin1(k.typed)
-                                       + QStringLiteral("\" ist keine Zahl. Der bisherige Wert bleibt."),
+            messages.expectExactly((k.reason ? QString::fromLatin1(k.reason)
+                                             : QStringLiteral("\"") + QString::fromLatin1(k.typed) + QStringLiteral("\" ist keine Zahl."))
+                                       + QStringLiteral(" Der bisherige Wert bleibt."),
                                    QStringLiteral("Eingabe"));
         press(a, 1, 2);
         const QString typed = QString::fromLatin1(k.typed);

@@ -6,8 +6,13 @@
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/ui_input.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QVBoxLayout>
+
+#include <cctype>
 
 #include <memory>
 
@@ -70,10 +75,19 @@ TEST(ValueBox, TextThatIsNoNumberIsRefused)
     platform::test::ScriptedMessages messages;
     ValueBox2 box;
     box.setValue(3);
-    for (const QString& bad : {QStringLiteral(""), QStringLiteral("-"), QStringLiteral("1,2,3"), QStringLiteral("e"),
-                               QStringLiteral("1.500,5"), QStringLiteral("abc")}) {
-        messages.expectExactly(QStringLiteral("\"") + bad + QStringLiteral("\" ist keine Zahl. Der bisherige Wert 3 bleibt."),
-                               QStringLiteral("Eingabe"));
+    const struct {
+        QString typed;
+        QString reason;
+    } cases[] = {{QStringLiteral(""), QStringLiteral("Es ist kein Wert eingegeben.")},
+                 {QStringLiteral("-"), QStringLiteral("\"-\" ist keine Zahl.")},
+                 {QStringLiteral("1,2,3"), QStringLiteral("\"1,2,3\" ist keine Zahl.")},
+                 {QStringLiteral("e"), QStringLiteral("\"e\" ist keine Zahl.")},
+                 {QStringLiteral("1.500,5"), QStringLiteral("\"1.500,5\" ist keine Zahl.")},
+                 {QStringLiteral("abc"), QStringLiteral("\"abc\" ist keine Zahl.")},
+                 {QStringLiteral("1.500"), QStringLiteral("Mehrdeutige Eingabe 1.500: bitte 1,5 oder 1500 eingeben.")},
+                 {QStringLiteral("-12.345"), QStringLiteral("Mehrdeutige Eingabe -12.345: bitte -12,345 oder -12345 eingeben.")}};
+    for (const auto& [bad, reason] : cases) {
+        messages.expectExactly(reason + QStringLiteral(" Der bisherige Wert 3 bleibt."), QStringLiteral("Eingabe"));
         box.field()->setText(bad);
         box.field()->setModified(true);
         EXPECT_FALSE(box.commitEntry());
@@ -89,14 +103,113 @@ TEST(ValueBox, TextThatIsNoNumberIsRefused)
     EXPECT_EQ(box.text(), QStringLiteral("4,5"));
 }
 
-TEST(ValueBox, LettersAreNotTypedAndMaxLengthHolds)
+// A letter is typed like any character, so that the entry is refused where
+// the engineer sees it ("x7y" never becomes 7, "1o" never 1).
+TEST(ValueBox, LettersAreTypedAndRefusedAndMaxLengthHolds)
 {
+    Context::instance().setDecimalSeparator(QLatin1Char(','));
+    platform::test::ScriptedMessages messages;
     ValueBox2 box;
+    box.setValue(5);
+    for (const QString& typed : {QStringLiteral("x7y"), QStringLiteral("1o"), QStringLiteral("1O0")}) {
+        messages.expectExactly(QStringLiteral("\"") + typed + QStringLiteral("\" ist keine Zahl. Der bisherige Wert 5 bleibt."),
+                               QStringLiteral("Eingabe"));
+        typeEntry(box, typed);
+        EXPECT_EQ(box.text(), typed);
+        EXPECT_DOUBLE_EQ(box.value(), 5.0) << typed.toStdString();
+    }
     box.setMaxlength(3);
     box.field()->clear();
     typeText(box.field(), QStringLiteral("1x2y34"));
-    EXPECT_EQ(box.field()->text(), QStringLiteral("123"));
+    EXPECT_EQ(box.field()->text(), QStringLiteral("1x2"));
 }
+
+// The engineer leaves a box with Tab. Whatever was typed, the box then shows
+// the value that is used, and the program's lostFocus handler reads that
+// value; a refused entry is reported once with the reason.
+struct LeaveCase {
+    const char* what;
+    QStringList steps; // typed texts; "\n" after one presses Enter, else Tab
+    QStringList messages; // exact refusals, in order
+    double used;
+    const char* shown;
+};
+
+class ValueBoxLeftWithTab : public ::testing::TestWithParam<LeaveCase> {};
+
+TEST_P(ValueBoxLeftWithTab, BoxShowsTheValueUsed)
+{
+    const LeaveCase& c = GetParam();
+    Context::instance().setDecimalSeparator(QLatin1Char(','));
+    platform::test::ScriptedMessages messages;
+    for (const QString& m : c.messages)
+        messages.expectExactly(m, QStringLiteral("Eingabe"));
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* box = new ValueBox2(&window);
+    auto* next = new ValueBox2(&window);
+    layout->addWidget(box);
+    layout->addWidget(next);
+    box->setMinvalue(0);
+    box->setMaxvalue(1000);
+    box->setValue(100);
+    double copied = -1;
+    QObject::connect(box, &ValueBox2::lostFocus, [&] { copied = box->value(); });
+    ASSERT_TRUE(platform::test::showActive(&window));
+    for (const QString& step : c.steps) {
+        box->field()->setFocus();
+        QApplication::processEvents();
+        box->field()->selectAll();
+        const bool enter = step.endsWith(QLatin1Char('\n'));
+        const QString typed = enter ? step.chopped(1) : step;
+        if (typed.isEmpty())
+            platform::test::pressKey(box->field(), Qt::Key_Backspace, QStringLiteral("\b"));
+        else
+            typeText(box->field(), typed);
+        if (enter)
+            pressEnter(box->field());
+        else
+            platform::test::pressKey(box->field(), Qt::Key_Tab, QStringLiteral("\t"));
+    }
+    if (box->field()->hasFocus())
+        platform::test::pressKey(box->field(), Qt::Key_Tab, QStringLiteral("\t"));
+    EXPECT_TRUE(next->field()->hasFocus()) << c.what;
+    EXPECT_DOUBLE_EQ(box->value(), c.used) << c.what;
+    EXPECT_DOUBLE_EQ(copied, c.used) << c.what;
+    EXPECT_EQ(box->text(), QString::fromUtf8(c.shown)) << c.what;
+    EXPECT_EQ(messages.pending(), 0) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ValueBoxLeftWithTab,
+    ::testing::Values(
+        LeaveCase{"valid", {QStringLiteral("12")}, {}, 12, "12"},
+        LeaveCase{"emptied", {QStringLiteral("")},
+            {QStringLiteral("Es ist kein Wert eingegeben. Der bisherige Wert 100 bleibt.")}, 100, "100"},
+        LeaveCase{"letter", {QStringLiteral("e")},
+            {QStringLiteral("\"e\" ist keine Zahl. Der bisherige Wert 100 bleibt.")}, 100, "100"},
+        LeaveCase{"letters around a digit", {QStringLiteral("x7y")},
+            {QStringLiteral("\"x7y\" ist keine Zahl. Der bisherige Wert 100 bleibt.")}, 100, "100"},
+        LeaveCase{"ambiguous point", {QStringLiteral("1.500")},
+            {QStringLiteral("Mehrdeutige Eingabe 1.500: bitte 1,5 oder 1500 eingeben. Der bisherige Wert 100 bleibt.")}, 100, "100"},
+        LeaveCase{"over the limit", {QStringLiteral("1e5")},
+            {QStringLiteral("Der Wert muss zwischen 0 und 1000 liegen. Der bisherige Wert 100 bleibt.")}, 100, "100"},
+        // Enter reports the refusal; Tab then puts the old value back without
+        // saying it again.
+        LeaveCase{"refused on Enter, then Tab", {QStringLiteral("e\n")},
+            {QStringLiteral("\"e\" ist keine Zahl. Der bisherige Wert 100 bleibt.")}, 100, "100"},
+        // The same refused text after a valid entry is reported again.
+        LeaveCase{"refused twice around a valid entry",
+            {QStringLiteral("12"), QStringLiteral("1e5\n"), QStringLiteral("12\n"), QStringLiteral("1e5")},
+            {QStringLiteral("Der Wert muss zwischen 0 und 1000 liegen. Der bisherige Wert 12 bleibt."),
+             QStringLiteral("Der Wert muss zwischen 0 und 1000 liegen. Der bisherige Wert 12 bleibt.")},
+            12, "12"}),
+    [](const ::testing::TestParamInfo<LeaveCase>& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p)))
+                name.push_back(*p);
+        return name;
+    });
 
 // A value reopened from a file that holds it as a single (γM 1,3).
 TEST(ValueBox, SingleIsShownAsEntered)
@@ -147,11 +260,12 @@ TEST_P(ValueBoxSeparator, FormatAndEntryFollowTheLocale)
 }
 
 // Point and comma both read as the decimal separator, under either setting;
-// neither is ever a thousands separator.
+// neither is ever a thousands separator (a point that may be one is refused).
 INSTANTIATE_TEST_SUITE_P(BothSeparators, ValueBoxSeparator,
     ::testing::Values(SeparatorCase{',', "3,125", 3.125, "3,13"}, SeparatorCase{'.', "3.125", 3.125, "3.13"},
-        SeparatorCase{',', "3.125", 3.125, "3,13"}, SeparatorCase{'.', "-0,5", -0.5, "-0.50"},
-        SeparatorCase{',', "4.5", 4.5, "4,50"}, SeparatorCase{',', "1.500", 1.5, "1,50"},
+        SeparatorCase{',', "0.125", 0.125, "0,13"}, SeparatorCase{'.', "-0,5", -0.5, "-0.50"},
+        SeparatorCase{',', "4.5", 4.5, "4,50"}, SeparatorCase{'.', "1.500", 1.5, "1.50"},
+        SeparatorCase{',', "1.2345", 1.2345, "1,23"},
         SeparatorCase{'.', "1,500", 1.5, "1.50"}, SeparatorCase{',', "1e5", 100000.0, "100000,00"},
         SeparatorCase{'.', "-2.5E-1", -0.25, "-0.25"}, SeparatorCase{',', ",5", 0.5, "0,50"},
         SeparatorCase{'.', "7.", 7.0, "7.00"}, SeparatorCase{',', "+12", 12.0, "12,00"}),
@@ -226,7 +340,7 @@ TEST(ValueBox4, HostReadingOnAKeySeesTheTypedValue)
 }
 
 // A main window's menu shortcut wins over the field's own key binding
-// (Ctrl+U deletes to the line start, Ctrl+E goes to its end, Ctrl+C copies).
+// (Ctrl+U deletes to the line start, Ctrl+E goes to its end).
 struct ShortcutCase {
     bool cellEditor; // ValueBox4, else ValueBox2
     Qt::Key key;
@@ -241,9 +355,9 @@ TEST_P(ValueBoxMenuShortcut, MenuCommandFiresAndTheFieldKeepsItsText)
     platform::MainForm main;
     main.resize(400, 200);
     QMenu* file = platform::addMenu(main.menuBar(), QStringLiteral("&Datei"));
-    int fired[3] = {0, 0, 0};
-    const char* keys[3] = {"Ctrl+U", "Ctrl+E", "Ctrl+C"};
-    for (int i = 0; i < 3; ++i)
+    int fired[2] = {0, 0};
+    const char* keys[2] = {"Ctrl+U", "Ctrl+E"};
+    for (int i = 0; i < 2; ++i)
         platform::addMenuCommand(file, QString::fromLatin1(keys[i]), QKeySequence(QString::fromLatin1(keys[i])), [&fired, i] { ++fired[i]; });
     std::unique_ptr<platform::ValueBoxBase> box;
     if (c.cellEditor)
@@ -256,7 +370,7 @@ TEST_P(ValueBoxMenuShortcut, MenuCommandFiresAndTheFieldKeepsItsText)
     box->field()->setCursorPosition(3);
 
     platform::test::pressKey(box->field(), c.key, QString(QChar(c.key - Qt::Key_A + 1)), Qt::ControlModifier);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         EXPECT_EQ(fired[i], i == c.command ? 1 : 0) << keys[i];
     EXPECT_EQ(box->text(), QStringLiteral("250"));
     EXPECT_EQ(box->field()->cursorPosition(), 3);
@@ -267,5 +381,65 @@ TEST_P(ValueBoxMenuShortcut, MenuCommandFiresAndTheFieldKeepsItsText)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBoxes, ValueBoxMenuShortcut,
-    ::testing::Values(ShortcutCase{false, Qt::Key_U, 0}, ShortcutCase{false, Qt::Key_E, 1}, ShortcutCase{false, Qt::Key_C, 2},
-        ShortcutCase{true, Qt::Key_U, 0}, ShortcutCase{true, Qt::Key_E, 1}, ShortcutCase{true, Qt::Key_C, 2}));
+    ::testing::Values(ShortcutCase{false, Qt::Key_U, 0}, ShortcutCase{false, Qt::Key_E, 1},
+        ShortcutCase{true, Qt::Key_U, 0}, ShortcutCase{true, Qt::Key_E, 1}));
+
+// Copy, cut, paste and select all belong to the box with the focus, even
+// where a menu command has the same shortcut (planeframe closes on Ctrl+C):
+// in the value boxes and in a plain text box alike.
+struct EditKeyCase {
+    Qt::Key key;
+    const char* clipboardBefore;
+    bool selectAll; // the text is selected before the key
+    const char* textAfter;
+    const char* selectedAfter;
+    const char* clipboardAfter;
+};
+
+class BoxEditKeys : public ::testing::TestWithParam<EditKeyCase> {};
+
+TEST_P(BoxEditKeys, FieldHandlesTheKeyAndNoMenuCommandFires)
+{
+    const EditKeyCase c = GetParam();
+    for (int kind = 0; kind < 3; ++kind) {
+        platform::MainForm main;
+        main.resize(400, 200);
+        QMenu* file = platform::addMenu(main.menuBar(), QStringLiteral("&Datei"));
+        int fired = 0;
+        for (const char* key : {"Ctrl+C", "Ctrl+X", "Ctrl+V", "Ctrl+A"})
+            platform::addMenuCommand(file, QString::fromLatin1(key), QKeySequence(QString::fromLatin1(key)), [&fired] { ++fired; });
+        std::unique_ptr<QWidget> box;
+        QLineEdit* field = nullptr;
+        if (kind == 2) {
+            auto* plain = new QLineEdit(main.client());
+            plain->setText(QStringLiteral("250"));
+            box.reset(plain);
+            field = plain;
+        } else {
+            auto* valueBox = kind == 1 ? static_cast<platform::ValueBoxBase*>(new ValueBox4(main.client()))
+                                       : static_cast<platform::ValueBoxBase*>(new ValueBox2(main.client()));
+            valueBox->setValue(250);
+            box.reset(valueBox);
+            field = valueBox->field();
+        }
+        ASSERT_TRUE(platform::test::showActive(&main));
+        field->setFocus();
+        QApplication::clipboard()->setText(QString::fromLatin1(c.clipboardBefore));
+        if (c.selectAll)
+            field->selectAll();
+        else
+            field->setCursorPosition(3);
+
+        platform::test::pressKey(field, c.key, QString(QChar(c.key - Qt::Key_A + 1)), Qt::ControlModifier);
+        EXPECT_EQ(fired, 0) << kind;
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.textAfter)) << kind;
+        EXPECT_EQ(field->selectedText(), QString::fromLatin1(c.selectedAfter)) << kind;
+        EXPECT_EQ(QApplication::clipboard()->text(), QString::fromLatin1(c.clipboardAfter)) << kind;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CopyCutPasteSelectAll, BoxEditKeys,
+    ::testing::Values(EditKeyCase{Qt::Key_C, "alt", true, "250", "250", "250"},
+        EditKeyCase{Qt::Key_X, "alt", true, "", "", "250"},
+        EditKeyCase{Qt::Key_V, "7,5", true, "7,5", "", "7,5"},
+        EditKeyCase{Qt::Key_A, "alt", false, "250", "250", "alt"}));

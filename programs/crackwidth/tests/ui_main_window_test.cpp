@@ -124,9 +124,13 @@ TEST_F(MainWindowTest, EnterMovesOnAndEveryKeyMarksThePositionChanged)
     QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
     QApplication::sendEvent(form->Textbox1[0]->field(), &x);
     EXPECT_EQ(form->DataSaved, 0);
+    // The letter is typed, so moving on refuses the entry and shows the
+    // height that stays.
+    messages.expectExactly(QStringLiteral("\"50,0x\" ist keine Zahl. Der bisherige Wert 50 bleibt."), QStringLiteral("Eingabe"));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QApplication::sendEvent(form->Textbox1[0]->field(), &enter);
     EXPECT_TRUE(form->Textbox1[1]->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(form->Textbox1[0]->text(), QStringLiteral("50,0"));
 }
 
 TEST_F(MainWindowTest, SaveThenOpenGivesTheSameFile)

@@ -163,7 +163,9 @@ void Form4::buildBarLoadTab(QWidget* page)
 
     const double tops[] = {2640, 3120, 3480, 3840, 4200, 4560};
     const double widths2[] = {615, 615, 615, 1215, 1215, 1215};
-    const int maxLengths[] = {3, 1, 1, 10, 10, 10};
+    // The value fields take any length: a long entry is read whole and
+    // checked, never cut to its first characters.
+    const int maxLengths[] = {3, 1, 1, 0, 0, 0};
     const char* captions[] = {"Last auf Stab Nummer :", "Lastart :                                    ",
                               "Richtung : ", "Lastgröße Anfang :                     ", "Lastgröße Ende :",
                               "Abstand x' [m] :"};
@@ -171,7 +173,8 @@ void Form4::buildBarLoadTab(QWidget* page)
         Label2[std::size_t(i)] = label(page, QString::fromUtf8(captions[i]), 240, tops[i], i == 1 ? 3135 : 3015, 255);
         auto* t = place(new QLineEdit(page), 3600, tops[i], widths2[i], i == 1 ? 270 : 285);
         t->setObjectName(QStringLiteral("Text2"));
-        t->setMaxLength(maxLengths[i]);
+        if (maxLengths[i] > 0)
+            t->setMaxLength(maxLengths[i]);
         t->setFont(arialBold(9));
         t->installEventFilter(this);
         connect(t, &QLineEdit::textChanged, this, [this, i] { edge([this, i] { Text2_Change(i); }); });
@@ -235,7 +238,8 @@ void Form4::buildNodeLoadTab(QWidget* page)
         label(page, QString::fromUtf8(captions[i]), 720, tops[i], 2055, 255);
         auto* t = place(new QLineEdit(page), 2880, tops[i], i == 0 ? 615 : 1215, 285);
         t->setObjectName(QStringLiteral("Text1"));
-        t->setMaxLength(i == 0 ? 3 : 10);
+        if (i == 0)
+            t->setMaxLength(3);
         t->setFont(arialBold(9));
         t->installEventFilter(this);
         connect(t, &QLineEdit::textChanged, this, [this, i] { edge([this, i] { Text1_Change(i); }); });
@@ -415,7 +419,10 @@ void Form4::setCaptionFor(int lc)
 template <std::size_t N>
 void Form4::showRefusal(const FieldRefusal& r, const std::array<QLineEdit*, N>& fields)
 {
-    ShowMessage(r.message, 0);
+    if (!r.text.isEmpty())
+        platform::MsgBox(r.text, platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Eingabe"));
+    else
+        ShowMessage(r.message, 0);
     if (r.field >= 0)
         fields[std::size_t(r.field)]->setFocus(Qt::OtherFocusReason);
 }
@@ -694,13 +701,11 @@ bool Form4::eventFilter(QObject* watched, QEvent* event)
 
 void Form4::Text2_KeyPress(int i, int& keyAscii)
 {
+    // Every character is typed as it is, a letter or a comma too: a field
+    // that is no number is refused with the reason when the load is taken,
+    // never read as the digits that were left of it.
     (void)i;
-    const bool passes = keyAscii == 8 || (keyAscii >= '0' && keyAscii <= '9') || keyAscii == ',' || keyAscii == '-'
-        || keyAscii == '.';
-    if (!passes)
-        keyAscii = 0;
-    else if (keyAscii == ',')
-        keyAscii = '.';
+    (void)keyAscii;
 }
 
 void Form4::Text2_GotFocus(int i)
@@ -722,7 +727,7 @@ void Form4::Text2_GotFocus(int i)
                                   "Lastgröße am Ende [kN/m]", "Abstand der Last vom Stabanfang"};
     if (i == 3) {
         static const char* units[] = {"kN/m", "kN", "kNm", "K"};
-        const double type = fieldValue(Text2[1]->text());
+        const double type = LoadFieldNumber(Text2[1]->text());
         for (int t = 1; t <= 4; ++t)
             if (type == t)
                 Label1->setText(QStringLiteral("Lastgröße am Anfang [%1]").arg(QString::fromUtf8(units[t - 1])));
@@ -736,11 +741,11 @@ void Form4::Text2_Change(int i)
 {
     const BarLoadFields f = barFields();
     if (i == 0) {
-        const double v = std::floor(fieldValue(f[0]));
+        const double v = std::floor(LoadFieldNumber(f[0]));
         if (v > 0 && v <= m_.barCount())
             host_->Zeichnen99(Int16(v));
     } else if (i == 3 || i == 4) {
-        if (fieldValue(f[1]) == 1 && fieldValue(f[2]) == 3)
+        if (LoadFieldNumber(f[1]) == 1 && LoadFieldNumber(f[2]) == 3)
             setText(Text2[i == 3 ? 4 : 3], f[std::size_t(i)]);
     }
 }
@@ -755,7 +760,7 @@ void Form4::Text2_LostFocus(int i)
             ComCopy->setEnabled(true);
         break;
     case 1: {
-        const double type = fieldValue(f[1]);
+        const double type = LoadFieldNumber(f[1]);
         if (type < 1 || type > 4 || type != std::floor(type))
             break;
         for (int k : {0, 1, 3})
@@ -789,7 +794,7 @@ void Form4::Text2_LostFocus(int i)
             ShowMessage(code, 0);
         break;
     case 3:
-        if (fieldValue(f[4]) == 0)
+        if (LoadFieldNumber(f[4]) == 0)
             setText(Text2[4], f[3]);
         break;
     case 4:
@@ -829,7 +834,7 @@ void Form4::Text1_Change(int i)
 {
     if (i != 0)
         return;
-    const double v = std::floor(fieldValue(Text1[0]->text()));
+    const double v = std::floor(LoadFieldNumber(Text1[0]->text()));
     if (v > 0 && v <= m_.nodeCount())
         host_->Zeichnen999(Int16(v));
 }

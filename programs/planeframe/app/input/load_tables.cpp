@@ -6,6 +6,7 @@
 #include "platform/core/number_format.h"
 
 #include <cmath>
+#include <limits>
 
 namespace planeframe {
 
@@ -84,6 +85,16 @@ bool nodeLoadSlot(const Model& m, int lc, int n)
         && m.NodeLoadM.inRange(lc, n);
 }
 
+// The first field, in field order, whose text is no number, with the reason.
+template <std::size_t N>
+FieldRefusal refuseNoNumber(const std::array<QString, N>& f)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (!LoadFieldValue(f[i]))
+            return {0, int(i), platform::typedNumberRefusal(f[i])};
+    return {};
+}
+
 enum class StoreKind { Insert, Apply };
 
 // Writes the fields into bar load (lc, n) by the field table of its type and
@@ -92,7 +103,7 @@ void storeBarLoad(Model& m, int lc, int n, const BarLoadFields& f, StoreKind kin
 {
     double v[BarLoadFieldCount];
     for (int i = 0; i < BarLoadFieldCount; ++i)
-        v[i] = fieldValue(f[std::size_t(i)]);
+        v[i] = LoadFieldNumber(f[std::size_t(i)]);
     m.BarLoadBar(lc, n) = Cell(v[0]);
     m.BarLoadType(lc, n) = Cell(v[1]);
     const auto dir = platform::toInt16(platform::roundHalfEven(v[2]));
@@ -169,10 +180,10 @@ void clearBarLoad(Model& m, int lc, int n)
 
 void storeNodeLoad(Model& m, int lc, int n, const NodeLoadFields& f)
 {
-    m.NodeLoadNode(lc, n) = Cell(fieldValue(f[0]));
-    m.NodeLoadFx(lc, n) = Cell(fieldValue(f[1]));
-    m.NodeLoadFz(lc, n) = Cell(fieldValue(f[2]));
-    m.NodeLoadM(lc, n) = Cell(fieldValue(f[3]));
+    m.NodeLoadNode(lc, n) = Cell(LoadFieldNumber(f[0]));
+    m.NodeLoadFx(lc, n) = Cell(LoadFieldNumber(f[1]));
+    m.NodeLoadFz(lc, n) = Cell(LoadFieldNumber(f[2]));
+    m.NodeLoadM(lc, n) = Cell(LoadFieldNumber(f[3]));
 }
 
 int barLoadCount(const Model& m, int lc) { return m.BarLoadCount.inRange(lc) ? m.BarLoadCount(lc) : 0; }
@@ -182,11 +193,25 @@ int nodeLoadCount(const Model& m, int lc) { return m.NodeLoadCount.inRange(lc) ?
 
 double fieldValue(const QString& text) { return platform::val(text); }
 
+std::optional<double> LoadFieldValue(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return 0.0;
+    return platform::parseTypedNumber(text);
+}
+
+double LoadFieldNumber(const QString& text)
+{
+    return LoadFieldValue(text).value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
 FieldRefusal CheckBarLoadFields(const Model& m, const BarLoadFields& f)
 {
+    if (const FieldRefusal r = refuseNoNumber(f); r.refused())
+        return r;
     double v[BarLoadFieldCount];
     for (int i = 0; i < BarLoadFieldCount; ++i)
-        v[i] = fieldValue(f[std::size_t(i)]);
+        v[i] = LoadFieldNumber(f[std::size_t(i)]);
     const int bar = barOf(v[0]);
 
     // Bar numbers are whole: a fraction would be listed but never reach the equations.
@@ -225,9 +250,9 @@ FieldRefusal CheckBarLoadFields(const Model& m, const BarLoadFields& f)
 
 int DirectionWarning(const Model& m, const BarLoadFields& f)
 {
-    const double type = fieldValue(f[1]);
-    const double dir = fieldValue(f[2]);
-    const int bar = barOf(fieldValue(f[0]));
+    const double type = LoadFieldNumber(f[1]);
+    const double dir = LoadFieldNumber(f[2]);
+    const int bar = barOf(LoadFieldNumber(f[0]));
     double dx = 0, dz = 0;
     // A bar that cannot be looked up counts as one without projection.
     if (!lookup(m.BarAbsDx, bar, dx) || !lookup(m.BarAbsDz, bar, dz))
@@ -243,19 +268,23 @@ int DirectionWarning(const Model& m, const BarLoadFields& f)
 
 int EndValueWarning(const BarLoadFields& f)
 {
-    if (fieldValue(f[1]) == 1 && fieldValue(f[2]) == 3 && fieldValue(f[4]) != fieldValue(f[3]))
+    // A start or end that is no number is refused when the load is taken.
+    const double start = LoadFieldNumber(f[3]), end = LoadFieldNumber(f[4]);
+    if (LoadFieldNumber(f[1]) == 1 && LoadFieldNumber(f[2]) == 3 && !std::isnan(start) && !std::isnan(end) && end != start)
         return 36;
     return 0;
 }
 
 FieldRefusal CheckNodeLoadFields(const Model& m, const NodeLoadFields& f)
 {
-    const double node = fieldValue(f[0]);
+    if (const FieldRefusal r = refuseNoNumber(f); r.refused())
+        return r;
+    const double node = LoadFieldNumber(f[0]);
     // Node numbers are whole: the equations compare them exactly.
     if (node < 1 || node > m.nodeCount() || !isWhole(node))
         return {43, 0};
     for (int i = 1; i <= 3; ++i) {
-        const double v = fieldValue(f[std::size_t(i)]);
+        const double v = LoadFieldNumber(f[std::size_t(i)]);
         if (v < -10000 || v > 10000)
             return {40, i};
     }
@@ -422,8 +451,8 @@ QStringList NodeLoadRowTexts(const Model& m, int lc, int n)
             fmt3(num(m.NodeLoadM, lc, n))};
 }
 
-QString EditText(double value) { return platform::plainNumber(value).replace(QLatin1Char(','), QLatin1Char('.')); }
-QString EditText(float value) { return platform::plainNumber(value).replace(QLatin1Char(','), QLatin1Char('.')); }
+QString EditText(double value) { return platform::plainNumber(value); }
+QString EditText(float value) { return platform::plainNumber(value); }
 
 BarLoadEditTexts EditTextsOfBarLoad(const Model& m, int lc, int p)
 {

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace planeframe {
 
@@ -24,12 +25,22 @@ using NodeLoadFields = std::array<QString, NodeLoadFieldCount>;
 // for an empty text or one that starts with no number.
 double fieldValue(const QString& text);
 
+// A field of the load tables as the engineer typed it: read as the value
+// boxes read a typed number (platform::parseTypedNumber); an empty or blank
+// field (one the load type closes) is 0; nothing when the text is no number.
+std::optional<double> LoadFieldValue(const QString& text);
+// The same with NaN for a text that is no number, which every comparison
+// of the checks fails.
+double LoadFieldNumber(const QString& text);
+
 // The outcome of a check: message 0 when the fields pass, otherwise the
-// message code and the field that gets the focus (-1 for none).
+// message code and the field that gets the focus (-1 for none). A field that
+// is no number is refused with text, the reason, and no message code.
 struct FieldRefusal {
     int message = 0;
     int field = -1;
-    bool refused() const { return message != 0; }
+    QString text;
+    bool refused() const { return message != 0 || !text.isEmpty(); }
 };
 
 // The complete check of the six bar-load fields in its fixed order.
@@ -72,8 +83,9 @@ QStringList RefillBarLoadRowTexts(const Model& m, int lc, int n);
 // "KnotenNr.", "Fx [kN]", "Fz [kN]", "M [kNm]" of node load n of lc.
 QStringList NodeLoadRowTexts(const Model& m, int lc, int n);
 
-// What "Bearbeiten" puts into the three value fields of bar load p, with a
-// point as decimal separator; a blank is one space. disableDirection and
+// What "Bearbeiten" puts into the three value fields of bar load p, with the
+// suite's decimal separator, so that the fields read back the stored value
+// (with a point, 1,125 would read as ambiguous); a blank is one space. disableDirection and
 // disableDistance tell which fields the load type closes.
 struct BarLoadEditTexts {
     std::array<QString, 3> values; // start value, end value, distance
@@ -81,7 +93,7 @@ struct BarLoadEditTexts {
     bool disableDistance = false;
 };
 BarLoadEditTexts EditTextsOfBarLoad(const Model& m, int lc, int p);
-// The edit text of a stored number: its plain text with a point.
+// The edit text of a stored number: its plain text in the suite's locale.
 QString EditText(double value);
 QString EditText(float value);
 

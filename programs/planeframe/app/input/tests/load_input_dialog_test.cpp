@@ -4,6 +4,7 @@
 #include "programs/planeframe/app/input/pointer_lines.h"
 #include "programs/planeframe/app/input/tests/load_fixture.h"
 
+#include "platform/core/context.h"
 #include "platform/core/message_box.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
@@ -258,17 +259,17 @@ TEST_F(LoadInputDialog, RefusedInsertShowsTheMessageAndKeepsTheFields)
     EXPECT_EQ(dialog->Text2[3]->text(), QStringLiteral("2"));
 }
 
-TEST_F(LoadInputDialog, FieldsMirrorAndFilterKeys)
+TEST_F(LoadInputDialog, FieldsMirrorAndShowWhatIsTyped)
 {
     open();
     setBarFields({"1", "1", "3", "2.5"});
     EXPECT_EQ(dialog->Text2[4]->text(), QStringLiteral("2.5")); // qa = qe across the bar
-    int key = ',';
-    dialog->Text2_KeyPress(3, key);
-    EXPECT_EQ(key, '.');
-    key = 'a';
-    dialog->Text2_KeyPress(3, key);
-    EXPECT_EQ(key, 0);
+    // No key is dropped or changed on its way into a field.
+    for (int typed : {',', 'a', 'O', 'e'}) {
+        int key = typed;
+        dialog->Text2_KeyPress(3, key);
+        EXPECT_EQ(key, typed);
+    }
     dialog->Text2_GotFocus(3);
     EXPECT_EQ(dialog->Label1->text(), QStringLiteral("Lastgröße am Anfang [kN/m]"));
     EXPECT_TRUE(dialog->pointer->linesVisible());
@@ -276,6 +277,70 @@ TEST_F(LoadInputDialog, FieldsMirrorAndFilterKeys)
     dialog->Text2_LostFocus(3);
     EXPECT_FALSE(dialog->pointer->linesVisible());
 }
+
+// A load value typed key by key is read whole, as the value boxes read a
+// number, or refused with the reason and the focus in its field: never the
+// digits that were left of it ("1e5" as 15, "1O0" as 10), never cut to ten
+// characters, never "1.500,5" as 1,5.
+struct TypedLoadCase {
+    const char* typed;
+    const char* refusal; // exact message; empty when the load is taken
+    double stored;       // the stored start value of the line load
+};
+
+class LoadInputTypedValue : public LoadInputDialog, public ::testing::WithParamInterface<TypedLoadCase> {};
+
+TEST_P(LoadInputTypedValue, ReadWholeOrRefused)
+{
+    const TypedLoadCase& c = GetParam();
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    open();
+    ScriptedMessages messages;
+    const QString refusal = QString::fromUtf8(c.refusal);
+    if (!refusal.isEmpty())
+        messages.expectExactly(refusal, refusal.endsWith(QLatin1Char('!')) ? QStringLiteral("Hinweis") : QStringLiteral("Eingabe"));
+    setBarFields({"1", "1", "2", "", "1", ""});
+    dialog->Text2[3]->clear();
+    platform::test::typeText(dialog->Text2[3], QString::fromUtf8(c.typed));
+    EXPECT_EQ(dialog->Text2[3]->text(), QString::fromUtf8(c.typed)); // shown as typed
+    dialog->ComEinf_Click();
+    if (refusal.isEmpty()) {
+        EXPECT_EQ(dialog->InputRejected, 0) << c.typed;
+        ASSERT_EQ(model->BarLoadCount(1), 1) << c.typed;
+        EXPECT_DOUBLE_EQ(model->BarLoadQzStart(1, 1).num(), c.stored) << c.typed;
+    } else {
+        EXPECT_EQ(dialog->InputRejected, 1) << c.typed;
+        EXPECT_EQ(model->BarLoadCount(1), 0) << c.typed;
+        EXPECT_EQ(dialog->Text2[3]->text(), QString::fromUtf8(c.typed));
+    }
+
+    // A node load's force is read the same way.
+    ScriptedMessages nodeMessages;
+    if (!refusal.isEmpty())
+        nodeMessages.expectExactly(refusal, refusal.endsWith(QLatin1Char('!')) ? QStringLiteral("Hinweis") : QStringLiteral("Eingabe"));
+    dialog->Text1[0]->setText(QStringLiteral("2"));
+    dialog->Text1[1]->clear();
+    platform::test::typeText(dialog->Text1[1], QString::fromUtf8(c.typed));
+    dialog->ComEinf2_Click();
+    if (refusal.isEmpty()) {
+        ASSERT_EQ(model->NodeLoadCount(1).toInt(), 1) << c.typed;
+        EXPECT_DOUBLE_EQ(model->NodeLoadFx(1, 1).num(), c.stored) << c.typed;
+    } else {
+        EXPECT_EQ(model->NodeLoadCount(1).toInt(), 0) << c.typed;
+    }
+    platform::Context::instance().reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, LoadInputTypedValue,
+    ::testing::Values(TypedLoadCase{"2,5", "", 2.5}, TypedLoadCase{"2.5", "", 2.5}, TypedLoadCase{"-1.25", "", -1.25},
+        TypedLoadCase{"1500", "", 1500.0}, TypedLoadCase{"1e3", "", 1000.0},
+        // 1e5 kN is over the limit of 10000 kN (not 15 kN).
+        TypedLoadCase{"1e5", "Lastgröße ist unzulässig !", 0},
+        // Twelve digits are read whole, and so over the limit (not 1234567890).
+        TypedLoadCase{"123456789012", "Lastgröße ist unzulässig !", 0},
+        TypedLoadCase{"1O0", "\"1O0\" ist keine Zahl.", 0},
+        TypedLoadCase{"1.500,5", "\"1.500,5\" ist keine Zahl.", 0},
+        TypedLoadCase{"1.500", "Mehrdeutige Eingabe 1.500: bitte 1,5 oder 1500 eingeben.", 0}));
 
 TEST_F(LoadInputDialog, EditWithoutSelectionStoresNothing)
 {
@@ -303,7 +368,7 @@ TEST_F(LoadInputDialog, EditWithoutSelectionStoresNothing)
     ASSERT_EQ(model->NodeLoadCount(1).toInt(), 1);
     dialog->ListView2->setSelected(1, true);
     dialog->ComBearb2_Click();
-    EXPECT_EQ(dialog->Text1[1]->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(dialog->Text1[1]->text(), QStringLiteral("2,5"));
     dialog->ListView2->setSelected(1, false);
     dialog->ComBearb2_Click();
     EXPECT_EQ(dialog->EditedNodeLoad, 0);

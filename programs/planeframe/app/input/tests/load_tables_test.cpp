@@ -103,7 +103,9 @@ TEST_P(BarLoadCheck, FirstRefusalWithItsText)
     const CheckCase& c = GetParam();
     const FieldRefusal r = CheckBarLoadFields(*model, c.fields);
     EXPECT_EQ(r.message, c.message) << c.fields[0].toStdString() << " " << c.fields[1].toStdString();
-    EXPECT_EQ(r.field, c.message ? c.field : -1);
+    EXPECT_EQ(r.field, c.message || *c.text ? c.field : -1);
+    if (!c.message) // a field that is no number: the reason, no message code
+        EXPECT_EQ(r.text, QString::fromUtf8(c.text));
     if (c.message) {
         QString text, title;
         ASSERT_TRUE(messageText(c.message, 0, text, title));
@@ -124,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{bar("3.5", "1", "3", "2", "2", ""), 37, 0, "Stabnummer ist unzulässig !"},
         CheckCase{bar("1", "5", "1", "2", "2", ""), 38, 1, "Gewählte Lastart ist nicht definiert !"},
         CheckCase{bar("1", "0", "1", "2", "2", ""), 38, 1, "Gewählte Lastart ist nicht definiert !"},
-        CheckCase{bar("1", "-", "1", "2", "2", ""), 38, 1, "Gewählte Lastart ist nicht definiert !"},
+        CheckCase{bar("1", "-", "1", "2", "2", ""), 0, 1, "\"-\" ist keine Zahl."},
         CheckCase{bar("1", "1", "4", "2", "2", ""), 39, 2, "Richtung ist unzulässig !"},
         CheckCase{bar("1", "2", "5", "2", "", "1"), 39, 2, "Richtung ist unzulässig !"},
         CheckCase{bar("1", "4", "3", "1000", "", ""), 0, -1, ""},
@@ -298,19 +300,60 @@ TEST(NodeLoadCheck, MessageTexts)
 
 // --- edit texts and deletion
 
-TEST(BarLoadEdit, ValuesAsEnteredWithAPoint)
+// "Bearbeiten" writes the values in the suite's locale, so that taking the
+// load over reads back what was stored: 1,125 m with a point would read as
+// ambiguous under the comma.
+TEST(BarLoadEdit, ValuesInTheLocaleReadBackUnchanged)
 {
+    for (const char sep : {',', '.'}) {
+        platform::Context::instance().setDecimalSeparator(QLatin1Char(sep));
+        auto model = smallSystem();
+        Model& m = *model;
+        int n = 0;
+        ASSERT_FALSE(InsertBarLoad(m, 1, bar("1", "1", "3", "2.75", "2.75", ""), n).refused());
+        ASSERT_FALSE(InsertBarLoad(m, 1, bar("1", "4", "1", "3", "", ""), n).refused());
+        ASSERT_FALSE(InsertBarLoad(m, 1, bar("1", "2", "3", "12,345", "", "1,125"), n).refused());
+        const QString point = QString(QLatin1Char(sep));
+        const BarLoadEditTexts line = EditTextsOfBarLoad(m, 1, 1);
+        EXPECT_EQ(line.values, (std::array<QString, 3>{"2" + point + "75", "2" + point + "75", " "}));
+        const BarLoadEditTexts temp = EditTextsOfBarLoad(m, 1, 2);
+        EXPECT_EQ(temp.values, (std::array<QString, 3>{"3", " ", " "}));
+        EXPECT_TRUE(temp.disableDirection);
+        EXPECT_TRUE(temp.disableDistance);
+        const BarLoadEditTexts single = EditTextsOfBarLoad(m, 1, 3);
+        EXPECT_EQ(single.values, (std::array<QString, 3>{"12" + point + "345", " ", "1" + point + "125"}));
+        const FieldRefusal r = ApplyBarLoad(m, 1, 3, {"1", "2", "3", single.values[0], single.values[1], single.values[2]});
+        EXPECT_FALSE(r.refused()) << r.text.toStdString();
+        EXPECT_DOUBLE_EQ(m.BarLoadPEntered(1, 3).num(), 12.345);
+        EXPECT_DOUBLE_EQ(m.BarLoadX(1, 3).num(), 1.125);
+    }
+    platform::Context::instance().reset();
+}
+
+// A field that is no number is refused with the reason and the field, in
+// field order, before any range check; a blank (closed) field is 0.
+TEST(BarLoadCheck, NoNumberIsRefusedWithTheReason)
+{
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
     auto model = smallSystem();
-    Model& m = *model;
-    int n = 0;
-    ASSERT_FALSE(InsertBarLoad(m, 1, bar("1", "1", "3", "2.75", "2.75", ""), n).refused());
-    ASSERT_FALSE(InsertBarLoad(m, 1, bar("1", "4", "1", "3", "", ""), n).refused());
-    const BarLoadEditTexts line = EditTextsOfBarLoad(m, 1, 1);
-    EXPECT_EQ(line.values, (std::array<QString, 3>{"2.75", "2.75", " "}));
-    const BarLoadEditTexts temp = EditTextsOfBarLoad(m, 1, 2);
-    EXPECT_EQ(temp.values, (std::array<QString, 3>{"3", " ", " "}));
-    EXPECT_TRUE(temp.disableDirection);
-    EXPECT_TRUE(temp.disableDistance);
+    const struct {
+        BarLoadFields fields;
+        int field;
+        const char* text;
+    } cases[] = {{bar("1x", "1", "2", "3", "3", ""), 0, "\"1x\" ist keine Zahl."},
+                 {bar("1", "1", "2", "1.500", "x", ""), 3, "Mehrdeutige Eingabe 1.500: bitte 1,5 oder 1500 eingeben."},
+                 {bar("1", "2", "2", "3", " ", "1,2,5"), 5, "\"1,2,5\" ist keine Zahl."}};
+    for (const auto& c : cases) {
+        const FieldRefusal r = CheckBarLoadFields(*model, c.fields);
+        EXPECT_EQ(r.message, 0);
+        EXPECT_EQ(r.field, c.field);
+        EXPECT_EQ(r.text, QString::fromUtf8(c.text));
+    }
+    const FieldRefusal node = CheckNodeLoadFields(*model, {"2", "1", "2.000", ""});
+    EXPECT_EQ(node.field, 2);
+    EXPECT_EQ(node.text, QStringLiteral("Mehrdeutige Eingabe 2.000: bitte 2 oder 2000 eingeben."));
+    EXPECT_FALSE(CheckNodeLoadFields(*model, {"2", "1", "2,000", " "}).refused());
+    platform::Context::instance().reset();
 }
 
 TEST(BarLoadDelete, LaterLoadsMoveUp)
