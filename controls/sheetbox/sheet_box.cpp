@@ -1517,9 +1517,14 @@ void SheetBox::RowLabel_LostFocus(int index) { unhighlightRow(index); }
 bool SheetBox::takeNumericEntry(int k)
 {
     platform::ValueBox4* t = text_[k];
-    if (!t->field()->isModified())
-        return true;
-    if (t->commitEntry())
+    // While its refusal is shown, the same entry is not tried again (the
+    // box's own event loop may move the focus on meanwhile).
+    if (takingEntry_[k] || !t->field()->isModified())
+        return !takingEntry_[k];
+    takingEntry_[k] = true;
+    const bool taken = t->commitEntry();
+    takingEntry_[k] = false;
+    if (taken)
         return true;
     // Told once; the cell keeps its value and the editor shows it again.
     t->refreshText();
@@ -2026,9 +2031,14 @@ bool SheetBox::eventFilter(QObject* watched, QEvent* event)
                 takeNumericEntry(k);
         } else if (type == QEvent::MouseButtonPress) {
             reenterEditor(k, false, true);
-        } else if (type == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->text().isEmpty()
-                   && platform::keyAsciiOf(static_cast<QKeyEvent*>(event)) >= 32) {
-            reenterEditor(k, false, false);
+        } else if (type == QEvent::KeyPress) {
+            auto* ke = static_cast<QKeyEvent*>(event);
+            // A refused entry is told on Enter before the table moves on, so
+            // that the move finds the cell's value back in the editor.
+            if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && !text_[k]->refusal().isEmpty())
+                takeNumericEntry(k);
+            else if (platform::keyAsciiOf(ke) >= 32)
+                reenterEditor(k, false, false);
         }
         return QWidget::eventFilter(watched, event);
     }

@@ -357,6 +357,8 @@ private:
     // Enter took the entry and left the focus in the editor: the next click
     // or character starts a new entry.
     std::array<bool, kColumns> entryTaken_{};
+    // A refusal of numeric editor k is being shown.
+    std::array<bool, kColumns> takingEntry_{};
     // The last leave of a numeric editor was to another window or a popup.
     bool leftAway_ = false;
 };

@@ -9,10 +9,11 @@
 
 namespace platform::test {
 
-// Scripted messages shown the way a real modal box shows them: while a
-// message is up, its own window is active and holds the keyboard focus;
-// when it is answered, the window and the widget that had the focus get it
-// back. A control that reacts to losing the focus sees what it sees on screen.
+// Scripted messages shown the way a real modal box shows them: pending
+// events run while a message is up, first before and then after its window
+// has become the active one with the keyboard focus; when it is answered, the window and the widget that
+// had the focus get it back. A control that reacts to losing the focus sees
+// what it sees on screen.
 class ModalMessages : public ScriptedMessages {
 public:
     ModalMessages()
@@ -27,8 +28,12 @@ public:
         QPointer<QWidget> before = QApplication::focusWidget();
         QPointer<QWidget> window = before ? before->window() : QApplication::activeWindow();
         box_.show();
+        // The box's own event loop runs what is pending (timers, posted
+        // keys), on screen before the window manager has made it active.
+        QCoreApplication::processEvents();
         QApplication::setActiveWindow(&box_);
         button_->setFocus(Qt::ActiveWindowFocusReason);
+        QCoreApplication::processEvents();
         const int answer = ScriptedMessages::present(request);
         box_.hide();
         if (window) {

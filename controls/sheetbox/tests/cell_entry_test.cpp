@@ -72,7 +72,7 @@ TYPED_TEST(CellEntry, RefusedOrDroppedEntryLeavesTheCellAsItWas)
         const char* typed;
         int key;
         const char* text;
-        const char* message; // nullptr: none
+        const char* message; // nullptr: none; "": any text
         double stored;
     };
     const char* range = "Der Wert muss zwischen -50000 und 50000 liegen. Der bisherige Wert 1,5 bleibt.";
@@ -84,6 +84,9 @@ TYPED_TEST(CellEntry, RefusedOrDroppedEntryLeavesTheCellAsItWas)
         {"-3", Qt::Key_Escape, "\x1b", nullptr, 1.5},
         {"-3", Qt::Key_Return, "\r", nullptr, -3},
         {"4,25", Qt::Key_Down, "", nullptr, 4.25},
+        // an emptied cell: the editor shows the kept value, not a blank
+        {"", Qt::Key_Return, "\r", "", 1.5},
+        {"", Qt::Key_Down, "", "", 1.5},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.typed << " key " << k.key);
@@ -92,12 +95,17 @@ TYPED_TEST(CellEntry, RefusedOrDroppedEntryLeavesTheCellAsItWas)
         QLineEdit* f = this->field(h, 1);
         ASSERT_EQ(QApplication::focusWidget(), f);
         f->selectAll();
-        platform::test::typeText(f, QString::fromLatin1(k.typed));
+        if (*k.typed)
+            platform::test::typeText(f, QString::fromLatin1(k.typed));
+        else
+            platform::test::pressKey(f, Qt::Key_Backspace, QStringLiteral("\b"));
         ASSERT_EQ(f->text(), QString::fromLatin1(k.typed));
         {
             platform::test::ModalMessages messages;
-            if (k.message)
+            if (k.message && *k.message)
                 messages.expectExactly(QString::fromUtf8(k.message), QStringLiteral("Eingabe"));
+            else if (k.message)
+                messages.expect(QString());
             platform::test::pressKey(f, k.key, QString::fromLatin1(k.text));
             settle();
             // The editor of row 1 shows what the cell holds.
