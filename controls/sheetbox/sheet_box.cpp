@@ -410,6 +410,14 @@ SheetBox::SheetBox(QWidget* parent)
         QObject::connect(t, &platform::ValueBoxBase::keyDown, this,
                          [this, k](int& code, int shift) { HandleEditorKey(k, code, shift); });
         QObject::connect(t, &platform::ValueBoxBase::keyPress, this, [this, k](int&) { HandleEditorInput(k); });
+        // Installed after the box's own filter, so it sees a leave first.
+        t->field()->installEventFilter(this);
+        // After the box's own take of the entry on Enter: a refusal it has
+        // told leaves the cell's value in the editor, not the refused text.
+        QObject::connect(t->field(), &QLineEdit::returnPressed, this, [this, k] {
+            if (text_[k]->field()->isModified() && !text_[k]->refusal().isEmpty())
+                text_[k]->refreshText();
+        });
 
         if constexpr (kGen4) {
             auto* e = new QLineEdit(picture2_);
@@ -486,8 +494,11 @@ SheetBox::~SheetBox()
     for (auto* b : rowLabels_)
         if (b)
             b->removeEventFilter(this);
-    for (auto* t : text_)
+    for (auto* t : text_) {
+        t->field()->removeEventFilter(this);
+        QObject::disconnect(t->field(), nullptr, this, nullptr);
         QObject::disconnect(t, nullptr, this, nullptr);
+    }
     QObject::disconnect(vScroll_, nullptr, this, nullptr);
     QObject::disconnect(hScroll_, nullptr, this, nullptr);
 }
@@ -617,7 +628,7 @@ void SheetBox::settleFocusedEditor(int newRow)
     if (entered >= 1) {
         if (kind == 1) {
             if (text_[k]->field()->isModified()) {
-                text_[k]->commitEntry();
+                takeNumericEntry(k);
                 putCell(cells_, entered, k + 1, Cell(text_[k]->value()));
                 paintCell(entered, k + 1);
             }
@@ -1503,9 +1514,27 @@ void SheetBox::RowLabel_LostFocus(int index) { unhighlightRow(index); }
 
 // ---------------------------------------------------------------- editing
 
+bool SheetBox::takeNumericEntry(int k)
+{
+    platform::ValueBox4* t = text_[k];
+    // While its refusal is shown, the same entry is not tried again (the
+    // box's own event loop may move the focus on meanwhile).
+    if (takingEntry_[k] || !t->field()->isModified())
+        return !takingEntry_[k];
+    takingEntry_[k] = true;
+    const bool taken = t->commitEntry();
+    takingEntry_[k] = false;
+    if (taken)
+        return true;
+    // Told once; the cell keeps its value and the editor shows it again.
+    t->refreshText();
+    return false;
+}
+
 void SheetBox::Text_GotFocus(int index)
 {
     textEditRow_[index] = currentRow_;
+    entryTaken_[index] = false;
     revealEditor(text_[index], textGeo_[index], true);
     text_[index]->setBackcolor(kFocusCyan);
 }
@@ -1515,8 +1544,12 @@ void SheetBox::Text_LostFocus(int index)
     const int c = index + 1;
     const int row = textEditRow_[index] >= 1 ? textEditRow_[index] : currentRow_;
     textEditRow_[index] = 0;
+    entryTaken_[index] = false;
     text_[index]->setBackcolor(platform::ColorValue(columnColors_[index]));
-    text_[index]->commitEntry();
+    // Switching windows keeps a typed entry pending, as the box keeps it.
+    if (!leftAway_)
+        takeNumericEntry(index);
+    leftAway_ = false;
     putCell(cells_, row, c, Cell(text_[index]->value()));
     paintCell(row, c);
     raiseEvent(OnEndEditing);
@@ -1543,7 +1576,7 @@ void SheetBox::storeFromEditor(int c)
 {
     const int k = c - 1;
     const int row = textEditRow_[k] >= 1 ? textEditRow_[k] : currentRow_;
-    text_[k]->commitEntry();
+    takeNumericEntry(k);
     setValue(Cell(row), Cell(c), Cell(text_[k]->value()));
     notify(QStringLiteral("Value"));
 }
@@ -1562,6 +1595,7 @@ void SheetBox::Text1_GotFocus(int index)
     if (!text1_[index])
         return;
     text1EditRow_[index] = currentRow_;
+    entryTaken_[index] = false;
     // The whole text is selected, once the box's own focus handling is done.
     QTimer::singleShot(0, text1_[index], &QLineEdit::selectAll);
     revealEditor(text1_[index], text1Geo_[index], false);
@@ -1575,6 +1609,7 @@ void SheetBox::Text1_LostFocus(int index)
     const int c = index + 1;
     const int row = text1EditRow_[index] >= 1 ? text1EditRow_[index] : currentRow_;
     text1EditRow_[index] = 0;
+    entryTaken_[index] = false;
     tintEditor(index, std::uint32_t(columnColors_[index]), 3);
     text1_[index]->setModified(false);
     putCell(cells_, row, c, Cell(text1_[index]->text()));
@@ -1603,6 +1638,68 @@ void SheetBox::Text1_KeyDown(int index, int& keyCode, int)
 
 void SheetBox::Text1_KeyPress(int) { raiseEvent(OnStartEditing); }
 
+// Enter moves on to the next cell; where it leaves the focus in this very
+// editor (a table of one column), the entry is taken as a leave takes it and
+// the editor starts anew, so that the next entry replaces the value.
+void SheetBox::enterKey(int index, bool textBox)
+{
+    const int c = index + 1;
+    const auto store = [&] {
+        if (textBox)
+            storeFromTextBox(c);
+        else
+            storeFromEditor(c);
+    };
+    // Whether the focus goes back to this editor (the move to the next cell
+    // may come later, through the key queue).
+    bool stays = false;
+#if SHEETBOX_GENERATION != 2
+    if (c < cols_)
+        sendKey(true);
+    else if (c == cols_ && autoRow_ && currentRow_ == rows_) {
+        store();
+        appendRow();
+    } else if (c == cols_) {
+        focusColumnEditor(1);
+        stays = c == 1;
+    }
+#else
+    if (c == cols_) {
+        focusColumnEditor(1);
+        stays = c == 1;
+    } else
+        sendKey(true);
+#endif
+    int kind = 0;
+    if (!stays || focusedEditor(&kind) != index || kind != (textBox ? 3 : 1))
+        return;
+    QLineEdit* field = textBox ? text1_[index] : text_[index]->field();
+    const bool changed = field->isModified();
+    store();
+    if (changed)
+        raiseEvent(OnEndEditing);
+    if (!textBox)
+        text_[index]->refreshText();
+    tintEditor(index, std::uint32_t(columnColors_[index]), textBox ? 3 : 1);
+    entryTaken_[index] = true;
+    // After the field's own handling of the key.
+    QTimer::singleShot(0, field, &QLineEdit::selectAll);
+}
+
+// A click or a typed character after Enter starts a new entry in the editor:
+// the whole value is selected, so what is typed replaces it.
+void SheetBox::reenterEditor(int index, bool textBox, bool click)
+{
+    if (!entryTaken_[index])
+        return;
+    entryTaken_[index] = false;
+    tintEditor(index, kFocusCyan, textBox ? 3 : 1);
+    if (click) {
+        QLineEdit* field = textBox ? text1_[index] : text_[index]->field();
+        QTimer::singleShot(0, field, &QLineEdit::selectAll);
+    }
+}
+
 // The keys of the numeric and the text editors, after OnStartEditing.
 void SheetBox::editorKey(int index, int keyCode, bool textBox)
 {
@@ -1614,21 +1711,21 @@ void SheetBox::editorKey(int index, int keyCode, bool textBox)
             storeFromEditor(c);
     };
     switch (keyCode) {
+    case kKeyEscape: {
+        // The entry is dropped: the editor shows what the cell holds.
+        const int entered = textBox ? text1EditRow_[index] : textEditRow_[index];
+        const int row = entered >= 1 ? entered : currentRow_;
+        if (textBox) {
+            loadTextBox(index, row);
+            text1_[index]->setModified(false);
+        } else {
+            text_[index]->refreshText();
+            loadNumeric(index, row);
+        }
+        break;
+    }
     case kKeyEnter:
-#if SHEETBOX_GENERATION != 2
-        if (c < cols_)
-            sendKey(true);
-        else if (c == cols_ && autoRow_ && currentRow_ == rows_) {
-            store();
-            appendRow();
-        } else if (c == cols_)
-            focusColumnEditor(1);
-#else
-        if (c == cols_)
-            focusColumnEditor(1);
-        else
-            sendKey(true);
-#endif
+        enterKey(index, textBox);
         break;
     case kKeyLeft:
         if (c > 1)
@@ -1919,8 +2016,38 @@ void SheetBox::resizeEvent(QResizeEvent* e)
 bool SheetBox::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::KeyPress)
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::KeyPress
+        && type != QEvent::MouseButtonPress)
         return QWidget::eventFilter(watched, event);
+    for (int k = 0; k < kColumns; ++k) {
+        if (watched != text_[k]->field())
+            continue;
+        if (type == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            leftAway_ = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+            // Before the box's own leave, so that a refused entry is told once
+            // and the editor shows the cell's value when it goes.
+            if (!leftAway_)
+                takeNumericEntry(k);
+        } else if (type == QEvent::MouseButtonPress) {
+            reenterEditor(k, false, true);
+        } else if (type == QEvent::KeyPress) {
+            auto* ke = static_cast<QKeyEvent*>(event);
+            // A refused entry is told on Enter before the table moves on, so
+            // that the move finds the cell's value back in the editor.
+            if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && !text_[k]->refusal().isEmpty())
+                takeNumericEntry(k);
+            else if (platform::keyAsciiOf(ke) >= 32)
+                reenterEditor(k, false, false);
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    if (type == QEvent::MouseButtonPress) {
+        for (int k = 0; k < kColumns; ++k)
+            if (text1_[k] && watched == text1_[k])
+                reenterEditor(k, true, true);
+        return QWidget::eventFilter(watched, event);
+    }
     if (type != QEvent::KeyPress) {
         // Switching windows or opening a list's popup is no leave of a part.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -1941,6 +2068,8 @@ bool SheetBox::eventFilter(QObject* watched, QEvent* event)
             int code = platform::keyCodeOf(ke);
             if (code != 0)
                 Text1_KeyDown(k, code, platform::shiftStateOf(ke->modifiers()));
+            if (platform::keyAsciiOf(ke) >= 32)
+                reenterEditor(k, true, false);
             if (platform::keyAsciiOf(ke) != 0)
                 Text1_KeyPress(k);
         }

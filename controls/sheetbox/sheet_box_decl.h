@@ -247,7 +247,12 @@ private:
     void revealEditor(QWidget* editor, const TwipsRect& geo, bool numeric);
     void storeFromEditor(int c);
     void storeFromTextBox(int c);
+    // Takes a typed entry of numeric editor k; a refused one is told once
+    // and the editor shows the value it had again (false).
+    bool takeNumericEntry(int k);
     void editorKey(int index, int keyCode, bool textBox);
+    void enterKey(int index, bool textBox);
+    void reenterEditor(int index, bool textBox, bool click);
     void cutRowsTo(int rows);
     void sendKey(bool forward);
     void loadNumeric(int k, int row);
@@ -349,6 +354,13 @@ private:
     std::array<int, kColumns> textEditRow_{};
     std::array<int, kColumns> listEditRow_{};
     std::array<int, kColumns> text1EditRow_{};
+    // Enter took the entry and left the focus in the editor: the next click
+    // or character starts a new entry.
+    std::array<bool, kColumns> entryTaken_{};
+    // A refusal of numeric editor k is being shown.
+    std::array<bool, kColumns> takingEntry_{};
+    // The last leave of a numeric editor was to another window or a popup.
+    bool leftAway_ = false;
 };
 
 } // namespace v4 / v3 / v2

@@ -343,9 +343,12 @@ private:
     void CommitEdit();
     void storeEditorText();
     // The editor's text as the current cell takes it: a number column reads
-    // point and comma as the decimal separator; a text that is no number is
+    // point and comma as the decimal separator; a text that is no number, or
+    // a number outside the limits of a column with CellValidation, is
     // refused with a message (false) and the cell keeps its old text.
     bool editorCellText(QString& text) const;
+    // Tells why an entry was refused, once.
+    void refuseEntry(const QString& reason) const;
     void commitEditByScroll();
     void onFocusChanged(QWidget* old, QWidget* now);
     void closeVisibleEditor();
@@ -395,6 +398,7 @@ private:
     bool recordsetBound_ = false;
     bool editing_ = false;
     bool loading_ = false;
+    mutable bool refusing_ = false;
 
     // Remembered for persistence only.
     bool lastCellValidation_ = false;

@@ -31,6 +31,12 @@ std::int16_t keyAsciiOf(const QKeyEvent* e)
         return 0;
     return std::int16_t(u);
 }
+
+// A column limit as the column's cells show it.
+QString limitText(float v, const QString& pattern)
+{
+    return pattern.isEmpty() ? platform::plainNumber(v) : platform::formatNumber(double(v), pattern.toStdString());
+}
 } // namespace
 
 // Every handler of the surface stops what escapes it, tells the user and
@@ -683,18 +689,42 @@ void WideSheet::storeEditorText()
 bool WideSheet::editorCellText(QString& text) const
 {
     text = txtEdit_->text();
-    if (col_ < 0 || col_ > cols_ || ColMask(col_) != 2 || text.trimmed().isEmpty())
+    if (col_ < 0 || col_ > cols_ || text.trimmed().isEmpty())
+        return true;
+    const bool number = ColMask(col_) == 2;
+    // A column with limits takes only numbers within them: Filtern would
+    // otherwise turn the entry into a limit without a word.
+    const ColumnSetting* limits = nullptr;
+    if (col_ >= 1 && col_ <= ColumnSettingCount && ColMask(col_) != 4 && settings_[std::size_t(col_)].validation)
+        limits = &settings_[std::size_t(col_)];
+    if (!number && !limits)
         return true;
     const std::optional<double> typed = platform::parseTypedNumber(text);
     if (!typed) {
-        platform::MsgBox(platform::typedNumberRefusal(text) + QStringLiteral(" Der bisherige Wert bleibt."),
-                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Eingabe"));
+        refuseEntry(platform::typedNumberRefusal(text) + QStringLiteral(" Der bisherige Wert bleibt."));
+        return false;
+    }
+    // Compared in single precision, as Filtern compares.
+    if (limits && (float(*typed) < limits->minValue || float(*typed) > limits->maxValue)) {
+        refuseEntry(QStringLiteral("Der Wert muss zwischen ") + limitText(limits->minValue, limits->prec)
+                    + QStringLiteral(" und ") + limitText(limits->maxValue, limits->prec)
+                    + QStringLiteral(" liegen. Der bisherige Wert bleibt."));
         return false;
     }
     // "4.5" under the comma setting is 4,5: the cell keeps the number in the
     // locale's own form, so that every later reading sees the same value.
-    text = platform::plainNumber(*typed);
+    if (number)
+        text = platform::plainNumber(*typed);
     return true;
+}
+
+void WideSheet::refuseEntry(const QString& reason) const
+{
+    // The box takes the focus from the editor; that leave is no second try
+    // of the same entry.
+    refusing_ = true;
+    platform::MsgBox(reason, platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Eingabe"));
+    refusing_ = false;
 }
 
 void WideSheet::CommitEdit()
@@ -769,6 +799,8 @@ void WideSheet::onFocusChanged(QWidget* old, QWidget* now)
     const bool wasInside = old && (old == this || isAncestorOf(old));
     const bool isInside = now && (now == this || isAncestorOf(now));
     const bool toList = now && ListForm::exists() && (now == ListForm::instance() || ListForm::instance()->isAncestorOf(now));
+    if (refusing_)
+        return;
     if (wasInside && !isInside && !toList && editing_) {
         try {
             CommitEdit();

@@ -1,6 +1,7 @@
 #include "controls/widesheet/tests/test_host.h"
 
 #include "platform/core/context.h"
+#include "platform/testing/modal_messages.h"
 #include "platform/testing/scripted_messages.h"
 
 #include <QListWidget>
@@ -152,6 +153,67 @@ TEST_F(TwoGridHost, NumberColumnReadsTheWholeEntry)
         EXPECT_EQ(a->TextMatrix(1, 2), QString::fromLatin1(k.stored ? k.stored : "7")) << k.typed;
     }
     platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+}
+
+// A column with limits refuses an entry outside them, or no number, with one
+// message that names the limits (the message box takes the focus from the
+// editor, which must not try the entry again) and keeps the old value; the
+// host's Filtern then changes nothing behind the engineer's back.
+TEST_F(TwoGridHost, LimitedColumnRefusesEntriesOutsideItsLimitsOnce)
+{
+    struct Case {
+        int col;
+        const char* typed;
+        const char* stored; // nullptr: refused, the old text stays
+        const char* message;
+    };
+    const Case cases[] = {
+        {2, "250", "250,000", nullptr},
+        {2, "500", "500,000", nullptr},
+        {2, "0", "0,000", nullptr},
+        {2, "1e5", nullptr, "Der Wert muss zwischen 0,000 und 500,000 liegen. Der bisherige Wert bleibt."},
+        {2, "1000", nullptr, "Der Wert muss zwischen 0,000 und 500,000 liegen. Der bisherige Wert bleibt."},
+        {2, "500,01", nullptr, "Der Wert muss zwischen 0,000 und 500,000 liegen. Der bisherige Wert bleibt."},
+        {2, "-5", nullptr, "Der Wert muss zwischen 0,000 und 500,000 liegen. Der bisherige Wert bleibt."},
+        {2, "abc", nullptr, "\"abc\" ist keine Zahl. Der bisherige Wert bleibt."},
+        // digits and "/" only, as the bar table's node numbers
+        {3, "12", "12", nullptr},
+        {3, "600", nullptr, "Der Wert muss zwischen 1 und 500 liegen. Der bisherige Wert bleibt."},
+        {3, "0", nullptr, "Der Wert muss zwischen 1 und 500 liegen. Der bisherige Wert bleibt."},
+        {3, "1/2", nullptr, "\"1/2\" ist keine Zahl. Der bisherige Wert bleibt."},
+    };
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    a->setColMask(2, 2);
+    a->setColMask(3, 3);
+    const int lower[] = {0, 0, 0, 1}, upper[] = {0, 0, 500, 500};
+    for (int c : {2, 3}) {
+        a->setCellValidation(c, true);
+        a->setCellminValue(c, lower[c]);
+        a->setCellmaxValue(c, upper[c]);
+        a->setCellPrec(c, c == 2 ? QStringLiteral("0.000") : QStringLiteral("0"));
+    }
+    QApplication::setActiveWindow(&window);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.typed);
+        const QString old = k.col == 2 ? QStringLiteral("7,000") : QStringLiteral("7");
+        a->setTextMatrix(1, k.col, old);
+        press(a, 1, k.col);
+        surface(a)->setFocus();
+        const QString typed = QString::fromLatin1(k.typed);
+        typeChar(surface(a), typed[0]);
+        for (QChar c : typed.mid(1))
+            typeChar(a->txtEdit(), c);
+        ASSERT_EQ(a->txtEdit()->text(), typed);
+        {
+            platform::test::ModalMessages messages;
+            if (k.message)
+                messages.expectExactly(QString::fromUtf8(k.message), QStringLiteral("Eingabe"));
+            sendKey(a->txtEdit(), Qt::Key_Return, QStringLiteral("\r"));
+        }
+        EXPECT_FALSE(a->Editing());
+        a->Filtern(1, k.col);
+        EXPECT_EQ(a->TextMatrix(1, k.col), k.stored ? QString::fromUtf8(k.stored) : old);
+    }
 }
 
 TEST_F(TwoGridHost, MaskFiltersKeys)

@@ -4,6 +4,7 @@
 #include "programs/planeframe/model/messages.h"
 
 #include "platform/core/context.h"
+#include "platform/testing/modal_messages.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
@@ -182,21 +183,36 @@ TEST_F(SystemInput, TabsFollowTheCounts)
 // A typed coordinate is read whole, point or comma as decimal separator, and
 // held to its limits; a text that is no number is refused with a message and
 // the cell keeps its value (never "1e2" cut to 12, "abc" to 0).
-TEST_F(SystemInput, TypedCoordinatesAreHeldToTheirLimits)
+// A coordinate outside 0 to 500 m, or no number, is refused with one message
+// (naming the limits) and the cell keeps its old value; nothing is clamped
+// without a word.
+TEST_F(SystemInput, TypedCoordinatesOutsideTheirLimitsAreRefused)
 {
     struct Case {
         QChar separator;
         QString typed;
         QString shown;
-        bool refused = false;
+        QString message; // empty: taken
     };
-    for (const Case& c : {Case{u',', "600", "500,000"}, Case{u'.', "600", "500.000"}, Case{u',', "-", "2,500", true},
-                          Case{u',', "12,5", "12,500"}, Case{u',', "4.5", "4,500"}, Case{u'.', "4,5", "4.500"},
-                          Case{u',', "1e2", "100,000"}, Case{u',', "abc", "2,500", true}}) {
-        ScriptedMessages box;
-        if (c.refused)
-            box.expectExactly(QStringLiteral("\"") + c.typed + QStringLiteral("\" ist keine Zahl. Der bisherige Wert bleibt."),
-                              QStringLiteral("Eingabe"));
+    const QString comma = QStringLiteral("Der Wert muss zwischen 0,000 und 500,000 liegen. Der bisherige Wert bleibt.");
+    const QString point = QStringLiteral("Der Wert muss zwischen 0.000 und 500.000 liegen. Der bisherige Wert bleibt.");
+    const Case cases[] = {
+        {u',', "500", "500,000", ""},
+        {u',', "12,5", "12,500", ""},
+        {u',', "4.5", "4,500", ""},
+        {u'.', "4,5", "4.500", ""},
+        {u',', "1e2", "100,000", ""},
+        {u',', "0", "0,000", ""},
+        {u',', "600", "2,500", comma},
+        {u'.', "600", "2.500", point},
+        {u',', "1000", "2,500", comma},
+        {u',', "1e5", "2,500", comma},
+        {u',', "-5", "2,500", comma},
+        {u',', "-", "2,500", "\"-\" ist keine Zahl. Der bisherige Wert bleibt."},
+        {u',', "abc", "2,500", "\"abc\" ist keine Zahl. Der bisherige Wert bleibt."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
         platform::Context::instance().setDecimalSeparator(c.separator);
         setSystem(1, {{2.5, 0}}, {});
         Form2* d = open();
@@ -209,10 +225,16 @@ TEST_F(SystemInput, TypedCoordinatesAreHeldToTheirLimits)
         QWidget* surface = t->picGrid();
         surface->setFocus();
         platform::test::typeText(surface, c.typed.left(1));
-        ASSERT_TRUE(t->Editing()) << c.typed.toStdString();
+        ASSERT_TRUE(t->Editing());
         platform::test::typeText(t->txtEdit(), c.typed.mid(1));
-        platform::test::pressEnter(t->txtEdit());
-        EXPECT_EQ(t->TextMatrix(1, 2), c.shown) << c.typed.toStdString();
+        {
+            // A real box takes the focus from the cell's editor.
+            platform::test::ModalMessages box;
+            if (!c.message.isEmpty())
+                box.expectExactly(c.message, QStringLiteral("Eingabe"));
+            platform::test::pressEnter(t->txtEdit());
+        }
+        EXPECT_EQ(t->TextMatrix(1, 2), c.shown);
         d->ComAbbruch_Click();
     }
 }

@@ -1,0 +1,157 @@
+// What the engineer types into a cell either goes into the cell or is told
+// once and dropped; the cell always shows the value the table holds.
+#include "controls/sheetbox/tests/test_host.h"
+
+#include "platform/core/context.h"
+#include "platform/core/number_format.h"
+#include "platform/testing/modal_messages.h"
+#include "platform/testing/ui_input.h"
+
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using common::Cell;
+using sheetbox::SheetBox2;
+using sheetbox::SheetBox3;
+using sheetbox::SheetBox4;
+using sheetbox::test::Host;
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+void clickInto(QWidget* w)
+{
+    const QPointF p(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+    settle();
+}
+
+template <class Box>
+class CellEntry : public ::testing::Test {
+protected:
+    void SetUp() override { platform::Context::instance().setDecimalSeparator(QLatin1Char(',')); }
+
+    // Two checked numeric columns between -50000 and 50000, two rows; row 1
+    // holds 1,5 and 2; the focus in column 1 of row 1.
+    void loadTable(Host<Box>& h)
+    {
+        h.numericTable(2, 2, {1.5, 2});
+        for (int c = 1; c <= 2; ++c) {
+            h.box->setCellValidation(c, true);
+            h.box->setCellminValue(c, Cell(-50000));
+            h.box->setCellmaxValue(c, Cell(50000));
+        }
+        h.box->setValue(1, 2, 2.0);
+        h.box->RowLabel_Click(1);
+        ASSERT_TRUE(platform::test::showActive(h.window.get()));
+        h.focusText(1);
+        settle();
+    }
+    QLineEdit* field(Host<Box>& h, int c) { return h.box->textEditor(c - 1)->field(); }
+};
+
+using Builds = ::testing::Types<SheetBox4, SheetBox3, SheetBox2>;
+TYPED_TEST_SUITE(CellEntry, Builds);
+
+// "1e5" (100000) lies outside the limits and "abc" is no number: either is
+// told in one message, whichever key ends the entry, and the editor shows the
+// cell's 1,500 again; Escape drops an entry without a word.
+TYPED_TEST(CellEntry, RefusedOrDroppedEntryLeavesTheCellAsItWas)
+{
+    struct Case {
+        const char* typed;
+        int key;
+        const char* text;
+        const char* message; // nullptr: none; "": any text
+        double stored;
+    };
+    const char* range = "Der Wert muss zwischen -50000 und 50000 liegen. Der bisherige Wert 1,5 bleibt.";
+    const Case cases[] = {
+        {"1e5", Qt::Key_Return, "\r", range, 1.5},
+        {"1e5", Qt::Key_Tab, "\t", range, 1.5},
+        {"1e5", Qt::Key_Down, "", range, 1.5},
+        {"1e5", Qt::Key_Escape, "\x1b", nullptr, 1.5},
+        {"-3", Qt::Key_Escape, "\x1b", nullptr, 1.5},
+        {"-3", Qt::Key_Return, "\r", nullptr, -3},
+        {"4,25", Qt::Key_Down, "", nullptr, 4.25},
+        // an emptied cell: the editor shows the kept value, not a blank
+        {"", Qt::Key_Return, "\r", "", 1.5},
+        {"", Qt::Key_Down, "", "", 1.5},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.typed << " key " << k.key);
+        Host<TypeParam> h;
+        this->loadTable(h);
+        QLineEdit* f = this->field(h, 1);
+        ASSERT_EQ(QApplication::focusWidget(), f);
+        f->selectAll();
+        if (*k.typed)
+            platform::test::typeText(f, QString::fromLatin1(k.typed));
+        else
+            platform::test::pressKey(f, Qt::Key_Backspace, QStringLiteral("\b"));
+        ASSERT_EQ(f->text(), QString::fromLatin1(k.typed));
+        {
+            platform::test::ModalMessages messages;
+            if (k.message && *k.message)
+                messages.expectExactly(QString::fromUtf8(k.message), QStringLiteral("Eingabe"));
+            else if (k.message)
+                messages.expect(QString());
+            platform::test::pressKey(f, k.key, QString::fromLatin1(k.text));
+            settle();
+            // The editor of row 1 shows what the cell holds.
+            if (k.key != Qt::Key_Down) {
+                EXPECT_EQ(f->text(), platform::formatNumber(k.stored, "0.000"));
+            }
+            // Leaving the table afterwards tells nothing more.
+            h.window->setFocus(Qt::OtherFocusReason);
+            settle();
+        }
+        EXPECT_DOUBLE_EQ(h.box->cell(1, 1).num(), k.stored);
+        EXPECT_DOUBLE_EQ(h.box->Value(1, 1).num(), k.stored);
+    }
+}
+
+// A table of one column (the spans of a beam): Enter keeps the focus in the
+// editor but ends the entry; clicking the cell again and typing 3 replaces
+// 3,200 (never 33,200).
+TYPED_TEST(CellEntry, EnterInAOneColumnTableEndsTheEntry)
+{
+    Host<TypeParam> h;
+    h.numericTable(1, 2, {3.2, 4});
+    h.box->RowLabel_Click(1);
+    ASSERT_TRUE(platform::test::showActive(h.window.get()));
+    h.focusText(1);
+    settle();
+    QLineEdit* f = this->field(h, 1);
+    ASSERT_EQ(QApplication::focusWidget(), f);
+    h.log.clear();
+    platform::test::typeText(f, QStringLiteral("5,2"));
+    platform::test::pressEnter(f);
+    settle();
+    EXPECT_DOUBLE_EQ(h.box->cell(1, 1).num(), 5.2);
+    EXPECT_EQ(h.count(QStringLiteral("OnEndEditing")), 1);
+    EXPECT_EQ(f->text(), QStringLiteral("5,200"));
+    EXPECT_EQ(f->selectedText(), QStringLiteral("5,200"));
+    clickInto(f);
+    platform::test::typeText(f, QStringLiteral("3"));
+    EXPECT_EQ(f->text(), QStringLiteral("3"));
+    platform::test::pressEnter(f);
+    settle();
+    EXPECT_DOUBLE_EQ(h.box->cell(1, 1).num(), 3.0);
+    // Once the entry has begun, a click places the cursor as usual.
+    platform::test::typeText(f, QStringLiteral("7"));
+    clickInto(f);
+    EXPECT_TRUE(f->selectedText().isEmpty());
+}
+
+} // namespace
