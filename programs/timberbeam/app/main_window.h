@@ -97,7 +97,7 @@ public:
     // The dialog an input button opened last (none when closed).
     QPointer<QWidget> lastDialog;
 
-    // --- members of the Parts
+    // --- the window's procedures
     void TransferInput();
     void TransferSystemInput();
     void TransferLoadInput();
