@@ -363,8 +363,8 @@ SiteDataDialog::SiteDataDialog(SiteValues v, SiteTargets targets)
 
     Map = new SiteMapView(v_.PlaceList, this);
     Map->move(mapLeft, 8);
-    auto* legend = new QLabel(QStringLiteral("= aktueller Standort"), this);
-    legend->setGeometry(mapLeft + 40, 400, 300, 22);
+    auto* legend = new common::SiteMapLegend(this);
+    legend->setGeometry(mapLeft + 12, 400, 328, 22);
     auto* note = new QLabel(kSiteNote + QStringLiteral("\n") + kPlaceAttribution, this);
     note->setWordWrap(true);
     QFont small = note->font();
