@@ -90,12 +90,15 @@ int main(int argc, char** argv)
             return 1;
         planeframe::ExportAnalysis(*wb, m, withPictures ? planeframe::ExportPicture(drawing) : planeframe::ExportPicture());
         const qint64 filled = t.elapsed();
-        if (!wb->release(QStringLiteral("Gross"))) {
-            ++failures;
-            continue;
-        }
+        const bool released = wb->release(QStringLiteral("Gross"));
         const qint64 ms = t.elapsed();
         const QFileInfo file(wb->filePath());
+        if (!released) {
+            ++failures;
+            if (!wb->filePath().isEmpty())
+                QDir(file.absolutePath()).removeRecursively();
+            continue;
+        }
         std::printf("  %-14s %6lld ms (%lld ms filling, %lld ms of it drawing), %.0f KiB, %d sheets\n",
                     withPictures ? "with drawings" : "values only", (long long)ms, (long long)filled,
                     (long long)drawingMs, double(file.size()) / 1024.0, wb->sheetCount());
