@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace common {
@@ -24,6 +25,9 @@ struct LoadTransfer {
     // timbercolumn writes the snow flag as -1/0, steelcolumn as #TRUE#/#FALSE#.
     bool snowFlagAsInteger = false;
     std::array<Forces, 7> foot{};
+    // The stamp of the column data file saved with this file; none in files
+    // written before the pair carried one.
+    std::optional<long long> pairStamp;
 
     double at(int action, Component c) const { return foot[action][c]; }
 };
@@ -31,30 +35,39 @@ struct LoadTransfer {
 enum class LoadTransferRead {
     Complete,
     Incomplete,
-    // Complete, but older than the column's data file beside it: a save of
-    // the pair was interrupted between the two files, and its values belong
-    // to an earlier state of the column.
+    // Complete, but not of the column's data file beside it: a save of the
+    // pair was interrupted between the two files, or the file came from
+    // another position; its values do not belong to the column as saved.
     FromEarlierSave,
 };
+
+// The stamp of a column data file: a digest of its bytes, a whole number of
+// 15 digits, which the load-transfer file saved with it carries. A pair
+// belongs together when the stamp matches the data file, however the two
+// were copied.
+long long columnPairStamp(const QByteArray& dataFileBytes);
 
 // Reads a load-transfer file: the header (position number, text, snow flag
 // as #TRUE#/#FALSE# or -1/0) and the twenty values of actions 1 to 4 are
 // required; the impact tail is optional and counts 0 where it is missing.
+// Its first value, which footings skip, is the pair's stamp when it is one.
 // An incomplete file leaves out untouched.
 LoadTransferRead readLoadTransferBytes(const QByteArray& bytes, LoadTransfer& out);
 // False when the file cannot be opened; otherwise as above in *outcome. A
-// file older than a data file of the same name (".cst", ".ps3") is read as
-// FromEarlierSave and leaves out untouched.
+// file that does not belong to the data file of the same name beside it
+// (".cst", ".ps3") is read as FromEarlierSave and leaves out untouched.
 bool readLoadTransferFile(const QString& path, LoadTransfer& out, LoadTransferRead* outcome);
 // The data file of the same name beside the load-transfer file at path that
-// was saved after it (empty when there is none): the pair is from two saves.
-QString newerColumnDataFile(const QString& path);
+// the file does not belong to (empty when there is none, or when the file
+// belongs to one of them): its stamp is another data file's; a file without
+// a stamp is older than the data file.
+QString mismatchedColumnDataFile(const QString& path);
 
-// The notes after a column data file has opened: a load-transfer file from
-// an earlier, interrupted save, and the values a file that ended early left
-// at their defaults.
-void noteOpenedColumnFile(const QString& loadTransferFile, const QStringList& defaulted,
-                          const QString& dataFile = QString());
+// The notes after a column data file has opened: its load-transfer file
+// missing (where the column writes one) or not the data file's, and the
+// values a file that ended early left at their defaults.
+void noteOpenedColumnFile(const QString& dataFile, const QString& loadTransferFile, bool transferWritten,
+                          const QStringList& defaulted);
 
 // The results of the last calculation, held aside while a file is read into
 // the model: they are large, the reader never touches them, and copying them
@@ -80,6 +93,9 @@ private:
 // The file as a column program writes it: the header, then the five foot
 // values of actions 1 to 4, one a line (21 lines); no impact tail.
 QByteArray loadTransferBytes(const LoadTransfer& t);
+// The same, saved with the data file of these bytes: its stamp follows as
+// line 22, where a footing skips a value.
+QByteArray loadTransferBytes(const LoadTransfer& t, const QByteArray& dataFileBytes);
 // Replaces the file in one step; false with a German reason on failure.
 bool writeLoadTransferFile(const QString& path, const LoadTransfer& t, QString* error = nullptr);
 

@@ -15,6 +15,25 @@
 
 namespace roof {
 
+// The site dialog's search: how it searches and the records behind its list
+// of similar names.
+struct PlaceSearch {
+    static constexpr int kMaxMatches = 500;
+    // 1 by place name, 2 by postal code.
+    int PlaceSearchMode = 1;
+    // Record numbers (1..) of the list's entries, in list order.
+    std::vector<int> PlaceMatches;
+    int PlaceMatchCount = 0;
+
+    // Searching by name, no matches, room for kMaxMatches.
+    void reset()
+    {
+        PlaceSearchMode = 1;
+        PlaceMatches.assign(std::size_t(kMaxMatches), 0);
+        PlaceMatchCount = 0;
+    }
+};
+
 struct SiteValues {
     std::int16_t& SnowZone;
     std::int16_t& SiteAltitude;
@@ -37,6 +56,9 @@ struct SiteValues {
     std::function<void()> markChanged;
     // The zone maps hide their opener instead of disabling it.
     bool mapsHideOpener = false;
+    // Where the program keeps the site dialog's search; the dialog keeps its
+    // own when there is none.
+    PlaceSearch* search = nullptr;
 };
 
 } // namespace roof

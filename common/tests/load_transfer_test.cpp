@@ -1,11 +1,15 @@
 #include "common/core/load_transfer.h"
 
+#include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
 
 #include <QDateTime>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
 
 using namespace common;
 
@@ -90,7 +94,7 @@ TEST(LoadTransfer, WrittenFileHasTwentyOneLinesAndReadsBack)
     EXPECT_EQ(back.at(1, LoadTransfer::N), 0);
 }
 
-TEST(LoadTransfer, FileOlderThanTheColumnDataFileIsFromAnEarlierSave)
+TEST(LoadTransfer, FileWithoutStampOlderThanTheColumnDataFileIsFromAnEarlierSave)
 {
     const QString folder = platform::test::testProgramFolder();
     const QString transfer = folder + QStringLiteral("Pos1.abc");
@@ -110,17 +114,130 @@ TEST(LoadTransfer, FileOlderThanTheColumnDataFileIsFromAnEarlierSave)
         const QDateTime now = QDateTime::currentDateTimeUtc();
         ASSERT_TRUE(f.setFileTime(now.addSecs(-60), QFileDevice::FileModificationTime));
         f.close();
-        EXPECT_TRUE(newerColumnDataFile(transfer).isEmpty()) << ext;
+        EXPECT_TRUE(mismatchedColumnDataFile(transfer).isEmpty()) << ext;
         // The data file renamed in, the load-transfer file not: two saves.
         QFile g(data);
         ASSERT_TRUE(g.open(QIODevice::Append));
         ASSERT_TRUE(g.setFileTime(now.addSecs(60), QFileDevice::FileModificationTime));
         g.close();
-        EXPECT_EQ(newerColumnDataFile(transfer), data) << ext;
+        EXPECT_EQ(mismatchedColumnDataFile(transfer), data) << ext;
         t.PositionText = QStringLiteral("bleibt");
         ASSERT_TRUE(readLoadTransferFile(transfer, t, &read));
         EXPECT_EQ(read, LoadTransferRead::FromEarlierSave) << ext;
         EXPECT_EQ(t.PositionText, QStringLiteral("bleibt"));
         ASSERT_TRUE(QFile::remove(data));
     }
+}
+
+namespace {
+
+// A column data file and its load-transfer file, as the case leaves them.
+struct PairCase {
+    const char* what;
+    const char* ext;          // of the data file
+    bool transferThere;
+    bool stamped;             // the load-transfer file carries a stamp
+    bool stampOfOtherBytes;   // ... of another data file (an interrupted save, another position)
+    int transferAgeSeconds;   // how much older the load-transfer file is than the data file
+    bool belongs;
+};
+
+class ColumnPair : public ::testing::TestWithParam<PairCase> {
+protected:
+    static void writeFile(const QString& path, const QByteArray& bytes, const QDateTime& modified)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.flush();
+        ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+};
+
+} // namespace
+
+TEST_P(ColumnPair, IsMatchedByTheStampBothCarry)
+{
+    const PairCase& c = GetParam();
+    const QString folder = platform::test::testProgramFolder();
+    const QString data = folder + QStringLiteral("Pos1.") + QLatin1String(c.ext);
+    const QString transfer = folder + QStringLiteral("Pos1.abc");
+    QFile::remove(data);
+    QFile::remove(transfer);
+    const QByteArray dataBytes("\"S3\",1,2.5\r\n");
+    LoadTransfer saved;
+    saved.PositionNumber = Cell(QStringLiteral("S3"));
+    saved.foot[1][LoadTransfer::N] = 120;
+    const QByteArray transferBytes = !c.stamped ? loadTransferBytes(saved)
+        : loadTransferBytes(saved, c.stampOfOtherBytes ? QByteArray("\"S4\",1,2.5\r\n") : dataBytes);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    writeFile(data, dataBytes, now);
+    if (c.transferThere)
+        writeFile(transfer, transferBytes, now.addSecs(-c.transferAgeSeconds));
+
+    if (c.transferThere) {
+        LoadTransfer t;
+        LoadTransferRead read = LoadTransferRead::Incomplete;
+        ASSERT_TRUE(readLoadTransferFile(transfer, t, &read)) << c.what;
+        EXPECT_EQ(read, c.belongs ? LoadTransferRead::Complete : LoadTransferRead::FromEarlierSave) << c.what;
+        EXPECT_EQ(t.at(1, LoadTransfer::N), c.belongs ? 120 : 0) << c.what;
+        EXPECT_EQ(mismatchedColumnDataFile(transfer), c.belongs ? QString() : data) << c.what;
+        // A footing reads no impact load from the stamp's line.
+        for (int a = 5; a <= 6; ++a)
+            for (int k = 0; k < 5; ++k)
+                EXPECT_EQ(t.foot[a][k], 0) << c.what;
+    }
+    // The column program, opening its data file, notes a file that is not its own.
+    platform::test::ScriptedMessages messages;
+    if (!c.transferThere)
+        messages.expectExactly(QStringLiteral("Die Lastübergabedatei ") + transfer
+                                   + QStringLiteral(" fehlt. Sie wird beim nächsten Speichern geschrieben."),
+                               QStringLiteral(" Hinweis"));
+    else if (!c.belongs)
+        messages.expect(QStringLiteral(" passt nicht zu dieser Datei"));
+    noteOpenedColumnFile(data, transfer, true, {});
+    EXPECT_EQ(messages.pending(), 0) << c.what;
+    if (!c.transferThere)
+        noteOpenedColumnFile(data, transfer, false, {}); // a frame column writes none
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoadTransfer, ColumnPair,
+    ::testing::Values(PairCase{"saved together", "cst", true, true, false, 0, true},
+                      PairCase{"copied load-transfer file first", "ps3", true, true, false, 60, true},
+                      PairCase{"load-transfer file copied in later", "cst", true, true, false, -60, true},
+                      // A save killed between its two renames, in the same millisecond.
+                      PairCase{"interrupted save", "cst", true, true, true, 0, false},
+                      PairCase{"another position's newer file", "ps3", true, true, true, -60, false},
+                      PairCase{"no load-transfer file", "cst", false, false, false, 0, false},
+                      PairCase{"saved before stamps, together", "ps3", true, false, false, -1, true},
+                      PairCase{"saved before stamps, interrupted", "cst", true, false, false, 60, false}),
+    [](const ::testing::TestParamInfo<PairCase>& i) {
+        std::string n;
+        for (const char* p = i.param.what; *p; ++p)
+            if (std::isalnum((unsigned char)*p))
+                n += *p;
+        return n;
+    });
+
+TEST(LoadTransfer, StampFollowsTheTwentyValuesAndChangesWithTheData)
+{
+    LoadTransfer t;
+    const QByteArray plain = loadTransferBytes(t);
+    const QByteArray stamped = loadTransferBytes(t, QByteArray("1,2\r\n"));
+    ASSERT_TRUE(stamped.startsWith(plain));
+    EXPECT_EQ(stamped.count("\r\n"), 22);
+    const long long a = columnPairStamp(QByteArray("1,2\r\n")), b = columnPairStamp(QByteArray("1,3\r\n"));
+    EXPECT_EQ(stamped.mid(plain.size()), QByteArray::number(a) + "\r\n");
+    EXPECT_NE(a, b);
+    for (long long s : {a, b}) {
+        EXPECT_GE(s, 140737488355328LL); // 2^47
+        EXPECT_LT(s, 281474976710656LL); // 2^48
+    }
+    LoadTransfer back;
+    ASSERT_EQ(readLoadTransferBytes(stamped, back), LoadTransferRead::Complete);
+    EXPECT_EQ(back.pairStamp, a);
+    // A value a hand-made tail puts there is no stamp.
+    ASSERT_EQ(readLoadTransferBytes(plain + "99\r\n1.5\r\n", back), LoadTransferRead::Complete);
+    EXPECT_FALSE(back.pairStamp.has_value());
 }

@@ -85,7 +85,7 @@ protected:
     // Window flags, font and key preview of the main window.
     void setUpWindow();
     // Form_Load's first steps: print and close settings, title, the window
-    // centred, no remarks, the user materials listed (their handler kept
+    // centred, the button face as background of every loaded window, no remarks, the user materials listed (their handler kept
     // out) with none chosen.
     void beginFormLoad();
     // The drawing's first state, nothing saved or pending, the data-file

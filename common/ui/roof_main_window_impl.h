@@ -20,6 +20,7 @@
 #include "platform/core/context.h"
 #include "platform/core/file_read.h"
 #include "platform/core/message_box.h"
+#include "platform/ui/button_face.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/twips.h"
@@ -216,6 +217,7 @@ void RoofMainWindow<Window>::beginFormLoad()
     w.setWindowTitle(QStringLiteral(" BRAMIL SOFTWARE 2011"));
     w.adjustSize();
     w.centerOnScreen();
+    platform::giveLoadedFormsButtonFace(w);
     w.model().remarks.reset();
     s.project.PositionText.clear();
     // Filling the list runs its handler: nothing to read yet.

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+class QLabel;
 class QPainter;
 
 namespace common {
@@ -37,6 +38,20 @@ protected:
 private:
     const std::vector<PlaceRecord>& places_;
     std::optional<QPoint> marker_;
+};
+
+// The legend of the site map: the pin, then "= aktueller Standort".
+class SiteMapLegend : public QWidget {
+public:
+    explicit SiteMapLegend(QWidget* parent = nullptr);
+    QLabel* caption() const { return caption_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    QLabel* caption_ = nullptr;
 };
 
 } // namespace common

@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kShrinkHeight = 1200;
 constexpr int kShrinkWidth = 3000;
-constexpr int kMaxPlaceMatches = 500;
 
 const char* const kSnowZoneNames[] = {"Zone 1", "Zone 1a", "Zone 2", "Zone 2a", "Zone 3"};
 
@@ -305,6 +304,7 @@ void WindLoadDialog::ComEnde_Click()
 SiteDataDialog::SiteDataDialog(SiteValues v, SiteTargets targets)
     : v_(std::move(v))
     , targets_(std::move(targets))
+    , search_(v_.search ? *v_.search : ownSearch_)
 {
     setWindowTitle(QStringLiteral("  Standortdaten"));
     setTopmost(true);
@@ -329,8 +329,8 @@ SiteDataDialog::SiteDataDialog(SiteValues v, SiteTargets targets)
     byCode->setGeometry(220, 58, 200, 22);
     Option1.push_back(byName);
     Option1.push_back(byCode);
-    connect(byName, &platform::OptionButton::Click, this, [this] { PlaceSearchMode = 1; });
-    connect(byCode, &platform::OptionButton::Click, this, [this] { PlaceSearchMode = 2; });
+    connect(byName, &platform::OptionButton::Click, this, [this] { search_.PlaceSearchMode = 1; });
+    connect(byCode, &platform::OptionButton::Click, this, [this] { search_.PlaceSearchMode = 2; });
 
     label(QStringLiteral("Ort = "), 8, 88, 100);
     Combo1 = new platform::ComboBox(this);
@@ -363,8 +363,8 @@ SiteDataDialog::SiteDataDialog(SiteValues v, SiteTargets targets)
 
     Map = new SiteMapView(v_.PlaceList, this);
     Map->move(mapLeft, 8);
-    auto* legend = new QLabel(QStringLiteral("= aktueller Standort"), this);
-    legend->setGeometry(mapLeft + 40, 400, 300, 22);
+    auto* legend = new common::SiteMapLegend(this);
+    legend->setGeometry(mapLeft + 12, 400, 328, 22);
     auto* note = new QLabel(kSiteNote + QStringLiteral("\n") + kPlaceAttribution, this);
     note->setWordWrap(true);
     QFont small = note->font();
@@ -387,10 +387,9 @@ void SiteDataDialog::Form_Load()
     for (const auto& r : v_.PlaceList)
         Combo1->AddItem(r.fields[2].str());
     Combo1->blockSignals(false);
-    PlaceMatches.clear();
+    search_.reset();
     List1->Clear();
     Option1.at(std::size_t(0))->setValue(true);
-    PlaceSearchMode = 1;
     if (v_.SiteIndex >= 1 && v_.SiteIndex <= int(v_.PlaceList.size()))
         Combo1->setListIndex(v_.SiteIndex - 1);
 }
@@ -421,11 +420,13 @@ void SiteDataDialog::Combo1_Click()
 void SiteDataDialog::search()
 {
     List1->Clear();
-    PlaceMatches.clear();
+    search_.PlaceMatchCount = 0;
+    search_.PlaceMatches.assign(std::size_t(PlaceSearch::kMaxMatches), 0);
     const QString s = Text1(0)->text();
     if (s.isEmpty())
         return;
-    const int field = PlaceSearchMode == 2 ? 1 : 2;
+    const int mode = search_.PlaceSearchMode;
+    const int field = mode == 2 ? 1 : 2;
     int first = -1, exact = -1;
     for (int i = 0; i < int(v_.PlaceList.size()); ++i) {
         const QString t = v_.PlaceList[std::size_t(i)].fields[std::size_t(field)].str();
@@ -435,10 +436,10 @@ void SiteDataDialog::search()
             first = i;
         if (exact < 0 && t == s)
             exact = i;
-        if (PlaceSearchMode == 1 && s.size() >= 2) {
+        if (mode == 1 && s.size() >= 2) {
             List1->AddItem(t);
-            if (int(PlaceMatches.size()) < kMaxPlaceMatches)
-                PlaceMatches.push_back(i + 1);
+            if (search_.PlaceMatchCount < PlaceSearch::kMaxMatches)
+                search_.PlaceMatches[std::size_t(search_.PlaceMatchCount++)] = i + 1;
         }
     }
     const int pick = exact >= 0 ? exact : first;
@@ -449,8 +450,8 @@ void SiteDataDialog::search()
 void SiteDataDialog::List1_Click()
 {
     const int i = List1->ListIndex();
-    if (i >= 0 && i < int(PlaceMatches.size()))
-        Combo1->setListIndex(PlaceMatches[std::size_t(i)] - 1);
+    if (i >= 0 && i < search_.PlaceMatchCount && i < int(search_.PlaceMatches.size()))
+        Combo1->setListIndex(search_.PlaceMatches[std::size_t(i)] - 1);
 }
 
 void SiteDataDialog::altitudeLeft()

@@ -143,8 +143,7 @@ public:
     platform::ListBox* List1 = nullptr;
     SiteMapView* Map = nullptr;
     QPushButton* Command1 = nullptr;
-    std::vector<int> PlaceMatches;
-    int PlaceSearchMode = 1;
+    PlaceSearch& placeSearch() { return search_; }
 
 protected:
     void Form_Load() override;
@@ -154,6 +153,8 @@ private:
     const common::PlaceRecord* record() const;
     SiteValues v_;
     SiteTargets targets_;
+    PlaceSearch ownSearch_;
+    PlaceSearch& search_;
 };
 
 } // namespace roof

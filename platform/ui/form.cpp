@@ -1,5 +1,7 @@
 #include "platform/ui/form.h"
 
+#include "platform/ui/button_face.h"
+
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/keys.h"
 
@@ -109,6 +111,16 @@ QWidget* dialogOwner(QWidget* preferred)
         if (usableWindow(w) && qobject_cast<Form*>(w))
             return w;
     return nullptr;
+}
+
+void giveLoadedFormsButtonFace(QWidget& self)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Form* f = qobject_cast<Form*>(w);
+        if (f && f->isLoaded())
+            w->setBackgroundRole(QPalette::Button);
+    }
+    self.setBackgroundRole(QPalette::Button);
 }
 
 Form::Form(QWidget* parent, Qt::WindowFlags flags)

@@ -115,6 +115,42 @@ TEST_F(SnowWindDialogs, SiteWithoutAltitudeOrWithSpecialSnow)
     EXPECT_FLOAT_EQ(store.ComputedSnowLoadSk, 5.5f);
 }
 
+TEST_F(SnowWindDialogs, SiteSearchKeepsItsHitsWhereTheProgramHoldsThem)
+{
+    usePlaces(placeRecord("10115", "Halle", "90", "2", "1", "0", "0", "0")
+                  + placeRecord("20095", "Hamm", "60", "2", "1", "0", "0", "0")
+                  + placeRecord("30159", "Bonn", "60", "2", "1", "0", "0", "0"),
+              3);
+    PlaceSearch kept;
+    kept.PlaceSearchMode = 2;
+    kept.PlaceMatches = {3};
+    kept.PlaceMatchCount = 1;
+    SiteValues v = store.values();
+    v.search = &kept;
+    SiteDataDialog site(v, SiteTargets{});
+    site.show();
+    settle();
+    // Opening searches by name with no hits.
+    EXPECT_EQ(kept.PlaceSearchMode, 1);
+    EXPECT_EQ(kept.PlaceMatchCount, 0);
+    site.Text1(0)->setText(QStringLiteral("Ha"));
+    site.search();
+    ASSERT_EQ(kept.PlaceMatchCount, 2);
+    ASSERT_EQ(kept.PlaceMatches.size(), std::size_t(PlaceSearch::kMaxMatches));
+    EXPECT_EQ(kept.PlaceMatches[0], 1);
+    EXPECT_EQ(kept.PlaceMatches[1], 2);
+    site.List1->setListIndex(1);
+    site.List1_Click();
+    EXPECT_EQ(site.Combo1->Text(), QStringLiteral("Hamm"));
+    site.Option1[1]->setValue(true);
+    site.Option1[1]->Click();
+    EXPECT_EQ(kept.PlaceSearchMode, 2);
+    site.Text1(0)->setText(QStringLiteral("301"));
+    site.search();
+    EXPECT_EQ(kept.PlaceMatchCount, 0);
+    EXPECT_EQ(site.Combo1->Text(), QStringLiteral("Bonn"));
+}
+
 // The shipped list.
 class ShippedPlaces : public SnowWindDialogs {
 protected:

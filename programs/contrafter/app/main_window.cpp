@@ -340,6 +340,7 @@ void Form1::Form_Load()
     m.defaults = common::readSnowWindDefaultsFile(
         platform::Context::instance().programFile(common::kSnowWindDefaultsFileName));
     readPlaceLists();
+    m.placeSearch.reset();
     fillMaterialList();
     setUpSpanTable(true);
     setNewPosition(m);

@@ -3,6 +3,7 @@
 #include "common/core/array.h"
 #include "common/core/place_list.h"
 #include "common/core/remarks.h"
+#include "common/core/site_values.h"
 #include "common/core/snow_wind_defaults.h"
 #include "common/core/user_materials.h"
 #include "common/core/value_cell.h"
@@ -249,6 +250,8 @@ struct Model {
     // The site dialog's record (1..), the snow rule's last sk and the
     // altitude increase of the wind.
     int SiteIndex = 1;
+    // The site dialog's search, cleared at start.
+    roof::PlaceSearch placeSearch;
     float ComputedSnowLoadSk = 0;
     Int16 AltitudeWindIncrease = 0;
     // Set by the checks of sk and q: the entered value is not the site's.

@@ -85,7 +85,46 @@ protected:
     ContrafterAtStart() { closeProjectDialogAtStart = false; }
 };
 
+// A desktop that paints windows in another colour than buttons, a window
+// loaded before the main window, and a site search left from before.
+class ContrafterStartingOverOldState : public Contrafter {
+protected:
+    const QColor windowColour{200, 0, 0};
+    const QColor buttonColour{212, 208, 200};
+    std::unique_ptr<platform::Form> other;
+
+    void beforeLoad() override
+    {
+        other = std::make_unique<platform::Form>();
+        other->load();
+        for (QWidget* w : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(other.get())}) {
+            QPalette p = w->palette();
+            p.setColor(QPalette::Window, windowColour);
+            p.setColor(QPalette::Button, buttonColour);
+            w->setPalette(p);
+        }
+        roof::PlaceSearch& s = form->model().placeSearch;
+        s.PlaceSearchMode = 2;
+        s.PlaceMatches = {4, 9};
+        s.PlaceMatchCount = 2;
+    }
+};
+
 } // namespace
+
+TEST_F(ContrafterStartingOverOldState, LoadedWindowsTakeTheButtonFace)
+{
+    for (const QWidget* w : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(other.get())})
+        EXPECT_EQ(w->palette().color(w->backgroundRole()), buttonColour) << w->metaObject()->className();
+}
+
+TEST_F(ContrafterStartingOverOldState, SiteSearchStartsByNameWithRoomForFiveHundredHits)
+{
+    const roof::PlaceSearch& s = form->model().placeSearch;
+    EXPECT_EQ(s.PlaceSearchMode, 1);
+    EXPECT_EQ(s.PlaceMatchCount, 0);
+    EXPECT_EQ(s.PlaceMatches, std::vector<int>(500, 0));
+}
 
 TEST_F(ContrafterAtStart, ShowsTheDefaultRafterBehindTheProjectDialog)
 {

@@ -8,13 +8,13 @@ namespace padfooting {
 inline const QString kIncompleteColumnFileText =
     QStringLiteral("Lasten konnten nicht eingelesen werden (Datei unvollständig)!");
 
-// A load-transfer file older than the column's data file beside it.
+// A load-transfer file that is not of the column's data file beside it.
 inline QString columnFileFromEarlierSaveText(const QString& path)
 {
-    return QStringLiteral("Die Lastübergabedatei %1 ist älter als die Datei der Stütze %2: das Speichern der Stütze "
-                          "wurde unterbrochen, und die Lasten gehören nicht zur gespeicherten Stütze. Bitte die Stütze "
-                          "öffnen und erneut speichern.")
-        .arg(path, common::newerColumnDataFile(path));
+    return QStringLiteral("Die Lastübergabedatei %1 gehört nicht zur Datei der Stütze %2: das Speichern der Stütze "
+                          "wurde unterbrochen, oder die Datei stammt von einer anderen Position, und die Lasten gehören "
+                          "nicht zur gespeicherten Stütze. Bitte die Stütze öffnen und erneut speichern.")
+        .arg(path, common::mismatchedColumnDataFile(path));
 }
 
 enum class ColumnLoadUse { Import, Refresh };

@@ -23,6 +23,7 @@
 #include "common/ui/system_info_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
+#include "platform/ui/button_face.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/value_box.h"
@@ -57,6 +58,7 @@ void Form1::Form_Load()
     setWindowTitle(QStringLiteral(" BRAMIL SOFTWARE 2011"));
     adjustSize();
     centerOnScreen();
+    platform::giveLoadedFormsButtonFace(*this);
     state_.suite.project.PositionText.clear();
     platform::doEvents();
     common::Einstellungenladen(*this);

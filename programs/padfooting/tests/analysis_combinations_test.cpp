@@ -497,7 +497,7 @@ TEST(GeneratedPass, OnlyPermanentLoadAnalysesTheFirstPair)
     EXPECT_FALSE(r.PositionSafetyTooLow);
 }
 
-// 56.118's example: factor 1.1; G 400/10/5/20/30, Q 100/4/2/8/6, impact in x Hx 50, My 40.
+// A worked example: factor 1,1; G 400/10/5/20/30, Q 100/4/2/8/6, impact in x Hx 50, My 40.
 TEST(SocketList, ImpactCasesBehindTheList)
 {
     struct Case {

@@ -1,5 +1,6 @@
 #include "ui_test_support.h"
 
+#include "programs/padfooting/app/column_loads.h"
 #include "programs/padfooting/app/info_windows.h"
 #include "programs/padfooting/app/load_dialogs.h"
 #include "programs/padfooting/app/socket_dialog.h"
@@ -12,6 +13,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/tab_pages.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 
@@ -321,6 +324,56 @@ TEST_F(DialogTest, IncompleteColumnFileIsRefused)
     settle();
     loads->ComEnde->click();
     EXPECT_EQ(state.model.CharLoadN[1], 400);
+}
+
+// The column's data file beside its load-transfer file: the loads are taken
+// when the stamp in the load-transfer file is that of the data file, however
+// old either file is; another data file's stamp refuses them.
+TEST_F(DialogTest, ColumnPairIsMatchedByItsStamp)
+{
+    const QString data = file(QStringLiteral("S1.cst"));
+    const QString transfer = file(QStringLiteral("S1.abc"));
+    const QByteArray column("\"S1\",3.5\r\n");
+    const auto write = [](const QString& path, const QByteArray& bytes, int ageSeconds) {
+        writeAll(path, bytes);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+    };
+    const struct {
+        const char* what;
+        QByteArray stampedFor;
+        int transferAge, dataAge;
+        bool taken;
+    } cases[] = {{"copied load-transfer file first", column, 60, 0, true},
+                 {"save interrupted between the two files", QByteArray("\"S1\",2.5\r\n"), 0, 0, false},
+                 {"another position's newer file", QByteArray("\"S7\",3.5\r\n"), 0, 60, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write(data, column, c.dataAge);
+        write(transfer, columnFile("0") + QByteArray::number(common::columnPairStamp(c.stampedFor)) + "\r\n",
+              c.transferAge);
+        state.model.ColumnLoadsRead = false;
+        state.model.CharLoadN[1] = 400;
+        Form9* loads = openLoads();
+        loads->Command2->click();
+        Form10* d = loads->importDialog();
+        ASSERT_NE(d, nullptr);
+        d->setFolder(platform::test::testProgramFolder());
+        d->File1_Click(0);
+        if (!c.taken)
+            messages.expectExactly(columnFileFromEarlierSaveText(transfer), QStringLiteral("Fehler beim Einlesen"));
+        d->Com1_Click();
+        EXPECT_EQ(messages.pending(), 0);
+        EXPECT_EQ(state.model.ColumnLoadsRead, c.taken);
+        if (!c.taken)
+            messages.expect(QStringLiteral("trotzdem beenden?"), platform::vbYes);
+        d->ComEnde->click();
+        settle();
+        loads->ComEnde->click();
+        settle();
+        EXPECT_EQ(state.model.CharLoadN[1], c.taken ? 100 : 400);
+    }
 }
 
 TEST_F(DialogTest, ImportWithoutAChosenFileSaysSo)

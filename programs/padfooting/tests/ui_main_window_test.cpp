@@ -39,7 +39,34 @@ protected:
     StartUpTest() { closeProjectDialogAtStart = false; }
 };
 
+// A desktop that paints windows in another colour than buttons, and a
+// window (as the splash window) loaded before the main window.
+class StartUpOnOtherColours : public MainWindowTest {
+protected:
+    const QColor windowColour{200, 0, 0};
+    const QColor buttonColour{212, 208, 200};
+    std::unique_ptr<platform::Form> splash;
+
+    void beforeLoad() override
+    {
+        splash = std::make_unique<platform::Form>();
+        splash->load();
+        for (QWidget* w : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(splash.get())}) {
+            QPalette p = w->palette();
+            p.setColor(QPalette::Window, windowColour);
+            p.setColor(QPalette::Button, buttonColour);
+            w->setPalette(p);
+        }
+    }
+};
+
 } // namespace
+
+TEST_F(StartUpOnOtherColours, LoadedWindowsTakeTheButtonFace)
+{
+    for (const QWidget* w : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(splash.get())})
+        EXPECT_EQ(w->palette().color(w->backgroundRole()), buttonColour) << w->metaObject()->className();
+}
 
 TEST_F(StartUpTest, WithoutHandOverShowsDefaultsUnderTheProjectDialog)
 {

@@ -146,7 +146,7 @@ TEST_P(CalculationStops, LeaveTheResultsInvalid)
 }
 
 INSTANTIATE_TEST_SUITE_P(Calculation, CalculationStops,
-    ::testing::Values(StopCase{"stand-in stages", StageResult::NotComputed, StageResult::Done, nullptr,
+    ::testing::Values(StopCase{"stages that computed nothing", StageResult::NotComputed, StageResult::Done, nullptr,
                           RunStop::NotComputed},
         StopCase{"a failing stage", StageResult::Failed, StageResult::Done, nullptr, RunStop::NotPossible},
         StopCase{"unstable system", StageResult::Done, StageResult::Unstable, nullptr, RunStop::Unstable},
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Calculation, CalculationStops,
                 m.in.UserMaterialIndex = 3;
             },
             RunStop::NotPossible},
-        StopCase{"hinge refused after the stand-ins", StageResult::NotComputed, StageResult::Done,
+        StopCase{"hinge refused after stages that computed nothing", StageResult::NotComputed, StageResult::Done,
             [](Model& m) {
                 m.in.HingeCount = 1;
                 m.in.HingePosition(1) = 0;

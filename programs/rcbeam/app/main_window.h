@@ -102,7 +102,7 @@ public:
     std::array<std::array<double, 11>, 101> LoadTableSnapshot{};
     std::array<double, 13> InputValueSnapshot{};
 
-    // --- members of the Parts
+    // --- the window's procedures
     void TransferInput();
     void TransferSystemInput();
     void TransferLoadInput();

@@ -90,11 +90,11 @@ public:
     // Remark selection of the item-remark dialog.
     common::Cell RemarkTargetBeamLoad, RemarkTargetLoadRow;
     std::int16_t RemarkTargetCantileverRow = 0;
-    // How often the placeholders of the analysis and the design ran.
+    // How often the beam analysis and the steel design ran.
     int AnalysisRuns = 0;
     int DesignRuns = 0;
 
-    // --- members of the Parts
+    // --- the window's procedures
     void TransferInput();
     void TransferSystemInput();
     void TransferLoadInput();

@@ -863,9 +863,10 @@ bool Form1::saveFile(bool carryOn)
     const QString transfer = loadTransferFileName(path);
     // Its foot values would be another system's: no transfer for a frame column.
     const bool frame = model().SystemKind == 3;
-    std::vector<platform::FileToSave> files{{path, dataFileBytes(model())}};
+    const QByteArray data = dataFileBytes(model());
+    std::vector<platform::FileToSave> files{{path, data}};
     if (!frame)
-        files.push_back({transfer, common::loadTransferBytes(loadTransferOf(model()))});
+        files.push_back({transfer, common::loadTransferBytes(loadTransferOf(model()), data)});
     // Both files are written before either replaces its old one: a failed
     // save leaves the old pair.
     if (!platform::saveFilesAtomically(files, &error, &failed)) {
@@ -976,8 +977,8 @@ void Form1::LoadDataFile()
     setControlsFromModel();
     Zuordnen();
     ProfilTabelle();
-    // A save of the pair that was interrupted between its two files, and a file that ended early.
-    common::noteOpenedColumnFile(loadTransferFileName(path), defaulted, path);
+    // A load-transfer file missing or not of this file, and a file that ended early.
+    common::noteOpenedColumnFile(path, loadTransferFileName(path), model().SystemKind != 3, defaulted);
 }
 
 void Form1::SetNewFileDefaults()

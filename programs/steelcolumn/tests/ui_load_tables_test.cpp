@@ -2,6 +2,7 @@
 
 #include "families/column/loads/load_tables.h"
 
+#include "common/core/load_transfer.h"
 #include "common/ui/item_remark_dialog.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
@@ -276,5 +277,7 @@ TEST_F(SteelLoadTables, SavedCantileverCarriesItsFootValues)
         expected += QByteArray(v) + "\r\n";
     for (int i = 0; i < 10; ++i)
         expected += "0\r\n";
+    expected += QByteArray::number(common::columnPairStamp(steelcolumn::test::readAll(path + QStringLiteral(".cst"))))
+        + "\r\n";
     EXPECT_EQ(steelcolumn::test::readAll(path + QStringLiteral(".abc")), expected);
 }

@@ -5,6 +5,7 @@
 #include "programs/steelcolumn/app/dialogs.h"
 #include "programs/steelcolumn/model/data_file.h"
 
+#include "common/core/load_transfer.h"
 #include "common/ui/info_graphic_dialog.h"
 #include "platform/core/context.h"
 #include "platform/core/file_save.h"
@@ -162,8 +163,10 @@ TEST_F(Steelcolumn, NewPositionSavesAndReadsBackByteForByte)
     const QByteArray first = readAll(path + QStringLiteral(".cst"));
     EXPECT_EQ(first.count("\r\n"), 326);
     const QByteArray transfer = readAll(path + QStringLiteral(".abc"));
-    EXPECT_EQ(transfer.count("\r\n"), 21);
+    // The header, the twenty foot values and the stamp of the data file.
+    EXPECT_EQ(transfer.count("\r\n"), 22);
     EXPECT_TRUE(transfer.startsWith("\"1\",\"\",#FALSE#\r\n"));
+    EXPECT_TRUE(transfer.endsWith("\r\n" + QByteArray::number(common::columnPairStamp(first)) + "\r\n"));
     EXPECT_EQ(form->DataSaved(), 1);
     EXPECT_EQ(form->windowTitle(), path + QStringLiteral(".cst"));
 
@@ -203,6 +206,8 @@ TEST_F(Steelcolumn, OpenedFileSetsTheControls)
     const QString path = file(QStringLiteral("held.cst"));
     writeAll(path, dataFileBytes(f));
     dialogs->answerFile(path);
+    // A data file alone: its load-transfer file is missing.
+    messages.expect(QStringLiteral(" fehlt. Sie wird beim nächsten Speichern geschrieben."));
     form->mnuFOpen_Click();
     EXPECT_TRUE(form->Option2[1]->Value());
     EXPECT_TRUE(form->Option4[2]->Value());
@@ -403,6 +408,11 @@ TEST_F(Steelcolumn, FrameColumnWritesNoLoadTransferAndRemovesAnOldOne)
     DataFileRead read;
     ASSERT_TRUE(readDataFile(path, back, &read));
     EXPECT_EQ(back.SystemKind, 3);
+    // Opened again: a frame column has no load-transfer file to miss.
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_TRUE(form->Option2[2]->Value());
+    EXPECT_EQ(messages.pending(), 0);
 }
 
 TEST_F(Steelcolumn, ProfilePositionIsKeptOrTakesTheLastRow)

@@ -2,7 +2,7 @@
 
 #include "programs/timberbeam/analysis/input_rules.h"
 #include "programs/timberbeam/model/model.h"
-#include "programs/timberbeam/app/logged_design_steps.h"
+#include "programs/timberbeam/design/deflections.h"
 
 #include "families/beam/graphics/drawing_area.h"
 #include "families/beam/app/beam_load_rows.h"
@@ -92,12 +92,12 @@ public:
     // Remark selection of the item-remark dialog.
     Cell RemarkTarget, RemarkLoadRow;
     std::int16_t CantileverRemarkRow = 0;
-    // The analysis and design steps and what they ran.
-    LoggedDesignSteps steps;
+    // The analysis and design steps; the program's own unless a test sets others.
+    void setDesignSteps(DesignSteps* steps) { steps_ = steps ? steps : &ownSteps_; }
     // The dialog an input button opened last (none when closed).
     QPointer<QWidget> lastDialog;
 
-    // --- members of the Parts
+    // --- the window's procedures
     void TransferInput();
     void TransferSystemInput();
     void TransferLoadInput();
@@ -197,6 +197,8 @@ protected:
 
 private:
     friend class beams::BeamMainWindow<Form1>;
+    DesignSteps ownSteps_;
+    DesignSteps* steps_ = &ownSteps_;
     void buildMenu();
     void buildToolbar();
     void buildWindow();

@@ -95,7 +95,7 @@ void Form1::Zeichnen(int graphic)
 void Form1::RunBeamAnalysis()
 {
     TransferInput();
-    runBeamAnalysis(m_, steps);
+    runBeamAnalysis(m_, *steps_);
     showResultLines();
 }
 
@@ -106,7 +106,7 @@ void Form1::ComStartCalc_Click()
     if (!beamLoaded())
         return;
     RunBeamAnalysis();
-    runDesignSteps(m_, steps);
+    runDesignSteps(m_, *steps_);
     showResultLines();
 }
 
@@ -165,7 +165,7 @@ void Form1::Toolbar1_ButtonClick(int index)
         if (!m_.AnalysisCurrent)
             RunBeamAnalysis();
         // The design is never kept: it runs before every view and printout.
-        runDesignSteps(m_, steps);
+        runDesignSteps(m_, *steps_);
         showResultLines();
         if (index == 27)
             openPrintDialog();

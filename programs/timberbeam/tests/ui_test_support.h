@@ -1,6 +1,7 @@
 #pragma once
 
 #include "programs/timberbeam/app/main_window.h"
+#include "programs/timberbeam/tests/logged_design_steps.h"
 
 #include "families/beam/tests/beam_window_test.h"
 
@@ -19,6 +20,10 @@ using platform::test::fixturePath;
 class MainWindowTest : public beams::test::BeamWindowTest<Form1, Model> {
 protected:
     Model& model = state;
+    // The steps the window runs, followed.
+    LoggedDesignSteps steps;
+
+    void beforeLoad() override { form->setDesignSteps(&steps); }
 
     void allowClose() override
     {

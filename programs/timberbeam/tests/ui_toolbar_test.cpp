@@ -28,7 +28,7 @@ TEST_F(MainWindowTest, WithoutLoadsTheResultCommandsSaySo)
     model.CurrentGraphic = 0;
     form->Toolbar1_ButtonClick(15);
     EXPECT_EQ(model.CurrentGraphic, 1);
-    EXPECT_TRUE(form->steps.log.empty());
+    EXPECT_TRUE(steps.log.empty());
 }
 
 TEST_F(MainWindowTest, GraphicsAnalyseOnlyWhenTheResultsAreStale)
@@ -37,47 +37,69 @@ TEST_F(MainWindowTest, GraphicsAnalyseOnlyWhenTheResultsAreStale)
     form->Toolbar1_ButtonClick(16);
     EXPECT_EQ(model.CurrentGraphic, 4);
     form->Toolbar1_ButtonClick(16);
-    EXPECT_EQ(form->steps.count(Step::AllocateAnalysisArrays), 1);
+    EXPECT_EQ(steps.count(Step::AllocateAnalysisArrays), 1);
     // One span, 8 x 3 + 2 load cases and two more: 28 solved, forces of one span each.
-    EXPECT_EQ(form->steps.count(Step::SolveSupportMoments), 28);
-    EXPECT_EQ(form->steps.count(Step::ComputeSpanForces), 28);
-    EXPECT_EQ(form->steps.count(Step::ComputeCantileverForces), 0);
+    EXPECT_EQ(steps.count(Step::SolveSupportMoments), 28);
+    EXPECT_EQ(steps.count(Step::ComputeSpanForces), 28);
+    EXPECT_EQ(steps.count(Step::ComputeCantileverForces), 0);
     for (auto [slot, graphic] : {std::pair{17, 8}, std::pair{18, 5}, std::pair{19, 9}, std::pair{20, 7}, std::pair{21, 10}}) {
         form->Toolbar1_ButtonClick(slot);
         EXPECT_EQ(model.CurrentGraphic, graphic) << slot;
     }
-    EXPECT_EQ(form->steps.count(Step::AllocateAnalysisArrays), 1);
+    EXPECT_EQ(steps.count(Step::AllocateAnalysisArrays), 1);
     // Any input change: the next graphic computes again.
     form->Check9->setValue(1);
     form->Toolbar1_ButtonClick(18);
-    EXPECT_EQ(form->steps.count(Step::AllocateAnalysisArrays), 2);
+    EXPECT_EQ(steps.count(Step::AllocateAnalysisArrays), 2);
     // The result view and the printout design every time.
     form->Toolbar1_ButtonClick(26);
     form->Toolbar1_ButtonClick(27);
-    EXPECT_EQ(form->steps.count(Step::AllocateAnalysisArrays), 2);
-    EXPECT_EQ(form->steps.count(Step::DesignTimberBeam), 2);
-    EXPECT_EQ(form->steps.count(Step::DesignForFire), 0);
+    EXPECT_EQ(steps.count(Step::AllocateAnalysisArrays), 2);
+    EXPECT_EQ(steps.count(Step::DesignTimberBeam), 2);
+    EXPECT_EQ(steps.count(Step::DesignForFire), 0);
 }
 
 TEST_F(MainWindowTest, AnalysisPathFollowsSnowGirdersAndOptions)
 {
     form->Check12->setValue(1);
     form->ComStartCalc->click();
-    EXPECT_EQ(form->steps.count(Step::ComputeMomentEnvelopeAccidental), 0); // no snow load
-    EXPECT_EQ(form->steps.count(Step::CheckDeflection), 1);
+    EXPECT_EQ(steps.count(Step::ComputeMomentEnvelopeAccidental), 0); // no snow load
+    EXPECT_EQ(steps.count(Step::CheckDeflection), 1);
     form->Textbox3[5]->setValue(0.75); // qz aus s
     form->Textbox1[2]->setValue(3);
     form->Check1->setValue(1);
     form->Check4->setValue(1);
     form->TransferInput();
     EXPECT_TRUE(model.SnowLoadPresent);
-    form->steps.log.clear();
+    steps.log.clear();
     form->ComStartCalc->click();
     for (Step s : {Step::ComputeMomentEnvelopeAccidental, Step::ComputeShearEnvelopeAccidental,
                    Step::ScaleSupportForcesByGirderCount, Step::ComputeFireMomentEnvelope, Step::CheckVibration,
                    Step::DesignForFire})
-        EXPECT_EQ(form->steps.count(s), 1) << int(s);
+        EXPECT_EQ(steps.count(s), 1) << int(s);
     EXPECT_TRUE(model.AnalysisCurrent);
+}
+
+namespace {
+// The window as the program runs it: no steps set from outside.
+class OwnStepsTest : public MainWindowTest {
+protected:
+    void beforeLoad() override {}
+};
+} // namespace
+
+TEST_F(OwnStepsTest, WindowCalculatesWithItsOwnSteps)
+{
+    form->ComStartCalc->click();
+    EXPECT_TRUE(model.AnalysisCurrent);
+    EXPECT_TRUE(steps.log.empty());
+    // Steps set and taken back again: the window's own run once more.
+    form->setDesignSteps(&steps);
+    form->setDesignSteps(nullptr);
+    form->Check9->setValue(1);
+    form->ComStartCalc->click();
+    EXPECT_TRUE(model.AnalysisCurrent);
+    EXPECT_TRUE(steps.log.empty());
 }
 
 TEST_F(MainWindowTest, ValueLabelsAndZoomReset)
@@ -117,7 +139,7 @@ TEST_F(MainWindowTest, ResultCommandsTakeTheValueOfTheFocusedBox)
     };
     form->Toolbar1_ButtonClick(16);
     ASSERT_TRUE(model.AnalysisCurrent);
-    int runs = form->steps.count(Step::AllocateAnalysisArrays), g = 1;
+    int runs = steps.count(Step::AllocateAnalysisArrays), g = 1;
     for (int index : {16, 17, 18, 19, 20, 21, 25, 26, 27}) {
         SCOPED_TRACE(index);
         ++g;
@@ -129,17 +151,17 @@ TEST_F(MainWindowTest, ResultCommandsTakeTheValueOfTheFocusedBox)
         platform::test::pressEnter(field);
         form->toolbar()->action(index)->trigger();
         EXPECT_EQ(model.BeamLoadGz, g);
-        EXPECT_EQ(form->steps.count(Step::AllocateAnalysisArrays), ++runs);
+        EXPECT_EQ(steps.count(Step::AllocateAnalysisArrays), ++runs);
         closeDialogs();
     }
     ASSERT_TRUE(platform::test::showActive(form.get()));
     field->setFocus();
     form->Toolbar1_ButtonClick(16);
-    runs = form->steps.count(Step::AllocateAnalysisArrays);
+    runs = steps.count(Step::AllocateAnalysisArrays);
     ASSERT_TRUE(model.AnalysisCurrent);
     field->selectAll();
     field->insert(QStringLiteral("25"));
     form->toolbar()->action(18)->trigger();
     EXPECT_EQ(model.BeamLoadGz, 25);
-    EXPECT_EQ(form->steps.count(Step::AllocateAnalysisArrays), ++runs);
+    EXPECT_EQ(steps.count(Step::AllocateAnalysisArrays), ++runs);
 }

@@ -900,8 +900,9 @@ bool Form1::saveFile(bool carryOn)
     const QString transfer = loadTransferFileName(path);
     // Both files are written before either replaces its old one: a failed
     // save leaves the old pair.
+    const QByteArray data = dataFileBytes(model());
     const bool written = platform::saveFilesAtomically(
-        {{path, dataFileBytes(model())}, {transfer, common::loadTransferBytes(loadTransferOf(model()))}}, &error, &failed);
+        {{path, data}, {transfer, common::loadTransferBytes(loadTransferOf(model()), data)}}, &error, &failed);
     if (!written) {
         QApplication::beep();
         DataSaved() = 0;
@@ -1012,8 +1013,8 @@ void Form1::LoadDataFile()
         setControlsFromModel();
     }
     Zuordnen();
-    // A save of the pair that was interrupted between its two files, and a file that ended early.
-    common::noteOpenedColumnFile(loadTransferFileName(path), defaulted, path);
+    // A load-transfer file missing or not of this file, and a file that ended early.
+    common::noteOpenedColumnFile(path, loadTransferFileName(path), true, defaulted);
 }
 
 void Form1::SetNewFileDefaults()

@@ -88,7 +88,7 @@ public:
     bool inputLoading() const { return LoadingInProgress; }
 
     QPushButton* forceLineButton(int command) const { return ForceLineButtons[std::size_t(command)]; }
-    // The analysis and design steps; the placeholders unless a test sets others.
+    // The analysis and design steps; the program's own unless a test sets others.
     void setCalculationSteps(CalculationSteps* steps) { steps_ = steps; }
 
     // --- members other windows call ---

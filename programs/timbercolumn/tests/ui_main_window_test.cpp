@@ -4,6 +4,7 @@
 
 #include "programs/timbercolumn/model/data_file.h"
 
+#include "common/core/load_transfer.h"
 #include "common/ui/timber_material_dialog.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
@@ -292,8 +293,10 @@ TEST_F(Timbercolumn, SavedNewPositionMatchesTheFileLayout)
     lines[3] = "\"\",\"1\",\"\",\"\"\r";
     EXPECT_EQ(lines.join('\n'), fixture("new_position.ps3"));
     const QByteArray transfer = readAll(path + QStringLiteral(".abc"));
-    EXPECT_EQ(transfer.count("\r\n"), 21);
+    // The header, the twenty foot values and the stamp of the data file.
+    EXPECT_EQ(transfer.count("\r\n"), 22);
     EXPECT_TRUE(transfer.startsWith("\"1\",\"\",0\r\n"));
+    EXPECT_TRUE(transfer.endsWith("\r\n" + QByteArray::number(common::columnPairStamp(saved)) + "\r\n"));
     EXPECT_EQ(form->DataSaved(), 1);
     EXPECT_EQ(form->windowTitle(), path + QStringLiteral(".ps3"));
     // Opened and saved again, byte for byte.
@@ -312,6 +315,8 @@ TEST_F(Timbercolumn, OpenedFileSetsTheControlsAndItsStrengthsStand)
     const QString path = file(QStringLiteral("zwoelf.ps3"));
     writeAll(path, fixture("twelve_bar_loads.ps3"));
     dialogs->answerFile(path);
+    // A data file alone: its load-transfer file is missing.
+    messages.expect(QStringLiteral(" fehlt. Sie wird beim nächsten Speichern geschrieben."));
     form->mnuFOpen_Click();
     EXPECT_TRUE(form->Option2[1]->Value());
     EXPECT_TRUE(form->Option4[2]->Value());

@@ -103,6 +103,9 @@ Form24::Form24(const std::vector<common::PlaceRecord>& sites, Model& model, Form
     platform::setTwipsGeometry(List1, 5400, 780, 1300, 2400);
     Picture2 = new common::SiteMapView(sites_, this);
     platform::setTwipsGeometry(Picture2, 6840, 120, 5760, 5850);
+    // The pin's legend under the map, as in the roof programs' site dialog.
+    Legend = new common::SiteMapLegend(this);
+    platform::setTwipsGeometry(Legend, 6840 + 180, 6060, 4920, 330);
     auto* note = new QLabel(QStringLiteral("Alle Angaben wurden den Tabellen des DIBt Berlin entnommen. Es wird keine "
                                            "Gewähr für die Richtigkeit übernommen. Werte bitte stets prüfen. Die Liste "
                                            "wird vom DIBt regelmäßig aktualisiert und wird demzufolge auch für das "

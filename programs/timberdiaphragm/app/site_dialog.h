@@ -44,6 +44,7 @@ public:
     std::array<platform::CheckBox*, 3> Check1{};
     platform::ListBox* List1 = nullptr;
     common::SiteMapView* Picture2 = nullptr;
+    common::SiteMapLegend* Legend = nullptr;
     QPushButton* Command1 = nullptr;
 
     int SiteIndex = 1;

@@ -302,4 +302,39 @@ TEST_F(LoadDialog, SiteTextsBesideTheListShowWhole)
     settle();
 }
 
+// Under the map stands the pin's legend "= aktueller Standort", whole,
+// clear of the map and the return button.
+TEST_F(LoadDialog, SiteMapShowsThePinsLegend)
+{
+    Form9* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Option1[0]->setValue(true);
+    d->Command3->click();
+    settle();
+    auto* w = openWindow<Form11>();
+    ASSERT_NE(w, nullptr);
+    w->Command3->click();
+    settle();
+    auto* s = openWindow<Form24>();
+    ASSERT_NE(s, nullptr);
+    const QLabel* legend = nullptr;
+    for (const QLabel* c : s->findChildren<QLabel*>())
+        if (c->text() == QStringLiteral("= aktueller Standort"))
+            legend = c;
+    ASSERT_NE(legend, nullptr);
+    EXPECT_TRUE(legend->isVisible());
+    const QRect at(legend->mapTo(s, QPoint(0, 0)), legend->size());
+    EXPECT_LE(legend->fontMetrics().horizontalAdvance(legend->text()), at.width());
+    EXPECT_GE(at.top(), s->Picture2->geometry().bottom());
+    EXPECT_GE(at.left(), s->Picture2->geometry().left());
+    EXPECT_FALSE(at.intersects(s->Command1->geometry()));
+    EXPECT_TRUE(s->rect().contains(at));
+    s->Command1->click();
+    settle();
+    w->Command1->click();
+    settle();
+    d->Command1->click();
+    settle();
+}
+
 } // namespace

@@ -6,13 +6,9 @@
 #include "platform/testing/workbook_hooks.h"
 #include "platform/testing/xlsx_reader.h"
 
-#include <QElapsedTimer>
-#include <QFileInfo>
-#include <QPainter>
+#include <QImage>
 
 #include <gtest/gtest.h>
-
-#include <cstdio>
 
 namespace planeframe::test {
 namespace {
@@ -224,70 +220,6 @@ TEST_F(WorkbookExport, BarExtremesOfOneBar)
     EXPECT_EQ(x.cell(1, 5, 3).value, QStringLiteral("1.1")); // the single 1.1f as entered
     EXPECT_EQ(x.cell(1, 4, 7).value, QStringLiteral("2"));
     EXPECT_EQ(x.cell(1, 5, 7).value, QStringLiteral("--"));
-}
-
-} // namespace
-} // namespace planeframe::test
-
-namespace planeframe::test {
-namespace {
-
-// A measurement, not a check: run with --gtest_also_run_disabled_tests to see
-// the time and size of an export at the input limits.
-TEST(WorkbookExportSize, DISABLED_FiveHundredBarsAndSixtyTwoSets)
-{
-    FakeSpreadsheetApplication app;
-    Model m;
-    m.resetToEmptyPosition();
-    m.NodeCount = common::Cell(501);
-    m.BarCount = common::Cell(500);
-    m.LoadCaseCount = 10;
-    m.CalculationMode = 3;
-    m.LfkCount = 50;
-    AllocateLoadArrays(m);
-    AllocateResultArrays(m);
-    BuildResultSetNames(m);
-    m.NodeFreedom.redim(Bounds{1, 3}, Bounds{1, 501});
-    m.NodeX.redim(Bounds{1, 501});
-    m.NodeZ.redim(Bounds{1, 501});
-    for (int n = 1; n <= 501; ++n) {
-        m.NodeX(n) = common::Cell(0.5 * n);
-        for (int d = 1; d <= 3; ++d)
-            m.NodeFreedom(d, n) = common::Cell(n % 50 == 1 ? 0 : 1);
-    }
-    for (int k = 1; k <= 62; ++k)
-        for (int b = 1; b <= 500; ++b)
-            for (int v = 1; v <= 8; ++v)
-                m.BarShortFormValues(v, b, k) = float(b * 0.37 + v * k * 0.011);
-    // Drawings of the main window's size with a few hundred lines each.
-    qint64 drawingMs = 0;
-    auto drawing = [&drawingMs](int routine, int index) {
-        QElapsedTimer d;
-        d.start();
-        QImage img(1150, 640, QImage::Format_RGB32);
-        img.fill(Qt::white);
-        QPainter p(&img);
-        for (int i = 0; i < 500; ++i)
-            p.drawLine((i * 7 + routine) % 1150, (i * 13 + index) % 640, (i * 29) % 1150, (i * 31 + routine) % 640);
-        p.drawText(20, 20, QStringLiteral("Grafik %1/%2").arg(routine).arg(index));
-        p.end();
-        drawingMs += d.elapsed();
-        return img;
-    };
-    for (const bool withPictures : {false, true}) {
-        QElapsedTimer t;
-        t.start();
-        std::unique_ptr<platform::Workbook> wb = platform::Workbook::create();
-        ASSERT_TRUE(wb);
-        ExportAnalysis(*wb, m, withPictures ? ExportPicture(drawing) : ExportPicture());
-        const qint64 filled = t.elapsed();
-        ASSERT_TRUE(wb->release(QStringLiteral("Gross")));
-        const qint64 ms = t.elapsed();
-        const qint64 bytes = QFileInfo(wb->filePath()).size();
-        std::printf("export of 500 bars and 62 result sets%s: %lld ms (%lld ms filling, %lld ms of it drawing), %lld bytes, "
-                    "%d sheets\n",
-                    withPictures ? " with pictures" : "", ms, filled, drawingMs, bytes, wb->sheetCount());
-    }
 }
 
 } // namespace
