@@ -2,7 +2,6 @@
 #include "common/ui/info_graphic_dialog.h"
 #include "common/ui/result_view_window.h"
 #include "common/ui/tool_pictures.h"
-#include "common/ui/uplift_results_window.h"
 #include "platform/ui/rich_text.h"
 
 #include <QPushButton>
@@ -16,14 +15,12 @@ using common::test::expectOwnPictures;
 TEST(ToolPictures, SharedWindowsButtonsHaveTheSuitePictures)
 {
     common::ResultViewWindow view([](platform::RichTextBox&) {}, [] { return QImage(); });
-    roof::UpliftResultsWindow uplift(roof::rafterUpliftWindow(), [] { return roof::UpliftList{}; });
     common::InfoGraphicDialog info(common::InfoGraphicDialog::TwoPictures, {});
     expectOwnPictures({
         {QStringLiteral("insert system picture"), view.Command1},
         {QStringLiteral("save text"), view.ComSave},
         {QStringLiteral("copy text"), view.Command2},
         {QStringLiteral("back"), view.ComEnde},
-        {QStringLiteral("back"), uplift.Comm2},
         {QStringLiteral("finish"), info.ComEnde},
     });
     EXPECT_EQ(common::test::buttonImage(view.ComEnde->icon()),

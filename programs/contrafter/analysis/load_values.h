@@ -4,7 +4,7 @@
 // the coefficients picked from them, and the dead, snow and wind loads per
 // area with the extents of the wind areas and the snow drift ordinates.
 
-#include "common/core/cpe_tables.h"
+#include "families/roof/core/cpe_tables.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "programs/contrafter/analysis/plausibility.h"
 
-#include "common/core/snow_wind_rules.h"
+#include "families/roof/core/snow_wind_rules.h"
 
 namespace contrafter {
 

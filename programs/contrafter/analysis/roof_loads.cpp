@@ -2,7 +2,7 @@
 
 #include "programs/contrafter/analysis/cpe_coefficients.h"
 
-#include "common/core/dead_snow_loads.h"
+#include "families/roof/core/dead_snow_loads.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "programs/contrafter/analysis/solver.h"
 
-#include "common/core/frame_solver.h"
+#include "families/roof/core/frame_solver.h"
 
 #include <algorithm>
 #include <cmath>

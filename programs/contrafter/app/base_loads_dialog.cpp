@@ -4,8 +4,8 @@
 #include "programs/contrafter/analysis/plausibility.h"
 
 #include "common/ui/guarded.h"
-#include "common/ui/info_picture_dialog.h"
-#include "common/ui/snow_wind_dialogs.h"
+#include "families/roof/ui/info_picture_dialog.h"
+#include "families/roof/ui/snow_wind_dialogs.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"

@@ -6,7 +6,7 @@
 
 #include "programs/contrafter/model/model.h"
 
-#include "common/core/site_values.h"
+#include "families/roof/core/site_values.h"
 
 #include <QIcon>
 #include <QString>

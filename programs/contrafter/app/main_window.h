@@ -6,8 +6,8 @@
 #include "programs/contrafter/analysis/input_transfer.h"
 #include "programs/contrafter/model/data_file.h"
 
-#include "common/ui/roof_main_window.h"
-#include "common/ui/roof_window_controls.h"
+#include "families/roof/ui/roof_main_window.h"
+#include "families/roof/ui/roof_window_controls.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 

@@ -2,7 +2,7 @@
 
 #include "programs/contrafter/model/model.h"
 
-#include "common/core/action_kmod.h"
+#include "families/roof/core/action_kmod.h"
 #include "common/core/utilisation.h"
 
 #include <cmath>

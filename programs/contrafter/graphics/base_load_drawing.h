@@ -5,7 +5,7 @@
 // main window draws it as `Zeichnen1`, the full-screen window `Form16` as
 // its `Zeichnen111`; both are written against the drawing surface.
 
-#include "common/core/graphic_view.h"
+#include "families/roof/core/graphic_view.h"
 
 namespace platform {
 class Canvas;

@@ -2,7 +2,7 @@
 
 #include "programs/contrafter/model/model.h"
 
-#include "common/ui/roof_canvas_text.h"
+#include "families/roof/ui/roof_canvas_text.h"
 #include "platform/core/colors.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/canvas.h"

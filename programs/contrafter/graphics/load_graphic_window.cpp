@@ -5,7 +5,7 @@
 #include "programs/contrafter/graphics/load_case_drawing.h"
 
 #include "common/ui/guarded.h"
-#include "common/ui/roof_zoom.h"
+#include "families/roof/ui/roof_zoom.h"
 #include "platform/core/colors.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"

@@ -3,7 +3,7 @@
 #include "programs/contrafter/app/state.h"
 
 #include "common/ui/rich_text_writer.h"
-#include "common/ui/roof_canvas_text.h"
+#include "families/roof/ui/roof_canvas_text.h"
 
 #include <QImage>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "programs/rafterpurlin/model/model.h"
 
-#include "common/core/action_kmod.h"
+#include "families/roof/core/action_kmod.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "programs/rafterpurlin/analysis/combinations.h"
 #include "programs/rafterpurlin/model/model.h"
 
-#include "common/core/action_kmod.h"
+#include "families/roof/core/action_kmod.h"
 
 #include <algorithm>
 

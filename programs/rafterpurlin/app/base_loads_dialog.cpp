@@ -1,8 +1,8 @@
 #include "programs/rafterpurlin/app/base_loads_dialog.h"
 
-#include "common/core/snow_wind_rules.h"
-#include "common/ui/info_picture_dialog.h"
-#include "common/ui/snow_wind_dialogs.h"
+#include "families/roof/core/snow_wind_rules.h"
+#include "families/roof/ui/info_picture_dialog.h"
+#include "families/roof/ui/snow_wind_dialogs.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/twips.h"

@@ -2,7 +2,7 @@
 
 #include "programs/rafterpurlin/model/model.h"
 
-#include "common/ui/snow_wind_dialogs.h"
+#include "families/roof/ui/snow_wind_dialogs.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/value_box.h"

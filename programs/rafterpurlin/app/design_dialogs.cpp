@@ -1,6 +1,6 @@
 #include "programs/rafterpurlin/app/design_dialogs.h"
 
-#include "common/ui/labelled_value_box.h"
+#include "families/roof/ui/labelled_value_box.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/twips.h"
 

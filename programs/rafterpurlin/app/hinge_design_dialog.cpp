@@ -3,7 +3,7 @@
 #include "programs/rafterpurlin/analysis/calculation.h"
 #include "programs/rafterpurlin/design/hinge_joints.h"
 
-#include "common/ui/labelled_value_box.h"
+#include "families/roof/ui/labelled_value_box.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/twips.h"
 

@@ -2,7 +2,7 @@
 
 #include "programs/rafterpurlin/graphics/force_lines.h"
 
-#include "common/ui/force_graphics_frame.h"
+#include "families/roof/ui/force_graphics_frame.h"
 
 namespace rafterpurlin {
 

@@ -6,7 +6,7 @@
 // the drawing surface, so the screen, the printout and the tests run the
 // same routines.
 
-#include "common/core/graphic_view.h"
+#include "families/roof/core/graphic_view.h"
 
 namespace platform {
 class Canvas;

@@ -4,7 +4,7 @@
 #include "programs/rafterpurlin/model/model.h"
 
 #include "common/ui/guarded.h"
-#include "common/ui/uplift_results_window.h"
+#include "families/roof/ui/uplift_results_window.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/twips.h"

@@ -7,8 +7,8 @@
 #include "programs/rafterpurlin/design/timber_design.h"
 
 #include "common/core/array.h"
-#include "common/core/dead_snow_loads.h"
-#include "common/core/frame_solver.h"
+#include "families/roof/core/dead_snow_loads.h"
+#include "families/roof/core/frame_solver.h"
 #include "common/core/place_list.h"
 #include "common/core/remarks.h"
 #include "common/core/snow_wind_defaults.h"

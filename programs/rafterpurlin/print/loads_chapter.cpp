@@ -1,6 +1,6 @@
 #include "programs/rafterpurlin/print/chapters.h"
 
-#include "common/core/snow_wind_rules.h"
+#include "families/roof/core/snow_wind_rules.h"
 #include "platform/ui/canvas.h"
 
 #include <tuple>

@@ -2,7 +2,7 @@
 
 #include "programs/rafterpurlin/app/state.h"
 
-#include "common/ui/roof_canvas_text.h"
+#include "families/roof/ui/roof_canvas_text.h"
 
 #include <QImage>
 #include <QString>

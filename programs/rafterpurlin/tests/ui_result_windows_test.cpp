@@ -7,7 +7,7 @@
 #include "common/testing/button_pictures.h"
 #include "common/ui/print_settings_dialog.h"
 #include "common/ui/tool_pictures.h"
-#include "common/ui/uplift_results_window.h"
+#include "families/roof/ui/uplift_results_window.h"
 #include "controls/sheetbox/sheetbox2.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/controls.h"

@@ -1,7 +1,7 @@
 #include "programs/rafterpurlin/app/base_loads_dialog.h"
 
-#include "common/ui/snow_wind_defaults_dialog.h"
-#include "common/ui/snow_wind_dialogs.h"
+#include "families/roof/ui/snow_wind_defaults_dialog.h"
+#include "families/roof/ui/snow_wind_dialogs.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
 #include "platform/testing/widget_test_helpers.h"

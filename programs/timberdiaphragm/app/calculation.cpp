@@ -2,7 +2,7 @@
 
 #include "programs/timberdiaphragm/analysis/wall_lines.h"
 #include "programs/timberdiaphragm/analysis/wind_loads.h"
-#include "common/core/timber/rule_messages.h"
+#include "families/timber/core/rule_messages.h"
 
 #include "platform/core/number_format.h"
 

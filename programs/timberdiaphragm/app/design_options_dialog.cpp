@@ -1,6 +1,6 @@
 #include "programs/timberdiaphragm/app/design_options_dialog.h"
 
-#include "common/ui/timber/dialog_keys.h"
+#include "families/timber/ui/dialog_keys.h"
 
 #include "common/ui/guarded.h"
 #include "platform/ui/controls.h"

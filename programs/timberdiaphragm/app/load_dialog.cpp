@@ -2,8 +2,8 @@
 
 #include "programs/timberdiaphragm/app/load_wall_rules.h"
 #include "programs/timberdiaphragm/app/table_rows.h"
-#include "common/ui/timber/input_dialog.h"
-#include "common/ui/timber/dialog_keys.h"
+#include "families/timber/ui/input_dialog.h"
+#include "families/timber/ui/dialog_keys.h"
 
 #include "common/ui/guarded.h"
 #include "controls/sheetbox/sheetbox4.h"

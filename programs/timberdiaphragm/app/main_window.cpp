@@ -5,7 +5,7 @@
 #include "programs/timberdiaphragm/print/result_view.h"
 #include "programs/timberdiaphragm/graphics/load_graphic_window.h"
 #include "programs/timberdiaphragm/graphics/plan_drawing.h"
-#include "common/ui/timber/board_manager.h"
+#include "families/timber/ui/board_manager.h"
 #include "programs/timberdiaphragm/app/panel/panel_model.h"
 #include "programs/timberdiaphragm/app/design_options_dialog.h"
 #include "programs/timberdiaphragm/app/load_dialog.h"
@@ -17,7 +17,7 @@
 #include "programs/timberdiaphragm/print/print_dialog.h"
 
 #include "common/ui/calculator_dialog.h"
-#include "common/ui/timber/result_controls.h"
+#include "families/timber/ui/result_controls.h"
 #include "common/ui/guarded.h"
 #include "common/ui/page_header_dialog.h"
 #include "common/ui/program_frame.h"

@@ -2,7 +2,7 @@
 
 #include "programs/timberdiaphragm/app/state.h"
 
-#include "common/ui/timber/timber_main_window.h"
+#include "families/timber/ui/timber_main_window.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 

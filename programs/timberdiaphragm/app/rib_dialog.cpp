@@ -1,8 +1,8 @@
 #include "programs/timberdiaphragm/app/rib_dialog.h"
 
 #include "programs/timberdiaphragm/graphics/laying_pictures.h"
-#include "common/ui/timber/input_dialog.h"
-#include "common/ui/timber/dialog_keys.h"
+#include "families/timber/ui/input_dialog.h"
+#include "families/timber/ui/dialog_keys.h"
 
 #include "common/ui/guarded.h"
 #include "platform/ui/controls.h"

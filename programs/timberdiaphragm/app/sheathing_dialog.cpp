@@ -1,8 +1,8 @@
 #include "programs/timberdiaphragm/app/sheathing_dialog.h"
 
-#include "common/ui/timber/input_dialog.h"
-#include "common/ui/timber/dialog_keys.h"
-#include "common/ui/timber/number_box.h"
+#include "families/timber/ui/input_dialog.h"
+#include "families/timber/ui/dialog_keys.h"
+#include "families/timber/ui/number_box.h"
 #include "programs/timberdiaphragm/app/panel/panel_model.h"
 
 #include "common/ui/guarded.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "programs/timberdiaphragm/model/model.h"
-#include "common/core/timber/board_table.h"
+#include "families/timber/core/board_table.h"
 
 #include "platform/ui/form.h"
 

@@ -1,8 +1,8 @@
 #include "programs/timberdiaphragm/app/site_dialog.h"
 
 #include "programs/timberdiaphragm/analysis/wind_loads.h"
-#include "common/ui/timber/input_dialog.h"
-#include "common/ui/timber/dialog_keys.h"
+#include "families/timber/ui/input_dialog.h"
+#include "families/timber/ui/dialog_keys.h"
 #include "programs/timberdiaphragm/app/wind_dialog.h"
 
 #include "common/ui/guarded.h"

@@ -2,8 +2,8 @@
 
 #include "programs/timberdiaphragm/analysis/wind_loads.h"
 #include "programs/timberdiaphragm/app/load_dialog.h"
-#include "common/ui/timber/input_dialog.h"
-#include "common/ui/timber/dialog_keys.h"
+#include "families/timber/ui/input_dialog.h"
+#include "families/timber/ui/dialog_keys.h"
 
 #include "common/ui/guarded.h"
 #include "platform/core/colors.h"

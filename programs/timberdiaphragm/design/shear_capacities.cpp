@@ -1,6 +1,6 @@
 #include "programs/timberdiaphragm/design/shear_capacities.h"
 
-#include "common/core/timber/numeric_helpers.h"
+#include "families/timber/core/numeric_helpers.h"
 
 namespace timberdiaphragm {
 

@@ -4,11 +4,11 @@
 // wall lines prepared from them. Kinds follow the project file: a Cell is a
 // value that writes in the form of what it holds.
 
-#include "common/core/timber/layer_fasteners.h"
+#include "families/timber/core/layer_fasteners.h"
 #include "programs/timberdiaphragm/analysis/wind_loads.h"
 
 #include "common/core/array.h"
-#include "common/core/timber/built_in_lists.h"
+#include "families/timber/core/built_in_lists.h"
 #include "common/core/value_cell.h"
 
 #include <QString>

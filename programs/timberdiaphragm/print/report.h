@@ -7,7 +7,7 @@
 #include "programs/timberdiaphragm/app/state.h"
 
 #include "common/ui/page_frame.h"
-#include "common/ui/timber/report_pages.h"
+#include "families/timber/ui/report_pages.h"
 
 #include <QImage>
 #include <QString>

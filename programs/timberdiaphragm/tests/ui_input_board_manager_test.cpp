@@ -1,4 +1,4 @@
-#include "common/ui/timber/board_manager.h"
+#include "families/timber/ui/board_manager.h"
 #include "programs/timberdiaphragm/app/sheathing_dialog.h"
 
 #include "programs/timberdiaphragm/tests/ui_test_support.h"

@@ -1,4 +1,4 @@
-#include "common/ui/timber/fastener_dialog.h"
+#include "families/timber/ui/fastener_dialog.h"
 
 #include "programs/timberdiaphragm/tests/ui_test_support.h"
 

@@ -6,8 +6,8 @@
 
 #include "programs/timberwall/model/model.h"
 
-#include "common/core/timber/material_values.h"
-#include "common/core/timber/fastener_capacity.h"
+#include "families/timber/core/material_values.h"
+#include "families/timber/core/fastener_capacity.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "programs/timberwall/analysis/construction_rules.h"
 
-#include "common/core/timber/panel_rules.h"
+#include "families/timber/core/panel_rules.h"
 
 #include <cmath>
 

@@ -7,8 +7,8 @@
 #include "programs/timberwall/analysis/calculation.h"
 #include "programs/timberwall/model/model.h"
 
-#include "common/core/timber/panel_rules.h"
-#include "common/core/timber/rule_messages.h"
+#include "families/timber/core/panel_rules.h"
+#include "families/timber/core/rule_messages.h"
 
 namespace timberwall {
 

@@ -8,7 +8,7 @@
 #include "programs/timberwall/analysis/vertical_load_split.h"
 #include "programs/timberwall/analysis/withdrawal.h"
 
-#include "common/core/timber/numeric_helpers.h"
+#include "families/timber/core/numeric_helpers.h"
 
 #include "platform/core/number_format.h"
 

@@ -1,6 +1,6 @@
 #include "programs/timberwall/analysis/fastener_dispatch.h"
 
-#include "common/core/timber/fastener_dispatch.h"
+#include "families/timber/core/fastener_dispatch.h"
 
 namespace timberwall {
 

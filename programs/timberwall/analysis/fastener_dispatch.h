@@ -5,7 +5,7 @@
 
 #include "programs/timberwall/model/model.h"
 
-#include "common/core/timber/fastener_capacity.h"
+#include "families/timber/core/fastener_capacity.h"
 
 namespace timberwall {
 

@@ -1,6 +1,6 @@
 #include "programs/timberwall/analysis/section_values.h"
 
-#include "common/core/timber/section_values.h"
+#include "families/timber/core/section_values.h"
 
 #include <cmath>
 

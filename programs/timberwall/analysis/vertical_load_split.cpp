@@ -4,8 +4,8 @@
 #include "programs/timberwall/analysis/design_checks.h"
 #include "programs/timberwall/analysis/shear_capacities.h"
 
-#include "common/core/timber/panel_rules.h"
-#include "common/core/timber/numeric_helpers.h"
+#include "families/timber/core/panel_rules.h"
+#include "families/timber/core/numeric_helpers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "programs/timberwall/analysis/withdrawal.h"
 
-#include "common/core/timber/numeric_helpers.h"
+#include "families/timber/core/numeric_helpers.h"
 
 namespace timberwall {
 

@@ -3,7 +3,7 @@
 // The shared fastener dialog over the wall's values.
 
 #include "programs/timberwall/model/model.h"
-#include "common/ui/timber/fastener_dialog.h"
+#include "families/timber/ui/fastener_dialog.h"
 
 #include <functional>
 

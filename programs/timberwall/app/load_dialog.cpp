@@ -4,8 +4,8 @@
 #include "programs/timberwall/graphics/pictures.h"
 #include "programs/timberwall/app/design_options_dialog.h"
 #include "programs/timberwall/app/dialog_parts.h"
-#include "common/ui/timber/input_dialog.h"
-#include "common/ui/timber/dialog_keys.h"
+#include "families/timber/ui/input_dialog.h"
+#include "families/timber/ui/dialog_keys.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "programs/timberwall/model/model.h"
-#include "common/core/timber/board_table.h"
+#include "families/timber/core/board_table.h"
 
 #include "common/core/array.h"
 #include "common/core/settings_files.h"

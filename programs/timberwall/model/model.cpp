@@ -1,6 +1,6 @@
 #include "programs/timberwall/model/model.h"
 
-#include "common/core/timber/built_in_lists.h"
+#include "families/timber/core/built_in_lists.h"
 
 namespace timberwall {
 

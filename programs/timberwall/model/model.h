@@ -3,9 +3,9 @@
 // The input of one timber-frame wall panel, the built-in tables that name
 // its codes, and the values derived from the input for the calculation.
 
-#include "common/core/timber/layer_fasteners.h"
-#include "common/core/timber/material_values.h"
-#include "common/core/timber/fastener_capacity.h"
+#include "families/timber/core/layer_fasteners.h"
+#include "families/timber/core/material_values.h"
+#include "families/timber/core/fastener_capacity.h"
 
 #include "common/core/array.h"
 

@@ -2,7 +2,7 @@
 
 #include "programs/timberwall/print/report.h"
 
-#include "common/ui/timber/chapter_print_dialog.h"
+#include "families/timber/ui/chapter_print_dialog.h"
 
 #include <memory>
 

@@ -7,9 +7,9 @@
 #include "programs/timberwall/app/rib_dialog.h"
 #include "programs/timberwall/app/sheathing_dialog.h"
 #include "common/testing/button_pictures.h"
-#include "common/ui/timber/board_manager.h"
+#include "families/timber/ui/board_manager.h"
 #include "common/ui/tool_pictures.h"
-#include "common/ui/timber/fastener_dialog.h"
+#include "families/timber/ui/fastener_dialog.h"
 
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"

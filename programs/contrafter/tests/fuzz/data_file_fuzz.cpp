@@ -4,7 +4,7 @@
 
 #include "programs/contrafter/model/data_file.h"
 
-#include "common/testing/roof_data_file_fuzz.h"
+#include "families/roof/testing/roof_data_file_fuzz.h"
 
 #include <cstdint>
 

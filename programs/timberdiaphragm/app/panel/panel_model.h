@@ -3,8 +3,8 @@
 // The sheathing and fastener entries of the family's dialogs over the
 // diaphragm's data.
 
-#include "common/core/timber/panel_entry_rules.h"
-#include "common/ui/timber/fastener_dialog.h"
+#include "families/timber/core/panel_entry_rules.h"
+#include "families/timber/ui/fastener_dialog.h"
 
 #include <functional>
 

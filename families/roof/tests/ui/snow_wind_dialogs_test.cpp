@@ -1,0 +1,230 @@
+// The snow, wind, site-data and defaults dialogs of the roof programs, on
+// site values of their own.
+#include "families/roof/ui/snow_wind_defaults_dialog.h"
+#include "families/roof/ui/snow_wind_dialogs.h"
+
+#include "common/core/place_list.h"
+#include "common/core/snow_wind_defaults.h"
+#include "platform/testing/scripted_messages.h"
+#include "platform/testing/widget_test_helpers.h"
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace roof;
+using platform::test::settle;
+
+namespace {
+
+QString placeRecord(const char* plz, const char* name, const char* altitude, const char* snow, const char* wind,
+                    const char* lowland, const char* harz, const char* snow55)
+{
+    return QStringLiteral("\"%1\",\"%2\",\"Kreis\",\"\",\"Land\",\"\",%3,\"%4\",%5,%6,%7,%8,200,200\r\n")
+        .arg(QLatin1String(plz), QLatin1String(name), QLatin1String(altitude), QLatin1String(snow),
+             QLatin1String(wind), QLatin1String(lowland), QLatin1String(harz), QLatin1String(snow55));
+}
+
+// What a roof program keeps for the dialogs, as a new position has it.
+struct SiteStore {
+    common::SnowWindDefaults defaults;
+    std::int16_t SnowZone = defaults.DefaultSnowZone;
+    std::int16_t SiteAltitude = defaults.DefaultSiteAltitude;
+    std::int16_t WindZone = defaults.DefaultWindZone;
+    std::int16_t TerrainCategory = defaults.DefaultTerrainCategory;
+    float ReferenceVelocityPressure = float(defaults.DefaultQref);
+    std::int16_t AltitudeWindIncrease = 0;
+    float BuildingHeight = defaults.DefaultBuildingHeight;
+    bool NorthLowlandSnow = defaults.DefaultNorthLowland != 0;
+    float VelocityPressure = float(defaults.DefaultVelocityPressure);
+    float SnowLoadSk = defaults.DefaultSnowLoadSk;
+    QString PlaceName;
+    std::vector<common::PlaceRecord> PlaceList;
+    int SiteIndex = 1;
+    float ComputedSnowLoadSk = 0;
+
+    SiteValues values()
+    {
+        return SiteValues{SnowZone, SiteAltitude, WindZone, TerrainCategory, ReferenceVelocityPressure,
+                          AltitudeWindIncrease, BuildingHeight, NorthLowlandSnow, VelocityPressure, SnowLoadSk,
+                          PlaceName, defaults, PlaceList, SiteIndex, ComputedSnowLoadSk, {}, false};
+    }
+};
+
+class SnowWindDialogs : public ::testing::Test {
+protected:
+    void TearDown() override { settle(); }
+
+    void usePlaces(const QString& records, int count)
+    {
+        store.PlaceList.clear();
+        common::readPlaceList((QString::number(count) + QStringLiteral("\r\n") + records).toLatin1(), store.PlaceList);
+    }
+
+    SiteStore store;
+    platform::test::ScriptedMessages messages;
+};
+
+} // namespace
+
+TEST_F(SnowWindDialogs, ZoneMapsDisableOrHideTheirOpener)
+{
+    for (const bool hide : {false, true}) {
+        SiteValues v = store.values();
+        v.mapsHideOpener = hide;
+        SnowLoadDialog snow(v, SiteTargets{});
+        snow.show();
+        settle();
+        snow.ComSLast_Click();
+        auto* map = dynamic_cast<ZoneMapDialog*>(snow.child.data());
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->windowTitle(), QStringLiteral("  Karte der Schneelastzonen - DIN 1055-5"));
+        EXPECT_EQ(snow.isVisible(), !hide);
+        EXPECT_FALSE(snow.isEnabled());
+        map->ComEnde_Click();
+        settle();
+        EXPECT_TRUE(snow.isVisible());
+        EXPECT_TRUE(snow.isEnabled());
+    }
+}
+
+TEST_F(SnowWindDialogs, SiteWithoutAltitudeOrWithSpecialSnow)
+{
+    usePlaces(placeRecord("38700", "Harzort", "", "3", "2", "0", "1", "1"), 1);
+    store.SiteAltitude = 250;
+    auto targetsSk = std::make_shared<float>(0);
+    SiteTargets t;
+    t.setSk = [targetsSk](float sk) { *targetsSk = sk; };
+    SiteDataDialog site(store.values(), t);
+    site.show();
+    settle();
+    EXPECT_TRUE(site.Text1(6)->text().isEmpty());
+    messages.expectExactly(QStringLiteral("Bitte die Höhe über NN eingeben!"), QStringLiteral("  Standortdaten"));
+    EXPECT_FALSE(site.Command1_Click());
+    EXPECT_EQ(store.SiteAltitude, 250);
+    EXPECT_TRUE(site.isVisible());
+    site.Text1(6)->setText(QStringLiteral("400"));
+    messages.expectExactly(QStringLiteral("Für diesen Standort gilt sk = 5,5 kN/m²!"), QStringLiteral(" Hinweis zu Schneelast"))
+        .expectExactly(QStringLiteral("Harzinsel: sk ist gesondert festzulegen!"), QStringLiteral(" Hinweis zu Schneelast"));
+    EXPECT_TRUE(site.Command1_Click());
+    EXPECT_EQ(store.SiteAltitude, 400);
+    EXPECT_FLOAT_EQ(*targetsSk, 5.5f);
+    EXPECT_FLOAT_EQ(store.ComputedSnowLoadSk, 5.5f);
+}
+
+TEST_F(SnowWindDialogs, SiteSearchKeepsItsHitsWhereTheProgramHoldsThem)
+{
+    usePlaces(placeRecord("10115", "Halle", "90", "2", "1", "0", "0", "0")
+                  + placeRecord("20095", "Hamm", "60", "2", "1", "0", "0", "0")
+                  + placeRecord("30159", "Bonn", "60", "2", "1", "0", "0", "0"),
+              3);
+    PlaceSearch kept;
+    kept.PlaceSearchMode = 2;
+    kept.PlaceMatches = {3};
+    kept.PlaceMatchCount = 1;
+    SiteValues v = store.values();
+    v.search = &kept;
+    SiteDataDialog site(v, SiteTargets{});
+    site.show();
+    settle();
+    // Opening searches by name with no hits.
+    EXPECT_EQ(kept.PlaceSearchMode, 1);
+    EXPECT_EQ(kept.PlaceMatchCount, 0);
+    site.Text1(0)->setText(QStringLiteral("Ha"));
+    site.search();
+    ASSERT_EQ(kept.PlaceMatchCount, 2);
+    ASSERT_EQ(kept.PlaceMatches.size(), std::size_t(PlaceSearch::kMaxMatches));
+    EXPECT_EQ(kept.PlaceMatches[0], 1);
+    EXPECT_EQ(kept.PlaceMatches[1], 2);
+    site.List1->setListIndex(1);
+    site.List1_Click();
+    EXPECT_EQ(site.Combo1->Text(), QStringLiteral("Hamm"));
+    site.Option1[1]->setValue(true);
+    site.Option1[1]->Click();
+    EXPECT_EQ(kept.PlaceSearchMode, 2);
+    site.Text1(0)->setText(QStringLiteral("301"));
+    site.search();
+    EXPECT_EQ(kept.PlaceMatchCount, 0);
+    EXPECT_EQ(site.Combo1->Text(), QStringLiteral("Bonn"));
+}
+
+// The shipped list.
+class ShippedPlaces : public SnowWindDialogs {
+protected:
+    void SetUp() override
+    {
+        SnowWindDialogs::SetUp();
+        ASSERT_GT(common::readPlaceListFile(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/places/D.dat"), store.PlaceList),
+                  10000);
+    }
+};
+
+TEST_F(ShippedPlaces, SearchByNameAndPostalCode)
+{
+    SiteDataDialog site(store.values(), SiteTargets{});
+    site.show();
+    settle();
+    site.Text1(0)->setText(QStringLiteral("Ber"));
+    site.search();
+    ASSERT_GT(site.List1->ListCount(), 10);
+    for (int i = 0; i < site.List1->ListCount(); ++i)
+        EXPECT_TRUE(site.List1->List(i).startsWith(QStringLiteral("Ber")));
+    EXPECT_TRUE(site.Combo1->Text().startsWith(QStringLiteral("Ber")));
+    site.Text1(0)->setText(QStringLiteral("Berlin"));
+    site.search();
+    EXPECT_EQ(site.Combo1->Text(), QStringLiteral("Berlin"));
+    site.List1_Click();
+    site.Text1(0)->setText(QStringLiteral("B"));
+    site.search();
+    EXPECT_EQ(site.List1->ListCount(), 0);
+    EXPECT_TRUE(site.Combo1->Text().startsWith(QStringLiteral("B")));
+    site.Text1(0)->setText(QStringLiteral("ber"));
+    site.search();
+    EXPECT_EQ(site.List1->ListCount(), 0);
+    site.Option1[1]->setValue(true);
+    site.Option1[1]->Click();
+    site.Text1(0)->setText(QStringLiteral("01067"));
+    site.search();
+    EXPECT_EQ(site.Text1(1)->text(), QStringLiteral("01067"));
+    EXPECT_TRUE(site.Combo1->Text().startsWith(QStringLiteral("Dresden")));
+    EXPECT_EQ(site.List1->ListCount(), 0);
+    // No zones in the list: the chosen zones stay.
+    store.SnowZone = 4;
+    store.WindZone = 7;
+    ASSERT_TRUE(site.Command1_Click());
+    EXPECT_EQ(store.SnowZone, 4);
+    EXPECT_EQ(store.WindZone, 7);
+}
+
+TEST_F(SnowWindDialogs, DefaultsAreSavedAndBecomeCurrent)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Standard.dat"));
+    DefaultValuesDialog d(store.values(), path);
+    d.show();
+    settle();
+    d.Option1[0]->setValue(true);
+    d.Textbox1[1]->setValue(900);
+    d.ComputeDefaultVelocityPressure();
+    EXPECT_NEAR(d.Textbox1[2]->value(), 0.352, 1e-6);
+    d.ComboZone->setListIndex(2);
+    d.Textbox1[1]->setValue(300);
+    d.ComputeDefaultVelocityPressure();
+    d.ComputeDefaultSnowLoadSk();
+    EXPECT_NEAR(d.Textbox1[3]->value(), 0.25 + 1.91 * 0.335180, 1e-5);
+    d.Check1->setValue(1);
+    store.SnowZone = 5;
+    d.Command1_Click();
+    EXPECT_EQ(store.SnowZone, 3);
+    EXPECT_TRUE(store.NorthLowlandSnow);
+    EXPECT_EQ(store.SiteAltitude, 300);
+    EXPECT_NEAR(store.SnowLoadSk, 0.25 + 1.91 * 0.335180, 1e-5);
+    const common::SnowWindDefaults back = common::readSnowWindDefaultsFile(path);
+    EXPECT_EQ(back.DefaultSnowZone, 3);
+    EXPECT_EQ(back.DefaultNorthLowland, -1);
+    EXPECT_NEAR(back.DefaultVelocityPressure, 0.5, 1e-9);
+    d.ComEnde_Click();
+}

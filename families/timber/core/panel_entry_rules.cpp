@@ -1,0 +1,155 @@
+#include "families/timber/core/panel_entry_rules.h"
+
+#include "families/timber/core/built_in_lists.h"
+
+#include <iterator>
+
+namespace timber {
+
+namespace {
+
+bool oneOf(int v, std::initializer_list<int> set)
+{
+    for (int s : set)
+        if (v == s)
+            return true;
+    return false;
+}
+
+QString nameAt(const QStringList& list, int code)
+{
+    return code >= 1 && code <= list.size() ? list.at(code - 1) : QString();
+}
+
+} // namespace
+
+// --- sheathing -------------------------------------------------------------
+
+QString checkSheathing(const SheathingEntry& e, int boardCount)
+{
+    const SheathingLayerEntry& a = e.layer[0];
+    const SheathingLayerEntry& b = e.layer[1];
+    const bool two = !e.single;
+    // GKB, GKF and the particle boards P4 and P6 are dry-condition boards.
+    const std::initializer_list<int> dryOnly = {3, 5, 8, 10};
+    if (a.material == 13 && (boardCount < 1 || a.boardIndex < 1 || a.boardIndex > boardCount))
+        return QStringLiteral("Für Beplankung 1 ist kein eigenes Plattenmaterial gewählt! Bitte ändern!");
+    if (two && b.material == 13 && (boardCount < 1 || b.boardIndex < 1 || b.boardIndex > boardCount))
+        return QStringLiteral("Für Beplankung 2 ist kein eigenes Plattenmaterial gewählt! Bitte ändern!");
+    if (a.serviceClass == 2 && oneOf(a.material, dryOnly))
+        return QStringLiteral("Das gewählte Plattenmaterial für Beplankung 1 ist bei NKL 2 unzulässig! Bitte ändern!");
+    if (!two)
+        return {};
+    if (b.serviceClass == 2 && oneOf(b.material, dryOnly))
+        return QStringLiteral("Das gewählte Plattenmaterial für Beplankung 2 ist bei NKL 2 unzulässig! Bitte ändern!");
+    const QString thin = QStringLiteral("Das gewählte Plattenmaterial für Beplankung 2 ist bei der Art der Beplankung 1 "
+                                        "und der Dicke t1<12mm unzulässig! Bitte ändern!");
+    const QString kind =
+        QStringLiteral("Das gewählte Plattenmaterial für Beplankung 2 ist bei der Art der Beplankung 1 unzulässig! Bitte ändern!");
+    if (oneOf(a.material, {1, 2}) && a.thickness < 12 && b.material == 7)
+        return thin;
+    if (oneOf(a.material, {3, 4, 5, 6}) && b.material == 7)
+        return kind;
+    if (a.material == 7 && oneOf(b.material, {3, 4, 5, 6}))
+        return kind;
+    if (oneOf(a.material, {8, 9, 10, 11}) && a.thickness < 12 && b.material == 7)
+        return thin;
+    return {};
+}
+
+// --- fasteners ---------------------------------------------------------------
+
+bool fastenerAdmissible(int type, int material)
+{
+    if (material == 0)
+        return true;
+    if (material >= 3 && material <= 6)
+        return type >= 6 && type <= 8;
+    if (material == 7)
+        return type >= 1 && type <= 3;
+    return type >= 1 && type <= 5;
+}
+
+namespace {
+
+QString geometryCheck(const FastenerLayerEntry& f, int layer, double h, double t, const QString& lengthText)
+{
+    const QString p = QStringLiteral("Beplankung %1: ").arg(layer);
+    // Threads and grooves exist only where the lg box is open.
+    if (oneOf(f.type, {2, 4, 5}) && f.l <= f.lg)
+        return p + QStringLiteral("Die Gewinde-/Rillenlänge lg muss kleiner sein als die Länge l! Bitte ändern!");
+    // Staples and drywall screws have no head diameter to enter.
+    if (!oneOf(f.type, {3, 6, 8}) && f.dk <= f.d)
+        return p + QStringLiteral("Der Kopfdurchmesser dk muss größer sein als der Durchmesser d! Bitte ändern!");
+    if (f.l > h + t)
+        return lengthText;
+    return {};
+}
+
+QString kindCheck(const FastenerLayerEntry& f, int layer, int material)
+{
+    const QString p = QStringLiteral("Beplankung %1: ").arg(layer);
+    if (!fastenerAdmissible(f.type, material))
+        return p + nameAt(FastenerTypeNames(), f.type) + QStringLiteral(" sind für ") +
+               nameAt(SheathingMaterialNames(), material) + QStringLiteral(" nicht zulässig! Bitte ändern!");
+    if (f.type == 6 && f.d < 4)
+        return p + QStringLiteral("Durchmesser der Schnellbauschrauben muss >= 4 mm sein! Bitte ändern!");
+    if (f.type == 5 && f.d > 8)
+        return p + QStringLiteral("Durchmesser der Schrauben darf max. 8 mm betragen! Bitte ändern!");
+    return {};
+}
+
+} // namespace
+
+QString checkFasteners(const FastenerEntry& e, const FastenerContext& c)
+{
+    QString msg = geometryCheck(e.layer[0], 1, c.ribHeight, c.thickness1, c.lengthCheckText1);
+    if (msg.isEmpty() && !c.single)
+        msg = geometryCheck(e.layer[1], 2, c.ribHeight, c.thickness2, c.lengthCheckText2);
+    if (msg.isEmpty())
+        msg = kindCheck(e.layer[0], 1, c.material1);
+    if (msg.isEmpty() && !c.single)
+        msg = kindCheck(e.layer[1], 2, c.material2);
+    return msg;
+}
+
+FastenerFieldState fastenerFieldState(int type, int layer)
+{
+    // When the fu,k preset cannot be changed.
+    enum Fixed { Never, Always, OnLayer1 };
+    struct Row {
+        bool nail, cls;
+        double fuk; // 0: no preset
+        Fixed fixed;
+        bool dk, dkReadOnly, lg, dlReadOnly, predrilled;
+    };
+    // Fastener types 1 to 8.
+    static constexpr Row rows[] = {
+        // nail  class  fu,k  fixed     dk     dk ro  lg     dl ro  predrilled
+        {true, false, 600, Always, true, true, false, true, true},
+        {false, true, 600, Always, true, false, true, false, true},
+        {false, false, 800, OnLayer1, false, false, false, false, false},
+        {false, false, 600, OnLayer1, true, false, true, false, true},
+        {false, true, 0, Never, true, false, true, false, true},
+        {false, false, 400, Always, false, false, false, false, false},
+        {false, false, 600, Always, true, false, true, false, false},
+        {false, false, 950, Never, false, false, false, false, false},
+    };
+    FastenerFieldState s;
+    if (type < 1 || type > int(std::size(rows)))
+        return s;
+    const Row& r = rows[type - 1];
+    s.nailEnabled = r.nail;
+    s.classEnabled = r.cls;
+    if (r.fuk > 0)
+        s.fukPreset = r.fuk;
+    s.fukReadOnly = r.fixed == Always || (r.fixed == OnLayer1 && layer == 1);
+    s.dkEnabled = r.dk;
+    s.dkReadOnly = r.dkReadOnly;
+    s.lgEnabled = r.lg;
+    s.dlReadOnly = r.dlReadOnly;
+    s.predrilledEnabled = r.predrilled;
+    return s;
+}
+
+} // namespace timber

@@ -1,0 +1,37 @@
+// "Plattenwerte.dat", the user sheathing boards, read from the program
+// folder: any bytes read without a fault, the count matches the boards
+// stored, and what was read saves, reads and saves again to the same bytes.
+
+#include "families/timber/core/board_table.h"
+
+#include "platform/testing/fuzz_support.h"
+
+#include <cstdint>
+
+using namespace timber;
+using platform::fuzz::check;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    platform::fuzz::programFolder();
+    QByteArray seed("1\r\n\"OSB eigen\"\r\n");
+    for (int f = 2; f <= BoardFields; ++f)
+        seed += QByteArray::number(f) + "\r\n";
+    platform::fuzz::writeSeed("one_board", seed);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const QString folder = platform::fuzz::programFolder();
+    check(platform::fuzz::writeFile(folder + BoardFileName, platform::fuzz::bytesOf(data, size)),
+          "the input could not be written");
+    BoardTable t;
+    LoadBoardTable(t, folder);
+    check(t.BoardCount >= 0 && t.BoardCount <= int(t.boards.size()), "a count beyond the boards stored");
+    const QByteArray once = boardTableBytes(t);
+    BoardTable back;
+    readBoardTableBytes(once, back);
+    check(boardTableBytes(back) == once, "save, read, save changed the bytes");
+    return 0;
+}
