@@ -3,7 +3,7 @@
 #include "common/core/array.h"
 #include "common/core/place_list.h"
 #include "common/core/remarks.h"
-#include "common/core/site_values.h"
+#include "families/roof/core/site_values.h"
 #include "common/core/snow_wind_defaults.h"
 #include "common/core/user_materials.h"
 #include "common/core/value_cell.h"
