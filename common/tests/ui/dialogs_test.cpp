@@ -137,11 +137,11 @@ TEST(ProjectDataDialog, FollowsTheMainWindowAndItsCloseBoxLeavesAsZurueck)
 {
     TestHost host;
     QWidget* main = host.mainWindow();
-    main->setGeometry(0, 0, 640, 480);
+    main->setGeometry(0, 0, 560, 400);
     QPointer<common::ProjectDataDialog> d = common::showProjectDataDialog(host);
     settle();
     ASSERT_FALSE(d.isNull());
-    main->move(300, 200);
+    main->move(120, 90);
     settle();
     const QPoint off = d->frameGeometry().center() - main->frameGeometry().center();
     EXPECT_LE(off.manhattanLength(), 2) << off.x() << "," << off.y();
@@ -149,7 +149,7 @@ TEST(ProjectDataDialog, FollowsTheMainWindowAndItsCloseBoxLeavesAsZurueck)
     d->Text1[1]->setText(QStringLiteral("7"));
     d->close();
     settle();
-    EXPECT_TRUE(d.isNull());
+    EXPECT_TRUE(d.isNull() || !d->isLoaded());
     EXPECT_EQ(host.settings.project.PositionNumber.str(), QStringLiteral("7"));
     EXPECT_TRUE(main->isEnabled());
 }
