@@ -41,7 +41,8 @@ public:
     }
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Show)
+        // The window manager may place the window only after it is shown.
+        if (e->type() == QEvent::Show || e->type() == QEvent::Move || e->type() == QEvent::Resize)
             shown_();
         return false;
     }
@@ -98,6 +99,7 @@ ProjectDataDialog::ProjectDataDialog(SuiteHost& host)
     // set up; once that window appears it would take the keys.
     if (QWidget* main = host_.mainWindow(); main && main != this)
         main->installEventFilter(new ShowWatcher(this, [this] {
+            // The dialog goes where the main window goes.
             if (isVisible())
                 QTimer::singleShot(0, this, [this] { placeOverMainWindow(); });
         }));
@@ -122,6 +124,19 @@ void ProjectDataDialog::placeOverMainWindow()
     raise();
     activateWindow();
     Combo1->setFocus(Qt::OtherFocusReason);
+}
+
+void ProjectDataDialog::Form_QueryUnload(bool& cancel, int unloadMode)
+{
+    // The window manager's close box leaves as "Zurück" does, the dialog's
+    // only way back; the dialog closes once the click is over.
+    if (unloadMode == platform::vbFormControlMenu) {
+        cancel = true;
+        QTimer::singleShot(0, this, [this] {
+            if (isLoaded())
+                ComEnde_Click();
+        });
+    }
 }
 
 void ProjectDataDialog::Form_Load()

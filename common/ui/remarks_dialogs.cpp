@@ -78,6 +78,7 @@ PositionRemarksDialog::PositionRemarksDialog(SuiteHost& host, RemarkStore store,
 {
     setWindowTitle(QStringLiteral("  Bemerkungen zur Position"));
     platform::setTwipsSize(this, 10470, withPreliminary ? 8430 : 6390);
+    centerOnScreen();
     double top = 120;
     if (withPreliminary) {
         Frame1 = new QFrame(this);

@@ -107,9 +107,13 @@ bool ResultViewWindow::ComSave_Click()
                 != platform::vbYes)
             return false;
     }
-    if (!Rbox1->SaveFile(path)) {
-        platform::MsgBox(SaveFailedMessage.isEmpty() ? QStringLiteral("Die Datei konnte nicht gespeichert werden:\n") + path
-                                                     : SaveFailedMessage,
+    QString error;
+    if (!Rbox1->SaveFile(path, platform::rtfRTF, &error)) {
+        // The user must learn why, or the next try fails the same way.
+        const QString text = SaveFailedMessage.isEmpty()
+            ? QStringLiteral("Die Datei konnte nicht gespeichert werden:\n") + path
+            : SaveFailedMessage;
+        platform::MsgBox(error.isEmpty() ? text : text + QLatin1Char('\n') + error,
                          platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Fehler"));
         return false;
     }

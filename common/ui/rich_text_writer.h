@@ -27,13 +27,27 @@ public:
     void tab(int n = 1) { b_.setSelText(QString(n, QLatin1Char('\t'))); }
     void bold(bool on) { b_.setSelBold(on); }
     void ul(bool on) { b_.setSelUnderline(on); }
-    void size(double pt) { b_.setSelFontSize(pt); }
+    void size(double pt)
+    {
+        b_.setSelFontSize(pt);
+        if (tabCharacters_ > 0)
+            b_.setSelTabStopCharacters(tabCharacters_);
+    }
+    // Tab stops every `characters` characters of the size in force, here and
+    // at every size set later: tables that count their tabs for a monospaced
+    // face line up at every size, on screen and in the saved RTF.
+    void tabStopsEvery(int characters)
+    {
+        tabCharacters_ = characters;
+        b_.setSelTabStopCharacters(characters);
+    }
     void font(const QString& name) { b_.setSelFontName(name); }
     void color(platform::ColorValue c) { b_.setSelColor(c); }
     platform::RichTextBox& box() { return b_; }
 
 private:
     platform::RichTextBox& b_;
+    int tabCharacters_ = 0;
 };
 
 } // namespace common

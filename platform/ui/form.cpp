@@ -8,10 +8,12 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QFocusEvent>
 #include <QPointer>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -171,6 +173,7 @@ void Form::setVisible(bool visible)
         return;
     }
     keepAboveOpener();
+    placeOverOpener();
     // Qt sends the first resize from inside the show; a handler that changes
     // the window flags there re-creates the window half shown. Run it once
     // the window stands.
@@ -215,6 +218,32 @@ void Form::keepAboveOpener()
         create();
     if (QWindow* w = windowHandle())
         w->setTransientParent(top->windowHandle());
+}
+
+// Qt places a window that was never moved wherever the window manager likes
+// (mostly the screen's top-left corner); a dialog belongs over its opener.
+void Form::placeOverOpener()
+{
+    QWidget* o = opener_.data();
+    if (!o || !isWindow() || o->window() == this || testAttribute(Qt::WA_Moved))
+        return;
+    centerOver(o);
+    // The frame is not known before the window manager has mapped the window.
+    if (frameGeometry().size() == size())
+        recentre_ = Recentre::OverOpener;
+}
+
+void Form::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    if (recentre_ == Recentre::No || frameGeometry().size() == size() || !isVisible())
+        return;
+    const Recentre how = recentre_;
+    recentre_ = Recentre::No;
+    if (how == Recentre::OnScreen)
+        centerOnScreen();
+    else if (QWidget* o = opener_.data())
+        centerOver(o);
 }
 
 bool Form::unload(int mode)
@@ -308,6 +337,8 @@ void Form::centerOnScreen()
     QRect r = frameGeometry();
     r.moveCenter(s->availableGeometry().center());
     move(r.topLeft());
+    if (r.size() == size() && !isVisible())
+        recentre_ = Recentre::OnScreen;
 }
 
 void Form::centerOver(const QWidget* other)
@@ -371,6 +402,20 @@ void Form::resizeEvent(QResizeEvent* e)
 void Form::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
+    // A window without a control box has no minimise or maximise; a window
+    // manager that shows those buttons all the same gets the window back as
+    // it was: minimised, a dialog would leave its greyed opener looking hung.
+    if (e->type() == QEvent::WindowStateChange && isWindow() && windowFlags().testFlag(Qt::CustomizeWindowHint)
+        && !windowFlags().testFlag(Qt::WindowCloseButtonHint)
+        && (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        QTimer::singleShot(0, this, [this] {
+            if (!isVisible() && !isMinimized())
+                return;
+            setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+            show();
+            raise();
+            activateWindow();
+        });
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
         Form_Activate();
 }

@@ -34,6 +34,8 @@ enum UnloadMode : int {
 // Dialogs are shown modeless: showModeless(opener) returns at once, disables
 // the opener and enables it again when the dialog is unloaded. The window
 // manager keeps such a dialog above its opener's window (transient parent).
+// A dialog that its code has not placed opens centred over its opener's
+// window.
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -98,6 +100,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -105,6 +108,7 @@ private:
     bool previewKey(QObject* receiver, QKeyEvent* e);
     void releaseOpener();
     void keepAboveOpener();
+    void placeOverOpener();
 
     bool loaded_ = false;
     bool topmost_ = false;
@@ -114,6 +118,10 @@ private:
     bool showing_ = false;
     bool resizeDuringShow_ = false;
     bool deleteOnUnload_ = false;
+    // Centred before the window manager had framed the window: centred again
+    // once the frame is known.
+    enum class Recentre { No, OnScreen, OverOpener };
+    Recentre recentre_ = Recentre::No;
     QPointer<QWidget> opener_;
     Qt::WindowFlags baseType_;
 };

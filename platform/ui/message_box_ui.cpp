@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -107,6 +108,16 @@ std::unique_ptr<QMessageBox> buildMessageBox(const MessageRequest& request, QWid
     }
     if (!box->defaultButton() && !box->buttons().isEmpty())
         box->setDefaultButton(qobject_cast<QPushButton*>(box->buttons().constFirst()));
+    // The keys belong to the box while it is open: a window of the program
+    // that comes up meanwhile (the main window at start-up) would take them.
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, box.get(), [b = box.get()](QWindow* focused) {
+        // A box opened over this one keeps its keys.
+        const QWindow* modal = QGuiApplication::modalWindow();
+        if (focused && b->isVisible() && focused != b->windowHandle() && (!modal || modal == b->windowHandle())) {
+            b->raise();
+            b->activateWindow();
+        }
+    });
     return box;
 }
 

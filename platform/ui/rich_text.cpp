@@ -376,11 +376,14 @@ void RichTextBox::copyAll()
 
 QByteArray RichTextBox::toRtf() const { return documentToRtf(*document()); }
 
-bool RichTextBox::SaveFile(const QString& path, int fileType) const
+bool RichTextBox::SaveFile(const QString& path, int fileType, QString* error) const
 {
-    if (fileType != rtfRTF)
+    if (fileType != rtfRTF) {
+        if (error)
+            *error = QStringLiteral("Das Dateiformat wird nicht unterstützt.");
         return false;
-    return saveFileAtomically(path, toRtf());
+    }
+    return saveFileAtomically(path, toRtf(), error);
 }
 
 } // namespace platform

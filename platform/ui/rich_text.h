@@ -69,8 +69,9 @@ public:
 
     // --- files ---
     QByteArray toRtf() const;
-    // Writes the content as RTF; false (and any older file kept) on failure.
-    bool SaveFile(const QString& path, int fileType = rtfRTF) const;
+    // Writes the content as RTF; false (and any older file kept) on failure,
+    // with a German reason in error.
+    bool SaveFile(const QString& path, int fileType = rtfRTF, QString* error = nullptr) const;
 
 protected:
     void insertFromMimeData(const QMimeData* source) override;

@@ -4,6 +4,7 @@
 #include "platform/core/message_box.h"
 #include "platform/ui/form.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -105,12 +106,36 @@ bool startProgramOrSay(const QString& fileName, const QString& title, const QStr
     return false;
 }
 
-bool openAddress(const QUrl& address)
+bool openAddress(const QUrl& address, std::function<void()> failed)
 {
     const QString scheme = address.scheme().toLower();
     if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return false;
-    return openWithDesktop(address);
+    if (documentOpener())
+        return openWithDesktop(address);
+    // Qt reports success as soon as xdg-open has started, also when it then
+    // finds no browser; its exit code tells.
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"), absoluteSearchPath());
+    if (xdgOpen.isEmpty())
+        return openWithDesktop(address);
+    auto* opener = new QProcess(QCoreApplication::instance());
+    opener->setProgram(xdgOpen);
+    opener->setArguments({address.toString(QUrl::FullyEncoded)});
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(opener, &QProcess::finished, opener,
+        [opener, failed = std::move(failed)](int code, QProcess::ExitStatus status) {
+            opener->deleteLater();
+            if ((status != QProcess::NormalExit || code != 0) && failed)
+                failed();
+        });
+    opener->start();
+    if (!opener->waitForStarted()) {
+        delete opener;
+        return false;
+    }
+    return true;
 }
 
 QString helpDocumentFor(const QString& helpFile)

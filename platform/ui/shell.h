@@ -27,7 +27,10 @@ using ProgramStarter = std::function<bool(const QString& path, const QStringList
 void setProgramStarter(ProgramStarter starter);
 
 // Opens a web address (http and https only) with the desktop's browser.
-bool openAddress(const QUrl& address);
+// False when nothing could be started. The desktop's opener may start and
+// then find no browser; `failed` is called when it ends so (the call itself
+// returns at once).
+bool openAddress(const QUrl& address, std::function<void()> failed = {});
 
 // Opens the contents of a help file. The old help files are replaced by a
 // document of the same name beside the program (".pdf", ".html", ".htm",

@@ -130,6 +130,30 @@ TEST(ProjectDataDialog, OpensCentredOverTheMainWindowWithFocusInItsFirstField)
     }
 }
 
+// The window manager may place the main window only after the dialog has
+// opened over it: the dialog goes with it. Its title bar's close box, which
+// some window managers draw all the same, leaves as "Zurück" does.
+TEST(ProjectDataDialog, FollowsTheMainWindowAndItsCloseBoxLeavesAsZurueck)
+{
+    TestHost host;
+    QWidget* main = host.mainWindow();
+    main->setGeometry(0, 0, 560, 400);
+    QPointer<common::ProjectDataDialog> d = common::showProjectDataDialog(host);
+    settle();
+    ASSERT_FALSE(d.isNull());
+    main->move(120, 90);
+    settle();
+    const QPoint off = d->frameGeometry().center() - main->frameGeometry().center();
+    EXPECT_LE(off.manhattanLength(), 2) << off.x() << "," << off.y();
+
+    d->Text1[1]->setText(QStringLiteral("7"));
+    d->close();
+    settle();
+    EXPECT_TRUE(d.isNull() || !d->isLoaded());
+    EXPECT_EQ(host.settings.project.PositionNumber.str(), QStringLiteral("7"));
+    EXPECT_TRUE(main->isEnabled());
+}
+
 // A new position is saved from "Projektdaten" in every program: the save
 // dialog opens in the project folder chosen there, and the main window's
 // own file dialog starts there too.

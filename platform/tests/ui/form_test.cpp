@@ -5,6 +5,7 @@
 
 #include "platform/testing/ui_input.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -306,4 +307,55 @@ TEST(Form, ControlsTakeTheFormsFaceUnlessTheyChooseAnother)
     inner->ensurePolished();
     EXPECT_DOUBLE_EQ(inner->font().pointSizeF(), 8.25);
     EXPECT_EQ(QFontInfo(inner->font()).family(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
+}
+
+// A dialog opens centred over the window of its opener, unless its own code
+// has placed it; a dialog shown again keeps the place it had.
+TEST(Form, DialogOpensCentredOverItsOpenerUnlessPlaced)
+{
+    Form main;
+    main.setGeometry(200, 150, 600, 400); // centre (500, 350)
+    auto* control = new QPushButton(&main);
+    main.show();
+    Form unplaced;
+    unplaced.resize(200, 100);
+    Form placed;
+    placed.resize(200, 100);
+    placed.move(10, 20);
+    for (Form* d : {&unplaced, &placed})
+        d->showModeless(control);
+    EXPECT_EQ(unplaced.frameGeometry().center(), main.frameGeometry().center());
+    EXPECT_EQ(placed.pos(), QPoint(10, 20));
+    for (Form* d : {&unplaced, &placed})
+        d->unload();
+
+    unplaced.move(30, 40); // the user moved it
+    unplaced.showModeless(&main);
+    EXPECT_EQ(unplaced.pos(), QPoint(30, 40));
+    unplaced.unload();
+}
+
+// A window without a control box cannot be minimised or maximised, whatever
+// buttons the window manager draws.
+TEST(Form, WindowWithoutControlBoxStaysAsItWas)
+{
+    Form main;
+    main.resize(400, 300);
+    main.show();
+    Form dialog;
+    dialog.setControlBox(false);
+    dialog.resize(200, 100);
+    dialog.showModeless(&main);
+    for (Qt::WindowState asked : {Qt::WindowMinimized, Qt::WindowMaximized}) {
+        dialog.setWindowState(asked);
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(dialog.windowState(), Qt::WindowNoState) << int(asked);
+        EXPECT_TRUE(dialog.isVisible()) << int(asked);
+    }
+    // A window with its control box keeps the usual buttons.
+    main.setWindowState(Qt::WindowMaximized);
+    QApplication::processEvents();
+    EXPECT_EQ(main.windowState(), Qt::WindowMaximized);
+    dialog.unload();
 }

@@ -103,3 +103,21 @@ TEST(MessageBoxUi, BoxIsTransientForTheOpenDialogOrTheActiveWindow)
     EXPECT_EQ(ownerOfBox(), dialog.windowHandle());
     dialog.unload();
 }
+
+// A window of the program that comes up while a message is open (the main
+// window at start-up) leaves the keys with the message.
+TEST(MessageBoxUi, OpenBoxKeepsTheKeysWhenAnotherWindowComesUp)
+{
+    const MessageRequest request{QStringLiteral("Text"), vbOKOnly, QString()};
+    auto box = buildMessageBox(request);
+    box->setWindowModality(Qt::ApplicationModal);
+    ASSERT_TRUE(platform::test::showActive(box.get()));
+    Form main;
+    main.resize(400, 300);
+    main.show();
+    main.activateWindow();
+    for (int i = 0; i < 50; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(QApplication::activeWindow(), box.get());
+    box->hide();
+}

@@ -4,7 +4,9 @@
 #include "platform/testing/test_environment.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -97,4 +99,47 @@ TEST(Help, ReplacementDocumentOrAMessage)
     EXPECT_TRUE(openAddress(QUrl(QStringLiteral("https://example.org/forum"))));
     EXPECT_EQ(opened.size(), 2);
     setDocumentOpener({});
+}
+
+namespace {
+
+// Lets events through until every opener the shell started has ended.
+void waitForOpeners()
+{
+    for (int i = 0; i < 2000 && !QCoreApplication::instance()->findChildren<QProcess*>().isEmpty(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+// The desktop's opener starts, then may find no browser: its exit code says
+// so, and the caller learns it once the opener has ended.
+TEST(OpenAddress, AnOpenerThatFindsNoBrowserIsReported)
+{
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QString seen = bin.filePath(QStringLiteral("seen"));
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ":/usr/bin:/bin");
+    const struct {
+        const char* exitCode;
+        bool reported;
+    } cases[] = {{"3", true}, {"0", false}};
+    for (const auto& c : cases) {
+        QFile script(bin.filePath(QStringLiteral("xdg-open")));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write("#!/bin/sh\nprintf '%s' \"$1\" > \"" + QFile::encodeName(seen) + "\"\nexit " + c.exitCode + "\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::remove(seen);
+        int reported = 0;
+        EXPECT_TRUE(openAddress(QUrl(QStringLiteral("https://example.org/forum")), [&] { ++reported; }));
+        waitForOpeners();
+        EXPECT_EQ(reported, c.reported ? 1 : 0) << c.exitCode;
+        QFile out(seen);
+        ASSERT_TRUE(out.open(QIODevice::ReadOnly)) << c.exitCode;
+        EXPECT_EQ(out.readAll(), QByteArray("https://example.org/forum"));
+    }
+    qputenv("PATH", oldPath);
 }

@@ -66,7 +66,7 @@ TEST_F(BaseLoads, OpeningClearsTheParapetUnlessTheRoofIsFlatWithoutEavesOverhang
     const struct {
         double left, pitch;
         float parapet;
-    } cases[] = {{0.8, 35, 0}, {0, 35, 0}, {0.8, 4.9f, 0}, {0, 4.9f, 0.5f}};
+    } cases[] = {{0.8, 35, 0}, {0, 35, 0}, {0.8, 4, 0}, {0, 4, 0.5f}}; // 4°: flat, the pitch in whole degrees
     for (const auto& c : cases) {
         system(c.left, 0, c.pitch);
         m().in.ParapetHeight = 0.5f;
@@ -208,7 +208,7 @@ TEST_F(BaseLoads, ControlsFollowTheSystemAndTheRules)
     settle();
 
     // A flat roof without eaves overhang but a right cantilever.
-    system(0, 1.0, 4.9, 1);
+    system(0, 1.0, 4, 1);
     m().in.SnowGuardOn = true;
     m().in.UnderwindOn = true;
     m().in.Underwind90On = true;

@@ -9,6 +9,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/status_bar.h"
+#include "platform/testing/ui_input.h"
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
@@ -594,4 +595,23 @@ TEST_F(Contrafter, ResultLinesFitAndLeaveTheSketchAndButtonsFree)
                 << t.toStdString() << " under " << other->metaObject()->className();
         }
     }
+}
+
+// The pitch box shows whole degrees ("0"); a typed 35,5 is calculated with
+// the 36 ° that the box and the printout show.
+TEST_F(Contrafter, TypedPitchIsTakenInTheWholeDegreesShown)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QLineEdit* e = form->Textbox1[2]->field();
+    e->setFocus();
+    e->selectAll();
+    platform::test::typeText(e, QStringLiteral("35,5"));
+    platform::test::pressEnter(e);
+    form->Zuweisen();
+    EXPECT_EQ(e->text(), QStringLiteral("36"));
+    EXPECT_EQ(form->model().in.RoofPitch, 36);
+    // DIN 1055-5, 30° < α < 60°: μ1 = 0.8 (60 − α) / 30 = 0.8 · 24 / 30 = 0.64
+    // (35.5° would give 0.653, printed 0,65 beside "36 °").
+    EXPECT_NEAR(form->model().loadValues.SnowShapeCoefficient, 0.64, 1e-6);
 }

@@ -4,7 +4,9 @@
 #include "platform/ui/canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <vector>
 
 namespace rcbeam {
 
@@ -93,7 +95,31 @@ struct PrintFrame {
         c.setFontUnderline(false);
         c.setForeColor(colour(col));
     }
-    void label(double x, double y, double v, const char* pattern) { printAt(c, x, y, F(v, pattern)); }
+    void label(double x, double y, double v, const char* pattern)
+    {
+        const QString text = F(v, pattern);
+        if (spreadLabels) {
+            // Labels of one line that meet (a span's largest value at the
+            // support that is labelled already) would print into each other:
+            // the same value is printed once, another one after it.
+            const double width = c.TextWidth(text), height = c.TextHeight(text);
+            for (const Placed& q : placed)
+                if (std::abs(q.y - y) < height && x < q.x + q.width && q.x < x + width) {
+                    if (q.text == text)
+                        return;
+                    x = q.x + q.width + 1;
+                }
+            placed.push_back({x, y, width, text});
+        }
+        printAt(c, x, y, text);
+    }
+    // The steel diagrams keep their labels apart.
+    bool spreadLabels = false;
+    struct Placed {
+        double x, y, width;
+        QString text;
+    };
+    std::vector<Placed> placed;
     void title(const QString& text)
     {
         labelFont(12);
@@ -430,6 +456,7 @@ void PrintRequiredSteelDiagram(BeamPrintout& p)
 {
     // The lowest label stands as low as in the moment block.
     PrintFrame f(p, kForceBlockLimit);
+    f.spreadLabels = true;
     Canvas& c = f.c;
     const DesignResults& d = p.d;
     const Model& m = p.m;
@@ -489,6 +516,7 @@ void PrintRequiredSteelDiagram(BeamPrintout& p)
 void PrintShearSteelDiagram(BeamPrintout& p)
 {
     PrintFrame f(p, kShearSteelBlockLimit);
+    f.spreadLabels = true;
     Canvas& c = f.c;
     const DesignResults& d = p.d;
     const Model& m = p.m;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace rcbeam {
 
@@ -29,6 +30,62 @@ QString V(std::optional<double> v, const char* pattern, int tabCount = 0)
 }
 
 QString cellText(const Cell& c) { return c.str(); }
+
+// The view's tab stops stand six characters apart in a monospaced face; a
+// text that ends on a stop goes on to the next one.
+constexpr int StopCharacters = 6;
+int nextStop(int column) { return (column / StopCharacters + 1) * StopCharacters; }
+
+// Where each field of a tab-separated header line starts, in characters.
+std::vector<int> fieldColumns(const QString& header)
+{
+    std::vector<int> starts{0};
+    int column = 0;
+    bool tabbed = false;
+    for (QChar ch : header) {
+        if (ch == QLatin1Char('\t')) {
+            column = nextStop(column);
+            tabbed = true;
+            continue;
+        }
+        if (tabbed)
+            starts.push_back(column);
+        tabbed = false;
+        ++column;
+    }
+    return starts;
+}
+
+// A row whose cells start under the fields of its header, however long the
+// values are; an empty cell leaves its field empty.
+QString alignedRow(const std::vector<int>& columns, const std::vector<QString>& cells)
+{
+    QString row;
+    int column = 0;
+    for (std::size_t k = 0; k < cells.size() && k < columns.size(); ++k) {
+        if (cells[k].isEmpty())
+            continue;
+        if (k > 0) {
+            int tabs = 0;
+            do {
+                column = nextStop(column);
+                ++tabs;
+            } while (column < columns[k]);
+            row += QString(tabs, QLatin1Char('\t'));
+        }
+        row += cells[k];
+        column += int(cells[k].size());
+    }
+    return row;
+}
+
+// A row written with tabs between its cells, its cells put under the fields
+// of the header one by one.
+QString alignedRow(const QString& header, const QString& row)
+{
+    const QStringList cells = row.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+    return alignedRow(fieldColumns(header), std::vector<QString>(cells.begin(), cells.end()));
+}
 
 QString unitOf(const Model& m) { return m.SectionType == 1 ? QStringLiteral(" [cm²]") : QStringLiteral(" [cm²/m]"); }
 
@@ -317,42 +374,41 @@ void internalForces(Writer& w, const ReportSource& s)
                       ? QStringLiteral("(mit Teilsicherheitsbeiwerten, bei außergew. LFK mit Psi1 und Psi2-Werten):")
                       : QStringLiteral("(mit Teilsicherheitsbeiwerten, aber ohne Psi0-Werte):");
 
-    beams::reportTableHead(w, QStringLiteral("Feldschnittgrößen ") + variant,
-                QStringLiteral("Feld\tmax.Md [kNm]\tmin.Md [kNm]\tabs.max.Vd [kN]"));
-    auto spanValue = [](std::optional<double> v) {
-        return v ? F(*v, "0.000") + tabs(std::abs(*v) < 100 ? 2 : 1) : QString();
-    };
+    const QString spanHeader = QStringLiteral("Feld\tmax.Md [kNm]\tmin.Md [kNm]\tabs.max.Vd [kN]");
+    beams::reportTableHead(w, QStringLiteral("Feldschnittgrößen ") + variant, spanHeader);
+    const std::vector<int> spanColumns = fieldColumns(spanHeader);
     for (int i = 1; i <= n; ++i) {
-        w << F(i, "##") + Tab + spanValue(at(e.SpanMaxDesignMoment, i)) + spanValue(at(e.SpanMinDesignMoment, i)) +
-                 V(at(e.SpanMaxAbsDesignShear, i), "0.000");
+        w << alignedRow(spanColumns, {F(i, "##"), V(at(e.SpanMaxDesignMoment, i), "0.000"),
+                                      V(at(e.SpanMinDesignMoment, i), "0.000"), V(at(e.SpanMaxAbsDesignShear, i), "0.000")});
         w.br();
     }
     w.br();
 
-    beams::reportTableHead(w, QStringLiteral("Lagerschnittgrößen ") + variant,
-                QStringLiteral("Lager\tmin.Md [kNm]\tmax.Md [kNm]\tmin.Vd-links [kN]\tmax.Vd-links [kN]\tmin.Vd-rechts "
-                               "[kN]\tmax.Vd-rechts [kN]\t"));
+    const QString supportHeader = QStringLiteral("Lager\tmin.Md [kNm]\tmax.Md [kNm]\tmin.Vd-links [kN]\tmax.Vd-links [kN]"
+                                                 "\tmin.Vd-rechts [kN]\tmax.Vd-rechts [kN]\t");
+    beams::reportTableHead(w, QStringLiteral("Lagerschnittgrößen ") + variant, supportHeader);
+    const std::vector<int> supportColumns = fieldColumns(supportHeader);
     for (int i = 1; i <= n + 1; ++i) {
-        const bool bareLeft = i == 1 && m.LeftCantileverLength == 0;
-        auto val = [](std::optional<double> v, int base, int bare, int small) {
-            return v ? F(*v, "0.000") + tabs(base + bare + (std::abs(*v) < 10 ? small : 0)) : QString();
-        };
-        w << F(i, "0") + Tab + val(at(e.SupportMomentExtremes, i, 1), 1, 0, 1) +
-                 val(at(e.SupportMomentExtremes, i, 2), 1, 0, 1) +
-                 val(at(e.SupportShearExtremes, i, 1, 1), 2, bareLeft ? 1 : 0, 2) +
-                 val(at(e.SupportShearExtremes, i, 1, 2), 2, bareLeft ? 1 : 0, 1) +
-                 V(at(e.SupportShearExtremes, i, 2, 1), "0.000", 3) + V(at(e.SupportShearExtremes, i, 2, 2), "0.000");
+        w << alignedRow(supportColumns, {F(i, "0"), V(at(e.SupportMomentExtremes, i, 1), "0.000"),
+                                         V(at(e.SupportMomentExtremes, i, 2), "0.000"),
+                                         V(at(e.SupportShearExtremes, i, 1, 1), "0.000"),
+                                         V(at(e.SupportShearExtremes, i, 1, 2), "0.000"),
+                                         V(at(e.SupportShearExtremes, i, 2, 1), "0.000"),
+                                         V(at(e.SupportShearExtremes, i, 2, 2), "0.000")});
         w.br();
     }
     w.br();
 
-    beams::reportTableHead(w, QStringLiteral("Auflagerkräfte (ohne Teilsicherheitsbeiwerte):"),
-                QStringLiteral("Lager\tmax.F [kN]\tmin.F [kN]\tF aus g [kN]\tF aus q* [kN]\tVollast g+q [kN]"));
+    const QString forceHeader =
+        QStringLiteral("Lager\tmax.F [kN]\tmin.F [kN]\tF aus g [kN]\tF aus q* [kN]\tVollast g+q [kN]");
+    beams::reportTableHead(w, QStringLiteral("Auflagerkräfte (ohne Teilsicherheitsbeiwerte):"), forceHeader);
+    const std::vector<int> forceColumns = fieldColumns(forceHeader);
     for (int i = 1; i <= n + 1; ++i) {
         const auto q = at(r.SupportForceSums, i, 2), qmin = at(r.SupportForcesQMin, i);
-        w << F(i, "0") + Tab + V(at(r.SupportForceExtremes, i, 2), "0.00", 2) +
-                 V(at(r.SupportForceExtremes, i, 1), "0.00", 2) + V(at(r.SupportForceSums, i, 1), "0.00", 2) +
-                 V(q, "0.00") + QStringLiteral("/") + V(qmin, "0.00", 1) + V(at(r.SupportForceTotals, i), "0.00");
+        w << alignedRow(forceColumns, {F(i, "0"), V(at(r.SupportForceExtremes, i, 2), "0.00"),
+                                       V(at(r.SupportForceExtremes, i, 1), "0.00"), V(at(r.SupportForceSums, i, 1), "0.00"),
+                                       V(q, "0.00") + QStringLiteral("/") + V(qmin, "0.00"),
+                                       V(at(r.SupportForceTotals, i), "0.00")});
         w.br();
     }
     w.br();
@@ -394,30 +450,31 @@ void bending(Writer& w, const ReportSource& s)
     w.bold(false);
     w.size(8);
     w.ul(true);
-    w << QStringLiteral("Stütze\terf.As oben") + u + QStringLiteral("\terf.As unten") + u + QStringLiteral("\tmin.As") + u +
-             QStringLiteral("\t\t|Mbem| [kNm]");
+    const QString steelHeader = QStringLiteral("Stütze\terf.As oben") + u + QStringLiteral("\terf.As unten") + u +
+                                QStringLiteral("\tmin.As") + u + QStringLiteral("\t\t|Mbem| [kNm]");
+    w << steelHeader;
     w.br();
     w.ul(false);
     const auto& ms = d.MemberMinimumSteel;
     for (int i = 1; i <= n + 1; ++i) {
         QString minimum;
         if (!m.MinimumReinforcement)
-            minimum = QStringLiteral("nicht ermittelt\t");
+            minimum = QStringLiteral("nicht ermittelt");
         else if (i == 1)
-            minimum = m.LeftCantileverLength > 0 ? V(larger(at(ms, 1), at(ms, n + 1)), "0.00", 3)
-                      : endMomentNonZero(s, 0, 3) ? V(at(ms, 1), "0.00", 3)
+            minimum = m.LeftCantileverLength > 0 ? V(larger(at(ms, 1), at(ms, n + 1)), "0.00")
+                      : endMomentNonZero(s, 0, 3) ? V(at(ms, 1), "0.00")
                                                   : QString();
         else if (i == n + 1)
-            minimum = m.RightCantileverLength > 0 ? V(larger(at(ms, n), at(ms, n + 2)), "0.00", 3)
-                      : endMomentNonZero(s, 500, n + 2) ? V(at(ms, n), "0.00", 3)
+            minimum = m.RightCantileverLength > 0 ? V(larger(at(ms, n), at(ms, n + 2)), "0.00")
+                      : endMomentNonZero(s, 500, n + 2) ? V(at(ms, n), "0.00")
                                                         : QString();
         else
-            minimum = V(larger(at(ms, i - 1), at(ms, i)), "0.00", 3);
+            minimum = V(larger(at(ms, i - 1), at(ms, i)), "0.00");
         QString moment = V(at(d.SupportDesignMoments, i), "0.00");
         if (valueOr0(d.MinimumSupportMomentGoverns, i) != 0)
             moment += QStringLiteral(" *)");
-        w << F(i, "0") + Tab + V(at(d.SupportRequiredSteel, i, 1), "0.00", 3) +
-                 V(at(d.SupportRequiredSteel, i, 2), "0.00", 3) + minimum + moment;
+        w << alignedRow(fieldColumns(steelHeader), {F(i, "0"), V(at(d.SupportRequiredSteel, i, 1), "0.00"),
+                                                    V(at(d.SupportRequiredSteel, i, 2), "0.00"), minimum, moment});
         w.br();
     }
     w.br();
@@ -432,12 +489,15 @@ void bending(Writer& w, const ReportSource& s)
     w.bold(false);
     w.size(8);
     w.ul(true);
-    w << QStringLiteral("Feld\terf.As oben") + u + QStringLiteral("\terf.As unten") + u + QStringLiteral("\tmin.As") + u;
+    const QString spanSteelHeader =
+        QStringLiteral("Feld\terf.As oben") + u + QStringLiteral("\terf.As unten") + u + QStringLiteral("\tmin.As") + u;
+    w << spanSteelHeader;
     w.br();
     w.ul(false);
     for (int i = 1; i <= n; ++i) {
-        w << F(i, "0") + Tab + V(at(d.SpanSteelMaxima, i, 1, 1), "0.00", 3) + V(at(d.SpanSteelMaxima, i, 1, 2), "0.00", 3) +
-                 (m.MinimumReinforcement ? V(at(ms, i), "0.00") : QStringLiteral("nicht ermittelt"));
+        w << alignedRow(fieldColumns(spanSteelHeader),
+                        {F(i, "0"), V(at(d.SpanSteelMaxima, i, 1, 1), "0.00"), V(at(d.SpanSteelMaxima, i, 1, 2), "0.00"),
+                         m.MinimumReinforcement ? V(at(ms, i), "0.00") : QStringLiteral("nicht ermittelt")});
         w.br();
     }
     w.br(2);
@@ -467,7 +527,7 @@ void supportPairTable(Writer& w, int supports, const QString& header,
     w.br();
     w.ul(false);
     for (int i = 1; i <= supports; ++i) {
-        w << F(i, "0") + Tab + row(i);
+        w << alignedRow(header, F(i, "0") + Tab + row(i));
         w.br();
     }
     w.br();
@@ -642,12 +702,13 @@ void crackWidth(Writer& w, const ReportSource& s)
         w.br();
         w.size(8);
         w.ul(true);
-        w << first + QStringLiteral("\tM,perm [kNm]\tSigmaS [N/mm²]\tds* [mm]\tzul.ds [mm]");
+        const QString header = first + QStringLiteral("\tM,perm [kNm]\tSigmaS [N/mm²]\tds* [mm]\tzul.ds [mm]");
+        w << header;
         w.br();
         w.ul(false);
         for (int i = 1; i <= rows; ++i) {
-            w << F(i, "0") + Tab + V(at(moment, i), "0.00", 2) + V(at(stress, i), "0.00", 3) + V(at(limit, i), "0", 2) +
-                     V(at(allowed, i), "0");
+            w << alignedRow(fieldColumns(header), {F(i, "0"), V(at(moment, i), "0.00"), V(at(stress, i), "0.00"),
+                                                   V(at(limit, i), "0"), V(at(allowed, i), "0")});
             w.br();
         }
         w.br();
@@ -682,10 +743,12 @@ void supportTables(Writer& w, const ReportSource& s)
     head(QStringLiteral("Auflagerpressungen: (---- = nur abhebende Lasten)"), QStringLiteral("Stütze\tFd [kN]\tSigma,d [N/mm²]"));
     for (int i = 1; i <= n + 1; ++i) {
         const auto p = at(r.SupportPressures, i);
+        const QString pressureHeader = QStringLiteral("Stütze\tFd [kN]\tSigma,d [N/mm²]");
         if (p && *p == -1)
-            w << F(i, "0") + QStringLiteral("\t----\t\t----");
+            w << alignedRow(pressureHeader, F(i, "0") + QStringLiteral("\t----\t----"));
         else
-            w << F(i, "0") + Tab + V(at(r.SupportPressureForces, i), "0.00", 2) + V(p, "0.000");
+            w << alignedRow(fieldColumns(pressureHeader),
+                            {F(i, "0"), V(at(r.SupportPressureForces, i), "0.00"), V(p, "0.000")});
         w.br();
     }
     w.br();
@@ -695,7 +758,8 @@ void supportTables(Writer& w, const ReportSource& s)
              QStringLiteral("Stütze\tFd [kN]\terf.As [cm²]"));
         for (int i = 1; i <= n + 1; ++i)
             if (valueOr0(m.SupportKinds, i) == 2) {
-                w << F(i, "0") + Tab + V(at(s.d.SuspensionForce, i), "0.00", 2) + V(at(s.d.SuspensionSteel, i), "0.00");
+                w << alignedRow(fieldColumns(QStringLiteral("Stütze\tFd [kN]\terf.As [cm²]")),
+                                {F(i, "0"), V(at(s.d.SuspensionForce, i), "0.00"), V(at(s.d.SuspensionSteel, i), "0.00")});
                 w.br();
             }
         w.br();
@@ -842,6 +906,8 @@ void ShowInputAndResults(platform::RichTextBox& box, const ReportSource& s)
     const Model& m = s.m;
     Writer w(box);
     box.setLocked(true);
+    // The tab counts of the tables are made for stops six characters apart.
+    w.tabStopsEvery(6);
     w.color(platform::QBColor(1));
     w.br();
     w.bold(true);

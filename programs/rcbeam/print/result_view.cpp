@@ -15,6 +15,8 @@ Form233::Form233(Model& m, const AnalysisState& analysis, const DesignResults& d
     , m_(m)
 {
     setObjectName(QStringLiteral("Form233"));
+    // A monospaced face, or the tab-counted columns cannot line up.
+    useCourierBase();
 }
 
 void Form233::Form_Load()

@@ -6,6 +6,7 @@
 #include "programs/rcbeam/print/chapters.h"
 
 #include "common/core/settings_files.h"
+#include "platform/core/number_format.h"
 #include "platform/core/context.h"
 #include "platform/ui/recording_canvas.h"
 
@@ -655,4 +656,34 @@ TEST(PrintedLineDiagrams, EndSupportLabels)
         const std::vector<double> expected = quasi ? std::vector<double>{74, 74} : std::vector<double>{71};
         EXPECT_EQ(ys, expected);
     }
+}
+
+// Two 6 m spans: the largest hogging steel of both spans lies at the middle
+// support, where the support's own label stands at X(6) + 1 = 20 + 160 · 6 / 12
+// + 1 = 101 mm; the value is printed there once, not three times over itself.
+TEST(PrintedLineDiagrams, SteelLabelsThatMeetArePrintedOnce)
+{
+    PrintedBeam b(beam({6, 6}, 20, 10, 30, 70));
+    b.m.GraphicValuesOn = 1;
+    BeamPrintout p = b.printout();
+    PrintRequiredSteelDiagram(p);
+    const double support = b.d.RequiredSteelLine(1, PointCount, 1);
+    ASSERT_GT(support, 0);
+    const QString label = platform::formatNumber(support, "0.0");
+    std::vector<RecordedPrimitive> atSupport;
+    for (const RecordedPrimitive& r : b.texts(label))
+        if (r.text == label && std::abs(r.p1.x() - 101) < 5)
+            atSupport.push_back(r);
+    ASSERT_EQ(atSupport.size(), 1u);
+    EXPECT_EQ(atSupport[0].p1.x(), 101);
+    // No two labels of the diagram print into each other.
+    std::vector<RecordedPrimitive> labels;
+    for (const RecordedPrimitive& r : b.c.primitives())
+        if (r.kind == RecordedPrimitive::Kind::Text && r.font.size <= 8 && r.text.contains(QLatin1Char(',')))
+            labels.push_back(r);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        for (std::size_t k = i + 1; k < labels.size(); ++k)
+            if (std::abs(labels[i].p1.y() - labels[k].p1.y()) < 2.5)
+                EXPECT_GT(std::abs(labels[i].p1.x() - labels[k].p1.x()), 3) << qPrintable(labels[i].text) << " / "
+                                                                          << qPrintable(labels[k].text);
 }

@@ -18,8 +18,16 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 using namespace rcbeam;
 using namespace rcbeam::test;
@@ -93,8 +101,10 @@ TEST(ResultReport, TabRunsAndZeroPoints)
     e.SupportMomentZeroPoints(2, 1) = 1.25;
     e.SupportMomentZeroPoints(2, 2) = 0;
     const QString t = b.report();
-    EXPECT_TRUE(t.contains(QStringLiteral("\n1\t100,000\t0,000\t\t50,000\n")));
-    EXPECT_TRUE(t.contains(QStringLiteral("\n2\t99,999\t\t-100,000\t50,000\n")));
+    // Each value starts under its heading on stops six characters apart:
+    // "max.Md [kNm]" at 6, "min.Md [kNm]" at 24, "abs.max.Vd [kN]" at 42.
+    EXPECT_TRUE(t.contains(QStringLiteral("\n1\t100,000\t\t0,000\t\t\t50,000\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\n2\t99,999\t\t-100,000\t\t50,000\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("Feld\tx1 [m]\t\tx2 [m]\n1\t-----\t\t-----\n2\t1,250\t\t0,000\n")));
 }
 
@@ -120,9 +130,9 @@ TEST(ResultReport, DesignHalf)
     const QString t = b.report();
     EXPECT_TRUE(t.contains(QStringLiteral("* Grenze x/d <= 0.45 eingehalten (Biegung) \n* Längsbewehrung nicht gestaffelt\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("Biegebewehrung Felder: \n")));
-    EXPECT_TRUE(t.contains(QStringLiteral("\n1\t0,00\t\t\t6,65\t\t\tnicht ermittelt\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\n1\t0,00\t\t\t6,65\t\t\t\tnicht ermittelt\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("(VRd,ct,min wird berücksichtigt, ggfs.")));
-    EXPECT_TRUE(t.contains(QStringLiteral("\n1\t0,00\t\t\t3,70\t\t\tnicht ermittelt\t\tnicht ermittelt\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\n1\t\t0,00\t\t\t3,70\t\t\t\tnicht ermittelt\t\tnicht ermittelt\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("\n\nKeine Fugenbewehrung erforderlich ! \n\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("\n1 rechts\t Ø8/15, n=2 = 6,71 cm²/m\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("\n1 unten\t\t ---\t = 0,00 cm²\n")));
@@ -202,4 +212,74 @@ TEST_F(ResultViewWindowTest, PictureSaveAndBack)
     v->ComEnde->click();
     settle();
     EXPECT_TRUE(form->isEnabled());
+}
+
+namespace {
+
+// Where each field of a block starts, from the line's start; a run of tabs
+// parts two fields.
+std::vector<double> fieldStarts(const platform::RichTextBox& box, const QTextBlock& b)
+{
+    std::vector<double> starts;
+    QTextCursor c(b);
+    const double start = box.cursorRect(c).left();
+    const QString t = b.text();
+    for (int pos = 0; pos < t.size(); ++pos)
+        if (t[pos] != QLatin1Char('\t') && (pos == 0 || t[pos - 1] == QLatin1Char('\t'))) {
+            c.setPosition(b.position() + pos);
+            starts.push_back(box.cursorRect(c).left() - start);
+        }
+    return starts;
+}
+
+QTextBlock blockStarting(const platform::RichTextBox& box, const QString& text)
+{
+    for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next())
+        if (b.text().startsWith(text))
+            return b;
+    return {};
+}
+
+} // namespace
+
+// The tables count their tabs for stops six characters apart in a monospaced
+// face: every value stands under its heading and a row stays one line, on
+// screen and in the saved RTF (30/70 beam: b0 30,00 under "b0 [cm]").
+TEST_F(ResultViewWindowTest, ColumnsStandUnderTheirHeadings)
+{
+    Form233* v = open();
+    ASSERT_NE(v, nullptr);
+    platform::RichTextBox& box = *v->Rbox1;
+    box.document()->setTextWidth(box.viewport()->width());
+    const struct {
+        const char* head;
+        const char* row;
+    } tables[] = {{"Feld\tFeldlänge [m]\tb0 [cm]", "1\t"},
+                  {"Lager\tmin.Md [kNm]\tmax.Md [kNm]", "1\t"},
+                  {"Lager\tmax.F [kN]", "1\t"},
+                  {"Stütze\terf.As oben", "1\t"},
+                  {"Feld\terf.As oben", "1\t"},
+                  {"Stütze\tVed [kN]-links", "1\t"},
+                  {"Stütze\tM,perm [kNm]", "1\t"},
+                  {"Stütze\tFd [kN]", "1\t"}};
+    for (const auto& t : tables) {
+        const QTextBlock head = blockStarting(box, QString::fromUtf8(t.head));
+        ASSERT_TRUE(head.isValid()) << t.head;
+        const QTextBlock row = head.next();
+
+        ASSERT_TRUE(row.text().startsWith(QString::fromUtf8(t.row))) << row.text().toStdString();
+        const std::vector<double> heads = fieldStarts(box, head), values = fieldStarts(box, row);
+        // Every value starts where a heading starts (a missing value leaves
+        // its column empty).
+        ASSERT_GE(values.size(), 2u) << row.text().toStdString();
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            const bool underAHeading = std::any_of(heads.begin(), heads.end(),
+                                                   [&](double h) { return std::abs(h - values[k]) < 0.5; });
+            EXPECT_TRUE(underAHeading) << t.head << " field " << k << ": " << row.text().toStdString();
+        }
+        EXPECT_EQ(row.layout()->lineCount(), 1) << row.text().toStdString();
+    }
+    EXPECT_TRUE(box.toRtf().contains("\\tx"));
+    v->ComEnde->click();
+    settle();
 }

@@ -374,7 +374,6 @@ bool Form1::saveFile(bool carryOn)
 
 void Form1::LoadDataFile()
 {
-    ClearGraphic(1);
     common::ProjectData& pd = m_.suite.project;
     const QString path = pd.CurrentFileName.str();
     if (!dataFileFits(hasDataFileExtension(path)))
@@ -385,6 +384,8 @@ void Form1::LoadDataFile()
         dataFileUnread(path, outcome == ReadOutcome::Missing);
         return;
     }
+    // A refused file leaves the position on screen, and its drawing with it.
+    ClearGraphic(1);
     pd.CurrentFileName = Cell(path);
     SuppressInputEvents = true;
     markOutOfDate();

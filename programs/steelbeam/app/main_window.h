@@ -188,6 +188,7 @@ private:
     void fillLoadTable();
     void setInputDefaults();
     void fillControls();
+    double otherModulus() const;
     void fillProfileList(int series);
     void profileChosen(bool seriesChanged);
     bool beamLoaded();

@@ -36,7 +36,16 @@ namespace {
 std::int16_t flag(const platform::CheckBox* c) { return c->Value() == 1 ? -1 : 0; }
 int checked(bool on) { return on ? 1 : 0; }
 
+// E of S235 and S355 [kN/cm²].
+constexpr double GradeElasticModulus = 21000;
+
 } // namespace
+
+// The modulus of the other material as last entered; 20000 when none is.
+double Form1::otherModulus() const
+{
+    return m_.OtherMaterialModulus != 0 ? m_.OtherMaterialModulus : 20000;
+}
 
 void Form1::setUpLoadTable()
 {
@@ -72,7 +81,8 @@ void Form1::setInputDefaults()
     Check11->setValue(0);
     Textbox4->setEnabled(false);
     Textbox5->setValue(240);
-    Textbox6->setValue(20000);
+    // Greyed, the box shows the modulus that S235 is calculated with.
+    Textbox6->setValue(GradeElasticModulus);
     Textbox5->setInputenabled(false);
     Textbox6->setInputenabled(false);
     Option2[3]->setValue(true);
@@ -148,8 +158,8 @@ void Form1::fillControls()
     Textbox1[1]->setInputenabled(m_.RightEndCondition == 2);
     Textbox4->setText(m_.OtherMaterialName);
     Textbox5->setValue(m_.YieldStrength != 0 ? m_.YieldStrength : 240);
-    Textbox6->setValue(m_.OtherMaterialModulus != 0 ? m_.OtherMaterialModulus : 20000);
     const bool other = m_.SteelGrade == 3;
+    Textbox6->setValue(other ? otherModulus() : GradeElasticModulus);
     Option2[3 + std::clamp<int>(m_.SteelGrade, 1, 3) - 1]->setValue(true);
     Textbox4->setEnabled(other);
     Textbox5->setInputenabled(other);
@@ -198,9 +208,14 @@ void Form1::TransferSystemInput()
         Textbox4->setEnabled(false);
         Textbox5->setInputenabled(false);
         Textbox6->setInputenabled(false);
-        m.ElasticModulus = 21000;
+        m.ElasticModulus = GradeElasticModulus;
+        Textbox6->setValue(GradeElasticModulus);
     }
     auto otherMaterial = [&] {
+        // Coming from a grade the box showed the grade's modulus: the other
+        // material gets its own back.
+        if (!Textbox6->inputenabled())
+            Textbox6->setValue(otherModulus());
         m.SteelGrade = 3;
         m.OtherMaterialName = Textbox4->text();
         m.YieldStrength = Textbox5->value();
@@ -276,8 +291,9 @@ void Form1::TransferSystemInput()
         } else {
             m.SteelGrade = std::int16_t(grade);
             m.YieldStrength = grade == 1 ? 240 : 360;
-            m.ElasticModulus = 21000;
+            m.ElasticModulus = GradeElasticModulus;
             Textbox5->setValue(m.YieldStrength);
+            Textbox6->setValue(GradeElasticModulus);
             Textbox4->setEnabled(false);
             Textbox5->setInputenabled(false);
             Textbox6->setInputenabled(false);

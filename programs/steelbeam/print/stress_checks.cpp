@@ -52,13 +52,28 @@ QString plasticHeading(const Model& m)
     return t;
 }
 
-double sigmaVRd(const Model& m)
+QString kNcm2(double v) { return F(v, "0.00") + QStringLiteral(" kN/cm²"); }
+
+// σV,Rd as the rows used it: local plastification admits 1.1 σR,d only where
+// ησ <= 0.8; a row above that was checked against σR,d itself.
+QString sigmaVRd(const Model& m)
 {
     const double fyd = m.Design.DesignYieldStrength;
-    return m.SteelLocalPlasticity ? 1.1 * fyd : fyd;
+    if (!m.SteelLocalPlasticity)
+        return kNcm2(fyd);
+    const auto& t = m.Design.StressSummaryTable;
+    bool raised = false, plain = false;
+    for (int member = t.lbound(3); member <= t.ubound(3); ++member)
+        for (int place = t.lbound(2); place <= t.ubound(2); ++place) {
+            const double etaV = value(t, 7, place, member);
+            if (etaV <= 0 || etaV == NotRequired) // no row, or the check was not needed
+                continue;
+            (value(t, 5, place, member) <= 0.8 ? raised : plain) = true;
+        }
+    if (plain && raised)
+        return F(1.1 * fyd, "0.00") + QStringLiteral(" bzw. ") + kNcm2(fyd);
+    return kNcm2(plain ? fyd : 1.1 * fyd);
 }
-
-QString kNcm2(double v) { return F(v, "0.00") + QStringLiteral(" kN/cm²"); }
 
 // The ratio cells 5..8 of one elastic row: ησ, ητ, ησV, ηmax.
 std::vector<MarkedValue> elasticMarks(const Model& m, int place, int member)
@@ -122,7 +137,7 @@ void resistanceLine(SteelPrintout& p)
     const std::tuple<double, const char*, QString> parts[] = {
         {90, "s", QStringLiteral(",Rd = ") + kNcm2(p.m.Design.DesignYieldStrength)},
         {120, "t", QStringLiteral(",Rd = ") + kNcm2(p.m.Design.DesignShearStrength)},
-        {150, "s", QStringLiteral("V,Rd = ") + kNcm2(sigmaVRd(p.m))}};
+        {150, "s", QStringLiteral("V,Rd = ") + sigmaVRd(p.m)}};
     for (const auto& [x, letter, text] : parts) {
         greek(c, x, y - 1.5, QString::fromLatin1(letter));
         setFont(c, 8);
@@ -350,7 +365,7 @@ void viewResistances(Writer& w, const Model& m)
     symbol(w, QStringLiteral("        t"));
     w << QStringLiteral(",Rd = ") + kNcm2(m.Design.DesignShearStrength);
     symbol(w, QStringLiteral("        s"));
-    w << QStringLiteral("V,Rd = ") + kNcm2(sigmaVRd(m));
+    w << QStringLiteral("V,Rd = ") + sigmaVRd(m);
     w.br();
 }
 

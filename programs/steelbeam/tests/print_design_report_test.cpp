@@ -506,3 +506,31 @@ TEST(SteelDesignView, OtherMaterialAndPositionRemarks)
     EXPECT_TRUE(v.box.Text().endsWith(QStringLiteral("vorgesehen!\n\n\n\nAnschluss nach Detail 4\n\n")
                                       + QString(5, QLatin1Char('\n'))));
 }
+
+// With local plastification σV,Rd = 1.1 σR,d only where ησ <= 0.8 (DIN 18800-1,
+// El. 749); σR,d = 240 / 11 = 21.82, 1.1 · 21.82 = 24.00 kN/cm². The heading
+// names the value the rows were checked against.
+TEST(SteelDesignReport, ComparisonStressResistanceAsTheRowsUsedIt)
+{
+    const struct {
+        double etaSigma;      // every row
+        double etaSigmaFirst; // the left end of span 1
+        const char* shown;
+    } cases[] = {{0.5, 0.5, "V,Rd = 24,00 kN/cm²"},
+                 {0.9, 0.9, "V,Rd = 21,82 kN/cm²"},
+                 {0.5, 0.9, "V,Rd = 24,00 bzw. 21,82 kN/cm²"}};
+    for (const auto& c : cases) {
+        Model m = filled(1);
+        m.SteelLocalPlasticity = true;
+        auto& t = m.Design.StressSummaryTable;
+        for (int mem = t.lbound(3); mem <= t.ubound(3); ++mem)
+            for (int p = 1; p <= 3; ++p)
+                t(5, p, mem) = c.etaSigma;
+        t(5, 1, 1) = c.etaSigmaFirst;
+        Print printed(m);
+        PrintStressChecks(printed.p);
+        EXPECT_NE(printed.text(QString::fromUtf8(c.shown)), nullptr) << c.shown;
+        View v(m, ShowStressChecks);
+        EXPECT_TRUE(v.box.Text().contains(QString::fromUtf8(c.shown) + QLatin1Char('\n'))) << c.shown;
+    }
+}

@@ -4,6 +4,7 @@
 #include "programs/steelbeam/print/print_dialog.h"
 
 #include "platform/core/context.h"
+#include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/value_box.h"
@@ -46,7 +47,7 @@ TEST_F(MainWindowTest, StartUpShowsTheNewPosition)
     EXPECT_EQ(form->Option2[3]->text(), QStringLiteral("S235"));
     EXPECT_EQ(form->Textbox5->value(), 240);
     EXPECT_FALSE(form->Textbox5->inputenabled());
-    EXPECT_EQ(form->Textbox6->value(), 20000);
+    EXPECT_EQ(form->Textbox6->value(), 21000); // the E that S235 is calculated with
     EXPECT_FALSE(form->Textbox6->inputenabled());
     EXPECT_EQ(model.ElasticModulus, 21000);
     EXPECT_EQ(form->Textbox7->value(), 1.1);
@@ -354,4 +355,50 @@ TEST_F(MainWindowTest, ListsStayOffTheTablesAtEverySize)
         EXPECT_EQ(clear(), "") << size.width();
     }
     form->hide();
+}
+
+// The greyed E box of a steel grade shows the modulus the grade is calculated
+// with; the other material keeps its own modulus across a change of grade.
+TEST_F(MainWindowTest, ModulusBoxShowsTheModulusInUse)
+{
+    form->Option2[5]->setValue(true); // "anderes Material:"
+    EXPECT_TRUE(form->Textbox6->inputenabled());
+    EXPECT_EQ(form->Textbox6->value(), 20000);
+    platform::test::enter(form->Textbox6, 20500);
+    EXPECT_EQ(model.ElasticModulus, 20500);
+    for (int grade : {3, 4}) {
+        form->Option2[grade]->setValue(true);
+        EXPECT_FALSE(form->Textbox6->inputenabled()) << grade;
+        EXPECT_EQ(form->Textbox6->value(), 21000) << grade;
+        EXPECT_EQ(model.ElasticModulus, 21000) << grade;
+    }
+    form->Option2[5]->setValue(true);
+    EXPECT_EQ(form->Textbox6->value(), 20500);
+    EXPECT_EQ(model.ElasticModulus, 20500);
+}
+
+// A file that is refused (wrong extension, damaged) leaves the position on
+// screen with its drawing.
+TEST_F(MainWindowTest, RefusedFileKeepsTheDrawing)
+{
+    QByteArray damaged = readAll(fixturePath("two_spans.svt"));
+    damaged.replace(0, 1, "12"); // twelve spans
+    writeAll(file(QStringLiteral("bad.svt")), damaged);
+    writeAll(file(QStringLiteral("fremd.abc")), readAll(fixturePath("two_spans.svt")));
+    const struct {
+        const char* name;
+        const char* message;
+    } cases[] = {{"bad.svt", "beschädigt"}, {"fremd.abc", "Datei passt nicht zum Programm!"}};
+    for (const auto& c : cases) {
+        form->Zeichnen1();
+        ASSERT_EQ(model.CurrentGraphic, 1);
+        const QImage before = form->Picture1->Image();
+        model.DataSaved = 1;
+        dialogs->answerFile(file(QString::fromLatin1(c.name)));
+        messages.expect(QString::fromUtf8(c.message));
+        form->mnuFOpen_Click();
+        EXPECT_EQ(messages.pending(), 0) << c.name;
+        EXPECT_EQ(model.CurrentGraphic, 1) << c.name;
+        EXPECT_EQ(form->Picture1->Image(), before) << c.name;
+    }
 }

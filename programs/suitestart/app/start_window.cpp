@@ -269,9 +269,12 @@ void Form1::openLink(const QString& address)
 {
     if (address.isEmpty())
         return;
-    if (!platform::openAddress(QUrl(address)))
+    const auto noBrowser = [address] {
         platform::MsgBox(QStringLiteral("Der Webbrowser konnte nicht gestartet werden:\n") + address, platform::vbExclamation,
                          QStringLiteral("Achtung"));
+    };
+    if (!platform::openAddress(QUrl(address), noBrowser))
+        noBrowser();
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)

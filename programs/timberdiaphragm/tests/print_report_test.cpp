@@ -685,3 +685,32 @@ TEST_F(Report, RdIncreaseLineIsAWholeSentence)
         EXPECT_NE(page.findText(c.text), nullptr) << c.increase << c.freeEdges;
     }
 }
+
+// Section 1.3 (47 mm of line steps and its last line, about 4 mm in Arial
+// 10 pt) goes on page 1 while it ends above the footer at 274 mm: with two
+// walls under the system picture the wall table ends at 220,1 mm, and 1.3
+// ends near 271 mm; with four walls at 232 mm it goes to page 2.
+TEST_F(Report, RibSectionStaysOnThePageWhereItFits)
+{
+    position();
+    calculate();
+    for (const auto& [walls, page1] : {std::pair{2, true}, std::pair{4, false}}) {
+        state.model.WallCount = std::int16_t(walls);
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        DiaphragmReport r(page, state);
+        r.opt.PrintSystemGraphicOption = true;
+        PrintOpeningAndSystem(r);
+        PrintWalls(r);
+        PrintRibs(r);
+        const platform::RecordedPrimitive* heading = page.findText(QStringLiteral("1.3 Querschnittswerte/Material Rippen"));
+        const platform::RecordedPrimitive* last = nullptr;
+        for (const platform::RecordedPrimitive& p : page.primitives())
+            if (p.kind == Kind::Text && p.text.startsWith(QStringLiteral("Wy = ")))
+                last = &p;
+        ASSERT_NE(heading, nullptr) << walls;
+        ASSERT_NE(last, nullptr) << walls;
+        EXPECT_EQ(heading->page, page1 ? 1 : 2) << walls << " walls, heading at " << heading->p1.y();
+        EXPECT_EQ(last->page, heading->page) << walls;
+        EXPECT_LT(last->p1.y() + 4.5, 274) << walls; // a 10 pt line is about 4 mm high
+    }
+}

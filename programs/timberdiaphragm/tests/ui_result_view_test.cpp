@@ -149,7 +149,8 @@ TEST_F(ResultView, WindowPictureSaveAndReopen)
     common::test::expectNoKeepsTheExistingRtf(*v, messages, *dialogs, file(QString()));
     common::test::expectCancelSavesNothing(*v, *dialogs, file(QString()));
 
-    messages.expectExactly(QStringLiteral("Die Datei konnte nicht gespeichert werden!"), QStringLiteral(" Fehler"));
+    messages.expectExactly(QStringLiteral("Die Datei konnte nicht gespeichert werden!\nDer Ordner existiert nicht."),
+                           QStringLiteral(" Fehler"));
     dialogs->answerFile(file(QStringLiteral("fehlt/decke")));
     EXPECT_FALSE(v->ComSave_Click());
 

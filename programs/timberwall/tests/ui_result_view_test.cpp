@@ -261,8 +261,9 @@ TEST_F(WallView, ButtonsClipboardSaveAndWayBack)
 
     // Cancel writes nothing; a failed write is reported.
     common::test::expectCancelSavesNothing(*v, *dialogs, file(QString()));
+    // The message says why: the folder does not exist.
     messages.expectExactly(QStringLiteral("Die Datei konnte nicht gespeichert werden:\n") +
-                               file(QStringLiteral("fehlt/wand.rtf")),
+                               file(QStringLiteral("fehlt/wand.rtf")) + QStringLiteral("\nDer Ordner existiert nicht."),
                            QStringLiteral(" Fehler"));
     dialogs->answerFile(file(QStringLiteral("fehlt/wand")));
     EXPECT_FALSE(v->ComSave_Click());
