@@ -267,30 +267,9 @@ private:
     TextReader& r_;
 };
 
-} // namespace
-
-bool readProjectRecords(TextReader& r, Model& m, QStringList* unread)
+// Cross sections, nodes and bars.
+bool readSystem(Records& in, Model& m, int nodes, int bars)
 {
-    Records in(r);
-
-    m.LoadCaseName.redim(Bounds{1, FileLoadCaseNames});
-    m.SupportRotation.redim(Bounds{1, NodeSlots});
-    m.NodeSpring.redim(Bounds{1, NodeComponents}, Bounds{1, NodeSlots});
-    m.ActionPsi.redim(Bounds{1, PsiCount}, Bounds{1, ActionCount});
-    m.ActionGammaF.redim(Bounds{1, ActionCount});
-    m.LfkTerms.redim(Bounds{1, LfkTermValues}, Bounds{1, LfkTermSlots}, Bounds{1, LfkSlots});
-    m.LfkTermCount.redim(Bounds{1, LfkSlots});
-
-    // Counts first; each must be one the input can produce (generated
-    // sub-bars never reach a file).
-    if (!in.count(m.CrossSectionCount, MaxCrossSections) || !in.count(m.NodeCount, MaxNodes)
-        || !in.count(m.BarCount, MaxBars) || !in.count(m.LoadCaseCount, LoadCaseSlots))
-        return false;
-    const int nodes = m.nodeCount();
-    const int bars = m.barCount();
-    const int cases = m.LoadCaseCount;
-
-    // System.
     m.CrossSectionTable.redim(Bounds{1, CrossSectionSlots}, Bounds{1, CrossSectionRows});
     // Row 1 is the name; the others are numbers or no value.
     for (int s = 1; s <= m.CrossSectionCount; ++s)
@@ -314,11 +293,15 @@ bool readProjectRecords(TextReader& r, Model& m, QStringList* unread)
                 return false;
     if (bars > 0)
         ComputeBarGeometry(m);
+    return true;
+}
 
-    // Loads. The tables get room for what the file fills, row by row as
-    // the counts come (doubling, so that a file costs a few copies at most):
-    // a table at the input's capacity costs a cell per place to make and to
-    // free.
+// The loads of each load case: counts, factor, bar loads, node loads.
+bool readLoads(Records& in, Model& m, int cases)
+{
+    // The tables get room for what the file fills, row by row as the counts
+    // come (doubling, so that a file costs a few copies at most): a table at
+    // the input's capacity costs a cell per place to make and to free.
     AllocateLoadArrays(m, 0);
     for (int lc = 1; lc <= cases; ++lc) {
         if (!in.count(m.BarLoadCount(lc), LoadsPerCase))
@@ -359,8 +342,11 @@ bool readProjectRecords(TextReader& r, Model& m, QStringList* unread)
                 return false;
         }
     }
+    return true;
+}
 
-    // Project data and remarks.
+bool readProjectDataAndRemarks(Records& in, Model& m, int cases)
+{
     common::ProjectData& p = m.project();
     if (!in.int16(m.PureTruss) || !in.any(p.ProjectName) || !in.any(p.PositionNumber) || !in.any(p.ProjectDate))
         return false;
@@ -384,8 +370,11 @@ bool readProjectRecords(TextReader& r, Model& m, QStringList* unread)
     for (int i = 1; i <= m.RemarkLineCount; ++i)
         if (!in.text(m.RemarkLines(i)))
             return false;
+    return true;
+}
 
-    // Factors and combinations.
+bool readFactorsAndCombinations(Records& in, Model& m, int cases)
+{
     for (int a = 1; a <= ActionCount; ++a)
         for (int k = 1; k <= PsiCount; ++k)
             if (!in.dbl(m.ActionPsi(k, a)))
@@ -406,10 +395,11 @@ bool readProjectRecords(TextReader& r, Model& m, QStringList* unread)
                 if (!in.dbl(m.LfkTerms(v, t, l)))
                     return false;
     }
-    if (!in.int16(m.ImposedLoadCategory))
-        return false;
+    return in.int16(m.ImposedLoadCategory);
+}
 
-    // Bar and node properties, design parameters.
+bool readPropertiesAndDesign(Records& in, Model& m, int nodes, int bars)
+{
     const Bounds barSlots{1, BarSlots};
     m.BarSelfWeight.redim(barSlots);
     for (int b = 1; b <= bars; ++b)
@@ -452,13 +442,18 @@ bool readProjectRecords(TextReader& r, Model& m, QStringList* unread)
     for (int b = 1; b <= bars; ++b)
         if (!in.int16(m.SteelDesignMethod(b)))
             return false;
-    if (!in.single(m.TimberGammaM) || !in.int16(m.ServiceClass) || !in.boolean(m.GlulamBendingIncrease)
-        || !in.boolean(m.KertoBendingReduction) || !in.boolean(m.ShearStrengthIncrease)
-        || !in.boolean(m.BucklingCreep))
-        return false;
+    return in.single(m.TimberGammaM) && in.int16(m.ServiceClass) && in.boolean(m.GlulamBendingIncrease)
+           && in.boolean(m.KertoBendingReduction) && in.boolean(m.ShearStrengthIncrease)
+           && in.boolean(m.BucklingCreep);
+}
 
-    // Records that older files lack: the file may end before any of these
-    // groups, but a group that has begun must be whole.
+// Records that older files lack: the file may end before any of these
+// groups, but a group that has begun must be whole. False when the file is
+// cut inside a group; ending between groups leaves the groups not read at
+// their new-position values and names them in `unread`.
+bool readOptionalGroups(Records& in, Model& m, int nodes, int bars, QStringList* unread)
+{
+    const Bounds barSlots{1, BarSlots};
     m.BarHaunchArrangement.redim(barSlots);
     m.BarDesignAsPlate.redim(barSlots);
     m.KmodTable.redim(Bounds{1, ServiceClasses}, Bounds{1, LoadDurations});
@@ -467,66 +462,94 @@ bool readProjectRecords(TextReader& r, Model& m, QStringList* unread)
         "Anordnung der Vouten",         "Bemessung als Platte", "Bewehrung gestaffelt",
         "kmod-Werte",
     };
-    auto optionalGroupsWhole = [&] {
-        // False when the file is cut inside a group; ending between groups
-        // leaves the groups not read at their new-position values.
-        int group = 0;
-        auto ended = [&] {
-            if (!in.atEndOfData()) {
-                ++group;
-                return false;
-            }
-            if (unread)
-                for (int g = group; g < int(std::size(optionalGroups)); ++g)
-                    *unread << QString::fromUtf8(optionalGroups[g]);
-            return true;
-        };
-        if (ended())
-            return true;
-        for (int b = 1; b <= bars; ++b)
-            if (!in.number(m.BarTable(BarEndSection, b)))
-                return false;
-        if (ended())
-            return true;
-        for (int n = 1; n <= nodes; ++n)
-            if (!in.single(m.SupportRotation(n)))
-                return false;
-        if (ended())
-            return true;
-        if (!in.int16(m.SiteAltitude))
+    int group = 0;
+    auto ended = [&] {
+        if (!in.atEndOfData()) {
+            ++group;
             return false;
-        if (ended())
-            return true;
-        for (int b = 1; b <= bars; ++b)
-            if (!in.int16(m.BarHaunchArrangement(b)))
-                return false;
-        if (ended())
-            return true;
-        for (int b = 1; b <= bars; ++b)
-            if (!in.int16(m.BarDesignAsPlate(b)))
-                return false;
-        if (ended())
-            return true;
-        if (!in.boolean(m.ReinforcementStaggered))
-            return false;
-        if (ended())
-            return true;
-        for (int i = 1; i <= ServiceClasses; ++i)
-            for (int j = 1; j <= LoadDurations; ++j)
-                if (!in.single(m.KmodTable(i, j)))
-                    return false;
+        }
+        if (unread)
+            for (int g = group; g < int(std::size(optionalGroups)); ++g)
+                *unread << QString::fromUtf8(optionalGroups[g]);
         return true;
     };
-    if (!optionalGroupsWhole())
+    if (ended())
+        return true;
+    for (int b = 1; b <= bars; ++b)
+        if (!in.number(m.BarTable(BarEndSection, b)))
+            return false;
+    if (ended())
+        return true;
+    for (int n = 1; n <= nodes; ++n)
+        if (!in.single(m.SupportRotation(n)))
+            return false;
+    if (ended())
+        return true;
+    if (!in.int16(m.SiteAltitude))
         return false;
+    if (ended())
+        return true;
+    for (int b = 1; b <= bars; ++b)
+        if (!in.int16(m.BarHaunchArrangement(b)))
+            return false;
+    if (ended())
+        return true;
+    for (int b = 1; b <= bars; ++b)
+        if (!in.int16(m.BarDesignAsPlate(b)))
+            return false;
+    if (ended())
+        return true;
+    if (!in.boolean(m.ReinforcementStaggered))
+        return false;
+    if (ended())
+        return true;
+    for (int i = 1; i <= ServiceClasses; ++i)
+        for (int j = 1; j <= LoadDurations; ++j)
+            if (!in.single(m.KmodTable(i, j)))
+                return false;
+    return true;
+}
 
-    // What an older file leaves at zero.
+// What an older file leaves at zero.
+void fillOlderFileDefaults(Model& m)
+{
     if (m.SiteAltitude == 0)
         m.SiteAltitude = 100;
     for (int i = 1; i <= ServiceClasses; ++i)
         for (int j = 1; j <= LoadDurations; ++j)
             if (m.KmodTable(i, j) == 0.0f)
                 m.KmodTable(i, j) = defaultKmod(i, j);
+}
+
+} // namespace
+
+bool readProjectRecords(TextReader& r, Model& m, QStringList* unread)
+{
+    Records in(r);
+
+    m.LoadCaseName.redim(Bounds{1, FileLoadCaseNames});
+    m.SupportRotation.redim(Bounds{1, NodeSlots});
+    m.NodeSpring.redim(Bounds{1, NodeComponents}, Bounds{1, NodeSlots});
+    m.ActionPsi.redim(Bounds{1, PsiCount}, Bounds{1, ActionCount});
+    m.ActionGammaF.redim(Bounds{1, ActionCount});
+    m.LfkTerms.redim(Bounds{1, LfkTermValues}, Bounds{1, LfkTermSlots}, Bounds{1, LfkSlots});
+    m.LfkTermCount.redim(Bounds{1, LfkSlots});
+
+    // Counts first; each must be one the input can produce (generated
+    // sub-bars never reach a file).
+    if (!in.count(m.CrossSectionCount, MaxCrossSections) || !in.count(m.NodeCount, MaxNodes)
+        || !in.count(m.BarCount, MaxBars) || !in.count(m.LoadCaseCount, LoadCaseSlots))
+        return false;
+    const int nodes = m.nodeCount();
+    const int bars = m.barCount();
+    const int cases = m.LoadCaseCount;
+
+    if (!readSystem(in, m, nodes, bars) || !readLoads(in, m, cases) || !readProjectDataAndRemarks(in, m, cases)
+        || !readFactorsAndCombinations(in, m, cases) || !readPropertiesAndDesign(in, m, nodes, bars)
+        || !readOptionalGroups(in, m, nodes, bars, unread))
+        return false;
+
+    fillOlderFileDefaults(m);
     ComputeBarGeometry(m);
     return true;
 }
