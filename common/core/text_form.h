@@ -87,6 +87,8 @@ public:
     // The first failure in German for a message: its line and what was
     // wrong there ("Zeile 23: ..."); empty when none failed.
     QString failureText() const;
+    // The reason alone, for readers that count the lines themselves.
+    const QString& failureReason() const { return failureReason_; }
     // Refuses the field read last: its value is outside what the program
     // takes; reason says why, in German. Always false.
     bool refuseLast(const QString& reason);

@@ -661,12 +661,14 @@ void Form1::LoadDataFile()
         return;
     }
     WeldPosition p = positionOf(model_);
-    const ReadOutcome outcome = readWeldFile(path, p);
+    QString problem;
+    const ReadOutcome outcome = readWeldFile(path, p, &problem, &model_.ProfileTable);
     if (outcome != ReadOutcome::Read) {
         MsgBox(outcome == ReadOutcome::Missing
                    ? QStringLiteral("Die Datei konnte nicht gelesen werden:\n") + path + QLatin1Char('\n')
                          + platform::fileReadProblem(path)
-                   : QStringLiteral("Die Datei ist beschädigt oder unvollständig und wurde nicht geöffnet:\n") + path,
+                   : QStringLiteral("Die Datei ist beschädigt oder unvollständig und wurde nicht geöffnet:\n") + path
+                         + (problem.isEmpty() ? QString() : QLatin1Char('\n') + problem),
                platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
         pd.CurrentFileName = common::Cell(QString());
         LoadingInputs = false;
