@@ -114,11 +114,10 @@ bool TextReader::fail(Failure how)
 {
     if (!failed_) {
         failure_ = how;
-        // Past the end, the line after the last one.
+        // Past the end, the line after the last one, or the last line itself
+        // when no line end closes it (the file was cut inside it).
         const qsizetype at = how == Failure::PastEnd ? bytes_.size() : std::min(lastField_, bytes_.size());
         failureLine_ = 1 + int(std::count(bytes_.constBegin(), bytes_.constBegin() + at, '\n'));
-        if (how == Failure::PastEnd && at > 0 && bytes_[at - 1] != '\n')
-            --failureLine_;
         switch (how) {
         case Failure::PastEnd: failureReason_ = QStringLiteral("Die Datei endet vor diesem Wert."); break;
         case Failure::BadField: failureReason_ = QStringLiteral("Der Wert ist keiner der erwarteten Art."); break;

@@ -226,7 +226,10 @@ TEST(SteelbeamDataFile, FailedSaveKeepsTheOldFile)
 
 TEST(SteelbeamProfiles, ThirtySeriesFromTheShippedTables)
 {
-    const common::ProfileTable t = LoadProfileTables(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/profiles"));
+    QStringList problems;
+    const common::ProfileTable t = LoadProfileTables(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/profiles"), &problems);
+    // Each shipped table holds exactly its rows of this program's values.
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(t.value(1, 1, 1).str(), QStringLiteral("IPE 80"));
     // Our own-profile file: an I profile, a square tube and a T, each with
     // the plastic shear of S235 (fy = 10 · 1.1 · √3 · V,pl,z / A-Vz = 240).

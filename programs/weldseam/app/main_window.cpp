@@ -349,7 +349,10 @@ void Form1::Einstellungensichern()
 void Form1::LoadProfileTables()
 {
     // From the program folder, whatever the working directory.
-    model_.ProfileTable = common::LoadProfileTables(platform::Context::instance().programFolder(), ProfileSeriesList());
+    QStringList problems;
+    model_.ProfileTable
+        = common::LoadProfileTables(platform::Context::instance().programFolder(), ProfileSeriesList(), &problems);
+    common::showUnreadProfileTables(problems);
     ComboProfile->Clear();
     ComboProfile2->Clear();
     for (int f = 1; f <= kFamilyCount; ++f)
