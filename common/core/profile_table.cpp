@@ -1,6 +1,7 @@
 #include "common/core/profile_table.h"
 
 #include "common/core/text_form.h"
+#include "platform/core/message_box.h"
 
 #include <QDir>
 
@@ -84,44 +85,88 @@ bool ProfileTable::setValue(int series, int column, int row, const Cell& value)
     return true;
 }
 
-void ProfileTable::readSeries(int series, const QString& path, int valuesPerRow)
+bool ProfileTable::readSeries(int series, const QString& path, int valuesPerRow, QString* problem)
 {
+    if (problem)
+        problem->clear();
     if (!seriesInRange(series))
-        return;
-    std::int16_t count = 0;
+        return true;
+    // A series always offers at least one (perhaps blank) profile: a file
+    // that is missing or refused gives that one.
+    auto blank = [&]() {
+        series_[std::size_t(series - 1)] = Series();
+        setCount(series, 1);
+    };
     TextReader reader;
-    const bool opened = reader.open(path);
-    if (opened)
-        reader.readInt16(count);
-    // A series always offers at least one (perhaps blank) profile.
-    if (count == 0)
-        count = 1;
-    setCount(series, count);
-    if (!opened)
-        return;
-    const int stored = std::min<int>(count, kProfileRowCapacity);
-    const int columns = std::min(valuesPerRow, kProfileColumnCapacity);
-    widen(series_[std::size_t(series - 1)], columns);
-    for (int row = 1; row <= stored; ++row) {
-        for (int column = 1; column <= columns; ++column) {
-            Cell cell;
-            if (!reader.readAny(cell))
-                return; // the file ended early: the rest stays empty
-            setValue(series, column, row, cell);
-        }
+    if (!reader.open(path)) {
+        blank();
+        return true;
     }
+    const int columns = std::min(valuesPerRow, kProfileColumnCapacity);
+    auto refused = [&]() {
+        if (problem)
+            *problem = reader.failureText();
+        blank();
+        return false;
+    };
+    int count = 0;
+    if (!reader.readInt32(count, 0, kProfileRowCapacity))
+        return refused();
+    // Every value takes at least a line end: a count the rest of the file
+    // cannot hold is refused before any row is made.
+    if (qsizetype(count) * columns > reader.charsLeft()) {
+        reader.refuseLastField(QStringLiteral("Die Datei hält weniger Werte als die Anzahl %1 ankündigt.").arg(count));
+        return refused();
+    }
+    // A count of 0 stands for the one row behind it, or for one empty row
+    // when nothing follows.
+    if (count == 0 && (reader.atEnd() || reader.onlyBlankLinesLeft())) {
+        blank();
+        return true;
+    }
+    count = std::max(count, 1);
+    std::vector<Cell> cells(std::size_t(count) * std::size_t(columns));
+    for (Cell& cell : cells)
+        if (!reader.readAny(cell))
+            return refused();
+    if (!reader.atEnd() && !reader.onlyBlankLinesLeft()) {
+        Cell extra;
+        reader.readAny(extra);
+        reader.refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
+        return refused();
+    }
+    series_[std::size_t(series - 1)] = Series();
+    setCount(series, std::int16_t(count));
+    widen(series_[std::size_t(series - 1)], columns);
+    for (int row = 1; row <= count; ++row)
+        for (int column = 1; column <= columns; ++column)
+            setValue(series, column, row, cells[std::size_t(row - 1) * std::size_t(columns) + std::size_t(column - 1)]);
+    return true;
 }
 
-ProfileTable LoadProfileTables(const QString& folder, std::span<const ProfileSeriesInfo> series)
+ProfileTable LoadProfileTables(const QString& folder, std::span<const ProfileSeriesInfo> series, QStringList* problems)
 {
     ProfileTable table;
     const QDir dir(folder);
     const int n = std::min<int>(int(series.size()), kProfileSeriesCapacity);
     for (int s = 1; s <= n; ++s) {
         const ProfileSeriesInfo& info = series[std::size_t(s - 1)];
-        table.readSeries(s, dir.filePath(QString::fromLatin1(info.fileName)), info.valuesPerRow);
+        const QString path = dir.filePath(QString::fromLatin1(info.fileName));
+        QString problem;
+        if (!table.readSeries(s, path, info.valuesPerRow, &problem) && problems)
+            problems->append(QDir::toNativeSeparators(path) + QStringLiteral(", ") + problem);
     }
     return table;
+}
+
+void showUnreadProfileTables(const QStringList& problems)
+{
+    if (problems.isEmpty())
+        return;
+    platform::MsgBox(QStringLiteral("Diese Profiltabellen sind beschädigt und wurden nicht gelesen; ihre Profilreihen "
+                                    "bleiben leer:\n")
+                         + problems.join(QLatin1Char('\n')),
+                     platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
 }
 
 } // namespace common

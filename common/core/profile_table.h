@@ -3,6 +3,7 @@
 #include "common/core/value_cell.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -40,10 +41,14 @@ public:
     // the rows the series holds.
     bool setValue(int series, int column, int row, const Cell& value);
 
-    // Reads one profile file into a series: the count, then count rows of
+    // Reads one profile file into a series: the count (0 to
+    // kProfileRowCapacity, 0 giving one empty row), then count rows of
     // valuesPerRow values each, spread over the lines in any way. A missing
-    // file or unreadable count gives count 1 with one empty row.
-    void readSeries(int series, const QString& path, int valuesPerRow);
+    // file gives count 1 with one empty row. A damaged one (a count outside
+    // its range or beyond what the file holds, a file cut inside its rows,
+    // lines after the last row) gives the same, false, and the line and the
+    // reason in problem.
+    bool readSeries(int series, const QString& path, int valuesPerRow, QString* problem = nullptr);
 
 private:
     // The rows of a series side by side, each as wide as the widest column
@@ -59,8 +64,12 @@ private:
 };
 
 // Reads the files of a series list from a folder into a fresh table; element
-// 0 of the list is series 1. Reports nothing: a file that is missing gives
-// its series one empty row.
-ProfileTable LoadProfileTables(const QString& folder, std::span<const ProfileSeriesInfo> series);
+// 0 of the list is series 1. A file that is missing gives its series one
+// empty row; so does a damaged one, and problems takes its path, line and
+// reason.
+ProfileTable LoadProfileTables(const QString& folder, std::span<const ProfileSeriesInfo> series,
+                               QStringList* problems = nullptr);
+// The note after the tables were read: which could not be read, and why.
+void showUnreadProfileTables(const QStringList& problems);
 
 } // namespace common

@@ -105,6 +105,7 @@ void TextReader::restart()
     failed_ = false;
     failure_ = Failure::None;
     failureText_.clear();
+    failureReason_.clear();
     failureLine_ = 0;
     lineEnds_ = 0;
     last_ = RawField();
@@ -131,6 +132,8 @@ bool TextReader::failWith(Failure how, int line, const QString& why)
         failure_ = how;
         failureLine_ = line;
         failureText_ = why;
+        const QString prefix = QStringLiteral("Zeile %1: ").arg(line);
+        failureReason_ = why.startsWith(prefix) ? why.mid(prefix.size()) : why;
     }
     failed_ = true;
     return false;

@@ -93,6 +93,9 @@ public:
     // message that refuses the file ("Zeile 12: „1.x5“ ist keine Zahl.");
     // empty while no read failed.
     const QString& failureText() const { return failureText_; }
+    // The reason alone, without its line, for readers that count the lines
+    // themselves.
+    const QString& failureReason() const { return failureReason_; }
     // The text was cut inside a line: its last line has no end, or a text
     // field runs to the end without its closing quote. A text cut after a
     // whole line ends early but is not cut inside.
@@ -157,6 +160,7 @@ private:
     bool failed_ = false;
     Failure failure_ = Failure::None;
     QString failureText_;
+    QString failureReason_;
     int failureLine_ = 0;
     int lineEnds_ = 0;
     RawField last_;

@@ -1,7 +1,9 @@
 #include "common/core/user_materials.h"
 
 #include "common/core/text_form.h"
+#include "platform/core/context.h"
 #include "platform/core/file_read.h"
+#include "platform/core/message_box.h"
 
 #include <QFile>
 
@@ -9,42 +11,85 @@
 
 namespace common {
 
-bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out)
+bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QString* problem)
 {
+    if (problem)
+        problem->clear();
     TextReader r(bytes);
+    auto refused = [&]() {
+        if (problem)
+            *problem = r.failureText();
+        return false;
+    };
     int n = 0;
-    bool complete = r.readInt32(n);
-    // Every value takes at least a line end, so no file announces more
-    // materials than it could hold; the rest would only be empty rows.
-    const qsizetype room = r.charsLeft() / (UserMaterialTable::kFields + UserMaterialTable::kExtras) + 1;
+    if (!r.readInt32(n, 0, UserMaterialTable::kMaxCount))
+        return refused();
+    // Every value takes at least a line end: a count beyond what the rest
+    // of the file could hold is refused before any row is made.
+    const qsizetype room = r.charsLeft() / UserMaterialTable::kFields;
     if (n > room) {
-        n = int(room);
-        complete = false;
+        r.refuseLastField(QStringLiteral("Die Datei hält weniger Werte als die Anzahl %1 ankündigt.").arg(n));
+        return refused();
     }
+    // A count of 0 stands for the one material behind it.
     n = std::max(n, 1);
 
     UserMaterialTable t;
     t.materials.assign(std::size_t(n), UserMaterial());
+    // The values of a material are numbers (or empty), its name excepted.
+    auto read = [&](Cell& c, bool number) {
+        if (!r.readAny(c))
+            return false;
+        if (number && c.isText())
+            return r.refuseLastField(QStringLiteral("Der Wert ist keine Zahl."));
+        return true;
+    };
     for (UserMaterial& m : t.materials)
         for (int f = 1; f <= UserMaterialTable::kFields; ++f)
-            if (!r.readAny(m.values[std::size_t(f)]))
-                complete = false;
-    for (UserMaterial& m : t.materials)
-        for (int e = 1; e <= UserMaterialTable::kExtras; ++e)
-            if (!r.readAny(m.extras[std::size_t(e)]))
-                complete = false;
+            if (!read(m.values[std::size_t(f)], f != UserMaterial::Name))
+                return refused();
+    // An older writer ends here, without the extras: they stay empty.
+    if (!r.atEnd() && !r.onlyBlankLinesLeft()) {
+        for (UserMaterial& m : t.materials)
+            for (int e = 1; e <= UserMaterialTable::kExtras; ++e)
+                if (!read(m.extras[std::size_t(e)], e <= UserMaterial::KertoQ))
+                    return refused();
+        if (!r.atEnd() && !r.onlyBlankLinesLeft()) {
+            Cell extra;
+            r.readAny(extra);
+            r.refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
+            return refused();
+        }
+    }
     out = std::move(t);
-    return complete;
+    return true;
 }
 
-bool readUserMaterialFile(const QString& path, UserMaterialTable& out)
+bool readUserMaterialFile(const QString& path, UserMaterialTable& out, QString* problem)
 {
+    if (problem)
+        problem->clear();
     QByteArray bytes;
     if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok) {
         out = UserMaterialTable();
         return false;
     }
-    return readUserMaterialBytes(bytes, out);
+    return readUserMaterialBytes(bytes, out, problem);
+}
+
+void loadUserMaterialTable(UserMaterialTable& out)
+{
+    const QString path = platform::Context::instance().programFile(kUserMaterialFileName);
+    QString problem;
+    if (readUserMaterialFile(path, out, &problem))
+        return;
+    out = UserMaterialTable();
+    if (!problem.isEmpty())
+        platform::MsgBox(QStringLiteral("Die Tabelle der eigenen Materialien ") + path
+                             + QStringLiteral(" ist beschädigt und wurde nicht gelesen; die Liste der eigenen "
+                                              "Materialien bleibt leer.\n")
+                             + problem,
+                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
 }
 
 namespace {

@@ -33,6 +33,8 @@ struct UserMaterialTable {
     static constexpr int kExtras = 5;
     // The material manager adds up to this many; a file may hold more.
     static constexpr int kMaxAdded = 50;
+    // The count is a 16-bit number in the programs that write it.
+    static constexpr int kMaxCount = 32767;
 
     UserMaterialTable() : materials(1) {}
 
@@ -47,14 +49,20 @@ struct UserMaterialTable {
 
 inline const QString kUserMaterialFileName = QStringLiteral("Holzwerte.dat");
 
-// Reads the file's form: the count n (0 or less counts as 1), n blocks of
-// the 10 values, then n blocks of the 5 extras, one value a line. Values
-// the file lacks stay empty. Returns false when not every value announced
-// was there (the table is still filled with what was read).
-bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out);
+// Reads the file's form: the count n (0 counts as 1), n blocks of the 10
+// values, then n blocks of the 5 extras, one value a line; a file of an
+// older writer ends before the extras, which then stay empty. A count below
+// 0 or above kMaxCount, fewer values than announced, a text where a number
+// belongs or lines after the last value damage the file: false, out as it
+// was and the line and the reason in problem.
+bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QString* problem = nullptr);
 // Reads "Holzwerte.dat" at path; a missing file gives one empty material
-// and false.
-bool readUserMaterialFile(const QString& path, UserMaterialTable& out);
+// and false (problem empty).
+bool readUserMaterialFile(const QString& path, UserMaterialTable& out, QString* problem = nullptr);
+// The programs' start: "Holzwerte.dat" of the program folder into out. A
+// missing file gives one empty material without a word; a damaged one the
+// same, with a message naming the file, the line and the reason.
+void loadUserMaterialTable(UserMaterialTable& out);
 
 // The whole table in the file's form, extras included.
 QByteArray userMaterialBytes(const UserMaterialTable& table);

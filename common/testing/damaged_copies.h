@@ -93,7 +93,7 @@ inline std::vector<DamagedCopy> cutCopies(const QByteArray& good)
                 copies.push_back({QStringLiteral("cut after byte %1, ending \"%2\"")
                                       .arg(at + 1)
                                       .arg(QString::fromLatin1(good.mid(std::max<qsizetype>(0, at - 40), std::min<qsizetype>(at + 1, 41)))),
-                                  good.left(at + 1)});
+                                  good.left(at + 1), 0, 0, {}, 0});
         }
     }
     return copies;
@@ -102,9 +102,9 @@ inline std::vector<DamagedCopy> cutCopies(const QByteArray& good)
 // A line added in front and behind.
 inline std::vector<DamagedCopy> withLineAdded(const QByteArray& good, const QByteArray& line)
 {
-    return {{QStringLiteral("\"%1\" in front").arg(QString::fromLatin1(line)), line + "\r\n" + good},
+    return {{QStringLiteral("\"%1\" in front").arg(QString::fromLatin1(line)), line + "\r\n" + good, 0, 0, {}, 0},
             {QStringLiteral("\"%1\" behind").arg(QString::fromLatin1(line)),
-             good + (good.endsWith('\n') ? "" : "\r\n") + line + "\r\n"}};
+             good + (good.endsWith('\n') ? "" : "\r\n") + line + "\r\n", 0, 0, {}, 0}};
 }
 
 // What a reader made of a copy: refused, taken with a note (values it could

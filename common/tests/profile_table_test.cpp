@@ -22,25 +22,71 @@ void writeFile(const QString& path, const QByteArray& bytes)
 TEST(ProfileTableList, SeriesFollowTheirListEntry)
 {
     const QString folder = platform::test::testProgramFolder();
-    writeFile(folder + "a.dat", "2\r\n\"A 1\",10,20,\"B 1\",30\r\n\"B 2\",40\r\n");
-    const std::array<common::ProfileSeriesInfo, 3> list = {{
+    writeFile(folder + "a.dat", "2\r\n\"A 1\",10,20,\"B 1\",30\r\n40\r\n");
+    writeFile(folder + "b.dat", "1\r\n\"A 1\",10,20,\"B 1\",30\r\n40\r\n");
+    const std::array<common::ProfileSeriesInfo, 4> list = {{
         {"drei", "a.dat", 3},
         {"fünf", "a.dat", 5},
         {"fehlt", "none.dat", 4},
+        {"fünf", "b.dat", 5},
     }};
-    const common::ProfileTable t = common::LoadProfileTables(folder, list);
+    QStringList problems;
+    const common::ProfileTable t = common::LoadProfileTables(folder, list, &problems);
     EXPECT_EQ(t.count(1), 2);
     EXPECT_EQ(t.value(1, 1, 2).str(), QStringLiteral("B 1"));
     EXPECT_EQ(t.number(1, 2, 2), 30.0);
-    EXPECT_EQ(t.count(2), 2);
-    EXPECT_EQ(t.number(2, 5, 1), 30.0);
-    EXPECT_EQ(t.value(2, 1, 2).str(), QStringLiteral("B 2"));
-    EXPECT_EQ(t.number(2, 2, 2), 40.0);
-    EXPECT_TRUE(t.value(2, 3, 2).isEmpty()); // the file ends after "B 2",40
-    // A missing file: one empty row; series beyond the list stay unread.
+    // Two rows of five are ten values; the file holds six: refused, one
+    // empty row, never a row cut short. The same six as one row of five
+    // leave one over: refused too.
+    EXPECT_EQ(t.count(2), 1);
+    EXPECT_TRUE(t.value(2, 1, 1).isEmpty());
+    EXPECT_EQ(t.count(4), 1);
+    EXPECT_TRUE(t.value(4, 1, 1).isEmpty());
+    // A missing file: one empty row without a word; series beyond the list
+    // stay unread.
     EXPECT_EQ(t.count(3), 1);
     EXPECT_TRUE(t.value(3, 1, 1).isEmpty());
-    EXPECT_EQ(t.count(4), 0);
+    EXPECT_EQ(t.count(5), 0);
+    EXPECT_EQ(problems, QStringList({folder + QStringLiteral("a.dat, Zeile 4: Die Datei endet vor diesem Wert."),
+                                     folder + QStringLiteral("b.dat, Zeile 3: Nach dem letzten Datensatz folgen weitere "
+                                                             "Zeilen.")}));
+}
+
+// Counts outside 0 to 500 (a list of 32767 rows, -1), files cut inside their
+// rows and lines after the last row are refused with their line and reason:
+// the series keeps one empty row, never blank rows or a wrong count.
+TEST(ProfileTableList, DamagedSeriesAreRefusedWithTheLineAndTheReason)
+{
+    const QString path = platform::test::testProgramFolder() + "Profildatei2.dat";
+    const QByteArray row = "\"HEA 100\",96,100,5,8\r\n";
+    struct Case {
+        QByteArray bytes;
+        QString problem;
+    } cases[] = {
+        {"32767\r\n" + row, QStringLiteral("Zeile 1: Der Wert 32767 liegt außerhalb des zulässigen Bereichs 0 bis 500.")},
+        {"-1\r\n" + row, QStringLiteral("Zeile 1: Der Wert -1 liegt außerhalb des zulässigen Bereichs 0 bis 500.")},
+        {"501\r\n" + row.repeated(501), QStringLiteral("Zeile 1: Der Wert 501 liegt außerhalb des zulässigen Bereichs 0 bis 500.")},
+        {"2\r\n" + row + "\"HEA 120\",114,", QStringLiteral("Zeile 3: Die Datei endet vor diesem Wert.")},
+        {"1\r\n" + row + row, QStringLiteral("Zeile 3: Nach dem letzten Datensatz folgen weitere Zeilen.")},
+        {"x\r\n" + row, QStringLiteral("Zeile 1: Der Wert ist keiner der erwarteten Art.")},
+    };
+    for (const Case& c : cases) {
+        writeFile(path, c.bytes);
+        common::ProfileTable t;
+        QString problem;
+        EXPECT_FALSE(t.readSeries(1, path, 5, &problem)) << c.problem.toStdString();
+        EXPECT_EQ(problem.toStdString(), c.problem.toStdString());
+        EXPECT_EQ(t.count(1), 1);
+        EXPECT_TRUE(t.value(1, 1, 1).isEmpty());
+    }
+    // 500 rows are the limit; blank lines behind are an editor's.
+    writeFile(path, "500\r\n" + row.repeated(500) + "\r\n");
+    common::ProfileTable t;
+    QString problem;
+    EXPECT_TRUE(t.readSeries(1, path, 5, &problem));
+    EXPECT_EQ(t.count(1), 500);
+    EXPECT_EQ(t.number(1, 5, 500), 8.0);
+    EXPECT_TRUE(problem.isEmpty());
 }
 
 } // namespace

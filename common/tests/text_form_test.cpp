@@ -168,6 +168,11 @@ TEST(TextReader, RangeReadsRefuseOutsideValuesAndNameTheLine)
     EXPECT_FALSE(cut.readDouble(d));
     EXPECT_EQ(cut.failureLine(), 3);
     EXPECT_EQ(cut.firstFailure(), F::PastEnd);
+    // Cut inside its last line: that line.
+    TextReader inside(QByteArray("1\r\n2,"));
+    ASSERT_TRUE(inside.readDouble(d) && inside.readDouble(d));
+    EXPECT_FALSE(inside.readDouble(d) && inside.readDouble(d));
+    EXPECT_EQ(inside.failureLine(), 2);
 }
 
 // A value cut inside its last field is no value: "1.25" cut to "1." or "1"

@@ -1,6 +1,7 @@
 #include "common/core/user_materials.h"
 
 #include "platform/testing/test_environment.h"
+#include "common/testing/damaged_copies.h"
 
 #include <QFile>
 
@@ -63,7 +64,7 @@ struct ShortCase {
     double firstRho;
 };
 
-class UserMaterialsRead : public testing::TestWithParam<ShortCase> {};
+class UserMaterialsRead : public ::testing::TestWithParam<ShortCase> {};
 
 TEST_P(UserMaterialsRead, CountAndValues)
 {
@@ -76,15 +77,78 @@ TEST_P(UserMaterialsRead, CountAndValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, UserMaterialsRead,
-    testing::Values(
+    ::testing::Values(
         // A count of 0 stands for the one material behind it.
         ShortCase{"count 0", lines({"0", "\"A\"", "1", "2", "3", "4", "5", "6", "7", "8", "420", "0.8", "0", "", "", ""}),
                   1, true, "A", 420},
         // Without the extras (an older writer): the values are there, the extras empty.
-        ShortCase{"no extras", lines({"1", "\"B\"", "1", "2", "3", "4", "5", "6", "7", "8", "380"}), 1, false, "B", 380},
+        ShortCase{"no extras", lines({"1", "\"B\"", "1", "2", "3", "4", "5", "6", "7", "8", "380"}), 1, true, "B", 380},
+        // Damaged files leave the table as it was (here one empty material).
         ShortCase{"empty file", QByteArray(), 1, false, "", 0},
         ShortCase{"count only", lines({"2"}), 1, false, "", 0},
-        ShortCase{"negative count", lines({"-4", "\"C\""}), 1, false, "C", 0}));
+        ShortCase{"negative count", lines({"-4", "\"C\""}), 1, false, "", 0},
+        ShortCase{"extras cut", lines({"1", "\"D\"", "1", "2", "3", "4", "5", "6", "7", "8", "380", "0.8"}), 1, false, "",
+                  0}));
+
+namespace {
+
+const QByteArray kTwoMaterials = lines({"2", "\"Eiche alt\"", "2.5", "3.5", "4.5", "5.5", "6.5", "7.5", "8.5", "9.5",
+                                        "690", "\"Furnier\"", "2.5", "3.5", "4.5", "5.5", "6.5", "7.5", "8.5", "9.5",
+                                        "510", "0.65", "0", "", "", "", "0.7", "1", "", "", ""});
+
+common::testing::ReadResult readCopy(const QByteArray& bytes)
+{
+    UserMaterialTable t;
+    const bool taken = readUserMaterialBytes(bytes, t);
+    return {taken, false, userMaterialBytes(t)};
+}
+
+} // namespace
+
+// Counts beyond the limits, cuts after every line, texts for values and
+// lines behind: each is refused (a value replaced is kept as it stands).
+TEST(UserMaterials, NoDamagedCopyIsTakenWithoutAWord)
+{
+    using namespace common::testing;
+    const QByteArray good = kTwoMaterials;
+    ASSERT_TRUE(readCopy(good).taken);
+    expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
+    // The cut after the values is the form of an older writer, which opens.
+    const QByteArray older = lines({"2", "\"Eiche alt\"", "2.5", "3.5", "4.5", "5.5", "6.5", "7.5", "8.5", "9.5", "690",
+                                    "\"Furnier\"", "2.5", "3.5", "4.5", "5.5", "6.5", "7.5", "8.5", "9.5", "510"});
+    std::vector<DamagedCopy> cuts;
+    for (const DamagedCopy& c : cutCopies(good))
+        if (c.bytes != older)
+            cuts.push_back(c);
+    expectNoDamageTakenSilently(cuts, readCopy);
+    expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
+    expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
+}
+
+TEST(UserMaterials, DamageNamesTheLineAndTheReasonAndLeavesTheTable)
+{
+    struct Case {
+        QByteArray bytes;
+        QString problem;
+    } cases[] = {
+        {lines({"-1"}), QStringLiteral("Zeile 1: Der Wert -1 liegt außerhalb des zulässigen Bereichs 0 bis 32767.")},
+        {lines({"32768"}), QStringLiteral("Zeile 1: Der Wert 32768 liegt außerhalb des zulässigen Bereichs 0 bis 32767.")},
+        {lines({"3", "\"A\"", "1"}), QStringLiteral("Zeile 1: Die Datei hält weniger Werte als die Anzahl 3 ankündigt.")},
+        {lines({"1", "\"A\"", "1", "zwei", "3", "4", "5", "6", "7", "8", "380"}),
+         QStringLiteral("Zeile 4: Der Wert ist keine Zahl.")},
+        {kTwoMaterials + "7\r\n", QStringLiteral("Zeile 32: Nach dem letzten Datensatz folgen weitere Zeilen.")},
+        {kTwoMaterials.left(kTwoMaterials.size() - 6), QStringLiteral("Zeile 29: Die Datei endet vor diesem Wert.")},
+    };
+    for (const Case& c : cases) {
+        UserMaterialTable t;
+        t.materials = {material(QStringLiteral("bleibt"), 400, 0.8, 0)};
+        QString problem;
+        EXPECT_FALSE(readUserMaterialBytes(c.bytes, t, &problem)) << c.problem.toStdString();
+        EXPECT_EQ(problem.toStdString(), c.problem.toStdString());
+        ASSERT_EQ(t.count(), 1);
+        EXPECT_EQ(t.at(1).name(), QStringLiteral("bleibt"));
+    }
+}
 
 TEST(UserMaterials, MissingFileGivesOneEmptyMaterialAndSaveReplacesTheFile)
 {

@@ -44,10 +44,10 @@ public:
             ended_ = true;
             return Count::End;
         }
-        std::int16_t v = 0;
-        if (!r_.readInt16(v) || v < min || v > max)
+        int v = 0;
+        if (!r_.readInt32(v, min, max))
             return Count::Bad;
-        out = v;
+        out = std::int16_t(v);
         return Count::Read;
     }
     Count count(std::int16_t& out, int max) { return count(out, 0, max); }
@@ -57,6 +57,29 @@ public:
     void operator()(bool& v) { r_.readBool(v); }
     void operator()(QString& v) { r_.readText(v); }
     void any(common::Cell& v) { r_.readAny(v); }
+    // A value of a list or box, lo..hi: any other marks the file damaged and
+    // is never taken.
+    void in(std::int16_t& v, int lo, int hi)
+    {
+        int i = 0;
+        if (r_.readInt32(i, lo, hi))
+            v = std::int16_t(i);
+    }
+    void in(double& v, double lo, double hi) { r_.readDouble(v, lo, hi); }
+    // Refuses the value read last, whose list is known only after it.
+    void refuse(const QString& reason) { r_.refuseLastField(reason); }
+    // After the last record: any line but blank ones that follows damages
+    // the file.
+    void finish()
+    {
+        if (ended() || r_.failed() || r_.atEnd() || r_.onlyBlankLinesLeft())
+            return;
+        common::Cell extra;
+        r_.readAny(extra);
+        r_.refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
+    }
+    // The line and the reason of the damage, for the message ("Zeile 24: ...").
+    QString problem() const { return damaged() ? r_.failureText() : QString(); }
     // The file has ended (what follows keeps the new-file values).
     bool ended() const { return ended_ || r_.firstFailure() == common::TextReader::Failure::PastEnd; }
     // A field that is no value of its kind or outside its range: the file

@@ -216,10 +216,10 @@ protected:
     }
 
     // A read that failed (missing: the file could not be read): the message,
-    // and the file name cleared.
-    void dataFileUnread(const QString& path, bool missing)
+    // with the line and reason of a damaged file, and the file name cleared.
+    void dataFileUnread(const QString& path, bool missing, const QString& problem = QString())
     {
-        showUnreadDataFile(path, missing);
+        showUnreadDataFile(path, missing, problem);
         window().model().suite.project.CurrentFileName = common::Cell(QString());
     }
 

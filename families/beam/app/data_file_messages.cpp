@@ -13,11 +13,12 @@ void showUnfitDataFile()
            QStringLiteral(" Fehler"));
 }
 
-void showUnreadDataFile(const QString& path, bool missing)
+void showUnreadDataFile(const QString& path, bool missing, const QString& problem)
 {
     MsgBox(missing ? QStringLiteral("Die Datei konnte nicht gelesen werden:\n") + path + QLatin1Char('\n')
                          + platform::fileReadProblem(path)
-                   : QStringLiteral("Die Datei ist unvollständig oder beschädigt und wurde nicht geladen:\n") + path,
+                   : QStringLiteral("Die Datei ist unvollständig oder beschädigt und wurde nicht geladen:\n") + path
+                         + (problem.isEmpty() ? QString() : QLatin1Char('\n') + problem),
            platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
 }
 

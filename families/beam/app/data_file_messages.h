@@ -9,8 +9,9 @@ namespace beams {
 
 // The file's extension is not the program's.
 void showUnfitDataFile();
-// The file was not loaded: it could not be read (missing) or is damaged.
-void showUnreadDataFile(const QString& path, bool missing);
+// The file was not loaded: it could not be read (missing) or is damaged;
+// problem names the line and the reason of the damage.
+void showUnreadDataFile(const QString& path, bool missing, const QString& problem = QString());
 // The file at path was loaded, but these values stand on their defaults;
 // nothing when the list is empty.
 void showDefaultedValues(const QString& path, const QStringList& defaulted);

@@ -200,8 +200,7 @@ template <class Window>
 void RoofMainWindow<Window>::LoadUserMaterials()
 {
     Window& w = window();
-    common::readUserMaterialFile(platform::Context::instance().programFile(common::kUserMaterialFileName),
-        w.model().userMaterials);
+    common::loadUserMaterialTable(w.model().userMaterials);
     w.ComboMat->Clear();
     for (const common::UserMaterial& u : w.model().userMaterials.materials)
         w.ComboMat->AddItem(u.name());

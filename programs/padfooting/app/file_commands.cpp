@@ -107,11 +107,13 @@ void Form1::LoadDataFile()
     }
     Model m = state_.model;
     QStringList defaulted;
-    const ReadOutcome outcome = readDataFile(path, m, &defaulted);
+    QString problem;
+    const ReadOutcome outcome = readDataFile(path, m, &defaulted, &problem);
     if (outcome != ReadOutcome::Loaded) {
         MsgBox(outcome == ReadOutcome::Missing
                    ? QStringLiteral("Die Datei konnte nicht gelesen werden:\n") + path + QLatin1Char('\n') + platform::fileReadProblem(path)
-                   : QStringLiteral("Die Datei ist unvollständig oder beschädigt und wurde nicht geladen:\n") + path,
+                   : QStringLiteral("Die Datei ist unvollständig oder beschädigt und wurde nicht geladen:\n") + path
+                         + (problem.isEmpty() ? QString() : QLatin1Char('\n') + problem),
                platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
         p.CurrentFileName = common::Cell(QString());
         return;

@@ -112,7 +112,8 @@ FormInputs inputsFor(const Model& m)
     in.permanentShare = m.CollectivePermanentShare[1];
     in.punchingLoadFactor = m.PunchingLoadFactor;
     in.stirrupRowSpacing = m.StirrupRowSpacing;
-    in.concreteListIndex = std::clamp(int(m.ConcreteClass) - 1, 0, 8);
+    // Clamped as a double: a value beyond int's range never reaches int().
+    in.concreteListIndex = int(std::clamp(m.ConcreteClass, 1.0, 9.0)) - 1;
     in.check1 = m.UsePassiveEarthPressure;
     in.check6 = m.MinimumReinforcement;
     in.check5 = m.PunchingAlwaysHeft525;

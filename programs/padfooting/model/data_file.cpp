@@ -157,6 +157,27 @@ public:
     void operator()(bool& v) { if (!endedHere_) r_.readBool(v); }
     void operator()(QString& v) { if (!endedHere_) r_.readText(v); }
     void any(Cell& v) { if (!endedHere_) r_.readAny(v); }
+    // A value of a list, lo..hi: any other marks the file damaged and is
+    // never taken.
+    void in(double& v, double lo, double hi) { if (!endedHere_) r_.readDouble(v, lo, hi); }
+    void in(std::int16_t& v, int lo, int hi)
+    {
+        int i = 0;
+        if (!endedHere_ && r_.readInt32(i, lo, hi))
+            v = std::int16_t(i);
+    }
+    // After the last record: any line but blank ones that follows damages
+    // the file.
+    void finish()
+    {
+        if (ended() || r_.failed() || r_.atEnd() || r_.onlyBlankLinesLeft())
+            return;
+        Cell extra;
+        r_.readAny(extra);
+        r_.refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
+    }
+    // The line and the reason of the damage, for the message ("Zeile 24: ...").
+    QString problem() const { return damaged() ? r_.failureText() : QString(); }
     // A value that is both a number and a switch in older files (-1/0).
     void flag(bool& v)
     {
@@ -203,15 +224,20 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
     return writerFor(m).saveTo(path, error);
 }
 
-ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted)
+ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted, QString* problem)
 {
-    return common::readDataFileWith(path, ReadOutcome::Missing, readDataBytes, m, defaulted);
+    if (problem)
+        problem->clear();
+    return common::readDataFileWith(path, ReadOutcome::Missing,
+                                    [&](const QByteArray& bytes) { return readDataBytes(bytes, m, defaulted, problem); });
 }
 
-ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* defaulted)
+ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* defaulted, QString* problem)
 {
     if (defaulted)
         defaulted->clear();
+    if (problem)
+        problem->clear();
     // Read into a new position, so a short file never keeps values of the
     // open one and a refused file changes nothing.
     Model m = target;
@@ -222,7 +248,8 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
     Fields f(bytes);
 
     auto body = [&]() -> bool {
-        f(m.ConcreteClass);
+        // The nine classes of the concrete list, C12/15 to C50/60.
+        f.in(m.ConcreteClass, 1, 9);
         f.any(m.ReservedFileValue);
         f(m.AllowableSoilPressure);
         f(m.BaseFrictionAngle);
@@ -244,7 +271,8 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
             f(*v);
         f(m.PunchingLoadFactor);
         f(m.StirrupRowSpacing);
-        f(m.RebarDistribution);
+        // 1 after Heft 240, 2 uniform.
+        f.in(m.RebarDistribution, 1, 2);
         f(m.BendingDesignSection);
         f.flag(m.PunchingCompactOnly);
         for (int k = 1; k <= EditedCollectives; ++k) {
@@ -382,12 +410,17 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
                     f((*a)[i]);
                 }
             }
+        f.finish();
         return true;
     };
-    // A field that does not convert, or a file that ends before the fields
-    // every version holds, refuses the file.
-    if (!body() || f.damaged())
+    // A field that does not convert or lies outside its list, lines after
+    // the last record, or a file that ends before the fields every version
+    // holds, refuses the file.
+    if (!body() || f.damaged()) {
+        if (problem)
+            *problem = f.problem();
         return ReadOutcome::Refused;
+    }
 
     zeroTo(m.SocketKind, std::int16_t(1));
     zeroTo(m.SocketStrutAngle, 45.0f);

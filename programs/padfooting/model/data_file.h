@@ -23,7 +23,11 @@ enum class ReadOutcome { Loaded, Missing, Refused };
 // its kind or a file that ends before the fields every version holds refuse
 // the file and leave m unchanged. Values a file of an older version (or one
 // cut later) lacks take the new-file defaults, and defaulted names them.
-ReadOutcome readDataBytes(const QByteArray& bytes, Model& m, QStringList* defaulted = nullptr);
-ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted = nullptr);
+// The concrete class and the rebar distribution are read within their
+// lists; lines after the last record refuse the file too, and problem then
+// takes the line and the reason.
+ReadOutcome readDataBytes(const QByteArray& bytes, Model& m, QStringList* defaulted = nullptr,
+                          QString* problem = nullptr);
+ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted = nullptr, QString* problem = nullptr);
 
 } // namespace padfooting

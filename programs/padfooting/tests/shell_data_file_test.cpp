@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include "platform/testing/test_files.h"
+#include "common/testing/damaged_copies.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -217,4 +218,72 @@ TEST(PadfootingDataFile, FailedSaveKeepsTheOldFile)
     EXPECT_FALSE(saved);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), old);
+}
+
+namespace {
+
+common::testing::ReadResult readCopy(const QByteArray& bytes)
+{
+    Model m;
+    QStringList defaulted;
+    const bool taken = readDataBytes(bytes, m, &defaulted) == ReadOutcome::Loaded;
+    return {taken, !defaulted.isEmpty(), dataFileBytes(m)};
+}
+
+} // namespace
+
+// Values no box allows, cuts after every line and field, and lines added
+// in front or behind: each is refused, named, or kept as it stands.
+TEST(PadfootingDataFile, NoDamagedCopyIsTakenWithoutAWord)
+{
+    using namespace common::testing;
+    const QByteArray good = fixture("loads.pd2");
+    expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
+    expectNoDamageTakenSilently(cutCopies(good), readCopy);
+    expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
+    expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
+}
+
+// A concrete class or a rebar distribution outside its list (never a whole
+// number cut from 1e308) and a line after the last record refuse the file,
+// naming the line and the reason.
+TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
+{
+    const QList<QByteArray> good = lines(fixture("loads.pd2"));
+    struct Case {
+        int line;
+        QByteArray text;
+        QString problem;
+    } cases[] = {
+        {1, "2147483647", QStringLiteral("Zeile 1: Der Wert 2147483647 liegt außerhalb des zulässigen Bereichs 1 bis 9.")},
+        {1, "1e308", QStringLiteral("Zeile 1: Der Wert 1E+308 liegt außerhalb des zulässigen Bereichs 1 bis 9.")},
+        {1, "10", QStringLiteral("Zeile 1: Der Wert 10 liegt außerhalb des zulässigen Bereichs 1 bis 9.")},
+        {1, "0", QStringLiteral("Zeile 1: Der Wert 0 liegt außerhalb des zulässigen Bereichs 1 bis 9.")},
+        {13, "2147483647,1,#FALSE#", QStringLiteral("Zeile 13: Der Wert 2147483647 liegt außerhalb des zulässigen Bereichs 1 bis 2.")},
+        {13, "3,1,#FALSE#", QStringLiteral("Zeile 13: Der Wert 3 liegt außerhalb des zulässigen Bereichs 1 bis 2.")},
+    };
+    for (const Case& c : cases) {
+        QList<QByteArray> l = good;
+        l[c.line - 1] = c.text;
+        Model m;
+        m.FootingDepth = 77;
+        QString problem;
+        EXPECT_EQ(readDataBytes(join(l), m, nullptr, &problem), ReadOutcome::Refused) << c.text.constData();
+        EXPECT_EQ(problem.toStdString(), c.problem.toStdString()) << c.text.constData();
+        EXPECT_EQ(m.FootingDepth, 77);
+    }
+    Model m;
+    QString problem;
+    QList<QByteArray> behind = good;
+    behind << "1";
+    EXPECT_EQ(readDataBytes(join(behind), m, nullptr, &problem), ReadOutcome::Refused);
+    EXPECT_EQ(problem, QStringLiteral("Zeile %1: Nach dem letzten Datensatz folgen weitere Zeilen.").arg(good.size() + 1));
+    // The lists' last entries open.
+    QList<QByteArray> edge = good;
+    edge[0] = "9";
+    edge[12] = "1,1,#FALSE#";
+    ASSERT_EQ(readDataBytes(join(edge), m, nullptr, &problem), ReadOutcome::Loaded);
+    EXPECT_EQ(m.ConcreteClass, 9);
+    EXPECT_EQ(m.RebarDistribution, 1);
+    EXPECT_TRUE(problem.isEmpty());
 }

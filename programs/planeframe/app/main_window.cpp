@@ -354,7 +354,11 @@ void Form1::Form_Load()
     skipOnFailure([&] { common::Einstellungenladen(*this); });
     skipOnFailure([&] { startUpValues(); });
     skipOnFailure([&] { LoadDesignTables(m); });
-    skipOnFailure([&] { values_.ProfileTables = LoadProfileTables(platform::Context::instance().programFolder()); });
+    skipOnFailure([&] {
+        QStringList problems;
+        values_.ProfileTables = LoadProfileTables(platform::Context::instance().programFolder(), &problems);
+        common::showUnreadProfileTables(problems);
+    });
     skipOnFailure([&] {
         const QStringList& names = materialNameList();
         values_.MaterialNames.redim(Bounds{1, MaterialSlots});

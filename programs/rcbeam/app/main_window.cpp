@@ -395,9 +395,10 @@ void Form1::LoadDataFile()
     if (!dataFileFits(hasDataFileExtension(path)))
         return;
     QStringList defaulted;
-    const ReadOutcome outcome = readDataFile(path, m_, &defaulted);
+    QString problem;
+    const ReadOutcome outcome = readDataFile(path, m_, &defaulted, &problem);
     if (outcome != ReadOutcome::Loaded) {
-        dataFileUnread(path, outcome == ReadOutcome::Missing);
+        dataFileUnread(path, outcome == ReadOutcome::Missing, problem);
         return;
     }
     pd.CurrentFileName = Cell(path);

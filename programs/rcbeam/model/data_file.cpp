@@ -171,15 +171,20 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
     return writerFor(m).saveTo(path, error);
 }
 
-ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted)
+ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted, QString* problem)
 {
-    return common::readDataFileWith(path, ReadOutcome::Missing, readDataBytes, m, defaulted);
+    if (problem)
+        problem->clear();
+    return common::readDataFileWith(path, ReadOutcome::Missing,
+                                    [&](const QByteArray& bytes) { return readDataBytes(bytes, m, defaulted, problem); });
 }
 
-ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* defaulted)
+ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* defaulted, QString* problem)
 {
     if (defaulted)
         defaulted->clear();
+    if (problem)
+        problem->clear();
     // The position is read into a copy that starts as a new file, so neither
     // a short file nor a refused one mixes with the open position.
     Model m = target;
@@ -200,8 +205,9 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
             return false;
         const int n = m.SpanCount;
         const int s = n + 1;
-        f(m.RightEndCondition);
-        f(m.LeftEndCondition);
+        // 0 hinged, 1 clamped, 2 cantilever.
+        f.in(m.RightEndCondition, 0, 2);
+        f.in(m.LeftEndCondition, 0, 2);
         if (n > 0) {
             m.SpanData.redim(Bounds{1, n + 5}, Bounds{0, 2});
             m.SpanSections.redim(Bounds{1, n}, Bounds{1, 4});
@@ -217,17 +223,19 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
             return false;
         f(m.BeamLoadG);
         f(m.BeamLoadQ);
-        f(m.BeamLoadQActionType);
+        f.in(m.BeamLoadQActionType, 1, ActionTypeCount);
         beams::readLoadRecords(f, m);
         // Every file of the program holds the records up to here; one that
         // ends before them is cut short.
         if (f.ended())
             return false;
         f.mark("Querschnitt, Beton, Achsabstände");
-        f(m.SectionType);
+        // 1 beam, 2 plate; the classes of the concrete list.
+        f.in(m.SectionType, 1, 2);
         f(m.AlwaysOneWhole);
-        f(m.AlwaysOneNumber);
-        f(m.ConcreteClass);
+        // Written as 1 by every save: any other number is damage.
+        f.in(m.AlwaysOneNumber, 1, 1);
+        f.in(m.ConcreteClass, 1, ConcreteClassCount);
         f(m.MomentRounding);
         f(m.FaceMoments);
         f(m.AlwaysZeroA);
@@ -268,7 +276,7 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
         f(m.PrintPicturePath);
         f.any(m.PrintPictureHeight);
         f(m.PrintPictureWidth);
-        f(m.CrackClass);
+        f.in(m.CrackClass, 1, 2);
         f.chosen(m.ChosenSpanSteel, n);
         f.chosen(m.ChosenSupportSteel, s);
         f.chosen(m.ChosenLinkSteel, s);
@@ -290,7 +298,7 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
         beams::readLoadRemarks(f, m.LoadRemarks);
         f.chosen(m.ChosenSpanMeshFlags, n, 20, 24);
         f.chosen(m.ChosenSupportMeshFlags, s, 20, 24);
-        f(m.MeshDuctility);
+        f.in(m.MeshDuctility, 1, 2);
         f.mark("Bemerkungszeilen");
         std::int16_t a = 0;
         if ((c = f.count(a, 32767)) == C::Bad)
@@ -330,12 +338,17 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
         f(m.PrecastGammaC);
         f(m.LeftRestraintPercent);
         f(m.RightRestraintPercent);
+        f.finish();
         return true;
     };
-    // A field that does not convert, or a file that ends before the fields
-    // every version holds, refuses the file.
-    if (!body() || f.damaged())
+    // A field that does not convert or lies outside its list, lines after
+    // the last record, or a file that ends before the fields every version
+    // holds, refuses the file.
+    if (!body() || f.damaged()) {
+        if (problem)
+            *problem = f.problem();
         return ReadOutcome::Damaged;
+    }
 
     // Zeros that a file holds become the values the program needs.
     for (double* v : {&m.LeftUpperColumnWidth, &m.LeftLowerColumnWidth, &m.RightUpperColumnWidth,

@@ -26,7 +26,10 @@ enum class ReadOutcome { Loaded, Missing, Damaged };
 // refused and m stays as it was, as it does for a missing file. A file that
 // ends later gives the new-file values for what it does not hold, and
 // defaulted names those groups.
-ReadOutcome readDataBytes(const QByteArray& bytes, Model& m, QStringList* defaulted = nullptr);
-ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted = nullptr);
+// Choices are read within their lists; lines after the last record refuse
+// the file too, and problem then takes the line and the reason.
+ReadOutcome readDataBytes(const QByteArray& bytes, Model& m, QStringList* defaulted = nullptr,
+                          QString* problem = nullptr);
+ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted = nullptr, QString* problem = nullptr);
 
 } // namespace rcbeam

@@ -1,5 +1,7 @@
 #include "programs/rcbeam/model/data_file.h"
 
+#include "common/testing/damaged_copies.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -257,4 +259,73 @@ TEST(RcbeamDataFile, DamagedCountsAreRefusedAndTheOpenPositionStays)
         EXPECT_EQ(m.SpanData(1, 1), 7.5);
         EXPECT_EQ(m.BeamLoadG, 4);
     }
+}
+
+namespace {
+
+common::testing::ReadResult readCopy(const QByteArray& bytes)
+{
+    Model m;
+    QStringList defaulted;
+    const bool taken = readDataBytes(bytes, m, &defaulted) == ReadOutcome::Loaded;
+    return {taken, !defaulted.isEmpty(), dataFileBytes(m)};
+}
+
+QByteArray withLine(const QByteArray& bytes, int number, const QByteArray& text)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    lines[number - 1] = text + '\r';
+    return lines.join('\n');
+}
+
+} // namespace
+
+// Values no box allows, cuts after every line and field, and lines added
+// in front or behind: each is refused, named, or kept as it stands.
+TEST(RcbeamDataFile, NoDamagedCopyIsTakenWithoutAWord)
+{
+    using namespace common::testing;
+    const QByteArray good = fixture("two_spans.cc2");
+    expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
+    expectNoDamageTakenSilently(cutCopies(good), readCopy);
+    expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
+    expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
+}
+
+// A choice outside its list (concrete class 99 is none of the 18) and a
+// line after the last record refuse the file, naming the line and the reason.
+TEST(RcbeamDataFile, RefusalNamesTheLineAndTheReason)
+{
+    const QByteArray good = fixture("two_spans.cc2");
+    struct Case {
+        int line;
+        QByteArray text;
+        QString problem;
+    } cases[] = {
+        {34, "1,1,1,99,0,-1,0,4.5,5.5,0,0,-1", QStringLiteral("Zeile 34: Der Wert 99 liegt außerhalb des zulässigen Bereichs 1 bis 18.")},
+        {34, "1,1,1,0,0,-1,0,4.5,5.5,0,0,-1", QStringLiteral("Zeile 34: Der Wert 0 liegt außerhalb des zulässigen Bereichs 1 bis 18.")},
+        {34, "3,1,1,4,0,-1,0,4.5,5.5,0,0,-1", QStringLiteral("Zeile 34: Der Wert 3 liegt außerhalb des zulässigen Bereichs 1 bis 2.")},
+        {2, "0,3", QStringLiteral("Zeile 2: Der Wert 3 liegt außerhalb des zulässigen Bereichs 0 bis 2.")},
+        {12, "3,14", QStringLiteral("Zeile 12: Der Wert 14 liegt außerhalb des zulässigen Bereichs 1 bis 13.")},
+        {586, "3", QStringLiteral("Zeile 586: Der Wert 3 liegt außerhalb des zulässigen Bereichs 1 bis 2.")},
+        {969, "3", QStringLiteral("Zeile 969: Der Wert 3 liegt außerhalb des zulässigen Bereichs 1 bis 2.")},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        m.ConcreteClass = 5;
+        QString problem;
+        EXPECT_EQ(readDataBytes(withLine(good, c.line, c.text), m, nullptr, &problem), ReadOutcome::Damaged)
+            << c.text.constData();
+        EXPECT_EQ(problem.toStdString(), c.problem.toStdString()) << c.text.constData();
+        EXPECT_EQ(m.ConcreteClass, 5);
+    }
+    Model m;
+    QString problem;
+    EXPECT_EQ(readDataBytes(good + "1\r\n", m, nullptr, &problem), ReadOutcome::Damaged);
+    EXPECT_EQ(problem, QStringLiteral("Zeile 979: Nach dem letzten Datensatz folgen weitere Zeilen."));
+    // The list's last class opens; blank lines behind are an editor's.
+    ASSERT_EQ(readDataBytes(withLine(good, 34, "1,1,1,18,0,-1,0,4.5,5.5,0,0,-1") + "\r\n", m, nullptr, &problem),
+              ReadOutcome::Loaded);
+    EXPECT_EQ(m.ConcreteClass, 18);
+    EXPECT_TRUE(problem.isEmpty());
 }

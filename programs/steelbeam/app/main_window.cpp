@@ -379,9 +379,10 @@ void Form1::LoadDataFile()
     if (!dataFileFits(hasDataFileExtension(path)))
         return;
     QStringList defaulted;
-    const ReadOutcome outcome = readDataFile(path, m_, &defaulted);
+    QString problem;
+    const ReadOutcome outcome = readDataFile(path, m_, &defaulted, &problem, &ProfileTable);
     if (outcome != ReadOutcome::Loaded) {
-        dataFileUnread(path, outcome == ReadOutcome::Missing);
+        dataFileUnread(path, outcome == ReadOutcome::Missing, problem);
         return;
     }
     // A refused file leaves the position on screen, and its drawing with it.

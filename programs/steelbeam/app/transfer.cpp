@@ -415,7 +415,9 @@ void Form1::writeLoadRows(const std::vector<LoadRow>& rows)
 
 void Form1::LoadProfileTables()
 {
-    ProfileTable = steelbeam::LoadProfileTables(platform::Context::instance().programFolder());
+    QStringList problems;
+    ProfileTable = steelbeam::LoadProfileTables(platform::Context::instance().programFolder(), &problems);
+    common::showUnreadProfileTables(problems);
     const bool suppress = SuppressInputEvents;
     SuppressInputEvents = true;
     ComboProfile->Clear();

@@ -91,15 +91,31 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
     return writerFor(m).saveTo(path, error);
 }
 
-ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted)
+ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted, QString* problem,
+                         const common::ProfileTable* profiles)
 {
-    return common::readDataFileWith(path, ReadOutcome::Missing, readDataBytes, m, defaulted);
+    if (problem)
+        problem->clear();
+    return common::readDataFileWith(path, ReadOutcome::Missing, [&](const QByteArray& bytes) {
+        return readDataBytes(bytes, m, defaulted, problem, profiles);
+    });
 }
 
-ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* defaulted)
+namespace {
+
+// The limits of the boxes the values come from.
+constexpr double kLineLoadMin = -1000, kLineLoadMax = 10000;
+constexpr double kLengthMax = 100;
+
+} // namespace
+
+ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* defaulted, QString* problem,
+                          const common::ProfileTable* profiles)
 {
     if (defaulted)
         defaulted->clear();
+    if (problem)
+        problem->clear();
     // The position is read into a copy that starts as a new file, so neither
     // a short file nor a refused one mixes with the open position.
     Model m = target;
@@ -114,73 +130,93 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
         if (c != C::Read)
             return false; // not even a span: no position of ours
         const int n = m.SpanCount;
-        f(m.RightEndCondition);
-        f(m.LeftEndCondition);
+        // 0 hinged, 1 clamped, 2 cantilever.
+        f.in(m.RightEndCondition, 0, 2);
+        f.in(m.LeftEndCondition, 0, 2);
         m.SpanData.redim(Bounds{1, 2 * MaxSpans}, Bounds{0, 2});
         for (int i = 1; i <= n; ++i) {
             f(m.SpanData, i, 0);
             f(m.SpanData, i, 1);
             f(m.SpanData, i, 2);
         }
-        if (!beams::readCantileverRecords(f, m, MaxLoadRows))
+        // A length of 0 where the end holds no cantilever.
+        f.in(m.LeftCantileverLength, 0, kLengthMax);
+        f.in(m.RightCantileverLength, 0, kLengthMax);
+        if (!f.loadCounts(m.LoadCount, m.CantileverLoadCount, MaxLoadRows))
             return false;
-        f(m.BeamLoadG);
-        f(m.BeamLoadQ);
-        f(m.BeamLoadQActionType);
+        f.in(m.BeamLoadG, kLineLoadMin, kLineLoadMax);
+        f.in(m.BeamLoadQ, kLineLoadMin, kLineLoadMax);
+        f.in(m.BeamLoadQActionType, 1, ActionTypeCount);
         beams::readLoadRecords(f, m);
-        f(m.SteelGrade);
+        f.in(m.SteelGrade, 1, 3);
         f(m.OtherMaterialName);
-        f(m.YieldStrength);
-        f(m.OtherMaterialModulus);
+        // fy,k and E of another material; 0 takes 240 and 20000.
+        f.in(m.YieldStrength, 0, 10000);
+        f.in(m.OtherMaterialModulus, 0, 1000000);
         for (int i = 1; i <= RemarkBoxLineCount; ++i)
             f(m.RemarkBoxLines, i);
         f(m.PrintPicturePath);
         f.any(m.PrintPictureHeight);
         f(m.PrintPictureWidth);
         f(pd.PositionText);
-        f(m.SelectedProfileIndex);
+        // A row 0 stands for the first.
+        f.in(m.SelectedProfileIndex, 0, common::kProfileRowCapacity);
         if ((c = f.count(m.ProfileSeries, 1, SeriesCount)) != C::Read)
             return false;
+        if (profiles && !f.damaged()) {
+            const int rows = profiles->count(m.ProfileSeries);
+            if (rows > 0 && m.SelectedProfileIndex > rows)
+                f.refuse(QStringLiteral("Das Profil Nr. %1 steht nicht in der Profilreihe (sie hält %2 Profile).")
+                             .arg(m.SelectedProfileIndex)
+                             .arg(rows));
+        }
         // Every file of the program holds the records up to the profile; one
         // that ends before them is cut short.
         if (f.ended())
             return false;
         f.mark("Profillage, Nachweisverfahren, Kippen, Teilsicherheitsbeiwert");
         f(m.ProfileRotated);
-        f(m.StressMethod);
-        f(m.CompressionFlangeRestraint);
-        f(m.RestraintSpacing);
+        f.in(m.StressMethod, 1, 2);
+        f.in(m.CompressionFlangeRestraint, 1, 3);
+        f.in(m.RestraintSpacing, 0, kLengthMax);
         f(m.WeldedProfile);
-        f(m.LoadPosition);
+        f.in(m.LoadPosition, 1, 3);
         f(m.ApplyAlphaPlStar);
-        f(m.PartialFactorSteel);
+        f.in(m.PartialFactorSteel, 0.1, 10);
         f(m.SteelLocalPlasticity);
         f(m.SteelAngleStressIncrease);
-        f(m.ZetaChoice);
+        f.in(m.ZetaChoice, 1, 4);
         f(m.SimplifiedCriticalMoment);
         f.mark("Eigengewicht, Schnee und Wind, Trägeranzahl");
         f(m.SelfWeightOn);
         f(m.SnowWindPerSpan);
-        f(m.GirderCount);
+        f.in(m.GirderCount, 1, 10);
         f(m.SnowExceptional23);
         f.mark("Bemerkungen der Lastzeilen, Brand- und Korrosionsschutz");
         beams::readLoadRemarks(f, m.LoadRemarks);
-        f(m.FireProtection);
+        f.in(m.FireProtection, 1, 4);
         f(m.CorrosionProtectionNote);
         f.mark("Bemerkungszeilen");
         if ((c = beams::readRemarkLines(f, m.RemarkLineCount, m.RemarkLines, MaxRemarkLines, true)) != C::Read)
             return c == C::End;
         f.mark("Schnee als außergewöhnliche Einwirkung");
         f(m.SnowExceptionalOnly);
+        f.finish();
         return true;
     };
-    // A field that does not convert, or a file that ends before the fields
-    // every version holds, refuses the file.
-    if (!body() || f.damaged())
+    // A field that does not convert or lies outside its list or box, lines
+    // after the last record, or a file that ends before the fields every
+    // version holds, refuses the file.
+    if (!body() || f.damaged()) {
+        if (problem)
+            *problem = f.problem();
         return ReadOutcome::Damaged;
-    if (m.BeamLoadQActionType < 1 || m.BeamLoadQActionType > ActionTypeCount || !rowsValid(m.LoadTable, m.LoadCount)
-        || !rowsValid(m.CantileverLoadTable, m.CantileverLoadCount))
+    }
+    if (!rowsValid(m.LoadTable, m.LoadCount) || !rowsValid(m.CantileverLoadTable, m.CantileverLoadCount)) {
+        if (problem)
+            *problem = QStringLiteral("Eine Lastzeile hält eine Lastart oder Einwirkung außerhalb ihrer Liste.");
         return ReadOutcome::Damaged;
+    }
     target = std::move(m);
     if (defaulted)
         *defaulted = f.unread();

@@ -26,7 +26,13 @@ enum class ReadOutcome { Loaded, Missing, Damaged };
 // profile series is refused and m stays as it was, as it does for a missing
 // file. A file that ends later gives the new-file values for what it does not
 // hold, and defaulted names those groups.
-ReadOutcome readDataBytes(const QByteArray& bytes, Model& m, QStringList* defaulted = nullptr);
-ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted = nullptr);
+// Every choice and every value of a box is read within its list or the
+// box's limits; lines after the last record refuse the file too, and
+// problem then takes the line and the reason. With profiles (the program's
+// tables) a profile row beyond its series is refused.
+ReadOutcome readDataBytes(const QByteArray& bytes, Model& m, QStringList* defaulted = nullptr,
+                          QString* problem = nullptr, const common::ProfileTable* profiles = nullptr);
+ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted = nullptr, QString* problem = nullptr,
+                         const common::ProfileTable* profiles = nullptr);
 
 } // namespace steelbeam

@@ -21,9 +21,9 @@ const std::array<common::ProfileSeriesInfo, SeriesCount>& ProfileSeriesList()
     return list;
 }
 
-common::ProfileTable LoadProfileTables(const QString& folder)
+common::ProfileTable LoadProfileTables(const QString& folder, QStringList* problems)
 {
-    return common::LoadProfileTables(folder, ProfileSeriesList());
+    return common::LoadProfileTables(folder, ProfileSeriesList(), problems);
 }
 
 Model::Model()

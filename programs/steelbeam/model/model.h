@@ -32,7 +32,8 @@ inline constexpr int LoadKindCount = 5;
 // The 30 series of the profile lists; element 0 is series 1.
 const std::array<common::ProfileSeriesInfo, SeriesCount>& ProfileSeriesList();
 // Reads the 30 profile files from the program folder.
-common::ProfileTable LoadProfileTables(const QString& folder);
+// problems: the tables that were damaged (see common::LoadProfileTables).
+common::ProfileTable LoadProfileTables(const QString& folder, QStringList* problems = nullptr);
 
 // The program-wide values of one steel beam position. Switches held in whole
 // numbers are -1 for yes and 0 for no.

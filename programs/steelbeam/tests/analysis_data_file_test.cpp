@@ -5,6 +5,8 @@
 #include "platform/core/file_save.h"
 #include "platform/testing/test_environment.h"
 
+#include "common/testing/damaged_copies.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -224,7 +226,10 @@ TEST(SteelbeamDataFile, FailedSaveKeepsTheOldFile)
 
 TEST(SteelbeamProfiles, ThirtySeriesFromTheShippedTables)
 {
-    const common::ProfileTable t = LoadProfileTables(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/profiles"));
+    QStringList problems;
+    const common::ProfileTable t = LoadProfileTables(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/profiles"), &problems);
+    // Each shipped table holds exactly its rows of this program's values.
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(t.value(1, 1, 1).str(), QStringLiteral("IPE 80"));
     // Our own-profile file: an I profile, a square tube and a T, each with
     // the plastic shear of S235 (fy = 10 · 1.1 · √3 · V,pl,z / A-Vz = 240).
@@ -243,4 +248,76 @@ TEST(SteelbeamProfiles, ThirtySeriesFromTheShippedTables)
     EXPECT_EQ(t.number(30, 9, 1), 7.6);
     EXPECT_EQ(t.number(30, 10, 1), 77.86);
     EXPECT_EQ(t.count(31), 0);
+}
+
+namespace {
+
+common::testing::ReadResult readCopy(const QByteArray& bytes)
+{
+    Model m;
+    QStringList defaulted;
+    const bool taken = readDataBytes(bytes, m, &defaulted) == ReadOutcome::Loaded;
+    return {taken, !defaulted.isEmpty(), dataFileBytes(m)};
+}
+
+} // namespace
+
+// Values no box allows, cuts after every line and field, and lines added
+// in front or behind: each is refused, named, or kept as it stands.
+TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
+{
+    using namespace common::testing;
+    const QByteArray good = fixture("two_spans.svt");
+    expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
+    expectNoDamageTakenSilently(cutCopies(good), readCopy);
+    expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
+    expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
+}
+
+// A choice outside its list, a box value beyond its limits, a profile row
+// beyond its series (IPE holds 18 rows here) and a line after the last
+// record refuse the file, naming the line and the reason.
+TEST(DataFile, RefusalNamesTheLineAndTheReason)
+{
+    const QList<QByteArray> good = linesOf(fixture("two_spans.svt"));
+    common::ProfileTable profiles;
+    profiles.setCount(1, 18);
+    struct Case {
+        int line;
+        QByteArray text;
+        QString problem;
+    } cases[] = {
+        {83, "99,1,0", QStringLiteral("Zeile 83: Das Profil Nr. 99 steht nicht in der Profilreihe (sie hält 18 Profile).")},
+        {83, "501,1,0", QStringLiteral("Zeile 83: Der Wert 501 liegt außerhalb des zulässigen Bereichs 0 bis 500.")},
+        {2, "3,0\r", QStringLiteral("Zeile 2: Der Wert 3 liegt außerhalb des zulässigen Bereichs 0 bis 2.")},
+        {72, "4,\"\",240,20000\r", QStringLiteral("Zeile 72: Der Wert 4 liegt außerhalb des zulässigen Bereichs 1 bis 3.")},
+        {72, "3,\"\",1e308,20000\r",
+         QStringLiteral("Zeile 72: Der Wert 1E+308 liegt außerhalb des zulässigen Bereichs 0 bis 10000.")},
+        {84, "1,4,0\r", QStringLiteral("Zeile 84: Der Wert 4 liegt außerhalb des zulässigen Bereichs 1 bis 3.")},
+        {85, "0,4,-1,1.1,#TRUE#,#TRUE#\r", QStringLiteral("Zeile 85: Der Wert 4 liegt außerhalb des zulässigen Bereichs 1 bis 3.")},
+        {85, "0,1,-1,0,#TRUE#,#TRUE#\r", QStringLiteral("Zeile 85: Der Wert 0 liegt außerhalb des zulässigen Bereichs 0,1 bis 10.")},
+        {86, "5,#TRUE#,-1,0,1,0\r", QStringLiteral("Zeile 86: Der Wert 5 liegt außerhalb des zulässigen Bereichs 1 bis 4.")},
+        {86, "4,#TRUE#,-1,0,11,0\r", QStringLiteral("Zeile 86: Der Wert 11 liegt außerhalb des zulässigen Bereichs 1 bis 10.")},
+        {387, "5,0\r", QStringLiteral("Zeile 387: Der Wert 5 liegt außerhalb des zulässigen Bereichs 1 bis 4.")},
+    };
+    for (const Case& c : cases) {
+        QList<QByteArray> lines = good;
+        lines[c.line - 1] = c.text;
+        Model m;
+        m.GirderCount = 7;
+        QString problem;
+        EXPECT_EQ(readDataBytes(joined(lines), m, nullptr, &problem, &profiles), ReadOutcome::Damaged) << c.text.constData();
+        EXPECT_EQ(problem.toStdString(), c.problem.toStdString()) << c.text.constData();
+        EXPECT_EQ(m.GirderCount, 7);
+    }
+    Model m;
+    QString problem;
+    EXPECT_EQ(readDataBytes(joined(good) + "1\r\n", m, nullptr, &problem), ReadOutcome::Damaged);
+    EXPECT_EQ(problem, QStringLiteral("Zeile 393: Nach dem letzten Datensatz folgen weitere Zeilen."));
+    // The series' last row opens; blank lines behind are an editor's.
+    QList<QByteArray> last = good;
+    last[82] = "18,1,0\r";
+    ASSERT_EQ(readDataBytes(joined(last) + "\r\n", m, nullptr, &problem, &profiles), ReadOutcome::Loaded);
+    EXPECT_EQ(m.SelectedProfileIndex, 18);
+    EXPECT_TRUE(problem.isEmpty());
 }

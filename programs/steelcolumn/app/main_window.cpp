@@ -441,7 +441,9 @@ void Form1::Form_KeyPress(int& keyAscii)
 
 void Form1::LoadProfileTables()
 {
-    state_.profiles = loadProfileTables(platform::Context::instance().programFolder());
+    QStringList problems;
+    state_.profiles = loadProfileTables(platform::Context::instance().programFolder(), &problems);
+    common::showUnreadProfileTables(problems);
     ComboProfile->Clear();
     ComboProfile2->Clear();
     for (const common::ProfileSeriesInfo& f : kProfileSeries)

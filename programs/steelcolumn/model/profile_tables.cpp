@@ -29,9 +29,9 @@ const std::array<common::ProfileSeriesInfo, 19> kProfileSeries = {{
     {"I-Profil", "I.dat", 11},
 }};
 
-common::ProfileTable loadProfileTables(const QString& folder)
+common::ProfileTable loadProfileTables(const QString& folder, QStringList* problems)
 {
-    return common::LoadProfileTables(folder, kProfileSeries);
+    return common::LoadProfileTables(folder, kProfileSeries, problems);
 }
 
 QByteArray ownProfileFileBytes(const common::ProfileTable& t)

@@ -15,7 +15,8 @@ extern const std::array<common::ProfileSeriesInfo, 19> kProfileSeries;
 inline const QString kOwnProfileFile = QStringLiteral("Profildatei2.dat");
 
 // Reads the 19 tables from the program folder.
-common::ProfileTable loadProfileTables(const QString& folder);
+// problems: the tables that were damaged (see common::LoadProfileTables).
+common::ProfileTable loadProfileTables(const QString& folder, QStringList* problems = nullptr);
 
 // The own-profile file: the count, then 25 lines per row.
 QByteArray ownProfileFileBytes(const common::ProfileTable& t);

@@ -181,7 +181,10 @@ TEST(SectionValues, EmptyRowKeepsWhatCannotBeComputed)
 
 TEST(ProfileTables, NineteenFamiliesFromTheProgramFolder)
 {
-    const common::ProfileTable t = loadProfileTables(kShipped);
+    QStringList problems;
+    const common::ProfileTable t = loadProfileTables(kShipped, &problems);
+    // Each shipped table holds exactly its rows of this program's values.
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(t.value(1, 1, 1).str(), QStringLiteral("IPE 80"));
     EXPECT_EQ(t.value(12, 1, 44).str(), QStringLiteral("SHS 100x100x5"));
     // No own-profile file: one empty entry.

@@ -312,8 +312,7 @@ void Form1::writeLoadRows(const std::vector<LoadRow>& rows)
 
 void Form1::LoadUserMaterials()
 {
-    common::readUserMaterialFile(platform::Context::instance().programFile(common::kUserMaterialFileName),
-                                 m_.UserMaterials);
+    common::loadUserMaterialTable(m_.UserMaterials);
     const bool filling = FillingControls;
     FillingControls = true;
     ComboMat->Clear();

@@ -462,8 +462,7 @@ void Form1::Form_KeyPress(int& keyAscii)
 
 void Form1::LoadUserMaterials()
 {
-    common::readUserMaterialFile(platform::Context::instance().programFile(common::kUserMaterialFileName),
-        state_.userMaterials);
+    common::loadUserMaterialTable(state_.userMaterials);
     ComboMat->Clear();
     for (const common::UserMaterial& u : state_.userMaterials.materials)
         ComboMat->AddItem(u.name());

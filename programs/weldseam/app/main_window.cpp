@@ -349,7 +349,10 @@ void Form1::Einstellungensichern()
 void Form1::LoadProfileTables()
 {
     // From the program folder, whatever the working directory.
-    model_.ProfileTable = common::LoadProfileTables(platform::Context::instance().programFolder(), ProfileSeriesList());
+    QStringList problems;
+    model_.ProfileTable
+        = common::LoadProfileTables(platform::Context::instance().programFolder(), ProfileSeriesList(), &problems);
+    common::showUnreadProfileTables(problems);
     ComboProfile->Clear();
     ComboProfile2->Clear();
     for (int f = 1; f <= kFamilyCount; ++f)
@@ -661,12 +664,14 @@ void Form1::LoadDataFile()
         return;
     }
     WeldPosition p = positionOf(model_);
-    const ReadOutcome outcome = readWeldFile(path, p);
+    QString problem;
+    const ReadOutcome outcome = readWeldFile(path, p, &problem, &model_.ProfileTable);
     if (outcome != ReadOutcome::Read) {
         MsgBox(outcome == ReadOutcome::Missing
                    ? QStringLiteral("Die Datei konnte nicht gelesen werden:\n") + path + QLatin1Char('\n')
                          + platform::fileReadProblem(path)
-                   : QStringLiteral("Die Datei ist beschädigt oder unvollständig und wurde nicht geöffnet:\n") + path,
+                   : QStringLiteral("Die Datei ist beschädigt oder unvollständig und wurde nicht geöffnet:\n") + path
+                         + (problem.isEmpty() ? QString() : QLatin1Char('\n') + problem),
                platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
         pd.CurrentFileName = common::Cell(QString());
         LoadingInputs = false;

@@ -3,10 +3,13 @@
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
 #include "common/core/data_file_read.h"
+#include "platform/core/number_format.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+
+#include <limits>
 
 namespace weldseam {
 
@@ -169,110 +172,183 @@ bool saveWeldFile(const QString& path, const WeldPosition& p, QString* error)
     return writerFor(p).saveTo(path, error);
 }
 
-ReadOutcome readWeldFile(const QString& path, WeldPosition& p)
+ReadOutcome readWeldFile(const QString& path, WeldPosition& p, QString* problem, const common::ProfileTable* profiles)
 {
-    return common::readDataFileWith(path, ReadOutcome::Missing, readWeldBytes, p);
+    if (problem)
+        problem->clear();
+    return common::readDataFileWith(path, ReadOutcome::Missing,
+                                    [&](const QByteArray& bytes) { return readWeldBytes(bytes, p, problem, profiles); });
 }
 
-ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out)
+namespace {
+
+// The limits of the input boxes a value comes from.
+constexpr double kForceLimit = 10000;
+constexpr double kLargest = std::numeric_limits<double>::max();
+constexpr double kDimensionLimit = 5000;
+
+} // namespace
+
+ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out, QString* problem,
+                          const common::ProfileTable* profiles)
 {
+    if (problem)
+        problem->clear();
     // Into a copy: a damaged file leaves the open position whole.
     WeldPosition p = out;
-    // The lines the format can have: more are never split off.
-    const QList<QByteArray> lines = common::firstLines(bytes, 25 + kMaxRemarkLines);
+    // The lines the format can have, and one more to tell whether others follow.
+    const QList<QByteArray> lines = common::firstLines(bytes, 26 + kMaxRemarkLines);
+    // A file that stops after a comma, without the line end the writer puts
+    // after every record, was cut inside its last line.
+    const int cutLine = !bytes.isEmpty() && !bytes.endsWith('\n') && bytes.trimmed().endsWith(',')
+                            ? int(lines.size())
+                            : 0;
     bool ok = true;
+    QString why;
+    auto refuse = [&](int number, const QString& reason) {
+        if (ok)
+            why = QStringLiteral("Zeile %1: %2").arg(number).arg(reason);
+        ok = false;
+    };
+    int current = 0;
     auto line = [&](int number) {
+        current = number;
         QByteArray l = number <= lines.size() ? lines[number - 1] : QByteArray();
         if (l.endsWith('\r'))
             l.chop(1);
-        if (number > lines.size())
-            ok = false;
-        // A text whose closing quote is missing runs to the line end.
-        if (l.count('"') % 2 == 1)
-            l += '"';
-        // The line end closes the last field: "a,b," holds an empty third
-        // one. A last line without its end was cut, and its reader says so.
-        return common::TextReader(number < lines.size() ? l + '\n' : l);
+        if (number > lines.size() || number == cutLine)
+            refuse(number, QStringLiteral("Die Datei endet vor diesem Wert."));
+        // The line end closes the last field: "a,b," holds an empty third one.
+        return common::TextReader(l + '\n');
     };
-    auto dbl = [&ok](common::TextReader& r, double& v) { ok = r.readDouble(v) && ok; };
-    auto single = [&ok](common::TextReader& r, float& v) { ok = r.readSingle(v) && ok; };
-    auto whole = [&ok](common::TextReader& r, std::int16_t& v) { ok = r.readInt16(v) && ok; };
+    // After the fields of a line: a failed read, or values left over.
+    auto done = [&](common::TextReader& r) {
+        if (r.failed())
+            refuse(current, r.failureReason());
+        else if (!r.atEnd() && !r.onlyBlankLinesLeft())
+            refuse(current, QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
+    };
+    auto dbl = [](common::TextReader& r, double& v, double lo, double hi) { r.readDouble(v, lo, hi); };
+    auto single = [](common::TextReader& r, float& v, double lo, double hi) { r.readSingle(v, lo, hi); };
+    auto whole = [](common::TextReader& r, std::int16_t& v, int lo, int hi) {
+        int i = 0;
+        if (r.readInt32(i, lo, hi))
+            v = std::int16_t(i);
+    };
     // A text whose closing quote is missing runs to the line end, which is
     // not part of it.
-    auto text = [&ok](common::TextReader& r, QString& v) {
-        ok = r.readText(v) && ok;
+    auto text = [](common::TextReader& r, QString& v) {
+        r.readText(v);
         if (v.endsWith(QLatin1Char('\n')))
             v.chop(1);
     };
-    auto any = [&ok](common::TextReader& r, common::Cell& v) {
-        ok = r.readAny(v) && ok;
+    auto any = [](common::TextReader& r, common::Cell& v) {
+        r.readAny(v);
         if (v.isText() && v.textValue().endsWith(QLatin1Char('\n')))
             v = common::Cell(v.textValue().chopped(1));
     };
 
     common::TextReader r1 = line(1);
-    dbl(r1, p.DesignMy);
-    dbl(r1, p.DesignMz);
-    dbl(r1, p.DesignVy);
-    dbl(r1, p.DesignVz);
-    dbl(r1, p.DesignNd);
+    dbl(r1, p.DesignMy, -kForceLimit, kForceLimit);
+    dbl(r1, p.DesignMz, -kForceLimit, kForceLimit);
+    dbl(r1, p.DesignVy, -kLargest, kForceLimit);
+    dbl(r1, p.DesignVz, -kLargest, kForceLimit);
+    dbl(r1, p.DesignNd, -kForceLimit, kForceLimit);
+    done(r1);
     common::TextReader r2 = line(2);
     any(r2, p.ProjectName);
     any(r2, p.PositionNumber);
     any(r2, p.ProjectDate);
+    done(r2);
     common::TextReader r3 = line(3);
-    whole(r3, p.SteelGrade);
+    whole(r3, p.SteelGrade, 1, 3);
     text(r3, p.MaterialName);
-    dbl(r3, p.YieldStrength);
+    // fy,k: the box's 0,1 to 10000; 0 stands for the 240 of S235.
+    dbl(r3, p.YieldStrength, 0, 10000);
     any(r3, p.MaterialReserved);
-    single(r3, p.WeldFactorAlpha);
+    r3.readSingle(p.WeldFactorAlpha);
+    if (!r3.failed() && !weldFactorReadable(p))
+        r3.refuseLastField(QStringLiteral("Der Beiwert alpha,W liegt außerhalb von 0,1 bis 2."));
+    done(r3);
     for (int i = 0; i < 3; ++i) {
         common::TextReader r = line(4 + i);
         text(r, p.PreliminaryRemarkLines[std::size_t(i)]);
+        done(r);
     }
     common::TextReader r7 = line(7);
     text(r7, p.PositionText);
+    done(r7);
     common::TextReader r8 = line(8);
-    whole(r8, p.SelectedProfile);
-    whole(r8, p.ProfileFamily);
-    if (!r8.readBool(p.ProfileFlagReserved))
-        ok = false;
-    whole(r8, p.OwnSectionShape);
+    // A row 0 (older files) stands for the first.
+    whole(r8, p.SelectedProfile, 0, common::kProfileRowCapacity);
+    whole(r8, p.ProfileFamily, 1, kFamilyCount);
+    if (!r8.failed() && profiles) {
+        // A family without rows (own section, plates) shows no list.
+        const int rows = profiles->count(p.ProfileFamily);
+        if (rows > 0 && p.SelectedProfile > rows)
+            r8.refuseLastField(QStringLiteral("Das Profil Nr. %1 steht nicht in der Profilreihe (sie hält %2 Profile).")
+                              .arg(p.SelectedProfile)
+                              .arg(rows));
+    }
+    r8.readBool(p.ProfileFlagReserved);
+    whole(r8, p.OwnSectionShape, 1, 10);
     text(r8, p.OwnSectionName);
+    done(r8);
     common::TextReader r9 = line(9);
-    single(r9, p.PartialFactorWeld);
+    single(r9, p.PartialFactorWeld, 0.1, 10);
+    done(r9);
     for (int i = 0; i < kSeamCount; ++i) {
+        // The buttons that set the limits write a and La past their boxes'
+        // limits: only numbers a Single holds are refused here.
         common::TextReader ra = line(10 + 2 * i);
-        single(ra, p.Seams[std::size_t(i)][0]);
+        ra.readSingle(p.Seams[std::size_t(i)][0]);
+        done(ra);
         common::TextReader rl = line(11 + 2 * i);
-        single(rl, p.Seams[std::size_t(i)][1]);
+        rl.readSingle(p.Seams[std::size_t(i)][1]);
+        done(rl);
     }
     for (int i = 0; i < 5; ++i) {
         common::TextReader r = line(18 + i);
-        single(r, p.OwnSectionDims[std::size_t(i)]);
+        single(r, p.OwnSectionDims[std::size_t(i)], 0, kDimensionLimit);
+        done(r);
     }
     common::TextReader r23 = line(23);
     std::int16_t count = 0;
-    whole(r23, count);
-    if (!ok || count < 0 || count > kMaxRemarkLines)
+    whole(r23, count, 0, kMaxRemarkLines);
+    done(r23);
+    if (!ok) {
+        if (problem)
+            *problem = why;
         return ReadOutcome::Damaged;
+    }
     p.RemarkLines.clear();
     for (int i = 0; i < count; ++i) {
         common::TextReader r = line(24 + i);
         QString t;
         text(r, t);
+        done(r);
         p.RemarkLines << t;
     }
     common::TextReader rl = line(24 + count);
-    single(rl, p.DesignMt);
-    whole(rl, p.WeldVariant);
+    single(rl, p.DesignMt, -kLargest, kForceLimit);
+    // 0 in files older than the geometry dialog.
+    whole(rl, p.WeldVariant, 0, 2);
     common::Cell plate;
-    if (!rl.readAnyNumber(plate))
-        ok = false;
-    single(rl, p.RoundBarDiameter);
-    whole(rl, p.ButtSeamType);
-    if (!ok)
+    if (rl.readAnyNumber(plate) && !(plate.num() >= 0 && plate.num() <= kDimensionLimit))
+        rl.refuseLastField(QStringLiteral("Der Wert %1 liegt außerhalb des zulässigen Bereichs 0 bis 5000.")
+                          .arg(platform::plainNumber(plate.num())));
+    single(rl, p.RoundBarDiameter, 0, kDimensionLimit);
+    whole(rl, p.ButtSeamType, 0, 8);
+    done(rl);
+    // Nothing but blank lines may follow the last line.
+    for (int i = 25 + count; ok && i <= int(lines.size()); ++i)
+        if (!lines[i - 1].trimmed().isEmpty())
+            refuse(i, QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
+    if (!ok) {
+        if (problem)
+            *problem = why;
         return ReadOutcome::Damaged;
+    }
     p.PlateThickness = plate.num();
 
     // Values older files may lack.
@@ -284,11 +360,6 @@ ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out)
         p.RoundBarDiameter = 16;
     if (p.ButtSeamType == 0)
         p.ButtSeamType = 1;
-    // Choices the program could not show or use.
-    if (p.ProfileFamily < 1 || p.ProfileFamily > kFamilyCount || p.SelectedProfile < 0
-        || p.SelectedProfile > common::kProfileRowCapacity || p.OwnSectionShape < 1 || p.OwnSectionShape > 10
-        || p.ButtSeamType < 1 || p.ButtSeamType > 8 || !weldFactorReadable(p))
-        return ReadOutcome::Damaged;
     out = p;
     return ReadOutcome::Read;
 }

@@ -67,9 +67,15 @@ float fileWeldFactor(std::int16_t steelGrade, float stored);
 bool weldFactorReadable(const WeldPosition& p);
 
 // Reads a whole position into p. A file that is short, holds a field that
-// does not convert, or a choice outside its range is Damaged and leaves p
-// as it was; so does a missing file.
-ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& p);
-ReadOutcome readWeldFile(const QString& path, WeldPosition& p);
+// does not convert, a value outside the range of its input box or list, a
+// line with more values than its record or lines after the last record is
+// Damaged and leaves p as it was; so does a missing file. problem then takes
+// the line and the reason ("Zeile 8: ..."). With profiles (the program's
+// tables) a row beyond its family's table is refused; without, one beyond
+// the tables' capacity.
+ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& p, QString* problem = nullptr,
+                          const common::ProfileTable* profiles = nullptr);
+ReadOutcome readWeldFile(const QString& path, WeldPosition& p, QString* problem = nullptr,
+                         const common::ProfileTable* profiles = nullptr);
 
 } // namespace weldseam

@@ -1,5 +1,7 @@
 #include "programs/weldseam/model/data_file.h"
 
+#include "common/testing/damaged_copies.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -194,4 +196,79 @@ TEST(WeldseamDataFile, ExtensionIsTestedCaseSensitively)
     EXPECT_EQ(withWeldFileExtension(QStringLiteral("/tmp/x")), QStringLiteral("/tmp/x.wds"));
     EXPECT_EQ(withWeldFileExtension(QStringLiteral("/tmp/y.WDS")), QStringLiteral("/tmp/y.WDS.wds"));
     EXPECT_EQ(withWeldFileExtension(QStringLiteral("/tmp/x.wds")), QStringLiteral("/tmp/x.wds"));
+}
+
+namespace {
+
+common::testing::ReadResult readCopy(const QByteArray& bytes)
+{
+    WeldPosition p;
+    const bool taken = readWeldBytes(bytes, p) == ReadOutcome::Read;
+    return {taken, false, weldFileBytes(p)};
+}
+
+} // namespace
+
+// Values no box allows, cuts after every line and field, and lines added
+// in front or behind: each is refused or kept as it stands.
+TEST(WeldseamDataFile, NoDamagedCopyIsTakenWithoutAWord)
+{
+    using namespace common::testing;
+    for (const char* name : {"new_position.wds", "full_position.wds"}) {
+        SCOPED_TRACE(name);
+        const QByteArray good = fixture(name);
+        expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
+        expectNoDamageTakenSilently(cutCopies(good), readCopy);
+        expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
+        expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
+    }
+}
+
+// A refusal names the line and the reason; a row beyond its family's
+// table (IPE holds 18 rows here) is refused, not shown as the family's last.
+TEST(WeldseamDataFile, RefusalNamesTheLineAndTheReason)
+{
+    const QByteArray good = fixture("new_position.wds");
+    common::ProfileTable profiles;
+    profiles.setCount(1, 18);
+    struct Case {
+        int line;
+        QByteArray text;
+        QString problem;
+    } cases[] = {
+        {8, "99,1,#FALSE#,2,\"\"", QStringLiteral("Zeile 8: Das Profil Nr. 99 steht nicht in der Profilreihe (sie hält 18 Profile).")},
+        {8, "1,1,#FALSE#,2,\"\",5", QStringLiteral("Zeile 8: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
+        {1, "20,0,0,20,10001", QStringLiteral("Zeile 1: Der Wert 10001 liegt außerhalb des zulässigen Bereichs -10000 bis 10000.")},
+        {3, "4,\"\",240,,0", QStringLiteral("Zeile 3: Der Wert 4 liegt außerhalb des zulässigen Bereichs 1 bis 3.")},
+        {3, "1,\"\",240,,3", QStringLiteral("Zeile 3: Der Beiwert alpha,W liegt außerhalb von 0,1 bis 2.")},
+        {9, "0.05", QStringLiteral("Zeile 9: Der Wert 0,05 liegt außerhalb des zulässigen Bereichs 0,1 bis 10.")},
+        {23, "32768", QStringLiteral("Zeile 23: Der Wert 32768 liegt außerhalb des zulässigen Bereichs 0 bis 200.")},
+        {24, "0,3,10,16,1", QStringLiteral("Zeile 24: Der Wert 3 liegt außerhalb des zulässigen Bereichs 0 bis 2.")},
+        {24, "0,1,1e308,16,1", QStringLiteral("Zeile 24: Der Wert 1E+308 liegt außerhalb des zulässigen Bereichs 0 bis 5000.")},
+    };
+    for (const Case& c : cases) {
+        WeldPosition p;
+        p.DesignNd = 777;
+        QString problem;
+        EXPECT_EQ(readWeldBytes(withLine(good, c.line, c.text), p, &problem, &profiles), ReadOutcome::Damaged)
+            << c.text.constData();
+        EXPECT_EQ(problem.toStdString(), c.problem.toStdString()) << c.text.constData();
+        EXPECT_EQ(p.DesignNd, 777);
+    }
+    // The family's last row is taken; a family without rows keeps its row.
+    WeldPosition p;
+    QString problem = QStringLiteral("alt");
+    ASSERT_EQ(readWeldBytes(withLine(good, 8, "18,1,#FALSE#,2,\"\""), p, &problem, &profiles), ReadOutcome::Read);
+    EXPECT_EQ(p.SelectedProfile, 18);
+    EXPECT_TRUE(problem.isEmpty());
+    ASSERT_EQ(readWeldBytes(withLine(good, 8, "3,31,#FALSE#,2,\"\""), p, &problem, &profiles), ReadOutcome::Read);
+    // Cut inside the last line, and a line after it.
+    const QByteArray cut = good.left(good.size() - 3);
+    ASSERT_TRUE(cut.endsWith(','));
+    EXPECT_EQ(readWeldBytes(cut, p, &problem), ReadOutcome::Damaged);
+    EXPECT_EQ(problem, QStringLiteral("Zeile 24: Die Datei endet vor diesem Wert."));
+    EXPECT_EQ(readWeldBytes(good + "\r\n1\r\n", p, &problem), ReadOutcome::Damaged);
+    EXPECT_EQ(problem, QStringLiteral("Zeile 26: Nach dem letzten Datensatz folgen weitere Zeilen."));
+    // Blank lines behind are an editor's.
+    EXPECT_EQ(readWeldBytes(good + "\r\n\r\n", p, &problem), ReadOutcome::Read);
 }

@@ -12,8 +12,11 @@ namespace {
 Model modelWithTables()
 {
     Model m;
+    QStringList problems;
     m.ProfileTable
-        = common::LoadProfileTables(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/profiles/"), ProfileSeriesList());
+        = common::LoadProfileTables(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/profiles/"), ProfileSeriesList(), &problems);
+    // Each shipped table holds exactly its rows of this program's values.
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
     return m;
 }
 

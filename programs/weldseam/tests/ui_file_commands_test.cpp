@@ -87,17 +87,21 @@ TEST_F(WeldseamWindow, OpenedFileFillsTheWindow)
     EXPECT_EQ(form->Textbox1[11]->value(), 0);
     EXPECT_EQ(form->DataSaved, 0);
 
-    // Row 30 of the 22 IPE rows: the last IPE, never a section of before.
+    // Row 30 of the 22 IPE rows is refused, naming the line, and the
+    // position stays: never the last IPE, never a section of before.
     QByteArray bytes = readAll(path);
     bytes.replace("9,26,#FALSE#", "30,1,#FALSE#");
     writeAll(path, bytes);
     messages.expect(QStringLiteral("Soll die geöffnete Datei gesichert werden ?"), platform::vbNo);
+    messages.expectExactly(QStringLiteral("Die Datei ist beschädigt oder unvollständig und wurde nicht geöffnet:\n") + path
+                               + QStringLiteral("\nZeile 8: Das Profil Nr. 30 steht nicht in der Profilreihe (sie hält "
+                                                "22 Profile)."),
+                           QStringLiteral(" Fehler"));
     dialogs->answerFile(path);
     form->mnuFOpen_Click();
-    EXPECT_EQ(form->ComboProfile2->ListIndex(), 21);
-    // EN 10365: the last row of our IPE table, IPE 750x196, is 770 mm high.
-    EXPECT_EQ(model.ProfileName, QStringLiteral("IPE 750x196"));
-    EXPECT_EQ(model.SectionH, 770);
+    EXPECT_EQ(form->ComboProfile->ListIndex(), 25);
+    EXPECT_EQ(form->ComboProfile2->ListIndex(), 8);
+    EXPECT_EQ(model.ProfileName, QStringLiteral("1/2 HEB 260"));
 }
 
 TEST_F(WeldseamWindow, RefusedAndDamagedFilesLeaveThePosition)

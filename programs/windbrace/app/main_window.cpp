@@ -375,8 +375,7 @@ void Form1::setDefaultControls()
 
 void Form1::LoadUserMaterials()
 {
-    common::readUserMaterialFile(platform::Context::instance().programFile(common::kUserMaterialFileName),
-        model().userMaterials);
+    common::loadUserMaterialTable(model().userMaterials);
     const bool old = SuppressRecalc;
     SuppressRecalc = true;
     ComboMat->Clear();

@@ -10,9 +10,9 @@ const std::array<ProfileSeriesInfo, kProfileSeriesCount>& ProfileSeriesList()
     return common::SteelProfileSeries();
 }
 
-ProfileTable LoadProfileTables(const QString& folder)
+ProfileTable LoadProfileTables(const QString& folder, QStringList* problems)
 {
-    return common::LoadProfileTables(folder, ProfileSeriesList());
+    return common::LoadProfileTables(folder, ProfileSeriesList(), problems);
 }
 
 } // namespace planeframe

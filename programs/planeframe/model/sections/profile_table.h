@@ -21,6 +21,7 @@ inline constexpr int kProfileSeriesCount = 29;
 const std::array<ProfileSeriesInfo, kProfileSeriesCount>& ProfileSeriesList();
 
 // Reads the 29 profile files from a folder into a fresh table.
-ProfileTable LoadProfileTables(const QString& folder);
+// problems: the tables that were damaged (see common::LoadProfileTables).
+ProfileTable LoadProfileTables(const QString& folder, QStringList* problems = nullptr);
 
 } // namespace planeframe

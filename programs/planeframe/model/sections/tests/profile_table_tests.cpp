@@ -74,20 +74,22 @@ INSTANTIATE_TEST_SUITE_P(
         LoaderCase{"MissingFile", nullptr, 1, {{nullptr, nullptr, nullptr}}},
         LoaderCase{"CountZero", "0\r\n", 1, {{nullptr, nullptr, nullptr}}},
         LoaderCase{"CountZeroWithARow", "0\r\n\"R 1\",10,2\r\n", 1, {{"'R 1", "10", "2"}}},
-        LoaderCase{"FewerRowsThanAnnounced", "3\r\n\"A\",1,2\r\n\"B\",3.5,4\r\n", 3,
-                   {{"'A", "1", "2"}, {"'B", "3.5", "4"}, {nullptr, nullptr, nullptr}}},
+        // A damaged file is refused: one empty row, never rows cut short.
+        LoaderCase{"FewerRowsThanAnnouncedAreRefused", "3\r\n\"A\",1,2\r\n\"B\",3.5,4\r\n", 1,
+                   {{nullptr, nullptr, nullptr}}},
         LoaderCase{"RowPerLine", "2\r\n\"A\",48.3,3.2\r\n\"B\",60.3,4\r\n", 2, {{"'A", "48.3", "3.2"}, {"'B", "60.3", "4"}}},
         LoaderCase{"ValuePerLine", "2\r\n\"A\"\r\n48.3\r\n3.2\r\n\"B\"\r\n60.3\r\n4\r\n", 2,
                    {{"'A", "48.3", "3.2"}, {"'B", "60.3", "4"}}},
-        LoaderCase{"AllOnOneLine", "2,\"A\", 48.3 ,3.2,\"B\",60.3,4\r\n", 2, {{"'A", "48.3", "3.2"}, {"'B", "60.3", "4"}}},
+        LoaderCase{"AllOnOneLine", "2,\"A\", 48.3 ,3.2,\"B\",60.3,4", 2, {{"'A", "48.3", "3.2"}, {"'B", "60.3", "4"}}},
         LoaderCase{"QuotedComma", "1\r\n\"L 100,5\",1,2\r\n", 1, {{"'L 100,5", "1", "2"}}},
-        LoaderCase{"EmptyLineShiftsTheRest", "2\r\n\"A\",1,2\r\n\r\n\"B\",3,4\r\n", 2, {{"'A", "1", "2"}, {nullptr, "'B", "3"}}},
+        // An empty line shifts every value by one: one is left over.
+        LoaderCase{"EmptyLineShiftsTheRestAndIsRefused", "2\r\n\"A\",1,2\r\n\r\n\"B\",3,4\r\n", 1,
+                   {{nullptr, nullptr, nullptr}}},
         LoaderCase{"UnquotedTextStaysText", "1\r\nX7,a,2\r\n", 1, {{"'X7", "'a", "2"}}},
-        LoaderCase{"CountThatIsNoNumber", "abc\r\n\"A\",1,2\r\n", 1, {{"'A", "1", "2"}}},
-        LoaderCase{"NegativeCountReadsNoRow", "-2\r\n\"A\",1,2\r\n", -2, {}},
-        // A text without its closing quote at the end was cut: no value.
-        LoaderCase{"UnterminatedQuote", "1\r\n\"abc,1,2", 1, {{nullptr, nullptr, nullptr}}},
-        LoaderCase{"ValuesAfterTheRowsAreNotRead", "1\r\n\"A\",1,2\r\n\"B\",3,4\r\n", 1, {{"'A", "1", "2"}}}),
+        LoaderCase{"CountThatIsNoNumberIsRefused", "abc\r\n\"A\",1,2\r\n", 1, {{nullptr, nullptr, nullptr}}},
+        LoaderCase{"NegativeCountIsRefused", "-2\r\n\"A\",1,2\r\n", 1, {{nullptr, nullptr, nullptr}}},
+        LoaderCase{"UnterminatedQuoteIsRefused", "1\r\n\"abc,1,2", 1, {{nullptr, nullptr, nullptr}}},
+        LoaderCase{"ValuesAfterTheRowsAreRefused", "1\r\n\"A\",1,2\r\n\"B\",3,4\r\n", 1, {{nullptr, nullptr, nullptr}}}),
     [](const ::testing::TestParamInfo<LoaderCase>& info) { return std::string(info.param.name); });
 
 TEST(ProfileLoaderTest, WithoutAnyFileEverySeriesOffersOneBlankRow)
@@ -117,17 +119,19 @@ TEST(ProfileLoaderTest, ForeignBytesGiveSomeTableAndNoCrash)
         EXPECT_NE(table.count(s), 0);
 }
 
-TEST(ProfileLoaderTest, MoreThanFiveHundredRowsKeepTheCountAndTheFirstFiveHundred)
+TEST(ProfileLoaderTest, MoreThanFiveHundredRowsAreRefusedAndNamed)
 {
     const QString folder = platform::test::testProgramFolder();
     QByteArray bytes = "501\r\n";
     for (int i = 1; i <= 501; ++i)
         bytes += "\"P " + QByteArray::number(i) + "\"," + QByteArray::number(i) + ",1\r\n";
     writeFile(folder + "ROw.dat", bytes);
-    const ProfileTable table = LoadProfileTables(folder);
-    EXPECT_EQ(table.count(22), 501);
-    EXPECT_EQ(table.value(22, 1, 500).str(), QStringLiteral("P 500"));
-    EXPECT_TRUE(table.value(22, 1, 501).isEmpty());
+    QStringList problems;
+    const ProfileTable table = LoadProfileTables(folder, &problems);
+    EXPECT_EQ(table.count(22), 1);
+    EXPECT_TRUE(table.value(22, 1, 1).isEmpty());
+    EXPECT_EQ(problems, QStringList(folder + QStringLiteral("ROw.dat, Zeile 1: Der Wert 501 liegt außerhalb des "
+                                                            "zulässigen Bereichs 0 bis 500.")));
 }
 
 TEST(ProfileLoaderTest, FolderWithOrWithoutTrailingSeparatorReadsTheSame)
