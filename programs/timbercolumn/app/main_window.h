@@ -149,6 +149,12 @@ protected:
 
 private:
     void buildWindow();
+    QGroupBox* buildSystemFrame(QWidget* area);
+    void buildMaterialRows(QGroupBox* sys);
+    void buildLoadsFrame(QWidget* area);
+    void buildDrawingRow(QWidget* area);
+    void buildResultsFrame(QWidget* area);
+    void connectInputHandlers();
     void setControlsFromModel();
     void setNewFileControls();
     void setMaterialBoxes(int position);
