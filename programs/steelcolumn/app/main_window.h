@@ -146,18 +146,19 @@ protected:
 
 private:
     void buildWindow();
-    QGroupBox* buildSystemFrame(QWidget* area);
-    void buildMaterialRows(QGroupBox* sys);
-    void buildLoadsFrame(QWidget* area);
-    void buildDrawingRow(QWidget* area);
-    void buildResultsFrame(QWidget* area);
-    void connectInputHandlers();
     void setControlsFromModel();
     void setNewFileControls();
     void showResultLines();
     // The result buttons' refusal when no usable profile was checked.
     bool refuseResults();
     void fillProfileList(int family, int position);
+    // The parts of the window in the order buildWindow builds them.
+    QGroupBox* buildSystemFrame(QWidget* area);
+    void buildMaterialRows(QGroupBox* sys);
+    void buildLoadsFrame(QWidget* area);
+    void buildDrawingRow(QWidget* area);
+    void buildResultsFrame(QWidget* area);
+    void connectInputHandlers();
 
     std::unique_ptr<CalculationSteps> ownSteps_;
     CalculationSteps* steps_ = nullptr;

@@ -149,16 +149,17 @@ protected:
 
 private:
     void buildWindow();
+    void setControlsFromModel();
+    void setNewFileControls();
+    void setMaterialBoxes(int position);
+    void writeStrengthBoxes(double fmk, double ft0k, double fc0k, double e0, double g);
+    // The parts of the window in the order buildWindow builds them.
     QGroupBox* buildSystemFrame(QWidget* area);
     void buildMaterialRows(QGroupBox* sys);
     void buildLoadsFrame(QWidget* area);
     void buildDrawingRow(QWidget* area);
     void buildResultsFrame(QWidget* area);
     void connectInputHandlers();
-    void setControlsFromModel();
-    void setNewFileControls();
-    void setMaterialBoxes(int position);
-    void writeStrengthBoxes(double fmk, double ft0k, double fc0k, double e0, double g);
 
     std::unique_ptr<CalculationSteps> analysisSteps_;
     CalculationSteps* steps_ = nullptr;
