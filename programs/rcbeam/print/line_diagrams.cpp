@@ -1,5 +1,5 @@
 #include "programs/rcbeam/print/chapters.h"
-#include "programs/rcbeam/graphics/joint_steel_line.h"
+#include "programs/rcbeam/graphics/steel_line_drawing.h"
 
 #include "platform/core/colors.h"
 #include "platform/ui/canvas.h"
@@ -227,38 +227,7 @@ struct SteelScale {
 void steelLine(PrintFrame& f, const SteelScale& sl, const std::function<double(int, int)>& value, bool upward,
                bool shearStyle)
 {
-    Canvas& c = f.c;
-    const auto col = colour(0);
-    auto Y = [&](double v) { return upward ? sl.up(v) : sl.down(v); };
-    const int n = f.n;
-    if (f.Ll > 0)
-        step([&] {
-            if (!shearStyle)
-                c.Line(f.X(0), sl.y0, f.X(0), Y(value(n + 1, 0)), col);
-            f.moveTo(f.X(0), sl.y0);
-            for (int j = 0; j <= PointCount; ++j)
-                c.LineTo(f.X(f.cantileverPoint(1, j)), Y(value(n + 1, j)), col);
-            if (shearStyle) {
-                c.LineTo(f.X(f.a(1)), sl.y0, col);
-                c.Line(f.X(0), sl.y0, f.X(0), Y(value(n + 1, 0)), col);
-            }
-        });
-    step([&] {
-        c.Line(f.X(f.a(1)), sl.y0, f.X(f.a(1)), Y(value(1, 0)), col);
-        for (int i = 1; i <= n; ++i)
-            for (int j = 0; j <= PointCount; ++j)
-                c.LineTo(f.X(f.spanPoint(i, j)), Y(value(i, j)), col);
-        c.Line(f.X(f.lastSupport()), sl.y0, f.X(f.lastSupport()), Y(value(n, PointCount)), col);
-    });
-    if (f.Lr > 0)
-        step([&] {
-            f.moveTo(f.X(f.L), sl.y0);
-            for (int j = 0; j <= PointCount; ++j)
-                c.LineTo(f.X(f.cantileverPoint(2, j)), Y(value(n + 2, j)), col);
-            if (shearStyle)
-                c.LineTo(f.X(f.lastSupport()), sl.y0, col);
-            c.Line(f.X(f.L), sl.y0, f.X(f.L), Y(value(n + 2, 0)), col);
-        });
+    drawSteelLine(f, sl, value, upward, shearStyle, f.a(1), colour(0), [](auto&& s) { common::step(s); });
 }
 
 void minimumFigure(PrintFrame& f, const SteelScale& sl, double x1, double x2, double y)
