@@ -1,10 +1,13 @@
 # Fails when an include runs against the layers: platform/ below common/ below
 # controls/ below families/ below programs/, and no program reaching into
-# another program's folder. Run as a script: cmake -DSOURCE_DIR=<root> -P CheckLayers.cmake
+# another program's folder. Inside a program the rooms run one way too:
+# model/, analysis/, design/, graphics/, print/, app/, each including only
+# rooms before it (tests/ and main.cpp may include any). Run as a script: cmake -DSOURCE_DIR=<root> -P CheckLayers.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
 set(layers platform common controls families programs)
+set(rooms model analysis design graphics print app)
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" LIST_DIRECTORIES false
   "${SOURCE_DIR}/platform/*" "${SOURCE_DIR}/common/*" "${SOURCE_DIR}/controls/*" "${SOURCE_DIR}/families/*" "${SOURCE_DIR}/programs/*")
@@ -39,6 +42,14 @@ foreach(src ${sources})
       string(REGEX REPLACE "^programs/([^/]+)/.*" "\\1" owner "${target}")
       if(NOT owner STREQUAL program)
         list(APPEND faults "${src}: program ${program} includes ${target}")
+      else()
+        string(REGEX REPLACE "^programs/[^/]+/([^/]+)/.*" "\\1" room "${src}")
+        string(REGEX REPLACE "^programs/[^/]+/([^/]+)/.*" "\\1" target_room "${target}")
+        list(FIND rooms "${room}" room_rank)
+        list(FIND rooms "${target_room}" target_room_rank)
+        if(room_rank GREATER_EQUAL 0 AND target_room_rank GREATER room_rank)
+          list(APPEND faults "${src}: ${room}/ includes ${target}")
+        endif()
       endif()
     endif()
   endforeach()

@@ -1,6 +1,6 @@
 #include "programs/contrafter/app/main_window.h"
 #include "programs/contrafter/app/splash_texts.h"
-#include "programs/contrafter/app/state.h"
+#include "programs/contrafter/graphics/state.h"
 
 #include "platform/ui/window_layer.h"
 

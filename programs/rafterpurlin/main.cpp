@@ -1,6 +1,6 @@
 #include "programs/rafterpurlin/app/main_window.h"
 #include "programs/rafterpurlin/app/splash_texts.h"
-#include "programs/rafterpurlin/app/state.h"
+#include "programs/rafterpurlin/graphics/state.h"
 
 #include "platform/ui/window_layer.h"
 

@@ -1,6 +1,6 @@
 #include "programs/timberdiaphragm/app/main_window.h"
 #include "programs/timberdiaphragm/app/splash_texts.h"
-#include "programs/timberdiaphragm/app/state.h"
+#include "programs/timberdiaphragm/design/state.h"
 
 #include "platform/ui/window_layer.h"
 

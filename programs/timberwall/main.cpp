@@ -1,6 +1,6 @@
 #include "programs/timberwall/app/main_window.h"
 #include "programs/timberwall/app/splash_texts.h"
-#include "programs/timberwall/app/state.h"
+#include "programs/timberwall/model/state.h"
 
 #include "platform/ui/window_layer.h"
 

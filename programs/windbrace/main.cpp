@@ -1,6 +1,6 @@
 #include "programs/windbrace/app/main_window.h"
 #include "programs/windbrace/app/splash_texts.h"
-#include "programs/windbrace/app/state.h"
+#include "programs/windbrace/analysis/state.h"
 
 #include "common/ui/splash_window.h"
 #include "platform/ui/window_layer.h"

@@ -204,6 +204,27 @@ protected:
             cancel = true;
     }
 
+    // saveFile(carryOn): the input taken over, then the position written
+    // under its name with the program's extension.
+    template <class WithExtension, class Write>
+    bool saveBeamFile(bool carryOn, WithExtension withExtension, Write write)
+    {
+        Window& w = window();
+        return this->saveUnder(withExtension(w.model().suite.project.CurrentFileName.str()), carryOn,
+                               [&w] { w.TransferInput(); },
+                               [&w, write](const QString& path) { return write(path, w.model(), nullptr); });
+    }
+
+    // The start of LoadDataFile: the position's
+    // file name; empty, after the message of dataFileFits, when its
+    // extension is not the program's.
+    template <class HasExtension>
+    QString dataFileToRead(HasExtension hasExtension)
+    {
+        const QString path = window().model().suite.project.CurrentFileName.str();
+        return dataFileFits(hasExtension(path)) ? path : QString();
+    }
+
     // Before a data file is read: false, after the message and with the file
     // name cleared, when the file's extension is not the program's.
     bool dataFileFits(bool fits)

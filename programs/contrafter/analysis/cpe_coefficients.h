@@ -4,7 +4,7 @@
 // pick cpe,10 and cpe,1 by roof form and pitch and form the coefficient for
 // the load area of one rafter.
 
-#include "programs/contrafter/analysis/load_values.h"
+#include "programs/contrafter/model/load_values.h"
 
 namespace contrafter {
 

@@ -1,7 +1,7 @@
 #include "programs/contrafter/app/additional_loads_dialog.h"
 
 #include "programs/contrafter/app/dialog_support.h"
-#include "programs/contrafter/app/load_sketches.h"
+#include "programs/contrafter/graphics/load_sketches.h"
 #include "programs/contrafter/app/partial_loads_dialog.h"
 
 #include "common/ui/guarded.h"

@@ -16,7 +16,7 @@
 #include "programs/contrafter/graphics/member_forces_window.h"
 #include "programs/contrafter/print/result_view.h"
 #include "programs/contrafter/graphics/results_list_window.h"
-#include "programs/contrafter/app/state.h"
+#include "programs/contrafter/graphics/state.h"
 #include "programs/contrafter/app/system_graphic_window.h"
 
 #include "common/ui/file_commands.h"

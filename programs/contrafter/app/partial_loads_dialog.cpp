@@ -1,7 +1,7 @@
 #include "programs/contrafter/app/partial_loads_dialog.h"
 
 #include "programs/contrafter/app/dialog_support.h"
-#include "programs/contrafter/app/load_sketches.h"
+#include "programs/contrafter/graphics/load_sketches.h"
 
 #include "common/ui/guarded.h"
 #include "platform/ui/twips.h"

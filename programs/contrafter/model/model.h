@@ -7,8 +7,8 @@
 #include "common/core/snow_wind_defaults.h"
 #include "common/core/user_materials.h"
 #include "common/core/value_cell.h"
-#include "programs/contrafter/design/design_results.h"
-#include "programs/contrafter/analysis/load_values.h"
+#include "programs/contrafter/model/design_results.h"
+#include "programs/contrafter/model/load_values.h"
 
 #include <QString>
 

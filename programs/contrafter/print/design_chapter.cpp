@@ -6,7 +6,9 @@
 
 #include <QPainter>
 
+#include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace contrafter {
@@ -68,42 +70,64 @@ QImage parameterBullet()
     return image;
 }
 
-void DesignChapter(ChapterOut& o)
+namespace {
+
+// Design parameters: text and whether the row is shown.
+struct Row {
+    QString text;
+    bool shown;
+    bool bold = false;
+};
+
+// The texts of the chapter, formed once for the page and the report.
+struct DesignTexts {
+    bool lowland = false;
+    QString section, area, wy, iy, material, gamma;
+    std::array<std::pair<const char*, QString>, 5> strengths;
+    std::vector<Row> rows;
+    EtaText field, support, deflection;
+    bool relieving = false;
+    QString relievingNote;
+    bool compressionBuckling = false;
+    QString buckling, km, lambda;
+    QStringList forces;
+    bool cantilever = false;
+    QStringList cantileverLines;
+    QStringList bearingHead;
+    EtaText bearing;
+    QStringList bearingTail;
+};
+
+// Cross-section, material, partial factor and the design parameters.
+void sectionTexts(DesignTexts& t, const Model& m)
 {
-    const Model& m = o.m;
     const Position& in = m.in;
     const DesignResults& d = m.design;
     const bool lowland = in.NorthLowlandSnow;
+    t.lowland = lowland;
 
-    const QString section = QStringLiteral("gew.:  b / h  =  ") + F(in.SectionCount, "0") + QStringLiteral(" x ") +
-                            F(in.SectionWidth, "0.0") + QStringLiteral(" / ") + F(in.SectionHeight, "0.0") +
-                            QStringLiteral(" cm,   e = ") + F(in.InfluenceWidth, "0.0") + QStringLiteral(" cm");
-    const QString area = QStringLiteral("A = ") + F(d.RafterArea, "0.0") + QStringLiteral(" cm²");
-    const QString wy = QStringLiteral("Wy = ") + F(d.RafterWy, "0.0") + QStringLiteral(" cm³");
-    const QString iy = QStringLiteral("Iy = ") + F(d.RafterIy, "0.0") + QStringLiteral(" cm4");
-    QString material;
+    t.section = QStringLiteral("gew.:  b / h  =  ") + F(in.SectionCount, "0") + QStringLiteral(" x ") +
+                F(in.SectionWidth, "0.0") + QStringLiteral(" / ") + F(in.SectionHeight, "0.0") +
+                QStringLiteral(" cm,   e = ") + F(in.InfluenceWidth, "0.0") + QStringLiteral(" cm");
+    t.area = QStringLiteral("A = ") + F(d.RafterArea, "0.0") + QStringLiteral(" cm²");
+    t.wy = QStringLiteral("Wy = ") + F(d.RafterWy, "0.0") + QStringLiteral(" cm³");
+    t.iy = QStringLiteral("Iy = ") + F(d.RafterIy, "0.0") + QStringLiteral(" cm4");
     if (in.MaterialIndex != 29)
-        material = common::timberClassName(in.MaterialIndex);
+        t.material = common::timberClassName(in.MaterialIndex);
     else if (in.UserMaterialIndex >= 1 && in.UserMaterialIndex <= m.userMaterials.count())
-        material = QStringLiteral("Material = ") + m.userMaterials.at(in.UserMaterialIndex).name();
-    const std::pair<const char*, QString> strengths[] = {
+        t.material = QStringLiteral("Material = ") + m.userMaterials.at(in.UserMaterialIndex).name();
+    t.strengths = {{
         {"E0,mean = ", F(in.E0Mean, "0.000")}, {"G,mean = ", F(in.GMean, "0.000")}, {"fm,k = ", F(in.Fmk, "0.00")},
         {"ft,0,k = ", F(in.Ft0k, "0.00")},     {"fc,0,k = ", F(in.Fc0k, "0.00")},
-    };
+    }};
     // The factor the checks divide by, not the main window's entry.
-    const QString gamma = QStringLiteral("M = ") + F(1.3, "0.000") +
-                          (lowland ? QStringLiteral(" [-] --> 1,00 bei außergew. Situation (2,3-facher Schnee) ")
-                                   : QStringLiteral(" [-]"));
+    t.gamma = QStringLiteral("M = ") + F(1.3, "0.000") +
+              (lowland ? QStringLiteral(" [-] --> 1,00 bei außergew. Situation (2,3-facher Schnee) ")
+                       : QStringLiteral(" [-]"));
 
-    // Design parameters: text and whether the row is shown.
-    struct Row {
-        QString text;
-        bool shown;
-        bool bold = false;
-    };
     const bool glulam = in.MaterialIndex >= 19 && in.MaterialIndex <= 26;
     const bool kerto = in.MaterialIndex >= 27 && in.MaterialIndex <= 28;
-    const std::vector<Row> rows = {
+    t.rows = {
         {QStringLiteral("Nutzungsklasse NKL = ") + F(in.ServiceClass, "0"), true},
         {QStringLiteral("fm,d wird für BSH mit h<=600 mm erhöht!"), glulam && in.GlulamFmIncrease},
         {QStringLiteral("--> fm,d wird für KERTO-S bei h>300 mm abgemindert!"), kerto && in.KertoFmReduction},
@@ -122,32 +146,38 @@ void DesignChapter(ChapterOut& o)
              : QStringLiteral("Kippnachweis wird nicht geführt! (Kippen durch Dachverschalung / Lattung verhindert)"),
          true},
     };
+}
 
+// The bending, deflection and lateral buckling checks with their forces.
+void checkTexts(DesignTexts& t, const Model& m)
+{
+    const Position& in = m.in;
+    const DesignResults& d = m.design;
     const Verdict lfk{" > 1,00 !!!    LFK=", " = 1,00    LFK=", " < 1,00    LFK="};
-    EtaText field = etaLine(QStringLiteral("Md + Nd Feld (Biegespannung):  eta = "), d.EtaBending, lfk,
-                            combinationName(d, d.GoverningFieldCombination) + QStringLiteral("    |max.Sigma,d| = ") +
-                                F(d.StressSumField, "0.00") + QStringLiteral(" N/mm²") +
-                                (in.LateralBucklingCheckOn ? QStringLiteral("  (inkl. Kippen)") : QString()));
-    EtaText support = etaLine(QStringLiteral("Md + Nd Stütze (Biegespannung):  eta = "), d.EtaSupport, lfk,
-                              combinationName(d, d.GoverningSupportCombination) +
-                                  QStringLiteral("    |max.Sigma,d| = ") + F(d.StressSumSupport, "0.00") +
-                                  QStringLiteral(" N/mm²"));
+    t.field = etaLine(QStringLiteral("Md + Nd Feld (Biegespannung):  eta = "), d.EtaBending, lfk,
+                      combinationName(d, d.GoverningFieldCombination) + QStringLiteral("    |max.Sigma,d| = ") +
+                          F(d.StressSumField, "0.00") + QStringLiteral(" N/mm²") +
+                          (in.LateralBucklingCheckOn ? QStringLiteral("  (inkl. Kippen)") : QString()));
+    t.support = etaLine(QStringLiteral("Md + Nd Stütze (Biegespannung):  eta = "), d.EtaSupport, lfk,
+                        combinationName(d, d.GoverningSupportCombination) +
+                            QStringLiteral("    |max.Sigma,d| = ") + F(d.StressSumSupport, "0.00") +
+                            QStringLiteral(" N/mm²"));
     if (!d.SupportCheckPossible) {
         // The claws leave no section: never a utilisation that passes.
-        support.text = QStringLiteral("Md + Nd Stütze (Biegespannung):  kein Nachweis möglich (Klauentiefe >= Sparrenhöhe)");
-        support.over = true;
+        t.support.text = QStringLiteral("Md + Nd Stütze (Biegespannung):  kein Nachweis möglich (Klauentiefe >= Sparrenhöhe)");
+        t.support.over = true;
     }
-    const EtaText deflection = etaLine(QStringLiteral("Durchbiegung :  max.eta = "), d.EtaDeflection,
-                                       Verdict{" > 1,00 !!!!!!", " = 1,00", " < 1,00"});
+    t.deflection = etaLine(QStringLiteral("Durchbiegung :  max.eta = "), d.EtaDeflection,
+                           Verdict{" > 1,00 !!!!!!", " = 1,00", " < 1,00"});
     // Combinations 21 to 40 are those with the relieving permanent load.
-    const bool relieving = d.GoverningFieldCombination > kRelievingOffset || d.GoverningSupportCombination > kRelievingOffset;
-    const QString relievingNote = QStringLiteral("(1,00*g): ständige Last entlastend mit 1,00 angesetzt");
-    const bool compressionBuckling = in.LateralBucklingCheckOn && d.BucklingFactorZ != 1;
-    const QString buckling = QStringLiteral("Knickbeiwert kc,z = ") + F(d.BucklingFactorZ, "0.000") +
-                             QStringLiteral(" (Kippen mit Druckkraft, Knicken um die schwache Achse über lef)");
-    const QString km = QStringLiteral("Kippbeiwert km = ") + F(d.LateralBucklingFactor, "0.000");
-    const QString lambda = QStringLiteral("Kippschlankheitsgrad Lambda,rel = ") + F(d.RelativeSlenderness, "0.000");
-    const QStringList forces = {
+    t.relieving = d.GoverningFieldCombination > kRelievingOffset || d.GoverningSupportCombination > kRelievingOffset;
+    t.relievingNote = QStringLiteral("(1,00*g): ständige Last entlastend mit 1,00 angesetzt");
+    t.compressionBuckling = in.LateralBucklingCheckOn && d.BucklingFactorZ != 1;
+    t.buckling = QStringLiteral("Knickbeiwert kc,z = ") + F(d.BucklingFactorZ, "0.000") +
+                 QStringLiteral(" (Kippen mit Druckkraft, Knicken um die schwache Achse über lef)");
+    t.km = QStringLiteral("Kippbeiwert km = ") + F(d.LateralBucklingFactor, "0.000");
+    t.lambda = QStringLiteral("Kippschlankheitsgrad Lambda,rel = ") + F(d.RelativeSlenderness, "0.000");
+    t.forces = {
         QStringLiteral("k,mod = ") + F(d.KmodField, "0.00") + QStringLiteral(" [-] (Feld)"),
         QStringLiteral("k,mod = ") + F(d.KmodSupport, "0.00") + QStringLiteral(" [-] (Stütze)"),
         QStringLiteral("Md,S / Nd,S = ") + F(d.GoverningSupportMoment, "0.00") + QStringLiteral(" / ") +
@@ -160,13 +190,20 @@ void DesignChapter(ChapterOut& o)
         QStringLiteral("ext.wQ,inst Feld = ") + F(d.SpanDeflQInst, "0.00") + QStringLiteral(" cm"),
         QStringLiteral("ext.(w,fin - wG,inst) Feld = ") + F(d.SpanDeflNetFin, "0.00") + QStringLiteral(" cm"),
     };
-    const bool cantilever = in.CantileverLeft != 0 || in.CantileverRight != 0;
-    const QStringList cantileverLines = {
+    t.cantilever = in.CantileverLeft != 0 || in.CantileverRight != 0;
+    t.cantileverLines = {
         QStringLiteral("ext.w,fin Kragarm = ") + F(d.CantileverDeflFin, "0.00") + QStringLiteral(" cm (quasi-ständig)"),
         QStringLiteral("ext.wQ,inst Kragarm = ") + F(d.CantileverDeflQInst, "0.00") + QStringLiteral(" cm"),
         QStringLiteral("ext.(w,fin - wG,inst) Kragarm = ") + F(d.CantileverDeflNetFin, "0.00") + QStringLiteral(" cm"),
     };
-    const QStringList bearingHead = {
+}
+
+// The bearing pressure on the purlin.
+void bearingTexts(DesignTexts& t, const Model& m)
+{
+    const Position& in = m.in;
+    const DesignResults& d = m.design;
+    t.bearingHead = {
         QStringLiteral("fc,90,k = ") + F(in.PurlinFc90k, "0.000") + QStringLiteral(" N/mm² für Pfette"),
         QStringLiteral("kc,90 = ") + F(in.Kc90, "0.00") + QStringLiteral(" [-] für Pfette"),
         QStringLiteral("max. Breite B der Pfette = ") + F(in.PurlinWidth, "0.0") + QStringLiteral(" [cm]"),
@@ -174,230 +211,290 @@ void DesignChapter(ChapterOut& o)
         : in.BearingOverhang == 2 ? QStringLiteral("Überstand ü = 30 mm wird einseitig angesetzt")
                                   : QStringLiteral("Überstand ü = 30 mm wird beidseitig angesetzt"),
     };
-    EtaText bearing = etaLine(QStringLiteral("Auflagerpressung: max.eta = "), d.EtaBearing,
-                              Verdict{" > 1,00 !!!    |max.Sigma,90,d| = ", " = 1,00    |max.Sigma,90,d| = ",
-                                      " < 1,00    |max.Sigma,90,d| = "},
-                              F(d.BearingStress, "0.00") + QStringLiteral(" N/mm²"));
+    t.bearing = etaLine(QStringLiteral("Auflagerpressung: max.eta = "), d.EtaBearing,
+                        Verdict{" > 1,00 !!!    |max.Sigma,90,d| = ", " = 1,00    |max.Sigma,90,d| = ",
+                                " < 1,00    |max.Sigma,90,d| = "},
+                        F(d.BearingStress, "0.00") + QStringLiteral(" N/mm²"));
     if (!d.BearingCheckPossible) {
-        bearing.text = QStringLiteral("Auflagerpressung: kein Nachweis möglich (keine Auflagerfläche)");
-        bearing.over = true;
+        t.bearing.text = QStringLiteral("Auflagerpressung: kein Nachweis möglich (keine Auflagerfläche)");
+        t.bearing.over = true;
     }
-    const QStringList bearingTail = {
+    t.bearingTail = {
         QStringLiteral("Länge des Auflagers = ") + F(d.BearingLength, "0.0") +
             QStringLiteral(" cm --> Lagerlänge = min(B,Pfette / L,Klaue)"),
         QStringLiteral("Breite des Auflagers = ") + F(d.BearingWidth, "0.0") + QStringLiteral(" cm"),
         QStringLiteral("max.Fd = ") + F(d.BearingForce, "0.000") + QStringLiteral(" kN"),
         QStringLiteral("kmod = ") + F(d.BearingKmod, "0.0") + QStringLiteral(" [-]"),
     };
+}
+
+// --- the page ---
+
+void printHeading(RafterPrintout& p, const QString& t)
+{
+    platform::PagedCanvas& c = p.c;
+    step([&] {
+        c.setFontBold(true);
+        printAt(c, 20, p.LineY, t);
+        c.setFontBold(false);
+        c.setFontUnderline(false);
+    });
+}
+
+void printLine(RafterPrintout& p, double before, const QString& t, bool bold = false)
+{
+    platform::PagedCanvas& c = p.c;
+    p.LineY += before;
+    step([&] {
+        c.setFontBold(bold);
+        printAt(c, 20, p.LineY, t);
+        c.setFontBold(false);
+    });
+}
+
+void closeSection(RafterPrintout& p, double after)
+{
+    p.LineY += after;
+    p.PrintY = p.LineY;
+}
+
+void printSection(RafterPrintout& p, const DesignTexts& t)
+{
+    platform::PagedCanvas& c = p.c;
+    p.StartPrintSection(215, true, 12);
+    printHeading(p, QStringLiteral("Bemessung nach DIN 1052-(2008)"));
+    step([&] {
+        c.setDrawWidth(2);
+        c.Line(20, p.LineY + 8, 195, p.LineY + 17, kBlack, platform::LineKind::Box);
+        c.setDrawWidth(1);
+        c.setFontSize(10);
+        c.setFontBold(true);
+        printAt(c, 22, p.LineY + 10, t.section);
+        c.setFontBold(false);
+        c.setFontSize(8);
+        printAt(c, 125, p.LineY + 11, t.area);
+        printAt(c, 146, p.LineY + 11, t.wy);
+        printAt(c, 170, p.LineY + 11, t.iy);
+        c.setFontSize(10);
+    });
+    p.LineY += 20;
+    p.PrintY = p.LineY;
+    printLine(p, 0, t.material, true);
+    for (const auto& [label, value] : t.strengths)
+        printLine(p, 4, QString::fromUtf8(label) + value + QStringLiteral(" N/mm²"));
+    p.LineY += 4;
+    step([&] {
+        c.setFontName(QStringLiteral("Symbol"));
+        c.setFontSize(12);
+        printAt(c, 20, p.LineY - 2, QStringLiteral("g"));
+        setFont(c, 10);
+        printAt(c, 22, p.LineY, t.gamma);
+    });
+    closeSection(p, 6);
+}
+
+void printParameters(RafterPrintout& p, const DesignTexts& t)
+{
+    platform::PagedCanvas& c = p.c;
+    p.StartPrintSection(215, false, 10);
+    printHeading(p, QStringLiteral("Bemessungsparameter:"));
+    const QImage bullet = parameterBullet();
+    bool first = true;
+    for (const Row& r : t.rows) {
+        if (!r.shown)
+            continue;
+        if (first)
+            p.LineY += 4;
+        else
+            p.LineY += 4;
+        first = false;
+        step([&] {
+            c.PaintPicture(bullet, 20, p.LineY + 1, 3, 3);
+            printAt(c, 28, p.LineY, r.text);
+        });
+    }
+    p.LineY += 4;
+    if (t.lowland)
+        step([&] {
+            c.PaintPicture(bullet, 20, p.LineY + 1, 3, 3);
+            c.setFontBold(true);
+            printAt(c, 28, p.LineY,
+                    QStringLiteral("2,3-facher Schnee wird zusätzlich zur Grundkombination in außergew. LFK untersucht!"));
+            c.setFontBold(false);
+        });
+    closeSection(p, 6);
+}
+
+void printChecks(RafterPrintout& p, const DesignTexts& t, const Position& in)
+{
+    p.StartPrintSection(195, false, 10);
+    printHeading(p, QStringLiteral("Nachweise:"));
+    printLine(p, 4, t.field.text, t.field.over);
+    printLine(p, 5, t.support.text, t.support.over);
+    printLine(p, 5, t.deflection.text, t.deflection.over);
+    if (in.LateralBucklingCheckOn) {
+        printLine(p, 5, t.km);
+        printLine(p, 4, t.lambda);
+        if (t.compressionBuckling)
+            printLine(p, 4, t.buckling);
+    }
+    printLine(p, 5, t.forces[0]);
+    for (int i = 1; i < t.forces.size(); ++i)
+        printLine(p, 4, t.forces[i]);
+    if (t.relieving)
+        printLine(p, 4, t.relievingNote);
+    if (t.cantilever)
+        for (const QString& s : t.cantileverLines)
+            printLine(p, 4, s);
+    closeSection(p, 7);
+}
+
+void printBearing(RafterPrintout& p, const DesignTexts& t)
+{
+    p.StartPrintSection(230, false, 10);
+    printHeading(p, QStringLiteral("Nachweis Auflagerpressung:"));
+    printLine(p, 4, t.bearingHead[0]);
+    for (int i = 1; i < 4; ++i)
+        printLine(p, 4, t.bearingHead[i]);
+    printLine(p, 5, t.bearing.text, t.bearing.over);
+    printLine(p, 5, t.bearingTail[0]);
+    for (int i = 1; i < 4; ++i)
+        printLine(p, 4, t.bearingTail[i]);
+    closeSection(p, 7);
+}
+
+// --- the report ---
+
+void writeLine(common::RichTextWriter& w, const QString& t, bool bold = false)
+{
+    if (bold)
+        w.bold(true);
+    w << t;
+    w.br();
+    if (bold)
+        w.bold(false);
+}
+
+void writeSection(common::RichTextWriter& w, const DesignTexts& t, const DesignResults& d)
+{
+    w.font(QStringLiteral("Courier New"));
+    w.br();
+    w.size(12);
+    w.bold(true);
+    w.ul(true);
+    w << "Bemessung nach DIN 1052-(2008):";
+    w.ul(false);
+    w.br(2);
+    w.size(10);
+    writeLine(w, t.section, true);
+    w.br();
+    w.size(12);
+    writeLine(w, t.area + QStringLiteral(" (an Stützen: A = ") + F(d.RafterAreaNet, "0.0") + QStringLiteral(" cm²)"));
+    writeLine(w, t.wy + QStringLiteral(" (an Stützen: Wy = ") + F(d.RafterWyNet, "0.0") + QStringLiteral(" cm³)"));
+    writeLine(w, t.iy);
+    w.br();
+    w.size(10);
+    writeLine(w, t.material, true);
+    for (const auto& [label, value] : t.strengths)
+        writeLine(w, QString::fromUtf8(label) + value + QStringLiteral(" N/mm²"));
+    w.font(QStringLiteral("Symbol"));
+    w.size(12);
+    w << "g";
+    w.font(QStringLiteral("Courier New"));
+    w.size(10);
+    writeLine(w, t.gamma);
+    w.br();
+}
+
+void writeParameters(common::RichTextWriter& w, const DesignTexts& t)
+{
+    writeLine(w, QStringLiteral("Bemessungsparameter:"), true);
+    for (const Row& r : t.rows) {
+        if (!r.shown)
+            continue;
+        if (r.text.isEmpty()) {
+            w.br();
+            continue;
+        }
+        writeLine(w, r.text.startsWith(QStringLiteral("-->")) ? r.text : QStringLiteral("--> ") + r.text);
+    }
+    if (t.lowland)
+        writeLine(w,
+                  QStringLiteral("--> Die LFK mit der 2,3-fachen Schneelast werden zusätzlich zur Grundkombination als "
+                                 "außergew. LFK untersucht!"),
+                  true);
+    w.br();
+}
+
+void writeChecks(common::RichTextWriter& w, const DesignTexts& t, const Position& in)
+{
+    writeLine(w, QStringLiteral("Nachweise:"), true);
+    writeLine(w, t.field.text, t.field.over);
+    writeLine(w, t.support.text, t.support.over);
+    writeLine(w, t.deflection.text, t.deflection.over);
+    if (in.LateralBucklingCheckOn) {
+        w.br();
+        writeLine(w, QStringLiteral("--> ") + t.km);
+        writeLine(w, QStringLiteral("--> ") + t.lambda);
+        if (t.compressionBuckling)
+            writeLine(w, QStringLiteral("--> ") + t.buckling);
+    }
+    w.br();
+    for (const QString& s : t.forces)
+        writeLine(w, s);
+    if (t.relieving)
+        writeLine(w, t.relievingNote);
+    if (t.cantilever)
+        for (const QString& s : t.cantileverLines)
+            writeLine(w, s);
+}
+
+void writeBearing(common::RichTextWriter& w, const DesignTexts& t)
+{
+    w.br();
+    w.bold(true);
+    w.ul(true);
+    w << "Nachweis Auflagerpressung:";
+    w.br();
+    w.bold(false);
+    w.ul(false);
+    for (const QString& s : t.bearingHead)
+        writeLine(w, s);
+    w.br();
+    writeLine(w, t.bearing.text, t.bearing.over);
+    w.br();
+    for (const QString& s : t.bearingTail)
+        writeLine(w, s);
+}
+
+} // namespace
+
+void DesignChapter(ChapterOut& o)
+{
+    const Model& m = o.m;
+    const Position& in = m.in;
+    DesignTexts t;
+    sectionTexts(t, m);
+    checkTexts(t, m);
+    bearingTexts(t, m);
 
     if (o.p) {
         RafterPrintout& p = *o.p;
-        platform::PagedCanvas& c = p.c;
-        auto heading = [&](const QString& t) {
-            step([&] {
-                c.setFontBold(true);
-                printAt(c, 20, p.LineY, t);
-                c.setFontBold(false);
-                c.setFontUnderline(false);
-            });
-        };
-        auto line = [&](double before, const QString& t, bool bold = false) {
-            p.LineY += before;
-            step([&] {
-                c.setFontBold(bold);
-                printAt(c, 20, p.LineY, t);
-                c.setFontBold(false);
-            });
-        };
-        auto close = [&](double after) {
-            p.LineY += after;
-            p.PrintY = p.LineY;
-        };
-        // Cross-section and material.
-        p.StartPrintSection(215, true, 12);
-        heading(QStringLiteral("Bemessung nach DIN 1052-(2008)"));
-        step([&] {
-            c.setDrawWidth(2);
-            c.Line(20, p.LineY + 8, 195, p.LineY + 17, kBlack, platform::LineKind::Box);
-            c.setDrawWidth(1);
-            c.setFontSize(10);
-            c.setFontBold(true);
-            printAt(c, 22, p.LineY + 10, section);
-            c.setFontBold(false);
-            c.setFontSize(8);
-            printAt(c, 125, p.LineY + 11, area);
-            printAt(c, 146, p.LineY + 11, wy);
-            printAt(c, 170, p.LineY + 11, iy);
-            c.setFontSize(10);
-        });
-        p.LineY += 20;
-        p.PrintY = p.LineY;
-        line(0, material, true);
-        for (const auto& [label, value] : strengths)
-            line(4, QString::fromUtf8(label) + value + QStringLiteral(" N/mm²"));
-        p.LineY += 4;
-        step([&] {
-            c.setFontName(QStringLiteral("Symbol"));
-            c.setFontSize(12);
-            printAt(c, 20, p.LineY - 2, QStringLiteral("g"));
-            setFont(c, 10);
-            printAt(c, 22, p.LineY, gamma);
-        });
-        close(6);
-
-        // Design parameters.
-        p.StartPrintSection(215, false, 10);
-        heading(QStringLiteral("Bemessungsparameter:"));
-        const QImage bullet = parameterBullet();
-        bool first = true;
-        for (const Row& r : rows) {
-            if (!r.shown)
-                continue;
-            if (first)
-                p.LineY += 4;
-            else
-                p.LineY += 4;
-            first = false;
-            step([&] {
-                c.PaintPicture(bullet, 20, p.LineY + 1, 3, 3);
-                printAt(c, 28, p.LineY, r.text);
-            });
-        }
-        p.LineY += 4;
-        if (lowland)
-            step([&] {
-                c.PaintPicture(bullet, 20, p.LineY + 1, 3, 3);
-                c.setFontBold(true);
-                printAt(c, 28, p.LineY,
-                        QStringLiteral("2,3-facher Schnee wird zusätzlich zur Grundkombination in außergew. LFK untersucht!"));
-                c.setFontBold(false);
-            });
-        close(6);
-
-        // Checks.
-        p.StartPrintSection(195, false, 10);
-        heading(QStringLiteral("Nachweise:"));
-        line(4, field.text, field.over);
-        line(5, support.text, support.over);
-        line(5, deflection.text, deflection.over);
-        if (in.LateralBucklingCheckOn) {
-            line(5, km);
-            line(4, lambda);
-            if (compressionBuckling)
-                line(4, buckling);
-        }
-        line(5, forces[0]);
-        for (int i = 1; i < forces.size(); ++i)
-            line(4, forces[i]);
-        if (relieving)
-            line(4, relievingNote);
-        if (cantilever)
-            for (const QString& t : cantileverLines)
-                line(4, t);
-        close(7);
-
-        if (in.BearingCheckOn) {
-            p.StartPrintSection(230, false, 10);
-            heading(QStringLiteral("Nachweis Auflagerpressung:"));
-            line(4, bearingHead[0]);
-            for (int i = 1; i < 4; ++i)
-                line(4, bearingHead[i]);
-            line(5, bearing.text, bearing.over);
-            line(5, bearingTail[0]);
-            for (int i = 1; i < 4; ++i)
-                line(4, bearingTail[i]);
-            close(7);
-        }
+        printSection(p, t);
+        printParameters(p, t);
+        printChecks(p, t, in);
+        if (in.BearingCheckOn)
+            printBearing(p, t);
         ChapterOut fire{o.p, nullptr, o.st, o.m};
         FireDesignSection(fire);
     }
     if (o.w) {
         common::RichTextWriter& w = *o.w;
-        auto line = [&w](const QString& t, bool bold = false) {
-            if (bold)
-                w.bold(true);
-            w << t;
-            w.br();
-            if (bold)
-                w.bold(false);
-        };
-        w.font(QStringLiteral("Courier New"));
-        w.br();
-        w.size(12);
-        w.bold(true);
-        w.ul(true);
-        w << "Bemessung nach DIN 1052-(2008):";
-        w.ul(false);
-        w.br(2);
-        w.size(10);
-        line(section, true);
-        w.br();
-        w.size(12);
-        line(area + QStringLiteral(" (an Stützen: A = ") + F(d.RafterAreaNet, "0.0") + QStringLiteral(" cm²)"));
-        line(wy + QStringLiteral(" (an Stützen: Wy = ") + F(d.RafterWyNet, "0.0") + QStringLiteral(" cm³)"));
-        line(iy);
-        w.br();
-        w.size(10);
-        line(material, true);
-        for (const auto& [label, value] : strengths)
-            line(QString::fromUtf8(label) + value + QStringLiteral(" N/mm²"));
-        w.font(QStringLiteral("Symbol"));
-        w.size(12);
-        w << "g";
-        w.font(QStringLiteral("Courier New"));
-        w.size(10);
-        line(gamma);
-        w.br();
-        line(QStringLiteral("Bemessungsparameter:"), true);
-        for (const Row& r : rows) {
-            if (!r.shown)
-                continue;
-            if (r.text.isEmpty()) {
-                w.br();
-                continue;
-            }
-            line(r.text.startsWith(QStringLiteral("-->")) ? r.text : QStringLiteral("--> ") + r.text);
-        }
-        if (lowland)
-            line(QStringLiteral("--> Die LFK mit der 2,3-fachen Schneelast werden zusätzlich zur Grundkombination als "
-                                "außergew. LFK untersucht!"),
-                 true);
-        w.br();
-        line(QStringLiteral("Nachweise:"), true);
-        line(field.text, field.over);
-        line(support.text, support.over);
-        line(deflection.text, deflection.over);
-        if (in.LateralBucklingCheckOn) {
-            w.br();
-            line(QStringLiteral("--> ") + km);
-            line(QStringLiteral("--> ") + lambda);
-            if (compressionBuckling)
-                line(QStringLiteral("--> ") + buckling);
-        }
-        w.br();
-        for (const QString& t : forces)
-            line(t);
-        if (relieving)
-            line(relievingNote);
-        if (cantilever)
-            for (const QString& t : cantileverLines)
-                line(t);
-        if (in.BearingCheckOn) {
-            w.br();
-            w.bold(true);
-            w.ul(true);
-            w << "Nachweis Auflagerpressung:";
-            w.br();
-            w.bold(false);
-            w.ul(false);
-            for (const QString& t : bearingHead)
-                line(t);
-            w.br();
-            line(bearing.text, bearing.over);
-            w.br();
-            for (const QString& t : bearingTail)
-                line(t);
-        }
+        writeSection(w, t, m.design);
+        writeParameters(w, t);
+        writeChecks(w, t, in);
+        if (in.BearingCheckOn)
+            writeBearing(w, t);
         ChapterOut fire{nullptr, o.w, o.st, o.m};
         FireDesignSection(fire);
     }

@@ -1,6 +1,6 @@
 #include "programs/contrafter/print/rafter_printout.h"
 
-#include "programs/contrafter/app/load_sketches.h"
+#include "programs/contrafter/graphics/load_sketches.h"
 
 #include "platform/ui/canvas.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/contrafter/app/state.h"
+#include "programs/contrafter/graphics/state.h"
 
 #include "common/ui/rich_text_writer.h"
 #include "families/roof/ui/roof_canvas_text.h"

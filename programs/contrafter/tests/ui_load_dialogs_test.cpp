@@ -2,7 +2,7 @@
 
 #include "programs/contrafter/app/additional_loads_dialog.h"
 #include "programs/contrafter/app/base_loads_dialog.h"
-#include "programs/contrafter/app/load_sketches.h"
+#include "programs/contrafter/graphics/load_sketches.h"
 #include "programs/contrafter/app/partial_loads_dialog.h"
 
 #include "controls/sheetbox/sheetbox3.h"

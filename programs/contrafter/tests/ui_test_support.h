@@ -1,7 +1,7 @@
 #pragma once
 
 #include "programs/contrafter/app/main_window.h"
-#include "programs/contrafter/app/state.h"
+#include "programs/contrafter/graphics/state.h"
 
 #include "common/testing/program_window_test.h"
 #include "platform/testing/widget_test_helpers.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "programs/crackwidth/model/position_file.h"
-#include "programs/crackwidth/app/crack_state.h"
+#include "programs/crackwidth/graphics/crack_state.h"
 #include "programs/crackwidth/app/remarks_dialog.h"
 #include "programs/crackwidth/print/result_view.h"
 

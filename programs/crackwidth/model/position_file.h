@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/crackwidth/analysis/crack_width.h"
+#include "programs/crackwidth/model/crack_values.h"
 
 #include "common/core/value_cell.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/crackwidth/app/crack_state.h"
+#include "programs/crackwidth/graphics/crack_state.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "programs/masonrywall/app/load_compilation.h"
-#include "programs/masonrywall/app/wall_state.h"
+#include "programs/masonrywall/model/wall_state.h"
 
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/position_main_window.h"

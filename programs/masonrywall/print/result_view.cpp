@@ -1,6 +1,6 @@
 #include "programs/masonrywall/print/result_view.h"
 
-#include "programs/masonrywall/app/wall_state.h"
+#include "programs/masonrywall/model/wall_state.h"
 #include "programs/masonrywall/print/report.h"
 
 #include "platform/ui/rich_text.h"

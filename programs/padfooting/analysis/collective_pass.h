@@ -1,7 +1,7 @@
 #pragma once
 
 #include "programs/padfooting/analysis/case_steps.h"
-#include "programs/padfooting/app/rules.h"
+#include "programs/padfooting/analysis/rules.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "common/ui/tool_pictures.h"
 #include "programs/padfooting/app/main_window.h"
-#include "programs/padfooting/app/pictures.h"
+#include "programs/padfooting/graphics/pictures.h"
 
 #include "common/ui/guarded.h"
 #include "platform/ui/twips.h"

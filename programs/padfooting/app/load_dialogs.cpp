@@ -2,7 +2,7 @@
 
 #include "common/ui/tool_pictures.h"
 #include "programs/padfooting/app/main_window.h"
-#include "programs/padfooting/app/pictures.h"
+#include "programs/padfooting/graphics/pictures.h"
 #include "programs/padfooting/graphics/check_windows.h"
 #include "programs/padfooting/app/column_loads.h"
 

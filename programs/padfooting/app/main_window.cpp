@@ -3,9 +3,9 @@
 #include "common/ui/tool_pictures.h"
 #include "programs/padfooting/app/info_windows.h"
 #include "programs/padfooting/app/load_dialogs.h"
-#include "programs/padfooting/app/pictures.h"
+#include "programs/padfooting/graphics/pictures.h"
 #include "programs/padfooting/app/socket_dialog.h"
-#include "programs/padfooting/app/tables.h"
+#include "programs/padfooting/model/tables.h"
 
 #include "common/ui/guarded.h"
 #include "common/ui/program_frame.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/padfooting/app/pad_state.h"
+#include "programs/padfooting/design/pad_state.h"
 #include "programs/padfooting/app/transfer.h"
 
 #include "common/ui/project_data_dialog.h"

@@ -1,6 +1,6 @@
 #include "programs/padfooting/app/punching_bars_dialog.h"
 
-#include "programs/padfooting/app/tables.h"
+#include "programs/padfooting/model/tables.h"
 
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"

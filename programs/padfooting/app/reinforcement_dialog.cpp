@@ -4,7 +4,7 @@
 #include "programs/padfooting/design/reinforcement_choice.h"
 #include "programs/padfooting/app/punching_bars_dialog.h"
 #include "programs/padfooting/app/socket_graphics_dialog.h"
-#include "programs/padfooting/app/tables.h"
+#include "programs/padfooting/model/tables.h"
 
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"

@@ -2,9 +2,9 @@
 
 #include "common/ui/tool_pictures.h"
 #include "programs/padfooting/app/main_window.h"
-#include "programs/padfooting/app/pictures.h"
+#include "programs/padfooting/graphics/pictures.h"
 #include "programs/padfooting/app/socket_input.h"
-#include "programs/padfooting/app/tables.h"
+#include "programs/padfooting/model/tables.h"
 
 #include "common/ui/guarded.h"
 #include "platform/core/message_box.h"

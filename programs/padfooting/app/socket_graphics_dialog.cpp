@@ -1,7 +1,7 @@
 #include "programs/padfooting/app/socket_graphics_dialog.h"
 
 #include "common/ui/tool_pictures.h"
-#include "programs/padfooting/app/pictures.h"
+#include "programs/padfooting/graphics/pictures.h"
 
 #include "common/ui/guarded.h"
 #include "platform/ui/twips.h"

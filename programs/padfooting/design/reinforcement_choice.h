@@ -2,7 +2,7 @@
 
 #include "programs/padfooting/design/socket.h"
 #include "programs/padfooting/model/model.h"
-#include "programs/padfooting/app/tables.h"
+#include "programs/padfooting/model/tables.h"
 
 #include <QString>
 

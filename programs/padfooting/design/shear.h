@@ -2,7 +2,7 @@
 
 #include "programs/padfooting/analysis/results.h"
 #include "programs/padfooting/model/model.h"
-#include "programs/padfooting/app/rules.h"
+#include "programs/padfooting/analysis/rules.h"
 
 #include <array>
 

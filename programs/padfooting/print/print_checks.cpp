@@ -1,7 +1,7 @@
 // The printed combination list and the stability checks: gaping joint,
 // sliding, lift-off and overturning, buoyancy and soil pressures.
 #include "programs/padfooting/analysis/combinations.h"
-#include "programs/padfooting/app/pictures.h"
+#include "programs/padfooting/graphics/pictures.h"
 #include "programs/padfooting/print/printout.h"
 #include "programs/padfooting/print/printout_text.h"
 #include "programs/padfooting/print/report_chapters.h"

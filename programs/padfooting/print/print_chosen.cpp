@@ -2,7 +2,7 @@
 // against punching and the socket bars.
 #include "programs/padfooting/print/printout.h"
 #include "programs/padfooting/print/printout_text.h"
-#include "programs/padfooting/app/tables.h"
+#include "programs/padfooting/model/tables.h"
 
 #include "platform/ui/canvas.h"
 

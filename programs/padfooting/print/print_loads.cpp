@@ -1,6 +1,6 @@
 // The printed loads: notes, characteristic loads or design collectives, the
 // additional point and line loads and the surcharge.
-#include "programs/padfooting/app/pictures.h"
+#include "programs/padfooting/graphics/pictures.h"
 #include "programs/padfooting/graphics/load_graphics.h"
 #include "programs/padfooting/print/printout.h"
 #include "programs/padfooting/print/printout_text.h"

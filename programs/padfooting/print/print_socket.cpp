@@ -1,6 +1,6 @@
 // The printed socket design: sketches, dimensions, method, and the column
 // and socket reinforcement tables.
-#include "programs/padfooting/app/pictures.h"
+#include "programs/padfooting/graphics/pictures.h"
 #include "programs/padfooting/print/design_texts.h"
 #include "programs/padfooting/print/printout.h"
 #include "programs/padfooting/print/printout_text.h"

@@ -1,5 +1,5 @@
 // The first page of the printout and the closing remarks.
-#include "programs/padfooting/app/pictures.h"
+#include "programs/padfooting/graphics/pictures.h"
 #include "programs/padfooting/graphics/footing_drawing.h"
 #include "programs/padfooting/print/printout.h"
 #include "programs/padfooting/print/printout_text.h"

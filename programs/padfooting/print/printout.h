@@ -3,7 +3,7 @@
 #include "programs/padfooting/analysis/results.h"
 #include "programs/padfooting/design/design_results.h"
 #include "programs/padfooting/model/model.h"
-#include "programs/padfooting/app/rules.h"
+#include "programs/padfooting/analysis/rules.h"
 
 #include "common/core/remarks.h"
 #include "common/core/settings_files.h"

@@ -1,5 +1,5 @@
 #include "programs/padfooting/analysis/combinations.h"
-#include "programs/padfooting/app/pictures.h"
+#include "programs/padfooting/graphics/pictures.h"
 #include "programs/padfooting/print/report_chapters.h"
 #include "programs/padfooting/print/report_writer.h"
 

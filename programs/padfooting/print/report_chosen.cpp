@@ -1,6 +1,6 @@
 #include "programs/padfooting/print/report_design.h"
 #include "programs/padfooting/print/report_writer.h"
-#include "programs/padfooting/app/tables.h"
+#include "programs/padfooting/model/tables.h"
 
 #include <cmath>
 

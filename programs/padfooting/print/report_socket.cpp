@@ -1,4 +1,4 @@
-#include "programs/padfooting/app/pictures.h"
+#include "programs/padfooting/graphics/pictures.h"
 #include "programs/padfooting/print/design_texts.h"
 #include "programs/padfooting/print/report_chapters.h"
 #include "programs/padfooting/print/report_design.h"

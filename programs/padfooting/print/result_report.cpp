@@ -1,6 +1,6 @@
 #include "programs/padfooting/print/result_report.h"
 
-#include "programs/padfooting/app/pictures.h"
+#include "programs/padfooting/graphics/pictures.h"
 #include "programs/padfooting/graphics/load_graphics.h"
 #include "programs/padfooting/print/report_chapters.h"
 #include "programs/padfooting/print/report_writer.h"

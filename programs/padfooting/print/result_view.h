@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/padfooting/app/pad_state.h"
+#include "programs/padfooting/design/pad_state.h"
 
 #include "common/ui/result_view_window.h"
 

@@ -1,4 +1,4 @@
-#include "programs/padfooting/app/rules.h"
+#include "programs/padfooting/analysis/rules.h"
 
 #include <QLocale>
 

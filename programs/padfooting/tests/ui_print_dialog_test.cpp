@@ -1,6 +1,6 @@
 // The print dialog: its states on opening, the page values it hands to the
 // run, the printer set-up, stopping and the failures of the run.
-#include "programs/padfooting/print/print_dialog.h"
+#include "programs/padfooting/app/print_dialog.h"
 #include "programs/padfooting/tests/ui_test_support.h"
 
 #include "platform/ui/controls.h"

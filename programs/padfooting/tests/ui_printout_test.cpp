@@ -1,10 +1,10 @@
 // The paged calculation on the recording printer: page frame and counter,
 // first page, loads and stability checks. Positions are worked out by hand
 // from the advances of the layout (mm).
-#include "programs/padfooting/app/pad_state.h"
+#include "programs/padfooting/design/pad_state.h"
 #include "programs/padfooting/graphics/footing_drawing.h"
 #include "programs/padfooting/print/printout.h"
-#include "programs/padfooting/app/rules.h"
+#include "programs/padfooting/analysis/rules.h"
 
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"

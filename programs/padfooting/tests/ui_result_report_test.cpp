@@ -1,5 +1,5 @@
 // The result report through its plain text and its character runs.
-#include "programs/padfooting/app/pad_state.h"
+#include "programs/padfooting/design/pad_state.h"
 #include "programs/padfooting/print/report_design.h"
 #include "programs/padfooting/print/result_report.h"
 #include "programs/padfooting/tests/ui_test_support.h"

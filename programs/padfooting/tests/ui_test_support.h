@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/padfooting/app/analysis_steps.h"
+#include "programs/padfooting/design/analysis_steps.h"
 #include "programs/padfooting/app/main_window.h"
 
 #include "common/testing/program_window_test.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "programs/planeframe/graphics/result_table_windows.h"
-#include "programs/planeframe/graphics/single_bar_window.h"
+#include "programs/planeframe/app/result_table_windows.h"
+#include "programs/planeframe/app/single_bar_window.h"
 
 namespace planeframe {
 

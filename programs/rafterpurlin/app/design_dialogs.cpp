@@ -1,5 +1,7 @@
 #include "programs/rafterpurlin/app/design_dialogs.h"
 
+#include "programs/rafterpurlin/design/timber_design.h"
+
 #include "families/roof/ui/labelled_value_box.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/twips.h"

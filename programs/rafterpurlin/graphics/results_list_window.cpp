@@ -2,6 +2,7 @@
 
 #include "common/ui/tool_pictures.h"
 #include "programs/rafterpurlin/model/model.h"
+#include "programs/rafterpurlin/analysis/support_forces.h"
 
 #include "common/ui/guarded.h"
 #include "families/roof/ui/uplift_results_window.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "programs/rafterpurlin/analysis/combinations.h"
-#include "programs/rafterpurlin/analysis/support_forces.h"
-#include "programs/rafterpurlin/design/deflection.h"
-#include "programs/rafterpurlin/design/hinge_joints.h"
-#include "programs/rafterpurlin/design/timber_design.h"
+#include "programs/rafterpurlin/model/combination_results.h"
+#include "programs/rafterpurlin/model/deflection_results.h"
+#include "programs/rafterpurlin/model/design_results.h"
+#include "programs/rafterpurlin/model/hinge_joint_results.h"
+#include "programs/rafterpurlin/model/support_force_results.h"
 
 #include "common/core/array.h"
 #include "families/roof/core/dead_snow_loads.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/rafterpurlin/app/state.h"
+#include "programs/rafterpurlin/graphics/state.h"
 
 #include "families/roof/ui/roof_canvas_text.h"
 

@@ -4,7 +4,7 @@
 #include "programs/rafterpurlin/analysis/calculation.h"
 #include "programs/rafterpurlin/analysis/combinations.h"
 #include "programs/rafterpurlin/analysis/input_transfer.h"
-#include "programs/rafterpurlin/analysis/purlin_stages.h"
+#include "programs/rafterpurlin/design/purlin_stages.h"
 #include "programs/rafterpurlin/analysis/solver_run.h"
 #include "programs/rafterpurlin/analysis/support_forces.h"
 #include "programs/rafterpurlin/design/deflection.h"

@@ -2,7 +2,7 @@
 #include "programs/rafterpurlin/analysis/beam_model.h"
 #include "programs/rafterpurlin/analysis/calculation.h"
 #include "programs/rafterpurlin/analysis/input_transfer.h"
-#include "programs/rafterpurlin/analysis/purlin_stages.h"
+#include "programs/rafterpurlin/design/purlin_stages.h"
 #include "programs/rafterpurlin/analysis/roof_loads.h"
 #include "programs/rafterpurlin/tests/single_span_c24.h"
 

@@ -1,7 +1,7 @@
 // The main-window drawings against the recording surface.
 #include "programs/rafterpurlin/analysis/beam_model.h"
 #include "programs/rafterpurlin/analysis/input_transfer.h"
-#include "programs/rafterpurlin/analysis/purlin_stages.h"
+#include "programs/rafterpurlin/design/purlin_stages.h"
 #include "programs/rafterpurlin/graphics/force_lines.h"
 #include "programs/rafterpurlin/graphics/main_graphics.h"
 #include "programs/rafterpurlin/analysis/roof_loads.h"

@@ -2,10 +2,10 @@
 
 #include "programs/rafterpurlin/analysis/beam_model.h"
 #include "programs/rafterpurlin/analysis/input_transfer.h"
-#include "programs/rafterpurlin/analysis/purlin_stages.h"
+#include "programs/rafterpurlin/design/purlin_stages.h"
 #include "programs/rafterpurlin/app/main_window.h"
 #include "programs/rafterpurlin/analysis/roof_loads.h"
-#include "programs/rafterpurlin/app/state.h"
+#include "programs/rafterpurlin/graphics/state.h"
 #include "programs/rafterpurlin/tests/single_span_c24.h"
 
 #include "common/testing/program_window_test.h"

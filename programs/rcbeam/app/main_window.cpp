@@ -381,19 +381,12 @@ void Form1::Form_Unload(bool& cancel)
 
 // --- data file -----------------------------------------------------------
 
-bool Form1::saveFile(bool carryOn)
-{
-    return saveUnder(withDataFileExtension(m_.suite.project.CurrentFileName.str()), carryOn, [this] { TransferInput(); },
-                     [this](const QString& path) { return saveDataFile(path, m_); });
-}
-
 void Form1::LoadDataFile()
 {
-    ClearGraphic(1);
-    common::ProjectData& pd = m_.suite.project;
-    const QString path = pd.CurrentFileName.str();
-    if (!dataFileFits(hasDataFileExtension(path)))
+    const QString path = dataFileToRead(hasDataFileExtension);
+    if (path.isEmpty())
         return;
+    common::ProjectData& pd = m_.suite.project;
     QStringList defaulted;
     QString problem;
     const ReadOutcome outcome = readDataFile(path, m_, &defaulted, &problem);
@@ -401,6 +394,8 @@ void Form1::LoadDataFile()
         dataFileUnread(path, outcome == ReadOutcome::Missing, problem);
         return;
     }
+    // A refused file leaves the position on screen, and its drawing with it.
+    ClearGraphic(1);
     pd.CurrentFileName = Cell(path);
     m_.AnalysisCurrent = m_.DesignCurrent = 0;
     // The file keeps no section values; an analysis straight after the

@@ -2,6 +2,7 @@
 
 #include "programs/rcbeam/analysis/analysis_run.h"
 #include "programs/rcbeam/analysis/input_rules.h"
+#include "programs/rcbeam/model/data_file.h"
 #include "programs/rcbeam/model/model.h"
 #include "programs/rcbeam/design/design_results.h"
 #include "programs/rcbeam/design/design_sequence.h"
@@ -109,7 +110,7 @@ public:
     int RemarkLineSplit(Array<QString, 1>& lines) const;
     void LoadDesignTables();
     // False when the file could not be written (the old one stays then).
-    bool saveFile(bool carryOn);
+    bool saveFile(bool carryOn) { return saveBeamFile(carryOn, withDataFileExtension, saveDataFile); }
     void saveFile() override { saveFile(true); }
     void LoadDataFile();
     void NewDataFile();

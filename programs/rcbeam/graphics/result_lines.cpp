@@ -1,4 +1,5 @@
 #include "programs/rcbeam/graphics/beam_graphics.h"
+#include "programs/rcbeam/graphics/steel_line_drawing.h"
 #include "families/beam/graphics/graphic_pen.h"
 
 #include <algorithm>
@@ -350,38 +351,8 @@ namespace {
 void steelLine(SteelLine& sl, const std::function<double(int, int)>& value, bool upward, bool shearStyle,
                platform::ColorValue col)
 {
-    LineFrame& f = sl.f;
-    Canvas& c = f.c;
-    auto Y = [&](double v) { return upward ? sl.up(v) : sl.down(v); };
-    const int n = f.n;
-    if (f.Ll > 0)
-        step([&] {
-            if (!shearStyle)
-                c.Line(f.X(0), sl.y0, f.X(0), Y(value(n + 1, 0)), col);
-            f.moveTo(f.X(0), sl.y0);
-            for (int j = 0; j <= PointCount; ++j)
-                c.LineTo(f.X(f.cantileverPoint(1, j)), Y(value(n + 1, j)), col);
-            if (shearStyle) {
-                c.LineTo(f.X(f.firstSupport()), sl.y0, col);
-                c.Line(f.X(0), sl.y0, f.X(0), Y(value(n + 1, 0)), col);
-            }
-        });
-    step([&] {
-        c.Line(f.X(f.firstSupport()), sl.y0, f.X(f.firstSupport()), Y(value(1, 0)), col);
-        for (int i = 1; i <= n; ++i)
-            for (int j = 0; j <= PointCount; ++j)
-                c.LineTo(f.X(f.spanPoint(i, j)), Y(value(i, j)), col);
-        c.Line(f.X(f.lastSupport()), sl.y0, f.X(f.lastSupport()), Y(value(n, PointCount)), col);
-    });
-    if (f.Lr > 0)
-        step([&] {
-            f.moveTo(f.X(f.L), sl.y0);
-            for (int j = 0; j <= PointCount; ++j)
-                c.LineTo(f.X(f.cantileverPoint(2, j)), Y(value(n + 2, j)), col);
-            if (shearStyle)
-                c.LineTo(f.X(f.lastSupport()), sl.y0, col);
-            c.Line(f.X(f.L), sl.y0, f.X(f.L), Y(value(n + 2, 0)), col);
-        });
+    drawSteelLine(sl.f, sl, value, upward, shearStyle, sl.f.firstSupport(), col,
+                  [](auto&& s) { beams::graphics::step(s); });
 }
 
 // Dotted figure of a minimum reinforcement m over [x1, x2].
@@ -589,38 +560,8 @@ void Zeichnen3(Canvas& c, const GraphicInput& in)
         auto flag = [](const Array<std::int16_t, 1>& a, int k) { return a.inRange(k) && a(k) != 0; };
         const bool leftJoint = flag(d.CantileverHasFlange, 1), rightJoint = flag(d.CantileverHasFlange, 2);
         auto spanJoint = [&](int i) { return flag(d.SpanHasFlange, i); };
-        if (f.Ll > 0)
-            step([&] {
-                f.moveTo(f.X(0), sl.y0);
-                if (!leftJoint)
-                    return;
-                for (int j = 0; j <= PointCount; ++j)
-                    c.LineTo(f.X(f.cantileverPoint(1, j)), sl.up(js(n + 1, j)), green);
-                c.LineTo(f.X(f.firstSupport()), sl.y0, green);
-                c.Line(f.X(0), sl.y0, f.X(0), sl.up(js(n + 1, 0)), green);
-            });
-        if (spanJoint(1) || leftJoint)
-            step([&] { c.Line(f.X(f.firstSupport()), sl.y0, f.X(f.firstSupport()), sl.up(js(1, 0)), green); });
-        for (int i = 1; i <= n; ++i)
-            if (spanJoint(i))
-                step([&] {
-                    c.Line(f.X(f.s(i)), sl.y0, f.X(f.s(i)), sl.up(js(i, 0)), green);
-                    for (int j = 0; j <= PointCount; ++j)
-                        c.LineTo(f.X(f.spanPoint(i, j)), sl.up(js(i, j)), green);
-                    c.Line(f.X(f.e(i)), sl.y0, f.X(f.e(i)), sl.up(js(i, PointCount)), green);
-                });
-        if (spanJoint(n) || rightJoint)
-            step([&] { c.Line(f.X(f.lastSupport()), sl.y0, f.X(f.lastSupport()), sl.up(js(n, PointCount)), green); });
-        if (f.Lr > 0)
-            step([&] {
-                f.moveTo(f.X(f.L), sl.y0);
-                if (!rightJoint)
-                    return;
-                for (int j = 0; j <= PointCount; ++j)
-                    c.LineTo(f.X(f.cantileverPoint(2, j)), sl.up(js(n + 2, j)), green);
-                c.LineTo(f.X(f.lastSupport()), sl.y0, green);
-                c.Line(f.X(f.L), sl.y0, f.X(f.L), sl.up(js(n + 2, 0)), green);
-            });
+        drawJointSteelLine(f, sl, d, [&f](int i) { return f.s(i); }, green,
+                           [](auto&& s) { beams::graphics::step(s); });
         if (m.GraphicValuesOn == 1) {
             labelFont();
             for (int i = 1; i <= n - 1; ++i)

@@ -1,4 +1,5 @@
 #include "programs/rcbeam/print/chapters.h"
+#include "programs/rcbeam/graphics/steel_line_drawing.h"
 
 #include "platform/core/colors.h"
 #include "platform/ui/canvas.h"
@@ -252,38 +253,7 @@ struct SteelScale {
 void steelLine(PrintFrame& f, const SteelScale& sl, const std::function<double(int, int)>& value, bool upward,
                bool shearStyle)
 {
-    Canvas& c = f.c;
-    const auto col = colour(0);
-    auto Y = [&](double v) { return upward ? sl.up(v) : sl.down(v); };
-    const int n = f.n;
-    if (f.Ll > 0)
-        step([&] {
-            if (!shearStyle)
-                c.Line(f.X(0), sl.y0, f.X(0), Y(value(n + 1, 0)), col);
-            f.moveTo(f.X(0), sl.y0);
-            for (int j = 0; j <= PointCount; ++j)
-                c.LineTo(f.X(f.cantileverPoint(1, j)), Y(value(n + 1, j)), col);
-            if (shearStyle) {
-                c.LineTo(f.X(f.a(1)), sl.y0, col);
-                c.Line(f.X(0), sl.y0, f.X(0), Y(value(n + 1, 0)), col);
-            }
-        });
-    step([&] {
-        c.Line(f.X(f.a(1)), sl.y0, f.X(f.a(1)), Y(value(1, 0)), col);
-        for (int i = 1; i <= n; ++i)
-            for (int j = 0; j <= PointCount; ++j)
-                c.LineTo(f.X(f.spanPoint(i, j)), Y(value(i, j)), col);
-        c.Line(f.X(f.lastSupport()), sl.y0, f.X(f.lastSupport()), Y(value(n, PointCount)), col);
-    });
-    if (f.Lr > 0)
-        step([&] {
-            f.moveTo(f.X(f.L), sl.y0);
-            for (int j = 0; j <= PointCount; ++j)
-                c.LineTo(f.X(f.cantileverPoint(2, j)), Y(value(n + 2, j)), col);
-            if (shearStyle)
-                c.LineTo(f.X(f.lastSupport()), sl.y0, col);
-            c.Line(f.X(f.L), sl.y0, f.X(f.L), Y(value(n + 2, 0)), col);
-        });
+    drawSteelLine(f, sl, value, upward, shearStyle, f.a(1), colour(0), [](auto&& s) { common::step(s); });
 }
 
 void minimumFigure(PrintFrame& f, const SteelScale& sl, double x1, double x2, double y)
@@ -576,38 +546,8 @@ void PrintShearSteelDiagram(BeamPrintout& p)
         auto flag = [](const Array<std::int16_t, 1>& a, int k) { return a.inRange(k) && a(k) != 0; };
         const bool leftJoint = flag(d.CantileverHasFlange, 1), rightJoint = flag(d.CantileverHasFlange, 2);
         auto spanJoint = [&](int i) { return flag(d.SpanHasFlange, i); };
-        if (f.Ll > 0)
-            step([&] {
-                f.moveTo(f.X(0), sl.y0);
-                if (!leftJoint)
-                    return;
-                for (int j = 0; j <= PointCount; ++j)
-                    c.LineTo(f.X(f.cantileverPoint(1, j)), sl.up(js(n + 1, j)), blue);
-                c.LineTo(f.X(f.a(1)), sl.y0, blue);
-                c.Line(f.X(0), sl.y0, f.X(0), sl.up(js(n + 1, 0)), blue);
-            });
-        if (spanJoint(1) || leftJoint)
-            step([&] { c.Line(f.X(f.a(1)), sl.y0, f.X(f.a(1)), sl.up(js(1, 0)), blue); });
-        for (int i = 1; i <= n; ++i)
-            if (spanJoint(i))
-                step([&] {
-                    c.Line(f.X(f.a(i)), sl.y0, f.X(f.a(i)), sl.up(js(i, 0)), blue);
-                    for (int j = 0; j <= PointCount; ++j)
-                        c.LineTo(f.X(f.spanPoint(i, j)), sl.up(js(i, j)), blue);
-                    c.Line(f.X(f.e(i)), sl.y0, f.X(f.e(i)), sl.up(js(i, PointCount)), blue);
-                });
-        if (spanJoint(n) || rightJoint)
-            step([&] { c.Line(f.X(f.lastSupport()), sl.y0, f.X(f.lastSupport()), sl.up(js(n, PointCount)), blue); });
-        if (f.Lr > 0)
-            step([&] {
-                f.moveTo(f.X(f.L), sl.y0);
-                if (!rightJoint)
-                    return;
-                for (int j = 0; j <= PointCount; ++j)
-                    c.LineTo(f.X(f.cantileverPoint(2, j)), sl.up(js(n + 2, j)), blue);
-                c.LineTo(f.X(f.lastSupport()), sl.y0, blue);
-                c.Line(f.X(f.L), sl.y0, f.X(f.L), sl.up(js(n + 2, 0)), blue);
-            });
+        drawJointSteelLine(f, sl, d, [&f](int i) { return f.a(i); }, blue,
+                           [](auto&& s) { common::step(s); });
         if (m.GraphicValuesOn == 1) {
             f.labelFont(8, 9);
             for (int i = 1; i <= n - 1; ++i)

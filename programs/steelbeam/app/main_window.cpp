@@ -366,18 +366,12 @@ void Form1::Form_Unload(bool& cancel)
 
 // --- data file -----------------------------------------------------------
 
-bool Form1::saveFile(bool carryOn)
-{
-    return saveUnder(withDataFileExtension(m_.suite.project.CurrentFileName.str()), carryOn, [this] { TransferInput(); },
-                     [this](const QString& path) { return saveDataFile(path, m_); });
-}
-
 void Form1::LoadDataFile()
 {
-    common::ProjectData& pd = m_.suite.project;
-    const QString path = pd.CurrentFileName.str();
-    if (!dataFileFits(hasDataFileExtension(path)))
+    const QString path = dataFileToRead(hasDataFileExtension);
+    if (path.isEmpty())
         return;
+    common::ProjectData& pd = m_.suite.project;
     QStringList defaulted;
     QString problem;
     const ReadOutcome outcome = readDataFile(path, m_, &defaulted, &problem, &ProfileTable);

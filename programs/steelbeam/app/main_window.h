@@ -1,6 +1,7 @@
 #pragma once
 
 #include "programs/steelbeam/analysis/input_rules.h"
+#include "programs/steelbeam/model/data_file.h"
 #include "programs/steelbeam/model/model.h"
 
 #include "families/beam/graphics/drawing_area.h"
@@ -103,7 +104,7 @@ public:
     void ProfilTabelle();
     void RunBeamAnalysis();
     void DesignSteelBeam();
-    bool saveFile(bool carryOn);
+    bool saveFile(bool carryOn) { return saveBeamFile(carryOn, withDataFileExtension, saveDataFile); }
     void saveFile() override { saveFile(true); }
     void LoadDataFile();
     void NewDataFile();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "programs/steelbeam/analysis/analysis_results.h"
+#include "programs/steelbeam/model/analysis_results.h"
 #include "programs/steelbeam/model/section_values.h"
-#include "programs/steelbeam/design/design_results.h"
+#include "programs/steelbeam/model/design_results.h"
 
 #include "common/core/array.h"
 #include "common/core/profile_table.h"

@@ -1,5 +1,7 @@
 #include "programs/steelcolumn/app/analysis_steps.h"
 
+#include "programs/steelcolumn/design/column_design.h"
+
 #include "platform/core/number_format.h"
 
 #include <algorithm>

@@ -171,9 +171,17 @@ Form1::~Form1()
 void Form1::buildWindow()
 {
     QWidget* area = windowArea(12000, 8400);
-    const auto info = platform::vbOKOnly | platform::vbInformation;
+    QGroupBox* sys = buildSystemFrame(area);
+    buildMaterialRows(sys);
+    buildLoadsFrame(area);
+    buildDrawingRow(area);
+    buildResultsFrame(area);
+    connectInputHandlers();
+}
 
-    // --- system values ---
+// The frame "Systemwerte": system, restraint and section.
+QGroupBox* Form1::buildSystemFrame(QWidget* area)
+{
     QGroupBox* sys = frame(area, QStringLiteral("Systemwerte"), 120, 60, 5520, 4920);
     QWidget* systems = optionGroup(sys, 120, 240, 2600, 1040);
     columns::addOptions(systems, QStringLiteral("Option2"),
@@ -219,7 +227,13 @@ void Form1::buildWindow()
     ComProfile->setIcon(profileFilePicture());
     ComProfile->setToolTip(QStringLiteral("Profildatei für eigene Profile bearbeiten"));
     platform::setTwipsGeometry(ComProfile, 5080, 3200, 360, 315);
+    return sys;
+}
 
+// The material rows of the frame "Systemwerte".
+void Form1::buildMaterialRows(QGroupBox* sys)
+{
+    const auto info = platform::vbOKOnly | platform::vbInformation;
     QWidget* materials = optionGroup(sys, 120, 3620, 3400, 260);
     const std::pair<int, const char*> materialOptions[3] = {{3, "S235"}, {4, "S355"}, {6, "freies Material"}};
     const double materialLeft[3] = {0, 800, 1600};
@@ -260,8 +274,12 @@ void Form1::buildWindow()
         MsgBox(QStringLiteral("M,pl,d darf bei Trägern mit einem Steganteil von >= 18% um 10% erhöht werden!"), info,
             QStringLiteral("  Hinweis"));
     });
+}
 
-    // --- loads ---
+// The frame "Belastung".
+void Form1::buildLoadsFrame(QWidget* area)
+{
+    const auto info = platform::vbOKOnly | platform::vbInformation;
     QGroupBox* loads = frame(area, QStringLiteral("Belastung "), 120, 5040, 5520, 1500);
     Command1 = new QPushButton(QStringLiteral("Knotenlasten eingeben"), loads);
     platform::setTwipsGeometry(Command1, 120, 260, 2580, 375);
@@ -288,8 +306,11 @@ void Form1::buildWindow()
                               "Lasten immer 1,00-fach eingeben!"),
             info, QStringLiteral(" Hinweis zu außergew. Schneelasten"));
     });
+}
 
-    // --- drawing area and its row of buttons ---
+// The drawing area and its row of buttons.
+void Form1::buildDrawingRow(QWidget* area)
+{
     Check2 = new platform::CheckBox(QStringLiteral(" Lastwerte ein"), area);
     Check2->setObjectName(QStringLiteral("Check2"));
     platform::setTwipsGeometry(Check2, 5760, 100, 1700, 240);
@@ -327,8 +348,11 @@ void Form1::buildWindow()
         onClick(b, [this, c] { ForceLine_Click(c); });
     }
     buildDrawingArea(area, {5760, 840, 5760, 5160}, {5760, 6300, 2820, 330}, {8700, 6300, 2820, 330}, kError);
+}
 
-    // --- results ---
+// The frame "Ergebnisse".
+void Form1::buildResultsFrame(QWidget* area)
+{
     QGroupBox* results = frame(area, QStringLiteral("Ergebnisse"), 120, 6660, 11760, 1200);
     const double lineTops[3] = {260, 540, 820};
     for (int i = 0; i < 3; ++i) {
@@ -349,8 +373,11 @@ void Form1::buildWindow()
     ComErgDruck->setToolTip(QStringLiteral("Werte ausdrucken"));
     platform::setTwipsGeometry(ComErgDruck, 11100, 240, 540, 540);
     onClick(ComErgDruck, [this] { ComErgDruck_Click(); });
+}
 
-    // --- handlers ---
+// The handlers of the inputs.
+void Form1::connectInputHandlers()
+{
     for (int i : {0, 1, 2, 5})
         connect(Option2[std::size_t(i)], &platform::OptionButton::Click, this, [this] { guarded([&] { Option2_Click(); }); });
     for (int i : {3, 4, 6})

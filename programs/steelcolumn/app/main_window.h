@@ -152,6 +152,13 @@ private:
     // The result buttons' refusal when no usable profile was checked.
     bool refuseResults();
     void fillProfileList(int family, int position);
+    // The parts of the window in the order buildWindow builds them.
+    QGroupBox* buildSystemFrame(QWidget* area);
+    void buildMaterialRows(QGroupBox* sys);
+    void buildLoadsFrame(QWidget* area);
+    void buildDrawingRow(QWidget* area);
+    void buildResultsFrame(QWidget* area);
+    void connectInputHandlers();
 
     std::unique_ptr<CalculationSteps> ownSteps_;
     CalculationSteps* steps_ = nullptr;

@@ -2,7 +2,7 @@
 
 #include "common/core/array.h"
 #include "families/column/analysis/column_analysis.h"
-#include "programs/steelcolumn/design/column_design.h"
+#include "programs/steelcolumn/model/column_design_values.h"
 #include "common/core/load_transfer.h"
 #include "common/core/profile_table.h"
 #include "common/core/remarks.h"

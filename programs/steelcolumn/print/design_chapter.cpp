@@ -1,5 +1,7 @@
 #include "programs/steelcolumn/print/column_printout.h"
 
+#include "programs/steelcolumn/design/column_design.h"
+
 #include "common/core/utilisation.h"
 #include "platform/ui/canvas.h"
 

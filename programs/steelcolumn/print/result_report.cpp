@@ -1,5 +1,7 @@
 #include "programs/steelcolumn/print/result_report.h"
 
+#include "programs/steelcolumn/design/column_design.h"
+
 #include "common/core/tab_columns.h"
 #include "common/core/utilisation.h"
 #include "platform/core/colors.h"

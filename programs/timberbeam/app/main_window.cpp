@@ -359,24 +359,19 @@ void Form1::Form_Unload(bool& cancel)
 
 // --- data file -----------------------------------------------------------
 
-bool Form1::saveFile(bool carryOn)
-{
-    return saveUnder(withDataFileExtension(m_.suite.project.CurrentFileName.str()), carryOn, [this] { TransferInput(); },
-                     [this](const QString& path) { return saveDataFile(path, m_); });
-}
-
 void Form1::LoadDataFile()
 {
-    ClearGraphic(1);
-    common::ProjectData& pd = m_.suite.project;
-    const QString path = pd.CurrentFileName.str();
-    if (!dataFileFits(hasDataFileExtension(path)))
+    const QString path = dataFileToRead(hasDataFileExtension);
+    if (path.isEmpty())
         return;
+    common::ProjectData& pd = m_.suite.project;
     const ReadResult read = readDataFile(path, m_);
     if (read.outcome != ReadOutcome::Loaded) {
         dataFileUnread(path, read.outcome == ReadOutcome::Missing);
         return;
     }
+    // A refused file leaves the position on screen, and its drawing with it.
+    ClearGraphic(1);
     pd.CurrentFileName = Cell(path);
     FillingControls = true;
     markOutOfDate();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "programs/timberbeam/analysis/input_rules.h"
+#include "programs/timberbeam/model/data_file.h"
 #include "programs/timberbeam/model/model.h"
 #include "programs/timberbeam/design/deflections.h"
 
@@ -107,7 +108,7 @@ public:
     void showResultLines();
     void RunBeamAnalysis();
     void LoadUserMaterials();
-    bool saveFile(bool carryOn);
+    bool saveFile(bool carryOn) { return saveBeamFile(carryOn, withDataFileExtension, saveDataFile); }
     void saveFile() override { saveFile(true); }
     void LoadDataFile();
     void NewDataFile();

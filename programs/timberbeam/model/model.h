@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/core/array.h"
-#include "programs/timberbeam/analysis/analysis_results.h"
-#include "programs/timberbeam/analysis/design_results.h"
+#include "programs/timberbeam/model/analysis_results.h"
+#include "programs/timberbeam/model/design_results.h"
 #include "common/core/settings_files.h"
 #include "common/core/user_materials.h"
 #include "common/core/value_cell.h"

@@ -57,16 +57,14 @@ QString limitText(int n, const char* text, const char* tail)
 
 } // namespace
 
-void PrintDesign(TimberPrintout& p)
+namespace {
+
+// Heading, section values, material and gamma M.
+void printSectionAndMaterial(TimberPrintout& p)
 {
     platform::PagedCanvas& c = p.c;
     const Model& m = p.m;
     const DesignResults& d = m.Design;
-    const AnalysisResults& r = m.Results;
-    const Axes axes = axesOf(m);
-    ++p.FrameCount;
-
-    // Heading and section.
     p.section(210, 12, true, false);
     double y = p.BlockY;
     c.setFontBold(true);
@@ -125,10 +123,15 @@ void PrintDesign(TimberPrintout& p)
                                                            : QStringLiteral(" [-]")));
     y += 6;
     p.PrintY = y;
+}
 
-    // Design parameters, each behind a tick.
+// Design parameters, each behind a tick.
+void printParameters(TimberPrintout& p)
+{
+    platform::PagedCanvas& c = p.c;
+    const Model& m = p.m;
     p.section(205, 10, false, false);
-    y = p.BlockY;
+    double y = p.BlockY;
     c.setFontBold(true);
     printAt(c, 20, y, QStringLiteral("Bemessungsparameter:"));
     c.setFontBold(false);
@@ -182,8 +185,14 @@ void PrintDesign(TimberPrintout& p)
         row(QString());
     y += 6;
     p.PrintY = y;
+}
 
-    // Checks.
+// The checks, one line each.
+void printChecks(TimberPrintout& p, Axes axes, double& y)
+{
+    platform::PagedCanvas& c = p.c;
+    const Model& m = p.m;
+    const DesignResults& d = m.Design;
     p.section(195, 10, false, false);
     y = p.BlockY;
     c.setFontBold(true);
@@ -215,8 +224,14 @@ void PrintDesign(TimberPrintout& p)
                     QString::number(d.BearingGoverningSupport) + QStringLiteral(")"));
         c.setFontBold(false);
     }
+}
 
-    // Factors.
+// The factors kmod, kred, km and the relative slenderness.
+void printFactors(TimberPrintout& p, Axes axes, double& y)
+{
+    platform::PagedCanvas& c = p.c;
+    const Model& m = p.m;
+    const DesignResults& d = m.Design;
     y += 6;
     c.setFontSize(8);
     printAt(c, 20, y, QStringLiteral("k,mod = ") + F(d.GoverningKmodBending, "0.00") + QStringLiteral(" [-] (Biegung)"));
@@ -237,8 +252,15 @@ void PrintDesign(TimberPrintout& p)
         y += 4;
         printAt(c, 20, y, QStringLiteral("Kippschlankheitsgrad Lambda,rel = ") + F(d.TiltingSlenderness, "0.000"));
     }
+}
 
-    // Governing internal forces.
+// Governing internal forces.
+void printGoverningForces(TimberPrintout& p, Axes axes, double& y)
+{
+    platform::PagedCanvas& c = p.c;
+    const Model& m = p.m;
+    const DesignResults& d = m.Design;
+    const AnalysisResults& r = m.Results;
     auto abs3 = [](double v) { return F(std::abs(v), "0.000"); };
     const QString mTail = combinationTail(m, d.GoverningBendingCombination, d.BendingAccidental);
     const QString vTail = combinationTail(m, d.GoverningShearCombination, d.ShearAccidental);
@@ -272,8 +294,14 @@ void PrintDesign(TimberPrintout& p)
         y += 4;
         printAt(c, 20, y, f);
     }
+}
 
-    // Extreme deflections.
+// Extreme deflections.
+void printExtremeDeflections(TimberPrintout& p, Axes axes, double& y)
+{
+    platform::PagedCanvas& c = p.c;
+    const Model& m = p.m;
+    const AnalysisResults& r = m.Results;
     if (axes != Axes::None) {
         auto cm = [](double v) { return F(v, "0.00"); };
         struct Labels {
@@ -304,10 +332,14 @@ void PrintDesign(TimberPrintout& p)
             line(l.cnet, r.ExtWFinMinusWGInstCantilever, l.instTail);
         }
     }
-    y += 7;
-    p.PrintY = y;
+}
 
-    // Bearing pressures on request.
+// Bearing pressures on request.
+void printBearingPressures(TimberPrintout& p, Axes axes)
+{
+    platform::PagedCanvas& c = p.c;
+    const Model& m = p.m;
+    const DesignResults& d = m.Design;
     if (p.opt.OptSupportPressures && d.EtaBearing != 0) {
         p.section(240, 10, false, false);
         c.setFontBold(true);
@@ -344,6 +376,27 @@ void PrintDesign(TimberPrintout& p)
             }
         }
     }
+}
+
+} // namespace
+
+void PrintDesign(TimberPrintout& p)
+{
+    const Model& m = p.m;
+    const Axes axes = axesOf(m);
+    ++p.FrameCount;
+
+    printSectionAndMaterial(p);
+    printParameters(p);
+    double y = 0;
+    printChecks(p, axes, y);
+    printFactors(p, axes, y);
+    printGoverningForces(p, axes, y);
+    printExtremeDeflections(p, axes, y);
+    y += 7;
+    p.PrintY = y;
+
+    printBearingPressures(p, axes);
     p.PrintY += 10;
     p.BlockY = p.PrintY;
     if (m.FireDesign)

@@ -5,7 +5,7 @@
 // their combinations and the deflection check. The force lines themselves
 // come from the column family's analysis library.
 
-#include "programs/timbercolumn/app/calculation_run.h"
+#include "programs/timbercolumn/analysis/calculation_run.h"
 
 #include <QString>
 

@@ -178,9 +178,18 @@ Form1::~Form1()
 void Form1::buildWindow()
 {
     QWidget* area = windowArea(12060, 9480);
-    const auto info = platform::vbOKOnly | platform::vbInformation;
+    QGroupBox* sys = buildSystemFrame(area);
+    buildMaterialRows(sys);
+    buildLoadsFrame(area);
+    buildDrawingRow(area);
+    buildResultsFrame(area);
+    connectInputHandlers();
+}
 
-    // --- system values ---
+// The frame "Systemwerte": system, restraint and section.
+QGroupBox* Form1::buildSystemFrame(QWidget* area)
+{
+    const auto info = platform::vbOKOnly | platform::vbInformation;
     QGroupBox* sys = frame(area, QStringLiteral("Systemwerte"), 120, 450, 5280, 6350);
     QWidget* systems = optionGroup(sys, 120, 240, 2300, 760);
     columns::addOptions(systems, QStringLiteral("Option2"), {{0, "Pendelstütze"}, {1, "Kragstütze"}, {5, "Eulerfall 3"}},
@@ -207,7 +216,13 @@ void Form1::buildWindow()
 
     Textbox5[0] = makeBox(sys, {"Textbox5_0", "by / bz =", "/", 1, 200, "0.0", 120, 2800, 1100, 200});
     Textbox5[1] = makeBox(sys, {"Textbox5_1", "", "cm", 1, 500, "0.0", 2240, 2800, 0, 450});
+    return sys;
+}
 
+// The material rows of the frame "Systemwerte".
+void Form1::buildMaterialRows(QGroupBox* sys)
+{
+    const auto info = platform::vbOKOnly | platform::vbInformation;
     MaterialBox = new platform::ComboBox(sys);
     MaterialBox->setObjectName(QStringLiteral("MaterialBox"));
     platform::setTwipsGeometry(MaterialBox, 120, 3150, 3900, 315);
@@ -249,8 +264,12 @@ void Form1::buildWindow()
     Command10 = new QPushButton(QStringLiteral("Nachweis Querpressung"), sys);
     platform::setTwipsGeometry(Command10, 2640, 5750, 2400, 420);
     onClick(Command10, [this] { Command10_Click(); });
+}
 
-    // --- loads ---
+// The frame "Belastung".
+void Form1::buildLoadsFrame(QWidget* area)
+{
+    const auto info = platform::vbOKOnly | platform::vbInformation;
     QGroupBox* loads = frame(area, QStringLiteral("Belastung "), 120, 6860, 11760, 1300);
     Command1 = new QPushButton(QStringLiteral("Knotenlasten eingeben"), loads);
     platform::setTwipsGeometry(Command1, 120, 240, 2400, 345);
@@ -286,8 +305,11 @@ void Form1::buildWindow()
                               "Lasten immer 1,00-fach eingeben!"),
             info, QStringLiteral(" Hinweis zu außergew. Schneelasten"));
     });
+}
 
-    // --- drawing area and the row above it ---
+// The drawing area and the row above it.
+void Form1::buildDrawingRow(QWidget* area)
+{
     Check2 = new platform::CheckBox(QStringLiteral(" Lastwerte ein"), area);
     Check2->setObjectName(QStringLiteral("Check2"));
     Check2->setToolTip(QStringLiteral("Werte für Lasten in Grafik anzeigen?"));
@@ -331,8 +353,11 @@ void Form1::buildWindow()
     onClick(ComDruck, [this] { ComDruck_Click(); });
     onClick(ComScreenShot, [this] { ComScreenShot_Click(); });
     buildDrawingArea(area, {5520, 450, 6135, 5400}, {5520, 6160, 6375, 300}, {5520, 6500, 6375, 300}, kError);
+}
 
-    // --- results ---
+// The frame "Ergebnisse".
+void Form1::buildResultsFrame(QWidget* area)
+{
     QGroupBox* results = frame(area, QStringLiteral("Ergebnisse"), 120, 8200, 11760, 1240);
     struct Line {
         int index;
@@ -362,8 +387,11 @@ void Form1::buildWindow()
     ComErgDruck->setToolTip(QStringLiteral("Werte ausdrucken"));
     platform::setTwipsGeometry(ComErgDruck, 11280, 610, 360, 360);
     onClick(ComErgDruck, [this] { ComErgDruck_Click(); });
+}
 
-    // --- handlers ---
+// The handlers of the inputs.
+void Form1::connectInputHandlers()
+{
     for (int i : {0, 1, 5})
         connect(Option2[std::size_t(i)], &platform::OptionButton::Click, this, [this] { guarded([&] { Option2_Click(); }); });
     for (platform::OptionButton* o : Option4)

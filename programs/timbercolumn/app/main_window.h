@@ -153,6 +153,13 @@ private:
     void setNewFileControls();
     void setMaterialBoxes(int position);
     void writeStrengthBoxes(double fmk, double ft0k, double fc0k, double e0, double g);
+    // The parts of the window in the order buildWindow builds them.
+    QGroupBox* buildSystemFrame(QWidget* area);
+    void buildMaterialRows(QGroupBox* sys);
+    void buildLoadsFrame(QWidget* area);
+    void buildDrawingRow(QWidget* area);
+    void buildResultsFrame(QWidget* area);
+    void connectInputHandlers();
 
     std::unique_ptr<CalculationSteps> analysisSteps_;
     CalculationSteps* steps_ = nullptr;

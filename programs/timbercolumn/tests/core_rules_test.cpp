@@ -1,4 +1,4 @@
-#include "programs/timbercolumn/app/calculation_run.h"
+#include "programs/timbercolumn/analysis/calculation_run.h"
 #include "programs/timbercolumn/model/model.h"
 
 #include "platform/core/context.h"

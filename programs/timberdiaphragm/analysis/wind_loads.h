@@ -4,6 +4,8 @@
 // 1055-4), the external pressure coefficients of the walls and the four
 // automatic wind line loads on the diaphragm edges.
 
+#include "programs/timberdiaphragm/model/wind_coefficients.h"
+
 #include <array>
 #include <cstdint>
 
@@ -25,12 +27,6 @@ VelocityPressure CalcVelocityPressure(int windZone, int siteAltitude, int terrai
 // The same over the model: writes ZoneVelocityPressure and WindVelocityPressure.
 void CalcVelocityPressure(Model& m);
 
-struct WindCoefficients {
-    // Rows h/d class 1..3 (index 0 unused), columns 1..10: A, B, C, D, E with
-    // cpe,10 and cpe,1 each (index 0 unused).
-    std::array<std::array<float, 11>, 4> CpeTable{};
-    float CpeZoneD0 = 0, CpeZoneE0 = 0, CpeZoneD90 = 0, CpeZoneE90 = 0;
-};
 // 0°: d = by, 90°: d = bx; zone E as its magnitude.
 WindCoefficients GenerateWindLoads(float buildingHeight, double bx, float by);
 

@@ -3,7 +3,7 @@
 // The calculation of a position: input preparation, the construction rules
 // with their messages, and the run through load distribution and design.
 
-#include "programs/timberdiaphragm/app/state.h"
+#include "programs/timberdiaphragm/design/state.h"
 
 namespace timberdiaphragm {
 

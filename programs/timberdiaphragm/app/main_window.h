@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/timberdiaphragm/app/state.h"
+#include "programs/timberdiaphragm/design/state.h"
 
 #include "families/timber/ui/timber_main_window.h"
 #include "platform/ui/common_dialog.h"

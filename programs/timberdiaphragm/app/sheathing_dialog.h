@@ -1,6 +1,7 @@
 #pragma once
 
 #include "programs/timberdiaphragm/model/model.h"
+#include "programs/timberdiaphragm/graphics/panel_sketches.h"
 #include "families/timber/core/board_table.h"
 
 #include "platform/ui/form.h"
@@ -22,10 +23,6 @@ class ValueBox2;
 }
 
 namespace timberdiaphragm {
-
-// The sketch of the four panel arrangements with bp and lp, as the dialog
-// and the result view show it.
-QPixmap panelSketches();
 
 // The sheathing layers: material, user board, thickness, panel size and
 // service class of each, and the free panel edges.

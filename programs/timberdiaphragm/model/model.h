@@ -5,7 +5,7 @@
 // value that writes in the form of what it holds.
 
 #include "families/timber/core/layer_fasteners.h"
-#include "programs/timberdiaphragm/analysis/wind_loads.h"
+#include "programs/timberdiaphragm/model/wind_coefficients.h"
 
 #include "common/core/array.h"
 #include "families/timber/core/built_in_lists.h"

@@ -4,7 +4,7 @@
 // chapters share, the page frame and the chapters over the state that the
 // calculation just left. The report computes nothing.
 
-#include "programs/timberdiaphragm/app/state.h"
+#include "programs/timberdiaphragm/design/state.h"
 
 #include "common/ui/page_frame.h"
 #include "families/timber/ui/report_pages.h"

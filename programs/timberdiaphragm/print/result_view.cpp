@@ -2,7 +2,7 @@
 
 #include "programs/timberdiaphragm/graphics/laying_pictures.h"
 #include "programs/timberdiaphragm/graphics/load_graphic.h"
-#include "programs/timberdiaphragm/app/sheathing_dialog.h"
+#include "programs/timberdiaphragm/graphics/panel_sketches.h"
 
 #include "common/core/utilisation.h"
 #include "common/ui/rich_text_writer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/timberdiaphragm/app/state.h"
+#include "programs/timberdiaphragm/design/state.h"
 
 #include "common/ui/result_view_window.h"
 

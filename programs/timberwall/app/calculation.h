@@ -4,7 +4,7 @@
 // Zuweisen, the construction rules with their message list, and the run.
 
 #include "programs/timberwall/analysis/calculation.h"
-#include "programs/timberwall/app/state.h"
+#include "programs/timberwall/model/state.h"
 
 namespace timberwall {
 

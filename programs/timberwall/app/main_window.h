@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/timberwall/app/state.h"
+#include "programs/timberwall/model/state.h"
 
 #include "families/timber/ui/timber_main_window.h"
 #include "platform/ui/common_dialog.h"

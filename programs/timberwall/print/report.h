@@ -4,7 +4,7 @@
 // chapters share, the page frame and the chapters over what the last
 // calculation left. The report computes nothing.
 
-#include "programs/timberwall/app/state.h"
+#include "programs/timberwall/model/state.h"
 
 #include "common/ui/page_frame.h"
 #include "families/timber/ui/report_pages.h"

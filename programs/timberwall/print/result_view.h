@@ -3,7 +3,7 @@
 // The rich-text result view of a calculated wall panel: the report writer
 // over the program's state and its window.
 
-#include "programs/timberwall/app/state.h"
+#include "programs/timberwall/model/state.h"
 
 #include "common/ui/result_view_window.h"
 

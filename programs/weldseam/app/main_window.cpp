@@ -4,8 +4,8 @@
 #include "programs/weldseam/model/data_file.h"
 #include "programs/weldseam/app/dialogs.h"
 #include "programs/weldseam/app/drawings.h"
-#include "programs/weldseam/print/print_dialog.h"
-#include "programs/weldseam/print/result_view.h"
+#include "programs/weldseam/app/print_dialog.h"
+#include "programs/weldseam/app/result_view.h"
 
 #include "common/ui/file_commands.h"
 #include "common/core/project_data.h"

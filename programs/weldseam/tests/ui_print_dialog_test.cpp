@@ -2,7 +2,7 @@
 // its failures, and a worked position printed to a PDF file.
 #include "ui_test_support.h"
 
-#include "programs/weldseam/print/print_dialog.h"
+#include "programs/weldseam/app/print_dialog.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/print_setup.h"

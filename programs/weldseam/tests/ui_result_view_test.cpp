@@ -2,7 +2,7 @@
 // the sketch in the report, copy and save.
 #include "ui_test_support.h"
 
-#include "programs/weldseam/print/result_view.h"
+#include "programs/weldseam/app/result_view.h"
 #include "programs/weldseam/print/report.h"
 
 #include "platform/ui/rich_text.h"

@@ -1,6 +1,6 @@
 #include "programs/windbrace/app/foot_point_dialog.h"
 
-#include "programs/windbrace/app/sketches.h"
+#include "programs/windbrace/graphics/sketches.h"
 
 #include "platform/ui/controls.h"
 #include "common/ui/guarded.h"

@@ -5,10 +5,10 @@
 #include "programs/windbrace/analysis/geometry.h"
 #include "programs/windbrace/app/foot_point_dialog.h"
 #include "programs/windbrace/app/load_parameters_dialog.h"
-#include "programs/windbrace/print/print_dialog.h"
+#include "programs/windbrace/app/print_dialog.h"
 #include "programs/windbrace/print/result_view.h"
-#include "programs/windbrace/app/sketches.h"
-#include "programs/windbrace/app/state.h"
+#include "programs/windbrace/graphics/sketches.h"
+#include "programs/windbrace/analysis/state.h"
 
 #include "common/ui/file_commands.h"
 #include "common/core/project_data.h"

@@ -1,6 +1,6 @@
 #include "programs/windbrace/print/printout.h"
 
-#include "programs/windbrace/app/sketches.h"
+#include "programs/windbrace/graphics/sketches.h"
 #include "programs/windbrace/print/texts.h"
 
 #include "common/ui/numbered_page_frame.h"

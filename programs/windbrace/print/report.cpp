@@ -1,6 +1,6 @@
 #include "programs/windbrace/print/report.h"
 
-#include "programs/windbrace/app/sketches.h"
+#include "programs/windbrace/graphics/sketches.h"
 #include "programs/windbrace/print/texts.h"
 
 #include "platform/ui/rich_text.h"

@@ -1,7 +1,7 @@
 #include "programs/windbrace/print/result_view.h"
 
-#include "programs/windbrace/app/sketches.h"
-#include "programs/windbrace/app/state.h"
+#include "programs/windbrace/graphics/sketches.h"
+#include "programs/windbrace/analysis/state.h"
 #include "programs/windbrace/print/report.h"
 
 #include "platform/ui/rich_text.h"

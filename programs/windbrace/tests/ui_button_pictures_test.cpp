@@ -2,7 +2,7 @@
 
 #include "ui_test_support.h"
 
-#include "programs/windbrace/print/print_dialog.h"
+#include "programs/windbrace/app/print_dialog.h"
 
 #include "common/testing/button_pictures.h"
 #include "common/ui/tool_pictures.h"

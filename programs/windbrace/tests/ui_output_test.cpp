@@ -3,7 +3,7 @@
 
 #include "programs/windbrace/analysis/geometry.h"
 #include "programs/windbrace/analysis/straps.h"
-#include "programs/windbrace/print/print_dialog.h"
+#include "programs/windbrace/app/print_dialog.h"
 #include "programs/windbrace/print/result_view.h"
 #include "programs/windbrace/print/report.h"
 

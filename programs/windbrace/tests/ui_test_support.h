@@ -1,7 +1,7 @@
 #pragma once
 
 #include "programs/windbrace/app/main_window.h"
-#include "programs/windbrace/app/state.h"
+#include "programs/windbrace/analysis/state.h"
 
 #include "common/testing/program_window_test.h"
 #include "platform/core/context.h"

@@ -1,4 +1,4 @@
-#include "programs/windbrace/app/sketches.h"
+#include "programs/windbrace/graphics/sketches.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "programs/padfooting/analysis/results.h"
 #include "programs/padfooting/design/design_results.h"
-#include "programs/padfooting/app/calculation_run.h"
+#include "programs/padfooting/analysis/calculation_run.h"
 
 #include "common/core/design_tables.h"
 

@@ -1,4 +1,4 @@
-#include "programs/padfooting/app/tables.h"
+#include "programs/padfooting/model/tables.h"
 
 namespace padfooting {
 

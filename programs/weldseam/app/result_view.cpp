@@ -1,4 +1,4 @@
-#include "programs/weldseam/print/result_view.h"
+#include "programs/weldseam/app/result_view.h"
 
 #include "programs/weldseam/app/drawings.h"
 #include "programs/weldseam/app/main_window.h"

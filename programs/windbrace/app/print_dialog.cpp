@@ -1,8 +1,8 @@
-#include "programs/windbrace/print/print_dialog.h"
+#include "programs/windbrace/app/print_dialog.h"
 
 #include "common/ui/tool_pictures.h"
 #include "programs/windbrace/app/main_window.h"
-#include "programs/windbrace/app/state.h"
+#include "programs/windbrace/analysis/state.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/print_setup.h"

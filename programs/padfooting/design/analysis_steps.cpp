@@ -1,4 +1,4 @@
-#include "programs/padfooting/app/analysis_steps.h"
+#include "programs/padfooting/design/analysis_steps.h"
 
 #include "programs/padfooting/analysis/collective_pass.h"
 #include "programs/padfooting/analysis/combinations.h"

@@ -1,4 +1,4 @@
-#include "programs/padfooting/print/print_dialog.h"
+#include "programs/padfooting/app/print_dialog.h"
 
 #include "common/ui/tool_pictures.h"
 #include "programs/padfooting/app/main_window.h"

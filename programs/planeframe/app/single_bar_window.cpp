@@ -1,4 +1,4 @@
-#include "programs/planeframe/graphics/single_bar_window.h"
+#include "programs/planeframe/app/single_bar_window.h"
 
 #include "programs/planeframe/graphics/bar_steps.h"
 

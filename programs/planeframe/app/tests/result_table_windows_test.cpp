@@ -1,4 +1,4 @@
-#include "programs/planeframe/graphics/result_table_windows.h"
+#include "programs/planeframe/app/result_table_windows.h"
 
 #include "programs/planeframe/graphics/result_table_rows.h"
 #include "programs/planeframe/model/analysis_arrays.h"

@@ -1,4 +1,4 @@
-#include "programs/padfooting/app/rules.h"
+#include "programs/padfooting/analysis/rules.h"
 
 #include "platform/core/number_format.h"
 

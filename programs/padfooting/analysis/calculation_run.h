@@ -1,7 +1,7 @@
 #pragma once
 
 #include "programs/padfooting/model/model.h"
-#include "programs/padfooting/app/rules.h"
+#include "programs/padfooting/analysis/rules.h"
 
 #include <functional>
 

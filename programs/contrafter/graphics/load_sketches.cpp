@@ -1,4 +1,4 @@
-#include "programs/contrafter/app/load_sketches.h"
+#include "programs/contrafter/graphics/load_sketches.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "programs/rafterpurlin/analysis/purlin_stages.h"
+#include "programs/rafterpurlin/design/purlin_stages.h"
 
 #include "programs/rafterpurlin/analysis/combinations.h"
 #include "programs/rafterpurlin/analysis/solver_run.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/planeframe/graphics/result_table_windows.h"
+#include "programs/planeframe/app/result_table_windows.h"
 
 #include "platform/ui/common_dialog.h"
 

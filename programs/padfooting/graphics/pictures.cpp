@@ -1,4 +1,4 @@
-#include "programs/padfooting/app/pictures.h"
+#include "programs/padfooting/graphics/pictures.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

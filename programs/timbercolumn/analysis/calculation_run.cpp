@@ -1,4 +1,4 @@
-#include "programs/timbercolumn/app/calculation_run.h"
+#include "programs/timbercolumn/analysis/calculation_run.h"
 
 #include "common/core/utilisation.h"
 #include "platform/core/number_format.h"

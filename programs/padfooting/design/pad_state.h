@@ -1,8 +1,8 @@
 #pragma once
 
 #include "programs/padfooting/analysis/results.h"
-#include "programs/padfooting/app/analysis_steps.h"
-#include "programs/padfooting/app/calculation_run.h"
+#include "programs/padfooting/design/analysis_steps.h"
+#include "programs/padfooting/analysis/calculation_run.h"
 #include "programs/padfooting/model/model.h"
 
 #include "common/core/design_tables.h"

@@ -1,4 +1,4 @@
-#include "programs/weldseam/print/print_dialog.h"
+#include "programs/weldseam/app/print_dialog.h"
 
 #include "programs/weldseam/app/drawings.h"
 #include "programs/weldseam/app/main_window.h"

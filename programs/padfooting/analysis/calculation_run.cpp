@@ -1,4 +1,4 @@
-#include "programs/padfooting/app/calculation_run.h"
+#include "programs/padfooting/analysis/calculation_run.h"
 
 #include <algorithm>
 
