@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <cmath>
 #include <string>
 
@@ -175,10 +176,24 @@ bool TextReader::failOutOfRange(double min, double max)
 {
     if (failed_)
         return false;
-    return failWith(Failure::OutOfRange, lineAt(last_.start),
-                    QStringLiteral("Zeile %1: der Wert %2 liegt außerhalb des zulässigen Bereichs von %3 bis %4.")
-                        .arg(lineAt(last_.start))
-                        .arg(lastFieldQuoted(), platform::plainNumber(min), platform::plainNumber(max)));
+    // A side without a limit (a box that takes any value upwards or
+    // downwards) is not named: its bound is a float's or double's largest.
+    const double open = double(std::numeric_limits<float>::max());
+    const int line = lineAt(last_.start);
+    QString why;
+    if (min <= -open && max < open)
+        why = QStringLiteral("Zeile %1: der Wert %2 liegt über dem zulässigen Höchstwert %3.")
+                  .arg(line)
+                  .arg(lastFieldQuoted(), platform::plainNumber(max));
+    else if (max >= open && min > -open)
+        why = QStringLiteral("Zeile %1: der Wert %2 liegt unter dem zulässigen Mindestwert %3.")
+                  .arg(line)
+                  .arg(lastFieldQuoted(), platform::plainNumber(min));
+    else
+        why = QStringLiteral("Zeile %1: der Wert %2 liegt außerhalb des zulässigen Bereichs von %3 bis %4.")
+                  .arg(line)
+                  .arg(lastFieldQuoted(), platform::plainNumber(min), platform::plainNumber(max));
+    return failWith(Failure::OutOfRange, line, why);
 }
 
 bool TextReader::refuseLastField(const QString& why)

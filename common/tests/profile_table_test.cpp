@@ -47,9 +47,12 @@ TEST(ProfileTableList, SeriesFollowTheirListEntry)
     EXPECT_EQ(t.count(3), 1);
     EXPECT_TRUE(t.value(3, 1, 1).isEmpty());
     EXPECT_EQ(t.count(5), 0);
-    EXPECT_EQ(problems, QStringList({folder + QStringLiteral("a.dat, Zeile 4: Die Datei endet vor diesem Wert."),
-                                     folder + QStringLiteral("b.dat, Zeile 3: Nach dem letzten Datensatz folgen weitere "
-                                                             "Zeilen.")}));
+    EXPECT_EQ(problems.join(QLatin1Char('\n')).toStdString(),
+              QStringList({folder + QStringLiteral("a.dat, Die Datei endet nach Zeile 3, es fehlen weitere Werte."),
+                           folder + QStringLiteral("b.dat, Zeile 3: „40“ – Nach dem letzten Datensatz folgen "
+                                                   "weitere Zeilen.")})
+                  .join(QLatin1Char('\n'))
+                  .toStdString());
 }
 
 // Counts outside 0 to 500 (a list of 32767 rows, -1), files cut inside their
@@ -63,12 +66,12 @@ TEST(ProfileTableList, DamagedSeriesAreRefusedWithTheLineAndTheReason)
         QByteArray bytes;
         QString problem;
     } cases[] = {
-        {"32767\r\n" + row, QStringLiteral("Zeile 1: Der Wert 32767 liegt außerhalb des zulässigen Bereichs 0 bis 500.")},
-        {"-1\r\n" + row, QStringLiteral("Zeile 1: Der Wert -1 liegt außerhalb des zulässigen Bereichs 0 bis 500.")},
-        {"501\r\n" + row.repeated(501), QStringLiteral("Zeile 1: Der Wert 501 liegt außerhalb des zulässigen Bereichs 0 bis 500.")},
-        {"2\r\n" + row + "\"HEA 120\",114,", QStringLiteral("Zeile 3: Die Datei endet vor diesem Wert.")},
-        {"1\r\n" + row + row, QStringLiteral("Zeile 3: Nach dem letzten Datensatz folgen weitere Zeilen.")},
-        {"x\r\n" + row, QStringLiteral("Zeile 1: Der Wert ist keiner der erwarteten Art.")},
+        {"32767\r\n" + row, QStringLiteral("Zeile 1: der Wert „32767“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
+        {"-1\r\n" + row, QStringLiteral("Zeile 1: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
+        {"501\r\n" + row.repeated(501), QStringLiteral("Zeile 1: der Wert „501“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
+        {"2\r\n" + row + "\"HEA 120\",114,", QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 3.")},
+        {"1\r\n" + row + row, QStringLiteral("Zeile 3: „HEA 100“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
+        {"x\r\n" + row, QStringLiteral("Zeile 1: „x“ ist keine Zahl.")},
     };
     for (const Case& c : cases) {
         writeFile(path, c.bytes);

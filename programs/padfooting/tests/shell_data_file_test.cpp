@@ -255,12 +255,12 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
         QByteArray text;
         QString problem;
     } cases[] = {
-        {1, "2147483647", QStringLiteral("Zeile 1: Der Wert 2147483647 liegt außerhalb des zulässigen Bereichs 1 bis 9.")},
-        {1, "1e308", QStringLiteral("Zeile 1: Der Wert 1E+308 liegt außerhalb des zulässigen Bereichs 1 bis 9.")},
-        {1, "10", QStringLiteral("Zeile 1: Der Wert 10 liegt außerhalb des zulässigen Bereichs 1 bis 9.")},
-        {1, "0", QStringLiteral("Zeile 1: Der Wert 0 liegt außerhalb des zulässigen Bereichs 1 bis 9.")},
-        {13, "2147483647,1,#FALSE#", QStringLiteral("Zeile 13: Der Wert 2147483647 liegt außerhalb des zulässigen Bereichs 1 bis 2.")},
-        {13, "3,1,#FALSE#", QStringLiteral("Zeile 13: Der Wert 3 liegt außerhalb des zulässigen Bereichs 1 bis 2.")},
+        {1, "2147483647", QStringLiteral("Zeile 1: der Wert „2147483647“ liegt außerhalb des zulässigen Bereichs von 1 bis 9.")},
+        {1, "1e308", QStringLiteral("Zeile 1: der Wert „1e308“ liegt außerhalb des zulässigen Bereichs von 1 bis 9.")},
+        {1, "10", QStringLiteral("Zeile 1: der Wert „10“ liegt außerhalb des zulässigen Bereichs von 1 bis 9.")},
+        {1, "0", QStringLiteral("Zeile 1: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 9.")},
+        {13, "2147483647,1,#FALSE#", QStringLiteral("Zeile 13: der Wert „2147483647“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
+        {13, "3,1,#FALSE#", QStringLiteral("Zeile 13: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
     };
     for (const Case& c : cases) {
         QList<QByteArray> l = good;
@@ -277,7 +277,7 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
     QList<QByteArray> behind = good;
     behind << "1";
     EXPECT_EQ(readDataBytes(join(behind), m, nullptr, &problem), ReadOutcome::Refused);
-    EXPECT_EQ(problem, QStringLiteral("Zeile %1: Nach dem letzten Datensatz folgen weitere Zeilen.").arg(good.size() + 1));
+    EXPECT_EQ(problem, QStringLiteral("Zeile %1: „1“ – Nach dem letzten Datensatz folgen weitere Zeilen.").arg(good.size() + 1));
     // The lists' last entries open.
     QList<QByteArray> edge = good;
     edge[0] = "9";

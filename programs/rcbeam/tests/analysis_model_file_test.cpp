@@ -302,13 +302,13 @@ TEST(RcbeamDataFile, RefusalNamesTheLineAndTheReason)
         QByteArray text;
         QString problem;
     } cases[] = {
-        {34, "1,1,1,99,0,-1,0,4.5,5.5,0,0,-1", QStringLiteral("Zeile 34: Der Wert 99 liegt außerhalb des zulässigen Bereichs 1 bis 18.")},
-        {34, "1,1,1,0,0,-1,0,4.5,5.5,0,0,-1", QStringLiteral("Zeile 34: Der Wert 0 liegt außerhalb des zulässigen Bereichs 1 bis 18.")},
-        {34, "3,1,1,4,0,-1,0,4.5,5.5,0,0,-1", QStringLiteral("Zeile 34: Der Wert 3 liegt außerhalb des zulässigen Bereichs 1 bis 2.")},
-        {2, "0,3", QStringLiteral("Zeile 2: Der Wert 3 liegt außerhalb des zulässigen Bereichs 0 bis 2.")},
-        {12, "3,14", QStringLiteral("Zeile 12: Der Wert 14 liegt außerhalb des zulässigen Bereichs 1 bis 13.")},
-        {586, "3", QStringLiteral("Zeile 586: Der Wert 3 liegt außerhalb des zulässigen Bereichs 1 bis 2.")},
-        {969, "3", QStringLiteral("Zeile 969: Der Wert 3 liegt außerhalb des zulässigen Bereichs 1 bis 2.")},
+        {34, "1,1,1,99,0,-1,0,4.5,5.5,0,0,-1", QStringLiteral("Zeile 34: der Wert „99“ liegt außerhalb des zulässigen Bereichs von 1 bis 18.")},
+        {34, "1,1,1,0,0,-1,0,4.5,5.5,0,0,-1", QStringLiteral("Zeile 34: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 18.")},
+        {34, "3,1,1,4,0,-1,0,4.5,5.5,0,0,-1", QStringLiteral("Zeile 34: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
+        {2, "0,3", QStringLiteral("Zeile 2: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 0 bis 2.")},
+        {12, "3,14", QStringLiteral("Zeile 12: der Wert „14“ liegt außerhalb des zulässigen Bereichs von 1 bis 13.")},
+        {586, "3", QStringLiteral("Zeile 586: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
+        {969, "3", QStringLiteral("Zeile 969: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
     };
     for (const Case& c : cases) {
         Model m;
@@ -322,7 +322,7 @@ TEST(RcbeamDataFile, RefusalNamesTheLineAndTheReason)
     Model m;
     QString problem;
     EXPECT_EQ(readDataBytes(good + "1\r\n", m, nullptr, &problem), ReadOutcome::Damaged);
-    EXPECT_EQ(problem, QStringLiteral("Zeile 979: Nach dem letzten Datensatz folgen weitere Zeilen."));
+    EXPECT_EQ(problem, QStringLiteral("Zeile 979: „1“ – Nach dem letzten Datensatz folgen weitere Zeilen."));
     // The list's last class opens; blank lines behind are an editor's.
     ASSERT_EQ(readDataBytes(withLine(good, 34, "1,1,1,18,0,-1,0,4.5,5.5,0,0,-1") + "\r\n", m, nullptr, &problem),
               ReadOutcome::Loaded);

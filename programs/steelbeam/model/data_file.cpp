@@ -166,7 +166,7 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
         if (profiles && !f.damaged()) {
             const int rows = profiles->count(m.ProfileSeries);
             if (rows > 0 && m.SelectedProfileIndex > rows)
-                f.refuse(QStringLiteral("Das Profil Nr. %1 steht nicht in der Profilreihe (sie hält %2 Profile).")
+                f.refuse(QStringLiteral("Das Profil Nr. %1 steht nicht in dieser Profilreihe (sie hält %2 Profile).")
                              .arg(m.SelectedProfileIndex)
                              .arg(rows));
         }

@@ -198,11 +198,9 @@ ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out, QString* p
     WeldPosition p = out;
     // The lines the format can have, and one more to tell whether others follow.
     const QList<QByteArray> lines = common::firstLines(bytes, 26 + kMaxRemarkLines);
-    // A file that stops after a comma, without the line end the writer puts
-    // after every record, was cut inside its last line.
-    const int cutLine = !bytes.isEmpty() && !bytes.endsWith('\n') && bytes.trimmed().endsWith(',')
-                            ? int(lines.size())
-                            : 0;
+    // The writer ends every record with a line end: a file that stops
+    // without one was cut inside its last line ("12" cut to "1").
+    const int cutLine = !bytes.isEmpty() && !bytes.endsWith('\n') ? int(lines.size()) : 0;
     bool ok = true;
     QString why;
     auto refuse = [&](int number, const QString& reason) {
@@ -216,8 +214,13 @@ ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out, QString* p
         QByteArray l = number <= lines.size() ? lines[number - 1] : QByteArray();
         if (l.endsWith('\r'))
             l.chop(1);
-        if (number > lines.size() || number == cutLine)
+        if (number > lines.size())
             refuse(number, QStringLiteral("Die Datei endet vor diesem Wert."));
+        else if (number == cutLine)
+            refuse(number, QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in dieser Zeile."));
+        // A text whose closing quote is missing runs to the line end.
+        if (l.count('"') % 2 == 1)
+            l += '"';
         // The line end closes the last field: "a,b," holds an empty third one.
         return common::TextReader(l + '\n');
     };
@@ -286,7 +289,7 @@ ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out, QString* p
         // A family without rows (own section, plates) shows no list.
         const int rows = profiles->count(p.ProfileFamily);
         if (rows > 0 && p.SelectedProfile > rows)
-            r8.refuseLastField(QStringLiteral("Das Profil Nr. %1 steht nicht in der Profilreihe (sie hält %2 Profile).")
+            r8.refuseLastField(QStringLiteral("Das Profil Nr. %1 steht nicht in dieser Profilreihe (sie hält %2 Profile).")
                               .arg(p.SelectedProfile)
                               .arg(rows));
     }
@@ -335,8 +338,7 @@ ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out, QString* p
     whole(rl, p.WeldVariant, 0, 2);
     common::Cell plate;
     if (rl.readAnyNumber(plate) && !(plate.num() >= 0 && plate.num() <= kDimensionLimit))
-        rl.refuseLastField(QStringLiteral("Der Wert %1 liegt außerhalb des zulässigen Bereichs 0 bis 5000.")
-                          .arg(platform::plainNumber(plate.num())));
+        rl.refuseLastField(QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs von 0 bis 5000."));
     single(rl, p.RoundBarDiameter, 0, kDimensionLimit);
     whole(rl, p.ButtSeamType, 0, 8);
     done(rl);

@@ -236,15 +236,15 @@ TEST(WeldseamDataFile, RefusalNamesTheLineAndTheReason)
         QByteArray text;
         QString problem;
     } cases[] = {
-        {8, "99,1,#FALSE#,2,\"\"", QStringLiteral("Zeile 8: Das Profil Nr. 99 steht nicht in der Profilreihe (sie hält 18 Profile).")},
+        {8, "99,1,#FALSE#,2,\"\"", QStringLiteral("Zeile 8: „1“ – Das Profil Nr. 99 steht nicht in dieser Profilreihe (sie hält 18 Profile).")},
         {8, "1,1,#FALSE#,2,\"\",5", QStringLiteral("Zeile 8: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
-        {1, "20,0,0,20,10001", QStringLiteral("Zeile 1: Der Wert 10001 liegt außerhalb des zulässigen Bereichs -10000 bis 10000.")},
-        {3, "4,\"\",240,,0", QStringLiteral("Zeile 3: Der Wert 4 liegt außerhalb des zulässigen Bereichs 1 bis 3.")},
-        {3, "1,\"\",240,,3", QStringLiteral("Zeile 3: Der Beiwert alpha,W liegt außerhalb von 0,1 bis 2.")},
-        {9, "0.05", QStringLiteral("Zeile 9: Der Wert 0,05 liegt außerhalb des zulässigen Bereichs 0,1 bis 10.")},
-        {23, "32768", QStringLiteral("Zeile 23: Der Wert 32768 liegt außerhalb des zulässigen Bereichs 0 bis 200.")},
-        {24, "0,3,10,16,1", QStringLiteral("Zeile 24: Der Wert 3 liegt außerhalb des zulässigen Bereichs 0 bis 2.")},
-        {24, "0,1,1e308,16,1", QStringLiteral("Zeile 24: Der Wert 1E+308 liegt außerhalb des zulässigen Bereichs 0 bis 5000.")},
+        {1, "20,0,0,20,10001", QStringLiteral("Zeile 1: der Wert „10001“ liegt außerhalb des zulässigen Bereichs von -10000 bis 10000.")},
+        {3, "4,\"\",240,,0", QStringLiteral("Zeile 3: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 1 bis 3.")},
+        {3, "1,\"\",240,,3", QStringLiteral("Zeile 3: „3“ – Der Beiwert alpha,W liegt außerhalb von 0,1 bis 2.")},
+        {9, "0.05", QStringLiteral("Zeile 9: der Wert „0.05“ liegt außerhalb des zulässigen Bereichs von 0,1 bis 10.")},
+        {23, "32768", QStringLiteral("Zeile 23: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von 0 bis 200.")},
+        {24, "0,3,10,16,1", QStringLiteral("Zeile 24: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 0 bis 2.")},
+        {24, "0,1,1e308,16,1", QStringLiteral("Zeile 24: „1e308“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0 bis 5000.")},
     };
     for (const Case& c : cases) {
         WeldPosition p;
@@ -266,7 +266,10 @@ TEST(WeldseamDataFile, RefusalNamesTheLineAndTheReason)
     const QByteArray cut = good.left(good.size() - 3);
     ASSERT_TRUE(cut.endsWith(','));
     EXPECT_EQ(readWeldBytes(cut, p, &problem), ReadOutcome::Damaged);
-    EXPECT_EQ(problem, QStringLiteral("Zeile 24: Die Datei endet vor diesem Wert."));
+    EXPECT_EQ(problem, QStringLiteral("Zeile 24: Die Datei ist abgeschnitten: sie endet mitten in dieser Zeile."));
+    // Without its line end the last value may be cut short ("12" to "1").
+    EXPECT_EQ(readWeldBytes(good.chopped(2), p, &problem), ReadOutcome::Damaged);
+    EXPECT_EQ(problem, QStringLiteral("Zeile 24: Die Datei ist abgeschnitten: sie endet mitten in dieser Zeile."));
     EXPECT_EQ(readWeldBytes(good + "\r\n1\r\n", p, &problem), ReadOutcome::Damaged);
     EXPECT_EQ(problem, QStringLiteral("Zeile 26: Nach dem letzten Datensatz folgen weitere Zeilen."));
     // Blank lines behind are an editor's.

@@ -94,7 +94,7 @@ TEST_F(WeldseamWindow, OpenedFileFillsTheWindow)
     writeAll(path, bytes);
     messages.expect(QStringLiteral("Soll die geöffnete Datei gesichert werden ?"), platform::vbNo);
     messages.expectExactly(QStringLiteral("Die Datei ist beschädigt oder unvollständig und wurde nicht geöffnet:\n") + path
-                               + QStringLiteral("\nZeile 8: Das Profil Nr. 30 steht nicht in der Profilreihe (sie hält "
+                               + QStringLiteral("\nZeile 8: „1“ – Das Profil Nr. 30 steht nicht in dieser Profilreihe (sie hält "
                                                 "22 Profile)."),
                            QStringLiteral(" Fehler"));
     dialogs->answerFile(path);

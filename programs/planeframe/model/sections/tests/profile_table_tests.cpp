@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoaderCase{"RowPerLine", "2\r\n\"A\",48.3,3.2\r\n\"B\",60.3,4\r\n", 2, {{"'A", "48.3", "3.2"}, {"'B", "60.3", "4"}}},
         LoaderCase{"ValuePerLine", "2\r\n\"A\"\r\n48.3\r\n3.2\r\n\"B\"\r\n60.3\r\n4\r\n", 2,
                    {{"'A", "48.3", "3.2"}, {"'B", "60.3", "4"}}},
-        LoaderCase{"AllOnOneLine", "2,\"A\", 48.3 ,3.2,\"B\",60.3,4", 2, {{"'A", "48.3", "3.2"}, {"'B", "60.3", "4"}}},
+        LoaderCase{"AllOnOneLine", "2,\"A\", 48.3 ,3.2,\"B\",60.3,4\r\n", 2, {{"'A", "48.3", "3.2"}, {"'B", "60.3", "4"}}},
         LoaderCase{"QuotedComma", "1\r\n\"L 100,5\",1,2\r\n", 1, {{"'L 100,5", "1", "2"}}},
         // An empty line shifts every value by one: one is left over.
         LoaderCase{"EmptyLineShiftsTheRestAndIsRefused", "2\r\n\"A\",1,2\r\n\r\n\"B\",3,4\r\n", 1,
@@ -130,8 +130,8 @@ TEST(ProfileLoaderTest, MoreThanFiveHundredRowsAreRefusedAndNamed)
     const ProfileTable table = LoadProfileTables(folder, &problems);
     EXPECT_EQ(table.count(22), 1);
     EXPECT_TRUE(table.value(22, 1, 1).isEmpty());
-    EXPECT_EQ(problems, QStringList(folder + QStringLiteral("ROw.dat, Zeile 1: Der Wert 501 liegt außerhalb des "
-                                                            "zulässigen Bereichs 0 bis 500.")));
+    EXPECT_EQ(problems, QStringList(folder + QStringLiteral("ROw.dat, Zeile 1: der Wert „501“ liegt außerhalb des "
+                                                            "zulässigen Bereichs von 0 bis 500.")));
 }
 
 TEST(ProfileLoaderTest, FolderWithOrWithoutTrailingSeparatorReadsTheSame)
