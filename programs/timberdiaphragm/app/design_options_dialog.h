@@ -13,8 +13,6 @@
 class QPushButton;
 
 namespace platform {
-class CheckBox;
-class OptionButton;
 class ValueBox2;
 }
 

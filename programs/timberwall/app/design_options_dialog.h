@@ -11,8 +11,6 @@
 class QPushButton;
 
 namespace platform {
-class CheckBox;
-class OptionButton;
 class ValueBox2;
 }
 
