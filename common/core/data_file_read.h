@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <utility>
@@ -21,6 +22,29 @@ Outcome readDataFileWith(const QString& path, Outcome missing, Read&& read, Args
     if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
         return missing;
     return std::invoke(std::forward<Read>(read), bytes, std::forward<Args>(args)...);
+}
+
+// What a reader reports beside its outcome, both empty as a read starts:
+// the groups a short file left at their new-file values, and why a file
+// was refused.
+inline void clearReadReports(QStringList* defaulted, QString* problem)
+{
+    if (defaulted)
+        defaulted->clear();
+    if (problem)
+        problem->clear();
+}
+
+// readDataFileWith for a reader read(bytes, m, defaulted, problem) that
+// reports: no reason of an earlier read stays behind, not even when the
+// file is missing.
+template <class Outcome, class Read, class Model>
+Outcome readReportingDataFile(const QString& path, Outcome missing, Read&& read, Model& m, QStringList* defaulted,
+                              QString* problem)
+{
+    if (problem)
+        problem->clear();
+    return readDataFileWith(path, missing, std::forward<Read>(read), m, defaulted, problem);
 }
 
 // A value the file leaves at zero takes the value a new position has.

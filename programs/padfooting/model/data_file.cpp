@@ -486,18 +486,12 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
 
 ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted, QString* problem)
 {
-    if (problem)
-        problem->clear();
-    return common::readDataFileWith(path, ReadOutcome::Missing,
-                                    [&](const QByteArray& bytes) { return readDataBytes(bytes, m, defaulted, problem); });
+    return common::readReportingDataFile(path, ReadOutcome::Missing, readDataBytes, m, defaulted, problem);
 }
 
 ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* defaulted, QString* problem)
 {
-    if (defaulted)
-        defaulted->clear();
-    if (problem)
-        problem->clear();
+    common::clearReadReports(defaulted, problem);
     // Read into a new position, so a short file never keeps values of the
     // open one and a refused file changes nothing.
     Model m = target;

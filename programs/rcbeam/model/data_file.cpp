@@ -173,18 +173,12 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
 
 ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted, QString* problem)
 {
-    if (problem)
-        problem->clear();
-    return common::readDataFileWith(path, ReadOutcome::Missing,
-                                    [&](const QByteArray& bytes) { return readDataBytes(bytes, m, defaulted, problem); });
+    return common::readReportingDataFile(path, ReadOutcome::Missing, readDataBytes, m, defaulted, problem);
 }
 
 ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* defaulted, QString* problem)
 {
-    if (defaulted)
-        defaulted->clear();
-    if (problem)
-        problem->clear();
+    common::clearReadReports(defaulted, problem);
     // The position is read into a copy that starts as a new file, so neither
     // a short file nor a refused one mixes with the open position.
     Model m = target;

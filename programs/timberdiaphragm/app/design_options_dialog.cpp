@@ -44,7 +44,7 @@ void wrapCaption(QAbstractButton* b)
 
 } // namespace
 
-Form12::Form12(Model& model, std::function<void()> zuweisen) : model_(model), zuweisen_(std::move(zuweisen))
+Form12::Form12(Model& model, std::function<void()> zuweisen) : DesignOptionsForm(model, std::move(zuweisen))
 {
     setWindowTitle(QStringLiteral("  Bemessungsparameter"));
     setKeyPreview(true);
@@ -133,10 +133,8 @@ Form12::Form12(Model& model, std::function<void()> zuweisen) : model_(model), zu
 void Form12::Form_Load()
 {
     centerOnScreen();
-    Option1[model_.FastenerMethod == 1 ? 0 : 1]->setValue(true);
+    showSharedOptions();
     Option2[model_.StapleAngleClass == 1 ? 0 : 1]->setValue(true);
-    Check1->setValue(model_.RdIncrease20 ? 1 : 0);
-    Check2->setValue(model_.RopeEffect ? 1 : 0);
     Option2[model_.EffectiveHeightOption == 1 ? 2 : 3]->setValue(true);
     Textbox2->setValue(model_.StapleAngle);
     Option2_Click();
@@ -147,39 +145,20 @@ void Form12::Option2_Click()
     Textbox2->setInputenabled(Option2[0]->Value());
 }
 
-void Form12::Command1_Click()
-{
-    unload();
-}
-
 void Form12::ComEnde_Click()
 {
     Textbox2->commitEntry();
-    model_.FastenerMethod = Option1[0]->Value() ? 1 : 2;
+    takeSharedOptions();
     model_.StapleAngleClass = Option2[0]->Value() ? 1 : 2;
-    model_.RdIncrease20 = Check1->Value() == 1;
-    model_.RopeEffect = Check2->Value() == 1;
     model_.EffectiveHeightOption = Option2[2]->Value() ? 1 : 2;
     model_.StapleAngle = Textbox2->value();
-    if (zuweisen_)
-        zuweisen_();
-    unload();
+    handOnAndClose();
 }
 
 void Form12::Form_KeyPress(int& keyAscii)
 {
     enterMovesOn(*this, keyAscii, {Textbox2});
     model_.DataSaved = 0;
-}
-
-void Form12::Form_Resize()
-{
-    setTopmost(true);
-}
-
-void Form12::Form_Unload(bool&)
-{
-    platform::doEvents();
 }
 
 // --- boundary conditions -------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "programs/timberdiaphragm/model/model.h"
 
+#include "families/timber/ui/design_options_form.h"
 #include "platform/ui/form.h"
 
 #include <QStringList>
@@ -12,8 +13,6 @@
 class QPushButton;
 
 namespace platform {
-class CheckBox;
-class OptionButton;
 class ValueBox2;
 }
 
@@ -21,32 +20,20 @@ namespace timberdiaphragm {
 
 // The options of the design calculation: fastener method, 20 % increase,
 // rope effect, staple angle and the effective height.
-class Form12 : public platform::Form {
+class Form12 : public timber::DesignOptionsForm<Model> {
     Q_OBJECT
 public:
     Form12(Model& model, std::function<void()> zuweisen);
 
-    std::array<platform::OptionButton*, 2> Option1{};
     std::array<platform::OptionButton*, 4> Option2{};
-    platform::CheckBox* Check1 = nullptr;
-    platform::CheckBox* Check2 = nullptr;
     platform::ValueBox2* Textbox2 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* ComEnde = nullptr;
 
     void Option2_Click();
-    void Command1_Click();
     void ComEnde_Click();
 
 protected:
     void Form_Load() override;
     void Form_KeyPress(int& keyAscii) override;
-    void Form_Resize() override;
-    void Form_Unload(bool& cancel) override;
-
-private:
-    Model& model_;
-    std::function<void()> zuweisen_;
 };
 
 // The thirteen paragraphs of the boundary conditions, shared with the printout.

@@ -38,7 +38,7 @@ platform::OptionButton* option(QWidget* parent, const QString& text, double t)
 
 // --- Form12 ------------------------------------------------------------------
 
-Form12::Form12(Model& model, std::function<void()> zuweisen) : model_(model), zuweisen_(std::move(zuweisen))
+Form12::Form12(Model& model, std::function<void()> zuweisen) : DesignOptionsForm(model, std::move(zuweisen))
 {
     setWindowTitle(QStringLiteral("  Bemessungsparameter"));
     setKeyPreview(true);
@@ -104,13 +104,11 @@ Form12::Form12(Model& model, std::function<void()> zuweisen) : model_(model), zu
 void Form12::Form_Load()
 {
     centerOnScreen();
-    Option1[model_.FastenerMethod == 1 ? 0 : 1]->setValue(true);
+    showSharedOptions();
     Option2[model_.StapleAngleClass == 1 ? 0 : 1]->setValue(true);
     Option2_Click();
     Option3[model_.VerticalLoadDistribution == 1 ? 0 : 1]->setValue(true);
     Option4[model_.TieDownForceMethod == 1 ? 0 : 1]->setValue(true);
-    Check1->setValue(model_.RdIncrease20 ? 1 : 0);
-    Check2->setValue(model_.RopeEffect ? 1 : 0);
     Textbox2[0]->setValue(model_.StapleAngle);
 }
 
@@ -119,40 +117,21 @@ void Form12::Option2_Click()
     Textbox2[0]->setEnabled(Option2[0]->Value());
 }
 
-void Form12::Command1_Click()
-{
-    unload();
-}
-
 void Form12::ComEnde_Click()
 {
     Textbox2[0]->commitEntry();
-    model_.FastenerMethod = Option1[0]->Value() ? 1 : 2;
+    takeSharedOptions();
     model_.StapleAngleClass = Option2[0]->Value() ? 1 : 2;
     model_.VerticalLoadDistribution = Option3[0]->Value() ? 1 : 2;
     model_.TieDownForceMethod = Option4[0]->Value() ? 1 : 2;
-    model_.RdIncrease20 = Check1->Value() == 1;
-    model_.RopeEffect = Check2->Value() == 1;
     model_.StapleAngle = Textbox2[0]->value();
-    if (zuweisen_)
-        zuweisen_();
-    unload();
+    handOnAndClose();
 }
 
 void Form12::Form_KeyPress(int& keyAscii)
 {
     timber::enterMovesOn(*this, keyAscii, {Textbox2[0]});
     model_.DataSaved = 0;
-}
-
-void Form12::Form_Resize()
-{
-    setTopmost(true);
-}
-
-void Form12::Form_Unload(bool&)
-{
-    platform::doEvents();
 }
 
 // --- Form14 ------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "programs/timberwall/model/model.h"
 
+#include "families/timber/ui/design_options_form.h"
 #include "platform/ui/form.h"
 
 #include <array>
@@ -10,8 +11,6 @@
 class QPushButton;
 
 namespace platform {
-class CheckBox;
-class OptionButton;
 class ValueBox2;
 }
 
@@ -19,34 +18,22 @@ namespace timberwall {
 
 // The design options: fastener method, the two raises of Rd, the staple
 // angle, the split of vertical loads and the tie-down forces.
-class Form12 : public platform::Form {
+class Form12 : public timber::DesignOptionsForm<Model> {
     Q_OBJECT
 public:
     Form12(Model& model, std::function<void()> zuweisen);
 
-    std::array<platform::OptionButton*, 2> Option1{};
-    platform::CheckBox* Check1 = nullptr;
-    platform::CheckBox* Check2 = nullptr;
     std::array<platform::OptionButton*, 2> Option2{};
     std::array<platform::ValueBox2*, 1> Textbox2{};
     std::array<platform::OptionButton*, 2> Option3{};
     std::array<platform::OptionButton*, 2> Option4{};
-    QPushButton* Command1 = nullptr;
-    QPushButton* ComEnde = nullptr;
 
     void Option2_Click();
-    void Command1_Click();
     void ComEnde_Click();
 
 protected:
     void Form_Load() override;
     void Form_KeyPress(int& keyAscii) override;
-    void Form_Resize() override;
-    void Form_Unload(bool& cancel) override;
-
-private:
-    Model& model_;
-    std::function<void()> zuweisen_;
 };
 
 // The self weight of the wall per metre from ribs, sheathing and an
