@@ -229,3 +229,36 @@ TEST(DataFile, ValuesOutsideTheirBoxesAreRefusedWithTheirLine)
         EXPECT_EQ(dataFileBytes(m), before) << c.line;
     }
 }
+
+// A field that is no number, a span no table allows, a line too many and a
+// file cut inside its last line: each refusal says where and why.
+TEST(DataFile, RefusalNamesTheLineAndTheReason)
+{
+    const QByteArray good = fixture("new_position.rt3");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* problem; // the start of the reason
+    } cases[] = {
+        {"a letter in a number", withLine(7, "3.x5"), "Zeile 7: „3.x5“ ist keine Zahl."},
+        {"a word", withLine(14, "abc,300"), "Zeile 14: „abc“ ist keine Zahl."},
+        {"NaN", withLine(12, "NaN"), "Zeile 12: „NaN“ ist keine Zahl."},
+        {"inf", withLine(8, "inf"), "Zeile 8: „inf“ ist keine Zahl."},
+        {"a span of 31 m", withLine(7, "31"), "Zeile 7: der Wert „31“ liegt außerhalb"},
+        {"a span of 0", withLine(8, "0"), "Zeile 8: der Wert „0“ liegt außerhalb"},
+        {"a span count beyond 16 bits", withLine(6, "32768"), "Zeile 6: „32768“ ist keine ganze Zahl"},
+        {"a line behind the last record", good + "0\r\n", "Zeile 34: „0“ – Nach dem letzten"},
+        {"cut after the last line's last field", good.left(good.size() - 2), "Die Datei ist abgeschnitten"},
+        {"0.55 cut to 0.5", good.left(good.indexOf("\r\n0.55,") + 5), "Die Datei ist abgeschnitten"},
+        {"0.55 cut to 0.", good.left(good.indexOf("\r\n0.55,") + 4), "Die Datei ist abgeschnitten"},
+    };
+    for (const auto& c : cases) {
+        Model m = newPosition();
+        m.PositionText = QStringLiteral("offen");
+        const QByteArray before = dataFileBytes(m);
+        QString problem;
+        EXPECT_FALSE(readDataBytes(c.bytes, m, &problem)) << c.what;
+        EXPECT_TRUE(problem.startsWith(QString::fromUtf8(c.problem))) << c.what << ": " << problem.toStdString();
+        EXPECT_EQ(dataFileBytes(m), before) << c.what;
+    }
+}
