@@ -237,7 +237,8 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
     boolean(p.ConstantWindOn);
     number(p.ConstantWindPressure, -10, 10);
     boolean(p.Underwind90On);
-    anyInteger(p.WindAreasFromBuildingEdge);
+    // The option pairs store 1 or 2; 0 stands for one never set.
+    integer(p.WindAreasFromBuildingEdge, 0, 2);
     integer(p.ImposedLoadCategory, 0, 4);
     number(p.GMean, 0, 100000);
     boolean(p.LateralBucklingCheckOn);
@@ -255,9 +256,9 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
     r.readAny(p.ReservedDriftValue);
     integer(p.StepType, 0, 3);
     number(p.AdjacentPitch, -kAny, 89);
-    anyInteger(p.HigherRoofPitchedToAnnex);
-    anyInteger(p.TroughFormation);
-    anyInteger(p.DriftLimitRule);
+    integer(p.HigherRoofPitchedToAnnex, 0, 2);
+    integer(p.TroughFormation, 0, 2);
+    integer(p.DriftLimitRule, 0, 2);
     Int16 count = 0;
     integer(count, 0, kMaxRemarkLines);
     if (r.failed())

@@ -368,6 +368,7 @@ TEST(ContrafterDataFile, RefusalNamesTheLineAndTheReason)
         {"a height of 501 cm", handWrittenWithLine(49, "10,501"), "Zeile 49: der Wert „501“"},
         {"material 0", handWrittenWithLine(50, "0,24,2.5,24,16.5,11600,1.25"), "Zeile 50: der Wert „0“"},
         {"a fifth use category", handWrittenWithLine(51, "24,#FALSE#,0,#TRUE#,2,5"), "Zeile 51: der Wert „5“"},
+        {"a third trough choice", handWrittenWithLine(53, "#FALSE#,2,6,,1,20,1,3,1"), "Zeile 53: der Wert „3“"},
         {"a fourth step type", handWrittenWithLine(53, "#FALSE#,2,6,,4,20,1,1,1"), "Zeile 53: der Wert „4“"},
         {"fire class 4", handWrittenWithLine(57, "#TRUE#,4,1.5,#TRUE#,#FALSE#,2.7,2"), "Zeile 57: der Wert „4“"},
         {"kc,90 of 2", handWrittenWithLine(57, "#TRUE#,2,2,#TRUE#,#FALSE#,2.7,2"), "Zeile 57: der Wert „2“"},
