@@ -84,10 +84,11 @@ void RoofMainWindow<Window>::LoadDataFile()
     }
     auto m = w.model();
     // A damaged file never mixes with the open position.
-    if (!readDataFile(path, m)) {
+    QString problem;
+    if (!readDataFile(path, m, &problem)) {
         platform::MsgBox(QStringLiteral("Die Datei ") + path
                 + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.\n")
-                + platform::whyFileRefused(path),
+                + platform::whyFileRefused(path) + (problem.isEmpty() ? QString() : QLatin1Char('\n') + problem),
             platform::vbOKOnly | platform::vbCritical, detail::errorTitle());
         pd.CurrentFileName = common::Cell(lastFileName_);
         w.CmDialog1.FileName = lastFileName_;

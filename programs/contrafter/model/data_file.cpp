@@ -3,6 +3,7 @@
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
 #include "common/core/timber_strengths.h"
+#include "families/roof/core/snow_wind_rules.h"
 #include "platform/core/file_read.h"
 
 #include <QFile>
@@ -108,28 +109,34 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
     return writerFor(m).saveTo(path, error);
 }
 
-bool readDataBytes(const QByteArray& bytes, Model& m)
+bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
 {
     common::TextReader r(bytes);
     // A fresh position: nothing of the open one mixes in.
     Model d = m;
     setNewPosition(d);
     Position& p = d.in;
-    bool ok = true;
+    // Boxes without a limit on one side, and values the program works out
+    // itself, only have to be numbers a float holds.
+    constexpr double kAny = std::numeric_limits<float>::max();
 
-    auto number = [&](auto& target) {
+    auto number = [&](auto& target, double lo, double hi) {
         double v = 0;
-        if (r.readDouble(v) && std::isfinite(v) && std::abs(v) <= double(std::numeric_limits<float>::max()))
+        if (r.readDouble(v, lo, hi))
             target = static_cast<std::remove_reference_t<decltype(target)>>(v);
-        else
-            ok = false;
     };
-    auto integer = [&](Int16& target) { ok = r.readInt16(target) && ok; };
-    auto boolean = [&](bool& target) { ok = r.readBool(target) && ok; };
-    auto text = [&](QString& target) { ok = r.readText(target) && ok; };
-    auto within = [&](Int16 v, int lo, int hi) { return ok && v >= lo && v <= hi; };
+    auto free = [&](auto& target) { number(target, -kAny, kAny); };
+    auto integer = [&](Int16& target, int lo, int hi) { r.readInt16(target, lo, hi); };
+    auto anyInteger = [&](Int16& target) { r.readInt16(target); };
+    auto boolean = [&](bool& target) { r.readBool(target); };
+    auto text = [&](QString& target) { r.readText(target); };
+    auto refused = [&] {
+        if (problem)
+            *problem = r.failureText();
+        return false;
+    };
 
-    ok = r.readAny(d.ProjectName) && ok;
+    r.readAny(d.ProjectName);
     text(d.PositionNumber);
     text(d.ProjectDate);
     text(d.PositionText);
@@ -138,121 +145,150 @@ bool readDataBytes(const QByteArray& bytes, Model& m)
         text(d.remarks.PreliminaryRemarkLines(i));
     p.HorizontalSupport.redim(common::Bounds{1, kSupportSlots});
     for (int j = 1; j <= kSupportSlots; ++j)
-        integer(p.HorizontalSupport(j));
-    integer(p.SpanCount);
-    if (!within(p.SpanCount, 1, kMaxSpans))
-        return false;
+        integer(p.HorizontalSupport(j), 0, 1);
+    integer(p.SpanCount, 1, kMaxSpans);
+    if (r.failed())
+        return refused();
     p.SpanLength.redim(common::Bounds{1, kMaxSpans});
     for (int i = 1; i <= p.SpanCount; ++i)
-        number(p.SpanLength(i));
-    integer(p.AdditionalLoadCount);
-    if (!within(p.AdditionalLoadCount, 0, kMaxAdditionalLoads))
-        return false;
+        number(p.SpanLength(i), 0.1, 30);
+    integer(p.AdditionalLoadCount, 0, kMaxAdditionalLoads);
+    if (r.failed())
+        return refused();
     p.AdditionalLoads.redim(common::Bounds{1, kMaxAdditionalLoads}, common::Bounds{1, kAdditionalLoadValues});
+    // A row: field code, kind, Q left, Q right, distance, direction,
+    // reference, group; 0 in a list column is a choice not made.
+    struct Column {
+        double lo, hi;
+    };
+    const Column columns[kAdditionalLoadValues] = {
+        {0, kRightCantileverCode}, {0, 4}, {-100, 100}, {-100, 100}, {0, 20}, {0, 5}, {0, 2}, {0, 4}};
     for (int row = 1; row <= p.AdditionalLoadCount; ++row)
-        for (int k = 1; k <= kAdditionalLoadValues; ++k)
-            number(p.AdditionalLoads(row, k));
-    number(p.CantileverLeft);
-    number(p.CantileverRight);
-    number(p.RoofPitch);
-    number(p.InfluenceWidth);
-    number(p.ClawDepth);
-    integer(p.SectionCount);
-    integer(p.ReservedFlagA);
-    number(p.RoofingLoad);
-    number(p.ConstructionLoad);
-    number(p.RoofFinishLoad);
-    number(p.RoofFinishLoadOther);
-    number(p.SnowLoadSk);
-    number(p.VelocityPressure);
-    number(p.ReferenceVelocityPressure);
-    integer(p.WindZone);
-    integer(p.TerrainCategory);
+        for (int k = 1; k <= kAdditionalLoadValues; ++k) {
+            float& v = p.AdditionalLoads(row, k);
+            number(v, columns[k - 1].lo, columns[k - 1].hi);
+            if (r.failed())
+                return refused();
+            // The list columns hold whole list entries; a field is a span or
+            // one of the two cantilever codes.
+            const bool list = k == 1 || k == 2 || k >= 6;
+            if (list && v != std::floor(v))
+                r.refuseLastField(QStringLiteral("kein Eintrag der Auswahlliste."));
+            else if (k == 1 && v > kMaxSpans && v != kLeftCantileverCode && v != kRightCantileverCode)
+                r.refuseLastField(QStringLiteral("weder ein Feld noch ein Kragarm."));
+        }
+    number(p.CantileverLeft, 0, 5);
+    number(p.CantileverRight, 0, 5);
+    number(p.RoofPitch, 0, 89);
+    number(p.InfluenceWidth, 5, 3000);
+    number(p.ClawDepth, 0, 100);
+    integer(p.SectionCount, 1, 5);
+    anyInteger(p.ReservedFlagA);
+    // The dead-load boxes have no lower limit.
+    number(p.RoofingLoad, -kAny, 20);
+    number(p.ConstructionLoad, -kAny, 20);
+    number(p.RoofFinishLoad, -kAny, 20);
+    number(p.RoofFinishLoadOther, -kAny, 20);
+    // sk and q may come from the snow and wind rules, beyond their boxes.
+    free(p.SnowLoadSk);
+    free(p.VelocityPressure);
+    free(p.ReferenceVelocityPressure);
+    integer(p.WindZone, 0, roof::kWindZoneCount);
+    integer(p.TerrainCategory, 0, roof::kTerrainCategoryCount);
     boolean(p.PositiveCpeOn);
-    number(p.BuildingHeight);
-    number(p.UnderwindCpe1);
-    number(p.UnderwindCpe10);
-    number(p.ParapetHeight);
-    number(p.DeadLoadReduction);
-    number(p.SnowGuardPosition);
+    number(p.BuildingHeight, 0, 100);
+    number(p.UnderwindCpe1, -10, 10);
+    number(p.UnderwindCpe10, -10, 10);
+    number(p.ParapetHeight, -kAny, 10);
+    number(p.DeadLoadReduction, -kAny, 10);
+    free(p.SnowGuardPosition);
     boolean(p.UnderwindOn);
     boolean(p.UpliftCheckOn);
     boolean(p.PointLoadOn);
     boolean(p.SnowOverhangOn);
     boolean(p.SnowGuardOn);
-    integer(p.RoofForm);
-    integer(p.ReservedFlagB);
-    integer(p.ImposedLoadDuration);
-    integer(p.SiteAltitude);
-    integer(p.SnowZone);
-    integer(p.ServiceClass);
+    integer(p.RoofForm, 0, 4);
+    anyInteger(p.ReservedFlagB);
+    // The load-duration list has four entries, 0 stands for one not chosen.
+    integer(p.ImposedLoadDuration, 0, 4);
+    integer(p.SiteAltitude, 0, 5000);
+    integer(p.SnowZone, 0, roof::kSnowZoneCount);
+    integer(p.ServiceClass, 1, 3);
     boolean(p.CantileverPositiveOnly);
-    integer(p.DeflLimitQInst);
-    integer(p.DeflLimitNetFin);
-    integer(p.DeflLimitFin);
+    // A limit outside the lists is mended below.
+    anyInteger(p.DeflLimitQInst);
+    anyInteger(p.DeflLimitNetFin);
+    anyInteger(p.DeflLimitFin);
     boolean(p.GlulamFmIncrease);
     boolean(p.KertoFmReduction);
     boolean(p.KdefWetIncrease);
     boolean(p.CantileverDoubleLimit);
-    number(p.SectionWidth);
-    number(p.SectionHeight);
-    integer(p.MaterialIndex);
-    if (!within(p.MaterialIndex, 1, common::kTimberClassCount))
-        return false;
-    number(p.Fmk);
-    number(p.Fvk);
-    number(p.Fc0k);
-    number(p.Ft0k);
-    number(p.E0Mean);
-    number(p.GammaM);
-    number(p.BuildingLength);
+    number(p.SectionWidth, 1, 200);
+    number(p.SectionHeight, 1, 500);
+    integer(p.MaterialIndex, 1, common::kTimberClassCount);
+    // A strength of 0 shows the class's own value.
+    number(p.Fmk, 0, 1000);
+    number(p.Fvk, 0, 1000);
+    number(p.Fc0k, 0, 1000);
+    number(p.Ft0k, 0, 1000);
+    number(p.E0Mean, 0, 100000);
+    number(p.GammaM, 0, 1000);
+    number(p.BuildingLength, 0, 100);
     boolean(p.ConstantWindOn);
-    number(p.ConstantWindPressure);
+    number(p.ConstantWindPressure, -10, 10);
     boolean(p.Underwind90On);
-    integer(p.WindAreasFromBuildingEdge);
-    integer(p.ImposedLoadCategory);
-    number(p.GMean);
+    // The option pairs store 1 or 2; 0 stands for one never set.
+    integer(p.WindAreasFromBuildingEdge, 0, 2);
+    integer(p.ImposedLoadCategory, 0, 4);
+    number(p.GMean, 0, 100000);
     boolean(p.LateralBucklingCheckOn);
-    number(p.LateralBucklingLength);
+    number(p.LateralBucklingLength, -kAny, 200);
     boolean(p.NorthLowlandSnow);
     boolean(p.GableUnderwindOn);
-    number(p.EdgeRafterSpacing);
+    // 0 (older files) takes the rafter spacing, which may be wider than
+    // the box of the edge rafter.
+    number(p.EdgeRafterSpacing, 0, 3000);
     boolean(p.WindExtraLoadsAllDirections);
     boolean(p.UpperCantileverUnderwind);
     boolean(p.SnowDriftOn);
-    number(p.StepHeight);
-    number(p.AdjacentWidth);
-    ok = r.readAny(p.ReservedDriftValue) && ok;
-    integer(p.StepType);
-    number(p.AdjacentPitch);
-    integer(p.HigherRoofPitchedToAnnex);
-    integer(p.TroughFormation);
-    integer(p.DriftLimitRule);
+    number(p.StepHeight, 0, 100);
+    number(p.AdjacentWidth, 0, 50);
+    r.readAny(p.ReservedDriftValue);
+    integer(p.StepType, 0, 3);
+    number(p.AdjacentPitch, -kAny, 89);
+    integer(p.HigherRoofPitchedToAnnex, 0, 2);
+    integer(p.TroughFormation, 0, 2);
+    integer(p.DriftLimitRule, 0, 2);
     Int16 count = 0;
-    integer(count);
-    if (!within(count, 0, kMaxRemarkLines))
-        return false;
+    integer(count, 0, kMaxRemarkLines);
+    if (r.failed())
+        return refused();
     d.remarks.RemarkLineCount = count;
     d.remarks.RemarkLines.redim(common::Bounds{1, kMaxRemarkLines});
     for (int i = 1; i <= count; ++i)
         text(d.remarks.RemarkLines(i));
-    integer(p.UserMaterialIndex);
+    integer(p.UserMaterialIndex, 0, std::numeric_limits<Int16>::max());
     boolean(p.FireDesignOn);
-    integer(p.FireResistanceClass);
-    number(p.Kc90);
+    integer(p.FireResistanceClass, 0, 3);
+    number(p.Kc90, 1, 1.75);
     boolean(p.BearingCheckOn);
     boolean(p.ClawCharReduction);
-    number(p.PurlinFc90k);
-    integer(p.BearingOverhang);
+    number(p.PurlinFc90k, 0, 1000);
+    integer(p.BearingOverhang, 0, 3);
     p.PartialLoadValues.redim(common::Bounds{1, 4}, common::Bounds{1, 2});
     for (int row = 1; row <= 4; ++row)
         for (int side = 1; side <= 2; ++side)
-            number(p.PartialLoadValues(row, side));
-    number(p.PartialLoadLength);
-    number(p.PartialLoadStart);
+            number(p.PartialLoadValues(row, side), -100, 100);
+    number(p.PartialLoadLength, 0, 100);
+    number(p.PartialLoadStart, 0, 100);
     text(p.PlaceName);
-    if (!ok)
-        return false;
+    if (!r.failed() && !r.onlyBlankLinesLeft()) {
+        common::Cell ignored;
+        r.readAny(ignored);
+        r.refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
+    }
+    if (r.failed())
+        return refused();
 
     if (p.EdgeRafterSpacing == 0)
         p.EdgeRafterSpacing = p.InfluenceWidth;
@@ -275,12 +311,12 @@ bool readDataBytes(const QByteArray& bytes, Model& m)
     return true;
 }
 
-bool readDataFile(const QString& path, Model& m)
+bool readDataFile(const QString& path, Model& m, QString* problem)
 {
     QByteArray bytes;
     if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
         return false;
-    return readDataBytes(bytes, m);
+    return readDataBytes(bytes, m, problem);
 }
 
 } // namespace contrafter

@@ -24,13 +24,15 @@ QByteArray dataFileBytes(const Model& m);
 bool saveDataFile(const QString& path, const Model& m, QString* error = nullptr);
 
 // Reads a position into a fresh record and hands it to m only when the whole
-// file read: a short file, spans outside 1 to 10, additional-load rows
-// outside 0 to 50, remark lines outside 0 to 200 or a material outside the
-// list refuse it and leave m as it was. A deflection limit outside 1..5
-// takes its default, a claw depth not below h becomes h/4, a rafter spacing
-// of the edge rafter of 0 becomes e; the values the file does not hold take
-// their start values.
-bool readDataBytes(const QByteArray& bytes, Model& m);
-bool readDataFile(const QString& path, Model& m);
+// file read: a short file, a value outside the range of its input box or
+// list (spans 1 to 10, additional-load rows 0 to 50, remark lines 0 to 200,
+// a material outside the list, ...) or lines after the last record refuse
+// it and leave m as it was; problem then takes the line and the reason
+// ("Zeile 26: ..."). A deflection limit outside 1..5 takes its default, a
+// claw depth not below h becomes h/4, a rafter spacing of the edge rafter
+// of 0 becomes e; the values the file does not hold take their start
+// values.
+bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem = nullptr);
+bool readDataFile(const QString& path, Model& m, QString* problem = nullptr);
 
 } // namespace contrafter

@@ -26,6 +26,9 @@ inline constexpr int kSpanSlots = 20;
 inline constexpr int kSupportSlots = 20;
 inline constexpr int kMaxAdditionalLoads = 50;
 inline constexpr int kAdditionalLoadValues = 8;
+// Field codes of the two cantilevers in an additional-load row.
+inline constexpr int kLeftCantileverCode = 99;
+inline constexpr int kRightCantileverCode = 100;
 inline constexpr int kMaxRemarkLines = 200;
 inline constexpr int kLoadCaseCount = 14;
 // Result points of a member: 0 to 300.

@@ -1,5 +1,8 @@
 #include "programs/contrafter/model/data_file.h"
 
+#include "common/core/timber_strengths.h"
+#include "common/testing/damaged_copies.h"
+
 #include <QFile>
 #include <QList>
 
@@ -38,6 +41,49 @@ Model newPosition()
 int expectedLines(int spans, int rows, int remarks)
 {
     return 54 + spans + 8 * rows + remarks;
+}
+
+// The hand-written position with one of its lines (from 1) replaced.
+QByteArray handWrittenWithLine(int line, const QByteArray& text)
+{
+    QList<QByteArray> l = linesOf(fixture("hand_written.ct3"));
+    l[line - 1] = text;
+    return l.join("\r\n") + "\r\n";
+}
+
+// Two additional-load rows on a cantilever and a span, partial loads,
+// drift values and two remark lines: every count and list in use.
+Model fullPosition()
+{
+    Model m = newPosition();
+    Position& p = m.in;
+    p.CantileverRight = 1.25f;
+    p.AdditionalLoadCount = 2;
+    const float rows[2][kAdditionalLoadValues] = {{100, 2, 3.5f, 3.5f, 0.75f, 1, 1, 2}, {2, 3, -1.5f, 2.25f, 0, 5, 2, 4}};
+    for (int r = 1; r <= 2; ++r)
+        for (int k = 1; k <= kAdditionalLoadValues; ++k)
+            p.AdditionalLoads(r, k) = rows[r - 1][k - 1];
+    p.SnowDriftOn = true;
+    p.StepType = 3;
+    p.PartialLoadValues(2, 1) = -4.5f;
+    p.PartialLoadStart = 1.5;
+    p.FireDesignOn = true;
+    p.FireResistanceClass = 3;
+    p.MaterialIndex = common::kTimberClassCount;
+    m.remarks.RemarkLineCount = 2;
+    m.remarks.RemarkLines(1) = QStringLiteral("erste Zeile");
+    m.remarks.RemarkLines(2) = QStringLiteral("zweite Zeile");
+    return m;
+}
+
+common::testing::ReadResult readCopy(const QByteArray& bytes)
+{
+    Model m = newPosition();
+    common::testing::ReadResult r;
+    r.taken = readDataBytes(bytes, m);
+    if (r.taken)
+        r.saved = dataFileBytes(m);
+    return r;
 }
 
 } // namespace
@@ -141,7 +187,8 @@ TEST(ContrafterDataFile, HandWrittenFileReadsIntoItsValues)
     EXPECT_EQ(p.SpanLength(3), 2.75f);
     ASSERT_EQ(p.AdditionalLoadCount, 1);
     EXPECT_EQ(p.AdditionalLoads(1, 4), 0.5f);
-    EXPECT_EQ(p.AdditionalLoads(1, 7), 2.5f);
+    EXPECT_EQ(p.AdditionalLoads(1, 2), 3.0f);
+    EXPECT_EQ(p.AdditionalLoads(1, 7), 2.0f);
     EXPECT_EQ(p.CantileverLeft, 0.6); // written without the leading zero
     EXPECT_EQ(p.CantileverRight, 0.25f);
     EXPECT_EQ(p.RoofPitch, 30);
@@ -258,4 +305,87 @@ TEST(ContrafterDataFile, ReadingMendsValuesTheInputWouldNotAllow)
     EXPECT_EQ(read(40, "30,62.5,22,2,1").ClawDepth, 5.5f);
     EXPECT_EQ(read(40, "30,62.5,40,2,1").ClawDepth, 5.5f);
     EXPECT_EQ(read(40, "30,62.5,21.5,2,1").ClawDepth, 21.5f);
+}
+
+TEST(ContrafterDataFile, FullPositionReadsBackToTheSameBytes)
+{
+    const QByteArray once = dataFileBytes(fullPosition());
+    Model back = newPosition();
+    ASSERT_TRUE(readDataBytes(once, back));
+    EXPECT_EQ(dataFileBytes(back), once);
+    EXPECT_EQ(back.in.AdditionalLoads(1, 1), float(kRightCantileverCode));
+    EXPECT_EQ(back.in.AdditionalLoads(2, 3), -1.5f);
+}
+
+// Values no box allows, cuts after every line and field, and lines added
+// in front or behind: each is refused or kept as it stands.
+TEST(ContrafterDataFile, NoDamagedCopyIsTakenWithoutAWord)
+{
+    using namespace common::testing;
+    for (const QByteArray& file : {fixture("hand_written.ct3"), dataFileBytes(newPosition()), dataFileBytes(fullPosition())}) {
+        expectNoDamageTakenSilently(withEachNumberReplaced(file, outOfRangeValues()), readCopy);
+        expectNoDamageTakenSilently(cutCopies(file), readCopy);
+        expectNoDamageTakenSilently(withLineAdded(file, "32767"), readCopy);
+        expectNoDamageTakenSilently(withLineAdded(file, "0"), readCopy);
+    }
+}
+
+// Each refusal names its line and why, and the open position stays.
+TEST(ContrafterDataFile, RefusalNamesTheLineAndTheReason)
+{
+    const QByteArray good = fixture("hand_written.ct3");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* problem; // the start of the reason
+    } cases[] = {
+        {"a letter in a number", handWrittenWithLine(27, "3.x5"), "Zeile 27: „3.x5“ ist keine Zahl."},
+        {"a word", handWrittenWithLine(41, "30,abc,2.5,2,1"), "Zeile 41: „abc“ ist keine Zahl."},
+        {"NaN", handWrittenWithLine(44, "NaN,-1.2,-0.9,0,0.75"), "Zeile 44: „NaN“ ist keine Zahl."},
+        {"inf", handWrittenWithLine(49, "10,inf"), "Zeile 49: „inf“ ist keine Zahl."},
+        {"a support neither held nor free", handWrittenWithLine(6, "2"), "Zeile 6: der Wert „2“ liegt außerhalb"},
+        {"a span of 0", handWrittenWithLine(27, "0"), "Zeile 27: der Wert „0“ liegt außerhalb"},
+        {"a span of 31 m", handWrittenWithLine(27, "31"), "Zeile 27: der Wert „31“ liegt außerhalb"},
+        {"a load on field 11", handWrittenWithLine(31, "11"), "Zeile 31: „11“ – weder ein Feld"},
+        {"a load kind between two", handWrittenWithLine(32, "2.5"), "Zeile 32: „2.5“ – kein Eintrag"},
+        {"a fifth load kind", handWrittenWithLine(32, "5"), "Zeile 32: der Wert „5“ liegt außerhalb"},
+        {"a load of 101 kN", handWrittenWithLine(33, "101"), "Zeile 33: der Wert „101“ liegt außerhalb"},
+        {"a load 21 m away", handWrittenWithLine(35, "21"), "Zeile 35: der Wert „21“ liegt außerhalb"},
+        {"a sixth direction", handWrittenWithLine(36, "6"), "Zeile 36: der Wert „6“ liegt außerhalb"},
+        {"a cantilever of 5.01 m", handWrittenWithLine(39, "5.01"), "Zeile 39: der Wert „5.01“ liegt außerhalb"},
+        {"a pitch of 90 degrees", handWrittenWithLine(41, "90,62.5,2.5,2,1"), "Zeile 41: der Wert „90“"},
+        {"a rafter spacing of 4 cm", handWrittenWithLine(41, "30,4,2.5,2,1"), "Zeile 41: der Wert „4“"},
+        {"six sections", handWrittenWithLine(41, "30,62.5,2.5,6,1"), "Zeile 41: der Wert „6“"},
+        {"a roofing load of 21", handWrittenWithLine(42, "21,0.2,0.35,0.1,0.85,0.65,0.39"), "Zeile 42: der Wert „21“"},
+        {"wind zone 9", handWrittenWithLine(43, "9,2,#FALSE#"), "Zeile 43: der Wert „9“"},
+        {"terrain category 4", handWrittenWithLine(43, "2,4,#FALSE#"), "Zeile 43: der Wert „4“"},
+        {"cpe,1 of -11", handWrittenWithLine(44, "9.5,-11,-0.9,0,0.75"), "Zeile 44: der Wert „-11“"},
+        {"a fifth roof form", handWrittenWithLine(46, "#TRUE#,5,1,3"), "Zeile 46: der Wert „5“"},
+        {"a fifth load duration", handWrittenWithLine(46, "#TRUE#,2,1,5"), "Zeile 46: der Wert „5“"},
+        {"an altitude of 5001 m", handWrittenWithLine(47, "5001,2"), "Zeile 47: der Wert „5001“"},
+        {"snow zone 6", handWrittenWithLine(47, "450,6"), "Zeile 47: der Wert „6“"},
+        {"service class 4", handWrittenWithLine(48, "4,#TRUE#,4,3,2,#TRUE#,#FALSE#,#TRUE#,#FALSE#"), "Zeile 48: der Wert „4“"},
+        {"a height of 501 cm", handWrittenWithLine(49, "10,501"), "Zeile 49: der Wert „501“"},
+        {"material 0", handWrittenWithLine(50, "0,24,2.5,24,16.5,11600,1.25"), "Zeile 50: der Wert „0“"},
+        {"a fifth use category", handWrittenWithLine(51, "24,#FALSE#,0,#TRUE#,2,5"), "Zeile 51: der Wert „5“"},
+        {"a third trough choice", handWrittenWithLine(53, "#FALSE#,2,6,,1,20,1,3,1"), "Zeile 53: der Wert „3“"},
+        {"a fourth step type", handWrittenWithLine(53, "#FALSE#,2,6,,4,20,1,1,1"), "Zeile 53: der Wert „4“"},
+        {"fire class 4", handWrittenWithLine(57, "#TRUE#,4,1.5,#TRUE#,#FALSE#,2.7,2"), "Zeile 57: der Wert „4“"},
+        {"kc,90 of 2", handWrittenWithLine(57, "#TRUE#,2,2,#TRUE#,#FALSE#,2.7,2"), "Zeile 57: der Wert „2“"},
+        {"a partial load of 101", handWrittenWithLine(58, "101"), "Zeile 58: der Wert „101“"},
+        {"a partial load 101 m long", handWrittenWithLine(66, "101,0.5,\"Kassel\""), "Zeile 66: der Wert „101“"},
+        {"a line behind the last record", good + "0\r\n", "Zeile 67: „0“ – Nach dem letzten"},
+        {"cut inside the last text", good.left(good.lastIndexOf("ssel")), "Die Datei ist abgeschnitten"},
+        {"cut after the last line's last field", good.left(good.size() - 2), "Die Datei ist abgeschnitten"},
+        {"cut inside a number", good.left(good.indexOf("\r\n9.5,") + 4), "Die Datei ist abgeschnitten"},
+    };
+    for (const auto& c : cases) {
+        Model m = newPosition();
+        m.PositionText = QStringLiteral("vorher");
+        const QByteArray before = dataFileBytes(m);
+        QString problem;
+        EXPECT_FALSE(readDataBytes(c.bytes, m, &problem)) << c.what;
+        EXPECT_TRUE(problem.startsWith(QString::fromUtf8(c.problem))) << c.what << ": " << problem.toStdString();
+        EXPECT_EQ(dataFileBytes(m), before) << c.what;
+    }
 }

@@ -286,7 +286,9 @@ TEST_F(Contrafter, DamagedFileIsRefusedAndThePositionStays)
     // Damaged, not another program's: the message says so.
     messages.expectExactly(QStringLiteral("Die Datei ") + damaged
                                + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.\n"
-                                                "Die Datei ist unvollständig oder beschädigt!"),
+                                                "Die Datei ist unvollständig oder beschädigt!\n"
+                                                "Zeile 26: der Wert „11“ liegt außerhalb des zulässigen Bereichs "
+                                                "von 1 bis 10."),
         QStringLiteral(" Fehler"));
     dialogs->answerFile(damaged);
     form->mnuFOpen_Click();

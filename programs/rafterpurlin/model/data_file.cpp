@@ -3,6 +3,7 @@
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
 #include "common/core/timber_strengths.h"
+#include "families/roof/core/snow_wind_rules.h"
 #include "platform/core/file_read.h"
 
 #include <QFile>
@@ -110,164 +111,175 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
     return writerFor(m).saveTo(path, error);
 }
 
-bool readDataBytes(const QByteArray& bytes, Model& m)
+bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
 {
     common::TextReader r(bytes);
     Model d = m;
     Position& p = d.in;
-    bool ok = true;
+    // Values no box limits (the span table, the values the program works
+    // out itself) only have to be numbers of their kind.
+    constexpr double kAny = std::numeric_limits<float>::max();
 
-    auto number = [&](auto& target) {
+    auto number = [&](auto& target, double lo, double hi) {
         double v = 0;
-        if (r.readDouble(v) && std::isfinite(v)
-            && std::abs(v) <= double(std::numeric_limits<float>::max()))
+        if (r.readDouble(v, lo, hi))
             target = static_cast<std::remove_reference_t<decltype(target)>>(v);
-        else
-            ok = false;
     };
-    auto integer = [&](Int16& target) { ok = r.readInt16(target) && ok; };
-    auto boolean = [&](bool& target) { ok = r.readBool(target) && ok; };
+    auto free = [&](auto& target) { number(target, -kAny, kAny); };
+    auto integer = [&](Int16& target, int lo, int hi) { r.readInt16(target, lo, hi); };
+    auto anyInteger = [&](Int16& target) { r.readInt16(target); };
+    auto boolean = [&](bool& target) { r.readBool(target); };
     auto flagValue = [&](Int16& target) {
         bool on = false;
         if (r.readBool(on))
             target = on ? -1 : 0;
-        else
-            ok = false;
     };
-    auto text = [&](QString& target) { ok = r.readText(target) && ok; };
-    auto inRange = [&](Int16 v, int lo, int hi) {
-        if (v < lo || v > hi)
-            ok = false;
-        return ok;
+    auto text = [&](QString& target) { r.readText(target); };
+    auto refused = [&] {
+        if (problem)
+            *problem = r.failureText();
+        return false;
     };
 
-    ok = r.readAny(d.ProjectName) && ok;
+    r.readAny(d.ProjectName);
     text(d.PositionNumber);
     text(d.ProjectDate);
     text(d.PositionText);
     d.remarks.PreliminaryRemarkLines.redim(common::Bounds{1, 3});
     for (int i = 1; i <= 3; ++i)
         text(d.remarks.PreliminaryRemarkLines(i));
-    integer(p.SpanCount);
-    if (!inRange(p.SpanCount, 1, kMaxSpans))
-        return false;
+    integer(p.SpanCount, 1, kMaxSpans);
+    if (r.failed())
+        return refused();
     p.SpanLength.redim(common::Bounds{1, kMaxSpans});
     p.SupportWidth.redim(common::Bounds{1, kLoadedSupportSlots});
     p.SupportWidth.fill(kDefaultSupportWidth);
     p.HingePosition.redim(common::Bounds{1, kMaxHinges});
     for (int i = 1; i <= p.SpanCount; ++i)
-        number(p.SpanLength(i));
+        number(p.SpanLength(i), 0.1, 30);
+    // 0 stands for a width never set and shows as the default.
     for (int i = 1; i <= p.SpanCount + 1; ++i)
-        number(p.SupportWidth(i));
-    number(p.CantileverLeft);
-    number(p.CantileverRight);
-    number(p.RoofPitch);
-    number(p.InfluenceWidth);
-    number(p.RoofingLoad);
-    number(p.RoofFinishLoad);
-    number(p.SnowLoadSk);
-    number(p.VelocityPressure);
-    number(p.ReferenceVelocityPressure);
-    number(p.TimberUnitWeight);
-    integer(p.WindZone);
-    integer(p.TerrainCategory);
+        number(p.SupportWidth(i), 0, 100);
+    number(p.CantileverLeft, 0, 5);
+    number(p.CantileverRight, 0, 5);
+    number(p.RoofPitch, 0, 89);
+    number(p.InfluenceWidth, 5, 3000);
+    number(p.RoofingLoad, 0, 20);
+    number(p.RoofFinishLoad, 0, 20);
+    // sk and q may come from the snow and wind rules, beyond their boxes.
+    number(p.SnowLoadSk, 0, kAny);
+    number(p.VelocityPressure, 0, kAny);
+    free(p.ReferenceVelocityPressure);
+    number(p.TimberUnitWeight, 0, 50);
+    integer(p.WindZone, 0, roof::kWindZoneCount);
+    integer(p.TerrainCategory, 0, roof::kTerrainCategoryCount);
     boolean(p.PositiveCpeOn);
-    number(p.BuildingHeight);
-    number(p.UnderwindCpe1);
-    number(p.UnderwindCpe10);
-    number(p.ParapetHeight);
-    number(p.DeadLoadReduction);
-    number(p.ReservedValue);
+    number(p.BuildingHeight, 0, 100);
+    number(p.UnderwindCpe1, -10, 10);
+    number(p.UnderwindCpe10, -10, 10);
+    number(p.ParapetHeight, 0, 10);
+    number(p.DeadLoadReduction, 0, 10);
+    free(p.ReservedValue);
     boolean(p.UnderwindOn);
     boolean(p.UpliftCheckOn);
     boolean(p.PointLoadOn);
     boolean(p.SnowOverhangOn);
     boolean(p.SnowGuardOn);
-    integer(p.RoofForm);
-    integer(p.ReservedFlag);
-    integer(p.PointLoadDuration);
-    integer(p.SiteAltitude);
-    integer(p.SnowZone);
-    number(p.SnowIncreaseFactor);
-    integer(p.ServiceClass);
+    integer(p.RoofForm, 0, 4);
+    anyInteger(p.ReservedFlag);
+    anyInteger(p.PointLoadDuration);
+    integer(p.SiteAltitude, 0, 5000);
+    integer(p.SnowZone, 0, roof::kSnowZoneCount);
+    number(p.SnowIncreaseFactor, 0, 50);
+    integer(p.ServiceClass, 1, 3);
     boolean(p.CantileverPositiveOnly);
-    integer(p.DeflLimitQInst);
-    integer(p.DeflLimitNetFin);
+    integer(p.DeflLimitQInst, 1, 5);
+    integer(p.DeflLimitNetFin, 1, 5);
     common::Cell ignored;
-    ok = r.readAny(ignored) && ok;
+    r.readAny(ignored);
     boolean(p.GlulamFmIncrease);
     boolean(p.KertoFmReduction);
     boolean(p.KdefWetIncrease);
     boolean(p.CantileverDoubleLimit);
-    number(p.SectionWidth);
-    number(p.SectionHeight);
-    integer(p.MaterialIndex);
-    number(p.Fmk);
-    number(p.Fvk);
-    number(p.Fc90k);
-    number(p.Ft90k);
-    number(p.Fc0k);
-    number(p.E0Mean);
-    number(p.GammaM);
-    number(p.BuildingDepth);
+    number(p.SectionWidth, 1, 200);
+    number(p.SectionHeight, 1, 500);
+    integer(p.MaterialIndex, 1, common::kTimberClassCount);
+    // A strength of 0 shows the class's own value.
+    number(p.Fmk, 0, 1000);
+    number(p.Fvk, 0, 1000);
+    number(p.Fc90k, 0, 1000);
+    number(p.Ft90k, 0, 1000);
+    number(p.Fc0k, 0, 1000);
+    number(p.E0Mean, 0, 100000);
+    number(p.GammaM, 0, 1000);
+    number(p.BuildingDepth, 0, 100);
     flagValue(p.ConstantWindOn);
-    number(p.ConstantWindPressure);
+    number(p.ConstantWindPressure, -10, 10);
     boolean(p.Underwind90On);
-    integer(p.WindAreasFromBuildingEdge);
-    integer(p.ImposedLoadCategory);
-    number(p.GMean);
+    anyInteger(p.WindAreasFromBuildingEdge);
+    anyInteger(p.ImposedLoadCategory);
+    free(p.GMean);
     boolean(p.NorthLowlandSnow);
     boolean(p.GableUnderwindOn);
-    number(p.EavesOverhangExtra);
+    number(p.EavesOverhangExtra, 0, 10);
     boolean(p.ShearAtDistanceH);
     boolean(p.ShearIncrease);
     boolean(p.BearingOverhang);
-    number(p.Kc90);
+    number(p.Kc90, 1, 1.75);
     flagValue(p.EdgePurlin);
-    integer(p.FlatRoofArea);
+    integer(p.FlatRoofArea, 0, 2);
     flagValue(p.HeldInY);
-    integer(p.HingeCount);
-    if (!inRange(p.MaterialIndex, 1, common::kTimberClassCount) || !inRange(p.HingeCount, 0, kMaxHinges))
-        return false;
+    integer(p.HingeCount, 0, kMaxHinges);
+    if (r.failed())
+        return refused();
+    double length = p.CantileverLeft + double(p.CantileverRight);
+    for (int i = 1; i <= p.SpanCount; ++i)
+        length += p.SpanLength(i);
     for (int k = 1; k <= p.HingeCount; ++k)
-        number(p.HingePosition(k));
-    integer(p.HighEaves);
-    number(p.BucklingFactorY);
-    number(p.BucklingFactorZ);
-    number(p.AxialForceNd);
+        number(p.HingePosition(k), 0, length);
+    integer(p.HighEaves, 0, 2);
+    number(p.BucklingFactorY, 0, 10);
+    number(p.BucklingFactorZ, 0, 10);
+    number(p.AxialForceNd, 0, 1000);
     text(p.AxialForceSource);
+    // The joint dialog shows 0 (a file from before the joints) as its
+    // defaults.
     flagValue(p.CrackBoltOn);
-    number(p.HalvingJointLength);
-    integer(p.HingeJointType);
-    integer(p.CrackBoltSizeStraight);
-    integer(p.BoltSizeStraight);
-    integer(p.CrackBoltSizeHooked);
-    integer(p.BoltSizeHooked);
-    number(p.WasherDiameterStraight);
-    number(p.WasherDiameterHooked);
-    integer(p.BoltCountStraight);
-    integer(p.BoltCountHooked);
-    integer(p.NailSizeStraight);
-    integer(p.NailSizeHooked);
-    number(p.NailCountStraight);
-    integer(p.NailCountHooked);
+    number(p.HalvingJointLength, 0, 50);
+    integer(p.HingeJointType, 0, 5);
+    integer(p.CrackBoltSizeStraight, 0, 5);
+    integer(p.BoltSizeStraight, 0, 5);
+    integer(p.CrackBoltSizeHooked, 0, 5);
+    integer(p.BoltSizeHooked, 0, 5);
+    number(p.WasherDiameterStraight, 0, 400);
+    number(p.WasherDiameterHooked, 0, 400);
+    integer(p.BoltCountStraight, 0, 6);
+    integer(p.BoltCountHooked, 0, 6);
+    integer(p.NailSizeStraight, 0, kNailSizeCount);
+    integer(p.NailSizeHooked, 0, kNailSizeCount);
+    number(p.NailCountStraight, 0, 100);
+    integer(p.NailCountHooked, 0, 100);
     boolean(p.NailsPredrilledStraight);
     flagValue(p.NailsPredrilledHooked);
     Int16 count = 0;
-    integer(count);
-    if (!inRange(count, 0, kMaxRemarkLines))
-        return false;
+    integer(count, 0, kMaxRemarkLines);
+    if (r.failed())
+        return refused();
     d.remarks.RemarkLineCount = count;
     d.remarks.RemarkLines.redim(common::Bounds{1, count > 0 ? int(count) : kMaxRemarkLines});
     for (int i = 1; i <= count; ++i)
         text(d.remarks.RemarkLines(i));
-    integer(p.UserMaterialIndex);
+    integer(p.UserMaterialIndex, 0, std::numeric_limits<Int16>::max());
     text(p.PlaceName);
     flagValue(p.FlatRoofPositiveCpe);
-    integer(p.AxialCheckMode);
-    integer(p.BucklingField);
-    if (!ok)
-        return false;
+    integer(p.AxialCheckMode, 0, 2);
+    integer(p.BucklingField, 0, kMaxSpans);
+    if (!r.failed() && !r.onlyBlankLinesLeft()) {
+        r.readAny(ignored);
+        r.refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
+    }
+    if (r.failed())
+        return refused();
 
     if (p.AxialCheckMode == 0)
         p.AxialCheckMode = 1;
@@ -281,12 +293,12 @@ bool readDataBytes(const QByteArray& bytes, Model& m)
     return true;
 }
 
-bool readDataFile(const QString& path, Model& m)
+bool readDataFile(const QString& path, Model& m, QString* problem)
 {
     QByteArray bytes;
     if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
         return false;
-    return readDataBytes(bytes, m);
+    return readDataBytes(bytes, m, problem);
 }
 
 } // namespace rafterpurlin

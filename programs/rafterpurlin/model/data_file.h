@@ -23,11 +23,13 @@ QByteArray dataFileBytes(const Model& m);
 // reason in error) on failure, and the previous file stays.
 bool saveDataFile(const QString& path, const Model& m, QString* error = nullptr);
 
-// Reads a position into a copy of m. A short file, spans outside 1 to 20,
-// hinges outside 0 to 20, remark lines outside 0 to 200 or a material
-// outside the list refuse the whole file and leave m as it was. Flags and
-// Booleans read in either form (#TRUE#/#FALSE# or -1/0).
-bool readDataBytes(const QByteArray& bytes, Model& m);
-bool readDataFile(const QString& path, Model& m);
+// Reads a position into a copy of m. A short file, a value outside the
+// range of its input box or list (spans 1 to 20, hinges 0 to 20, remark
+// lines 0 to 200, ...) or lines after the last record refuse the whole file
+// and leave m as it was; problem then takes the line and the reason
+// ("Zeile 14: ..."). Flags and Booleans read in either form (#TRUE#/#FALSE#
+// or -1/0).
+bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem = nullptr);
+bool readDataFile(const QString& path, Model& m, QString* problem = nullptr);
 
 } // namespace rafterpurlin

@@ -1,5 +1,7 @@
 #include "programs/rafterpurlin/model/data_file.h"
 
+#include "common/testing/damaged_copies.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -28,6 +30,41 @@ QByteArray withLine(int line, const QByteArray& text)
     QList<QByteArray> lines = fixture("new_position.rt3").split('\n');
     lines[line - 1] = text + '\r';
     return lines.join('\n');
+}
+
+// Three spans, two hinges, flags set and two remark lines.
+Model fullPosition()
+{
+    Model m = newPosition();
+    Position& p = m.in;
+    p.SpanCount = 3;
+    p.SpanLength(3) = 4.125;
+    p.SupportWidth(4) = 16.5f;
+    p.CantileverLeft = 0.75;
+    p.HingeCount = 2;
+    p.HingePosition(1) = 2.4;
+    p.HingePosition(2) = 6.1;
+    p.EdgePurlin = -1;
+    p.HeldInY = -1;
+    p.UpliftCheckOn = true;
+    p.MaterialIndex = 29;
+    p.UserMaterialIndex = 2;
+    p.AxialForceSource = QStringLiteral("Pos. 7, Dach");
+    p.PlaceName = QStringLiteral("Würzburg");
+    m.remarks.RemarkLineCount = 2;
+    m.remarks.RemarkLines(1) = QStringLiteral("erste Zeile");
+    m.remarks.RemarkLines(2) = QStringLiteral("zweite Zeile");
+    return m;
+}
+
+common::testing::ReadResult readCopy(const QByteArray& bytes)
+{
+    Model m = newPosition();
+    common::testing::ReadResult r;
+    r.taken = readDataBytes(bytes, m);
+    if (r.taken)
+        r.saved = dataFileBytes(m);
+    return r;
 }
 
 } // namespace
@@ -145,3 +182,83 @@ TEST(DataFile, ExtensionIsMatchedWithCase)
     EXPECT_EQ(withDataFileExtension(QStringLiteral("/a/x.rt3")), QStringLiteral("/a/x.rt3"));
 }
 
+
+// Values no box allows, cuts after every line and field, and lines added
+// in front or behind: each is refused or kept as it stands.
+TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
+{
+    using namespace common::testing;
+    for (const QByteArray& file : {fixture("new_position.rt3"), dataFileBytes(fullPosition())}) {
+        expectNoDamageTakenSilently(withEachNumberReplaced(file, outOfRangeValues()), readCopy);
+        expectNoDamageTakenSilently(cutCopies(file), readCopy);
+        expectNoDamageTakenSilently(withLineAdded(file, "32767"), readCopy);
+        expectNoDamageTakenSilently(withLineAdded(file, "0"), readCopy);
+    }
+}
+
+// Values beyond their boxes and lists name their line and the range.
+TEST(DataFile, ValuesOutsideTheirBoxesAreRefusedWithTheirLine)
+{
+    struct Case {
+        QByteArray bytes;
+        int line;
+    } cases[] = {
+        {withLine(12, "5.01"), 12},                                 // cantilever beyond 5 m
+        {withLine(14, "90,300"), 14},                               // pitch beyond 89 degrees
+        {withLine(14, "10,4"), 14},                                 // influence width below 5 cm
+        {withLine(16, "9,1,#TRUE#"), 16},                           // wind zone beyond 8
+        {withLine(16, "1,4,#TRUE#"), 16},                           // terrain category beyond 3
+        {withLine(19, "#FALSE#,5,1,2"), 19},                        // roof form beyond 4
+        {withLine(20, "5001,3,1"), 20},                             // altitude beyond 5000 m
+        {withLine(21, "4,#TRUE#,3,2,,#TRUE#,#TRUE#,#FALSE#,#TRUE#"), 21}, // service class
+        {withLine(21, "1,#TRUE#,6,2,,#TRUE#,#TRUE#,#FALSE#,#TRUE#"), 21}, // deflection list
+        {withLine(22, "8,501"), 22},                                // section height
+        {withLine(26, "#TRUE#,#FALSE#,#TRUE#,2,0,1,0"), 26},        // kc,90 beyond its list
+        {withLine(30, "0,10,1,6,4,4,4,30,30,1,1"), 30},             // bolt size beyond M24
+        {withLine(31, "28,22,5,5,#FALSE#,0"), 31},                  // nail size beyond the table
+        {withLine(33, "1,\"\",0,3,1"), 33},                         // axial check mode
+        {fixture("new_position.rt3") + "0\r\n", 34},               // a line behind
+    };
+    for (const Case& c : cases) {
+        Model m = newPosition();
+        m.PositionText = QStringLiteral("offen");
+        const QByteArray before = dataFileBytes(m);
+        QString problem;
+        EXPECT_FALSE(readDataBytes(c.bytes, m, &problem)) << c.line;
+        EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: ").arg(c.line))) << problem.toStdString();
+        EXPECT_EQ(dataFileBytes(m), before) << c.line;
+    }
+}
+
+// A field that is no number, a span no table allows, a line too many and a
+// file cut inside its last line: each refusal says where and why.
+TEST(DataFile, RefusalNamesTheLineAndTheReason)
+{
+    const QByteArray good = fixture("new_position.rt3");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* problem; // the start of the reason
+    } cases[] = {
+        {"a letter in a number", withLine(7, "3.x5"), "Zeile 7: „3.x5“ ist keine Zahl."},
+        {"a word", withLine(14, "abc,300"), "Zeile 14: „abc“ ist keine Zahl."},
+        {"NaN", withLine(12, "NaN"), "Zeile 12: „NaN“ ist keine Zahl."},
+        {"inf", withLine(8, "inf"), "Zeile 8: „inf“ ist keine Zahl."},
+        {"a span of 31 m", withLine(7, "31"), "Zeile 7: der Wert „31“ liegt außerhalb"},
+        {"a span of 0", withLine(8, "0"), "Zeile 8: der Wert „0“ liegt außerhalb"},
+        {"a span count beyond 16 bits", withLine(6, "32768"), "Zeile 6: „32768“ ist keine ganze Zahl"},
+        {"a line behind the last record", good + "0\r\n", "Zeile 34: „0“ – Nach dem letzten"},
+        {"cut after the last line's last field", good.left(good.size() - 2), "Die Datei ist abgeschnitten"},
+        {"0.55 cut to 0.5", good.left(good.indexOf("\r\n0.55,") + 5), "Die Datei ist abgeschnitten"},
+        {"0.55 cut to 0.", good.left(good.indexOf("\r\n0.55,") + 4), "Die Datei ist abgeschnitten"},
+    };
+    for (const auto& c : cases) {
+        Model m = newPosition();
+        m.PositionText = QStringLiteral("offen");
+        const QByteArray before = dataFileBytes(m);
+        QString problem;
+        EXPECT_FALSE(readDataBytes(c.bytes, m, &problem)) << c.what;
+        EXPECT_TRUE(problem.startsWith(QString::fromUtf8(c.problem))) << c.what << ": " << problem.toStdString();
+        EXPECT_EQ(dataFileBytes(m), before) << c.what;
+    }
+}

@@ -171,7 +171,9 @@ TEST_F(Rafterpurlin, RefusedFilesKeepThePosition)
         if (path == damaged)
             messages.expectExactly(QStringLiteral("Die Datei ") + damaged
                                        + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt "
-                                                        "erhalten.\nDie Datei ist unvollständig oder beschädigt!"),
+                                                        "erhalten.\nDie Datei ist unvollständig oder beschädigt!\n"
+                                                        "Zeile 6: der Wert „21“ liegt außerhalb des zulässigen "
+                                                        "Bereichs von 1 bis 20."),
                 QStringLiteral(" Fehler"));
         else
             messages.expectExactly(kWrongFile, QStringLiteral(" Fehler"));

@@ -12,9 +12,6 @@
 
 namespace contrafter {
 
-// Stored codes of the two cantilevers.
-inline constexpr int kLeftCantileverCode = 99;
-inline constexpr int kRightCantileverCode = 100;
 // Rows of the dialog's table (the store holds kMaxAdditionalLoads).
 inline constexpr int kAdditionalLoadRows = 30;
 
