@@ -93,16 +93,37 @@ constexpr double kKc90Max = 10;
 
 bool whole(double v) { return v == std::floor(v); }
 
-// A load kind of a row: 0 is a cell never filled in.
-bool kindValid(double v) { return v == 0 || (v >= 1 && v <= LoadKindCount && whole(v)); }
-bool actionValid(double v) { return v == 0 || (v >= 1 && v <= StoredActionTypeLimit && whole(v)); }
-
-bool rowsValid(const Array<double, 2>& t, int count)
+// The rows of a load table, each cell as the table allows it; 0 is a cell
+// the row's kind leaves empty. sides: the span count, or the two
+// cantilevers. Actions 5 to 13 of older files read (they become 4 below).
+void readLoadTable(Fields& f, Array<double, 2>& table, int count, int sides)
 {
+    struct Limits {
+        double lo, hi;
+        bool whole;
+    };
+    constexpr double P = beams::LoadValueLimit, X = beams::LoadPositionLimit;
+    const Limits cells[11] = {{},
+                              {0, double(sides), true},
+                              {0, LoadKindCount, true},
+                              {-P, P, false},
+                              {-P, P, false},
+                              {-P, P, false},
+                              {-P, P, false},
+                              {0, X, false},
+                              {0, X, false},
+                              {0, StoredActionTypeLimit, true},
+                              {-P, P, false}};
+    if (count > 0)
+        table.redim(common::Bounds{1, count}, common::Bounds{1, 10});
     for (int i = 1; i <= count; ++i)
-        if (!kindValid(at(t, i, 2)) || !actionValid(at(t, i, 9)))
-            return false;
-    return true;
+        for (int k = 1; k <= 10; ++k) {
+            double v = 0;
+            f.in(v, cells[k].lo, cells[k].hi);
+            if (cells[k].whole && !whole(v))
+                f.refuse(QStringLiteral("keine ganze Zahl"));
+            table(i, k) = v;
+        }
 }
 
 // Actions 5 to 13 enter no load case of the timber beam: they become 4.
@@ -178,7 +199,9 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
         f.in(m.UniformLoadActionKind, 1, ActionTypeCount);
         f(m.SelfWeightOn);
         f.in(m.TimberUnitWeight, 0, kUnitWeightMax);
-        beams::readLoadRecords(f, m);
+        readLoadTable(f, m.LoadTable, m.LoadCount, n);
+        readLoadTable(f, m.CantileverLoadTable, m.CantileverLoadCount, 2);
+        f.projectLines(pd);
         f.in(m.MaterialIndex, 1, MaterialCount);
         for (int i = 1; i <= RemarkBoxLineCount; ++i)
             f(m.RemarkLines, i);
@@ -273,9 +296,6 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
             why = QStringLiteral("Die Datei endet vor den Angaben zum Querschnitt.");
         return {ReadOutcome::Damaged, 0, {}, why};
     }
-    if (!rowsValid(m.LoadTable, m.LoadCount) || !rowsValid(m.CantileverLoadTable, m.CantileverLoadCount))
-        return {ReadOutcome::Damaged, 0, {},
-                QStringLiteral("Eine Lastzeile hält eine Lastart oder Einwirkung außerhalb ihrer Liste.")};
 
     for (int i = 1; i <= m.SpanCount; ++i) {
         m.SpanData(i, 0) = i;

@@ -280,6 +280,13 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {10, "1.5,-10001,0\r", range.arg("-10001", "-10000", "10000")},
         {11, "2,5,#TRUE#,5\r", range.arg("5", "1", "4")},
         {11, "2,1,#TRUE#,101\r", range.arg("101", "0", "100")},
+        // Load rows: a span the beam lacks, a cantilever side, a load and a
+        // position beyond the table's limits, a kind between two of the list.
+        {12, "4\r", range.arg("4", "0", "3")},
+        {32, "3\r", range.arg("3", "0", "2")},
+        {24, "5000.5\r", range.arg("5000.5", "-5000", "5000")},
+        {28, "300.5\r", range.arg("300.5", "0", "300")},
+        {13, "2.5\r", QStringLiteral("„2.5“ – keine ganze Zahl")},
         {43, "30\r", range.arg("30", "1", "29")},
         {54, "11,24,12\r", range.arg("11", "1", "10")},
         {54, "2,501,12\r", range.arg("501", "1", "500")},
