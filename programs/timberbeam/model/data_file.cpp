@@ -10,6 +10,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 
 namespace timberbeam {
@@ -269,8 +270,14 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
                                         false)) != C::Read)
             return c == C::End;
         f.mark("eigene Baustoffe, Schnee- und Windlasten des Trägers, kc,90 der Auflager");
-        // 0 in older files stands for the first.
+        // 0 in older files stands for the first. Only the position that uses
+        // it needs it in this machine's table.
         f.in(m.UserMaterialIndex, 0, common::UserMaterialTable::kMaxCount);
+        if (m.MaterialIndex == OtherMaterial && m.UserMaterialIndex > std::max(1, m.UserMaterials.count()))
+            f.refuse(QStringLiteral("Der eigene Baustoff Nr. %1 steht nicht in der Tabelle der eigenen Baustoffe "
+                                    "(sie hält %2).")
+                         .arg(m.UserMaterialIndex)
+                         .arg(m.UserMaterials.count()));
         f(m.OsbFactors);
         f(m.ReduceNearSupportLoads);
         f.in(m.BeamLoadSz, -kLineLoadMax, kLineLoadMax);
