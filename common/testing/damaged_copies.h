@@ -171,9 +171,10 @@ inline std::vector<DamagedCopy> cutInsideFields(const QByteArray& good)
         const char c = good[at];
         if (c == '\n' || c == '\r' || c == ',')
             continue;
+        const QByteArray end = good.mid(std::max<qsizetype>(0, at - 40), std::min<qsizetype>(at + 1, 41));
         copies.push_back({QStringLiteral("cut inside a field after byte %1, ending \"%2\"")
                               .arg(at + 1)
-                              .arg(QString::fromLatin1(good.mid(std::max<qsizetype>(0, at - 40), std::min<qsizetype>(at + 1, 41)))),
+                              .arg(QString::fromLatin1(end)),
                           good.left(at + 1), 0, 0, {}, 0});
     }
     return copies;

@@ -142,7 +142,8 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
     older(q.CpeSuctionDormer, 20);
     older(q.LateralLoad, 200);
     // Carried only: a 16-bit whole number and a single as the file holds them.
-    if (r.readAnyNumber(f.FootPointSpareInt, -32768, 32767) && f.FootPointSpareInt.num() != std::floor(f.FootPointSpareInt.num()))
+    if (r.readAnyNumber(f.FootPointSpareInt, -32768, 32767)
+        && f.FootPointSpareInt.num() != std::floor(f.FootPointSpareInt.num()))
         r.refuseLastField(QStringLiteral("keine ganze Zahl"));
     r.readAnyNumber(f.FootPointSpareSingle, -kSingleMax, kSingleMax);
     // The printout names the connectors by these numbers.
@@ -186,7 +187,8 @@ bool readDataFile(const QString& path, Model& m, QString* problem)
 {
     if (problem)
         problem->clear();
-    return common::readDataFileWith(path, false, [&](const QByteArray& bytes) { return readDataBytes(bytes, m, problem); });
+    return common::readDataFileWith(path, false,
+                                    [&](const QByteArray& bytes) { return readDataBytes(bytes, m, problem); });
 }
 
 } // namespace windbrace

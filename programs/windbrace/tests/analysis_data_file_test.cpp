@@ -133,8 +133,8 @@ TEST(DataFile, UserMaterialNumberAgainstTheTable)
         bool read;
         int index;
     } cases[] = {
-        {"6", "0", true, 1},  {"6", "", true, 1},    {"6", "4", true, 1},   {"6", "3", true, 3},
-        {"29", "3", true, 3}, {"29", "0", true, 1},  {"29", "4", false, 0}, {"6", "-2", false, 0},
+        {"6", "0", true, 1},    {"6", "", true, 1},     {"6", "4", true, 1},   {"6", "3", true, 3},
+        {"29", "3", true, 3},   {"29", "0", true, 1},   {"29", "4", false, 0}, {"6", "-2", false, 0},
         {"6", "2.5", false, 0}, {"6", "abc", false, 0},
     };
     for (const Case& c : cases) {
@@ -191,7 +191,8 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
 TEST(DataFile, RefusalNamesTheLineAndTheReason)
 {
     const QList<QByteArray> good = kNewFile.split('\n');
-    const QString range = QStringLiteral("Zeile %1: der Wert „%2“ liegt außerhalb des zulässigen Bereichs von %3 bis %4.");
+    const QString range
+        = QStringLiteral("Zeile %1: der Wert „%2“ liegt außerhalb des zulässigen Bereichs von %3 bis %4.");
     struct Case {
         int line; // from 1
         QByteArray text;
