@@ -140,11 +140,44 @@ inline void expectNoDamageTakenSilently(const std::vector<DamagedCopy>& copies,
     }
 }
 
+// Each copy is refused: a file no writer wrote, such as one cut inside a
+// line, is never opened.
+inline void expectEachRefused(const std::vector<DamagedCopy>& copies,
+                              const std::function<ReadResult(const QByteArray&)>& read)
+{
+    for (const DamagedCopy& c : copies)
+        EXPECT_FALSE(read(c.bytes).taken) << "taken: " << c.what.toStdString();
+}
+
 // The values that no input box of the programs allows and that a 16-bit or
 // a whole-number field cannot hold.
 inline QList<QByteArray> outOfRangeValues()
 {
     return {"2147483647", "32768", "-32769", "40000", "1e308", "-99999"};
+}
+
+// Fields that are no number where a number stands.
+inline QList<QByteArray> notANumberValues()
+{
+    return {"abc", "NaN", "inf", "1.x5"};
+}
+
+// The file cut inside a line: after each byte of a field or a text, so
+// that its last field lacks its line end ("1.2" cut to "1", "1." and "1.2").
+inline std::vector<DamagedCopy> cutInsideFields(const QByteArray& good)
+{
+    std::vector<DamagedCopy> copies;
+    for (qsizetype at = 0; at + 1 < good.size(); ++at) {
+        const char c = good[at];
+        if (c == '\n' || c == '\r' || c == ',')
+            continue;
+        const QByteArray end = good.mid(std::max<qsizetype>(0, at - 40), std::min<qsizetype>(at + 1, 41));
+        copies.push_back({QStringLiteral("cut inside a field after byte %1, ending \"%2\"")
+                              .arg(at + 1)
+                              .arg(QString::fromLatin1(end)),
+                          good.left(at + 1), 0, 0, {}, 0});
+    }
+    return copies;
 }
 
 } // namespace common::testing

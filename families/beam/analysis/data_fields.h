@@ -66,6 +66,8 @@ public:
             v = std::int16_t(i);
     }
     void in(double& v, double lo, double hi) { r_.readDouble(v, lo, hi); }
+    // A cell that holds a number lo..hi (an empty field reads as 0).
+    void in(common::Cell& v, double lo, double hi) { r_.readAnyNumber(v, lo, hi); }
     // Refuses the value read last, whose list is known only after it.
     void refuse(const QString& reason) { r_.refuseLastField(reason); }
     // After the last record: any line but blank ones that follows damages
@@ -80,6 +82,12 @@ public:
     }
     // The line and the reason of the damage, for the message ("Zeile 24: ...").
     QString problem() const { return damaged() ? r_.failureText() : QString(); }
+    // The file ends inside a line (a field without its line end, a text
+    // without its closing quote): no writer ends a file so, it was cut.
+    bool cutInsideALine() const { return ended() && r_.cutInsideALine(); }
+    // Where and why the reading stopped, damaged or ended ("Zeile 24: ...");
+    // empty when the end came at a count.
+    QString stopText() const { return r_.failureText(); }
     // The file has ended (what follows keeps the new-file values).
     bool ended() const { return ended_ || r_.firstFailure() == common::TextReader::Failure::PastEnd; }
     // A field that is no value of its kind or outside its range: the file

@@ -11,6 +11,10 @@ namespace beams {
 
 // Rows a beam program's load table holds at most.
 inline constexpr int MaxLoadRows = 100;
+// The limits of the load tables' cells: loads and factors either way, and
+// positions and loaded lengths on a member [m].
+inline constexpr double LoadValueLimit = 5000;
+inline constexpr double LoadPositionLimit = 300;
 
 // One row of the load table as the rules see it: cells 1..10 as in
 // LoadTable (index 0 unused) and the row's remark.

@@ -24,14 +24,14 @@ using Column = TableColumn;
 
 const Column kColumns[11] = {{"Kragarm", 2, 1775, "", 0, false, 0, 0},
                              {"Lastart", 2, 2275, "", 0, false, 0, 0},
-                             {"G links [kN, kNm]", 1, 1775, "0.000", 12, true, -5000, 5000},
-                             {"Q links [kN, kNm]", 1, 1780, "0.000", 12, true, -5000, 5000},
-                             {"G rechts [kN, kNm]", 1, 1780, "0.000", 12, true, -5000, 5000},
-                             {"Q rechts [kN, kNm]", 1, 1745, "0.000", 12, true, -5000, 5000},
-                             {"Abstand x [m]", 1, 1780, "0.000", 12, true, 0, 300},
-                             {"Lastlänge [m]", 1, 1745, "0.000", 12, true, 0.1, 300},
+                             {"G links [kN, kNm]", 1, 1775, "0.000", 12, true, -LoadValueLimit, LoadValueLimit},
+                             {"Q links [kN, kNm]", 1, 1780, "0.000", 12, true, -LoadValueLimit, LoadValueLimit},
+                             {"G rechts [kN, kNm]", 1, 1780, "0.000", 12, true, -LoadValueLimit, LoadValueLimit},
+                             {"Q rechts [kN, kNm]", 1, 1745, "0.000", 12, true, -LoadValueLimit, LoadValueLimit},
+                             {"Abstand x [m]", 1, 1780, "0.000", 12, true, 0, LoadPositionLimit},
+                             {"Lastlänge [m]", 1, 1745, "0.000", 12, true, 0.1, LoadPositionLimit},
                              {"Art der Einwirkung", 1, 1770, "0", 2, true, 1, 0 /* the store's */},
-                             {"Faktor", 1, 1785, "0.000", 8, true, -5000, 5000},
+                             {"Faktor", 1, 1785, "0.000", 8, true, -LoadValueLimit, LoadValueLimit},
                              {"Bemerkung", 3, 2175, "", 12, false, 0, 0}};
 
 } // namespace

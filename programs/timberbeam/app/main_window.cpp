@@ -367,7 +367,7 @@ void Form1::LoadDataFile()
     common::ProjectData& pd = m_.suite.project;
     const ReadResult read = readDataFile(path, m_);
     if (read.outcome != ReadOutcome::Loaded) {
-        dataFileUnread(path, read.outcome == ReadOutcome::Missing);
+        dataFileUnread(path, read.outcome == ReadOutcome::Missing, read.problem);
         return;
     }
     // A refused file leaves the position on screen, and its drawing with it.

@@ -6,9 +6,11 @@
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
 #include "common/core/data_file_read.h"
+#include "common/core/user_materials.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 
 namespace timberbeam {
@@ -82,18 +84,47 @@ common::TextWriter writerFor(const Model& m)
 
 using Fields = beams::DataFields;
 
+// The limits of the boxes and table cells the values come from.
+constexpr double kSpanMin = 0.1, kSpanMax = 300;
+constexpr double kCantileverMax = 10;
+constexpr double kLineLoadMax = 10000;
+constexpr double kUnitWeightMax = 100;
+constexpr double kStrengthMin = 0.1, kStrengthMax = 1000, kModulusMax = 100000;
+constexpr double kKc90Max = 10;
+
 bool whole(double v) { return v == std::floor(v); }
 
-// A load kind of a row: 0 is a cell never filled in.
-bool kindValid(double v) { return v == 0 || (v >= 1 && v <= LoadKindCount && whole(v)); }
-bool actionValid(double v) { return v == 0 || (v >= 1 && v <= StoredActionTypeLimit && whole(v)); }
-
-bool rowsValid(const Array<double, 2>& t, int count)
+// The rows of a load table, each cell as the table allows it; 0 is a cell
+// the row's kind leaves empty. sides: the span count, or the two
+// cantilevers. Actions 5 to 13 of older files read (they become 4 below).
+void readLoadTable(Fields& f, Array<double, 2>& table, int count, int sides)
 {
+    struct Limits {
+        double lo, hi;
+        bool whole;
+    };
+    constexpr double P = beams::LoadValueLimit, X = beams::LoadPositionLimit;
+    const Limits cells[11] = {{},
+                              {0, double(sides), true},
+                              {0, LoadKindCount, true},
+                              {-P, P, false},
+                              {-P, P, false},
+                              {-P, P, false},
+                              {-P, P, false},
+                              {0, X, false},
+                              {0, X, false},
+                              {0, StoredActionTypeLimit, true},
+                              {-P, P, false}};
+    if (count > 0)
+        table.redim(common::Bounds{1, count}, common::Bounds{1, 10});
     for (int i = 1; i <= count; ++i)
-        if (!kindValid(at(t, i, 2)) || !actionValid(at(t, i, 9)))
-            return false;
-    return true;
+        for (int k = 1; k <= 10; ++k) {
+            double v = 0;
+            f.in(v, cells[k].lo, cells[k].hi);
+            if (cells[k].whole && !whole(v))
+                f.refuse(QStringLiteral("keine ganze Zahl"));
+            table(i, k) = v;
+        }
 }
 
 // Actions 5 to 13 enter no load case of the timber beam: they become 4.
@@ -122,7 +153,7 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
 
 ReadResult readDataFile(const QString& path, Model& m)
 {
-    return common::readDataFileWith(path, ReadResult{ReadOutcome::Missing, 0, {}}, readDataBytes, m);
+    return common::readDataFileWith(path, ReadResult{ReadOutcome::Missing, 0, {}, {}}, readDataBytes, m);
 }
 
 ReadResult readDataBytes(const QByteArray& bytes, Model& target)
@@ -139,6 +170,13 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
 
     Fields f(bytes);
     using C = Fields::Count;
+    // A value of a table cell, lo..hi.
+    auto inRange = [&f](auto& a, double lo, double hi, auto... idx) {
+        double v = at(a, idx...);
+        f.in(v, lo, hi);
+        if (a.inRange(idx...))
+            a(idx...) = v;
+    };
     auto body = [&]() -> bool {
         if (f.count(m.SpanCount, 1, MaxSpans) != C::Read)
             return false; // not even a span: no position of ours
@@ -149,70 +187,79 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
         if ((c = f.count(m.LeftEndCondition, 0, 2)) != C::Read)
             return false;
         for (int i = 1; i <= n; ++i)
-            f(m.SpanData, i, 1);
-        if (!beams::readCantileverRecords(f, m, MaxLoadRows))
+            inRange(m.SpanData, kSpanMin, kSpanMax, i, 1);
+        // A length of 0 where the end holds no cantilever.
+        f.in(m.LeftCantileverLength, 0, kCantileverMax);
+        f.in(m.RightCantileverLength, 0, kCantileverMax);
+        if (!f.loadCounts(m.LoadCount, m.CantileverLoadCount, MaxLoadRows))
             return false;
-        f(m.BeamLoadGz);
-        f(m.BeamLoadGy);
-        f(m.BeamLoadQy);
-        f(m.BeamLoadQz);
-        f(m.UniformLoadActionKind);
+        f.in(m.BeamLoadGz, -kLineLoadMax, kLineLoadMax);
+        f.in(m.BeamLoadGy, -kLineLoadMax, kLineLoadMax);
+        f.in(m.BeamLoadQy, -kLineLoadMax, kLineLoadMax);
+        f.in(m.BeamLoadQz, -kLineLoadMax, kLineLoadMax);
+        f.in(m.UniformLoadActionKind, 1, ActionTypeCount);
         f(m.SelfWeightOn);
-        f(m.TimberUnitWeight);
-        beams::readLoadRecords(f, m);
-        f(m.MaterialIndex);
+        f.in(m.TimberUnitWeight, 0, kUnitWeightMax);
+        readLoadTable(f, m.LoadTable, m.LoadCount, n);
+        readLoadTable(f, m.CantileverLoadTable, m.CantileverLoadCount, 2);
+        f.projectLines(pd);
+        f.in(m.MaterialIndex, 1, MaterialCount);
         for (int i = 1; i <= RemarkBoxLineCount; ++i)
             f(m.RemarkLines, i);
         f(m.PrintPicturePath);
-        f.any(m.PrintPictureHeight);
-        f(m.PrintPictureWidth);
+        // The print picture's size in mm as its dialog fits it to the page.
+        f.in(m.PrintPictureHeight, 0, 240);
+        f.in(m.PrintPictureWidth, 0, 170);
         f(pd.PositionText);
-        f(m.GirderCount);
-        f(m.SectionHeight);
-        f(m.SectionWidth);
+        f.in(m.GirderCount, 1, 10);
+        f.in(m.SectionHeight, 1, 500);
+        f.in(m.SectionWidth, 1, 200);
         // Every file of the program holds the records up to the section; one
         // that ends before them is cut short.
         if (f.ended())
             return false;
         f.mark("Materialbeiwert, Eigengewicht, Schnee und Wind, Geländehöhe, Auflagerbreiten");
-        f(m.MaterialFactor);
+        f.in(m.MaterialFactor, kStrengthMin, kStrengthMax);
         f(m.SelfWeightOn);
         f(m.SnowWindPerSpan);
         f(m.AccidentalSnow);
+        // 300 or 3000 as the altitude option sets it.
         f(m.SiteAltitude);
         for (int i = 1; i <= n + 1; ++i)
-            f(m.SupportWidths, i);
+            inRange(m.SupportWidths, 0, 100, i);
         f.mark("Brandschutz, Durchbiegungsgrenzen, Lasteinwirkungsdauer, Nutzungsklasse");
         f(m.FireDesign);
-        f(m.FireExposureSides);
-        f(m.FireDuration);
-        f(m.TimberUnitWeight);
+        f.in(m.FireExposureSides, 1, 2);
+        f.in(m.FireDuration, 1, 3);
+        f.in(m.TimberUnitWeight, 0, kUnitWeightMax);
         f(m.CantileverPositiveOnly);
         Cell unused;
         f.any(unused);
-        f(m.DeflLimitQInst);
-        f(m.DeflLimitNetFin);
-        f(m.DeflLimitFin);
+        // l/100 .. l/500.
+        f.in(m.DeflLimitQInst, 1, 5);
+        f.in(m.DeflLimitNetFin, 1, 5);
+        f.in(m.DeflLimitFin, 1, 5);
         f(m.CantileverDoubleLimit);
-        f(m.LoadDurationClass);
-        f(m.ServiceClass);
+        f.in(m.LoadDurationClass, 1, 4);
+        f.in(m.ServiceClass, 1, 3);
         f(m.KdefWetIncrease);
         f(m.GlulamFmIncrease);
         f(m.KertoFmReduction);
-        f(m.ImposedLoadCategory);
+        f.in(m.ImposedLoadCategory, 1, 4);
         f.mark("Kippen, Schwingung, Festigkeitswerte, Auflagerpressung");
         f(m.LateralBucklingCheckOn);
-        f(m.LateralBucklingLength);
+        f.in(m.LateralBucklingLength, 0, 200);
         f(m.VibrationCheck);
         f(m.ShearAtDistanceH);
-        f(m.BendingStrength);
-        f(m.ShearStrength);
-        f(m.CompressionStrengthParallel);
-        f(m.CompressionStrengthPerpendicular);
-        f(m.ElasticModulusMean);
-        f(m.ShearModulusMean);
-        f(m.MaterialFactor);
-        f(m.CommonKc90);
+        f.in(m.BendingStrength, kStrengthMin, kStrengthMax);
+        f.in(m.ShearStrength, kStrengthMin, kStrengthMax);
+        f.in(m.CompressionStrengthParallel, kStrengthMin, kStrengthMax);
+        f.in(m.CompressionStrengthPerpendicular, kStrengthMin, kStrengthMax);
+        f.in(m.ElasticModulusMean, kStrengthMin, kModulusMax);
+        f.in(m.ShearModulusMean, kStrengthMin, kModulusMax);
+        f.in(m.MaterialFactor, kStrengthMin, kStrengthMax);
+        // Older files hold 0: the kc,90 of the supports then take 1.
+        f.in(m.CommonKc90, 0, kKc90Max);
         f(m.BearingOverhang);
         f.mark("Bemerkungen der Lastzeilen, Schubfestigkeit");
         beams::readLoadRemarks(f, m.LoadRemarks);
@@ -223,31 +270,45 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
                                         false)) != C::Read)
             return c == C::End;
         f.mark("eigene Baustoffe, Schnee- und Windlasten des Trägers, kc,90 der Auflager");
-        f(m.UserMaterialIndex);
+        // 0 in older files stands for the first. Only the position that uses
+        // it needs it in this machine's table.
+        f.in(m.UserMaterialIndex, 0, common::UserMaterialTable::kMaxCount);
+        if (m.MaterialIndex == OtherMaterial && m.UserMaterialIndex > std::max(1, m.UserMaterials.count()))
+            f.refuse(QStringLiteral("Der eigene Baustoff Nr. %1 steht nicht in der Tabelle der eigenen Baustoffe "
+                                    "(sie hält %2).")
+                         .arg(m.UserMaterialIndex)
+                         .arg(m.UserMaterials.count()));
         f(m.OsbFactors);
         f(m.ReduceNearSupportLoads);
-        f(m.BeamLoadSz);
-        f(m.BeamLoadWz);
-        f(m.BeamLoadQsz);
-        f(m.BeamLoadSy);
-        f(m.BeamLoadWy);
-        f(m.BeamLoadQsy);
+        f.in(m.BeamLoadSz, -kLineLoadMax, kLineLoadMax);
+        f.in(m.BeamLoadWz, -kLineLoadMax, kLineLoadMax);
+        f.in(m.BeamLoadQsz, -kLineLoadMax, kLineLoadMax);
+        f.in(m.BeamLoadSy, -kLineLoadMax, kLineLoadMax);
+        f.in(m.BeamLoadWy, -kLineLoadMax, kLineLoadMax);
+        f.in(m.BeamLoadQsy, -kLineLoadMax, kLineLoadMax);
+        // 0 in older files: the value of the whole beam is taken.
         for (int i = 1; i <= n + 1; ++i)
-            f(m.SupportKc90, i);
+            inRange(m.SupportKc90, 0, kKc90Max, i);
         f(m.SnowExceptionalOnly);
+        f.finish();
         return true;
     };
-    // A field that does not convert, or a file that ends before the fields
-    // every version holds, refuses the file.
-    if (!body() || f.damaged() || !rowsValid(m.LoadTable, m.LoadCount) || !rowsValid(m.CantileverLoadTable, m.CantileverLoadCount) ||
-        m.MaterialIndex < 1 || m.MaterialIndex > MaterialCount)
-        return {ReadOutcome::Damaged, 0, {}};
+    // A field that does not convert or lies outside its list or box, lines
+    // after the last record, or a file that ends before the fields every
+    // version holds or inside a line, refuses the file.
+    // A file cut inside a line was cut, whatever it still holds.
+    if (!body() || f.damaged() || f.cutInsideALine()) {
+        QString why = f.stopText();
+        if (why.isEmpty())
+            why = QStringLiteral("Die Datei endet vor den Angaben zum Querschnitt.");
+        return {ReadOutcome::Damaged, 0, {}, why};
+    }
 
     for (int i = 1; i <= m.SpanCount; ++i) {
         m.SpanData(i, 0) = i;
         m.SpanData(i, 2) = 1;
     }
-    ReadResult result{ReadOutcome::Loaded, 0, f.unread()};
+    ReadResult result{ReadOutcome::Loaded, 0, f.unread(), {}};
     result.actionsTakenAsOther = actionsToOther(m.LoadTable, m.LoadCount) +
                                  actionsToOther(m.CantileverLoadTable, m.CantileverLoadCount);
     // Older files: a kc,90 of 0 takes the one value of the whole beam.

@@ -28,11 +28,13 @@ struct ReadResult {
     // The groups of values a file cut after the section left at the new-file
     // values.
     QStringList defaulted;
+    // Why a damaged file was refused, with its line ("Zeile 24: ...").
+    QString problem;
 };
 
-// Reads a position into m. A file with a count, end condition or load kind
-// out of range, a field that is no value of its kind, or an end before the
-// section is refused and m stays as it was, as it does for a missing file. A
+// Reads a position into m. A file with a count, choice, box value or load
+// kind out of range, a field that is no value of its kind, lines after the
+// last record, or an end before the section is refused and m stays as it was, as it does for a missing file. A
 // file that ends later gives the new-file values for what it does not hold.
 ReadResult readDataBytes(const QByteArray& bytes, Model& m);
 ReadResult readDataFile(const QString& path, Model& m);

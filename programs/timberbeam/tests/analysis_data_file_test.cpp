@@ -1,5 +1,7 @@
 #include "programs/timberbeam/model/data_file.h"
 
+#include "common/testing/damaged_copies.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -231,4 +233,138 @@ TEST(TimberDataFile, StoredActionsBeyondFourReadAsOther)
     EXPECT_EQ(r.actionsTakenAsOther, 1);
     EXPECT_EQ(m.LoadTable(2, 9), 4);
     EXPECT_EQ(m.LoadTable(1, 9), 1);
+}
+
+namespace {
+
+common::testing::ReadResult readCopy(const QByteArray& bytes)
+{
+    Model m;
+    const ReadResult r = readDataBytes(bytes, m);
+    const bool taken = r.outcome == ReadOutcome::Loaded;
+    return {taken, !r.defaulted.isEmpty() || r.actionsTakenAsOther > 0, dataFileBytes(m)};
+}
+
+} // namespace
+
+// Values no box allows, fields that are no number, cuts after every line
+// and field, and lines added in front or behind: each is refused, named, or
+// kept as it stands. A file cut inside a line is always refused.
+TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
+{
+    using namespace common::testing;
+    const QByteArray good = fixture("three_spans.tb3");
+    expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
+    expectNoDamageTakenSilently(withEachNumberReplaced(good, notANumberValues()), readCopy);
+    expectNoDamageTakenSilently(cutCopies(good), readCopy);
+    expectEachRefused(cutInsideFields(good), readCopy);
+    expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
+    expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
+}
+
+// A choice outside its list, a box value beyond its limits and a line after
+// the last record refuse the file, naming the line and the reason; the open
+// position stays as it was.
+TEST(DataFile, RefusalNamesTheLineAndTheReason)
+{
+    const QList<QByteArray> good = fixture("three_spans.tb3").split('\n');
+    const QString range = QStringLiteral("der Wert „%1“ liegt außerhalb des zulässigen Bereichs von %2 bis %3.");
+    struct Case {
+        int line; // from 1
+        QByteArray text;
+        QString problem;
+    } cases[] = {
+        {4, "300.5\r", range.arg("300.5", "0,1", "300")},
+        {5, "0.05\r", range.arg("0.05", "0,1", "300")},
+        {6, "10.5\r", range.arg("10.5", "0", "10")},
+        {10, "1.5,-10001,0\r", range.arg("-10001", "-10000", "10000")},
+        {11, "2,5,#TRUE#,5\r", range.arg("5", "1", "4")},
+        {11, "2,1,#TRUE#,101\r", range.arg("101", "0", "100")},
+        // Load rows: a span the beam lacks, a cantilever side, a load and a
+        // position beyond the table's limits, a kind between two of the list.
+        {12, "4\r", range.arg("4", "0", "3")},
+        {32, "3\r", range.arg("3", "0", "2")},
+        {24, "5000.5\r", range.arg("5000.5", "-5000", "5000")},
+        {28, "300.5\r", range.arg("300.5", "0", "300")},
+        {13, "2.5\r", QStringLiteral("„2.5“ – keine ganze Zahl")},
+        {43, "30\r", range.arg("30", "1", "29")},
+        {54, "11,24,12\r", range.arg("11", "1", "10")},
+        {54, "2,501,12\r", range.arg("501", "1", "500")},
+        {54, "2,24,201\r", range.arg("201", "1", "200")},
+        {55, "0\r", range.arg("0", "0,1", "1000")},
+        {57, "100.5\r", range.arg("100.5", "0", "100")},
+        {61, "#TRUE#,3,2,5\r", range.arg("3", "1", "2")},
+        {61, "#TRUE#,2,4,5\r", range.arg("4", "1", "3")},
+        {62, "#TRUE#,,6,2,2,#FALSE#,3,2,#FALSE#,#TRUE#\r", range.arg("6", "1", "5")},
+        {62, "#TRUE#,,3,2,2,#FALSE#,5,2,#FALSE#,#TRUE#\r", range.arg("5", "1", "4")},
+        {62, "#TRUE#,,3,2,2,#FALSE#,3,4,#FALSE#,#TRUE#\r", range.arg("4", "1", "3")},
+        {63, "#TRUE#,0,#TRUE#,2.5\r", range.arg("0", "1", "4")},
+        {63, "#TRUE#,2,#TRUE#,201\r", range.arg("201", "0", "200")},
+        {65, "24,2.5,24,2.7,100001,720,1.3,1,#TRUE#\r", range.arg("100001", "0,1", "100000")},
+        {65, "24,2.5,24,2.7,11600,720,1.3,11,#TRUE#\r", range.arg("11", "0", "10")},
+        {370, "1,#FALSE#,#TRUE#,0.8,0,0,0,0,10001\r", range.arg("10001", "-10000", "10000")},
+        {372, "10.5\r", range.arg("10.5", "0", "10")},
+    };
+    for (const Case& c : cases) {
+        QList<QByteArray> lines = good;
+        lines[c.line - 1] = c.text;
+        Model m;
+        m.SectionHeight = 33;
+        const ReadResult r = readDataBytes(lines.join('\n'), m);
+        EXPECT_EQ(r.outcome, ReadOutcome::Damaged) << c.text.constData();
+        EXPECT_EQ(r.problem.toStdString(), QStringLiteral("Zeile %1: %2").arg(c.line).arg(c.problem).toStdString())
+            << c.text.constData();
+        EXPECT_EQ(m.SectionHeight, 33);
+    }
+    Model m;
+    const QByteArray whole = good.join('\n');
+    ReadResult r = readDataBytes(whole + "1\r\n", m);
+    EXPECT_EQ(r.outcome, ReadOutcome::Damaged);
+    EXPECT_EQ(r.problem.toStdString(), "Zeile 376: „1“ – Nach dem letzten Datensatz folgen weitere Zeilen.");
+    // A user material beyond this machine's table (two rows) refuses the
+    // file only where the position uses it (material 29).
+    for (const char* material : {"29\r", "19\r"}) {
+        QList<QByteArray> lines = good;
+        lines[42] = material;
+        lines[369] = "3,#FALSE#,#TRUE#,0.8,0,0,0,0,0\r";
+        Model user;
+        user.UserMaterials.materials.resize(2);
+        r = readDataBytes(lines.join('\n'), user);
+        if (QByteArray(material) == "29\r") {
+            EXPECT_EQ(r.outcome, ReadOutcome::Damaged);
+            EXPECT_EQ(r.problem.toStdString(),
+                      "Zeile 370: „3“ – Der eigene Baustoff Nr. 3 steht nicht in der Tabelle der eigenen Baustoffe "
+                      "(sie hält 2).");
+        } else {
+            EXPECT_EQ(r.outcome, ReadOutcome::Loaded);
+            EXPECT_EQ(user.UserMaterialIndex, 3);
+        }
+    }
+    // No number where one stands, and a file cut inside its fourth line
+    // ("6.5" cut to "6."): refused, the open position kept.
+    QList<QByteArray> letters = good;
+    letters[3] = "1.x5\r";
+    const QByteArray cut = whole.left(whole.indexOf("6.5") + 2);
+    struct Refused {
+        QByteArray bytes;
+        const char* problem;
+    } refused[] = {
+        {letters.join('\n'), "Zeile 4: „1.x5“ ist keine Zahl."},
+        {cut, "Die Datei ist abgeschnitten: sie endet mitten in Zeile 4."},
+    };
+    for (const Refused& c : refused) {
+        m.SectionHeight = 33;
+        r = readDataBytes(c.bytes, m);
+        EXPECT_EQ(r.outcome, ReadOutcome::Damaged) << c.problem;
+        EXPECT_EQ(r.problem.toStdString(), c.problem);
+        EXPECT_EQ(m.SectionHeight, 33) << c.problem;
+    }
+    // Blank lines behind are an editor's; the boxes' own limits read.
+    QList<QByteArray> limits = good;
+    limits[53] = "10,500,200\r";
+    r = readDataBytes(limits.join('\n') + "\r\n", m);
+    ASSERT_EQ(r.outcome, ReadOutcome::Loaded);
+    EXPECT_EQ(m.GirderCount, 10);
+    EXPECT_EQ(m.SectionHeight, 500);
+    EXPECT_TRUE(r.problem.isEmpty());
 }

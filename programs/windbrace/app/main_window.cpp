@@ -573,10 +573,11 @@ void Form1::LoadDataFile()
         return;
     }
     Model m = model();
-    if (!readDataFile(path, m)) {
+    QString problem;
+    if (!readDataFile(path, m, &problem)) {
         MsgBox(QStringLiteral("Die Datei ") + path
                 + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.\n")
-                + platform::whyFileRefused(path),
+                + platform::whyFileRefused(path) + (problem.isEmpty() ? QString() : QLatin1Char('\n') + problem),
             platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
         pd.CurrentFileName = common::Cell(lastFileName_);
         CmDialog1.FileName = lastFileName_;

@@ -6,8 +6,8 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace windbrace {
 
@@ -59,7 +59,8 @@ common::TextWriter writerFor(const Model& m)
     return w;
 }
 
-constexpr double kAny = std::numeric_limits<double>::max();
+// The largest single.
+constexpr double kSingleMax = 3.4028234663852886e38;
 
 } // namespace
 
@@ -73,49 +74,59 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
     return writerFor(m).saveTo(path, error);
 }
 
-bool readDataBytes(const QByteArray& bytes, Model& m)
+bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
 {
+    if (problem)
+        problem->clear();
     common::TextReader r(bytes);
     Model d;
     d.userMaterials = m.userMaterials;
     Inputs& in = d.in;
     LoadParameters& q = d.loads;
     FootPoint& f = d.foot;
-    bool ok = true;
 
+    // Each read keeps its target when the field is missing, no value of its
+    // kind or outside its box; the first such field refuses the file.
     auto number = [&](auto& target, double lo, double hi) {
         double v = 0;
-        if (r.readDouble(v) && std::isfinite(v) && v >= lo && v <= hi)
+        if (r.readDouble(v, lo, hi))
             target = static_cast<std::remove_reference_t<decltype(target)>>(v);
-        else
-            ok = false;
     };
-    auto code = [&](std::int16_t& target, int lo, int hi) {
-        std::int16_t v = 0;
-        if (r.readInt16(v) && v >= lo && v <= hi)
-            target = v;
-        else
-            ok = false;
-    };
-    auto text = [&](QString& target) { ok = r.readText(target) && ok; };
+    // Older versions took negative lengths, coefficients and loads (the
+    // geometry check raises them to 0): down to the negative of the box's
+    // upper limit.
+    auto older = [&](auto& target, double hi) { number(target, -hi, hi); };
+    auto code = [&](std::int16_t& target, int lo, int hi) { r.readInt16(target, lo, hi); };
+    auto text = [&](QString& target) { r.readText(target); };
 
-    ok = r.readAny(d.ProjectName) && ok;
+    r.readAny(d.ProjectName);
     text(d.PositionNumber);
     text(d.ProjectDate);
     code(in.MaterialIndex, 1, kTimberGradeCount);
     number(in.Kmod, 0.1, 10);
+    // Older files leave the user material empty or 0: the first. Only the
+    // position that uses it needs it in this machine's table.
     common::Cell userIndex;
-    ok = r.readAny(userIndex) && ok;
-    // Negative lengths of older files are raised to 0 by the geometry check.
+    if (r.readAnyNumber(userIndex, 0, 32767)) {
+        const double u = userIndex.num();
+        const int rows = std::max(1, d.userMaterials.count());
+        if (u != std::floor(u))
+            r.refuseLastField(QStringLiteral("Die Nummer des eigenen Baustoffs ist keine ganze Zahl."));
+        else if (in.MaterialIndex == kOtherMaterial && u > rows)
+            r.refuseLastField(QStringLiteral("Der eigene Baustoff Nr. %1 steht nicht in der Tabelle der eigenen "
+                                             "Baustoffe (sie hält %2).")
+                                  .arg(int(u))
+                                  .arg(d.userMaterials.count()));
+    }
     number(in.HouseLength, 1, 100);
     number(in.RidgeHeight, 0.2, 100);
     number(in.HouseWidth, 1, 200);
-    number(in.KneeWallHeight, -kAny, 100);
+    older(in.KneeWallHeight, 100);
     number(in.LeftRoofWidth, 0.5, 190);
-    number(in.LeftDormerHeight, -kAny, 100);
-    number(in.LeftDormerDistance, -kAny, 100);
-    number(in.RightDormerHeight, -kAny, 100);
-    number(in.RightDormerDistance, -kAny, 100);
+    older(in.LeftDormerHeight, 100);
+    older(in.LeftDormerDistance, 100);
+    older(in.RightDormerHeight, 100);
+    older(in.RightDormerDistance, 100);
     code(in.RoofType, 1, 2);
     code(in.StrapProduct, 1, kStrapProductCount);
     code(in.NailProduct, 1, kNailProductCount);
@@ -123,15 +134,18 @@ bool readDataBytes(const QByteArray& bytes, Model& m)
     code(in.DormerOption, 1, 4);
     number(in.NailsPerRafter, 1, 10);
     code(in.StrapCount, 1, 4);
-    ok = r.readBool(in.HalfKneeWall) && ok;
-    number(q.VelocityPressure, -kAny, 200);
-    number(q.CpePressureGable, -kAny, 20);
-    number(q.CpeSuctionGable, -kAny, 20);
-    number(q.CpePressureDormer, -kAny, 20);
-    number(q.CpeSuctionDormer, -kAny, 20);
-    number(q.LateralLoad, -kAny, 200);
-    ok = r.readAny(f.FootPointSpareInt) && ok;
-    ok = r.readAny(f.FootPointSpareSingle) && ok;
+    r.readBool(in.HalfKneeWall);
+    older(q.VelocityPressure, 200);
+    older(q.CpePressureGable, 20);
+    older(q.CpeSuctionGable, 20);
+    older(q.CpePressureDormer, 20);
+    older(q.CpeSuctionDormer, 20);
+    older(q.LateralLoad, 200);
+    // Carried only: a 16-bit whole number and a single as the file holds them.
+    if (r.readAnyNumber(f.FootPointSpareInt, -32768, 32767)
+        && f.FootPointSpareInt.num() != std::floor(f.FootPointSpareInt.num()))
+        r.refuseLastField(QStringLiteral("keine ganze Zahl"));
+    r.readAnyNumber(f.FootPointSpareSingle, -kSingleMax, kSingleMax);
     // The printout names the connectors by these numbers.
     code(f.AngleConnectorType, 1, 3);
     code(f.PurlinAnchorType, 1, 6);
@@ -139,29 +153,42 @@ bool readDataBytes(const QByteArray& bytes, Model& m)
     for (int i = 1; i <= 3; ++i)
         text(d.remarks.PreliminaryRemarkLines(i));
     text(d.PositionText);
+    // The count steers the reading: the lines only after a count in range.
     std::int16_t count = 0;
     code(count, 0, kMaxRemarkLines);
-    if (!ok)
-        return false;
-    d.remarks.RemarkLineCount = count;
-    if (count > 0) {
-        d.remarks.RemarkLines.redim(common::Bounds{1, count});
-        for (int i = 1; i <= count; ++i)
-            text(d.remarks.RemarkLines(i));
+    if (!r.failed()) {
+        d.remarks.RemarkLineCount = count;
+        if (count > 0) {
+            d.remarks.RemarkLines.redim(common::Bounds{1, count});
+            for (int i = 1; i <= count; ++i)
+                text(d.remarks.RemarkLines(i));
+        }
     }
     code(f.FootPointVariant, 1, 2);
-    if (!ok)
+    // Lines after the last record (blank ones are an editor's) refuse the file.
+    if (!r.failed() && !r.atEnd() && !r.onlyBlankLinesLeft()) {
+        common::Cell extra;
+        r.readAny(extra);
+        r.refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
+    }
+    if (r.failed()) {
+        if (problem)
+            *problem = r.failureText();
         return false;
+    }
 
     const double u = userIndex.num();
-    in.UserMaterialIndex = (u >= 1 && u <= d.userMaterials.count() && u == std::floor(u)) ? std::int16_t(u) : 1;
+    in.UserMaterialIndex = (u >= 1 && u <= d.userMaterials.count()) ? std::int16_t(u) : 1;
     m = std::move(d);
     return true;
 }
 
-bool readDataFile(const QString& path, Model& m)
+bool readDataFile(const QString& path, Model& m, QString* problem)
 {
-    return common::readDataFileWith(path, false, readDataBytes, m);
+    if (problem)
+        problem->clear();
+    return common::readDataFileWith(path, false,
+                                    [&](const QByteArray& bytes) { return readDataBytes(bytes, m, problem); });
 }
 
 } // namespace windbrace

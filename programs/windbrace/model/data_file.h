@@ -23,11 +23,14 @@ QByteArray dataFileBytes(const Model& m);
 // reason in error) on failure, and the previous file stays.
 bool saveDataFile(const QString& path, const Model& m, QString* error = nullptr);
 
-// Reads a position into a fresh copy of m (its user materials kept). A
-// short or damaged file, a remark count outside 0 to 200 or a code outside
-// its list refuses the whole file and leaves m as it was. A user material
-// number that is empty or outside the table becomes 1.
-bool readDataBytes(const QByteArray& bytes, Model& m);
-bool readDataFile(const QString& path, Model& m);
+// Reads a position into a fresh copy of m (its user materials kept). A file
+// cut anywhere, a field that is no value of its kind, a value outside its
+// box or list, a remark count outside 0 to 200 or lines after the last
+// record refuse the whole file and leave m as it was; problem (when given)
+// then takes the line and the reason ("Zeile 5: ..."). A user material
+// number that is empty or 0 becomes 1, and so does one outside the table
+// when the position does not use it.
+bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem = nullptr);
+bool readDataFile(const QString& path, Model& m, QString* problem = nullptr);
 
 } // namespace windbrace

@@ -2,6 +2,8 @@
 
 #include "platform/testing/test_environment.h"
 
+#include "common/testing/damaged_copies.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -120,20 +122,30 @@ TEST(DataFile, ShortOrMissingFileIsRefused)
     EXPECT_EQ(dataFileBytes(m), before);
 }
 
-TEST(DataFile, UserMaterialNumberOutsideTheTableBecomesOne)
+// The user material is checked against this machine's table (3 rows) only
+// when the position uses it (material 29); an unused one outside it, or
+// the empty or 0 of older files, becomes 1.
+TEST(DataFile, UserMaterialNumberAgainstTheTable)
 {
-    for (const char* field : {"0", "", "4", "-2", "2.5"}) {
+    struct Case {
+        const char* material;
+        const char* field;
+        bool read;
+        int index;
+    } cases[] = {
+        {"6", "0", true, 1},    {"6", "", true, 1},     {"6", "4", true, 1},   {"6", "3", true, 3},
+        {"29", "3", true, 3},   {"29", "0", true, 1},   {"29", "4", false, 0}, {"6", "-2", false, 0},
+        {"6", "2.5", false, 0}, {"6", "abc", false, 0},
+    };
+    for (const Case& c : cases) {
         QByteArray bytes = kNewFile;
-        bytes.replace("0.8\r\n1\r\n15", "0.8\r\n" + QByteArray(field) + "\r\n15");
+        bytes.replace("\"\"\r\n6\r\n0.8\r\n1\r\n15",
+                      "\"\"\r\n" + QByteArray(c.material) + "\r\n0.8\r\n" + QByteArray(c.field) + "\r\n15");
         Model m = changedModel(); // 3 user materials
-        ASSERT_TRUE(readDataBytes(bytes, m)) << field;
-        EXPECT_EQ(m.in.UserMaterialIndex, 1) << field;
+        m.in.UserMaterialIndex = 2;
+        ASSERT_EQ(readDataBytes(bytes, m), c.read) << c.material << " " << c.field;
+        EXPECT_EQ(m.in.UserMaterialIndex, c.read ? c.index : 2) << c.material << " " << c.field;
     }
-    QByteArray bytes = kNewFile;
-    bytes.replace("0.8\r\n1\r\n15", "0.8\r\n3\r\n15");
-    Model m = changedModel();
-    ASSERT_TRUE(readDataBytes(bytes, m));
-    EXPECT_EQ(m.in.UserMaterialIndex, 3);
 }
 
 TEST(DataFile, Extension)
@@ -148,4 +160,97 @@ TEST(DataFile, Extension)
         EXPECT_EQ(hasDataFileExtension(QString::fromUtf8(c.path)), c.opens) << c.path;
         EXPECT_EQ(withDataFileExtension(QString::fromUtf8(c.path)), QString::fromUtf8(c.saved)) << c.path;
     }
+}
+
+namespace {
+
+common::testing::ReadResult readCopy(const QByteArray& bytes)
+{
+    Model m = changedModel();
+    const bool taken = readDataBytes(bytes, m);
+    return {taken, false, dataFileBytes(m)};
+}
+
+} // namespace
+
+// Values no box allows, fields that are no number, the file cut anywhere and
+// lines added in front or behind: each is refused or kept as it stands.
+TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
+{
+    using namespace common::testing;
+    const QByteArray good = dataFileBytes(changedModel());
+    expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
+    expectNoDamageTakenSilently(withEachNumberReplaced(good, notANumberValues()), readCopy);
+    expectEachRefused(cutCopies(good), readCopy);
+    expectEachRefused(cutInsideFields(good), readCopy);
+    expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
+    expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
+}
+
+// The refusal names the line and the reason; the open position stays.
+TEST(DataFile, RefusalNamesTheLineAndTheReason)
+{
+    const QList<QByteArray> good = kNewFile.split('\n');
+    const QString range
+        = QStringLiteral("Zeile %1: der Wert „%2“ liegt außerhalb des zulässigen Bereichs von %3 bis %4.");
+    struct Case {
+        int line; // from 1
+        QByteArray text;
+        QString problem;
+    } cases[] = {
+        {2, "30\r", range.arg(2).arg("30", "1", "29")},
+        {3, "10.5\r", range.arg(3).arg("10.5", "0,1", "10")},
+        {5, "15,4,10,-100.5,5,2,0.5,2,0.5\r", range.arg(5).arg("-100.5", "-100", "100")},
+        {5, "15,4,10,0,190.5,2,0.5,2,0.5\r", range.arg(5).arg("190.5", "0,5", "190")},
+        {6, "2,2,1,1,5\r", range.arg(6).arg("5", "1", "4")},
+        {7, "2,40000\r", QStringLiteral("Zeile 7: „40000“ ist keine ganze Zahl von -32768 bis 32767.")},
+        {9, "0.5,0.8,0.5,0.8,0.5,1e308\r", range.arg(9).arg("1e308", "-200", "200")},
+        {9, "0.5,0.8,NaN,0.8,0.5,0\r", QStringLiteral("Zeile 9: „NaN“ ist keine Zahl.")},
+        {10, "12,12,3,7,2\r", range.arg(10).arg("7", "1", "6")},
+        {15, "201\r", range.arg(15).arg("201", "0", "200")},
+        {16, "1,2\r", QStringLiteral("Zeile 16: „2“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
+    };
+    for (const Case& c : cases) {
+        QList<QByteArray> lines = good;
+        lines[c.line - 1] = c.text;
+        Model m = changedModel();
+        const QByteArray before = dataFileBytes(m);
+        QString problem;
+        EXPECT_FALSE(readDataBytes(lines.join('\n'), m, &problem)) << c.text.constData();
+        EXPECT_EQ(problem.toStdString(), c.problem.toStdString()) << c.text.constData();
+        EXPECT_EQ(dataFileBytes(m), before) << c.text.constData();
+    }
+    // Cut inside the last field, and a line behind the last record.
+    Model m = changedModel();
+    QString problem;
+    EXPECT_FALSE(readDataBytes(kNewFile.left(kNewFile.size() - 2), m, &problem));
+    EXPECT_EQ(problem, QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 16."));
+    EXPECT_FALSE(readDataBytes(kNewFile + "1\r\n", m, &problem));
+    EXPECT_EQ(problem, QStringLiteral("Zeile 17: „1“ – Nach dem letzten Datensatz folgen weitere Zeilen."));
+    // Blank lines behind are an editor's.
+    EXPECT_TRUE(readDataBytes(kNewFile + "\r\n", m, &problem));
+    EXPECT_TRUE(problem.isEmpty());
+}
+
+// A file of an older version: negative heights, distances and loads, an
+// empty user material and the project name as a number. It opens as it
+// stands and saves back to the same values (the user material as 1).
+TEST(DataFile, OlderFileOpensAsBefore)
+{
+    const QByteArray older = "1234,\"7\",\"01.02.2003\"\r\n12\r\n0.9\r\n\r\n12,5,9,-0.5,4.5,1.5,-0.25,1.5,0.5\r\n"
+                             "2,3,2,2,4\r\n3,2\r\n#TRUE#\r\n0.39,0.8,-0.3,0.8,0.5,-1\r\n12,12,2,3,4\r\n"
+                             "\"a\"\r\n\"\"\r\n\"\"\r\n\"Dach\"\r\n1\r\n\"eine Zeile\"\r\n2\r\n";
+    Model m = changedModel();
+    ASSERT_TRUE(readDataBytes(older, m));
+    EXPECT_EQ(m.in.MaterialIndex, 12);
+    EXPECT_EQ(m.in.KneeWallHeight, -0.5);
+    EXPECT_EQ(m.in.LeftDormerDistance, -0.25);
+    EXPECT_EQ(m.loads.CpeSuctionGable, -0.3);
+    EXPECT_EQ(m.loads.LateralLoad, -1.0f);
+    EXPECT_EQ(m.in.UserMaterialIndex, 1);
+    EXPECT_EQ(m.foot.BoltSize, 4);
+    EXPECT_EQ(m.remarks.RemarkLines(1), QStringLiteral("eine Zeile"));
+    QByteArray saved = older;
+    saved.replace("0.9\r\n\r\n12", "0.9\r\n1\r\n12");
+    EXPECT_EQ(dataFileBytes(m), saved);
 }

@@ -188,7 +188,8 @@ TEST_F(Windbrace, RefusedFilesLeaveThePosition)
     writeAll(damaged, "\"P\",\"1\",\"\"\r\n6\r\n0.8\r\n1\r\n15,4,10,0,5,2,0.5,2,0.5\r\n2,9,1,1,1\r\n");
     messages.expectExactly(QStringLiteral("Die Datei ") + damaged
             + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.\n"
-                                 "Die Datei ist unvollständig oder beschädigt!"),
+                                 "Die Datei ist unvollständig oder beschädigt!\n"
+                                 "Zeile 6: der Wert „9“ liegt außerhalb des zulässigen Bereichs von 1 bis 7."),
         QStringLiteral(" Fehler"));
     dialogs->answerFile(damaged);
     form->mnuFOpen_Click();
