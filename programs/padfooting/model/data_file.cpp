@@ -151,26 +151,33 @@ public:
             groups_.endedAfterOpenGroup();
         }
     }
-    void operator()(std::int16_t& v) { if (!endedHere_) r_.readInt16(v); }
-    void operator()(double& v) { if (!endedHere_) r_.readDouble(v); }
-    void operator()(float& v) { if (!endedHere_) r_.readSingle(v); }
-    void operator()(bool& v) { if (!endedHere_) r_.readBool(v); }
-    void operator()(QString& v) { if (!endedHere_) r_.readText(v); }
-    void any(Cell& v) { if (!endedHere_) r_.readAny(v); }
+    void operator()(std::int16_t& v) { if (go()) r_.readInt16(v); }
+    void operator()(double& v) { if (go()) r_.readDouble(v); }
+    void operator()(float& v) { if (go()) r_.readSingle(v); }
+    void operator()(bool& v) { if (go()) r_.readBool(v); }
+    void operator()(QString& v) { if (go()) r_.readText(v); }
+    void any(Cell& v) { if (go()) r_.readAny(v); }
     // A value of a list, lo..hi: any other marks the file damaged and is
     // never taken.
-    void in(double& v, double lo, double hi) { if (!endedHere_) r_.readDouble(v, lo, hi); }
+    void in(double& v, double lo, double hi) { if (go()) r_.readDouble(v, lo, hi); }
     void in(std::int16_t& v, int lo, int hi)
     {
         int i = 0;
-        if (!endedHere_ && r_.readInt32(i, lo, hi))
+        if (go() && r_.readInt32(i, lo, hi))
             v = std::int16_t(i);
     }
     // After the last record: any line but blank ones that follows damages
-    // the file.
+    // the file, and so does a last field that does not end its line (a
+    // comma too many behind it).
     void finish()
     {
-        if (ended() || r_.failed() || r_.atEnd() || r_.onlyBlankLinesLeft())
+        if (ended() || r_.failed())
+            return;
+        if (r_.lineEndsRead() == endsBeforeLast_) {
+            r_.refuseLastField(QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
+            return;
+        }
+        if (r_.atEnd() || r_.onlyBlankLinesLeft())
             return;
         Cell extra;
         r_.readAny(extra);
@@ -182,7 +189,7 @@ public:
     void flag(bool& v)
     {
         Cell c;
-        if (!endedHere_ && r_.readAny(c) && !c.isEmpty())
+        if (go() && r_.readAny(c) && !c.isEmpty())
             v = c.isBoolean() ? c.isOn() : c.num() != 0;
     }
     // The file has ended (what follows keeps the new-file values).
@@ -198,7 +205,14 @@ public:
     QStringList unread() { return groups_.unread(ended()); }
 
 private:
+    // Before a read: whether to read, and the line ends read up to here.
+    bool go()
+    {
+        endsBeforeLast_ = r_.lineEndsRead();
+        return !endedHere_;
+    }
     common::TextReader r_;
+    int endsBeforeLast_ = 0;
     bool endedHere_ = false;
     common::UnreadGroups groups_;
 };
