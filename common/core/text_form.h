@@ -78,6 +78,12 @@ public:
     // Line ends read as the end of a field (not those inside a quoted text):
     // a record written as one line takes exactly one.
     int lineEndsRead() const { return lineEnds_; }
+    // The field read last ended its line (not at a comma): after a record's
+    // last field, a comma behind it shows a field too many.
+    bool lastFieldEndedItsLine() const
+    {
+        return pos_ > 0 && pos_ <= bytes_.size() && (bytes_[pos_ - 1] == '\n' || bytes_[pos_ - 1] == '\r');
+    }
     // The line (from 1) on which the next field starts, and the one of the
     // field read last.
     int currentLine() const { return lineAt(pos_); }

@@ -151,19 +151,19 @@ public:
             groups_.endedAfterOpenGroup();
         }
     }
-    void operator()(std::int16_t& v) { if (go()) r_.readInt16(v); }
-    void operator()(double& v) { if (go()) r_.readDouble(v); }
-    void operator()(float& v) { if (go()) r_.readSingle(v); }
-    void operator()(bool& v) { if (go()) r_.readBool(v); }
-    void operator()(QString& v) { if (go()) r_.readText(v); }
-    void any(Cell& v) { if (go()) r_.readAny(v); }
+    void operator()(std::int16_t& v) { if (!endedHere_) r_.readInt16(v); }
+    void operator()(double& v) { if (!endedHere_) r_.readDouble(v); }
+    void operator()(float& v) { if (!endedHere_) r_.readSingle(v); }
+    void operator()(bool& v) { if (!endedHere_) r_.readBool(v); }
+    void operator()(QString& v) { if (!endedHere_) r_.readText(v); }
+    void any(Cell& v) { if (!endedHere_) r_.readAny(v); }
     // A value of a list, lo..hi: any other marks the file damaged and is
     // never taken.
-    void in(double& v, double lo, double hi) { if (go()) r_.readDouble(v, lo, hi); }
+    void in(double& v, double lo, double hi) { if (!endedHere_) r_.readDouble(v, lo, hi); }
     void in(std::int16_t& v, int lo, int hi)
     {
         int i = 0;
-        if (go() && r_.readInt32(i, lo, hi))
+        if (!endedHere_ && r_.readInt32(i, lo, hi))
             v = std::int16_t(i);
     }
     // After the last record: any line but blank ones that follows damages
@@ -173,7 +173,7 @@ public:
     {
         if (ended() || r_.failed())
             return;
-        if (r_.lineEndsRead() == endsBeforeLast_) {
+        if (!r_.lastFieldEndedItsLine()) {
             r_.refuseLastField(QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
             return;
         }
@@ -189,7 +189,7 @@ public:
     void flag(bool& v)
     {
         Cell c;
-        if (go() && r_.readAny(c) && !c.isEmpty())
+        if (!endedHere_ && r_.readAny(c) && !c.isEmpty())
             v = c.isBoolean() ? c.isOn() : c.num() != 0;
     }
     // The file has ended (what follows keeps the new-file values).
@@ -205,14 +205,7 @@ public:
     QStringList unread() { return groups_.unread(ended()); }
 
 private:
-    // Before a read: whether to read, and the line ends read up to here.
-    bool go()
-    {
-        endsBeforeLast_ = r_.lineEndsRead();
-        return !endedHere_;
-    }
     common::TextReader r_;
-    int endsBeforeLast_ = 0;
     bool endedHere_ = false;
     common::UnreadGroups groups_;
 };
