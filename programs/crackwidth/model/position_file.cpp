@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QList>
 
+#include <cctype>
+#include <initializer_list>
 #include <type_traits>
 
 namespace crackwidth {
@@ -123,20 +125,39 @@ ReadOutcome readPositionBytes(const QByteArray& bytes, PositionData& p, QStringL
             bad << QString::fromUtf8(name);
         }
     };
+    // A line that holds a field more than it should (a comma too many): its
+    // values may stand one place off, so all of them take the new
+    // position's values.
+    auto ended = [&](const common::TextReader& r, std::initializer_list<const char*> names, auto reset) {
+        if (r.failed() || r.lastFieldEndedItsLine())
+            return;
+        reset();
+        for (const char* n : names)
+            replace(n);
+    };
 
     common::TextReader r1 = lineReader(1);
     number(in.SectionHeight, def.SectionHeight, r1, 5, 500, "Höhe h");
+    ended(r1, {"Höhe h"}, [&] { in.SectionHeight = def.SectionHeight; });
     common::TextReader r2 = lineReader(2);
     number(in.SectionWidth, def.SectionWidth, r2, 5, 1000, "Breite b");
+    ended(r2, {"Breite b"}, [&] { in.SectionWidth = def.SectionWidth; });
     common::TextReader r3 = lineReader(3);
     number(in.AxisDistance, def.AxisDistance, r3, 1, 15, "Achsabstand d1");
+    ended(r3, {"Achsabstand d1"}, [&] { in.AxisDistance = def.AxisDistance; });
     common::TextReader r4 = lineReader(4);
     whole(in.ConcreteClassIndex, def.ConcreteClassIndex, r4, 1, 9, "Betonfestigkeitsklasse");
+    ended(r4, {"Betonfestigkeitsklasse"}, [&] { in.ConcreteClassIndex = def.ConcreteClassIndex; });
     common::TextReader r5 = lineReader(5);
     whole(in.RestraintKind, def.RestraintKind, r5, 0, 3, "Zwangsart");
+    ended(r5, {"Zwangsart"}, [&] { in.RestraintKind = def.RestraintKind; });
     common::TextReader r6 = lineReader(6);
     number(in.BarDiameter, def.BarDiameter, r6, 0, 50, "Stabdurchmesser");
     number(in.CrackWidthClass, def.CrackWidthClass, r6, 1, 6, "zul. Rissweite wk");
+    ended(r6, {"Stabdurchmesser", "zul. Rissweite wk"}, [&] {
+        in.BarDiameter = def.BarDiameter;
+        in.CrackWidthClass = def.CrackWidthClass;
+    });
     common::TextReader r7 = lineReader(7);
     if (!r7.readAny(d.ProjectName)) {
         d.ProjectName = defaults.ProjectName;
@@ -144,21 +165,52 @@ ReadOutcome readPositionBytes(const QByteArray& bytes, PositionData& p, QStringL
     }
     text(d.PositionNumber, defaults.PositionNumber, r7, "Position");
     text(d.ProjectDate, defaults.ProjectDate, r7, "Datum");
+    ended(r7, {"Projekt", "Position", "Datum"}, [&] {
+        d.ProjectName = defaults.ProjectName;
+        d.PositionNumber = defaults.PositionNumber;
+        d.ProjectDate = defaults.ProjectDate;
+    });
     for (int i = 0; i < 3; ++i) {
         common::TextReader r = lineReader(8 + i);
         const QByteArray name = "Bemerkungen Zeile " + QByteArray::number(i + 1);
         text(d.RemarkLines[std::size_t(i)], QString(), r, name.constData());
+        ended(r, {name.constData()}, [&] { d.RemarkLines[std::size_t(i)].clear(); });
     }
     common::TextReader r11 = lineReader(11);
     whole(in.ConcreteAge, def.ConcreteAge, r11, 0, 2, "Betonalter");
+    ended(r11, {"Betonalter"}, [&] { in.ConcreteAge = def.ConcreteAge; });
     common::TextReader r12 = lineReader(12);
     text(d.PositionText, defaults.PositionText, r12, "Bemerkung der Projektdaten");
+    ended(r12, {"Bemerkung der Projektdaten"}, [&] { d.PositionText = defaults.PositionText; });
     common::TextReader r13 = lineReader(13);
     number(in.DesignMoment, def.DesignMoment, r13, -1e300, 5000, "Md");
     number(in.DesignNormalForce, def.DesignNormalForce, r13, -5000, 5000, "Nd");
     flag(in.EarlyAgeMinFcteff, def.EarlyAgeMinFcteff, r13, "fct,eff im frühen Betonalter");
     flag(in.FreeBarDiameter, def.FreeBarDiameter, r13, "freier Stabdurchmesser");
     flag(in.ThickMemberDbv, def.ThickMemberDbv, r13, "Bemessung nach DBV-07");
+    ended(r13,
+          {"Md", "Nd", "fct,eff im frühen Betonalter", "freier Stabdurchmesser", "Bemessung nach DBV-07"}, [&] {
+              in.DesignMoment = def.DesignMoment;
+              in.DesignNormalForce = def.DesignNormalForce;
+              in.EarlyAgeMinFcteff = def.EarlyAgeMinFcteff;
+              in.FreeBarDiameter = def.FreeBarDiameter;
+              in.ThickMemberDbv = def.ThickMemberDbv;
+          });
+    // Lines after the 13th: no writer puts them there, a line end too many
+    // above may have shifted the values read.
+    {
+        qsizetype end = -1;
+        for (int i = 0; i < 13 && end < bytes.size(); ++i) {
+            end = bytes.indexOf('\n', end + 1);
+            if (end < 0)
+                end = bytes.size();
+        }
+        for (qsizetype at = end + 1; at < bytes.size(); ++at)
+            if (!std::isspace(static_cast<unsigned char>(bytes[at]))) {
+                replace("Zeilen nach Zeile 13");
+                break;
+            }
+    }
 
     // Whole numbers only: a class between two entries names none of them.
     auto fractional = [](double v) { return v != double(static_cast<long long>(v)); };

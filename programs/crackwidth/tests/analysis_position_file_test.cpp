@@ -1,5 +1,6 @@
 #include "programs/crackwidth/model/position_file.h"
 
+#include "common/testing/damaged_copies.h"
 #include "platform/testing/test_environment.h"
 
 #include <QFile>
@@ -248,6 +249,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"wk between two entries", {{6, "16,2.5"}}, 0, {"zul. Rissweite wk"}},
         DamagedFile{"unclosed quote stays in its line", {{7, "\"Halle Nord"}}, 0, {"Position", "Datum"}},
         DamagedFile{"class out of range", {{4, "10"}}, 0, {"Betonfestigkeitsklasse"}},
+        // A comma too many: the whole line's values may stand off their place.
+        DamagedFile{"project line with a field more", {{7, "\"Halle Nord\",\"7\",\"01.02.2026\","}}, 0,
+                    {"Projekt", "Position", "Datum"}},
+        DamagedFile{"diameter and wk split by a comma", {{6, "1,6,4"}}, 0, {"Stabdurchmesser", "zul. Rissweite wk"}},
         DamagedFile{"line 13 with three fields", {{13, "-20.5,300,#TRUE#"}}, 0,
                     {"freier Stabdurchmesser", "Bemessung nach DBV-07"}},
         DamagedFile{"text for a Boolean", {{13, "-20.5,300,\"ja\",#TRUE#,#FALSE#"}}, 0,
@@ -260,6 +265,37 @@ INSTANTIATE_TEST_SUITE_P(
         // h = 8 leaves no room for the new position's d1 either: both go.
         DamagedFile{"h too small for any d1", {{1, "8"}}, 0, {"Höhe h", "Achsabstand d1"}}),
     [](const ::testing::TestParamInfo<DamagedFile>& i) { return "case" + std::to_string(i.index); });
+
+namespace {
+
+common::testing::ReadResult readCopy(const QByteArray& bytes)
+{
+    PositionData p;
+    QStringList replaced;
+    const ReadOutcome o = readPositionBytes(bytes, p, &replaced);
+    // A damaged file opens with the fields it replaced named.
+    return {o != ReadOutcome::Missing, o == ReadOutcome::Damaged && !replaced.isEmpty(), positionFileBytes(p)};
+}
+
+} // namespace
+
+// Values beyond their ranges, cuts, lines added, line ends and commas
+// removed or added: each copy opens only with the fields it replaced named,
+// or with the value as it stands.
+TEST(PositionFile, NoDamagedCopyIsTakenWithoutAWord)
+{
+    using namespace common::testing;
+    for (const QByteArray& good : {kDefaultFile, kFullFile}) {
+        PositionData first;
+        ASSERT_EQ(readPositionBytes(good, first), ReadOutcome::Complete);
+        expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
+        expectNoDamageTakenSilently(cutCopies(good), readCopy);
+        expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
+        expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
+        expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
+        expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
+    }
+}
 
 TEST(PositionFile, APipeOrAHugeFileUnderTheNameIsRefusedBeforeItIsRead)
 {
