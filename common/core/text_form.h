@@ -78,6 +78,10 @@ public:
     // Line ends read as the end of a field (not those inside a quoted text):
     // a record written as one line takes exactly one.
     int lineEndsRead() const { return lineEnds_; }
+    // The text read last held more than blanks between its closing quote and
+    // the comma or line end ("a"b): no writer writes that, two quoted lines
+    // merged into one do.
+    bool lastTextRanOn() const { return last_.quoted && last_.ranOn; }
     // The field read last ended its line (not at a comma): after a record's
     // last field, a comma behind it shows a field too many.
     bool lastFieldEndedItsLine() const
@@ -139,6 +143,7 @@ private:
         qsizetype start = 0;
         qsizetype size = 0;
         bool quoted = false;
+        bool ranOn = false; // more than blanks between the closing quote and the delimiter
     };
     bool next(RawField& f);
     QString textOf(const RawField& f) const;
