@@ -49,7 +49,6 @@ namespace {
 
 const QString kTitle = QStringLiteral(" BRAMIL SOFTWARE 2011  ");
 const QString kDataFilter = QStringLiteral("Dateien von Crackel 3.3 (*.ck3)|*.ck3|alle Dateien (*.*)|*.*");
-constexpr float kListedDiameters[9] = {6, 8, 10, 12, 14, 16, 20, 25, 28};
 const char* const kCrackWidths[6] = {"0,40", "0,30", "0,25", "0,20", "0,15", "0,10"};
 
 template <class F>
@@ -553,11 +552,17 @@ void Form1::LoadDataFile()
     PositionData p;
     p.ProjectName = pd.ProjectName;
     QStringList replaced;
-    const ReadOutcome outcome = readPositionFile(path, p, &replaced);
-    if (outcome == ReadOutcome::Missing) {
-        MsgBox(QStringLiteral("Die Datei konnte nicht gelesen werden:\n") + path + QLatin1Char('\n')
-                   + platform::fileReadProblem(path),
-               platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
+    QString problem;
+    const ReadOutcome outcome = readPositionFile(path, p, &replaced, &problem);
+    if (outcome == ReadOutcome::Missing || outcome == ReadOutcome::Refused) {
+        if (outcome == ReadOutcome::Missing)
+            MsgBox(QStringLiteral("Die Datei konnte nicht gelesen werden:\n") + path + QLatin1Char('\n')
+                       + platform::fileReadProblem(path),
+                   platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
+        else
+            MsgBox(QStringLiteral("Die Datei konnte nicht geöffnet werden:\n") + path + QLatin1Char('\n') + problem
+                       + QStringLiteral("\nDie bisherige Position bleibt erhalten."),
+                   platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
         // The refused name stays nowhere: the next save asks for a name.
         pd.CurrentFileName = common::Cell(QString());
         CmDialog1.FileName.clear();
@@ -565,8 +570,8 @@ void Form1::LoadDataFile()
         return;
     }
     if (outcome == ReadOutcome::Damaged)
-        MsgBox(QStringLiteral("Die Datei ist unvollständig oder beschädigt. Diese Werte konnten nicht gelesen werden "
-                              "und stehen auf den Vorgabewerten:\n")
+        MsgBox(QStringLiteral("Die Datei ist unvollständig. Diese Werte fehlen in ihr und stehen auf den "
+                              "Vorgabewerten:\n")
                    + replaced.join(QStringLiteral(", ")),
                platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
     takePosition(p);

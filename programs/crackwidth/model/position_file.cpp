@@ -3,12 +3,15 @@
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
 #include "common/core/data_file_read.h"
+#include "platform/core/number_format.h"
 
 #include <QFile>
 #include <QList>
 
-#include <cctype>
-#include <initializer_list>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
 #include <type_traits>
 
 namespace crackwidth {
@@ -59,190 +62,188 @@ bool savePositionFile(const QString& path, const PositionData& p, QString* error
     return writerFor(p).saveTo(path, error);
 }
 
-ReadOutcome readPositionFile(const QString& path, PositionData& p, QStringList* replaced)
+ReadOutcome readPositionFile(const QString& path, PositionData& p, QStringList* replaced, QString* problem)
 {
-    return common::readDataFileWith(path, ReadOutcome::Missing, readPositionBytes, p, replaced);
+    if (problem)
+        problem->clear();
+    return common::readDataFileWith(path, ReadOutcome::Missing, readPositionBytes, p, replaced, problem);
 }
 
-ReadOutcome readPositionBytes(const QByteArray& bytes, PositionData& p, QStringList* replaced)
+ReadOutcome readPositionBytes(const QByteArray& bytes, PositionData& p, QStringList* replaced, QString* problem)
 {
-    // A field that fails takes the value of a new position; the project name
-    // of a new position is the one already open.
+    if (problem)
+        problem->clear();
+    // A file that ends early leaves the rest at the values of a new
+    // position; the project name of a new position is the one already open.
     PositionData d;
     d.ProjectName = p.ProjectName;
-    PositionData defaults = d;
-    defaults.PositionNumber = QStringLiteral("1");
+    d.PositionNumber = QStringLiteral("1");
     CrackInputs& in = d.inputs;
-    const CrackInputs& def = defaults.inputs;
-    QStringList bad;
-    auto replace = [&bad](const char* name) {
-        if (!bad.contains(QString::fromUtf8(name)))
-            bad << QString::fromUtf8(name);
-    };
 
-    // Each line stands alone, so a damaged line never shifts the ones after it.
-    // The format has 13 lines: more are never split off.
-    QList<QByteArray> lines = common::firstLines(bytes, 14);
-    auto lineReader = [&lines](int number) {
-        QByteArray line = number <= lines.size() ? lines[number - 1] : QByteArray();
-        if (line.endsWith('\r'))
-            line.chop(1);
-        // A text whose closing quote is missing stays in its line.
-        if (line.count('"') % 2 == 1)
-            line += '"';
-        // A line that the file ends is whole; a last line without its end
-        // was cut, and its reader says so.
-        return common::TextReader(number < lines.size() ? line + "\r\n" : line);
+    common::TextReader r(bytes);
+    // Reads each field once more, as a value cell, to tell an empty field
+    // (which the number reads take as 0) from a written 0.
+    common::TextReader probe(bytes);
+    bool ended = false;
+    QString refusal;
+    QStringList unread;
+    auto refuse = [&refusal](const QString& why) {
+        if (refusal.isEmpty())
+            refusal = why;
     };
-    auto number = [&bad](auto& target, auto fallback, common::TextReader& r, double lo, double hi, const char* name) {
+    auto refuseLast = [&](const QString& why) {
+        r.refuseLastField(why);
+        refuse(r.failureText());
+    };
+    // The reader's reason, with the value's name after its line number.
+    auto refuseNamed = [&](const char* name) {
+        QString why = r.failureText();
+        const qsizetype colon = why.indexOf(QLatin1Char(':'));
+        if (why.startsWith(QStringLiteral("Zeile ")) && colon > 0)
+            why.insert(colon, QStringLiteral(" (%1)").arg(QString::fromUtf8(name)));
+        refuse(why);
+    };
+    // Whether the next value, of the given line, is to be read: not once
+    // the file is refused, nor after its end. Each line holds exactly its
+    // values, so a value missing or too many never shifts the ones after it.
+    auto ready = [&](int line, const char* name) {
+        if (!refusal.isEmpty())
+            return false;
+        if (!ended && r.onlyBlankLinesLeft())
+            ended = true;
+        if (ended) {
+            unread << QString::fromUtf8(name);
+            return false;
+        }
+        const int done = r.lineEndsRead();
+        if (done < line - 1)
+            refuseLast(QStringLiteral("in der Zeile stehen mehr Werte, als die Datei dort hält."));
+        else if (done > line - 1)
+            refuseLast(QStringLiteral("in der Zeile fehlen Werte."));
+        return refusal.isEmpty();
+    };
+    auto emptyField = [&probe] {
+        common::Cell c;
+        return probe.readAny(c) && c.isEmpty();
+    };
+    auto refuseEmpty = [&](const char* name) {
+        refuseLast(QStringLiteral("hier fehlt die Zahl (%1).").arg(QString::fromUtf8(name)));
+    };
+    auto number = [&](auto& target, int line, double lo, double hi, const char* name) {
         double v = 0;
-        if (r.readDouble(v) && v >= lo && v <= hi) {
-            target = static_cast<std::remove_reference_t<decltype(target)>>(v);
-        } else {
-            target = fallback;
-            bad << QString::fromUtf8(name);
+        if (!ready(line, name))
+            return false;
+        const bool empty = emptyField();
+        if (!r.readDouble(v, lo, hi)) {
+            refuseNamed(name);
+            return false;
         }
-    };
-    auto whole = [&bad](std::int16_t& target, std::int16_t fallback, common::TextReader& r, int lo, int hi,
-                        const char* name) {
-        std::int16_t v = 0;
-        if (r.readInt16(v) && v >= lo && v <= hi) {
-            target = v;
-        } else {
-            target = fallback;
-            bad << QString::fromUtf8(name);
+        if (empty) {
+            refuseEmpty(name);
+            return false;
         }
+        target = static_cast<std::remove_reference_t<decltype(target)>>(v);
+        return true;
     };
-    auto text = [&bad](QString& target, const QString& fallback, common::TextReader& r, const char* name) {
-        if (!r.readText(target)) {
-            target = fallback;
-            bad << QString::fromUtf8(name);
-        }
-    };
-    auto flag = [&bad](bool& target, bool fallback, common::TextReader& r, const char* name) {
-        if (!r.readBool(target)) {
-            target = fallback;
-            bad << QString::fromUtf8(name);
-        }
-    };
-    // A line that holds a field more than it should (a comma too many): its
-    // values may stand one place off, so all of them take the new
-    // position's values.
-    auto ended = [&](const common::TextReader& r, std::initializer_list<const char*> names, auto reset) {
-        if (r.failed() || r.lastFieldEndedItsLine())
+    auto whole = [&](std::int16_t& target, int line, int lo, int hi, const char* name) {
+        if (!ready(line, name))
             return;
-        reset();
-        for (const char* n : names)
-            replace(n);
+        const bool empty = emptyField();
+        std::int16_t v = 0;
+        if (!r.readInt16(v, lo, hi))
+            refuseNamed(name);
+        else if (empty)
+            refuseEmpty(name);
+        else
+            target = v;
+    };
+    auto text = [&](QString& target, int line, const char* name) {
+        if (!ready(line, name))
+            return;
+        emptyField();
+        if (!r.readText(target))
+            refuseNamed(name);
+    };
+    // An empty flag is false, as the format writes an empty value.
+    auto flag = [&](bool& target, int line, const char* name) {
+        if (!ready(line, name))
+            return;
+        emptyField();
+        if (!r.readBool(target))
+            refuseNamed(name);
     };
 
-    common::TextReader r1 = lineReader(1);
-    number(in.SectionHeight, def.SectionHeight, r1, 5, 500, "Höhe h");
-    ended(r1, {"Höhe h"}, [&] { in.SectionHeight = def.SectionHeight; });
-    common::TextReader r2 = lineReader(2);
-    number(in.SectionWidth, def.SectionWidth, r2, 5, 1000, "Breite b");
-    ended(r2, {"Breite b"}, [&] { in.SectionWidth = def.SectionWidth; });
-    common::TextReader r3 = lineReader(3);
-    number(in.AxisDistance, def.AxisDistance, r3, 1, 15, "Achsabstand d1");
-    ended(r3, {"Achsabstand d1"}, [&] { in.AxisDistance = def.AxisDistance; });
-    common::TextReader r4 = lineReader(4);
-    whole(in.ConcreteClassIndex, def.ConcreteClassIndex, r4, 1, 9, "Betonfestigkeitsklasse");
-    ended(r4, {"Betonfestigkeitsklasse"}, [&] { in.ConcreteClassIndex = def.ConcreteClassIndex; });
-    common::TextReader r5 = lineReader(5);
-    whole(in.RestraintKind, def.RestraintKind, r5, 0, 3, "Zwangsart");
-    ended(r5, {"Zwangsart"}, [&] { in.RestraintKind = def.RestraintKind; });
-    common::TextReader r6 = lineReader(6);
-    number(in.BarDiameter, def.BarDiameter, r6, 0, 50, "Stabdurchmesser");
-    number(in.CrackWidthClass, def.CrackWidthClass, r6, 1, 6, "zul. Rissweite wk");
-    ended(r6, {"Stabdurchmesser", "zul. Rissweite wk"}, [&] {
-        in.BarDiameter = def.BarDiameter;
-        in.CrackWidthClass = def.CrackWidthClass;
-    });
-    common::TextReader r7 = lineReader(7);
-    if (!r7.readAny(d.ProjectName)) {
-        d.ProjectName = defaults.ProjectName;
-        bad << QStringLiteral("Projekt");
+    if (r.onlyBlankLinesLeft())
+        refuse(QStringLiteral("Die Datei ist leer."));
+    // The limits of the window's boxes and lists.
+    number(in.SectionHeight, 1, 5, 500, "Höhe h");
+    number(in.SectionWidth, 2, 5, 1000, "Breite b");
+    const bool axisRead = number(in.AxisDistance, 3, 1, 10, "Achsabstand d1");
+    whole(in.ConcreteClassIndex, 4, 1, 9, "Betonfestigkeitsklasse");
+    // 0 stands for the first option, as the window reads it.
+    whole(in.RestraintKind, 5, 0, 3, "Zwangsart");
+    number(in.BarDiameter, 6, 2, 50, "Stabdurchmesser");
+    if (number(in.CrackWidthClass, 6, 1, 6, "zul. Rissweite wk") && in.CrackWidthClass != std::floor(in.CrackWidthClass))
+        refuseLast(QStringLiteral("die zul. Rissweite wk ist keine der Liste (1 bis 6)."));
+    if (ready(7, "Projekt")) {
+        emptyField();
+        if (!r.readAny(d.ProjectName))
+            refuseNamed("Projekt");
     }
-    text(d.PositionNumber, defaults.PositionNumber, r7, "Position");
-    text(d.ProjectDate, defaults.ProjectDate, r7, "Datum");
-    ended(r7, {"Projekt", "Position", "Datum"}, [&] {
-        d.ProjectName = defaults.ProjectName;
-        d.PositionNumber = defaults.PositionNumber;
-        d.ProjectDate = defaults.ProjectDate;
-    });
+    text(d.PositionNumber, 7, "Position");
+    text(d.ProjectDate, 7, "Datum");
     for (int i = 0; i < 3; ++i) {
-        common::TextReader r = lineReader(8 + i);
         const QByteArray name = "Bemerkungen Zeile " + QByteArray::number(i + 1);
-        text(d.RemarkLines[std::size_t(i)], QString(), r, name.constData());
-        ended(r, {name.constData()}, [&] { d.RemarkLines[std::size_t(i)].clear(); });
+        text(d.RemarkLines[std::size_t(i)], 8 + i, name.constData());
     }
-    common::TextReader r11 = lineReader(11);
-    whole(in.ConcreteAge, def.ConcreteAge, r11, 0, 2, "Betonalter");
-    ended(r11, {"Betonalter"}, [&] { in.ConcreteAge = def.ConcreteAge; });
-    common::TextReader r12 = lineReader(12);
-    text(d.PositionText, defaults.PositionText, r12, "Bemerkung der Projektdaten");
-    ended(r12, {"Bemerkung der Projektdaten"}, [&] { d.PositionText = defaults.PositionText; });
-    common::TextReader r13 = lineReader(13);
-    number(in.DesignMoment, def.DesignMoment, r13, -1e300, 5000, "Md");
-    number(in.DesignNormalForce, def.DesignNormalForce, r13, -5000, 5000, "Nd");
-    flag(in.EarlyAgeMinFcteff, def.EarlyAgeMinFcteff, r13, "fct,eff im frühen Betonalter");
-    flag(in.FreeBarDiameter, def.FreeBarDiameter, r13, "freier Stabdurchmesser");
-    flag(in.ThickMemberDbv, def.ThickMemberDbv, r13, "Bemessung nach DBV-07");
-    ended(r13,
-          {"Md", "Nd", "fct,eff im frühen Betonalter", "freier Stabdurchmesser", "Bemessung nach DBV-07"}, [&] {
-              in.DesignMoment = def.DesignMoment;
-              in.DesignNormalForce = def.DesignNormalForce;
-              in.EarlyAgeMinFcteff = def.EarlyAgeMinFcteff;
-              in.FreeBarDiameter = def.FreeBarDiameter;
-              in.ThickMemberDbv = def.ThickMemberDbv;
-          });
-    // Lines after the 13th: no writer puts them there, a line end too many
-    // above may have shifted the values read.
-    {
-        qsizetype end = -1;
-        for (int i = 0; i < 13 && end < bytes.size(); ++i) {
-            end = bytes.indexOf('\n', end + 1);
-            if (end < 0)
-                end = bytes.size();
-        }
-        for (qsizetype at = end + 1; at < bytes.size(); ++at)
-            if (!std::isspace(static_cast<unsigned char>(bytes[at]))) {
-                replace("Zeilen nach Zeile 13");
-                break;
-            }
+    whole(in.ConcreteAge, 11, 0, 2, "Betonalter");
+    text(d.PositionText, 12, "Bemerkung der Projektdaten");
+    number(in.DesignMoment, 13, -std::numeric_limits<double>::max(), 5000, "Md");
+    number(in.DesignNormalForce, 13, -5000, 5000, "Nd");
+    flag(in.EarlyAgeMinFcteff, 13, "fct,eff im frühen Betonalter");
+    flag(in.FreeBarDiameter, 13, "freier Stabdurchmesser");
+    flag(in.ThickMemberDbv, 13, "Bemessung nach DBV-07");
+    // A comma behind the last value: the line holds one value more.
+    if (refusal.isEmpty() && !ended && !r.lastFieldEndedItsLine())
+        refuseLast(QStringLiteral("in der Zeile stehen mehr Werte, als die Datei dort hält."));
+    // Nothing follows the last line.
+    if (refusal.isEmpty() && !ended && !r.onlyBlankLinesLeft()) {
+        QString more;
+        if (r.lineEndsRead() < 13)
+            refuseLast(QStringLiteral("in der Zeile stehen mehr Werte, als die Datei dort hält."));
+        else if (r.readText(more))
+            refuseLast(QStringLiteral("nach der letzten Zeile der Position folgen weitere Zeilen."));
+        else
+            refuse(r.failureText());
     }
 
-    // Whole numbers only: a class between two entries names none of them.
-    auto fractional = [](double v) { return v != double(static_cast<long long>(v)); };
-    if (fractional(in.CrackWidthClass)) {
-        in.CrackWidthClass = def.CrackWidthClass;
-        replace("zul. Rissweite wk");
+    // Values that no control of the window can show together.
+    if (refusal.isEmpty() && !in.FreeBarDiameter
+        && std::find(std::begin(kListedDiameters), std::end(kListedDiameters), in.BarDiameter)
+               == std::end(kListedDiameters))
+        refuse(QStringLiteral("Zeile 6 (Stabdurchmesser): der Durchmesser %1 mm ist keiner der Liste "
+                              "(6 bis 28 mm) und in Zeile 13 nicht als frei gewählt gespeichert.")
+                   .arg(platform::plainNumber(in.BarDiameter)));
+    if (refusal.isEmpty() && !(in.AxisDistance < in.SectionHeight / 2)) {
+        const QString values = QStringLiteral("d1 = %1 cm ist nicht kleiner als die halbe Höhe h/2 = %2 cm.")
+                                   .arg(platform::plainNumber(in.AxisDistance), platform::plainNumber(in.SectionHeight / 2));
+        if (axisRead)
+            refuse(QStringLiteral("Zeile 3 (Achsabstand d1): der Achsabstand ") + values);
+        else
+            refuse(QStringLiteral("Die Datei endet vor dem Achsabstand d1, und sein Vorgabewert ") + values);
+    }
+    if (!refusal.isEmpty()) {
+        if (problem)
+            *problem = refusal;
+        return ReadOutcome::Refused;
     }
     // 0 stood for the first option.
-    if (in.RestraintKind == 0)
-        in.RestraintKind = 1;
-    if (in.ConcreteAge == 0)
-        in.ConcreteAge = 1;
-    if (in.BarDiameter == 0)
-        in.BarDiameter = 6;
-    if (in.BarDiameter < 2) {
-        in.BarDiameter = def.BarDiameter;
-        replace("Stabdurchmesser");
-    }
-    // The axis distance must stay below half the height: the new position's
-    // d1 where it fits under this height, else the new position's pair.
-    if (!(in.AxisDistance < in.SectionHeight / 2)) {
-        in.AxisDistance = def.AxisDistance;
-        if (!(in.AxisDistance < in.SectionHeight / 2)) {
-            in.SectionHeight = def.SectionHeight;
-            replace("Höhe h");
-        }
-        replace("Achsabstand d1");
-    }
+    common::zeroTo(in.RestraintKind, std::int16_t(1));
+    common::zeroTo(in.ConcreteAge, std::int16_t(1));
     p = d;
     if (replaced)
-        *replaced = bad;
-    return bad.isEmpty() ? ReadOutcome::Complete : ReadOutcome::Damaged;
+        *replaced = unread;
+    return unread.isEmpty() ? ReadOutcome::Complete : ReadOutcome::Damaged;
 }
 
 } // namespace crackwidth

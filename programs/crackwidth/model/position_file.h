@@ -36,15 +36,23 @@ QByteArray positionFileBytes(const PositionData& p);
 // the previous file stays as it was.
 bool savePositionFile(const QString& path, const PositionData& p, QString* error = nullptr);
 
-enum class ReadOutcome { Complete, Damaged, Missing };
+// The diameters of the window's list, in mm.
+inline constexpr float kListedDiameters[9] = {6, 8, 10, 12, 14, 16, 20, 25, 28};
 
-// Reads a position line by line, each of the 13 lines on its own. A field
-// that is missing, does not convert or lies outside its range takes the
-// value of a new position (the project name: the one in p), every other
-// field its value from the file, so a damaged file never mixes in values of
-// the position open before. Damaged names the replaced fields in
-// `replaced`. A missing file leaves p as it was.
-ReadOutcome readPositionFile(const QString& path, PositionData& p, QStringList* replaced = nullptr);
-ReadOutcome readPositionBytes(const QByteArray& bytes, PositionData& p, QStringList* replaced = nullptr);
+enum class ReadOutcome { Complete, Damaged, Refused, Missing };
+
+// Reads a position. Each line holds exactly its values, each within the
+// limits of its box or list. A value that does not convert or lies outside
+// them, a line with a value too many or too few, a file cut inside a line,
+// an empty file or lines after the last refuse the file: p stays as it was
+// and `problem` says why ("Zeile 4 (Betonfestigkeitsklasse): ..."). A file
+// that ends early after a whole line or value (an older, shorter file) is
+// Damaged: the values it lacks take those of a new position (the project
+// name: the one in p) and are named in `replaced`, so no value of the
+// position open before mixes in. A missing file leaves p as it was.
+ReadOutcome readPositionFile(const QString& path, PositionData& p, QStringList* replaced = nullptr,
+                             QString* problem = nullptr);
+ReadOutcome readPositionBytes(const QByteArray& bytes, PositionData& p, QStringList* replaced = nullptr,
+                              QString* problem = nullptr);
 
 } // namespace crackwidth

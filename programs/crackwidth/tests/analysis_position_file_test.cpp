@@ -1,7 +1,7 @@
 #include "programs/crackwidth/model/position_file.h"
 
-#include "common/testing/damaged_copies.h"
 #include "platform/testing/test_environment.h"
+#include "common/testing/damaged_copies.h"
 
 #include <QFile>
 
@@ -83,7 +83,7 @@ TEST(PositionFile, ExtensionRules)
     EXPECT_FALSE(hasDataFileExtension(QStringLiteral("k3")));
 }
 
-TEST(PositionFile, ShortOrDamagedFilesStartFromTheDefaults)
+TEST(PositionFile, ShortFilesStartFromTheDefaults)
 {
     // Twelve lines: the thirteenth (Md, Nd and the switches) is missing.
     QByteArray twelve = kDefaultFile;
@@ -97,27 +97,6 @@ TEST(PositionFile, ShortOrDamagedFilesStartFromTheDefaults)
     EXPECT_EQ(p.inputs.DesignMoment, 50);
     EXPECT_TRUE(p.inputs.ThickMemberDbv);
 
-    struct Bad { const char* what; QByteArray bytes; };
-    QByteArray text = kDefaultFile;
-    text.replace("\r\n3\r\n", "\r\n\"C20\"\r\n");
-    QByteArray range = kDefaultFile;
-    range.replace("\r\n3\r\n", "\r\n10\r\n");
-    QByteArray flat = kDefaultFile;
-    flat.replace("50\r\n25\r\n4.5", "8\r\n25\r\n4.5");
-    QByteArray wk = kDefaultFile;
-    wk.replace("12,1", "12,7");
-    for (const Bad& b : {Bad{"empty", QByteArray()}, Bad{"text for a number", text}, Bad{"class 10", range},
-                         Bad{"wk 7", wk}, Bad{"d1 beyond h/2", flat}, Bad{"garbage", QByteArray("\x01\xff,,\"\"\"")}}) {
-        PositionData q;
-        q.inputs.ConcreteClassIndex = 7;
-        q.inputs.CrackWidthClass = 4;
-        q.RemarkLines[0] = QStringLiteral("alt");
-        EXPECT_EQ(readPositionBytes(b.bytes, q), ReadOutcome::Damaged) << b.what;
-        EXPECT_EQ(q.inputs.ConcreteClassIndex, 3) << b.what;
-        EXPECT_EQ(q.inputs.CrackWidthClass, 1) << b.what;
-        EXPECT_EQ(q.RemarkLines[0], QString()) << b.what;
-        EXPECT_LT(q.inputs.AxisDistance, q.inputs.SectionHeight / 2) << b.what;
-    }
     PositionData m;
     EXPECT_EQ(readPositionFile(platform::test::testProgramFolder() + QStringLiteral("none.ck3"), m),
               ReadOutcome::Missing);
@@ -197,11 +176,11 @@ QByteArray damage(const DamagedFile& c)
     return lines.join('\n') + (lines.isEmpty() ? "" : "\n");
 }
 
-class DamagedPositionFile : public ::testing::TestWithParam<DamagedFile> {};
+class ShortPositionFile : public ::testing::TestWithParam<DamagedFile> {};
 
 } // namespace
 
-TEST_P(DamagedPositionFile, KeepsEveryGoodFieldAndNamesTheReplacedOnes)
+TEST_P(ShortPositionFile, KeepsEveryValueItHoldsAndNamesTheMissingOnes)
 {
     const DamagedFile& c = GetParam();
     PositionData p = fullPosition();
@@ -225,75 +204,161 @@ TEST_P(DamagedPositionFile, KeepsEveryGoodFieldAndNamesTheReplacedOnes)
     EXPECT_EQ(replaced, expected);
 }
 
-// A file cut inside its last line: the cut value ("300" cut to "30") is
-// never taken as it stands, and the file counts as damaged.
-TEST(PositionFile, ValueCutInTheLastLineIsNotTaken)
-{
-    const QByteArray whole = QByteArray(kFullFile).replace("-20.5,300,#TRUE#,#TRUE#,#FALSE#", "-20.5,300");
-    PositionData p = fullPosition();
-    QStringList replaced;
-    ASSERT_EQ(readPositionBytes(whole, p, &replaced), ReadOutcome::Damaged); // the flags are missing
-    EXPECT_EQ(p.inputs.DesignNormalForce, 300);
-    replaced.clear();
-    p = fullPosition();
-    EXPECT_EQ(readPositionBytes(whole.left(whole.size() - 4), p, &replaced), ReadOutcome::Damaged);
-    EXPECT_NE(p.inputs.DesignNormalForce, 30);
-    EXPECT_TRUE(replaced.contains(QStringLiteral("Nd"))) << replaced.join(',').toStdString();
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Lines, DamagedPositionFile,
+    Lines, ShortPositionFile,
     ::testing::Values(
-        DamagedFile{"h and b bad", {{1, "abc"}, {2, ""}}, 0, {"Höhe h", "Breite b"}},
-        DamagedFile{"diameter bad, wk good", {{6, "x,4"}}, 0, {"Stabdurchmesser"}},
-        DamagedFile{"wk between two entries", {{6, "16,2.5"}}, 0, {"zul. Rissweite wk"}},
-        DamagedFile{"unclosed quote stays in its line", {{7, "\"Halle Nord"}}, 0, {"Position", "Datum"}},
-        DamagedFile{"class out of range", {{4, "10"}}, 0, {"Betonfestigkeitsklasse"}},
-        // A comma too many: the whole line's values may stand off their place.
-        DamagedFile{"project line with a field more", {{7, "\"Halle Nord\",\"7\",\"01.02.2026\","}}, 0,
-                    {"Projekt", "Position", "Datum"}},
-        DamagedFile{"diameter and wk split by a comma", {{6, "1,6,4"}}, 0, {"Stabdurchmesser", "zul. Rissweite wk"}},
         DamagedFile{"line 13 with three fields", {{13, "-20.5,300,#TRUE#"}}, 0,
                     {"freier Stabdurchmesser", "Bemessung nach DBV-07"}},
-        DamagedFile{"text for a Boolean", {{13, "-20.5,300,\"ja\",#TRUE#,#FALSE#"}}, 0,
-                    {"fct,eff im frühen Betonalter"}},
         DamagedFile{"ends after line 11", {}, 12,
                     {"Bemerkung der Projektdaten", "Md", "Nd", "fct,eff im frühen Betonalter", "freier Stabdurchmesser",
                      "Bemessung nach DBV-07"}},
-        // d1 = 15 is in its range but not below h/2 = 15: only d1 goes.
-        DamagedFile{"d1 not below h/2", {{3, "15"}}, 0, {"Achsabstand d1"}},
-        // h = 8 leaves no room for the new position's d1 either: both go.
-        DamagedFile{"h too small for any d1", {{1, "8"}}, 0, {"Höhe h", "Achsabstand d1"}}),
+        DamagedFile{"ends after line 7 and a blank line", {{7, "\"Halle Nord\",\"7\",\"01.02.2026\"\r\n"}}, 8,
+                    {"Bemerkungen Zeile 1", "Bemerkungen Zeile 2", "Bemerkungen Zeile 3", "Betonalter",
+                     "Bemerkung der Projektdaten", "Md", "Nd", "fct,eff im frühen Betonalter",
+                     "freier Stabdurchmesser", "Bemessung nach DBV-07"}}),
     [](const ::testing::TestParamInfo<DamagedFile>& i) { return "case" + std::to_string(i.index); });
+
+namespace {
+
+struct RefusedFile {
+    const char* what;
+    QByteArray bytes;
+    // How the reason starts: the line and the value's name.
+    const char* reason;
+};
+
+QByteArray fullWith(int line, const QByteArray& text)
+{
+    return damage(DamagedFile{"", {{line, text}}, 0, {}});
+}
+
+class RefusedPositionFile : public ::testing::TestWithParam<RefusedFile> {};
+
+} // namespace
+
+// A value that does not convert or lies outside its box or list refuses the
+// whole file with its line: the position open before stays as it was.
+TEST_P(RefusedPositionFile, LeavesThePositionAndSaysWhy)
+{
+    const RefusedFile& c = GetParam();
+    PositionData p = fullPosition();
+    p.inputs.SectionHeight = 44;
+    p.RemarkLines[1] = QStringLiteral("alt");
+    const QByteArray before = positionFileBytes(p);
+    QStringList replaced{QStringLiteral("bleibt nicht")};
+    QString problem;
+    EXPECT_EQ(readPositionBytes(c.bytes, p, &replaced, &problem), ReadOutcome::Refused);
+    EXPECT_EQ(positionFileBytes(p), before);
+    EXPECT_TRUE(problem.startsWith(QString::fromUtf8(c.reason))) << problem.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RefusedPositionFile,
+    ::testing::Values(
+        RefusedFile{"empty", QByteArray(), "Die Datei ist leer."},
+        RefusedFile{"blank lines only", "\r\n  \r\n", "Die Datei ist leer."},
+        RefusedFile{"letters in h", fullWith(1, "3o"), "Zeile 1 (Höhe h): „3o“ ist keine Zahl."},
+        RefusedFile{"h above its box", fullWith(1, "500.5"), "Zeile 1 (Höhe h): der Wert „500.5“ liegt außerhalb"},
+        RefusedFile{"empty b", fullWith(2, ""), "Zeile 2 (Breite b): der Wert „“ liegt außerhalb"},
+        RefusedFile{"empty Nd", fullWith(13, "-20.5,,#TRUE#,#TRUE#,#FALSE#"), "Zeile 13: „“ – hier fehlt die Zahl (Nd)."},
+        RefusedFile{"empty restraint", fullWith(5, " "), "Zeile 5: „“ – hier fehlt die Zahl (Zwangsart)."},
+        RefusedFile{"d1 above the box's 10 cm", fullWith(3, "10.5"), "Zeile 3 (Achsabstand d1): der Wert „10.5“"},
+        RefusedFile{"class 2147483647", fullWith(4, "2147483647"), "Zeile 4 (Betonfestigkeitsklasse): "},
+        RefusedFile{"class 99", fullWith(4, "99"), "Zeile 4 (Betonfestigkeitsklasse): der Wert „99“ liegt außerhalb"},
+        RefusedFile{"class 0", fullWith(4, "0"), "Zeile 4 (Betonfestigkeitsklasse): der Wert „0“"},
+        RefusedFile{"restraint 7", fullWith(5, "7"), "Zeile 5 (Zwangsart): der Wert „7“ liegt außerhalb"},
+        RefusedFile{"diameter 0", fullWith(6, "0,4"), "Zeile 6 (Stabdurchmesser): der Wert „0“ liegt außerhalb"},
+        RefusedFile{"free diameter 51", fullWith(6, "51,4"), "Zeile 6 (Stabdurchmesser): der Wert „51“"},
+        RefusedFile{"diameter off the list, not free",
+                    fullWith(13, "-20.5,300,#TRUE#,#FALSE#,#FALSE#").replace("\r\n16,4\r\n", "\r\n7.5,4\r\n"),
+                    "Zeile 6 (Stabdurchmesser): der Durchmesser 7,5 mm ist keiner der Liste"},
+        RefusedFile{"wk class 9", fullWith(6, "16,9"), "Zeile 6 (zul. Rissweite wk): der Wert „9“ liegt außerhalb"},
+        RefusedFile{"wk between two entries", fullWith(6, "16,2.5"), "Zeile 6: „2.5“ – die zul. Rissweite wk ist keine"},
+        RefusedFile{"age 3", fullWith(11, "3"), "Zeile 11 (Betonalter): der Wert „3“"},
+        RefusedFile{"Md above 5000", fullWith(13, "5000.01,300,#TRUE#,#TRUE#,#FALSE#"), "Zeile 13 (Md): der Wert"},
+        RefusedFile{"Nd below -5000", fullWith(13, "-20.5,-5001,#TRUE#,#TRUE#,#FALSE#"), "Zeile 13 (Nd): der Wert"},
+        RefusedFile{"text for a Boolean", fullWith(13, "-20.5,300,\"ja\",#TRUE#,#FALSE#"),
+                    "Zeile 13 (fct,eff im frühen Betonalter): „ja“ ist kein Wahrheitswert."},
+        // d1 = 15 would pass d1's own check in an older file, but not h/2.
+        RefusedFile{"d1 not below h/2", fullWith(1, "20").replace("\r\n5\r\n5\r\n", "\r\n10\r\n5\r\n"),
+                    "Zeile 3 (Achsabstand d1): der Achsabstand d1 = 10 cm ist nicht kleiner als die halbe Höhe h/2 = 10 cm."},
+        RefusedFile{"a value too many", fullWith(1, "30,1"), "Zeile 1: „30“ – in der Zeile stehen mehr Werte"},
+        RefusedFile{"a value too few", fullWith(7, "\"Halle Nord\",\"7\""), "Zeile 7: „7“ – in der Zeile fehlen Werte."},
+        RefusedFile{"a comma behind the last value", fullWith(13, "-20.5,300,#TRUE#,#TRUE#,#FALSE#,"),
+                    "Zeile 13: „#FALSE#“ – in der Zeile stehen mehr Werte"},
+        RefusedFile{"unclosed quote", fullWith(7, "\"Halle Nord"), "Zeile 7: „Halle Nord"},
+        RefusedFile{"a line in front", "0\r\n" + kFullFile, "Zeile 1 (Höhe h): der Wert „0“"},
+        RefusedFile{"a line behind", kFullFile + "\"mehr\"\r\n", "Zeile 14: „mehr“ – nach der letzten Zeile"},
+        RefusedFile{"cut inside the last line", kFullFile.left(kFullFile.size() - 20),
+                    "Die Datei ist abgeschnitten: sie endet mitten in Zeile 13."}),
+    [](const ::testing::TestParamInfo<RefusedFile>& i) { return "case" + std::to_string(i.index); });
+
+// The limits of the boxes and lists themselves are taken, and 0 for the
+// restraint or the age stands for their first option.
+TEST(PositionFile, LimitsOfTheBoxesAndListsOpen)
+{
+    struct Case {
+        QByteArray bytes;
+        CrackInputs expected;
+    };
+    CrackInputs low{5, 5, 1, 1, 1, 1, 1, 2, true, false, false, -1e9, -5000};
+    CrackInputs high{500, 1000, 10, 9, 6, 3, 2, 50, true, true, true, 5000, 5000};
+    CrackInputs zeros = fullPosition().inputs;
+    zeros.RestraintKind = 1;
+    zeros.ConcreteAge = 1;
+    const Case cases[] = {
+        {"5\r\n5\r\n1\r\n1\r\n1\r\n2,1\r\n,\"1\",\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n1\r\n\"\"\r\n"
+         "-1e9,-5000,#FALSE#,#TRUE#,#FALSE#\r\n",
+         low},
+        {"500\r\n1000\r\n10\r\n9\r\n3\r\n50,6\r\n,\"1\",\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n2\r\n\"\"\r\n"
+         "5000,5000,#TRUE#,#TRUE#,#TRUE#\r\n",
+         high},
+        {fullWith(5, "0").replace("\r\n2\r\n\"Wand\"", "\r\n0\r\n\"Wand\""), zeros},
+    };
+    for (const Case& c : cases) {
+        PositionData p;
+        QString problem;
+        ASSERT_EQ(readPositionBytes(c.bytes, p, nullptr, &problem), ReadOutcome::Complete) << problem.toStdString();
+        const CrackInputs& in = p.inputs;
+        const CrackInputs& e = c.expected;
+        EXPECT_EQ(in.SectionHeight, e.SectionHeight);
+        EXPECT_EQ(in.SectionWidth, e.SectionWidth);
+        EXPECT_EQ(in.AxisDistance, e.AxisDistance);
+        EXPECT_EQ(in.ConcreteClassIndex, e.ConcreteClassIndex);
+        EXPECT_EQ(in.RestraintKind, e.RestraintKind);
+        EXPECT_EQ(in.CrackWidthClass, e.CrackWidthClass);
+        EXPECT_EQ(in.ConcreteAge, e.ConcreteAge);
+        EXPECT_EQ(in.BarDiameter, e.BarDiameter);
+        EXPECT_EQ(in.DesignMoment, e.DesignMoment);
+        EXPECT_EQ(in.DesignNormalForce, e.DesignNormalForce);
+    }
+}
 
 namespace {
 
 common::testing::ReadResult readCopy(const QByteArray& bytes)
 {
     PositionData p;
-    QStringList replaced;
-    const ReadOutcome o = readPositionBytes(bytes, p, &replaced);
-    // A damaged file opens with the fields it replaced named.
-    return {o != ReadOutcome::Missing, o == ReadOutcome::Damaged && !replaced.isEmpty(), positionFileBytes(p)};
+    const ReadOutcome o = readPositionBytes(bytes, p);
+    return {o == ReadOutcome::Complete || o == ReadOutcome::Damaged, o == ReadOutcome::Damaged, positionFileBytes(p)};
 }
 
 } // namespace
 
-// Values beyond their ranges, cuts, lines added, line ends and commas
-// removed or added: each copy opens only with the fields it replaced named,
-// or with the value as it stands.
+// Values no box allows, cuts after every line and value, lines added in
+// front or behind, line ends and commas removed or added: each is refused,
+// named, or kept as it stands.
 TEST(PositionFile, NoDamagedCopyIsTakenWithoutAWord)
 {
     using namespace common::testing;
-    for (const QByteArray& good : {kDefaultFile, kFullFile}) {
-        PositionData first;
-        ASSERT_EQ(readPositionBytes(good, first), ReadOutcome::Complete);
-        expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
-        expectNoDamageTakenSilently(cutCopies(good), readCopy);
-        expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
-        expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
-        expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
-        expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
+    for (const QByteArray& file : {kDefaultFile, kFullFile}) {
+        expectNoDamageTakenSilently(withEachNumberReplaced(file, outOfRangeValues()), readCopy);
+        expectNoDamageTakenSilently(withEachNumberReplaced(file, {"x", "", "1e999", "99", "7"}), readCopy);
+        expectNoDamageTakenSilently(cutCopies(file), readCopy);
+        expectNoDamageTakenSilently(withLineAdded(file, "32767"), readCopy);
+        expectNoDamageTakenSilently(withLineAdded(file, "0"), readCopy);
+        expectNoDamageTakenSilently(withStructureDamaged(file), readCopy);
+        expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
     }
 }
 

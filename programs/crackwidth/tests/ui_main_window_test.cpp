@@ -202,25 +202,59 @@ TEST_F(MainWindowTest, ShortFileStartsFromTheDefaultsAndWarns)
     EXPECT_EQ(form->Label2[4]->text(), QStringLiteral("min.As1 = 7,90 cm²/m         min.As2 = 7,90 cm²/m"));
 }
 
-TEST_F(MainWindowTest, DamagedFileKeepsItsGoodValuesAndNamesTheReplacedOnes)
+// A file with a value that no box or list of the window holds is refused
+// with its name, line and reason: the open position, its results and the
+// caption stay, and Save never writes the position over the refused file.
+TEST_F(MainWindowTest, DamagedFileIsRefusedAndThePositionStays)
 {
-    const QString path = file(QStringLiteral("kaputt.ck3"));
-    writeAll(path, "h?\r\n\r\n5\r\n4\r\n1\r\n12,2\r\n\"P\",\"7\",\"\"\r\n\"eins\"\r\n\"\"\r\n\"\"\r\n1\r\n"
+    const QString open = file(QStringLiteral("offen.ck3"));
+    writeAll(open, "30\r\n100\r\n5\r\n4\r\n2\r\n16,2\r\n\"P\",\"7\",\"\"\r\n\"eins\"\r\n\"\"\r\n\"\"\r\n2\r\n"
                    "\"Wand\"\r\n80,0,#TRUE#,#FALSE#,#TRUE#\r\n");
-    messages.expect(QStringLiteral("Höhe h, Breite b"));
-    dialogs->answerFile(path);
+    dialogs->answerFile(open);
+    form->DataSaved = 1;
     form->mnuFOpen_Click();
-    EXPECT_EQ(state.inputs.SectionHeight, 50);
-    EXPECT_EQ(state.inputs.SectionWidth, 25);
-    EXPECT_EQ(state.inputs.AxisDistance, 5);
-    EXPECT_EQ(form->ComboBeton->ListIndex(), 3);
-    EXPECT_EQ(state.inputs.DesignMoment, 80);
-    EXPECT_TRUE(state.inputs.EarlyAgeMinFcteff);
-    EXPECT_EQ(state.suite.project.PositionNumber.str(), QStringLiteral("7"));
-    EXPECT_EQ(state.RemarkLines[0], QStringLiteral("eins"));
-    // The file is still the open one, but Save must not pass for unchanged.
-    EXPECT_EQ(form->windowTitle(), path);
-    EXPECT_EQ(form->DataSaved, 0);
+    ASSERT_EQ(form->windowTitle(), open);
+    form->DataSaved = 1;
+    const QString results = form->Label2[4]->text();
+
+    const QByteArray good = readAll(open);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"leer.ck3", QByteArray(), "Die Datei ist leer."},
+        {"h.ck3", QByteArray(good).replace("30\r\n100", "3o\r\n100"), "Zeile 1 (Höhe h): „3o“ ist keine Zahl."},
+        {"klasse.ck3", QByteArray(good).replace("\r\n4\r\n2\r\n", "\r\n2147483647\r\n2\r\n"), "Zeile 4 (Betonfestigkeitsklasse)"},
+        {"zwang.ck3", QByteArray(good).replace("\r\n4\r\n2\r\n", "\r\n4\r\n7\r\n"), "Zeile 5 (Zwangsart)"},
+        {"wk.ck3", QByteArray(good).replace("16,2", "16,9"), "Zeile 6 (zul. Rissweite wk)"},
+        {"ds.ck3", QByteArray(good).replace("16,2", "0,2"), "Zeile 6 (Stabdurchmesser)"},
+    };
+    for (const Case& c : cases) {
+        const QString path = file(QString::fromLatin1(c.name));
+        writeAll(path, c.bytes);
+        messages.expect(path + QLatin1Char('\n') + QString::fromUtf8(c.reason));
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        EXPECT_EQ(messages.pending(), 0) << c.name;
+        EXPECT_EQ(state.inputs.SectionHeight, 30) << c.name;
+        EXPECT_EQ(state.inputs.ConcreteClassIndex, 4) << c.name;
+        EXPECT_EQ(state.inputs.RestraintKind, 2) << c.name;
+        EXPECT_EQ(state.inputs.BarDiameter, 16) << c.name;
+        EXPECT_EQ(form->ComboBeton->ListIndex(), 3) << c.name;
+        EXPECT_TRUE(form->Option3[1]->isChecked()) << c.name;
+        EXPECT_EQ(state.RemarkLines[0], QStringLiteral("eins")) << c.name;
+        EXPECT_EQ(form->Label2[4]->text(), results) << c.name;
+        EXPECT_EQ(form->windowTitle(), open) << c.name;
+        EXPECT_FALSE(form->InputsLoading) << c.name;
+        EXPECT_EQ(state.suite.project.CurrentFileName.str(), QString()) << c.name;
+        EXPECT_EQ(readAll(path), c.bytes) << c.name;
+    }
+    // Save asks for a name; cancelled, the refused file stays as it was.
+    dialogs->cancelFile();
+    form->mnuFSave_Click();
+    EXPECT_EQ(readAll(file(QStringLiteral("wk.ck3"))), QByteArray(good).replace("16,2", "16,9"));
 }
 
 TEST_F(MainWindowTest, EditedRemarksMakeNewAskToSave)

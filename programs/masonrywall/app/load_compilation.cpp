@@ -61,7 +61,7 @@ struct Form24::Events : widesheet::WideSheetEvents {
     void AfterEdit(std::int16_t& Row, std::int16_t& Col, QString&) override { after(Row, Col); }
 };
 
-Form24::Form24(Model& model, std::function<void(double)> takeOver) : model_(model), takeOver_(std::move(takeOver))
+Form24::Form24(Model& model, std::function<void(float)> takeOver) : model_(model), takeOver_(std::move(takeOver))
 {
     setWindowTitle(QStringLiteral(" Lastzusammenstellung"));
     setControlBox(false);
@@ -370,7 +370,7 @@ void Form24::takeOver()
     model_.VariableLoadCount = storeTable(Tabelle2, model_.VariableLoads);
     CompiledDesignLoad = ned;
     if (takeOver_)
-        takeOver_(double(CompiledDesignLoad));
+        takeOver_(CompiledDesignLoad);
     unload();
 }
 

@@ -25,7 +25,8 @@ public:
     // The largest value the main window's Nd box takes.
     static constexpr double kMaxDesignLoad = 10000;
 
-    Form24(Model& model, std::function<void(double)> takeOver);
+    // takeOver gets NEd as the single it is held as.
+    Form24(Model& model, std::function<void(float)> takeOver);
     ~Form24() override;
 
     widesheet::WideSheet* Tabelle1;
@@ -64,7 +65,7 @@ private:
     void cancel();
 
     Model& model_;
-    std::function<void(double)> takeOver_;
+    std::function<void(float)> takeOver_;
     common::Array<common::Cell, 2> SavedPermanentLoads;
     common::Array<common::Cell, 2> SavedVariableLoads;
     float SavedPermanentLoadSum = 0;

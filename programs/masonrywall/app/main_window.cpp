@@ -822,7 +822,7 @@ void Form1::Toolbar1_ButtonClick(int index)
 
 // --- dialogs of the position -------------------------------------------------------------
 
-void Form1::takeCompiledLoad(double ned)
+void Form1::takeCompiledLoad(float ned)
 {
     Textbox2[0]->setValue(ned);
     Zuordnen();
@@ -832,7 +832,7 @@ void Form1::takeCompiledLoad(double ned)
 
 void Form1::Command1_Click()
 {
-    auto* d = new Form24(model(), [this](double ned) { takeCompiledLoad(ned); });
+    auto* d = new Form24(model(), [this](float ned) { takeCompiledLoad(ned); });
     d->setDeleteOnUnload(true);
     loadCompilation_ = d;
     d->showModeless(this);

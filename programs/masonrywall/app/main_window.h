@@ -158,7 +158,7 @@ private:
     void fillMaterialBox();
     void setControlsFromModel();
     void showLines();
-    void takeCompiledLoad(double ned);
+    void takeCompiledLoad(float ned);
     platform::ZoomFrame& zoomFrame();
 
     WallState& state_;

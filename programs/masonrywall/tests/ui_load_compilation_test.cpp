@@ -256,3 +256,18 @@ TEST_F(LoadCompilationTest, TabMovesOnAndTheLoadColumnKeepsNrInView)
     EXPECT_EQ(t->LeftCol(), 1);
     EXPECT_EQ(d->Label1->text(), QStringLiteral("Summe der ständigen Lasten = 7,500 kN/m bzw. kN"));
 }
+
+// NEd is held as a single: the Nd box takes it as the decimal it stands for.
+TEST_F(LoadCompilationTest, TakenOverLoadShowsWithoutSingleNoise)
+{
+    Form24* d = open();
+    ASSERT_NE(d, nullptr);
+    // 1.35 · 40 + 1.5 · 8.4 = 66.6
+    type(d, 1, 1, 4, QStringLiteral("40"));
+    type(d, 2, 1, 4, QStringLiteral("8,4"));
+    d->Command1_Click(0);
+    settle();
+    EXPECT_EQ(state.model.AxialLoad, 66.6f);
+    EXPECT_EQ(form->Textbox2[0]->text(), QStringLiteral("66,6"));
+    EXPECT_EQ(form->Textbox2[0]->value(), 66.6);
+}

@@ -366,8 +366,8 @@ void Form1::ComZentrier_Click()
 {
     Zuordnen();
     platform::doEvents();
-    Textbox4[5]->setValue(double(float(state_.model.FootingWidthX / 2)));
-    Textbox4[2]->setValue(double(float(state_.model.FootingWidthY / 2)));
+    Textbox4[5]->setValue(float(state_.model.FootingWidthX / 2));
+    Textbox4[2]->setValue(float(state_.model.FootingWidthY / 2));
     Zuordnen();
 }
 

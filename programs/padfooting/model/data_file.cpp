@@ -219,6 +219,266 @@ void readCharKind(Fields& f, Model& m, int k)
     f(m.CharLoadMy[k]);
 }
 
+// Concrete, soil, covers, project data, preliminary remarks, dimensions,
+// punching and the bending design switches.
+void readFootingData(Fields& f, Model& m)
+{
+    // The nine classes of the concrete list, C12/15 to C50/60.
+    f.in(m.ConcreteClass, 1, 9);
+    f.any(m.ReservedFileValue);
+    f(m.AllowableSoilPressure);
+    f(m.BaseFrictionAngle);
+    f(m.RebarCoverD1);
+    f(m.RebarCoverD3);
+    f(m.RebarCoverD2);
+    f(m.RebarCoverD4);
+    f.any(m.ProjectName);
+    f.any(m.PositionNumber);
+    f.any(m.ProjectDate);
+    f.flag(m.MinimumReinforcement);
+    f(m.UsePassiveEarthPressure);
+    for (int i = 1; i <= 3; ++i)
+        f(m.PreliminaryRemarkLines[i]);
+    f(m.PositionText);
+    f(m.ReinforcementChosen);
+    for (double* v : {&m.FootingWidthX, &m.FootingWidthY, &m.FootingDepth, &m.ColumnWidthX, &m.ColumnWidthY,
+                      &m.ColumnAxisX, &m.ColumnAxisY})
+        f(*v);
+    f(m.PunchingLoadFactor);
+    f(m.StirrupRowSpacing);
+    // 1 after Heft 240, 2 uniform.
+    f.in(m.RebarDistribution, 1, 2);
+    f(m.BendingDesignSection);
+    f.flag(m.PunchingCompactOnly);
+}
+
+void readCollectives(Fields& f, Model& m)
+{
+    for (int k = 1; k <= EditedCollectives; ++k) {
+        f(m.CollectiveN[k]);
+        f(m.CollectiveHx[k]);
+        f(m.CollectiveHy[k]);
+        f(m.CollectiveMy[k]);
+        f(m.CollectiveMx[k]);
+        f(m.CollectiveSoilUnitWeight[k]);
+        f(m.CollectiveSoilHeight[k]);
+        f(m.CollectiveSurcharge[k]);
+        f(m.CollectiveStabilityFactor[k]);
+        f(m.CollectivePermanentShare[k]);
+    }
+}
+
+// The chosen bars of the footing and of punching.
+void readReinforcement(Fields& f, Model& m)
+{
+    f(m.AutoIncreaseLongitudinalRebar);
+    f(m.ReinforcementChosen);
+    for (int i = 1; i <= 8; ++i)
+        for (int q = 1; q <= 3; ++q) {
+            f(m.BendingBarsX[i][q]);
+            f(m.BendingBarsY[i][q]);
+        }
+    for (int q = 1; q <= 3; ++q) {
+        f(m.UniformBarsX[q]);
+        f(m.UniformBarsY[q]);
+    }
+    f(m.BaseMesh[1]);
+    f(m.BaseMesh[2]);
+    for (int q = 1; q <= 3; ++q) {
+        f(m.PunchingExtraBars[q][1]);
+        f(m.PunchingExtraBars[q][2]);
+    }
+    f(m.ColumnConnectionRebar);
+    f(m.PunchingAlwaysHeft525);
+}
+
+// The combinations switch, the characteristic loads of the actions 1 to 7
+// and the settings of the loads taken from a column.
+void readCharacteristicLoads(Fields& f, Model& m)
+{
+    f(m.GenerateCombinations);
+    for (int k = 1; k <= 7; ++k)
+        readCharKind(f, m, k);
+    f(m.SnowAccidental);
+    f(m.ColumnLoadsRead);
+    f.any(m.ColumnPositionNumber);
+    f(m.WindAlternating);
+    f(m.ColumnLoadFile);
+    f(m.AutoRefreshColumnLoads);
+}
+
+// Point and line loads with their counts, the remarks of the load rows,
+// the partial factors and the passive earth pressure; false when a count
+// is out of bounds.
+bool readAdditionalLoads(Fields& f, Model& m)
+{
+    double p = 0;
+    std::int16_t l = 0;
+    f(p);
+    f(l);
+    if (!(p >= 0 && p <= MaxAdditionalLoads) || l < 0 || l > MaxAdditionalLoads)
+        return false;
+    m.PointLoadCount = p;
+    m.LineLoadCount = l;
+    for (int i = 1; i <= int(p); ++i)
+        for (int c = 1; c <= 4; ++c)
+            f(m.PointLoads[i][c]);
+    for (int i = 1; i <= l; ++i)
+        for (int c = 1; c <= 6; ++c)
+            f(m.LineLoads[i][c]);
+    for (int j = 1; j <= 3; ++j)
+        for (int i = 1; i <= LoadRemarkRows; ++i)
+            f(m.LoadRemarks[i][j]);
+    f(m.Din1054Edition);
+    f(m.GammaGl);
+    f(m.GammaEp);
+    f(m.PassiveEarthPressure);
+    return true;
+}
+
+// False when the count is negative.
+bool readRemarkLines(Fields& f, Model& m)
+{
+    std::int16_t r = 0;
+    f(r);
+    if (r < 0)
+        return false;
+    m.RemarkLineCount = r;
+    m.RemarkLines.assign((r >= 1 ? r : 200) + 1, QString());
+    for (int i = 1; i <= r; ++i)
+        f(m.RemarkLines[i]);
+    return true;
+}
+
+void readGroundwaterAndSoil(Fields& f, Model& m)
+{
+    f(m.GroundwaterAboveBase);
+    f(m.GroundwaterLevel);
+    f(m.BuoyantSoilUnitWeight);
+    f(m.UndrainedCohesion);
+    f(m.GammaGStb);
+    f(m.GammaGDst);
+    f(m.GammaQDst);
+    f(m.SoilKind);
+    f(m.DeductBuoyancy);
+    f(m.OverturningCheck);
+    f(m.NoeltingBeta);
+}
+
+void readSocketAndColumn(Fields& f, Model& m)
+{
+    f(m.SocketKind);
+    f(m.ProfiledSocketWalls);
+    f(m.SocketTopWidthX);
+    f(m.SocketBottomWidthX);
+    f(m.SocketTopWidthY);
+    f(m.SocketBottomWidthY);
+    f(m.SocketWallX);
+    f(m.SocketWallY);
+    f(m.SocketDepth);
+    f(m.SocketHeight);
+    f(m.SocketTf);
+    f(m.SocketCoverDs);
+    f(m.SocketCoverD1);
+    f(m.SocketCoverD2);
+    f(m.ColumnMaxBarSize);
+    f(m.ColumnRebarRequired12);
+    f(m.ColumnRebarRequired34);
+    f(m.ColumnRebarProvided12);
+    f(m.ColumnRebarProvided34);
+    f(m.ColumnConcreteClass);
+    f(m.ColumnBarAnchorage);
+    f(m.ColumnBondCondition);
+    f(m.SocketDesignMethod);
+    f(m.CheckColumnAnchorage);
+    f(m.ShearAtDistanceD);
+    f(m.FootingHeldX);
+    f(m.FootingHeldY);
+    f(m.ColumnMomentFactor);
+    f(m.AutoColumnRebar);
+    f(m.SocketStrutAngle);
+    f(m.ReservedSocketFlag);
+}
+
+void readSocketRebar(Fields& f, Model& m)
+{
+    for (auto* a : {&m.SocketRebarSizes, &m.SocketRebarCounts})
+        for (int i = 1; i <= SocketRebarItems; ++i) {
+            if (i == 4 || i == 8 || i == 14) {
+                std::int16_t v = std::int16_t((*a)[i]);
+                f(v);
+                (*a)[i] = v;
+            } else {
+                f((*a)[i]);
+            }
+        }
+}
+
+// The records in file order; false where the file is refused before its end.
+bool readRecords(Fields& f, Model& m)
+{
+    readFootingData(f, m);
+    readCollectives(f, m);
+    readReinforcement(f, m);
+    readCharacteristicLoads(f, m);
+    // Every file of the program holds the records up to here; one that
+    // ends before them is cut short.
+    if (f.ended())
+        return false;
+    f.mayEndHere();
+    f.mark("Zusatzlasten, Bemerkungen der Lastzeilen, Teilsicherheitsbeiwerte, passiver Erddruck");
+    if (!readAdditionalLoads(f, m))
+        return false;
+    f.mayEndHere();
+    f.mark("Bemerkungszeilen");
+    if (!readRemarkLines(f, m))
+        return false;
+    f.mark("Grundwasser, Boden, Kippen");
+    readGroundwaterAndSoil(f, m);
+    f.mark("Lasten der Einwirkungen 8 und 9");
+    for (int k = 8; k <= 9; ++k)
+        readCharKind(f, m, k);
+    f.mark("Köcher und Stütze");
+    readSocketAndColumn(f, m);
+    f.mark("Köcherbewehrung");
+    readSocketRebar(f, m);
+    f.finish();
+    return true;
+}
+
+// Values an older file holds as 0 take the values the program works with.
+void replaceZeroValues(Model& m)
+{
+    zeroTo(m.SocketKind, std::int16_t(1));
+    zeroTo(m.SocketStrutAngle, 45.0f);
+    zeroTo(m.GammaGl, 1.1);
+    zeroTo(m.GammaEp, 1.4);
+    zeroTo(m.GammaGStb, 0.95);
+    zeroTo(m.GammaGDst, 1.05);
+    zeroTo(m.GammaQDst, 1.5f);
+    zeroTo(m.ColumnMomentFactor, 1.0f);
+    zeroTo(m.ColumnRebarProvided12, 1.0);
+    zeroTo(m.ColumnRebarProvided34, 1.0f);
+    zeroTo(m.ColumnConcreteClass, std::int16_t(3));
+    zeroTo(m.ColumnBarAnchorage, std::int16_t(1));
+    zeroTo(m.ColumnBondCondition, std::int16_t(1));
+    zeroTo(m.SocketDesignMethod, std::int16_t(2));
+    zeroTo(m.SocketTopWidthX, m.ColumnWidthX + 10);
+    zeroTo(m.SocketBottomWidthX, m.ColumnWidthX + 10);
+    zeroTo(m.SocketTopWidthY, m.ColumnWidthY + 10);
+    zeroTo(m.SocketBottomWidthY, float(m.ColumnWidthY + 10));
+    zeroTo(m.SocketWallX, 20.0);
+    zeroTo(m.SocketWallY, 20.0f);
+    zeroTo(m.SocketHeight, 50.0);
+    zeroTo(m.SocketCoverDs, 5.0);
+    zeroTo(m.SocketCoverD1, 6.0);
+    zeroTo(m.SocketCoverD2, 6.0f);
+    for (int i = 1; i <= SocketRebarItems; ++i) {
+        zeroTo(m.SocketRebarSizes[i], 3.0);
+        zeroTo(m.SocketRebarCounts[i], 4.0);
+    }
+}
+
 } // namespace
 
 QByteArray dataFileBytes(const Model& m)
@@ -254,209 +514,16 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
     m.OverturningCheck = true;
     Fields f(bytes);
 
-    auto body = [&]() -> bool {
-        // The nine classes of the concrete list, C12/15 to C50/60.
-        f.in(m.ConcreteClass, 1, 9);
-        f.any(m.ReservedFileValue);
-        f(m.AllowableSoilPressure);
-        f(m.BaseFrictionAngle);
-        f(m.RebarCoverD1);
-        f(m.RebarCoverD3);
-        f(m.RebarCoverD2);
-        f(m.RebarCoverD4);
-        f.any(m.ProjectName);
-        f.any(m.PositionNumber);
-        f.any(m.ProjectDate);
-        f.flag(m.MinimumReinforcement);
-        f(m.UsePassiveEarthPressure);
-        for (int i = 1; i <= 3; ++i)
-            f(m.PreliminaryRemarkLines[i]);
-        f(m.PositionText);
-        f(m.ReinforcementChosen);
-        for (double* v : {&m.FootingWidthX, &m.FootingWidthY, &m.FootingDepth, &m.ColumnWidthX, &m.ColumnWidthY,
-                          &m.ColumnAxisX, &m.ColumnAxisY})
-            f(*v);
-        f(m.PunchingLoadFactor);
-        f(m.StirrupRowSpacing);
-        // 1 after Heft 240, 2 uniform.
-        f.in(m.RebarDistribution, 1, 2);
-        f(m.BendingDesignSection);
-        f.flag(m.PunchingCompactOnly);
-        for (int k = 1; k <= EditedCollectives; ++k) {
-            f(m.CollectiveN[k]);
-            f(m.CollectiveHx[k]);
-            f(m.CollectiveHy[k]);
-            f(m.CollectiveMy[k]);
-            f(m.CollectiveMx[k]);
-            f(m.CollectiveSoilUnitWeight[k]);
-            f(m.CollectiveSoilHeight[k]);
-            f(m.CollectiveSurcharge[k]);
-            f(m.CollectiveStabilityFactor[k]);
-            f(m.CollectivePermanentShare[k]);
-        }
-        f(m.AutoIncreaseLongitudinalRebar);
-        f(m.ReinforcementChosen);
-        for (int i = 1; i <= 8; ++i)
-            for (int q = 1; q <= 3; ++q) {
-                f(m.BendingBarsX[i][q]);
-                f(m.BendingBarsY[i][q]);
-            }
-        for (int q = 1; q <= 3; ++q) {
-            f(m.UniformBarsX[q]);
-            f(m.UniformBarsY[q]);
-        }
-        f(m.BaseMesh[1]);
-        f(m.BaseMesh[2]);
-        for (int q = 1; q <= 3; ++q) {
-            f(m.PunchingExtraBars[q][1]);
-            f(m.PunchingExtraBars[q][2]);
-        }
-        f(m.ColumnConnectionRebar);
-        f(m.PunchingAlwaysHeft525);
-        f(m.GenerateCombinations);
-        for (int k = 1; k <= 7; ++k)
-            readCharKind(f, m, k);
-        f(m.SnowAccidental);
-        f(m.ColumnLoadsRead);
-        f.any(m.ColumnPositionNumber);
-        f(m.WindAlternating);
-        f(m.ColumnLoadFile);
-        f(m.AutoRefreshColumnLoads);
-        // Every file of the program holds the records up to here; one that
-        // ends before them is cut short.
-        if (f.ended())
-            return false;
-        f.mayEndHere();
-        f.mark("Zusatzlasten, Bemerkungen der Lastzeilen, Teilsicherheitsbeiwerte, passiver Erddruck");
-        double p = 0;
-        std::int16_t l = 0;
-        f(p);
-        f(l);
-        if (!(p >= 0 && p <= MaxAdditionalLoads) || l < 0 || l > MaxAdditionalLoads)
-            return false;
-        m.PointLoadCount = p;
-        m.LineLoadCount = l;
-        for (int i = 1; i <= int(p); ++i)
-            for (int c = 1; c <= 4; ++c)
-                f(m.PointLoads[i][c]);
-        for (int i = 1; i <= l; ++i)
-            for (int c = 1; c <= 6; ++c)
-                f(m.LineLoads[i][c]);
-        for (int j = 1; j <= 3; ++j)
-            for (int i = 1; i <= LoadRemarkRows; ++i)
-                f(m.LoadRemarks[i][j]);
-        f(m.Din1054Edition);
-        f(m.GammaGl);
-        f(m.GammaEp);
-        f(m.PassiveEarthPressure);
-        f.mayEndHere();
-        f.mark("Bemerkungszeilen");
-        std::int16_t r = 0;
-        f(r);
-        if (r < 0)
-            return false;
-        m.RemarkLineCount = r;
-        m.RemarkLines.assign((r >= 1 ? r : 200) + 1, QString());
-        for (int i = 1; i <= r; ++i)
-            f(m.RemarkLines[i]);
-        f.mark("Grundwasser, Boden, Kippen");
-        f(m.GroundwaterAboveBase);
-        f(m.GroundwaterLevel);
-        f(m.BuoyantSoilUnitWeight);
-        f(m.UndrainedCohesion);
-        f(m.GammaGStb);
-        f(m.GammaGDst);
-        f(m.GammaQDst);
-        f(m.SoilKind);
-        f(m.DeductBuoyancy);
-        f(m.OverturningCheck);
-        f(m.NoeltingBeta);
-        f.mark("Lasten der Einwirkungen 8 und 9");
-        for (int k = 8; k <= 9; ++k)
-            readCharKind(f, m, k);
-        f.mark("Köcher und Stütze");
-        f(m.SocketKind);
-        f(m.ProfiledSocketWalls);
-        f(m.SocketTopWidthX);
-        f(m.SocketBottomWidthX);
-        f(m.SocketTopWidthY);
-        f(m.SocketBottomWidthY);
-        f(m.SocketWallX);
-        f(m.SocketWallY);
-        f(m.SocketDepth);
-        f(m.SocketHeight);
-        f(m.SocketTf);
-        f(m.SocketCoverDs);
-        f(m.SocketCoverD1);
-        f(m.SocketCoverD2);
-        f(m.ColumnMaxBarSize);
-        f(m.ColumnRebarRequired12);
-        f(m.ColumnRebarRequired34);
-        f(m.ColumnRebarProvided12);
-        f(m.ColumnRebarProvided34);
-        f(m.ColumnConcreteClass);
-        f(m.ColumnBarAnchorage);
-        f(m.ColumnBondCondition);
-        f(m.SocketDesignMethod);
-        f(m.CheckColumnAnchorage);
-        f(m.ShearAtDistanceD);
-        f(m.FootingHeldX);
-        f(m.FootingHeldY);
-        f(m.ColumnMomentFactor);
-        f(m.AutoColumnRebar);
-        f(m.SocketStrutAngle);
-        f(m.ReservedSocketFlag);
-        f.mark("Köcherbewehrung");
-        for (auto* a : {&m.SocketRebarSizes, &m.SocketRebarCounts})
-            for (int i = 1; i <= SocketRebarItems; ++i) {
-                if (i == 4 || i == 8 || i == 14) {
-                    std::int16_t v = std::int16_t((*a)[i]);
-                    f(v);
-                    (*a)[i] = v;
-                } else {
-                    f((*a)[i]);
-                }
-            }
-        f.finish();
-        return true;
-    };
     // A field that does not convert or lies outside its list, lines after
     // the last record, or a file that ends before the fields every version
     // holds, refuses the file.
-    if (!body() || f.damaged()) {
+    if (!readRecords(f, m) || f.damaged()) {
         if (problem)
             *problem = f.problem();
         return ReadOutcome::Refused;
     }
 
-    zeroTo(m.SocketKind, std::int16_t(1));
-    zeroTo(m.SocketStrutAngle, 45.0f);
-    zeroTo(m.GammaGl, 1.1);
-    zeroTo(m.GammaEp, 1.4);
-    zeroTo(m.GammaGStb, 0.95);
-    zeroTo(m.GammaGDst, 1.05);
-    zeroTo(m.GammaQDst, 1.5f);
-    zeroTo(m.ColumnMomentFactor, 1.0f);
-    zeroTo(m.ColumnRebarProvided12, 1.0);
-    zeroTo(m.ColumnRebarProvided34, 1.0f);
-    zeroTo(m.ColumnConcreteClass, std::int16_t(3));
-    zeroTo(m.ColumnBarAnchorage, std::int16_t(1));
-    zeroTo(m.ColumnBondCondition, std::int16_t(1));
-    zeroTo(m.SocketDesignMethod, std::int16_t(2));
-    zeroTo(m.SocketTopWidthX, m.ColumnWidthX + 10);
-    zeroTo(m.SocketBottomWidthX, m.ColumnWidthX + 10);
-    zeroTo(m.SocketTopWidthY, m.ColumnWidthY + 10);
-    zeroTo(m.SocketBottomWidthY, float(m.ColumnWidthY + 10));
-    zeroTo(m.SocketWallX, 20.0);
-    zeroTo(m.SocketWallY, 20.0f);
-    zeroTo(m.SocketHeight, 50.0);
-    zeroTo(m.SocketCoverDs, 5.0);
-    zeroTo(m.SocketCoverD1, 6.0);
-    zeroTo(m.SocketCoverD2, 6.0f);
-    for (int i = 1; i <= SocketRebarItems; ++i) {
-        zeroTo(m.SocketRebarSizes[i], 3.0);
-        zeroTo(m.SocketRebarCounts[i], 4.0);
-    }
+    replaceZeroValues(m);
     m.ActiveCollective = 1;
     m.DataSaved = 0;
     target = std::move(m);

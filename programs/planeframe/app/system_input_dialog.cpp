@@ -920,7 +920,7 @@ void Form2::refreshSupportInputs(int n)
     bool held = false;
     for (int d = 1; d <= 3; ++d) {
         const float spring = m.NodeSpring.inRange(d, n) ? m.NodeSpring(d, n) : 0.0f;
-        Textbox1[std::size_t(d - 1)]->setValue(double(spring));
+        Textbox1[std::size_t(d - 1)]->setValue(spring);
         Textbox1[std::size_t(d - 1)]->setEnabled(freedom(d) == 0);
         held = held || freedom(d) == 0;
     }

@@ -305,7 +305,8 @@ void Form4::Recompute()
         const std::size_t base = t == 0 ? 6 : 10;
         Textbox1[base]->setValue(n[0]);
         Textbox1[base + 1]->setValue(n[1]);
-        Textbox1[base + 3]->setValue(9.0 * n[0] / 10);
+        // From the diameter as it is listed (3,1 mm gives 2,79, not 2,78999991).
+        Textbox1[base + 3]->setValue(9.0 * platform::singleDecimal(n[0]) / 10);
     }
     p.NailCountStraight = Textbox1[8]->value();
     p.NailsPredrilledStraight = Check3->Value() == 1;

@@ -8,6 +8,7 @@
 #include "common/ui/guarded.h"
 #include "controls/sheetbox/sheetbox4.h"
 #include "platform/core/message_box.h"
+#include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
@@ -125,8 +126,10 @@ Form9::Form9(Model& model, Hooks hooks) : model_(model), hooks_(std::move(hooks)
 std::array<double, 8> Form9::loadValues() const
 {
     const Model& m = model_;
-    return {m.WindPressureX.num(), m.WindSuctionX.num(), m.WindPressureY.num(), double(m.WindSuctionY),
-            m.ChordMomentMyd.num(), double(m.EdgeRibMomentMyd), m.AreaLoadG.num(), double(m.AreaLoadQ)};
+    // The singles as the decimals they were entered as, for the boxes.
+    return {m.WindPressureX.num(), m.WindSuctionX.num(), m.WindPressureY.num(), platform::singleDecimal(m.WindSuctionY),
+            m.ChordMomentMyd.num(), platform::singleDecimal(m.EdgeRibMomentMyd), m.AreaLoadG.num(),
+            platform::singleDecimal(m.AreaLoadQ)};
 }
 
 void Form9::storeLoadValues(const std::array<double, 8>& v)

@@ -206,7 +206,7 @@ void Form24::Command1_Click()
                              model_.ReferenceHeight, model_.ZoneVelocityPressure);
     model_.ZoneVelocityPressure = v.zoneQref;
     model_.WindVelocityPressure = common::Cell(double(float(v.unrounded)));
-    wind_.Textbox1[4]->setValue(double(float(v.unrounded)));
+    wind_.Textbox1[4]->setValue(float(v.unrounded));
     unload();
 }
 

@@ -338,3 +338,38 @@ TEST_F(LoadDialog, SiteMapShowsThePinsLegend)
 }
 
 } // namespace
+
+namespace {
+
+// Reopened values held as singles show as the decimals they were entered
+// as, and a commit without a change stores the same singles.
+TEST_F(LoadDialog, SinglesShowAsEntered)
+{
+    struct Case {
+        float Model::*field;
+        int box;
+        float value;
+        double entered;
+        const char* shown;
+    };
+    // Not double(0.8f) = 0.800000011920929.
+    const Case cases[] = {
+        {&Model::WindSuctionY, 3, 0.8f, 0.8, "0,8"},
+        {&Model::EdgeRibMomentMyd, 5, 12.3f, 12.3, "12,3"},
+        {&Model::AreaLoadQ, 7, 2.7f, 2.7, "2,7"},
+    };
+    for (const Case& c : cases)
+        state.model.*c.field = c.value;
+    Form9* d = open();
+    ASSERT_NE(d, nullptr);
+    for (const Case& c : cases) {
+        EXPECT_EQ(d->Textbox1[std::size_t(c.box)]->value(), c.entered) << c.shown;
+        EXPECT_EQ(d->Textbox1[std::size_t(c.box)]->text(), QString::fromLatin1(c.shown));
+    }
+    d->ComEnde->click();
+    settle();
+    for (const Case& c : cases)
+        EXPECT_EQ(state.model.*c.field, c.value) << c.shown;
+}
+
+} // namespace

@@ -32,12 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         .open = [](const QString& f, PositionData& p) { return readPositionFile(f, p); },
         .read = [](const QByteArray& b, PositionData& p) { return readPositionBytes(b, p); },
         .save = [](const PositionData& p) { return positionFileBytes(p); }};
-    // A complete position stays complete.
+    // A refused file leaves the new position, and a file that was read
+    // saves as a whole position: either opens again complete.
     platform::fuzz::checkSaveOpenSave<PositionData, ReadOutcome>(
         data, size, QStringLiteral("fuzz.ck3"), ops,
-        [](const ReadOutcome& first, const ReadOutcome& second) {
-            return first != ReadOutcome::Complete || second == ReadOutcome::Complete;
-        },
-        "a saved position reads back damaged");
+        [](const ReadOutcome&, const ReadOutcome& second) { return second == ReadOutcome::Complete; },
+        "a saved position does not read back complete");
     return 0;
 }

@@ -472,7 +472,7 @@ void Form4::Form_Load()
     if (m.LoadCaseCount != 0) {
         ResetLoadArraySizes(m);
         fillLoadCaseList();
-        FaktorBox->setValue(double(m.LoadCaseFactor(1)));
+        FaktorBox->setValue(m.LoadCaseFactor(1));
         showCategory(m.LoadCaseCategory(1));
         TextLFName->setText(m.LoadCaseName(1));
     } else {
@@ -597,7 +597,7 @@ void Form4::Zuweisen()
     for (QLineEdit* t : Text2)
         setText(t, QString());
     if (m_.LoadCaseFactor.inRange(lc))
-        FaktorBox->setValue(double(m_.LoadCaseFactor(lc)));
+        FaktorBox->setValue(m_.LoadCaseFactor(lc));
     if (m_.LoadCaseName.inRange(lc))
         TextLFName->setText(m_.LoadCaseName(lc));
     if (m_.LoadCaseCategory.inRange(lc))
@@ -1146,7 +1146,7 @@ void Form4::List1_Click()
     m_.CurrentLoadCase = Int16(row + 1);
     const int lc = m_.CurrentLoadCase;
     if (m_.LoadCaseFactor.inRange(lc))
-        FaktorBox->setValue(double(m_.LoadCaseFactor(lc)));
+        FaktorBox->setValue(m_.LoadCaseFactor(lc));
     if (m_.LoadCaseCategory.inRange(lc)) {
         const int c = m_.LoadCaseCategory(lc);
         if (c >= 1 && c <= 4) {
@@ -1247,7 +1247,7 @@ void Form4::ComDelLFaktiv_Click()
     Option1[0]->setValue(true);
     TextLFName->clear();
     RemoveLoadCase(m_, lc);
-    FaktorBox->setValue(double(m_.LoadCaseFactor(1)));
+    FaktorBox->setValue(m_.LoadCaseFactor(1));
     showCategory(m_.LoadCaseCategory(1));
     TextLFName->setText(m_.LoadCaseName(1));
     refillAfterDeletion();

@@ -140,6 +140,25 @@ TEST_F(LoadInputDialog, RenamingOnlyKeepsTheResults)
     EXPECT_FALSE(QFile::exists(flagFile));
 }
 
+// The factor is held as a single: the box and its refusal name it as it was
+// entered (1,35), not as its widening to double (1,35000002384186).
+TEST_F(LoadInputDialog, FactorHeldAsSingleIsNamedAsEntered)
+{
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    model->LoadCaseFactor(1) = 1.35f;
+    open();
+    EXPECT_EQ(dialog->FaktorBox->value(), 1.35);
+    ScriptedMessages messages;
+    messages.expectExactly(QStringLiteral("Es ist kein Wert eingegeben. Der bisherige Wert 1,35 bleibt."),
+                           QStringLiteral("Eingabe"));
+    dialog->FaktorBox->field()->selectAll();
+    platform::test::pressKey(dialog->FaktorBox->field(), Qt::Key_Backspace, QStringLiteral("\b"));
+    platform::test::pressEnter(dialog->FaktorBox->field());
+    EXPECT_EQ(messages.pending(), 0);
+    dialog->ComEnde_Click();
+    EXPECT_EQ(model->LoadCaseFactor(1), 1.35f);
+}
+
 TEST_F(LoadInputDialog, CloseBoxCommitsAndEnterMovesOn)
 {
     model->LoadCaseCategory(1) = 1;
