@@ -4,9 +4,9 @@
 // field replaced by values no input box allows, the file cut after each
 // line and after each field, a line added in front and behind, the file's
 // structure broken by one byte (a line end or a comma removed or added, a
-// whole number's digit changed). A reader
-// must refuse each copy, or name what it could not read, or keep the value
-// as it stands (never wrapped or clamped without a word).
+// whole number's digit changed). A reader must refuse each copy, or name
+// what it could not read, or keep the value as it stands (never wrapped,
+// clamped or shifted without a word).
 
 #include <QByteArray>
 #include <QList>
