@@ -291,8 +291,12 @@ BRAMIL_UNTRACED bool TextReader::next(RawField& f)
         f.start = pos_ + 1;
         f.size = close - pos_ - 1;
         pos_ = close + 1;
-        // Whatever stands between the closing quote and the delimiter is dropped.
-        pos_ = fieldEnd(pos_);
+        // Whatever stands between the closing quote and the delimiter is
+        // dropped; a reader may ask whether anything did.
+        const qsizetype end = fieldEnd(pos_);
+        for (qsizetype i = pos_; i < end && i < n && !f.ranOn; ++i)
+            f.ranOn = !isFieldBlank(static_cast<unsigned char>(t[i]));
+        pos_ = end;
     } else {
         qsizetype start = pos_;
         pos_ = fieldEnd(pos_);

@@ -78,6 +78,16 @@ public:
     // Line ends read as the end of a field (not those inside a quoted text):
     // a record written as one line takes exactly one.
     int lineEndsRead() const { return lineEnds_; }
+    // The text read last held more than blanks between its closing quote and
+    // the comma or line end ("a"b): no writer writes that, two quoted lines
+    // merged into one do.
+    bool lastTextRanOn() const { return last_.quoted && last_.ranOn; }
+    // The field read last ended its line (not at a comma): after a record's
+    // last field, a comma behind it shows a field too many.
+    bool lastFieldEndedItsLine() const
+    {
+        return pos_ > 0 && pos_ <= bytes_.size() && (bytes_[pos_ - 1] == '\n' || bytes_[pos_ - 1] == '\r');
+    }
     // The line (from 1) on which the next field starts, and the one of the
     // field read last.
     int currentLine() const { return lineAt(pos_); }
@@ -133,6 +143,7 @@ private:
         qsizetype start = 0;
         qsizetype size = 0;
         bool quoted = false;
+        bool ranOn = false; // more than blanks between the closing quote and the delimiter
     };
     bool next(RawField& f);
     QString textOf(const RawField& f) const;

@@ -21,8 +21,17 @@ bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QStr
             *problem = r.failureText();
         return false;
     };
+    // The writer puts each value on a line of its own: a value that shares
+    // its line or leaves it unended shows merged or split lines, whose
+    // values would stand one place off.
+    auto ownLine = [&](int before) {
+        const int ends = r.lineEndsRead() - before;
+        if (ends == 1 || (ends == 0 && r.atEnd()))
+            return true;
+        return r.refuseLastField(QStringLiteral("Die Zeile hält mehr als einen Wert."));
+    };
     int n = 0;
-    if (!r.readInt32(n, 0, UserMaterialTable::kMaxCount))
+    if (!r.readInt32(n, 0, UserMaterialTable::kMaxCount) || !ownLine(0))
         return refused();
     // Every value takes at least a line end: a count beyond what the rest
     // of the file could hold is refused before any row is made.
@@ -38,11 +47,12 @@ bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QStr
     t.materials.assign(std::size_t(n), UserMaterial());
     // The values of a material are numbers (or empty), its name excepted.
     auto read = [&](Cell& c, bool number) {
+        const int before = r.lineEndsRead();
         if (!r.readAny(c))
             return false;
         if (number && c.isText())
             return r.refuseLastField(QStringLiteral("Der Wert ist keine Zahl."));
-        return true;
+        return ownLine(before);
     };
     for (UserMaterial& m : t.materials)
         for (int f = 1; f <= UserMaterialTable::kFields; ++f)
@@ -51,9 +61,17 @@ bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QStr
     // An older writer ends here, without the extras: they stay empty.
     if (!r.atEnd() && !r.onlyBlankLinesLeft()) {
         for (UserMaterial& m : t.materials)
-            for (int e = 1; e <= UserMaterialTable::kExtras; ++e)
-                if (!read(m.extras[std::size_t(e)], e <= UserMaterial::KertoQ))
+            for (int e = 1; e <= UserMaterialTable::kExtras; ++e) {
+                Cell& c = m.extras[std::size_t(e)];
+                if (!read(c, e <= UserMaterial::KertoQ))
                     return refused();
+                // The box writes its flag as 0 or 1; any other number shows
+                // values that stand off their place.
+                if (e == UserMaterial::KertoQ && !c.isEmpty() && c.num() != 0.0 && c.num() != 1.0) {
+                    r.refuseLastField(QStringLiteral("Der Schalter Kerto-Q ist weder 0 noch 1."));
+                    return refused();
+                }
+            }
         if (!r.atEnd() && !r.onlyBlankLinesLeft()) {
             Cell extra;
             r.readAny(extra);

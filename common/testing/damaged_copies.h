@@ -2,9 +2,11 @@
 
 // Damaged copies of a good data file, for the readers' tests: each number
 // field replaced by values no input box allows, the file cut after each
-// line and after each field, a line added in front and behind. A reader
-// must refuse each copy, or name what it could not read, or keep the value
-// as it stands (never wrapped or clamped without a word).
+// line and after each field, a line added in front and behind, the file's
+// structure broken by one byte (a line end or a comma removed or added, a
+// whole number's digit changed). A reader must refuse each copy, or name
+// what it could not read, or keep the value as it stands (never wrapped,
+// clamped or shifted without a word).
 
 #include <QByteArray>
 #include <QList>
@@ -14,8 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -94,6 +98,118 @@ inline std::vector<DamagedCopy> cutCopies(const QByteArray& good)
                                       .arg(at + 1)
                                       .arg(QString::fromLatin1(good.mid(std::max<qsizetype>(0, at - 40), std::min<qsizetype>(at + 1, 41)))),
                                   good.left(at + 1), 0, 0, {}, 0});
+        }
+    }
+    return copies;
+}
+
+// Where the commas outside quoted texts stand in a line.
+inline std::vector<qsizetype> separatorsOf(const QByteArray& line)
+{
+    std::vector<qsizetype> at;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == '"')
+            quoted = !quoted;
+        else if (!quoted && line[i] == ',')
+            at.push_back(i);
+    }
+    return at;
+}
+
+// One byte that breaks the file's structure: each line end removed (two
+// lines merged), a line end put into the middle of each line (a record
+// split), each comma removed (two fields merged), a comma put after each
+// field (a field split). Commas inside quoted texts are text, not
+// structure, and stay as they are.
+inline std::vector<DamagedCopy> withStructureDamaged(const QByteArray& good)
+{
+    std::vector<DamagedCopy> copies;
+    const QList<QByteArray> lines = good.split('\n');
+    const auto bare = [](QByteArray l) {
+        if (l.endsWith('\r'))
+            l.chop(1);
+        return l;
+    };
+    const auto joined = [&](int i, const QByteArray& changed) {
+        QList<QByteArray> all = lines;
+        all[i] = changed;
+        return all.join('\n');
+    };
+    const auto ending = [](const QByteArray& l) { return QString::fromLatin1(l.left(40)); };
+    for (int i = 0; i < lines.size(); ++i) {
+        const QByteArray line = bare(lines[i]);
+        const QByteArray cr = lines[i].endsWith('\r') ? "\r" : "";
+        const bool blank = line.trimmed().isEmpty();
+        // A line end removed: only between two lines that both hold something,
+        // an empty line merged away or a missing last line end changes nothing.
+        if (!blank && i + 1 < lines.size() && !bare(lines[i + 1]).trimmed().isEmpty()) {
+            QList<QByteArray> all = lines;
+            all[i] = line + all[i + 1];
+            all.removeAt(i + 1);
+            copies.push_back({QStringLiteral("line end %1 removed (\"%2\")").arg(i + 1).arg(ending(line)), all.join('\n'), 0, 0, {}, 0});
+        }
+        if (blank)
+            continue;
+        // A line end in the middle, outside a quoted text.
+        {
+            bool quoted = false;
+            std::vector<qsizetype> free;
+            for (qsizetype k = 0; k < line.size(); ++k) {
+                if (k > 0 && !quoted)
+                    free.push_back(k);
+                if (line[k] == '"')
+                    quoted = !quoted;
+            }
+            if (!free.empty()) {
+                const qsizetype mid = line.size() / 2;
+                const qsizetype at = *std::min_element(free.begin(), free.end(), [mid](qsizetype a, qsizetype b) {
+                    return std::abs(a - mid) < std::abs(b - mid);
+                });
+                copies.push_back({QStringLiteral("line %1 split after byte %2 (\"%3\")").arg(i + 1).arg(at).arg(ending(line)),
+                                  joined(i, line.left(at) + cr + "\n" + line.mid(at) + cr), 0, 0, {}, 0});
+            }
+        }
+        const std::vector<qsizetype> commas = separatorsOf(line);
+        for (std::size_t c = 0; c < commas.size(); ++c) {
+            QByteArray changed = line;
+            changed.remove(commas[c], 1);
+            copies.push_back({QStringLiteral("line %1 comma %2 removed (\"%3\")").arg(i + 1).arg(c + 1).arg(ending(line)),
+                              joined(i, changed + cr), 0, 0, {}, 0});
+        }
+        for (std::size_t f = 0; f <= commas.size(); ++f) {
+            QByteArray changed = line;
+            changed.insert(f < commas.size() ? commas[f] : line.size(), ',');
+            copies.push_back({QStringLiteral("line %1 comma after field %2 (\"%3\")").arg(i + 1).arg(f + 1).arg(ending(line)),
+                              joined(i, changed + cr), 0, 0, {}, 0});
+        }
+    }
+    return copies;
+}
+
+// Each whole number (a count, an index, a flag) with its last digit changed.
+// The changed value may be a valid entry: a reader either refuses the copy
+// or keeps the value where it stood (never the values behind it shifted).
+inline std::vector<DamagedCopy> withCountDigitChanged(const QByteArray& good)
+{
+    std::vector<DamagedCopy> copies;
+    const QList<QByteArray> lines = good.split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        const QList<QByteArray> fields = fieldsOf(lines[i]);
+        for (int f = 0; f < fields.size(); ++f) {
+            const QByteArray t = fields[f].trimmed();
+            const std::optional<double> v = numberOf(t);
+            if (!v || t.contains('.') || t.contains('e') || t.contains('E') || !std::isdigit(uchar(t.back())))
+                continue;
+            QByteArray changed = fields[f];
+            const qsizetype last = changed.lastIndexOf(t.back());
+            changed[last] = char('0' + (changed[last] - '0' + 1) % 10);
+            QList<QByteArray> now = fields;
+            now[f] = changed;
+            QList<QByteArray> all = lines;
+            all[i] = now.join(',') + (lines[i].endsWith('\r') ? "\r" : "");
+            copies.push_back({QStringLiteral("line %1 field %2 digit changed to %3").arg(i + 1).arg(f + 1).arg(QString::fromLatin1(changed)),
+                              all.join('\n'), i + 1, f, changed.trimmed(), *v});
         }
     }
     return copies;

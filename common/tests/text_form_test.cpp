@@ -577,3 +577,31 @@ TEST(TextReader, FieldTextsAsCells)
     EXPECT_FALSE(r.readAnyNumber(b));
     EXPECT_EQ(b.num(), 1.0);
 }
+
+// What a reader asks after a field to tell a file's structure: whether the
+// field ended its line, and whether a text ran on past its closing quote.
+TEST(TextReader, TellsWhereTheFieldReadLastEnded)
+{
+    const struct {
+        const char* bytes;
+        bool endedLine;
+        bool ranOn;
+    } cases[] = {
+        {"1.5\r\n", true, false},
+        {"1.5\n", true, false},
+        {"1.5,2\r\n", false, false},
+        {"1.5,\r\n", false, false},
+        {"\"a, b\"\r\n", true, false},
+        {"\"a\"  \r\n", true, false},
+        {"\"a\",\"b\"\r\n", false, false},
+        {"\"\"\"b, c\"\r\n", false, true}, // two quoted lines merged
+        {"\"a\"x\r\n", true, true},
+    };
+    for (const auto& c : cases) {
+        TextReader r{QByteArray(c.bytes)};
+        Cell v;
+        ASSERT_TRUE(r.readAny(v)) << c.bytes;
+        EXPECT_EQ(r.lastFieldEndedItsLine(), c.endedLine) << c.bytes;
+        EXPECT_EQ(r.lastTextRanOn(), c.ranOn) << c.bytes;
+    }
+}

@@ -105,8 +105,8 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
 
 } // namespace
 
-// Counts beyond the limits, cuts after every line, texts for values and
-// lines behind: each is refused (a value replaced is kept as it stands).
+// Counts beyond the limits, cuts after every line, texts for values, lines
+// behind, line ends and commas removed or added: each is refused (a value replaced is kept as it stands).
 TEST(UserMaterials, NoDamagedCopyIsTakenWithoutAWord)
 {
     using namespace common::testing;
@@ -123,6 +123,8 @@ TEST(UserMaterials, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(cuts, readCopy);
     expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
     expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
+    expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
+    expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
 }
 
 TEST(UserMaterials, DamageNamesTheLineAndTheReasonAndLeavesTheTable)

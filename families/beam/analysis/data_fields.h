@@ -113,6 +113,13 @@ public:
     {
         return count(spanLoads, 0, max) == Count::Read && count(cantileverLoads, 0, max) == Count::Read;
     }
+    // After the last record's last field: a comma behind it (a field split
+    // off, the file's end not where the writer put it) damages the file.
+    void lastFieldEndsItsLine()
+    {
+        if (!ended() && !r_.failed() && !r_.lastFieldEndedItsLine())
+            r_.refuseLastField(QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
+    }
     // A load table of count rows of ten values, dimensioned to its rows.
     void loadTable(common::Array<double, 2>& table, int count)
     {

@@ -43,7 +43,10 @@ public:
         const int before = r_.lineEndsRead();
         if (reads(r_)) {
             const int ends = r_.lineEndsRead() - before;
-            if (ends == 1 || (ends == 0 && r_.atEnd()))
+            // One line end, and the one behind the last field: a record
+            // that runs into the next line and stops at a comma there has
+            // one too.
+            if ((ends == 1 && r_.lastFieldEndedItsLine()) || (ends == 0 && r_.atEnd()))
                 return true;
             damageAt(line, ends == 0 ? QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet.")
                                      : QStringLiteral("Die Zeile hält weniger Werte als an dieser Stelle erwartet."));

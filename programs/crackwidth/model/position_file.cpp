@@ -203,6 +203,9 @@ ReadOutcome readPositionBytes(const QByteArray& bytes, PositionData& p, QStringL
     flag(in.EarlyAgeMinFcteff, 13, "fct,eff im frühen Betonalter");
     flag(in.FreeBarDiameter, 13, "freier Stabdurchmesser");
     flag(in.ThickMemberDbv, 13, "Bemessung nach DBV-07");
+    // A comma behind the last value: the line holds one value more.
+    if (refusal.isEmpty() && !ended && !r.lastFieldEndedItsLine())
+        refuseLast(QStringLiteral("in der Zeile stehen mehr Werte, als die Datei dort hält."));
     // Nothing follows the last line.
     if (refusal.isEmpty() && !ended && !r.onlyBlankLinesLeft()) {
         QString more;

@@ -284,6 +284,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Zeile 3 (Achsabstand d1): der Achsabstand d1 = 10 cm ist nicht kleiner als die halbe Höhe h/2 = 10 cm."},
         RefusedFile{"a value too many", fullWith(1, "30,1"), "Zeile 1: „30“ – in der Zeile stehen mehr Werte"},
         RefusedFile{"a value too few", fullWith(7, "\"Halle Nord\",\"7\""), "Zeile 7: „7“ – in der Zeile fehlen Werte."},
+        RefusedFile{"a comma behind the last value", fullWith(13, "-20.5,300,#TRUE#,#TRUE#,#FALSE#,"),
+                    "Zeile 13: „#FALSE#“ – in der Zeile stehen mehr Werte"},
         RefusedFile{"unclosed quote", fullWith(7, "\"Halle Nord"), "Zeile 7: „Halle Nord"},
         RefusedFile{"a line in front", "0\r\n" + kFullFile, "Zeile 1 (Höhe h): der Wert „0“"},
         RefusedFile{"a line behind", kFullFile + "\"mehr\"\r\n", "Zeile 14: „mehr“ – nach der letzten Zeile"},
@@ -343,8 +345,9 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
 
 } // namespace
 
-// Values no box allows, cuts after every line and value, and lines added
-// in front or behind: each is refused, named, or kept as it stands.
+// Values no box allows, cuts after every line and value, lines added in
+// front or behind, line ends and commas removed or added: each is refused,
+// named, or kept as it stands.
 TEST(PositionFile, NoDamagedCopyIsTakenWithoutAWord)
 {
     using namespace common::testing;
@@ -354,6 +357,8 @@ TEST(PositionFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(cutCopies(file), readCopy);
         expectNoDamageTakenSilently(withLineAdded(file, "32767"), readCopy);
         expectNoDamageTakenSilently(withLineAdded(file, "0"), readCopy);
+        expectNoDamageTakenSilently(withStructureDamaged(file), readCopy);
+        expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
     }
 }
 

@@ -124,11 +124,11 @@ bool readLoads(common::TextReader& r, common::Array<Cell, 2>& loads, int count)
 
 // Every record of the file is one line: the records read so far must have
 // taken exactly as many lines, else a count or a field is off and every
-// value after it would be shifted.
+// value after it would be shifted. (A last line without its end never
+// gets here: its field counts as cut.)
 bool linesFit(common::TextReader& r, int records)
 {
-    const int ends = r.lineEndsRead();
-    if (ends == records || (ends == records - 1 && r.atEnd()))
+    if (r.lineEndsRead() == records)
         return true;
     return r.refuseLastField(QStringLiteral("Die Zeilen passen nicht zu den Datensätzen (eine Anzahl oder ein Wert fehlt "
                                        "oder ist zu viel)."));

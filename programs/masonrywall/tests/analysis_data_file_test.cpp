@@ -189,6 +189,8 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(cutCopies(file), readCopy);
         expectNoDamageTakenSilently(withLineAdded(file, "32767"), readCopy);
         expectNoDamageTakenSilently(withLineAdded(file, "0"), readCopy);
+        expectNoDamageTakenSilently(withStructureDamaged(file), readCopy);
+        expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
     }
 }
 

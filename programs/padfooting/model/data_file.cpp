@@ -167,10 +167,17 @@ public:
             v = std::int16_t(i);
     }
     // After the last record: any line but blank ones that follows damages
-    // the file.
+    // the file, and so does a last field that does not end its line (a
+    // comma too many behind it).
     void finish()
     {
-        if (ended() || r_.failed() || r_.atEnd() || r_.onlyBlankLinesLeft())
+        if (ended() || r_.failed())
+            return;
+        if (!r_.lastFieldEndedItsLine()) {
+            r_.refuseLastField(QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
+            return;
+        }
+        if (r_.atEnd() || r_.onlyBlankLinesLeft())
             return;
         Cell extra;
         r_.readAny(extra);

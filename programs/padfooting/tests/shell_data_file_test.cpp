@@ -242,6 +242,8 @@ TEST(PadfootingDataFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(cutCopies(good), readCopy);
     expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
     expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
+    expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
+    expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
 }
 
 // A concrete class or a rebar distribution outside its list (never a whole

@@ -225,7 +225,7 @@ public:
     bool int16(Int16& out) { return take(r_.readInt16(out)); }
     bool single(float& out) { return take(r_.readSingle(out)); }
     bool dbl(double& out) { return take(r_.readDouble(out)); }
-    bool text(QString& out) { return take(r_.readText(out)); }
+    bool text(QString& out) { return take(r_.readText(out)) && closed(); }
     bool boolean(bool& out) { return take(r_.readBool(out)); }
     bool flag(Flag& out)
     {
@@ -234,7 +234,7 @@ public:
         out = v;
         return ok;
     }
-    bool any(Cell& out) { return take(r_.readAny(out)); }
+    bool any(Cell& out) { return take(r_.readAny(out)) && closed(); }
     bool number(Cell& out) { return take(r_.readAnyNumber(out)); }
     // A count: must be there, convert and lie in 0..most.
     bool count(Int16& out, int most)
@@ -259,11 +259,27 @@ public:
     bool atEnd() const { return r_.atEnd(); }
     // Where the optional groups may end: trailing empty lines count as the end.
     bool atEndOfData() const { return r_.onlyBlankLinesLeft(); }
+    // After the last group: a field left over shows a field split off or
+    // a line added, and every value read may stand off its place.
+    bool nothingBehind()
+    {
+        if (atEndOfData())
+            return true;
+        Cell extra;
+        r_.readAny(extra);
+        return r_.refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
+    }
 
 private:
     // A field that is not a number where a number stands damages the file:
     // passing over it would save it back empty.
     bool take(bool ok) const { return ok; }
+    // A text runs on past its closing quote only where two lines merged.
+    bool closed()
+    {
+        return !r_.lastTextRanOn()
+               || r_.refuseLastField(QStringLiteral("Hinter dem schließenden Anführungszeichen folgen weitere Zeichen."));
+    }
     TextReader& r_;
 };
 
@@ -507,7 +523,7 @@ bool readOptionalGroups(Records& in, Model& m, int nodes, int bars, QStringList*
         for (int j = 1; j <= LoadDurations; ++j)
             if (!in.single(m.KmodTable(i, j)))
                 return false;
-    return true;
+    return in.nothingBehind();
 }
 
 // What an older file leaves at zero.
@@ -548,6 +564,10 @@ bool readProjectRecords(TextReader& r, Model& m, QStringList* unread)
         || !readFactorsAndCombinations(in, m, cases) || !readPropertiesAndDesign(in, m, nodes, bars)
         || !readOptionalGroups(in, m, nodes, bars, unread))
         return false;
+    // The writer ends the file with a line end: a comma behind the last
+    // value shows a field split off.
+    if (!r.lastFieldEndedItsLine())
+        return r.refuseLastField(QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
 
     fillOlderFileDefaults(m);
     ComputeBarGeometry(m);

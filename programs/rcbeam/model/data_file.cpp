@@ -332,6 +332,7 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
         f(m.PrecastGammaC);
         f(m.LeftRestraintPercent);
         f(m.RightRestraintPercent);
+        f.lastFieldEndsItsLine();
         f.finish();
         return true;
     };

@@ -290,6 +290,8 @@ TEST(RcbeamDataFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(cutCopies(good), readCopy);
     expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
     expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
+    expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
+    expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
 }
 
 // A choice outside its list (concrete class 99 is none of the 18) and a

@@ -201,6 +201,7 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
             return c == C::End;
         f.mark("Schnee als außergewöhnliche Einwirkung");
         f(m.SnowExceptionalOnly);
+        f.lastFieldEndsItsLine();
         f.finish();
         return true;
     };

@@ -184,6 +184,8 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(cutCopies(good), readCopy);
         expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
         expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
+        expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
+        expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
     }
 }
 

@@ -113,26 +113,40 @@ ProjectFileRead readInto(const QByteArray& bytes, Model& m, common::ProjectData&
         report.reason = r.failureText();
         return why;
     };
+    // The writer ends every record with its line: a record whose last field
+    // stops at a comma shows a field split off or two lines merged, after
+    // which every value would stand off its place.
+    const auto endRecord = [&] {
+        if (!r.failed() && !r.lastFieldEndedItsLine())
+            r.refuseLastField(
+                QStringLiteral("Der Datensatz endet nicht mit seiner Zeile (ein Wert fehlt oder ist zu viel)."));
+    };
     // Records 1 to 4 make the file this program's: without them nothing is taken.
     std::int16_t walls = 0;
     if (!r.readInt16(walls) || !r.readAnyNumber(m.DiaphragmLength, 0, 500) || !r.readSingle(m.DiaphragmHeight, 0, 500))
         return refused(ProjectFileRead::Unreadable);
+    endRecord();
     if (walls < 0 || walls > MaxWalls)
         return ProjectFileRead::BadCount;
     m.WallCount = walls;
     m.WallTable.redim(Bounds{1, MaxWalls}, Bounds{1, WallValues});
     for (int i = 1; i <= walls; ++i)
-        for (int v = 1; v <= WallValues; ++v)
+        for (int v = 1; v <= WallValues; ++v) {
             if (!r.readSingle(m.WallTable(i, v), -Huge, Huge))
                 return refused(ProjectFileRead::Unreadable);
+            endRecord();
+        }
     m.PlanCornerCount = 4;
     m.PlanCorners.redim(Bounds{1, 4}, Bounds{1, 2});
     for (int c = 1; c <= 4; ++c)
-        for (int v = 1; v <= 2; ++v)
+        for (int v = 1; v <= 2; ++v) {
             if (!r.readSingle(m.PlanCorners(c, v), -Huge, Huge))
                 return refused(ProjectFileRead::Unreadable);
+            endRecord();
+        }
     if (!r.readAny(p.ProjectName) || !r.readAny(p.PositionNumber) || !r.readAny(p.ProjectDate))
         return refused(ProjectFileRead::Unreadable);
+    endRecord();
 
     // From here a file that ends after a whole record (an older writer's)
     // keeps the values it does not hold, and the notice names them.
@@ -148,9 +162,12 @@ ProjectFileRead readInto(const QByteArray& bytes, Model& m, common::ProjectData&
     };
     group("Vorbemerkungen und Positionstext");
     m.PreliminaryRemarkLines.redim(Bounds{1, 3});
-    for (int i = 1; i <= 3; ++i)
+    for (int i = 1; i <= 3; ++i) {
         r.readText(m.PreliminaryRemarkLines(i));
+        endRecord();
+    }
     r.readText(p.PositionText);
+    endRecord();
     group("Bemerkungen");
     std::int16_t remarks = 0;
     if (r.readInt16(remarks)) {
@@ -158,10 +175,13 @@ ProjectFileRead readInto(const QByteArray& bytes, Model& m, common::ProjectData&
             return ProjectFileRead::BadCount;
         m.RemarkLineCount = remarks;
     }
+    endRecord();
     if (m.RemarkLineCount > 0) {
         m.RemarkLines.redim(Bounds{1, m.RemarkLineCount});
-        for (int i = 1; i <= m.RemarkLineCount; ++i)
+        for (int i = 1; i <= m.RemarkLineCount; ++i) {
             r.readText(m.RemarkLines(i));
+            endRecord();
+        }
     } else {
         m.RemarkLines.redim(Bounds{1, MaxRemarkLines});
     }
@@ -174,21 +194,25 @@ ProjectFileRead readInto(const QByteArray& bytes, Model& m, common::ProjectData&
     r.readDouble(m.EdgeRibHeight, 40, 10000);
     r.readDouble(m.InnerRibHeight, 40, 10000);
     r.readDouble(m.ReservedRibValue2, -Huge, Huge);
+    endRecord();
     group("Baustoffe und Beplankung");
     r.readInt16(m.RibMaterial, 1, 32767);
     r.readAnyNumber(m.Sheathing1Material, 1, 32767);
     r.readInt16(m.Sheathing2Material, 1, 32767);
     r.readBool(m.SingleSheathing);
+    endRecord();
     readFlag(r, m.ReservedSheathingFlag1);
     r.readBool(m.ReservedSheathingFlag2);
     r.readAnyNumber(m.Sheathing1Thickness, 0, Huge);
     r.readSingle(m.Sheathing2Thickness, 0, Huge);
     r.readDouble(m.Sheathing1PanelLength, 0, Huge);
     r.readDouble(m.Sheathing2PanelLength, 0, Huge);
+    endRecord();
     group("Nutzungsklassen");
     r.readAnyNumber(m.RibServiceClass, 1, 3);
     r.readAnyNumber(m.Sheathing1ServiceClass, 1, 3);
     r.readInt16(m.Sheathing2ServiceClass, 1, 3);
+    endRecord();
     group("Verbindungsmittel");
     r.readDouble(m.FastenerSpacing1, 0, Huge);
     r.readDouble(m.FastenerSpacing2, 0, Huge);
@@ -200,48 +224,61 @@ ProjectFileRead readInto(const QByteArray& bytes, Model& m, common::ProjectData&
     r.readDouble(m.FastenerTensileStrength2, 0, Huge);
     r.readInt16(m.FastenerType1, 0, 32767);
     r.readInt16(m.FastenerType2, 0, 32767);
+    endRecord();
     r.readInt16(m.FastenerVariant1, 0, 32767);
     r.readInt16(m.FastenerVariant2, 0, 32767);
     r.readDouble(m.HeadDiameter1, 0, Huge);
     r.readDouble(m.HeadDiameter2, 0, Huge);
     r.readDouble(m.ThreadLength1, 0, Huge);
     r.readDouble(m.ThreadLength2, 0, Huge);
+    endRecord();
     r.readBool(m.Predrilled1);
     r.readBool(m.Predrilled2);
     r.readBool(m.Countersunk1);
     r.readBool(m.Countersunk2);
     r.readInt16(m.NailSize1, 0, 32767);
     r.readInt16(m.NailSize2, 0, 32767);
+    endRecord();
     group("Klasse der Lasteinwirkungsdauer");
     r.readInt16(m.LoadDurationClass, 1, 5);
+    endRecord();
     group("Bemessungsoptionen");
     r.readInt16(m.FastenerMethod, 1, 2);
     r.readBool(m.RdIncrease20);
     r.readBool(m.RopeEffect);
     r.readDouble(m.StapleAngle, 30, 90);
     r.readInt16(m.StapleAngleClass, 1, 2);
+    endRecord();
     r.readBool(m.StaggeredRows1);
     r.readBool(m.StaggeredRows2);
+    endRecord();
     group("Windlastermittlung und Standort");
     r.readAnyNumber(m.WindVelocityPressure, 0, 500);
     r.readSingle(m.ZoneVelocityPressure, 0, 500);
+    endRecord();
     r.readAnyNumber(m.WindZone, 1, 8);
     r.readAnyNumber(m.TerrainCategory, 1, 4);
     Cell dropped;
     r.readAny(dropped);
+    endRecord();
     r.readSingle(m.ReferenceHeight, 0, 500);
+    endRecord();
     r.readInt16(m.SiteAltitude);
+    endRecord();
     r.readText(m.SiteName);
+    endRecord();
     r.readAnyNumber(m.WindInfluenceHeightX, 0, 500);
     r.readAnyNumber(m.WindInfluenceHeightY, 0, 500);
     r.readAnyNumber(m.AdditionalWindLoadX, -500, 500);
     r.readSingle(m.AdditionalWindLoadY, -500, 500);
     r.readSingle(m.BuildingHeight, 0, 500);
+    endRecord();
     group("Windlasten");
     r.readAnyNumber(m.WindPressureX, 0, 500);
     r.readAnyNumber(m.WindSuctionX, 0, 500);
     r.readAnyNumber(m.WindPressureY, 0, 500);
     r.readSingle(m.WindSuctionY, 0, 500);
+    endRecord();
     group("Einzellasten");
     std::int16_t loads = 0;
     if (r.readInt16(loads)) {
@@ -249,26 +286,37 @@ ProjectFileRead readInto(const QByteArray& bytes, Model& m, common::ProjectData&
             return ProjectFileRead::BadCount;
         m.LoadCount = loads;
     }
+    endRecord();
     m.LoadTable.redim(Bounds{1, MaxLoads}, Bounds{1, LoadValues});
     for (int i = 1; i <= m.LoadCount; ++i)
-        for (int v = 1; v <= LoadValues; ++v)
+        for (int v = 1; v <= LoadValues; ++v) {
             r.readSingle(m.LoadTable(i, v), -Huge, Huge);
+            endRecord();
+        }
     group("Plattenformat und Verlegerichtung");
     r.readDouble(m.Sheathing1PanelWidth, 0, Huge);
     r.readDouble(m.Sheathing2PanelWidth, 0, Huge);
     readFlag(r, m.FreePanelEdges);
     r.readBool(m.ReservedPanelFlag);
     r.readInt16(m.LayingDirection, 1, 4);
+    endRecord();
     group("Biegemomente in Randgurten und Verteilern");
     r.readAnyNumber(m.ChordMomentMyd, 0, 5000);
     r.readSingle(m.EdgeRibMomentMyd, 0, 5000);
     r.readInt16(m.EffectiveHeightOption, 1, 2);
+    endRecord();
     group("Flächenlasten und Plattenwahl");
     r.readAnyNumber(m.AreaLoadG, 0, 50);
     r.readSingle(m.AreaLoadQ, 0, 50);
     r.readBool(m.AutomaticWindLoads);
     r.readAnyNumber(m.Sheathing1BoardIndex, 0, 32767);
     r.readInt16(m.Sheathing2BoardIndex, 0, 32767);
+    endRecord();
+    if (!r.failed() && !r.onlyBlankLinesLeft()) {
+        Cell extra;
+        r.readAny(extra);
+        r.refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
+    }
     if (m.Sheathing1BoardIndex.num() == 0)
         m.Sheathing1BoardIndex = Cell::int16(1);
     if (m.Sheathing2BoardIndex == 0)

@@ -1,6 +1,7 @@
 #include "programs/timberdiaphragm/model/project_file.h"
 #include "programs/timberdiaphragm/analysis/wall_lines.h"
 
+#include "common/testing/damaged_copies.h"
 #include "platform/testing/test_files.h"
 
 #include <QFile>
@@ -223,8 +224,69 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedFile{"StapleAngle1E39", 23, "2,#FALSE#,#FALSE#,1E39,1", ProjectFileRead::Unreadable,
                                   "Zeile 24"},
                       RefusedFile{"RibSpacingZero", 15, "0,100,100,100,200,200,200", ProjectFileRead::Unreadable,
-                                  "Zeile 16"}),
+                                  "Zeile 16"},
+                      // A comma too many or a line merged into the next: the values would stand off their place.
+                      RefusedFile{"CommaBehindTheLastValue", 35, "0,0,#FALSE#,1,1,", ProjectFileRead::Unreadable,
+                                  "Zeile 36: „1“ – Der Datensatz endet nicht mit seiner Zeile"},
+                      RefusedFile{"RibLineHoldingTheNextRecord", 15, "200,100,100,100,200,200,2002,1,1,#FALSE#",
+                                  ProjectFileRead::Unreadable, "Zeile 16"},
+                      RefusedFile{"LineBehindTheLastRecord", 35, "0,0,#FALSE#,1,1\r\n7", ProjectFileRead::Unreadable,
+                                  "Zeile 37: „7“ – Nach dem letzten Datensatz folgen weitere Zeilen."}),
     [](const ::testing::TestParamInfo<RefusedFile>& i) { return std::string(i.param.name); });
+
+namespace {
+
+common::testing::ReadResult readCopy(const QByteArray& bytes)
+{
+    Model m = newPosition();
+    common::ProjectData p = newProject();
+    ProjectFileReport report;
+    const bool taken = readProjectFile(bytes, m, p, &report) == ProjectFileRead::Loaded;
+    // An early end opens with the groups left at their values named.
+    return {taken, !report.defaulted.isEmpty(), projectFileBytes(m, p)};
+}
+
+// Walls, loads and remark lines: counts that move the records behind them.
+QByteArray fullPosition()
+{
+    QList<QByteArray> l = lines(fixture("new_position.pkd"));
+    Model m = newPosition();
+    common::ProjectData p = newProject();
+    EXPECT_EQ(readProjectFile(join(l), m, p), ProjectFileRead::Loaded);
+    m.WallCount = 2;
+    for (int i = 1; i <= 2; ++i)
+        for (int v = 1; v <= WallValues; ++v)
+            m.WallTable(i, v) = float(i * 10 + v);
+    m.LoadCount = 1;
+    for (int v = 1; v <= LoadValues; ++v)
+        m.LoadTable(1, v) = float(v) + 0.5f;
+    m.RemarkLineCount = 2;
+    m.RemarkLines.redim(common::Bounds{1, 2});
+    m.RemarkLines(1) = QStringLiteral("erste Zeile");
+    m.RemarkLines(2) = QStringLiteral("zweite, mit Komma");
+    p.PositionText = QStringLiteral("Dach");
+    return projectFileBytes(m, p);
+}
+
+} // namespace
+
+// Values no input allows, cuts, lines added, line ends and commas removed
+// or added, counts changed: each copy is refused, opens with what it left
+// named, or keeps the value as it stands.
+TEST(DiaphragmProjectFile, NoDamagedCopyIsTakenWithoutAWord)
+{
+    using namespace common::testing;
+    for (const QByteArray& good : {fixture("new_position.pkd"), fullPosition()}) {
+        ASSERT_FALSE(readCopy(good).noted);
+        ASSERT_TRUE(readCopy(good).taken);
+        expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
+        expectNoDamageTakenSilently(cutCopies(good), readCopy);
+        expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
+        expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
+        expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
+        expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
+    }
+}
 
 TEST(DiaphragmProjectFile, ExtensionIsTestedWithCase)
 {

@@ -68,9 +68,11 @@ void Form1::LoadDataFile()
     common::ProjectData read = p;
     read.PositionText.clear();
     const std::optional<QByteArray> bytes = readWholeFile(path);
-    if (!bytes || !readProjectFile(*bytes, m, read)) {
+    QString problem;
+    if (!bytes || !readProjectFile(*bytes, m, read, &problem)) {
+        // A damaged file names the line and the reason.
         error(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht geöffnet werden!\n")
-              + platform::whyFileRefused(path));
+              + platform::whyFileRefused(path) + (problem.isEmpty() ? QString() : QLatin1Char('\n') + problem));
         p.CurrentFileName = common::Cell(positionFile_);
         SuppressAssign = false;
         return;

@@ -3,6 +3,8 @@
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
 
+#include <limits>
+
 namespace timberwall {
 
 using common::Cell;
@@ -23,11 +25,6 @@ namespace {
 Field text(const Cell& c)
 {
     return Field::text(c.isText() ? c.textValue() : c.str());
-}
-
-bool inside(int v, int lo, int hi)
-{
-    return v >= lo && v <= hi;
 }
 
 } // namespace
@@ -78,55 +75,121 @@ QByteArray projectFileBytes(const Model& m, const common::ProjectData& p)
 
 namespace {
 
-bool readInto(const QByteArray& bytes, Model& m, common::ProjectData& p)
+using common::TextReader;
+
+// The largest length, spacing or capacity of the values no box limits.
+constexpr double Huge = 1e6;
+constexpr double Largest = std::numeric_limits<double>::max();
+
+bool readInto(const QByteArray& bytes, Model& m, common::ProjectData& p, QString& problem)
 {
-    common::TextReader r(bytes);
-    bool ok = r.readAny(p.ProjectName) && r.readAny(p.PositionNumber) && r.readAny(p.ProjectDate);
+    TextReader r(bytes);
+    bool ok = true;
+    // One record is one line (the writer ends each with its line end): a
+    // record that takes part of a line or runs into the next shows a field
+    // split or merged, after which every value would stand off its place.
+    auto record = [&](auto&& reads) {
+        if (!ok)
+            return false;
+        const int before = r.lineEndsRead();
+        ok = reads();
+        if (!ok)
+            return false;
+        const int ends = r.lineEndsRead() - before;
+        if (ends != 1 || !r.lastFieldEndedItsLine()) {
+            r.refuseLastField(ends == 0 ? QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet.")
+                                        : QStringLiteral("Die Zeile hält weniger Werte als an dieser Stelle erwartet."));
+            ok = false;
+        }
+        return ok;
+    };
+    record([&] { return r.readAny(p.ProjectName) && r.readAny(p.PositionNumber) && r.readAny(p.ProjectDate); });
     m.PreliminaryRemarkLines.redim(common::Bounds{1, 3});
     for (int i = 1; i <= 3; ++i)
-        ok = ok && r.readText(m.PreliminaryRemarkLines(i));
-    ok = ok && r.readText(p.PositionText) && r.readInt16(m.RemarkLineCount);
-    if (!ok || !inside(m.RemarkLineCount, 0, MaxRemarkLines))
+        record([&] { return r.readText(m.PreliminaryRemarkLines(i)); });
+    record([&] { return r.readText(p.PositionText); });
+    record([&] { return r.readInt16(m.RemarkLineCount, 0, MaxRemarkLines); });
+    if (!ok) {
+        problem = r.failureText();
         return false;
+    }
     m.RemarkLines.redim(common::Bounds{1, m.RemarkLineCount > 0 ? int(m.RemarkLineCount) : MaxRemarkLines});
     for (int i = 1; i <= m.RemarkLineCount; ++i)
-        ok = ok && r.readText(m.RemarkLines(i));
-    ok = ok && r.readDouble(m.WallLength) && r.readDouble(m.WallHeight) && r.readDouble(m.WallRibSpacing) &&
-         r.readDouble(m.EdgeRibWidth) && r.readDouble(m.InnerRibWidth) && r.readDouble(m.HeadBottomRibHeight) &&
-         r.readDouble(m.EdgeRibHeight) && r.readDouble(m.InnerRibHeight);
-    ok = ok && r.readBool(m.BottomRibOverhangLeft) && r.readBool(m.BottomRibOverhangRight);
-    ok = ok && r.readInt16(m.RibMaterial) && r.readInt16(m.Sheathing1Material) && r.readInt16(m.Sheathing2Material) &&
-         r.readBool(m.SingleSheathing);
-    ok = ok && r.readBool(m.Sheathing1HorizontalJoint) && r.readBool(m.Sheathing2HorizontalJoint) &&
-         r.readDouble(m.Sheathing1Thickness) && r.readSingle(m.Sheathing2Thickness) &&
-         r.readDouble(m.Sheathing1PanelWidth) && r.readDouble(m.Sheathing2PanelWidth);
-    ok = ok && r.readInt16(m.RibServiceClass) && r.readInt16(m.Sheathing1ServiceClass) &&
-         r.readInt16(m.Sheathing2ServiceClass);
-    ok = ok && r.readDouble(m.FastenerSpacing1) && r.readDouble(m.FastenerSpacing2) &&
-         r.readDouble(m.FastenerDiameter1) && r.readDouble(m.FastenerDiameter2) && r.readDouble(m.FastenerLength1) &&
-         r.readDouble(m.FastenerLength2) && r.readDouble(m.FastenerTensileStrength1) &&
-         r.readDouble(m.FastenerTensileStrength2) && r.readInt16(m.FastenerType1) && r.readInt16(m.FastenerType2);
-    ok = ok && r.readInt16(m.FastenerVariant1) && r.readInt16(m.FastenerVariant2) && r.readDouble(m.HeadDiameter1) &&
-         r.readDouble(m.HeadDiameter2) && r.readDouble(m.ThreadLength1) && r.readDouble(m.ThreadLength2);
-    ok = ok && r.readBool(m.Predrilled1) && r.readBool(m.Predrilled2) && r.readBool(m.Countersunk1) &&
-         r.readBool(m.Countersunk2) && r.readInt16(m.NailSize1) && r.readInt16(m.NailSize2);
-    ok = ok && r.readInt16(m.AnchorType) && r.readBool(m.AnchoringCheckOn) && r.readInt16(m.AnchorNailCount) &&
-         r.readDouble(m.AnchorCapacity) && r.readInt16(m.AnchorNailSize) && r.readSingle(m.AnchorStiffness) &&
-         r.readText(m.AnchorName) && r.readInt16(m.AnchorNailingMode);
-    ok = ok && r.readSingle(m.RackingLoad) && r.readDouble(m.LineLoadG) && r.readSingle(m.LineLoadQ) &&
-         r.readSingle(m.WindAcrossLoad) && r.readDouble(m.PointLoadG) && r.readSingle(m.PointLoadQ) &&
-         r.readInt16(m.PanelLoadingKind) && r.readBool(m.WindAcrossPresent) && r.readSingle(m.WallSelfWeightLoad) &&
-         r.readInt16(m.LoadDurationClass);
-    ok = ok && r.readInt16(m.FastenerMethod) && r.readBool(m.RdIncrease20) && r.readBool(m.RopeEffect) &&
-         r.readDouble(m.StapleAngle) && r.readInt16(m.StapleAngleClass) && r.readInt16(m.VerticalLoadDistribution) &&
-         r.readInt16(m.TieDownForceMethod);
-    if (!ok)
-        return false;
+        record([&] { return r.readText(m.RemarkLines(i)); });
+    // Wall in m, ribs in mm (the rib dialog takes cm, 4 to 1000).
+    record([&] {
+        return r.readDouble(m.WallLength, 0.2, 100) && r.readDouble(m.WallHeight, 0.2, 100)
+               && r.readDouble(m.WallRibSpacing, 200, 5000) && r.readDouble(m.EdgeRibWidth, 40, 10000)
+               && r.readDouble(m.InnerRibWidth, 40, 10000) && r.readDouble(m.HeadBottomRibHeight, 40, 10000)
+               && r.readDouble(m.EdgeRibHeight, 40, 10000) && r.readDouble(m.InnerRibHeight, 40, 10000);
+    });
+    record([&] { return r.readBool(m.BottomRibOverhangLeft) && r.readBool(m.BottomRibOverhangRight); });
+    record([&] {
+        return r.readInt16(m.RibMaterial, 1, MaterialCodes) && r.readInt16(m.Sheathing1Material, 1, MaterialCodes)
+               && r.readInt16(m.Sheathing2Material, 1, MaterialCodes) && r.readBool(m.SingleSheathing);
+    });
+    record([&] {
+        return r.readBool(m.Sheathing1HorizontalJoint) && r.readBool(m.Sheathing2HorizontalJoint)
+               && r.readDouble(m.Sheathing1Thickness, 0, 200) && r.readSingle(m.Sheathing2Thickness, 0, 200)
+               && r.readDouble(m.Sheathing1PanelWidth, 0, Huge) && r.readDouble(m.Sheathing2PanelWidth, 0, Huge);
+    });
+    record([&] {
+        return r.readInt16(m.RibServiceClass, 1, 3) && r.readInt16(m.Sheathing1ServiceClass, 1, 3)
+               && r.readInt16(m.Sheathing2ServiceClass, 1, 3);
+    });
+    record([&] {
+        return r.readDouble(m.FastenerSpacing1, 0, Huge) && r.readDouble(m.FastenerSpacing2, 0, Huge)
+               && r.readDouble(m.FastenerDiameter1, 0, Huge) && r.readDouble(m.FastenerDiameter2, 0, Huge)
+               && r.readDouble(m.FastenerLength1, 0, Huge) && r.readDouble(m.FastenerLength2, 0, Huge)
+               && r.readDouble(m.FastenerTensileStrength1, 0, Huge) && r.readDouble(m.FastenerTensileStrength2, 0, Huge)
+               && r.readInt16(m.FastenerType1, 1, FastenerTypes) && r.readInt16(m.FastenerType2, 1, FastenerTypes);
+    });
+    record([&] {
+        return r.readInt16(m.FastenerVariant1, 0, 32767) && r.readInt16(m.FastenerVariant2, 0, 32767)
+               && r.readDouble(m.HeadDiameter1, 0, Huge) && r.readDouble(m.HeadDiameter2, 0, Huge)
+               && r.readDouble(m.ThreadLength1, 0, Huge) && r.readDouble(m.ThreadLength2, 0, Huge);
+    });
+    record([&] {
+        return r.readBool(m.Predrilled1) && r.readBool(m.Predrilled2) && r.readBool(m.Countersunk1)
+               && r.readBool(m.Countersunk2) && r.readInt16(m.NailSize1, 0, 32767) && r.readInt16(m.NailSize2, 0, 32767);
+    });
+    // The anchor dialog: 2 to 100 nails (0 in files of a type without
+    // them), Rd up to 5000 kN, k,ser up to 100000 kN/mm.
+    record([&] {
+        return r.readInt16(m.AnchorType, 1, AnchorTypes) && r.readBool(m.AnchoringCheckOn)
+               && r.readInt16(m.AnchorNailCount, 0, 100) && r.readDouble(m.AnchorCapacity, 0, 5000)
+               && r.readInt16(m.AnchorNailSize, 0, 32767) && r.readSingle(m.AnchorStiffness, 0, 100000)
+               && r.readText(m.AnchorName) && r.readInt16(m.AnchorNailingMode, 0, 2);
+    });
+    // The load dialog's boxes; the self weight has no lower limit there.
+    record([&] {
+        return r.readSingle(m.RackingLoad, -1000, 1000) && r.readDouble(m.LineLoadG, -100, 100)
+               && r.readSingle(m.LineLoadQ, -100, 100) && r.readSingle(m.WindAcrossLoad, -100, 100)
+               && r.readDouble(m.PointLoadG, -1000, 1000) && r.readSingle(m.PointLoadQ, -1000, 1000)
+               && r.readInt16(m.PanelLoadingKind, 1, 3) && r.readBool(m.WindAcrossPresent)
+               && r.readSingle(m.WallSelfWeightLoad, -Largest, 100000) && r.readInt16(m.LoadDurationClass, 1, 5);
+    });
+    record([&] {
+        return r.readInt16(m.FastenerMethod, 1, 2) && r.readBool(m.RdIncrease20) && r.readBool(m.RopeEffect)
+               && r.readDouble(m.StapleAngle, 30, 90) && r.readInt16(m.StapleAngleClass, 1, 2)
+               && r.readInt16(m.VerticalLoadDistribution, 1, 2) && r.readInt16(m.TieDownForceMethod, 1, 2);
+    });
     // Older files end here: the last record's values stay those of a new wall.
-    if (!r.onlyBlankLinesLeft()) {
-        if (!(r.readBool(m.StaggeredRows1) && r.readBool(m.StaggeredRows2) && r.readInt16(m.AnchorCount) &&
-              r.readInt16(m.Sheathing1BoardIndex) && r.readInt16(m.Sheathing2BoardIndex)))
-            return false;
+    if (ok && !r.onlyBlankLinesLeft()) {
+        record([&] {
+            return r.readBool(m.StaggeredRows1) && r.readBool(m.StaggeredRows2) && r.readInt16(m.AnchorCount, 0, 2)
+                   && r.readInt16(m.Sheathing1BoardIndex, 0, 32767) && r.readInt16(m.Sheathing2BoardIndex, 0, 32767);
+        });
+        if (ok && !r.onlyBlankLinesLeft()) {
+            common::Cell extra;
+            r.readAny(extra);
+            r.refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
+            ok = false;
+        }
+    }
+    if (!ok) {
+        problem = r.failureText();
+        return false;
     }
     if (m.Sheathing1BoardIndex == 0)
         m.Sheathing1BoardIndex = 1;
@@ -134,21 +197,24 @@ bool readInto(const QByteArray& bytes, Model& m, common::ProjectData& p)
         m.Sheathing2BoardIndex = 1;
     if (m.AnchorCount == 0)
         m.AnchorCount = 1;
-    return inside(m.RibMaterial, 1, MaterialCodes) && inside(m.Sheathing1Material, 1, MaterialCodes) &&
-           inside(m.Sheathing2Material, 1, MaterialCodes) && inside(m.FastenerType1, 1, FastenerTypes) &&
-           inside(m.FastenerType2, 1, FastenerTypes) && inside(m.AnchorType, 1, AnchorTypes) &&
-           inside(m.AnchorCount, 1, 2);
+    return true;
 }
 
 } // namespace
 
-bool readProjectFile(const QByteArray& bytes, Model& m, common::ProjectData& p)
+bool readProjectFile(const QByteArray& bytes, Model& m, common::ProjectData& p, QString* problem)
 {
+    if (problem)
+        problem->clear();
     // Read into copies: a refused file leaves both as they were.
     Model model = m;
     common::ProjectData project = p;
-    if (!readInto(bytes, model, project))
+    QString why;
+    if (!readInto(bytes, model, project, why)) {
+        if (problem)
+            *problem = why;
         return false;
+    }
     m = std::move(model);
     p = std::move(project);
     return true;

@@ -22,8 +22,10 @@ QByteArray projectFileBytes(const Model& m, const common::ProjectData& project);
 
 // Reads a whole file into m and project, which should hold the values of a
 // new wall: a file without its last record keeps them for that record's
-// values. False for any other short or unreadable record or a code outside
-// its table; m and project are then left as they were.
-bool readProjectFile(const QByteArray& bytes, Model& m, common::ProjectData& project);
+// values. False for any other short or unreadable record, a record that
+// does not fill its line, a value outside its box or list, or lines after
+// the last record; m and project are then left as they were, and problem
+// says where and why ("Zeile 9: ...").
+bool readProjectFile(const QByteArray& bytes, Model& m, common::ProjectData& project, QString* problem = nullptr);
 
 } // namespace timberwall

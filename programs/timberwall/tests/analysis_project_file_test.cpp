@@ -1,5 +1,7 @@
 #include "programs/timberwall/model/project_file.h"
 
+#include "common/testing/damaged_copies.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -134,6 +136,94 @@ TEST(WallProjectFile, ShortDamagedOrOutOfTableFilesAreRefused)
         EXPECT_FALSE(readProjectFile(joined(l), m, p)) << c.line << " " << (c.text ? c.text : "cut");
         // The open wall stays as it was.
         EXPECT_EQ(projectFileBytes(m, p), before) << c.line;
+    }
+}
+
+namespace {
+
+common::testing::ReadResult readCopy(const QByteArray& bytes)
+{
+    Model m;
+    common::ProjectData p;
+    const bool taken = readProjectFile(bytes, m, p);
+    return {taken, false, projectFileBytes(m, p)};
+}
+
+// A wall with remark lines (a count that moves the records behind it) and
+// values away from the new wall's.
+QByteArray fullWall()
+{
+    Model m;
+    common::ProjectData p;
+    p.ProjectName = common::Cell(QStringLiteral("Halle Süd"));
+    p.PositionNumber = common::Cell(QStringLiteral("3"));
+    p.PositionText = QStringLiteral("Außenwand");
+    m.RemarkLineCount = 2;
+    m.RemarkLines(1) = QStringLiteral("erste Zeile");
+    m.RemarkLines(2) = QStringLiteral("zweite, mit Komma");
+    m.WallLength = 4.2;
+    m.RackingLoad = 7.3f;
+    m.LineLoadG = 2.5;
+    m.AnchorName = QStringLiteral("Winkel 90");
+    m.SingleSheathing = true;
+    m.RibMaterial = 5;
+    m.FastenerType2 = 3;
+    m.AnchorType = 4;
+    m.AnchorCount = 2;
+    m.Sheathing2BoardIndex = 3;
+    return projectFileBytes(m, p);
+}
+
+} // namespace
+
+// Values no box allows, cuts after every line and field, lines added, line
+// ends and commas removed or added, counts changed: each copy is refused
+// or keeps the value as it stands.
+TEST(WallProjectFile, NoDamagedCopyIsTakenWithoutAWord)
+{
+    using namespace common::testing;
+    for (const QByteArray& good : {fixture(), fullWall()}) {
+        ASSERT_TRUE(readCopy(good).taken);
+        // The file without its last record is an older writer's, which opens.
+        QList<QByteArray> l = lines(good);
+        l.removeLast();
+        const QByteArray older = joined(l);
+        expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
+        std::vector<DamagedCopy> cuts;
+        for (const DamagedCopy& c : cutCopies(good))
+            if (c.bytes != older)
+                cuts.push_back(c);
+        expectNoDamageTakenSilently(cuts, readCopy);
+        expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
+        expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
+        expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
+        expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
+    }
+}
+
+// The refusal names the line and the reason.
+TEST(WallProjectFile, RefusalNamesTheLineAndTheReason)
+{
+    const struct {
+        int line;
+        const char* text;
+        const char* problem;
+    } cases[] = {
+        {9, "2,1,14,#FALSE#", "Zeile 9: der Wert „14“ liegt außerhalb des zulässigen Bereichs von 1 bis 13."},
+        {7, "5,2.5,625,80,80,60,160,160,", "Zeile 7: „160“ – Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
+        // The next line's first value fits where the missing one stood.
+        {16, "3,0,0,0,0,0,1,#FALSE#,0.35", "Zeile 17: „2“ – Die Zeile hält weniger Werte als an dieser Stelle erwartet."},
+        {16, "3,0,0,0,0,0,1,#FALSE#,0.35,9", "Zeile 16: der Wert „9“ liegt außerhalb des zulässigen Bereichs von 1 bis 5."},
+        {18, "#FALSE#,#FALSE#,1,1,1\r\n7", "Zeile 19: „7“ – Nach dem letzten Datensatz folgen weitere Zeilen."},
+    };
+    for (const auto& c : cases) {
+        QList<QByteArray> l = lines(fixture());
+        l[c.line - 1] = c.text;
+        Model m;
+        common::ProjectData p;
+        QString problem;
+        EXPECT_FALSE(readProjectFile(joined(l), m, p, &problem)) << c.text;
+        EXPECT_EQ(problem.toStdString(), c.problem);
     }
 }
 

@@ -156,14 +156,19 @@ TEST_F(WallWindow, DamagedFileLeavesTheWallOnScreen)
     form->mnuFSave_Click();
     const QByteArray before = wallBytes(state);
     const QString caption = form->windowTitle();
-    const char* damaged[][2] = {{"9", "2,1,14,#FALSE#"}, {"14", "14,#FALSE#,16,12,1,100000,\"\",1"},
-                                {"11", "60,60,2.7,x"}};
+    // The message names the line and the reason behind the usual words.
+    const char* damaged[][3] = {
+        {"9", "2,1,14,#FALSE#", "Zeile 9: der Wert „14“ liegt außerhalb des zulässigen Bereichs von 1 bis 13."},
+        {"15", "14,#FALSE#,16,12,1,100000,\"\",1",
+         "Zeile 15: der Wert „14“ liegt außerhalb des zulässigen Bereichs von 1 bis 13."},
+        {"12", "60,60,2.7,x", "Zeile 12: „x“ ist keine Zahl."}};
     for (const auto& d : damaged) {
         QList<QByteArray> l = fileLines(fixtureBytes("new_wall.wlt"));
         l[QByteArray(d[0]).toInt() - 1] = d[1];
         const QString path = file(QStringLiteral("kaputt.wlt"));
         writeAll(path, l.join("\r\n") + "\r\n");
-        messages.expectExactly(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht geöffnet werden!\n") + Damaged,
+        messages.expectExactly(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht geöffnet werden!\n") + Damaged
+                                   + QLatin1Char('\n') + QString::fromUtf8(d[2]),
             QStringLiteral(" Fehler"));
         dialogs->answerFile(path);
         form->mnuFOpen_Click();

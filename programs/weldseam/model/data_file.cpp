@@ -224,11 +224,13 @@ ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out, QString* p
         // The line end closes the last field: "a,b," holds an empty third one.
         return common::TextReader(l + '\n');
     };
-    // After the fields of a line: a failed read, or values left over.
+    // After the fields of a line: a failed read, or values left over (the
+    // last field read must be the one the line end closes, else a comma
+    // too many split a field or merged lines hold more).
     auto done = [&](common::TextReader& r) {
         if (r.failed())
             refuse(current, r.failureReason());
-        else if (!r.atEnd() && !r.onlyBlankLinesLeft())
+        else if (r.lineEndsRead() != 1)
             refuse(current, QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
     };
     auto dbl = [](common::TextReader& r, double& v, double lo, double hi) { r.readDouble(v, lo, hi); };

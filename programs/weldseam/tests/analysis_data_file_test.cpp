@@ -221,6 +221,8 @@ TEST(WeldseamDataFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(cutCopies(good), readCopy);
         expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
         expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
+        expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
+        expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "programs/planeframe/model/tests/recording_window.h"
 
 #include "common/core/text_form.h"
+#include "common/testing/damaged_copies.h"
 #include "platform/core/context.h"
 #include "platform/testing/child_process.h"
 #include "platform/testing/scripted_messages.h"
@@ -1155,5 +1156,44 @@ TEST(ProjectFile, DamagedCopiesNeverCrashOrLeaveHalfAPosition)
             EXPECT_EQ(box.shown, 1);
             expectUnchanged(before, m);
         }
+    }
+}
+
+namespace {
+
+common::testing::ReadResult readCopy(const QByteArray& bytes)
+{
+    try {
+        Model m;
+        common::TextReader r(bytes);
+        QStringList unread;
+        if (!readProjectRecords(r, m, &unread))
+            return {};
+        // An older file opens with the groups it lacks named.
+        return {true, !unread.isEmpty(), projectFileBytes(m)};
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+} // namespace
+
+// Values no input allows, cuts, lines added, line ends and commas removed
+// or added, counts changed: each copy is refused, opens with what it lacks
+// named, or keeps the value as it stands.
+TEST(ProjectFile, NoDamagedCopyIsTakenWithoutAWord)
+{
+    using namespace common::testing;
+    const QByteArray real = readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/frame_small.fr4"));
+    ASSERT_FALSE(real.isEmpty());
+    for (const QByteArray& good : {real, projectFileBytes(buildPosition({"f", 2, 3, 2, 2, 2, 1, 2, 1, 2}))}) {
+        ASSERT_TRUE(readCopy(good).taken);
+        ASSERT_FALSE(readCopy(good).noted);
+        expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
+        expectNoDamageTakenSilently(cutCopies(good), readCopy);
+        expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
+        expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
+        expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
+        expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
     }
 }
