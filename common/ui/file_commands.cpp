@@ -237,8 +237,15 @@ void FileCommands::ChooseFileToOpen()
             d.FileName = before;
         return;
     }
+    // A refused file clears the name it was read under; the position on
+    // screen is still the one opened before, so it gets its own name back.
+    const Cell previous = fileSettings().project.CurrentFileName;
     fileSettings().project.CurrentFileName = Cell(d.FileName);
     readPosition();
+    if (fileSettings().project.CurrentFileName.str().isEmpty() && !previous.str().isEmpty()) {
+        fileSettings().project.CurrentFileName = previous;
+        d.FileName = previous.str();
+    }
 }
 
 bool FileCommands::ChooseFileToSave(bool carryOn)
