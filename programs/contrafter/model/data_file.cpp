@@ -215,10 +215,11 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
     integer(p.SnowZone, 0, roof::kSnowZoneCount);
     integer(p.ServiceClass, 1, 3);
     boolean(p.CantileverPositiveOnly);
-    // A limit outside the lists is mended below.
-    anyInteger(p.DeflLimitQInst);
-    anyInteger(p.DeflLimitNetFin);
-    anyInteger(p.DeflLimitFin);
+    // A limit of 0 (none chosen) is mended below; one beyond the lists is
+    // damage.
+    integer(p.DeflLimitQInst, 0, kLimitChoices);
+    integer(p.DeflLimitNetFin, 0, kLimitChoices);
+    integer(p.DeflLimitFin, 0, kLimitChoices);
     boolean(p.GlulamFmIncrease);
     boolean(p.KertoFmReduction);
     boolean(p.KdefWetIncrease);
@@ -294,10 +295,10 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
         p.EdgeRafterSpacing = p.InfluenceWidth;
     if (p.UserMaterialIndex == 0)
         p.UserMaterialIndex = 1;
-    // A limit the lists do not have: the one of a new position.
+    // A limit not chosen: the one of a new position.
     const Position fresh;
     auto limit = [](Int16& v, Int16 fallback) {
-        if (v < 1 || v > kLimitChoices)
+        if (v == 0)
             v = fallback;
     };
     limit(p.DeflLimitQInst, fresh.DeflLimitQInst);

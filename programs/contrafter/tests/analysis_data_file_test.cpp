@@ -296,11 +296,19 @@ TEST(ContrafterDataFile, ReadingMendsValuesTheInputWouldNotAllow)
         EXPECT_TRUE(readDataBytes(l.join("\r\n") + "\r\n", m)) << text.constData();
         return m.in;
     };
-    // Deflection limits outside the lists take 3, 2 and 2.
-    const Position limits = read(47, "2,#TRUE#,0,6,-1,#TRUE#,#FALSE#,#TRUE#,#FALSE#");
+    // Deflection limits not chosen (0) take 3, 2 and 2; one beyond the lists
+    // refuses the file.
+    const Position limits = read(47, "2,#TRUE#,0,0,0,#TRUE#,#FALSE#,#TRUE#,#FALSE#");
     EXPECT_EQ(limits.DeflLimitQInst, 3);
     EXPECT_EQ(limits.DeflLimitNetFin, 2);
     EXPECT_EQ(limits.DeflLimitFin, 2);
+    for (const QByteArray& beyond : {QByteArray("2,#TRUE#,6,2,2,#TRUE#,#FALSE#,#TRUE#,#FALSE#"),
+                                     QByteArray("2,#TRUE#,3,-1,2,#TRUE#,#FALSE#,#TRUE#,#FALSE#")}) {
+        QList<QByteArray> l = good;
+        l[47] = beyond;
+        Model m = newPosition();
+        EXPECT_FALSE(readDataBytes(l.join("\r\n") + "\r\n", m)) << beyond.constData();
+    }
     // A claw depth not below h: h / 4 as at input.
     EXPECT_EQ(read(40, "30,62.5,22,2,1").ClawDepth, 5.5f);
     EXPECT_EQ(read(40, "30,62.5,40,2,1").ClawDepth, 5.5f);
