@@ -183,6 +183,14 @@ private:
 // line of a large file.
 QList<QByteArray> firstLines(const QByteArray& bytes, int maxLines);
 
+// The first line (from 1) on which a file holds another number of fields
+// or of quoted texts than the same position written again, over the lines
+// both have; 0 when none. For readers that take the values one after another whatever line
+// they stand on: a comma too many or a line end lost shifts the values by
+// one, which the ranges alone do not always notice. Commas and line ends
+// inside a quoted text belong to the text.
+int firstLineOfOtherShape(const QByteArray& file, const QByteArray& rewritten);
+
 // Names the groups of values that a file which ends early leaves at their
 // defaults: mark each group before its reads, saying whether the end has
 // come; unread() then lists the group in which the end came and every group

@@ -605,3 +605,24 @@ TEST(TextReader, TellsWhereTheFieldReadLastEnded)
         EXPECT_EQ(r.lastTextRanOn(), c.ranOn) << c.bytes;
     }
 }
+
+// A file against the same position written again: a comma too many, a line
+// end lost or two texts merged show on the first line that differs; commas
+// and line ends inside a text, and a file shorter than the writer's, do not.
+TEST(TextReader, LineShapeAgainstTheWriter)
+{
+    const QByteArray written = "1,2\r\n\"a, b\"\r\n\"\"\r\n\"\"\r\n3\r\n";
+    const struct {
+        const char* file;
+        int line;
+    } cases[] = {
+        {"1,2\r\n\"a, b\"\r\n\"\"\r\n\"\"\r\n3\r\n", 0},
+        {"1,2\r\n\"a, b\"\r\n", 0},
+        {"1,2,\r\n\"a, b\"\r\n\"\"\r\n\"\"\r\n3\r\n", 1},
+        {"1,2\r\n\"a, b\"\r\n\"\"\"\"\r\n3\r\n", 3},
+        {"1,2\r\n\"a, b\"\r\n\"\"\r\n\"\"\r\n3,\r\n", 5},
+        {"1,2\r\n\"a,\r\n b\"\r\n\"\"\r\n\"\"\r\n3\r\n", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(common::firstLineOfOtherShape(QByteArray(c.file), written), c.line) << c.file;
+}

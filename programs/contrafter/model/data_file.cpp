@@ -290,6 +290,13 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
     }
     if (r.failed())
         return refused();
+    // Values shifted by a comma too many or a line end lost.
+    if (const int line = common::firstLineOfOtherShape(bytes, writerFor(d).bytes())) {
+        if (problem)
+            *problem = QStringLiteral("Zeile %1: Die Zeile hält mehr oder weniger Werte als an dieser Stelle erwartet.")
+                           .arg(line);
+        return false;
+    }
 
     if (p.EdgeRafterSpacing == 0)
         p.EdgeRafterSpacing = p.InfluenceWidth;

@@ -335,6 +335,9 @@ TEST(ContrafterDataFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(cutCopies(file), readCopy);
         expectNoDamageTakenSilently(withLineAdded(file, "32767"), readCopy);
         expectNoDamageTakenSilently(withLineAdded(file, "0"), readCopy);
+        expectNoDamageTakenSilently(withStructureDamaged(file), readCopy);
+        expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
+        expectEachRefused(cutInsideFields(file), readCopy);
     }
 }
 

@@ -290,6 +290,7 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
         for (int i = 1; i <= n + 1; ++i)
             inRange(m.SupportKc90, 0, kKc90Max, i);
         f(m.SnowExceptionalOnly);
+        f.lastFieldEndsItsLine();
         f.finish();
         return true;
     };

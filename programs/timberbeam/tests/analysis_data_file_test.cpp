@@ -260,6 +260,13 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     expectEachRefused(cutInsideFields(good), readCopy);
     expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
     expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
+    expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
+    // Record 9 (line 11): its second field names the action of older files'
+    // beam-wide q, which moves to that action's box and is written as 1; its
+    // unit weight stands again in record 21, whose value the beam takes.
+    std::vector<DamagedCopy> digits = withCountDigitChanged(good);
+    std::erase_if(digits, [](const DamagedCopy& c) { return c.line == 11 && (c.field == 1 || c.field == 3); });
+    expectNoDamageTakenSilently(digits, readCopy);
 }
 
 // A choice outside its list, a box value beyond its limits and a line after

@@ -176,6 +176,13 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
             *problem = r.failureText();
         return false;
     }
+    // Values shifted by a comma too many or a line end lost.
+    if (const int line = common::firstLineOfOtherShape(bytes, writerFor(d).bytes())) {
+        if (problem)
+            *problem = QStringLiteral("Zeile %1: Die Zeile hält mehr oder weniger Werte als an dieser Stelle erwartet.")
+                           .arg(line);
+        return false;
+    }
 
     const double u = userIndex.num();
     in.UserMaterialIndex = (u >= 1 && u <= d.userMaterials.count()) ? std::int16_t(u) : 1;

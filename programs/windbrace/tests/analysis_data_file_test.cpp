@@ -185,6 +185,8 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     expectEachRefused(cutInsideFields(good), readCopy);
     expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
     expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
+    expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
+    expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
 }
 
 // The refusal names the line and the reason; the open position stays.
