@@ -206,6 +206,15 @@ bool TextReader::refuseLastField(const QString& why)
                     QStringLiteral("Zeile %1: %2 – %3").arg(lineAt(last_.start)).arg(lastFieldQuoted(), why));
 }
 
+void TextReader::refuseLinesAfterTheLast()
+{
+    if (failed_ || atEnd() || onlyBlankLinesLeft())
+        return;
+    Cell extra;
+    readAny(extra);
+    refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
+}
+
 bool TextReader::open(const QString& path)
 {
     QByteArray bytes;
@@ -642,6 +651,14 @@ int firstLineOfOtherShape(const QByteArray& file, const QByteArray& rewritten)
         if (a[i] != b[i])
             return int(i) + 1;
     return 0;
+}
+
+bool refuseOtherShape(const QByteArray& file, const QByteArray& rewritten, QString* problem)
+{
+    const int line = firstLineOfOtherShape(file, rewritten);
+    if (line != 0 && problem)
+        *problem = QStringLiteral("Zeile %1: Die Zeile hält mehr oder weniger Werte als an dieser Stelle erwartet.").arg(line);
+    return line != 0;
 }
 
 bool TextReader::readLine(QString& out)

@@ -113,6 +113,9 @@ public:
     // Marks the value just read as failed with a reason of the reader's own
     // (a field that reads but makes no sense where it stands); returns false.
     bool refuseLastField(const QString& why);
+    // After the last record: a line that follows, but for blank ones (an
+    // editor's), refuses the file.
+    void refuseLinesAfterTheLast();
 
     bool readInt16(std::int16_t& out);
     bool readInt32(int& out);
@@ -190,6 +193,9 @@ QList<QByteArray> firstLines(const QByteArray& bytes, int maxLines);
 // one, which the ranges alone do not always notice. Commas and line ends
 // inside a quoted text belong to the text.
 int firstLineOfOtherShape(const QByteArray& file, const QByteArray& rewritten);
+// The same as a refusal: true, with the line and the reason in problem,
+// when a line differs.
+bool refuseOtherShape(const QByteArray& file, const QByteArray& rewritten, QString* problem);
 
 // Names the groups of values that a file which ends early leaves at their
 // defaults: mark each group before its reads, saying whether the end has

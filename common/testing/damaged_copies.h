@@ -231,6 +231,18 @@ struct ReadResult {
     QByteArray saved;
 };
 
+// How a reader that says only yes or no took a copy into a fresh position,
+// and what it writes back.
+template <class Model, class Read, class Write>
+ReadResult takenAndWrittenBack(const QByteArray& bytes, Model m, Read read, Write write)
+{
+    ReadResult r;
+    r.taken = read(bytes, m);
+    if (r.taken)
+        r.saved = write(m);
+    return r;
+}
+
 // Each copy is refused or noted; a copy with one value replaced may also be
 // taken when the saved file holds that value where it stood (a flag, -1 or
 // 0 in the good file, may take any other number as set).

@@ -74,11 +74,8 @@ public:
     // the file.
     void finish()
     {
-        if (ended() || r_.failed() || r_.atEnd() || r_.onlyBlankLinesLeft())
-            return;
-        common::Cell extra;
-        r_.readAny(extra);
-        r_.refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
+        if (!ended())
+            r_.refuseLinesAfterTheLast();
     }
     // The line and the reason of the damage, for the message ("Zeile 24: ...").
     QString problem() const { return damaged() ? r_.failureText() : QString(); }

@@ -283,20 +283,12 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
     number(p.PartialLoadLength, 0, 100);
     number(p.PartialLoadStart, 0, 100);
     text(p.PlaceName);
-    if (!r.failed() && !r.onlyBlankLinesLeft()) {
-        common::Cell ignored;
-        r.readAny(ignored);
-        r.refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
-    }
+    r.refuseLinesAfterTheLast();
     if (r.failed())
         return refused();
     // Values shifted by a comma too many or a line end lost.
-    if (const int line = common::firstLineOfOtherShape(bytes, writerFor(d).bytes())) {
-        if (problem)
-            *problem = QStringLiteral("Zeile %1: Die Zeile hält mehr oder weniger Werte als an dieser Stelle erwartet.")
-                           .arg(line);
+    if (common::refuseOtherShape(bytes, writerFor(d).bytes(), problem))
         return false;
-    }
 
     if (p.EdgeRafterSpacing == 0)
         p.EdgeRafterSpacing = p.InfluenceWidth;

@@ -274,19 +274,12 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
     flagValue(p.FlatRoofPositiveCpe);
     integer(p.AxialCheckMode, 0, 2);
     integer(p.BucklingField, 0, kMaxSpans);
-    if (!r.failed() && !r.onlyBlankLinesLeft()) {
-        r.readAny(ignored);
-        r.refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
-    }
+    r.refuseLinesAfterTheLast();
     if (r.failed())
         return refused();
     // Values shifted by a comma too many or a line end lost.
-    if (const int line = common::firstLineOfOtherShape(bytes, writerFor(d).bytes())) {
-        if (problem)
-            *problem = QStringLiteral("Zeile %1: Die Zeile hält mehr oder weniger Werte als an dieser Stelle erwartet.")
-                           .arg(line);
+    if (common::refuseOtherShape(bytes, writerFor(d).bytes(), problem))
         return false;
-    }
 
     if (p.AxialCheckMode == 0)
         p.AxialCheckMode = 1;

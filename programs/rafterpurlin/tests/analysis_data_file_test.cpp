@@ -59,12 +59,8 @@ Model fullPosition()
 
 common::testing::ReadResult readCopy(const QByteArray& bytes)
 {
-    Model m = newPosition();
-    common::testing::ReadResult r;
-    r.taken = readDataBytes(bytes, m);
-    if (r.taken)
-        r.saved = dataFileBytes(m);
-    return r;
+    return common::testing::takenAndWrittenBack(
+        bytes, newPosition(), [](const QByteArray& b, Model& m) { return readDataBytes(b, m); }, dataFileBytes);
 }
 
 } // namespace

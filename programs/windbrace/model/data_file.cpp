@@ -166,23 +166,15 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
     }
     code(f.FootPointVariant, 1, 2);
     // Lines after the last record (blank ones are an editor's) refuse the file.
-    if (!r.failed() && !r.atEnd() && !r.onlyBlankLinesLeft()) {
-        common::Cell extra;
-        r.readAny(extra);
-        r.refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
-    }
+    r.refuseLinesAfterTheLast();
     if (r.failed()) {
         if (problem)
             *problem = r.failureText();
         return false;
     }
     // Values shifted by a comma too many or a line end lost.
-    if (const int line = common::firstLineOfOtherShape(bytes, writerFor(d).bytes())) {
-        if (problem)
-            *problem = QStringLiteral("Zeile %1: Die Zeile hält mehr oder weniger Werte als an dieser Stelle erwartet.")
-                           .arg(line);
+    if (common::refuseOtherShape(bytes, writerFor(d).bytes(), problem))
         return false;
-    }
 
     const double u = userIndex.num();
     in.UserMaterialIndex = (u >= 1 && u <= d.userMaterials.count()) ? std::int16_t(u) : 1;
