@@ -3,11 +3,13 @@
 #include "families/column/model/column_file.h"
 #include "common/core/load_transfer.h"
 #include "common/core/text_form.h"
+#include "platform/core/number_format.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 
 namespace timbercolumn {
 
@@ -76,6 +78,69 @@ bool ints(common::TextReader& r, T&... v)
     return (r.readInt32(v) && ...);
 }
 
+// A check box: #TRUE#/#FALSE# or the -1/0 the saver writes (1 taken as on,
+// an empty field as off); any other number is no state of a box.
+bool readFlag(common::TextReader& r, bool& out)
+{
+    common::Cell c;
+    if (!r.readAny(c))
+        return false;
+    if (c.isBoolean() || c.isEmpty()) {
+        out = c.isOn();
+        return true;
+    }
+    if (c.isNumber() && (c.num() == 0 || c.num() == -1 || c.num() == 1)) {
+        out = c.num() != 0;
+        return true;
+    }
+    return r.refuseLastField(QStringLiteral("ein Schalter hält 0 (aus) oder -1 (ein)."));
+}
+
+// The limits of the boxes and table columns where each value is entered.
+struct Range {
+    double min, max;
+};
+constexpr Range kHeight{0.1, 10}, kBucklingFactor{0.2, 10}, kGammaM{0.1, 10}, kDensity{0, 100};
+constexpr Range kWidthY{1, 200}, kWidthZ{1, 500};
+constexpr Range kStrength{0.1, 1000}, kModulus{0.1, 100000};
+constexpr Range kKc90{0.1, 5};
+// fc,90,k is no input of its own: it comes from the sill timber, for a user
+// material from its box (0.1 to 1000).
+constexpr Range kFc90k{0.1, 1000};
+
+// A load table's column: a list (whole numbers from 1) or a value cell.
+struct LoadColumn {
+    Range range;
+    bool list;
+};
+// Kind, direction, action, F or M, ey, ez.
+constexpr std::array<LoadColumn, kNodeLoadValues> kNodeLoadColumns{
+    {{{1, 2}, true}, {{1, 3}, true}, {{1, 4}, true}, {{-50000, 50000}, false}, {{-5000, 5000}, false},
+     {{-5000, 5000}, false}}};
+// Kind, direction, action, F,unten, F,oben, distance from the foot, length.
+constexpr std::array<LoadColumn, kBarLoadValues> kBarLoadColumns{
+    {{{1, 5}, true}, {{1, 2}, true}, {{1, 4}, true}, {{-5000, 5000}, false}, {{-5000, 5000}, false},
+     {{0, 5000}, false}, {{0, 5000}, false}}};
+
+// A whole number of the last record: there a number beyond what an int
+// holds would otherwise read as a file cut short, not as out of range.
+bool lastWhole(common::TextReader& r, int& out, int min, int max)
+{
+    double v = 0;
+    if (!r.readDouble(v, min, max))
+        return false;
+    out = int(platform::roundHalfEven(v));
+    return true;
+}
+
+bool loadValue(common::TextReader& r, float& v, const LoadColumn& c)
+{
+    if (!r.readSingle(v, c.range.min, c.range.max))
+        return false;
+    return !c.list || v == std::floor(v)
+           || r.refuseLastField(QStringLiteral("die Spalte nimmt nur die Nummern ihrer Liste."));
+}
+
 
 } // namespace
 
@@ -100,14 +165,16 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
         m.HeadRestraint = restraint;
     }
     float height = 0;
-    if (rr.record([&](auto& r) { return r.readSingle(height); }))
+    if (rr.record([&](auto& r) { return r.readSingle(height, kHeight.min, kHeight.max); }))
         m.ColumnHeight = height;
     bool selfWeight = false, showValues = false;
     double by = 0, bz = 0;
     float gamma = 0, density = 0;
     if (rr.record([&](auto& r) {
-            return r.readBool(selfWeight) && r.readDouble(by) && r.readDouble(bz) && r.readBool(showValues)
-                   && r.readSingle(gamma) && r.readSingle(density);
+            return readFlag(r, selfWeight) && r.readDouble(by, kBucklingFactor.min, kBucklingFactor.max)
+                   && r.readDouble(bz, kBucklingFactor.min, kBucklingFactor.max) && readFlag(r, showValues)
+                   && r.readSingle(gamma, kGammaM.min, kGammaM.max)
+                   && r.readSingle(density, kDensity.min, kDensity.max);
         })) {
         m.IncludeSelfWeight = selfWeight;
         m.BucklingFactorY = by;
@@ -126,12 +193,14 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
         }
     }
     // A load row counts only when all its values were read.
-    auto loadRows = [&](common::Array<float, 2>& rows, int count, int values, int& taken) {
+    auto loadRows = [&](common::Array<float, 2>& rows, int count, const auto& columns, int& taken) {
+        const int values = int(columns.size());
         for (int row = 1; row <= count && rr.reading(); ++row) {
             std::array<float, kBarLoadValues> v{};
             bool whole = true;
             for (int c = 0; c < values && whole; ++c)
-                whole = rr.record([&](auto& r) { return r.readSingle(v[std::size_t(c)]); });
+                whole = rr.record(
+                    [&](auto& r) { return loadValue(r, v[std::size_t(c)], columns[std::size_t(c)]); });
             if (!whole)
                 return;
             for (int c = 0; c < values; ++c)
@@ -140,12 +209,14 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
         }
     };
     if (rr.reading()) {
-        loadRows(m.NodeLoads, nodes, kNodeLoadValues, m.NodeLoadCount);
-        loadRows(m.BarLoads, bars, kBarLoadValues, m.BarLoadCount);
+        loadRows(m.NodeLoads, nodes, kNodeLoadColumns, m.NodeLoadCount);
+        loadRows(m.BarLoads, bars, kBarLoadColumns, m.BarLoadCount);
     }
     double widthY = 0;
     float widthZ = 0;
-    if (rr.record([&](auto& r) { return r.readDouble(widthY) && r.readSingle(widthZ); })) {
+    if (rr.record([&](auto& r) { 
+            return r.readDouble(widthY, kWidthY.min, kWidthY.max) && r.readSingle(widthZ, kWidthZ.min, kWidthZ.max);
+        })) {
         m.SectionWidthY = widthY;
         m.SectionWidthZ = widthZ;
     }
@@ -166,7 +237,7 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     int sides = 0, duration = 0;
     // Sides: 1 three, 2 four; duration 1 to 3 (R 30 to R 90).
     const bool fireRead = rr.record(
-        [&](auto& r) { return r.readBool(fire) && r.readInt32(sides, 1, 2) && r.readInt32(duration, 1, 3); });
+        [&](auto& r) { return readFlag(r, fire) && r.readInt32(sides, 1, 2) && r.readInt32(duration, 1, 3); });
     keepUnread("Brandschutz", fireRead);
     if (fireRead) {
         m.FireDesign = fire;
@@ -176,8 +247,8 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     int qInst = 0, finMinusG = 0, fin = 0, kled = 0, service = 0;
     bool doubled = false, wet = false, reservedA = false;
     const bool limitsRead = rr.record([&](auto& r) {
-            return ints(r, qInst, finMinusG, fin) && r.readBool(doubled) && ints(r, kled, service)
-                   && r.readBool(wet) && r.readBool(reservedA);
+            return ints(r, qInst, finMinusG, fin) && readFlag(r, doubled) && ints(r, kled, service) && readFlag(r, wet)
+                   && readFlag(r, reservedA);
         });
     keepUnread("Durchbiegungsgrenzen, Lasteinwirkungsdauer, Nutzungsklasse", limitsRead);
     if (limitsRead) {
@@ -192,10 +263,18 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
         m.ReservedFlagA = reservedA;
     }
     bool reservedB = false;
-    if (rr.record([&](auto& r) { return r.readBool(reservedB); }))
+    if (rr.record([&](auto& r) { return readFlag(r, reservedB); }))
         m.ReservedFlagB = reservedB;
     std::array<double, 5> strengths{};
-    const bool strengthsRead = rr.doubles(strengths);
+    // fm,k, ft,0,k, fc,0,k, then the two moduli.
+    const bool strengthsRead = rr.record([&](auto& r) {
+        for (std::size_t i = 0; i < strengths.size(); ++i) {
+            const Range& k = i < 3 ? kStrength : kModulus;
+            if (!r.readDouble(strengths[i], k.min, k.max))
+                return false;
+        }
+        return true;
+    });
     keepUnread("Festigkeitswerte", strengthsRead);
     if (strengthsRead) {
         m.Fmk = strengths[0];
@@ -209,7 +288,7 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     // The category list holds four entries; the altitude is one of the two
     // choices 300 and 3000 m (0 in a file that never set it).
     const bool snowRead = rr.record([&](auto& r) {
-        return r.readBool(snow) && r.readInt32(category, 1, 4) && r.readInt32(altitude, 0, 3000);
+        return readFlag(r, snow) && r.readInt32(category, 1, 4) && r.readInt32(altitude, 0, 3000);
     });
     keepUnread("außergewöhnliche Schneelast, Nutzlastkategorie, Geländehöhe", snowRead);
     if (snowRead) {
@@ -224,8 +303,9 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     bool overhang1 = false, overhang2 = false, sill = false, held = false;
     int direction = 0, kc90Choice = 0, sillMaterial = 0;
     const bool sillRead = rr.record([&](auto& r) {
-            return r.readDouble(fc90) && r.readSingle(kc90) && r.readBool(overhang1) && r.readBool(overhang2)
-                   && r.readBool(sill) && r.readInt32(direction, 1, 3) && r.readBool(held)
+            return r.readDouble(fc90, kFc90k.min, kFc90k.max) && r.readSingle(kc90, kKc90.min, kKc90.max)
+                   && readFlag(r, overhang1) && readFlag(r, overhang2) && readFlag(r, sill) && r.readInt32(direction, 1, 3)
+                   && readFlag(r, held)
                    && r.readInt32(kc90Choice, 0, 7) && r.readInt32(sillMaterial, 1, kMaterialCount);
         });
     keepUnread("Schwellenpressung, Kopfhalterung", sillRead);
@@ -246,8 +326,8 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     // Numbers of "Holzwerte.dat", which may hold more than the manager adds;
     // 0 stands for the first.
     const bool userMaterialRead = rr.record([&](auto& r) {
-        return r.readInt32(userMaterial, 0, kMaxUserMaterialNumber)
-               && r.readInt32(sillUserMaterial, 0, kMaxUserMaterialNumber);
+        return lastWhole(r, userMaterial, 0, kMaxUserMaterialNumber)
+               && lastWhole(r, sillUserMaterial, 0, kMaxUserMaterialNumber);
     });
     keepUnread("eigene Baustoffe", userMaterialRead);
     if (userMaterialRead) {

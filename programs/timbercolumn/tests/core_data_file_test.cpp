@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace timbercolumn;
 
 using columns::testing::fixture;
@@ -187,6 +190,155 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
     }
+}
+
+// Every number field is read with the limits of its box, list or check
+// box; no field is free on either side. A value beyond every input refuses
+// the file; the values below stand where an input takes them and are kept
+// as written.
+TEST(DataFile, EveryNumberBeyondItsInputIsRefused)
+{
+    using namespace common::testing;
+    // A field whose input takes some of the values: those are kept.
+    struct Allowed {
+        int line, field; // from 1
+        double min, max;
+        const char* why;
+    };
+    struct File {
+        const char* name;
+        std::vector<Allowed> allowed;
+    };
+    const File files[] = {
+        {"new_position.ps3",
+         {{12, 1, -50000, 50000, "node load F of the first row"},
+          {18, 1, -50000, 50000, "node load F of the second row"},
+          {26, 4, 0.1, 100000, "E0,mean"},
+          {26, 5, 0.1, 100000, "G,mean"}}},
+        {"twelve_bar_loads.ps3",
+         {{12, 1, -50000, 50000, "node load F"},
+          {104, 4, 0.1, 100000, "E0,mean"},
+          {104, 5, 0.1, 100000, "G,mean"}}},
+    };
+    for (const File& f : files) {
+        SCOPED_TRACE(f.name);
+        std::vector<DamagedCopy> refused, within;
+        for (DamagedCopy& c : withEachNumberReplaced(fixture(f.name), outOfRangeValues())) {
+            const double v = c.value.toDouble();
+            const bool allowed = std::any_of(f.allowed.begin(), f.allowed.end(), [&](const Allowed& a) {
+                return a.line == c.line && a.field == c.field + 1 && v >= a.min && v <= a.max;
+            });
+            (allowed ? within : refused).push_back(std::move(c));
+        }
+        expectEachRefused(refused, readCopy);
+        for (const DamagedCopy& c : within)
+            EXPECT_TRUE(readCopy(c.bytes).taken) << c.what.toStdString();
+        expectNoDamageTakenSilently(within, readCopy);
+    }
+}
+
+// Just beyond the limits of the main window's boxes, the sill dialog's
+// boxes and the load tables' columns: refused with the line; the limits
+// themselves are taken.
+TEST(DataFile, ValuesJustBeyondTheirBoxesAndColumnsAreRefusedWithTheirLine)
+{
+    const QByteArray good = fixture("new_position.ps3");
+    // Lines of new_position.ps3: 2 height, 3 self weight and buckling,
+    // 9 to 14 the first node load, 21 the widths, 26 the strengths, 328 the
+    // sill.
+    const columns::testing::DamagedLine refused[] = {
+        {"height 0.09 m", 2, "0.09"},
+        {"height 10.01 m", 2, "10.01"},
+        {"beta,y 0.19", 3, "#TRUE#,0.19,1,-1,1.3,6"},
+        {"beta,z 10.5", 3, "#TRUE#,1,10.5,-1,1.3,6"},
+        {"gamma,M 0", 3, "#TRUE#,1,1,-1,0,6"},
+        {"density -1", 3, "#TRUE#,1,1,-1,1.3,-1"},
+        {"density 101", 3, "#TRUE#,1,1,-1,1.3,101"},
+        {"show values 2", 3, "#TRUE#,1,1,2,1.3,6"},
+        {"self weight 5", 3, "5,1,1,-1,1.3,6"},
+        {"node load kind 3", 9, "3"},
+        {"node load kind 0", 9, "0"},
+        {"node load kind 1.5", 9, "1.5"},
+        {"node load direction 4", 10, "4"},
+        {"node load action 5", 11, "5"},
+        {"node load F 50001", 12, "50001"},
+        {"node load ey -5001", 13, "-5001"},
+        {"width y 0.5", 21, "0.5,16"},
+        {"width y 201", 21, "201,16"},
+        {"width z 501", 21, "16,501"},
+        {"fm,k 0", 26, "0,14,21,11000,690"},
+        {"fc,0,k 1001", 26, "24,14,1001,11000,690"},
+        {"E0,mean 100001", 26, "24,14,21,100001,690"},
+        {"G,mean 0.05", 26, "24,14,21,11000,0.05"},
+        {"fire flag 3", 23, "3,2,1"},
+        {"fc,90,k 0", 328, "0,1,#TRUE#,-1,0,1,0,2,6"},
+        {"fc,90,k 1001", 328, "1001,1,#TRUE#,-1,0,1,0,2,6"},
+        {"kc,90 5.01", 328, "2.5,5.01,#TRUE#,-1,0,1,0,2,6"},
+        {"kc,90 0", 328, "2.5,0,#TRUE#,-1,0,1,0,2,6"},
+        {"sill check 40000", 328, "2.5,1,#TRUE#,-1,40000,1,0,2,6"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        Model m;
+        m.ColumnHeight = 6;
+        QString problem;
+        EXPECT_EQ(readDataFileBytes(withLine(good, c.line, c.text), m, nullptr, &problem), DataFileRead::Refused);
+        EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: ").arg(c.line))) << problem.toStdString();
+        EXPECT_EQ(m.ColumnHeight, 6.0f);
+    }
+    // The limits themselves.
+    QByteArray edge = withLine(good, 2, "10");
+    edge = withLine(edge, 3, "#TRUE#,0.2,10,1,10,100");
+    edge = withLine(edge, 12, "-50000");
+    edge = withLine(edge, 13, "5000");
+    edge = withLine(edge, 21, "200,500");
+    edge = withLine(edge, 26, "1000,0.1,1000,100000,0.1");
+    edge = withLine(edge, 328, "1000,5,#TRUE#,-1,0,1,0,2,6");
+    Model m;
+    ASSERT_EQ(readDataFileBytes(edge, m), DataFileRead::Read);
+    EXPECT_FLOAT_EQ(m.ColumnHeight, 10);
+    EXPECT_DOUBLE_EQ(m.BucklingFactorY, 0.2);
+    EXPECT_DOUBLE_EQ(m.BucklingFactorZ, 10);
+    EXPECT_TRUE(m.ShowLoadValues); // a 1 is taken as on
+    EXPECT_FLOAT_EQ(m.GammaM, 10);
+    EXPECT_FLOAT_EQ(m.SelfWeightDensity, 100);
+    EXPECT_FLOAT_EQ(m.NodeLoads(1, 4), -50000);
+    EXPECT_FLOAT_EQ(m.NodeLoads(1, 5), 5000);
+    EXPECT_DOUBLE_EQ(m.SectionWidthY, 200);
+    EXPECT_FLOAT_EQ(m.SectionWidthZ, 500);
+    EXPECT_DOUBLE_EQ(m.Fmk, 1000);
+    EXPECT_DOUBLE_EQ(m.E0Mean, 100000);
+    EXPECT_DOUBLE_EQ(m.GMean, 0.1);
+    EXPECT_DOUBLE_EQ(m.SillFc90k, 1000);
+    EXPECT_FLOAT_EQ(m.Kc90, 5);
+}
+
+// The bar-load table's columns: kind 1 to 5, direction 1 to 2, loads
+// within 5000, distance and length 0 to 5000.
+TEST(DataFile, BarLoadsBeyondTheirColumnsAreRefused)
+{
+    const QByteArray good = fixture("twelve_bar_loads.ps3");
+    // The first bar load stands on lines 15 to 21.
+    const columns::testing::DamagedLine refused[] = {
+        {"kind 6", 15, "6"},       {"kind 0", 15, "0"},         {"direction 3", 16, "3"},
+        {"action 2.5", 17, "2.5"}, {"F,unten 5001", 18, "5001"}, {"F,oben -5001", 19, "-5001"},
+        {"distance -0.1", 20, "-0.1"}, {"length 5001", 21, "5001"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        Model m;
+        QString problem;
+        EXPECT_EQ(readDataFileBytes(withLine(good, c.line, c.text), m, nullptr, &problem), DataFileRead::Refused);
+        EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: ").arg(c.line))) << problem.toStdString();
+    }
+    QByteArray edge = withLine(good, 15, "5");
+    edge = withLine(edge, 18, "-5000");
+    edge = withLine(edge, 21, "5000");
+    Model m;
+    ASSERT_EQ(readDataFileBytes(edge, m), DataFileRead::Read);
+    EXPECT_FLOAT_EQ(m.BarLoads(1, 1), 5);
+    EXPECT_FLOAT_EQ(m.BarLoads(1, 4), -5000);
+    EXPECT_FLOAT_EQ(m.BarLoads(1, 7), 5000);
 }
 
 // The whole-number fields after the material, each beyond what its list or
