@@ -214,7 +214,7 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     }
     double widthY = 0;
     float widthZ = 0;
-    if (rr.record([&](auto& r) { 
+    if (rr.record([&](auto& r) {
             return r.readDouble(widthY, kWidthY.min, kWidthY.max) && r.readSingle(widthZ, kWidthZ.min, kWidthZ.max);
         })) {
         m.SectionWidthY = widthY;
