@@ -31,6 +31,8 @@ QString withDataFileExtension(const QString& path)
 namespace {
 
 using beams::at;
+using beams::dbl;
+using beams::i16;
 
 // The upper side of a value the program computes and no box limits.
 constexpr double Unlimited = std::numeric_limits<double>::max();
@@ -42,8 +44,6 @@ constexpr double BeamLoadLimit = 10000;                       // beam-wide and s
 constexpr double ColumnSizeMax = 1000;                        // column width and depth [cm]
 constexpr double ColumnHeightMax = 100;                       // [m]
 constexpr int MeshCountMax = 5;                               // the mesh lists' last entry
-using beams::dbl;
-using beams::i16;
 
 void writeChosen3(common::TextWriter& w, const Array<std::int16_t, 3>& a, int count, int k0, int k1)
 {
@@ -155,7 +155,6 @@ class Fields : public beams::DataFields {
 public:
     using DataFields::DataFields;
     using DataFields::operator();
-
     using DataFields::in;
 
     // A value of an array, lo..hi; a slot the array does not reach is read
