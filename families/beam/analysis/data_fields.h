@@ -66,6 +66,7 @@ public:
             v = std::int16_t(i);
     }
     void in(double& v, double lo, double hi) { r_.readDouble(v, lo, hi); }
+    void in(float& v, double lo, double hi) { r_.readSingle(v, lo, hi); }
     // A cell that holds a number lo..hi (an empty field reads as 0).
     void in(common::Cell& v, double lo, double hi) { r_.readAnyNumber(v, lo, hi); }
     // Refuses the value read last, whose list is known only after it.

@@ -9,6 +9,10 @@
 
 #include <QFile>
 
+#include <cmath>
+#include <limits>
+#include <type_traits>
+
 namespace rcbeam {
 
 using common::Field;
@@ -29,6 +33,17 @@ namespace {
 using beams::at;
 using beams::dbl;
 using beams::i16;
+
+// The upper side of a value the program computes and no box limits.
+constexpr double Unlimited = std::numeric_limits<double>::max();
+// The limits of the boxes and table columns the values are entered in.
+constexpr double SpanLengthMin = 0.001, SpanLengthMax = 300; // [m]
+constexpr double SectionMin = 5, SectionMax = 500;            // [cm]
+constexpr double CantileverLengthMax = 100;                   // [m]
+constexpr double BeamLoadLimit = 10000;                       // beam-wide and strip loads [kN/m]
+constexpr double ColumnSizeMax = 1000;                        // column width and depth [cm]
+constexpr double ColumnHeightMax = 100;                       // [m]
+constexpr int MeshCountMax = 5;                               // the mesh lists' last entry
 
 void writeChosen3(common::TextWriter& w, const Array<std::int16_t, 3>& a, int count, int k0, int k1)
 {
@@ -140,22 +155,81 @@ class Fields : public beams::DataFields {
 public:
     using DataFields::DataFields;
     using DataFields::operator();
+    using DataFields::in;
+
+    // A value of an array, lo..hi; a slot the array does not reach is read
+    // and dropped.
+    template <class T, std::size_t N, class... I>
+    void in(Array<T, N>& a, double lo, double hi, I... idx)
+    {
+        T v = a.inRange(idx...) ? a(idx...) : T{};
+        if constexpr (std::is_same_v<T, std::int16_t>)
+            in(v, int(lo), int(hi));
+        else
+            in(v, lo, hi);
+        if (a.inRange(idx...))
+            a(idx...) = v;
+    }
 
     template <class T>
-    void chosen(Array<T, 3>& a, int count, int k0, int k1)
+    void chosen(Array<T, 3>& a, int count, int k0, int k1, double lo, double hi)
     {
         for (int i = 1; i <= count; ++i)
             for (int k = k0; k <= k1; ++k) {
-                (*this)(a, i, 1, k);
-                (*this)(a, i, 2, k);
+                in(a, lo, hi, i, 1, k);
+                in(a, lo, hi, i, 2, k);
             }
     }
-    void chosen(Array<double, 2>& a, int count)
+    // The plate choice's entries: 1..9 a bar diameter used (1) or not (0),
+    // 10..24 how many of each mesh.
+    void chosenMeshes(Array<std::int16_t, 3>& a, int count, int k0, int k1)
+    {
+        for (int i = 1; i <= count; ++i)
+            for (int k = k0; k <= k1; ++k) {
+                const int hi = k <= 9 ? 1 : MeshCountMax;
+                in(a, 0, hi, i, 1, k);
+                in(a, 0, hi, i, 2, k);
+            }
+    }
+    void chosen(Array<double, 2>& a, int count, double lo, double hi)
     {
         for (int i = 1; i <= count; ++i) {
-            (*this)(a, i, 1);
-            (*this)(a, i, 2);
+            in(a, lo, hi, i, 1);
+            in(a, lo, hi, i, 2);
         }
+    }
+
+    // The rows of a load table, each cell as the table column allows it; 0
+    // is a cell the row's kind leaves empty. sides: the span count, or the
+    // two cantilevers.
+    void loadTable(Array<double, 2>& table, int count, int sides)
+    {
+        struct Limits {
+            double lo, hi;
+            bool whole;
+        };
+        constexpr double P = beams::LoadValueLimit, X = beams::LoadPositionLimit;
+        const Limits cells[11] = {{},
+                                  {0, double(sides), true},
+                                  {0, double(beams::loadKindNames().size()), true},
+                                  {-P, P, false},
+                                  {-P, P, false},
+                                  {-P, P, false},
+                                  {-P, P, false},
+                                  {0, X, false},
+                                  {0, X, false},
+                                  {0, ActionTypeCount, true},
+                                  {-P, P, false}};
+        if (count > 0)
+            table.redim(Bounds{1, count}, Bounds{1, 10});
+        for (int i = 1; i <= count; ++i)
+            for (int k = 1; k <= 10; ++k) {
+                double v = 0;
+                in(v, cells[k].lo, cells[k].hi);
+                if (cells[k].whole && v != std::floor(v))
+                    refuse(QStringLiteral("Der Wert ist keine ganze Zahl."));
+                table(i, k) = v;
+            }
     }
 };
 
@@ -199,26 +273,33 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
             return false;
         const int n = m.SpanCount;
         const int s = n + 1;
-        // 0 hinged, 1 clamped, 2 cantilever.
-        f.in(m.RightEndCondition, 0, 2);
-        f.in(m.LeftEndCondition, 0, 2);
+        // 0 hinged, 1 clamped, 2 cantilever, 3 restrained by columns, 4 by a percentage.
+        f.in(m.RightEndCondition, 0, 4);
+        f.in(m.LeftEndCondition, 0, 4);
         if (n > 0) {
             m.SpanData.redim(Bounds{1, n + 5}, Bounds{0, 2});
             m.SpanSections.redim(Bounds{1, n}, Bounds{1, 4});
         }
         for (int i = 1; i <= n; ++i) {
-            f(m.SpanData, i, 0);
-            f(m.SpanData, i, 1);
-            f(m.SpanData, i, 2);
-            f(m.SpanSections, i, 1);
-            f(m.SpanSections, i, 2);
+            // The span's number; the stiffness ratio is computed from the
+            // sections, positive and limited by no box.
+            f.in(m.SpanData, 0, MaxSpans, i, 0);
+            f.in(m.SpanData, SpanLengthMin, SpanLengthMax, i, 1);
+            f.in(m.SpanData, 0, Unlimited, i, 2);
+            f.in(m.SpanSections, SectionMin, SectionMax, i, 1);
+            f.in(m.SpanSections, SectionMin, SectionMax, i, 2);
         }
-        if (!beams::readCantileverRecords(f, m, MaxLoadRows))
+        // 0: no cantilever on that side.
+        f.in(m.LeftCantileverLength, 0, CantileverLengthMax);
+        f.in(m.RightCantileverLength, 0, CantileverLengthMax);
+        if (!f.loadCounts(m.LoadCount, m.CantileverLoadCount, MaxLoadRows))
             return false;
-        f(m.BeamLoadG);
-        f(m.BeamLoadQ);
+        f.in(m.BeamLoadG, -BeamLoadLimit, BeamLoadLimit);
+        f.in(m.BeamLoadQ, -BeamLoadLimit, BeamLoadLimit);
         f.in(m.BeamLoadQActionType, 1, ActionTypeCount);
-        beams::readLoadRecords(f, m);
+        f.loadTable(m.LoadTable, m.LoadCount, n);
+        f.loadTable(m.CantileverLoadTable, m.CantileverLoadCount, 2);
+        f.projectLines(pd);
         // Every file of the program holds the records up to here; one that
         // ends before them is cut short.
         if (f.ended())
@@ -233,65 +314,74 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
         f(m.MomentRounding);
         f(m.FaceMoments);
         f(m.AlwaysZeroA);
-        f(m.AxisDistanceD1);
-        f(m.AxisDistanceD2);
-        f(m.DesignWorkHeight);
-        f(m.DesignWorkWidth);
+        f.in(m.AxisDistanceD1, 1, 20);
+        f.in(m.AxisDistanceD2, 1, 20);
+        // The section the last design ran with, written by the program.
+        f.in(m.DesignWorkHeight, 0, Unlimited);
+        f.in(m.DesignWorkWidth, 0, Unlimited);
         f(m.StaggerSpanReinforcement);
         f.mark("Querschnitte der Kragarme, Auflagerarten");
+        // 0: a cantilever never entered (its boxes then show the defaults).
         for (int i = 1; i <= 4; ++i)
-            f(m.CantileverSections, i);
+            f.in(m.CantileverSections, 0, SectionMax, i);
+        // 1 direct, 2 indirect; 0 an older file's support not set, shown as 1.
         for (int i = 1; i <= s; ++i)
-            f(m.SupportKinds, i);
+            f.in(m.SupportKinds, 0, 2, i);
         f.mark("Mindestbewehrung, Druckstrebenwinkel, Eigengewicht, Auflagerbreiten");
         f(m.MinimumReinforcement);
         f(m.FixedStrutAngle);
-        f(m.StrutAngle);
+        f.in(m.StrutAngle, 18.4, 60);
         f(m.AlwaysZeroB);
         f(m.SelfWeightOn);
+        // 0 shows as 24 cm; an end on columns takes the column's depth.
         for (int i = 1; i <= s; ++i)
-            f(m.SupportWidths, i);
+            f.in(m.SupportWidths, 0, ColumnSizeMax, i);
         f.mark("Bemerkungen zur Eingabe");
         m.InputRemarkLines.redim(Bounds{1, 8});
         for (int i = 1; i <= 8; ++i)
             f(m.InputRemarkLines, i);
         f.mark("gewählte Bewehrung");
         f(m.ChooseReinforcement);
-        f.chosen(m.ChosenSpanBarCounts, n, 1, 9);
-        f.chosen(m.ChosenSupportBarCounts, s, 1, 9);
-        f.chosen(m.ChosenSpanMeshFlags, n, 1, 19);
-        f.chosen(m.ChosenSupportMeshFlags, s, 1, 19);
-        f.chosen(m.ChosenLinkFlags, s, 1, 9);
-        f.chosen(m.ChosenLinkLegs, s, 1, 9);
-        f.chosen(m.ChosenLinkSpacings, s, 1, 9);
-        f.chosen(m.ChosenSpanMeshSpacings, n, 1, 9);
-        f.chosen(m.ChosenSupportMeshSpacings, s, 1, 9);
+        // Bars 0..100 a diameter; links used (1) or not (0), 1..10 legs (0
+        // a row never filled in); spacings 5..50 cm, 0 a row without one.
+        f.chosen(m.ChosenSpanBarCounts, n, 1, 9, 0, 100);
+        f.chosen(m.ChosenSupportBarCounts, s, 1, 9, 0, 100);
+        f.chosenMeshes(m.ChosenSpanMeshFlags, n, 1, 19);
+        f.chosenMeshes(m.ChosenSupportMeshFlags, s, 1, 19);
+        f.chosen(m.ChosenLinkFlags, s, 1, 9, 0, 1);
+        f.chosen(m.ChosenLinkLegs, s, 1, 9, 0, 10);
+        f.chosen(m.ChosenLinkSpacings, s, 1, 9, 0, 50);
+        f.chosen(m.ChosenSpanMeshSpacings, n, 1, 9, 0, 50);
+        f.chosen(m.ChosenSupportMeshSpacings, s, 1, 9, 0, 50);
         f.mark("Bild im Ausdruck, Rissbreite, Stahlsorten");
         f(m.PrintPicturePath);
-        f.any(m.PrintPictureHeight);
-        f(m.PrintPictureWidth);
+        // The print picture's size in mm as its dialog fits it to the page; 0 none.
+        f.in(m.PrintPictureHeight, 0, 240);
+        f.in(m.PrintPictureWidth, 0, 170);
         f.in(m.CrackClass, 1, 2);
-        f.chosen(m.ChosenSpanSteel, n);
-        f.chosen(m.ChosenSupportSteel, s);
-        f.chosen(m.ChosenLinkSteel, s);
-        f.chosen(m.ChosenSpanPlateSteel, n);
-        f.chosen(m.ChosenSupportPlateSteel, s);
+        // The steel areas of the choice are sums the program computes.
+        f.chosen(m.ChosenSpanSteel, n, 0, Unlimited);
+        f.chosen(m.ChosenSupportSteel, s, 0, Unlimited);
+        f.chosen(m.ChosenLinkSteel, s, 0, Unlimited);
+        f.chosen(m.ChosenSpanPlateSteel, n, 0, Unlimited);
+        f.chosen(m.ChosenSupportPlateSteel, s, 0, Unlimited);
         f.mark("Kombinationsbeiwerte, Querschnitte der Felder, Positionstext, Schnee und Wind");
         f(m.NoPsi0);
+        // The flanges; 0 one never entered, shown as the web.
         for (int i = 1; i <= n; ++i) {
-            f(m.SpanSections, i, 3);
-            f(m.SpanSections, i, 4);
+            f.in(m.SpanSections, 0, SectionMax, i, 3);
+            f.in(m.SpanSections, 0, SectionMax, i, 4);
         }
         for (int i = 5; i <= 8; ++i)
-            f(m.CantileverSections, i);
+            f.in(m.CantileverSections, 0, SectionMax, i);
         f(m.SelfWeightWebOnly);
         f(pd.PositionText);
         f(m.SnowWindPerSpan);
         f(m.SnowExceptional23);
         f.mark("Bemerkungen der Lastzeilen, Matten");
         beams::readLoadRemarks(f, m.LoadRemarks);
-        f.chosen(m.ChosenSpanMeshFlags, n, 20, 24);
-        f.chosen(m.ChosenSupportMeshFlags, s, 20, 24);
+        f.chosenMeshes(m.ChosenSpanMeshFlags, n, 20, 24);
+        f.chosenMeshes(m.ChosenSupportMeshFlags, s, 20, 24);
         f.in(m.MeshDuctility, 1, 2);
         f.mark("Bemerkungszeilen");
         std::int16_t a = 0;
@@ -302,36 +392,40 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
         for (int i = 1; i <= a; ++i)
             f(m.remarks.RemarkLines, i);
         f.mark("Trockenrohdichte, Streifenlasten, Betondeckung");
-        f(m.DryDensity);
-        f(m.StripLoadG);
-        f(m.StripLoadQ);
-        f(m.ConcreteCoverTop);
-        f(m.ConcreteCoverBottom);
+        // Here and below, 0 is an older file's value not set: the working
+        // value replaces it after reading.
+        f.in(m.DryDensity, 0, 10000);
+        f.in(m.StripLoadG, -BeamLoadLimit, BeamLoadLimit);
+        f.in(m.StripLoadQ, -BeamLoadLimit, BeamLoadLimit);
+        f.in(m.ConcreteCoverTop, 0, 15);
+        f.in(m.ConcreteCoverBottom, 0, 15);
         f.mark("Fuge, Gurtanschluss");
         f(m.CheckJoint);
-        f(m.JointWidth);
-        f(m.JointReinforcementAngle);
-        f(m.JointRoughness);
-        f(m.JointSteelYieldStrength);
+        f.in(m.JointWidth, 0, 500);
+        f.in(m.JointReinforcementAngle, 0, 90);
+        f.in(m.JointRoughness, 0, 4);
+        f.in(m.JointSteelYieldStrength, 0, 999);
         f(m.CheckFlangeShear);
-        f(m.FlangeShearSectionCount);
+        f.in(m.FlangeShearSectionCount, 2, 20);
         f.mark("Schnee als außergewöhnliche Einwirkung, Stützen, Einspanngrade");
         f(m.SnowExceptionalOnly);
         for (double* v : {&m.LeftUpperColumnWidth, &m.LeftLowerColumnWidth, &m.RightUpperColumnWidth,
                           &m.RightLowerColumnWidth, &m.LeftUpperColumnDepth, &m.LeftLowerColumnDepth,
-                          &m.RightUpperColumnDepth, &m.RightLowerColumnDepth, &m.LeftUpperColumnHeight,
-                          &m.LeftLowerColumnHeight, &m.RightUpperColumnHeight})
-            f(*v);
-        f(m.RightLowerColumnHeight);
-        f(m.LeftColumnArrangement);
-        f(m.RightColumnArrangement);
+                          &m.RightUpperColumnDepth, &m.RightLowerColumnDepth})
+            f.in(*v, 0, ColumnSizeMax);
+        for (double* v : {&m.LeftUpperColumnHeight, &m.LeftLowerColumnHeight, &m.RightUpperColumnHeight})
+            f.in(*v, 0, ColumnHeightMax);
+        f.in(m.RightLowerColumnHeight, 0, ColumnHeightMax);
+        // 1 below, 2 above, 3 both; far ends 1 pinned, 2 fixed.
+        f.in(m.LeftColumnArrangement, 0, 3);
+        f.in(m.RightColumnArrangement, 0, 3);
         f(m.KeptOneLeft);
-        f(m.LeftColumnFarEnds);
+        f.in(m.LeftColumnFarEnds, 0, 2);
         f(m.KeptOneRight);
-        f(m.RightColumnFarEnds);
+        f.in(m.RightColumnFarEnds, 0, 2);
         f(m.PrecastGammaC);
-        f(m.LeftRestraintPercent);
-        f(m.RightRestraintPercent);
+        f.in(m.LeftRestraintPercent, 0, 100);
+        f.in(m.RightRestraintPercent, 0, 100);
         f.lastFieldEndsItsLine();
         f.finish();
         return true;

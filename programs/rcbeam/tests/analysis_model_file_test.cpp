@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace rcbeam;
 
 namespace {
@@ -294,6 +297,51 @@ TEST(RcbeamDataFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
 }
 
+// Every number beyond the box, table column or list it is entered in is
+// refused. The values the program computes itself and no box limits above
+// are kept as written.
+TEST(RcbeamDataFile, EveryValueBeyondItsInputIsRefused)
+{
+    using namespace common::testing;
+    const QByteArray good = fixture("two_spans.cc2");
+    struct Free {
+        int firstLine, lastLine, field; // lines from 1, field from 0
+        const char* why;
+    };
+    const Free free[] = {
+        {3, 3, 2, "stiffness ratio of span 1, computed from the sections"},
+        {5, 5, 2, "stiffness ratio of span 2"},
+        {34, 34, 9, "section height of the last design"},
+        {34, 34, 10, "section width of the last design"},
+        {587, 612, 0, "steel areas of the chosen reinforcement, sums of the choice"},
+    };
+    std::vector<DamagedCopy> refused, kept;
+    for (DamagedCopy& c : withEachNumberReplaced(good, outOfRangeValues())) {
+        const bool isFree = std::any_of(std::begin(free), std::end(free), [&](const Free& f) {
+            return c.line >= f.firstLine && c.line <= f.lastLine && c.field == f.field;
+        });
+        // Those sides stay bound below: no area or dimension is negative.
+        (isFree && !c.value.startsWith('-') ? kept : refused).push_back(std::move(c));
+    }
+    expectEachRefused(refused, readCopy);
+    expectNoDamageTakenSilently(kept, readCopy);
+}
+
+// Each end condition of the option lists opens, the column and percentage
+// restraints too; the next number is none of them.
+TEST(RcbeamDataFile, EveryEndConditionOfTheListOpens)
+{
+    const QByteArray good = fixture("two_spans.cc2");
+    for (int right = 0; right <= 4; ++right) {
+        Model m;
+        const QByteArray line = QByteArray::number(right) + ",2";
+        ASSERT_EQ(readDataBytes(withLine(good, 2, line), m), ReadOutcome::Loaded) << right;
+        EXPECT_EQ(m.RightEndCondition, right);
+    }
+    Model m;
+    EXPECT_EQ(readDataBytes(withLine(good, 2, "5,2"), m), ReadOutcome::Damaged);
+}
+
 // A choice outside its list (concrete class 99 is none of the 18) and a
 // line after the last record refuse the file, naming the line and the reason.
 TEST(RcbeamDataFile, RefusalNamesTheLineAndTheReason)
@@ -307,7 +355,7 @@ TEST(RcbeamDataFile, RefusalNamesTheLineAndTheReason)
         {34, "1,1,1,99,0,-1,0,4.5,5.5,0,0,-1", QStringLiteral("Zeile 34: der Wert „99“ liegt außerhalb des zulässigen Bereichs von 1 bis 18.")},
         {34, "1,1,1,0,0,-1,0,4.5,5.5,0,0,-1", QStringLiteral("Zeile 34: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 18.")},
         {34, "3,1,1,4,0,-1,0,4.5,5.5,0,0,-1", QStringLiteral("Zeile 34: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
-        {2, "0,3", QStringLiteral("Zeile 2: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 0 bis 2.")},
+        {2, "0,5", QStringLiteral("Zeile 2: der Wert „5“ liegt außerhalb des zulässigen Bereichs von 0 bis 4.")},
         {12, "3,14", QStringLiteral("Zeile 12: der Wert „14“ liegt außerhalb des zulässigen Bereichs von 1 bis 13.")},
         {586, "3", QStringLiteral("Zeile 586: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
         {969, "3", QStringLiteral("Zeile 969: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
