@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <type_traits>
 
@@ -183,14 +184,12 @@ public:
     {
         if (endedHere_)
             return;
-        T read = v;
-        if constexpr (std::is_integral_v<T>)
-            in(read, std::min(0, int(lo)), int(hi));
-        else
-            in(read, std::min(0.0, lo), hi);
-        if (r_.failed())
+        // Read whole first: a value past the box is named with the box's
+        // limits.
+        std::conditional_t<std::is_integral_v<T>, int, T> read = 0;
+        if (!readNumber(read))
             return;
-        if (read != 0 && read < lo) {
+        if (read != 0 && !(read >= lo && read <= hi)) {
             r_.refuseLastField(
                 hi == kFree ? QStringLiteral("Der Wert liegt unter dem zulässigen Mindestwert %1 (0 für den "
                                              "Standardwert).")
@@ -200,8 +199,11 @@ public:
                                   .arg(platform::plainNumber(lo), platform::plainNumber(hi)));
             return;
         }
-        v = read;
+        v = T(read);
     }
+    bool readNumber(int& x) { return r_.readInt32(x); }
+    bool readNumber(float& x) { return r_.readSingle(x); }
+    bool readNumber(double& x) { return r_.readDouble(x); }
     // After the last record: any line but blank ones that follows damages
     // the file, and so does a last field that does not end its line (a
     // comma too many behind it).
@@ -219,6 +221,8 @@ public:
         r_.readAny(extra);
         r_.refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
     }
+    // Refuses the value just read for a reason of the reader's own.
+    void refuse(const QString& why) { r_.refuseLastField(why); }
     // The line and the reason of the damage, for the message ("Zeile 24: ...").
     QString problem() const { return damaged() ? r_.failureText() : QString(); }
     // A value that is both a number and a switch in older files (-1/0).
@@ -381,6 +385,8 @@ void readAdditionalLoads(Fields& f, Model& m)
     double p = 0;
     std::int16_t l = 0;
     f.in(p, 0, MaxAdditionalLoads);
+    if (p != std::floor(p))
+        f.refuse(QStringLiteral("Die Anzahl der Punktlasten ist keine ganze Zahl."));
     f.in(l, 0, MaxAdditionalLoads);
     if (f.damaged())
         return;
