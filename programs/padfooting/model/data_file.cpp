@@ -168,8 +168,8 @@ public:
     void operator()(bool& v) { if (!endedHere_) r_.readBool(v); }
     void operator()(QString& v) { if (!endedHere_) r_.readText(v); }
     void any(Cell& v) { if (!endedHere_) r_.readAny(v); }
-    // A value of a list, lo..hi: any other marks the file damaged and is
-    // never taken.
+    // A value of a box, table column or list, lo..hi: any other marks the
+    // file damaged and is never taken.
     void in(double& v, double lo, double hi) { if (!endedHere_) r_.readDouble(v, lo, hi); }
     void in(float& v, double lo, double hi) { if (!endedHere_) r_.readSingle(v, lo, hi); }
     void in(std::int16_t& v, int lo, int hi)
@@ -201,9 +201,6 @@ public:
         }
         v = T(read);
     }
-    bool readNumber(int& x) { return r_.readInt32(x); }
-    bool readNumber(float& x) { return r_.readSingle(x); }
-    bool readNumber(double& x) { return r_.readDouble(x); }
     // After the last record: any line but blank ones that follows damages
     // the file, and so does a last field that does not end its line (a
     // comma too many behind it).
@@ -245,6 +242,10 @@ public:
     QStringList unread() { return groups_.unread(ended()); }
 
 private:
+    bool readNumber(int& x) { return r_.readInt32(x); }
+    bool readNumber(float& x) { return r_.readSingle(x); }
+    bool readNumber(double& x) { return r_.readDouble(x); }
+
     common::TextReader r_;
     bool endedHere_ = false;
     common::UnreadGroups groups_;
