@@ -3,8 +3,16 @@
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
 #include "common/core/data_file_read.h"
+#include "programs/padfooting/model/tables.h"
+
+#include "platform/core/number_format.h"
 
 #include <QFile>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <type_traits>
 
 namespace padfooting {
 
@@ -22,6 +30,9 @@ QString withDataFileExtension(const QString& path)
 }
 
 namespace {
+
+// The side of a box that takes any value.
+constexpr double kFree = std::numeric_limits<double>::infinity();
 
 Field N(double v) { return Field::dbl(v); }
 Field S(float v) { return Field::single(v); }
@@ -157,14 +168,38 @@ public:
     void operator()(bool& v) { if (!endedHere_) r_.readBool(v); }
     void operator()(QString& v) { if (!endedHere_) r_.readText(v); }
     void any(Cell& v) { if (!endedHere_) r_.readAny(v); }
-    // A value of a list, lo..hi: any other marks the file damaged and is
-    // never taken.
+    // A value of a box, table column or list, lo..hi: any other marks the
+    // file damaged and is never taken.
     void in(double& v, double lo, double hi) { if (!endedHere_) r_.readDouble(v, lo, hi); }
+    void in(float& v, double lo, double hi) { if (!endedHere_) r_.readSingle(v, lo, hi); }
     void in(std::int16_t& v, int lo, int hi)
     {
         int i = 0;
         if (!endedHere_ && r_.readInt32(i, lo, hi))
             v = std::int16_t(i);
+    }
+    // A value of a box lo..hi that older files hold as 0 (not set, the
+    // program's own value taken after reading).
+    template <class T> void zeroOr(T& v, double lo, double hi)
+    {
+        if (endedHere_)
+            return;
+        // Read whole first: a value past the box is named with the box's
+        // limits.
+        std::conditional_t<std::is_integral_v<T>, int, T> read = 0;
+        if (!readNumber(read))
+            return;
+        if (read != 0 && !(read >= lo && read <= hi)) {
+            r_.refuseLastField(
+                hi == kFree ? QStringLiteral("Der Wert liegt unter dem zulässigen Mindestwert %1 (0 für den "
+                                             "Standardwert).")
+                                  .arg(platform::plainNumber(lo))
+                            : QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs von %1 bis %2 (0 für "
+                                             "den Standardwert).")
+                                  .arg(platform::plainNumber(lo), platform::plainNumber(hi)));
+            return;
+        }
+        v = T(read);
     }
     // After the last record: any line but blank ones that follows damages
     // the file, and so does a last field that does not end its line (a
@@ -183,6 +218,8 @@ public:
         r_.readAny(extra);
         r_.refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
     }
+    // Refuses the value just read for a reason of the reader's own.
+    void refuse(const QString& why) { r_.refuseLastField(why); }
     // The line and the reason of the damage, for the message ("Zeile 24: ...").
     QString problem() const { return damaged() ? r_.failureText() : QString(); }
     // A value that is both a number and a switch in older files (-1/0).
@@ -205,11 +242,17 @@ public:
     QStringList unread() { return groups_.unread(ended()); }
 
 private:
+    bool readNumber(int& x) { return r_.readInt32(x); }
+    bool readNumber(float& x) { return r_.readSingle(x); }
+    bool readNumber(double& x) { return r_.readDouble(x); }
+
     common::TextReader r_;
     bool endedHere_ = false;
     common::UnreadGroups groups_;
 };
 
+// Taken from a column's load file as well as typed: the loads of another
+// program's position may pass the boxes' +-50000 and are kept as they stand.
 void readCharKind(Fields& f, Model& m, int k)
 {
     f(m.CharLoadN[k]);
@@ -219,19 +262,25 @@ void readCharKind(Fields& f, Model& m, int k)
     f(m.CharLoadMy[k]);
 }
 
+constexpr double kLoadLimit = 50000;
+// The entries of the diameter and mesh lists.
+constexpr int BarDiameters = 9;
+constexpr int BaseMeshes = 14;
+
 // Concrete, soil, covers, project data, preliminary remarks, dimensions,
 // punching and the bending design switches.
 void readFootingData(Fields& f, Model& m)
 {
     // The nine classes of the concrete list, C12/15 to C50/60.
     f.in(m.ConcreteClass, 1, 9);
+    // Written back as read; no box sets it.
     f.any(m.ReservedFileValue);
-    f(m.AllowableSoilPressure);
-    f(m.BaseFrictionAngle);
-    f(m.RebarCoverD1);
-    f(m.RebarCoverD3);
-    f(m.RebarCoverD2);
-    f(m.RebarCoverD4);
+    f.in(m.AllowableSoilPressure, 10, 2000);
+    f.in(m.BaseFrictionAngle, 10, 2000);
+    f.in(m.RebarCoverD1, 3, 15);
+    f.in(m.RebarCoverD3, 3, 15);
+    f.in(m.RebarCoverD2, 3, 15);
+    f.in(m.RebarCoverD4, 3, 15);
     f.any(m.ProjectName);
     f.any(m.PositionNumber);
     f.any(m.ProjectDate);
@@ -241,31 +290,53 @@ void readFootingData(Fields& f, Model& m)
         f(m.PreliminaryRemarkLines[i]);
     f(m.PositionText);
     f(m.ReinforcementChosen);
-    for (double* v : {&m.FootingWidthX, &m.FootingWidthY, &m.FootingDepth, &m.ColumnWidthX, &m.ColumnWidthY,
-                      &m.ColumnAxisX, &m.ColumnAxisY})
-        f(*v);
-    f(m.PunchingLoadFactor);
-    f(m.StirrupRowSpacing);
+    f.in(m.FootingWidthX, 25, 3000);
+    f.in(m.FootingWidthY, 25, 3000);
+    f.in(m.FootingDepth, 10, 300);
+    f.in(m.ColumnWidthX, 10, 2000);
+    f.in(m.ColumnWidthY, 10, 2000);
+    // The plan check puts a column that stands off the footing back on its
+    // edge: the axis then reaches the footing's width, past its box.
+    f.in(m.ColumnAxisX, 5, 3000);
+    f.in(m.ColumnAxisY, 5, 3000);
+    f.in(m.PunchingLoadFactor, 0.01, 10);
+    f.in(m.StirrupRowSpacing, 0.05, kFree);
     // 1 after Heft 240, 2 uniform.
     f.in(m.RebarDistribution, 1, 2);
-    f(m.BendingDesignSection);
+    // 1 at the column's face, 2 at its middle.
+    f.in(m.BendingDesignSection, 1, 2);
     f.flag(m.PunchingCompactOnly);
 }
 
 void readCollectives(Fields& f, Model& m)
 {
     for (int k = 1; k <= EditedCollectives; ++k) {
-        f(m.CollectiveN[k]);
-        f(m.CollectiveHx[k]);
-        f(m.CollectiveHy[k]);
-        f(m.CollectiveMy[k]);
-        f(m.CollectiveMx[k]);
-        f(m.CollectiveSoilUnitWeight[k]);
-        f(m.CollectiveSoilHeight[k]);
-        f(m.CollectiveSurcharge[k]);
-        f(m.CollectiveStabilityFactor[k]);
-        f(m.CollectivePermanentShare[k]);
+        f.in(m.CollectiveN[k], -kLoadLimit, kLoadLimit);
+        f.in(m.CollectiveHx[k], -kLoadLimit, kLoadLimit);
+        f.in(m.CollectiveHy[k], -kLoadLimit, kLoadLimit);
+        f.in(m.CollectiveMy[k], -kLoadLimit, kLoadLimit);
+        f.in(m.CollectiveMx[k], -kLoadLimit, kLoadLimit);
+        // The soil's, surcharge's and factors' boxes have no lower limit.
+        f.in(m.CollectiveSoilUnitWeight[k], -kFree, 100);
+        f.in(m.CollectiveSoilHeight[k], -kFree, 1000);
+        f.in(m.CollectiveSurcharge[k], -kFree, 1000);
+        f.in(m.CollectiveStabilityFactor[k], -kFree, 10);
+        // Its box takes any value.
+        f.in(m.CollectivePermanentShare[k], -kFree, kFree);
     }
+}
+
+// A value of chosen bars, by its place q: count (box 0..100), diameter
+// (list entry, 0 none chosen) or the area the program works out from them
+// (no box; never negative).
+template <class T> void readBarValue(Fields& f, T& v, int q)
+{
+    if (q == 1)
+        f.in(v, 0, 100);
+    else if (q == 2)
+        f.in(v, 0, BarDiameters);
+    else
+        f.in(v, 0, kFree);
 }
 
 // The chosen bars of the footing and of punching.
@@ -275,18 +346,19 @@ void readReinforcement(Fields& f, Model& m)
     f(m.ReinforcementChosen);
     for (int i = 1; i <= 8; ++i)
         for (int q = 1; q <= 3; ++q) {
-            f(m.BendingBarsX[i][q]);
-            f(m.BendingBarsY[i][q]);
+            readBarValue(f, m.BendingBarsX[i][q], q);
+            readBarValue(f, m.BendingBarsY[i][q], q);
         }
     for (int q = 1; q <= 3; ++q) {
-        f(m.UniformBarsX[q]);
-        f(m.UniformBarsY[q]);
+        readBarValue(f, m.UniformBarsX[q], q);
+        readBarValue(f, m.UniformBarsY[q], q);
     }
-    f(m.BaseMesh[1]);
-    f(m.BaseMesh[2]);
+    // The mesh list's entry (0 none) and its area, worked out.
+    f.in(m.BaseMesh[1], 0, BaseMeshes);
+    f.in(m.BaseMesh[2], 0, kFree);
     for (int q = 1; q <= 3; ++q) {
-        f(m.PunchingExtraBars[q][1]);
-        f(m.PunchingExtraBars[q][2]);
+        readBarValue(f, m.PunchingExtraBars[q][1], q);
+        readBarValue(f, m.PunchingExtraBars[q][2], q);
     }
     f(m.ColumnConnectionRebar);
     f(m.PunchingAlwaysHeft525);
@@ -308,58 +380,64 @@ void readCharacteristicLoads(Fields& f, Model& m)
 }
 
 // Point and line loads with their counts, the remarks of the load rows,
-// the partial factors and the passive earth pressure; false when a count
-// is out of bounds.
-bool readAdditionalLoads(Fields& f, Model& m)
+// the partial factors and the passive earth pressure.
+void readAdditionalLoads(Fields& f, Model& m)
 {
     double p = 0;
     std::int16_t l = 0;
-    f(p);
-    f(l);
-    if (!(p >= 0 && p <= MaxAdditionalLoads) || l < 0 || l > MaxAdditionalLoads)
-        return false;
+    f.in(p, 0, MaxAdditionalLoads);
+    if (p != std::floor(p))
+        f.refuse(QStringLiteral("Die Anzahl der Punktlasten ist keine ganze Zahl."));
+    f.in(l, 0, MaxAdditionalLoads);
+    if (f.damaged())
+        return;
     m.PointLoadCount = p;
     m.LineLoadCount = l;
+    // The tables' number limits; the first column's load case code, where
+    // it is none of the list's (files hold such), is skipped by the
+    // analysis and kept as read.
     for (int i = 1; i <= int(p); ++i)
         for (int c = 1; c <= 4; ++c)
-            f(m.PointLoads[i][c]);
+            f.in(m.PointLoads[i][c], -kLoadLimit, kLoadLimit);
     for (int i = 1; i <= l; ++i)
         for (int c = 1; c <= 6; ++c)
-            f(m.LineLoads[i][c]);
+            f.in(m.LineLoads[i][c], -kLoadLimit, kLoadLimit);
     for (int j = 1; j <= 3; ++j)
         for (int i = 1; i <= LoadRemarkRows; ++i)
             f(m.LoadRemarks[i][j]);
-    f(m.Din1054Edition);
-    f(m.GammaGl);
-    f(m.GammaEp);
-    f(m.PassiveEarthPressure);
-    return true;
+    // 1 of 1976, 2 of 2005.
+    f.in(m.Din1054Edition, 1, 2);
+    f.zeroOr(m.GammaGl, 0.1, 1000);
+    f.zeroOr(m.GammaEp, 0.1, 1000);
+    f.in(m.PassiveEarthPressure, -kFree, 1000);
 }
 
-// False when the count is negative.
-bool readRemarkLines(Fields& f, Model& m)
+void readRemarkLines(Fields& f, Model& m)
 {
     std::int16_t r = 0;
-    f(r);
-    if (r < 0)
-        return false;
+    // The remarks box takes any number of lines.
+    f.in(r, 0, std::numeric_limits<std::int16_t>::max());
+    if (f.damaged())
+        return;
     m.RemarkLineCount = r;
     m.RemarkLines.assign((r >= 1 ? r : 200) + 1, QString());
     for (int i = 1; i <= r; ++i)
         f(m.RemarkLines[i]);
-    return true;
 }
 
 void readGroundwaterAndSoil(Fields& f, Model& m)
 {
     f(m.GroundwaterAboveBase);
-    f(m.GroundwaterLevel);
-    f(m.BuoyantSoilUnitWeight);
-    f(m.UndrainedCohesion);
-    f(m.GammaGStb);
-    f(m.GammaGDst);
-    f(m.GammaQDst);
-    f(m.SoilKind);
+    // Its box allows -1000 m, but the level is cut to the soil's height,
+    // whose box has no lower limit.
+    f.in(m.GroundwaterLevel, -kFree, 1000);
+    f.in(m.BuoyantSoilUnitWeight, -kFree, 5000);
+    f.in(m.UndrainedCohesion, -kFree, 1000);
+    f.zeroOr(m.GammaGStb, 0.1, 1000);
+    f.zeroOr(m.GammaGDst, 0.1, 1000);
+    f.zeroOr(m.GammaQDst, 0.1, 1000);
+    // 1 non-cohesive, 2 cohesive.
+    f.in(m.SoilKind, 1, 2);
     f(m.DeductBuoyancy);
     f(m.OverturningCheck);
     f(m.NoeltingBeta);
@@ -367,51 +445,60 @@ void readGroundwaterAndSoil(Fields& f, Model& m)
 
 void readSocketAndColumn(Fields& f, Model& m)
 {
-    f(m.SocketKind);
+    // None, attached, embedded.
+    f.zeroOr(m.SocketKind, 1, 3);
     f(m.ProfiledSocketWalls);
-    f(m.SocketTopWidthX);
-    f(m.SocketBottomWidthX);
-    f(m.SocketTopWidthY);
-    f(m.SocketBottomWidthY);
-    f(m.SocketWallX);
-    f(m.SocketWallY);
-    f(m.SocketDepth);
-    f(m.SocketHeight);
-    f(m.SocketTf);
-    f(m.SocketCoverDs);
-    f(m.SocketCoverD1);
-    f(m.SocketCoverD2);
-    f(m.ColumnMaxBarSize);
-    f(m.ColumnRebarRequired12);
-    f(m.ColumnRebarRequired34);
-    f(m.ColumnRebarProvided12);
-    f(m.ColumnRebarProvided34);
-    f(m.ColumnConcreteClass);
-    f(m.ColumnBarAnchorage);
-    f(m.ColumnBondCondition);
-    f(m.SocketDesignMethod);
+    // An older file's 0 takes the column's width + 10, which may pass the
+    // box's 1000: the upper side stays free.
+    f.zeroOr(m.SocketTopWidthX, 10, kFree);
+    f.zeroOr(m.SocketBottomWidthX, 10, kFree);
+    f.zeroOr(m.SocketTopWidthY, 10, kFree);
+    f.zeroOr(m.SocketBottomWidthY, 10, kFree);
+    f.zeroOr(m.SocketWallX, 8, 1000);
+    f.zeroOr(m.SocketWallY, 8, 1000);
+    f.in(m.SocketDepth, -kFree, 1000);
+    f.zeroOr(m.SocketHeight, 10, 1000);
+    f.in(m.SocketTf, -kFree, 20);
+    f.zeroOr(m.SocketCoverDs, 3, 20);
+    f.zeroOr(m.SocketCoverD1, 3, 20);
+    f.zeroOr(m.SocketCoverD2, 3, 20);
+    // The list of the column's largest bar.
+    f.in(m.ColumnMaxBarSize, 1, 10);
+    f.in(m.ColumnRebarRequired12, -kFree, 200);
+    f.in(m.ColumnRebarRequired34, -kFree, 200);
+    f.zeroOr(m.ColumnRebarProvided12, 0.1, 200);
+    f.zeroOr(m.ColumnRebarProvided34, 0.1, 200);
+    f.zeroOr(m.ColumnConcreteClass, 1, ConcreteClassCount);
+    // 1 or 2 each: anchorage, bond condition; Heft 411, DBV, block method.
+    f.zeroOr(m.ColumnBarAnchorage, 1, 2);
+    f.zeroOr(m.ColumnBondCondition, 1, 2);
+    f.zeroOr(m.SocketDesignMethod, 1, 3);
     f(m.CheckColumnAnchorage);
     f(m.ShearAtDistanceD);
     f(m.FootingHeldX);
     f(m.FootingHeldY);
-    f(m.ColumnMomentFactor);
+    f.zeroOr(m.ColumnMomentFactor, 1, 50);
     f(m.AutoColumnRebar);
-    f(m.SocketStrutAngle);
+    f.zeroOr(m.SocketStrutAngle, 30, 60);
     f(m.ReservedSocketFlag);
 }
 
+// The socket's bars: each item's diameter (list entry) and count (box
+// 1..50); older files hold 0 for either.
 void readSocketRebar(Fields& f, Model& m)
 {
-    for (auto* a : {&m.SocketRebarSizes, &m.SocketRebarCounts})
+    for (auto* a : {&m.SocketRebarSizes, &m.SocketRebarCounts}) {
+        const double hi = a == &m.SocketRebarSizes ? BarDiameters : 50;
         for (int i = 1; i <= SocketRebarItems; ++i) {
             if (i == 4 || i == 8 || i == 14) {
                 std::int16_t v = std::int16_t((*a)[i]);
-                f(v);
+                f.zeroOr(v, 1, hi);
                 (*a)[i] = v;
             } else {
-                f((*a)[i]);
+                f.zeroOr((*a)[i], 1, hi);
             }
         }
+    }
 }
 
 // The records in file order; false where the file is refused before its end.
@@ -427,12 +514,10 @@ bool readRecords(Fields& f, Model& m)
         return false;
     f.mayEndHere();
     f.mark("Zusatzlasten, Bemerkungen der Lastzeilen, Teilsicherheitsbeiwerte, passiver Erddruck");
-    if (!readAdditionalLoads(f, m))
-        return false;
+    readAdditionalLoads(f, m);
     f.mayEndHere();
     f.mark("Bemerkungszeilen");
-    if (!readRemarkLines(f, m))
-        return false;
+    readRemarkLines(f, m);
     f.mark("Grundwasser, Boden, Kippen");
     readGroundwaterAndSoil(f, m);
     f.mark("Lasten der Einwirkungen 8 und 9");

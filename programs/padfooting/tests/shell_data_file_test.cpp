@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using namespace padfooting;
@@ -263,6 +265,24 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
         {1, "0", QStringLiteral("Zeile 1: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 9.")},
         {13, "2147483647,1,#FALSE#", QStringLiteral("Zeile 13: der Wert „2147483647“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
         {13, "3,1,#FALSE#", QStringLiteral("Zeile 13: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
+        {11, "3001,220,90,40,35,120,110",
+         QStringLiteral("Zeile 11: der Wert „3001“ liegt außerhalb des zulässigen Bereichs von 25 bis 3000.")},
+        // A box with no upper or no lower limit names only the other.
+        {12, "1.2,.01", QStringLiteral("Zeile 12: der Wert „.01“ liegt unter dem zulässigen Mindestwert 0,05.")},
+        {14, "50001", QStringLiteral("Zeile 14: der Wert „50001“ liegt außerhalb des zulässigen Bereichs von -50000 bis 50000.")},
+        {19, "101", QStringLiteral("Zeile 19: der Wert „101“ liegt über dem zulässigen Höchstwert 100.")},
+        {216, "51,1", QStringLiteral("Zeile 216: der Wert „51“ liegt außerhalb des zulässigen Bereichs von 0 bis 50.")},
+        {216, "1.5,1", QStringLiteral("Zeile 216: „1.5“ – Die Anzahl der Punktlasten ist keine ganze Zahl.")},
+        // 0 stands for the program's value; between it and the box's lower
+        // limit nothing is allowed.
+        {531, "2,0.05,1.4,0",
+         QStringLiteral("Zeile 531: „0.05“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,1 bis 1000 (0 für den "
+                        "Standardwert).")},
+        {550, "5,40,40,40",
+         QStringLiteral("Zeile 550: „5“ – Der Wert liegt unter dem zulässigen Mindestwert 10 (0 für den Standardwert).")},
+        {562, "#TRUE#,#FALSE#,#FALSE#,1,#TRUE#,61,#FALSE#",
+         QStringLiteral("Zeile 562: „61“ – Der Wert liegt außerhalb des zulässigen Bereichs von 30 bis 60 (0 für den "
+                        "Standardwert).")},
     };
     for (const Case& c : cases) {
         QList<QByteArray> l = good;
@@ -288,4 +308,67 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
     EXPECT_EQ(m.ConcreteClass, 9);
     EXPECT_EQ(m.RebarDistribution, 1);
     EXPECT_TRUE(problem.isEmpty());
+}
+
+// Every number field lies in the range of its box, table column or list:
+// a value none of them allows refuses the file. Listed are the fields whose
+// input takes some of the test values, as a box of +-50000 takes 40000, or
+// that are free on a side by design.
+TEST(PadfootingDataFile, EveryNumberOutsideItsInputRefusesTheFile)
+{
+    using namespace common::testing;
+    constexpr double any = std::numeric_limits<double>::infinity();
+    struct Taken {
+        int first, last, step; // lines (from 1) first, first + step, ... last
+        int field;             // from 1
+        double lo, hi;         // values that may be taken there
+        const char* why;
+    };
+    const Taken taken[] = {
+        {12, 12, 1, 2, 0.05, any, "stirrup row spacing: its box has no upper limit"},
+        {14, 104, 10, 1, -50000, 50000, "collective N: box +-50000"},
+        {15, 105, 10, 1, -50000, 50000, "collective Hx: box +-50000"},
+        {16, 106, 10, 1, -50000, 50000, "collective Hy: box +-50000"},
+        {17, 107, 10, 1, -50000, 50000, "collective My: box +-50000"},
+        {18, 108, 10, 1, -50000, 50000, "collective Mx: box +-50000"},
+        {19, 109, 10, 1, -any, 100, "soil unit weight: no lower limit"},
+        {20, 110, 10, 1, -any, 1000, "soil height: no lower limit"},
+        {21, 111, 10, 1, -any, 1000, "surcharge: no lower limit"},
+        {22, 112, 10, 1, -any, 10, "stability factor: no lower limit"},
+        {23, 113, 10, 1, -any, any, "permanent share: its box takes any value"},
+        {120, 162, 6, 1, 0, any, "strip bars' area in x: worked out, no box"},
+        {121, 163, 6, 1, 0, any, "strip bars' area in y: worked out, no box"},
+        {168, 169, 1, 1, 0, any, "uniform bars' areas: worked out, no box"},
+        {171, 171, 1, 1, 0, any, "base mesh area: worked out, no box"},
+        {176, 177, 1, 1, 0, any, "punching bars' areas: worked out, no box"},
+        {180, 214, 1, 1, -any, any, "loads of actions 1 to 7: also taken from a column's file unchecked"},
+        {215, 215, 1, 3, -any, any, "column position number: a text or number kept as it stands"},
+        {217, 230, 1, 1, -50000, 50000, "point and line load tables: columns +-50000"},
+        {531, 531, 1, 4, -any, 1000, "passive earth pressure: no lower limit"},
+        {536, 536, 1, 2, -any, 1000, "groundwater level: cut to the soil height, which has no lower limit"},
+        {536, 536, 1, 3, -any, 5000, "buoyant soil unit weight: no lower limit"},
+        {536, 536, 1, 4, -any, 1000, "undrained cohesion: no lower limit"},
+        {538, 547, 1, 1, -any, any, "loads of actions 8 and 9: also taken from a column's file unchecked"},
+        {550, 550, 1, 1, 10, any, "socket widths: an older file's 0 takes the column width + 10, past the box"},
+        {550, 550, 1, 2, 10, any, "socket widths"},
+        {550, 550, 1, 3, 10, any, "socket widths"},
+        {550, 550, 1, 4, 10, any, "socket widths"},
+        {552, 552, 1, 1, -any, 1000, "socket depth tk: no lower limit"},
+        {552, 552, 1, 3, -any, 20, "socket tf: no lower limit"},
+        {555, 555, 1, 1, -any, 200, "column rebar required: no lower limit"},
+        {555, 555, 1, 2, -any, 200, "column rebar required: no lower limit"},
+    };
+    const auto mayBeTaken = [&](const DamagedCopy& c) {
+        const double v = *numberOf(c.value);
+        for (const Taken& t : taken)
+            if (c.field + 1 == t.field && c.line >= t.first && c.line <= t.last && (c.line - t.first) % t.step == 0)
+                return v >= t.lo && v <= t.hi;
+        return false;
+    };
+    std::vector<DamagedCopy> refused;
+    for (DamagedCopy& c : withEachNumberReplaced(fixture("loads.pd2"), outOfRangeValues()))
+        if (!mayBeTaken(c))
+            refused.push_back(std::move(c));
+    ASSERT_FALSE(refused.empty());
+    expectEachRefused(refused, readCopy);
 }
