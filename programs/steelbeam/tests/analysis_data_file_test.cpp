@@ -408,20 +408,21 @@ TEST(DataFile, ValuesJustBeyondTheirColumnsAndBoxesAreRefusedWithTheirLine)
         m.GirderCount = 7;
         QString problem;
         EXPECT_EQ(readDataBytes(joined(lines), m, nullptr, &problem), ReadOutcome::Damaged) << c.what;
-        EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: ").arg(c.line))) << c.what << ": " << problem.toStdString();
+        EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: ").arg(c.line)))
+            << c.what << ": " << problem.toStdString();
         EXPECT_EQ(m.GirderCount, 7) << c.what;
     }
     // The limits themselves, and the cells a table leaves empty.
     QList<QByteArray> edge = good;
     edge[2] = "1,0.1,1\r";
     edge[3] = "2,300,1\r";
-    edge[10] = "0\r";        // span never chosen
+    edge[10] = "0\r"; // span never chosen
     edge[12] = "-5000\r";
     edge[16] = "300\r";
     edge[19] = "5000\r";
     edge[50] = "1\r";
     edge[80] = "\"\",240,170\r";
-    edge[82] = "5,1,1\r";    // a check box held as 1 is on
+    edge[82] = "5,1,1\r"; // a check box held as 1 is on
     edge[391] = "-1\r";
     Model m;
     QString problem;
