@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+#include <array>
+
 namespace steelbeam {
 
 using common::Cell;
@@ -106,6 +108,40 @@ namespace {
 // The limits of the boxes the values come from.
 constexpr double kLineLoadMin = -1000, kLineLoadMax = 10000;
 constexpr double kLengthMax = 100;
+constexpr double kSpanMin = 0.1, kSpanMax = beams::LoadPositionLimit;
+// The print picture's size in mm as its dialog fits it to the page; 0 is
+// a size never set, and a fitted side may fall below the boxes' 1 mm.
+constexpr double kPictureHeightMax = 240, kPictureWidthMax = 170;
+
+// Limits of the ten columns of a load row, as the tables take them. Span
+// (or cantilever), kind and action are 0 in a cell never filled in, a
+// length is 0 for a point load.
+struct Column {
+    double lo, hi;
+};
+using LoadColumns = std::array<Column, 10>;
+constexpr Column kLoadValue{-beams::LoadValueLimit, beams::LoadValueLimit};
+constexpr Column kPosition{0, beams::LoadPositionLimit};
+constexpr LoadColumns loadColumns(int firstColumnMax)
+{
+    return {{{0, double(firstColumnMax)}, {0, LoadKindCount}, kLoadValue, kLoadValue, kLoadValue, kLoadValue,
+             kPosition, kPosition, {0, ActionTypeCount}, kLoadValue}};
+}
+
+void readLoadTable(Fields& f, Array<double, 2>& table, int count, const LoadColumns& columns)
+{
+    if (count > 0)
+        table.redim(Bounds{1, count}, Bounds{1, 10});
+    for (int i = 1; i <= count; ++i)
+        for (int k = 1; k <= 10; ++k)
+            f.in(table(i, k), columns[std::size_t(k - 1)].lo, columns[std::size_t(k - 1)].hi);
+}
+
+// A check box the program writes as -1 (on) or 0; 1 is taken as on too.
+void flag(Fields& f, std::int16_t& v)
+{
+    f.in(v, -1, 1);
+}
 
 } // namespace
 
@@ -135,8 +171,11 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
         f.in(m.LeftEndCondition, 0, 2);
         m.SpanData.redim(Bounds{1, 2 * MaxSpans}, Bounds{0, 2});
         for (int i = 1; i <= n; ++i) {
-            f(m.SpanData, i, 0);
-            f(m.SpanData, i, 1);
+            // The program numbers the spans itself; 0 where it never did.
+            f.in(m.SpanData(i, 0), 0, MaxSpans);
+            f.in(m.SpanData(i, 1), kSpanMin, kSpanMax);
+            // The stiffness ratio has no box: the program writes 1, and the
+            // analysis takes 1 for any ratio not above 0.
             f(m.SpanData, i, 2);
         }
         // A length of 0 where the end holds no cantilever.
@@ -147,7 +186,10 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
         f.in(m.BeamLoadG, kLineLoadMin, kLineLoadMax);
         f.in(m.BeamLoadQ, kLineLoadMin, kLineLoadMax);
         f.in(m.BeamLoadQActionType, 1, ActionTypeCount);
-        beams::readLoadRecords(f, m);
+        readLoadTable(f, m.LoadTable, m.LoadCount, loadColumns(MaxSpans));
+        // Column 1 of a cantilever load: 1 left, 2 right.
+        readLoadTable(f, m.CantileverLoadTable, m.CantileverLoadCount, loadColumns(2));
+        f.projectLines(pd);
         f.in(m.SteelGrade, 1, 3);
         f(m.OtherMaterialName);
         // fy,k and E of another material; 0 takes 240 and 20000.
@@ -156,8 +198,8 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
         for (int i = 1; i <= RemarkBoxLineCount; ++i)
             f(m.RemarkBoxLines, i);
         f(m.PrintPicturePath);
-        f.any(m.PrintPictureHeight);
-        f(m.PrintPictureWidth);
+        f.in(m.PrintPictureHeight, 0, kPictureHeightMax);
+        f.in(m.PrintPictureWidth, 0, kPictureWidthMax);
         f(pd.PositionText);
         // A row 0 stands for the first.
         f.in(m.SelectedProfileIndex, 0, common::kProfileRowCapacity);
@@ -175,32 +217,32 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
         if (f.ended())
             return false;
         f.mark("Profillage, Nachweisverfahren, Kippen, Teilsicherheitsbeiwert");
-        f(m.ProfileRotated);
+        flag(f, m.ProfileRotated);
         f.in(m.StressMethod, 1, 2);
         f.in(m.CompressionFlangeRestraint, 1, 3);
         f.in(m.RestraintSpacing, 0, kLengthMax);
-        f(m.WeldedProfile);
+        flag(f, m.WeldedProfile);
         f.in(m.LoadPosition, 1, 3);
-        f(m.ApplyAlphaPlStar);
+        flag(f, m.ApplyAlphaPlStar);
         f.in(m.PartialFactorSteel, 0.1, 10);
         f(m.SteelLocalPlasticity);
         f(m.SteelAngleStressIncrease);
         f.in(m.ZetaChoice, 1, 4);
         f(m.SimplifiedCriticalMoment);
         f.mark("Eigengewicht, Schnee und Wind, Trägeranzahl");
-        f(m.SelfWeightOn);
-        f(m.SnowWindPerSpan);
+        flag(f, m.SelfWeightOn);
+        flag(f, m.SnowWindPerSpan);
         f.in(m.GirderCount, 1, 10);
-        f(m.SnowExceptional23);
+        flag(f, m.SnowExceptional23);
         f.mark("Bemerkungen der Lastzeilen, Brand- und Korrosionsschutz");
         beams::readLoadRemarks(f, m.LoadRemarks);
         f.in(m.FireProtection, 1, 4);
-        f(m.CorrosionProtectionNote);
+        flag(f, m.CorrosionProtectionNote);
         f.mark("Bemerkungszeilen");
         if ((c = beams::readRemarkLines(f, m.RemarkLineCount, m.RemarkLines, MaxRemarkLines, true)) != C::Read)
             return c == C::End;
         f.mark("Schnee als außergewöhnliche Einwirkung");
-        f(m.SnowExceptionalOnly);
+        flag(f, m.SnowExceptionalOnly);
         f.lastFieldEndsItsLine();
         f.finish();
         return true;

@@ -9,6 +9,10 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace steelbeam;
@@ -322,4 +326,116 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
     ASSERT_EQ(readDataBytes(joined(last) + "\r\n", m, nullptr, &problem, &profiles), ReadOutcome::Loaded);
     EXPECT_EQ(m.SelectedProfileIndex, 18);
     EXPECT_TRUE(problem.isEmpty());
+}
+
+// Every number field is read with the limits of its box, table column, list
+// or check box. A value an input takes stands as written: E of another
+// material (box up to 1000000 kN/cm²) takes 32768 and 40000, and the
+// stiffness ratio of the spans has no box at all (the program writes 1, the
+// analysis takes 1 for a ratio not above 0).
+TEST(DataFile, EveryNumberBeyondItsInputIsRefused)
+{
+    using namespace common::testing;
+    struct Allowed {
+        int line, field; // from 1
+        double min, max;
+        const char* why;
+    };
+    constexpr double kAny = std::numeric_limits<double>::max();
+    const Allowed allowed[] = {{3, 3, -kAny, kAny, "stiffness ratio of span 1"},
+                               {4, 3, -kAny, kAny, "stiffness ratio of span 2"},
+                               {72, 4, 0.1, 1000000, "E of another material"}};
+    std::vector<DamagedCopy> refused, kept;
+    for (DamagedCopy& c : withEachNumberReplaced(fixture("two_spans.svt"), outOfRangeValues())) {
+        const double v = c.value.toDouble();
+        const bool taken = std::any_of(std::begin(allowed), std::end(allowed), [&](const Allowed& a) {
+            return a.line == c.line && a.field == c.field + 1 && v >= a.min && v <= a.max;
+        });
+        (taken ? kept : refused).push_back(std::move(c));
+    }
+    ASSERT_FALSE(kept.empty());
+    expectEachRefused(refused, readCopy);
+    for (const DamagedCopy& c : kept)
+        EXPECT_TRUE(readCopy(c.bytes).taken) << c.what.toStdString();
+    expectNoDamageTakenSilently(kept, readCopy);
+}
+
+// Just beyond the span table, the load tables' columns, the picture's boxes
+// and the check boxes: refused with the line; the limits themselves open.
+TEST(DataFile, ValuesJustBeyondTheirColumnsAndBoxesAreRefusedWithTheirLine)
+{
+    const QList<QByteArray> good = linesOf(fixture("two_spans.svt"));
+    // Lines (from 1): 3 span 1, 11 to 20 the first load row, 51 the first
+    // cantilever load's side, 81 the picture, 83 profile row, series and
+    // turn, 85 welded, 392 snow only accidental.
+    struct Case {
+        const char* what;
+        int line;
+        const char* text;
+    };
+    const Case refused[] = {
+        {"span number 11", 3, "11,4.5,1"},
+        {"span length 0.09", 3, "1,0.09,1"},
+        {"span length 300.5", 3, "1,300.5,1"},
+        {"load on span 11", 11, "11"},
+        {"load kind -1", 12, "-1"},
+        {"G left 5000.5", 13, "5000.5"},
+        {"Q left -5001", 14, "-5001"},
+        {"Q right 6000", 16, "6000"},
+        {"x -0.01", 17, "-0.01"},
+        {"x 301", 17, "301"},
+        {"load length 301", 18, "301"},
+        {"action -1", 19, "-1"},
+        {"factor 5001", 20, "5001"},
+        {"cantilever 3", 51, "3"},
+        {"cantilever G 5001", 53, "5001"},
+        {"picture height 241", 81, "\"\",241,0"},
+        {"picture height -1", 81, "\"\",-1,0"},
+        {"picture width 171", 81, "\"\",0,171"},
+        {"turned 2", 83, "5,1,2"},
+        {"welded -2", 85, "-2,1,-1,1.1,#TRUE#,#TRUE#"},
+        {"alpha pl 2", 85, "0,1,2,1.1,#TRUE#,#TRUE#"},
+        {"self weight 2", 86, "4,#TRUE#,2,0,1,0"},
+        {"per span 2", 86, "4,#TRUE#,-1,2,1,0"},
+        {"snow 2.3-fold 2", 86, "4,#TRUE#,-1,0,1,2"},
+        {"corrosion note 2", 387, "1,2"},
+        {"snow only accidental 2", 392, "2"},
+    };
+    for (const Case& c : refused) {
+        QList<QByteArray> lines = good;
+        lines[c.line - 1] = QByteArray(c.text) + '\r';
+        Model m;
+        m.GirderCount = 7;
+        QString problem;
+        EXPECT_EQ(readDataBytes(joined(lines), m, nullptr, &problem), ReadOutcome::Damaged) << c.what;
+        EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: ").arg(c.line)))
+            << c.what << ": " << problem.toStdString();
+        EXPECT_EQ(m.GirderCount, 7) << c.what;
+    }
+    // The limits themselves, and the cells a table leaves empty.
+    QList<QByteArray> edge = good;
+    edge[2] = "1,0.1,1\r";
+    edge[3] = "2,300,1\r";
+    edge[10] = "0\r"; // span never chosen
+    edge[12] = "-5000\r";
+    edge[16] = "300\r";
+    edge[19] = "5000\r";
+    edge[50] = "1\r";
+    edge[80] = "\"\",240,170\r";
+    edge[82] = "5,1,1\r"; // a check box held as 1 is on
+    edge[391] = "-1\r";
+    Model m;
+    QString problem;
+    ASSERT_EQ(readDataBytes(joined(edge), m, nullptr, &problem), ReadOutcome::Loaded) << problem.toStdString();
+    EXPECT_EQ(m.SpanData(1, 1), 0.1);
+    EXPECT_EQ(m.SpanData(2, 1), 300);
+    EXPECT_EQ(m.LoadTable(1, 1), 0);
+    EXPECT_EQ(m.LoadTable(1, 3), -5000);
+    EXPECT_EQ(m.LoadTable(1, 7), 300);
+    EXPECT_EQ(m.LoadTable(1, 10), 5000);
+    EXPECT_EQ(m.CantileverLoadTable(1, 1), 1);
+    EXPECT_EQ(m.PrintPictureHeight.num(), 240);
+    EXPECT_EQ(m.PrintPictureWidth, 170);
+    EXPECT_NE(m.ProfileRotated, 0);
+    EXPECT_EQ(m.SnowExceptionalOnly, -1);
 }
