@@ -308,7 +308,7 @@ TEST(DiaphragmProjectFile, EveryValueOutsideItsInputRefusesTheFile)
     // Lines of the full position: two walls (lines 2 to 23), four corners,
     // the project record, four text lines, two remark lines.
     const int ribs = 1 + 2 * WallValues + 8 + 1 + 4 + 1 + 2 + 1;
-    std::vector<Free> free = {
+    std::vector<Free> freeFields = {
         {ribs, 0, inBox, "rib spacing: the box takes up to 5000 cm"},
         {ribs, 3, anyReal, "reserved rib value, no box sets it"},
         {ribs, 6, anyReal, "reserved rib value, no box sets it"},
@@ -318,12 +318,12 @@ TEST(DiaphragmProjectFile, EveryValueOutsideItsInputRefusesTheFile)
     // The wall table's values 5 to 7 come from a wall import as they stand.
     for (int wall = 0; wall < 2; ++wall)
         for (int v = 5; v <= 7; ++v)
-            free.push_back({2 + wall * WallValues + v - 1, 0, anyReal, "value carried from a wall import"});
+            freeFields.push_back({2 + wall * WallValues + v - 1, 0, anyReal, "value carried from a wall import"});
     const QByteArray good = fullPosition();
     ASSERT_TRUE(lines(good)[ribs - 1].startsWith("625,")) << "the rib record stands elsewhere";
     std::vector<DamagedCopy> refused, taken;
     for (DamagedCopy& c : withEachNumberReplaced(good, outOfRangeValues())) {
-        const bool isFree = std::any_of(free.begin(), free.end(), [&](const Free& f) {
+        const bool isFree = std::any_of(freeFields.begin(), freeFields.end(), [&](const Free& f) {
             return f.line == c.line && f.field == c.field && f.taken.contains(c.value);
         });
         (isFree ? taken : refused).push_back(std::move(c));
