@@ -2,6 +2,9 @@
 
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
+#include "families/timber/core/built_in_lists.h"
+
+#include <utility>
 
 namespace timberdiaphragm {
 
@@ -103,8 +106,34 @@ bool readFlag(TextReader& r, Cell& out)
     return true;
 }
 
-// The largest value of a length, force or moment the input boxes take.
+// A bound for values no input box limits: far beyond any real one.
 constexpr double Huge = 1e6;
+// The plan's length and depth boxes take up to 500 m; walls and corners lie inside.
+constexpr double PlanMax = 500;
+
+// The limits of the wall table's values 1..11: the four ends the wall table
+// takes within the plan, three values carried over from a wall import that
+// no box limits, the two lengths and the centre.
+std::pair<double, double> wallValueRange(int v)
+{
+    if (v >= 5 && v <= 7)
+        return {-Huge, Huge};
+    return {0, PlanMax};
+}
+
+// The load table's columns: direction and side lists, Fk [kN], distance [m].
+std::pair<double, double> loadValueRange(int v)
+{
+    switch (v) {
+    case 1:
+    case 2:
+        return {1, 2};
+    case 3:
+        return {0, 10000};
+    default:
+        return {0, PlanMax};
+    }
+}
 
 ProjectFileRead readInto(const QByteArray& bytes, Model& m, common::ProjectData& p, ProjectFileReport& report)
 {
@@ -132,15 +161,17 @@ ProjectFileRead readInto(const QByteArray& bytes, Model& m, common::ProjectData&
     m.WallTable.redim(Bounds{1, MaxWalls}, Bounds{1, WallValues});
     for (int i = 1; i <= walls; ++i)
         for (int v = 1; v <= WallValues; ++v) {
-            if (!r.readSingle(m.WallTable(i, v), -Huge, Huge))
+            const auto [lo, hi] = wallValueRange(v);
+            if (!r.readSingle(m.WallTable(i, v), lo, hi))
                 return refused(ProjectFileRead::Unreadable);
             endRecord();
         }
+    // The corners follow from the plan's length and depth.
     m.PlanCornerCount = 4;
     m.PlanCorners.redim(Bounds{1, 4}, Bounds{1, 2});
     for (int c = 1; c <= 4; ++c)
         for (int v = 1; v <= 2; ++v) {
-            if (!r.readSingle(m.PlanCorners(c, v), -Huge, Huge))
+            if (!r.readSingle(m.PlanCorners(c, v), 0, PlanMax))
                 return refused(ProjectFileRead::Unreadable);
             endRecord();
         }
@@ -190,23 +221,25 @@ ProjectFileRead readInto(const QByteArray& bytes, Model& m, common::ProjectData&
     r.readDouble(m.RibSpacing, 2, 50000);
     r.readDouble(m.EdgeRibWidth, 40, 10000);
     r.readDouble(m.InnerRibWidth, 40, 10000);
+    // The two reserved values are carried as written; no box sets them.
     r.readDouble(m.ReservedRibValue1, -Huge, Huge);
     r.readDouble(m.EdgeRibHeight, 40, 10000);
     r.readDouble(m.InnerRibHeight, 40, 10000);
     r.readDouble(m.ReservedRibValue2, -Huge, Huge);
     endRecord();
     group("Baustoffe und Beplankung");
-    r.readInt16(m.RibMaterial, 1, 32767);
-    r.readAnyNumber(m.Sheathing1Material, 1, 32767);
-    r.readInt16(m.Sheathing2Material, 1, 32767);
+    r.readInt16(m.RibMaterial, 1, int(RibMaterialNames().size()));
+    r.readAnyNumber(m.Sheathing1Material, 1, double(SheathingMaterialNames().size()));
+    r.readInt16(m.Sheathing2Material, 1, int(SheathingMaterialNames().size()));
     r.readBool(m.SingleSheathing);
     endRecord();
     readFlag(r, m.ReservedSheathingFlag1);
     r.readBool(m.ReservedSheathingFlag2);
-    r.readAnyNumber(m.Sheathing1Thickness, 0, Huge);
-    r.readSingle(m.Sheathing2Thickness, 0, Huge);
-    r.readDouble(m.Sheathing1PanelLength, 0, Huge);
-    r.readDouble(m.Sheathing2PanelLength, 0, Huge);
+    // Thickness in mm, panel length in mm as the sheathing dialog takes it in m.
+    r.readAnyNumber(m.Sheathing1Thickness, 6, 200);
+    r.readSingle(m.Sheathing2Thickness, 6, 200);
+    r.readDouble(m.Sheathing1PanelLength, 200, 40000);
+    r.readDouble(m.Sheathing2PanelLength, 200, 40000);
     endRecord();
     group("Nutzungsklassen");
     r.readAnyNumber(m.RibServiceClass, 1, 3);
@@ -214,30 +247,35 @@ ProjectFileRead readInto(const QByteArray& bytes, Model& m, common::ProjectData&
     r.readInt16(m.Sheathing2ServiceClass, 1, 3);
     endRecord();
     group("Verbindungsmittel");
-    r.readDouble(m.FastenerSpacing1, 0, Huge);
-    r.readDouble(m.FastenerSpacing2, 0, Huge);
-    r.readDouble(m.FastenerDiameter1, 0, Huge);
-    r.readDouble(m.FastenerDiameter2, 0, Huge);
-    r.readDouble(m.FastenerLength1, 0, Huge);
-    r.readDouble(m.FastenerLength2, 0, Huge);
-    r.readDouble(m.FastenerTensileStrength1, 0, Huge);
-    r.readDouble(m.FastenerTensileStrength2, 0, Huge);
-    r.readInt16(m.FastenerType1, 0, 32767);
-    r.readInt16(m.FastenerType2, 0, 32767);
+    // The fastener dialog's boxes in mm and N/mm². Its lists store the row
+    // from 1; 0 is a list left without a row.
+    const int types = int(FastenerTypeNames().size());
+    const int nailSizes = int(StandardNailSizes().size());
+    constexpr int LoadBearingClasses = 9;
+    r.readDouble(m.FastenerSpacing1, 20, 200);
+    r.readDouble(m.FastenerSpacing2, 20, 200);
+    r.readDouble(m.FastenerDiameter1, 0.5, 100);
+    r.readDouble(m.FastenerDiameter2, 0.5, 100);
+    r.readDouble(m.FastenerLength1, 10, 300);
+    r.readDouble(m.FastenerLength2, 10, 300);
+    r.readDouble(m.FastenerTensileStrength1, 20, 5000);
+    r.readDouble(m.FastenerTensileStrength2, 20, 5000);
+    r.readInt16(m.FastenerType1, 0, types);
+    r.readInt16(m.FastenerType2, 0, types);
     endRecord();
-    r.readInt16(m.FastenerVariant1, 0, 32767);
-    r.readInt16(m.FastenerVariant2, 0, 32767);
-    r.readDouble(m.HeadDiameter1, 0, Huge);
-    r.readDouble(m.HeadDiameter2, 0, Huge);
-    r.readDouble(m.ThreadLength1, 0, Huge);
-    r.readDouble(m.ThreadLength2, 0, Huge);
+    r.readInt16(m.FastenerVariant1, 0, LoadBearingClasses);
+    r.readInt16(m.FastenerVariant2, 0, LoadBearingClasses);
+    r.readDouble(m.HeadDiameter1, 2, 80);
+    r.readDouble(m.HeadDiameter2, 2, 80);
+    r.readDouble(m.ThreadLength1, 2, 300);
+    r.readDouble(m.ThreadLength2, 2, 300);
     endRecord();
     r.readBool(m.Predrilled1);
     r.readBool(m.Predrilled2);
     r.readBool(m.Countersunk1);
     r.readBool(m.Countersunk2);
-    r.readInt16(m.NailSize1, 0, 32767);
-    r.readInt16(m.NailSize2, 0, 32767);
+    r.readInt16(m.NailSize1, 0, nailSizes);
+    r.readInt16(m.NailSize2, 0, nailSizes);
     endRecord();
     group("Klasse der Lasteinwirkungsdauer");
     r.readInt16(m.LoadDurationClass, 1, 5);
@@ -263,6 +301,7 @@ ProjectFileRead readInto(const QByteArray& bytes, Model& m, common::ProjectData&
     endRecord();
     r.readSingle(m.ReferenceHeight, 0, 500);
     endRecord();
+    // The site dialog takes any whole altitude a 16-bit field holds.
     r.readInt16(m.SiteAltitude);
     endRecord();
     r.readText(m.SiteName);
@@ -290,12 +329,14 @@ ProjectFileRead readInto(const QByteArray& bytes, Model& m, common::ProjectData&
     m.LoadTable.redim(Bounds{1, MaxLoads}, Bounds{1, LoadValues});
     for (int i = 1; i <= m.LoadCount; ++i)
         for (int v = 1; v <= LoadValues; ++v) {
-            r.readSingle(m.LoadTable(i, v), -Huge, Huge);
+            const auto [lo, hi] = loadValueRange(v);
+            r.readSingle(m.LoadTable(i, v), lo, hi);
             endRecord();
         }
     group("Plattenformat und Verlegerichtung");
-    r.readDouble(m.Sheathing1PanelWidth, 0, Huge);
-    r.readDouble(m.Sheathing2PanelWidth, 0, Huge);
+    // Panel width in mm as the sheathing dialog takes it in m.
+    r.readDouble(m.Sheathing1PanelWidth, 200, 20000);
+    r.readDouble(m.Sheathing2PanelWidth, 200, 20000);
     readFlag(r, m.FreePanelEdges);
     r.readBool(m.ReservedPanelFlag);
     r.readInt16(m.LayingDirection, 1, 4);
@@ -309,6 +350,7 @@ ProjectFileRead readInto(const QByteArray& bytes, Model& m, common::ProjectData&
     r.readAnyNumber(m.AreaLoadG, 0, 50);
     r.readSingle(m.AreaLoadQ, 0, 50);
     r.readBool(m.AutomaticWindLoads);
+    // The board list is the user's own and has no set length; 0 is an older file's.
     r.readAnyNumber(m.Sheathing1BoardIndex, 0, 32767);
     r.readInt16(m.Sheathing2BoardIndex, 0, 32767);
     endRecord();

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace timberdiaphragm;
@@ -257,9 +259,11 @@ QByteArray fullPosition()
     for (int i = 1; i <= 2; ++i)
         for (int v = 1; v <= WallValues; ++v)
             m.WallTable(i, v) = float(i * 10 + v);
+    // In x, suction, Fk 3.5 kN at 4.5 m.
     m.LoadCount = 1;
+    const float load[LoadValues] = {1, 2, 3.5f, 4.5f};
     for (int v = 1; v <= LoadValues; ++v)
-        m.LoadTable(1, v) = float(v) + 0.5f;
+        m.LoadTable(1, v) = load[v - 1];
     m.RemarkLineCount = 2;
     m.RemarkLines.redim(common::Bounds{1, 2});
     m.RemarkLines(1) = QStringLiteral("erste Zeile");
@@ -286,6 +290,49 @@ TEST(DiaphragmProjectFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
     }
+}
+
+// A number no input allows refuses the file, except where a box or the
+// program itself lets the value stand.
+TEST(DiaphragmProjectFile, EveryValueOutsideItsInputRefusesTheFile)
+{
+    using namespace common::testing;
+    struct Free {
+        int line;  // from 1
+        int field; // from 0
+        QList<QByteArray> taken;
+        const char* why;
+    };
+    const QList<QByteArray> inBox = {"32768", "40000"};
+    const QList<QByteArray> anyReal = {"32768", "-32769", "40000", "-99999"};
+    // Lines of the full position: two walls (lines 2 to 23), four corners,
+    // the project record, four text lines, two remark lines.
+    const int ribs = 1 + 2 * WallValues + 8 + 1 + 4 + 1 + 2 + 1;
+    std::vector<Free> freeFields = {
+        {ribs, 0, inBox, "rib spacing: the box takes up to 5000 cm"},
+        {ribs, 3, anyReal, "reserved rib value, no box sets it"},
+        {ribs, 6, anyReal, "reserved rib value, no box sets it"},
+        {ribs + 2, 4, inBox, "panel length: the box takes up to 40 m"},
+        {ribs + 2, 5, inBox, "panel length: the box takes up to 40 m"},
+    };
+    // The wall table's values 5 to 7 come from a wall import as they stand.
+    for (int wall = 0; wall < 2; ++wall)
+        for (int v = 5; v <= 7; ++v)
+            freeFields.push_back({2 + wall * WallValues + v - 1, 0, anyReal, "value carried from a wall import"});
+    const QByteArray good = fullPosition();
+    ASSERT_TRUE(lines(good)[ribs - 1].startsWith("625,")) << "the rib record stands elsewhere";
+    std::vector<DamagedCopy> refused, taken;
+    for (DamagedCopy& c : withEachNumberReplaced(good, outOfRangeValues())) {
+        const bool isFree = std::any_of(freeFields.begin(), freeFields.end(), [&](const Free& f) {
+            return f.line == c.line && f.field == c.field && f.taken.contains(c.value);
+        });
+        (isFree ? taken : refused).push_back(std::move(c));
+    }
+    expectEachRefused(refused, readCopy);
+    // The free ones are taken and kept as they stand.
+    for (const DamagedCopy& c : taken)
+        EXPECT_TRUE(readCopy(c.bytes).taken) << c.what.toStdString();
+    expectNoDamageTakenSilently(taken, readCopy);
 }
 
 TEST(DiaphragmProjectFile, ExtensionIsTestedWithCase)
