@@ -2,6 +2,8 @@
 
 #include "common/core/text_form.h"
 
+#include <cmath>
+
 namespace timberdiaphragm {
 
 using common::Bounds;
@@ -30,6 +32,18 @@ WallImportRead readWallImport(const QByteArray& bytes, WallImport& out)
         if (y > out.MaxY)
             out.MaxY = y;
     }
+    // The plan's boxes and the wall table take 0 to 500 m; values 5 to 7 of
+    // a wall are carried over as they stand.
+    constexpr float planMax = 500;
+    for (int i = 1; i <= walls; ++i)
+        for (int v = 1; v <= WallValues; ++v) {
+            const float value = out.WallTable(i, v);
+            const bool carried = v >= 5 && v <= 7;
+            if (!std::isfinite(value) || (carried ? std::abs(value) > 1e6f : value < 0 || value > planMax))
+                return WallImportRead::OutsideThePlan;
+        }
+    if (out.MaxX > planMax || out.MaxY > planMax)
+        return WallImportRead::OutsideThePlan;
     return WallImportRead::Loaded;
 }
 

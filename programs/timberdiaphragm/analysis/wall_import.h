@@ -26,6 +26,9 @@ enum class WallImportRead {
     Unreadable,
     // More than 100 walls or 500 points, or a negative count.
     BadCount,
+    // A wall end, length or centre outside 0 to 500 m, or an outline beyond
+    // 500 m: the position could not be saved and opened again.
+    OutsideThePlan,
 };
 
 // A file that ends early gives zero walls and points from there on.

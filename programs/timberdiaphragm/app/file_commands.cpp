@@ -144,6 +144,9 @@ void Form1::Command8_Click()
         error(outcome == WallImportRead::BadCount
                   ? QStringLiteral("Die Datei enthält mehr als 100 Wände oder mehr als 500 Umrisspunkte und wurde "
                                    "nicht eingelesen!")
+              : outcome == WallImportRead::OutsideThePlan
+                  ? QStringLiteral("Die Datei enthält Wände oder Umrisspunkte außerhalb von 0 bis 500 m und wurde "
+                                   "nicht eingelesen!")
                   : QStringLiteral("Die Datei ") + CmDialog11.FileName + QStringLiteral(" konnte nicht gelesen werden!\n")
                         + platform::whyFileRefused(CmDialog11.FileName));
         return;

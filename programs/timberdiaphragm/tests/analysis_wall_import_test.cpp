@@ -72,3 +72,27 @@ TEST(DiaphragmWallImport, CountsOutsideTheTablesAreRefused)
         EXPECT_EQ(readWallImport(QByteArray(c.bytes), in), c.outcome) << c.bytes;
     }
 }
+
+// Walls outside the plan's 0 to 500 m, or an outline beyond it, are refused:
+// the position would be saved to a file that could not be opened again.
+TEST(DiaphragmWallImport, WallsOutsideThePlanAreRefused)
+{
+    const struct {
+        const char* wall;
+        const char* outline;
+    } cases[] = {
+        {"-1,0,5,0,1.5,2.5,3.5,5,0,2.5,0", "15,8"},
+        {"0,0,501,0,1.5,2.5,3.5,5,0,2.5,0", "15,8"},
+        {"0,0,5,0,1.5,2.5,3.5,5,0,2.5,-0.5", "15,8"},
+        {"0,0,5,0,2e6,2.5,3.5,5,0,2.5,0", "15,8"},
+        {"0,0,5,0,1.5,2.5,3.5,5,0,2.5,0", "600,8"},
+    };
+    for (const auto& c : cases) {
+        WallImport in;
+        const QByteArray bytes = QByteArray("1,1,0\r\n") + c.wall + "\r\n" + c.outline + "\r\n";
+        EXPECT_EQ(readWallImport(bytes, in), WallImportRead::OutsideThePlan) << c.wall << " " << c.outline;
+    }
+    // Carried values may be negative; the plan's own edge is taken.
+    WallImport in;
+    EXPECT_EQ(readWallImport("1,1,0\r\n0,0,500,0,-1.5,2.5,3.5,500,0,250,0\r\n500,8\r\n", in), WallImportRead::Loaded);
+}
