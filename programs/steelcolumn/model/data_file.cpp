@@ -3,11 +3,13 @@
 #include "families/column/model/column_file.h"
 #include "common/core/load_transfer.h"
 #include "common/core/text_form.h"
+#include "platform/core/number_format.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
+#include <limits>
 
 namespace steelcolumn {
 
@@ -45,6 +47,51 @@ namespace {
 
 using columns::RecordReader;
 
+// The limits of the boxes and table columns where each value is entered.
+struct Range {
+    double min, max;
+};
+// A side a box leaves open: the box's own default bound.
+constexpr double kOpen = std::numeric_limits<double>::max();
+constexpr Range kHeight{0.01, 100}, kBucklingFactor{0.01, 10}, kGammaM{0.1, 10};
+constexpr Range kDesignForce{-10000, 10000};
+// The shear boxes have only an upper bound.
+constexpr Range kDesignShear{-kOpen, 10000};
+constexpr Range kYieldStrength{0.1, 10000}, kElasticModulus{0.1, 1000000};
+constexpr Range kImpactLoad{-10000, 10000};
+// The impact heights' boxes end at the column's height, which may have been
+// shortened since: the height box's 100 m bounds them.
+constexpr Range kImpactHeight{0, 100};
+// Columns behind kind, direction and action: F or M, ey, ez.
+constexpr std::array<Range, 3> kNodeLoadColumns{{{-50000, 50000}, {-5000, 5000}, {-5000, 5000}}};
+// F,unten, F,oben, distance from the foot, length.
+constexpr std::array<Range, 4> kBarLoadColumns{{{-5000, 5000}, {-5000, 5000}, {0, 5000}, {0, 5000}}};
+
+bool readIn(common::TextReader& r, double& v, const Range& k)
+{
+    return r.readDouble(v, k.min, k.max);
+}
+
+// A value the program holds as a float: its box's limits as floats too, so
+// that the 0.01 m a box takes (0.00999... as a float) reads back.
+bool readIn(common::TextReader& r, float& v, const Range& k)
+{
+    return r.readSingle(v, double(float(k.min)), double(float(k.max)));
+}
+
+// fy and E of the free material: 0 stands for not set (the main window
+// puts S235's values in), any other value lies in its box.
+bool readMaterialValue(common::TextReader& r, double& v, const Range& k)
+{
+    double read = 0;
+    if (!r.readDouble(read, 0, k.max))
+        return false;
+    if (read != 0 && read < k.min)
+        return r.refuseLastField(QStringLiteral("der Wert liegt unter dem zulässigen Mindestwert %1 (0 für nicht gesetzt).")
+                                     .arg(platform::plainNumber(k.min)));
+    v = read;
+    return true;
+}
 
 } // namespace
 
@@ -69,14 +116,14 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
         m.HeadRestraint = restraint;
     }
     float height = 0;
-    if (rr.record([&](auto& r) { return r.readSingle(height); }))
+    if (rr.record([&](auto& r) { return readIn(r, height, kHeight); }))
         m.ColumnHeight = height;
     bool selfWeight = false, showValues = false;
     double by = 0, bz = 0;
     float gamma = 0;
     if (rr.record([&](auto& r) {
-            return r.readBool(selfWeight) && r.readDouble(by) && r.readDouble(bz) && r.readBool(showValues)
-                   && r.readSingle(gamma);
+            return r.readBool(selfWeight) && readIn(r, by, kBucklingFactor) && readIn(r, bz, kBucklingFactor)
+                   && r.readBool(showValues) && readIn(r, gamma, kGammaM);
         })) {
         m.IncludeSelfWeight = selfWeight;
         m.BucklingFactorY = by;
@@ -90,13 +137,18 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     if (rr.record([&](auto& r) { return r.readInt32(nodes, 0, kMaxLoadRows) && r.readInt32(bars, 0, kMaxLoadRows); }))
         countsRead = true;
     // A load row counts only when all its values were read.
-    auto loadRows = [&](common::Array<float, 2>& rows, int count, int values, int& taken,
-                        const std::array<int, 3>& highest) {
+    auto loadRows = [&](common::Array<float, 2>& rows, int count, int& taken, const std::array<int, 3>& highest,
+                        const auto& columns) {
+        const int values = 3 + int(columns.size());
         for (int row = 1; row <= count && rr.reading(); ++row) {
             std::array<float, 7> v{};
             bool whole = true;
             for (int c = 0; c < values && whole; ++c)
-                whole = rr.record([&](auto& r) { return r.readSingle(v[std::size_t(c)]); });
+                whole = rr.record([&](auto& r) {
+                    if (c < 3)
+                        return r.readSingle(v[std::size_t(c)]);
+                    return readIn(r, v[std::size_t(c)], columns[std::size_t(c - 3)]);
+                });
             if (!whole)
                 return;
             // Kind, direction and action are whole list numbers; checked as
@@ -115,8 +167,8 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     };
     if (countsRead) {
         clearLoadTables(m);
-        loadRows(m.NodeLoads, nodes, kNodeLoadValues, m.NodeLoadCount, {2, 3, 4});
-        loadRows(m.BarLoads, bars, kBarLoadValues, m.BarLoadCount, {5, 2, 4});
+        loadRows(m.NodeLoads, nodes, m.NodeLoadCount, {2, 3, 4}, kNodeLoadColumns);
+        loadRows(m.BarLoads, bars, m.BarLoadCount, {5, 2, 4}, kBarLoadColumns);
     }
     int material = 0;
     if (rr.record([&](auto& r) { return r.readInt32(material, 1, 3); }))
@@ -149,8 +201,9 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     std::array<double, 7> frame{};
     bool snow = false;
     const bool frameRead = rr.record([&](auto& r) {
-            for (double& v : frame)
-                if (!r.readDouble(v))
+            // Nd, the four moments, then Vyd,max and Vzd,max.
+            for (std::size_t i = 0; i < frame.size(); ++i)
+                if (!readIn(r, frame[i], i < 5 ? kDesignForce : kDesignShear))
                     return false;
             return r.readBool(snow);
         });
@@ -171,7 +224,8 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     double e = 0, fy = 0;
     QString name;
     const bool materialRead =
-        rr.record([&](auto& r) { return r.readBool(held) && r.readDouble(e) && r.readDouble(fy) && r.readText(name); });
+        rr.record([&](auto& r) { return r.readBool(held) && readMaterialValue(r, e, kElasticModulus)
+                                 && readMaterialValue(r, fy, kYieldStrength) && r.readText(name); });
     keepUnread("Kopfhalterung, freies Material", materialRead);
     if (materialRead) {
         m.HeldAtHeadOnly = held;
@@ -182,7 +236,13 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     const bool linesRead = columns::readRemarkLines(rr, m.remarks, kMaxRemarkLines);
     keepUnread("Bemerkungszeilen", linesRead);
     std::array<double, 4> impact{};
-    const bool impactRead = rr.doubles(impact);
+    // Load z, load y, height z, height y.
+    const bool impactRead = rr.record([&](auto& r) {
+        for (std::size_t i = 0; i < impact.size(); ++i)
+            if (!readIn(r, impact[i], i < 2 ? kImpactLoad : kImpactHeight))
+                return false;
+        return true;
+    });
     keepUnread("Anpralllasten", impactRead);
     if (impactRead) {
         m.ImpactLoadZ = impact[0];
