@@ -72,11 +72,16 @@ bool readIn(common::TextReader& r, double& v, const Range& k)
     return r.readDouble(v, k.min, k.max);
 }
 
-// A value the program holds as a float: its box's limits as floats too, so
-// that the 0.01 m a box takes (0.00999... as a float) reads back.
+// A value the program holds as a float: checked as written, so that the
+// 0.01 m a box takes (0.00999... as a float) reads back and the limits are
+// named as the box has them.
 bool readIn(common::TextReader& r, float& v, const Range& k)
 {
-    return r.readSingle(v, double(float(k.min)), double(float(k.max)));
+    double d = 0;
+    if (!r.readDouble(d, k.min, k.max))
+        return false;
+    v = float(d);
+    return true;
 }
 
 // fy and E of the free material: 0 stands for not set (the main window
@@ -87,8 +92,9 @@ bool readMaterialValue(common::TextReader& r, double& v, const Range& k)
     if (!r.readDouble(read, 0, k.max))
         return false;
     if (read != 0 && read < k.min)
-        return r.refuseLastField(QStringLiteral("der Wert liegt unter dem zulässigen Mindestwert %1 (0 für nicht gesetzt).")
-                                     .arg(platform::plainNumber(k.min)));
+        return r.refuseLastField(
+            QStringLiteral("der Wert liegt unter dem zulässigen Mindestwert %1 (0 für nicht gesetzt).")
+                .arg(platform::plainNumber(k.min)));
     v = read;
     return true;
 }
@@ -223,9 +229,10 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     bool held = false;
     double e = 0, fy = 0;
     QString name;
-    const bool materialRead =
-        rr.record([&](auto& r) { return r.readBool(held) && readMaterialValue(r, e, kElasticModulus)
-                                 && readMaterialValue(r, fy, kYieldStrength) && r.readText(name); });
+    const bool materialRead = rr.record([&](auto& r) {
+        return r.readBool(held) && readMaterialValue(r, e, kElasticModulus) && readMaterialValue(r, fy, kYieldStrength)
+               && r.readText(name);
+    });
     keepUnread("Kopfhalterung, freies Material", materialRead);
     if (materialRead) {
         m.HeldAtHeadOnly = held;
