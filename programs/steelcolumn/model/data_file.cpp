@@ -84,6 +84,21 @@ bool readIn(common::TextReader& r, float& v, const Range& k)
     return true;
 }
 
+// A check box: #TRUE#/#FALSE# or the -1/0 of older files (1 taken as on, an
+// empty field as off); any other number is no state of a box. Checked once
+// its record is read, so that a record that runs on into the next lines is
+// named as such first.
+bool flagOn(RecordReader& rr, const common::Cell& c)
+{
+    if (c.isBoolean() || c.isEmpty())
+        return c.isOn();
+    if (!(c.isNumber() && (c.num() == 0 || c.num() == -1 || c.num() == 1))) {
+        rr.damage(QStringLiteral("Ein Schalter hält 0 (aus) oder -1 (ein), nicht „%1“.").arg(c.str()));
+        return false;
+    }
+    return c.num() != 0;
+}
+
 // fy and E of the free material: 0 stands for not set (the main window
 // puts S235's values in), any other value lies in its box.
 bool readMaterialValue(common::TextReader& r, double& v, const Range& k)
@@ -124,17 +139,17 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     float height = 0;
     if (rr.record([&](auto& r) { return readIn(r, height, kHeight); }))
         m.ColumnHeight = height;
-    bool selfWeight = false, showValues = false;
+    common::Cell selfWeight, showValues;
     double by = 0, bz = 0;
     float gamma = 0;
     if (rr.record([&](auto& r) {
-            return r.readBool(selfWeight) && readIn(r, by, kBucklingFactor) && readIn(r, bz, kBucklingFactor)
-                   && r.readBool(showValues) && readIn(r, gamma, kGammaM);
+            return r.readAny(selfWeight) && readIn(r, by, kBucklingFactor) && readIn(r, bz, kBucklingFactor)
+                   && r.readAny(showValues) && readIn(r, gamma, kGammaM);
         })) {
-        m.IncludeSelfWeight = selfWeight;
+        m.IncludeSelfWeight = flagOn(rr, selfWeight);
         m.BucklingFactorY = by;
         m.BucklingFactorZ = bz;
-        m.ShowLoadValues = showValues;
+        m.ShowLoadValues = flagOn(rr, showValues);
         m.PartialFactorSteel = gamma;
     }
     columns::readPosition(rr, m.ProjectName, m.PositionNumber, m.ProjectDate, m.PositionText, m.remarks);
@@ -180,11 +195,11 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     if (rr.record([&](auto& r) { return r.readInt32(material, 1, 3); }))
         m.MaterialKind = material;
     int index = 0, family = 0;
-    bool increase = false;
+    common::Cell increase;
     // A profile index 0 (older files) stands for the first profile.
     if (rr.record([&](auto& r) {
             return r.readInt32(index, 0, common::kProfileRowCapacity)
-                   && r.readInt32(family, 1, kProfileFamilyCount) && r.readBool(increase);
+                   && r.readInt32(family, 1, kProfileFamilyCount) && r.readAny(increase);
         })) {
         if (profiles) {
             const int rows = profiles->count(family);
@@ -194,7 +209,7 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
         }
         m.ProfileIndex = index <= 0 ? 1 : index;
         m.ProfileFamily = family;
-        m.IncreaseMplBy10Percent = increase;
+        m.IncreaseMplBy10Percent = flagOn(rr, increase);
     }
     // Every file of the program holds the records up to here; one that ends
     // before them is cut short.
@@ -205,13 +220,13 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
             unread << QString::fromUtf8(what);
     };
     std::array<double, 7> frame{};
-    bool snow = false;
+    common::Cell snow;
     const bool frameRead = rr.record([&](auto& r) {
             // Nd, the four moments, then Vyd,max and Vzd,max.
             for (std::size_t i = 0; i < frame.size(); ++i)
                 if (!readIn(r, frame[i], i < 5 ? kDesignForce : kDesignShear))
                     return false;
-            return r.readBool(snow);
+            return r.readAny(snow);
         });
     keepUnread("Bemessungslasten der Rahmenstütze, außergewöhnliche Schneelast", frameRead);
     if (frameRead) {
@@ -222,20 +237,20 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
         m.FrameDesignMzdFoot = frame[4];
         m.FrameDesignVydMax = frame[5];
         m.FrameDesignVzdMax = frame[6];
-        m.AccidentalSnow = snow;
+        m.AccidentalSnow = flagOn(rr, snow);
     }
     const bool remarksRead = columns::readLoadRowRemarks(rr, m.LoadRowRemarks, kRemarkColumns, kRemarkRows);
     keepUnread("Bemerkungen der Lastzeilen", remarksRead);
-    bool held = false;
+    common::Cell held;
     double e = 0, fy = 0;
     QString name;
     const bool materialRead = rr.record([&](auto& r) {
-        return r.readBool(held) && readMaterialValue(r, e, kElasticModulus) && readMaterialValue(r, fy, kYieldStrength)
+        return r.readAny(held) && readMaterialValue(r, e, kElasticModulus) && readMaterialValue(r, fy, kYieldStrength)
                && r.readText(name);
     });
     keepUnread("Kopfhalterung, freies Material", materialRead);
     if (materialRead) {
-        m.HeldAtHeadOnly = held;
+        m.HeldAtHeadOnly = flagOn(rr, held);
         m.ElasticModulus = e;
         m.YieldStrength = fy;
         m.FreeMaterialName = name;

@@ -256,6 +256,11 @@ TEST(DataFile, ValuesJustBeyondTheirBoxesAndColumnsAreRefusedWithTheirLine)
         {"impact load z 10001", 328, "10001,2.5,0,1.5"},
         {"impact height z -0.5", 328, "0,2.5,-0.5,1.5"},
         {"impact height y 100.1", 328, "0,2.5,0,100.1"},
+        {"self weight flag 2", 3, "2,0.7,2,#TRUE#,1.2"},
+        {"show values flag 40000", 3, "#FALSE#,0.7,2,40000,1.2"},
+        {"M,pl increase flag 5", 23, "12,1,5"},
+        {"snow flag -2", 24, "0,0,0,0,0,0,0,-2"},
+        {"held at the head flag 0.5", 325, "0.5,20000,300,\"S275\""},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);
@@ -267,17 +272,18 @@ TEST(DataFile, ValuesJustBeyondTheirBoxesAndColumnsAreRefusedWithTheirLine)
         EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: ").arg(c.line))) << problem.toStdString();
         EXPECT_EQ(m.ColumnHeight, 6.0f);
     }
-    // The limits themselves; a shear box takes any value downwards, and fy 0
-    // stands for a free material not yet set.
+    // The limits themselves; a shear box takes any value downwards, fy 0
+    // stands for a free material not yet set, and a check box takes -1, 0
+    // and 1.
     QByteArray edge = withLine(good, 2, "0.01");
-    edge = withLine(edge, 3, "#FALSE#,0.01,10,#TRUE#,10");
+    edge = withLine(edge, 3, "-1,0.01,10,1,10");
     edge = withLine(edge, 12, "-50000");
     edge = withLine(edge, 13, "5000");
     edge = withLine(edge, 18, "5000");
     edge = withLine(edge, 20, "0");
     edge = withLine(edge, 21, "5000");
     edge = withLine(edge, 24, "-10000,10000,0,0,0,-1000000,10000,#TRUE#");
-    edge = withLine(edge, 325, "#TRUE#,1000000,0,\"S275\"");
+    edge = withLine(edge, 325, "0,1000000,0,\"S275\"");
     edge = withLine(edge, 328, "-10000,10000,100,0");
     Model m;
     ASSERT_EQ(readDataFileBytes(edge, m), DataFileRead::Read);
@@ -285,6 +291,9 @@ TEST(DataFile, ValuesJustBeyondTheirBoxesAndColumnsAreRefusedWithTheirLine)
     EXPECT_DOUBLE_EQ(m.BucklingFactorY, 0.01);
     EXPECT_DOUBLE_EQ(m.BucklingFactorZ, 10);
     EXPECT_FLOAT_EQ(m.PartialFactorSteel, 10);
+    EXPECT_TRUE(m.IncludeSelfWeight);
+    EXPECT_TRUE(m.ShowLoadValues);
+    EXPECT_FALSE(m.HeldAtHeadOnly);
     EXPECT_FLOAT_EQ(m.NodeLoads(1, 4), -50000);
     EXPECT_FLOAT_EQ(m.NodeLoads(1, 5), 5000);
     EXPECT_FLOAT_EQ(m.BarLoads(1, 4), 5000);
@@ -332,6 +341,8 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
          QStringLiteral("Zeile 2: der Wert „0.005“ liegt außerhalb des zulässigen Bereichs von 0,01 bis 100.")},
         {24, "0,0,0,0,0,10001,0,#TRUE#",
          QStringLiteral("Zeile 24: der Wert „10001“ liegt über dem zulässigen Höchstwert 10000.")},
+        {3, "#FALSE#,0.7,2,40000,1.2",
+         QStringLiteral("Zeile 3: Ein Schalter hält 0 (aus) oder -1 (ein), nicht „40000“.")},
         {325, "#TRUE#,0.05,300,\"S275\"",
          QStringLiteral(
              "Zeile 325: „0.05“ – der Wert liegt unter dem zulässigen Mindestwert 0,1 (0 für nicht gesetzt).")},
