@@ -3,11 +3,13 @@
 #include "families/column/model/column_file.h"
 #include "common/core/load_transfer.h"
 #include "common/core/text_form.h"
+#include "platform/core/number_format.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
+#include <limits>
 
 namespace steelcolumn {
 
@@ -45,6 +47,72 @@ namespace {
 
 using columns::RecordReader;
 
+// The limits of the boxes and table columns where each value is entered.
+struct Range {
+    double min, max;
+};
+// A side a box leaves open: the box's own default bound.
+constexpr double kOpen = std::numeric_limits<double>::max();
+constexpr Range kHeight{0.01, 100}, kBucklingFactor{0.01, 10}, kGammaM{0.1, 10};
+constexpr Range kDesignForce{-10000, 10000};
+// The shear boxes have only an upper bound.
+constexpr Range kDesignShear{-kOpen, 10000};
+constexpr Range kYieldStrength{0.1, 10000}, kElasticModulus{0.1, 1000000};
+constexpr Range kImpactLoad{-10000, 10000};
+// The impact heights' boxes end at the column's height, which may have been
+// shortened since: the height box's 100 m bounds them.
+constexpr Range kImpactHeight{0, 100};
+// Columns behind kind, direction and action: F or M, ey, ez.
+constexpr std::array<Range, 3> kNodeLoadColumns{{{-50000, 50000}, {-5000, 5000}, {-5000, 5000}}};
+// F,unten, F,oben, distance from the foot, length.
+constexpr std::array<Range, 4> kBarLoadColumns{{{-5000, 5000}, {-5000, 5000}, {0, 5000}, {0, 5000}}};
+
+bool readIn(common::TextReader& r, double& v, const Range& k)
+{
+    return r.readDouble(v, k.min, k.max);
+}
+
+// A value the program holds as a float: checked as written, so that the
+// 0.01 m a box takes (0.00999... as a float) reads back and the limits are
+// named as the box has them.
+bool readIn(common::TextReader& r, float& v, const Range& k)
+{
+    double d = 0;
+    if (!r.readDouble(d, k.min, k.max))
+        return false;
+    v = float(d);
+    return true;
+}
+
+// A check box: #TRUE#/#FALSE# or the -1/0 of older files (1 taken as on, an
+// empty field as off); any other number is no state of a box. Checked once
+// its record is read, so that a record that runs on into the next lines is
+// named as such first.
+bool flagOn(RecordReader& rr, const common::Cell& c)
+{
+    if (c.isBoolean() || c.isEmpty())
+        return c.isOn();
+    if (!(c.isNumber() && (c.num() == 0 || c.num() == -1 || c.num() == 1))) {
+        rr.damage(QStringLiteral("Ein Schalter hält 0 (aus) oder -1 (ein), nicht „%1“.").arg(c.str()));
+        return false;
+    }
+    return c.num() != 0;
+}
+
+// fy and E of the free material: 0 stands for not set (the main window
+// puts S235's values in), any other value lies in its box.
+bool readMaterialValue(common::TextReader& r, double& v, const Range& k)
+{
+    double read = 0;
+    if (!r.readDouble(read, 0, k.max))
+        return false;
+    if (read != 0 && read < k.min)
+        return r.refuseLastField(
+            QStringLiteral("der Wert liegt unter dem zulässigen Mindestwert %1 (0 für nicht gesetzt).")
+                .arg(platform::plainNumber(k.min)));
+    v = read;
+    return true;
+}
 
 } // namespace
 
@@ -69,19 +137,19 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
         m.HeadRestraint = restraint;
     }
     float height = 0;
-    if (rr.record([&](auto& r) { return r.readSingle(height); }))
+    if (rr.record([&](auto& r) { return readIn(r, height, kHeight); }))
         m.ColumnHeight = height;
-    bool selfWeight = false, showValues = false;
+    common::Cell selfWeight, showValues;
     double by = 0, bz = 0;
     float gamma = 0;
     if (rr.record([&](auto& r) {
-            return r.readBool(selfWeight) && r.readDouble(by) && r.readDouble(bz) && r.readBool(showValues)
-                   && r.readSingle(gamma);
+            return r.readAny(selfWeight) && readIn(r, by, kBucklingFactor) && readIn(r, bz, kBucklingFactor)
+                   && r.readAny(showValues) && readIn(r, gamma, kGammaM);
         })) {
-        m.IncludeSelfWeight = selfWeight;
+        m.IncludeSelfWeight = flagOn(rr, selfWeight);
         m.BucklingFactorY = by;
         m.BucklingFactorZ = bz;
-        m.ShowLoadValues = showValues;
+        m.ShowLoadValues = flagOn(rr, showValues);
         m.PartialFactorSteel = gamma;
     }
     columns::readPosition(rr, m.ProjectName, m.PositionNumber, m.ProjectDate, m.PositionText, m.remarks);
@@ -90,13 +158,18 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     if (rr.record([&](auto& r) { return r.readInt32(nodes, 0, kMaxLoadRows) && r.readInt32(bars, 0, kMaxLoadRows); }))
         countsRead = true;
     // A load row counts only when all its values were read.
-    auto loadRows = [&](common::Array<float, 2>& rows, int count, int values, int& taken,
-                        const std::array<int, 3>& highest) {
+    auto loadRows = [&](common::Array<float, 2>& rows, int count, int& taken, const std::array<int, 3>& highest,
+                        const auto& columns) {
+        const int values = 3 + int(columns.size());
         for (int row = 1; row <= count && rr.reading(); ++row) {
             std::array<float, 7> v{};
             bool whole = true;
             for (int c = 0; c < values && whole; ++c)
-                whole = rr.record([&](auto& r) { return r.readSingle(v[std::size_t(c)]); });
+                whole = rr.record([&](auto& r) {
+                    if (c < 3)
+                        return r.readSingle(v[std::size_t(c)]);
+                    return readIn(r, v[std::size_t(c)], columns[std::size_t(c - 3)]);
+                });
             if (!whole)
                 return;
             // Kind, direction and action are whole list numbers; checked as
@@ -115,18 +188,18 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     };
     if (countsRead) {
         clearLoadTables(m);
-        loadRows(m.NodeLoads, nodes, kNodeLoadValues, m.NodeLoadCount, {2, 3, 4});
-        loadRows(m.BarLoads, bars, kBarLoadValues, m.BarLoadCount, {5, 2, 4});
+        loadRows(m.NodeLoads, nodes, m.NodeLoadCount, {2, 3, 4}, kNodeLoadColumns);
+        loadRows(m.BarLoads, bars, m.BarLoadCount, {5, 2, 4}, kBarLoadColumns);
     }
     int material = 0;
     if (rr.record([&](auto& r) { return r.readInt32(material, 1, 3); }))
         m.MaterialKind = material;
     int index = 0, family = 0;
-    bool increase = false;
+    common::Cell increase;
     // A profile index 0 (older files) stands for the first profile.
     if (rr.record([&](auto& r) {
             return r.readInt32(index, 0, common::kProfileRowCapacity)
-                   && r.readInt32(family, 1, kProfileFamilyCount) && r.readBool(increase);
+                   && r.readInt32(family, 1, kProfileFamilyCount) && r.readAny(increase);
         })) {
         if (profiles) {
             const int rows = profiles->count(family);
@@ -136,7 +209,7 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
         }
         m.ProfileIndex = index <= 0 ? 1 : index;
         m.ProfileFamily = family;
-        m.IncreaseMplBy10Percent = increase;
+        m.IncreaseMplBy10Percent = flagOn(rr, increase);
     }
     // Every file of the program holds the records up to here; one that ends
     // before them is cut short.
@@ -147,12 +220,13 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
             unread << QString::fromUtf8(what);
     };
     std::array<double, 7> frame{};
-    bool snow = false;
+    common::Cell snow;
     const bool frameRead = rr.record([&](auto& r) {
-            for (double& v : frame)
-                if (!r.readDouble(v))
+            // Nd, the four moments, then Vyd,max and Vzd,max.
+            for (std::size_t i = 0; i < frame.size(); ++i)
+                if (!readIn(r, frame[i], i < 5 ? kDesignForce : kDesignShear))
                     return false;
-            return r.readBool(snow);
+            return r.readAny(snow);
         });
     keepUnread("Bemessungslasten der Rahmenstütze, außergewöhnliche Schneelast", frameRead);
     if (frameRead) {
@@ -163,18 +237,20 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
         m.FrameDesignMzdFoot = frame[4];
         m.FrameDesignVydMax = frame[5];
         m.FrameDesignVzdMax = frame[6];
-        m.AccidentalSnow = snow;
+        m.AccidentalSnow = flagOn(rr, snow);
     }
     const bool remarksRead = columns::readLoadRowRemarks(rr, m.LoadRowRemarks, kRemarkColumns, kRemarkRows);
     keepUnread("Bemerkungen der Lastzeilen", remarksRead);
-    bool held = false;
+    common::Cell held;
     double e = 0, fy = 0;
     QString name;
-    const bool materialRead =
-        rr.record([&](auto& r) { return r.readBool(held) && r.readDouble(e) && r.readDouble(fy) && r.readText(name); });
+    const bool materialRead = rr.record([&](auto& r) {
+        return r.readAny(held) && readMaterialValue(r, e, kElasticModulus) && readMaterialValue(r, fy, kYieldStrength)
+               && r.readText(name);
+    });
     keepUnread("Kopfhalterung, freies Material", materialRead);
     if (materialRead) {
-        m.HeldAtHeadOnly = held;
+        m.HeldAtHeadOnly = flagOn(rr, held);
         m.ElasticModulus = e;
         m.YieldStrength = fy;
         m.FreeMaterialName = name;
@@ -182,7 +258,13 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     const bool linesRead = columns::readRemarkLines(rr, m.remarks, kMaxRemarkLines);
     keepUnread("Bemerkungszeilen", linesRead);
     std::array<double, 4> impact{};
-    const bool impactRead = rr.doubles(impact);
+    // Load z, load y, height z, height y.
+    const bool impactRead = rr.record([&](auto& r) {
+        for (std::size_t i = 0; i < impact.size(); ++i)
+            if (!readIn(r, impact[i], i < 2 ? kImpactLoad : kImpactHeight))
+                return false;
+        return true;
+    });
     keepUnread("Anpralllasten", impactRead);
     if (impactRead) {
         m.ImpactLoadZ = impact[0];

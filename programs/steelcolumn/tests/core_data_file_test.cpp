@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace steelcolumn;
 
 using columns::testing::fixture;
@@ -188,6 +191,129 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
 }
 
+// A value no input takes refuses the file. The copies below stand where a
+// box takes the value, or where a box has no bound on that side; they are
+// taken and kept as written.
+TEST(DataFile, EveryNumberBeyondItsInputIsRefused)
+{
+    using namespace common::testing;
+    constexpr double open = 1e300;
+    struct Allowed {
+        int line, field; // from 1
+        double min, max;
+        const char* why;
+    };
+    const Allowed allowed[] = {
+        {12, 1, -50000, 50000, "node load F or M: the table column takes up to 50000"},
+        {24, 6, -open, 10000, "Vyd,max: its box has no lower bound"},
+        {24, 7, -open, 10000, "Vzd,max: its box has no lower bound"},
+        {325, 2, 0.1, 1000000, "E of the free material: its box takes up to 1000000"},
+    };
+    std::vector<DamagedCopy> refused, within;
+    for (DamagedCopy& c : withEachNumberReplaced(fixture("hand_made.cst"), outOfRangeValues())) {
+        const double v = c.value.toDouble();
+        const bool in = std::any_of(std::begin(allowed), std::end(allowed), [&](const Allowed& a) {
+            return a.line == c.line && a.field == c.field + 1 && v >= a.min && v <= a.max;
+        });
+        (in ? within : refused).push_back(std::move(c));
+    }
+    expectEachRefused(refused, readCopy);
+    for (const DamagedCopy& c : within)
+        EXPECT_TRUE(readCopy(c.bytes).taken) << c.what.toStdString();
+    expectNoDamageTakenSilently(within, readCopy);
+}
+
+// Just beyond the limits of the main window's boxes, the load tables'
+// columns, the frame-load and material dialogs and the impact boxes: refused
+// with the line; the limits themselves are taken.
+TEST(DataFile, ValuesJustBeyondTheirBoxesAndColumnsAreRefusedWithTheirLine)
+{
+    const QByteArray good = fixture("hand_made.cst");
+    // Lines of hand_made.cst: 2 height, 3 buckling factors and gamma,M,
+    // 12 to 14 the node load's values, 18 to 21 the bar load's, 24 the frame
+    // loads, 325 the free material, 328 the impact loads.
+    const columns::testing::DamagedLine refused[] = {
+        {"height 0.005 m", 2, "0.005"},
+        {"height 100.5 m", 2, "100.5"},
+        {"beta,y 0", 3, "#FALSE#,0,2,#TRUE#,1.2"},
+        {"beta,z 10.01", 3, "#FALSE#,0.7,10.01,#TRUE#,1.2"},
+        {"gamma,M 0.09", 3, "#FALSE#,0.7,2,#TRUE#,0.09"},
+        {"gamma,M 10.5", 3, "#FALSE#,0.7,2,#TRUE#,10.5"},
+        {"node load F 50001", 12, "50001"},
+        {"node load ey -5000.5", 13, "-5000.5"},
+        {"node load ez 5001", 14, "5001"},
+        {"bar load F,unten 5001", 18, "5001"},
+        {"bar load F,oben -5001", 19, "-5001"},
+        {"bar load distance -0.1", 20, "-0.1"},
+        {"bar load length 5000.5", 21, "5000.5"},
+        {"Nd 10000.01", 24, "10000.01,0,0,0,0,0,0,#TRUE#"},
+        {"Mzd,Fuss -10001", 24, "0,0,0,0,-10001,0,0,#TRUE#"},
+        {"Vyd,max 10001", 24, "0,0,0,0,0,10001,0,#TRUE#"},
+        {"E 0.05", 325, "#TRUE#,0.05,300,\"S275\""},
+        {"E 1000001", 325, "#TRUE#,1000001,300,\"S275\""},
+        {"fy -1", 325, "#TRUE#,20000,-1,\"S275\""},
+        {"fy 10001", 325, "#TRUE#,20000,10001,\"S275\""},
+        {"impact load z 10001", 328, "10001,2.5,0,1.5"},
+        {"impact height z -0.5", 328, "0,2.5,-0.5,1.5"},
+        {"impact height y 100.1", 328, "0,2.5,0,100.1"},
+        {"self weight flag 2", 3, "2,0.7,2,#TRUE#,1.2"},
+        {"show values flag 40000", 3, "#FALSE#,0.7,2,40000,1.2"},
+        {"M,pl increase flag 5", 23, "12,1,5"},
+        {"snow flag -2", 24, "0,0,0,0,0,0,0,-2"},
+        {"held at the head flag 0.5", 325, "0.5,20000,300,\"S275\""},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        Model m;
+        m.ColumnHeight = 6;
+        QString problem;
+        EXPECT_EQ(readDataFileBytes(withLine(good, c.line, c.text), m, nullptr, &problem, nullptr),
+                  DataFileRead::Refused);
+        EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: ").arg(c.line))) << problem.toStdString();
+        EXPECT_EQ(m.ColumnHeight, 6.0f);
+    }
+    // The limits themselves; a shear box takes any value downwards, fy 0
+    // stands for a free material not yet set, and a check box takes -1, 0
+    // and 1.
+    QByteArray edge = withLine(good, 2, "0.01");
+    edge = withLine(edge, 3, "-1,0.01,10,1,10");
+    edge = withLine(edge, 12, "-50000");
+    edge = withLine(edge, 13, "5000");
+    edge = withLine(edge, 18, "5000");
+    edge = withLine(edge, 20, "0");
+    edge = withLine(edge, 21, "5000");
+    edge = withLine(edge, 24, "-10000,10000,0,0,0,-1000000,10000,#TRUE#");
+    edge = withLine(edge, 325, "0,1000000,0,\"S275\"");
+    edge = withLine(edge, 328, "-10000,10000,100,0");
+    Model m;
+    ASSERT_EQ(readDataFileBytes(edge, m), DataFileRead::Read);
+    EXPECT_FLOAT_EQ(m.ColumnHeight, 0.01f);
+    EXPECT_DOUBLE_EQ(m.BucklingFactorY, 0.01);
+    EXPECT_DOUBLE_EQ(m.BucklingFactorZ, 10);
+    EXPECT_FLOAT_EQ(m.PartialFactorSteel, 10);
+    EXPECT_TRUE(m.IncludeSelfWeight);
+    EXPECT_TRUE(m.ShowLoadValues);
+    EXPECT_FALSE(m.HeldAtHeadOnly);
+    EXPECT_FLOAT_EQ(m.NodeLoads(1, 4), -50000);
+    EXPECT_FLOAT_EQ(m.NodeLoads(1, 5), 5000);
+    EXPECT_FLOAT_EQ(m.BarLoads(1, 4), 5000);
+    EXPECT_FLOAT_EQ(m.BarLoads(1, 6), 0);
+    EXPECT_FLOAT_EQ(m.BarLoads(1, 7), 5000);
+    EXPECT_DOUBLE_EQ(m.FrameDesignNd, -10000);
+    EXPECT_DOUBLE_EQ(m.FrameDesignMydHead, 10000);
+    EXPECT_DOUBLE_EQ(m.FrameDesignVydMax, -1000000);
+    EXPECT_DOUBLE_EQ(m.FrameDesignVzdMax, 10000);
+    EXPECT_DOUBLE_EQ(m.ElasticModulus, 1000000);
+    EXPECT_DOUBLE_EQ(m.YieldStrength, 0);
+    EXPECT_DOUBLE_EQ(m.ImpactLoadZ, -10000);
+    EXPECT_DOUBLE_EQ(m.ImpactLoadY, 10000);
+    EXPECT_DOUBLE_EQ(m.ImpactHeightZ, 100);
+    // E and fy take 0.1 as their least set value.
+    ASSERT_EQ(readDataFileBytes(withLine(good, 325, "#TRUE#,0.1,0.1,\"S275\""), m), DataFileRead::Read);
+    EXPECT_DOUBLE_EQ(m.ElasticModulus, 0.1);
+    EXPECT_DOUBLE_EQ(m.YieldStrength, 0.1);
+}
+
 // Counts that no longer fit the records, profiles beyond their family and
 // 16-bit wraps are refused, and the refusal names the line and the reason.
 TEST(DataFile, RefusalNamesTheLineAndTheReason)
@@ -210,6 +336,16 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {23, "99,17,#FALSE#", QStringLiteral("Zeile 23: Das Profil Nr. 99 steht nicht in der Profilreihe (sie hält 20 Profile).")},
         {23, "-1,1,#FALSE#", QStringLiteral("Zeile 23: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
         {1, "2,3,4", QStringLiteral("Zeile 1: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
+        // A float's limits as the box has them; a side a box leaves open is not named.
+        {2, "0.005",
+         QStringLiteral("Zeile 2: der Wert „0.005“ liegt außerhalb des zulässigen Bereichs von 0,01 bis 100.")},
+        {24, "0,0,0,0,0,10001,0,#TRUE#",
+         QStringLiteral("Zeile 24: der Wert „10001“ liegt über dem zulässigen Höchstwert 10000.")},
+        {3, "#FALSE#,0.7,2,40000,1.2",
+         QStringLiteral("Zeile 3: Ein Schalter hält 0 (aus) oder -1 (ein), nicht „40000“.")},
+        {325, "#TRUE#,0.05,300,\"S275\"",
+         QStringLiteral(
+             "Zeile 325: „0.05“ – der Wert liegt unter dem zulässigen Mindestwert 0,1 (0 für nicht gesetzt).")},
     };
     for (const Case& c : cases) {
         Model m;
