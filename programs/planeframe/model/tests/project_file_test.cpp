@@ -572,6 +572,9 @@ TEST(ProjectFile, MoreBarsThanTheInputTakesAreRefusedBeforeAnythingIsSized)
 TEST(ProjectFile, AsManyBarsAsTheInputTakesOpenAndAShortResultsFileSizesNothing)
 {
     Model most = buildPosition({"most", 1, 2, MaxBars, 1});
+    // every bar between the two nodes: a bar to a node beyond the input's 500 is refused
+    for (int b = 1; b <= MaxBars; ++b)
+        most.BarTable(BarEndNode, b) = Cell(2);
     ASSERT_TRUE(writeAll(folder() + "most.fr4", projectFileBytes(most)));
     ASSERT_TRUE(writeAll(folder() + "most.fq4", "#TRUE#\r\n"));
     Model back;
@@ -610,6 +613,9 @@ TEST(ProjectFile, QuoteInATextIsStoredAsApostrophe)
 TEST(ProjectFile, EveryNodeThatCanBeEnteredKeepsItsSupport)
 {
     Model m = buildPosition({"big", 1, MaxNodes, 2, 1});
+    // within the input's 500 m: a coordinate beyond it is refused
+    for (int n = 1; n <= MaxNodes; ++n)
+        m.NodeX(n) = Cell(double(n));
     m.NodeSpring(1, MaxNodes) = 1234.5f;
     m.SupportRotation(MaxNodes) = 45.0f;
     m.SupportRotation(301) = 30.0f;
