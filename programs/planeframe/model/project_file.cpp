@@ -3,10 +3,9 @@
 #include "programs/planeframe/model/result_sets.h"
 
 #include "programs/planeframe/model/analysis_arrays.h"
-#include "programs/planeframe/model/sections/profile_table.h"
 
 #include "common/core/profile_table.h"
-
+#include "common/core/steel_profile_series.h"
 #include "common/core/text_form.h"
 #include "platform/core/message_box.h"
 
@@ -308,8 +307,8 @@ constexpr Range CrossSectionRowRanges[CrossSectionRows + 1] = {
     {0, 1e10},       // Wu
     {0, 1e10},       // Aq
     {0, 50},         // material code, 1..50 of the material list
-    {0, kProfileSeriesCount}, // profile series or section shape
-    {0, common::kProfileRowCapacity}, // row of the profile table
+    {0, common::kSteelProfileSeriesCount}, // profile series or section shape
+    {0, common::kProfileRowCapacity},      // row of the profile table
     {0, 10000},      // shape dimensions (rows 13..18)
     {0, 10000},
     {0, 10000},
@@ -330,9 +329,9 @@ constexpr Range CrossSectionRowRanges[CrossSectionRows + 1] = {
     {-Open, 1e6},    // Vpl,y
 };
 
-// The node table takes 0..500 m; positions built as standard systems or
-// imported from CAD may lie left of or above the origin, within that span.
-constexpr double CoordinateLimit = 500;
+// The node table takes 0..500 m, the CAD import ±1e7 mm on either side of
+// the origin: the wider one.
+constexpr double CoordinateLimit = 10000;
 // The longest bar the coordinates allow: a load's distance from the start.
 constexpr double MaxBarLength = 2 * CoordinateLimit * 1.4142136;
 // Line and single loads as entered; their x and z parts derived from a load
@@ -423,7 +422,8 @@ bool readLoads(Records& in, Model& m, int cases)
                 return false;
         }
         for (int k = 1; k <= nodeLoads.toInt(); ++k) {
-            if (!in.number(m.NodeLoadNode(lc, k), 1, MaxNodes) || !in.number(m.NodeLoadFx(lc, k), NodeLoad.lo, NodeLoad.hi)
+            if (!in.number(m.NodeLoadNode(lc, k), 1, MaxNodes)
+                || !in.number(m.NodeLoadFx(lc, k), NodeLoad.lo, NodeLoad.hi)
                 || !in.number(m.NodeLoadFz(lc, k), NodeLoad.lo, NodeLoad.hi)
                 || !in.number(m.NodeLoadM(lc, k), NodeLoad.lo, NodeLoad.hi))
                 return false;
@@ -535,9 +535,9 @@ bool readPropertiesAndDesign(Records& in, Model& m, int nodes, int bars)
     for (int b = 1; b <= bars; ++b)
         if (!in.int16(m.SteelDesignMethod(b), 1, 2))
             return false;
-    return in.single(m.TimberGammaM, 0.1, 10) && in.int16(m.ServiceClass, 1, ServiceClasses) && in.boolean(m.GlulamBendingIncrease)
-           && in.boolean(m.KertoBendingReduction) && in.boolean(m.ShearStrengthIncrease)
-           && in.boolean(m.BucklingCreep);
+    return in.single(m.TimberGammaM, 0.1, 10) && in.int16(m.ServiceClass, 1, ServiceClasses)
+           && in.boolean(m.GlulamBendingIncrease) && in.boolean(m.KertoBendingReduction)
+           && in.boolean(m.ShearStrengthIncrease) && in.boolean(m.BucklingCreep);
 }
 
 // Records that older files lack: the file may end before any of these

@@ -617,9 +617,6 @@ TEST(ProjectFile, QuoteInATextIsStoredAsApostrophe)
 TEST(ProjectFile, EveryNodeThatCanBeEnteredKeepsItsSupport)
 {
     Model m = buildPosition({"big", 1, MaxNodes, 2, 1});
-    // within the input's 500 m: a coordinate beyond it is refused
-    for (int n = 1; n <= MaxNodes; ++n)
-        m.NodeX(n) = Cell(double(n));
     m.NodeSpring(1, MaxNodes) = 1234.5f;
     m.SupportRotation(MaxNodes) = 45.0f;
     m.SupportRotation(301) = 30.0f;
