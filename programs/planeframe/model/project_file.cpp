@@ -500,7 +500,7 @@ bool readPropertiesAndDesign(Records& in, Model& m, int nodes, int bars)
         for (int k = 1; k <= NodeComponents; ++k)
             if (!in.single(m.NodeSpring(k, n), 0, 1e10))
                 return false;
-    // Reserved: the program writes it and never reads it back.
+    // Reserved: the program writes it and never uses it; any 16-bit value passes.
     if (!in.int16(m.ReservedFileInteger))
         return false;
     m.BarCompressionFailure.redim(barSlots);
