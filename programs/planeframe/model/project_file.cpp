@@ -4,6 +4,8 @@
 
 #include "programs/planeframe/model/analysis_arrays.h"
 
+#include "common/core/profile_table.h"
+#include "common/core/steel_profile_series.h"
 #include "common/core/text_form.h"
 #include "platform/core/message_box.h"
 
@@ -11,6 +13,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -225,6 +228,13 @@ public:
     bool int16(Int16& out) { return take(r_.readInt16(out)); }
     bool single(float& out) { return take(r_.readSingle(out)); }
     bool dbl(double& out) { return take(r_.readDouble(out)); }
+    // The same within the limits of the value's input (Open for a side
+    // without one).
+    bool int16(Int16& out, int lo, int hi) { return take(r_.readInt16(out, lo, hi)); }
+    bool single(float& out, double lo, double hi) { return take(r_.readSingle(out, lo, hi)); }
+    bool dbl(double& out, double lo, double hi) { return take(r_.readDouble(out, lo, hi)); }
+    // An empty field stays empty; it reads as 0, which must lie in the limits.
+    bool number(Cell& out, double lo, double hi) { return take(r_.readAnyNumber(out, lo, hi)); }
     bool text(QString& out) { return take(r_.readText(out)) && closed(); }
     bool boolean(bool& out) { return take(r_.readBool(out)); }
     bool flag(Flag& out)
@@ -237,22 +247,14 @@ public:
     bool any(Cell& out) { return take(r_.readAny(out)) && closed(); }
     bool number(Cell& out) { return take(r_.readAnyNumber(out)); }
     // A count: must be there, convert and lie in 0..most.
-    bool count(Int16& out, int most)
-    {
-        Int16 v = 0;
-        if (!r_.readInt16(v) || v < 0 || v > most)
-            return false;
-        out = v;
-        return true;
-    }
+    bool count(Int16& out, int most) { return r_.readInt16(out, 0, most); }
     bool count(Cell& out, int most)
     {
         Cell c;
-        if (!r_.readAnyNumber(c))
+        if (!r_.readAnyNumber(c, 0, most))
             return false;
-        const double v = c.num();
-        if (!(v >= 0 && v <= most) || v != std::floor(v))
-            return false;
+        if (c.num() != std::floor(c.num()))
+            return r_.refuseLastField(QStringLiteral("Eine Anzahl ist eine ganze Zahl."));
         out = c;
         return true;
     }
@@ -283,6 +285,61 @@ private:
     TextReader& r_;
 };
 
+// The limits of the inputs, for the reader. A side that no input limits
+// reads as open; the failure names only the side that has a bound.
+constexpr double Open = std::numeric_limits<float>::max();
+
+struct Range {
+    double lo, hi;
+};
+
+// Rows 2..30 of a cross section. A cleared section holds 0 in every row, so
+// the rows whose box starts above 0 take 0 as "not set".
+constexpr Range CrossSectionRowRanges[CrossSectionRows + 1] = {
+    {0, 0},          // (no row 0)
+    {0, 0},          // name, a text
+    {0, 1e9},        // E
+    {0, 1e10},       // A
+    {0, 1e10},       // I
+    {-Open, 1e6},    // alpha,T: the box has no lower limit
+    {-Open, Open},   // I about the other axis: computed from the profile or shape, no box
+    {0, 1e10},       // Wo
+    {0, 1e10},       // Wu
+    {0, 1e10},       // Aq
+    {0, 50},         // material code, 1..50 of the material list
+    {0, common::kSteelProfileSeriesCount}, // profile series or section shape
+    {0, common::kProfileRowCapacity},      // row of the profile table
+    {0, 10000},      // shape dimensions (rows 13..18)
+    {0, 10000},
+    {0, 10000},
+    {0, 10000},
+    {0, 10000},
+    {0, 10000},
+    {0, 1e10},       // iy
+    {0, 1e10},       // iz
+    {0, 100},        // d2
+    {0, 100},        // d1
+    {0, 2},          // orientation: 1 turned, 2 as listed
+    {-Open, 1e6},    // Npl: the boxes of the plastic values have no lower limit
+    {-Open, 1e6},    // Mpl,y
+    {-Open, 1e6},    // Mpl,z
+    {0, 4},          // buckling curve y
+    {0, 4},          // buckling curve z
+    {-Open, 1e6},    // Vpl,z
+    {-Open, 1e6},    // Vpl,y
+};
+
+// The node table takes 0..500 m, the CAD import ±1e7 mm on either side of
+// the origin: the wider one.
+constexpr double CoordinateLimit = 10000;
+// The longest bar the coordinates allow: a load's distance from the start.
+constexpr double MaxBarLength = 2 * CoordinateLimit * 1.4142136;
+// Line and single loads as entered; their x and z parts derived from a load
+// across the bar or at an angle reach the value's size on either side.
+constexpr Range EnteredLoad{-5000, 10000};
+constexpr Range LoadComponent{-10000, 10000};
+constexpr Range NodeLoad{-10000, 10000};
+
 // Cross sections, nodes and bars.
 bool readSystem(Records& in, Model& m, int nodes, int bars)
 {
@@ -290,23 +347,32 @@ bool readSystem(Records& in, Model& m, int nodes, int bars)
     // Row 1 is the name; the others are numbers or no value.
     for (int s = 1; s <= m.CrossSectionCount; ++s)
         for (int row = 1; row <= CrossSectionRows; ++row)
-            if (!(row == 1 ? in.any(m.CrossSectionTable(s, row)) : in.number(m.CrossSectionTable(s, row))))
+            if (!(row == 1 ? in.any(m.CrossSectionTable(s, row))
+                           : in.number(m.CrossSectionTable(s, row), CrossSectionRowRanges[row].lo,
+                                       CrossSectionRowRanges[row].hi)))
                 return false;
     m.NodeX.redim(Bounds{1, nodes});
     m.NodeZ.redim(Bounds{1, nodes});
     m.NodeFreedom.redim(Bounds{1, NodeComponents}, Bounds{1, nodes});
     for (int n = 1; n <= nodes; ++n) {
-        if (!in.number(m.NodeX(n)) || !in.number(m.NodeZ(n)))
+        if (!in.number(m.NodeX(n), -CoordinateLimit, CoordinateLimit)
+            || !in.number(m.NodeZ(n), -CoordinateLimit, CoordinateLimit))
             return false;
+        // 1 free, 0 held
         for (int k = 1; k <= NodeComponents; ++k)
-            if (!in.number(m.NodeFreedom(k, n)))
+            if (!in.number(m.NodeFreedom(k, n), 0, 1))
                 return false;
     }
     m.BarTable.redim(Bounds{1, BarTableColumns}, Bounds{1, BarSlots});
+    // Nodes and the start section as the bar table and the section list take
+    // them, the hinges 0 or 1.
+    const Range barColumns[] = {{0, 0}, {1, MaxNodes}, {1, MaxNodes}, {1, MaxCrossSections}};
     for (int b = 1; b <= bars; ++b)
-        for (int c = 1; c <= 9; ++c)
-            if (!in.number(m.BarTable(c, b)))
+        for (int c = 1; c <= 9; ++c) {
+            const Range r = c <= BarStartSection ? barColumns[c] : Range{0, 1};
+            if (!in.number(m.BarTable(c, b), r.lo, r.hi))
                 return false;
+        }
     if (bars > 0)
         ComputeBarGeometry(m);
     return true;
@@ -340,21 +406,26 @@ bool readLoads(Records& in, Model& m, int cases)
                                   ? std::min(LoadsPerCase, std::max(nodePlaces, 2 * placesNode))
                                   : placesNode);
         m.NodeLoadCount(lc) = nodeLoads;
-        if (!in.single(m.LoadCaseFactor(lc)))
+        // The factor's box has no lower limit.
+        if (!in.single(m.LoadCaseFactor(lc), -Open, 999))
             return false;
+        const Range& e = EnteredLoad;
+        const Range& c = LoadComponent;
         for (int k = 1; k <= m.BarLoadCount(lc); ++k) {
-            if (!in.number(m.BarLoadBar(lc, k)) || !in.number(m.BarLoadType(lc, k))
-                || !in.int16(m.BarLoadDirection(lc, k)) || !in.number(m.BarLoadQxStart(lc, k))
-                || !in.number(m.BarLoadQxEnd(lc, k)) || !in.number(m.BarLoadQzStart(lc, k))
-                || !in.number(m.BarLoadQzEnd(lc, k)) || !in.number(m.BarLoadQnStart(lc, k))
-                || !in.single(m.BarLoadQnEnd(lc, k)) || !in.number(m.BarLoadPx(lc, k))
-                || !in.number(m.BarLoadPz(lc, k)) || !in.number(m.BarLoadPEntered(lc, k))
-                || !in.single(m.BarLoadMoment(lc, k)) || !in.number(m.BarLoadX(lc, k)))
+            if (!in.number(m.BarLoadBar(lc, k), 1, MaxBars) || !in.number(m.BarLoadType(lc, k), 1, 4)
+                || !in.int16(m.BarLoadDirection(lc, k), 1, 4) || !in.number(m.BarLoadQxStart(lc, k), c.lo, c.hi)
+                || !in.number(m.BarLoadQxEnd(lc, k), c.lo, c.hi) || !in.number(m.BarLoadQzStart(lc, k), c.lo, c.hi)
+                || !in.number(m.BarLoadQzEnd(lc, k), c.lo, c.hi) || !in.number(m.BarLoadQnStart(lc, k), e.lo, e.hi)
+                || !in.single(m.BarLoadQnEnd(lc, k), e.lo, e.hi) || !in.number(m.BarLoadPx(lc, k), c.lo, c.hi)
+                || !in.number(m.BarLoadPz(lc, k), c.lo, c.hi) || !in.number(m.BarLoadPEntered(lc, k), e.lo, e.hi)
+                || !in.single(m.BarLoadMoment(lc, k), e.lo, e.hi) || !in.number(m.BarLoadX(lc, k), 0, MaxBarLength))
                 return false;
         }
         for (int k = 1; k <= nodeLoads.toInt(); ++k) {
-            if (!in.number(m.NodeLoadNode(lc, k)) || !in.number(m.NodeLoadFx(lc, k))
-                || !in.number(m.NodeLoadFz(lc, k)) || !in.number(m.NodeLoadM(lc, k)))
+            if (!in.number(m.NodeLoadNode(lc, k), 1, MaxNodes)
+                || !in.number(m.NodeLoadFx(lc, k), NodeLoad.lo, NodeLoad.hi)
+                || !in.number(m.NodeLoadFz(lc, k), NodeLoad.lo, NodeLoad.hi)
+                || !in.number(m.NodeLoadM(lc, k), NodeLoad.lo, NodeLoad.hi))
                 return false;
         }
     }
@@ -364,13 +435,14 @@ bool readLoads(Records& in, Model& m, int cases)
 bool readProjectDataAndRemarks(Records& in, Model& m, int cases)
 {
     common::ProjectData& p = m.project();
-    if (!in.int16(m.PureTruss) || !in.any(p.ProjectName) || !in.any(p.PositionNumber) || !in.any(p.ProjectDate))
+    if (!in.int16(m.PureTruss, 0, 1) || !in.any(p.ProjectName) || !in.any(p.PositionNumber) || !in.any(p.ProjectDate))
         return false;
     // Every load-case slot keeps a category, so that load cases added later
     // have one.
     m.LoadCaseCategory.redim(Bounds{1, LoadCaseSlots});
     for (int lc = 1; lc <= cases; ++lc)
-        if (!in.int16(m.LoadCaseCategory(lc)))
+        // 1..4 by the options; 0 while none was chosen
+        if (!in.int16(m.LoadCaseCategory(lc), 0, 4))
             return false;
     if (!in.text(p.PositionText))
         return false;
@@ -391,6 +463,7 @@ bool readProjectDataAndRemarks(Records& in, Model& m, int cases)
 
 bool readFactorsAndCombinations(Records& in, Model& m, int cases)
 {
+    // The program sets the actions' factors; no input limits them.
     for (int a = 1; a <= ActionCount; ++a)
         for (int k = 1; k <= PsiCount; ++k)
             if (!in.dbl(m.ActionPsi(k, a)))
@@ -398,7 +471,7 @@ bool readFactorsAndCombinations(Records& in, Model& m, int cases)
     for (int a = 1; a <= ActionCount; ++a)
         if (!in.dbl(m.ActionGammaF(a)))
             return false;
-    if (!in.int16(m.CalculationMode) || !in.count(m.LfkCount, LfkSlots))
+    if (!in.int16(m.CalculationMode, 1, 3) || !in.count(m.LfkCount, LfkSlots))
         return false;
     // Load cases, combinations and the two extreme sets share the result slots.
     if (cases + m.LfkCount + 2 > ResultSlots)
@@ -406,12 +479,13 @@ bool readFactorsAndCombinations(Records& in, Model& m, int cases)
     for (int l = 1; l <= m.LfkCount; ++l) {
         if (!in.count(m.LfkTermCount(l), LfkTermSlots))
             return false;
+        // The combination table: load case 1..20, Gamma,F and Psi,0 0..200.
         for (int t = 1; t <= m.LfkTermCount(l); ++t)
             for (int v = 1; v <= LfkTermValues; ++v)
-                if (!in.dbl(m.LfkTerms(v, t, l)))
+                if (!in.dbl(m.LfkTerms(v, t, l), v == 1 ? 1 : 0, v == 1 ? 20 : 200))
                     return false;
     }
-    return in.int16(m.ImposedLoadCategory);
+    return in.int16(m.ImposedLoadCategory, 1, 4);
 }
 
 bool readPropertiesAndDesign(Records& in, Model& m, int nodes, int bars)
@@ -419,13 +493,14 @@ bool readPropertiesAndDesign(Records& in, Model& m, int nodes, int bars)
     const Bounds barSlots{1, BarSlots};
     m.BarSelfWeight.redim(barSlots);
     for (int b = 1; b <= bars; ++b)
-        if (!in.single(m.BarSelfWeight(b)))
+        if (!in.single(m.BarSelfWeight(b), 0, 1000))
             return false;
     m.NodeSpring.redim(Bounds{1, NodeComponents}, Bounds{1, NodeSlots});
     for (int n = 1; n <= nodes; ++n)
         for (int k = 1; k <= NodeComponents; ++k)
-            if (!in.single(m.NodeSpring(k, n)))
+            if (!in.single(m.NodeSpring(k, n), 0, 1e10))
                 return false;
+    // Reserved: the program writes it and never uses it; any 16-bit value passes.
     if (!in.int16(m.ReservedFileInteger))
         return false;
     m.BarCompressionFailure.redim(barSlots);
@@ -439,28 +514,30 @@ bool readPropertiesAndDesign(Records& in, Model& m, int nodes, int bars)
     m.BarBeddingModulus.redim(barSlots);
     m.BarBeddingWidth.redim(barSlots);
     for (int b = 1; b <= bars; ++b)
-        if (!in.single(m.BarBeddingModulus(b)) || !in.single(m.BarBeddingWidth(b)))
+        // A width of 0 goes with a bar without bedding.
+        if (!in.single(m.BarBeddingModulus(b), 0, 1e7) || !in.single(m.BarBeddingWidth(b), 0, 100))
             return false;
     m.BarBucklingBetaY.redim(barSlots);
     m.BarBucklingBetaZ.redim(barSlots);
     for (int b = 1; b <= bars; ++b)
-        if (!in.number(m.BarBucklingBetaY(b)) || !in.single(m.BarBucklingBetaZ(b)))
+        if (!in.number(m.BarBucklingBetaY(b), 0, 100) || !in.single(m.BarBucklingBetaZ(b), 0, 100))
             return false;
     Cell shear(m.ShearDesignActive);
-    if (!in.number(m.ConcreteStrutAngle) || !in.number(m.ConcreteCoverTop) || !in.single(m.ConcreteCoverBottom)
+    if (!in.number(m.ConcreteStrutAngle, 18.4, 60) || !in.number(m.ConcreteCoverTop, 1, 15)
+        || !in.single(m.ConcreteCoverBottom, 1, 15)
         || !in.boolean(m.ConsiderMinimumReinforcement) || !in.any(shear))
         return false;
     m.ShearDesignActive = shear.isOn();
     if (!in.boolean(m.ReservedFileFlag) || !in.boolean(m.SteelAngleStressIncrease)
-        || !in.boolean(m.SteelLocalPlasticity) || !in.single(m.SteelGammaM))
+        || !in.boolean(m.SteelLocalPlasticity) || !in.single(m.SteelGammaM, 0.1, 10))
         return false;
     m.SteelDesignMethod.redim(barSlots);
     for (int b = 1; b <= bars; ++b)
-        if (!in.int16(m.SteelDesignMethod(b)))
+        if (!in.int16(m.SteelDesignMethod(b), 1, 2))
             return false;
-    return in.single(m.TimberGammaM) && in.int16(m.ServiceClass) && in.boolean(m.GlulamBendingIncrease)
-           && in.boolean(m.KertoBendingReduction) && in.boolean(m.ShearStrengthIncrease)
-           && in.boolean(m.BucklingCreep);
+    return in.single(m.TimberGammaM, 0.1, 10) && in.int16(m.ServiceClass, 1, ServiceClasses)
+           && in.boolean(m.GlulamBendingIncrease) && in.boolean(m.KertoBendingReduction)
+           && in.boolean(m.ShearStrengthIncrease) && in.boolean(m.BucklingCreep);
 }
 
 // Records that older files lack: the file may end before any of these
@@ -491,27 +568,30 @@ bool readOptionalGroups(Records& in, Model& m, int nodes, int bars, QStringList*
     };
     if (ended())
         return true;
+    // 0: a file from before the end section takes the start section.
     for (int b = 1; b <= bars; ++b)
-        if (!in.number(m.BarTable(BarEndSection, b)))
+        if (!in.number(m.BarTable(BarEndSection, b), 0, MaxCrossSections))
             return false;
     if (ended())
         return true;
     for (int n = 1; n <= nodes; ++n)
-        if (!in.single(m.SupportRotation(n)))
+        if (!in.single(m.SupportRotation(n), double(-89.9f), 90))
             return false;
     if (ended())
         return true;
-    if (!in.int16(m.SiteAltitude))
+    // 100 or 1100 by the two options, 0 in a file that held none.
+    if (!in.int16(m.SiteAltitude, 0, 1100))
         return false;
     if (ended())
         return true;
     for (int b = 1; b <= bars; ++b)
-        if (!in.int16(m.BarHaunchArrangement(b)))
+        if (!in.int16(m.BarHaunchArrangement(b), 0, 2))
             return false;
     if (ended())
         return true;
     for (int b = 1; b <= bars; ++b)
-        if (!in.int16(m.BarDesignAsPlate(b)))
+        // 1 beam, 2 plate, 0 from a file before the choice
+        if (!in.int16(m.BarDesignAsPlate(b), 0, 2))
             return false;
     if (ended())
         return true;
@@ -521,7 +601,8 @@ bool readOptionalGroups(Records& in, Model& m, int nodes, int bars, QStringList*
         return true;
     for (int i = 1; i <= ServiceClasses; ++i)
         for (int j = 1; j <= LoadDurations; ++j)
-            if (!in.single(m.KmodTable(i, j)))
+            // The boxes take 0.1..100; 0 is a file before the table.
+            if (!in.single(m.KmodTable(i, j), 0, 100))
                 return false;
     return in.nothingBehind();
 }

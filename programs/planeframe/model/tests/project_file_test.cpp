@@ -16,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <limits>
+
 using namespace planeframe;
 using planeframe::test::RecordingWindow;
 using platform::test::ScriptedMessages;
@@ -572,6 +576,9 @@ TEST(ProjectFile, MoreBarsThanTheInputTakesAreRefusedBeforeAnythingIsSized)
 TEST(ProjectFile, AsManyBarsAsTheInputTakesOpenAndAShortResultsFileSizesNothing)
 {
     Model most = buildPosition({"most", 1, 2, MaxBars, 1});
+    // every bar between the two nodes: a bar to a node beyond the input's 500 is refused
+    for (int b = 1; b <= MaxBars; ++b)
+        most.BarTable(BarEndNode, b) = Cell(2);
     ASSERT_TRUE(writeAll(folder() + "most.fr4", projectFileBytes(most)));
     ASSERT_TRUE(writeAll(folder() + "most.fq4", "#TRUE#\r\n"));
     Model back;
@@ -753,6 +760,12 @@ TEST(ProjectFile, DamagedFieldsAreRefusedWithTheirLine)
         {"load case factor inf", withLine(73, "inf"), "Zeile 73: „inf“ ist keine Zahl."},
         {"psi value text", withLine(119, "\"eins\""), "Zeile 119: „eins“ ist keine Zahl."},
         {"flag text", withLine(131, "ja"), "Zeile 131: „ja“ ist kein Wahrheitswert."},
+        {"bar to a node beyond the bar table's 500", withLine(46, "501"),
+         "Zeile 46: der Wert „501“ liegt außerhalb des zulässigen Bereichs von 1 bis 500."},
+        {"load-case factor above its box", withLine(56, "1000"),
+         "Zeile 56: der Wert „1000“ liegt über dem zulässigen Höchstwert 999."},
+        {"site altitude beyond its two options", withLine(128, "2000"),
+         "Zeile 128: der Wert „2000“ liegt außerhalb des zulässigen Bereichs von 0 bis 1100."},
         {"kmod cut to 0.", good.left(good.size() - 3), "Die Datei ist abgeschnitten: sie endet mitten in Zeile 143."},
         {"last line without its end", good.left(good.size() - 2),
          "Die Datei ist abgeschnitten: sie endet mitten in Zeile 143."},
@@ -1196,4 +1209,43 @@ TEST(ProjectFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
     }
+}
+
+// Every number replaced by one of the values the damaged copies use is
+// refused, but where the field's input takes that value: the fields listed
+// here with the range their box takes (lines of the small fixture, each a
+// record of one field), or no range at all where no input sets the field.
+TEST(ProjectFile, EveryNumberBeyondItsInputIsRefused)
+{
+    using namespace common::testing;
+    const QByteArray good = readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/frame_small.fr4"));
+    ASSERT_FALSE(good.isEmpty());
+    constexpr double any = std::numeric_limits<double>::infinity();
+    const struct Taken {
+        int first, last; // lines
+        int field;
+        double lo, hi;   // what the input takes there
+        const char* why;
+    } taken[] = {
+        {6, 6, 0, 0, 1e9, "E: its box takes up to 1e9 kN/cm²"},
+        {7, 8, 0, 0, 1e10, "A and I: their boxes take up to 1e10"},
+        {9, 9, 0, -any, 1e6, "alpha,T: its box has no lower limit"},
+        {11, 13, 0, 0, 1e10, "Wo, Wu and Aq: their boxes take up to 1e10"},
+        {56, 56, 0, -any, 999, "load-case factor: its box has no lower limit"},
+        {85, 100, 0, -any, any, "Psi and Gamma,F of the four actions: set by the program, no input"},
+        {108, 113, 0, 0, 1e10, "support springs: their boxes take up to 1e10"},
+        {117, 117, 0, 0, 1e7, "bedding modulus: its box takes up to 1e7 kN/m³"},
+    };
+    std::vector<DamagedCopy> refused, allowed;
+    for (const DamagedCopy& c : withEachNumberReplaced(good, outOfRangeValues())) {
+        const double v = *numberOf(c.value);
+        const bool inInput = std::any_of(std::begin(taken), std::end(taken), [&](const Taken& t) {
+            return c.line >= t.first && c.line <= t.last && c.field == t.field && v >= t.lo && v <= t.hi;
+        });
+        (inInput ? allowed : refused).push_back(c);
+    }
+    expectEachRefused(refused, readCopy);
+    // A value the input takes opens: the list holds no field that is in fact limited.
+    for (const DamagedCopy& c : allowed)
+        EXPECT_TRUE(readCopy(c.bytes).taken) << "refused: " << c.what.toStdString();
 }
