@@ -124,8 +124,8 @@ CalendarDialog::CalendarDialog(SuiteHost& host)
     QFont f(QStringLiteral("Arial"), 12);
     f.setBold(true);
     Com1->setFont(f);
-    // The month view may be larger than the original's; the button and the
-    // dialog follow it.
+    // Qt's month view may be larger than the room laid out for it; the button
+    // and the dialog follow it.
     const QRect view = MView1->geometry();
     Com1->setGeometry(view.left(), view.bottom() + 1 + platform::twipsToPixels(60), view.width(), platform::twipsToPixels(450));
     resize(std::max(width(), view.right() + 1 + platform::twipsToPixels(135)),

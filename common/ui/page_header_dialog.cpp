@@ -184,7 +184,7 @@ void PageHeaderSettingsDialog::Form_Load()
 
 void PageHeaderSettingsDialog::fitTemplateList()
 {
-    // Qt's font may need a little more room than the original's for the
+    // Qt's font may need a little more room than the laid-out width for the
     // longest entry: the list grows into the gap left of it.
     const int need = List1->sizeHintForColumn(0) + 2 * List1->frameWidth() + 4;
     const int room = List1->x() - (picture1_->geometry().right() + 1 + 4);

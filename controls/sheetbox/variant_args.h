@@ -1,7 +1,7 @@
 #pragma once
 
-// How the table controls take their Variant arguments: numbers as the
-// original converts them, nothing where the conversion would fail.
+// How the table controls take their Variant arguments: numbers converted as
+// the callers' Variant conversion does it, nothing where it would fail.
 
 #include "common/core/value_cell.h"
 #include "platform/core/number_format.h"
@@ -20,7 +20,7 @@ inline std::optional<double> numberOf(const common::Cell& c)
     return d;
 }
 
-// A whole number from a Variant argument, rounded as the original converts.
+// A whole number from a Variant argument, rounded half to even as a Variant conversion does.
 inline std::optional<int> intOf(const common::Cell& c)
 {
     const auto d = numberOf(c);

@@ -65,7 +65,7 @@ private:
 // The widget with the keyboard focus and its screen rectangle.
 QWidget* GetFocusedWindowRect(int& left, int& top, int& width, int& height);
 
-// The key code of the original platform for a Qt key.
+// The key code the table's key handlers use (vbKey numbering) for a Qt key.
 std::int16_t vbKeyCode(int qtKey);
 std::int16_t vbShift(Qt::KeyboardModifiers m);
 std::int16_t vbButton(Qt::MouseButtons b);

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-// Button and icon styles and result codes as the original message box has them.
+// Button and icon styles and result codes as the callers pass and test them (vbOKOnly numbering).
 enum MsgBoxStyle : int {
     vbOKOnly = 0,
     vbOKCancel = 1,

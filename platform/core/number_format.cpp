@@ -64,7 +64,7 @@ QString groupDigits(const std::string& digits, QChar thousands)
     return out;
 }
 
-// Significant-digit form of the original's default number text.
+// Significant-digit form of the default number text (Str/CStr).
 QString generalText(double value, int precision, QChar decimal)
 {
     if (value == 0.0 || !std::isfinite(value))

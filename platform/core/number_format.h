@@ -59,7 +59,7 @@ std::optional<double> parseTypedNumber(QStringView text);
 // eingeben."); empty when it reads the text as a number.
 QString typedNumberRefusal(QStringView text);
 
-// Whole-number conversion of the original: halves go to the even neighbour.
+// Whole-number conversion (CInt and the like): halves go to the even neighbour.
 double roundHalfEven(double value);
 // 16-bit conversion; nothing when the value does not fit.
 std::optional<short> toInt16(double value);

@@ -13,7 +13,7 @@ namespace platform {
 // Controls that share a name and one handler, told apart by their index.
 // Elements placed when the form is built are adopted; further elements are
 // created at run time from the template (the lowest element) and removed
-// again. A new element starts hidden, as the original's did. Indexing a
+// again. A new element starts hidden, so the caller places it first. Indexing a
 // missing element throws std::out_of_range.
 template <class T>
 class ControlArray {

@@ -87,7 +87,7 @@ signals:
     void Click();
 };
 
-// A scroll bar with the original's 16-bit range: Max and Min above 32767 or
+// A scroll bar with a 16-bit range: Max and Min above 32767 or
 // below -32768 are refused and leave the setting as it was. Min may lie above
 // Max: the values then fall from Min at the left (top) end to Max at the
 // other. Writing Value raises Change at once; dragging the thumb raises Scroll.
@@ -113,7 +113,7 @@ signals:
     void Scroll();
 };
 
-// Sets a control's mouse pointer by the original's number (0 default,
+// Sets a control's mouse pointer by its pointer number (0 default,
 // 1 arrow, 2 cross, 3 I-beam, 11 hourglass, 99 the custom icon); other
 // numbers are skipped.
 void setMousePointer(QWidget* w, int pointer, const QPixmap& customIcon = QPixmap());

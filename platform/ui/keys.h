@@ -6,7 +6,7 @@ class QKeyEvent;
 
 namespace platform {
 
-// Key codes and shift states of the original's key events.
+// Key codes and shift states of the key events the handlers take (vbKey numbering).
 enum KeyCode : int {
     vbKeyBack = 8,
     vbKeyTab = 9,

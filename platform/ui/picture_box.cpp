@@ -214,7 +214,7 @@ void PictureBox::setPicture(const QImage& picture)
 void PictureBox::setBackColor(ColorValue c)
 {
     Canvas::setBackColor(c);
-    // As the original, a new back colour clears the box.
+    // A new back colour clears the box.
     clear();
 }
 

@@ -56,8 +56,8 @@ public:
     bool Visible() const { return !isHidden(); }
     void setVisible(bool on) override { QWidget::setVisible(on); }
 
-    // Controls inside the box are placed in the box's own scale, as the
-    // original places controls in their container's units. Width and height
+    // Controls inside the box are placed in the box's own scale, so callers
+    // give positions in their container's units. Width and height
     // are magnitudes; a control keeps its size where they are not given.
     void placeChild(QWidget* child, double left, double top, std::optional<double> width = std::nullopt,
                     std::optional<double> height = std::nullopt);

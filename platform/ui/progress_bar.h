@@ -4,7 +4,7 @@
 
 namespace platform {
 
-// A progress bar with the original's range rules: a maximum not above the
+// A progress bar with strict range rules: a maximum not above the
 // minimum, a minimum not below the maximum and a value outside the range are
 // refused; the setting is skipped and the bar stays as it was.
 class ProgressBar : public QProgressBar {

@@ -62,7 +62,7 @@ QCalendarWidget* createMonthView(QWidget* parent)
     today.setForeground(Qt::red);
     view->setDateTextFormat(QDate::currentDate(), today);
     setTwipsSize(view, 2490, 2370);
-    // Qt's fonts need more room than the original control had: never smaller
+    // Qt's fonts need more room than the laid-out size gives: never smaller
     // than what shows the day names and the Sunday column whole.
     QSize size = view->size().expandedTo(view->sizeHint());
     if (auto* table = view->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"))) {

@@ -135,7 +135,7 @@ public:
 };
 
 // The cell editor of the table controls; also placed bare on forms. Members
-// by the original's dispatch numbers: value (0x68030002), enabled
+// by their dispatch numbers: value (0x68030002), enabled
 // (0x68030004, setInputenabled), locked (0x68030005), check against limits
 // (0x68030006), maximum characters (0x68030007), background colour
 // (0x6803000A), width in twips (0x6803000B), number format (0x6803000C,

@@ -45,7 +45,7 @@ class ReportPages {
 public:
     ReportPages(platform::PagedCanvas& printer, const common::SuiteSettings& suite, QImage logo, QString programLine,
                 common::ReportPageFrame::LogoRule logoRule, double& lineY);
-    // A copy would write to the original's line position.
+    // A copy would write to the line position of the object it was copied from.
     ReportPages(const ReportPages&) = delete;
     ReportPages& operator=(const ReportPages&) = delete;
 

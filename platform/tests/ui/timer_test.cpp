@@ -53,7 +53,7 @@ TEST(MonthView, GermanNamesWholeUnderLocaleC)
     QCalendarWidget* view = createMonthView(&parent);
     EXPECT_EQ(view->selectedDate(), QDate::currentDate());
     EXPECT_EQ(view->firstDayOfWeek(), Qt::Monday);
-    EXPECT_GE(view->width(), 166); // never smaller than the original's 2490 x 2370 twips
+    EXPECT_GE(view->width(), 166); // never smaller than its laid-out 2490 x 2370 twips
     EXPECT_GE(view->height(), 158);
     view->setCurrentPage(2026, 12);
     parent.show();

@@ -12,7 +12,7 @@ namespace masonrywall {
 
 namespace {
 
-constexpr double kDegree = 3.141592 / 180; // the original's value of pi
+constexpr double kDegree = 3.141592 / 180; // pi cut after six decimals: the wall design is defined with this value
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }

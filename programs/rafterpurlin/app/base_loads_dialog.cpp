@@ -145,7 +145,7 @@ BaseLoadsDialog::BaseLoadsDialog(Model& m, std::function<void()> markChanged, st
     static const char* const forms[] = {" Satteldach", " Trogdach", " Pultdach", " Flachdach"};
     for (int i = 0; i < 4; ++i) {
         auto* o = new platform::OptionButton(QString::fromLatin1(forms[i]), roofFrame);
-        // A little higher than in the original, to make room for the two-line caption below.
+        // A little higher than the row above, to make room for the two-line caption below.
         platform::setTwipsGeometry(o, 120 + 1400 * i, 240, 1380, 270);
         Option2.push_back(o);
         if (i < 3)

@@ -228,7 +228,7 @@ Form15::Form15(Form1& main) : main_(main)
     Text1->setAlignment(Qt::AlignCenter);
     platform::setTwipsGeometry(Text1, 1200, 140, 1800, 285);
     auto* l1 = new QLabel(QStringLiteral("(max. 15 Zeichen)"), this);
-    // The original's narrow form font: in the default one the note runs past the dialog's edge.
+    // The narrow form font, so the note fits: in the default one it runs past the dialog's edge.
     QFont noteFont = l1->font();
     noteFont.setFamily(QStringLiteral("Arial"));
     l1->setFont(noteFont);
@@ -395,7 +395,7 @@ Form7::Form7(Form1& main) : main_(main)
     platform::setTwipsGeometry(kl, 120, 1080, 1200, 240);
     auto* kinds = new QWidget(this);
     platform::setTwipsGeometry(kinds, 1400, 1040, 6400, 300);
-    // The original's narrow form font: in the default one the captions run
+    // The narrow form font, so the captions fit: in the default one they run
     // under the next button.
     QFont kindFont = kinds->font();
     kindFont.setFamily(QStringLiteral("Arial"));

@@ -292,7 +292,7 @@ void Form1::buildLoadsFrame(QWidget* area)
     platform::setTwipsGeometry(Check1, 120, 760, 5000, 240);
     Check12 = new platform::CheckBox(QStringLiteral(" Schnee zusätzlich 2,3-fach außergewöhnlich ansetzen"), loads);
     Check12->setObjectName(QStringLiteral("Check12"));
-    // The original's narrow form font: in the window's wider one the caption
+    // The narrow form font, so the caption fits: in the window's wider one it
     // runs under the "?" button beside it.
     QFont snowFont = Check12->font();
     snowFont.setFamily(QStringLiteral("Arial"));

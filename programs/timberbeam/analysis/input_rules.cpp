@@ -49,7 +49,7 @@ bool namesSpan(const LoadRow& r, const Model& m)
 void applyRowRule(LoadRow& r, double L)
 {
     const int k = kindOf(r);
-    if (isUniformKind(k)) { // R2..R4
+    if (isUniformKind(k)) { // a uniform load has no end values and no extent
         r.v[5] = r.v[6] = 0;
         r.x() = r.length() = 0;
     } else if (isTrapezoidKind(k)) {
@@ -61,12 +61,12 @@ void applyRowRule(LoadRow& r, double L)
     if (!(L > 0))
         return;
     const bool partial = isPartialKind(k);
-    if (partial && r.length() == 0) { // R5
+    if (partial && r.length() == 0) { // a partial load without a length covers the span
         r.x() = 0;
         r.length() = L;
     }
-    fitExtent(r, L, false); // R6, R7
-    if (partial) {          // R8
+    fitExtent(r, L, false); // the load lies on its span
+    if (partial) {          // an end value of the other sign takes the start value
         auto sameSign = [](double left, double& right) {
             if (left != 0 && right != 0 && (left > 0) != (right > 0))
                 right = left;
@@ -78,7 +78,7 @@ void applyRowRule(LoadRow& r, double L)
 
 void applyRowRules(std::vector<LoadRow>& rows, const Model& m)
 {
-    for (LoadRow& r : rows) // R1
+    for (LoadRow& r : rows) // a span number names a span of the beam
         beams::clampSpan(r, m.SpanCount);
     for (LoadRow& r : rows)
         applyRowRule(r, namesSpan(r, m) ? m.spanLength(int(r.v[1])) : 0.0);

@@ -169,7 +169,7 @@ void Form1::buildSpansPage(QWidget* page)
 void Form1::buildLoadsPage(QWidget* page)
 {
     Frame5 = frame(page, QStringLiteral("Taste F6 = feldweise sortieren"), 120, 60, 14760, 4980);
-    // The original's narrow form font: in the wider default one the snow and
+    // The narrow form font, so the captions fit: in the wider default one the snow and
     // altitude captions run under their neighbours.
     QFont loadFont = Frame5->font();
     loadFont.setFamily(QStringLiteral("Arial"));

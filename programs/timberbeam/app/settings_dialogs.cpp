@@ -388,7 +388,7 @@ Form12::Form12(Model& m, QWidget* opener, std::function<void()> returned)
     auto check = [this](QWidget* parent, int n, const char* caption, double l, double t, double w) {
         auto* c = new platform::CheckBox(QString::fromUtf8(caption), parent);
         c->setObjectName(QStringLiteral("Check%1").arg(n));
-        // The original's narrow form font: in the default one the long
+        // The narrow form font, so the captions fit: in the default one the long
         // captions run past their boxes. Set on the box itself, as the
         // frames' style sheets pass no parent font on.
         QFont narrow = c->font();

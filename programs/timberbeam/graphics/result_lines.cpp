@@ -54,7 +54,7 @@ struct Frame {
     }
 };
 
-// Frame steps 1 to 11: scales, axis and support ticks.
+// The frame of a result line drawing: scales, axis and support ticks.
 // units: the height of the reference value above the axis.
 Frame beginLineDrawing(platform::Canvas& c, Model& m, int code, double reference, double units = 1300)
 {
@@ -95,7 +95,7 @@ Frame beginLineDrawing(platform::Canvas& c, Model& m, int code, double reference
     return f;
 }
 
-// Frame steps 13 to 15: the title with gamma and the per-girder note.
+// Closes a result line drawing: the title with gamma and the per-girder note.
 void endLineDrawing(Frame& f, const QString& title, int code)
 {
     platform::Canvas& c = f.c;

@@ -249,7 +249,7 @@ Form14::Form14(Form1& main) : main_(main)
 {
     setWindowTitle(QStringLiteral("  Bemessungsparameter"));
     setControlBox(false);
-    // Wider than the original's 5070 twips, so that its long check-box texts fit.
+    // Wider than the 5070 twips laid out first, so that its long check-box texts fit.
     platform::setTwipsSize(this, 7900, 7800);
     setFixedBorder(true);
     setKeyPreview(true);

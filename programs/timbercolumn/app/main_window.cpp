@@ -369,7 +369,7 @@ void Form1::buildResultsFrame(QWidget* area)
         auto* label = new QLabel(results);
         label->setObjectName(QStringLiteral("Label5_%1").arg(l.index));
         platform::setTwipsGeometry(label, l.left, l.top, l.width, 240);
-        // The original's 8 pt, so that a line with its design case fits.
+        // 8 pt, so that a line with its design case fits.
         QFont small(QStringLiteral("Arial"));
         small.setPointSize(8);
         label->setFont(small);

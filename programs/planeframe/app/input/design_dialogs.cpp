@@ -166,7 +166,7 @@ Form37::Form37(DesignDialogHost& host)
 
     SSTab1 = named(new platform::TabPages(this), QStringLiteral("SSTab1"));
     platform::setTwipsGeometry(SSTab1, 120, 120, 10455, 4455);
-    // All five captions in one row, as the original's tab strip shows them.
+    // All five captions in one row, so no caption hides behind a scroll button.
     SSTab1->setUsesScrollButtons(false);
     QFont tabFont = SSTab1->font();
     tabFont.setPointSizeF(7.0);
@@ -199,7 +199,7 @@ Form37::Form37(DesignDialogHost& host)
     Command4 = button(timber, QStringLiteral("kmod - Werte editieren"), "Command4", 3600, 780, 2400, 360);
     Option4[0] = option(timber, QStringLiteral("Höhe über NN <= 1000m"), QStringLiteral("Option4_0"), 240, 1260, 3000);
     Option4[1] = option(timber, QStringLiteral("Höhe über NN > 1000m"), QStringLiteral("Option4_1"), 3360, 1260, 3000);
-    // The two option rows stand in frames of their own in the original.
+    // The two option rows stand in frames of their own, so each is one choice.
     auto* serviceClasses = new QButtonGroup(this);
     for (auto* o : Option1)
         serviceClasses->addButton(o);

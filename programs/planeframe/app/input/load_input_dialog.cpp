@@ -108,7 +108,7 @@ QLabel* label(QWidget* parent, const QString& caption, double l, double t, doubl
     return lab;
 }
 
-// Runs one step of a handler; a step that fails is skipped, as in the original.
+// Runs one step of a handler; a step that fails is skipped and the rest of the handler runs.
 template <class F>
 void step(F&& f)
 {
