@@ -11,8 +11,7 @@ void ComputeBucklingLengthFactor(Model& m);
 // Nd of the load compilation: 1,35 gk + 1,50 qk, in the accidental
 // combination gk + qk.
 float compiledAxialLoad(const Model& m);
-// The checked Nd is the compilation's: only then are its loads at the wall
-// foot passed on.
+// The checked Nd is the compilation's (to the three decimals printed).
 bool axialLoadFromCompilation(const Model& m);
 // A compilation exists or is printed, but the checked Nd was typed in.
 bool axialLoadEnteredByHand(const Model& m);

@@ -311,7 +311,7 @@ double PrintCalculationPage(PagedCanvas& c, const Model& m, const common::SuiteS
              Style::Bold},
         });
     }
-    if (axialLoadFromCompilation(m)) {
+    if (m.PermanentLoadSum != 0 || m.VariableLoadSum != 0) {
         p.print({
             {6, QStringLiteral("Lasten am Wandfuss für Weiterleitung (charakt. Werte):"), Style::Bold},
             {5, QStringLiteral("N aus g  =  ") + fmt(r.PermanentAxialLoad, "0.000") + QStringLiteral(" kN bzw. kN/m")},

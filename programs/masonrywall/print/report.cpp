@@ -212,7 +212,7 @@ void BuildResultReport(platform::RichTextBox& box, const Model& m, const common:
         w.br(2);
         w.body();
     }
-    if (axialLoadFromCompilation(m)) {
+    if (m.PermanentLoadSum != 0 || m.VariableLoadSum != 0) {
         w.emphasis();
         w << QStringLiteral("Lasten am Wandfuss für Weiterleitung (charakt. Werte):");
         w.br();

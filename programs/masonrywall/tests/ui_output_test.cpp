@@ -471,10 +471,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, CalculationVerdict, ::testing::ValuesIn(kVerdict
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A compilation of gk 36 and qk 12 kN/m gives Nd = 1,35 · 36 + 1,50 · 12 =
-// 66,600 kN/m. Checked with 5000 typed in, the page says so and passes no
-// compilation load on; checked with 66,600 it refers to the compilation and
-// passes its foot loads on.
-TEST(CalculationPage, NdTypedInIsNamedAndPassesNoCompilationLoadOn)
+// 66,600 kN/m. Checked with 5000 typed in, the page says so; checked with
+// 66,600 it refers to the compilation. Either way the compilation's loads at
+// the wall foot (gk 36 + self weight 15,9 = 51,9 kN/m) are listed.
+TEST(CalculationPage, NdTypedInIsNamedAndTheFootLoadsAreListed)
 {
     const QString typed = QStringLiteral("(Nd von Hand eingegeben, nicht aus der Lastzusammenstellung)");
     const QString compiled = QStringLiteral("(s. nachfolgende Lastzusammenstellung --> Nd = 1,35 x gk + 1,50 x qk)");
@@ -507,8 +507,9 @@ TEST(CalculationPage, NdTypedInIsNamedAndPassesNoCompilationLoadOn)
             EXPECT_EQ(note->p1.y(), 112);
         }
         EXPECT_EQ(exactText(c, compiled) != nullptr, !k.byHand);
-        EXPECT_EQ(c.findText(QStringLiteral("Lasten am Wandfuss")) != nullptr, !k.byHand);
-        EXPECT_EQ(exactText(c, QStringLiteral("N aus g  =  51,900 kN bzw. kN/m")) != nullptr, !k.byHand);
+        // The foot loads of the compilation are passed on whatever Nd was checked.
+        EXPECT_NE(c.findText(QStringLiteral("Lasten am Wandfuss")), nullptr);
+        EXPECT_NE(exactText(c, QStringLiteral("N aus g  =  51,900 kN bzw. kN/m")), nullptr);
     }
 }
 

@@ -80,8 +80,9 @@ TEST(ResultReport, ConcreteRowsAndTheFallbackNote)
 }
 
 // The report as the printout: gk 36, qk 12 give Nd 66,600; 5000 typed in
-// is named and passes no compilation load on.
-TEST(ResultReport, NdTypedInIsNamedAndPassesNoCompilationLoadOn)
+// is named. The foot loads (gk 36 + self weight 15,9 = 51,9) are listed
+// whenever a load sum is not 0.
+TEST(ResultReport, NdTypedInIsNamedAndTheFootLoadsAreListed)
 {
     for (const float nd : {5000.0f, 66.6f}) {
         Model m;
@@ -99,8 +100,9 @@ TEST(ResultReport, NdTypedInIsNamedAndPassesNoCompilationLoadOn)
                                             "(Nd von Hand eingegeben, nicht aus der Lastzusammenstellung)\n")),
                   byHand)
             << t.toStdString();
-        EXPECT_EQ(t.contains(QStringLiteral("N aus g  =  51,900 kN bzw. kN/m")), !byHand) << nd;
-        EXPECT_EQ(t.contains(QStringLiteral("Weiterleitung")), !byHand) << nd;
+        EXPECT_TRUE(t.contains(QStringLiteral("N aus g  =  51,900 kN bzw. kN/m"))) << nd;
+        EXPECT_TRUE(t.contains(QStringLiteral("N aus q  =  12,000 kN bzw. kN/m"))) << nd;
+        EXPECT_TRUE(t.contains(QStringLiteral("Weiterleitung"))) << nd;
     }
 }
 
@@ -218,15 +220,17 @@ TEST_F(PrintOut, SavedShearWallWithLoadsPrintsFromPageThree)
         GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_EQ(text.count(QChar('\f')), 2);
     // Nd 100 typed in, while the compilation gives 1,35 · 42,5 + 1,50 · 20 =
-    // 87,375: the page names Nd as typed and passes no compilation load on.
+    // 87,375: the page names Nd as typed. The foot loads follow the load
+    // sums: self weight (111,340 − 100) / 1,35 = 8,4 plus gk 42,5 = 50,9 and
+    // qk 20.
     for (const char* part : {"Mauerwerk nach DIN 1053-100", "Seite 3", "Seite 4",
                              "NEd = 111,340 kN/m  <=  NRd = 257,934 kN/m", "VEd = 40,000 kN  <=  VRd = 53,104 kN",
                              "(Nd von Hand eingegeben, nicht aus der Lastzusammenstellung)", "Lastzusammenstellung",
                              "Decke über EG", "Summe =", "42,500", "20,000"})
         // The text tool writes runs of blanks as one.
         EXPECT_TRUE(text.simplified().contains(QString::fromUtf8(part).simplified())) << part << "\n" << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("N aus g")));
-    EXPECT_FALSE(text.contains(QStringLiteral("Weiterleitung")));
+    EXPECT_TRUE(text.simplified().contains(QStringLiteral("N aus g = 50,900 kN bzw. kN/m"))) << text.toStdString();
+    EXPECT_TRUE(text.simplified().contains(QStringLiteral("N aus q = 20,000 kN bzw. kN/m")));
     const qsizetype secondPage = text.indexOf(QChar('\f'));
     EXPECT_GT(text.indexOf(QStringLiteral("Lastzusammenstellung :")), secondPage);
 }

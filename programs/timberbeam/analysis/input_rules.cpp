@@ -14,8 +14,14 @@ namespace {
 
 int kindOf(const LoadRow& r) { return int(std::lround(r.v[2])); }
 
+// How a partial trapezoid that runs past the span's end is fitted.
+enum class PastEnd {
+    Clip,       // ends at the support; from beyond the span it covers the span
+    WholeSpan   // covers the span (the load copy, whose note asks for a check)
+};
+
 // The one fitting rule: x at most L; a partial trapezoid ends at the support.
-int fitExtent(LoadRow& row, double L, bool lengthToo)
+int fitExtent(LoadRow& row, double L, bool lengthToo, PastEnd pastEnd = PastEnd::Clip)
 {
     int n = 0;
     if (row.x() > L) {
@@ -27,7 +33,7 @@ int fitExtent(LoadRow& row, double L, bool lengthToo)
         ++n;
     }
     if (isPartialKind(kindOf(row)) && row.x() + row.length() > L) {
-        if (row.x() < L) {
+        if (row.x() < L && pastEnd == PastEnd::Clip) {
             row.length() = L - row.x();
         } else {
             row.x() = 0;
@@ -96,7 +102,12 @@ bool copySpanLoads(std::vector<LoadRow>& rows, int from, int to, const Model& m)
     if (rows.size() + copies.size() > std::size_t(MaxLoadRows))
         return false;
     rows.insert(rows.end(), copies.begin(), copies.end());
-    fitSpanLoads(rows, m);
+    for (LoadRow& r : rows) {
+        if (r.v[1] > m.SpanCount)
+            r.v[1] = m.SpanCount;
+        if (namesSpan(r, m))
+            fitExtent(r, m.spanLength(int(r.v[1])), true, PastEnd::WholeSpan);
+    }
     return true;
 }
 

@@ -137,9 +137,10 @@ TEST_F(LoadCopy, CopiesASpanAndFitsTheCopiesToTheTargetSpan)
     ASSERT_EQ(form->Tabelle2->Rowcount(), 6);
     EXPECT_EQ(column(1), (std::vector<double>{1, 1, 1, 2, 2, 2}));
     // The point load at 5.0 ends at the 4.0 m span's end; the partial
-    // trapezoid keeps its start and ends at the support.
-    EXPECT_EQ(column(7), (std::vector<double>{5, 0, 3, 4, 0, 3}));
-    EXPECT_EQ(column(8), (std::vector<double>{0, 0, 2, 0, 0, 1}));
+    // trapezoid at 3.0 + 2.0 runs past it and covers the whole span, as the
+    // dialog's note warns.
+    EXPECT_EQ(column(7), (std::vector<double>{5, 0, 3, 4, 0, 0}));
+    EXPECT_EQ(column(8), (std::vector<double>{0, 0, 2, 0, 0, 4}));
     EXPECT_EQ(model.LoadCount, 6);
     EXPECT_EQ(model.DataSaved, 0);
     d->Command1->click();
