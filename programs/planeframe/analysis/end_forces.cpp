@@ -47,7 +47,7 @@ void ComputeBarEndDisplacements(Analysis& a, Int16 slot)
         for (int j = 1; j <= 6; ++j) {
             const int code = s.DofCodesFree.inRange(j, b) ? s.DofCodesFree(j, b) : 0;
             if (code > 0)
-                d.BarEndDisplacementsGlobal(j, b) = solution(s, code);
+                d.BarEndDisplacementsGlobal(j, b) = s.dofFactor(j, b) * solution(s, code);
         }
 
     if (const int n = sixBySixBars(s.BarTransformation); n >= 0) {

@@ -206,7 +206,7 @@ void OrderEquationsForNarrowBand(Analysis& a)
             before = std::max(before, hi - lo + 1);
         for (int p = 0; p < 6; ++p)
             for (int q = p + 1; q < 6; ++q)
-                if (c[p] >= 1 && c[q] >= 1)
+                if (c[p] >= 1 && c[q] >= 1 && c[p] != c[q]) // a turned roller's x and z share one
                     edges.emplace_back(c[p], c[q]);
     }
     auto sweep = [&](const std::vector<double>& first, const std::vector<double>& second) {

@@ -15,7 +15,7 @@ using SavedBarLoad = BarLoadRecord;
 using SavedNodeLoad = NodeLoadRecord;
 
 // What a calculation run keeps besides the data model: the copies of the
-// entered system and loads, the elements generated for springs and rotated
+// entered system and loads, the elements generated for springs, the turned
 // rollers, the load and reaction sums, and the error flag.
 struct RunState {
     int OriginalBarCount = 0;
@@ -39,8 +39,11 @@ struct RunState {
     // Direction 1..3, node 1..NodeCount as entered.
     Array<Cell, 2> SavedNodeFreedom;
     Array<float, 2> SavedNodeSpring;
-    Array<Int16, 2> SupportElementBar;  // generated spring or link bar (0 = none)
+    Array<Int16, 2> SupportElementBar;  // generated spring bar (0 = none)
     Array<Int16, 2> SupportElementNode; // its far node
+    // Node 0..OriginalNodeCount: the angle in degrees of a roller turned off
+    // the axes, which the solver holds across its rolling direction (0 = none).
+    std::vector<float> TurnedRollerAngle;
     Int16 LastSpringSection = 0;
     // Last sections of this run's haunch and bedding stages (0 = not run).
     Int16 LastHaunchSection = 0;

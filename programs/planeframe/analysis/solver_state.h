@@ -26,6 +26,13 @@ struct SolverState {
     // The node's own equation number per direction 1..3 and node 1..NodeCount
     // (0 = held), so that node loads reach the node and not a hinge.
     Array<int, 2> NodeDofNumbers;
+    // What each code stands for: displacement = factor x unknown. Empty while
+    // every factor is 1; at a turned roller the node's x and z share one
+    // unknown along the rolling direction, with factors cos a and -sin a.
+    // Index 7 * bar + position for the bars, 3 * node + direction - 1 for
+    // the nodes.
+    std::vector<double> DofFactors;
+    std::vector<double> NodeDofFactors;
     int FreeDofCount = 0;
     int Bandwidth = 1;
     // The equation order chosen last with what it was chosen from (the code
@@ -70,6 +77,7 @@ struct SolverState {
     struct Factor {
         Array<int, 2> codes;
         Array<double, 3> bars;
+        std::vector<double> dofFactors;
         BandMatrix factor;
     };
     static constexpr std::size_t KeptFactors = 4;
@@ -81,6 +89,17 @@ struct SolverState {
     // Band factorisations and substitutions of the run (for the benchmark).
     int Factorisations = 0;
     int Substitutions = 0;
+
+    double dofFactor(int position, int bar) const
+    {
+        const std::size_t at = std::size_t(7) * std::size_t(bar) + std::size_t(position);
+        return bar >= 0 && position >= 0 && at < DofFactors.size() ? DofFactors[at] : 1.0;
+    }
+    double nodeDofFactor(int direction, int node) const
+    {
+        const std::size_t at = std::size_t(3) * std::size_t(node) + std::size_t(direction - 1);
+        return node >= 0 && direction >= 1 && at < NodeDofFactors.size() ? NodeDofFactors[at] : 1.0;
+    }
 
     // Component 1..6, bar 1..BarCount: clamped-end forces of the loads inside
     // each bar, global directions, for the slot built last.

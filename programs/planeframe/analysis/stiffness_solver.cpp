@@ -17,6 +17,8 @@ namespace planeframe {
 
 namespace {
 
+constexpr double kTurnedRadiansPerDegree = 3.141592654 / 180.0;
+
 bool isOne(const Cell& c)
 {
     return c.isNumber() && c.num() == 1.0;
@@ -160,6 +162,19 @@ void NumberFreeDegreesOfFreedom(Analysis& a)
                 released[std::size_t(b)] |= (unsigned char)(1u << (c - 4));
     auto isReleased = [&](int column, int b) { return (released[std::size_t(b)] >> (column - 4)) & 1u; };
 
+    // A turned roller's x and z follow its one unknown along the rolling
+    // direction (cos a, -sin a), z pointing down.
+    const std::vector<float>& turned = a.run.TurnedRollerAngle;
+    auto turnedAt = [&](int node) {
+        return node >= 1 && std::size_t(node) < turned.size() && turned[std::size_t(node)] != 0.0f;
+    };
+    s.DofFactors.clear();
+    s.NodeDofFactors.clear();
+    if (std::any_of(turned.begin(), turned.end(), [](float t) { return t != 0.0f; })) {
+        s.DofFactors.assign(std::size_t(7) * std::size_t(bars + 1), 1.0);
+        s.NodeDofFactors.assign(std::size_t(3) * std::size_t(nodes + 1), 1.0);
+    }
+
     if (ProgressSink* p = a.progress())
         p->setRange(0, nodes);
     int n = 0;
@@ -168,22 +183,42 @@ void NumberFreeDegreesOfFreedom(Analysis& a)
             p->setValue(node);
         const auto st = starts.of(node);
         const auto en = ends.of(node);
+        const bool roller = turnedAt(node) && nodeFree(m, 1, node) && nodeFree(m, 2, node);
         for (int d = 1; d <= 3; ++d) {
             if (nodeFree(m, d, node)) {
-                ++n;
-                s.NodeDofNumbers(d, node) = n;
-                for (int b : st)
-                    s.DofCodesFree(d, b) = n;
-                for (int b : en)
-                    s.DofCodesFree(3 + d, b) = n;
+                const int eq = roller && d == 2 ? s.NodeDofNumbers(1, node) : ++n;
+                double f = 1.0;
+                if (roller && d <= 2) {
+                    const double t = double(turned[std::size_t(node)]) * kTurnedRadiansPerDegree;
+                    f = d == 1 ? std::cos(t) : -std::sin(t);
+                    s.NodeDofFactors[std::size_t(3 * node + d - 1)] = f;
+                }
+                s.NodeDofNumbers(d, node) = eq;
+                for (int b : st) {
+                    s.DofCodesFree(d, b) = eq;
+                    if (roller)
+                        s.DofFactors[std::size_t(7 * b + d)] = f;
+                }
+                for (int b : en) {
+                    s.DofCodesFree(3 + d, b) = eq;
+                    if (roller)
+                        s.DofFactors[std::size_t(7 * b + 3 + d)] = f;
+                }
             }
             if (hinges) {
+                // A released end moves on its own, in the global direction.
                 for (int b : st)
-                    if (isReleased(3 + d, b))
+                    if (isReleased(3 + d, b)) {
                         s.DofCodesFree(d, b) = ++n;
+                        if (roller)
+                            s.DofFactors[std::size_t(7 * b + d)] = 1.0;
+                    }
                 for (int b : en)
-                    if (isReleased(6 + d, b))
+                    if (isReleased(6 + d, b)) {
                         s.DofCodesFree(3 + d, b) = ++n;
+                        if (roller)
+                            s.DofFactors[std::size_t(7 * b + 3 + d)] = 1.0;
+                    }
             }
         }
     }
@@ -270,7 +305,7 @@ void AssembleBandStiffnessMatrix(Analysis& a)
         for (std::size_t k = 0; k < s.Factors.size(); ++k) {
             const SolverState::Factor& f = s.Factors[k];
             if (f.factor.rows() == n && f.factor.width() == w && f.codes == s.DofCodesFree
-                && f.bars == s.GlobalBarStiffness) {
+                && f.dofFactors == s.DofFactors && f.bars == s.GlobalBarStiffness) {
                 s.ReusedFactor = int(k);
                 s.BandStiffness = BandMatrix();
                 return;
@@ -293,7 +328,10 @@ void AssembleBandStiffnessMatrix(Analysis& a)
                 const int t = s.BarCodeNumbers[std::size_t(q)];
                 if (t < p || t - p + 1 > w)
                     continue;
-                s.BandStiffness(p, t - p + 1) += s.GlobalBarStiffness(r, q, b);
+                if (s.DofFactors.empty())
+                    s.BandStiffness(p, t - p + 1) += s.GlobalBarStiffness(r, q, b);
+                else
+                    s.BandStiffness(p, t - p + 1) += s.dofFactor(r, b) * s.dofFactor(q, b) * s.GlobalBarStiffness(r, q, b);
             }
         }
     }
@@ -317,10 +355,11 @@ void formSlotLoads(Analysis& a, Int16 slot, bool equivalent, bool reduced)
         R.assign(std::size_t(s.FreeDofCount + 1), 0.0);
     const SlotLoads loads = readSlotLoads(a, slot);
 
+    int bar = 0; // the bar whose terms add() takes
     auto add = [&](int code, double v) {
         const int eq = s.BarCodeNumbers[std::size_t(code)];
         if (eq >= 1 && eq <= s.FreeDofCount)
-            R[std::size_t(eq)] += v;
+            R[std::size_t(eq)] += s.dofFactor(code, bar) * v;
     };
 
     std::vector<char> nodeHasBar(reduced ? std::size_t(nodes + 1) : 0, 0);
@@ -330,6 +369,7 @@ void formSlotLoads(Analysis& a, Int16 slot, bool equivalent, bool reduced)
     for (int b = 1; b <= bars; ++b) {
         if (ProgressSink* p = a.progress())
             p->setValue(b);
+        bar = b;
         if (reduced) {
             for (int k = 1; k <= 6; ++k)
                 s.BarCodeNumbers[std::size_t(k)] = s.DofCodesFree.inRange(k, b) ? s.DofCodesFree(k, b) : 0;
@@ -393,7 +433,7 @@ void formSlotLoads(Analysis& a, Int16 slot, bool equivalent, bool reduced)
         const double v[3] = {m.NodeLoadFx(slot, j).num(), m.NodeLoadFz(slot, j).num(), m.NodeLoadM(slot, j).num()};
         for (int d = 1; d <= 3; ++d) {
             const int eq = s.NodeDofNumbers(d, nd);
-            R[std::size_t(eq >= 1 && eq <= s.FreeDofCount ? eq : 0)] += v[d - 1];
+            R[std::size_t(eq >= 1 && eq <= s.FreeDofCount ? eq : 0)] += s.nodeDofFactor(d, nd) * v[d - 1];
         }
     }
 }
@@ -434,7 +474,7 @@ void SolveEquations(Analysis& a)
     } else {
         if (s.BandStiffness.rows() != n)
             return;
-        SolverState::Factor f{s.DofCodesFree, s.GlobalBarStiffness, std::move(s.BandStiffness)};
+        SolverState::Factor f{s.DofCodesFree, s.GlobalBarStiffness, s.DofFactors, std::move(s.BandStiffness)};
         s.BandStiffness = BandMatrix();
         ++s.Factorisations;
         common::BandProgress progress;

@@ -465,13 +465,10 @@ int beddedEndSprings(const Model& m, int b)
 }
 
 // Bars of the run with every bedded bar in ten sub-bars: the bars as entered,
-// the spring and link bars of the supports, the sub-bars of the haunches.
+// the spring bars of the supports, the sub-bars of the haunches.
 int barsWithTenSubBars(const Model& m)
 {
     int bars = m.barCount() + countSupportSprings(m);
-    for (int n = 1; n <= m.nodeCount(); ++n)
-        if (m.SupportRotation.inRange(n) && m.SupportRotation(n) != 0.0f)
-            ++bars; // a link bar at most
     for (int b = 1; b <= m.barCount(); ++b) {
         if (isHaunched(m, b))
             bars += 9;

@@ -47,6 +47,13 @@ void ComputeSupportReactions(Analysis& a, Int16 slot)
     const int original = std::min(r.OriginalNodeCount > 0 ? r.OriginalNodeCount : nodes, nodes);
     ProgressSink* progress = a.progress();
 
+    // A turned roller reacts in x and z, across its rolling direction.
+    auto turned = [&](int node) {
+        return node >= 1 && std::size_t(node) < r.TurnedRollerAngle.size()
+            && r.TurnedRollerAngle[std::size_t(node)] != 0.0f;
+    };
+    auto reacts = [&](int dir, int node) { return held(m, dir, node) || (dir <= 2 && turned(node)); };
+
     // Global reactions per node and direction, vertical still downward.
     std::vector<std::array<double, 3>> R(std::size_t(nodes + 1), std::array<double, 3>{});
 
@@ -88,14 +95,14 @@ void ComputeSupportReactions(Analysis& a, Int16 slot)
         if (progress)
             progress->setValue(i);
         for (int j = 1; j <= 3; ++j) {
-            if (!held(m, j, i))
+            if (!reacts(j, i))
                 continue;
             for (int k = endsAt[std::size_t(i)]; k < endsAt[std::size_t(i) + 1]; ++k) {
                 const auto& [bar, e] = ends[std::size_t(k)];
                 R[std::size_t(i)][std::size_t(j - 1)] += endForce(bar, j + 3 * e);
             }
         }
-        if (held(m, 2, i))
+        if (reacts(2, i))
             R[std::size_t(i)][1] = -R[std::size_t(i)][1];
     }
 
@@ -118,8 +125,11 @@ void ComputeSupportReactions(Analysis& a, Int16 slot)
                     const int node = barNode(m, e == 0 ? BarStartNode : BarEndNode, b);
                     if (!there || node < 1 || node > nodes)
                         continue;
+                    // At a turned roller: an end that moves with the node.
                     auto heldEnd = [&](int dir) {
                         const int code = s.DofCodesFree.inRange(dir + 3 * e, b) ? s.DofCodesFree(dir + 3 * e, b) : 0;
+                        if (dir <= 2 && turned(node))
+                            return code >= 1 && s.NodeDofNumbers.inRange(dir, node) && code == s.NodeDofNumbers(dir, node);
                         return held(m, dir, node) && code == 0;
                     };
                     auto& q = R[std::size_t(node)];
@@ -145,16 +155,16 @@ void ComputeSupportReactions(Analysis& a, Int16 slot)
         if (node < 1 || node > nodes)
             continue;
         auto& q = R[std::size_t(node)];
-        if (held(m, 1, node))
+        if (reacts(1, node))
             q[0] -= m.NodeLoadFx(slot, j).num();
-        if (held(m, 2, node))
+        if (reacts(2, node))
             q[1] += m.NodeLoadFz(slot, j).num();
         if (held(m, 3, node))
             q[2] -= m.NodeLoadM(slot, j).num();
     }
 
-    // Sums over every held direction, generated spring and link nodes
-    // included, in global directions: they balance the loads.
+    // Sums over every held direction, generated spring nodes and turned
+    // rollers included, in global directions: they balance the loads.
     double sumX = 0.0, sumZ = 0.0;
     for (int i = 1; i <= nodes; ++i) {
         sumX += R[std::size_t(i)][0];
@@ -191,8 +201,7 @@ void ComputeSupportReactions(Analysis& a, Int16 slot)
     // is the spring moment.
     for (int i = 1; i <= original; ++i)
         for (int dir = 1; dir <= 3; ++dir) {
-            // Only a held direction got a spring bar; a roller's link bar
-            // sits in direction 1 as well.
+            // Only a held direction got a spring bar.
             if (!(at(r.SavedNodeSpring, dir, i) > 0.0f) || at(r.SavedNodeFreedom, dir, i).num() != 0.0)
                 continue;
             const int g = at(r.SupportElementNode, dir, i);
@@ -202,15 +211,15 @@ void ComputeSupportReactions(Analysis& a, Int16 slot)
             out(dir, g) = 0.0f;
         }
 
-    // Rotated rollers: the force of the link bar in the turned z direction.
+    // Turned rollers: the reaction in the turned z direction, the one the
+    // roller holds; along its rolling direction it has none.
     for (int i = 1; i <= original; ++i) {
-        const float rot = rotationOf(m, i);
-        const int g = at(r.SupportElementNode, 1, i);
-        if (rot == 0.0f || at(r.SupportElementBar, 1, i) == 0 || g < 1 || g > nodes)
+        if (!turned(i))
             continue;
-        const double t = double(rot) * kDegreesToRadians;
+        const double t = double(r.TurnedRollerAngle[std::size_t(i)]) * kDegreesToRadians;
+        const double r1 = R[std::size_t(i)][0], r2 = R[std::size_t(i)][1];
         out(1, i) = 0.0f;
-        out(2, i) = float(double(out(2, g)) * std::cos(t) - double(out(1, g)) * std::sin(t));
+        out(2, i) = float(r2 * std::cos(t) - r1 * std::sin(t));
     }
 }
 

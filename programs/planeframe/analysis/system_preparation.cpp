@@ -179,24 +179,17 @@ void PrepareSystemValues(Analysis& a)
         m.CrossSectionTable(BufferCrossSection, CsAlphaT) = Cell(0.000008);
     }
 
+    // Turned rollers: the solver holds the node across its turned axis
+    // itself (one translation along the rolling direction), so no stiff bar
+    // drowns the frame's own stiffness in the equations.
+    r.TurnedRollerAngle.assign(std::size_t(std::max(original, 0) + 1), 0.0f);
     for (int i = 1; i <= original; ++i) {
         const float rot = m.SupportRotation.inRange(i) ? m.SupportRotation(i) : 0.0f;
         if (rot == 0.0f || freedom(m, 2, i) != 0.0 || freedom(m, 1, i) != 1.0)
             continue;
         for (int d = 1; d <= 3; ++d)
             m.NodeFreedom(d, i) = Cell(1);
-        const int b = m.barCount() + 1;
-        const int n = m.nodeCount() + 1;
-        m.BarCount = Cell(b);
-        m.NodeCount = Cell(n);
-        extendFor(m, n, b);
-        r.SupportElementBar(1, i) = Int16(b);
-        r.SupportElementNode(1, i) = Int16(n);
-        const float alpha = float(double(rot) * 3.141592654 / 180.0);
-        static const int hinges[6] = {0, 0, 1, 0, 0, 0};
-        setBar(m, b, i, n, BufferCrossSection, hinges);
-        setHeldNode(m, n, cellNum(m.NodeX, i) + std::sin(double(alpha)) * 1.0,
-                    cellNum(m.NodeZ, i) - std::cos(double(alpha)) * 1.0, false);
+        r.TurnedRollerAngle[std::size_t(i)] = rot;
     }
 }
 

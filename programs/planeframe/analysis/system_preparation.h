@@ -4,8 +4,8 @@
 
 namespace planeframe {
 
-// Highest section number a spring bar may take (899 is the link bars' buffer
-// section, 900 the scratch section).
+// Highest section number a spring bar may take (899 is the buffer section,
+// 900 the scratch section).
 inline constexpr int LastGeneratedSection = 898;
 inline constexpr int BufferCrossSection = 899;
 
@@ -14,8 +14,10 @@ int countSupportSprings(const Model& m);
 // Whether their sections fit below the buffer section.
 bool springSectionsFit(const Model& m);
 
-// Support springs become spring bars to new held nodes, rotated rollers link
-// bars; the entered fixities and springs are kept in the run state first.
+// Support springs become spring bars to new held nodes; a turned roller is
+// set free and noted in TurnedRollerAngle for the solver to hold across its
+// rolling direction; the entered fixities and springs are kept in the run
+// state first.
 // A rotational spring stiffens the node's rotation only: its bar is released
 // in x and z at the node and held in all three at its far end.
 void PrepareSystemValues(Analysis& a);

@@ -466,9 +466,11 @@ void Form48::Command2_Click()
     }
     const double d2 = Text1[7]->value();
     const double d1 = Text1[6]->value();
-    // Only the rectangle's d1 and d2 can be entered; its height is h.
-    if (isConcreteMaterial(materialCode_) && shape == ShapeRectangle) {
-        const double h = dims[1];
+    const bool turned = Check1->Value() == 1;
+    // Every concrete shape holds its reinforcement within half its depth in
+    // the frame (a T's second dimension is its web width, not its height).
+    if (isConcreteMaterial(materialCode_)) {
+        const double h = ShapeDepth(shape, dims, turned);
         if (d2 > h / 2) {
             platform::MsgBox(QStringLiteral("Achsabstand der Bewehrung d2 unzulässig, bitte ändern!"),
                              platform::vbCritical, QStringLiteral(" Fehler"));
@@ -482,7 +484,6 @@ void Form48::Command2_Click()
     }
 
     tab.sectionValues() = v;
-    const bool turned = Check1->Value() == 1;
     // A shape shows its own area, moduli and shear areas.
     ProfileSectionValues shown = v;
     shown.A = sv.ShapeArea;

@@ -1,7 +1,9 @@
 #include "programs/timberdiaphragm/analysis/wall_lines.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace timberdiaphragm {
 
@@ -13,9 +15,67 @@ double roundToMillimetre(double v)
     return std::nearbyint(v * 1000.0) / 1000.0;
 }
 
+namespace {
+
+// Half a millimetre, the rounding of the wall geometry.
+constexpr double kOnLine = 0.0005;
+
+struct WallLine {
+    double x, y;   // a point of the wall
+    double dx, dy; // unit direction
+};
+
+// The lines of the walls from their end points; whether one of them is
+// oblique. A wall without length has no line.
+std::vector<WallLine> wallLines(const Model& m, bool& oblique)
+{
+    std::vector<WallLine> lines;
+    oblique = false;
+    const int n = std::max(0, std::min<int>(m.WallCount, m.WallTable.ubound(1)));
+    for (int i = 1; i <= n; ++i) {
+        const double xa = m.WallTable(i, 1), ya = m.WallTable(i, 2);
+        const double dx = double(m.WallTable(i, 3)) - xa, dy = double(m.WallTable(i, 4)) - ya;
+        const double length = std::hypot(dx, dy);
+        if (!(length > 0) || !std::isfinite(length))
+            continue;
+        oblique |= dx != 0 && dy != 0;
+        lines.push_back({xa, ya, dx / length, dy / length});
+    }
+    return lines;
+}
+
+double distance(const WallLine& l, double x, double y)
+{
+    return std::fabs((x - l.x) * l.dy - (y - l.y) * l.dx);
+}
+
+} // namespace
+
 bool WallLinesMeetInOnePoint(const Model& m)
 {
-    return m.WallLineCountX + m.WallLineCountY >= 1 && m.WallLineCountX <= 1 && m.WallLineCountY <= 1;
+    if (m.WallLineCountX + m.WallLineCountY >= 1 && m.WallLineCountX <= 1 && m.WallLineCountY <= 1)
+        return true;
+    // An oblique wall stands in a line of each direction at its centre, so
+    // the counts above miss walls whose own lines meet in one point (or run
+    // parallel, meeting nowhere): the walls themselves decide then.
+    bool oblique = false;
+    const std::vector<WallLine> lines = wallLines(m, oblique);
+    if (!oblique || lines.empty())
+        return false;
+    const WallLine& a = lines.front();
+    for (const WallLine& b : lines) {
+        const double cross = a.dx * b.dy - a.dy * b.dx;
+        if (std::fabs(cross) < 1e-9)
+            continue;
+        // The point where a and b cross: every other line must pass it.
+        const double t = ((b.x - a.x) * b.dy - (b.y - a.y) * b.dx) / cross;
+        const double px = a.x + t * a.dx, py = a.y + t * a.dy;
+        for (const WallLine& l : lines)
+            if (distance(l, px, py) > kOnLine)
+                return false;
+        return true;
+    }
+    return true; // all parallel: nothing holds them along their direction
 }
 
 void CalcWallGeometry(Model& m)

@@ -15,8 +15,10 @@ void CalcWallGeometry(Model& m);
 void GroupWallsIntoLines(Model& m);
 
 // True when every wall line passes through one point: at most one line in x
-// and at most one in y. Such walls take no moment about that point, so the
-// offset moment of the loads finds no walls across to take it.
+// and at most one in y, or, with an oblique wall, the walls' own lines all
+// through one point (to half a millimetre) or all parallel. Such walls take
+// no moment about that point, so the offset moment of the loads finds no
+// walls across to take it.
 bool WallLinesMeetInOnePoint(const Model& m);
 
 // Rounds to 3 decimals, halves to the even neighbour.

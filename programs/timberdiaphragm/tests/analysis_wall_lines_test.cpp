@@ -145,6 +145,12 @@ TEST(DiaphragmWallLines, WallsThroughOnePoint)
         {"one x wall, y walls on two lines", {{0, 0, 6, 0}, {0, 0, 0, 10}, {6, 0, 6, 10}}, false},
         {"four edge walls", {{0, 0, 6, 0}, {0, 10, 6, 10}, {0, 0, 0, 10}, {6, 0, 6, 10}}, false},
         {"no wall", {}, false},
+        // An oblique wall counts as a line in x and one in y at its centre.
+        {"x, y and oblique wall through (0, 0)", {{0, 0, 6, 0}, {0, 0, 0, 10}, {0, 0, 6, 10}}, true},
+        {"oblique wall 1 cm off (0, 0)", {{0, 0, 6, 0}, {0, 0, 0, 10}, {0, 0.01f, 6, 10}}, false},
+        {"edge walls and a diagonal", {{0, 0, 6, 0}, {0, 10, 6, 10}, {0, 0, 0, 10}, {6, 0, 6, 10}, {0, 0, 6, 10}},
+         false},
+        {"two parallel oblique walls", {{0, 0, 3, 5}, {3, 0, 6, 5}}, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WallLinesMeetInOnePoint(plan(6, 10, c.walls)), c.onePoint) << c.what;

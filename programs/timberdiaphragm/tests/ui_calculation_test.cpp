@@ -142,6 +142,49 @@ TEST_F(DiaphragmWindow, WallsThroughOnePointStopAsUnstable)
     }
 }
 
+TEST_F(DiaphragmWindow, ObliqueWallThroughTheCornerStopsAsUnstable)
+{
+    // bx 12, by 10, walls (0;0)-(12;0), (0;0)-(0;10) and (0;ya)-(12;10),
+    // wind 2 kN/m in x and 3 kN/m in y. With ya = 0 all three lines pass
+    // through (0, 0) and nothing takes the moment of the y wind about it
+    // (3 x 12 x 6 = 216 kNm); 1 cm higher the oblique wall takes it.
+    const struct {
+        const char* what;
+        float ya;
+        bool unstable;
+    } cases[] = {{"through (0, 0)", 0.0f, true}, {"1 cm off (0, 0)", 0.01f, false}};
+    for (const auto& c : cases) {
+        examplePosition(*form, state.model, 12, 10);
+        Model& m = state.model;
+        m.WallCount = 3;
+        const float rows[3][4] = {{0, 0, 12, 0}, {0, 0, 0, 10}, {0, c.ya, 12, 10}};
+        for (int i = 1; i <= 3; ++i)
+            for (int col = 1; col <= 4; ++col)
+                m.WallTable(i, col) = rows[i - 1][col - 1];
+        m.WindPressureX = common::Cell(2.0);
+        m.WindSuctionX = common::Cell(0.0);
+        m.WindPressureY = common::Cell(3.0);
+        m.WindSuctionY = 0.0f;
+        if (c.unstable)
+            messages.expectExactly(kUnstableSystemMessage, QStringLiteral(" Fehler"));
+        form->ComErgEin2_Click();
+        EXPECT_EQ(messages.pending(), 0) << c.what;
+        EXPECT_EQ(form->openDialog() != nullptr, !c.unstable) << c.what;
+        if (form->openDialog()) {
+            form->openDialog()->unload();
+            settle();
+        }
+        EXPECT_EQ(m.WallLineCountX, 2) << c.what;
+        EXPECT_EQ(m.WallLineCountY, 2) << c.what;
+        if (c.unstable) {
+            EXPECT_EQ(state.Distribution.OffsetMomentY, 0.0) << c.what;
+            EXPECT_EQ(state.Distribution.WallLoadsY(3), 0.0f) << c.what;
+        } else {
+            EXPECT_GT(state.Distribution.WallLoadsY(3), 0.0f) << c.what;
+        }
+    }
+}
+
 TEST_F(DiaphragmWindow, UnstableFrameStopsBeforeAnythingElse)
 {
     // Wall lines in x of 0.01 m (y 0) and 1000 m (y 10): the foot of the

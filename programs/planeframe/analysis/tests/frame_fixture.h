@@ -148,7 +148,7 @@ public:
         for (int b = 1; b <= m.barCount(); ++b)
             for (int p = 1; p <= 6; ++p) {
                 const int c = s.DofCodesFree(p, b);
-                D[std::size_t(b)][std::size_t(p - 1)] = c > 0 ? s.SolutionVector[std::size_t(c)] : 0.0;
+                D[std::size_t(b)][std::size_t(p - 1)] = c > 0 ? s.dofFactor(p, b) * s.SolutionVector[std::size_t(c)] : 0.0;
             }
         for (int b = 1; b <= m.barCount(); ++b)
             for (int p = 1; p <= 6; ++p) {

@@ -320,6 +320,78 @@ TEST(ResultFrames, RotatedRoller)
     b.expectEquilibrium();
 }
 
+TEST(ResultFrames, TurnedRollerUnderASoftFrameBalancesItsLoads)
+{
+    // Portal 8 m wide, 6 m high, clamped at node 1, on a roller turned by
+    // 30 degrees at node 4; columns A 34 cm2, I 864.4 cm4, girder A 39.1 cm2,
+    // I 3892 cm4, 5 kN/m on the girder. The frame sways freely along the
+    // rolling direction, so a stiff link would swamp it. Values from a
+    // separate stiffness calculation with the roller held exactly.
+    HandRun h;
+    h.f.section(kE, 34.0, 864.4);
+    h.f.section(kE, 39.1, 3892.0);
+    h.f.node(0, 0, 0, 0, 0);
+    h.f.node(0, 6);
+    h.f.node(8, 6);
+    h.f.node(8, 0, 1, 0, 1);
+    h.m.SupportRotation(4) = 30.0f;
+    h.f.bar(1, 2, 1);
+    h.f.bar(2, 3, 2);
+    h.f.bar(4, 3, 1);
+    h.f.lineLoadZ(1, 2, 5, 5);
+    h.start();
+    auto expectRel = [](double actual, double expected, const char* what) {
+        EXPECT_NEAR(actual, expected, 1e-4 * std::fabs(expected)) << what;
+    };
+    expectRel(h.m.NodeDeformations(1, 1, 4), -106.755, "node 4 vx [cm]");
+    expectRel(h.m.NodeDeformations(1, 2, 4), 61.635, "node 4 vz [cm]");
+    expectRel(h.m.NodeDeformations(1, 3, 3), 0.098958, "node 3 rotation");
+    expectRel(h.reaction(4, 2), 26.206, "roller across its rolling direction");
+    EXPECT_EQ(h.reaction(4, 1), 0.0f);
+    expectRel(h.reaction(1, 1), 13.103, "Rx");
+    expectRel(h.reaction(1, 2), 17.305, "Rz");
+    expectRel(h.reaction(1, 3), 21.563, "M");
+    const Array<float, 3>& sums = h.a.run.LoadReactionSums;
+    EXPECT_NEAR(sums(1, 2, 1), 40.0, 1e-6);
+    EXPECT_NEAR(sums(2, 1, 1), 0.0, 40e-6);
+    EXPECT_NEAR(sums(2, 2, 1), 40.0, 40e-6);
+}
+
+struct TurnedRollerLoadCase {
+    const char* name;
+    bool nodeLoad; // else a point load at the bar's end
+};
+
+class TurnedRollerLoad : public testing::TestWithParam<TurnedRollerLoadCase> {};
+
+// 10 kN straight on a roller turned by 30 degrees at the end of a pinned
+// beam: the roller takes 10 / cos 30 across its rolling direction, the pin
+// the part along it, 10 tan 30 to the right, through the beam.
+TEST_P(TurnedRollerLoad, StandingOnTheRollerGoesToItsReaction)
+{
+    SimpleBeam b(0);
+    b.m.SupportRotation(2) = 30.0f;
+    if (GetParam().nodeLoad)
+        b.f.nodeLoad(1, 2, 0, 10);
+    else
+        b.f.pointLoadZ(1, 1, 3.0, 10);
+    b.start();
+    const double t = 30 * 3.141592654 / 180;
+    EXPECT_EQ(b.reaction(2, 1), 0.0f);
+    EXPECT_NEAR(b.reaction(2, 2), 10 / std::cos(t), 1e-4);
+    EXPECT_NEAR(b.reaction(1, 1), 10 * std::tan(t), 1e-4);
+    EXPECT_NEAR(b.reaction(1, 2), 0.0, 1e-4);
+    EXPECT_NEAR(b.endForce(1, 1), -10 * std::tan(t), 1e-4); // the beam pressed
+    b.expectEquilibrium();
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, TurnedRollerLoad,
+                         testing::Values(TurnedRollerLoadCase{"NodeLoad", true},
+                                         TurnedRollerLoadCase{"PointLoadAtTheBarEnd", false}),
+                         [](const testing::TestParamInfo<TurnedRollerLoadCase>& i) {
+                             return std::string(i.param.name);
+                         });
+
 TEST(ResultFrames, RotatedPinShowsTurnedComponents)
 {
     // Pin turned by 90 degrees: its x reaction points up, its z to the left;

@@ -143,12 +143,14 @@ struct RollerCase {
     int fx, fz;
     float rotation;
     float springZ;
-    bool link;
+    bool turned;
 };
 
 class RotatedSupport : public testing::TestWithParam<RollerCase> {};
 
-TEST_P(RotatedSupport, LinkBarOnlyForATurnedRoller)
+// A turned roller adds no bar: it is set free for the solver to hold across
+// its rolling direction.
+TEST_P(RotatedSupport, OnlyATurnedRollerIsHandedToTheSolver)
 {
     const RollerCase& c = GetParam();
     Prepared p;
@@ -159,19 +161,16 @@ TEST_P(RotatedSupport, LinkBarOnlyForATurnedRoller)
     p.f.m.SupportRotation(1) = c.rotation;
     p.f.m.NodeSpring(2, 1) = c.springZ;
     p.prepare();
-    const int linkBars = p.f.m.barCount() - 1 - (c.springZ > 0 ? 1 : 0);
-    EXPECT_EQ(linkBars, c.link ? 1 : 0);
-    if (!c.link)
+    EXPECT_EQ(p.f.m.barCount(), 1 + (c.springZ > 0 ? 1 : 0));
+    EXPECT_EQ(p.f.m.nodeCount(), 2 + (c.springZ > 0 ? 1 : 0));
+    ASSERT_EQ(p.a.run.TurnedRollerAngle.size(), 3u);
+    EXPECT_EQ(p.a.run.TurnedRollerAngle[1], c.turned ? c.rotation : 0.0f);
+    EXPECT_EQ(p.a.run.TurnedRollerAngle[2], 0.0f);
+    EXPECT_EQ(p.a.run.SupportElementBar(1, 1), 0);
+    if (!c.turned)
         return;
-    const int b = p.f.m.barCount(), n = p.f.m.nodeCount();
     for (int d = 1; d <= 3; ++d)
         EXPECT_EQ(p.fr(d, 1), 1.0);
-    EXPECT_NEAR(p.f.m.NodeX(n).num(), 2.5, 1e-6);
-    EXPECT_NEAR(p.f.m.NodeZ(n).num(), 1 - std::sqrt(3.0) / 2, 1e-6);
-    EXPECT_EQ(p.bt(BarStartSection, b), 899.0);
-    EXPECT_EQ(p.bt(BarHingeStartM, b), 1.0);
-    EXPECT_EQ(p.a.run.SupportElementBar(1, 1), b);
-    EXPECT_EQ(p.a.run.SupportElementNode(1, 1), n);
 }
 
 INSTANTIATE_TEST_SUITE_P(Supports, RotatedSupport,

@@ -645,6 +645,58 @@ TEST_F(ShapeInput, HalfTheHeightStillPasses)
     d->ComAbbruch_Click();
 }
 
+// Every concrete shape holds d2, then d1, within half its depth in the
+// frame, which for most shapes is not its second dimension.
+TEST_F(ShapeInput, EveryConcreteShapeHoldsTheReinforcementWithinHalfItsDepth)
+{
+    struct Case {
+        int shape;
+        std::initializer_list<double> dims;
+        bool turned;
+        double depth; // by hand
+    };
+    const Case cases[] = {
+        {2, {100, 4, 20, 60}, false, 80},          {2, {100, 4, 20, 60}, true, 100},
+        {3, {10, 80, 10, 40, 10}, false, 50},      {4, {10, 50, 30, 10}, false, 40},
+        {5, {10, 60, 10, 8, 70, 12}, false, 90},   {6, {20, 1, 30, 2, 40, 3}, false, 45},
+        {6, {20, 1, 30, 2, 40, 3}, true, 30},      {7, {12, 50}, false, 24},
+        {8, {15, 10}, false, 30},
+    };
+    const QString d2Refused = QStringLiteral("Achsabstand der Bewehrung d2 unzulässig, bitte ändern!");
+    const QString d1Refused = QStringLiteral("Achsabstand der Bewehrung d1 unzulässig, bitte ändern!");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "shape " << c.shape << (c.turned ? " turned" : ""));
+        Form2* d = open();
+        ASSERT_NE(d, nullptr);
+        const double half = c.depth / 2;
+        Form48* f = openShapes(d, Concrete, c.shape, c.dims, half + 0.1, half, c.turned);
+        ASSERT_NE(f, nullptr);
+        {
+            ScriptedMessages messages;
+            messages.expectExactly(d2Refused, QStringLiteral(" Fehler"));
+            f->Command2->click();
+        }
+        ASSERT_EQ(openWindow<Form48>(), f);
+        f->Text1[7]->setValue(half);
+        f->Text1[6]->setValue(half + 0.1);
+        {
+            ScriptedMessages messages;
+            messages.expectExactly(d1Refused, QStringLiteral(" Fehler"));
+            f->Command2->click();
+        }
+        ASSERT_EQ(openWindow<Form48>(), f);
+        f->Text1[6]->setValue(half);
+        {
+            ScriptedMessages none;
+            f->Command2->click();
+        }
+        EXPECT_EQ(openWindow<Form48>(), nullptr);
+        EXPECT_EQ(row(1, RowD2), half);
+        EXPECT_EQ(row(1, RowD1), half);
+        d->ComAbbruch_Click();
+    }
+}
+
 TEST_F(ShapeInput, NewSlotWithoutShapeOpensBlank)
 {
     // The start-up presets give the slot a shape; this one has none.
