@@ -1,6 +1,7 @@
 #include "programs/planeframe/app/combination_dialogs.h"
 
 #include "programs/planeframe/app/fonts.h"
+#include "programs/planeframe/model/project_file.h"
 
 #include "controls/sheetbox/sheetbox2.h"
 #include "platform/core/message_box.h"
@@ -277,9 +278,15 @@ void Form51::ComEnde_Click()
         storeShownRows(CurrentLfk);
     }
     // A changed combination is a change of the position: closing or opening
-    // another file asks to save it.
-    if (!(LfkTable::of(m_) == entryCopy_))
+    // another file asks to save it. The results of the last run belong to the
+    // combinations it had; offered under the new names they would be those
+    // of other sets.
+    if (!(LfkTable::of(m_) == entryCopy_)) {
         m_.DataSaved = common::Cell(0);
+        m_.ResultsPresent = false;
+        m_.DesignResultsPresent = 0;
+        WriteResultsFlagFalse(m_); // a file that cannot be written is skipped
+    }
     unload();
 }
 

@@ -2,6 +2,7 @@
 
 #include "programs/planeframe/app/system_input_dialog.h"
 #include "programs/planeframe/app/input/bar_properties.h"
+#include "programs/planeframe/app/input/shown_value.h"
 #include "programs/planeframe/model/messages.h"
 
 #include "common/ui/guarded.h"
@@ -193,7 +194,7 @@ void Form23::ComFeder_Click(int index)
     const int n = systemInput_.SpringDialogNode;
     for (int d = 1; d <= 3; ++d)
         if (model_.NodeSpring.inRange(d, n))
-            model_.NodeSpring(d, n) = float(systemInput_.Textbox1[std::size_t(d - 1)]->value());
+            model_.NodeSpring(d, n) = float(ValueAsShown(*systemInput_.Textbox1[std::size_t(d - 1)]));
 }
 
 void Form23::Command1_Click()

@@ -7,6 +7,7 @@
 #include "common/ui/guarded.h"
 #include "platform/core/colors.h"
 #include "platform/core/message_box.h"
+#include "platform/core/number_format.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -342,10 +343,34 @@ void Form10::readBoxes()
     values.ArchPartCount = Int16(std::clamp(parts, -32768.0, 32767.0));
 }
 
+bool Form10::refuseFraction()
+{
+    // A count box shows its value whole, so 2,5 would show as 3, preview as
+    // two and a half panels and generate two: it is refused instead.
+    const double kept[6] = {values.FieldCount, values.StoreyCount, 0, 0, 0, double(values.ArchPartCount)};
+    for (int i = 0; i < 6; ++i) {
+        platform::ValueBox2* b = EingabeText[std::size_t(i)];
+        const double v = b->value();
+        if (!boxSpecs[i].whole || !std::isfinite(v) || v == std::floor(v))
+            continue;
+        b->setValue(kept[i]);
+        quiet_ = true;
+        platform::MsgBox(QStringLiteral("„") + platform::plainNumber(v) + QStringLiteral("“ ist keine ganze Zahl. Der bisherige Wert ")
+                             + platform::plainNumber(kept[i]) + QStringLiteral(" bleibt."),
+                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Eingabe"));
+        b->field()->setFocus();
+        quiet_ = false;
+        return true;
+    }
+    return false;
+}
+
 bool Form10::generate()
 {
     for (platform::ValueBox2* b : EingabeText)
         b->commitEntry();
+    if (refuseFraction())
+        return false;
     readBoxes();
     const StandardSystemOutcome r = GenerateStandardSystem(main_.model(), StandardSystemType, values);
     if (r.ok()) {
@@ -368,6 +393,12 @@ void Form10::EingabeText_LostFocus(int index)
 {
     (void)index;
     if (quiet_ || !isVisible())
+        return;
+    // Only a move to another control of the dialog takes the values: the
+    // focus that a message box takes (the refusal of the box just left among
+    // them) would otherwise bring that refusal a second time.
+    const QWidget* now = QApplication::focusWidget();
+    if (!now || now->window() != this)
         return;
     common::guarded([this] { generate(); }, applicationTitle());
 }

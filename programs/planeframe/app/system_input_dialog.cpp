@@ -11,6 +11,7 @@
 #include "programs/planeframe/app/section_graphic_windows.h"
 #include "programs/planeframe/app/section_tab.h"
 #include "programs/planeframe/app/spring_stiffness_dialog.h"
+#include "programs/planeframe/app/input/shown_value.h"
 #include "programs/planeframe/model/analysis_arrays.h"
 #include "programs/planeframe/model/sections/section_values.h"
 #include "programs/planeframe/model/messages.h"
@@ -155,6 +156,7 @@ int fieldInt(const Model& m, int f, int bar)
 class Form2::NodeEvents : public widesheet::WideSheetEvents {
 public:
     explicit NodeEvents(Form2& f) : f_(f) {}
+    void BeforeEdit(std::int16_t& r, std::int16_t& c, bool&) override { f_.guard([&] { f_.Tabelle1_BeforeEdit(r, c); }); }
     void AfterEdit(std::int16_t& r, std::int16_t& c, QString&) override { f_.guard([&] { f_.Tabelle1_AfterEdit(r, c); }); }
     void AfterAddRow(std::int16_t&) override { f_.guard([&] { f_.Tabelle1_AfterAddRow(); }); }
     void BeforeDeleteRow(std::int16_t& r, bool& cancel) override { f_.guard([&] { f_.Tabelle1_BeforeDeleteRow(r, cancel); }); }
@@ -690,7 +692,25 @@ void Form2::DrawBarsPicture()
 
 // ------------------------------------------------------------ node table
 
-void Form2::Tabelle1_AfterEdit(int row, int col) { step([&] { Tabelle1->Filtern(row, col); }); }
+void Form2::Tabelle1_BeforeEdit(int row, int col)
+{
+    nodeEditCell_ = {row, col};
+    nodeEditText_ = Tabelle1->TextMatrix(row, col);
+}
+
+void Form2::Tabelle1_AfterEdit(int row, int col)
+{
+    // An emptied coordinate is no 0: the node would move without a word.
+    // The cell keeps its value, with the value boxes' reason.
+    const bool coordinate = col == 2 || col == 3;
+    if (coordinate && nodeEditCell_ == std::pair{row, col} && !nodeEditText_.trimmed().isEmpty()
+        && Tabelle1->TextMatrix(row, col).trimmed().isEmpty()) {
+        Tabelle1->setTextMatrix(row, col, nodeEditText_);
+        platform::MsgBox(platform::typedNumberRefusal(QString()) + QStringLiteral(" Der bisherige Wert bleibt."),
+                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Eingabe"));
+    }
+    step([&] { Tabelle1->Filtern(row, col); });
+}
 
 void Form2::Tabelle1_AfterAddRow()
 {
@@ -949,13 +969,13 @@ void Form2::Textbox1_LostFocus()
     if (n < 1 || n > m.nodeCount() || !m.NodeSpring.inRange(3, n) || !m.SupportRotation.inRange(n))
         return;
     for (int d = 1; d <= 3; ++d)
-        m.NodeSpring(d, n) = float(Textbox1[std::size_t(d - 1)]->value());
+        m.NodeSpring(d, n) = float(ValueAsShown(*Textbox1[std::size_t(d - 1)]));
     auto freedom = [&](int d) { return m.NodeFreedom.inRange(d, n) ? m.NodeFreedom(d, n).toInt() : 1; };
     if (freedom(2) == 0 && freedom(3) == 1)
         Textbox1[3]->setEnabled(true);
     if (m.NodeSpring(1, n) != 0.0f || m.NodeSpring(2, n) != 0.0f)
         setRotationInput(0, false);
-    m.SupportRotation(n) = float(Textbox1[3]->value());
+    m.SupportRotation(n) = float(ValueAsShown(*Textbox1[3]));
     DrawSupportsPicture();
 }
 
@@ -981,7 +1001,7 @@ void Form2::Command2_Click(int i)
     }
     ComFeder->setEnabled(true);
     Textbox1[3]->setEnabled(i == 0 || i == 1);
-    if (Textbox1[0]->value() != 0 || Textbox1[1]->value() != 0) {
+    if (ValueAsShown(*Textbox1[0]) != 0 || ValueAsShown(*Textbox1[1]) != 0) {
         setRotationInput(0, false);
         if (m.SupportRotation.inRange(n))
             m.SupportRotation(n) = 0.0f;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 
 class QLabel;
 class QLineEdit;
@@ -179,6 +180,7 @@ public:
     void ComGrafik5_Click();
 
     // Table events.
+    void Tabelle1_BeforeEdit(int row, int col);
     void Tabelle1_AfterEdit(int row, int col);
     void Tabelle1_AfterAddRow();
     void Tabelle1_BeforeDeleteRow(int row, bool& cancel);
@@ -197,6 +199,10 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
+    // The node-table cell whose editor opened last, and its text then.
+    std::pair<int, int> nodeEditCell_{0, 0};
+    QString nodeEditText_;
+
     void tableLeft(std::initializer_list<int> otherTabs);
     static void renumberRows(widesheet::WideSheet& table);
     class NodeEvents;

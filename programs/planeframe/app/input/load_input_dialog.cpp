@@ -3,6 +3,7 @@
 #include "programs/planeframe/app/input/load_copy_dialog.h"
 #include "programs/planeframe/app/input/load_types_window.h"
 #include "programs/planeframe/app/input/pointer_lines.h"
+#include "programs/planeframe/app/input/shown_value.h"
 #include "programs/planeframe/model/analysis_arrays.h"
 #include "programs/planeframe/model/messages.h"
 #include "programs/planeframe/model/project_file.h"
@@ -384,7 +385,7 @@ void Form4::storeLoadCaseFields()
     if (m_.LoadCaseName.inRange(lc))
         m_.LoadCaseName(lc) = TextLFName->text();
     if (m_.LoadCaseFactor.inRange(lc))
-        m_.LoadCaseFactor(lc) = float(FaktorBox->value());
+        m_.LoadCaseFactor(lc) = float(ValueAsShown(*FaktorBox));
     if (const int c = chosenCategory(); c != 0 && m_.LoadCaseCategory.inRange(lc))
         m_.LoadCaseCategory(lc) = Int16(c);
 }
@@ -916,9 +917,12 @@ void Form4::ListView1_DblClick()
 void Form4::ComBearb_Click()
 {
     const int c = m_.CurrentLoadCase;
+    // "Übernehmen" first: the clicked button, disabled, hands its focus on
+    // to the next control that takes it, which must not be an empty field
+    // (its focus handling would switch back to "Einfügen").
+    ComUebern->setEnabled(true);
     ComEinf->setEnabled(false);
     ComBearb->setEnabled(false);
-    ComUebern->setEnabled(true);
     ComDel->setEnabled(false);
     ComCopy->setEnabled(true);
     const int p = ListView1->firstSelected();
@@ -1065,10 +1069,11 @@ void Form4::ListView2_DblClick()
 void Form4::ComBearb2_Click()
 {
     const int lc = m_.CurrentLoadCase;
+    // "Übernehmen" first, as on the bar-load tab.
+    ComUebern2->setEnabled(true);
     ComEinf2->setEnabled(false);
     ComBearb2->setEnabled(false);
     ComDel2->setEnabled(false);
-    ComUebern2->setEnabled(true);
     ComCopy2->setEnabled(true);
     const int k = ListView2->firstSelected();
     if (k == 0) {

@@ -43,7 +43,9 @@ struct FieldRefusal {
     bool refused() const { return message != 0 || !text.isEmpty(); }
 };
 
-// The complete check of the six bar-load fields in its fixed order.
+// The complete check of the six bar-load fields in its fixed order. A value
+// field that the load type uses and that is empty is refused with the value
+// boxes' reason ("Es ist kein Wert eingegeben."); a closed one counts as 0.
 FieldRefusal CheckBarLoadFields(const Model& m, const BarLoadFields& f);
 // The warning on leaving the direction field: 35, 67 or 0.
 int DirectionWarning(const Model& m, const BarLoadFields& f);

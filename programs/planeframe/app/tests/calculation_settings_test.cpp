@@ -242,9 +242,61 @@ TEST_F(CalculationSettings, ARunOfCombinationsEndsInTheOutputChoice)
         }
 }
 
+// Results of a run with two combinations: after the second is deleted they
+// are no longer offered (they would show under LFK 1, min and max the sets of
+// the old LFK 2, min and max); "Berechnung" goes straight to the settings.
+TEST_F(CalculationSettings, ResultsOfChangedCombinationsAreNotOffered)
+{
+    Form49* s = openSettings();
+    ASSERT_NE(s, nullptr);
+    model->LfkCount = 2;
+    for (int k = 1; k <= 2; ++k) {
+        model->LfkTermCount(k) = 1;
+        model->LfkTerms(1, 1, k) = 1;
+        model->LfkTerms(2, 1, k) = k == 1 ? 1.35 : 1.0;
+        model->LfkTerms(3, 1, k) = 1.0;
+    }
+    s->Option1_Click(2);
+    {
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("Soll die Berechnung gestartet werden ?"), platform::vbYes);
+        s->ComStartCal_Click();
+    }
+    platform::doEvents();
+    ASSERT_TRUE(model->ResultsPresent);
+    closeAllWindows();
+    window->show();
+    {
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("Die Ergebnisse des letzten Rechenganges liegen noch vor."), platform::vbNo);
+        window->ComRechnen_Click();
+    }
+    s = openWindowOf<Form49>();
+    ASSERT_NE(s, nullptr);
+    Form51* list = openCombinations(s);
+    ASSERT_NE(list, nullptr);
+    list->List1->setListIndex(1);
+    {
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("Soll das LFK wirklich gelöscht werden ?"), platform::vbYes);
+        list->ComDelLFaktiv_Click();
+    }
+    list->ComEnde_Click();
+    EXPECT_EQ(model->LfkCount, 1);
+    EXPECT_FALSE(model->ResultsPresent);
+    EXPECT_EQ(model->DesignResultsPresent, 0);
+    s->ComAbbruch_Click();
+    {
+        ScriptedMessages messages; // no question about the old results
+        window->ComRechnen_Click();
+    }
+    EXPECT_NE(openWindowOf<Form49>(), nullptr);
+    EXPECT_EQ(visibleWindows<Form12>(), 0); // no output of the old results
+}
+
 // An edit of the combinations is an edit of the position: after it, closing
 // the program asks to save. Leaving unchanged or with "Abbruch" keeps a
-// saved position saved.
+// saved position saved, and keeps the results of the last run.
 TEST_F(CalculationSettings, EditedCombinationsMarkThePositionUnsaved)
 {
     Form49* s = openSettings();
@@ -289,11 +341,15 @@ TEST_F(CalculationSettings, EditedCombinationsMarkThePositionUnsaved)
         SCOPED_TRACE(c.what);
         original.restoreInto(*model);
         model->DataSaved = Cell(1);
+        model->ResultsPresent = true;
+        model->DesignResultsPresent = -1;
         Form51* list = openCombinations(s);
         ASSERT_NE(list, nullptr);
         c.edit(list);
         c.commit ? list->ComEnde_Click() : list->ComAbbruch_Click();
         EXPECT_EQ(model->DataSaved.toInt(), c.saved);
+        EXPECT_EQ(model->ResultsPresent, c.saved == 1);
+        EXPECT_EQ(model->DesignResultsPresent, c.saved == 1 ? -1 : 0);
     }
     // The deletion that the position lost without a question before.
     original.restoreInto(*model);

@@ -4,11 +4,16 @@
 #include "programs/planeframe/app/system_input_dialog.h"
 
 #include "platform/core/colors.h"
+#include "platform/core/context.h"
+#include "platform/testing/modal_messages.h"
+#include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/value_box.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -89,6 +94,49 @@ TEST_F(StandardSystemsDialog, OpensOnTheParallelChordTruss)
     EXPECT_TRUE(inked(700, 500));
     EXPECT_TRUE(inked(2950, 1400)); // the diagonals cross mid-panel: (5 m, 2 m) is a vertical's point
     EXPECT_FALSE(inked(3000, 4000));
+}
+
+// A box left with a refused entry says why once: the focus that the message
+// box takes from the next box runs no second check of the same entry. A
+// fraction in a count box is refused, never shown as 3 and generated as 2.
+TEST_F(StandardSystemsDialog, RefusedEntryIsReportedOnceAndCountsAreWhole)
+{
+    platform::Context::instance().setDecimalSeparator(u',');
+    struct Case {
+        int box;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {2, "x7", "\"x7\" ist keine Zahl. Der bisherige Wert 10 bleibt."},
+        {2, "1e5", "Der Wert muss zwischen 0,5 und 200 liegen. Der bisherige Wert 10 bleibt."},
+        {2, "", "Es ist kein Wert eingegeben. Der bisherige Wert 10 bleibt."},
+        {0, "2,5", "„2,5“ ist keine ganze Zahl. Der bisherige Wert 4 bleibt."},
+        {0, "3.75", "„3,75“ ist keine ganze Zahl. Der bisherige Wert 4 bleibt."},
+    };
+    ASSERT_TRUE(platform::test::showActive(dialog));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QLineEdit* field = dialog->EingabeText[std::size_t(c.box)]->field();
+        field->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        field->selectAll();
+        platform::test::pressKey(field, Qt::Key_Backspace, QStringLiteral("\b"));
+        platform::test::typeText(field, QString::fromUtf8(c.typed));
+        {
+            platform::test::ModalMessages box;
+            box.expectExactly(QString::fromUtf8(c.message), QStringLiteral("Eingabe"));
+            dialog->EingabeText[3]->field()->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+        }
+        // The box and the system generated from it keep four panels of 10 m.
+        EXPECT_DOUBLE_EQ(dialog->EingabeText[0]->value(), 4);
+        EXPECT_EQ(dialog->EingabeText[0]->text(), QStringLiteral("4"));
+        EXPECT_DOUBLE_EQ(dialog->EingabeText[2]->value(), 10);
+        EXPECT_DOUBLE_EQ(dialog->values.FieldCount, 4);
+        EXPECT_EQ(model->nodeCount(), 10);
+    }
+    platform::Context::instance().reset();
 }
 
 TEST_F(StandardSystemsDialog, PreviewScaleTakesTheSmallerAxisScale)

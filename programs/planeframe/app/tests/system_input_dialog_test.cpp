@@ -239,6 +239,37 @@ TEST_F(SystemInput, TypedCoordinatesOutsideTheirLimitsAreRefused)
     }
 }
 
+// An emptied coordinate is refused with the value boxes' reason and the
+// cell keeps its value: the node does not move to 0.
+TEST_F(SystemInput, EmptiedCoordinateKeepsTheNode)
+{
+    platform::Context::instance().setDecimalSeparator(u',');
+    for (int col : {2, 3}) {
+        SCOPED_TRACE(col);
+        setSystem(1, {{2.5, 1.5}, {4, 0}}, {{1, 2}});
+        Form2* d = open();
+        ASSERT_NE(d, nullptr);
+        d->Register->setTab(Form2::TabNodes);
+        widesheet::WideSheet* t = d->Tabelle1;
+        const QString before = t->TextMatrix(1, col);
+        t->setRow(1);
+        t->setCol(col);
+        t->picGrid()->setFocus();
+        platform::test::typeText(t->picGrid(), QStringLiteral("7"));
+        ASSERT_TRUE(t->Editing());
+        t->txtEdit()->clear();
+        {
+            platform::test::ModalMessages box;
+            box.expectExactly(QStringLiteral("Es ist kein Wert eingegeben. Der bisherige Wert bleibt."),
+                              QStringLiteral("Eingabe"));
+            platform::test::pressEnter(t->txtEdit());
+        }
+        EXPECT_EQ(t->TextMatrix(1, col), before);
+        d->ComAbbruch_Click();
+    }
+    platform::Context::instance().reset();
+}
+
 TEST_F(SystemInput, SupportTypesSetFreedomsAndInputs)
 {
     struct Case {
@@ -299,6 +330,25 @@ TEST_F(SystemInput, SupportTypesSetFreedomsAndInputs)
         d->Textbox1[e.box]->commitEntry();
         EXPECT_DOUBLE_EQ(d->Textbox1[e.box]->value(), e.value) << e.typed.toStdString();
     }
+
+    // The boxes show one decimal; the support takes the values as shown, so
+    // the printout's "c,z = 12,3 kN/m" is the spring the run uses.
+    for (const Entry& e : {Entry{1, "12,34", 12.3}, Entry{1, "0,04", 0}, Entry{1, "99,96", 100}}) {
+        QLineEdit* field = d->Textbox1[e.box]->field();
+        field->setText(e.typed);
+        field->setModified(true);
+        d->Textbox1[e.box]->commitEntry();
+        d->Textbox1_LostFocus();
+        EXPECT_EQ(model->NodeSpring(2, 2), float(e.value)) << e.typed.toStdString();
+    }
+    d->Textbox1[1]->setValue(0); // without springs the support may turn
+    d->Textbox1_LostFocus();
+    d->Command2_Click(1);
+    d->Textbox1[3]->field()->setText(QStringLiteral("12,34"));
+    d->Textbox1[3]->field()->setModified(true);
+    d->Textbox1[3]->commitEntry();
+    d->Textbox1_LostFocus();
+    EXPECT_EQ(model->SupportRotation(2), 12.3f);
 
     d->ComLagerDel_Click();
     for (int dir = 1; dir <= 3; ++dir) {

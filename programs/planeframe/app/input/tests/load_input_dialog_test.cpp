@@ -11,14 +11,18 @@
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
+#include "platform/ui/tab_pages.h"
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
 
@@ -495,7 +499,7 @@ TEST_F(LoadInputDialog, ChosenCategoryAndFactorStayThroughLoadEdits)
         ASSERT_EQ(model->CurrentLoadCase, 2);
         dialog->Option1[3]->setValue(true); // " Windlasten"
         dialog->FaktorBox->setValue(1.5);
-        insertBarLoad({"1", "2", "1", "10", "", ""});
+        insertBarLoad({"1", "2", "1", "10", "", "0"});
         c.edit();
         EXPECT_TRUE(dialog->Option1[3]->Value());
         EXPECT_DOUBLE_EQ(dialog->FaktorBox->value(), 1.5);
@@ -524,6 +528,135 @@ TEST_F(LoadInputDialog, DeletionWithoutLoadsOrSelection)
     EXPECT_EQ(model->BarLoadCount(1), 0);
     EXPECT_EQ(dialog->ListView1->itemCount(), 0);
     EXPECT_FALSE(dialog->ListView1->alternatingRowColors());
+}
+
+// An emptied "Lastgröße Anfang" is refused with the value boxes' reason, on
+// "Einfügen" and on "Übernehmen"; nothing is stored as 0.
+TEST_F(LoadInputDialog, EmptiedStartValueIsRefused)
+{
+    open();
+    ScriptedMessages messages;
+    messages.expectExactly(QStringLiteral("Es ist kein Wert eingegeben."), QStringLiteral("Eingabe"));
+    setBarFields({"1", "1", "2", "", "3", ""});
+    dialog->ComEinf_Click();
+    EXPECT_EQ(dialog->InputRejected, 1);
+    EXPECT_EQ(model->BarLoadCount(1), 0);
+
+    insertBarLoad({"1", "1", "2", "3", "3", ""});
+    dialog->ListView1->setSelected(1, true);
+    dialog->ComBearb_Click();
+    dialog->Text2[3]->clear();
+    messages.expectExactly(QStringLiteral("Es ist kein Wert eingegeben."), QStringLiteral("Eingabe"));
+    dialog->ComUebern_Click();
+    EXPECT_EQ(dialog->InputRejected, 1);
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_DOUBLE_EQ(model->BarLoadQzStart(1, 1).num(), 3);
+    EXPECT_TRUE(dialog->ComUebern->isEnabled()); // the edit stays open to be mended
+}
+
+// The factor box shows two decimals; the load case takes the factor as shown
+// (1,234 is 1,23), so the printout's "LF - Faktor = 1,23" is the factor the
+// run multiplies by.
+TEST_F(LoadInputDialog, FactorIsTakenAsTheBoxShowsIt)
+{
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    struct Case {
+        const char* typed;
+        const char* shown;
+        float stored;
+    };
+    for (const Case c : {Case{"1,234", "1,23", 1.23f}, Case{"0,996", "1,00", 1.0f}, Case{"1.5", "1,50", 1.5f},
+                         Case{"12,5", "12,50", 12.5f}}) {
+        SCOPED_TRACE(c.typed);
+        open();
+        dialog->FaktorBox->field()->clear();
+        platform::test::typeText(dialog->FaktorBox->field(), QString::fromUtf8(c.typed));
+        platform::test::pressEnter(dialog->FaktorBox->field());
+        EXPECT_EQ(dialog->FaktorBox->text(), QString::fromUtf8(c.shown));
+        dialog->ComEnde_Click();
+        EXPECT_EQ(model->LoadCaseFactor(1), c.stored);
+    }
+    platform::Context::instance().reset();
+}
+
+// A click as the mouse gives it: the press gives the focus to the first
+// widget from w upwards that takes it by click, then press and release at a
+// point of w.
+void clickAt(QWidget* w, QPoint at)
+{
+    QWidget* f = w;
+    while (f && !f->isWindow() && !(f->focusPolicy() & Qt::ClickFocus))
+        f = f->parentWidget();
+    if (f && !f->isWindow())
+        f->setFocus(Qt::MouseFocusReason);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+    QApplication::processEvents();
+}
+
+// "Bearbeiten" on a row chosen with the mouse opens the edit on both tabs:
+// "Einfügen" off, "Übernehmen" on, and "Übernehmen" rewrites the load
+// instead of a second one being the only way to keep the change.
+// The loads come with the position, so the fields are empty when the row is
+// chosen: the disabled "Bearbeiten" once handed its focus on to the empty
+// first field, whose focus handling switched back to "Einfügen".
+TEST_F(LoadInputDialog, EditButtonOpensTheEditAsTheDoubleClickDoes)
+{
+    Model& m = *model;
+    m.LoadCaseCategory(1) = 1;
+    m.BarLoadCount(1) = 1;
+    m.BarLoadBar(1, 1) = Cell(1.0);
+    m.BarLoadType(1, 1) = Cell(1.0);
+    m.BarLoadDirection(1, 1) = 2;
+    m.BarLoadQzStart(1, 1) = Cell(3.0);
+    m.BarLoadQzEnd(1, 1) = Cell(3.0);
+    m.NodeLoadCount(1) = Cell(1);
+    m.NodeLoadNode(1, 1) = Cell(2.0);
+    m.NodeLoadFx(1, 1) = Cell(4.0);
+    m.NodeLoadFz(1, 1) = Cell(0.0);
+    m.NodeLoadM(1, 1) = Cell(0.0);
+    open();
+    ASSERT_TRUE(platform::test::showActive(dialog));
+    struct Tab {
+        const char* what;
+        int page;
+        platform::ListView* list;
+        QPushButton *insert, *edit, *apply;
+        QLineEdit* value; // the field changed in the edit
+    };
+    const Tab tabs[] = {
+        {"bar loads", 0, dialog->ListView1, dialog->ComEinf, dialog->ComBearb, dialog->ComUebern, dialog->Text2[3]},
+        {"node loads", 1, dialog->ListView2, dialog->ComEinf2, dialog->ComBearb2, dialog->ComUebern2, dialog->Text1[1]},
+    };
+    for (const Tab& t : tabs) {
+        SCOPED_TRACE(t.what);
+        dialog->SSTab1->setTab(t.page);
+        QApplication::processEvents();
+        (t.page == 0 ? dialog->Text2[0] : dialog->Text1[0])->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTreeWidgetItem* row = t.list->topLevelItem(0);
+        ASSERT_NE(row, nullptr);
+        clickAt(t.list->viewport(), t.list->visualItemRect(row).center());
+        EXPECT_TRUE(t.edit->isEnabled());
+        EXPECT_FALSE(t.insert->isEnabled());
+        clickAt(t.edit, t.edit->rect().center());
+        EXPECT_FALSE(t.insert->isEnabled());
+        EXPECT_TRUE(t.apply->isEnabled());
+        EXPECT_FALSE(t.edit->isEnabled());
+        t.value->setText(QStringLiteral("5"));
+        clickAt(t.apply, t.apply->rect().center());
+        EXPECT_TRUE(t.insert->isEnabled());
+        EXPECT_FALSE(t.apply->isEnabled());
+    }
+    EXPECT_EQ(model->BarLoadCount(1), 1);
+    EXPECT_DOUBLE_EQ(model->BarLoadQzStart(1, 1).num(), 5);
+    EXPECT_DOUBLE_EQ(model->BarLoadQzEnd(1, 1).num(), 3);
+    EXPECT_EQ(model->NodeLoadCount(1).toInt(), 1);
+    EXPECT_DOUBLE_EQ(model->NodeLoadFx(1, 1).num(), 5);
 }
 
 class DeleteLoadCaseInDialog : public LoadInputDialog, public ::testing::WithParamInterface<int> {};

@@ -144,7 +144,17 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{bar("1", "2", "3", "1", "", "-0.5"), 41, 5, "Unzulässiger Lastabstand !"},
         CheckCase{bar("3", "1", "1", "2", "2", ""), 35, 2, "Der Stab hat keine Projektion in diese Richtung !"},
         CheckCase{bar("4", "2", "2", "2", "", "1"), 35, 2, "Der Stab hat keine Projektion in diese Richtung !"},
-        CheckCase{bar("3", "3", "1", "2", "", "1"), 0, -1, ""}));
+        CheckCase{bar("3", "3", "1", "2", "", "1"), 0, -1, ""},
+        // An emptied value the load type uses is refused, not taken as 0;
+        // the fields a type closes may stay empty (or blank, as the edit fills them).
+        CheckCase{bar("1", "1", "2", "", "3", ""), 0, 3, "Es ist kein Wert eingegeben."},
+        CheckCase{bar("1", "2", "2", " ", "", "1"), 0, 3, "Es ist kein Wert eingegeben."},
+        CheckCase{bar("1", "4", "3", "", "", ""), 0, 3, "Es ist kein Wert eingegeben."},
+        CheckCase{bar("1", "1", "2", "3", "", ""), 0, 4, "Es ist kein Wert eingegeben."},
+        CheckCase{bar("1", "2", "2", "3", "", ""), 0, 5, "Es ist kein Wert eingegeben."},
+        CheckCase{bar("1", "3", "1", "3", " ", ""), 0, 5, "Es ist kein Wert eingegeben."},
+        CheckCase{bar("1", "2", "2", "3", " ", "0"), 0, -1, ""},
+        CheckCase{bar("1", "4", "3", "20", " ", " "), 0, -1, ""}));
 
 TEST(BarLoadWarnings, LeavingDirectionAndEndValue)
 {
