@@ -2,6 +2,7 @@
 
 #include "common/core/settings_files.h"
 #include "platform/core/file_read.h"
+#include "platform/core/number_format.h"
 
 #include <QByteArray>
 #include <QString>
@@ -53,6 +54,19 @@ void zeroTo(T& v, T replacement)
 {
     if (v == T(0))
         v = replacement;
+}
+
+// The same for a value older versions did not write: the one taken is
+// named in filled ("Zwangsart = 1"), so that the file opens with a notice
+// and never becomes another value without a word.
+template <class T>
+void zeroTo(T& v, T replacement, QStringList* filled, const QString& name)
+{
+    if (v != T(0))
+        return;
+    v = replacement;
+    if (filled)
+        *filled << name + QStringLiteral(" = ") + platform::plainNumber(double(replacement));
 }
 
 // The position fields of the project data as a read starts them: position

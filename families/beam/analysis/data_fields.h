@@ -71,6 +71,8 @@ public:
     void in(common::Cell& v, double lo, double hi) { r_.readAnyNumber(v, lo, hi); }
     // Refuses the value read last, whose list is known only after it.
     void refuse(const QString& reason) { r_.refuseLastField(reason); }
+    // The line (from 1) of the field read last.
+    int lastFieldLine() const { return r_.lastFieldLine(); }
     // After the last record: any line but blank ones that follows damages
     // the file.
     void finish()

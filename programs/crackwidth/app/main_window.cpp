@@ -570,8 +570,9 @@ void Form1::LoadDataFile()
         return;
     }
     if (outcome == ReadOutcome::Damaged)
-        MsgBox(QStringLiteral("Die Datei ist unvollständig. Diese Werte fehlen in ihr und stehen auf den "
-                              "Vorgabewerten:\n")
+        MsgBox(QStringLiteral("Die Datei ") + path
+                   + QStringLiteral(" ist unvollständig. Diese Werte konnten nicht gelesen werden und stehen auf den "
+                                    "Vorgabewerten:\n")
                    + replaced.join(QStringLiteral(", ")),
                platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
     takePosition(p);

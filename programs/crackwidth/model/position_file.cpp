@@ -237,9 +237,10 @@ ReadOutcome readPositionBytes(const QByteArray& bytes, PositionData& p, QStringL
             *problem = refusal;
         return ReadOutcome::Refused;
     }
-    // 0 stood for the first option.
-    common::zeroTo(in.RestraintKind, std::int16_t(1));
-    common::zeroTo(in.ConcreteAge, std::int16_t(1));
+    // 0 stands for the first option, as the window reads it; the file then
+    // opens with a notice that names it.
+    common::zeroTo(in.RestraintKind, std::int16_t(1), &unread, QStringLiteral("Zwangsart"));
+    common::zeroTo(in.ConcreteAge, std::int16_t(1), &unread, QStringLiteral("Betonalter"));
     p = d;
     if (replaced)
         *replaced = unread;

@@ -293,8 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Die Datei ist abgeschnitten: sie endet mitten in Zeile 13."}),
     [](const ::testing::TestParamInfo<RefusedFile>& i) { return "case" + std::to_string(i.index); });
 
-// The limits of the boxes and lists themselves are taken, and 0 for the
-// restraint or the age stands for their first option.
+// The limits of the boxes and lists themselves are taken.
 TEST(PositionFile, LimitsOfTheBoxesAndListsOpen)
 {
     struct Case {
@@ -303,9 +302,6 @@ TEST(PositionFile, LimitsOfTheBoxesAndListsOpen)
     };
     CrackInputs low{5, 5, 1, 1, 1, 1, 1, 2, true, false, false, -1e9, -5000};
     CrackInputs high{500, 1000, 10, 9, 6, 3, 2, 50, true, true, true, 5000, 5000};
-    CrackInputs zeros = fullPosition().inputs;
-    zeros.RestraintKind = 1;
-    zeros.ConcreteAge = 1;
     const Case cases[] = {
         {"5\r\n5\r\n1\r\n1\r\n1\r\n2,1\r\n,\"1\",\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n1\r\n\"\"\r\n"
          "-1e9,-5000,#FALSE#,#TRUE#,#FALSE#\r\n",
@@ -313,7 +309,6 @@ TEST(PositionFile, LimitsOfTheBoxesAndListsOpen)
         {"500\r\n1000\r\n10\r\n9\r\n3\r\n50,6\r\n,\"1\",\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n2\r\n\"\"\r\n"
          "5000,5000,#TRUE#,#TRUE#,#TRUE#\r\n",
          high},
-        {fullWith(5, "0").replace("\r\n2\r\n\"Wand\"", "\r\n0\r\n\"Wand\""), zeros},
     };
     for (const Case& c : cases) {
         PositionData p;
@@ -331,6 +326,32 @@ TEST(PositionFile, LimitsOfTheBoxesAndListsOpen)
         EXPECT_EQ(in.BarDiameter, e.BarDiameter);
         EXPECT_EQ(in.DesignMoment, e.DesignMoment);
         EXPECT_EQ(in.DesignNormalForce, e.DesignNormalForce);
+    }
+}
+
+// 0 for the restraint or the age stands for their first option, as the
+// window reads it, but the file says so: it opens with the values named.
+TEST(PositionFile, AZeroRestraintOrAgeOpensAsTheFirstOptionWithANotice)
+{
+    struct Case {
+        QByteArray bytes;
+        std::int16_t restraint, age;
+        QStringList filled;
+    };
+    const Case cases[] = {
+        {fullWith(5, "0"), 1, 2, {QStringLiteral("Zwangsart = 1")}},
+        {fullWith(11, "0"), 3, 1, {QStringLiteral("Betonalter = 1")}},
+        {fullWith(5, "0").replace("\r\n2\r\n\"Wand\"", "\r\n0\r\n\"Wand\""), 1, 1,
+         {QStringLiteral("Zwangsart = 1"), QStringLiteral("Betonalter = 1")}},
+    };
+    for (const Case& c : cases) {
+        PositionData p;
+        QStringList filled;
+        QString problem;
+        ASSERT_EQ(readPositionBytes(c.bytes, p, &filled, &problem), ReadOutcome::Damaged) << problem.toStdString();
+        EXPECT_EQ(p.inputs.RestraintKind, c.restraint);
+        EXPECT_EQ(p.inputs.ConcreteAge, c.age);
+        EXPECT_EQ(filled, c.filled);
     }
 }
 

@@ -191,7 +191,8 @@ TEST_F(MainWindowTest, ShortFileStartsFromTheDefaultsAndWarns)
     writeAll(file(QStringLiteral("kurz.ck3")),
              "30\r\n100\r\n5\r\n4\r\n1\r\n12,2\r\n\"P\",\"7\",\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n1\r\n\"Wand\"\r\n");
     messages.expect(kSaveQuestion, platform::vbNo);
-    messages.expect(QStringLiteral("unvollständig"));
+    // The notice names the file.
+    messages.expect(file(QStringLiteral("kurz.ck3")) + QStringLiteral(" ist unvollständig"));
     dialogs->answerFile(file(QStringLiteral("kurz.ck3")));
     form->mnuFOpen_Click();
     EXPECT_EQ(state.inputs.SectionHeight, 30);

@@ -158,6 +158,9 @@ bool readInto(common::TextReader& r, Model& target, common::ProjectData& project
     Cell minLoad;
     int permanentCount = 0;
     Int16 variableCount = 0;
+    // The boxes of the loads and the unit weight have no lower limit; the
+    // load compilation writes Nd within its box as well.
+    constexpr double kFree = std::numeric_limits<double>::max();
     // The lists and boxes of the main window and the option dialogs: support
     // kind 0 to 3 (0 in older files stands for the first), wall or pier,
     // support position, brick type 1 to 3, shear wall and design situation
@@ -168,9 +171,10 @@ bool readInto(common::TextReader& r, Model& target, common::ProjectData& project
         && readCode(r, m.MaterialIndex, 1, kMaterialCount) && readCode(r, m.BrickType, 1, 3)
         && readCode(r, m.ShearWallKind, 1, 2) && r.readBool(m.HeadJointsMortared) && r.readAnyNumber(strength)
         && (inStrengthBox(strength) || r.refuseLastField(QStringLiteral("Die Druckfestigkeit liegt außerhalb von 0,05 bis 100 MN/m².")))
-        && r.readBool(m.AccidentalCombination) && readCode(r, m.DesignSituation, 1, 2) && readFloat(r, m.UnitWeight)
-        && readFloat(r, m.AxialLoad) && r.readBool(m.SlabBearsFully) && r.readBool(line13)
-        && r.readAnyNumber(moment) && readFloat(r, m.ShearForce) && r.readAnyNumber(minLoad)
+        && r.readBool(m.AccidentalCombination) && readCode(r, m.DesignSituation, 1, 2)
+        && readBoxValue(r, m.UnitWeight, -kFree, 50) && readBoxValue(r, m.AxialLoad, -kFree, 10000)
+        && r.readBool(m.SlabBearsFully) && r.readBool(line13) && r.readAnyNumber(moment, -kFree, 20000)
+        && readBoxValue(r, m.ShearForce, -kFree, 20000) && r.readAnyNumber(minLoad, 0.1, 20000)
         && r.readAny(p.ProjectName) && r.readAny(p.PositionNumber) && r.readAny(p.ProjectDate) && linesFit(r, 15)
         && r.readInt32(permanentCount, 0, kLoadRows) && linesFit(r, 16);
     if (!ok)

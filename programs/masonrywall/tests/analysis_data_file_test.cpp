@@ -234,6 +234,43 @@ TEST(DataFile, ValuesOutsideTheirBoxesAreRefusedWithTheirLine)
     EXPECT_EQ(m.WallHeight, 5.0f);
 }
 
+// γ, Nd, MEd, VEd and min Nd are read within their boxes (γ up to 50 kN/m³,
+// Nd up to 10000, which the load compilation keeps too, MEd and VEd up to
+// 20000, min Nd 0,1 to 20000; no lower limit but for min Nd): the limits
+// open, a value past them refuses the file with its line.
+TEST(DataFile, LoadsAndUnitWeightAreReadWithinTheirBoxes)
+{
+    const QByteArray good = readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/neubau.bk3"));
+    auto withLine = [&](int n, const QByteArray& text) {
+        QList<QByteArray> lines = good.split('\n');
+        lines[n - 1] = text + '\r';
+        return lines.join('\n');
+    };
+    struct Case {
+        int line;
+        QByteArray text;
+        bool taken;
+    } cases[] = {
+        {10, "50", true},          {10, "50.01", false},       {10, "99999", false},        {10, "-3", true},
+        {11, "10000", true},       {11, "10000.5", false},     {11, "-20000", true},        {14, "20000,0,5", true},
+        {14, "20000.1,0,5", false}, {14, "0,20000,5", true},   {14, "0,20001,5", false},    {14, "0,0,20000", true},
+        {14, "0,0,99999", false},  {14, "0,0,0.1", true},      {14, "0,0,0.09", false},     {14, "0,0,", false},
+        {14, "-5000,-7,5", true},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        m.WallHeight = 3;
+        common::ProjectData p;
+        QString problem;
+        EXPECT_EQ(readDataBytes(withLine(c.line, c.text), m, p, &problem), c.taken)
+            << c.line << " " << c.text.constData() << " " << problem.toStdString();
+        if (!c.taken) {
+            EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: ").arg(c.line))) << problem.toStdString();
+            EXPECT_EQ(m.WallHeight, 3.0f);
+        }
+    }
+}
+
 TEST(DataFile, ExtensionRules)
 {
     struct Case {

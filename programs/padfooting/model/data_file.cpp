@@ -531,36 +531,44 @@ bool readRecords(Fields& f, Model& m)
     return true;
 }
 
-// Values an older file holds as 0 take the values the program works with.
-void replaceZeroValues(Model& m)
+// Values an older file holds as 0 take the values the program works with;
+// where the file holds them (their group was read), filled names each.
+void replaceZeroValues(Model& m, QStringList& filled, const QStringList& unread)
 {
-    zeroTo(m.SocketKind, std::int16_t(1));
-    zeroTo(m.SocketStrutAngle, 45.0f);
-    zeroTo(m.GammaGl, 1.1);
-    zeroTo(m.GammaEp, 1.4);
-    zeroTo(m.GammaGStb, 0.95);
-    zeroTo(m.GammaGDst, 1.05);
-    zeroTo(m.GammaQDst, 1.5f);
-    zeroTo(m.ColumnMomentFactor, 1.0f);
-    zeroTo(m.ColumnRebarProvided12, 1.0);
-    zeroTo(m.ColumnRebarProvided34, 1.0f);
-    zeroTo(m.ColumnConcreteClass, std::int16_t(3));
-    zeroTo(m.ColumnBarAnchorage, std::int16_t(1));
-    zeroTo(m.ColumnBondCondition, std::int16_t(1));
-    zeroTo(m.SocketDesignMethod, std::int16_t(2));
-    zeroTo(m.SocketTopWidthX, m.ColumnWidthX + 10);
-    zeroTo(m.SocketBottomWidthX, m.ColumnWidthX + 10);
-    zeroTo(m.SocketTopWidthY, m.ColumnWidthY + 10);
-    zeroTo(m.SocketBottomWidthY, float(m.ColumnWidthY + 10));
-    zeroTo(m.SocketWallX, 20.0);
-    zeroTo(m.SocketWallY, 20.0f);
-    zeroTo(m.SocketHeight, 50.0);
-    zeroTo(m.SocketCoverDs, 5.0);
-    zeroTo(m.SocketCoverD1, 6.0);
-    zeroTo(m.SocketCoverD2, 6.0f);
+    const auto held = [&](const char* group) {
+        return unread.contains(QString::fromUtf8(group)) ? nullptr : &filled;
+    };
+    QStringList* factors = held("Zusatzlasten, Bemerkungen der Lastzeilen, Teilsicherheitsbeiwerte, passiver Erddruck");
+    QStringList* soil = held("Grundwasser, Boden, Kippen");
+    QStringList* socket = held("Köcher und Stütze");
+    QStringList* rebar = held("Köcherbewehrung");
+    zeroTo(m.GammaGl, 1.1, factors, QStringLiteral("Teilsicherheitsbeiwert Gleiten"));
+    zeroTo(m.GammaEp, 1.4, factors, QStringLiteral("Teilsicherheitsbeiwert Erdwiderstand"));
+    zeroTo(m.GammaGStb, 0.95, soil, QStringLiteral("Teilsicherheitsbeiwert G,stb"));
+    zeroTo(m.GammaGDst, 1.05, soil, QStringLiteral("Teilsicherheitsbeiwert G,dst"));
+    zeroTo(m.GammaQDst, 1.5f, soil, QStringLiteral("Teilsicherheitsbeiwert Q,dst"));
+    zeroTo(m.SocketKind, std::int16_t(1), socket, QStringLiteral("Köcherart"));
+    zeroTo(m.SocketStrutAngle, 45.0f, socket, QStringLiteral("Druckstrebenneigung im Köcher"));
+    zeroTo(m.ColumnMomentFactor, 1.0f, socket, QStringLiteral("Momentenfaktor der Stütze"));
+    zeroTo(m.ColumnRebarProvided12, 1.0, socket, QStringLiteral("vorhandene Stützenbewehrung Seiten 1 und 2"));
+    zeroTo(m.ColumnRebarProvided34, 1.0f, socket, QStringLiteral("vorhandene Stützenbewehrung Seiten 3 und 4"));
+    zeroTo(m.ColumnConcreteClass, std::int16_t(3), socket, QStringLiteral("Betonfestigkeitsklasse der Stütze"));
+    zeroTo(m.ColumnBarAnchorage, std::int16_t(1), socket, QStringLiteral("Verankerung der Stützenbewehrung"));
+    zeroTo(m.ColumnBondCondition, std::int16_t(1), socket, QStringLiteral("Verbundbedingung der Stützenbewehrung"));
+    zeroTo(m.SocketDesignMethod, std::int16_t(2), socket, QStringLiteral("Bemessungsverfahren des Köchers"));
+    zeroTo(m.SocketTopWidthX, m.ColumnWidthX + 10, socket, QStringLiteral("Köcherbreite oben in x"));
+    zeroTo(m.SocketBottomWidthX, m.ColumnWidthX + 10, socket, QStringLiteral("Köcherbreite unten in x"));
+    zeroTo(m.SocketTopWidthY, m.ColumnWidthY + 10, socket, QStringLiteral("Köcherbreite oben in y"));
+    zeroTo(m.SocketBottomWidthY, float(m.ColumnWidthY + 10), socket, QStringLiteral("Köcherbreite unten in y"));
+    zeroTo(m.SocketWallX, 20.0, socket, QStringLiteral("Köcherwand in x"));
+    zeroTo(m.SocketWallY, 20.0f, socket, QStringLiteral("Köcherwand in y"));
+    zeroTo(m.SocketHeight, 50.0, socket, QStringLiteral("Köcherhöhe"));
+    zeroTo(m.SocketCoverDs, 5.0, socket, QStringLiteral("Betondeckung ds"));
+    zeroTo(m.SocketCoverD1, 6.0, socket, QStringLiteral("Betondeckung d1"));
+    zeroTo(m.SocketCoverD2, 6.0f, socket, QStringLiteral("Betondeckung d2"));
     for (int i = 1; i <= SocketRebarItems; ++i) {
-        zeroTo(m.SocketRebarSizes[i], 3.0);
-        zeroTo(m.SocketRebarCounts[i], 4.0);
+        zeroTo(m.SocketRebarSizes[i], 3.0, rebar, QStringLiteral("Köcherbewehrung Pos. %1: Durchmesser").arg(i));
+        zeroTo(m.SocketRebarCounts[i], 4.0, rebar, QStringLiteral("Köcherbewehrung Pos. %1: Anzahl").arg(i));
     }
 }
 
@@ -602,12 +610,14 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
         return ReadOutcome::Refused;
     }
 
-    replaceZeroValues(m);
+    QStringList unread = f.unread();
+    QStringList filled;
+    replaceZeroValues(m, filled, unread);
     m.ActiveCollective = 1;
     m.DataSaved = 0;
     target = std::move(m);
     if (defaulted)
-        *defaulted = f.unread();
+        *defaulted = unread + filled;
     return ReadOutcome::Loaded;
 }
 

@@ -135,13 +135,29 @@ TEST(PadfootingDataFile, ZeroValuesTakeTheirReadingDefaults)
     l[socket + 5] = "0,6,6";
     Model m;
     m.ColumnWidthX = 50;
-    ASSERT_EQ(readDataBytes(join(l), m), ReadOutcome::Loaded);
+    QStringList filled;
+    ASSERT_EQ(readDataBytes(join(l), m, &filled), ReadOutcome::Loaded);
     EXPECT_EQ(m.SocketKind, 1);
     EXPECT_EQ(m.SocketTopWidthX, 40); // column 30 + 10 from the file
     EXPECT_EQ(m.SocketBottomWidthY, 40);
     EXPECT_EQ(m.SocketHeight, 50);
     EXPECT_EQ(m.SocketDepth, 0); // no default for tk
     EXPECT_EQ(m.SocketCoverDs, 5);
+    // The notice names each value so filled, and nothing else.
+    EXPECT_EQ(filled, QStringList({QStringLiteral("Köcherart = 1"), QStringLiteral("Köcherbreite oben in x = 40"),
+                                   QStringLiteral("Köcherbreite unten in x = 40"),
+                                   QStringLiteral("Köcherbreite oben in y = 40"),
+                                   QStringLiteral("Köcherbreite unten in y = 40"), QStringLiteral("Köcherhöhe = 50"),
+                                   QStringLiteral("Betondeckung ds = 5")}));
+    // An empty field is a 0 too; a position as the program writes it names nothing.
+    l = lines(dataFileBytes(Model()));
+    l[socket + 2] = "40,,40,40";
+    ASSERT_EQ(readDataBytes(join(l), m, &filled), ReadOutcome::Loaded);
+    EXPECT_EQ(filled, QStringList{QStringLiteral("Köcherbreite unten in x = 40")});
+    ASSERT_EQ(readDataBytes(dataFileBytes(Model()), m, &filled), ReadOutcome::Loaded);
+    EXPECT_TRUE(filled.isEmpty()) << filled.join(QStringLiteral("; ")).toStdString();
+    ASSERT_EQ(readDataBytes(fixture("loads.pd2"), m, &filled), ReadOutcome::Loaded);
+    EXPECT_TRUE(filled.isEmpty()) << filled.join(QStringLiteral("; ")).toStdString();
 }
 
 struct BadCount {

@@ -259,6 +259,8 @@ public:
         return true;
     }
     bool atEnd() const { return r_.atEnd(); }
+    // Refuses the value read last for a reason of the reader's own.
+    bool refuse(const QString& why) { return r_.refuseLastField(why); }
     // Where the optional groups may end: trailing empty lines count as the end.
     bool atEndOfData() const { return r_.onlyBlankLinesLeft(); }
     // After the last group: a field left over shows a field split off or
@@ -527,6 +529,12 @@ bool readPropertiesAndDesign(Records& in, Model& m, int nodes, int bars)
         || !in.single(m.ConcreteCoverBottom, 1, 15)
         || !in.boolean(m.ConsiderMinimumReinforcement) || !in.any(shear))
         return false;
+    // The switch is read as a value cell (older files hold a number or
+    // nothing): any other text, or another number, is no switch.
+    const bool aSwitch = shear.isBoolean() || shear.isEmpty()
+                         || (shear.isNumber() && (shear.num() == 0 || shear.num() == -1 || shear.num() == 1));
+    if (!aSwitch)
+        return in.refuse(QStringLiteral("hier steht kein Wahrheitswert (#TRUE# oder #FALSE#)."));
     m.ShearDesignActive = shear.isOn();
     if (!in.boolean(m.ReservedFileFlag) || !in.boolean(m.SteelAngleStressIncrease)
         || !in.boolean(m.SteelLocalPlasticity) || !in.single(m.SteelGammaM, 0.1, 10))

@@ -439,29 +439,51 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
         return ReadOutcome::Damaged;
     }
 
-    // Zeros that a file holds become the values the program needs.
-    for (double* v : {&m.LeftUpperColumnWidth, &m.LeftLowerColumnWidth, &m.RightUpperColumnWidth,
-                      &m.RightLowerColumnWidth, &m.LeftUpperColumnDepth, &m.LeftLowerColumnDepth,
-                      &m.RightUpperColumnDepth, &m.RightLowerColumnDepth})
-        zeroTo(*v, 30.0);
-    for (double* v : {&m.LeftUpperColumnHeight, &m.LeftLowerColumnHeight, &m.RightUpperColumnHeight})
-        zeroTo(*v, 3.0);
-    zeroTo(m.RightLowerColumnHeight, 3.0f);
-    for (std::int16_t* v : {&m.LeftColumnArrangement, &m.RightColumnArrangement, &m.LeftColumnFarEnds,
-                            &m.RightColumnFarEnds, &m.KeptOneLeft, &m.KeptOneRight})
-        zeroTo(*v, std::int16_t(1));
-    zeroTo(m.ConcreteCoverTop, 3.5);
-    zeroTo(m.ConcreteCoverBottom, 3.5);
-    zeroTo(m.JointWidth, 10.0);
-    zeroTo(m.JointReinforcementAngle, 90.0);
-    zeroTo(m.JointRoughness, std::int16_t(3));
-    zeroTo(m.JointSteelYieldStrength, 500.0);
-    zeroTo(m.DryDensity, 2200.0);
+    // Zeros that a file holds become the values the program needs; where
+    // the file holds them (their group was read), the notice names each.
+    QStringList unread = f.unread();
+    const auto held = [&](const char* group) {
+        return unread.contains(QString::fromUtf8(group)) ? nullptr : &unread;
+    };
+    QStringList* covers = held("Trockenrohdichte, Streifenlasten, Betondeckung");
+    QStringList* joint = held("Fuge, Gurtanschluss");
+    QStringList* columns = held("Schnee als außergewöhnliche Einwirkung, Stützen, Einspanngrade");
+    const struct {
+        double* v;
+        const char* name;
+    } sizes[] = {{&m.LeftUpperColumnWidth, "Breite der Stütze links oben"},
+                 {&m.LeftLowerColumnWidth, "Breite der Stütze links unten"},
+                 {&m.RightUpperColumnWidth, "Breite der Stütze rechts oben"},
+                 {&m.RightLowerColumnWidth, "Breite der Stütze rechts unten"},
+                 {&m.LeftUpperColumnDepth, "Dicke der Stütze links oben"},
+                 {&m.LeftLowerColumnDepth, "Dicke der Stütze links unten"},
+                 {&m.RightUpperColumnDepth, "Dicke der Stütze rechts oben"},
+                 {&m.RightLowerColumnDepth, "Dicke der Stütze rechts unten"}};
+    for (const auto& c : sizes)
+        zeroTo(*c.v, 30.0, columns, QString::fromUtf8(c.name));
+    zeroTo(m.LeftUpperColumnHeight, 3.0, columns, QStringLiteral("Höhe der Stütze links oben"));
+    zeroTo(m.LeftLowerColumnHeight, 3.0, columns, QStringLiteral("Höhe der Stütze links unten"));
+    zeroTo(m.RightUpperColumnHeight, 3.0, columns, QStringLiteral("Höhe der Stütze rechts oben"));
+    zeroTo(m.RightLowerColumnHeight, 3.0f, columns, QStringLiteral("Höhe der Stütze rechts unten"));
+    zeroTo(m.LeftColumnArrangement, std::int16_t(1), columns, QStringLiteral("Anordnung der Stützen links"));
+    zeroTo(m.RightColumnArrangement, std::int16_t(1), columns, QStringLiteral("Anordnung der Stützen rechts"));
+    zeroTo(m.LeftColumnFarEnds, std::int16_t(1), columns, QStringLiteral("Lagerung der Stützenenden links"));
+    zeroTo(m.RightColumnFarEnds, std::int16_t(1), columns, QStringLiteral("Lagerung der Stützenenden rechts"));
+    // No input shows these two; they stand at 1 beside the far-end codes.
+    zeroTo(m.KeptOneLeft, std::int16_t(1));
+    zeroTo(m.KeptOneRight, std::int16_t(1));
+    zeroTo(m.ConcreteCoverTop, 3.5, covers, QStringLiteral("Betondeckung oben"));
+    zeroTo(m.ConcreteCoverBottom, 3.5, covers, QStringLiteral("Betondeckung unten"));
+    zeroTo(m.JointWidth, 10.0, joint, QStringLiteral("Fugenbreite"));
+    zeroTo(m.JointReinforcementAngle, 90.0, joint, QStringLiteral("Neigung der Fugenbewehrung"));
+    zeroTo(m.JointRoughness, std::int16_t(3), joint, QStringLiteral("Rauigkeit der Fuge"));
+    zeroTo(m.JointSteelYieldStrength, 500.0, joint, QStringLiteral("Streckgrenze der Fugenbewehrung"));
+    zeroTo(m.DryDensity, 2200.0, covers, QStringLiteral("Trockenrohdichte"));
     nameReinforcement(m);
     m.AlwaysOneNumber = 1;
     target = std::move(m);
     if (defaulted)
-        *defaulted = f.unread();
+        *defaulted = unread;
     return ReadOutcome::Loaded;
 }
 

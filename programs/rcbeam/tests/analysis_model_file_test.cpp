@@ -229,19 +229,46 @@ TEST(RcbeamDataFile, CutOrUnconvertibleFilesAreRefusedAndTheOpenPositionStays)
     }
 }
 
-TEST(RcbeamDataFile, StoredZerosBecomeTheWorkingValues)
+// A 0 an older file holds becomes the working value, and the notice names
+// each value so filled.
+TEST(RcbeamDataFile, StoredZerosBecomeTheWorkingValuesWithANotice)
 {
-    Model m;
-    m.JointWidth = 0;
-    m.ConcreteCoverTop = 0;
-    m.RightLowerColumnHeight = 0;
-    m.LeftColumnArrangement = 0;
+    struct Case {
+        void (*zero)(Model&);
+        bool (*filled)(const Model&);
+        const char* named;
+    } cases[] = {
+        {[](Model& m) { m.JointWidth = 0; }, [](const Model& m) { return m.JointWidth == 10; }, "Fugenbreite = 10"},
+        {[](Model& m) { m.ConcreteCoverTop = 0; }, [](const Model& m) { return m.ConcreteCoverTop == 3.5; },
+         "Betondeckung oben = 3,5"},
+        {[](Model& m) { m.RightLowerColumnHeight = 0; },
+         [](const Model& m) { return m.RightLowerColumnHeight == 3.0f; }, "Höhe der Stütze rechts unten = 3"},
+        {[](Model& m) { m.LeftColumnArrangement = 0; }, [](const Model& m) { return m.LeftColumnArrangement == 1; },
+         "Anordnung der Stützen links = 1"},
+        {[](Model& m) { m.DryDensity = 0; }, [](const Model& m) { return m.DryDensity == 2200; },
+         "Trockenrohdichte = 2200"},
+        {[](Model& m) { m.LeftUpperColumnWidth = 0; }, [](const Model& m) { return m.LeftUpperColumnWidth == 30; },
+         "Breite der Stütze links oben = 30"},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        c.zero(m);
+        Model read;
+        QStringList defaulted;
+        ASSERT_EQ(readDataBytes(dataFileBytes(m), read, &defaulted), ReadOutcome::Loaded) << c.named;
+        EXPECT_TRUE(c.filled(read)) << c.named;
+        EXPECT_EQ(defaulted, QStringList{QString::fromUtf8(c.named)});
+    }
+    // An empty field reads as 0; a file without zeros names nothing.
+    QList<QByteArray> lines = fixture("two_spans.cc2").split('\n');
+    ASSERT_TRUE(lines[975].startsWith("30,35,"));
+    lines[975] = "," + lines[975].mid(3);
     Model read;
-    ASSERT_EQ(readDataBytes(dataFileBytes(m), read), ReadOutcome::Loaded);
-    EXPECT_EQ(read.JointWidth, 10);
-    EXPECT_EQ(read.ConcreteCoverTop, 3.5);
-    EXPECT_EQ(read.RightLowerColumnHeight, 3.0f);
-    EXPECT_EQ(read.LeftColumnArrangement, 1);
+    QStringList defaulted;
+    ASSERT_EQ(readDataBytes(lines.join('\n'), read, &defaulted), ReadOutcome::Loaded);
+    EXPECT_EQ(defaulted, QStringList{QStringLiteral("Breite der Stütze links oben = 30")});
+    ASSERT_EQ(readDataBytes(fixture("two_spans.cc2"), read, &defaulted), ReadOutcome::Loaded);
+    EXPECT_TRUE(defaulted.isEmpty());
 }
 
 TEST(RcbeamDataFile, DamagedCountsAreRefusedAndTheOpenPositionStays)

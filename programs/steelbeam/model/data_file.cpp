@@ -249,10 +249,14 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
     };
     // A field that does not convert or lies outside its list or box, lines
     // after the last record, or a file that ends before the fields every
-    // version holds, refuses the file.
-    if (!body() || f.damaged()) {
-        if (problem)
-            *problem = f.problem();
+    // version holds or inside a line, refuses the file, naming the line and
+    // the reason. A file cut inside a line was cut, whatever it still holds.
+    if (!body() || f.damaged() || f.cutInsideALine()) {
+        if (problem) {
+            *problem = f.stopText();
+            if (problem->isEmpty())
+                *problem = QStringLiteral("Die Datei endet vor der Wahl des Profils.");
+        }
         return ReadOutcome::Damaged;
     }
     if (!rowsValid(m.LoadTable, m.LoadCount) || !rowsValid(m.CantileverLoadTable, m.CantileverLoadCount)) {

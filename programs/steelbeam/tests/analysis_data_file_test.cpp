@@ -328,6 +328,40 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
     EXPECT_TRUE(problem.isEmpty());
 }
 
+// A file that ends early is refused with its line and the reason: before
+// the profile, or anywhere inside a line (a cut file, whatever it holds).
+TEST(DataFile, ACutFileIsRefusedNamingWhereItEnds)
+{
+    const QByteArray whole = fixture("two_spans.svt");
+    const QList<QByteArray> good = linesOf(whole);
+    // The line a cut after n bytes stops in: one more than the line ends before it.
+    auto lineOfCut = [&](qsizetype n) { return int(whole.left(n).count('\n')) + 1; };
+    struct Case {
+        QByteArray bytes;
+        QString problem;
+    };
+    // Inside line 3 (a span "1,4.5,1"), inside the last number and inside
+    // the last quoted text of the remarks.
+    const qsizetype inSpan = whole.indexOf('\n', whole.indexOf('\n') + 1) + 3;
+    ASSERT_TRUE(whole.endsWith("\"Dritte\"\r\n0\r\n"));
+    const Case cases[] = {
+        {whole.left(inSpan), QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile %1.").arg(lineOfCut(inSpan))},
+        {whole.left(whole.size() - 2),
+         QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile %1.").arg(good.size())},
+        {whole.left(whole.size() - 7),
+         QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile %1.").arg(good.size() - 1)},
+        {joined(good.mid(0, 4)), QStringLiteral("Die Datei endet nach Zeile 4, es fehlen weitere Werte.")},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        m.GirderCount = 7;
+        QString problem;
+        EXPECT_EQ(readDataBytes(c.bytes, m, nullptr, &problem), ReadOutcome::Damaged) << c.bytes.size();
+        EXPECT_EQ(problem.toStdString(), c.problem.toStdString()) << c.bytes.size();
+        EXPECT_EQ(m.GirderCount, 7);
+    }
+}
+
 // Every number field is read with the limits of its box, table column, list
 // or check box. A value an input takes stands as written: E of another
 // material (box up to 1000000 kN/cm²) takes 32768 and 40000, and the

@@ -1,5 +1,7 @@
 #include "programs/steelcolumn/model/data_file.h"
 
+#include "common/core/data_file_read.h"
+
 #include "families/column/model/column_file.h"
 #include "common/core/load_transfer.h"
 #include "common/core/text_form.h"
@@ -196,7 +198,9 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
         m.MaterialKind = material;
     int index = 0, family = 0;
     common::Cell increase;
-    // A profile index 0 (older files) stands for the first profile.
+    QStringList unread;
+    // A profile index 0 (older files) stands for the first profile; the file
+    // opens with a notice that names it.
     if (rr.record([&](auto& r) {
             return r.readInt32(index, 0, common::kProfileRowCapacity)
                    && r.readInt32(family, 1, kProfileFamilyCount) && r.readAny(increase);
@@ -207,14 +211,14 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
                                         .arg(index)
                                         .arg(rows));
         }
-        m.ProfileIndex = index <= 0 ? 1 : index;
+        m.ProfileIndex = index;
+        common::zeroTo(m.ProfileIndex, 1, &unread, QStringLiteral("Profil Nr."));
         m.ProfileFamily = family;
         m.IncreaseMplBy10Percent = flagOn(rr, increase);
     }
     // Every file of the program holds the records up to here; one that ends
     // before them is cut short.
     const bool essentialsRead = rr.reading();
-    QStringList unread;
     auto keepUnread = [&](const char* what, bool read) {
         if (!read && rr.state() == RecordReader::Ended)
             unread << QString::fromUtf8(what);

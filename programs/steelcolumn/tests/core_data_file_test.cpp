@@ -155,14 +155,24 @@ TEST(DataFile, LoadCodesOutOfEveryRangeAreRefused)
     }
 }
 
-TEST(DataFile, ProfileIndexZeroBecomesTheFirstRow)
+// A profile index 0 or an empty one (older files) stands for the first row,
+// and the file opens with a notice that names it.
+TEST(DataFile, ProfileIndexZeroBecomesTheFirstRowWithANotice)
 {
     Model m;
     m.ProfileIndex = 0;
-    Model back;
-    back.ProfileIndex = 9;
-    ASSERT_EQ(readDataFileBytes(dataFileBytes(m), back), DataFileRead::Read);
-    EXPECT_EQ(back.ProfileIndex, 1);
+    const QByteArray zero = dataFileBytes(m);
+    QByteArray empty = zero;
+    empty.replace("\r\n0,1,", "\r\n,1,");
+    ASSERT_NE(empty, zero);
+    for (const QByteArray& bytes : {zero, empty}) {
+        Model back;
+        back.ProfileIndex = 9;
+        QStringList defaulted;
+        ASSERT_EQ(readDataFileBytes(bytes, back, &defaulted), DataFileRead::Read);
+        EXPECT_EQ(back.ProfileIndex, 1);
+        EXPECT_EQ(defaulted, QStringList{QStringLiteral("Profil Nr. = 1")});
+    }
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
 #include "common/core/data_file_read.h"
+#include "platform/core/number_format.h"
 #include "common/core/user_materials.h"
 
 #include <QFile>
@@ -170,6 +171,31 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
 
     Fields f(bytes);
     using C = Fields::Count;
+    // A value the file holds twice (written from the one value): two copies
+    // that differ make no position, so the file is refused.
+    struct Twice {
+        const char* name;
+        bool flag = false;
+        double value = 0;
+        int line = 0;
+        void first(double v, Fields& f)
+        {
+            value = v;
+            line = f.lastFieldLine();
+        }
+        void again(double v, Fields& f) const
+        {
+            if (line > 0 && !f.ended() && !f.damaged() && v != value)
+                f.refuse(QStringLiteral("%1 steht schon in Zeile %2, dort als %3; zwei verschiedene Werte "
+                                        "ergeben keine Position.")
+                             .arg(QString::fromUtf8(name))
+                             .arg(line)
+                             .arg(flag ? QString::fromLatin1(value != 0 ? "#TRUE#" : "#FALSE#")
+                                       : platform::plainNumber(value)));
+        }
+    };
+    Twice selfWeight{"Der Schalter für das Eigengewicht", true}, unitWeight{"Die Wichte des Holzes"},
+        materialFactor{"Der Materialbeiwert"};
     // A value of a table cell, lo..hi.
     auto inRange = [&f](auto& a, double lo, double hi, auto... idx) {
         double v = at(a, idx...);
@@ -199,7 +225,9 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
         f.in(m.BeamLoadQz, -kLineLoadMax, kLineLoadMax);
         f.in(m.UniformLoadActionKind, 1, ActionTypeCount);
         f(m.SelfWeightOn);
+        selfWeight.first(m.SelfWeightOn, f);
         f.in(m.TimberUnitWeight, 0, kUnitWeightMax);
+        unitWeight.first(m.TimberUnitWeight, f);
         readLoadTable(f, m.LoadTable, m.LoadCount, n);
         readLoadTable(f, m.CantileverLoadTable, m.CantileverLoadCount, 2);
         f.projectLines(pd);
@@ -220,7 +248,9 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
             return false;
         f.mark("Materialbeiwert, Eigengewicht, Schnee und Wind, Geländehöhe, Auflagerbreiten");
         f.in(m.MaterialFactor, kStrengthMin, kStrengthMax);
+        materialFactor.first(m.MaterialFactor, f);
         f(m.SelfWeightOn);
+        selfWeight.again(m.SelfWeightOn, f);
         f(m.SnowWindPerSpan);
         f(m.AccidentalSnow);
         // 300 or 3000 as the altitude option sets it.
@@ -232,6 +262,7 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
         f.in(m.FireExposureSides, 1, 2);
         f.in(m.FireDuration, 1, 3);
         f.in(m.TimberUnitWeight, 0, kUnitWeightMax);
+        unitWeight.again(m.TimberUnitWeight, f);
         f(m.CantileverPositiveOnly);
         Cell unused;
         f.any(unused);
@@ -258,6 +289,7 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
         f.in(m.ElasticModulusMean, kStrengthMin, kModulusMax);
         f.in(m.ShearModulusMean, kStrengthMin, kModulusMax);
         f.in(m.MaterialFactor, kStrengthMin, kStrengthMax);
+        materialFactor.again(m.MaterialFactor, f);
         // Older files hold 0: the kc,90 of the supports then take 1.
         f.in(m.CommonKc90, 0, kKc90Max);
         f(m.BearingOverhang);
@@ -312,12 +344,17 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
     ReadResult result{ReadOutcome::Loaded, 0, f.unread(), {}};
     result.actionsTakenAsOther = actionsToOther(m.LoadTable, m.LoadCount) +
                                  actionsToOther(m.CantileverLoadTable, m.CantileverLoadCount);
-    // Older files: a kc,90 of 0 takes the one value of the whole beam.
+    // Older files: a kc,90 of 0 takes the one value of the whole beam, and
+    // a user material 0 the first one. Where the file holds the 0 (its last
+    // group was read), the notice names the value taken; the user material
+    // only where the beam is of it.
+    const bool lastGroupRead = !f.ended();
+    QStringList* held = lastGroupRead ? &result.defaulted : nullptr;
     for (int i = 1; i <= SupportSlots; ++i)
-        if (m.SupportKc90(i) == 0)
-            m.SupportKc90(i) = m.CommonKc90 != 0 ? m.CommonKc90 : 1.0;
-    if (m.UserMaterialIndex < 1)
-        m.UserMaterialIndex = 1;
+        common::zeroTo(m.SupportKc90(i), m.CommonKc90 != 0 ? m.CommonKc90 : 1.0, i <= m.SpanCount + 1 ? held : nullptr,
+                       QStringLiteral("kc,90 des Auflagers %1").arg(i));
+    common::zeroTo(m.UserMaterialIndex, std::int16_t(1), m.MaterialIndex == OtherMaterial ? held : nullptr,
+                   QStringLiteral("eigener Baustoff Nr."));
     // Older files name the action of the beam-wide q: it moves to its box.
     const double qz = m.BeamLoadQz, qy = m.BeamLoadQy;
     switch (m.UniformLoadActionKind) {

@@ -235,6 +235,84 @@ TEST(TimberDataFile, StoredActionsBeyondFourReadAsOther)
     EXPECT_EQ(m.LoadTable(1, 9), 1);
 }
 
+// The switch for the self weight, the unit weight and the material factor
+// stand twice in a file, written from one value: copies that differ refuse
+// the file, naming both lines.
+TEST(TimberDataFile, TwoCopiesOfOneValueThatDifferRefuseTheFile)
+{
+    const QList<QByteArray> good = fixture("three_spans.tb3").split('\n');
+    const QString tail = QStringLiteral("; zwei verschiedene Werte ergeben keine Position.");
+    struct Case {
+        int line; // from 1
+        QByteArray text;
+        QString problem;
+    } cases[] = {
+        {55, "1.4\r", QStringLiteral("Zeile 65: „1.3“ – Der Materialbeiwert steht schon in Zeile 55, dort als 1,4") + tail},
+        {65, "24,2.5,24,2.7,11600,720,1.31,1,#TRUE#\r",
+         QStringLiteral("Zeile 65: „1.31“ – Der Materialbeiwert steht schon in Zeile 55, dort als 1,3") + tail},
+        {11, "2,1,#TRUE#,0\r", QStringLiteral("Zeile 61: „5“ – Die Wichte des Holzes steht schon in Zeile 11, dort als 0") + tail},
+        {61, "#TRUE#,2,2,6\r", QStringLiteral("Zeile 61: „6“ – Die Wichte des Holzes steht schon in Zeile 11, dort als 5") + tail},
+        {11, "2,1,#FALSE#,5\r",
+         QStringLiteral("Zeile 56: „#TRUE#“ – Der Schalter für das Eigengewicht steht schon in Zeile 11, dort als #FALSE#")
+             + tail},
+    };
+    for (const Case& c : cases) {
+        QList<QByteArray> lines = good;
+        lines[c.line - 1] = c.text;
+        Model m;
+        m.SectionHeight = 33;
+        const ReadResult r = readDataBytes(lines.join('\n'), m);
+        EXPECT_EQ(r.outcome, ReadOutcome::Damaged) << c.text.constData();
+        EXPECT_EQ(r.problem.toStdString(), c.problem.toStdString()) << c.text.constData();
+        EXPECT_EQ(m.SectionHeight, 33);
+    }
+    // An older file that ends before the second copies takes the first.
+    QList<QByteArray> older = good.mid(0, 54);
+    older[10] = "2,1,#FALSE#,4.5\r";
+    Model m;
+    ASSERT_EQ(readDataBytes(older.join('\n') + '\n', m).outcome, ReadOutcome::Loaded);
+    EXPECT_FALSE(m.SelfWeightOn);
+    EXPECT_EQ(m.TimberUnitWeight, 4.5);
+}
+
+// A kc,90 of 0 in the last lines takes the beam's one value (line 65 field
+// 8, or 1 where that is 0 too), and a user material 0 the first one; the
+// notice names each value so taken, the user material only where the beam
+// is of it.
+TEST(TimberDataFile, ZerosOfOlderFilesTakeWorkingValuesWithANotice)
+{
+    const QList<QByteArray> good = fixture("three_spans.tb3").split('\n');
+    struct Case {
+        std::vector<std::pair<int, QByteArray>> lines;
+        std::vector<double> kc90; // supports 1 to 4
+        int userMaterial;
+        QStringList defaulted;
+    } cases[] = {
+        {{{372, "0\r"}}, {1, 1, 1, 1}, 1, {QStringLiteral("kc,90 des Auflagers 2 = 1")}},
+        {{{372, "\r"}, {374, "0\r"}, {65, "24,2.5,24,2.7,11600,720,1.3,0.75,#TRUE#\r"}},
+         {1, 0.75, 1, 0.75},
+         1,
+         {QStringLiteral("kc,90 des Auflagers 2 = 0,75"), QStringLiteral("kc,90 des Auflagers 4 = 0,75")}},
+        {{{370, "0,#FALSE#,#TRUE#,0.8,0,0,0,0,0\r"}}, {1, 0.9, 1, 1}, 1, {}},
+        {{{370, "0,#FALSE#,#TRUE#,0.8,0,0,0,0,0\r"}, {43, "29\r"}},
+         {1, 0.9, 1, 1},
+         1,
+         {QStringLiteral("eigener Baustoff Nr. = 1")}},
+    };
+    for (const Case& c : cases) {
+        QList<QByteArray> lines = good;
+        for (const auto& [n, text] : c.lines)
+            lines[n - 1] = text;
+        Model m;
+        const ReadResult r = readDataBytes(lines.join('\n'), m);
+        ASSERT_EQ(r.outcome, ReadOutcome::Loaded) << r.problem.toStdString();
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(m.SupportKc90(i), c.kc90[std::size_t(i - 1)]) << i;
+        EXPECT_EQ(m.UserMaterialIndex, c.userMaterial);
+        EXPECT_EQ(r.defaulted, c.defaulted);
+    }
+}
+
 namespace {
 
 common::testing::ReadResult readCopy(const QByteArray& bytes)
@@ -262,10 +340,9 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
     expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
     // Record 9 (line 11): its second field names the action of older files'
-    // beam-wide q, which moves to that action's box and is written as 1; its
-    // unit weight stands again in record 21, whose value the beam takes.
+    // beam-wide q, which moves to that action's box and is written as 1.
     std::vector<DamagedCopy> digits = withCountDigitChanged(good);
-    std::erase_if(digits, [](const DamagedCopy& c) { return c.line == 11 && (c.field == 1 || c.field == 3); });
+    std::erase_if(digits, [](const DamagedCopy& c) { return c.line == 11 && c.field == 1; });
     expectNoDamageTakenSilently(digits, readCopy);
 }
 

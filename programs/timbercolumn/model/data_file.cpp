@@ -1,5 +1,7 @@
 #include "programs/timbercolumn/model/data_file.h"
 
+#include "common/core/data_file_read.h"
+
 #include "families/column/model/column_file.h"
 #include "common/core/load_transfer.h"
 #include "common/core/text_form.h"
@@ -331,8 +333,12 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     });
     keepUnread("eigene Baustoffe", userMaterialRead);
     if (userMaterialRead) {
-        // A file without a user material takes the first one.
-        m.UserMaterialIndex = userMaterial == 0 ? 1 : userMaterial;
+        // A file without a user material takes the first one; where the
+        // column is of "anderes Material", that choice decides what is
+        // designed, so the file opens with a notice that names it.
+        m.UserMaterialIndex = userMaterial;
+        common::zeroTo(m.UserMaterialIndex, 1, m.MaterialIndex == kOtherMaterial ? &unread : nullptr,
+                       QStringLiteral("eigener Baustoff Nr."));
         m.SillUserMaterialIndex = sillUserMaterial;
     }
     return columns::finishRead<DataFileRead>(rr, firstRead, essentialsRead, m, out, unread, defaulted, problem);

@@ -385,6 +385,35 @@ TEST(DataFile, WholeNumbersOutsideTheirListsAreRefusedWithTheirLine)
     EXPECT_EQ(m.SillMaterialIndex, 29);
 }
 
+// A user material number 0 or empty (a file without one) takes the first;
+// where the column is of "anderes Material" that decides what is designed,
+// and the file opens with a notice that names it.
+TEST(DataFile, UserMaterialZeroTakesTheFirstAndNamesItWhereItIsUsed)
+{
+    struct Case {
+        int material;
+        bool emptyField;
+        QStringList defaulted;
+    };
+    const QStringList named{QStringLiteral("eigener Baustoff Nr. = 1")};
+    const Case cases[] = {{kOtherMaterial, false, named}, {kOtherMaterial, true, named}, {19, false, {}}};
+    for (const Case& c : cases) {
+        Model m;
+        m.MaterialIndex = c.material;
+        m.UserMaterialIndex = 0;
+        m.SillUserMaterialIndex = 1;
+        QByteArray bytes = dataFileBytes(m);
+        ASSERT_TRUE(bytes.endsWith("\r\n0,1\r\n"));
+        if (c.emptyField)
+            bytes.replace(bytes.size() - 5, 1, "");
+        Model back;
+        QStringList defaulted;
+        ASSERT_EQ(readDataFileBytes(bytes, back, &defaulted), DataFileRead::Read) << c.material;
+        EXPECT_EQ(back.UserMaterialIndex, 1);
+        EXPECT_EQ(defaulted, c.defaulted) << c.material;
+    }
+}
+
 TEST(LoadTransferFile, NameAndTwentyOneLinesWithTheFootValues)
 {
     EXPECT_EQ(loadTransferFileName(QStringLiteral("/p/Pos1.ps3")), QStringLiteral("/p/Pos1.abc"));

@@ -86,16 +86,22 @@ void Form1::LoadDataFile()
     }
     state_.model = std::move(m);
     p = read;
+    // A file that opened with values filled in is not written over without
+    // asking (positionFileName): Save asks for the name.
+    const bool filled = !report.defaulted.isEmpty();
     positionFile_ = path;
+    incompleteFile_ = filled ? path : QString();
     Textbox1[0]->setValue(state_.model.bx());
     Textbox1[1]->setValue(state_.model.DiaphragmHeight);
     setWindowTitle(path);
     DataSaved() = 0;
     Zuweisen();
-    if (!report.defaulted.isEmpty())
-        MsgBox(QStringLiteral("Die Datei ist unvollständig. Diese Werte konnten nicht gelesen werden "
-                              "und stehen auf den Vorgabewerten:\n")
-                   + report.defaulted.join(QStringLiteral("; ")),
+    if (filled)
+        MsgBox(QStringLiteral("Die Datei ") + path
+                   + QStringLiteral(" ist unvollständig. Diese Werte konnten nicht gelesen werden "
+                                    "und stehen auf den Vorgabewerten:\n")
+                   + report.defaulted.join(QStringLiteral("; "))
+                   + QStringLiteral("\nBeim Speichern wird nach dem Dateinamen gefragt."),
                platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
 }
 

@@ -1,5 +1,7 @@
 #include "programs/timberdiaphragm/model/project_file.h"
 
+#include "common/core/data_file_read.h"
+
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
 #include "families/timber/core/built_in_lists.h"
@@ -333,6 +335,9 @@ ProjectFileRead readInto(const QByteArray& bytes, Model& m, common::ProjectData&
             r.readSingle(m.LoadTable(i, v), lo, hi);
             endRecord();
         }
+    // Older versions wrote the records up to the point loads; a file that
+    // ends before their end lacks values every version wrote and is cut.
+    const bool cutBeforeTheLaterRecords = r.firstFailure() == TextReader::Failure::PastEnd;
     group("Plattenformat und Verlegerichtung");
     // Panel width in mm as the sheathing dialog takes it in m.
     r.readDouble(m.Sheathing1PanelWidth, 200, 20000);
@@ -359,17 +364,23 @@ ProjectFileRead readInto(const QByteArray& bytes, Model& m, common::ProjectData&
         r.readAny(extra);
         r.refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
     }
-    if (m.Sheathing1BoardIndex.num() == 0)
-        m.Sheathing1BoardIndex = Cell::int16(1);
-    if (m.Sheathing2BoardIndex == 0)
-        m.Sheathing2BoardIndex = 1;
     // A value that is there but no value of its kind, or outside what its
-    // input takes, damages the file; so does a last line cut inside.
+    // input takes, damages the file; so does a last line cut inside, or an
+    // end before the records older versions did not write.
     if (r.firstFailure() == TextReader::Failure::BadField || r.firstFailure() == TextReader::Failure::OutOfRange)
         return refused(ProjectFileRead::Unreadable);
-    if (r.firstFailure() == TextReader::Failure::PastEnd && r.cutInsideALine())
+    if (r.firstFailure() == TextReader::Failure::PastEnd && (r.cutInsideALine() || cutBeforeTheLaterRecords))
         return refused(ProjectFileRead::Unreadable);
     report.defaulted = groups.unread(ended || r.failed());
+    // A board number 0 (an older file's) takes the first board; where the
+    // file holds it, the notice names it.
+    QStringList* boards =
+        report.defaulted.contains(QStringLiteral("Flächenlasten und Plattenwahl")) ? nullptr : &report.defaulted;
+    double board1 = m.Sheathing1BoardIndex.num();
+    common::zeroTo(board1, 1.0, boards, QStringLiteral("Platte der Beplankung 1"));
+    if (board1 != m.Sheathing1BoardIndex.num())
+        m.Sheathing1BoardIndex = Cell::int16(1);
+    common::zeroTo(m.Sheathing2BoardIndex, std::int16_t(1), boards, QStringLiteral("Platte der Beplankung 2"));
     return ProjectFileRead::Loaded;
 }
 

@@ -118,36 +118,72 @@ TEST(DiaphragmProjectFile, MissingRecordsAtTheEndKeepTheValuesGiven)
                            QStringLiteral("Flächenlasten und Plattenwahl")}));
 }
 
-// A file that ends after record 4 (10 of 36 lines) opens only with the
-// notice that wind and area loads and the rest stand on their new-file
-// values; a whole file names nothing.
-TEST(DiaphragmProjectFile, AnEarlyEndIsNamedInTheNotice)
+// Older versions wrote the records up to the point loads (33 of 36 lines
+// here): a file that ends there or after a later whole record opens with
+// the notice; one that ends before lacks values every version wrote and is
+// refused with its line, changing nothing.
+TEST(DiaphragmProjectFile, OnlyAnEndAfterThePointLoadsOpens)
 {
+    struct Case {
+        int linesKept;
+        bool opens;
+        QStringList defaulted; // or the reason of the refusal
+    };
+    const Case cases[] = {
+        {10, false, {QStringLiteral("Die Datei endet nach Zeile 10, es fehlen weitere Werte.")}},
+        {16, false, {QStringLiteral("Die Datei endet nach Zeile 16, es fehlen weitere Werte.")}},
+        {32, false, {QStringLiteral("Die Datei endet nach Zeile 32, es fehlen weitere Werte.")}},
+        {33, true,
+         {QStringLiteral("Plattenformat und Verlegerichtung"), QStringLiteral("Biegemomente in Randgurten und Verteilern"),
+          QStringLiteral("Flächenlasten und Plattenwahl")}},
+        {35, true, {QStringLiteral("Flächenlasten und Plattenwahl")}},
+        {36, true, {}},
+    };
     const QList<QByteArray> l = lines(fixture("new_position.pkd"));
-    Model m;
-    common::ProjectData p;
-    ProjectFileReport report;
-    ASSERT_EQ(readProjectFile(join(l.mid(0, 10)), m, p, &report), ProjectFileRead::Loaded);
-    ASSERT_EQ(report.defaulted.size(), 14);
-    EXPECT_EQ(report.defaulted.first(), QStringLiteral("Vorbemerkungen und Positionstext"));
-    EXPECT_TRUE(report.defaulted.contains(QStringLiteral("Windlasten")));
-    EXPECT_TRUE(report.defaulted.contains(QStringLiteral("Flächenlasten und Plattenwahl")));
-    // Ending after record 25: the wind loads are read, the load count is not.
-    ASSERT_EQ(readProjectFile(join(l.mid(0, 32)), m, p, &report), ProjectFileRead::Loaded);
-    EXPECT_EQ(report.defaulted.first(), QStringLiteral("Einzellasten"));
-    ASSERT_EQ(readProjectFile(join(l), m, p, &report), ProjectFileRead::Loaded);
-    EXPECT_TRUE(report.defaulted.isEmpty());
+    for (const Case& c : cases) {
+        Model m;
+        m.RibSpacing = 400;
+        common::ProjectData p;
+        ProjectFileReport report;
+        const ProjectFileRead read = readProjectFile(join(l.mid(0, c.linesKept)), m, p, &report);
+        if (c.opens) {
+            EXPECT_EQ(read, ProjectFileRead::Loaded) << c.linesKept;
+            EXPECT_EQ(report.defaulted, c.defaulted) << c.linesKept;
+        } else {
+            EXPECT_EQ(read, ProjectFileRead::Unreadable) << c.linesKept;
+            EXPECT_EQ(report.reason, c.defaulted.first()) << c.linesKept;
+            EXPECT_EQ(m.RibSpacing, 400) << c.linesKept;
+        }
+    }
 }
 
-TEST(DiaphragmProjectFile, BoardIndexZeroBecomesOne)
+// A board number 0 or an empty one (an older file's) takes the first board,
+// and the notice names the boards so filled.
+TEST(DiaphragmProjectFile, BoardIndexZeroBecomesOneWithANotice)
 {
-    QList<QByteArray> l = lines(fixture("new_position.pkd"));
-    l.last() = "0,0,#FALSE#,0,0";
-    Model m(Model::Blank{});
-    common::ProjectData p;
-    ASSERT_EQ(readProjectFile(join(l), m, p), ProjectFileRead::Loaded);
-    EXPECT_EQ(m.Sheathing1BoardIndex.num(), 1);
-    EXPECT_EQ(m.Sheathing2BoardIndex, 1);
+    struct Case {
+        QByteArray line;
+        int board1, board2;
+        QStringList defaulted;
+    };
+    const Case cases[] = {
+        {"0,0,#FALSE#,0,0", 1, 1, {QStringLiteral("Platte der Beplankung 1 = 1"), QStringLiteral("Platte der Beplankung 2 = 1")}},
+        {"0,0,#FALSE#,,", 1, 1, {QStringLiteral("Platte der Beplankung 1 = 1"), QStringLiteral("Platte der Beplankung 2 = 1")}},
+        {"0,0,#FALSE#,3,0", 3, 1, {QStringLiteral("Platte der Beplankung 2 = 1")}},
+        {"0,0,#FALSE#,0,2", 1, 2, {QStringLiteral("Platte der Beplankung 1 = 1")}},
+        {"0,0,#FALSE#,1,1", 1, 1, {}},
+    };
+    for (const Case& c : cases) {
+        QList<QByteArray> l = lines(fixture("new_position.pkd"));
+        l.last() = c.line;
+        Model m(Model::Blank{});
+        common::ProjectData p;
+        ProjectFileReport report;
+        ASSERT_EQ(readProjectFile(join(l), m, p, &report), ProjectFileRead::Loaded) << c.line.constData();
+        EXPECT_EQ(m.Sheathing1BoardIndex.num(), c.board1) << c.line.constData();
+        EXPECT_EQ(m.Sheathing2BoardIndex, c.board2) << c.line.constData();
+        EXPECT_EQ(report.defaulted, c.defaulted) << c.line.constData();
+    }
 }
 
 struct RefusedFile {

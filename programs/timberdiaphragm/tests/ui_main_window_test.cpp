@@ -417,10 +417,12 @@ TEST_F(DiaphragmWindow, RecordsMissingAtTheEndTakeTheNewPositionsValues)
     state.model.LayingDirection = 3;
     state.model.Sheathing1PanelWidth = 1000;
     state.model.AreaLoadQ = 2.5f;
-    // Opened, and the notice names what stands on the new-file values.
-    messages.expectExactly(QStringLiteral("Die Datei ist unvollständig. Diese Werte konnten nicht gelesen werden "
-                                          "und stehen auf den Vorgabewerten:\nPlattenformat und Verlegerichtung; "
-                                          "Biegemomente in Randgurten und Verteilern; Flächenlasten und Plattenwahl"),
+    // Opened, and the notice names the file and what stands on the new-file values.
+    messages.expectExactly(QStringLiteral("Die Datei ") + path
+                               + QStringLiteral(" ist unvollständig. Diese Werte konnten nicht gelesen werden "
+                                                "und stehen auf den Vorgabewerten:\nPlattenformat und Verlegerichtung; "
+                                                "Biegemomente in Randgurten und Verteilern; Flächenlasten und Plattenwahl\n"
+                                                "Beim Speichern wird nach dem Dateinamen gefragt."),
                            QStringLiteral(" Hinweis"));
     dialogs->answerFile(path);
     form->mnuFOpen_Click();
@@ -429,6 +431,22 @@ TEST_F(DiaphragmWindow, RecordsMissingAtTheEndTakeTheNewPositionsValues)
     EXPECT_EQ(state.model.LayingDirection, 1);
     EXPECT_EQ(state.model.Sheathing1PanelWidth, 1250);
     EXPECT_EQ(state.model.AreaLoadQ, 0.0f);
+
+    // Save never writes over the incomplete file without asking: it asks
+    // for a name, and once saved there, Save writes there without asking.
+    const QByteArray before = readAll(path);
+    const std::size_t asked = dialogs->fileRequests().size();
+    const QString other = file(QStringLiteral("neu.pkd"));
+    dialogs->answerFile(other);
+    form->mnuFSave_Click();
+    ASSERT_EQ(dialogs->fileRequests().size(), asked + 1);
+    EXPECT_EQ(readAll(path), before);
+    EXPECT_EQ(fileLines(readAll(other)).size(), 36);
+    EXPECT_EQ(form->DataSaved(), 1);
+    form->DataSaved() = 0;
+    form->mnuFSave_Click();
+    EXPECT_EQ(dialogs->fileRequests().size(), asked + 1);
+    EXPECT_EQ(form->DataSaved(), 1);
 }
 
 TEST_F(DiaphragmWindow, SaveAsAsksForTheNameInTheProjectDialog)

@@ -69,7 +69,8 @@ void Form1::LoadDataFile()
     read.PositionText.clear();
     const std::optional<QByteArray> bytes = readWholeFile(path);
     QString problem;
-    if (!bytes || !readProjectFile(*bytes, m, read, &problem)) {
+    QStringList filled;
+    if (!bytes || !readProjectFile(*bytes, m, read, &problem, &filled)) {
         // A damaged file names the line and the reason.
         error(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht geöffnet werden!\n")
               + platform::whyFileRefused(path) + (problem.isEmpty() ? QString() : QLatin1Char('\n') + problem));
@@ -87,6 +88,12 @@ void Form1::LoadDataFile()
     DataSaved() = 0;
     SuppressAssign = false;
     Zuweisen();
+    if (!filled.isEmpty())
+        MsgBox(QStringLiteral("Die Datei ") + path
+                   + QStringLiteral(" ist unvollständig. Diese Werte konnten nicht gelesen werden "
+                                    "und stehen auf den Vorgabewerten:\n")
+                   + filled.join(QStringLiteral("; ")),
+               platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
 }
 
 void Form1::NewDataFile()

@@ -1,5 +1,7 @@
 #include "programs/timberwall/model/project_file.h"
 
+#include "common/core/data_file_read.h"
+
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
 
@@ -81,7 +83,7 @@ using common::TextReader;
 constexpr double Huge = 1e6;
 constexpr double Largest = std::numeric_limits<double>::max();
 
-bool readInto(const QByteArray& bytes, Model& m, common::ProjectData& p, QString& problem)
+bool readInto(const QByteArray& bytes, Model& m, common::ProjectData& p, QString& problem, QStringList& filled)
 {
     TextReader r(bytes);
     bool ok = true;
@@ -174,7 +176,10 @@ bool readInto(const QByteArray& bytes, Model& m, common::ProjectData& p, QString
                && r.readDouble(m.StapleAngle, 30, 90) && r.readInt16(m.StapleAngleClass, 1, 2)
                && r.readInt16(m.VerticalLoadDistribution, 1, 2) && r.readInt16(m.TieDownForceMethod, 1, 2);
     });
-    // Older files end here: the last record's values stay those of a new wall.
+    // Older files end here: the last record's values stay those of a new
+    // wall, and the notice says so.
+    if (ok && r.onlyBlankLinesLeft())
+        filled << QStringLiteral("versetzte Nagelreihen, Anzahl Anker, Platten der Beplankung");
     if (ok && !r.onlyBlankLinesLeft()) {
         record([&] {
             return r.readBool(m.StaggeredRows1) && r.readBool(m.StaggeredRows2) && r.readInt16(m.AnchorCount, 0, 2)
@@ -191,32 +196,37 @@ bool readInto(const QByteArray& bytes, Model& m, common::ProjectData& p, QString
         problem = r.failureText();
         return false;
     }
-    if (m.Sheathing1BoardIndex == 0)
-        m.Sheathing1BoardIndex = 1;
-    if (m.Sheathing2BoardIndex == 0)
-        m.Sheathing2BoardIndex = 1;
-    if (m.AnchorCount == 0)
-        m.AnchorCount = 1;
+    // 0 in a file of a type without them takes the working value; where the
+    // file holds it, the notice names it.
+    QStringList* held = filled.isEmpty() ? &filled : nullptr;
+    common::zeroTo(m.AnchorCount, std::int16_t(1), held, QStringLiteral("Anzahl Anker"));
+    common::zeroTo(m.Sheathing1BoardIndex, std::int16_t(1), held, QStringLiteral("Platte der Beplankung 1"));
+    common::zeroTo(m.Sheathing2BoardIndex, std::int16_t(1), held, QStringLiteral("Platte der Beplankung 2"));
     return true;
 }
 
 } // namespace
 
-bool readProjectFile(const QByteArray& bytes, Model& m, common::ProjectData& p, QString* problem)
+bool readProjectFile(const QByteArray& bytes, Model& m, common::ProjectData& p, QString* problem, QStringList* filled)
 {
     if (problem)
         problem->clear();
+    if (filled)
+        filled->clear();
+    QStringList named;
     // Read into copies: a refused file leaves both as they were.
     Model model = m;
     common::ProjectData project = p;
     QString why;
-    if (!readInto(bytes, model, project, why)) {
+    if (!readInto(bytes, model, project, why, named)) {
         if (problem)
             *problem = why;
         return false;
     }
     m = std::move(model);
     p = std::move(project);
+    if (filled)
+        *filled = named;
     return true;
 }
 

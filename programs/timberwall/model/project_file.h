@@ -7,6 +7,7 @@
 #include "common/core/settings_files.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QString>
 
 namespace timberwall {
@@ -25,7 +26,9 @@ QByteArray projectFileBytes(const Model& m, const common::ProjectData& project);
 // values. False for any other short or unreadable record, a record that
 // does not fill its line, a value outside its box or list, or lines after
 // the last record; m and project are then left as they were, and problem
-// says where and why ("Zeile 9: ...").
-bool readProjectFile(const QByteArray& bytes, Model& m, common::ProjectData& project, QString* problem = nullptr);
+// says where and why ("Zeile 9: ..."). filled names the values an older
+// file did not hold and that took their working values, for the notice.
+bool readProjectFile(const QByteArray& bytes, Model& m, common::ProjectData& project, QString* problem = nullptr,
+                     QStringList* filled = nullptr);
 
 } // namespace timberwall

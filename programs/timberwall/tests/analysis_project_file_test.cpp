@@ -81,27 +81,47 @@ TEST(WallProjectFile, RemarkLinesAddLinesAndTheFileReadsBackWhole)
     EXPECT_EQ(projectFileBytes(r, q), bytes);
 }
 
-TEST(WallProjectFile, MissingLastRecordKeepsTheNewWallValuesAndZerosAreRepaired)
+// An older file without the last record keeps the new wall's values there,
+// and a 0 (or an empty field) for the anchors or boards takes the working
+// value; either way the notice names what was filled.
+TEST(WallProjectFile, MissingLastRecordAndZerosTakeWorkingValuesWithANotice)
 {
-    QList<QByteArray> l = lines(fixture());
-    l.removeLast();
-    Model m;
-    common::ProjectData p;
-    ASSERT_TRUE(readProjectFile(joined(l), m, p));
-    EXPECT_EQ(m.AnchorCount, 1);
-    EXPECT_EQ(m.Sheathing1BoardIndex, 1);
-
-    l = lines(fixture());
-    l[17] = "#TRUE#,#FALSE#,0,0,0";
-    l[15] = ".5,0,0,0,0,0,1,#FALSE#,.35,4";
-    Model z;
-    ASSERT_TRUE(readProjectFile(joined(l), z, p));
-    EXPECT_TRUE(z.StaggeredRows1);
-    EXPECT_EQ(z.AnchorCount, 1);
-    EXPECT_EQ(z.Sheathing1BoardIndex, 1);
-    EXPECT_EQ(z.Sheathing2BoardIndex, 1);
-    EXPECT_EQ(z.RackingLoad, 0.5f);
-    EXPECT_EQ(z.WallSelfWeightLoad, 0.35f);
+    struct Case {
+        const char* last; // line 18, or nullptr for a file without it
+        std::int16_t anchors, board1, board2;
+        QStringList filled;
+    };
+    const Case cases[] = {
+        {nullptr, 1, 1, 1, {QStringLiteral("versetzte Nagelreihen, Anzahl Anker, Platten der Beplankung")}},
+        {"#TRUE#,#FALSE#,0,0,0", 1, 1, 1,
+         {QStringLiteral("Anzahl Anker = 1"), QStringLiteral("Platte der Beplankung 1 = 1"),
+          QStringLiteral("Platte der Beplankung 2 = 1")}},
+        {"#TRUE#,#FALSE#,,,", 1, 1, 1,
+         {QStringLiteral("Anzahl Anker = 1"), QStringLiteral("Platte der Beplankung 1 = 1"),
+          QStringLiteral("Platte der Beplankung 2 = 1")}},
+        {"#TRUE#,#FALSE#,2,0,4", 2, 1, 4, {QStringLiteral("Platte der Beplankung 1 = 1")}},
+        {"#TRUE#,#FALSE#,2,3,4", 2, 3, 4, {}},
+    };
+    for (const Case& c : cases) {
+        QList<QByteArray> l = lines(fixture());
+        if (c.last)
+            l[17] = c.last;
+        else
+            l.removeLast();
+        l[15] = ".5,0,0,0,0,0,1,#FALSE#,.35,4";
+        Model m;
+        common::ProjectData p;
+        QStringList filled{QStringLiteral("vorher")};
+        ASSERT_TRUE(readProjectFile(joined(l), m, p, nullptr, &filled)) << (c.last ? c.last : "none");
+        EXPECT_EQ(m.AnchorCount, c.anchors);
+        EXPECT_EQ(m.Sheathing1BoardIndex, c.board1);
+        EXPECT_EQ(m.Sheathing2BoardIndex, c.board2);
+        EXPECT_EQ(filled, c.filled) << (c.last ? c.last : "none");
+        EXPECT_EQ(m.RackingLoad, 0.5f);
+        EXPECT_EQ(m.WallSelfWeightLoad, 0.35f);
+        if (c.last)
+            EXPECT_TRUE(m.StaggeredRows1);
+    }
 }
 
 TEST(WallProjectFile, ShortDamagedOrOutOfTableFilesAreRefused)
@@ -145,8 +165,9 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
 {
     Model m;
     common::ProjectData p;
-    const bool taken = readProjectFile(bytes, m, p);
-    return {taken, false, projectFileBytes(m, p)};
+    QStringList filled;
+    const bool taken = readProjectFile(bytes, m, p, nullptr, &filled);
+    return {taken, !filled.isEmpty(), projectFileBytes(m, p)};
 }
 
 // A wall with remark lines (a count that moves the records behind it) and

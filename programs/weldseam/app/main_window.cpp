@@ -665,7 +665,8 @@ void Form1::LoadDataFile()
     }
     WeldPosition p = positionOf(model_);
     QString problem;
-    const ReadOutcome outcome = readWeldFile(path, p, &problem, &model_.ProfileTable);
+    QStringList filled;
+    const ReadOutcome outcome = readWeldFile(path, p, &problem, &model_.ProfileTable, &filled);
     if (outcome != ReadOutcome::Read) {
         MsgBox(outcome == ReadOutcome::Missing
                    ? QStringLiteral("Die Datei konnte nicht gelesen werden:\n") + path + QLatin1Char('\n')
@@ -722,6 +723,12 @@ void Form1::LoadDataFile()
     LoadingInputs = false;
     Zuweisen();
     ProfilTabelle();
+    if (!filled.isEmpty())
+        MsgBox(QStringLiteral("Die Datei ") + path
+                   + QStringLiteral(" ist unvollständig. Diese Werte konnten nicht gelesen werden "
+                                    "und stehen auf den Vorgabewerten:\n")
+                   + filled.join(QStringLiteral("; ")),
+               platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
 }
 
 bool Form1::saveFile(bool)

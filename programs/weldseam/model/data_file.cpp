@@ -172,12 +172,16 @@ bool saveWeldFile(const QString& path, const WeldPosition& p, QString* error)
     return writerFor(p).saveTo(path, error);
 }
 
-ReadOutcome readWeldFile(const QString& path, WeldPosition& p, QString* problem, const common::ProfileTable* profiles)
+ReadOutcome readWeldFile(const QString& path, WeldPosition& p, QString* problem, const common::ProfileTable* profiles,
+                         QStringList* filled)
 {
     if (problem)
         problem->clear();
-    return common::readDataFileWith(path, ReadOutcome::Missing,
-                                    [&](const QByteArray& bytes) { return readWeldBytes(bytes, p, problem, profiles); });
+    if (filled)
+        filled->clear();
+    return common::readDataFileWith(path, ReadOutcome::Missing, [&](const QByteArray& bytes) {
+        return readWeldBytes(bytes, p, problem, profiles, filled);
+    });
 }
 
 namespace {
@@ -186,14 +190,20 @@ namespace {
 constexpr double kForceLimit = 10000;
 constexpr double kLargest = std::numeric_limits<double>::max();
 constexpr double kDimensionLimit = 5000;
+// The seam buttons write the detailing limits, which may pass the boxes'
+// (a at most 100, La 5 to 5000): a up to 0,7 of the largest dimension a box
+// takes, La from 0 (a limit below 30 mm) up to that dimension.
+constexpr double kSeamALimit = 0.7 * kDimensionLimit;
 
 } // namespace
 
 ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out, QString* problem,
-                          const common::ProfileTable* profiles)
+                          const common::ProfileTable* profiles, QStringList* filled)
 {
     if (problem)
         problem->clear();
+    if (filled)
+        filled->clear();
     // Into a copy: a damaged file leaves the open position whole.
     WeldPosition p = out;
     // The lines the format can have, and one more to tell whether others follow.
@@ -303,13 +313,13 @@ ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out, QString* p
     single(r9, p.PartialFactorWeld, 0.1, 10);
     done(r9);
     for (int i = 0; i < kSeamCount; ++i) {
-        // The buttons that set the limits write a and La past their boxes'
-        // limits: only numbers a Single holds are refused here.
+        // The box takes any a up to 100 (no lower limit), the buttons write
+        // larger ones; La is never written below 0.
         common::TextReader ra = line(10 + 2 * i);
-        ra.readSingle(p.Seams[std::size_t(i)][0]);
+        single(ra, p.Seams[std::size_t(i)][0], -kLargest, kSeamALimit);
         done(ra);
         common::TextReader rl = line(11 + 2 * i);
-        rl.readSingle(p.Seams[std::size_t(i)][1]);
+        single(rl, p.Seams[std::size_t(i)][1], 0, kDimensionLimit);
         done(rl);
     }
     for (int i = 0; i < 5; ++i) {
@@ -355,16 +365,17 @@ ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out, QString* p
     }
     p.PlateThickness = plate.num();
 
-    // Values older files may lack.
-    if (p.WeldVariant == 0)
-        p.WeldVariant = 1;
-    if (p.PlateThickness == 0)
-        p.PlateThickness = 10;
-    if (p.RoundBarDiameter == 0)
-        p.RoundBarDiameter = 16;
-    if (p.ButtSeamType == 0)
-        p.ButtSeamType = 1;
+    // Values older files hold as 0 take the working values; the notice
+    // names them.
+    QStringList named;
+    const int last = 24 + count;
+    common::zeroTo(p.WeldVariant, std::int16_t(1), &named, QStringLiteral("Zeile %1: Variante").arg(last));
+    common::zeroTo(p.PlateThickness, 10.0, &named, QStringLiteral("Zeile %1: Blechdicke t").arg(last));
+    common::zeroTo(p.RoundBarDiameter, 16.0f, &named, QStringLiteral("Zeile %1: Durchmesser d").arg(last));
+    common::zeroTo(p.ButtSeamType, std::int16_t(1), &named, QStringLiteral("Zeile %1: Art der Naht").arg(last));
     out = p;
+    if (filled)
+        *filled = named;
     return ReadOutcome::Read;
 }
 

@@ -92,13 +92,21 @@ TEST(WeldseamDataFile, MissingValuesOfOlderFilesTakeTheirDefaults)
 {
     const QByteArray good = fixture("new_position.wds");
     WeldPosition p;
-    ASSERT_EQ(readWeldBytes(withLine(good, 24, "0,0,0,0,0"), p), ReadOutcome::Read);
+    // The notice names each value so filled, with its line.
+    QStringList filled;
+    ASSERT_EQ(readWeldBytes(withLine(good, 24, "0,0,0,0,0"), p, nullptr, nullptr, &filled), ReadOutcome::Read);
     EXPECT_EQ(p.WeldVariant, 1);
     EXPECT_EQ(p.PlateThickness, 10);
     EXPECT_EQ(p.RoundBarDiameter, 16);
     EXPECT_EQ(p.ButtSeamType, 1);
-    ASSERT_EQ(readWeldBytes(withLine(good, 24, "0,1,,16,1"), p), ReadOutcome::Read);
+    EXPECT_EQ(filled, QStringList({QStringLiteral("Zeile 24: Variante = 1"), QStringLiteral("Zeile 24: Blechdicke t = 10"),
+                                   QStringLiteral("Zeile 24: Durchmesser d = 16"),
+                                   QStringLiteral("Zeile 24: Art der Naht = 1")}));
+    ASSERT_EQ(readWeldBytes(withLine(good, 24, "0,1,,16,1"), p, nullptr, nullptr, &filled), ReadOutcome::Read);
     EXPECT_EQ(p.PlateThickness, 10);
+    EXPECT_EQ(filled, QStringList{QStringLiteral("Zeile 24: Blechdicke t = 10")});
+    ASSERT_EQ(readWeldBytes(good, p, nullptr, nullptr, &filled), ReadOutcome::Read);
+    EXPECT_TRUE(filled.isEmpty());
     // An empty last field (a date that holds nothing) reads and writes back.
     const QByteArray noDate = withLine(good, 2, "\"Projekt A\",\"1\",");
     ASSERT_EQ(readWeldBytes(noDate, p), ReadOutcome::Read);
@@ -203,8 +211,9 @@ namespace {
 common::testing::ReadResult readCopy(const QByteArray& bytes)
 {
     WeldPosition p;
-    const bool taken = readWeldBytes(bytes, p) == ReadOutcome::Read;
-    return {taken, false, weldFileBytes(p)};
+    QStringList filled;
+    const bool taken = readWeldBytes(bytes, p, nullptr, nullptr, &filled) == ReadOutcome::Read;
+    return {taken, !filled.isEmpty(), weldFileBytes(p)};
 }
 
 } // namespace
@@ -223,6 +232,43 @@ TEST(WeldseamDataFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
+    }
+}
+
+// A seam's a and La: the box takes a up to 100 and La from 5 to 5000, the
+// seam buttons write the detailing limits, a up to 0,7 · 5000 = 3500 mm (the
+// largest dimension a box takes) and La from 0 (a limit under 30 mm) to 5000.
+// Anything past that, and a negative length, refuses the file.
+TEST(WeldseamDataFile, SeamValuesAreReadWithinWhatTheBoxOrItsButtonsWrite)
+{
+    const QByteArray good = fixture("full_position.wds");
+    struct Case {
+        int line;
+        QByteArray text;
+        bool taken;
+    } cases[] = {
+        {10, "100", true},      {10, "101", true},    {10, "3500", true},    {10, "3500.1", false},
+        {10, "100000", false},  {10, "-2", true},     {14, "99999", false},  {16, "3500", true},
+        {11, "99999", false},   {11, "-50", false},   {11, "1", true},       {11, "0", true},
+        {11, "5000", true},     {11, "5000.5", false}, {17, "-0.1", false}, {17, "5000", true},
+    };
+    for (const Case& c : cases) {
+        WeldPosition p;
+        p.DesignNd = 777;
+        QString problem;
+        const ReadOutcome o = readWeldBytes(withLine(good, c.line, c.text), p, &problem);
+        if (c.taken) {
+            EXPECT_EQ(o, ReadOutcome::Read) << c.line << " " << c.text.constData() << " " << problem.toStdString();
+            const int seam = (c.line - 10) / 2;
+            EXPECT_FLOAT_EQ(p.Seams[std::size_t(seam)][std::size_t((c.line - 10) % 2)], c.text.toFloat());
+        } else {
+            EXPECT_EQ(o, ReadOutcome::Damaged) << c.line << " " << c.text.constData();
+            EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: der Wert „%2“ liegt ")
+                                               .arg(c.line)
+                                               .arg(QString::fromLatin1(c.text))))
+                << problem.toStdString();
+            EXPECT_EQ(p.DesignNd, 777);
+        }
     }
 }
 
