@@ -148,9 +148,15 @@ LoadTransferRead readLoadTransferBytes(const QByteArray& bytes, LoadTransfer& ou
     const bool cut = !lines.last().isEmpty();
     if (!cut)
         lines.removeLast();
-    while (!lines.isEmpty() && isBlank(lines.last()) && !cut)
-        lines.removeLast();
-    constexpr int kRequired = 21, kMost = 26;
+    constexpr int kRequired = 21, kStamped = 22, kMost = 26;
+    // An editor's blank lines after the last record count for nothing; but
+    // where the stamp or a line of the tail should stand, a line emptied or
+    // split off is no editor's.
+    qsizetype filled = lines.size();
+    while (!cut && filled > 0 && isBlank(lines[filled - 1]))
+        --filled;
+    if (filled == kStamped || filled == kMost)
+        lines.resize(filled);
     if (lines.size() < kRequired || (cut && lines.size() == kRequired)) {
         const int whole = int(lines.size()) - (cut ? 1 : 0);
         return refuse(LoadTransferRead::Incomplete,
@@ -215,11 +221,16 @@ LoadTransferRead readLoadTransferBytes(const QByteArray& bytes, LoadTransfer& ou
             // The stamp stands in line 22 or nowhere; a value there that is
             // none and that no impact load follows is a load moved down.
             t.pairStamp = stampOf(*v);
-            if (!t.pairStamp && lines.size() == 22)
+            if (!t.pairStamp && lines.size() == kStamped)
                 return damaged(n, QStringLiteral("„%1“ ist keine Kennung einer Stützendatei, und es folgen keine "
                                                  "Anpralllasten.").arg(shown));
         }
     }
+    // The tail is one record: the stamp alone, or the unused value and the
+    // four impact loads; a part of it is a line lost or split.
+    if (lines.size() > kStamped && lines.size() < kMost)
+        return damaged(int(lines.size()), QStringLiteral("Die Anpralllasten am Ende der Datei sind unvollständig: "
+                                                         "nach Zeile 22 stehen vier Werte."));
     out = std::move(t);
     return LoadTransferRead::Complete;
 }

@@ -53,10 +53,10 @@ long long columnPairStamp(const QByteArray& dataFileBytes);
 
 // Reads a load-transfer file, one record a line: the header (position
 // number, text, snow flag as #TRUE#/#FALSE# or -1/0) in line 1 and the
-// twenty values of actions 1 to 4 in lines 2 to 21 are required; the impact
-// tail (lines 22 to 26) is optional and counts 0 where it is missing. Its
-// first value (line 22), which footings skip, is the pair's stamp when it is
-// one. A file that is refused leaves out untouched and gives the line and
+// twenty values of actions 1 to 4 in lines 2 to 21 are required; then the
+// pair's stamp alone in line 22, or the impact tail whole (lines 22 to 26,
+// its first value unused or the stamp), or nothing, and the impact loads
+// count 0. A file that is refused leaves out untouched and gives the line and
 // the reason in problem.
 LoadTransferRead readLoadTransferBytes(const QByteArray& bytes, LoadTransfer& out, QString* problem = nullptr);
 // False when the file cannot be opened; otherwise as above in *outcome. A

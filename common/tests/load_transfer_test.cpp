@@ -1,5 +1,6 @@
 #include "common/core/load_transfer.h"
 
+#include "common/testing/damaged_copies.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
 
@@ -238,7 +239,7 @@ TEST(LoadTransfer, StampFollowsTheTwentyValuesAndChangesWithTheData)
     ASSERT_EQ(readLoadTransferBytes(stamped, back), LoadTransferRead::Complete);
     EXPECT_EQ(back.pairStamp, a);
     // A value a hand-made tail puts there is no stamp.
-    ASSERT_EQ(readLoadTransferBytes(plain + "99\r\n1.5\r\n", back), LoadTransferRead::Complete);
+    ASSERT_EQ(readLoadTransferBytes(plain + "99\r\n1.5\r\n2.5\r\n3.5\r\n4.5\r\n", back), LoadTransferRead::Complete);
     EXPECT_FALSE(back.pairStamp.has_value());
 }
 
@@ -309,6 +310,11 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
          QStringLiteral("Zeile 5: „#TRUE#“ ist keine Zahl.")},
         {"lines after the last record", good + "1\r\n2\r\n3\r\n4\r\n5\r\n", LoadTransferRead::Damaged,
          QStringLiteral("Zeile 27: Nach dem letzten Datensatz folgen weitere Zeilen.")},
+        {"a part of the tail", good + "1.5\r\n", LoadTransferRead::Damaged,
+         QStringLiteral("Zeile 23: Die Anpralllasten am Ende der Datei sind unvollständig: nach Zeile 22 stehen vier "
+                        "Werte.")},
+        {"the stamp emptied", good.left(good.lastIndexOf(stamp)) + "\r\n", LoadTransferRead::Damaged,
+         QStringLiteral("Zeile 22: „“ ist keine Zahl.")},
         {"cut after line 16", good.left(good.indexOf("400\r\n")), LoadTransferRead::Incomplete,
          QStringLiteral("Die Datei endet nach Zeile 16, es fehlen weitere Werte.")},
         {"cut inside line 17", good.left(good.indexOf("400\r\n") + 2), LoadTransferRead::Incomplete,
@@ -338,4 +344,34 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
     ASSERT_EQ(readLoadTransferBytes(plain, t), LoadTransferRead::Complete);
     EXPECT_EQ(readLoadTransferBytes(replaced(plain, "\n12\r\n", "\n1\r\n2\r\n"), t, &problem), LoadTransferRead::Damaged);
     EXPECT_EQ(problem, QStringLiteral("Zeile 22: „20“ ist keine Kennung einer Stützendatei, und es folgen keine Anpralllasten."));
+}
+
+// Every byte of a column's file replaced by one that breaks a line or a
+// field, every value 0 or nothing, the snow flag a number no box holds, and
+// the structural damages: refused, or the value kept where it stood.
+TEST(LoadTransfer, NoDamagedCopyIsTakenWithoutAWord)
+{
+    using namespace common::testing;
+    const auto readCopy = [](const QByteArray& bytes) {
+        ReadResult r;
+        LoadTransfer t;
+        r.taken = readLoadTransferBytes(bytes, t) == LoadTransferRead::Complete;
+        if (r.taken)
+            r.saved = loadTransferBytes(t) + (t.pairStamp ? QByteArray::number(*t.pairStamp) + "\r\n" : QByteArray());
+        return r;
+    };
+    for (const QByteArray& file : {stampedColumnFile(), columnFile("-1", 20)}) {
+        ASSERT_TRUE(readCopy(file).taken);
+        ASSERT_EQ(readCopy(file).saved, file);
+        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(file, {{1, 3}}), readCopy);
+        expectNoDamageTakenSilently(withStructureDamaged(file), readCopy);
+        expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
+        // Cut after line 21, a stamped file is one written before the stamps.
+        std::vector<DamagedCopy> cuts;
+        for (const DamagedCopy& c : cutCopies(file))
+            if (c.bytes.count('\n') != 21)
+                cuts.push_back(c);
+        expectNoDamageTakenSilently(cuts, readCopy);
+        expectNoDamageTakenSilently(cutInsideFields(file), readCopy);
+    }
 }

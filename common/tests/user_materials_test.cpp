@@ -96,6 +96,12 @@ const QByteArray kTwoMaterials = lines({"2", "\"Eiche alt\"", "2.5", "3.5", "4.5
                                         "690", "\"Furnier\"", "2.5", "3.5", "4.5", "5.5", "6.5", "7.5", "8.5", "9.5",
                                         "510", "0.65", "0", "", "", "", "0.7", "1", "", "", ""});
 
+// Damages the reader still takes without a word: an empty value, and an
+// empty value's line end doubled, which moves the extras one line down.
+const std::vector<common::testing::KnownDamage> kKnownRemaining = {
+    {"number to nothing"}, {"byte to LF", 27}, {"byte to LF", 28}, {"byte to LF", 29}, {"byte to LF", 30},
+    {"byte to LF", 31}};
+
 common::testing::ReadResult readCopy(const QByteArray& bytes)
 {
     UserMaterialTable t;
@@ -125,6 +131,8 @@ TEST(UserMaterials, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
     expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
     expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
+    // Line 28 is the Kerto-Q box, written as 0 or 1.
+    expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good, {{28, 1}}), readCopy, kKnownRemaining);
 }
 
 TEST(UserMaterials, DamageNamesTheLineAndTheReasonAndLeavesTheTable)
