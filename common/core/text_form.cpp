@@ -507,7 +507,7 @@ bool TextReader::readBool(bool& out)
         out = v != 0.0;
         return true;
     }
-    return fail("kein Wert eines Schalters (#TRUE#, #FALSE#, -1 oder 0)");
+    return fail("kein Wahrheitswert");
 }
 
 bool TextReader::readAny(Cell& out)
@@ -536,7 +536,7 @@ bool TextReader::readAny(Cell& out)
             else
                 out = Cell(v);
         } else {
-            return fail(kNoField);
+            return fail("keine Zahl");
         }
     }
     return true;

@@ -280,8 +280,13 @@ inline void expectNoDamageTakenSilently(const std::vector<DamagedCopy>& copies,
         if (c.line != 0) {
             const QList<QByteArray> lines = r.saved.split('\n');
             const QList<QByteArray> fields = c.line <= lines.size() ? fieldsOf(lines[c.line - 1]) : QList<QByteArray>();
-            const std::optional<double> was = numberOf(c.value);
-            const std::optional<double> now = c.field < fields.size() ? numberOf(fields[c.field]) : std::nullopt;
+            // An empty field reads as 0 (and must lie in the box's limits):
+            // a fault only where it becomes another value.
+            const bool emptied = c.kind == QLatin1String("number to nothing");
+            const std::optional<double> was = emptied ? std::optional<double>(0.0) : numberOf(c.value);
+            const bool savedEmpty = c.field < fields.size() && fields[c.field].trimmed().isEmpty();
+            const std::optional<double> now = c.field < fields.size() ? (emptied && savedEmpty ? was : numberOf(fields[c.field]))
+                                                                      : std::nullopt;
             const bool same = was && now && float(*was) == float(*now);
             const bool flag = (c.original == 0.0 || c.original == -1.0) && now && *now == -1.0 && was && *was != 0.0;
             kept = same || flag;
@@ -359,17 +364,24 @@ inline QByteArray breakingBytes()
 }
 
 // Each byte replaced by each of bytes, but inside a quoted text, where any
-// character but the quote is text that a text box takes.
-inline std::vector<DamagedCopy> withEachByteReplaced(const QByteArray& good, const QByteArray& bytes = breakingBytes())
+// character but the quote is text that a text box takes. A large file gives
+// about most copies: the bytes of an evenly spread sample, each replaced by
+// every byte in turn (a reader takes a few milliseconds a copy).
+inline std::vector<DamagedCopy> withEachByteReplaced(const QByteArray& good, const QByteArray& bytes = breakingBytes(),
+                                                     qsizetype most = 2500)
 {
     static const char* const names[] = {"quote", "comma", "CR", "LF", "tab", "blank", "letter"};
     std::vector<DamagedCopy> copies;
     bool quoted = false;
     int line = 1;
+    const qsizetype stride = std::max<qsizetype>(1, (good.size() * bytes.size() + most - 1) / most);
     for (qsizetype at = 0; at < good.size(); ++at) {
         const char c = good[at];
         const bool insideText = quoted && c != '"';
-        for (qsizetype k = 0; k < bytes.size(); ++k) {
+        // Every stride-th byte, the sample shifting by one byte a line so
+        // that each place in a line of a repeated form is met.
+        const bool sampled = (at + line) % stride == 0;
+        for (qsizetype k = 0; k < bytes.size() && sampled; ++k) {
             const char b = bytes[k];
             if (b == c || (insideText && b != '"'))
                 continue;

@@ -638,15 +638,15 @@ TEST(TextReader, AFieldThatIsNoneOfItsKindsIsRefusedWithItsLine)
         QByteArray line2; // the second of three lines "1", line2, "3"
         QString reason;   // after "Zeile 2: "; empty where the line reads
     } cases[] = {
-        {"a quote replaced by a letter", "\"Halle\",p12a\",\"\"", QStringLiteral("„p12a\"“ ist weder eine Zahl noch ein Text in Anführungszeichen.")},
+        {"a quote replaced by a letter", "\"Halle\",p12a\",\"\"", QStringLiteral("„p12a\"“ ist keine Zahl.")},
         {"a byte behind the closing quote", "\"\"+", QStringLiteral("hinter dem Text „“ folgen weitere Zeichen statt eines Kommas oder des Zeilenendes.")},
         {"a blank behind the closing quote", "\"ab\" ,\"c\"", QStringLiteral("hinter dem Text „ab“ folgen weitere Zeichen statt eines Kommas oder des Zeilenendes.")},
-        {"a tab behind a number", "123.\t,\"c\"", QStringLiteral("„123.\t“ ist weder eine Zahl noch ein Text in Anführungszeichen.")},
-        {"a blank in front of a number", " 12,\"c\"", QStringLiteral("„ 12“ ist weder eine Zahl noch ein Text in Anführungszeichen.")},
-        {"a blank for a number", " ,\"c\"", QStringLiteral("„ “ ist weder eine Zahl noch ein Text in Anführungszeichen.")},
-        {"a blank in front of a text", "1, \"c\"", QStringLiteral("„ \"c\"“ ist weder eine Zahl noch ein Text in Anführungszeichen.")},
+        {"a tab behind a number", "123.\t,\"c\"", QStringLiteral("„123.\t“ ist keine Zahl.")},
+        {"a blank in front of a number", " 12,\"c\"", QStringLiteral("„ 12“ ist keine Zahl.")},
+        {"a blank for a number", " ,\"c\"", QStringLiteral("„ “ ist keine Zahl.")},
+        {"a blank in front of a text", "1, \"c\"", QStringLiteral("„ \"c\"“ ist keine Zahl.")},
         {"a lone CR inside the line", "1\r2,\"c\"", QStringLiteral("die Zeile endet mit CR ohne LF.")},
-        {"a misspelt check box word", "#FAL1E#,\"c\"", QStringLiteral("„#FAL1E#“ ist weder eine Zahl noch ein Text in Anführungszeichen.")},
+        {"a misspelt check box word", "#FAL1E#,\"c\"", QStringLiteral("„#FAL1E#“ ist keine Zahl.")},
         {"well-formed", "-2.5E+3,\"a,b\"", QString()},
         {"well-formed, empty fields", ",", QString()},
     };
@@ -709,5 +709,5 @@ TEST(TextReader, ACheckBoxTakesItsWordsAndItsNumbersOnly)
     TextReader r(QByteArray("12345\r\n"));
     bool on = false;
     EXPECT_FALSE(r.readBool(on));
-    EXPECT_EQ(r.failureText(), QStringLiteral("Zeile 1: „12345“ ist kein Wert eines Schalters (#TRUE#, #FALSE#, -1 oder 0)."));
+    EXPECT_EQ(r.failureText(), QStringLiteral("Zeile 1: „12345“ ist kein Wahrheitswert."));
 }

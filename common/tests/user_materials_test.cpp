@@ -145,7 +145,7 @@ TEST(UserMaterials, DamageNamesTheLineAndTheReasonAndLeavesTheTable)
         {lines({"32768"}), QStringLiteral("Zeile 1: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767.")},
         {lines({"3", "\"A\"", "1"}), QStringLiteral("Zeile 1: „3“ – Die Datei hält weniger Werte als die Anzahl 3 ankündigt.")},
         {lines({"1", "\"A\"", "1", "zwei", "3", "4", "5", "6", "7", "8", "380"}),
-         QStringLiteral("Zeile 4: „zwei“ ist weder eine Zahl noch ein Text in Anführungszeichen.")},
+         QStringLiteral("Zeile 4: „zwei“ ist keine Zahl.")},
         {kTwoMaterials + "7\r\n", QStringLiteral("Zeile 32: „7“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
         {kTwoMaterials.left(kTwoMaterials.size() - 6), QStringLiteral("Die Datei endet nach Zeile 28, es fehlen weitere Werte.")},
     };
