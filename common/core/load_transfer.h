@@ -34,7 +34,11 @@ struct LoadTransfer {
 
 enum class LoadTransferRead {
     Complete,
+    // The file ends before its twenty values (or inside a line).
     Incomplete,
+    // A line holds another value than its record: a number is no number,
+    // a line holds two values or none, lines follow the last record.
+    Damaged,
     // Complete, but not of the column's data file beside it: a save of the
     // pair was interrupted between the two files, or the file came from
     // another position; its values do not belong to the column as saved.
@@ -47,16 +51,19 @@ enum class LoadTransferRead {
 // were copied.
 long long columnPairStamp(const QByteArray& dataFileBytes);
 
-// Reads a load-transfer file: the header (position number, text, snow flag
-// as #TRUE#/#FALSE# or -1/0) and the twenty values of actions 1 to 4 are
-// required; the impact tail is optional and counts 0 where it is missing.
-// Its first value, which footings skip, is the pair's stamp when it is one.
-// An incomplete file leaves out untouched.
-LoadTransferRead readLoadTransferBytes(const QByteArray& bytes, LoadTransfer& out);
+// Reads a load-transfer file, one record a line: the header (position
+// number, text, snow flag as #TRUE#/#FALSE# or -1/0) in line 1 and the
+// twenty values of actions 1 to 4 in lines 2 to 21 are required; then the
+// pair's stamp alone in line 22, or the impact tail whole (lines 22 to 26,
+// its first value unused or the stamp), or nothing, and the impact loads
+// count 0. A file that is refused leaves out untouched and gives the line and
+// the reason in problem.
+LoadTransferRead readLoadTransferBytes(const QByteArray& bytes, LoadTransfer& out, QString* problem = nullptr);
 // False when the file cannot be opened; otherwise as above in *outcome. A
 // file that does not belong to the data file of the same name beside it
 // (".cst", ".ps3") is read as FromEarlierSave and leaves out untouched.
-bool readLoadTransferFile(const QString& path, LoadTransfer& out, LoadTransferRead* outcome);
+bool readLoadTransferFile(const QString& path, LoadTransfer& out, LoadTransferRead* outcome,
+                          QString* problem = nullptr);
 // The data file of the same name beside the load-transfer file at path that
 // the file does not belong to (empty when there is none, or when the file
 // belongs to one of them): its stamp is another data file's; a file without

@@ -22,6 +22,9 @@ namespace common {
 
 namespace {
 
+// An unquoted field that is neither a number nor a check box's word.
+constexpr const char* kNoField = "weder eine Zahl noch ein Text in Anführungszeichen";
+
 // Appends the shortest text that reads back to the same value, with a point
 // and "E".
 template <typename T>
@@ -238,17 +241,6 @@ bool TextReader::open(const QString& path)
 #define BRAMIL_UNTRACED_PART
 #endif
 
-namespace {
-
-// The characters a field's text loses at both ends: blanks, the line-end
-// and page controls and the no-break space (as a text's trimming does).
-constexpr bool isFieldBlank(unsigned char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r') || c == 0xA0;
-}
-
-} // namespace
-
 BRAMIL_UNTRACED_PART qsizetype TextReader::find(char c, qsizetype from, qsizetype& cache) const
 {
     // The search runs on from the last hit only, so a file is scanned once
@@ -285,11 +277,9 @@ BRAMIL_UNTRACED bool TextReader::next(RawField& f)
     const qsizetype n = bytes_.size();
     if (pos_ >= n)
         return false;
-    while (pos_ < n && (t[pos_] == ' ' || t[pos_] == '\t'))
-        ++pos_;
     f = RawField();
     f.start = pos_;
-    if (pos_ < n && t[pos_] == '"') {
+    if (t[pos_] == '"') {
         f.quoted = true;
         const qsizetype close = find('"', pos_ + 1, nextQuote_);
         if (close >= n) {
@@ -302,22 +292,15 @@ BRAMIL_UNTRACED bool TextReader::next(RawField& f)
         f.start = pos_ + 1;
         f.size = close - pos_ - 1;
         pos_ = close + 1;
-        // Whatever stands between the closing quote and the delimiter is
-        // dropped; a reader may ask whether anything did.
+        // Only the comma or the line end may follow the closing quote.
         const qsizetype end = fieldEnd(pos_);
-        for (qsizetype i = pos_; i < end && i < n && !f.ranOn; ++i)
-            f.ranOn = !isFieldBlank(static_cast<unsigned char>(t[i]));
+        f.ranOn = end > pos_;
+        if (f.ranOn)
+            f.fault = Fault::TextRunsOn;
         pos_ = end;
     } else {
-        qsizetype start = pos_;
         pos_ = fieldEnd(pos_);
-        qsizetype end = pos_;
-        while (start < end && isFieldBlank(static_cast<unsigned char>(t[start])))
-            ++start;
-        while (end > start && isFieldBlank(static_cast<unsigned char>(t[end - 1])))
-            --end;
-        f.start = start;
-        f.size = end - start;
+        f.size = pos_ - f.start;
     }
     last_ = f;
     // Every record ends in a line end: a field that runs into the end of
@@ -331,11 +314,43 @@ BRAMIL_UNTRACED bool TextReader::next(RawField& f)
         ++lineEnds_;
         if (pos_ < n && t[pos_] == '\n')
             ++pos_;
+        else if (pos_ < n && f.fault == Fault::None)
+            f.fault = Fault::LoneCr; // a CR at the very end is a line end whose LF was cut
     } else if (t[pos_] == '\n') {
         ++pos_;
         ++lineEnds_;
     }
+    last_ = f;
     return true;
+}
+
+bool TextReader::take(RawField& f)
+{
+    if (!next(f))
+        return failPastEnd();
+    if (f.fault == Fault::None)
+        return true;
+    if (failed_)
+        return false;
+    const int line = lineAt(f.start);
+    QString why;
+    switch (f.fault) {
+    case Fault::TextRunsOn:
+        why = QStringLiteral("hinter dem Text %1 folgen weitere Zeichen statt eines Kommas oder des Zeilenendes.")
+                  .arg(lastFieldQuoted());
+        break;
+    case Fault::LoneCr:
+        why = QStringLiteral("die Zeile endet mit CR ohne LF.");
+        break;
+    case Fault::None: break;
+    }
+    return failWith(Failure::BadField, line, QStringLiteral("Zeile %1: ").arg(line) + why);
+}
+
+bool TextReader::unquotedIsAValue(const RawField& f) const
+{
+    double v = 0;
+    return f.size == 0 || is(f, "#TRUE#") || is(f, "#FALSE#") || parseNumber(bytes_.constData() + f.start, f.size, v);
 }
 
 bool TextReader::onlyBlankLinesLeft() const
@@ -419,8 +434,8 @@ BRAMIL_UNTRACED bool TextReader::parseNumber(QStringView s, double& out)
 bool TextReader::readDouble(double& out)
 {
     RawField f;
-    if (!next(f))
-        return failPastEnd();
+    if (!take(f))
+        return false;
     double v = 0.0;
     if (!parseNumber(bytes_.constData() + f.start, f.size, v))
         return fail("keine Zahl");
@@ -466,8 +481,11 @@ bool TextReader::readInt32(int& out)
 bool TextReader::readText(QString& out)
 {
     RawField f;
-    if (!next(f))
-        return failPastEnd();
+    if (!take(f))
+        return false;
+    // A text stands in quotes; a number in its place reads as its digits.
+    if (!f.quoted && !unquotedIsAValue(f))
+        return fail(kNoField);
     out = textOf(f);
     return true;
 }
@@ -475,28 +493,28 @@ bool TextReader::readText(QString& out)
 bool TextReader::readBool(bool& out)
 {
     RawField f;
-    if (!next(f))
-        return failPastEnd();
-    if (is(f, "#TRUE#")) {
-        out = true;
-        return true;
-    }
-    if (f.size == 0 || is(f, "#FALSE#")) {
-        out = false;
-        return true;
-    }
+    if (!take(f))
+        return false;
+    // A check box: the words, or -1 and 0 as numbers (1 as on, as a box's
+    // value is; empty as off); any other number is no state of a box.
     double v = 0.0;
-    if (!parseNumber(bytes_.constData() + f.start, f.size, v))
-        return fail("kein Wahrheitswert");
-    out = v != 0.0;
-    return true;
+    if (!f.quoted && (is(f, "#TRUE#") || is(f, "#FALSE#"))) {
+        out = is(f, "#TRUE#");
+        return true;
+    }
+    if (!f.quoted && parseNumber(bytes_.constData() + f.start, f.size, v)
+        && (v == 0.0 || v == -1.0 || v == 1.0)) {
+        out = v != 0.0;
+        return true;
+    }
+    return fail("kein Wahrheitswert");
 }
 
 bool TextReader::readAny(Cell& out)
 {
     RawField f;
-    if (!next(f))
-        return failPastEnd();
+    if (!take(f))
+        return false;
     if (f.quoted) {
         out = Cell(textOf(f));
     } else if (f.size == 0) {
@@ -518,7 +536,7 @@ bool TextReader::readAny(Cell& out)
             else
                 out = Cell(v);
         } else {
-            out = Cell(textOf(f));
+            return fail("keine Zahl");
         }
     }
     return true;
@@ -679,8 +697,12 @@ bool TextReader::readLine(QString& out)
                      : QStringLiteral("");
     pos_ = end;
     ++lineEnds_;
-    if (pos_ < n && bytes_[pos_] == '\r')
+    if (pos_ < n && bytes_[pos_] == '\r') {
         ++pos_;
+        if (pos_ < n && bytes_[pos_] != '\n')
+            return failWith(Failure::BadField, lineAt(pos_),
+                            QStringLiteral("Zeile %1: die Zeile endet mit CR ohne LF.").arg(lineAt(pos_)));
+    }
     if (pos_ < n && bytes_[pos_] == '\n')
         ++pos_;
     return true;

@@ -54,8 +54,11 @@ private:
 };
 
 // Reads fields in order; a comma or a line end ends a field, line grouping is
-// not checked. Each read returns false when it fails (past the end, or a field
-// that is not of the target's kind) and then leaves its target as it was.
+// not checked. A field is a number, a text in quotes (followed by the comma
+// or the line end; a template's text holds line ends), #TRUE#, #FALSE# or
+// empty, with no blanks around it; a line ends in CR LF or LF. Each read returns false when
+// it fails (past the end, a malformed field, or a field that is not of the
+// target's kind) and then leaves its target as it was.
 // Every record ends in a line end, so a field that runs into the end of the
 // text (a text without its closing quote, a last line without its end) was
 // cut and counts as past the end.
@@ -78,9 +81,9 @@ public:
     // Line ends read as the end of a field (not those inside a quoted text):
     // a record written as one line takes exactly one.
     int lineEndsRead() const { return lineEnds_; }
-    // The text read last held more than blanks between its closing quote and
-    // the comma or line end ("a"b): no writer writes that, two quoted lines
-    // merged into one do.
+    // The text read last held anything between its closing quote and the
+    // comma or line end ("a"b): no writer writes that, two quoted lines
+    // merged into one do. Such a read fails.
     bool lastTextRanOn() const { return last_.quoted && last_.ranOn; }
     // The field read last ended its line (not at a comma): after a record's
     // last field, a comma behind it shows a field too many.
@@ -140,15 +143,22 @@ public:
     bool readAnyNumber(Cell& out, double min, double max);
 
 private:
+    // What makes a field malformed whatever is read from it.
+    enum class Fault { None, TextRunsOn, LoneCr };
     // A field as it stands in the bytes, not copied: most fields are
     // numbers, converted where they stand.
     struct RawField {
         qsizetype start = 0;
         qsizetype size = 0;
         bool quoted = false;
-        bool ranOn = false; // more than blanks between the closing quote and the delimiter
+        bool ranOn = false; // anything between the closing quote and the delimiter
+        Fault fault = Fault::None;
     };
+    // Fields as the scan finds them; false past the end.
     bool next(RawField& f);
+    // The next field, failed when it is past the end or malformed.
+    bool take(RawField& f);
+    bool unquotedIsAValue(const RawField& f) const;
     QString textOf(const RawField& f) const;
     bool is(const RawField& f, const char* word) const;
     // The next c at or after from (from never decreases between calls for

@@ -4,9 +4,11 @@
 // field replaced by values no input box allows, the file cut after each
 // line and after each field, a line added in front and behind, the file's
 // structure broken by one byte (a line end or a comma removed or added, a
-// whole number's digit changed). A reader must refuse each copy, or name
-// what it could not read, or keep the value as it stands (never wrapped,
-// clamped or shifted without a word).
+// whole number's digit changed), each byte replaced by one that breaks a
+// quote, a field or a line end, each number replaced by 0 and by nothing,
+// each check box by a number no box holds. A reader must refuse each copy,
+// or name what it could not read, or keep the value as it stands (never
+// wrapped, clamped or shifted without a word).
 
 #include <QByteArray>
 #include <QList>
@@ -21,7 +23,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace common::testing {
@@ -33,6 +38,17 @@ struct DamagedCopy {
     int field = 0; // its field (from 0)
     QByteArray value;
     double original = 0; // the value the good file holds there
+    // The kind of damage, for the table of copies taken; empty for the
+    // damages every reader refused before the kinds were counted.
+    QString kind;
+    int at = 0; // the line (from 1) of a byte or a check box replaced, 0 when none
+};
+
+// A kind of damage that a reader still takes without a word at a line (0:
+// at any line), until its reader is mended. The list only ever shrinks.
+struct KnownDamage {
+    const char* kind;
+    int line = 0;
 };
 
 // The fields of a line as they stand (no quote handling: the test files'
@@ -76,7 +92,7 @@ inline std::vector<DamagedCopy> withEachNumberReplaced(const QByteArray& good, c
                 QList<QByteArray> all = lines;
                 all[i] = changed.join(',') + (lines[i].endsWith('\r') ? "\r" : "");
                 copies.push_back({QStringLiteral("line %1 field %2 = %3").arg(i + 1).arg(f + 1).arg(QString::fromLatin1(v)),
-                                  all.join('\n'), i + 1, f, v, *numberOf(fields[f])});
+                                  all.join('\n'), i + 1, f, v, *numberOf(fields[f]), {}, 0});
             }
         }
     }
@@ -97,7 +113,7 @@ inline std::vector<DamagedCopy> cutCopies(const QByteArray& good)
                 copies.push_back({QStringLiteral("cut after byte %1, ending \"%2\"")
                                       .arg(at + 1)
                                       .arg(QString::fromLatin1(good.mid(std::max<qsizetype>(0, at - 40), std::min<qsizetype>(at + 1, 41)))),
-                                  good.left(at + 1), 0, 0, {}, 0});
+                                  good.left(at + 1), 0, 0, {}, 0, {}, 0});
         }
     }
     return copies;
@@ -147,7 +163,7 @@ inline std::vector<DamagedCopy> withStructureDamaged(const QByteArray& good)
             QList<QByteArray> all = lines;
             all[i] = line + all[i + 1];
             all.removeAt(i + 1);
-            copies.push_back({QStringLiteral("line end %1 removed (\"%2\")").arg(i + 1).arg(ending(line)), all.join('\n'), 0, 0, {}, 0});
+            copies.push_back({QStringLiteral("line end %1 removed (\"%2\")").arg(i + 1).arg(ending(line)), all.join('\n'), 0, 0, {}, 0, {}, 0});
         }
         if (blank)
             continue;
@@ -167,7 +183,7 @@ inline std::vector<DamagedCopy> withStructureDamaged(const QByteArray& good)
                     return std::abs(a - mid) < std::abs(b - mid);
                 });
                 copies.push_back({QStringLiteral("line %1 split after byte %2 (\"%3\")").arg(i + 1).arg(at).arg(ending(line)),
-                                  joined(i, line.left(at) + cr + "\n" + line.mid(at) + cr), 0, 0, {}, 0});
+                                  joined(i, line.left(at) + cr + "\n" + line.mid(at) + cr), 0, 0, {}, 0, {}, 0});
             }
         }
         const std::vector<qsizetype> commas = separatorsOf(line);
@@ -175,13 +191,13 @@ inline std::vector<DamagedCopy> withStructureDamaged(const QByteArray& good)
             QByteArray changed = line;
             changed.remove(commas[c], 1);
             copies.push_back({QStringLiteral("line %1 comma %2 removed (\"%3\")").arg(i + 1).arg(c + 1).arg(ending(line)),
-                              joined(i, changed + cr), 0, 0, {}, 0});
+                              joined(i, changed + cr), 0, 0, {}, 0, {}, 0});
         }
         for (std::size_t f = 0; f <= commas.size(); ++f) {
             QByteArray changed = line;
             changed.insert(f < commas.size() ? commas[f] : line.size(), ',');
             copies.push_back({QStringLiteral("line %1 comma after field %2 (\"%3\")").arg(i + 1).arg(f + 1).arg(ending(line)),
-                              joined(i, changed + cr), 0, 0, {}, 0});
+                              joined(i, changed + cr), 0, 0, {}, 0, {}, 0});
         }
     }
     return copies;
@@ -209,7 +225,7 @@ inline std::vector<DamagedCopy> withCountDigitChanged(const QByteArray& good)
             QList<QByteArray> all = lines;
             all[i] = now.join(',') + (lines[i].endsWith('\r') ? "\r" : "");
             copies.push_back({QStringLiteral("line %1 field %2 digit changed to %3").arg(i + 1).arg(f + 1).arg(QString::fromLatin1(changed)),
-                              all.join('\n'), i + 1, f, changed.trimmed(), *v});
+                              all.join('\n'), i + 1, f, changed.trimmed(), *v, {}, 0});
         }
     }
     return copies;
@@ -218,9 +234,9 @@ inline std::vector<DamagedCopy> withCountDigitChanged(const QByteArray& good)
 // A line added in front and behind.
 inline std::vector<DamagedCopy> withLineAdded(const QByteArray& good, const QByteArray& line)
 {
-    return {{QStringLiteral("\"%1\" in front").arg(QString::fromLatin1(line)), line + "\r\n" + good, 0, 0, {}, 0},
+    return {{QStringLiteral("\"%1\" in front").arg(QString::fromLatin1(line)), line + "\r\n" + good, 0, 0, {}, 0, {}, 0},
             {QStringLiteral("\"%1\" behind").arg(QString::fromLatin1(line)),
-             good + (good.endsWith('\n') ? "" : "\r\n") + line + "\r\n", 0, 0, {}, 0}};
+             good + (good.endsWith('\n') ? "" : "\r\n") + line + "\r\n", 0, 0, {}, 0, {}, 0}};
 }
 
 // What a reader made of a copy: refused, taken with a note (values it could
@@ -245,27 +261,59 @@ ReadResult takenAndWrittenBack(const QByteArray& bytes, Model m, Read read, Writ
 
 // Each copy is refused or noted; a copy with one value replaced may also be
 // taken when the saved file holds that value where it stood (a flag, -1 or
-// 0 in the good file, may take any other number as set).
+// 0 in the good file, may take any other number as set). Copies of a kind
+// listed as known are counted, not failed; the counts by kind are printed
+// for the table of what each reader still takes.
 inline void expectNoDamageTakenSilently(const std::vector<DamagedCopy>& copies,
-                                        const std::function<ReadResult(const QByteArray&)>& read)
+                                        const std::function<ReadResult(const QByteArray&)>& read,
+                                        const std::vector<KnownDamage>& known = {})
 {
+    std::map<QString, std::pair<int, int>> tally; // kind: copies, taken without a word
     for (const DamagedCopy& c : copies) {
+        if (!c.kind.isEmpty())
+            ++tally[c.kind].first;
         const ReadResult r = read(c.bytes);
         if (!r.taken || r.noted)
             continue;
-        if (c.line == 0) {
-            ADD_FAILURE() << "taken without a word: " << c.what.toStdString();
-            continue;
+        bool kept = false;
+        QByteArray as = "nothing";
+        if (c.line != 0) {
+            const QList<QByteArray> lines = r.saved.split('\n');
+            const QList<QByteArray> fields = c.line <= lines.size() ? fieldsOf(lines[c.line - 1]) : QList<QByteArray>();
+            // An empty field reads as 0 (and must lie in the box's limits):
+            // a fault only where it becomes another value.
+            const bool emptied = c.kind == QLatin1String("number to nothing");
+            const std::optional<double> was = emptied ? std::optional<double>(0.0) : numberOf(c.value);
+            const bool savedEmpty = c.field < fields.size() && fields[c.field].trimmed().isEmpty();
+            const std::optional<double> now = c.field < fields.size() ? (emptied && savedEmpty ? was : numberOf(fields[c.field]))
+                                                                      : std::nullopt;
+            const bool same = was && now && float(*was) == float(*now);
+            const bool flag = (c.original == 0.0 || c.original == -1.0) && now && *now == -1.0 && was && *was != 0.0;
+            kept = same || flag;
+            if (c.field < fields.size())
+                as = fields[c.field];
         }
-        const QList<QByteArray> lines = r.saved.split('\n');
-        const QList<QByteArray> fields = c.line <= lines.size() ? fieldsOf(lines[c.line - 1]) : QList<QByteArray>();
-        const std::optional<double> was = numberOf(c.value);
-        const std::optional<double> now = c.field < fields.size() ? numberOf(fields[c.field]) : std::nullopt;
-        const bool kept = was && now && float(*was) == float(*now);
-        const bool flag = (c.original == 0.0 || c.original == -1.0) && now && *now == -1.0 && was && *was != 0.0;
-        EXPECT_TRUE(kept || flag) << "taken as " << (c.field < fields.size() ? fields[c.field].toStdString() : "nothing")
-                                  << ": " << c.what.toStdString();
+        if (kept)
+            continue;
+        if (!c.kind.isEmpty())
+            ++tally[c.kind].second;
+        const bool isKnown = std::any_of(known.begin(), known.end(), [&](const KnownDamage& k) {
+            return c.kind == QLatin1String(k.kind) && (k.line == 0 || k.line == c.line || k.line == c.at);
+        });
+        if (isKnown)
+            continue;
+        if (c.line == 0)
+            ADD_FAILURE() << "taken without a word: " << c.what.toStdString();
+        else
+            ADD_FAILURE() << "taken as " << as.toStdString() << ": " << c.what.toStdString();
     }
+    if (tally.empty())
+        return;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::cout << "[damage table] " << (test ? std::string(test->test_suite_name()) + "." + test->name() : std::string());
+    for (const auto& [kind, counts] : tally)
+        std::cout << " | " << kind.toStdString() << " " << counts.second << "/" << counts.first;
+    std::cout << std::endl;
 }
 
 // Each copy is refused: a file no writer wrote, such as one cut inside a
@@ -303,8 +351,118 @@ inline std::vector<DamagedCopy> cutInsideFields(const QByteArray& good)
         copies.push_back({QStringLiteral("cut inside a field after byte %1, ending \"%2\"")
                               .arg(at + 1)
                               .arg(QString::fromLatin1(end)),
-                          good.left(at + 1), 0, 0, {}, 0});
+                          good.left(at + 1), 0, 0, {}, 0, {}, 0});
     }
+    return copies;
+}
+
+// The bytes a damaged byte becomes: a quote, a comma, the two line-end
+// bytes, a tab, a blank and a letter (no exponent's letter).
+inline QByteArray breakingBytes()
+{
+    return QByteArray("\",\r\n\t x", 7);
+}
+
+// Each byte replaced by each of bytes, but inside a quoted text, where any
+// character but the quote is text that a text box takes. A large file gives
+// about most copies: the bytes of an evenly spread sample, each replaced by
+// every byte in turn (a reader takes a few milliseconds a copy).
+inline std::vector<DamagedCopy> withEachByteReplaced(const QByteArray& good, const QByteArray& bytes = breakingBytes(),
+                                                     qsizetype most = 2500)
+{
+    static const char* const names[] = {"quote", "comma", "CR", "LF", "tab", "blank", "letter"};
+    std::vector<DamagedCopy> copies;
+    bool quoted = false;
+    int line = 1;
+    const qsizetype stride = std::max<qsizetype>(1, (good.size() * bytes.size() + most - 1) / most);
+    for (qsizetype at = 0; at < good.size(); ++at) {
+        const char c = good[at];
+        const bool insideText = quoted && c != '"';
+        // Every stride-th byte, the sample shifting by one byte a line so
+        // that each place in a line of a repeated form is met.
+        const bool sampled = (at + line) % stride == 0;
+        for (qsizetype k = 0; k < bytes.size() && sampled; ++k) {
+            const char b = bytes[k];
+            if (b == c || (insideText && b != '"'))
+                continue;
+            // The last line end's CR as LF adds an empty last line: an
+            // editor's, which every reader takes.
+            if (c == '\r' && b == '\n' && at + 2 == good.size() && good.endsWith("\r\n"))
+                continue;
+            QByteArray copy = good;
+            copy[at] = b;
+            const QString name = bytes == breakingBytes() ? QLatin1String(names[k]) : QString::number(uchar(b));
+            DamagedCopy d{QStringLiteral("byte %1 (line %2, \"%3\") replaced by %4")
+                              .arg(at + 1)
+                              .arg(line)
+                              .arg(QString::fromLatin1(good.mid(std::max<qsizetype>(0, at - 12), 24)).replace(QLatin1Char('\r'), QLatin1String("\\r")).replace(QLatin1Char('\n'), QLatin1String("\\n")))
+                              .arg(name),
+                          copy, 0, 0, {}, 0, QStringLiteral("byte to ") + name, 0};
+            d.at = line;
+            copies.push_back(d);
+        }
+        if (c == '"')
+            quoted = !quoted;
+        if (c == '\n' && !quoted)
+            ++line;
+    }
+    return copies;
+}
+
+// Each number field replaced by 0 and by nothing.
+inline std::vector<DamagedCopy> withEachNumberZeroOrEmpty(const QByteArray& good)
+{
+    std::vector<DamagedCopy> copies = withEachNumberReplaced(good, {"0", ""});
+    for (DamagedCopy& c : copies)
+        c.kind = c.value.isEmpty() ? QStringLiteral("number to nothing") : QStringLiteral("number to 0");
+    // A 0 replaced by 0 is the good file.
+    copies.erase(std::remove_if(copies.begin(), copies.end(),
+                                [](const DamagedCopy& c) { return c.value == "0" && c.original == 0.0; }),
+                 copies.end());
+    return copies;
+}
+
+// Each check box field replaced by each value: the #TRUE#/#FALSE# fields,
+// and the fields (line, field from 1) that a reader holds as check boxes
+// written as numbers. No box holds the values, so no copy may be taken.
+inline std::vector<DamagedCopy> withEachCheckBoxReplaced(const QByteArray& good,
+                                                         const std::vector<std::pair<int, int>>& numericBoxes = {},
+                                                         const QList<QByteArray>& values = {"2", "12345"})
+{
+    std::vector<DamagedCopy> copies;
+    const QList<QByteArray> lines = good.split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        const QList<QByteArray> fields = fieldsOf(lines[i]);
+        for (int f = 0; f < fields.size(); ++f) {
+            const QByteArray t = fields[f];
+            const bool box = t == "#TRUE#" || t == "#FALSE#"
+                             || std::find(numericBoxes.begin(), numericBoxes.end(), std::make_pair(i + 1, f + 1))
+                                    != numericBoxes.end();
+            if (!box)
+                continue;
+            for (const QByteArray& v : values) {
+                QList<QByteArray> changed = fields;
+                changed[f] = v;
+                QList<QByteArray> all = lines;
+                all[i] = changed.join(',') + (lines[i].endsWith('\r') ? "\r" : "");
+                DamagedCopy d{QStringLiteral("line %1 field %2 check box = %3").arg(i + 1).arg(f + 1).arg(QString::fromLatin1(v)),
+                              all.join('\n'), 0, 0, {}, 0, QStringLiteral("check box to ") + QString::fromLatin1(v), 0};
+                d.at = i + 1;
+                copies.push_back(d);
+            }
+        }
+    }
+    return copies;
+}
+
+// The damages above together: each byte replaced, each number 0 or
+// nothing, each check box a number no box holds.
+inline std::vector<DamagedCopy> withBytesNumbersAndCheckBoxesDamaged(
+    const QByteArray& good, const std::vector<std::pair<int, int>>& numericBoxes = {})
+{
+    std::vector<DamagedCopy> copies = withEachByteReplaced(good);
+    for (auto&& more : {withEachNumberZeroOrEmpty(good), withEachCheckBoxReplaced(good, numericBoxes)})
+        copies.insert(copies.end(), more.begin(), more.end());
     return copies;
 }
 

@@ -1,5 +1,6 @@
 #include "common/core/load_transfer.h"
 
+#include "common/testing/damaged_copies.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
 
@@ -238,6 +239,139 @@ TEST(LoadTransfer, StampFollowsTheTwentyValuesAndChangesWithTheData)
     ASSERT_EQ(readLoadTransferBytes(stamped, back), LoadTransferRead::Complete);
     EXPECT_EQ(back.pairStamp, a);
     // A value a hand-made tail puts there is no stamp.
-    ASSERT_EQ(readLoadTransferBytes(plain + "99\r\n1.5\r\n", back), LoadTransferRead::Complete);
+    ASSERT_EQ(readLoadTransferBytes(plain + "99\r\n1.5\r\n2.5\r\n3.5\r\n4.5\r\n", back), LoadTransferRead::Complete);
     EXPECT_FALSE(back.pairStamp.has_value());
+}
+
+namespace {
+
+// A column's file as steelcolumn saves it with its data file: G = 100, 1.5,
+// 2.5, 3.5, 4.5; W, S, Q = 200, 300, 400 and nothing else; the stamp in line 22.
+QByteArray stampedColumnFile()
+{
+    LoadTransfer t;
+    t.PositionNumber = Cell(QStringLiteral("S3"));
+    t.PositionText = QStringLiteral("Stütze");
+    t.foot[1] = {100, 1.5, 2.5, 3.5, 4.5};
+    t.foot[2][LoadTransfer::N] = 200;
+    t.foot[3][LoadTransfer::N] = 300;
+    t.foot[4][LoadTransfer::N] = 400;
+    return loadTransferBytes(t, QByteArray("\"S3\",1,2.5\r\n"));
+}
+
+QByteArray replaced(QByteArray b, const QByteArray& from, const QByteArray& to)
+{
+    const qsizetype at = b.indexOf(from);
+    EXPECT_GE(at, 0) << from.constData();
+    return b.replace(at, from.size(), to);
+}
+
+} // namespace
+
+// Each value stands on its own line: a changed byte that moves a value into
+// another line, or puts two values or none on a line, refuses the file with
+// the line and the reason, and leaves the loads as they were.
+TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
+{
+    const QByteArray good = stampedColumnFile();
+    ASSERT_TRUE(good.startsWith("\"S3\",\"St\xfctze\",#FALSE#\r\n100\r\n1.5\r\n2.5\r\n3.5\r\n4.5\r\n200\r\n"));
+    const QByteArray stamp = QByteArray::number(columnPairStamp(QByteArray("\"S3\",1,2.5\r\n")));
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        LoadTransferRead read;
+        QString problem;
+    } cases[] = {
+        {"1.5 written as 1,5", replaced(good, "\n1.5\r", "\n1,5\r"), LoadTransferRead::Damaged,
+         QStringLiteral("Zeile 3: „1,5“ ist keine Zahl.")},
+        {"a comma behind line 4", replaced(good, "\n2.5\r", "\n2.5,\r"), LoadTransferRead::Damaged,
+         QStringLiteral("Zeile 4: „2.5,“ ist keine Zahl.")},
+        // Every later value one line down: the stamp lands in line 23.
+        {"100 broken over two lines", replaced(good, "\n100\r\n", "\n10\r\n0\r\n"), LoadTransferRead::Damaged,
+         QStringLiteral("Zeile 23: „%1“ liegt außerhalb des Bereichs einer Last.").arg(QString::fromLatin1(stamp))},
+        {"a comma lost in line 1", replaced(good, "\"S3\",", "\"S3\""), LoadTransferRead::Damaged,
+         QStringLiteral("Zeile 1: hinter dem Text „S3“ folgen weitere Zeichen statt eines Kommas oder des Zeilenendes.")},
+        {"a comma lost before the flag", replaced(good, "\",#FALSE#", "\"#FALSE#"), LoadTransferRead::Damaged,
+         QStringLiteral("Zeile 1: hinter dem Text „Stütze“ folgen weitere Zeichen statt eines Kommas oder des Zeilenendes.")},
+        {"two lines merged", replaced(good, "\n100\r\n1.5\r\n", "\n1001.5\r\n"), LoadTransferRead::Damaged,
+         QStringLiteral("Zeile 21: „%1“ liegt außerhalb des Bereichs einer Last.").arg(QString::fromLatin1(stamp))},
+        {"a field too many in line 1", replaced(good, "#FALSE#", "#FALSE#,1"), LoadTransferRead::Damaged,
+         QStringLiteral("Zeile 1: Die Zeile hält mehr oder weniger Werte als an dieser Stelle erwartet (Positionsnummer, "
+                        "Positionstext, Schneelast).")},
+        {"a snow flag 12345", replaced(good, "#FALSE#", "12345"), LoadTransferRead::Damaged,
+         QStringLiteral("Zeile 1: „12345“ ist kein Wert eines Schalters (#TRUE#, #FALSE#, -1 oder 0).")},
+        {"an empty line for a value", replaced(good, "\n3.5\r\n", "\n\r\n"), LoadTransferRead::Damaged,
+         QStringLiteral("Zeile 5: „“ ist keine Zahl.")},
+        {"a blank behind a value", replaced(good, "\n3.5\r\n", "\n3.5 \r\n"), LoadTransferRead::Damaged,
+         QStringLiteral("Zeile 5: „3.5 “ ist keine Zahl.")},
+        {"a lone CR", replaced(good, "\n3.5\r\n", "\n3.5\r4.5\r\n"), LoadTransferRead::Damaged,
+         QStringLiteral("Zeile 5: die Zeile endet mit CR ohne LF.")},
+        {"a flag word for a load", replaced(good, "\n3.5\r\n", "\n#TRUE#\r\n"), LoadTransferRead::Damaged,
+         QStringLiteral("Zeile 5: „#TRUE#“ ist keine Zahl.")},
+        {"lines after the last record", good + "1\r\n2\r\n3\r\n4\r\n5\r\n", LoadTransferRead::Damaged,
+         QStringLiteral("Zeile 27: Nach dem letzten Datensatz folgen weitere Zeilen.")},
+        {"a part of the tail", good + "1.5\r\n", LoadTransferRead::Damaged,
+         QStringLiteral("Zeile 23: Die Anpralllasten am Ende der Datei sind unvollständig: nach Zeile 22 stehen vier "
+                        "Werte.")},
+        {"the stamp emptied", good.left(good.lastIndexOf(stamp)) + "\r\n", LoadTransferRead::Damaged,
+         QStringLiteral("Zeile 22: „“ ist keine Zahl.")},
+        {"cut after line 16", good.left(good.indexOf("400\r\n")), LoadTransferRead::Incomplete,
+         QStringLiteral("Die Datei endet nach Zeile 16, es fehlen weitere Werte.")},
+        {"cut inside line 17", good.left(good.indexOf("400\r\n") + 2), LoadTransferRead::Incomplete,
+         QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 17.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadTransfer t;
+        t.foot[1][LoadTransfer::N] = 42;
+        t.PositionText = QStringLiteral("bleibt");
+        QString problem;
+        EXPECT_EQ(readLoadTransferBytes(c.bytes, t, &problem), c.read);
+        EXPECT_EQ(problem, c.problem);
+        EXPECT_EQ(t.at(1, LoadTransfer::N), 42);
+        EXPECT_EQ(t.PositionText, QStringLiteral("bleibt"));
+    }
+    // The good file, and one written without a stamp (as timbercolumn's
+    // older files are) with a value moved into line 22, which no impact
+    // load follows.
+    LoadTransfer t;
+    QString problem;
+    ASSERT_EQ(readLoadTransferBytes(good, t, &problem), LoadTransferRead::Complete);
+    EXPECT_EQ(t.at(1, LoadTransfer::Hy), 1.5);
+    EXPECT_EQ(t.at(4, LoadTransfer::N), 400);
+    EXPECT_TRUE(t.pairStamp.has_value());
+    const QByteArray plain = columnFile("-1", 20);
+    ASSERT_EQ(readLoadTransferBytes(plain, t), LoadTransferRead::Complete);
+    EXPECT_EQ(readLoadTransferBytes(replaced(plain, "\n12\r\n", "\n1\r\n2\r\n"), t, &problem), LoadTransferRead::Damaged);
+    EXPECT_EQ(problem, QStringLiteral("Zeile 22: „20“ ist keine Kennung einer Stützendatei, und es folgen keine Anpralllasten."));
+}
+
+// Every byte of a column's file replaced by one that breaks a line or a
+// field, every value 0 or nothing, the snow flag a number no box holds, and
+// the structural damages: refused, or the value kept where it stood.
+TEST(LoadTransfer, NoDamagedCopyIsTakenWithoutAWord)
+{
+    using namespace common::testing;
+    const auto readCopy = [](const QByteArray& bytes) {
+        ReadResult r;
+        LoadTransfer t;
+        r.taken = readLoadTransferBytes(bytes, t) == LoadTransferRead::Complete;
+        if (r.taken)
+            r.saved = loadTransferBytes(t) + (t.pairStamp ? QByteArray::number(*t.pairStamp) + "\r\n" : QByteArray());
+        return r;
+    };
+    for (const QByteArray& file : {stampedColumnFile(), columnFile("-1", 20)}) {
+        ASSERT_TRUE(readCopy(file).taken);
+        ASSERT_EQ(readCopy(file).saved, file);
+        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(file, {{1, 3}}), readCopy);
+        expectNoDamageTakenSilently(withStructureDamaged(file), readCopy);
+        expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
+        // Cut after line 21, a stamped file is one written before the stamps.
+        std::vector<DamagedCopy> cuts;
+        for (const DamagedCopy& c : cutCopies(file))
+            if (c.bytes.count('\n') != 21)
+                cuts.push_back(c);
+        expectNoDamageTakenSilently(cuts, readCopy);
+        expectNoDamageTakenSilently(cutInsideFields(file), readCopy);
+    }
 }

@@ -1,5 +1,7 @@
 #include "common/core/profile_table.h"
 
+#include "common/core/text_form.h"
+#include "common/testing/damaged_copies.h"
 #include "platform/testing/test_environment.h"
 
 #include <QFile>
@@ -9,6 +11,15 @@
 #include <array>
 
 namespace {
+
+// Damages the reader still takes without a word, until it is mended; the
+// list only ever shrinks.
+const std::vector<common::testing::KnownDamage> kKnownRemaining = {
+    // byte to LF: line 64
+    {"byte to LF", 64},
+    // byte to comma: line 64
+    {"byte to comma", 64},
+};
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -90,6 +101,34 @@ TEST(ProfileTableList, DamagedSeriesAreRefusedWithTheLineAndTheReason)
     EXPECT_EQ(t.count(1), 500);
     EXPECT_EQ(t.number(1, 5, 500), 8.0);
     EXPECT_TRUE(problem.isEmpty());
+}
+
+// A profile file of the program's own profiles with each of its bytes, its
+// numbers and its structure damaged: refused, or the value kept where it
+// stood.
+TEST(ProfileTableList, NoDamagedCopyIsTakenWithoutAWord)
+{
+    QFile shipped(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/profiles/Profildatei.dat"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray good = shipped.readAll();
+    constexpr int kValues = 21; // three rows of 21 values, one a line
+    const QString path = platform::test::testProgramFolder() + "Profildatei2.dat";
+    const auto readCopy = [&](const QByteArray& bytes) {
+        writeFile(path, bytes);
+        common::ProfileTable t;
+        common::testing::ReadResult r;
+        r.taken = t.readSeries(1, path, kValues);
+        if (r.taken) {
+            r.saved = QByteArray::number(t.count(1)) + "\r\n";
+            for (int row = 1; row <= t.count(1); ++row)
+                for (int c = 1; c <= kValues; ++c)
+                    r.saved += common::TextWriter::fieldText(t.value(1, c, row)) + "\r\n";
+        }
+        return r;
+    };
+    ASSERT_EQ(readCopy(good).saved, good);
+    using namespace common::testing;
+    expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
 }
 
 } // namespace

@@ -32,9 +32,8 @@ QByteArray fixture(const char* name)
 }
 } // namespace
 
-// The hand-written file holds a quoted comma, a quoted CR LF, an empty line,
-// a record spread over two lines, leading blanks, ".5", exponents and the euro
-// sign as byte 0x80.
+// The hand-written file holds a quoted comma, an empty line, a record spread
+// over two lines, ".5", exponents and the euro sign as byte 0x80.
 TEST(TextReader, ReadsHandWrittenFixture)
 {
     TextReader r(fixture("fields.txt"));
@@ -50,7 +49,7 @@ TEST(TextReader, ReadsHandWrittenFixture)
     ASSERT_TRUE(r.readInt16(i));
     EXPECT_EQ(i, 12);
     ASSERT_TRUE(r.readText(s));
-    EXPECT_EQ(s, QStringLiteral("line one\r\nline two"));
+    EXPECT_EQ(s, QStringLiteral("line one"));
 
     ASSERT_TRUE(r.readAny(any)); // the empty line
     EXPECT_TRUE(any.isEmpty());
@@ -426,8 +425,8 @@ TEST(TextWriter, AZeroIsWrittenWithoutItsSignSoItReadsBackTheSame)
 
 // Field texts as the readers take them: what each read accepts, to the
 // bit, and what it refuses. A comma always ends a field, so "1,5" is two
-// numbers; "D" is an exponent like "E"; blanks around a field and the
-// no-break space (0xA0) do not count.
+// numbers; "D" is an exponent like "E"; no writer puts blanks, tabs or the
+// no-break space (0xA0) around a number, so a field with them is refused.
 TEST(TextReader, FieldTextsAcceptedAndRefused)
 {
     enum Read { Double, Single, Int16, Int32, Bool };
@@ -438,9 +437,11 @@ TEST(TextReader, FieldTextsAcceptedAndRefused)
         double value;
     } cases[] = {
         {"1.5", Double, true, 1.5},
-        {" \t2.25 ", Double, true, 2.25},
-        {"\xA0" "3\xA0", Double, true, 3.0},
-        {"\x0B" "3.5\x0C\t", Double, true, 3.5},
+        {" \t2.25 ", Double, false, 0},
+        {"\xA0" "3\xA0", Double, false, 0},
+        {"\x0B" "3.5\x0C\t", Double, false, 0},
+        {"123.\t", Double, false, 0},
+        {" ", Double, false, 0},
         {"+4", Double, true, 4.0},
         {"-.5", Double, true, -0.5},
         {"5.", Double, true, 5.0},
@@ -480,7 +481,9 @@ TEST(TextReader, FieldTextsAcceptedAndRefused)
         {"-2147483648.4", Int32, true, -2147483648.0},
         {"", Bool, true, 0},
         {"0", Bool, true, 0},
-        {"2", Bool, true, 1},
+        {"2", Bool, false, 0},
+        {"-1", Bool, true, 1},
+        {"1", Bool, true, 1},
         {"#TRUE#", Bool, true, 1},
         {"x", Bool, false, 0},
     };
@@ -552,8 +555,6 @@ TEST(TextReader, FieldTextsAsCells)
         {"1E2", K::Double, 100, {}},
         {"2d1", K::Double, 20, {}},
         {"\"12\"", K::Text, 0, QStringLiteral("12")},
-        {" ab c ", K::Text, 0, QStringLiteral("ab c")},
-        {"\"a\"b", K::Text, 0, QStringLiteral("a")},
         {"#FALSE#", K::Boolean, 0, {}},
         {"", K::Empty, 0, {}},
     };
@@ -579,7 +580,8 @@ TEST(TextReader, FieldTextsAsCells)
 }
 
 // What a reader asks after a field to tell a file's structure: whether the
-// field ended its line, and whether a text ran on past its closing quote.
+// field ended its line, and whether a text ran on past its closing quote
+// (which refuses it).
 TEST(TextReader, TellsWhereTheFieldReadLastEnded)
 {
     const struct {
@@ -592,7 +594,7 @@ TEST(TextReader, TellsWhereTheFieldReadLastEnded)
         {"1.5,2\r\n", false, false},
         {"1.5,\r\n", false, false},
         {"\"a, b\"\r\n", true, false},
-        {"\"a\"  \r\n", true, false},
+        {"\"a\"  \r\n", true, true},
         {"\"a\",\"b\"\r\n", false, false},
         {"\"\"\"b, c\"\r\n", false, true}, // two quoted lines merged
         {"\"a\"x\r\n", true, true},
@@ -600,7 +602,7 @@ TEST(TextReader, TellsWhereTheFieldReadLastEnded)
     for (const auto& c : cases) {
         TextReader r{QByteArray(c.bytes)};
         Cell v;
-        ASSERT_TRUE(r.readAny(v)) << c.bytes;
+        EXPECT_EQ(r.readAny(v), !c.ranOn) << c.bytes;
         EXPECT_EQ(r.lastFieldEndedItsLine(), c.endedLine) << c.bytes;
         EXPECT_EQ(r.lastTextRanOn(), c.ranOn) << c.bytes;
     }
@@ -625,4 +627,87 @@ TEST(TextReader, LineShapeAgainstTheWriter)
     };
     for (const auto& c : cases)
         EXPECT_EQ(common::firstLineOfOtherShape(QByteArray(c.file), written), c.line) << c.file;
+}
+
+// A field is a number, a text in quotes, a check box's word or empty, and a line ends in CR LF or LF: any other byte where one of
+// them stands refuses the file with its line, whatever the field is read as.
+TEST(TextReader, AFieldThatIsNoneOfItsKindsIsRefusedWithItsLine)
+{
+    struct Case {
+        const char* what;
+        QByteArray line2; // the second of three lines "1", line2, "3"
+        QString reason;   // after "Zeile 2: "; empty where the line reads
+    } cases[] = {
+        {"a quote replaced by a letter", "\"Halle\",p12a\",\"\"", QStringLiteral("„p12a\"“ ist keine Zahl.")},
+        {"a byte behind the closing quote", "\"\"+", QStringLiteral("hinter dem Text „“ folgen weitere Zeichen statt eines Kommas oder des Zeilenendes.")},
+        {"a blank behind the closing quote", "\"ab\" ,\"c\"", QStringLiteral("hinter dem Text „ab“ folgen weitere Zeichen statt eines Kommas oder des Zeilenendes.")},
+        {"a tab behind a number", "123.\t,\"c\"", QStringLiteral("„123.\t“ ist keine Zahl.")},
+        {"a blank in front of a number", " 12,\"c\"", QStringLiteral("„ 12“ ist keine Zahl.")},
+        {"a blank for a number", " ,\"c\"", QStringLiteral("„ “ ist keine Zahl.")},
+        {"a blank in front of a text", "1, \"c\"", QStringLiteral("„ \"c\"“ ist keine Zahl.")},
+        {"a lone CR inside the line", "1\r2,\"c\"", QStringLiteral("die Zeile endet mit CR ohne LF.")},
+        {"a misspelt check box word", "#FAL1E#,\"c\"", QStringLiteral("„#FAL1E#“ ist keine Zahl.")},
+        {"well-formed", "-2.5E+3,\"a,b\"", QString()},
+        {"well-formed, empty fields", ",", QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextReader r(QByteArray("1\r\n") + c.line2 + "\r\n3\r\n");
+        Cell a, b, d;
+        const bool read = r.readAny(a) && r.readAny(b) && r.readAny(d) && r.readAny(d);
+        EXPECT_EQ(read, c.reason.isEmpty());
+        EXPECT_EQ(r.failureText(), c.reason.isEmpty() ? QString() : QStringLiteral("Zeile 2: ") + c.reason);
+        // The same refusal when the fields are read as texts.
+        TextReader t(QByteArray("1\r\n") + c.line2 + "\r\n3\r\n");
+        QString s1, s2, s3;
+        EXPECT_EQ(t.readText(s1) && t.readText(s1) && t.readText(s2) && t.readText(s3), c.reason.isEmpty());
+        if (!c.reason.isEmpty()) {
+            EXPECT_EQ(t.failureLine(), 2);
+        }
+    }
+    // A text and a line end as the writer writes them read back whole.
+    TextWriter w;
+    w.record({Field::text(QStringLiteral("Halle Süd")), Field::dbl(12.5), Field::boolean(false), Field::any(Cell())});
+    TextReader r(w.bytes());
+    QString s;
+    double v = 0;
+    bool on = true;
+    Cell e(1.0);
+    ASSERT_TRUE(r.readText(s) && r.readDouble(v) && r.readBool(on) && r.readAny(e));
+    EXPECT_EQ(s, QStringLiteral("Halle Süd"));
+    EXPECT_EQ(v, 12.5);
+    EXPECT_FALSE(on);
+    EXPECT_TRUE(e.isEmpty());
+}
+
+// A check box holds #TRUE#, #FALSE#, or the -1 and 0 of the files that
+// write it as a number (1 stands for a ticked box too, an empty field for a
+// clear one); any other value is no state of a box.
+TEST(TextReader, ACheckBoxTakesItsWordsAndItsNumbersOnly)
+{
+    struct Case {
+        QByteArray field;
+        bool taken;
+        bool on;
+    } cases[] = {{"#TRUE#", true, true}, {"#FALSE#", true, false}, {"-1", true, true}, {"0", true, false},
+                 {"1", true, true},      {"2", false, false},      {"12345", false, false}, {"65536", false, false},
+                 {"-32768", false, false}, {"1e308", false, false}, {"0.5", false, false}, {"", true, false},
+                 {"\"#TRUE#\"", false, false}, {"x", false, false}};
+    for (const Case& c : cases) {
+        TextReader r(QByteArray("1\r\n") + c.field + "\r\n");
+        double first = 0;
+        ASSERT_TRUE(r.readDouble(first));
+        bool on = !c.on; // what the target held
+        const bool before = on;
+        EXPECT_EQ(r.readBool(on), c.taken) << c.field.constData();
+        EXPECT_EQ(on, c.taken ? c.on : before) << c.field.constData();
+        if (!c.taken) {
+            EXPECT_TRUE(r.failureText().startsWith(QStringLiteral("Zeile 2: „") + QString::fromLatin1(c.field).remove(QLatin1Char('"')) + QStringLiteral("“ ist ")))
+                << r.failureText().toStdString();
+        }
+    }
+    TextReader r(QByteArray("12345\r\n"));
+    bool on = false;
+    EXPECT_FALSE(r.readBool(on));
+    EXPECT_EQ(r.failureText(), QStringLiteral("Zeile 1: „12345“ ist kein Wahrheitswert."));
 }

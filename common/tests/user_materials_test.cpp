@@ -96,6 +96,12 @@ const QByteArray kTwoMaterials = lines({"2", "\"Eiche alt\"", "2.5", "3.5", "4.5
                                         "690", "\"Furnier\"", "2.5", "3.5", "4.5", "5.5", "6.5", "7.5", "8.5", "9.5",
                                         "510", "0.65", "0", "", "", "", "0.7", "1", "", "", ""});
 
+// Damages the reader still takes without a word: an empty value, and an
+// empty value's line end doubled, which moves the extras one line down.
+const std::vector<common::testing::KnownDamage> kKnownRemaining = {
+    {"number to nothing"}, {"byte to LF", 27}, {"byte to LF", 28}, {"byte to LF", 29}, {"byte to LF", 30},
+    {"byte to LF", 31}};
+
 common::testing::ReadResult readCopy(const QByteArray& bytes)
 {
     UserMaterialTable t;
@@ -125,6 +131,8 @@ TEST(UserMaterials, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
     expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
     expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
+    // Line 28 is the Kerto-Q box, written as 0 or 1.
+    expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good, {{28, 1}}), readCopy, kKnownRemaining);
 }
 
 TEST(UserMaterials, DamageNamesTheLineAndTheReasonAndLeavesTheTable)
@@ -137,7 +145,7 @@ TEST(UserMaterials, DamageNamesTheLineAndTheReasonAndLeavesTheTable)
         {lines({"32768"}), QStringLiteral("Zeile 1: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767.")},
         {lines({"3", "\"A\"", "1"}), QStringLiteral("Zeile 1: „3“ – Die Datei hält weniger Werte als die Anzahl 3 ankündigt.")},
         {lines({"1", "\"A\"", "1", "zwei", "3", "4", "5", "6", "7", "8", "380"}),
-         QStringLiteral("Zeile 4: „zwei“ – Der Wert ist keine Zahl.")},
+         QStringLiteral("Zeile 4: „zwei“ ist keine Zahl.")},
         {kTwoMaterials + "7\r\n", QStringLiteral("Zeile 32: „7“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
         {kTwoMaterials.left(kTwoMaterials.size() - 6), QStringLiteral("Die Datei endet nach Zeile 28, es fehlen weitere Werte.")},
     };

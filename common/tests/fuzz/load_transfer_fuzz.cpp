@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     LoadTransfer t;
     t.foot[1][LoadTransfer::N] = 7;
-    if (readLoadTransferBytes(platform::fuzz::bytesOf(data, size), t) == LoadTransferRead::Incomplete)
+    if (readLoadTransferBytes(platform::fuzz::bytesOf(data, size), t) != LoadTransferRead::Complete)
         check(t.at(1, LoadTransfer::N) == 7 && t.PositionText.isEmpty(), "a refused file changed the record");
     return 0;
 }

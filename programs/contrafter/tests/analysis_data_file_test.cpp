@@ -321,6 +321,19 @@ TEST(ContrafterDataFile, FullPositionReadsBackToTheSameBytes)
     EXPECT_EQ(back.in.AdditionalLoads(2, 3), -1.5f);
 }
 
+namespace {
+
+// Damages this reader still takes without a word, until it is mended; the
+// list only ever shrinks.
+const std::vector<common::testing::KnownDamage> kKnownRemaining = {
+    // number to 0: lines 39, 43, 46, 48, 55, 56, 59, 64
+    {"number to 0", 39}, {"number to 0", 43}, {"number to 0", 46}, {"number to 0", 48}, {"number to 0", 55}, {"number to 0", 56}, {"number to 0", 59}, {"number to 0", 64},
+    // number to nothing: lines 39, 43, 46, 48, 52, 55, 56, 59, 64
+    {"number to nothing", 39}, {"number to nothing", 43}, {"number to nothing", 46}, {"number to nothing", 48}, {"number to nothing", 52}, {"number to nothing", 55}, {"number to nothing", 56}, {"number to nothing", 59}, {"number to nothing", 64},
+};
+
+} // namespace
+
 // Values no box allows, cuts after every line and field, and lines added
 // in front or behind: each is refused or kept as it stands.
 TEST(ContrafterDataFile, NoDamagedCopyIsTakenWithoutAWord)
@@ -333,6 +346,7 @@ TEST(ContrafterDataFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withLineAdded(file, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(file), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
+        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(file), readCopy, kKnownRemaining);
         expectEachRefused(cutInsideFields(file), readCopy);
     }
 }

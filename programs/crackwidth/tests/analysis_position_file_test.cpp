@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"h above its box", fullWith(1, "500.5"), "Zeile 1 (Höhe h): der Wert „500.5“ liegt außerhalb"},
         RefusedFile{"empty b", fullWith(2, ""), "Zeile 2 (Breite b): der Wert „“ liegt außerhalb"},
         RefusedFile{"empty Nd", fullWith(13, "-20.5,,#TRUE#,#TRUE#,#FALSE#"), "Zeile 13: „“ – hier fehlt die Zahl (Nd)."},
-        RefusedFile{"empty restraint", fullWith(5, " "), "Zeile 5: „“ – hier fehlt die Zahl (Zwangsart)."},
+        RefusedFile{"empty restraint", fullWith(5, " "), "Zeile 5 (Zwangsart): „ “ ist keine Zahl."},
         RefusedFile{"d1 above the box's 10 cm", fullWith(3, "10.5"), "Zeile 3 (Achsabstand d1): der Wert „10.5“"},
         RefusedFile{"class 2147483647", fullWith(4, "2147483647"), "Zeile 4 (Betonfestigkeitsklasse): "},
         RefusedFile{"class 99", fullWith(4, "99"), "Zeile 4 (Betonfestigkeitsklasse): der Wert „99“ liegt außerhalb"},
@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"a value too few", fullWith(7, "\"Halle Nord\",\"7\""), "Zeile 7: „7“ – in der Zeile fehlen Werte."},
         RefusedFile{"a comma behind the last value", fullWith(13, "-20.5,300,#TRUE#,#TRUE#,#FALSE#,"),
                     "Zeile 13: „#FALSE#“ – in der Zeile stehen mehr Werte"},
-        RefusedFile{"unclosed quote", fullWith(7, "\"Halle Nord"), "Zeile 7: „Halle Nord"},
+        RefusedFile{"unclosed quote", fullWith(7, "\"Halle Nord"), "Zeile 7 (Projekt): hinter dem Text „Halle Nord"},
         RefusedFile{"a line in front", "0\r\n" + kFullFile, "Zeile 1 (Höhe h): der Wert „0“"},
         RefusedFile{"a line behind", kFullFile + "\"mehr\"\r\n", "Zeile 14: „mehr“ – nach der letzten Zeile"},
         RefusedFile{"cut inside the last line", kFullFile.left(kFullFile.size() - 20),
@@ -366,6 +366,17 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
 
 } // namespace
 
+namespace {
+
+// Damages this reader still takes without a word, until it is mended; the
+// list only ever shrinks.
+const std::vector<common::testing::KnownDamage> kKnownRemaining = {
+    // number to 0: lines 5, 11
+    {"number to 0", 5}, {"number to 0", 11},
+};
+
+} // namespace
+
 // Values no box allows, cuts after every line and value, lines added in
 // front or behind, line ends and commas removed or added: each is refused,
 // named, or kept as it stands.
@@ -380,6 +391,7 @@ TEST(PositionFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withLineAdded(file, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(file), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
+        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(file), readCopy, kKnownRemaining);
     }
 }
 

@@ -176,6 +176,17 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
 
 } // namespace
 
+namespace {
+
+// Damages this reader still takes without a word, until it is mended; the
+// list only ever shrinks.
+const std::vector<common::testing::KnownDamage> kKnownRemaining = {
+    // byte to LF: lines 24, 32
+    {"byte to LF", 24}, {"byte to LF", 32},
+};
+
+} // namespace
+
 // Values no box allows, cuts after every line and field, and lines added
 // in front or behind: each is refused or kept as it stands.
 TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
@@ -191,6 +202,7 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withLineAdded(file, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(file), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
+        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(file), readCopy, kKnownRemaining);
     }
 }
 

@@ -8,6 +8,26 @@ namespace padfooting {
 inline const QString kIncompleteColumnFileText =
     QStringLiteral("Lasten konnten nicht eingelesen werden (Datei unvollständig)!");
 
+// A load-transfer file that opened but was refused: how, its name, and the
+// line and the reason.
+inline QString columnFileRefusedText(const QString& how, const QString& path, common::LoadTransferRead read,
+                                     const QString& problem)
+{
+    return how.arg(read == common::LoadTransferRead::Damaged ? QStringLiteral("Datei beschädigt")
+                                                             : QStringLiteral("Datei unvollständig"))
+           + QLatin1Char('\n') + path + (problem.isEmpty() ? QString() : QLatin1Char('\n') + problem);
+}
+inline QString columnFileNotReadText(const QString& path, common::LoadTransferRead read, const QString& problem)
+{
+    return columnFileRefusedText(QStringLiteral("Lasten konnten nicht eingelesen werden (%1)!"), path, read, problem);
+}
+inline QString columnFileNotRefreshedText(const QString& path, common::LoadTransferRead read, const QString& problem)
+{
+    return columnFileRefusedText(QStringLiteral("Lasten aus Stütze konnten nicht aktualisiert werden (%1), alte Lasten "
+                                                "werden angesetzt!"),
+                                 path, read, problem);
+}
+
 // A load-transfer file that is not of the column's data file beside it.
 inline QString columnFileFromEarlierSaveText(const QString& path)
 {

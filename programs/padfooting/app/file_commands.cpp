@@ -145,15 +145,17 @@ void Form1::RefreshColumnLoads()
     Model& m = state_.model;
     common::LoadTransfer t;
     common::LoadTransferRead read = common::LoadTransferRead::Incomplete;
-    const bool opened = common::readLoadTransferFile(m.ColumnLoadFile, t, &read);
+    QString problem;
+    const bool opened = common::readLoadTransferFile(m.ColumnLoadFile, t, &read, &problem);
     if (opened && read == common::LoadTransferRead::FromEarlierSave) {
         MsgBox(columnFileFromEarlierSaveText(m.ColumnLoadFile) + QStringLiteral(" Die alten Lasten werden angesetzt!"),
                platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Fehler beim Laden der Lasten aus Stütze"));
         return;
     }
     if (!opened || read != common::LoadTransferRead::Complete) {
-        MsgBox(QStringLiteral("Lasten aus Stütze konnten nicht aktualisiert werden (Datei nicht gefunden), alte Lasten "
-                              "werden angesetzt!"),
+        MsgBox(opened ? columnFileNotRefreshedText(m.ColumnLoadFile, read, problem)
+                      : QStringLiteral("Lasten aus Stütze konnten nicht aktualisiert werden (Datei nicht gefunden), alte "
+                                       "Lasten werden angesetzt!"),
                platform::vbOKOnly | platform::vbInformation, QStringLiteral("Fehler beim Laden der Lasten aus Stütze"));
         return;
     }

@@ -440,15 +440,16 @@ void Form10::Com1_Click()
     }
     common::LoadTransfer t;
     common::LoadTransferRead read = common::LoadTransferRead::Incomplete;
-    const bool opened = common::readLoadTransferFile(path, t, &read);
+    QString problem;
+    const bool opened = common::readLoadTransferFile(path, t, &read, &problem);
     if (opened && read == common::LoadTransferRead::FromEarlierSave) {
         refuse(columnFileFromEarlierSaveText(path));
         return;
     }
     if (!opened || read != common::LoadTransferRead::Complete) {
         // A file without its header and twenty forces would give a footing
-        // designed for no load.
-        refuse(kIncompleteColumnFileText);
+        // designed for no load, a damaged one for loads in the wrong place.
+        refuse(opened ? columnFileNotReadText(path, read, problem) : kIncompleteColumnFileText);
         return;
     }
     m.ColumnLoadsRead = true;

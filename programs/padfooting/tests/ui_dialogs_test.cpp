@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <cstring>
 #include <functional>
 
 using namespace padfooting;
@@ -314,7 +315,9 @@ TEST_F(DialogTest, IncompleteColumnFileIsRefused)
     Form10* d = loads->importDialog();
     d->setFolder(platform::test::testProgramFolder());
     d->File1_Click(0);
-    messages.expectExactly(QStringLiteral("Lasten konnten nicht eingelesen werden (Datei unvollständig)!"),
+    messages.expectExactly(QStringLiteral("Lasten konnten nicht eingelesen werden (Datei unvollständig)!\n")
+                               + file(QStringLiteral("kurz.abc"))
+                               + QStringLiteral("\nDie Datei endet nach Zeile 16, es fehlen weitere Werte."),
                            QStringLiteral("Fehler beim Einlesen"));
     d->Com1_Click();
     EXPECT_FALSE(state.model.ColumnLoadsRead);
@@ -324,6 +327,80 @@ TEST_F(DialogTest, IncompleteColumnFileIsRefused)
     settle();
     loads->ComEnde->click();
     EXPECT_EQ(state.model.CharLoadN[1], 400);
+}
+
+// A column file with one changed byte that moves a value to another line is
+// refused with its line and the reason; the footing keeps its loads, on the
+// import and on the refresh when the footing opens.
+TEST_F(DialogTest, DamagedColumnFileIsRefusedWithItsLineAndTheLoadsStay)
+{
+    common::LoadTransfer t;
+    t.PositionNumber = Cell(QStringLiteral("S1"));
+    t.PositionText = QStringLiteral("Stütze");
+    t.foot[1] = {100, 1.5, 2.5, 3.5, 4.5};
+    t.foot[2][common::LoadTransfer::N] = 200;
+    const QByteArray good = common::loadTransferBytes(t, QByteArray("\"S1\",1\r\n"));
+    const QString stamp = QString::number(common::columnPairStamp(QByteArray("\"S1\",1\r\n")));
+    const auto changed = [&](const char* from, const char* to) {
+        QByteArray b = good;
+        const qsizetype at = b.indexOf(from);
+        EXPECT_GE(at, 0) << from;
+        return b.replace(at, qsizetype(std::strlen(from)), to);
+    };
+    const struct {
+        QByteArray file;
+        QString problem;
+    } cases[] = {
+        {changed("\n1.5\r", "\n1,5\r"), QStringLiteral("Zeile 3: „1,5“ ist keine Zahl.")},
+        {changed("\n2.5\r", "\n2.5,\r"), QStringLiteral("Zeile 4: „2.5,“ ist keine Zahl.")},
+        {changed("\n100\r\n", "\n10\r\n0\r\n"),
+         QStringLiteral("Zeile 23: „%1“ liegt außerhalb des Bereichs einer Last.").arg(stamp)},
+        {changed("\"S1\",", "\"S1\""),
+         QStringLiteral("Zeile 1: hinter dem Text „S1“ folgen weitere Zeichen statt eines Kommas oder des Zeilenendes.")},
+    };
+    const QString column = file(QStringLiteral("S1.abc"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.problem.toStdString());
+        writeAll(column, c.file);
+        state.model.CharLoadN[1] = 400;
+        state.model.CharLoadHx[1] = 7;
+        Form9* loads = openLoads();
+        loads->Command2->click();
+        Form10* d = loads->importDialog();
+        ASSERT_NE(d, nullptr);
+        d->setFolder(platform::test::testProgramFolder());
+        d->File1_Click(0);
+        messages.expectExactly(QStringLiteral("Lasten konnten nicht eingelesen werden (Datei beschädigt)!\n") + column
+                                   + QLatin1Char('\n') + c.problem,
+                               QStringLiteral("Fehler beim Einlesen"));
+        d->Com1_Click();
+        EXPECT_FALSE(state.model.ColumnLoadsRead);
+        messages.expect(QStringLiteral("Es wurden keine Lasten geladen, trotzdem beenden?"), platform::vbYes);
+        d->ComEnde->click();
+        settle();
+        loads->ComEnde->click();
+        settle();
+        EXPECT_EQ(state.model.CharLoadN[1], 400);
+        EXPECT_EQ(state.model.CharLoadHx[1], 7);
+        EXPECT_EQ(messages.pending(), 0);
+    }
+    // A footing linked to the column file refreshes nothing from it.
+    const QString footing = file(QStringLiteral("F1.pd2"));
+    writeAll(column, good);
+    state.model.ColumnLoadsRead = true;
+    state.model.AutoRefreshColumnLoads = true;
+    state.model.ColumnLoadFile = column;
+    state.model.CharLoadN[1] = 400;
+    state.suite.project.CurrentFileName = Cell(footing);
+    form->saveFile();
+    writeAll(column, cases[0].file);
+    messages.expectExactly(QStringLiteral("Lasten aus Stütze konnten nicht aktualisiert werden (Datei beschädigt), alte "
+                                          "Lasten werden angesetzt!\n")
+                               + column + QLatin1Char('\n') + cases[0].problem,
+                           QStringLiteral("Fehler beim Laden der Lasten aus Stütze"));
+    form->openDataFile(footing);
+    EXPECT_EQ(state.model.CharLoadN[1], 400);
+    EXPECT_EQ(messages.pending(), 0);
 }
 
 // The column's data file beside its load-transfer file: the loads are taken

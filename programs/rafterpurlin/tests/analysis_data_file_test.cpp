@@ -179,6 +179,25 @@ TEST(DataFile, ExtensionIsMatchedWithCase)
 }
 
 
+namespace {
+
+// Damages this reader still takes without a word, until it is mended; the
+// list only ever shrinks.
+const std::vector<common::testing::KnownDamage> kKnownRemaining = {
+    // byte to LF: line 33
+    {"byte to LF", 33},
+    // check box to 12345: line 26
+    {"check box to 12345", 26},
+    // check box to 2: lines 24, 26, 30, 33
+    {"check box to 2", 24}, {"check box to 2", 26}, {"check box to 2", 30}, {"check box to 2", 33},
+    // number to 0: lines 33, 39
+    {"number to 0", 33}, {"number to 0", 39},
+    // number to nothing: lines 33, 39
+    {"number to nothing", 33}, {"number to nothing", 39},
+};
+
+} // namespace
+
 // Values no box allows, cuts after every line and field, and lines added
 // in front or behind: each is refused or kept as it stands.
 TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
@@ -191,6 +210,7 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withLineAdded(file, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(file), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
+        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(file, {{24, 2}, {26, 5}, {26, 7}, {30, 1}, {31, 6}, {33, 3}}), readCopy, kKnownRemaining);
         expectEachRefused(cutInsideFields(file), readCopy);
     }
 }

@@ -310,6 +310,21 @@ QByteArray withLine(const QByteArray& bytes, int number, const QByteArray& text)
 
 } // namespace
 
+namespace {
+
+// Damages this reader still takes without a word, until it is mended; the
+// list only ever shrinks.
+const std::vector<common::testing::KnownDamage> kKnownRemaining = {
+    // byte to LF: lines 5, 34, 35, 40
+    {"byte to LF", 5}, {"byte to LF", 34}, {"byte to LF", 35}, {"byte to LF", 40},
+    // number to 0: lines 972, 973, 976, 977, 978
+    {"number to 0", 972}, {"number to 0", 973}, {"number to 0", 976}, {"number to 0", 977}, {"number to 0", 978},
+    // number to nothing: lines 972, 973, 976, 977, 978
+    {"number to nothing", 972}, {"number to nothing", 973}, {"number to nothing", 976}, {"number to nothing", 977}, {"number to nothing", 978},
+};
+
+} // namespace
+
 // Values no box allows, cuts after every line and field, and lines added
 // in front or behind: each is refused, named, or kept as it stands.
 TEST(RcbeamDataFile, NoDamagedCopyIsTakenWithoutAWord)
@@ -322,6 +337,7 @@ TEST(RcbeamDataFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
     expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
     expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
+    expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
 }
 
 // Every number beyond the box, table column or list it is entered in is

@@ -266,6 +266,17 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
 
 } // namespace
 
+namespace {
+
+// Damages this reader still takes without a word, until it is mended; the
+// list only ever shrinks.
+const std::vector<common::testing::KnownDamage> kKnownRemaining = {
+    // byte to LF: lines 84, 85, 86
+    {"byte to LF", 84}, {"byte to LF", 85}, {"byte to LF", 86},
+};
+
+} // namespace
+
 // Values no box allows, cuts after every line and field, and lines added
 // in front or behind: each is refused, named, or kept as it stands.
 TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
@@ -278,6 +289,7 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
     expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
     expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
+    expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
 }
 
 // A choice outside its list, a box value beyond its limits, a profile row

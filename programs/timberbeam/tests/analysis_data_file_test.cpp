@@ -325,6 +325,21 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
 
 } // namespace
 
+namespace {
+
+// Damages this reader still takes without a word, until it is mended; the
+// list only ever shrinks.
+const std::vector<common::testing::KnownDamage> kKnownRemaining = {
+    // byte to LF: lines 42, 52, 54, 61, 62, 63, 64, 65, 370
+    {"byte to LF", 42}, {"byte to LF", 52}, {"byte to LF", 54}, {"byte to LF", 61}, {"byte to LF", 62}, {"byte to LF", 63}, {"byte to LF", 64}, {"byte to LF", 65}, {"byte to LF", 370},
+    // number to 0: lines 11, 370, 371, 372, 373, 374
+    {"number to 0", 11}, {"number to 0", 370}, {"number to 0", 371}, {"number to 0", 372}, {"number to 0", 373}, {"number to 0", 374},
+    // number to nothing: lines 11, 370, 371, 372, 373, 374
+    {"number to nothing", 11}, {"number to nothing", 370}, {"number to nothing", 371}, {"number to nothing", 372}, {"number to nothing", 373}, {"number to nothing", 374},
+};
+
+} // namespace
+
 // Values no box allows, fields that are no number, cuts after every line
 // and field, and lines added in front or behind: each is refused, named, or
 // kept as it stands. A file cut inside a line is always refused.
@@ -344,6 +359,7 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     std::vector<DamagedCopy> digits = withCountDigitChanged(good);
     std::erase_if(digits, [](const DamagedCopy& c) { return c.line == 11 && c.field == 1; });
     expectNoDamageTakenSilently(digits, readCopy);
+    expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
 }
 
 // A choice outside its list, a box value beyond its limits and a line after

@@ -175,6 +175,19 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
 
 } // namespace
 
+namespace {
+
+// Damages this reader still takes without a word, until it is mended; the
+// list only ever shrinks.
+const std::vector<common::testing::KnownDamage> kKnownRemaining = {
+    // number to 0: line 330
+    {"number to 0", 330},
+    // number to nothing: lines 330, 410
+    {"number to nothing", 330}, {"number to nothing", 410},
+};
+
+} // namespace
+
 // Values no box allows, cuts after every line and field, and lines added
 // in front or behind: each is refused, named, or kept as it stands.
 TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
@@ -189,6 +202,7 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
+        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
     }
 }
 

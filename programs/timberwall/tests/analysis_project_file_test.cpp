@@ -197,6 +197,21 @@ QByteArray fullWall()
 
 } // namespace
 
+namespace {
+
+// Damages this reader still takes without a word, until it is mended; the
+// list only ever shrinks.
+const std::vector<common::testing::KnownDamage> kKnownRemaining = {
+    // byte to LF: line 18
+    {"byte to LF", 18},
+    // number to 0: lines 18, 20
+    {"number to 0", 18}, {"number to 0", 20},
+    // number to nothing: lines 18, 20
+    {"number to nothing", 18}, {"number to nothing", 20},
+};
+
+} // namespace
+
 // Values no box allows, cuts after every line and field, lines added, line
 // ends and commas removed or added, counts changed: each copy is refused
 // or keeps the value as it stands.
@@ -219,6 +234,7 @@ TEST(WallProjectFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
+        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
     }
 }
 

@@ -218,6 +218,33 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
 
 } // namespace
 
+namespace {
+
+// Damages this reader still takes without a word, until it is mended; the
+// list only ever shrinks.
+const std::vector<common::testing::KnownDamage> kKnownRemaining = {
+    // byte to CR: lines 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26
+    {"byte to CR", 1}, {"byte to CR", 2}, {"byte to CR", 3}, {"byte to CR", 4}, {"byte to CR", 5}, {"byte to CR", 6}, {"byte to CR", 7}, {"byte to CR", 8}, {"byte to CR", 9}, {"byte to CR", 10}, {"byte to CR", 11}, {"byte to CR", 12}, {"byte to CR", 13}, {"byte to CR", 14}, {"byte to CR", 15}, {"byte to CR", 16}, {"byte to CR", 17}, {"byte to CR", 18}, {"byte to CR", 19}, {"byte to CR", 20}, {"byte to CR", 21}, {"byte to CR", 22}, {"byte to CR", 23}, {"byte to CR", 24}, {"byte to CR", 25}, {"byte to CR", 26},
+    // byte to LF: lines 24, 26
+    {"byte to LF", 24}, {"byte to LF", 26},
+    // byte to blank: lines 2, 4, 5, 6, 7, 8, 24, 25
+    {"byte to blank", 2}, {"byte to blank", 4}, {"byte to blank", 5}, {"byte to blank", 6}, {"byte to blank", 7}, {"byte to blank", 8}, {"byte to blank", 24}, {"byte to blank", 25},
+    // byte to comma: lines 2, 4, 5, 6, 7, 8, 24, 25
+    {"byte to comma", 2}, {"byte to comma", 4}, {"byte to comma", 5}, {"byte to comma", 6}, {"byte to comma", 7}, {"byte to comma", 8}, {"byte to comma", 24}, {"byte to comma", 25},
+    // byte to letter: lines 2, 4, 5, 6, 7, 8, 24, 25
+    {"byte to letter", 2}, {"byte to letter", 4}, {"byte to letter", 5}, {"byte to letter", 6}, {"byte to letter", 7}, {"byte to letter", 8}, {"byte to letter", 24}, {"byte to letter", 25},
+    // byte to quote: lines 1, 3, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26
+    {"byte to quote", 1}, {"byte to quote", 3}, {"byte to quote", 9}, {"byte to quote", 10}, {"byte to quote", 11}, {"byte to quote", 12}, {"byte to quote", 13}, {"byte to quote", 14}, {"byte to quote", 15}, {"byte to quote", 16}, {"byte to quote", 17}, {"byte to quote", 18}, {"byte to quote", 19}, {"byte to quote", 20}, {"byte to quote", 21}, {"byte to quote", 22}, {"byte to quote", 23}, {"byte to quote", 24}, {"byte to quote", 26},
+    // byte to tab: lines 2, 4, 5, 6, 7, 8, 24, 25
+    {"byte to tab", 2}, {"byte to tab", 4}, {"byte to tab", 5}, {"byte to tab", 6}, {"byte to tab", 7}, {"byte to tab", 8}, {"byte to tab", 24}, {"byte to tab", 25},
+    // number to 0: lines 24, 26
+    {"number to 0", 24}, {"number to 0", 26},
+    // number to nothing: lines 24, 26
+    {"number to nothing", 24}, {"number to nothing", 26},
+};
+
+} // namespace
+
 // Values no box allows, cuts after every line and field, and lines added
 // in front or behind: each is refused or kept as it stands.
 TEST(WeldseamDataFile, NoDamagedCopyIsTakenWithoutAWord)
@@ -232,6 +259,7 @@ TEST(WeldseamDataFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
+        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
     }
 }
 

@@ -173,6 +173,19 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
 
 } // namespace
 
+namespace {
+
+// Damages this reader still takes without a word, until it is mended; the
+// list only ever shrinks.
+const std::vector<common::testing::KnownDamage> kKnownRemaining = {
+    // number to 0: line 4
+    {"number to 0", 4},
+    // number to nothing: line 4
+    {"number to nothing", 4},
+};
+
+} // namespace
+
 // Values no box allows, fields that are no number, the file cut anywhere and
 // lines added in front or behind: each is refused or kept as it stands.
 TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
@@ -187,6 +200,7 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
     expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
     expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
+    expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
 }
 
 // The refusal names the line and the reason; the open position stays.

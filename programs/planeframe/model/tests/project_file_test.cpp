@@ -1195,6 +1195,25 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
 
 } // namespace
 
+namespace {
+
+// Damages this reader still takes without a word, until it is mended; the
+// list only ever shrinks.
+const std::vector<common::testing::KnownDamage> kKnownRemaining = {
+    // byte to LF: lines 76, 101, 121, 122, 124, 143, 169, 230, 233, 256
+    {"byte to LF", 76}, {"byte to LF", 101}, {"byte to LF", 121}, {"byte to LF", 122}, {"byte to LF", 124}, {"byte to LF", 143}, {"byte to LF", 169}, {"byte to LF", 230}, {"byte to LF", 233}, {"byte to LF", 256},
+    // check box to 12345: lines 121, 229
+    {"check box to 12345", 121}, {"check box to 12345", 229},
+    // check box to 2: lines 121, 229
+    {"check box to 2", 121}, {"check box to 2", 229},
+    // number to 0: lines 128, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 239, 245, 246, 247, 248, 249, 250, 251, 252, 253, 254, 255, 256
+    {"number to 0", 128}, {"number to 0", 132}, {"number to 0", 133}, {"number to 0", 134}, {"number to 0", 135}, {"number to 0", 136}, {"number to 0", 137}, {"number to 0", 138}, {"number to 0", 139}, {"number to 0", 140}, {"number to 0", 141}, {"number to 0", 142}, {"number to 0", 143}, {"number to 0", 239}, {"number to 0", 245}, {"number to 0", 246}, {"number to 0", 247}, {"number to 0", 248}, {"number to 0", 249}, {"number to 0", 250}, {"number to 0", 251}, {"number to 0", 252}, {"number to 0", 253}, {"number to 0", 254}, {"number to 0", 255}, {"number to 0", 256},
+    // number to nothing: lines 128, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 239, 245, 246, 247, 248, 249, 250, 251, 252, 253, 254, 255, 256
+    {"number to nothing", 128}, {"number to nothing", 132}, {"number to nothing", 133}, {"number to nothing", 134}, {"number to nothing", 135}, {"number to nothing", 136}, {"number to nothing", 137}, {"number to nothing", 138}, {"number to nothing", 139}, {"number to nothing", 140}, {"number to nothing", 141}, {"number to nothing", 142}, {"number to nothing", 143}, {"number to nothing", 239}, {"number to nothing", 245}, {"number to nothing", 246}, {"number to nothing", 247}, {"number to nothing", 248}, {"number to nothing", 249}, {"number to nothing", 250}, {"number to nothing", 251}, {"number to nothing", 252}, {"number to nothing", 253}, {"number to nothing", 254}, {"number to nothing", 255}, {"number to nothing", 256},
+};
+
+} // namespace
+
 // Values no input allows, cuts, lines added, line ends and commas removed
 // or added, counts changed: each copy is refused, opens with what it lacks
 // named, or keeps the value as it stands.
@@ -1212,6 +1231,7 @@ TEST(ProjectFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
+        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
     }
 }
 
