@@ -73,7 +73,9 @@ bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QStr
             const double max = f == UserMaterial::E0mean || f == UserMaterial::Gmean ? 100000
                                : f == UserMaterial::RhoK                             ? 10000
                                                                                      : 1000;
-            if (!numberWithin(r, c, 0.1, max))
+            // 0 is a value never set, which the programs replace by their
+            // defaults; the boxes themselves start at 0.1.
+            if (!numberWithin(r, c, 0, max))
                 return refused();
         }
     }

@@ -125,15 +125,15 @@ TEST(UserMaterials, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
     expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
     expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
-    // A 0 or nothing where the manager's boxes take at least 0.1, or where
-    // it always stores a value.
+    // Nothing where the manager always stores a value; a 0 is kept.
     expectNoDamageTakenSilently(withEachNumberReplaced(good, {"0", ""}), readCopy);
     expectEachRefused(cutInsideFields(good), readCopy);
 }
 
 // Each value is read within the limits of the manager's box: fm,k and the
-// other strengths 0.1 to 1000, E0 and G 0.1 to 100000, rho 0.1 to 10000,
-// beta,n 0 to 1000. A material holds all its values or none.
+// other strengths up to 1000, E0 and G up to 100000, rho up to 10000, beta,n
+// 0 to 1000; 0 stands for a value never set. A material holds all its
+// values or none.
 TEST(UserMaterials, ValuesTheManagerWouldNotTakeAreRefusedWithTheirLine)
 {
     auto with = [](int line, const QByteArray& value) {
@@ -147,12 +147,12 @@ TEST(UserMaterials, ValuesTheManagerWouldNotTakeAreRefusedWithTheirLine)
         QByteArray value;
         QString reason;
     } cases[] = {
-        {3, "0", box.arg("0,1", "1000")},          // fm,k
-        {3, "1000.5", box.arg("0,1", "1000")},
-        {6, "100001", box.arg("0,1", "100000")},   // E0,mean
-        {7, "-5", box.arg("0,1", "100000")},       // G,mean
-        {11, "12000", box.arg("0,1", "10000")},    // rho,k
-        {21, "1e308", box.arg("0,1", "10000")},
+        {3, "-0.1", box.arg("0", "1000")},         // fm,k
+        {3, "1000.5", box.arg("0", "1000")},
+        {6, "100001", box.arg("0", "100000")},     // E0,mean
+        {7, "-5", box.arg("0", "100000")},         // G,mean
+        {11, "12000", box.arg("0", "10000")},      // rho,k
+        {21, "1e308", box.arg("0", "10000")},
         {22, "-0.5", box.arg("0", "1000")},        // beta,n
         {5, "", QStringLiteral("Die Werte des Materials sind nur zum Teil ausgefüllt.")},
         {23, "", QStringLiteral("Die Werte des Materials sind nur zum Teil ausgefüllt.")},
@@ -169,6 +169,7 @@ TEST(UserMaterials, ValuesTheManagerWouldNotTakeAreRefusedWithTheirLine)
     // (what a start without the file writes back), are taken.
     UserMaterialTable t;
     EXPECT_TRUE(readUserMaterialBytes(with(3, "0.1"), t));
+    EXPECT_TRUE(readUserMaterialBytes(with(7, "0"), t));
     EXPECT_TRUE(readUserMaterialBytes(with(6, "100000"), t));
     EXPECT_TRUE(readUserMaterialBytes(with(22, "0"), t));
     const QByteArray empty = userMaterialBytes(UserMaterialTable());
