@@ -1,5 +1,6 @@
 #include "common/core/profile_table.h"
 
+#include "common/core/settings_read.h"
 #include "common/core/text_form.h"
 #include "platform/core/message_box.h"
 
@@ -97,11 +98,15 @@ bool ProfileTable::readSeries(int series, const QString& path, int valuesPerRow,
         series_[std::size_t(series - 1)] = Series();
         setCount(series, 1);
     };
-    TextReader reader;
-    if (!reader.open(path)) {
-        blank();
-        return true;
+    // No file is the normal start for the own profiles; a folder, a pipe or
+    // a file too large in its place is refused like a damaged one.
+    QByteArray bytes;
+    switch (readSettingsBytes(path, bytes, problem)) {
+    case SettingsRead::Missing: blank(); return true;
+    case SettingsRead::Refused: blank(); return false;
+    case SettingsRead::Read: break;
     }
+    TextReader reader(bytes);
     const int columns = std::min(valuesPerRow, kProfileColumnCapacity);
     auto refused = [&]() {
         if (problem)

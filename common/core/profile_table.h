@@ -46,8 +46,8 @@ public:
     // valuesPerRow values each, spread over the lines in any way. A missing
     // file gives count 1 with one empty row. A damaged one (a count outside
     // its range or beyond what the file holds, a file cut inside its rows,
-    // lines after the last row) gives the same, false, and the line and the
-    // reason in problem.
+    // lines after the last row), or a folder, a pipe or a file too large at
+    // the path, gives the same, false, and the reason in problem.
     bool readSeries(int series, const QString& path, int valuesPerRow, QString* problem = nullptr);
 
 private:

@@ -24,10 +24,17 @@ struct SnowWindDefaults {
     std::int16_t DefaultNorthLowland = 0;
 };
 
-// A value that is 0 or missing (a missing file included) takes its
-// replacement (0.89, 0.32, 0.5, 1, 1, 3, 300, 8; the lowland flag stays 0).
-SnowWindDefaults readSnowWindDefaults(const QByteArray& bytes);
-SnowWindDefaults readSnowWindDefaultsFile(const QString& path);
+// A value that is 0 (or an empty field) takes its replacement (0.89, 0.32,
+// 0.5, 1, 1, 3, 300, 8; the lowland flag stays 0); a missing file gives all
+// of them. A line that is no record of nine values within what the defaults
+// dialog writes gives all of them too, never a part, with the line and the
+// reason in problem.
+SnowWindDefaults readSnowWindDefaults(const QByteArray& bytes, QString* problem = nullptr);
+// The same for the file at path; a folder or a file too large there is
+// named in problem, a missing file is not.
+SnowWindDefaults readSnowWindDefaultsFile(const QString& path, QString* problem = nullptr);
+// The programs' start: the file at path, a refused one named in a note.
+SnowWindDefaults loadSnowWindDefaults(const QString& path);
 
 // The nine values as the file's line.
 QByteArray snowWindDefaultsBytes(const SnowWindDefaults& d);

@@ -1,9 +1,8 @@
 #include "common/core/user_materials.h"
 
+#include "common/core/settings_read.h"
 #include "common/core/text_form.h"
 #include "platform/core/context.h"
-#include "platform/core/file_read.h"
-#include "platform/core/message_box.h"
 
 #include <QFile>
 
@@ -54,10 +53,32 @@ bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QStr
             return r.refuseLastField(QStringLiteral("Der Wert ist keine Zahl."));
         return ownLine(before);
     };
-    for (UserMaterial& m : t.materials)
-        for (int f = 1; f <= UserMaterialTable::kFields; ++f)
-            if (!read(m.values[std::size_t(f)], f != UserMaterial::Name))
+    for (UserMaterial& m : t.materials) {
+        // A material holds all its values within the manager's boxes, or
+        // none: the empty entry that a start without the file offers and
+        // that "Zurück" writes as it is.
+        bool placeholder = false;
+        for (int f = 1; f <= UserMaterialTable::kFields; ++f) {
+            Cell& c = m.values[std::size_t(f)];
+            if (!read(c, f != UserMaterial::Name))
                 return refused();
+            if (f == UserMaterial::Name)
+                continue;
+            if (f == UserMaterial::Fmk)
+                placeholder = c.isEmpty();
+            if (c.isEmpty() != placeholder) {
+                r.refuseLastField(QStringLiteral("Die Werte des Materials sind nur zum Teil ausgefüllt."));
+                return refused();
+            }
+            const double max = f == UserMaterial::E0mean || f == UserMaterial::Gmean ? 100000
+                               : f == UserMaterial::RhoK                             ? 10000
+                                                                                     : 1000;
+            // 0 is a value never set, which the programs replace by their
+            // defaults; the boxes themselves start at 0.1.
+            if (!numberWithin(r, c, 0, max))
+                return refused();
+        }
+    }
     // An older writer ends here, without the extras: they stay empty.
     if (!r.atEnd() && !r.onlyBlankLinesLeft()) {
         for (UserMaterial& m : t.materials)
@@ -65,6 +86,14 @@ bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QStr
                 Cell& c = m.extras[std::size_t(e)];
                 if (!read(c, e <= UserMaterial::KertoQ))
                     return refused();
+                if (e == UserMaterial::BetaN && !numberWithin(r, c, 0, 1000))
+                    return refused();
+                // Both stay empty for a material that a file without extras
+                // brought; the manager stores both.
+                if (e == UserMaterial::KertoQ && c.isEmpty() != m.extras[UserMaterial::BetaN].isEmpty()) {
+                    r.refuseLastField(QStringLiteral("Die Werte des Materials sind nur zum Teil ausgefüllt."));
+                    return refused();
+                }
                 // The box writes its flag as 0 or 1; any other number shows
                 // values that stand off their place.
                 if (e == UserMaterial::KertoQ && !c.isEmpty() && c.num() != 0.0 && c.num() != 1.0) {
@@ -85,10 +114,8 @@ bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QStr
 
 bool readUserMaterialFile(const QString& path, UserMaterialTable& out, QString* problem)
 {
-    if (problem)
-        problem->clear();
     QByteArray bytes;
-    if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok) {
+    if (readSettingsBytes(path, bytes, problem) != SettingsRead::Read) {
         out = UserMaterialTable();
         return false;
     }
@@ -103,11 +130,7 @@ void loadUserMaterialTable(UserMaterialTable& out)
         return;
     out = UserMaterialTable();
     if (!problem.isEmpty())
-        platform::MsgBox(QStringLiteral("Die Tabelle der eigenen Materialien ") + path
-                             + QStringLiteral(" ist beschädigt und wurde nicht gelesen; die Liste der eigenen "
-                                              "Materialien bleibt leer.\n")
-                             + problem,
-                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
+        reportRefusedSettingsFile(path, QStringLiteral("die Liste der eigenen Materialien bleibt leer."), problem);
 }
 
 namespace {

@@ -53,11 +53,13 @@ inline const QString kUserMaterialFileName = QStringLiteral("Holzwerte.dat");
 // values, then n blocks of the 5 extras, one value a line; a file of an
 // older writer ends before the extras, which then stay empty. A count below
 // 0 or above kMaxCount, fewer values than announced, a text where a number
-// belongs or lines after the last value damage the file: false, out as it
-// was and the line and the reason in problem.
+// belongs, a value the manager's box would not take, a material with only
+// some of its values or lines after the last value damage the file: false,
+// out as it was and the line and the reason in problem.
 bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QString* problem = nullptr);
 // Reads "Holzwerte.dat" at path; a missing file gives one empty material
-// and false (problem empty).
+// and false (problem empty), a folder, a pipe or a file too large the same
+// with the reason in problem.
 bool readUserMaterialFile(const QString& path, UserMaterialTable& out, QString* problem = nullptr);
 // The programs' start: "Holzwerte.dat" of the program folder into out. A
 // missing file gives one empty material without a word; a damaged one the

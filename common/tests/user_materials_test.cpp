@@ -133,6 +133,56 @@ TEST(UserMaterials, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
     // Line 28 is the Kerto-Q box, written as 0 or 1.
     expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good, {{28, 1}}), readCopy, kKnownRemaining);
+    // Nothing where the manager always stores a value; a 0 is kept.
+    expectNoDamageTakenSilently(withEachNumberReplaced(good, {"0", ""}), readCopy);
+    expectEachRefused(cutInsideFields(good), readCopy);
+}
+
+// Each value is read within the limits of the manager's box: fm,k and the
+// other strengths up to 1000, E0 and G up to 100000, rho up to 10000, beta,n
+// 0 to 1000; 0 stands for a value never set. A material holds all its
+// values or none.
+TEST(UserMaterials, ValuesTheManagerWouldNotTakeAreRefusedWithTheirLine)
+{
+    auto with = [](int line, const QByteArray& value) {
+        QList<QByteArray> l = kTwoMaterials.split('\n');
+        l[line - 1] = value + "\r";
+        return l.join('\n');
+    };
+    const QString box = QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs von %1 bis %2.");
+    struct Case {
+        int line;
+        QByteArray value;
+        QString reason;
+    } cases[] = {
+        {3, "-0.1", box.arg("0", "1000")},         // fm,k
+        {3, "1000.5", box.arg("0", "1000")},
+        {6, "100001", box.arg("0", "100000")},     // E0,mean
+        {7, "-5", box.arg("0", "100000")},         // G,mean
+        {11, "12000", box.arg("0", "10000")},      // rho,k
+        {21, "1e308", box.arg("0", "10000")},
+        {22, "-0.5", box.arg("0", "1000")},        // beta,n
+        {5, "", QStringLiteral("Die Werte des Materials sind nur zum Teil ausgefüllt.")},
+        {23, "", QStringLiteral("Die Werte des Materials sind nur zum Teil ausgefüllt.")},
+        {9, "#TRUE#", QStringLiteral("Der Wert ist keine Zahl.")},
+    };
+    for (const Case& c : cases) {
+        UserMaterialTable t;
+        QString problem;
+        EXPECT_FALSE(readUserMaterialBytes(with(c.line, c.value), t, &problem)) << c.line;
+        EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: ").arg(c.line))) << problem.toStdString();
+        EXPECT_TRUE(problem.endsWith(c.reason)) << problem.toStdString();
+    }
+    // The values at the boxes' limits, and a material that holds nothing
+    // (what a start without the file writes back), are taken.
+    UserMaterialTable t;
+    EXPECT_TRUE(readUserMaterialBytes(with(3, "0.1"), t));
+    EXPECT_TRUE(readUserMaterialBytes(with(7, "0"), t));
+    EXPECT_TRUE(readUserMaterialBytes(with(6, "100000"), t));
+    EXPECT_TRUE(readUserMaterialBytes(with(22, "0"), t));
+    const QByteArray empty = userMaterialBytes(UserMaterialTable());
+    ASSERT_TRUE(readUserMaterialBytes(empty, t));
+    EXPECT_EQ(userMaterialBytes(t), empty);
 }
 
 TEST(UserMaterials, DamageNamesTheLineAndTheReasonAndLeavesTheTable)

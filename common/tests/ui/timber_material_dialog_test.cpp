@@ -23,6 +23,9 @@ UserMaterial named(const QString& name, double rho)
 {
     UserMaterial m;
     m.values[UserMaterial::Name] = Cell(name);
+    // Every value, as the manager stores a material.
+    for (int f = UserMaterial::Fmk; f < UserMaterial::RhoK; ++f)
+        m.values[std::size_t(f)] = Cell(1.0);
     m.values[UserMaterial::RhoK] = Cell(rho);
     m.extras[UserMaterial::BetaN] = Cell(0.65);
     m.extras[UserMaterial::KertoQ] = Cell(1);

@@ -1,11 +1,13 @@
 #include "families/timber/core/board_table.h"
 
+#include "common/core/settings_read.h"
 #include "common/core/text_form.h"
-#include "platform/core/file_read.h"
 
 #include <QFile>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace timber {
@@ -49,38 +51,125 @@ QString withSlash(const QString& folder)
 
 } // namespace
 
-void readBoardTableBytes(const QByteArray& bytes, BoardTable& table)
+namespace {
+
+using Field = SheathingMaterialRecord::Field;
+
+// What the manager's box for a numeric field takes; fields 23 to 30 are
+// carried as they stand.
+struct FieldLimits {
+    double min, max;
+};
+
+std::optional<FieldLimits> limitsOf(int field)
 {
-    common::TextReader r(bytes);
-    int n = 0;
-    if (!r.readInt32(n))
-        return;
-    if (n < 1) {
-        table.BoardCount = n < 0 ? table.BoardCount : 0;
-        if (n == 0)
-            table.boards.clear();
-        return;
+    switch (field) {
+    case Field::BoardFvk:
+    case Field::BoardFck:
+    case Field::BoardFtk:
+    case Field::BoardFmk:
+    case Field::BoardFixedFh1k: return FieldLimits{0.1, 1000};
+    case Field::BoardTreqFactor: return FieldLimits{0.5, 500};
+    case Field::BoardFhRule: return FieldLimits{1, 5};
+    case Field::BoardEmean:
+    case Field::BoardGmean: return FieldLimits{0.1, 100000};
+    case Field::BoardRhoK: return FieldLimits{0.1, 10000};
+    case Field::BoardUnitWeight: return FieldLimits{std::numeric_limits<double>::lowest(), 1000};
+    default: break;
     }
-    // Every value takes at least a line end: a count beyond the file's room
-    // would only add empty boards, so the room caps the storage, not the count.
-    const qsizetype room = r.charsLeft() / BoardFields + 1;
-    const int stored = int(std::min<qsizetype>(n, room));
-    table.boards.assign(std::size_t(stored), SheathingMaterialRecord());
-    table.BoardCount = stored;
-    for (SheathingMaterialRecord& b : table.boards)
+    if (field >= Field::BoardKmodNkl1Permanent && field <= Field::BoardKmodNkl2VeryShort)
+        return FieldLimits{0.1, 10};
+    return std::nullopt;
+}
+
+} // namespace
+
+bool readBoardTableBytes(const QByteArray& bytes, BoardTable& table, QString* problem)
+{
+    if (problem)
+        problem->clear();
+    common::TextReader r(bytes);
+    auto refused = [&]() {
+        if (problem)
+            *problem = r.failureText();
+        return false;
+    };
+    // One value a line: a value that shares its line, or a line end lost,
+    // would put every later value one field off.
+    auto ownLine = [&](int before) {
+        const int ends = r.lineEndsRead() - before;
+        return ends == 1 || r.refuseLastField(QStringLiteral("Die Zeile hält mehr als einen Wert."));
+    };
+    int n = 0;
+    if (!r.readInt32(n, 0, 32767) || !ownLine(0))
+        return refused();
+    // Every value takes at least a line end: a count the rest of the file
+    // cannot hold is refused before any board is made.
+    if (qsizetype(n) * BoardFields > r.charsLeft()) {
+        r.refuseLastField(QStringLiteral("Die Datei hält weniger Werte als die Anzahl %1 ankündigt.").arg(n));
+        return refused();
+    }
+    std::vector<SheathingMaterialRecord> boards(static_cast<std::size_t>(n));
+    for (SheathingMaterialRecord& b : boards)
         for (int f = 1; f <= BoardFields; ++f) {
+            const int before = r.lineEndsRead();
             common::Cell c;
-            if (r.readAny(c))
-                b[f] = c;
+            if (!r.readAny(c) || !ownLine(before))
+                return refused();
+            if (f == Field::BoardName) {
+                if (!c.isEmpty() && !c.isText()) {
+                    r.refuseLastField(QStringLiteral("Die Bezeichnung ist kein Text."));
+                    return refused();
+                }
+            } else if (const std::optional<FieldLimits> l = limitsOf(f)) {
+                // The manager stores every box, so none is empty. The fixed
+                // embedment strength counts only for rule 5; the others
+                // carry what the disabled box held, 0 included.
+                const bool fixedUnused = f == Field::BoardFixedFh1k && b[Field::BoardFhRule].num() != 5;
+                if (c.isEmpty()) {
+                    r.refuseLastField(QStringLiteral("Der Wert fehlt."));
+                    return refused();
+                }
+                if (!common::numberWithin(r, c, fixedUnused ? 0.0 : l->min, l->max))
+                    return refused();
+                if (f == Field::BoardFhRule && c.num() != std::round(c.num())) {
+                    r.refuseLastField(QStringLiteral("Die Regel für fh,1,k ist keine ganze Zahl von 1 bis 5."));
+                    return refused();
+                }
+            }
+            b[f] = c;
         }
+    // The reserved fields end each board in empty lines: an empty line
+    // behind the last board shows a value split over two lines, which moved
+    // the fields behind it up.
+    if (!r.atEnd()) {
+        common::Cell extra;
+        r.readAny(extra);
+        r.refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
+        return refused();
+    }
+    table.boards = std::move(boards);
+    table.BoardCount = n;
+    return true;
+}
+
+bool readBoardTableFile(const QString& path, BoardTable& table, QString* problem)
+{
+    QByteArray bytes;
+    if (common::readSettingsBytes(path, bytes, problem) != common::SettingsRead::Read)
+        return false;
+    return readBoardTableBytes(bytes, table, problem);
 }
 
 void LoadBoardTable(BoardTable& table, const QString& folder)
 {
-    QByteArray bytes;
-    if (platform::readRegularFile(withSlash(folder) + BoardFileName, bytes) != platform::FileRead::Ok)
+    const QString path = withSlash(folder) + BoardFileName;
+    QString problem;
+    if (readBoardTableFile(path, table, &problem) || problem.isEmpty())
         return;
-    readBoardTableBytes(bytes, table);
+    table = BoardTable();
+    common::reportRefusedSettingsFile(
+        path, QStringLiteral("die Liste der eigenen Materialien für Beplankungen bleibt leer."), problem);
 }
 
 namespace {
@@ -107,8 +196,6 @@ bool SaveBoardTable(const BoardTable& table, const QString& folder, QString* err
 {
     return writerFor(table).saveTo(withSlash(folder) + BoardFileName, error);
 }
-
-using Field = SheathingMaterialRecord::Field;
 
 std::optional<UserBoardValues> userBoardValues(const BoardTable& table, int index)
 {

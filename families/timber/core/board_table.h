@@ -53,10 +53,19 @@ bool deleteBoard(BoardTable& table, int number);
 // that board, one less when it lay behind it.
 int shiftedBoardIndex(int index, int deleted);
 
-// Replaces the table by the file's content. A missing file or a first line
-// that is no whole number leaves the table as it was; a count below 1 reads
-// no board; missing lines leave their fields empty.
-void readBoardTableBytes(const QByteArray& bytes, BoardTable& table);
+// Replaces the table by the file's content: the count (0 to 32767), then
+// 30 lines per board. A file that is no such table (a count beyond its
+// lines, a cut, a value on a line with another, a name that is no text, a
+// value outside what the manager's box takes or none where it always
+// stores one, lines after the last board) leaves the table as it was:
+// false, with the line and the reason in problem.
+bool readBoardTableBytes(const QByteArray& bytes, BoardTable& table, QString* problem = nullptr);
+// The same for the file at path; a missing file is false with problem
+// empty, a folder, a pipe or a file too large false with the reason.
+bool readBoardTableFile(const QString& path, BoardTable& table, QString* problem = nullptr);
+// The programs' start: "Plattenwerte.dat" of folder. A missing file leaves
+// the table as it was; a refused one empties it, with a note that names
+// the file, the line and the reason.
 void LoadBoardTable(BoardTable& table, const QString& folder);
 
 // The count and every board in the file's form (a count of 0 writes "0").

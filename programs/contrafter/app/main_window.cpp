@@ -338,7 +338,7 @@ void Form1::Form_Load()
     ZoomClickCount = 0;
     startDataFiles(kDataFileFilter, QStringLiteral("ct3"));
     InputLoading = -1;
-    m.defaults = common::readSnowWindDefaultsFile(
+    m.defaults = common::loadSnowWindDefaults(
         platform::Context::instance().programFile(common::kSnowWindDefaultsFileName));
     readPlaceLists();
     m.placeSearch.reset();

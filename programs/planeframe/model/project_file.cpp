@@ -247,17 +247,32 @@ public:
     bool any(Cell& out) { return take(r_.readAny(out)) && closed(); }
     bool number(Cell& out) { return take(r_.readAnyNumber(out)); }
     // A count: must be there, convert and lie in 0..most.
-    bool count(Int16& out, int most) { return r_.readInt16(out, 0, most); }
+    bool count(Int16& out, int most) { return take(r_.readInt16(out, 0, most)); }
     bool count(Cell& out, int most)
     {
         Cell c;
-        if (!r_.readAnyNumber(c, 0, most))
+        if (!take(r_.readAnyNumber(c, 0, most)))
             return false;
         if (c.num() != std::floor(c.num()))
             return r_.refuseLastField(QStringLiteral("Eine Anzahl ist eine ganze Zahl."));
         out = c;
         return true;
     }
+    // A number just read that names a node, a bar, a section or a load
+    // case: it must be one of the count the file holds.
+    bool names(const Cell& c, int count, const char* one, const char* many)
+    {
+        const double v = c.num();
+        if (v >= 1 && v <= count && v == std::floor(v))
+            return true;
+        return r_.refuseLastField(count == 0 ? QStringLiteral("Die Datei hält keine %1.").arg(QString::fromUtf8(many))
+                                             : QStringLiteral("Die Datei hält nur %1 %2.")
+                                                   .arg(count)
+                                                   .arg(QString::fromUtf8(count == 1 ? one : many)));
+    }
+    // The next record holds this many fields on its line; every other
+    // record holds one.
+    void line(int fields) { fieldsLeft_ = fields; }
     bool atEnd() const { return r_.atEnd(); }
     // Refuses the value read last for a reason of the reader's own.
     bool refuse(const QString& why) { return r_.refuseLastField(why); }
@@ -276,8 +291,21 @@ public:
 
 private:
     // A field that is not a number where a number stands damages the file:
-    // passing over it would save it back empty.
-    bool take(bool ok) const { return ok; }
+    // passing over it would save it back empty. A record ends its line: a
+    // field behind its last one shows a value split at a comma, which would
+    // move every later value, and is refused on its own line. A record
+    // spread over several lines reads the same.
+    bool take(bool ok)
+    {
+        if (!ok)
+            return false;
+        const bool last = fieldsLeft_ <= 1;
+        fieldsLeft_ = last ? 1 : fieldsLeft_ - 1;
+        if (!last || r_.lastFieldEndedItsLine())
+            return true;
+        return r_.refuseLastField(QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
+    }
+    int fieldsLeft_ = 1;
     // A text runs on past its closing quote only where two lines merged.
     bool closed()
     {
@@ -331,11 +359,11 @@ constexpr Range CrossSectionRowRanges[CrossSectionRows + 1] = {
     {-Open, 1e6},    // Vpl,y
 };
 
-// The node table takes 0..500 m, the CAD import ±1e7 mm on either side of
-// the origin: the wider one.
-constexpr double CoordinateLimit = 10000;
+// The node table takes 0..500 m; the standard systems and the CAD import
+// build their nodes within it.
+constexpr double CoordinateLimit = 500;
 // The longest bar the coordinates allow: a load's distance from the start.
-constexpr double MaxBarLength = 2 * CoordinateLimit * 1.4142136;
+constexpr double MaxBarLength = CoordinateLimit * 1.4142136;
 // Line and single loads as entered; their x and z parts derived from a load
 // across the bar or at an angle reach the value's size on either side.
 constexpr Range EnteredLoad{-5000, 10000};
@@ -357,8 +385,7 @@ bool readSystem(Records& in, Model& m, int nodes, int bars)
     m.NodeZ.redim(Bounds{1, nodes});
     m.NodeFreedom.redim(Bounds{1, NodeComponents}, Bounds{1, nodes});
     for (int n = 1; n <= nodes; ++n) {
-        if (!in.number(m.NodeX(n), -CoordinateLimit, CoordinateLimit)
-            || !in.number(m.NodeZ(n), -CoordinateLimit, CoordinateLimit))
+        if (!in.number(m.NodeX(n), 0, CoordinateLimit) || !in.number(m.NodeZ(n), 0, CoordinateLimit))
             return false;
         // 1 free, 0 held
         for (int k = 1; k <= NodeComponents; ++k)
@@ -373,6 +400,10 @@ bool readSystem(Records& in, Model& m, int nodes, int bars)
         for (int c = 1; c <= 9; ++c) {
             const Range r = c <= BarStartSection ? barColumns[c] : Range{0, 1};
             if (!in.number(m.BarTable(c, b), r.lo, r.hi))
+                return false;
+            if (c <= BarEndNode && !in.names(m.BarTable(c, b), nodes, "Knoten", "Knoten"))
+                return false;
+            if (c == BarStartSection && !in.names(m.BarTable(c, b), m.CrossSectionCount, "Querschnitt", "Querschnitte"))
                 return false;
         }
     if (bars > 0)
@@ -414,7 +445,8 @@ bool readLoads(Records& in, Model& m, int cases)
         const Range& e = EnteredLoad;
         const Range& c = LoadComponent;
         for (int k = 1; k <= m.BarLoadCount(lc); ++k) {
-            if (!in.number(m.BarLoadBar(lc, k), 1, MaxBars) || !in.number(m.BarLoadType(lc, k), 1, 4)
+            if (!in.number(m.BarLoadBar(lc, k), 1, MaxBars) || !in.names(m.BarLoadBar(lc, k), m.barCount(), "Stab", "Stäbe")
+                || !in.number(m.BarLoadType(lc, k), 1, 4)
                 || !in.int16(m.BarLoadDirection(lc, k), 1, 4) || !in.number(m.BarLoadQxStart(lc, k), c.lo, c.hi)
                 || !in.number(m.BarLoadQxEnd(lc, k), c.lo, c.hi) || !in.number(m.BarLoadQzStart(lc, k), c.lo, c.hi)
                 || !in.number(m.BarLoadQzEnd(lc, k), c.lo, c.hi) || !in.number(m.BarLoadQnStart(lc, k), e.lo, e.hi)
@@ -424,7 +456,7 @@ bool readLoads(Records& in, Model& m, int cases)
                 return false;
         }
         for (int k = 1; k <= nodeLoads.toInt(); ++k) {
-            if (!in.number(m.NodeLoadNode(lc, k), 1, MaxNodes)
+            if (!in.number(m.NodeLoadNode(lc, k), 1, MaxNodes) || !in.names(m.NodeLoadNode(lc, k), m.nodeCount(), "Knoten", "Knoten")
                 || !in.number(m.NodeLoadFx(lc, k), NodeLoad.lo, NodeLoad.hi)
                 || !in.number(m.NodeLoadFz(lc, k), NodeLoad.lo, NodeLoad.hi)
                 || !in.number(m.NodeLoadM(lc, k), NodeLoad.lo, NodeLoad.hi))
@@ -437,7 +469,10 @@ bool readLoads(Records& in, Model& m, int cases)
 bool readProjectDataAndRemarks(Records& in, Model& m, int cases)
 {
     common::ProjectData& p = m.project();
-    if (!in.int16(m.PureTruss, 0, 1) || !in.any(p.ProjectName) || !in.any(p.PositionNumber) || !in.any(p.ProjectDate))
+    if (!in.int16(m.PureTruss, 0, 1))
+        return false;
+    in.line(3);
+    if (!in.any(p.ProjectName) || !in.any(p.PositionNumber) || !in.any(p.ProjectDate))
         return false;
     // Every load-case slot keeps a category, so that load cases added later
     // have one.
@@ -473,6 +508,7 @@ bool readFactorsAndCombinations(Records& in, Model& m, int cases)
     for (int a = 1; a <= ActionCount; ++a)
         if (!in.dbl(m.ActionGammaF(a)))
             return false;
+    in.line(2);
     if (!in.int16(m.CalculationMode, 1, 3) || !in.count(m.LfkCount, LfkSlots))
         return false;
     // Load cases, combinations and the two extreme sets share the result slots.
@@ -484,7 +520,8 @@ bool readFactorsAndCombinations(Records& in, Model& m, int cases)
         // The combination table: load case 1..20, Gamma,F and Psi,0 0..200.
         for (int t = 1; t <= m.LfkTermCount(l); ++t)
             for (int v = 1; v <= LfkTermValues; ++v)
-                if (!in.dbl(m.LfkTerms(v, t, l), v == 1 ? 1 : 0, v == 1 ? 20 : 200))
+                if (!in.dbl(m.LfkTerms(v, t, l), v == 1 ? 1 : 0, v == 1 ? 20 : 200)
+                    || (v == 1 && !in.names(Cell(m.LfkTerms(v, t, l)), cases, "Lastfall", "Lastfälle")))
                     return false;
     }
     return in.int16(m.ImposedLoadCategory, 1, 4);
@@ -525,6 +562,7 @@ bool readPropertiesAndDesign(Records& in, Model& m, int nodes, int bars)
         if (!in.number(m.BarBucklingBetaY(b), 0, 100) || !in.single(m.BarBucklingBetaZ(b), 0, 100))
             return false;
     Cell shear(m.ShearDesignActive);
+    in.line(5);
     if (!in.number(m.ConcreteStrutAngle, 18.4, 60) || !in.number(m.ConcreteCoverTop, 1, 15)
         || !in.single(m.ConcreteCoverBottom, 1, 15)
         || !in.boolean(m.ConsiderMinimumReinforcement) || !in.any(shear))
@@ -536,6 +574,7 @@ bool readPropertiesAndDesign(Records& in, Model& m, int nodes, int bars)
     if (!aSwitch)
         return in.refuse(QStringLiteral("hier steht kein Wahrheitswert (#TRUE# oder #FALSE#)."));
     m.ShearDesignActive = shear.isOn();
+    in.line(4);
     if (!in.boolean(m.ReservedFileFlag) || !in.boolean(m.SteelAngleStressIncrease)
         || !in.boolean(m.SteelLocalPlasticity) || !in.single(m.SteelGammaM, 0.1, 10))
         return false;
@@ -543,6 +582,7 @@ bool readPropertiesAndDesign(Records& in, Model& m, int nodes, int bars)
     for (int b = 1; b <= bars; ++b)
         if (!in.int16(m.SteelDesignMethod(b), 1, 2))
             return false;
+    in.line(6);
     return in.single(m.TimberGammaM, 0.1, 10) && in.int16(m.ServiceClass, 1, ServiceClasses)
            && in.boolean(m.GlulamBendingIncrease) && in.boolean(m.KertoBendingReduction)
            && in.boolean(m.ShearStrengthIncrease) && in.boolean(m.BucklingCreep);
@@ -578,7 +618,9 @@ bool readOptionalGroups(Records& in, Model& m, int nodes, int bars, QStringList*
         return true;
     // 0: a file from before the end section takes the start section.
     for (int b = 1; b <= bars; ++b)
-        if (!in.number(m.BarTable(BarEndSection, b), 0, MaxCrossSections))
+        if (!in.number(m.BarTable(BarEndSection, b), 0, MaxCrossSections)
+            || (m.BarTable(BarEndSection, b).num() != 0
+                && !in.names(m.BarTable(BarEndSection, b), m.CrossSectionCount, "Querschnitt", "Querschnitte")))
             return false;
     if (ended())
         return true;

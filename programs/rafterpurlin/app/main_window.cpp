@@ -433,7 +433,7 @@ void Form1::Form_Load()
     startDataFiles(kDataFileFilter, QStringLiteral("rt3"));
     LoadingInputs = true;
     model().defaults =
-        common::readSnowWindDefaultsFile(platform::Context::instance().programFile(common::kSnowWindDefaultsFileName));
+        common::loadSnowWindDefaults(platform::Context::instance().programFile(common::kSnowWindDefaultsFileName));
     model().in.NorthLowlandSnow = model().defaults.DefaultNorthLowland != 0;
     readPlaceLists();
     fillMaterialList();

@@ -23,6 +23,10 @@ common::UserMaterialTable tableOf(std::initializer_list<const char*> names)
     for (const char* n : names) {
         common::UserMaterial m;
         m.values[common::UserMaterial::Name] = Cell(QString::fromUtf8(n));
+        // A material as the manager stores it: every value and both extras.
+        for (int f = common::UserMaterial::Fmk; f <= common::UserMaterial::RhoK; ++f)
+            m.values[std::size_t(f)] = Cell(1.0);
+        m.extras[common::UserMaterial::BetaN] = Cell(0.8);
         m.values[common::UserMaterial::Fmk] = Cell(26.0);
         m.values[common::UserMaterial::Fvk] = Cell(2.5);
         m.extras[common::UserMaterial::KertoQ] = Cell(0);

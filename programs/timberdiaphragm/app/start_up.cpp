@@ -49,7 +49,7 @@ void Form1::Form_Load()
 void Form1::readStartFiles()
 {
     const common::SnowWindDefaults d =
-        common::readSnowWindDefaultsFile(common::SettingsFiles::path(common::kSnowWindDefaultsFileName));
+        common::loadSnowWindDefaults(common::SettingsFiles::path(common::kSnowWindDefaultsFileName));
     SiteDefaults& site = state_.siteDefaults;
     site.ZoneVelocityPressure = float(d.DefaultQref);
     site.WindVelocityPressure = d.DefaultVelocityPressure;

@@ -19,6 +19,9 @@ protected:
         for (const char* name : {"Platte A", "Platte B", "Platte C"}) {
             SheathingMaterialRecord r;
             r[1] = common::Cell(QString::fromLatin1(name));
+            // Every value the manager stores, as a file of it holds them.
+            for (int f = SheathingMaterialRecord::BoardFvk; f <= SheathingMaterialRecord::BoardKmodNkl2VeryShort; ++f)
+                r[f] = common::Cell(1.0);
             r[SheathingMaterialRecord::BoardFvk] = common::Cell(6.8);
             r[SheathingMaterialRecord::BoardFhRule] = common::Cell(5);
             boards.boards.push_back(r);

@@ -426,6 +426,8 @@ constexpr float CadEmpty = 555.0f;
 // stay finite in single precision.
 constexpr double CadMostSide = 10000;
 constexpr double CadMostCoordinate = 1e7;
+// The node table's 0 to 500 m.
+constexpr double CadMostNodeCoordinate = 500000;
 
 struct ValueReader {
     QList<QByteArray> values;
@@ -518,10 +520,17 @@ QString parseCad(const QByteArray& text, CadSystem& cad)
             return r.fault;
     for (int s = 1; s <= CadNodeSlots; ++s) {
         double x = 0, z = 0;
-        if (!r.read(x) || !r.within(x, -CadMostCoordinate, CadMostCoordinate) || !r.read(z)
-            || !r.within(z, -CadMostCoordinate, CadMostCoordinate))
+        if (!r.read(x) || !r.within(x, -CadMostCoordinate, CadMostCoordinate))
             return r.fault;
-        if (float(x) == CadEmpty)
+        // A node lies where the node table can hold it, so that the saved
+        // position opens again and the table takes the system unchanged;
+        // an empty slot's z is read and passed over.
+        const bool empty = float(x) == CadEmpty;
+        if (!empty && !r.within(x, 0, CadMostNodeCoordinate))
+            return r.fault;
+        if (!r.read(z) || !r.within(z, empty ? -CadMostCoordinate : 0, empty ? CadMostCoordinate : CadMostNodeCoordinate))
+            return r.fault;
+        if (empty)
             continue;
         cad.nodes.push_back(Node{double(float(x) / 1000.0f), double(float(z) / 1000.0f)});
         cad.slotNode[s] = int(cad.nodes.size());

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <limits>
 
@@ -76,8 +77,8 @@ Model buildPosition(const PositionShape& p)
     m.NodeZ.redim(Bounds{1, p.nodes});
     m.NodeFreedom.redim(Bounds{1, 3}, Bounds{1, p.nodes});
     for (int n = 1; n <= p.nodes; ++n) {
-        m.NodeX(n) = Cell(1.5 * n);
-        m.NodeZ(n) = Cell(-0.25 * n);
+        m.NodeX(n) = Cell(0.75 * n);
+        m.NodeZ(n) = Cell(0.25 * n);
         for (int k = 1; k <= 3; ++k)
             m.NodeFreedom(k, n) = Cell(n == 1 ? 0 : 1);
         m.NodeSpring(2, n) = float(100 * n);
@@ -122,7 +123,7 @@ Model buildPosition(const PositionShape& p)
         if (p.nodeLoads > 0)
             m.NodeLoadCount(lc) = Cell(p.nodeLoads);
         for (int k = 1; k <= p.nodeLoads; ++k) {
-            m.NodeLoadNode(lc, k) = Cell(k);
+            m.NodeLoadNode(lc, k) = Cell(1 + (k - 1) % std::max(p.nodes, 1));
             m.NodeLoadFx(lc, k) = Cell(1.125 * k);
             m.NodeLoadFz(lc, k) = Cell(-20);
             m.NodeLoadM(lc, k) = Cell(0.0);
@@ -142,7 +143,7 @@ Model buildPosition(const PositionShape& p)
         m.LfkTermCount(l) = Int16(p.terms);
         m.LfkAccidental(l) = l == 2;
         for (int t = 1; t <= p.terms; ++t) {
-            m.LfkTerms(1, t, l) = t;
+            m.LfkTerms(1, t, l) = 1 + (t - 1) % std::max(p.loadCases, 1);
             m.LfkTerms(2, t, l) = 1.35;
             m.LfkTerms(3, t, l) = 0.7;
         }
@@ -576,9 +577,11 @@ TEST(ProjectFile, MoreBarsThanTheInputTakesAreRefusedBeforeAnythingIsSized)
 TEST(ProjectFile, AsManyBarsAsTheInputTakesOpenAndAShortResultsFileSizesNothing)
 {
     Model most = buildPosition({"most", 1, 2, MaxBars, 1});
-    // every bar between the two nodes: a bar to a node beyond the input's 500 is refused
-    for (int b = 1; b <= MaxBars; ++b)
+    // every bar between the two nodes: a bar to a node the file does not hold is refused
+    for (int b = 1; b <= MaxBars; ++b) {
+        most.BarTable(BarStartNode, b) = Cell(1);
         most.BarTable(BarEndNode, b) = Cell(2);
+    }
     ASSERT_TRUE(writeAll(folder() + "most.fr4", projectFileBytes(most)));
     ASSERT_TRUE(writeAll(folder() + "most.fq4", "#TRUE#\r\n"));
     Model back;
@@ -1272,4 +1275,70 @@ TEST(ProjectFile, EveryNumberBeyondItsInputIsRefused)
     // A value the input takes opens: the list holds no field that is in fact limited.
     for (const DamagedCopy& c : allowed)
         EXPECT_TRUE(readCopy(c.bytes).taken) << "refused: " << c.what.toStdString();
+}
+
+// A coordinate lies in the node table's 0 to 500 m; a number that names a
+// node, a bar, a section or a load case names one the file holds; a field
+// behind a record's last one is refused on its own line, before the values
+// behind it stand one place off.
+TEST(ProjectFile, ValuesTheInputRefusesAndReferencesToNothingNameTheirLine)
+{
+    // 1 section, 4 nodes, 3 bars, 1 load case with a bar and a node load,
+    // 1 combination of 1 term.
+    const PositionShape shape{"refs", 1, 4, 3, 1, 1, 1, 0, 1, 1};
+    const Cell marker(77.125);
+    const QString range = QStringLiteral("der Wert „%1“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.");
+    struct Case {
+        const char* what;
+        std::function<void(Model&)> mark;
+        QByteArray damage;
+        QString reason;
+    } cases[] = {
+        {"x 1000", [&](Model& m) { m.NodeX(4) = marker; }, "1000", range.arg("1000")},
+        {"x 1e3", [&](Model& m) { m.NodeX(4) = marker; }, "1e3", range.arg("1e3")},
+        {"z -5", [&](Model& m) { m.NodeZ(2) = marker; }, "-5", range.arg("-5")},
+        {"end node 9", [&](Model& m) { m.BarTable(BarEndNode, 3) = marker; }, "9",
+         QStringLiteral("„9“ – Die Datei hält nur 4 Knoten.")},
+        {"start node 5", [&](Model& m) { m.BarTable(BarStartNode, 1) = marker; }, "5",
+         QStringLiteral("„5“ – Die Datei hält nur 4 Knoten.")},
+        {"section 5", [&](Model& m) { m.BarTable(BarStartSection, 1) = marker; }, "5",
+         QStringLiteral("„5“ – Die Datei hält nur 1 Querschnitt.")},
+        {"end section 2", [&](Model& m) { m.BarTable(BarEndSection, 2) = marker; }, "2",
+         QStringLiteral("„2“ – Die Datei hält nur 1 Querschnitt.")},
+        {"load on bar 4", [&](Model& m) { m.BarLoadBar(1, 1) = marker; }, "4",
+         QStringLiteral("„4“ – Die Datei hält nur 3 Stäbe.")},
+        {"load on node 5", [&](Model& m) { m.NodeLoadNode(1, 1) = marker; }, "5",
+         QStringLiteral("„5“ – Die Datei hält nur 4 Knoten.")},
+        {"term of load case 2", [&](Model& m) { m.LfkTerms(1, 1, 1) = marker.num(); }, "2",
+         QStringLiteral("„2“ – Die Datei hält nur 1 Lastfall.")},
+        {"12,5", [&](Model& m) { m.BarLoadQzStart(1, 1) = marker; }, "12,5",
+         QStringLiteral("„12“ – Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
+    };
+    for (const Case& c : cases) {
+        Model m = buildPosition(shape);
+        c.mark(m);
+        QList<QByteArray> lines = projectFileBytes(m).split('\n');
+        const qsizetype at = lines.indexOf(QByteArray("77.125\r"));
+        ASSERT_GE(at, 0) << c.what;
+        lines[at] = c.damage + "\r";
+        const QString path = folder() + QStringLiteral("refs.fr4");
+        ASSERT_TRUE(writeAll(path, lines.join('\n')));
+        Model back = buildPosition({"before", 1, 2, 1, 1});
+        const QByteArray before = projectFileBytes(back);
+        RecordingWindow window;
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("Zeile %1: ").arg(at + 1) + c.reason);
+        EXPECT_FALSE(OpenProjectFile(back, window, path)) << c.what;
+        EXPECT_EQ(projectFileBytes(back), before) << c.what;
+    }
+    // The good file and its values at the limits open.
+    Model m = buildPosition(shape);
+    m.NodeX(4) = Cell(500.0);
+    m.NodeZ(1) = Cell(0.0);
+    const QString path = folder() + QStringLiteral("edge.fr4");
+    ASSERT_TRUE(writeAll(path, projectFileBytes(m)));
+    Model back;
+    RecordingWindow window;
+    ASSERT_TRUE(OpenProjectFile(back, window, path));
+    EXPECT_EQ(projectFileBytes(back), projectFileBytes(m));
 }

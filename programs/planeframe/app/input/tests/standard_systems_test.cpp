@@ -422,6 +422,11 @@ TEST(CadImport, DamagedFileIsRefusedWhole)
         {"width 1e39", replaced(" 60 , 160", "1e39,160")},
         {"height 10001 of an unused section", replaced("100,240", "100,10001")},
         {"node x 1e39", replaced("6000,0", "1e39,0")},
+        // The node table takes 0 to 500 m; a node outside could not be
+        // saved and opened again.
+        {"node x -5 mm", replaced("6000,0", "-5,0")},
+        {"node z -1 mm", replaced("3000,2000", "3000,-1")},
+        {"node x 500001 mm", replaced("6000,0", "500001,0")},
         {"negative count", cadText("-1\n")},
         {"support 4", cadText("2\n1\n4\n")},
         {"support 0", cadText("1\n0\n")},
@@ -444,6 +449,11 @@ TEST(CadImport, DamagedFileIsRefusedWhole)
         Model m;
         EXPECT_EQ(ImportCadExchangeText(m, replaced(" 60 , 160", "1e39,160")),
                   QStringLiteral("Zeile 1: der Wert 1e39 liegt außerhalb von 0 bis 10000."));
+        EXPECT_EQ(ImportCadExchangeText(m, replaced("3000,2000", "3000,-1")),
+                  QStringLiteral("Zeile 12: der Wert -1 liegt außerhalb von 0 bis 500000."));
+        // 500 m and an empty slot's z outside pass.
+        EXPECT_EQ(ImportCadExchangeText(m, replaced("3000,2000", "500000,500000")), QString());
+        EXPECT_EQ(ImportCadExchangeText(m, replaced("555,0\n6000", "555,-70\n6000")), QString());
     }
     Model m;
     QTemporaryDir dir;

@@ -1,0 +1,34 @@
+#pragma once
+
+// The suite's own settings and table files in the program folder: a file
+// that is missing is the normal first start and says nothing; one that is
+// there but cannot be taken (no regular file, too large, unreadable or
+// damaged) is reported once, and the program goes on with the values it
+// has without that file. The file itself is left as it is.
+
+#include <QByteArray>
+#include <QString>
+
+namespace common {
+
+class Cell;
+class TextReader;
+
+enum class SettingsRead { Read, Missing, Refused };
+
+// Reads the whole file at path into bytes. Missing when there is no such
+// file; Refused, with the reason in problem, when something else stands
+// there or it cannot be read.
+SettingsRead readSettingsBytes(const QString& path, QByteArray& bytes, QString* problem = nullptr);
+
+// A value just read into c that its input box would not take: a text where
+// a number belongs, or a number outside min..max (an empty field passes,
+// the caller decides about it; a min of the lowest double is no lower
+// limit). Refuses the field in r and returns false.
+bool numberWithin(TextReader& r, const Cell& c, double min, double max);
+
+// The note for a settings file that was not taken: its path, what the
+// program goes on with (a full sentence) and the reason.
+void reportRefusedSettingsFile(const QString& path, const QString& goesOnWith, const QString& problem);
+
+} // namespace common

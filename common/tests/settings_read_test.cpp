@@ -1,0 +1,129 @@
+#include "common/core/profile_table.h"
+#include "common/core/snow_wind_defaults.h"
+#include "common/core/user_materials.h"
+
+#include "common/testing/not_a_file.h"
+#include "platform/core/context.h"
+#include "platform/testing/scripted_messages.h"
+#include "platform/testing/test_environment.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace common;
+
+namespace {
+
+QByteArray contentOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// How each settings reader of this library answers for a path: the reason
+// it gives (empty when it says nothing).
+struct Reader {
+    const char* file;
+    std::function<QString(const QString& path)> problemFor;
+};
+
+std::vector<Reader> readers()
+{
+    return {
+        {"Holzwerte.dat",
+         [](const QString& p) {
+             UserMaterialTable t;
+             QString problem;
+             EXPECT_FALSE(readUserMaterialFile(p, t, &problem));
+             EXPECT_EQ(t.count(), 1);
+             return problem;
+         }},
+        {"Standard.dat",
+         [](const QString& p) {
+             QString problem;
+             const SnowWindDefaults d = readSnowWindDefaultsFile(p, &problem);
+             EXPECT_EQ(snowWindDefaultsBytes(d), snowWindDefaultsBytes(SnowWindDefaults()));
+             return problem;
+         }},
+        {"Profildatei2.dat",
+         [](const QString& p) {
+             ProfileTable t;
+             QString problem;
+             const bool read = t.readSeries(1, p, 25, &problem);
+             EXPECT_EQ(read, problem.isEmpty());
+             EXPECT_EQ(t.count(1), 1);
+             return problem;
+         }},
+    };
+}
+
+// A missing file is the normal first start; a folder, a named pipe or a
+// file too large in its place is named, never taken as "nothing yet".
+TEST(SettingsFilesRead, SomethingElseAtThePathIsNamedAndAMissingFileIsNot)
+{
+    for (const Reader& r : readers()) {
+        const QString path = platform::test::testProgramFolder() + QString::fromLatin1(r.file);
+        EXPECT_TRUE(r.problemFor(path).isEmpty()) << r.file;
+        for (const common::testing::NotAFile& n : common::testing::notAFileCases()) {
+            ASSERT_TRUE(n.place(path)) << n.what;
+            EXPECT_EQ(r.problemFor(path).toStdString(), n.reason) << r.file << ", " << n.what;
+            common::testing::removeNotAFile(path);
+        }
+    }
+}
+
+// At the start a damaged file is named once with its line and reason, the
+// program goes on with its own values for that file, and the file stays as
+// it was until the user saves.
+TEST(SettingsFilesRead, TheStartNamesADamagedFileOnceAndLeavesIt)
+{
+    struct Case {
+        QString name;
+        QByteArray bytes;
+        QString note;
+        std::function<void(const QString& path)> load;
+    } cases[] = {
+        {kUserMaterialFileName, "1\r\n\"Eiche\"\r\n24\r\n", QStringLiteral("Die Datei endet nach Zeile 3, es fehlen weitere Werte."),
+         [](const QString&) {
+             UserMaterialTable t;
+             t.materials.resize(3);
+             loadUserMaterialTable(t);
+             EXPECT_EQ(t.count(), 1);
+             EXPECT_TRUE(t.at(1).name().isEmpty());
+         }},
+        {kSnowWindDefaultsFileName, "1.1,0.39,0.65,2,3,2,180,12,5\r\n",
+         QStringLiteral("Zeile 1: der Wert „5“ liegt außerhalb des zulässigen Bereichs von -1 bis 0."),
+         [](const QString& path) {
+             EXPECT_EQ(snowWindDefaultsBytes(loadSnowWindDefaults(path)), snowWindDefaultsBytes(SnowWindDefaults()));
+         }},
+    };
+    for (const Case& c : cases) {
+        const QString path = platform::Context::instance().programFile(c.name);
+        writeFile(path, c.bytes);
+        {
+            platform::test::ScriptedMessages messages;
+            messages.expect(QStringLiteral("Die Datei ") + path + QStringLiteral(" wurde nicht gelesen"));
+            c.load(path);
+            ASSERT_EQ(messages.shown().size(), 1) << c.name.toStdString();
+            EXPECT_TRUE(messages.shown()[0].text.endsWith(QStringLiteral("\n") + c.note))
+                << messages.shown()[0].text.toStdString();
+        }
+        EXPECT_EQ(contentOf(path), c.bytes) << c.name.toStdString();
+        // A missing file says nothing.
+        QFile::remove(path);
+        platform::test::ScriptedMessages none;
+        c.load(path);
+    }
+}
+
+} // namespace
