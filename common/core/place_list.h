@@ -16,6 +16,17 @@ namespace common {
 inline const QString kPlaceFileName = QStringLiteral("D.dat");
 inline const QString kUserPlaceFileName = QStringLiteral("DUser.dat");
 
+// What a site dialog that shows the delivered place list says about it: where
+// places and heights come from, and that the zones are the user's to choose.
+inline const QString kSiteNote = QStringLiteral(
+    "Schnee- und Windlastzonen sind nicht enthalten: bitte nach den Bekanntmachungen der Länder wählen. "
+    "Die Höhen sind Näherungswerte, bitte prüfen.");
+inline const QString kPlaceAttribution = QStringLiteral(
+    "Postal codes and places: GeoNames (www.geonames.org), CC BY 4.0, converted by zauberware; places and "
+    "terrain heights: GeoNames cities500, CC BY 4.0; area codes: libphonenumber, © The Libphonenumber "
+    "Authors, Apache License 2.0");
+inline QString placeListNote() { return kSiteNote + QStringLiteral("\n") + kPlaceAttribution; }
+
 // 1 postal code, 2 place name, 3 district, 4 region, 5 state, 6 area code,
 // 7 altitude, 8 snow-zone text, 9 wind zone, 10 lowland flag, 11 island
 // flag, 12 snow flag, 13 map x, 14 map y; index 0 unused. An empty field

@@ -19,6 +19,13 @@
 
 namespace platform {
 
+namespace {
+
+double lowestLimit() { return -std::numeric_limits<double>::max(); }
+double highestLimit() { return std::numeric_limits<double>::max(); }
+
+} // namespace
+
 ValueBoxBase::ValueBoxBase(QWidget* parent)
     : QWidget(parent)
     , caption_(new QLabel(this))
@@ -78,8 +85,15 @@ void ValueBoxBase::refreshText()
     refusalShown_ = false;
 }
 
+bool ValueBoxBase::tooLong() const
+{
+    return maxLength_ > 0 && edit_->text().trimmed().size() > maxLength_;
+}
+
 std::optional<double> ValueBoxBase::acceptableEntry() const
 {
+    if (tooLong())
+        return std::nullopt;
     const std::optional<double> typed = platform::parseTypedNumber(edit_->text());
     if (typed && std::isfinite(*typed) && (!checksLimits() || (*typed >= min_ && *typed <= max_)))
         return typed;
@@ -93,15 +107,16 @@ QString ValueBoxBase::refusal() const
     const QString kept = QStringLiteral(" Der bisherige Wert ") + platform::plainNumber(value_) + QStringLiteral(" bleibt.");
     if (!platform::parseTypedNumber(edit_->text()))
         return platform::typedNumberRefusal(edit_->text()) + kept;
-    QString range;
-    const double lowest = -std::numeric_limits<double>::max(), highest = std::numeric_limits<double>::max();
-    if (min_ > lowest && max_ < highest)
-        range = QStringLiteral("zwischen ") + platform::plainNumber(min_) + QStringLiteral(" und ") + platform::plainNumber(max_);
-    else if (min_ > lowest)
-        range = QStringLiteral("mindestens ") + platform::plainNumber(min_);
-    else
-        range = QStringLiteral("höchstens ") + platform::plainNumber(max_);
-    return QStringLiteral("Der Wert muss ") + range + QStringLiteral(" liegen.") + kept;
+    // Cutting the entry to the box's length would change the number typed.
+    if (tooLong())
+        return QStringLiteral("Die Eingabe \"") + edit_->text().trimmed() + QStringLiteral("\" ist zu lang: das Feld nimmt höchstens ")
+            + QString::number(maxLength_) + QStringLiteral(" Zeichen auf.") + kept;
+    if (min_ > lowestLimit() && max_ < highestLimit())
+        return QStringLiteral("Der Wert muss zwischen ") + platform::plainNumber(min_) + QStringLiteral(" und ")
+            + platform::plainNumber(max_) + QStringLiteral(" liegen.") + kept;
+    if (min_ > lowestLimit())
+        return QStringLiteral("Der Wert muss mindestens ") + platform::plainNumber(min_) + QStringLiteral(" betragen.") + kept;
+    return QStringLiteral("Der Wert darf höchstens ") + platform::plainNumber(max_) + QStringLiteral(" betragen.") + kept;
 }
 
 double ValueBoxBase::value() const
@@ -151,10 +166,9 @@ bool ValueBoxBase::handleKey(QKeyEvent* e)
     const QChar c(ascii);
     if (edit_->isReadOnly())
         return true;
-    // Every character is typed, a letter too: what is no number is refused
-    // with a message when the entry is taken, never dropped unseen.
-    if (maxLength_ > 0 && edit_->text().size() - edit_->selectedText().size() >= maxLength_)
-        return true;
+    // Every character is typed, a letter too, and beyond the length limit:
+    // what is no number or too long is refused with a message when the entry
+    // is taken, never dropped unseen.
     if (ascii != typed) {
         edit_->insert(QString(c));
         return true;

@@ -54,7 +54,8 @@ public:
     QString prec() const { return QString::fromStdString(prec_); }
     void setPrec(const QString& pattern);
 
-    // Most characters that can be typed; 0 means no limit.
+    // Most characters an entry may have; 0 means no limit. A longer entry is
+    // typed whole and refused with the reason when it is taken.
     int maxlength() const { return maxLength_; }
     void setMaxlength(int n) { maxLength_ = n < 0 ? 0 : n; }
 
@@ -101,6 +102,7 @@ protected:
 
 private:
     std::optional<double> acceptableEntry() const;
+    bool tooLong() const;
     bool handleKey(QKeyEvent* e);
 
     double value_ = 0.0;

@@ -35,6 +35,13 @@ inline constexpr int kMaxRemarkLines = 200;
 // The bar-load kind that the input rules treat apart.
 inline constexpr int kPartialTrapezoidLoad = 4;
 
+// Brings the bar-load rows (kind, direction, action, lower, upper, distance,
+// length) onto a column of the given height, so that they hold what the
+// analysis takes: a uniform or trapezoid load spans the column, a partial
+// trapezoid past the head spans it too, a point load or moment above the
+// head stands at the head.
+void fitBarLoadsToHeight(common::Array<float, 2>& loads, int rows, float height);
+
 // Loads as the tables hold them (kind, direction and action are the list
 // item numbers).
 struct NodeLoadRow {

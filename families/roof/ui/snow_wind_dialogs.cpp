@@ -365,7 +365,7 @@ SiteDataDialog::SiteDataDialog(SiteValues v, SiteTargets targets)
     Map->move(mapLeft, 8);
     auto* legend = new common::SiteMapLegend(this);
     legend->setGeometry(mapLeft + 12, 400, 328, 22);
-    auto* note = new QLabel(kSiteNote + QStringLiteral("\n") + kPlaceAttribution, this);
+    auto* note = new QLabel(common::placeListNote(), this);
     note->setWordWrap(true);
     QFont small = note->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);

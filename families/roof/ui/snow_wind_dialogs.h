@@ -23,14 +23,6 @@
 namespace roof {
 
 
-inline const QString kSiteNote = QStringLiteral(
-    "Schnee- und Windlastzonen sind nicht enthalten: bitte nach den Bekanntmachungen der Länder wählen. "
-    "Die Höhen sind Näherungswerte, bitte prüfen.");
-inline const QString kPlaceAttribution = QStringLiteral(
-    "Postal codes and places: GeoNames (www.geonames.org), CC BY 4.0, converted by zauberware; places and "
-    "terrain heights: GeoNames cities500, CC BY 4.0; area codes: libphonenumber, © The Libphonenumber "
-    "Authors, Apache License 2.0");
-
 using common::SiteMapView;
 
 // The zone-map windows: the site map without zone colours (no open copy of

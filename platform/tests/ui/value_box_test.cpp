@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <cctype>
+#include <limits>
 
 #include <memory>
 
@@ -105,7 +106,7 @@ TEST(ValueBox, TextThatIsNoNumberIsRefused)
 
 // A letter is typed like any character, so that the entry is refused where
 // the engineer sees it ("x7y" never becomes 7, "1o" never 1).
-TEST(ValueBox, LettersAreTypedAndRefusedAndMaxLengthHolds)
+TEST(ValueBox, LettersAreTypedAndRefused)
 {
     Context::instance().setDecimalSeparator(QLatin1Char(','));
     platform::test::ScriptedMessages messages;
@@ -118,10 +119,100 @@ TEST(ValueBox, LettersAreTypedAndRefusedAndMaxLengthHolds)
         EXPECT_EQ(box.text(), typed);
         EXPECT_DOUBLE_EQ(box.value(), 5.0) << typed.toStdString();
     }
-    box.setMaxlength(3);
-    box.field()->clear();
-    typeText(box.field(), QStringLiteral("1x2y34"));
-    EXPECT_EQ(box.field()->text(), QStringLiteral("1x2"));
+}
+
+// A length limit never cuts what is typed: a longer entry stays whole in the
+// field and is refused with the reason, in the dialog box and the cell editor
+// alike ("12.500" never becomes 12,50, "1,23456" never 1,234).
+struct LengthCase {
+    const char* what;
+    int maxLength;
+    double min, max;
+    const char* typed;
+    const char* message; // nullptr: taken
+    double used;
+};
+
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.what; }
+
+class ValueBoxLengthLimit : public ::testing::TestWithParam<LengthCase> {};
+
+TEST_P(ValueBoxLengthLimit, EntryIsTakenWholeOrRefused)
+{
+    const LengthCase& c = GetParam();
+    Context::instance().setDecimalSeparator(QLatin1Char(','));
+    for (const bool cellEditor : {false, true}) {
+        SCOPED_TRACE(cellEditor ? "ValueBox4" : "ValueBox2");
+        std::unique_ptr<platform::ValueBoxBase> box;
+        if (cellEditor)
+            box = std::make_unique<ValueBox4>();
+        else
+            box = std::make_unique<ValueBox2>();
+        box->setMinvalue(c.min);
+        box->setMaxvalue(c.max);
+        box->setMaxlength(c.maxLength);
+        box->setValue(1);
+        platform::test::ScriptedMessages messages;
+        if (c.message)
+            messages.expectExactly(QString::fromUtf8(c.message), QStringLiteral("Eingabe"));
+        box->field()->selectAll();
+        typeText(box->field(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(box->field()->text(), QString::fromUtf8(c.typed)) << c.what;
+        EXPECT_EQ(box->refusal().isEmpty(), c.message == nullptr) << c.what;
+        EXPECT_DOUBLE_EQ(box->value(), c.message ? 1.0 : c.used) << c.what;
+        pressEnter(box->field());
+        EXPECT_DOUBLE_EQ(box->value(), c.used) << c.what;
+        EXPECT_EQ(messages.pending(), 0) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ValueBoxLengthLimit,
+    ::testing::Values(
+        // a load-case factor of at most 5 characters
+        LengthCase{"ambiguous point beyond the limit", 5, 0, 999, "12.500",
+            "Mehrdeutige Eingabe 12.500: bitte 12,5 oder 12500 eingeben. Der bisherige Wert 1 bleibt.", 1},
+        LengthCase{"decimals beyond the limit", 5, 0, 999, "1,23456",
+            "Die Eingabe \"1,23456\" ist zu lang: das Feld nimmt höchstens 5 Zeichen auf. Der bisherige Wert 1 bleibt.", 1},
+        LengthCase{"as long as the limit", 5, 0, 999, "1,234", nullptr, 1.234},
+        // a scale of at most 4 characters
+        LengthCase{"ambiguous point", 4, -10, 10, "1.500",
+            "Mehrdeutige Eingabe 1.500: bitte 1,5 oder 1500 eingeben. Der bisherige Wert 1 bleibt.", 1},
+        LengthCase{"short scale", 4, -10, 10, "-2,5", nullptr, -2.5},
+        // a moment of at most 7 characters
+        LengthCase{"third decimal beyond the limit", 7, -100000, 100000, "1234,567",
+            "Die Eingabe \"1234,567\" ist zu lang: das Feld nimmt höchstens 7 Zeichen auf. Der bisherige Wert 1 bleibt.", 1},
+        LengthCase{"sign beyond the limit", 7, -100000, 100000, "-1234,56",
+            "Die Eingabe \"-1234,56\" ist zu lang: das Feld nimmt höchstens 7 Zeichen auf. Der bisherige Wert 1 bleibt.", 1},
+        LengthCase{"moment at the limit", 7, -100000, 100000, "-1234,5", nullptr, -1234.5},
+        LengthCase{"letters beyond the limit", 2, 0, 100, "1x2y34",
+            "\"1x2y34\" ist keine Zahl. Der bisherige Wert 1 bleibt.", 1}),
+    [](const ::testing::TestParamInfo<LengthCase>& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p)))
+                name.push_back(*p);
+        return name;
+    });
+
+// Limits on one side only are said in plain German.
+TEST(ValueBox, OneSidedLimitIsSaid)
+{
+    Context::instance().setDecimalSeparator(QLatin1Char(','));
+    platform::test::ScriptedMessages messages;
+    ValueBox2 box;
+    box.setValue(5);
+    box.setMaxvalue(10000);
+    messages.expectExactly(QStringLiteral("Der Wert darf höchstens 10000 betragen. Der bisherige Wert 5 bleibt."),
+                           QStringLiteral("Eingabe"));
+    typeEntry(box, QStringLiteral("10001"));
+    EXPECT_DOUBLE_EQ(box.value(), 5.0);
+    box.setMaxvalue(std::numeric_limits<double>::max());
+    box.setMinvalue(0.5);
+    messages.expectExactly(QStringLiteral("Der Wert muss mindestens 0,5 betragen. Der bisherige Wert 5 bleibt."),
+                           QStringLiteral("Eingabe"));
+    typeEntry(box, QStringLiteral("0,4"));
+    EXPECT_DOUBLE_EQ(box.value(), 5.0);
+    EXPECT_EQ(messages.pending(), 0);
 }
 
 // The engineer leaves a box with Tab. Whatever was typed, the box then shows

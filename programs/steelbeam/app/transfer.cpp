@@ -81,6 +81,7 @@ void Form1::setInputDefaults()
     Check11->setValue(0);
     Textbox4->setEnabled(false);
     Textbox5->setValue(240);
+    otherYieldStrength_ = 240;
     // Greyed, the box shows the modulus that S235 is calculated with.
     Textbox6->setValue(GradeElasticModulus);
     Textbox5->setInputenabled(false);
@@ -159,6 +160,7 @@ void Form1::fillControls()
     Textbox4->setText(m_.OtherMaterialName);
     Textbox5->setValue(m_.YieldStrength != 0 ? m_.YieldStrength : 240);
     const bool other = m_.SteelGrade == 3;
+    otherYieldStrength_ = other ? Textbox5->value() : 240;
     Textbox6->setValue(other ? otherModulus() : GradeElasticModulus);
     Option2[3 + std::clamp<int>(m_.SteelGrade, 1, 3) - 1]->setValue(true);
     Textbox4->setEnabled(other);
@@ -205,6 +207,9 @@ void Form1::TransferSystemInput()
     if (Option2[3]->Value() || Option2[4]->Value()) {
         m.SteelGrade = Option2[3]->Value() ? 1 : 2;
         m.YieldStrength = m.SteelGrade == 1 ? 240 : 360;
+        if (Textbox5->inputenabled())
+            otherYieldStrength_ = Textbox5->value();
+        Textbox5->setValue(m.YieldStrength);
         Textbox4->setEnabled(false);
         Textbox5->setInputenabled(false);
         Textbox6->setInputenabled(false);
@@ -212,8 +217,10 @@ void Form1::TransferSystemInput()
         Textbox6->setValue(GradeElasticModulus);
     }
     auto otherMaterial = [&] {
-        // Coming from a grade the box showed the grade's modulus: the other
+        // Coming from a grade the boxes showed the grade's values: the other
         // material gets its own back.
+        if (!Textbox5->inputenabled())
+            Textbox5->setValue(otherYieldStrength_);
         if (!Textbox6->inputenabled())
             Textbox6->setValue(otherModulus());
         m.SteelGrade = 3;
@@ -292,6 +299,8 @@ void Form1::TransferSystemInput()
             m.SteelGrade = std::int16_t(grade);
             m.YieldStrength = grade == 1 ? 240 : 360;
             m.ElasticModulus = GradeElasticModulus;
+            if (Textbox5->inputenabled())
+                otherYieldStrength_ = Textbox5->value();
             Textbox5->setValue(m.YieldStrength);
             Textbox6->setValue(GradeElasticModulus);
             Textbox4->setEnabled(false);

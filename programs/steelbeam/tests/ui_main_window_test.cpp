@@ -377,6 +377,29 @@ TEST_F(MainWindowTest, ModulusBoxShowsTheModulusInUse)
     EXPECT_EQ(model.ElasticModulus, 20500);
 }
 
+// The greyed fyk box shows the yield strength of the grade chosen (DIN 18800-1
+// Tab. 1: S235 240, S355 360 N/mm²); the other material keeps its own.
+TEST_F(MainWindowTest, YieldStrengthBoxShowsTheValueInUse)
+{
+    form->Option2[5]->setValue(true); // "anderes Material:"
+    EXPECT_TRUE(form->Textbox5->inputenabled());
+    platform::test::enter(form->Textbox5, 275);
+    EXPECT_EQ(model.YieldStrength, 275);
+    const struct {
+        int option;
+        double fyk;
+    } grades[] = {{4, 360}, {3, 240}, {4, 360}};
+    for (const auto& g : grades) {
+        form->Option2[g.option]->setValue(true);
+        EXPECT_FALSE(form->Textbox5->inputenabled()) << g.option;
+        EXPECT_EQ(form->Textbox5->value(), g.fyk) << g.option;
+        EXPECT_EQ(model.YieldStrength, g.fyk) << g.option;
+    }
+    form->Option2[5]->setValue(true);
+    EXPECT_EQ(form->Textbox5->value(), 275);
+    EXPECT_EQ(model.YieldStrength, 275);
+}
+
 // A file that is refused (wrong extension, damaged) leaves the position on
 // screen with its drawing.
 TEST_F(MainWindowTest, RefusedFileKeepsTheDrawing)

@@ -58,19 +58,7 @@ void clampLoadsToColumn(Model& m)
         m.ImpactHeightZ = h;
     if (m.ImpactHeightY > h)
         m.ImpactHeightY = h;
-    for (int i = 1; i <= std::min(m.BarLoadCount, kMaxLoadRows); ++i) {
-        const int kind = int(m.BarLoads(i, 1));
-        float& a = m.BarLoads(i, 6);
-        float& l = m.BarLoads(i, 7);
-        if (kind == kPartialTrapezoidLoad) {
-            if (double(a) + double(l) > h) {
-                a = 0;
-                l = m.ColumnHeight;
-            }
-        } else if (a > h) {
-            a = m.ColumnHeight;
-        }
-    }
+    columns::fitBarLoadsToHeight(m.BarLoads, std::min(m.BarLoadCount, kMaxLoadRows), m.ColumnHeight);
 }
 
 BucklingFactors bucklingFactorsForSystemChange(int systemKind)

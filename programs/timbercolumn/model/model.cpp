@@ -98,18 +98,7 @@ void setNewFileDefaults(Model& m)
 
 void clampBarLoadsToHeight(Model& m)
 {
-    const float h = m.ColumnHeight;
-    const int rows = std::min(m.BarLoadCount, m.BarLoads.ubound(1));
-    for (int i = 1; i <= rows; ++i) {
-        if (int(m.BarLoads(i, 1)) == kPartialTrapezoidLoad) {
-            if (m.BarLoads(i, 6) + m.BarLoads(i, 7) > h) {
-                m.BarLoads(i, 6) = 0;
-                m.BarLoads(i, 7) = h;
-            }
-        } else if (m.BarLoads(i, 6) > h) {
-            m.BarLoads(i, 6) = h;
-        }
-    }
+    columns::fitBarLoadsToHeight(m.BarLoads, m.BarLoadCount, m.ColumnHeight);
 }
 
 BucklingFactors bucklingFactorsForSystemChange(int systemKind)

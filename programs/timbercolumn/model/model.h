@@ -228,9 +228,9 @@ void setDialogDefaults(Model& m);
 // altitude, the project name and the position text stay.
 void setNewFileDefaults(Model& m);
 
-// Bar loads are brought onto a column of height h: a partial trapezoid that
-// reaches past the head becomes a load over 0..h, other distances are cut
-// to h.
+// Bar loads are brought onto a column of height h (fitBarLoadsToHeight): a
+// uniform or trapezoid load and a partial trapezoid that reaches past the
+// head become loads over 0..h, other distances are cut to h.
 void clampBarLoadsToHeight(Model& m);
 
 // The buckling length factors that a change of the system, the restraint or

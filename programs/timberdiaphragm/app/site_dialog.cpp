@@ -106,13 +106,14 @@ Form24::Form24(const std::vector<common::PlaceRecord>& sites, Model& model, Form
     // The pin's legend under the map, as in the roof programs' site dialog.
     Legend = new common::SiteMapLegend(this);
     platform::setTwipsGeometry(Legend, 6840 + 180, 6060, 4920, 330);
-    auto* note = new QLabel(QStringLiteral("Alle Angaben wurden den Tabellen des DIBt Berlin entnommen. Es wird keine "
-                                           "Gewähr für die Richtigkeit übernommen. Werte bitte stets prüfen. Die Liste "
-                                           "wird vom DIBt regelmäßig aktualisiert und wird demzufolge auch für das "
-                                           "Programm ständig gewartet. Verbindlich sind die Angaben der Länder."),
-                             this);
+    // The delivered place list holds public place data with approximate
+    // heights and no zones.
+    auto* note = new QLabel(common::placeListNote(), this);
+    QFont small = note->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    note->setFont(small);
     note->setWordWrap(true);
-    platform::setTwipsGeometry(note, 120, 5700, 6600, 800);
+    platform::setTwipsGeometry(note, 120, 5620, 6600, 880);
     Command1 = new QPushButton(QStringLiteral("Zurück"), this);
     Command1->setToolTip(QStringLiteral("Zurück zur Lasteingabe"));
     platform::setTwipsGeometry(Command1, 120, 6540, 12360, 560);

@@ -266,8 +266,10 @@ TEST_F(LoadDialog, BoxTextsShowWholeInTheDialogsFace)
 
 namespace {
 
-// The two fixed texts beside the list of similar places show whole and
-// stand clear of the list and the map.
+// The two fixed texts beside the list of similar places and the note on the
+// place list show whole and stand clear of the list and the map. The note
+// names where the places and heights come from and leaves the zones to the
+// user (the list holds none); no source it does not come from.
 TEST_F(LoadDialog, SiteTextsBesideTheListShowWhole)
 {
     Form9* d = open();
@@ -281,18 +283,24 @@ TEST_F(LoadDialog, SiteTextsBesideTheListShowWhole)
     settle();
     auto* s = openWindow<Form24>();
     ASSERT_NE(s, nullptr);
-    for (const char* text : {"Orte mit ähnlichem Namen:", "m --> kann manuell geändert werden"}) {
+    for (const QLabel* c : s->findChildren<QLabel*>())
+        EXPECT_FALSE(c->text().contains(QStringLiteral("DIBt"))) << c->text().toStdString();
+    const QString note = common::placeListNote();
+    EXPECT_TRUE(note.contains(QStringLiteral("GeoNames")));
+    EXPECT_TRUE(note.contains(QStringLiteral("Windlastzonen sind nicht enthalten")));
+    for (const QString& text : {QStringLiteral("Orte mit ähnlichem Namen:"),
+                                QStringLiteral("m --> kann manuell geändert werden"), note}) {
         const QLabel* l = nullptr;
         for (const QLabel* c : s->findChildren<QLabel*>())
-            if (c->text() == QString::fromUtf8(text))
+            if (c->text() == text)
                 l = c;
-        ASSERT_NE(l, nullptr) << text;
+        ASSERT_NE(l, nullptr) << text.toStdString();
         const QRect need = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 10000),
                                                          l->wordWrap() ? int(Qt::TextWordWrap) : 0, l->text());
-        EXPECT_LE(need.width(), l->width()) << text;
-        EXPECT_LE(need.height(), l->height()) << text;
-        EXPECT_FALSE(l->geometry().intersects(s->List1->geometry())) << text;
-        EXPECT_FALSE(l->geometry().intersects(s->Picture2->geometry())) << text;
+        EXPECT_LE(need.width(), l->width()) << text.toStdString();
+        EXPECT_LE(need.height(), l->height()) << text.toStdString();
+        EXPECT_FALSE(l->geometry().intersects(s->List1->geometry())) << text.toStdString();
+        EXPECT_FALSE(l->geometry().intersects(s->Picture2->geometry())) << text.toStdString();
     }
     s->Command1->click();
     settle();

@@ -330,6 +330,8 @@ void Form1::setStartInputs()
     Textbox5->setInputenabled(false);
     Textbox6->setValue(0.95);
     Textbox6->setInputenabled(false);
+    otherYieldStrength_ = 240;
+    otherWeldFactor_ = 0.95;
     model_.PartialFactorWeld = 1.1f;
     Textbox7->setValue(1.1);
     model_.SteelGrade = 1;
@@ -404,16 +406,33 @@ void Form1::Zuweisen()
 void Form1::BuildWeldGroup()
 {
     Model& m = model_;
+    // Greyed, the boxes show the values of the grade the seams are checked
+    // with; the other material gets its own values back.
+    const bool wasOther = Textbox5->inputenabled();
+    auto showGrade = [&](double fyk, double alphaW) {
+        if (wasOther) {
+            otherYieldStrength_ = Textbox5->value();
+            otherWeldFactor_ = Textbox6->value();
+        }
+        Textbox5->setValue(fyk);
+        Textbox6->setValue(alphaW);
+    };
     if (Option2[3]->Value()) {
         m.SteelGrade = 1;
         m.YieldStrength = 240;
+        showGrade(240, 0.95);
     }
     if (Option2[4]->Value()) {
         m.SteelGrade = 2;
         m.YieldStrength = 360;
+        showGrade(360, 0.8);
     }
     const bool other = Option2[5]->Value();
     if (other) {
+        if (!wasOther) {
+            Textbox5->setValue(otherYieldStrength_);
+            Textbox6->setValue(otherWeldFactor_);
+        }
         m.SteelGrade = 3;
         m.MaterialName = Textbox4->text();
         m.YieldStrength = Textbox5->value();
@@ -717,6 +736,8 @@ void Form1::LoadDataFile()
     Textbox4->setText(m.MaterialName);
     Textbox5->setValue(m.YieldStrength == 0 ? 240 : m.YieldStrength);
     Textbox6->setValue(single(fileWeldFactor(m.SteelGrade, m.WeldFactorAlpha)));
+    otherYieldStrength_ = m.SteelGrade == 3 ? Textbox5->value() : 240;
+    otherWeldFactor_ = m.WeldFactorAlpha != 0 ? single(m.WeldFactorAlpha) : 0.95;
     Textbox7->setValue(single(m.PartialFactorWeld));
     DataSaved = 0;
     setWindowTitle(path);

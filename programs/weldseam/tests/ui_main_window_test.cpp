@@ -137,25 +137,39 @@ TEST_F(WeldseamWindow, AChangeOfFamilyKeepsTheRowOrTakesTheLastOne)
     EXPECT_EQ(model.SectionB, 300);
 }
 
+// Greyed, the fyk and alpha,W boxes show the values of the grade the seams are
+// checked with (DIN 18800-1: S235 240 N/mm² and 0,95, S355 360 N/mm² and
+// 0,80); the other material keeps its own values across a change of grade.
 TEST_F(WeldseamWindow, MaterialChoiceSetsTheStrengthAndTheBoxes)
 {
-    form->Textbox5->setValue(300);
-    form->Option2[4]->setValue(true);
-    EXPECT_EQ(model.SteelGrade, 2);
-    EXPECT_EQ(model.YieldStrength, 360);
-    EXPECT_EQ(form->Textbox5->value(), 300);
-    EXPECT_FALSE(form->Textbox5->inputenabled());
-    EXPECT_EQ(form->DataSaved, 0);
     form->Option2[5]->setValue(true);
     EXPECT_EQ(model.SteelGrade, 3);
-    EXPECT_EQ(model.YieldStrength, 300);
-    EXPECT_FLOAT_EQ(model.WeldFactorAlpha, 0.95f);
     EXPECT_EQ(model.MaterialName, QStringLiteral("Aluminium "));
     EXPECT_TRUE(form->Textbox4->isEnabled());
     EXPECT_TRUE(form->Textbox5->inputenabled());
-    form->Option2[3]->setValue(true);
-    EXPECT_EQ(model.YieldStrength, 240);
-    EXPECT_FALSE(form->Textbox6->inputenabled());
+    form->Textbox5->setValue(300);
+    form->Textbox6->setValue(0.7);
+    form->Zuweisen();
+    EXPECT_EQ(model.YieldStrength, 300);
+    const struct {
+        int option;
+        int grade;
+        double fyk;
+        double alphaW;
+    } choices[] = {{4, 2, 360, 0.8}, {3, 1, 240, 0.95}, {5, 3, 300, 0.7}, {3, 1, 240, 0.95}, {4, 2, 360, 0.8}};
+    for (const auto& c : choices) {
+        form->DataSaved = 1;
+        form->Option2[std::size_t(c.option)]->setValue(true);
+        EXPECT_EQ(model.SteelGrade, c.grade) << c.option;
+        EXPECT_EQ(model.YieldStrength, c.fyk) << c.option;
+        EXPECT_EQ(form->Textbox5->value(), c.fyk) << c.option;
+        EXPECT_DOUBLE_EQ(form->Textbox6->value(), c.alphaW) << c.option;
+        EXPECT_EQ(form->Textbox5->inputenabled(), c.grade == 3) << c.option;
+        EXPECT_EQ(form->Textbox6->inputenabled(), c.grade == 3) << c.option;
+        EXPECT_EQ(form->DataSaved, 0) << c.option;
+    }
+    // The other material's alpha,W stays in the position for the file.
+    EXPECT_FLOAT_EQ(model.WeldFactorAlpha, 0.7f);
 }
 
 TEST_F(WeldseamWindow, SeamButtonsWriteOnlyTheLimitsOfTheLastCheck)
