@@ -561,19 +561,13 @@ bool readPropertiesAndDesign(Records& in, Model& m, int nodes, int bars)
     for (int b = 1; b <= bars; ++b)
         if (!in.number(m.BarBucklingBetaY(b), 0, 100) || !in.single(m.BarBucklingBetaZ(b), 0, 100))
             return false;
-    Cell shear(m.ShearDesignActive);
     in.line(5);
+    // Older files hold a number (0, -1 or 1) or nothing for the shear
+    // switch; the check-box read takes those and refuses anything else.
     if (!in.number(m.ConcreteStrutAngle, 18.4, 60) || !in.number(m.ConcreteCoverTop, 1, 15)
         || !in.single(m.ConcreteCoverBottom, 1, 15)
-        || !in.boolean(m.ConsiderMinimumReinforcement) || !in.any(shear))
+        || !in.boolean(m.ConsiderMinimumReinforcement) || !in.boolean(m.ShearDesignActive))
         return false;
-    // The switch is read as a value cell (older files hold a number or
-    // nothing): any other text, or another number, is no switch.
-    const bool aSwitch = shear.isBoolean() || shear.isEmpty()
-                         || (shear.isNumber() && (shear.num() == 0 || shear.num() == -1 || shear.num() == 1));
-    if (!aSwitch)
-        return in.refuse(QStringLiteral("hier steht kein Wahrheitswert (#TRUE# oder #FALSE#)."));
-    m.ShearDesignActive = shear.isOn();
     in.line(4);
     if (!in.boolean(m.ReservedFileFlag) || !in.boolean(m.SteelAngleStressIncrease)
         || !in.boolean(m.SteelLocalPlasticity) || !in.single(m.SteelGammaM, 0.1, 10))
