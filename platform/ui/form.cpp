@@ -5,6 +5,7 @@
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/keys.h"
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
@@ -115,14 +116,23 @@ QWidget* dialogOwner(QWidget* preferred)
     return nullptr;
 }
 
+namespace {
+// A window paints its window colour unless it fills its own background.
+void paintWithButtonFace(QWidget& w)
+{
+    w.setBackgroundRole(QPalette::Button);
+    w.setAutoFillBackground(true);
+}
+} // namespace
+
 void giveLoadedFormsButtonFace(QWidget& self)
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         const Form* f = qobject_cast<Form*>(w);
         if (f && f->isLoaded())
-            w->setBackgroundRole(QPalette::Button);
+            paintWithButtonFace(*w);
     }
-    self.setBackgroundRole(QPalette::Button);
+    paintWithButtonFace(self);
 }
 
 Form::Form(QWidget* parent, Qt::WindowFlags flags)
@@ -211,7 +221,16 @@ void Form::keepAboveOpener()
     QWidget* o = opener_.data();
     if (!o || !isWindow() || o->window() == this)
         return;
+    // An opener that hid itself behind this window hands the place to the
+    // window it stands over, so that this one stays over what is left shown.
     QWidget* top = o->window();
+    for (int guard = 0; guard < 16 && !top->isVisible(); ++guard) {
+        const Form* f = qobject_cast<const Form*>(top);
+        QWidget* next = f ? f->opener_.data() : nullptr;
+        if (!next || next->window() == this || next->window() == top)
+            break;
+        top = next->window();
+    }
     if (!top->windowHandle() && top->isVisible())
         top->winId();
     if (!windowHandle())
@@ -300,12 +319,56 @@ void Form::setTopmost(bool on)
 
 void Form::setControlBox(bool on)
 {
-    changeFlag(Qt::CustomizeWindowHint, !on);
-    changeFlag(Qt::WindowCloseButtonHint, on);
-    if (!on) {
-        changeFlag(Qt::WindowTitleHint, true);
-        changeFlag(Qt::WindowMinMaxButtonsHint, false);
+    // Without a control box the title bar asks for no button at all: the
+    // system menu would bring the close entry back.
+    constexpr Qt::WindowFlags titleButtons = Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+        | Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint;
+    Qt::WindowFlags f = windowFlags();
+    if (on)
+        f = (f & ~Qt::CustomizeWindowHint) | Qt::WindowCloseButtonHint;
+    else
+        f = (f & ~titleButtons) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (f == windowFlags())
+        return;
+    const bool wasVisible = isVisible();
+    setWindowFlags(f);
+    if (wasVisible) // changing the flags hides a shown window
+        QWidget::show();
+}
+
+bool Form::controlBox() const
+{
+    const Qt::WindowFlags f = windowFlags();
+    return !f.testFlag(Qt::CustomizeWindowHint) || f.testFlag(Qt::WindowCloseButtonHint);
+}
+
+namespace {
+// The button that leads back out of a window: "Zurück", "Zurück zum
+// Hauptfenster", "Übernehmen und zurück"; a caption that starts so wins.
+QAbstractButton* backButton(const QWidget& window)
+{
+    QAbstractButton* ending = nullptr;
+    for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
+        if (b->window() != &window || !b->isEnabled() || !b->isVisibleTo(&window))
+            continue;
+        const QString caption = QString(b->text()).remove(QLatin1Char('&')).trimmed();
+        if (caption.startsWith(QStringLiteral("Zurück"), Qt::CaseInsensitive))
+            return b;
+        if (!ending && caption.endsWith(QStringLiteral("zurück"), Qt::CaseInsensitive))
+            ending = b;
     }
+    return ending;
+}
+} // namespace
+
+void Form::closeBoxPressed()
+{
+    if (closeBoxAction_) {
+        closeBoxAction_();
+        return;
+    }
+    if (QAbstractButton* back = backButton(*this))
+        back->click();
 }
 
 void Form::setShowInTaskbar(bool on)
@@ -382,6 +445,13 @@ void Form::closeEvent(QCloseEvent* e)
 {
     if (unloading_ || !loaded_) {
         e->accept();
+        return;
+    }
+    // The window manager's close button on a window that asked for none:
+    // the window leaves as its own commands lead out of it, or stays.
+    if (e->spontaneous() && isWindow() && !controlBox()) {
+        e->ignore();
+        closeBoxPressed();
         return;
     }
     if (unload(vbFormControlMenu))
