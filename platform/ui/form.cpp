@@ -1,5 +1,6 @@
 #include "platform/ui/form.h"
 
+#include "platform/ui/bring_forward.h"
 #include "platform/ui/button_face.h"
 
 #include "platform/ui/canvas_fonts.h"
@@ -133,6 +134,35 @@ void giveLoadedFormsButtonFace(QWidget& self)
             paintWithButtonFace(*w);
     }
     paintWithButtonFace(self);
+}
+
+bool bringForward(QWidget* window)
+{
+    const Form* form = qobject_cast<const Form*>(window);
+    if (!window || (form ? !form->isLoaded() : !window->isVisible()))
+        return false;
+    QWidget* front = window->isVisible() ? window : nullptr;
+    if (front)
+        front->raise();
+    // Oldest first: each dialog comes over the one it was opened from.
+    for (const QPointer<Form>& d : openDialogs()) {
+        if (!d || d == window || !d->isVisible())
+            continue;
+        QWidget* o = d->opener();
+        for (int depth = 0; o && depth < 16; ++depth) {
+            QWidget* top = o->window();
+            if (top == window) {
+                d->raise();
+                front = d;
+                break;
+            }
+            const Form* f = qobject_cast<const Form*>(top);
+            o = f && f != d ? f->opener() : nullptr;
+        }
+    }
+    if (front)
+        front->activateWindow();
+    return true;
 }
 
 Form::Form(QWidget* parent, Qt::WindowFlags flags)

@@ -20,6 +20,7 @@
 #include "platform/core/file_read.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/canvas_fonts.h"
+#include "platform/ui/button_face.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/shell.h"
@@ -305,6 +306,8 @@ void Form1::Form_Load()
     m_.suite.print.PrintPageNumbers = -1;
     setWindowTitle(kTitle);
     platform::setTwipsSize(this, DesignWidth, DesignHeight);
+    centerOnScreen();
+    platform::giveLoadedFormsButtonFace(*this);
     layout_.setForm(this);
     RemarkTargetBeamLoad = Cell(0);
     RemarkTargetLoadRow = Cell(0);

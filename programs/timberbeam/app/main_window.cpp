@@ -19,6 +19,7 @@
 #include "platform/core/context.h"
 #include "platform/core/file_read.h"
 #include "platform/core/message_box.h"
+#include "platform/ui/button_face.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/shell.h"
@@ -300,6 +301,8 @@ void Form1::Form_Load()
     m_.suite.CloseConfirmed = false;
     setWindowTitle(kTitle);
     platform::setTwipsSize(this, 15360, 11520);
+    centerOnScreen();
+    platform::giveLoadedFormsButtonFace(*this);
     layout_.setForm(this);
     RemarkTarget = Cell(0);
     RemarkLoadRow = Cell(0);
