@@ -214,6 +214,13 @@ void Form::setVisible(bool visible)
     }
     keepAboveOpener();
     placeOverOpener();
+    // Centred before its size was known (a window sized by its layout takes
+    // that size only now): centred again at the size it opens with.
+    if (recentre_ == Recentre::OnScreen && !isVisible()) {
+        if (!testAttribute(Qt::WA_Resized))
+            adjustSize();
+        centerOnScreen();
+    }
     // Qt sends the first resize from inside the show; a handler that changes
     // the window flags there re-creates the window half shown. Run it once
     // the window stands.
@@ -502,12 +509,16 @@ void Form::resizeEvent(QResizeEvent* e)
 void Form::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
-    // A window without a control box has no minimise or maximise; a window
-    // manager that shows those buttons all the same gets the window back as
-    // it was: minimised, a dialog would leave its greyed opener looking hung.
-    if (e->type() == QEvent::WindowStateChange && isWindow() && windowFlags().testFlag(Qt::CustomizeWindowHint)
-        && !windowFlags().testFlag(Qt::WindowCloseButtonHint)
-        && (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+    // A window that asked for no minimise or maximise button (no control
+    // box, or a fixed dialog) and is minimised or maximised all the same by
+    // a window manager that draws those buttons gets back as it was:
+    // minimised, a dialog would leave its greyed opener looking hung.
+    const Qt::WindowFlags f = windowFlags();
+    const Qt::WindowStates state = windowState();
+    const bool refused = (state.testFlag(Qt::WindowMinimized) && (!controlBox() || !f.testFlag(Qt::WindowMinimizeButtonHint)))
+        || ((state & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            && (!controlBox() || !f.testFlag(Qt::WindowMaximizeButtonHint)));
+    if (e->type() == QEvent::WindowStateChange && isWindow() && refused)
         QTimer::singleShot(0, this, [this] {
             if (!isVisible() && !isMinimized())
                 return;

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QScreen>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -519,4 +520,47 @@ TEST(Form, LoadedFormsPaintWithTheButtonFace)
     };
     for (const Case& c : {Case{&self, buttonColour}, Case{&other, buttonColour}, Case{&notLoaded, windowColour}})
         EXPECT_EQ(c.form->grab().toImage().pixelColor(60, 40), c.painted);
+}
+
+// A dialog with its close box but no minimise or maximise button stays as it
+// was when a window manager minimises or maximises it all the same.
+TEST(Form, FixedDialogStaysAsItWas)
+{
+    Form main;
+    main.resize(400, 300);
+    main.show();
+    Form dialog(nullptr, Qt::Dialog);
+    dialog.resize(200, 100);
+    dialog.showModeless(&main);
+    ASSERT_TRUE(dialog.controlBox());
+    for (Qt::WindowState asked : {Qt::WindowMinimized, Qt::WindowMaximized}) {
+        dialog.setWindowState(asked);
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(dialog.windowState(), Qt::WindowNoState) << int(asked);
+        EXPECT_TRUE(dialog.isVisible()) << int(asked);
+    }
+    dialog.unload();
+}
+
+// A window centred in its load, before its layout has given it its size,
+// opens centred at the size it takes.
+TEST(Form, CentredBeforeItsSizeIsKnownOpensCentred)
+{
+    class LaidOut : public Form {
+    protected:
+        void Form_Load() override { centerOnScreen(); }
+    };
+    LaidOut f;
+    auto* column = new QVBoxLayout(&f);
+    auto* big = new QWidget;
+    big->setMinimumSize(700, 500);
+    column->addWidget(big);
+    f.show();
+    const QRect area = f.screen()->availableGeometry();
+    EXPECT_GE(f.width(), 700);
+    // Within the frame the window system adds once it is shown.
+    EXPECT_LE((f.frameGeometry().center() - area.center()).manhattanLength(), 6)
+        << f.frameGeometry().x() << "," << f.frameGeometry().y() << " " << f.frameGeometry().width() << "x"
+        << f.frameGeometry().height() << " in " << area.width() << "x" << area.height();
 }
