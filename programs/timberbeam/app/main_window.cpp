@@ -268,11 +268,13 @@ void Form1::buildMaterialPage(QWidget* page)
     }
     // gamma M: the letter and its index before the box's "=".
     TextBox2[4]->setLabeltextwidth(500);
-    platform::setTwipsGeometry(TextBox2[4], 620, 1200 + 360 * 6, 500 + 900 + 2900, 300);
-    Label4 = label(material, QStringLiteral("γ"), 120, 1200 + 360 * 6, 200);
-    Label5 = label(material, QStringLiteral(" M"), 240, 1200 + 360 * 6 + 80, 300);
-    ComInfo3 = button(material, QStringLiteral("i"), QString(), 4400, 1200, 255, 255);
-    ComInfo4 = button(material, QStringLiteral("i"), QString(), 4400, 1200 + 360 * 6, 255, 255);
+    // Where the re-layout puts them: the box 795 right of the boxes above,
+    // the letter 435 before it and its index below and right of the letter.
+    platform::setTwipsGeometry(TextBox2[4], 915, 1200 + 360 * 6, 500 + 900 + 2900, 300);
+    Label4 = label(material, QStringLiteral("γ"), 480, 1200 + 360 * 6 - 120, 200, 480);
+    Label5 = label(material, QStringLiteral(" M"), 600, 1200 + 360 * 6 + 120, 300, 200);
+    ComInfo3 = button(material, QStringLiteral("i"), QString(), 120 + 4200 - 255, 1200, 255, 255);
+    ComInfo4 = button(material, QStringLiteral("i"), QString(), 915 + 1800, 1200 + 360 * 6, 255, 255);
 
     ComBemOpt = button(Frame6, QStringLiteral("Bemessungsparameter"), QString(), 7560, 180, 3300, 900);
     Frame8 = frame(Frame6, QStringLiteral("Brandschutz"), 7560, 1200, 7000, 1500);
