@@ -141,9 +141,9 @@ void Form1::buildSpansPage(QWidget* page)
     platform::setTwipsGeometry(ComboProfile, 5250, 600, 2200, 330);
     ComboProfile2 = new platform::ComboBox(spans);
     ComboProfile2->setObjectName(QStringLiteral("ComboProfile2"));
-    platform::setTwipsGeometry(ComboProfile2, 7550, 600, 1700, 330);
+    platform::setTwipsGeometry(ComboProfile2, 7550, 600, 1400, 330);
     unrecorded_.push_back({ComboProfile, 5250, 600, 2200});
-    unrecorded_.push_back({ComboProfile2, 7550, 600, 1700});
+    unrecorded_.push_back({ComboProfile2, 7550, 600, 1400});
     ComProfile = button(spans, QStringLiteral("..."), QStringLiteral("Profildatei für eigene Profile bearbeiten"), 5250,
                         1050, 500, 400);
     ComErgEins = button(spans, QStringLiteral("A, I"), QStringLiteral("Querschnittswerte für gewähltes Profil einsehen"),

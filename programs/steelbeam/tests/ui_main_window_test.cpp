@@ -440,3 +440,18 @@ TEST_F(MainWindowTest, CantileverLengthBoxesStandBesideTheirOptions)
         }
     }
 }
+
+// The spans frame, narrowed for the end conditions, still holds all of its
+// controls.
+TEST_F(MainWindowTest, SpansFrameHoldsItsControls)
+{
+    form->show();
+    platform::test::settle();
+    QWidget* spans = form->Tabelle1->parentWidget();
+    for (QWidget* w : spans->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isVisibleTo(spans)) {
+            EXPECT_TRUE(spans->rect().contains(w->geometry()))
+                << w->metaObject()->className() << " " << w->objectName().toStdString();
+        }
+    }
+}
