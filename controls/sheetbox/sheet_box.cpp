@@ -1623,14 +1623,26 @@ void SheetBox::sendKey(bool forward)
     SendKeyString(forward ? QStringLiteral("{TAB}") : QStringLiteral("+{TAB}"), wait);
 }
 
+namespace {
+// Shift, Ctrl or Alt alone edits nothing: it may only lead to a menu key.
+bool isModifierKey(int keyCode)
+{
+    return keyCode == platform::vbKeyShift || keyCode == platform::vbKeyControl || keyCode == platform::vbKeyMenu;
+}
+} // namespace
+
 void SheetBox::HandleEditorKey(int index, int& keyCode, int)
 {
+    if (isModifierKey(keyCode))
+        return;
     raiseEvent(OnStartEditing);
     editorKey(index, keyCode, false);
 }
 
 void SheetBox::Text1_KeyDown(int index, int& keyCode, int)
 {
+    if (isModifierKey(keyCode))
+        return;
     raiseEvent(OnStartEditing);
     if (text1_[index])
         editorKey(index, keyCode, true);

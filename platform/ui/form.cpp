@@ -1,10 +1,12 @@
 #include "platform/ui/form.h"
 
+#include "platform/ui/bring_forward.h"
 #include "platform/ui/button_face.h"
 
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/keys.h"
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
@@ -115,14 +117,52 @@ QWidget* dialogOwner(QWidget* preferred)
     return nullptr;
 }
 
+namespace {
+// A window paints its window colour unless it fills its own background.
+void paintWithButtonFace(QWidget& w)
+{
+    w.setBackgroundRole(QPalette::Button);
+    w.setAutoFillBackground(true);
+}
+} // namespace
+
 void giveLoadedFormsButtonFace(QWidget& self)
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         const Form* f = qobject_cast<Form*>(w);
         if (f && f->isLoaded())
-            w->setBackgroundRole(QPalette::Button);
+            paintWithButtonFace(*w);
     }
-    self.setBackgroundRole(QPalette::Button);
+    paintWithButtonFace(self);
+}
+
+bool bringForward(QWidget* window)
+{
+    const Form* form = qobject_cast<const Form*>(window);
+    if (!window || (form ? !form->isLoaded() : !window->isVisible()))
+        return false;
+    QWidget* front = window->isVisible() ? window : nullptr;
+    if (front)
+        front->raise();
+    // Oldest first: each dialog comes over the one it was opened from.
+    for (const QPointer<Form>& d : openDialogs()) {
+        if (!d || d == window || !d->isVisible())
+            continue;
+        QWidget* o = d->opener();
+        for (int depth = 0; o && depth < 16; ++depth) {
+            QWidget* top = o->window();
+            if (top == window) {
+                d->raise();
+                front = d;
+                break;
+            }
+            const Form* f = qobject_cast<const Form*>(top);
+            o = f && f != d ? f->opener() : nullptr;
+        }
+    }
+    if (front)
+        front->activateWindow();
+    return true;
 }
 
 Form::Form(QWidget* parent, Qt::WindowFlags flags)
@@ -174,6 +214,13 @@ void Form::setVisible(bool visible)
     }
     keepAboveOpener();
     placeOverOpener();
+    // Centred before its size was known (a window sized by its layout takes
+    // that size only now): centred again at the size it opens with.
+    if (recentre_ == Recentre::OnScreen && !isVisible()) {
+        if (!testAttribute(Qt::WA_Resized))
+            adjustSize();
+        centerOnScreen();
+    }
     // Qt sends the first resize from inside the show; a handler that changes
     // the window flags there re-creates the window half shown. Run it once
     // the window stands.
@@ -211,7 +258,16 @@ void Form::keepAboveOpener()
     QWidget* o = opener_.data();
     if (!o || !isWindow() || o->window() == this)
         return;
+    // An opener that hid itself behind this window hands the place to the
+    // window it stands over, so that this one stays over what is left shown.
     QWidget* top = o->window();
+    for (int guard = 0; guard < 16 && !top->isVisible(); ++guard) {
+        const Form* f = qobject_cast<const Form*>(top);
+        QWidget* next = f ? f->opener_.data() : nullptr;
+        if (!next || next->window() == this || next->window() == top)
+            break;
+        top = next->window();
+    }
     if (!top->windowHandle() && top->isVisible())
         top->winId();
     if (!windowHandle())
@@ -300,12 +356,56 @@ void Form::setTopmost(bool on)
 
 void Form::setControlBox(bool on)
 {
-    changeFlag(Qt::CustomizeWindowHint, !on);
-    changeFlag(Qt::WindowCloseButtonHint, on);
-    if (!on) {
-        changeFlag(Qt::WindowTitleHint, true);
-        changeFlag(Qt::WindowMinMaxButtonsHint, false);
+    // Without a control box the title bar asks for no button at all: the
+    // system menu would bring the close entry back.
+    constexpr Qt::WindowFlags titleButtons = Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+        | Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint;
+    Qt::WindowFlags f = windowFlags();
+    if (on)
+        f = (f & ~Qt::CustomizeWindowHint) | Qt::WindowCloseButtonHint;
+    else
+        f = (f & ~titleButtons) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (f == windowFlags())
+        return;
+    const bool wasVisible = isVisible();
+    setWindowFlags(f);
+    if (wasVisible) // changing the flags hides a shown window
+        QWidget::show();
+}
+
+bool Form::controlBox() const
+{
+    const Qt::WindowFlags f = windowFlags();
+    return !f.testFlag(Qt::CustomizeWindowHint) || f.testFlag(Qt::WindowCloseButtonHint);
+}
+
+namespace {
+// The button that leads back out of a window: "Zurück", "Zurück zum
+// Hauptfenster", "Übernehmen und zurück"; a caption that starts so wins.
+QAbstractButton* backButton(const QWidget& window)
+{
+    QAbstractButton* ending = nullptr;
+    for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
+        if (b->window() != &window || !b->isEnabled() || !b->isVisibleTo(&window))
+            continue;
+        const QString caption = QString(b->text()).remove(QLatin1Char('&')).trimmed();
+        if (caption.startsWith(QStringLiteral("Zurück"), Qt::CaseInsensitive))
+            return b;
+        if (!ending && caption.endsWith(QStringLiteral("zurück"), Qt::CaseInsensitive))
+            ending = b;
     }
+    return ending;
+}
+} // namespace
+
+void Form::closeBoxPressed()
+{
+    if (closeBoxAction_) {
+        closeBoxAction_();
+        return;
+    }
+    if (QAbstractButton* back = backButton(*this))
+        back->click();
 }
 
 void Form::setShowInTaskbar(bool on)
@@ -384,6 +484,13 @@ void Form::closeEvent(QCloseEvent* e)
         e->accept();
         return;
     }
+    // The window manager's close button on a window that asked for none:
+    // the window leaves as its own commands lead out of it, or stays.
+    if (e->spontaneous() && isWindow() && !controlBox()) {
+        e->ignore();
+        closeBoxPressed();
+        return;
+    }
     if (unload(vbFormControlMenu))
         e->accept();
     else
@@ -402,12 +509,16 @@ void Form::resizeEvent(QResizeEvent* e)
 void Form::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
-    // A window without a control box has no minimise or maximise; a window
-    // manager that shows those buttons all the same gets the window back as
-    // it was: minimised, a dialog would leave its greyed opener looking hung.
-    if (e->type() == QEvent::WindowStateChange && isWindow() && windowFlags().testFlag(Qt::CustomizeWindowHint)
-        && !windowFlags().testFlag(Qt::WindowCloseButtonHint)
-        && (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+    // A window that asked for no minimise or maximise button (no control
+    // box, or a fixed dialog) and is minimised or maximised all the same by
+    // a window manager that draws those buttons gets back as it was:
+    // minimised, a dialog would leave its greyed opener looking hung.
+    const Qt::WindowFlags f = windowFlags();
+    const Qt::WindowStates state = windowState();
+    const bool refused = (state.testFlag(Qt::WindowMinimized) && (!controlBox() || !f.testFlag(Qt::WindowMinimizeButtonHint)))
+        || ((state & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            && (!controlBox() || !f.testFlag(Qt::WindowMaximizeButtonHint)));
+    if (e->type() == QEvent::WindowStateChange && isWindow() && refused)
         QTimer::singleShot(0, this, [this] {
             if (!isVisible() && !isMinimized())
                 return;

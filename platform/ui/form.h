@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 namespace platform {
 
 // Lets pending window events through (the running handler goes on afterwards).
@@ -58,8 +60,16 @@ public:
     // Centred over another window, kept on the screen; on the screen when
     // there is none.
     void centerOver(const QWidget* other);
-    // Window without the close button (ControlBox off).
+    // Window without the close button (ControlBox off): a title bar and no
+    // button in it, neither close nor minimise nor maximise nor system menu.
     void setControlBox(bool on);
+    bool controlBox() const;
+    // What the close button does on a window without a control box, where
+    // the window manager draws one all the same: the window's own way back.
+    // Unset, it presses the window's "Zurück" button (the first enabled one
+    // whose caption starts or ends with "Zurück"); with none the request is
+    // refused. A window with a control box is unloaded as usual.
+    void setCloseBoxAction(std::function<void()> action) { closeBoxAction_ = std::move(action); }
     // A window kept out of the task bar.
     void setShowInTaskbar(bool on);
     // Fixed border: the user cannot resize the window.
@@ -109,6 +119,7 @@ private:
     void releaseOpener();
     void keepAboveOpener();
     void placeOverOpener();
+    void closeBoxPressed();
 
     bool loaded_ = false;
     bool topmost_ = false;
@@ -124,6 +135,7 @@ private:
     Recentre recentre_ = Recentre::No;
     QPointer<QWidget> opener_;
     Qt::WindowFlags baseType_;
+    std::function<void()> closeBoxAction_;
 };
 
 } // namespace platform

@@ -16,8 +16,12 @@
 #include "platform/ui/value_box.h"
 #include "platform/ui/twips.h"
 
+#include <QColor>
 #include <QFile>
+#include <QImage>
+#include <QPalette>
 #include <QString>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +32,25 @@
 namespace beams::test {
 
 using common::Cell;
+
+// A desktop whose window colour is not its button face.
+inline const QColor kOtherWindowColour{250, 240, 200};
+inline const QColor kOtherButtonColour{150, 200, 160};
+
+inline void giveOtherDesktopColours(QWidget& w)
+{
+    QPalette p = w.palette();
+    p.setColor(QPalette::Window, kOtherWindowColour);
+    p.setColor(QPalette::Button, kOtherButtonColour);
+    w.setPalette(p);
+}
+
+// The colour a window paints just right of a control, where none stands.
+inline QColor colourBeside(QWidget& window, const QWidget& control)
+{
+    const QPoint at = control.mapTo(&window, QPoint(control.width() + 4, control.height() / 2));
+    return window.grab().toImage().pixelColor(at);
+}
 
 // A window started with the test file `fixture` handed over (as fileName in
 // the program folder, named in "Posdat.dat"): it opens the file instead of

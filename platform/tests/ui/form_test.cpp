@@ -1,3 +1,4 @@
+#include "platform/ui/button_face.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/form.h"
 #include "platform/ui/twips.h"
@@ -11,7 +12,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QScreen>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -358,4 +363,204 @@ TEST(Form, WindowWithoutControlBoxStaysAsItWas)
     QApplication::processEvents();
     EXPECT_EQ(main.windowState(), Qt::WindowMaximized);
     dialog.unload();
+}
+
+// A window without a control box asks for a title bar with no button in it,
+// however it was made and shown.
+TEST(FormControlBox, TitleBarAsksForNoButton)
+{
+    constexpr Qt::WindowFlags buttons = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+        | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint;
+    Form main;
+    main.resize(400, 300);
+    main.show();
+    struct Case {
+        const char* name;
+        Qt::WindowFlags made;
+        std::function<void(Form&)> then;
+    };
+    const Case cases[] = {
+        {"window", Qt::Window, [](Form&) {}},
+        {"dialog", Qt::Dialog, [](Form&) {}},
+        {"shown over its opener", Qt::Window, [&main](Form& f) { f.showModeless(&main); }},
+        {"topmost", Qt::Window, [](Form& f) { f.setTopmost(true); }},
+        {"outside the task bar", Qt::Window, [](Form& f) { f.setShowInTaskbar(false); }},
+    };
+    for (const Case& c : cases) {
+        Form f(nullptr, c.made);
+        f.setControlBox(false);
+        c.then(f);
+        const Qt::WindowFlags flags = f.windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << c.name;
+        EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint)) << c.name;
+        EXPECT_EQ(flags & buttons, Qt::WindowFlags()) << c.name;
+        EXPECT_FALSE(f.controlBox()) << c.name;
+        f.unload();
+    }
+    Form plain;
+    EXPECT_TRUE(plain.controlBox());
+    plain.setControlBox(false);
+    plain.setControlBox(true);
+    EXPECT_TRUE(plain.controlBox());
+    EXPECT_TRUE(plain.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+}
+
+namespace {
+// A dialog whose "Zurück" does more than unload it.
+class BackDialog : public LoggingForm {
+public:
+    explicit BackDialog(const QString& backCaption)
+    {
+        setControlBox(false);
+        resize(300, 200);
+        auto* other = new QPushButton(QStringLiteral("Drucken"), this);
+        other->setGeometry(10, 10, 100, 30);
+        QObject::connect(other, &QPushButton::clicked, this, [this] { log << QStringLiteral("Drucken"); });
+        if (!backCaption.isEmpty()) {
+            auto* back = new QPushButton(backCaption, this);
+            back->setGeometry(10, 50, 100, 30);
+            QObject::connect(back, &QPushButton::clicked, this, [this] {
+                log << QStringLiteral("back");
+                unload();
+            });
+        }
+    }
+};
+} // namespace
+
+// The close button a window manager draws on a window that asked for none
+// does what the window's own way back does; a window with its control box is
+// unloaded as the close button says.
+TEST(FormControlBox, CloseButtonLeadsBackAsTheWindowsOwnButton)
+{
+    Form main;
+    main.resize(400, 300);
+    main.show();
+    struct Case {
+        const char* name;
+        QString backCaption;
+        bool ownAction;
+        bool controlBox;
+        QStringList log; // after load
+        bool loadedAfter;
+    };
+    const Case cases[] = {
+        {"Zurück", QStringLiteral("Zurück"), false, false,
+         {QStringLiteral("back"), QStringLiteral("query 1"), QStringLiteral("unload")}, false},
+        {"Zurück zum Hauptfenster", QStringLiteral("&Zurück zum Hauptfenster"), false, false,
+         {QStringLiteral("back"), QStringLiteral("query 1"), QStringLiteral("unload")}, false},
+        {"Übernehmen und zurück", QStringLiteral("Übernehmen und zurück"), false, false,
+         {QStringLiteral("back"), QStringLiteral("query 1"), QStringLiteral("unload")}, false},
+        {"own action", QStringLiteral("Zurück"), true, false, {QStringLiteral("action")}, true},
+        {"no way back: stays", QString(), false, false, {}, true},
+        {"with control box", QString(), false, true, {QStringLiteral("query 0"), QStringLiteral("unload")}, false},
+    };
+    for (const Case& c : cases) {
+        BackDialog d(c.backCaption);
+        if (c.controlBox)
+            d.setControlBox(true);
+        if (c.ownAction)
+            d.setCloseBoxAction([&d] { d.log << QStringLiteral("action"); });
+        d.showModeless(&main);
+        ASSERT_NE(d.windowHandle(), nullptr) << c.name;
+        // as the window manager's close button
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(d.windowHandle());
+        QStringList expected{QStringLiteral("load")};
+        expected << c.log;
+        EXPECT_EQ(d.log, expected) << c.name;
+        EXPECT_EQ(d.isLoaded(), c.loadedAfter) << c.name;
+        EXPECT_EQ(d.isVisible(), c.loadedAfter) << c.name;
+        EXPECT_EQ(main.isEnabled(), !c.loadedAfter) << c.name;
+        d.unload();
+    }
+}
+
+// A window shown over an opener that hides itself stays over the window
+// that opener stood over.
+TEST(Form, DialogOverAHiddenOpenerIsTransientForTheWindowBelow)
+{
+    Form main;
+    main.resize(600, 400);
+    main.show();
+    Form choice;
+    choice.resize(200, 300);
+    choice.showModeless(&main);
+    Form result;
+    result.resize(400, 300);
+    QObject::connect(&result, &Form::loadedForm, &choice, &QWidget::hide);
+    result.showModeless(&choice);
+    ASSERT_NE(result.windowHandle(), nullptr);
+    EXPECT_FALSE(choice.isVisible());
+    EXPECT_EQ(result.windowHandle()->transientParent(), main.windowHandle());
+    result.unload();
+    choice.unload();
+}
+
+// The start-up's button face shows where the desktop's window and button
+// colours differ: the windows paint with it, not only name it.
+TEST(Form, LoadedFormsPaintWithTheButtonFace)
+{
+    const QColor windowColour(250, 240, 200);
+    const QColor buttonColour(150, 200, 160);
+    Form self;
+    Form other;
+    other.load();
+    Form notLoaded;
+    for (Form* f : {&self, &other, &notLoaded}) {
+        QPalette p = f->palette();
+        p.setColor(QPalette::Window, windowColour);
+        p.setColor(QPalette::Button, buttonColour);
+        f->setPalette(p);
+        f->resize(120, 80);
+    }
+    giveLoadedFormsButtonFace(self);
+    struct Case {
+        Form* form;
+        QColor painted;
+    };
+    for (const Case& c : {Case{&self, buttonColour}, Case{&other, buttonColour}, Case{&notLoaded, windowColour}})
+        EXPECT_EQ(c.form->grab().toImage().pixelColor(60, 40), c.painted);
+}
+
+// A dialog with its close box but no minimise or maximise button stays as it
+// was when a window manager minimises or maximises it all the same.
+TEST(Form, FixedDialogStaysAsItWas)
+{
+    Form main;
+    main.resize(400, 300);
+    main.show();
+    Form dialog(nullptr, Qt::Dialog);
+    dialog.resize(200, 100);
+    dialog.showModeless(&main);
+    ASSERT_TRUE(dialog.controlBox());
+    for (Qt::WindowState asked : {Qt::WindowMinimized, Qt::WindowMaximized}) {
+        dialog.setWindowState(asked);
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(dialog.windowState(), Qt::WindowNoState) << int(asked);
+        EXPECT_TRUE(dialog.isVisible()) << int(asked);
+    }
+    dialog.unload();
+}
+
+// A window centred in its load, before its layout has given it its size,
+// opens centred at the size it takes.
+TEST(Form, CentredBeforeItsSizeIsKnownOpensCentred)
+{
+    class LaidOut : public Form {
+    protected:
+        void Form_Load() override { centerOnScreen(); }
+    };
+    LaidOut f;
+    auto* column = new QVBoxLayout(&f);
+    auto* big = new QWidget;
+    big->setMinimumSize(700, 500);
+    column->addWidget(big);
+    f.show();
+    const QRect area = f.screen()->availableGeometry();
+    EXPECT_GE(f.width(), 700);
+    // Within the frame the window system adds once it is shown.
+    EXPECT_LE((f.frameGeometry().center() - area.center()).manhattanLength(), 6)
+        << f.frameGeometry().x() << "," << f.frameGeometry().y() << " " << f.frameGeometry().width() << "x"
+        << f.frameGeometry().height() << " in " << area.width() << "x" << area.height();
 }

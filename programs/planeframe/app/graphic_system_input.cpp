@@ -204,6 +204,9 @@ Form17::Form17(Form1& main)
     });
     connect(Picture2, &platform::PictureBox::Click, this, guardedSlot([this] { Picture2_Click(); }));
     connect(mnuEnde, &QAction::triggered, this, guardedSlot([this] { mnuEnde_Click(); }));
+    // A close button drawn by the window manager ends the input as "Beenden"
+    // does: back to the system input, nothing entered lost.
+    setCloseBoxAction(guardedSlot([this] { mnuEnde_Click(); }));
     connect(mnuAbbruch, &QAction::triggered, this, guardedSlot([this] { mnuAbbruch_Click(); }));
     auto scroll = [this] { zoom_->scrollTo(HScroll1->Value(), VScroll1->Value()); };
     for (platform::ScrollBar* s : {HScroll1, VScroll1}) {

@@ -30,6 +30,7 @@
 #include "common/ui/system_info_dialog.h"
 #include "platform/core/context.h"
 #include "platform/core/message_box.h"
+#include "platform/ui/bring_forward.h"
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -723,6 +724,10 @@ void Form1::ComRechnen_Click()
 
 void Form1::ComAusgabe_Click()
 {
+    // A choice still open, maybe under the result window it opened, comes
+    // forward instead of a second one.
+    if (platform::bringForward(outputChoice()))
+        return;
     buttonsonandoff1(1);
     own(new Form12(*this))->showModeless(this);
 }
@@ -853,6 +858,8 @@ void Form1::mnuGrafikGruppen_Click()
 
 void Form1::mnuEinzelstaebe_Click()
 {
+    if (platform::bringForward(openWindow("Form9")))
+        return;
     buttonsonandoff1(1);
     own(makeForm9(*this))->showModeless(this);
     setEnabled(true);
@@ -860,6 +867,8 @@ void Form1::mnuEinzelstaebe_Click()
 
 void Form1::mnuStuetzkraefte_Click()
 {
+    if (platform::bringForward(openWindow("Form16")))
+        return;
     buttonsonandoff1(1);
     own(makeForm16(*this))->showModeless(this);
     setEnabled(true);
@@ -867,6 +876,8 @@ void Form1::mnuStuetzkraefte_Click()
 
 void Form1::mnuKnotenverformungen_Click()
 {
+    if (platform::bringForward(openWindow("Form20")))
+        return;
     buttonsonandoff1(1);
     own(makeForm20(*this))->showModeless(this);
     setEnabled(true);

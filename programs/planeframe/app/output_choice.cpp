@@ -10,6 +10,7 @@
 #include "programs/planeframe/model/analysis_arrays.h"
 #include "programs/planeframe/model/messages.h"
 
+#include "platform/ui/bring_forward.h"
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/twips.h"
 
@@ -121,9 +122,19 @@ void Form12::ComAuswahl_Click(int index)
         closingAnimation();
         break;
     }
-    case 1: main_.own(makeForm9(main_))->showModeless(this); break;
-    case 8: main_.own(makeForm20(main_))->showModeless(this); break;
-    case 2: main_.own(makeForm16(main_))->showModeless(this); break;
+    // A result window that is open already comes forward instead of a second.
+    case 1:
+        if (!platform::bringForward(main_.openWindow("Form9")))
+            main_.own(makeForm9(main_))->showModeless(this);
+        break;
+    case 8:
+        if (!platform::bringForward(main_.openWindow("Form20")))
+            main_.own(makeForm20(main_))->showModeless(this);
+        break;
+    case 2:
+        if (!platform::bringForward(main_.openWindow("Form16")))
+            main_.own(makeForm16(main_))->showModeless(this);
+        break;
     case 3: makeForm37(main_)->showModeless(this); break;
     case 6: main_.own(new Form6(main_))->show(); break;
     case 7:

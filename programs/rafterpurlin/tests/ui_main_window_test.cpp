@@ -7,10 +7,14 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/value_box.h"
+#include "platform/testing/ui_input.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLabel>
+#include <QApplication>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace rafterpurlin;
 using rafterpurlin::test::MainWindowTest;
@@ -520,4 +524,42 @@ TEST_F(Rafterpurlin, ResultLinesShowWhole)
         EXPECT_LT(l->geometry().right(), form->Command6->geometry().left());
     }
     form->setRunServices(nullptr);
+}
+
+// A key that only calls a menu command changes nothing: right after the
+// start, Ctrl+O opens a file as the menu does, without the save question,
+// wherever the focus stands.
+TEST_F(Rafterpurlin, MenuShortcutKeyLeavesThePositionSaved)
+{
+    ASSERT_TRUE(platform::test::showActive(form.get()));
+    settle();
+    ASSERT_EQ(form->FileSaved(), 1);
+    QWindow* window = form->windowHandle();
+    // As the window system delivers it: the Ctrl key, then O with Ctrl held;
+    // shortcuts are looked up before a key reaches the focus.
+    auto key = [window](QEvent::Type type, int k, Qt::KeyboardModifiers mods, const QString& text) {
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, type, k, mods, text);
+    };
+    int tried = 0;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (w->focusPolicy() == Qt::NoFocus || !w->isVisible() || !w->isEnabled() || w->window() != form.get())
+            continue;
+        w->setFocus(Qt::OtherFocusReason);
+        settle();
+        if (QApplication::focusWidget() != w)
+            continue;
+        ++tried;
+        form->FileSaved() = 1;
+        if (dialogs->pending() == 0)
+            dialogs->cancelFile();
+        key(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier, QString());
+        key(QEvent::KeyPress, Qt::Key_O, Qt::ControlModifier, QStringLiteral("\x0f"));
+        key(QEvent::KeyRelease, Qt::Key_O, Qt::ControlModifier, QStringLiteral("\x0f"));
+        key(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier, QString());
+        settle();
+        const char* name = w->metaObject()->className();
+        EXPECT_EQ(dialogs->pending(), 0) << "no open dialog with the focus in " << name;
+        EXPECT_EQ(form->FileSaved(), 1) << name << " in " << w->parentWidget()->metaObject()->className() << " " << w->parentWidget()->objectName().toStdString();
+    }
+    EXPECT_GT(tried, 5);
 }

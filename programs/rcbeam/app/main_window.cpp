@@ -322,6 +322,7 @@ void Form1::Form_Load()
     m_.suite.CloseConfirmed = false;
     setWindowTitle(kTitle);
     platform::setTwipsSize(this, 15360, 11520);
+    centerOnScreen();
     layout_.setForm(this);
     m_.RemarkTargetBeamLoad = Cell();
     m_.RemarkTargetLoadRow = Cell();

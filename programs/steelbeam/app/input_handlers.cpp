@@ -567,8 +567,8 @@ void Form1::relayout()
     platform::setTwipsGeometry(Option4[3], platform::twipsLeft(Option4[3]), platform::twipsTop(Option4[3]),
                                RestraintOptionWidth, platform::twipsHeight(Option4[3]));
     platform::setTwipsPosition(Textbox2, RestraintBoxLeft, platform::twipsTop(Textbox2));
-    platform::setTwipsPosition(Textbox1[0], platform::twipsLeft(Textbox1[0]), platform::twipsTop(Option1[2]) + 400);
-    platform::setTwipsPosition(Textbox1[1], platform::twipsLeft(Textbox1[1]), platform::twipsTop(Option2[2]) + 400);
+    platform::setTwipsPosition(Textbox1[0], platform::twipsLeft(Textbox1[0]), platform::twipsTop(Option1[2]));
+    platform::setTwipsPosition(Textbox1[1], platform::twipsLeft(Textbox1[1]), platform::twipsTop(Option2[2]));
     {
         // The tables are built again from the values, in their new width.
         const common::FlagScope suppress(SuppressInputEvents);

@@ -20,6 +20,7 @@
 #include "platform/core/file_read.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/canvas_fonts.h"
+#include "platform/ui/button_face.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/shell.h"
@@ -123,7 +124,9 @@ void Form1::buildWindow()
 void Form1::buildSpansPage(QWidget* page)
 {
     Frame12 = frame(page, QString(), 120, 60, 14760, 4980);
-    QGroupBox* spans = frame(Frame12, QStringLiteral("Feldlängen / Querschnittswahl"), 120, 120, 9400, 4700);
+    // Narrow enough to leave the end conditions room for a length box beside
+    // each " Kragarm".
+    QGroupBox* spans = frame(Frame12, QStringLiteral("Feldlängen / Querschnittswahl"), 120, 120, 9020, 4700);
     Tabelle1 = new sheetbox::SheetBox2(spans);
     Tabelle1->setObjectName(QStringLiteral("Tabelle1"));
     platform::setTwipsGeometry(Tabelle1, 120, 270, 4940, 3000);
@@ -138,9 +141,9 @@ void Form1::buildSpansPage(QWidget* page)
     platform::setTwipsGeometry(ComboProfile, 5250, 600, 2200, 330);
     ComboProfile2 = new platform::ComboBox(spans);
     ComboProfile2->setObjectName(QStringLiteral("ComboProfile2"));
-    platform::setTwipsGeometry(ComboProfile2, 7550, 600, 1700, 330);
+    platform::setTwipsGeometry(ComboProfile2, 7550, 600, 1400, 330);
     unrecorded_.push_back({ComboProfile, 5250, 600, 2200});
-    unrecorded_.push_back({ComboProfile2, 7550, 600, 1700});
+    unrecorded_.push_back({ComboProfile2, 7550, 600, 1400});
     ComProfile = button(spans, QStringLiteral("..."), QStringLiteral("Profildatei für eigene Profile bearbeiten"), 5250,
                         1050, 500, 400);
     ComErgEins = button(spans, QStringLiteral("A, I"), QStringLiteral("Querschnittswerte für gewähltes Profil einsehen"),
@@ -149,23 +152,28 @@ void Form1::buildSpansPage(QWidget* page)
     Check2 = check(spans, QStringLiteral("geschweißtes Profil"), 5250, 1950, 3000);
     Textbox1[2] = valueBox(spans, QStringLiteral("Textbox1_2"), QString(), QStringLiteral(" x"), 5250, 2400, 1, 10, "0", 2, 0);
     Label8 = new QLabel(QStringLiteral("(mehrere Träger = Träger nebeneinander)"), spans);
-    platform::setTwipsGeometry(Label8, 6800, 2420, 2550, 480);
+    platform::setTwipsGeometry(Label8, 6800, 2420, 2180, 480);
     Label8->setWordWrap(true);
 
-    QGroupBox* ends = frame(Frame12, QStringLiteral("Randbedingungen an den Trägerenden"), 9600, 120, 5040, 4700);
-    QGroupBox* left = frame(ends, QStringLiteral("links"), 60, 240, 2430, 4380);
-    QGroupBox* right = frame(ends, QStringLiteral("rechts"), 2550, 240, 2430, 4380);
+    QGroupBox* ends = frame(Frame12, QStringLiteral("Randbedingungen an den Trägerenden"), 9220, 120, 5420, 4700);
+    QGroupBox* left = frame(ends, QStringLiteral("links"), 60, 240, 2620, 4380);
+    QGroupBox* right = frame(ends, QStringLiteral("rechts"), 2740, 240, 2620, 4380);
     const char* captions[3] = {" gelenkig gelagert", " fest eingespannt", " Kragarm"};
     auto* leftGroup = new QButtonGroup(this);
     auto* rightGroup = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
-        Option1[i] = option(left, leftGroup, QString::fromUtf8(captions[i]), 60, 300 + 360 * i, 2200);
-        Option2[i] = option(right, rightGroup, QString::fromUtf8(captions[i]), 60, 300 + 360 * i, 2200);
+        const double width = i == 2 ? 1080 : 2400;
+        Option1[i] = option(left, leftGroup, QString::fromUtf8(captions[i]), 60, 300 + 360 * i, width);
+        Option2[i] = option(right, rightGroup, QString::fromUtf8(captions[i]), 60, 300 + 360 * i, width);
     }
-    Textbox1[0] = valueBox(left, QStringLiteral("Textbox1_0"), QStringLiteral("Länge ="), QStringLiteral("m"), 60, 1500,
-                           0.1, 100, "0.00", 7, 750);
-    Textbox1[1] = valueBox(right, QStringLiteral("Textbox1_1"), QStringLiteral("Länge ="), QStringLiteral("m"), 60, 1500,
-                           0.1, 100, "0.00", 7, 750);
+    // Each length box on the line of its " Kragarm".
+    for (int side = 0; side < 2; ++side) {
+        auto* b = valueBox(side == 0 ? left : right, QStringLiteral("Textbox1_%1").arg(side), QStringLiteral("Länge ="),
+                           QStringLiteral("m"), 1180, 1020, 0.1, 100, "0.00", 7, 650, 240);
+        b->setTextboxwidth(540);
+        platform::setTwipsGeometry(b, 1180, 1020, 650 + 540 + 240, 300);
+        Textbox1[std::size_t(side)] = b;
+    }
 }
 
 void Form1::buildLoadsPage(QWidget* page)
@@ -305,6 +313,8 @@ void Form1::Form_Load()
     m_.suite.print.PrintPageNumbers = -1;
     setWindowTitle(kTitle);
     platform::setTwipsSize(this, DesignWidth, DesignHeight);
+    centerOnScreen();
+    platform::giveLoadedFormsButtonFace(*this);
     layout_.setForm(this);
     RemarkTargetBeamLoad = Cell(0);
     RemarkTargetLoadRow = Cell(0);

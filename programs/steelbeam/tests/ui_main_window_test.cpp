@@ -8,6 +8,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/value_box.h"
+#include "platform/ui/tab_pages.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -423,5 +424,57 @@ TEST_F(MainWindowTest, RefusedFileKeepsTheDrawing)
         EXPECT_EQ(messages.pending(), 0) << c.name;
         EXPECT_EQ(model.CurrentGraphic, 1) << c.name;
         EXPECT_EQ(form->Picture1->Image(), before) << c.name;
+    }
+}
+
+namespace {
+
+class StartUpOnOtherColours : public MainWindowTest {
+protected:
+    void beforeLoad() override
+    {
+        beams::test::giveOtherDesktopColours(*form);
+    }
+};
+
+} // namespace
+
+// The start-up gives the window the button face, and the window paints with
+// it where the desktop's window colour differs.
+TEST_F(StartUpOnOtherColours, MainWindowPaintsWithTheButtonFace)
+{
+    EXPECT_EQ(beams::test::colourBeside(*form, *form->SSTab1), beams::test::kOtherButtonColour);
+}
+
+// Each cantilever length box stands on the line of its " Kragarm" option,
+// beside it and inside its frame, at every window size.
+TEST_F(MainWindowTest, CantileverLengthBoxesStandBesideTheirOptions)
+{
+    form->show();
+    for (const QSize size : {QSize(1024, 768), QSize(1280, 960)}) {
+        form->resize(size);
+        platform::test::settle();
+        const std::pair<platform::OptionButton*, platform::ValueBox2*> pairs[] = {{form->Option1[2], form->Textbox1[0]},
+                                                                                  {form->Option2[2], form->Textbox1[1]}};
+        for (const auto& [option, box] : pairs) {
+            EXPECT_EQ(box->y(), option->y()) << size.width();
+            EXPECT_GE(box->x(), option->x() + option->sizeHint().width()) << size.width();
+            EXPECT_LE(box->geometry().right(), box->parentWidget()->width()) << size.width();
+        }
+    }
+}
+
+// The spans frame, narrowed for the end conditions, still holds all of its
+// controls.
+TEST_F(MainWindowTest, SpansFrameHoldsItsControls)
+{
+    form->show();
+    platform::test::settle();
+    QWidget* spans = form->Tabelle1->parentWidget();
+    for (QWidget* w : spans->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isVisibleTo(spans)) {
+            EXPECT_TRUE(spans->rect().contains(w->geometry()))
+                << w->metaObject()->className() << " " << w->objectName().toStdString();
+        }
     }
 }

@@ -591,11 +591,30 @@ void Form1::relayout()
     if (w - 360 > 0 && h - tabTop - 1200 > 0)
         platform::setTwipsGeometry(SSTab1, platform::twipsLeft(SSTab1), tabTop, w - 360, h - tabTop - 1200);
     beams::fitTabFrames(SSTab1, {Frame12, Frame5, Frame6, Frame10}, Frame9);
+    using platform::twipsHeight;
+    using platform::twipsLeft;
+    using platform::twipsTop;
+    using platform::twipsWidth;
+    // The self-weight frame at the foot of the load page.
+    platform::setTwipsPosition(Frame13, 120, twipsHeight(Frame1) - twipsHeight(Frame13) + 240);
+    // The material boxes and their information buttons.
+    platform::setTwipsPosition(MaterialBox, twipsLeft(TextBox2[5]), twipsTop(MaterialBox));
+    platform::setTwipsGeometry(ComInfo3, twipsLeft(MaterialBox) + twipsWidth(MaterialBox) - 255, twipsTop(TextBox2[1]),
+                               255, 255);
+    platform::setTwipsGeometry(ComInfo4, twipsLeft(TextBox2[4]) + 1800, twipsTop(TextBox2[4]), 255, 255);
+    platform::setTwipsGeometry(ComInfo5, twipsLeft(ComInfo5), twipsTop(ComInfo5), 255, 255);
+    platform::setTwipsPosition(TextBox2[4], twipsLeft(TextBox2[7]) + 795, twipsTop(TextBox2[4]));
+    platform::setTwipsPosition(Label4, twipsLeft(TextBox2[4]) - 435, twipsTop(Label4));
+    platform::setTwipsPosition(Label5, twipsLeft(Label4) + 120, twipsTop(Label4) + 240);
+    // The load page's buttons and self weight.
+    platform::setTwipsGeometry(ComKLED, twipsLeft(ComKLED), twipsTop(ComKLED), twipsWidth(ComKLED), 320);
+    platform::setTwipsGeometry(Check8, 120, 240, 2295, twipsHeight(Check8));
+    platform::setTwipsPosition(Textbox3[2], 120, 600);
     // The labels of the load category and duration stay above "KLED...".
-    platform::setTwipsPosition(Label6[0], platform::twipsLeft(ComKLED), platform::twipsTop(ComKLED) - 555);
-    platform::setTwipsPosition(Label6[1], platform::twipsLeft(ComKLED), platform::twipsTop(ComKLED) - 315);
-    platform::setTwipsPosition(Textbox1[0], platform::twipsLeft(Textbox1[0]), platform::twipsTop(Option1[2]) + 400);
-    platform::setTwipsPosition(Textbox1[1], platform::twipsLeft(Textbox1[1]), platform::twipsTop(Option2[2]) + 400);
+    platform::setTwipsPosition(Label6[0], twipsLeft(ComKLED), twipsTop(ComKLED) - 555);
+    platform::setTwipsPosition(Label6[1], twipsLeft(ComKLED), twipsTop(ComKLED) - 315);
+    platform::setTwipsPosition(Textbox1[0], platform::twipsLeft(Textbox1[0]), platform::twipsTop(Option1[2]));
+    platform::setTwipsPosition(Textbox1[1], platform::twipsLeft(Textbox1[1]), platform::twipsTop(Option2[2]));
     {
         // The tables are built again from the values, in their new width.
         const common::FlagScope filling(FillingControls);

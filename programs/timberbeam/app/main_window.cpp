@@ -19,6 +19,7 @@
 #include "platform/core/context.h"
 #include "platform/core/file_read.h"
 #include "platform/core/message_box.h"
+#include "platform/ui/button_face.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/shell.h"
@@ -122,30 +123,37 @@ void Form1::buildWindow()
 void Form1::buildSpansPage(QWidget* page)
 {
     Frame12 = frame(page, QString(), 120, 60, 14760, 4980);
-    Frame1 = frame(Frame12, QStringLiteral("Feldlängen / Auflager"), 120, 120, 5300, 4700);
+    // The spans frame leaves the end conditions room for a length box
+    // beside each " Kragarm".
+    Frame1 = frame(Frame12, QStringLiteral("Feldlängen / Auflager"), 120, 120, 4380, 4700);
     Tabelle1 = new sheetbox::SheetBox2(Frame1);
     Tabelle1->setObjectName(QStringLiteral("Tabelle1"));
-    platform::setTwipsGeometry(Tabelle1, 120, 270, 4940, 3000);
+    platform::setTwipsGeometry(Tabelle1, 120, 270, 4020, 3000);
     const char* tips[4] = {"Feld am Ende hinzufügen", "Feld entfernen", "alle Felder entfernen", "Feld einfügen"};
     const char* texts[4] = {"+", "-", "alle -", "einfügen"};
     for (int i = 0; i < 4; ++i)
-        Com1[i] = button(Frame1, QString::fromUtf8(texts[i]), QString::fromUtf8(tips[i]), 120 + 1250 * i, 3350, 1150, 400);
-    Command1 = button(Frame1, QStringLiteral("Auflagerbreiten / kc90 - Werte definieren"), QString(), 120, 3850, 4940, 400);
+        Com1[i] = button(Frame1, QString::fromUtf8(texts[i]), QString::fromUtf8(tips[i]), 120 + 980 * i, 3350, 940, 400);
+    Command1 = button(Frame1, QStringLiteral("Auflagerbreiten / kc90 - Werte definieren"), QString(), 120, 3850, 4020, 400);
 
-    QGroupBox* ends = frame(Frame12, QStringLiteral("Randbedingungen an den Trägerenden"), 5520, 120, 4500, 2700);
-    QGroupBox* left = frame(ends, QStringLiteral("links"), 60, 240, 2160, 2340);
-    QGroupBox* right = frame(ends, QStringLiteral("rechts"), 2280, 240, 2160, 2340);
+    QGroupBox* ends = frame(Frame12, QStringLiteral("Randbedingungen an den Trägerenden"), 4600, 120, 5420, 2700);
+    QGroupBox* left = frame(ends, QStringLiteral("links"), 60, 240, 2620, 2340);
+    QGroupBox* right = frame(ends, QStringLiteral("rechts"), 2740, 240, 2620, 2340);
     const char* captions[3] = {" gelenkig gelagert", " fest eingespannt", " Kragarm"};
     auto* leftGroup = new QButtonGroup(this);
     auto* rightGroup = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
-        Option1[i] = option(left, leftGroup, QString::fromUtf8(captions[i]), 60, 300 + 360 * i, 2000);
-        Option2[i] = option(right, rightGroup, QString::fromUtf8(captions[i]), 60, 300 + 360 * i, 2000);
+        const double width = i == 2 ? 1080 : 2400;
+        Option1[i] = option(left, leftGroup, QString::fromUtf8(captions[i]), 60, 300 + 360 * i, width);
+        Option2[i] = option(right, rightGroup, QString::fromUtf8(captions[i]), 60, 300 + 360 * i, width);
     }
-    Textbox1[0] = valueBox(left, QStringLiteral("Textbox1_0"), QStringLiteral("Länge ="), QStringLiteral("m"), 60, 1500,
-                           0.1, 10, "0.00", 7, 750, 300);
-    Textbox1[1] = valueBox(right, QStringLiteral("Textbox1_1"), QStringLiteral("Länge ="), QStringLiteral("m"), 60, 1500,
-                           0.1, 10, "0.00", 7, 750, 300);
+    // Each length box on the line of its " Kragarm".
+    for (int side = 0; side < 2; ++side) {
+        auto* b = valueBox(side == 0 ? left : right, QStringLiteral("Textbox1_%1").arg(side), QStringLiteral("Länge ="),
+                           QStringLiteral("m"), 1180, 1020, 0.1, 10, "0.00", 7, 650, 240);
+        b->setTextboxwidth(540);
+        platform::setTwipsGeometry(b, 1180, 1020, 650 + 540 + 240, 300);
+        Textbox1[std::size_t(side)] = b;
+    }
 
     Frame7 = frame(Frame12, QStringLiteral("Bemessung / Querschnitt"), 10140, 120, 4500, 4700);
     label(Frame7, QStringLiteral("Träger:"), 120, 330, 700);
@@ -196,8 +204,9 @@ void Form1::buildLoadsPage(QWidget* page)
             Textbox3[std::size_t(i)] = b;
         }
     }
-    Frame13 = frame(Frame5, QString(), 120, 2650, 4200, 1000);
-    Check8 = check(Frame13, QStringLiteral("Eigengewicht ansetzen"), 120, 240, 3000);
+    // Self weight at the foot of the page, the load buttons above it.
+    Frame13 = frame(Frame5, QString(), 120, 3940, 4200, 1000);
+    Check8 = check(Frame13, QStringLiteral("Eigengewicht ansetzen"), 120, 240, 2295);
     Textbox3[2] = valueBox(Frame13, QStringLiteral("Textbox3_2"), QStringLiteral("gz ="), QStringLiteral("kN/m³"), 120,
                            600, 0, 100, "0.00", 12, 600);
     Label3 = label(Frame5, QStringLiteral("z = vertikal,   y = horizontal"), 4500, 4300, 4000);
@@ -209,11 +218,11 @@ void Form1::buildLoadsPage(QWidget* page)
     Option4[0] = option(Frame5, altitude, QStringLiteral("Höhe über NN <= 1000m"), 9700, 3650, 2400);
     Option4[1] = option(Frame5, altitude, QStringLiteral("Höhe über NN > 1000m"), 12150, 3650, 2400);
     // The two labels of the load category and duration stand above "KLED...".
-    ComKLED = button(Frame5, QStringLiteral("KLED..."), QString(), 120, 4400, 1300, 320);
-    Label6[0] = label(Frame5, QString(), 120, 4400 - 555, 2000);
-    Label6[1] = label(Frame5, QString(), 120, 4400 - 315, 2000);
-    ComLastart = button(Frame5, QStringLiteral("Lastarten"), QString(), 1500, 4400, 1300, 320);
-    ComKragLasten = button(Frame5, QStringLiteral("Kragarmlasten"), QString(), 2880, 4400, 1440, 320);
+    ComKLED = button(Frame5, QStringLiteral("KLED..."), QString(), 120, 3300, 1300, 320);
+    Label6[0] = label(Frame5, QString(), 120, 3300 - 555, 2000);
+    Label6[1] = label(Frame5, QString(), 120, 3300 - 315, 2000);
+    ComLastart = button(Frame5, QStringLiteral("Lastarten"), QString(), 1500, 3300, 1300, 320);
+    ComKragLasten = button(Frame5, QStringLiteral("Kragarmlasten"), QString(), 2880, 3300, 1440, 320);
 
     Frame9 = frame(Frame5, QStringLiteral("Einwirkungsarten (veränderliche Einwirkungen)"), 720, 720, 5000, 1400);
     const char* legend[4] = {" 1 = Nutzlasten", " 2 = Schnee", " 3 = Wind", " 4 = sonstige veränderliche Einwirkungen"};
@@ -259,11 +268,13 @@ void Form1::buildMaterialPage(QWidget* page)
     }
     // gamma M: the letter and its index before the box's "=".
     TextBox2[4]->setLabeltextwidth(500);
-    platform::setTwipsGeometry(TextBox2[4], 620, 1200 + 360 * 6, 500 + 900 + 2900, 300);
-    Label4 = label(material, QStringLiteral("γ"), 120, 1200 + 360 * 6, 200);
-    Label5 = label(material, QStringLiteral(" M"), 240, 1200 + 360 * 6 + 80, 300);
-    ComInfo3 = button(material, QStringLiteral("i"), QString(), 4400, 1200, 255, 255);
-    ComInfo4 = button(material, QStringLiteral("i"), QString(), 4400, 1200 + 360 * 6, 255, 255);
+    // Where the re-layout puts them: the box 795 right of the boxes above,
+    // the letter 435 before it and its index below and right of the letter.
+    platform::setTwipsGeometry(TextBox2[4], 915, 1200 + 360 * 6, 500 + 900 + 2900, 300);
+    Label4 = label(material, QStringLiteral("γ"), 480, 1200 + 360 * 6 - 120, 200, 480);
+    Label5 = label(material, QStringLiteral(" M"), 600, 1200 + 360 * 6 + 120, 300, 200);
+    ComInfo3 = button(material, QStringLiteral("i"), QString(), 120 + 4200 - 255, 1200, 255, 255);
+    ComInfo4 = button(material, QStringLiteral("i"), QString(), 915 + 1800, 1200 + 360 * 6, 255, 255);
 
     ComBemOpt = button(Frame6, QStringLiteral("Bemessungsparameter"), QString(), 7560, 180, 3300, 900);
     Frame8 = frame(Frame6, QStringLiteral("Brandschutz"), 7560, 1200, 7000, 1500);
@@ -300,6 +311,8 @@ void Form1::Form_Load()
     m_.suite.CloseConfirmed = false;
     setWindowTitle(kTitle);
     platform::setTwipsSize(this, 15360, 11520);
+    centerOnScreen();
+    platform::giveLoadedFormsButtonFace(*this);
     layout_.setForm(this);
     RemarkTarget = Cell(0);
     RemarkLoadRow = Cell(0);

@@ -314,3 +314,41 @@ TEST_F(MainWindowTest, SectionLabelFollowsANewSizeAtOnce)
     form->Zeichnen1();
     EXPECT_EQ(form->Picture1->Image(), after); // already the drawing of 10/30
 }
+
+namespace {
+
+class StartUpOnOtherColours : public MainWindowTest {
+protected:
+    void beforeLoad() override
+    {
+        MainWindowTest::beforeLoad();
+        beams::test::giveOtherDesktopColours(*form);
+    }
+};
+
+} // namespace
+
+// The start-up gives the window the button face, and the window paints with
+// it where the desktop's window colour differs.
+TEST_F(StartUpOnOtherColours, MainWindowPaintsWithTheButtonFace)
+{
+    EXPECT_EQ(beams::test::colourBeside(*form, *form->SSTab1), beams::test::kOtherButtonColour);
+}
+
+// Each cantilever length box stands on the line of its " Kragarm" option,
+// beside it and inside its frame, at every window size.
+TEST_F(MainWindowTest, CantileverLengthBoxesStandBesideTheirOptions)
+{
+    form->show();
+    for (const QSize size : {QSize(1024, 768), QSize(1280, 960)}) {
+        form->resize(size);
+        platform::test::settle();
+        const std::pair<platform::OptionButton*, platform::ValueBox2*> pairs[] = {{form->Option1[2], form->Textbox1[0]},
+                                                                                  {form->Option2[2], form->Textbox1[1]}};
+        for (const auto& [option, box] : pairs) {
+            EXPECT_EQ(box->y(), option->y()) << size.width();
+            EXPECT_GE(box->x(), option->x() + option->sizeHint().width()) << size.width();
+            EXPECT_LE(box->geometry().right(), box->parentWidget()->width()) << size.width();
+        }
+    }
+}

@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 
 #include <cmath>
 
@@ -439,4 +440,51 @@ TEST_F(SingleBarWindow, ExportWritesTheBarShown)
 }
 
 } // namespace
+} // namespace planeframe::test
+
+namespace planeframe::test {
+namespace {
+
+template <class T>
+int loadedWindows()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<T*>(w); f && f->isLoaded())
+            ++n;
+    return n;
+}
+
+} // namespace
+
+// The result window opened from the output choice stays over the main
+// window while the choice hides under it, and a command whose window is
+// open brings that window forward instead of opening a second one.
+TEST_F(SingleBarWindow, OpenWindowsComeForwardInsteadOfSecondOnes)
+{
+    results(1);
+    window->show();
+    window->ComAusgabe_Click();
+    Form12* choice = window->outputChoice();
+    ASSERT_NE(choice, nullptr);
+    choice->ComAuswahl_Click(1);
+    Form9* bar = shown<Form9>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(choice->isVisible());
+    ASSERT_NE(bar->windowHandle(), nullptr);
+    EXPECT_EQ(bar->windowHandle()->transientParent(), window->windowHandle());
+    window->setEnabled(true); // as the calculation run leaves it
+    window->ComAusgabe_Click();
+    window->mnuEinzelstaebe_Click();
+    choice->ComAuswahl_Click(1);
+    EXPECT_EQ(loadedWindows<Form12>(), 1);
+    EXPECT_EQ(loadedWindows<Form9>(), 1);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_FALSE(choice->isVisible());
+    bar->unload();
+    EXPECT_TRUE(choice->isVisible());
+    choice->ComAuswahl_Click(7);
+    EXPECT_EQ(loadedWindows<Form12>(), 0);
+}
+
 } // namespace planeframe::test
