@@ -1496,9 +1496,13 @@ void SheetBox::highlightRow(int r)
 void SheetBox::unhighlightRow(int r)
 {
     outlineRow(r, true);
+    // The editors are reloaded from the row they stand on: a row button
+    // reached by Tab loses the focus without its row ever having been
+    // selected, and its values must not go into the editors of another row
+    // (where the next Enter would store them).
     for (int k = 0; k < kColumns; ++k) {
         tintEditor(k, std::uint32_t(columnColors_[k]), markKind(k));
-        loadEditor(k, r, markKind(k));
+        loadEditor(k, currentRow_, markKind(k));
     }
     for (int c = 1; c <= kColumns; ++c)
         paintCell(r, c);

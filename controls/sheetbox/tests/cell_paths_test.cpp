@@ -329,3 +329,36 @@ TEST(TextCellPaths, AClickOrEscapeStartsANewText)
 }
 
 } // namespace
+
+namespace {
+
+template <class Table>
+class RowButtons : public CellPaths<Table> {};
+
+using RowEditorTables = ::testing::Types<RowEditorTable<sheetbox::SheetBox4>, RowEditorTable<sheetbox::SheetBox3>,
+                                         RowEditorTable<sheetbox::SheetBox2>>;
+TYPED_TEST_SUITE(RowButtons, RowEditorTables);
+
+// Tab can reach the button of a row that is not selected; when it goes on,
+// the editors still show the row they stand on, so Return without typing
+// keeps the cell's 3 (never row 2's 6).
+TYPED_TEST(RowButtons, AButtonReachedByTabLeavesTheEditorsTheirRow)
+{
+    TypeParam t;
+    ASSERT_TRUE(platform::test::showActive(&t.p.window));
+    clickAt(&t.p.window, t.cellPoint(1, 1));
+    t.box->rowLabel(2)->setFocus(Qt::TabFocusReason);
+    settle();
+    clickAt(&t.p.window, t.cellPoint(1, 1));
+    QLineEdit* field = t.box->textEditor(0)->field();
+    ASSERT_EQ(focused(), field);
+    EXPECT_EQ(field->text(), QStringLiteral("3,000"));
+    platform::test::pressEnter(field);
+    settle();
+    t.p.outside->setFocus(Qt::OtherFocusReason);
+    settle();
+    EXPECT_DOUBLE_EQ(t.value(1, 1), 3.0);
+    EXPECT_DOUBLE_EQ(t.value(2, 1), 6.0);
+}
+
+} // namespace
