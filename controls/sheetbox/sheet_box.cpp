@@ -2,6 +2,7 @@
 // sheetbox4, 3 for sheetbox3 and 2 for sheetbox2.
 
 #include "controls/sheetbox/sheet_box_decl.h"
+#include "controls/sheetbox/cell_entry.h"
 #include "controls/sheetbox/variant_args.h"
 
 #include "controls/about/about_box.h"
@@ -412,6 +413,7 @@ SheetBox::SheetBox(QWidget* parent)
         QObject::connect(t, &platform::ValueBoxBase::keyPress, this, [this, k](int&) { HandleEditorInput(k); });
         // Installed after the box's own filter, so it sees a leave first.
         t->field()->installEventFilter(this);
+        CellEntryClicks::install(t->field());
         // After the box's own take of the entry on Enter: a refusal it has
         // told leaves the cell's value in the editor, not the refused text.
         QObject::connect(t->field(), &QLineEdit::returnPressed, this, [this, k] {
@@ -428,6 +430,7 @@ SheetBox::SheetBox(QWidget* parent)
             placeWidget(e, text1Geo_[k]);
             e->hide();
             e->installEventFilter(this);
+            CellEntryClicks::install(e);
             text1_[k] = e;
             text1Tab_[k] = k + 1;
         }
@@ -1493,9 +1496,13 @@ void SheetBox::highlightRow(int r)
 void SheetBox::unhighlightRow(int r)
 {
     outlineRow(r, true);
+    // The editors are reloaded from the row they stand on: a row button
+    // reached by Tab loses the focus without its row ever having been
+    // selected, and its values must not go into the editors of another row
+    // (where the next Enter would store them).
     for (int k = 0; k < kColumns; ++k) {
         tintEditor(k, std::uint32_t(columnColors_[k]), markKind(k));
-        loadEditor(k, r, markKind(k));
+        loadEditor(k, currentRow_, markKind(k));
     }
     for (int c = 1; c <= kColumns; ++c)
         paintCell(r, c);
@@ -1526,8 +1533,10 @@ bool SheetBox::takeNumericEntry(int k)
     takingEntry_[k] = false;
     if (taken)
         return true;
-    // Told once; the cell keeps its value and the editor shows it again.
+    // Told once; the cell keeps its value and the editor shows it again,
+    // whole, so that the next entry replaces it.
     t->refreshText();
+    t->field()->selectAll();
     return false;
 }
 
@@ -1692,24 +1701,31 @@ void SheetBox::enterKey(int index, bool textBox)
         raiseEvent(OnEndEditing);
     if (!textBox)
         text_[index]->refreshText();
+    endEntryInPlace(index, textBox);
+}
+
+// The editor keeps the focus but no entry is open in it any more: it shows
+// the column's colour and the cell's whole value selected, so that the next
+// click or character starts a new entry.
+void SheetBox::endEntryInPlace(int index, bool textBox)
+{
+    QLineEdit* field = textBox ? text1_[index] : text_[index]->field();
     tintEditor(index, std::uint32_t(columnColors_[index]), textBox ? 3 : 1);
     entryTaken_[index] = true;
-    // After the field's own handling of the key.
+    field->selectAll();
+    // Again after the field's own handling of the key.
     QTimer::singleShot(0, field, &QLineEdit::selectAll);
 }
 
-// A click or a typed character after Enter starts a new entry in the editor:
-// the whole value is selected, so what is typed replaces it.
-void SheetBox::reenterEditor(int index, bool textBox, bool click)
+// A click or a typed character after an entry was ended in place starts a
+// new one: the editor shows the focus colour again (the click selects the
+// whole value, see CellEntryClicks, so what is typed replaces it).
+void SheetBox::reenterEditor(int index, bool textBox)
 {
     if (!entryTaken_[index])
         return;
     entryTaken_[index] = false;
     tintEditor(index, kFocusCyan, textBox ? 3 : 1);
-    if (click) {
-        QLineEdit* field = textBox ? text1_[index] : text_[index]->field();
-        QTimer::singleShot(0, field, &QLineEdit::selectAll);
-    }
 }
 
 // The keys of the numeric and the text editors, after OnStartEditing.
@@ -1734,6 +1750,7 @@ void SheetBox::editorKey(int index, int keyCode, bool textBox)
             text_[index]->refreshText();
             loadNumeric(index, row);
         }
+        endEntryInPlace(index, textBox);
         break;
     }
     case kKeyEnter:
@@ -2042,7 +2059,7 @@ bool SheetBox::eventFilter(QObject* watched, QEvent* event)
             if (!leftAway_)
                 takeNumericEntry(k);
         } else if (type == QEvent::MouseButtonPress) {
-            reenterEditor(k, false, true);
+            reenterEditor(k, false);
         } else if (type == QEvent::KeyPress) {
             auto* ke = static_cast<QKeyEvent*>(event);
             // A refused entry is told on Enter before the table moves on, so
@@ -2050,14 +2067,14 @@ bool SheetBox::eventFilter(QObject* watched, QEvent* event)
             if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && !text_[k]->refusal().isEmpty())
                 takeNumericEntry(k);
             else if (platform::keyAsciiOf(ke) >= 32)
-                reenterEditor(k, false, false);
+                reenterEditor(k, false);
         }
         return QWidget::eventFilter(watched, event);
     }
     if (type == QEvent::MouseButtonPress) {
         for (int k = 0; k < kColumns; ++k)
             if (text1_[k] && watched == text1_[k])
-                reenterEditor(k, true, true);
+                reenterEditor(k, true);
         return QWidget::eventFilter(watched, event);
     }
     if (type != QEvent::KeyPress) {
@@ -2081,7 +2098,7 @@ bool SheetBox::eventFilter(QObject* watched, QEvent* event)
             if (code != 0)
                 Text1_KeyDown(k, code, platform::shiftStateOf(ke->modifiers()));
             if (platform::keyAsciiOf(ke) >= 32)
-                reenterEditor(k, true, false);
+                reenterEditor(k, true);
             if (platform::keyAsciiOf(ke) != 0)
                 Text1_KeyPress(k);
         }

@@ -252,7 +252,8 @@ private:
     bool takeNumericEntry(int k);
     void editorKey(int index, int keyCode, bool textBox);
     void enterKey(int index, bool textBox);
-    void reenterEditor(int index, bool textBox, bool click);
+    void reenterEditor(int index, bool textBox);
+    void endEntryInPlace(int index, bool textBox);
     void cutRowsTo(int rows);
     void sendKey(bool forward);
     void loadNumeric(int k, int row);

@@ -1,6 +1,7 @@
 #include "controls/sheetbox/sheetbox1.h"
 
 #include "controls/about/about_box.h"
+#include "controls/sheetbox/cell_entry.h"
 #include "controls/sheetbox/variant_args.h"
 
 #include "platform/core/message_box.h"
@@ -546,6 +547,7 @@ void SheetBox1::createRow(int r)
         t->field()->setProperty("row", r);
         t->field()->setProperty("col", k + 1);
         t->field()->installEventFilter(this);
+        CellEntryClicks::install(t->field());
         QObject::connect(t, &platform::ValueBoxBase::keyDown, this,
                          [this, t, k](int& code, int shift) { ColText_KeyDown(k + 1, rowOf(t), code, shift); });
         text_[k].push_back({t, 0, float(top), text_[k][0].width, text_[k][0].height});
@@ -1260,9 +1262,16 @@ bool SheetBox1::eventFilter(QObject* watched, QEvent* event)
             return QWidget::eventFilter(watched, event);
         if (type == QEvent::FocusIn) {
             ColText_GotFocus(c, r);
+        } else if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            // Escape drops the typed entry: the cell shows its value again,
+            // whole, and the next entry replaces it.
+            box->refreshText();
+            field->selectAll();
         } else if (type == QEvent::FocusOut) {
-            // The typed entry is the editor's value before the host hears of the leave.
-            box->commitEntry();
+            // The typed entry is the editor's value before the host hears of
+            // the leave; a refused one is told by the box's own leave, once.
+            if (box->refusal().isEmpty())
+                box->commitEntry();
             ColText_LostFocus(c, r);
         }
         return QWidget::eventFilter(watched, event);

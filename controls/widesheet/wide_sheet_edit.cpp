@@ -481,9 +481,9 @@ std::int16_t WideSheet::filterEditKey(std::int16_t KeyAscii) const
         // a whole (editorCellText), never cut down to a different number.
         return KeyAscii;
     case 3:
-        if ((KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == '/' || KeyAscii == 8)
-            return KeyAscii;
-        return 0;
+        // A whole-number column takes every key too and judges the finished
+        // entry (editorCellText): "2,5" is refused, never taken as 25.
+        return KeyAscii;
     default:
         return KeyAscii;
     }
@@ -692,14 +692,24 @@ bool WideSheet::editorCellText(QString& text) const
     if (col_ < 0 || col_ > cols_ || text.trimmed().isEmpty())
         return true;
     const bool number = ColMask(col_) == 2;
+    const bool whole = ColMask(col_) == 3;
     // A column with limits takes only numbers within them: Filtern would
     // otherwise turn the entry into a limit without a word.
     const ColumnSetting* limits = nullptr;
     if (col_ >= 1 && col_ <= ColumnSettingCount && ColMask(col_) != 4 && settings_[std::size_t(col_)].validation)
         limits = &settings_[std::size_t(col_)];
-    if (!number && !limits)
+    if (!number && !whole && !limits)
         return true;
     const std::optional<double> typed = platform::parseTypedNumber(text);
+    if (whole && (!typed || *typed != std::trunc(*typed))) {
+        // An ambiguous "1.500" is said as such; anything else is no whole number.
+        const QString why = typed ? QString() : platform::typedNumberRefusal(text);
+        const QString reason = why.startsWith(QStringLiteral("Mehrdeutig"))
+            ? why
+            : QStringLiteral("„") + text.trimmed() + QStringLiteral("“ ist keine ganze Zahl.");
+        refuseEntry(reason + QStringLiteral(" Der bisherige Wert bleibt."));
+        return false;
+    }
     if (!typed) {
         refuseEntry(platform::typedNumberRefusal(text) + QStringLiteral(" Der bisherige Wert bleibt."));
         return false;
@@ -713,7 +723,7 @@ bool WideSheet::editorCellText(QString& text) const
     }
     // "4.5" under the comma setting is 4,5: the cell keeps the number in the
     // locale's own form, so that every later reading sees the same value.
-    if (number)
+    if (number || whole)
         text = platform::plainNumber(*typed);
     return true;
 }

@@ -176,11 +176,20 @@ TEST_F(TwoGridHost, LimitedColumnRefusesEntriesOutsideItsLimitsOnce)
         {2, "500,01", nullptr, "Der Wert muss zwischen 0,000 und 500,000 liegen. Der bisherige Wert bleibt."},
         {2, "-5", nullptr, "Der Wert muss zwischen 0,000 und 500,000 liegen. Der bisherige Wert bleibt."},
         {2, "abc", nullptr, "\"abc\" ist keine Zahl. Der bisherige Wert bleibt."},
-        // digits and "/" only, as the bar table's node numbers
+        // a whole-number column, as the bar table's node numbers: every key is
+        // typed and the whole entry judged, never a character dropped
         {3, "12", "12", nullptr},
+        {3, "2,0", "2", nullptr},
+        {3, "1e2", "100", nullptr},
         {3, "600", nullptr, "Der Wert muss zwischen 1 und 500 liegen. Der bisherige Wert bleibt."},
         {3, "0", nullptr, "Der Wert muss zwischen 1 und 500 liegen. Der bisherige Wert bleibt."},
-        {3, "1/2", nullptr, "\"1/2\" ist keine Zahl. Der bisherige Wert bleibt."},
+        {3, "-2", nullptr, "Der Wert muss zwischen 1 und 500 liegen. Der bisherige Wert bleibt."},
+        {3, "1e5", nullptr, "Der Wert muss zwischen 1 und 500 liegen. Der bisherige Wert bleibt."},
+        {3, "2,5", nullptr, "„2,5“ ist keine ganze Zahl. Der bisherige Wert bleibt."},
+        {3, "2.5", nullptr, "„2.5“ ist keine ganze Zahl. Der bisherige Wert bleibt."},
+        {3, "x3", nullptr, "„x3“ ist keine ganze Zahl. Der bisherige Wert bleibt."},
+        {3, "1/2", nullptr, "„1/2“ ist keine ganze Zahl. Der bisherige Wert bleibt."},
+        {3, "1.500", nullptr, "Mehrdeutige Eingabe 1.500: bitte 1,5 oder 1500 eingeben. Der bisherige Wert bleibt."},
     };
     platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
     a->setColMask(2, 2);
@@ -199,7 +208,7 @@ TEST_F(TwoGridHost, LimitedColumnRefusesEntriesOutsideItsLimitsOnce)
         a->setTextMatrix(1, k.col, old);
         press(a, 1, k.col);
         surface(a)->setFocus();
-        const QString typed = QString::fromLatin1(k.typed);
+        const QString typed = QString::fromUtf8(k.typed);
         typeChar(surface(a), typed[0]);
         for (QChar c : typed.mid(1))
             typeChar(a->txtEdit(), c);
@@ -223,13 +232,18 @@ TEST_F(TwoGridHost, MaskFiltersKeys)
     typeChar(surface(a), u'a');
     typeChar(a->txtEdit(), u'b');
     EXPECT_EQ(a->txtEdit()->text(), QStringLiteral("AB"));
+    // A whole-number column drops no key: the entry is judged when it ends.
     a->setColMask(1, 3);
     sendKey(a->txtEdit(), Qt::Key_Return, QStringLiteral("\r"));
     press(a, 1, 1);
-    typeChar(surface(a), u'x'); // refused, the editor opens on the old text
+    typeChar(surface(a), u'x');
     for (QChar c : QStringLiteral("12/a3"))
         typeChar(a->txtEdit(), c);
-    EXPECT_EQ(a->txtEdit()->text(), QStringLiteral("12/3"));
+    EXPECT_EQ(a->txtEdit()->text(), QStringLiteral("x12/a3"));
+    platform::test::ScriptedMessages messages;
+    messages.expectExactly(QStringLiteral("„x12/a3“ ist keine ganze Zahl. Der bisherige Wert bleibt."), QStringLiteral("Eingabe"));
+    sendKey(a->txtEdit(), Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(a->TextMatrix(1, 1), QStringLiteral("1"));
 }
 
 TEST_F(TwoGridHost, CheckColumnTogglesWithoutEditor)

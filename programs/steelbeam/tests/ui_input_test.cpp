@@ -4,9 +4,11 @@
 #include "families/beam/app/cantilever_loads_dialog.h"
 #include "families/beam/app/load_dialogs.h"
 
+#include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace steelbeam;
@@ -223,4 +225,39 @@ TEST_F(MainWindowTest, SpanTableEditsAndClearing)
     ASSERT_EQ(form->Tabelle1->Rowcount(), 1);
     EXPECT_EQ(model.SpanCount, 1);
     EXPECT_EQ(model.spanLength(1), 5);
+}
+
+// Span 2 typed as 4 with Return, then the left cantilever's length 1,5 and
+// Tab (which goes on to a row button of the spans table): the cell shows
+// 4,000, the run uses 4 m, and a click on it and Return without typing leave
+// it 4 m.
+TEST_F(MainWindowTest, ASpanTypedWithReturnStaysWhatTheCellShows)
+{
+    editSpans({5, 5});
+    form->Option1[2]->setValue(true);
+    ASSERT_TRUE(platform::test::showActive(form.get()));
+    auto* spans = form->Tabelle1;
+    spans->Picture2_MouseDown(1, 0, 1000, 400); // span 2
+    QApplication::processEvents();
+    QLineEdit* cell = spans->textEditor(0)->field();
+    ASSERT_EQ(QApplication::focusWidget(), cell);
+    platform::test::typeText(cell, QStringLiteral("4"));
+    platform::test::pressEnter(cell);
+    QApplication::processEvents();
+    QLineEdit* length = form->Textbox1[0]->field();
+    length->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    length->selectAll();
+    platform::test::typeText(length, QStringLiteral("1,5"));
+    platform::test::pressKey(length, Qt::Key_Tab, QStringLiteral("\t"));
+    QApplication::processEvents();
+    // Back into span 2, wherever Tab went.
+    cell->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(cell->text(), QStringLiteral("4,000"));
+    platform::test::pressEnter(cell);
+    QApplication::processEvents();
+    EXPECT_EQ(spans->Value(Cell(2), Cell(1)).num(), 4.0);
+    EXPECT_EQ(model.SpanData(2, 1), 4.0);
+    EXPECT_EQ(model.LeftCantileverLength, 1.5);
 }

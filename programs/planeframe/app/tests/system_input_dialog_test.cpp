@@ -270,6 +270,62 @@ TEST_F(SystemInput, EmptiedCoordinateKeepsTheNode)
     platform::Context::instance().reset();
 }
 
+// The bar table's node and section numbers are whole numbers: every key is
+// typed and an entry that is no whole number, or lies outside the column's
+// limits, is refused with the reason; the cell keeps its number (never "2,5"
+// taken as 25, "1e5" as 15, "x3" as 3 or "-2" as 2).
+TEST_F(SystemInput, TypedBarNumbersAreWholeNumbersWithinTheirLimits)
+{
+    struct Case {
+        int col;
+        QString typed;
+        QString shown;
+        QString message; // empty: taken
+    };
+    const QString nodes = QStringLiteral("Der Wert muss zwischen 1 und 500 liegen. Der bisherige Wert bleibt.");
+    const QString sections = QStringLiteral("Der Wert muss zwischen 1 und 100 liegen. Der bisherige Wert bleibt.");
+    const auto noWhole = [](const char* t) {
+        return QStringLiteral("„") + QString::fromUtf8(t) + QStringLiteral("“ ist keine ganze Zahl. Der bisherige Wert bleibt.");
+    };
+    const Case cases[] = {
+        {2, "3", "3", ""},
+        {2, "2,5", "1", noWhole("2,5")},
+        {2, "x3", "1", noWhole("x3")},
+        {2, "1e5", "1", nodes},
+        {2, "-2", "1", nodes},
+        {3, "3,0", "3", ""},
+        {3, "2.5", "2", noWhole("2.5")},
+        {4, "1e3", "1", sections},
+        {5, "0,5", "1", noWhole("0,5")},
+    };
+    platform::Context::instance().setDecimalSeparator(u',');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        setSystem(1, {{0, 0}, {4, 0}, {8, 0}}, {{1, 2}});
+        Form2* d = open();
+        ASSERT_NE(d, nullptr);
+        d->Register->setTab(Form2::TabBars);
+        widesheet::WideSheet* t = d->Tabelle2;
+        t->setRow(1);
+        t->setCol(c.col);
+        QWidget* surface = t->picGrid();
+        surface->setFocus();
+        platform::test::typeText(surface, c.typed.left(1));
+        ASSERT_TRUE(t->Editing());
+        for (QChar ch : c.typed.mid(1))
+            platform::test::typeText(t->txtEdit(), QString(ch));
+        ASSERT_EQ(t->txtEdit()->text(), c.typed);
+        {
+            platform::test::ModalMessages box;
+            if (!c.message.isEmpty())
+                box.expectExactly(c.message, QStringLiteral("Eingabe"));
+            platform::test::pressEnter(t->txtEdit());
+        }
+        EXPECT_EQ(t->TextMatrix(1, c.col), c.shown);
+        d->ComAbbruch_Click();
+    }
+}
+
 TEST_F(SystemInput, SupportTypesSetFreedomsAndInputs)
 {
     struct Case {
