@@ -352,17 +352,13 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
                                  actionsToOther(m.CantileverLoadTable, m.CantileverLoadCount);
     // Older files: a kc,90 of 0 takes the one value of the whole beam, and
     // a user material 0 the first one. Where the file holds the 0 (its last
-    // group was read), the notice names the value taken; the user material
-    // only where the beam is of it.
+    // group was read), the notice names the value taken.
     const bool lastGroupRead = !f.ended();
     QStringList* held = lastGroupRead ? &result.defaulted : nullptr;
     for (int i = 1; i <= SupportSlots; ++i)
         common::zeroTo(m.SupportKc90(i), m.CommonKc90 != 0 ? m.CommonKc90 : 1.0, i <= m.SpanCount + 1 ? held : nullptr,
                        QStringLiteral("kc,90 des Auflagers %1").arg(i));
-    // A beam of another material keeps the 0 as it stands: nothing uses it,
-    // and the file is written back as it was.
-    if (m.MaterialIndex == OtherMaterial)
-        common::zeroTo(m.UserMaterialIndex, std::int16_t(1), held, QStringLiteral("eigener Baustoff Nr."));
+    common::zeroTo(m.UserMaterialIndex, std::int16_t(1), held, QStringLiteral("eigener Baustoff Nr."));
     // Older files name the action of the beam-wide q: it moves to its box.
     const double qz = m.BeamLoadQz, qy = m.BeamLoadQy;
     switch (m.UniformLoadActionKind) {

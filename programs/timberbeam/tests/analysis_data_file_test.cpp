@@ -277,8 +277,8 @@ TEST(TimberDataFile, TwoCopiesOfOneValueThatDifferRefuseTheFile)
 
 // A kc,90 of 0 in the last lines takes the beam's one value (line 65 field
 // 8, or 1 where that is 0 too), and a user material 0 the first one; the
-// notice names each value so taken, the user material only where the beam
-// is of it (a beam of another material keeps the 0 it does not use).
+// notice names each value so taken, the user material whatever the beam's
+// material (a beam of another material keeps it for that choice).
 TEST(TimberDataFile, ZerosOfOlderFilesTakeWorkingValuesWithANotice)
 {
     const QList<QByteArray> good = fixture("three_spans.tb3").split('\n');
@@ -293,7 +293,7 @@ TEST(TimberDataFile, ZerosOfOlderFilesTakeWorkingValuesWithANotice)
          {1, 0.75, 1, 0.75},
          1,
          {QStringLiteral("kc,90 des Auflagers 2 = 0,75"), QStringLiteral("kc,90 des Auflagers 4 = 0,75")}},
-        {{{370, "0,#FALSE#,#TRUE#,0.8,0,0,0,0,0\r"}}, {1, 0.9, 1, 1}, 0, {}},
+        {{{370, "0,#FALSE#,#TRUE#,0.8,0,0,0,0,0\r"}}, {1, 0.9, 1, 1}, 1, {QStringLiteral("eigener Baustoff Nr. = 1")}},
         {{{370, "0,#FALSE#,#TRUE#,0.8,0,0,0,0,0\r"}, {43, "29\r"}},
          {1, 0.9, 1, 1},
          1,

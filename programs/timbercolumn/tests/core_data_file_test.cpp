@@ -180,10 +180,6 @@ namespace {
 // Damages this reader still takes without a word, until it is mended; the
 // list only ever shrinks.
 const std::vector<common::testing::KnownDamage> kKnownRemaining = {
-    // number to 0: line 330
-    {"number to 0", 330},
-    // number to nothing: lines 330, 410
-    {"number to nothing", 330}, {"number to nothing", 410},
 };
 
 } // namespace
@@ -399,9 +395,9 @@ TEST(DataFile, WholeNumbersOutsideTheirListsAreRefusedWithTheirLine)
     EXPECT_EQ(m.SillMaterialIndex, 29);
 }
 
-// A user material number 0 or empty (a file without one) takes the first;
-// where the column is of "anderes Material" that decides what is designed,
-// and the file opens with a notice that names it.
+// A user material number 0 or empty (a file without one) takes the first,
+// and the file opens with a notice that names it, whatever the column's
+// material: it is never taken without a word.
 TEST(DataFile, UserMaterialZeroTakesTheFirstAndNamesItWhereItIsUsed)
 {
     struct Case {
@@ -410,7 +406,8 @@ TEST(DataFile, UserMaterialZeroTakesTheFirstAndNamesItWhereItIsUsed)
         QStringList defaulted;
     };
     const QStringList named{QStringLiteral("eigener Baustoff Nr. = 1")};
-    const Case cases[] = {{kOtherMaterial, false, named}, {kOtherMaterial, true, named}, {19, false, {}}};
+    const Case cases[] = {{kOtherMaterial, false, named}, {kOtherMaterial, true, named}, {19, false, named},
+                          {19, true, named}};
     for (const Case& c : cases) {
         Model m;
         m.MaterialIndex = c.material;
