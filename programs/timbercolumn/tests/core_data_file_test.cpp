@@ -92,6 +92,8 @@ TEST(DataFile, TwelveBarLoadsAndEveryLaterRecordReadRight)
     ASSERT_EQ(readDataFileBytes(dataFileBytes(m), back), DataFileRead::Read);
     EXPECT_EQ(back.BarLoadCount, 12);
     EXPECT_EQ(dataFileBytes(back), dataFileBytes(m));
+    // And the file is written back as it stands.
+    EXPECT_EQ(dataFileBytes(m), fixture("twelve_bar_loads.ps3"));
 }
 
 TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
