@@ -371,8 +371,6 @@ namespace {
 // Damages this reader still takes without a word, until it is mended; the
 // list only ever shrinks.
 const std::vector<common::testing::KnownDamage> kKnownRemaining = {
-    // number to 0: lines 5, 11
-    {"number to 0", 5}, {"number to 0", 11},
 };
 
 } // namespace

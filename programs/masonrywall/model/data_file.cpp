@@ -91,6 +91,22 @@ bool readCode(common::TextReader& r, Int16& out, int lo, int hi)
     return true;
 }
 
+// A count of rows or lines, 0..hi. The program writes every count: an
+// empty field is none (read as 0 it would take a line end lost behind the
+// last count, a blank line and all, as a file of no remarks).
+bool readCount(common::TextReader& r, int& out, int hi)
+{
+    Cell c;
+    if (!r.readAnyNumber(c, 0, hi))
+        return false;
+    if (c.isEmpty())
+        return r.refuseLastField(QStringLiteral("Die Anzahl fehlt."));
+    if (c.num() != std::floor(c.num()))
+        return r.refuseLastField(QStringLiteral("keine ganze Zahl"));
+    out = int(c.num());
+    return true;
+}
+
 // The strength box: 0,05 to 100 MN/m².
 bool inStrengthBox(const Cell& strength)
 {
@@ -176,7 +192,7 @@ bool readInto(common::TextReader& r, Model& target, common::ProjectData& project
         && r.readBool(m.SlabBearsFully) && r.readBool(line13) && r.readAnyNumber(moment, -kFree, 20000)
         && readBoxValue(r, m.ShearForce, -kFree, 20000) && r.readAnyNumber(minLoad, 0.1, 20000)
         && r.readAny(p.ProjectName) && r.readAny(p.PositionNumber) && r.readAny(p.ProjectDate) && linesFit(r, 15)
-        && r.readInt32(permanentCount, 0, kLoadRows) && linesFit(r, 16);
+        && readCount(r, permanentCount, kLoadRows) && linesFit(r, 16);
     if (!ok)
         return false;
     m.AccidentalCombination = line13;
@@ -187,36 +203,39 @@ bool readInto(common::TextReader& r, Model& target, common::ProjectData& project
     m.PermanentLoadCount = Int16(permanentCount);
     int variables = 0;
     int records = 16 + 2 * permanentCount;
-    if (!readLoads(r, m.PermanentLoads, permanentCount) || !linesFit(r, records) || !r.readInt32(variables, 0, kLoadRows)
+    if (!readLoads(r, m.PermanentLoads, permanentCount) || !linesFit(r, records) || !readCount(r, variables, kLoadRows)
         || !linesFit(r, ++records))
         return false;
     variableCount = Int16(variables);
     m.VariableLoadCount = variableCount;
-    Int16 remarkCount = 0;
+    int remarks = 0;
     QString positionText;
     std::array<QString, 3> preliminary;
     ok = readLoads(r, m.VariableLoads, variableCount) && readFloat(r, m.PermanentLoadSum)
         && readFloat(r, m.VariableLoadSum) && r.readText(positionText) && r.readText(preliminary[0])
         && r.readText(preliminary[1]) && r.readText(preliminary[2]) && r.readBool(m.RoofSlab)
-        && readCode(r, remarkCount, 0, kMaxRemarkLines) && linesFit(r, records + 2 * variableCount + 7);
+        && readCount(r, remarks, kMaxRemarkLines) && linesFit(r, records + 2 * variableCount + 7);
     if (!ok)
         return false;
-    common::PositionRemarks remarks;
+    const Int16 remarkCount = Int16(remarks);
+    common::PositionRemarks remarkLines;
     for (int i = 1; i <= 3; ++i)
-        remarks.PreliminaryRemarkLines(i) = preliminary[std::size_t(i - 1)];
+        remarkLines.PreliminaryRemarkLines(i) = preliminary[std::size_t(i - 1)];
     if (remarkCount >= 1) {
-        remarks.RemarkLines.redim(common::Bounds{1, remarkCount});
+        remarkLines.RemarkLines.redim(common::Bounds{1, remarkCount});
         for (int i = 1; i <= remarkCount; ++i)
-            if (!r.readText(remarks.RemarkLines(i)))
+            if (!r.readText(remarkLines.RemarkLines(i)))
                 return false;
     }
     if (!linesFit(r, records + 2 * variableCount + 7 + remarkCount))
         return false;
-    QString more;
-    if (!r.atEnd() && !r.onlyBlankLinesLeft() && r.readText(more))
-        return r.refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
-    remarks.RemarkLineCount = remarkCount;
-    m.remarks = remarks;
+    // Whatever follows but blank lines refuses the file, a line that is no
+    // value of any kind too.
+    r.refuseLinesAfterTheLast();
+    if (r.failed())
+        return false;
+    remarkLines.RemarkLineCount = remarkCount;
+    m.remarks = remarkLines;
     p.PositionText = positionText;
     if (!std::isfinite(m.CompressiveStrength) || !std::isfinite(m.DesignMoment) || !std::isfinite(m.MinAxialLoad))
         return false;

@@ -181,8 +181,6 @@ namespace {
 // Damages this reader still takes without a word, until it is mended; the
 // list only ever shrinks.
 const std::vector<common::testing::KnownDamage> kKnownRemaining = {
-    // byte to LF: lines 24, 32
-    {"byte to LF", 24}, {"byte to LF", 32},
 };
 
 } // namespace
@@ -229,6 +227,8 @@ TEST(DataFile, ValuesOutsideTheirBoxesAreRefusedWithTheirLine)
         {withLine(9, "0,#FALSE#,1"), 9},    // strength
         {"32767\r\n" + good, 1},           // a line in front
         {good + "0\r\n", 25},              // a line behind
+        {good + "x\"\r\n", 25},             // a line behind that is no value
+        {good.chopped(3) + "\n\r\n", 24},     // the remark count's digit a line end
     };
     for (const Case& c : cases) {
         Model m;

@@ -264,6 +264,15 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
             *problem = QStringLiteral("Eine Lastzeile hält eine Lastart oder Einwirkung außerhalb ihrer Liste.");
         return ReadOutcome::Damaged;
     }
+    // One record a line: a record split over two lines, or two merged,
+    // reads its values one after another all the same, but the file was
+    // not written so.
+    QString shape;
+    if (common::refuseOtherShape(bytes, writerFor(m).bytes(), &shape)) {
+        if (problem)
+            *problem = shape;
+        return ReadOutcome::Damaged;
+    }
     target = std::move(m);
     if (defaulted)
         *defaulted = f.unread();

@@ -271,8 +271,6 @@ namespace {
 // Damages this reader still takes without a word, until it is mended; the
 // list only ever shrinks.
 const std::vector<common::testing::KnownDamage> kKnownRemaining = {
-    // byte to LF: lines 84, 85, 86
-    {"byte to LF", 84}, {"byte to LF", 85}, {"byte to LF", 86},
 };
 
 } // namespace
@@ -317,6 +315,9 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {86, "5,#TRUE#,-1,0,1,0\r", QStringLiteral("Zeile 86: der Wert „5“ liegt außerhalb des zulässigen Bereichs von 1 bis 4.")},
         {86, "4,#TRUE#,-1,0,11,0\r", QStringLiteral("Zeile 86: der Wert „11“ liegt außerhalb des zulässigen Bereichs von 1 bis 10.")},
         {387, "5,0\r", QStringLiteral("Zeile 387: der Wert „5“ liegt außerhalb des zulässigen Bereichs von 1 bis 4.")},
+        // A record split over two lines.
+        {85, "0,1,-1,1.1\r\n#TRUE#,#TRUE#\r",
+         QStringLiteral("Zeile 85: Die Zeile hält mehr oder weniger Werte als an dieser Stelle erwartet.")},
     };
     for (const Case& c : cases) {
         QList<QByteArray> lines = good;

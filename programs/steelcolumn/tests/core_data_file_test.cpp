@@ -192,10 +192,6 @@ namespace {
 // Damages this reader still takes without a word, until it is mended; the
 // list only ever shrinks.
 const std::vector<common::testing::KnownDamage> kKnownRemaining = {
-    // number to 0: line 23
-    {"number to 0", 23},
-    // number to nothing: line 23
-    {"number to nothing", 23},
 };
 
 } // namespace

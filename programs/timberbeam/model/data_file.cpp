@@ -336,6 +336,12 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
             why = QStringLiteral("Die Datei endet vor den Angaben zum Querschnitt.");
         return {ReadOutcome::Damaged, 0, {}, why};
     }
+    // One record a line: a record split over two lines, or two merged,
+    // reads its values one after another all the same, but the file was
+    // not written so.
+    QString shape;
+    if (common::refuseOtherShape(bytes, writerFor(m).bytes(), &shape))
+        return {ReadOutcome::Damaged, 0, {}, shape};
 
     for (int i = 1; i <= m.SpanCount; ++i) {
         m.SpanData(i, 0) = i;
@@ -346,15 +352,13 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
                                  actionsToOther(m.CantileverLoadTable, m.CantileverLoadCount);
     // Older files: a kc,90 of 0 takes the one value of the whole beam, and
     // a user material 0 the first one. Where the file holds the 0 (its last
-    // group was read), the notice names the value taken; the user material
-    // only where the beam is of it.
+    // group was read), the notice names the value taken.
     const bool lastGroupRead = !f.ended();
     QStringList* held = lastGroupRead ? &result.defaulted : nullptr;
     for (int i = 1; i <= SupportSlots; ++i)
         common::zeroTo(m.SupportKc90(i), m.CommonKc90 != 0 ? m.CommonKc90 : 1.0, i <= m.SpanCount + 1 ? held : nullptr,
                        QStringLiteral("kc,90 des Auflagers %1").arg(i));
-    common::zeroTo(m.UserMaterialIndex, std::int16_t(1), m.MaterialIndex == OtherMaterial ? held : nullptr,
-                   QStringLiteral("eigener Baustoff Nr."));
+    common::zeroTo(m.UserMaterialIndex, std::int16_t(1), held, QStringLiteral("eigener Baustoff Nr."));
     // Older files name the action of the beam-wide q: it moves to its box.
     const double qz = m.BeamLoadQz, qy = m.BeamLoadQy;
     switch (m.UniformLoadActionKind) {

@@ -277,8 +277,8 @@ TEST(TimberDataFile, TwoCopiesOfOneValueThatDifferRefuseTheFile)
 
 // A kc,90 of 0 in the last lines takes the beam's one value (line 65 field
 // 8, or 1 where that is 0 too), and a user material 0 the first one; the
-// notice names each value so taken, the user material only where the beam
-// is of it.
+// notice names each value so taken, the user material whatever the beam's
+// material (a beam of another material keeps it for that choice).
 TEST(TimberDataFile, ZerosOfOlderFilesTakeWorkingValuesWithANotice)
 {
     const QList<QByteArray> good = fixture("three_spans.tb3").split('\n');
@@ -293,7 +293,7 @@ TEST(TimberDataFile, ZerosOfOlderFilesTakeWorkingValuesWithANotice)
          {1, 0.75, 1, 0.75},
          1,
          {QStringLiteral("kc,90 des Auflagers 2 = 0,75"), QStringLiteral("kc,90 des Auflagers 4 = 0,75")}},
-        {{{370, "0,#FALSE#,#TRUE#,0.8,0,0,0,0,0\r"}}, {1, 0.9, 1, 1}, 1, {}},
+        {{{370, "0,#FALSE#,#TRUE#,0.8,0,0,0,0,0\r"}}, {1, 0.9, 1, 1}, 1, {QStringLiteral("eigener Baustoff Nr. = 1")}},
         {{{370, "0,#FALSE#,#TRUE#,0.8,0,0,0,0,0\r"}, {43, "29\r"}},
          {1, 0.9, 1, 1},
          1,
@@ -330,12 +330,6 @@ namespace {
 // Damages this reader still takes without a word, until it is mended; the
 // list only ever shrinks.
 const std::vector<common::testing::KnownDamage> kKnownRemaining = {
-    // byte to LF: lines 42, 52, 54, 61, 62, 63, 64, 65, 370
-    {"byte to LF", 42}, {"byte to LF", 52}, {"byte to LF", 54}, {"byte to LF", 61}, {"byte to LF", 62}, {"byte to LF", 63}, {"byte to LF", 64}, {"byte to LF", 65}, {"byte to LF", 370},
-    // number to 0: lines 11, 370, 371, 372, 373, 374
-    {"number to 0", 11}, {"number to 0", 370}, {"number to 0", 371}, {"number to 0", 372}, {"number to 0", 373}, {"number to 0", 374},
-    // number to nothing: lines 11, 370, 371, 372, 373, 374
-    {"number to nothing", 11}, {"number to nothing", 370}, {"number to nothing", 371}, {"number to nothing", 372}, {"number to nothing", 373}, {"number to nothing", 374},
 };
 
 } // namespace
@@ -404,6 +398,9 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {65, "24,2.5,24,2.7,11600,720,1.3,11,#TRUE#\r", range.arg("11", "0", "10")},
         {370, "1,#FALSE#,#TRUE#,0.8,0,0,0,0,10001\r", range.arg("10001", "-10000", "10000")},
         {372, "10.5\r", range.arg("10.5", "0", "10")},
+        // A record split over two lines, and two texts of a record on two lines.
+        {42, "\"Halle\",\"P-7\"\n\"19.12.2026\"\r", QStringLiteral("Die Zeile hält mehr oder weniger Werte als an dieser Stelle erwartet.")},
+        {65, "24,2.5,24,2.7,11600\n720,1.3,1,#TRUE#\r", QStringLiteral("Die Zeile hält mehr oder weniger Werte als an dieser Stelle erwartet.")},
     };
     for (const Case& c : cases) {
         QList<QByteArray> lines = good;

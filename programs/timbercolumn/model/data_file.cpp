@@ -333,12 +333,14 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     });
     keepUnread("eigene Baustoffe", userMaterialRead);
     if (userMaterialRead) {
-        // A file without a user material takes the first one; where the
-        // column is of "anderes Material", that choice decides what is
-        // designed, so the file opens with a notice that names it.
+        // A file without a user material takes the first one where the
+        // column is of "anderes Material": that choice decides what is
+        // designed, so the file opens with a notice that names it. A column
+        // of another material keeps its 0 as the sill's: the input writes 0
+        // itself while the list of user materials is empty.
         m.UserMaterialIndex = userMaterial;
-        common::zeroTo(m.UserMaterialIndex, 1, m.MaterialIndex == kOtherMaterial ? &unread : nullptr,
-                       QStringLiteral("eigener Baustoff Nr."));
+        if (m.MaterialIndex == kOtherMaterial)
+            common::zeroTo(m.UserMaterialIndex, 1, &unread, QStringLiteral("eigener Baustoff Nr."));
         m.SillUserMaterialIndex = sillUserMaterial;
     }
     return columns::finishRead<DataFileRead>(rr, firstRead, essentialsRead, m, out, unread, defaulted, problem);

@@ -84,14 +84,16 @@ TEST(DataFile, TwelveBarLoadsAndEveryLaterRecordReadRight)
     EXPECT_EQ(m.SillMaterialIndex, 20);
     ASSERT_EQ(m.remarks.RemarkLineCount, 2);
     EXPECT_EQ(m.remarks.RemarkLines(2), QStringLiteral("Zeile, zwei"));
-    // UserMaterialIndex 0 takes the first user material.
-    EXPECT_EQ(m.UserMaterialIndex, 1);
+    // UserMaterialIndex 0 stays: the column is of glulam.
+    EXPECT_EQ(m.UserMaterialIndex, 0);
     EXPECT_EQ(m.SillUserMaterialIndex, 3);
     // Saved again, the twelve rows stay.
     Model back;
     ASSERT_EQ(readDataFileBytes(dataFileBytes(m), back), DataFileRead::Read);
     EXPECT_EQ(back.BarLoadCount, 12);
     EXPECT_EQ(dataFileBytes(back), dataFileBytes(m));
+    // And the file is written back as it stands.
+    EXPECT_EQ(dataFileBytes(m), fixture("twelve_bar_loads.ps3"));
 }
 
 TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
@@ -180,10 +182,6 @@ namespace {
 // Damages this reader still takes without a word, until it is mended; the
 // list only ever shrinks.
 const std::vector<common::testing::KnownDamage> kKnownRemaining = {
-    // number to 0: line 330
-    {"number to 0", 330},
-    // number to nothing: lines 330, 410
-    {"number to nothing", 330}, {"number to nothing", 410},
 };
 
 } // namespace
@@ -399,18 +397,20 @@ TEST(DataFile, WholeNumbersOutsideTheirListsAreRefusedWithTheirLine)
     EXPECT_EQ(m.SillMaterialIndex, 29);
 }
 
-// A user material number 0 or empty (a file without one) takes the first;
-// where the column is of "anderes Material" that decides what is designed,
-// and the file opens with a notice that names it.
+// A user material number 0 or empty (a file without one) takes the first
+// where the column is of "anderes Material", and the file opens with a
+// notice that names it; a column of another material keeps the 0 as written.
 TEST(DataFile, UserMaterialZeroTakesTheFirstAndNamesItWhereItIsUsed)
 {
     struct Case {
         int material;
         bool emptyField;
         QStringList defaulted;
+        int taken;
     };
     const QStringList named{QStringLiteral("eigener Baustoff Nr. = 1")};
-    const Case cases[] = {{kOtherMaterial, false, named}, {kOtherMaterial, true, named}, {19, false, {}}};
+    const Case cases[] = {{kOtherMaterial, false, named, 1}, {kOtherMaterial, true, named, 1}, {19, false, {}, 0},
+                          {19, true, {}, 0}};
     for (const Case& c : cases) {
         Model m;
         m.MaterialIndex = c.material;
@@ -423,7 +423,7 @@ TEST(DataFile, UserMaterialZeroTakesTheFirstAndNamesItWhereItIsUsed)
         Model back;
         QStringList defaulted;
         ASSERT_EQ(readDataFileBytes(bytes, back, &defaulted), DataFileRead::Read) << c.material;
-        EXPECT_EQ(back.UserMaterialIndex, 1);
+        EXPECT_EQ(back.UserMaterialIndex, c.taken) << c.material;
         EXPECT_EQ(defaulted, c.defaulted) << c.material;
     }
 }

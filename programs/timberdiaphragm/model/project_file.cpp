@@ -96,13 +96,14 @@ namespace {
 
 using common::TextReader;
 
-// A flag held in a value cell: a truth value, a number or nothing, no text.
+// A flag held in a value cell: a truth value, one of the numbers a check
+// box holds (0, -1, 1) or nothing; no text, no other number.
 bool readFlag(TextReader& r, Cell& out)
 {
     Cell c;
     if (!r.readAny(c))
         return false;
-    if (c.isText())
+    if (c.isText() || (c.isNumber() && c.num() != 0 && c.num() != -1 && c.num() != 1))
         return r.refuseLastField(QStringLiteral("kein Wahrheitswert"));
     out = c;
     return true;
@@ -147,10 +148,16 @@ ProjectFileRead readInto(const QByteArray& bytes, Model& m, common::ProjectData&
     // The writer ends every record with its line: a record whose last field
     // stops at a comma shows a field split off or two lines merged, after
     // which every value would stand off its place.
+    // A record that takes more than its one line end was split over two
+    // lines: its values would be taken from the next record's place.
+    int lineEnds = 0;
     const auto endRecord = [&] {
         if (!r.failed() && !r.lastFieldEndedItsLine())
             r.refuseLastField(
                 QStringLiteral("Der Datensatz endet nicht mit seiner Zeile (ein Wert fehlt oder ist zu viel)."));
+        else if (!r.failed() && r.lineEndsRead() != lineEnds + 1)
+            r.refuseLastField(QStringLiteral("Der Datensatz ist auf mehrere Zeilen verteilt."));
+        lineEnds = r.lineEndsRead();
     };
     // Records 1 to 4 make the file this program's: without them nothing is taken.
     std::int16_t walls = 0;

@@ -315,16 +315,6 @@ namespace {
 // Damages this reader still takes without a word, until it is mended; the
 // list only ever shrinks.
 const std::vector<common::testing::KnownDamage> kKnownRemaining = {
-    // byte to LF: lines 1, 10, 16, 17, 18, 19, 20, 21, 22, 24, 25, 26, 27, 31, 32, 34, 35, 36, 40, 41, 42, 43, 44, 45, 46, 48, 49, 50, 51, 55, 56, 62, 63, 64
-    {"byte to LF", 1}, {"byte to LF", 10}, {"byte to LF", 16}, {"byte to LF", 17}, {"byte to LF", 18}, {"byte to LF", 19}, {"byte to LF", 20}, {"byte to LF", 21}, {"byte to LF", 22}, {"byte to LF", 24}, {"byte to LF", 25}, {"byte to LF", 26}, {"byte to LF", 27}, {"byte to LF", 31}, {"byte to LF", 32}, {"byte to LF", 34}, {"byte to LF", 35}, {"byte to LF", 36}, {"byte to LF", 40}, {"byte to LF", 41}, {"byte to LF", 42}, {"byte to LF", 43}, {"byte to LF", 44}, {"byte to LF", 45}, {"byte to LF", 46}, {"byte to LF", 48}, {"byte to LF", 49}, {"byte to LF", 50}, {"byte to LF", 51}, {"byte to LF", 55}, {"byte to LF", 56}, {"byte to LF", 62}, {"byte to LF", 63}, {"byte to LF", 64},
-    // check box to 12345: lines 18, 34, 42, 62
-    {"check box to 12345", 18}, {"check box to 12345", 34}, {"check box to 12345", 42}, {"check box to 12345", 62},
-    // check box to 2: lines 18, 34, 42, 62
-    {"check box to 2", 18}, {"check box to 2", 34}, {"check box to 2", 42}, {"check box to 2", 62},
-    // number to 0: lines 36, 64
-    {"number to 0", 36}, {"number to 0", 64},
-    // number to nothing: lines 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 35, 36, 40, 44, 45, 46, 50, 52, 53, 55, 56, 60, 61, 63, 64
-    {"number to nothing", 1}, {"number to nothing", 2}, {"number to nothing", 3}, {"number to nothing", 4}, {"number to nothing", 5}, {"number to nothing", 6}, {"number to nothing", 7}, {"number to nothing", 8}, {"number to nothing", 9}, {"number to nothing", 10}, {"number to nothing", 11}, {"number to nothing", 12}, {"number to nothing", 13}, {"number to nothing", 14}, {"number to nothing", 15}, {"number to nothing", 16}, {"number to nothing", 17}, {"number to nothing", 18}, {"number to nothing", 19}, {"number to nothing", 20}, {"number to nothing", 21}, {"number to nothing", 22}, {"number to nothing", 23}, {"number to nothing", 24}, {"number to nothing", 25}, {"number to nothing", 26}, {"number to nothing", 27}, {"number to nothing", 28}, {"number to nothing", 29}, {"number to nothing", 30}, {"number to nothing", 31}, {"number to nothing", 32}, {"number to nothing", 33}, {"number to nothing", 35}, {"number to nothing", 36}, {"number to nothing", 40}, {"number to nothing", 44}, {"number to nothing", 45}, {"number to nothing", 46}, {"number to nothing", 50}, {"number to nothing", 52}, {"number to nothing", 53}, {"number to nothing", 55}, {"number to nothing", 56}, {"number to nothing", 60}, {"number to nothing", 61}, {"number to nothing", 63}, {"number to nothing", 64},
 };
 
 } // namespace

@@ -202,12 +202,6 @@ namespace {
 // Damages this reader still takes without a word, until it is mended; the
 // list only ever shrinks.
 const std::vector<common::testing::KnownDamage> kKnownRemaining = {
-    // byte to LF: line 18
-    {"byte to LF", 18},
-    // number to 0: lines 18, 20
-    {"number to 0", 18}, {"number to 0", 20},
-    // number to nothing: lines 18, 20
-    {"number to nothing", 18}, {"number to nothing", 20},
 };
 
 } // namespace

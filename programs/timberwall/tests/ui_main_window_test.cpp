@@ -138,14 +138,13 @@ TEST_F(WallWindow, MissingLastRecordTakesTheNewWallValues)
     state.model.StaggeredRows1 = true;
     state.model.Sheathing2BoardIndex = 3;
     dialogs->answerFile(path);
-    // The file of an older version opens and names the values it fills.
+    // The values the file lacks are named.
     messages.expectExactly(QStringLiteral("Die Datei ") + path
                                + QStringLiteral(" ist unvollständig. Diese Werte konnten nicht gelesen werden und "
                                                 "stehen auf den Vorgabewerten:\nversetzte Nagelreihen, Anzahl Anker, "
                                                 "Platten der Beplankung"),
                            QStringLiteral(" Hinweis"));
     form->mnuFOpen_Click();
-    EXPECT_EQ(messages.pending(), 0);
     EXPECT_EQ(form->windowTitle(), path);
     EXPECT_EQ(form->Textbox1[0]->value(), 4.2);
     EXPECT_EQ(form->Textbox1[2]->value(), 0.7);

@@ -221,17 +221,14 @@ ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out, QString* p
     int current = 0;
     auto line = [&](int number) {
         current = number;
-        QByteArray l = number <= lines.size() ? lines[number - 1] : QByteArray();
-        if (l.endsWith('\r'))
-            l.chop(1);
+        const QByteArray l = number <= lines.size() ? lines[number - 1] : QByteArray();
         if (number > lines.size())
             refuse(number, QStringLiteral("Die Datei endet vor diesem Wert."));
         else if (number == cutLine)
             refuse(number, QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in dieser Zeile."));
-        // A text whose closing quote is missing runs to the line end.
-        if (l.count('"') % 2 == 1)
-            l += '"';
-        // The line end closes the last field: "a,b," holds an empty third one.
+        // The line with its own end (CR LF or LF): the line end closes the
+        // last field ("a,b," holds an empty third one), a CR or a quote
+        // anywhere else breaks the line and refuses it.
         return common::TextReader(l + '\n');
     };
     // After the fields of a line: a failed read, or values left over (the
@@ -250,18 +247,8 @@ ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out, QString* p
         if (r.readInt32(i, lo, hi))
             v = std::int16_t(i);
     };
-    // A text whose closing quote is missing runs to the line end, which is
-    // not part of it.
-    auto text = [](common::TextReader& r, QString& v) {
-        r.readText(v);
-        if (v.endsWith(QLatin1Char('\n')))
-            v.chop(1);
-    };
-    auto any = [](common::TextReader& r, common::Cell& v) {
-        r.readAny(v);
-        if (v.isText() && v.textValue().endsWith(QLatin1Char('\n')))
-            v = common::Cell(v.textValue().chopped(1));
-    };
+    auto text = [](common::TextReader& r, QString& v) { r.readText(v); };
+    auto any = [](common::TextReader& r, common::Cell& v) { r.readAny(v); };
 
     common::TextReader r1 = line(1);
     dbl(r1, p.DesignMy, -kForceLimit, kForceLimit);

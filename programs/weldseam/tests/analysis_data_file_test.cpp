@@ -112,10 +112,6 @@ TEST(WeldseamDataFile, MissingValuesOfOlderFilesTakeTheirDefaults)
     ASSERT_EQ(readWeldBytes(noDate, p), ReadOutcome::Read);
     EXPECT_TRUE(p.ProjectDate.isEmpty());
     EXPECT_EQ(weldFileBytes(p), noDate);
-    // A text without its closing quote ends at the line end.
-    ASSERT_EQ(readWeldBytes(withLine(good, 7, "\"Anschluss"), p), ReadOutcome::Read);
-    EXPECT_EQ(p.PositionText, QStringLiteral("Anschluss"));
-    EXPECT_EQ(lines(weldFileBytes(p))[6], QByteArray("\"Anschluss\""));
 }
 
 // alpha,W of a file: an S235 or S355 position holds 0 (the box's value is
@@ -183,6 +179,13 @@ TEST(WeldseamDataFile, DamagedOrShortFilesAreRefusedWhole)
         {"remark count 201", withLine(good, 23, "201"), ReadOutcome::Damaged},
         {"two remarks announced, one there", withLine(good, 23, "2"), ReadOutcome::Damaged},
         {"remark count 70000", withLine(good, 23, "70000"), ReadOutcome::Damaged},
+        // A broken quote or line end: the text or the number would read as
+        // another value.
+        {"text without its closing quote", withLine(good, 7, "\"Anschluss"), ReadOutcome::Damaged},
+        {"closing quote a letter", withLine(good, 2, "\"Projekt A\",\"1\",\"x"), ReadOutcome::Damaged},
+        {"digit a quote", withLine(good, 1, "20,0,0,20,\"0"), ReadOutcome::Damaged},
+        {"last digit a CR", QByteArray(good).replace("20,50\r\n", "20,5\r\r\n"), ReadOutcome::Damaged},
+        {"line end CR a blank", QByteArray(good).replace("20,50\r\n", "20,50 \n"), ReadOutcome::Damaged},
     };
     for (const Case& c : cases) {
         WeldPosition p;
@@ -223,24 +226,6 @@ namespace {
 // Damages this reader still takes without a word, until it is mended; the
 // list only ever shrinks.
 const std::vector<common::testing::KnownDamage> kKnownRemaining = {
-    // byte to CR: lines 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26
-    {"byte to CR", 1}, {"byte to CR", 2}, {"byte to CR", 3}, {"byte to CR", 4}, {"byte to CR", 5}, {"byte to CR", 6}, {"byte to CR", 7}, {"byte to CR", 8}, {"byte to CR", 9}, {"byte to CR", 10}, {"byte to CR", 11}, {"byte to CR", 12}, {"byte to CR", 13}, {"byte to CR", 14}, {"byte to CR", 15}, {"byte to CR", 16}, {"byte to CR", 17}, {"byte to CR", 18}, {"byte to CR", 19}, {"byte to CR", 20}, {"byte to CR", 21}, {"byte to CR", 22}, {"byte to CR", 23}, {"byte to CR", 24}, {"byte to CR", 25}, {"byte to CR", 26},
-    // byte to LF: lines 24, 26
-    {"byte to LF", 24}, {"byte to LF", 26},
-    // byte to blank: lines 2, 4, 5, 6, 7, 8, 24, 25
-    {"byte to blank", 2}, {"byte to blank", 4}, {"byte to blank", 5}, {"byte to blank", 6}, {"byte to blank", 7}, {"byte to blank", 8}, {"byte to blank", 24}, {"byte to blank", 25},
-    // byte to comma: lines 2, 4, 5, 6, 7, 8, 24, 25
-    {"byte to comma", 2}, {"byte to comma", 4}, {"byte to comma", 5}, {"byte to comma", 6}, {"byte to comma", 7}, {"byte to comma", 8}, {"byte to comma", 24}, {"byte to comma", 25},
-    // byte to letter: lines 2, 4, 5, 6, 7, 8, 24, 25
-    {"byte to letter", 2}, {"byte to letter", 4}, {"byte to letter", 5}, {"byte to letter", 6}, {"byte to letter", 7}, {"byte to letter", 8}, {"byte to letter", 24}, {"byte to letter", 25},
-    // byte to quote: lines 1, 3, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26
-    {"byte to quote", 1}, {"byte to quote", 3}, {"byte to quote", 9}, {"byte to quote", 10}, {"byte to quote", 11}, {"byte to quote", 12}, {"byte to quote", 13}, {"byte to quote", 14}, {"byte to quote", 15}, {"byte to quote", 16}, {"byte to quote", 17}, {"byte to quote", 18}, {"byte to quote", 19}, {"byte to quote", 20}, {"byte to quote", 21}, {"byte to quote", 22}, {"byte to quote", 23}, {"byte to quote", 24}, {"byte to quote", 26},
-    // byte to tab: lines 2, 4, 5, 6, 7, 8, 24, 25
-    {"byte to tab", 2}, {"byte to tab", 4}, {"byte to tab", 5}, {"byte to tab", 6}, {"byte to tab", 7}, {"byte to tab", 8}, {"byte to tab", 24}, {"byte to tab", 25},
-    // number to 0: lines 24, 26
-    {"number to 0", 24}, {"number to 0", 26},
-    // number to nothing: lines 24, 26
-    {"number to nothing", 24}, {"number to nothing", 26},
 };
 
 } // namespace

@@ -574,7 +574,8 @@ void Form1::LoadDataFile()
     }
     Model m = model();
     QString problem;
-    if (!readDataFile(path, m, &problem)) {
+    QStringList filled;
+    if (!readDataFile(path, m, &problem, &filled)) {
         MsgBox(QStringLiteral("Die Datei ") + path
                 + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.\n")
                 + platform::whyFileRefused(path) + (problem.isEmpty() ? QString() : QLatin1Char('\n') + problem),
@@ -595,6 +596,12 @@ void Form1::LoadDataFile()
     setWindowTitle(path);
     SuppressRecalc = false;
     Zuweisen();
+    if (!filled.isEmpty())
+        MsgBox(QStringLiteral("Die Datei ") + path
+                   + QStringLiteral(" ist unvollständig. Diese Werte konnten nicht gelesen werden "
+                                    "und stehen auf den Vorgabewerten:\n")
+                   + filled.join(QStringLiteral("; ")),
+               platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
 }
 
 void Form1::setControlsFromModel()

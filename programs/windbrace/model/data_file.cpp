@@ -74,10 +74,12 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
     return writerFor(m).saveTo(path, error);
 }
 
-bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
+bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem, QStringList* filled)
 {
     if (problem)
         problem->clear();
+    if (filled)
+        filled->clear();
     common::TextReader r(bytes);
     Model d;
     d.userMaterials = m.userMaterials;
@@ -176,18 +178,25 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
     if (common::refuseOtherShape(bytes, writerFor(d).bytes(), problem))
         return false;
 
+    // A number the position cannot keep (0 or empty in older files, or
+    // beyond this machine's table where the position does not use it)
+    // takes the first, and the notice names it.
     const double u = userIndex.num();
     in.UserMaterialIndex = (u >= 1 && u <= d.userMaterials.count()) ? std::int16_t(u) : 1;
+    if (filled && in.UserMaterialIndex != u)
+        *filled << QStringLiteral("eigener Baustoff Nr. = 1");
     m = std::move(d);
     return true;
 }
 
-bool readDataFile(const QString& path, Model& m, QString* problem)
+bool readDataFile(const QString& path, Model& m, QString* problem, QStringList* filled)
 {
     if (problem)
         problem->clear();
+    if (filled)
+        filled->clear();
     return common::readDataFileWith(path, false,
-                                    [&](const QByteArray& bytes) { return readDataBytes(bytes, m, problem); });
+                                    [&](const QByteArray& bytes) { return readDataBytes(bytes, m, problem, filled); });
 }
 
 } // namespace windbrace

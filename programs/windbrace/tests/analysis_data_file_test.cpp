@@ -124,7 +124,7 @@ TEST(DataFile, ShortOrMissingFileIsRefused)
 
 // The user material is checked against this machine's table (3 rows) only
 // when the position uses it (material 29); an unused one outside it, or
-// the empty or 0 of older files, becomes 1.
+// the empty or 0 of older files, becomes 1, and the notice names it.
 TEST(DataFile, UserMaterialNumberAgainstTheTable)
 {
     struct Case {
@@ -132,10 +132,11 @@ TEST(DataFile, UserMaterialNumberAgainstTheTable)
         const char* field;
         bool read;
         int index;
+        bool named = false;
     } cases[] = {
-        {"6", "0", true, 1},    {"6", "", true, 1},     {"6", "4", true, 1},   {"6", "3", true, 3},
-        {"29", "3", true, 3},   {"29", "0", true, 1},   {"29", "4", false, 0}, {"6", "-2", false, 0},
-        {"6", "2.5", false, 0}, {"6", "abc", false, 0},
+        {"6", "0", true, 1, true},  {"6", "", true, 1, true}, {"6", "4", true, 1, true}, {"6", "3", true, 3},
+        {"29", "3", true, 3},       {"29", "0", true, 1, true}, {"29", "4", false, 0},   {"6", "-2", false, 0},
+        {"6", "2.5", false, 0},     {"6", "abc", false, 0},     {"6", "1", true, 1},
     };
     for (const Case& c : cases) {
         QByteArray bytes = kNewFile;
@@ -143,8 +144,11 @@ TEST(DataFile, UserMaterialNumberAgainstTheTable)
                       "\"\"\r\n" + QByteArray(c.material) + "\r\n0.8\r\n" + QByteArray(c.field) + "\r\n15");
         Model m = changedModel(); // 3 user materials
         m.in.UserMaterialIndex = 2;
-        ASSERT_EQ(readDataBytes(bytes, m), c.read) << c.material << " " << c.field;
+        QStringList filled;
+        ASSERT_EQ(readDataBytes(bytes, m, nullptr, &filled), c.read) << c.material << " " << c.field;
         EXPECT_EQ(m.in.UserMaterialIndex, c.read ? c.index : 2) << c.material << " " << c.field;
+        EXPECT_EQ(filled, c.named ? QStringList{QStringLiteral("eigener Baustoff Nr. = 1")} : QStringList())
+            << c.material << " " << c.field;
     }
 }
 
@@ -167,8 +171,9 @@ namespace {
 common::testing::ReadResult readCopy(const QByteArray& bytes)
 {
     Model m = changedModel();
-    const bool taken = readDataBytes(bytes, m);
-    return {taken, false, dataFileBytes(m)};
+    QStringList filled;
+    const bool taken = readDataBytes(bytes, m, nullptr, &filled);
+    return {taken, !filled.isEmpty(), dataFileBytes(m)};
 }
 
 } // namespace
@@ -178,10 +183,6 @@ namespace {
 // Damages this reader still takes without a word, until it is mended; the
 // list only ever shrinks.
 const std::vector<common::testing::KnownDamage> kKnownRemaining = {
-    // number to 0: line 4
-    {"number to 0", 4},
-    // number to nothing: line 4
-    {"number to nothing", 4},
 };
 
 } // namespace

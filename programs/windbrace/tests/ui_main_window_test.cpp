@@ -198,6 +198,27 @@ TEST_F(Windbrace, RefusedFilesLeaveThePosition)
     EXPECT_EQ(form->FileSaved(), 1);
 }
 
+// An older file's user material 0 opens as the first one, with a notice
+// that names the file and the value taken.
+TEST_F(Windbrace, UserMaterialZeroOpensWithANotice)
+{
+    const QString path = file(QStringLiteral("alt.bcl"));
+    dialogs->answerFile(path);
+    form->mnuFSave_Click();
+    QByteArray older = readAll(path);
+    ASSERT_TRUE(older.contains("\r\n0.8\r\n1\r\n15"));
+    older.replace("\r\n0.8\r\n1\r\n15", "\r\n0.8\r\n0\r\n15");
+    writeAll(path, older);
+    form->FileSaved() = 1;
+    messages.expectExactly(QStringLiteral("Die Datei ") + path
+            + QStringLiteral(" ist unvollständig. Diese Werte konnten nicht gelesen werden und stehen auf den "
+                             "Vorgabewerten:\neigener Baustoff Nr. = 1"),
+        QStringLiteral(" Hinweis"));
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->model().in.UserMaterialIndex, 1);
+}
+
 TEST_F(Windbrace, FailedSaveKeepsTheOldFileAndStopsTheNewFile)
 {
     const QString path = file(QStringLiteral("dach.bcl"));
