@@ -2,6 +2,7 @@
 
 #include "common/core/settings_files.h"
 #include "platform/core/file_read.h"
+#include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
 
 #include <QByteArray>
@@ -12,6 +13,20 @@
 #include <utility>
 
 namespace common {
+
+// The notice after a file that lacks values older versions did not write:
+// it names the file and the values that stand at their new-file values.
+// after: a sentence that follows the list, or nothing.
+inline void showFilledValues(const QString& path, const QStringList& filled, const QString& after = QString())
+{
+    if (filled.isEmpty())
+        return;
+    platform::MsgBox(QStringLiteral("Die Datei ") + (path.isEmpty() ? QString() : path + QLatin1Char(' '))
+                         + QStringLiteral("ist unvollständig. Diese Werte konnten nicht gelesen werden "
+                                          "und stehen auf den Vorgabewerten:\n")
+                         + filled.join(QStringLiteral("; ")) + (after.isEmpty() ? QString() : QLatin1Char('\n') + after),
+                     platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
+}
 
 // A position file read whole and handed to the program's reader of its
 // bytes, read(bytes, args...); a file that is not there, not a regular file

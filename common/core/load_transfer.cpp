@@ -1,5 +1,6 @@
 #include "common/core/load_transfer.h"
 
+#include "common/core/data_file_read.h"
 #include "common/core/text_form.h"
 #include "platform/core/file_read.h"
 #include "platform/core/file_save.h"
@@ -296,12 +297,7 @@ void noteOpenedColumnFile(const QString& dataFile, const QString& loadTransferFi
                                               "Sie wird beim nächsten Speichern neu geschrieben."),
                          platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
     }
-    if (!defaulted.isEmpty())
-        platform::MsgBox(QStringLiteral("Die Datei ") + (dataFile.isEmpty() ? QString() : dataFile + QLatin1Char(' '))
-                             + QStringLiteral("ist unvollständig. Diese Werte konnten nicht gelesen werden "
-                                              "und stehen auf den Vorgabewerten:\n")
-                             + defaulted.join(QStringLiteral("; ")),
-                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
+    showFilledValues(dataFile, defaulted);
 }
 
 } // namespace common

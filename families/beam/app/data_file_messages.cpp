@@ -1,5 +1,6 @@
 #include "families/beam/app/data_file_messages.h"
 
+#include "common/core/data_file_read.h"
 #include "platform/core/file_read.h"
 #include "platform/core/message_box.h"
 
@@ -24,13 +25,7 @@ void showUnreadDataFile(const QString& path, bool missing, const QString& proble
 
 void showDefaultedValues(const QString& path, const QStringList& defaulted)
 {
-    if (defaulted.isEmpty())
-        return;
-    MsgBox(QStringLiteral("Die Datei ") + path
-               + QStringLiteral(" ist unvollständig. Diese Werte konnten nicht gelesen werden "
-                                "und stehen auf den Vorgabewerten:\n")
-               + defaulted.join(QStringLiteral("; ")),
-           platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
+    common::showFilledValues(path, defaulted);
 }
 
 } // namespace beams

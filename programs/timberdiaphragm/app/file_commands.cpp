@@ -1,6 +1,7 @@
 // The project file, the wall import and the file commands of the main window.
 #include "programs/timberdiaphragm/app/main_window.h"
 
+#include "common/core/data_file_read.h"
 #include "programs/timberdiaphragm/model/project_file.h"
 #include "programs/timberdiaphragm/analysis/wall_import.h"
 
@@ -97,12 +98,7 @@ void Form1::LoadDataFile()
     DataSaved() = 0;
     Zuweisen();
     if (filled)
-        MsgBox(QStringLiteral("Die Datei ") + path
-                   + QStringLiteral(" ist unvollständig. Diese Werte konnten nicht gelesen werden "
-                                    "und stehen auf den Vorgabewerten:\n")
-                   + report.defaulted.join(QStringLiteral("; "))
-                   + QStringLiteral("\nBeim Speichern wird nach dem Dateinamen gefragt."),
-               platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
+        common::showFilledValues(path, report.defaulted, QStringLiteral("Beim Speichern wird nach dem Dateinamen gefragt."));
 }
 
 void Form1::NewDataFile()

@@ -1,6 +1,7 @@
 // The project file and the file commands of the main window.
 #include "programs/timberwall/app/main_window.h"
 
+#include "common/core/data_file_read.h"
 #include "programs/timberwall/model/project_file.h"
 
 #include "common/ui/file_commands.h"
@@ -88,12 +89,7 @@ void Form1::LoadDataFile()
     DataSaved() = 0;
     SuppressAssign = false;
     Zuweisen();
-    if (!filled.isEmpty())
-        MsgBox(QStringLiteral("Die Datei ") + path
-                   + QStringLiteral(" ist unvollständig. Diese Werte konnten nicht gelesen werden "
-                                    "und stehen auf den Vorgabewerten:\n")
-                   + filled.join(QStringLiteral("; ")),
-               platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
+    common::showFilledValues(path, filled);
 }
 
 void Form1::NewDataFile()

@@ -1,5 +1,6 @@
 #include "programs/weldseam/app/main_window.h"
 
+#include "common/core/data_file_read.h"
 #include "common/ui/tool_pictures.h"
 #include "programs/weldseam/model/data_file.h"
 #include "programs/weldseam/app/dialogs.h"
@@ -744,12 +745,7 @@ void Form1::LoadDataFile()
     LoadingInputs = false;
     Zuweisen();
     ProfilTabelle();
-    if (!filled.isEmpty())
-        MsgBox(QStringLiteral("Die Datei ") + path
-                   + QStringLiteral(" ist unvollständig. Diese Werte konnten nicht gelesen werden "
-                                    "und stehen auf den Vorgabewerten:\n")
-                   + filled.join(QStringLiteral("; ")),
-               platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
+    common::showFilledValues(path, filled);
 }
 
 bool Form1::saveFile(bool)

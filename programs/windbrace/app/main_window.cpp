@@ -1,5 +1,6 @@
 #include "programs/windbrace/app/main_window.h"
 
+#include "common/core/data_file_read.h"
 #include "common/ui/tool_pictures.h"
 #include "programs/windbrace/model/data_file.h"
 #include "programs/windbrace/analysis/geometry.h"
@@ -596,12 +597,7 @@ void Form1::LoadDataFile()
     setWindowTitle(path);
     SuppressRecalc = false;
     Zuweisen();
-    if (!filled.isEmpty())
-        MsgBox(QStringLiteral("Die Datei ") + path
-                   + QStringLiteral(" ist unvollständig. Diese Werte konnten nicht gelesen werden "
-                                    "und stehen auf den Vorgabewerten:\n")
-                   + filled.join(QStringLiteral("; ")),
-               platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
+    common::showFilledValues(path, filled);
 }
 
 void Form1::setControlsFromModel()
