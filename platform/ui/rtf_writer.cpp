@@ -94,6 +94,10 @@ void appendSymbolRun(QByteArray& out, const QString& greek)
             // The fallback as an escape, so no letter runs on into the control word.
             out += "\\u" + QByteArray::number(int(std::int16_t(greek[i].unicode()))) + "\\'"
                    + QByteArray::number(latin[i].unicode(), 16);
+        } else if (latin[i] == QLatin1Char(' ')) {
+            // A plain blank in a symbol-charset face is dropped by LibreOffice
+            // ("erforderlichσ,Rd"); named in Unicode it keeps its width.
+            out += "\\u32\\'20";
         } else {
             appendEscaped(out, QString(latin[i]));
         }

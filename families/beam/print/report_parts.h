@@ -7,10 +7,9 @@
 
 namespace beams {
 
-// A table's heading in the result view: the heading in 10 pt bold
-// underlined on a line of its own, then the column header in 8 pt
-// underlined; the rows follow in 8 pt.
-inline void reportTableHead(common::RichTextWriter& w, const QString& heading, const QString& header)
+// A table's heading in the result view: in 10 pt bold underlined on a line
+// of its own, then an empty line.
+inline void reportTableHeading(common::RichTextWriter& w, const QString& heading)
 {
     w.ul(true);
     w.size(10);
@@ -20,6 +19,13 @@ inline void reportTableHead(common::RichTextWriter& w, const QString& heading, c
     w.ul(false);
     w.br(2);
     w.bold(false);
+}
+
+// The heading, then the column header in 8 pt underlined; the rows follow
+// in 8 pt.
+inline void reportTableHead(common::RichTextWriter& w, const QString& heading, const QString& header)
+{
+    reportTableHeading(w, heading);
     w.size(8);
     w.ul(true);
     w << header;

@@ -1,3 +1,4 @@
+#include "platform/testing/office_text.h"
 #include "platform/testing/test_environment.h"
 #include "platform/ui/rich_text.h"
 
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -486,4 +488,31 @@ TEST(RichTextBox, TabStopsOfSixCharactersKeepColumnsUnderTheirHeadings)
     buildReport(plain);
     EXPECT_EQ(plain.toRtf().count("\\pard"), 1);
     EXPECT_FALSE(plain.toRtf().contains("\\tx"));
+}
+
+// Blanks written in the Symbol face ("        s" before ",Rd", "z " before
+// "wird") keep their room in the saved RTF, in our reading and in
+// LibreOffice's.
+TEST(RichTextBox, BlanksInTheSymbolFaceSurviveAWordProcessor)
+{
+    RichTextBox box;
+    box.setDesignFont({QStringLiteral("Courier New"), 10, false, false, false, false});
+    box.setSelText(QStringLiteral("*) nicht erforderlich"));
+    box.setSelFontName(QStringLiteral("Symbol"));
+    box.setSelText(QStringLiteral("        s"));
+    box.setSelFontName(QStringLiteral("Courier New"));
+    box.setSelText(QStringLiteral(",Rd = 21,82\n--> "));
+    box.setSelFontName(QStringLiteral("Symbol"));
+    box.setSelText(QStringLiteral("z "));
+    box.setSelFontName(QStringLiteral("Courier New"));
+    box.setSelText(QStringLiteral("wird ermittelt"));
+    EXPECT_TRUE(readRtf(box.toRtf()).text().contains(QStringLiteral("erforderlich        σ,Rd = 21,82\n--> ζ wird")));
+
+    const QString path = platform::test::testProgramFolder() + QStringLiteral("Symbol.rtf");
+    ASSERT_TRUE(box.SaveFile(path, rtfRTF));
+    const QString text = platform::test::officeLayoutText(path);
+    if (text.isEmpty())
+        GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("erforderlich +σ,Rd = 21,82")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("ζ +wird ermittelt")))) << text.toStdString();
 }

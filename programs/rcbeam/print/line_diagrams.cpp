@@ -101,14 +101,16 @@ struct PrintFrame {
         const QString text = F(v, pattern);
         if (spreadLabels) {
             // Labels of one line that meet (a span's largest value at the
-            // support that is labelled already) would print into each other:
-            // the same value is printed once, another one after it.
+            // support that is labelled already) would print into each other
+            // or read as one number: the same value is printed once, another
+            // one a gap after it. Labels closer than the gap count as meeting.
+            constexpr double gap = 1;
             const double width = c.TextWidth(text), height = c.TextHeight(text);
             for (const Placed& q : placed)
-                if (std::abs(q.y - y) < height && x < q.x + q.width && q.x < x + width) {
+                if (std::abs(q.y - y) < height && x < q.x + q.width + gap && q.x < x + width + gap) {
                     if (q.text == text)
                         return;
-                    x = q.x + q.width + 1;
+                    x = q.x + q.width + gap;
                 }
             placed.push_back({x, y, width, text});
         }

@@ -34,17 +34,20 @@ QString cellText(const Cell& c) { return c.str(); }
 // The view's tab stops stand six characters apart in a monospaced face; a
 // text that ends on a stop goes on to the next one.
 constexpr int StopCharacters = 6;
-int nextStop(int column) { return (column / StopCharacters + 1) * StopCharacters; }
+// The support-force table's seven columns fit a word processor's A4 line
+// only on stops three characters apart.
+constexpr int NarrowStopCharacters = 3;
+int nextStop(int column, int stop = StopCharacters) { return (column / stop + 1) * stop; }
 
 // Where each field of a tab-separated header line starts, in characters.
-std::vector<int> fieldColumns(const QString& header)
+std::vector<int> fieldColumns(const QString& header, int stop = StopCharacters)
 {
     std::vector<int> starts{0};
     int column = 0;
     bool tabbed = false;
     for (QChar ch : header) {
         if (ch == QLatin1Char('\t')) {
-            column = nextStop(column);
+            column = nextStop(column, stop);
             tabbed = true;
             continue;
         }
@@ -58,7 +61,7 @@ std::vector<int> fieldColumns(const QString& header)
 
 // A row whose cells start under the fields of its header, however long the
 // values are; an empty cell leaves its field empty.
-QString alignedRow(const std::vector<int>& columns, const std::vector<QString>& cells)
+QString alignedRow(const std::vector<int>& columns, const std::vector<QString>& cells, int stop = StopCharacters)
 {
     QString row;
     int column = 0;
@@ -68,7 +71,7 @@ QString alignedRow(const std::vector<int>& columns, const std::vector<QString>& 
         if (k > 0) {
             int tabs = 0;
             do {
-                column = nextStop(column);
+                column = nextStop(column, stop);
                 ++tabs;
             } while (column < columns[k]);
             row += QString(tabs, QLatin1Char('\t'));
@@ -386,17 +389,19 @@ void internalForces(Writer& w, const ReportSource& s)
 
     const QString supportHeader = QStringLiteral("Lager\tmin.Md [kNm]\tmax.Md [kNm]\tmin.Vd-links [kN]\tmax.Vd-links [kN]"
                                                  "\tmin.Vd-rechts [kN]\tmax.Vd-rechts [kN]\t");
+    w.tabStopsEvery(NarrowStopCharacters);
     beams::reportTableHead(w, QStringLiteral("Lagerschnittgrößen ") + variant, supportHeader);
-    const std::vector<int> supportColumns = fieldColumns(supportHeader);
+    const std::vector<int> supportColumns = fieldColumns(supportHeader, NarrowStopCharacters);
     for (int i = 1; i <= n + 1; ++i) {
-        w << alignedRow(supportColumns, {F(i, "0"), V(at(e.SupportMomentExtremes, i, 1), "0.000"),
-                                         V(at(e.SupportMomentExtremes, i, 2), "0.000"),
-                                         V(at(e.SupportShearExtremes, i, 1, 1), "0.000"),
-                                         V(at(e.SupportShearExtremes, i, 1, 2), "0.000"),
-                                         V(at(e.SupportShearExtremes, i, 2, 1), "0.000"),
-                                         V(at(e.SupportShearExtremes, i, 2, 2), "0.000")});
+        w << alignedRow(supportColumns,
+                        {F(i, "0"), V(at(e.SupportMomentExtremes, i, 1), "0.000"),
+                         V(at(e.SupportMomentExtremes, i, 2), "0.000"), V(at(e.SupportShearExtremes, i, 1, 1), "0.000"),
+                         V(at(e.SupportShearExtremes, i, 1, 2), "0.000"), V(at(e.SupportShearExtremes, i, 2, 1), "0.000"),
+                         V(at(e.SupportShearExtremes, i, 2, 2), "0.000")},
+                        NarrowStopCharacters);
         w.br();
     }
+    w.tabStopsEvery(StopCharacters);
     w.br();
 
     const QString forceHeader =
@@ -414,13 +419,15 @@ void internalForces(Writer& w, const ReportSource& s)
     w.br();
 
     if (n > 1 || m.LeftCantileverLength > 0 || m.RightCantileverLength > 0) {
-        beams::reportTableHead(w, QStringLiteral("Momentennullpunkte (für Stützmomente):"), QStringLiteral("Feld\tx1 [m]\t\tx2 [m]"));
+        const QString zeroHeader = QStringLiteral("Feld\tx1 [m]\t\tx2 [m]");
+        beams::reportTableHead(w, QStringLiteral("Momentennullpunkte (für Stützmomente):"), zeroHeader);
+        const std::vector<int> zeroColumns = fieldColumns(zeroHeader);
         for (int i = 1; i <= n; ++i) {
             const auto x1 = at(e.SupportMomentZeroPoints, i, 1), x2 = at(e.SupportMomentZeroPoints, i, 2);
             if (x1 && x2 && *x1 == 0 && *x2 == 0)
-                w << F(i, "0") + QStringLiteral("\t-----\t\t-----");
+                w << alignedRow(zeroColumns, {F(i, "0"), QStringLiteral("-----"), QStringLiteral("-----")});
             else
-                w << F(i, "0") + Tab + V(x1, "0.000", 2) + V(x2, "0.000");
+                w << alignedRow(zeroColumns, {F(i, "0"), V(x1, "0.000"), V(x2, "0.000")});
             w.br();
         }
         w.br();

@@ -683,7 +683,53 @@ TEST(PrintedLineDiagrams, SteelLabelsThatMeetArePrintedOnce)
             labels.push_back(r);
     for (std::size_t i = 0; i < labels.size(); ++i)
         for (std::size_t k = i + 1; k < labels.size(); ++k)
-            if (std::abs(labels[i].p1.y() - labels[k].p1.y()) < 2.5)
+            if (std::abs(labels[i].p1.y() - labels[k].p1.y()) < 2.5) {
                 EXPECT_GT(std::abs(labels[i].p1.x() - labels[k].p1.x()), 3) << qPrintable(labels[i].text) << " / "
                                                                           << qPrintable(labels[k].text);
+            }
+}
+
+// A single 7 m span, 30/70, g 30, q 15 kN/m: the asv line's largest value of
+// the span lies at the left support, whose own label stands at X(0) + 1 =
+// 21 mm, the span's at X(0) - 3 = 17 mm. No two labels of one diagram on
+// one text line come closer than 1 mm, so a reader never reads two values
+// as one ("2,32,3").
+TEST(PrintedLineDiagrams, SteelLabelsKeepAGap)
+{
+    for (bool shear : {true, false}) {
+        PrintedBeam b(beam({7}, 30, 15, 30, 70));
+        b.m.GraphicValuesOn = 1;
+        BeamPrintout p = b.printout();
+        if (shear)
+            PrintShearSteelDiagram(p);
+        else
+            PrintRequiredSteelDiagram(p);
+        struct Label {
+            double x, y, width, height;
+            QString text;
+        };
+        std::vector<Label> labels;
+        for (const RecordedPrimitive& r : b.c.primitives())
+            if (r.kind == RecordedPrimitive::Kind::Text && r.font.size <= 8 && r.text.contains(QLatin1Char(','))) {
+                b.c.setFont(r.font);
+                labels.push_back({r.p1.x(), r.p1.y(), b.c.TextWidth(r.text), b.c.TextHeight(r.text), r.text});
+            }
+        ASSERT_GE(labels.size(), 3u);
+        if (shear) {
+            const double atSupport = b.d.ShearSteelLine(1, 0);
+            ASSERT_GT(atSupport, 0);
+            EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const Label& l) {
+                return l.x == 21 && l.text == platform::formatNumber(atSupport, "0.0");
+            }));
+        }
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            for (std::size_t k = i + 1; k < labels.size(); ++k) {
+                const Label &a = labels[i], &c = labels[k];
+                if (std::abs(a.y - c.y) >= std::min(a.height, c.height))
+                    continue;
+                const double gap = std::max(c.x - (a.x + a.width), a.x - (c.x + c.width));
+                EXPECT_GE(gap, 1) << (shear ? "asv " : "As ") << qPrintable(a.text) << " at " << a.x << " / "
+                                  << qPrintable(c.text) << " at " << c.x;
+            }
+    }
 }

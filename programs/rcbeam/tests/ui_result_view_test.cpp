@@ -12,12 +12,14 @@
 
 #include "platform/core/colors.h"
 #include "platform/core/context.h"
+#include "platform/testing/office_text.h"
 #include "platform/ui/rich_text.h"
 #include "platform/ui/value_box.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -105,7 +107,8 @@ TEST(ResultReport, TabRunsAndZeroPoints)
     // "max.Md [kNm]" at 6, "min.Md [kNm]" at 24, "abs.max.Vd [kN]" at 42.
     EXPECT_TRUE(t.contains(QStringLiteral("\n1\t100,000\t\t0,000\t\t\t50,000\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("\n2\t99,999\t\t-100,000\t\t50,000\n")));
-    EXPECT_TRUE(t.contains(QStringLiteral("Feld\tx1 [m]\t\tx2 [m]\n1\t-----\t\t-----\n2\t1,250\t\t0,000\n")));
+    // "x2 [m]" starts at 24: a five-character value at 6 needs three tabs.
+    EXPECT_TRUE(t.contains(QStringLiteral("Feld\tx1 [m]\t\tx2 [m]\n1\t-----\t\t\t-----\n2\t1,250\t\t\t0,000\n")));
 }
 
 // The design half: notes, the bending and shear values, the joint without
@@ -282,4 +285,81 @@ TEST_F(ResultViewWindowTest, ColumnsStandUnderTheirHeadings)
     EXPECT_TRUE(box.toRtf().contains("\\tx"));
     v->ComEnde->click();
     settle();
+}
+
+namespace {
+
+// Of a laid-out text, the line that holds all the headings of a table (so
+// its header did not wrap), and the rows under it.
+struct LaidOutTable {
+    std::vector<int> headings;
+    QStringList rows;
+};
+
+LaidOutTable laidOutTable(const QString& text, const QStringList& headings, int rows)
+{
+    LaidOutTable t;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!std::all_of(headings.begin(), headings.end(), [&](const QString& h) { return lines[i].contains(h); }))
+            continue;
+        for (const QString& h : headings)
+            t.headings.push_back(int(lines[i].indexOf(h)));
+        for (qsizetype k = i + 1; k < lines.size() && t.rows.size() < rows; ++k)
+            if (!lines[k].trimmed().isEmpty())
+                t.rows << lines[k];
+        break;
+    }
+    return t;
+}
+
+} // namespace
+
+// A two-span beam's report on screen and as LibreOffice lays out its RTF:
+// the x2 values of the zero points under "x2 [m]", the support forces'
+// header on one line with every value under its heading, no row wrapped.
+TEST(ResultReport, ColumnsOnScreenAndInAWordProcessor)
+{
+    ReportedBeam b(beam({6, 6}, 10, 5, 30, 60));
+    platform::FontSpec courier; // the view's base face
+    courier.name = QStringLiteral("Courier New");
+    courier.size = 9.75;
+    courier.bold = true;
+    b.box.setDesignFont(courier);
+    b.report();
+    if (const char* keep = std::getenv("RCBEAM_KEEP_RTF"))
+        b.box.SaveFile(QString::fromLocal8Bit(keep));
+    b.box.document()->setTextWidth(1000);
+
+    const QTextBlock head = blockStarting(b.box, QStringLiteral("Feld\tx1 [m]"));
+    ASSERT_TRUE(head.isValid());
+    const std::vector<double> heads = fieldStarts(b.box, head);
+    for (QTextBlock row = head.next(); row.isValid() && !row.text().isEmpty(); row = row.next()) {
+        const std::vector<double> values = fieldStarts(b.box, row);
+        ASSERT_EQ(values.size(), heads.size()) << row.text().toStdString();
+        for (std::size_t k = 0; k < values.size(); ++k)
+            EXPECT_NEAR(values[k], heads[k], 0.5) << row.text().toStdString();
+    }
+
+    QTemporaryDir dir;
+    const QString rtf = dir.filePath(QStringLiteral("balken.rtf"));
+    ASSERT_TRUE(b.box.SaveFile(rtf));
+    const QString text = platform::test::officeLayoutText(rtf);
+    if (text.isEmpty())
+        GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    const struct {
+        QStringList headings;
+        int rows;
+    } tables[] = {{{QStringLiteral("Lager"), QStringLiteral("min.Md [kNm]"), QStringLiteral("max.Md [kNm]"),
+                    QStringLiteral("min.Vd-links [kN]"), QStringLiteral("max.Vd-links [kN]"),
+                    QStringLiteral("min.Vd-rechts [kN]"), QStringLiteral("max.Vd-rechts [kN]")},
+                   3},
+                  {{QStringLiteral("Feld"), QStringLiteral("x1 [m]"), QStringLiteral("x2 [m]")}, 2}};
+    for (const auto& t : tables) {
+        const LaidOutTable laid = laidOutTable(text, t.headings, t.rows);
+        ASSERT_EQ(laid.headings.size(), std::size_t(t.headings.size())) << t.headings.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(laid.rows.size(), t.rows);
+        for (const QString& row : laid.rows)
+            EXPECT_EQ(platform::test::fieldStarts(row), laid.headings) << row.toStdString();
+    }
 }

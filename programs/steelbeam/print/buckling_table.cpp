@@ -1,6 +1,9 @@
 // The lateral-torsional buckling table of the spans and the cantilevers,
 // printed and in the result view.
 #include "programs/steelbeam/print/design_report.h"
+#include "programs/steelbeam/print/result_report.h"
+
+#include "families/beam/print/view_table.h"
 
 #include "common/ui/rich_text_writer.h"
 #include "platform/ui/canvas.h"
@@ -17,7 +20,6 @@ using Cells = std::vector<std::pair<double, QString>>;
 namespace {
 
 const QString Symbol = QStringLiteral("Symbol");
-const QString Courier = QStringLiteral("Courier New");
 
 double value(const common::Array<double, 1>& a, int member) { return a.inRange(member) ? a(member) : 0.0; }
 bool required(const Model& m, int member)
@@ -41,15 +43,6 @@ void greek(platform::Canvas& c, double x, double y, const char* letter)
 {
     setFont(c, 10, false, Symbol);
     printAt(c, x, y, QString::fromLatin1(letter));
-}
-
-void symbol(Writer& w, const char* letter)
-{
-    w.font(Symbol);
-    w.size(10);
-    w << letter;
-    w.font(Courier);
-    w.size(8);
 }
 
 void rule(Writer& w, int length)
@@ -164,7 +157,11 @@ void PrintLateralBucklingTable(SteelPrintout& p)
 
 void ShowLateralBucklingTable(platform::RichTextBox& box, const Model& m)
 {
+    using beams::plain;
+    using beams::ViewCell;
+    using beams::ViewRow;
     Writer w(box);
+    w.tabStopsEvery(ViewStopCharacters);
     w.bold(false);
     w.size(8);
     w.br();
@@ -173,35 +170,42 @@ void ShowLateralBucklingTable(platform::RichTextBox& box, const Model& m)
         w.br(2);
         return;
     }
+    auto greek = [](const char* letter, const char* rest) {
+        return ViewCell{beams::ViewRun{QString::fromLatin1(letter), true}, beams::ViewRun{QString::fromLatin1(rest)}};
+    };
+    auto etaCell = [&m](int member) {
+        const MarkedValue e = eta(m, member);
+        return plain(e.text, e.bold);
+    };
+
     w << "Felder:  (c = Abstand Halterungen)";
     w.br();
-    w << "Feld Nr.\tzul.c [cm]\tvorh.c [cm]\tBDK erf.?\t";
-    symbol(w, "z");
-    w << "[-]\tMKi,y,d [kNm]\t\t";
-    symbol(w, "l");
-    w << "M [-]\t\t";
-    symbol(w, "k");
-    w << "M [-]\t\tn [-]\t\t";
-    symbol(w, "h");
-    w << "[-]";
-    w.br();
-    rule(w, 190);
+    QList<ViewRow> spans{{plain(QStringLiteral("Feld Nr.")), plain(QStringLiteral("zul.c [cm]")),
+                          plain(QStringLiteral("vorh.c [cm]")), plain(QStringLiteral("BDK erf.?")), greek("z", "[-]"),
+                          plain(QStringLiteral("MKi,y,d [kNm]")), greek("l", "M [-]"), greek("k", "M [-]"),
+                          plain(QStringLiteral("n [-]")), greek("h", "[-]")}};
     for (int i = 1; i <= m.SpanCount; ++i) {
         const int mem = i + 2;
-        w << F(double(i), "0") + QStringLiteral("\t\t") + F(value(m.Design.LtbPermittedSpacing, mem), "0.0")
-                + QStringLiteral("\t\t") + F(value(m.Design.LtbActualSpacing, mem), "0.0") + QStringLiteral("\t\t");
+        ViewRow row{plain(F(double(i), "0")), plain(F(value(m.Design.LtbPermittedSpacing, mem), "0.0")),
+                    plain(F(value(m.Design.LtbActualSpacing, mem), "0.0"))};
         if (!required(m, mem)) {
-            w << " nein\t\t--\t--\t\t\t--\t\t--\t\t--\t\t--";
+            row << plain(QStringLiteral(" nein"));
+            for (int k = 0; k < 6; ++k)
+                row << plain(QStringLiteral("--"));
         } else {
-            const std::vector<QString> v = bucklingValues(m, mem);
-            w << QStringLiteral(" ja\t\t") + zeta(m, mem) + QStringLiteral("\t") + v[0] + QStringLiteral("\t\t\t") + v[1]
-                    + QStringLiteral("\t\t") + v[2] + QStringLiteral("\t\t") + v[3] + QStringLiteral("\t\t");
-            const MarkedValue e = eta(m, mem);
-            w.bold(e.bold);
-            w << e.text;
+            row << plain(QStringLiteral(" ja")) << plain(zeta(m, mem));
+            for (const QString& v : bucklingValues(m, mem))
+                row << plain(v);
+            row << etaCell(mem);
         }
-        w.bold(false);
+        spans << row;
+    }
+    const beams::ViewTable spanTable(spans, ViewStopCharacters);
+    for (qsizetype i = 0; i < spans.size(); ++i) {
+        spanTable.write(w, spans[i]);
         w.br();
+        if (i == 0)
+            rule(w, spanTable.ruleLength());
     }
     w.br();
     if (m.LeftCantileverLength == 0 && m.RightCantileverLength == 0)
@@ -211,27 +215,23 @@ void ShowLateralBucklingTable(platform::RichTextBox& box, const Model& m)
     w.br();
     w << "Kragarme:";
     w.br();
-    w << "Kragarm\tMKi,y,d [kNm]\t\t";
-    symbol(w, "l");
-    w << "M [-]\t\t";
-    symbol(w, "k");
-    w << "M [-]\t\tn [-]\t\t";
-    symbol(w, "h");
-    w << " [-]";
-    w.br();
-    rule(w, 120);
+    QList<ViewRow> cantilevers{{plain(QStringLiteral("Kragarm")), plain(QStringLiteral("MKi,y,d [kNm]")),
+                                greek("l", "M [-]"), greek("k", "M [-]"), plain(QStringLiteral("n [-]")),
+                                greek("h", " [-]")}};
     for (int side = 1; side <= 2; ++side) {
         if ((side == 1 ? m.LeftCantileverLength : m.RightCantileverLength) <= 0)
             continue;
-        const std::vector<QString> v = bucklingValues(m, side);
-        w << (side == 1 ? QStringLiteral("links") : QStringLiteral("rechts")) + QStringLiteral("\t\t") + v[0]
-                + QStringLiteral("\t\t\t") + v[1] + QStringLiteral("\t\t") + v[2] + QStringLiteral("\t\t") + v[3]
-                + QStringLiteral("\t\t");
-        const MarkedValue e = eta(m, side);
-        w.bold(e.bold);
-        w << e.text;
-        w.bold(false);
+        ViewRow row{plain(side == 1 ? QStringLiteral("links") : QStringLiteral("rechts"))};
+        for (const QString& v : bucklingValues(m, side))
+            row << plain(v);
+        cantilevers << (row << etaCell(side));
+    }
+    const beams::ViewTable cantileverTable(cantilevers, ViewStopCharacters);
+    for (qsizetype i = 0; i < cantilevers.size(); ++i) {
+        cantileverTable.write(w, cantilevers[i]);
         w.br();
+        if (i == 0)
+            rule(w, cantileverTable.ruleLength());
     }
 }
 

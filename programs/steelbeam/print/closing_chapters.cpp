@@ -1,6 +1,9 @@
 // The chapters that close the design report: b/t against local buckling,
 // the deflections, fire and corrosion protection; printed and in the view.
 #include "programs/steelbeam/print/design_report.h"
+#include "programs/steelbeam/print/result_report.h"
+
+#include "families/beam/print/view_table.h"
 
 #include "common/ui/rich_text_writer.h"
 #include "platform/ui/canvas.h"
@@ -181,33 +184,50 @@ void PrintDeflections(SteelPrintout& p)
 
 void ShowDeflections(platform::RichTextBox& box, const Model& m)
 {
+    using beams::plain;
+    using beams::ViewRow;
     Writer w(box);
+    w.tabStopsEvery(ViewStopCharacters);
     viewHeading(w, "Verformungen - je Träger:");
     w.size(8);
+    // Spans and cantilevers on the same columns.
+    QList<ViewRow> spans{{plain(QStringLiteral("Feld Nr.")), plain(QStringLiteral("|max.f| [cm]")),
+                          plain(QStringLiteral("entspricht"))}};
+    for (int i = 1; i <= m.SpanCount; ++i)
+        spans.append({plain(F(double(i), "0")), plain(F(deflection(m, i + 2, 1), "0.00")), plain(ratioText(m, i + 2))});
+    QList<ViewRow> cantilevers{
+        {plain(QStringLiteral("Kragarm")), plain(QStringLiteral("|max.f| [cm]")), plain(QStringLiteral("entspricht"))}};
+    for (int side = 1; side <= 2; ++side)
+        if (cantileverPresent(m, side))
+            cantilevers.append(
+                {plain(sideName(side)), plain(F(deflection(m, side, 1), "0.00")), plain(ratioText(m, side))});
+    const bool anyCantilever = cantileverPresent(m, 1) || cantileverPresent(m, 2);
+    const beams::ViewTable table(anyCantilever ? spans + cantilevers : spans, ViewStopCharacters);
+    auto header = [&](const ViewRow& captions) {
+        table.write(w, captions);
+        w.br();
+        rule(w, table.ruleLength());
+    };
+
     w << "Felder:";
     w.br();
-    w << "Feld Nr.\t|max.f| [cm]\tentspricht";
-    w.br();
-    rule(w, 64);
-    for (int i = 1; i <= m.SpanCount; ++i) {
-        w << F(double(i), "0") + QStringLiteral("\t\t") + F(deflection(m, i + 2, 1), "0.00") + QStringLiteral("\t\t")
-                + ratioText(m, i + 2);
+    header(spans[0]);
+    for (qsizetype i = 1; i < spans.size(); ++i) {
+        table.write(w, spans[i]);
         w.br();
     }
     w.br();
-    if (!cantileverPresent(m, 1) && !cantileverPresent(m, 2))
+    if (!anyCantilever)
         return;
     w << "Kragarme:";
     w.br();
-    w << "Kragarm\t\t|max.f| [cm]\tentspricht";
-    w.br();
-    rule(w, 64);
+    header(cantilevers[0]);
+    qsizetype next = 1;
     for (int side = 1; side <= 2; ++side) {
         if (cantileverPresent(m, side))
-            w << sideName(side) + QStringLiteral("\t\t\t") + F(deflection(m, side, 1), "0.00") + QStringLiteral("\t\t")
-                    + ratioText(m, side);
+            table.write(w, cantilevers[next++]);
         else
-            w << sideName(side) + QStringLiteral(" kein Kragarm\t");
+            w << sideName(side) + QStringLiteral(" kein Kragarm");
         w.br();
     }
 }

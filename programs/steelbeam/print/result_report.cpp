@@ -3,8 +3,8 @@
 #include "common/ui/printout_pages.h"
 
 #include "families/beam/print/report_parts.h"
+#include "families/beam/print/view_table.h"
 
-#include "common/core/tab_columns.h"
 #include "common/ui/rich_text_writer.h"
 #include "platform/ui/rich_text.h"
 
@@ -17,25 +17,37 @@ using common::F;
 
 namespace {
 
-QString tabs(int n) { return QString(n, QLatin1Char('\t')); }
-
 using Writer = common::RichTextWriter;
 
-// The body is Courier New with a tab stop every 720 twips; at 8 pt each
-// character is 96 twips wide. A row's cells are padded by width, so each
-// lands under its header caption whatever the number of digits.
-constexpr int kCharTwips = 96;
-
-// The caption row, then the rows, each column as wide as its widest cell.
-QStringList tableLines(const QString& header, const QList<QStringList>& rows)
+// The caption row, then the rows, written with the tabs that put every cell
+// under its caption.
+void writeTable(Writer& w, const QString& header, const QList<QStringList>& rows, bool underlined = true,
+                double size = 8)
 {
-    QList<QStringList> all = {header.split(QLatin1Char('\t'))};
-    all += rows;
-    const common::TabColumns columns(all, kCharTwips);
-    QStringList lines;
-    for (const QStringList& r : all)
-        lines << columns.line(r);
-    return lines;
+    QList<beams::ViewRow> all;
+    auto cellsOf = [](const QStringList& r) {
+        beams::ViewRow row;
+        for (const QString& c : r)
+            row << beams::plain(c);
+        return row;
+    };
+    QStringList captions = header.split(QLatin1Char('\t'));
+    // A tab behind the last caption leads nowhere.
+    while (!captions.isEmpty() && captions.last().isEmpty())
+        captions.removeLast();
+    all << cellsOf(captions);
+    for (const QStringList& r : rows)
+        all << cellsOf(r);
+    const beams::ViewTable table(all, ViewStopCharacters, size);
+    w.size(size);
+    w.ul(underlined);
+    table.write(w, all[0]);
+    w.br();
+    w.ul(false);
+    for (qsizetype i = 1; i < all.size(); ++i) {
+        table.write(w, all[i]);
+        w.br();
+    }
 }
 
 QString endLine(const Model& m, int side)
@@ -75,32 +87,18 @@ void loadRows(Writer& w, const Model& m, const Array<double, 2>& table, int coun
         cells << F(at(table, i, 9), "0") << F(at(table, i, 10), "0.000");
         rows << cells;
     }
-    const QStringList lines = tableLines(header, rows);
-    w.size(8);
-    w.ul(true);
-    w << lines[0];
-    w.br();
-    w.ul(false);
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        w << lines[i];
-        w.br();
-    }
+    writeTable(w, header, rows);
     w.br();
     const int kind = cantilever ? 3 : 2;
     bool any = false;
     for (int i = 1; i <= count; ++i)
         any = any || !remark(m, kind, i).isEmpty();
     if (any) {
-        w.size(8);
-        w.ul(true);
-        w << "Last Nr.\t" << QStringLiteral("Bemerkung") + QString(53, QLatin1Char(' '));
-        w.br();
-        w.ul(false);
+        QList<QStringList> remarks;
         for (int i = 1; i <= count; ++i)
-            if (!remark(m, kind, i).isEmpty()) {
-                w << F(double(i), "0") + tabs(2) << remark(m, kind, i);
-                w.br();
-            }
+            if (!remark(m, kind, i).isEmpty())
+                remarks.append({F(double(i), "0"), remark(m, kind, i)});
+        writeTable(w, QStringLiteral("Last Nr.\tBemerkung") + QString(53, QLatin1Char(' ')), remarks);
         w.br();
     }
     w.br(2);
@@ -111,6 +109,7 @@ void loadRows(Writer& w, const Model& m, const Array<double, 2>& table, int coun
 void ShowSystemAndLoads(platform::RichTextBox& box, const Model& m)
 {
     Writer w(box);
+    w.tabStopsEvery(ViewStopCharacters);
     w.bold(true);
     w.size(10);
     w.ul(true);
@@ -123,14 +122,10 @@ void ShowSystemAndLoads(platform::RichTextBox& box, const Model& m)
     w.br();
     w << endLine(m, 2);
     w.br(2);
-    w.ul(true);
-    w << "Feld\tFeldlänge [m]";
-    w.br();
-    w.ul(false);
-    for (int i = 1; i <= m.SpanCount; ++i) {
-        w << F(double(i), "0") + tabs(1) << F(at(m.SpanData, i, 1), "0.000");
-        w.br();
-    }
+    QList<QStringList> spans;
+    for (int i = 1; i <= m.SpanCount; ++i)
+        spans.append({F(double(i), "0"), F(at(m.SpanData, i, 1), "0.000")});
+    writeTable(w, QStringLiteral("Feld\tFeldlänge [m]"), spans, true, 10);
     w.br();
     w.ul(true);
     w.bold(true);
@@ -197,16 +192,11 @@ void ShowSystemAndLoads(platform::RichTextBox& box, const Model& m)
 
 namespace {
 
-// A force table with its heading and a closing empty line.
-void table(Writer& w, const char* heading, const char* header, const QList<QStringList>& rows)
+// A force table with its heading.
+void table(Writer& w, const QString& heading, const QString& header, const QList<QStringList>& rows)
 {
-    const QStringList lines = tableLines(QString::fromUtf8(header), rows);
-    beams::reportTableHead(w, QString::fromUtf8(heading), lines[0]);
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        w << lines[i];
-        w.br();
-    }
-    w.br();
+    beams::reportTableHeading(w, heading);
+    writeTable(w, header, rows);
 }
 
 } // namespace
@@ -214,6 +204,7 @@ void table(Writer& w, const char* heading, const char* header, const QList<QStri
 void ShowInternalAndSupportForces(platform::RichTextBox& box, const Model& m)
 {
     Writer w(box);
+    w.tabStopsEvery(ViewStopCharacters);
     const AnalysisResults& r = m.Results;
     const int n = m.SpanCount;
 
@@ -222,7 +213,9 @@ void ShowInternalAndSupportForces(platform::RichTextBox& box, const Model& m)
     for (int i = 1; i <= n; ++i)
         spanRows.append({F(double(i), "##"), F(at(r.SpanMaxDesignMoment, i), "0.000"),
                          F(at(r.SpanMinDesignMoment, i), "0.000"), F(at(r.SpanMaxAbsDesignShear, i), "0.000")});
-    table(w, "Feldschnittgrößen (mit Teilsicherheitsbeiwerten) - je Träger:", spanHeader, spanRows);
+    table(w, QStringLiteral("Feldschnittgrößen (mit Teilsicherheitsbeiwerten) - je Träger:"),
+          QString::fromUtf8(spanHeader), spanRows);
+    w.br();
 
     const char* supportHeader = "Lager\tmin.Md [kNm]\tmax.Md [kNm]\tmin.Vd-links [kN]\tmax.Vd-links [kN]\t"
                                 "min.Vd-rechts [kN]\tmax.Vd-rechts [kN]\t";
@@ -235,7 +228,9 @@ void ShowInternalAndSupportForces(platform::RichTextBox& box, const Model& m)
                            F(at(r.SupportShearExtremes, i, 2, 1), "0.000"),
                            F(at(r.SupportShearExtremes, i, 2, 2), "0.000")});
     }
-    table(w, "Lagerschnittgrößen (mit Teilsicherheitsbeiwerten) - je Träger:", supportHeader, supportRows);
+    table(w, QStringLiteral("Lagerschnittgrößen (mit Teilsicherheitsbeiwerten) - je Träger:"),
+          QString::fromUtf8(supportHeader), supportRows);
+    w.br();
 
     const char* forceHeader = "Lager\tmax.F [kN]\tmin.F [kN]\tF aus g [kN]\tF aus q* [kN]\tVollast g+q [kN]";
     QList<QStringList> forceRows;
@@ -246,7 +241,9 @@ void ShowInternalAndSupportForces(platform::RichTextBox& box, const Model& m)
                              F(at(r.SupportForceQMin, i), "0.00"),
                          F(at(r.SupportForceFullLoad, i), "0.00")});
     }
-    table(w, "Auflagerkräfte (ohne Teilsicherheitsbeiwerte) - gesamt für alle Träger:", forceHeader, forceRows);
+    table(w, QStringLiteral("Auflagerkräfte (ohne Teilsicherheitsbeiwerte) - gesamt für alle Träger:"),
+          QString::fromUtf8(forceHeader), forceRows);
+    w.br();
 
     // The view always shows the per-load-case reactions, never the shears.
     const char* caseHeader =
@@ -259,16 +256,10 @@ void ShowInternalAndSupportForces(platform::RichTextBox& box, const Model& m)
                          F(at(r.SupportForcesMin, i, t), "0.00");
         caseRows << cells;
     }
-    const QStringList lines = tableLines(QString::fromUtf8(caseHeader), caseRows);
-    beams::reportTableHead(
-        w,
-        QStringLiteral(
-            "Auflagerkräfte für Einzellastfälle [kN] (ohne Teilsicherheitsbeiwerte) - gesamt für alle Träger:"),
-        lines[0]);
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        w << lines[i];
-        w.br();
-    }
+    table(w,
+          QStringLiteral(
+              "Auflagerkräfte für Einzellastfälle [kN] (ohne Teilsicherheitsbeiwerte) - gesamt für alle Träger:"),
+          QString::fromUtf8(caseHeader), caseRows);
 }
 
 } // namespace steelbeam

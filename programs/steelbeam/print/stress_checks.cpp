@@ -1,6 +1,9 @@
 // The stress checks of either method, printed and in the result view: per
 // span at its ends and at the largest moment, per cantilever at its support.
 #include "programs/steelbeam/print/design_report.h"
+#include "programs/steelbeam/print/result_report.h"
+
+#include "families/beam/print/view_table.h"
 
 #include "common/ui/rich_text_writer.h"
 #include "platform/ui/canvas.h"
@@ -351,13 +354,8 @@ void symbol(Writer& w, const QString& letters, double after = 8)
     w.size(after);
 }
 
-void marked(Writer& w, const MarkedValue& v)
-{
-    w.bold(v.bold);
-    w << v.text;
-    w.bold(false);
-}
-
+// On a line of its own: behind the note it would be too long for a word
+// processor's A4 line.
 void viewResistances(Writer& w, const Model& m)
 {
     symbol(w, QStringLiteral("        s"));
@@ -369,104 +367,126 @@ void viewResistances(Writer& w, const Model& m)
     w.br();
 }
 
-void viewElasticHeader(Writer& w, bool cantilever)
+using beams::plain;
+using beams::ViewCell;
+using beams::ViewRow;
+using beams::ViewTable;
+
+ViewCell greekCell(const char* letters, const char* rest)
 {
-    w << (cantilever ? "Kragarm\t\t" : "Feld Nr.\tStelle\t\t");
-    const std::pair<const char*, const char*> heads[] = {{"s", "o\t\t"},       {"s", "u\t\t"},
-                                                         {"t", "\t\t"},        {"s", "V\t\t"},
-                                                         {"hs", " [-]\t\t"},   {"ht", " [-]\t\t"},
-                                                         {"hs", "V  [-]\t"},   {"h", "max  [-]"}};
-    for (const auto& [letters, rest] : heads) {
-        symbol(w, QString::fromLatin1(letters));
-        w << rest;
-    }
-    w.br();
+    return {beams::ViewRun{QString::fromLatin1(letters), true}, beams::ViewRun{QString::fromLatin1(rest)}};
 }
 
-void viewElasticValues(Writer& w, const Model& m, int place, int member)
+ViewCell markedCell(const MarkedValue& v)
+{
+    return plain(v.text, v.bold);
+}
+
+// The captions of the value columns.
+ViewRow elasticCaptions()
+{
+    return {greekCell("s", "o"),     greekCell("s", "u"),     greekCell("t", ""),        greekCell("s", "V"),
+            greekCell("hs", " [-]"), greekCell("ht", " [-]"), greekCell("hs", "V  [-]"), greekCell("h", "max  [-]")};
+}
+
+ViewRow elasticValues(const Model& m, int place, int member)
 {
     const auto& t = m.Design.StressSummaryTable;
-    for (int q = 1; q <= 4; ++q) {
-        const double v = value(t, q, place, member);
-        w << F(v, "0.00");
-        w.tab(v > -100 && v < 1000 ? 2 : 1);
-    }
-    const std::vector<MarkedValue> marks = elasticMarks(m, place, member);
-    for (int k = 0; k < 3; ++k) {
-        marked(w, marks[k]);
-        if (marks[k].text == QLatin1String("*)"))
-            w.tab(2);
-        else
-            w.tab(value(t, 5 + k, place, member) < 10 ? 2 : 1);
-    }
-    marked(w, marks[3]);
+    ViewRow cells;
+    for (int q = 1; q <= 4; ++q)
+        cells << plain(F(value(t, q, place, member), "0.00"));
+    for (const MarkedValue& v : elasticMarks(m, place, member))
+        cells << markedCell(v);
+    return cells;
 }
 
-void viewPlasticHeader(Writer& w, bool cantilever)
+ViewRow plasticCaptions()
 {
-    w << (cantilever ? "Kragarm\t\t" : "Feld Nr.\tStelle\t\t");
-    w << "|Md| [kNm]\t|Vd| [kN]\t";
-    symbol(w, QStringLiteral("h"));
-    w << ",pl,M [-]\t";
-    symbol(w, QStringLiteral("h"));
-    w << ",pl,V [-]\t";
-    symbol(w, QStringLiteral("h"));
-    w << ",pl [-]";
-    w.br();
+    return {plain(QStringLiteral("|Md| [kNm]")), plain(QStringLiteral("|Vd| [kN]")), greekCell("h", ",pl,M [-]"),
+            greekCell("h", ",pl,V [-]"), greekCell("h", ",pl [-]")};
 }
 
-void viewPlasticValues(Writer& w, const Model& m, int place, int member)
+ViewRow plasticValues(const Model& m, int place, int member)
 {
     const auto& t = m.Design.PlasticCheckTable;
-    for (int q = 1; q <= 2; ++q) {
-        const double v = value(t, q, place, member);
-        w << F(v, "0.00");
-        w.tab(v < 100 ? 2 : 1);
-    }
-    const std::vector<MarkedValue> marks = plasticMarks(m, place, member);
-    for (int k = 0; k < 2; ++k) {
-        marked(w, marks[k]);
-        w.tab(value(t, 3 + k, place, member) < 10 ? 2 : 1);
-    }
-    marked(w, marks[2]);
+    ViewRow cells;
+    for (int q = 1; q <= 2; ++q)
+        cells << plain(F(value(t, q, place, member), "0.00"));
+    for (const MarkedValue& v : plasticMarks(m, place, member))
+        cells << markedCell(v);
+    return cells;
 }
 
-void rule(Writer& w, int length)
+using Captions = ViewRow (*)();
+using Values = ViewRow (*)(const Model&, int place, int member);
+
+// The spans' rows under their caption row, three places a span (its number
+// on the first).
+QList<ViewRow> spanRows(const Model& m, Captions captions, Values values)
 {
+    QList<ViewRow> rows{ViewRow{plain(QStringLiteral("Feld Nr.")), plain(QStringLiteral("Stelle"))} + captions()};
+    for (int i = 1; i <= m.SpanCount; ++i)
+        for (int place = 1; place <= 3; ++place)
+            rows << ViewRow{plain(place == 1 ? F(double(i), "0") : QStringLiteral(" ")),
+                            plain(QString::fromLatin1(Places[place - 1]))}
+                    + values(m, place, i + 2);
+    return rows;
+}
+
+// The cantilevers' caption row and the rows of those that are there; their
+// values stand in the columns of the spans' values.
+QList<ViewRow> cantileverRows(const Model& m, Captions captions, Values values)
+{
+    QList<ViewRow> rows{ViewRow{plain(QStringLiteral("Kragarm")), ViewCell{}} + captions()};
+    for (int side = 1; side <= 2; ++side)
+        if (cantileverPresent(m, side))
+            rows << ViewRow{plain(cantileverLabel(m, side)), ViewCell{}} + values(m, 1, side);
+    return rows;
+}
+
+// A caption row, a rule as wide as the table, the rows.
+void viewRows(Writer& w, const ViewTable& table, const QList<ViewRow>& rows)
+{
+    table.write(w, rows[0]);
+    w.br();
     w.size(7);
-    w << QString(length, QLatin1Char('_'));
+    w << QString(table.ruleLength(), QLatin1Char('_'));
     w.br();
     w.size(8);
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        table.write(w, rows[i]);
+        w.br();
+    }
 }
 
-// The spans' rows of the result view, three places a span (its number on
-// the first); values writes one place's values.
-void viewSpanRows(Writer& w, const Model& m, void (*values)(Writer&, const Model&, int place, int member))
+// One table for spans and cantilevers, so both have the same columns.
+ViewTable stressTable(const Model& m, Captions captions, Values values)
 {
-    for (int i = 1; i <= m.SpanCount; ++i)
-        for (int place = 1; place <= 3; ++place) {
-            w << (place == 1 ? F(double(i), "0") : QStringLiteral(" "));
-            w.tab(2);
-            w << Places[place - 1];
-            w.tab(2);
-            values(w, m, place, i + 2);
-            w.bold(false);
-            w.br();
-        }
+    return ViewTable(spanRows(m, captions, values) + cantileverRows(m, captions, values), ViewStopCharacters);
+}
+
+void viewSpanTable(Writer& w, const Model& m, Captions captions, Values values)
+{
+    viewRows(w, stressTable(m, captions, values), spanRows(m, captions, values));
     w.br();
 }
 
-// The cantilevers' rows, the values only where the cantilever is there.
-void viewCantileverRows(Writer& w, const Model& m, void (*values)(Writer&, const Model&, int place, int member))
+// A side without a cantilever is named on a line of its own, in its place.
+void viewCantileverTable(Writer& w, const Model& m, Captions captions, Values values)
 {
-    for (int side = 1; side <= 2; ++side) {
-        w << cantileverLabel(m, side);
-        w.tab(cantileverPresent(m, side) ? 3 : 1);
-        if (cantileverPresent(m, side))
-            values(w, m, 1, side);
-        w.bold(false);
+    const QList<ViewRow> rows = cantileverRows(m, captions, values);
+    const ViewTable table = stressTable(m, captions, values);
+    const bool left = cantileverPresent(m, 1);
+    viewRows(w, table, left ? rows : rows.mid(0, 1));
+    if (!left || !cantileverPresent(m, 2)) {
+        w << cantileverLabel(m, left ? 2 : 1);
         w.br();
     }
+    if (!left)
+        for (qsizetype i = 1; i < rows.size(); ++i) {
+            table.write(w, rows[i]);
+            w.br();
+        }
     w.br();
 }
 
@@ -492,17 +512,15 @@ void showElastic(Writer& w, const Model& m)
         return;
     }
     w << "Felder:  [kN/cm²]        *) nicht erforderlich";
+    w.br();
     viewResistances(w, m);
-    viewElasticHeader(w, false);
-    rule(w, 190);
-    viewSpanRows(w, m, viewElasticValues);
+    viewSpanTable(w, m, elasticCaptions, elasticValues);
     if (!hasCantilever(m))
         return;
     w << "Kragarme:  [kN/cm²]        *) nicht erforderlich";
+    w.br();
     viewResistances(w, m);
-    viewElasticHeader(w, true);
-    rule(w, 180);
-    viewCantileverRows(w, m, viewElasticValues);
+    viewCantileverTable(w, m, elasticCaptions, elasticValues);
 }
 
 void showPlastic(Writer& w, const Model& m)
@@ -523,18 +541,14 @@ void showPlastic(Writer& w, const Model& m)
     const QString resistances = momentResistance(m) + QStringLiteral("\t\t") + shearResistance(m);
     w << QStringLiteral("Felder:\t") + resistances;
     w.br();
-    viewPlasticHeader(w, false);
-    rule(w, 134);
-    viewSpanRows(w, m, viewPlasticValues);
+    viewSpanTable(w, m, plasticCaptions, plasticValues);
     if (!hasCantilever(m))
         return;
     w.bold(false);
     w.size(8);
     w << QStringLiteral("Kragarme:\t") + resistances;
     w.br();
-    viewPlasticHeader(w, true);
-    rule(w, 124);
-    viewCantileverRows(w, m, viewPlasticValues);
+    viewCantileverTable(w, m, plasticCaptions, plasticValues);
 }
 
 } // namespace
@@ -551,6 +565,7 @@ void PrintStressChecks(SteelPrintout& p)
 void ShowStressChecks(platform::RichTextBox& box, const Model& m)
 {
     Writer w(box);
+    w.tabStopsEvery(ViewStopCharacters);
     if (m.StressMethod == 1)
         showElastic(w, m);
     else

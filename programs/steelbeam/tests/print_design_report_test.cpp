@@ -204,24 +204,39 @@ TEST(SteelDesignView, Ipe200Report)
     View v(m);
     EXPECT_EQ(v.box.SelStart(), 0) << "caret back at the start";
     const QStringList lines = v.lines();
-    for (const char* s : {"Eingabedaten und Ergebnisse :", "Steelva nach DIN 18800", "Projekt :\tHalle", "Dach",
-                          "Profil: IPE 200", "Profilart = I - Profil", "Material = S235", "gM = 1,10 [-]",
-                          "Iy = 1943,17 cm^4", "M,pl,y,Rd = 4813,93 kNcm", "Iw = 12988,09 cm^6", "izg = 2,52 cm",
-                          "--> Walzprofil", "--> Nachweis elastisch - elastisch (DIN 18800)",
-                          "--> a*pl wird nicht angesetzt", "--> Druckgurt ist an den Lagern gehalten",
-                          "--> z wird vom Programm ermittelt", "Keine Brandschutzanforderung für den Träger vorgesehen!",
+    for (const char* s : {"Eingabedaten und Ergebnisse :",
+                          "Steelva nach DIN 18800",
+                          "Projekt :\tHalle",
+                          "Dach",
+                          "Profil: IPE 200",
+                          "Profilart = I - Profil",
+                          "Material = S235",
+                          "gM = 1,10 [-]",
+                          "Iy = 1943,17 cm^4",
+                          "M,pl,y,Rd = 4813,93 kNcm",
+                          "Iw = 12988,09 cm^6",
+                          "izg = 2,52 cm",
+                          "--> Walzprofil",
+                          "--> Nachweis elastisch - elastisch (DIN 18800)",
+                          "--> a*pl wird nicht angesetzt",
+                          "--> Druckgurt ist an den Lagern gehalten",
+                          "--> z wird vom Programm ermittelt",
+                          "Keine Brandschutzanforderung für den Träger vorgesehen!",
                           "Flansch: grenz(b/t) = 17,36 >= vorh(b/t) = 4,14 --> kein Beulnachweis nach DIN 18800, "
                           "Teil 3 erforderlich!",
-                          "1\t\t1,04\t\tL / 479,97"})
+                          "1\t\t\t1,04\t\t\tL / 479,97"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(s)) || v.box.Text().contains(QString::fromUtf8(s))) << s;
     // Empty remark lines leave no lines behind.
     EXPECT_TRUE(v.box.Text().contains(QStringLiteral("Datum :\t\n\nDach\n\n\nSystemwerte :")));
 
-    // The buckling row on the tab stops, η bold.
-    const QString bdk = QStringLiteral("1\t\t");
+    // The buckling row on stops four characters apart, each value at the
+    // first stop one character behind its column's widest cell: vorh.c at
+    // 24, " ja" at 36, ζ at 48, MKi,y,d at 56, λM 72, κM 80, n 88, η 96; η bold.
+    const QString bdk = QStringLiteral("1\t\t\t");
     bool found = false;
     for (const QString& l : lines)
-        if (l.contains(QStringLiteral("\t\t ja\t\t1,12\t23,29\t\t\t1,44\t\t0,46\t\t2,50\t\t1,07 !!")) && l.startsWith(bdk))
+        if (l.contains(QStringLiteral("500,0\t\t ja\t\t\t1,12\t23,29\t\t\t1,44\t0,46\t2,50\t1,07 !!"))
+            && l.startsWith(bdk))
             found = true;
     EXPECT_TRUE(found);
     ASSERT_TRUE(v.select(QStringLiteral("1,07 !!")));
@@ -229,7 +244,9 @@ TEST(SteelDesignView, Ipe200Report)
     // The stress row of max.M: σo, σu, τ, σV, then ησ 0,55.
     bool maxM = false;
     for (const QString& l : lines)
-        maxM = maxM || (l.startsWith(QStringLiteral(" \t\tmax.M\t\t")) && l.section(QLatin1Char('\t'), 12, 12) == QStringLiteral("0,55"));
+        maxM = maxM
+            || (l.startsWith(QStringLiteral(" \t\t\tmax.M\t"))
+                && l.split(QLatin1Char('\t'), Qt::SkipEmptyParts).value(6) == QStringLiteral("0,55"));
     EXPECT_TRUE(maxM);
 
     ASSERT_TRUE(v.select(QStringLiteral("Eingabedaten und Ergebnisse :")));
@@ -293,9 +310,14 @@ TEST(SteelDesignPrint, StressMarksAndCantilevers)
     EXPECT_NE(t.text(QStringLiteral("rechts")), nullptr);
 
     View v(m, ShowStressChecks);
-    EXPECT_TRUE(v.box.Text().contains(QStringLiteral("\n1\t\tlinks\t\t1,00\t\t1,00\t\t1,00\t\t1,00\t\t0,50\t\t0,50\t\t*)\t\t0,50 a)\n")));
-    EXPECT_TRUE(v.lines().contains(QStringLiteral("links kein Kragarm\t")));
-    EXPECT_TRUE(v.box.Text().contains(QStringLiteral("\nrechts\t\t\t1,00\t\t")));
+    // Stops four characters apart: "links" at 12, the stresses at 20, 28, 36
+    // and 44, the ratios at 52, 64, 76 and 88 (their captions' Greek letters
+    // taken as up to two characters); the cantilever's values in the same
+    // columns, the missing one named on its own line.
+    EXPECT_TRUE(v.box.Text().contains(
+        QStringLiteral("\n1\t\t\tlinks\t1,00\t1,00\t1,00\t1,00\t0,50\t\t0,50\t\t*)\t\t\t0,50 a)\n")));
+    EXPECT_TRUE(v.lines().contains(QStringLiteral("links kein Kragarm")));
+    EXPECT_TRUE(v.box.Text().contains(QStringLiteral("\nrechts\t\t\t\t1,00\t1,00\t")));
 }
 
 // A chapter at 240 mm or lower starts a new page; rows at 260 mm go on
@@ -349,7 +371,8 @@ TEST(SteelDesignPrint, PlasticTable)
     m.Section.PlasticShearY = 80;
     View v(m, ShowStressChecks);
     EXPECT_TRUE(v.box.Text().contains(QStringLiteral("V,pl,y,Rd = 80,00 kN   (Profil 90° gedreht)")));
-    EXPECT_TRUE(v.box.Text().contains(QStringLiteral("\n \t\tmax.M\t\t10,00\t\t10,00\t\t1,02!!\t\t0,50\t\t0,50\n")));
+    // "max.M" at 12, |Md| at 20, |Vd| at 32, the ratios at 44, 56 and 68.
+    EXPECT_TRUE(v.box.Text().contains(QStringLiteral("\n \t\t\tmax.M\t10,00\t\t10,00\t\t1,02!!\t\t0,50\t\t0,50\n")));
 }
 
 // Checks that could not be made show the note in place of their numbers.
@@ -384,8 +407,11 @@ TEST(SteelDesignPrint, BucklingRowNotRequired)
         EXPECT_EQ(r->text, QStringLiteral("--"));
     }
     View v(m, ShowLateralBucklingTable);
-    EXPECT_TRUE(v.lines().contains(QStringLiteral("2\t\t0,8\t\t0,8\t\t nein\t\t--\t--\t\t\t--\t\t--\t\t--\t\t--")));
-    EXPECT_TRUE(v.lines().contains(QStringLiteral("1\t\t0,8\t\t0,8\t\t ja\t\t0,80\t0,80\t\t\t0,80\t\t0,80\t\t0,80\t\t0,80")));
+    // Columns at 12, 24, 36, 48 (ζ), 56, 72, 80, 88, 96.
+    EXPECT_TRUE(
+        v.lines().contains(QStringLiteral("2\t\t\t0,8\t\t\t0,8\t\t\t nein\t\t--\t\t--\t\t\t\t--\t\t--\t\t--\t\t--")));
+    EXPECT_TRUE(
+        v.lines().contains(QStringLiteral("1\t\t\t0,8\t\t\t0,8\t\t\t ja\t\t\t0,80\t0,80\t\t\t0,80\t0,80\t0,80\t0,80")));
 }
 
 // The design basis by profile: the kind, the values listed, the buckling
@@ -478,8 +504,10 @@ TEST(SteelDesignPrint, DeflectionsAndProtection)
     EXPECT_NE(t.text(QStringLiteral("Korrosionsschutz:")), nullptr);
 
     View v(m, ShowDeflections);
-    EXPECT_TRUE(v.lines().contains(QStringLiteral("links kein Kragarm\t")));
-    EXPECT_TRUE(v.lines().contains(QStringLiteral("rechts\t\t\t1,00\t\tL / 400,00")));
+    // Spans and cantilevers on the same columns: 12 and 28 (a value that
+    // ends on a stop goes on to the next one).
+    EXPECT_TRUE(v.lines().contains(QStringLiteral("links kein Kragarm")));
+    EXPECT_TRUE(v.lines().contains(QStringLiteral("rechts\t\t1,00\t\t\tL / 400,00")));
 
     Model plain = filled(1);
     View w(plain, ShowDeflections);

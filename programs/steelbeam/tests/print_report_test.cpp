@@ -48,16 +48,18 @@ TEST(SteelResultView, SystemValuesAndLoads)
     platform::RichTextBox box;
     ShowSystemAndLoads(box, m);
     const QStringList lines = linesOf(box);
-    for (const char* l : {"Systemwerte :", "linkes Trägerende fest eingespannt",
-                          "rechtes Trägerende:  Kragarm, l = 1,500 m ", "Feld\tFeldlänge [m]", "1\t4,000", "2\t5,000",
-                          "Belastung : (EWA = Einwirkungsart)", "q über Gesamtlänge = 3,000 kN/m aus Einwirkungsart 3",
-                          "Schneelasten ausschließlich 1,0-fach in außergewöhnlicher LFK angesetzt!",
-                          "Nr.\tArt\tFeld\tG links\t\tQ links \tG rechts \tQ rechts \tAbstand [m]\tLastlänge [m] \tEWA\tFaktor",
-                          // Each value under its caption in Courier New 8 pt (96 twips a
-                          // character, stops every 720, a character's space at least after
-                          // the widest cell): G links at 2160, Q links 3600, G rechts 5040,
-                          // Q rechts 6480, Abstand 7920, Lastlänge 9360, EWA 10800, Faktor 11520.
-                          "1\t2\t 1\t3,000\t\t0,000\t\t3,000\t\t0,000\t\t0,000\t\t4,000\t\t1\t1,000"})
+    for (const char* l :
+         {"Systemwerte :", "linkes Trägerende fest eingespannt", "rechtes Trägerende:  Kragarm, l = 1,500 m ",
+          "Feld\tFeldlänge [m]", "1\t\t4,000", "2\t\t5,000", "Belastung : (EWA = Einwirkungsart)",
+          "q über Gesamtlänge = 3,000 kN/m aus Einwirkungsart 3",
+          "Schneelasten ausschließlich 1,0-fach in außergewöhnlicher LFK angesetzt!",
+          "Nr.\tArt\tFeld\tG links\tQ links \tG rechts \tQ rechts \tAbstand [m]\tLastlänge [m] \tEWA\tFaktor",
+          // Each value under its caption on stops four characters apart,
+          // a character's space at least after the widest cell (a text
+          // that ends on a stop goes on to the next): Art at 4, Feld 8,
+          // G links 16, Q links 24, G rechts 36, Q rechts 48, Abstand 60,
+          // Lastlänge 72, EWA 88, Faktor 92; the span values at 8.
+          "1\t2\t 1\t\t3,000\t0,000\t\t3,000\t\t0,000\t\t0,000\t\t4,000\t\t\t1\t1,000"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(l))) << l;
     // The printout's "(nach DIN 1055-100 mit Psi-Werten)!" is not shown.
     EXPECT_FALSE(box.Text().contains(QStringLiteral("Psi-Werten")));
@@ -92,14 +94,17 @@ TEST(SteelResultView, ForceTablesKeepTheirColumns)
     platform::RichTextBox box;
     ShowInternalAndSupportForces(box, m);
     const QStringList lines = linesOf(box);
-    for (const char* l : {"Feldschnittgrößen (mit Teilsicherheitsbeiwerten) - je Träger:",
-                          "1\t23,443\t\t0,000\t\t18,755",
-                          // Support 1 without a left cantilever lines up with support 2.
-                          "1\t0,000\t\t0,000\t\t0,000\t\t\t0,000\t\t\t5,559\t\t\t18,755",
-                          "2\t0,000\t\t0,000\t\t-18,755\t\t\t-5,559\t\t\t0,000\t\t\t0,000",
-                          "Auflagerkräfte für Einzellastfälle [kN] (ohne Teilsicherheitsbeiwerte) - gesamt für alle "
-                          "Träger:",
-                          "Lager\tFz - LF g [kN]\tFz - LF q [kN]\tFz - LF s [kN]\tFz - LF w [kN]\tFz - LF sonst.q [kN]\t"})
+    for (const char* l :
+         {"Feldschnittgrößen (mit Teilsicherheitsbeiwerten) - je Träger:",
+          // Columns at 8, 24 and 40.
+          "1\t\t23,443\t\t\t0,000\t\t\t18,755",
+          // Support 1 without a left cantilever lines up with support 2:
+          // columns at 8, 24, 40, 60, 80 and 100.
+          "1\t\t0,000\t\t\t0,000\t\t\t0,000\t\t\t\t0,000\t\t\t\t5,559\t\t\t\t18,755",
+          "2\t\t0,000\t\t\t0,000\t\t\t-18,755\t\t\t\t-5,559\t\t\t\t0,000\t\t\t\t0,000",
+          "Auflagerkräfte für Einzellastfälle [kN] (ohne Teilsicherheitsbeiwerte) - gesamt für alle "
+          "Träger:",
+          "Lager\tFz - LF g [kN]\tFz - LF q [kN]\tFz - LF s [kN]\tFz - LF w [kN]\tFz - LF sonst.q [kN]"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(l))) << l;
     EXPECT_FALSE(box.Text().contains(QStringLiteral("|Vk,li|")));
 }
@@ -107,15 +112,15 @@ TEST(SteelResultView, ForceTablesKeepTheirColumns)
 namespace {
 
 // Where each cell of a line starts, in tenths of a character: the view's
-// body is Courier New 8 pt (a character 0.6 em wide) with a tab stop every
-// half inch, that is every 7.5 characters.
+// body is Courier New 8 pt with a tab stop every four characters, a hair
+// short, so that a text that ends on a stop goes on to the next one.
 std::vector<int> cellStarts(const QString& line)
 {
     std::vector<int> starts{0};
     int x = 0;
     for (QChar c : line) {
         if (c == QLatin1Char('\t')) {
-            x = (x / 75 + 1) * 75;
+            x = (x / 40 + 1) * 40;
             starts.push_back(x);
         } else {
             x += 10;
@@ -186,10 +191,10 @@ TEST(SteelResultView, EveryRowStartsItsCellsUnderTheHeader)
     const Case tables[] = {
         {"Feld\tmax.Md [kNm]\tmin.Md [kNm]\tabs.max.Vd [kN]", 2},
         {"Lager\tmin.Md [kNm]\tmax.Md [kNm]\tmin.Vd-links [kN]\tmax.Vd-links [kN]\tmin.Vd-rechts [kN]\t"
-         "max.Vd-rechts [kN]\t",
+         "max.Vd-rechts [kN]",
          3},
         {"Lager\tmax.F [kN]\tmin.F [kN]\tF aus g [kN]\tF aus q* [kN]\tVollast g+q [kN]", 3},
-        {"Lager\tFz - LF g [kN]\tFz - LF q [kN]\tFz - LF s [kN]\tFz - LF w [kN]\tFz - LF sonst.q [kN]\t", 3},
+        {"Lager\tFz - LF g [kN]\tFz - LF q [kN]\tFz - LF s [kN]\tFz - LF w [kN]\tFz - LF sonst.q [kN]", 3},
     };
     for (const Case& t : tables) {
         const int at = int(lines.indexOf(QString::fromUtf8(t.header)));

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "common/ui/rich_text_writer.h"
+
+#include <QList>
+#include <QString>
+
+#include <cmath>
+#include <vector>
+
+namespace beams {
+
+// A piece of a result-view table cell: text in the body face, or letters
+// of the Symbol face (shown as Greek, 10 pt), bold or not.
+struct ViewRun {
+    QString text;
+    bool greek = false;
+    bool bold = false;
+};
+using ViewCell = QList<ViewRun>;
+using ViewRow = QList<ViewCell>;
+
+inline ViewCell plain(const QString& text, bool bold = false)
+{
+    return {ViewRun{text, false, bold}};
+}
+
+// A table of the result view written in a monospaced face with tab stops
+// every `stopCharacters` characters of the body size (RichTextWriter::
+// tabStopsEvery). Each column starts on the first stop at least one
+// character behind the widest cell of the column before it, so every value
+// stands under its heading, on screen and in a word processor.
+//
+// A Symbol letter at 10 pt is not as wide as a body character: it is taken
+// for 0.8 to 2 characters of the 8 pt body, and a cell whose end could fall
+// on either side of a stop gets trailing blanks until it cannot.
+class ViewTable {
+public:
+    ViewTable(const QList<ViewRow>& rows, int stopCharacters, double bodySize = 8);
+
+    // The row's cells with the tabs that reach each column; no line break.
+    void write(common::RichTextWriter& w, const ViewRow& row) const;
+    // Where a column starts, in characters.
+    int start(int column) const;
+    // How many characters the widest line of the table takes at most.
+    int width() const { return width_; }
+    // Underscores of `size` points that rule off the table's width.
+    int ruleLength(double size = 7) const { return int(std::ceil(width_ * bodySize_ / size)); }
+
+private:
+    struct Extent {
+        double low, high;
+    };
+    Extent extent(const ViewCell& cell) const;
+    int padding(int start, const ViewCell& cell) const;
+    int nextStop(double x) const;
+
+    int stop_;
+    double bodySize_;
+    std::vector<int> starts_;
+    int width_ = 0;
+};
+
+} // namespace beams
