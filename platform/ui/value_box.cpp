@@ -284,7 +284,8 @@ int entryLimit(const QLineEdit* field) { return field->property(EntryLimitProper
 bool refuseLongEntry(std::initializer_list<QLineEdit*> fields)
 {
     for (QLineEdit* field : fields) {
-        const QString reason = platform::tooLongRefusal(field->text(), entryLimit(field));
+        // A text the program wrote is read whole; only what was typed is judged.
+        const QString reason = field->isModified() ? platform::tooLongRefusal(field->text(), entryLimit(field)) : QString();
         if (reason.isEmpty())
             continue;
         platform::MsgBox(reason, platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Eingabe"));

@@ -169,9 +169,10 @@ private:
 void setEntryLimit(QLineEdit* field, int maxLength);
 int entryLimit(const QLineEdit* field);
 // Before a command reads such fields: the first one, in the order given,
-// whose entry is longer than its limit is refused with the reason (message
-// box "Eingabe") and gets the focus with the entry selected, to be mended;
-// then true is returned and the command takes nothing.
+// whose typed entry is longer than its limit is refused with the reason
+// (message box "Eingabe") and gets the focus with the entry selected, to be
+// mended; then true is returned and the command takes nothing. A text the
+// program wrote (the field not modified) passes, whatever its length.
 bool refuseLongEntry(std::initializer_list<QLineEdit*> fields);
 
 } // namespace platform

@@ -240,6 +240,12 @@ TEST(EntryLimit, LongEntryIsTypedWholeAndRefusedBeforeItIsRead)
             EXPECT_EQ(fields[c.refusedField]->selectedText(), typed[c.refusedField]);
         }
     }
+    // A value the program shows with all its digits is no typed entry.
+    platform::test::ScriptedMessages messages;
+    fields[0]->setText(QStringLiteral("1"));
+    fields[1]->setText(QStringLiteral("3.33333333333333"));
+    EXPECT_FALSE(platform::refuseLongEntry({fields[0], fields[1]}));
+    EXPECT_EQ(fields[1]->text(), QStringLiteral("3.33333333333333"));
 }
 
 // Limits on one side only are said in plain German.

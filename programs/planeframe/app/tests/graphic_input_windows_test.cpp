@@ -392,6 +392,21 @@ INSTANTIATE_TEST_SUITE_P(Entries, GraphicInputLongEntry,
         return name;
     });
 
+// A picked node's coordinate is shown with all its digits and taken back
+// whole on "Zurück", not cut to the ten characters an entry may have.
+TEST_F(GraphicInput, ShownCoordinateIsTakenBackWhole)
+{
+    model->NodeX(2) = Cell(10.0 / 3.0);
+    Form17* g = open<Form17>();
+    click(g, 2);
+    g->Toolbar1_ButtonClick(2);
+    auto* d = opened<NodeDialog>("NodeDialog");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Text1[1]->text(), QStringLiteral("3.33333333333333"));
+    d->ComEnde_Click();
+    EXPECT_DOUBLE_EQ(model->NodeX(2).num(), 3.33333333333333);
+}
+
 TEST_F(GraphicInput, NodeDeletionShowsItsNoticesInOrder)
 {
     setNodes({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});

@@ -129,7 +129,8 @@ TEST_F(PrintDialog, ScaleFactorLimits)
         else if (!k.accepted)
             messages.expectExactly(QStringLiteral("Der eingegebene Skalierungsfaktor ist unzulässig !"),
                                    QStringLiteral("Hinweis"));
-        f->Text1->setText(QString::fromLatin1(k.scale));
+        f->Text1->clear();
+        platform::test::typeText(f->Text1, QString::fromLatin1(k.scale));
         f->Command1_Click();
         // A cancelled set-up and a refused factor both leave the dialog open.
         ASSERT_FALSE(closed()) << k.scale;
