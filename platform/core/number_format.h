@@ -58,6 +58,11 @@ std::optional<double> parseTypedNumber(QStringView text);
 // ("\"x7\" ist keine Zahl.", "Mehrdeutige Eingabe 1.500: bitte 1,5 oder 1500
 // eingeben."); empty when it reads the text as a number.
 QString typedNumberRefusal(QStringView text);
+// Why an entry longer than its field takes is refused, as a German sentence
+// ("Die Eingabe \"1234\" ist zu lang: das Feld nimmt höchstens 3 Zeichen
+// auf."); empty when it fits or maxLength is 0 (no limit). Blanks around the
+// entry are not counted.
+QString tooLongRefusal(QStringView text, int maxLength);
 
 // Whole-number conversion (CInt and the like): halves go to the even neighbour.
 double roundHalfEven(double value);

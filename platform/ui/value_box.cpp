@@ -21,6 +21,8 @@ namespace platform {
 
 namespace {
 
+constexpr const char* EntryLimitProperty = "entryLimit";
+
 double lowestLimit() { return -std::numeric_limits<double>::max(); }
 double highestLimit() { return std::numeric_limits<double>::max(); }
 
@@ -87,7 +89,7 @@ void ValueBoxBase::refreshText()
 
 bool ValueBoxBase::tooLong() const
 {
-    return maxLength_ > 0 && edit_->text().trimmed().size() > maxLength_;
+    return !platform::tooLongRefusal(edit_->text(), maxLength_).isEmpty();
 }
 
 std::optional<double> ValueBoxBase::acceptableEntry() const
@@ -109,8 +111,7 @@ QString ValueBoxBase::refusal() const
         return platform::typedNumberRefusal(edit_->text()) + kept;
     // Cutting the entry to the box's length would change the number typed.
     if (tooLong())
-        return QStringLiteral("Die Eingabe \"") + edit_->text().trimmed() + QStringLiteral("\" ist zu lang: das Feld nimmt höchstens ")
-            + QString::number(maxLength_) + QStringLiteral(" Zeichen auf.") + kept;
+        return platform::tooLongRefusal(edit_->text(), maxLength_) + kept;
     if (min_ > lowestLimit() && max_ < highestLimit())
         return QStringLiteral("Der Wert muss zwischen ") + platform::plainNumber(min_) + QStringLiteral(" und ")
             + platform::plainNumber(max_) + QStringLiteral(" liegen.") + kept;
@@ -271,6 +272,28 @@ void ValueBox4::setBoxWidth(double twips)
 {
     widthTwips_ = twips;
     resize(qMax(0, twipsToPixels(twips)), height());
+}
+
+void setEntryLimit(QLineEdit* field, int maxLength)
+{
+    field->setProperty(EntryLimitProperty, maxLength < 0 ? 0 : maxLength);
+}
+
+int entryLimit(const QLineEdit* field) { return field->property(EntryLimitProperty).toInt(); }
+
+bool refuseLongEntry(std::initializer_list<QLineEdit*> fields)
+{
+    for (QLineEdit* field : fields) {
+        // A text the program wrote is read whole; only what was typed is judged.
+        const QString reason = field->isModified() ? platform::tooLongRefusal(field->text(), entryLimit(field)) : QString();
+        if (reason.isEmpty())
+            continue;
+        platform::MsgBox(reason, platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Eingabe"));
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
+        return true;
+    }
+    return false;
 }
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <concepts>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -161,5 +162,17 @@ private:
     bool validation_ = true;
     double widthTwips_;
 };
+
+// Plain text fields that hold a number and are read when a command takes
+// them keep their length limit beside them, not as the field's own limit,
+// which would cut a longer entry to another number while it is typed.
+void setEntryLimit(QLineEdit* field, int maxLength);
+int entryLimit(const QLineEdit* field);
+// Before a command reads such fields: the first one, in the order given,
+// whose typed entry is longer than its limit is refused with the reason
+// (message box "Eingabe") and gets the focus with the entry selected, to be
+// mended; then true is returned and the command takes nothing. A text the
+// program wrote (the field not modified) passes, whatever its length.
+bool refuseLongEntry(std::initializer_list<QLineEdit*> fields);
 
 } // namespace platform

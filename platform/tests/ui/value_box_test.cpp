@@ -194,6 +194,60 @@ INSTANTIATE_TEST_SUITE_P(Entries, ValueBoxLengthLimit,
         return name;
     });
 
+// A plain number field read by a command keeps its length limit beside it:
+// the entry is typed whole, and the command first asks refuseLongEntry, which
+// names the first field in the order given whose entry is too long (blanks
+// around it not counted) and hands it the focus with the entry selected.
+TEST(EntryLimit, LongEntryIsTypedWholeAndRefusedBeforeItIsRead)
+{
+    struct Case {
+        const char* first;
+        const char* second;
+        const char* refusal; // nullptr: both fields are read
+        int refusedField;
+    };
+    const Case cases[] = {
+        {"123", "1234567890", nullptr, -1},
+        {" 12 ", "-1.5", nullptr, -1},
+        {"1234", "12345678901", "Die Eingabe \"1234\" ist zu lang: das Feld nimmt höchstens 3 Zeichen auf.", 0},
+        {"12", "-1.23456789", "Die Eingabe \"-1.23456789\" ist zu lang: das Feld nimmt höchstens 10 Zeichen auf.", 1},
+    };
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    QLineEdit* fields[2] = {new QLineEdit(&window), new QLineEdit(&window)};
+    layout->addWidget(fields[0]);
+    layout->addWidget(fields[1]);
+    platform::setEntryLimit(fields[0], 3);
+    platform::setEntryLimit(fields[1], 10);
+    EXPECT_EQ(platform::entryLimit(fields[1]), 10);
+    ASSERT_TRUE(platform::test::showActive(&window));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        platform::test::ScriptedMessages messages;
+        if (c.refusal)
+            messages.expectExactly(QString::fromUtf8(c.refusal), QStringLiteral("Eingabe"));
+        const QString typed[2] = {QString::fromUtf8(c.first), QString::fromUtf8(c.second)};
+        for (int i = 0; i < 2; ++i) {
+            fields[i]->clear();
+            typeText(fields[i], typed[i]);
+            EXPECT_EQ(fields[i]->text(), typed[i]);
+        }
+        fields[c.refusedField == 0 ? 1 : 0]->setFocus();
+        EXPECT_EQ(platform::refuseLongEntry({fields[0], fields[1]}), c.refusal != nullptr);
+        EXPECT_EQ(messages.pending(), 0);
+        if (c.refusal) {
+            EXPECT_EQ(QApplication::focusWidget(), fields[c.refusedField]);
+            EXPECT_EQ(fields[c.refusedField]->selectedText(), typed[c.refusedField]);
+        }
+    }
+    // A value the program shows with all its digits is no typed entry.
+    platform::test::ScriptedMessages messages;
+    fields[0]->setText(QStringLiteral("1"));
+    fields[1]->setText(QStringLiteral("3.33333333333333"));
+    EXPECT_FALSE(platform::refuseLongEntry({fields[0], fields[1]}));
+    EXPECT_EQ(fields[1]->text(), QStringLiteral("3.33333333333333"));
+}
+
 // Limits on one side only are said in plain German.
 TEST(ValueBox, OneSidedLimitIsSaid)
 {

@@ -4,6 +4,7 @@
 
 #include "platform/ui/status_bar.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
 #include "platform/ui/zoom_frame.h"
 
 #include <QEvent>
@@ -67,7 +68,7 @@ bool acceptFieldKey(FieldKeys keys, QString& text)
 QLineEdit* makeInputField(QWidget* parent, int maxLength, FieldKeys keys)
 {
     auto* field = new QLineEdit(parent);
-    field->setMaxLength(maxLength);
+    platform::setEntryLimit(field, maxLength);
     field->setAlignment(Qt::AlignCenter);
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(9.75);

@@ -16,6 +16,7 @@
 #include "platform/ui/status_bar.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
 #include "platform/ui/zoom_frame.h"
 
 #include <QLabel>
@@ -340,6 +341,8 @@ void Form244::Picture1_MouseDown(double x, double y)
 
 void Form244::ComOK_Click()
 {
+    if (platform::refuseLongEntry({Text1[0], Text1[1], Text1[2]}))
+        return;
     const LoadPick pick{NodeLoadMode, BarLoadMode, main_.values().PickedNode, PickedBar};
     std::optional<LoadCaseCopy> copy;
     const TakeOverResult r = TakeOverLoad(model_, model_.CurrentLoadCase, pick, fieldValue(Text1[0]->text()),

@@ -164,9 +164,8 @@ void Form4::buildBarLoadTab(QWidget* page)
 
     const double tops[] = {2640, 3120, 3480, 3840, 4200, 4560};
     const double widths2[] = {615, 615, 615, 1215, 1215, 1215};
-    // The value fields take any length: a long entry is read whole and
-    // checked, never cut to its first characters.
-    const int maxLengths[] = {3, 1, 1, 0, 0, 0};
+    // No field cuts what is typed: the checks refuse an entry longer than
+    // the field takes (BarLoadFieldLengths) with the reason.
     const char* captions[] = {"Last auf Stab Nummer :", "Lastart :                                    ",
                               "Richtung : ", "Lastgröße Anfang :                     ", "Lastgröße Ende :",
                               "Abstand x' [m] :"};
@@ -174,8 +173,6 @@ void Form4::buildBarLoadTab(QWidget* page)
         Label2[std::size_t(i)] = label(page, QString::fromUtf8(captions[i]), 240, tops[i], i == 1 ? 3135 : 3015, 255);
         auto* t = place(new QLineEdit(page), 3600, tops[i], widths2[i], i == 1 ? 270 : 285);
         t->setObjectName(QStringLiteral("Text2"));
-        if (maxLengths[i] > 0)
-            t->setMaxLength(maxLengths[i]);
         t->setFont(arialBold(9));
         t->installEventFilter(this);
         connect(t, &QLineEdit::textChanged, this, [this, i] { edge([this, i] { Text2_Change(i); }); });
@@ -239,8 +236,6 @@ void Form4::buildNodeLoadTab(QWidget* page)
         label(page, QString::fromUtf8(captions[i]), 720, tops[i], 2055, 255);
         auto* t = place(new QLineEdit(page), 2880, tops[i], i == 0 ? 615 : 1215, 285);
         t->setObjectName(QStringLiteral("Text1"));
-        if (i == 0)
-            t->setMaxLength(3);
         t->setFont(arialBold(9));
         t->installEventFilter(this);
         connect(t, &QLineEdit::textChanged, this, [this, i] { edge([this, i] { Text1_Change(i); }); });

@@ -85,13 +85,17 @@ bool nodeLoadSlot(const Model& m, int lc, int n)
         && m.NodeLoadM.inRange(lc, n);
 }
 
-// The first field, in field order, whose text is no number, with the reason.
+// The first field, in field order, whose text is no number or longer than
+// the field takes, with the reason.
 template <std::size_t N>
-FieldRefusal refuseNoNumber(const std::array<QString, N>& f)
+FieldRefusal refuseUnreadable(const std::array<QString, N>& f, const std::array<int, N>& lengths)
 {
-    for (std::size_t i = 0; i < N; ++i)
+    for (std::size_t i = 0; i < N; ++i) {
         if (!LoadFieldValue(f[i]))
             return {0, int(i), platform::typedNumberRefusal(f[i])};
+        if (const QString reason = platform::tooLongRefusal(f[i], lengths[i]); !reason.isEmpty())
+            return {0, int(i), reason};
+    }
     return {};
 }
 
@@ -218,7 +222,7 @@ double LoadFieldNumber(const QString& text)
 
 FieldRefusal CheckBarLoadFields(const Model& m, const BarLoadFields& f)
 {
-    if (const FieldRefusal r = refuseNoNumber(f); r.refused())
+    if (const FieldRefusal r = refuseUnreadable(f, BarLoadFieldLengths); r.refused())
         return r;
     double v[BarLoadFieldCount];
     for (int i = 0; i < BarLoadFieldCount; ++i)
@@ -293,7 +297,7 @@ int EndValueWarning(const BarLoadFields& f)
 
 FieldRefusal CheckNodeLoadFields(const Model& m, const NodeLoadFields& f)
 {
-    if (const FieldRefusal r = refuseNoNumber(f); r.refused())
+    if (const FieldRefusal r = refuseUnreadable(f, NodeLoadFieldLengths); r.refused())
         return r;
     const double node = LoadFieldNumber(f[0]);
     // Node numbers are whole: the equations compare them exactly.

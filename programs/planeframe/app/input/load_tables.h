@@ -21,6 +21,12 @@ inline constexpr int NodeLoadTableLimit = 200;
 using BarLoadFields = std::array<QString, BarLoadFieldCount>;
 using NodeLoadFields = std::array<QString, NodeLoadFieldCount>;
 
+// The most characters each field takes (0: any length). The fields type a
+// longer entry whole, and the checks refuse it: cut to its first characters
+// it would read as another number.
+inline constexpr std::array<int, BarLoadFieldCount> BarLoadFieldLengths = {3, 1, 1, 0, 0, 0};
+inline constexpr std::array<int, NodeLoadFieldCount> NodeLoadFieldLengths = {3, 0, 0, 0};
+
 // The number at the start of a field text, point as decimal separator; 0
 // for an empty text or one that starts with no number.
 double fieldValue(const QString& text);
@@ -35,7 +41,8 @@ double LoadFieldNumber(const QString& text);
 
 // The outcome of a check: message 0 when the fields pass, otherwise the
 // message code and the field that gets the focus (-1 for none). A field that
-// is no number is refused with text, the reason, and no message code.
+// is no number or longer than it takes is refused with text, the reason, and
+// no message code.
 struct FieldRefusal {
     int message = 0;
     int field = -1;

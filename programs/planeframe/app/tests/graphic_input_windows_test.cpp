@@ -8,6 +8,7 @@
 
 #include "platform/core/context.h"
 #include "platform/testing/scripted_messages.h"
+#include "platform/testing/ui_input.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/toolbar.h"
@@ -18,8 +19,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cctype>
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <vector>
 
 namespace planeframe::test {
@@ -275,6 +278,133 @@ TEST_F(GraphicInput, BarToolsSupportsAndCancel)
     EXPECT_EQ(model->barCount(), 2);
     EXPECT_EQ(model->NodeFreedom(3, 3).toInt(), 1);
     EXPECT_NE(window->systemInputDialog(), nullptr);
+}
+
+// The text fields of the node, bar and load input take an entry typed whole:
+// one longer than the field takes (coordinates and loads 10 characters, node
+// numbers 3) is refused with the reason and nothing is taken, never cut to
+// the number its first characters make.
+enum class EntryField { NodeX, NodeZ, BarEnd, Load, Distance };
+
+struct LongEntryCase {
+    const char* what;
+    EntryField field;
+    const char* typed;
+    bool tooLong;
+    double taken; // node coordinate, end node, point load or its distance
+};
+
+void PrintTo(const LongEntryCase& c, std::ostream* os) { *os << c.what; }
+
+class GraphicInputLongEntry : public GraphicInput, public ::testing::WithParamInterface<LongEntryCase> {};
+
+TEST_P(GraphicInputLongEntry, IsRefusedWhole)
+{
+    const LongEntryCase& c = GetParam();
+    ScriptedMessages box;
+    const QString typed = QString::fromLatin1(c.typed);
+    const int limit = c.field == EntryField::BarEnd ? 3 : 10;
+    if (c.tooLong)
+        box.expectExactly(QStringLiteral("Die Eingabe \"%1\" ist zu lang: das Feld nimmt höchstens %2 Zeichen auf.")
+                              .arg(typed)
+                              .arg(limit),
+                          QStringLiteral("Eingabe"));
+    auto type = [&](QLineEdit* field) {
+        field->clear();
+        platform::test::typeText(field, typed);
+        EXPECT_EQ(field->text(), typed);
+    };
+    switch (c.field) {
+    case EntryField::NodeX:
+    case EntryField::NodeZ: {
+        // Node 2 at (5, 0) picked and changed.
+        Form17* g = open<Form17>();
+        click(g, 2);
+        g->Toolbar1_ButtonClick(2);
+        auto* d = opened<NodeDialog>("NodeDialog");
+        ASSERT_NE(d, nullptr);
+        const bool x = c.field == EntryField::NodeX;
+        type(d->Text1[x ? 1 : 2]);
+        d->ComUebern_Click();
+        EXPECT_EQ(model->NodeX(2).num(), x && !c.tooLong ? c.taken : 5.0);
+        EXPECT_EQ(model->NodeZ(2).num(), !x && !c.tooLong ? c.taken : 0.0);
+        EXPECT_EQ(d->Text1[x ? 1 : 2]->text(), c.tooLong ? typed : QString());
+        break;
+    }
+    case EntryField::BarEnd: {
+        // A new bar from node 1 to node 3.
+        Form17* g = open<Form17>();
+        g->Toolbar1_ButtonClick(5);
+        click(g, 1);
+        click(g, 3);
+        auto* d = opened<BarDialog>("Form19");
+        ASSERT_NE(d, nullptr);
+        type(d->Text1[2]);
+        d->ComEnde_Click();
+        EXPECT_EQ(model->barCount(), 3);
+        EXPECT_EQ(model->BarTable(BarEndNode, 3).num(), c.tooLong ? 0.0 : c.taken);
+        EXPECT_EQ(d->isLoaded(), c.tooLong);
+        if (c.tooLong)
+            d->ComAbbruch_Click();
+        break;
+    }
+    case EntryField::Load:
+    case EntryField::Distance: {
+        // A vertical point load on bar 1.
+        Form244* g = open<Form244>();
+        g->Toolbar1_ButtonClick(10);
+        click(g, 1);
+        click(g, 2);
+        ASSERT_TRUE(g->ComOK->isEnabled());
+        const bool load = c.field == EntryField::Load;
+        type(g->Text1[load ? 0 : 2]);
+        g->ComOK_Click();
+        ASSERT_EQ(model->BarLoadCount(1), c.tooLong ? 0 : 1);
+        // A refused value keeps the pick, to be mended.
+        EXPECT_EQ(g->ComOK->isEnabled(), c.tooLong);
+        if (!c.tooLong)
+            EXPECT_DOUBLE_EQ(load ? model->BarLoadPz(1, 1).num() : model->BarLoadX(1, 1).num(), c.taken);
+        break;
+    }
+    }
+    EXPECT_EQ(box.pending(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, GraphicInputLongEntry,
+    ::testing::Values(
+        LongEntryCase{"x beyond ten characters", EntryField::NodeX, "1.234567891", true, 0},
+        LongEntryCase{"x of ten characters", EntryField::NodeX, "1.23456789", false, 1.23456789},
+        LongEntryCase{"z beyond ten characters", EntryField::NodeZ, "250.0000001", true, 0},
+        LongEntryCase{"z", EntryField::NodeZ, "2.5", false, 2.5},
+        // "0033" cut to three characters would be node 3.
+        LongEntryCase{"end node with leading zeros", EntryField::BarEnd, "0033", true, 0},
+        LongEntryCase{"four-digit end node", EntryField::BarEnd, "1000", true, 0},
+        LongEntryCase{"end node", EntryField::BarEnd, "3", false, 3},
+        LongEntryCase{"load beyond ten characters", EntryField::Load, "12.3456789012", true, 0},
+        LongEntryCase{"load", EntryField::Load, "12.5", false, 12.5},
+        LongEntryCase{"distance beyond ten characters", EntryField::Distance, "2.000000001", true, 0},
+        LongEntryCase{"distance", EntryField::Distance, "2.25", false, 2.25}),
+    [](const ::testing::TestParamInfo<LongEntryCase>& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p)))
+                name.push_back(*p);
+        return name;
+    });
+
+// A picked node's coordinate is shown with all its digits and taken back
+// whole on "Zurück", not cut to the ten characters an entry may have.
+TEST_F(GraphicInput, ShownCoordinateIsTakenBackWhole)
+{
+    model->NodeX(2) = Cell(10.0 / 3.0);
+    Form17* g = open<Form17>();
+    click(g, 2);
+    g->Toolbar1_ButtonClick(2);
+    auto* d = opened<NodeDialog>("NodeDialog");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Text1[1]->text(), QStringLiteral("3.33333333333333"));
+    d->ComEnde_Click();
+    EXPECT_DOUBLE_EQ(model->NodeX(2).num(), 3.33333333333333);
 }
 
 TEST_F(GraphicInput, NodeDeletionShowsItsNoticesInOrder)

@@ -98,7 +98,8 @@ TEST_F(PrintDialog, ScaleFieldFiltersKeys)
         const char* typed;
         const char* shown;
     };
-    for (const Case k : {Case{"2,5", "2.5"}, Case{"a-1 b", "-1"}, Case{"123456", "12345"}}) {
+    // An entry beyond the five characters is typed whole and refused when it is taken.
+    for (const Case k : {Case{"2,5", "2.5"}, Case{"a-1 b", "-1"}, Case{"123456", "123456"}}) {
         f->Text1->clear();
         platform::test::typeText(f->Text1, QString::fromLatin1(k.typed));
         EXPECT_EQ(f->Text1->text(), QString::fromLatin1(k.shown)) << k.typed;
@@ -110,18 +111,26 @@ TEST_F(PrintDialog, ScaleFactorLimits)
     struct Case {
         const char* scale;
         bool accepted;
+        const char* tooLong = nullptr; // the refusal of an entry beyond five characters
     };
-    for (const Case k : {Case{"-50", true}, Case{"50", true}, Case{"", true}, Case{"50.5", false}, Case{"-51", false}}) {
+    // "10.125" and "-12.25" cut to five characters would be 10,12 and -12,2.
+    for (const Case k : {Case{"-50", true}, Case{"50", true}, Case{"", true}, Case{"50.5", false}, Case{"-51", false},
+                         Case{"-12.5", true},
+                         Case{"10.125", false, "Die Eingabe \"10.125\" ist zu lang: das Feld nimmt höchstens 5 Zeichen auf."},
+                         Case{"-12.25", false, "Die Eingabe \"-12.25\" ist zu lang: das Feld nimmt höchstens 5 Zeichen auf."}}) {
         Form6* f = open();
         ASSERT_TRUE(f);
         f->Check4->setChecked(false);
         setups = 0;
         answerSetup(false);
         platform::test::ScriptedMessages messages;
-        if (!k.accepted)
+        if (k.tooLong)
+            messages.expectExactly(QString::fromUtf8(k.tooLong), QStringLiteral("Eingabe"));
+        else if (!k.accepted)
             messages.expectExactly(QStringLiteral("Der eingegebene Skalierungsfaktor ist unzulässig !"),
                                    QStringLiteral("Hinweis"));
-        f->Text1->setText(QString::fromLatin1(k.scale));
+        f->Text1->clear();
+        platform::test::typeText(f->Text1, QString::fromLatin1(k.scale));
         f->Command1_Click();
         // A cancelled set-up and a refused factor both leave the dialog open.
         ASSERT_FALSE(closed()) << k.scale;

@@ -26,7 +26,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
+#include <ostream>
+#include <utility>
 
 namespace planeframe {
 namespace {
@@ -364,6 +367,85 @@ INSTANTIATE_TEST_SUITE_P(Entries, LoadInputTypedValue,
         TypedLoadCase{"1O0", "\"1O0\" ist keine Zahl.", 0},
         TypedLoadCase{"1.500,5", "\"1.500,5\" ist keine Zahl.", 0},
         TypedLoadCase{"1.500", "Mehrdeutige Eingabe 1.500: bitte 1,5 oder 1500 eingeben.", 0}));
+
+// The short fields (bar and node number 3 characters, load type and
+// direction 1) take an entry typed whole: one longer than the field takes is
+// refused with the reason and nothing is stored, never cut to the number its
+// first characters make ("1.00" to bar 1.0, "12" to load type 1).
+struct ShortFieldCase {
+    const char* what;
+    bool nodeTab;
+    int field;
+    const char* typed;
+    const char* refusal; // nullptr: the load is taken
+    double stored;       // the stored bar, type, direction or node
+};
+
+void PrintTo(const ShortFieldCase& c, std::ostream* os) { *os << c.what; }
+
+class LoadInputShortField : public LoadInputDialog, public ::testing::WithParamInterface<ShortFieldCase> {};
+
+TEST_P(LoadInputShortField, LongEntryIsRefusedWhole)
+{
+    const ShortFieldCase& c = GetParam();
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    open();
+    ScriptedMessages messages;
+    if (c.refusal)
+        messages.expectExactly(QString::fromUtf8(c.refusal), QStringLiteral("Eingabe"));
+    // Bar 1, a uniform load of 3 kN/m across the bar; a node load of 5 kN on node 2.
+    setBarFields({"1", "1", "3", "3", "3", ""});
+    for (const auto& [i, t] : {std::pair{0, "2"}, std::pair{1, "5"}})
+        dialog->Text1[std::size_t(i)]->setText(QString::fromUtf8(t));
+    QLineEdit* field = c.nodeTab ? dialog->Text1[std::size_t(c.field)] : dialog->Text2[std::size_t(c.field)];
+    field->clear();
+    platform::test::typeText(field, QString::fromUtf8(c.typed));
+    EXPECT_EQ(field->text(), QString::fromUtf8(c.typed));
+    if (c.nodeTab)
+        dialog->ComEinf2_Click();
+    else
+        dialog->ComEinf_Click();
+    EXPECT_EQ(messages.pending(), 0);
+    if (c.refusal) // kept to be mended; a taken load empties the fields
+        EXPECT_EQ(field->text(), QString::fromUtf8(c.typed));
+    const int stored = c.nodeTab ? model->NodeLoadCount(1).toInt() : model->BarLoadCount(1);
+    ASSERT_EQ(stored, c.refusal ? 0 : 1);
+    EXPECT_EQ(c.nodeTab ? dialog->NodeInputRejected : dialog->InputRejected, c.refusal ? 1 : 0);
+    if (!c.refusal) {
+        const double taken = c.nodeTab  ? model->NodeLoadNode(1, 1).num()
+            : c.field == 0              ? model->BarLoadBar(1, 1).num()
+            : c.field == 1              ? model->BarLoadType(1, 1).num()
+                                        : double(model->BarLoadDirection(1, 1));
+        EXPECT_DOUBLE_EQ(taken, c.stored);
+    }
+    platform::Context::instance().reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, LoadInputShortField,
+    ::testing::Values(
+        ShortFieldCase{"bar with decimals", false, 0, "1.00",
+            "Die Eingabe \"1.00\" ist zu lang: das Feld nimmt höchstens 3 Zeichen auf.", 0},
+        ShortFieldCase{"four-digit bar", false, 0, "1234",
+            "Die Eingabe \"1234\" ist zu lang: das Feld nimmt höchstens 3 Zeichen auf.", 0},
+        ShortFieldCase{"bar", false, 0, "5", nullptr, 5},
+        ShortFieldCase{"two-digit load type", false, 1, "12",
+            "Die Eingabe \"12\" ist zu lang: das Feld nimmt höchstens 1 Zeichen auf.", 0},
+        ShortFieldCase{"load type", false, 1, "1", nullptr, 1},
+        ShortFieldCase{"two-digit direction", false, 2, "32",
+            "Die Eingabe \"32\" ist zu lang: das Feld nimmt höchstens 1 Zeichen auf.", 0},
+        ShortFieldCase{"direction", false, 2, "3", nullptr, 3},
+        ShortFieldCase{"node with decimals", true, 0, "2.00",
+            "Die Eingabe \"2.00\" ist zu lang: das Feld nimmt höchstens 3 Zeichen auf.", 0},
+        ShortFieldCase{"four-digit node", true, 0, "1000",
+            "Die Eingabe \"1000\" ist zu lang: das Feld nimmt höchstens 3 Zeichen auf.", 0},
+        ShortFieldCase{"node", true, 0, "5", nullptr, 5}),
+    [](const ::testing::TestParamInfo<ShortFieldCase>& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p)))
+                name.push_back(*p);
+        return name;
+    });
 
 TEST_F(LoadInputDialog, EditWithoutSelectionStoresNothing)
 {
