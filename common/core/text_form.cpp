@@ -709,8 +709,9 @@ bool TextReader::readLine(QString& out)
     last_ = RawField();
     last_.start = pos_;
     last_.size = end - pos_;
-    out = end > pos_ ? platform::fromWindows1252(QByteArray::fromRawData(bytes_.constData() + pos_, end - pos_))
-                     : QStringLiteral("");
+    // The target takes the line only once its end is found sound.
+    QString text = end > pos_ ? platform::fromWindows1252(QByteArray::fromRawData(bytes_.constData() + pos_, end - pos_))
+                              : QStringLiteral("");
     pos_ = end;
     ++lineEnds_;
     const int line = lineAt(pos_);
@@ -728,6 +729,7 @@ bool TextReader::readLine(QString& out)
                             QStringLiteral("Zeile %1: die Zeile endet anders als die Zeilen davor (CR LF oder LF allein).")
                                 .arg(line));
     }
+    out = std::move(text);
     return true;
 }
 

@@ -668,9 +668,10 @@ TEST(TextReader, AFieldThatIsNoneOfItsKindsIsRefusedWithItsLine)
         }
     }
     // A file whose lines all end in LF reads; one that changes its line
-    // end is refused at the line that does, read by fields or by lines.
+    // end, or holds a lone CR, is refused at the line that does, read by
+    // fields or by lines.
     for (const auto& [file, line] : {std::pair<QByteArray, int>{"1\n\"a\r\nb\"\n3\n", 0}, {"1\n2,3\r\n4\r\n", 2},
-                                     {"1\r\n\r\n\n", 3}}) {
+                                     {"1\r\n\r\n\n", 3}, {"1\r\nZeil\re\r\n", 2}}) {
         TextReader fields(file);
         Cell c;
         while (fields.readAny(c)) {
@@ -684,8 +685,13 @@ TEST(TextReader, AFieldThatIsNoneOfItsKindsIsRefusedWithItsLine)
             continue;
         TextReader lines(file);
         QString text;
-        while (lines.readLine(text)) {
+        bool read = true;
+        while (read) {
+            text = QStringLiteral("unverändert");
+            read = lines.readLine(text);
         }
+        // A failed read leaves its target.
+        EXPECT_EQ(text, QStringLiteral("unverändert")) << file.toStdString();
         EXPECT_EQ(lines.firstFailure(), TextReader::Failure::BadField) << file.toStdString();
         EXPECT_EQ(lines.failureLine(), line) << file.toStdString();
     }
