@@ -469,9 +469,10 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
     zeroTo(m.RightColumnArrangement, std::int16_t(1), columns, QStringLiteral("Anordnung der Stützen rechts"));
     zeroTo(m.LeftColumnFarEnds, std::int16_t(1), columns, QStringLiteral("Lagerung der Stützenenden links"));
     zeroTo(m.RightColumnFarEnds, std::int16_t(1), columns, QStringLiteral("Lagerung der Stützenenden rechts"));
-    // No input shows these two; they stand at 1 beside the far-end codes.
-    zeroTo(m.KeptOneLeft, std::int16_t(1));
-    zeroTo(m.KeptOneRight, std::int16_t(1));
+    // No input shows these two; they stand at 1 beside the far-end codes,
+    // and a 0 set to 1 is named like the others.
+    zeroTo(m.KeptOneLeft, std::int16_t(1), columns, QStringLiteral("Kennwert vor der Lagerung der Stützenenden links"));
+    zeroTo(m.KeptOneRight, std::int16_t(1), columns, QStringLiteral("Kennwert vor der Lagerung der Stützenenden rechts"));
     zeroTo(m.ConcreteCoverTop, 3.5, covers, QStringLiteral("Betondeckung oben"));
     zeroTo(m.ConcreteCoverBottom, 3.5, covers, QStringLiteral("Betondeckung unten"));
     zeroTo(m.JointWidth, 10.0, joint, QStringLiteral("Fugenbreite"));

@@ -249,6 +249,8 @@ TEST(RcbeamDataFile, StoredZerosBecomeTheWorkingValuesWithANotice)
          "Trockenrohdichte = 2200"},
         {[](Model& m) { m.LeftUpperColumnWidth = 0; }, [](const Model& m) { return m.LeftUpperColumnWidth == 30; },
          "Breite der Stütze links oben = 30"},
+        {[](Model& m) { m.KeptOneRight = 0; }, [](const Model& m) { return m.KeptOneRight == 1; },
+         "Kennwert vor der Lagerung der Stützenenden rechts = 1"},
     };
     for (const Case& c : cases) {
         Model m;
@@ -314,14 +316,7 @@ namespace {
 
 // Damages this reader still takes without a word, until it is mended; the
 // list only ever shrinks.
-const std::vector<common::testing::KnownDamage> kKnownRemaining = {
-    // byte to LF: lines 5, 34, 35, 40
-    {"byte to LF", 5}, {"byte to LF", 34}, {"byte to LF", 35}, {"byte to LF", 40},
-    // number to 0: lines 972, 973, 976, 977, 978
-    {"number to 0", 972}, {"number to 0", 973}, {"number to 0", 976}, {"number to 0", 977}, {"number to 0", 978},
-    // number to nothing: lines 972, 973, 976, 977, 978
-    {"number to nothing", 972}, {"number to nothing", 973}, {"number to nothing", 976}, {"number to nothing", 977}, {"number to nothing", 978},
-};
+const std::vector<common::testing::KnownDamage> kKnownRemaining = {};
 
 } // namespace
 
