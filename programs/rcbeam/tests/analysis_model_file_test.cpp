@@ -397,6 +397,9 @@ TEST(RcbeamDataFile, RefusalNamesTheLineAndTheReason)
         {12, "3,14", QStringLiteral("Zeile 12: der Wert „14“ liegt außerhalb des zulässigen Bereichs von 1 bis 13.")},
         {586, "3", QStringLiteral("Zeile 586: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
         {969, "3", QStringLiteral("Zeile 969: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
+        // A load names one of the file's two spans.
+        {13, "3", QStringLiteral("Zeile 13: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
+        {13, "0", QStringLiteral("Zeile 13: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
     };
     for (const Case& c : cases) {
         Model m;

@@ -402,3 +402,8 @@ TEST_F(MainWindowTest, RefusedFileKeepsTheDrawing)
         EXPECT_EQ(form->Picture1->Image(), before) << c.name;
     }
 }
+
+TEST_F(MainWindowTest, SpanRemovalsLeaveNoLoadOnARemovedSpan)
+{
+    spanRemovalsLeaveNoLoadOnARemovedSpan();
+}
