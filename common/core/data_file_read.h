@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace common {
@@ -80,8 +81,13 @@ void zeroTo(T& v, T replacement, QStringList* filled, const QString& name)
     if (v != T(0))
         return;
     v = replacement;
-    if (filled)
-        *filled << name + QStringLiteral(" = ") + platform::plainNumber(double(replacement));
+    // A single is named with its own digits (0.8f, not 0.800000011920929).
+    if (filled) {
+        if constexpr (std::is_same_v<T, float>)
+            *filled << name + QStringLiteral(" = ") + platform::plainNumber(replacement);
+        else
+            *filled << name + QStringLiteral(" = ") + platform::plainNumber(double(replacement));
+    }
 }
 
 // The position fields of the project data as a read starts them: position

@@ -117,6 +117,10 @@ bool ProfileTable::readSeries(int series, const QString& path, int valuesPerRow,
     int count = 0;
     if (!reader.readInt32(count, 0, kProfileRowCapacity))
         return refused();
+    if (!reader.lastFieldEndedItsLine()) {
+        reader.refuseLastField(QStringLiteral("Die Zeile hält mehr als die Anzahl der Profile."));
+        return refused();
+    }
     // Every value takes at least a line end: a count the rest of the file
     // cannot hold is refused before any row is made.
     if (qsizetype(count) * columns > reader.charsLeft()) {
@@ -131,9 +135,22 @@ bool ProfileTable::readSeries(int series, const QString& path, int valuesPerRow,
     }
     count = std::max(count, 1);
     std::vector<Cell> cells(std::size_t(count) * std::size_t(columns));
-    for (Cell& cell : cells)
-        if (!reader.readAny(cell))
+    // The own profiles stand one value a line, as their first value shows:
+    // a comma there is a line end replaced, which puts values off their
+    // place even where their count still matches. The last value of any
+    // file ends its line (a comma behind it is a digit replaced).
+    bool valueALine = false;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (!reader.readAny(cells[i]))
             return refused();
+        if (i == 0)
+            valueALine = reader.lastFieldEndedItsLine();
+        if ((valueALine || i + 1 == cells.size()) && !reader.lastFieldEndedItsLine()) {
+            reader.refuseLastField(valueALine ? QStringLiteral("Die Zeile hält mehr als einen Wert.")
+                                              : QStringLiteral("Die letzte Zeile hält mehr Werte als ein Profil."));
+            return refused();
+        }
+    }
     if (!reader.atEnd() && !reader.onlyBlankLinesLeft()) {
         Cell extra;
         reader.readAny(extra);

@@ -114,6 +114,7 @@ void TextReader::restart()
     failureReason_.clear();
     failureLine_ = 0;
     lineEnds_ = 0;
+    lineEnd_ = LineEnd::Unknown;
     last_ = RawField();
     openQuoteAtEnd_ = false;
 }
@@ -312,16 +313,27 @@ BRAMIL_UNTRACED bool TextReader::next(RawField& f)
     } else if (t[pos_] == '\r') {
         ++pos_;
         ++lineEnds_;
-        if (pos_ < n && t[pos_] == '\n')
+        if (pos_ < n && t[pos_] == '\n') {
             ++pos_;
-        else if (pos_ < n && f.fault == Fault::None)
+            if (!sameLineEnd(LineEnd::CrLf) && f.fault == Fault::None)
+                f.fault = Fault::MixedLineEnds;
+        } else if (pos_ < n && f.fault == Fault::None)
             f.fault = Fault::LoneCr; // a CR at the very end is a line end whose LF was cut
     } else if (t[pos_] == '\n') {
         ++pos_;
         ++lineEnds_;
+        if (!sameLineEnd(LineEnd::Lf) && f.fault == Fault::None)
+            f.fault = Fault::MixedLineEnds;
     }
     last_ = f;
     return true;
+}
+
+bool TextReader::sameLineEnd(LineEnd end)
+{
+    if (lineEnd_ == LineEnd::Unknown)
+        lineEnd_ = end;
+    return lineEnd_ == end;
 }
 
 bool TextReader::take(RawField& f)
@@ -341,6 +353,10 @@ bool TextReader::take(RawField& f)
         break;
     case Fault::LoneCr:
         why = QStringLiteral("die Zeile endet mit CR ohne LF.");
+        break;
+    case Fault::MixedLineEnds:
+        why = lineEnd_ == LineEnd::CrLf ? QStringLiteral("die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")
+                                        : QStringLiteral("die Zeile endet mit CR LF, die Zeilen davor mit LF allein.");
         break;
     case Fault::None: break;
     }
@@ -693,18 +709,27 @@ bool TextReader::readLine(QString& out)
     last_ = RawField();
     last_.start = pos_;
     last_.size = end - pos_;
-    out = end > pos_ ? platform::fromWindows1252(QByteArray::fromRawData(bytes_.constData() + pos_, end - pos_))
-                     : QStringLiteral("");
+    // The target takes the line only once its end is found sound.
+    QString text = end > pos_ ? platform::fromWindows1252(QByteArray::fromRawData(bytes_.constData() + pos_, end - pos_))
+                              : QStringLiteral("");
     pos_ = end;
     ++lineEnds_;
+    const int line = lineAt(pos_);
+    bool cr = false;
     if (pos_ < n && bytes_[pos_] == '\r') {
         ++pos_;
+        cr = true;
         if (pos_ < n && bytes_[pos_] != '\n')
-            return failWith(Failure::BadField, lineAt(pos_),
-                            QStringLiteral("Zeile %1: die Zeile endet mit CR ohne LF.").arg(lineAt(pos_)));
+            return failWith(Failure::BadField, line, QStringLiteral("Zeile %1: die Zeile endet mit CR ohne LF.").arg(line));
     }
-    if (pos_ < n && bytes_[pos_] == '\n')
+    if (pos_ < n && bytes_[pos_] == '\n') {
         ++pos_;
+        if (!sameLineEnd(cr ? LineEnd::CrLf : LineEnd::Lf))
+            return failWith(Failure::BadField, line,
+                            QStringLiteral("Zeile %1: die Zeile endet anders als die Zeilen davor (CR LF oder LF allein).")
+                                .arg(line));
+    }
+    out = std::move(text);
     return true;
 }
 

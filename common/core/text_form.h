@@ -56,7 +56,8 @@ private:
 // Reads fields in order; a comma or a line end ends a field, line grouping is
 // not checked. A field is a number, a text in quotes (followed by the comma
 // or the line end; a template's text holds line ends), #TRUE#, #FALSE# or
-// empty, with no blanks around it; a line ends in CR LF or LF. Each read returns false when
+// empty, with no blanks around it; a line ends in CR LF or LF, all lines of
+// a file alike. Each read returns false when
 // it fails (past the end, a malformed field, or a field that is not of the
 // target's kind) and then leaves its target as it was.
 // Every record ends in a line end, so a field that runs into the end of the
@@ -144,7 +145,14 @@ public:
 
 private:
     // What makes a field malformed whatever is read from it.
-    enum class Fault { None, TextRunsOn, LoneCr };
+    enum class Fault { None, TextRunsOn, LoneCr, MixedLineEnds };
+    // How the file's lines end: every writer ends all of them alike, so a
+    // lone LF among CR LF is a damaged byte (a CR, a digit or a comma
+    // replaced), which would move the values behind it one line down.
+    enum class LineEnd { Unknown, CrLf, Lf };
+    // Records the line end just read; false when it differs from the
+    // file's earlier ones.
+    bool sameLineEnd(LineEnd end);
     // A field as it stands in the bytes, not copied: most fields are
     // numbers, converted where they stand.
     struct RawField {
@@ -187,6 +195,7 @@ private:
     QString failureReason_;
     int failureLine_ = 0;
     int lineEnds_ = 0;
+    LineEnd lineEnd_ = LineEnd::Unknown;
     RawField last_;
     bool openQuoteAtEnd_ = false;
 };

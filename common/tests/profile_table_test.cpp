@@ -14,12 +14,7 @@ namespace {
 
 // Damages the reader still takes without a word, until it is mended; the
 // list only ever shrinks.
-const std::vector<common::testing::KnownDamage> kKnownRemaining = {
-    // byte to LF: line 64
-    {"byte to LF", 64},
-    // byte to comma: line 64
-    {"byte to comma", 64},
-};
+const std::vector<common::testing::KnownDamage> kKnownRemaining = {};
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -83,6 +78,14 @@ TEST(ProfileTableList, DamagedSeriesAreRefusedWithTheLineAndTheReason)
         {"2\r\n" + row + "\"HEA 120\",114,", QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 3.")},
         {"1\r\n" + row + row, QStringLiteral("Zeile 3: „HEA 100“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
         {"x\r\n" + row, QStringLiteral("Zeile 1: „x“ ist keine Zahl.")},
+        // A line end or a comma where none stands, though the count of
+        // values still matches.
+        {"1,\r\n" + row, QStringLiteral("Zeile 1: „1“ – Die Zeile hält mehr als die Anzahl der Profile.")},
+        {"1\r\n\"HEA 100\",96,100,5,,\r\n", QStringLiteral("Zeile 2: „“ – Die letzte Zeile hält mehr Werte als ein Profil.")},
+        {"1\r\n\"HEA 100\"\r\n96\r\n100\r\n5\r\n8,\r\n", QStringLiteral("Zeile 6: „8“ – Die Zeile hält mehr als einen Wert.")},
+        {"1\r\n\"HEA 100\"\r\n96\r\n100,5\r\n8\r\n", QStringLiteral("Zeile 4: „100“ – Die Zeile hält mehr als einen Wert.")},
+        {"1\r\n\"HEA 100\"\r\n96\r\n100\r\n5\r\n8\n\r\n",
+         QStringLiteral("Zeile 6: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
     };
     for (const Case& c : cases) {
         writeFile(path, c.bytes);

@@ -646,6 +646,8 @@ TEST(TextReader, AFieldThatIsNoneOfItsKindsIsRefusedWithItsLine)
         {"a blank for a number", " ,\"c\"", QStringLiteral("„ “ ist keine Zahl.")},
         {"a blank in front of a text", "1, \"c\"", QStringLiteral("„ \"c\"“ ist keine Zahl.")},
         {"a lone CR inside the line", "1\r2,\"c\"", QStringLiteral("die Zeile endet mit CR ohne LF.")},
+        {"a lone LF inside the line", "1\n2,\"c\"", QStringLiteral("die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
+        {"a CR replaced by LF", "1,\"c\"\n", QStringLiteral("die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
         {"a misspelt check box word", "#FAL1E#,\"c\"", QStringLiteral("„#FAL1E#“ ist keine Zahl.")},
         {"well-formed", "-2.5E+3,\"a,b\"", QString()},
         {"well-formed, empty fields", ",", QString()},
@@ -664,6 +666,34 @@ TEST(TextReader, AFieldThatIsNoneOfItsKindsIsRefusedWithItsLine)
         if (!c.reason.isEmpty()) {
             EXPECT_EQ(t.failureLine(), 2);
         }
+    }
+    // A file whose lines all end in LF reads; one that changes its line
+    // end, or holds a lone CR, is refused at the line that does, read by
+    // fields or by lines.
+    for (const auto& [file, line] : {std::pair<QByteArray, int>{"1\n\"a\r\nb\"\n3\n", 0}, {"1\n2,3\r\n4\r\n", 2},
+                                     {"1\r\n\r\n\n", 3}, {"1\r\nZeil\re\r\n", 2}}) {
+        TextReader fields(file);
+        Cell c;
+        while (fields.readAny(c)) {
+        }
+        EXPECT_EQ(fields.firstFailure(), line == 0 ? TextReader::Failure::PastEnd : TextReader::Failure::BadField)
+            << file.toStdString();
+        if (line == 0)
+            continue;
+        EXPECT_EQ(fields.failureLine(), line) << file.toStdString();
+        if (line == 0)
+            continue;
+        TextReader lines(file);
+        QString text;
+        bool read = true;
+        while (read) {
+            text = QStringLiteral("unverändert");
+            read = lines.readLine(text);
+        }
+        // A failed read leaves its target.
+        EXPECT_EQ(text, QStringLiteral("unverändert")) << file.toStdString();
+        EXPECT_EQ(lines.firstFailure(), TextReader::Failure::BadField) << file.toStdString();
+        EXPECT_EQ(lines.failureLine(), line) << file.toStdString();
     }
     // A text and a line end as the writer writes them read back whole.
     TextWriter w;

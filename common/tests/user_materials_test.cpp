@@ -96,11 +96,9 @@ const QByteArray kTwoMaterials = lines({"2", "\"Eiche alt\"", "2.5", "3.5", "4.5
                                         "690", "\"Furnier\"", "2.5", "3.5", "4.5", "5.5", "6.5", "7.5", "8.5", "9.5",
                                         "510", "0.65", "0", "", "", "", "0.7", "1", "", "", ""});
 
-// Damages the reader still takes without a word: an empty value, and an
-// empty value's line end doubled, which moves the extras one line down.
-const std::vector<common::testing::KnownDamage> kKnownRemaining = {
-    {"number to nothing"}, {"byte to LF", 27}, {"byte to LF", 28}, {"byte to LF", 29}, {"byte to LF", 30},
-    {"byte to LF", 31}};
+// Damages the reader still takes without a word, until it is mended; the
+// list only ever shrinks.
+const std::vector<common::testing::KnownDamage> kKnownRemaining = {};
 
 common::testing::ReadResult readCopy(const QByteArray& bytes)
 {

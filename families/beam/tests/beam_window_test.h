@@ -207,6 +207,37 @@ protected:
         EXPECT_EQ(this->messages.pending(), 0);
     }
 
+    // Removing a span or all spans leaves no load on a span the beam no
+    // longer has, in the table and in the data a save writes; clampNotice:
+    // the message of a program that names the loads moved onto the last
+    // span, empty where it moves them without one.
+    void spanRemovalsLeaveNoLoadOnARemovedSpan(const QString& clampNotice = QString())
+    {
+        Form& f = *this->form;
+        auto row = [](double span) { return std::array<double, 10>{span, 1, 1, 0, 0, 0, 1, 0, 1, 1}; };
+        auto onSpans = [&](int spans) {
+            EXPECT_EQ(this->state.SpanCount, spans);
+            EXPECT_EQ(this->state.LoadCount, f.Tabelle2->Rowcount());
+            for (int r = 1; r <= this->state.LoadCount; ++r) {
+                EXPECT_GE(this->state.LoadTable(r, 1), 1) << "row " << r;
+                EXPECT_LE(this->state.LoadTable(r, 1), spans) << "row " << r;
+                EXPECT_EQ(f.Tabelle2->Value(Cell(r), Cell(1)).num(), this->state.LoadTable(r, 1)) << "row " << r;
+            }
+        };
+        editSpans({4, 5, 6});
+        editLoads({row(1), row(2), row(3), row(3)});
+        f.SelectedSpanRow = 2;
+        this->messages.expect(QStringLiteral("Mit Feld 2 wurden auch seine Lasten entfernt"));
+        f.Com1_Click(1);
+        onSpans(2);
+        this->messages.expect(QStringLiteral("Sollen wirklich alle Felder gelöscht werden ?"), platform::vbYes);
+        if (!clampNotice.isEmpty())
+            this->messages.expect(clampNotice);
+        f.Com1_Click(2);
+        onSpans(1);
+        EXPECT_EQ(this->messages.pending(), 0);
+    }
+
     // Types text into the first span cell and resizes the window while the
     // edit is pending; the reason when this platform gives the window no
     // activation or the cell no focus (the test is skipped then), else null.

@@ -85,7 +85,8 @@ void RoofMainWindow<Window>::LoadDataFile()
     auto m = w.model();
     // A damaged file never mixes with the open position.
     QString problem;
-    if (!readDataFile(path, m, &problem)) {
+    QStringList filled;
+    if (!readDataFile(path, m, &problem, &filled)) {
         platform::MsgBox(QStringLiteral("Die Datei ") + path
                 + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.\n")
                 + platform::whyFileRefused(path) + (problem.isEmpty() ? QString() : QLatin1Char('\n') + problem),
@@ -108,6 +109,13 @@ void RoofMainWindow<Window>::LoadDataFile()
     w.Zuweisen();
     w.Ruecksetzen();
     w.drawLoadedPosition();
+    // The values an older file left at 0 and the reader filled.
+    if (!filled.isEmpty())
+        platform::MsgBox(QStringLiteral("Die Datei ") + path
+                + QStringLiteral(" ist unvollständig. Diese Werte konnten nicht gelesen werden "
+                                 "und stehen auf den Vorgabewerten:\n")
+                + filled.join(QStringLiteral("; ")),
+            platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
 }
 
 template <class Window>

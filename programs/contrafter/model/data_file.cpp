@@ -1,6 +1,7 @@
 #include "programs/contrafter/model/data_file.h"
 
 #include "common/core/project_data.h"
+#include "common/core/data_file_read.h"
 #include "common/core/text_form.h"
 #include "common/core/timber_strengths.h"
 #include "families/roof/core/snow_wind_rules.h"
@@ -109,8 +110,10 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
     return writerFor(m).saveTo(path, error);
 }
 
-bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
+bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem, QStringList* filled)
 {
+    if (filled)
+        filled->clear();
     common::TextReader r(bytes);
     // A fresh position: nothing of the open one mixes in.
     Model d = m;
@@ -215,7 +218,7 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
     integer(p.SnowZone, 0, roof::kSnowZoneCount);
     integer(p.ServiceClass, 1, 3);
     boolean(p.CantileverPositiveOnly);
-    // A limit of 0 (none chosen) is mended below; one beyond the lists is
+    // A limit of 0 (none chosen) is filled below; one beyond the lists is
     // damage.
     integer(p.DeflLimitQInst, 0, kLimitChoices);
     integer(p.DeflLimitNetFin, 0, kLimitChoices);
@@ -290,19 +293,16 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
     if (common::refuseOtherShape(bytes, writerFor(d).bytes(), problem))
         return false;
 
-    if (p.EdgeRafterSpacing == 0)
-        p.EdgeRafterSpacing = p.InfluenceWidth;
-    if (p.UserMaterialIndex == 0)
-        p.UserMaterialIndex = 1;
-    // A limit not chosen: the one of a new position.
+    // Files from before the edge rafter's spacing and the user materials
+    // hold 0: the rafter spacing and the first material, named.
+    common::zeroTo(p.EdgeRafterSpacing, p.InfluenceWidth, filled, QStringLiteral("Abstand des Randsparrens"));
+    common::zeroTo(p.UserMaterialIndex, Int16(1), filled, QStringLiteral("Nummer des eigenen Materials"));
+    // A limit not chosen: the one of a new position, named.
     const Position fresh;
-    auto limit = [](Int16& v, Int16 fallback) {
-        if (v == 0)
-            v = fallback;
-    };
-    limit(p.DeflLimitQInst, fresh.DeflLimitQInst);
-    limit(p.DeflLimitNetFin, fresh.DeflLimitNetFin);
-    limit(p.DeflLimitFin, fresh.DeflLimitFin);
+    common::zeroTo(p.DeflLimitQInst, fresh.DeflLimitQInst, filled, QStringLiteral("Durchbiegungsgrenze wQ,inst (Listeneintrag)"));
+    common::zeroTo(p.DeflLimitNetFin, fresh.DeflLimitNetFin, filled,
+                   QStringLiteral("Durchbiegungsgrenze wfin - wG,inst (Listeneintrag)"));
+    common::zeroTo(p.DeflLimitFin, fresh.DeflLimitFin, filled, QStringLiteral("Durchbiegungsgrenze wfin (Listeneintrag)"));
     // As at input: a claw never cuts through the section.
     if (p.ClawDepth >= p.SectionHeight)
         p.ClawDepth = p.SectionHeight / 4;
@@ -311,12 +311,12 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
     return true;
 }
 
-bool readDataFile(const QString& path, Model& m, QString* problem)
+bool readDataFile(const QString& path, Model& m, QString* problem, QStringList* filled)
 {
     QByteArray bytes;
     if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
         return false;
-    return readDataBytes(bytes, m, problem);
+    return readDataBytes(bytes, m, problem, filled);
 }
 
 } // namespace contrafter

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace contrafter {
 
@@ -28,11 +29,12 @@ bool saveDataFile(const QString& path, const Model& m, QString* error = nullptr)
 // list (spans 1 to 10, additional-load rows 0 to 50, remark lines 0 to 200,
 // a material outside the list, ...) or lines after the last record refuse
 // it and leave m as it was; problem then takes the line and the reason
-// ("Zeile 26: ..."). A deflection limit outside 1..5 takes its default, a
-// claw depth not below h becomes h/4, a rafter spacing of the edge rafter
-// of 0 becomes e; the values the file does not hold take their start
-// values.
-bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem = nullptr);
-bool readDataFile(const QString& path, Model& m, QString* problem = nullptr);
+// ("Zeile 26: ..."). A claw depth not below h becomes h/4; a rafter
+// spacing of the edge rafter of 0 becomes e, a user material 0 the first
+// and a deflection limit 0 its default, each named in filled for the
+// notice ("Abstand des Randsparrens = 67"); the values the file does not
+// hold take their start values.
+bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem = nullptr, QStringList* filled = nullptr);
+bool readDataFile(const QString& path, Model& m, QString* problem = nullptr, QStringList* filled = nullptr);
 
 } // namespace contrafter

@@ -82,6 +82,27 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
         bytes, newPosition(), [](const QByteArray& b, Model& m) { return readDataBytes(b, m); }, dataFileBytes);
 }
 
+// The same, where a copy also counts as noted when the reader names other
+// filled values than for the good file (whose own fills are no news), or
+// names the good file's and reads as it does (an empty field for its 0).
+std::function<common::testing::ReadResult(const QByteArray&)> readCopyOf(const QByteArray& good)
+{
+    Model g = newPosition();
+    QStringList goodFilled;
+    readDataBytes(good, g, nullptr, &goodFilled);
+    const QByteArray goodSaved = dataFileBytes(g);
+    return [goodFilled, goodSaved](const QByteArray& bytes) {
+        Model m = newPosition();
+        QStringList filled;
+        common::testing::ReadResult r;
+        r.taken = readDataBytes(bytes, m, nullptr, &filled);
+        if (r.taken)
+            r.saved = dataFileBytes(m);
+        r.noted = r.taken && (filled != goodFilled || (!filled.isEmpty() && r.saved == goodSaved));
+        return r;
+    };
+}
+
 } // namespace
 
 TEST(ContrafterDataFile, NamesTakeTheExtensionOnlyWhenTheyLackItInLowerCase)
@@ -298,6 +319,28 @@ TEST(ContrafterDataFile, ReadingMendsValuesTheInputWouldNotAllow)
     EXPECT_EQ(limits.DeflLimitQInst, 3);
     EXPECT_EQ(limits.DeflLimitNetFin, 2);
     EXPECT_EQ(limits.DeflLimitFin, 2);
+    // Each value filled for a 0 is named for the notice; the fixture's own
+    // edge rafter spacing of 0 takes its rafter spacing e = 62.5 cm.
+    const struct {
+        int line;
+        QByteArray text;
+        QStringList filled;
+    } zeros[] = {
+        {47, "2,#TRUE#,4,3,2,#TRUE#,#FALSE#,#TRUE#,#FALSE#", {QStringLiteral("Abstand des Randsparrens = 62,5")}},
+        {47, "2,#TRUE#,0,3,0,#TRUE#,#FALSE#,#TRUE#,#FALSE#",
+         {QStringLiteral("Abstand des Randsparrens = 62,5"), QStringLiteral("Durchbiegungsgrenze wQ,inst (Listeneintrag) = 3"),
+          QStringLiteral("Durchbiegungsgrenze wfin (Listeneintrag) = 2")}},
+        {55, "0", {QStringLiteral("Abstand des Randsparrens = 62,5"), QStringLiteral("Nummer des eigenen Materials = 1")}},
+        {51, "720,#TRUE#,2.4,#FALSE#,#TRUE#,50,#FALSE#,#TRUE#", {}},
+    };
+    for (const auto& z : zeros) {
+        QList<QByteArray> l = good;
+        l[z.line] = z.text;
+        Model m = newPosition();
+        QStringList filled;
+        ASSERT_TRUE(readDataBytes(l.join("\r\n") + "\r\n", m, nullptr, &filled)) << z.text.constData();
+        EXPECT_EQ(filled, z.filled) << z.text.constData();
+    }
     for (const QByteArray& beyond : {QByteArray("2,#TRUE#,6,2,2,#TRUE#,#FALSE#,#TRUE#,#FALSE#"),
                                      QByteArray("2,#TRUE#,3,-1,2,#TRUE#,#FALSE#,#TRUE#,#FALSE#")}) {
         QList<QByteArray> l = good;
@@ -325,12 +368,7 @@ namespace {
 
 // Damages this reader still takes without a word, until it is mended; the
 // list only ever shrinks.
-const std::vector<common::testing::KnownDamage> kKnownRemaining = {
-    // number to 0: lines 39, 43, 46, 48, 55, 56, 59, 64
-    {"number to 0", 39}, {"number to 0", 43}, {"number to 0", 46}, {"number to 0", 48}, {"number to 0", 55}, {"number to 0", 56}, {"number to 0", 59}, {"number to 0", 64},
-    // number to nothing: lines 39, 43, 46, 48, 52, 55, 56, 59, 64
-    {"number to nothing", 39}, {"number to nothing", 43}, {"number to nothing", 46}, {"number to nothing", 48}, {"number to nothing", 52}, {"number to nothing", 55}, {"number to nothing", 56}, {"number to nothing", 59}, {"number to nothing", 64},
-};
+const std::vector<common::testing::KnownDamage> kKnownRemaining = {};
 
 } // namespace
 
@@ -346,7 +384,7 @@ TEST(ContrafterDataFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withLineAdded(file, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(file), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
-        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(file), readCopy, kKnownRemaining);
+        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(file), readCopyOf(file), kKnownRemaining);
         expectEachRefused(cutInsideFields(file), readCopy);
     }
 }

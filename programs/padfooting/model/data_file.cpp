@@ -222,12 +222,19 @@ public:
     void refuse(const QString& why) { r_.refuseLastField(why); }
     // The line and the reason of the damage, for the message ("Zeile 24: ...").
     QString problem() const { return damaged() ? r_.failureText() : QString(); }
-    // A value that is both a number and a switch in older files (-1/0).
+    // A value that is both a number and a switch in older files (-1/0, 1
+    // as on as a box's value is): any other number is no state of a box.
     void flag(bool& v)
     {
         Cell c;
-        if (!endedHere_ && r_.readAny(c) && !c.isEmpty())
-            v = c.isBoolean() ? c.isOn() : c.num() != 0;
+        if (endedHere_ || !r_.readAny(c) || c.isEmpty())
+            return;
+        if (c.isBoolean())
+            v = c.isOn();
+        else if (c.isText() || (c.num() != 0 && c.num() != -1 && c.num() != 1))
+            r_.refuseLastField(QStringLiteral("Der Wert ist weder #TRUE# noch #FALSE#, -1, 0 oder 1."));
+        else
+            v = c.num() != 0;
     }
     // The file has ended (what follows keeps the new-file values).
     bool ended() const { return endedHere_ || r_.firstFailure() == common::TextReader::Failure::PastEnd; }

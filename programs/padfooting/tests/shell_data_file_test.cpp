@@ -254,18 +254,7 @@ namespace {
 
 // Damages this reader still takes without a word, until it is mended; the
 // list only ever shrinks.
-const std::vector<common::testing::KnownDamage> kKnownRemaining = {
-    // byte to LF: lines 3, 178, 215, 531, 536, 552, 565, 566
-    {"byte to LF", 3}, {"byte to LF", 178}, {"byte to LF", 215}, {"byte to LF", 531}, {"byte to LF", 536}, {"byte to LF", 552}, {"byte to LF", 565}, {"byte to LF", 566},
-    // check box to 12345: lines 5, 13
-    {"check box to 12345", 5}, {"check box to 12345", 13},
-    // check box to 2: lines 5, 13
-    {"check box to 2", 5}, {"check box to 2", 13},
-    // number to 0: lines 531, 536, 548, 550, 551, 552, 553, 556, 557, 558, 559, 560, 562, 563, 564, 565, 566, 567, 568
-    {"number to 0", 531}, {"number to 0", 536}, {"number to 0", 548}, {"number to 0", 550}, {"number to 0", 551}, {"number to 0", 552}, {"number to 0", 553}, {"number to 0", 556}, {"number to 0", 557}, {"number to 0", 558}, {"number to 0", 559}, {"number to 0", 560}, {"number to 0", 562}, {"number to 0", 563}, {"number to 0", 564}, {"number to 0", 565}, {"number to 0", 566}, {"number to 0", 567}, {"number to 0", 568},
-    // number to nothing: lines 531, 536, 548, 550, 551, 552, 553, 556, 557, 558, 559, 560, 562, 563, 564, 565, 566, 567, 568
-    {"number to nothing", 531}, {"number to nothing", 536}, {"number to nothing", 548}, {"number to nothing", 550}, {"number to nothing", 551}, {"number to nothing", 552}, {"number to nothing", 553}, {"number to nothing", 556}, {"number to nothing", 557}, {"number to nothing", 558}, {"number to nothing", 559}, {"number to nothing", 560}, {"number to nothing", 562}, {"number to nothing", 563}, {"number to nothing", 564}, {"number to nothing", 565}, {"number to nothing", 566}, {"number to nothing", 567}, {"number to nothing", 568},
-};
+const std::vector<common::testing::KnownDamage> kKnownRemaining = {};
 
 } // namespace
 
@@ -301,6 +290,10 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
         {1, "0", QStringLiteral("Zeile 1: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 9.")},
         {13, "2147483647,1,#FALSE#", QStringLiteral("Zeile 13: der Wert „2147483647“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
         {13, "3,1,#FALSE#", QStringLiteral("Zeile 13: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
+        // A switch written as a number holds -1, 0 or 1 only.
+        {5, "2,#FALSE#", QStringLiteral("Zeile 5: „2“ – Der Wert ist weder #TRUE# noch #FALSE#, -1, 0 oder 1.")},
+        {13, "1,1,12345", QStringLiteral("Zeile 13: „12345“ – Der Wert ist weder #TRUE# noch #FALSE#, -1, 0 oder 1.")},
+        {13, "1,1,\"ja\"", QStringLiteral("Zeile 13: „ja“ – Der Wert ist weder #TRUE# noch #FALSE#, -1, 0 oder 1.")},
         {11, "3001,220,90,40,35,120,110",
          QStringLiteral("Zeile 11: der Wert „3001“ liegt außerhalb des zulässigen Bereichs von 25 bis 3000.")},
         // A box with no upper or no lower limit names only the other.

@@ -1,5 +1,7 @@
 #include "programs/planeframe/model/project_file.h"
 
+#include "common/core/data_file_read.h"
+
 #include "programs/planeframe/model/result_sets.h"
 
 #include "programs/planeframe/model/analysis_arrays.h"
@@ -651,15 +653,19 @@ bool readOptionalGroups(Records& in, Model& m, int nodes, int bars, QStringList*
     return in.nothingBehind();
 }
 
-// What an older file leaves at zero.
-void fillOlderFileDefaults(Model& m)
+// What an older file leaves at zero takes the program's value; where the
+// file holds the group, unread names each value so filled.
+void fillOlderFileDefaults(Model& m, QStringList* unread)
 {
-    if (m.SiteAltitude == 0)
-        m.SiteAltitude = 100;
+    const auto held = [&](const char* group) {
+        return unread && !unread->contains(QString::fromUtf8(group)) ? unread : nullptr;
+    };
+    common::zeroTo(m.SiteAltitude, std::int16_t(100), held("Höhe über NN"), QStringLiteral("Höhe über NN"));
+    QStringList* kmod = held("kmod-Werte");
     for (int i = 1; i <= ServiceClasses; ++i)
         for (int j = 1; j <= LoadDurations; ++j)
-            if (m.KmodTable(i, j) == 0.0f)
-                m.KmodTable(i, j) = defaultKmod(i, j);
+            common::zeroTo(m.KmodTable(i, j), float(defaultKmod(i, j)), kmod,
+                           QStringLiteral("kmod Nutzungsklasse %1, Lasteinwirkungsdauer %2").arg(i).arg(j));
 }
 
 } // namespace
@@ -694,7 +700,7 @@ bool readProjectRecords(TextReader& r, Model& m, QStringList* unread)
     if (!r.lastFieldEndedItsLine())
         return r.refuseLastField(QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
 
-    fillOlderFileDefaults(m);
+    fillOlderFileDefaults(m, unread);
     ComputeBarGeometry(m);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "programs/rafterpurlin/model/data_file.h"
 
+#include "common/core/data_file_read.h"
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
 #include "common/core/timber_strengths.h"
@@ -111,8 +112,10 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
     return writerFor(m).saveTo(path, error);
 }
 
-bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
+bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem, QStringList* filled)
 {
+    if (filled)
+        filled->clear();
     common::TextReader r(bytes);
     Model d = m;
     Position& p = d.in;
@@ -281,24 +284,22 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
     if (common::refuseOtherShape(bytes, writerFor(d).bytes(), problem))
         return false;
 
-    if (p.AxialCheckMode == 0)
-        p.AxialCheckMode = 1;
-    if (p.BucklingField == 0)
-        p.BucklingField = 1;
-    if (p.UserMaterialIndex == 0)
-        p.UserMaterialIndex = 1;
+    // Older files hold 0 for these: they take the first entry, named.
+    common::zeroTo(p.UserMaterialIndex, Int16(1), filled, QStringLiteral("Nummer des eigenen Materials"));
+    common::zeroTo(p.AxialCheckMode, Int16(1), filled, QStringLiteral("Art des Knicknachweises"));
+    common::zeroTo(p.BucklingField, Int16(1), filled, QStringLiteral("Feld des Knicknachweises"));
     d.AnalysisValid = false;
     d.DesignValid = false;
     m = std::move(d);
     return true;
 }
 
-bool readDataFile(const QString& path, Model& m, QString* problem)
+bool readDataFile(const QString& path, Model& m, QString* problem, QStringList* filled)
 {
     QByteArray bytes;
     if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
         return false;
-    return readDataBytes(bytes, m, problem);
+    return readDataBytes(bytes, m, problem, filled);
 }
 
 } // namespace rafterpurlin

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace rafterpurlin {
 
@@ -28,8 +29,9 @@ bool saveDataFile(const QString& path, const Model& m, QString* error = nullptr)
 // lines 0 to 200, ...) or lines after the last record refuse the whole file
 // and leave m as it was; problem then takes the line and the reason
 // ("Zeile 14: ..."). Flags and Booleans read in either form (#TRUE#/#FALSE#
-// or -1/0).
-bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem = nullptr);
-bool readDataFile(const QString& path, Model& m, QString* problem = nullptr);
+// or -1/0). The values an older file holds as 0 and the reader fills are
+// named in filled ("Feld des Knicknachweises = 1"), for the notice.
+bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem = nullptr, QStringList* filled = nullptr);
+bool readDataFile(const QString& path, Model& m, QString* problem = nullptr, QStringList* filled = nullptr);
 
 } // namespace rafterpurlin

@@ -63,6 +63,30 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
         bytes, newPosition(), [](const QByteArray& b, Model& m) { return readDataBytes(b, m); }, dataFileBytes);
 }
 
+// The same, where a copy also counts as noted when the reader names the
+// values it filled for a 0.
+common::testing::ReadResult readNotedCopy(const QByteArray& bytes)
+{
+    Model m = newPosition();
+    QStringList filled;
+    common::testing::ReadResult r;
+    r.taken = readDataBytes(bytes, m, nullptr, &filled);
+    r.noted = !filled.isEmpty();
+    if (r.taken)
+        r.saved = dataFileBytes(m);
+    return r;
+}
+
+// The six flags written as numbers, by line and field (from 1): their
+// lines follow the spans, hinges and remark lines of the position.
+std::vector<std::pair<int, int>> numericFlagsOf(const Model& m)
+{
+    const int b = 8 + 2 * m.in.SpanCount;
+    const int h = m.in.HingeCount;
+    return {{b + 12, 2}, {b + 14, 5}, {b + 14, 7}, {b + 18 + h, 1}, {b + 19 + h, 6},
+            {b + 21 + h + m.remarks.RemarkLineCount, 3}};
+}
+
 } // namespace
 
 TEST(DataFile, NewPositionWritesThe33LinesOfTheFixture)
@@ -138,6 +162,22 @@ TEST(DataFile, ZeroModesAndUserMaterialBecomeOne)
     EXPECT_EQ(m.in.FlatRoofPositiveCpe, -1);
     // No remark lines: room for 200.
     EXPECT_EQ(m.remarks.RemarkLines.ubound(), kMaxRemarkLines);
+    // Each value filled is named for the notice, and only those.
+    const struct {
+        QByteArray line;
+        QStringList filled;
+    } cases[] = {
+        {"0,\"Ort\",-1,0,0", {QStringLiteral("Nummer des eigenen Materials = 1"), QStringLiteral("Art des Knicknachweises = 1"),
+                             QStringLiteral("Feld des Knicknachweises = 1")}},
+        {",\"Ort\",-1,2,", {QStringLiteral("Nummer des eigenen Materials = 1"), QStringLiteral("Feld des Knicknachweises = 1")}},
+        {"3,\"Ort\",-1,2,2", {}},
+    };
+    for (const auto& c : cases) {
+        Model read;
+        QStringList filled{QStringLiteral("vorher")};
+        ASSERT_TRUE(readDataBytes(withLine(33, c.line), read, nullptr, &filled)) << c.line.constData();
+        EXPECT_EQ(filled, c.filled) << c.line.constData();
+    }
 }
 
 struct Damaged {
@@ -183,18 +223,7 @@ namespace {
 
 // Damages this reader still takes without a word, until it is mended; the
 // list only ever shrinks.
-const std::vector<common::testing::KnownDamage> kKnownRemaining = {
-    // byte to LF: line 33
-    {"byte to LF", 33},
-    // check box to 12345: line 26
-    {"check box to 12345", 26},
-    // check box to 2: lines 24, 26, 30, 33
-    {"check box to 2", 24}, {"check box to 2", 26}, {"check box to 2", 30}, {"check box to 2", 33},
-    // number to 0: lines 33, 39
-    {"number to 0", 33}, {"number to 0", 39},
-    // number to nothing: lines 33, 39
-    {"number to nothing", 33}, {"number to nothing", 39},
-};
+const std::vector<common::testing::KnownDamage> kKnownRemaining = {};
 
 } // namespace
 
@@ -203,14 +232,16 @@ const std::vector<common::testing::KnownDamage> kKnownRemaining = {
 TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
 {
     using namespace common::testing;
-    for (const QByteArray& file : {fixture("new_position.rt3"), dataFileBytes(fullPosition())}) {
+    for (const Model& position : {newPosition(), fullPosition()}) {
+        const QByteArray file = dataFileBytes(position);
         expectNoDamageTakenSilently(withEachNumberReplaced(file, outOfRangeValues()), readCopy);
         expectNoDamageTakenSilently(cutCopies(file), readCopy);
         expectNoDamageTakenSilently(withLineAdded(file, "32767"), readCopy);
         expectNoDamageTakenSilently(withLineAdded(file, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(file), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
-        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(file, {{24, 2}, {26, 5}, {26, 7}, {30, 1}, {31, 6}, {33, 3}}), readCopy, kKnownRemaining);
+        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(file, numericFlagsOf(position)), readNotedCopy,
+                                    kKnownRemaining);
         expectEachRefused(cutInsideFields(file), readCopy);
     }
 }

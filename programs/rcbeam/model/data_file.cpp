@@ -201,8 +201,8 @@ public:
 
     // The rows of a load table, each cell as the table column allows it; 0
     // is a cell the row's kind leaves empty. sides: the span count, or the
-    // two cantilevers.
-    void loadTable(Array<double, 2>& table, int count, int sides)
+    // two cantilevers; a span load names one of the file's spans.
+    void loadTable(Array<double, 2>& table, int count, int sides, bool spans)
     {
         struct Limits {
             double lo, hi;
@@ -210,7 +210,7 @@ public:
         };
         constexpr double P = beams::LoadValueLimit, X = beams::LoadPositionLimit;
         const Limits cells[11] = {{},
-                                  {0, double(sides), true},
+                                  {spans ? 1.0 : 0.0, double(sides), true},
                                   {0, double(beams::loadKindNames().size()), true},
                                   {-P, P, false},
                                   {-P, P, false},
@@ -297,8 +297,8 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
         f.in(m.BeamLoadG, -BeamLoadLimit, BeamLoadLimit);
         f.in(m.BeamLoadQ, -BeamLoadLimit, BeamLoadLimit);
         f.in(m.BeamLoadQActionType, 1, ActionTypeCount);
-        f.loadTable(m.LoadTable, m.LoadCount, n);
-        f.loadTable(m.CantileverLoadTable, m.CantileverLoadCount, 2);
+        f.loadTable(m.LoadTable, m.LoadCount, n, true);
+        f.loadTable(m.CantileverLoadTable, m.CantileverLoadCount, 2, false);
         f.projectLines(pd);
         // Every file of the program holds the records up to here; one that
         // ends before them is cut short.
@@ -469,9 +469,10 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
     zeroTo(m.RightColumnArrangement, std::int16_t(1), columns, QStringLiteral("Anordnung der Stützen rechts"));
     zeroTo(m.LeftColumnFarEnds, std::int16_t(1), columns, QStringLiteral("Lagerung der Stützenenden links"));
     zeroTo(m.RightColumnFarEnds, std::int16_t(1), columns, QStringLiteral("Lagerung der Stützenenden rechts"));
-    // No input shows these two; they stand at 1 beside the far-end codes.
-    zeroTo(m.KeptOneLeft, std::int16_t(1));
-    zeroTo(m.KeptOneRight, std::int16_t(1));
+    // No input shows these two; they stand at 1 beside the far-end codes,
+    // and a 0 set to 1 is named like the others.
+    zeroTo(m.KeptOneLeft, std::int16_t(1), columns, QStringLiteral("Kennwert vor der Lagerung der Stützenenden links"));
+    zeroTo(m.KeptOneRight, std::int16_t(1), columns, QStringLiteral("Kennwert vor der Lagerung der Stützenenden rechts"));
     zeroTo(m.ConcreteCoverTop, 3.5, covers, QStringLiteral("Betondeckung oben"));
     zeroTo(m.ConcreteCoverBottom, 3.5, covers, QStringLiteral("Betondeckung unten"));
     zeroTo(m.JointWidth, 10.0, joint, QStringLiteral("Fugenbreite"));

@@ -249,6 +249,8 @@ TEST(RcbeamDataFile, StoredZerosBecomeTheWorkingValuesWithANotice)
          "Trockenrohdichte = 2200"},
         {[](Model& m) { m.LeftUpperColumnWidth = 0; }, [](const Model& m) { return m.LeftUpperColumnWidth == 30; },
          "Breite der Stütze links oben = 30"},
+        {[](Model& m) { m.KeptOneRight = 0; }, [](const Model& m) { return m.KeptOneRight == 1; },
+         "Kennwert vor der Lagerung der Stützenenden rechts = 1"},
     };
     for (const Case& c : cases) {
         Model m;
@@ -314,14 +316,7 @@ namespace {
 
 // Damages this reader still takes without a word, until it is mended; the
 // list only ever shrinks.
-const std::vector<common::testing::KnownDamage> kKnownRemaining = {
-    // byte to LF: lines 5, 34, 35, 40
-    {"byte to LF", 5}, {"byte to LF", 34}, {"byte to LF", 35}, {"byte to LF", 40},
-    // number to 0: lines 972, 973, 976, 977, 978
-    {"number to 0", 972}, {"number to 0", 973}, {"number to 0", 976}, {"number to 0", 977}, {"number to 0", 978},
-    // number to nothing: lines 972, 973, 976, 977, 978
-    {"number to nothing", 972}, {"number to nothing", 973}, {"number to nothing", 976}, {"number to nothing", 977}, {"number to nothing", 978},
-};
+const std::vector<common::testing::KnownDamage> kKnownRemaining = {};
 
 } // namespace
 
@@ -402,6 +397,9 @@ TEST(RcbeamDataFile, RefusalNamesTheLineAndTheReason)
         {12, "3,14", QStringLiteral("Zeile 12: der Wert „14“ liegt außerhalb des zulässigen Bereichs von 1 bis 13.")},
         {586, "3", QStringLiteral("Zeile 586: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
         {969, "3", QStringLiteral("Zeile 969: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
+        // A load names one of the file's two spans.
+        {13, "3", QStringLiteral("Zeile 13: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
+        {13, "0", QStringLiteral("Zeile 13: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
     };
     for (const Case& c : cases) {
         Model m;

@@ -429,3 +429,8 @@ TEST_F(MainWindowTest, CantileverSectionBoxesStayApartAtEverySize)
     }
     form->hide();
 }
+
+TEST_F(MainWindowTest, SpanRemovalsLeaveNoLoadOnARemovedSpan)
+{
+    spanRemovalsLeaveNoLoadOnARemovedSpan();
+}

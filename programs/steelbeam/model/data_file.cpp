@@ -122,10 +122,12 @@ struct Column {
 using LoadColumns = std::array<Column, 10>;
 constexpr Column kLoadValue{-beams::LoadValueLimit, beams::LoadValueLimit};
 constexpr Column kPosition{0, beams::LoadPositionLimit};
-constexpr LoadColumns loadColumns(int firstColumnMax)
+// firstColumnMin..firstColumnMax: a span load names one of the file's
+// spans, a cantilever load 1 left or 2 right.
+constexpr LoadColumns loadColumns(int firstColumnMin, int firstColumnMax)
 {
-    return {{{0, double(firstColumnMax)}, {0, LoadKindCount}, kLoadValue, kLoadValue, kLoadValue, kLoadValue,
-             kPosition, kPosition, {0, ActionTypeCount}, kLoadValue}};
+    return {{{double(firstColumnMin), double(firstColumnMax)}, {0, LoadKindCount}, kLoadValue, kLoadValue, kLoadValue,
+             kLoadValue, kPosition, kPosition, {0, ActionTypeCount}, kLoadValue}};
 }
 
 void readLoadTable(Fields& f, Array<double, 2>& table, int count, const LoadColumns& columns)
@@ -186,9 +188,9 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
         f.in(m.BeamLoadG, kLineLoadMin, kLineLoadMax);
         f.in(m.BeamLoadQ, kLineLoadMin, kLineLoadMax);
         f.in(m.BeamLoadQActionType, 1, ActionTypeCount);
-        readLoadTable(f, m.LoadTable, m.LoadCount, loadColumns(MaxSpans));
+        readLoadTable(f, m.LoadTable, m.LoadCount, loadColumns(1, n));
         // Column 1 of a cantilever load: 1 left, 2 right.
-        readLoadTable(f, m.CantileverLoadTable, m.CantileverLoadCount, loadColumns(2));
+        readLoadTable(f, m.CantileverLoadTable, m.CantileverLoadCount, loadColumns(0, 2));
         f.projectLines(pd);
         f.in(m.SteelGrade, 1, 3);
         f(m.OtherMaterialName);

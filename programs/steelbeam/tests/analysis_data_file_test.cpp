@@ -447,6 +447,9 @@ TEST(DataFile, ValuesJustBeyondTheirColumnsAndBoxesAreRefusedWithTheirLine)
         {"snow 2.3-fold 2", 86, "4,#TRUE#,-1,0,1,2"},
         {"corrosion note 2", 387, "1,2"},
         {"snow only accidental 2", 392, "2"},
+        // A load names one of the file's two spans.
+        {"load on span 3", 11, "3"},
+        {"load on span 0", 11, "0"},
     };
     for (const Case& c : refused) {
         QList<QByteArray> lines = good;
@@ -463,7 +466,7 @@ TEST(DataFile, ValuesJustBeyondTheirColumnsAndBoxesAreRefusedWithTheirLine)
     QList<QByteArray> edge = good;
     edge[2] = "1,0.1,1\r";
     edge[3] = "2,300,1\r";
-    edge[10] = "0\r"; // span never chosen
+    edge[10] = "2\r"; // the last span
     edge[12] = "-5000\r";
     edge[16] = "300\r";
     edge[19] = "5000\r";
@@ -476,7 +479,7 @@ TEST(DataFile, ValuesJustBeyondTheirColumnsAndBoxesAreRefusedWithTheirLine)
     ASSERT_EQ(readDataBytes(joined(edge), m, nullptr, &problem), ReadOutcome::Loaded) << problem.toStdString();
     EXPECT_EQ(m.SpanData(1, 1), 0.1);
     EXPECT_EQ(m.SpanData(2, 1), 300);
-    EXPECT_EQ(m.LoadTable(1, 1), 0);
+    EXPECT_EQ(m.LoadTable(1, 1), 2);
     EXPECT_EQ(m.LoadTable(1, 3), -5000);
     EXPECT_EQ(m.LoadTable(1, 7), 300);
     EXPECT_EQ(m.LoadTable(1, 10), 5000);

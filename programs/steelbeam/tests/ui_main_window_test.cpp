@@ -478,3 +478,8 @@ TEST_F(MainWindowTest, SpansFrameHoldsItsControls)
         }
     }
 }
+
+TEST_F(MainWindowTest, SpanRemovalsLeaveNoLoadOnARemovedSpan)
+{
+    spanRemovalsLeaveNoLoadOnARemovedSpan();
+}

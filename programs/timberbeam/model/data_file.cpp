@@ -97,8 +97,9 @@ bool whole(double v) { return v == std::floor(v); }
 
 // The rows of a load table, each cell as the table allows it; 0 is a cell
 // the row's kind leaves empty. sides: the span count, or the two
-// cantilevers. Actions 5 to 13 of older files read (they become 4 below).
-void readLoadTable(Fields& f, Array<double, 2>& table, int count, int sides)
+// cantilevers; a span load names one of the file's spans. Actions 5 to 13
+// of older files read (they become 4 below).
+void readLoadTable(Fields& f, Array<double, 2>& table, int count, int sides, bool spans)
 {
     struct Limits {
         double lo, hi;
@@ -106,7 +107,7 @@ void readLoadTable(Fields& f, Array<double, 2>& table, int count, int sides)
     };
     constexpr double P = beams::LoadValueLimit, X = beams::LoadPositionLimit;
     const Limits cells[11] = {{},
-                              {0, double(sides), true},
+                              {spans ? 1.0 : 0.0, double(sides), true},
                               {0, LoadKindCount, true},
                               {-P, P, false},
                               {-P, P, false},
@@ -228,8 +229,8 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
         selfWeight.first(m.SelfWeightOn, f);
         f.in(m.TimberUnitWeight, 0, kUnitWeightMax);
         unitWeight.first(m.TimberUnitWeight, f);
-        readLoadTable(f, m.LoadTable, m.LoadCount, n);
-        readLoadTable(f, m.CantileverLoadTable, m.CantileverLoadCount, 2);
+        readLoadTable(f, m.LoadTable, m.LoadCount, n, true);
+        readLoadTable(f, m.CantileverLoadTable, m.CantileverLoadCount, 2, false);
         f.projectLines(pd);
         f.in(m.MaterialIndex, 1, MaterialCount);
         for (int i = 1; i <= RemarkBoxLineCount; ++i)

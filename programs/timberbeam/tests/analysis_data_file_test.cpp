@@ -374,9 +374,10 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {10, "1.5,-10001,0\r", range.arg("-10001", "-10000", "10000")},
         {11, "2,5,#TRUE#,5\r", range.arg("5", "1", "4")},
         {11, "2,1,#TRUE#,101\r", range.arg("101", "0", "100")},
-        // Load rows: a span the beam lacks, a cantilever side, a load and a
+        // Load rows: a span the beam lacks (0 is none), a cantilever side, a load and a
         // position beyond the table's limits, a kind between two of the list.
-        {12, "4\r", range.arg("4", "0", "3")},
+        {12, "4\r", range.arg("4", "1", "3")},
+        {12, "0\r", range.arg("0", "1", "3")},
         {32, "3\r", range.arg("3", "0", "2")},
         {24, "5000.5\r", range.arg("5000.5", "-5000", "5000")},
         {28, "300.5\r", range.arg("300.5", "0", "300")},

@@ -317,3 +317,8 @@ TEST_F(MainWindowTest, F5OnABeamWideLoadEditsItsRemark)
     settle();
     EXPECT_EQ(model.LoadRemarks(1, 5), QStringLiteral("Schnee Dach"));
 }
+
+TEST_F(MainWindowTest, SpanRemovalsLeaveNoLoadOnARemovedSpan)
+{
+    spanRemovalsLeaveNoLoadOnARemovedSpan(QStringLiteral("Die Belastungen wurden an die neuen Abmessungen angepaßt !"));
+}

@@ -901,6 +901,33 @@ TEST(ProjectFile, OlderFileEndingAfterTheTimberParametersReadsComplete)
     EXPECT_FALSE(keeps.ReinforcementStaggered);
 }
 
+// A whole file that holds 0 for the site's altitude or a kmod value opens
+// with the value taken named; a file without zeros names nothing.
+TEST(ProjectFile, ZerosOfOlderFilesAreFilledAndNamed)
+{
+    const struct {
+        int altitude;
+        float kmod23;
+        QStringList named;
+    } cases[] = {
+        {0, 0.8f, {QStringLiteral("Höhe über NN = 100")}},
+        {1100, 0.0f, {QStringLiteral("kmod Nutzungsklasse 2, Lasteinwirkungsdauer 3 = 0,8")}},
+        {100, 0.8f, {}},
+    };
+    for (const auto& c : cases) {
+        Model saved = buildPosition({"zero", 2, 3, 2, 1, 1, 0});
+        saved.SiteAltitude = std::int16_t(c.altitude);
+        saved.KmodTable(2, 3) = c.kmod23;
+        Model m;
+        common::TextReader r(projectFileBytes(saved));
+        QStringList unread;
+        ASSERT_TRUE(readProjectRecords(r, m, &unread)) << r.failureText().toStdString();
+        EXPECT_EQ(unread, c.named);
+        EXPECT_EQ(m.SiteAltitude, c.altitude == 0 ? 100 : c.altitude);
+        EXPECT_FLOAT_EQ(m.KmodTable(2, 3), 0.8f);
+    }
+}
+
 // An editor or an older writer may leave an empty line at the end: the file
 // still reads whole, also where it ends between two optional groups.
 TEST(ProjectFile, TrailingEmptyLinesAreNoDamage)
@@ -1202,18 +1229,7 @@ namespace {
 
 // Damages this reader still takes without a word, until it is mended; the
 // list only ever shrinks.
-const std::vector<common::testing::KnownDamage> kKnownRemaining = {
-    // byte to LF: lines 76, 101, 121, 122, 124, 143, 169, 197, 230, 233, 256
-    {"byte to LF", 76}, {"byte to LF", 101}, {"byte to LF", 121}, {"byte to LF", 122}, {"byte to LF", 124}, {"byte to LF", 143}, {"byte to LF", 169}, {"byte to LF", 197}, {"byte to LF", 230}, {"byte to LF", 233}, {"byte to LF", 256},
-    // check box to 12345: lines 121, 229
-    {"check box to 12345", 121}, {"check box to 12345", 229},
-    // check box to 2: lines 121, 229
-    {"check box to 2", 121}, {"check box to 2", 229},
-    // number to 0: lines 128, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 239, 245, 246, 247, 248, 249, 250, 251, 252, 253, 254, 255, 256
-    {"number to 0", 128}, {"number to 0", 132}, {"number to 0", 133}, {"number to 0", 134}, {"number to 0", 135}, {"number to 0", 136}, {"number to 0", 137}, {"number to 0", 138}, {"number to 0", 139}, {"number to 0", 140}, {"number to 0", 141}, {"number to 0", 142}, {"number to 0", 143}, {"number to 0", 239}, {"number to 0", 245}, {"number to 0", 246}, {"number to 0", 247}, {"number to 0", 248}, {"number to 0", 249}, {"number to 0", 250}, {"number to 0", 251}, {"number to 0", 252}, {"number to 0", 253}, {"number to 0", 254}, {"number to 0", 255}, {"number to 0", 256},
-    // number to nothing: lines 128, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 239, 245, 246, 247, 248, 249, 250, 251, 252, 253, 254, 255, 256
-    {"number to nothing", 128}, {"number to nothing", 132}, {"number to nothing", 133}, {"number to nothing", 134}, {"number to nothing", 135}, {"number to nothing", 136}, {"number to nothing", 137}, {"number to nothing", 138}, {"number to nothing", 139}, {"number to nothing", 140}, {"number to nothing", 141}, {"number to nothing", 142}, {"number to nothing", 143}, {"number to nothing", 239}, {"number to nothing", 245}, {"number to nothing", 246}, {"number to nothing", 247}, {"number to nothing", 248}, {"number to nothing", 249}, {"number to nothing", 250}, {"number to nothing", 251}, {"number to nothing", 252}, {"number to nothing", 253}, {"number to nothing", 254}, {"number to nothing", 255}, {"number to nothing", 256},
-};
+const std::vector<common::testing::KnownDamage> kKnownRemaining = {};
 
 } // namespace
 
