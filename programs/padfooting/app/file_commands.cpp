@@ -1,6 +1,7 @@
 // The data file of the position and the file commands of the main window.
 #include "programs/padfooting/app/main_window.h"
 
+#include "common/core/data_file_read.h"
 #include "programs/padfooting/app/column_loads.h"
 #include "programs/padfooting/model/data_file.h"
 
@@ -132,12 +133,7 @@ void Form1::LoadDataFile()
     Zuordnen();
     LoadingInProgress = false;
     Zuordnen();
-    if (!defaulted.isEmpty())
-        MsgBox(QStringLiteral("Die Datei ") + path
-                   + QStringLiteral(" ist unvollständig. Diese Werte konnten nicht gelesen werden "
-                                    "und stehen auf den Vorgabewerten:\n")
-                   + defaulted.join(QStringLiteral("; ")),
-               platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
+    common::showFilledValues(path, defaulted);
 }
 
 void Form1::RefreshColumnLoads()

@@ -926,11 +926,7 @@ bool OpenProjectFile(Model& m, MainWindowHooks& window, const QString& fileName)
     window.clearDrawing();
     m.DataSaved = Cell(0);
     window.setCaption(fileName);
-    if (!unread.isEmpty())
-        platform::MsgBox(QStringLiteral("Die Datei ist unvollständig. Diese Werte konnten nicht gelesen werden "
-                                        "und stehen auf den Vorgabewerten:\n")
-                             + unread.join(QStringLiteral("; ")),
-                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
+    common::showFilledValues(fileName, unread);
     if (window.fileHandedOver())
         return true;
     ComputeBarGeometry(m);

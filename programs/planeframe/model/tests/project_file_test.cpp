@@ -797,7 +797,7 @@ TEST(ProjectFile, DamagedFieldsAreRefusedWithTheirLine)
     Model m = openPosition();
     RecordingWindow window;
     ScriptedMessages box;
-    box.expectExactly(QStringLiteral("Die Datei ist unvollständig. Diese Werte konnten nicht gelesen werden und "
+    box.expectExactly(QStringLiteral("Die Datei ") + folder() + QStringLiteral("old.fr4 ist unvollständig. Diese Werte konnten nicht gelesen werden und "
                                      "stehen auf den Vorgabewerten:\nQuerschnitte am Stabende; Drehung der Auflager; "
                                      "Höhe über NN; Anordnung der Vouten; Bemessung als Platte; Bewehrung gestaffelt; "
                                      "kmod-Werte"),
