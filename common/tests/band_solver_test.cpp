@@ -413,8 +413,9 @@ TEST(BandSolver, ZerosInsideRowsGiveTheFullRowsBits)
                 std::fill(in.begin() + a, in.begin() + e + 1, 1);
             }
             for (int l = 2; l <= std::min(c.w, c.n - i + 1); ++l)
-                if (prepared(i, l) != 0.0)
+                if (prepared(i, l) != 0.0) {
                     EXPECT_TRUE(in[std::size_t(l)]) << "row " << i << " entry " << l;
+                }
         }
         for (int rhs = 0; rhs < 4; ++rhs) {
             std::vector<double> u(std::size_t(c.n + 1), 0.0);

@@ -231,39 +231,39 @@ FieldRefusal CheckBarLoadFields(const Model& m, const BarLoadFields& f)
 
     // Bar numbers are whole: a fraction would be listed but never reach the equations.
     if (v[0] < 1 || v[0] > m.barCount() || !isWhole(v[0]))
-        return {37, 0};
+        return {37, 0, {}};
     if (v[1] < 1 || v[1] > 4)
-        return {38, 1};
+        return {38, 1, {}};
     if (v[1] != 2 && (v[2] < 1 || v[2] > 3))
-        return {39, 2};
+        return {39, 2, {}};
     if (v[1] == 2 && (v[2] < 1 || v[2] > 4))
-        return {39, 2};
+        return {39, 2, {}};
     // A value the load type uses is never taken from an emptied field as 0:
     // the load would change or move without a word.
     for (int i = 3; i < BarLoadFieldCount; ++i)
         if (barLoadUsesField(v[1], i) && f[std::size_t(i)].trimmed().isEmpty())
             return {0, i, platform::typedNumberRefusal(f[std::size_t(i)])};
     if (v[1] == 4 && (v[3] < -1000 || v[3] > 1000))
-        return {71, 3};
+        return {71, 3, {}};
     if (v[3] < -5000 || v[3] > 10000)
-        return {40, 3};
+        return {40, 3, {}};
     if (v[4] < -5000 || v[4] > 10000)
-        return {40, 4};
+        return {40, 4, {}};
     // A line load across the bar is calculated with its start value at both ends.
     if (v[1] == 1 && v[2] == 3 && v[3] != v[4])
-        return {36, 4};
+        return {36, 4, {}};
     double length = 0;
     if (!lookup(m.BarLength, bar, length) || v[5] < 0 || v[5] > length)
-        return {41, 5};
+        return {41, 5, {}};
     if (v[2] == 1 && v[1] != 3 && v[1] != 4) {
         double dz = 0;
         if (!lookup(m.BarAbsDz, bar, dz) || dz < NoProjection)
-            return {35, 2};
+            return {35, 2, {}};
     }
     if (v[2] == 2 && v[1] != 3 && v[1] != 4) {
         double dx = 0;
         if (!lookup(m.BarAbsDx, bar, dx) || dx < NoProjection)
-            return {35, 2};
+            return {35, 2, {}};
     }
     return {};
 }
@@ -302,11 +302,11 @@ FieldRefusal CheckNodeLoadFields(const Model& m, const NodeLoadFields& f)
     const double node = LoadFieldNumber(f[0]);
     // Node numbers are whole: the equations compare them exactly.
     if (node < 1 || node > m.nodeCount() || !isWhole(node))
-        return {43, 0};
+        return {43, 0, {}};
     for (int i = 1; i <= 3; ++i) {
         const double v = LoadFieldNumber(f[std::size_t(i)]);
         if (v < -10000 || v > 10000)
-            return {40, i};
+            return {40, i, {}};
     }
     return {};
 }
@@ -333,7 +333,7 @@ FieldRefusal InsertBarLoad(Model& m, int lc, const BarLoadFields& f, int& newLoa
     const int n = m.BarLoadCount(lc) + 1;
     if (n > LoadsPerCase) {
         m.BarLoadCount(lc) = Int16(LoadsPerCase);
-        return {32, -1};
+        return {32, -1, {}};
     }
     resizeBarLoads(m, LoadsPerCase);
     if (!barLoadSlot(m, lc, n))
@@ -375,7 +375,7 @@ FieldRefusal InsertNodeLoad(Model& m, int lc, const NodeLoadFields& f, int& newL
     const int n = m.NodeLoadCount(lc).toInt() + 1;
     // 200 is the table's limit; a count above it (from a file) is left alone.
     if (n > NodeLoadTableLimit)
-        return {42, -1};
+        return {42, -1, {}};
     // The arrays keep room for 300 loads, the capacity that files and copies fill.
     resizeNodeLoads(m, std::max(LoadsPerCase, m.NodeLoadNode.ubound(2)));
     if (!nodeLoadSlot(m, lc, n))

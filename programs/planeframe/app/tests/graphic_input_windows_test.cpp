@@ -362,8 +362,9 @@ TEST_P(GraphicInputLongEntry, IsRefusedWhole)
         ASSERT_EQ(model->BarLoadCount(1), c.tooLong ? 0 : 1);
         // A refused value keeps the pick, to be mended.
         EXPECT_EQ(g->ComOK->isEnabled(), c.tooLong);
-        if (!c.tooLong)
+        if (!c.tooLong) {
             EXPECT_DOUBLE_EQ(load ? model->BarLoadPz(1, 1).num() : model->BarLoadX(1, 1).num(), c.taken);
+        }
         break;
     }
     }

@@ -104,8 +104,9 @@ TEST_P(BarLoadCheck, FirstRefusalWithItsText)
     const FieldRefusal r = CheckBarLoadFields(*model, c.fields);
     EXPECT_EQ(r.message, c.message) << c.fields[0].toStdString() << " " << c.fields[1].toStdString();
     EXPECT_EQ(r.field, c.message || *c.text ? c.field : -1);
-    if (!c.message) // a field that is no number: the reason, no message code
+    if (!c.message) { // a field that is no number: the reason, no message code
         EXPECT_EQ(r.text, QString::fromUtf8(c.text));
+    }
     if (c.message) {
         QString text, title;
         ASSERT_TRUE(messageText(c.message, 0, text, title));
