@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPalette>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -27,6 +28,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace beams::test {
@@ -50,6 +52,25 @@ inline QColor colourBeside(QWidget& window, const QWidget& control)
 {
     const QPoint at = control.mapTo(&window, QPoint(control.width() + 4, control.height() / 2));
     return window.grab().toImage().pixelColor(at);
+}
+
+// Each cantilever length box of a beam window stands on the line of its
+// " Kragarm" option, beside it and inside its frame, at every window size.
+template <class Form>
+void expectCantileverBoxesBesideTheirOptions(Form& form)
+{
+    form.show();
+    for (const QSize size : {QSize(1024, 768), QSize(1280, 960)}) {
+        form.resize(size);
+        platform::test::settle();
+        const std::pair<QWidget*, QWidget*> pairs[] = {{form.Option1[2], form.Textbox1[0]},
+                                                       {form.Option2[2], form.Textbox1[1]}};
+        for (const auto& [option, box] : pairs) {
+            EXPECT_EQ(box->y(), option->y()) << size.width();
+            EXPECT_GE(box->x(), option->x() + option->sizeHint().width()) << size.width();
+            EXPECT_LE(box->geometry().right(), box->parentWidget()->width()) << size.width();
+        }
+    }
 }
 
 // A window started with the test file `fixture` handed over (as fileName in

@@ -450,18 +450,7 @@ TEST_F(StartUpOnOtherColours, MainWindowPaintsWithTheButtonFace)
 // beside it and inside its frame, at every window size.
 TEST_F(MainWindowTest, CantileverLengthBoxesStandBesideTheirOptions)
 {
-    form->show();
-    for (const QSize size : {QSize(1024, 768), QSize(1280, 960)}) {
-        form->resize(size);
-        platform::test::settle();
-        const std::pair<platform::OptionButton*, platform::ValueBox2*> pairs[] = {{form->Option1[2], form->Textbox1[0]},
-                                                                                  {form->Option2[2], form->Textbox1[1]}};
-        for (const auto& [option, box] : pairs) {
-            EXPECT_EQ(box->y(), option->y()) << size.width();
-            EXPECT_GE(box->x(), option->x() + option->sizeHint().width()) << size.width();
-            EXPECT_LE(box->geometry().right(), box->parentWidget()->width()) << size.width();
-        }
-    }
+    beams::test::expectCantileverBoxesBesideTheirOptions(*form);
 }
 
 // The spans frame, narrowed for the end conditions, still holds all of its
