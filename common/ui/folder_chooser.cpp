@@ -10,6 +10,7 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeView>
 
 namespace common {
@@ -55,7 +56,15 @@ void FolderChooserDialog::Form_Load()
     const QString start = purpose_ == ProjectPath && !host_.suite().header.DefaultPath.isEmpty()
         ? host_.suite().header.DefaultPath
         : rootFolder();
-    Dir1->setRootIndex(model_->index(rootFolder()));
+    // The drive list shows the drive the folder list starts on, so that the
+    // folder "Übernehmen" takes is the one the dialog shows.
+    const QString home = folderWithSlash(QDir::homePath());
+    const int entry = home != rootFolder() && folderWithSlash(start).startsWith(home) ? 0 : 1;
+    {
+        const QSignalBlocker quiet(Drive1);
+        Drive1->setCurrentIndex(entry);
+    }
+    Dir1->setRootIndex(model_->index(Drive1->itemText(entry)));
     setFolder(start);
 }
 

@@ -15,12 +15,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -218,6 +220,38 @@ TEST(ProjectDataDialog, FolderChooserSetsProjectPathOrPutsItBack)
     settle();
     d->ComEnde->click();
     settle();
+}
+
+// The drive list, the folder list's top and the folder taken agree at open:
+// the root when the start lies outside the home folder, else the home folder.
+TEST(ProjectDataDialog, FolderChooserTakesTheFolderItShows)
+{
+    const QString home = common::folderWithSlash(QDir::homePath());
+    struct Case {
+        QString defaultPath, drive, taken;
+    };
+    const Case cases[] = {
+        {QString(), QStringLiteral("/"), QStringLiteral("/")},
+        {QStringLiteral("/tmp/"), QStringLiteral("/"), QStringLiteral("/tmp/")},
+        {home, home, home},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.defaultPath.toStdString());
+        TestHost host;
+        host.settings.header.DefaultPath = c.defaultPath;
+        auto* d = common::showProjectDataDialog(host);
+        d->Command1->click();
+        auto* chooser = d->chooser();
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_EQ(chooser->Drive1->currentText(), c.drive);
+        auto* files = static_cast<const QFileSystemModel*>(chooser->Dir1->model());
+        EXPECT_EQ(common::folderWithSlash(files->filePath(chooser->Dir1->rootIndex())), c.drive);
+        chooser->Command1[0]->click(); // Übernehmen without a click in the folder list
+        EXPECT_EQ(host.settings.project.ProjectPath, c.taken);
+        settle();
+        d->ComEnde->click();
+        settle();
+    }
 }
 
 // ---- page header -------------------------------------------------------------
