@@ -11,13 +11,15 @@ Position::Position()
 
 void setNewPosition(Model& m)
 {
+    // A new position keeps the place, the crack-bolt choice and G,mean, which
+    // only a data file sets.
     const QString place = m.in.PlaceName;
     const Int16 crackBolt = m.in.CrackBoltOn;
-    const Int16 deflLimitFin = m.in.DeflLimitFin;
+    const double gMean = m.in.GMean;
     m.in = Position();
     m.in.PlaceName = place;
     m.in.CrackBoltOn = crackBolt;
-    m.in.DeflLimitFin = deflLimitFin;
+    m.in.GMean = gMean;
     const PositionDefaults& d = m.defaults;
     m.in.SnowLoadSk = d.DefaultSnowLoadSk;
     m.in.ReferenceVelocityPressure = float(d.DefaultQref);

@@ -230,6 +230,29 @@ TEST_F(Rafterpurlin, YesToTheSaveQuestionThenCancelStopsTheNewPosition)
     EXPECT_EQ(dialogs->fileRequests().back().fileName, QStringLiteral("1"));
 }
 
+// A new position after a changed one: G,mean (only a data file sets it) stays,
+// the wfin limit returns to l/200, the reserved value is 1 where the start
+// left it at 0.
+TEST_F(Rafterpurlin, NewPositionAfterAChangedOne)
+{
+    Position& p = form->model().in;
+    EXPECT_EQ(p.ReservedValue, 0);
+    EXPECT_EQ(p.GMean, 0);
+    EXPECT_EQ(p.DeflLimitFin, 2);
+    p.GMean = 690;
+    p.DeflLimitFin = 4;
+    p.ReservedValue = 3;
+    p.SpanCount = 3;
+    form->FileSaved() = 1;
+    form->mnuFNew_Click();
+    closeProjectDialog();
+    const Position& n = form->model().in;
+    EXPECT_EQ(n.GMean, 690);
+    EXPECT_EQ(n.DeflLimitFin, 2);
+    EXPECT_EQ(n.ReservedValue, 1);
+    EXPECT_EQ(n.SpanCount, 2);
+}
+
 TEST_F(Rafterpurlin, NewCommandAnswersSetCaptions)
 {
     form->mnuFNew_Click();
