@@ -518,6 +518,53 @@ TEST_F(Steelcolumn, SmallDialogsTakeTheirValues)
     settle();
 }
 
+// A grade chosen in between never overwrites the free material's own values;
+// a new file starts it again at 240 N/mm² and 21000 kN/cm².
+TEST_F(Steelcolumn, FreeMaterialKeepsItsValuesAcrossAGrade)
+{
+    auto enterFree = [&](double fyk, double E) {
+        form->Option2[6]->setValue(true);
+        form->Command13->click();
+        auto* material = openWindow<Form15>();
+        EXPECT_NE(material, nullptr);
+        if (!material)
+            return std::pair<double, double>{0, 0};
+        const std::pair<double, double> shown{material->Textbox5->value(), material->Textbox6->value()};
+        if (fyk > 0) {
+            material->Textbox5->setValue(fyk);
+            material->Textbox6->setValue(E);
+        }
+        material->Command1->click(); // "Zurück"
+        settle();
+        return shown;
+    };
+    const struct {
+        int option;
+        double fyk;
+    } grades[] = {{3, 240}, {4, 360}};
+    for (const auto& g : grades) {
+        SCOPED_TRACE(g.option);
+        enterFree(300, 20000);
+        EXPECT_EQ(m().YieldStrength, 300);
+        form->Option2[std::size_t(g.option)]->setValue(true);
+        EXPECT_EQ(m().YieldStrength, g.fyk);
+        EXPECT_EQ(m().ElasticModulus, 21000);
+        form->Option2[6]->setValue(true);
+        EXPECT_EQ(m().YieldStrength, 300);
+        EXPECT_EQ(m().ElasticModulus, 20000);
+        const auto shown = enterFree(0, 0);
+        EXPECT_EQ(shown.first, 300);
+        EXPECT_EQ(shown.second, 20000);
+        // fy,k 300 N/mm² = 30 kN/cm² with gamma M 1.1
+        EXPECT_NEAR(m().section.PlasticNormalForce, m().section.SectionArea * 30 / 1.1, 1e-4);
+    }
+    form->SetNewFileDefaults();
+    closeProjectDialog();
+    const auto fresh = enterFree(0, 0);
+    EXPECT_EQ(fresh.first, 240);
+    EXPECT_EQ(fresh.second, 21000);
+}
+
 TEST_F(Steelcolumn, ResultLinesAndButtonsWithoutAProfile)
 {
     // The start position (IPE 80, G 50 and Q 20 kN centric) is checked.
