@@ -168,6 +168,14 @@ QString bendingDesignImpossibleText(bool tablesMissing)
                : QStringLiteral("Biegebemessung nicht möglich (Druckzone zu klein) --> Fundamentdicke vergrößern!");
 }
 
+QString socketBendingImpossibleText(int direction, bool tablesMissing)
+{
+    const QString head = QStringLiteral("Biegebemessung Köcher %1-Richtung nicht möglich ")
+                             .arg(direction == 2 ? QLatin1Char('y') : QLatin1Char('x'));
+    return head + (tablesMissing ? QStringLiteral("(Bemessungstabellen fehlen)!")
+                                 : QStringLiteral("(Druckzone zu klein) --> Köcherwanddicke vergrößern!"));
+}
+
 Summary summaryFor(const Model& m, const CalculationResults& r)
 {
     Summary s;

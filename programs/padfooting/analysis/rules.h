@@ -76,6 +76,8 @@ struct CalculationResults {
 // The reinforcement line (main window, view, printout) when a section could
 // not be designed.
 QString bendingDesignImpossibleText(bool tablesMissing);
+// The same for the vertical steel of the socket section of direction 1 (x) or 2 (y).
+QString socketBendingImpossibleText(int direction, bool tablesMissing);
 
 inline const QString kNoBuoyancyText =
     QStringLiteral("Nachweis Auftrieb: Keine Auftriebslasten vorhanden, Nachweis entfällt!");

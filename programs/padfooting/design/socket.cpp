@@ -189,6 +189,11 @@ void DesignSocketHeft411(const Model& m, const AnalysisResults& a, const common:
             if (Mv != 0) {
                 const StripDesign s = DesignStrip(t, int(m.ConcreteClass), Mv, b, dd, h);
                 asv = std::max(0.0, s.tensionAs) * (acc ? 0.87 : 1.0);
+                // The minimum below is no answer for a section the tables cannot design.
+                if (s.impossible()) {
+                    out.verticalDesignImpossible[std::size_t(d)] = true;
+                    out.verticalDesignTablesMissing = out.verticalDesignTablesMissing || s.factors.tablesMissing;
+                }
             } else if (N > 0 && profiled) {
                 asv = N / steel / 4;
             }

@@ -38,6 +38,10 @@ struct SocketResults {
     double requiredSocketHeight = 0;
     bool columnOverloaded = false, smoothSocketTension = false;
     bool socketHeightInsufficient = false, smallEccentricityEverywhere = false, largeEccentricityHint = false;
+    // Heft 411: the tables could not design the socket section of a direction
+    // for its vertical steel in some combination; tablesMissing: for want of a table.
+    std::array<bool, 3> verticalDesignImpossible{};
+    bool verticalDesignTablesMissing = false;
 };
 
 // fck of the column concrete (its own class, not the footing's).

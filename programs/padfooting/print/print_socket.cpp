@@ -1,5 +1,6 @@
 // The printed socket design: sketches, dimensions, method, and the column
 // and socket reinforcement tables.
+#include "programs/padfooting/analysis/rules.h"
 #include "programs/padfooting/graphics/pictures.h"
 #include "programs/padfooting/print/design_texts.h"
 #include "programs/padfooting/print/printout.h"
@@ -148,7 +149,10 @@ void directionBlocks(PrintState& p, char kind)
         const QString dir = d == 1 ? QStringLiteral("x") : QStringLiteral("y");
         auto v = [d](const SocketTable& t) { return Value([&t, d](int i) { return t[std::size_t(i)][std::size_t(d)]; }); };
         auto h = [&dir](const char* head) { return QString::fromUtf8(head).arg(dir); };
-        QStringList maxima{QStringLiteral("max.erf.As,v,%1 = ").arg(dir) + num(s.maxVerticalAs[std::size_t(d)], "0.00") + QStringLiteral(" cm²")};
+        // A section the tables could not design says so in place of its minimum.
+        QStringList maxima{s.verticalDesignImpossible[std::size_t(d)]
+                               ? socketBendingImpossibleText(d, s.verticalDesignTablesMissing)
+                               : QStringLiteral("max.erf.As,v,%1 = ").arg(dir) + num(s.maxVerticalAs[std::size_t(d)], "0.00") + QStringLiteral(" cm²")};
         if (kind == 'D') {
             maxima << QStringLiteral("max.erf.As1,h,%1 = ").arg(dir) + num(s.maxHorizontalAs[std::size_t(d)], "0.00") + QStringLiteral(" cm²");
             maxima << QStringLiteral("max.erf.As2,h,%1 = ").arg(dir) + num(s.maxHorizontalAs2[std::size_t(d)], "0.00") + QStringLiteral(" cm²");

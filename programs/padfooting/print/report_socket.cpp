@@ -1,3 +1,4 @@
+#include "programs/padfooting/analysis/rules.h"
 #include "programs/padfooting/graphics/pictures.h"
 #include "programs/padfooting/print/design_texts.h"
 #include "programs/padfooting/print/report_chapters.h"
@@ -198,7 +199,14 @@ void designTables(ReportWriter& w, const ReportInput& in, char kind)
             w.br();
             continue;
         }
-        maxLine(w, dir(k, "max.erf.As,v,x = "), s.maxVerticalAs[K]);
+        if (s.verticalDesignImpossible[K]) {
+            // In place of a minimum that no design stands behind.
+            w.bold(true);
+            (w << socketBendingImpossibleText(k, s.verticalDesignTablesMissing)).br();
+            w.bold(false);
+        } else {
+            maxLine(w, dir(k, "max.erf.As,v,x = "), s.maxVerticalAs[K]);
+        }
         maxLine(w, dir(k, "max.erf.As,h,x = "), s.maxHorizontalAs[K]);
         w.br();
     }

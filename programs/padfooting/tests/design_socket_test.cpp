@@ -1,6 +1,8 @@
 #include "programs/padfooting/design/column_section.h"
 #include "programs/padfooting/design/socket.h"
 
+#include "common/testing/shipped_tables.h"
+
 #include <gtest/gtest.h>
 
 using namespace padfooting;
@@ -117,6 +119,39 @@ TEST(SocketHeft411, TieForceMinimumAndHeight)
     EXPECT_NEAR(s.requiredSocketHeight, 93.71, 0.01);
     EXPECT_TRUE(s.socketHeightInsufficient);
     EXPECT_TRUE(s.smallEccentricity[1]); // direction y carries no moment: e/d 0
+}
+
+// Socket section of direction x: h = 2 * 20 + 40 = 80 cm, d = 80 - 20 / 2 = 70 cm,
+// b = (2 * 20 + 40 - 40) / 100 = 0.40 m; the lowest kd of the compression table
+// for C20/25 is 1.081. M 1500: Mv = 1.2 * 1500 = 1800 kNm, kd = 70 / sqrt(1800 /
+// 0.4) = 1.044 < 1.081, not designable. M 1300: Mv = 1560 kNm, kd = 70 /
+// sqrt(1560 / 0.4) = 1.121, designable. Direction y carries no moment.
+TEST(SocketHeft411, SectionBelowTheKdTableIsMarked)
+{
+    const struct {
+        double M;
+        bool impossible;
+    } cases[] = {{1500, true}, {1300, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.M);
+        SocketFixture f;
+        f.m.SocketDesignMethod = 1;
+        f.m.AutoColumnRebar = false; // the column bars as given: no column design stops the run
+        f.m.ColumnRebarRequired12 = f.m.ColumnRebarRequired34 = 10;
+        f.a.SocketLoadN[1] = -500;
+        f.a.SocketLoadMy[1] = c.M;
+        SocketResults s;
+        DesignSocket(f.m, f.a, common::test::shippedDesignTables(), s);
+        EXPECT_NEAR(s.designMoment[1][1], 1.2 * c.M, 1e-3);
+        EXPECT_EQ(s.verticalDesignImpossible[1], c.impossible);
+        EXPECT_FALSE(s.verticalDesignImpossible[2]);
+        EXPECT_FALSE(s.verticalDesignTablesMissing);
+        // 0.003 * (80 * 80 - 40 * 40) / 4 = 3.60 cm², far below a designed As,v
+        if (c.impossible)
+            EXPECT_NEAR(s.verticalAs[1][1], 3.60, 1e-9);
+        else
+            EXPECT_GT(s.verticalAs[1][1], 3.60);
+    }
 }
 
 TEST(SocketDbv, LengthsByHand)

@@ -679,6 +679,29 @@ TEST(PadPrintSocket, Heft411TooLowStopsAfterTheColumnBlock)
     EXPECT_GT(r.at(QStringLiteral("Die Höhe")).y(), r.at(QStringLiteral("max.Zs,y = ")).y());
 }
 
+// A direction whose socket section the tables could not design says so in
+// place of its maximum, in the full and in the short printout.
+TEST(PadPrintSocket, Heft411SectionNotDesignableSaysSo)
+{
+    for (bool maxOnly : {false, true}) {
+        SCOPED_TRACE(maxOnly);
+        SocketSheet r(2, 1, true);
+        r.p.PrintMaxValuesOnly = maxOnly;
+        r.st.model.SocketHeight = 100;
+        r.st.design.socket.requiredSocketHeight = 50;
+        r.st.design.socket.verticalDesignImpossible[1] = true;
+        r.st.design.socket.maxVerticalAs[1] = r.st.design.socket.maxVerticalAs[2] = 3.6;
+        PrintSocketDesign(r.p);
+        const QString x = QStringLiteral("Biegebemessung Köcher x-Richtung nicht möglich (Druckzone zu klein) --> "
+                                         "Köcherwanddicke vergrößern!");
+        ASSERT_NE(r.find(x), nullptr);
+        EXPECT_EQ(r.bold(x), !maxOnly); // as the maxima around it
+        EXPECT_EQ(r.find(QStringLiteral("max.erf.As,v,x = ")), nullptr);
+        EXPECT_NE(r.find(QStringLiteral("max.erf.As,v,y = 3,60 cm²")), nullptr);
+        EXPECT_EQ(r.find(QStringLiteral("Biegebemessung Köcher y-Richtung")), nullptr);
+    }
+}
+
 TEST(PadPrintSocket, SmoothWallsUnderTensionPrintOnlyTheMessage)
 {
     SocketSheet r(2, 2, false);

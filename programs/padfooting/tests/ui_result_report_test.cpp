@@ -352,6 +352,37 @@ TEST(ResultReport, SocketChapterForASmoothBlockAfterCheng)
     EXPECT_TRUE(t.contains(QStringLiteral("Bemessung y-Richtung: (v=vertikal, h=horizontal)\n")));
 }
 
+// The footing's wording for a section the tables could not design, here for
+// the socket section of one direction, in place of its maximum.
+TEST(ResultReport, Heft411SocketSectionNotDesignableSaysSo)
+{
+    Report r;
+    Model& m = r.st.model;
+    m.SocketKind = 2;
+    m.ProfiledSocketWalls = true;
+    m.SocketDesignMethod = 1;
+    m.SocketHeight = 100;
+    AnalysisResults& a = r.st.analysis;
+    a.SocketLoadCount = 1;
+    a.CombinationActive[1] = true;
+    SocketResults& s = r.st.design.socket;
+    s.requiredSocketHeight = 50;
+    s.maxVerticalAs[1] = s.maxVerticalAs[2] = 3.6;
+    s.verticalDesignImpossible[2] = true;
+    QString t = r.build();
+    const QString y = QStringLiteral("Biegebemessung Köcher y-Richtung nicht möglich (Druckzone zu klein) --> "
+                                     "Köcherwanddicke vergrößern!");
+    EXPECT_TRUE(t.contains(y + QLatin1Char('\n')));
+    EXPECT_TRUE(r.bold(y));
+    EXPECT_TRUE(t.contains(QStringLiteral("max.erf.As,v,x = 3,60 cm²\n")));
+    EXPECT_FALSE(t.contains(QStringLiteral("max.erf.As,v,y = ")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Köcher x-Richtung nicht möglich")));
+
+    s.verticalDesignTablesMissing = true;
+    t = r.build();
+    EXPECT_TRUE(t.contains(QStringLiteral("Biegebemessung Köcher y-Richtung nicht möglich (Bemessungstabellen fehlen)!\n")));
+}
+
 TEST(ResultReport, AttachedSocketAfterTheDbvSumsT1AndChecksTheLengths)
 {
     Report r;
