@@ -257,6 +257,8 @@ bool JointRun::run()
     for (int i = 1; i <= n_; ++i)
         if (!span(i))
             return false;
+    // The first and the last support are two different places: their shear
+    // flows are never evened out against each other, however close.
     if (m_.LeftCantileverLength > 0 && !cantilever(1))
         return false;
     if (m_.RightCantileverLength > 0 && !cantilever(2))
@@ -268,6 +270,8 @@ bool JointRun::run()
 void finishJoint(const Model& m, const BeamResults& r, DesignResults& d)
 {
     const int n = m.SpanCount;
+    // Only the two sides of one support are evened out; the first support's
+    // steel never takes the last one's, however close the two are.
     SupportValuesOfLine(m, d.JointSteelLine, d.JointSteelAtSupports);
     d.JointSteelRequired = false;
     for (int mem = 1; mem <= n + 2; ++mem) {

@@ -56,6 +56,35 @@ TEST(CompositeJoint, BeamShearFlowAndSteel)
     EXPECT_FALSE(d.JointSteelRequired);
 }
 
+// The end supports of one span, made slightly unequal by a point load G 0,5 kN at
+// 2,5 m (design 0,675 kN), keep their own values although their shear flows
+// differ by only 0,44 kN/m and their joint steel by 0,015 cm²/m. With 1,35 * 20
+// = 27 kN/m: A = 81 + 0,675 * 3,5 / 6 = 81,39375 kN, B = 81 + 0,675 * 2,5 / 6 =
+// 81,28125 kN. Supports 24 cm: the face at 24 / 300 = 0,08 m and the design
+// section at 0,08 + 0,55 = 0,63 m, each taken at the first of the points every
+// 0,012 m at or beyond it: 0,084 and 0,636 m from support 1, 5,928 and 5,376 m
+// (0,072 and 0,624 m from support 2); z = 0,48 m.
+TEST(CompositeJoint, EndSupportsKeepTheirOwnValues)
+{
+    Model m = tBeam({6}, 20);
+    rcbeam::test::addLoad(m, 1, 1, 0.5, 0, 2.5);
+    AnalysisState s = analyse(m);
+    DesignResults d;
+    DesignJointShearBeam(m, s.run.results, s.run.envelopes, d);
+    ASSERT_TRUE(d.JointCheckApplies);
+    const double A = 81 + 0.675 * 3.5 / 6, B = 81 + 0.675 * 2.5 / 6;
+    EXPECT_NEAR(d.JointShearFlowAtFace(1, 2), (A - 27 * 0.084) / 0.48, 1e-9);
+    EXPECT_NEAR(d.JointShearFlowAtFace(2, 1), (B - 27 * 0.072) / 0.48, 1e-9);
+    const double designA = (A - 27 * 0.636) / 0.48, designB = (B - 27 * 0.624) / 0.48;
+    EXPECT_NEAR(d.JointShearFlowDesign(1, 2), designA, 1e-9);
+    EXPECT_NEAR(d.JointShearFlowDesign(2, 1), designB, 1e-9);
+    EXPECT_LT(designB - designA, 0.9);
+    const double ct = 10 * 0.4 * 1.5 / 1.8 * 20, ks = 0.7 * 435;
+    EXPECT_NEAR(d.JointSteelAtSupports(1, 2), 10 * (designA - ct) / ks, 1e-9);
+    EXPECT_NEAR(d.JointSteelAtSupports(2, 1), 10 * (designB - ct) / ks, 1e-9);
+    EXPECT_LT(d.JointSteelAtSupports(2, 1) - d.JointSteelAtSupports(1, 2), 0.05);
+}
+
 TEST(CompositeJoint, VerySmoothJointFailsItsStruts)
 {
     Model m = tBeam({6}, 20);
