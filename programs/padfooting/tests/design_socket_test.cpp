@@ -147,10 +147,11 @@ TEST(SocketHeft411, SectionBelowTheKdTableIsMarked)
         EXPECT_FALSE(s.verticalDesignImpossible[2]);
         EXPECT_FALSE(s.verticalDesignTablesMissing);
         // 0.003 * (80 * 80 - 40 * 40) / 4 = 3.60 cm², far below a designed As,v
-        if (c.impossible)
+        if (c.impossible) {
             EXPECT_NEAR(s.verticalAs[1][1], 3.60, 1e-9);
-        else
+        } else {
             EXPECT_GT(s.verticalAs[1][1], 3.60);
+        }
     }
 }
 
