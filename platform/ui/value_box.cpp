@@ -114,11 +114,12 @@ QString ValueBoxBase::refusal() const
     const QString kept = QStringLiteral(" Der bisherige Wert ") + platform::plainNumber(value_) + QStringLiteral(" bleibt.");
     if (!platform::parseTypedNumber(edit_->text()))
         return platform::typedNumberRefusal(edit_->text()) + kept;
+    // A fraction in a count box is said as such, whatever its length.
+    if (fraction(*platform::parseTypedNumber(edit_->text())))
+        return platform::notWholeRefusal(edit_->text());
     // Cutting the entry to the box's length would change the number typed.
     if (tooLong())
         return platform::tooLongRefusal(edit_->text(), maxLength_) + kept;
-    if (fraction(*platform::parseTypedNumber(edit_->text())))
-        return platform::notWholeRefusal(edit_->text());
     if (min_ > lowestLimit() && max_ < highestLimit())
         return QStringLiteral("Der Wert muss zwischen ") + platform::plainNumber(min_) + QStringLiteral(" und ")
             + platform::plainNumber(max_) + QStringLiteral(" liegen.") + kept;

@@ -453,6 +453,28 @@ INSTANTIATE_TEST_SUITE_P(Entries, ValueBoxTypedEntry,
         ShownCase{"0", 0, 100, true, "x", "4", 4, "\"x\" ist keine Zahl. Der bisherige Wert 4 bleibt."}),
     [](const ::testing::TestParamInfo<ShownCase>& info) { return "Case" + std::to_string(info.index); });
 
+// Count boxes take two or three characters: a fraction is said to be one,
+// whatever its length; a whole number too long is said to be too long.
+TEST(ValueBox, CountBoxSaysFractionBeforeLength)
+{
+    Context::instance().setDecimalSeparator(QLatin1Char(','));
+    platform::test::ScriptedMessages messages;
+    ValueBox2 box;
+    box.setPrec(QStringLiteral("0"));
+    box.setWholenumber(true);
+    box.setMaxlength(2);
+    box.setValue(4);
+    messages.expectExactly(QStringLiteral("„2,5“ ist keine ganze Zahl. Der bisherige Wert bleibt."), QStringLiteral("Eingabe"));
+    typeEntry(box, QStringLiteral("2,5"));
+    messages.expectExactly(
+        QStringLiteral("Die Eingabe \"123\" ist zu lang: das Feld nimmt höchstens 2 Zeichen auf. Der bisherige Wert 4 bleibt."),
+        QStringLiteral("Eingabe"));
+    typeEntry(box, QStringLiteral("123"));
+    EXPECT_DOUBLE_EQ(box.value(), 4);
+    EXPECT_EQ(messages.pending(), 0);
+    Context::instance().reset();
+}
+
 // A value the program writes, one read from a file among them, stays exact
 // behind its pattern; only what is typed is rounded, a fraction in a count
 // box included.
