@@ -174,6 +174,29 @@ QString formatNumber(double value, std::string_view pattern, QChar decimal, QCha
     return out;
 }
 
+double shownValue(double value, std::string_view pattern)
+{
+    if (pattern.empty() || !std::isfinite(value))
+        return value;
+    // Only the decimals of the pattern round; grouping and literal text
+    // change no value.
+    std::size_t places = 0;
+    const auto dot = pattern.find('.');
+    if (dot != std::string_view::npos)
+        for (std::size_t i = dot + 1; i < pattern.size() && (isDigitChar(pattern[i]) || pattern[i] == ','); ++i)
+            places += isDigitChar(pattern[i]) ? 1 : 0;
+    const std::string digits = formatNumber(value, "0." + std::string(places, '0'), QLatin1Char('.'), QLatin1Char(','))
+                                   .toStdString();
+    double shown = value;
+    const char* b = digits.data();
+    const bool negative = *b == '-';
+    if (negative)
+        ++b;
+    if (std::from_chars(b, digits.data() + digits.size(), shown).ec != std::errc())
+        return value;
+    return negative ? -shown : shown;
+}
+
 QString numberText(double value) { return withSignBlank(value, generalText(value, 15, localeDecimal())); }
 QString numberText(float value) { return withSignBlank(value, generalText(value, 7, localeDecimal())); }
 QString strNumber(double value) { return withSignBlank(value, generalText(value, 15, QLatin1Char('.'))); }
@@ -421,6 +444,11 @@ QString typedNumberRefusal(QStringView text)
         return QStringLiteral("Mehrdeutige Eingabe ") + shown + QStringLiteral(": bitte ") + plainNumber(r->value)
             + QStringLiteral(" oder ") + plainNumber(*r->grouped) + QStringLiteral(" eingeben.");
     return QString();
+}
+
+QString notWholeRefusal(QStringView text)
+{
+    return QStringLiteral("„") + text.trimmed().toString() + QStringLiteral("“ ist keine ganze Zahl. Der bisherige Wert bleibt.");
 }
 
 QString tooLongRefusal(QStringView text, int maxLength)

@@ -17,6 +17,9 @@ namespace platform {
 // with "##" is "".
 QString formatNumber(double value, std::string_view pattern);
 QString formatNumber(double value, std::string_view pattern, QChar decimal, QChar thousands);
+// The value a pattern shows, read back from its digits ("0.00" shows 12.345
+// as 12,35: 12.35); the value itself for an empty pattern. Whatever the locale.
+double shownValue(double value, std::string_view pattern);
 
 // The ordinary print form of a number: a leading blank where a plus sign
 // would stand, up to 15 significant digits (7 for a Single), exponent form
@@ -58,6 +61,9 @@ std::optional<double> parseTypedNumber(QStringView text);
 // ("\"x7\" ist keine Zahl.", "Mehrdeutige Eingabe 1.500: bitte 1,5 oder 1500
 // eingeben."); empty when it reads the text as a number.
 QString typedNumberRefusal(QStringView text);
+// Why a fraction is refused where a whole number is asked for, the old value
+// staying: "„2,5“ ist keine ganze Zahl. Der bisherige Wert bleibt."
+QString notWholeRefusal(QStringView text);
 // Why an entry longer than its field takes is refused, as a German sentence
 // ("Die Eingabe \"1234\" ist zu lang: das Feld nimmt höchstens 3 Zeichen
 // auf."); empty when it fits or maxLength is 0 (no limit). Blanks around the

@@ -47,4 +47,13 @@ inline void enter(platform::ValueBoxBase* box, double value)
     emit box->lostFocus();
 }
 
+// Types an entry over a box's text and takes it as Enter does; false when the
+// box refused it (its message must be scripted).
+inline bool typeEntry(platform::ValueBoxBase* box, const QString& text)
+{
+    box->field()->selectAll();
+    typeText(box->field(), text);
+    return box->commitEntry();
+}
+
 } // namespace platform::test

@@ -87,6 +87,8 @@ void ValueBoxBase::refreshText()
     refusalShown_ = false;
 }
 
+bool ValueBoxBase::fraction(double typed) const { return whole_ && typed != std::trunc(typed); }
+
 bool ValueBoxBase::tooLong() const
 {
     return !platform::tooLongRefusal(edit_->text(), maxLength_).isEmpty();
@@ -97,9 +99,12 @@ std::optional<double> ValueBoxBase::acceptableEntry() const
     if (tooLong())
         return std::nullopt;
     const std::optional<double> typed = platform::parseTypedNumber(edit_->text());
-    if (typed && std::isfinite(*typed) && (!checksLimits() || (*typed >= min_ && *typed <= max_)))
-        return typed;
-    return std::nullopt;
+    if (!typed || !std::isfinite(*typed) || fraction(*typed))
+        return std::nullopt;
+    const double shown = platform::shownValue(*typed, prec_);
+    if (checksLimits() && (shown < min_ || shown > max_))
+        return std::nullopt;
+    return shown;
 }
 
 QString ValueBoxBase::refusal() const
@@ -109,6 +114,9 @@ QString ValueBoxBase::refusal() const
     const QString kept = QStringLiteral(" Der bisherige Wert ") + platform::plainNumber(value_) + QStringLiteral(" bleibt.");
     if (!platform::parseTypedNumber(edit_->text()))
         return platform::typedNumberRefusal(edit_->text()) + kept;
+    // A fraction in a count box is said as such, whatever its length.
+    if (fraction(*platform::parseTypedNumber(edit_->text())))
+        return platform::notWholeRefusal(edit_->text());
     // Cutting the entry to the box's length would change the number typed.
     if (tooLong())
         return platform::tooLongRefusal(edit_->text(), maxLength_) + kept;

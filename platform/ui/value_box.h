@@ -24,8 +24,11 @@ namespace platform {
 // (with the check switched on) lies outside the limits, is refused and a
 // message says why: on Enter the typed text stays in the field, selected, to
 // be mended; when the focus moves on, the field shows the old value again.
-// The box always shows the value that is used. A value written by the
-// program is stored and shown as written, whatever the limits.
+// The box always shows the value that is used: a typed entry is taken as
+// its display pattern shows it ("0.00" takes 12,345 as 12,35), and the limits
+// judge that value. A value written by the program is stored as written,
+// whatever the limits and the pattern, so a value read from a file stays
+// exact.
 class ValueBoxBase : public QWidget {
     Q_OBJECT
 public:
@@ -54,6 +57,11 @@ public:
     // shows the plain number.
     QString prec() const { return QString::fromStdString(prec_); }
     void setPrec(const QString& pattern);
+
+    // A box that holds a count takes whole numbers only: a fraction is
+    // refused with the reason and the old value stays.
+    bool wholenumber() const { return whole_; }
+    void setWholenumber(bool on) { whole_ = on; }
 
     // Most characters an entry may have; 0 means no limit. A longer entry is
     // typed whole and refused with the reason when it is taken.
@@ -104,6 +112,7 @@ protected:
 private:
     std::optional<double> acceptableEntry() const;
     bool tooLong() const;
+    bool fraction(double typed) const;
     bool handleKey(QKeyEvent* e);
 
     double value_ = 0.0;
@@ -111,6 +120,7 @@ private:
     double max_ = std::numeric_limits<double>::max();
     std::string prec_;
     int maxLength_ = 0;
+    bool whole_ = false;
     platform::ColorValue backColor_ = platform::vbWindowBackground;
     // The refusal of the text now in the field has been shown.
     bool refusalShown_ = false;

@@ -383,6 +383,117 @@ TEST(ValueBox, ValueWrittenByTheProgramIsKeptOutsideLimitsAndLength)
     EXPECT_DOUBLE_EQ(box.value(), 1234.5);
 }
 
+// A typed entry is the value as the box shows it: the pattern's rounding
+// (half away from zero on the decimal digits) is the value used, the limits
+// judge that value, and a count box refuses a fraction.
+struct ShownCase {
+    const char* pattern;
+    double min, max;
+    bool whole;
+    const char* typed;
+    const char* shown;
+    double used;
+    const char* refusal; // exact message, or none
+};
+
+class ValueBoxTypedEntry : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(ValueBoxTypedEntry, IsTheValueTheBoxShows)
+{
+    const ShownCase& c = GetParam();
+    Context::instance().setDecimalSeparator(QLatin1Char(','));
+    platform::test::ScriptedMessages messages;
+    if (c.refusal)
+        messages.expectExactly(QString::fromUtf8(c.refusal), QStringLiteral("Eingabe"));
+    ValueBox2 box;
+    box.setPrec(QString::fromLatin1(c.pattern));
+    box.setMinvalue(c.min);
+    box.setMaxvalue(c.max);
+    box.setWholenumber(c.whole);
+    box.setValue(4);
+    box.field()->selectAll();
+    typeText(box.field(), QString::fromUtf8(c.typed));
+    // A host reading the value while the entry is typed sees the value used.
+    EXPECT_DOUBLE_EQ(box.value(), c.used);
+    EXPECT_EQ(box.commitEntry(), c.refusal == nullptr);
+    if (c.refusal)
+        box.refreshText(); // as leaving the box does
+    EXPECT_EQ(box.text(), QString::fromUtf8(c.shown));
+    EXPECT_DOUBLE_EQ(box.value(), c.used);
+    EXPECT_EQ(messages.pending(), 0);
+    Context::instance().reset();
+}
+
+constexpr double kLow = -std::numeric_limits<double>::max();
+constexpr double kHigh = std::numeric_limits<double>::max();
+
+INSTANTIATE_TEST_SUITE_P(Entries, ValueBoxTypedEntry,
+    ::testing::Values(
+        ShownCase{"0.00", kLow, kHigh, false, "12,345", "12,35", 12.35, nullptr},
+        ShownCase{"0.00", kLow, kHigh, false, "2,675", "2,68", 2.68, nullptr},
+        ShownCase{"0.00", kLow, kHigh, false, "-0,004", "0,00", 0, nullptr},
+        ShownCase{"0.0", kLow, kHigh, false, "99,96", "100,0", 100, nullptr},
+        ShownCase{"0", kLow, kHigh, false, "2,5", "3", 3, nullptr},
+        ShownCase{"0", kLow, kHigh, false, "-1,5", "-2", -2, nullptr},
+        ShownCase{"0.0##", kLow, kHigh, false, "1,23456", "1,235", 1.235, nullptr},
+        ShownCase{"#,##0.00", kLow, kHigh, false, "12345,678", "12.345,68", 12345.68, nullptr},
+        ShownCase{"", kLow, kHigh, false, "1,23456789", "1,23456789", 1.23456789, nullptr},
+        // The limits judge the value used: 100,04 is 100,0 and within.
+        ShownCase{"0.0", 0, 100, false, "100,04", "100,0", 100, nullptr},
+        ShownCase{"0.0", 0.1, 100, false, "0,04", "4,0", 4,
+                  "Der Wert muss zwischen 0,1 und 100 liegen. Der bisherige Wert 4 bleibt."},
+        // A count box: whole numbers only, in the table's wording.
+        ShownCase{"0", 0, 100, true, "7", "7", 7, nullptr},
+        ShownCase{"0", 0, 100, true, "2,0", "2", 2, nullptr},
+        ShownCase{"0", 0, 100, true, "2,5", "4", 4, "„2,5“ ist keine ganze Zahl. Der bisherige Wert bleibt."},
+        ShownCase{"0", 0, 100, true, "1.4", "4", 4, "„1.4“ ist keine ganze Zahl. Der bisherige Wert bleibt."},
+        ShownCase{"", 0, 100, true, "0,001", "4", 4, "„0,001“ ist keine ganze Zahl. Der bisherige Wert bleibt."},
+        ShownCase{"0", 0, 100, true, "200", "4", 4,
+                  "Der Wert muss zwischen 0 und 100 liegen. Der bisherige Wert 4 bleibt."},
+        ShownCase{"0", 0, 100, true, "x", "4", 4, "\"x\" ist keine Zahl. Der bisherige Wert 4 bleibt."}),
+    [](const ::testing::TestParamInfo<ShownCase>& info) { return "Case" + std::to_string(info.index); });
+
+// Count boxes take two or three characters: a fraction is said to be one,
+// whatever its length; a whole number too long is said to be too long.
+TEST(ValueBox, CountBoxSaysFractionBeforeLength)
+{
+    Context::instance().setDecimalSeparator(QLatin1Char(','));
+    platform::test::ScriptedMessages messages;
+    ValueBox2 box;
+    box.setPrec(QStringLiteral("0"));
+    box.setWholenumber(true);
+    box.setMaxlength(2);
+    box.setValue(4);
+    messages.expectExactly(QStringLiteral("„2,5“ ist keine ganze Zahl. Der bisherige Wert bleibt."), QStringLiteral("Eingabe"));
+    typeEntry(box, QStringLiteral("2,5"));
+    messages.expectExactly(
+        QStringLiteral("Die Eingabe \"123\" ist zu lang: das Feld nimmt höchstens 2 Zeichen auf. Der bisherige Wert 4 bleibt."),
+        QStringLiteral("Eingabe"));
+    typeEntry(box, QStringLiteral("123"));
+    EXPECT_DOUBLE_EQ(box.value(), 4);
+    EXPECT_EQ(messages.pending(), 0);
+    Context::instance().reset();
+}
+
+// A value the program writes, one read from a file among them, stays exact
+// behind its pattern; only what is typed is rounded, a fraction in a count
+// box included.
+TEST(ValueBox, ValueWrittenByTheProgramKeepsItsDigitsBehindThePattern)
+{
+    Context::instance().setDecimalSeparator(QLatin1Char(','));
+    ValueBox2 box;
+    box.setPrec(QStringLiteral("0.00"));
+    box.setValue(12.345);
+    EXPECT_EQ(box.text(), QStringLiteral("12,35"));
+    EXPECT_DOUBLE_EQ(box.value(), 12.345);
+    EXPECT_TRUE(box.commitEntry()); // left untouched
+    EXPECT_DOUBLE_EQ(box.value(), 12.345);
+    box.setWholenumber(true);
+    box.setValue(2.5);
+    EXPECT_DOUBLE_EQ(box.value(), 2.5);
+    Context::instance().reset();
+}
+
 struct SeparatorCase {
     char decimal;
     const char* typed;
@@ -407,10 +518,10 @@ TEST_P(ValueBoxSeparator, FormatAndEntryFollowTheLocale)
 // Point and comma both read as the decimal separator, under either setting;
 // neither is ever a thousands separator (a point that may be one is refused).
 INSTANTIATE_TEST_SUITE_P(BothSeparators, ValueBoxSeparator,
-    ::testing::Values(SeparatorCase{',', "3,125", 3.125, "3,13"}, SeparatorCase{'.', "3.125", 3.125, "3.13"},
-        SeparatorCase{',', "0.125", 0.125, "0,13"}, SeparatorCase{'.', "-0,5", -0.5, "-0.50"},
+    ::testing::Values(SeparatorCase{',', "3,125", 3.13, "3,13"}, SeparatorCase{'.', "3.125", 3.13, "3.13"},
+        SeparatorCase{',', "0.125", 0.13, "0,13"}, SeparatorCase{'.', "-0,5", -0.5, "-0.50"},
         SeparatorCase{',', "4.5", 4.5, "4,50"}, SeparatorCase{'.', "1.500", 1.5, "1.50"},
-        SeparatorCase{',', "1.2345", 1.2345, "1,23"},
+        SeparatorCase{',', "1.2345", 1.23, "1,23"},
         SeparatorCase{'.', "1,500", 1.5, "1.50"}, SeparatorCase{',', "1e5", 100000.0, "100000,00"},
         SeparatorCase{'.', "-2.5E-1", -0.25, "-0.25"}, SeparatorCase{',', ",5", 0.5, "0,50"},
         SeparatorCase{'.', "7.", 7.0, "7.00"}, SeparatorCase{',', "+12", 12.0, "12,00"}),

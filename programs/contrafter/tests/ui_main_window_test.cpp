@@ -183,6 +183,12 @@ TEST_F(Contrafter, ClosingAsksTheEndQuestionAndWritesTheProjectList)
     EXPECT_EQ(programEnds, 1);
 }
 
+TEST_F(Contrafter, SpanAndRafterCountsTakeWholeNumbersOnly)
+{
+    platform::test::expectCountBox(form->Textbox1[3], "Anzahl Felder");
+    platform::test::expectCountBox(form->Textbox5[2], "Sparren nebeneinander");
+}
+
 TEST_F(Contrafter, KeysMarkTheFileUnsavedAndEnterMovesOn)
 {
     form->show();

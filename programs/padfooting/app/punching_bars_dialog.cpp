@@ -55,6 +55,7 @@ Form11::Form11(Model& m, const PunchingResults& punching)
         count->setMinvalue(0);
         count->setMaxvalue(100);
         count->setPrec(QStringLiteral("0"));
+        count->setWholenumber(true);
         count->setMaxlength(3);
         platform::setTwipsGeometry(count, 1920, 720, 1035, 285);
         size = new platform::ComboBox(f);

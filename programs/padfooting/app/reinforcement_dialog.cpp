@@ -101,6 +101,7 @@ Form21::Form21(Model& m, const AnalysisResults& analysis, const DesignResults& d
         b->setMinvalue(0);
         b->setMaxvalue(max);
         b->setPrec(QStringLiteral("0"));
+        b->setWholenumber(true);
         b->setMaxlength(3);
         platform::setTwipsGeometry(b, l, t, 1035, 285);
         connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { changed(false); });
@@ -161,6 +162,7 @@ Form21::Form21(Model& m, const AnalysisResults& analysis, const DesignResults& d
             b->setMinvalue(0);
             b->setMaxvalue(100);
             b->setPrec(QStringLiteral("0"));
+            b->setWholenumber(true);
             b->setMaxlength(3);
             platform::setTwipsGeometry(b, x, 850, 1100, 285);
             connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { changed(false); });
@@ -197,6 +199,7 @@ Form21::Form21(Model& m, const AnalysisResults& analysis, const DesignResults& d
         b->setMinvalue(1);
         b->setMaxvalue(50);
         b->setPrec(QStringLiteral("0"));
+        b->setWholenumber(true);
         b->setMaxlength(2);
         platform::setTwipsGeometry(b, 3500, t, 1000, 285);
         connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { changed(true); });

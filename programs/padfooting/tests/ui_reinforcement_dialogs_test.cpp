@@ -37,6 +37,8 @@ TEST(PunchingBarsDialog, ChoosesStoresAndClears)
     messages.expect(QStringLiteral("Bewehrung löschen ?"), platform::vbYes);
     f->Command3->click();
     EXPECT_EQ(m.PunchingExtraBars[1][1], 0);
+    platform::test::expectCountBox(f->Textbox1, "Durchstanzen, Stäbe in x");
+    platform::test::expectCountBox(f->Textbox2, "Durchstanzen, Stäbe in y");
     EXPECT_EQ(f->Combo3->List(f->Combo3->ListIndex()), QStringLiteral("Ø8"));
     f->Command1->click();
     settle();
@@ -88,6 +90,30 @@ TEST(ReinforcementDialog, ShowsProvidedAreasAndClears)
     EXPECT_EQ(m.SocketRebarCounts[2], 4);
     f->Command1->click();
     EXPECT_TRUE(m.ReinforcementChosen);
+    settle();
+}
+
+// Every box of the bar choices holds a number of bars.
+TEST(ReinforcementDialog, BarCountsTakeWholeNumbersOnly)
+{
+    Model m;
+    m.SocketKind = 2;
+    AnalysisResults a;
+    DesignResults d;
+    auto* f = new Form21(m, a, d);
+    f->show();
+    platform::test::expectCountBox(f->Textbox1, "gewählte Bewehrung x - Richtung");
+    platform::test::expectCountBox(f->Textbox2, "gewählte Bewehrung y - Richtung");
+    for (platform::ValueBox4* b : f->Textbox3)
+        platform::test::expectCountBox(b, "Heft 240, Anzahl");
+    int socketBoxes = 0;
+    for (platform::ValueBox2* b : f->Textbox22)
+        if (b) {
+            platform::test::expectCountBox(b, "Köcherbewehrung, x Ø");
+            ++socketBoxes;
+        }
+    EXPECT_GT(socketBoxes, 0);
+    f->Command1->click();
     settle();
 }
 

@@ -2,7 +2,6 @@
 
 #include "programs/planeframe/app/system_input_dialog.h"
 #include "programs/planeframe/app/input/bar_properties.h"
-#include "programs/planeframe/app/input/shown_value.h"
 #include "programs/planeframe/model/messages.h"
 
 #include "common/ui/guarded.h"
@@ -194,7 +193,7 @@ void Form23::ComFeder_Click(int index)
     const int n = systemInput_.SpringDialogNode;
     for (int d = 1; d <= 3; ++d)
         if (model_.NodeSpring.inRange(d, n))
-            model_.NodeSpring(d, n) = float(ValueAsShown(*systemInput_.Textbox1[std::size_t(d - 1)]));
+            model_.NodeSpring(d, n) = float(systemInput_.Textbox1[std::size_t(d - 1)]->value());
 }
 
 void Form23::Command1_Click()

@@ -183,8 +183,10 @@ Form10::Form10(Form1& main)
         b->setDimension(QString::fromUtf8(boxSpecs[i].unit));
         b->setMinvalue(boxSpecs[i].min);
         b->setMaxvalue(boxSpecs[i].max);
-        if (boxSpecs[i].whole)
+        if (boxSpecs[i].whole) {
             b->setPrec(QStringLiteral("0"));
+            b->setWholenumber(true);
+        }
         b->setLabeltextwidth(2000);
         b->setTextboxwidth(1000);
         b->setDimlabelwidth(400);
@@ -343,34 +345,10 @@ void Form10::readBoxes()
     values.ArchPartCount = Int16(std::clamp(parts, -32768.0, 32767.0));
 }
 
-bool Form10::refuseFraction()
-{
-    // A count box shows its value whole, so 2,5 would show as 3, preview as
-    // two and a half panels and generate two: it is refused instead.
-    const double kept[6] = {values.FieldCount, values.StoreyCount, 0, 0, 0, double(values.ArchPartCount)};
-    for (int i = 0; i < 6; ++i) {
-        platform::ValueBox2* b = EingabeText[std::size_t(i)];
-        const double v = b->value();
-        if (!boxSpecs[i].whole || !std::isfinite(v) || v == std::floor(v))
-            continue;
-        b->setValue(kept[i]);
-        quiet_ = true;
-        platform::MsgBox(QStringLiteral("„") + platform::plainNumber(v) + QStringLiteral("“ ist keine ganze Zahl. Der bisherige Wert ")
-                             + platform::plainNumber(kept[i]) + QStringLiteral(" bleibt."),
-                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Eingabe"));
-        b->field()->setFocus();
-        quiet_ = false;
-        return true;
-    }
-    return false;
-}
-
 bool Form10::generate()
 {
     for (platform::ValueBox2* b : EingabeText)
         b->commitEntry();
-    if (refuseFraction())
-        return false;
     readBoxes();
     const StandardSystemOutcome r = GenerateStandardSystem(main_.model(), StandardSystemType, values);
     if (r.ok()) {

@@ -68,9 +68,6 @@ protected:
 
 private:
     bool generate();
-    // A fraction in a count box: refused with a message, the box keeps its
-    // last value; true when one was refused.
-    bool refuseFraction();
     void readBoxes();
     void showImportedSystem();
 

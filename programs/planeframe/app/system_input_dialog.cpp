@@ -11,7 +11,6 @@
 #include "programs/planeframe/app/section_graphic_windows.h"
 #include "programs/planeframe/app/section_tab.h"
 #include "programs/planeframe/app/spring_stiffness_dialog.h"
-#include "programs/planeframe/app/input/shown_value.h"
 #include "programs/planeframe/model/analysis_arrays.h"
 #include "programs/planeframe/model/sections/section_values.h"
 #include "programs/planeframe/model/messages.h"
@@ -969,13 +968,13 @@ void Form2::Textbox1_LostFocus()
     if (n < 1 || n > m.nodeCount() || !m.NodeSpring.inRange(3, n) || !m.SupportRotation.inRange(n))
         return;
     for (int d = 1; d <= 3; ++d)
-        m.NodeSpring(d, n) = float(ValueAsShown(*Textbox1[std::size_t(d - 1)]));
+        m.NodeSpring(d, n) = float(Textbox1[std::size_t(d - 1)]->value());
     auto freedom = [&](int d) { return m.NodeFreedom.inRange(d, n) ? m.NodeFreedom(d, n).toInt() : 1; };
     if (freedom(2) == 0 && freedom(3) == 1)
         Textbox1[3]->setEnabled(true);
     if (m.NodeSpring(1, n) != 0.0f || m.NodeSpring(2, n) != 0.0f)
         setRotationInput(0, false);
-    m.SupportRotation(n) = float(ValueAsShown(*Textbox1[3]));
+    m.SupportRotation(n) = float(Textbox1[3]->value());
     DrawSupportsPicture();
 }
 
@@ -1001,7 +1000,7 @@ void Form2::Command2_Click(int i)
     }
     ComFeder->setEnabled(true);
     Textbox1[3]->setEnabled(i == 0 || i == 1);
-    if (ValueAsShown(*Textbox1[0]) != 0 || ValueAsShown(*Textbox1[1]) != 0) {
+    if (Textbox1[0]->value() != 0 || Textbox1[1]->value() != 0) {
         setRotationInput(0, false);
         if (m.SupportRotation.inRange(n))
             m.SupportRotation(n) = 0.0f;

@@ -183,6 +183,8 @@ TEST_F(DesignDialogs, HingeDesignEnablesTheChosenTabAndEnlargesTheWasher)
     settle();
     auto* d = openWindow<Form4>();
     ASSERT_NE(d, nullptr);
+    platform::test::expectCountBox(d->Textbox1[8], "gewählte Nagelanzahl, gerades Blatt aufgelegt");
+    platform::test::expectCountBox(d->Textbox1[12], "gewählte Nagelanzahl, Hakenblatt aufgelegt");
     EXPECT_TRUE(d->Option1[0]->Value());
     EXPECT_FALSE(d->SSTab1->isEnabled());
     EXPECT_EQ(d->NagelCombo1->List(21), QStringLiteral("55 / 140"));

@@ -281,6 +281,7 @@ Form25::Form25(Model& m, QWidget* opener)
     platform::setTwipsGeometry(this, 0, 0, 6300, 3000);
     settleOnUnload_ = true;
     Textbox3[0] = box(this, QStringLiteral("Anzahl der Teile je Feld / Kragarm ="), QString(), 2, 20, "0", 2, 150);
+    Textbox3[0]->setWholenumber(true);
     auto* note = new QLabel(
         QStringLiteral("Hinweis: Das Programm prüft nicht automatisch die maximal zulässige Abschnittslänge av. "
                        "Diese sollte nach DIN 1045-1 den halben Abstand zwischen M-Nullpunkt und max.M nicht "

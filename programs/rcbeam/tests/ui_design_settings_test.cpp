@@ -82,7 +82,8 @@ TEST(DesignSettings, CoversAndSubSections)
 
     auto* parts = open<Form25>(m);
     EXPECT_EQ(parts->Textbox3[0]->value(), 4);
-    parts->Textbox3[0]->setValue(6.5); // half to even
+    platform::test::expectCountBox(parts->Textbox3[0], "Anzahl der Teile je Feld / Kragarm");
+    parts->Textbox3[0]->setValue(6.5); // written by the program; half to even
     parts->Command1->click();
     settle();
     EXPECT_EQ(m.FlangeShearSectionCount, 6);

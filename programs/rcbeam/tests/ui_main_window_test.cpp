@@ -82,6 +82,21 @@ TEST(RcbeamStartUp, HandedOverFileOpensInsteadOfTheProjectDialog)
     settle();
 }
 
+// The beam-wide loads show two decimals: a typed load is the load shown, in
+// the model and so in the run.
+TEST_F(MainWindowTest, BeamWideLoadIsTakenAsTheBoxShowsIt)
+{
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(platform::test::typeEntry(form->Textbox3[i], QStringLiteral("12,345")));
+        EXPECT_EQ(form->Textbox3[i]->text(), QStringLiteral("12,35"));
+    }
+    form->TransferLoadInput();
+    EXPECT_EQ(model.BeamLoadG, 12.35);
+    EXPECT_EQ(model.BeamLoadQ, 12.35);
+    platform::Context::instance().reset();
+}
+
 TEST_F(MainWindowTest, SaveOpenSaveGivesTheSameBytes)
 {
     form->Com1_Click(0);

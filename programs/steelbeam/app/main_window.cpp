@@ -151,6 +151,7 @@ void Form1::buildSpansPage(QWidget* page)
     Check1 = check(spans, QStringLiteral("Profil 90° gedreht"), 5250, 1600, 3000);
     Check2 = check(spans, QStringLiteral("geschweißtes Profil"), 5250, 1950, 3000);
     Textbox1[2] = valueBox(spans, QStringLiteral("Textbox1_2"), QString(), QStringLiteral(" x"), 5250, 2400, 1, 10, "0", 2, 0);
+    Textbox1[2]->setWholenumber(true); // girders side by side
     Label8 = new QLabel(QStringLiteral("(mehrere Träger = Träger nebeneinander)"), spans);
     platform::setTwipsGeometry(Label8, 6800, 2420, 2180, 480);
     Label8->setWordWrap(true);

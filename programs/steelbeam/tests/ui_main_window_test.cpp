@@ -76,6 +76,11 @@ TEST(SteelbeamStartUp, HandedOverFileOpensInsteadOfTheProjectDialog)
         });
 }
 
+TEST_F(MainWindowTest, GirderCountTakesWholeNumbersOnly)
+{
+    platform::test::expectCountBox(form->Textbox1[2], "Träger nebeneinander");
+}
+
 TEST_F(MainWindowTest, SavedNamesAndTheExtensionCheck)
 {
     struct Case {

@@ -151,6 +151,11 @@ TEST_F(MainWindowTest, NewPositionSavesItsRecordsAndKeepsTheBytes)
     EXPECT_EQ(readAll(copy), readAll(fixturePath("three_spans.tb3")));
 }
 
+TEST_F(MainWindowTest, GirderCountTakesWholeNumbersOnly)
+{
+    platform::test::expectCountBox(form->Textbox1[2], "Träger nebeneinander");
+}
+
 TEST_F(MainWindowTest, SavedNamesAndTheExtensionCheck)
 {
     struct Case {

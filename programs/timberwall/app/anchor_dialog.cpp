@@ -73,6 +73,8 @@ Form7::Form7(Model& model, std::function<void()> zuweisen) : model_(model), zuwe
     Combo1 = new platform::ComboBox(Frame1);
     Textbox1[0] = numberBox(Frame1, QStringLiteral("Anzahl Nägel ="), QStringLiteral(" Stck."), 2, 100,
                             QStringLiteral("0"), 1600, 700, 700);
+    Textbox1[3]->setWholenumber(true);
+    Textbox1[0]->setWholenumber(true);
     Check2 = new platform::CheckBox(QStringLiteral("Teilausnagelung"), Frame1);
     Textbox1[1] = numberBox(Frame1, QStringLiteral("Rd ="), QStringLiteral(" kN je Anker"), 0.1, 5000,
                             QStringLiteral("0.00"), 1600, 900, 1300);

@@ -193,6 +193,19 @@ TEST_F(WallWindow, FastenerDialogListsTheNineClassesAndStoresIntoTheWall)
 
 // --- anchoring -----------------------------------------------------------------
 
+TEST_F(WallWindow, AnchorAndNailCountsTakeWholeNumbersOnly)
+{
+    auto* d = opened<Form7>(*form, form->Command3);
+    ASSERT_NE(d, nullptr);
+    d->Check1->setValue(1);
+    platform::test::expectCountBox(d->Textbox1[3], "Anzahl Anker");
+    platform::test::expectCountBox(d->Textbox1[0], "Anzahl Nägel");
+    d->ComEnde_Click();
+    settle();
+    EXPECT_EQ(state.model.AnchorCount, 2);
+    EXPECT_EQ(state.model.AnchorNailCount, 3);
+}
+
 TEST_F(WallWindow, AnchorResistanceFollowsTheRulesAndIsStoredOnOpening)
 {
     auto* d = opened<Form7>(*form, form->Command3);

@@ -133,6 +133,12 @@ TEST_F(Windbrace, NegativeLengthsAndLoadsAreRefusedAtTyping)
     EXPECT_TRUE(form->isEnabled());
 }
 
+TEST_F(Windbrace, NailAndStrapCountsTakeWholeNumbersOnly)
+{
+    platform::test::expectCountBox(form->TextBox2[BoxNailsPerRafter], "Anzahl der Nägel je Sparren");
+    platform::test::expectCountBox(form->TextBox2[BoxStrapCount], "Anzahl der Bänder nebeneinander");
+}
+
 TEST_F(Windbrace, FootPointDialogStoresTheVariantAndKeepsTheBolt)
 {
     form->Command2->click();

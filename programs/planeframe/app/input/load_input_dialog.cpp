@@ -3,7 +3,6 @@
 #include "programs/planeframe/app/input/load_copy_dialog.h"
 #include "programs/planeframe/app/input/load_types_window.h"
 #include "programs/planeframe/app/input/pointer_lines.h"
-#include "programs/planeframe/app/input/shown_value.h"
 #include "programs/planeframe/model/analysis_arrays.h"
 #include "programs/planeframe/model/messages.h"
 #include "programs/planeframe/model/project_file.h"
@@ -380,7 +379,7 @@ void Form4::storeLoadCaseFields()
     if (m_.LoadCaseName.inRange(lc))
         m_.LoadCaseName(lc) = TextLFName->text();
     if (m_.LoadCaseFactor.inRange(lc))
-        m_.LoadCaseFactor(lc) = float(ValueAsShown(*FaktorBox));
+        m_.LoadCaseFactor(lc) = float(FaktorBox->value());
     if (const int c = chosenCategory(); c != 0 && m_.LoadCaseCategory.inRange(lc))
         m_.LoadCaseCategory(lc) = Int16(c);
 }

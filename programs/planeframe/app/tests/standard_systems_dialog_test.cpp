@@ -111,8 +111,8 @@ TEST_F(StandardSystemsDialog, RefusedEntryIsReportedOnceAndCountsAreWhole)
         {2, "x7", "\"x7\" ist keine Zahl. Der bisherige Wert 10 bleibt."},
         {2, "1e5", "Der Wert muss zwischen 0,5 und 200 liegen. Der bisherige Wert 10 bleibt."},
         {2, "", "Es ist kein Wert eingegeben. Der bisherige Wert 10 bleibt."},
-        {0, "2,5", "„2,5“ ist keine ganze Zahl. Der bisherige Wert 4 bleibt."},
-        {0, "3.75", "„3,75“ ist keine ganze Zahl. Der bisherige Wert 4 bleibt."},
+        {0, "2,5", "„2,5“ ist keine ganze Zahl. Der bisherige Wert bleibt."},
+        {0, "3.75", "„3.75“ ist keine ganze Zahl. Der bisherige Wert bleibt."},
     };
     ASSERT_TRUE(platform::test::showActive(dialog));
     for (const Case& c : cases) {
