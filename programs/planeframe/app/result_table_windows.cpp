@@ -315,6 +315,8 @@ void Form16::LFListe_Click()
 void Form16::ShowSupportReactions()
 {
     fillList(SupportReactionRows(model_, ShownResultSlot));
+    // A turned support's row says so: "4 (gedreht, lokal)", shown whole.
+    ListView1->fitColumnToText(0);
     const std::array<QString, 4> lines = SupportSumLines(model_, links_.sums ? links_.sums() : nullptr, ShownResultSlot);
     for (int i = 0; i < 4; ++i)
         Label2[std::size_t(i)]->setText(lines[std::size_t(i)]);
