@@ -172,6 +172,14 @@ void ResultTableWindow::Form_QueryUnload(bool& cancel, int unloadMode)
     prtDlg.reset();
 }
 
+void ResultTableWindow::Form_Unload(bool& cancel)
+{
+    (void)cancel;
+    // "Zurück" closes it on its way out already.
+    if (!closing_ && links_.closeThumbnail)
+        links_.closeThumbnail();
+}
+
 void ResultTableWindow::closeAnimated(int heightStep, int widthStep, const std::function<void()>& before,
                                       const std::function<void()>& after)
 {
