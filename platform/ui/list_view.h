@@ -4,6 +4,8 @@
 
 #include <QTreeWidget>
 
+#include <vector>
+
 namespace platform {
 
 // A list view in report mode: column headers with widths in twips (the
@@ -35,6 +37,12 @@ public:
     // Height of the first row in twips (0 without rows).
     double itemHeight() const;
 
+    // Widens column i (0 = the item text) to its widest text. The columns
+    // after it give back the room they do not need, down to their own widest
+    // text or heading, so the list keeps its width where it can. Never
+    // narrower than the width the column was added with.
+    void fitColumnToText(int i);
+
     // Rows painted alternately in two colours.
     void setStripes(platform::ColorValue first, platform::ColorValue second);
 
@@ -43,6 +51,7 @@ signals:
     void DblClick();
 
 private:
+    std::vector<int> addedWidths_; // pixels, per column
     QTreeWidgetItem* row(int r) const { return (r >= 1 && r <= topLevelItemCount()) ? topLevelItem(r - 1) : nullptr; }
 };
 

@@ -576,6 +576,7 @@ void CalculationRun::finishAbort()
     }
     m.ResultsPresent = false;
     m.DesignResultsPresent = 0;
+    m.ResultsDropped.notify();
     RestoreOriginalSystem();
     if (a_.view) {
         a_.view->closeBusyWindow();

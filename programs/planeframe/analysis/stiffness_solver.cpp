@@ -10,14 +10,18 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <numbers>
 #include <span>
 
 namespace planeframe {
 
+TurnedDirection turnedDirection(double degrees)
+{
+    const double t = degrees * std::numbers::pi / 180.0;
+    return {std::cos(t), std::sin(t)};
+}
 
 namespace {
-
-constexpr double kTurnedRadiansPerDegree = 3.141592654 / 180.0;
 
 bool isOne(const Cell& c)
 {
@@ -189,8 +193,8 @@ void NumberFreeDegreesOfFreedom(Analysis& a)
                 const int eq = roller && d == 2 ? s.NodeDofNumbers(1, node) : ++n;
                 double f = 1.0;
                 if (roller && d <= 2) {
-                    const double t = double(turned[std::size_t(node)]) * kTurnedRadiansPerDegree;
-                    f = d == 1 ? std::cos(t) : -std::sin(t);
+                    const TurnedDirection t = turnedDirection(turned[std::size_t(node)]);
+                    f = d == 1 ? t.c : -t.s;
                     s.NodeDofFactors[std::size_t(3 * node + d - 1)] = f;
                 }
                 s.NodeDofNumbers(d, node) = eq;

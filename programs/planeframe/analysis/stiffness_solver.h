@@ -40,6 +40,14 @@ inline int exactIndex(const Cell& c)
         return 0;
     return int(v);
 }
+// Direction cosines of a support turned by the given angle (degrees): a
+// turned roller moves by q along (c, -s) in x and z (z pointing down) and
+// reacts along (s, c). The solver and the reactions both take them here.
+struct TurnedDirection {
+    double c = 1.0, s = 0.0;
+};
+TurnedDirection turnedDirection(double degrees);
+
 // Start (column 1) or end (column 2) node of a bar, 0 when there is none.
 inline int barNode(const Model& m, int column, int bar)
 {

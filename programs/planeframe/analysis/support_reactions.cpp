@@ -11,7 +11,6 @@ namespace planeframe {
 namespace {
 
 constexpr double kTurnedZero = 0.05;
-constexpr double kDegreesToRadians = 3.141592654 / 180.0;
 
 bool held(const Model& m, int d, int node)
 {
@@ -188,10 +187,10 @@ void ComputeSupportReactions(Analysis& a, Int16 slot)
         const float rot = rotationOf(m, i);
         if (rot == 0.0f || !held(m, 1, i) || !held(m, 2, i))
             continue;
-        const double t = double(rot) * kDegreesToRadians;
+        const TurnedDirection t = turnedDirection(rot);
         const double r1 = R[std::size_t(i)][0], r2 = R[std::size_t(i)][1];
-        const double c1 = r1 * std::cos(t) + r2 * std::sin(t);
-        const double c2 = r2 * std::cos(t) - r1 * std::sin(t);
+        const double c1 = r1 * t.c + r2 * t.s;
+        const double c2 = r2 * t.c - r1 * t.s;
         out(1, i) = std::fabs(c1) < kTurnedZero ? 0.0f : float(c1);
         out(2, i) = std::fabs(c2) < kTurnedZero ? 0.0f : float(c2);
     }
@@ -216,10 +215,10 @@ void ComputeSupportReactions(Analysis& a, Int16 slot)
     for (int i = 1; i <= original; ++i) {
         if (!turned(i))
             continue;
-        const double t = double(r.TurnedRollerAngle[std::size_t(i)]) * kDegreesToRadians;
+        const TurnedDirection t = turnedDirection(r.TurnedRollerAngle[std::size_t(i)]);
         const double r1 = R[std::size_t(i)][0], r2 = R[std::size_t(i)][1];
         out(1, i) = 0.0f;
-        out(2, i) = float(r2 * std::cos(t) - r1 * std::sin(t));
+        out(2, i) = float(r2 * t.c - r1 * t.s);
     }
 }
 

@@ -181,13 +181,14 @@ void PrepareSystemValues(Analysis& a)
 
     // Turned rollers: the solver holds the node across its turned axis
     // itself (one translation along the rolling direction), so no stiff bar
-    // drowns the frame's own stiffness in the equations.
+    // drowns the frame's own stiffness in the equations. x and z are set
+    // free for it; a held rotation stays held.
     r.TurnedRollerAngle.assign(std::size_t(std::max(original, 0) + 1), 0.0f);
     for (int i = 1; i <= original; ++i) {
         const float rot = m.SupportRotation.inRange(i) ? m.SupportRotation(i) : 0.0f;
         if (rot == 0.0f || freedom(m, 2, i) != 0.0 || freedom(m, 1, i) != 1.0)
             continue;
-        for (int d = 1; d <= 3; ++d)
+        for (int d = 1; d <= 2; ++d)
             m.NodeFreedom(d, i) = Cell(1);
         r.TurnedRollerAngle[std::size_t(i)] = rot;
     }

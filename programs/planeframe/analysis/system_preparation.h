@@ -15,9 +15,9 @@ int countSupportSprings(const Model& m);
 bool springSectionsFit(const Model& m);
 
 // Support springs become spring bars to new held nodes; a turned roller is
-// set free and noted in TurnedRollerAngle for the solver to hold across its
-// rolling direction; the entered fixities and springs are kept in the run
-// state first.
+// set free in x and z (its rotation as entered) and noted in
+// TurnedRollerAngle for the solver to hold across its rolling direction; the
+// entered fixities and springs are kept in the run state first.
 // A rotational spring stiffens the node's rotation only: its bar is released
 // in x and z at the node and held in all three at its far end.
 void PrepareSystemValues(Analysis& a);

@@ -283,9 +283,7 @@ void Form51::ComEnde_Click()
     // of other sets.
     if (!(LfkTable::of(m_) == entryCopy_)) {
         m_.DataSaved = common::Cell(0);
-        m_.ResultsPresent = false;
-        m_.DesignResultsPresent = 0;
-        WriteResultsFlagFalse(m_); // a file that cannot be written is skipped
+        DropResults(m_);
     }
     unload();
 }

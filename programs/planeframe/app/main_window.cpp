@@ -124,6 +124,7 @@ Form1::Form1(Model& model, ShellValues& values)
     buildControls();
     buildToolbar();
     client()->installEventFilter(this);
+    model_.ResultsDropped.set([this] { resultsDropped(); });
     endProgram_ = [] {
         for (QWidget* w : QApplication::topLevelWidgets())
             w->hide();
@@ -133,6 +134,7 @@ Form1::Form1(Model& model, ShellValues& values)
 
 Form1::~Form1()
 {
+    model_.ResultsDropped.set(nullptr);
     for (const QPointer<QWidget>& w : windows_)
         delete w.data();
 }
@@ -530,6 +532,35 @@ void Form1::setOutputEnabled(bool enabled)
 {
     ComAusgabe->setEnabled(enabled);
     mnuAusgabe->setEnabled(enabled);
+}
+
+void Form1::resultsDropped()
+{
+    setOutputEnabled(false);
+    for (QAction* a : {mnuGrafikGruppen, mnuEinzelstaebe, mnuStuetzkraefte, mnuKnotenverformungen})
+        a->setEnabled(false);
+    // Every window that shows results or leads to them: the result windows,
+    // the single-bar windows, design, print and export, the output choice;
+    // each before the window it was opened from.
+    static const char* const resultWindows[] = {"Form32", "Form14", "Form28", "Form9",  "Form16", "Form20", "Form21",
+                                                "Form39", "Form36", "Form38", "Form33", "Form37", "Form6",  "Form12"};
+    // Their unload gives back the window they disabled; what is open over
+    // the main window now (the input that dropped the results) keeps it as it is.
+    const bool enabled = isEnabled();
+    std::vector<QPointer<platform::Form>> open;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const char* name : resultWindows)
+        for (QWidget* w : windows)
+            if (auto* f = dynamic_cast<platform::Form*>(w); f && f->isLoaded() && w->objectName() == QLatin1String(name))
+                open.emplace_back(f);
+    for (const QPointer<platform::Form>& f : open)
+        if (f)
+            f->unload();
+    setEnabled(enabled);
+    if (CurrentView != 0) {
+        buttonsonandoff1(1);
+        clearDrawing();
+    }
 }
 
 void Form1::clearDrawing()

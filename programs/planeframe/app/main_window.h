@@ -118,6 +118,9 @@ public:
     void buttonsonandoff2(int state) override;
     void setCalculateEnabled(bool enabled) override;
     void setOutputEnabled(bool enabled) override;
+    // The results were dropped: "Ausgabe" and its menu are disabled and the
+    // windows that show results are closed, until the next run.
+    void resultsDropped();
     void clearDrawing() override;
     void setCaption(const QString& caption) override;
     void resultSetsChanged() override;

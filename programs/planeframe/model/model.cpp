@@ -162,6 +162,7 @@ void resetPosition(Model& m, MainWindowHooks* window)
     m.DataSaved = Cell(0);
     m.ResultsPresent = false;
     m.DesignResultsPresent = 0;
+    m.ResultsDropped.notify();
     m.ResultsFlagFileName = Cell();
     m.project().CurrentFileName = Cell();
     // 17.

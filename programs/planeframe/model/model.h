@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace planeframe {
 
@@ -98,6 +99,26 @@ struct Flag {
 
 // kmod of a service class and load duration in an empty position.
 float defaultKmod(int serviceClass, int loadDuration);
+
+// Told whenever the results of the last run are dropped, so that nothing
+// goes on showing them. It belongs to the model object, not to its contents:
+// a position assigned into the model (a file read, a reset) keeps it.
+class ResultsDroppedWatcher {
+public:
+    ResultsDroppedWatcher() = default;
+    ResultsDroppedWatcher(const ResultsDroppedWatcher&) {}
+    ResultsDroppedWatcher& operator=(const ResultsDroppedWatcher&) { return *this; }
+
+    void set(std::function<void()> handler) { handler_ = std::move(handler); }
+    void notify() const
+    {
+        if (handler_)
+            handler_();
+    }
+
+private:
+    std::function<void()> handler_;
+};
 
 struct Model {
     Model();
@@ -221,6 +242,7 @@ struct Model {
     bool ResultsPresent = false;
     Int16 DesignResultsPresent = 0;        // -1 = design results current
     Cell ResultsFlagFileName;
+    ResultsDroppedWatcher ResultsDropped;
 
     // Result arrays (allocated by AllocateResultArrays); B = BarCount,
     // N = NodeCount, slot 1..100, point 0..300.

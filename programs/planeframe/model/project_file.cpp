@@ -909,6 +909,8 @@ bool OpenProjectFile(Model& m, MainWindowHooks& window, const QString& fileName)
     m = std::move(staged);
     m.ResultsPresent = false;
     m.DesignResultsPresent = 0;
+    // The open windows showed the results of the position before.
+    m.ResultsDropped.notify();
     m.project().CurrentFileName = Cell(fileName);
 
     window.buttonsonandoff1(1);
@@ -943,6 +945,14 @@ bool WriteResultsFlagFalse(const Model& m)
     TextWriter w;
     w.record({Field::boolean(false)});
     return w.saveTo(name);
+}
+
+void DropResults(Model& m)
+{
+    m.ResultsPresent = false;
+    m.DesignResultsPresent = 0;
+    WriteResultsFlagFalse(m);
+    m.ResultsDropped.notify();
 }
 
 bool ReadResultsFlagFile(Model& m)

@@ -52,6 +52,11 @@ bool ReadResultsFlagFile(Model& m);
 // while the position has no file name. False when the write failed.
 bool WriteResultsFlagFalse(const Model& m);
 
+// The results of the last run no longer belong to the input: both result
+// flags cleared, the results-flag file rewritten as by WriteResultsFlagFalse
+// (a file that cannot be written is skipped) and the model's watcher told.
+void DropResults(Model& m);
+
 // The start-up hand-off: opens the data file named in "Posdat.dat" without a
 // view reset, or shows the project-data dialog when none was handed over.
 // Afterwards FileHandedOver is off again, so later opens reset the view.

@@ -144,18 +144,19 @@ struct RollerCase {
     float rotation;
     float springZ;
     bool turned;
+    int fphi = 1;
 };
 
 class RotatedSupport : public testing::TestWithParam<RollerCase> {};
 
-// A turned roller adds no bar: it is set free for the solver to hold across
-// its rolling direction.
+// A turned roller adds no bar: it is set free in x and z for the solver to
+// hold across its rolling direction; its rotation stays as entered.
 TEST_P(RotatedSupport, OnlyATurnedRollerIsHandedToTheSolver)
 {
     const RollerCase& c = GetParam();
     Prepared p;
     p.f.section();
-    p.f.node(2, 1, c.fx, c.fz, 1);
+    p.f.node(2, 1, c.fx, c.fz, c.fphi);
     p.f.node(6, 1, 0, 0, 1);
     p.f.bar(1, 2);
     p.f.m.SupportRotation(1) = c.rotation;
@@ -169,8 +170,9 @@ TEST_P(RotatedSupport, OnlyATurnedRollerIsHandedToTheSolver)
     EXPECT_EQ(p.a.run.SupportElementBar(1, 1), 0);
     if (!c.turned)
         return;
-    for (int d = 1; d <= 3; ++d)
-        EXPECT_EQ(p.fr(d, 1), 1.0);
+    EXPECT_EQ(p.fr(1, 1), 1.0);
+    EXPECT_EQ(p.fr(2, 1), 1.0);
+    EXPECT_EQ(p.fr(3, 1), double(c.fphi));
 }
 
 INSTANTIATE_TEST_SUITE_P(Supports, RotatedSupport,
@@ -178,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(Supports, RotatedSupport,
                                          RollerCase{"RollerNotTurned", 1, 0, 0.0f, 0, false},
                                          RollerCase{"Pinned", 0, 0, 30.0f, 0, false},
                                          RollerCase{"HoldsXOnly", 0, 1, 30.0f, 0, false},
-                                         RollerCase{"RollerOnZSpring", 1, 0, 30.0f, 300.0f, false}),
+                                         RollerCase{"RollerOnZSpring", 1, 0, 30.0f, 300.0f, false},
+                                         RollerCase{"ClampThatRolls", 1, 0, 30.0f, 0, true, 0}),
                          [](const testing::TestParamInfo<RollerCase>& i) { return std::string(i.param.name); });
 
 TEST(SystemValues, SpringSectionsMustFitBelowTheBuffer)

@@ -559,9 +559,7 @@ void Form4::DropResultsIfLoadsChanged()
 {
     if (!backup_.differs(m_))
         return;
-    m_.ResultsPresent = false;
-    m_.DesignResultsPresent = 0;
-    WriteResultsFlagFalse(m_); // a file that cannot be written is skipped
+    DropResults(m_);
 }
 
 void Form4::Form_Unload(bool& cancel)

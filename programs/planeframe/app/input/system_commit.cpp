@@ -264,9 +264,7 @@ void DropResultsIfSystemChanged(Model& m, const SystemBackup& b)
 {
     if (!SystemDiffers(m, b))
         return;
-    m.ResultsPresent = false;
-    m.DesignResultsPresent = 0;
-    WriteResultsFlagFalse(m);
+    DropResults(m);
 }
 
 } // namespace planeframe

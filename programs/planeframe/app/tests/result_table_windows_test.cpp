@@ -16,8 +16,11 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/window_shrink.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -120,6 +123,27 @@ TEST_F(ResultWindows, SupportReactionsListSumsAndMarks)
     }
     f->LFListe->setListIndex(6);
     EXPECT_EQ(f->Label2[3]->text(), QStringLiteral("Summe Lasten z-Richtung (global) = ---"));
+    f->unload();
+}
+
+// "7 (gedreht, lokal)" stands whole in its column, and the value columns
+// still fit beside it with their headings.
+TEST_F(ResultWindows, TurnedSupportLabelIsShownWhole)
+{
+    auto* f = open<Form16>();
+    platform::ListView& v = *f->ListView1;
+    ASSERT_EQ(v.itemText(2), QStringLiteral("7 (gedreht, lokal)"));
+    const QFontMetrics fm(v.font());
+    // An item view keeps a margin each side of a cell's text.
+    const int margin = 2 * (v.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &v) + 1);
+    EXPECT_GE(v.columnWidth(0), fm.horizontalAdvance(v.itemText(2)) + margin);
+    int total = 0;
+    for (int c = 0; c < v.columnCount(); ++c) {
+        total += v.columnWidth(c);
+        const QFontMetrics hm(v.header()->font());
+        EXPECT_GE(v.columnWidth(c), hm.horizontalAdvance(v.headerItem()->text(c))) << c;
+    }
+    EXPECT_LE(total, v.viewport()->width());
     f->unload();
 }
 

@@ -35,3 +35,21 @@ TEST(EmptyPosition, HasTheCapacitiesAndDefaults)
     EXPECT_EQ(m.SupportRotation.ubound(), MaxNodes);
     EXPECT_EQ(m.NodeSpring.ubound(2), MaxNodes);
 }
+
+// The watcher of dropped results belongs to the model object: a position
+// read or reset into it keeps it; a copy of the position does not carry it.
+TEST(ResultsDropped, TheWatcherStaysWithTheModel)
+{
+    Model m;
+    int told = 0;
+    m.ResultsDropped.set([&told] { ++told; });
+    m = Model();
+    m.ResultsDropped.notify();
+    EXPECT_EQ(told, 1);
+    Model copy = m;
+    copy.ResultsDropped.notify();
+    EXPECT_EQ(told, 1);
+    m.ResultsDropped.set(nullptr);
+    m.ResultsDropped.notify();
+    EXPECT_EQ(told, 1);
+}

@@ -230,10 +230,13 @@ TEST(SystemBackup, ChangedSystemDropsTheResults)
         m.DesignResultsPresent = -1;
         if (c.named)
             m.ResultsFlagFileName = Cell(flag);
+        int told = 0; // the main window closes what shows results
+        m.ResultsDropped.set([&told] { ++told; });
         const SystemBackup b = TakeSystemBackup(m);
         if (c.change)
             m.NodeSpring(1, 1) = 500.0f;
         DropResultsIfSystemChanged(m, b);
+        EXPECT_EQ(told, c.change ? 1 : 0) << c.what;
         EXPECT_EQ(m.ResultsPresent, !c.change) << c.what;
         EXPECT_EQ(m.DesignResultsPresent, c.change ? 0 : -1) << c.what;
         QFile f(flag);

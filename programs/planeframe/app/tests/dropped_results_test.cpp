@@ -1,0 +1,168 @@
+// Results that no longer belong to the input are offered nowhere: neither
+// through "Ausgabe" and its menu nor through a window that was open when
+// they were dropped, until the next run.
+#include "main_window_fixture.h"
+
+#include "programs/planeframe/app/calculation_settings.h"
+#include "programs/planeframe/app/combination_dialogs.h"
+#include "programs/planeframe/app/print_dialog.h"
+#include "programs/planeframe/app/result_table_windows.h"
+#include "programs/planeframe/app/result_windows.h"
+#include "programs/planeframe/app/single_bar_window.h"
+
+#include "platform/ui/controls.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <functional>
+
+using namespace planeframe;
+using namespace planeframe::test;
+using platform::test::ScriptedMessages;
+
+namespace {
+
+class DroppedResults : public MainWindowTest {
+protected:
+    // The fixture's frame on a pin and a roller with two combinations of
+    // its load case, calculated; the output choice the run shows is left.
+    void calculate()
+    {
+        openFixture();
+        for (int c = 1; c <= 3; ++c) {
+            model->NodeFreedom(c, 1) = Cell(c == 3 ? 1 : 0);
+            model->NodeFreedom(c, 2) = Cell(c == 2 ? 0 : 1);
+        }
+        for (int c = BarHingeStartN; c < BarHingeStartN + 6; ++c)
+            model->BarTable(c, 1) = Cell(0);
+        model->ResultsPresent = false;
+        model->LfkCount = 2;
+        for (int k = 1; k <= 2; ++k) {
+            model->LfkTermCount(k) = 1;
+            model->LfkTerms(1, 1, k) = 1;
+            model->LfkTerms(2, 1, k) = k == 1 ? 1.35 : 1.0;
+            model->LfkTerms(3, 1, k) = 1.0;
+        }
+        window->ComRechnen_Click();
+        Form49* s = openForm<Form49>();
+        ASSERT_NE(s, nullptr);
+        s->Option1_Click(2);
+        {
+            ScriptedMessages messages;
+            messages.expect(QStringLiteral("Soll die Berechnung gestartet werden ?"), platform::vbYes);
+            s->ComStartCal_Click();
+        }
+        platform::doEvents();
+        ASSERT_TRUE(model->ResultsPresent);
+        ASSERT_NE(window->outputChoice(), nullptr);
+        window->outputChoice()->ComAuswahl_Click(7);
+        ASSERT_TRUE(window->isEnabled());
+        ASSERT_TRUE(window->ComAusgabe->isEnabled());
+    }
+
+    // "Berechnung", "Nein", "LFK eingeben", LFK 2 deleted, "Übernehmen und
+    // Zurück", "Abbruch".
+    void deleteSecondCombination()
+    {
+        {
+            ScriptedMessages messages;
+            messages.expect(QStringLiteral("Die Ergebnisse des letzten Rechenganges liegen noch vor."), platform::vbNo);
+        window->ComRechnen_Click();
+        }
+        Form49* s = openForm<Form49>();
+        ASSERT_NE(s, nullptr);
+        s->Option1_Click(2);
+        s->Com2_Click();
+        Form51* list = openForm<Form51>();
+        ASSERT_NE(list, nullptr);
+        list->List1->setListIndex(1);
+        {
+            ScriptedMessages messages;
+            messages.expect(QStringLiteral("Soll das LFK wirklich gelöscht werden ?"), platform::vbYes);
+            list->ComDelLFaktiv_Click();
+        }
+        list->ComEnde_Click();
+        s->ComAbbruch_Click();
+        ASSERT_FALSE(model->ResultsPresent);
+        ASSERT_TRUE(window->isEnabled());
+    }
+
+    // Every way to the results from the main window is closed.
+    void expectNothingOffered()
+    {
+        EXPECT_FALSE(window->ComAusgabe->isEnabled());
+        EXPECT_FALSE(window->mnuAusgabe->menuAction()->isEnabled());
+        for (QAction* a : {window->mnuGrafikGruppen, window->mnuEinzelstaebe, window->mnuStuetzkraefte,
+                           window->mnuKnotenverformungen})
+            EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+        window->ComAusgabe->click(); // a disabled button does nothing
+        EXPECT_EQ(window->outputChoice(), nullptr);
+    }
+};
+
+} // namespace
+
+TEST_F(DroppedResults, AusgabeOffersNothingAfterAChangedCombination)
+{
+    calculate();
+    deleteSecondCombination();
+    expectNothingOffered();
+    EXPECT_EQ(window->CurrentView, 0);
+}
+
+// A window showing the results, or leading to them, when they are dropped
+// closes; "Ausgabe" and the menu offer nothing afterwards.
+TEST_F(DroppedResults, OpenResultWindowsCloseWhenTheResultsAreDropped)
+{
+    struct Way {
+        const char* name;
+        std::function<void(Form1&)> open;
+        std::function<bool()> isOpen;
+    };
+    const auto loaded = [](auto* w) { return w != nullptr && w->isVisible(); };
+    const Way ways[] = {
+        {"Auflagerreaktionen", [](Form1& w) { w.mnuStuetzkraefte_Click(); },
+         [&] { return loaded(openForm<Form16>()); }},
+        {"Knotenverformungen", [](Form1& w) { w.mnuKnotenverformungen_Click(); },
+         [&] { return loaded(openForm<Form20>()); }},
+        {"Einzelstab", [](Form1& w) { w.mnuEinzelstaebe_Click(); }, [&] { return loaded(openForm<Form9>()); }},
+        {"Druck / Export", [](Form1& w) { w.mnuDruckExport_Click(); }, [&] { return loaded(openForm<Form6>()); }},
+        {"Gesamtsystem", [](Form1& w) { w.mnuGrafikGesamt_Click(); },
+         [this] { return window->CurrentView != 0 || window->Comm1[1]->isEnabled(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        calculate();
+        way.open(*window);
+        ASSERT_TRUE(way.isOpen());
+        window->setEnabled(true); // the main window's own commands stay at hand, as for the menu's windows
+        deleteSecondCombination();
+        EXPECT_FALSE(way.isOpen());
+        expectNothingOffered();
+        closeAllWindows();
+    }
+}
+
+// The next run offers its own results again.
+TEST_F(DroppedResults, TheNextRunOffersItsResults)
+{
+    calculate();
+    deleteSecondCombination();
+    window->ComRechnen_Click();
+    Form49* s = openForm<Form49>();
+    ASSERT_NE(s, nullptr);
+    {
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("Soll die Berechnung gestartet werden ?"), platform::vbYes);
+        s->ComStartCal_Click();
+    }
+    platform::doEvents();
+    EXPECT_TRUE(model->ResultsPresent);
+    EXPECT_TRUE(window->ComAusgabe->isEnabled());
+    EXPECT_TRUE(window->mnuAusgabe->menuAction()->isEnabled());
+    EXPECT_TRUE(window->mnuStuetzkraefte->isEnabled());
+    EXPECT_NE(window->outputChoice(), nullptr);
+}
