@@ -148,14 +148,15 @@ QWidget* frontWindow(QWidget* owner)
             front = it->data();
     // A window kept on top stands over every ordinary one.
     if (!front || !keptOnTop(front)) {
-        QList<QWidget*> onTop;
+        // Newest dialogs first, then the windows shown on their own.
+        QList<QWidget*> candidates;
         for (auto it = open.crbegin(); it != open.crend(); ++it)
             if (*it)
-                onTop << it->data();
+                candidates << it->data();
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<Form*>(w) && !onTop.contains(w))
-                onTop << w;
-        for (QWidget* w : onTop)
+            if (qobject_cast<Form*>(w) && !candidates.contains(w))
+                candidates << w;
+        for (QWidget* w : candidates)
             if (w != front && w->isVisible() && keptOnTop(w) && !(front && openedOver(front, w))) {
                 front = w;
                 break;

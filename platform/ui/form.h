@@ -22,12 +22,6 @@ void installPressFocusGuard();
 // dialog; else the newest shown form. A usable preferred window wins.
 QWidget* dialogOwner(QWidget* preferred = nullptr);
 
-// The window a message box shown for `owner` stays above, so that no window
-// of the program covers it: the newest open dialog, or a window kept on top
-// that this dialog was not opened over; `owner`'s own window where it stands
-// over that one already.
-QWidget* frontWindow(QWidget* owner);
-
 // Why a form is being unloaded.
 enum UnloadMode : int {
     vbFormControlMenu = 0, // the window's close button

@@ -1,6 +1,7 @@
 #include "platform/ui/message_box_ui.h"
 
 #include "platform/core/context.h"
+#include "platform/ui/bring_forward.h"
 #include "platform/ui/form.h"
 
 #include <QAbstractButton>
