@@ -1,4 +1,6 @@
 // Every program, started as a user starts it, must end after each way out.
+#include "tests/suite_programs.h"
+
 #include "platform/testing/ways_out.h"
 
 #include <vector>
@@ -6,18 +8,6 @@
 namespace {
 
 using platform::test::WayOut;
-
-// The executables as "program=path|program=path…", from this folder's CMakeLists.
-QString executableOf(const char* program)
-{
-    const QStringList entries = QStringLiteral(BRAMIL_WAYS_OUT_PROGRAMS).split(QLatin1Char('|'), Qt::SkipEmptyParts);
-    for (const QString& entry : entries) {
-        const qsizetype eq = entry.indexOf(QLatin1Char('='));
-        if (entry.left(eq) == QLatin1String(program))
-            return entry.mid(eq + 1);
-    }
-    return {};
-}
 
 const std::vector<WayOut> waysOut = {
     // contrafter: every way out asks the end question; unsaved data are offered for saving first.
@@ -142,7 +132,7 @@ class WaysOut : public ::testing::TestWithParam<WayOut> {};
 
 TEST_P(WaysOut, EndTheProcess)
 {
-    const QString executable = executableOf(GetParam().program);
+    const QString executable = suite::test::executableOf(GetParam().program);
     ASSERT_FALSE(executable.isEmpty()) << GetParam().program << " is not built";
     platform::test::expectWayOutEnds(executable, GetParam().steps);
 }

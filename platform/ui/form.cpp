@@ -118,6 +118,57 @@ QWidget* dialogOwner(QWidget* preferred)
 }
 
 namespace {
+bool keptOnTop(const QWidget* w)
+{
+    return w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+// Whether `w` was opened, directly or through other dialogs, over `below`.
+bool openedOver(const QWidget* w, const QWidget* below)
+{
+    const Form* f = qobject_cast<const Form*>(w);
+    for (int depth = 0; f && depth < 16; ++depth) {
+        const QWidget* o = f->opener();
+        if (!o)
+            return false;
+        if (o->window() == below)
+            return true;
+        f = qobject_cast<const Form*>(o->window());
+    }
+    return false;
+}
+} // namespace
+
+QWidget* frontWindow(QWidget* owner)
+{
+    QWidget* front = nullptr;
+    const QList<QPointer<Form>>& open = openDialogs();
+    for (auto it = open.crbegin(); it != open.crend() && !front; ++it)
+        if (*it && (*it)->isVisible())
+            front = it->data();
+    // A window kept on top stands over every ordinary one.
+    if (!front || !keptOnTop(front)) {
+        // Newest dialogs first, then the windows shown on their own.
+        QList<QWidget*> candidates;
+        for (auto it = open.crbegin(); it != open.crend(); ++it)
+            if (*it)
+                candidates << it->data();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<Form*>(w) && !candidates.contains(w))
+                candidates << w;
+        for (QWidget* w : candidates)
+            if (w != front && w->isVisible() && keptOnTop(w) && !(front && openedOver(front, w))) {
+                front = w;
+                break;
+            }
+    }
+    QWidget* own = owner ? owner->window() : nullptr;
+    if (!front || (own && (own == front || openedOver(own, front))))
+        return own;
+    return front;
+}
+
+namespace {
 // A window paints its window colour unless it fills its own background.
 void paintWithButtonFace(QWidget& w)
 {
@@ -482,6 +533,12 @@ void Form::closeEvent(QCloseEvent* e)
 {
     if (unloading_ || !loaded_) {
         e->accept();
+        return;
+    }
+    // A window greyed under an open dialog takes no close request from the
+    // window manager (close box, Alt+F4): it is left by way of that dialog.
+    if (e->spontaneous() && !isEnabled()) {
+        e->ignore();
         return;
     }
     // The window manager's close button on a window that asked for none:

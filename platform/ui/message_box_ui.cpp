@@ -1,6 +1,7 @@
 #include "platform/ui/message_box_ui.h"
 
 #include "platform/core/context.h"
+#include "platform/ui/bring_forward.h"
 #include "platform/ui/form.h"
 
 #include <QAbstractButton>
@@ -94,6 +95,16 @@ std::unique_ptr<QMessageBox> buildMessageBox(const MessageRequest& request, QWid
     keepLinesWhole(*box, request.text);
     // Dialogs of the programs stay on top; their messages must show above them.
     box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // The window manager keeps a box above the window it is transient for
+    // only: that is the program's front window, which may be greyed and so
+    // cannot be the box's parent.
+    if (QWidget* front = frontWindow(box->parentWidget()); front && front != box->parentWidget()) {
+        if (!front->windowHandle())
+            front->winId();
+        box->winId();
+        if (QWindow* w = box->windowHandle())
+            w->setTransientParent(front->windowHandle());
+    }
 
     const std::vector<ButtonDef> defs = buttonsFor(request.buttons());
     const int defaultIndex = request.defaultButton();

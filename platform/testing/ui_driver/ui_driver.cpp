@@ -5,6 +5,13 @@
 //   menu:<caption>                 triggers an enabled menu command
 //   tool:<tool tip>                clicks an enabled tool-bar button
 //   frame                          closes the main window as its frame does
+//   colours:<window>,<button>      gives the desktop these window and
+//                                  button-face colours ("#faf0c8,#96c8a0")
+//   face                           prints "ui driver: face <button> <window>
+//                                  <other>": how many points of the main
+//                                  window where no control stands show the
+//                                  button face, the window colour, another
+//   exit                           ends the process at once, with code 0
 // Each step waits until its target can be used (a disabled window cannot)
 // and is printed as "ui driver: <step>" when it runs. After the last step the
 // program must end by itself; a step that finds nothing for 20 s ends the
@@ -14,6 +21,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGenericPlugin>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -80,6 +88,64 @@ Action closeMainWindow()
     return {};
 }
 
+// The desktop colours given by the "colours" step.
+QColor givenWindowColour;
+QColor givenButtonColour;
+
+Action giveColours(const QString& colours)
+{
+    const QColor window(colours.section(QLatin1Char(','), 0, 0));
+    const QColor button(colours.section(QLatin1Char(','), 1, 1));
+    if (!window.isValid() || !button.isValid())
+        return {};
+    return [window, button] {
+        givenWindowColour = window;
+        givenButtonColour = button;
+        QPalette p = QApplication::palette();
+        p.setColor(QPalette::Window, window);
+        p.setColor(QPalette::Button, button);
+        QApplication::setPalette(p);
+    };
+}
+
+// A point shows the window's own background where no control stands, or
+// only a bare container that paints nothing.
+bool bare(const QWidget* w)
+{
+    return !w || (w->metaObject() == &QWidget::staticMetaObject && !w->autoFillBackground());
+}
+
+Action reportFace()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible() || !top->findChild<QMenuBar*>())
+            continue;
+        return [p = QPointer<QWidget>(top)] {
+            if (!p)
+                return;
+            const QImage image = p->grab().toImage();
+            int button = 0;
+            int window = 0;
+            int other = 0;
+            for (int y = 0; y < p->height(); y += 6)
+                for (int x = 0; x < p->width(); x += 6) {
+                    if (!bare(p->childAt(x, y)))
+                        continue;
+                    const QColor c = image.pixelColor(x, y);
+                    if (c == givenButtonColour)
+                        ++button;
+                    else if (c == givenWindowColour)
+                        ++window;
+                    else
+                        ++other;
+                }
+            std::fprintf(stderr, "ui driver: face %d %d %d\n", button, window, other);
+            std::fflush(stderr);
+        };
+    }
+    return {};
+}
+
 class UiDriver : public QObject {
 public:
     explicit UiDriver(const QStringList& steps)
@@ -112,6 +178,12 @@ private:
             act = clickTool(name);
         else if (kind == QLatin1String("frame"))
             act = closeMainWindow();
+        else if (kind == QLatin1String("colours"))
+            act = giveColours(name);
+        else if (kind == QLatin1String("face"))
+            act = reportFace();
+        else if (kind == QLatin1String("exit"))
+            act = [] { std::_Exit(0); };
         if (act) {
             // Run outside this timer's event: a message box the step opens
             // waits in its own event loop, and the polling must go on in it.

@@ -20,6 +20,7 @@
 #include "common/ui/suite_toolbar.h"
 #include "common/ui/system_info_dialog.h"
 #include "platform/core/message_box.h"
+#include "platform/ui/button_face.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/print_setup.h"
 #include "platform/ui/printer.h"
@@ -280,6 +281,7 @@ void Form1::Form_Load()
     setWindowTitle(kTitle);
     state_.suite.CloseConfirmed = false;
     centerOnScreen();
+    platform::giveLoadedFormsButtonFace(*this);
     platform::doEvents();
     Einstellungenladen();
     state_.suite.project.PositionText.clear();

@@ -26,6 +26,7 @@
 #include "platform/core/file_read.h"
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
+#include "platform/ui/button_face.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/print_setup.h"
@@ -413,6 +414,7 @@ void Form1::Form_Load()
     // The fixed size first, so that the window is centred as it will be shown.
     adjustSize();
     centerOnScreen();
+    platform::giveLoadedFormsButtonFace(*this);
     Model& m = model();
     m.remarks.reset();
     platform::doEvents();

@@ -404,7 +404,7 @@ void BarListDialog::Form_Load()
     fillList();
     member_->setDefaults();
     if (look.ownsThumbnail) {
-        thumbnail_ = main_.own(new Form26(main_));
+        thumbnail_ = &thumbnailWindow(main_);
         thumbnail_->show();
     }
     highlight(1);

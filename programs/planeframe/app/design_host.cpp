@@ -35,7 +35,7 @@ public:
     void showThumbnail() override
     {
         if (!thumbnail_)
-            thumbnail_ = main_.own(new Form26(main_));
+            thumbnail_ = &thumbnailWindow(main_);
         thumbnail_->show();
     }
     void Zeichnen99(Int16 bar) override

@@ -29,7 +29,7 @@ public:
 
     void showThumbnail() override
     {
-        thumbnail_ = main_.own(new Form26(main_));
+        thumbnail_ = &thumbnailWindow(main_);
         thumbnail_->show();
     }
     void Zeichnen99(Int16 bar) override

@@ -31,6 +31,7 @@
 #include "platform/core/context.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/bring_forward.h"
+#include "platform/ui/button_face.h"
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -352,7 +353,7 @@ void Form1::Form_Load()
         m.RemarkLines.redim(Bounds{1, RemarkLineSlots});
         m.RemarkLineCount = 0;
     });
-    skipOnFailure([&] { setBackgroundRole(QPalette::Button); });
+    skipOnFailure([&] { platform::giveLoadedFormsButtonFace(*this); });
     platform::doEvents();
     skipOnFailure([&] { common::Einstellungenladen(*this); });
     skipOnFailure([&] { startUpValues(); });

@@ -244,7 +244,7 @@ void Form21::Form_Load()
     for (int i = 1; i <= main_.model().barCount(); ++i)
         addTickable(List1, QString::number(i));
     highlightedBar = 1;
-    thumbnail_ = main_.own(new Form26(main_));
+    thumbnail_ = &thumbnailWindow(main_);
     thumbnail_->show();
     redrawThumbnail();
     Command3->setEnabled(false);

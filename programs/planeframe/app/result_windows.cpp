@@ -22,7 +22,7 @@ ResultWindowLinks linksFor(Form1& main, QWidget* opener)
     auto thumb = std::make_shared<QPointer<Form26>>();
     l.showThumbnail = [&main, thumb] {
         if (!*thumb)
-            *thumb = main.own(new Form26(main));
+            *thumb = &thumbnailWindow(main);
         (*thumb)->show();
     };
     l.markNode = [thumb](double node) {

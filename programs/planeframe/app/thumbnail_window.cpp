@@ -6,6 +6,8 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/twips.h"
 
+#include <QApplication>
+
 namespace planeframe {
 
 Form26::Form26(Form1& main)
@@ -42,6 +44,14 @@ void Form26::Zeichnen999(double node)
 {
     load();
     DrawThumbnail(*Picture6, main_.model(), ThumbnailMark::Node, node);
+}
+
+Form26& thumbnailWindow(Form1& main)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = dynamic_cast<Form26*>(w); t && t->isLoaded())
+            return *t;
+    return *main.own(new Form26(main));
 }
 
 } // namespace planeframe

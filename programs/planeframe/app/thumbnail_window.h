@@ -36,4 +36,8 @@ private:
     Form1& main_;
 };
 
+// The program's one thumbnail: the loaded window, else a new one. Every
+// window that shows a thumbnail shows this one, so two never stand side by side.
+Form26& thumbnailWindow(Form1& main);
+
 } // namespace planeframe

@@ -19,6 +19,7 @@
 #include "common/ui/system_info_dialog.h"
 #include "platform/core/file_read.h"
 #include "platform/core/message_box.h"
+#include "platform/ui/button_face.h"
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -323,6 +324,7 @@ void Form1::Form_Load()
     setWindowTitle(kTitle);
     platform::setTwipsSize(this, 15360, 11520);
     centerOnScreen();
+    platform::giveLoadedFormsButtonFace(*this);
     layout_.setForm(this);
     m_.RemarkTargetBeamLoad = Cell();
     m_.RemarkTargetLoadRow = Cell();

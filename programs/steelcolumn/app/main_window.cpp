@@ -26,6 +26,7 @@
 #include "platform/core/file_save.h"
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
+#include "platform/ui/button_face.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/print_setup.h"
@@ -417,6 +418,7 @@ void Form1::Form_Load()
     setWindowTitle(kTitle);
     adjustSize();
     centerOnScreen();
+    platform::giveLoadedFormsButtonFace(*this);
     s.project.PositionText.clear();
     model().LoadRowRemarks.clear();
     platform::doEvents();

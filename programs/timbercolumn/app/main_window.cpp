@@ -21,6 +21,7 @@
 #include "platform/core/file_read.h"
 #include "platform/core/file_save.h"
 #include "platform/core/message_box.h"
+#include "platform/ui/button_face.h"
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -427,6 +428,7 @@ void Form1::Form_Load()
     setWindowTitle(kTitle);
     adjustSize();
     centerOnScreen();
+    platform::giveLoadedFormsButtonFace(*this);
     s.project.PositionText.clear();
     Model& m = model();
     m.RemarkSlot = Cell(0);

@@ -10,6 +10,7 @@
 #include "common/core/snow_wind_defaults.h"
 #include "common/ui/suite_host.h"
 #include "platform/core/context.h"
+#include "platform/ui/button_face.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/value_box.h"
@@ -23,6 +24,7 @@ void Form1::Form_Load()
     setWindowTitle(QStringLiteral(" Plankora 2.0 - Holztafelscheiben"));
     adjustSize();
     centerOnScreen();
+    platform::giveLoadedFormsButtonFace(*this);
     state_.suite.project.PositionText.clear();
     platform::doEvents();
     common::Einstellungenladen(*this);

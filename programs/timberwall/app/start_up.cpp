@@ -5,6 +5,7 @@
 #include "common/ui/file_commands.h"
 #include "common/ui/suite_host.h"
 #include "platform/core/context.h"
+#include "platform/ui/button_face.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/value_box.h"
@@ -18,6 +19,7 @@ void Form1::Form_Load()
     setWindowTitle(QStringLiteral(" Wallora 2.0 - Holztafelwände nach DIN 1052 (2008)"));
     adjustSize();
     centerOnScreen();
+    platform::giveLoadedFormsButtonFace(*this);
     state_.suite.project.PositionText.clear();
     platform::doEvents();
     common::Einstellungenladen(*this);

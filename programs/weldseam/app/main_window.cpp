@@ -24,6 +24,7 @@
 #include "platform/core/file_read.h"
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
+#include "platform/ui/button_face.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/qt_color.h"
 #include "platform/ui/status_bar.h"
@@ -289,6 +290,7 @@ void Form1::Form_Load()
     model_.suite.print.PrintPageNumbers = -1;
     setWindowTitle(kStartCaption);
     centerOnScreen();
+    platform::giveLoadedFormsButtonFace(*this);
     model_.suite.project.PositionText.clear();
     platform::doEvents();
     Einstellungenladen();

@@ -29,6 +29,7 @@
 #include "platform/core/file_read.h"
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
+#include "platform/ui/button_face.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/qt_color.h"
 #include "platform/ui/status_bar.h"
@@ -326,6 +327,7 @@ void Form1::Form_Load()
     // Centred at its final size: menus, toolbar and status bar included.
     adjustSize();
     centerOnScreen();
+    platform::giveLoadedFormsButtonFace(*this);
     state_.suite.project.PositionText.clear();
     platform::doEvents();
     Einstellungenladen();

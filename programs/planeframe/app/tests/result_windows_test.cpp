@@ -18,6 +18,10 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <functional>
+#include <string>
+#include <utility>
+
 namespace planeframe::test {
 namespace {
 
@@ -204,6 +208,42 @@ TEST_F(ResultWindowLinks, ButtonsHaveTheirOwnPictures)
     platform::test::settle();
     single->Comm2_Click(1);
     platform::test::settle();
+}
+
+// The windows that show the thumbnail, opened one beside the other, share
+// one " Miniaturansicht".
+TEST_F(ResultWindowLinks, WindowsOpenedSideBySideShareOneThumbnail)
+{
+    struct Opening {
+        const char* name;
+        std::function<void()> open;
+        std::function<void()> back;
+    };
+    const Opening single{"single bar", [&] { window->mnuEinzelstaebe_Click(); },
+                         [&] { shown<Form9>()->Comm2_Click(1); }};
+    const Opening supports{"support reactions", [&] { window->mnuStuetzkraefte_Click(); },
+                           [&] { shown<Form16>()->ComEnde_Click(); }};
+    const Opening nodes{"node deformations", [&] { window->mnuKnotenverformungen_Click(); },
+                        [&] { shown<Form20>()->ComEnde_Click(); }};
+    const std::pair<const Opening*, const Opening*> cases[] = {
+        {&single, &supports}, {&single, &nodes}, {&supports, &nodes}, {&nodes, &single}};
+    results(1);
+    for (const auto& [first, second] : cases) {
+        SCOPED_TRACE(std::string(first->name) + ", then " + second->name);
+        first->open();
+        second->open();
+        platform::test::settle();
+        int loaded = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = dynamic_cast<Form26*>(w); t && t->isLoaded())
+                ++loaded;
+        EXPECT_EQ(loaded, 1);
+        EXPECT_EQ(visibleWindows<Form26>(), 1);
+        second->back();
+        first->back();
+        platform::test::settle();
+        EXPECT_EQ(visibleWindows<Form26>(), 0);
+    }
 }
 
 } // namespace
