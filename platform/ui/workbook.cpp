@@ -586,11 +586,17 @@ void reportUnwritten(const QString& path, const QString& error)
 
 } // namespace
 
+int Workbook::releaseSteps() const
+{
+    int steps = 1;
+    for (const Sheet& s : sheets_)
+        steps += int(s.pictures.size());
+    return steps;
+}
+
 bool Workbook::encoded(const WorkbookProgress& progress, QString* error)
 {
-    int total = 1;
-    for (const Sheet& s : sheets_)
-        total += int(s.pictures.size());
+    const int total = releaseSteps();
     int done = 0;
     QString failed;
     for (std::size_t s = 0; s < sheets_.size(); ++s) {
@@ -643,12 +649,8 @@ bool Workbook::writeBeside(const QString& target, const WorkbookProgress& progre
         *error = QStringLiteral("Die Datei kann nicht ersetzt werden.");
         return false;
     }
-    if (progress) {
-        int total = 1;
-        for (const Sheet& s : sheets_)
-            total += int(s.pictures.size());
-        progress(total, total);
-    }
+    if (progress)
+        progress(releaseSteps(), releaseSteps());
     return true;
 }
 

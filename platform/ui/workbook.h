@@ -105,7 +105,10 @@ private:
     };
     bool write(const QString& path, QString* error) const;
     bool writeBeside(const QString& target, const WorkbookProgress& progress, QString* error);
+    // Waits for the pictures' encoding; false with the first that failed.
     bool encoded(const WorkbookProgress& progress, QString* error);
+    // The pictures, then the writing.
+    int releaseSteps() const;
     bool saveWithDialog(const QString& name, const QString& folder, const WorkbookProgress& progress);
     Sheet& sheet() { return sheets_[std::size_t(active_ - 1)]; }
 
