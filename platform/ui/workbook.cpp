@@ -6,18 +6,30 @@
 #include "platform/ui/shell.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
+#include <QThreadPool>
 
 #include <xlsxwriter.h>
+#include <zlib.h>
 
+#include <fcntl.h>
 #include <locale.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
 
 namespace platform {
 
@@ -33,6 +45,157 @@ DesktopApplicationLookup& lookupHook()
     static DesktopApplicationLookup hook;
     return hook;
 }
+
+PictureEncoder& encoderHook()
+{
+    static PictureEncoder hook;
+    return hook;
+}
+
+// PNG, written here rather than through Qt's writer: the drawings are line
+// drawings of a few colours, which as palette images with run-length
+// deflate encode several times faster and smaller, and the workbook's
+// packing deflates every picture once more.
+void appendBigEndian(QByteArray& out, quint32 v)
+{
+    const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    out.append(b, 4);
+}
+
+void appendChunk(QByteArray& out, const char* type, const char* data, std::size_t size)
+{
+    appendBigEndian(out, quint32(size));
+    const qsizetype start = out.size();
+    out.append(type, 4);
+    out.append(data, qsizetype(size));
+    const uLong crc = crc32_z(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(out.constData() + start), 4 + size);
+    appendBigEndian(out, quint32(crc));
+}
+
+// The colours of the picture with each pixel's index into them, or nothing
+// when it has more than 256.
+bool paletteOf(const QImage& image, std::vector<QRgb>* colours, std::vector<uchar>* indices)
+{
+    // An open hash of the colours seen so far, each used slot holding index + 1.
+    std::array<QRgb, 1024> keys{};
+    std::array<int, 1024> used{};
+    const int w = image.width(), h = image.height();
+    indices->resize(std::size_t(w) * std::size_t(h));
+    QRgb last = 0;
+    int lastIndex = -1;
+    for (int y = 0; y < h; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uchar* out = indices->data() + std::size_t(y) * std::size_t(w);
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = line[x];
+            if (c != last || lastIndex < 0) {
+                std::size_t slot = (c * 2654435761u) >> 22;
+                while (used[slot] != 0 && keys[slot] != c)
+                    slot = (slot + 1) & 1023;
+                if (used[slot] == 0) {
+                    if (colours->size() == 256)
+                        return false;
+                    colours->push_back(c);
+                    keys[slot] = c;
+                    used[slot] = int(colours->size());
+                }
+                last = c;
+                lastIndex = used[slot] - 1;
+            }
+            out[x] = uchar(lastIndex);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray encodeWorkbookPicture(const QImage& picture)
+{
+    if (picture.isNull())
+        return {};
+    const bool alpha = picture.hasAlphaChannel();
+    QImage image = picture.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    const int w = image.width(), h = image.height();
+    std::vector<QRgb> colours;
+    std::vector<uchar> indices;
+    const bool palette = paletteOf(image, &colours, &indices);
+    // Bits per pixel of the palette image, packed from the high bit on.
+    int bits = 8;
+    if (palette)
+        bits = colours.size() <= 2 ? 1 : colours.size() <= 4 ? 2 : colours.size() <= 16 ? 4 : 8;
+    const int channels = palette ? 1 : alpha ? 4 : 3;
+    const std::size_t rowBytes = palette ? (std::size_t(w) * std::size_t(bits) + 7) / 8 : std::size_t(w) * std::size_t(channels);
+    // Each row behind its filter byte, filter none.
+    std::vector<uchar> raw((rowBytes + 1) * std::size_t(h), 0);
+    for (int y = 0; y < h; ++y) {
+        uchar* out = raw.data() + (rowBytes + 1) * std::size_t(y) + 1;
+        if (palette) {
+            const uchar* in = indices.data() + std::size_t(y) * std::size_t(w);
+            if (bits == 8) {
+                std::memcpy(out, in, std::size_t(w));
+            } else {
+                const int perByte = 8 / bits;
+                for (int x = 0; x < w; ++x)
+                    out[x / perByte] |= uchar(in[x] << (8 - bits * (x % perByte + 1)));
+            }
+            continue;
+        }
+        const QRgb* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            *out++ = uchar(qRed(in[x]));
+            *out++ = uchar(qGreen(in[x]));
+            *out++ = uchar(qBlue(in[x]));
+            if (alpha)
+                *out++ = uchar(qAlpha(in[x]));
+        }
+    }
+    z_stream z{};
+    if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK)
+        return {};
+    std::vector<uchar> packed(deflateBound(&z, uLong(raw.size())));
+    z.next_in = raw.data();
+    z.avail_in = uInt(raw.size());
+    z.next_out = packed.data();
+    z.avail_out = uInt(packed.size());
+    const int done = deflate(&z, Z_FINISH);
+    const std::size_t packedSize = z.total_out;
+    deflateEnd(&z);
+    if (done != Z_STREAM_END)
+        return {};
+
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QByteArray header;
+    appendBigEndian(header, quint32(w));
+    appendBigEndian(header, quint32(h));
+    const char colourType = palette ? 3 : alpha ? 6 : 2;
+    const char tail[5] = {char(bits), colourType, 0, 0, 0};
+    header.append(tail, 5);
+    appendChunk(png, "IHDR", header.constData(), std::size_t(header.size()));
+    if (palette) {
+        QByteArray plte, trns;
+        for (const QRgb c : colours) {
+            const char rgb[3] = {char(qRed(c)), char(qGreen(c)), char(qBlue(c))};
+            plte.append(rgb, 3);
+            trns.append(char(qAlpha(c)));
+        }
+        appendChunk(png, "PLTE", plte.constData(), std::size_t(plte.size()));
+        // The opacities up to the last colour that is not opaque.
+        while (!trns.isEmpty() && uchar(trns.back()) == 255)
+            trns.chop(1);
+        if (!trns.isEmpty())
+            appendChunk(png, "tRNS", trns.constData(), std::size_t(trns.size()));
+    }
+    appendChunk(png, "IDAT", reinterpret_cast<const char*>(packed.data()), packedSize);
+    appendChunk(png, "IEND", nullptr, 0);
+    return png;
+}
+
+void setPictureEncoder(PictureEncoder encoder) { encoderHook() = std::move(encoder); }
+
+namespace {
 
 bool inSheet(int row, int column) { return row >= 1 && row <= MaxRow && column >= 1 && column <= MaxColumn; }
 
@@ -241,11 +404,30 @@ void Workbook::insertPicture(int row, int column, const QImage& picture)
 {
     if (!inSheet(row, column) || picture.isNull())
         return;
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, "PNG"))
-        return;
+    if (!pool_) {
+        pool_ = std::make_unique<QThreadPool>();
+        // The program's own thread keeps drawing the next pictures.
+        pool_->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 8));
+    }
+    // A few pictures queued per thread, so that a slow machine holds few
+    // drawings in memory at once.
+    std::erase_if(pending_, [](const std::shared_future<QByteArray>& f) {
+        return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    while (pending_.size() >= 2 * std::size_t(pool_->maxThreadCount())) {
+        pending_.front().wait();
+        pending_.erase(pending_.begin());
+    }
+    auto task = std::make_shared<std::packaged_task<QByteArray()>>([encoder = encoderHook(), image = picture]() {
+        try {
+            return encoder ? encoder(image) : encodeWorkbookPicture(image);
+        } catch (...) {
+            return QByteArray();
+        }
+    });
+    std::shared_future<QByteArray> png = task->get_future().share();
+    pool_->start([task] { (*task)(); });
+    pending_.push_back(png);
     sheet().pictures.push_back(Picture{row, column, std::move(png)});
 }
 
@@ -368,9 +550,10 @@ bool Workbook::write(const QString& path, QString* error) const
             ok = ok && e == LXW_NO_ERROR;
         }
         for (const Picture& p : sheets_[s].pictures) {
+            const QByteArray& png = p.png.get();
             const lxw_error e = lxw->worksheet_insert_image_buffer(ws, lxw_row_t(p.row - 1), lxw_col_t(p.column - 1),
-                                                              reinterpret_cast<const unsigned char*>(p.png.constData()),
-                                                              std::size_t(p.png.size()));
+                                                              reinterpret_cast<const unsigned char*>(png.constData()),
+                                                              std::size_t(png.size()));
             ok = ok && e == LXW_NO_ERROR;
         }
     }
@@ -384,10 +567,97 @@ bool Workbook::write(const QString& path, QString* error) const
     return ok;
 }
 
-bool Workbook::release(const QString& name, const QString& saveFolder)
+namespace {
+
+// A cell's name as the spreadsheet shows it, "A2".
+QString cellName(int row, int column)
+{
+    QString letters;
+    for (int c = column; c > 0; c = (c - 1) / 26)
+        letters.prepend(QChar(u'A' + (c - 1) % 26));
+    return letters + QString::number(row);
+}
+
+void reportUnwritten(const QString& path, const QString& error)
+{
+    MsgBox(QStringLiteral("Die Arbeitsmappe konnte nicht geschrieben werden:\n%1\n%2").arg(path, error),
+           vbOKOnly | vbCritical, QStringLiteral("Problem"));
+}
+
+} // namespace
+
+int Workbook::releaseSteps() const
+{
+    int steps = 1;
+    for (const Sheet& s : sheets_)
+        steps += int(s.pictures.size());
+    return steps;
+}
+
+bool Workbook::encoded(const WorkbookProgress& progress, QString* error)
+{
+    const int total = releaseSteps();
+    int done = 0;
+    QString failed;
+    for (std::size_t s = 0; s < sheets_.size(); ++s) {
+        for (const Picture& p : sheets_[s].pictures) {
+            if (p.png.get().isEmpty() && failed.isEmpty())
+                failed = QStringLiteral("Die Grafik in Tabelle%1 an Zelle %2 kann nicht als PNG-Bild gespeichert werden.")
+                             .arg(s + 1)
+                             .arg(cellName(p.row, p.column));
+            if (progress)
+                progress(++done, total);
+        }
+    }
+    pending_.clear();
+    if (!failed.isEmpty()) {
+        *error = failed;
+        return false;
+    }
+    return true;
+}
+
+bool Workbook::writeBeside(const QString& target, const WorkbookProgress& progress, QString* error)
+{
+    if (!encoded(progress, error))
+        return false;
+    // A name of its own beside the target, made by us alone.
+    const QFileInfo info(target);
+    QString part;
+    for (int attempt = 0; attempt < 100 && part.isEmpty(); ++attempt) {
+        const QString candidate = info.dir().filePath(
+            QStringLiteral(".%1.%2.part").arg(info.fileName()).arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0')));
+        const int fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            part = candidate;
+        } else if (errno != EEXIST) {
+            break;
+        }
+    }
+    if (part.isEmpty()) {
+        *error = QStringLiteral("Die Datei kann nicht angelegt werden.");
+        return false;
+    }
+    if (!write(part, error)) {
+        QFile::remove(part);
+        return false;
+    }
+    // rename() puts the whole file in the old one's place in one step.
+    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
+        QFile::remove(part);
+        *error = QStringLiteral("Die Datei kann nicht ersetzt werden.");
+        return false;
+    }
+    if (progress)
+        progress(releaseSteps(), releaseSteps());
+    return true;
+}
+
+bool Workbook::release(const QString& name, const QString& saveFolder, const WorkbookProgress& progress)
 {
     if (application_.program.isEmpty())
-        return saveWithDialog(name, saveFolder);
+        return saveWithDialog(name, saveFolder, progress);
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/bramil-export-XXXXXX"));
     if (!folder.isValid()) {
         MsgBox(QStringLiteral("Die Arbeitsmappe konnte nicht geschrieben werden: kein temporärer Ordner in\n%1")
@@ -395,15 +665,15 @@ bool Workbook::release(const QString& name, const QString& saveFolder)
                vbOKOnly | vbCritical, QStringLiteral("Problem"));
         return false;
     }
-    // The application opens the file after we return; the folder stays.
-    folder.setAutoRemove(false);
-    filePath_ = QDir(folder.path()).filePath(workbookFileName(name));
+    const QString path = QDir(folder.path()).filePath(workbookFileName(name));
     QString error;
-    if (!write(filePath_, &error)) {
-        MsgBox(QStringLiteral("Die Arbeitsmappe konnte nicht geschrieben werden:\n%1\n%2").arg(filePath_, error),
-               vbOKOnly | vbCritical, QStringLiteral("Problem"));
+    if (!writeBeside(path, progress, &error)) {
+        reportUnwritten(path, error);
         return false;
     }
+    // The application opens the file after we return; the folder stays.
+    folder.setAutoRemove(false);
+    filePath_ = path;
     QStringList args;
     for (QString a : application_.arguments)
         args << a.replace(QLatin1String("%f"), filePath_);
@@ -416,7 +686,7 @@ bool Workbook::release(const QString& name, const QString& saveFolder)
     return true;
 }
 
-bool Workbook::saveWithDialog(const QString& name, const QString& folder)
+bool Workbook::saveWithDialog(const QString& name, const QString& folder, const WorkbookProgress& progress)
 {
     CommonDialog dialog(QApplication::activeWindow());
     dialog.InitDir = folder;
@@ -428,21 +698,11 @@ bool Workbook::saveWithDialog(const QString& name, const QString& folder)
     dialog.Flags = cdlOFNOverwritePrompt | cdlOFNPathMustExist | cdlOFNHideReadOnly;
     if (dialog.ShowSave() == DialogResult::Cancelled)
         return false;
-    // Written beside and renamed over, so a failed export keeps an older file.
+    // A failed export keeps an older file of the name.
     const QString target = dialog.FileName;
-    const QString part = target + QStringLiteral(".part");
     QString error;
-    bool written = write(part, &error);
-    if (written) {
-        QFile::remove(target);
-        written = QFile::rename(part, target);
-        if (!written)
-            error = QStringLiteral("Die Datei kann nicht ersetzt werden.");
-    }
-    if (!written) {
-        QFile::remove(part);
-        MsgBox(QStringLiteral("Die Arbeitsmappe konnte nicht geschrieben werden:\n%1\n%2").arg(target, error),
-               vbOKOnly | vbCritical, QStringLiteral("Problem"));
+    if (!writeBeside(target, progress, &error)) {
+        reportUnwritten(target, error);
         return false;
     }
     filePath_ = target;

@@ -6,11 +6,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
+
+class QThreadPool;
 
 namespace platform {
 
@@ -36,6 +39,16 @@ using DesktopApplicationLookup = std::function<std::optional<DesktopCommand>(con
 std::optional<DesktopCommand> desktopApplicationFor(const QString& mimeType);
 void setDesktopApplicationLookup(DesktopApplicationLookup lookup);
 
+// The PNG form of a picture for a workbook; empty when it cannot be
+// encoded. Called on worker threads. Tests replace the encoder; an empty
+// function restores the built-in one.
+using PictureEncoder = std::function<QByteArray(const QImage& picture)>;
+QByteArray encodeWorkbookPicture(const QImage& picture);
+void setPictureEncoder(PictureEncoder encoder);
+
+// The progress of a workbook's release: done of total steps.
+using WorkbookProgress = std::function<void(int done, int total)>;
+
 // A new workbook that goes to the desktop's spreadsheet application: cells
 // of the active sheet by row and column from 1, sheets named "Tabelle1",
 // "Tabelle2", ... in the order they were added, pictures at an anchor cell.
@@ -57,16 +70,20 @@ public:
     // A cell outside the sheet's range is left out.
     void setNumber(int row, int column, double value, const QString& formatCode = QString());
     void setText(int row, int column, const QString& text);
-    // A picture with its top-left corner at the cell, stored as PNG.
+    // A picture with its top-left corner at the cell, stored as PNG. It is
+    // encoded on a worker thread from a copy while the sheets are filled.
     void insertPicture(int row, int column, const QImage& picture);
 
     // Writes the workbook into a new file "<name>.xlsx" (else "Export.xlsx")
     // in a fresh temporary folder and opens it with the application. Where
     // the desktop has no application for workbooks, a save dialog asks
     // where the file goes instead, starting in saveFolder (false when
-    // cancelled). A failure is reported in German with the file's path;
-    // false then.
-    bool release(const QString& name, const QString& saveFolder = QString());
+    // cancelled). The file is written beside under a temporary name and
+    // renamed when complete. A failure, a picture that could not be encoded
+    // among them, is reported in German with the file's path; false then,
+    // and nothing is left under that path. progress counts the pictures'
+    // encoding and, as the last step, the writing.
+    bool release(const QString& name, const QString& saveFolder = QString(), const WorkbookProgress& progress = {});
     // The file written by release().
     QString filePath() const { return filePath_; }
 
@@ -80,18 +97,27 @@ private:
     };
     struct Picture {
         int row = 0, column = 0;
-        QByteArray png;
+        std::shared_future<QByteArray> png;
     };
     struct Sheet {
         std::map<std::pair<int, int>, Cell> cells;
         std::vector<Picture> pictures;
     };
     bool write(const QString& path, QString* error) const;
-    bool saveWithDialog(const QString& name, const QString& folder);
+    bool writeBeside(const QString& target, const WorkbookProgress& progress, QString* error);
+    // Waits for the pictures' encoding; false with the first that failed.
+    bool encoded(const WorkbookProgress& progress, QString* error);
+    // The pictures, then the writing.
+    int releaseSteps() const;
+    bool saveWithDialog(const QString& name, const QString& folder, const WorkbookProgress& progress);
     Sheet& sheet() { return sheets_[std::size_t(active_ - 1)]; }
 
     DesktopCommand application_;
     std::vector<Sheet> sheets_;
+    // Encodings not yet known to be finished, oldest first; insertPicture
+    // waits when too many are queued, so pictures do not pile up in memory.
+    std::vector<std::shared_future<QByteArray>> pending_;
+    std::unique_ptr<QThreadPool> pool_;
     int active_ = 1;
     QString filePath_;
 };

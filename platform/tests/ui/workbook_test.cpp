@@ -5,8 +5,11 @@
 #include "platform/testing/workbook_hooks.h"
 #include "platform/testing/xlsx_reader.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 using namespace platform;
 using platform::test::FakeSpreadsheetApplication;
@@ -33,6 +37,44 @@ bool libraryLoaded(const char* namePart)
                },
                const_cast<char*>(namePart))
            != 0;
+}
+
+// An encoder that fails for the pictures of one width, the built-in one for
+// the others; for its lifetime. It runs on the workbook's worker threads.
+class FailingEncoder {
+public:
+    explicit FailingEncoder(int failingWidth)
+    {
+        setPictureEncoder([failingWidth](const QImage& picture) {
+            return picture.width() == failingWidth ? QByteArray() : encodeWorkbookPicture(picture);
+        });
+    }
+    ~FailingEncoder() { setPictureEncoder({}); }
+    FailingEncoder(const FailingEncoder&) = delete;
+    FailingEncoder& operator=(const FailingEncoder&) = delete;
+};
+
+// The files below a folder, hidden ones too.
+QStringList filesIn(const QString& folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << it.next();
+    out.sort();
+    return out;
+}
+
+QImage linePicture(int w, int h, const std::vector<QColor>& colours)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        p.setPen(colours[i]);
+        p.drawLine(int(i), 0, w - 1, h - 1 - int(i) % h);
+    }
+    return img;
 }
 
 } // namespace
@@ -75,7 +117,11 @@ TEST(Workbook, CellsSheetsAndPicturesReadBack)
     wb->insertPicture(2, 3, picture);
     wb->setText(1, 1, QStringLiteral("Grafiken für LF 1: ständig"));
     EXPECT_EQ(wb->activeSheet(), 3);
-    ASSERT_TRUE(wb->release(QStringLiteral("Pos. 12/a")));
+    std::vector<std::pair<int, int>> progress;
+    ASSERT_TRUE(wb->release(QStringLiteral("Pos. 12/a"), QString(),
+                            [&](int done, int total) { progress.emplace_back(done, total); }));
+    // The one picture encoded, then the file written.
+    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
 
     ASSERT_EQ(app.started.size(), 1u);
     const QString file = wb->filePath();
@@ -114,6 +160,164 @@ TEST(Workbook, CellsSheetsAndPicturesReadBack)
     EXPECT_EQ(x.cell(3, 1, 1).value, QStringLiteral("Grafiken für LF 1: ständig"));
     EXPECT_EQ(x.pictureAnchors(3), (std::vector<std::pair<int, int>>{{2, 3}}));
     EXPECT_TRUE(x.pictureAnchors(1).empty());
+    QImage stored;
+    ASSERT_TRUE(stored.loadFromData(x.part(QStringLiteral("xl/media/image1.png")), "PNG"));
+    EXPECT_EQ(stored.convertToFormat(QImage::Format_RGB32), picture);
+    // Nothing but the workbook in its folder.
+    EXPECT_EQ(filesIn(QFileInfo(file).absolutePath()), QStringList{file});
+}
+
+// Every picture comes back pixel for pixel: line drawings of few colours as
+// palette images packed to 1, 2, 4 or 8 bits, others in full colour, with
+// their transparency.
+TEST(WorkbookPicture, DecodesToTheSamePixels)
+{
+    QImage many(300, 7, QImage::Format_RGB32);
+    for (int y = 0; y < many.height(); ++y)
+        for (int x = 0; x < many.width(); ++x)
+            many.setPixel(x, y, qRgb(x, y * 30, 7));
+    QImage seeThrough(33, 9, QImage::Format_ARGB32);
+    seeThrough.fill(Qt::transparent);
+    seeThrough.setPixel(3, 4, qRgba(255, 0, 0, 128));
+    seeThrough.setPixel(32, 8, qRgba(0, 0, 255, 255));
+    QImage manySeeThrough = many.convertToFormat(QImage::Format_ARGB32);
+    manySeeThrough.setPixel(0, 0, qRgba(10, 20, 30, 40));
+    std::vector<QColor> sixteen, hundred;
+    for (int i = 0; i < 16; ++i)
+        sixteen.push_back(QColor(i * 16, 255 - i * 16, 0));
+    for (int i = 0; i < 100; ++i)
+        hundred.push_back(QColor(i, 0, 200));
+    struct Case {
+        const char* what;
+        QImage picture;
+        int bits, colourType; // as the PNG header gives them
+    };
+    const Case cases[] = {
+        {"two colours, a width not of whole bytes", linePicture(13, 5, {Qt::black}), 1, 3},
+        {"four colours", linePicture(7, 6, {Qt::black, Qt::red, Qt::blue}), 2, 3},
+        {"sixteen colours", linePicture(41, 17, std::vector<QColor>(sixteen.begin(), sixteen.begin() + 15)), 4, 3},
+        {"a hundred colours", linePicture(150, 90, hundred), 8, 3},
+        {"more than 256 colours", many, 8, 2},
+        {"transparent pixels", seeThrough, 2, 3},
+        {"transparent, more than 256 colours", manySeeThrough, 8, 6},
+        {"one pixel", linePicture(1, 1, {}), 1, 3},
+        {"premultiplied", seeThrough.convertToFormat(QImage::Format_ARGB32_Premultiplied), 2, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray png = encodeWorkbookPicture(c.picture);
+        ASSERT_GT(png.size(), 26);
+        EXPECT_EQ(int(uchar(png[24])), c.bits);
+        EXPECT_EQ(int(uchar(png[25])), c.colourType);
+        QImage back;
+        ASSERT_TRUE(back.loadFromData(png, "PNG"));
+        const QImage::Format f = c.picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+        EXPECT_EQ(back.convertToFormat(f), c.picture.convertToFormat(f));
+    }
+    EXPECT_TRUE(encodeWorkbookPicture(QImage()).isEmpty());
+}
+
+// A picture that cannot be encoded keeps the whole workbook back: the
+// message names the file and the picture's place, and nothing is left of
+// the file, in the temporary folder or under a chosen name.
+TEST(Workbook, APictureThatCannotBeEncodedIsReported)
+{
+    for (const bool application : {true, false}) {
+        SCOPED_TRACE(application ? "opened by the application" : "saved where the user says");
+        FakeSpreadsheetApplication app(application);
+        const QString folder = platform::test::testProgramFolder() + QStringLiteral("mappen/");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString target = folder + QStringLiteral("Pos. 3.xlsx");
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("alt");
+        old.close();
+        const QStringList before = filesIn(folder);
+        // A temporary folder of the test's own, which no one else writes in.
+        const QString temp = platform::test::testProgramFolder() + QStringLiteral("temp");
+        ASSERT_TRUE(QDir().mkpath(temp));
+        const QByteArray tmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temp));
+        std::unique_ptr<Workbook> wb = Workbook::create();
+        ASSERT_TRUE(wb);
+        const FailingEncoder encoder(21);
+        wb->setNumber(1, 1, 1);
+        wb->insertPicture(2, 1, linePicture(20, 10, {Qt::red}));
+        wb->addSheet();
+        wb->insertPicture(2, 3, linePicture(21, 10, {Qt::blue}));
+        ScriptedDialogs dialogs([](const QString& f) { ADD_FAILURE() << f.toStdString(); });
+        if (!application)
+            dialogs.answerFile(target);
+        platform::test::ScriptedMessages msgs;
+        if (!application)
+            msgs.expect(QStringLiteral("Pos. 3.xlsx ist bereits vorhanden"), vbYes);
+        msgs.expect(QStringLiteral("Die Grafik in Tabelle2 an Zelle C2 kann nicht als PNG-Bild gespeichert werden."));
+        EXPECT_FALSE(wb->release(QStringLiteral("Pos. 3"), folder));
+        tmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmp);
+        ASSERT_EQ(msgs.shown().size(), application ? 1 : 2);
+        const QString text = msgs.shown().back().text;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Die Arbeitsmappe konnte nicht geschrieben werden:\n"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Pos. 3.xlsx"))) << text.toStdString();
+        if (!application) {
+            EXPECT_TRUE(text.contains(target)) << text.toStdString();
+        }
+        EXPECT_EQ(msgs.shown().back().title, QStringLiteral("Problem"));
+        EXPECT_TRUE(app.started.empty());
+        EXPECT_TRUE(wb->filePath().isEmpty());
+        // The older file as it was, no part file beside it, no export folder.
+        EXPECT_EQ(filesIn(folder), before);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), QByteArray("alt"));
+        old.close();
+        EXPECT_TRUE(QDir(temp).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        QDir(folder).removeRecursively();
+    }
+}
+
+// A chosen file that cannot be written is reported with its path; an older
+// file of the name stays whole and no part of the new one is left.
+TEST(Workbook, AWorkbookThatCannotBeWrittenLeavesNothing)
+{
+    FakeSpreadsheetApplication app(false);
+    const QString folder = platform::test::testProgramFolder() + QStringLiteral("ziel/");
+    struct Case {
+        const char* what;
+        const char* answer; // below the folder
+        const char* error;
+        bool exists; // the dialog asks whether it is to be replaced
+    };
+    const Case cases[] = {
+        {"a folder of the name", "Mappe.xlsx", "Die Datei kann nicht ersetzt werden.", true},
+        {"a folder that is not there", "fehlt/Mappe.xlsx", "Die Datei kann nicht angelegt werden.", false},
+        {"in a file, not a folder", "datei/Mappe.xlsx", "Die Datei kann nicht angelegt werden.", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("Mappe.xlsx")));
+        QFile inFolder(folder + QStringLiteral("Mappe.xlsx/alt.xlsx"));
+        ASSERT_TRUE(inFolder.open(QIODevice::WriteOnly));
+        inFolder.close();
+        QFile file(folder + QStringLiteral("datei"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QStringList before = filesIn(folder);
+        std::unique_ptr<Workbook> wb = Workbook::create();
+        ASSERT_TRUE(wb);
+        wb->setNumber(1, 1, 1);
+        wb->insertPicture(2, 1, linePicture(20, 10, {Qt::red}));
+        ScriptedDialogs dialogs([](const QString& f) { ADD_FAILURE() << f.toStdString(); });
+        const QString target = folder + QString::fromUtf8(c.answer);
+        dialogs.answerFile(target);
+        platform::test::ScriptedMessages msgs;
+        if (c.exists)
+            msgs.expect(QStringLiteral("Mappe.xlsx ist bereits vorhanden"), vbYes);
+        msgs.expectExactly(QStringLiteral("Die Arbeitsmappe konnte nicht geschrieben werden:\n%1\n%2").arg(target, QString::fromUtf8(c.error)),
+                           QStringLiteral("Problem"));
+        EXPECT_FALSE(wb->release(QStringLiteral("Mappe"), folder));
+        EXPECT_TRUE(wb->filePath().isEmpty());
+        EXPECT_EQ(filesIn(folder), before);
+        QDir(folder).removeRecursively();
+    }
 }
 
 // The program runs under the user's locale (Qt sets it from LANG); a German

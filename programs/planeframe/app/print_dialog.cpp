@@ -367,8 +367,22 @@ void Form6::exportWorkbook()
             box.Cls();
             return image;
         };
-        ExportAnalysis(*wb, main_.model(), picture);
-        wb->release(main_.model().project().PositionNumber.str(), common::positionFolder(main_.model().project()));
+        // The bar follows the drawings, then their encoding and the writing.
+        platform::ProgressBar& bar = *ProgressBar1;
+        bar.setMin(0);
+        bar.setValue(0);
+        int drawings = 0;
+        ExportAnalysis(*wb, main_.model(), picture, [&bar, &drawings](int done, int total) {
+            drawings = total;
+            bar.setMax(2.0 * total + 1);
+            bar.setValue(done);
+        });
+        wb->release(main_.model().project().PositionNumber.str(), common::positionFolder(main_.model().project()),
+                    [&bar, &drawings](int done, int total) {
+                        const double rest = drawings + 1.0;
+                        bar.setMax(drawings + rest);
+                        bar.setValue(drawings + rest * done / total);
+                    });
         if (main_.model().ResultsPresent || main_.model().barCount() > 0)
             main_.redrawAfterPrintout(shownView);
     }

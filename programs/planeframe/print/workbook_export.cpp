@@ -4,6 +4,7 @@
 
 #include "platform/core/number_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -127,7 +128,19 @@ QString categoryText(Int16 category)
     }
 }
 
-void loadSheets(Workbook& wb, const Model& m, const ExportPicture& picture)
+// Counts the drawings placed.
+struct Drawn {
+    const ExportProgress& progress;
+    int total = 0;
+    int done = 0;
+    void step()
+    {
+        if (progress)
+            progress(++done, total);
+    }
+};
+
+void loadSheets(Workbook& wb, const Model& m, const ExportPicture& picture, Drawn& drawn)
 {
     const QString dashes = QStringLiteral("---");
     for (int lf = 1; lf <= m.LoadCaseCount; ++lf) {
@@ -209,12 +222,14 @@ void loadSheets(Workbook& wb, const Model& m, const ExportPicture& picture)
     for (int lf = 1; lf <= m.LoadCaseCount; ++lf) {
         wb.addSheet();
         wb.setText(1, 1, QStringLiteral("System und Belastung für Lastfall Nr. %1 :").arg(lf));
-        if (picture)
+        if (picture) {
             wb.insertPicture(2, 1, picture(1, lf));
+            drawn.step();
+        }
     }
 }
 
-void resultSheets(Workbook& wb, const Model& m, const ExportPicture& picture)
+void resultSheets(Workbook& wb, const Model& m, const ExportPicture& picture, Drawn& drawn)
 {
     const ResultSetLayout layout = resultSetLayout(m);
     const QString characteristic = QStringLiteral("  (charakt. Werte)");
@@ -268,8 +283,10 @@ void resultSheets(Workbook& wb, const Model& m, const ExportPicture& picture)
         wb.setText(1, 1, QStringLiteral("Grafiken für ") + setName(m, k));
         if (!picture)
             continue;
-        for (int routine = 2; routine <= 5; ++routine)
+        for (int routine = 2; routine <= 5; ++routine) {
             wb.insertPicture(2, 1 + 2 * (routine - 2), picture(routine, k));
+            drawn.step();
+        }
     }
 }
 
@@ -311,11 +328,14 @@ void ExportBarExtremes(Workbook& wb, const Model& m, int bar)
     }
 }
 
-void ExportAnalysis(Workbook& wb, const Model& m, const ExportPicture& picture)
+void ExportAnalysis(Workbook& wb, const Model& m, const ExportPicture& picture, const ExportProgress& progress)
 {
+    Drawn drawn{progress};
+    if (picture)
+        drawn.total = std::max(0, int(m.LoadCaseCount)) + 4 * std::max(0, resultSetLayout(m).count);
     systemSheets(wb, m);
-    loadSheets(wb, m, picture);
-    resultSheets(wb, m, picture);
+    loadSheets(wb, m, picture, drawn);
+    resultSheets(wb, m, picture, drawn);
 }
 
 } // namespace planeframe

@@ -26,11 +26,14 @@ void ExportSingleBar(platform::Workbook& wb, const Model& m, int bar, int slot,
 // of a load case, 2 to 5 the moments, shears, normal forces and deformed
 // shape of a result set.
 using ExportPicture = std::function<QImage(int routine, int index)>;
+// The drawings placed so far of all the export places.
+using ExportProgress = std::function<void(int done, int total)>;
 
 // The input and results of the analysis, sheet after sheet: nodes and
 // supports, sections, bars, the loads of each load case, a picture sheet per
 // load case, the reactions, the bar end forces and a picture sheet per
-// result set.
-void ExportAnalysis(platform::Workbook& wb, const Model& m, const ExportPicture& picture);
+// result set. progress follows the drawings, the bulk of the work.
+void ExportAnalysis(platform::Workbook& wb, const Model& m, const ExportPicture& picture,
+                    const ExportProgress& progress = {});
 
 } // namespace planeframe

@@ -1,6 +1,7 @@
 #include "programs/planeframe/app/tests/main_window_fixture.h"
 
 #include "programs/planeframe/app/print_dialog.h"
+#include "programs/planeframe/model/result_sets.h"
 
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/print_setup.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/value_box.h"
 
 #include "platform/ui/printer.h"
+#include "platform/ui/progress_bar.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -16,6 +18,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include "platform/testing/ui_input.h"
@@ -310,9 +313,22 @@ TEST_F(PrintDialog, ExportWritesTheAnalysisWorkbook)
     f->Option1->click();
     answerSetup(true);
     platform::test::FakeSpreadsheetApplication app;
+    // The dialog's bar moves on with each drawing and ends full.
+    std::vector<int> shown;
+    int full = 0;
+    QProgressBar* bar = f->ProgressBar1;
+    QObject::connect(bar, &QProgressBar::valueChanged, [&, bar](int v) {
+        shown.push_back(v);
+        full = bar->maximum();
+    });
     f->Command1_Click();
     EXPECT_EQ(setups, 0);
     EXPECT_TRUE(closed());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_EQ(shown.back(), full);
+    // At least one step for each drawing: a load picture per load case, four per result set.
+    EXPECT_GE(shown.size(), std::size_t(model->LoadCaseCount + 4 * resultSetLayout(*model).count));
     ASSERT_EQ(app.files().size(), 1);
     EXPECT_TRUE(app.files()[0].endsWith(QStringLiteral("/Pos 7.xlsx")));
     const platform::test::XlsxFile x(app.files()[0]);

@@ -1,7 +1,9 @@
 // For scripts/bench: planeframe's workbook export of the analysis at the
 // input limits (500 bars, 501 nodes, 62 result sets), without and with the
 // drawings, into a temporary folder. Prints the time (of it the filling and
-// the drawing), the file's size and the sheets. --smoke: a small frame.
+// the drawing), the file's size and the sheets, and the export with drawings
+// beside the one of values only, its yardstick, with their ratio; the goal
+// is the export with drawings within 3 s. --smoke: a small frame.
 #include "programs/planeframe/model/analysis_arrays.h"
 #include "programs/planeframe/model/result_sets.h"
 #include "programs/planeframe/print/workbook_export.h"
@@ -16,6 +18,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -81,6 +84,7 @@ int main(int argc, char** argv)
     };
     std::printf("\nplaneframe workbook export of the analysis, %d bars and %d result sets\n", bars, sets);
     int failures = 0;
+    qint64 times[2] = {0, 0};
     for (const bool withPictures : {false, true}) {
         drawingMs = 0;
         QElapsedTimer t;
@@ -99,11 +103,15 @@ int main(int argc, char** argv)
                 QDir(file.absolutePath()).removeRecursively();
             continue;
         }
+        times[withPictures ? 1 : 0] = ms;
         std::printf("  %-14s %6lld ms (%lld ms filling, %lld ms of it drawing), %.0f KiB, %d sheets\n",
                     withPictures ? "with drawings" : "values only", (long long)ms, (long long)filled,
                     (long long)drawingMs, double(file.size()) / 1024.0, wb->sheetCount());
         QDir(file.absolutePath()).removeRecursively();
     }
+    if (failures == 0)
+        std::printf("  with drawings %lld ms   yardstick values only %lld ms   ratio %.2f   goal within 3000 ms\n",
+                    (long long)times[1], (long long)times[0], double(times[1]) / double(std::max<qint64>(times[0], 1)));
     platform::setProgramStarter({});
     platform::setDesktopApplicationLookup({});
     return failures == 0 ? 0 : 1;

@@ -15,6 +15,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -23,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <map>
@@ -44,6 +47,11 @@ struct CalcCell {
     QString shown;
 };
 using CalcSheet = std::map<std::pair<int, int>, CalcCell>;
+// A picture as Calc keeps it, on its sheet from 1.
+struct CalcPicture {
+    int sheet = 0;
+    QImage image;
+};
 
 const QString GermanLocale = QStringLiteral("de_DE.UTF-8");
 
@@ -69,9 +77,10 @@ QString paragraphText(QXmlStreamReader& xml)
     return text;
 }
 
-// The cells of the flat OpenDocument file Calc wrote, sheet after sheet.
-// Calc folds equal neighbours into one element with a repeat count.
-std::vector<CalcSheet> readFlatSpreadsheet(const QString& path)
+// The cells of the flat OpenDocument file Calc wrote, sheet after sheet, and
+// its pictures. Calc folds equal neighbours into one element with a repeat
+// count.
+std::vector<CalcSheet> readFlatSpreadsheet(const QString& path, std::vector<CalcPicture>* pictures)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -105,6 +114,10 @@ std::vector<CalcSheet> readFlatSpreadsheet(const QString& path)
                 }
             } else if (name == u"text:p" && cell) {
                 cell->shown += paragraphText(xml);
+            } else if (name == u"office:binary-data") {
+                CalcPicture p{int(sheets.size()), QImage()};
+                p.image.loadFromData(QByteArray::fromBase64(xml.readElementText().toLatin1()));
+                pictures->push_back(p);
             }
         } else if (xml.isEndElement()) {
             if (name == u"table:table-cell" || name == u"table:covered-table-cell") {
@@ -136,7 +149,8 @@ std::vector<CalcSheet> readFlatSpreadsheet(const QString& path)
 // The workbook as LibreOffice Calc reads it, Calc itself running under the
 // German locale with the test's own profile, so that parallel tests do not
 // share one; nullopt with the reason when Calc does not deliver.
-std::optional<std::vector<CalcSheet>> readWithCalc(const QString& soffice, const QString& xlsx, std::string* why)
+std::optional<std::vector<CalcSheet>> readWithCalc(const QString& soffice, const QString& xlsx, std::string* why,
+                                                   std::vector<CalcPicture>* pictures)
 {
     QTemporaryDir work(QDir::tempPath() + QStringLiteral("/calc-readback-XXXXXX"));
     if (!work.isValid()) {
@@ -164,7 +178,7 @@ std::optional<std::vector<CalcSheet>> readWithCalc(const QString& soffice, const
         return std::nullopt;
     }
     const QString converted = work.filePath(QFileInfo(xlsx).completeBaseName() + QStringLiteral(".fods"));
-    std::vector<CalcSheet> sheets = readFlatSpreadsheet(converted);
+    std::vector<CalcSheet> sheets = readFlatSpreadsheet(converted, pictures);
     if (sheets.empty()) {
         *why = "soffice wrote no readable file: " + p.readAll().toStdString();
         return std::nullopt;
@@ -439,8 +453,26 @@ TEST_F(CalcReadBack, EveryNumberComesBackAsTheProgramHoldsIt)
         std::function<void(platform::Workbook&)> fill;
         ExpectedCells expected;
     };
+    // Line drawings of their own for each picture, with their sheets.
+    std::vector<CalcPicture> drawn;
+    const auto drawings = [&](platform::Workbook& wb) {
+        return [&](int routine, int index) {
+            QImage img(230, 130, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            p.setPen(routine % 2 ? Qt::blue : Qt::red);
+            for (int i = 0; i < 12; ++i)
+                p.drawLine(i * 19 + routine, index * 3, 229 - i * 7, 129 - i * routine);
+            p.setPen(Qt::black);
+            p.drawText(10, 20, QStringLiteral("Grafik %1/%2").arg(routine).arg(index));
+            p.end();
+            drawn.push_back(CalcPicture{wb.activeSheet(), img});
+            return img;
+        };
+    };
     const Export exports[] = {
         {"analysis", [&](platform::Workbook& wb) { ExportAnalysis(wb, m, {}); }, analysisNumbers(m)},
+        {"analysis with drawings", [&](platform::Workbook& wb) { ExportAnalysis(wb, m, drawings(wb)); }, analysisNumbers(m)},
         {"node deformations", [&](platform::Workbook& wb) { ExportNodeDeformations(wb, m, 1); },
          nodeDeformationNumbers(m, 1)},
         {"single bar", [&](platform::Workbook& wb) { ExportSingleBar(wb, m, 2, 1, {}); }, singleBarNumbers(m, 2, 1)},
@@ -454,8 +486,23 @@ TEST_F(CalcReadBack, EveryNumberComesBackAsTheProgramHoldsIt)
         const XlsxFile written(wb->filePath());
         ASSERT_TRUE(written.ok());
         std::string why;
-        const std::optional<std::vector<CalcSheet>> calc = readWithCalc(soffice_, wb->filePath(), &why);
+        std::vector<CalcPicture> pictures;
+        const std::optional<std::vector<CalcSheet>> calc = readWithCalc(soffice_, wb->filePath(), &why, &pictures);
         ASSERT_TRUE(calc) << why;
+        // Every picture opens in Calc and shows the drawing pixel for pixel, on its sheet.
+        ASSERT_EQ(pictures.size(), drawn.size());
+        for (const CalcPicture& p : pictures) {
+            EXPECT_FALSE(p.image.isNull()) << "sheet " << p.sheet;
+            const QImage shown = p.image.convertToFormat(QImage::Format_RGB32);
+            const auto it = std::find_if(drawn.begin(), drawn.end(), [&](const CalcPicture& d) {
+                return d.sheet == p.sheet && d.image == shown;
+            });
+            if (it == drawn.end())
+                ADD_FAILURE() << "a picture on sheet " << p.sheet << " that was not drawn there";
+            else
+                drawn.erase(it);
+        }
+        EXPECT_TRUE(drawn.empty());
         ASSERT_EQ(int(calc->size()), written.sheetCount());
         ExpectedCells unseen = x.expected;
         for (int s = 1; s <= int(calc->size()); ++s) {

@@ -155,14 +155,21 @@ TEST_F(WorkbookExport, CombinationsGiveSevenBlocksAndSevenPictureSheets)
     m.BarShortFormValues(7, 2, 1) = 4.0f;
     m.BarShortFormValues(8, 2, 1) = 0.0f;
     m.MaxDeflection(1, 3) = common::Cell(-0.25);
-    std::vector<std::pair<int, int>> drawn;
+    std::vector<std::pair<int, int>> drawn, progress;
     const XlsxFile x = written([&](platform::Workbook& wb) {
-        ExportAnalysis(wb, m, [&](int routine, int index) {
-            drawn.emplace_back(routine, index);
-            QImage img(20, 10, QImage::Format_RGB32);
-            img.fill(Qt::white);
-            return img;
-        });
+        ExportAnalysis(
+            wb, m,
+            [&](int routine, int index) {
+                drawn.emplace_back(routine, index);
+                QImage img(20, 10, QImage::Format_RGB32);
+                img.fill(Qt::white);
+                return img;
+            },
+            [&](int done, int total) {
+                // Told after each drawing is placed.
+                EXPECT_EQ(std::size_t(done), drawn.size());
+                progress.emplace_back(done, total);
+            });
     });
     // 3 system sheets, 2 load pictures, reactions, end forces, 7 pictures.
     ASSERT_EQ(x.sheetCount(), 3 + 2 + 2 + 7);
@@ -184,6 +191,9 @@ TEST_F(WorkbookExport, CombinationsGiveSevenBlocksAndSevenPictureSheets)
     EXPECT_EQ(x.pictureAnchors(4), (std::vector<std::pair<int, int>>{{2, 1}}));
     EXPECT_EQ(drawn.size(), 2u + 7u * 4u);
     EXPECT_EQ(drawn.back(), std::make_pair(5, 7));
+    ASSERT_EQ(progress.size(), 30u);
+    for (int i = 0; i < 30; ++i)
+        EXPECT_EQ(progress[std::size_t(i)], std::make_pair(i + 1, 30));
 }
 
 TEST_F(WorkbookExport, NodeDeformationsAreNumbers)
