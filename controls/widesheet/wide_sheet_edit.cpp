@@ -1,4 +1,5 @@
 // Selection, mouse, keys and in-cell editing of the grid.
+#include "controls/cell_refusals.h"
 #include "controls/widesheet/grid_surface.h"
 #include "controls/widesheet/wide_sheet.h"
 #include "controls/widesheet/ws_error.h"
@@ -704,10 +705,8 @@ bool WideSheet::editorCellText(QString& text) const
     if (whole && (!typed || *typed != std::trunc(*typed))) {
         // An ambiguous "1.500" is said as such; anything else is no whole number.
         const QString why = typed ? QString() : platform::typedNumberRefusal(text);
-        const QString reason = why.startsWith(QStringLiteral("Mehrdeutig"))
-            ? why
-            : QStringLiteral("„") + text.trimmed() + QStringLiteral("“ ist keine ganze Zahl.");
-        refuseEntry(reason + QStringLiteral(" Der bisherige Wert bleibt."));
+        refuseEntry(why.startsWith(QStringLiteral("Mehrdeutig")) ? why + QStringLiteral(" Der bisherige Wert bleibt.")
+                                                                 : controls::notWholeRefusal(text));
         return false;
     }
     if (!typed) {

@@ -362,3 +362,81 @@ TYPED_TEST(RowButtons, AButtonReachedByTabLeavesTheEditorsTheirRow)
 }
 
 } // namespace
+
+namespace {
+
+template <class Table>
+class KeyPaths : public CellPaths<Table> {};
+
+TYPED_TEST_SUITE(KeyPaths, RowEditorTables);
+
+// The ways from one cell to the next. Whichever led there, an entry typed in
+// the cell reached and ended with Return is taken, or refused with the
+// reason; never dropped without a word (Up used to leave the focus on the
+// row button, which took "8" and Return for nothing).
+struct KeyPath {
+    const char* name;
+    int fromRow, fromCol; // the cell clicked first
+    int key;              // the key pressed there; 0: a click on the cell reached
+    int row, col;         // the cell reached
+};
+
+const KeyPath kKeyPaths[] = {
+    {"Up", 2, 1, Qt::Key_Up, 1, 1},
+    {"Down", 1, 2, Qt::Key_Down, 2, 2},
+    {"Tab", 1, 1, Qt::Key_Tab, 1, 2},
+    {"Shift+Tab", 1, 2, Qt::Key_Backtab, 1, 1},
+    {"Right", 2, 1, Qt::Key_Right, 2, 2},
+    {"Left", 2, 2, Qt::Key_Left, 2, 1},
+    {"Return", 1, 1, Qt::Key_Return, 1, 2},
+    {"Return in the last column", 1, 2, Qt::Key_Return, 1, 1},
+    {"a click", 1, 1, 0, 2, 2},
+};
+
+struct KeyEntry {
+    const char* typed;
+    const char* message; // nullptr: taken
+};
+
+// Both columns hold whole numbers here, so a fraction is refused.
+const KeyEntry kKeyEntries[] = {
+    {"8", nullptr},
+    {"2,5", "„2,5“ ist keine ganze Zahl. Der bisherige Wert bleibt."},
+};
+
+TYPED_TEST(KeyPaths, AnEntryIsTakenOrRefusedWithTheReason)
+{
+    for (const KeyPath& k : kKeyPaths) {
+        for (const KeyEntry& e : kKeyEntries) {
+            SCOPED_TRACE(testing::Message() << k.name << ", typed " << e.typed);
+            TypeParam t;
+            for (int c = 1; c <= 2; ++c)
+                t.box->setCellWholeNumber(c, true);
+            ASSERT_TRUE(platform::test::showActive(&t.p.window));
+            clickAt(&t.p.window, t.cellPoint(k.fromRow, k.fromCol));
+            if (k.key == 0) {
+                clickAt(&t.p.window, t.cellPoint(k.row, k.col));
+            } else {
+                const Qt::KeyboardModifiers mods = k.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+                platform::test::pressKey(focused(), k.key, k.key == Qt::Key_Return ? QStringLiteral("\r") : QString(), mods);
+                settle();
+            }
+            QWidget* reached = focused();
+            ASSERT_NE(qobject_cast<QLineEdit*>(reached), nullptr) << "the focus is on no cell";
+            const double before = t.value(k.row, k.col);
+            {
+                platform::test::ModalMessages messages;
+                if (e.message)
+                    messages.expectExactly(QString::fromUtf8(e.message), QStringLiteral("Eingabe"));
+                typeKeys(QString::fromUtf8(e.typed));
+                platform::test::pressEnter(reached);
+                settle();
+            }
+            t.p.tabs->setCurrentIndex(1);
+            settle();
+            EXPECT_DOUBLE_EQ(t.value(k.row, k.col), e.message ? before : 8.0);
+        }
+    }
+}
+
+} // namespace
