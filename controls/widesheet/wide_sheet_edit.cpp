@@ -74,9 +74,9 @@ void GridSurface::mouseReleaseEvent(QMouseEvent* e)
     });
 }
 
-void GridSurface::mouseDoubleClickEvent(QMouseEvent*)
+void GridSurface::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    guarded([&] { sheet_->DblClick(); });
+    guarded([&] { sheet_->surfaceDblClick(e->position().toPoint()); });
 }
 
 void GridSurface::keyPressEvent(QKeyEvent* e)
@@ -381,6 +381,16 @@ void WideSheet::DblClick()
 {
     if (row_ > 0 && col_ > 0 && col_ <= cols_ && ColMask(col_) != 4 && !headerClicked_)
         BeginEdit(32);
+}
+
+void WideSheet::surfaceDblClick(QPoint p)
+{
+    const bool before = editing_;
+    DblClick();
+    if (before || !editing_ || !txtEdit_->isVisible())
+        return;
+    txtEdit_->deselect();
+    txtEdit_->setCursorPosition(txtEdit_->cursorPositionAt(txtEdit_->mapFrom(picGrid_, p)));
 }
 
 // ------------------------------------------------------------- the keys

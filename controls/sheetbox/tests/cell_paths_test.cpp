@@ -440,3 +440,58 @@ TYPED_TEST(KeyPaths, AnEntryIsTakenOrRefusedWithTheReason)
 }
 
 } // namespace
+
+namespace {
+
+// A double click as the window system delivers it: press and release, the
+// events pending meanwhile, then the double click and its release, all on the
+// widget under the pointer at the first press.
+void doubleClickAt(QWidget* window, QPoint p)
+{
+    QWidget* w = window->childAt(p);
+    ASSERT_NE(w, nullptr);
+    if ((w->focusPolicy() & Qt::ClickFocus) && !w->hasFocus())
+        w->setFocus(Qt::MouseFocusReason);
+    const QPointF at(w->mapFrom(window, p));
+    const QPointF global(w->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+    settle();
+    QApplication::sendEvent(w, &dbl);
+    QApplication::sendEvent(w, &release);
+    settle();
+}
+
+template <class Table>
+class DoubleClicks : public CellPaths<Table> {};
+TYPED_TEST_SUITE(DoubleClicks, Tables);
+
+// A double click on a value puts the caret where the pointer is, in every
+// table: what is typed then goes in beside the old digits (the wide table
+// used to select the whole value, so that "1" replaced 7,000).
+TYPED_TEST(DoubleClicks, TheCaretGoesWhereThePointerIs)
+{
+    for (const int col : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "column " << col);
+        TypeParam t;
+        ASSERT_TRUE(platform::test::showActive(&t.p.window));
+        t.p.outside->setFocus(Qt::OtherFocusReason);
+        settle();
+        // Left of the centre, where the digits of a value stand in any alignment.
+        const QPoint at = t.cellPoint(1, col) - QPoint(4, 0);
+        doubleClickAt(&t.p.window, at);
+        auto* field = qobject_cast<QLineEdit*>(focused());
+        ASSERT_NE(field, nullptr);
+        const QString old = field->text();
+        const int place = field->cursorPositionAt(field->mapFrom(&t.p.window, at));
+        EXPECT_FALSE(field->hasSelectedText());
+        EXPECT_EQ(field->cursorPosition(), place);
+        typeKeys(QStringLiteral("1"));
+        EXPECT_EQ(field->text(), old.left(place) + QLatin1Char('1') + old.mid(place));
+    }
+}
+
+} // namespace
