@@ -9,6 +9,13 @@
 // click puts the caret where the pointer is, for a change inside the text;
 // so does any click once the engineer has begun to type.
 
+#include "controls/cell_refusals.h"
+
+#include "platform/core/message_box.h"
+#include "platform/core/number_format.h"
+#include "platform/ui/value_box.h"
+
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -16,7 +23,60 @@
 #include <QMouseEvent>
 #include <QObject>
 
+#include <charconv>
+#include <cmath>
+#include <string>
+
 namespace sheetbox {
+
+// The value a cell's pattern shows, read back from its digits ("0.00" shows
+// 12,345 as 12,35: 12.35); the value itself without a pattern.
+inline double cellShownValue(double value, const QString& pattern)
+{
+    if (pattern.isEmpty() || !std::isfinite(value))
+        return value;
+    const std::string digits = platform::formatNumber(value, pattern.toStdString(), QLatin1Char('.'), QChar()).toStdString();
+    double shown = value;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), shown).ec != std::errc())
+        return value;
+    return shown;
+}
+
+// The entry typed into the editor is a number with a fraction, refused in a
+// column of whole numbers.
+inline bool typedFraction(const platform::ValueBox4* box, bool wholeNumbers)
+{
+    if (!wholeNumbers || !box->field()->isModified())
+        return false;
+    const std::optional<double> typed = platform::parseTypedNumber(box->field()->text());
+    return typed && *typed != std::trunc(*typed);
+}
+
+// Takes what the engineer typed into a numeric cell editor (nothing typed:
+// true). A cell holds the value it shows: the entry becomes the value of its
+// formatted text. In a column of whole numbers a fraction is refused with
+// the reason, before any other check of the box, and the editor shows the
+// cell's value again. Any other refusal is the box's own (told once, the
+// typed text left in the editor). False when the entry was refused.
+inline bool takeCellEntry(platform::ValueBox4* box, bool wholeNumbers)
+{
+    QLineEdit* field = box->field();
+    if (!field->isModified())
+        return true;
+    if (typedFraction(box, wholeNumbers)) {
+        const QString reason = controls::notWholeRefusal(field->text());
+        // The editor shows the cell's value before the box takes the focus.
+        box->refreshText();
+        QApplication::beep();
+        platform::MsgBox(reason, platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Eingabe"));
+        field->selectAll();
+        return false;
+    }
+    if (!box->commitEntry())
+        return false;
+    box->setValue(cellShownValue(box->value(), box->prec()));
+    return true;
+}
 
 class CellEntryClicks : public QObject {
 public:

@@ -902,6 +902,17 @@ void SheetBox::setCellValidation(const Cell& col, bool v)
     columnWrite(col, lastCellValidation_, v, "CellValidation", [&](int k) { text_[k]->setValidation(v); });
 }
 
+bool SheetBox::CellWholeNumber(const Cell& col)
+{
+    const std::optional<int> c = columnOf(col);
+    return c && columnWhole_[*c - 1];
+}
+void SheetBox::setCellWholeNumber(const Cell& col, bool v)
+{
+    if (const std::optional<int> c = columnOf(col))
+        columnWhole_[*c - 1] = v;
+}
+
 Cell SheetBox::CellmaxValue(const Cell& col)
 {
     return columnRead(col, lastCellmaxValue_, [&](int k) { return Cell(text_[k]->maxvalue()); });
@@ -1529,7 +1540,7 @@ bool SheetBox::takeNumericEntry(int k)
     if (takingEntry_[k] || !t->field()->isModified())
         return !takingEntry_[k];
     takingEntry_[k] = true;
-    const bool taken = t->commitEntry();
+    const bool taken = takeCellEntry(t, columnWhole_[k]);
     takingEntry_[k] = false;
     if (taken)
         return true;
@@ -1646,6 +1657,7 @@ void SheetBox::HandleEditorKey(int index, int& keyCode, int)
         return;
     raiseEvent(OnStartEditing);
     editorKey(index, keyCode, false);
+    enterTyped_[index] = false;
 }
 
 void SheetBox::Text1_KeyDown(int index, int& keyCode, int)
@@ -1695,7 +1707,7 @@ void SheetBox::enterKey(int index, bool textBox)
     if (!stays || focusedEditor(&kind) != index || kind != (textBox ? 3 : 1))
         return;
     QLineEdit* field = textBox ? text1_[index] : text_[index]->field();
-    const bool changed = field->isModified();
+    const bool changed = field->isModified() || (!textBox && enterTyped_[index]);
     store();
     if (changed)
         raiseEvent(OnEndEditing);
@@ -1776,9 +1788,13 @@ void SheetBox::editorKey(int index, int keyCode, bool textBox)
             prevRow();
         else
             nextRow();
-        // The text box takes the focus back, now on the new row.
+        // The editor takes the focus back, now on the new row, so that what
+        // is typed next goes into that row's cell (never to the row button,
+        // which would drop it without a word).
         if (textBox && canTakeFocus(text1_[index]))
             text1_[index]->setFocus(Qt::OtherFocusReason);
+        else if (!textBox && canTakeFocus(text_[index]))
+            text_[index]->setFocus(Qt::OtherFocusReason);
         break;
     default:
         break;
@@ -1813,6 +1829,7 @@ void SheetBox::Liste_KeyDown(int index, int& keyCode, int)
             sendKey(true);
         else if (c == cols_) {
 #if SHEETBOX_GENERATION != 2
+            const int before = currentRow_;
             if (columnElements_[index] == 2) {
                 const int row = listEditRow_[index] >= 1 ? listEditRow_[index] : currentRow_;
                 setValue(Cell(row), Cell(c), Cell::int16(std::int16_t(liste_[index]->currentIndex() + 1)));
@@ -1822,6 +1839,10 @@ void SheetBox::Liste_KeyDown(int index, int& keyCode, int)
                 notify(QStringLiteral("Value"));
                 nextRow();
             }
+            // On to the first cell of the next row, where what is typed next
+            // goes (the row button would drop it).
+            if (currentRow_ != before)
+                focusColumnEditor(1);
 #else
             focusColumnEditor(1);
 #endif
@@ -2062,10 +2083,11 @@ bool SheetBox::eventFilter(QObject* watched, QEvent* event)
             reenterEditor(k, false);
         } else if (type == QEvent::KeyPress) {
             auto* ke = static_cast<QKeyEvent*>(event);
-            // A refused entry is told on Enter before the table moves on, so
-            // that the move finds the cell's value back in the editor.
-            if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && !text_[k]->refusal().isEmpty())
-                takeNumericEntry(k);
+            // The entry is taken (or refused, and told) on Enter before the
+            // table moves on, so that the move finds the cell's value in the
+            // editor.
+            if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && text_[k]->field()->isModified())
+                enterTyped_[k] = takeNumericEntry(k);
             else if (platform::keyAsciiOf(ke) >= 32)
                 reenterEditor(k, false);
         }

@@ -109,6 +109,11 @@ public:
     void setCellColor(const common::Cell& col, std::int32_t v);
     bool CellValidation(const common::Cell& col);
     void setCellValidation(const common::Cell& col, bool v);
+    // A column of whole numbers (a count, the number of a span or a load
+    // case): a typed fraction is refused with the reason. Set by the host
+    // with the other column settings; not among the dispatched members.
+    bool CellWholeNumber(const common::Cell& col);
+    void setCellWholeNumber(const common::Cell& col, bool v);
     common::Cell CellmaxValue(const common::Cell& col);
     void setCellmaxValue(const common::Cell& col, const common::Cell& v);
     common::Cell CellminValue(const common::Cell& col);
@@ -321,6 +326,7 @@ private:
     std::array<float, kColumns> columnWidths_{};
     std::array<std::int32_t, kColumns> columnColors_{};
     std::array<QString, kColumns> columnFormats_{};
+    std::array<bool, kColumns> columnWhole_{};
     int currentRow_ = 1;
     int selRow_ = 0;
     float tableWidth_ = 0;
@@ -358,6 +364,8 @@ private:
     // Enter took the entry and left the focus in the editor: the next click
     // or character starts a new entry.
     std::array<bool, kColumns> entryTaken_{};
+    // The Enter being handled took an entry typed into numeric editor k.
+    std::array<bool, kColumns> enterTyped_{};
     // A refusal of numeric editor k is being shown.
     std::array<bool, kColumns> takingEntry_{};
     // The last leave of a numeric editor was to another window or a popup.

@@ -246,6 +246,10 @@ public:
     void EditKeyDown(std::int16_t KeyCode, std::int16_t Shift);
     void EditKeyPress(std::int16_t& KeyAscii) { if (KeyAscii == 13) KeyAscii = 0; }
     void DblClick();
+    // A double click on the surface at p (its pixels): the edit it opens has
+    // the caret where the pointer is, for a change inside the text, as in
+    // every table of the suite.
+    void surfaceDblClick(QPoint p);
 
     // What the surface receives, as the control's constituent handlers.
     void surfaceKeyDown(std::int16_t KeyCode, std::int16_t Shift);

@@ -1,4 +1,5 @@
 // Selection, mouse, keys and in-cell editing of the grid.
+#include "controls/cell_refusals.h"
 #include "controls/widesheet/grid_surface.h"
 #include "controls/widesheet/wide_sheet.h"
 #include "controls/widesheet/ws_error.h"
@@ -73,9 +74,9 @@ void GridSurface::mouseReleaseEvent(QMouseEvent* e)
     });
 }
 
-void GridSurface::mouseDoubleClickEvent(QMouseEvent*)
+void GridSurface::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    guarded([&] { sheet_->DblClick(); });
+    guarded([&] { sheet_->surfaceDblClick(e->position().toPoint()); });
 }
 
 void GridSurface::keyPressEvent(QKeyEvent* e)
@@ -380,6 +381,16 @@ void WideSheet::DblClick()
 {
     if (row_ > 0 && col_ > 0 && col_ <= cols_ && ColMask(col_) != 4 && !headerClicked_)
         BeginEdit(32);
+}
+
+void WideSheet::surfaceDblClick(QPoint p)
+{
+    const bool before = editing_;
+    DblClick();
+    if (before || !editing_ || !txtEdit_->isVisible())
+        return;
+    txtEdit_->deselect();
+    txtEdit_->setCursorPosition(txtEdit_->cursorPositionAt(txtEdit_->mapFrom(picGrid_, p)));
 }
 
 // ------------------------------------------------------------- the keys
@@ -704,10 +715,8 @@ bool WideSheet::editorCellText(QString& text) const
     if (whole && (!typed || *typed != std::trunc(*typed))) {
         // An ambiguous "1.500" is said as such; anything else is no whole number.
         const QString why = typed ? QString() : platform::typedNumberRefusal(text);
-        const QString reason = why.startsWith(QStringLiteral("Mehrdeutig"))
-            ? why
-            : QStringLiteral("„") + text.trimmed() + QStringLiteral("“ ist keine ganze Zahl.");
-        refuseEntry(reason + QStringLiteral(" Der bisherige Wert bleibt."));
+        refuseEntry(why.startsWith(QStringLiteral("Mehrdeutig")) ? why + QStringLiteral(" Der bisherige Wert bleibt.")
+                                                                 : controls::notWholeRefusal(text));
         return false;
     }
     if (!typed) {

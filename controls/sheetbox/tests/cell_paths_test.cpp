@@ -362,3 +362,136 @@ TYPED_TEST(RowButtons, AButtonReachedByTabLeavesTheEditorsTheirRow)
 }
 
 } // namespace
+
+namespace {
+
+template <class Table>
+class KeyPaths : public CellPaths<Table> {};
+
+TYPED_TEST_SUITE(KeyPaths, RowEditorTables);
+
+// The ways from one cell to the next. Whichever led there, an entry typed in
+// the cell reached and ended with Return is taken, or refused with the
+// reason; never dropped without a word (Up used to leave the focus on the
+// row button, which took "8" and Return for nothing).
+struct KeyPath {
+    const char* name;
+    int fromRow, fromCol; // the cell clicked first
+    int key;              // the key pressed there; 0: a click on the cell reached
+    int row, col;         // the cell reached
+};
+
+const KeyPath kKeyPaths[] = {
+    {"Up", 2, 1, Qt::Key_Up, 1, 1},
+    {"Down", 1, 2, Qt::Key_Down, 2, 2},
+    {"Tab", 1, 1, Qt::Key_Tab, 1, 2},
+    {"Shift+Tab", 1, 2, Qt::Key_Backtab, 1, 1},
+    {"Right", 2, 1, Qt::Key_Right, 2, 2},
+    {"Left", 2, 2, Qt::Key_Left, 2, 1},
+    {"Return", 1, 1, Qt::Key_Return, 1, 2},
+    {"Return in the last column", 1, 2, Qt::Key_Return, 1, 1},
+    {"a click", 1, 1, 0, 2, 2},
+};
+
+struct KeyEntry {
+    const char* typed;
+    const char* message; // nullptr: taken
+};
+
+// Both columns hold whole numbers here, so a fraction is refused.
+const KeyEntry kKeyEntries[] = {
+    {"8", nullptr},
+    {"2,5", "„2,5“ ist keine ganze Zahl. Der bisherige Wert bleibt."},
+};
+
+TYPED_TEST(KeyPaths, AnEntryIsTakenOrRefusedWithTheReason)
+{
+    for (const KeyPath& k : kKeyPaths) {
+        for (const KeyEntry& e : kKeyEntries) {
+            SCOPED_TRACE(testing::Message() << k.name << ", typed " << e.typed);
+            TypeParam t;
+            for (int c = 1; c <= 2; ++c)
+                t.box->setCellWholeNumber(c, true);
+            ASSERT_TRUE(platform::test::showActive(&t.p.window));
+            clickAt(&t.p.window, t.cellPoint(k.fromRow, k.fromCol));
+            if (k.key == 0) {
+                clickAt(&t.p.window, t.cellPoint(k.row, k.col));
+            } else {
+                const Qt::KeyboardModifiers mods = k.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+                platform::test::pressKey(focused(), k.key, k.key == Qt::Key_Return ? QStringLiteral("\r") : QString(), mods);
+                settle();
+            }
+            QWidget* reached = focused();
+            ASSERT_NE(qobject_cast<QLineEdit*>(reached), nullptr) << "the focus is on no cell";
+            const double before = t.value(k.row, k.col);
+            {
+                platform::test::ModalMessages messages;
+                if (e.message)
+                    messages.expectExactly(QString::fromUtf8(e.message), QStringLiteral("Eingabe"));
+                typeKeys(QString::fromUtf8(e.typed));
+                platform::test::pressEnter(reached);
+                settle();
+            }
+            t.p.tabs->setCurrentIndex(1);
+            settle();
+            EXPECT_DOUBLE_EQ(t.value(k.row, k.col), e.message ? before : 8.0);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A double click as the window system delivers it: press and release, the
+// events pending meanwhile, then the double click and its release, all on the
+// widget under the pointer at the first press.
+void doubleClickAt(QWidget* window, QPoint p)
+{
+    QWidget* w = window->childAt(p);
+    ASSERT_NE(w, nullptr);
+    if ((w->focusPolicy() & Qt::ClickFocus) && !w->hasFocus())
+        w->setFocus(Qt::MouseFocusReason);
+    const QPointF at(w->mapFrom(window, p));
+    const QPointF global(w->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+    settle();
+    QApplication::sendEvent(w, &dbl);
+    QApplication::sendEvent(w, &release);
+    settle();
+}
+
+template <class Table>
+class DoubleClicks : public CellPaths<Table> {};
+TYPED_TEST_SUITE(DoubleClicks, Tables);
+
+// A double click on a value puts the caret where the pointer is, in every
+// table: what is typed then goes in beside the old digits (the wide table
+// used to select the whole value, so that "1" replaced 7,000).
+TYPED_TEST(DoubleClicks, TheCaretGoesWhereThePointerIs)
+{
+    for (const int col : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "column " << col);
+        TypeParam t;
+        ASSERT_TRUE(platform::test::showActive(&t.p.window));
+        t.p.outside->setFocus(Qt::OtherFocusReason);
+        settle();
+        // Left of the centre, where the digits of a value stand in any alignment.
+        const QPoint at = t.cellPoint(1, col) - QPoint(4, 0);
+        doubleClickAt(&t.p.window, at);
+        auto* field = qobject_cast<QLineEdit*>(focused());
+        ASSERT_NE(field, nullptr);
+        const QString old = field->text();
+        const int place = field->cursorPositionAt(field->mapFrom(&t.p.window, at));
+        EXPECT_FALSE(field->hasSelectedText());
+        EXPECT_EQ(field->cursorPosition(), place);
+        typeKeys(QStringLiteral("1"));
+        EXPECT_EQ(field->text(), old.left(place) + QLatin1Char('1') + old.mid(place));
+    }
+}
+
+} // namespace

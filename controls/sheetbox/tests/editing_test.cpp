@@ -49,8 +49,9 @@ const KeyCase kNumericKeys[] = {
     {2, kKeyLeft, 1, 0, 2, 1, 0, 2},
     {3, kKeyRight, 3, 0, 2, 1, 0, 2},
     {1, kKeyRight, 2, 0, 2, 2, 0, 2},
-    {2, kKeyUp, 0, 1, 1, 0, 1, 1},
-    {2, kKeyDown, 0, 3, 3, 0, 3, 3},
+    // Up and Down bring the editor along to the new row.
+    {2, kKeyUp, 2, 0, 1, 2, 0, 1},
+    {2, kKeyDown, 2, 0, 3, 2, 0, 3},
     {2, 65, 2, 0, 2, 2, 0, 2}, // any other key is the box's own
 };
 
@@ -144,7 +145,7 @@ TYPED_TEST(SheetBoxEditing, TheBoxEventsReachTheHandlers)
     int code = kKeyDown;
     emit this->box().textEditor(1)->keyDown(code, 0);
     EXPECT_EQ(this->box().CurrentRow(), 2);
-    EXPECT_EQ(this->host.focusedRowButton(), 2);
+    EXPECT_EQ(this->host.focusedColumn(), 2);
 }
 
 TYPED_TEST(SheetBoxEditing, ARefusedEntryKeepsTheCell)
@@ -223,7 +224,8 @@ const ListKeyCase kListKeys[] = {
     {3, kKeyEnter, 1, 0, 1, 0},
     {2, kKeyLeft, 1, 0, 1, 0},
     {2, kKeyRight, 3, 0, 3, 0},
-    {3, kKeyRight, 0, 3, 1, 0},
+    // Right in the last list goes on to the first cell of the next row.
+    {3, kKeyRight, 1, 0, 1, 0},
 };
 
 TYPED_TEST(SheetBoxEditing, ListEditorKeys)
@@ -331,10 +333,11 @@ TYPED_TEST(SheetBoxEditing, FocusedEditorIsBroughtIntoView)
     EXPECT_EQ(b.canvasGeometry().left, -b.hScroll()->value());
     this->host.focusText(1);
     EXPECT_EQ(b.hScroll()->value(), gen3 ? 0 : 600);
-    // Moving rows with Up does not scroll.
-    const int v = b.vScroll()->value();
+    // Up brings the editor to row 14, and the view follows it there.
     this->host.key(1, kKeyUp);
-    EXPECT_EQ(b.vScroll()->value(), v);
+    ASSERT_EQ(this->host.focusedColumn(), 1);
+    const double above = 13 * 270 - 5;
+    EXPECT_EQ(b.vScroll()->value(), gen3 ? int(above + 285 - 45 - vh) : b.vScroll()->maximum());
 }
 
 TYPED_TEST(SheetBoxEditing, ResizeRefusesNegativeSizes)

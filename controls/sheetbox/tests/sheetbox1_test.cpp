@@ -1,7 +1,10 @@
 #include "controls/sheetbox/tests/test_host.h"
 
 #include "controls/about/about_box.h"
+#include "platform/core/context.h"
+#include "platform/testing/modal_messages.h"
 #include "platform/testing/scripted_messages.h"
+#include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 
 #include <QKeyEvent>
@@ -722,6 +725,53 @@ TEST_F(SheetBox1Test, AboutBoxSaysVersionOne)
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->lblVersion()->text(), QStringLiteral("Version 1.0"));
     about->close();
+}
+
+} // namespace
+
+namespace {
+
+// "Anzahl Reihen" counts rows: a typed fraction is refused with the reason,
+// whichever key ends it, and the cell keeps its count; the length column
+// takes one. A cell holds the value its pattern shows.
+TEST_F(SheetBox1Test, TheRowCountTakesWholeNumbersOnly)
+{
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    ASSERT_TRUE(platform::test::showActive(host.window.get()));
+    box().setRows(2);
+    EXPECT_TRUE(box().CellWholeNumber(2));
+    EXPECT_FALSE(box().CellWholeNumber(1));
+    struct Case {
+        int col;
+        const char* typed;
+        int key;
+        const char* message;
+        double stored;
+    };
+    const Case cases[] = {
+        {2, "2,5", Qt::Key_Return, "„2,5“ ist keine ganze Zahl. Der bisherige Wert bleibt.", 3},
+        {2, "1,5", Qt::Key_Tab, "„1,5“ ist keine ganze Zahl. Der bisherige Wert bleibt.", 3},
+        {2, "4", Qt::Key_Return, nullptr, 4},
+        {1, "2,5", Qt::Key_Tab, nullptr, 2.5},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.col << " " << k.typed);
+        box().setValue(1, 2, Cell(3.0));
+        box().setValue(1, 1, Cell(1.0));
+        focus(k.col, 1);
+        QLineEdit* field = box().colText(k.col, 1)->field();
+        field->selectAll();
+        platform::test::typeText(field, QString::fromLatin1(k.typed));
+        {
+            platform::test::ModalMessages messages;
+            if (k.message)
+                messages.expectExactly(QString::fromUtf8(k.message), QStringLiteral("Eingabe"));
+            platform::test::pressKey(field, k.key, k.key == Qt::Key_Tab ? QStringLiteral("\t") : QStringLiteral("\r"));
+            QApplication::processEvents();
+            focus(0, 2);
+        }
+        EXPECT_DOUBLE_EQ(box().Value(1, k.col).num(), k.stored);
+    }
 }
 
 } // namespace

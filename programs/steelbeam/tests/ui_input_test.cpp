@@ -4,6 +4,8 @@
 #include "families/beam/app/cantilever_loads_dialog.h"
 #include "families/beam/app/load_dialogs.h"
 
+#include "platform/core/context.h"
+#include "platform/testing/modal_messages.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"
@@ -260,4 +262,39 @@ TEST_F(MainWindowTest, ASpanTypedWithReturnStaysWhatTheCellShows)
     EXPECT_EQ(spans->Value(Cell(2), Cell(1)).num(), 4.0);
     EXPECT_EQ(model.SpanData(2, 1), 4.0);
     EXPECT_EQ(model.LeftCantileverLength, 1.5);
+}
+
+// Up from span 2 brings the editor to span 1: "8" and Return give span 1
+// 8 m (they used to go to the row button and vanish), and "0,04" there is
+// refused with the reason, span 1 keeping its 8 m.
+TEST_F(MainWindowTest, UpFromASpanTakesTheNextEntryIntoTheSpanAbove)
+{
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    editSpans({5, 6});
+    ASSERT_TRUE(platform::test::showActive(form.get()));
+    auto* spans = form->Tabelle1;
+    spans->Picture2_MouseDown(1, 0, 1000, 400); // span 2
+    QApplication::processEvents();
+    QLineEdit* cell = spans->textEditor(0)->field();
+    ASSERT_EQ(QApplication::focusWidget(), cell);
+    platform::test::pressKey(cell, Qt::Key_Up);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), cell);
+    EXPECT_EQ(spans->CurrentRow(), 1);
+    platform::test::typeText(cell, QStringLiteral("8"));
+    platform::test::pressEnter(cell);
+    QApplication::processEvents();
+    EXPECT_EQ(spans->Value(Cell(1), Cell(1)).num(), 8.0);
+    EXPECT_EQ(spans->Value(Cell(2), Cell(1)).num(), 6.0);
+    EXPECT_EQ(model.SpanData(1, 1), 8.0);
+    cell->selectAll();
+    platform::test::typeText(cell, QStringLiteral("0,04"));
+    {
+        platform::test::ModalMessages messages;
+        messages.expect(QStringLiteral("Der bisherige Wert 8 bleibt."));
+        platform::test::pressEnter(cell);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(spans->Value(Cell(1), Cell(1)).num(), 8.0);
+    EXPECT_EQ(model.SpanData(1, 1), 8.0);
 }
