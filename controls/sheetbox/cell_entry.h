@@ -9,8 +9,6 @@
 // click puts the caret where the pointer is, for a change inside the text;
 // so does any click once the engineer has begun to type.
 
-#include "controls/cell_refusals.h"
-
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/value_box.h"
@@ -23,24 +21,9 @@
 #include <QMouseEvent>
 #include <QObject>
 
-#include <charconv>
 #include <cmath>
-#include <string>
 
 namespace sheetbox {
-
-// The value a cell's pattern shows, read back from its digits ("0.00" shows
-// 12,345 as 12,35: 12.35); the value itself without a pattern.
-inline double cellShownValue(double value, const QString& pattern)
-{
-    if (pattern.isEmpty() || !std::isfinite(value))
-        return value;
-    const std::string digits = platform::formatNumber(value, pattern.toStdString(), QLatin1Char('.'), QChar()).toStdString();
-    double shown = value;
-    if (std::from_chars(digits.data(), digits.data() + digits.size(), shown).ec != std::errc())
-        return value;
-    return shown;
-}
 
 // The entry typed into the editor is a number with a fraction, refused in a
 // column of whole numbers.
@@ -64,7 +47,7 @@ inline bool takeCellEntry(platform::ValueBox4* box, bool wholeNumbers)
     if (!field->isModified())
         return true;
     if (typedFraction(box, wholeNumbers)) {
-        const QString reason = controls::notWholeRefusal(field->text());
+        const QString reason = platform::notWholeRefusal(field->text());
         // The editor shows the cell's value before the box takes the focus.
         box->refreshText();
         QApplication::beep();
@@ -72,10 +55,8 @@ inline bool takeCellEntry(platform::ValueBox4* box, bool wholeNumbers)
         field->selectAll();
         return false;
     }
-    if (!box->commitEntry())
-        return false;
-    box->setValue(cellShownValue(box->value(), box->prec()));
-    return true;
+    // The box takes the entry as its pattern shows it.
+    return box->commitEntry();
 }
 
 class CellEntryClicks : public QObject {

@@ -1,5 +1,4 @@
 // Selection, mouse, keys and in-cell editing of the grid.
-#include "controls/cell_refusals.h"
 #include "controls/widesheet/grid_surface.h"
 #include "controls/widesheet/wide_sheet.h"
 #include "controls/widesheet/ws_error.h"
@@ -716,7 +715,7 @@ bool WideSheet::editorCellText(QString& text) const
         // An ambiguous "1.500" is said as such; anything else is no whole number.
         const QString why = typed ? QString() : platform::typedNumberRefusal(text);
         refuseEntry(why.startsWith(QStringLiteral("Mehrdeutig")) ? why + QStringLiteral(" Der bisherige Wert bleibt.")
-                                                                 : controls::notWholeRefusal(text));
+                                                                 : platform::notWholeRefusal(text));
         return false;
     }
     if (!typed) {
