@@ -122,6 +122,15 @@ public:
     // field runs to the end without its closing quote. A text cut after a
     // whole line ends early but is not cut inside.
     bool cutInsideALine() const;
+    // The field read last stood as a number is written: unquoted, not
+    // empty, not a check box's word.
+    bool lastFieldIsDigits() const
+    {
+        return !last_.quoted && last_.size > 0 && bytes_[last_.start] != '#';
+    }
+    // Marks the value just read as failed: it is no value of the kind named
+    // ("„#TRUE#“ ist keine Zahl."); returns false.
+    bool refuseLastFieldAsNo(const char* kind) { return fail(kind); }
     // Marks the value just read as failed with a reason of the reader's own
     // (a field that reads but makes no sense where it stands); returns false.
     bool refuseLastField(const QString& why);

@@ -66,6 +66,10 @@ bool TextRecords::readField(const RecordField& f)
     }
     if (!ok)
         return failFromReader();
+    if (f.plain_ && !r_.lastFieldIsDigits()) {
+        r_.refuseLastFieldAsNo("keine Zahl");
+        return failFromReader();
+    }
     if (f.linesPerRow_ > 0) {
         const double n = f.kind_ == RecordField::Kind::Int16 ? *static_cast<std::int16_t*>(f.target_)
                                                              : *static_cast<int*>(f.target_);

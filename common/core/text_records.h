@@ -107,6 +107,13 @@ public:
         return {Kind::Int16, &v, {double(lowest), double(rows)}};
     }
 
+    // The number as a writer writes it for a value it always holds: digits,
+    // never an empty field, a quoted number or a check box's word.
+    RecordField& plain()
+    {
+        plain_ = true;
+        return *this;
+    }
     // A check of the value once it is read (against another value, a
     // table): a reason that is not empty refuses the field with it.
     RecordField& refuseIf(std::function<QString()> why)
@@ -134,6 +141,7 @@ private:
     void* target_;
     BoxRange range_;
     bool* asNumber_ = nullptr;
+    bool plain_ = false;
     int linesPerRow_ = 0; // a count when above 0
     std::function<QString()> check_;
     bool fills_ = false;
@@ -182,6 +190,12 @@ public:
     QStringList filled() const { return groupsLeft_ + valuesFilled_; }
     // The line (from 1) on which the next record starts.
     int line() const { return r_.currentLine(); }
+    // Nothing follows the records read; nothing but blank lines follows
+    // (for a reader whose last records depend on what follows).
+    bool atEnd() const { return r_.atEnd(); }
+    bool onlyBlankLinesLeft() const { return r_.atEnd() || r_.onlyBlankLinesLeft(); }
+    // The file was refused as cut inside a line (not after a whole line).
+    bool cutInsideALine() const { return cut() && r_.cutInsideALine(); }
 
 private:
     bool readField(const RecordField& f);
