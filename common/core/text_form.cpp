@@ -220,6 +220,9 @@ void TextReader::refuseLinesAfterTheLast()
 {
     if (failed_ || atEnd() || onlyBlankLinesLeft())
         return;
+    // Named is the first line that holds something.
+    while (pos_ < bytes_.size() && (bytes_[pos_] == '\r' || bytes_[pos_] == '\n'))
+        ++pos_;
     Cell extra;
     readAny(extra);
     refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
