@@ -377,6 +377,7 @@ TEST(LoadTransfer, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(file, {{1, 3}}), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(file), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
+        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(file), readCopy);
         // Cut after line 21, a stamped file is one written before the stamps.
         std::vector<DamagedCopy> cuts;
         for (const DamagedCopy& c : cutCopies(file))

@@ -131,4 +131,5 @@ TEST(OwnProfileFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
     expectNoDamageTakenSilently(cutCopies(good), readCopy);
     expectNoDamageTakenSilently(cutInsideFields(good), readCopy);
+    expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy);
 }

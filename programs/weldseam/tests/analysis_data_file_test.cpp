@@ -245,6 +245,7 @@ TEST(WeldseamDataFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
         expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
+        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy);
     }
 }
 
