@@ -383,14 +383,28 @@ bool TextReader::take(RawField& f)
         why = QStringLiteral("die Zeile endet mit CR ohne LF.");
         break;
     case Fault::MixedLineEnds: why = mixedLineEndReason(); break;
-    case Fault::LineEndInText:
-        why = QStringLiteral("der Text %1 endet nicht in seiner Zeile (ein Anführungszeichen fehlt).")
-                  .arg(lastFieldQuoted());
+    case Fault::LineEndInText: {
+        // Shown up to its line end: what follows belongs to the next lines.
+        QString t = textOf(f);
+        for (qsizetype i = 0; i < t.size(); ++i)
+            if (t[i] == QLatin1Char('\r') || t[i] == QLatin1Char('\n')) {
+                t.truncate(i);
+                break;
+            }
+        if (t.size() > 40)
+            t = t.left(40) + QStringLiteral("…");
+        why = QStringLiteral("der Text „%1“ endet nicht in seiner Zeile (ein Anführungszeichen fehlt).").arg(t);
         break;
-    case Fault::ControlInText:
-        why = QStringLiteral("der Text %1 hält ein Steuerzeichen (ein Tabulator oder ein Byte unter 32).")
-                  .arg(lastFieldQuoted());
+    }
+    case Fault::ControlInText: {
+        // The control bytes shown as dots: a NUL would end the message.
+        QString t = lastFieldQuoted();
+        for (QChar& c : t)
+            if (c.unicode() < 0x20)
+                c = QChar(0x00B7);
+        why = QStringLiteral("der Text %1 hält ein Steuerzeichen (ein Tabulator oder ein Byte unter 32).").arg(t);
         break;
+    }
     case Fault::None: break;
     }
     return failWith(Failure::BadField, line, QStringLiteral("Zeile %1: ").arg(line) + why);

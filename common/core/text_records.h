@@ -161,8 +161,8 @@ public:
 
     // Reads one record: the fields of one line, in order. group names a
     // record that older versions did not write: a file that ends (but for
-    // blank lines) before it is read whole, the record keeps its targets'
-    // values, and filled() names the group and every group after it. A file
+    // blank lines) before it is read whole, the record and every one after
+    // it keep their targets' values, and filled() names their groups. A file
     // that ends before a record without a group is refused. False when the
     // record was not read (the file refused or ended before it).
     bool read(std::initializer_list<RecordField> fields, const QString& group = QString());
