@@ -2,6 +2,8 @@
 
 #include "common/core/data_file_read.h"
 #include "common/core/text_form.h"
+#include "common/core/text_records.h"
+#include "common/core/settings_read.h"
 #include "platform/core/file_read.h"
 #include "platform/core/file_save.h"
 #include "platform/core/message_box.h"
@@ -21,6 +23,10 @@ namespace {
 // Stamps lie in [2^47, 2^48): 15 digits, exact as a double, and far from
 // any value a hand-made file puts where footings skip one.
 constexpr long long kStampBase = 1LL << 47;
+
+// No column writes more than 26 short lines: a file far larger is no
+// load-transfer file and is refused before it is read.
+constexpr qsizetype kMostBytes = 64 * 1024;
 
 std::optional<long long> stampOf(double v)
 {
@@ -85,7 +91,7 @@ std::optional<long long> stampOfTransferFile(const QString& path)
 {
     QByteArray bytes;
     LoadTransfer t;
-    if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok
+    if (platform::readRegularFile(path, bytes, kMostBytes) != platform::FileRead::Ok
         || readLoadTransferBytes(bytes, t) != LoadTransferRead::Complete)
         return std::nullopt;
     return t.pairStamp;
@@ -104,134 +110,81 @@ long long columnPairStamp(const QByteArray& dataFileBytes)
 
 namespace {
 
-// A line of the file without its line end; false when it holds a CR that
-// is not the one of its line end.
-bool lineText(const QByteArray& line, QByteArray& out)
+// The header and the twenty loads of actions 1 to 4, then what follows
+// them: nothing, the stamp alone, or the impact tail whole.
+void readLoads(TextRecords& rec, LoadTransfer& t)
 {
-    out = line.endsWith('\r') ? line.left(line.size() - 1) : line;
-    return !out.contains('\r');
-}
-
-bool isBlank(const QByteArray& line)
-{
-    for (const char c : line)
-        if (c != ' ' && c != '\t' && c != '\r')
-            return false;
-    return true;
-}
-
-// One value on a line of its own: a number and nothing else.
-std::optional<double> valueOfLine(const QByteArray& line)
-{
-    TextReader r(line + "\r\n");
-    Cell c;
-    if (!r.readAny(c) || !c.isNumber() || !r.lastFieldEndedItsLine() || !r.atEnd())
-        return std::nullopt;
-    return c.num();
+    using F = RecordField;
+    bool asNumber = false;
+    rec.read({F::value(t.PositionNumber), F::text(t.PositionText), F::checkBox(t.AccidentalSnow, &asNumber)});
+    t.snowFlagAsInteger = asNumber;
+    // No column carries a load of a stamp's size: a stamp in a load's line
+    // was moved there by a line lost or added above it.
+    const auto load = [&](double& v) {
+        const int line = rec.line();
+        return F::number(v, kAnyNumber).plain().refuseIf([&v, line] {
+            if (std::fabs(v) < double(kStampBase))
+                return QString();
+            if (stampOf(v))
+                return line < 22 ? QStringLiteral("Die Kennung der Stützendatei gehört in Zeile 22: oberhalb fehlt eine Zeile.")
+                                 : QStringLiteral("Die Kennung der Stützendatei gehört in Zeile 22: oberhalb steht eine Zeile "
+                                                  "zu viel.");
+            return QStringLiteral("Der Wert liegt außerhalb des Bereichs einer Last.");
+        });
+    };
+    for (int a = 1; a <= 4; ++a)
+        for (double& v : t.foot[a])
+            rec.read({load(v)});
+    if (rec.failed() || rec.atEnd())
+        return;
+    // Line 22: the stamp, or the unused value in front of the impact loads.
+    double first = 0;
+    rec.read({F::number(first, kAnyNumber).plain()});
+    t.pairStamp = stampOf(first);
+    if (rec.failed())
+        return;
+    if (rec.onlyBlankLinesLeft()) {
+        if (!t.pairStamp)
+            rec.refuse(QStringLiteral("Der Wert ist keine Kennung einer Stützendatei, und es folgen keine Anpralllasten."));
+        return;
+    }
+    // Hy of action 5, Hz of 6, Mz of 5, My of 6: the tail is whole or damaged.
+    for (double* v : {&t.foot[5][LoadTransfer::Hy], &t.foot[6][LoadTransfer::Hz], &t.foot[5][LoadTransfer::Mz],
+                      &t.foot[6][LoadTransfer::My]})
+        rec.read({load(*v)});
 }
 
 } // namespace
 
 LoadTransferRead readLoadTransferBytes(const QByteArray& bytes, LoadTransfer& out, QString* problem)
 {
-    // The file is read record by record, each on its own line: a value
-    // that a changed byte moves into the next line is refused where it
-    // stands, never read as the next load.
     auto refuse = [&](LoadTransferRead how, const QString& why) {
         if (problem)
             *problem = why;
         return how;
     };
-    if (bytes.isEmpty())
-        return refuse(LoadTransferRead::Incomplete, QStringLiteral("Die Datei ist leer."));
-    QList<QByteArray> lines = bytes.split('\n');
-    // Every record ends in its line end: what follows the last is empty.
-    const bool cut = !lines.last().isEmpty();
-    if (!cut)
-        lines.removeLast();
-    constexpr int kRequired = 21, kStamped = 22, kMost = 26;
-    // An editor's blank lines after the last record count for nothing; but
-    // where the stamp or a line of the tail should stand, a line emptied or
-    // split off is no editor's.
-    qsizetype filled = lines.size();
-    while (!cut && filled > 0 && isBlank(lines[filled - 1]))
-        --filled;
-    if (filled == kStamped || filled == kMost)
-        lines.resize(filled);
-    if (lines.size() < kRequired || (cut && lines.size() == kRequired)) {
-        const int whole = int(lines.size()) - (cut ? 1 : 0);
+    if (bytes.size() > kMostBytes)
+        return refuse(LoadTransferRead::Damaged, QStringLiteral("Die Datei ist größer als %1 KB.").arg(kMostBytes / 1024));
+    // A file of fewer than its 21 lines ended early, whatever its last line holds.
+    const qsizetype lines = bytes.count('\n');
+    if (lines < 21) {
+        const bool cut = !bytes.isEmpty() && !bytes.endsWith('\n');
         return refuse(LoadTransferRead::Incomplete,
-                      cut ? QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile %1.").arg(whole + 1)
-                          : QStringLiteral("Die Datei endet nach Zeile %1, es fehlen weitere Werte.").arg(whole));
+                      bytes.isEmpty() ? QStringLiteral("Die Datei ist leer.")
+                      : cut ? QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile %1.").arg(lines + 1)
+                            : QStringLiteral("Die Datei endet nach Zeile %1, es fehlen weitere Werte.").arg(lines));
     }
     LoadTransfer t;
-    QByteArray line;
-    auto damaged = [&](int n, const QString& why) {
-        return refuse(LoadTransferRead::Damaged, QStringLiteral("Zeile %1: ").arg(n) + why);
-    };
-    if (!lineText(lines[0], line))
-        return damaged(1, QStringLiteral("die Zeile endet mit CR ohne LF."));
-    {
-        TextReader r(line + "\r\n");
-        Cell flag;
-        const bool read = r.readAny(t.PositionNumber) && !r.lastFieldEndedItsLine() && r.readText(t.PositionText)
-                          && !r.lastFieldEndedItsLine() && r.readAny(flag) && r.lastFieldEndedItsLine() && r.atEnd();
-        if (!read)
-            return damaged(1, r.failed() ? r.failureReason()
-                                         : QStringLiteral("Die Zeile hält mehr oder weniger Werte als an dieser Stelle "
-                                                          "erwartet (Positionsnummer, Positionstext, Schneelast)."));
-        // The snow flag as the column programs write it: #TRUE#/#FALSE#, or -1/0.
-        if (flag.isBoolean())
-            t.AccidentalSnow = flag.isOn();
-        else if (flag.isNumber() && (flag.num() == 0 || flag.num() == -1)) {
-            t.AccidentalSnow = flag.num() != 0;
-            t.snowFlagAsInteger = true;
-        } else
-            return damaged(1, QStringLiteral("„%1“ ist kein Wert eines Schalters (#TRUE#, #FALSE#, -1 oder 0).")
-                                  .arg(QString::fromLatin1(line.mid(line.lastIndexOf(',') + 1))));
+    TextRecords rec(bytes);
+    readLoads(rec, t);
+    if (!rec.finish()) {
+        // A tail ended after a whole line lacks impact loads: a line lost.
+        if (rec.cut() && !rec.cutInsideALine() && rec.problemLine() > 23)
+            return refuse(LoadTransferRead::Damaged,
+                          QStringLiteral("Zeile %1: Die Anpralllasten am Ende der Datei sind unvollständig: nach Zeile 22 "
+                                         "stehen vier Werte.").arg(rec.problemLine() - 1));
+        return refuse(rec.cut() ? LoadTransferRead::Incomplete : LoadTransferRead::Damaged, rec.problem());
     }
-    if (cut)
-        return refuse(LoadTransferRead::Incomplete,
-                      QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile %1.").arg(lines.size()));
-    if (lines.size() > kMost)
-        return damaged(kMost + 1, QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
-    // Lines 2 to 21: N, Hy, Hz, My, Mz of actions 1 to 4; then the
-    // optional tail: one unused value, Hy of action 5, Hz of 6, Mz of 5,
-    // My of 6.
-    double* const targets[kMost - 1] = {
-        &t.foot[1][0], &t.foot[1][1], &t.foot[1][2], &t.foot[1][3], &t.foot[1][4],
-        &t.foot[2][0], &t.foot[2][1], &t.foot[2][2], &t.foot[2][3], &t.foot[2][4],
-        &t.foot[3][0], &t.foot[3][1], &t.foot[3][2], &t.foot[3][3], &t.foot[3][4],
-        &t.foot[4][0], &t.foot[4][1], &t.foot[4][2], &t.foot[4][3], &t.foot[4][4],
-        nullptr, &t.foot[5][LoadTransfer::Hy], &t.foot[6][LoadTransfer::Hz], &t.foot[5][LoadTransfer::Mz],
-        &t.foot[6][LoadTransfer::My]};
-    for (int n = 2; n <= int(lines.size()); ++n) {
-        if (!lineText(lines[n - 1], line))
-            return damaged(n, QStringLiteral("die Zeile endet mit CR ohne LF."));
-        const std::optional<double> v = valueOfLine(line);
-        const QString shown = platform::fromWindows1252(line.left(40));
-        if (!v)
-            return damaged(n, QStringLiteral("„%1“ ist keine Zahl.").arg(shown));
-        if (double* target = targets[n - 2]) {
-            // No column carries a load of a stamp's size: a stamp in a load's
-            // line was moved there by a line end lost or added.
-            if (!(std::fabs(*v) < double(kStampBase)))
-                return damaged(n, QStringLiteral("„%1“ liegt außerhalb des Bereichs einer Last.").arg(shown));
-            *target = *v;
-        } else {
-            // The stamp stands in line 22 or nowhere; a value there that is
-            // none and that no impact load follows is a load moved down.
-            t.pairStamp = stampOf(*v);
-            if (!t.pairStamp && lines.size() == kStamped)
-                return damaged(n, QStringLiteral("„%1“ ist keine Kennung einer Stützendatei, und es folgen keine "
-                                                 "Anpralllasten.").arg(shown));
-        }
-    }
-    // The tail is one record: the stamp alone, or the unused value and the
-    // four impact loads; a part of it is a line lost or split.
-    if (lines.size() > kStamped && lines.size() < kMost)
-        return damaged(int(lines.size()), QStringLiteral("Die Anpralllasten am Ende der Datei sind unvollständig: "
-                                                         "nach Zeile 22 stehen vier Werte."));
     out = std::move(t);
     return LoadTransferRead::Complete;
 }
@@ -239,7 +192,16 @@ LoadTransferRead readLoadTransferBytes(const QByteArray& bytes, LoadTransfer& ou
 bool readLoadTransferFile(const QString& path, LoadTransfer& out, LoadTransferRead* outcome, QString* problem)
 {
     QByteArray bytes;
-    if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
+    QString tooLarge;
+    const SettingsRead opened = readSettingsBytes(path, bytes, &tooLarge, kMostBytes);
+    if (opened == SettingsRead::Refused && QFileInfo(path).isFile() && QFileInfo(path).size() > kMostBytes) {
+        if (problem)
+            *problem = tooLarge;
+        if (outcome)
+            *outcome = LoadTransferRead::Damaged;
+        return true;
+    }
+    if (opened != SettingsRead::Read)
         return false;
     LoadTransfer t;
     LoadTransferRead read = readLoadTransferBytes(bytes, t, problem);

@@ -175,7 +175,9 @@ ProfileTable LoadProfileTables(const QString& folder, std::span<const ProfileSer
         const ProfileSeriesInfo& info = series[std::size_t(s - 1)];
         const QString path = dir.filePath(QString::fromLatin1(info.fileName));
         QString problem;
-        if (!table.readSeries(s, path, info.valuesPerRow, &problem) && problems)
+        const bool read = info.read ? info.read(table, s, path, &problem)
+                                    : table.readSeries(s, path, info.valuesPerRow, &problem);
+        if (!read && problems)
             problems->append(QDir::toNativeSeparators(path) + QStringLiteral(", ") + problem);
     }
     return table;

@@ -16,12 +16,17 @@ inline constexpr int kProfileSeriesCapacity = 50;
 inline constexpr int kProfileRowCapacity = 500;
 inline constexpr int kProfileColumnCapacity = 25;
 
+class ProfileTable;
+
 // One series of a program's profile list: its label, its file in the
-// program folder and the number of values of each row (designation included).
+// program folder and the number of values of each row (designation
+// included); read, when given, reads a file of the program's own form in
+// place of ProfileTable::readSeries (with its outcome and problem).
 struct ProfileSeriesInfo {
     const char* label;
     const char* fileName;
     int valuesPerRow;
+    bool (*read)(ProfileTable& table, int series, const QString& path, QString* problem) = nullptr;
 };
 
 // Profile values by (series, column, row), each counted from 1. A cell that

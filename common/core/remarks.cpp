@@ -134,6 +134,7 @@ bool fitsPreliminaryLines(const QString& text, int columns)
 void readTemplates(const QString& fileName, RemarkTemplateList& list)
 {
     TextReader r;
+    r.allowTextsOfSeveralLines();
     std::int16_t count = list.count;
     if (r.open(SettingsFiles::path(fileName)))
         r.readInt16(count);

@@ -11,20 +11,21 @@
 
 namespace common {
 
-SettingsRead readSettingsBytes(const QString& path, QByteArray& bytes, QString* problem)
+SettingsRead readSettingsBytes(const QString& path, QByteArray& bytes, QString* problem, std::int64_t limit)
 {
     if (problem)
         problem->clear();
-    const platform::FileRead r = platform::readRegularFile(path, bytes);
+    const platform::FileRead r = platform::readRegularFile(path, bytes, limit);
     if (r == platform::FileRead::Ok)
         return SettingsRead::Read;
     if (r == platform::FileRead::Missing)
         return SettingsRead::Missing;
     if (problem) {
         // The platform's wording for a large file speaks of positions.
-        *problem = r == platform::FileRead::TooLarge
-                       ? QStringLiteral("Die Datei ist größer als %1 MB.").arg(platform::kMaxReadFileSize / (1024 * 1024))
-                       : platform::fileReadProblem(r);
+        const std::int64_t mb = 1024 * 1024;
+        *problem = r != platform::FileRead::TooLarge ? platform::fileReadProblem(r)
+                   : limit >= mb ? QStringLiteral("Die Datei ist größer als %1 MB.").arg(limit / mb)
+                                 : QStringLiteral("Die Datei ist größer als %1 KB.").arg(limit / 1024);
     }
     return SettingsRead::Refused;
 }

@@ -6,8 +6,12 @@
 // damaged) is reported once, and the program goes on with the values it
 // has without that file. The file itself is left as it is.
 
+#include "platform/core/file_read.h"
+
 #include <QByteArray>
 #include <QString>
+
+#include <cstdint>
 
 namespace common {
 
@@ -18,8 +22,10 @@ enum class SettingsRead { Read, Missing, Refused };
 
 // Reads the whole file at path into bytes. Missing when there is no such
 // file; Refused, with the reason in problem, when something else stands
-// there or it cannot be read.
-SettingsRead readSettingsBytes(const QString& path, QByteArray& bytes, QString* problem = nullptr);
+// there, it cannot be read or it is larger than limit bytes (a file far
+// larger than any its writer writes is refused before it is read).
+SettingsRead readSettingsBytes(const QString& path, QByteArray& bytes, QString* problem = nullptr,
+                               std::int64_t limit = platform::kMaxReadFileSize);
 
 // A value just read into c that its input box would not take: a text where
 // a number belongs, or a number outside min..max (an empty field passes,

@@ -53,6 +53,12 @@ void appendField(QByteArray& out, const Cell& value)
         out.append('"');
         if (!t.isEmpty()) {
             t.replace(QLatin1Char('"'), QLatin1Char('\''));
+            // The readers refuse a control byte in a text (a damaged byte):
+            // a tab or the like written as a blank, so the file reads back.
+            // Line ends stay, for the texts of several lines.
+            for (QChar& c : t)
+                if (c.unicode() < 0x20 && c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+                    c = QLatin1Char(' ');
             out.append(platform::toWindows1252(t));
         }
         out.append('"');
@@ -214,6 +220,9 @@ void TextReader::refuseLinesAfterTheLast()
 {
     if (failed_ || atEnd() || onlyBlankLinesLeft())
         return;
+    // Named is the first line that holds something.
+    while (pos_ < bytes_.size() && (bytes_[pos_] == '\r' || bytes_[pos_] == '\n'))
+        ++pos_;
     Cell extra;
     readAny(extra);
     refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
@@ -292,11 +301,24 @@ BRAMIL_UNTRACED bool TextReader::next(RawField& f)
         }
         f.start = pos_ + 1;
         f.size = close - pos_ - 1;
+        // No writer puts a control byte into a text: a tab or a NUL there is
+        // a damaged byte, a line end a closing quote lost (but in a file of
+        // texts of several lines).
+        for (qsizetype i = f.start; i < close && f.fault == Fault::None; ++i) {
+            const unsigned char c = static_cast<unsigned char>(t[i]);
+            if (c >= 0x20)
+                continue;
+            if (c == '\r' || c == '\n') {
+                if (!severalLines_)
+                    f.fault = Fault::LineEndInText;
+            } else
+                f.fault = Fault::ControlInText;
+        }
         pos_ = close + 1;
         // Only the comma or the line end may follow the closing quote.
         const qsizetype end = fieldEnd(pos_);
         f.ranOn = end > pos_;
-        if (f.ranOn)
+        if (f.ranOn && f.fault == Fault::None)
             f.fault = Fault::TextRunsOn;
         pos_ = end;
     } else {
@@ -329,6 +351,12 @@ BRAMIL_UNTRACED bool TextReader::next(RawField& f)
     return true;
 }
 
+QString TextReader::mixedLineEndReason() const
+{
+    return lineEnd_ == LineEnd::CrLf ? QStringLiteral("die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")
+                                     : QStringLiteral("die Zeile endet mit CR LF, die Zeilen davor mit LF allein.");
+}
+
 bool TextReader::sameLineEnd(LineEnd end)
 {
     if (lineEnd_ == LineEnd::Unknown)
@@ -354,10 +382,29 @@ bool TextReader::take(RawField& f)
     case Fault::LoneCr:
         why = QStringLiteral("die Zeile endet mit CR ohne LF.");
         break;
-    case Fault::MixedLineEnds:
-        why = lineEnd_ == LineEnd::CrLf ? QStringLiteral("die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")
-                                        : QStringLiteral("die Zeile endet mit CR LF, die Zeilen davor mit LF allein.");
+    case Fault::MixedLineEnds: why = mixedLineEndReason(); break;
+    case Fault::LineEndInText: {
+        // Shown up to its line end: what follows belongs to the next lines.
+        QString t = textOf(f);
+        for (qsizetype i = 0; i < t.size(); ++i)
+            if (t[i] == QLatin1Char('\r') || t[i] == QLatin1Char('\n')) {
+                t.truncate(i);
+                break;
+            }
+        if (t.size() > 40)
+            t = t.left(40) + QStringLiteral("…");
+        why = QStringLiteral("der Text „%1“ endet nicht in seiner Zeile (ein Anführungszeichen fehlt).").arg(t);
         break;
+    }
+    case Fault::ControlInText: {
+        // The control bytes shown as dots: a NUL would end the message.
+        QString t = lastFieldQuoted();
+        for (QChar& c : t)
+            if (c.unicode() < 0x20)
+                c = QChar(0x00B7);
+        why = QStringLiteral("der Text %1 hält ein Steuerzeichen (ein Tabulator oder ein Byte unter 32).").arg(t);
+        break;
+    }
     case Fault::None: break;
     }
     return failWith(Failure::BadField, line, QStringLiteral("Zeile %1: ").arg(line) + why);
@@ -397,26 +444,33 @@ BRAMIL_UNTRACED bool TextReader::parseNumber(const char* s, qsizetype size, doub
         }
         return false;
     }
-    // "D" is an exponent as "E" is: such a field is converted from a copy.
-    std::string copy;
-    for (std::size_t i = 0; i < n; ++i)
-        if (s[i] == 'D' || s[i] == 'd') {
-            copy.assign(s, n);
-            for (char& c : copy)
-                if (c == 'D' || c == 'd')
-                    c = 'E';
-            s = copy.data();
-            break;
-        }
-    // A number is ASCII: any other byte stops the conversion short, so the
-    // field is no number.
-    bool neg = false;
-    std::size_t b = 0;
-    if (s[0] == '+' || s[0] == '-') {
-        neg = s[0] == '-';
-        b = 1;
+    // Only the forms the writers write: a minus in front, digits with one
+    // point, an "E" exponent with its sign (the readers' own tests write it
+    // small). A "D" exponent, a plus in front or any other byte is a damaged
+    // field, not another way to write it.
+    const bool neg = s[0] == '-';
+    const std::size_t b = neg ? 1 : 0;
+    std::size_t i = b, digits = 0;
+    bool point = false;
+    for (; i < n && ((s[i] >= '0' && s[i] <= '9') || (s[i] == '.' && !point)); ++i) {
+        if (s[i] == '.')
+            point = true;
+        else
+            ++digits;
     }
-    if (b >= n || s[b] == '+' || s[b] == '-')
+    if (digits == 0)
+        return false;
+    if (i < n && (s[i] == 'E' || s[i] == 'e')) {
+        ++i;
+        if (i < n && (s[i] == '+' || s[i] == '-'))
+            ++i;
+        const std::size_t first = i;
+        while (i < n && (s[i] >= '0' && s[i] <= '9'))
+            ++i;
+        if (i == first)
+            return false;
+    }
+    if (i != n)
         return false;
     double v = 0.0;
     auto r = std::from_chars(s + b, s + n, v, std::chars_format::general);
@@ -506,21 +560,24 @@ bool TextReader::readText(QString& out)
     return true;
 }
 
-bool TextReader::readBool(bool& out)
+bool TextReader::readBool(bool& out, bool* asNumber)
 {
     RawField f;
     if (!take(f))
         return false;
-    // A check box: the words, or -1 and 0 as numbers (1 as on, as a box's
-    // value is; empty as off); any other number is no state of a box.
+    // The suite's one check-box rule (see the header).
     double v = 0.0;
     if (!f.quoted && (is(f, "#TRUE#") || is(f, "#FALSE#"))) {
         out = is(f, "#TRUE#");
+        if (asNumber)
+            *asNumber = false;
         return true;
     }
     if (!f.quoted && parseNumber(bytes_.constData() + f.start, f.size, v)
         && (v == 0.0 || v == -1.0 || v == 1.0)) {
         out = v != 0.0;
+        if (asNumber)
+            *asNumber = true;
         return true;
     }
     return fail("kein Wahrheitswert");
@@ -545,7 +602,7 @@ bool TextReader::readAny(Cell& out)
         double v = 0.0;
         if (parseNumber(s, f.size, v)) {
             bool whole = std::fabs(v) <= 2147483647.0;
-            for (const char c : {'.', 'E', 'e', 'D', 'd'})
+            for (const char c : {'.', 'E', 'e'})
                 whole = whole && !std::memchr(s, c, n);
             if (whole)
                 out = (v >= -32768 && v <= 32767) ? Cell::int16(short(v)) : Cell((long long)v);
@@ -725,9 +782,7 @@ bool TextReader::readLine(QString& out)
     if (pos_ < n && bytes_[pos_] == '\n') {
         ++pos_;
         if (!sameLineEnd(cr ? LineEnd::CrLf : LineEnd::Lf))
-            return failWith(Failure::BadField, line,
-                            QStringLiteral("Zeile %1: die Zeile endet anders als die Zeilen davor (CR LF oder LF allein).")
-                                .arg(line));
+            return failWith(Failure::BadField, line, QStringLiteral("Zeile %1: ").arg(line) + mixedLineEndReason());
     }
     out = std::move(text);
     return true;

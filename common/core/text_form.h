@@ -34,7 +34,8 @@ private:
 
 // Writes records: fields separated by commas, each record ending in CR LF,
 // Windows-1252 on disk. Numbers always carry a point. A double quote inside a
-// text is written as a single quote so that the file reads back whole.
+// text is written as a single quote and a control byte but a line end as a
+// blank, so that the file reads back whole.
 class TextWriter {
 public:
     void record(std::initializer_list<Field> fields);
@@ -54,10 +55,13 @@ private:
 };
 
 // Reads fields in order; a comma or a line end ends a field, line grouping is
-// not checked. A field is a number, a text in quotes (followed by the comma
-// or the line end; a template's text holds line ends), #TRUE#, #FALSE# or
-// empty, with no blanks around it; a line ends in CR LF or LF, all lines of
-// a file alike. Each read returns false when
+// not checked (common/core/text_records.h reads records a line each). A
+// field is a number in the forms the writers write (digits with a point, an
+// "E" exponent, a leading minus: no "D" exponent, no "+" in front), a text in
+// quotes (followed by the comma or the line end; no control byte inside, and
+// no line end but in a reader that allows texts of several lines), #TRUE#,
+// #FALSE# or empty, with no blanks around it; a line ends in CR LF or LF,
+// all lines of a file alike. Each read returns false when
 // it fails (past the end, a malformed field, or a field that is not of the
 // target's kind) and then leaves its target as it was.
 // Every record ends in a line end, so a field that runs into the end of the
@@ -70,6 +74,10 @@ public:
 
     // Reads a whole file; false when it cannot be opened.
     bool open(const QString& path);
+
+    // Texts may run over several lines (the remark templates' files): a line
+    // end inside a quoted text is text. Set before the first read.
+    void allowTextsOfSeveralLines(bool on = true) { severalLines_ = on; }
 
     bool atEnd() const { return pos_ >= bytes_.size(); }
     // Characters not read yet: every field left takes at least one.
@@ -114,6 +122,15 @@ public:
     // field runs to the end without its closing quote. A text cut after a
     // whole line ends early but is not cut inside.
     bool cutInsideALine() const;
+    // The field read last stood as a number is written: unquoted, not
+    // empty, not a check box's word.
+    bool lastFieldIsDigits() const
+    {
+        return !last_.quoted && last_.size > 0 && bytes_[last_.start] != '#';
+    }
+    // Marks the value just read as failed: it is no value of the kind named
+    // ("„#TRUE#“ ist keine Zahl."); returns false.
+    bool refuseLastFieldAsNo(const char* kind) { return fail(kind); }
     // Marks the value just read as failed with a reason of the reader's own
     // (a field that reads but makes no sense where it stands); returns false.
     bool refuseLastField(const QString& why);
@@ -126,7 +143,11 @@ public:
     bool readSingle(float& out);
     bool readDouble(double& out);
     bool readText(QString& out);
-    bool readBool(bool& out);
+    // A check box: #TRUE# or #FALSE#, or -1 (on), 0 (off), 1 (on, as a box's
+    // value is) and empty (off) as numbers; any other field is no state of a
+    // box. asNumber, when given, tells whether it stood as a number (a
+    // writer that writes it as one writes it back so).
+    bool readBool(bool& out, bool* asNumber = nullptr);
     bool readAny(Cell& out);
     // Reads a value cell as a number (an empty field leaves the cell empty).
     bool readAnyNumber(Cell& out);
@@ -145,7 +166,7 @@ public:
 
 private:
     // What makes a field malformed whatever is read from it.
-    enum class Fault { None, TextRunsOn, LoneCr, MixedLineEnds };
+    enum class Fault { None, TextRunsOn, LoneCr, MixedLineEnds, LineEndInText, ControlInText };
     // How the file's lines end: every writer ends all of them alike, so a
     // lone LF among CR LF is a damaged byte (a CR, a digit or a comma
     // replaced), which would move the values behind it one line down.
@@ -178,6 +199,8 @@ private:
     bool failPastEnd();
     bool failOutOfRange(double min, double max);
     bool failWith(Failure how, int line, const QString& why);
+    // The one wording of a line that ends unlike the lines before it.
+    QString mixedLineEndReason() const;
     // The physical line (from 1) on which the text at offset at stands.
     int lineAt(qsizetype at) const;
     QString lastFieldQuoted() const;
@@ -198,6 +221,7 @@ private:
     LineEnd lineEnd_ = LineEnd::Unknown;
     RawField last_;
     bool openQuoteAtEnd_ = false;
+    bool severalLines_ = false;
 };
 
 // The first lines of bytes, split at '\n' (a line keeps a '\r' before it):

@@ -6,7 +6,10 @@
 // structure broken by one byte (a line end or a comma removed or added, a
 // whole number's digit changed), each byte replaced by one that breaks a
 // quote, a field or a line end, each number replaced by 0 and by nothing,
-// each check box by a number no box holds. A reader must refuse each copy,
+// each check box by a number no box holds; line by line a CR removed or
+// turned into a digit and an LF turned into CR LF, blanks and tabs around
+// fields, "D" exponents, control bytes in texts and the special values in
+// every number field. A reader must refuse each copy,
 // or name what it could not read, or keep the value as it stands (never
 // wrapped, clamped or shifted without a word).
 
@@ -462,6 +465,144 @@ inline std::vector<DamagedCopy> withBytesNumbersAndCheckBoxesDamaged(
 {
     std::vector<DamagedCopy> copies = withEachByteReplaced(good);
     for (auto&& more : {withEachNumberZeroOrEmpty(good), withEachCheckBoxReplaced(good, numericBoxes)})
+        copies.insert(copies.end(), more.begin(), more.end());
+    return copies;
+}
+
+// Line by line, the line end damaged by one byte: its CR removed, its CR
+// turned into a digit, its LF turned into CR LF. Each is refused: an LF
+// alone among CR LF lines, or a CR without its LF, is no line end a writer
+// writes, and would move a digit into the value.
+inline std::vector<DamagedCopy> withLineEndsDamaged(const QByteArray& good)
+{
+    std::vector<DamagedCopy> copies;
+    int line = 1;
+    for (qsizetype at = 0; at + 1 < good.size(); ++at) {
+        if (good[at] != '\r' || good[at + 1] != '\n')
+            continue;
+        const struct {
+            const char* kind;
+            qsizetype remove;
+            QByteArray put;
+        } damages[] = {{"CR removed", 1, ""}, {"CR to a digit", 1, "7"}, {"LF to CR LF", 0, "\r"}};
+        for (const auto& d : damages) {
+            QByteArray copy = good;
+            copy.replace(at, d.remove, d.put);
+            DamagedCopy c{QStringLiteral("line %1: %2").arg(line).arg(QLatin1String(d.kind)), copy, 0, 0, {}, 0,
+                          QLatin1String(d.kind), line};
+            copies.push_back(c);
+        }
+        ++line;
+    }
+    return copies;
+}
+
+// A blank and a tab in front of and behind each field outside a quoted
+// text: no writer puts them there, so each copy is refused.
+inline std::vector<DamagedCopy> withBlanksAroundFields(const QByteArray& good)
+{
+    std::vector<DamagedCopy> copies;
+    const QList<QByteArray> lines = good.split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines[i];
+        const bool cr = line.endsWith('\r');
+        if (cr)
+            line.chop(1);
+        if (line.isEmpty() && i + 1 == lines.size())
+            continue;
+        std::vector<qsizetype> starts{0}, ends;
+        for (qsizetype comma : separatorsOf(line)) {
+            ends.push_back(comma);
+            starts.push_back(comma + 1);
+        }
+        ends.push_back(line.size());
+        for (std::size_t f = 0; f < starts.size(); ++f)
+            for (const char blank : {' ', '\t'})
+                for (const bool behind : {false, true}) {
+                    QByteArray changed = line;
+                    changed.insert(behind ? ends[f] : starts[f], blank);
+                    QList<QByteArray> all = lines;
+                    all[i] = changed + (cr ? "\r" : "");
+                    const QString kind = QLatin1String(blank == ' ' ? "blank" : "tab")
+                                         + QLatin1String(behind ? " behind a field" : " in front of a field");
+                    copies.push_back({QStringLiteral("line %1 field %2: %3").arg(i + 1).arg(f + 1).arg(kind),
+                                      all.join('\n'), 0, 0, {}, 0, kind, i + 1});
+                }
+    }
+    return copies;
+}
+
+// Each number written with a "D" exponent ("150" as "150D0", "1.5E+20" as
+// "1.5D+20"): a form no writer writes, refused.
+inline std::vector<DamagedCopy> withDExponents(const QByteArray& good)
+{
+    std::vector<DamagedCopy> copies;
+    const QList<QByteArray> lines = good.split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        const QList<QByteArray> fields = fieldsOf(lines[i]);
+        for (int f = 0; f < fields.size(); ++f) {
+            if (!numberOf(fields[f]))
+                continue;
+            QByteArray d = fields[f];
+            if (d.contains('E'))
+                d.replace('E', 'D');
+            else
+                d += "D0";
+            QList<QByteArray> changed = fields;
+            changed[f] = d;
+            QList<QByteArray> all = lines;
+            all[i] = changed.join(',') + (lines[i].endsWith('\r') ? "\r" : "");
+            copies.push_back({QStringLiteral("line %1 field %2 = %3").arg(i + 1).arg(f + 1).arg(QString::fromLatin1(d)),
+                              all.join('\n'), i + 1, f, d, *numberOf(fields[f]), QStringLiteral("D exponent"), i + 1});
+        }
+    }
+    return copies;
+}
+
+// A NUL, a 0x01, a 0x1F and a tab put into each quoted text: refused (a
+// file of texts of several lines takes line ends there, never these).
+inline std::vector<DamagedCopy> withControlBytesInTexts(const QByteArray& good)
+{
+    std::vector<DamagedCopy> copies;
+    bool quoted = false;
+    int line = 1;
+    for (qsizetype at = 0; at < good.size(); ++at) {
+        const char c = good[at];
+        if (c == '"' && !quoted) {
+            for (const char b : {'\0', '\x01', '\x1f', '\t'}) {
+                QByteArray copy = good;
+                copy.insert(at + 1, b);
+                copies.push_back({QStringLiteral("line %1: byte %2 put into the text at byte %3").arg(line).arg(int(b)).arg(at + 1),
+                                  copy, 0, 0, {}, 0, QStringLiteral("control byte in a text"), line});
+            }
+        }
+        if (c == '"')
+            quoted = !quoted;
+        if (c == '\n' && !quoted)
+            ++line;
+    }
+    return copies;
+}
+
+// The values at the edges of the fields' types and beyond any box: each
+// number field in turn 0, -1, ±32768, ±2^31, 99999999999, ±1E308 and empty.
+// A reader refuses the copy or keeps the value where it stood (a value
+// within the field's range is a valid file).
+inline std::vector<DamagedCopy> withSpecialValues(const QByteArray& good)
+{
+    std::vector<DamagedCopy> copies = withEachNumberReplaced(
+        good, {"0", "-1", "32768", "-32768", "2147483648", "-2147483648", "99999999999", "1E308", "-1E308", ""});
+    for (DamagedCopy& c : copies)
+        c.kind = c.value.isEmpty() ? QStringLiteral("number to nothing") : QStringLiteral("special value");
+    return copies;
+}
+
+// The damages above together, for every reader's test.
+inline std::vector<DamagedCopy> withLineEndsFieldsAndTextsDamaged(const QByteArray& good)
+{
+    std::vector<DamagedCopy> copies = withLineEndsDamaged(good);
+    for (auto&& more : {withBlanksAroundFields(good), withDExponents(good), withControlBytesInTexts(good),
+                        withSpecialValues(good)})
         copies.insert(copies.end(), more.begin(), more.end());
     return copies;
 }

@@ -283,23 +283,33 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
         QString problem;
     } cases[] = {
         {"1.5 written as 1,5", replaced(good, "\n1.5\r", "\n1,5\r"), LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 3: „1,5“ ist keine Zahl.")},
+         QStringLiteral("Zeile 3: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
         {"a comma behind line 4", replaced(good, "\n2.5\r", "\n2.5,\r"), LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 4: „2.5,“ ist keine Zahl.")},
+         QStringLiteral("Zeile 4: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
         // Every later value one line down: the stamp lands in line 23.
         {"100 broken over two lines", replaced(good, "\n100\r\n", "\n10\r\n0\r\n"), LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 23: „%1“ liegt außerhalb des Bereichs einer Last.").arg(QString::fromLatin1(stamp))},
+         QStringLiteral("Zeile 23: „%1“ – Die Kennung der Stützendatei gehört in Zeile 22: oberhalb steht eine Zeile zu viel.")
+             .arg(QString::fromLatin1(stamp))},
+        // One byte changed, an LF left alone: refused where it stands.
+        {"100 broken by an LF", replaced(good, "\n100\r\n", "\n10\n0\r\n"), LoadTransferRead::Damaged,
+         QStringLiteral("Zeile 2: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
+        {"the CR of line 2 removed", replaced(good, "\n100\r\n", "\n100\n"), LoadTransferRead::Damaged,
+         QStringLiteral("Zeile 2: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
+        {"the CR of line 9 turned into a digit", replaced(good, "\n200\r\n0\r\n0\r\n0\r\n", "\n200\r\n0\r\n07\n0\r\n"),
+         LoadTransferRead::Damaged, QStringLiteral("Zeile 9: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
+        {"a D exponent", replaced(good, "\n200\r\n", "\n2D2\r\n"), LoadTransferRead::Damaged,
+         QStringLiteral("Zeile 7: „2D2“ ist keine Zahl.")},
         {"a comma lost in line 1", replaced(good, "\"S3\",", "\"S3\""), LoadTransferRead::Damaged,
          QStringLiteral("Zeile 1: hinter dem Text „S3“ folgen weitere Zeichen statt eines Kommas oder des Zeilenendes.")},
         {"a comma lost before the flag", replaced(good, "\",#FALSE#", "\"#FALSE#"), LoadTransferRead::Damaged,
          QStringLiteral("Zeile 1: hinter dem Text „Stütze“ folgen weitere Zeichen statt eines Kommas oder des Zeilenendes.")},
         {"two lines merged", replaced(good, "\n100\r\n1.5\r\n", "\n1001.5\r\n"), LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 21: „%1“ liegt außerhalb des Bereichs einer Last.").arg(QString::fromLatin1(stamp))},
+         QStringLiteral("Zeile 21: „%1“ – Die Kennung der Stützendatei gehört in Zeile 22: oberhalb fehlt eine Zeile.")
+             .arg(QString::fromLatin1(stamp))},
         {"a field too many in line 1", replaced(good, "#FALSE#", "#FALSE#,1"), LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 1: Die Zeile hält mehr oder weniger Werte als an dieser Stelle erwartet (Positionsnummer, "
-                        "Positionstext, Schneelast).")},
+         QStringLiteral("Zeile 1: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
         {"a snow flag 12345", replaced(good, "#FALSE#", "12345"), LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 1: „12345“ ist kein Wert eines Schalters (#TRUE#, #FALSE#, -1 oder 0).")},
+         QStringLiteral("Zeile 1: „12345“ ist kein Wahrheitswert.")},
         {"an empty line for a value", replaced(good, "\n3.5\r\n", "\n\r\n"), LoadTransferRead::Damaged,
          QStringLiteral("Zeile 5: „“ ist keine Zahl.")},
         {"a blank behind a value", replaced(good, "\n3.5\r\n", "\n3.5 \r\n"), LoadTransferRead::Damaged,
@@ -309,7 +319,7 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
         {"a flag word for a load", replaced(good, "\n3.5\r\n", "\n#TRUE#\r\n"), LoadTransferRead::Damaged,
          QStringLiteral("Zeile 5: „#TRUE#“ ist keine Zahl.")},
         {"lines after the last record", good + "1\r\n2\r\n3\r\n4\r\n5\r\n", LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 27: Nach dem letzten Datensatz folgen weitere Zeilen.")},
+         QStringLiteral("Zeile 27: „5“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
         {"a part of the tail", good + "1.5\r\n", LoadTransferRead::Damaged,
          QStringLiteral("Zeile 23: Die Anpralllasten am Ende der Datei sind unvollständig: nach Zeile 22 stehen vier "
                         "Werte.")},
@@ -327,7 +337,7 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
         t.PositionText = QStringLiteral("bleibt");
         QString problem;
         EXPECT_EQ(readLoadTransferBytes(c.bytes, t, &problem), c.read);
-        EXPECT_EQ(problem, c.problem);
+        EXPECT_EQ(problem, c.problem) << problem.toStdString();
         EXPECT_EQ(t.at(1, LoadTransfer::N), 42);
         EXPECT_EQ(t.PositionText, QStringLiteral("bleibt"));
     }
@@ -343,7 +353,8 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
     const QByteArray plain = columnFile("-1", 20);
     ASSERT_EQ(readLoadTransferBytes(plain, t), LoadTransferRead::Complete);
     EXPECT_EQ(readLoadTransferBytes(replaced(plain, "\n12\r\n", "\n1\r\n2\r\n"), t, &problem), LoadTransferRead::Damaged);
-    EXPECT_EQ(problem, QStringLiteral("Zeile 22: „20“ ist keine Kennung einer Stützendatei, und es folgen keine Anpralllasten."));
+    EXPECT_EQ(problem, QStringLiteral("Zeile 22: „20“ – Der Wert ist keine Kennung einer Stützendatei, und es folgen keine "
+                                      "Anpralllasten."));
 }
 
 // Every byte of a column's file replaced by one that breaks a line or a
@@ -366,6 +377,7 @@ TEST(LoadTransfer, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(file, {{1, 3}}), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(file), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
+        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(file), readCopy);
         // Cut after line 21, a stamped file is one written before the stamps.
         std::vector<DamagedCopy> cuts;
         for (const DamagedCopy& c : cutCopies(file))
@@ -374,4 +386,24 @@ TEST(LoadTransfer, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(cuts, readCopy);
         expectNoDamageTakenSilently(cutInsideFields(file), readCopy);
     }
+}
+
+// A file far larger than a column writes is refused before it is read.
+TEST(LoadTransfer, AFileFarLargerThanAnyColumnWritesIsRefusedUnread)
+{
+    const QString path = platform::test::testProgramFolder() + QStringLiteral("Gross.abc");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const QByteArray line = "1\r\n";
+    for (int i = 0; i < 40000; ++i)
+        f.write(line);
+    f.close();
+    LoadTransfer t;
+    t.foot[1][LoadTransfer::N] = 42;
+    LoadTransferRead read = LoadTransferRead::Complete;
+    QString problem;
+    ASSERT_TRUE(readLoadTransferFile(path, t, &read, &problem));
+    EXPECT_EQ(read, LoadTransferRead::Damaged);
+    EXPECT_EQ(problem, QStringLiteral("Die Datei ist größer als 64 KB."));
+    EXPECT_EQ(t.at(1, LoadTransfer::N), 42);
 }

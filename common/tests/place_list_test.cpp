@@ -32,7 +32,7 @@ TEST(PlaceAndDefaultsFiles, ZerosAndAMissingFileTakeTheReplacements)
     EXPECT_EQ(read.DefaultNorthLowland, -1);
 
     // Too small for the float they are kept in: zeros, so the replacements.
-    const SnowWindDefaults tiny = readSnowWindDefaults("5D-234,0.39,0.65,2,3,2,0,1E-60,0\r\n");
+    const SnowWindDefaults tiny = readSnowWindDefaults("5E-234,0.39,0.65,2,3,2,0,1E-60,0\r\n");
     EXPECT_EQ(tiny.DefaultSnowLoadSk, 0.89f);
     EXPECT_EQ(tiny.DefaultBuildingHeight, 8.0f);
     EXPECT_EQ(readSnowWindDefaults(snowWindDefaultsBytes(tiny)).DefaultSnowLoadSk, 0.89f);

@@ -351,10 +351,13 @@ TEST_F(DialogTest, DamagedColumnFileIsRefusedWithItsLineAndTheLoadsStay)
         QByteArray file;
         QString problem;
     } cases[] = {
-        {changed("\n1.5\r", "\n1,5\r"), QStringLiteral("Zeile 3: „1,5“ ist keine Zahl.")},
-        {changed("\n2.5\r", "\n2.5,\r"), QStringLiteral("Zeile 4: „2.5,“ ist keine Zahl.")},
+        {changed("\n1.5\r", "\n1,5\r"), QStringLiteral("Zeile 3: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
+        {changed("\n2.5\r", "\n2.5,\r"), QStringLiteral("Zeile 4: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
         {changed("\n100\r\n", "\n10\r\n0\r\n"),
-         QStringLiteral("Zeile 23: „%1“ liegt außerhalb des Bereichs einer Last.").arg(stamp)},
+         QStringLiteral("Zeile 23: „%1“ – Die Kennung der Stützendatei gehört in Zeile 22: oberhalb steht eine Zeile zu viel.")
+             .arg(stamp)},
+        // A CR turned into a digit: the LF alone is refused where it stands.
+        {changed("\n0\r\n", "\n07\n"), QStringLiteral("Zeile 8: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
         {changed("\"S1\",", "\"S1\""),
          QStringLiteral("Zeile 1: hinter dem Text „S1“ folgen weitere Zeichen statt eines Kommas oder des Zeilenendes.")},
     };

@@ -389,7 +389,7 @@ Form7::Form7(Form1& main) : main_(main)
     platform::setTwipsGeometry(dl, 120, 660, 1200, 240);
     Textbox1 = new QLineEdit(this);
     Textbox1->setObjectName(QStringLiteral("Textbox1"));
-    Textbox1->setMaxLength(20);
+    Textbox1->setMaxLength(kOwnProfileNameLength);
     platform::setTwipsGeometry(Textbox1, 1400, 620, 3000, 285);
     auto* kl = new QLabel(QStringLiteral("Profilart:"), this);
     platform::setTwipsGeometry(kl, 120, 1080, 1200, 240);
@@ -429,8 +429,8 @@ Form7::Form7(Form1& main) : main_(main)
     for (int r = 0; r < 9; ++r) {
         auto* b = valueBox(geo, QString::fromUtf8(geometric[r].label), QString::fromUtf8(geometric[r].unit), 120,
             260 + 320 * r, 1500, 1600, 700);
-        b->setMinvalue(0.01);
-        b->setMaxvalue(5000000);
+        b->setMinvalue(ownProfileBox(geometric[r].index).min);
+        b->setMaxvalue(ownProfileBox(geometric[r].index).max);
         Textbox2[std::size_t(geometric[r].index)] = b;
     }
     QGroupBox* plastic = boxFrame(QStringLiteral("Plastische Querschnittswerte:"), 4940, 1560, 4740, 3200);
@@ -439,7 +439,8 @@ Form7::Form7(Form1& main) : main_(main)
     for (int r = 0; r < 5; ++r) {
         auto* b = valueBox(plastic, QString::fromUtf8(plastics[r].label), QString::fromUtf8(plastics[r].unit), 120,
             260 + 320 * r, 1500, 1600, 700);
-        b->setMaxvalue(5000000);
+        b->setMinvalue(ownProfileBox(plastics[r].index).min);
+        b->setMaxvalue(ownProfileBox(plastics[r].index).max);
         Textbox2[std::size_t(plastics[r].index)] = b;
     }
     auto* note = new QLabel(QStringLiteral("Die plastischen Querschnittswerte sind von der Streckgrenze fyd ab- "
@@ -455,7 +456,8 @@ Form7::Form7(Form1& main) : main_(main)
     for (int r = 0; r < 6; ++r) {
         auto* b = valueBox(torsion, QString::fromUtf8(torsions[r].label), QString::fromUtf8(torsions[r].unit), 120,
             260 + 300 * r, 1500, 1600, 700);
-        b->setMaxvalue(5000000);
+        b->setMinvalue(ownProfileBox(torsions[r].index).min);
+        b->setMaxvalue(ownProfileBox(torsions[r].index).max);
         Textbox2[std::size_t(torsions[r].index)] = b;
     }
     for (int i = 0; i < 20; ++i) {
@@ -501,7 +503,7 @@ void Form7::Form_Load()
         Command2[2]->setEnabled(false);
     for (platform::ComboBox* c : Combo2) {
         c->Clear();
-        for (const char* letter : {"a", "b", "c", "d"})
+        for (const char* letter : kBucklingCurves)
             c->AddItem(QString::fromLatin1(letter));
     }
     Combo2[0]->setListIndex(0);
@@ -553,9 +555,8 @@ void Form7::Werte()
     // An empty row has no kind: the options stay as they are.
     if (kind >= 1 && kind <= 5)
         Option1[std::size_t(int(kind) - 1)]->setValue(true);
-    for (int i = 0; i <= 18; ++i)
-        Textbox2[std::size_t(i)]->setValue(t.number(kOwnProfileFamily, i + 3, row));
-    Textbox2[19]->setValue(t.number(kOwnProfileFamily, 25, row));
+    for (int i = 0; i < kOwnProfileBoxCount; ++i)
+        Textbox2[std::size_t(i)]->setValue(t.number(kOwnProfileFamily, ownProfileColumn(i), row));
     for (int k = 0; k < 2; ++k) {
         const QString letter = t.value(kOwnProfileFamily, 22 + k, row).str();
         const int entry = QStringLiteral("abcd").indexOf(letter);
@@ -633,9 +634,8 @@ void Form7::Command3_Click()
             kind = i + 1;
     t.setValue(kOwnProfileFamily, 1, target, Cell(Textbox1->text()));
     t.setValue(kOwnProfileFamily, 2, target, Cell(kind));
-    for (int i = 0; i <= 18; ++i)
-        t.setValue(kOwnProfileFamily, i + 3, target, Cell(Textbox2[std::size_t(i)]->value()));
-    t.setValue(kOwnProfileFamily, 25, target, Cell(Textbox2[19]->value()));
+    for (int i = 0; i < kOwnProfileBoxCount; ++i)
+        t.setValue(kOwnProfileFamily, ownProfileColumn(i), target, Cell(Textbox2[std::size_t(i)]->value()));
     t.setValue(kOwnProfileFamily, 22, target, Cell(Combo2[0]->Text()));
     t.setValue(kOwnProfileFamily, 23, target, Cell(Combo2[1]->Text()));
     if (mode_ == Mode::NewProfile && t.count(kOwnProfileFamily) >= kMaxOwnProfiles)

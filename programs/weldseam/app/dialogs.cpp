@@ -35,7 +35,7 @@ platform::ValueBox2* dimensionBox(QWidget* parent, const QString& name, const QS
     b->setTextboxwidth(900);
     b->setDimlabelwidth(450);
     b->setMinvalue(min);
-    b->setMaxvalue(5000);
+    b->setMaxvalue(kDimensionBoxMax);
     b->setPrec(QString::fromLatin1(prec));
     b->setMaxlength(7);
     platform::setTwipsGeometry(b, l, t, labelWidth + 1400, 300);

@@ -172,11 +172,10 @@ void Form1::buildWindow()
         const int a = thicknessBox(seam), la = lengthBox(seam);
         Textbox1[std::size_t(a)]
             = valueBox(frame1, QStringLiteral("Textbox1_%1").arg(a), QStringLiteral("a%1 =").arg(seam),
-                       QStringLiteral("mm"), 120, top, 600, 450, -1e300, 100, "0.0", 7);
-        Textbox1[std::size_t(a)]->setMinvalue(-std::numeric_limits<double>::max());
+                       QStringLiteral("mm"), 120, top, 600, 450, kSeamThicknessBox.min, kSeamThicknessBox.max, "0.0", 7);
         Textbox1[std::size_t(la)]
             = valueBox(frame1, QStringLiteral("Textbox1_%1").arg(la), QStringLiteral("/  La%1 =").arg(seam),
-                       QStringLiteral("mm"), 2200, top, 900, 450, 5, 5000, "0.0", 7);
+                       QStringLiteral("mm"), 2200, top, 900, 450, kSeamLengthBox.min, kSeamLengthBox.max, "0.0", 7);
     }
     Command2 = new QPushButton(QStringLiteral(" Werte zul.a und zul.La ansetzen"), frame1);
     Command2->setToolTip(QStringLiteral("Jeweils den zulässigen Wert für a und La einsetzen"));
@@ -191,16 +190,16 @@ void Form1::buildWindow()
     const char* const forceLabels[5] = {"Nd =", "Myd =", "Mzd =", "Vzd =", "Vyd ="};
     const char* const forceUnits[5] = {"kN", "kNm", "kNm", "kN", "kN"};
     for (int i = 0; i < 5; ++i) {
-        const double min = i <= 2 ? -10000 : -std::numeric_limits<double>::max();
+        const common::BoxRange& k = i <= 2 ? kForceBox : kShearBox;
         Textbox1[std::size_t(i)]
             = valueBox(frame5, QStringLiteral("Textbox1_%1").arg(i), QString::fromLatin1(forceLabels[i]),
-                       QString::fromLatin1(forceUnits[i]), 120, 300 + 330 * i, 700, 500, min, 10000, "", 7);
+                       QString::fromLatin1(forceUnits[i]), 120, 300 + 330 * i, 700, 500, k.min, k.max, "", 7);
     }
     auto* note = new QLabel(QStringLiteral("(Druckkraft = negativ)"), frame5);
     platform::setTwipsGeometry(note, 2400, 330, 2350, 280);
     Textbox1[kTorsionBox] = valueBox(frame5, QStringLiteral("Textbox1_13"), QStringLiteral("MTd ="),
                                      QStringLiteral("kNm (nur für Rundrohre, Quadrat- und Rechteckrohre)"), 120, 1990,
-                                     700, 5500, -std::numeric_limits<double>::max(), 10000, "", 7);
+                                     700, 5500, kShearBox.min, kShearBox.max, "", 7);
     Textbox1[kTorsionBox]->setToolTip(QStringLiteral("Torsionsmoment"));
     auto* picture3 = new QLabel(frame5);
     picture3->setPixmap(QPixmap::fromImage(axesDrawing()));
@@ -220,16 +219,16 @@ void Form1::buildWindow()
     Textbox4->setMaxLength(50);
     platform::setTwipsGeometry(Textbox4, 2300, 1150, 3000, 315);
     Textbox5 = valueBox(frame4, QStringLiteral("Textbox5"), QStringLiteral("fyk ="), QStringLiteral("N/mm²"), 6000, 360,
-                        1000, 800, 0.1, 10000, "", 9);
+                        1000, 800, kYieldStrengthBox.min, kYieldStrengthBox.max, "", 9);
     Textbox6 = valueBox(frame4, QStringLiteral("Textbox6"), QStringLiteral("alpha,W ="), QStringLiteral("[-]"), 6000,
-                        760, 1000, 800, 0.1, 2, "0.00", 9);
+                        760, 1000, 800, kWeldFactorBox.min, kWeldFactorBox.max, "0.00", 9);
     auto* gamma = new QLabel(QStringLiteral("γ"), frame4);
     platform::setTwipsGeometry(gamma, 6000, 1180, 200, 300);
     auto* gammaIndex = new QLabel(QStringLiteral("M"), frame4);
     gammaIndex->setFont(QFont(QStringLiteral("Arial"), 7, QFont::Bold));
     platform::setTwipsGeometry(gammaIndex, 6180, 1260, 300, 250);
     Textbox7 = valueBox(frame4, QStringLiteral("Textbox7"), QStringLiteral("="), QStringLiteral("[-]"), 6500, 1160, 500,
-                        800, 0.1, 10, "", 0);
+                        800, kPartialFactorBox.min, kPartialFactorBox.max, "", 0);
 
     // Results.
     QGroupBox* frame2 = frame(area, QStringLiteral("Bemessungsergebnisse"), 120, 8040 - y0, 11535, 975);

@@ -125,9 +125,8 @@ float fileWeldFactor(std::int16_t steelGrade, float stored)
 
 bool weldFactorReadable(const WeldPosition& p)
 {
-    // The limits of the alpha,W box.
     const float a = fileWeldFactor(p.SteelGrade, p.WeldFactorAlpha);
-    return a >= 0.1f && a <= 2.0f;
+    return a >= float(kWeldFactorBox.min) && a <= float(kWeldFactorBox.max);
 }
 
 namespace {
@@ -186,14 +185,54 @@ ReadOutcome readWeldFile(const QString& path, WeldPosition& p, QString* problem,
 
 namespace {
 
-// The limits of the input boxes a value comes from.
-constexpr double kForceLimit = 10000;
-constexpr double kLargest = std::numeric_limits<double>::max();
-constexpr double kDimensionLimit = 5000;
-// The seam buttons write the detailing limits, which may pass the boxes'
-// (a at most 100, La 5 to 5000): a up to 0,7 of the largest dimension a box
-// takes, La from 0 (a limit below 30 mm) up to that dimension.
-constexpr double kSeamALimit = 0.7 * kDimensionLimit;
+// The seam buttons write the detailing limits, which may pass the boxes':
+// a up to 0,7 of the largest dimension a box takes, La from 0 (a limit
+// below 30 mm) up to that dimension.
+constexpr common::BoxRange kSeamA{kSeamThicknessBox.min, 0.7 * kDimensionBoxMax};
+constexpr common::BoxRange kSeamLa{0, kDimensionBoxMax};
+// Dimensions from 0 (no value yet) up to the boxes' largest.
+constexpr common::BoxRange kDimension{0, kDimensionBoxMax};
+
+using F = common::RecordField;
+
+// Lines 1 to 23: loads, position, material, section and seams, the count
+// of the remark lines.
+void readHead(common::TextRecords& rec, WeldPosition& p, const common::ProfileTable* profiles, std::int16_t& count)
+{
+    rec.read({F::number(p.DesignMy, kForceBox), F::number(p.DesignMz, kForceBox), F::number(p.DesignVy, kShearBox),
+              F::number(p.DesignVz, kShearBox), F::number(p.DesignNd, kForceBox)});
+    rec.read({F::value(p.ProjectName), F::value(p.PositionNumber), F::value(p.ProjectDate)});
+    // fy,k: 0 stands for the 240 of S235; alpha,W: 0 for the grade's own.
+    rec.read({F::number(p.SteelGrade, {1, 3}), F::text(p.MaterialName),
+              F::number(p.YieldStrength, {0, kYieldStrengthBox.max}), F::value(p.MaterialReserved),
+              F::number(p.WeldFactorAlpha, common::kAnyNumber).refuseIf([&p] {
+                  return weldFactorReadable(p) ? QString()
+                                               : QStringLiteral("Der Beiwert alpha,W liegt außerhalb von 0,1 bis 2.");
+              })});
+    for (QString& line : p.PreliminaryRemarkLines)
+        rec.read({F::text(line)});
+    rec.read({F::text(p.PositionText)});
+    // A row 0 (older files) stands for the first; a family without rows
+    // (own section, plates) shows no list.
+    rec.read({F::number(p.SelectedProfile, {0, common::kProfileRowCapacity}),
+              F::number(p.ProfileFamily, {1, kFamilyCount}).refuseIf([&p, profiles] {
+                  const int rows = profiles ? profiles->count(p.ProfileFamily) : 0;
+                  if (rows > 0 && p.SelectedProfile > rows)
+                      return QStringLiteral("Das Profil Nr. %1 steht nicht in dieser Profilreihe (sie hält %2 Profile).")
+                          .arg(p.SelectedProfile)
+                          .arg(rows);
+                  return QString();
+              }),
+              F::checkBox(p.ProfileFlagReserved), F::number(p.OwnSectionShape, {1, 10}), F::text(p.OwnSectionName)});
+    rec.read({F::number(p.PartialFactorWeld, kPartialFactorBox)});
+    for (auto& seam : p.Seams) {
+        rec.read({F::number(seam[0], kSeamA)});
+        rec.read({F::number(seam[1], kSeamLa)});
+    }
+    for (float& d : p.OwnSectionDims)
+        rec.read({F::number(d, kDimension)});
+    rec.read({F::count(count, {0, kMaxRemarkLines})});
+}
 
 } // namespace
 
@@ -206,163 +245,30 @@ ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out, QString* p
         filled->clear();
     // Into a copy: a damaged file leaves the open position whole.
     WeldPosition p = out;
-    // The lines the format can have, and one more to tell whether others follow.
-    const QList<QByteArray> lines = common::firstLines(bytes, 26 + kMaxRemarkLines);
-    // The writer ends every record with a line end: a file that stops
-    // without one was cut inside its last line ("12" cut to "1").
-    const int cutLine = !bytes.isEmpty() && !bytes.endsWith('\n') ? int(lines.size()) : 0;
-    bool ok = true;
-    QString why;
-    auto refuse = [&](int number, const QString& reason) {
-        if (ok)
-            why = QStringLiteral("Zeile %1: %2").arg(number).arg(reason);
-        ok = false;
-    };
-    int current = 0;
-    auto line = [&](int number) {
-        current = number;
-        const QByteArray l = number <= lines.size() ? lines[number - 1] : QByteArray();
-        if (number > lines.size())
-            refuse(number, QStringLiteral("Die Datei endet vor diesem Wert."));
-        else if (number == cutLine)
-            refuse(number, QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in dieser Zeile."));
-        // The line with its own end (CR LF or LF): the line end closes the
-        // last field ("a,b," holds an empty third one), a CR or a quote
-        // anywhere else breaks the line and refuses it.
-        return common::TextReader(l + '\n');
-    };
-    // After the fields of a line: a failed read, or values left over (the
-    // last field read must be the one the line end closes, else a comma
-    // too many split a field or merged lines hold more).
-    auto done = [&](common::TextReader& r) {
-        if (r.failed())
-            refuse(current, r.failureReason());
-        else if (r.lineEndsRead() != 1)
-            refuse(current, QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
-    };
-    auto dbl = [](common::TextReader& r, double& v, double lo, double hi) { r.readDouble(v, lo, hi); };
-    auto single = [](common::TextReader& r, float& v, double lo, double hi) { r.readSingle(v, lo, hi); };
-    auto whole = [](common::TextReader& r, std::int16_t& v, int lo, int hi) {
-        int i = 0;
-        if (r.readInt32(i, lo, hi))
-            v = std::int16_t(i);
-    };
-    auto text = [](common::TextReader& r, QString& v) { r.readText(v); };
-    auto any = [](common::TextReader& r, common::Cell& v) { r.readAny(v); };
-
-    common::TextReader r1 = line(1);
-    dbl(r1, p.DesignMy, -kForceLimit, kForceLimit);
-    dbl(r1, p.DesignMz, -kForceLimit, kForceLimit);
-    dbl(r1, p.DesignVy, -kLargest, kForceLimit);
-    dbl(r1, p.DesignVz, -kLargest, kForceLimit);
-    dbl(r1, p.DesignNd, -kForceLimit, kForceLimit);
-    done(r1);
-    common::TextReader r2 = line(2);
-    any(r2, p.ProjectName);
-    any(r2, p.PositionNumber);
-    any(r2, p.ProjectDate);
-    done(r2);
-    common::TextReader r3 = line(3);
-    whole(r3, p.SteelGrade, 1, 3);
-    text(r3, p.MaterialName);
-    // fy,k: the box's 0,1 to 10000; 0 stands for the 240 of S235.
-    dbl(r3, p.YieldStrength, 0, 10000);
-    any(r3, p.MaterialReserved);
-    r3.readSingle(p.WeldFactorAlpha);
-    if (!r3.failed() && !weldFactorReadable(p))
-        r3.refuseLastField(QStringLiteral("Der Beiwert alpha,W liegt außerhalb von 0,1 bis 2."));
-    done(r3);
-    for (int i = 0; i < 3; ++i) {
-        common::TextReader r = line(4 + i);
-        text(r, p.PreliminaryRemarkLines[std::size_t(i)]);
-        done(r);
-    }
-    common::TextReader r7 = line(7);
-    text(r7, p.PositionText);
-    done(r7);
-    common::TextReader r8 = line(8);
-    // A row 0 (older files) stands for the first.
-    whole(r8, p.SelectedProfile, 0, common::kProfileRowCapacity);
-    whole(r8, p.ProfileFamily, 1, kFamilyCount);
-    if (!r8.failed() && profiles) {
-        // A family without rows (own section, plates) shows no list.
-        const int rows = profiles->count(p.ProfileFamily);
-        if (rows > 0 && p.SelectedProfile > rows)
-            r8.refuseLastField(QStringLiteral("Das Profil Nr. %1 steht nicht in dieser Profilreihe (sie hält %2 Profile).")
-                              .arg(p.SelectedProfile)
-                              .arg(rows));
-    }
-    r8.readBool(p.ProfileFlagReserved);
-    whole(r8, p.OwnSectionShape, 1, 10);
-    text(r8, p.OwnSectionName);
-    done(r8);
-    common::TextReader r9 = line(9);
-    single(r9, p.PartialFactorWeld, 0.1, 10);
-    done(r9);
-    for (int i = 0; i < kSeamCount; ++i) {
-        // The box takes any a up to 100 (no lower limit), the buttons write
-        // larger ones; La is never written below 0.
-        common::TextReader ra = line(10 + 2 * i);
-        single(ra, p.Seams[std::size_t(i)][0], -kLargest, kSeamALimit);
-        done(ra);
-        common::TextReader rl = line(11 + 2 * i);
-        single(rl, p.Seams[std::size_t(i)][1], 0, kDimensionLimit);
-        done(rl);
-    }
-    for (int i = 0; i < 5; ++i) {
-        common::TextReader r = line(18 + i);
-        single(r, p.OwnSectionDims[std::size_t(i)], 0, kDimensionLimit);
-        done(r);
-    }
-    common::TextReader r23 = line(23);
+    common::TextRecords rec(bytes);
     std::int16_t count = 0;
-    whole(r23, count, 0, kMaxRemarkLines);
-    done(r23);
-    if (!ok) {
-        if (problem)
-            *problem = why;
-        return ReadOutcome::Damaged;
-    }
+    readHead(rec, p, profiles, count);
     p.RemarkLines.clear();
-    for (int i = 0; i < count; ++i) {
-        common::TextReader r = line(24 + i);
+    for (int i = 0; i < count && !rec.failed(); ++i) {
         QString t;
-        text(r, t);
-        done(r);
-        p.RemarkLines << t;
+        if (rec.read({F::text(t)}))
+            p.RemarkLines << t;
     }
-    common::TextReader rl = line(24 + count);
-    single(rl, p.DesignMt, -kLargest, kForceLimit);
-    // 0 in files older than the geometry dialog.
-    whole(rl, p.WeldVariant, 0, 2);
-    common::Cell plate;
-    if (rl.readAnyNumber(plate) && !(plate.num() >= 0 && plate.num() <= kDimensionLimit))
-        rl.refuseLastField(QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs von 0 bis 5000."));
-    single(rl, p.RoundBarDiameter, 0, kDimensionLimit);
-    whole(rl, p.ButtSeamType, 0, 8);
-    done(rl);
-    // Nothing but blank lines may follow the last line.
-    for (int i = 25 + count; ok && i <= int(lines.size()); ++i)
-        if (!lines[i - 1].trimmed().isEmpty())
-            refuse(i, QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
-    if (!ok) {
+    // The last line; values older files hold as 0 (files older than the
+    // geometry dialog) take the working values, and the notice names them.
+    rec.read({F::number(p.DesignMt, kShearBox),
+              F::number(p.WeldVariant, {0, 2}).zeroFilled(1, QStringLiteral("Variante")),
+              F::number(p.PlateThickness, kDimension).zeroFilled(10, QStringLiteral("Blechdicke t")),
+              F::number(p.RoundBarDiameter, kDimension).zeroFilled(16, QStringLiteral("Durchmesser d")),
+              F::number(p.ButtSeamType, {0, 8}).zeroFilled(1, QStringLiteral("Art der Naht"))});
+    if (!rec.finish()) {
         if (problem)
-            *problem = why;
+            *problem = rec.problem();
         return ReadOutcome::Damaged;
     }
-    p.PlateThickness = plate.num();
-
-    // Values older files hold as 0 take the working values; the notice
-    // names them.
-    QStringList named;
-    const int last = 24 + count;
-    common::zeroTo(p.WeldVariant, std::int16_t(1), &named, QStringLiteral("Zeile %1: Variante").arg(last));
-    common::zeroTo(p.PlateThickness, 10.0, &named, QStringLiteral("Zeile %1: Blechdicke t").arg(last));
-    common::zeroTo(p.RoundBarDiameter, 16.0f, &named, QStringLiteral("Zeile %1: Durchmesser d").arg(last));
-    common::zeroTo(p.ButtSeamType, std::int16_t(1), &named, QStringLiteral("Zeile %1: Art der Naht").arg(last));
     out = p;
     if (filled)
-        *filled = named;
+        *filled = rec.filled();
     return ReadOutcome::Read;
 }
 

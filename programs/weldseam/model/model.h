@@ -4,6 +4,7 @@
 #include "common/core/profile_table.h"
 #include "common/core/remarks.h"
 #include "common/core/settings_files.h"
+#include "common/core/text_records.h"
 #include "common/core/value_cell.h"
 #include "platform/core/colors.h"
 
@@ -24,6 +25,17 @@ inline constexpr int kFamilyCount = 31;
 inline constexpr int kSeamCount = 4;
 inline constexpr int kDefectCapacity = 20;
 inline constexpr int kMaxRemarkLines = 200;
+
+// The limits of the input boxes; the data file's reader takes its values
+// within them (or within what the buttons write beyond them).
+inline constexpr common::BoxRange kForceBox{-10000, 10000};                         // Nd, Myd, Mzd
+inline constexpr common::BoxRange kShearBox{common::kAnyNumber.min, kForceBox.max}; // Vzd, Vyd, MTd
+inline constexpr common::BoxRange kSeamThicknessBox{common::kAnyNumber.min, 100};    // a
+inline constexpr common::BoxRange kSeamLengthBox{5, 5000};                          // La
+inline constexpr double kDimensionBoxMax = 5000; // the section and plate dimensions
+inline constexpr common::BoxRange kYieldStrengthBox{0.1, 10000};
+inline constexpr common::BoxRange kWeldFactorBox{0.1, 2};
+inline constexpr common::BoxRange kPartialFactorBox{0.1, 10};
 
 // The table families in the order of their files and of the family list.
 std::span<const common::ProfileSeriesInfo> ProfileSeriesList();

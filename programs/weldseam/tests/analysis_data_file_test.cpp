@@ -245,6 +245,7 @@ TEST(WeldseamDataFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
         expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
+        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy);
     }
 }
 
@@ -305,7 +306,8 @@ TEST(WeldseamDataFile, RefusalNamesTheLineAndTheReason)
         {9, "0.05", QStringLiteral("Zeile 9: der Wert „0.05“ liegt außerhalb des zulässigen Bereichs von 0,1 bis 10.")},
         {23, "32768", QStringLiteral("Zeile 23: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von 0 bis 200.")},
         {24, "0,3,10,16,1", QStringLiteral("Zeile 24: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 0 bis 2.")},
-        {24, "0,1,1e308,16,1", QStringLiteral("Zeile 24: „1e308“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0 bis 5000.")},
+        {24, "0,1,1e308,16,1", QStringLiteral("Zeile 24: der Wert „1e308“ liegt außerhalb des zulässigen Bereichs von 0 bis 5000.")},
+        {15, "15D1", QStringLiteral("Zeile 15: „15D1“ ist keine Zahl.")},
     };
     for (const Case& c : cases) {
         WeldPosition p;
@@ -319,6 +321,14 @@ TEST(WeldseamDataFile, RefusalNamesTheLineAndTheReason)
     // The family's last row is taken; a family without rows keeps its row.
     WeldPosition p;
     QString problem = QStringLiteral("alt");
+    // The CR of line 15's "150" turned into a digit: an LF alone is no line
+    // end of this file, so the value is not read as 1502.
+    QList<QByteArray> l = lines(good);
+    ASSERT_EQ(l[14], QByteArray("150"));
+    l[14] = "1502\n" + l[15];
+    l.removeAt(15);
+    EXPECT_EQ(readWeldBytes(l.join("\r\n") + "\r\n", p, &problem, &profiles), ReadOutcome::Damaged);
+    EXPECT_EQ(problem, QStringLiteral("Zeile 15: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF."));
     ASSERT_EQ(readWeldBytes(withLine(good, 8, "18,1,#FALSE#,2,\"\""), p, &problem, &profiles), ReadOutcome::Read);
     EXPECT_EQ(p.SelectedProfile, 18);
     EXPECT_TRUE(problem.isEmpty());
@@ -327,12 +337,12 @@ TEST(WeldseamDataFile, RefusalNamesTheLineAndTheReason)
     const QByteArray cut = good.left(good.size() - 3);
     ASSERT_TRUE(cut.endsWith(','));
     EXPECT_EQ(readWeldBytes(cut, p, &problem), ReadOutcome::Damaged);
-    EXPECT_EQ(problem, QStringLiteral("Zeile 24: Die Datei ist abgeschnitten: sie endet mitten in dieser Zeile."));
+    EXPECT_EQ(problem, QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 24."));
     // Without its line end the last value may be cut short ("12" to "1").
     EXPECT_EQ(readWeldBytes(good.chopped(2), p, &problem), ReadOutcome::Damaged);
-    EXPECT_EQ(problem, QStringLiteral("Zeile 24: Die Datei ist abgeschnitten: sie endet mitten in dieser Zeile."));
+    EXPECT_EQ(problem, QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 24."));
     EXPECT_EQ(readWeldBytes(good + "\r\n1\r\n", p, &problem), ReadOutcome::Damaged);
-    EXPECT_EQ(problem, QStringLiteral("Zeile 26: Nach dem letzten Datensatz folgen weitere Zeilen."));
+    EXPECT_EQ(problem, QStringLiteral("Zeile 26: „1“ – Nach dem letzten Datensatz folgen weitere Zeilen."));
     // Blank lines behind are an editor's.
     EXPECT_EQ(readWeldBytes(good + "\r\n\r\n", p, &problem), ReadOutcome::Read);
 }

@@ -1,0 +1,215 @@
+#pragma once
+
+// Records of the suite's text files, each described once by its reader and
+// read here: a record stands on a line of its own, its fields in order. The
+// layer reads each field with its kind and the range of its input box,
+// checks the line's shape (a field too many or too few, a line end that
+// differs from the file's, a lone CR, a text that runs on), refuses the file
+// at the first fault with one wording ("Zeile 12: ..."), and names what a
+// file of an older version did not hold.
+//
+//     double my = 0, mz = 0;
+//     std::int16_t grade = 1;
+//     QString name;
+//     bool snow = false;
+//     int remarks = 0;
+//     common::TextRecords rec(bytes);
+//     using F = common::RecordField;
+//     rec.read({F::number(my, kForceBox), F::number(mz, kForceBox)});
+//     rec.read({F::number(grade, {1, 3}), F::text(name), F::checkBox(snow)});
+//     rec.read({F::count(remarks, {0, kMaxRemarkLines})});
+//     for (int i = 0; i < remarks; ++i)
+//         rec.read({F::text(lines[i])});
+//     // A record older versions did not write: a file that ends before it
+//     // is whole, and the notice names the group.
+//     rec.read({F::number(t, kPlateBox).zeroFilled(10, "Blechdicke t")}, "Blech");
+//     if (!rec.finish())
+//         return refuse(rec.problem());
+//     showFilledValues(path, rec.filled());
+//
+// Each read stops at the first failure; every read after it does nothing, so
+// a reader describes its records one after another and asks once at the end.
+// Values read go straight into their targets: read into a copy of the model
+// and take it only when the file was read whole.
+
+#include "common/core/text_form.h"
+#include "common/core/value_cell.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <limits>
+
+namespace common {
+
+// The limits of an input box, min and max included: the reader takes what
+// the box takes. Keep the box's limits in one table that the dialog and the
+// reader both use.
+struct BoxRange {
+    double min;
+    double max;
+};
+// A box without limits (a side left open is not named in a refusal).
+inline constexpr BoxRange kAnyNumber{-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+
+// One field of a record: what stands there and where its value goes. The
+// target must live until the record is read.
+class RecordField {
+public:
+    // A number within the box's limits; a whole number for the integer
+    // targets (rounded half to even, as the programs convert). An empty
+    // field reads as 0, which must lie in the limits too.
+    static RecordField number(double& v, BoxRange r) { return {Kind::Double, &v, r}; }
+    static RecordField number(float& v, BoxRange r) { return {Kind::Single, &v, r}; }
+    static RecordField number(std::int16_t& v, BoxRange r) { return {Kind::Int16, &v, r}; }
+    static RecordField number(int& v, BoxRange r) { return {Kind::Int32, &v, r}; }
+    // A number kept as the cell it reads as (an empty field stays empty, a
+    // quoted number is taken as its number), within the limits.
+    static RecordField number(Cell& v, BoxRange r) { return {Kind::NumberCell, &v, r}; }
+    // A check box, by the suite's one rule (TextReader::readBool): #TRUE#,
+    // #FALSE#, -1, 0, 1 or empty. asNumber tells whether it stood as a
+    // number, for a writer that writes it back so.
+    static RecordField checkBox(bool& v, bool* asNumber = nullptr)
+    {
+        RecordField f{Kind::CheckBox, &v, kAnyNumber};
+        f.asNumber_ = asNumber;
+        return f;
+    }
+    // A text (a number in its place reads as its digits).
+    static RecordField text(QString& v) { return {Kind::Text, &v, kAnyNumber}; }
+    // A field that holds a text or a number, kept as written (the project
+    // name, the position number).
+    static RecordField value(Cell& v) { return {Kind::Value, &v, kAnyNumber}; }
+    // The number of rows of a record that follows: a whole number within
+    // the limits; a count the rest of the file cannot hold (each row takes
+    // at least linesPerRow line ends) is refused before any row is read.
+    static RecordField count(int& n, BoxRange r, int linesPerRow = 1)
+    {
+        RecordField f{Kind::Int32, &n, r};
+        f.linesPerRow_ = linesPerRow;
+        return f;
+    }
+    static RecordField count(std::int16_t& n, BoxRange r, int linesPerRow = 1)
+    {
+        RecordField f{Kind::Int16, &n, r};
+        f.linesPerRow_ = linesPerRow;
+        return f;
+    }
+    // A reference to one of the rows of another record (read before):
+    // lowest to rows.
+    static RecordField row(int& v, int rows, int lowest = 1) { return {Kind::Int32, &v, {double(lowest), double(rows)}}; }
+    static RecordField row(std::int16_t& v, int rows, int lowest = 1)
+    {
+        return {Kind::Int16, &v, {double(lowest), double(rows)}};
+    }
+
+    // The number as a writer writes it for a value it always holds: digits,
+    // never an empty field, a quoted number or a check box's word.
+    RecordField& plain()
+    {
+        plain_ = true;
+        return *this;
+    }
+    // A check of the value once it is read (against another value, a
+    // table): a reason that is not empty refuses the field with it.
+    RecordField& refuseIf(std::function<QString()> why)
+    {
+        check_ = std::move(why);
+        return *this;
+    }
+    // A 0, which older versions wrote where they had no such value, takes
+    // the working value and is named for the notice of filled values
+    // ("Zeile 24: Variante = 1"). For the number targets.
+    RecordField& zeroFilled(double replacement, const QString& name)
+    {
+        fills_ = true;
+        replacement_ = replacement;
+        name_ = name;
+        return *this;
+    }
+
+private:
+    friend class TextRecords;
+    enum class Kind { Double, Single, Int16, Int32, NumberCell, CheckBox, Text, Value };
+    RecordField(Kind k, void* target, BoxRange r) : kind_(k), target_(target), range_(r) {}
+
+    Kind kind_;
+    void* target_;
+    BoxRange range_;
+    bool* asNumber_ = nullptr;
+    bool plain_ = false;
+    int linesPerRow_ = 0; // a count when above 0
+    std::function<QString()> check_;
+    bool fills_ = false;
+    double replacement_ = 0;
+    QString name_;
+};
+
+// Reads a file's records one after another (see the example above).
+class TextRecords {
+public:
+    struct Options {
+        // The remark templates' files: a text may hold line ends.
+        bool textsOfSeveralLines = false;
+    };
+    explicit TextRecords(const QByteArray& bytes) : TextRecords(bytes, Options{}) {}
+    TextRecords(const QByteArray& bytes, Options options);
+
+    // Reads one record: the fields of one line, in order. group names a
+    // record that older versions did not write: a file that ends (but for
+    // blank lines) before it is read whole, the record and every one after
+    // it keep their targets' values, and filled() names their groups. A file
+    // that ends before a record without a group is refused. False when the
+    // record was not read (the file refused or ended before it).
+    bool read(std::initializer_list<RecordField> fields, const QString& group = QString());
+
+    // After the last record: a line that follows, but for blank ones (an
+    // editor's), refuses the file. True when the file was read without fault.
+    bool finish();
+
+    // Refuses the file at the field read last, for a reason of the reader's
+    // own found after its record ("Zeile 8: „99“ – reason").
+    void refuse(const QString& why);
+
+    bool failed() const { return failed_; }
+    // The file ended before a record of a group (not refused).
+    bool ended() const { return ended_; }
+    // The file was refused because it ends inside a record or before a
+    // record it must hold (cut), not for a value or the shape of a line.
+    bool cut() const { return failed_ && r_.firstFailure() == TextReader::Failure::PastEnd; }
+    // The line (from 1) and the reason of the refusal ("Zeile 12: ..."),
+    // and the line alone; empty and 0 while none.
+    const QString& problem() const { return problem_; }
+    int problemLine() const { return problemLine_; }
+    // The groups a file that ended early did not hold, then the values a
+    // 0 of an older file filled: for common::showFilledValues.
+    QStringList filled() const { return groupsLeft_ + valuesFilled_; }
+    // The line (from 1) on which the next record starts.
+    int line() const { return r_.currentLine(); }
+    // Nothing follows the records read; nothing but blank lines follows
+    // (for a reader whose last records depend on what follows).
+    bool atEnd() const { return r_.atEnd(); }
+    bool onlyBlankLinesLeft() const { return r_.atEnd() || r_.onlyBlankLinesLeft(); }
+    // The file was refused as cut inside a line (not after a whole line).
+    bool cutInsideALine() const { return cut() && r_.cutInsideALine(); }
+
+private:
+    bool readField(const RecordField& f);
+    bool fail(int line, const QString& why);
+    bool failFromReader();
+    void fill(const RecordField& f, int line);
+
+    TextReader r_;
+    bool failed_ = false;
+    bool ended_ = false;
+    QString problem_;
+    int problemLine_ = 0;
+    QStringList groupsLeft_;
+    QStringList valuesFilled_;
+};
+
+} // namespace common

@@ -1,0 +1,233 @@
+#include "common/core/settings_read.h"
+#include "common/core/text_records.h"
+
+#include "platform/testing/test_environment.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace common;
+using F = RecordField;
+
+namespace {
+
+// A small file of every kind of field: forces (box -10000 to 10000), a
+// grade (1 to 3), a name, a check box, a remark count and its lines, and a
+// last record of a newer version.
+struct Small {
+    double my = 0, mz = 0;
+    std::int16_t grade = 0;
+    QString name;
+    bool box = false;
+    bool boxAsNumber = false;
+    int count = 0;
+    QStringList lines;
+    std::int16_t variant = 5;
+    float plate = 7;
+};
+
+constexpr BoxRange kForce{-10000, 10000};
+
+bool readSmall(const QByteArray& bytes, Small& s, TextRecords& rec)
+{
+    rec.read({F::number(s.my, kForce), F::number(s.mz, kForce)});
+    rec.read({F::number(s.grade, {1, 3}), F::text(s.name), F::checkBox(s.box, &s.boxAsNumber)});
+    rec.read({F::count(s.count, {0, 20})});
+    for (int i = 0; i < s.count && !rec.failed(); ++i) {
+        QString t;
+        if (rec.read({F::text(t)}))
+            s.lines << t;
+    }
+    rec.read({F::number(s.variant, {0, 2}).zeroFilled(1, QStringLiteral("Variante")),
+              F::number(s.plate, {0, 5000}).zeroFilled(10, QStringLiteral("Blechdicke t"))},
+             QStringLiteral("Blech"));
+    (void)bytes;
+    return rec.finish();
+}
+
+const QByteArray kGood = "20.5,-3\r\n2,\"S 235\",#TRUE#\r\n2\r\n\"erste\"\r\n\"zweite\"\r\n2,12.5\r\n";
+
+QString problemOf(const QByteArray& bytes)
+{
+    Small s;
+    TextRecords rec(bytes);
+    readSmall(bytes, s, rec);
+    return rec.problem();
+}
+
+} // namespace
+
+TEST(TextRecords, AFileReadsRecordByRecordIntoItsTargets)
+{
+    Small s;
+    TextRecords rec(kGood);
+    ASSERT_TRUE(readSmall(kGood, s, rec)) << rec.problem().toStdString();
+    EXPECT_EQ(s.my, 20.5);
+    EXPECT_EQ(s.mz, -3);
+    EXPECT_EQ(s.grade, 2);
+    EXPECT_EQ(s.name, QStringLiteral("S 235"));
+    EXPECT_TRUE(s.box);
+    EXPECT_FALSE(s.boxAsNumber);
+    EXPECT_EQ(s.lines, QStringList({QStringLiteral("erste"), QStringLiteral("zweite")}));
+    EXPECT_EQ(s.variant, 2);
+    EXPECT_EQ(s.plate, 12.5f);
+    EXPECT_TRUE(rec.filled().isEmpty());
+    EXPECT_TRUE(rec.problem().isEmpty());
+}
+
+// Every fault is refused at its line, with one wording for each kind.
+TEST(TextRecords, EachFaultIsWordedOnceWithItsLine)
+{
+    const QString more = QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet.");
+    const QString fewer = QStringLiteral("Die Zeile hält weniger Werte als an dieser Stelle erwartet.");
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString problem;
+    } cases[] = {
+        {"a field too many", "20.5,-3,1\r\n2,\"S 235\",#TRUE#\r\n0\r\n0,0\r\n", QStringLiteral("Zeile 1: ") + more},
+        {"a field too few", "20.5\r\n-3\r\n2,\"S 235\",#TRUE#\r\n0\r\n0,0\r\n", QStringLiteral("Zeile 1: ") + fewer},
+        {"two records on one line", "20.5,-3\r\n2,\"S 235\",#TRUE#,2\r\n\"a\"\r\n\"b\"\r\n0,0\r\n",
+         QStringLiteral("Zeile 2: ") + more},
+        // One byte changed: the CR of "0" turned into a digit leaves an LF
+        // alone, which must not read as the value 07.
+        {"a CR turned into a digit", "20.5,-3\r\n2,\"S 235\",#TRUE#\r\n07\n0,0\r\n",
+         QStringLiteral("Zeile 3: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
+        {"a CR removed", "20.5,-3\n2,\"S 235\",#TRUE#\r\n0\r\n0,0\r\n",
+         QStringLiteral("Zeile 2: die Zeile endet mit CR LF, die Zeilen davor mit LF allein.")},
+        {"an LF removed", "20.5,-3\r2,\"S 235\",#TRUE#\r\n0\r\n0,0\r\n",
+         QStringLiteral("Zeile 1: die Zeile endet mit CR ohne LF.")},
+        {"a value outside its box", "20.5,-10001\r\n2,\"S 235\",#TRUE#\r\n0\r\n0,0\r\n",
+         QStringLiteral("Zeile 1: der Wert „-10001“ liegt außerhalb des zulässigen Bereichs von -10000 bis 10000.")},
+        {"a D exponent", "20.5,3D0\r\n2,\"S 235\",#TRUE#\r\n0\r\n0,0\r\n", QStringLiteral("Zeile 1: „3D0“ ist keine Zahl.")},
+        {"a tab in a text", "20.5,-3\r\n2,\"S\t235\",#TRUE#\r\n0\r\n0,0\r\n",
+         QStringLiteral("Zeile 2: der Text „S·235“ hält ein Steuerzeichen (ein Tabulator oder ein Byte unter 32).")},
+        {"a quote lost", "20.5,-3\r\n2,\"S 235,#TRUE#\r\n0\r\n\"a\"\r\n0,0\r\n",
+         QStringLiteral("Zeile 2: der Text „S 235,#TRUE#“ endet nicht in seiner Zeile (ein Anführungszeichen fehlt).")},
+        {"a check box of 2", "20.5,-3\r\n2,\"S 235\",2\r\n0\r\n0,0\r\n", QStringLiteral("Zeile 2: „2“ ist kein Wahrheitswert.")},
+        {"a count the file cannot hold", "20.5,-3\r\n2,\"S 235\",#TRUE#\r\n20\r\n\"a\"\r\n0,0\r\n",
+         QStringLiteral("Zeile 3: „20“ – Die Datei hält weniger Zeilen, als diese Anzahl ankündigt.")},
+        {"cut inside a line", "20.5,-3\r\n2,\"S 2", QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 2.")},
+        {"ended before a record every file holds", "20.5,-3\r\n",
+         QStringLiteral("Die Datei endet nach Zeile 1, es fehlen weitere Werte.")},
+        {"a line after the last", "20.5,-3\r\n2,\"S 235\",#TRUE#\r\n0\r\n0,0\r\n7\r\n",
+         QStringLiteral("Zeile 5: „7“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(problemOf(c.bytes), c.problem) << c.what;
+    Small s;
+    TextRecords rec("20.5,-3\r\n2,\"S 2");
+    EXPECT_FALSE(readSmall({}, s, rec));
+    EXPECT_TRUE(rec.cut());
+    EXPECT_EQ(rec.problemLine(), 2);
+}
+
+// A file of an older version ends before the records it did not hold: it
+// reads, and the notice names the group; a 0 that stands for a value older
+// versions lacked takes the working value and is named with its line.
+TEST(TextRecords, GroupsAndZerosOfOlderFilesAreNamed)
+{
+    for (const QByteArray& end : {QByteArray(), QByteArray("\r\n\r\n")}) {
+        Small s;
+        TextRecords rec("20.5,-3\r\n2,\"S 235\",#TRUE#\r\n0\r\n" + end);
+        ASSERT_TRUE(readSmall({}, s, rec)) << rec.problem().toStdString();
+        EXPECT_TRUE(rec.ended());
+        EXPECT_EQ(rec.filled(), QStringList{QStringLiteral("Blech")});
+        EXPECT_EQ(s.variant, 5); // as it stood
+    }
+    Small s;
+    TextRecords rec("20.5,-3\r\n2,\"S 235\",-1\r\n0\r\n0,\r\n");
+    ASSERT_TRUE(readSmall({}, s, rec)) << rec.problem().toStdString();
+    EXPECT_TRUE(s.boxAsNumber);
+    EXPECT_EQ(s.variant, 1);
+    EXPECT_EQ(s.plate, 10.0f);
+    EXPECT_EQ(rec.filled(), QStringList({QStringLiteral("Zeile 4: Variante = 1"), QStringLiteral("Zeile 4: Blechdicke t = 10")}));
+}
+
+// The suite's one check-box rule: the words, -1, 0 and 1, empty as off.
+TEST(TextRecords, CheckBoxesTakeTheOneRule)
+{
+    struct Case {
+        QByteArray field;
+        bool ok, on, asNumber;
+    } cases[] = {
+        {"#TRUE#", true, true, false}, {"#FALSE#", true, false, false}, {"-1", true, true, true},
+        {"0", true, false, true},      {"1", true, true, true},         {"", true, false, true},
+        {"2", false, false, false},    {"-1.5", false, false, false},   {"\"-1\"", false, false, false},
+        {"#true#", false, false, false},
+    };
+    for (const Case& c : cases) {
+        bool on = !c.on, asNumber = !c.asNumber;
+        TextRecords rec(c.field + "\r\n");
+        EXPECT_EQ(rec.read({F::checkBox(on, &asNumber)}) && rec.finish(), c.ok) << c.field.constData();
+        if (c.ok) {
+            EXPECT_EQ(on, c.on) << c.field.constData();
+            EXPECT_EQ(asNumber, c.asNumber) << c.field.constData();
+        }
+    }
+}
+
+// A reference to another record's rows and a check of the reader's own.
+TEST(TextRecords, RowsAndChecksOfTheReader)
+{
+    int rows = 0, row = 0;
+    double a = 0;
+    TextRecords rec("3\r\n4,1.5\r\n");
+    rec.read({F::count(rows, {0, 10})});
+    rec.read({F::row(row, rows), F::number(a, kAnyNumber)});
+    EXPECT_FALSE(rec.finish());
+    EXPECT_EQ(rec.problem(), QStringLiteral("Zeile 2: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 1 bis 3."));
+
+    TextRecords checked("2,1.5\r\n");
+    checked.read({F::number(row, {1, 3}), F::number(a, kAnyNumber).refuseIf([&] {
+                       return a > row ? QStringLiteral("Der Wert ist größer als die Zeile.") : QString();
+                   })});
+    EXPECT_TRUE(checked.finish());
+    TextRecords refused("1,1.5\r\n");
+    refused.read({F::number(row, {1, 3}), F::number(a, kAnyNumber).refuseIf([&] {
+                      return a > row ? QStringLiteral("Der Wert ist größer als die Zeile.") : QString();
+                  })});
+    EXPECT_FALSE(refused.finish());
+    EXPECT_EQ(refused.problem(), QStringLiteral("Zeile 1: „1.5“ – Der Wert ist größer als die Zeile."));
+}
+
+// No writer puts a control byte into a text; a line end stands in a text
+// only in the files of texts of several lines, where the reader says so.
+TEST(TextRecords, ControlBytesInTextsAreRefusedLineEndsOnlyWhereAllowed)
+{
+    for (const char c : {'\0', '\x01', '\x1f', '\t', '\r', '\n'}) {
+        QByteArray bytes = "\"Wand, Ac?se 3\"\r\n";
+        bytes[9] = c;
+        QString t;
+        TextRecords rec(bytes);
+        EXPECT_FALSE(rec.read({F::text(t)})) << int(c);
+        EXPECT_EQ(rec.problemLine(), 1) << int(c);
+        TextRecords several(bytes, {.textsOfSeveralLines = true});
+        EXPECT_EQ(several.read({F::text(t)}) && several.finish(), c == '\r' || c == '\n') << int(c);
+    }
+    QString t;
+    TextRecords several("\"Zeile 1\r\nZeile 2\"\r\n", {.textsOfSeveralLines = true});
+    ASSERT_TRUE(several.read({F::text(t)}) && several.finish());
+    EXPECT_EQ(t, QStringLiteral("Zeile 1\r\nZeile 2"));
+    // The writer puts a blank for a control byte, so its file reads back.
+    TextWriter w;
+    w.record({Field::text(QStringLiteral("a\tb") + QChar(0) + QStringLiteral("c"))});
+    EXPECT_EQ(w.bytes(), QByteArray("\"a b c\"\r\n"));
+}
+
+// A file far larger than its writer writes is refused before it is read.
+TEST(TextRecords, AFileLargerThanItsLimitIsRefusedUnread)
+{
+    const QString path = platform::test::testProgramFolder() + QStringLiteral("gross.abc");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(70 * 1024, '1'));
+    f.close();
+    QByteArray bytes = "alt";
+    QString problem;
+    EXPECT_EQ(readSettingsBytes(path, bytes, &problem, 64 * 1024), SettingsRead::Refused);
+    EXPECT_EQ(bytes, QByteArray("alt"));
+    EXPECT_EQ(problem, QStringLiteral("Die Datei ist größer als 64 KB."));
+    EXPECT_EQ(readSettingsBytes(path, bytes, &problem), SettingsRead::Read);
+}

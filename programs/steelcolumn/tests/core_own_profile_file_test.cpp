@@ -1,0 +1,135 @@
+#include "programs/steelcolumn/model/model.h"
+#include "programs/steelcolumn/model/profile_tables.h"
+
+#include "common/testing/damaged_copies.h"
+#include "platform/testing/test_environment.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace steelcolumn;
+using common::Cell;
+
+namespace {
+
+// A list of two own profiles as the editor saves it: a box section with
+// every value filled, and a new profile whose boxes were left at 0.
+QByteArray editorFile()
+{
+    common::ProfileTable t;
+    t.setCount(kOwnProfileFamily, 2);
+    t.setValue(kOwnProfileFamily, 1, 1, Cell(QStringLiteral("Kasten 1")));
+    t.setValue(kOwnProfileFamily, 2, 1, Cell(3));
+    for (int box = 0; box < kOwnProfileBoxCount; ++box)
+        t.setValue(kOwnProfileFamily, ownProfileColumn(box), 1, Cell(12.5 + box));
+    t.setValue(kOwnProfileFamily, 22, 1, Cell(QStringLiteral("c")));
+    t.setValue(kOwnProfileFamily, 23, 1, Cell(QStringLiteral("b")));
+    t.setValue(kOwnProfileFamily, 1, 2, Cell(QStringLiteral("Zwei")));
+    t.setValue(kOwnProfileFamily, 2, 2, Cell(1));
+    for (int box = 0; box < kOwnProfileBoxCount; ++box)
+        t.setValue(kOwnProfileFamily, ownProfileColumn(box), 2, Cell(0.0));
+    t.setValue(kOwnProfileFamily, 22, 2, Cell(QStringLiteral("a")));
+    t.setValue(kOwnProfileFamily, 23, 2, Cell(QStringLiteral("b")));
+    return ownProfileFileBytes(t);
+}
+
+QString ownFile() { return platform::test::testProgramFolder() + kOwnProfileFile; }
+
+void writeFile(const QByteArray& bytes)
+{
+    QFile f(ownFile());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// The file's line n (from 1) replaced.
+QByteArray withLine(const QByteArray& bytes, int n, const QByteArray& text)
+{
+    QList<QByteArray> l = bytes.split('\n');
+    l[n - 1] = text + "\r";
+    return l.join('\n');
+}
+
+common::testing::ReadResult readCopy(const QByteArray& bytes)
+{
+    writeFile(bytes);
+    common::ProfileTable t;
+    common::testing::ReadResult r;
+    r.taken = readOwnProfileSeries(t, kOwnProfileFamily, ownFile(), nullptr);
+    if (r.taken)
+        r.saved = ownProfileFileBytes(t);
+    return r;
+}
+
+} // namespace
+
+TEST(OwnProfileFile, TheEditorsFileReadsBackByteForByte)
+{
+    const QByteArray good = editorFile();
+    const common::testing::ReadResult r = readCopy(good);
+    ASSERT_TRUE(r.taken);
+    EXPECT_EQ(r.saved, good);
+    // A new list: one blank row.
+    common::ProfileTable blank;
+    blank.setCount(kOwnProfileFamily, 1);
+    EXPECT_EQ(readCopy(ownProfileFileBytes(blank)).saved, ownProfileFileBytes(blank));
+}
+
+// Each value within the editor's box: line 1 the count, then 25 lines a row
+// (designation, kind, the boxes, the buckling curves in lines 24 and 25).
+TEST(OwnProfileFile, ValuesOutsideTheEditorsBoxesAreRefusedWithTheirLine)
+{
+    const QByteArray good = editorFile();
+    struct Case {
+        int line;
+        QByteArray text;
+        QString problem;
+    } cases[] = {
+        {3, "99999999999", QStringLiteral("Zeile 3: der Wert „99999999999“ liegt außerhalb des zulässigen Bereichs von 0 bis 5.")},
+        {4, "-1E+308", QStringLiteral("Zeile 4: der Wert „-1E+308“ liegt außerhalb des zulässigen Bereichs von 0 bis 5000000.")},
+        {4, "0.005", QStringLiteral("Zeile 4: „0.005“ – Der Wert liegt unter dem zulässigen Mindestwert 0,01.")},
+        {4, "5000001", QStringLiteral("Zeile 4: der Wert „5000001“ liegt außerhalb des zulässigen Bereichs von 0 bis 5000000.")},
+        {26, "+5", QStringLiteral("Zeile 26: „+5“ ist keine Zahl.")},
+        {13, "1D2", QStringLiteral("Zeile 13: „1D2“ ist keine Zahl.")},
+        {2, "\"Kasten 1 mit langer Bezeichnung\"",
+         QStringLiteral("Zeile 2: „Kasten 1 mit langer Bezeichnung“ – Die Bezeichnung ist länger als 20 Zeichen.")},
+        {2, "7", QStringLiteral("Zeile 2: „7“ – Die Bezeichnung ist ein Text.")},
+        {23, "\"e\"", QStringLiteral("Zeile 23: „e“ – Die Knickspannungslinie ist keine von a, b, c und d.")},
+        {1, "3", QStringLiteral("Die Datei endet nach Zeile 51, es fehlen weitere Werte.")},
+        {1, "500", QStringLiteral("Zeile 1: „500“ – Die Datei hält weniger Zeilen, als diese Anzahl ankündigt.")},
+        {1, "", QStringLiteral("Zeile 1: „“ ist keine Zahl.")},
+    };
+    for (const Case& c : cases) {
+        writeFile(withLine(good, c.line, c.text));
+        common::ProfileTable t;
+        t.setCount(kOwnProfileFamily, 4);
+        QString problem;
+        EXPECT_FALSE(readOwnProfileSeries(t, kOwnProfileFamily, ownFile(), &problem)) << c.text.constData();
+        EXPECT_EQ(problem.toStdString(), c.problem.toStdString());
+        EXPECT_EQ(t.count(kOwnProfileFamily), 1);
+        EXPECT_TRUE(t.value(kOwnProfileFamily, 1, 1).isEmpty());
+    }
+    // A file of one line end, and one whose line 3 lost its CR, are no list.
+    for (const QByteArray& bytes : {QByteArray("\r\n"), QByteArray(good).replace(good.indexOf("3\r\n"), 3, "3\n")}) {
+        writeFile(bytes);
+        common::ProfileTable t;
+        QString problem;
+        EXPECT_FALSE(readOwnProfileSeries(t, kOwnProfileFamily, ownFile(), &problem)) << problem.toStdString();
+    }
+}
+
+// Every byte, number and line of the editor's file damaged: refused, or the
+// value kept where it stood.
+TEST(OwnProfileFile, NoDamagedCopyIsTakenWithoutAWord)
+{
+    using namespace common::testing;
+    const QByteArray good = editorFile();
+    expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy);
+    expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
+    expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
+    expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
+    expectNoDamageTakenSilently(cutCopies(good), readCopy);
+    expectNoDamageTakenSilently(cutInsideFields(good), readCopy);
+    expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy);
+}
