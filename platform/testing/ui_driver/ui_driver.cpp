@@ -5,6 +5,15 @@
 //   menu:<caption>                 triggers an enabled menu command
 //   tool:<tool tip>                clicks an enabled tool-bar button
 //   frame                          closes the main window as its frame does
+//   shown:<title>                  waits for a shown window with that title
+//   gone:<title>                   waits until no window with that title is shown
+//   close:<title>                  the window system's close request to that
+//                                  window (its close box, Alt+F4); prints
+//                                  "ui driver: <title> pressed <buttons>",
+//                                  the buttons it clicked by caption or tool tip
+//   state:<caption>                prints "ui driver: <caption> is on|off" for
+//                                  a shown check box or option button
+//   quit                           ends the process at once, with code 0
 // Each step waits until its target can be used (a disabled window cannot)
 // and is printed as "ui driver: <step>" when it runs. After the last step the
 // program must end by itself; a step that finds nothing for 20 s ends the
@@ -20,6 +29,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -53,10 +64,12 @@ Action triggerMenu(const QString& name)
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (!usable(top) || !top->findChild<QMenuBar*>())
             continue;
+        QList<QAction*> actions = top->findChild<QMenuBar*>()->actions(); // commands on the bar itself
         for (QMenu* m : top->findChildren<QMenu*>())
-            for (QAction* a : m->actions())
-                if (a->isEnabled() && a->isVisible() && plain(a->text()) == name)
-                    return [p = QPointer<QAction>(a)] { if (p) p->trigger(); };
+            actions += m->actions();
+        for (QAction* a : actions)
+            if (a->isEnabled() && a->isVisible() && !a->menu() && plain(a->text()) == name)
+                return [p = QPointer<QAction>(a)] { if (p) p->trigger(); };
     }
     return {};
 }
@@ -77,6 +90,63 @@ Action closeMainWindow()
     for (QWidget* top : QApplication::topLevelWidgets())
         if (usable(top) && top->findChild<QMenuBar*>())
             return [p = QPointer<QWidget>(top)] { if (p) p->close(); };
+    return {};
+}
+
+QWidget* shownWindow(const QString& title)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->windowHandle() && plain(top->windowTitle()) == title)
+            return top;
+    return nullptr;
+}
+
+Action waitShown(const QString& title)
+{
+    if (!shownWindow(title))
+        return {};
+    return [] {};
+}
+
+Action waitGone(const QString& title)
+{
+    if (shownWindow(title))
+        return {};
+    return [] {};
+}
+
+Action requestClose(const QString& title)
+{
+    QWidget* w = shownWindow(title);
+    if (!w)
+        return {};
+    return [p = QPointer<QWidget>(w), title] {
+        if (!p)
+            return;
+        QStringList pressed;
+        QList<QMetaObject::Connection> watching;
+        for (QAbstractButton* b : p->findChildren<QAbstractButton*>()) {
+            const QString name = plain(b->text()).isEmpty() ? b->toolTip().trimmed() : plain(b->text());
+            watching << QObject::connect(b, &QAbstractButton::clicked, b, [&pressed, name] { pressed << name; });
+        }
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(p->windowHandle());
+        for (const QMetaObject::Connection& c : watching)
+            QObject::disconnect(c);
+        const QString said = pressed.isEmpty() ? QStringLiteral("nothing") : pressed.join(QLatin1Char(','));
+        std::fprintf(stderr, "ui driver: %s pressed %s\n", qPrintable(title), qPrintable(said));
+        std::fflush(stderr);
+    };
+}
+
+Action printState(const QString& caption)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (QAbstractButton* b : top->findChildren<QAbstractButton*>())
+            if (b->isCheckable() && usable(b) && plain(b->text()) == caption)
+                return [caption, on = b->isChecked()] {
+                    std::fprintf(stderr, "ui driver: %s is %s\n", qPrintable(caption), on ? "on" : "off");
+                    std::fflush(stderr);
+                };
     return {};
 }
 
@@ -112,6 +182,16 @@ private:
             act = clickTool(name);
         else if (kind == QLatin1String("frame"))
             act = closeMainWindow();
+        else if (kind == QLatin1String("shown"))
+            act = waitShown(name);
+        else if (kind == QLatin1String("gone"))
+            act = waitGone(name);
+        else if (kind == QLatin1String("close"))
+            act = requestClose(name);
+        else if (kind == QLatin1String("state"))
+            act = printState(name);
+        else if (kind == QLatin1String("quit"))
+            act = [] { std::_Exit(0); };
         if (act) {
             // Run outside this timer's event: a message box the step opens
             // waits in its own event loop, and the polling must go on in it.
