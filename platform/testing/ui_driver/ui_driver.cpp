@@ -11,6 +11,7 @@
 //                                  window (its close box, Alt+F4); prints
 //                                  "ui driver: <title> pressed <buttons>",
 //                                  the buttons it clicked by caption or tool tip
+//   tab:<caption>                  shows the page of that caption of a tab control
 //   state:<caption>                prints "ui driver: <caption> is on|off" for
 //                                  a shown check box or option button
 //   quit                           ends the process at once, with code 0
@@ -26,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -138,6 +140,17 @@ Action requestClose(const QString& title)
     };
 }
 
+Action showPage(const QString& caption)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (QTabWidget* tabs : top->findChildren<QTabWidget*>())
+            if (usable(tabs))
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (tabs->isTabEnabled(i) && plain(tabs->tabText(i)) == caption)
+                        return [p = QPointer<QTabWidget>(tabs), i] { if (p) p->setCurrentIndex(i); };
+    return {};
+}
+
 Action printState(const QString& caption)
 {
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -188,6 +201,8 @@ private:
             act = waitGone(name);
         else if (kind == QLatin1String("close"))
             act = requestClose(name);
+        else if (kind == QLatin1String("tab"))
+            act = showPage(name);
         else if (kind == QLatin1String("state"))
             act = printState(name);
         else if (kind == QLatin1String("quit"))
