@@ -186,6 +186,17 @@ const std::vector<CloseRequest> closeRequests = {
     {"masonrywall", "Informationen zum Verfahren", {"button:Informationen zum Verfahren"}, "Zurück", true},
     {"masonrywall", "Bemerkungen zur Position", {"button:Bemerkungen zur Position eingeben"}, "Zurück", true},
 
+    {"padfooting", "Sicherheitsbeiwerte nach DIN 1054 (11.2005)",
+     {"tab:Bemessungsangaben/Bodenkennwerte", "button:Sicherheitsbeiwerte"}, "Zurück zum Hauptfenster", true},
+    {"padfooting", "charakt. Lasten eingeben", {"tab:Belastung", "button:Lasten eingeben oder aus Stütze einlesen"},
+     "Eingaben beenden", true},
+    {"padfooting", "Stützenposition auswählen und Lasten einlesen",
+     {"tab:Belastung", "button:Lasten eingeben oder aus Stütze einlesen", "button:Lasten aus einer Stütze übernehmen"},
+     "Eingaben beenden", true},
+    {"padfooting", "Eingabe von Einzel- und Linienlasten",
+     {"tab:Belastung", "button:Lasten eingeben oder aus Stütze einlesen",
+      "button:Eingabe zusätzlicher Einzel- und Linienlasten"},
+     "Eingaben beenden", true},
     {"padfooting", "Bemerkungen zur Position", {"button:Bemerkungen zur Position eingeben"}, "Zurück", true},
 
     {"crackwidth", "Bemerkungen zur Position", {"button:Bemerkungen zur Position eingeben"}, "Zurück", true},
@@ -241,6 +252,8 @@ const std::vector<CloseRequest> closeRequests = {
     // planeframe's system input has no control menu: only its buttons lead out.
     {"planeframe", "Systemeingabe", {"button:Systemeingabe"}, "nothing", false},
     {"planeframe", "Standardsysteme", {"button:Systemeingabe", "button:Standardsysteme"}, "Abbruch", true},
+    {"planeframe", "Info zur Querschnittsausrichtung",
+     {"button:Systemeingabe", "button:Info zur Querschnittsausrichtung"}, "Zurück", true},
 };
 
 class WaysOut : public ::testing::TestWithParam<WayOut> {};

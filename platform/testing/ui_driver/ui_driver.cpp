@@ -9,8 +9,9 @@
 //   gone:<title>                   waits until no window with that title is shown
 //   close:<title>                  the window system's close request to that
 //                                  window (its close box, Alt+F4); prints
-//                                  "ui driver: <title> pressed <buttons>",
-//                                  the buttons it clicked by caption or tool tip
+//                                  "ui driver: <title> pressed <button>" for
+//                                  each button it clicks (caption or tool
+//                                  tip), or "... pressed nothing"
 //   tab:<caption>                  shows the page of that caption of a tab control
 //   state:<caption>                prints "ui driver: <caption> is on|off" for
 //                                  a shown check box or option button
@@ -125,17 +126,23 @@ Action requestClose(const QString& title)
     return [p = QPointer<QWidget>(w), title] {
         if (!p)
             return;
-        QStringList pressed;
+        // Said as the button goes down, before its own click handler, which
+        // may close the window in a loop of its own.
+        bool pressed = false;
         QList<QMetaObject::Connection> watching;
         for (QAbstractButton* b : p->findChildren<QAbstractButton*>()) {
             const QString name = plain(b->text()).isEmpty() ? b->toolTip().trimmed() : plain(b->text());
-            watching << QObject::connect(b, &QAbstractButton::clicked, b, [&pressed, name] { pressed << name; });
+            watching << QObject::connect(b, &QAbstractButton::pressed, b, [&pressed, title, name] {
+                pressed = true;
+                std::fprintf(stderr, "ui driver: %s pressed %s\n", qPrintable(title), qPrintable(name));
+                std::fflush(stderr);
+            });
         }
         QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(p->windowHandle());
         for (const QMetaObject::Connection& c : watching)
             QObject::disconnect(c);
-        const QString said = pressed.isEmpty() ? QStringLiteral("nothing") : pressed.join(QLatin1Char(','));
-        std::fprintf(stderr, "ui driver: %s pressed %s\n", qPrintable(title), qPrintable(said));
+        if (!pressed)
+            std::fprintf(stderr, "ui driver: %s pressed nothing\n", qPrintable(title));
         std::fflush(stderr);
     };
 }
