@@ -1,4 +1,5 @@
-// Every program, started as a user starts it, must end after each way out.
+// Every program, started as a user starts it, must end after each way out;
+// every window without a control box does its own way out on a close request.
 #include "tests/suite_programs.h"
 
 #include "platform/testing/ways_out.h"
@@ -7,6 +8,7 @@
 
 namespace {
 
+using platform::test::CloseRequest;
 using platform::test::WayOut;
 
 const std::vector<WayOut> waysOut = {
@@ -126,7 +128,126 @@ const std::vector<WayOut> waysOut = {
     {"windbrace", "frame refused, then toolbar", {"frame", "button:Nein", "tool:Programm beenden", "button:Ja"}},
 };
 
+// Every window without a control box: the close request does its cancel
+// where it has one (the input stays as it was), else its one way back, else
+// nothing (the window stays).
+const std::vector<CloseRequest> closeRequests = {
+    // The suite's own windows, the same in every program.
+    {"timberwall", "Projektdaten", {"menu:Projektdaten"}, "Zurück", true},
+    {"timberwall", "Systemkonfiguration", {"menu:Computerkonfiguration"}, "Zurück", true},
+    {"timberwall", "Einstellungen für Seitenkopf und Standardpfad", {"menu:Einstellungen"}, "Abbruch", true},
+    {"windbrace", "Ergebnis - Einsicht", {"button:Ergebnisse einsehen"}, "Zurück zum Hauptfenster", true},
+    {"masonrywall", "Ergebnis - Einsicht", {"button:Ergebnisse einsehen"}, "Zurück zum Hauptfenster", true},
+    {"steelcolumn", "Ergebnis - Einsicht", {"button:Ergebnisse einsehen"}, "Zurück zum Hauptfenster", true},
+    {"weldseam", "Ergebnis - Einsicht", {"button:Ergebnisse einsehen"}, "Zurück zum Hauptfenster", true},
+    {"windbrace", "Drucken", {"button:Werte ausdrucken"}, "Abbruch", true},
+    {"steelcolumn", "Drucken", {"button:Werte ausdrucken"}, "Abbruch", true},
+    {"timbercolumn", "Drucken", {"button:Werte ausdrucken"}, "Abbruch", true},
+    {"weldseam", "Drucken", {"button:Werte ausdrucken"}, "Abbruch", true},
+    {"padfooting", "Drucken", {"button:Werte ausdrucken"}, "Abbruch", true},
+
+    {"timberwall", "Eingabe der Querschnitte / Materialien für die Rippen",
+     {"button:Abmessungen / Material für Rippen eingeben"}, "Abbruch", true},
+    {"timberwall", "Eingabe der Beplankung", {"button:Beplankung deklarieren"}, "Abbruch", true},
+    {"timberwall", "Eingabe der Verbindungsmittel", {"button:Verbindungsmittel deklarieren"}, "Abbruch", true},
+    {"timberwall", "Eingabe der Verankerung", {"button:Verankerung deklarieren"}, "Abbruch", true},
+    {"timberwall", "Eingabe der Belastung", {"button:Belastung eingeben"}, "Abbruch", true},
+    {"timberwall", "Bemessungsparameter", {"button:Bemessungs- / Berechnungsoptionen festlegen"}, "Abbruch", true,
+     "Erhöhung Rd mit deltaRd infolge des Einhängeeffektes ansetzen", false},
+    {"timberwall", "Randbedingungen", {"button:Info zu Randbedingungen"}, "Zurück", true},
+
+    {"timberdiaphragm", "Eingabe der Wandscheiben", {"button:Wände definieren"}, "Abbruch", true},
+    {"timberdiaphragm", "Bemessungsparameter", {"button:Bemessungs- / Berechnungsoptionen festlegen"}, "Abbruch", true,
+     "Erhöhung Rd mit deltaRd infolge des Einhängeeffektes ansetzen", false},
+    {"timberdiaphragm", "Eingabe der Verbindungsmittel", {"button:Verbindungsmittel deklarieren"}, "Abbruch", true},
+    {"timberdiaphragm", "Eingabe der Querschnitte / Materialien für die Rippen / Gurte",
+     {"button:Abmessungen / Material für Rippen u. Gurte eingeben"}, "Abbruch", true},
+    {"timberdiaphragm", "Eingabe der Beplankung", {"button:Beplankung deklarieren"}, "Abbruch", true},
+    {"timberdiaphragm", "Materialien für Beplankungen anlegen / verwalten",
+     {"button:Beplankung deklarieren", "button:Datenbank bearbeiten"}, "Zurück", true},
+    {"timberdiaphragm", "Eingabe der Belastung", {"button:Belastung eingeben"}, "Abbruch", true},
+
+    {"masonrywall", "Lastzusammenstellung", {"button:Lastzusammenstellung erstellen / bearbeiten"}, "Abbruch", true},
+    {"masonrywall", "Info zum Formelparser",
+     {"button:Lastzusammenstellung erstellen / bearbeiten", "button:Infos zum Formelparser"}, "Zurück", true},
+    {"masonrywall", "Info zu Belastung", {"button:Informationen zur Last"}, "Zurück", true},
+    {"masonrywall", "Steinart / Vermörtelung festlegen", {"button:Steinart festlegen"}, "Zurück", true},
+    {"masonrywall", "Angaben zur Wandbelastung", {"button:Einstellung zu Wandbelastung"}, "Zurück", true},
+    {"masonrywall", "Informationen zum Verfahren", {"button:Informationen zum Verfahren"}, "Zurück", true},
+    {"masonrywall", "Bemerkungen zur Position", {"button:Bemerkungen zur Position eingeben"}, "Zurück", true},
+
+    {"padfooting", "Sicherheitsbeiwerte nach DIN 1054 (11.2005)",
+     {"tab:Bemessungsangaben/Bodenkennwerte", "button:Sicherheitsbeiwerte"}, "Zurück zum Hauptfenster", true},
+    {"padfooting", "charakt. Lasten eingeben", {"tab:Belastung", "button:Lasten eingeben oder aus Stütze einlesen"},
+     "Eingaben beenden", true},
+    {"padfooting", "Stützenposition auswählen und Lasten einlesen",
+     {"tab:Belastung", "button:Lasten eingeben oder aus Stütze einlesen", "button:Lasten aus einer Stütze übernehmen"},
+     "Eingaben beenden", true},
+    {"padfooting", "Eingabe von Einzel- und Linienlasten",
+     {"tab:Belastung", "button:Lasten eingeben oder aus Stütze einlesen",
+      "button:Eingabe zusätzlicher Einzel- und Linienlasten"},
+     "Eingaben beenden", true},
+    {"padfooting", "Bemerkungen zur Position", {"button:Bemerkungen zur Position eingeben"}, "Zurück", true},
+
+    {"crackwidth", "Bemerkungen zur Position", {"button:Bemerkungen zur Position eingeben"}, "Zurück", true},
+
+    {"contrafter", "Grundlasten eingeben", {"button:Grundlasten / Lastparameter"}, "Eingaben beenden", true},
+    {"contrafter", "Zusatzlasten eingeben", {"button:Zusatzlasten"}, "Eingaben beenden", true},
+    {"contrafter", "Teiltrapezlasten",
+     {"button:Zusatzlasten", "button:Zusätzliche Teiltrapezlasten (z.B. aus Gauben)"}, "Eingaben beenden", true},
+    {"contrafter", "Info zur Lasteingabe", {"button:Zusatzlasten", "button:Infos zur Lasteingabe"}, "Zurück", true},
+    {"contrafter", "horizontale Lager deklarieren", {"button:H - Lager"}, "Zurück zur Lasteingabe", true},
+    {"contrafter", "Bemessungsparameter", {"button:Bemessungsparameter"}, "Zurück", true},
+
+    {"rafterpurlin", "Grundlasten eingeben", {"button:Belastungen / Dachparameter"}, "Eingaben beenden", true},
+
+    {"steelcolumn", "Querschnittswerte", {"button:Querschnittswerte für gewähltes Profil einsehen"}, "Zurück", true},
+    {"steelcolumn", "Knotenlasten", {"button:Knotenlasten eingeben"}, "Abbruch", true},
+    {"steelcolumn", "Stablasten", {"button:Stablasten eingeben"}, "Abbruch", true},
+
+    {"timbercolumn", "Ergebnis - Einsicht", {"button:Ergebnisse einsehen"}, "Zurück zum Hauptfenster", true},
+    {"timbercolumn", "Knotenlasten", {"button:Knotenlasten eingeben"}, "Abbruch", true},
+    {"timbercolumn", "Stablasten", {"button:Stablasten eingeben"}, "Abbruch", true},
+    {"timbercolumn", "Bemessungsparameter", {"button:Bemessungs- parameter"}, "Zurück", true},
+    {"timbercolumn", "Einstellungen zu Einwirkungen aus Nutzlasten + sonst. Einwirk.", {"button:KLED ..."}, "Zurück", true},
+    {"timbercolumn", "Einstellungen Schwellenpressung", {"button:Nachweis Querpressung"}, "Zurück", true},
+
+    {"steelbeam", "Lastarten", {"tab:Belastungen", "button:Lastarten"}, "Zurück", true},
+    {"steelbeam", "Grafik für Ausdruck laden und einfügen", {"tab:Bemerkungen", "button:Grafik für Ausdruck laden"},
+     "Zurück", true},
+    {"steelbeam", "Bild laden", {"tab:Bemerkungen", "button:Grafik für Ausdruck laden", "button:Bild laden"}, "Abbruch",
+     true},
+    {"timberbeam", "Auflagerbreiten / kc90 - Werte definieren", {"button:Auflagerbreiten / kc90 - Werte definieren"},
+     "Übernehmen", true},
+    {"timberbeam", "Lastarten", {"tab:Lasteingabe", "button:Lastarten"}, "Zurück", true},
+    {"timberbeam", "Einstellungen zu Einwirkungen aus Nutzlasten + sonst. Einwirk.", {"tab:Lasteingabe", "button:KLED..."},
+     "Zurück", true},
+    {"timberbeam", "Bemessungsparameter", {"tab:Material / Bemessungsparameter", "button:Bemessungsparameter"}, "Zurück",
+     true},
+    {"timberbeam", "Grafik für Ausdruck laden und einfügen",
+     {"tab:Bemerkungen zur Position / Grafik einfügen", "button:Grafik für Ausdruck laden"}, "Zurück", true},
+    {"rcbeam", "Lastarten", {"tab:Belastungen", "button:Lastarten"}, "Zurück", true},
+    {"rcbeam", "Streichlasten eingeben", {"tab:Belastungen", "button:Streichlasten"}, "Zurück", true},
+    {"rcbeam", "Lagerdefinition", {"tab:Material / Bemessung", "button:Auflagerbreiten etc."}, "Übernehmen", true},
+    {"rcbeam", "Betondeckung", {"tab:Material / Bemessung", "button:Betondeckung eingeben"}, "Zurück", true},
+    {"rcbeam", "Einstellungen für Rißnachweis", {"tab:Material / Bemessung", "button:Vorgaben für Rißnachweis"}, "Zurück",
+     true},
+    {"rcbeam", "Einstellungen für Verbundfuge", {"tab:Material / Bemessung", "button:Verbundfuge"}, "Zurück", true},
+    {"rcbeam", "Grafik für Ausdruck laden und einfügen", {"tab:Material / Bemessung", "button:Grafik für Ausdruck laden"},
+     "Zurück", true},
+    {"rcbeam", "Bild laden", {"tab:Material / Bemessung", "button:Grafik für Ausdruck laden", "button:Bild laden"},
+     "Abbruch", true},
+    {"steelbeam", "Querschnittswerte", {"button:Querschnittswerte für gewähltes Profil einsehen"}, "Zurück", true},
+
+    // planeframe's system input has no control menu: only its buttons lead out.
+    {"planeframe", "Systemeingabe", {"button:Systemeingabe"}, "nothing", false},
+    {"planeframe", "Standardsysteme", {"button:Systemeingabe", "button:Standardsysteme"}, "Abbruch", true},
+    {"planeframe", "Info zur Querschnittsausrichtung",
+     {"button:Systemeingabe", "button:Info zur Querschnittsausrichtung"}, "Zurück", true},
+};
+
 class WaysOut : public ::testing::TestWithParam<WayOut> {};
+class CloseRequests : public ::testing::TestWithParam<CloseRequest> {};
 
 } // namespace
 
@@ -138,3 +259,12 @@ TEST_P(WaysOut, EndTheProcess)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, WaysOut, ::testing::ValuesIn(waysOut), platform::test::wayOutName);
+
+TEST_P(CloseRequests, DoTheWindowsOwnWayOut)
+{
+    const QString executable = suite::test::executableOf(GetParam().program);
+    ASSERT_FALSE(executable.isEmpty()) << GetParam().program << " is not built";
+    platform::test::expectCloseRequest(executable, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CloseRequests, ::testing::ValuesIn(closeRequests), platform::test::closeRequestName);

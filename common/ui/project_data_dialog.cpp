@@ -94,6 +94,7 @@ ProjectDataDialog::ProjectDataDialog(SuiteHost& host)
     connect(Combo1, &QComboBox::activated, this, [this](int entry) { Combo1_Click(entry); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { ComEnde_Click(); });
+    setCloseAction(ComEnde);
     connect(this, &platform::Form::unloadedForm, this, &QObject::deleteLater);
     // At start-up the dialog is shown while the main window is still being
     // set up; once that window appears it would take the keys.

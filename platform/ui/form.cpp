@@ -430,33 +430,42 @@ bool Form::controlBox() const
     return !f.testFlag(Qt::CustomizeWindowHint) || f.testFlag(Qt::WindowCloseButtonHint);
 }
 
-namespace {
-// The button that leads back out of a window: "Zurück", "Zurück zum
-// Hauptfenster", "Übernehmen und zurück"; a caption that starts so wins.
-QAbstractButton* backButton(const QWidget& window)
+void Form::setCloseAction(QAbstractButton* button)
 {
-    QAbstractButton* ending = nullptr;
-    for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
-        if (b->window() != &window || !b->isEnabled() || !b->isVisibleTo(&window))
-            continue;
-        const QString caption = QString(b->text()).remove(QLatin1Char('&')).trimmed();
-        if (caption.startsWith(QStringLiteral("Zurück"), Qt::CaseInsensitive))
-            return b;
-        if (!ending && caption.endsWith(QStringLiteral("zurück"), Qt::CaseInsensitive))
-            ending = b;
-    }
-    return ending;
+    closeAction_ = button ? CloseAction::Button : CloseAction::None;
+    closeButton_ = button;
+    closeCall_ = {};
 }
-} // namespace
+
+void Form::setCloseAction(std::function<void()> action)
+{
+    closeAction_ = action ? CloseAction::Call : CloseAction::None;
+    closeButton_.clear();
+    closeCall_ = std::move(action);
+}
+
+void Form::setNoCloseAction()
+{
+    setCloseAction(static_cast<QAbstractButton*>(nullptr));
+}
 
 void Form::closeBoxPressed()
 {
-    if (closeBoxAction_) {
-        closeBoxAction_();
+    // A window greyed under a dialog of its own takes no request.
+    if (!isEnabled())
         return;
+    switch (closeAction_) {
+    case CloseAction::Call:
+        closeCall_();
+        break;
+    case CloseAction::Button:
+        if (QAbstractButton* b = closeButton_.data(); b && b->isEnabled() && b->isVisibleTo(this))
+            b->click();
+        break;
+    case CloseAction::Unnamed:
+    case CloseAction::None:
+        break;
     }
-    if (QAbstractButton* back = backButton(*this))
-        back->click();
 }
 
 void Form::setShowInTaskbar(bool on)

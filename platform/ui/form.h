@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QAbstractButton;
+
 #include <functional>
 
 namespace platform {
@@ -64,12 +66,18 @@ public:
     // button in it, neither close nor minimise nor maximise nor system menu.
     void setControlBox(bool on);
     bool controlBox() const;
-    // What the close button does on a window without a control box, where
-    // the window manager draws one all the same: the window's own way back.
-    // Unset, it presses the window's "Zurück" button (the first enabled one
-    // whose caption starts or ends with "Zurück"); with none the request is
-    // refused. A window with a control box is unloaded as usual.
-    void setCloseBoxAction(std::function<void()> action) { closeBoxAction_ = std::move(action); }
+    // What a close request does on a window without a control box (the close
+    // button a window manager draws all the same, Alt+F4, the window system's
+    // request to close): the window names it where it is built, its cancel
+    // where it has one, else its one way back. A named button is clicked
+    // only while it can be used; a window that names none, or names none
+    // explicitly, stays. A window with a control box is unloaded as usual.
+    void setCloseAction(QAbstractButton* button);
+    void setCloseAction(std::function<void()> action);
+    void setNoCloseAction();
+    enum class CloseAction { Unnamed, Button, Call, None };
+    CloseAction closeAction() const { return closeAction_; }
+    QAbstractButton* closeButton() const { return closeButton_.data(); }
     // A window kept out of the task bar.
     void setShowInTaskbar(bool on);
     // Fixed border: the user cannot resize the window.
@@ -135,7 +143,9 @@ private:
     Recentre recentre_ = Recentre::No;
     QPointer<QWidget> opener_;
     Qt::WindowFlags baseType_;
-    std::function<void()> closeBoxAction_;
+    CloseAction closeAction_ = CloseAction::Unnamed;
+    QPointer<QAbstractButton> closeButton_;
+    std::function<void()> closeCall_;
 };
 
 } // namespace platform

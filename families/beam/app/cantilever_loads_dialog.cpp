@@ -71,6 +71,7 @@ Form4::Form4(CantileverLoadStore store, QWidget* opener, std::function<void()> r
     Tabelle1->ClickRow = [this] { guard([&] { Tabelle1_ClickRow(); }); };
     setFixedBorder(true);
     setControlBox(false);
+    setCloseAction(Command1);
     setKeyPreview(true);
 }
 

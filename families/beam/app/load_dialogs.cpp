@@ -47,6 +47,7 @@ Form444::Form444(std::function<int()> spanCount, std::function<bool(int, int)> c
     connect(Command1, &QPushButton::clicked, this, [this] { guard([&] { unload(); }); });
     setFixedBorder(true);
     setControlBox(false);
+    setCloseAction(Command1);
 }
 
 void Form444::Form_Load()
@@ -236,6 +237,7 @@ Form7::Form7(QWidget* opener)
     connect(Command1, &QPushButton::clicked, this, [this] { guard([&] { unload(); }); });
     setFixedBorder(true);
     setControlBox(false);
+    setCloseAction(Command1);
 }
 
 void Form7::Form_Load()

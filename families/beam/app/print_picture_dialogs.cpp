@@ -125,6 +125,7 @@ Form12::Form12(PrintPictureStore store, QWidget* opener)
     }
     setFixedBorder(true);
     setControlBox(false);
+    setCloseAction(Command1);
     setKeyPreview(true);
     setEnterMovesFocus(true);
 }
@@ -249,6 +250,7 @@ Form18::Form18(Form12& owner)
     connect(Com2, &QPushButton::clicked, this, [this] { guard([&] { Com2_Click(); }); });
     setFixedBorder(true);
     setControlBox(false);
+    setCloseAction(Com2);
 }
 
 void Form18::Form_Load()

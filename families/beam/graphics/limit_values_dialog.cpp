@@ -113,6 +113,7 @@ Form22::Form22(std::unique_ptr<LimitValuesSource> source, QWidget* opener)
     connect(List1, &QListWidget::currentRowChanged, this, [this] { guard([&] { List1_Click(); }); });
     setFixedBorder(true);
     setControlBox(false);
+    setCloseAction(Command1[0]);
 }
 
 Form22::~Form22() = default;

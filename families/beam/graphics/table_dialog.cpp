@@ -18,6 +18,7 @@ void TableDialog::finishFrame(QPushButton* back)
     connect(back, &QPushButton::clicked, this, [this] { guard([&] { unload(); }); });
     setFixedBorder(true);
     setControlBox(false);
+    setCloseAction(back);
     setShowInTaskbar(false);
 }
 

@@ -112,6 +112,7 @@ Form5::Form5(FastenerDialogSetup setup) : setup_(std::move(setup))
         connect(InfoButton[std::size_t(k)], &QPushButton::clicked, this, guard([this, k] { InfoButton_Click(k + 1); }));
     }
     connect(Command1, &QPushButton::clicked, this, guard([this] { Command1_Click(); }));
+    setCloseAction(Command1);
     connect(ComEnde, &QPushButton::clicked, this, guard([this] { ComEnde_Click(); }));
 }
 
@@ -426,6 +427,7 @@ Form16::Form16(Form5& target, int infoType, int infoLayer)
     ComEnde->setToolTip(QStringLiteral("Zurück"));
     platform::setTwipsGeometry(ComEnde, 120, 9420, 14655, 700);
     connect(ComEnde, &QPushButton::clicked, this, [this] { common::guarded([&] { ComEnde_Click(); }, kTitle); });
+    setCloseAction(ComEnde);
 }
 
 void Form16::Form_Load()

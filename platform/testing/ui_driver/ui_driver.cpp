@@ -12,6 +12,17 @@
 //                                  window where no control stands show the
 //                                  button face, the window colour, another
 //   exit                           ends the process at once, with code 0
+//   shown:<title>                  waits for a shown window with that title
+//   gone:<title>                   waits until no window with that title is shown
+//   close:<title>                  the window system's close request to that
+//                                  window (its close box, Alt+F4); prints
+//                                  "ui driver: <title> pressed <button>" for
+//                                  each button it clicks (caption or tool
+//                                  tip), or "... pressed nothing"
+//   tab:<caption>                  shows the page of that caption of a tab control
+//   state:<caption>                prints "ui driver: <caption> is on|off" for
+//                                  a shown check box or option button
+//   quit                           the same as exit
 // Each step waits until its target can be used (a disabled window cannot)
 // and is printed as "ui driver: <step>" when it runs. After the last step the
 // program must end by itself; a step that finds nothing for 20 s ends the
@@ -25,9 +36,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,10 +75,12 @@ Action triggerMenu(const QString& name)
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (!usable(top) || !top->findChild<QMenuBar*>())
             continue;
+        QList<QAction*> actions = top->findChild<QMenuBar*>()->actions(); // commands on the bar itself
         for (QMenu* m : top->findChildren<QMenu*>())
-            for (QAction* a : m->actions())
-                if (a->isEnabled() && a->isVisible() && plain(a->text()) == name)
-                    return [p = QPointer<QAction>(a)] { if (p) p->trigger(); };
+            actions += m->actions();
+        for (QAction* a : actions)
+            if (a->isEnabled() && a->isVisible() && !a->menu() && plain(a->text()) == name)
+                return [p = QPointer<QAction>(a)] { if (p) p->trigger(); };
     }
     return {};
 }
@@ -146,6 +162,80 @@ Action reportFace()
     return {};
 }
 
+QWidget* shownWindow(const QString& title)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->windowHandle() && plain(top->windowTitle()) == title)
+            return top;
+    return nullptr;
+}
+
+Action waitShown(const QString& title)
+{
+    if (!shownWindow(title))
+        return {};
+    return [] {};
+}
+
+Action waitGone(const QString& title)
+{
+    if (shownWindow(title))
+        return {};
+    return [] {};
+}
+
+Action requestClose(const QString& title)
+{
+    QWidget* w = shownWindow(title);
+    if (!w)
+        return {};
+    return [p = QPointer<QWidget>(w), title] {
+        if (!p)
+            return;
+        // Said as the button goes down, before its own click handler, which
+        // may close the window in a loop of its own.
+        bool pressed = false;
+        QList<QMetaObject::Connection> watching;
+        for (QAbstractButton* b : p->findChildren<QAbstractButton*>()) {
+            const QString name = plain(b->text()).isEmpty() ? b->toolTip().trimmed() : plain(b->text());
+            watching << QObject::connect(b, &QAbstractButton::pressed, b, [&pressed, title, name] {
+                pressed = true;
+                std::fprintf(stderr, "ui driver: %s pressed %s\n", qPrintable(title), qPrintable(name));
+                std::fflush(stderr);
+            });
+        }
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(p->windowHandle());
+        for (const QMetaObject::Connection& c : watching)
+            QObject::disconnect(c);
+        if (!pressed)
+            std::fprintf(stderr, "ui driver: %s pressed nothing\n", qPrintable(title));
+        std::fflush(stderr);
+    };
+}
+
+Action showPage(const QString& caption)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (QTabWidget* tabs : top->findChildren<QTabWidget*>())
+            if (usable(tabs))
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (tabs->isTabEnabled(i) && plain(tabs->tabText(i)) == caption)
+                        return [p = QPointer<QTabWidget>(tabs), i] { if (p) p->setCurrentIndex(i); };
+    return {};
+}
+
+Action printState(const QString& caption)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (QAbstractButton* b : top->findChildren<QAbstractButton*>())
+            if (b->isCheckable() && usable(b) && plain(b->text()) == caption)
+                return [caption, on = b->isChecked()] {
+                    std::fprintf(stderr, "ui driver: %s is %s\n", qPrintable(caption), on ? "on" : "off");
+                    std::fflush(stderr);
+                };
+    return {};
+}
+
 class UiDriver : public QObject {
 public:
     explicit UiDriver(const QStringList& steps)
@@ -182,7 +272,17 @@ private:
             act = giveColours(name);
         else if (kind == QLatin1String("face"))
             act = reportFace();
-        else if (kind == QLatin1String("exit"))
+        else if (kind == QLatin1String("shown"))
+            act = waitShown(name);
+        else if (kind == QLatin1String("gone"))
+            act = waitGone(name);
+        else if (kind == QLatin1String("close"))
+            act = requestClose(name);
+        else if (kind == QLatin1String("tab"))
+            act = showPage(name);
+        else if (kind == QLatin1String("state"))
+            act = printState(name);
+        else if (kind == QLatin1String("exit") || kind == QLatin1String("quit"))
             act = [] { std::_Exit(0); };
         if (act) {
             // Run outside this timer's event: a message box the step opens

@@ -406,61 +406,95 @@ TEST(FormControlBox, TitleBarAsksForNoButton)
 }
 
 namespace {
-// A dialog whose "Zurück" does more than unload it.
-class BackDialog : public LoggingForm {
+// A dialog with a way back, a cancel and another button, all with captions
+// a reader might take for a way out.
+class WaysOutDialog : public LoggingForm {
 public:
-    explicit BackDialog(const QString& backCaption)
+    WaysOutDialog()
     {
         setControlBox(false);
         resize(300, 200);
-        auto* other = new QPushButton(QStringLiteral("Drucken"), this);
-        other->setGeometry(10, 10, 100, 30);
-        QObject::connect(other, &QPushButton::clicked, this, [this] { log << QStringLiteral("Drucken"); });
-        if (!backCaption.isEmpty()) {
-            auto* back = new QPushButton(backCaption, this);
-            back->setGeometry(10, 50, 100, 30);
-            QObject::connect(back, &QPushButton::clicked, this, [this] {
-                log << QStringLiteral("back");
-                unload();
+        int top = 10;
+        auto button = [this, &top](const QString& caption, const QString& entry, bool leaves) {
+            auto* b = new QPushButton(caption, this);
+            b->setGeometry(10, top, 200, 30);
+            top += 40;
+            QObject::connect(b, &QPushButton::clicked, this, [this, entry, leaves] {
+                log << entry;
+                if (leaves)
+                    unload();
             });
-        }
+            return b;
+        };
+        takeOver = button(QStringLiteral("Übernehmen und zurück"), QStringLiteral("taken"), true);
+        cancel = button(QStringLiteral("Abbruch"), QStringLiteral("cancelled"), true);
+        back = new QPushButton(this); // an icon button, no caption
+        back->setToolTip(QStringLiteral("Zurück zum Hauptfenster"));
+        back->setGeometry(10, top, 30, 30);
+        QObject::connect(back, &QPushButton::clicked, this, [this] {
+            log << QStringLiteral("back");
+            unload();
+        });
+        button(QStringLiteral("Zurück"), QStringLiteral("Zurück"), true);
     }
+    QPushButton* takeOver = nullptr;
+    QPushButton* cancel = nullptr;
+    QPushButton* back = nullptr;
 };
 } // namespace
 
 // The close button a window manager draws on a window that asked for none
-// does what the window's own way back does; a window with its control box is
-// unloaded as the close button says.
-TEST(FormControlBox, CloseButtonLeadsBackAsTheWindowsOwnButton)
+// does what the window names: its cancel, its icon button back, a call of its
+// own; with none named, or its button greyed, the window stays. No caption
+// counts. A window with its control box is unloaded as the close button says.
+TEST(FormControlBox, CloseRequestDoesWhatTheWindowNames)
 {
     Form main;
     main.resize(400, 300);
     main.show();
+    enum class Named { Cancel, IconBack, Call, None, Unnamed, GreyedCancel, ControlBox };
     struct Case {
         const char* name;
-        QString backCaption;
-        bool ownAction;
-        bool controlBox;
+        Named named;
         QStringList log; // after load
         bool loadedAfter;
     };
     const Case cases[] = {
-        {"Zurück", QStringLiteral("Zurück"), false, false,
+        {"cancel beside a take-over", Named::Cancel,
+         {QStringLiteral("cancelled"), QStringLiteral("query 1"), QStringLiteral("unload")}, false},
+        {"icon button back", Named::IconBack,
          {QStringLiteral("back"), QStringLiteral("query 1"), QStringLiteral("unload")}, false},
-        {"Zurück zum Hauptfenster", QStringLiteral("&Zurück zum Hauptfenster"), false, false,
-         {QStringLiteral("back"), QStringLiteral("query 1"), QStringLiteral("unload")}, false},
-        {"Übernehmen und zurück", QStringLiteral("Übernehmen und zurück"), false, false,
-         {QStringLiteral("back"), QStringLiteral("query 1"), QStringLiteral("unload")}, false},
-        {"own action", QStringLiteral("Zurück"), true, false, {QStringLiteral("action")}, true},
-        {"no way back: stays", QString(), false, false, {}, true},
-        {"with control box", QString(), false, true, {QStringLiteral("query 0"), QStringLiteral("unload")}, false},
+        {"own call", Named::Call, {QStringLiteral("call")}, true},
+        {"none named explicitly", Named::None, {}, true},
+        {"nothing named, a Zurück button all the same", Named::Unnamed, {}, true},
+        {"cancel greyed", Named::GreyedCancel, {}, true},
+        {"with control box", Named::ControlBox, {QStringLiteral("query 0"), QStringLiteral("unload")}, false},
     };
     for (const Case& c : cases) {
-        BackDialog d(c.backCaption);
-        if (c.controlBox)
+        WaysOutDialog d;
+        switch (c.named) {
+        case Named::Cancel:
+            d.setCloseAction(d.cancel);
+            break;
+        case Named::IconBack:
+            d.setCloseAction(d.back);
+            break;
+        case Named::Call:
+            d.setCloseAction([&d] { d.log << QStringLiteral("call"); });
+            break;
+        case Named::None:
+            d.setNoCloseAction();
+            break;
+        case Named::Unnamed:
+            break;
+        case Named::GreyedCancel:
+            d.setCloseAction(d.cancel);
+            d.cancel->setEnabled(false);
+            break;
+        case Named::ControlBox:
             d.setControlBox(true);
-        if (c.ownAction)
-            d.setCloseBoxAction([&d] { d.log << QStringLiteral("action"); });
+            break;
+        }
         d.showModeless(&main);
         ASSERT_NE(d.windowHandle(), nullptr) << c.name;
         // as the window manager's close button

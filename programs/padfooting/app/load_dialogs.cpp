@@ -101,6 +101,7 @@ Form4::Form4(PadState& state)
     Command2 = button(this, QStringLiteral(" Abbruch"), QStringLiteral("Abbruch ohne kopieren"), 2300, 800, 1900);
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { guarded([&] { Command2_Click(); }); });
+    setCloseAction(Command2);
     centerOnScreen();
 }
 
@@ -218,6 +219,7 @@ Form9::Form9(Form1& main)
     connect(Command2, &QPushButton::clicked, this, [this] { guarded([&] { Command2_Click(); }); });
     connect(Command3, &QPushButton::clicked, this, [this] { guarded([&] { Command3_Click(); }); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { guarded([&] { ComEnde_Click(); }); });
+    setCloseAction(ComEnde);
     centerOnScreen();
 }
 
@@ -354,6 +356,7 @@ Form10::Form10(Form1& main, Form9& loads)
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
     connect(Check3, &platform::CheckBox::Click, this, [this] { guarded([&] { Check3_Click(); }); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { guarded([&] { ComEnde_Click(); }); });
+    setCloseAction(ComEnde);
     centerOnScreen();
 }
 
@@ -601,6 +604,7 @@ Form12::Form12(Form1& main, Form9& loads)
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { guarded([&] { Command2_Click(); }); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { guarded([&] { ComEnde_Click(); }); });
+    setCloseAction(ComEnde);
     Tabelle2->ClickRow = [this] { guarded([&] { Tabelle2_ClickRow(); }); };
     Tabelle3->ClickRow = [this] { guarded([&] { Tabelle3_ClickRow(); }); };
     Tabelle2->OnEndEditing = [this] { guarded([&] { keepOnFooting(false); }); };

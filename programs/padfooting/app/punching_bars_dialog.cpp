@@ -83,6 +83,7 @@ Form11::Form11(Model& m, const PunchingResults& punching)
     platform::setTwipsGeometry(Command1, 120, 3480, 6135, 375);
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    setCloseAction(Command1);
 }
 
 void Form11::Form_Load()

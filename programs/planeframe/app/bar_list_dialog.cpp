@@ -382,6 +382,7 @@ BarListDialog::BarListDialog(Form1& main, std::unique_ptr<BarListMember> member,
             [this](QListWidgetItem* item) { guard([this, item] { List1_Click(List1->row(item)); }); });
     connect(ComUebern, &QPushButton::clicked, this, [this] { guard([this] { ComUebern_Click(); }); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { guard([this] { ComEnde_Click(); }); });
+    setCloseAction(ComEnde);
 }
 
 BarListDialog::~BarListDialog() = default;

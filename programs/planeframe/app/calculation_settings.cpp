@@ -90,6 +90,8 @@ Form49::Form49(Form1& main)
     connect(ComStartCal, &QPushButton::clicked, this, &Form49::ComStartCal_Click);
     for (QPushButton* b : {Com2, ComAbbruch, ComStartCal})
         b->setCursor(Qt::PointingHandCursor);
+    // The window has no control menu: only its buttons lead out.
+    setNoCloseAction();
 }
 
 Form49::~Form49()

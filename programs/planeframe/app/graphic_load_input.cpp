@@ -154,6 +154,7 @@ Form244::Form244(Form1& main)
     connect(ComOK, &QPushButton::clicked, this, guard([this] { ComOK_Click(); }));
     connect(mnuEnde, &QAction::triggered, this, guard([this] { mnuEnde_Click(); }));
     connect(mnuAbbruch, &QAction::triggered, this, guard([this] { mnuAbbruch_Click(); }));
+    setCloseAction(guard([this] { mnuAbbruch_Click(); }));
     // A load across the bar is uniform.
     connect(Text1[0], &QLineEdit::textChanged, this, [this](const QString& t) {
         if (BarLoadMode == 3)

@@ -204,10 +204,8 @@ Form17::Form17(Form1& main)
     });
     connect(Picture2, &platform::PictureBox::Click, this, guardedSlot([this] { Picture2_Click(); }));
     connect(mnuEnde, &QAction::triggered, this, guardedSlot([this] { mnuEnde_Click(); }));
-    // A close button drawn by the window manager ends the input as "Beenden"
-    // does: back to the system input, nothing entered lost.
-    setCloseBoxAction(guardedSlot([this] { mnuEnde_Click(); }));
     connect(mnuAbbruch, &QAction::triggered, this, guardedSlot([this] { mnuAbbruch_Click(); }));
+    setCloseAction(guardedSlot([this] { mnuAbbruch_Click(); }));
     auto scroll = [this] { zoom_->scrollTo(HScroll1->Value(), VScroll1->Value()); };
     for (platform::ScrollBar* s : {HScroll1, VScroll1}) {
         connect(s, &platform::ScrollBar::Change, this, scroll);
@@ -506,6 +504,7 @@ NodeDialog::NodeDialog(Form17& window)
     connect(ComNeu, &QPushButton::clicked, this, guardedSlot([this] { ComNeu_Click(); }));
     connect(ComUebern, &QPushButton::clicked, this, guardedSlot([this] { ComUebern_Click(); }));
     connect(ComEnde, &QPushButton::clicked, this, guardedSlot([this] { ComEnde_Click(); }));
+    setCloseAction(ComEnde);
 }
 
 void NodeDialog::Form_Load()
@@ -649,6 +648,7 @@ BarDialog::BarDialog(Form17& window, const BarDialogOpening& opening, Int16 barC
     ComEnde = dialogButton(frame, QStringLiteral("Übernehmen"), QStringLiteral("Werte übernehmen"), 120, y + 1110, 4335, 495);
     connect(ComEnde, &QPushButton::clicked, this, guardedSlot([this] { ComEnde_Click(); }));
     connect(ComAbbruch, &QPushButton::clicked, this, guardedSlot([this] { ComAbbruch_Click(); }));
+    setCloseAction(ComAbbruch);
     connect(ComDel, &QPushButton::clicked, this, guardedSlot([this] { ComDel_Click(); }));
 }
 

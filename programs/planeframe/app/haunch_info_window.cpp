@@ -83,6 +83,7 @@ Form27::Form27()
     platform::setTwipsGeometry(ComEnde, 120, 2520, 8175, 495);
     setFixedBorder(true);
     connect(ComEnde, &QPushButton::clicked, this, &Form27::ComEnde_Click);
+    setCloseAction(ComEnde);
 }
 
 void Form27::ComEnde_Click()

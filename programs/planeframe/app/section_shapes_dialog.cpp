@@ -359,6 +359,7 @@ Form48::Form48(Form2& input, Model& model, ShellValues& values, int materialCode
     Command2->setToolTip(QStringLiteral("Übernehmen der Liste"));
     platform::setTwipsGeometry(Command2, 240, 8400, 8535, 735);
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    setCloseAction(Command3);
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }
 

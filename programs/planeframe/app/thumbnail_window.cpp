@@ -20,6 +20,7 @@ Form26::Form26(Form1& main)
     setControlBox(false);
     setFixedBorder(true);
     setTopmost(true);
+    setNoCloseAction(); // the dialog it belongs to closes it
     // 600 twips wider and higher than a 3030 square: window managers that put
     // their three title buttons on every window elided the title there.
     platform::setTwipsGeometry(this, 480, 2295, 3630, 3630);

@@ -125,6 +125,7 @@ OwnProfileEditor::OwnProfileEditor(common::ProfileTable& table, std::function<vo
     connect(Command1, &QPushButton::clicked, this, [this] { guard([&] { Command1_Click(); }); });
     setFixedBorder(true);
     setControlBox(false);
+    setCloseAction(Command1);
     setShowInTaskbar(false);
     setKeyPreview(true);
 }

@@ -150,6 +150,7 @@ Form22::Form22(const Model& m, common::SuiteHost& host, QWidget* opener)
     connect(List1, &QListWidget::currentRowChanged, this, [this] { guard([&] { List1_Click(); }); });
     setFixedBorder(true);
     setControlBox(false);
+    setCloseAction(Command1[0]);
 }
 
 double Form22::xOf(int point) const

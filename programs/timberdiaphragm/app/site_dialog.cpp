@@ -125,6 +125,7 @@ Form24::Form24(const std::vector<common::PlaceRecord>& sites, Model& model, Form
     connect(Text1[6], &QLineEdit::editingFinished, this,
             [this, title] { common::guarded([&] { AltitudeLostFocus(); }, title); });
     connect(Command1, &QPushButton::clicked, this, [this, title] { common::guarded([&] { Command1_Click(); }, title); });
+    setCloseAction(Command1);
 }
 
 void Form24::Form_Load()

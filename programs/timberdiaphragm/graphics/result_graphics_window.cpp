@@ -120,6 +120,7 @@ Form19::Form19(const Model& m, const DistributionResults& calculated) : model_(m
     connect(Picture1, &platform::PictureBox::Click, this, guarded([this] { Picture1_Click(); }));
     connect(ComZoomAus, &QPushButton::clicked, this, guarded([this] { ComZoomAus_Click(); }));
     connect(Command1, &QPushButton::clicked, this, guarded([this] { Command1_Click(); }));
+    setCloseAction(Command1);
     auto scroll = [this] { zoomFrame_->scrollTo(HScroll1->Value(), VScroll1->Value()); };
     for (platform::ScrollBar* s : {HScroll1, VScroll1}) {
         connect(s, &platform::ScrollBar::Change, this, scroll);
@@ -235,6 +236,7 @@ Form111::Form111(const Model& m) : model_(m)
     connect(Picture1, &platform::PictureBox::Click, this, guarded([this] { Picture1_Click(); }));
     connect(ComZoomAus, &QPushButton::clicked, this, guarded([this] { ComZoomAus_Click(); }));
     connect(Command1, &QPushButton::clicked, this, guarded([this] { Command1_Click(); }));
+    setCloseAction(Command1);
     auto scroll = [this] { zoomFrame_->scrollTo(HScroll1->Value(), VScroll1->Value()); };
     for (platform::ScrollBar* s : {HScroll1, VScroll1}) {
         connect(s, &platform::ScrollBar::Change, this, scroll);

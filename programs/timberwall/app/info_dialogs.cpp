@@ -31,6 +31,7 @@ Form11::Form11()
     ComEnde = dialogButton(this, QStringLiteral("Zurück"));
     platform::setTwipsGeometry(ComEnde, 120, 6240, 8760, 735);
     connect(ComEnde, &QPushButton::clicked, this, [this] { guardedCall([&] { ComEnde_Click(); }); });
+    setCloseAction(ComEnde);
 }
 
 void Form11::Form_Load()
@@ -130,6 +131,7 @@ Form10::Form10()
     ComEnde = dialogButton(this, QStringLiteral("Zurück"));
     platform::setTwipsGeometry(ComEnde, 120, 10200, 13335, 735);
     connect(ComEnde, &QPushButton::clicked, this, [this] { guardedCall([&] { ComEnde_Click(); }); });
+    setCloseAction(ComEnde);
     placeImage();
 }
 

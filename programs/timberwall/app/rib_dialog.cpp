@@ -76,6 +76,7 @@ Form2::Form2(Model& model, std::function<void()> zuweisen) : model_(model), zuwe
     platform::setTwipsGeometry(Command1, 120, 9180, 6255, 735);
     platform::setTwipsGeometry(ComEnde, 6495, 9180, 6255, 735);
     connect(Command1, &QPushButton::clicked, this, [this] { guardedCall([&] { Command1_Click(); }); });
+    setCloseAction(Command1);
     connect(ComEnde, &QPushButton::clicked, this, [this] { guardedCall([&] { ComEnde_Click(); }); });
     connect(ComInfo2, &QPushButton::clicked, this, [this] { guardedCall([&] { ComInfo2_Click(); }); });
     for (int i = 0; i < 6; ++i)

@@ -73,6 +73,7 @@ Form40::Form40(Form4& input)
     ComEnde->setFont(boldFont("Arial", 9));
     platform::setTwipsGeometry(ComEnde, 120, 1680, 7815, 735);
     connect(ComAbbruch, &QPushButton::clicked, this, [this] { common::guarded([this] { ComAbbruch_Click(); }, applicationTitle()); });
+    setCloseAction(ComAbbruch);
     connect(ComEnde, &QPushButton::clicked, this, [this] { common::guarded([this] { ComEnde_Click(); }, applicationTitle()); });
 
     platform::setTwipsSize(this, 8070, 2550);
