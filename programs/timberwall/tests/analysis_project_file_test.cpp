@@ -119,8 +119,9 @@ TEST(WallProjectFile, MissingLastRecordAndZerosTakeWorkingValuesWithANotice)
         EXPECT_EQ(filled, c.filled) << (c.last ? c.last : "none");
         EXPECT_EQ(m.RackingLoad, 0.5f);
         EXPECT_EQ(m.WallSelfWeightLoad, 0.35f);
-        if (c.last)
+        if (c.last) {
             EXPECT_TRUE(m.StaggeredRows1);
+        }
     }
 }
 
