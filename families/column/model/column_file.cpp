@@ -1,6 +1,7 @@
 #include "families/column/model/column_file.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace columns {
 
@@ -81,6 +82,60 @@ bool readRemarkLines(RecordReader& rr, common::PositionRemarks& remarks, int max
     }
     remarks.RemarkLineCount = std::int16_t(taken);
     return taken == lines;
+}
+
+void readPosition(common::TextRecords& rec, QString& project, QString& number, QString& date, QString& text,
+                  common::PositionRemarks& remarks)
+{
+    using F = common::RecordField;
+    rec.read({F::text(project), F::text(number), F::text(date), F::text(text)});
+    for (int i = 1; i <= 3; ++i)
+        rec.read({F::text(remarks.PreliminaryRemarkLines(i))});
+}
+
+template <std::size_t N>
+void readLoadRows(common::TextRecords& rec, common::Array<float, 2>& rows, int count, const LoadRowColumns<N>& columns,
+                  int& taken)
+{
+    using F = common::RecordField;
+    for (int row = 1; row <= count && !rec.failed() && !rec.ended(); ++row) {
+        for (std::size_t c = 0; c < 3; ++c) {
+            float& code = rows(row, int(c) + 1);
+            // Kept as the float it is (no conversion out of range), a
+            // whole number of its list.
+            rec.read({F::number(code, {1, double(columns.lists[c])}).refuseIf([&code] {
+                return code == std::floor(code) ? QString()
+                                                : QStringLiteral("die Spalte nimmt nur die Nummern ihrer Liste.");
+            })});
+        }
+        for (std::size_t c = 0; c < N; ++c)
+            rec.read({F::number(rows(row, int(c) + 4), columns.values[c])});
+        if (!rec.failed() && !rec.ended())
+            taken = row;
+    }
+}
+
+template void readLoadRows<3>(common::TextRecords&, common::Array<float, 2>&, int, const LoadRowColumns<3>&, int&);
+template void readLoadRows<4>(common::TextRecords&, common::Array<float, 2>&, int, const LoadRowColumns<4>&, int&);
+
+void readLoadRowRemarks(common::TextRecords& rec, common::Array<QString, 2>& remarks, int columns, int rows,
+                        const QString& group)
+{
+    for (int c = 1; c <= columns; ++c)
+        for (int row = 1; row <= rows; ++row)
+            rec.read({common::RecordField::text(remarks(c, row))}, group);
+}
+
+void readRemarkLines(common::TextRecords& rec, common::PositionRemarks& remarks, int maxLines, const QString& group)
+{
+    int lines = 0;
+    if (!rec.read({common::RecordField::count(lines, {0, double(maxLines)})}, group))
+        return;
+    int taken = 0;
+    for (int i = 1; i <= lines; ++i)
+        if (rec.read({common::RecordField::text(remarks.RemarkLines(i))}, group))
+            taken = i;
+    remarks.RemarkLineCount = std::int16_t(taken);
 }
 
 QString loadTransferFileName(const QString& dataFile)

@@ -8,6 +8,7 @@
 #include "common/core/array.h"
 #include "common/core/remarks.h"
 #include "common/core/text_form.h"
+#include "common/core/text_records.h"
 #include "platform/core/file_read.h"
 
 #include <QByteArray>
@@ -110,6 +111,33 @@ void writePosition(common::TextWriter& w, const QString& project, const QString&
 void readPosition(RecordReader& rr, QString& project, QString& number, QString& date, QString& text,
                   common::PositionRemarks& remarks);
 
+// The same records read through the record layer: each record on a line
+// of its own, read into its targets.
+void readPosition(common::TextRecords& rec, QString& project, QString& number, QString& date, QString& text,
+                  common::PositionRemarks& remarks);
+
+// The columns of a load row, one record a value: kind, direction and action
+// (a number of their lists, 1 to the list's size), then the values within
+// their table columns.
+template <std::size_t N>
+struct LoadRowColumns {
+    std::array<int, 3> lists;
+    std::array<common::BoxRange, N> values;
+};
+// count rows into rows (its rows 1 to count, columns 1 to 3 + N); taken is
+// the number of rows read whole.
+template <std::size_t N>
+void readLoadRows(common::TextRecords& rec, common::Array<float, 2>& rows, int count, const LoadRowColumns<N>& columns,
+                  int& taken);
+
+// The remarks of the load rows, column after column, in the group named.
+void readLoadRowRemarks(common::TextRecords& rec, common::Array<QString, 2>& remarks, int columns, int rows,
+                        const QString& group);
+
+// The count of the remark lines (0 to maxLines) and the lines, in the group
+// named; the remarks' count takes the lines read.
+void readRemarkLines(common::TextRecords& rec, common::PositionRemarks& remarks, int maxLines, const QString& group);
+
 // The two load counts, then each value of the node-load rows and of the
 // bar-load rows, one record a value.
 void writeLoadRows(common::TextWriter& w, const common::Array<float, 2>& nodeLoads, int nodes, int nodeValues,
@@ -144,6 +172,25 @@ Outcome finishRead(RecordReader& rr, bool firstRead, bool essentialsRead, M& m, 
     out = std::move(m);
     if (defaulted)
         *defaulted = unread;
+    return Outcome::Read;
+}
+
+// The end of a read through the record layer: a refused file leaves out as
+// it was, with the line and reason in problem; otherwise out takes the
+// values read and defaulted names the reader's own notices (unread), then
+// the records a shorter file did not hold.
+template <class Outcome, class M>
+Outcome finishRead(common::TextRecords& rec, M& m, M& out, const QStringList& unread, QStringList* defaulted,
+                   QString* problem = nullptr)
+{
+    if (!rec.finish()) {
+        if (problem)
+            *problem = rec.problem();
+        return Outcome::Refused;
+    }
+    out = std::move(m);
+    if (defaulted)
+        *defaulted = unread + rec.filled();
     return Outcome::Read;
 }
 
