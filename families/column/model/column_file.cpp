@@ -16,23 +16,6 @@ void writePosition(common::TextWriter& w, const QString& project, const QString&
                                                                         : QString())});
 }
 
-void readPosition(RecordReader& rr, QString& project, QString& number, QString& date, QString& text,
-                  common::PositionRemarks& remarks)
-{
-    QString p, n, d, t;
-    if (rr.record([&](auto& r) { return r.readText(p) && r.readText(n) && r.readText(d) && r.readText(t); })) {
-        project = p;
-        number = n;
-        date = d;
-        text = t;
-    }
-    for (int i = 1; i <= 3; ++i) {
-        QString line;
-        if (rr.record([&](auto& r) { return r.readText(line); }))
-            remarks.PreliminaryRemarkLines(i) = line;
-    }
-}
-
 void writeLoadRows(common::TextWriter& w, const common::Array<float, 2>& nodeLoads, int nodes, int nodeValues,
                    const common::Array<float, 2>& barLoads, int bars, int barValues)
 {
@@ -45,43 +28,12 @@ void writeLoadRows(common::TextWriter& w, const common::Array<float, 2>& nodeLoa
             w.record({Field::single(barLoads(r, c))});
 }
 
-bool readLoadRowRemarks(RecordReader& rr, common::Array<QString, 2>& remarks, int columns, int rows)
-{
-    bool read = true;
-    for (int c = 1; c <= columns; ++c)
-        for (int row = 1; row <= rows; ++row) {
-            QString remark;
-            if (rr.record([&](auto& r) { return r.readText(remark); }))
-                remarks(c, row) = remark;
-            else
-                read = false;
-        }
-    return read;
-}
-
 void writeRemarkLines(common::TextWriter& w, const common::PositionRemarks& remarks, int maxLines)
 {
     const int lines = std::clamp<int>(remarks.RemarkLineCount, 0, maxLines);
     w.record({Field::int16(std::int16_t(lines))});
     for (int i = 1; i <= lines; ++i)
         w.record({Field::text(remarks.RemarkLines.inRange(i) ? remarks.RemarkLines(i) : QString())});
-}
-
-bool readRemarkLines(RecordReader& rr, common::PositionRemarks& remarks, int maxLines)
-{
-    int lines = 0;
-    if (!rr.record([&](auto& r) { return r.readInt32(lines, 0, maxLines); }))
-        return false;
-    int taken = 0;
-    for (int i = 1; i <= lines && rr.reading(); ++i) {
-        QString line;
-        if (rr.record([&](auto& r) { return r.readText(line); })) {
-            remarks.RemarkLines(i) = line;
-            taken = i;
-        }
-    }
-    remarks.RemarkLineCount = std::int16_t(taken);
-    return taken == lines;
 }
 
 void readPosition(common::TextRecords& rec, QString& project, QString& number, QString& date, QString& text,
