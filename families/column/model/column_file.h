@@ -24,7 +24,7 @@ namespace columns {
 void writePosition(common::TextWriter& w, const QString& project, const QString& number, const QString& date,
                    const QString& text, const common::PositionRemarks& remarks);
 
-// Read into their targets, each record on a line of its own.
+// The same records read into their targets, each on a line of its own.
 void readPosition(common::TextRecords& rec, QString& project, QString& number, QString& date, QString& text,
                   common::PositionRemarks& remarks);
 
