@@ -1,4 +1,5 @@
 #include "families/column/loads/load_tables.h"
+#include "families/column/model/input_limits.h"
 
 #include "common/ui/tool_pictures.h"
 #include "common/ui/guarded.h"
@@ -43,9 +44,9 @@ const Column kNodeColumns[7] = {
     {"Lastart", 2, 1750, "", 0, 0},
     {"Richtung", 2, 3275, "", 0, 0},
     {"Einwirkungsart", 2, 2750, "", 0, 0},
-    {"F bzw. M [kN, kNm]", 1, 1780, "0.000", -50000, 50000},
-    {"ey [cm]", 1, 995, "0.0", -5000, 5000},
-    {"ez [cm]", 1, 1000, "0.0", -5000, 5000},
+    {"F bzw. M [kN, kNm]", 1, 1780, "0.000", columns::kNodeLoadValueBoxes[0].min, columns::kNodeLoadValueBoxes[0].max},
+    {"ey [cm]", 1, 995, "0.0", columns::kNodeLoadValueBoxes[1].min, columns::kNodeLoadValueBoxes[1].max},
+    {"ez [cm]", 1, 1000, "0.0", columns::kNodeLoadValueBoxes[2].min, columns::kNodeLoadValueBoxes[2].max},
     {"Bemerkung", 3, 2175, "", 0, 0},
 };
 
@@ -53,10 +54,10 @@ const Column kBarColumns[8] = {
     {"Lastart", 2, 1750, "", 0, 0},
     {"Richtung", 2, 3275, "", 0, 0},
     {"Einwirkungsart", 2, 2750, "", 0, 0},
-    {"F,unten [kN, kNm, kN/m]", 1, 2175, "0.000", -5000, 5000},
-    {"F,oben [kN, kNm, kN/m]", 1, 2175, "0.000", -5000, 5000},
-    {"Abstand von unten [m]", 1, 2175, "0.000", 0, 5000},
-    {"Länge [m]", 1, 1780, "0.000", 0, 5000},
+    {"F,unten [kN, kNm, kN/m]", 1, 2175, "0.000", columns::kBarLoadValueBoxes[0].min, columns::kBarLoadValueBoxes[0].max},
+    {"F,oben [kN, kNm, kN/m]", 1, 2175, "0.000", columns::kBarLoadValueBoxes[1].min, columns::kBarLoadValueBoxes[1].max},
+    {"Abstand von unten [m]", 1, 2175, "0.000", columns::kBarLoadValueBoxes[2].min, columns::kBarLoadValueBoxes[2].max},
+    {"Länge [m]", 1, 1780, "0.000", columns::kBarLoadValueBoxes[3].min, columns::kBarLoadValueBoxes[3].max},
     {"Bemerkung", 3, 2175, "", 0, 0},
 };
 
@@ -451,8 +452,9 @@ Form5::Form5(LoadTableHost& host, LoadTableVariant variant) : LoadTableForm(host
             b->setDimlabelwidth(400);
             b->setFont(boxFont);
             b->setMaxlength(6);
-            b->setMinvalue(i < 2 ? -10000 : 0);
-            b->setMaxvalue(i < 2 ? 10000 : 100);
+            const common::BoxRange& range = i < 2 ? columns::kImpactLoadBox : columns::kImpactHeightBox;
+            b->setMinvalue(range.min);
+            b->setMaxvalue(range.max);
             platform::setTwipsGeometry(b, boxes[i].l, boxes[i].t, (i < 2 ? 2600 : 1900) + 1300, 285);
             Textbox1[std::size_t(i)] = b;
         }

@@ -1,6 +1,7 @@
 #include "families/column/model/column_file.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace columns {
 
@@ -15,23 +16,6 @@ void writePosition(common::TextWriter& w, const QString& project, const QString&
                                                                         : QString())});
 }
 
-void readPosition(RecordReader& rr, QString& project, QString& number, QString& date, QString& text,
-                  common::PositionRemarks& remarks)
-{
-    QString p, n, d, t;
-    if (rr.record([&](auto& r) { return r.readText(p) && r.readText(n) && r.readText(d) && r.readText(t); })) {
-        project = p;
-        number = n;
-        date = d;
-        text = t;
-    }
-    for (int i = 1; i <= 3; ++i) {
-        QString line;
-        if (rr.record([&](auto& r) { return r.readText(line); }))
-            remarks.PreliminaryRemarkLines(i) = line;
-    }
-}
-
 void writeLoadRows(common::TextWriter& w, const common::Array<float, 2>& nodeLoads, int nodes, int nodeValues,
                    const common::Array<float, 2>& barLoads, int bars, int barValues)
 {
@@ -44,20 +28,6 @@ void writeLoadRows(common::TextWriter& w, const common::Array<float, 2>& nodeLoa
             w.record({Field::single(barLoads(r, c))});
 }
 
-bool readLoadRowRemarks(RecordReader& rr, common::Array<QString, 2>& remarks, int columns, int rows)
-{
-    bool read = true;
-    for (int c = 1; c <= columns; ++c)
-        for (int row = 1; row <= rows; ++row) {
-            QString remark;
-            if (rr.record([&](auto& r) { return r.readText(remark); }))
-                remarks(c, row) = remark;
-            else
-                read = false;
-        }
-    return read;
-}
-
 void writeRemarkLines(common::TextWriter& w, const common::PositionRemarks& remarks, int maxLines)
 {
     const int lines = std::clamp<int>(remarks.RemarkLineCount, 0, maxLines);
@@ -66,21 +36,58 @@ void writeRemarkLines(common::TextWriter& w, const common::PositionRemarks& rema
         w.record({Field::text(remarks.RemarkLines.inRange(i) ? remarks.RemarkLines(i) : QString())});
 }
 
-bool readRemarkLines(RecordReader& rr, common::PositionRemarks& remarks, int maxLines)
+void readPosition(common::TextRecords& rec, QString& project, QString& number, QString& date, QString& text,
+                  common::PositionRemarks& remarks)
+{
+    using F = common::RecordField;
+    rec.read({F::text(project), F::text(number), F::text(date), F::text(text)});
+    for (int i = 1; i <= 3; ++i)
+        rec.read({F::text(remarks.PreliminaryRemarkLines(i))});
+}
+
+template <std::size_t N>
+void readLoadRows(common::TextRecords& rec, common::Array<float, 2>& rows, int count, const LoadRowColumns<N>& columns,
+                  int& taken)
+{
+    using F = common::RecordField;
+    for (int row = 1; row <= count && !rec.failed() && !rec.ended(); ++row) {
+        for (std::size_t c = 0; c < 3; ++c) {
+            float& code = rows(row, int(c) + 1);
+            // Kept as the float it is (no conversion out of range), a
+            // whole number of its list.
+            rec.read({F::number(code, {1, double(columns.lists[c])}).refuseIf([&code] {
+                return code == std::floor(code) ? QString()
+                                                : QStringLiteral("die Spalte nimmt nur die Nummern ihrer Liste.");
+            })});
+        }
+        for (std::size_t c = 0; c < N; ++c)
+            rec.read({F::number(rows(row, int(c) + 4), columns.values[c])});
+        if (!rec.failed() && !rec.ended())
+            taken = row;
+    }
+}
+
+template void readLoadRows<3>(common::TextRecords&, common::Array<float, 2>&, int, const LoadRowColumns<3>&, int&);
+template void readLoadRows<4>(common::TextRecords&, common::Array<float, 2>&, int, const LoadRowColumns<4>&, int&);
+
+void readLoadRowRemarks(common::TextRecords& rec, common::Array<QString, 2>& remarks, int columns, int rows,
+                        const QString& group)
+{
+    for (int c = 1; c <= columns; ++c)
+        for (int row = 1; row <= rows; ++row)
+            rec.read({common::RecordField::text(remarks(c, row))}, group);
+}
+
+void readRemarkLines(common::TextRecords& rec, common::PositionRemarks& remarks, int maxLines, const QString& group)
 {
     int lines = 0;
-    if (!rr.record([&](auto& r) { return r.readInt32(lines, 0, maxLines); }))
-        return false;
+    if (!rec.read({common::RecordField::count(lines, {0, double(maxLines)})}, group))
+        return;
     int taken = 0;
-    for (int i = 1; i <= lines && rr.reading(); ++i) {
-        QString line;
-        if (rr.record([&](auto& r) { return r.readText(line); })) {
-            remarks.RemarkLines(i) = line;
+    for (int i = 1; i <= lines; ++i)
+        if (rec.read({common::RecordField::text(remarks.RemarkLines(i))}, group))
             taken = i;
-        }
-    }
     remarks.RemarkLineCount = std::int16_t(taken);
-    return taken == lines;
 }
 
 QString loadTransferFileName(const QString& dataFile)

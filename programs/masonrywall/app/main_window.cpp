@@ -2,6 +2,7 @@
 
 #include "programs/masonrywall/analysis/check_wall.h"
 #include "programs/masonrywall/model/data_file.h"
+#include "programs/masonrywall/model/input_limits.h"
 #include "programs/masonrywall/app/load_compilation.h"
 #include "programs/masonrywall/app/option_dialogs.h"
 #include "programs/masonrywall/print/result_view.h"
@@ -237,13 +238,13 @@ void Form1::buildWindow()
         pier->addButton(Option2[std::size_t(i)]);
     }
     Textbox1[0] = valueBox(sys, QStringLiteral("Textbox1_0"), QStringLiteral("Höhe hs ="), QStringLiteral("m"), 120, 1840,
-                           0.5, 5, nullptr, 7, 1500, 500);
+                           kWallHeightBox.min, kWallHeightBox.max, nullptr, 7, 1500, 500);
     Textbox1[1] = valueBox(sys, QStringLiteral("Textbox1_1"), QStringLiteral("Wandbreite b ="), QStringLiteral("m"), 120,
-                           2200, 0.115, 30, nullptr, 7, 1500, 500);
+                           2200, kWallWidthBox.min, kWallWidthBox.max, nullptr, 7, 1500, 500);
     Textbox1[2] = valueBox(sys, QStringLiteral("Textbox1_2"), QStringLiteral(" Wanddicke d ="), QStringLiteral("cm"), 120,
-                           2560, 11.5, 100, "0.00", 7, 1500, 500);
+                           2560, kWallThicknessBox.min, kWallThicknessBox.max, "0.00", 7, 1500, 500);
     Textbox1[3] = valueBox(sys, QStringLiteral("Textbox1_3"), QStringLiteral("Stützweite l ="), QStringLiteral("m"), 120,
-                           2920, 0.1, 10, nullptr, 7, 1500, 500);
+                           2920, kSlabSpanBox.min, kSlabSpanBox.max, nullptr, 7, 1500, 500);
     Check1 = new platform::CheckBox(QStringLiteral("Decke ist flächig aufgelagert"), sys);
     platform::setTwipsGeometry(Check1, 120, 3380, 6000, 260);
     Check2 = new platform::CheckBox(QStringLiteral("Decke ist Dachdecke / oberste Decke (phi3 = 0,33)"), sys);
@@ -278,27 +279,26 @@ void Form1::buildWindow()
     platform::setTwipsGeometry(MaterialBox, 120, 580, 2700, 330);
     Command3 = smallButton(mat, QStringLiteral("..."), QStringLiteral("Steinart festlegen"), 2900, 595, 450);
     Textbox3 = valueBox(mat, QStringLiteral("Textbox3"), QStringLiteral("Druckfestigkeit fk bzw. fck ="),
-                        QStringLiteral("MN/m²"), 120, 1000, 0.05, 100, "0.00", 7, 2800, 800);
+                        QStringLiteral("MN/m²"), 120, 1000, kStrengthBox.min, kStrengthBox.max, "0.00", 7, 2800, 800);
     Textbox5 = valueBox(mat, QStringLiteral("Textbox5"), QStringLiteral("Eigengewicht G ="), QStringLiteral("kN/m³"), 120,
-                        1340, -1e300, 50, "0.00", 7, 2800, 800);
-    Textbox5->setMinvalue(-std::numeric_limits<double>::max());
+                        1340, kUnitWeightBox.min, kUnitWeightBox.max, "0.00", 7, 2800, 800);
 
     // Belastung
     QGroupBox* load = frame(area, QStringLiteral("Belastung"), 120, 6160, 6300, 3720);
     Textbox2[0] = valueBox(load, QStringLiteral("Textbox2_0"), QStringLiteral("Nd  ="), QStringLiteral("kN bzw. kN/m"),
-                           120, 300, -std::numeric_limits<double>::max(), 10000, nullptr, 12, 1000, 2900);
+                           120, 300, kAxialLoadBox.min, kAxialLoadBox.max, nullptr, 12, 1000, 2900);
     Command2 = smallButton(load, QStringLiteral("i"), QStringLiteral("Informationen zur Last"), 5100, 300);
     Command1 = smallButton(load, QStringLiteral("Σ..."), QStringLiteral("Lastzusammenstellung erstellen / bearbeiten"),
                            5550, 300, 600);
     Textbox2[1] = valueBox(load, QStringLiteral("Textbox2_1"), QStringLiteral("MEd  ="),
-                           QStringLiteral("kNm (z.B. aus Windscheibe)"), 120, 660, -std::numeric_limits<double>::max(),
-                           20000, nullptr, 12, 1000, 2900);
+                           QStringLiteral("kNm (z.B. aus Windscheibe)"), 120, 660, kMomentBox.min,
+                           kMomentBox.max, nullptr, 12, 1000, 2900);
     Textbox2[3] = valueBox(load, QStringLiteral("Textbox2_3"), QStringLiteral("min. Nd  ="),
-                           QStringLiteral("kN bzw. kN/m (am Wandkopf)"), 120, 1020, 0.1, 20000, nullptr, 12, 1000, 2900);
+                           QStringLiteral("kN bzw. kN/m (am Wandkopf)"), 120, 1020, kMinAxialLoadBox.min, kMinAxialLoadBox.max, nullptr, 12, 1000, 2900);
     Command5 = smallButton(load, QStringLiteral("i"), QStringLiteral("Informationen zur Last"), 5100, 1020);
     Textbox2[2] = valueBox(load, QStringLiteral("Textbox2_2"), QStringLiteral("VEd  ="),
-                           QStringLiteral("kN (z.B. aus Windscheibe)"), 120, 1380, -std::numeric_limits<double>::max(),
-                           20000, nullptr, 12, 1000, 2900);
+                           QStringLiteral("kN (z.B. aus Windscheibe)"), 120, 1380, kShearForceBox.min,
+                           kShearForceBox.max, nullptr, 12, 1000, 2900);
     Command4 = smallButton(load, QStringLiteral("..."), QStringLiteral("Einstellung zu Wandbelastung"), 5100, 1380);
     Check3 = new platform::CheckBox(QStringLiteral("außergewöhnliche LFK"), load);
     platform::setTwipsGeometry(Check3, 120, 1760, 4000, 260);

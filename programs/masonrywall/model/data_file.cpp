@@ -2,6 +2,8 @@
 
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
+#include "common/core/text_records.h"
+#include "programs/masonrywall/model/input_limits.h"
 #include "common/core/data_file_read.h"
 
 #include <QFile>
@@ -76,80 +78,6 @@ common::TextWriter writerFor(const Model& m, const common::ProjectData& p)
     return w;
 }
 
-bool readFloat(common::TextReader& r, float& out)
-{
-    return r.readSingle(out);
-}
-
-// A whole number of a list or range, held in 16 bits.
-bool readCode(common::TextReader& r, Int16& out, int lo, int hi)
-{
-    int v = 0;
-    if (!r.readInt32(v, lo, hi))
-        return false;
-    out = Int16(v);
-    return true;
-}
-
-// A count of rows or lines, 0..hi. The program writes every count: an
-// empty field is none (read as 0 it would take a line end lost behind the
-// last count, a blank line and all, as a file of no remarks).
-bool readCount(common::TextReader& r, int& out, int hi)
-{
-    Cell c;
-    if (!r.readAnyNumber(c, 0, hi))
-        return false;
-    if (c.isEmpty())
-        return r.refuseLastField(QStringLiteral("Die Anzahl fehlt."));
-    if (c.num() != std::floor(c.num()))
-        return r.refuseLastField(QStringLiteral("keine ganze Zahl"));
-    out = int(c.num());
-    return true;
-}
-
-// The strength box: 0,05 to 100 MN/m².
-bool inStrengthBox(const Cell& strength)
-{
-    return strength.num() >= 0.05 && strength.num() <= 100;
-}
-
-// A value of an input box, within the box's limits.
-bool readBoxValue(common::TextReader& r, float& out, double lo, double hi)
-{
-    return r.readSingle(out, lo, hi);
-}
-
-bool readLoads(common::TextReader& r, common::Array<Cell, 2>& loads, int count)
-{
-    if (count <= 0)
-        return true; // the table in memory stays; only the count says it is empty
-    loads.redim(common::Bounds{1, 2}, common::Bounds{1, count});
-    for (int i = 1; i <= count; ++i) {
-        Cell remark;
-        Cell value;
-        if (!r.readAny(remark) || !r.readAnyNumber(value))
-            return false;
-        // The table holds Singles.
-        if (!(std::fabs(value.num()) <= double(std::numeric_limits<float>::max())))
-            return r.refuseLastField(QStringLiteral("Der Lastwert ist zu groß."));
-        loads(1, i) = remark;
-        loads(2, i) = value.isEmpty() ? Cell() : Cell(value.single());
-    }
-    return true;
-}
-
-// Every record of the file is one line: the records read so far must have
-// taken exactly as many lines, else a count or a field is off and every
-// value after it would be shifted. (A last line without its end never
-// gets here: its field counts as cut.)
-bool linesFit(common::TextReader& r, int records)
-{
-    if (r.lineEndsRead() == records)
-        return true;
-    return r.refuseLastField(QStringLiteral("Die Zeilen passen nicht zu den Datensätzen (eine Anzahl oder ein Wert fehlt "
-                                       "oder ist zu viel)."));
-}
-
 } // namespace
 
 QByteArray dataFileBytes(const Model& m, const common::ProjectData& project)
@@ -164,79 +92,104 @@ bool saveDataFile(const QString& path, const Model& m, const common::ProjectData
 
 namespace {
 
-bool readInto(common::TextReader& r, Model& target, common::ProjectData& project)
+using F = common::RecordField;
+
+// A count of rows or lines, 0..hi, as the program writes every count: its
+// digits (read as 0, an empty field would take a line end lost behind the
+// last count, a blank line and all, as a file of no remarks).
+F countField(Cell& c, int hi)
+{
+    return F::number(c, {0, double(hi)}).plain().refuseIf([&c] {
+        return c.num() == std::floor(c.num()) ? QString() : QStringLiteral("keine ganze Zahl");
+    });
+}
+
+// The table holds Singles: its rows as remark and value, a record each.
+void readLoads(common::TextRecords& rec, common::Array<Cell, 2>& loads, int count)
+{
+    if (count <= 0)
+        return; // the table in memory stays; only the count says it is empty
+    loads.redim(common::Bounds{1, 2}, common::Bounds{1, count});
+    constexpr common::BoxRange kSingle{-double(std::numeric_limits<float>::max()),
+                                       double(std::numeric_limits<float>::max())};
+    for (int i = 1; i <= count; ++i) {
+        Cell value;
+        rec.read({F::value(loads(1, i))});
+        if (rec.read({F::number(value, kSingle)}))
+            loads(2, i) = value.isEmpty() ? Cell() : Cell(value.single());
+    }
+}
+
+// Lines 1 to 16: system, material, loads, project, the count of the
+// permanent loads. Line 13 decides the accidental combination.
+void readHead(common::TextRecords& rec, Model& m, common::ProjectData& p, Cell& permanentCount)
+{
+    // Support kind 0 to 3 (0 in older files stands for the first).
+    rec.read({F::number(m.SupportKind, {0, 3})});
+    rec.read({F::number(m.WallOrPier, {1, 2})});
+    rec.read({F::number(m.SupportPosition, {1, 2})});
+    rec.read({F::number(m.WallHeight, kWallHeightBox)});
+    rec.read({F::number(m.WallWidth, kWallWidthBox)});
+    rec.read({F::number(m.WallThickness, kWallThicknessBox)});
+    rec.read({F::number(m.SlabSpan, kSlabSpanBox)});
+    rec.read({F::number(m.MaterialIndex, {1, kMaterialCount}), F::number(m.BrickType, {1, 3}),
+              F::number(m.ShearWallKind, {1, 2}), F::checkBox(m.HeadJointsMortared)});
+    Cell strength, moment, minLoad;
+    bool line9 = false;
+    if (rec.read({F::number(strength, kStrengthBox), F::checkBox(line9), F::number(m.DesignSituation, {1, 2})}))
+        m.CompressiveStrength = strength.num();
+    rec.read({F::number(m.UnitWeight, kUnitWeightBox)});
+    rec.read({F::number(m.AxialLoad, kAxialLoadBox)});
+    rec.read({F::checkBox(m.SlabBearsFully)});
+    rec.read({F::checkBox(m.AccidentalCombination)});
+    if (rec.read({F::number(moment, kMomentBox), F::number(m.ShearForce, kShearForceBox),
+                  F::number(minLoad, kMinAxialLoadBox)})) {
+        m.DesignMoment = moment.num();
+        m.MinAxialLoad = minLoad.num();
+        m.HasShearForce = m.ShearForce != 0;
+    }
+    rec.read({F::value(p.ProjectName), F::value(p.PositionNumber), F::value(p.ProjectDate)});
+    rec.read({countField(permanentCount, kLoadRows)});
+}
+
+// Line 16 on: the loads, their sums, the position text, the remarks.
+void readLoadsAndRemarks(common::TextRecords& rec, Model& m, common::ProjectData& p, int permanentCount)
+{
+    m.PermanentLoadCount = Int16(permanentCount);
+    readLoads(rec, m.PermanentLoads, permanentCount);
+    Cell variables;
+    if (rec.read({countField(variables, kLoadRows)})) {
+        m.VariableLoadCount = Int16(variables.num());
+        readLoads(rec, m.VariableLoads, m.VariableLoadCount);
+    }
+    rec.read({F::number(m.PermanentLoadSum, common::kAnyNumber), F::number(m.VariableLoadSum, common::kAnyNumber)});
+    rec.read({F::text(p.PositionText)});
+    common::PositionRemarks remarks;
+    for (int i = 1; i <= 3; ++i)
+        rec.read({F::text(remarks.PreliminaryRemarkLines(i))});
+    rec.read({F::checkBox(m.RoofSlab)});
+    Cell count;
+    if (rec.read({countField(count, kMaxRemarkLines)}) && count.num() >= 1) {
+        remarks.RemarkLineCount = Int16(count.num());
+        remarks.RemarkLines.redim(common::Bounds{1, remarks.RemarkLineCount});
+        for (int i = 1; i <= remarks.RemarkLineCount; ++i)
+            rec.read({F::text(remarks.RemarkLines(i))});
+    }
+    m.remarks = remarks;
+}
+
+bool readInto(common::TextRecords& rec, Model& target, common::ProjectData& project)
 {
     Model m = target;
     common::ProjectData p = project;
-    bool line13 = false;
-    Cell strength;
-    Cell moment;
-    Cell minLoad;
-    int permanentCount = 0;
-    Int16 variableCount = 0;
-    // The boxes of the loads and the unit weight have no lower limit; the
-    // load compilation writes Nd within its box as well.
-    constexpr double kFree = std::numeric_limits<double>::max();
-    // The lists and boxes of the main window and the option dialogs: support
-    // kind 0 to 3 (0 in older files stands for the first), wall or pier,
-    // support position, brick type 1 to 3, shear wall and design situation
-    // 1 or 2; height, width, thickness and span within their boxes.
-    bool ok = readCode(r, m.SupportKind, 0, 3) && readCode(r, m.WallOrPier, 1, 2) && readCode(r, m.SupportPosition, 1, 2)
-        && readBoxValue(r, m.WallHeight, 0.5, 5) && readBoxValue(r, m.WallWidth, 0.115, 30)
-        && readBoxValue(r, m.WallThickness, 11.5, 100) && readBoxValue(r, m.SlabSpan, 0.1, 10)
-        && readCode(r, m.MaterialIndex, 1, kMaterialCount) && readCode(r, m.BrickType, 1, 3)
-        && readCode(r, m.ShearWallKind, 1, 2) && r.readBool(m.HeadJointsMortared) && r.readAnyNumber(strength)
-        && (inStrengthBox(strength) || r.refuseLastField(QStringLiteral("Die Druckfestigkeit liegt außerhalb von 0,05 bis 100 MN/m².")))
-        && r.readBool(m.AccidentalCombination) && readCode(r, m.DesignSituation, 1, 2)
-        && readBoxValue(r, m.UnitWeight, -kFree, 50) && readBoxValue(r, m.AxialLoad, -kFree, 10000)
-        && r.readBool(m.SlabBearsFully) && r.readBool(line13) && r.readAnyNumber(moment, -kFree, 20000)
-        && readBoxValue(r, m.ShearForce, -kFree, 20000) && r.readAnyNumber(minLoad, 0.1, 20000)
-        && r.readAny(p.ProjectName) && r.readAny(p.PositionNumber) && r.readAny(p.ProjectDate) && linesFit(r, 15)
-        && readCount(r, permanentCount, kLoadRows) && linesFit(r, 16);
-    if (!ok)
-        return false;
-    m.AccidentalCombination = line13;
-    m.CompressiveStrength = strength.num();
-    m.DesignMoment = moment.num();
-    m.MinAxialLoad = minLoad.num();
-    m.HasShearForce = m.ShearForce != 0;
-    m.PermanentLoadCount = Int16(permanentCount);
-    int variables = 0;
-    int records = 16 + 2 * permanentCount;
-    if (!readLoads(r, m.PermanentLoads, permanentCount) || !linesFit(r, records) || !readCount(r, variables, kLoadRows)
-        || !linesFit(r, ++records))
-        return false;
-    variableCount = Int16(variables);
-    m.VariableLoadCount = variableCount;
-    int remarks = 0;
-    QString positionText;
-    std::array<QString, 3> preliminary;
-    ok = readLoads(r, m.VariableLoads, variableCount) && readFloat(r, m.PermanentLoadSum)
-        && readFloat(r, m.VariableLoadSum) && r.readText(positionText) && r.readText(preliminary[0])
-        && r.readText(preliminary[1]) && r.readText(preliminary[2]) && r.readBool(m.RoofSlab)
-        && readCount(r, remarks, kMaxRemarkLines) && linesFit(r, records + 2 * variableCount + 7);
-    if (!ok)
-        return false;
-    const Int16 remarkCount = Int16(remarks);
-    common::PositionRemarks remarkLines;
-    for (int i = 1; i <= 3; ++i)
-        remarkLines.PreliminaryRemarkLines(i) = preliminary[std::size_t(i - 1)];
-    if (remarkCount >= 1) {
-        remarkLines.RemarkLines.redim(common::Bounds{1, remarkCount});
-        for (int i = 1; i <= remarkCount; ++i)
-            if (!r.readText(remarkLines.RemarkLines(i)))
-                return false;
-    }
-    if (!linesFit(r, records + 2 * variableCount + 7 + remarkCount))
-        return false;
+    Cell permanentCount;
+    readHead(rec, m, p, permanentCount);
+    if (!rec.failed())
+        readLoadsAndRemarks(rec, m, p, int(permanentCount.num()));
     // Whatever follows but blank lines refuses the file, a line that is no
     // value of any kind too.
-    r.refuseLinesAfterTheLast();
-    if (r.failed())
+    if (!rec.finish())
         return false;
-    remarkLines.RemarkLineCount = remarkCount;
-    m.remarks = remarkLines;
-    p.PositionText = positionText;
     if (!std::isfinite(m.CompressiveStrength) || !std::isfinite(m.DesignMoment) || !std::isfinite(m.MinAxialLoad))
         return false;
     target = m;
@@ -250,10 +203,10 @@ bool readDataBytes(const QByteArray& bytes, Model& target, common::ProjectData& 
 {
     if (problem)
         problem->clear();
-    common::TextReader r(bytes);
-    const bool read = readInto(r, target, project);
+    common::TextRecords rec(bytes);
+    const bool read = readInto(rec, target, project);
     if (!read && problem)
-        *problem = r.failureText();
+        *problem = rec.problem();
     return read;
 }
 

@@ -201,6 +201,28 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withStructureDamaged(file), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
         expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(file), readCopy, kKnownRemaining);
+        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(file), readCopy);
+    }
+}
+
+// A load value is a number: a check box's word there (which would read as
+// -1) refuses the file at its line, and the position open stays.
+TEST(DataFile, ACheckBoxWordForALoadValueIsRefused)
+{
+    const common::ProjectData p = neubau();
+    QList<QByteArray> lines = dataFileBytes(fullPosition(), p).split('\n');
+    // Line 16 counts the permanent loads, 17 and 18 are the first one's
+    // remark and value.
+    ASSERT_EQ(lines[17], QByteArray("10\r"));
+    for (const QByteArray& word : {QByteArray("#TRUE#"), QByteArray("#FALSE#")}) {
+        lines[17] = word + '\r';
+        Model m;
+        m.WallHeight = 4;
+        common::ProjectData q;
+        QString problem;
+        EXPECT_FALSE(readDataBytes(lines.join('\n'), m, q, &problem)) << word.constData();
+        EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile 18: "))) << problem.toStdString();
+        EXPECT_EQ(m.WallHeight, 4.0f);
     }
 }
 

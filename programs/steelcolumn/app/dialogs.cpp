@@ -2,6 +2,7 @@
 
 #include "programs/steelcolumn/app/main_window.h"
 #include "programs/steelcolumn/app/state.h"
+#include "programs/steelcolumn/model/input_limits.h"
 #include "programs/steelcolumn/model/profile_tables.h"
 
 #include "common/ui/guarded.h"
@@ -236,13 +237,13 @@ Form15::Form15(Form1& main) : main_(main)
     platform::setTwipsGeometry(l1, 3060, 180, 1500, 240);
     Textbox5 = valueBox(this, QStringLiteral("fyk ="), QStringLiteral("N/mm²"), 120, 600, 1000);
     Textbox5->setObjectName(QStringLiteral("Textbox5"));
-    Textbox5->setMinvalue(0.1);
-    Textbox5->setMaxvalue(10000);
+    Textbox5->setMinvalue(kYieldStrengthBox.min);
+    Textbox5->setMaxvalue(kYieldStrengthBox.max);
     Textbox5->setMaxlength(9);
     Textbox6 = valueBox(this, QStringLiteral("E ="), QStringLiteral("kN/cm²"), 120, 960, 1000);
     Textbox6->setObjectName(QStringLiteral("Textbox6"));
-    Textbox6->setMinvalue(0.1);
-    Textbox6->setMaxvalue(1000000);
+    Textbox6->setMinvalue(kElasticModulusBox.min);
+    Textbox6->setMaxvalue(kElasticModulusBox.max);
     Textbox6->setPrec(QStringLiteral("0.0"));
     Textbox6->setMaxlength(9);
     Command1 = new QPushButton(QStringLiteral("Zurück"), this);
@@ -304,8 +305,8 @@ Form18::Form18(Form1& main) : main_(main)
         v->setObjectName(QStringLiteral("Textbox1_%1").arg(b.index));
         // The shear boxes have only an upper bound: the box's own lower one applies.
         if (b.lower)
-            v->setMinvalue(-10000);
-        v->setMaxvalue(10000);
+            v->setMinvalue(kDesignForceBox.min);
+        v->setMaxvalue((b.lower ? kDesignForceBox : kDesignShearBox).max);
         v->setPrec(QStringLiteral("0.00"));
         Textbox1[std::size_t(b.index)] = v;
     }

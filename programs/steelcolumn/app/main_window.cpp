@@ -13,6 +13,7 @@
 #include "programs/steelcolumn/model/section_values.h"
 #include "programs/steelcolumn/app/analysis_steps.h"
 #include "programs/steelcolumn/model/data_file.h"
+#include "programs/steelcolumn/model/input_limits.h"
 
 #include "common/core/flag_scope.h"
 #include "common/core/load_transfer.h"
@@ -198,12 +199,12 @@ QGroupBox* Form1::buildSystemFrame(QWidget* area)
     platform::setTwipsGeometry(Image1[1], 4740, 240, 660, 960);
 
     Textbox1[4] = makeBox(sys, QStringLiteral("Textbox1_4"), QStringLiteral("Stützenhöhe H  ="), QStringLiteral("m"),
-        0.01, 100, "", 6, 120, 1360, 2750);
+        kHeightBox.min, kHeightBox.max, "", 6, 120, 1360, 2750);
     Textbox1[4]->setToolTip(QStringLiteral("Stützenlänge H"));
     Textbox1[0] = makeBox(sys, QStringLiteral("Textbox1_0"), QStringLiteral("Knicklängenbeiwert beta,y ="),
-        QStringLiteral("[-]"), 0.01, 10, "0.00", 6, 120, 1680, 2750);
+        QStringLiteral("[-]"), kBucklingFactorBox.min, kBucklingFactorBox.max, "0.00", 6, 120, 1680, 2750);
     Textbox1[2] = makeBox(sys, QStringLiteral("Textbox1_2"), QStringLiteral("Knicklängenbeiwert beta,z ="),
-        QStringLiteral("[-]"), 0.01, 10, "0.00", 6, 120, 2000, 2750);
+        QStringLiteral("[-]"), kBucklingFactorBox.min, kBucklingFactorBox.max, "0.00", 6, 120, 2000, 2750);
 
     QWidget* restraints = optionGroup(sys, 120, 2360, 2900, 760);
     columns::addOptions(restraints, QStringLiteral("Option4"),
@@ -259,8 +260,8 @@ void Form1::buildMaterialRows(QGroupBox* sys)
     Textbox7->setLabeltextwidth(200);
     Textbox7->setTextboxwidth(700);
     Textbox7->setDimlabelwidth(400);
-    Textbox7->setMinvalue(0.1);
-    Textbox7->setMaxvalue(10);
+    Textbox7->setMinvalue(kPartialFactorBox.min);
+    Textbox7->setMaxvalue(kPartialFactorBox.max);
     platform::setTwipsGeometry(Textbox7, 4060, 3600, 1300, 285);
     Command13 = new QPushButton(QStringLiteral("Materialwerte eingeben"), sys);
     platform::setTwipsGeometry(Command13, 120, 3960, 2600, 345);

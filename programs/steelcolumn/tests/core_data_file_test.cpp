@@ -144,6 +144,25 @@ TEST(DataFile, FileCutAfterTheProfileOpensAndNamesWhatTookTheDefaults)
     EXPECT_TRUE(defaulted.isEmpty());
 }
 
+// A record that ends before its last field, or without its line end, is no
+// record of an older version: the file is refused, not opened with the
+// record's defaults.
+TEST(DataFile, FileCutInsideALaterRecordIsRefused)
+{
+    const QByteArray good = fixture("hand_made.cst");
+    const qsizetype impact = good.lastIndexOf("\r\n", good.size() - 3) + 2;
+    const qsizetype frame = good.indexOf("12,1,#FALSE#\r\n") + 14;
+    const columns::testing::RefusedFile cases[] = {
+        {"impact record of two values", good.left(impact) + "0,2.5\r\n"},
+        {"impact record cut after a comma", good.left(impact) + "0,2.5,"},
+        {"frame record of three values", good.left(frame) + "0,0,0\r\n"},
+        {"material record without its name", good.left(good.indexOf("#TRUE#,20000,300")) + "#TRUE#,20000,300\r\n"},
+        {"last line without its line end", good.chopped(2)},
+    };
+    columns::testing::expectRefusedAndUnchanged(
+        cases, [](Model& m) { m.ColumnHeight = 6; }, readDataFileBytes, dataFileBytes);
+}
+
 TEST(DataFile, LoadCodesOutOfEveryRangeAreRefused)
 {
     const QByteArray good = fixture("hand_made.cst");
@@ -209,6 +228,7 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
     expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
     expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
+    expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy);
 }
 
 // A value no input takes refuses the file. The copies below stand where a
@@ -353,7 +373,8 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {23, "2147483647,17,#FALSE#",
          QStringLiteral("Zeile 23: der Wert „2147483647“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
         {23, "40000,17,#FALSE#", QStringLiteral("Zeile 23: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
-        {23, "99,17,#FALSE#", QStringLiteral("Zeile 23: Das Profil Nr. 99 steht nicht in der Profilreihe (sie hält 20 Profile).")},
+        {23, "99,17,#FALSE#",
+         QStringLiteral("Zeile 23: „17“ – Das Profil Nr. 99 steht nicht in der Profilreihe (sie hält 20 Profile).")},
         {23, "-1,1,#FALSE#", QStringLiteral("Zeile 23: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
         {1, "2,3,4", QStringLiteral("Zeile 1: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
         // A float's limits as the box has them; a side a box leaves open is not named.
@@ -362,7 +383,7 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {24, "0,0,0,0,0,10001,0,#TRUE#",
          QStringLiteral("Zeile 24: der Wert „10001“ liegt über dem zulässigen Höchstwert 10000.")},
         {3, "#FALSE#,0.7,2,40000,1.2",
-         QStringLiteral("Zeile 3: Ein Schalter hält 0 (aus) oder -1 (ein), nicht „40000“.")},
+         QStringLiteral("Zeile 3: „40000“ ist kein Wahrheitswert.")},
         {325, "#TRUE#,0.05,300,\"S275\"",
          QStringLiteral(
              "Zeile 325: „0.05“ – der Wert liegt unter dem zulässigen Mindestwert 0,1 (0 für nicht gesetzt).")},

@@ -2,6 +2,7 @@
 
 #include "programs/timbercolumn/app/main_window.h"
 #include "programs/timbercolumn/app/state.h"
+#include "programs/timbercolumn/model/input_limits.h"
 
 #include "common/ui/guarded.h"
 #include "platform/ui/controls.h"
@@ -490,7 +491,7 @@ Form7::Form7(Form1& main) : main_(main)
         platform::setTwipsGeometry(b, 120, top, 2400, 285);
         return b;
     };
-    Textbox1[0] = box("Textbox1_0", "kc,90 =", "[-]", 5, 2800);
+    Textbox1[0] = box("Textbox1_0", "kc,90 =", "[-]", kKc90Box.max, 2800);
     Textbox1[1] = box("Textbox1_1", "fc,90,k =", "N/mm²", 50, 3200);
     ComInfo1 = new QPushButton(QStringLiteral("..."), Frame2);
     ComInfo1->setToolTip(QStringLiteral("Info und Auswahl kc,90"));

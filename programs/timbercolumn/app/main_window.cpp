@@ -8,6 +8,7 @@
 #include "programs/timbercolumn/print/print_dialog.h"
 #include "programs/timbercolumn/print/result_view.h"
 #include "programs/timbercolumn/model/data_file.h"
+#include "programs/timbercolumn/model/input_limits.h"
 
 #include "common/core/flag_scope.h"
 #include "common/core/load_transfer.h"
@@ -201,9 +202,9 @@ QGroupBox* Form1::buildSystemFrame(QWidget* area)
                 + QStringLiteral("beta,z --> Ausknicken in y-Richtung (um z-Achse)"),
             info, QStringLiteral(" Info"));
     });
-    Textbox1[4] = makeBox(sys, {"Textbox1_4", "Stützenhöhe H  =", "m", 0.1, 10, "0.00", 120, 1050, 2800, 450});
-    Textbox1[0] = makeBox(sys, {"Textbox1_0", "Knicklängenbeiwert beta,y =", "[-]", 0.2, 10, "0.00", 120, 1340, 2800, 450});
-    Textbox1[2] = makeBox(sys, {"Textbox1_2", "Knicklängenbeiwert beta,z =", "[-]", 0.2, 10, "0.00", 120, 1630, 2800, 450});
+    Textbox1[4] = makeBox(sys, {"Textbox1_4", "Stützenhöhe H  =", "m", kHeightBox.min, kHeightBox.max, "0.00", 120, 1050, 2800, 450});
+    Textbox1[0] = makeBox(sys, {"Textbox1_0", "Knicklängenbeiwert beta,y =", "[-]", kBucklingFactorBox.min, kBucklingFactorBox.max, "0.00", 120, 1340, 2800, 450});
+    Textbox1[2] = makeBox(sys, {"Textbox1_2", "Knicklängenbeiwert beta,z =", "[-]", kBucklingFactorBox.min, kBucklingFactorBox.max, "0.00", 120, 1630, 2800, 450});
 
     QWidget* restraints = optionGroup(sys, 120, 1950, 2700, 760);
     columns::addOptions(restraints, QStringLiteral("Option4"),
@@ -215,8 +216,8 @@ QGroupBox* Form1::buildSystemFrame(QWidget* area)
     platform::setTwipsGeometry(Command12, 2700, 1930, 900, 255);
     onClick(Command12, [this] { Command12_Click(); });
 
-    Textbox5[0] = makeBox(sys, {"Textbox5_0", "by / bz =", "/", 1, 200, "0.0", 120, 2800, 1100, 200});
-    Textbox5[1] = makeBox(sys, {"Textbox5_1", "", "cm", 1, 500, "0.0", 2240, 2800, 0, 450});
+    Textbox5[0] = makeBox(sys, {"Textbox5_0", "by / bz =", "/", kWidthYBox.min, kWidthYBox.max, "0.0", 120, 2800, 1100, 200});
+    Textbox5[1] = makeBox(sys, {"Textbox5_1", "", "cm", kWidthZBox.min, kWidthZBox.max, "0.0", 2240, 2800, 0, 450});
     return sys;
 }
 
@@ -235,11 +236,11 @@ void Form1::buildMaterialRows(QGroupBox* sys)
     platform::setTwipsGeometry(ComProfile, 4100, 3520, 400, 315);
 
     const BoxSpec strengths[5] = {
-        {"TextBox2_1", "fm,k =", "N/mm² (Biegung)", 0.1, 1000, "0.0", 120, 3900, 1100, 2200},
-        {"TextBox2_2", "ft,0,k =", "N/mm² (Zug parallel)", 0.1, 1000, "0.0", 120, 4180, 1100, 2200},
-        {"TextBox2_3", "fc,0,k =", "N/mm² (Druck parallel)", 0.1, 1000, "0.0", 120, 4460, 1100, 2200},
-        {"TextBox2_5", "E0,mean =", "N/mm²", 0.1, 100000, "0.0", 120, 4740, 1100, 1800},
-        {"TextBox2_7", "G,mean =", "N/mm²", 0.1, 100000, "0.0", 120, 5020, 1100, 1800},
+        {"TextBox2_1", "fm,k =", "N/mm² (Biegung)", kStrengthBox.min, kStrengthBox.max, "0.0", 120, 3900, 1100, 2200},
+        {"TextBox2_2", "ft,0,k =", "N/mm² (Zug parallel)", kStrengthBox.min, kStrengthBox.max, "0.0", 120, 4180, 1100, 2200},
+        {"TextBox2_3", "fc,0,k =", "N/mm² (Druck parallel)", kStrengthBox.min, kStrengthBox.max, "0.0", 120, 4460, 1100, 2200},
+        {"TextBox2_5", "E0,mean =", "N/mm²", kModulusBox.min, kModulusBox.max, "0.0", 120, 4740, 1100, 1800},
+        {"TextBox2_7", "G,mean =", "N/mm²", kModulusBox.min, kModulusBox.max, "0.0", 120, 5020, 1100, 1800},
     };
     const int strengthIndex[5] = {1, 2, 3, 5, 7};
     for (int k = 0; k < 5; ++k)
@@ -253,7 +254,7 @@ void Form1::buildMaterialRows(QGroupBox* sys)
     platform::setTwipsGeometry(Label4, 120, 5300, 240, 360);
     Label5[3] = new QLabel(QStringLiteral(" M"), sys);
     platform::setTwipsGeometry(Label5[3], 300, 5440, 300, 220);
-    Textbox7 = makeBox(sys, {"Textbox7", "=", "[-]", 0.1, 10, "", 640, 5360, 260, 450});
+    Textbox7 = makeBox(sys, {"Textbox7", "=", "[-]", kPartialFactorBox.min, kPartialFactorBox.max, "", 640, 5360, 260, 450});
     ComInfo3 = infoButton(sys, QStringLiteral("Info zur Bemessung"), 2300, 5375);
     connect(ComInfo3, &QPushButton::clicked, this, [info] {
         MsgBox(QStringLiteral("Die Werte für die Festigkeiten sind charakteristische Werte!"), info,
@@ -289,7 +290,7 @@ void Form1::buildLoadsFrame(QWidget* area)
     Check1 = new platform::CheckBox(QStringLiteral("Eigengewicht ansetzen mit "), loads);
     Check1->setObjectName(QStringLiteral("Check1"));
     platform::setTwipsGeometry(Check1, 120, 660, 2900, 240);
-    Textbox1[1] = makeBox(loads, {"Textbox1_1", "", "kN/m³", 0, 100, "0.00", 3040, 640, 0, 700});
+    Textbox1[1] = makeBox(loads, {"Textbox1_1", "", "kN/m³", kDensityBox.min, kDensityBox.max, "0.00", 3040, 640, 0, 700});
     QWidget* altitude = optionGroup(loads, 5400, 640, 6200, 260);
     Option4[4] = new platform::OptionButton(QStringLiteral("Höhe über NN <= 1000m"), altitude);
     Option4[4]->setObjectName(QStringLiteral("Option4_4"));

@@ -3,8 +3,11 @@
 #include "common/core/data_file_read.h"
 
 #include "families/column/model/column_file.h"
+#include "families/column/model/input_limits.h"
+#include "programs/timbercolumn/model/input_limits.h"
 #include "common/core/load_transfer.h"
 #include "common/core/text_form.h"
+#include "common/core/text_records.h"
 #include "platform/core/number_format.h"
 
 #include <QFile>
@@ -64,85 +67,88 @@ QByteArray dataFileBytes(const Model& m)
 
 namespace {
 
-using columns::RecordReader;
+using F = common::RecordField;
 
-bool in(int v, int lo, int hi)
-{
-    return v >= lo && v <= hi;
-}
-
-// The saver writes 16-bit numbers.
 constexpr int kMaxUserMaterialNumber = 32767;
 
-template <class... T>
-bool ints(common::TextReader& r, T&... v)
+// Lines 1 to 7: system, height, factors and density, position and
+// preliminary remarks.
+void readSystem(common::TextRecords& rec, Model& m)
 {
-    return (r.readInt32(v) && ...);
+    // Systems 1, 2 and 4: the frame column (3) is no system of this program.
+    rec.read({F::number(m.SystemKind, {1, 4}).refuseIf([&m] {
+                  return m.SystemKind == 3 ? QStringLiteral("das Programm kennt die Systeme 1, 2 und 4.") : QString();
+              }),
+              F::number(m.HeadRestraint, {1, 3})});
+    rec.read({F::number(m.ColumnHeight, kHeightBox)});
+    rec.read({F::checkBox(m.IncludeSelfWeight), F::number(m.BucklingFactorY, kBucklingFactorBox),
+              F::number(m.BucklingFactorZ, kBucklingFactorBox), F::checkBox(m.ShowLoadValues),
+              F::number(m.GammaM, kPartialFactorBox), F::number(m.SelfWeightDensity, kDensityBox)});
+    columns::readPosition(rec, m.ProjectName, m.PositionNumber, m.ProjectDate, m.PositionText, m.remarks);
 }
 
-// A check box: #TRUE#/#FALSE# or the -1/0 the saver writes (1 taken as on,
-// an empty field as off); any other number is no state of a box.
-bool readFlag(common::TextReader& r, bool& out)
+// The load counts and rows, the section and the material: every file of the
+// program holds them.
+void readLoadsAndSection(common::TextRecords& rec, Model& m)
 {
-    common::Cell c;
-    if (!r.readAny(c))
-        return false;
-    if (c.isBoolean() || c.isEmpty()) {
-        out = c.isOn();
-        return true;
+    int nodes = 0, bars = 0;
+    if (rec.read({F::count(nodes, {0, kMaxFileLoadRows}), F::count(bars, {0, kMaxFileLoadRows})})) {
+        clearLoadTables(m);
+        sizeLoadTables(m, nodes, bars);
+        columns::readLoadRows(rec, m.NodeLoads, nodes,
+                              columns::LoadRowColumns<3>{columns::kNodeLoadListSizes, columns::kNodeLoadValueBoxes},
+                              m.NodeLoadCount);
+        columns::readLoadRows(rec, m.BarLoads, bars,
+                              columns::LoadRowColumns<4>{columns::kBarLoadListSizes, columns::kBarLoadValueBoxes},
+                              m.BarLoadCount);
     }
-    if (c.isNumber() && (c.num() == 0 || c.num() == -1 || c.num() == 1)) {
-        out = c.num() != 0;
-        return true;
-    }
-    return r.refuseLastField(QStringLiteral("ein Schalter hält 0 (aus) oder -1 (ein)."));
+    rec.read({F::number(m.SectionWidthY, kWidthYBox), F::number(m.SectionWidthZ, kWidthZBox)});
+    rec.read({F::number(m.MaterialIndex, {1, kMaterialCount})});
 }
 
-// The limits of the boxes and table columns where each value is entered.
-struct Range {
-    double min, max;
-};
-constexpr Range kHeight{0.1, 10}, kBucklingFactor{0.2, 10}, kGammaM{0.1, 10}, kDensity{0, 100};
-constexpr Range kWidthY{1, 200}, kWidthZ{1, 500};
-constexpr Range kStrength{0.1, 1000}, kModulus{0.1, 100000};
-constexpr Range kKc90{0.1, 5};
-// fc,90,k is no input of its own: it comes from the sill timber, for a user
-// material from its box (0.1 to 1000).
-constexpr Range kFc90k{0.1, 1000};
-
-// A load table's column: a list (whole numbers from 1) or a value cell.
-struct LoadColumn {
-    Range range;
-    bool list;
-};
-// Kind, direction, action, F or M, ey, ez.
-constexpr std::array<LoadColumn, kNodeLoadValues> kNodeLoadColumns{
-    {{{1, 2}, true}, {{1, 3}, true}, {{1, 4}, true}, {{-50000, 50000}, false}, {{-5000, 5000}, false},
-     {{-5000, 5000}, false}}};
-// Kind, direction, action, F,unten, F,oben, distance from the foot, length.
-constexpr std::array<LoadColumn, kBarLoadValues> kBarLoadColumns{
-    {{{1, 5}, true}, {{1, 2}, true}, {{1, 4}, true}, {{-5000, 5000}, false}, {{-5000, 5000}, false},
-     {{0, 5000}, false}, {{0, 5000}, false}}};
-
-// A whole number of the last record: there a number beyond what an int
-// holds would otherwise read as a file cut short, not as out of range.
-bool lastWhole(common::TextReader& r, int& out, int min, int max)
+// Fire design, the deflection limits and classes, the strengths and the
+// snow, imposed load and altitude: records later versions added.
+void readDesignRecords(common::TextRecords& rec, Model& m)
 {
-    double v = 0;
-    if (!r.readDouble(v, min, max))
-        return false;
-    out = int(platform::roundHalfEven(v));
-    return true;
+    rec.read({F::checkBox(m.FireDesign), F::number(m.FireExposureSides, {1, 2}), F::number(m.FireDuration, {1, 3})},
+             QStringLiteral("Brandschutz"));
+    rec.read({F::number(m.DeflectionLimitQInst, {1, 5}), F::number(m.DeflectionLimitFinMinusGInst, {1, 5}),
+              F::number(m.DeflectionLimitFin, {1, 5}), F::checkBox(m.DoubleCantileverLimits),
+              F::number(m.LoadDurationClass, {1, 4}), F::number(m.ServiceClass, {1, 3}), F::checkBox(m.WetTimberKdef),
+              F::checkBox(m.ReservedFlagA)},
+             QStringLiteral("Durchbiegungsgrenzen, Lasteinwirkungsdauer, Nutzungsklasse"));
+    // A flag carried through the file only: a file that ends before it
+    // names the strengths that follow.
+    const QString strengths = QStringLiteral("Festigkeitswerte");
+    rec.read({F::checkBox(m.ReservedFlagB)}, strengths);
+    // fm,k, ft,0,k, fc,0,k, then the two moduli.
+    rec.read({F::number(m.Fmk, kStrengthBox), F::number(m.Ft0k, kStrengthBox), F::number(m.Fc0k, kStrengthBox),
+              F::number(m.E0Mean, kModulusBox), F::number(m.GMean, kModulusBox)},
+             strengths);
+    rec.read({F::checkBox(m.AccidentalSnow), F::number(m.ImposedLoadCategory, {1, 4}),
+              F::number(m.SiteAltitude, {0, 3000})},
+             QStringLiteral("außergewöhnliche Schneelast, Nutzlastkategorie, Geländehöhe"));
 }
 
-bool loadValue(common::TextReader& r, float& v, const LoadColumn& c)
+// The load rows' remarks, the sill, the remark lines and the user
+// materials; a user material 0 (older files) stands for the first, and
+// unread takes the notice that names it.
+void readSillAndRemarks(common::TextRecords& rec, Model& m, QStringList& unread)
 {
-    if (!r.readSingle(v, c.range.min, c.range.max))
-        return false;
-    return !c.list || v == std::floor(v)
-           || r.refuseLastField(QStringLiteral("die Spalte nimmt nur die Nummern ihrer Liste."));
+    columns::readLoadRowRemarks(rec, m.LoadRowRemarks, kRemarkColumns, kRemarkRows,
+                                QStringLiteral("Bemerkungen der Lastzeilen"));
+    rec.read({F::number(m.SillFc90k, kFc90kValues), F::number(m.Kc90, kKc90Box), F::checkBox(m.IncludeOverhang1),
+              F::checkBox(m.IncludeOverhang2), F::checkBox(m.SillPressureCheck),
+              F::number(m.SillOverhangDirection, {1, 3}), F::checkBox(m.HeldAtHeadOnly), F::number(m.Kc90Choice, {0, 7}),
+              F::number(m.SillMaterialIndex, {1, kMaterialCount})},
+             QStringLiteral("Schwellenpressung, Kopfhalterung"));
+    columns::readRemarkLines(rec, m.remarks, kMaxRemarkLines, QStringLiteral("Bemerkungszeilen"));
+    if (rec.read({F::number(m.UserMaterialIndex, {0, kMaxUserMaterialNumber}),
+                  F::number(m.SillUserMaterialIndex, {0, kMaxUserMaterialNumber})},
+                 QStringLiteral("eigene Baustoffe"))
+        && m.MaterialIndex == kOtherMaterial)
+        common::zeroTo(m.UserMaterialIndex, 1, &unread, QStringLiteral("eigener Baustoff Nr."));
 }
-
 
 } // namespace
 
@@ -156,194 +162,13 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     const common::ResultsAside<Model> aside(out);
     Model m = out;
     setNewFileDefaults(m);
-    RecordReader rr(bytes);
-
-    int system = 0, restraint = 0;
-    bool firstRead = false;
-    if (rr.record([&](auto& r) { return ints(r, system, restraint); })) {
-        firstRead = true;
-        rr.check((system == 1 || system == 2 || system == 4) && in(restraint, 1, 3));
-        m.SystemKind = system;
-        m.HeadRestraint = restraint;
-    }
-    float height = 0;
-    if (rr.record([&](auto& r) { return r.readSingle(height, kHeight.min, kHeight.max); }))
-        m.ColumnHeight = height;
-    bool selfWeight = false, showValues = false;
-    double by = 0, bz = 0;
-    float gamma = 0, density = 0;
-    if (rr.record([&](auto& r) {
-            return readFlag(r, selfWeight) && r.readDouble(by, kBucklingFactor.min, kBucklingFactor.max)
-                   && r.readDouble(bz, kBucklingFactor.min, kBucklingFactor.max) && readFlag(r, showValues)
-                   && r.readSingle(gamma, kGammaM.min, kGammaM.max)
-                   && r.readSingle(density, kDensity.min, kDensity.max);
-        })) {
-        m.IncludeSelfWeight = selfWeight;
-        m.BucklingFactorY = by;
-        m.BucklingFactorZ = bz;
-        m.ShowLoadValues = showValues;
-        m.GammaM = gamma;
-        m.SelfWeightDensity = density;
-    }
-    columns::readPosition(rr, m.ProjectName, m.PositionNumber, m.ProjectDate, m.PositionText, m.remarks);
-    int nodes = 0, bars = 0;
-    if (rr.record([&](auto& r) { return ints(r, nodes, bars); })) {
-        rr.check(in(nodes, 0, kMaxFileLoadRows) && in(bars, 0, kMaxFileLoadRows));
-        if (rr.reading()) {
-            clearLoadTables(m);
-            sizeLoadTables(m, nodes, bars);
-        }
-    }
-    // A load row counts only when all its values were read.
-    auto loadRows = [&](common::Array<float, 2>& rows, int count, const auto& columns, int& taken) {
-        const int values = int(columns.size());
-        for (int row = 1; row <= count && rr.reading(); ++row) {
-            std::array<float, kBarLoadValues> v{};
-            bool whole = true;
-            for (int c = 0; c < values && whole; ++c)
-                whole = rr.record(
-                    [&](auto& r) { return loadValue(r, v[std::size_t(c)], columns[std::size_t(c)]); });
-            if (!whole)
-                return;
-            for (int c = 0; c < values; ++c)
-                rows(row, c + 1) = v[std::size_t(c)];
-            taken = row;
-        }
-    };
-    if (rr.reading()) {
-        loadRows(m.NodeLoads, nodes, kNodeLoadColumns, m.NodeLoadCount);
-        loadRows(m.BarLoads, bars, kBarLoadColumns, m.BarLoadCount);
-    }
-    double widthY = 0;
-    float widthZ = 0;
-    if (rr.record([&](auto& r) {
-            return r.readDouble(widthY, kWidthY.min, kWidthY.max) && r.readSingle(widthZ, kWidthZ.min, kWidthZ.max);
-        })) {
-        m.SectionWidthY = widthY;
-        m.SectionWidthZ = widthZ;
-    }
-    int material = 0;
-    if (rr.record([&](auto& r) { return ints(r, material); })) {
-        rr.check(in(material, 1, kMaterialCount));
-        m.MaterialIndex = material;
-    }
-    // Every file of the program holds the records up to here; one that ends
-    // before them is cut short.
-    const bool essentialsRead = rr.reading();
+    common::TextRecords rec(bytes);
     QStringList unread;
-    auto keepUnread = [&](const char* what, bool read) {
-        if (!read && rr.state() == RecordReader::Ended)
-            unread << QString::fromUtf8(what);
-    };
-    bool fire = false;
-    int sides = 0, duration = 0;
-    // Sides: 1 three, 2 four; duration 1 to 3 (R 30 to R 90).
-    const bool fireRead = rr.record(
-        [&](auto& r) { return readFlag(r, fire) && r.readInt32(sides, 1, 2) && r.readInt32(duration, 1, 3); });
-    keepUnread("Brandschutz", fireRead);
-    if (fireRead) {
-        m.FireDesign = fire;
-        m.FireExposureSides = sides;
-        m.FireDuration = duration;
-    }
-    int qInst = 0, finMinusG = 0, fin = 0, kled = 0, service = 0;
-    bool doubled = false, wet = false, reservedA = false;
-    const bool limitsRead = rr.record([&](auto& r) {
-            return ints(r, qInst, finMinusG, fin) && readFlag(r, doubled) && ints(r, kled, service) && readFlag(r, wet)
-                   && readFlag(r, reservedA);
-        });
-    keepUnread("Durchbiegungsgrenzen, Lasteinwirkungsdauer, Nutzungsklasse", limitsRead);
-    if (limitsRead) {
-        rr.check(in(qInst, 1, 5) && in(finMinusG, 1, 5) && in(fin, 1, 5) && in(kled, 1, 4) && in(service, 1, 3));
-        m.DeflectionLimitQInst = qInst;
-        m.DeflectionLimitFinMinusGInst = finMinusG;
-        m.DeflectionLimitFin = fin;
-        m.DoubleCantileverLimits = doubled;
-        m.LoadDurationClass = kled;
-        m.ServiceClass = service;
-        m.WetTimberKdef = wet;
-        m.ReservedFlagA = reservedA;
-    }
-    bool reservedB = false;
-    if (rr.record([&](auto& r) { return readFlag(r, reservedB); }))
-        m.ReservedFlagB = reservedB;
-    std::array<double, 5> strengths{};
-    // fm,k, ft,0,k, fc,0,k, then the two moduli.
-    const bool strengthsRead = rr.record([&](auto& r) {
-        for (std::size_t i = 0; i < strengths.size(); ++i) {
-            const Range& k = i < 3 ? kStrength : kModulus;
-            if (!r.readDouble(strengths[i], k.min, k.max))
-                return false;
-        }
-        return true;
-    });
-    keepUnread("Festigkeitswerte", strengthsRead);
-    if (strengthsRead) {
-        m.Fmk = strengths[0];
-        m.Ft0k = strengths[1];
-        m.Fc0k = strengths[2];
-        m.E0Mean = strengths[3];
-        m.GMean = strengths[4];
-    }
-    bool snow = false;
-    int category = 0, altitude = 0;
-    // The category list holds four entries; the altitude is one of the two
-    // choices 300 and 3000 m (0 in a file that never set it).
-    const bool snowRead = rr.record([&](auto& r) {
-        return readFlag(r, snow) && r.readInt32(category, 1, 4) && r.readInt32(altitude, 0, 3000);
-    });
-    keepUnread("außergewöhnliche Schneelast, Nutzlastkategorie, Geländehöhe", snowRead);
-    if (snowRead) {
-        m.AccidentalSnow = snow;
-        m.ImposedLoadCategory = category;
-        m.SiteAltitude = altitude;
-    }
-    const bool remarksRead = columns::readLoadRowRemarks(rr, m.LoadRowRemarks, kRemarkColumns, kRemarkRows);
-    keepUnread("Bemerkungen der Lastzeilen", remarksRead);
-    double fc90 = 0;
-    float kc90 = 0;
-    bool overhang1 = false, overhang2 = false, sill = false, held = false;
-    int direction = 0, kc90Choice = 0, sillMaterial = 0;
-    const bool sillRead = rr.record([&](auto& r) {
-            return r.readDouble(fc90, kFc90k.min, kFc90k.max) && r.readSingle(kc90, kKc90.min, kKc90.max)
-                   && readFlag(r, overhang1) && readFlag(r, overhang2) && readFlag(r, sill) && r.readInt32(direction, 1, 3)
-                   && readFlag(r, held)
-                   && r.readInt32(kc90Choice, 0, 7) && r.readInt32(sillMaterial, 1, kMaterialCount);
-        });
-    keepUnread("Schwellenpressung, Kopfhalterung", sillRead);
-    if (sillRead) {
-        m.SillFc90k = fc90;
-        m.Kc90 = kc90;
-        m.IncludeOverhang1 = overhang1;
-        m.IncludeOverhang2 = overhang2;
-        m.SillPressureCheck = sill;
-        m.SillOverhangDirection = direction;
-        m.HeldAtHeadOnly = held;
-        m.Kc90Choice = kc90Choice;
-        m.SillMaterialIndex = sillMaterial;
-    }
-    const bool linesRead = columns::readRemarkLines(rr, m.remarks, kMaxRemarkLines);
-    keepUnread("Bemerkungszeilen", linesRead);
-    int userMaterial = 0, sillUserMaterial = 0;
-    // Numbers of "Holzwerte.dat", which may hold more than the manager adds;
-    // 0 stands for the first.
-    const bool userMaterialRead = rr.record([&](auto& r) {
-        return lastWhole(r, userMaterial, 0, kMaxUserMaterialNumber)
-               && lastWhole(r, sillUserMaterial, 0, kMaxUserMaterialNumber);
-    });
-    keepUnread("eigene Baustoffe", userMaterialRead);
-    if (userMaterialRead) {
-        // A file without a user material takes the first one where the
-        // column is of "anderes Material": that choice decides what is
-        // designed, so the file opens with a notice that names it. A column
-        // of another material keeps its 0 as the sill's: the input writes 0
-        // itself while the list of user materials is empty.
-        m.UserMaterialIndex = userMaterial;
-        if (m.MaterialIndex == kOtherMaterial)
-            common::zeroTo(m.UserMaterialIndex, 1, &unread, QStringLiteral("eigener Baustoff Nr."));
-        m.SillUserMaterialIndex = sillUserMaterial;
-    }
-    return columns::finishRead<DataFileRead>(rr, firstRead, essentialsRead, m, out, unread, defaulted, problem);
+    readSystem(rec, m);
+    readLoadsAndSection(rec, m);
+    readDesignRecords(rec, m);
+    readSillAndRemarks(rec, m, unread);
+    return columns::finishRead<DataFileRead>(rec, m, out, unread, defaulted, problem);
 }
 
 DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList* defaulted)

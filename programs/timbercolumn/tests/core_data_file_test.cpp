@@ -165,6 +165,38 @@ TEST(DataFile, FileCutAfterTheMaterialOpensAndNamesWhatTookTheDefaults)
     EXPECT_TRUE(defaulted.isEmpty());
 }
 
+// Line 25 holds a flag the file only carries: a file that ends before it
+// names the strengths behind it, as one that ends before them does.
+TEST(DataFile, FileCutBeforeTheCarriedFlagNamesTheStrengths)
+{
+    const QByteArray good = fixture("new_position.ps3");
+    for (int lines : {24, 25}) {
+        Model m;
+        QStringList defaulted;
+        ASSERT_EQ(readDataFileBytes(columns::testing::firstLines(good, lines), m, &defaulted), DataFileRead::Read)
+            << lines;
+        ASSERT_FALSE(defaulted.isEmpty());
+        EXPECT_EQ(defaulted.first(), QStringLiteral("Festigkeitswerte")) << lines;
+    }
+}
+
+// A record that ends before its last field, or without its line end, is no
+// record of an older version: the file is refused, not opened with the
+// record's defaults.
+TEST(DataFile, FileCutInsideALaterRecordIsRefused)
+{
+    const QByteArray good = fixture("new_position.ps3");
+    auto lines = [&](int n) { return columns::testing::firstLines(good, n); };
+    const QByteArray fire = columns::testing::firstLines(good, 23).mid(lines(22).size());
+    const columns::testing::RefusedFile cases[] = {
+        {"fire record of two values", lines(22) + fire.left(fire.lastIndexOf(',')) + "\r\n"},
+        {"fire record cut after a comma", lines(22) + fire.left(fire.indexOf(',') + 1)},
+        {"last line without its line end", good.chopped(2)},
+    };
+    columns::testing::expectRefusedAndUnchanged(
+        cases, [](Model& m) { m.ServiceClass = 3; }, readDataFileBytes, dataFileBytes);
+}
+
 namespace {
 
 common::testing::ReadResult readCopy(const QByteArray& bytes)
@@ -201,6 +233,7 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
         expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
+        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy);
     }
 }
 

@@ -372,7 +372,7 @@ TEST_F(Timbercolumn, ForeignAndDamagedFilesLeaveThePosition)
     messages.expectExactly(QStringLiteral("Die Datei ") + damaged
                                + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.\n"
                                  "Die Datei ist unvollständig oder beschädigt!\n"
-                                 "Zeile 1: Der Wert liegt außerhalb des zulässigen Bereichs."),
+                                 "Zeile 1: „3“ – das Programm kennt die Systeme 1, 2 und 4."),
         QStringLiteral(" Fehler"));
     dialogs->answerFile(damaged);
     form->mnuFOpen_Click();

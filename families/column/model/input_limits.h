@@ -1,0 +1,26 @@
+#pragma once
+
+// The limits of the load tables' columns and of the impact boxes, shared by
+// the tables and the data-file readers of both column programs.
+
+#include "common/core/text_records.h"
+
+#include <array>
+
+namespace columns {
+
+// The node-load table behind kind, direction and action: F or M, ey, ez.
+inline constexpr std::array<common::BoxRange, 3> kNodeLoadValueBoxes{{{-50000, 50000}, {-5000, 5000}, {-5000, 5000}}};
+// The bar-load table: F,unten, F,oben, distance from the foot, length.
+inline constexpr std::array<common::BoxRange, 4> kBarLoadValueBoxes{{{-5000, 5000}, {-5000, 5000}, {0, 5000}, {0, 5000}}};
+// The highest number of the lists of kind, direction and action.
+inline constexpr std::array<int, 3> kNodeLoadListSizes{2, 3, 4};
+inline constexpr std::array<int, 3> kBarLoadListSizes{5, 2, 4};
+
+// The impact loads z and y, and their heights: the height boxes end at the
+// column's height, which may have been shortened since, so a file is held
+// to the 100 m the height box takes.
+inline constexpr common::BoxRange kImpactLoadBox{-10000, 10000};
+inline constexpr common::BoxRange kImpactHeightBox{0, 100};
+
+} // namespace columns
