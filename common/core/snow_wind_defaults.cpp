@@ -2,6 +2,7 @@
 
 #include "common/core/settings_read.h"
 #include "common/core/text_form.h"
+#include "common/core/text_records.h"
 #include "platform/core/file_save.h"
 
 #include <QFile>
@@ -9,45 +10,29 @@
 
 namespace common {
 
-namespace {
-
-// The largest values the defaults dialog computes, at its limits (zone 3
-// at 8000 m: sk 0.31 + 2.91 * (8140 / 760)^2 = 334.1; qref 0.56 * 8.2 =
-// 4.59; q at 100 m over terrain 2: 2.6 * 4.59 * 10^0.19 = 18.5), with room.
-constexpr double kMaxSnowLoadSk = 400;
-constexpr double kMaxQref = 5;
-constexpr double kMaxVelocityPressure = 20;
-
-} // namespace
-
 SnowWindDefaults readSnowWindDefaults(const QByteArray& bytes, QString* problem)
 {
     if (problem)
         problem->clear();
-    TextReader r(bytes);
     double sk = 0, qref = 0, q = 0, height = 0;
     std::int16_t windZone = 0, terrain = 0, snowZone = 0, altitude = 0, lowland = 0;
-    // One record on one line: a line end before the ninth value shows the
-    // line split, and the values would read one place off.
-    auto sameLine = [&]() {
-        return r.lineEndsRead() == 0 || r.refuseLastField(QStringLiteral("Die Zeile endet vor dem neunten Wert."));
-    };
-    bool ok = r.readDouble(sk, 0, kMaxSnowLoadSk) && sameLine() && r.readDouble(qref, 0, kMaxQref) && sameLine()
-              && r.readDouble(q, 0, kMaxVelocityPressure) && sameLine() && r.readInt16(windZone, 0, 8) && sameLine()
-              && r.readInt16(terrain, 0, 3) && sameLine() && r.readInt16(snowZone, 0, 5) && sameLine()
-              && r.readInt16(altitude, 0, 8000) && sameLine() && r.readDouble(height, 0, 100) && sameLine();
-    // The height box takes 1 to 100 m; a 0 asks for the replacement.
-    if (ok && float(height) != 0 && height < 1)
-        ok = r.refuseLastField(QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs von 1 bis 100."));
-    ok = ok && r.readInt16(lowland, -1, 0);
-    if (ok && !r.lastFieldEndedItsLine())
-        ok = r.refuseLastField(QStringLiteral("Die Zeile hält mehr als neun Werte."));
-    if (ok)
-        r.refuseLinesAfterTheLast();
+    using F = RecordField;
+    TextRecords rec(bytes);
+    // One record of nine values; 0 asks for the replacement, so the height
+    // box's lower limit holds above 0 only.
+    rec.read({F::number(sk, kDefaultSnowLoadSkRange), F::number(qref, kDefaultQrefRange),
+              F::number(q, kDefaultVelocityPressureRange), F::number(windZone, {0, 8}), F::number(terrain, {0, 3}),
+              F::number(snowZone, {0, 5}), F::number(altitude, kDefaultSiteAltitudeBox),
+              F::number(height, {0, kDefaultBuildingHeightBox.max}).refuseIf([&height] {
+                  if (float(height) == 0 || height >= kDefaultBuildingHeightBox.min)
+                      return QString();
+                  return QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs von 1 bis 100.");
+              }),
+              F::number(lowland, {-1, 0})});
     SnowWindDefaults d;
-    if (r.failed()) {
+    if (!rec.finish()) {
         if (problem)
-            *problem = r.failureText();
+            *problem = rec.problem();
         return d;
     }
     // Kept as a float: a value too small for one is a zero and takes the

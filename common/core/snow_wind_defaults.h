@@ -3,6 +3,8 @@
 // "Standard.dat": the snow and wind values a roof program starts with and a
 // new position begins with; one line of nine values.
 
+#include "common/core/text_records.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,6 +13,18 @@
 namespace common {
 
 inline const QString kSnowWindDefaultsFileName = QStringLiteral("Standard.dat");
+
+// The limits of the defaults dialog's boxes; the file's reader takes its
+// values within them.
+inline constexpr BoxRange kDefaultBuildingHeightBox{1, 100};
+inline constexpr BoxRange kDefaultSiteAltitudeBox{0, 8000};
+// sk, qref and q are worked out by the dialog and shown in locked boxes:
+// up to the largest it works out at the limits above (zone 3 at 8000 m:
+// sk 0.31 + 2.91 * (8140 / 760)^2 = 334.1; qref 0.56 * 8.2 = 4.59; q at
+// 100 m over terrain 2: 2.6 * 4.59 * 10^0.19 = 18.5), with room.
+inline constexpr BoxRange kDefaultSnowLoadSkRange{0, 400};
+inline constexpr BoxRange kDefaultQrefRange{0, 5};
+inline constexpr BoxRange kDefaultVelocityPressureRange{0, 20};
 
 struct SnowWindDefaults {
     float DefaultSnowLoadSk = 0.89f;

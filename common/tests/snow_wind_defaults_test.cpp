@@ -45,9 +45,9 @@ TEST(SnowWindDefaultsFile, ALineTheDialogCannotWriteIsRefusedWhole)
          "Zeile 1: der Wert „120“ liegt außerhalb des zulässigen Bereichs von 0 bis 100."},
         {"0.85,0.39,0.65,2,3,2,180,12,12345\r\n",
          "Zeile 1: der Wert „12345“ liegt außerhalb des zulässigen Bereichs von -1 bis 0."},
-        {"0.85,0.39,0.65,2,3,2,180,12,-1,0\r\n", "Zeile 1: „-1“ – Die Zeile hält mehr als neun Werte."},
-        {"0.85,0.39,0.65,2,3\r\n2,180,12,-1\r\n", "Zeile 1: „3“ – Die Zeile endet vor dem neunten Wert."},
-        {"0.85,0.39,0.65,2,3,2,180,12\r\n", "Zeile 1: „12“ – Die Zeile endet vor dem neunten Wert."},
+        {"0.85,0.39,0.65,2,3,2,180,12,-1,0\r\n", "Zeile 1: Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
+        {"0.85,0.39,0.65,2,3\r\n2,180,12,-1\r\n", "Zeile 1: Die Zeile hält weniger Werte als an dieser Stelle erwartet."},
+        {"0.85,0.39,0.65,2,3,2,180,12\r\n", "Zeile 1: Die Zeile hält weniger Werte als an dieser Stelle erwartet."},
         {"0.85,0.39,0.65,2,3,2,180,12,", "Die Datei ist abgeschnitten: sie endet mitten in Zeile 1."},
         {"0.85,0.39,0.65,2,3,2,180,12,-1\r\n0\r\n",
          "Zeile 2: „0“ – Nach dem letzten Datensatz folgen weitere Zeilen."},
@@ -86,6 +86,37 @@ TEST(SnowWindDefaultsFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(withStructureDamaged(kGood), readCopy);
     expectNoDamageTakenSilently(withCountDigitChanged(kGood), readCopy);
     expectNoDamageTakenSilently(withLineAdded(kGood, "0"), readCopy);
+}
+
+// Every damage of bytes, line ends, blanks, exponents and special values:
+// each is refused, but a 0 or an empty field, which asks for the program's
+// value, and the one line with an LF alone, which is the same record.
+TEST(SnowWindDefaultsFile, EveryDamageKindIsRefusedOrTakesTheProgramsValue)
+{
+    using namespace common::testing;
+    std::vector<DamagedCopy> copies = withBytesNumbersAndCheckBoxesDamaged(kGood);
+    for (DamagedCopy& c : withLineEndsFieldsAndTextsDamaged(kGood))
+        copies.push_back(std::move(c));
+    const QList<QByteArray> replacements = {"0.89", "0.32", "0.5", "1", "1", "3", "300", "8", "0"};
+    std::vector<DamagedCopy> rest;
+    int zeros = 0;
+    for (const DamagedCopy& c : copies) {
+        const std::optional<double> v = numberOf(c.value);
+        if (c.line == 1 && (c.value.trimmed().isEmpty() || (v && *v == 0))) {
+            ++zeros;
+            const ReadResult r = readCopy(c.bytes);
+            EXPECT_TRUE(r.taken) << c.what.toStdString();
+            EXPECT_EQ(fieldsOf(r.saved.split('\n')[0]).value(c.field), replacements[c.field]) << c.what.toStdString();
+            continue;
+        }
+        if (c.bytes == QByteArray(kGood).replace("\r\n", "\n")) {
+            EXPECT_EQ(readCopy(c.bytes).saved, kGood) << c.what.toStdString();
+            continue;
+        }
+        rest.push_back(c);
+    }
+    EXPECT_GT(zeros, 0);
+    expectNoDamageTakenSilently(rest, readCopy);
 }
 
 } // namespace

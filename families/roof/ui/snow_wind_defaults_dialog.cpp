@@ -61,7 +61,8 @@ DefaultValuesDialog::DefaultValuesDialog(SiteValues v, QString filePath)
         connect(o, &platform::OptionButton::Click, this, [this] { changed(); });
     }
     Textbox1.assign(7, nullptr);
-    Textbox1[6] = box(this, QStringLiteral("Höhe h über Grund ="), QStringLiteral("m"), 1, 100, "0.0", 120, 4650);
+    Textbox1[6] = box(this, QStringLiteral("Höhe h über Grund ="), QStringLiteral("m"), common::kDefaultBuildingHeightBox.min,
+                      common::kDefaultBuildingHeightBox.max, "0.0", 120, 4650);
     Textbox1[2] = box(this, QStringLiteral("qref ="), QStringLiteral("kN/m²"), -100, 100, "0.00", 120, 5030);
     Textbox1[0] =
         box(this, QStringLiteral("ermittelte Windlast q ="), QStringLiteral("kN/m²"), -100, 100, "0.00", 120, 5410);
@@ -69,7 +70,8 @@ DefaultValuesDialog::DefaultValuesDialog(SiteValues v, QString filePath)
     Textbox1[0]->setLocked(true);
     ComboZone = new platform::ComboBox(this);
     platform::setTwipsGeometry(ComboZone, 120, 5850, 1800, 330);
-    Textbox1[1] = box(this, QStringLiteral("Höhe A ü. NN: "), QStringLiteral("m"), 0, 8000, "0", 2040, 5850);
+    Textbox1[1] = box(this, QStringLiteral("Höhe A ü. NN: "), QStringLiteral("m"), common::kDefaultSiteAltitudeBox.min,
+                      common::kDefaultSiteAltitudeBox.max, "0", 2040, 5850);
     Textbox1[3] = box(this, QStringLiteral("sk ="), QStringLiteral("kN/m²"), -100, 100, "0.00", 2040, 6230);
     Textbox1[3]->setLocked(true);
     Check1 = new platform::CheckBox(QStringLiteral("norddeutsche Tiefebene"), this);

@@ -37,9 +37,9 @@ struct ColumnSetup {
 const ColumnSetup kTableColumns[kColumns] = {
     {"Feld /Kragarm", 2, 2150, 0, 0},
     {"Lastart", 2, 1780, 0, 0},
-    {"Q links [kN, kNm]", 1, 1775, -100, 100},
-    {"Q rechts [kN, kNm]", 1, 1775, -100, 100},
-    {"Abstand von links [m]", 1, 2170, 0, 20},
+    {"Q links [kN, kNm]", 1, 1775, kLoadValueBox.min, kLoadValueBox.max},
+    {"Q rechts [kN, kNm]", 1, 1775, kLoadValueBox.min, kLoadValueBox.max},
+    {"Abstand von links [m]", 1, 2170, kLoadDistanceBox.min, kLoadDistanceBox.max},
     {"Richtung", 2, 1795, 0, 0},
     {"Einflußfläche", 2, 1755, 0, 0},
     {"Lastgruppe", 2, 2150, 0, 0},
@@ -146,11 +146,11 @@ Form4::Form4(Model& m, std::function<void()> ruecksetzen, std::function<void()> 
     platform::setTwipsGeometry(Check3, 5160, 4320, 4215, 255);
     auto* frame4 = new QGroupBox(Frame3);
     platform::setTwipsGeometry(frame4, 240, 4560, 14055, 855);
-    constexpr double kAny = std::numeric_limits<double>::lowest();
     const BoxSetup boxes[3] = {
-        {QStringLiteral("Höhe Versprung hv ="), QStringLiteral("m"), 0.1, 100, QString(), 2000, 900, 200},
-        {QStringLiteral("Breite Anbau b1 ="), QStringLiteral("m"), 0.1, 50, QString(), 1600, 900, 200},
-        {QStringLiteral("Dachneigung alpha2 ="), QStringLiteral("°"), kAny, 89, QStringLiteral("0.0"), 2200, 900, 200},
+        {QStringLiteral("Höhe Versprung hv ="), QStringLiteral("m"), kStepHeightBox.min, kStepHeightBox.max, QString(), 2000, 900, 200},
+        {QStringLiteral("Breite Anbau b1 ="), QStringLiteral("m"), kAdjacentWidthBox.min, kAdjacentWidthBox.max, QString(), 1600, 900, 200},
+        {QStringLiteral("Dachneigung alpha2 ="), QStringLiteral("°"), kAdjacentPitchBox.min, kAdjacentPitchBox.max,
+         QStringLiteral("0.0"), 2200, 900, 200},
     };
     const double lefts[3] = {120, 5520, 10080};
     const double widths[3] = {3405, 3000, 3600};

@@ -22,7 +22,6 @@ namespace contrafter {
 
 namespace {
 
-constexpr double kAny = std::numeric_limits<double>::lowest();
 const QString kError = QStringLiteral(" Fehler");
 
 int ticked(bool on) { return on ? 1 : 0; }
@@ -87,13 +86,13 @@ Form7::Form7(Model& m, std::function<void()> ruecksetzen, std::function<void()> 
     const char* const deadLabels[4] = {"Dacheindeckung =", "Konstruktion =", "Dachausbau Feld 1 =",
                                        "Dachausbau restl. Felder ="};
     for (int i = 0; i < 4; ++i)
-        box(i, dead, {QString::fromUtf8(deadLabels[i]), dfl, kAny, 20, QStringLiteral("0.00"), 2600, 800, 1000}, 120,
+        box(i, dead, {QString::fromUtf8(deadLabels[i]), dfl, kDeadLoadBox.min, kDeadLoadBox.max, QStringLiteral("0.00"), 2600, 800, 1000}, 120,
             240 + 330 * i);
     Check3 = new platform::CheckBox(QStringLiteral("Ausbau auch auf rechten Kragarm ansetzen"), dead);
     platform::setTwipsGeometry(Check3, 360, 1600, 4400, 255);
 
     QGroupBox* snow = frame(QStringLiteral("Schneelast"), this, 5100, 0, 4875, 1950);
-    box(4, snow, {QStringLiteral("Schneelast sk ="), QStringLiteral("kN/m² GFL"), kAny, 20, QStringLiteral("0.00"), 1500,
+    box(4, snow, {QStringLiteral("Schneelast sk ="), QStringLiteral("kN/m² GFL"), kDeadLoadBox.min, kDeadLoadBox.max, QStringLiteral("0.00"), 1500,
                   800, 1000},
         120, 240);
     ComSLast = button(QStringLiteral("..."), QStringLiteral("Scheelast ermitteln"), snow, 3500, 240, 400);
@@ -106,20 +105,21 @@ Form7::Form7(Model& m, std::function<void()> ruecksetzen, std::function<void()> 
     check(4, "Schneefanggitter vorhanden", snow, 120, 1580, 4600);
 
     QGroupBox* wind = frame(QStringLiteral("Windlasten"), this, 120, 2000, 9855, 6840);
-    box(5, wind, {QStringLiteral("Geschwindigkeitsdruck q ="), QStringLiteral("kN/m² "), kAny, 20, QStringLiteral("0.00"),
+    box(5, wind, {QStringLiteral("Geschwindigkeitsdruck q ="), QStringLiteral("kN/m² "), kDeadLoadBox.min, kDeadLoadBox.max, QStringLiteral("0.00"),
                   2500, 800, 700},
         120, 240);
     ComWind = button(QStringLiteral("..."), QStringLiteral("Windlast ermitteln"), wind, 4200, 240, 400);
     Command2 = button(QStringLiteral("Allgemeine Hinweise zu den cpe - Werten"), QStringLiteral("Hinweise zu cpe - Werten"),
                       wind, 4700, 240, 5000);
     box(6, wind, {QStringLiteral("Höhe h über Grund ="),
-                  QStringLiteral("m   (Höhe Hs über NN bitte unter Schneelasten eingeben!)"), 1, 100,
+                  QStringLiteral("m   (Höhe Hs über NN bitte unter Schneelasten eingeben!)"),
+                  kBuildingHeightBox.min, kBuildingHeightBox.max,
                   QStringLiteral("0.0"), 2500, 800, 6300},
         120, 600);
-    box(7, wind, {QStringLiteral("cpe,1 (Unterwind) ="), QStringLiteral("[ - ]  "), -10, 10, QStringLiteral("0.00"), 1800,
+    box(7, wind, {QStringLiteral("cpe,1 (Unterwind) ="), QStringLiteral("[ - ]  "), kUnderwindCpeBox.min, kUnderwindCpeBox.max, QStringLiteral("0.00"), 1800,
                   800, 400},
         120, 960);
-    box(8, wind, {QStringLiteral("cpe,10 (Unterwind) ="), QStringLiteral("[ - ]  "), -10, 10, QStringLiteral("0.00"),
+    box(8, wind, {QStringLiteral("cpe,10 (Unterwind) ="), QStringLiteral("[ - ]  "), kUnderwindCpeBox.min, kUnderwindCpeBox.max, QStringLiteral("0.00"),
                   1800, 800, 400},
         120, 1320);
     Check2[1] = new platform::CheckBox(
@@ -151,10 +151,12 @@ Form7::Form7(Model& m, std::function<void()> ruecksetzen, std::function<void()> 
     check(7, "Giebelüberstand vorhanden und Unterwind ansetzen (Sognachweis Randsparren)", wind, 120, 2850, 9000, true);
     check(1, "Sognachweis führen (Rand-/ Ecksparren)", wind, 120, 3150, 9000, true);
     box(10, wind, {QStringLiteral("Abminderungsfaktor für g  ="),
-                   QStringLiteral("[ - ]    (für fehlenden Dachausbau, trockene Konstruktion  usw.)"), kAny, 10,
+                   QStringLiteral("[ - ]    (für fehlenden Dachausbau, trockene Konstruktion  usw.)"),
+                   kDeadLoadReductionBox.min, kDeadLoadReductionBox.max,
                    QStringLiteral("0.00"), 2600, 800, 5900},
         360, 3450);
-    box(13, wind, {QStringLiteral("Sparrenabstand Rand ="), QStringLiteral("[cm]    (für Sognachweis)"), 10, 500,
+    box(13, wind, {QStringLiteral("Sparrenabstand Rand ="), QStringLiteral("[cm]    (für Sognachweis)"),
+                   kEdgeRafterSpacingBox.min, kEdgeRafterSpacingBox.max,
                    QStringLiteral("0.0"), 2600, 800, 2500},
         360, 3790);
     Check2[3] = new platform::CheckBox(QStringLiteral("bei Sattel- / Walm- und Pultdächern für Bereiche F / G und H die "
@@ -173,13 +175,13 @@ Form7::Form7(Model& m, std::function<void()> ruecksetzen, std::function<void()> 
                                    "Dachüberstände werden verlängern dann diese Bereiche!"));
     FlatRoofFrame = frame(QStringLiteral("Einstellungen für Flachdächer (Dachneigung < 5° und kein Dachüberstand)"), wind,
                           120, 4780, 9600, 700);
-    box(9, FlatRoofFrame, {QStringLiteral("Höhe hp der Attika  ="), QStringLiteral("m"), kAny, 10, QString(), 2200, 800,
+    box(9, FlatRoofFrame, {QStringLiteral("Höhe hp der Attika  ="), QStringLiteral("m"), kParapetHeightBox.min, kParapetHeightBox.max, QString(), 2200, 800,
                            300},
         120, 300);
     Command1 = button(QStringLiteral("Info - Grafik"), QString(), FlatRoofFrame, 4000, 300, 1500);
     separator(wind, 5600);
     check(5, " Windlast für Normalbereich konstant ansetzen mit ", wind, 120, 5700, 5000);
-    box(12, wind, {QString(), QStringLiteral("kN/m²"), -10, 10, QString(), 0, 800, 700}, 5200, 5685);
+    box(12, wind, {QString(), QStringLiteral("kN/m²"), kConstantWindBox.min, kConstantWindBox.max, QString(), 0, 800, 700}, 5200, 5685);
     auto* constantNote = new QLabel(QStringLiteral(" (Der bereichweise Ansatz für die Bereiche F, G usw. entfällt dann für "
                                                    "den Normalsparren, Sognachweis bleibt unverändert)"),
                                     wind);

@@ -109,7 +109,7 @@ DesignParametersDialog::DesignParametersDialog(Model& m, std::function<void()> r
           buckling, 120, 240, 8600, 450);
     Check5 = check(QStringLiteral("Kippnachweis führen"), buckling, 120, 800, 3000);
     Textbox1 = makeBox(buckling, {QStringLiteral("max. Kipplänge lef ="), QStringLiteral("m"),
-                                  std::numeric_limits<double>::lowest(), 200, QString(), 2100, 800, 300});
+                                  kLateralBucklingLengthBox.min, kLateralBucklingLengthBox.max, QString(), 2100, 800, 300});
     Textbox1->setObjectName(QStringLiteral("Textbox1"));
     platform::setTwipsGeometry(Textbox1, 3600, 785, 3200, 285);
 
@@ -122,7 +122,7 @@ DesignParametersDialog::DesignParametersDialog(Model& m, std::function<void()> r
 
     QGroupBox* bearing = group(QStringLiteral("Nachweis Auflagerpressung"), this, 120, 8280, 8880, 2250);
     Check9 = check(QStringLiteral("Nachweis Auflagerpressung führen"), bearing, 120, 250);
-    TextBox2[0] = makeBox(bearing, {QStringLiteral("fc,90,k ="), QStringLiteral("N/mm² (für Pfette)"), 0.1, 1000,
+    TextBox2[0] = makeBox(bearing, {QStringLiteral("fc,90,k ="), QStringLiteral("N/mm² (für Pfette)"), kStrengthBox.min, kStrengthBox.max,
                                     QString(), 1000, 800, 1700});
     TextBox2[1] = makeBox(bearing, {QStringLiteral("max.B ="), QStringLiteral("cm (Breite Pfette)"), 1, 200,
                                     QStringLiteral("0.0"), 1000, 800, 1700});

@@ -85,28 +85,28 @@ using roof::makeBox;
 
 // Limits without a minimum in the window take 0: no negative length or pitch.
 const BoxSpec kTextbox1[4] = {
-    {"Kragarm links =", "m", 0, 5, "0.00", 7},
-    {"Kragarm rechts =", "m", 0, 5, "0.00", 7},
-    {"Dachneigung =", "°", 0, 89, "0", 4},
-    {"Anzahl Felder =  ", "", 1, 10, "0", 4},
+    {"Kragarm links =", "m", kCantileverBox.min, kCantileverBox.max, "0.00", 7},
+    {"Kragarm rechts =", "m", kCantileverBox.min, kCantileverBox.max, "0.00", 7},
+    {"Dachneigung =", "°", kRoofPitchBox.min, kRoofPitchBox.max, "0", 4},
+    {"Anzahl Felder =  ", "", kSpanCountBox.min, kSpanCountBox.max, "0", 4},
 };
 
 const BoxSpec kTextBox2[8] = {
-    {"Klauentiefe =", "cm", 0, 100, "0.0", 7},
-    {"fm,k =", "N/mm² (Biegung)", 0.1, 1000, "", 7},
-    {"ft,0,k =", "N/mm² (Zug parallel)", 0.1, 1000, "", 7},
-    {"fc,0,k =", "N/mm² (Druck parallel)", 0.1, 1000, "", 7},
-    {"=", "[-]", 0.1, 1000, "", 7},
-    {"E0,mean =", "N/mm²", 0.1, 100000, "0.0", 9},
-    {"Gebäudelänge =", "m", 1, 100, "0.0", 7},
-    {"G,mean =", "N/mm²", 0.1, 100000, "0.0", 9},
+    {"Klauentiefe =", "cm", kClawDepthBox.min, kClawDepthBox.max, "0.0", 7},
+    {"fm,k =", "N/mm² (Biegung)", kStrengthBox.min, kStrengthBox.max, "", 7},
+    {"ft,0,k =", "N/mm² (Zug parallel)", kStrengthBox.min, kStrengthBox.max, "", 7},
+    {"fc,0,k =", "N/mm² (Druck parallel)", kStrengthBox.min, kStrengthBox.max, "", 7},
+    {"=", "[-]", kStrengthBox.min, kStrengthBox.max, "", 7},
+    {"E0,mean =", "N/mm²", kStiffnessBox.min, kStiffnessBox.max, "0.0", 9},
+    {"Gebäudelänge =", "m", kBuildingLengthBox.min, kBuildingLengthBox.max, "0.0", 7},
+    {"G,mean =", "N/mm²", kStiffnessBox.min, kStiffnessBox.max, "0.0", 9},
 };
 
 const BoxSpec kTextbox5[4] = {
-    {"x b / h =", "/", 1, 200, "0.0", 0},
-    {"", "cm", 1, 500, "0.0", 0},
-    {"", "", 1, 5, "0", 2},
-    {"Abstand e =", "cm", 5, 3000, "0.0", 7},
+    {"x b / h =", "/", kSectionWidthBox.min, kSectionWidthBox.max, "0.0", 0},
+    {"", "cm", kSectionHeightBox.min, kSectionHeightBox.max, "0.0", 0},
+    {"", "", kSectionCountBox.min, kSectionCountBox.max, "0", 2},
+    {"Abstand e =", "cm", kRafterSpacingBox.min, kRafterSpacingBox.max, "0.0", 7},
 };
 
 

@@ -39,8 +39,8 @@ Form5::Form5(Model& m)
     platform::setTwipsGeometry(Picture1, 120, 240, 4815, 4095);
 
     // A is never negative: it is measured from the eaves end of the rafter.
-    Textbox1[0] = makeBox(frame1, {QStringLiteral("Abstand A ="), QStringLiteral("m"), 0, 100, QString(), 2000, 900, 200});
-    Textbox1[1] = makeBox(frame1, {QStringLiteral("Länge L ="), QStringLiteral("m"), 0.1, 100, QString(), 2000, 900, 200});
+    Textbox1[0] = makeBox(frame1, {QStringLiteral("Abstand A ="), QStringLiteral("m"), kPartialLoadStartBox.min, kPartialLoadStartBox.max, QString(), 2000, 900, 200});
+    Textbox1[1] = makeBox(frame1, {QStringLiteral("Länge L ="), QStringLiteral("m"), kPartialLoadLengthBox.min, kPartialLoadLengthBox.max, QString(), 2000, 900, 200});
     platform::setTwipsGeometry(Textbox1[0], 5160, 480, 3405, 285);
     platform::setTwipsGeometry(Textbox1[1], 5160, 840, 3405, 285);
     const char* const groups[4] = {"(ständig)", "(Schnee)", "(Wind)", "(Nutzlast)"};
@@ -48,10 +48,10 @@ Form5::Form5(Model& m)
     const char* const rightLabels[4] = {"g,re =", "q,re =", "q,re =", "q,re ="};
     for (int row = 0; row < 4; ++row) {
         const double top = 1320 + 360 * row;
-        auto* left = makeBox(frame1, {QString::fromUtf8(leftLabels[row]), QStringLiteral("kN/m   /"), -100, 100,
+        auto* left = makeBox(frame1, {QString::fromUtf8(leftLabels[row]), QStringLiteral("kN/m   /"), kLoadValueBox.min, kLoadValueBox.max,
                                       QString(), 1400, 900, 900});
         auto* right = makeBox(frame1, {QString::fromUtf8(rightLabels[row]),
-                                       QStringLiteral("kN/m   ") + QString::fromUtf8(groups[row]), -100, 100, QString(),
+                                       QStringLiteral("kN/m   ") + QString::fromUtf8(groups[row]), kLoadValueBox.min, kLoadValueBox.max, QString(),
                                        700, 900, 1700});
         platform::setTwipsGeometry(left, 5160, top, 3900, 285);
         platform::setTwipsGeometry(right, 8640, top, 3900, 285);

@@ -3,12 +3,14 @@
 #include "common/core/project_data.h"
 #include "common/core/data_file_read.h"
 #include "common/core/text_form.h"
+#include "common/core/text_records.h"
 #include "common/core/timber_strengths.h"
 #include "families/roof/core/snow_wind_rules.h"
 #include "platform/core/file_read.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -28,9 +30,6 @@ QString withDataFileExtension(const QString& path)
 }
 
 namespace {
-
-// The deflection limits are list indexes 1 to 5.
-constexpr int kLimitChoices = 5;
 
 common::TextWriter writerFor(const Model& m)
 {
@@ -110,188 +109,172 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
     return writerFor(m).saveTo(path, error);
 }
 
+namespace {
+
+using F = common::RecordField;
+
+// Values the program works out itself (and sk and q, which may come from
+// the snow and wind rules beyond their boxes) only have to be numbers a
+// float holds.
+constexpr double kAny = std::numeric_limits<float>::max();
+constexpr common::BoxRange kAnyValue{-kAny, kAny};
+constexpr common::BoxRange kAnyInt16{-32768, 32767};
+// A box without a lower limit: down to what a float holds.
+constexpr common::BoxRange floatBound(common::BoxRange box)
+{
+    return {std::max(box.min, -kAny), box.max};
+}
+// From 0 (older files, a value not set yet) up to the box's largest.
+constexpr common::BoxRange fromZero(common::BoxRange box)
+{
+    return {0, box.max};
+}
+// The span table's limits.
+constexpr common::BoxRange kSpanLength{0.1, 30};
+
+// Lines 1 to 5 and the horizontal supports, the spans and the additional
+// loads.
+void readSystem(common::TextRecords& rec, Model& d)
+{
+    Position& p = d.in;
+    rec.read({F::value(d.ProjectName), F::text(d.PositionNumber), F::text(d.ProjectDate)});
+    rec.read({F::text(d.PositionText)});
+    d.remarks.PreliminaryRemarkLines.redim(common::Bounds{1, 3});
+    for (int i = 1; i <= 3; ++i)
+        rec.read({F::text(d.remarks.PreliminaryRemarkLines(i))});
+    p.HorizontalSupport.redim(common::Bounds{1, kSupportSlots});
+    for (int j = 1; j <= kSupportSlots; ++j)
+        rec.read({F::number(p.HorizontalSupport(j), {0, 1})});
+    if (!rec.read({F::count(p.SpanCount, kSpanCountBox)}))
+        return;
+    p.SpanLength.redim(common::Bounds{1, kMaxSpans});
+    for (int i = 1; i <= p.SpanCount; ++i)
+        rec.read({F::number(p.SpanLength(i), kSpanLength)});
+    if (!rec.read({F::count(p.AdditionalLoadCount, {0, kMaxAdditionalLoads}, kAdditionalLoadValues)}))
+        return;
+    p.AdditionalLoads.redim(common::Bounds{1, kMaxAdditionalLoads}, common::Bounds{1, kAdditionalLoadValues});
+    // A row: field code, kind, Q left, Q right, distance, direction,
+    // reference, group; 0 in a list column is a choice not made.
+    const common::BoxRange columns[kAdditionalLoadValues] = {
+        {0, kRightCantileverCode}, {0, 4}, kLoadValueBox, kLoadValueBox, kLoadDistanceBox, {0, 5}, {0, 2}, {0, 4}};
+    for (int row = 1; row <= p.AdditionalLoadCount; ++row)
+        for (int k = 1; k <= kAdditionalLoadValues; ++k) {
+            float& v = p.AdditionalLoads(row, k);
+            // The list columns hold whole list entries; a field is a span or
+            // one of the two cantilever codes.
+            const bool list = k == 1 || k == 2 || k >= 6;
+            rec.read({F::number(v, columns[k - 1]).refuseIf([&v, list, k] {
+                if (list && v != std::floor(v))
+                    return QStringLiteral("kein Eintrag der Auswahlliste.");
+                if (k == 1 && v > kMaxSpans && v != kLeftCantileverCode && v != kRightCantileverCode)
+                    return QStringLiteral("weder ein Feld noch ein Kragarm.");
+                return QString();
+            })});
+        }
+}
+
+// The cantilevers, the roof, the loads, the wind and the snow.
+void readLoads(common::TextRecords& rec, Position& p)
+{
+    rec.read({F::number(p.CantileverLeft, kCantileverBox)});
+    rec.read({F::number(p.CantileverRight, kCantileverBox)});
+    rec.read({F::number(p.RoofPitch, kRoofPitchBox), F::number(p.InfluenceWidth, kRafterSpacingBox),
+              F::number(p.ClawDepth, kClawDepthBox), F::number(p.SectionCount, kSectionCountBox),
+              F::number(p.ReservedFlagA, kAnyInt16)});
+    rec.read({F::number(p.RoofingLoad, floatBound(kDeadLoadBox)), F::number(p.ConstructionLoad, floatBound(kDeadLoadBox)),
+              F::number(p.RoofFinishLoad, floatBound(kDeadLoadBox)),
+              F::number(p.RoofFinishLoadOther, floatBound(kDeadLoadBox)), F::number(p.SnowLoadSk, kAnyValue),
+              F::number(p.VelocityPressure, kAnyValue), F::number(p.ReferenceVelocityPressure, kAnyValue)});
+    rec.read({F::number(p.WindZone, {0, roof::kWindZoneCount}),
+              F::number(p.TerrainCategory, {0, roof::kTerrainCategoryCount}), F::checkBox(p.PositiveCpeOn)});
+    rec.read({F::number(p.BuildingHeight, fromZero(kBuildingHeightBox)), F::number(p.UnderwindCpe1, kUnderwindCpeBox),
+              F::number(p.UnderwindCpe10, kUnderwindCpeBox), F::number(p.ParapetHeight, floatBound(kParapetHeightBox)),
+              F::number(p.DeadLoadReduction, floatBound(kDeadLoadReductionBox))});
+    rec.read({F::number(p.SnowGuardPosition, kAnyValue), F::checkBox(p.UnderwindOn), F::checkBox(p.UpliftCheckOn),
+              F::checkBox(p.PointLoadOn), F::checkBox(p.SnowOverhangOn)});
+    // The load-duration list has four entries, 0 stands for one not chosen.
+    rec.read({F::checkBox(p.SnowGuardOn), F::number(p.RoofForm, {0, 4}), F::number(p.ReservedFlagB, kAnyInt16),
+              F::number(p.ImposedLoadDuration, {0, 4})});
+    rec.read({F::number(p.SiteAltitude, {0, 5000}), F::number(p.SnowZone, {0, roof::kSnowZoneCount})});
+}
+
+// The design settings, the section, the material and the snow drift.
+void readDesign(common::TextRecords& rec, Position& p)
+{
+    // The deflection limits are list indexes 1 to 5; 0 (none chosen) is
+    // filled below.
+    constexpr common::BoxRange limit{0, 5};
+    rec.read({F::number(p.ServiceClass, {1, 3}), F::checkBox(p.CantileverPositiveOnly),
+              F::number(p.DeflLimitQInst, limit), F::number(p.DeflLimitNetFin, limit), F::number(p.DeflLimitFin, limit),
+              F::checkBox(p.GlulamFmIncrease), F::checkBox(p.KertoFmReduction), F::checkBox(p.KdefWetIncrease),
+              F::checkBox(p.CantileverDoubleLimit)});
+    rec.read({F::number(p.SectionWidth, kSectionWidthBox), F::number(p.SectionHeight, kSectionHeightBox)});
+    // A strength of 0 shows the class's own value.
+    constexpr common::BoxRange strength = fromZero(kStrengthBox);
+    rec.read({F::number(p.MaterialIndex, {1, common::kTimberClassCount}), F::number(p.Fmk, strength),
+              F::number(p.Fvk, strength), F::number(p.Fc0k, strength), F::number(p.Ft0k, strength),
+              F::number(p.E0Mean, fromZero(kStiffnessBox)), F::number(p.GammaM, strength)});
+    // The option pairs store 1 or 2; 0 stands for one never set.
+    rec.read({F::number(p.BuildingLength, fromZero(kBuildingLengthBox)), F::checkBox(p.ConstantWindOn),
+              F::number(p.ConstantWindPressure, kConstantWindBox), F::checkBox(p.Underwind90On),
+              F::number(p.WindAreasFromBuildingEdge, {0, 2}), F::number(p.ImposedLoadCategory, {0, 4})});
+    // 0 (older files) takes the rafter spacing, which may be wider than
+    // the box of the edge rafter.
+    rec.read({F::number(p.GMean, fromZero(kStiffnessBox)), F::checkBox(p.LateralBucklingCheckOn),
+              F::number(p.LateralBucklingLength, floatBound(kLateralBucklingLengthBox)),
+              F::checkBox(p.NorthLowlandSnow), F::checkBox(p.GableUnderwindOn),
+              F::number(p.EdgeRafterSpacing, fromZero(kRafterSpacingBox)), F::checkBox(p.WindExtraLoadsAllDirections),
+              F::checkBox(p.UpperCantileverUnderwind)});
+    rec.read({F::checkBox(p.SnowDriftOn), F::number(p.StepHeight, fromZero(kStepHeightBox)),
+              F::number(p.AdjacentWidth, fromZero(kAdjacentWidthBox)), F::value(p.ReservedDriftValue),
+              F::number(p.StepType, {0, 3}), F::number(p.AdjacentPitch, floatBound(kAdjacentPitchBox)),
+              F::number(p.HigherRoofPitchedToAnnex, {0, 2}), F::number(p.TroughFormation, {0, 2}),
+              F::number(p.DriftLimitRule, {0, 2})});
+}
+
+// The remark lines, the fire and bearing checks and the partial loads.
+void readRemarksAndChecks(common::TextRecords& rec, Model& d)
+{
+    Position& p = d.in;
+    Int16 count = 0;
+    if (!rec.read({F::count(count, {0, kMaxRemarkLines})}))
+        return;
+    d.remarks.RemarkLineCount = count;
+    d.remarks.RemarkLines.redim(common::Bounds{1, kMaxRemarkLines});
+    for (int i = 1; i <= count; ++i)
+        rec.read({F::text(d.remarks.RemarkLines(i))});
+    rec.read({F::number(p.UserMaterialIndex, {0, 32767})});
+    rec.read({F::checkBox(p.FireDesignOn), F::number(p.FireResistanceClass, {0, 3}), F::number(p.Kc90, {1, 1.75}),
+              F::checkBox(p.BearingCheckOn), F::checkBox(p.ClawCharReduction),
+              F::number(p.PurlinFc90k, fromZero(kStrengthBox)), F::number(p.BearingOverhang, {0, 3})});
+    p.PartialLoadValues.redim(common::Bounds{1, 4}, common::Bounds{1, 2});
+    for (int row = 1; row <= 4; ++row)
+        for (int side = 1; side <= 2; ++side)
+            rec.read({F::number(p.PartialLoadValues(row, side), kLoadValueBox)});
+    rec.read({F::number(p.PartialLoadLength, fromZero(kPartialLoadLengthBox)),
+              F::number(p.PartialLoadStart, kPartialLoadStartBox), F::text(p.PlaceName)});
+}
+
+} // namespace
+
 bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem, QStringList* filled)
 {
     if (filled)
         filled->clear();
-    common::TextReader r(bytes);
     // A fresh position: nothing of the open one mixes in.
     Model d = m;
     setNewPosition(d);
     Position& p = d.in;
-    // Boxes without a limit on one side, and values the program works out
-    // itself, only have to be numbers a float holds.
-    constexpr double kAny = std::numeric_limits<float>::max();
-
-    auto number = [&](auto& target, double lo, double hi) {
-        double v = 0;
-        if (r.readDouble(v, lo, hi))
-            target = static_cast<std::remove_reference_t<decltype(target)>>(v);
-    };
-    auto free = [&](auto& target) { number(target, -kAny, kAny); };
-    auto integer = [&](Int16& target, int lo, int hi) { r.readInt16(target, lo, hi); };
-    auto anyInteger = [&](Int16& target) { r.readInt16(target); };
-    auto boolean = [&](bool& target) { r.readBool(target); };
-    auto text = [&](QString& target) { r.readText(target); };
-    auto refused = [&] {
+    common::TextRecords rec(bytes);
+    readSystem(rec, d);
+    readLoads(rec, p);
+    readDesign(rec, p);
+    readRemarksAndChecks(rec, d);
+    if (!rec.finish()) {
         if (problem)
-            *problem = r.failureText();
+            *problem = rec.problem();
         return false;
-    };
-
-    r.readAny(d.ProjectName);
-    text(d.PositionNumber);
-    text(d.ProjectDate);
-    text(d.PositionText);
-    d.remarks.PreliminaryRemarkLines.redim(common::Bounds{1, 3});
-    for (int i = 1; i <= 3; ++i)
-        text(d.remarks.PreliminaryRemarkLines(i));
-    p.HorizontalSupport.redim(common::Bounds{1, kSupportSlots});
-    for (int j = 1; j <= kSupportSlots; ++j)
-        integer(p.HorizontalSupport(j), 0, 1);
-    integer(p.SpanCount, 1, kMaxSpans);
-    if (r.failed())
-        return refused();
-    p.SpanLength.redim(common::Bounds{1, kMaxSpans});
-    for (int i = 1; i <= p.SpanCount; ++i)
-        number(p.SpanLength(i), 0.1, 30);
-    integer(p.AdditionalLoadCount, 0, kMaxAdditionalLoads);
-    if (r.failed())
-        return refused();
-    p.AdditionalLoads.redim(common::Bounds{1, kMaxAdditionalLoads}, common::Bounds{1, kAdditionalLoadValues});
-    // A row: field code, kind, Q left, Q right, distance, direction,
-    // reference, group; 0 in a list column is a choice not made.
-    struct Column {
-        double lo, hi;
-    };
-    const Column columns[kAdditionalLoadValues] = {
-        {0, kRightCantileverCode}, {0, 4}, {-100, 100}, {-100, 100}, {0, 20}, {0, 5}, {0, 2}, {0, 4}};
-    for (int row = 1; row <= p.AdditionalLoadCount; ++row)
-        for (int k = 1; k <= kAdditionalLoadValues; ++k) {
-            float& v = p.AdditionalLoads(row, k);
-            number(v, columns[k - 1].lo, columns[k - 1].hi);
-            if (r.failed())
-                return refused();
-            // The list columns hold whole list entries; a field is a span or
-            // one of the two cantilever codes.
-            const bool list = k == 1 || k == 2 || k >= 6;
-            if (list && v != std::floor(v))
-                r.refuseLastField(QStringLiteral("kein Eintrag der Auswahlliste."));
-            else if (k == 1 && v > kMaxSpans && v != kLeftCantileverCode && v != kRightCantileverCode)
-                r.refuseLastField(QStringLiteral("weder ein Feld noch ein Kragarm."));
-        }
-    number(p.CantileverLeft, 0, 5);
-    number(p.CantileverRight, 0, 5);
-    number(p.RoofPitch, 0, 89);
-    number(p.InfluenceWidth, 5, 3000);
-    number(p.ClawDepth, 0, 100);
-    integer(p.SectionCount, 1, 5);
-    anyInteger(p.ReservedFlagA);
-    // The dead-load boxes have no lower limit.
-    number(p.RoofingLoad, -kAny, 20);
-    number(p.ConstructionLoad, -kAny, 20);
-    number(p.RoofFinishLoad, -kAny, 20);
-    number(p.RoofFinishLoadOther, -kAny, 20);
-    // sk and q may come from the snow and wind rules, beyond their boxes.
-    free(p.SnowLoadSk);
-    free(p.VelocityPressure);
-    free(p.ReferenceVelocityPressure);
-    integer(p.WindZone, 0, roof::kWindZoneCount);
-    integer(p.TerrainCategory, 0, roof::kTerrainCategoryCount);
-    boolean(p.PositiveCpeOn);
-    number(p.BuildingHeight, 0, 100);
-    number(p.UnderwindCpe1, -10, 10);
-    number(p.UnderwindCpe10, -10, 10);
-    number(p.ParapetHeight, -kAny, 10);
-    number(p.DeadLoadReduction, -kAny, 10);
-    free(p.SnowGuardPosition);
-    boolean(p.UnderwindOn);
-    boolean(p.UpliftCheckOn);
-    boolean(p.PointLoadOn);
-    boolean(p.SnowOverhangOn);
-    boolean(p.SnowGuardOn);
-    integer(p.RoofForm, 0, 4);
-    anyInteger(p.ReservedFlagB);
-    // The load-duration list has four entries, 0 stands for one not chosen.
-    integer(p.ImposedLoadDuration, 0, 4);
-    integer(p.SiteAltitude, 0, 5000);
-    integer(p.SnowZone, 0, roof::kSnowZoneCount);
-    integer(p.ServiceClass, 1, 3);
-    boolean(p.CantileverPositiveOnly);
-    // A limit of 0 (none chosen) is filled below; one beyond the lists is
-    // damage.
-    integer(p.DeflLimitQInst, 0, kLimitChoices);
-    integer(p.DeflLimitNetFin, 0, kLimitChoices);
-    integer(p.DeflLimitFin, 0, kLimitChoices);
-    boolean(p.GlulamFmIncrease);
-    boolean(p.KertoFmReduction);
-    boolean(p.KdefWetIncrease);
-    boolean(p.CantileverDoubleLimit);
-    number(p.SectionWidth, 1, 200);
-    number(p.SectionHeight, 1, 500);
-    integer(p.MaterialIndex, 1, common::kTimberClassCount);
-    // A strength of 0 shows the class's own value.
-    number(p.Fmk, 0, 1000);
-    number(p.Fvk, 0, 1000);
-    number(p.Fc0k, 0, 1000);
-    number(p.Ft0k, 0, 1000);
-    number(p.E0Mean, 0, 100000);
-    number(p.GammaM, 0, 1000);
-    number(p.BuildingLength, 0, 100);
-    boolean(p.ConstantWindOn);
-    number(p.ConstantWindPressure, -10, 10);
-    boolean(p.Underwind90On);
-    // The option pairs store 1 or 2; 0 stands for one never set.
-    integer(p.WindAreasFromBuildingEdge, 0, 2);
-    integer(p.ImposedLoadCategory, 0, 4);
-    number(p.GMean, 0, 100000);
-    boolean(p.LateralBucklingCheckOn);
-    number(p.LateralBucklingLength, -kAny, 200);
-    boolean(p.NorthLowlandSnow);
-    boolean(p.GableUnderwindOn);
-    // 0 (older files) takes the rafter spacing, which may be wider than
-    // the box of the edge rafter.
-    number(p.EdgeRafterSpacing, 0, 3000);
-    boolean(p.WindExtraLoadsAllDirections);
-    boolean(p.UpperCantileverUnderwind);
-    boolean(p.SnowDriftOn);
-    number(p.StepHeight, 0, 100);
-    number(p.AdjacentWidth, 0, 50);
-    r.readAny(p.ReservedDriftValue);
-    integer(p.StepType, 0, 3);
-    number(p.AdjacentPitch, -kAny, 89);
-    integer(p.HigherRoofPitchedToAnnex, 0, 2);
-    integer(p.TroughFormation, 0, 2);
-    integer(p.DriftLimitRule, 0, 2);
-    Int16 count = 0;
-    integer(count, 0, kMaxRemarkLines);
-    if (r.failed())
-        return refused();
-    d.remarks.RemarkLineCount = count;
-    d.remarks.RemarkLines.redim(common::Bounds{1, kMaxRemarkLines});
-    for (int i = 1; i <= count; ++i)
-        text(d.remarks.RemarkLines(i));
-    integer(p.UserMaterialIndex, 0, std::numeric_limits<Int16>::max());
-    boolean(p.FireDesignOn);
-    integer(p.FireResistanceClass, 0, 3);
-    number(p.Kc90, 1, 1.75);
-    boolean(p.BearingCheckOn);
-    boolean(p.ClawCharReduction);
-    number(p.PurlinFc90k, 0, 1000);
-    integer(p.BearingOverhang, 0, 3);
-    p.PartialLoadValues.redim(common::Bounds{1, 4}, common::Bounds{1, 2});
-    for (int row = 1; row <= 4; ++row)
-        for (int side = 1; side <= 2; ++side)
-            number(p.PartialLoadValues(row, side), -100, 100);
-    number(p.PartialLoadLength, 0, 100);
-    number(p.PartialLoadStart, 0, 100);
-    text(p.PlaceName);
-    r.refuseLinesAfterTheLast();
-    if (r.failed())
-        return refused();
-    // Values shifted by a comma too many or a line end lost.
-    if (common::refuseOtherShape(bytes, writerFor(d).bytes(), problem))
-        return false;
+    }
 
     // Files from before the edge rafter's spacing and the user materials
     // hold 0: the rafter spacing and the first material, named.

@@ -5,6 +5,7 @@
 #include "common/core/remarks.h"
 #include "families/roof/core/site_values.h"
 #include "common/core/snow_wind_defaults.h"
+#include "common/core/text_records.h"
 #include "common/core/user_materials.h"
 #include "common/core/value_cell.h"
 #include "programs/contrafter/model/design_results.h"
@@ -30,6 +31,36 @@ inline constexpr int kAdditionalLoadValues = 8;
 inline constexpr int kLeftCantileverCode = 99;
 inline constexpr int kRightCantileverCode = 100;
 inline constexpr int kMaxRemarkLines = 200;
+
+// The limits of the input boxes; the data file's reader takes its values
+// within them (or from 0, which older files hold for a value not yet set).
+inline constexpr double kNoLowerLimit = common::kAnyNumber.min;
+inline constexpr common::BoxRange kCantileverBox{0, 5};
+inline constexpr common::BoxRange kRoofPitchBox{0, 89};
+inline constexpr common::BoxRange kSpanCountBox{1, kMaxSpans};
+inline constexpr common::BoxRange kClawDepthBox{0, 100};
+inline constexpr common::BoxRange kStrengthBox{0.1, 1000}; // fm,k, ft,0,k, fc,0,k, gamma,M, the purlin's fc,90,k
+inline constexpr common::BoxRange kStiffnessBox{0.1, 100000}; // E0,mean, G,mean
+inline constexpr common::BoxRange kBuildingLengthBox{1, 100};
+inline constexpr common::BoxRange kSectionWidthBox{1, 200};
+inline constexpr common::BoxRange kSectionHeightBox{1, 500};
+inline constexpr common::BoxRange kSectionCountBox{1, 5};
+inline constexpr common::BoxRange kRafterSpacingBox{5, 3000};
+inline constexpr common::BoxRange kDeadLoadBox{kNoLowerLimit, 20}; // the dead loads, sk and q
+inline constexpr common::BoxRange kBuildingHeightBox{1, 100};
+inline constexpr common::BoxRange kUnderwindCpeBox{-10, 10};
+inline constexpr common::BoxRange kDeadLoadReductionBox{kNoLowerLimit, 10};
+inline constexpr common::BoxRange kEdgeRafterSpacingBox{10, 500};
+inline constexpr common::BoxRange kParapetHeightBox{kNoLowerLimit, 10};
+inline constexpr common::BoxRange kConstantWindBox{-10, 10};
+inline constexpr common::BoxRange kStepHeightBox{0.1, 100};
+inline constexpr common::BoxRange kAdjacentWidthBox{0.1, 50};
+inline constexpr common::BoxRange kAdjacentPitchBox{kNoLowerLimit, 89};
+inline constexpr common::BoxRange kLateralBucklingLengthBox{kNoLowerLimit, 200};
+inline constexpr common::BoxRange kLoadValueBox{-100, 100}; // the additional loads' Q, the partial loads
+inline constexpr common::BoxRange kLoadDistanceBox{0, 20};
+inline constexpr common::BoxRange kPartialLoadStartBox{0, 100};
+inline constexpr common::BoxRange kPartialLoadLengthBox{0.1, 100};
 inline constexpr int kLoadCaseCount = 14;
 // Result points of a member: 0 to 300.
 inline constexpr int kResultPoints = 300;

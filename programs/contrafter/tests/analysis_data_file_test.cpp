@@ -386,6 +386,7 @@ TEST(ContrafterDataFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
         expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(file), readCopyOf(file), kKnownRemaining);
         expectEachRefused(cutInsideFields(file), readCopy);
+        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(file), readCopyOf(file));
     }
 }
 
@@ -401,6 +402,8 @@ TEST(ContrafterDataFile, RefusalNamesTheLineAndTheReason)
         {"a letter in a number", handWrittenWithLine(27, "3.x5"), "Zeile 27: „3.x5“ ist keine Zahl."},
         {"a word", handWrittenWithLine(41, "30,abc,2.5,2,1"), "Zeile 41: „abc“ ist keine Zahl."},
         {"NaN", handWrittenWithLine(44, "NaN,-1.2,-0.9,0,0.75"), "Zeile 44: „NaN“ ist keine Zahl."},
+        // A D exponent is no form the saver writes.
+        {"a D exponent", handWrittenWithLine(44, "1D1,-1.2,-0.9,0,0.75"), "Zeile 44: „1D1“ ist keine Zahl."},
         {"inf", handWrittenWithLine(49, "10,inf"), "Zeile 49: „inf“ ist keine Zahl."},
         {"a support neither held nor free", handWrittenWithLine(6, "2"), "Zeile 6: der Wert „2“ liegt außerhalb"},
         {"a span of 0", handWrittenWithLine(27, "0"), "Zeile 27: der Wert „0“ liegt außerhalb"},

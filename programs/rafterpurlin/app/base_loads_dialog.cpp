@@ -63,19 +63,19 @@ struct FieldSpec {
 };
 
 const FieldSpec kFields[13] = {
-    {"Dacheindeckung =", "kN/m²", 0, 20, "0.00"},
-    {"zusätzlicher Traufüberstand für Unterwind an Randpfetten =", "m", 0, 10, "0.00"},
-    {"Dachausbau  =", "kN/m²", 0, 20, "0.00"},
-    {"Gamma Holzpfette =", "kN/m³", 0, 50, "0.00"},
-    {"Schneelast sk =", "kN/m²", 0, 20, "0.00"},
-    {"Geschwindigkeitsdruck q =", "kN/m²", 0, 20, "0.00"},
-    {"Höhe h über Grund =", "m", 1, 100, "0.0"},
-    {"cpe,1 (Unterwind) =", "", -10, 10, "0.00"},
-    {"cpe,10 (Unterwind) =", "", -10, 10, "0.00"},
-    {"Höhe hp der Attika  =", "m", 0, 10, "0.00"},
-    {"Abminderungsfaktor für g  =", "", 0, 10, "0.00"},
-    {"Erhöh. Faktor =", "", 0.1, 50, "0.00"},
-    {"", "kN/m² (für Anströmung unter 0°)", -10, 10, "0.00"},
+    {"Dacheindeckung =", "kN/m²", kRoofLoadBox.min, kRoofLoadBox.max, "0.00"},
+    {"zusätzlicher Traufüberstand für Unterwind an Randpfetten =", "m", kEavesOverhangBox.min, kEavesOverhangBox.max, "0.00"},
+    {"Dachausbau  =", "kN/m²", kRoofLoadBox.min, kRoofLoadBox.max, "0.00"},
+    {"Gamma Holzpfette =", "kN/m³", kTimberUnitWeightBox.min, kTimberUnitWeightBox.max, "0.00"},
+    {"Schneelast sk =", "kN/m²", kRoofLoadBox.min, kRoofLoadBox.max, "0.00"},
+    {"Geschwindigkeitsdruck q =", "kN/m²", kRoofLoadBox.min, kRoofLoadBox.max, "0.00"},
+    {"Höhe h über Grund =", "m", kBuildingHeightBox.min, kBuildingHeightBox.max, "0.0"},
+    {"cpe,1 (Unterwind) =", "", kUnderwindCpeBox.min, kUnderwindCpeBox.max, "0.00"},
+    {"cpe,10 (Unterwind) =", "", kUnderwindCpeBox.min, kUnderwindCpeBox.max, "0.00"},
+    {"Höhe hp der Attika  =", "m", kParapetHeightBox.min, kParapetHeightBox.max, "0.00"},
+    {"Abminderungsfaktor für g  =", "", kDeadLoadReductionBox.min, kDeadLoadReductionBox.max, "0.00"},
+    {"Erhöh. Faktor =", "", kSnowIncreaseBox.min, kSnowIncreaseBox.max, "0.00"},
+    {"", "kN/m² (für Anströmung unter 0°)", kConstantWindBox.min, kConstantWindBox.max, "0.00"},
 };
 
 // Where each field stands (twips): left column at 120, right one at 6300.

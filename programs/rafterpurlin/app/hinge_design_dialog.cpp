@@ -98,7 +98,8 @@ Form4::Form4(Model& m, std::function<void()> commit)
     for (int t = 0; t < 4; ++t) {
         auto* page = new QWidget;
         SSTab1->addTab(page, QString::fromUtf8(tabs[t]));
-        Textbox1[std::size_t(t)] = box(page, QStringLiteral("L  ="), QStringLiteral("cm"), 5, 50, "0.0", 120, 120);
+        Textbox1[std::size_t(t)] = box(page, QStringLiteral("L  ="), QStringLiteral("cm"), kHalvingJointLengthBox.min,
+                                               kHalvingJointLengthBox.max, "0.0", 120, 120);
         const bool nails = t == 0 || t == 2;
         if (nails) {
             auto* crack = new platform::CheckBox(QStringLiteral("konstr. Bolzen zur Rissvermeidung vorsehen"), page);
@@ -116,8 +117,8 @@ Form4::Form4(Model& m, std::function<void()> commit)
                 box(page, QStringLiteral("min. Einschlagtiefe s ="), QStringLiteral("mm"), 0, 1000, "0", 4000, 1580);
             for (std::size_t k : {base, base + 1, base + 3})
                 Textbox1[k]->setLocked(true);
-            Textbox1[base + 2] = box(page, QStringLiteral("gewählte Nagelanzahl ="), QStringLiteral("Stück"), 2, 100,
-                                     "0", 120, 1220);
+            Textbox1[base + 2] = box(page, QStringLiteral("gewählte Nagelanzahl ="), QStringLiteral("Stück"),
+                                     kNailCountBox.min, kNailCountBox.max, "0", 120, 1220);
             Textbox1[base + 2]->setWholenumber(true);
             (t == 0 ? Check1 : Check2) = crack;
             (t == 0 ? MCombo : MCombo3) = diameter;
@@ -137,7 +138,7 @@ Form4::Form4(Model& m, std::function<void()> commit)
             auto* mm = new QLabel(QStringLiteral("mm"), page);
             platform::setTwipsGeometry(mm, 3400, 520, 400, 280);
             Textbox1[t == 1 ? 4 : 5] =
-                box(page, QStringLiteral("U-Scheibe =   "), QStringLiteral("mm"), 30, 400, "0", 120, 880);
+                box(page, QStringLiteral("U-Scheibe =   "), QStringLiteral("mm"), kWasherDiameterBox.min, kWasherDiameterBox.max, "0", 120, 880);
             (t == 1 ? Combo1 : Combo2) = count;
             (t == 1 ? MCombo2 : MCombo4) = diameter;
             for (platform::ComboBox* c : {count, diameter})

@@ -128,28 +128,28 @@ using roof::frame;
 using roof::makeBox;
 
 const BoxSpec kTextbox1[3] = {
-    {"Kragarm links =", "m", 0, 5, "0.00", 7},
-    {"Kragarm rechts =", "m", 0, 5, "0.00", 7},
-    {"Dachneigung =", "°", 0, 89, "0.0", 4},
+    {"Kragarm links =", "m", kCantileverBox.min, kCantileverBox.max, "0.00", 7},
+    {"Kragarm rechts =", "m", kCantileverBox.min, kCantileverBox.max, "0.00", 7},
+    {"Dachneigung =", "°", kRoofPitchBox.min, kRoofPitchBox.max, "0.0", 4},
 };
 
 const BoxSpec kTextBox2[9] = {
-    {"fc,0,k =", "N/mm² (Druck parallel)", 0.1, 1000, "", 7},
-    {"fm,k =", "N/mm² (Biegung)", 0.1, 1000, "", 7},
-    {"fv,k =", "N/mm² (Schub)", 0.1, 1000, "", 7},
-    {"fc,90,k =", "N/mm² (Druck rechtw.)", 0.1, 1000, "", 7},
-    {"=", "[-]", 0.1, 1000, "", 7},
-    {"E0,mean =", "N/mm²", 0.1, 100000, "0.0", 9},
-    {"Gebäudetiefe d =", "m", 1, 100, "0.0", 7},
+    {"fc,0,k =", "N/mm² (Druck parallel)", kStrengthBox.min, kStrengthBox.max, "", 7},
+    {"fm,k =", "N/mm² (Biegung)", kStrengthBox.min, kStrengthBox.max, "", 7},
+    {"fv,k =", "N/mm² (Schub)", kStrengthBox.min, kStrengthBox.max, "", 7},
+    {"fc,90,k =", "N/mm² (Druck rechtw.)", kStrengthBox.min, kStrengthBox.max, "", 7},
+    {"=", "[-]", kStrengthBox.min, kStrengthBox.max, "", 7},
+    {"E0,mean =", "N/mm²", kStiffnessBox.min, kStiffnessBox.max, "0.0", 9},
+    {"Gebäudetiefe d =", "m", kBuildingDepthBox.min, kBuildingDepthBox.max, "0.0", 7},
     {"", "", 0, 0, "", 0},
-    {"ft,90,k =", "N/mm² (Zug rechtw.)", 0.1, 1000, "", 7},
+    {"ft,90,k =", "N/mm² (Zug rechtw.)", kStrengthBox.min, kStrengthBox.max, "", 7},
 };
 
 const BoxSpec kTextbox5[4] = {
-    {"b / h =", "/", 1, 200, "0.0", 0},
-    {"", "cm", 1, 500, "0.0", 0},
+    {"b / h =", "/", kSectionWidthBox.min, kSectionWidthBox.max, "0.0", 0},
+    {"", "cm", kSectionHeightBox.min, kSectionHeightBox.max, "0.0", 0},
     {"", "", 0, 0, "", 0},
-    {"Einflussbreite e =", "cm", 5, 3000, "0.0", 7},
+    {"Einflussbreite e =", "cm", kInfluenceWidthBox.min, kInfluenceWidthBox.max, "0.0", 7},
 };
 
 

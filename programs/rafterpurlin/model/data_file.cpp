@@ -3,6 +3,7 @@
 #include "common/core/data_file_read.h"
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
+#include "common/core/text_records.h"
 #include "common/core/timber_strengths.h"
 #include "families/roof/core/snow_wind_rules.h"
 #include "platform/core/file_read.h"
@@ -112,177 +113,177 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
     return writerFor(m).saveTo(path, error);
 }
 
-bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem, QStringList* filled)
+namespace {
+
+using F = common::RecordField;
+
+// Values no box limits (the values the program works out itself) only
+// have to be numbers of their kind.
+constexpr double kAny = std::numeric_limits<float>::max();
+constexpr common::BoxRange kAnyValue{-kAny, kAny};
+constexpr common::BoxRange kAnyInt16{-32768, 32767};
+// From 0 (older files, a value not set yet) up to the box's largest.
+constexpr common::BoxRange fromZero(common::BoxRange box)
 {
-    if (filled)
-        filled->clear();
-    common::TextReader r(bytes);
-    Model d = m;
+    return {0, box.max};
+}
+// The span table's limits; 0 stands for a width never set and shows as
+// the default.
+constexpr common::BoxRange kSpanLength{0.1, 30};
+constexpr common::BoxRange kSupportWidth{0, 100};
+
+// A check box the writer writes as -1 or 0.
+struct Flag {
+    Int16& target;
+    bool on = false;
+    void take() { target = on ? -1 : 0; }
+};
+
+// Lines 1 to 15: the position, the spans, the supports and the section of
+// the roof.
+void readSystem(common::TextRecords& rec, Model& d)
+{
     Position& p = d.in;
-    // Values no box limits (the span table, the values the program works
-    // out itself) only have to be numbers of their kind.
-    constexpr double kAny = std::numeric_limits<float>::max();
-
-    auto number = [&](auto& target, double lo, double hi) {
-        double v = 0;
-        if (r.readDouble(v, lo, hi))
-            target = static_cast<std::remove_reference_t<decltype(target)>>(v);
-    };
-    auto free = [&](auto& target) { number(target, -kAny, kAny); };
-    auto integer = [&](Int16& target, int lo, int hi) { r.readInt16(target, lo, hi); };
-    auto anyInteger = [&](Int16& target) { r.readInt16(target); };
-    auto boolean = [&](bool& target) { r.readBool(target); };
-    auto flagValue = [&](Int16& target) {
-        bool on = false;
-        if (r.readBool(on))
-            target = on ? -1 : 0;
-    };
-    auto text = [&](QString& target) { r.readText(target); };
-    auto refused = [&] {
-        if (problem)
-            *problem = r.failureText();
-        return false;
-    };
-
-    r.readAny(d.ProjectName);
-    text(d.PositionNumber);
-    text(d.ProjectDate);
-    text(d.PositionText);
+    rec.read({F::value(d.ProjectName), F::text(d.PositionNumber), F::text(d.ProjectDate)});
+    rec.read({F::text(d.PositionText)});
     d.remarks.PreliminaryRemarkLines.redim(common::Bounds{1, 3});
     for (int i = 1; i <= 3; ++i)
-        text(d.remarks.PreliminaryRemarkLines(i));
-    integer(p.SpanCount, 1, kMaxSpans);
-    if (r.failed())
-        return refused();
+        rec.read({F::text(d.remarks.PreliminaryRemarkLines(i))});
+    // Each span takes its length and its support's width.
+    if (!rec.read({F::count(p.SpanCount, {1, kMaxSpans}, 2)}))
+        return;
     p.SpanLength.redim(common::Bounds{1, kMaxSpans});
     p.SupportWidth.redim(common::Bounds{1, kLoadedSupportSlots});
     p.SupportWidth.fill(kDefaultSupportWidth);
     p.HingePosition.redim(common::Bounds{1, kMaxHinges});
     for (int i = 1; i <= p.SpanCount; ++i)
-        number(p.SpanLength(i), 0.1, 30);
-    // 0 stands for a width never set and shows as the default.
+        rec.read({F::number(p.SpanLength(i), kSpanLength)});
     for (int i = 1; i <= p.SpanCount + 1; ++i)
-        number(p.SupportWidth(i), 0, 100);
-    number(p.CantileverLeft, 0, 5);
-    number(p.CantileverRight, 0, 5);
-    number(p.RoofPitch, 0, 89);
-    number(p.InfluenceWidth, 5, 3000);
-    number(p.RoofingLoad, 0, 20);
-    number(p.RoofFinishLoad, 0, 20);
+        rec.read({F::number(p.SupportWidth(i), kSupportWidth)});
+    rec.read({F::number(p.CantileverLeft, kCantileverBox)});
+    rec.read({F::number(p.CantileverRight, kCantileverBox)});
+    rec.read({F::number(p.RoofPitch, kRoofPitchBox), F::number(p.InfluenceWidth, kInfluenceWidthBox)});
+}
+
+// The loads, the wind, the snow and the design settings.
+void readLoads(common::TextRecords& rec, Position& p)
+{
     // sk and q may come from the snow and wind rules, beyond their boxes.
-    number(p.SnowLoadSk, 0, kAny);
-    number(p.VelocityPressure, 0, kAny);
-    free(p.ReferenceVelocityPressure);
-    number(p.TimberUnitWeight, 0, 50);
-    integer(p.WindZone, 0, roof::kWindZoneCount);
-    integer(p.TerrainCategory, 0, roof::kTerrainCategoryCount);
-    boolean(p.PositiveCpeOn);
-    number(p.BuildingHeight, 0, 100);
-    number(p.UnderwindCpe1, -10, 10);
-    number(p.UnderwindCpe10, -10, 10);
-    number(p.ParapetHeight, 0, 10);
-    number(p.DeadLoadReduction, 0, 10);
-    free(p.ReservedValue);
-    boolean(p.UnderwindOn);
-    boolean(p.UpliftCheckOn);
-    boolean(p.PointLoadOn);
-    boolean(p.SnowOverhangOn);
-    boolean(p.SnowGuardOn);
-    integer(p.RoofForm, 0, 4);
-    anyInteger(p.ReservedFlag);
-    anyInteger(p.PointLoadDuration);
-    integer(p.SiteAltitude, 0, 5000);
-    integer(p.SnowZone, 0, roof::kSnowZoneCount);
-    number(p.SnowIncreaseFactor, 0, 50);
-    integer(p.ServiceClass, 1, 3);
-    boolean(p.CantileverPositiveOnly);
-    integer(p.DeflLimitQInst, 1, 5);
-    integer(p.DeflLimitNetFin, 1, 5);
+    rec.read({F::number(p.RoofingLoad, kRoofLoadBox), F::number(p.RoofFinishLoad, kRoofLoadBox),
+              F::number(p.SnowLoadSk, {0, kAny}), F::number(p.VelocityPressure, {0, kAny}),
+              F::number(p.ReferenceVelocityPressure, kAnyValue), F::number(p.TimberUnitWeight, kTimberUnitWeightBox)});
+    rec.read({F::number(p.WindZone, {0, roof::kWindZoneCount}),
+              F::number(p.TerrainCategory, {0, roof::kTerrainCategoryCount}), F::checkBox(p.PositiveCpeOn)});
+    rec.read({F::number(p.BuildingHeight, fromZero(kBuildingHeightBox)), F::number(p.UnderwindCpe1, kUnderwindCpeBox),
+              F::number(p.UnderwindCpe10, kUnderwindCpeBox), F::number(p.ParapetHeight, kParapetHeightBox),
+              F::number(p.DeadLoadReduction, kDeadLoadReductionBox)});
+    rec.read({F::number(p.ReservedValue, kAnyValue), F::checkBox(p.UnderwindOn), F::checkBox(p.UpliftCheckOn),
+              F::checkBox(p.PointLoadOn), F::checkBox(p.SnowOverhangOn)});
+    rec.read({F::checkBox(p.SnowGuardOn), F::number(p.RoofForm, {0, 4}), F::number(p.ReservedFlag, kAnyInt16),
+              F::number(p.PointLoadDuration, kAnyInt16)});
+    rec.read({F::number(p.SiteAltitude, {0, 5000}), F::number(p.SnowZone, {0, roof::kSnowZoneCount}),
+              F::number(p.SnowIncreaseFactor, fromZero(kSnowIncreaseBox))});
     common::Cell ignored;
-    r.readAny(ignored);
-    boolean(p.GlulamFmIncrease);
-    boolean(p.KertoFmReduction);
-    boolean(p.KdefWetIncrease);
-    boolean(p.CantileverDoubleLimit);
-    number(p.SectionWidth, 1, 200);
-    number(p.SectionHeight, 1, 500);
-    integer(p.MaterialIndex, 1, common::kTimberClassCount);
+    rec.read({F::number(p.ServiceClass, {1, 3}), F::checkBox(p.CantileverPositiveOnly),
+              F::number(p.DeflLimitQInst, {1, 5}), F::number(p.DeflLimitNetFin, {1, 5}), F::value(ignored),
+              F::checkBox(p.GlulamFmIncrease), F::checkBox(p.KertoFmReduction), F::checkBox(p.KdefWetIncrease),
+              F::checkBox(p.CantileverDoubleLimit)});
+}
+
+// The section, the material, the wind of the building and the edge purlin.
+void readMaterial(common::TextRecords& rec, Position& p)
+{
+    rec.read({F::number(p.SectionWidth, kSectionWidthBox), F::number(p.SectionHeight, kSectionHeightBox)});
     // A strength of 0 shows the class's own value.
-    number(p.Fmk, 0, 1000);
-    number(p.Fvk, 0, 1000);
-    number(p.Fc90k, 0, 1000);
-    number(p.Ft90k, 0, 1000);
-    number(p.Fc0k, 0, 1000);
-    number(p.E0Mean, 0, 100000);
-    number(p.GammaM, 0, 1000);
-    number(p.BuildingDepth, 0, 100);
-    flagValue(p.ConstantWindOn);
-    number(p.ConstantWindPressure, -10, 10);
-    boolean(p.Underwind90On);
-    anyInteger(p.WindAreasFromBuildingEdge);
-    anyInteger(p.ImposedLoadCategory);
-    free(p.GMean);
-    boolean(p.NorthLowlandSnow);
-    boolean(p.GableUnderwindOn);
-    number(p.EavesOverhangExtra, 0, 10);
-    boolean(p.ShearAtDistanceH);
-    boolean(p.ShearIncrease);
-    boolean(p.BearingOverhang);
-    number(p.Kc90, 1, 1.75);
-    flagValue(p.EdgePurlin);
-    integer(p.FlatRoofArea, 0, 2);
-    flagValue(p.HeldInY);
-    integer(p.HingeCount, 0, kMaxHinges);
-    if (r.failed())
-        return refused();
+    constexpr common::BoxRange strength = fromZero(kStrengthBox);
+    rec.read({F::number(p.MaterialIndex, {1, common::kTimberClassCount}), F::number(p.Fmk, strength),
+              F::number(p.Fvk, strength), F::number(p.Fc90k, strength), F::number(p.Ft90k, strength),
+              F::number(p.Fc0k, strength), F::number(p.E0Mean, fromZero(kStiffnessBox)),
+              F::number(p.GammaM, strength)});
+    Flag constantWind{p.ConstantWindOn};
+    if (rec.read({F::number(p.BuildingDepth, fromZero(kBuildingDepthBox)), F::checkBox(constantWind.on),
+                  F::number(p.ConstantWindPressure, kConstantWindBox), F::checkBox(p.Underwind90On),
+                  F::number(p.WindAreasFromBuildingEdge, kAnyInt16), F::number(p.ImposedLoadCategory, kAnyInt16)}))
+        constantWind.take();
+    rec.read({F::number(p.GMean, kAnyValue), F::checkBox(p.NorthLowlandSnow), F::checkBox(p.GableUnderwindOn),
+              F::number(p.EavesOverhangExtra, kEavesOverhangBox)});
+    Flag edge{p.EdgePurlin}, held{p.HeldInY};
+    if (rec.read({F::checkBox(p.ShearAtDistanceH), F::checkBox(p.ShearIncrease), F::checkBox(p.BearingOverhang),
+                  F::number(p.Kc90, {1, 1.75}), F::checkBox(edge.on), F::number(p.FlatRoofArea, {0, 2}),
+                  F::checkBox(held.on)})) {
+        edge.take();
+        held.take();
+    }
+}
+
+// The hinges, the buckling check and the hinge joints.
+void readHinges(common::TextRecords& rec, Position& p)
+{
+    if (!rec.read({F::count(p.HingeCount, {0, kMaxHinges})}))
+        return;
     double length = p.CantileverLeft + double(p.CantileverRight);
     for (int i = 1; i <= p.SpanCount; ++i)
         length += p.SpanLength(i);
     for (int k = 1; k <= p.HingeCount; ++k)
-        number(p.HingePosition(k), 0, length);
-    integer(p.HighEaves, 0, 2);
-    number(p.BucklingFactorY, 0, 10);
-    number(p.BucklingFactorZ, 0, 10);
-    number(p.AxialForceNd, 0, 1000);
-    text(p.AxialForceSource);
+        rec.read({F::number(p.HingePosition(k), {0, length})});
+    rec.read({F::number(p.HighEaves, {0, 2})});
+    rec.read({F::number(p.BucklingFactorY, fromZero(kBucklingFactorBox)),
+              F::number(p.BucklingFactorZ, fromZero(kBucklingFactorBox)), F::number(p.AxialForceNd, kAxialForceBox),
+              F::text(p.AxialForceSource)});
     // The joint dialog shows 0 (a file from before the joints) as its
     // defaults.
-    flagValue(p.CrackBoltOn);
-    number(p.HalvingJointLength, 0, 50);
-    integer(p.HingeJointType, 0, 5);
-    integer(p.CrackBoltSizeStraight, 0, 5);
-    integer(p.BoltSizeStraight, 0, 5);
-    integer(p.CrackBoltSizeHooked, 0, 5);
-    integer(p.BoltSizeHooked, 0, 5);
-    number(p.WasherDiameterStraight, 0, 400);
-    number(p.WasherDiameterHooked, 0, 400);
-    integer(p.BoltCountStraight, 0, 6);
-    integer(p.BoltCountHooked, 0, 6);
-    integer(p.NailSizeStraight, 0, kNailSizeCount);
-    integer(p.NailSizeHooked, 0, kNailSizeCount);
-    number(p.NailCountStraight, 0, 100);
-    integer(p.NailCountHooked, 0, 100);
-    boolean(p.NailsPredrilledStraight);
-    flagValue(p.NailsPredrilledHooked);
+    Flag crackBolt{p.CrackBoltOn};
+    if (rec.read({F::checkBox(crackBolt.on), F::number(p.HalvingJointLength, fromZero(kHalvingJointLengthBox)),
+                  F::number(p.HingeJointType, {0, 5}), F::number(p.CrackBoltSizeStraight, {0, 5}),
+                  F::number(p.BoltSizeStraight, {0, 5}), F::number(p.CrackBoltSizeHooked, {0, 5}),
+                  F::number(p.BoltSizeHooked, {0, 5}), F::number(p.WasherDiameterStraight, fromZero(kWasherDiameterBox)),
+                  F::number(p.WasherDiameterHooked, fromZero(kWasherDiameterBox)), F::number(p.BoltCountStraight, {0, 6}),
+                  F::number(p.BoltCountHooked, {0, 6})}))
+        crackBolt.take();
+    Flag predrilled{p.NailsPredrilledHooked};
+    if (rec.read({F::number(p.NailSizeStraight, {0, kNailSizeCount}), F::number(p.NailSizeHooked, {0, kNailSizeCount}),
+                  F::number(p.NailCountStraight, fromZero(kNailCountBox)),
+                  F::number(p.NailCountHooked, fromZero(kNailCountBox)), F::checkBox(p.NailsPredrilledStraight),
+                  F::checkBox(predrilled.on)}))
+        predrilled.take();
+}
+
+// The remark lines and the last line.
+void readRemarks(common::TextRecords& rec, Model& d)
+{
+    Position& p = d.in;
     Int16 count = 0;
-    integer(count, 0, kMaxRemarkLines);
-    if (r.failed())
-        return refused();
+    if (!rec.read({F::count(count, {0, kMaxRemarkLines})}))
+        return;
     d.remarks.RemarkLineCount = count;
     d.remarks.RemarkLines.redim(common::Bounds{1, count > 0 ? int(count) : kMaxRemarkLines});
     for (int i = 1; i <= count; ++i)
-        text(d.remarks.RemarkLines(i));
-    integer(p.UserMaterialIndex, 0, std::numeric_limits<Int16>::max());
-    text(p.PlaceName);
-    flagValue(p.FlatRoofPositiveCpe);
-    integer(p.AxialCheckMode, 0, 2);
-    integer(p.BucklingField, 0, kMaxSpans);
-    r.refuseLinesAfterTheLast();
-    if (r.failed())
-        return refused();
-    // Values shifted by a comma too many or a line end lost.
-    if (common::refuseOtherShape(bytes, writerFor(d).bytes(), problem))
+        rec.read({F::text(d.remarks.RemarkLines(i))});
+    Flag positiveCpe{p.FlatRoofPositiveCpe};
+    if (rec.read({F::number(p.UserMaterialIndex, {0, 32767}), F::text(p.PlaceName), F::checkBox(positiveCpe.on),
+                  F::number(p.AxialCheckMode, {0, 2}), F::number(p.BucklingField, {0, kMaxSpans})}))
+        positiveCpe.take();
+}
+
+} // namespace
+
+bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem, QStringList* filled)
+{
+    if (filled)
+        filled->clear();
+    Model d = m;
+    Position& p = d.in;
+    common::TextRecords rec(bytes);
+    readSystem(rec, d);
+    readLoads(rec, p);
+    readMaterial(rec, p);
+    readHinges(rec, p);
+    readRemarks(rec, d);
+    if (!rec.finish()) {
+        if (problem)
+            *problem = rec.problem();
         return false;
+    }
 
     // Older files hold 0 for these: they take the first entry, named.
     common::zeroTo(p.UserMaterialIndex, Int16(1), filled, QStringLiteral("Nummer des eigenen Materials"));

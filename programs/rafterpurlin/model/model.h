@@ -12,6 +12,7 @@
 #include "common/core/place_list.h"
 #include "common/core/remarks.h"
 #include "common/core/snow_wind_defaults.h"
+#include "common/core/text_records.h"
 #include "common/core/user_materials.h"
 #include "common/core/value_cell.h"
 
@@ -37,6 +38,31 @@ inline constexpr int kLoadedSupportSlots = 50;
 inline constexpr float kDefaultSupportWidth = 12;
 inline constexpr int kLoadCaseCount = 13;
 inline constexpr int kNailSizeCount = 27;
+
+// The limits of the input boxes; the data file's reader takes its values
+// within them (or from 0, which older files hold for a value not yet set).
+inline constexpr common::BoxRange kCantileverBox{0, 5};
+inline constexpr common::BoxRange kRoofPitchBox{0, 89};
+inline constexpr common::BoxRange kStrengthBox{0.1, 1000}; // fm,k, fv,k, fc,90,k, ft,90,k, fc,0,k, gamma,M
+inline constexpr common::BoxRange kStiffnessBox{0.1, 100000}; // E0,mean
+inline constexpr common::BoxRange kBuildingDepthBox{1, 100};
+inline constexpr common::BoxRange kSectionWidthBox{1, 200};
+inline constexpr common::BoxRange kSectionHeightBox{1, 500};
+inline constexpr common::BoxRange kInfluenceWidthBox{5, 3000};
+inline constexpr common::BoxRange kRoofLoadBox{0, 20}; // roofing, roof finish, sk and q
+inline constexpr common::BoxRange kEavesOverhangBox{0, 10};
+inline constexpr common::BoxRange kTimberUnitWeightBox{0, 50};
+inline constexpr common::BoxRange kBuildingHeightBox{1, 100};
+inline constexpr common::BoxRange kUnderwindCpeBox{-10, 10};
+inline constexpr common::BoxRange kParapetHeightBox{0, 10};
+inline constexpr common::BoxRange kDeadLoadReductionBox{0, 10};
+inline constexpr common::BoxRange kSnowIncreaseBox{0.1, 50};
+inline constexpr common::BoxRange kConstantWindBox{-10, 10};
+inline constexpr common::BoxRange kAxialForceBox{0, 1000};
+inline constexpr common::BoxRange kBucklingFactorBox{0.2, 10};
+inline constexpr common::BoxRange kHalvingJointLengthBox{5, 50};
+inline constexpr common::BoxRange kWasherDiameterBox{30, 400};
+inline constexpr common::BoxRange kNailCountBox{2, 100};
 // Two hinges closer than this are one joint (m).
 inline constexpr double kMinHingeDistance = 0.10;
 // Below this pitch (°) the roof is flat.

@@ -243,6 +243,7 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(file, numericFlagsOf(position)), readNotedCopy,
                                     kKnownRemaining);
         expectEachRefused(cutInsideFields(file), readCopy);
+        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(file), readNotedCopy);
     }
 }
 
@@ -296,7 +297,9 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {"inf", withLine(8, "inf"), "Zeile 8: „inf“ ist keine Zahl."},
         {"a span of 31 m", withLine(7, "31"), "Zeile 7: der Wert „31“ liegt außerhalb"},
         {"a span of 0", withLine(8, "0"), "Zeile 8: der Wert „0“ liegt außerhalb"},
-        {"a span count beyond 16 bits", withLine(6, "32768"), "Zeile 6: „32768“ ist keine ganze Zahl"},
+        {"a span count beyond 16 bits", withLine(6, "32768"), "Zeile 6: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von 1 bis 20."},
+        // A D exponent is no form the saver writes: not read as 3.
+        {"a D exponent", withLine(20, "3D0,3,1"), "Zeile 20: „3D0“ ist keine Zahl."},
         {"a line behind the last record", good + "0\r\n", "Zeile 34: „0“ – Nach dem letzten"},
         {"cut after the last line's last field", good.left(good.size() - 2), "Die Datei ist abgeschnitten"},
         {"0.55 cut to 0.5", good.left(good.indexOf("\r\n0.55,") + 5), "Die Datei ist abgeschnitten"},

@@ -17,16 +17,16 @@ namespace {
 struct BoxSpec {
     const char* label;
     const char* unit;
-    double max;
+    common::BoxRange range;
 };
 
 const BoxSpec kBoxes[6] = {
-    {"Geschwindigkeitsdruck q =", "kN/m² ", 200},
-    {"cpe,Druck =", "[ - ]  (für Giebelwand)", 20},
-    {"cpe,Sog =", "[ - ]  (für Giebelwand)", 20},
-    {"cpe,Druck =", "[ - ]  (für Gauben)", 20},
-    {"cpe,Sog =", "[ - ]  (für Gauben)", 20},
-    {"Seitenlast qs,d =", "kN/m aus Kipphalterung Sparren etc.", 200},
+    {"Geschwindigkeitsdruck q =", "kN/m² ", kVelocityPressureBox},
+    {"cpe,Druck =", "[ - ]  (für Giebelwand)", kCoefficientBox},
+    {"cpe,Sog =", "[ - ]  (für Giebelwand)", kCoefficientBox},
+    {"cpe,Druck =", "[ - ]  (für Gauben)", kCoefficientBox},
+    {"cpe,Sog =", "[ - ]  (für Gauben)", kCoefficientBox},
+    {"Seitenlast qs,d =", "kN/m aus Kipphalterung Sparren etc.", kLateralLoadBox},
 };
 
 // A gable roof seen obliquely with the side load on the outer rafters.
@@ -74,8 +74,8 @@ Form2::Form2(LoadParameters& loads, std::function<void()> taken) : loads_(loads)
         b->setTextboxwidth(900);
         b->setDimlabelwidth(3900);
         // Negative coefficients and loads would lower the bracing force.
-        b->setMinvalue(0);
-        b->setMaxvalue(kBoxes[i].max);
+        b->setMinvalue(kBoxes[i].range.min);
+        b->setMaxvalue(kBoxes[i].range.max);
         b->setPrec(QStringLiteral("0.00"));
         b->setMaxlength(7);
         platform::setTwipsGeometry(b, 120, 200 + 400 * i, 7900, 320);

@@ -78,18 +78,18 @@ struct BoxSpec {
 // Box index order. H,D and the dormer sizes take 0 as their lower limit: a
 // negative height or distance would lower the bracing force.
 const BoxSpec kBoxes[12] = {
-    {"Hauslänge L =", "m", 1, 100, "", 15},
-    {"Höhe First H =", "m", 0.2, 100, "", 4},
-    {"Höhe Drempel H,D =", "m", 0, 100, "", 0},
-    {"Höhe Gaube links H1 =", "m", 0, 100, "", 2},
-    {"Abstand Gaube links b1 =", "m", 0, 100, "", 0.5},
-    {"Höhe Gaube rechts H2 =", "m", 0, 100, "", 2},
-    {"Abstand Gaube rechts b2 =", "m", 0, 100, "", 0.5},
-    {"Hausbreite B =", "m", 1, 200, "", 10},
-    {"kmod =", "[-]", 0.1, 10, "", 0.8},
-    {"Breite linke Dachseite B,li =", "m", 0.5, 190, "", 5},
-    {"Anzahl der Nägel je Sparren (konstruktiv) =", "Stck.", 1, 10, "0", 2},
-    {"Anzahl der Bänder nebeneinander =", "Stck.", 1, 4, "0", 1},
+    {"Hauslänge L =", "m", kHouseLengthBox.min, kHouseLengthBox.max, "", 15},
+    {"Höhe First H =", "m", kRidgeHeightBox.min, kRidgeHeightBox.max, "", 4},
+    {"Höhe Drempel H,D =", "m", kHeightBox.min, kHeightBox.max, "", 0},
+    {"Höhe Gaube links H1 =", "m", kHeightBox.min, kHeightBox.max, "", 2},
+    {"Abstand Gaube links b1 =", "m", kHeightBox.min, kHeightBox.max, "", 0.5},
+    {"Höhe Gaube rechts H2 =", "m", kHeightBox.min, kHeightBox.max, "", 2},
+    {"Abstand Gaube rechts b2 =", "m", kHeightBox.min, kHeightBox.max, "", 0.5},
+    {"Hausbreite B =", "m", kHouseWidthBox.min, kHouseWidthBox.max, "", 10},
+    {"kmod =", "[-]", kKmodBox.min, kKmodBox.max, "", 0.8},
+    {"Breite linke Dachseite B,li =", "m", kLeftRoofWidthBox.min, kLeftRoofWidthBox.max, "", 5},
+    {"Anzahl der Nägel je Sparren (konstruktiv) =", "Stck.", kNailsBox.min, kNailsBox.max, "0", 2},
+    {"Anzahl der Bänder nebeneinander =", "Stck.", kStrapCountBox.min, kStrapCountBox.max, "0", 1},
 };
 
 QString fileNameOf(const common::ProjectData& pd)

@@ -2,6 +2,7 @@
 
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
+#include "common/core/text_records.h"
 #include "common/core/data_file_read.h"
 
 #include <QFile>
@@ -62,6 +63,84 @@ common::TextWriter writerFor(const Model& m)
 // The largest single.
 constexpr double kSingleMax = 3.4028234663852886e38;
 
+// Older versions took negative lengths, coefficients and loads (the
+// geometry check raises them to 0): down to the negative of the box's
+// upper limit.
+constexpr common::BoxRange older(common::BoxRange box)
+{
+    return {-box.max, box.max};
+}
+
+using F = common::RecordField;
+
+// Lines 1 to 8: the project, the material and the roof.
+void readRoof(common::TextRecords& rec, Model& d, common::Cell& userIndex)
+{
+    Inputs& in = d.in;
+    rec.read({F::value(d.ProjectName), F::text(d.PositionNumber), F::text(d.ProjectDate)});
+    rec.read({F::number(in.MaterialIndex, {1, kTimberGradeCount})});
+    rec.read({F::number(in.Kmod, kKmodBox)});
+    // Older files leave the user material empty or 0: the first. Only the
+    // position that uses it needs it in this machine's table.
+    rec.read({F::number(userIndex, {0, 32767}).refuseIf([&] {
+        const double u = userIndex.num();
+        const int rows = std::max(1, d.userMaterials.count());
+        if (u != std::floor(u))
+            return QStringLiteral("Die Nummer des eigenen Baustoffs ist keine ganze Zahl.");
+        if (in.MaterialIndex == kOtherMaterial && u > rows)
+            return QStringLiteral("Der eigene Baustoff Nr. %1 steht nicht in der Tabelle der eigenen "
+                                  "Baustoffe (sie hält %2).")
+                .arg(int(u))
+                .arg(d.userMaterials.count());
+        return QString();
+    })});
+    rec.read({F::number(in.HouseLength, kHouseLengthBox), F::number(in.RidgeHeight, kRidgeHeightBox),
+              F::number(in.HouseWidth, kHouseWidthBox), F::number(in.KneeWallHeight, older(kHeightBox)),
+              F::number(in.LeftRoofWidth, kLeftRoofWidthBox), F::number(in.LeftDormerHeight, older(kHeightBox)),
+              F::number(in.LeftDormerDistance, older(kHeightBox)), F::number(in.RightDormerHeight, older(kHeightBox)),
+              F::number(in.RightDormerDistance, older(kHeightBox))});
+    rec.read({F::number(in.RoofType, {1, 2}), F::number(in.StrapProduct, {1, kStrapProductCount}),
+              F::number(in.NailProduct, {1, kNailProductCount}), F::number(in.BracingPattern, {1, 3}),
+              F::number(in.DormerOption, {1, 4})});
+    rec.read({F::number(in.NailsPerRafter, kNailsBox), F::number(in.StrapCount, kStrapCountBox)});
+    rec.read({F::checkBox(in.HalfKneeWall)});
+}
+
+// Lines 9 and 10: the loads and the foot point.
+void readLoadsAndFoot(common::TextRecords& rec, LoadParameters& q, FootPoint& f)
+{
+    rec.read({F::number(q.VelocityPressure, older(kVelocityPressureBox)),
+              F::number(q.CpePressureGable, older(kCoefficientBox)), F::number(q.CpeSuctionGable, older(kCoefficientBox)),
+              F::number(q.CpePressureDormer, older(kCoefficientBox)),
+              F::number(q.CpeSuctionDormer, older(kCoefficientBox)), F::number(q.LateralLoad, older(kLateralLoadBox))});
+    // Carried only: a 16-bit whole number and a single as the file holds
+    // them. The printout names the connectors by the numbers behind.
+    rec.read({F::number(f.FootPointSpareInt, {-32768, 32767}).refuseIf([&f] {
+                  const double v = f.FootPointSpareInt.num();
+                  return v == std::floor(v) ? QString() : QStringLiteral("keine ganze Zahl");
+              }),
+              F::number(f.FootPointSpareSingle, {-kSingleMax, kSingleMax}), F::number(f.AngleConnectorType, {1, 3}),
+              F::number(f.PurlinAnchorType, {1, 6}), F::number(f.BoltSize, {1, 5})});
+}
+
+// Lines 11 to the last: the remarks and the foot point's variant.
+void readRemarks(common::TextRecords& rec, Model& d)
+{
+    for (int i = 1; i <= 3; ++i)
+        rec.read({F::text(d.remarks.PreliminaryRemarkLines(i))});
+    rec.read({F::text(d.PositionText)});
+    std::int16_t count = 0;
+    if (!rec.read({F::count(count, {0, kMaxRemarkLines})}))
+        return;
+    d.remarks.RemarkLineCount = count;
+    if (count > 0) {
+        d.remarks.RemarkLines.redim(common::Bounds{1, count});
+        for (int i = 1; i <= count; ++i)
+            rec.read({F::text(d.remarks.RemarkLines(i))});
+    }
+    rec.read({F::number(d.foot.FootPointVariant, {1, 2})});
+}
+
 } // namespace
 
 QByteArray dataFileBytes(const Model& m)
@@ -80,110 +159,25 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem, QStringL
         problem->clear();
     if (filled)
         filled->clear();
-    common::TextReader r(bytes);
     Model d;
     d.userMaterials = m.userMaterials;
-    Inputs& in = d.in;
-    LoadParameters& q = d.loads;
-    FootPoint& f = d.foot;
-
-    // Each read keeps its target when the field is missing, no value of its
-    // kind or outside its box; the first such field refuses the file.
-    auto number = [&](auto& target, double lo, double hi) {
-        double v = 0;
-        if (r.readDouble(v, lo, hi))
-            target = static_cast<std::remove_reference_t<decltype(target)>>(v);
-    };
-    // Older versions took negative lengths, coefficients and loads (the
-    // geometry check raises them to 0): down to the negative of the box's
-    // upper limit.
-    auto older = [&](auto& target, double hi) { number(target, -hi, hi); };
-    auto code = [&](std::int16_t& target, int lo, int hi) { r.readInt16(target, lo, hi); };
-    auto text = [&](QString& target) { r.readText(target); };
-
-    r.readAny(d.ProjectName);
-    text(d.PositionNumber);
-    text(d.ProjectDate);
-    code(in.MaterialIndex, 1, kTimberGradeCount);
-    number(in.Kmod, 0.1, 10);
-    // Older files leave the user material empty or 0: the first. Only the
-    // position that uses it needs it in this machine's table.
+    common::TextRecords rec(bytes);
     common::Cell userIndex;
-    if (r.readAnyNumber(userIndex, 0, 32767)) {
-        const double u = userIndex.num();
-        const int rows = std::max(1, d.userMaterials.count());
-        if (u != std::floor(u))
-            r.refuseLastField(QStringLiteral("Die Nummer des eigenen Baustoffs ist keine ganze Zahl."));
-        else if (in.MaterialIndex == kOtherMaterial && u > rows)
-            r.refuseLastField(QStringLiteral("Der eigene Baustoff Nr. %1 steht nicht in der Tabelle der eigenen "
-                                             "Baustoffe (sie hält %2).")
-                                  .arg(int(u))
-                                  .arg(d.userMaterials.count()));
-    }
-    number(in.HouseLength, 1, 100);
-    number(in.RidgeHeight, 0.2, 100);
-    number(in.HouseWidth, 1, 200);
-    older(in.KneeWallHeight, 100);
-    number(in.LeftRoofWidth, 0.5, 190);
-    older(in.LeftDormerHeight, 100);
-    older(in.LeftDormerDistance, 100);
-    older(in.RightDormerHeight, 100);
-    older(in.RightDormerDistance, 100);
-    code(in.RoofType, 1, 2);
-    code(in.StrapProduct, 1, kStrapProductCount);
-    code(in.NailProduct, 1, kNailProductCount);
-    code(in.BracingPattern, 1, 3);
-    code(in.DormerOption, 1, 4);
-    number(in.NailsPerRafter, 1, 10);
-    code(in.StrapCount, 1, 4);
-    r.readBool(in.HalfKneeWall);
-    older(q.VelocityPressure, 200);
-    older(q.CpePressureGable, 20);
-    older(q.CpeSuctionGable, 20);
-    older(q.CpePressureDormer, 20);
-    older(q.CpeSuctionDormer, 20);
-    older(q.LateralLoad, 200);
-    // Carried only: a 16-bit whole number and a single as the file holds them.
-    if (r.readAnyNumber(f.FootPointSpareInt, -32768, 32767)
-        && f.FootPointSpareInt.num() != std::floor(f.FootPointSpareInt.num()))
-        r.refuseLastField(QStringLiteral("keine ganze Zahl"));
-    r.readAnyNumber(f.FootPointSpareSingle, -kSingleMax, kSingleMax);
-    // The printout names the connectors by these numbers.
-    code(f.AngleConnectorType, 1, 3);
-    code(f.PurlinAnchorType, 1, 6);
-    code(f.BoltSize, 1, 5);
-    for (int i = 1; i <= 3; ++i)
-        text(d.remarks.PreliminaryRemarkLines(i));
-    text(d.PositionText);
-    // The count steers the reading: the lines only after a count in range.
-    std::int16_t count = 0;
-    code(count, 0, kMaxRemarkLines);
-    if (!r.failed()) {
-        d.remarks.RemarkLineCount = count;
-        if (count > 0) {
-            d.remarks.RemarkLines.redim(common::Bounds{1, count});
-            for (int i = 1; i <= count; ++i)
-                text(d.remarks.RemarkLines(i));
-        }
-    }
-    code(f.FootPointVariant, 1, 2);
-    // Lines after the last record (blank ones are an editor's) refuse the file.
-    r.refuseLinesAfterTheLast();
-    if (r.failed()) {
+    readRoof(rec, d, userIndex);
+    readLoadsAndFoot(rec, d.loads, d.foot);
+    readRemarks(rec, d);
+    if (!rec.finish()) {
         if (problem)
-            *problem = r.failureText();
+            *problem = rec.problem();
         return false;
     }
-    // Values shifted by a comma too many or a line end lost.
-    if (common::refuseOtherShape(bytes, writerFor(d).bytes(), problem))
-        return false;
 
     // A number the position cannot keep (0 or empty in older files, or
     // beyond this machine's table where the position does not use it)
     // takes the first, and the notice names it.
     const double u = userIndex.num();
-    in.UserMaterialIndex = (u >= 1 && u <= d.userMaterials.count()) ? std::int16_t(u) : 1;
-    if (filled && in.UserMaterialIndex != u)
+    d.in.UserMaterialIndex = (u >= 1 && u <= d.userMaterials.count()) ? std::int16_t(u) : 1;
+    if (filled && d.in.UserMaterialIndex != u)
         *filled << QStringLiteral("eigener Baustoff Nr. = 1");
     m = std::move(d);
     return true;

@@ -2,6 +2,7 @@
 
 #include "common/core/remarks.h"
 #include "common/core/settings_files.h"
+#include "common/core/text_records.h"
 #include "common/core/user_materials.h"
 
 #include <QString>
@@ -16,6 +17,20 @@ inline constexpr int kOtherMaterial = 29; // "anderes Material": a user material
 inline constexpr int kStrapProductCount = 7;
 inline constexpr int kNailProductCount = 3;
 inline constexpr int kMaxRemarkLines = 200;
+
+// The limits of the input boxes; the data file's reader takes its values
+// within them (or within what older versions took).
+inline constexpr common::BoxRange kHouseLengthBox{1, 100};    // L
+inline constexpr common::BoxRange kRidgeHeightBox{0.2, 100};  // H
+inline constexpr common::BoxRange kHeightBox{0, 100};         // H,D, the dormers' heights and distances
+inline constexpr common::BoxRange kHouseWidthBox{1, 200};     // B
+inline constexpr common::BoxRange kKmodBox{0.1, 10};
+inline constexpr common::BoxRange kLeftRoofWidthBox{0.5, 190}; // B,li
+inline constexpr common::BoxRange kNailsBox{1, 10};
+inline constexpr common::BoxRange kStrapCountBox{1, 4};
+inline constexpr common::BoxRange kVelocityPressureBox{0, 200}; // q
+inline constexpr common::BoxRange kCoefficientBox{0, 20};       // cpe
+inline constexpr common::BoxRange kLateralLoadBox{0, 200};      // qs,d
 
 // Entry 0 of each list is unused: the index is the model's code.
 extern const std::array<const char*, kTimberGradeCount + 1> TimberGradeNames;

@@ -202,6 +202,7 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
     expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
     expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
+    expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy);
 }
 
 // The refusal names the line and the reason; the open position stays.
@@ -220,12 +221,17 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {5, "15,4,10,-100.5,5,2,0.5,2,0.5\r", range.arg(5).arg("-100.5", "-100", "100")},
         {5, "15,4,10,0,190.5,2,0.5,2,0.5\r", range.arg(5).arg("190.5", "0,5", "190")},
         {6, "2,2,1,1,5\r", range.arg(6).arg("5", "1", "4")},
-        {7, "2,40000\r", QStringLiteral("Zeile 7: „40000“ ist keine ganze Zahl von -32768 bis 32767.")},
-        {9, "0.5,0.8,0.5,0.8,0.5,1e308\r", range.arg(9).arg("1e308", "-200", "200")},
+        {7, "2,40000\r", range.arg(7).arg("40000", "1", "4")},
+        {9, "0.5,0.8,0.5,0.8,0.5,1e308\r", QStringLiteral("Zeile 9: „1e308“ ist keine Zahl einfacher Genauigkeit.")},
+        {9, "0.5,0.8,0.5,0.8,0.5,201\r", range.arg(9).arg("201", "-200", "200")},
         {9, "0.5,0.8,NaN,0.8,0.5,0\r", QStringLiteral("Zeile 9: „NaN“ ist keine Zahl.")},
+        // A D exponent is no form the saver writes: not read as 0.
+        {9, "0D5,0.8,0.5,0.8,0.5,0\r", QStringLiteral("Zeile 9: „0D5“ ist keine Zahl.")},
+        // An LF alone among CR LF lines: the next line's value is not taken into this one.
+        {9, "0.5,0.8,0.5,0.8,0.5,0", QStringLiteral("Zeile 9: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
         {10, "12,12,3,7,2\r", range.arg(10).arg("7", "1", "6")},
         {15, "201\r", range.arg(15).arg("201", "0", "200")},
-        {16, "1,2\r", QStringLiteral("Zeile 16: „2“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
+        {16, "1,2\r", QStringLiteral("Zeile 16: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
     };
     for (const Case& c : cases) {
         QList<QByteArray> lines = good;
