@@ -643,12 +643,16 @@ bool TextReader::readDouble(double& out, double min, double max)
 
 bool TextReader::readSingle(float& out, double min, double max)
 {
-    float v = 0.0f;
-    if (!readSingle(v))
+    // The limits judge the number as written: 0.01 is a box's lowest value,
+    // although its single lies a little below it.
+    double v = 0.0;
+    if (!readDouble(v))
         return false;
+    if (std::fabs(v) > 3.4028234663852886e38)
+        return fail("keine Zahl einfacher Genauigkeit");
     if (!(v >= min && v <= max))
         return failOutOfRange(min, max);
-    out = v;
+    out = float(v);
     return true;
 }
 

@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 using namespace common;
@@ -74,6 +76,23 @@ TEST(TextRecords, AFileReadsRecordByRecordIntoItsTargets)
     EXPECT_EQ(s.plate, 12.5f);
     EXPECT_TRUE(rec.filled().isEmpty());
     EXPECT_TRUE(rec.problem().isEmpty());
+}
+
+// A single's limits are those of the box, judged on the number as written:
+// a box's lowest 0.01 lies above the single nearest to it.
+TEST(TextRecords, ASingleAtItsBoxLimitsIsTaken)
+{
+    for (const char* written : {"0.01", "1.3"}) {
+        float v = 0;
+        TextRecords rec(QByteArray(written) + "\r\n");
+        rec.read({F::number(v, {0.01, 1.3})});
+        EXPECT_TRUE(rec.finish()) << written << ": " << rec.problem().toStdString();
+        EXPECT_EQ(v, float(std::stod(written)));
+    }
+    float v = 0;
+    TextRecords rec(QByteArray("0.00999\r\n"));
+    rec.read({F::number(v, {0.01, 1.3})});
+    EXPECT_FALSE(rec.finish());
 }
 
 // Every fault is refused at its line, with one wording for each kind.
