@@ -4,6 +4,7 @@
 #include "families/beam/analysis/load_rows.h"
 
 #include "common/core/text_form.h"
+#include "common/core/text_records.h"
 
 namespace beams {
 
@@ -84,6 +85,48 @@ inline DataFields::Count readRemarkLines(DataFields& f, std::int16_t& count, com
     for (int i = 1; i <= a; ++i)
         f(lines, i);
     return c;
+}
+
+// The record layer's forms of the readers above, for the readers moved onto
+// it: each record described once, group names the records older versions
+// did not write.
+
+// Record 12: project name, position number and date.
+inline void readProjectRecord(common::TextRecords& rec, common::ProjectData& pd)
+{
+    using F = common::RecordField;
+    rec.read({F::value(pd.ProjectName), F::value(pd.PositionNumber), F::value(pd.ProjectDate)});
+}
+
+// A text of a line of its own into a cell the array may not reach.
+template <std::size_t N, class... I>
+void readTextRecord(common::TextRecords& rec, common::Array<QString, N>& a, const QString& group, I... idx)
+{
+    QString t = at(a, idx...);
+    if (rec.read({common::RecordField::text(t)}, group) && a.inRange(idx...))
+        a(idx...) = t;
+}
+
+inline void readLoadRemarks(common::TextRecords& rec, common::Array<QString, 2>& remarks, const QString& group)
+{
+    for (int k = 1; k <= 3; ++k)
+        for (int j = 1; j <= MaxLoadRows; ++j)
+            readTextRecord(rec, remarks, group, k, j);
+}
+
+// The position remarks: their count (0..maxLines), then the lines. fit: the
+// lines are sized to the count (to maxLines when there are none).
+inline void readRemarkLines(common::TextRecords& rec, std::int16_t& count, common::Array<QString, 1>& lines,
+                            int maxLines, bool fit, const QString& group)
+{
+    std::int16_t a = 0;
+    if (!rec.read({common::RecordField::count(a, {0, double(maxLines)})}, group))
+        return;
+    count = a;
+    if (fit)
+        lines.redim(common::Bounds{1, a >= 1 ? int(a) : maxLines});
+    for (int i = 1; i <= a; ++i)
+        readTextRecord(rec, lines, group, i);
 }
 
 } // namespace beams
