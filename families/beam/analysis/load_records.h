@@ -107,6 +107,16 @@ void readTextRecord(common::TextRecords& rec, common::Array<QString, N>& a, cons
         a(idx...) = t;
 }
 
+// A number of a line of its own into a cell the array may not reach.
+template <std::size_t N, class... I>
+void readNumberRecord(common::TextRecords& rec, common::Array<double, N>& a, common::BoxRange range,
+                      const QString& group, I... idx)
+{
+    double v = at(a, idx...);
+    if (rec.read({common::RecordField::number(v, range)}, group) && a.inRange(idx...))
+        a(idx...) = v;
+}
+
 inline void readLoadRemarks(common::TextRecords& rec, common::Array<QString, 2>& remarks, const QString& group)
 {
     for (int k = 1; k <= 3; ++k)
