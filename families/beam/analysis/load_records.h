@@ -108,11 +108,11 @@ void readTextRecord(common::TextRecords& rec, common::Array<QString, N>& a, cons
 }
 
 // A number of a line of its own into a cell the array may not reach.
-template <std::size_t N, class... I>
-void readNumberRecord(common::TextRecords& rec, common::Array<double, N>& a, common::BoxRange range,
-                      const QString& group, I... idx)
+template <class T, std::size_t N, class... I>
+void readNumberRecord(common::TextRecords& rec, common::Array<T, N>& a, common::BoxRange range, const QString& group,
+                      I... idx)
 {
-    double v = at(a, idx...);
+    T v = at(a, idx...);
     if (rec.read({common::RecordField::number(v, range)}, group) && a.inRange(idx...))
         a(idx...) = v;
 }
