@@ -4,6 +4,7 @@
 #include "families/beam/analysis/load_rows.h"
 
 #include "common/core/text_form.h"
+#include "common/core/text_records.h"
 
 namespace beams {
 
@@ -34,25 +35,6 @@ void writeLoadRecords(common::TextWriter& w, const Model& m)
               common::Field::any(pd.ProjectDate)});
 }
 
-// Records 4 to 7 read; false when a load count is out of range (0..maxRows),
-// which refuses the file.
-template <class Model>
-bool readCantileverRecords(DataFields& f, Model& m, int maxRows)
-{
-    f(m.LeftCantileverLength);
-    f(m.RightCantileverLength);
-    return f.loadCounts(m.LoadCount, m.CantileverLoadCount, maxRows);
-}
-
-// Records 10 to 12 read.
-template <class Model>
-void readLoadRecords(DataFields& f, Model& m)
-{
-    f.loadTable(m.LoadTable, m.LoadCount);
-    f.loadTable(m.CantileverLoadTable, m.CantileverLoadCount);
-    f.projectLines(m.suite.project);
-}
-
 // The remarks of the load rows: three columns of MaxLoadRows, one a record.
 inline void writeLoadRemarks(common::TextWriter& w, const common::Array<QString, 2>& remarks)
 {
@@ -61,29 +43,55 @@ inline void writeLoadRemarks(common::TextWriter& w, const common::Array<QString,
             w.record({txt(at(remarks, k, j))});
 }
 
-inline void readLoadRemarks(DataFields& f, common::Array<QString, 2>& remarks)
+// The readers of these records, through the record layer: group names the
+// records older versions did not write.
+
+// Record 12: project name, position number and date.
+inline void readProjectRecord(common::TextRecords& rec, common::ProjectData& pd)
+{
+    using F = common::RecordField;
+    rec.read({F::value(pd.ProjectName), F::value(pd.PositionNumber), F::value(pd.ProjectDate)});
+}
+
+// A text of a line of its own into a cell the array may not reach.
+template <std::size_t N, class... I>
+void readTextRecord(common::TextRecords& rec, common::Array<QString, N>& a, const QString& group, I... idx)
+{
+    QString t = at(a, idx...);
+    if (rec.read({common::RecordField::text(t)}, group) && a.inRange(idx...))
+        a(idx...) = t;
+}
+
+// A number of a line of its own into a cell the array may not reach.
+template <class T, std::size_t N, class... I>
+void readNumberRecord(common::TextRecords& rec, common::Array<T, N>& a, common::BoxRange range, const QString& group,
+                      I... idx)
+{
+    T v = at(a, idx...);
+    if (rec.read({common::RecordField::number(v, range)}, group) && a.inRange(idx...))
+        a(idx...) = v;
+}
+
+inline void readLoadRemarks(common::TextRecords& rec, common::Array<QString, 2>& remarks, const QString& group)
 {
     for (int k = 1; k <= 3; ++k)
         for (int j = 1; j <= MaxLoadRows; ++j)
-            f(remarks, k, j);
+            readTextRecord(rec, remarks, group, k, j);
 }
 
-// The position remarks: their count (0..maxLines), then the lines. A count
-// that is not there (End) or out of range (Bad) reads nothing more. fit: the
+// The position remarks: their count (0..maxLines), then the lines. fit: the
 // lines are sized to the count (to maxLines when there are none).
-inline DataFields::Count readRemarkLines(DataFields& f, std::int16_t& count, common::Array<QString, 1>& lines,
-                                         int maxLines, bool fit)
+inline void readRemarkLines(common::TextRecords& rec, std::int16_t& count, common::Array<QString, 1>& lines,
+                            int maxLines, bool fit, const QString& group)
 {
     std::int16_t a = 0;
-    const DataFields::Count c = f.count(a, 0, maxLines);
-    if (c != DataFields::Count::Read)
-        return c;
+    if (!rec.read({common::RecordField::count(a, {0, double(maxLines)})}, group))
+        return;
     count = a;
     if (fit)
         lines.redim(common::Bounds{1, a >= 1 ? int(a) : maxLines});
     for (int i = 1; i <= a; ++i)
-        f(lines, i);
-    return c;
+        readTextRecord(rec, lines, group, i);
 }
 
 } // namespace beams

@@ -167,12 +167,16 @@ void Form1::buildSpansPage(QWidget* page)
         const int len = side, b0 = 4 + 2 * side, h0 = 5 + 2 * side, bpo = 8 + 2 * side, hpo = 9 + 2 * side;
         auto* cap = new QLabel(QStringLiteral("Kragarm:"), p);
         platform::setTwipsGeometry(cap, 60, 2160, 1500, 255);
-        Textbox1[len] = valueBox(p, len, QStringLiteral("Länge ="), QStringLiteral("m"), 60, 2430, 0.1, 100, "0.00", 750);
-        Textbox1[b0] = valueBox(p, b0, QStringLiteral("b0 / bpo:"), QString(), 60, 2790, 5, 500, "0.0", 750);
+        Textbox1[len] = valueBox(p, len, QStringLiteral("Länge ="), QStringLiteral("m"), 60, 2430,
+                                 kCantileverLengthBox.min, kCantileverLengthBox.max, "0.00", 750);
+        Textbox1[b0] = valueBox(p, b0, QStringLiteral("b0 / bpo:"), QString(), 60, 2790, kSectionBox.min,
+                                kSectionBox.max, "0.0", 750);
         Textbox1[h0] = valueBox(p, h0, side == 0 ? QStringLiteral("h0 / hpo:") : QStringLiteral("h0 / hpo"), QString(), 60,
-                                3150, 5, 500, "0.0", 750);
-        Textbox1[bpo] = valueBox(p, bpo, QString(), QString(), 1570, 2790, 5, 500, "0.0", 0);
-        Textbox1[hpo] = valueBox(p, hpo, QString(), QString(), 1570, 3150, 5, 500, "0.0", 0);
+                                3150, kSectionBox.min, kSectionBox.max, "0.0", 750);
+        Textbox1[bpo] = valueBox(p, bpo, QString(), QString(), 1570, 2790, kSectionBox.min, kSectionBox.max,
+                                 "0.0", 0);
+        Textbox1[hpo] = valueBox(p, hpo, QString(), QString(), 1570, 3150, kSectionBox.min, kSectionBox.max,
+                                 "0.0", 0);
         for (int i : {b0, h0}) {
             Textbox1[i]->setTextboxwidth(700);
             platform::setTwipsGeometry(Textbox1[i], 60, i == b0 ? 2790 : 3150, kCantileverBoxWidth, 300);
@@ -205,8 +209,8 @@ void Form1::buildLoadsPage(QWidget* page)
         b->setLabeltextwidth(3700);
         b->setTextboxwidth(900);
         b->setDimlabelwidth(500);
-        b->setMinvalue(-10000);
-        b->setMaxvalue(10000);
+        b->setMinvalue(kBeamLineLoadBox.min);
+        b->setMaxvalue(kBeamLineLoadBox.max);
         b->setPrec(QStringLiteral("0.00"));
         b->setMaxlength(9);
         platform::setTwipsGeometry(b, 120, 3700 + 420 * i, 5100, 300);
@@ -287,8 +291,8 @@ void Form1::buildOptionsPage(QWidget* page)
     Textbox4->setTextboxwidth(700);
     Textbox4->setDimlabelwidth(1800);
     Textbox4->setDimension(QStringLiteral("° (konstant setzen)"));
-    Textbox4->setMinvalue(18.4);
-    Textbox4->setMaxvalue(60);
+    Textbox4->setMinvalue(kStrutAngleBox.min);
+    Textbox4->setMaxvalue(kStrutAngleBox.max);
     Textbox4->setPrec(QStringLiteral("0"));
     platform::setTwipsGeometry(Textbox4, 850, 1200, 2500, 300);
     Check6 = check(design, QStringLiteral("Mindestbewehrung erfassen"), 120, 1500, 4300);

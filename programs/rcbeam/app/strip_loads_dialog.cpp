@@ -45,8 +45,8 @@ Form26::Form26(Model& m, common::SuiteHost* host, QWidget* opener)
         b->setLabeltextwidth(3600);
         b->setTextboxwidth(1100);
         b->setDimlabelwidth(700);
-        b->setMinvalue(-10000);
-        b->setMaxvalue(10000);
+        b->setMinvalue(kBeamLineLoadBox.min);
+        b->setMaxvalue(kBeamLineLoadBox.max);
         b->setMaxlength(12);
         platform::setTwipsGeometry(b, 120, 300 + 380 * i, 5500, 300);
         Textbox3[std::size_t(i)] = b;

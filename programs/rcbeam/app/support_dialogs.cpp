@@ -192,8 +192,8 @@ Form29::Form29(int side, ColumnValues values, QWidget* opener, std::function<voi
         b->setLabeltextwidth(2100);
         b->setTextboxwidth(800);
         b->setDimlabelwidth(400);
-        b->setMinvalue(i % 3 == 0 ? 0.1 : 10);
-        b->setMaxvalue(i % 3 == 0 ? 100 : 1000);
+        b->setMinvalue(i % 3 == 0 ? kColumnHeightBox.min : kColumnSizeBox.min);
+        b->setMaxvalue(i % 3 == 0 ? kColumnHeightBox.max : kColumnSizeBox.max);
         if (i % 3 != 0)
             b->setPrec(QStringLiteral("0.0"));
         b->setMaxlength(7);

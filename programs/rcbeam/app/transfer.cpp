@@ -39,11 +39,13 @@ const int kRightOption[5] = {0, 1, 2, 5, 6};
 using beams::applyColumn;
 using Column = beams::TableColumn;
 
-const Column kSpanColumns[5] = {{"Feldlänge [m]", 1, 1775, "0.000", 7, true, 0.001, 300},
-                                {"Breite b0 [cm]", 1, 1785, "0.0", 7, true, 5, 500},
-                                {"Höhe h0 [cm]", 1, 1795, "0.0", 7, true, 5, 500},
-                                {"Breite bpo [cm]", 1, 1775, "0.0", 7, true, 5, 500},
-                                {"Höhe hpo [cm]", 1, 1775, "0.0", 7, true, 5, 500}};
+constexpr double kSectionMin = kSectionBox.min, kSectionMax = kSectionBox.max;
+const Column kSpanColumns[5] = {
+    {"Feldlänge [m]", 1, 1775, "0.000", 7, true, kSpanLengthBox.min, kSpanLengthBox.max},
+    {"Breite b0 [cm]", 1, 1785, "0.0", 7, true, kSectionMin, kSectionMax},
+    {"Höhe h0 [cm]", 1, 1795, "0.0", 7, true, kSectionMin, kSectionMax},
+    {"Breite bpo [cm]", 1, 1775, "0.0", 7, true, kSectionMin, kSectionMax},
+    {"Höhe hpo [cm]", 1, 1775, "0.0", 7, true, kSectionMin, kSectionMax}};
 // The widths the re-layout scales with the table (designed at 8895 twips).
 const double kSpanRelayoutWidths[5] = {1785, 1790, 1795, 1790, 1775};
 

@@ -1,6 +1,5 @@
 #include "programs/rcbeam/model/data_file.h"
 
-#include "families/beam/analysis/data_fields.h"
 #include "families/beam/analysis/load_records.h"
 
 #include "common/core/project_data.h"
@@ -36,14 +35,13 @@ using beams::i16;
 
 // The upper side of a value the program computes and no box limits.
 constexpr double Unlimited = std::numeric_limits<double>::max();
-// The limits of the boxes and table columns the values are entered in.
-constexpr double SpanLengthMin = 0.001, SpanLengthMax = 300; // [m]
-constexpr double SectionMin = 5, SectionMax = 500;            // [cm]
-constexpr double CantileverLengthMax = 100;                   // [m]
-constexpr double BeamLoadLimit = 10000;                       // beam-wide and strip loads [kN/m]
-constexpr double ColumnSizeMax = 1000;                        // column width and depth [cm]
-constexpr double ColumnHeightMax = 100;                       // [m]
-constexpr int MeshCountMax = 5;                               // the mesh lists' last entry
+// The limits of the boxes and table columns the values are entered in,
+// with 0 where older files hold one for a value never entered.
+constexpr double SectionMax = kSectionBox.max;
+constexpr double CantileverLengthMax = kCantileverLengthBox.max;
+constexpr double ColumnSizeMax = kColumnSizeBox.max;
+constexpr double ColumnHeightMax = kColumnHeightBox.max;
+constexpr int MeshCountMax = 5; // the mesh lists' last entry
 
 void writeChosen3(common::TextWriter& w, const Array<std::int16_t, 3>& a, int count, int k0, int k1)
 {
@@ -150,88 +148,65 @@ common::TextWriter writerFor(const Model& m)
     return w;
 }
 
-// The data file's fields, with the chosen bars and meshes.
-class Fields : public beams::DataFields {
-public:
-    using DataFields::DataFields;
-    using DataFields::operator();
-    using DataFields::in;
+using F = common::RecordField;
+using common::BoxRange;
 
-    // A value of an array, lo..hi; a slot the array does not reach is read
-    // and dropped.
-    template <class T, std::size_t N, class... I>
-    void in(Array<T, N>& a, double lo, double hi, I... idx)
-    {
-        T v = a.inRange(idx...) ? a(idx...) : T{};
-        if constexpr (std::is_same_v<T, std::int16_t>)
-            in(v, int(lo), int(hi));
-        else
-            in(v, lo, hi);
-        if (a.inRange(idx...))
-            a(idx...) = v;
-    }
-
-    template <class T>
-    void chosen(Array<T, 3>& a, int count, int k0, int k1, double lo, double hi)
-    {
-        for (int i = 1; i <= count; ++i)
-            for (int k = k0; k <= k1; ++k) {
-                in(a, lo, hi, i, 1, k);
-                in(a, lo, hi, i, 2, k);
-            }
-    }
-    // The plate choice's entries: 1..9 a bar diameter used (1) or not (0),
-    // 10..24 how many of each mesh.
-    void chosenMeshes(Array<std::int16_t, 3>& a, int count, int k0, int k1)
-    {
-        for (int i = 1; i <= count; ++i)
-            for (int k = k0; k <= k1; ++k) {
-                const int hi = k <= 9 ? 1 : MeshCountMax;
-                in(a, 0, hi, i, 1, k);
-                in(a, 0, hi, i, 2, k);
-            }
-    }
-    void chosen(Array<double, 2>& a, int count, double lo, double hi)
-    {
-        for (int i = 1; i <= count; ++i) {
-            in(a, lo, hi, i, 1);
-            in(a, lo, hi, i, 2);
+// Chosen bars, meshes or links: for each span or support, each entry k0..k1
+// of the lower, then the upper side, one value a line.
+template <class T>
+void readChosen(common::TextRecords& rec, Array<T, 3>& a, int count, int k0, int k1, BoxRange range,
+                const QString& group)
+{
+    for (int i = 1; i <= count; ++i)
+        for (int k = k0; k <= k1; ++k) {
+            beams::readNumberRecord(rec, a, range, group, i, 1, k);
+            beams::readNumberRecord(rec, a, range, group, i, 2, k);
         }
-    }
+}
 
-    // The rows of a load table, each cell as the table column allows it; 0
-    // is a cell the row's kind leaves empty. sides: the span count, or the
-    // two cantilevers; a span load names one of the file's spans.
-    void loadTable(Array<double, 2>& table, int count, int sides, bool spans)
-    {
-        struct Limits {
-            double lo, hi;
-            bool whole;
-        };
-        constexpr double P = beams::LoadValueLimit, X = beams::LoadPositionLimit;
-        const Limits cells[11] = {{},
-                                  {spans ? 1.0 : 0.0, double(sides), true},
-                                  {0, double(beams::loadKindNames().size()), true},
-                                  {-P, P, false},
-                                  {-P, P, false},
-                                  {-P, P, false},
-                                  {-P, P, false},
-                                  {0, X, false},
-                                  {0, X, false},
-                                  {0, ActionTypeCount, true},
-                                  {-P, P, false}};
-        if (count > 0)
-            table.redim(Bounds{1, count}, Bounds{1, 10});
-        for (int i = 1; i <= count; ++i)
-            for (int k = 1; k <= 10; ++k) {
-                double v = 0;
-                in(v, cells[k].lo, cells[k].hi);
-                if (cells[k].whole && v != std::floor(v))
-                    refuse(QStringLiteral("Der Wert ist keine ganze Zahl."));
-                table(i, k) = v;
-            }
+// The plate choice's entries: 1..9 a bar diameter used (1) or not (0),
+// 10..24 how many of each mesh.
+void readChosenMeshes(common::TextRecords& rec, Array<std::int16_t, 3>& a, int count, int k0, int k1,
+                      const QString& group)
+{
+    for (int i = 1; i <= count; ++i)
+        for (int k = k0; k <= k1; ++k) {
+            const BoxRange range{0, k <= 9 ? 1.0 : double(MeshCountMax)};
+            beams::readNumberRecord(rec, a, range, group, i, 1, k);
+            beams::readNumberRecord(rec, a, range, group, i, 2, k);
+        }
+}
+
+void readChosen(common::TextRecords& rec, Array<double, 2>& a, int count, BoxRange range, const QString& group)
+{
+    for (int i = 1; i <= count; ++i) {
+        beams::readNumberRecord(rec, a, range, group, i, 1);
+        beams::readNumberRecord(rec, a, range, group, i, 2);
     }
-};
+}
+
+// The rows of a load table, each cell as the table column allows it; 0 is
+// a cell the row's kind leaves empty. sides: the span count, or the two
+// cantilevers; a span load names one of the file's spans.
+void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count, int sides, bool spans)
+{
+    constexpr BoxRange value{-beams::LoadValueLimit, beams::LoadValueLimit};
+    constexpr BoxRange position{0, beams::LoadPositionLimit};
+    const BoxRange cells[11] = {{},       {spans ? 1.0 : 0.0, double(sides)}, {0, double(beams::loadKindNames().size())},
+                                value,    value,    value,    value,    position, position,
+                                {0, ActionTypeCount}, value};
+    if (count > 0)
+        table.redim(Bounds{1, count}, Bounds{1, 10});
+    for (int i = 1; i <= count; ++i)
+        for (int k = 1; k <= 10; ++k) {
+            double& v = table(i, k);
+            F field = F::number(v, cells[k]);
+            if (k == 1 || k == 2 || k == 9)
+                field.refuseIf(
+                    [&v] { return v == std::floor(v) ? QString() : QStringLiteral("Der Wert ist keine ganze Zahl."); });
+            rec.read({field});
+        }
+}
 
 } // namespace
 
@@ -250,6 +225,189 @@ ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted, 
     return common::readReportingDataFile(path, ReadOutcome::Missing, readDataBytes, m, defaulted, problem);
 }
 
+namespace {
+
+// The groups of records that older versions did not write, each named for
+// the notice of values the file lacked.
+struct Groups {
+    QString sections = QStringLiteral("Querschnitt, Beton, Achsabstände");
+    QString cantilevers = QStringLiteral("Querschnitte der Kragarme, Auflagerarten");
+    QString minimum = QStringLiteral("Mindestbewehrung, Druckstrebenwinkel, Eigengewicht, Auflagerbreiten");
+    QString inputRemarks = QStringLiteral("Bemerkungen zur Eingabe");
+    QString chosen = QStringLiteral("gewählte Bewehrung");
+    QString picture = QStringLiteral("Bild im Ausdruck, Rissbreite, Stahlsorten");
+    QString psi = QStringLiteral("Kombinationsbeiwerte, Querschnitte der Felder, Positionstext, Schnee und Wind");
+    QString loadRemarks = QStringLiteral("Bemerkungen der Lastzeilen, Matten");
+    QString remarks = QStringLiteral("Bemerkungszeilen");
+    QString covers = QStringLiteral("Trockenrohdichte, Streifenlasten, Betondeckung");
+    QString joint = QStringLiteral("Fuge, Gurtanschluss");
+    QString columns = QStringLiteral("Schnee als außergewöhnliche Einwirkung, Stützen, Einspanngrade");
+};
+constexpr BoxRange kAnyInt16 = common::kAnyNumber;
+
+// Records 1 to 12: spans, cantilevers, the beam's line loads, the load rows
+// and the project, which every file holds.
+void readBeam(common::TextRecords& rec, Model& m)
+{
+    if (!rec.read({F::count(m.SpanCount, {0, MaxSpans}, 2)}))
+        return;
+    const int n = m.SpanCount;
+    // 0 hinged, 1 clamped, 2 cantilever, 3 restrained by columns, 4 by a percentage.
+    rec.read({F::number(m.RightEndCondition, {0, 4}), F::number(m.LeftEndCondition, {0, 4})});
+    if (n > 0) {
+        m.SpanData.redim(Bounds{1, n + 5}, Bounds{0, 2});
+        m.SpanSections.redim(Bounds{1, n}, Bounds{1, 4});
+    }
+    // The span's number; the stiffness ratio is computed from the sections,
+    // positive and limited by no box.
+    for (int i = 1; i <= n; ++i) {
+        rec.read({F::number(m.SpanData(i, 0), {0, MaxSpans}), F::number(m.SpanData(i, 1), kSpanLengthBox),
+                  F::number(m.SpanData(i, 2), {0, Unlimited})});
+        rec.read({F::number(m.SpanSections(i, 1), kSectionBox), F::number(m.SpanSections(i, 2), kSectionBox)});
+    }
+    // 0: no cantilever on that side.
+    rec.read({F::number(m.LeftCantileverLength, {0, CantileverLengthMax})});
+    rec.read({F::number(m.RightCantileverLength, {0, CantileverLengthMax})});
+    rec.read({F::count(m.LoadCount, {0, MaxLoadRows}, 10)});
+    rec.read({F::count(m.CantileverLoadCount, {0, MaxLoadRows}, 10)});
+    rec.read({F::number(m.BeamLoadG, kBeamLineLoadBox)});
+    rec.read({F::number(m.BeamLoadQ, kBeamLineLoadBox),
+              F::number(m.BeamLoadQActionType, {1, ActionTypeCount})});
+    if (rec.failed())
+        return;
+    readLoadTable(rec, m.LoadTable, m.LoadCount, n, true);
+    readLoadTable(rec, m.CantileverLoadTable, m.CantileverLoadCount, 2, false);
+    beams::readProjectRecord(rec, m.suite.project);
+}
+
+// Records 13 to 29: section, concrete, supports and the chosen
+// reinforcement.
+void readSectionAndChoice(common::TextRecords& rec, Model& m, const Groups& g)
+{
+    const int n = m.SpanCount, s = n + 1;
+    // 1 beam, 2 plate; the classes of the concrete list. The third is
+    // written as 1 by every save: any other number is damage. The design's
+    // section is written by the program.
+    rec.read({F::number(m.SectionType, {1, 2}), F::number(m.AlwaysOneWhole, kAnyInt16),
+              F::number(m.AlwaysOneNumber, {1, 1}), F::number(m.ConcreteClass, {1, ConcreteClassCount}),
+              F::number(m.MomentRounding, kAnyInt16), F::number(m.FaceMoments, kAnyInt16),
+              F::number(m.AlwaysZeroA, kAnyInt16), F::number(m.AxisDistanceD1, {1, 20}),
+              F::number(m.AxisDistanceD2, {1, 20}), F::number(m.DesignWorkHeight, {0, Unlimited}),
+              F::number(m.DesignWorkWidth, {0, Unlimited}), F::number(m.StaggerSpanReinforcement, kAnyInt16)},
+             g.sections);
+    // 0: a cantilever never entered (its boxes then show the defaults).
+    rec.read({F::number(m.CantileverSections(1), {0, SectionMax}), F::number(m.CantileverSections(2), {0, SectionMax}),
+              F::number(m.CantileverSections(3), {0, SectionMax}), F::number(m.CantileverSections(4), {0, SectionMax})},
+             g.cantilevers);
+    // 1 direct, 2 indirect; 0 an older file's support not set, shown as 1.
+    for (int i = 1; i <= s; ++i)
+        beams::readNumberRecord(rec, m.SupportKinds, {0, 2}, g.cantilevers, i);
+    rec.read({F::checkBox(m.MinimumReinforcement), F::checkBox(m.FixedStrutAngle)}, g.minimum);
+    rec.read({F::number(m.StrutAngle, kStrutAngleBox), F::number(m.AlwaysZeroB, kAnyInt16),
+              F::number(m.SelfWeightOn, kAnyInt16)},
+             g.minimum);
+    // 0 shows as 24 cm; an end on columns takes the column's depth.
+    for (int i = 1; i <= s; ++i)
+        beams::readNumberRecord(rec, m.SupportWidths, {0, ColumnSizeMax}, g.minimum, i);
+    m.InputRemarkLines.redim(Bounds{1, 8});
+    for (int i = 1; i <= 8; ++i)
+        beams::readTextRecord(rec, m.InputRemarkLines, g.inputRemarks, i);
+    rec.read({F::number(m.ChooseReinforcement, kAnyInt16)}, g.chosen);
+    // Bars 0..100 a diameter; links used (1) or not (0), 1..10 legs (0 a
+    // row never filled in); spacings 5..50 cm, 0 a row without one.
+    readChosen(rec, m.ChosenSpanBarCounts, n, 1, 9, {0, 100}, g.chosen);
+    readChosen(rec, m.ChosenSupportBarCounts, s, 1, 9, {0, 100}, g.chosen);
+    readChosenMeshes(rec, m.ChosenSpanMeshFlags, n, 1, 19, g.chosen);
+    readChosenMeshes(rec, m.ChosenSupportMeshFlags, s, 1, 19, g.chosen);
+    readChosen(rec, m.ChosenLinkFlags, s, 1, 9, {0, 1}, g.chosen);
+    readChosen(rec, m.ChosenLinkLegs, s, 1, 9, {0, 10}, g.chosen);
+    readChosen(rec, m.ChosenLinkSpacings, s, 1, 9, {0, 50}, g.chosen);
+    readChosen(rec, m.ChosenSpanMeshSpacings, n, 1, 9, {0, 50}, g.chosen);
+    readChosen(rec, m.ChosenSupportMeshSpacings, s, 1, 9, {0, 50}, g.chosen);
+}
+
+// Records 30 to 47: picture, crack class, steel areas, flanges, position
+// text, remarks and meshes.
+void readPictureAndRemarks(common::TextRecords& rec, Model& m, const Groups& g)
+{
+    const int n = m.SpanCount, s = n + 1;
+    // The print picture's size in mm as its dialog fits it to the page; 0 none.
+    rec.read({F::text(m.PrintPicturePath), F::number(m.PrintPictureHeight, {0, 240}),
+              F::number(m.PrintPictureWidth, {0, 170})},
+             g.picture);
+    rec.read({F::number(m.CrackClass, {1, 2})}, g.picture);
+    // The steel areas of the choice are sums the program computes.
+    readChosen(rec, m.ChosenSpanSteel, n, {0, Unlimited}, g.picture);
+    readChosen(rec, m.ChosenSupportSteel, s, {0, Unlimited}, g.picture);
+    readChosen(rec, m.ChosenLinkSteel, s, {0, Unlimited}, g.picture);
+    readChosen(rec, m.ChosenSpanPlateSteel, n, {0, Unlimited}, g.picture);
+    readChosen(rec, m.ChosenSupportPlateSteel, s, {0, Unlimited}, g.picture);
+    rec.read({F::number(m.NoPsi0, kAnyInt16)}, g.psi);
+    // The flanges; 0 one never entered, shown as the web.
+    for (int i = 1; i <= n; ++i) {
+        double b = at(m.SpanSections, i, 3), h = at(m.SpanSections, i, 4);
+        if (rec.read({F::number(b, {0, SectionMax}), F::number(h, {0, SectionMax})}, g.psi)
+            && m.SpanSections.inRange(i, 4)) {
+            m.SpanSections(i, 3) = b;
+            m.SpanSections(i, 4) = h;
+        }
+    }
+    rec.read({F::number(m.CantileverSections(5), {0, SectionMax}), F::number(m.CantileverSections(6), {0, SectionMax}),
+              F::number(m.CantileverSections(7), {0, SectionMax}), F::number(m.CantileverSections(8), {0, SectionMax})},
+             g.psi);
+    rec.read({F::number(m.SelfWeightWebOnly, kAnyInt16)}, g.psi);
+    rec.read({F::text(m.suite.project.PositionText), F::number(m.SnowWindPerSpan, kAnyInt16),
+              F::number(m.SnowExceptional23, kAnyInt16)},
+             g.psi);
+    beams::readLoadRemarks(rec, m.LoadRemarks, g.loadRemarks);
+    readChosenMeshes(rec, m.ChosenSpanMeshFlags, n, 20, 24, g.loadRemarks);
+    readChosenMeshes(rec, m.ChosenSupportMeshFlags, s, 20, 24, g.loadRemarks);
+    rec.read({F::number(m.MeshDuctility, {1, 2})}, g.loadRemarks);
+    std::int16_t a = 0;
+    if (!rec.read({F::count(a, {0, 32767})}, g.remarks))
+        return;
+    m.remarks.RemarkLineCount = a;
+    m.remarks.RemarkLines.redim(Bounds{1, a >= 1 ? int(a) : 200});
+    for (int i = 1; i <= a; ++i)
+        beams::readTextRecord(rec, m.remarks.RemarkLines, g.remarks, i);
+}
+
+// Records 48 to 54. Here and below, 0 is an older file's value not set:
+// the working value replaces it after reading. held: whether the file
+// holds the whole group of the covers, of the joint and of the columns.
+void readCoversAndColumns(common::TextRecords& rec, Model& m, const Groups& g, bool held[3])
+{
+    const BoxRange load = kBeamLineLoadBox;
+    held[0] = rec.read({F::number(m.DryDensity, {0, 10000}), F::number(m.StripLoadG, load),
+                        F::number(m.StripLoadQ, load), F::number(m.ConcreteCoverTop, {0, 15}),
+                        F::number(m.ConcreteCoverBottom, {0, 15})},
+                       g.covers);
+    held[1] = rec.read({F::number(m.CheckJoint, kAnyInt16), F::number(m.JointWidth, {0, 500}),
+                        F::number(m.JointReinforcementAngle, {0, 90}), F::number(m.JointRoughness, {0, 4}),
+                        F::number(m.JointSteelYieldStrength, {0, 999})},
+                       g.joint);
+    held[1] = rec.read({F::number(m.CheckFlangeShear, kAnyInt16), F::number(m.FlangeShearSectionCount, {2, 20})},
+                       g.joint) && held[1];
+    rec.read({F::number(m.SnowExceptionalOnly, kAnyInt16)}, g.columns);
+    const BoxRange size{0, ColumnSizeMax}, height{0, ColumnHeightMax};
+    // Arrangement 1 below, 2 above, 3 both; far ends 1 pinned, 2 fixed.
+    rec.read({F::number(m.LeftUpperColumnWidth, size), F::number(m.LeftLowerColumnWidth, size),
+              F::number(m.RightUpperColumnWidth, size), F::number(m.RightLowerColumnWidth, size),
+              F::number(m.LeftUpperColumnDepth, size), F::number(m.LeftLowerColumnDepth, size),
+              F::number(m.RightUpperColumnDepth, size), F::number(m.RightLowerColumnDepth, size),
+              F::number(m.LeftUpperColumnHeight, height), F::number(m.LeftLowerColumnHeight, height),
+              F::number(m.RightUpperColumnHeight, height), F::number(m.RightLowerColumnHeight, height)},
+             g.columns);
+    rec.read({F::number(m.LeftColumnArrangement, {0, 3}), F::number(m.RightColumnArrangement, {0, 3})}, g.columns);
+    held[2] = rec.read({F::number(m.KeptOneLeft, kAnyInt16), F::number(m.LeftColumnFarEnds, {0, 2}),
+              F::number(m.KeptOneRight, kAnyInt16), F::number(m.RightColumnFarEnds, {0, 2}),
+              F::number(m.PrecastGammaC, kAnyInt16), F::number(m.LeftRestraintPercent, {0, 100}),
+              F::number(m.RightRestraintPercent, {0, 100})},
+                       g.columns);
+}
+
+} // namespace
+
 ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* defaulted, QString* problem)
 {
     common::clearReadReports(defaulted, problem);
@@ -257,197 +415,35 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
     // a short file nor a refused one mixes with the open position.
     Model m = target;
     resetInput(m, false);
-    common::ProjectData& pd = m.suite.project;
-    common::resetPositionFields(pd);
+    common::resetPositionFields(m.suite.project);
     clearChosenReinforcement(m);
     for (auto* a : {&m.ChosenLinkSpacings, &m.ChosenSpanMeshSpacings, &m.ChosenSupportMeshSpacings})
         a->redim(Bounds{1, ChosenSlots}, Bounds{1, 2}, Bounds{1, 9});
     m.CantileverSections.redim(Bounds{1, 8});
     m.SupportWidths.redim(Bounds{1, 25});
 
-    Fields f(bytes);
-    using C = Fields::Count;
-    auto body = [&]() -> bool {
-        C c = f.count(m.SpanCount, MaxSpans); // 1
-        if (c != C::Read)
-            return false;
-        const int n = m.SpanCount;
-        const int s = n + 1;
-        // 0 hinged, 1 clamped, 2 cantilever, 3 restrained by columns, 4 by a percentage.
-        f.in(m.RightEndCondition, 0, 4);
-        f.in(m.LeftEndCondition, 0, 4);
-        if (n > 0) {
-            m.SpanData.redim(Bounds{1, n + 5}, Bounds{0, 2});
-            m.SpanSections.redim(Bounds{1, n}, Bounds{1, 4});
-        }
-        for (int i = 1; i <= n; ++i) {
-            // The span's number; the stiffness ratio is computed from the
-            // sections, positive and limited by no box.
-            f.in(m.SpanData, 0, MaxSpans, i, 0);
-            f.in(m.SpanData, SpanLengthMin, SpanLengthMax, i, 1);
-            f.in(m.SpanData, 0, Unlimited, i, 2);
-            f.in(m.SpanSections, SectionMin, SectionMax, i, 1);
-            f.in(m.SpanSections, SectionMin, SectionMax, i, 2);
-        }
-        // 0: no cantilever on that side.
-        f.in(m.LeftCantileverLength, 0, CantileverLengthMax);
-        f.in(m.RightCantileverLength, 0, CantileverLengthMax);
-        if (!f.loadCounts(m.LoadCount, m.CantileverLoadCount, MaxLoadRows))
-            return false;
-        f.in(m.BeamLoadG, -BeamLoadLimit, BeamLoadLimit);
-        f.in(m.BeamLoadQ, -BeamLoadLimit, BeamLoadLimit);
-        f.in(m.BeamLoadQActionType, 1, ActionTypeCount);
-        f.loadTable(m.LoadTable, m.LoadCount, n, true);
-        f.loadTable(m.CantileverLoadTable, m.CantileverLoadCount, 2, false);
-        f.projectLines(pd);
-        // Every file of the program holds the records up to here; one that
-        // ends before them is cut short.
-        if (f.ended())
-            return false;
-        f.mark("Querschnitt, Beton, Achsabstände");
-        // 1 beam, 2 plate; the classes of the concrete list.
-        f.in(m.SectionType, 1, 2);
-        f(m.AlwaysOneWhole);
-        // Written as 1 by every save: any other number is damage.
-        f.in(m.AlwaysOneNumber, 1, 1);
-        f.in(m.ConcreteClass, 1, ConcreteClassCount);
-        f(m.MomentRounding);
-        f(m.FaceMoments);
-        f(m.AlwaysZeroA);
-        f.in(m.AxisDistanceD1, 1, 20);
-        f.in(m.AxisDistanceD2, 1, 20);
-        // The section the last design ran with, written by the program.
-        f.in(m.DesignWorkHeight, 0, Unlimited);
-        f.in(m.DesignWorkWidth, 0, Unlimited);
-        f(m.StaggerSpanReinforcement);
-        f.mark("Querschnitte der Kragarme, Auflagerarten");
-        // 0: a cantilever never entered (its boxes then show the defaults).
-        for (int i = 1; i <= 4; ++i)
-            f.in(m.CantileverSections, 0, SectionMax, i);
-        // 1 direct, 2 indirect; 0 an older file's support not set, shown as 1.
-        for (int i = 1; i <= s; ++i)
-            f.in(m.SupportKinds, 0, 2, i);
-        f.mark("Mindestbewehrung, Druckstrebenwinkel, Eigengewicht, Auflagerbreiten");
-        f(m.MinimumReinforcement);
-        f(m.FixedStrutAngle);
-        f.in(m.StrutAngle, 18.4, 60);
-        f(m.AlwaysZeroB);
-        f(m.SelfWeightOn);
-        // 0 shows as 24 cm; an end on columns takes the column's depth.
-        for (int i = 1; i <= s; ++i)
-            f.in(m.SupportWidths, 0, ColumnSizeMax, i);
-        f.mark("Bemerkungen zur Eingabe");
-        m.InputRemarkLines.redim(Bounds{1, 8});
-        for (int i = 1; i <= 8; ++i)
-            f(m.InputRemarkLines, i);
-        f.mark("gewählte Bewehrung");
-        f(m.ChooseReinforcement);
-        // Bars 0..100 a diameter; links used (1) or not (0), 1..10 legs (0
-        // a row never filled in); spacings 5..50 cm, 0 a row without one.
-        f.chosen(m.ChosenSpanBarCounts, n, 1, 9, 0, 100);
-        f.chosen(m.ChosenSupportBarCounts, s, 1, 9, 0, 100);
-        f.chosenMeshes(m.ChosenSpanMeshFlags, n, 1, 19);
-        f.chosenMeshes(m.ChosenSupportMeshFlags, s, 1, 19);
-        f.chosen(m.ChosenLinkFlags, s, 1, 9, 0, 1);
-        f.chosen(m.ChosenLinkLegs, s, 1, 9, 0, 10);
-        f.chosen(m.ChosenLinkSpacings, s, 1, 9, 0, 50);
-        f.chosen(m.ChosenSpanMeshSpacings, n, 1, 9, 0, 50);
-        f.chosen(m.ChosenSupportMeshSpacings, s, 1, 9, 0, 50);
-        f.mark("Bild im Ausdruck, Rissbreite, Stahlsorten");
-        f(m.PrintPicturePath);
-        // The print picture's size in mm as its dialog fits it to the page; 0 none.
-        f.in(m.PrintPictureHeight, 0, 240);
-        f.in(m.PrintPictureWidth, 0, 170);
-        f.in(m.CrackClass, 1, 2);
-        // The steel areas of the choice are sums the program computes.
-        f.chosen(m.ChosenSpanSteel, n, 0, Unlimited);
-        f.chosen(m.ChosenSupportSteel, s, 0, Unlimited);
-        f.chosen(m.ChosenLinkSteel, s, 0, Unlimited);
-        f.chosen(m.ChosenSpanPlateSteel, n, 0, Unlimited);
-        f.chosen(m.ChosenSupportPlateSteel, s, 0, Unlimited);
-        f.mark("Kombinationsbeiwerte, Querschnitte der Felder, Positionstext, Schnee und Wind");
-        f(m.NoPsi0);
-        // The flanges; 0 one never entered, shown as the web.
-        for (int i = 1; i <= n; ++i) {
-            f.in(m.SpanSections, 0, SectionMax, i, 3);
-            f.in(m.SpanSections, 0, SectionMax, i, 4);
-        }
-        for (int i = 5; i <= 8; ++i)
-            f.in(m.CantileverSections, 0, SectionMax, i);
-        f(m.SelfWeightWebOnly);
-        f(pd.PositionText);
-        f(m.SnowWindPerSpan);
-        f(m.SnowExceptional23);
-        f.mark("Bemerkungen der Lastzeilen, Matten");
-        beams::readLoadRemarks(f, m.LoadRemarks);
-        f.chosenMeshes(m.ChosenSpanMeshFlags, n, 20, 24);
-        f.chosenMeshes(m.ChosenSupportMeshFlags, s, 20, 24);
-        f.in(m.MeshDuctility, 1, 2);
-        f.mark("Bemerkungszeilen");
-        std::int16_t a = 0;
-        if ((c = f.count(a, 32767)) == C::Bad)
-            return false;
-        m.remarks.RemarkLineCount = a;
-        m.remarks.RemarkLines.redim(Bounds{1, a >= 1 ? int(a) : 200});
-        for (int i = 1; i <= a; ++i)
-            f(m.remarks.RemarkLines, i);
-        f.mark("Trockenrohdichte, Streifenlasten, Betondeckung");
-        // Here and below, 0 is an older file's value not set: the working
-        // value replaces it after reading.
-        f.in(m.DryDensity, 0, 10000);
-        f.in(m.StripLoadG, -BeamLoadLimit, BeamLoadLimit);
-        f.in(m.StripLoadQ, -BeamLoadLimit, BeamLoadLimit);
-        f.in(m.ConcreteCoverTop, 0, 15);
-        f.in(m.ConcreteCoverBottom, 0, 15);
-        f.mark("Fuge, Gurtanschluss");
-        f(m.CheckJoint);
-        f.in(m.JointWidth, 0, 500);
-        f.in(m.JointReinforcementAngle, 0, 90);
-        f.in(m.JointRoughness, 0, 4);
-        f.in(m.JointSteelYieldStrength, 0, 999);
-        f(m.CheckFlangeShear);
-        f.in(m.FlangeShearSectionCount, 2, 20);
-        f.mark("Schnee als außergewöhnliche Einwirkung, Stützen, Einspanngrade");
-        f(m.SnowExceptionalOnly);
-        for (double* v : {&m.LeftUpperColumnWidth, &m.LeftLowerColumnWidth, &m.RightUpperColumnWidth,
-                          &m.RightLowerColumnWidth, &m.LeftUpperColumnDepth, &m.LeftLowerColumnDepth,
-                          &m.RightUpperColumnDepth, &m.RightLowerColumnDepth})
-            f.in(*v, 0, ColumnSizeMax);
-        for (double* v : {&m.LeftUpperColumnHeight, &m.LeftLowerColumnHeight, &m.RightUpperColumnHeight})
-            f.in(*v, 0, ColumnHeightMax);
-        f.in(m.RightLowerColumnHeight, 0, ColumnHeightMax);
-        // 1 below, 2 above, 3 both; far ends 1 pinned, 2 fixed.
-        f.in(m.LeftColumnArrangement, 0, 3);
-        f.in(m.RightColumnArrangement, 0, 3);
-        f(m.KeptOneLeft);
-        f.in(m.LeftColumnFarEnds, 0, 2);
-        f(m.KeptOneRight);
-        f.in(m.RightColumnFarEnds, 0, 2);
-        f(m.PrecastGammaC);
-        f.in(m.LeftRestraintPercent, 0, 100);
-        f.in(m.RightRestraintPercent, 0, 100);
-        f.lastFieldEndsItsLine();
-        f.finish();
-        return true;
-    };
-    // A field that does not convert or lies outside its list, lines after
-    // the last record, or a file that ends before the fields every version
-    // holds, refuses the file.
-    if (!body() || f.damaged()) {
+    // A field that does not convert or lies outside its list, a line of
+    // another shape, lines after the last record, or a file that ends before
+    // the records every version holds, refuses the file.
+    common::TextRecords rec(bytes);
+    const Groups g;
+    bool held[3] = {false, false, false};
+    readBeam(rec, m);
+    readSectionAndChoice(rec, m, g);
+    readPictureAndRemarks(rec, m, g);
+    readCoversAndColumns(rec, m, g, held);
+    if (!rec.finish()) {
         if (problem)
-            *problem = f.problem();
+            *problem = rec.problem();
         return ReadOutcome::Damaged;
     }
 
     // Zeros that a file holds become the values the program needs; where
     // the file holds them (their group was read), the notice names each.
-    QStringList unread = f.unread();
-    const auto held = [&](const char* group) {
-        return unread.contains(QString::fromUtf8(group)) ? nullptr : &unread;
-    };
-    QStringList* covers = held("Trockenrohdichte, Streifenlasten, Betondeckung");
-    QStringList* joint = held("Fuge, Gurtanschluss");
-    QStringList* columns = held("Schnee als außergewöhnliche Einwirkung, Stützen, Einspanngrade");
+    QStringList unread = rec.filled();
+    QStringList* covers = held[0] ? &unread : nullptr;
+    QStringList* joint = held[1] ? &unread : nullptr;
+    QStringList* columns = held[2] ? &unread : nullptr;
     const struct {
         double* v;
         const char* name;

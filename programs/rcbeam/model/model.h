@@ -6,6 +6,7 @@
 #include "common/core/design_tables.h"
 #include "common/core/remarks.h"
 #include "common/core/settings_files.h"
+#include "common/core/text_records.h"
 #include "common/core/value_cell.h"
 
 #include <QString>
@@ -25,6 +26,16 @@ inline constexpr int ChosenSlots = 22;
 inline constexpr int CatalogueEntries = 24;
 inline constexpr int ActionTypeCount = 13;
 inline constexpr int ConcreteClassCount = 18;
+
+// The limits of the input boxes and table columns, for the dialogs and the
+// data-file reader alike.
+inline constexpr common::BoxRange kSpanLengthBox{0.001, 300};       // [m]
+inline constexpr common::BoxRange kSectionBox{5, 500};              // [cm]
+inline constexpr common::BoxRange kCantileverLengthBox{0.1, 100};   // [m]
+inline constexpr common::BoxRange kBeamLineLoadBox{-10000, 10000};  // beam-wide and strip loads [kN/m]
+inline constexpr common::BoxRange kStrutAngleBox{18.4, 60};         // [°]
+inline constexpr common::BoxRange kColumnSizeBox{10, 1000};         // column width and depth [cm]
+inline constexpr common::BoxRange kColumnHeightBox{0.1, 100};       // [m]
 
 // The program-wide values of one beam position. Flags held in whole numbers
 // are -1 for yes and 0 for no.

@@ -333,6 +333,7 @@ TEST(RcbeamDataFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
     expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
     expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
+    expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy);
 }
 
 // Every number beyond the box, table column or list it is entered in is
@@ -400,6 +401,10 @@ TEST(RcbeamDataFile, RefusalNamesTheLineAndTheReason)
         // A load names one of the file's two spans.
         {13, "3", QStringLiteral("Zeile 13: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
         {13, "0", QStringLiteral("Zeile 13: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
+        // A span's record split over two lines, and a span's sections
+        // merged into its line.
+        {3, "1,4.5\r\n1", QStringLiteral("Zeile 3: Die Zeile hält weniger Werte als an dieser Stelle erwartet.")},
+        {3, "1,4.5,1,30,60", QStringLiteral("Zeile 3: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
     };
     for (const Case& c : cases) {
         Model m;

@@ -150,7 +150,8 @@ void Form1::buildSpansPage(QWidget* page)
                         5850, 1050, 700, 400);
     Check1 = check(spans, QStringLiteral("Profil 90° gedreht"), 5250, 1600, 3000);
     Check2 = check(spans, QStringLiteral("geschweißtes Profil"), 5250, 1950, 3000);
-    Textbox1[2] = valueBox(spans, QStringLiteral("Textbox1_2"), QString(), QStringLiteral(" x"), 5250, 2400, 1, 10, "0", 2, 0);
+    Textbox1[2] = valueBox(spans, QStringLiteral("Textbox1_2"), QString(), QStringLiteral(" x"), 5250, 2400,
+                           kGirderCountBox.min, kGirderCountBox.max, "0", 2, 0);
     Textbox1[2]->setWholenumber(true); // girders side by side
     Label8 = new QLabel(QStringLiteral("(mehrere Träger = Träger nebeneinander)"), spans);
     platform::setTwipsGeometry(Label8, 6800, 2420, 2180, 480);
@@ -170,7 +171,7 @@ void Form1::buildSpansPage(QWidget* page)
     // Each length box on the line of its " Kragarm".
     for (int side = 0; side < 2; ++side) {
         auto* b = valueBox(side == 0 ? left : right, QStringLiteral("Textbox1_%1").arg(side), QStringLiteral("Länge ="),
-                           QStringLiteral("m"), 1180, 1020, 0.1, 100, "0.00", 7, 650, 240);
+                           QStringLiteral("m"), 1180, 1020, kCantileverLengthBox.min, kCantileverLengthBox.max, "0.00", 7, 650, 240);
         b->setTextboxwidth(540);
         platform::setTwipsGeometry(b, 1180, 1020, 650 + 540 + 240, 300);
         Textbox1[std::size_t(side)] = b;
@@ -191,7 +192,7 @@ void Form1::buildLoadsPage(QWidget* page)
         Textbox3[i] = valueBox(Frame5, QStringLiteral("Textbox3_%1").arg(i),
                                i == 0 ? QStringLiteral("Gleichlast g über gesamten Träger :")
                                       : QStringLiteral("Gleichlast q über gesamten Träger :"),
-                               QStringLiteral("kN/m"), 120, 3550 + 400 * i, -1000, 10000, "0.00", 9, 3700);
+                               QStringLiteral("kN/m"), 120, 3550 + 400 * i, kBeamLineLoadBox.min, kBeamLineLoadBox.max, "0.00", 9, 3700);
     }
     ComboLast = new platform::ComboBox(Frame5);
     ComboLast->setObjectName(QStringLiteral("ComboLast"));
@@ -232,9 +233,9 @@ void Form1::buildOptionsPage(QWidget* page)
     Textbox4->setMaxLength(50);
     platform::setTwipsGeometry(Textbox4, 2150, 920, 2300, 315);
     Textbox5 = valueBox(material, QStringLiteral("Textbox5"), QStringLiteral("fyk ="), QStringLiteral("N/mm²"), 120, 1350,
-                        0.1, 10000, "0.0", 9, 700);
+                        kYieldStrengthBox.min, kYieldStrengthBox.max, "0.0", 9, 700);
     Textbox6 = valueBox(material, QStringLiteral("Textbox6"), QStringLiteral("E ="), QStringLiteral("kN/cm²"), 120, 1750,
-                        0.1, 1000000, "0.0", 9, 700);
+                        kModulusBox.min, kModulusBox.max, "0.0", 9, 700);
     for (platform::ValueBox2* b : {Textbox5, Textbox6}) {
         b->setTextboxwidth(1200);
         platform::setTwipsGeometry(b, 120, platform::twipsTop(b), 2700, 300);
@@ -249,8 +250,8 @@ void Form1::buildOptionsPage(QWidget* page)
     platform::setTwipsGeometry(Label3, 765, 730, 1500, 255);
     Check5 = check(design, QStringLiteral("bei Winkeln Sigma,d um 30% erhöhen"), 120, 1050, 4600);
     Check6 = check(design, QStringLiteral("örtliche Plastifizierung zulassen (110% SigmaV)"), 120, 1400, 4600);
-    Textbox7 = valueBox(design, QStringLiteral("Textbox7"), QStringLiteral("γ M"), QStringLiteral("[-]"), 120, 1850, 0.1,
-                        10, "0.00", 6, 600);
+    Textbox7 = valueBox(design, QStringLiteral("Textbox7"), QStringLiteral("γ M"), QStringLiteral("[-]"), 120, 1850,
+                        kPartialFactorBox.min, kPartialFactorBox.max, "0.00", 6, 600);
 
     QGroupBox* ltb = frame(Frame6, QStringLiteral("Biegedrillknicken"), 9860, 120, 4780, 4700);
     Label6 = new QLabel(QStringLiteral("Momentenbeiwert:"), ltb);
@@ -266,8 +267,8 @@ void Form1::buildOptionsPage(QWidget* page)
     Option4[0] = option(ltb, restraintGroup, QStringLiteral("Druckgurt kontinuierlich gehalten"), 120, 1300, 4500);
     Option4[1] = option(ltb, restraintGroup, QStringLiteral("Druckgurt an den Lagern gehalten"), 120, 1650, 4500);
     Option4[3] = option(ltb, restraintGroup, QStringLiteral("Druckgurt im Abstand von max. "), 120, 2000, RestraintOptionWidth);
-    Textbox2 = valueBox(ltb, QStringLiteral("Textbox2"), QString(), QStringLiteral("m gehalten"), RestraintBoxLeft, 2000, 0,
-                        100, "0.00", 7, 0);
+    Textbox2 = valueBox(ltb, QStringLiteral("Textbox2"), QString(), QStringLiteral("m gehalten"), RestraintBoxLeft, 2000,
+                        kRestraintSpacingBox.min, kRestraintSpacingBox.max, "0.00", 7, 0);
     Textbox2->setTextboxwidth(700);
     Textbox2->setDimlabelwidth(900);
     platform::setTwipsSize(Textbox2, 700 + 900, 300);

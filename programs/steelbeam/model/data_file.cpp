@@ -65,22 +65,6 @@ common::TextWriter writerFor(const Model& m)
     return w;
 }
 
-using Fields = beams::DataFields;
-
-// A load kind or action read from a file: 0 is a cell never filled in.
-bool inRangeOrEmpty(double v, int max)
-{
-    return v == 0 || (v >= 1 && v <= max && v == double(int(v)));
-}
-
-bool rowsValid(const Array<double, 2>& t, int count)
-{
-    for (int i = 1; i <= count; ++i)
-        if (!inRangeOrEmpty(at(t, i, 2), LoadKindCount) || !inRangeOrEmpty(at(t, i, 9), ActionTypeCount))
-            return false;
-    return true;
-}
-
 } // namespace
 
 QByteArray dataFileBytes(const Model& m)
@@ -105,44 +89,129 @@ ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted, 
 
 namespace {
 
-// The limits of the boxes the values come from.
-constexpr double kLineLoadMin = -1000, kLineLoadMax = 10000;
-constexpr double kLengthMax = 100;
-constexpr double kSpanMin = 0.1, kSpanMax = beams::LoadPositionLimit;
+using F = common::RecordField;
+
 // The print picture's size in mm as its dialog fits it to the page; 0 is
 // a size never set, and a fitted side may fall below the boxes' 1 mm.
-constexpr double kPictureHeightMax = 240, kPictureWidthMax = 170;
+constexpr common::BoxRange kPictureHeight{0, 240}, kPictureWidth{0, 170};
+// 0 hinged, 1 clamped, 2 cantilever.
+constexpr common::BoxRange kEndCondition{0, 2};
+constexpr common::BoxRange kSpanLength{0.1, beams::LoadPositionLimit};
+// A check box the program writes as -1 (on) or 0; 1 is taken as on too.
+constexpr common::BoxRange kSwitch{-1, 1};
 
 // Limits of the ten columns of a load row, as the tables take them. Span
 // (or cantilever), kind and action are 0 in a cell never filled in, a
 // length is 0 for a point load.
-struct Column {
-    double lo, hi;
-};
-using LoadColumns = std::array<Column, 10>;
-constexpr Column kLoadValue{-beams::LoadValueLimit, beams::LoadValueLimit};
-constexpr Column kPosition{0, beams::LoadPositionLimit};
-// firstColumnMin..firstColumnMax: a span load names one of the file's
-// spans, a cantilever load 1 left or 2 right.
+using LoadColumns = std::array<common::BoxRange, 10>;
+constexpr common::BoxRange kLoadValue{-beams::LoadValueLimit, beams::LoadValueLimit};
+constexpr common::BoxRange kPosition{0, beams::LoadPositionLimit};
+// firstColumnMax: a span load names one of the file's spans, a cantilever
+// load 1 left or 2 right.
 constexpr LoadColumns loadColumns(int firstColumnMin, int firstColumnMax)
 {
     return {{{double(firstColumnMin), double(firstColumnMax)}, {0, LoadKindCount}, kLoadValue, kLoadValue, kLoadValue,
              kLoadValue, kPosition, kPosition, {0, ActionTypeCount}, kLoadValue}};
 }
 
-void readLoadTable(Fields& f, Array<double, 2>& table, int count, const LoadColumns& columns)
+// Each value of a load row on a line of its own; kind and action are
+// entries of their lists.
+void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count, const LoadColumns& columns)
 {
     if (count > 0)
         table.redim(Bounds{1, count}, Bounds{1, 10});
     for (int i = 1; i <= count; ++i)
-        for (int k = 1; k <= 10; ++k)
-            f.in(table(i, k), columns[std::size_t(k - 1)].lo, columns[std::size_t(k - 1)].hi);
+        for (int k = 1; k <= 10; ++k) {
+            double& v = table(i, k);
+            F field = F::number(v, columns[std::size_t(k - 1)]);
+            if (k == 2 || k == 9)
+                field.refuseIf([&v] {
+                    return v == double(int(v))
+                               ? QString()
+                               : QStringLiteral("Eine Lastzeile hält eine Lastart oder Einwirkung außerhalb ihrer Liste.");
+                });
+            rec.read({field});
+        }
 }
 
-// A check box the program writes as -1 (on) or 0; 1 is taken as on too.
-void flag(Fields& f, std::int16_t& v)
+// Records 1 to 12: spans, cantilevers, the beam's line loads, the load rows
+// and the project.
+void readBeam(common::TextRecords& rec, Model& m)
 {
-    f.in(v, -1, 1);
+    if (!rec.read({F::count(m.SpanCount, {1, MaxSpans}, 1)}))
+        return;
+    const int n = m.SpanCount;
+    rec.read({F::number(m.RightEndCondition, kEndCondition), F::number(m.LeftEndCondition, kEndCondition)});
+    m.SpanData.redim(Bounds{1, 2 * MaxSpans}, Bounds{0, 2});
+    // The program numbers the spans itself (0 where it never did). The
+    // stiffness ratio has no box: the program writes 1, and the analysis
+    // takes 1 for any ratio not above 0.
+    for (int i = 1; i <= n; ++i)
+        rec.read({F::number(m.SpanData(i, 0), {0, MaxSpans}), F::number(m.SpanData(i, 1), kSpanLength),
+                  F::number(m.SpanData(i, 2), common::kAnyNumber)});
+    // A length of 0 where the end holds no cantilever.
+    const common::BoxRange cantilever{0, kCantileverLengthBox.max};
+    rec.read({F::number(m.LeftCantileverLength, cantilever)});
+    rec.read({F::number(m.RightCantileverLength, cantilever)});
+    rec.read({F::count(m.LoadCount, {0, MaxLoadRows}, 10)});
+    rec.read({F::count(m.CantileverLoadCount, {0, MaxLoadRows}, 10)});
+    rec.read({F::number(m.BeamLoadG, kBeamLineLoadBox)});
+    rec.read({F::number(m.BeamLoadQ, kBeamLineLoadBox), F::number(m.BeamLoadQActionType, {1, ActionTypeCount})});
+    if (rec.failed())
+        return;
+    readLoadTable(rec, m.LoadTable, m.LoadCount, loadColumns(1, n));
+    // Column 1 of a cantilever load: 1 left, 2 right.
+    readLoadTable(rec, m.CantileverLoadTable, m.CantileverLoadCount, loadColumns(0, 2));
+    beams::readProjectRecord(rec, m.suite.project);
+}
+
+// Records 13 to 17: material, remark box, picture, position text and
+// profile, which every file of the program holds.
+void readMaterialAndProfile(common::TextRecords& rec, Model& m, const common::ProfileTable* profiles)
+{
+    // fy,k and E of another material; 0 takes 240 and 20000.
+    rec.read({F::number(m.SteelGrade, {1, 3}), F::text(m.OtherMaterialName),
+              F::number(m.YieldStrength, {0, kYieldStrengthBox.max}),
+              F::number(m.OtherMaterialModulus, {0, kModulusBox.max})});
+    for (int i = 1; i <= RemarkBoxLineCount; ++i)
+        beams::readTextRecord(rec, m.RemarkBoxLines, QString(), i);
+    rec.read({F::text(m.PrintPicturePath), F::number(m.PrintPictureHeight, kPictureHeight),
+              F::number(m.PrintPictureWidth, kPictureWidth)});
+    rec.read({F::text(m.suite.project.PositionText)});
+    // A row 0 stands for the first.
+    rec.read({F::number(m.SelectedProfileIndex, {0, common::kProfileRowCapacity}),
+              F::number(m.ProfileSeries, {1, SeriesCount}).refuseIf([&m, profiles] {
+                  const int rows = profiles ? profiles->count(m.ProfileSeries) : 0;
+                  if (rows > 0 && m.SelectedProfileIndex > rows)
+                      return QStringLiteral("Das Profil Nr. %1 steht nicht in dieser Profilreihe (sie hält %2 Profile).")
+                          .arg(m.SelectedProfileIndex)
+                          .arg(rows);
+                  return QString();
+              }),
+              F::number(m.ProfileRotated, kSwitch)});
+}
+
+// Records 18 to 25, which older versions did not all write.
+void readDesignChoices(common::TextRecords& rec, Model& m)
+{
+    const QString design = QStringLiteral("Profillage, Nachweisverfahren, Kippen, Teilsicherheitsbeiwert");
+    rec.read({F::number(m.StressMethod, {1, 2}), F::number(m.CompressionFlangeRestraint, {1, 3}),
+              F::number(m.RestraintSpacing, kRestraintSpacingBox)},
+             design);
+    rec.read({F::number(m.WeldedProfile, kSwitch), F::number(m.LoadPosition, {1, 3}),
+              F::number(m.ApplyAlphaPlStar, kSwitch), F::number(m.PartialFactorSteel, kPartialFactorBox),
+              F::checkBox(m.SteelLocalPlasticity), F::checkBox(m.SteelAngleStressIncrease)},
+             design);
+    rec.read({F::number(m.ZetaChoice, {1, 4}), F::checkBox(m.SimplifiedCriticalMoment),
+              F::number(m.SelfWeightOn, kSwitch), F::number(m.SnowWindPerSpan, kSwitch),
+              F::number(m.GirderCount, kGirderCountBox), F::number(m.SnowExceptional23, kSwitch)},
+             QStringLiteral("Eigengewicht, Schnee und Wind, Trägeranzahl"));
+    const QString remarks = QStringLiteral("Bemerkungen der Lastzeilen, Brand- und Korrosionsschutz");
+    beams::readLoadRemarks(rec, m.LoadRemarks, remarks);
+    rec.read({F::number(m.FireProtection, {1, 4}), F::number(m.CorrosionProtectionNote, kSwitch)}, remarks);
+    beams::readRemarkLines(rec, m.RemarkLineCount, m.RemarkLines, MaxRemarkLines, true,
+                           QStringLiteral("Bemerkungszeilen"));
+    rec.read({F::number(m.SnowExceptionalOnly, kSwitch)}, QStringLiteral("Schnee als außergewöhnliche Einwirkung"));
 }
 
 } // namespace
@@ -158,126 +227,24 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
     // a short file nor a refused one mixes with the open position.
     Model m = target;
     resetInput(m);
-    common::ProjectData& pd = m.suite.project;
-    common::resetPositionFields(pd);
+    common::resetPositionFields(m.suite.project);
 
-    Fields f(bytes);
-    using C = Fields::Count;
-    auto body = [&]() -> bool {
-        C c = f.count(m.SpanCount, 1, MaxSpans); // 1
-        if (c != C::Read)
-            return false; // not even a span: no position of ours
-        const int n = m.SpanCount;
-        // 0 hinged, 1 clamped, 2 cantilever.
-        f.in(m.RightEndCondition, 0, 2);
-        f.in(m.LeftEndCondition, 0, 2);
-        m.SpanData.redim(Bounds{1, 2 * MaxSpans}, Bounds{0, 2});
-        for (int i = 1; i <= n; ++i) {
-            // The program numbers the spans itself; 0 where it never did.
-            f.in(m.SpanData(i, 0), 0, MaxSpans);
-            f.in(m.SpanData(i, 1), kSpanMin, kSpanMax);
-            // The stiffness ratio has no box: the program writes 1, and the
-            // analysis takes 1 for any ratio not above 0.
-            f(m.SpanData, i, 2);
-        }
-        // A length of 0 where the end holds no cantilever.
-        f.in(m.LeftCantileverLength, 0, kLengthMax);
-        f.in(m.RightCantileverLength, 0, kLengthMax);
-        if (!f.loadCounts(m.LoadCount, m.CantileverLoadCount, MaxLoadRows))
-            return false;
-        f.in(m.BeamLoadG, kLineLoadMin, kLineLoadMax);
-        f.in(m.BeamLoadQ, kLineLoadMin, kLineLoadMax);
-        f.in(m.BeamLoadQActionType, 1, ActionTypeCount);
-        readLoadTable(f, m.LoadTable, m.LoadCount, loadColumns(1, n));
-        // Column 1 of a cantilever load: 1 left, 2 right.
-        readLoadTable(f, m.CantileverLoadTable, m.CantileverLoadCount, loadColumns(0, 2));
-        f.projectLines(pd);
-        f.in(m.SteelGrade, 1, 3);
-        f(m.OtherMaterialName);
-        // fy,k and E of another material; 0 takes 240 and 20000.
-        f.in(m.YieldStrength, 0, 10000);
-        f.in(m.OtherMaterialModulus, 0, 1000000);
-        for (int i = 1; i <= RemarkBoxLineCount; ++i)
-            f(m.RemarkBoxLines, i);
-        f(m.PrintPicturePath);
-        f.in(m.PrintPictureHeight, 0, kPictureHeightMax);
-        f.in(m.PrintPictureWidth, 0, kPictureWidthMax);
-        f(pd.PositionText);
-        // A row 0 stands for the first.
-        f.in(m.SelectedProfileIndex, 0, common::kProfileRowCapacity);
-        if ((c = f.count(m.ProfileSeries, 1, SeriesCount)) != C::Read)
-            return false;
-        if (profiles && !f.damaged()) {
-            const int rows = profiles->count(m.ProfileSeries);
-            if (rows > 0 && m.SelectedProfileIndex > rows)
-                f.refuse(QStringLiteral("Das Profil Nr. %1 steht nicht in dieser Profilreihe (sie hält %2 Profile).")
-                             .arg(m.SelectedProfileIndex)
-                             .arg(rows));
-        }
-        // Every file of the program holds the records up to the profile; one
-        // that ends before them is cut short.
-        if (f.ended())
-            return false;
-        f.mark("Profillage, Nachweisverfahren, Kippen, Teilsicherheitsbeiwert");
-        flag(f, m.ProfileRotated);
-        f.in(m.StressMethod, 1, 2);
-        f.in(m.CompressionFlangeRestraint, 1, 3);
-        f.in(m.RestraintSpacing, 0, kLengthMax);
-        flag(f, m.WeldedProfile);
-        f.in(m.LoadPosition, 1, 3);
-        flag(f, m.ApplyAlphaPlStar);
-        f.in(m.PartialFactorSteel, 0.1, 10);
-        f(m.SteelLocalPlasticity);
-        f(m.SteelAngleStressIncrease);
-        f.in(m.ZetaChoice, 1, 4);
-        f(m.SimplifiedCriticalMoment);
-        f.mark("Eigengewicht, Schnee und Wind, Trägeranzahl");
-        flag(f, m.SelfWeightOn);
-        flag(f, m.SnowWindPerSpan);
-        f.in(m.GirderCount, 1, 10);
-        flag(f, m.SnowExceptional23);
-        f.mark("Bemerkungen der Lastzeilen, Brand- und Korrosionsschutz");
-        beams::readLoadRemarks(f, m.LoadRemarks);
-        f.in(m.FireProtection, 1, 4);
-        flag(f, m.CorrosionProtectionNote);
-        f.mark("Bemerkungszeilen");
-        if ((c = beams::readRemarkLines(f, m.RemarkLineCount, m.RemarkLines, MaxRemarkLines, true)) != C::Read)
-            return c == C::End;
-        f.mark("Schnee als außergewöhnliche Einwirkung");
-        flag(f, m.SnowExceptionalOnly);
-        f.lastFieldEndsItsLine();
-        f.finish();
-        return true;
-    };
-    // A field that does not convert or lies outside its list or box, lines
-    // after the last record, or a file that ends before the fields every
-    // version holds or inside a line, refuses the file, naming the line and
-    // the reason. A file cut inside a line was cut, whatever it still holds.
-    if (!body() || f.damaged() || f.cutInsideALine()) {
-        if (problem) {
-            *problem = f.stopText();
-            if (problem->isEmpty())
-                *problem = QStringLiteral("Die Datei endet vor der Wahl des Profils.");
-        }
-        return ReadOutcome::Damaged;
-    }
-    if (!rowsValid(m.LoadTable, m.LoadCount) || !rowsValid(m.CantileverLoadTable, m.CantileverLoadCount)) {
+    // A field that does not convert or lies outside its list or box, a line
+    // of another shape, lines after the last record, or a file that ends
+    // before the profile or inside a line refuses the file, naming the line
+    // and the reason.
+    common::TextRecords rec(bytes);
+    readBeam(rec, m);
+    readMaterialAndProfile(rec, m, profiles);
+    readDesignChoices(rec, m);
+    if (!rec.finish()) {
         if (problem)
-            *problem = QStringLiteral("Eine Lastzeile hält eine Lastart oder Einwirkung außerhalb ihrer Liste.");
-        return ReadOutcome::Damaged;
-    }
-    // One record a line: a record split over two lines, or two merged,
-    // reads its values one after another all the same, but the file was
-    // not written so.
-    QString shape;
-    if (common::refuseOtherShape(bytes, writerFor(m).bytes(), &shape)) {
-        if (problem)
-            *problem = shape;
+            *problem = rec.problem();
         return ReadOutcome::Damaged;
     }
     target = std::move(m);
     if (defaulted)
-        *defaulted = f.unread();
+        *defaulted = rec.filled();
     return ReadOutcome::Loaded;
 }
 

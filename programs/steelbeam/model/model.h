@@ -7,6 +7,7 @@
 #include "common/core/array.h"
 #include "common/core/profile_table.h"
 #include "common/core/settings_files.h"
+#include "common/core/text_records.h"
 #include "common/core/value_cell.h"
 
 #include <QString>
@@ -28,6 +29,16 @@ inline constexpr int OwnProfileSeries = 29;
 inline constexpr int TaperedISeries = 30;
 inline constexpr int ActionTypeCount = 4;
 inline constexpr int LoadKindCount = 5;
+
+// The limits of the main window's input boxes, for the window and the
+// data-file reader alike.
+inline constexpr common::BoxRange kGirderCountBox{1, 10};
+inline constexpr common::BoxRange kCantileverLengthBox{0.1, 100};
+inline constexpr common::BoxRange kBeamLineLoadBox{-1000, 10000};
+inline constexpr common::BoxRange kYieldStrengthBox{0.1, 10000};
+inline constexpr common::BoxRange kModulusBox{0.1, 1000000};
+inline constexpr common::BoxRange kPartialFactorBox{0.1, 10};
+inline constexpr common::BoxRange kRestraintSpacingBox{0, 100};
 
 // The 30 series of the profile lists; element 0 is series 1.
 const std::array<common::ProfileSeriesInfo, SeriesCount>& ProfileSeriesList();

@@ -149,7 +149,8 @@ void Form1::buildSpansPage(QWidget* page)
     // Each length box on the line of its " Kragarm".
     for (int side = 0; side < 2; ++side) {
         auto* b = valueBox(side == 0 ? left : right, QStringLiteral("Textbox1_%1").arg(side), QStringLiteral("Länge ="),
-                           QStringLiteral("m"), 1180, 1020, 0.1, 10, "0.00", 7, 650, 240);
+                           QStringLiteral("m"), 1180, 1020, kCantileverLengthBox.min,
+                           kCantileverLengthBox.max, "0.00", 7, 650, 240);
         b->setTextboxwidth(540);
         platform::setTwipsGeometry(b, 1180, 1020, 650 + 540 + 240, 300);
         Textbox1[std::size_t(side)] = b;
@@ -157,16 +158,16 @@ void Form1::buildSpansPage(QWidget* page)
 
     Frame7 = frame(Frame12, QStringLiteral("Bemessung / Querschnitt"), 10140, 120, 4500, 4700);
     label(Frame7, QStringLiteral("Träger:"), 120, 330, 700);
-    Textbox1[2] = valueBox(Frame7, QStringLiteral("Textbox1_2"), QString(), QStringLiteral(" x"), 800, 300, 1, 10, "0", 7,
-                           0, 300);
+    Textbox1[2] = valueBox(Frame7, QStringLiteral("Textbox1_2"), QString(), QStringLiteral(" x"), 800, 300,
+                           kGirderCountBox.min, kGirderCountBox.max, "0", 7, 0, 300);
     Textbox1[2]->setTextboxwidth(500);
     Textbox1[2]->setWholenumber(true); // girders side by side
     platform::setTwipsGeometry(Textbox1[2], 800, 300, 800, 300);
-    Textbox5[0] = valueBox(Frame7, QStringLiteral("Textbox5_0"), QString(), QStringLiteral("/"), 1650, 300, 1, 200, "0.0",
-                           7, 0, 200);
+    Textbox5[0] = valueBox(Frame7, QStringLiteral("Textbox5_0"), QString(), QStringLiteral("/"), 1650, 300,
+                           kSectionWidthBox.min, kSectionWidthBox.max, "0.0", 7, 0, 200);
     platform::setTwipsGeometry(Textbox5[0], 1650, 300, 1100, 300);
-    Textbox5[1] = valueBox(Frame7, QStringLiteral("Textbox5_1"), QString(), QStringLiteral("cm"), 2800, 300, 1, 500,
-                           "0.0", 7, 0, 400);
+    Textbox5[1] = valueBox(Frame7, QStringLiteral("Textbox5_1"), QString(), QStringLiteral("cm"), 2800, 300,
+                           kSectionHeightBox.min, kSectionHeightBox.max, "0.0", 7, 0, 400);
     platform::setTwipsGeometry(Textbox5[1], 2800, 300, 1300, 300);
     for (int i = 1; i <= 6; ++i) {
         Label2[std::size_t(i)] = label(Frame7, QString(), 120, 800 + 420 * (i - 1), 4260, 400);
@@ -199,7 +200,7 @@ void Form1::buildLoadsPage(QWidget* page)
         for (int side = 0; side < 2; ++side) {
             const int i = side == 0 ? zBoxes[k] : yBoxes[k];
             auto* b = valueBox(Frame5, QStringLiteral("Textbox3_%1").arg(i), QString::fromUtf8(names[i]),
-                               QStringLiteral("kN/m"), 4450 + 2600 * side, 2700 + 310 * k, -10000, 10000, "0.00", 12,
+                               QStringLiteral("kN/m"), 4450 + 2600 * side, 2700 + 310 * k, kBeamLineLoadBox.min, kBeamLineLoadBox.max, "0.00", 12,
                                1100, 550);
             b->setToolTip(QStringLiteral("Taste F5 drücken, um zu den Lasten Bemerkungen einzugeben / zu ändern"));
             Textbox3[std::size_t(i)] = b;
@@ -209,7 +210,7 @@ void Form1::buildLoadsPage(QWidget* page)
     Frame13 = frame(Frame5, QString(), 120, 3940, 4200, 1000);
     Check8 = check(Frame13, QStringLiteral("Eigengewicht ansetzen"), 120, 240, 2295);
     Textbox3[2] = valueBox(Frame13, QStringLiteral("Textbox3_2"), QStringLiteral("gz ="), QStringLiteral("kN/m³"), 120,
-                           600, 0, 100, "0.00", 12, 600);
+                           600, kUnitWeightBox.min, kUnitWeightBox.max, "0.00", 12, 600);
     Label3 = label(Frame5, QStringLiteral("z = vertikal,   y = horizontal"), 4500, 4300, 4000);
     Check9 = check(Frame5, QStringLiteral(" Schnee- u. Windlasten feldweise ansetzen"), 9700, 2700, 4700);
     Check12 = check(Frame5, QStringLiteral(" Schnee zusätzl. 2,3-fach außergewöhnlich ansetzen"), 9700, 3000, 4650);
@@ -254,18 +255,18 @@ void Form1::buildMaterialPage(QWidget* page)
         const char* prec;
         int length;
     };
-    const Box boxes[7] = {{1, "fm,k =", "N/mm² (Biegung)", 1000, "", 7},
-                          {2, "fv,k =", "N/mm² (Schub)", 1000, "", 7},
-                          {3, "fc,0,k =", "N/mm² (Druck parallel)", 1000, "", 7},
-                          {0, "fc,90,k =", "N/mm² (Druck rechtwinklig)", 1000, "", 7},
-                          {5, "E0,mean =", "N/mm²", 100000, "0.0", 9},
-                          {7, "G,mean =", "N/mm²", 100000, "0.0", 9},
-                          {4, "=", "[-]", 1000, "", 7}};
+    const Box boxes[7] = {{1, "fm,k =", "N/mm² (Biegung)", kStrengthBox.max, "", 7},
+                          {2, "fv,k =", "N/mm² (Schub)", kStrengthBox.max, "", 7},
+                          {3, "fc,0,k =", "N/mm² (Druck parallel)", kStrengthBox.max, "", 7},
+                          {0, "fc,90,k =", "N/mm² (Druck rechtwinklig)", kStrengthBox.max, "", 7},
+                          {5, "E0,mean =", "N/mm²", kModulusBox.max, "0.0", 9},
+                          {7, "G,mean =", "N/mm²", kModulusBox.max, "0.0", 9},
+                          {4, "=", "[-]", kStrengthBox.max, "", 7}};
     for (int r = 0; r < 7; ++r) {
         const Box& b = boxes[r];
         TextBox2[std::size_t(b.index)] =
             valueBox(material, QStringLiteral("TextBox2_%1").arg(b.index), QString::fromUtf8(b.label),
-                     QString::fromUtf8(b.unit), 120, 1200 + 360 * r, 0.1, b.max, b.prec, b.length, 1000, 2900);
+                     QString::fromUtf8(b.unit), 120, 1200 + 360 * r, kStrengthBox.min, b.max, b.prec, b.length, 1000, 2900);
     }
     // gamma M: the letter and its index before the box's "=".
     TextBox2[4]->setLabeltextwidth(500);

@@ -441,8 +441,8 @@ Form12::Form12(Model& m, QWidget* opener, std::function<void()> returned)
     Textbox1->setLabeltextwidth(2200);
     Textbox1->setTextboxwidth(900);
     Textbox1->setDimlabelwidth(400);
-    Textbox1->setMinvalue(0);
-    Textbox1->setMaxvalue(200);
+    Textbox1->setMinvalue(kBucklingLengthBox.min);
+    Textbox1->setMaxvalue(kBucklingLengthBox.max);
     Textbox1->setPrec(QStringLiteral("0.00"));
     Textbox1->setMaxlength(8);
     platform::setTwipsGeometry(Textbox1, 240, 540, 3600, 300);

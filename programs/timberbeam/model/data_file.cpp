@@ -83,15 +83,14 @@ common::TextWriter writerFor(const Model& m)
     return w;
 }
 
-using Fields = beams::DataFields;
+using F = common::RecordField;
 
-// The limits of the boxes and table cells the values come from.
-constexpr double kSpanMin = 0.1, kSpanMax = 300;
-constexpr double kCantileverMax = 10;
-constexpr double kLineLoadMax = 10000;
-constexpr double kUnitWeightMax = 100;
-constexpr double kStrengthMin = 0.1, kStrengthMax = 1000, kModulusMax = 100000;
-constexpr double kKc90Max = 10;
+// The limits of the table cells the values come from.
+constexpr common::BoxRange kSpanLength{0.1, beams::LoadPositionLimit};
+constexpr common::BoxRange kEndCondition{0, 2};
+constexpr common::BoxRange kSupportWidth{0, 100};
+// Older files hold 0: the kc,90 then take the beam's one value or 1.
+constexpr common::BoxRange kKc90{0, 10};
 
 bool whole(double v) { return v == std::floor(v); }
 
@@ -99,35 +98,58 @@ bool whole(double v) { return v == std::floor(v); }
 // the row's kind leaves empty. sides: the span count, or the two
 // cantilevers; a span load names one of the file's spans. Actions 5 to 13
 // of older files read (they become 4 below).
-void readLoadTable(Fields& f, Array<double, 2>& table, int count, int sides, bool spans)
+void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count, int sides, bool spans)
 {
-    struct Limits {
-        double lo, hi;
-        bool whole;
-    };
-    constexpr double P = beams::LoadValueLimit, X = beams::LoadPositionLimit;
-    const Limits cells[11] = {{},
-                              {spans ? 1.0 : 0.0, double(sides), true},
-                              {0, LoadKindCount, true},
-                              {-P, P, false},
-                              {-P, P, false},
-                              {-P, P, false},
-                              {-P, P, false},
-                              {0, X, false},
-                              {0, X, false},
-                              {0, StoredActionTypeLimit, true},
-                              {-P, P, false}};
+    constexpr common::BoxRange value{-beams::LoadValueLimit, beams::LoadValueLimit};
+    constexpr common::BoxRange position{0, beams::LoadPositionLimit};
+    const common::BoxRange cells[11] = {{},    {spans ? 1.0 : 0.0, double(sides)}, {0, LoadKindCount},
+                                        value, value, value, value, position, position,
+                                        {0, StoredActionTypeLimit}, value};
     if (count > 0)
         table.redim(common::Bounds{1, count}, common::Bounds{1, 10});
     for (int i = 1; i <= count; ++i)
         for (int k = 1; k <= 10; ++k) {
-            double v = 0;
-            f.in(v, cells[k].lo, cells[k].hi);
-            if (cells[k].whole && !whole(v))
-                f.refuse(QStringLiteral("keine ganze Zahl"));
-            table(i, k) = v;
+            double& v = table(i, k);
+            F field = F::number(v, cells[k]);
+            if (k == 1 || k == 2 || k == 9)
+                field.refuseIf([&v] { return whole(v) ? QString() : QStringLiteral("keine ganze Zahl"); });
+            rec.read({field});
         }
 }
+
+// A value the file holds twice (written from the one value): two copies
+// that differ make no position, so the file is refused at the second.
+struct Twice {
+    const char* name;
+    bool flag = false;
+    const double* value = nullptr;
+    double first = 0;
+    int line = 0;
+    void firstAt(const common::TextRecords& rec)
+    {
+        first = *value;
+        line = rec.problemLine() == 0 ? rec.line() - 1 : 0;
+    }
+    std::function<QString()> again() const
+    {
+        return [this] {
+            if (line == 0 || *value == first)
+                return QString();
+            return QStringLiteral("%1 steht schon in Zeile %2, dort als %3; zwei verschiedene Werte ergeben keine "
+                                  "Position.")
+                .arg(QString::fromUtf8(name))
+                .arg(line)
+                .arg(flag ? QString::fromLatin1(first != 0 ? "#TRUE#" : "#FALSE#") : platform::plainNumber(first));
+        };
+    }
+};
+
+struct Copies {
+    double selfWeight = 0;
+    Twice selfWeightOn{"Der Schalter für das Eigengewicht", true, &selfWeight};
+    Twice unitWeight{"Die Wichte des Holzes"};
+    Twice materialFactor{"Der Materialbeiwert"};
+};
 
 // Actions 5 to 13 enter no load case of the timber beam: they become 4.
 int actionsToOther(Array<double, 2>& t, int count)
@@ -158,203 +180,169 @@ ReadResult readDataFile(const QString& path, Model& m)
     return common::readDataFileWith(path, ReadResult{ReadOutcome::Missing, 0, {}, {}}, readDataBytes, m);
 }
 
+namespace {
+
+// Records 1 to 12: spans, cantilevers, the beam's line loads, the load rows
+// and the project.
+void readBeam(common::TextRecords& rec, Model& m, Copies& copies)
+{
+    if (!rec.read({F::count(m.SpanCount, {1, MaxSpans}, 1)}))
+        return;
+    const int n = m.SpanCount;
+    rec.read({F::number(m.RightEndCondition, kEndCondition), F::number(m.LeftEndCondition, kEndCondition)});
+    for (int i = 1; i <= n; ++i)
+        beams::readNumberRecord(rec, m.SpanData, kSpanLength, QString(), i, 1);
+    // A length of 0 where the end holds no cantilever.
+    const common::BoxRange cantilever{0, kCantileverLengthBox.max};
+    rec.read({F::number(m.LeftCantileverLength, cantilever)});
+    rec.read({F::number(m.RightCantileverLength, cantilever)});
+    rec.read({F::count(m.LoadCount, {0, MaxLoadRows}, 10)});
+    rec.read({F::count(m.CantileverLoadCount, {0, MaxLoadRows}, 10)});
+    rec.read({F::number(m.BeamLoadGz, kBeamLineLoadBox), F::number(m.BeamLoadGy, kBeamLineLoadBox),
+              F::number(m.BeamLoadQy, kBeamLineLoadBox)});
+    bool selfWeight = false;
+    rec.read({F::number(m.BeamLoadQz, kBeamLineLoadBox), F::number(m.UniformLoadActionKind, {1, ActionTypeCount}),
+              F::checkBox(selfWeight), F::number(m.TimberUnitWeight, kUnitWeightBox)});
+    m.SelfWeightOn = selfWeight;
+    copies.selfWeight = selfWeight ? 1 : 0;
+    copies.selfWeightOn.firstAt(rec);
+    copies.unitWeight.value = &m.TimberUnitWeight;
+    copies.unitWeight.firstAt(rec);
+    if (rec.failed())
+        return;
+    readLoadTable(rec, m.LoadTable, m.LoadCount, n, true);
+    readLoadTable(rec, m.CantileverLoadTable, m.CantileverLoadCount, 2, false);
+    beams::readProjectRecord(rec, m.suite.project);
+}
+
+// Records 13 to 17: material, remark box, picture, position text and the
+// section, which every file of the program holds.
+void readSection(common::TextRecords& rec, Model& m)
+{
+    rec.read({F::number(m.MaterialIndex, {1, MaterialCount})});
+    for (int i = 1; i <= RemarkBoxLineCount; ++i)
+        beams::readTextRecord(rec, m.RemarkLines, QString(), i);
+    // The print picture's size in mm as its dialog fits it to the page.
+    rec.read({F::text(m.PrintPicturePath), F::number(m.PrintPictureHeight, {0, 240}),
+              F::number(m.PrintPictureWidth, {0, 170})});
+    rec.read({F::text(m.suite.project.PositionText)});
+    rec.read({F::number(m.GirderCount, kGirderCountBox), F::number(m.SectionHeight, kSectionHeightBox),
+              F::number(m.SectionWidth, kSectionWidthBox)});
+}
+
+// Records 18 to 25, which older versions did not all write.
+void readDesignChoices(common::TextRecords& rec, Model& m, Copies& copies)
+{
+    const int n = m.SpanCount;
+    const QString material =
+        QStringLiteral("Materialbeiwert, Eigengewicht, Schnee und Wind, Geländehöhe, Auflagerbreiten");
+    copies.materialFactor.value = &m.MaterialFactor;
+    if (rec.read({F::number(m.MaterialFactor, kStrengthBox)}, material))
+        copies.materialFactor.firstAt(rec);
+    bool selfWeight = m.SelfWeightOn;
+    rec.read({F::checkBox(selfWeight).refuseIf([&] {
+                  copies.selfWeight = selfWeight ? 1 : 0;
+                  return copies.selfWeightOn.again()();
+              }),
+              F::checkBox(m.SnowWindPerSpan), F::checkBox(m.AccidentalSnow),
+              // 300 or 3000 as the altitude option sets it.
+              F::number(m.SiteAltitude, common::kAnyNumber)},
+             material);
+    m.SelfWeightOn = selfWeight;
+    for (int i = 1; i <= n + 1; ++i)
+        beams::readNumberRecord(rec, m.SupportWidths, kSupportWidth, material, i);
+    const QString fire = QStringLiteral("Brandschutz, Durchbiegungsgrenzen, Lasteinwirkungsdauer, Nutzungsklasse");
+    rec.read({F::checkBox(m.FireDesign), F::number(m.FireExposureSides, {1, 2}), F::number(m.FireDuration, {1, 3}),
+              F::number(m.TimberUnitWeight, kUnitWeightBox).refuseIf(copies.unitWeight.again())},
+             fire);
+    // Deflection limits l/100 .. l/500; the second field is no longer used.
+    Cell unused;
+    rec.read({F::checkBox(m.CantileverPositiveOnly), F::value(unused), F::number(m.DeflLimitQInst, {1, 5}),
+              F::number(m.DeflLimitNetFin, {1, 5}), F::number(m.DeflLimitFin, {1, 5}),
+              F::checkBox(m.CantileverDoubleLimit), F::number(m.LoadDurationClass, {1, 4}),
+              F::number(m.ServiceClass, {1, 3}), F::checkBox(m.KdefWetIncrease), F::checkBox(m.GlulamFmIncrease)},
+             fire);
+    rec.read({F::checkBox(m.KertoFmReduction), F::number(m.ImposedLoadCategory, {1, 4}),
+              F::checkBox(m.LateralBucklingCheckOn), F::number(m.LateralBucklingLength, kBucklingLengthBox)},
+             fire);
+    const QString strengths = QStringLiteral("Kippen, Schwingung, Festigkeitswerte, Auflagerpressung");
+    rec.read({F::checkBox(m.VibrationCheck), F::checkBox(m.ShearAtDistanceH)}, strengths);
+    rec.read({F::number(m.BendingStrength, kStrengthBox), F::number(m.ShearStrength, kStrengthBox),
+              F::number(m.CompressionStrengthParallel, kStrengthBox),
+              F::number(m.CompressionStrengthPerpendicular, kStrengthBox),
+              F::number(m.ElasticModulusMean, kModulusBox), F::number(m.ShearModulusMean, kModulusBox),
+              F::number(m.MaterialFactor, kStrengthBox).refuseIf(copies.materialFactor.again()),
+              F::number(m.CommonKc90, kKc90), F::checkBox(m.BearingOverhang)},
+             strengths);
+}
+
+// Records 26 to 32: remarks, own materials, the beam's snow and wind loads
+// and the kc,90 of the supports.
+void readRemarksAndLoads(common::TextRecords& rec, Model& m)
+{
+    const QString remarks = QStringLiteral("Bemerkungen der Lastzeilen, Schubfestigkeit");
+    beams::readLoadRemarks(rec, m.LoadRemarks, remarks);
+    rec.read({F::checkBox(m.ShearIncrease), F::checkBox(m.ReservedFlag)}, remarks);
+    beams::readRemarkLines(rec, m.AdditionalRemarkLineCount, m.AdditionalRemarkLines, MaxRemarkLines, false,
+                           QStringLiteral("Bemerkungszeilen"));
+    const QString own = QStringLiteral("eigene Baustoffe, Schnee- und Windlasten des Trägers, kc,90 der Auflager");
+    // 0 in older files stands for the first. Only the position that uses
+    // it needs it in this machine's table.
+    rec.read({F::number(m.UserMaterialIndex, {0, common::UserMaterialTable::kMaxCount}).refuseIf([&m] {
+                  if (m.MaterialIndex == OtherMaterial && m.UserMaterialIndex > std::max(1, m.UserMaterials.count()))
+                      return QStringLiteral("Der eigene Baustoff Nr. %1 steht nicht in der Tabelle der eigenen "
+                                            "Baustoffe (sie hält %2).")
+                          .arg(m.UserMaterialIndex)
+                          .arg(m.UserMaterials.count());
+                  return QString();
+              }),
+              F::checkBox(m.OsbFactors), F::checkBox(m.ReduceNearSupportLoads),
+              F::number(m.BeamLoadSz, kBeamLineLoadBox), F::number(m.BeamLoadWz, kBeamLineLoadBox),
+              F::number(m.BeamLoadQsz, kBeamLineLoadBox), F::number(m.BeamLoadSy, kBeamLineLoadBox),
+              F::number(m.BeamLoadWy, kBeamLineLoadBox), F::number(m.BeamLoadQsy, kBeamLineLoadBox)},
+             own);
+    // 0 in older files: the value of the whole beam is taken.
+    for (int i = 1; i <= m.SpanCount + 1; ++i)
+        beams::readNumberRecord(rec, m.SupportKc90, kKc90, own, i);
+    rec.read({F::checkBox(m.SnowExceptionalOnly)}, own);
+}
+
+} // namespace
+
 ReadResult readDataBytes(const QByteArray& bytes, Model& target)
 {
     // The position is read into a copy that starts as a new file, so neither
     // a short file nor a refused one mixes with the open position.
     Model m = target;
     resetInput(m);
-    common::ProjectData& pd = m.suite.project;
-    common::resetPositionFields(pd);
+    common::resetPositionFields(m.suite.project);
     // kc,90 left 0 by the file are filled in after reading.
     for (int i = 1; i <= SupportSlots; ++i)
         m.SupportKc90(i) = 0;
 
-    Fields f(bytes);
-    using C = Fields::Count;
-    // A value the file holds twice (written from the one value): two copies
-    // that differ make no position, so the file is refused.
-    struct Twice {
-        const char* name;
-        bool flag = false;
-        double value = 0;
-        int line = 0;
-        void first(double v, Fields& f)
-        {
-            value = v;
-            line = f.lastFieldLine();
-        }
-        void again(double v, Fields& f) const
-        {
-            if (line > 0 && !f.ended() && !f.damaged() && v != value)
-                f.refuse(QStringLiteral("%1 steht schon in Zeile %2, dort als %3; zwei verschiedene Werte "
-                                        "ergeben keine Position.")
-                             .arg(QString::fromUtf8(name))
-                             .arg(line)
-                             .arg(flag ? QString::fromLatin1(value != 0 ? "#TRUE#" : "#FALSE#")
-                                       : platform::plainNumber(value)));
-        }
-    };
-    Twice selfWeight{"Der Schalter für das Eigengewicht", true}, unitWeight{"Die Wichte des Holzes"},
-        materialFactor{"Der Materialbeiwert"};
-    // A value of a table cell, lo..hi.
-    auto inRange = [&f](auto& a, double lo, double hi, auto... idx) {
-        double v = at(a, idx...);
-        f.in(v, lo, hi);
-        if (a.inRange(idx...))
-            a(idx...) = v;
-    };
-    auto body = [&]() -> bool {
-        if (f.count(m.SpanCount, 1, MaxSpans) != C::Read)
-            return false; // not even a span: no position of ours
-        const int n = m.SpanCount;
-        C c = f.count(m.RightEndCondition, 0, 2);
-        if (c != C::Read)
-            return false;
-        if ((c = f.count(m.LeftEndCondition, 0, 2)) != C::Read)
-            return false;
-        for (int i = 1; i <= n; ++i)
-            inRange(m.SpanData, kSpanMin, kSpanMax, i, 1);
-        // A length of 0 where the end holds no cantilever.
-        f.in(m.LeftCantileverLength, 0, kCantileverMax);
-        f.in(m.RightCantileverLength, 0, kCantileverMax);
-        if (!f.loadCounts(m.LoadCount, m.CantileverLoadCount, MaxLoadRows))
-            return false;
-        f.in(m.BeamLoadGz, -kLineLoadMax, kLineLoadMax);
-        f.in(m.BeamLoadGy, -kLineLoadMax, kLineLoadMax);
-        f.in(m.BeamLoadQy, -kLineLoadMax, kLineLoadMax);
-        f.in(m.BeamLoadQz, -kLineLoadMax, kLineLoadMax);
-        f.in(m.UniformLoadActionKind, 1, ActionTypeCount);
-        f(m.SelfWeightOn);
-        selfWeight.first(m.SelfWeightOn, f);
-        f.in(m.TimberUnitWeight, 0, kUnitWeightMax);
-        unitWeight.first(m.TimberUnitWeight, f);
-        readLoadTable(f, m.LoadTable, m.LoadCount, n, true);
-        readLoadTable(f, m.CantileverLoadTable, m.CantileverLoadCount, 2, false);
-        f.projectLines(pd);
-        f.in(m.MaterialIndex, 1, MaterialCount);
-        for (int i = 1; i <= RemarkBoxLineCount; ++i)
-            f(m.RemarkLines, i);
-        f(m.PrintPicturePath);
-        // The print picture's size in mm as its dialog fits it to the page.
-        f.in(m.PrintPictureHeight, 0, 240);
-        f.in(m.PrintPictureWidth, 0, 170);
-        f(pd.PositionText);
-        f.in(m.GirderCount, 1, 10);
-        f.in(m.SectionHeight, 1, 500);
-        f.in(m.SectionWidth, 1, 200);
-        // Every file of the program holds the records up to the section; one
-        // that ends before them is cut short.
-        if (f.ended())
-            return false;
-        f.mark("Materialbeiwert, Eigengewicht, Schnee und Wind, Geländehöhe, Auflagerbreiten");
-        f.in(m.MaterialFactor, kStrengthMin, kStrengthMax);
-        materialFactor.first(m.MaterialFactor, f);
-        f(m.SelfWeightOn);
-        selfWeight.again(m.SelfWeightOn, f);
-        f(m.SnowWindPerSpan);
-        f(m.AccidentalSnow);
-        // 300 or 3000 as the altitude option sets it.
-        f(m.SiteAltitude);
-        for (int i = 1; i <= n + 1; ++i)
-            inRange(m.SupportWidths, 0, 100, i);
-        f.mark("Brandschutz, Durchbiegungsgrenzen, Lasteinwirkungsdauer, Nutzungsklasse");
-        f(m.FireDesign);
-        f.in(m.FireExposureSides, 1, 2);
-        f.in(m.FireDuration, 1, 3);
-        f.in(m.TimberUnitWeight, 0, kUnitWeightMax);
-        unitWeight.again(m.TimberUnitWeight, f);
-        f(m.CantileverPositiveOnly);
-        Cell unused;
-        f.any(unused);
-        // l/100 .. l/500.
-        f.in(m.DeflLimitQInst, 1, 5);
-        f.in(m.DeflLimitNetFin, 1, 5);
-        f.in(m.DeflLimitFin, 1, 5);
-        f(m.CantileverDoubleLimit);
-        f.in(m.LoadDurationClass, 1, 4);
-        f.in(m.ServiceClass, 1, 3);
-        f(m.KdefWetIncrease);
-        f(m.GlulamFmIncrease);
-        f(m.KertoFmReduction);
-        f.in(m.ImposedLoadCategory, 1, 4);
-        f.mark("Kippen, Schwingung, Festigkeitswerte, Auflagerpressung");
-        f(m.LateralBucklingCheckOn);
-        f.in(m.LateralBucklingLength, 0, 200);
-        f(m.VibrationCheck);
-        f(m.ShearAtDistanceH);
-        f.in(m.BendingStrength, kStrengthMin, kStrengthMax);
-        f.in(m.ShearStrength, kStrengthMin, kStrengthMax);
-        f.in(m.CompressionStrengthParallel, kStrengthMin, kStrengthMax);
-        f.in(m.CompressionStrengthPerpendicular, kStrengthMin, kStrengthMax);
-        f.in(m.ElasticModulusMean, kStrengthMin, kModulusMax);
-        f.in(m.ShearModulusMean, kStrengthMin, kModulusMax);
-        f.in(m.MaterialFactor, kStrengthMin, kStrengthMax);
-        materialFactor.again(m.MaterialFactor, f);
-        // Older files hold 0: the kc,90 of the supports then take 1.
-        f.in(m.CommonKc90, 0, kKc90Max);
-        f(m.BearingOverhang);
-        f.mark("Bemerkungen der Lastzeilen, Schubfestigkeit");
-        beams::readLoadRemarks(f, m.LoadRemarks);
-        f(m.ShearIncrease);
-        f(m.ReservedFlag);
-        f.mark("Bemerkungszeilen");
-        if ((c = beams::readRemarkLines(f, m.AdditionalRemarkLineCount, m.AdditionalRemarkLines, MaxRemarkLines,
-                                        false)) != C::Read)
-            return c == C::End;
-        f.mark("eigene Baustoffe, Schnee- und Windlasten des Trägers, kc,90 der Auflager");
-        // 0 in older files stands for the first. Only the position that uses
-        // it needs it in this machine's table.
-        f.in(m.UserMaterialIndex, 0, common::UserMaterialTable::kMaxCount);
-        if (m.MaterialIndex == OtherMaterial && m.UserMaterialIndex > std::max(1, m.UserMaterials.count()))
-            f.refuse(QStringLiteral("Der eigene Baustoff Nr. %1 steht nicht in der Tabelle der eigenen Baustoffe "
-                                    "(sie hält %2).")
-                         .arg(m.UserMaterialIndex)
-                         .arg(m.UserMaterials.count()));
-        f(m.OsbFactors);
-        f(m.ReduceNearSupportLoads);
-        f.in(m.BeamLoadSz, -kLineLoadMax, kLineLoadMax);
-        f.in(m.BeamLoadWz, -kLineLoadMax, kLineLoadMax);
-        f.in(m.BeamLoadQsz, -kLineLoadMax, kLineLoadMax);
-        f.in(m.BeamLoadSy, -kLineLoadMax, kLineLoadMax);
-        f.in(m.BeamLoadWy, -kLineLoadMax, kLineLoadMax);
-        f.in(m.BeamLoadQsy, -kLineLoadMax, kLineLoadMax);
-        // 0 in older files: the value of the whole beam is taken.
-        for (int i = 1; i <= n + 1; ++i)
-            inRange(m.SupportKc90, 0, kKc90Max, i);
-        f(m.SnowExceptionalOnly);
-        f.lastFieldEndsItsLine();
-        f.finish();
-        return true;
-    };
-    // A field that does not convert or lies outside its list or box, lines
-    // after the last record, or a file that ends before the fields every
-    // version holds or inside a line, refuses the file.
-    // A file cut inside a line was cut, whatever it still holds.
-    if (!body() || f.damaged() || f.cutInsideALine()) {
-        QString why = f.stopText();
-        if (why.isEmpty())
-            why = QStringLiteral("Die Datei endet vor den Angaben zum Querschnitt.");
-        return {ReadOutcome::Damaged, 0, {}, why};
-    }
-    // One record a line: a record split over two lines, or two merged,
-    // reads its values one after another all the same, but the file was
-    // not written so.
-    QString shape;
-    if (common::refuseOtherShape(bytes, writerFor(m).bytes(), &shape))
-        return {ReadOutcome::Damaged, 0, {}, shape};
+    // A field that does not convert or lies outside its list or box, a line
+    // of another shape, lines after the last record, or a file that ends
+    // before the section or inside a line refuses the file.
+    common::TextRecords rec(bytes);
+    Copies copies;
+    readBeam(rec, m, copies);
+    readSection(rec, m);
+    readDesignChoices(rec, m, copies);
+    readRemarksAndLoads(rec, m);
+    if (!rec.finish())
+        return {ReadOutcome::Damaged, 0, {}, rec.problem()};
 
     for (int i = 1; i <= m.SpanCount; ++i) {
         m.SpanData(i, 0) = i;
         m.SpanData(i, 2) = 1;
     }
-    ReadResult result{ReadOutcome::Loaded, 0, f.unread(), {}};
+    ReadResult result{ReadOutcome::Loaded, 0, rec.filled(), {}};
     result.actionsTakenAsOther = actionsToOther(m.LoadTable, m.LoadCount) +
                                  actionsToOther(m.CantileverLoadTable, m.CantileverLoadCount);
     // Older files: a kc,90 of 0 takes the one value of the whole beam, and
     // a user material 0 the first one. Where the file holds the 0 (its last
     // group was read), the notice names the value taken.
-    const bool lastGroupRead = !f.ended();
+    const bool lastGroupRead = !rec.ended();
     QStringList* held = lastGroupRead ? &result.defaulted : nullptr;
     for (int i = 1; i <= SupportSlots; ++i)
         common::zeroTo(m.SupportKc90(i), m.CommonKc90 != 0 ? m.CommonKc90 : 1.0, i <= m.SpanCount + 1 ? held : nullptr,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/text_records.h"
 #include "common/core/array.h"
 #include "programs/timberbeam/model/analysis_results.h"
 #include "programs/timberbeam/model/design_results.h"
@@ -32,6 +33,18 @@ inline constexpr int MaterialCount = 29;
 inline constexpr int OtherMaterial = 29;
 inline constexpr double NewSupportWidth = 12; // [cm]
 inline constexpr double NewSupportKc90 = 1;
+
+// The limits of the input boxes, for the dialogs and the data-file reader
+// alike.
+inline constexpr common::BoxRange kCantileverLengthBox{0.1, 10};
+inline constexpr common::BoxRange kGirderCountBox{1, 10};
+inline constexpr common::BoxRange kSectionWidthBox{1, 200};
+inline constexpr common::BoxRange kSectionHeightBox{1, 500};
+inline constexpr common::BoxRange kBeamLineLoadBox{-10000, 10000};
+inline constexpr common::BoxRange kUnitWeightBox{0, 100};
+inline constexpr common::BoxRange kStrengthBox{0.1, 1000};
+inline constexpr common::BoxRange kModulusBox{0.1, 100000};
+inline constexpr common::BoxRange kBucklingLengthBox{0, 200};
 
 // The program-wide values of one timber beam position.
 struct Model {

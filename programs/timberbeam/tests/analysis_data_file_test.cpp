@@ -354,6 +354,7 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     std::erase_if(digits, [](const DamagedCopy& c) { return c.line == 11 && c.field == 1; });
     expectNoDamageTakenSilently(digits, readCopy);
     expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
+    expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy);
 }
 
 // A choice outside its list, a box value beyond its limits and a line after
@@ -400,8 +401,10 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {370, "1,#FALSE#,#TRUE#,0.8,0,0,0,0,10001\r", range.arg("10001", "-10000", "10000")},
         {372, "10.5\r", range.arg("10.5", "0", "10")},
         // A record split over two lines, and two texts of a record on two lines.
-        {42, "\"Halle\",\"P-7\"\r\n\"19.12.2026\"\r", QStringLiteral("Die Zeile hält mehr oder weniger Werte als an dieser Stelle erwartet.")},
-        {65, "24,2.5,24,2.7,11600\r\n720,1.3,1,#TRUE#\r", QStringLiteral("Die Zeile hält mehr oder weniger Werte als an dieser Stelle erwartet.")},
+        {42, "\"Halle\",\"P-7\"\r\n\"19.12.2026\"\r", QStringLiteral("Die Zeile hält weniger Werte als an dieser Stelle erwartet.")},
+        {65, "24,2.5,24,2.7,11600\r\n720,1.3,1,#TRUE#\r", QStringLiteral("Die Zeile hält weniger Werte als an dieser Stelle erwartet.")},
+        // Two records merged into one line.
+        {54, "2,24,12,1.3\r", QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
     };
     for (const Case& c : cases) {
         QList<QByteArray> lines = good;
