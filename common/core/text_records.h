@@ -55,6 +55,10 @@ struct BoxRange {
 };
 // A box without limits (a side left open is not named in a refusal).
 inline constexpr BoxRange kAnyNumber{-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+// Values no box limits (those the program works out itself) only have to
+// be numbers of their kind.
+inline constexpr BoxRange kAnySingle{-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+inline constexpr BoxRange kAnyInt16{-32768, 32767};
 
 // One field of a record: what stands there and where its value goes. The
 // target must live until the record is read.

@@ -113,12 +113,11 @@ namespace {
 
 using F = common::RecordField;
 
-// Values the program works out itself (and sk and q, which may come from
-// the snow and wind rules beyond their boxes) only have to be numbers a
-// float holds.
-constexpr double kAny = std::numeric_limits<float>::max();
-constexpr common::BoxRange kAnyValue{-kAny, kAny};
-constexpr common::BoxRange kAnyInt16{-32768, 32767};
+using common::kAnyInt16;
+// Values the program works out itself, and sk and q, which the snow and
+// wind rules may take beyond their boxes.
+constexpr common::BoxRange kAnyValue = common::kAnySingle;
+constexpr double kAny = common::kAnySingle.max;
 // A box without a lower limit: down to what a float holds.
 constexpr common::BoxRange floatBound(common::BoxRange box)
 {

@@ -117,11 +117,9 @@ namespace {
 
 using F = common::RecordField;
 
-// Values no box limits (the values the program works out itself) only
-// have to be numbers of their kind.
-constexpr double kAny = std::numeric_limits<float>::max();
-constexpr common::BoxRange kAnyValue{-kAny, kAny};
-constexpr common::BoxRange kAnyInt16{-32768, 32767};
+using common::kAnyInt16;
+constexpr common::BoxRange kAnyValue = common::kAnySingle;
+constexpr double kAny = common::kAnySingle.max;
 // From 0 (older files, a value not set yet) up to the box's largest.
 constexpr common::BoxRange fromZero(common::BoxRange box)
 {
