@@ -430,6 +430,8 @@ bool Form::controlBox() const
     return !f.testFlag(Qt::CustomizeWindowHint) || f.testFlag(Qt::WindowCloseButtonHint);
 }
 
+QAbstractButton* Form::closeButton() const { return closeButton_.data(); }
+
 void Form::setCloseAction(QAbstractButton* button)
 {
     closeAction_ = button ? CloseAction::Button : CloseAction::None;

@@ -77,7 +77,7 @@ public:
     void setNoCloseAction();
     enum class CloseAction { Unnamed, Button, Call, None };
     CloseAction closeAction() const { return closeAction_; }
-    QAbstractButton* closeButton() const { return closeButton_.data(); }
+    QAbstractButton* closeButton() const;
     // A window kept out of the task bar.
     void setShowInTaskbar(bool on);
     // Fixed border: the user cannot resize the window.
