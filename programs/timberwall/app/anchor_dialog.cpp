@@ -1,5 +1,6 @@
 #include "programs/timberwall/app/anchor_dialog.h"
 
+#include "programs/timberwall/model/input_limits.h"
 #include "programs/timberwall/analysis/anchor_rules.h"
 #include "programs/timberwall/graphics/pictures.h"
 #include "programs/timberwall/app/dialog_parts.h"
@@ -67,19 +68,19 @@ Form7::Form7(Model& model, std::function<void()> zuweisen) : model_(model), zuwe
     Text1 = new QLineEdit(Frame1);
     Text1->setMaxLength(40);
     platform::setTwipsGeometry(Text1, 1860, 120 + 12 * 270, 4800, 285);
-    Textbox1[3] = numberBox(Frame1, QStringLiteral("Anzahl Anker ="), QStringLiteral(" Stck. je Wandende"), 1, 2,
-                            QStringLiteral("0"), 1600, 700, 1700);
+    Textbox1[3] = numberBox(Frame1, QStringLiteral("Anzahl Anker ="), QStringLiteral(" Stck. je Wandende"),
+                            kAnchorCountBox.min, kAnchorCountBox.max, QStringLiteral("0"), 1600, 700, 1700);
     NailLabel = new QLabel(QStringLiteral("CNA Kammnägel :"), Frame1);
     Combo1 = new platform::ComboBox(Frame1);
-    Textbox1[0] = numberBox(Frame1, QStringLiteral("Anzahl Nägel ="), QStringLiteral(" Stck."), 2, 100,
-                            QStringLiteral("0"), 1600, 700, 700);
+    Textbox1[0] = numberBox(Frame1, QStringLiteral("Anzahl Nägel ="), QStringLiteral(" Stck."), kAnchorNailsBox.min,
+                            kAnchorNailsBox.max, QStringLiteral("0"), 1600, 700, 700);
     Textbox1[3]->setWholenumber(true);
     Textbox1[0]->setWholenumber(true);
     Check2 = new platform::CheckBox(QStringLiteral("Teilausnagelung"), Frame1);
-    Textbox1[1] = numberBox(Frame1, QStringLiteral("Rd ="), QStringLiteral(" kN je Anker"), 0.1, 5000,
-                            QStringLiteral("0.00"), 1600, 900, 1300);
-    Textbox1[2] = numberBox(Frame1, QStringLiteral("Summe k,ser ="), QStringLiteral(" kN/mm je Anker"), 0.1, 100000,
-                            QStringLiteral("0.00"), 1600, 1100, 1500);
+    Textbox1[1] = numberBox(Frame1, QStringLiteral("Rd ="), QStringLiteral(" kN je Anker"), kAnchorCapacityBox.min,
+                            kAnchorCapacityBox.max, QStringLiteral("0.00"), 1600, 900, 1300);
+    Textbox1[2] = numberBox(Frame1, QStringLiteral("Summe k,ser ="), QStringLiteral(" kN/mm je Anker"),
+                            kAnchorStiffnessBox.min, kAnchorStiffnessBox.max, QStringLiteral("0.00"), 1600, 1100, 1500);
     Label1 = new QLabel(QStringLiteral("(nur für Verformungsberechnung, starr = 100000)"), Frame1);
     const double y0 = 120 + 13 * 270 + 120;
     platform::setTwipsGeometry(Textbox1[3], 120, y0, 4100, 285);

@@ -1,5 +1,6 @@
 #include "programs/timberwall/app/design_options_dialog.h"
 
+#include "programs/timberwall/model/input_limits.h"
 #include "programs/timberwall/analysis/section_values.h"
 #include "programs/timberwall/app/dialog_parts.h"
 #include "families/timber/ui/input_dialog.h"
@@ -153,7 +154,8 @@ Form14::Form14(Model& model, platform::ValueBox2* target) : model_(model), targe
     platform::setTwipsGeometry(Textbox1[0], 2880, 340, 3400, 285);
     auto* f2 = new QGroupBox(f1);
     platform::setTwipsGeometry(f2, 360, 1200, 6855, 1095);
-    Textbox1[1] = numberBox(f2, QStringLiteral("g,k,Wand ="), QStringLiteral("kN/m"), 0, 100000, QString(), 1400, 1200, 600);
+    Textbox1[1] = numberBox(f2, QStringLiteral("g,k,Wand ="), QStringLiteral("kN/m"), kSelfWeightBox.min,
+                            kSelfWeightBox.max, QString(), 1400, 1200, 600);
     Textbox1[1]->setLocked(true);
     platform::setTwipsGeometry(Textbox1[1], 720, 360, 3300, 285);
     const char* notes[4] = {"g - Nadelholz = 5,0 kN/m³", "g - Spanplatten / OSB = 6,0 kN/m³",

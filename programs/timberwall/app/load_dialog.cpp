@@ -1,5 +1,6 @@
 #include "programs/timberwall/app/load_dialog.h"
 
+#include "programs/timberwall/model/input_limits.h"
 #include "programs/timberwall/graphics/command_pictures.h"
 #include "programs/timberwall/graphics/pictures.h"
 #include "programs/timberwall/app/design_options_dialog.h"
@@ -40,12 +41,12 @@ Form9::Form9(Model& model, std::function<void()> zuweisen) : model_(model), zuwe
         const char* unit;
         double lo, hi;
     };
-    const Field fields[7] = {{"Fv,k =", "kN (veränderlich, aus Wind)", -1000, 1000},
-                             {"Fc,g,k =", "kN (ständig)", -1000, 1000},
-                             {"Fc,q,k =", "kN (veränderlich)", -1000, 1000},
-                             {"g,k =", "kN/m (ständig)", -100, 100},
-                             {"q,k =", "kN/m (veränderlich)", -100, 100},
-                             {"w,k =", "kN/m² (aus Wind, veränderlich)", -100, 100},
+    const Field fields[7] = {{"Fv,k =", "kN (veränderlich, aus Wind)", kPointLoadBox.min, kPointLoadBox.max},
+                             {"Fc,g,k =", "kN (ständig)", kPointLoadBox.min, kPointLoadBox.max},
+                             {"Fc,q,k =", "kN (veränderlich)", kPointLoadBox.min, kPointLoadBox.max},
+                             {"g,k =", "kN/m (ständig)", kLineLoadBox.min, kLineLoadBox.max},
+                             {"q,k =", "kN/m (veränderlich)", kLineLoadBox.min, kLineLoadBox.max},
+                             {"w,k =", "kN/m² (aus Wind, veränderlich)", kLineLoadBox.min, kLineLoadBox.max},
                              {"g,k,Wand =", "kN/m (Eigengewicht Wand)", 0, 1000}};
     for (int i = 0; i < 7; ++i) {
         auto* b = numberBox(this, QString::fromUtf8(fields[i].label), QString::fromUtf8(fields[i].unit), fields[i].lo,

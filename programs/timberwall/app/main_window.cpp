@@ -1,5 +1,6 @@
 #include "programs/timberwall/app/main_window.h"
 
+#include "programs/timberwall/model/input_limits.h"
 #include "programs/timberwall/app/calculation.h"
 #include "programs/timberwall/graphics/pictures.h"
 #include "programs/timberwall/app/anchor_dialog.h"
@@ -111,10 +112,12 @@ void Form1::buildWindow()
     Frame4->setFont(platform::screenFont(arialBold(8.25, true)));
     Frame4->setStyleSheet(QStringLiteral("QGroupBox { color: blue; }"));
     platform::setTwipsGeometry(Frame4, 120, 480 + dy, 5295, 1455);
-    Textbox1[0] = wallBox(Frame4, QStringLiteral("Textbox1_0"), QStringLiteral("Wandlänge l ="), 0.2, 100, 285, false);
-    Textbox1[1] = wallBox(Frame4, QStringLiteral("Textbox1_1"), QStringLiteral("Wandhöhe h ="), 0.2, 100, 630, false);
-    Textbox1[2] =
-        wallBox(Frame4, QStringLiteral("Textbox1_2"), QStringLiteral("Abstand Rippen ar ="), 0.2, 5, 960, true);
+    Textbox1[0] = wallBox(Frame4, QStringLiteral("Textbox1_0"), QStringLiteral("Wandlänge l ="), kWallSizeBox.min,
+                          kWallSizeBox.max, 285, false);
+    Textbox1[1] = wallBox(Frame4, QStringLiteral("Textbox1_1"), QStringLiteral("Wandhöhe h ="), kWallSizeBox.min,
+                          kWallSizeBox.max, 630, false);
+    Textbox1[2] = wallBox(Frame4, QStringLiteral("Textbox1_2"), QStringLiteral("Abstand Rippen ar ="),
+                          kRibSpacingBox.min, kRibSpacingBox.max, 960, true);
     for (auto* b : Textbox1)
         b->setStyleSheet(QStringLiteral("color: black;"));
     ComInfo2 = new QPushButton(QStringLiteral("i"), Frame4);

@@ -1,5 +1,6 @@
 #include "programs/timberwall/app/rib_dialog.h"
 
+#include "programs/timberwall/model/input_limits.h"
 #include "programs/timberwall/graphics/pictures.h"
 #include "programs/timberwall/app/dialog_parts.h"
 #include "programs/timberwall/app/info_dialogs.h"
@@ -39,12 +40,18 @@ Form2::Form2(Model& model, std::function<void()> zuweisen) : model_(model), zuwe
     rowLabel(QStringLiteral("Innenrippen:"), 4080);
     rowLabel(QStringLiteral("Kopf- / Fussrippe:"), 4440);
     const QString f = QStringLiteral("0.0");
-    Textbox1[2] = numberBox(frame, QStringLiteral(" b x h ="), QString(), 4, 1000, f, 900, 800);
-    Textbox1[0] = numberBox(frame, QStringLiteral("x"), QStringLiteral("cm"), 4, 1000, f, 250, 800, 400);
-    Textbox1[1] = numberBox(frame, QStringLiteral(" b x h ="), QString(), 4, 1000, f, 900, 800);
-    Textbox1[3] = numberBox(frame, QStringLiteral("x"), QStringLiteral("cm"), 4, 1000, f, 250, 800, 400);
-    Textbox1[4] = numberBox(frame, QStringLiteral(" h x b ="), QString(), 4, 1000, f, 900, 800);
-    Textbox1[5] = numberBox(frame, QStringLiteral("x"), QStringLiteral("cm"), 4, 1000, f, 250, 800, 400);
+    Textbox1[2]
+        = numberBox(frame, QStringLiteral(" b x h ="), QString(), kRibSizeBox.min, kRibSizeBox.max, f, 900, 800);
+    Textbox1[0] = numberBox(frame, QStringLiteral("x"), QStringLiteral("cm"), kRibSizeBox.min, kRibSizeBox.max, f, 250,
+                            800, 400);
+    Textbox1[1]
+        = numberBox(frame, QStringLiteral(" b x h ="), QString(), kRibSizeBox.min, kRibSizeBox.max, f, 900, 800);
+    Textbox1[3] = numberBox(frame, QStringLiteral("x"), QStringLiteral("cm"), kRibSizeBox.min, kRibSizeBox.max, f, 250,
+                            800, 400);
+    Textbox1[4]
+        = numberBox(frame, QStringLiteral(" h x b ="), QString(), kRibSizeBox.min, kRibSizeBox.max, f, 900, 800);
+    Textbox1[5] = numberBox(frame, QStringLiteral("x"), QStringLiteral("cm"), kRibSizeBox.min, kRibSizeBox.max, f, 250,
+                            800, 400);
     for (int r = 0; r < 3; ++r) {
         const int y = 3720 + 360 * r;
         platform::setTwipsGeometry(Textbox1[std::size_t(r == 0 ? 2 : r == 1 ? 1 : 4)], 1680, y, 2100, 285);

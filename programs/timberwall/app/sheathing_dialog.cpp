@@ -1,5 +1,6 @@
 #include "programs/timberwall/app/sheathing_dialog.h"
 
+#include "programs/timberwall/model/input_limits.h"
 #include "programs/timberwall/analysis/sheathing_rules.h"
 #include "programs/timberwall/graphics/pictures.h"
 #include "programs/timberwall/app/dialog_parts.h"
@@ -45,8 +46,10 @@ Form4::Form4(Model& model, const timber::BoardTable& boards, std::function<void(
         platform::setTwipsGeometry(board, 1200, 720, 3975, 330);
         (k == 0 ? MaterialBox : Materialbox2) = material;
         (k == 0 ? Combo1 : Combo2) = board;
-        auto* t = numberBox(f, QStringLiteral("Plattendicke t ="), QStringLiteral(" mm"), 6, 200, QStringLiteral("0.0"));
-        auto* w = numberBox(f, QStringLiteral("Plattenbreite lp ="), QStringLiteral(" m"), 0.2, 20, QString());
+        auto* t = numberBox(f, QStringLiteral("Plattendicke t ="), QStringLiteral(" mm"), kSheathingThicknessBox.min,
+                            kSheathingThicknessBox.max, QStringLiteral("0.0"));
+        auto* w = numberBox(f, QStringLiteral("Plattenbreite lp ="), QStringLiteral(" m"), kPanelWidthBox.min,
+                            kPanelWidthBox.max, QString());
         platform::setTwipsGeometry(t, 840, 1200, 3300, 285);
         platform::setTwipsGeometry(w, 840, 1560, 3300, 285);
         Textbox1[std::size_t(2 * k)] = t;

@@ -4,8 +4,8 @@
 
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
-
-#include <limits>
+#include "common/core/text_records.h"
+#include "programs/timberwall/model/input_limits.h"
 
 namespace timberwall {
 
@@ -77,131 +77,112 @@ QByteArray projectFileBytes(const Model& m, const common::ProjectData& p)
 
 namespace {
 
-using common::TextReader;
+using common::BoxRange;
+using F = common::RecordField;
 
 // The largest length, spacing or capacity of the values no box limits.
-constexpr double Huge = 1e6;
-constexpr double Largest = std::numeric_limits<double>::max();
+constexpr BoxRange kUnlimitedSize{0, 1e6};
+constexpr BoxRange kServiceClass{1, 3};
+constexpr BoxRange kOneOrTwo{1, 2};
+constexpr BoxRange kAnyCode{0, 32767};
+// The model holds the rib sizes and spacing in mm.
+constexpr BoxRange inMillimetres(BoxRange box, double perUnit)
+{
+    return {box.min * perUnit, box.max * perUnit};
+}
+// 0 where a file holds no such value (a sheathing or anchor left out).
+constexpr BoxRange orZero(BoxRange box)
+{
+    return {0, box.max};
+}
+
+void readHead(common::TextRecords& rec, Model& m, common::ProjectData& p)
+{
+    rec.read({F::value(p.ProjectName), F::value(p.PositionNumber), F::value(p.ProjectDate)});
+    m.PreliminaryRemarkLines.redim(common::Bounds{1, 3});
+    for (int i = 1; i <= 3; ++i)
+        rec.read({F::text(m.PreliminaryRemarkLines(i))});
+    rec.read({F::text(p.PositionText)});
+    if (!rec.read({F::count(m.RemarkLineCount, {0, MaxRemarkLines})}))
+        return;
+    m.RemarkLines.redim(common::Bounds{1, m.RemarkLineCount > 0 ? int(m.RemarkLineCount) : MaxRemarkLines});
+    for (int i = 1; i <= m.RemarkLineCount; ++i)
+        rec.read({F::text(m.RemarkLines(i))});
+}
+
+void readWallAndSheathing(common::TextRecords& rec, Model& m)
+{
+    const BoxRange rib = inMillimetres(kRibSizeBox, 10);
+    rec.read({F::number(m.WallLength, kWallSizeBox), F::number(m.WallHeight, kWallSizeBox),
+              F::number(m.WallRibSpacing, inMillimetres(kRibSpacingBox, 1000)), F::number(m.EdgeRibWidth, rib),
+              F::number(m.InnerRibWidth, rib), F::number(m.HeadBottomRibHeight, rib), F::number(m.EdgeRibHeight, rib),
+              F::number(m.InnerRibHeight, rib)});
+    rec.read({F::checkBox(m.BottomRibOverhangLeft), F::checkBox(m.BottomRibOverhangRight)});
+    const BoxRange material{1, MaterialCodes};
+    rec.read({F::number(m.RibMaterial, material), F::number(m.Sheathing1Material, material),
+              F::number(m.Sheathing2Material, material), F::checkBox(m.SingleSheathing)});
+    const BoxRange thickness = orZero(kSheathingThicknessBox);
+    rec.read({F::checkBox(m.Sheathing1HorizontalJoint), F::checkBox(m.Sheathing2HorizontalJoint),
+              F::number(m.Sheathing1Thickness, thickness), F::number(m.Sheathing2Thickness, thickness),
+              F::number(m.Sheathing1PanelWidth, kUnlimitedSize), F::number(m.Sheathing2PanelWidth, kUnlimitedSize)});
+    rec.read({F::number(m.RibServiceClass, kServiceClass), F::number(m.Sheathing1ServiceClass, kServiceClass),
+              F::number(m.Sheathing2ServiceClass, kServiceClass)});
+}
+
+void readFasteners(common::TextRecords& rec, Model& m)
+{
+    const BoxRange type{1, FastenerTypes};
+    rec.read({F::number(m.FastenerSpacing1, kUnlimitedSize), F::number(m.FastenerSpacing2, kUnlimitedSize),
+              F::number(m.FastenerDiameter1, kUnlimitedSize), F::number(m.FastenerDiameter2, kUnlimitedSize),
+              F::number(m.FastenerLength1, kUnlimitedSize), F::number(m.FastenerLength2, kUnlimitedSize),
+              F::number(m.FastenerTensileStrength1, kUnlimitedSize),
+              F::number(m.FastenerTensileStrength2, kUnlimitedSize), F::number(m.FastenerType1, type),
+              F::number(m.FastenerType2, type)});
+    rec.read({F::number(m.FastenerVariant1, kAnyCode), F::number(m.FastenerVariant2, kAnyCode),
+              F::number(m.HeadDiameter1, kUnlimitedSize), F::number(m.HeadDiameter2, kUnlimitedSize),
+              F::number(m.ThreadLength1, kUnlimitedSize), F::number(m.ThreadLength2, kUnlimitedSize)});
+    rec.read({F::checkBox(m.Predrilled1), F::checkBox(m.Predrilled2), F::checkBox(m.Countersunk1),
+              F::checkBox(m.Countersunk2), F::number(m.NailSize1, kAnyCode), F::number(m.NailSize2, kAnyCode)});
+}
+
+void readAnchorsAndLoads(common::TextRecords& rec, Model& m)
+{
+    rec.read({F::number(m.AnchorType, {1, AnchorTypes}), F::checkBox(m.AnchoringCheckOn),
+              F::number(m.AnchorNailCount, orZero(kAnchorNailsBox)),
+              F::number(m.AnchorCapacity, orZero(kAnchorCapacityBox)), F::number(m.AnchorNailSize, kAnyCode),
+              F::number(m.AnchorStiffness, orZero(kAnchorStiffnessBox)), F::text(m.AnchorName),
+              F::number(m.AnchorNailingMode, {0, 2})});
+    // The self weight has no lower limit in the load dialog.
+    rec.read({F::number(m.RackingLoad, kPointLoadBox), F::number(m.LineLoadG, kLineLoadBox),
+              F::number(m.LineLoadQ, kLineLoadBox), F::number(m.WindAcrossLoad, kLineLoadBox),
+              F::number(m.PointLoadG, kPointLoadBox), F::number(m.PointLoadQ, kPointLoadBox),
+              F::number(m.PanelLoadingKind, {1, 3}), F::checkBox(m.WindAcrossPresent),
+              F::number(m.WallSelfWeightLoad, {common::kAnySingle.min, kSelfWeightBox.max}),
+              F::number(m.LoadDurationClass, {1, 5})});
+    rec.read({F::number(m.FastenerMethod, kOneOrTwo), F::checkBox(m.RdIncrease20), F::checkBox(m.RopeEffect),
+              F::number(m.StapleAngle, {30, 90}), F::number(m.StapleAngleClass, kOneOrTwo),
+              F::number(m.VerticalLoadDistribution, kOneOrTwo), F::number(m.TieDownForceMethod, kOneOrTwo)});
+    // Older files end before this record; a 0 in a file of a type without
+    // them takes the working value.
+    rec.read({F::checkBox(m.StaggeredRows1), F::checkBox(m.StaggeredRows2),
+              F::number(m.AnchorCount, orZero(kAnchorCountBox)).zeroFilled(1, QStringLiteral("Anzahl Anker")),
+              F::number(m.Sheathing1BoardIndex, kAnyCode).zeroFilled(1, QStringLiteral("Platte der Beplankung 1")),
+              F::number(m.Sheathing2BoardIndex, kAnyCode).zeroFilled(1, QStringLiteral("Platte der Beplankung 2"))},
+             QStringLiteral("versetzte Nagelreihen, Anzahl Anker, Platten der Beplankung"));
+}
 
 bool readInto(const QByteArray& bytes, Model& m, common::ProjectData& p, QString& problem, QStringList& filled)
 {
-    TextReader r(bytes);
-    bool ok = true;
-    // One record is one line (the writer ends each with its line end): a
-    // record that takes part of a line or runs into the next shows a field
-    // split or merged, after which every value would stand off its place.
-    auto record = [&](auto&& reads) {
-        if (!ok)
-            return false;
-        const int before = r.lineEndsRead();
-        ok = reads();
-        if (!ok)
-            return false;
-        const int ends = r.lineEndsRead() - before;
-        if (ends != 1 || !r.lastFieldEndedItsLine()) {
-            r.refuseLastField(ends == 0 ? QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet.")
-                                        : QStringLiteral("Die Zeile hält weniger Werte als an dieser Stelle erwartet."));
-            ok = false;
-        }
-        return ok;
-    };
-    record([&] { return r.readAny(p.ProjectName) && r.readAny(p.PositionNumber) && r.readAny(p.ProjectDate); });
-    m.PreliminaryRemarkLines.redim(common::Bounds{1, 3});
-    for (int i = 1; i <= 3; ++i)
-        record([&] { return r.readText(m.PreliminaryRemarkLines(i)); });
-    record([&] { return r.readText(p.PositionText); });
-    record([&] { return r.readInt16(m.RemarkLineCount, 0, MaxRemarkLines); });
-    if (!ok) {
-        problem = r.failureText();
+    common::TextRecords rec(bytes);
+    readHead(rec, m, p);
+    readWallAndSheathing(rec, m);
+    readFasteners(rec, m);
+    readAnchorsAndLoads(rec, m);
+    if (!rec.finish()) {
+        problem = rec.problem();
         return false;
     }
-    m.RemarkLines.redim(common::Bounds{1, m.RemarkLineCount > 0 ? int(m.RemarkLineCount) : MaxRemarkLines});
-    for (int i = 1; i <= m.RemarkLineCount; ++i)
-        record([&] { return r.readText(m.RemarkLines(i)); });
-    // Wall in m, ribs in mm (the rib dialog takes cm, 4 to 1000).
-    record([&] {
-        return r.readDouble(m.WallLength, 0.2, 100) && r.readDouble(m.WallHeight, 0.2, 100)
-               && r.readDouble(m.WallRibSpacing, 200, 5000) && r.readDouble(m.EdgeRibWidth, 40, 10000)
-               && r.readDouble(m.InnerRibWidth, 40, 10000) && r.readDouble(m.HeadBottomRibHeight, 40, 10000)
-               && r.readDouble(m.EdgeRibHeight, 40, 10000) && r.readDouble(m.InnerRibHeight, 40, 10000);
-    });
-    record([&] { return r.readBool(m.BottomRibOverhangLeft) && r.readBool(m.BottomRibOverhangRight); });
-    record([&] {
-        return r.readInt16(m.RibMaterial, 1, MaterialCodes) && r.readInt16(m.Sheathing1Material, 1, MaterialCodes)
-               && r.readInt16(m.Sheathing2Material, 1, MaterialCodes) && r.readBool(m.SingleSheathing);
-    });
-    record([&] {
-        return r.readBool(m.Sheathing1HorizontalJoint) && r.readBool(m.Sheathing2HorizontalJoint)
-               && r.readDouble(m.Sheathing1Thickness, 0, 200) && r.readSingle(m.Sheathing2Thickness, 0, 200)
-               && r.readDouble(m.Sheathing1PanelWidth, 0, Huge) && r.readDouble(m.Sheathing2PanelWidth, 0, Huge);
-    });
-    record([&] {
-        return r.readInt16(m.RibServiceClass, 1, 3) && r.readInt16(m.Sheathing1ServiceClass, 1, 3)
-               && r.readInt16(m.Sheathing2ServiceClass, 1, 3);
-    });
-    record([&] {
-        return r.readDouble(m.FastenerSpacing1, 0, Huge) && r.readDouble(m.FastenerSpacing2, 0, Huge)
-               && r.readDouble(m.FastenerDiameter1, 0, Huge) && r.readDouble(m.FastenerDiameter2, 0, Huge)
-               && r.readDouble(m.FastenerLength1, 0, Huge) && r.readDouble(m.FastenerLength2, 0, Huge)
-               && r.readDouble(m.FastenerTensileStrength1, 0, Huge) && r.readDouble(m.FastenerTensileStrength2, 0, Huge)
-               && r.readInt16(m.FastenerType1, 1, FastenerTypes) && r.readInt16(m.FastenerType2, 1, FastenerTypes);
-    });
-    record([&] {
-        return r.readInt16(m.FastenerVariant1, 0, 32767) && r.readInt16(m.FastenerVariant2, 0, 32767)
-               && r.readDouble(m.HeadDiameter1, 0, Huge) && r.readDouble(m.HeadDiameter2, 0, Huge)
-               && r.readDouble(m.ThreadLength1, 0, Huge) && r.readDouble(m.ThreadLength2, 0, Huge);
-    });
-    record([&] {
-        return r.readBool(m.Predrilled1) && r.readBool(m.Predrilled2) && r.readBool(m.Countersunk1)
-               && r.readBool(m.Countersunk2) && r.readInt16(m.NailSize1, 0, 32767) && r.readInt16(m.NailSize2, 0, 32767);
-    });
-    // The anchor dialog: 2 to 100 nails (0 in files of a type without
-    // them), Rd up to 5000 kN, k,ser up to 100000 kN/mm.
-    record([&] {
-        return r.readInt16(m.AnchorType, 1, AnchorTypes) && r.readBool(m.AnchoringCheckOn)
-               && r.readInt16(m.AnchorNailCount, 0, 100) && r.readDouble(m.AnchorCapacity, 0, 5000)
-               && r.readInt16(m.AnchorNailSize, 0, 32767) && r.readSingle(m.AnchorStiffness, 0, 100000)
-               && r.readText(m.AnchorName) && r.readInt16(m.AnchorNailingMode, 0, 2);
-    });
-    // The load dialog's boxes; the self weight has no lower limit there.
-    record([&] {
-        return r.readSingle(m.RackingLoad, -1000, 1000) && r.readDouble(m.LineLoadG, -100, 100)
-               && r.readSingle(m.LineLoadQ, -100, 100) && r.readSingle(m.WindAcrossLoad, -100, 100)
-               && r.readDouble(m.PointLoadG, -1000, 1000) && r.readSingle(m.PointLoadQ, -1000, 1000)
-               && r.readInt16(m.PanelLoadingKind, 1, 3) && r.readBool(m.WindAcrossPresent)
-               && r.readSingle(m.WallSelfWeightLoad, -Largest, 100000) && r.readInt16(m.LoadDurationClass, 1, 5);
-    });
-    record([&] {
-        return r.readInt16(m.FastenerMethod, 1, 2) && r.readBool(m.RdIncrease20) && r.readBool(m.RopeEffect)
-               && r.readDouble(m.StapleAngle, 30, 90) && r.readInt16(m.StapleAngleClass, 1, 2)
-               && r.readInt16(m.VerticalLoadDistribution, 1, 2) && r.readInt16(m.TieDownForceMethod, 1, 2);
-    });
-    // Older files end here: the last record's values stay those of a new
-    // wall, and the notice says so.
-    if (ok && r.onlyBlankLinesLeft())
-        filled << QStringLiteral("versetzte Nagelreihen, Anzahl Anker, Platten der Beplankung");
-    if (ok && !r.onlyBlankLinesLeft()) {
-        record([&] {
-            return r.readBool(m.StaggeredRows1) && r.readBool(m.StaggeredRows2) && r.readInt16(m.AnchorCount, 0, 2)
-                   && r.readInt16(m.Sheathing1BoardIndex, 0, 32767) && r.readInt16(m.Sheathing2BoardIndex, 0, 32767);
-        });
-        if (ok && !r.onlyBlankLinesLeft()) {
-            common::Cell extra;
-            r.readAny(extra);
-            r.refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
-            ok = false;
-        }
-    }
-    if (!ok) {
-        problem = r.failureText();
-        return false;
-    }
-    // 0 in a file of a type without them takes the working value; where the
-    // file holds it, the notice names it.
-    QStringList* held = filled.isEmpty() ? &filled : nullptr;
-    common::zeroTo(m.AnchorCount, std::int16_t(1), held, QStringLiteral("Anzahl Anker"));
-    common::zeroTo(m.Sheathing1BoardIndex, std::int16_t(1), held, QStringLiteral("Platte der Beplankung 1"));
-    common::zeroTo(m.Sheathing2BoardIndex, std::int16_t(1), held, QStringLiteral("Platte der Beplankung 2"));
+    filled = rec.filled();
     return true;
 }
 

@@ -94,12 +94,12 @@ TEST(WallProjectFile, MissingLastRecordAndZerosTakeWorkingValuesWithANotice)
     const Case cases[] = {
         {nullptr, 1, 1, 1, {QStringLiteral("versetzte Nagelreihen, Anzahl Anker, Platten der Beplankung")}},
         {"#TRUE#,#FALSE#,0,0,0", 1, 1, 1,
-         {QStringLiteral("Anzahl Anker = 1"), QStringLiteral("Platte der Beplankung 1 = 1"),
-          QStringLiteral("Platte der Beplankung 2 = 1")}},
+         {QStringLiteral("Zeile 18: Anzahl Anker = 1"), QStringLiteral("Zeile 18: Platte der Beplankung 1 = 1"),
+          QStringLiteral("Zeile 18: Platte der Beplankung 2 = 1")}},
         {"#TRUE#,#FALSE#,,,", 1, 1, 1,
-         {QStringLiteral("Anzahl Anker = 1"), QStringLiteral("Platte der Beplankung 1 = 1"),
-          QStringLiteral("Platte der Beplankung 2 = 1")}},
-        {"#TRUE#,#FALSE#,2,0,4", 2, 1, 4, {QStringLiteral("Platte der Beplankung 1 = 1")}},
+         {QStringLiteral("Zeile 18: Anzahl Anker = 1"), QStringLiteral("Zeile 18: Platte der Beplankung 1 = 1"),
+          QStringLiteral("Zeile 18: Platte der Beplankung 2 = 1")}},
+        {"#TRUE#,#FALSE#,2,0,4", 2, 1, 4, {QStringLiteral("Zeile 18: Platte der Beplankung 1 = 1")}},
         {"#TRUE#,#FALSE#,2,3,4", 2, 3, 4, {}},
     };
     for (const Case& c : cases) {
@@ -230,6 +230,7 @@ TEST(WallProjectFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
         expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
+        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy);
     }
 }
 
@@ -242,9 +243,9 @@ TEST(WallProjectFile, RefusalNamesTheLineAndTheReason)
         const char* problem;
     } cases[] = {
         {9, "2,1,14,#FALSE#", "Zeile 9: der Wert „14“ liegt außerhalb des zulässigen Bereichs von 1 bis 13."},
-        {7, "5,2.5,625,80,80,60,160,160,", "Zeile 7: „160“ – Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
-        // The next line's first value fits where the missing one stood.
-        {16, "3,0,0,0,0,0,1,#FALSE#,0.35", "Zeile 17: „2“ – Die Zeile hält weniger Werte als an dieser Stelle erwartet."},
+        {7, "5,2.5,625,80,80,60,160,160,", "Zeile 7: Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
+        // The line of the short record is named, not the next one.
+        {16, "3,0,0,0,0,0,1,#FALSE#,0.35", "Zeile 16: Die Zeile hält weniger Werte als an dieser Stelle erwartet."},
         {16, "3,0,0,0,0,0,1,#FALSE#,0.35,9", "Zeile 16: der Wert „9“ liegt außerhalb des zulässigen Bereichs von 1 bis 5."},
         {18, "#FALSE#,#FALSE#,1,1,1\r\n7", "Zeile 19: „7“ – Nach dem letzten Datensatz folgen weitere Zeilen."},
     };
