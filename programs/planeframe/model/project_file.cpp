@@ -276,6 +276,11 @@ public:
     // record holds one.
     void line(int fields) { fieldsLeft_ = fields; }
     bool atEnd() const { return r_.atEnd(); }
+    // The number just read stood in the file, not an empty field read as 0.
+    bool written()
+    {
+        return r_.lastFieldIsDigits() || r_.refuseLastField(QStringLiteral("Hier fehlt ein Wert."));
+    }
     // Refuses the value read last for a reason of the reader's own.
     bool refuse(const QString& why) { return r_.refuseLastField(why); }
     // Where the optional groups may end: trailing empty lines count as the end.
@@ -612,11 +617,11 @@ bool readOptionalGroups(Records& in, Model& m, int nodes, int bars, QStringList*
     };
     if (ended())
         return true;
-    // 0: a file from before the end section takes the start section.
+    // Every writer puts a section there; only a file without the group
+    // takes the start section.
     for (int b = 1; b <= bars; ++b)
-        if (!in.number(m.BarTable(BarEndSection, b), 0, MaxCrossSections)
-            || (m.BarTable(BarEndSection, b).num() != 0
-                && !in.names(m.BarTable(BarEndSection, b), m.CrossSectionCount, "Querschnitt", "Querschnitte")))
+        if (!in.number(m.BarTable(BarEndSection, b), 1, MaxCrossSections)
+            || !in.names(m.BarTable(BarEndSection, b), m.CrossSectionCount, "Querschnitt", "Querschnitte"))
             return false;
     if (ended())
         return true;
@@ -636,8 +641,9 @@ bool readOptionalGroups(Records& in, Model& m, int nodes, int bars, QStringList*
     if (ended())
         return true;
     for (int b = 1; b <= bars; ++b)
-        // 1 beam, 2 plate, 0 from a file before the choice
-        if (!in.int16(m.BarDesignAsPlate(b), 0, 2))
+        // 1 beam, 2 plate; 0 where a bar was added after an older file was
+        // opened. No writer leaves it empty.
+        if (!in.int16(m.BarDesignAsPlate(b), 0, 2) || !in.written())
             return false;
     if (ended())
         return true;
@@ -655,11 +661,21 @@ bool readOptionalGroups(Records& in, Model& m, int nodes, int bars, QStringList*
 
 // What an older file leaves at zero takes the program's value; where the
 // file holds the group, unread names each value so filled.
-void fillOlderFileDefaults(Model& m, QStringList* unread)
+void fillOlderFileDefaults(Model& m, int bars, QStringList* unread)
 {
     const auto held = [&](const char* group) {
         return unread && !unread->contains(QString::fromUtf8(group)) ? unread : nullptr;
     };
+    // Only a file without the end sections leaves one at 0.
+    for (int b = 1; b <= bars; ++b)
+        if (m.BarTable(BarEndSection, b).num() == 0.0)
+            m.BarTable(BarEndSection, b) = m.BarTable(BarStartSection, b);
+    QStringList* plate = held("Bemessung als Platte");
+    for (int b = 1; b <= bars; ++b)
+        common::zeroTo(m.BarDesignAsPlate(b), std::int16_t(1), plate, QStringLiteral("Platte / Balken Stab %1").arg(b));
+    // A bar added later takes the beam, as in a new position.
+    for (int b = bars + 1; b <= BarSlots; ++b)
+        m.BarDesignAsPlate(b) = 1;
     common::zeroTo(m.SiteAltitude, std::int16_t(100), held("Höhe über NN"), QStringLiteral("Höhe über NN"));
     QStringList* kmod = held("kmod-Werte");
     for (int i = 1; i <= ServiceClasses; ++i)
@@ -700,7 +716,7 @@ bool readProjectRecords(TextReader& r, Model& m, QStringList* unread)
     if (!r.lastFieldEndedItsLine())
         return r.refuseLastField(QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
 
-    fillOlderFileDefaults(m, unread);
+    fillOlderFileDefaults(m, bars, unread);
     ComputeBarGeometry(m);
     return true;
 }
@@ -881,15 +897,8 @@ bool OpenProjectFile(Model& m, MainWindowHooks& window, const QString& fileName)
         ok = readProjectRecords(reader, staged, &unread);
         if (ok) {
             rebuildNodeBars(staged);
-            if (staged.barCount() > 0) {
-                for (int b = 1; b <= staged.barCount(); ++b) {
-                    if (staged.BarTable(BarEndSection, b).num() == 0.0)
-                        staged.BarTable(BarEndSection, b) = staged.BarTable(BarStartSection, b);
-                    if (staged.BarDesignAsPlate(b) == 0)
-                        staged.BarDesignAsPlate(b) = 1;
-                }
+            if (staged.barCount() > 0)
                 ComputeBarGeometry(staged);
-            }
             rebuildResultSets(staged);
         }
     } catch (const std::exception&) {

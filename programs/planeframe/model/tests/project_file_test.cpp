@@ -928,6 +928,66 @@ TEST(ProjectFile, ZerosOfOlderFilesAreFilledAndNamed)
     }
 }
 
+// The plate switch of a bar added after an older file was opened is 0: it
+// opens as a beam, named. An empty switch and an end section 0 or empty, which
+// no writer leaves, are refused with their line.
+TEST(ProjectFile, PlateSwitchZeroIsNamedAndEmptyOrZeroEndSectionRefused)
+{
+    const QByteArray good = readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/frame_small.fr4"));
+    const QList<QByteArray> lines = platform::test::fileLines(good);
+    ASSERT_EQ(lines.size(), 143);
+    ASSERT_EQ(lines[124], "1"); // the one bar's end section
+    ASSERT_EQ(lines[129], "2"); // its plate switch
+    const struct {
+        int line;
+        QByteArray text;
+        const char* shown; // the refusal's reason, or the value named
+        bool opens;
+    } cases[] = {
+        {130, "0", "Platte / Balken Stab 1 = 1", true},
+        {130, "", "Zeile 130: „“ – Hier fehlt ein Wert.", false},
+        {125, "0", "Zeile 125: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 899.", false},
+        {125, "", "Zeile 125: der Wert „“ liegt außerhalb des zulässigen Bereichs von 1 bis 899.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        QList<QByteArray> l = lines;
+        l[c.line - 1] = c.text;
+        ASSERT_TRUE(writeAll(folder() + "zero.fr4", platform::test::joinLines(l)));
+        Model m = openPosition();
+        const Snapshot before = snapshot(m);
+        RecordingWindow window;
+        ScriptedMessages box;
+        if (c.opens)
+            box.expectExactly(QStringLiteral("Die Datei ") + folder()
+                                  + QStringLiteral("zero.fr4 ist unvollständig. Diese Werte konnten nicht gelesen "
+                                                   "werden und stehen auf den Vorgabewerten:\n")
+                                  + QString::fromUtf8(c.shown),
+                              QStringLiteral(" Hinweis"));
+        else
+            box.expectExactly(QStringLiteral("Die Datei ") + folder()
+                                  + QStringLiteral("zero.fr4 ist beschädigt oder unvollständig und wurde nicht "
+                                                   "geöffnet ! Die bisherige Position bleibt erhalten.\n")
+                                  + QString::fromUtf8(c.shown),
+                              QStringLiteral("Fehler"));
+        EXPECT_EQ(OpenProjectFile(m, window, folder() + "zero.fr4"), c.opens);
+        if (c.opens) {
+            EXPECT_EQ(m.BarDesignAsPlate(1), 1);
+            // and saves as the beam it is shown as
+            EXPECT_EQ(platform::test::fileLines(projectFileBytes(m))[129], "1");
+        } else {
+            expectUnchanged(before, m);
+        }
+    }
+    // A bar added after the open is a beam, as in a new position.
+    Model m;
+    RecordingWindow window;
+    ASSERT_TRUE(writeAll(folder() + "good.fr4", good));
+    ASSERT_TRUE(OpenProjectFile(m, window, folder() + "good.fr4"));
+    EXPECT_EQ(m.BarDesignAsPlate(2), 1);
+    EXPECT_EQ(m.BarDesignAsPlate(BarSlots), 1);
+}
+
 // An editor or an older writer may leave an empty line at the end: the file
 // still reads whole, also where it ends between two optional groups.
 TEST(ProjectFile, TrailingEmptyLinesAreNoDamage)
