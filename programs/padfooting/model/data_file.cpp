@@ -4,6 +4,7 @@
 #include "common/core/text_form.h"
 #include "common/core/text_records.h"
 #include "common/core/data_file_read.h"
+#include "programs/padfooting/model/box_limits.h"
 #include "programs/padfooting/model/tables.h"
 
 #include "platform/core/number_format.h"
@@ -151,19 +152,14 @@ using common::kAnyInt16;
 using common::kAnyNumber;
 using common::kAnySingle;
 
-// The limits of the boxes, lists and table columns the reader follows.
-constexpr double kLoadLimit = 50000;
-constexpr BoxRange kLoadBox{-kLoadLimit, kLoadLimit};
+// The limits of the boxes, lists and table columns the reader follows
+// (those of the main window's and the load dialog's boxes in box_limits.h).
 // The nine classes of the concrete list, C12/15 to C50/60.
 constexpr BoxRange kConcreteClassList{1, ConcreteClassCount};
-constexpr BoxRange kSoilBox{10, 2000};
 constexpr BoxRange kCoverBox{3, 15};
-constexpr BoxRange kFootingWidthBox{25, 3000};
-constexpr BoxRange kFootingDepthBox{10, 300};
-constexpr BoxRange kColumnWidthBox{10, 2000};
 // The plan check puts a column that stands off the footing back on its
 // edge: the axis then reaches the footing's width, past its box.
-constexpr BoxRange kColumnAxisBox{5, 3000};
+constexpr BoxRange kColumnAxisRead{kColumnAxisBox.min, kFootingWidthBox.max};
 constexpr BoxRange kPunchingFactorBox{0.01, 10};
 constexpr BoxRange kStirrupSpacingBox{0.05, kAnyNumber.max};
 // Two-entry lists: distribution after Heft 240 or uniform, design section
@@ -264,8 +260,8 @@ void readFootingData(common::TextRecords& rec, Model& m)
     rec.read({F::checkBox(m.ReinforcementChosen)});
     rec.read({F::number(m.FootingWidthX, kFootingWidthBox), F::number(m.FootingWidthY, kFootingWidthBox),
               F::number(m.FootingDepth, kFootingDepthBox), F::number(m.ColumnWidthX, kColumnWidthBox),
-              F::number(m.ColumnWidthY, kColumnWidthBox), F::number(m.ColumnAxisX, kColumnAxisBox),
-              F::number(m.ColumnAxisY, kColumnAxisBox)});
+              F::number(m.ColumnWidthY, kColumnWidthBox), F::number(m.ColumnAxisX, kColumnAxisRead),
+              F::number(m.ColumnAxisY, kColumnAxisRead)});
     rec.read({F::number(m.PunchingLoadFactor, kPunchingFactorBox), F::number(m.StirrupRowSpacing, kStirrupSpacingBox)});
     rec.read({F::number(m.RebarDistribution, kTwoEntries), F::number(m.BendingDesignSection, kTwoEntries),
               F::checkBox(m.PunchingCompactOnly)});
