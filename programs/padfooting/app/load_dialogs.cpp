@@ -3,6 +3,7 @@
 #include "common/ui/tool_pictures.h"
 #include "programs/padfooting/app/main_window.h"
 #include "programs/padfooting/graphics/pictures.h"
+#include "programs/padfooting/model/box_limits.h"
 #include "programs/padfooting/graphics/check_windows.h"
 #include "programs/padfooting/app/column_loads.h"
 
@@ -194,8 +195,8 @@ Form9::Form9(Form1& main)
                 continue;
             auto* b = new platform::ValueBox4(this);
             b->setObjectName(QStringLiteral("Textbox1_%1").arg(i));
-            b->setMinvalue(-50000);
-            b->setMaxvalue(50000);
+            b->setMinvalue(kLoadBox.min);
+            b->setMaxvalue(kLoadBox.max);
             b->setPrec(QStringLiteral("0.00"));
             b->setMaxlength(10);
             b->setBackcolor(kLightYellow);
@@ -546,8 +547,8 @@ void setUpTable(sheetbox::SheetBox4* t, const Column* columns, int count)
             t->setCellPrec(Cell(c), QString::fromLatin1(col.prec));
             t->setCellmaxLength(Cell(c), 12);
             t->setCellValidation(Cell(c), true);
-            t->setCellminValue(Cell(c), Cell(-50000.0));
-            t->setCellmaxValue(Cell(c), Cell(50000.0));
+            t->setCellminValue(Cell(c), Cell(kLoadBox.min));
+            t->setCellmaxValue(Cell(c), Cell(kLoadBox.max));
         } else if (col.element == 3) {
             t->setCellmaxLength(Cell(c), 12);
             t->setCellValidation(Cell(c), false);

@@ -5,6 +5,7 @@
 #include "programs/padfooting/app/load_dialogs.h"
 #include "programs/padfooting/graphics/pictures.h"
 #include "programs/padfooting/app/socket_dialog.h"
+#include "programs/padfooting/model/box_limits.h"
 #include "programs/padfooting/model/tables.h"
 
 #include "common/ui/guarded.h"
@@ -266,16 +267,17 @@ void Form1::buildGeometryPage(QWidget* page)
     struct Place {
         int index;
         const char* caption;
-        double l, t, min, max;
+        double l, t;
+        common::BoxRange box;
     };
     // Each box with its caption above it, at the dimension it stands for.
-    const Place places[7] = {{4, "bx =", 1700, 4300, 25, 3000}, {3, "by =", 3950, 2500, 25, 3000},
-                             {6, "h =", 7000, 3450, 10, 300},   {0, "bsx =", 1550, 1650, 10, 2000},
-                             {1, "bsy =", 2550, 1650, 10, 2000}, {5, "ax =", 650, 2900, 5, 2000},
-                             {2, "ay =", 2400, 900, 5, 2000}};
+    const Place places[7] = {{4, "bx =", 1700, 4300, kFootingWidthBox}, {3, "by =", 3950, 2500, kFootingWidthBox},
+                             {6, "h =", 7000, 3450, kFootingDepthBox},   {0, "bsx =", 1550, 1650, kColumnWidthBox},
+                             {1, "bsy =", 2550, 1650, kColumnWidthBox}, {5, "ax =", 650, 2900, kColumnAxisBox},
+                             {2, "ay =", 2400, 900, kColumnAxisBox}};
     for (const Place& p : places) {
-        Textbox4[p.index] = bareBox(Picture1, QStringLiteral("Textbox4_%1").arg(p.index), p.l, p.t, p.min, p.max,
-                                    "0.0", 6, kLightGreen);
+        Textbox4[p.index] = bareBox(Picture1, QStringLiteral("Textbox4_%1").arg(p.index), p.l, p.t, p.box.min,
+                                    p.box.max, "0.0", 6, kLightGreen);
         auto* c = label(Picture1, QString::fromLatin1(p.caption), p.l, p.t - 260, 900);
         c->setAttribute(Qt::WA_TranslucentBackground);
     }
@@ -381,8 +383,8 @@ void Form1::buildDesignPage(QWidget* page)
         const char* tip;
     };
     const Soil soil[6] = {
-        {5, "zul. Sigma  =", "kN/m²", 330, 10, 2000, "0.00", 6, "zulässige Bodenpressung Sigma"},
-        {7, "Sohlreibungswinkel Delta,s,k =", "°", 680, 10, 2000, "0.00", 6, "Reibungswinkel in der Sohlfuge"},
+        {5, "zul. Sigma  =", "kN/m²", 330, kSoilBox.min, kSoilBox.max, "0.00", 6, "zulässige Bodenpressung Sigma"},
+        {7, "Sohlreibungswinkel Delta,s,k =", "°", 680, kSoilBox.min, kSoilBox.max, "0.00", 6, "Reibungswinkel in der Sohlfuge"},
         {0, "Kote Wasser hGW =", "m", 1030, -1000, 1000, "0.00", 8, "Kote für das Grundwasser für Auftrieb"},
         {2, "Wichte Boden unter Auftrieb =", "kN/m³", 1380, -kNoLimit, 5000, "0.00", 6, "Wichte des Bodens unter Auftrieb"},
         {1, "Kohäsion cu,k (undräniert) =", "kN/m²", 1730, -kNoLimit, 1000, "0.00", 6, "undränierte Kohäsion"},
@@ -445,7 +447,7 @@ void Form1::buildLoadPage(QWidget* page)
         double l, t;
     } forces[5] = {{2, 2650, 120}, {1, 150, 1250}, {0, 3750, 1700}, {3, 3000, 620}, {4, 3000, 950}};
     for (const auto& f : forces)
-        Textbox5[f.index] = bareBox(Picture2, QStringLiteral("Textbox5_%1").arg(f.index), f.l, f.t, -50000, 50000,
+        Textbox5[f.index] = bareBox(Picture2, QStringLiteral("Textbox5_%1").arg(f.index), f.l, f.t, kLoadBox.min, kLoadBox.max,
                                     "0.00", 10, kLightGreen);
     for (const auto& [index, caption] : {std::pair{3, "Mx"}, std::pair{4, "My"}}) {
         auto* c = label(Picture2, QString::fromLatin1(caption), 3950, forces[index].t + 20, 500);

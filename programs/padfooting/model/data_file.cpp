@@ -2,7 +2,9 @@
 
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
+#include "common/core/text_records.h"
 #include "common/core/data_file_read.h"
+#include "programs/padfooting/model/box_limits.h"
 #include "programs/padfooting/model/tables.h"
 
 #include "platform/core/number_format.h"
@@ -11,13 +13,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <type_traits>
 
 namespace padfooting {
 
 using common::Field;
-using common::zeroTo;
 
 bool hasDataFileExtension(const QString& path)
 {
@@ -30,9 +30,6 @@ QString withDataFileExtension(const QString& path)
 }
 
 namespace {
-
-// The side of a box that takes any value.
-constexpr double kFree = std::numeric_limits<double>::infinity();
 
 Field N(double v) { return Field::dbl(v); }
 Field S(float v) { return Field::single(v); }
@@ -148,255 +145,199 @@ common::TextWriter writerFor(const Model& m)
     return w;
 }
 
-// Reads fields in file order; a field that is missing or not of its kind
-// leaves its target at the new-file value.
-class Fields {
-public:
-    explicit Fields(const QByteArray& bytes) : r_(bytes) {}
-    // Where an older version's file may end: from an end there on, nothing
-    // more is read and the rest keeps the new-file values.
-    void mayEndHere()
-    {
-        if (!ended() && r_.onlyBlankLinesLeft()) {
-            endedHere_ = true;
-            groups_.endedAfterOpenGroup();
-        }
-    }
-    void operator()(std::int16_t& v) { if (!endedHere_) r_.readInt16(v); }
-    void operator()(double& v) { if (!endedHere_) r_.readDouble(v); }
-    void operator()(float& v) { if (!endedHere_) r_.readSingle(v); }
-    void operator()(bool& v) { if (!endedHere_) r_.readBool(v); }
-    void operator()(QString& v) { if (!endedHere_) r_.readText(v); }
-    void any(Cell& v) { if (!endedHere_) r_.readAny(v); }
-    // A value of a box, table column or list, lo..hi: any other marks the
-    // file damaged and is never taken.
-    void in(double& v, double lo, double hi) { if (!endedHere_) r_.readDouble(v, lo, hi); }
-    void in(float& v, double lo, double hi) { if (!endedHere_) r_.readSingle(v, lo, hi); }
-    void in(std::int16_t& v, int lo, int hi)
-    {
-        int i = 0;
-        if (!endedHere_ && r_.readInt32(i, lo, hi))
-            v = std::int16_t(i);
-    }
-    // A value of a box lo..hi that older files hold as 0 (not set, the
-    // program's own value taken after reading).
-    template <class T> void zeroOr(T& v, double lo, double hi)
-    {
-        if (endedHere_)
-            return;
-        // Read whole first: a value past the box is named with the box's
-        // limits.
-        std::conditional_t<std::is_integral_v<T>, int, T> read = 0;
-        if (!readNumber(read))
-            return;
-        if (read != 0 && !(read >= lo && read <= hi)) {
-            r_.refuseLastField(
-                hi == kFree ? QStringLiteral("Der Wert liegt unter dem zulässigen Mindestwert %1 (0 für den "
-                                             "Standardwert).")
-                                  .arg(platform::plainNumber(lo))
-                            : QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs von %1 bis %2 (0 für "
-                                             "den Standardwert).")
-                                  .arg(platform::plainNumber(lo), platform::plainNumber(hi)));
-            return;
-        }
-        v = T(read);
-    }
-    // After the last record: any line but blank ones that follows damages
-    // the file, and so does a last field that does not end its line (a
-    // comma too many behind it).
-    void finish()
-    {
-        if (ended() || r_.failed())
-            return;
-        if (!r_.lastFieldEndedItsLine()) {
-            r_.refuseLastField(QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
-            return;
-        }
-        if (r_.atEnd() || r_.onlyBlankLinesLeft())
-            return;
-        Cell extra;
-        r_.readAny(extra);
-        r_.refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
-    }
-    // Refuses the value just read for a reason of the reader's own.
-    void refuse(const QString& why) { r_.refuseLastField(why); }
-    // The line and the reason of the damage, for the message ("Zeile 24: ...").
-    QString problem() const { return damaged() ? r_.failureText() : QString(); }
-    // A value that is both a number and a switch in older files (-1/0, 1
-    // as on as a box's value is): any other number is no state of a box.
-    void flag(bool& v)
-    {
-        Cell c;
-        if (endedHere_ || !r_.readAny(c) || c.isEmpty())
-            return;
-        if (c.isBoolean())
-            v = c.isOn();
-        else if (c.isText() || (c.num() != 0 && c.num() != -1 && c.num() != 1))
-            r_.refuseLastField(QStringLiteral("Der Wert ist weder #TRUE# noch #FALSE#, -1, 0 oder 1."));
-        else
-            v = c.num() != 0;
-    }
-    // The file has ended (what follows keeps the new-file values).
-    bool ended() const { return endedHere_ || r_.firstFailure() == common::TextReader::Failure::PastEnd; }
-    // A field that is no value of its kind or outside its range: the file
-    // is damaged.
-    bool damaged() const
-    {
-        using F = common::TextReader::Failure;
-        return r_.firstFailure() == F::BadField || r_.firstFailure() == F::OutOfRange;
-    }
-    void mark(const char* group) { groups_.mark(QString::fromUtf8(group), ended()); }
-    QStringList unread() { return groups_.unread(ended()); }
+using F = common::RecordField;
+using common::BoxRange;
+using common::kAnyInt16;
+using common::kAnyNumber;
+using common::kAnySingle;
 
-private:
-    bool readNumber(int& x) { return r_.readInt32(x); }
-    bool readNumber(float& x) { return r_.readSingle(x); }
-    bool readNumber(double& x) { return r_.readDouble(x); }
+// The limits of the boxes, lists and table columns the reader follows
+// (those of the main window's and the load dialog's boxes in box_limits.h).
+// The nine classes of the concrete list, C12/15 to C50/60.
+constexpr BoxRange kConcreteClassList{1, ConcreteClassCount};
+constexpr BoxRange kCoverBox{3, 15};
+// The plan check puts a column that stands off the footing back on its
+// edge: the axis then reaches the footing's width, past its box.
+constexpr BoxRange kColumnAxisRead{kColumnAxisBox.min, kFootingWidthBox.max};
+constexpr BoxRange kPunchingFactorBox{0.01, 10};
+constexpr BoxRange kStirrupSpacingBox{0.05, kAnyNumber.max};
+// Two-entry lists: distribution after Heft 240 or uniform, design section
+// at the column's face or middle, DIN 1054 of 1976 or 2005, soil
+// non-cohesive or cohesive, anchorage, bond condition.
+constexpr BoxRange kTwoEntries{1, 2};
+// The entries of the diameter and mesh lists (0 none chosen).
+constexpr int BarDiameters = 9;
+constexpr int BaseMeshes = 14;
+constexpr BoxRange kBarCountBox{0, 100};
+constexpr BoxRange kBarDiameterList{0, BarDiameters};
+// An area the program works out (no box; never negative).
+constexpr BoxRange kWorkedArea{0, kAnyNumber.max};
+constexpr BoxRange kAdditionalLoadCount{0, MaxAdditionalLoads};
+// The remarks box takes any number of lines.
+constexpr BoxRange kRemarkLineCount{0, 32767};
+constexpr BoxRange kFactorBox{0.1, 1000};
+// The boxes below have no lower limit.
+constexpr BoxRange kSoilUnitWeightBox{kAnyNumber.min, 100};
+constexpr BoxRange kSoilHeightBox{kAnyNumber.min, 1000};
+constexpr BoxRange kStabilityFactorBox{kAnyNumber.min, 10};
+constexpr BoxRange kUpTo1000{kAnyNumber.min, 1000};
+constexpr BoxRange kBuoyantUnitWeightBox{kAnyNumber.min, 5000};
+constexpr BoxRange kSocketTfBox{kAnyNumber.min, 20};
+constexpr BoxRange kColumnRebarBox{kAnyNumber.min, 200};
+constexpr BoxRange kSocketKindList{1, 3};
+// An older file's 0 takes the column's width + 10, which may pass the
+// box's 1000: the upper side stays free.
+constexpr BoxRange kSocketWidthBox{10, kAnyNumber.max};
+constexpr BoxRange kSocketWallBox{8, 1000};
+constexpr BoxRange kSocketHeightBox{10, 1000};
+constexpr BoxRange kSocketCoverBox{3, 20};
+constexpr BoxRange kColumnMaxBarList{1, 10};
+constexpr BoxRange kProvidedRebarBox{0.1, 200};
+constexpr BoxRange kColumnConcreteList{1, ConcreteClassCount};
+constexpr BoxRange kSocketMethodList{1, 3};
+constexpr BoxRange kMomentFactorBox{1, 50};
+constexpr BoxRange kStrutAngleBox{30, 60};
+constexpr BoxRange kSocketBarCountBox{1, 50};
+constexpr BoxRange kSocketBarDiameterList{1, BarDiameters};
 
-    common::TextReader r_;
-    bool endedHere_ = false;
-    common::UnreadGroups groups_;
-};
+// The record groups older versions did not write, as the notice names them.
+const QString kAdditionalLoadsGroup =
+    QStringLiteral("Zusatzlasten, Bemerkungen der Lastzeilen, Teilsicherheitsbeiwerte, passiver Erddruck");
+const QString kRemarksGroup = QStringLiteral("Bemerkungszeilen");
+const QString kSoilGroup = QStringLiteral("Grundwasser, Boden, Kippen");
+const QString kLoads89Group = QStringLiteral("Lasten der Einwirkungen 8 und 9");
+const QString kSocketGroup = QStringLiteral("Köcher und Stütze");
+const QString kSocketRebarGroup = QStringLiteral("Köcherbewehrung");
+
+QString outsideWithZero(const BoxRange& box)
+{
+    return box.max == kAnyNumber.max
+               ? QStringLiteral("Der Wert liegt unter dem zulässigen Mindestwert %1 (0 für den Standardwert).")
+                     .arg(platform::plainNumber(box.min))
+               : QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs von %1 bis %2 (0 für den "
+                                "Standardwert).")
+                     .arg(platform::plainNumber(box.min), platform::plainNumber(box.max));
+}
+
+// A value of a box that older files hold as 0 (not set): the 0 takes the
+// program's value and is named; any other value lies in the box.
+template <class T> F zeroOr(T& v, const BoxRange& box, double replacement, const QString& name)
+{
+    constexpr BoxRange any = std::is_same_v<T, std::int16_t> ? kAnyInt16 : std::is_same_v<T, float> ? kAnySingle
+                                                                                                    : kAnyNumber;
+    return F::number(v, any)
+        .refuseIf([&v, box] { return v == 0 || (v >= box.min && v <= box.max) ? QString() : outsideWithZero(box); })
+        .zeroFilled(replacement, name);
+}
 
 // Taken from a column's load file as well as typed: the loads of another
 // program's position may pass the boxes' +-50000 and are kept as they stand.
-void readCharKind(Fields& f, Model& m, int k)
+void readCharKind(common::TextRecords& rec, Model& m, int k, const QString& group = QString())
 {
-    f(m.CharLoadN[k]);
-    f(m.CharLoadHx[k]);
-    f(m.CharLoadHy[k]);
-    f(m.CharLoadMx[k]);
-    f(m.CharLoadMy[k]);
+    rec.read({F::number(m.CharLoadN[k], kAnyNumber)}, group);
+    rec.read({F::number(m.CharLoadHx[k], kAnyNumber)}, group);
+    rec.read({F::number(m.CharLoadHy[k], kAnyNumber)}, group);
+    rec.read({F::number(m.CharLoadMx[k], kAnyNumber)}, group);
+    rec.read({F::number(m.CharLoadMy[k], kAnySingle)}, group);
 }
-
-constexpr double kLoadLimit = 50000;
-// The entries of the diameter and mesh lists.
-constexpr int BarDiameters = 9;
-constexpr int BaseMeshes = 14;
 
 // Concrete, soil, covers, project data, preliminary remarks, dimensions,
 // punching and the bending design switches.
-void readFootingData(Fields& f, Model& m)
+void readFootingData(common::TextRecords& rec, Model& m)
 {
-    // The nine classes of the concrete list, C12/15 to C50/60.
-    f.in(m.ConcreteClass, 1, 9);
+    rec.read({F::number(m.ConcreteClass, kConcreteClassList)});
     // Written back as read; no box sets it.
-    f.any(m.ReservedFileValue);
-    f.in(m.AllowableSoilPressure, 10, 2000);
-    f.in(m.BaseFrictionAngle, 10, 2000);
-    f.in(m.RebarCoverD1, 3, 15);
-    f.in(m.RebarCoverD3, 3, 15);
-    f.in(m.RebarCoverD2, 3, 15);
-    f.in(m.RebarCoverD4, 3, 15);
-    f.any(m.ProjectName);
-    f.any(m.PositionNumber);
-    f.any(m.ProjectDate);
-    f.flag(m.MinimumReinforcement);
-    f(m.UsePassiveEarthPressure);
+    rec.read({F::value(m.ReservedFileValue)});
+    rec.read({F::number(m.AllowableSoilPressure, kSoilBox), F::number(m.BaseFrictionAngle, kSoilBox),
+              F::number(m.RebarCoverD1, kCoverBox), F::number(m.RebarCoverD3, kCoverBox),
+              F::number(m.RebarCoverD2, kCoverBox), F::number(m.RebarCoverD4, kCoverBox)});
+    rec.read({F::value(m.ProjectName), F::value(m.PositionNumber), F::value(m.ProjectDate)});
+    rec.read({F::checkBox(m.MinimumReinforcement), F::checkBox(m.UsePassiveEarthPressure)});
     for (int i = 1; i <= 3; ++i)
-        f(m.PreliminaryRemarkLines[i]);
-    f(m.PositionText);
-    f(m.ReinforcementChosen);
-    f.in(m.FootingWidthX, 25, 3000);
-    f.in(m.FootingWidthY, 25, 3000);
-    f.in(m.FootingDepth, 10, 300);
-    f.in(m.ColumnWidthX, 10, 2000);
-    f.in(m.ColumnWidthY, 10, 2000);
-    // The plan check puts a column that stands off the footing back on its
-    // edge: the axis then reaches the footing's width, past its box.
-    f.in(m.ColumnAxisX, 5, 3000);
-    f.in(m.ColumnAxisY, 5, 3000);
-    f.in(m.PunchingLoadFactor, 0.01, 10);
-    f.in(m.StirrupRowSpacing, 0.05, kFree);
-    // 1 after Heft 240, 2 uniform.
-    f.in(m.RebarDistribution, 1, 2);
-    // 1 at the column's face, 2 at its middle.
-    f.in(m.BendingDesignSection, 1, 2);
-    f.flag(m.PunchingCompactOnly);
+        rec.read({F::text(m.PreliminaryRemarkLines[i])});
+    rec.read({F::text(m.PositionText)});
+    rec.read({F::checkBox(m.ReinforcementChosen)});
+    rec.read({F::number(m.FootingWidthX, kFootingWidthBox), F::number(m.FootingWidthY, kFootingWidthBox),
+              F::number(m.FootingDepth, kFootingDepthBox), F::number(m.ColumnWidthX, kColumnWidthBox),
+              F::number(m.ColumnWidthY, kColumnWidthBox), F::number(m.ColumnAxisX, kColumnAxisRead),
+              F::number(m.ColumnAxisY, kColumnAxisRead)});
+    rec.read({F::number(m.PunchingLoadFactor, kPunchingFactorBox), F::number(m.StirrupRowSpacing, kStirrupSpacingBox)});
+    rec.read({F::number(m.RebarDistribution, kTwoEntries), F::number(m.BendingDesignSection, kTwoEntries),
+              F::checkBox(m.PunchingCompactOnly)});
 }
 
-void readCollectives(Fields& f, Model& m)
+void readCollectives(common::TextRecords& rec, Model& m)
 {
     for (int k = 1; k <= EditedCollectives; ++k) {
-        f.in(m.CollectiveN[k], -kLoadLimit, kLoadLimit);
-        f.in(m.CollectiveHx[k], -kLoadLimit, kLoadLimit);
-        f.in(m.CollectiveHy[k], -kLoadLimit, kLoadLimit);
-        f.in(m.CollectiveMy[k], -kLoadLimit, kLoadLimit);
-        f.in(m.CollectiveMx[k], -kLoadLimit, kLoadLimit);
-        // The soil's, surcharge's and factors' boxes have no lower limit.
-        f.in(m.CollectiveSoilUnitWeight[k], -kFree, 100);
-        f.in(m.CollectiveSoilHeight[k], -kFree, 1000);
-        f.in(m.CollectiveSurcharge[k], -kFree, 1000);
-        f.in(m.CollectiveStabilityFactor[k], -kFree, 10);
+        rec.read({F::number(m.CollectiveN[k], kLoadBox)});
+        rec.read({F::number(m.CollectiveHx[k], kLoadBox)});
+        rec.read({F::number(m.CollectiveHy[k], kLoadBox)});
+        rec.read({F::number(m.CollectiveMy[k], kLoadBox)});
+        rec.read({F::number(m.CollectiveMx[k], kLoadBox)});
+        rec.read({F::number(m.CollectiveSoilUnitWeight[k], kSoilUnitWeightBox)});
+        rec.read({F::number(m.CollectiveSoilHeight[k], kSoilHeightBox)});
+        rec.read({F::number(m.CollectiveSurcharge[k], kSoilHeightBox)});
+        rec.read({F::number(m.CollectiveStabilityFactor[k], kStabilityFactorBox)});
         // Its box takes any value.
-        f.in(m.CollectivePermanentShare[k], -kFree, kFree);
+        rec.read({F::number(m.CollectivePermanentShare[k], kAnySingle)});
     }
 }
 
-// A value of chosen bars, by its place q: count (box 0..100), diameter
-// (list entry, 0 none chosen) or the area the program works out from them
-// (no box; never negative).
-template <class T> void readBarValue(Fields& f, T& v, int q)
+// A value of chosen bars, by its place q: count, diameter (list entry) or
+// the area the program works out from them.
+template <class T> void readBarValue(common::TextRecords& rec, T& v, int q)
 {
-    if (q == 1)
-        f.in(v, 0, 100);
-    else if (q == 2)
-        f.in(v, 0, BarDiameters);
-    else
-        f.in(v, 0, kFree);
+    rec.read({F::number(v, q == 1 ? kBarCountBox : q == 2 ? kBarDiameterList : kWorkedArea)});
 }
 
 // The chosen bars of the footing and of punching.
-void readReinforcement(Fields& f, Model& m)
+void readReinforcement(common::TextRecords& rec, Model& m)
 {
-    f(m.AutoIncreaseLongitudinalRebar);
-    f(m.ReinforcementChosen);
+    rec.read({F::checkBox(m.AutoIncreaseLongitudinalRebar)});
+    rec.read({F::checkBox(m.ReinforcementChosen)});
     for (int i = 1; i <= 8; ++i)
         for (int q = 1; q <= 3; ++q) {
-            readBarValue(f, m.BendingBarsX[i][q], q);
-            readBarValue(f, m.BendingBarsY[i][q], q);
+            readBarValue(rec, m.BendingBarsX[i][q], q);
+            readBarValue(rec, m.BendingBarsY[i][q], q);
         }
     for (int q = 1; q <= 3; ++q) {
-        readBarValue(f, m.UniformBarsX[q], q);
-        readBarValue(f, m.UniformBarsY[q], q);
+        readBarValue(rec, m.UniformBarsX[q], q);
+        readBarValue(rec, m.UniformBarsY[q], q);
     }
     // The mesh list's entry (0 none) and its area, worked out.
-    f.in(m.BaseMesh[1], 0, BaseMeshes);
-    f.in(m.BaseMesh[2], 0, kFree);
+    rec.read({F::number(m.BaseMesh[1], {0, BaseMeshes})});
+    rec.read({F::number(m.BaseMesh[2], kWorkedArea)});
     for (int q = 1; q <= 3; ++q) {
-        readBarValue(f, m.PunchingExtraBars[q][1], q);
-        readBarValue(f, m.PunchingExtraBars[q][2], q);
+        readBarValue(rec, m.PunchingExtraBars[q][1], q);
+        readBarValue(rec, m.PunchingExtraBars[q][2], q);
     }
-    f(m.ColumnConnectionRebar);
-    f(m.PunchingAlwaysHeft525);
+    rec.read({F::checkBox(m.ColumnConnectionRebar), F::checkBox(m.PunchingAlwaysHeft525)});
 }
 
 // The combinations switch, the characteristic loads of the actions 1 to 7
 // and the settings of the loads taken from a column.
-void readCharacteristicLoads(Fields& f, Model& m)
+void readCharacteristicLoads(common::TextRecords& rec, Model& m)
 {
-    f(m.GenerateCombinations);
+    rec.read({F::checkBox(m.GenerateCombinations)});
     for (int k = 1; k <= 7; ++k)
-        readCharKind(f, m, k);
-    f(m.SnowAccidental);
-    f(m.ColumnLoadsRead);
-    f.any(m.ColumnPositionNumber);
-    f(m.WindAlternating);
-    f(m.ColumnLoadFile);
-    f(m.AutoRefreshColumnLoads);
+        readCharKind(rec, m, k);
+    rec.read({F::checkBox(m.SnowAccidental), F::checkBox(m.ColumnLoadsRead), F::value(m.ColumnPositionNumber),
+              F::checkBox(m.WindAlternating), F::text(m.ColumnLoadFile), F::checkBox(m.AutoRefreshColumnLoads)});
 }
 
 // Point and line loads with their counts, the remarks of the load rows,
 // the partial factors and the passive earth pressure.
-void readAdditionalLoads(Fields& f, Model& m)
+void readAdditionalLoads(common::TextRecords& rec, Model& m)
 {
+    const QString& g = kAdditionalLoadsGroup;
     double p = 0;
     std::int16_t l = 0;
-    f.in(p, 0, MaxAdditionalLoads);
-    if (p != std::floor(p))
-        f.refuse(QStringLiteral("Die Anzahl der Punktlasten ist keine ganze Zahl."));
-    f.in(l, 0, MaxAdditionalLoads);
-    if (f.damaged())
+    if (!rec.read({F::number(p, kAdditionalLoadCount).refuseIf([&p] {
+                       return p == std::floor(p) ? QString()
+                                                 : QStringLiteral("Die Anzahl der Punktlasten ist keine ganze Zahl.");
+                   }),
+                   F::number(l, kAdditionalLoadCount)},
+                  g))
         return;
     m.PointLoadCount = p;
     m.LineLoadCount = l;
@@ -405,178 +346,148 @@ void readAdditionalLoads(Fields& f, Model& m)
     // analysis and kept as read.
     for (int i = 1; i <= int(p); ++i)
         for (int c = 1; c <= 4; ++c)
-            f.in(m.PointLoads[i][c], -kLoadLimit, kLoadLimit);
+            rec.read({F::number(m.PointLoads[i][c], kLoadBox)}, g);
     for (int i = 1; i <= l; ++i)
         for (int c = 1; c <= 6; ++c)
-            f.in(m.LineLoads[i][c], -kLoadLimit, kLoadLimit);
+            rec.read({F::number(m.LineLoads[i][c], kLoadBox)}, g);
     for (int j = 1; j <= 3; ++j)
         for (int i = 1; i <= LoadRemarkRows; ++i)
-            f(m.LoadRemarks[i][j]);
-    // 1 of 1976, 2 of 2005.
-    f.in(m.Din1054Edition, 1, 2);
-    f.zeroOr(m.GammaGl, 0.1, 1000);
-    f.zeroOr(m.GammaEp, 0.1, 1000);
-    f.in(m.PassiveEarthPressure, -kFree, 1000);
+            rec.read({F::text(m.LoadRemarks[i][j])}, g);
+    rec.read({F::number(m.Din1054Edition, kTwoEntries),
+              zeroOr(m.GammaGl, kFactorBox, 1.1, QStringLiteral("Teilsicherheitsbeiwert Gleiten")),
+              zeroOr(m.GammaEp, kFactorBox, 1.4, QStringLiteral("Teilsicherheitsbeiwert Erdwiderstand")),
+              F::number(m.PassiveEarthPressure, kUpTo1000)},
+             g);
 }
 
-void readRemarkLines(Fields& f, Model& m)
+void readRemarkLines(common::TextRecords& rec, Model& m)
 {
     std::int16_t r = 0;
-    // The remarks box takes any number of lines.
-    f.in(r, 0, std::numeric_limits<std::int16_t>::max());
-    if (f.damaged())
+    if (!rec.read({F::count(r, kRemarkLineCount)}, kRemarksGroup))
         return;
     m.RemarkLineCount = r;
     m.RemarkLines.assign((r >= 1 ? r : 200) + 1, QString());
     for (int i = 1; i <= r; ++i)
-        f(m.RemarkLines[i]);
+        rec.read({F::text(m.RemarkLines[i])}, kRemarksGroup);
 }
 
-void readGroundwaterAndSoil(Fields& f, Model& m)
+void readGroundwaterAndSoil(common::TextRecords& rec, Model& m)
 {
-    f(m.GroundwaterAboveBase);
-    // Its box allows -1000 m, but the level is cut to the soil's height,
-    // whose box has no lower limit.
-    f.in(m.GroundwaterLevel, -kFree, 1000);
-    f.in(m.BuoyantSoilUnitWeight, -kFree, 5000);
-    f.in(m.UndrainedCohesion, -kFree, 1000);
-    f.zeroOr(m.GammaGStb, 0.1, 1000);
-    f.zeroOr(m.GammaGDst, 0.1, 1000);
-    f.zeroOr(m.GammaQDst, 0.1, 1000);
-    // 1 non-cohesive, 2 cohesive.
-    f.in(m.SoilKind, 1, 2);
-    f(m.DeductBuoyancy);
-    f(m.OverturningCheck);
-    f(m.NoeltingBeta);
+    // The level's box allows -1000 m, but the level is cut to the soil's
+    // height, whose box has no lower limit.
+    rec.read({F::checkBox(m.GroundwaterAboveBase), F::number(m.GroundwaterLevel, kUpTo1000),
+              F::number(m.BuoyantSoilUnitWeight, kBuoyantUnitWeightBox), F::number(m.UndrainedCohesion, kUpTo1000),
+              zeroOr(m.GammaGStb, kFactorBox, 0.95, QStringLiteral("Teilsicherheitsbeiwert G,stb")),
+              zeroOr(m.GammaGDst, kFactorBox, 1.05, QStringLiteral("Teilsicherheitsbeiwert G,dst")),
+              zeroOr(m.GammaQDst, kFactorBox, 1.5, QStringLiteral("Teilsicherheitsbeiwert Q,dst")),
+              F::number(m.SoilKind, kTwoEntries), F::checkBox(m.DeductBuoyancy), F::checkBox(m.OverturningCheck)},
+             kSoilGroup);
+    rec.read({F::checkBox(m.NoeltingBeta)}, kSoilGroup);
 }
 
-void readSocketAndColumn(Fields& f, Model& m)
+// The socket's shape and covers; the 0 of a width takes the column's
+// width + 10.
+void readSocket(common::TextRecords& rec, Model& m)
 {
-    // None, attached, embedded.
-    f.zeroOr(m.SocketKind, 1, 3);
-    f(m.ProfiledSocketWalls);
-    // An older file's 0 takes the column's width + 10, which may pass the
-    // box's 1000: the upper side stays free.
-    f.zeroOr(m.SocketTopWidthX, 10, kFree);
-    f.zeroOr(m.SocketBottomWidthX, 10, kFree);
-    f.zeroOr(m.SocketTopWidthY, 10, kFree);
-    f.zeroOr(m.SocketBottomWidthY, 10, kFree);
-    f.zeroOr(m.SocketWallX, 8, 1000);
-    f.zeroOr(m.SocketWallY, 8, 1000);
-    f.in(m.SocketDepth, -kFree, 1000);
-    f.zeroOr(m.SocketHeight, 10, 1000);
-    f.in(m.SocketTf, -kFree, 20);
-    f.zeroOr(m.SocketCoverDs, 3, 20);
-    f.zeroOr(m.SocketCoverD1, 3, 20);
-    f.zeroOr(m.SocketCoverD2, 3, 20);
-    // The list of the column's largest bar.
-    f.in(m.ColumnMaxBarSize, 1, 10);
-    f.in(m.ColumnRebarRequired12, -kFree, 200);
-    f.in(m.ColumnRebarRequired34, -kFree, 200);
-    f.zeroOr(m.ColumnRebarProvided12, 0.1, 200);
-    f.zeroOr(m.ColumnRebarProvided34, 0.1, 200);
-    f.zeroOr(m.ColumnConcreteClass, 1, ConcreteClassCount);
-    // 1 or 2 each: anchorage, bond condition; Heft 411, DBV, block method.
-    f.zeroOr(m.ColumnBarAnchorage, 1, 2);
-    f.zeroOr(m.ColumnBondCondition, 1, 2);
-    f.zeroOr(m.SocketDesignMethod, 1, 3);
-    f(m.CheckColumnAnchorage);
-    f(m.ShearAtDistanceD);
-    f(m.FootingHeldX);
-    f(m.FootingHeldY);
-    f.zeroOr(m.ColumnMomentFactor, 1, 50);
-    f(m.AutoColumnRebar);
-    f.zeroOr(m.SocketStrutAngle, 30, 60);
-    f(m.ReservedSocketFlag);
+    const QString& g = kSocketGroup;
+    const double x = m.ColumnWidthX + 10;
+    const double y = m.ColumnWidthY + 10;
+    rec.read({zeroOr(m.SocketKind, kSocketKindList, 1, QStringLiteral("Köcherart"))}, g);
+    rec.read({F::checkBox(m.ProfiledSocketWalls)}, g);
+    rec.read({zeroOr(m.SocketTopWidthX, kSocketWidthBox, x, QStringLiteral("Köcherbreite oben in x")),
+              zeroOr(m.SocketBottomWidthX, kSocketWidthBox, x, QStringLiteral("Köcherbreite unten in x")),
+              zeroOr(m.SocketTopWidthY, kSocketWidthBox, y, QStringLiteral("Köcherbreite oben in y")),
+              zeroOr(m.SocketBottomWidthY, kSocketWidthBox, y, QStringLiteral("Köcherbreite unten in y"))},
+             g);
+    rec.read({zeroOr(m.SocketWallX, kSocketWallBox, 20, QStringLiteral("Köcherwand in x")),
+              zeroOr(m.SocketWallY, kSocketWallBox, 20, QStringLiteral("Köcherwand in y"))},
+             g);
+    rec.read({F::number(m.SocketDepth, kUpTo1000),
+              zeroOr(m.SocketHeight, kSocketHeightBox, 50, QStringLiteral("Köcherhöhe")),
+              F::number(m.SocketTf, kSocketTfBox)},
+             g);
+    rec.read({zeroOr(m.SocketCoverDs, kSocketCoverBox, 5, QStringLiteral("Betondeckung ds")),
+              zeroOr(m.SocketCoverD1, kSocketCoverBox, 6, QStringLiteral("Betondeckung d1")),
+              zeroOr(m.SocketCoverD2, kSocketCoverBox, 6, QStringLiteral("Betondeckung d2"))},
+             g);
 }
 
-// The socket's bars: each item's diameter (list entry) and count (box
-// 1..50); older files hold 0 for either.
-void readSocketRebar(Fields& f, Model& m)
+// The column's bars and their anchorage in the socket.
+void readColumn(common::TextRecords& rec, Model& m)
 {
+    const QString& g = kSocketGroup;
+    rec.read({F::number(m.ColumnMaxBarSize, kColumnMaxBarList)}, g);
+    rec.read({F::number(m.ColumnRebarRequired12, kColumnRebarBox), F::number(m.ColumnRebarRequired34, kColumnRebarBox)},
+             g);
+    rec.read({zeroOr(m.ColumnRebarProvided12, kProvidedRebarBox, 1,
+                     QStringLiteral("vorhandene Stützenbewehrung Seiten 1 und 2")),
+              zeroOr(m.ColumnRebarProvided34, kProvidedRebarBox, 1,
+                     QStringLiteral("vorhandene Stützenbewehrung Seiten 3 und 4"))},
+             g);
+    rec.read({zeroOr(m.ColumnConcreteClass, kColumnConcreteList, 3, QStringLiteral("Betonfestigkeitsklasse der Stütze"))},
+             g);
+    rec.read({zeroOr(m.ColumnBarAnchorage, kTwoEntries, 1, QStringLiteral("Verankerung der Stützenbewehrung"))}, g);
+    rec.read({zeroOr(m.ColumnBondCondition, kTwoEntries, 1, QStringLiteral("Verbundbedingung der Stützenbewehrung"))}, g);
+    // Heft 411, DBV, block method.
+    rec.read({zeroOr(m.SocketDesignMethod, kSocketMethodList, 2, QStringLiteral("Bemessungsverfahren des Köchers"))}, g);
+    rec.read({F::checkBox(m.CheckColumnAnchorage)}, g);
+    rec.read({F::checkBox(m.ShearAtDistanceD), F::checkBox(m.FootingHeldX), F::checkBox(m.FootingHeldY),
+              zeroOr(m.ColumnMomentFactor, kMomentFactorBox, 1, QStringLiteral("Momentenfaktor der Stütze")),
+              F::checkBox(m.AutoColumnRebar),
+              zeroOr(m.SocketStrutAngle, kStrutAngleBox, 45, QStringLiteral("Druckstrebenneigung im Köcher")),
+              F::checkBox(m.ReservedSocketFlag)},
+             g);
+}
+
+// The socket's bars: each item's diameter (list entry) and count; older
+// files hold 0 for either. Items 4, 8 and 14 close their line as 16-bit
+// numbers.
+void readSocketRebar(common::TextRecords& rec, Model& m)
+{
+    const int lines[][2] = {{1, 4}, {5, 8}, {9, 14}};
     for (auto* a : {&m.SocketRebarSizes, &m.SocketRebarCounts}) {
-        const double hi = a == &m.SocketRebarSizes ? BarDiameters : 50;
-        for (int i = 1; i <= SocketRebarItems; ++i) {
-            if (i == 4 || i == 8 || i == 14) {
-                std::int16_t v = std::int16_t((*a)[i]);
-                f.zeroOr(v, 1, hi);
-                (*a)[i] = v;
-            } else {
-                f.zeroOr((*a)[i], 1, hi);
-            }
+        const bool sizes = a == &m.SocketRebarSizes;
+        const BoxRange box = sizes ? kSocketBarDiameterList : kSocketBarCountBox;
+        const double fill = sizes ? 3 : 4;
+        const auto name = [sizes](int i) {
+            return QStringLiteral("Köcherbewehrung Pos. %1: %2").arg(i).arg(sizes ? QStringLiteral("Durchmesser")
+                                                                                  : QStringLiteral("Anzahl"));
+        };
+        for (const auto& [first, last] : lines) {
+            std::int16_t closing = std::int16_t((*a)[last]);
+            double* v = &(*a)[first];
+            // A line holds 3 or 5 doubles and the closing 16-bit number.
+            if (last - first == 3)
+                rec.read({zeroOr(v[0], box, fill, name(first)), zeroOr(v[1], box, fill, name(first + 1)),
+                          zeroOr(v[2], box, fill, name(first + 2)), zeroOr(closing, box, fill, name(last))},
+                         kSocketRebarGroup);
+            else
+                rec.read({zeroOr(v[0], box, fill, name(first)), zeroOr(v[1], box, fill, name(first + 1)),
+                          zeroOr(v[2], box, fill, name(first + 2)), zeroOr(v[3], box, fill, name(first + 3)),
+                          zeroOr(v[4], box, fill, name(first + 4)), zeroOr(closing, box, fill, name(last))},
+                         kSocketRebarGroup);
+            (*a)[last] = closing;
         }
     }
 }
 
-// The records in file order; false where the file is refused before its end.
-bool readRecords(Fields& f, Model& m)
+// The records in file order. Every file of the program holds the records
+// up to the column-load settings; older ones may end before any record
+// after them.
+void readRecords(common::TextRecords& rec, Model& m)
 {
-    readFootingData(f, m);
-    readCollectives(f, m);
-    readReinforcement(f, m);
-    readCharacteristicLoads(f, m);
-    // Every file of the program holds the records up to here; one that
-    // ends before them is cut short.
-    if (f.ended())
-        return false;
-    f.mayEndHere();
-    f.mark("Zusatzlasten, Bemerkungen der Lastzeilen, Teilsicherheitsbeiwerte, passiver Erddruck");
-    readAdditionalLoads(f, m);
-    f.mayEndHere();
-    f.mark("Bemerkungszeilen");
-    readRemarkLines(f, m);
-    f.mark("Grundwasser, Boden, Kippen");
-    readGroundwaterAndSoil(f, m);
-    f.mark("Lasten der Einwirkungen 8 und 9");
+    readFootingData(rec, m);
+    readCollectives(rec, m);
+    readReinforcement(rec, m);
+    readCharacteristicLoads(rec, m);
+    readAdditionalLoads(rec, m);
+    readRemarkLines(rec, m);
+    readGroundwaterAndSoil(rec, m);
     for (int k = 8; k <= 9; ++k)
-        readCharKind(f, m, k);
-    f.mark("Köcher und Stütze");
-    readSocketAndColumn(f, m);
-    f.mark("Köcherbewehrung");
-    readSocketRebar(f, m);
-    f.finish();
-    return true;
-}
-
-// Values an older file holds as 0 take the values the program works with;
-// where the file holds them (their group was read), filled names each.
-void replaceZeroValues(Model& m, QStringList& filled, const QStringList& unread)
-{
-    const auto held = [&](const char* group) {
-        return unread.contains(QString::fromUtf8(group)) ? nullptr : &filled;
-    };
-    QStringList* factors = held("Zusatzlasten, Bemerkungen der Lastzeilen, Teilsicherheitsbeiwerte, passiver Erddruck");
-    QStringList* soil = held("Grundwasser, Boden, Kippen");
-    QStringList* socket = held("Köcher und Stütze");
-    QStringList* rebar = held("Köcherbewehrung");
-    zeroTo(m.GammaGl, 1.1, factors, QStringLiteral("Teilsicherheitsbeiwert Gleiten"));
-    zeroTo(m.GammaEp, 1.4, factors, QStringLiteral("Teilsicherheitsbeiwert Erdwiderstand"));
-    zeroTo(m.GammaGStb, 0.95, soil, QStringLiteral("Teilsicherheitsbeiwert G,stb"));
-    zeroTo(m.GammaGDst, 1.05, soil, QStringLiteral("Teilsicherheitsbeiwert G,dst"));
-    zeroTo(m.GammaQDst, 1.5f, soil, QStringLiteral("Teilsicherheitsbeiwert Q,dst"));
-    zeroTo(m.SocketKind, std::int16_t(1), socket, QStringLiteral("Köcherart"));
-    zeroTo(m.SocketStrutAngle, 45.0f, socket, QStringLiteral("Druckstrebenneigung im Köcher"));
-    zeroTo(m.ColumnMomentFactor, 1.0f, socket, QStringLiteral("Momentenfaktor der Stütze"));
-    zeroTo(m.ColumnRebarProvided12, 1.0, socket, QStringLiteral("vorhandene Stützenbewehrung Seiten 1 und 2"));
-    zeroTo(m.ColumnRebarProvided34, 1.0f, socket, QStringLiteral("vorhandene Stützenbewehrung Seiten 3 und 4"));
-    zeroTo(m.ColumnConcreteClass, std::int16_t(3), socket, QStringLiteral("Betonfestigkeitsklasse der Stütze"));
-    zeroTo(m.ColumnBarAnchorage, std::int16_t(1), socket, QStringLiteral("Verankerung der Stützenbewehrung"));
-    zeroTo(m.ColumnBondCondition, std::int16_t(1), socket, QStringLiteral("Verbundbedingung der Stützenbewehrung"));
-    zeroTo(m.SocketDesignMethod, std::int16_t(2), socket, QStringLiteral("Bemessungsverfahren des Köchers"));
-    zeroTo(m.SocketTopWidthX, m.ColumnWidthX + 10, socket, QStringLiteral("Köcherbreite oben in x"));
-    zeroTo(m.SocketBottomWidthX, m.ColumnWidthX + 10, socket, QStringLiteral("Köcherbreite unten in x"));
-    zeroTo(m.SocketTopWidthY, m.ColumnWidthY + 10, socket, QStringLiteral("Köcherbreite oben in y"));
-    zeroTo(m.SocketBottomWidthY, float(m.ColumnWidthY + 10), socket, QStringLiteral("Köcherbreite unten in y"));
-    zeroTo(m.SocketWallX, 20.0, socket, QStringLiteral("Köcherwand in x"));
-    zeroTo(m.SocketWallY, 20.0f, socket, QStringLiteral("Köcherwand in y"));
-    zeroTo(m.SocketHeight, 50.0, socket, QStringLiteral("Köcherhöhe"));
-    zeroTo(m.SocketCoverDs, 5.0, socket, QStringLiteral("Betondeckung ds"));
-    zeroTo(m.SocketCoverD1, 6.0, socket, QStringLiteral("Betondeckung d1"));
-    zeroTo(m.SocketCoverD2, 6.0f, socket, QStringLiteral("Betondeckung d2"));
-    for (int i = 1; i <= SocketRebarItems; ++i) {
-        zeroTo(m.SocketRebarSizes[i], 3.0, rebar, QStringLiteral("Köcherbewehrung Pos. %1: Durchmesser").arg(i));
-        zeroTo(m.SocketRebarCounts[i], 4.0, rebar, QStringLiteral("Köcherbewehrung Pos. %1: Anzahl").arg(i));
-    }
+        readCharKind(rec, m, k, kLoads89Group);
+    readSocket(rec, m);
+    readColumn(rec, m);
+    readSocketRebar(rec, m);
 }
 
 } // namespace
@@ -606,25 +517,18 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
     m.CurrentFileName = target.CurrentFileName;
     m.RemarkLines.assign(201, QString());
     m.OverturningCheck = true;
-    Fields f(bytes);
-
-    // A field that does not convert or lies outside its list, lines after
-    // the last record, or a file that ends before the fields every version
-    // holds, refuses the file.
-    if (!readRecords(f, m) || f.damaged()) {
+    common::TextRecords rec(bytes);
+    readRecords(rec, m);
+    if (!rec.finish()) {
         if (problem)
-            *problem = f.problem();
+            *problem = rec.problem();
         return ReadOutcome::Refused;
     }
-
-    QStringList unread = f.unread();
-    QStringList filled;
-    replaceZeroValues(m, filled, unread);
     m.ActiveCollective = 1;
     m.DataSaved = 0;
     target = std::move(m);
     if (defaulted)
-        *defaulted = unread + filled;
+        *defaulted = rec.filled();
     return ReadOutcome::Loaded;
 }
 

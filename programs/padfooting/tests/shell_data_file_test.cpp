@@ -144,16 +144,19 @@ TEST(PadfootingDataFile, ZeroValuesTakeTheirReadingDefaults)
     EXPECT_EQ(m.SocketDepth, 0); // no default for tk
     EXPECT_EQ(m.SocketCoverDs, 5);
     // The notice names each value so filled, and nothing else.
-    EXPECT_EQ(filled, QStringList({QStringLiteral("Köcherart = 1"), QStringLiteral("Köcherbreite oben in x = 40"),
-                                   QStringLiteral("Köcherbreite unten in x = 40"),
-                                   QStringLiteral("Köcherbreite oben in y = 40"),
-                                   QStringLiteral("Köcherbreite unten in y = 40"), QStringLiteral("Köcherhöhe = 50"),
-                                   QStringLiteral("Betondeckung ds = 5")}));
+    const auto at = [&](int index, const char* what) {
+        return QStringLiteral("Zeile %1: ").arg(index + 1) + QString::fromUtf8(what);
+    };
+    EXPECT_EQ(filled, QStringList({at(socket, "Köcherart = 1"), at(socket + 2, "Köcherbreite oben in x = 40"),
+                                   at(socket + 2, "Köcherbreite unten in x = 40"),
+                                   at(socket + 2, "Köcherbreite oben in y = 40"),
+                                   at(socket + 2, "Köcherbreite unten in y = 40"), at(socket + 4, "Köcherhöhe = 50"),
+                                   at(socket + 5, "Betondeckung ds = 5")}));
     // An empty field is a 0 too; a position as the program writes it names nothing.
     l = lines(dataFileBytes(Model()));
     l[socket + 2] = "40,,40,40";
     ASSERT_EQ(readDataBytes(join(l), m, &filled), ReadOutcome::Loaded);
-    EXPECT_EQ(filled, QStringList{QStringLiteral("Köcherbreite unten in x = 40")});
+    EXPECT_EQ(filled, QStringList{at(socket + 2, "Köcherbreite unten in x = 40")});
     ASSERT_EQ(readDataBytes(dataFileBytes(Model()), m, &filled), ReadOutcome::Loaded);
     EXPECT_TRUE(filled.isEmpty()) << filled.join(QStringLiteral("; ")).toStdString();
     ASSERT_EQ(readDataBytes(fixture("loads.pd2"), m, &filled), ReadOutcome::Loaded);
@@ -271,6 +274,42 @@ TEST(PadfootingDataFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
     expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
     expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
+    expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy);
+}
+
+// A record split over two lines or merged with the next holds the right
+// number of fields in the wrong place: refused at its line, never read as
+// if whole.
+TEST(PadfootingDataFile, RecordOverOtherLinesIsRefusedAtItsLine)
+{
+    const QList<QByteArray> good = lines(fixture("loads.pd2"));
+    struct Case {
+        const char* name;
+        int index; // 0-based line changed
+        QList<QByteArray> replacement;
+        QString problem;
+    } cases[] = {
+        {"widths split", 10, {"240,220,90", "40,35,120,110"},
+         QStringLiteral("Zeile 11: Die Zeile hält weniger Werte als an dieser Stelle erwartet.")},
+        {"punching merged with the next line", 11, {good[11] + "," + good[12]},
+         QStringLiteral("Zeile 12: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
+        {"socket widths split", 549, {"40,40", "40,40"},
+         QStringLiteral("Zeile 550: Die Zeile hält weniger Werte als an dieser Stelle erwartet.")},
+    };
+    for (const Case& c : cases) {
+        QList<QByteArray> l = good;
+        l.removeAt(c.index);
+        for (int k = int(c.replacement.size()) - 1; k >= 0; --k)
+            l.insert(c.index, c.replacement[k]);
+        if (QByteArray(c.name).contains("merged"))
+            l.removeAt(c.index + 1);
+        Model m;
+        m.FootingDepth = 77;
+        QString problem;
+        EXPECT_EQ(readDataBytes(join(l), m, nullptr, &problem), ReadOutcome::Refused) << c.name;
+        EXPECT_EQ(problem.toStdString(), c.problem.toStdString()) << c.name;
+        EXPECT_EQ(m.FootingDepth, 77) << c.name;
+    }
 }
 
 // A concrete class or a rebar distribution outside its list (never a whole
@@ -291,9 +330,9 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
         {13, "2147483647,1,#FALSE#", QStringLiteral("Zeile 13: der Wert „2147483647“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
         {13, "3,1,#FALSE#", QStringLiteral("Zeile 13: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
         // A switch written as a number holds -1, 0 or 1 only.
-        {5, "2,#FALSE#", QStringLiteral("Zeile 5: „2“ – Der Wert ist weder #TRUE# noch #FALSE#, -1, 0 oder 1.")},
-        {13, "1,1,12345", QStringLiteral("Zeile 13: „12345“ – Der Wert ist weder #TRUE# noch #FALSE#, -1, 0 oder 1.")},
-        {13, "1,1,\"ja\"", QStringLiteral("Zeile 13: „ja“ – Der Wert ist weder #TRUE# noch #FALSE#, -1, 0 oder 1.")},
+        {5, "2,#FALSE#", QStringLiteral("Zeile 5: „2“ ist kein Wahrheitswert.")},
+        {13, "1,1,12345", QStringLiteral("Zeile 13: „12345“ ist kein Wahrheitswert.")},
+        {13, "1,1,\"ja\"", QStringLiteral("Zeile 13: „ja“ ist kein Wahrheitswert.")},
         {11, "3001,220,90,40,35,120,110",
          QStringLiteral("Zeile 11: der Wert „3001“ liegt außerhalb des zulässigen Bereichs von 25 bis 3000.")},
         // A box with no upper or no lower limit names only the other.
