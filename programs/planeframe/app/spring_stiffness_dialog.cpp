@@ -5,6 +5,7 @@
 #include "programs/planeframe/model/messages.h"
 
 #include "common/ui/guarded.h"
+#include "platform/core/number_format.h"
 #include "platform/core/colors.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
@@ -177,13 +178,17 @@ void Form23::Form_Load()
 void Form23::Compute()
 {
     auto v = [this](int k) { return Textbox1[std::size_t(k)]->value(); };
+    // A spring is handed over and used as its box shows it.
+    auto show = [this](int k, double c) {
+        Textbox1[std::size_t(k)]->setValue(platform::shownValue(c, Textbox1[std::size_t(k)]->prec().toStdString()));
+    };
     double c = 0;
     if (AxialSpring(v(3), v(1), v(2), v(0), c))
-        Textbox1[4]->setValue(c);
+        show(4, c);
     if (AxialSpring(v(8), v(6), v(7), v(5), c))
-        Textbox1[9]->setValue(c);
+        show(9, c);
     if (RotationalSpring(v(13), v(11), v(12), v(10), !Option1[0]->isChecked(), c))
-        Textbox1[14]->setValue(c);
+        show(14, c);
 }
 
 void Form23::ComFeder_Click(int index)
