@@ -59,6 +59,16 @@ inline constexpr BoxRange kAnyNumber{-std::numeric_limits<double>::max(), std::n
 // be numbers of their kind.
 inline constexpr BoxRange kAnySingle{-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
 inline constexpr BoxRange kAnyInt16{-32768, 32767};
+// From 0 (older files hold 0 for a value not set yet) up to the box's largest.
+constexpr BoxRange fromZero(BoxRange box)
+{
+    return {0, box.max};
+}
+// A box without a lower limit read into a float: down to what a float holds.
+constexpr BoxRange singleBound(BoxRange box)
+{
+    return {box.min < kAnySingle.min ? kAnySingle.min : box.min, box.max};
+}
 
 // One field of a record: what stands there and where its value goes. The
 // target must live until the record is read.

@@ -80,6 +80,16 @@ inline std::optional<double> numberOf(const QByteArray& field)
 }
 
 // Every number field of every line, one at a time, replaced by each value.
+// The file's lines with field f of line i replaced, the line's CR kept.
+inline QByteArray withFieldReplaced(const QList<QByteArray>& lines, int i, int f, const QByteArray& value)
+{
+    QList<QByteArray> fields = fieldsOf(lines[i]);
+    fields[f] = value;
+    QList<QByteArray> all = lines;
+    all[i] = fields.join(',') + (lines[i].endsWith('\r') ? "\r" : "");
+    return all.join('\n');
+}
+
 inline std::vector<DamagedCopy> withEachNumberReplaced(const QByteArray& good, const QList<QByteArray>& values)
 {
     std::vector<DamagedCopy> copies;
@@ -89,14 +99,9 @@ inline std::vector<DamagedCopy> withEachNumberReplaced(const QByteArray& good, c
         for (int f = 0; f < fields.size(); ++f) {
             if (!numberOf(fields[f]))
                 continue;
-            for (const QByteArray& v : values) {
-                QList<QByteArray> changed = fields;
-                changed[f] = v;
-                QList<QByteArray> all = lines;
-                all[i] = changed.join(',') + (lines[i].endsWith('\r') ? "\r" : "");
+            for (const QByteArray& v : values)
                 copies.push_back({QStringLiteral("line %1 field %2 = %3").arg(i + 1).arg(f + 1).arg(QString::fromLatin1(v)),
-                                  all.join('\n'), i + 1, f, v, *numberOf(fields[f]), {}, 0});
-            }
+                                  withFieldReplaced(lines, i, f, v), i + 1, f, v, *numberOf(fields[f]), {}, 0});
         }
     }
     return copies;
@@ -223,12 +228,8 @@ inline std::vector<DamagedCopy> withCountDigitChanged(const QByteArray& good)
             QByteArray changed = fields[f];
             const qsizetype last = changed.lastIndexOf(t.back());
             changed[last] = char('0' + (changed[last] - '0' + 1) % 10);
-            QList<QByteArray> now = fields;
-            now[f] = changed;
-            QList<QByteArray> all = lines;
-            all[i] = now.join(',') + (lines[i].endsWith('\r') ? "\r" : "");
             copies.push_back({QStringLiteral("line %1 field %2 digit changed to %3").arg(i + 1).arg(f + 1).arg(QString::fromLatin1(changed)),
-                              all.join('\n'), i + 1, f, changed.trimmed(), *v, {}, 0});
+                              withFieldReplaced(lines, i, f, changed), i + 1, f, changed.trimmed(), *v, {}, 0});
         }
     }
     return copies;
@@ -548,12 +549,9 @@ inline std::vector<DamagedCopy> withDExponents(const QByteArray& good)
                 d.replace('E', 'D');
             else
                 d += "D0";
-            QList<QByteArray> changed = fields;
-            changed[f] = d;
-            QList<QByteArray> all = lines;
-            all[i] = changed.join(',') + (lines[i].endsWith('\r') ? "\r" : "");
             copies.push_back({QStringLiteral("line %1 field %2 = %3").arg(i + 1).arg(f + 1).arg(QString::fromLatin1(d)),
-                              all.join('\n'), i + 1, f, d, *numberOf(fields[f]), QStringLiteral("D exponent"), i + 1});
+                              withFieldReplaced(lines, i, f, d), i + 1, f, d, *numberOf(fields[f]),
+                              QStringLiteral("D exponent"), i + 1});
         }
     }
     return copies;
@@ -605,6 +603,22 @@ inline std::vector<DamagedCopy> withLineEndsFieldsAndTextsDamaged(const QByteArr
                         withSpecialValues(good)})
         copies.insert(copies.end(), more.begin(), more.end());
     return copies;
+}
+
+// Every kind of damage above over one good file: each copy is refused,
+// noted, or keeps its value where it stood.
+inline void expectNoDamagedCopyTakenWithoutAWord(const QByteArray& good,
+                                                 const std::function<ReadResult(const QByteArray&)>& read,
+                                                 const std::vector<KnownDamage>& known = {})
+{
+    expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), read);
+    expectNoDamageTakenSilently(cutCopies(good), read);
+    expectNoDamageTakenSilently(withLineAdded(good, "32767"), read);
+    expectNoDamageTakenSilently(withLineAdded(good, "0"), read);
+    expectNoDamageTakenSilently(withStructureDamaged(good), read);
+    expectNoDamageTakenSilently(withCountDigitChanged(good), read);
+    expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), read, known);
+    expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), read, known);
 }
 
 } // namespace common::testing

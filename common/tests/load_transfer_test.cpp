@@ -375,6 +375,9 @@ TEST(LoadTransfer, NoDamagedCopyIsTakenWithoutAWord)
         ASSERT_TRUE(readCopy(file).taken);
         ASSERT_EQ(readCopy(file).saved, file);
         expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(file, {{1, 3}}), readCopy);
+        expectNoDamageTakenSilently(withEachNumberReplaced(file, outOfRangeValues()), readCopy);
+        expectNoDamageTakenSilently(withLineAdded(file, "32767"), readCopy);
+        expectNoDamageTakenSilently(withLineAdded(file, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(file), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
         expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(file), readCopy);

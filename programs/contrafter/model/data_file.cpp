@@ -113,21 +113,13 @@ namespace {
 
 using F = common::RecordField;
 
+using common::fromZero;
 using common::kAnyInt16;
+using common::singleBound;
 // Values the program works out itself, and sk and q, which the snow and
 // wind rules may take beyond their boxes.
 constexpr common::BoxRange kAnyValue = common::kAnySingle;
 constexpr double kAny = common::kAnySingle.max;
-// A box without a lower limit: down to what a float holds.
-constexpr common::BoxRange floatBound(common::BoxRange box)
-{
-    return {std::max(box.min, -kAny), box.max};
-}
-// From 0 (older files, a value not set yet) up to the box's largest.
-constexpr common::BoxRange fromZero(common::BoxRange box)
-{
-    return {0, box.max};
-}
 // The span table's limits.
 constexpr common::BoxRange kSpanLength{0.1, 30};
 
@@ -180,15 +172,15 @@ void readLoads(common::TextRecords& rec, Position& p)
     rec.read({F::number(p.RoofPitch, kRoofPitchBox), F::number(p.InfluenceWidth, kRafterSpacingBox),
               F::number(p.ClawDepth, kClawDepthBox), F::number(p.SectionCount, kSectionCountBox),
               F::number(p.ReservedFlagA, kAnyInt16)});
-    rec.read({F::number(p.RoofingLoad, floatBound(kDeadLoadBox)), F::number(p.ConstructionLoad, floatBound(kDeadLoadBox)),
-              F::number(p.RoofFinishLoad, floatBound(kDeadLoadBox)),
-              F::number(p.RoofFinishLoadOther, floatBound(kDeadLoadBox)), F::number(p.SnowLoadSk, kAnyValue),
+    rec.read({F::number(p.RoofingLoad, singleBound(kDeadLoadBox)), F::number(p.ConstructionLoad, singleBound(kDeadLoadBox)),
+              F::number(p.RoofFinishLoad, singleBound(kDeadLoadBox)),
+              F::number(p.RoofFinishLoadOther, singleBound(kDeadLoadBox)), F::number(p.SnowLoadSk, kAnyValue),
               F::number(p.VelocityPressure, kAnyValue), F::number(p.ReferenceVelocityPressure, kAnyValue)});
     rec.read({F::number(p.WindZone, {0, roof::kWindZoneCount}),
               F::number(p.TerrainCategory, {0, roof::kTerrainCategoryCount}), F::checkBox(p.PositiveCpeOn)});
     rec.read({F::number(p.BuildingHeight, fromZero(kBuildingHeightBox)), F::number(p.UnderwindCpe1, kUnderwindCpeBox),
-              F::number(p.UnderwindCpe10, kUnderwindCpeBox), F::number(p.ParapetHeight, floatBound(kParapetHeightBox)),
-              F::number(p.DeadLoadReduction, floatBound(kDeadLoadReductionBox))});
+              F::number(p.UnderwindCpe10, kUnderwindCpeBox), F::number(p.ParapetHeight, singleBound(kParapetHeightBox)),
+              F::number(p.DeadLoadReduction, singleBound(kDeadLoadReductionBox))});
     rec.read({F::number(p.SnowGuardPosition, kAnyValue), F::checkBox(p.UnderwindOn), F::checkBox(p.UpliftCheckOn),
               F::checkBox(p.PointLoadOn), F::checkBox(p.SnowOverhangOn)});
     // The load-duration list has four entries, 0 stands for one not chosen.
@@ -220,13 +212,13 @@ void readDesign(common::TextRecords& rec, Position& p)
     // 0 (older files) takes the rafter spacing, which may be wider than
     // the box of the edge rafter.
     rec.read({F::number(p.GMean, fromZero(kStiffnessBox)), F::checkBox(p.LateralBucklingCheckOn),
-              F::number(p.LateralBucklingLength, floatBound(kLateralBucklingLengthBox)),
+              F::number(p.LateralBucklingLength, singleBound(kLateralBucklingLengthBox)),
               F::checkBox(p.NorthLowlandSnow), F::checkBox(p.GableUnderwindOn),
               F::number(p.EdgeRafterSpacing, fromZero(kRafterSpacingBox)), F::checkBox(p.WindExtraLoadsAllDirections),
               F::checkBox(p.UpperCantileverUnderwind)});
     rec.read({F::checkBox(p.SnowDriftOn), F::number(p.StepHeight, fromZero(kStepHeightBox)),
               F::number(p.AdjacentWidth, fromZero(kAdjacentWidthBox)), F::value(p.ReservedDriftValue),
-              F::number(p.StepType, {0, 3}), F::number(p.AdjacentPitch, floatBound(kAdjacentPitchBox)),
+              F::number(p.StepType, {0, 3}), F::number(p.AdjacentPitch, singleBound(kAdjacentPitchBox)),
               F::number(p.HigherRoofPitchedToAnnex, {0, 2}), F::number(p.TroughFormation, {0, 2}),
               F::number(p.DriftLimitRule, {0, 2})});
 }

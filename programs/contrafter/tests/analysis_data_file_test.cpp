@@ -364,14 +364,6 @@ TEST(ContrafterDataFile, FullPositionReadsBackToTheSameBytes)
     EXPECT_EQ(back.in.AdditionalLoads(2, 3), -1.5f);
 }
 
-namespace {
-
-// Damages this reader still takes without a word, until it is mended; the
-// list only ever shrinks.
-const std::vector<common::testing::KnownDamage> kKnownRemaining = {};
-
-} // namespace
-
 // Values no box allows, cuts after every line and field, and lines added
 // in front or behind: each is refused or kept as it stands.
 TEST(ContrafterDataFile, NoDamagedCopyIsTakenWithoutAWord)
@@ -384,7 +376,7 @@ TEST(ContrafterDataFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withLineAdded(file, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(file), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
-        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(file), readCopyOf(file), kKnownRemaining);
+        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(file), readCopyOf(file));
         expectEachRefused(cutInsideFields(file), readCopy);
         expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(file), readCopyOf(file));
     }

@@ -176,15 +176,6 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
 
 } // namespace
 
-namespace {
-
-// Damages this reader still takes without a word, until it is mended; the
-// list only ever shrinks.
-const std::vector<common::testing::KnownDamage> kKnownRemaining = {
-};
-
-} // namespace
-
 // Values no box allows, cuts after every line and field, and lines added
 // in front or behind: each is refused or kept as it stands.
 TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
@@ -194,14 +185,7 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     common::ProjectData p = neubau();
     Model full = fullPosition();
     for (const QByteArray& file : {good, dataFileBytes(full, p)}) {
-        expectNoDamageTakenSilently(withEachNumberReplaced(file, outOfRangeValues()), readCopy);
-        expectNoDamageTakenSilently(cutCopies(file), readCopy);
-        expectNoDamageTakenSilently(withLineAdded(file, "32767"), readCopy);
-        expectNoDamageTakenSilently(withLineAdded(file, "0"), readCopy);
-        expectNoDamageTakenSilently(withStructureDamaged(file), readCopy);
-        expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
-        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(file), readCopy, kKnownRemaining);
-        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(file), readCopy);
+        expectNoDamagedCopyTakenWithoutAWord(file, readCopy);
     }
 }
 

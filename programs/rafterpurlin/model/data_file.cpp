@@ -117,14 +117,11 @@ namespace {
 
 using F = common::RecordField;
 
+using common::fromZero;
 using common::kAnyInt16;
+using common::singleBound;
 constexpr common::BoxRange kAnyValue = common::kAnySingle;
 constexpr double kAny = common::kAnySingle.max;
-// From 0 (older files, a value not set yet) up to the box's largest.
-constexpr common::BoxRange fromZero(common::BoxRange box)
-{
-    return {0, box.max};
-}
 // The span table's limits; 0 stands for a width never set and shows as
 // the default.
 constexpr common::BoxRange kSpanLength{0.1, 30};

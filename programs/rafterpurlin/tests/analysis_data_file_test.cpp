@@ -218,15 +218,6 @@ TEST(DataFile, ExtensionIsMatchedWithCase)
     EXPECT_EQ(withDataFileExtension(QStringLiteral("/a/x.rt3")), QStringLiteral("/a/x.rt3"));
 }
 
-
-namespace {
-
-// Damages this reader still takes without a word, until it is mended; the
-// list only ever shrinks.
-const std::vector<common::testing::KnownDamage> kKnownRemaining = {};
-
-} // namespace
-
 // Values no box allows, cuts after every line and field, and lines added
 // in front or behind: each is refused or kept as it stands.
 TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
@@ -240,8 +231,7 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withLineAdded(file, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(file), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
-        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(file, numericFlagsOf(position)), readNotedCopy,
-                                    kKnownRemaining);
+        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(file, numericFlagsOf(position)), readNotedCopy);
         expectEachRefused(cutInsideFields(file), readCopy);
         expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(file), readNotedCopy);
     }

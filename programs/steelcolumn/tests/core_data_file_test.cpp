@@ -206,29 +206,13 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
 
 } // namespace
 
-namespace {
-
-// Damages this reader still takes without a word, until it is mended; the
-// list only ever shrinks.
-const std::vector<common::testing::KnownDamage> kKnownRemaining = {
-};
-
-} // namespace
-
 // Values no box allows, cuts after every line and field, and lines added
 // in front or behind: each is refused, named, or kept as it stands.
 TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
 {
     const QByteArray good = fixture("hand_made.cst");
     using namespace common::testing;
-    expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
-    expectNoDamageTakenSilently(cutCopies(good), readCopy);
-    expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
-    expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
-    expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
-    expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
-    expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
-    expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy);
+    expectNoDamagedCopyTakenWithoutAWord(good, readCopy);
 }
 
 // A value no input takes refuses the file. The copies below stand where a

@@ -193,7 +193,7 @@ void readBeam(common::TextRecords& rec, Model& m, Copies& copies)
     for (int i = 1; i <= n; ++i)
         beams::readNumberRecord(rec, m.SpanData, kSpanLength, QString(), i, 1);
     // A length of 0 where the end holds no cantilever.
-    const common::BoxRange cantilever{0, kCantileverLengthBox.max};
+    const common::BoxRange cantilever = common::fromZero(kCantileverLengthBox);
     rec.read({F::number(m.LeftCantileverLength, cantilever)});
     rec.read({F::number(m.RightCantileverLength, cantilever)});
     rec.read({F::count(m.LoadCount, {0, MaxLoadRows}, 10)});

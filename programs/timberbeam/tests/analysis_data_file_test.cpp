@@ -325,15 +325,6 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
 
 } // namespace
 
-namespace {
-
-// Damages this reader still takes without a word, until it is mended; the
-// list only ever shrinks.
-const std::vector<common::testing::KnownDamage> kKnownRemaining = {
-};
-
-} // namespace
-
 // Values no box allows, fields that are no number, cuts after every line
 // and field, and lines added in front or behind: each is refused, named, or
 // kept as it stands. A file cut inside a line is always refused.
@@ -353,7 +344,7 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     std::vector<DamagedCopy> digits = withCountDigitChanged(good);
     std::erase_if(digits, [](const DamagedCopy& c) { return c.line == 11 && c.field == 1; });
     expectNoDamageTakenSilently(digits, readCopy);
-    expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
+    expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy);
     expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy);
 }
 

@@ -198,15 +198,6 @@ QByteArray fullWall()
 
 } // namespace
 
-namespace {
-
-// Damages this reader still takes without a word, until it is mended; the
-// list only ever shrinks.
-const std::vector<common::testing::KnownDamage> kKnownRemaining = {
-};
-
-} // namespace
-
 // Values no box allows, cuts after every line and field, lines added, line
 // ends and commas removed or added, counts changed: each copy is refused
 // or keeps the value as it stands.
@@ -229,7 +220,7 @@ TEST(WallProjectFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
-        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
+        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy);
         expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy);
     }
 }

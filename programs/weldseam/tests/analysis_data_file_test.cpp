@@ -221,15 +221,6 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
 
 } // namespace
 
-namespace {
-
-// Damages this reader still takes without a word, until it is mended; the
-// list only ever shrinks.
-const std::vector<common::testing::KnownDamage> kKnownRemaining = {
-};
-
-} // namespace
-
 // Values no box allows, cuts after every line and field, and lines added
 // in front or behind: each is refused or kept as it stands.
 TEST(WeldseamDataFile, NoDamagedCopyIsTakenWithoutAWord)
@@ -238,14 +229,7 @@ TEST(WeldseamDataFile, NoDamagedCopyIsTakenWithoutAWord)
     for (const char* name : {"new_position.wds", "full_position.wds"}) {
         SCOPED_TRACE(name);
         const QByteArray good = fixture(name);
-        expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
-        expectNoDamageTakenSilently(cutCopies(good), readCopy);
-        expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
-        expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
-        expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
-        expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
-        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
-        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy);
+        expectNoDamagedCopyTakenWithoutAWord(good, readCopy);
     }
 }
 
