@@ -159,8 +159,10 @@ void Form1::buildWindow()
         platform::setTwipsGeometry(b, 120, top, 3900, 300);
         return b;
     };
-    Textbox1[0] = box(frame2, 0, QStringLiteral("Höhe h ="), QStringLiteral("cm"), 300, kHeightBox.min, kHeightBox.max, "0.0", 7);
-    Textbox1[1] = box(frame2, 1, QStringLiteral("Breite b ="), QStringLiteral("cm"), 640, kWidthBox.min, kWidthBox.max, "0.0", 7);
+    Textbox1[0] = box(frame2, 0, QStringLiteral("Höhe h ="), QStringLiteral("cm"), 300, kHeightBox.min, kHeightBox.max,
+                      "0.0", 7);
+    Textbox1[1] = box(frame2, 1, QStringLiteral("Breite b ="), QStringLiteral("cm"), 640, kWidthBox.min, kWidthBox.max,
+                      "0.0", 7);
     Textbox1[2] = box(frame2, 2, QStringLiteral("d1 ="), QStringLiteral("cm (Achsabstand)"), 980, kAxisDistanceBox.min,
                       kAxisDistanceFormMax, "0.0", 7);
     auto* wkLabel = new QLabel(QStringLiteral("  zul. Rissweite wk ="), frame2);
@@ -220,13 +222,16 @@ void Form1::buildWindow()
         diameters->addButton(Option1[i]);
     }
     platform::setTwipsGeometry(Option1[9], 120, 1500, 300, 280);
-    Textbox1[5] = box(frame5, 5, QStringLiteral("d ="), QStringLiteral("mm"), 1490, kBarDiameterBox.min, kBarDiameterBox.max, "0.0", 7);
+    Textbox1[5] = box(frame5, 5, QStringLiteral("d ="), QStringLiteral("mm"), 1490, kBarDiameterBox.min,
+                      kBarDiameterBox.max, "0.0", 7);
     platform::setTwipsGeometry(Textbox1[5], 450, 1490, 3000, 300);
     Textbox1[5]->setLabeltextwidth(500);
 
     Frame6 = frame(area, QStringLiteral("Belastungen"), 5640, 3000, 5700, 1760);
-    Textbox1[3] = box(Frame6, 3, QStringLiteral("Md ="), QStringLiteral("kNm"), 300, kDesignMomentBox.min, kDesignMomentBox.max, "0.00", 7);
-    Textbox1[4] = box(Frame6, 4, QStringLiteral("Nd ="), QStringLiteral("kN"), 640, kNormalForceBox.min, kNormalForceBox.max, "0.00", 8);
+    Textbox1[3] = box(Frame6, 3, QStringLiteral("Md ="), QStringLiteral("kNm"), 300, kDesignMomentBox.min,
+                      kDesignMomentBox.max, "0.00", 7);
+    Textbox1[4] = box(Frame6, 4, QStringLiteral("Nd ="), QStringLiteral("kN"), 640, kNormalForceBox.min,
+                      kNormalForceBox.max, "0.00", 8);
     auto* note = new QLabel(QStringLiteral("(Druckkraft negativ)"), Frame6);
     platform::setTwipsGeometry(note, 1200, 1000, 2500, 280);
     ComInfo = new QPushButton(QStringLiteral("i"), Frame6);

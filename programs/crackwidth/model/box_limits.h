@@ -9,8 +9,8 @@
 
 namespace crackwidth {
 
-inline constexpr common::BoxRange kHeightBox{5, 500};  // h [cm]
-inline constexpr common::BoxRange kWidthBox{5, 1000};  // b [cm]
+inline constexpr common::BoxRange kHeightBox{5, 500}; // h [cm]
+inline constexpr common::BoxRange kWidthBox{5, 1000}; // b [cm]
 // d1 [cm]: the box's limit from the first input read on (the form starts
 // it at 15).
 inline constexpr common::BoxRange kAxisDistanceBox{1, 10};

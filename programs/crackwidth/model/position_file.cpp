@@ -91,12 +91,13 @@ bool readSection(common::TextRecords& rec, CrackInputs& in)
     rec.read({boxValue(in.ConcreteClassIndex, {1, kConcreteClasses}, "Betonfestigkeitsklasse")});
     // 0 stands for the first option, as the window reads it; the notice
     // names it.
-    rec.read({boxValue(in.RestraintKind, {0, kRestraintKinds}, "Zwangsart").zeroFilled(1, QStringLiteral("Zwangsart"))});
+    rec.read(
+        {boxValue(in.RestraintKind, {0, kRestraintKinds}, "Zwangsart").zeroFilled(1, QStringLiteral("Zwangsart"))});
     rec.read({boxValue(in.BarDiameter, kBarDiameterBox, "Stabdurchmesser"),
               boxValue(in.CrackWidthClass, {1, kCrackWidthClasses}, "zul. Rissweite wk").refuseIf([&in] {
                   return in.CrackWidthClass == std::floor(in.CrackWidthClass)
-                             ? QString()
-                             : QStringLiteral("die zul. Rissweite wk ist keine der Liste (1 bis %1).").arg(kCrackWidthClasses);
+                      ? QString()
+                      : QStringLiteral("die zul. Rissweite wk ist keine der Liste (1 bis %1).").arg(kCrackWidthClasses);
               })});
     return axisRead;
 }
@@ -124,14 +125,16 @@ void readProjectAndLoads(common::TextRecords& rec, PositionData& d)
 QString combinationFault(const CrackInputs& in, bool axisRead)
 {
     if (!in.FreeBarDiameter
-        && std::find(std::begin(kListedDiameters), std::end(kListedDiameters), in.BarDiameter) == std::end(kListedDiameters))
+        && std::find(std::begin(kListedDiameters), std::end(kListedDiameters), in.BarDiameter)
+            == std::end(kListedDiameters))
         return QStringLiteral("Zeile 6 (Stabdurchmesser): der Durchmesser %1 mm ist keiner der Liste "
                               "(6 bis 28 mm) und in Zeile 13 nicht als frei gewählt gespeichert.")
             .arg(platform::plainNumber(in.BarDiameter));
     if (in.AxisDistance < in.SectionHeight / 2)
         return QString();
-    const QString values = QStringLiteral("d1 = %1 cm ist nicht kleiner als die halbe Höhe h/2 = %2 cm.")
-                               .arg(platform::plainNumber(in.AxisDistance), platform::plainNumber(in.SectionHeight / 2));
+    const QString values
+        = QStringLiteral("d1 = %1 cm ist nicht kleiner als die halbe Höhe h/2 = %2 cm.")
+              .arg(platform::plainNumber(in.AxisDistance), platform::plainNumber(in.SectionHeight / 2));
     if (axisRead)
         return QStringLiteral("Zeile 3 (Achsabstand d1): der Achsabstand ") + values;
     return QStringLiteral("Die Datei endet vor dem Achsabstand d1, und sein Vorgabewert ") + values;

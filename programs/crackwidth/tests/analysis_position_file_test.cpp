@@ -295,6 +295,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "Die Datei ist abgeschnitten: sie endet mitten in Zeile 13."}),
     [](const ::testing::TestParamInfo<RefusedFile>& i) { return "case" + std::to_string(i.index); });
 
+// The test files open whole, without a notice, and save back byte for byte.
+TEST(PositionFile, TheTestFilesOpenWholeAndSaveByteForByte)
+{
+    for (const QByteArray& file : {kDefaultFile, kFullFile}) {
+        PositionData p;
+        QStringList filled{QStringLiteral("bleibt nicht")};
+        QString problem;
+        ASSERT_EQ(readPositionBytes(file, p, &filled, &problem), ReadOutcome::Complete) << problem.toStdString();
+        EXPECT_TRUE(filled.isEmpty());
+        EXPECT_EQ(positionFileBytes(p), file);
+    }
+}
+
 // The limits of the boxes and lists themselves are taken.
 TEST(PositionFile, LimitsOfTheBoxesAndListsOpen)
 {
