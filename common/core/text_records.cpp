@@ -6,7 +6,8 @@
 
 namespace common {
 
-TextRecords::TextRecords(const QByteArray& bytes, Options options) : r_(bytes)
+TextRecords::TextRecords(const QByteArray& bytes, Options options)
+    : r_(bytes), endsAfterAnyField_(options.endsAfterAnyField)
 {
     r_.allowTextsOfSeveralLines(options.textsOfSeveralLines);
 }
@@ -21,12 +22,15 @@ bool TextRecords::fail(int line, const QString& why)
     return false;
 }
 
-bool TextRecords::failFromReader()
+bool TextRecords::failFromReader(const QString& name)
 {
     if (!failed_) {
         failed_ = true;
         problemLine_ = r_.failureLine();
         problem_ = r_.failureText();
+        // A named field's name goes after its line; a cut file names no line.
+        if (!name.isEmpty() && problem_.startsWith(QStringLiteral("Zeile %1: ").arg(problemLine_)))
+            problem_ = QStringLiteral("Zeile %1 (%2): ").arg(problemLine_).arg(name) + r_.failureReason();
     }
     return false;
 }
@@ -42,6 +46,7 @@ void TextRecords::refuse(const QString& why)
 bool TextRecords::readField(const RecordField& f)
 {
     const BoxRange& k = f.range_;
+    const qsizetype left = r_.charsLeft();
     bool ok = false;
     switch (f.kind_) {
     case RecordField::Kind::Double: ok = r_.readDouble(*static_cast<double*>(f.target_), k.min, k.max); break;
@@ -65,10 +70,17 @@ bool TextRecords::readField(const RecordField& f)
     case RecordField::Kind::Value: ok = r_.readAny(*static_cast<Cell*>(f.target_)); break;
     }
     if (!ok)
-        return failFromReader();
+        return failFromReader(f.label_);
     if (f.plain_ && !r_.lastFieldIsDigits()) {
         r_.refuseLastFieldAsNo("keine Zahl");
-        return failFromReader();
+        return failFromReader(f.label_);
+    }
+    // Empty is a field of no digits that took no more than its delimiter
+    // (a comma, LF or CR LF): a quoted field or a check box's word takes more.
+    if (f.notEmpty_ && !r_.lastFieldIsDigits() && left - r_.charsLeft() <= 2) {
+        refuse(f.label_.isEmpty() ? QStringLiteral("hier fehlt die Zahl.")
+                                  : QStringLiteral("hier fehlt die Zahl (%1).").arg(f.label_));
+        return false;
     }
     if (f.linesPerRow_ > 0) {
         const double n = f.kind_ == RecordField::Kind::Int16 ? *static_cast<std::int16_t*>(f.target_)
@@ -137,6 +149,19 @@ void TextRecords::fill(const RecordField& f, int line)
         valuesFilled_ << QStringLiteral("Zeile %1: %2 = %3").arg(line).arg(f.name_, shown);
 }
 
+bool TextRecords::endBefore(std::initializer_list<RecordField> fields, std::size_t from, int line)
+{
+    ended_ = true;
+    std::size_t i = 0;
+    for (const RecordField& f : fields) {
+        if (i++ < from)
+            fill(f, line);
+        else if (!f.label_.isEmpty() && !groupsLeft_.contains(f.label_))
+            groupsLeft_ << f.label_;
+    }
+    return false;
+}
+
 bool TextRecords::read(std::initializer_list<RecordField> fields, const QString& group)
 {
     if (failed_)
@@ -147,18 +172,20 @@ bool TextRecords::read(std::initializer_list<RecordField> fields, const QString&
         ended_ = true;
         if (!group.isEmpty() && !groupsLeft_.contains(group))
             groupsLeft_ << group;
-        return false;
+        return endsAfterAnyField_ ? endBefore(fields, 0, 0) : false;
     }
     const int line = r_.currentLine();
     std::size_t i = 0;
     for (const RecordField& f : fields) {
+        if (endsAfterAnyField_ && r_.onlyBlankLinesLeft())
+            return endBefore(fields, i, line);
         ++i;
         if (!readField(f))
             return false;
         // A field that ends the line before the last lost its followers to
         // the next line; the last that does not end it has more behind it.
         const bool endsLine = r_.lastFieldEndedItsLine();
-        if (i < fields.size() && endsLine)
+        if (i < fields.size() && endsLine && !(endsAfterAnyField_ && r_.onlyBlankLinesLeft()))
             return fail(line, QStringLiteral("Die Zeile hält weniger Werte als an dieser Stelle erwartet."));
         if (i == fields.size() && !endsLine)
             return fail(line, QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));

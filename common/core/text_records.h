@@ -145,6 +145,21 @@ public:
         name_ = name;
         return *this;
     }
+    // The value's name: a refusal of the field gives it after the line
+    // ("Zeile 1 (Höhe h): ..."), and a file that ends before it names it in
+    // filled() (Options::endsAfterAnyField).
+    RecordField& named(const QString& name)
+    {
+        label_ = name;
+        return *this;
+    }
+    // An empty field, which reads as 0, is refused ("hier fehlt die Zahl
+    // (Nd)."). For the number targets.
+    RecordField& notEmpty()
+    {
+        notEmpty_ = true;
+        return *this;
+    }
 
 private:
     friend class TextRecords;
@@ -161,6 +176,8 @@ private:
     bool fills_ = false;
     double replacement_ = 0;
     QString name_;
+    QString label_;
+    bool notEmpty_ = false;
 };
 
 // Reads a file's records one after another (see the example above).
@@ -169,6 +186,10 @@ public:
     struct Options {
         // The remark templates' files: a text may hold line ends.
         bool textsOfSeveralLines = false;
+        // An older, shorter file may end (but for blank lines) after any
+        // whole field, even inside a record: the fields not read keep their
+        // targets' values and filled() names them (by named()).
+        bool endsAfterAnyField = false;
     };
     explicit TextRecords(const QByteArray& bytes) : TextRecords(bytes, Options{}) {}
     TextRecords(const QByteArray& bytes, Options options);
@@ -177,7 +198,8 @@ public:
     // record that older versions did not write: a file that ends (but for
     // blank lines) before it is read whole, the record and every one after
     // it keep their targets' values, and filled() names their groups. A file
-    // that ends before a record without a group is refused. False when the
+    // that ends before a record without a group is refused (unless
+    // Options::endsAfterAnyField). False when the
     // record was not read (the file refused or ended before it).
     bool read(std::initializer_list<RecordField> fields, const QString& group = QString());
 
@@ -190,7 +212,8 @@ public:
     void refuse(const QString& why);
 
     bool failed() const { return failed_; }
-    // The file ended before a record of a group (not refused).
+    // The file ended before a record of a group, or before a field with
+    // Options::endsAfterAnyField (not refused).
     bool ended() const { return ended_; }
     // The file was refused because it ends inside a record or before a
     // record it must hold (cut), not for a value or the shape of a line.
@@ -199,8 +222,9 @@ public:
     // and the line alone; empty and 0 while none.
     const QString& problem() const { return problem_; }
     int problemLine() const { return problemLine_; }
-    // The groups a file that ended early did not hold, then the values a
-    // 0 of an older file filled: for common::showFilledValues.
+    // The groups (and with Options::endsAfterAnyField the named fields) a
+    // file that ended early did not hold, then the values a 0 of an older
+    // file filled: for common::showFilledValues.
     QStringList filled() const { return groupsLeft_ + valuesFilled_; }
     // The line (from 1) on which the next record starts.
     int line() const { return r_.currentLine(); }
@@ -214,10 +238,12 @@ public:
 private:
     bool readField(const RecordField& f);
     bool fail(int line, const QString& why);
-    bool failFromReader();
+    bool failFromReader(const QString& name = QString());
     void fill(const RecordField& f, int line);
+    bool endBefore(std::initializer_list<RecordField> fields, std::size_t from, int line);
 
     TextReader r_;
+    bool endsAfterAnyField_ = false;
     bool failed_ = false;
     bool ended_ = false;
     QString problem_;

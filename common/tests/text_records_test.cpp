@@ -250,3 +250,80 @@ TEST(TextRecords, AFileLargerThanItsLimitIsRefusedUnread)
     EXPECT_EQ(problem, QStringLiteral("Die Datei ist größer als 64 KB."));
     EXPECT_EQ(readSettingsBytes(path, bytes, &problem), SettingsRead::Read);
 }
+
+// A named field's refusal names it after its line; an empty number the
+// reader asks for is refused with its name; a shape fault or a cut names
+// no field.
+TEST(TextRecords, NamedFieldsAreNamedInTheirRefusals)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString problem;
+    } cases[] = {
+        {"letters", "3o,1\r\n", QStringLiteral("Zeile 1 (Höhe h): „3o“ ist keine Zahl.")},
+        {"outside the box", "20,-5001\r\n",
+         QStringLiteral("Zeile 1 (Nd): der Wert „-5001“ liegt außerhalb des zulässigen Bereichs von -5000 bis 5000.")},
+        {"empty, 0 outside the box", ",1\r\n",
+         QStringLiteral("Zeile 1 (Höhe h): der Wert „“ liegt außerhalb des zulässigen Bereichs von 5 bis 500.")},
+        {"empty, 0 inside the box", "20,\r\n", QStringLiteral("Zeile 1: „“ – hier fehlt die Zahl (Nd).")},
+        {"a field too many", "20,1,1\r\n", QStringLiteral("Zeile 1: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
+        {"cut", "20,1", QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 1.")},
+    };
+    for (const Case& c : cases) {
+        double h = 0, nd = 0;
+        TextRecords rec(c.bytes);
+        rec.read({F::number(h, {5, 500}).named(QStringLiteral("Höhe h")).notEmpty(),
+                  F::number(nd, {-5000, 5000}).named(QStringLiteral("Nd")).notEmpty()});
+        EXPECT_FALSE(rec.finish()) << c.what;
+        EXPECT_EQ(rec.problem(), c.problem) << c.what;
+    }
+    // Without notEmpty an empty field reads as 0, as before.
+    double nd = 7;
+    TextRecords rec("\r\n");
+    EXPECT_TRUE(rec.read({F::number(nd, kForce).named(QStringLiteral("Nd"))}) && rec.finish());
+    EXPECT_EQ(nd, 0);
+}
+
+// A file that may end after any whole field: it opens at every such end,
+// the fields it lacks keep their values and are named in order, after
+// them the values a 0 filled; an early line end with more behind it is
+// still refused.
+TEST(TextRecords, AFileMayEndAfterAnyWholeField)
+{
+    struct Case {
+        QByteArray bytes;
+        bool ok;
+        QStringList filled;
+        double a, b;
+        std::int16_t kind;
+    } cases[] = {
+        {"1,2\r\n0\r\n", true, {QStringLiteral("Zeile 2: Art = 1")}, 1, 2, 1},
+        {"1,2\r\n", true, {QStringLiteral("Art")}, 1, 2, 9},
+        {"1,2\r\n\r\n \r\n", true, {QStringLiteral("Art")}, 1, 2, 9},
+        {"1\r\n", true, {QStringLiteral("b"), QStringLiteral("Art")}, 1, 8, 9},
+        {"1,", true, {QStringLiteral("b"), QStringLiteral("Art")}, 1, 8, 9},
+        {"", true, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("Art")}, 7, 8, 9},
+        {"1\r\n3\r\n", false, {}, 1, 8, 9},
+        {"1,2", false, {}, 1, 8, 9},
+    };
+    for (const Case& c : cases) {
+        double a = 7, b = 8;
+        std::int16_t kind = 9;
+        TextRecords rec(c.bytes, {.endsAfterAnyField = true});
+        rec.read({F::number(a, kForce).named(QStringLiteral("a")), F::number(b, kForce).named(QStringLiteral("b"))});
+        rec.read({F::number(kind, {0, 3}).named(QStringLiteral("Art")).zeroFilled(1, QStringLiteral("Art"))});
+        EXPECT_EQ(rec.finish(), c.ok) << c.bytes.constData() << ": " << rec.problem().toStdString();
+        if (!c.ok)
+            continue;
+        EXPECT_EQ(rec.ended(), !c.filled.isEmpty() && c.kind != 1) << c.bytes.constData();
+        EXPECT_EQ(rec.filled(), c.filled) << c.bytes.constData();
+        EXPECT_EQ(a, c.a) << c.bytes.constData();
+        EXPECT_EQ(b, c.b) << c.bytes.constData();
+        EXPECT_EQ(kind, c.kind) << c.bytes.constData();
+    }
+    TextRecords refused("1\r\n3\r\n", {.endsAfterAnyField = true});
+    double a = 0, b = 0;
+    refused.read({F::number(a, kForce), F::number(b, kForce)});
+    EXPECT_EQ(refused.problem(), QStringLiteral("Zeile 1: Die Zeile hält weniger Werte als an dieser Stelle erwartet."));
+}

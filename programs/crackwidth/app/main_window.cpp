@@ -4,6 +4,7 @@
 #include "programs/crackwidth/app/remarks_dialog.h"
 #include "programs/crackwidth/print/result_view.h"
 #include "programs/crackwidth/app/sketches.h"
+#include "programs/crackwidth/model/box_limits.h"
 
 #include "platform/core/file_read.h"
 #include "platform/core/number_format.h"
@@ -50,7 +51,7 @@ namespace {
 
 const QString kTitle = QStringLiteral(" BRAMIL SOFTWARE 2011  ");
 const QString kDataFilter = QStringLiteral("Dateien von Crackel 3.3 (*.ck3)|*.ck3|alle Dateien (*.*)|*.*");
-const char* const kCrackWidths[6] = {"0,40", "0,30", "0,25", "0,20", "0,15", "0,10"};
+const char* const kCrackWidths[kCrackWidthClasses] = {"0,40", "0,30", "0,25", "0,20", "0,15", "0,10"};
 
 template <class F>
 void guarded(F&& f)
@@ -158,9 +159,12 @@ void Form1::buildWindow()
         platform::setTwipsGeometry(b, 120, top, 3900, 300);
         return b;
     };
-    Textbox1[0] = box(frame2, 0, QStringLiteral("Höhe h ="), QStringLiteral("cm"), 300, 5, 500, "0.0", 7);
-    Textbox1[1] = box(frame2, 1, QStringLiteral("Breite b ="), QStringLiteral("cm"), 640, 5, 1000, "0.0", 7);
-    Textbox1[2] = box(frame2, 2, QStringLiteral("d1 ="), QStringLiteral("cm (Achsabstand)"), 980, 1, 15, "0.0", 7);
+    Textbox1[0] = box(frame2, 0, QStringLiteral("Höhe h ="), QStringLiteral("cm"), 300, kHeightBox.min, kHeightBox.max,
+                      "0.0", 7);
+    Textbox1[1] = box(frame2, 1, QStringLiteral("Breite b ="), QStringLiteral("cm"), 640, kWidthBox.min, kWidthBox.max,
+                      "0.0", 7);
+    Textbox1[2] = box(frame2, 2, QStringLiteral("d1 ="), QStringLiteral("cm (Achsabstand)"), 980, kAxisDistanceBox.min,
+                      kAxisDistanceFormMax, "0.0", 7);
     auto* wkLabel = new QLabel(QStringLiteral("  zul. Rissweite wk ="), frame2);
     platform::setTwipsGeometry(wkLabel, 120, 1360, 1700, 300);
     ComboWk = new platform::ComboBox(frame2);
@@ -218,14 +222,16 @@ void Form1::buildWindow()
         diameters->addButton(Option1[i]);
     }
     platform::setTwipsGeometry(Option1[9], 120, 1500, 300, 280);
-    Textbox1[5] = box(frame5, 5, QStringLiteral("d ="), QStringLiteral("mm"), 1490, 2, 50, "0.0", 7);
+    Textbox1[5] = box(frame5, 5, QStringLiteral("d ="), QStringLiteral("mm"), 1490, kBarDiameterBox.min,
+                      kBarDiameterBox.max, "0.0", 7);
     platform::setTwipsGeometry(Textbox1[5], 450, 1490, 3000, 300);
     Textbox1[5]->setLabeltextwidth(500);
 
     Frame6 = frame(area, QStringLiteral("Belastungen"), 5640, 3000, 5700, 1760);
-    Textbox1[3] = box(Frame6, 3, QStringLiteral("Md ="), QStringLiteral("kNm"), 300, -1e300, 5000, "0.00", 7);
-    Textbox1[3]->setMinvalue(-std::numeric_limits<double>::max());
-    Textbox1[4] = box(Frame6, 4, QStringLiteral("Nd ="), QStringLiteral("kN"), 640, -5000, 5000, "0.00", 8);
+    Textbox1[3] = box(Frame6, 3, QStringLiteral("Md ="), QStringLiteral("kNm"), 300, kDesignMomentBox.min,
+                      kDesignMomentBox.max, "0.00", 7);
+    Textbox1[4] = box(Frame6, 4, QStringLiteral("Nd ="), QStringLiteral("kN"), 640, kNormalForceBox.min,
+                      kNormalForceBox.max, "0.00", 8);
     auto* note = new QLabel(QStringLiteral("(Druckkraft negativ)"), Frame6);
     platform::setTwipsGeometry(note, 1200, 1000, 2500, 280);
     ComInfo = new QPushButton(QStringLiteral("i"), Frame6);
@@ -337,7 +343,7 @@ void Form1::setDefaults()
 void Form1::fillLists()
 {
     ComboBeton->Clear();
-    for (int i = 1; i <= 9; ++i)
+    for (int i = 1; i <= kConcreteClasses; ++i)
         ComboBeton->AddItem(ConcreteClassName(i));
     ComboBeton->setListIndex(2);
     ComboWk->Clear();
@@ -438,7 +444,7 @@ void Form1::ReadInputs()
     in.AxisDistance = Textbox1[2]->value();
     in.DesignMoment = Textbox1[3]->value();
     in.DesignNormalForce = Textbox1[4]->value();
-    Textbox1[2]->setMaxvalue(10);
+    Textbox1[2]->setMaxvalue(kAxisDistanceBox.max);
     if (!(in.AxisDistance < in.SectionHeight / 2)) {
         // The value just entered is refused; the pair before it was valid.
         if (oldD1 < in.SectionHeight / 2) {

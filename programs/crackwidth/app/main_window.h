@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programs/crackwidth/model/box_limits.h"
 #include "programs/crackwidth/model/position_file.h"
 #include "programs/crackwidth/graphics/crack_state.h"
 #include "programs/crackwidth/app/remarks_dialog.h"
@@ -48,8 +49,8 @@ public:
     platform::ComboBox* ComboWk = nullptr;
     std::array<platform::OptionButton*, 10> Option1{};
     std::array<platform::OptionButton*, 2> Option2{};
-    std::array<platform::OptionButton*, 3> Option3{};
-    std::array<platform::OptionButton*, 2> Option4{};
+    std::array<platform::OptionButton*, kRestraintKinds> Option3{};
+    std::array<platform::OptionButton*, kConcreteAges> Option4{};
     platform::CheckBox* Check1 = nullptr;
     platform::CheckBox* Check2 = nullptr;
     QGroupBox* Frame6 = nullptr;

@@ -282,17 +282,31 @@ INSTANTIATE_TEST_SUITE_P(
         // d1 = 15 would pass d1's own check in an older file, but not h/2.
         RefusedFile{"d1 not below h/2", fullWith(1, "20").replace("\r\n5\r\n5\r\n", "\r\n10\r\n5\r\n"),
                     "Zeile 3 (Achsabstand d1): der Achsabstand d1 = 10 cm ist nicht kleiner als die halbe Höhe h/2 = 10 cm."},
-        RefusedFile{"a value too many", fullWith(1, "30,1"), "Zeile 1: „30“ – in der Zeile stehen mehr Werte"},
-        RefusedFile{"a value too few", fullWith(7, "\"Halle Nord\",\"7\""), "Zeile 7: „7“ – in der Zeile fehlen Werte."},
+        RefusedFile{"a value too many", fullWith(1, "30,1"), "Zeile 1: Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
+        RefusedFile{"a value too few", fullWith(7, "\"Halle Nord\",\"7\""),
+                    "Zeile 7: Die Zeile hält weniger Werte als an dieser Stelle erwartet."},
         RefusedFile{"a comma behind the last value", fullWith(13, "-20.5,300,#TRUE#,#TRUE#,#FALSE#,"),
-                    "Zeile 13: „#FALSE#“ – in der Zeile stehen mehr Werte"},
+                    "Zeile 13: Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
         RefusedFile{"unclosed quote", fullWith(7, "\"Halle Nord"),
                     "Zeile 7 (Projekt): der Text „Halle Nord“ endet nicht in seiner Zeile (ein Anführungszeichen fehlt)."},
         RefusedFile{"a line in front", "0\r\n" + kFullFile, "Zeile 1 (Höhe h): der Wert „0“"},
-        RefusedFile{"a line behind", kFullFile + "\"mehr\"\r\n", "Zeile 14: „mehr“ – nach der letzten Zeile"},
+        RefusedFile{"a line behind", kFullFile + "\"mehr\"\r\n", "Zeile 14: „mehr“ – Nach dem letzten Datensatz folgen weitere Zeilen."},
         RefusedFile{"cut inside the last line", kFullFile.left(kFullFile.size() - 20),
                     "Die Datei ist abgeschnitten: sie endet mitten in Zeile 13."}),
     [](const ::testing::TestParamInfo<RefusedFile>& i) { return "case" + std::to_string(i.index); });
+
+// The test files open whole, without a notice, and save back byte for byte.
+TEST(PositionFile, TheTestFilesOpenWholeAndSaveByteForByte)
+{
+    for (const QByteArray& file : {kDefaultFile, kFullFile}) {
+        PositionData p;
+        QStringList filled{QStringLiteral("bleibt nicht")};
+        QString problem;
+        ASSERT_EQ(readPositionBytes(file, p, &filled, &problem), ReadOutcome::Complete) << problem.toStdString();
+        EXPECT_TRUE(filled.isEmpty());
+        EXPECT_EQ(positionFileBytes(p), file);
+    }
+}
 
 // The limits of the boxes and lists themselves are taken.
 TEST(PositionFile, LimitsOfTheBoxesAndListsOpen)
@@ -340,10 +354,10 @@ TEST(PositionFile, AZeroRestraintOrAgeOpensAsTheFirstOptionWithANotice)
         QStringList filled;
     };
     const Case cases[] = {
-        {fullWith(5, "0"), 1, 2, {QStringLiteral("Zwangsart = 1")}},
-        {fullWith(11, "0"), 3, 1, {QStringLiteral("Betonalter = 1")}},
+        {fullWith(5, "0"), 1, 2, {QStringLiteral("Zeile 5: Zwangsart = 1")}},
+        {fullWith(11, "0"), 3, 1, {QStringLiteral("Zeile 11: Betonalter = 1")}},
         {fullWith(5, "0").replace("\r\n2\r\n\"Wand\"", "\r\n0\r\n\"Wand\""), 1, 1,
-         {QStringLiteral("Zwangsart = 1"), QStringLiteral("Betonalter = 1")}},
+         {QStringLiteral("Zeile 5: Zwangsart = 1"), QStringLiteral("Zeile 11: Betonalter = 1")}},
     };
     for (const Case& c : cases) {
         PositionData p;
@@ -391,6 +405,7 @@ TEST(PositionFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withStructureDamaged(file), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
         expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(file), readCopy, kKnownRemaining);
+        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(file), readCopy, kKnownRemaining);
     }
 }
 
