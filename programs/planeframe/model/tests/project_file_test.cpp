@@ -324,29 +324,6 @@ TEST(ProjectFile, HandWrittenFileReadsIntoTheModel)
     EXPECT_EQ(m.ResultsFlagFileName.str(), folder() + "small.fq4");
 }
 
-TEST(ProjectFile, FieldsSplitOverLinesReadTheSame)
-{
-    Model m = buildPosition({"full", 2, 3, 2, 2, 1, 1, 1, 2, 2});
-    const QByteArray bytes = projectFileBytes(m);
-    ASSERT_TRUE(bytes.contains(','));
-    // No text of this position holds a comma outside the quoted names.
-    QByteArray split;
-    bool quoted = false;
-    for (char c : bytes) {
-        if (c == '"')
-            quoted = !quoted;
-        if (c == ',' && !quoted)
-            split += "\r\n";
-        else
-            split += c;
-    }
-    ASSERT_TRUE(writeAll(folder() + "split.fr4", split));
-    Model back;
-    RecordingWindow window;
-    ASSERT_TRUE(OpenProjectFile(back, window, folder() + "split.fr4"));
-    EXPECT_EQ(projectFileBytes(back), bytes);
-}
-
 TEST(ProjectFile, NodeLoadCountWithoutValueWritesAnEmptyLine)
 {
     Model m = buildPosition({"one", 0, 0, 0, 1});
@@ -683,6 +660,48 @@ QList<qsizetype> lineEnds(const QByteArray& bytes)
 
 } // namespace
 
+// A record stands on a line of its own: one split over two lines or merged
+// with the next holds its values in the wrong place and is refused at its
+// line, the open position kept.
+TEST(ProjectFile, RecordOverOtherLinesIsRefusedAtItsLine)
+{
+    const QByteArray bytes = projectFileBytes(buildPosition({"full", 2, 3, 2, 2, 1, 1, 1, 2, 2}));
+    const QList<QByteArray> lines = platform::test::fileLines(bytes);
+    // The project data stand on the first line with a comma outside the
+    // quoted names; the line before holds the pure-truss switch.
+    const int data = int(std::find_if(lines.begin(), lines.end(), [](const QByteArray& l) {
+                             return l.startsWith("\"Halle");
+                         }) - lines.begin());
+    ASSERT_LT(data, lines.size());
+    ASSERT_EQ(lines[data], "\"Halle S\xFC" "d\",\"12\",\"19.12.2026\"");
+    const struct {
+        const char* what;
+        QList<QByteArray> replacement; // for lines data - 1 and data
+        int line;
+        const char* reason;
+    } cases[] = {
+        {"project data split", {lines[data - 1], "\"Halle S\xFC" "d\"", "\"12\",\"19.12.2026\""}, data + 1,
+         "Die Zeile hält weniger Werte als an dieser Stelle erwartet."},
+        {"pure-truss switch merged with the project data", {lines[data - 1] + "," + lines[data]}, data,
+         "Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<QByteArray> l = lines;
+        l.remove(data - 1, 2);
+        for (qsizetype k = c.replacement.size() - 1; k >= 0; --k)
+            l.insert(data - 1, c.replacement[k]);
+        ASSERT_TRUE(writeAll(folder() + "split.fr4", platform::test::joinLines(l)));
+        Model m = openPosition();
+        const Snapshot before = snapshot(m);
+        RecordingWindow window;
+        ScriptedMessages box;
+        box.expect(QStringLiteral("Zeile %1: ").arg(c.line) + QString::fromUtf8(c.reason));
+        EXPECT_FALSE(OpenProjectFile(m, window, folder() + "split.fr4"));
+        expectUnchanged(before, m);
+    }
+}
+
 TEST(ProjectFile, RefusedOrDamagedFileLeavesThePositionAsItWas)
 {
     const QByteArray good = projectFileBytes(buildPosition({"f", 2, 3, 2, 2, 2, 1, 2, 1, 2}));
@@ -919,10 +938,18 @@ TEST(ProjectFile, ZerosOfOlderFilesAreFilledAndNamed)
         saved.SiteAltitude = std::int16_t(c.altitude);
         saved.KmodTable(2, 3) = c.kmod23;
         Model m;
-        common::TextReader r(projectFileBytes(saved));
+        const QByteArray bytes = projectFileBytes(saved);
         QStringList unread;
-        ASSERT_TRUE(readProjectRecords(r, m, &unread)) << r.failureText().toStdString();
-        EXPECT_EQ(unread, c.named);
+        QString problem;
+        ASSERT_TRUE(readProjectRecords(bytes, m, &unread, &problem)) << problem.toStdString();
+        // The altitude stands before the two bars' haunches and plate
+        // switches, the switch and the twelve kmod values; kmod(2, 3) is the
+        // table's seventh value.
+        const int lines = int(bytes.count("\r\n"));
+        QStringList named;
+        for (const QString& n : c.named)
+            named << QStringLiteral("Zeile %1: ").arg(n.startsWith(QLatin1String("kmod")) ? lines - 5 : lines - 17) + n;
+        EXPECT_EQ(unread, named);
         EXPECT_EQ(m.SiteAltitude, c.altitude == 0 ? 100 : c.altitude);
         EXPECT_FLOAT_EQ(m.KmodTable(2, 3), 0.8f);
     }
@@ -944,8 +971,9 @@ TEST(ProjectFile, PlateSwitchZeroIsNamedAndEmptyOrZeroEndSectionRefused)
         const char* shown; // the refusal's reason, or the value named
         bool opens;
     } cases[] = {
-        {130, "0", "Platte / Balken Stab 1 = 1", true},
-        {130, "", "Zeile 130: „“ – Hier fehlt ein Wert.", false},
+        {130, "0", "Zeile 130: Platte / Balken Stab 1 = 1", true},
+        {130, "", "Zeile 130: „“ ist keine Zahl.", false},
+        {130, "\"2\"", "Zeile 130: „2“ ist keine Zahl.", false},
         {125, "0", "Zeile 125: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 899.", false},
         {125, "", "Zeile 125: der Wert „“ liegt außerhalb des zulässigen Bereichs von 1 bis 899.", false},
     };
@@ -1272,9 +1300,8 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
 {
     try {
         Model m;
-        common::TextReader r(bytes);
         QStringList unread;
-        if (!readProjectRecords(r, m, &unread))
+        if (!readProjectRecords(bytes, m, &unread))
             return {};
         // An older file opens with the groups it lacks named.
         return {true, !unread.isEmpty(), projectFileBytes(m)};
@@ -1311,6 +1338,7 @@ TEST(ProjectFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
         expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
+        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy, kKnownRemaining);
     }
 }
 
@@ -1388,7 +1416,7 @@ TEST(ProjectFile, ValuesTheInputRefusesAndReferencesToNothingNameTheirLine)
         {"term of load case 2", [&](Model& m) { m.LfkTerms(1, 1, 1) = marker.num(); }, "2",
          QStringLiteral("„2“ – Die Datei hält nur 1 Lastfall.")},
         {"12,5", [&](Model& m) { m.BarLoadQzStart(1, 1) = marker; }, "12,5",
-         QStringLiteral("„12“ – Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
+         QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
     };
     for (const Case& c : cases) {
         Model m = buildPosition(shape);
