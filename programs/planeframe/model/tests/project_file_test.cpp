@@ -324,6 +324,40 @@ TEST(ProjectFile, HandWrittenFileReadsIntoTheModel)
     EXPECT_EQ(m.ResultsFlagFileName.str(), folder() + "small.fq4");
 }
 
+// The shipped fixtures open without a notice. Written by hand, they save
+// each value as it stands, a number in the writer's form ("0.000012" as
+// "1.2E-05"); what is saved opens and saves byte for byte.
+TEST(ProjectFile, ShippedFilesOpenAndSaveTheirValues)
+{
+    for (const char* path : {BRAMIL_TEST_DATA_DIR "/frame_small.fr4",
+                             BRAMIL_TEST_DATA_DIR "/../../../app/tests/data/frame_small.fr4"}) {
+        SCOPED_TRACE(path);
+        const QByteArray bytes = readAll(QString::fromUtf8(path));
+        ASSERT_FALSE(bytes.isEmpty());
+        Model m;
+        QStringList unread;
+        QString problem;
+        ASSERT_TRUE(readProjectRecords(bytes, m, &unread, &problem)) << problem.toStdString();
+        EXPECT_TRUE(unread.isEmpty()) << unread.join(QStringLiteral("; ")).toStdString();
+        const QByteArray saved = projectFileBytes(m);
+        const QList<QByteArray> a = platform::test::fileLines(saved), b = platform::test::fileLines(bytes);
+        ASSERT_EQ(a.size(), b.size());
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            if (a[i] == b[i])
+                continue;
+            const QList<QByteArray> fa = common::testing::fieldsOf(a[i]), fb = common::testing::fieldsOf(b[i]);
+            ASSERT_EQ(fa.size(), fb.size()) << "line " << i + 1;
+            for (qsizetype f = 0; f < fa.size(); ++f)
+                if (fa[f] != fb[f])
+                    EXPECT_EQ(common::testing::numberOf(fa[f]), common::testing::numberOf(fb[f]))
+                        << "line " << i + 1 << ": " << fa[f].toStdString() << " for " << fb[f].toStdString();
+        }
+        Model again;
+        ASSERT_TRUE(readProjectRecords(saved, again));
+        EXPECT_EQ(projectFileBytes(again), saved);
+    }
+}
+
 TEST(ProjectFile, NodeLoadCountWithoutValueWritesAnEmptyLine)
 {
     Model m = buildPosition({"one", 0, 0, 0, 1});
