@@ -1355,8 +1355,10 @@ const std::vector<common::testing::KnownDamage> kKnownRemaining = {};
 } // namespace
 
 // Values no input allows, cuts, lines added, line ends and commas removed
-// or added, counts changed: each copy is refused, opens with what it lacks
-// named, or keeps the value as it stands.
+// or added, counts changed, line ends, blanks, exponents, control bytes and
+// the special values: each copy is refused, opens with what it lacks
+// named, or keeps the value as it stands; a copy cut inside a line is
+// refused.
 TEST(ProjectFile, NoDamagedCopyIsTakenWithoutAWord)
 {
     using namespace common::testing;
@@ -1366,7 +1368,9 @@ TEST(ProjectFile, NoDamagedCopyIsTakenWithoutAWord)
         ASSERT_TRUE(readCopy(good).taken);
         ASSERT_FALSE(readCopy(good).noted);
         expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
+        expectNoDamageTakenSilently(withEachNumberReplaced(good, notANumberValues()), readCopy);
         expectNoDamageTakenSilently(cutCopies(good), readCopy);
+        expectEachRefused(cutInsideFields(good), readCopy);
         expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
         expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
