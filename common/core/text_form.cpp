@@ -123,12 +123,23 @@ void TextReader::restart()
     lineEnd_ = LineEnd::Unknown;
     last_ = RawField();
     openQuoteAtEnd_ = false;
+    lineCountedTo_ = 0;
+    linesBefore_ = 0;
 }
 
 int TextReader::lineAt(qsizetype at) const
 {
     at = std::clamp<qsizetype>(at, 0, bytes_.size());
-    return 1 + int(std::count(bytes_.constData(), bytes_.constData() + at, '\n'));
+    // Counted from the place asked for last: a record reader asks for the
+    // line of every record in turn, which counted from the start would cost
+    // a pass over the file for each.
+    const char* b = bytes_.constData();
+    if (at >= lineCountedTo_)
+        linesBefore_ += int(std::count(b + lineCountedTo_, b + at, '\n'));
+    else
+        linesBefore_ -= int(std::count(b + at, b + lineCountedTo_, '\n'));
+    lineCountedTo_ = at;
+    return 1 + linesBefore_;
 }
 
 QString TextReader::lastFieldQuoted() const

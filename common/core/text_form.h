@@ -222,6 +222,9 @@ private:
     RawField last_;
     bool openQuoteAtEnd_ = false;
     bool severalLines_ = false;
+    // The line ends before lineCountedTo_, for lineAt.
+    mutable qsizetype lineCountedTo_ = 0;
+    mutable int linesBefore_ = 0;
 };
 
 // The first lines of bytes, split at '\n' (a line keeps a '\r' before it):

@@ -617,6 +617,33 @@ TEST(TextReader, TellsWhereTheFieldReadLastEnded)
     }
 }
 
+// The line of a place is counted on from the place asked for before, in
+// either direction: the lines named stay those of the file as it reads on
+// and when a failure names a field that began lines earlier.
+TEST(TextReader, NamesTheLinesOfAPlaceAsTheReadGoesOnAndBack)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 2000; ++i)
+        bytes += "1\r\n";
+    bytes += "\"a\r\nb\r\nc\"x\r\n";
+    TextReader r(bytes);
+    r.allowTextsOfSeveralLines();
+    for (int i = 0; i < 2000; ++i) {
+        ASSERT_EQ(r.currentLine(), i + 1);
+        int v = 0;
+        ASSERT_TRUE(r.readInt32(v));
+    }
+    EXPECT_EQ(r.lastFieldLine(), 2000);
+    EXPECT_EQ(r.currentLine(), 2001);
+    // A text of three lines that runs on past its quote: named at its first.
+    QString t;
+    EXPECT_FALSE(r.readText(t));
+    EXPECT_EQ(r.currentLine(), 2004);
+    EXPECT_EQ(r.failureLine(), 2001);
+    EXPECT_TRUE(r.failureText().startsWith(QStringLiteral("Zeile 2001: "))) << r.failureText().toStdString();
+    EXPECT_EQ(r.lastFieldLine(), 2001);
+}
+
 // A file against the same position written again: a comma too many, a line
 // end lost or two texts merged show on the first line that differs; commas
 // and line ends inside a text, and a file shorter than the writer's, do not.

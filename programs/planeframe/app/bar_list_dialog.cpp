@@ -7,6 +7,7 @@
 #include "programs/planeframe/app/thumbnail_window.h"
 #include "programs/planeframe/model/analysis_arrays.h"
 #include "programs/planeframe/model/messages.h"
+#include "programs/planeframe/model/box_limits.h"
 
 #include "common/ui/guarded.h"
 #include "platform/core/message_box.h"
@@ -110,12 +111,12 @@ public:
     {
         const double w = innerWidth(look());
         Textbox1 = valueBox(frame, "Textbox1", QStringLiteral("Bettungsziffer c = "), QStringLiteral("kN/m³"), top, w);
-        Textbox1->setMaxvalue(10000000);
-        Textbox1->setMinvalue(0); // a negative bedding pulls the bar away from the ground
+        Textbox1->setMaxvalue(kBeddingModulusBox.max);
+        Textbox1->setMinvalue(kBeddingModulusBox.min); // a negative bedding pulls the bar away from the ground
         Textbox1->setPrec(QStringLiteral("0.00"));
         Textbox2 = valueBox(frame, "Textbox2", QStringLiteral("effektive Breite b' = "), QStringLiteral("m"), top + 420, w);
-        Textbox2->setMinvalue(0.05);
-        Textbox2->setMaxvalue(100);
+        Textbox2->setMinvalue(kBeddingWidthBox.min);
+        Textbox2->setMaxvalue(kBeddingWidthBox.max);
         return top + 840;
     }
     void setDefaults() override
@@ -177,8 +178,8 @@ public:
         const double w = innerWidth(look());
         Textbox1 = valueBox(frame, "Textbox1", QStringLiteral("Eigengewicht = "), QStringLiteral("kN/m³"), top, w);
         Textbox1->setLabeltextwidth(1700);
-        Textbox1->setMaxvalue(1000);
-        Textbox1->setMinvalue(0); // a negative weight would lift the bar
+        Textbox1->setMaxvalue(kSelfWeightBox.max);
+        Textbox1->setMinvalue(kSelfWeightBox.min); // a negative weight would lift the bar
         Textbox1->setPrec(QStringLiteral("0.00"));
         Command2 = button(frame, QStringLiteral("alle Stäbe automatisch nach Materialart belegen"), QString(), Gap,
                           top + 420 + ButtonHeight + Gap, w, ButtonHeight);
@@ -226,8 +227,8 @@ public:
         Textbox1 = valueBox(frame, "Textbox1", QStringLiteral("Knicklängenbeiwert beta,y ="), QStringLiteral("[-]"), top, w);
         Textbox2 = valueBox(frame, "Textbox2", QStringLiteral("Knicklängenbeiwert beta,z ="), QStringLiteral("[-]"), top + 420, w);
         for (platform::ValueBox2* b : {Textbox1, Textbox2}) {
-            b->setMaxvalue(100);
-            b->setMinvalue(0); // 0 switches the check off; below it has no meaning
+            b->setMaxvalue(kBucklingFactorBox.max);
+            b->setMinvalue(kBucklingFactorBox.min); // 0 switches the check off; below it has no meaning
         }
         ComInfo1 = button(frame, QStringLiteral("i"), QStringLiteral("Info zur Bemessung"), Gap + w + 60, top, 420, 420);
         ComInfo1->setObjectName(QStringLiteral("ComInfo1"));

@@ -2,6 +2,7 @@
 
 #include "programs/planeframe/app/fonts.h"
 #include "programs/planeframe/model/project_file.h"
+#include "programs/planeframe/model/box_limits.h"
 
 #include "controls/sheetbox/sheetbox2.h"
 #include "platform/core/message_box.h"
@@ -114,9 +115,10 @@ void Form51::Form_Load()
         int maxLength;
         double min, max;
     };
-    const Column columns[3] = {{"Lastfall", "0", true, 2, 1, 20},
-                               {"Gamma,F", "0.00", false, 6, 0, 200},
-                               {"Psi,0", "0.00", false, 6, 0, 200}};
+    const Column columns[3] = {
+        {"Lastfall", "0", true, 2, kCombinationLoadCaseColumn.min, kCombinationLoadCaseColumn.max},
+        {"Gamma,F", "0.00", false, 6, kCombinationFactorColumn.min, kCombinationFactorColumn.max},
+        {"Psi,0", "0.00", false, 6, kCombinationFactorColumn.min, kCombinationFactorColumn.max}};
     for (int c = 1; c <= 3; ++c) {
         const Column& col = columns[c - 1];
         const Cell cc(c);

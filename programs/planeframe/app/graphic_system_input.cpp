@@ -10,6 +10,7 @@
 #include "programs/planeframe/model/analysis_arrays.h"
 #include "programs/planeframe/model/messages.h"
 #include "programs/planeframe/graphics/window_pictures.h"
+#include "programs/planeframe/model/box_limits.h"
 
 #include "common/ui/guarded.h"
 #include "platform/core/message_box.h"
@@ -632,15 +633,15 @@ BarDialog::BarDialog(Form17& window, const BarDialogOpening& opening, Int16 barC
     Textbox1 = new platform::ValueBox2(frame);
     Textbox1->setLabeltext(QStringLiteral("Bettungsziffer c = "));
     Textbox1->setDimension(QStringLiteral("kN/m³"));
-    Textbox1->setMaxvalue(10000000);
+    Textbox1->setMaxvalue(kBeddingModulusBox.max);
     Textbox1->setPrec(QStringLiteral("0.00"));
     platform::setTwipsGeometry(Textbox1, 120, y, 4335, 315);
     y += 420;
     Textbox2 = new platform::ValueBox2(frame);
     Textbox2->setLabeltext(QStringLiteral("effekt. Breite b' = "));
     Textbox2->setDimension(QStringLiteral("m"));
-    Textbox2->setMinvalue(0.05);
-    Textbox2->setMaxvalue(100);
+    Textbox2->setMinvalue(kBeddingWidthBox.min);
+    Textbox2->setMaxvalue(kBeddingWidthBox.max);
     platform::setTwipsGeometry(Textbox2, 120, y, 4335, 315);
     y += 540;
     ComDel = dialogButton(frame, QStringLiteral("Stab löschen"), QStringLiteral("Stab löschen"), 120, y, 4335, 495);

@@ -1,6 +1,7 @@
 #include "programs/planeframe/app/kmod_dialog.h"
 
 #include "programs/planeframe/model/messages.h"
+#include "programs/planeframe/model/box_limits.h"
 
 #include "common/ui/guarded.h"
 #include "platform/ui/twips.h"
@@ -46,8 +47,8 @@ Form50::Form50(Model& model)
     for (int k = 0; k < 12; ++k) {
         auto* b = new platform::ValueBox4(this);
         b->setObjectName(QStringLiteral("Textbox1_%1").arg(k));
-        b->setMinvalue(0.1);
-        b->setMaxvalue(100);
+        b->setMinvalue(kKmodBox.min);
+        b->setMaxvalue(kKmodBox.max);
         b->setPrec(QStringLiteral("0.00"));
         platform::setTwipsGeometry(b, ColumnLeft + (k % 3) * ColumnWidth, RowTop + (k / 3) * RowHeight, ColumnWidth - 120, 330);
         b->setBoxWidth(ColumnWidth - 120);

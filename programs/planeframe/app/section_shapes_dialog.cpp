@@ -4,6 +4,7 @@
 #include "programs/planeframe/app/shell_values.h"
 #include "programs/planeframe/app/system_input_dialog.h"
 #include "programs/planeframe/model/messages.h"
+#include "programs/planeframe/model/box_limits.h"
 
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
@@ -295,8 +296,8 @@ Form48::Form48(Form2& input, Model& model, ShellValues& values, int materialCode
         t->setTextboxwidth(1500);
         t->setDimlabelwidth(600);
         t->setDimension(QStringLiteral("cm"));
-        t->setMinvalue(0.01);
-        t->setMaxvalue(10000);
+        t->setMinvalue(kShapeDimensionBox.min);
+        t->setMaxvalue(kShapeDimensionBox.max);
         t->setPrec(QStringLiteral("0.00"));
         platform::setTwipsGeometry(t, 5640, 1440 + i * 480, 2115, 285);
         Text1[std::size_t(i)] = t;
@@ -322,8 +323,8 @@ Form48::Form48(Form2& input, Model& model, ShellValues& values, int materialCode
         t->setTextboxwidth(1200);
         t->setDimlabelwidth(1000);
         t->setDimension(i == 7 ? QStringLiteral("cm (d2)") : QStringLiteral("cm (d1)"));
-        t->setMinvalue(1);
-        t->setMaxvalue(100);
+        t->setMinvalue(kShapeEdgeDistanceBox.min);
+        t->setMaxvalue(kShapeEdgeDistanceBox.max);
         t->setPrec(QStringLiteral("0.0"));
         platform::setTwipsGeometry(t, 3600, i == 7 ? 480 : 1500, 2300, 285);
         Text1[std::size_t(i)] = t;

@@ -5,6 +5,7 @@
 #include "programs/planeframe/app/shell_values.h"
 #include "programs/planeframe/app/system_input_dialog.h"
 #include "programs/planeframe/model/messages.h"
+#include "programs/planeframe/model/box_limits.h"
 
 #include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
@@ -43,24 +44,25 @@ struct ValueInput {
     double max;
     const char* format;
 };
-constexpr double NoLimit = -1e300;
+// A box without a lower limit.
+constexpr double NoLimit = common::kAnySingle.min;
 const ValueInput ValueInputs[16] = {
-    {"E - Modul =", "kN/cm²", 0.0001, 1e9, "0.0000"},
-    {" A =", "cm²", 0.00001, 1e10, "0.00000"},
-    {"I =", "cm^4", 0.0001, 1e10, "0.0000"},
-    {"AlphaT =", "1 / K", NoLimit, 1000000, "0.00000000"},
-    {"iy =", "cm", 0.00001, 1e10, "0.00000"},
-    {"Wo =", "cm³", 0.0001, 1e10, "0.0000"},
-    {"Wu =", "cm³", 0.0001, 1e10, "0.0000"},
-    {"Aq =", "cm²", 0.0001, 1e10, "0.0000"},
-    {"iz =", "cm", 0.0001, 1e10, "0.0000"},
-    {"Npl =", "", NoLimit, 1000000, ""},
-    {"Mply =", "", NoLimit, 1000000, ""},
-    {"Mplz =", "", NoLimit, 1000000, ""},
-    {"KSLyy", "", 1, 4, "0"},
-    {"KSLzz", "", 1, 4, "0"},
-    {"Vplz =", "", NoLimit, 1000000, ""},
-    {"Vply =", "", NoLimit, 1000000, ""},
+    {"E - Modul =", "kN/cm²", kSectionEBox.min, kSectionEBox.max, "0.0000"},
+    {" A =", "cm²", kSectionAreaBox.min, kSectionAreaBox.max, "0.00000"},
+    {"I =", "cm^4", kSectionInertiaBox.min, kSectionInertiaBox.max, "0.0000"},
+    {"AlphaT =", "1 / K", kSectionAlphaTBox.min, kSectionAlphaTBox.max, "0.00000000"},
+    {"iy =", "cm", kSectionRadiusYBox.min, kSectionRadiusYBox.max, "0.00000"},
+    {"Wo =", "cm³", kSectionModulusBox.min, kSectionModulusBox.max, "0.0000"},
+    {"Wu =", "cm³", kSectionModulusBox.min, kSectionModulusBox.max, "0.0000"},
+    {"Aq =", "cm²", kSectionShearAreaBox.min, kSectionShearAreaBox.max, "0.0000"},
+    {"iz =", "cm", kSectionRadiusZBox.min, kSectionRadiusZBox.max, "0.0000"},
+    {"Npl =", "", kSectionPlasticBox.min, kSectionPlasticBox.max, ""},
+    {"Mply =", "", kSectionPlasticBox.min, kSectionPlasticBox.max, ""},
+    {"Mplz =", "", kSectionPlasticBox.min, kSectionPlasticBox.max, ""},
+    {"KSLyy", "", kSectionBucklingCurveBox.min, kSectionBucklingCurveBox.max, "0"},
+    {"KSLzz", "", kSectionBucklingCurveBox.min, kSectionBucklingCurveBox.max, "0"},
+    {"Vplz =", "", kSectionPlasticBox.min, kSectionPlasticBox.max, ""},
+    {"Vply =", "", kSectionPlasticBox.min, kSectionPlasticBox.max, ""},
 };
 // Top to bottom in the visible column.
 constexpr int VisibleOrder[9] = {0, 1, 2, 5, 6, 7, 4, 8, 3};

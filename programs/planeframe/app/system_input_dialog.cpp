@@ -17,6 +17,7 @@
 #include "programs/planeframe/model/system_edits.h"
 #include "programs/planeframe/print/input_picture_page.h"
 #include "programs/planeframe/graphics/window_pictures.h"
+#include "programs/planeframe/model/box_limits.h"
 
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
@@ -346,8 +347,8 @@ void Form2::buildSupportsTab(QWidget* page)
         b->setLabeltextwidth(1260);
         b->setTextboxwidth(1800);
         b->setDimlabelwidth(900);
-        b->setMaxvalue(10000000000.0);
-        b->setMinvalue(0); // a negative spring has no meaning
+        b->setMaxvalue(kSpringBox.max);
+        b->setMinvalue(kSpringBox.min); // a negative spring has no meaning
         b->setPrec(QStringLiteral("0.0"));
         platform::setTwipsGeometry(b, 120, 300 + i * 420, 4500, 330);
         Textbox1[std::size_t(i)] = b;
@@ -366,8 +367,8 @@ void Form2::buildSupportsTab(QWidget* page)
     rot->setLabeltextwidth(1140);
     rot->setTextboxwidth(900);
     rot->setDimlabelwidth(3000);
-    rot->setMinvalue(-89.9);
-    rot->setMaxvalue(90);
+    rot->setMinvalue(kSupportRotationBox.min);
+    rot->setMaxvalue(kSupportRotationBox.max);
     rot->setPrec(QStringLiteral("0.0"));
     platform::setTwipsGeometry(rot, 120, 300, 5160, 330);
     Textbox1[3] = rot;
@@ -405,8 +406,8 @@ void Form2::setUpNodeTable()
         Tabelle1->setColMask(c, 2);
         Tabelle1->setColWidth(c, 190);
         Tabelle1->setCellValidation(c, true);
-        Tabelle1->setCellmaxValue(c, 500);
-        Tabelle1->setCellminValue(c, 0);
+        Tabelle1->setCellmaxValue(c, kCoordinateBox.max);
+        Tabelle1->setCellminValue(c, kCoordinateBox.min);
         Tabelle1->setCellPrec(c, QStringLiteral("0.000"));
     }
     Tabelle1->setCellValidation(1, false);

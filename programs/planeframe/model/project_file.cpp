@@ -5,24 +5,25 @@
 #include "programs/planeframe/model/result_sets.h"
 
 #include "programs/planeframe/model/analysis_arrays.h"
+#include "programs/planeframe/model/box_limits.h"
 
 #include "common/core/profile_table.h"
 #include "common/core/steel_profile_series.h"
 #include "common/core/text_form.h"
+#include "common/core/text_records.h"
+#include "platform/core/file_read.h"
 #include "platform/core/message_box.h"
 
 #include <QFileInfo>
 
 #include <cmath>
 #include <iterator>
-#include <limits>
 #include <optional>
 #include <utility>
 
 namespace planeframe {
 
 using common::Field;
-using common::TextReader;
 using common::TextWriter;
 
 namespace {
@@ -220,222 +221,177 @@ bool saveFile2(Model& m, MainWindowHooks& window)
 
 namespace {
 
-// Reading helpers: each returns false when the field is missing (end of the
-// file) or does not convert to its target; the reader then names the line
-// and the reason.
-class Records {
-public:
-    explicit Records(TextReader& r) : r_(r) {}
+using common::BoxRange;
+using common::TextRecords;
+using F = common::RecordField;
 
-    bool int16(Int16& out) { return take(r_.readInt16(out)); }
-    bool single(float& out) { return take(r_.readSingle(out)); }
-    bool dbl(double& out) { return take(r_.readDouble(out)); }
-    // The same within the limits of the value's input (Open for a side
-    // without one).
-    bool int16(Int16& out, int lo, int hi) { return take(r_.readInt16(out, lo, hi)); }
-    bool single(float& out, double lo, double hi) { return take(r_.readSingle(out, lo, hi)); }
-    bool dbl(double& out, double lo, double hi) { return take(r_.readDouble(out, lo, hi)); }
-    // An empty field stays empty; it reads as 0, which must lie in the limits.
-    bool number(Cell& out, double lo, double hi) { return take(r_.readAnyNumber(out, lo, hi)); }
-    bool text(QString& out) { return take(r_.readText(out)) && closed(); }
-    bool boolean(bool& out) { return take(r_.readBool(out)); }
-    bool flag(Flag& out)
-    {
-        bool v = out;
-        const bool ok = boolean(v);
-        out = v;
-        return ok;
-    }
-    bool any(Cell& out) { return take(r_.readAny(out)) && closed(); }
-    bool number(Cell& out) { return take(r_.readAnyNumber(out)); }
-    // A count: must be there, convert and lie in 0..most.
-    bool count(Int16& out, int most) { return take(r_.readInt16(out, 0, most)); }
-    bool count(Cell& out, int most)
-    {
-        Cell c;
-        if (!take(r_.readAnyNumber(c, 0, most)))
-            return false;
-        if (c.num() != std::floor(c.num()))
-            return r_.refuseLastField(QStringLiteral("Eine Anzahl ist eine ganze Zahl."));
-        out = c;
-        return true;
-    }
-    // A number just read that names a node, a bar, a section or a load
-    // case: it must be one of the count the file holds.
-    bool names(const Cell& c, int count, const char* one, const char* many)
-    {
-        const double v = c.num();
-        if (v >= 1 && v <= count && v == std::floor(v))
-            return true;
-        return r_.refuseLastField(count == 0 ? QStringLiteral("Die Datei hält keine %1.").arg(QString::fromUtf8(many))
-                                             : QStringLiteral("Die Datei hält nur %1 %2.")
-                                                   .arg(count)
-                                                   .arg(QString::fromUtf8(count == 1 ? one : many)));
-    }
-    // The next record holds this many fields on its line; every other
-    // record holds one.
-    void line(int fields) { fieldsLeft_ = fields; }
-    bool atEnd() const { return r_.atEnd(); }
-    // The number just read stood in the file, not an empty field read as 0.
-    bool written()
-    {
-        return r_.lastFieldIsDigits() || r_.refuseLastField(QStringLiteral("Hier fehlt ein Wert."));
-    }
-    // Refuses the value read last for a reason of the reader's own.
-    bool refuse(const QString& why) { return r_.refuseLastField(why); }
-    // Where the optional groups may end: trailing empty lines count as the end.
-    bool atEndOfData() const { return r_.onlyBlankLinesLeft(); }
-    // After the last group: a field left over shows a field split off or
-    // a line added, and every value read may stand off its place.
-    bool nothingBehind()
-    {
-        if (atEndOfData())
-            return true;
-        Cell extra;
-        r_.readAny(extra);
-        return r_.refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
-    }
+// A value whose box starts above 0 is read from 0 on: a cleared section row,
+// a bar without bedding and a file before a table hold 0 where no value is set.
+constexpr BoxRange orZero(BoxRange box)
+{
+    return {box.min < 0 ? box.min : 0, box.max};
+}
 
-private:
-    // A field that is not a number where a number stands damages the file:
-    // passing over it would save it back empty. A record ends its line: a
-    // field behind its last one shows a value split at a comma, which would
-    // move every later value, and is refused on its own line. A record
-    // spread over several lines reads the same.
-    bool take(bool ok)
-    {
-        if (!ok)
-            return false;
-        const bool last = fieldsLeft_ <= 1;
-        fieldsLeft_ = last ? 1 : fieldsLeft_ - 1;
-        if (!last || r_.lastFieldEndedItsLine())
-            return true;
-        return r_.refuseLastField(QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
-    }
-    int fieldsLeft_ = 1;
-    // A text runs on past its closing quote only where two lines merged.
-    bool closed()
-    {
-        return !r_.lastTextRanOn()
-               || r_.refuseLastField(QStringLiteral("Hinter dem schließenden Anführungszeichen folgen weitere Zeichen."));
-    }
-    TextReader& r_;
+// Rows 2..30 of a cross section, as the section tab's and the shape
+// dialog's boxes and lists take them.
+constexpr BoxRange CrossSectionRowRanges[CrossSectionRows + 1] = {
+    {0, 0},                                  // (no row 0)
+    {0, 0},                                  // name, a text
+    orZero(kSectionEBox),                    // E
+    orZero(kSectionAreaBox),                 // A
+    orZero(kSectionInertiaBox),              // I
+    kSectionAlphaTBox,                       // alpha,T
+    common::kAnySingle,                      // I about the other axis: computed from the profile or shape, no box
+    orZero(kSectionModulusBox),              // Wo
+    orZero(kSectionModulusBox),              // Wu
+    orZero(kSectionShearAreaBox),            // Aq
+    {0, 50},                                 // material code, 1..50 of the material list
+    {0, common::kSteelProfileSeriesCount},   // profile series or section shape
+    {0, common::kProfileRowCapacity},        // row of the profile table
+    orZero(kShapeDimensionBox),              // shape dimensions (rows 13..18)
+    orZero(kShapeDimensionBox),
+    orZero(kShapeDimensionBox),
+    orZero(kShapeDimensionBox),
+    orZero(kShapeDimensionBox),
+    orZero(kShapeDimensionBox),
+    orZero(kSectionRadiusYBox),              // iy
+    orZero(kSectionRadiusZBox),              // iz
+    orZero(kShapeEdgeDistanceBox),           // d2
+    orZero(kShapeEdgeDistanceBox),           // d1
+    {0, 2},                                  // orientation: 1 turned, 2 as listed
+    kSectionPlasticBox,                      // Npl
+    kSectionPlasticBox,                      // Mpl,y
+    kSectionPlasticBox,                      // Mpl,z
+    orZero(kSectionBucklingCurveBox),        // buckling curve y
+    orZero(kSectionBucklingCurveBox),        // buckling curve z
+    kSectionPlasticBox,                      // Vpl,z
+    kSectionPlasticBox,                      // Vpl,y
 };
 
-// The limits of the inputs, for the reader. A side that no input limits
-// reads as open; the failure names only the side that has a bound.
-constexpr double Open = std::numeric_limits<float>::max();
-
-struct Range {
-    double lo, hi;
-};
-
-// Rows 2..30 of a cross section. A cleared section holds 0 in every row, so
-// the rows whose box starts above 0 take 0 as "not set".
-constexpr Range CrossSectionRowRanges[CrossSectionRows + 1] = {
-    {0, 0},          // (no row 0)
-    {0, 0},          // name, a text
-    {0, 1e9},        // E
-    {0, 1e10},       // A
-    {0, 1e10},       // I
-    {-Open, 1e6},    // alpha,T: the box has no lower limit
-    {-Open, Open},   // I about the other axis: computed from the profile or shape, no box
-    {0, 1e10},       // Wo
-    {0, 1e10},       // Wu
-    {0, 1e10},       // Aq
-    {0, 50},         // material code, 1..50 of the material list
-    {0, common::kSteelProfileSeriesCount}, // profile series or section shape
-    {0, common::kProfileRowCapacity},      // row of the profile table
-    {0, 10000},      // shape dimensions (rows 13..18)
-    {0, 10000},
-    {0, 10000},
-    {0, 10000},
-    {0, 10000},
-    {0, 10000},
-    {0, 1e10},       // iy
-    {0, 1e10},       // iz
-    {0, 100},        // d2
-    {0, 100},        // d1
-    {0, 2},          // orientation: 1 turned, 2 as listed
-    {-Open, 1e6},    // Npl: the boxes of the plastic values have no lower limit
-    {-Open, 1e6},    // Mpl,y
-    {-Open, 1e6},    // Mpl,z
-    {0, 4},          // buckling curve y
-    {0, 4},          // buckling curve z
-    {-Open, 1e6},    // Vpl,z
-    {-Open, 1e6},    // Vpl,y
-};
-
-// The node table takes 0..500 m; the standard systems and the CAD import
-// build their nodes within it.
-constexpr double CoordinateLimit = 500;
 // The longest bar the coordinates allow: a load's distance from the start.
-constexpr double MaxBarLength = CoordinateLimit * 1.4142136;
-// Line and single loads as entered; their x and z parts derived from a load
-// across the bar or at an angle reach the value's size on either side.
-constexpr Range EnteredLoad{-5000, 10000};
-constexpr Range LoadComponent{-10000, 10000};
-constexpr Range NodeLoad{-10000, 10000};
+constexpr double MaxBarLength = kCoordinateBox.max * 1.4142136;
+
+// The groups of records older versions did not write, in file order, as
+// the notice of filled values names them.
+const QString kEndSectionsGroup = QStringLiteral("Querschnitte am Stabende");
+const QString kSupportRotationGroup = QStringLiteral("Drehung der Auflager");
+const QString kAltitudeGroup = QStringLiteral("Höhe über NN");
+const QString kHaunchGroup = QStringLiteral("Anordnung der Vouten");
+const QString kPlateGroup = QStringLiteral("Bemessung als Platte");
+const QString kStaggeredGroup = QStringLiteral("Bewehrung gestaffelt");
+const QString kKmodGroup = QStringLiteral("kmod-Werte");
+
+// A file may end before a group, but a group that has begun is whole: only
+// its first record carries the group's name.
+const QString& startOf(const QString& group, int row)
+{
+    static const QString none;
+    return row == 1 ? group : none;
+}
+
+// A number that names a node, a bar, a section or a load case names one of
+// the count the file holds.
+QString notOneOf(double v, int count, const char* one, const char* many)
+{
+    if (v >= 1 && v <= count && v == std::floor(v))
+        return QString();
+    return count == 0 ? QStringLiteral("Die Datei hält keine %1.").arg(QString::fromUtf8(many))
+                      : QStringLiteral("Die Datei hält nur %1 %2.")
+                            .arg(count)
+                            .arg(QString::fromUtf8(count == 1 ? one : many));
+}
+
+F reference(Cell& c, BoxRange r, int count, const char* one, const char* many)
+{
+    return F::number(c, r).refuseIf([&c, count, one, many] { return notOneOf(c.num(), count, one, many); });
+}
+
+// A count the model keeps as a value cell: a whole number up to most.
+F cellCount(Cell& c, int most)
+{
+    return F::number(c, {0, double(most)}).refuseIf([&c] {
+        return c.num() == std::floor(c.num()) ? QString() : QStringLiteral("Eine Anzahl ist eine ganze Zahl.");
+    });
+}
+
+// The counts; each one the input can produce (generated sub-bars never
+// reach a file). False when they were not read.
+bool readCounts(TextRecords& rec, Model& m)
+{
+    rec.read({F::count(m.CrossSectionCount, {0, MaxCrossSections})});
+    rec.read({cellCount(m.NodeCount, MaxNodes)});
+    rec.read({cellCount(m.BarCount, MaxBars)});
+    return rec.read({F::count(m.LoadCaseCount, {0, LoadCaseSlots})});
+}
 
 // Cross sections, nodes and bars.
-bool readSystem(Records& in, Model& m, int nodes, int bars)
+void readSystem(TextRecords& rec, Model& m, int nodes, int bars)
 {
     m.CrossSectionTable.redim(Bounds{1, CrossSectionSlots}, Bounds{1, CrossSectionRows});
     // Row 1 is the name; the others are numbers or no value.
-    for (int s = 1; s <= m.CrossSectionCount; ++s)
-        for (int row = 1; row <= CrossSectionRows; ++row)
-            if (!(row == 1 ? in.any(m.CrossSectionTable(s, row))
-                           : in.number(m.CrossSectionTable(s, row), CrossSectionRowRanges[row].lo,
-                                       CrossSectionRowRanges[row].hi)))
-                return false;
+    for (int s = 1; s <= m.CrossSectionCount; ++s) {
+        rec.read({F::value(m.CrossSectionTable(s, CsName))});
+        for (int row = 2; row <= CrossSectionRows; ++row)
+            rec.read({F::number(m.CrossSectionTable(s, row), CrossSectionRowRanges[row])});
+    }
     m.NodeX.redim(Bounds{1, nodes});
     m.NodeZ.redim(Bounds{1, nodes});
     m.NodeFreedom.redim(Bounds{1, NodeComponents}, Bounds{1, nodes});
     for (int n = 1; n <= nodes; ++n) {
-        if (!in.number(m.NodeX(n), 0, CoordinateLimit) || !in.number(m.NodeZ(n), 0, CoordinateLimit))
-            return false;
+        rec.read({F::number(m.NodeX(n), kCoordinateBox)});
+        rec.read({F::number(m.NodeZ(n), kCoordinateBox)});
         // 1 free, 0 held
         for (int k = 1; k <= NodeComponents; ++k)
-            if (!in.number(m.NodeFreedom(k, n), 0, 1))
-                return false;
+            rec.read({F::number(m.NodeFreedom(k, n), {0, 1})});
     }
     m.BarTable.redim(Bounds{1, BarTableColumns}, Bounds{1, BarSlots});
     // Nodes and the start section as the bar table and the section list take
     // them, the hinges 0 or 1.
-    const Range barColumns[] = {{0, 0}, {1, MaxNodes}, {1, MaxNodes}, {1, MaxCrossSections}};
-    for (int b = 1; b <= bars; ++b)
-        for (int c = 1; c <= 9; ++c) {
-            const Range r = c <= BarStartSection ? barColumns[c] : Range{0, 1};
-            if (!in.number(m.BarTable(c, b), r.lo, r.hi))
-                return false;
-            if (c <= BarEndNode && !in.names(m.BarTable(c, b), nodes, "Knoten", "Knoten"))
-                return false;
-            if (c == BarStartSection && !in.names(m.BarTable(c, b), m.CrossSectionCount, "Querschnitt", "Querschnitte"))
-                return false;
-        }
-    if (bars > 0)
+    for (int b = 1; b <= bars; ++b) {
+        rec.read({reference(m.BarTable(BarStartNode, b), {1, MaxNodes}, nodes, "Knoten", "Knoten")});
+        rec.read({reference(m.BarTable(BarEndNode, b), {1, MaxNodes}, nodes, "Knoten", "Knoten")});
+        rec.read({reference(m.BarTable(BarStartSection, b), {1, MaxCrossSections}, m.CrossSectionCount, "Querschnitt",
+                            "Querschnitte")});
+        for (int c = BarStartSection + 1; c <= BarHingeEndM; ++c)
+            rec.read({F::number(m.BarTable(c, b), {0, 1})});
+    }
+    if (bars > 0 && !rec.failed())
         ComputeBarGeometry(m);
-    return true;
+}
+
+// One bar load: its 14 records.
+void readBarLoad(TextRecords& rec, Model& m, int lc, int k)
+{
+    const BoxRange& e = kEnteredLoadBox;
+    const BoxRange& c = kLoadComponentBox;
+    rec.read({reference(m.BarLoadBar(lc, k), {1, MaxBars}, m.barCount(), "Stab", "Stäbe")});
+    rec.read({F::number(m.BarLoadType(lc, k), {1, 4})});
+    rec.read({F::number(m.BarLoadDirection(lc, k), {1, 4})});
+    rec.read({F::number(m.BarLoadQxStart(lc, k), c)});
+    rec.read({F::number(m.BarLoadQxEnd(lc, k), c)});
+    rec.read({F::number(m.BarLoadQzStart(lc, k), c)});
+    rec.read({F::number(m.BarLoadQzEnd(lc, k), c)});
+    rec.read({F::number(m.BarLoadQnStart(lc, k), e)});
+    rec.read({F::number(m.BarLoadQnEnd(lc, k), e)});
+    rec.read({F::number(m.BarLoadPx(lc, k), c)});
+    rec.read({F::number(m.BarLoadPz(lc, k), c)});
+    rec.read({F::number(m.BarLoadPEntered(lc, k), e)});
+    rec.read({F::number(m.BarLoadMoment(lc, k), e)});
+    rec.read({F::number(m.BarLoadX(lc, k), {0, MaxBarLength})});
 }
 
 // The loads of each load case: counts, factor, bar loads, node loads.
-bool readLoads(Records& in, Model& m, int cases)
+void readLoads(TextRecords& rec, Model& m, int cases)
 {
     // The tables get room for what the file fills, row by row as the counts
     // come (doubling, so that a file costs a few copies at most): a table at
     // the input's capacity costs a cell per place to make and to free.
     AllocateLoadArrays(m, 0);
     for (int lc = 1; lc <= cases; ++lc) {
-        if (!in.count(m.BarLoadCount(lc), LoadsPerCase))
-            return false;
+        // The node-load count may stand empty: no node loads.
         Cell nodeLoads;
-        if (!in.any(nodeLoads))
-            return false;
-        if (!nodeLoads.isEmpty()) {
-            const double v = nodeLoads.num();
-            if (!nodeLoads.isNumber() || !(v >= 0 && v <= LoadsPerCase) || v != std::floor(v))
-                return false;
-        }
+        if (!rec.read({F::count(m.BarLoadCount(lc), {0, LoadsPerCase})}) || !rec.read({cellCount(nodeLoads, LoadsPerCase)}))
+            return;
         const int barLoads = m.BarLoadCount(lc), placesBar = m.BarLoadBar.ubound(2);
         const int nodePlaces = nodeLoads.toInt(), placesNode = m.NodeLoadNode.ubound(2);
         if (barLoads > placesBar || nodePlaces > placesNode)
@@ -446,250 +402,188 @@ bool readLoads(Records& in, Model& m, int cases)
                                   ? std::min(LoadsPerCase, std::max(nodePlaces, 2 * placesNode))
                                   : placesNode);
         m.NodeLoadCount(lc) = nodeLoads;
-        // The factor's box has no lower limit.
-        if (!in.single(m.LoadCaseFactor(lc), -Open, 999))
-            return false;
-        const Range& e = EnteredLoad;
-        const Range& c = LoadComponent;
-        for (int k = 1; k <= m.BarLoadCount(lc); ++k) {
-            if (!in.number(m.BarLoadBar(lc, k), 1, MaxBars) || !in.names(m.BarLoadBar(lc, k), m.barCount(), "Stab", "Stäbe")
-                || !in.number(m.BarLoadType(lc, k), 1, 4)
-                || !in.int16(m.BarLoadDirection(lc, k), 1, 4) || !in.number(m.BarLoadQxStart(lc, k), c.lo, c.hi)
-                || !in.number(m.BarLoadQxEnd(lc, k), c.lo, c.hi) || !in.number(m.BarLoadQzStart(lc, k), c.lo, c.hi)
-                || !in.number(m.BarLoadQzEnd(lc, k), c.lo, c.hi) || !in.number(m.BarLoadQnStart(lc, k), e.lo, e.hi)
-                || !in.single(m.BarLoadQnEnd(lc, k), e.lo, e.hi) || !in.number(m.BarLoadPx(lc, k), c.lo, c.hi)
-                || !in.number(m.BarLoadPz(lc, k), c.lo, c.hi) || !in.number(m.BarLoadPEntered(lc, k), e.lo, e.hi)
-                || !in.single(m.BarLoadMoment(lc, k), e.lo, e.hi) || !in.number(m.BarLoadX(lc, k), 0, MaxBarLength))
-                return false;
-        }
-        for (int k = 1; k <= nodeLoads.toInt(); ++k) {
-            if (!in.number(m.NodeLoadNode(lc, k), 1, MaxNodes) || !in.names(m.NodeLoadNode(lc, k), m.nodeCount(), "Knoten", "Knoten")
-                || !in.number(m.NodeLoadFx(lc, k), NodeLoad.lo, NodeLoad.hi)
-                || !in.number(m.NodeLoadFz(lc, k), NodeLoad.lo, NodeLoad.hi)
-                || !in.number(m.NodeLoadM(lc, k), NodeLoad.lo, NodeLoad.hi))
-                return false;
+        rec.read({F::number(m.LoadCaseFactor(lc), kLoadCaseFactorBox)});
+        for (int k = 1; k <= barLoads; ++k)
+            readBarLoad(rec, m, lc, k);
+        for (int k = 1; k <= nodePlaces; ++k) {
+            rec.read({reference(m.NodeLoadNode(lc, k), {1, MaxNodes}, m.nodeCount(), "Knoten", "Knoten")});
+            rec.read({F::number(m.NodeLoadFx(lc, k), kNodeLoadBox)});
+            rec.read({F::number(m.NodeLoadFz(lc, k), kNodeLoadBox)});
+            rec.read({F::number(m.NodeLoadM(lc, k), kNodeLoadBox)});
         }
     }
-    return true;
 }
 
-bool readProjectDataAndRemarks(Records& in, Model& m, int cases)
+void readProjectDataAndRemarks(TextRecords& rec, Model& m, int cases)
 {
     common::ProjectData& p = m.project();
-    if (!in.int16(m.PureTruss, 0, 1))
-        return false;
-    in.line(3);
-    if (!in.any(p.ProjectName) || !in.any(p.PositionNumber) || !in.any(p.ProjectDate))
-        return false;
+    rec.read({F::number(m.PureTruss, {0, 1})});
+    rec.read({F::value(p.ProjectName), F::value(p.PositionNumber), F::value(p.ProjectDate)});
     // Every load-case slot keeps a category, so that load cases added later
     // have one.
     m.LoadCaseCategory.redim(Bounds{1, LoadCaseSlots});
     for (int lc = 1; lc <= cases; ++lc)
         // 1..4 by the options; 0 while none was chosen
-        if (!in.int16(m.LoadCaseCategory(lc), 0, 4))
-            return false;
-    if (!in.text(p.PositionText))
-        return false;
+        rec.read({F::number(m.LoadCaseCategory(lc), {0, 4})});
+    rec.read({F::text(p.PositionText)});
     for (int i = 1; i <= PreliminaryRemarkSlots; ++i)
-        if (!in.text(m.PreliminaryRemarkLines(i)))
-            return false;
+        rec.read({F::text(m.PreliminaryRemarkLines(i))});
     for (int lc = 1; lc <= cases; ++lc)
-        if (!in.text(m.LoadCaseName(lc)))
-            return false;
-    if (!in.count(m.RemarkLineCount, RemarkLineSlots))
-        return false;
+        rec.read({F::text(m.LoadCaseName(lc))});
+    if (!rec.read({F::count(m.RemarkLineCount, {0, RemarkLineSlots})}))
+        return;
     m.RemarkLines.redim(Bounds{1, RemarkLineSlots});
     for (int i = 1; i <= m.RemarkLineCount; ++i)
-        if (!in.text(m.RemarkLines(i)))
-            return false;
-    return true;
+        rec.read({F::text(m.RemarkLines(i))});
 }
 
-bool readFactorsAndCombinations(Records& in, Model& m, int cases)
+void readFactorsAndCombinations(TextRecords& rec, Model& m, int cases)
 {
     // The program sets the actions' factors; no input limits them.
     for (int a = 1; a <= ActionCount; ++a)
         for (int k = 1; k <= PsiCount; ++k)
-            if (!in.dbl(m.ActionPsi(k, a)))
-                return false;
+            rec.read({F::number(m.ActionPsi(k, a), common::kAnyNumber)});
     for (int a = 1; a <= ActionCount; ++a)
-        if (!in.dbl(m.ActionGammaF(a)))
-            return false;
-    in.line(2);
-    if (!in.int16(m.CalculationMode, 1, 3) || !in.count(m.LfkCount, LfkSlots))
-        return false;
+        rec.read({F::number(m.ActionGammaF(a), common::kAnyNumber)});
     // Load cases, combinations and the two extreme sets share the result slots.
-    if (cases + m.LfkCount + 2 > ResultSlots)
-        return false;
+    const auto slotsLeft = [&m, cases] {
+        return cases + m.LfkCount + 2 > ResultSlots
+                   ? QStringLiteral("Lastfälle und Kombinationen brauchen mit den zwei Extremwertsätzen mehr als "
+                                    "%1 Ergebnissätze.")
+                         .arg(ResultSlots)
+                   : QString();
+    };
+    if (!rec.read({F::number(m.CalculationMode, {1, 3}), F::count(m.LfkCount, {0, LfkSlots}).refuseIf(slotsLeft)}))
+        return;
     for (int l = 1; l <= m.LfkCount; ++l) {
-        if (!in.count(m.LfkTermCount(l), LfkTermSlots))
-            return false;
-        // The combination table: load case 1..20, Gamma,F and Psi,0 0..200.
-        for (int t = 1; t <= m.LfkTermCount(l); ++t)
-            for (int v = 1; v <= LfkTermValues; ++v)
-                if (!in.dbl(m.LfkTerms(v, t, l), v == 1 ? 1 : 0, v == 1 ? 20 : 200)
-                    || (v == 1 && !in.names(Cell(m.LfkTerms(v, t, l)), cases, "Lastfall", "Lastfälle")))
-                    return false;
+        if (!rec.read({F::count(m.LfkTermCount(l), {0, LfkTermSlots})}))
+            return;
+        // The combination table: load case, Gamma,F and Psi,0.
+        for (int t = 1; t <= m.LfkTermCount(l); ++t) {
+            double& loadCase = m.LfkTerms(1, t, l);
+            rec.read({F::number(loadCase, kCombinationLoadCaseColumn).refuseIf([&loadCase, cases] {
+                return notOneOf(loadCase, cases, "Lastfall", "Lastfälle");
+            })});
+            for (int v = 2; v <= LfkTermValues; ++v)
+                rec.read({F::number(m.LfkTerms(v, t, l), kCombinationFactorColumn)});
+        }
     }
-    return in.int16(m.ImposedLoadCategory, 1, 4);
+    rec.read({F::number(m.ImposedLoadCategory, {1, 4})});
 }
 
-bool readPropertiesAndDesign(Records& in, Model& m, int nodes, int bars)
+// Self weights, springs, compression failure, accidental combinations,
+// bedding and buckling lengths.
+void readBarAndNodeProperties(TextRecords& rec, Model& m, int nodes, int bars)
 {
     const Bounds barSlots{1, BarSlots};
     m.BarSelfWeight.redim(barSlots);
     for (int b = 1; b <= bars; ++b)
-        if (!in.single(m.BarSelfWeight(b), 0, 1000))
-            return false;
+        rec.read({F::number(m.BarSelfWeight(b), kSelfWeightBox)});
     m.NodeSpring.redim(Bounds{1, NodeComponents}, Bounds{1, NodeSlots});
     for (int n = 1; n <= nodes; ++n)
         for (int k = 1; k <= NodeComponents; ++k)
-            if (!in.single(m.NodeSpring(k, n), 0, 1e10))
-                return false;
+            rec.read({F::number(m.NodeSpring(k, n), kSpringBox)});
     // Reserved: the program writes it and never uses it; any 16-bit value passes.
-    if (!in.int16(m.ReservedFileInteger))
-        return false;
+    rec.read({F::number(m.ReservedFileInteger, common::kAnyInt16)});
     m.BarCompressionFailure.redim(barSlots);
     for (int b = 1; b <= bars; ++b)
-        if (!in.flag(m.BarCompressionFailure(b)))
-            return false;
+        rec.read({F::checkBox(m.BarCompressionFailure(b).value)});
     m.LfkAccidental.redim(Bounds{1, LfkSlots});
     for (int l = 1; l <= m.LfkCount; ++l)
-        if (!in.flag(m.LfkAccidental(l)))
-            return false;
+        rec.read({F::checkBox(m.LfkAccidental(l).value)});
     m.BarBeddingModulus.redim(barSlots);
     m.BarBeddingWidth.redim(barSlots);
-    for (int b = 1; b <= bars; ++b)
+    for (int b = 1; b <= bars; ++b) {
+        rec.read({F::number(m.BarBeddingModulus(b), kBeddingModulusBox)});
         // A width of 0 goes with a bar without bedding.
-        if (!in.single(m.BarBeddingModulus(b), 0, 1e7) || !in.single(m.BarBeddingWidth(b), 0, 100))
-            return false;
+        rec.read({F::number(m.BarBeddingWidth(b), orZero(kBeddingWidthBox))});
+    }
     m.BarBucklingBetaY.redim(barSlots);
     m.BarBucklingBetaZ.redim(barSlots);
-    for (int b = 1; b <= bars; ++b)
-        if (!in.number(m.BarBucklingBetaY(b), 0, 100) || !in.single(m.BarBucklingBetaZ(b), 0, 100))
-            return false;
-    in.line(5);
-    // Older files hold a number (0, -1 or 1) or nothing for the shear
-    // switch; the check-box read takes those and refuses anything else.
-    if (!in.number(m.ConcreteStrutAngle, 18.4, 60) || !in.number(m.ConcreteCoverTop, 1, 15)
-        || !in.single(m.ConcreteCoverBottom, 1, 15)
-        || !in.boolean(m.ConsiderMinimumReinforcement) || !in.boolean(m.ShearDesignActive))
-        return false;
-    in.line(4);
-    if (!in.boolean(m.ReservedFileFlag) || !in.boolean(m.SteelAngleStressIncrease)
-        || !in.boolean(m.SteelLocalPlasticity) || !in.single(m.SteelGammaM, 0.1, 10))
-        return false;
-    m.SteelDesignMethod.redim(barSlots);
-    for (int b = 1; b <= bars; ++b)
-        if (!in.int16(m.SteelDesignMethod(b), 1, 2))
-            return false;
-    in.line(6);
-    return in.single(m.TimberGammaM, 0.1, 10) && in.int16(m.ServiceClass, 1, ServiceClasses)
-           && in.boolean(m.GlulamBendingIncrease) && in.boolean(m.KertoBendingReduction)
-           && in.boolean(m.ShearStrengthIncrease) && in.boolean(m.BucklingCreep);
+    for (int b = 1; b <= bars; ++b) {
+        rec.read({F::number(m.BarBucklingBetaY(b), kBucklingFactorBox)});
+        rec.read({F::number(m.BarBucklingBetaZ(b), kBucklingFactorBox)});
+    }
 }
 
-// Records that older files lack: the file may end before any of these
-// groups, but a group that has begun must be whole. False when the file is
-// cut inside a group; ending between groups leaves the groups not read at
-// their new-position values and names them in `unread`.
-bool readOptionalGroups(Records& in, Model& m, int nodes, int bars, QStringList* unread)
+// The concrete, steel and timber parameters.
+void readDesignParameters(TextRecords& rec, Model& m, int bars)
+{
+    // Older files hold a number (0, -1 or 1) or nothing for the shear
+    // switch; the check box's rule takes those.
+    rec.read({F::number(m.ConcreteStrutAngle, kStrutAngleBox), F::number(m.ConcreteCoverTop, kConcreteCoverBox),
+              F::number(m.ConcreteCoverBottom, kConcreteCoverBox), F::checkBox(m.ConsiderMinimumReinforcement),
+              F::checkBox(m.ShearDesignActive)});
+    rec.read({F::checkBox(m.ReservedFileFlag), F::checkBox(m.SteelAngleStressIncrease),
+              F::checkBox(m.SteelLocalPlasticity), F::number(m.SteelGammaM, kGammaMBox)});
+    m.SteelDesignMethod.redim(Bounds{1, BarSlots});
+    for (int b = 1; b <= bars; ++b)
+        rec.read({F::number(m.SteelDesignMethod(b), {1, 2})});
+    rec.read({F::number(m.TimberGammaM, kGammaMBox), F::number(m.ServiceClass, {1, ServiceClasses}),
+              F::checkBox(m.GlulamBendingIncrease), F::checkBox(m.KertoBendingReduction),
+              F::checkBox(m.ShearStrengthIncrease), F::checkBox(m.BucklingCreep)});
+}
+
+// The groups that older files lack. A 0 that a file holds where an older
+// version had no value takes the program's value and is named.
+void readOptionalGroups(TextRecords& rec, Model& m, int nodes, int bars)
 {
     const Bounds barSlots{1, BarSlots};
     m.BarHaunchArrangement.redim(barSlots);
     m.BarDesignAsPlate.redim(barSlots);
     m.KmodTable.redim(Bounds{1, ServiceClasses}, Bounds{1, LoadDurations});
-    const char* const optionalGroups[] = {
-        "Querschnitte am Stabende",     "Drehung der Auflager", "Höhe über NN",
-        "Anordnung der Vouten",         "Bemessung als Platte", "Bewehrung gestaffelt",
-        "kmod-Werte",
-    };
-    int group = 0;
-    auto ended = [&] {
-        if (!in.atEndOfData()) {
-            ++group;
-            return false;
-        }
-        if (unread)
-            for (int g = group; g < int(std::size(optionalGroups)); ++g)
-                *unread << QString::fromUtf8(optionalGroups[g]);
-        return true;
-    };
-    if (ended())
-        return true;
     // Every writer puts a section there; only a file without the group
     // takes the start section.
     for (int b = 1; b <= bars; ++b)
-        if (!in.number(m.BarTable(BarEndSection, b), 1, MaxCrossSections)
-            || !in.names(m.BarTable(BarEndSection, b), m.CrossSectionCount, "Querschnitt", "Querschnitte"))
-            return false;
-    if (ended())
-        return true;
+        rec.read({reference(m.BarTable(BarEndSection, b), {1, MaxCrossSections}, m.CrossSectionCount, "Querschnitt",
+                            "Querschnitte")},
+                 startOf(kEndSectionsGroup, b));
     for (int n = 1; n <= nodes; ++n)
-        if (!in.single(m.SupportRotation(n), double(-89.9f), 90))
-            return false;
-    if (ended())
-        return true;
-    // 100 or 1100 by the two options, 0 in a file that held none.
-    if (!in.int16(m.SiteAltitude, 0, 1100))
-        return false;
-    if (ended())
-        return true;
+        rec.read({F::number(m.SupportRotation(n), kSupportRotationBox)}, startOf(kSupportRotationGroup, n));
+    // 100 or 1100 by the two options.
+    rec.read({F::number(m.SiteAltitude, {0, 1100}).zeroFilled(100, QStringLiteral("Höhe über NN"))}, kAltitudeGroup);
     for (int b = 1; b <= bars; ++b)
-        if (!in.int16(m.BarHaunchArrangement(b), 0, 2))
-            return false;
-    if (ended())
-        return true;
+        rec.read({F::number(m.BarHaunchArrangement(b), {0, 2})}, startOf(kHaunchGroup, b));
+    // 1 beam, 2 plate; 0 where a bar was added after an older file was
+    // opened. No writer leaves it empty.
     for (int b = 1; b <= bars; ++b)
-        // 1 beam, 2 plate; 0 where a bar was added after an older file was
-        // opened. No writer leaves it empty.
-        if (!in.int16(m.BarDesignAsPlate(b), 0, 2) || !in.written())
-            return false;
-    if (ended())
-        return true;
-    if (!in.boolean(m.ReinforcementStaggered))
-        return false;
-    if (ended())
-        return true;
+        rec.read({F::number(m.BarDesignAsPlate(b), {0, 2})
+                      .plain()
+                      .zeroFilled(1, QStringLiteral("Platte / Balken Stab %1").arg(b))},
+                 startOf(kPlateGroup, b));
+    rec.read({F::checkBox(m.ReinforcementStaggered)}, kStaggeredGroup);
     for (int i = 1; i <= ServiceClasses; ++i)
         for (int j = 1; j <= LoadDurations; ++j)
-            // The boxes take 0.1..100; 0 is a file before the table.
-            if (!in.single(m.KmodTable(i, j), 0, 100))
-                return false;
-    return in.nothingBehind();
+            rec.read({F::number(m.KmodTable(i, j), orZero(kKmodBox))
+                          .zeroFilled(defaultKmod(i, j),
+                                      QStringLiteral("kmod Nutzungsklasse %1, Lasteinwirkungsdauer %2").arg(i).arg(j))},
+                     startOf(kKmodGroup, (i - 1) * LoadDurations + j));
 }
 
-// What an older file leaves at zero takes the program's value; where the
-// file holds the group, unread names each value so filled.
-void fillOlderFileDefaults(Model& m, int bars, QStringList* unread)
+// What a file without the optional groups leaves at 0 takes the program's
+// value, as in a new position (the notice names the groups).
+void fillWhatTheFileLacks(Model& m, int bars)
 {
-    const auto held = [&](const char* group) {
-        return unread && !unread->contains(QString::fromUtf8(group)) ? unread : nullptr;
-    };
     // Only a file without the end sections leaves one at 0.
     for (int b = 1; b <= bars; ++b)
         if (m.BarTable(BarEndSection, b).num() == 0.0)
             m.BarTable(BarEndSection, b) = m.BarTable(BarStartSection, b);
-    QStringList* plate = held("Bemessung als Platte");
-    for (int b = 1; b <= bars; ++b)
-        common::zeroTo(m.BarDesignAsPlate(b), std::int16_t(1), plate, QStringLiteral("Platte / Balken Stab %1").arg(b));
-    // A bar added later takes the beam, as in a new position.
-    for (int b = bars + 1; b <= BarSlots; ++b)
-        m.BarDesignAsPlate(b) = 1;
-    common::zeroTo(m.SiteAltitude, std::int16_t(100), held("Höhe über NN"), QStringLiteral("Höhe über NN"));
-    QStringList* kmod = held("kmod-Werte");
+    // A bar added later takes the beam too.
+    for (int b = 1; b <= BarSlots; ++b)
+        if (m.BarDesignAsPlate(b) == 0)
+            m.BarDesignAsPlate(b) = 1;
+    if (m.SiteAltitude == 0)
+        m.SiteAltitude = 100;
     for (int i = 1; i <= ServiceClasses; ++i)
         for (int j = 1; j <= LoadDurations; ++j)
-            common::zeroTo(m.KmodTable(i, j), float(defaultKmod(i, j)), kmod,
-                           QStringLiteral("kmod Nutzungsklasse %1, Lasteinwirkungsdauer %2").arg(i).arg(j));
+            if (m.KmodTable(i, j) == 0)
+                m.KmodTable(i, j) = defaultKmod(i, j);
 }
 
 } // namespace
 
-bool readProjectRecords(TextReader& r, Model& m, QStringList* unread)
+bool readProjectRecords(const QByteArray& bytes, Model& m, QStringList* unread, QString* problem)
 {
-    Records in(r);
-
     m.LoadCaseName.redim(Bounds{1, FileLoadCaseNames});
     m.SupportRotation.redim(Bounds{1, NodeSlots});
     m.NodeSpring.redim(Bounds{1, NodeComponents}, Bounds{1, NodeSlots});
@@ -698,26 +592,28 @@ bool readProjectRecords(TextReader& r, Model& m, QStringList* unread)
     m.LfkTerms.redim(Bounds{1, LfkTermValues}, Bounds{1, LfkTermSlots}, Bounds{1, LfkSlots});
     m.LfkTermCount.redim(Bounds{1, LfkSlots});
 
-    // Counts first; each must be one the input can produce (generated
-    // sub-bars never reach a file).
-    if (!in.count(m.CrossSectionCount, MaxCrossSections) || !in.count(m.NodeCount, MaxNodes)
-        || !in.count(m.BarCount, MaxBars) || !in.count(m.LoadCaseCount, LoadCaseSlots))
+    TextRecords rec(bytes);
+    if (readCounts(rec, m)) {
+        const int nodes = m.nodeCount();
+        const int bars = m.barCount();
+        const int cases = m.LoadCaseCount;
+        readSystem(rec, m, nodes, bars);
+        readLoads(rec, m, cases);
+        readProjectDataAndRemarks(rec, m, cases);
+        readFactorsAndCombinations(rec, m, cases);
+        readBarAndNodeProperties(rec, m, nodes, bars);
+        readDesignParameters(rec, m, bars);
+        readOptionalGroups(rec, m, nodes, bars);
+    }
+    if (!rec.finish()) {
+        if (problem)
+            *problem = rec.problem();
         return false;
-    const int nodes = m.nodeCount();
-    const int bars = m.barCount();
-    const int cases = m.LoadCaseCount;
-
-    if (!readSystem(in, m, nodes, bars) || !readLoads(in, m, cases) || !readProjectDataAndRemarks(in, m, cases)
-        || !readFactorsAndCombinations(in, m, cases) || !readPropertiesAndDesign(in, m, nodes, bars)
-        || !readOptionalGroups(in, m, nodes, bars, unread))
-        return false;
-    // The writer ends the file with a line end: a comma behind the last
-    // value shows a field split off.
-    if (!r.lastFieldEndedItsLine())
-        return r.refuseLastField(QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
-
-    fillOlderFileDefaults(m, bars, unread);
+    }
+    fillWhatTheFileLacks(m, m.barCount());
     ComputeBarGeometry(m);
+    if (unread)
+        *unread += rec.filled();
     return true;
 }
 
@@ -861,8 +757,8 @@ bool OpenProjectFile(Model& m, MainWindowHooks& window, const QString& fileName)
                          QStringLiteral(" Fehler"));
         return false;
     }
-    TextReader reader;
-    if (!reader.open(fileName)) {
+    QByteArray bytes;
+    if (platform::readRegularFile(fileName, bytes) != platform::FileRead::Ok) {
         showError(QStringLiteral("Die Datei %1 konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.")
                       .arg(fileName));
         return false;
@@ -893,8 +789,9 @@ bool OpenProjectFile(Model& m, MainWindowHooks& window, const QString& fileName)
     }
     Model& staged = *copy;
     QStringList unread;
+    QString problem;
     try {
-        ok = readProjectRecords(reader, staged, &unread);
+        ok = readProjectRecords(bytes, staged, &unread, &problem);
         if (ok) {
             rebuildNodeBars(staged);
             if (staged.barCount() > 0)
@@ -908,8 +805,8 @@ bool OpenProjectFile(Model& m, MainWindowHooks& window, const QString& fileName)
         QString text = QStringLiteral("Die Datei %1 ist beschädigt oder unvollständig und wurde nicht geöffnet ! "
                                       "Die bisherige Position bleibt erhalten.")
                            .arg(fileName);
-        if (!reader.failureText().isEmpty())
-            text += QLatin1Char('\n') + reader.failureText();
+        if (!problem.isEmpty())
+            text += QLatin1Char('\n') + problem;
         showError(text);
         return false;
     }
@@ -964,12 +861,128 @@ void DropResults(Model& m)
     m.ResultsDropped.notify();
 }
 
+namespace {
+
+// The results-flag file's values, one a line; no input limits them.
+class ResultRecords {
+public:
+    explicit ResultRecords(const QByteArray& bytes) : rec_(bytes) {}
+    bool single(float& v) { return rec_.read({F::number(v, common::kAnySingle)}); }
+    bool number(Cell& v) { return rec_.read({F::number(v, common::kAnyNumber)}); }
+    bool dbl(double& v) { return rec_.read({F::number(v, common::kAnyNumber)}); }
+    bool flag(bool& v) { return rec_.read({F::checkBox(v)}); }
+    bool failed() const { return rec_.failed(); }
+
+private:
+    TextRecords rec_;
+};
+
+// (a) end forces, (b) the eleven lines, (c) the per-bar summaries.
+void readForcesAndLines(ResultRecords& in, Model& m, int slotCount, int bars)
+{
+    for (int s = 1; s <= slotCount; ++s)
+        for (int c = 1; c <= EndForceComponents; ++c)
+            for (int b = 1; b <= bars; ++b)
+                in.number(m.BarEndForces(s, c, b));
+    // Per point and bar the eleven lines' values. A slot of a line holds its
+    // points and bars in one block, bar after bar for each point, so each
+    // block is checked once at its corners.
+    Array<float, 3>* const lines[] = {&m.MomentLeft, &m.MomentRight, &m.ShearLeft, &m.ShearRight, &m.NormalLeft,
+        &m.NormalRight, &m.DisplacementXLine, &m.DisplacementZLine, &m.ResultantDisplacementLine,
+        &m.AxialDisplacementLine, &m.DeflectionLine};
+    for (int s = 1; s <= slotCount && bars > 0 && !in.failed(); ++s) {
+        float* block[std::size(lines)];
+        std::size_t pointStep[std::size(lines)];
+        for (std::size_t k = 0; k < std::size(lines); ++k) {
+            (*lines[k])(s, ResultPoints, bars);
+            block[k] = &(*lines[k])(s, 0, 1);
+            pointStep[k] = std::size_t(lines[k]->bounds(3).count());
+        }
+        for (int i = 0; i <= ResultPoints; ++i)
+            for (int b = 0; b < bars; ++b)
+                for (std::size_t k = 0; k < std::size(lines); ++k)
+                    in.single(block[k][std::size_t(i) * pointStep[k] + std::size_t(b)]);
+    }
+    for (int s = 1; s <= slotCount; ++s)
+        for (int b = 1; b <= bars; ++b) {
+            for (float* v : {&m.MaxMomentX(s, b), &m.MinMomentX(s, b), &m.MaxShearX(s, b), &m.MaxNormalSignedX(s, b),
+                             &m.MinNormalX(s, b), &m.MaxMoment(s, b), &m.MinMoment(s, b), &m.MaxAbsShear(s, b),
+                             &m.MaxNormal(s, b), &m.MinNormal(s, b)})
+                in.single(*v);
+            in.number(m.MaxNormalSigned(s, b));
+            in.number(m.MaxShear(s, b));
+            in.single(m.MinShear(s, b));
+            in.single(m.MinShearX(s, b));
+        }
+}
+
+// (d) node deformations, (e) largest deflections, (f) support reactions,
+// (g) the extreme table, (h) the slot maxima of M, Q, N and deflection,
+// (i) the short-form values, (j) the x of the result points.
+void readDeformationsAndTables(ResultRecords& in, Model& m, int slotCount, int bars, int nodes)
+{
+    for (int s = 1; s <= slotCount; ++s)
+        for (int c = 1; c <= NodeComponents; ++c)
+            for (int n = 1; n <= nodes; ++n)
+                in.dbl(m.NodeDeformations(s, c, n));
+    for (int s = 1; s <= slotCount; ++s)
+        for (int b = 1; b <= bars; ++b) {
+            in.number(m.MaxDeflection(s, b));
+            in.single(m.MaxDeflectionX(s, b));
+        }
+    for (int s = 1; s <= slotCount; ++s)
+        for (int c = 1; c <= NodeComponents; ++c)
+            for (int n = 1; n <= nodes; ++n)
+                in.single(m.SupportReactions(s, c, n));
+    for (int k = 1; k <= ExtremeKinds; ++k)
+        for (int v = 1; v <= ExtremeValues; ++v)
+            for (int b = 1; b <= bars; ++b)
+                in.single(m.BarExtremeTable(k, v, b));
+    for (int row = 1; row <= 4; ++row)
+        for (int s = 1; s <= slotCount; ++s)
+            in.single(m.ResultSlotMaxima(row, s));
+    for (int s = 1; s <= slotCount; ++s)
+        for (int b = 1; b <= bars; ++b)
+            for (int v = 1; v <= ShortFormValues; ++v)
+                in.single(m.BarShortFormValues(v, b, s));
+    for (int b = 1; b <= bars; ++b)
+        for (int i = 0; i <= ResultPoints; ++i)
+            in.single(m.BarPointX(i, b));
+}
+
+// (k) the soil pressure, (l) the per-slot 2 by 2 table.
+void readSoilPressure(ResultRecords& in, Model& m, int slotCount, int bars)
+{
+    for (int s = 1; s <= slotCount && !in.failed(); ++s) {
+        in.single(m.ResultSlotMaxima(5, s));
+        for (int b = 1; b <= bars; ++b) {
+            // The points of a bar stand a row of bars apart.
+            m.SoilPressureLine(s, ResultPoints, b);
+            float* const line = &m.SoilPressureLine(s, 0, b);
+            const std::size_t pointStep = std::size_t(m.SoilPressureLine.bounds(3).count());
+            for (int i = 0; i <= ResultPoints; ++i)
+                in.single(line[std::size_t(i) * pointStep]);
+            in.single(m.MaxSoilPressure(s, b));
+            in.number(m.MaxSoilPressureX(s, b));
+        }
+    }
+    for (int s = 1; s <= slotCount; ++s)
+        for (int i = 1; i <= 2; ++i)
+            for (int j = 1; j <= 2; ++j)
+                in.single(m.SlotQuarterTable(i, j, s));
+}
+
+} // namespace
+
 bool ReadResultsFlagFile(Model& m)
 {
     m.ResultsPresent = false;
-    TextReader r;
+    QByteArray bytes;
+    if (platform::readRegularFile(m.ResultsFlagFileName.str(), bytes) != platform::FileRead::Ok)
+        return false;
+    ResultRecords in(bytes);
     bool present = false;
-    if (!r.open(m.ResultsFlagFileName.str()) || !r.readBool(present) || !present)
+    if (!in.flag(present) || !present)
         return false;
 
     const int slotCount = m.LoadCaseCount + m.LfkCount + 2;
@@ -983,7 +996,7 @@ bool ReadResultsFlagFile(Model& m)
                                              + (ResultPoints + 1) + 2)
         + 2 * NodeComponents * nodes + 4 + 1 + 4;
     const qint64 fields = slotCount * perSlot + qint64(bars) * (ExtremeKinds * ExtremeValues + ResultPoints + 1);
-    if (r.charsLeft() < fields)
+    if (bytes.size() < fields)
         return false;
     try {
         AllocateResultArrays(m, slotCount);
@@ -991,110 +1004,11 @@ bool ReadResultsFlagFile(Model& m)
     } catch (const std::exception&) {
         return false;
     }
-    auto single = [&](float& out) { return r.readSingle(out); };
-    auto number = [&](Cell& out) { return r.readAnyNumber(out); };
-
-    // (a) end forces
-    for (int s = 1; s <= slotCount; ++s)
-        for (int c = 1; c <= EndForceComponents; ++c)
-            for (int b = 1; b <= bars; ++b)
-                if (!number(m.BarEndForces(s, c, b)))
-                    return false;
-    // (b) the lines: per point and bar the eleven lines' values. A slot of
-    // a line holds its points and bars in one block, bar after bar for each
-    // point, so each block is checked once at its corners.
-    Array<float, 3>* const lines[] = {&m.MomentLeft, &m.MomentRight, &m.ShearLeft, &m.ShearRight, &m.NormalLeft,
-        &m.NormalRight, &m.DisplacementXLine, &m.DisplacementZLine, &m.ResultantDisplacementLine,
-        &m.AxialDisplacementLine, &m.DeflectionLine};
-    if (bars > 0) {
-        for (int s = 1; s <= slotCount; ++s) {
-            float* block[std::size(lines)];
-            std::size_t pointStep[std::size(lines)];
-            for (std::size_t k = 0; k < std::size(lines); ++k) {
-                (*lines[k])(s, ResultPoints, bars);
-                block[k] = &(*lines[k])(s, 0, 1);
-                pointStep[k] = std::size_t(lines[k]->bounds(3).count());
-            }
-            for (int i = 0; i <= ResultPoints; ++i)
-                for (int b = 0; b < bars; ++b)
-                    for (std::size_t k = 0; k < std::size(lines); ++k)
-                        if (!single(block[k][std::size_t(i) * pointStep[k] + std::size_t(b)]))
-                            return false;
-        }
-    }
-    // (c) per-bar summaries
-    for (int s = 1; s <= slotCount; ++s)
-        for (int b = 1; b <= bars; ++b)
-            if (!single(m.MaxMomentX(s, b)) || !single(m.MinMomentX(s, b)) || !single(m.MaxShearX(s, b))
-                || !single(m.MaxNormalSignedX(s, b)) || !single(m.MinNormalX(s, b)) || !single(m.MaxMoment(s, b))
-                || !single(m.MinMoment(s, b)) || !single(m.MaxAbsShear(s, b)) || !single(m.MaxNormal(s, b))
-                || !single(m.MinNormal(s, b)) || !number(m.MaxNormalSigned(s, b)) || !number(m.MaxShear(s, b))
-                || !single(m.MinShear(s, b)) || !single(m.MinShearX(s, b)))
-                return false;
-    // (d) node deformations
-    for (int s = 1; s <= slotCount; ++s)
-        for (int c = 1; c <= NodeComponents; ++c)
-            for (int n = 1; n <= nodes; ++n)
-                if (!r.readDouble(m.NodeDeformations(s, c, n)))
-                    return false;
-    // (e) largest deflections
-    for (int s = 1; s <= slotCount; ++s)
-        for (int b = 1; b <= bars; ++b)
-            if (!number(m.MaxDeflection(s, b)) || !single(m.MaxDeflectionX(s, b)))
-                return false;
-    // (f) support reactions
-    for (int s = 1; s <= slotCount; ++s)
-        for (int c = 1; c <= NodeComponents; ++c)
-            for (int n = 1; n <= nodes; ++n)
-                if (!single(m.SupportReactions(s, c, n)))
-                    return false;
-    // (g) extreme table
-    for (int k = 1; k <= ExtremeKinds; ++k)
-        for (int v = 1; v <= ExtremeValues; ++v)
-            for (int b = 1; b <= bars; ++b)
-                if (!single(m.BarExtremeTable(k, v, b)))
-                    return false;
-    // (h) slot maxima of M, Q, N and deflection
-    for (int row = 1; row <= 4; ++row)
-        for (int s = 1; s <= slotCount; ++s)
-            if (!single(m.ResultSlotMaxima(row, s)))
-                return false;
-    // (i) short-form values
-    for (int s = 1; s <= slotCount; ++s)
-        for (int b = 1; b <= bars; ++b)
-            for (int v = 1; v <= ShortFormValues; ++v)
-                if (!single(m.BarShortFormValues(v, b, s)))
-                    return false;
-    // (j) x of the result points
-    for (int b = 1; b <= bars; ++b)
-        for (int i = 0; i <= ResultPoints; ++i)
-            if (!single(m.BarPointX(i, b)))
-                return false;
-    // (k) soil pressure
-    for (int s = 1; s <= slotCount; ++s) {
-        if (!single(m.ResultSlotMaxima(5, s)))
-            return false;
-        for (int b = 1; b <= bars; ++b) {
-            // The points of a bar stand a row of bars apart.
-            m.SoilPressureLine(s, ResultPoints, b);
-            float* const line = &m.SoilPressureLine(s, 0, b);
-            const std::size_t pointStep = std::size_t(m.SoilPressureLine.bounds(3).count());
-            for (int i = 0; i <= ResultPoints; ++i)
-                if (!single(line[std::size_t(i) * pointStep]))
-                    return false;
-            if (!single(m.MaxSoilPressure(s, b)) || !number(m.MaxSoilPressureX(s, b)))
-                return false;
-        }
-    }
-    // (l) per-slot 2 by 2 table
-    for (int s = 1; s <= slotCount; ++s)
-        for (int i = 1; i <= 2; ++i)
-            for (int j = 1; j <= 2; ++j)
-                if (!single(m.SlotQuarterTable(i, j, s)))
-                    return false;
-
-    m.ResultsPresent = true;
-    return true;
+    readForcesAndLines(in, m, slotCount, bars);
+    readDeformationsAndTables(in, m, slotCount, bars, nodes);
+    readSoilPressure(in, m, slotCount, bars);
+    m.ResultsPresent = !in.failed();
+    return m.ResultsPresent;
 }
 
 void OpenHandedOverProject(Model& m, MainWindowHooks& window, common::SettingsFiles& files)

@@ -8,10 +8,6 @@
 #include <QByteArray>
 #include <QString>
 
-namespace common {
-class TextReader;
-}
-
 namespace planeframe {
 
 // The records of the project file (.fr4) for the model as it stands.
@@ -27,13 +23,14 @@ bool saveFile(Model& m, MainWindowHooks& window);
 // The same records under CurrentFileName as it stands; no waiting command.
 bool saveFile2(Model& m, MainWindowHooks& window);
 
-// Reads the project records into m, which the caller has prepared as the
-// reader's starting point. Returns false for a file that is damaged, cut
-// short before the records every version holds, or whose counts exceed the
-// capacities; m is then half-read and must not be used.
-// The groups of records that an older file lacks and that keep the values
-// of a new position are added to unread when it is given.
-bool readProjectRecords(common::TextReader& r, Model& m, QStringList* unread = nullptr);
+// Reads the project records of a file's bytes into m, which the caller has
+// prepared as the reader's starting point. Returns false for a file that is
+// damaged, cut short before the records every version holds, or whose counts
+// exceed the capacities, with the line and the reason in problem; m is then
+// half-read and must not be used. The groups of records that an older file
+// lacks, and the values its zeros were filled with, are added to unread when
+// it is given.
+bool readProjectRecords(const QByteArray& bytes, Model& m, QStringList* unread = nullptr, QString* problem = nullptr);
 
 // Opens a project file: on success the model holds the position, the results
 // are taken from the results-flag file beside it, CurrentFileName is the file

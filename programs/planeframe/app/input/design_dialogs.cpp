@@ -5,6 +5,7 @@
 #include "programs/planeframe/model/analysis_arrays.h"
 #include "programs/planeframe/model/material_classes.h"
 #include "programs/planeframe/model/messages.h"
+#include "programs/planeframe/model/box_limits.h"
 
 #include "common/ui/guarded.h"
 #include "platform/core/message_box.h"
@@ -186,7 +187,7 @@ Form37::Form37(DesignDialogHost& host)
     Command1->setToolTip(QStringLiteral("stabweise Auswahl des Bemessungsverfahrens e-e bzw. e-p "));
     Check8 = check(steel, QStringLiteral("bei Winkeln Sigma,d um 30% erhöhen (gilt nicht für eigene Profile aus Profildatei)"), "Check8", 240, 960, 9600);
     Check3 = check(steel, QStringLiteral("örtliche Plastifizierung zulassen (110% SigmaV)"), "Check3", 240, 1320, 9600);
-    Textbox7 = box(steel, QStringLiteral("γ M ="), QStringLiteral("[-]"), QStringLiteral("Textbox7"), 0.1, 10, {}, 240, 1680, 3000);
+    Textbox7 = box(steel, QStringLiteral("γ M ="), QStringLiteral("[-]"), QStringLiteral("Textbox7"), kGammaMBox.min, kGammaMBox.max, {}, 240, 1680, 3000);
     const char* const btLines[] = {"Der Nachweis b/t für wird nur geführt bei:", "- Doppel-T Querschnitten",
                                    "- nicht gevouteten Stäben", "- Standard- u. typisierte Profile (keine eigenen Profile)"};
     for (int k = 0; k < 4; ++k)
@@ -195,7 +196,7 @@ Form37::Form37(DesignDialogHost& host)
     note(timber, QStringLiteral("Nutzungsklasse / allgemein"), "black", 240, 120, 3000);
     for (int k = 0; k < 3; ++k)
         Option1[std::size_t(k)] = option(timber, QStringLiteral("NKL %1").arg(k + 1), QStringLiteral("Option1_%1").arg(k), 240 + k * 1200, 420, 1100);
-    Textbox5 = box(timber, QStringLiteral("γ M ="), QStringLiteral("[-]"), QStringLiteral("Textbox5"), 0.1, 10, {}, 240, 780, 3000);
+    Textbox5 = box(timber, QStringLiteral("γ M ="), QStringLiteral("[-]"), QStringLiteral("Textbox5"), kGammaMBox.min, kGammaMBox.max, {}, 240, 780, 3000);
     Command4 = button(timber, QStringLiteral("kmod - Werte editieren"), "Command4", 3600, 780, 2400, 360);
     Option4[0] = option(timber, QStringLiteral("Höhe über NN <= 1000m"), QStringLiteral("Option4_0"), 240, 1260, 3000);
     Option4[1] = option(timber, QStringLiteral("Höhe über NN > 1000m"), QStringLiteral("Option4_1"), 3360, 1260, 3000);
@@ -221,8 +222,8 @@ Form37::Form37(DesignDialogHost& host)
     Option2_0->setChecked(true);
     Option2_0->setEnabled(false);
     note(concrete, QStringLiteral("Betondeckung / allg."), "black", 2400, 120, 3000);
-    Textbox3[0] = box(concrete, QStringLiteral("Betondeckung c,vl oben ="), QStringLiteral("cm"), QStringLiteral("Textbox3_0"), 1, 15, QStringLiteral("0.0"), 2400, 420, 4200);
-    Textbox3[1] = box(concrete, QStringLiteral("Betondeckung c,vl unten="), QStringLiteral("cm"), QStringLiteral("Textbox3_1"), 1, 15, QStringLiteral("0.0"), 2400, 840, 4200);
+    Textbox3[0] = box(concrete, QStringLiteral("Betondeckung c,vl oben ="), QStringLiteral("cm"), QStringLiteral("Textbox3_0"), kConcreteCoverBox.min, kConcreteCoverBox.max, QStringLiteral("0.0"), 2400, 420, 4200);
+    Textbox3[1] = box(concrete, QStringLiteral("Betondeckung c,vl unten="), QStringLiteral("cm"), QStringLiteral("Textbox3_1"), kConcreteCoverBox.min, kConcreteCoverBox.max, QStringLiteral("0.0"), 2400, 840, 4200);
     Command2 = button(concrete, QStringLiteral("i"), "Command2", 6720, 420, 420, 420);
     Command2->setToolTip(QStringLiteral("Info zur Betondeckung"));
     Check7 = check(concrete, QStringLiteral("Grenze x/d <= 0.45 einhalten"), "Check7", 2400, 1320, 4000);
@@ -231,7 +232,7 @@ Form37::Form37(DesignDialogHost& host)
     Check6 = check(concrete, QStringLiteral("Mindestbewehrung erfassen"), "Check6", 2400, 1680, 4000);
     note(concrete, QStringLiteral("Querkraftnachweis"), "black", 240, 2100, 3000);
     Check5 = check(concrete, QStringLiteral("θ ="), "Check5", 240, 2400, 900);
-    Textbox4 = box(concrete, QString(), QStringLiteral("° (konstant setzen)"), QStringLiteral("Textbox4"), 18.4, 60, QStringLiteral("0"), 1200, 2370, 3000);
+    Textbox4 = box(concrete, QString(), QStringLiteral("° (konstant setzen)"), QStringLiteral("Textbox4"), kStrutAngleBox.min, kStrutAngleBox.max, QStringLiteral("0"), 1200, 2370, 3000);
     Textbox4->setToolTip(QStringLiteral("max=60°, min=18.4°"));
     Textbox4->setMaxlength(2);
     Command3 = button(concrete, QStringLiteral("Definition Platte / Balken für Querkraftbemessung"), "Command3", 4560, 2340, 5400, 420);

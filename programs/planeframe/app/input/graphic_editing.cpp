@@ -4,6 +4,7 @@
 #include "programs/planeframe/app/input/system_tables.h"
 #include "programs/planeframe/model/analysis_arrays.h"
 #include "programs/planeframe/model/system_edits.h"
+#include "programs/planeframe/model/box_limits.h"
 
 #include <cmath>
 
@@ -192,9 +193,9 @@ NodeDeletion DeleteNode(Model& m, int node)
 
 CoordinateRefusal CheckNodeCoordinates(double x, double z)
 {
-    if (x < 0 || x > 500)
+    if (x < kCoordinateBox.min || x > kCoordinateBox.max)
         return {56, 1};
-    if (z < 0 || z > 500)
+    if (z < kCoordinateBox.min || z > kCoordinateBox.max)
         return {56, 2};
     return {};
 }
@@ -392,7 +393,7 @@ TakeOverResult TakeOverLoad(Model& m, int lc, const LoadPick& pick, double t0, d
     TakeOverResult r;
     if (pick.nodeMode >= 1 && pick.nodeMode <= 3) {
         for (double t : {t0, t1, t2})
-            if (t < -10000 || t > 10000)
+            if (t < kNodeLoadBox.min || t > kNodeLoadBox.max)
                 return {40, 0, false, false};
         const int count = nodeLoadsOf(m, lc);
         // Tables sized by a read have room for what the file held only.
@@ -421,9 +422,9 @@ TakeOverResult TakeOverLoad(Model& m, int lc, const LoadPick& pick, double t0, d
         return {90, 0, false, false};
     if (mode == 9 && (t0 < -1000 || t0 > 1000))
         return {71, 0, false, false};
-    if (t0 < -5000 || t0 > 10000)
+    if (t0 < kEnteredLoadBox.min || t0 > kEnteredLoadBox.max)
         return {40, 0, false, false};
-    if (t1 < -5000 || t1 > 10000)
+    if (t1 < kEnteredLoadBox.min || t1 > kEnteredLoadBox.max)
         return {40, 1, false, false};
     if (t2 > length || t2 < 0)
         return {41, 2, false, false};

@@ -6,6 +6,7 @@
 #include "programs/planeframe/model/analysis_arrays.h"
 #include "programs/planeframe/model/messages.h"
 #include "programs/planeframe/model/project_file.h"
+#include "programs/planeframe/model/box_limits.h"
 
 #include "common/ui/guarded.h"
 #include "platform/core/colors.h"
@@ -270,7 +271,7 @@ void Form4::buildLoadCaseControls()
     FaktorBox = place(new platform::ValueBox2(frame3), 480, 1560, 2160, 285);
     FaktorBox->setObjectName(QStringLiteral("FaktorBox"));
     FaktorBox->setLabeltext(QStringLiteral("LF - Faktor :"));
-    FaktorBox->setMaxvalue(999);
+    FaktorBox->setMaxvalue(kLoadCaseFactorBox.max);
     FaktorBox->setPrec(QStringLiteral("0.00"));
     FaktorBox->setMaxlength(5);
     FaktorBox->setTextboxwidth(840);

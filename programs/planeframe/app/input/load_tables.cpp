@@ -2,6 +2,7 @@
 
 #include "programs/planeframe/analysis/system_preparation.h"
 #include "programs/planeframe/model/analysis_arrays.h"
+#include "programs/planeframe/model/box_limits.h"
 
 #include "platform/core/number_format.h"
 
@@ -245,9 +246,9 @@ FieldRefusal CheckBarLoadFields(const Model& m, const BarLoadFields& f)
             return {0, i, platform::typedNumberRefusal(f[std::size_t(i)])};
     if (v[1] == 4 && (v[3] < -1000 || v[3] > 1000))
         return {71, 3, {}};
-    if (v[3] < -5000 || v[3] > 10000)
+    if (v[3] < kEnteredLoadBox.min || v[3] > kEnteredLoadBox.max)
         return {40, 3, {}};
-    if (v[4] < -5000 || v[4] > 10000)
+    if (v[4] < kEnteredLoadBox.min || v[4] > kEnteredLoadBox.max)
         return {40, 4, {}};
     // A line load across the bar is calculated with its start value at both ends.
     if (v[1] == 1 && v[2] == 3 && v[3] != v[4])
@@ -305,7 +306,7 @@ FieldRefusal CheckNodeLoadFields(const Model& m, const NodeLoadFields& f)
         return {43, 0, {}};
     for (int i = 1; i <= 3; ++i) {
         const double v = LoadFieldNumber(f[std::size_t(i)]);
-        if (v < -10000 || v > 10000)
+        if (v < kNodeLoadBox.min || v > kNodeLoadBox.max)
             return {40, i, {}};
     }
     return {};

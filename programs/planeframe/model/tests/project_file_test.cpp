@@ -324,27 +324,38 @@ TEST(ProjectFile, HandWrittenFileReadsIntoTheModel)
     EXPECT_EQ(m.ResultsFlagFileName.str(), folder() + "small.fq4");
 }
 
-TEST(ProjectFile, FieldsSplitOverLinesReadTheSame)
+// The shipped fixtures open without a notice. Written by hand, they save
+// each value as it stands, a number in the writer's form ("0.000012" as
+// "1.2E-05"); what is saved opens and saves byte for byte.
+TEST(ProjectFile, ShippedFilesOpenAndSaveTheirValues)
 {
-    Model m = buildPosition({"full", 2, 3, 2, 2, 1, 1, 1, 2, 2});
-    const QByteArray bytes = projectFileBytes(m);
-    ASSERT_TRUE(bytes.contains(','));
-    // No text of this position holds a comma outside the quoted names.
-    QByteArray split;
-    bool quoted = false;
-    for (char c : bytes) {
-        if (c == '"')
-            quoted = !quoted;
-        if (c == ',' && !quoted)
-            split += "\r\n";
-        else
-            split += c;
+    for (const char* path : {BRAMIL_TEST_DATA_DIR "/frame_small.fr4",
+                             BRAMIL_TEST_DATA_DIR "/../../../app/tests/data/frame_small.fr4"}) {
+        SCOPED_TRACE(path);
+        const QByteArray bytes = readAll(QString::fromUtf8(path));
+        ASSERT_FALSE(bytes.isEmpty());
+        Model m;
+        QStringList unread;
+        QString problem;
+        ASSERT_TRUE(readProjectRecords(bytes, m, &unread, &problem)) << problem.toStdString();
+        EXPECT_TRUE(unread.isEmpty()) << unread.join(QStringLiteral("; ")).toStdString();
+        const QByteArray saved = projectFileBytes(m);
+        const QList<QByteArray> a = platform::test::fileLines(saved), b = platform::test::fileLines(bytes);
+        ASSERT_EQ(a.size(), b.size());
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            if (a[i] == b[i])
+                continue;
+            const QList<QByteArray> fa = common::testing::fieldsOf(a[i]), fb = common::testing::fieldsOf(b[i]);
+            ASSERT_EQ(fa.size(), fb.size()) << "line " << i + 1;
+            for (qsizetype f = 0; f < fa.size(); ++f)
+                if (fa[f] != fb[f])
+                    EXPECT_EQ(common::testing::numberOf(fa[f]), common::testing::numberOf(fb[f]))
+                        << "line " << i + 1 << ": " << fa[f].toStdString() << " for " << fb[f].toStdString();
+        }
+        Model again;
+        ASSERT_TRUE(readProjectRecords(saved, again));
+        EXPECT_EQ(projectFileBytes(again), saved);
     }
-    ASSERT_TRUE(writeAll(folder() + "split.fr4", split));
-    Model back;
-    RecordingWindow window;
-    ASSERT_TRUE(OpenProjectFile(back, window, folder() + "split.fr4"));
-    EXPECT_EQ(projectFileBytes(back), bytes);
 }
 
 TEST(ProjectFile, NodeLoadCountWithoutValueWritesAnEmptyLine)
@@ -683,6 +694,48 @@ QList<qsizetype> lineEnds(const QByteArray& bytes)
 
 } // namespace
 
+// A record stands on a line of its own: one split over two lines or merged
+// with the next holds its values in the wrong place and is refused at its
+// line, the open position kept.
+TEST(ProjectFile, RecordOverOtherLinesIsRefusedAtItsLine)
+{
+    const QByteArray bytes = projectFileBytes(buildPosition({"full", 2, 3, 2, 2, 1, 1, 1, 2, 2}));
+    const QList<QByteArray> lines = platform::test::fileLines(bytes);
+    // The project data stand on the first line with a comma outside the
+    // quoted names; the line before holds the pure-truss switch.
+    const int data = int(std::find_if(lines.begin(), lines.end(), [](const QByteArray& l) {
+                             return l.startsWith("\"Halle");
+                         }) - lines.begin());
+    ASSERT_LT(data, lines.size());
+    ASSERT_EQ(lines[data], "\"Halle S\xFC" "d\",\"12\",\"19.12.2026\"");
+    const struct {
+        const char* what;
+        QList<QByteArray> replacement; // for lines data - 1 and data
+        int line;
+        const char* reason;
+    } cases[] = {
+        {"project data split", {lines[data - 1], "\"Halle S\xFC" "d\"", "\"12\",\"19.12.2026\""}, data + 1,
+         "Die Zeile hält weniger Werte als an dieser Stelle erwartet."},
+        {"pure-truss switch merged with the project data", {lines[data - 1] + "," + lines[data]}, data,
+         "Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<QByteArray> l = lines;
+        l.remove(data - 1, 2);
+        for (qsizetype k = c.replacement.size() - 1; k >= 0; --k)
+            l.insert(data - 1, c.replacement[k]);
+        ASSERT_TRUE(writeAll(folder() + "split.fr4", platform::test::joinLines(l)));
+        Model m = openPosition();
+        const Snapshot before = snapshot(m);
+        RecordingWindow window;
+        ScriptedMessages box;
+        box.expect(QStringLiteral("Zeile %1: ").arg(c.line) + QString::fromUtf8(c.reason));
+        EXPECT_FALSE(OpenProjectFile(m, window, folder() + "split.fr4"));
+        expectUnchanged(before, m);
+    }
+}
+
 TEST(ProjectFile, RefusedOrDamagedFileLeavesThePositionAsItWas)
 {
     const QByteArray good = projectFileBytes(buildPosition({"f", 2, 3, 2, 2, 2, 1, 2, 1, 2}));
@@ -919,10 +972,18 @@ TEST(ProjectFile, ZerosOfOlderFilesAreFilledAndNamed)
         saved.SiteAltitude = std::int16_t(c.altitude);
         saved.KmodTable(2, 3) = c.kmod23;
         Model m;
-        common::TextReader r(projectFileBytes(saved));
+        const QByteArray bytes = projectFileBytes(saved);
         QStringList unread;
-        ASSERT_TRUE(readProjectRecords(r, m, &unread)) << r.failureText().toStdString();
-        EXPECT_EQ(unread, c.named);
+        QString problem;
+        ASSERT_TRUE(readProjectRecords(bytes, m, &unread, &problem)) << problem.toStdString();
+        // The altitude stands before the two bars' haunches and plate
+        // switches, the switch and the twelve kmod values; kmod(2, 3) is the
+        // table's seventh value.
+        const int lines = int(bytes.count("\r\n"));
+        QStringList named;
+        for (const QString& n : c.named)
+            named << QStringLiteral("Zeile %1: ").arg(n.startsWith(QLatin1String("kmod")) ? lines - 5 : lines - 17) + n;
+        EXPECT_EQ(unread, named);
         EXPECT_EQ(m.SiteAltitude, c.altitude == 0 ? 100 : c.altitude);
         EXPECT_FLOAT_EQ(m.KmodTable(2, 3), 0.8f);
     }
@@ -944,8 +1005,9 @@ TEST(ProjectFile, PlateSwitchZeroIsNamedAndEmptyOrZeroEndSectionRefused)
         const char* shown; // the refusal's reason, or the value named
         bool opens;
     } cases[] = {
-        {130, "0", "Platte / Balken Stab 1 = 1", true},
-        {130, "", "Zeile 130: „“ – Hier fehlt ein Wert.", false},
+        {130, "0", "Zeile 130: Platte / Balken Stab 1 = 1", true},
+        {130, "", "Zeile 130: „“ ist keine Zahl.", false},
+        {130, "\"2\"", "Zeile 130: „2“ ist keine Zahl.", false},
         {125, "0", "Zeile 125: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 899.", false},
         {125, "", "Zeile 125: der Wert „“ liegt außerhalb des zulässigen Bereichs von 1 bis 899.", false},
     };
@@ -1272,9 +1334,8 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
 {
     try {
         Model m;
-        common::TextReader r(bytes);
         QStringList unread;
-        if (!readProjectRecords(r, m, &unread))
+        if (!readProjectRecords(bytes, m, &unread))
             return {};
         // An older file opens with the groups it lacks named.
         return {true, !unread.isEmpty(), projectFileBytes(m)};
@@ -1294,8 +1355,10 @@ const std::vector<common::testing::KnownDamage> kKnownRemaining = {};
 } // namespace
 
 // Values no input allows, cuts, lines added, line ends and commas removed
-// or added, counts changed: each copy is refused, opens with what it lacks
-// named, or keeps the value as it stands.
+// or added, counts changed, line ends, blanks, exponents, control bytes and
+// the special values: each copy is refused, opens with what it lacks
+// named, or keeps the value as it stands; a copy cut inside a line is
+// refused.
 TEST(ProjectFile, NoDamagedCopyIsTakenWithoutAWord)
 {
     using namespace common::testing;
@@ -1305,12 +1368,15 @@ TEST(ProjectFile, NoDamagedCopyIsTakenWithoutAWord)
         ASSERT_TRUE(readCopy(good).taken);
         ASSERT_FALSE(readCopy(good).noted);
         expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
+        expectNoDamageTakenSilently(withEachNumberReplaced(good, notANumberValues()), readCopy);
         expectNoDamageTakenSilently(cutCopies(good), readCopy);
+        expectEachRefused(cutInsideFields(good), readCopy);
         expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
         expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
         expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
+        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy, kKnownRemaining);
     }
 }
 
@@ -1388,7 +1454,7 @@ TEST(ProjectFile, ValuesTheInputRefusesAndReferencesToNothingNameTheirLine)
         {"term of load case 2", [&](Model& m) { m.LfkTerms(1, 1, 1) = marker.num(); }, "2",
          QStringLiteral("„2“ – Die Datei hält nur 1 Lastfall.")},
         {"12,5", [&](Model& m) { m.BarLoadQzStart(1, 1) = marker; }, "12,5",
-         QStringLiteral("„12“ – Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
+         QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
     };
     for (const Case& c : cases) {
         Model m = buildPosition(shape);

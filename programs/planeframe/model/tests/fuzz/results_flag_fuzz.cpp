@@ -35,9 +35,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     common::TextWriter w;
     w.record({common::Field::boolean(true)});
     const int slotCount = m.LoadCaseCount + m.LfkCount + 2;
+    // One value a line.
     const int fields = slotCount * (m.barCount() * 3646 + 6 * m.nodeCount() + 9) + m.barCount() * 331;
-    for (int i = 0; i < fields; i += 10)
-        w.line(QStringLiteral("0,0,0,0,0,0,0,0,0,0"));
+    for (int i = 0; i < fields; ++i)
+        w.line(QStringLiteral("0"));
     platform::fuzz::writeSeed("complete", w.bytes());
     return 0;
 }
