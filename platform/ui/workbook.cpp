@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -54,8 +55,7 @@ PictureEncoder& encoderHook()
 
 // PNG, written here rather than through Qt's writer: the drawings are line
 // drawings of a few colours, which as palette images with run-length
-// deflate encode several times faster and smaller, and the workbook's
-// packing deflates every picture once more.
+// deflate encode several times faster and smaller.
 void appendBigEndian(QByteArray& out, quint32 v)
 {
     const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
@@ -433,6 +433,219 @@ void Workbook::insertPicture(int row, int column, const QImage& picture)
 
 namespace {
 
+// libxlsxwriter deflates every file it packs, the pictures too, whose PNG
+// data is deflated already: that costs more time than all the sheets and
+// gains nothing. So it lays out the workbook with a stand-in for each
+// picture, which gives the size and resolution it reads, and the packed
+// file then gets the pictures themselves, stored as they are.
+
+constexpr char StandInChunk[] = "bmNr";
+
+quint32 bigEndianAt(const char* p)
+{
+    const auto* u = reinterpret_cast<const uchar*>(p);
+    return quint32(u[0]) << 24 | quint32(u[1]) << 16 | quint32(u[2]) << 8 | quint32(u[3]);
+}
+
+bool isPng(const QByteArray& data) { return data.startsWith(QByteArray("\x89PNG\r\n\x1a\n", 8)); }
+
+// The picture's chunks without its image data, the picture's number behind
+// the header; empty when it is no PNG whose chunks can be followed.
+QByteArray pictureStandIn(const QByteArray& png, quint32 number)
+{
+    if (!isPng(png))
+        return {};
+    QByteArray out = png.left(8);
+    qsizetype at = 8;
+    bool ended = false;
+    while (!ended && at + 12 <= png.size()) {
+        const qsizetype length = qsizetype(bigEndianAt(png.constData() + at));
+        if (length > png.size() - at - 12)
+            return {};
+        const QByteArray type = png.mid(at + 4, 4);
+        if (type != "IDAT")
+            out.append(png.constData() + at, length + 12);
+        if (type == "IHDR") {
+            char n[4] = {char(number >> 24), char(number >> 16), char(number >> 8), char(number)};
+            appendChunk(out, StandInChunk, n, 4);
+        }
+        ended = type == "IEND";
+        at += length + 12;
+    }
+    return ended ? out : QByteArray();
+}
+
+// The number a stand-in carries, or -1.
+qint64 standInNumber(const QByteArray& data)
+{
+    if (!isPng(data))
+        return -1;
+    for (qsizetype at = 8; at + 12 <= data.size();) {
+        const qsizetype length = qsizetype(bigEndianAt(data.constData() + at));
+        if (length > data.size() - at - 12)
+            return -1;
+        if (std::memcmp(data.constData() + at + 4, StandInChunk, 4) == 0 && length == 4)
+            return qint64(bigEndianAt(data.constData() + at + 8));
+        at += length + 12;
+    }
+    return -1;
+}
+
+quint16 le16(const QByteArray& b, qsizetype at)
+{
+    return quint16(uchar(b[at]) | uchar(b[at + 1]) << 8);
+}
+
+quint32 le32(const QByteArray& b, qsizetype at)
+{
+    return quint32(le16(b, at)) | quint32(le16(b, at + 2)) << 16;
+}
+
+void putLe16(QByteArray& b, qsizetype at, quint16 v)
+{
+    b[at] = char(v);
+    b[at + 1] = char(v >> 8);
+}
+
+void putLe32(QByteArray& b, qsizetype at, quint32 v)
+{
+    putLe16(b, at, quint16(v));
+    putLe16(b, at + 2, quint16(v >> 16));
+}
+
+// The data of a packed file, deflated or stored; empty when it cannot be read.
+QByteArray unpacked(const char* data, qsizetype size, int method, qsizetype unpackedSize)
+{
+    if (method == 0)
+        return QByteArray(data, size);
+    if (method != Z_DEFLATED || unpackedSize > (qsizetype(1) << 20))
+        return {};
+    QByteArray out(unpackedSize, Qt::Uninitialized);
+    z_stream z{};
+    if (inflateInit2(&z, -15) != Z_OK)
+        return {};
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+    z.avail_in = uInt(size);
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    const int done = inflate(&z, Z_FINISH);
+    inflateEnd(&z);
+    return done == Z_STREAM_END && z.total_out == uLong(unpackedSize) ? out : QByteArray();
+}
+
+// Puts the pictures in place of their stand-ins in the packed workbook,
+// stored; every other file of it is copied as it is.
+bool placePictures(const QString& path, const std::vector<QByteArray>& pictures, QString* error)
+{
+    *error = QStringLiteral("Die Grafiken können nicht in die Arbeitsmappe gelegt werden.");
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray zip = f.readAll();
+    f.close();
+    // The end record, behind the central directory.
+    qsizetype end = zip.size() - 22;
+    while (end >= 0 && le32(zip, end) != 0x06054b50)
+        --end;
+    if (end < 0)
+        return false;
+    const int count = le16(zip, end + 10);
+    const qsizetype directory = qsizetype(le32(zip, end + 16));
+    if (count == 0xffff || directory > end || le16(zip, end + 4) != 0 || le16(zip, end + 6) != 0)
+        return false;
+    struct Entry {
+        QByteArray central;
+        qsizetype offset = 0;
+    };
+    std::vector<Entry> entries;
+    for (qsizetype at = directory; int(entries.size()) < count; ) {
+        if (at + 46 > end || le32(zip, at) != 0x02014b50)
+            return false;
+        const qsizetype size = 46 + le16(zip, at + 28) + le16(zip, at + 30) + le16(zip, at + 32);
+        if (at + size > end)
+            return false;
+        entries.push_back(Entry{zip.mid(at, size), qsizetype(le32(zip, at + 42))});
+        at += size;
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.offset < b.offset; });
+    qsizetype total = zip.size();
+    for (const QByteArray& p : pictures)
+        total += p.size();
+    QByteArray out;
+    out.reserve(total);
+    QByteArray centrals;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        QByteArray& central = entries[i].central;
+        const qsizetype local = entries[i].offset;
+        const qsizetype next = i + 1 < entries.size() ? entries[i + 1].offset : directory;
+        if (local + 30 > next || le32(zip, local) != 0x04034b50)
+            return false;
+        const int nameLength = le16(central, 28);
+        const QByteArray name = central.mid(46, nameLength);
+        const qsizetype data = local + 30 + le16(zip, local + 26) + le16(zip, local + 28);
+        const qsizetype packedSize = qsizetype(le32(central, 20));
+        if (data + packedSize > next)
+            return false;
+        qint64 number = -1;
+        if (name.startsWith("xl/media/"))
+            number = standInNumber(unpacked(zip.constData() + data, packedSize, le16(central, 10),
+                                            qsizetype(le32(central, 24))));
+        const quint32 offset = quint32(out.size());
+        if (number >= 0 && quint64(number) < pictures.size()) {
+            const QByteArray& png = pictures[std::size_t(number)];
+            const quint32 crc = quint32(crc32_z(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(png.constData()),
+                                                std::size_t(png.size())));
+            // Stored, its sizes in the header rather than behind the data.
+            const quint16 flags = le16(central, 8) & ~quint16(0x0008);
+            QByteArray header = zip.mid(local, 30);
+            putLe16(header, 6, flags);
+            putLe16(header, 8, 0);
+            putLe32(header, 14, crc);
+            putLe32(header, 18, quint32(png.size()));
+            putLe32(header, 22, quint32(png.size()));
+            putLe16(header, 26, quint16(nameLength));
+            putLe16(header, 28, 0);
+            out += header;
+            out += name;
+            out += png;
+            const QByteArray comment = central.right(le16(central, 32));
+            central = central.left(46 + nameLength) + comment;
+            putLe16(central, 8, flags);
+            putLe16(central, 10, 0);
+            putLe32(central, 16, crc);
+            putLe32(central, 20, quint32(png.size()));
+            putLe32(central, 24, quint32(png.size()));
+            putLe16(central, 30, 0);
+        } else {
+            out.append(zip.constData() + local, next - local);
+        }
+        putLe32(central, 42, offset);
+        centrals += central;
+        if (out.size() > qsizetype(0xfffffffe))
+            return false;
+    }
+    QByteArray tail = zip.mid(end, 22);
+    putLe32(tail, 12, quint32(centrals.size()));
+    putLe32(tail, 16, quint32(out.size()));
+    out += centrals;
+    out += tail;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(out) != out.size() || !f.flush()) {
+        *error = QStringLiteral("Die Datei kann nicht geschrieben werden: %1").arg(f.errorString());
+        return false;
+    }
+    f.close();
+    if (f.error() != QFileDevice::NoError) {
+        *error = QStringLiteral("Die Datei kann nicht geschrieben werden: %1").arg(f.errorString());
+        return false;
+    }
+    error->clear();
+    return true;
+}
+
+} // namespace
+
+namespace {
+
 // The functions of libxlsxwriter, opened at the first export.
 struct XlsxWriter {
     decltype(&::workbook_new) workbook_new = nullptr;
@@ -535,6 +748,10 @@ bool Workbook::write(const QString& path, QString* error) const
         return f;
     };
     bool ok = true;
+    // Each distinct picture once, by its number; libxlsxwriter packs equal
+    // stand-ins as one file, as it would the equal pictures.
+    std::vector<QByteArray> pictures;
+    QHash<QByteArray, quint32> numbers;
     for (std::size_t s = 0; s < sheets_.size(); ++s) {
         const QByteArray name = QStringLiteral("Tabelle%1").arg(s + 1).toUtf8();
         lxw_worksheet* ws = lxw->workbook_add_worksheet(wb, name.constData());
@@ -550,7 +767,15 @@ bool Workbook::write(const QString& path, QString* error) const
             ok = ok && e == LXW_NO_ERROR;
         }
         for (const Picture& p : sheets_[s].pictures) {
-            const QByteArray& png = p.png.get();
+            const QByteArray& picture = p.png.get();
+            auto number = numbers.constFind(picture);
+            if (number == numbers.constEnd()) {
+                number = numbers.insert(picture, quint32(pictures.size()));
+                pictures.push_back(picture);
+            }
+            // A picture whose chunks cannot be followed goes in as it is.
+            QByteArray standIn = pictureStandIn(picture, *number);
+            const QByteArray& png = standIn.isEmpty() ? picture : standIn;
             const lxw_error e = lxw->worksheet_insert_image_buffer(ws, lxw_row_t(p.row - 1), lxw_col_t(p.column - 1),
                                                               reinterpret_cast<const unsigned char*>(png.constData()),
                                                               std::size_t(png.size()));
@@ -562,9 +787,11 @@ bool Workbook::write(const QString& path, QString* error) const
         *error = QString::fromUtf8(lxw->lxw_strerror(closed));
         return false;
     }
-    if (!ok)
+    if (!ok) {
         *error = QStringLiteral("Nicht alle Zellen konnten geschrieben werden.");
-    return ok;
+        return false;
+    }
+    return pictures.empty() || placePictures(path, pictures, error);
 }
 
 namespace {

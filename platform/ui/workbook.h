@@ -70,8 +70,9 @@ public:
     // A cell outside the sheet's range is left out.
     void setNumber(int row, int column, double value, const QString& formatCode = QString());
     void setText(int row, int column, const QString& text);
-    // A picture with its top-left corner at the cell, stored as PNG. It is
-    // encoded on a worker thread from a copy while the sheets are filled.
+    // A picture with its top-left corner at the cell, stored as PNG (not
+    // deflated once more; equal pictures as one file). It is encoded on a
+    // worker thread from a copy while the sheets are filled.
     void insertPicture(int row, int column, const QImage& picture);
 
     // Writes the workbook into a new file "<name>.xlsx" (else "Export.xlsx")
