@@ -104,8 +104,11 @@ private:
         std::map<std::pair<int, int>, Cell> cells;
         std::vector<Picture> pictures;
     };
-    bool write(const QString& path, QString* error) const;
+    struct Writer;
+    // The active sheet, finished, to the writer.
+    void handOver();
     bool writeBeside(const QString& target, const WorkbookProgress& progress, QString* error);
+    bool writeAll(const QString& target, const WorkbookProgress& progress, QString* error);
     // Waits for the pictures' encoding; false with the first that failed.
     bool encoded(const WorkbookProgress& progress, QString* error);
     // The pictures, then the writing.
@@ -119,6 +122,9 @@ private:
     // waits when too many are queued, so pictures do not pile up in memory.
     std::vector<std::shared_future<QByteArray>> pending_;
     std::unique_ptr<QThreadPool> pool_;
+    // Declared after the encodings, so that it ends before them.
+    std::unique_ptr<Writer> writer_;
+    bool written_ = false;
     int active_ = 1;
     QString filePath_;
 };
