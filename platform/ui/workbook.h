@@ -61,7 +61,8 @@ public:
     Workbook(const Workbook&) = delete;
     Workbook& operator=(const Workbook&) = delete;
 
-    // Adds a sheet behind the others and makes it the active one.
+    // Adds a sheet behind the others and makes it the active one. The one
+    // before is finished: it is written on a thread of its own meanwhile.
     void addSheet();
     int sheetCount() const { return int(sheets_.size()); }
     int activeSheet() const { return active_; }
