@@ -110,6 +110,11 @@ XlsxFile::XlsxFile(const QString& path)
                 } else {
                     cur.value = v;
                 }
+            } else if (t == QXmlStreamReader::StartElement && x.name() == QLatin1String("t")
+                       && type == QLatin1String("inlineStr")) {
+                // A text kept in its cell rather than in the shared strings.
+                cur.isText = true;
+                cur.value += x.readElementText();
             } else if (t == QXmlStreamReader::EndElement && x.name() == QLatin1String("c")) {
                 cells[at] = cur;
             }

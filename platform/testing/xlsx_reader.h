@@ -11,7 +11,7 @@ namespace platform::test {
 
 // A written .xlsx read back through unzip and its XML parts, for tests: the
 // sheet names in order and, per sheet, each cell's value, whether it is a
-// text, and its number format code.
+// text (shared or kept in its cell), and its number format code.
 class XlsxFile {
 public:
     explicit XlsxFile(const QString& path);

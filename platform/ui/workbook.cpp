@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -54,8 +55,7 @@ PictureEncoder& encoderHook()
 
 // PNG, written here rather than through Qt's writer: the drawings are line
 // drawings of a few colours, which as palette images with run-length
-// deflate encode several times faster and smaller, and the workbook's
-// packing deflates every picture once more.
+// deflate encode several times faster and smaller.
 void appendBigEndian(QByteArray& out, quint32 v)
 {
     const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
@@ -369,7 +369,6 @@ Workbook::Workbook(DesktopCommand application)
 {
 }
 
-Workbook::~Workbook() = default;
 
 std::unique_ptr<Workbook> Workbook::create()
 {
@@ -380,6 +379,7 @@ std::unique_ptr<Workbook> Workbook::create()
 
 void Workbook::addSheet()
 {
+    handOver();
     sheets_.emplace_back();
     active_ = int(sheets_.size());
 }
@@ -433,9 +433,226 @@ void Workbook::insertPicture(int row, int column, const QImage& picture)
 
 namespace {
 
+// libxlsxwriter deflates every file it packs, the pictures too, whose PNG
+// data is deflated already: that costs more time than all the sheets and
+// gains nothing. So it lays out the workbook with a stand-in for each
+// picture, which gives the size and resolution it reads, and the packed
+// file then gets the pictures themselves, stored as they are.
+
+constexpr char StandInChunk[] = "bmNr";
+
+quint32 bigEndianAt(const char* p)
+{
+    const auto* u = reinterpret_cast<const uchar*>(p);
+    return quint32(u[0]) << 24 | quint32(u[1]) << 16 | quint32(u[2]) << 8 | quint32(u[3]);
+}
+
+bool isPng(const QByteArray& data) { return data.startsWith(QByteArray("\x89PNG\r\n\x1a\n", 8)); }
+
+// The picture's chunks without its image data, the picture's number behind
+// the header; empty when it is no PNG whose chunks can be followed.
+QByteArray pictureStandIn(const QByteArray& png, quint32 number)
+{
+    if (!isPng(png))
+        return {};
+    QByteArray out = png.left(8);
+    qsizetype at = 8;
+    bool ended = false;
+    while (!ended && at + 12 <= png.size()) {
+        const qsizetype length = qsizetype(bigEndianAt(png.constData() + at));
+        if (length > png.size() - at - 12)
+            return {};
+        const QByteArray type = png.mid(at + 4, 4);
+        if (type != "IDAT")
+            out.append(png.constData() + at, length + 12);
+        if (type == "IHDR") {
+            char n[4] = {char(number >> 24), char(number >> 16), char(number >> 8), char(number)};
+            appendChunk(out, StandInChunk, n, 4);
+        }
+        ended = type == "IEND";
+        at += length + 12;
+    }
+    return ended ? out : QByteArray();
+}
+
+// The number a stand-in carries, or -1.
+qint64 standInNumber(const QByteArray& data)
+{
+    if (!isPng(data))
+        return -1;
+    for (qsizetype at = 8; at + 12 <= data.size();) {
+        const qsizetype length = qsizetype(bigEndianAt(data.constData() + at));
+        if (length > data.size() - at - 12)
+            return -1;
+        if (std::memcmp(data.constData() + at + 4, StandInChunk, 4) == 0 && length == 4)
+            return qint64(bigEndianAt(data.constData() + at + 8));
+        at += length + 12;
+    }
+    return -1;
+}
+
+quint16 le16(const QByteArray& b, qsizetype at)
+{
+    return quint16(uchar(b[at]) | uchar(b[at + 1]) << 8);
+}
+
+quint32 le32(const QByteArray& b, qsizetype at)
+{
+    return quint32(le16(b, at)) | quint32(le16(b, at + 2)) << 16;
+}
+
+void putLe16(QByteArray& b, qsizetype at, quint16 v)
+{
+    b[at] = char(v);
+    b[at + 1] = char(v >> 8);
+}
+
+void putLe32(QByteArray& b, qsizetype at, quint32 v)
+{
+    putLe16(b, at, quint16(v));
+    putLe16(b, at + 2, quint16(v >> 16));
+}
+
+// The data of a packed file, deflated or stored; empty when it cannot be read.
+QByteArray unpacked(const char* data, qsizetype size, int method, qsizetype unpackedSize)
+{
+    if (method == 0)
+        return QByteArray(data, size);
+    if (method != Z_DEFLATED || unpackedSize > (qsizetype(1) << 20))
+        return {};
+    QByteArray out(unpackedSize, Qt::Uninitialized);
+    z_stream z{};
+    if (inflateInit2(&z, -15) != Z_OK)
+        return {};
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+    z.avail_in = uInt(size);
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    const int done = inflate(&z, Z_FINISH);
+    inflateEnd(&z);
+    return done == Z_STREAM_END && z.total_out == uLong(unpackedSize) ? out : QByteArray();
+}
+
+// A picture as it goes into the packed file, with its check sum.
+struct StoredPicture {
+    QByteArray png;
+    quint32 crc = 0;
+};
+
+// The packed workbook at source into target with the pictures in place of
+// their stand-ins, stored; every other file of it is copied as it is.
+bool placePictures(const QString& source, const QString& target, const std::vector<StoredPicture>& pictures,
+                   QString* error)
+{
+    *error = QStringLiteral("Die Grafiken können nicht in die Arbeitsmappe gelegt werden.");
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray zip = in.readAll();
+    in.close();
+    // The end record, behind the central directory.
+    qsizetype end = zip.size() - 22;
+    while (end >= 0 && le32(zip, end) != 0x06054b50)
+        --end;
+    if (end < 0)
+        return false;
+    const int count = le16(zip, end + 10);
+    const qsizetype directory = qsizetype(le32(zip, end + 16));
+    if (count == 0xffff || directory > end || le16(zip, end + 4) != 0 || le16(zip, end + 6) != 0)
+        return false;
+    struct Entry {
+        QByteArray central;
+        qsizetype offset = 0;
+    };
+    std::vector<Entry> entries;
+    for (qsizetype at = directory; int(entries.size()) < count;) {
+        if (at + 46 > end || le32(zip, at) != 0x02014b50)
+            return false;
+        const qsizetype size = 46 + le16(zip, at + 28) + le16(zip, at + 30) + le16(zip, at + 32);
+        if (at + size > end)
+            return false;
+        entries.push_back(Entry{zip.mid(at, size), qsizetype(le32(zip, at + 42))});
+        at += size;
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.offset < b.offset; });
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    qint64 written = 0;
+    bool ok = true;
+    const auto put = [&](const char* data, qsizetype size) {
+        ok = ok && out.write(data, size) == size;
+        written += size;
+    };
+    QByteArray centrals;
+    for (std::size_t i = 0; ok && i < entries.size(); ++i) {
+        QByteArray& central = entries[i].central;
+        const qsizetype local = entries[i].offset;
+        const qsizetype next = i + 1 < entries.size() ? entries[i + 1].offset : directory;
+        if (local + 30 > next || le32(zip, local) != 0x04034b50)
+            return false;
+        const int nameLength = le16(central, 28);
+        const qsizetype data = local + 30 + le16(zip, local + 26) + le16(zip, local + 28);
+        const qsizetype packedSize = qsizetype(le32(central, 20));
+        if (data + packedSize > next)
+            return false;
+        qint64 number = -1;
+        if (central.mid(46, nameLength).startsWith("xl/media/"))
+            number = standInNumber(unpacked(zip.constData() + data, packedSize, le16(central, 10),
+                                            qsizetype(le32(central, 24))));
+        const quint32 offset = quint32(written);
+        if (number >= 0 && quint64(number) < pictures.size()) {
+            const StoredPicture& picture = pictures[std::size_t(number)];
+            const quint32 size = quint32(picture.png.size());
+            // Stored, its sizes in the header rather than behind the data.
+            const quint16 flags = le16(central, 8) & ~quint16(0x0008);
+            QByteArray header = zip.mid(local, 30) + central.mid(46, nameLength);
+            putLe16(header, 6, flags);
+            putLe16(header, 8, 0);
+            putLe32(header, 14, picture.crc);
+            putLe32(header, 18, size);
+            putLe32(header, 22, size);
+            putLe16(header, 26, quint16(nameLength));
+            putLe16(header, 28, 0);
+            put(header.constData(), header.size());
+            put(picture.png.constData(), picture.png.size());
+            central = central.left(46 + nameLength) + central.right(le16(central, 32));
+            putLe16(central, 8, flags);
+            putLe16(central, 10, 0);
+            putLe32(central, 16, picture.crc);
+            putLe32(central, 20, size);
+            putLe32(central, 24, size);
+            putLe16(central, 30, 0);
+        } else {
+            put(zip.constData() + local, next - local);
+        }
+        putLe32(central, 42, offset);
+        centrals += central;
+        if (written > qint64(0xfffffffe) - centrals.size() - 22)
+            return false;
+    }
+    QByteArray tail = zip.mid(end, 22);
+    putLe32(tail, 12, quint32(centrals.size()));
+    putLe32(tail, 16, quint32(written));
+    put(centrals.constData(), centrals.size());
+    put(tail.constData(), tail.size());
+    ok = ok && out.flush();
+    out.close();
+    if (!ok || out.error() != QFileDevice::NoError) {
+        *error = QStringLiteral("Die Datei kann nicht geschrieben werden: %1").arg(out.errorString());
+        return false;
+    }
+    error->clear();
+    return true;
+}
+
+} // namespace
+
+namespace {
+
 // The functions of libxlsxwriter, opened at the first export.
 struct XlsxWriter {
-    decltype(&::workbook_new) workbook_new = nullptr;
+    decltype(&::workbook_new_opt) workbook_new_opt = nullptr;
     decltype(&::workbook_add_format) workbook_add_format = nullptr;
     decltype(&::format_set_num_format) format_set_num_format = nullptr;
     decltype(&::workbook_add_worksheet) workbook_add_worksheet = nullptr;
@@ -443,6 +660,7 @@ struct XlsxWriter {
     decltype(&::worksheet_write_number) worksheet_write_number = nullptr;
     decltype(&::worksheet_insert_image_buffer) worksheet_insert_image_buffer = nullptr;
     decltype(&::workbook_close) workbook_close = nullptr;
+    decltype(&::lxw_workbook_free) lxw_workbook_free = nullptr;
     decltype(&::lxw_strerror) lxw_strerror = nullptr;
 };
 
@@ -451,7 +669,7 @@ const XlsxWriter* xlsxWriter()
     static const XlsxWriter* const api = []() -> const XlsxWriter* {
         static OnDemandLibrary library(BRAMIL_XLSXWRITER_LIBRARY);
         static XlsxWriter x;
-        const bool found = library.function(x.workbook_new, "workbook_new")
+        const bool found = library.function(x.workbook_new_opt, "workbook_new_opt")
                            && library.function(x.workbook_add_format, "workbook_add_format")
                            && library.function(x.format_set_num_format, "format_set_num_format")
                            && library.function(x.workbook_add_worksheet, "workbook_add_worksheet")
@@ -459,6 +677,7 @@ const XlsxWriter* xlsxWriter()
                            && library.function(x.worksheet_write_number, "worksheet_write_number")
                            && library.function(x.worksheet_insert_image_buffer, "worksheet_insert_image_buffer")
                            && library.function(x.workbook_close, "workbook_close")
+                           && library.function(x.lxw_workbook_free, "lxw_workbook_free")
                            && library.function(x.lxw_strerror, "lxw_strerror");
         return found ? &x : nullptr;
     }();
@@ -502,28 +721,78 @@ private:
 
 } // namespace
 
-bool Workbook::write(const QString& path, QString* error) const
-{
-    // Every number of the file, cells and page margins alike, with the point.
-    const PointNumbers pointNumbers;
-    if (!pointNumbers.active()) {
-        *error = QStringLiteral("Die Zahlen können nicht mit Dezimalpunkt geschrieben werden.");
-        return false;
-    }
-    const XlsxWriter* lxw = xlsxWriter();
-    if (!lxw) {
-        *error = QStringLiteral("Die Bibliothek %1 kann nicht geladen werden.")
-                     .arg(QString::fromLatin1(BRAMIL_XLSXWRITER_LIBRARY));
-        return false;
-    }
-    const QByteArray file = QFile::encodeName(path);
-    lxw_workbook* wb = lxw->workbook_new(file.constData());
-    if (!wb) {
-        *error = QStringLiteral("Die Datei kann nicht angelegt werden.");
-        return false;
-    }
+// The libxlsxwriter workbook, filled sheet by sheet on a thread of its own
+// while the program draws the next pictures. In its constant-memory mode
+// the library writes each sheet's rows as they come, so that closing it at
+// the release has little left to do. Its file lies in a temporary folder
+// until the pictures are put into it on the way to the chosen name.
+struct Workbook::Writer {
+    QTemporaryDir folder{QDir::tempPath() + QStringLiteral("/bramil-workbook-XXXXXX")};
+    QThreadPool thread;
+    // Touched by the tasks alone, one after the other; read when they are done.
+    const XlsxWriter* lxw = nullptr;
+    lxw_workbook* wb = nullptr;
     std::map<QString, lxw_format*> formats;
-    auto formatFor = [&](const QString& code) -> lxw_format* {
+    // Each distinct picture once, by its number; libxlsxwriter packs equal
+    // stand-ins as one file, as it would the equal pictures.
+    std::vector<StoredPicture> pictures;
+    QHash<QByteArray, quint32> numbers;
+    QString error; // the first failure; the tasks after it do nothing
+
+    Writer()
+    {
+        thread.setMaxThreadCount(1);
+        thread.setExpiryTimeout(-1);
+        run([this] { open(); });
+    }
+    ~Writer()
+    {
+        thread.waitForDone();
+        if (wb)
+            lxw->lxw_workbook_free(wb);
+    }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    QString path() const { return QDir(folder.path()).filePath(QStringLiteral("Arbeitsmappe.xlsx")); }
+
+    void run(std::function<void()> task)
+    {
+        thread.start([this, task = std::move(task)] {
+            if (!error.isEmpty())
+                return;
+            // Every number of the file, cells and page margins alike, with the point.
+            const PointNumbers pointNumbers;
+            if (!pointNumbers.active()) {
+                error = QStringLiteral("Die Zahlen können nicht mit Dezimalpunkt geschrieben werden.");
+                return;
+            }
+            task();
+        });
+    }
+
+    void open()
+    {
+        if (!folder.isValid()) {
+            error = QStringLiteral("Kein temporärer Ordner in %1").arg(QDir::tempPath());
+            return;
+        }
+        lxw = xlsxWriter();
+        if (!lxw) {
+            error = QStringLiteral("Die Bibliothek %1 kann nicht geladen werden.")
+                        .arg(QString::fromLatin1(BRAMIL_XLSXWRITER_LIBRARY));
+            return;
+        }
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        const QByteArray file = QFile::encodeName(path());
+        wb = lxw->workbook_new_opt(file.constData(), &options);
+        if (!wb)
+            error = QStringLiteral("Die Datei kann nicht angelegt werden.");
+    }
+
+    lxw_format* formatFor(const QString& code)
+    {
         if (code.isEmpty())
             return nullptr;
         auto it = formats.find(code);
@@ -533,38 +802,67 @@ bool Workbook::write(const QString& path, QString* error) const
         lxw->format_set_num_format(f, code.toUtf8().constData());
         formats[code] = f;
         return f;
-    };
-    bool ok = true;
-    for (std::size_t s = 0; s < sheets_.size(); ++s) {
-        const QByteArray name = QStringLiteral("Tabelle%1").arg(s + 1).toUtf8();
+    }
+
+    void addSheet(int number, const Sheet& sheet)
+    {
+        const QByteArray name = QStringLiteral("Tabelle%1").arg(number).toUtf8();
         lxw_worksheet* ws = lxw->workbook_add_worksheet(wb, name.constData());
-        if (!ws) {
-            ok = false;
-            break;
+        bool ok = ws != nullptr;
+        // Row after row, as the constant-memory mode takes them.
+        for (auto c = sheet.cells.begin(); ok && c != sheet.cells.end(); ++c) {
+            const lxw_row_t r = lxw_row_t(c->first.first - 1);
+            const lxw_col_t col = lxw_col_t(c->first.second - 1);
+            const Cell& cell = c->second;
+            const lxw_error e = cell.isText ? lxw->worksheet_write_string(ws, r, col, cell.text.toUtf8().constData(), nullptr)
+                                            : lxw->worksheet_write_number(ws, r, col, cell.number, formatFor(cell.format));
+            ok = e == LXW_NO_ERROR;
         }
-        for (const auto& [at, c] : sheets_[s].cells) {
-            const lxw_row_t r = lxw_row_t(at.first - 1);
-            const lxw_col_t col = lxw_col_t(at.second - 1);
-            const lxw_error e = c.isText ? lxw->worksheet_write_string(ws, r, col, c.text.toUtf8().constData(), nullptr)
-                                         : lxw->worksheet_write_number(ws, r, col, c.number, formatFor(c.format));
-            ok = ok && e == LXW_NO_ERROR;
+        for (auto p = sheet.pictures.begin(); ok && p != sheet.pictures.end(); ++p) {
+            const QByteArray& picture = p->png.get();
+            // One that could not be encoded is reported before the file is written.
+            if (picture.isEmpty())
+                continue;
+            auto number = numbers.constFind(picture);
+            if (number == numbers.constEnd()) {
+                number = numbers.insert(picture, quint32(pictures.size()));
+                const uLong crc = crc32_z(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(picture.constData()),
+                                          std::size_t(picture.size()));
+                pictures.push_back(StoredPicture{picture, quint32(crc)});
+            }
+            // A picture whose chunks cannot be followed goes in as it is.
+            const QByteArray standIn = pictureStandIn(picture, *number);
+            const QByteArray& png = standIn.isEmpty() ? picture : standIn;
+            ok = lxw->worksheet_insert_image_buffer(ws, lxw_row_t(p->row - 1), lxw_col_t(p->column - 1),
+                                                    reinterpret_cast<const unsigned char*>(png.constData()),
+                                                    std::size_t(png.size()))
+                 == LXW_NO_ERROR;
         }
-        for (const Picture& p : sheets_[s].pictures) {
-            const QByteArray& png = p.png.get();
-            const lxw_error e = lxw->worksheet_insert_image_buffer(ws, lxw_row_t(p.row - 1), lxw_col_t(p.column - 1),
-                                                              reinterpret_cast<const unsigned char*>(png.constData()),
-                                                              std::size_t(png.size()));
-            ok = ok && e == LXW_NO_ERROR;
-        }
+        if (!ok)
+            error = QStringLiteral("Nicht alle Zellen konnten geschrieben werden.");
     }
-    const lxw_error closed = lxw->workbook_close(wb);
-    if (closed != LXW_NO_ERROR) {
-        *error = QString::fromUtf8(lxw->lxw_strerror(closed));
-        return false;
+
+    void close()
+    {
+        const lxw_error closed = lxw->workbook_close(wb);
+        wb = nullptr;
+        if (closed != LXW_NO_ERROR)
+            error = QString::fromUtf8(lxw->lxw_strerror(closed));
     }
-    if (!ok)
-        *error = QStringLiteral("Nicht alle Zellen konnten geschrieben werden.");
-    return ok;
+};
+
+// The writer's thread ends with it, its temporary folder goes.
+Workbook::~Workbook() = default;
+
+void Workbook::handOver()
+{
+    if (!writer_)
+        writer_ = std::make_unique<Writer>();
+    Writer* w = writer_.get();
+    auto sheet = std::make_shared<Sheet>(std::move(sheets_[std::size_t(active_ - 1)]));
+    // The pictures stay for the progress and the failure report.
+    sheets_[std::size_t(active_ - 1)].pictures = sheet->pictures;
+    w->run([w, number = active_, sheet] { w->addSheet(number, *sheet); });
 }
 
 namespace {
@@ -619,8 +917,28 @@ bool Workbook::encoded(const WorkbookProgress& progress, QString* error)
 
 bool Workbook::writeBeside(const QString& target, const WorkbookProgress& progress, QString* error)
 {
+    if (written_) {
+        *error = QStringLiteral("Die Arbeitsmappe ist bereits geschrieben.");
+        return false;
+    }
+    written_ = true;
+    const bool wrote = writeAll(target, progress, error);
+    writer_.reset();
+    return wrote;
+}
+
+bool Workbook::writeAll(const QString& target, const WorkbookProgress& progress, QString* error)
+{
     if (!encoded(progress, error))
         return false;
+    handOver();
+    Writer* w = writer_.get();
+    w->run([w] { w->close(); });
+    w->thread.waitForDone();
+    if (!w->error.isEmpty()) {
+        *error = w->error;
+        return false;
+    }
     // A name of its own beside the target, made by us alone.
     const QFileInfo info(target);
     QString part;
@@ -639,7 +957,7 @@ bool Workbook::writeBeside(const QString& target, const WorkbookProgress& progre
         *error = QStringLiteral("Die Datei kann nicht angelegt werden.");
         return false;
     }
-    if (!write(part, error)) {
+    if (!placePictures(w->path(), part, w->pictures, error)) {
         QFile::remove(part);
         return false;
     }

@@ -61,7 +61,8 @@ public:
     Workbook(const Workbook&) = delete;
     Workbook& operator=(const Workbook&) = delete;
 
-    // Adds a sheet behind the others and makes it the active one.
+    // Adds a sheet behind the others and makes it the active one. The one
+    // before is finished: it is written on a thread of its own meanwhile.
     void addSheet();
     int sheetCount() const { return int(sheets_.size()); }
     int activeSheet() const { return active_; }
@@ -70,8 +71,9 @@ public:
     // A cell outside the sheet's range is left out.
     void setNumber(int row, int column, double value, const QString& formatCode = QString());
     void setText(int row, int column, const QString& text);
-    // A picture with its top-left corner at the cell, stored as PNG. It is
-    // encoded on a worker thread from a copy while the sheets are filled.
+    // A picture with its top-left corner at the cell, stored as PNG (not
+    // deflated once more; equal pictures as one file). It is encoded on a
+    // worker thread from a copy while the sheets are filled.
     void insertPicture(int row, int column, const QImage& picture);
 
     // Writes the workbook into a new file "<name>.xlsx" (else "Export.xlsx")
@@ -103,8 +105,11 @@ private:
         std::map<std::pair<int, int>, Cell> cells;
         std::vector<Picture> pictures;
     };
-    bool write(const QString& path, QString* error) const;
+    struct Writer;
+    // The active sheet, finished, to the writer.
+    void handOver();
     bool writeBeside(const QString& target, const WorkbookProgress& progress, QString* error);
+    bool writeAll(const QString& target, const WorkbookProgress& progress, QString* error);
     // Waits for the pictures' encoding; false with the first that failed.
     bool encoded(const WorkbookProgress& progress, QString* error);
     // The pictures, then the writing.
@@ -118,6 +123,9 @@ private:
     // waits when too many are queued, so pictures do not pile up in memory.
     std::vector<std::shared_future<QByteArray>> pending_;
     std::unique_ptr<QThreadPool> pool_;
+    // Declared after the encodings, so that it ends before them.
+    std::unique_ptr<Writer> writer_;
+    bool written_ = false;
     int active_ = 1;
     QString filePath_;
 };

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -220,6 +221,53 @@ TEST(WorkbookPicture, DecodesToTheSamePixels)
 // A picture that cannot be encoded keeps the whole workbook back: the
 // message names the file and the picture's place, and nothing is left of
 // the file, in the temporary folder or under a chosen name.
+// The pictures go into the file as they were encoded, stored rather than
+// deflated once more; a drawing shown on two sheets is one file. The packed
+// file passes unzip's check of every entry and its sums.
+TEST(Workbook, PicturesAreStoredAsEncodedAndSharedWhereEqual)
+{
+    FakeSpreadsheetApplication app;
+    std::unique_ptr<Workbook> wb = Workbook::create();
+    ASSERT_TRUE(wb);
+    const QImage system = linePicture(300, 200, {Qt::black, Qt::red});
+    const QImage moments = linePicture(300, 200, {Qt::blue});
+    wb->setText(1, 1, QStringLiteral("System"));
+    wb->insertPicture(2, 1, system);
+    wb->addSheet();
+    wb->insertPicture(2, 1, system);
+    wb->insertPicture(2, 5, moments);
+    wb->setNumber(30, 1, 4.5);
+    ASSERT_TRUE(wb->release(QStringLiteral("Bilder")));
+    const QString file = wb->filePath();
+
+    QProcess check;
+    check.start(QStringLiteral("unzip"), {QStringLiteral("-tq"), file});
+    ASSERT_TRUE(check.waitForFinished(60000));
+    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
+    QProcess list;
+    list.start(QStringLiteral("unzip"), {QStringLiteral("-v"), file});
+    ASSERT_TRUE(list.waitForFinished(60000));
+    QStringList media;
+    for (const QString& line : QString::fromUtf8(list.readAllStandardOutput()).split(u'\n')) {
+        const QStringList f = line.simplified().split(u' ');
+        if (f.size() == 8 && f[7].startsWith(QStringLiteral("xl/media/")))
+            media << f[7] + u' ' + f[1];
+    }
+    EXPECT_EQ(media, (QStringList{QStringLiteral("xl/media/image1.png Stored"), QStringLiteral("xl/media/image2.png Stored")}));
+
+    const XlsxFile x(file);
+    ASSERT_TRUE(x.ok());
+    EXPECT_EQ(x.part(QStringLiteral("xl/media/image1.png")), encodeWorkbookPicture(system));
+    EXPECT_EQ(x.part(QStringLiteral("xl/media/image2.png")), encodeWorkbookPicture(moments));
+    EXPECT_EQ(x.pictureAnchors(1), (std::vector<std::pair<int, int>>{{2, 1}}));
+    EXPECT_EQ(x.pictureAnchors(2), (std::vector<std::pair<int, int>>{{2, 1}, {2, 5}}));
+    EXPECT_EQ(x.cell(1, 1, 1).value, QStringLiteral("System"));
+    EXPECT_EQ(x.cell(2, 30, 1).value, QStringLiteral("4.5"));
+    // The sheets reserve each picture's own size, 300 x 200 pixels at 96 dpi.
+    const QByteArray drawing = x.part(QStringLiteral("xl/drawings/drawing2.xml"));
+    EXPECT_EQ(drawing.count("<a:ext cx=\"2857500\" cy=\"1905000\"/>"), 2) << drawing.toStdString();
+}
+
 TEST(Workbook, APictureThatCannotBeEncodedIsReported)
 {
     for (const bool application : {true, false}) {
