@@ -1,12 +1,15 @@
 #include "common/core/design_tables.h"
 
-#include "common/core/text_form.h"
+#include "common/core/text_records.h"
 #include "platform/core/context.h"
+#include "platform/core/file_read.h"
 #include "platform/core/message_box.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace common {
 
@@ -57,12 +60,17 @@ int fewestRows(DesignTableKind kind)
     return 1;
 }
 
+// kd falls row by row in every class column and stays above 0 (the
+// look-ups divide by it).
 bool kdFalling(const DesignTable& t)
 {
-    for (int c = 1; c <= 9; ++c)
+    for (int c = 1; c <= 9; ++c) {
         for (int r = 2; r <= t.rows(); ++r)
             if (!(t.at(r, c) < t.at(r - 1, c)))
                 return false;
+        if (!(t.at(t.rows(), c) > 0))
+            return false;
+    }
     return true;
 }
 
@@ -77,26 +85,54 @@ bool rhoRising(const DesignTable& t)
     return true;
 }
 
+using F = RecordField;
+
+// Every value of the tables (kd, ks, x/d, z/d, the ratios and factors) is
+// a number of at least 0, written as digits.
+constexpr BoxRange kTableValue{0, std::numeric_limits<double>::max()};
+
+template <std::size_t... I>
+bool readRowOf(TextRecords& rec, DesignTable& t, int row, std::index_sequence<I...>)
+{
+    return rec.read({F::number(t.at(row, int(I) + 1), kTableValue).plain()...});
+}
+
+// One row of the table on a line of its own.
+bool readRow(TextRecords& rec, DesignTable& t, int row, DesignTableKind kind)
+{
+    switch (kind) {
+    case DesignTableKind::Kd: return readRowOf(rec, t, row, std::make_index_sequence<12>{});
+    case DesignTableKind::Kd2: return readRowOf(rec, t, row, std::make_index_sequence<11>{});
+    case DesignTableKind::Rho: return readRowOf(rec, t, row, std::make_index_sequence<14>{});
+    }
+    return false;
+}
+
 } // namespace
 
 DesignTable readDesignTable(const QString& path, DesignTableKind kind, int capacity)
 {
-    TextReader reader;
-    if (!reader.open(path))
+    QByteArray bytes;
+    if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
         return {};
+    return readDesignTableBytes(bytes, kind, capacity);
+}
+
+DesignTable readDesignTableBytes(const QByteArray& bytes, DesignTableKind kind, int capacity)
+{
+    TextRecords rec(bytes);
     double count = 0;
-    if (!reader.readDouble(count) || count != std::floor(count) || count < fewestRows(kind) || count > capacity)
+    rec.read({F::number(count, {double(fewestRows(kind)), double(capacity)}).plain().refuseIf([&count] {
+        return count == std::floor(count) ? QString() : QStringLiteral("Die Anzahl der Zeilen ist keine ganze Zahl.");
+    })});
+    if (rec.failed())
         return {};
-    const int columns = designTableColumns(kind);
-    DesignTable t(columns, int(count));
-    // Only the order of the items counts; items after the last row are not read.
+    DesignTable t(designTableColumns(kind), int(count));
     for (int r = 1; r <= t.rows(); ++r)
-        for (int c = 1; c <= columns; ++c) {
-            double v = 0;
-            if (!reader.readDouble(v) || !std::isfinite(v))
-                return {};
-            t.at(r, c) = v;
-        }
+        if (!readRow(rec, t, r, kind))
+            return {};
+    if (!rec.finish())
+        return {};
     const bool sorted = kind == DesignTableKind::Rho ? rhoRising(t) : kdFalling(t);
     return sorted ? t : DesignTable();
 }

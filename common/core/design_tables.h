@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <span>
@@ -55,11 +56,14 @@ const char* designTableFile(DesignTableKind kind);
 int designTableColumns(DesignTableKind kind);
 
 // Reads one table and checks it: a count of at most capacity rows (at least
-// 34 for "kdTab.dat", one for "kdTab2.dat", two for "RhoTab.dat"), every item
-// a number, kd falling row by row in every class column, the ks1 heads and
-// the ratios rising. Returns an empty table when the file is missing or fails;
-// reports nothing.
+// 34 for "kdTab.dat", one for "kdTab2.dat", two for "RhoTab.dat"), then each
+// row on a line of its own, every item a number of at least 0, nothing after
+// the last row; kd above 0 and falling row by row in every class column,
+// the ks1 heads and the ratios rising. Returns an empty table when the file is missing or
+// fails; reports nothing.
 DesignTable readDesignTable(const QString& path, DesignTableKind kind, int capacity = DesignTableCapacity);
+// The same for the file's bytes.
+DesignTable readDesignTableBytes(const QByteArray& bytes, DesignTableKind kind, int capacity = DesignTableCapacity);
 
 // The message for a table that is missing or fails its checks.
 QString designTableMessage(DesignTableKind kind);

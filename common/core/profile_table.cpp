@@ -1,13 +1,15 @@
 #include "common/core/profile_table.h"
 
 #include "common/core/settings_read.h"
-#include "common/core/text_form.h"
+#include "common/core/text_records.h"
 #include "platform/core/message_box.h"
 
 #include <QDir>
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <utility>
 
 namespace common {
 
@@ -22,6 +24,83 @@ const Cell& emptyCell()
 bool seriesInRange(int series)
 {
     return series >= 1 && series <= kProfileSeriesCapacity;
+}
+
+using F = RecordField;
+
+// A profile on a line of its own: its N values kept as they stand.
+template <std::size_t... I>
+bool readValuesOnALine(TextRecords& rec, Cell* row, std::index_sequence<I...>)
+{
+    return rec.read({F::value(row[I])...});
+}
+
+template <std::size_t N>
+bool readRowOf(TextRecords& rec, Cell* row)
+{
+    return readValuesOnALine(rec, row, std::make_index_sequence<N>{});
+}
+
+template <std::size_t... N>
+constexpr std::array<bool (*)(TextRecords&, Cell*), sizeof...(N)> rowReaders(std::index_sequence<N...>)
+{
+    return {&readRowOf<N + 1>...};
+}
+
+bool readRowALine(TextRecords& rec, Cell* row, int columns)
+{
+    static constexpr auto readers = rowReaders(std::make_index_sequence<kProfileColumnCapacity>{});
+    return readers[std::size_t(columns - 1)](rec, row);
+}
+
+// The own profiles' layout: a profile's values one a line.
+bool readValueALine(TextRecords& rec, Cell* row, int columns)
+{
+    for (int c = 0; c < columns; ++c)
+        if (!rec.read({F::value(row[c])}))
+            return false;
+    return true;
+}
+
+// The own profiles stand one value a line, the tables one profile a line:
+// the first value shows which (on a line of its own or not).
+bool standsOneValueALine(const QByteArray& bytes)
+{
+    TextRecords probe(bytes);
+    int count = 0;
+    Cell first;
+    probe.read({F::count(count, {0, kProfileRowCapacity})});
+    probe.read({F::value(first)});
+    return !probe.failed();
+}
+
+// Reads the count (0 to kProfileRowCapacity) and the rows of a profile file
+// into cells, columns values a row. Returns the rows (0 for a count of 0
+// with nothing behind it), or -1 with the reason in problem when the file
+// is refused.
+int readProfileRows(const QByteArray& bytes, int columns, std::vector<Cell>& cells, QString* problem)
+{
+    const bool valueALine = columns > 1 && standsOneValueALine(bytes);
+    TextRecords rec(bytes);
+    int count = 0;
+    // Every value takes at least a character: a count the rest of the file
+    // cannot hold is refused before any row is made.
+    rec.read({F::count(count, {0, kProfileRowCapacity}, columns)});
+    // A count of 0 stands for the one row behind it, or for one empty row
+    // when nothing follows.
+    const int rows = rec.failed() || (count == 0 && rec.onlyBlankLinesLeft()) ? 0 : std::max(count, 1);
+    cells.assign(std::size_t(rows) * std::size_t(columns), Cell());
+    for (int r = 0; r < rows; ++r) {
+        Cell* row = &cells[std::size_t(r) * std::size_t(columns)];
+        if (!(valueALine ? readValueALine(rec, row, columns) : readRowALine(rec, row, columns)))
+            break;
+    }
+    if (!rec.finish()) {
+        if (problem)
+            *problem = rec.problem();
+        return -1;
+    }
+    return rows;
 }
 
 } // namespace
@@ -106,61 +185,17 @@ bool ProfileTable::readSeries(int series, const QString& path, int valuesPerRow,
     case SettingsRead::Refused: blank(); return false;
     case SettingsRead::Read: break;
     }
-    TextReader reader(bytes);
-    const int columns = std::min(valuesPerRow, kProfileColumnCapacity);
-    auto refused = [&]() {
-        if (problem)
-            *problem = reader.failureText();
+    const int columns = std::clamp(valuesPerRow, 1, kProfileColumnCapacity);
+    std::vector<Cell> cells;
+    const int rows = readProfileRows(bytes, columns, cells, problem);
+    if (rows <= 0) {
         blank();
-        return false;
-    };
-    int count = 0;
-    if (!reader.readInt32(count, 0, kProfileRowCapacity))
-        return refused();
-    if (!reader.lastFieldEndedItsLine()) {
-        reader.refuseLastField(QStringLiteral("Die Zeile hält mehr als die Anzahl der Profile."));
-        return refused();
-    }
-    // Every value takes at least a line end: a count the rest of the file
-    // cannot hold is refused before any row is made.
-    if (qsizetype(count) * columns > reader.charsLeft()) {
-        reader.refuseLastField(QStringLiteral("Die Datei hält weniger Werte als die Anzahl %1 ankündigt.").arg(count));
-        return refused();
-    }
-    // A count of 0 stands for the one row behind it, or for one empty row
-    // when nothing follows.
-    if (count == 0 && (reader.atEnd() || reader.onlyBlankLinesLeft())) {
-        blank();
-        return true;
-    }
-    count = std::max(count, 1);
-    std::vector<Cell> cells(std::size_t(count) * std::size_t(columns));
-    // The own profiles stand one value a line, as their first value shows:
-    // a comma there is a line end replaced, which puts values off their
-    // place even where their count still matches. The last value of any
-    // file ends its line (a comma behind it is a digit replaced).
-    bool valueALine = false;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (!reader.readAny(cells[i]))
-            return refused();
-        if (i == 0)
-            valueALine = reader.lastFieldEndedItsLine();
-        if ((valueALine || i + 1 == cells.size()) && !reader.lastFieldEndedItsLine()) {
-            reader.refuseLastField(valueALine ? QStringLiteral("Die Zeile hält mehr als einen Wert.")
-                                              : QStringLiteral("Die letzte Zeile hält mehr Werte als ein Profil."));
-            return refused();
-        }
-    }
-    if (!reader.atEnd() && !reader.onlyBlankLinesLeft()) {
-        Cell extra;
-        reader.readAny(extra);
-        reader.refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
-        return refused();
+        return rows == 0;
     }
     series_[std::size_t(series - 1)] = Series();
-    setCount(series, std::int16_t(count));
+    setCount(series, std::int16_t(rows));
     widen(series_[std::size_t(series - 1)], columns);
-    for (int row = 1; row <= count; ++row)
+    for (int row = 1; row <= rows; ++row)
         for (int column = 1; column <= columns; ++column)
             setValue(series, column, row, cells[std::size_t(row - 1) * std::size_t(columns) + std::size_t(column - 1)]);
     return true;

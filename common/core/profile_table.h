@@ -48,11 +48,13 @@ public:
 
     // Reads one profile file into a series: the count (0 to
     // kProfileRowCapacity, 0 giving one empty row), then count rows of
-    // valuesPerRow values each, spread over the lines in any way. A missing
-    // file gives count 1 with one empty row. A damaged one (a count outside
-    // its range or beyond what the file holds, a file cut inside its rows,
-    // lines after the last row), or a folder, a pipe or a file too large at
-    // the path, gives the same, false, and the reason in problem.
+    // valuesPerRow values each, a row a line (the tables) or a value a line
+    // (the own profiles), as the first value shows. A missing file gives
+    // count 1 with one empty row. A damaged one (a count outside its range
+    // or beyond what the file holds, a line of another layout, a file cut
+    // inside its rows, lines after the last row), or a folder, a pipe or a
+    // file too large at the path, gives the same, false, and the reason in
+    // problem.
     bool readSeries(int series, const QString& path, int valuesPerRow, QString* problem = nullptr);
 
 private:

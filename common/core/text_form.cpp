@@ -123,12 +123,20 @@ void TextReader::restart()
     lineEnd_ = LineEnd::Unknown;
     last_ = RawField();
     openQuoteAtEnd_ = false;
+    lineCacheAt_ = 0;
+    lineCacheLine_ = 1;
 }
 
 int TextReader::lineAt(qsizetype at) const
 {
     at = std::clamp<qsizetype>(at, 0, bytes_.size());
-    return 1 + int(std::count(bytes_.constData(), bytes_.constData() + at, '\n'));
+    if (at < lineCacheAt_) {
+        lineCacheAt_ = 0;
+        lineCacheLine_ = 1;
+    }
+    lineCacheLine_ += int(std::count(bytes_.constData() + lineCacheAt_, bytes_.constData() + at, '\n'));
+    lineCacheAt_ = at;
+    return lineCacheLine_;
 }
 
 QString TextReader::lastFieldQuoted() const
@@ -311,6 +319,8 @@ BRAMIL_UNTRACED bool TextReader::next(RawField& f)
             if (c == '\r' || c == '\n') {
                 if (!severalLines_)
                     f.fault = Fault::LineEndInText;
+                else
+                    checkLineEndInText(f, i, close);
             } else
                 f.fault = Fault::ControlInText;
         }
@@ -351,6 +361,25 @@ BRAMIL_UNTRACED bool TextReader::next(RawField& f)
     return true;
 }
 
+void TextReader::checkLineEndInText(RawField& f, qsizetype& i, qsizetype close)
+{
+    const char* t = bytes_.constData();
+    LineEnd end = LineEnd::Lf;
+    if (t[i] == '\r') {
+        if (i + 1 >= close || t[i + 1] != '\n') {
+            f.fault = Fault::LoneCr;
+            f.faultAt = i;
+            return;
+        }
+        end = LineEnd::CrLf;
+        ++i;
+    }
+    if (!sameLineEnd(end)) {
+        f.fault = Fault::MixedLineEnds;
+        f.faultAt = i;
+    }
+}
+
 QString TextReader::mixedLineEndReason() const
 {
     return lineEnd_ == LineEnd::CrLf ? QStringLiteral("die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")
@@ -372,7 +401,7 @@ bool TextReader::take(RawField& f)
         return true;
     if (failed_)
         return false;
-    const int line = lineAt(f.start);
+    const int line = lineAt(f.faultAt >= 0 ? f.faultAt : f.start);
     QString why;
     switch (f.fault) {
     case Fault::TextRunsOn:

@@ -1,4 +1,5 @@
 #include "common/core/design_tables.h"
+#include "common/testing/damaged_copies.h"
 #include "common/tools/design_table_maker.h"
 
 #include "platform/core/context.h"
@@ -7,6 +8,7 @@
 
 #include <QFile>
 #include <QList>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -230,30 +232,6 @@ TEST(DesignTableFiles, InterpolationStaysCloseToTheExactSolution)
     }
 }
 
-TEST(DesignTableFiles, OnlyTheOrderOfTheItemsCounts)
-{
-    // the shipped compression table with all its rows on one line, and then a
-    // line break inside every row
-    QByteArray bytes = shipped("kdTab2.dat");
-    const int firstEnd = bytes.indexOf("\r\n");
-    QByteArray oneLine = bytes.left(firstEnd + 2) + bytes.mid(firstEnd + 2).replace("\r\n", ",");
-    oneLine.chop(1);
-    put("kdTab2.dat", oneLine + "\r\n");
-    const DesignTable a = common::readDesignTable(programFile("kdTab2.dat"), DesignTableKind::Kd2);
-    put("kdTab2.dat", QByteArray(bytes).replace(",2.", "\r\n2."));
-    const DesignTable b = common::readDesignTable(programFile("kdTab2.dat"), DesignTableKind::Kd2);
-    put("kdTab2.dat", bytes);
-    const DesignTable ref = common::readDesignTable(programFile("kdTab2.dat"), DesignTableKind::Kd2);
-    ASSERT_FALSE(ref.empty());
-    ASSERT_EQ(a.rows(), ref.rows());
-    ASSERT_EQ(b.rows(), ref.rows());
-    for (int r = 1; r <= ref.rows(); ++r)
-        for (int c = 1; c <= 11; ++c) {
-            EXPECT_EQ(a.at(r, c), ref.at(r, c)) << r << "," << c;
-            EXPECT_EQ(b.at(r, c), ref.at(r, c)) << r << "," << c;
-        }
-}
-
 namespace {
 
 // A compression table of n rows with kd falling in every class column.
@@ -337,8 +315,84 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
         Refusal{"HeadsFall", DesignTableKind::Rho,
                 [](const QByteArray& b) { return QByteArray(b).replace("2.72,2.74", "2.74,2.72"); }},
-        Refusal{"FewerItemsThanRows", DesignTableKind::Kd2, [](const QByteArray& b) { return b.left(b.size() - 40); }}),
+        Refusal{"FewerItemsThanRows", DesignTableKind::Kd2, [](const QByteArray& b) { return b.left(b.size() - 40); }},
+        // Each row stands on a line of its own: the rows on one line, or a
+        // row split over two, are refused though the items keep their order.
+        Refusal{"AllRowsOnOneLine", DesignTableKind::Kd2,
+                [](const QByteArray& b) {
+                    const qsizetype firstEnd = b.indexOf("\r\n");
+                    QByteArray rows = b.mid(firstEnd + 2).replace("\r\n", ",");
+                    rows.chop(1);
+                    return b.left(firstEnd + 2) + rows + "\r\n";
+                }},
+        Refusal{"RowsSplitOverTwoLines", DesignTableKind::Kd2,
+                [](const QByteArray& b) { return QByteArray(b).replace(",2.", "\r\n2."); }},
+        Refusal{"ALineAfterTheLastRow", DesignTableKind::Kd,
+                [](const QByteArray& b) {
+                    QList<QByteArray> l = lines(b);
+                    l.append(l.last());
+                    return joined(l);
+                }},
+        Refusal{"CountNotWhole", DesignTableKind::Kd,
+                [](const QByteArray& b) {
+                    QList<QByteArray> l = lines(b);
+                    l[0] = "34.5\r";
+                    return joined(l);
+                }},
+        Refusal{"NegativeItem", DesignTableKind::Rho,
+                [](const QByteArray& b) {
+                    QList<QByteArray> l = lines(b);
+                    QList<QByteArray> items = l[5].split(',');
+                    items[2] = "-1.013";
+                    l[5] = items.join(',');
+                    return joined(l);
+                }},
+        Refusal{"EmptyItem", DesignTableKind::Kd2,
+                [](const QByteArray& b) {
+                    QList<QByteArray> l = lines(b);
+                    QList<QByteArray> items = l[3].split(',');
+                    items[10] = "";
+                    l[3] = items.join(',') + "\r";
+                    return joined(l);
+                }},
+        Refusal{"KdOfZero", DesignTableKind::Kd,
+                [](const QByteArray& b) {
+                    QList<QByteArray> l = lines(b);
+                    QList<QByteArray> items = l[34].split(',');
+                    items[0] = "0";
+                    l[34] = items.join(',');
+                    return joined(l);
+                }}),
     [](const ::testing::TestParamInfo<Refusal>& i) { return std::string(i.param.name); });
+
+// Each shipped table with its bytes, numbers, line ends, fields and
+// structure damaged: refused, or the value kept where it stood.
+TEST(DesignTableFiles, NoDamagedCopyIsTakenWithoutAWord)
+{
+    using namespace common::testing;
+    for (const DesignTableKind kind : {DesignTableKind::Kd, DesignTableKind::Kd2, DesignTableKind::Rho}) {
+        const char* file = common::designTableFile(kind);
+        SCOPED_TRACE(file);
+        const QByteArray good = shipped(file);
+        const auto readCopy = [&](const QByteArray& bytes) {
+            const DesignTable t = common::readDesignTableBytes(bytes, kind);
+            ReadResult r;
+            r.taken = !t.empty();
+            r.saved = QByteArray::number(t.rows()) + "\r\n";
+            for (int row = 1; row <= t.rows(); ++row)
+                for (int c = 1; c <= t.columns(); ++c)
+                    r.saved += QByteArray::number(t.at(row, c), 'g', QLocale::FloatingPointShortest)
+                               + (c < t.columns() ? "," : "\r\n");
+            return r;
+        };
+        ASSERT_TRUE(readCopy(good).taken);
+        std::vector<DamagedCopy> copies = withBytesNumbersAndCheckBoxesDamaged(good);
+        for (auto&& more : {withLineEndsFieldsAndTextsDamaged(good), withStructureDamaged(good), cutCopies(good),
+                            cutInsideFields(good), withCountDigitChanged(good), withLineAdded(good, "1")})
+            copies.insert(copies.end(), more.begin(), more.end());
+        expectNoDamageTakenSilently(copies, readCopy, {});
+    }
+}
 
 TEST(DesignTableFiles, CapacityIsTheLimitOfRows)
 {

@@ -28,7 +28,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
 TEST(ProfileTableList, SeriesFollowTheirListEntry)
 {
     const QString folder = platform::test::testProgramFolder();
-    writeFile(folder + "a.dat", "2\r\n\"A 1\",10,20,\"B 1\",30\r\n40\r\n");
+    writeFile(folder + "a.dat", "2\r\n\"A 1\",10,20\r\n\"B 1\",30,40\r\n");
     writeFile(folder + "b.dat", "1\r\n\"A 1\",10,20,\"B 1\",30\r\n40\r\n");
     const std::array<common::ProfileSeriesInfo, 4> list = {{
         {"drei", "a.dat", 3},
@@ -41,9 +41,8 @@ TEST(ProfileTableList, SeriesFollowTheirListEntry)
     EXPECT_EQ(t.count(1), 2);
     EXPECT_EQ(t.value(1, 1, 2).str(), QStringLiteral("B 1"));
     EXPECT_EQ(t.number(1, 2, 2), 30.0);
-    // Two rows of five are ten values; the file holds six: refused, one
-    // empty row, never a row cut short. The same six as one row of five
-    // leave one over: refused too.
+    // A row of five on a line of three: refused, one empty row, never a
+    // row cut short. One row of five with a line behind: refused too.
     EXPECT_EQ(t.count(2), 1);
     EXPECT_TRUE(t.value(2, 1, 1).isEmpty());
     EXPECT_EQ(t.count(4), 1);
@@ -54,7 +53,7 @@ TEST(ProfileTableList, SeriesFollowTheirListEntry)
     EXPECT_TRUE(t.value(3, 1, 1).isEmpty());
     EXPECT_EQ(t.count(5), 0);
     EXPECT_EQ(problems.join(QLatin1Char('\n')).toStdString(),
-              QStringList({folder + QStringLiteral("a.dat, Die Datei endet nach Zeile 3, es fehlen weitere Werte."),
+              QStringList({folder + QStringLiteral("a.dat, Zeile 2: Die Zeile hält weniger Werte als an dieser Stelle erwartet."),
                            folder + QStringLiteral("b.dat, Zeile 3: „40“ – Nach dem letzten Datensatz folgen "
                                                    "weitere Zeilen.")})
                   .join(QLatin1Char('\n'))
@@ -80,10 +79,11 @@ TEST(ProfileTableList, DamagedSeriesAreRefusedWithTheLineAndTheReason)
         {"x\r\n" + row, QStringLiteral("Zeile 1: „x“ ist keine Zahl.")},
         // A line end or a comma where none stands, though the count of
         // values still matches.
-        {"1,\r\n" + row, QStringLiteral("Zeile 1: „1“ – Die Zeile hält mehr als die Anzahl der Profile.")},
-        {"1\r\n\"HEA 100\",96,100,5,,\r\n", QStringLiteral("Zeile 2: „“ – Die letzte Zeile hält mehr Werte als ein Profil.")},
-        {"1\r\n\"HEA 100\"\r\n96\r\n100\r\n5\r\n8,\r\n", QStringLiteral("Zeile 6: „8“ – Die Zeile hält mehr als einen Wert.")},
-        {"1\r\n\"HEA 100\"\r\n96\r\n100,5\r\n8\r\n", QStringLiteral("Zeile 4: „100“ – Die Zeile hält mehr als einen Wert.")},
+        {"1,\r\n" + row, QStringLiteral("Zeile 1: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
+        {"1\r\n\"HEA 100\",96,100,5,,\r\n", QStringLiteral("Zeile 2: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
+        {"1\r\n\"HEA 100\"\r\n96\r\n100\r\n5\r\n8,\r\n", QStringLiteral("Zeile 6: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
+        {"1\r\n\"HEA 100\"\r\n96\r\n100,5\r\n8\r\n", QStringLiteral("Zeile 4: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
+        {"1\r\n\"HEA 100\",96\r\n100,5,8\r\n", QStringLiteral("Zeile 2: Die Zeile hält weniger Werte als an dieser Stelle erwartet.")},
         {"1\r\n\"HEA 100\"\r\n96\r\n100\r\n5\r\n8\n\r\n",
          QStringLiteral("Zeile 6: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
     };
@@ -106,32 +106,45 @@ TEST(ProfileTableList, DamagedSeriesAreRefusedWithTheLineAndTheReason)
     EXPECT_TRUE(problem.isEmpty());
 }
 
-// A profile file of the program's own profiles with each of its bytes, its
-// numbers and its structure damaged: refused, or the value kept where it
-// stood.
+// A profile file of the program's own profiles (a value a line) and a
+// shipped table (a profile a line) with each of their bytes, their numbers,
+// their line ends, fields and texts and their structure damaged: refused,
+// or the value kept where it stood.
 TEST(ProfileTableList, NoDamagedCopyIsTakenWithoutAWord)
 {
-    QFile shipped(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/profiles/Profildatei.dat"));
-    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-    const QByteArray good = shipped.readAll();
-    constexpr int kValues = 21; // three rows of 21 values, one a line
-    const QString path = platform::test::testProgramFolder() + "Profildatei2.dat";
-    const auto readCopy = [&](const QByteArray& bytes) {
-        writeFile(path, bytes);
-        common::ProfileTable t;
-        common::testing::ReadResult r;
-        r.taken = t.readSeries(1, path, kValues);
-        if (r.taken) {
-            r.saved = QByteArray::number(t.count(1)) + "\r\n";
-            for (int row = 1; row <= t.count(1); ++row)
-                for (int c = 1; c <= kValues; ++c)
-                    r.saved += common::TextWriter::fieldText(t.value(1, c, row)) + "\r\n";
-        }
-        return r;
-    };
-    ASSERT_EQ(readCopy(good).saved, good);
-    using namespace common::testing;
-    expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
+    const struct {
+        const char* file;
+        int values;
+    } files[] = {{"Profildatei.dat", 21}, {"T.dat", 11}};
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.file);
+        QFile shipped(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/profiles/") + QLatin1String(file.file));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        const QByteArray good = shipped.readAll();
+        const bool valueALine = file.values == 21;
+        const QString path = platform::test::testProgramFolder() + "Profildatei2.dat";
+        const auto readCopy = [&](const QByteArray& bytes) {
+            writeFile(path, bytes);
+            common::ProfileTable t;
+            common::testing::ReadResult r;
+            r.taken = t.readSeries(1, path, file.values);
+            if (r.taken) {
+                r.saved = QByteArray::number(t.count(1)) + "\r\n";
+                for (int row = 1; row <= t.count(1); ++row)
+                    for (int c = 1; c <= file.values; ++c)
+                        r.saved += common::TextWriter::fieldText(t.value(1, c, row))
+                                   + (valueALine || c == file.values ? "\r\n" : ",");
+            }
+            return r;
+        };
+        ASSERT_EQ(readCopy(good).saved, good);
+        using namespace common::testing;
+        std::vector<DamagedCopy> copies = withBytesNumbersAndCheckBoxesDamaged(good);
+        for (auto&& more : {withLineEndsFieldsAndTextsDamaged(good), withStructureDamaged(good), cutCopies(good),
+                            cutInsideFields(good), withCountDigitChanged(good), withLineAdded(good, "1")})
+            copies.insert(copies.end(), more.begin(), more.end());
+        expectNoDamageTakenSilently(copies, readCopy, kKnownRemaining);
+    }
 }
 
 } // namespace
