@@ -59,8 +59,8 @@ int designTableColumns(DesignTableKind kind);
 // 34 for "kdTab.dat", one for "kdTab2.dat", two for "RhoTab.dat"), then each
 // row on a line of its own, every item a number of at least 0, nothing after
 // the last row; kd above 0 and falling row by row in every class column,
-// the ks1 heads and the ratios rising. Returns an empty table when the file is missing or
-// fails; reports nothing.
+// the ks1 heads and the ratios rising. Returns an empty table when the file
+// is missing or fails; reports nothing.
 DesignTable readDesignTable(const QString& path, DesignTableKind kind, int capacity = DesignTableCapacity);
 // The same for the file's bytes.
 DesignTable readDesignTableBytes(const QByteArray& bytes, DesignTableKind kind, int capacity = DesignTableCapacity);

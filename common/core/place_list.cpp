@@ -15,8 +15,8 @@ bool readPlace(TextRecords& rec, PlaceRecord& p)
 {
     std::array<Cell, 15>& v = p.fields;
     return rec.read({F::value(v[1]), F::value(v[2]), F::value(v[3]), F::value(v[4]), F::value(v[5]), F::value(v[6]),
-                     F::value(v[7]), F::value(v[8]), F::value(v[9]), F::value(v[10]), F::value(v[11]),
-                     F::value(v[12]), F::number(v[13], {0, kSiteMapWidth}), F::number(v[14], {0, kSiteMapHeight})});
+                     F::value(v[7]), F::value(v[8]), F::value(v[9]), F::value(v[10]), F::value(v[11]), F::value(v[12]),
+                     F::number(v[13], {0, kSiteMapWidth}), F::number(v[14], {0, kSiteMapHeight})});
 }
 
 void addLeadingZeros(PlaceRecord& p)

@@ -161,7 +161,8 @@ TEST(ShippedFiles, EveryDesignTableReadsAsBefore)
     } tables[] = {{K::Kd, 34, "76eddc9034ad796b"}, {K::Kd2, 31, "c411071a95b8b285"}, {K::Rho, 20, "9be7376226572dca"}};
     std::map<K, common::DesignTable> read;
     for (const auto& t : tables) {
-        read[t.kind] = common::readDesignTable(kData + QStringLiteral("/design-tables/") + QLatin1String(common::designTableFile(t.kind)), t.kind);
+        read[t.kind] = common::readDesignTable(
+            kData + QStringLiteral("/design-tables/") + QLatin1String(common::designTableFile(t.kind)), t.kind);
         EXPECT_EQ(read[t.kind].rows(), t.rows) << common::designTableFile(t.kind);
         EXPECT_EQ(fingerprint(tableText(read[t.kind])), t.print) << common::designTableFile(t.kind);
     }
