@@ -1,7 +1,7 @@
 #pragma once
 
 // The place lists of the roof programs ("D.dat" and the user's "DUser.dat"):
-// the count, then 14 fields a place, read value by value.
+// the count, then a place a line, 14 fields each.
 
 #include "common/core/value_cell.h"
 
@@ -27,6 +27,11 @@ inline const QString kPlaceAttribution = QStringLiteral(
     "Authors, Apache License 2.0");
 inline QString placeListNote() { return kSiteNote + QStringLiteral("\n") + kPlaceAttribution; }
 
+// Map units of the site map: the place list's map x runs 0 to 384 across,
+// map y 0 to 390 down.
+inline constexpr int kSiteMapWidth = 384;
+inline constexpr int kSiteMapHeight = 390;
+
 // 1 postal code, 2 place name, 3 district, 4 region, 5 state, 6 area code,
 // 7 altitude, 8 snow-zone text, 9 wind zone, 10 lowland flag, 11 island
 // flag, 12 snow flag, 13 map x, 14 map y; index 0 unused. An empty field
@@ -37,8 +42,10 @@ struct PlaceRecord {
 
 // Appends the places of one list. A postal code of 4 characters gets a
 // leading "0", an area code that does not start with "0" gets one (an empty
-// one stays empty). Returns the number appended; a place cut short is not.
-int readPlaceList(const QByteArray& bytes, std::vector<PlaceRecord>& out);
+// one stays empty). Returns the number appended: the places up to the
+// first damaged line, or up to the count the list gives; problem, when
+// given, takes where and why the list was not read whole (empty when it was).
+int readPlaceList(const QByteArray& bytes, std::vector<PlaceRecord>& out, QString* problem = nullptr);
 int readPlaceListFile(const QString& path, std::vector<PlaceRecord>& out);
 
 } // namespace common

@@ -1,7 +1,9 @@
 #include "common/core/remarks.h"
 
 #include "common/core/settings_files.h"
+#include "common/core/settings_read.h"
 #include "common/core/text_form.h"
+#include "common/core/text_records.h"
 #include "platform/core/message_box.h"
 
 #include <algorithm>
@@ -131,20 +133,40 @@ bool fitsPreliminaryLines(const QString& text, int columns)
     return displayLines(text, columns).size() <= kMaxPreliminaryLines;
 }
 
+bool readTemplateBytes(const QByteArray& bytes, RemarkTemplateList& list, QString* problem)
+{
+    using F = RecordField;
+    TextRecords rec(bytes, TextRecords::Options{.textsOfSeveralLines = true});
+    std::int16_t count = 0;
+    // Each template takes two lines: its name and its text.
+    rec.read({F::count(count, {0, kMaxListEntries}, 2)});
+    QList<RemarkTemplate> templates(rec.failed() ? 0 : count);
+    for (RemarkTemplate& t : templates) {
+        if (!rec.read({F::text(t.name)}) || !rec.read({F::text(t.text)}))
+            break;
+        t.text = withLf(t.text);
+    }
+    if (!rec.finish()) {
+        if (problem)
+            *problem = rec.problem();
+        return false;
+    }
+    list.count = count;
+    list.templates = std::move(templates);
+    return true;
+}
+
 void readTemplates(const QString& fileName, RemarkTemplateList& list)
 {
-    TextReader r;
-    r.allowTextsOfSeveralLines();
-    std::int16_t count = list.count;
-    if (r.open(SettingsFiles::path(fileName)))
-        r.readInt16(count);
-    list.count = std::max<std::int16_t>(count, 0);
+    const QString path = SettingsFiles::path(fileName);
+    QByteArray bytes;
+    QString problem;
+    if (readSettingsBytes(path, bytes, &problem) == SettingsRead::Read && readTemplateBytes(bytes, list, &problem))
+        return;
+    list.count = std::max<std::int16_t>(list.count, 0);
     list.templates = QList<RemarkTemplate>(list.count);
-    for (RemarkTemplate& t : list.templates) {
-        r.readText(t.name);
-        if (r.readText(t.text))
-            t.text = withLf(t.text);
-    }
+    if (!problem.isEmpty())
+        reportRefusedSettingsFile(path, QStringLiteral("ihre Vorlagen werden nicht angeboten."), problem);
 }
 
 QByteArray templateBytes(const RemarkTemplateList& list)

@@ -2,6 +2,7 @@
 
 #include "common/core/array.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -73,8 +74,14 @@ struct RemarkTemplateList {
     QList<RemarkTemplate> templates;
 };
 
-// Reads a template file of the program folder. A missing or unreadable file
-// keeps the count and sets up that many empty templates.
+// Reads the templates of a template file's bytes: the count, then each
+// template's name and text on lines of their own (a text may run over
+// several lines). False, with where and why in problem and the list as it
+// was, when the file is damaged.
+bool readTemplateBytes(const QByteArray& bytes, RemarkTemplateList& list, QString* problem = nullptr);
+// Reads a template file of the program folder. A missing file keeps the
+// count and sets up that many empty templates; so does one that cannot be
+// read or is damaged, which is reported.
 void readTemplates(const QString& fileName, RemarkTemplateList& list);
 QByteArray templateBytes(const RemarkTemplateList& list);
 // Appends a template in memory and rewrites the whole file; false when the

@@ -322,6 +322,8 @@ BRAMIL_UNTRACED bool TextReader::next(RawField& f)
             if (c == '\r' || c == '\n') {
                 if (!severalLines_)
                     f.fault = Fault::LineEndInText;
+                else
+                    checkLineEndInText(f, i, close);
             } else
                 f.fault = Fault::ControlInText;
         }
@@ -362,6 +364,25 @@ BRAMIL_UNTRACED bool TextReader::next(RawField& f)
     return true;
 }
 
+void TextReader::checkLineEndInText(RawField& f, qsizetype& i, qsizetype close)
+{
+    const char* t = bytes_.constData();
+    LineEnd end = LineEnd::Lf;
+    if (t[i] == '\r') {
+        if (i + 1 >= close || t[i + 1] != '\n') {
+            f.fault = Fault::LoneCr;
+            f.faultAt = i;
+            return;
+        }
+        end = LineEnd::CrLf;
+        ++i;
+    }
+    if (!sameLineEnd(end)) {
+        f.fault = Fault::MixedLineEnds;
+        f.faultAt = i;
+    }
+}
+
 QString TextReader::mixedLineEndReason() const
 {
     return lineEnd_ == LineEnd::CrLf ? QStringLiteral("die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")
@@ -383,7 +404,7 @@ bool TextReader::take(RawField& f)
         return true;
     if (failed_)
         return false;
-    const int line = lineAt(f.start);
+    const int line = lineAt(f.faultAt >= 0 ? f.faultAt : f.start);
     QString why;
     switch (f.fault) {
     case Fault::TextRunsOn:

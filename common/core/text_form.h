@@ -76,7 +76,9 @@ public:
     bool open(const QString& path);
 
     // Texts may run over several lines (the remark templates' files): a line
-    // end inside a quoted text is text. Set before the first read.
+    // end inside a quoted text is text, ending as the file's lines end (a
+    // lone CR, or an LF alone among CR LF, is a damaged byte there too). Set
+    // before the first read.
     void allowTextsOfSeveralLines(bool on = true) { severalLines_ = on; }
 
     bool atEnd() const { return pos_ >= bytes_.size(); }
@@ -182,9 +184,12 @@ private:
         bool quoted = false;
         bool ranOn = false; // anything between the closing quote and the delimiter
         Fault fault = Fault::None;
+        qsizetype faultAt = -1; // where inside a text of several lines its fault stands
     };
     // Fields as the scan finds them; false past the end.
     bool next(RawField& f);
+    // A line end at i inside a text of several lines (i moved past its LF).
+    void checkLineEndInText(RawField& f, qsizetype& i, qsizetype close);
     // The next field, failed when it is past the end or malformed.
     bool take(RawField& f);
     bool unquotedIsAValue(const RawField& f) const;

@@ -1,6 +1,9 @@
 #include "common/core/place_list.h"
 #include "common/core/snow_wind_defaults.h"
+#include "common/core/text_form.h"
+#include "common/testing/damaged_copies.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -76,6 +79,69 @@ TEST(PlaceAndDefaultsFiles, AnEmptyAreaCodeStaysEmptyAndDefaultsReadBack)
     EXPECT_EQ(back.DefaultSnowLoadSk, 0.85f);
     EXPECT_EQ(back.DefaultSiteAltitude, 450);
     EXPECT_EQ(back.DefaultNorthLowland, -1);
+}
+
+// A list read up to a damaged line keeps the places before it and names
+// where and why it stopped; a whole list names nothing.
+TEST(PlaceAndDefaultsFiles, AListIsReadUpToItsFirstDamagedLine)
+{
+    const QByteArray place = "\"01067\",\"Dresden\",\"\",\"\",\"Sachsen\",\"\",113,\"\",,,,,300,200\r\n";
+    const struct {
+        QByteArray bytes;
+        int places;
+        QString problem;
+    } cases[] = {
+        {"2\r\n" + place + place, 2, QString()},
+        {"0\r\n", 0, QString()},
+        {"3\r\n" + place + place, 2, QStringLiteral("Die Datei endet nach Zeile 3, es fehlen weitere Werte.")},
+        {"1\r\n" + place + place, 1, QStringLiteral("Zeile 3: „01067“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
+        // A place split over two lines, a map position off the map.
+        {"2\r\n" + place + QByteArray(place).replace(",113,", ",113\r\n"), 1,
+         QStringLiteral("Zeile 3: Die Zeile hält weniger Werte als an dieser Stelle erwartet.")},
+        {"2\r\n" + place + QByteArray(place).replace(",300,", ",385,"), 1,
+         QStringLiteral("Zeile 3: der Wert „385“ liegt außerhalb des zulässigen Bereichs von 0 bis 384.")},
+        {"-1\r\n" + place, 0,
+         QStringLiteral("Zeile 1: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 2147483647.")},
+    };
+    for (const auto& c : cases) {
+        std::vector<PlaceRecord> places;
+        QString problem;
+        EXPECT_EQ(readPlaceList(c.bytes, places, &problem), c.places) << c.bytes.toStdString();
+        EXPECT_EQ(places.size(), std::size_t(c.places));
+        EXPECT_EQ(problem, c.problem) << c.bytes.toStdString();
+    }
+}
+
+// The first places of the shipped list with each of their bytes, numbers,
+// line ends, fields and texts damaged: the list is not read whole, or the
+// value stays where it stood.
+TEST(PlaceAndDefaultsFiles, NoDamagedCopyOfAPlaceListIsTakenWithoutAWord)
+{
+    QFile shipped(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/places/D.dat"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    QByteArray good = "4\r\n";
+    shipped.readLine();
+    for (int i = 0; i < 4; ++i)
+        good += shipped.readLine();
+    const auto readCopy = [](const QByteArray& bytes) {
+        std::vector<PlaceRecord> places;
+        QString problem;
+        common::testing::ReadResult r;
+        const int n = readPlaceList(bytes, places, &problem);
+        r.taken = problem.isEmpty();
+        r.saved = QByteArray::number(n) + "\r\n";
+        for (const PlaceRecord& p : places)
+            for (int f = 1; f <= 14; ++f)
+                r.saved += TextWriter::fieldText(p.fields[std::size_t(f)]) + (f < 14 ? "," : "\r\n");
+        return r;
+    };
+    ASSERT_EQ(readCopy(good).saved, good);
+    using namespace common::testing;
+    std::vector<DamagedCopy> copies = withBytesNumbersAndCheckBoxesDamaged(good);
+    for (auto&& more : {withLineEndsFieldsAndTextsDamaged(good), withStructureDamaged(good), cutCopies(good),
+                        cutInsideFields(good), withCountDigitChanged(good), withLineAdded(good, "1")})
+        copies.insert(copies.end(), more.begin(), more.end());
+    expectNoDamageTakenSilently(copies, readCopy, {});
 }
 
 } // namespace

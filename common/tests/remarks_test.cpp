@@ -1,5 +1,6 @@
 #include "common/core/remarks.h"
 #include "common/core/settings_files.h"
+#include "common/testing/damaged_copies.h"
 #include "common/tests/settings_file_support.h"
 
 #include "platform/core/context.h"
@@ -167,19 +168,98 @@ TEST(RemarkTemplates, AFullDiskKeepsTheTemplateFile)
     EXPECT_EQ(readSettingsFile(common::kPreliminaryTemplateFile), old);
 }
 
-TEST(RemarkTemplates, ALoneCarriageReturnReadsBackAsTheSavedLineEnd)
+// The writer ends every line of a text in CR LF: a lone CR there (or an
+// LF alone) is a damaged byte. The file is refused with its line, said
+// once, and the list is set up as for a missing file.
+TEST(RemarkTemplates, ALoneLineEndInsideATextRefusesTheFile)
 {
-    // A hand-edited file with a lone CR before the line end.
     common::test::writeSettingsFile(common::kRemarkTemplateFile, "1\r\n\"T\"\r\n\"a\r\r\nb\"\r\n");
-    common::SettingsFiles files(common::SettingsForm::Short);
     RemarkTemplateList list;
+    list.count = 2;
+    platform::test::ScriptedMessages messages;
+    messages.expect(QStringLiteral("wurde nicht gelesen; ihre Vorlagen werden nicht angeboten. Die Datei bleibt "
+                                   "unverändert.\nZeile 3: die Zeile endet mit CR ohne LF."));
     common::readTemplates(common::kRemarkTemplateFile, list);
-    ASSERT_EQ(list.count, 1);
-    EXPECT_EQ(list.templates[0].text, QStringLiteral("a\n\nb"));
-    const QByteArray once = common::templateBytes(list);
-    EXPECT_EQ(once, QByteArray("1\r\n\"T\"\r\n\"a\r\n\r\nb\"\r\n"));
-    common::test::writeSettingsFile(common::kRemarkTemplateFile, once);
-    RemarkTemplateList back;
-    common::readTemplates(common::kRemarkTemplateFile, back);
-    EXPECT_EQ(common::templateBytes(back), once);
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(list.count, 2);
+    ASSERT_EQ(list.templates.size(), 2);
+    EXPECT_TRUE(list.templates[0].name.isEmpty());
+    EXPECT_EQ(readSettingsFile(common::kRemarkTemplateFile), QByteArray("1\r\n\"T\"\r\n\"a\r\r\nb\"\r\n"));
+}
+
+// Counts outside 0 to 32767, a template cut short, a line behind the last
+// one: refused with the line and the reason, the list as it was.
+TEST(RemarkTemplates, DamagedFilesAreRefusedWithTheLineAndTheReason)
+{
+    const struct {
+        QByteArray bytes;
+        QString problem;
+    } cases[] = {
+        {"-1\r\n", QStringLiteral("Zeile 1: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767.")},
+        {"2\r\n\"T\"\r\n\"x\"\r\n\"U\"\r\n", QStringLiteral("Die Datei endet nach Zeile 4, es fehlen weitere Werte.")},
+        {"1\r\n\"T\"\r\n\"x\"\r\n\"U\"\r\n", QStringLiteral("Zeile 4: „U“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
+        {"1\r\n\"T\",\"x\"\r\n", QStringLiteral("Zeile 2: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
+        {"", QStringLiteral("Die Datei ist leer.")},
+    };
+    for (const auto& c : cases) {
+        RemarkTemplateList list;
+        list.count = 1;
+        list.templates = {{QStringLiteral("alt"), QStringLiteral("a")}};
+        QString problem;
+        EXPECT_FALSE(common::readTemplateBytes(c.bytes, list, &problem)) << c.bytes.toStdString();
+        EXPECT_EQ(problem, c.problem) << c.bytes.toStdString();
+        EXPECT_EQ(list.count, 1);
+        EXPECT_EQ(list.templates.size(), 1);
+    }
+    RemarkTemplateList list;
+    EXPECT_TRUE(common::readTemplateBytes("0\r\n", list));
+    EXPECT_EQ(list.count, 0);
+}
+
+// A template file with each of its bytes, its count, its line ends, fields
+// and texts and its structure damaged: refused, or the value kept where it
+// stood. A blank, a comma or a whole CR LF that lands inside a text of
+// several lines is text the box takes: such a copy is a valid file.
+TEST(RemarkTemplates, NoDamagedCopyIsTakenWithoutAWord)
+{
+    RemarkTemplateList list;
+    list.count = 3;
+    list.templates = {{QStringLiteral("Schnee"), QStringLiteral("Zeile 1\nZeile 2, mit Komma\n\nEnde")},
+                      {QStringLiteral("leer"), QString()},
+                      {QStringLiteral("12"), QStringLiteral("Wind")}};
+    const QByteArray good = common::templateBytes(list);
+    const auto readCopy = [](const QByteArray& bytes) {
+        RemarkTemplateList read;
+        common::testing::ReadResult r;
+        r.taken = common::readTemplateBytes(bytes, read);
+        if (r.taken)
+            r.saved = common::templateBytes(read);
+        return r;
+    };
+    ASSERT_EQ(readCopy(good).saved, good);
+    // Where the texts of the good file stand (between their quotes).
+    std::vector<bool> inText(std::size_t(good.size()), false);
+    for (qsizetype i = 0, quoted = 0; i < good.size(); ++i) {
+        if (good[i] == '"')
+            quoted = !quoted;
+        else
+            inText[std::size_t(i)] = quoted;
+    }
+    const auto changedInsideAText = [&](const common::testing::DamagedCopy& c) {
+        qsizetype at = 0;
+        while (at < good.size() && at < c.bytes.size() && good[at] == c.bytes[at])
+            ++at;
+        return at < good.size() && inText[std::size_t(at)];
+    };
+    using namespace common::testing;
+    std::vector<DamagedCopy> copies = withBytesNumbersAndCheckBoxesDamaged(good);
+    for (auto&& more : {withLineEndsDamaged(good), withDExponents(good), withControlBytesInTexts(good),
+                        withSpecialValues(good), cutCopies(good), cutInsideFields(good), withCountDigitChanged(good),
+                        withLineAdded(good, "1")})
+        copies.insert(copies.end(), more.begin(), more.end());
+    for (auto&& more : {withBlanksAroundFields(good), withStructureDamaged(good)})
+        for (const DamagedCopy& c : more)
+            if (!changedInsideAText(c))
+                copies.push_back(c);
+    expectNoDamageTakenSilently(copies, readCopy, {});
 }

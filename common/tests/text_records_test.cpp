@@ -212,7 +212,9 @@ TEST(TextRecords, RowsAndChecksOfTheReader)
 }
 
 // No writer puts a control byte into a text; a line end stands in a text
-// only in the files of texts of several lines, where the reader says so.
+// only in the files of texts of several lines, where the reader says so,
+// and there it ends as the file's lines end: a lone CR or LF in a file of
+// CR LF is a damaged byte, named on its own line.
 TEST(TextRecords, ControlBytesInTextsAreRefusedLineEndsOnlyWhereAllowed)
 {
     for (const char c : {'\0', '\x01', '\x1f', '\t', '\r', '\n'}) {
@@ -223,12 +225,31 @@ TEST(TextRecords, ControlBytesInTextsAreRefusedLineEndsOnlyWhereAllowed)
         EXPECT_FALSE(rec.read({F::text(t)})) << int(c);
         EXPECT_EQ(rec.problemLine(), 1) << int(c);
         TextRecords several(bytes, {.textsOfSeveralLines = true});
-        EXPECT_EQ(several.read({F::text(t)}) && several.finish(), c == '\r' || c == '\n') << int(c);
+        EXPECT_FALSE(several.read({F::text(t)}) && several.finish()) << int(c);
     }
     QString t;
     TextRecords several("\"Zeile 1\r\nZeile 2\"\r\n", {.textsOfSeveralLines = true});
     ASSERT_TRUE(several.read({F::text(t)}) && several.finish());
     EXPECT_EQ(t, QStringLiteral("Zeile 1\r\nZeile 2"));
+    TextRecords lf("\"Zeile 1\nZeile 2\"\n", {.textsOfSeveralLines = true});
+    ASSERT_TRUE(lf.read({F::text(t)}) && lf.finish());
+    EXPECT_EQ(t, QStringLiteral("Zeile 1\nZeile 2"));
+    const struct {
+        QByteArray bytes;
+        QString problem;
+    } damaged[] = {
+        {"1\r\n\"a\r\nb\r\r\nc\"\r\n", QStringLiteral("Zeile 3: die Zeile endet mit CR ohne LF.")},
+        {"1\r\n\"a\r\nb\nc\"\r\n", QStringLiteral("Zeile 3: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
+        {"1\n\"a\r\nb\"\n", QStringLiteral("Zeile 2: die Zeile endet mit CR LF, die Zeilen davor mit LF allein.")},
+    };
+    for (const auto& d : damaged) {
+        int n = 0;
+        TextRecords rec(d.bytes, {.textsOfSeveralLines = true});
+        rec.read({F::number(n, {0, 9})});
+        rec.read({F::text(t)});
+        EXPECT_FALSE(rec.finish()) << d.bytes.toStdString();
+        EXPECT_EQ(rec.problem(), d.problem) << d.bytes.toStdString();
+    }
     // The writer puts a blank for a control byte, so its file reads back.
     TextWriter w;
     w.record({Field::text(QStringLiteral("a\tb") + QChar(0) + QStringLiteral("c"))});

@@ -13,11 +13,6 @@ class QPainter;
 
 namespace common {
 
-// Map units of the site map: the place list's map x runs 0 to 384 across,
-// map y 0 to 390 down.
-inline constexpr int kSiteMapWidth = 384;
-inline constexpr int kSiteMapHeight = 390;
-
 // Draws the map of Germany that the place list gives (every place as a dot
 // at its map x and y) and, when given, the pin of the chosen site, into a
 // painter that works in map units.
