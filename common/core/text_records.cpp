@@ -6,7 +6,8 @@
 
 namespace common {
 
-TextRecords::TextRecords(const QByteArray& bytes, Options options) : r_(bytes)
+TextRecords::TextRecords(const QByteArray& bytes, Options options)
+    : r_(bytes), fieldsOnAnyLine_(options.fieldsOnAnyLine)
 {
     r_.allowTextsOfSeveralLines(options.textsOfSeveralLines);
 }
@@ -61,6 +62,7 @@ bool TextRecords::readField(const RecordField& f)
         break;
     case RecordField::Kind::NumberCell: ok = r_.readAnyNumber(*static_cast<Cell*>(f.target_), k.min, k.max); break;
     case RecordField::Kind::CheckBox: ok = r_.readBool(*static_cast<bool*>(f.target_), f.asNumber_); break;
+    case RecordField::Kind::CheckBoxCell: ok = r_.readBool(*static_cast<Cell*>(f.target_)); break;
     case RecordField::Kind::Text: ok = r_.readText(*static_cast<QString*>(f.target_)); break;
     case RecordField::Kind::Value: ok = r_.readAny(*static_cast<Cell*>(f.target_)); break;
     }
@@ -130,6 +132,7 @@ void TextRecords::fill(const RecordField& f, int line)
         break;
     }
     case RecordField::Kind::CheckBox:
+    case RecordField::Kind::CheckBoxCell:
     case RecordField::Kind::Text:
     case RecordField::Kind::Value: break;
     }
@@ -155,6 +158,8 @@ bool TextRecords::read(std::initializer_list<RecordField> fields, const QString&
         ++i;
         if (!readField(f))
             return false;
+        if (fieldsOnAnyLine_)
+            continue;
         // A field that ends the line before the last lost its followers to
         // the next line; the last that does not end it has more behind it.
         const bool endsLine = r_.lastFieldEndedItsLine();
@@ -171,6 +176,9 @@ bool TextRecords::read(std::initializer_list<RecordField> fields, const QString&
 bool TextRecords::finish()
 {
     if (!failed_ && !ended_) {
+        // Read field after field, the last record may still stop at a comma.
+        if (fieldsOnAnyLine_ && r_.charsLeft() > 0 && !r_.lastFieldEndedItsLine())
+            return fail(r_.lastFieldLine(), QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
         r_.refuseLinesAfterTheLast();
         if (r_.failed())
             failFromReader();
