@@ -352,7 +352,9 @@ TEST(DiaphragmProjectFile, NoDamagedCopyIsTakenWithoutAWord)
         ASSERT_FALSE(readCopy(good).noted);
         ASSERT_TRUE(readCopy(good).taken);
         expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
+        expectNoDamageTakenSilently(withEachNumberReplaced(good, notANumberValues()), readCopy);
         expectNoDamageTakenSilently(cutCopies(good), readCopy);
+        expectEachRefused(cutInsideFields(good), readCopy);
         expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
         expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);

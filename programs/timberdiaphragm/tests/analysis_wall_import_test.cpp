@@ -200,6 +200,7 @@ TEST(DiaphragmWallImport, NoDamagedCopyIsTakenWithoutAWord)
               TwoWalls);
     const QByteArray good = TwoWalls;
     expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), importCopy, kKnownRemaining);
+    expectNoDamageTakenSilently(withEachNumberReplaced(good, notANumberValues()), importCopy, kKnownRemaining);
     expectNoDamageTakenSilently(cutCopies(good), importCopy, kKnownRemaining);
     expectEachRefused(cutInsideFields(good), importCopy);
     expectNoDamageTakenSilently(withLineAdded(good, "32767"), importCopy, kKnownRemaining);
