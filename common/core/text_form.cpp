@@ -592,27 +592,66 @@ bool TextReader::readText(QString& out)
     return true;
 }
 
+bool TextReader::checkBoxState(const RawField& f, bool& on, bool& asNumber) const
+{
+    // The suite's one check-box rule (see the header).
+    double v = 0.0;
+    if (!f.quoted && (is(f, "#TRUE#") || is(f, "#FALSE#"))) {
+        on = is(f, "#TRUE#");
+        asNumber = false;
+        return true;
+    }
+    if (!f.quoted && parseNumber(bytes_.constData() + f.start, f.size, v)
+        && (v == 0.0 || v == -1.0 || v == 1.0)) {
+        on = v != 0.0;
+        asNumber = true;
+        return true;
+    }
+    return false;
+}
+
 bool TextReader::readBool(bool& out, bool* asNumber)
 {
     RawField f;
     if (!take(f))
         return false;
-    // The suite's one check-box rule (see the header).
-    double v = 0.0;
-    if (!f.quoted && (is(f, "#TRUE#") || is(f, "#FALSE#"))) {
-        out = is(f, "#TRUE#");
-        if (asNumber)
-            *asNumber = false;
-        return true;
+    bool on = false, number = false;
+    if (!checkBoxState(f, on, number))
+        return fail("kein Wahrheitswert");
+    out = on;
+    if (asNumber)
+        *asNumber = number;
+    return true;
+}
+
+bool TextReader::readBool(Cell& out)
+{
+    RawField f;
+    if (!take(f))
+        return false;
+    bool on = false, number = false;
+    if (!checkBoxState(f, on, number))
+        return fail("kein Wahrheitswert");
+    if (!number)
+        out = Cell(on);
+    else if (f.size == 0)
+        out = Cell();
+    else {
+        double v = 0.0;
+        parseNumber(bytes_.constData() + f.start, f.size, v);
+        out = numberCell(bytes_.constData() + f.start, f.size, v);
     }
-    if (!f.quoted && parseNumber(bytes_.constData() + f.start, f.size, v)
-        && (v == 0.0 || v == -1.0 || v == 1.0)) {
-        out = v != 0.0;
-        if (asNumber)
-            *asNumber = true;
-        return true;
-    }
-    return fail("kein Wahrheitswert");
+    return true;
+}
+
+Cell TextReader::numberCell(const char* s, qsizetype n, double v)
+{
+    bool whole = std::fabs(v) <= 2147483647.0;
+    for (const char c : {'.', 'E', 'e'})
+        whole = whole && !std::memchr(s, c, std::size_t(n));
+    if (whole)
+        return (v >= -32768 && v <= 32767) ? Cell::int16(short(v)) : Cell((long long)v);
+    return Cell(v);
 }
 
 bool TextReader::readAny(Cell& out)
@@ -630,16 +669,9 @@ bool TextReader::readAny(Cell& out)
         out = Cell(false);
     } else {
         const char* s = bytes_.constData() + f.start;
-        const std::size_t n = std::size_t(f.size);
         double v = 0.0;
         if (parseNumber(s, f.size, v)) {
-            bool whole = std::fabs(v) <= 2147483647.0;
-            for (const char c : {'.', 'E', 'e'})
-                whole = whole && !std::memchr(s, c, n);
-            if (whole)
-                out = (v >= -32768 && v <= 32767) ? Cell::int16(short(v)) : Cell((long long)v);
-            else
-                out = Cell(v);
+            out = numberCell(s, f.size, v);
         } else {
             return fail("keine Zahl");
         }

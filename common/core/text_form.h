@@ -150,6 +150,10 @@ public:
     // box. asNumber, when given, tells whether it stood as a number (a
     // writer that writes it as one writes it back so).
     bool readBool(bool& out, bool* asNumber = nullptr);
+    // A check box by the same rule, kept as the cell it reads as (#TRUE#
+    // and #FALSE# as truth values, a number as readAny reads it, empty as
+    // empty), for a writer that writes the cell back as it stood.
+    bool readBool(Cell& out);
     bool readAny(Cell& out);
     // Reads a value cell as a number (an empty field leaves the cell empty).
     bool readAnyNumber(Cell& out);
@@ -195,6 +199,11 @@ private:
     bool unquotedIsAValue(const RawField& f) const;
     QString textOf(const RawField& f) const;
     bool is(const RawField& f, const char* word) const;
+    // The check-box rule over a field: its state, and whether it stood as a number.
+    bool checkBoxState(const RawField& f, bool& on, bool& asNumber) const;
+    // A number field's cell: a whole number as a 16-bit or a long value, any
+    // other as a double.
+    static Cell numberCell(const char* s, qsizetype n, double v);
     // The next c at or after from (from never decreases between calls for
     // one cache); the size when there is none.
     qsizetype find(char c, qsizetype from, qsizetype& cache) const;

@@ -7,7 +7,7 @@
 namespace common {
 
 TextRecords::TextRecords(const QByteArray& bytes, Options options)
-    : r_(bytes), endsAfterAnyField_(options.endsAfterAnyField)
+    : r_(bytes), endsAfterAnyField_(options.endsAfterAnyField), fieldsOnAnyLine_(options.fieldsOnAnyLine)
 {
     r_.allowTextsOfSeveralLines(options.textsOfSeveralLines);
 }
@@ -66,6 +66,7 @@ bool TextRecords::readField(const RecordField& f)
         break;
     case RecordField::Kind::NumberCell: ok = r_.readAnyNumber(*static_cast<Cell*>(f.target_), k.min, k.max); break;
     case RecordField::Kind::CheckBox: ok = r_.readBool(*static_cast<bool*>(f.target_), f.asNumber_); break;
+    case RecordField::Kind::CheckBoxCell: ok = r_.readBool(*static_cast<Cell*>(f.target_)); break;
     case RecordField::Kind::Text: ok = r_.readText(*static_cast<QString*>(f.target_)); break;
     case RecordField::Kind::Value: ok = r_.readAny(*static_cast<Cell*>(f.target_)); break;
     }
@@ -142,6 +143,7 @@ void TextRecords::fill(const RecordField& f, int line)
         break;
     }
     case RecordField::Kind::CheckBox:
+    case RecordField::Kind::CheckBoxCell:
     case RecordField::Kind::Text:
     case RecordField::Kind::Value: break;
     }
@@ -182,6 +184,8 @@ bool TextRecords::read(std::initializer_list<RecordField> fields, const QString&
         ++i;
         if (!readField(f))
             return false;
+        if (fieldsOnAnyLine_)
+            continue;
         // A field that ends the line before the last lost its followers to
         // the next line; the last that does not end it has more behind it.
         const bool endsLine = r_.lastFieldEndedItsLine();
@@ -198,6 +202,9 @@ bool TextRecords::read(std::initializer_list<RecordField> fields, const QString&
 bool TextRecords::finish()
 {
     if (!failed_ && !ended_) {
+        // Read field after field, the last record may still stop at a comma.
+        if (fieldsOnAnyLine_ && r_.charsLeft() > 0 && !r_.lastFieldEndedItsLine())
+            return fail(r_.lastFieldLine(), QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
         r_.refuseLinesAfterTheLast();
         if (r_.failed())
             failFromReader();

@@ -93,6 +93,9 @@ public:
         f.asNumber_ = asNumber;
         return f;
     }
+    // A check box by the same rule, kept as the cell it reads as (#TRUE#,
+    // -1, 1, 0 or empty as it stood), for a writer that writes the cell back.
+    static RecordField checkBox(Cell& v) { return {Kind::CheckBoxCell, &v, kAnyNumber}; }
     // A text (a number in its place reads as its digits).
     static RecordField text(QString& v) { return {Kind::Text, &v, kAnyNumber}; }
     // A field that holds a text or a number, kept as written (the project
@@ -163,7 +166,7 @@ public:
 
 private:
     friend class TextRecords;
-    enum class Kind { Double, Single, Int16, Int32, NumberCell, CheckBox, Text, Value };
+    enum class Kind { Double, Single, Int16, Int32, NumberCell, CheckBox, CheckBoxCell, Text, Value };
     RecordField(Kind k, void* target, BoxRange r) : kind_(k), target_(target), range_(r) {}
 
     Kind kind_;
@@ -190,6 +193,11 @@ public:
         // whole field, even inside a record: the fields not read keep their
         // targets' values and filled() names them (by named()).
         bool endsAfterAnyField = false;
+        // A foreign program's file read field after field: a record's fields
+        // may stand on one line or over several, and a line may hold several
+        // records. Only a field behind the last record's on its line is
+        // refused as a line's shape.
+        bool fieldsOnAnyLine = false;
     };
     explicit TextRecords(const QByteArray& bytes) : TextRecords(bytes, Options{}) {}
     TextRecords(const QByteArray& bytes, Options options);
@@ -244,6 +252,7 @@ private:
 
     TextReader r_;
     bool endsAfterAnyField_ = false;
+    bool fieldsOnAnyLine_ = false;
     bool failed_ = false;
     bool ended_ = false;
     QString problem_;

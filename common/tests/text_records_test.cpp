@@ -187,6 +187,63 @@ TEST(TextRecords, CheckBoxesTakeTheOneRule)
     }
 }
 
+// A check box kept as a cell reads by the same rule and writes back as it
+// stood, so that a writer of the cell keeps the file's bytes.
+TEST(TextRecords, CheckBoxCellsKeepTheirFormAndTakeTheOneRule)
+{
+    for (const QByteArray field : {"#TRUE#", "#FALSE#", "-1", "0", "1", ""}) {
+        Cell c(QStringLiteral("vorher"));
+        TextRecords rec(field + "\r\n");
+        ASSERT_TRUE(rec.read({F::checkBox(c)}) && rec.finish()) << field.constData();
+        EXPECT_EQ(TextWriter::fieldText(c), field);
+        EXPECT_EQ(c.isOn(), field == "#TRUE#" || field == "-1" || field == "1") << field.constData();
+    }
+    for (const QByteArray field : {"2", "-1.5", "\"-1\"", "#true#", "abc"}) {
+        Cell c(QStringLiteral("vorher"));
+        TextRecords rec(field + "\r\n");
+        EXPECT_FALSE(rec.read({F::checkBox(c)})) << field.constData();
+        const QString shown = QString::fromLatin1(field).remove(QLatin1Char('"'));
+        EXPECT_EQ(rec.problem(), QStringLiteral("Zeile 1: „%1“ ist kein Wahrheitswert.").arg(shown))
+            << field.constData();
+        EXPECT_EQ(c.str(), QStringLiteral("vorher"));
+    }
+}
+
+// A foreign program's file read field after field: the records may spread
+// over the lines in any way, but no field may be missing or follow the last.
+TEST(TextRecords, RecordsOfFieldsOnAnyLine)
+{
+    const auto read = [](const QByteArray& bytes, QString* problem = nullptr) {
+        int n = 0;
+        double a = 0, b = 0, c = 0;
+        TextRecords rec(bytes, {.fieldsOnAnyLine = true});
+        rec.read({F::count(n, {0, 5})});
+        rec.read({F::number(a, kForce), F::number(b, kForce)});
+        rec.read({F::number(c, kForce)});
+        const bool ok = rec.finish();
+        if (problem)
+            *problem = rec.problem();
+        return ok && n == 2 && a == 1.5 && b == -2 && c == 3;
+    };
+    for (const QByteArray bytes : {"2,1.5,-2,3\r\n", "2\r\n1.5\r\n-2\r\n3\r\n", "2,1.5\r\n-2,3\r\n\r\n"})
+        EXPECT_TRUE(read(bytes)) << bytes.constData();
+    QString problem;
+    EXPECT_FALSE(read("2,1.5,-2\r\n", &problem));
+    EXPECT_EQ(problem, QStringLiteral("Die Datei endet nach Zeile 1, es fehlen weitere Werte."));
+    EXPECT_FALSE(read("2,1.5,-2,3,\r\n", &problem));
+    EXPECT_EQ(problem, QStringLiteral("Zeile 1: Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
+    EXPECT_FALSE(read("2,1.5\r\n-2,3\r\n4\r\n", &problem));
+    EXPECT_EQ(problem, QStringLiteral("Zeile 3: „4“ – Nach dem letzten Datensatz folgen weitere Zeilen."));
+    // The line ends stay those of the file: a lone LF among CR LF is refused.
+    EXPECT_FALSE(read("2,1.5\r\n-2\n3\r\n"));
+    // Without the option each record takes its own line.
+    int n = 0;
+    double a = 0, b = 0;
+    TextRecords lines("2\r\n1.5\r\n-2\r\n");
+    lines.read({F::count(n, {0, 5})});
+    EXPECT_FALSE(lines.read({F::number(a, kForce), F::number(b, kForce)}));
+}
+
 // A reference to another record's rows and a check of the reader's own.
 TEST(TextRecords, RowsAndChecksOfTheReader)
 {

@@ -2,6 +2,7 @@
 #include "families/timber/ui/fastener_dialog.h"
 
 #include "families/timber/core/built_in_lists.h"
+#include "families/timber/core/input_limits.h"
 
 #include "families/timber/ui/dialog_keys.h"
 #include "families/timber/ui/number_box.h"
@@ -70,16 +71,20 @@ Form5::Form5(FastenerDialogSetup setup) : setup_(std::move(setup))
         NailBox[std::size_t(k)]->setEditable(true);
         platform::setTwipsGeometry(NailBox[std::size_t(k)], 1080, 1100, 1800, 330);
         const int* b = boxes[k];
-        Textbox1[std::size_t(b[0])] = numberBox(f, QStringLiteral("d ="), QStringLiteral(" mm"), 0.5, 100, QStringLiteral("0.00"));
-        Textbox1[std::size_t(b[1])] = numberBox(f, QStringLiteral("l ="), QStringLiteral(" mm"), 10, 300, QStringLiteral("0.0"));
-        Textbox1[std::size_t(b[2])] =
-            numberBox(f, QStringLiteral("d - Kopf ="), QStringLiteral(" mm"), 2, 80, QStringLiteral("0.0"));
-        Textbox1[std::size_t(b[3])] = numberBox(f, QStringLiteral("Länge Gewinde/Rillen lg ="), QStringLiteral(" mm"), 2,
-                                                300, QStringLiteral("0.0"));
-        Textbox1[std::size_t(b[4])] =
-            numberBox(f, QStringLiteral("Abstand av ="), QStringLiteral(" mm"), 20, 200, QStringLiteral("0"));
-        Textbox1[std::size_t(b[5])] =
-            numberBox(f, QStringLiteral("fuk ="), QStringLiteral(" N/mm²"), 20, 5000, QStringLiteral("0.0"));
+        Textbox1[std::size_t(b[0])]
+            = numberBox(f, QStringLiteral("d ="), QStringLiteral(" mm"), kFastenerDiameterBox.min,
+                        kFastenerDiameterBox.max, QStringLiteral("0.00"));
+        Textbox1[std::size_t(b[1])] = numberBox(f, QStringLiteral("l ="), QStringLiteral(" mm"), kFastenerLengthBox.min,
+                                                kFastenerLengthBox.max, QStringLiteral("0.0"));
+        Textbox1[std::size_t(b[2])] = numberBox(f, QStringLiteral("d - Kopf ="), QStringLiteral(" mm"),
+                                                kHeadDiameterBox.min, kHeadDiameterBox.max, QStringLiteral("0.0"));
+        Textbox1[std::size_t(b[3])] = numberBox(f, QStringLiteral("Länge Gewinde/Rillen lg ="), QStringLiteral(" mm"),
+                                                kThreadLengthBox.min, kThreadLengthBox.max, QStringLiteral("0.0"));
+        Textbox1[std::size_t(b[4])] = numberBox(f, QStringLiteral("Abstand av ="), QStringLiteral(" mm"),
+                                                kFastenerSpacingBox.min, kFastenerSpacingBox.max, QStringLiteral("0"));
+        Textbox1[std::size_t(b[5])]
+            = numberBox(f, QStringLiteral("fuk ="), QStringLiteral(" N/mm²"), kTensileStrengthBox.min,
+                        kTensileStrengthBox.max, QStringLiteral("0.0"));
         for (int j = 0; j < 6; ++j)
             platform::setTwipsGeometry(Textbox1[std::size_t(b[j])], 120, 1520 + 400 * j, 4700, 330);
         PredrilledBox[std::size_t(k)] = new platform::CheckBox(QStringLiteral(" vorgebohrt"), f);

@@ -1,50 +1,47 @@
 #include "programs/timberdiaphragm/analysis/wall_import.h"
 
-#include "common/core/text_form.h"
+#include "programs/timberdiaphragm/model/input_limits.h"
 
-#include <cmath>
+#include "common/core/text_records.h"
+
+#include <algorithm>
 
 namespace timberdiaphragm {
 
 using common::Bounds;
 
-WallImportRead readWallImport(const QByteArray& bytes, WallImport& out)
+bool readWallImport(const QByteArray& bytes, WallImport& out, QString* problem)
 {
-    common::TextReader r(bytes);
-    int points = 0, walls = 0, ignored = 0;
-    if (!r.readInt32(points) || !r.readInt32(walls) || !r.readInt32(ignored))
-        return WallImportRead::Unreadable;
-    if (points < 0 || points > MaxImportPoints || walls < 0 || walls > MaxWalls)
-        return WallImportRead::BadCount;
-    out = WallImport{};
-    out.WallCount = std::int16_t(walls);
-    out.PointCount = points;
-    out.WallTable.redim(Bounds{1, MaxWalls}, Bounds{1, WallValues});
-    for (int i = 1; i <= walls; ++i)
+    using F = common::RecordField;
+    WallImport in;
+    // The outside program's file is read field after field, as it is
+    // described: how it spreads them over its lines does not matter.
+    common::TextRecords rec(bytes, {.fieldsOnAnyLine = true});
+    rec.read({F::count(in.PointCount, {0, MaxImportPoints}, 2), F::count(in.WallCount, {0, MaxWalls}, WallValues),
+              F::number(in.Ignored, common::kAnyNumber)});
+    in.WallTable.redim(Bounds{1, MaxWalls}, Bounds{1, WallValues});
+    for (int i = 1; i <= in.WallCount && !rec.failed(); ++i)
         for (int v = 1; v <= WallValues; ++v)
-            r.readSingle(out.WallTable(i, v));
-    for (int i = 1; i <= points; ++i) {
-        float x = 0, y = 0;
-        r.readSingle(x);
-        r.readSingle(y);
-        if (x > out.MaxX)
-            out.MaxX = x;
-        if (y > out.MaxY)
-            out.MaxY = y;
+            rec.read({F::number(in.WallTable(i, v), wallValueRange(v))});
+    // The outline's smallest coordinates are not looked at: the plan starts
+    // at 0, and only what lies beyond its largest size is refused.
+    const common::BoxRange point{common::kAnySingle.min, kPlanSizeBox.max};
+    in.Points.redim(Bounds{1, in.PointCount > 0 ? in.PointCount : 1}, Bounds{1, 2});
+    for (int i = 1; i <= in.PointCount && !rec.failed(); ++i)
+        rec.read({F::number(in.Points(i, 1), point), F::number(in.Points(i, 2), point)});
+    if (!rec.finish()) {
+        if (problem)
+            *problem = rec.problem();
+        return false;
     }
-    // The plan's boxes and the wall table take 0 to 500 m; values 5 to 7 of
-    // a wall are carried over as they stand.
-    constexpr float planMax = 500;
-    for (int i = 1; i <= walls; ++i)
-        for (int v = 1; v <= WallValues; ++v) {
-            const float value = out.WallTable(i, v);
-            const bool carried = v >= 5 && v <= 7;
-            if (!std::isfinite(value) || (carried ? std::abs(value) > 1e6f : value < 0 || value > planMax))
-                return WallImportRead::OutsideThePlan;
-        }
-    if (out.MaxX > planMax || out.MaxY > planMax)
-        return WallImportRead::OutsideThePlan;
-    return WallImportRead::Loaded;
+    for (int i = 1; i <= in.PointCount; ++i) {
+        in.MaxX = std::max(in.MaxX, in.Points(i, 1));
+        in.MaxY = std::max(in.MaxY, in.Points(i, 2));
+    }
+    out = std::move(in);
+    if (problem)
+        problem->clear();
+    return true;
 }
 
 void applyWallImport(const WallImport& in, Model& m)

@@ -1,4 +1,5 @@
 #include "programs/timberdiaphragm/app/design_options_dialog.h"
+#include "programs/timberdiaphragm/model/input_limits.h"
 
 #include "families/timber/ui/dialog_keys.h"
 
@@ -87,8 +88,8 @@ Form12::Form12(Model& model, std::function<void()> zuweisen) : DesignOptionsForm
     Textbox2->setLabeltext(QStringLiteral(">>> beta ="));
     Textbox2->setDimension(QStringLiteral("°"));
     Textbox2->setPrec(QStringLiteral("0"));
-    Textbox2->setMinvalue(30);
-    Textbox2->setMaxvalue(90);
+    Textbox2->setMinvalue(kStapleAngleBox.min);
+    Textbox2->setMaxvalue(kStapleAngleBox.max);
     Textbox2->setMaxlength(7);
     Textbox2->setLabeltextwidth(1100);
     Textbox2->setTextboxwidth(700);

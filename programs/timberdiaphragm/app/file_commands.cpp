@@ -72,10 +72,7 @@ void Form1::LoadDataFile()
     ProjectFileReport report;
     const ProjectFileRead outcome = bytes ? readProjectFile(*bytes, m, read, &report) : ProjectFileRead::Unreadable;
     if (outcome != ProjectFileRead::Loaded) {
-        error(outcome == ProjectFileRead::BadCount
-                  ? QStringLiteral("Die Datei enthält mehr Wände, Lasten oder Bemerkungszeilen als zulässig und wurde "
-                                   "nicht geladen!")
-              : bytes && !report.reason.isEmpty()
+        error(bytes && !report.reason.isEmpty()
                   ? QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht geöffnet werden!\n")
                         + report.reason
                   : QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht geöffnet werden!\n")
@@ -141,16 +138,11 @@ void Form1::Command8_Click()
         return;
     const std::optional<QByteArray> bytes = readWholeFile(CmDialog11.FileName);
     WallImport in;
-    const WallImportRead outcome = bytes ? readWallImport(*bytes, in) : WallImportRead::Unreadable;
-    if (outcome != WallImportRead::Loaded) {
-        error(outcome == WallImportRead::BadCount
-                  ? QStringLiteral("Die Datei enthält mehr als 100 Wände oder mehr als 500 Umrisspunkte und wurde "
-                                   "nicht eingelesen!")
-              : outcome == WallImportRead::OutsideThePlan
-                  ? QStringLiteral("Die Datei enthält Wände oder Umrisspunkte außerhalb von 0 bis 500 m und wurde "
-                                   "nicht eingelesen!")
-                  : QStringLiteral("Die Datei ") + CmDialog11.FileName + QStringLiteral(" konnte nicht gelesen werden!\n")
-                        + platform::whyFileRefused(CmDialog11.FileName));
+    QString problem;
+    if (!bytes || !readWallImport(*bytes, in, &problem)) {
+        // The walls of the position stay as they were.
+        error(QStringLiteral("Die Datei ") + CmDialog11.FileName + QStringLiteral(" konnte nicht gelesen werden!\n")
+              + (bytes ? problem : platform::whyFileRefused(CmDialog11.FileName)));
         return;
     }
     applyWallImport(in, state_.model);

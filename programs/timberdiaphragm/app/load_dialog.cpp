@@ -2,6 +2,7 @@
 
 #include "programs/timberdiaphragm/app/load_wall_rules.h"
 #include "programs/timberdiaphragm/app/table_rows.h"
+#include "programs/timberdiaphragm/model/input_limits.h"
 #include "families/timber/ui/input_dialog.h"
 #include "families/timber/ui/dialog_keys.h"
 
@@ -54,25 +55,26 @@ Form9::Form9(Model& model, Hooks hooks) : model_(model), hooks_(std::move(hooks)
     const struct {
         const char* label;
         const char* unit;
-        double max;
+        BoxRange range;
         int top, width, unitWidth;
     } boxes[8] = {
-        {"Winddruck wx,d,k in x-Richtung =", "kN/m", 500, 2880, 5400, 900},
-        {"Windsog wx,s,k in x-Richtung =", "kN/m (positiv eingeben)", 500, 3240, 8805, 4000},
-        {"Winddruck wy,d,k in y-Richtung =", "kN/m", 500, 3720, 5400, 900},
-        {"Windsog wy,s,k in y-Richtung =", "kN/m (positiv eingeben)", 500, 4080, 8805, 4000},
-        {"|max.My,d| in Randgurten =", "kNm (für Nachweis Zug/Druck aus Scheibe und Biegung aus vertik. Lasten)", 5000,
-         5400, 11505, 6700},
+        {"Winddruck wx,d,k in x-Richtung =", "kN/m", kWindLineLoadBox, 2880, 5400, 900},
+        {"Windsog wx,s,k in x-Richtung =", "kN/m (positiv eingeben)", kWindLineLoadBox, 3240, 8805, 4000},
+        {"Winddruck wy,d,k in y-Richtung =", "kN/m", kWindLineLoadBox, 3720, 5400, 900},
+        {"Windsog wy,s,k in y-Richtung =", "kN/m (positiv eingeben)", kWindLineLoadBox, 4080, 8805, 4000},
+        {"|max.My,d| in Randgurten =", "kNm (für Nachweis Zug/Druck aus Scheibe und Biegung aus vertik. Lasten)",
+         kMomentBox, 5400, 11505, 6700},
         {"|max.My,d| in Verteiler (Randrippen) =", "kNm (für Nachweis Druck aus Scheibe und Biegung aus vertik. Lasten)",
-         5000, 5760, 11505, 6700},
-        {"g =", "kN/m² (für Nachweis Biegung der oberen Beplankung)", 50, 6375, 9795, 5000},
-        {"q =", "kN/m² (für Nachweis Biegung der oberen Beplankung)", 50, 6735, 9795, 5000},
+         kMomentBox, 5760, 11505, 6700},
+        {"g =", "kN/m² (für Nachweis Biegung der oberen Beplankung)", kAreaLoadBox, 6375, 9795, 5000},
+        {"q =", "kN/m² (für Nachweis Biegung der oberen Beplankung)", kAreaLoadBox, 6735, 9795, 5000},
     };
     for (int i = 0; i < 8; ++i) {
         auto* b = new platform::ValueBox2(frame2);
         b->setLabeltext(QString::fromUtf8(boxes[i].label));
         b->setDimension(QString::fromUtf8(boxes[i].unit));
-        b->setMaxvalue(boxes[i].max);
+        b->setMinvalue(boxes[i].range.min);
+        b->setMaxvalue(boxes[i].range.max);
         b->setLabeltextwidth(3500);
         b->setTextboxwidth(1000);
         b->setDimlabelwidth(boxes[i].unitWidth);
@@ -175,8 +177,9 @@ void Form9::Form_Load()
             Tabelle1->setCellLocked(Cell(c), false);
             Tabelle1->setCellmaxLength(Cell(c), 11);
             Tabelle1->setCellValidation(Cell(c), true);
-            Tabelle1->setCellminValue(Cell(c), Cell(0.0));
-            Tabelle1->setCellmaxValue(Cell(c), Cell(c == 3 ? 10000.0 : 500.0));
+            const BoxRange range = c == 3 ? kPointLoadForceBox : kPointLoadDistanceBox;
+            Tabelle1->setCellminValue(Cell(c), Cell(range.min));
+            Tabelle1->setCellmaxValue(Cell(c), Cell(range.max));
         }
     }
     Tabelle1->setListItem(Cell(1), Cell(0), Cell(QStringLiteral("1 = x-Richtung")));

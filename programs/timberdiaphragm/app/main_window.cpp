@@ -2,6 +2,7 @@
 
 #include "programs/timberdiaphragm/app/calculation.h"
 #include "programs/timberdiaphragm/app/captions.h"
+#include "programs/timberdiaphragm/model/input_limits.h"
 #include "programs/timberdiaphragm/print/result_view.h"
 #include "programs/timberdiaphragm/graphics/load_graphic_window.h"
 #include "programs/timberdiaphragm/graphics/plan_drawing.h"
@@ -68,8 +69,8 @@ platform::ValueBox2* planBox(QWidget* parent, const QString& name, const QString
     b->setLabeltextwidth(1800);
     b->setTextboxwidth(1000);
     b->setDimlabelwidth(340);
-    b->setMinvalue(0.5);
-    b->setMaxvalue(500);
+    b->setMinvalue(kPlanSizeBox.min);
+    b->setMaxvalue(kPlanSizeBox.max);
     b->setPrec(QStringLiteral("0.0##"));
     b->setMaxlength(8);
     platform::FontSpec f;

@@ -1,6 +1,7 @@
 #include "programs/timberdiaphragm/app/rib_dialog.h"
 
 #include "programs/timberdiaphragm/graphics/laying_pictures.h"
+#include "programs/timberdiaphragm/model/input_limits.h"
 #include "families/timber/ui/input_dialog.h"
 #include "families/timber/ui/dialog_keys.h"
 
@@ -108,11 +109,12 @@ Form2::Form2(Model& model) : model_(model)
     rowLabel(QStringLiteral("Randrippen / Gurte:"), 5460);
     rowLabel(QStringLiteral("Innenrippen:"), 5880);
     rowLabel(QStringLiteral("Holzart Rippen:"), 6720);
-    Textbox1[2] = cmBox(frame, QStringLiteral(" b x h ="), QString(), 4, 1000, 800);
-    Textbox1[0] = cmBox(frame, QStringLiteral("x"), QStringLiteral("cm"), 4, 1000, 250);
-    Textbox1[1] = cmBox(frame, QStringLiteral(" b x h ="), QString(), 4, 1000, 800);
-    Textbox1[3] = cmBox(frame, QStringLiteral("x"), QStringLiteral("cm"), 4, 1000, 250);
-    Textbox1[4] = cmBox(frame, QStringLiteral("Abstand Rippen ar ="), QStringLiteral("cm"), 0.2, 5000, 2000);
+    Textbox1[2] = cmBox(frame, QStringLiteral(" b x h ="), QString(), kRibSizeBox.min, kRibSizeBox.max, 800);
+    Textbox1[0] = cmBox(frame, QStringLiteral("x"), QStringLiteral("cm"), kRibSizeBox.min, kRibSizeBox.max, 250);
+    Textbox1[1] = cmBox(frame, QStringLiteral(" b x h ="), QString(), kRibSizeBox.min, kRibSizeBox.max, 800);
+    Textbox1[3] = cmBox(frame, QStringLiteral("x"), QStringLiteral("cm"), kRibSizeBox.min, kRibSizeBox.max, 250);
+    Textbox1[4] = cmBox(frame, QStringLiteral("Abstand Rippen ar ="), QStringLiteral("cm"), kRibSpacingBox.min,
+                        kRibSpacingBox.max, 2000);
     platform::setTwipsGeometry(Textbox1[2], 2280, 5460, 1650, 330);
     platform::setTwipsGeometry(Textbox1[0], 3960, 5460, 1500, 330);
     platform::setTwipsGeometry(Textbox1[1], 2280, 5880, 1650, 330);

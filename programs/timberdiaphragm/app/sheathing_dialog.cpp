@@ -4,6 +4,7 @@
 #include "families/timber/ui/dialog_keys.h"
 #include "families/timber/ui/number_box.h"
 #include "programs/timberdiaphragm/app/panel/panel_model.h"
+#include "programs/timberdiaphragm/model/input_limits.h"
 
 #include "common/ui/guarded.h"
 #include "platform/core/message_box.h"
@@ -58,12 +59,15 @@ Form4::Form4(Model& model, BoardTable& boards, std::function<void(Form4&)> openM
         platform::setTwipsGeometry(material, 1080, 300, 4300, 330);
         boards = new platform::ComboBox(frame);
         platform::setTwipsGeometry(boards, 1080, 720, 4300, 330);
-        Textbox1[std::size_t(first)] = numberBox(frame, QStringLiteral("Plattendicke t ="), QStringLiteral(" mm"), 6, 200,
+        Textbox1[std::size_t(first)] = numberBox(frame, QStringLiteral("Plattendicke t ="), QStringLiteral(" mm"),
+                                                 kSheathingThicknessBox.min, kSheathingThicknessBox.max,
                                                  QStringLiteral("0.0"));
         Textbox1[std::size_t(second)] =
-            numberBox(frame, QStringLiteral("Plattenbreite bp ="), QStringLiteral(" m"), 0.2, 20, QString());
+            numberBox(frame, QStringLiteral("Plattenbreite bp ="), QStringLiteral(" m"), kPanelWidthBox.min,
+                      kPanelWidthBox.max, QString());
         Textbox1[std::size_t(third)] =
-            numberBox(frame, QStringLiteral("Plattenlänge lp ="), QStringLiteral(" m"), 0.2, 40, QString());
+            numberBox(frame, QStringLiteral("Plattenlänge lp ="), QStringLiteral(" m"), kPanelLengthBox.min,
+                      kPanelLengthBox.max, QString());
         platform::setTwipsGeometry(Textbox1[std::size_t(first)], 120, 1200, 3300, 330);
         platform::setTwipsGeometry(Textbox1[std::size_t(second)], 120, 1620, 3300, 330);
         platform::setTwipsGeometry(Textbox1[std::size_t(third)], 120, 2040, 3300, 330);

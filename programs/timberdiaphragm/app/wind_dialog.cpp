@@ -2,6 +2,7 @@
 
 #include "programs/timberdiaphragm/analysis/wind_loads.h"
 #include "programs/timberdiaphragm/app/load_dialog.h"
+#include "programs/timberdiaphragm/model/input_limits.h"
 #include "families/timber/ui/input_dialog.h"
 #include "families/timber/ui/dialog_keys.h"
 
@@ -28,22 +29,22 @@ Form11::Form11(Model& model, Form9& loads, std::function<void(Form11&)> openSite
         int index;
         const char* label;
         const char* unit;
-        double lo, hi;
+        BoxRange range;
     } boxes[7] = {
-        {5, "Bezugshöhe z über Gelände =", "m", 0.5, 500},
-        {6, "Gebäudehöhe h =", "m", 0.5, 500},
-        {4, "Winddruck q =", "kN/m²", 0, 500},
-        {0, "Einflusshöhe für Wind in x-Richtung =", "m", 0.1, 500},
-        {1, "Einflusshöhe für Wind in y-Richtung =", "m", 0.1, 500},
-        {2, "zusätzliche Last wx in x-Richtung =", "kN (z.B. Dach)", -500, 500},
-        {3, "zusätzliche Last wy in y-Richtung =", "kN (z.B. Dach)", -500, 500},
+        {5, "Bezugshöhe z über Gelände =", "m", kWindHeightBox},
+        {6, "Gebäudehöhe h =", "m", kWindHeightBox},
+        {4, "Winddruck q =", "kN/m²", kVelocityPressureBox},
+        {0, "Einflusshöhe für Wind in x-Richtung =", "m", kInfluenceHeightBox},
+        {1, "Einflusshöhe für Wind in y-Richtung =", "m", kInfluenceHeightBox},
+        {2, "zusätzliche Last wx in x-Richtung =", "kN (z.B. Dach)", kAdditionalWindLoadBox},
+        {3, "zusätzliche Last wy in y-Richtung =", "kN (z.B. Dach)", kAdditionalWindLoadBox},
     };
     for (int k = 0; k < 7; ++k) {
         auto* b = new platform::ValueBox2(frame);
         b->setLabeltext(QString::fromUtf8(boxes[k].label));
         b->setDimension(QString::fromUtf8(boxes[k].unit));
-        b->setMinvalue(boxes[k].lo);
-        b->setMaxvalue(boxes[k].hi);
+        b->setMinvalue(boxes[k].range.min);
+        b->setMaxvalue(boxes[k].range.max);
         b->setPrec(QStringLiteral("0.00"));
         b->setLabeltextwidth(3600);
         b->setTextboxwidth(1000);

@@ -23,23 +23,25 @@ QByteArray projectFileBytes(const Model& m, const common::ProjectData& project);
 
 enum class ProjectFileRead {
     Loaded,
-    // Records 1 to 4 are incomplete or not of their kinds.
+    // A record short, split or merged, a value not of its kind or outside
+    // its box or table (a count of walls, loads or remark lines too), lines
+    // after the last record, or an end before the records older versions
+    // did not write.
     Unreadable,
-    // A count lies outside its table (walls, loads, remark lines).
-    BadCount,
 };
 
 struct ProjectFileReport {
     // Why an unreadable file was refused: its line and what is wrong there.
     QString reason;
-    // The groups of values a file that ends early leaves as they were.
+    // The groups of values a file that ends early leaves as they were, then
+    // the board numbers an older file held as 0 with their line.
     QStringList defaulted;
 };
 
 // Reads over m and project, which hold the values a record missing at the
-// end of the file keeps (the file must end after a whole record; one cut
-// inside its last line is unreadable). On anything but Loaded both are left
-// as they were.
+// end of the file keeps (the file must end after the point loads or a later
+// whole record; one cut inside its last line is unreadable). On anything
+// but Loaded both are left as they were.
 ProjectFileRead readProjectFile(const QByteArray& bytes, Model& m, common::ProjectData& project,
                                 ProjectFileReport* report = nullptr);
 

@@ -167,10 +167,14 @@ TEST(DiaphragmProjectFile, BoardIndexZeroBecomesOneWithANotice)
         QStringList defaulted;
     };
     const Case cases[] = {
-        {"0,0,#FALSE#,0,0", 1, 1, {QStringLiteral("Platte der Beplankung 1 = 1"), QStringLiteral("Platte der Beplankung 2 = 1")}},
-        {"0,0,#FALSE#,,", 1, 1, {QStringLiteral("Platte der Beplankung 1 = 1"), QStringLiteral("Platte der Beplankung 2 = 1")}},
-        {"0,0,#FALSE#,3,0", 3, 1, {QStringLiteral("Platte der Beplankung 2 = 1")}},
-        {"0,0,#FALSE#,0,2", 1, 2, {QStringLiteral("Platte der Beplankung 1 = 1")}},
+        {"0,0,#FALSE#,0,0", 1, 1,
+         {QStringLiteral("Zeile 36: Platte der Beplankung 1 = 1"),
+          QStringLiteral("Zeile 36: Platte der Beplankung 2 = 1")}},
+        {"0,0,#FALSE#,,", 1, 1,
+         {QStringLiteral("Zeile 36: Platte der Beplankung 1 = 1"),
+          QStringLiteral("Zeile 36: Platte der Beplankung 2 = 1")}},
+        {"0,0,#FALSE#,3,0", 3, 1, {QStringLiteral("Zeile 36: Platte der Beplankung 2 = 1")}},
+        {"0,0,#FALSE#,0,2", 1, 2, {QStringLiteral("Zeile 36: Platte der Beplankung 1 = 1")}},
         {"0,0,#FALSE#,1,1", 1, 1, {}},
     };
     for (const Case& c : cases) {
@@ -183,6 +187,23 @@ TEST(DiaphragmProjectFile, BoardIndexZeroBecomesOneWithANotice)
         EXPECT_EQ(m.Sheathing1BoardIndex.num(), c.board1) << c.line.constData();
         EXPECT_EQ(m.Sheathing2BoardIndex, c.board2) << c.line.constData();
         EXPECT_EQ(report.defaulted, c.defaulted) << c.line.constData();
+    }
+}
+
+// The free panel edges and the reserved sheathing flag are kept as the
+// file holds them: every state of a check box opens and saves as it stood.
+TEST(DiaphragmProjectFile, CheckBoxCellsSaveAsTheyStood)
+{
+    for (const QByteArray state : {"#TRUE#", "#FALSE#", "-1", "1", "0", ""}) {
+        QList<QByteArray> l = lines(fixture("new_position.pkd"));
+        l[17] = state + ",#FALSE#,15,15,2500,2500";
+        l[33] = "1250,1250," + state + ",#FALSE#,1";
+        const QByteArray bytes = join(l);
+        Model m(Model::Blank{});
+        common::ProjectData p;
+        ASSERT_EQ(readProjectFile(bytes, m, p), ProjectFileRead::Loaded) << state.constData();
+        EXPECT_EQ(m.FreePanelEdges.isOn(), state == "#TRUE#" || state == "-1" || state == "1") << state.constData();
+        EXPECT_EQ(projectFileBytes(m, p), bytes) << state.constData();
     }
 }
 
@@ -229,14 +250,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusedFile{"ShortFile", -1, "5", ProjectFileRead::Unreadable},
                       RefusedFile{"NoProjectRecord", -1, "9", ProjectFileRead::Unreadable},
                       RefusedFile{"Empty", -1, "0", ProjectFileRead::Unreadable},
-                      RefusedFile{"WallCount101", 0, "101,12,10", ProjectFileRead::BadCount},
-                      RefusedFile{"WallCountNegative", 0, "-1,12,10", ProjectFileRead::BadCount},
+                      RefusedFile{"WallCount101", 0, "101,12,10", ProjectFileRead::Unreadable,
+                                  "Zeile 1: der Wert „101“ liegt außerhalb des zulässigen Bereichs von 0 bis 100."},
+                      RefusedFile{"WallCountNegative", 0, "-1,12,10", ProjectFileRead::Unreadable, "Zeile 1"},
                       RefusedFile{"WallCountText", 0, "\"zwei\",12,10", ProjectFileRead::Unreadable},
                       RefusedFile{"LengthWithALetter", 0, "0,1O,6", ProjectFileRead::Unreadable},
                       RefusedFile{"RibSpacingText", 15, "\"breit\"", ProjectFileRead::Unreadable},
-                      RefusedFile{"RemarkLineCountNegative", 14, "-1", ProjectFileRead::BadCount},
-                      RefusedFile{"RemarkLineCount201", 14, "201", ProjectFileRead::BadCount},
-                      RefusedFile{"LoadCount101", 32, "101", ProjectFileRead::BadCount},
+                      RefusedFile{"RemarkLineCountNegative", 14, "-1", ProjectFileRead::Unreadable, "Zeile 15"},
+                      RefusedFile{"RemarkLineCount201", 14, "201", ProjectFileRead::Unreadable,
+                                  "Zeile 15: der Wert „201“ liegt außerhalb des zulässigen Bereichs von 0 bis 200."},
+                      RefusedFile{"LoadCount101", 32, "101", ProjectFileRead::Unreadable, "Zeile 33"},
                       // Cut inside a line: in the wind loads, the load count, the last value.
                       RefusedFile{"CutInWindLoads", -2, "300", ProjectFileRead::Unreadable,
                                   "Die Datei ist abgeschnitten: sie endet mitten in Zeile"},
@@ -265,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Zeile 16"},
                       // A comma too many or a line merged into the next: the values would stand off their place.
                       RefusedFile{"CommaBehindTheLastValue", 35, "0,0,#FALSE#,1,1,", ProjectFileRead::Unreadable,
-                                  "Zeile 36: „1“ – Der Datensatz endet nicht mit seiner Zeile"},
+                                  "Zeile 36: Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
                       RefusedFile{"RibLineHoldingTheNextRecord", 15, "200,100,100,100,200,200,2002,1,1,#FALSE#",
                                   ProjectFileRead::Unreadable, "Zeile 16"},
                       RefusedFile{"LineBehindTheLastRecord", 35, "0,0,#FALSE#,1,1\r\n7", ProjectFileRead::Unreadable,
@@ -329,12 +352,15 @@ TEST(DiaphragmProjectFile, NoDamagedCopyIsTakenWithoutAWord)
         ASSERT_FALSE(readCopy(good).noted);
         ASSERT_TRUE(readCopy(good).taken);
         expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
+        expectNoDamageTakenSilently(withEachNumberReplaced(good, notANumberValues()), readCopy);
         expectNoDamageTakenSilently(cutCopies(good), readCopy);
+        expectEachRefused(cutInsideFields(good), readCopy);
         expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
         expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
         expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
+        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy, kKnownRemaining);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "programs/timberdiaphragm/analysis/wall_import.h"
 
+#include "common/core/text_form.h"
+#include "common/testing/damaged_copies.h"
+
 #include <gtest/gtest.h>
 
 using namespace timberdiaphragm;
@@ -17,7 +20,7 @@ const QByteArray TwoWalls = "4,2,7\r\n"
 TEST(DiaphragmWallImport, OutlineGivesThePlanAndWallsKeepTheirElevenValues)
 {
     WallImport in;
-    ASSERT_EQ(readWallImport(TwoWalls, in), WallImportRead::Loaded);
+    ASSERT_TRUE(readWallImport(TwoWalls, in));
     EXPECT_EQ(in.WallCount, 2);
     EXPECT_FLOAT_EQ(in.MaxX, 15.0f);
     EXPECT_FLOAT_EQ(in.MaxY, 8.0f);
@@ -40,7 +43,7 @@ TEST(DiaphragmWallImport, OutlineGivesThePlanAndWallsKeepTheirElevenValues)
 TEST(DiaphragmWallImport, OutlineWithoutPositiveExtentLeavesThePlan)
 {
     WallImport in;
-    ASSERT_EQ(readWallImport("2,0,0\r\n-3,-1\r\n0,-2\r\n", in), WallImportRead::Loaded);
+    ASSERT_TRUE(readWallImport("2,0,0\r\n-3,-1\r\n0,-2\r\n", in));
     Model m;
     applyWallImport(in, m);
     EXPECT_DOUBLE_EQ(m.bx(), 12.0);
@@ -48,31 +51,83 @@ TEST(DiaphragmWallImport, OutlineWithoutPositiveExtentLeavesThePlan)
     EXPECT_EQ(m.WallCount, 0);
 }
 
-TEST(DiaphragmWallImport, FileEndingEarlyGivesZeroWalls)
+// The fields are read one after another: how the file spreads them over
+// its lines does not matter.
+TEST(DiaphragmWallImport, FieldsReadAlikeOnWhateverLinesTheyStand)
 {
-    WallImport in;
-    ASSERT_EQ(readWallImport("0,2,0\r\n1,2,3\r\n", in), WallImportRead::Loaded);
-    EXPECT_EQ(in.WallCount, 2);
-    EXPECT_FLOAT_EQ(in.WallTable(1, 3), 3.0f);
-    EXPECT_FLOAT_EQ(in.WallTable(1, 4), 0.0f);
-    EXPECT_FLOAT_EQ(in.WallTable(2, 1), 0.0f);
+    WallImport lines;
+    ASSERT_TRUE(readWallImport(TwoWalls, lines));
+    QByteArray onePerLine = TwoWalls;
+    onePerLine.replace(",", "\r\n");
+    QByteArray oneLine = TwoWalls;
+    oneLine.replace("\r\n", ",");
+    oneLine.chop(1);
+    oneLine += "\r\n";
+    for (const QByteArray& bytes : {onePerLine, oneLine, QByteArray(TwoWalls).replace("\r\n", "\n")}) {
+        WallImport in;
+        ASSERT_TRUE(readWallImport(bytes, in)) << bytes.constData();
+        EXPECT_EQ(in.WallTable, lines.WallTable);
+        EXPECT_EQ(in.Points, lines.Points);
+        EXPECT_EQ(in.MaxX, 15.0f);
+    }
+}
+
+// A file that ends before the walls and points its counts announce, or
+// holds more, is refused with its line and leaves the import as it was
+// (it opened with zero walls from the end on, which no such file holds).
+TEST(DiaphragmWallImport, AFileThatEndsEarlyOrHoldsMoreIsRefused)
+{
+    const struct {
+        const char* bytes;
+        const char* problem;
+    } cases[] = {
+        {"0,2,0\r\n1,2,3\r\n", "Zeile 1: „2“ – Die Datei hält weniger Zeilen, als diese Anzahl ankündigt."},
+        {"1,1,0\r\n0,0,5,0,1.5,2.5,3.5,5,0,2.5,0\r\n", "Die Datei endet nach Zeile 2, es fehlen weitere Werte."},
+        {"0,0\r\n", "Die Datei endet nach Zeile 1, es fehlen weitere Werte."},
+        {"", "Die Datei ist leer."},
+        {"1,0,0\r\n5,8\r\n6,9\r\n", "Zeile 3: „6“ – Nach dem letzten Datensatz folgen weitere Zeilen."},
+        {"1,0,0\r\n5,8,\r\n", "Zeile 2: Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
+    };
+    for (const auto& c : cases) {
+        WallImport in;
+        in.WallCount = 7;
+        QString problem;
+        EXPECT_FALSE(readWallImport(QByteArray(c.bytes), in, &problem)) << c.bytes;
+        EXPECT_EQ(problem.toStdString(), std::string(c.problem)) << c.bytes;
+        EXPECT_EQ(in.WallCount, 7) << c.bytes;
+    }
 }
 
 TEST(DiaphragmWallImport, CountsOutsideTheTablesAreRefused)
 {
     const struct {
         const char* bytes;
-        WallImportRead outcome;
-    } cases[] = {{"4,101,0\r\n", WallImportRead::BadCount},  {"501,1,0\r\n", WallImportRead::BadCount},
-                 {"-1,1,0\r\n", WallImportRead::BadCount},   {"4,-2,0\r\n", WallImportRead::BadCount},
-                 {"4,2\r\n", WallImportRead::Unreadable},     {"\"a\",2,0\r\n", WallImportRead::Unreadable},
-                 {"", WallImportRead::Unreadable},             {"500,100,0\r\n", WallImportRead::Loaded}};
+        const char* problem;
+    } cases[] = {
+        {"0,101,0\r\n", "Zeile 1: der Wert „101“ liegt außerhalb des zulässigen Bereichs von 0 bis 100."},
+        {"501,1,0\r\n", "Zeile 1: der Wert „501“ liegt außerhalb des zulässigen Bereichs von 0 bis 500."},
+        {"-1,1,0\r\n", "Zeile 1: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 500."},
+        {"0,-2,0\r\n", "Zeile 1: der Wert „-2“ liegt außerhalb des zulässigen Bereichs von 0 bis 100."},
+        {"\"a\",2,0\r\n", "Zeile 1: „a“ ist keine Zahl."},
+    };
     for (const auto& c : cases) {
         WallImport in;
-        EXPECT_EQ(readWallImport(QByteArray(c.bytes), in), c.outcome) << c.bytes;
+        QString problem;
+        EXPECT_FALSE(readWallImport(QByteArray(c.bytes), in, &problem)) << c.bytes;
+        EXPECT_EQ(problem.toStdString(), std::string(c.problem)) << c.bytes;
     }
+    // The full tables: 100 walls and 500 points.
+    QByteArray full = "500,100,0\r\n";
+    for (int i = 0; i < 100; ++i)
+        full += "0,0,5,0,1.5,2.5,3.5,5,0,2.5,0\r\n";
+    for (int i = 0; i < 500; ++i)
+        full += QByteArray::number(i % 20) + ",8\r\n";
+    WallImport in;
+    ASSERT_TRUE(readWallImport(full, in));
+    EXPECT_EQ(in.WallCount, 100);
+    EXPECT_FLOAT_EQ(in.WallTable(100, 3), 5.0f);
+    EXPECT_FLOAT_EQ(in.MaxX, 19.0f);
 }
-
 // Walls outside the plan's 0 to 500 m, or an outline beyond it, are refused:
 // the position would be saved to a file that could not be opened again.
 TEST(DiaphragmWallImport, WallsOutsideThePlanAreRefused)
@@ -90,9 +145,68 @@ TEST(DiaphragmWallImport, WallsOutsideThePlanAreRefused)
     for (const auto& c : cases) {
         WallImport in;
         const QByteArray bytes = QByteArray("1,1,0\r\n") + c.wall + "\r\n" + c.outline + "\r\n";
-        EXPECT_EQ(readWallImport(bytes, in), WallImportRead::OutsideThePlan) << c.wall << " " << c.outline;
+        QString problem;
+        EXPECT_FALSE(readWallImport(bytes, in, &problem)) << c.wall << " " << c.outline;
+        EXPECT_TRUE(problem.contains(QStringLiteral("zulässigen"))) << problem.toStdString();
     }
-    // Carried values may be negative; the plan's own edge is taken.
+    // Carried values may be negative, and so may the outline; the plan's
+    // own edge is taken.
     WallImport in;
-    EXPECT_EQ(readWallImport("1,1,0\r\n0,0,500,0,-1.5,2.5,3.5,500,0,250,0\r\n500,8\r\n", in), WallImportRead::Loaded);
+    EXPECT_TRUE(readWallImport("1,1,0\r\n0,0,500,0,-1.5,2.5,3.5,500,0,250,0\r\n500,-8000\r\n", in));
+}
+
+namespace {
+
+// The import as the file would be written again: the counts, a line a
+// wall and a line a point.
+QByteArray writtenAgain(const WallImport& in)
+{
+    using common::Field;
+    common::TextWriter w;
+    w.record({Field::int32(in.PointCount), Field::int32(in.WallCount), Field::int32(in.Ignored)});
+    for (int i = 1; i <= in.WallCount; ++i)
+        w.record({Field::dbl(in.WallTable(i, 1)), Field::dbl(in.WallTable(i, 2)), Field::dbl(in.WallTable(i, 3)),
+                  Field::dbl(in.WallTable(i, 4)), Field::dbl(in.WallTable(i, 5)), Field::dbl(in.WallTable(i, 6)),
+                  Field::dbl(in.WallTable(i, 7)), Field::dbl(in.WallTable(i, 8)), Field::dbl(in.WallTable(i, 9)),
+                  Field::dbl(in.WallTable(i, 10)), Field::dbl(in.WallTable(i, 11))});
+    for (int i = 1; i <= in.PointCount; ++i)
+        w.record({Field::dbl(in.Points(i, 1)), Field::dbl(in.Points(i, 2))});
+    return w.bytes();
+}
+
+common::testing::ReadResult importCopy(const QByteArray& bytes)
+{
+    WallImport in;
+    const bool taken = readWallImport(bytes, in);
+    return {taken, false, taken ? writtenAgain(in) : QByteArray()};
+}
+
+// Damages the import still takes without a word; the list only ever shrinks.
+const std::vector<common::testing::KnownDamage> kKnownRemaining = {
+};
+
+} // namespace
+
+// Every damaged copy of a wall file is refused or keeps the value as it
+// stands; none imports walls or an outline other than the file's.
+TEST(DiaphragmWallImport, NoDamagedCopyIsTakenWithoutAWord)
+{
+    using namespace common::testing;
+    ASSERT_EQ(writtenAgain([] {
+                  WallImport in;
+                  EXPECT_TRUE(readWallImport(TwoWalls, in));
+                  return in;
+              }()),
+              TwoWalls);
+    const QByteArray good = TwoWalls;
+    expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), importCopy, kKnownRemaining);
+    expectNoDamageTakenSilently(withEachNumberReplaced(good, notANumberValues()), importCopy, kKnownRemaining);
+    expectNoDamageTakenSilently(cutCopies(good), importCopy, kKnownRemaining);
+    expectEachRefused(cutInsideFields(good), importCopy);
+    expectNoDamageTakenSilently(withLineAdded(good, "32767"), importCopy, kKnownRemaining);
+    expectNoDamageTakenSilently(withLineAdded(good, "0"), importCopy, kKnownRemaining);
+    expectNoDamageTakenSilently(withStructureDamaged(good), importCopy, kKnownRemaining);
+    expectNoDamageTakenSilently(withCountDigitChanged(good), importCopy, kKnownRemaining);
+    expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), importCopy, kKnownRemaining);
+    expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), importCopy, kKnownRemaining);
 }

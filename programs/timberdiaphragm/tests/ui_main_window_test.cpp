@@ -181,10 +181,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "konnte nicht geöffnet werden!\nZeile 32: „1.x5“ ist keine Zahl."},
         RefusedOpen{"BoardIndexText", "platte.pkd", 35, "0,0,#FALSE#,abc,1",
                     "konnte nicht geöffnet werden!\nZeile 36: „abc“ ist keine Zahl."},
+        // A count beyond its table is named with its line and its limits.
         RefusedOpen{"WallCount101", "viele.pkd", 0, "101,12,10",
-                    "Die Datei enthält mehr Wände, Lasten oder Bemerkungszeilen als zulässig und wurde nicht geladen!"},
+                    "konnte nicht geöffnet werden!\nZeile 1: der Wert „101“ liegt außerhalb des zulässigen Bereichs von "
+                    "0 bis 100."},
         RefusedOpen{"RemarkLineCountNegative", "bem.pkd", 14, "-1",
-                    "Die Datei enthält mehr Wände, Lasten oder Bemerkungszeilen als zulässig und wurde nicht geladen!"},
+                    "konnte nicht geöffnet werden!\nZeile 15: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von "
+                    "0 bis 200."},
         RefusedOpen{"CapitalExtension", "x.PKD", 0, "0,12,10", "Datei passt nicht zum Programm!"}),
     [](const ::testing::TestParamInfo<RefusedOpen>& i) { return std::string(i.param.name); });
 
@@ -218,6 +221,20 @@ TEST_F(DiaphragmWindow, ImportTakesWallsAndPlanFromTheOutline)
     dialogs->cancelFile();
     form->Command8_Click();
     EXPECT_EQ(state.model.WallCount, 1);
+
+    // A file that ends before its last point is refused with its line, and
+    // the walls stay.
+    const QString cut = file(QStringLiteral("Kurz.wtx"));
+    writeAll(cut, "4,0,0\r\n0,0\r\n15,0\r\n15,8\r\n");
+    messages.expectExactly(ImportQuestion, QStringLiteral("Achtung"), platform::vbYes);
+    messages.expectExactly(QStringLiteral("Die Datei ") + cut
+                               + QStringLiteral(" konnte nicht gelesen werden!\nDie Datei endet nach Zeile 4, es fehlen "
+                                                "weitere Werte."),
+                           QStringLiteral(" Fehler"));
+    dialogs->answerFile(cut);
+    form->Command8_Click();
+    EXPECT_EQ(state.model.WallCount, 1);
+    EXPECT_EQ(state.model.bx(), 15.0);
 }
 
 TEST_F(DiaphragmWindow, CalculationNeedsALoad)

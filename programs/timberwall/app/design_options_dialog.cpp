@@ -73,7 +73,8 @@ Form12::Form12(Model& model, std::function<void()> zuweisen) : DesignOptionsForm
     Option2[0]->setChecked(true);
     for (auto* o : Option2)
         platform::setTwipsGeometry(o, 120, o == Option2[0] ? 360 : 600, 7500, 240);
-    Textbox2[0] = numberBox(f2, QStringLiteral(">>> beta ="), QStringLiteral("°"), 30, 90, QStringLiteral("0"), 1100, 800, 300);
+    Textbox2[0] = numberBox(f2, QStringLiteral(">>> beta ="), QStringLiteral("°"), kStapleAngleBox.min,
+                            kStapleAngleBox.max, QStringLiteral("0"), 1100, 800, 300);
     Textbox2[0]->setMaxlength(7);
     platform::setTwipsGeometry(Textbox2[0], 7800, 360, 2300, 285);
 

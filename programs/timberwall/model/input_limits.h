@@ -4,6 +4,7 @@
 // dialogs and the project file's reader alike.
 
 #include "common/core/text_records.h"
+#include "families/timber/core/input_limits.h"
 
 namespace timberwall {
 
@@ -12,11 +13,11 @@ using common::BoxRange;
 // Main window, m.
 inline constexpr BoxRange kWallSizeBox{0.2, 100};
 inline constexpr BoxRange kRibSpacingBox{0.2, 5};
-// Rib dialog, cm.
-inline constexpr BoxRange kRibSizeBox{4, 1000};
-// Sheathing dialog: mm and m.
-inline constexpr BoxRange kSheathingThicknessBox{6, 200};
-inline constexpr BoxRange kPanelWidthBox{0.2, 20};
+// Rib, sheathing and design options dialogs: as in the diaphragm program.
+using timber::kPanelWidthBox;
+using timber::kRibSizeBox;
+using timber::kSheathingThicknessBox;
+using timber::kStapleAngleBox;
 // Anchor dialog: per wall end, nails, kN, kN/mm.
 inline constexpr BoxRange kAnchorCountBox{1, 2};
 inline constexpr BoxRange kAnchorNailsBox{2, 100};

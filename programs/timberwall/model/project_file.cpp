@@ -6,6 +6,7 @@
 #include "common/core/text_form.h"
 #include "common/core/text_records.h"
 #include "programs/timberwall/model/input_limits.h"
+#include "families/timber/core/project_head.h"
 
 namespace timberwall {
 
@@ -96,20 +97,6 @@ constexpr BoxRange orZero(BoxRange box)
     return {0, box.max};
 }
 
-void readHead(common::TextRecords& rec, Model& m, common::ProjectData& p)
-{
-    rec.read({F::value(p.ProjectName), F::value(p.PositionNumber), F::value(p.ProjectDate)});
-    m.PreliminaryRemarkLines.redim(common::Bounds{1, 3});
-    for (int i = 1; i <= 3; ++i)
-        rec.read({F::text(m.PreliminaryRemarkLines(i))});
-    rec.read({F::text(p.PositionText)});
-    if (!rec.read({F::count(m.RemarkLineCount, {0, MaxRemarkLines})}))
-        return;
-    m.RemarkLines.redim(common::Bounds{1, m.RemarkLineCount > 0 ? int(m.RemarkLineCount) : MaxRemarkLines});
-    for (int i = 1; i <= m.RemarkLineCount; ++i)
-        rec.read({F::text(m.RemarkLines(i))});
-}
-
 void readWallAndSheathing(common::TextRecords& rec, Model& m)
 {
     const BoxRange rib = inMillimetres(kRibSizeBox, 10);
@@ -160,7 +147,7 @@ void readAnchorsAndLoads(common::TextRecords& rec, Model& m)
               F::number(m.WallSelfWeightLoad, {common::kAnySingle.min, kSelfWeightBox.max}),
               F::number(m.LoadDurationClass, {1, 5})});
     rec.read({F::number(m.FastenerMethod, kOneOrTwo), F::checkBox(m.RdIncrease20), F::checkBox(m.RopeEffect),
-              F::number(m.StapleAngle, {30, 90}), F::number(m.StapleAngleClass, kOneOrTwo),
+              F::number(m.StapleAngle, kStapleAngleBox), F::number(m.StapleAngleClass, kOneOrTwo),
               F::number(m.VerticalLoadDistribution, kOneOrTwo), F::number(m.TieDownForceMethod, kOneOrTwo)});
     // Older files end before this record; a 0 in a file of a type without
     // them takes the working value.
@@ -174,7 +161,7 @@ void readAnchorsAndLoads(common::TextRecords& rec, Model& m)
 bool readInto(const QByteArray& bytes, Model& m, common::ProjectData& p, QString& problem, QStringList& filled)
 {
     common::TextRecords rec(bytes);
-    readHead(rec, m, p);
+    timber::readProjectHead(rec, p, m.PreliminaryRemarkLines, m.RemarkLineCount, m.RemarkLines, MaxRemarkLines);
     readWallAndSheathing(rec, m);
     readFasteners(rec, m);
     readAnchorsAndLoads(rec, m);

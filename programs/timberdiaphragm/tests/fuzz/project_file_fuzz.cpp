@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         platform::fuzz::check(timberdiaphragm::projectFileBytes(m, p) == before, "a refused file changed the position");
     }
     timberdiaphragm::WallImport in;
-    if (timberdiaphragm::readWallImport(bytes, in) == timberdiaphragm::WallImportRead::Loaded) {
+    if (timberdiaphragm::readWallImport(bytes, in)) {
         timberdiaphragm::applyWallImport(in, m);
         timberdiaphragm::CalcWallGeometry(m);
         timberdiaphragm::GroupWallsIntoLines(m);
