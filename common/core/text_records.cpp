@@ -61,6 +61,16 @@ bool TextRecords::readField(const RecordField& f)
         break;
     case RecordField::Kind::NumberCell: ok = r_.readAnyNumber(*static_cast<Cell*>(f.target_), k.min, k.max); break;
     case RecordField::Kind::CheckBox: ok = r_.readBool(*static_cast<bool*>(f.target_), f.asNumber_); break;
+    case RecordField::Kind::CheckBoxCell: {
+        Cell c;
+        ok = r_.readAny(c);
+        // The one rule's values (TextReader::readBool), or nothing.
+        if (ok && !c.isEmpty() && !c.isBoolean() && !(c.isNumber() && (c.num() == 0 || c.num() == -1 || c.num() == 1)))
+            ok = r_.refuseLastFieldAsNo("kein Wahrheitswert");
+        if (ok)
+            *static_cast<Cell*>(f.target_) = c;
+        break;
+    }
     case RecordField::Kind::Text: ok = r_.readText(*static_cast<QString*>(f.target_)); break;
     case RecordField::Kind::Value: ok = r_.readAny(*static_cast<Cell*>(f.target_)); break;
     }
@@ -130,6 +140,7 @@ void TextRecords::fill(const RecordField& f, int line)
         break;
     }
     case RecordField::Kind::CheckBox:
+    case RecordField::Kind::CheckBoxCell:
     case RecordField::Kind::Text:
     case RecordField::Kind::Value: break;
     }

@@ -83,6 +83,11 @@ public:
         f.asNumber_ = asNumber;
         return f;
     }
+    // A check box kept as the cell it reads as, for a value cell that holds
+    // a switch: what the one rule takes, kept as it stood (a word as its
+    // Boolean, a number as its number, an empty field as an empty cell), so
+    // that it is written back as it was.
+    static RecordField checkBox(Cell& v) { return {Kind::CheckBoxCell, &v, kAnyNumber}; }
     // A text (a number in its place reads as its digits).
     static RecordField text(QString& v) { return {Kind::Text, &v, kAnyNumber}; }
     // A field that holds a text or a number, kept as written (the project
@@ -138,7 +143,7 @@ public:
 
 private:
     friend class TextRecords;
-    enum class Kind { Double, Single, Int16, Int32, NumberCell, CheckBox, Text, Value };
+    enum class Kind { Double, Single, Int16, Int32, NumberCell, CheckBox, CheckBoxCell, Text, Value };
     RecordField(Kind k, void* target, BoxRange r) : kind_(k), target_(target), range_(r) {}
 
     Kind kind_;

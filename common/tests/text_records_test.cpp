@@ -187,6 +187,32 @@ TEST(TextRecords, CheckBoxesTakeTheOneRule)
     }
 }
 
+// A value cell that holds a switch takes the same values and keeps them
+// as they stood, nothing as nothing.
+TEST(TextRecords, CheckBoxCellsKeepWhatTheyRead)
+{
+    struct Case {
+        QByteArray field;
+        bool ok;
+        Cell kept;
+    } cases[] = {
+        {"#TRUE#", true, Cell(true)}, {"#FALSE#", true, Cell(false)}, {"-1", true, Cell(-1)}, {"0", true, Cell(0)},
+        {"1", true, Cell(1)},         {"", true, Cell()},              {"2", false, {}},       {"-1.5", false, {}},
+        {"\"-1\"", false, {}},       {"\"#TRUE#\"", false, {}},       {"#true#", false, {}},
+    };
+    for (const Case& c : cases) {
+        Cell v(QStringLiteral("vorher"));
+        TextRecords rec(c.field + "\r\n");
+        EXPECT_EQ(rec.read({F::checkBox(v)}) && rec.finish(), c.ok) << c.field.constData();
+        if (c.ok) {
+            EXPECT_EQ(TextWriter::fieldText(v), TextWriter::fieldText(c.kept)) << c.field.constData();
+        } else {
+            EXPECT_EQ(v.str(), QStringLiteral("vorher")) << c.field.constData();
+            EXPECT_TRUE(rec.problem().startsWith(QStringLiteral("Zeile 1: "))) << rec.problem().toStdString();
+        }
+    }
+}
+
 // A reference to another record's rows and a check of the reader's own.
 TEST(TextRecords, RowsAndChecksOfTheReader)
 {
