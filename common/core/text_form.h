@@ -135,7 +135,7 @@ public:
     // (a field that reads but makes no sense where it stands); returns false.
     bool refuseLastField(const QString& why);
     // After the last record: a line that follows, but for blank ones (an
-    // editor's), refuses the file.
+    // editor's, ending as the file's lines end), refuses the file.
     void refuseLinesAfterTheLast();
 
     bool readInt16(std::int16_t& out);
@@ -222,6 +222,9 @@ private:
     RawField last_;
     bool openQuoteAtEnd_ = false;
     bool severalLines_ = false;
+    // The line (from 1) at the offset lineAt was asked for last.
+    mutable qsizetype lineCacheAt_ = 0;
+    mutable int lineCacheLine_ = 1;
 };
 
 // The first lines of bytes, split at '\n' (a line keeps a '\r' before it):
