@@ -147,7 +147,9 @@ bool refused(const TextRecords& rec, QString* problem)
 // The four lines of "Bset.dat" in one form.
 bool readHeaderRecords(TextRecords& rec, SettingsForm form, PageHeaderSettings& s)
 {
-    rec.read({F::number(s.HeaderTemplateIndex, kHeaderTemplates).plain(), F::value(s.HeaderLine1),
+    // An index of no template is kept: the dialog then selects none and
+    // changes no line.
+    rec.read({F::number(s.HeaderTemplateIndex, kAnyInt16).plain(), F::value(s.HeaderLine1),
               F::value(s.HeaderLine2)});
     rec.read({F::text(s.DefaultPath), F::value(s.HeaderLine1FontName), F::text(s.HeaderLine2FontName),
               F::checkBox(s.HeaderLine1Underline), F::checkBox(s.HeaderLine2Underline)});

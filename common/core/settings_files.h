@@ -64,7 +64,6 @@ struct PageHeaderSettings {
 
 // The page-header templates.
 inline constexpr int kHeaderTemplateCount = 6;
-inline constexpr BoxRange kHeaderTemplates{0, kHeaderTemplateCount - 1};
 // The box of the page sub-number's start in the print dialogs.
 inline constexpr BoxRange kPageSubNumberBox{0, 32767};
 inline constexpr int kPredefinedHeaderTemplate = 0;

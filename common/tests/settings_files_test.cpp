@@ -185,8 +185,8 @@ TEST(SettingsFiles, ADamagedHeaderFileIsNamedOnceAndChangesNothing)
         {"2,\"a\",\"b\"\r\n", QStringLiteral("Die Datei endet nach Zeile 1, es fehlen weitere Werte.")},
         {factoryBytes(false).replace("#TRUE#,#TRUE#,#TRUE#,#TRUE#", "#TRUE#,#TRUE#,5,#TRUE#"),
          QStringLiteral("Zeile 4: „5“ ist kein Wahrheitswert.")},
-        {factoryBytes(false).replace("0,\"", "7,\""),
-         QStringLiteral("Zeile 1: der Wert „7“ liegt außerhalb des zulässigen Bereichs von 0 bis 5.")},
+        {factoryBytes(false).replace("0,\"", "32768,\""),
+         QStringLiteral("Zeile 1: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
     };
     for (const Case& c : cases) {
         writeSettingsFile(common::kHeaderSettingsFile, c.bytes);
