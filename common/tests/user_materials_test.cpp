@@ -117,6 +117,7 @@ TEST(UserMaterials, NoDamagedCopyIsTakenWithoutAWord)
     const QByteArray good = kTwoMaterials;
     ASSERT_TRUE(readCopy(good).taken);
     expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
+    expectNoDamageTakenSilently(withEachNumberReplaced(good, notANumberValues()), readCopy);
     // The cut after the values is the form of an older writer, which opens.
     const QByteArray older = lines({"2", "\"Eiche alt\"", "2.5", "3.5", "4.5", "5.5", "6.5", "7.5", "8.5", "9.5", "690",
                                     "\"Furnier\"", "2.5", "3.5", "4.5", "5.5", "6.5", "7.5", "8.5", "9.5", "510"});
