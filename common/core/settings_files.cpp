@@ -1,6 +1,8 @@
 #include "common/core/settings_files.h"
 
+#include "common/core/settings_read.h"
 #include "common/core/text_form.h"
+#include "common/core/text_records.h"
 #include "platform/core/context.h"
 #include "platform/core/file_save.h"
 #include "platform/core/message_box.h"
@@ -109,6 +111,134 @@ QString pageMark(const SuiteSettings& s, int page)
     return mark + s.print.PageNumberIndex;
 }
 
+namespace {
+
+using F = RecordField;
+
+// Reads the settings file name of the program folder with read (bytes,
+// problem); false when it was not read. A missing file says nothing; one
+// that cannot be taken is reported, with what the program goes on with
+// (only once a run when once is set, for a file read again and again).
+bool readSettingsFile(const QString& name, const QString& goesOnWith,
+                      const std::function<bool(const QByteArray&, QString*)>& read, bool once = false)
+{
+    const QString p = SettingsFiles::path(name);
+    QByteArray bytes;
+    QString problem;
+    const SettingsRead opened = readSettingsBytes(p, bytes, &problem);
+    if (opened == SettingsRead::Read && read(bytes, &problem))
+        return true;
+    static QSet<QString> reported;
+    if (problem.isEmpty() || (once && reported.contains(p)))
+        return false;
+    if (once)
+        reported.insert(p);
+    reportRefusedSettingsFile(p, goesOnWith, problem);
+    return false;
+}
+
+bool refused(const TextRecords& rec, QString* problem)
+{
+    if (problem)
+        *problem = rec.problem();
+    return false;
+}
+
+// The four lines of "Bset.dat" in one form.
+bool readHeaderRecords(TextRecords& rec, SettingsForm form, PageHeaderSettings& s)
+{
+    // An index of no template is kept: the dialog then selects none and
+    // changes no line.
+    rec.read({F::number(s.HeaderTemplateIndex, kAnyInt16).plain(), F::value(s.HeaderLine1),
+              F::value(s.HeaderLine2)});
+    rec.read({F::text(s.DefaultPath), F::value(s.HeaderLine1FontName), F::text(s.HeaderLine2FontName),
+              F::checkBox(s.HeaderLine1Underline), F::checkBox(s.HeaderLine2Underline)});
+    rec.read({F::value(s.SettingsReserved1), F::value(s.SettingsReserved2), F::checkBox(s.HeaderLine1Bold),
+              F::checkBox(s.HeaderLine2Bold), F::checkBox(s.HeaderLine1Italic), F::checkBox(s.HeaderLine2Italic),
+              F::checkBox(s.PrintLogo), F::checkBox(s.PrintFooter)});
+    if (form == SettingsForm::Long)
+        rec.read({F::checkBox(s.PrintPageNumbersByDefault), F::checkBox(s.PrintSystemPicturesByDefault),
+                  F::checkBox(s.PrintForceDiagramsByDefault), F::checkBox(s.PrintProgramName),
+                  F::checkBox(s.PrintSheetInsteadOfPage), F::number(s.PageSubNumberStart, kPageSubNumberBox).plain()});
+    else
+        rec.read({F::checkBox(s.PrintPageNumbersByDefault), F::checkBox(s.PrintSystemPicturesByDefault),
+                  F::checkBox(s.PrintForceDiagramsByDefault), F::checkBox(s.PrintProgramName)});
+    return rec.finish();
+}
+
+} // namespace
+
+bool readHeaderSettingsBytes(const QByteArray& bytes, SettingsForm form, PageHeaderSettings& s, QString* problem)
+{
+    if (problem)
+        problem->clear();
+    PageHeaderSettings read = s;
+    TextRecords rec(bytes);
+    if (readHeaderRecords(rec, form, read)) {
+        s = read;
+        return true;
+    }
+    // Programs of both forms share the file's other lines: a file of the
+    // other form is taken but for the long-form values.
+    PageHeaderSettings other = s;
+    TextRecords again(bytes);
+    if (!readHeaderRecords(again, form == SettingsForm::Long ? SettingsForm::Short : SettingsForm::Long, other))
+        return refused(rec, problem);
+    other.PrintSheetInsteadOfPage = s.PrintSheetInsteadOfPage;
+    other.PageSubNumberStart = s.PageSubNumberStart;
+    s = other;
+    return true;
+}
+
+bool readProjectListBytes(const QByteArray& bytes, ProjectData& project, ProjectList& list, QString* problem)
+{
+    if (problem)
+        problem->clear();
+    TextRecords rec(bytes);
+    Cell name;
+    std::int16_t count = 0;
+    // Each project takes a line for its name and one for its folder.
+    rec.read({F::value(name), F::count(count, {0, kMaxListEntries}, 2).plain()});
+    ProjectList read;
+    read.reset(rec.failed() ? 1 : count);
+    for (int i = 1; i <= read.ProjectCount && !rec.failed(); ++i)
+        rec.read({F::value(read.ProjectNames(i))});
+    for (int i = 1; i <= read.ProjectCount && !rec.failed(); ++i)
+        rec.read({F::text(read.ProjectPaths(i))});
+    if (!rec.finish())
+        return refused(rec, problem);
+    project.ProjectName = name;
+    list = std::move(read);
+    return true;
+}
+
+bool readPageCounterBytes(const QByteArray& bytes, std::int16_t& last, QString* problem)
+{
+    if (problem)
+        problem->clear();
+    TextRecords rec(bytes);
+    std::int16_t n = 0;
+    rec.read({F::number(n, kAnyInt16).plain()});
+    if (!rec.finish())
+        return refused(rec, problem);
+    last = n;
+    return true;
+}
+
+bool readHandOverBytes(const QByteArray& bytes, QString& named, QString* problem)
+{
+    if (problem)
+        problem->clear();
+    TextRecords rec(bytes);
+    QString path;
+    // A file without its line hands nothing over.
+    rec.read({F::text(path)}, QStringLiteral("Datei"));
+    if (!rec.finish())
+        return refused(rec, problem);
+    named = path;
+    return true;
+}
+
 QString SettingsFiles::path(const QString& name)
 {
     return platform::Context::instance().programFile(name);
@@ -116,28 +246,8 @@ QString SettingsFiles::path(const QString& name)
 
 void SettingsFiles::readHeaderSettings(PageHeaderSettings& s) const
 {
-    TextReader r;
-    if (!r.open(path(kHeaderSettingsFile)))
-        return;
-    // One read statement per line: a failing item ends its line.
-    [&] { return r.readInt16(s.HeaderTemplateIndex) && r.readAny(s.HeaderLine1) && r.readAny(s.HeaderLine2); }();
-    [&] {
-        return r.readText(s.DefaultPath) && r.readAny(s.HeaderLine1FontName) && r.readText(s.HeaderLine2FontName)
-            && r.readAny(s.HeaderLine1Underline) && r.readBool(s.HeaderLine2Underline);
-    }();
-    [&] {
-        return r.readAny(s.SettingsReserved1) && r.readAny(s.SettingsReserved2) && r.readAny(s.HeaderLine1Bold)
-            && r.readAny(s.HeaderLine2Bold) && r.readAny(s.HeaderLine1Italic) && r.readAny(s.HeaderLine2Italic)
-            && r.readAny(s.PrintLogo) && r.readAny(s.PrintFooter);
-    }();
-    [&] {
-        if (!(r.readAny(s.PrintPageNumbersByDefault) && r.readAny(s.PrintSystemPicturesByDefault)
-                && r.readAny(s.PrintForceDiagramsByDefault) && r.readBool(s.PrintProgramName)))
-            return false;
-        if (form_ == SettingsForm::Long)
-            return r.readBool(s.PrintSheetInsteadOfPage) && r.readInt16(s.PageSubNumberStart);
-        return true;
-    }();
+    readSettingsFile(kHeaderSettingsFile, QStringLiteral("es gelten die Standardwerte des Programms für Seitenkopf und Ausdruck."),
+                     [&](const QByteArray& bytes, QString* problem) { return readHeaderSettingsBytes(bytes, form_, s, problem); });
 }
 
 QByteArray SettingsFiles::headerSettingsBytes(const PageHeaderSettings& s) const
@@ -167,21 +277,13 @@ bool SettingsFiles::writeHeaderSettings(const PageHeaderSettings& s)
 
 void SettingsFiles::readProjectList(ProjectData& project, ProjectList& list) const
 {
-    TextReader r;
-    const bool opened = r.open(path(kProjectListFile));
-    if (opened && r.readAny(project.ProjectName)) {
-        std::int16_t count = list.ProjectCount;
-        if (r.readInt16(count))
-            list.ProjectCount = count;
-    }
-    // A count of 0 (or a damaged negative one) is one project.
-    list.reset(list.ProjectCount);
-    if (!opened)
-        return;
-    for (int i = 1; i <= list.ProjectCount; ++i)
-        r.readAny(list.ProjectNames(i));
-    for (int i = 1; i <= list.ProjectCount; ++i)
-        r.readText(list.ProjectPaths(i));
+    const bool read = readSettingsFile(kProjectListFile, QStringLiteral("die Projektliste bleibt leer."),
+                                       [&](const QByteArray& bytes, QString* problem) {
+                                           return readProjectListBytes(bytes, project, list, problem);
+                                       });
+    // As for a missing file: a count of 0 is one project.
+    if (!read)
+        list.reset(list.ProjectCount);
 }
 
 QByteArray SettingsFiles::projectListBytes(const ProjectData& project, ProjectList& list)
@@ -217,10 +319,10 @@ void SettingsFiles::loadSettings(SuiteSettings& s) const
 
 std::int16_t SettingsFiles::readLastPageNumber()
 {
-    TextReader r;
     std::int16_t n = 0;
-    if (r.open(path(kPageCounterFile)))
-        r.readInt16(n);
+    readSettingsFile(kPageCounterFile, QStringLiteral("die Seitenzählung beginnt mit Seite 1."),
+                     [&](const QByteArray& bytes, QString* problem) { return readPageCounterBytes(bytes, n, problem); },
+                     true);
     return n;
 }
 
@@ -241,9 +343,9 @@ void SettingsFiles::openHandedOverFile(SuiteSettings& s, const std::function<voi
     const std::function<void(const QString&)>& openFile, const std::function<void()>& enableMain)
 {
     [&] {
-        TextReader r;
         QString named;
-        if (!r.open(path(kHandOverFile)) || !r.readText(named))
+        if (!readSettingsFile(kHandOverFile, QStringLiteral("es wird keine Datei geöffnet."),
+                              [&](const QByteArray& bytes, QString* problem) { return readHandOverBytes(bytes, named, problem); }))
             return;
         s.project.CurrentFileName = Cell(named);
         s.FileHandedOver = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/core/array.h"
+#include "common/core/text_records.h"
 #include "common/core/value_cell.h"
 
 #include <QByteArray>
@@ -11,8 +12,6 @@
 #include <functional>
 
 namespace common {
-
-class TextReader;
 
 // File names of the settings kept in the program folder.
 inline const QString kHeaderSettingsFile = QStringLiteral("Bset.dat");
@@ -65,6 +64,8 @@ struct PageHeaderSettings {
 
 // The page-header templates.
 inline constexpr int kHeaderTemplateCount = 6;
+// The box of the page sub-number's start in the print dialogs.
+inline constexpr BoxRange kPageSubNumberBox{0, 32767};
 inline constexpr int kPredefinedHeaderTemplate = 0;
 inline constexpr int kNoHeaderTemplate = 5;
 QString predefinedHeaderLine1();
@@ -132,9 +133,29 @@ struct SuiteSettings {
 // sub-number, "Seite 12.5a"; "Blatt " in place of "Seite " on request.
 QString pageMark(const SuiteSettings& s, int page);
 
+// The settings files' records, read from their bytes: true when the bytes
+// are read whole, the values then in the targets; false, with the targets
+// as they were and the line and the reason in problem.
+// "Bset.dat" as the program of form writes it; a file of the other form
+// (line 4 with four values in place of six, or six in place of four) is
+// read too, and the two long-form values then keep what they held.
+bool readHeaderSettingsBytes(const QByteArray& bytes, SettingsForm form, PageHeaderSettings& s,
+                             QString* problem = nullptr);
+// "Bdat.dat": the current project and the list (a count of 0 is one project).
+bool readProjectListBytes(const QByteArray& bytes, ProjectData& project, ProjectList& list,
+                          QString* problem = nullptr);
+// "DSeite.dat": the last page number.
+bool readPageCounterBytes(const QByteArray& bytes, std::int16_t& last, QString* problem = nullptr);
+// "Posdat.dat": the one path handed over, on a line of its own; a file that
+// holds nothing hands nothing over.
+bool readHandOverBytes(const QByteArray& bytes, QString& named, QString* problem = nullptr);
+
 // The settings files of one program in its program folder. A file that
-// cannot be written is reported once per run and file, in German; reads
-// never report anything.
+// cannot be written is reported once per run and file, in German. A file
+// that is missing reads as nothing and says nothing; one that is there but
+// cannot be taken (damaged, too large, no regular file) is reported and the
+// program goes on with the values it has (the page counter's only once a
+// run, as every print dialog reads it).
 class SettingsFiles {
 public:
     explicit SettingsFiles(SettingsForm form) : form_(form) {}
@@ -143,12 +164,13 @@ public:
     // Full path of a settings file in the program folder.
     static QString path(const QString& name);
 
-    // Reads "Bset.dat"; items that are missing or do not fit keep their values.
+    // Reads "Bset.dat"; a file not read leaves s as it was.
     void readHeaderSettings(PageHeaderSettings& s) const;
     bool writeHeaderSettings(const PageHeaderSettings& s);
     QByteArray headerSettingsBytes(const PageHeaderSettings& s) const;
 
-    // Reads "Bdat.dat" into the list and the current project name.
+    // Reads "Bdat.dat" into the list and the current project name; without
+    // a file read the list is sized to its count (at least 1) and emptied.
     void readProjectList(ProjectData& project, ProjectList& list) const;
     bool writeProjectList(const ProjectData& project, ProjectList& list);
     static QByteArray projectListBytes(const ProjectData& project, ProjectList& list);
@@ -158,7 +180,7 @@ public:
     // "Bdat.dat".
     void loadSettings(SuiteSettings& s) const;
 
-    // "DSeite.dat": 0 when missing or unreadable.
+    // "DSeite.dat": 0 when missing or not read.
     static std::int16_t readLastPageNumber();
     // After a printout of pageCount pages: keeps the number of its last page
     // when page numbers were printed without a sub-number. Returns true when

@@ -1,13 +1,9 @@
 #include "common/core/settings_read.h"
 
-#include "common/core/text_form.h"
 #include "platform/core/file_read.h"
-#include "platform/core/number_format.h"
 #include "platform/core/message_box.h"
 
 #include <QDir>
-
-#include <limits>
 
 namespace common {
 
@@ -28,22 +24,6 @@ SettingsRead readSettingsBytes(const QString& path, QByteArray& bytes, QString* 
                                  : QStringLiteral("Die Datei ist größer als %1 KB.").arg(limit / 1024);
     }
     return SettingsRead::Refused;
-}
-
-bool numberWithin(TextReader& r, const Cell& c, double min, double max)
-{
-    if (c.isEmpty())
-        return true;
-    if (!c.isNumber())
-        return r.refuseLastField(QStringLiteral("Der Wert ist keine Zahl."));
-    const double v = c.num();
-    if (v >= min && v <= max)
-        return true;
-    if (min == std::numeric_limits<double>::lowest())
-        return r.refuseLastField(
-            QStringLiteral("Der Wert liegt über dem zulässigen Höchstwert %1.").arg(platform::plainNumber(max)));
-    return r.refuseLastField(QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs von %1 bis %2.")
-                                 .arg(platform::plainNumber(min), platform::plainNumber(max)));
 }
 
 void reportRefusedSettingsFile(const QString& path, const QString& goesOnWith, const QString& problem)

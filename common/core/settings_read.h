@@ -15,9 +15,6 @@
 
 namespace common {
 
-class Cell;
-class TextReader;
-
 enum class SettingsRead { Read, Missing, Refused };
 
 // Reads the whole file at path into bytes. Missing when there is no such
@@ -26,12 +23,6 @@ enum class SettingsRead { Read, Missing, Refused };
 // larger than any its writer writes is refused before it is read).
 SettingsRead readSettingsBytes(const QString& path, QByteArray& bytes, QString* problem = nullptr,
                                std::int64_t limit = platform::kMaxReadFileSize);
-
-// A value just read into c that its input box would not take: a text where
-// a number belongs, or a number outside min..max (an empty field passes,
-// the caller decides about it; a min of the lowest double is no lower
-// limit). Refuses the field in r and returns false.
-bool numberWithin(TextReader& r, const Cell& c, double min, double max);
 
 // The note for a settings file that was not taken: its path, what the
 // program goes on with (a full sentence) and the reason.

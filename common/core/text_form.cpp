@@ -229,8 +229,31 @@ bool TextReader::refuseLastField(const QString& why)
 
 void TextReader::refuseLinesAfterTheLast()
 {
-    if (failed_ || atEnd() || onlyBlankLinesLeft())
+    if (failed_ || atEnd())
         return;
+    if (onlyBlankLinesLeft()) {
+        // An editor's blank lines end as the file's lines do: one that ends
+        // otherwise is a line end damaged as among the records (in a file of
+        // one line, a digit turned into an LF before its CR LF).
+        const qsizetype n = bytes_.size();
+        for (qsizetype i = pos_; i < n; ++i) {
+            if (bytes_[i] != '\r' && bytes_[i] != '\n')
+                continue;
+            const int line = lineAt(i);
+            const bool crLf = bytes_[i] == '\r';
+            if (crLf && (i + 1 >= n || bytes_[i + 1] != '\n')) {
+                failWith(Failure::BadField, line, QStringLiteral("Zeile %1: die Zeile endet mit CR ohne LF.").arg(line));
+                return;
+            }
+            if (!sameLineEnd(crLf ? LineEnd::CrLf : LineEnd::Lf)) {
+                failWith(Failure::BadField, line, QStringLiteral("Zeile %1: ").arg(line) + mixedLineEndReason());
+                return;
+            }
+            if (crLf)
+                ++i;
+        }
+        return;
+    }
     // Named is the first line that holds something.
     while (pos_ < bytes_.size() && (bytes_[pos_] == '\r' || bytes_[pos_] == '\n'))
         ++pos_;

@@ -137,7 +137,7 @@ public:
     // (a field that reads but makes no sense where it stands); returns false.
     bool refuseLastField(const QString& why);
     // After the last record: a line that follows, but for blank ones (an
-    // editor's), refuses the file.
+    // editor's, ending as the file's lines end), refuses the file.
     void refuseLinesAfterTheLast();
 
     bool readInt16(std::int16_t& out);

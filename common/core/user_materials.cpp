@@ -3,6 +3,7 @@
 #include "common/core/settings_read.h"
 #include "common/core/text_form.h"
 #include "platform/core/context.h"
+#include "platform/core/number_format.h"
 
 #include <QFile>
 
@@ -10,103 +11,83 @@
 
 namespace common {
 
+namespace {
+
+using F = RecordField;
+
+const QString kPartlyFilled = QStringLiteral("Die Werte des Materials sind nur zum Teil ausgefüllt.");
+
+// A value of the manager's box: 0 is a value never set, any other lies in
+// the box. A material holds all of its values or none (empty): the entry
+// that a start without the file offers and that "Zurück" writes as it is.
+// fm,k, read first, tells which (placeholder is null for it).
+RecordField boxValue(Cell& c, BoxRange box, const bool* placeholder)
+{
+    return F::number(c, {0, box.max}).refuseIf([&c, box, placeholder] {
+        if (placeholder && c.isEmpty() != *placeholder)
+            return kPartlyFilled;
+        if (c.num() == 0 || c.num() >= box.min)
+            return QString();
+        return QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs von %1 bis %2.")
+            .arg(platform::plainNumber(box.min), platform::plainNumber(box.max));
+    });
+}
+
+// The name and the nine values, one a line.
+void readValues(TextRecords& rec, UserMaterial& m)
+{
+    rec.read({F::value(m.values[UserMaterial::Name])});
+    Cell& fmk = m.values[UserMaterial::Fmk];
+    rec.read({boxValue(fmk, userMaterialBox(UserMaterial::Fmk), nullptr)});
+    const bool placeholder = fmk.isEmpty();
+    for (int f = UserMaterial::Fmk + 1; f <= UserMaterial::RhoK; ++f)
+        rec.read({boxValue(m.values[std::size_t(f)], userMaterialBox(f), &placeholder)});
+}
+
+// beta,n, the Kerto-Q flag (both empty for a material that a file without
+// extras brought; the manager stores both) and three values carried as
+// read. The first material's beta,n is where an older writer's file ends.
+void readExtras(TextRecords& rec, UserMaterial& m, bool first)
+{
+    Cell& betaN = m.extras[UserMaterial::BetaN];
+    rec.read({F::number(betaN, kUserMaterialBetaNBox)}, first ? QStringLiteral("Zusatzwerte") : QString());
+    Cell& kerto = m.extras[UserMaterial::KertoQ];
+    rec.read({F::number(kerto, {0, 1}).refuseIf([&] {
+        if (kerto.isEmpty() != betaN.isEmpty())
+            return kPartlyFilled;
+        // The box writes its flag as 0 or 1.
+        if (!kerto.isEmpty() && kerto.num() != 0.0 && kerto.num() != 1.0)
+            return QStringLiteral("Der Schalter Kerto-Q ist weder 0 noch 1.");
+        return QString();
+    })});
+    for (int e = UserMaterial::KertoQ + 1; e <= UserMaterialTable::kExtras; ++e)
+        rec.read({F::value(m.extras[std::size_t(e)])});
+}
+
+} // namespace
+
 bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QString* problem)
 {
     if (problem)
         problem->clear();
-    TextReader r(bytes);
-    auto refused = [&]() {
-        if (problem)
-            *problem = r.failureText();
-        return false;
-    };
-    // The writer puts each value on a line of its own: a value that shares
-    // its line or leaves it unended shows merged or split lines, whose
-    // values would stand one place off.
-    auto ownLine = [&](int before) {
-        const int ends = r.lineEndsRead() - before;
-        if (ends == 1 || (ends == 0 && r.atEnd()))
-            return true;
-        return r.refuseLastField(QStringLiteral("Die Zeile hält mehr als einen Wert."));
-    };
+    TextRecords rec(bytes);
     int n = 0;
-    if (!r.readInt32(n, 0, UserMaterialTable::kMaxCount) || !ownLine(0))
-        return refused();
-    // Every value takes at least a line end: a count beyond what the rest
-    // of the file could hold is refused before any row is made.
-    const qsizetype room = r.charsLeft() / UserMaterialTable::kFields;
-    if (n > room) {
-        r.refuseLastField(QStringLiteral("Die Datei hält weniger Werte als die Anzahl %1 ankündigt.").arg(n));
-        return refused();
-    }
-    // A count of 0 stands for the one material behind it.
-    n = std::max(n, 1);
-
+    // Every material takes at least its ten line ends.
+    rec.read({F::count(n, {0, UserMaterialTable::kMaxCount}, UserMaterialTable::kFields).plain()});
     UserMaterialTable t;
-    t.materials.assign(std::size_t(n), UserMaterial());
-    // The values of a material are numbers (or empty), its name excepted.
-    auto read = [&](Cell& c, bool number) {
-        const int before = r.lineEndsRead();
-        if (!r.readAny(c))
-            return false;
-        if (number && c.isText())
-            return r.refuseLastField(QStringLiteral("Der Wert ist keine Zahl."));
-        return ownLine(before);
-    };
-    for (UserMaterial& m : t.materials) {
-        // A material holds all its values within the manager's boxes, or
-        // none: the empty entry that a start without the file offers and
-        // that "Zurück" writes as it is.
-        bool placeholder = false;
-        for (int f = 1; f <= UserMaterialTable::kFields; ++f) {
-            Cell& c = m.values[std::size_t(f)];
-            if (!read(c, f != UserMaterial::Name))
-                return refused();
-            if (f == UserMaterial::Name)
-                continue;
-            if (f == UserMaterial::Fmk)
-                placeholder = c.isEmpty();
-            if (c.isEmpty() != placeholder) {
-                r.refuseLastField(QStringLiteral("Die Werte des Materials sind nur zum Teil ausgefüllt."));
-                return refused();
-            }
-            const double max = f == UserMaterial::E0mean || f == UserMaterial::Gmean ? 100000
-                               : f == UserMaterial::RhoK                             ? 10000
-                                                                                     : 1000;
-            // 0 is a value never set, which the programs replace by their
-            // defaults; the boxes themselves start at 0.1.
-            if (!numberWithin(r, c, 0, max))
-                return refused();
-        }
-    }
-    // An older writer ends here, without the extras: they stay empty.
-    if (!r.atEnd() && !r.onlyBlankLinesLeft()) {
+    if (!rec.failed()) {
+        // A count of 0 stands for the one material behind it.
+        t.materials.assign(std::size_t(std::max(n, 1)), UserMaterial());
         for (UserMaterial& m : t.materials)
-            for (int e = 1; e <= UserMaterialTable::kExtras; ++e) {
-                Cell& c = m.extras[std::size_t(e)];
-                if (!read(c, e <= UserMaterial::KertoQ))
-                    return refused();
-                if (e == UserMaterial::BetaN && !numberWithin(r, c, 0, 1000))
-                    return refused();
-                // Both stay empty for a material that a file without extras
-                // brought; the manager stores both.
-                if (e == UserMaterial::KertoQ && c.isEmpty() != m.extras[UserMaterial::BetaN].isEmpty()) {
-                    r.refuseLastField(QStringLiteral("Die Werte des Materials sind nur zum Teil ausgefüllt."));
-                    return refused();
-                }
-                // The box writes its flag as 0 or 1; any other number shows
-                // values that stand off their place.
-                if (e == UserMaterial::KertoQ && !c.isEmpty() && c.num() != 0.0 && c.num() != 1.0) {
-                    r.refuseLastField(QStringLiteral("Der Schalter Kerto-Q ist weder 0 noch 1."));
-                    return refused();
-                }
-            }
-        if (!r.atEnd() && !r.onlyBlankLinesLeft()) {
-            Cell extra;
-            r.readAny(extra);
-            r.refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
-            return refused();
-        }
+            readValues(rec, m);
+        // All values first, then all extras.
+        for (std::size_t i = 0; i < t.materials.size(); ++i)
+            readExtras(rec, t.materials[i], i == 0);
+    }
+    if (!rec.finish()) {
+        if (problem)
+            *problem = rec.problem();
+        return false;
     }
     out = std::move(t);
     return true;

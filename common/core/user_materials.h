@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/text_records.h"
 #include "common/core/value_cell.h"
 
 #include <QByteArray>
@@ -27,6 +28,21 @@ struct UserMaterial {
     bool isKertoQ() const { return extras[KertoQ].num() == 1.0; }
 };
 
+// The limits of the material manager's boxes; the file's reader takes each
+// value within the box that stores it, or 0, a value never set (which the
+// programs replace by their defaults).
+inline constexpr BoxRange kUserMaterialStrengthBox{0.1, 1000};
+inline constexpr BoxRange kUserMaterialModulusBox{0.1, 100000};
+inline constexpr BoxRange kUserMaterialDensityBox{0.1, 10000};
+inline constexpr BoxRange kUserMaterialBetaNBox{0, 1000};
+// The box of one of the ten values (fm,k to rho,k).
+constexpr BoxRange userMaterialBox(int field)
+{
+    return field == UserMaterial::E0mean || field == UserMaterial::Gmean ? kUserMaterialModulusBox
+           : field == UserMaterial::RhoK                                 ? kUserMaterialDensityBox
+                                                                         : kUserMaterialStrengthBox;
+}
+
 // The table of user materials that the timber programs share; never empty.
 struct UserMaterialTable {
     static constexpr int kFields = 10;
@@ -53,8 +69,9 @@ inline const QString kUserMaterialFileName = QStringLiteral("Holzwerte.dat");
 // values, then n blocks of the 5 extras, one value a line; a file of an
 // older writer ends before the extras, which then stay empty. A count below
 // 0 or above kMaxCount, fewer values than announced, a text where a number
-// belongs, a value the manager's box would not take, a material with only
-// some of its values or lines after the last value damage the file: false,
+// belongs, a value the manager's box would not take (but 0), a material with
+// only some of its values, a Kerto-Q flag but 0 or 1 or lines after the last
+// value damage the file: false,
 // out as it was and the line and the reason in problem.
 bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QString* problem = nullptr);
 // Reads "Holzwerte.dat" at path; a missing file gives one empty material

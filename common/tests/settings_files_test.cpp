@@ -1,5 +1,7 @@
 #include "common/core/settings_files.h"
 #include "common/tests/settings_file_support.h"
+#include "common/testing/damaged_copies.h"
+#include "common/testing/not_a_file.h"
 
 #include "platform/core/context.h"
 #include "platform/testing/child_process.h"
@@ -170,23 +172,45 @@ TEST(SettingsFiles, CrossReadingShortAndLongForms)
     EXPECT_EQ(readSettingsFile(common::kHeaderSettingsFile), factoryBytes(false));
 }
 
-TEST(SettingsFiles, ShortFileKeepsWhatItDoesNotHold)
+// A damaged file (here one that ends inside line 2, or after a whole
+// line) is named once at the start with its line and reason; every value
+// keeps what it held and the file stays as it is.
+TEST(SettingsFiles, ADamagedHeaderFileIsNamedOnceAndChangesNothing)
 {
-    // The file ends inside line 2: what follows keeps its value, and so
-    // does the last field, which has lost its line end and may be cut.
-    writeSettingsFile(common::kHeaderSettingsFile, "2,\"a\",\"b\"\r\n\"/p/\",\"Arial\"");
-    SuiteSettings s;
-    s.header.HeaderLine1FontName = common::Cell(QStringLiteral("Times New Roman"));
-    s.header.HeaderLine2FontName = QStringLiteral("Courier New");
-    s.header.PrintProgramName = true;
-    SettingsFiles(SettingsForm::Short).loadSettings(s);
-    EXPECT_EQ(s.header.HeaderTemplateIndex, 2);
-    EXPECT_EQ(s.header.HeaderLine1.str(), QStringLiteral("a"));
-    EXPECT_EQ(s.header.DefaultPath, QStringLiteral("/p/"));
-    EXPECT_EQ(s.header.HeaderLine1FontName.str(), QStringLiteral("Times New Roman"));
-    EXPECT_EQ(s.header.HeaderLine2FontName, QStringLiteral("Courier New"));
-    EXPECT_TRUE(s.header.PrintProgramName);
-    EXPECT_TRUE(s.header.PrintLogo.isEmpty());
+    struct Case {
+        QByteArray bytes;
+        QString reason;
+    } cases[] = {
+        {"2,\"a\",\"b\"\r\n\"/p/\",\"Arial\"", QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 2.")},
+        {"2,\"a\",\"b\"\r\n", QStringLiteral("Die Datei endet nach Zeile 1, es fehlen weitere Werte.")},
+        {factoryBytes(false).replace("#TRUE#,#TRUE#,#TRUE#,#TRUE#", "#TRUE#,#TRUE#,5,#TRUE#"),
+         QStringLiteral("Zeile 4: „5“ ist kein Wahrheitswert.")},
+        {factoryBytes(false).replace("0,\"", "32768,\""),
+         QStringLiteral("Zeile 1: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
+    };
+    for (const Case& c : cases) {
+        writeSettingsFile(common::kHeaderSettingsFile, c.bytes);
+        SuiteSettings s;
+        s.header.HeaderLine1FontName = common::Cell(QStringLiteral("Times New Roman"));
+        s.header.HeaderLine2FontName = QStringLiteral("Courier New");
+        s.header.PrintProgramName = true;
+        {
+            platform::test::ScriptedMessages messages;
+            messages.expect(QStringLiteral("Bset.dat wurde nicht gelesen; es gelten die Standardwerte des Programms"));
+            SettingsFiles(SettingsForm::Short).loadSettings(s);
+            ASSERT_EQ(messages.shown().size(), 1);
+            EXPECT_TRUE(messages.shown()[0].text.endsWith(QStringLiteral("\n") + c.reason))
+                << messages.shown()[0].text.toStdString();
+        }
+        EXPECT_EQ(s.header.HeaderTemplateIndex, 0);
+        EXPECT_EQ(s.header.HeaderLine1.str(), common::predefinedHeaderLine1());
+        EXPECT_TRUE(s.header.DefaultPath.isEmpty());
+        EXPECT_EQ(s.header.HeaderLine1FontName.str(), QStringLiteral("Times New Roman"));
+        EXPECT_EQ(s.header.HeaderLine2FontName, QStringLiteral("Courier New"));
+        EXPECT_TRUE(s.header.PrintProgramName);
+        EXPECT_TRUE(s.header.PrintLogo.isEmpty());
+        EXPECT_EQ(readSettingsFile(common::kHeaderSettingsFile), c.bytes);
+    }
 }
 
 TEST(SettingsFiles, TemplateAtLoad)
@@ -260,7 +284,15 @@ TEST(SettingsFiles, PageCounterRule)
     SettingsFiles files(SettingsForm::Long);
     EXPECT_EQ(SettingsFiles::readLastPageNumber(), 0);
     writeSettingsFile(common::kPageCounterFile, "kaputt\r\n");
-    EXPECT_EQ(SettingsFiles::readLastPageNumber(), 0);
+    {
+        // Named once a run: every print dialog reads the counter.
+        platform::test::ScriptedMessages messages;
+        messages.expect(QStringLiteral("DSeite.dat wurde nicht gelesen; die Seitenzählung beginnt mit Seite 1."));
+        EXPECT_EQ(SettingsFiles::readLastPageNumber(), 0);
+        EXPECT_EQ(SettingsFiles::readLastPageNumber(), 0);
+        ASSERT_EQ(messages.shown().size(), 1);
+        EXPECT_TRUE(messages.shown()[0].text.endsWith(QStringLiteral("\nZeile 1: „kaputt“ ist keine Zahl.")));
+    }
 
     SuiteSettings s;
     s.print.PrintPageNumbers = -1;
@@ -444,4 +476,214 @@ TEST(SettingsFiles, AFullTmpfsKeepsTheFileAndSaysSo)
     if (code == platform::test::kChildCannotRun)
         GTEST_SKIP() << "mounting a tmpfs is not allowed here";
     EXPECT_EQ(code, 0);
+}
+
+namespace {
+
+// Each reader of a settings file at the start, and what it leaves.
+struct StartRead {
+    QString file;
+    QByteArray damaged;
+    QString goesOnWith;
+    QString reason;
+    // Reads the file as the start does; true when the values stayed as
+    // they were (for the damaged file and for none at all).
+    std::function<bool()> readKeeps;
+};
+
+std::vector<StartRead> startReads()
+{
+    return {
+        {common::kHeaderSettingsFile, "0,\"a\",\"b\"\r\n\"/p/\",\"Arial\",\"Arial\",#FALSE#,#FALSE#\r\n",
+         QStringLiteral("es gelten die Standardwerte des Programms für Seitenkopf und Ausdruck."),
+         QStringLiteral("Die Datei endet nach Zeile 2, es fehlen weitere Werte."),
+         [] {
+             common::PageHeaderSettings h;
+             SettingsFiles(SettingsForm::Long).readHeaderSettings(h);
+             return h.DefaultPath.isEmpty() && h.HeaderLine1.isEmpty();
+         }},
+        {common::kProjectListFile, "\"P\",2\r\n\"A\"\r\n\"B\"\r\n\"/a/\"\r\n",
+         QStringLiteral("die Projektliste bleibt leer."), QStringLiteral("Die Datei endet nach Zeile 4, es fehlen weitere Werte."),
+         [] {
+             common::ProjectData project;
+             project.ProjectName = Cell(QStringLiteral("bleibt"));
+             common::ProjectList list;
+             SettingsFiles(SettingsForm::Short).readProjectList(project, list);
+             return project.ProjectName.str() == QStringLiteral("bleibt") && list.ProjectCount == 1 && list.name(1).isEmpty();
+         }},
+        {common::kPageCounterFile, "12,3\r\n", QStringLiteral("die Seitenzählung beginnt mit Seite 1."),
+         QStringLiteral("Zeile 1: Die Zeile hält mehr Werte als an dieser Stelle erwartet."),
+         [] { return SettingsFiles::readLastPageNumber() == 0; }},
+        {common::kHandOverFile, "\"/daten/pos1.fr4\r\n", QStringLiteral("es wird keine Datei geöffnet."),
+         QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 1."),
+         [] {
+             SettingsFiles files(SettingsForm::Short);
+             SuiteSettings s;
+             s.project.CurrentFileName = Cell(QStringLiteral("bleibt"));
+             int opened = 0;
+             files.openHandedOverFile(s, {}, [&](const QString&) { ++opened; }, {});
+             return opened == 0 && s.project.CurrentFileName.str() == QStringLiteral("bleibt");
+         }},
+    };
+}
+
+} // namespace
+
+// A missing settings file says nothing; a damaged one, a folder, a pipe or
+// a file too large in its place is named once at the start, the program
+// goes on with its own values and the file stays as it is.
+TEST(SettingsFiles, ADamagedOrMissingFileAtTheStart)
+{
+    for (const StartRead& r : startReads()) {
+        const QString path = SettingsFiles::path(r.file);
+        {
+            platform::test::ScriptedMessages none;
+            EXPECT_TRUE(r.readKeeps()) << r.file.toStdString();
+        }
+        writeSettingsFile(r.file, r.damaged);
+        {
+            platform::test::ScriptedMessages messages;
+            messages.expect(QStringLiteral("Die Datei ") + path + QStringLiteral(" wurde nicht gelesen; ") + r.goesOnWith);
+            EXPECT_TRUE(r.readKeeps()) << r.file.toStdString();
+            ASSERT_EQ(messages.shown().size(), 1) << r.file.toStdString();
+            EXPECT_TRUE(messages.shown()[0].text.endsWith(QStringLiteral("\n") + r.reason))
+                << messages.shown()[0].text.toStdString();
+        }
+        EXPECT_EQ(readSettingsFile(r.file), r.damaged);
+        QFile::remove(path);
+        // The page counter names its file once a run, the pipe and the
+        // folder are not named again.
+        if (r.file == common::kPageCounterFile)
+            continue;
+        for (const common::testing::NotAFile& n : common::testing::notAFileCases()) {
+            ASSERT_TRUE(n.place(path)) << n.what;
+            platform::test::ScriptedMessages messages;
+            messages.expect(QString::fromUtf8(n.reason));
+            EXPECT_TRUE(r.readKeeps()) << r.file.toStdString() << ", " << n.what;
+            EXPECT_EQ(messages.shown().size(), 1) << r.file.toStdString() << ", " << n.what;
+            common::testing::removeNotAFile(path);
+        }
+    }
+}
+
+// A file of the other form of line 4 is read by a program of either form;
+// the hand-off file holds one path on its one line (a bare number is a
+// path too), a file that holds nothing hands nothing over.
+TEST(SettingsFiles, TheReadersTakeWhatTheirFilesHold)
+{
+    SuiteSettings s = factorySettings();
+    s.header.PageSubNumberStart = 4;
+    const QByteArray longForm = SettingsFiles(SettingsForm::Long).headerSettingsBytes(s.header);
+    common::PageHeaderSettings h;
+    h.PageSubNumberStart = 2;
+    ASSERT_TRUE(common::readHeaderSettingsBytes(longForm, SettingsForm::Short, h));
+    EXPECT_EQ(h.PageSubNumberStart, 2);
+    EXPECT_TRUE(h.PrintProgramName);
+
+    QString named = QStringLiteral("vorher");
+    QString problem;
+    EXPECT_FALSE(common::readHandOverBytes("\"/a.fr4\"\r\n\"/b.fr4\"\r\n", named, &problem));
+    EXPECT_EQ(problem, QStringLiteral("Zeile 2: „/b.fr4“ – Nach dem letzten Datensatz folgen weitere Zeilen."));
+    EXPECT_FALSE(common::readHandOverBytes("\"/a.fr4\",\"x\"\r\n", named));
+    EXPECT_EQ(named, QStringLiteral("vorher"));
+    EXPECT_TRUE(common::readHandOverBytes("12\r\n", named));
+    EXPECT_EQ(named, QStringLiteral("12"));
+    for (const QByteArray& nothing : {QByteArray(), QByteArray("\r\n")}) {
+        named = QStringLiteral("vorher");
+        EXPECT_TRUE(common::readHandOverBytes(nothing, named));
+        EXPECT_TRUE(named.isEmpty());
+    }
+
+    common::ProjectData project;
+    common::ProjectList list;
+    EXPECT_FALSE(common::readProjectListBytes("\"P\",-1\r\n\"A\"\r\n\"/a/\"\r\n", project, list, &problem));
+    EXPECT_EQ(problem, QStringLiteral("Zeile 1: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767."));
+    EXPECT_FALSE(common::readProjectListBytes("\"P\",30000\r\n\"A\"\r\n\"/a/\"\r\n", project, list, &problem));
+    EXPECT_EQ(problem, QStringLiteral("Zeile 1: „30000“ – Die Datei hält weniger Zeilen, als diese Anzahl ankündigt."));
+}
+
+namespace {
+
+using common::testing::DamagedCopy;
+using common::testing::ReadResult;
+
+// Every kind of damage of damaged_copies.h: each copy is refused, or its
+// value is kept where it stood.
+void expectEveryDamageRefused(const QByteArray& good, const std::function<ReadResult(const QByteArray&)>& read)
+{
+    using namespace common::testing;
+    const std::vector<KnownDamage> none;
+    ASSERT_TRUE(read(good).taken);
+    ASSERT_EQ(read(good).saved, good);
+    expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), read, none);
+    expectNoDamageTakenSilently(withEachNumberReplaced(good, notANumberValues()), read, none);
+    expectNoDamageTakenSilently(cutCopies(good), read, none);
+    expectEachRefused(cutInsideFields(good), read);
+    expectNoDamageTakenSilently(withStructureDamaged(good), read, none);
+    expectNoDamageTakenSilently(withCountDigitChanged(good), read, none);
+    expectNoDamageTakenSilently(withLineAdded(good, "0"), read, none);
+    expectNoDamageTakenSilently(withLineAdded(good, "32767"), read, none);
+    expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), read, none);
+    // A file of one line whose CR is removed, or turned into a digit, may
+    // be a whole file with LF line ends: when taken, it is read as it
+    // stands and saves in CR LF.
+    std::vector<DamagedCopy> rest;
+    for (DamagedCopy& c : withLineEndsFieldsAndTextsDamaged(good)) {
+        if (!c.bytes.contains('\r') && c.bytes.count('\n') == 1 && c.bytes.endsWith('\n')) {
+            const ReadResult r = read(c.bytes);
+            if (r.taken)
+                EXPECT_EQ(r.saved, QByteArray(c.bytes).replace("\n", "\r\n")) << c.what.toStdString();
+            continue;
+        }
+        rest.push_back(std::move(c));
+    }
+    expectNoDamageTakenSilently(rest, read, none);
+}
+
+} // namespace
+
+TEST(SettingsFiles, NoDamagedCopyIsTakenWithoutAWord)
+{
+    SuiteSettings s = factorySettings();
+    s.header.HeaderTemplateIndex = 3;
+    s.header.HeaderLine1 = Cell(QStringLiteral("Ingenieurbüro Nord"));
+    s.header.SettingsReserved1 = Cell(7);
+    s.header.SettingsReserved2 = Cell(QStringLiteral("frei"));
+    s.header.HeaderLine1Underline = Cell(true);
+    s.header.PrintLogo = Cell();
+    s.header.PageSubNumberStart = 4;
+    for (SettingsForm form : {SettingsForm::Short, SettingsForm::Long}) {
+        const SettingsFiles files(form);
+        expectEveryDamageRefused(files.headerSettingsBytes(s.header), [&](const QByteArray& bytes) {
+            common::PageHeaderSettings h;
+            const bool taken = common::readHeaderSettingsBytes(bytes, form, h);
+            return ReadResult{taken, false, files.headerSettingsBytes(h)};
+        });
+    }
+
+    s.projects.append(Cell(QStringLiteral("Halle")), QStringLiteral("/p/halle/"));
+    s.projects.append(Cell(QStringLiteral("Brücke")), QStringLiteral("/p/b/"));
+    s.project.ProjectName = Cell(QStringLiteral("Halle"));
+    expectEveryDamageRefused(SettingsFiles::projectListBytes(s.project, s.projects), [](const QByteArray& bytes) {
+        common::ProjectData project;
+        common::ProjectList list;
+        const bool taken = common::readProjectListBytes(bytes, project, list);
+        return ReadResult{taken, false, SettingsFiles::projectListBytes(project, list)};
+    });
+
+    expectEveryDamageRefused("14\r\n", [](const QByteArray& bytes) {
+        std::int16_t n = 0;
+        const bool taken = common::readPageCounterBytes(bytes, n);
+        common::TextWriter w;
+        w.record({common::Field::int16(n)});
+        return ReadResult{taken, false, w.bytes()};
+    });
+
+    expectEveryDamageRefused("\"/home/anna/Statik/1-Binder.fr4\"\r\n", [](const QByteArray& bytes) {
+        QString named;
+        const bool taken = common::readHandOverBytes(bytes, named);
+        common::TextWriter w;
+        w.record({common::Field::text(named)});
+        return ReadResult{taken, false, w.bytes()};
+    });
 }

@@ -244,6 +244,30 @@ TEST(TextRecords, RecordsOfFieldsOnAnyLine)
     EXPECT_FALSE(lines.read({F::number(a, kForce), F::number(b, kForce)}));
 }
 
+// Blank lines after the last record are an editor's when they end as the
+// file's lines do; one that ends otherwise is a damaged line end (in a file
+// of one line, "14\r\n" with its 4 turned into an LF).
+TEST(TextRecords, BlankLinesAfterTheLastRecordEndAsTheFilesLines)
+{
+    struct Case {
+        QByteArray bytes;
+        QString problem;
+    } cases[] = {
+        {"14\r\n\r\n \r\n", QString()},
+        {"14\n\n", QString()},
+        {"1\n\r\n", QStringLiteral("Zeile 2: die Zeile endet mit CR LF, die Zeilen davor mit LF allein.")},
+        {"14\r\n\n", QStringLiteral("Zeile 2: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
+        {"14\r\n\r", QStringLiteral("Zeile 2: die Zeile endet mit CR ohne LF.")},
+    };
+    for (const Case& c : cases) {
+        int n = 0;
+        TextRecords rec(c.bytes);
+        rec.read({F::number(n, {0, 100})});
+        EXPECT_EQ(rec.finish(), c.problem.isEmpty()) << c.bytes.toStdString();
+        EXPECT_EQ(rec.problem().toStdString(), c.problem.toStdString());
+    }
+}
+
 // A reference to another record's rows and a check of the reader's own.
 TEST(TextRecords, RowsAndChecksOfTheReader)
 {

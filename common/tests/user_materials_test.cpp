@@ -117,6 +117,7 @@ TEST(UserMaterials, NoDamagedCopyIsTakenWithoutAWord)
     const QByteArray good = kTwoMaterials;
     ASSERT_TRUE(readCopy(good).taken);
     expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
+    expectNoDamageTakenSilently(withEachNumberReplaced(good, notANumberValues()), readCopy);
     // The cut after the values is the form of an older writer, which opens.
     const QByteArray older = lines({"2", "\"Eiche alt\"", "2.5", "3.5", "4.5", "5.5", "6.5", "7.5", "8.5", "9.5", "690",
                                     "\"Furnier\"", "2.5", "3.5", "4.5", "5.5", "6.5", "7.5", "8.5", "9.5", "510"});
@@ -131,14 +132,15 @@ TEST(UserMaterials, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
     // Line 28 is the Kerto-Q box, written as 0 or 1.
     expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good, {{28, 1}}), readCopy, kKnownRemaining);
+    expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy, kKnownRemaining);
     // Nothing where the manager always stores a value; a 0 is kept.
     expectNoDamageTakenSilently(withEachNumberReplaced(good, {"0", ""}), readCopy);
     expectEachRefused(cutInsideFields(good), readCopy);
 }
 
 // Each value is read within the limits of the manager's box: fm,k and the
-// other strengths up to 1000, E0 and G up to 100000, rho up to 10000, beta,n
-// 0 to 1000; 0 stands for a value never set. A material holds all its
+// other strengths 0.1 to 1000, E0 and G 0.1 to 100000, rho 0.1 to 10000,
+// beta,n 0 to 1000; 0 stands for a value never set. A material holds all its
 // values or none.
 TEST(UserMaterials, ValuesTheManagerWouldNotTakeAreRefusedWithTheirLine)
 {
@@ -147,7 +149,7 @@ TEST(UserMaterials, ValuesTheManagerWouldNotTakeAreRefusedWithTheirLine)
         l[line - 1] = value + "\r";
         return l.join('\n');
     };
-    const QString box = QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs von %1 bis %2.");
+    const QString box = QStringLiteral("liegt außerhalb des zulässigen Bereichs von %1 bis %2.");
     struct Case {
         int line;
         QByteArray value;
@@ -155,6 +157,8 @@ TEST(UserMaterials, ValuesTheManagerWouldNotTakeAreRefusedWithTheirLine)
     } cases[] = {
         {3, "-0.1", box.arg("0", "1000")},         // fm,k
         {3, "1000.5", box.arg("0", "1000")},
+        {3, "0.05", box.arg("0,1", "1000")},       // below the box, but no value never set
+        {10, "0.09", box.arg("0,1", "1000")},
         {6, "100001", box.arg("0", "100000")},     // E0,mean
         {7, "-5", box.arg("0", "100000")},         // G,mean
         {11, "12000", box.arg("0", "10000")},      // rho,k
@@ -162,7 +166,9 @@ TEST(UserMaterials, ValuesTheManagerWouldNotTakeAreRefusedWithTheirLine)
         {22, "-0.5", box.arg("0", "1000")},        // beta,n
         {5, "", QStringLiteral("Die Werte des Materials sind nur zum Teil ausgefüllt.")},
         {23, "", QStringLiteral("Die Werte des Materials sind nur zum Teil ausgefüllt.")},
-        {9, "#TRUE#", QStringLiteral("Der Wert ist keine Zahl.")},
+        {9, "#TRUE#", QStringLiteral("ist keine Zahl.")},
+        {23, "2", box.arg("0", "1")},              // the Kerto-Q flag
+        {23, "0.5", QStringLiteral("Der Schalter Kerto-Q ist weder 0 noch 1.")},
     };
     for (const Case& c : cases) {
         UserMaterialTable t;
@@ -191,7 +197,7 @@ TEST(UserMaterials, DamageNamesTheLineAndTheReasonAndLeavesTheTable)
     } cases[] = {
         {lines({"-1"}), QStringLiteral("Zeile 1: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767.")},
         {lines({"32768"}), QStringLiteral("Zeile 1: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767.")},
-        {lines({"3", "\"A\"", "1"}), QStringLiteral("Zeile 1: „3“ – Die Datei hält weniger Werte als die Anzahl 3 ankündigt.")},
+        {lines({"3", "\"A\"", "1"}), QStringLiteral("Zeile 1: „3“ – Die Datei hält weniger Zeilen, als diese Anzahl ankündigt.")},
         {lines({"1", "\"A\"", "1", "zwei", "3", "4", "5", "6", "7", "8", "380"}),
          QStringLiteral("Zeile 4: „zwei“ ist keine Zahl.")},
         {kTwoMaterials + "7\r\n", QStringLiteral("Zeile 32: „7“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},

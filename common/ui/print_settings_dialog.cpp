@@ -43,8 +43,8 @@ PrintSettingsDialog::PrintSettingsDialog(SuiteHost& host, Kind kind)
     platform::setTwipsGeometry(Textbox1, 240, 540, 3600, 330);
     Textbox2 = new platform::ValueBox2(this);
     Textbox2->setLabeltext(QStringLiteral("Suffix :"));
-    Textbox2->setMinvalue(0);
-    Textbox2->setMaxvalue(kMaxPage);
+    Textbox2->setMinvalue(kPageSubNumberBox.min);
+    Textbox2->setMaxvalue(kPageSubNumberBox.max);
     Textbox2->setPrec(QStringLiteral("0"));
     Textbox2->setMaxlength(5);
     platform::setTwipsGeometry(Textbox2, 240, 960, 3600, 330);

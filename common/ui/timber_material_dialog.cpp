@@ -21,7 +21,7 @@ namespace {
 struct BoxSpec {
     const char* label;
     const char* unit;
-    double min, max;
+    BoxRange range;
     const char* prec;
     int length;
     int field;    // of the ten values, or 0 for beta,n
@@ -29,16 +29,16 @@ struct BoxSpec {
 
 // Box index 0 to 9; the box order is not the field order.
 const BoxSpec kBoxes[10] = {
-    {"fv,k =", "N/mm² (Schub)", 0.1, 1000, "", 7, UserMaterial::Fvk},
-    {"fm,k =", "N/mm² (Biegung)", 0.1, 1000, "", 7, UserMaterial::Fmk},
-    {"ft,0,k =", "N/mm² (Zug parallel)", 0.1, 1000, "", 7, UserMaterial::Ft0k},
-    {"fc,0,k =", "N/mm² (Druck parallel)", 0.1, 1000, "", 7, UserMaterial::Fc0k},
-    {"fc,90,k =", "N/mm² (Druck rechtw.)", 0.1, 1000, "", 7, UserMaterial::Fc90k},
-    {"E0,mean =", "N/mm² (E-Modul)", 0.1, 100000, "0.0", 9, UserMaterial::E0mean},
-    {"ft,90,k =", "N/mm² (Zug rechtw.)", 0.1, 1000, "", 7, UserMaterial::Ft90k},
-    {"G,mean =", "N/mm² (Schubmodul)", 0.1, 100000, "0.0", 9, UserMaterial::Gmean},
-    {"rho,k =", "kg/m³ (Rohdichte)", 0.1, 10000, "", 7, UserMaterial::RhoK},
-    {"beta,n =", "mm/min", 0, 1000, "0.00", 7, 0},
+    {"fv,k =", "N/mm² (Schub)", userMaterialBox(UserMaterial::Fvk), "", 7, UserMaterial::Fvk},
+    {"fm,k =", "N/mm² (Biegung)", userMaterialBox(UserMaterial::Fmk), "", 7, UserMaterial::Fmk},
+    {"ft,0,k =", "N/mm² (Zug parallel)", userMaterialBox(UserMaterial::Ft0k), "", 7, UserMaterial::Ft0k},
+    {"fc,0,k =", "N/mm² (Druck parallel)", userMaterialBox(UserMaterial::Fc0k), "", 7, UserMaterial::Fc0k},
+    {"fc,90,k =", "N/mm² (Druck rechtw.)", userMaterialBox(UserMaterial::Fc90k), "", 7, UserMaterial::Fc90k},
+    {"E0,mean =", "N/mm² (E-Modul)", userMaterialBox(UserMaterial::E0mean), "0.0", 9, UserMaterial::E0mean},
+    {"ft,90,k =", "N/mm² (Zug rechtw.)", userMaterialBox(UserMaterial::Ft90k), "", 7, UserMaterial::Ft90k},
+    {"G,mean =", "N/mm² (Schubmodul)", userMaterialBox(UserMaterial::Gmean), "0.0", 9, UserMaterial::Gmean},
+    {"rho,k =", "kg/m³ (Rohdichte)", userMaterialBox(UserMaterial::RhoK), "", 7, UserMaterial::RhoK},
+    {"beta,n =", "mm/min", kUserMaterialBetaNBox, "0.00", 7, 0},
 };
 
 // Shown top to bottom in the order of the material's fields.
@@ -105,8 +105,8 @@ Form99::Form99(UserMaterialTable& table, QString chosenName, TimberMaterialDialo
         b->setLabeltextwidth(1100);
         b->setTextboxwidth(1100);
         b->setDimlabelwidth(2400);
-        b->setMinvalue(s.min);
-        b->setMaxvalue(s.max);
+        b->setMinvalue(s.range.min);
+        b->setMaxvalue(s.range.max);
         if (*s.prec)
             b->setPrec(QString::fromLatin1(s.prec));
         b->setMaxlength(s.length);

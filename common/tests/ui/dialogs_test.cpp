@@ -675,7 +675,9 @@ TEST(PageHeaderDialog, ProgramLineStaysOffAndUnknownTemplateSelectsNothing)
         settle();
         EXPECT_FALSE(host.settings.header.PrintProgramName);
     }
-    writeSettingsFile(common::kHeaderSettingsFile, "7,\"eigene Zeile\",\"\"\r\n");
+    writeSettingsFile(common::kHeaderSettingsFile, "7,\"eigene Zeile\",\"\"\r\n\"/p/\",\"Arial\",\"Arial\",#FALSE#,#FALSE#\r\n"
+                                                   ",,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#TRUE#\r\n"
+                                                   "#TRUE#,#TRUE#,#TRUE#,#FALSE#\r\n");
     TestHost host;
     common::Einstellungenladen(host);
     common::OpenHandedOverFile(host);

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 
 namespace timber {
@@ -54,99 +53,84 @@ QString withSlash(const QString& folder)
 namespace {
 
 using Field = SheathingMaterialRecord::Field;
+using F = common::RecordField;
 
-// What the manager's box for a numeric field takes; fields 23 to 30 are
-// carried as they stand.
-struct FieldLimits {
-    double min, max;
-};
+// One field of a board, on a line of its own.
+void readBoardField(common::TextRecords& rec, SheathingMaterialRecord& b, int f)
+{
+    common::Cell& c = b[f];
+    if (f == Field::BoardName) {
+        rec.read({F::value(c).refuseIf([&c] {
+            return c.isEmpty() || c.isText() ? QString() : QStringLiteral("Die Bezeichnung ist kein Text.");
+        })});
+        return;
+    }
+    if (f == Field::BoardFhRule) {
+        rec.read({F::number(c, kBoardFhRules).plain().refuseIf([&c] {
+            return c.num() == std::round(c.num()) ? QString()
+                                                  : QStringLiteral("Die Regel für fh,1,k ist keine ganze Zahl von 1 bis 5.");
+        })});
+        return;
+    }
+    std::optional<common::BoxRange> box = boardFieldBox(f);
+    if (!box) {
+        rec.read({F::value(c)});
+        return;
+    }
+    // The fixed embedment strength counts only for rule 5; the others carry
+    // what the disabled box held, 0 included.
+    if (f == Field::BoardFixedFh1k && b[Field::BoardFhRule].num() != 5)
+        box->min = 0;
+    // The manager stores every box, so none is empty.
+    rec.read({F::number(c, *box).plain()});
+}
 
-std::optional<FieldLimits> limitsOf(int field)
+} // namespace
+
+std::optional<common::BoxRange> boardFieldBox(int field)
 {
     switch (field) {
     case Field::BoardFvk:
     case Field::BoardFck:
     case Field::BoardFtk:
     case Field::BoardFmk:
-    case Field::BoardFixedFh1k: return FieldLimits{0.1, 1000};
-    case Field::BoardTreqFactor: return FieldLimits{0.5, 500};
-    case Field::BoardFhRule: return FieldLimits{1, 5};
+    case Field::BoardFixedFh1k: return kBoardStrengthBox;
+    case Field::BoardTreqFactor: return kBoardTreqFactorBox;
     case Field::BoardEmean:
-    case Field::BoardGmean: return FieldLimits{0.1, 100000};
-    case Field::BoardRhoK: return FieldLimits{0.1, 10000};
-    case Field::BoardUnitWeight: return FieldLimits{std::numeric_limits<double>::lowest(), 1000};
+    case Field::BoardGmean: return kBoardModulusBox;
+    case Field::BoardRhoK: return kBoardDensityBox;
+    case Field::BoardUnitWeight: return kBoardUnitWeightBox;
     default: break;
     }
     if (field >= Field::BoardKmodNkl1Permanent && field <= Field::BoardKmodNkl2VeryShort)
-        return FieldLimits{0.1, 10};
+        return kBoardKmodBox;
     return std::nullopt;
 }
-
-} // namespace
 
 bool readBoardTableBytes(const QByteArray& bytes, BoardTable& table, QString* problem)
 {
     if (problem)
         problem->clear();
-    common::TextReader r(bytes);
-    auto refused = [&]() {
-        if (problem)
-            *problem = r.failureText();
-        return false;
-    };
-    // One value a line: a value that shares its line, or a line end lost,
-    // would put every later value one field off.
-    auto ownLine = [&](int before) {
-        const int ends = r.lineEndsRead() - before;
-        return ends == 1 || r.refuseLastField(QStringLiteral("Die Zeile hält mehr als einen Wert."));
-    };
+    common::TextRecords rec(bytes);
     int n = 0;
-    if (!r.readInt32(n, 0, 32767) || !ownLine(0))
-        return refused();
-    // Every value takes at least a line end: a count the rest of the file
-    // cannot hold is refused before any board is made.
-    if (qsizetype(n) * BoardFields > r.charsLeft()) {
-        r.refuseLastField(QStringLiteral("Die Datei hält weniger Werte als die Anzahl %1 ankündigt.").arg(n));
-        return refused();
-    }
-    std::vector<SheathingMaterialRecord> boards(static_cast<std::size_t>(n));
+    // Every board takes at least its 30 line ends.
+    rec.read({F::count(n, {0, 32767}, BoardFields).plain()});
+    std::vector<SheathingMaterialRecord> boards(rec.failed() ? 0 : std::size_t(n));
     for (SheathingMaterialRecord& b : boards)
-        for (int f = 1; f <= BoardFields; ++f) {
-            const int before = r.lineEndsRead();
-            common::Cell c;
-            if (!r.readAny(c) || !ownLine(before))
-                return refused();
-            if (f == Field::BoardName) {
-                if (!c.isEmpty() && !c.isText()) {
-                    r.refuseLastField(QStringLiteral("Die Bezeichnung ist kein Text."));
-                    return refused();
-                }
-            } else if (const std::optional<FieldLimits> l = limitsOf(f)) {
-                // The manager stores every box, so none is empty. The fixed
-                // embedment strength counts only for rule 5; the others
-                // carry what the disabled box held, 0 included.
-                const bool fixedUnused = f == Field::BoardFixedFh1k && b[Field::BoardFhRule].num() != 5;
-                if (c.isEmpty()) {
-                    r.refuseLastField(QStringLiteral("Der Wert fehlt."));
-                    return refused();
-                }
-                if (!common::numberWithin(r, c, fixedUnused ? 0.0 : l->min, l->max))
-                    return refused();
-                if (f == Field::BoardFhRule && c.num() != std::round(c.num())) {
-                    r.refuseLastField(QStringLiteral("Die Regel für fh,1,k ist keine ganze Zahl von 1 bis 5."));
-                    return refused();
-                }
-            }
-            b[f] = c;
-        }
+        for (int f = 1; f <= BoardFields && !rec.failed(); ++f)
+            readBoardField(rec, b, f);
     // The reserved fields end each board in empty lines: an empty line
     // behind the last board shows a value split over two lines, which moved
     // the fields behind it up.
-    if (!r.atEnd()) {
+    if (!rec.failed() && !rec.atEnd()) {
         common::Cell extra;
-        r.readAny(extra);
-        r.refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
-        return refused();
+        if (rec.read({F::value(extra)}))
+            rec.refuse(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
+    }
+    if (!rec.finish()) {
+        if (problem)
+            *problem = rec.problem();
+        return false;
     }
     table.boards = std::move(boards);
     table.BoardCount = n;

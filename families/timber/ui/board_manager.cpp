@@ -15,8 +15,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-#include <limits>
-
 namespace timber {
 
 namespace {
@@ -26,35 +24,33 @@ struct BoxSpec {
     int field;
     const char* label;
     const char* unit;
-    double lo, hi;
     const char* format;
     int length;
 };
 
-constexpr double kNoLimit = -std::numeric_limits<double>::max();
-
-// Boxes in their order on the form, with the board field each edits.
+// Boxes in their order on the form, with the board field each edits; their
+// limits are the file reader's (boardFieldBox).
 const BoxSpec kBoxes[] = {
-    {1, 2, "fv,k =", "N/mm² (Schub als Scheibe)", 0.1, 1000, "0.00", 7},
-    {0, 3, "fc,k =", "N/mm² (Druck als Scheibe)", 0.1, 1000, "0.00", 7},
-    {2, 4, "ft,k =", "N/mm² (Zug als Scheibe)", 0.1, 1000, "0.00", 7},
-    {6, 5, "fm,k =", "N/mm² (Biegung als Platte, rechtwinklig zur Deckschicht)", 0.1, 1000, "0.00", 7},
-    {5, 8, "E,mean =", "N/mm² (E-Modul)", 0.1, 100000, "0.00", 9},
-    {7, 9, "G,mean =", "N/mm² (Schubmodul)", 0.1, 100000, "0.00", 9},
-    {8, 10, "rho,k =", "kg/m³ (Rohdichte)", 0.1, 10000, "0.00", 7},
-    {9, 11, "Wichte =", "kN/m³", kNoLimit, 1000, "0.00", 7},
-    {3, 6, "t,req =", " x d         (d = VM-Durchmesser)", 0.5, 500, "0.00", 7},
-    {4, 12, "KLED ständig: k,mod =", "[-]", 0.1, 10, "", 7},
-    {10, 13, "KLED lang: k,mod =", "[-]", 0.1, 10, "", 7},
-    {11, 14, "KLED mittel: k,mod =", "[-]", 0.1, 10, "", 7},
-    {12, 15, "KLED kurz: k,mod =", "[-]", 0.1, 10, "", 7},
-    {18, 21, "KLED sehr kurz: k,mod =", "[-]", 0.1, 10, "", 7},
-    {13, 16, "KLED ständig: k,mod =", "[-]", 0.1, 10, "", 7},
-    {14, 17, "KLED lang: k,mod =", "[-]", 0.1, 10, "", 7},
-    {15, 18, "KLED mittel: k,mod =", "[-]", 0.1, 10, "", 7},
-    {16, 19, "KLED kurz: k,mod =", "[-]", 0.1, 10, "", 7},
-    {19, 22, "KLED sehr kurz: k,mod =", "[-]", 0.1, 10, "", 7},
-    {17, 20, "fh,1,k =", "N/mm² (Biegung als Platte)", 0.1, 1000, "0.00", 7},
+    {1, 2, "fv,k =", "N/mm² (Schub als Scheibe)", "0.00", 7},
+    {0, 3, "fc,k =", "N/mm² (Druck als Scheibe)", "0.00", 7},
+    {2, 4, "ft,k =", "N/mm² (Zug als Scheibe)", "0.00", 7},
+    {6, 5, "fm,k =", "N/mm² (Biegung als Platte, rechtwinklig zur Deckschicht)", "0.00", 7},
+    {5, 8, "E,mean =", "N/mm² (E-Modul)", "0.00", 9},
+    {7, 9, "G,mean =", "N/mm² (Schubmodul)", "0.00", 9},
+    {8, 10, "rho,k =", "kg/m³ (Rohdichte)", "0.00", 7},
+    {9, 11, "Wichte =", "kN/m³", "0.00", 7},
+    {3, 6, "t,req =", " x d         (d = VM-Durchmesser)", "0.00", 7},
+    {4, 12, "KLED ständig: k,mod =", "[-]", "", 7},
+    {10, 13, "KLED lang: k,mod =", "[-]", "", 7},
+    {11, 14, "KLED mittel: k,mod =", "[-]", "", 7},
+    {12, 15, "KLED kurz: k,mod =", "[-]", "", 7},
+    {18, 21, "KLED sehr kurz: k,mod =", "[-]", "", 7},
+    {13, 16, "KLED ständig: k,mod =", "[-]", "", 7},
+    {14, 17, "KLED lang: k,mod =", "[-]", "", 7},
+    {15, 18, "KLED mittel: k,mod =", "[-]", "", 7},
+    {16, 19, "KLED kurz: k,mod =", "[-]", "", 7},
+    {19, 22, "KLED sehr kurz: k,mod =", "[-]", "", 7},
+    {17, 20, "fh,1,k =", "N/mm² (Biegung als Platte)", "0.00", 7},
 };
 
 } // namespace
@@ -121,9 +117,10 @@ Form99::Form99(BoardTable& table, const QString& folder, Hooks hooks)
         b->setFont(sans);
         b->setLabeltext(QString::fromUtf8(s.label));
         b->setDimension(QString::fromUtf8(s.unit));
-        if (s.lo != kNoLimit)
-            b->setMinvalue(s.lo);
-        b->setMaxvalue(s.hi);
+        const common::BoxRange range = boardFieldBox(s.field).value();
+        if (range.min != common::kAnyNumber.min)
+            b->setMinvalue(range.min);
+        b->setMaxvalue(range.max);
         b->setPrec(QString::fromLatin1(s.format));
         b->setMaxlength(s.length);
         b->setLabeltextwidth(labelWidth);

@@ -99,15 +99,19 @@ TEST_F(WeldPrintDialog, OpeningStates)
         int defects;
         bool remarks;
         double startPage;
+        bool named; // the damaged counter is named when the dialog reads it
     };
     model.suite.header.PrintPageNumbersByDefault = common::Cell(true);
     model.suite.header.PrintSystemPicturesByDefault = common::Cell(true);
-    for (const Case& c : {Case{"17\r\n", 0, false, 18}, Case{nullptr, 2, true, 1}, Case{"kaputt", 1, false, 1}}) {
+    for (const Case& c : {Case{"17\r\n", 0, false, 18, false}, Case{nullptr, 2, true, 1, false},
+                          Case{"kaputt", 1, false, 1, true}}) {
         QFile::remove(file(QStringLiteral("DSeite.dat")));
         if (c.counter)
             writeCounter(c.counter);
         checks.defectCount = c.defects;
         model.remarks.RemarkLineCount = c.remarks ? 1 : 0;
+        if (c.named)
+            messages.expect(QStringLiteral("DSeite.dat wurde nicht gelesen"));
         Form6* d = open();
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("   Drucken "));
@@ -211,6 +215,8 @@ TEST_F(WeldPrintDialog, UnwritableCounterIsReportedOnceAndThePrintoutEnds)
     manyRemarks();
     QFile::remove(file(QStringLiteral("DSeite.dat")));
     ASSERT_TRUE(QDir(platform::test::testProgramFolder()).mkdir(QStringLiteral("DSeite.dat")));
+    // The dialog's read of the counter names the folder first.
+    messages.expect(QStringLiteral("DSeite.dat wurde nicht gelesen"));
     Form6* d = open();
     ASSERT_NE(d, nullptr);
     d->Check12->setValue(1);

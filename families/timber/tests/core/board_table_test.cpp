@@ -89,7 +89,7 @@ QByteArray withLine(const QByteArray& file, int line, const QByteArray& value)
 TEST(BoardTableFile, ValuesTheManagerWouldNotStoreAreRefusedWithTheirLine)
 {
     const QByteArray good = fileOf(2, 2);
-    const QString box = QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs von %1 bis %2.");
+    const QString box = QStringLiteral("liegt außerhalb des zulässigen Bereichs von %1 bis %2.");
     struct Case {
         int line;
         QByteArray value;
@@ -103,13 +103,15 @@ TEST(BoardTableFile, ValuesTheManagerWouldNotStoreAreRefusedWithTheirLine)
         {8, "2.5", QStringLiteral("Die Regel für fh,1,k ist keine ganze Zahl von 1 bis 5.")},
         {9, "100001", box.arg("0,1", "100000")},  // E,mean
         {11, "-550", box.arg("0,1", "10000")},    // rho,k
-        {12, "1000.5", QStringLiteral("Der Wert liegt über dem zulässigen Höchstwert 1000.")}, // unit weight
+        {12, "1000.5", QStringLiteral("liegt über dem zulässigen Höchstwert 1000.")}, // unit weight
         {13, "12345", box.arg("0,1", "10")},      // kmod
         {23, "32768", box.arg("0,1", "10")},      // kmod, very short
         {21, "-1", box.arg("0", "1000")},         // fh,1,k, unused by rule 2
-        {14, "", QStringLiteral("Der Wert fehlt.")},
+        {14, "", box.arg("0,1", "10")},          // nothing where the box always stores a value
+        {21, "", QStringLiteral("ist keine Zahl.")},
+        {7, "\"7\"", QStringLiteral("ist keine Zahl.")}, // a quoted number the manager never writes
         {2, "17", QStringLiteral("Die Bezeichnung ist kein Text.")},
-        {33, "#TRUE#", QStringLiteral("Der Wert ist keine Zahl.")},
+        {33, "#TRUE#", QStringLiteral("ist keine Zahl.")},
     };
     for (const Case& c : cases) {
         BoardTable t;
@@ -153,6 +155,11 @@ TEST(BoardTableFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(withCountDigitChanged(good), read);
     expectNoDamageTakenSilently(withLineAdded(good, "0"), read);
     expectNoDamageTakenSilently(withLineAdded(good, "32767"), read);
+    // A blank line behind the last board shows a value split over two lines.
+    expectNoDamageTakenSilently({{QStringLiteral("blank line behind"), good + "\r\n", 0, 0, {}, 0, {}, 0}}, read);
+    const std::vector<KnownDamage> none;
+    expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), read, none);
+    expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), read, none);
 }
 
 // A missing file is the first start and says nothing; a damaged one, or a
@@ -181,7 +188,7 @@ TEST(BoardTableFile, TheStartNamesARefusedFileAndLeavesIt)
         LoadBoardTable(t, folder);
         ASSERT_EQ(messages.shown().size(), 1);
         EXPECT_TRUE(messages.shown()[0].text.endsWith(
-            QStringLiteral("\nZeile 34: „40000“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,1 bis 1000.")))
+            QStringLiteral("\nZeile 34: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von 0,1 bis 1000.")))
             << messages.shown()[0].text.toStdString();
     }
     EXPECT_EQ(t.BoardCount, 0);
