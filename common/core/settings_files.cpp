@@ -229,11 +229,13 @@ bool readHandOverBytes(const QByteArray& bytes, QString& named, QString* problem
 {
     if (problem)
         problem->clear();
-    TextRecords rec(bytes);
+    // The project manager writes the file: only its first item is read, and
+    // what it may have written behind it is not looked at.
+    TextRecords rec(bytes, {.fieldsOnAnyLine = true});
     QString path;
     // A file without its line hands nothing over.
     rec.read({F::text(path)}, QStringLiteral("Datei"));
-    if (!rec.finish())
+    if (rec.failed())
         return refused(rec, problem);
     named = path;
     return true;

@@ -146,8 +146,8 @@ bool readProjectListBytes(const QByteArray& bytes, ProjectData& project, Project
                           QString* problem = nullptr);
 // "DSeite.dat": the last page number.
 bool readPageCounterBytes(const QByteArray& bytes, std::int16_t& last, QString* problem = nullptr);
-// "Posdat.dat": the one path handed over, on a line of its own; a file that
-// holds nothing hands nothing over.
+// "Posdat.dat": the path handed over, its first item (what follows it is
+// not read); a file that holds nothing hands nothing over.
 bool readHandOverBytes(const QByteArray& bytes, QString& named, QString* problem = nullptr);
 
 // The settings files of one program in its program folder. A file that

@@ -582,9 +582,14 @@ TEST(SettingsFiles, TheReadersTakeWhatTheirFilesHold)
 
     QString named = QStringLiteral("vorher");
     QString problem;
-    EXPECT_FALSE(common::readHandOverBytes("\"/a.fr4\"\r\n\"/b.fr4\"\r\n", named, &problem));
-    EXPECT_EQ(problem, QStringLiteral("Zeile 2: „/b.fr4“ – Nach dem letzten Datensatz folgen weitere Zeilen."));
-    EXPECT_FALSE(common::readHandOverBytes("\"/a.fr4\",\"x\"\r\n", named));
+    // Only the first item counts; what follows it is not read.
+    for (const QByteArray& more : {QByteArray("\"/a.fr4\"\r\n\"/b.fr4\"\r\n"), QByteArray("\"/a.fr4\",\"x\"\r\n")}) {
+        named = QStringLiteral("vorher");
+        EXPECT_TRUE(common::readHandOverBytes(more, named, &problem)) << problem.toStdString();
+        EXPECT_EQ(named, QStringLiteral("/a.fr4"));
+    }
+    named = QStringLiteral("vorher");
+    EXPECT_FALSE(common::readHandOverBytes("\"/a.fr4\r\n", named, &problem));
     EXPECT_EQ(named, QStringLiteral("vorher"));
     EXPECT_TRUE(common::readHandOverBytes("12\r\n", named));
     EXPECT_EQ(named, QStringLiteral("12"));
@@ -679,11 +684,18 @@ TEST(SettingsFiles, NoDamagedCopyIsTakenWithoutAWord)
         return ReadResult{taken, false, w.bytes()};
     });
 
-    expectEveryDamageRefused("\"/home/anna/Statik/1-Binder.fr4\"\r\n", [](const QByteArray& bytes) {
+    // Only the hand-off's first item is read: what stands behind it, or a
+    // number in its place, is a valid file that hands that item over (the
+    // open then names a file that is not there). A text cut, with control
+    // bytes or with damaged line ends is refused or hands over the path.
+    const QByteArray handOff = "\"/home/anna/Statik/1-Binder.fr4\"\r\n";
+    const auto readHandOff = [](const QByteArray& bytes) {
         QString named;
-        const bool taken = common::readHandOverBytes(bytes, named);
-        common::TextWriter w;
-        w.record({common::Field::text(named)});
-        return ReadResult{taken, false, w.bytes()};
-    });
+        const bool taken = common::readHandOverBytes(bytes, named) && named != QStringLiteral("/home/anna/Statik/1-Binder.fr4");
+        return ReadResult{taken, false, {}};
+    };
+    using namespace common::testing;
+    expectEachRefused(cutInsideFields(handOff), readHandOff);
+    expectNoDamageTakenSilently(withControlBytesInTexts(handOff), readHandOff);
+    expectNoDamageTakenSilently(withLineEndsDamaged(handOff), readHandOff);
 }
