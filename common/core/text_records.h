@@ -64,6 +64,11 @@ constexpr BoxRange fromZero(BoxRange box)
 {
     return {0, box.max};
 }
+// A box's limits in another unit than the box shows (mm where it takes cm).
+constexpr BoxRange scaled(BoxRange box, double perUnit)
+{
+    return {box.min * perUnit, box.max * perUnit};
+}
 // A box without a lower limit read into a float: down to what a float holds.
 constexpr BoxRange singleBound(BoxRange box)
 {

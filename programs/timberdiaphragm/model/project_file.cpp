@@ -105,17 +105,6 @@ constexpr BoxRange kServiceClass{1, 3};
 constexpr BoxRange kOneOrTwo{1, 2};
 // The board list is the user's own and has no set length.
 constexpr BoxRange kAnyBoard{0, 32767};
-// The model holds the rib sizes in mm and the panel sizes in mm, as the
-// dialogs take them in cm and m.
-constexpr BoxRange scaled(BoxRange box, double perUnit)
-{
-    return {box.min * perUnit, box.max * perUnit};
-}
-// 0 where a position holds no such value yet (a new position's wind and plan).
-constexpr BoxRange orZero(BoxRange box)
-{
-    return {0, box.max};
-}
 // The point load table's columns: direction and side lists, Fk, distance.
 constexpr BoxRange loadValueRange(int v)
 {
@@ -126,7 +115,7 @@ constexpr BoxRange loadValueRange(int v)
 // length and depth.
 void readPlan(common::TextRecords& rec, Model& m)
 {
-    const BoxRange plan = orZero(kPlanSizeBox);
+    const BoxRange plan = common::fromZero(kPlanSizeBox);
     if (!rec.read({F::count(m.WallCount, {0, MaxWalls}, WallValues), F::number(m.DiaphragmLength, plan),
                    F::number(m.DiaphragmHeight, plan)}))
         return;
@@ -143,9 +132,9 @@ void readPlan(common::TextRecords& rec, Model& m)
 
 void readRibsAndSheathing(common::TextRecords& rec, Model& m)
 {
-    const BoxRange rib = scaled(kRibSizeBox, 10);
+    const BoxRange rib = common::scaled(kRibSizeBox, 10);
     // The two reserved values are carried as written; no box sets them.
-    rec.read({F::number(m.RibSpacing, scaled(kRibSpacingBox, 10)), F::number(m.EdgeRibWidth, rib),
+    rec.read({F::number(m.RibSpacing, common::scaled(kRibSpacingBox, 10)), F::number(m.EdgeRibWidth, rib),
               F::number(m.InnerRibWidth, rib), F::number(m.ReservedRibValue1, kUnlimited),
               F::number(m.EdgeRibHeight, rib), F::number(m.InnerRibHeight, rib),
               F::number(m.ReservedRibValue2, kUnlimited)});
@@ -153,7 +142,7 @@ void readRibsAndSheathing(common::TextRecords& rec, Model& m)
     rec.read({F::number(m.RibMaterial, {1, double(RibMaterialNames().size())}),
               F::number(m.Sheathing1Material, sheathing), F::number(m.Sheathing2Material, sheathing),
               F::checkBox(m.SingleSheathing)});
-    const BoxRange length = scaled(kPanelLengthBox, 1000);
+    const BoxRange length = common::scaled(kPanelLengthBox, 1000);
     rec.read({F::checkBox(m.ReservedSheathingFlag1), F::checkBox(m.ReservedSheathingFlag2),
               F::number(m.Sheathing1Thickness, kSheathingThicknessBox),
               F::number(m.Sheathing2Thickness, kSheathingThicknessBox), F::number(m.Sheathing1PanelLength, length),
@@ -195,17 +184,17 @@ void readWindAndLoads(common::TextRecords& rec, Model& m)
     // The third field is always empty; what stands there is dropped.
     Cell dropped;
     rec.read({F::number(m.WindZone, {1, 8}), F::number(m.TerrainCategory, {1, 4}), F::value(dropped)});
-    rec.read({F::number(m.ReferenceHeight, orZero(kWindHeightBox))});
+    rec.read({F::number(m.ReferenceHeight, common::fromZero(kWindHeightBox))});
     // The site dialog takes any whole altitude a 16-bit field holds.
     rec.read({F::number(m.SiteAltitude, common::kAnyInt16)});
     rec.read({F::text(m.SiteName)});
-    const BoxRange influence = orZero(kInfluenceHeightBox);
+    const BoxRange influence = common::fromZero(kInfluenceHeightBox);
     rec.read({F::number(m.WindInfluenceHeightX, influence), F::number(m.WindInfluenceHeightY, influence),
               F::number(m.AdditionalWindLoadX, kAdditionalWindLoadBox),
               F::number(m.AdditionalWindLoadY, kAdditionalWindLoadBox),
-              F::number(m.BuildingHeight, orZero(kWindHeightBox))});
+              F::number(m.BuildingHeight, common::fromZero(kWindHeightBox))});
     // The suctions are entered as positive values, and no load is negative.
-    const BoxRange wind = orZero(kWindLineLoadBox);
+    const BoxRange wind = common::fromZero(kWindLineLoadBox);
     rec.read({F::number(m.WindPressureX, wind), F::number(m.WindSuctionX, wind), F::number(m.WindPressureY, wind),
               F::number(m.WindSuctionY, wind)});
     if (!rec.read({F::count(m.LoadCount, {0, MaxLoads}, LoadValues)}))
@@ -221,16 +210,16 @@ void readWindAndLoads(common::TextRecords& rec, Model& m)
 // and the notice names them.
 void readLaterRecords(common::TextRecords& rec, Model& m)
 {
-    const BoxRange width = scaled(kPanelWidthBox, 1000);
+    const BoxRange width = common::scaled(kPanelWidthBox, 1000);
     rec.read({F::number(m.Sheathing1PanelWidth, width), F::number(m.Sheathing2PanelWidth, width),
               F::checkBox(m.FreePanelEdges), F::checkBox(m.ReservedPanelFlag), F::number(m.LayingDirection, {1, 4})},
              QStringLiteral("Plattenformat und Verlegerichtung"));
-    const BoxRange moment = orZero(kMomentBox);
+    const BoxRange moment = common::fromZero(kMomentBox);
     rec.read({F::number(m.ChordMomentMyd, moment), F::number(m.EdgeRibMomentMyd, moment),
               F::number(m.EffectiveHeightOption, kOneOrTwo)},
              QStringLiteral("Biegemomente in Randgurten und Verteilern"));
     // A board number 0 (an older file's) takes the first board.
-    const BoxRange area = orZero(kAreaLoadBox);
+    const BoxRange area = common::fromZero(kAreaLoadBox);
     rec.read({F::number(m.AreaLoadG, area), F::number(m.AreaLoadQ, area), F::checkBox(m.AutomaticWindLoads),
               F::number(m.Sheathing1BoardIndex, kAnyBoard).zeroFilled(1, QStringLiteral("Platte der Beplankung 1")),
               F::number(m.Sheathing2BoardIndex, kAnyBoard).zeroFilled(1, QStringLiteral("Platte der Beplankung 2"))},

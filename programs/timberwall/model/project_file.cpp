@@ -86,29 +86,19 @@ constexpr BoxRange kUnlimitedSize{0, 1e6};
 constexpr BoxRange kServiceClass{1, 3};
 constexpr BoxRange kOneOrTwo{1, 2};
 constexpr BoxRange kAnyCode{0, 32767};
-// The model holds the rib sizes and spacing in mm.
-constexpr BoxRange inMillimetres(BoxRange box, double perUnit)
-{
-    return {box.min * perUnit, box.max * perUnit};
-}
-// 0 where a file holds no such value (a sheathing or anchor left out).
-constexpr BoxRange orZero(BoxRange box)
-{
-    return {0, box.max};
-}
 
 void readWallAndSheathing(common::TextRecords& rec, Model& m)
 {
-    const BoxRange rib = inMillimetres(kRibSizeBox, 10);
+    const BoxRange rib = common::scaled(kRibSizeBox, 10);
     rec.read({F::number(m.WallLength, kWallSizeBox), F::number(m.WallHeight, kWallSizeBox),
-              F::number(m.WallRibSpacing, inMillimetres(kRibSpacingBox, 1000)), F::number(m.EdgeRibWidth, rib),
+              F::number(m.WallRibSpacing, common::scaled(kRibSpacingBox, 1000)), F::number(m.EdgeRibWidth, rib),
               F::number(m.InnerRibWidth, rib), F::number(m.HeadBottomRibHeight, rib), F::number(m.EdgeRibHeight, rib),
               F::number(m.InnerRibHeight, rib)});
     rec.read({F::checkBox(m.BottomRibOverhangLeft), F::checkBox(m.BottomRibOverhangRight)});
     const BoxRange material{1, MaterialCodes};
     rec.read({F::number(m.RibMaterial, material), F::number(m.Sheathing1Material, material),
               F::number(m.Sheathing2Material, material), F::checkBox(m.SingleSheathing)});
-    const BoxRange thickness = orZero(kSheathingThicknessBox);
+    const BoxRange thickness = common::fromZero(kSheathingThicknessBox);
     rec.read({F::checkBox(m.Sheathing1HorizontalJoint), F::checkBox(m.Sheathing2HorizontalJoint),
               F::number(m.Sheathing1Thickness, thickness), F::number(m.Sheathing2Thickness, thickness),
               F::number(m.Sheathing1PanelWidth, kUnlimitedSize), F::number(m.Sheathing2PanelWidth, kUnlimitedSize)});
@@ -135,9 +125,9 @@ void readFasteners(common::TextRecords& rec, Model& m)
 void readAnchorsAndLoads(common::TextRecords& rec, Model& m)
 {
     rec.read({F::number(m.AnchorType, {1, AnchorTypes}), F::checkBox(m.AnchoringCheckOn),
-              F::number(m.AnchorNailCount, orZero(kAnchorNailsBox)),
-              F::number(m.AnchorCapacity, orZero(kAnchorCapacityBox)), F::number(m.AnchorNailSize, kAnyCode),
-              F::number(m.AnchorStiffness, orZero(kAnchorStiffnessBox)), F::text(m.AnchorName),
+              F::number(m.AnchorNailCount, common::fromZero(kAnchorNailsBox)),
+              F::number(m.AnchorCapacity, common::fromZero(kAnchorCapacityBox)), F::number(m.AnchorNailSize, kAnyCode),
+              F::number(m.AnchorStiffness, common::fromZero(kAnchorStiffnessBox)), F::text(m.AnchorName),
               F::number(m.AnchorNailingMode, {0, 2})});
     // The self weight has no lower limit in the load dialog.
     rec.read({F::number(m.RackingLoad, kPointLoadBox), F::number(m.LineLoadG, kLineLoadBox),
@@ -152,7 +142,7 @@ void readAnchorsAndLoads(common::TextRecords& rec, Model& m)
     // Older files end before this record; a 0 in a file of a type without
     // them takes the working value.
     rec.read({F::checkBox(m.StaggeredRows1), F::checkBox(m.StaggeredRows2),
-              F::number(m.AnchorCount, orZero(kAnchorCountBox)).zeroFilled(1, QStringLiteral("Anzahl Anker")),
+              F::number(m.AnchorCount, common::fromZero(kAnchorCountBox)).zeroFilled(1, QStringLiteral("Anzahl Anker")),
               F::number(m.Sheathing1BoardIndex, kAnyCode).zeroFilled(1, QStringLiteral("Platte der Beplankung 1")),
               F::number(m.Sheathing2BoardIndex, kAnyCode).zeroFilled(1, QStringLiteral("Platte der Beplankung 2"))},
              QStringLiteral("versetzte Nagelreihen, Anzahl Anker, Platten der Beplankung"));
