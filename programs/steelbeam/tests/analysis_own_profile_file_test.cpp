@@ -86,7 +86,7 @@ TEST(OwnProfileFile, TheEditorsAndTheShippedFileSaveBackByteForByte)
 {
     const QByteArray editor = ownProfileFileBytes(editorTable());
     ASSERT_EQ(editor.count("\r\n"), 1 + 3 * 21);
-    // The designation in Windows-1252, the largest area as the writer puts it.
+    // The designation in Windows-1252, a box's largest value as the writer puts it.
     EXPECT_TRUE(editor.startsWith("3\r\n\"Tr\xe4ger 1\"\r\n1\r\n0.01\r\n5E+06\r\n"));
     EXPECT_EQ(readCopy(editor).saved, editor);
 
