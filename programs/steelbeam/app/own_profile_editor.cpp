@@ -3,11 +3,11 @@
 #include "programs/steelbeam/model/model.h"
 #include "programs/steelbeam/graphics/profile_sketches.h"
 
-#include "common/core/text_form.h"
 #include "families/beam/app/dialog_parts.h"
 
 #include "common/ui/guarded.h"
 #include "platform/core/context.h"
+#include "platform/core/file_save.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
@@ -29,19 +29,20 @@ namespace {
 
 using beams::guard;
 
-const char* const kKinds[9] = {"I - Profil", "L - Profil", "U - Profil", "Quadratrohr",   "Rechteckrohr",
-                               "Rohr",       "T - Profil", "Z - Profil", "eigenes Profil"};
+const char* const kKinds[kOwnProfileKinds] = {"I - Profil", "L - Profil", "U - Profil", "Quadratrohr",   "Rechteckrohr",
+                                              "Rohr",       "T - Profil", "Z - Profil", "eigenes Profil"};
 
 struct Box {
     const char* label;
     const char* unit;
 };
 
-const Box kBoxes[19] = {{"A =", "cm²"},        {"Iy =", "cm^4"},        {"Iz =", "cm^4"},        {"Wyo =", "cm³"},
-                        {"Wyu =", "cm³"},      {"Wzo =", "cm³"},        {"Wzu =", "cm³"},        {"AVz =", "cm²"},
-                        {"AVy =", "cm²"},      {"M,pl,y,Rd =", "kNcm"}, {"M,pl,z,Rd =", "kNcm"}, {"V,pl,z,Rd =", "kN"},
-                        {"V,pl,y,Rd =", "kN"}, {"Iw =", "cm^6"},        {"It =", "cm^4"},        {"izg =", "cm"},
-                        {"h-Profil =", "mm"},  {"b-Profil =", "mm"},    {"t-Flansch =", "mm"}};
+const Box kBoxes[kOwnProfileBoxCount]
+    = {{"A =", "cm²"},        {"Iy =", "cm^4"},        {"Iz =", "cm^4"},        {"Wyo =", "cm³"},
+       {"Wyu =", "cm³"},      {"Wzo =", "cm³"},        {"Wzu =", "cm³"},        {"AVz =", "cm²"},
+       {"AVy =", "cm²"},      {"M,pl,y,Rd =", "kNcm"}, {"M,pl,z,Rd =", "kNcm"}, {"V,pl,z,Rd =", "kN"},
+       {"V,pl,y,Rd =", "kN"}, {"Iw =", "cm^6"},        {"It =", "cm^4"},        {"izg =", "cm"},
+       {"h-Profil =", "mm"},  {"b-Profil =", "mm"},    {"t-Flansch =", "mm"}};
 
 QPushButton* button(QWidget* parent, const QString& text, double l, double t, double w)
 {
@@ -70,11 +71,11 @@ OwnProfileEditor::OwnProfileEditor(common::ProfileTable& table, std::function<vo
     auto* n = new QLabel(QStringLiteral("Bezeichnung:"), this);
     platform::setTwipsGeometry(n, 120, 650, 1200, 255);
     Textbox1 = new QLineEdit(this);
-    Textbox1->setMaxLength(20);
+    Textbox1->setMaxLength(kOwnProfileNameLength);
     platform::setTwipsGeometry(Textbox1, 1400, 620, 3000, 315);
     auto* k = new QLabel(QStringLiteral("Profilart:"), this);
     platform::setTwipsGeometry(k, 120, 1050, 1200, 255);
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < kOwnProfileKinds; ++i) {
         auto* o = new platform::OptionButton(QString::fromUtf8(kKinds[i]), this);
         platform::setTwipsGeometry(o, 1400, 1020 + 255 * i, 1800, 255);
         Option1[std::size_t(i)] = o;
@@ -97,16 +98,15 @@ OwnProfileEditor::OwnProfileEditor(common::ProfileTable& table, std::function<vo
                      frame[1]);
     note->setWordWrap(true);
     platform::setTwipsGeometry(note, 120, 1650, 3460, 1800);
-    for (int i = 0; i < 19; ++i) {
+    for (int i = 0; i < kOwnProfileBoxCount; ++i) {
         const int f = i <= 8 ? 0 : i <= 12 ? 1 : 2;
         const int place = f == 0 ? i : f == 1 ? i - 9 : i - 13;
         auto* b = new platform::ValueBox2(frame[std::size_t(f)]);
         b->setLabeltext(QString::fromUtf8(kBoxes[i].label));
         b->setDimension(QString::fromUtf8(kBoxes[i].unit));
         b->setPrec(QStringLiteral("0.00"));
-        b->setMaxvalue(5000000);
-        if (i <= 8)
-            b->setMinvalue(0.01);
+        b->setMinvalue(ownProfileBox(i).min);
+        b->setMaxvalue(ownProfileBox(i).max);
         platform::setTwipsGeometry(b, 120, 270 + 360 * place, 3460, 330);
         Textbox2[std::size_t(i)] = b;
     }
@@ -118,7 +118,7 @@ OwnProfileEditor::OwnProfileEditor(common::ProfileTable& table, std::function<vo
     for (int i = 0; i < 3; ++i)
         connect(Command2[std::size_t(i)], &QPushButton::clicked, this,
                 [this, i] { guard([&] { Command2_Click(i); }); });
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < kOwnProfileKinds; ++i)
         connect(Option1[std::size_t(i)], &platform::OptionButton::Click, this,
                 [this, i] { guard([&] { Option1_Click(i); }); });
     connect(Command3, &QPushButton::clicked, this, [this] { guard([&] { Command3_Click(); }); });
@@ -208,12 +208,12 @@ void OwnProfileEditor::Werte()
     Textbox1->setText(table_.value(OwnProfileSeries, 1, r).str());
     const double kind = table_.number(OwnProfileSeries, 2, r);
     const int option = std::isfinite(kind) ? int(std::nearbyint(kind)) - 1 : -1;
-    if (option >= 0 && option < 9) {
+    if (option >= 0 && option < kOwnProfileKinds) {
         Option1[std::size_t(option)]->setValue(true);
         Option1_Click(option);
     }
-    for (int i = 0; i < 19; ++i) {
-        const double v = table_.number(OwnProfileSeries, i + 3, r);
+    for (int i = 0; i < kOwnProfileBoxCount; ++i) {
+        const double v = table_.number(OwnProfileSeries, ownProfileColumn(i), r);
         Textbox2[std::size_t(i)]->setValue(std::isfinite(v) ? v : 0.0);
     }
 }
@@ -293,12 +293,12 @@ void OwnProfileEditor::Command3_Click()
     if (target >= 1) {
         table_.setValue(OwnProfileSeries, 1, target, Cell(Textbox1->text()));
         int kind = 1;
-        for (int i = 0; i < 9; ++i)
+        for (int i = 0; i < kOwnProfileKinds; ++i)
             if (Option1[std::size_t(i)]->Value())
                 kind = i + 1;
         table_.setValue(OwnProfileSeries, 2, target, Cell::int16(std::int16_t(kind)));
-        for (int i = 0; i < 19; ++i)
-            table_.setValue(OwnProfileSeries, i + 3, target, Cell(Textbox2[std::size_t(i)]->value()));
+        for (int i = 0; i < kOwnProfileBoxCount; ++i)
+            table_.setValue(OwnProfileSeries, ownProfileColumn(i), target, Cell(Textbox2[std::size_t(i)]->value()));
     }
     if (OwnProfileEditMode == 2 && count() >= OwnProfileCapacity)
         Command2[2]->setEnabled(false);
@@ -308,20 +308,9 @@ void OwnProfileEditor::Command3_Click()
 
 bool OwnProfileEditor::writeFile()
 {
-    common::TextWriter w;
-    w.record({common::Field::int16(std::int16_t(count()))});
-    for (int r = 1; r <= count(); ++r) {
-        w.record({common::Field::text(table_.value(OwnProfileSeries, 1, r).str())});
-        const double kind = table_.number(OwnProfileSeries, 2, r);
-        w.record({common::Field::int16(std::int16_t(std::isfinite(kind) ? std::nearbyint(kind) : 0))});
-        for (int v = 3; v <= OwnProfileValues; ++v) {
-            const double x = table_.number(OwnProfileSeries, v, r);
-            w.record({common::Field::dbl(std::isfinite(x) ? x : 0.0)});
-        }
-    }
     QString error;
-    const QString path = platform::Context::instance().programFolder() + QStringLiteral("Profildatei.dat");
-    if (w.saveTo(path, &error))
+    const QString path = platform::Context::instance().programFolder() + kOwnProfileFile;
+    if (platform::saveFileAtomically(path, ownProfileFileBytes(table_), &error))
         return true;
     platform::MsgBox(QStringLiteral("Die Profildatei konnte nicht gespeichert werden !\n") + error,
                      platform::vbOKOnly | platform::vbCritical, QStringLiteral("Fehler"));

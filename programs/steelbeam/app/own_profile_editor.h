@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programs/steelbeam/model/own_profile_file.h"
+
 #include "common/core/profile_table.h"
 #include "platform/ui/form.h"
 
@@ -20,9 +22,6 @@ class ValueBox2;
 
 namespace steelbeam {
 
-inline constexpr int OwnProfileCapacity = 500;
-inline constexpr int OwnProfileValues = 21;
-
 // "   Profildatei bearbeiten": browses, edits, adds and deletes the own
 // profiles (series 29 of the profile table) and writes them to
 // "Profildatei.dat" on "Zurück".
@@ -34,10 +33,10 @@ public:
     platform::ComboBox* Combo1 = nullptr;
     std::array<QPushButton*, 3> Command2{}; // "Profil bearbeiten", "Profil löschen", "Neues Profil"
     QLineEdit* Textbox1 = nullptr;
-    std::array<platform::OptionButton*, 9> Option1{};
+    std::array<platform::OptionButton*, kOwnProfileKinds> Option1{};
     QLabel* Picture1 = nullptr;
     int ShownSketch = -1;
-    std::array<platform::ValueBox2*, 19> Textbox2{};
+    std::array<platform::ValueBox2*, kOwnProfileBoxCount> Textbox2{};
     QPushButton* Command3 = nullptr; // "Übernehmen"
     QPushButton* Command1 = nullptr; // "Zurück"
 

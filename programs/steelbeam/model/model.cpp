@@ -1,4 +1,5 @@
 #include "programs/steelbeam/model/model.h"
+#include "programs/steelbeam/model/own_profile_file.h"
 
 #include "common/core/steel_profile_series.h"
 
@@ -14,7 +15,7 @@ const std::array<common::ProfileSeriesInfo, SeriesCount>& ProfileSeriesList()
         const auto& suite = common::SteelProfileSeries();
         std::array<common::ProfileSeriesInfo, SeriesCount> l{};
         std::copy(suite.begin(), suite.end() - 1, l.begin());
-        l[SeriesCount - 2] = {"eigene Profile", "Profildatei.dat", 21};
+        l[SeriesCount - 2] = {"eigene Profile", "Profildatei.dat", OwnProfileValues, &readOwnProfileSeries};
         l[SeriesCount - 1] = suite.back();
         return l;
     }();

@@ -2,14 +2,10 @@
 
 #include "programs/steelcolumn/model/model.h"
 
-#include "common/core/settings_read.h"
+#include "common/core/own_profile_file.h"
 #include "common/core/text_form.h"
 #include "common/core/text_records.h"
 #include "platform/core/file_save.h"
-#include "platform/core/number_format.h"
-
-#include <algorithm>
-#include <vector>
 
 namespace steelcolumn {
 
@@ -44,25 +40,10 @@ using F = common::RecordField;
 // blank row (the one of a new list) holds nothing.
 void readOwnProfileRow(common::TextRecords& rec, Cell* row)
 {
-    const auto textOrNothing = [](const Cell& c, const char* what) {
-        return c.isText() || c.isEmpty() ? QString() : QStringLiteral("%1 ist ein Text.").arg(QString::fromUtf8(what));
-    };
-    Cell& name = row[0];
-    rec.read({F::value(name).refuseIf([&] {
-        if (name.isText() && name.textValue().size() > kOwnProfileNameLength)
-            return QStringLiteral("Die Bezeichnung ist länger als %1 Zeichen.").arg(kOwnProfileNameLength);
-        return textOrNothing(name, "Die Bezeichnung");
-    })});
+    rec.read({common::ownProfileName(row[0], kOwnProfileNameLength, true)});
     rec.read({F::number(row[1], {0, kOwnProfileKinds})});
     for (int box = 0; box < kOwnProfileBoxCount; ++box) {
-        Cell& v = row[ownProfileColumn(box) - 1];
-        const common::BoxRange k = ownProfileBox(box);
-        // A box the editor left at 0 writes 0, whatever its lower limit.
-        rec.read({F::number(v, {std::min(k.min, 0.0), k.max}).refuseIf([&v, k] {
-            return v.num() == 0 || v.num() >= k.min ? QString()
-                                                    : QStringLiteral("Der Wert liegt unter dem zulässigen Mindestwert %1.")
-                                                          .arg(platform::plainNumber(k.min));
-        })});
+        rec.read({common::ownProfileValue(row[ownProfileColumn(box) - 1], ownProfileBox(box))});
         if (ownProfileColumn(box) == 21) {
             for (int c = 22; c <= 23; ++c) {
                 Cell& curve = row[c - 1];
@@ -82,46 +63,8 @@ void readOwnProfileRow(common::TextRecords& rec, Cell* row)
 
 bool readOwnProfileSeries(common::ProfileTable& t, int series, const QString& path, QString* problem)
 {
-    if (problem)
-        problem->clear();
-    // The list always offers at least one (perhaps blank) profile.
-    const auto blank = [&] {
-        t.setCount(series, 0);
-        t.setCount(series, 1);
-    };
-    QByteArray bytes;
-    switch (common::readSettingsBytes(path, bytes, problem)) {
-    case common::SettingsRead::Missing: blank(); return true;
-    case common::SettingsRead::Refused: blank(); return false;
-    case common::SettingsRead::Read: break;
-    }
-    constexpr int kColumns = common::kProfileColumnCapacity;
-    common::TextRecords rec(bytes);
-    int count = 0;
-    rec.read({F::count(count, {0, kMaxOwnProfiles}, kColumns).plain()});
-    // A count of 0 stands for the one row behind it, or for one empty row
-    // when nothing follows.
-    const bool none = count == 0 && rec.onlyBlankLinesLeft();
-    const int rows = none ? 0 : std::max(count, 1);
-    std::vector<Cell> cells(std::size_t(rows) * kColumns);
-    for (int r = 0; r < rows && !rec.failed(); ++r)
-        readOwnProfileRow(rec, &cells[std::size_t(r) * kColumns]);
-    if (!rec.finish()) {
-        if (problem)
-            *problem = rec.problem();
-        blank();
-        return false;
-    }
-    if (rows == 0) {
-        blank();
-        return true;
-    }
-    t.setCount(series, 0);
-    t.setCount(series, std::int16_t(rows));
-    for (int r = 1; r <= rows; ++r)
-        for (int c = 1; c <= kColumns; ++c)
-            t.setValue(series, c, r, cells[std::size_t(r - 1) * kColumns + std::size_t(c - 1)]);
-    return true;
+    return common::readOwnProfileFile(t, series, path, kMaxOwnProfiles, common::kProfileColumnCapacity,
+                                      readOwnProfileRow, problem);
 }
 
 common::ProfileTable loadProfileTables(const QString& folder, QStringList* problems)

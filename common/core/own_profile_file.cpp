@@ -1,0 +1,72 @@
+#include "common/core/own_profile_file.h"
+
+#include "common/core/settings_read.h"
+#include "platform/core/number_format.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace common {
+
+bool readOwnProfileFile(ProfileTable& t, int series, const QString& path, int maxRows, int columns,
+                        const std::function<void(TextRecords&, Cell* row)>& readRow, QString* problem)
+{
+    if (problem)
+        problem->clear();
+    // The list always offers at least one (perhaps blank) profile.
+    const auto blank = [&] {
+        t.setCount(series, 0);
+        t.setCount(series, 1);
+    };
+    QByteArray bytes;
+    switch (readSettingsBytes(path, bytes, problem)) {
+    case SettingsRead::Missing: blank(); return true;
+    case SettingsRead::Refused: blank(); return false;
+    case SettingsRead::Read: break;
+    }
+    TextRecords rec(bytes);
+    int count = 0;
+    rec.read({RecordField::count(count, {0, double(maxRows)}, columns).plain()});
+    const bool none = count == 0 && rec.onlyBlankLinesLeft();
+    const int rows = none ? 0 : std::max(count, 1);
+    std::vector<Cell> cells(std::size_t(rows) * std::size_t(columns));
+    for (int r = 0; r < rows && !rec.failed(); ++r)
+        readRow(rec, &cells[std::size_t(r) * std::size_t(columns)]);
+    if (!rec.finish()) {
+        if (problem)
+            *problem = rec.problem();
+        blank();
+        return false;
+    }
+    if (rows == 0) {
+        blank();
+        return true;
+    }
+    t.setCount(series, 0);
+    t.setCount(series, std::int16_t(rows));
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= columns; ++c)
+            t.setValue(series, c, r, cells[std::size_t(r - 1) * std::size_t(columns) + std::size_t(c - 1)]);
+    return true;
+}
+
+RecordField ownProfileName(Cell& name, int maxLength, bool emptyField)
+{
+    return RecordField::value(name).refuseIf([&name, maxLength, emptyField] {
+        if (name.isText() && name.textValue().size() > maxLength)
+            return QStringLiteral("Die Bezeichnung ist länger als %1 Zeichen.").arg(maxLength);
+        return name.isText() || (emptyField && name.isEmpty()) ? QString()
+                                                               : QStringLiteral("Die Bezeichnung ist ein Text.");
+    });
+}
+
+RecordField ownProfileValue(Cell& v, BoxRange box)
+{
+    return RecordField::number(v, {std::min(box.min, 0.0), box.max}).refuseIf([&v, box] {
+        return v.num() == 0 || v.num() >= box.min
+            ? QString()
+            : QStringLiteral("Der Wert liegt unter dem zulässigen Mindestwert %1.").arg(platform::plainNumber(box.min));
+    });
+}
+
+} // namespace common

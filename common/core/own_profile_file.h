@@ -1,0 +1,36 @@
+#pragma once
+
+// The programs' own-profile files (the user's list of own sections beside
+// the program): the count, then each profile's values one a line, each
+// within the own-profile editor's box it comes from. The programs differ in
+// a row's values; reading the file around them is the same.
+
+#include "common/core/profile_table.h"
+#include "common/core/text_records.h"
+#include "common/core/value_cell.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace common {
+
+// Reads an own-profile file into a series through the record layer: the
+// count (0 to maxRows, plain digits), then the records of each row as
+// readRow reads them into the row's columns cells. A count of 0 stands for
+// the one row behind it, or for one blank row when nothing follows. A
+// missing file gives one blank row; a refused one (a folder, a file too
+// large, a fault in a record) the same, false and the line and the reason
+// in problem.
+bool readOwnProfileFile(ProfileTable& table, int series, const QString& path, int maxRows, int columns,
+                        const std::function<void(TextRecords&, Cell* row)>& readRow, QString* problem);
+
+// The designation: a text of at most maxLength characters (the editor's
+// box); emptyField takes a field left empty too.
+RecordField ownProfileName(Cell& name, int maxLength, bool emptyField);
+
+// A value of one of the editor's boxes: within the box, or 0, which a box
+// left at 0 writes whatever its lower limit.
+RecordField ownProfileValue(Cell& value, BoxRange box);
+
+} // namespace common

@@ -1,0 +1,56 @@
+#include "programs/steelbeam/model/own_profile_file.h"
+
+#include "programs/steelbeam/model/model.h"
+
+#include "common/core/own_profile_file.h"
+#include "common/core/text_form.h"
+
+#include <cmath>
+
+namespace steelbeam {
+
+namespace {
+
+using common::Cell;
+using F = common::RecordField;
+
+// One row: 21 values a line each, as the editor writes them (the
+// designation quoted, the numbers as digits), each within its box.
+void readOwnProfileRow(common::TextRecords& rec, Cell* row)
+{
+    rec.read({common::ownProfileName(row[0], kOwnProfileNameLength, false)});
+    // 0 is the kind of a blank row (that of a new list).
+    Cell& kind = row[1];
+    rec.read({F::number(kind, {0, kOwnProfileKinds}).plain().refuseIf([&kind] {
+        return kind.num() == std::round(kind.num()) ? QString() : QStringLiteral("Die Profilart ist keine ganze Zahl.");
+    })});
+    for (int box = 0; box < kOwnProfileBoxCount; ++box)
+        rec.read({common::ownProfileValue(row[ownProfileColumn(box) - 1], ownProfileBox(box)).plain()});
+}
+
+} // namespace
+
+bool readOwnProfileSeries(common::ProfileTable& t, int series, const QString& path, QString* problem)
+{
+    return common::readOwnProfileFile(t, series, path, OwnProfileCapacity, OwnProfileValues, readOwnProfileRow,
+                                      problem);
+}
+
+QByteArray ownProfileFileBytes(const common::ProfileTable& t)
+{
+    common::TextWriter w;
+    const int n = t.count(OwnProfileSeries);
+    w.record({common::Field::int16(std::int16_t(n))});
+    for (int r = 1; r <= n; ++r) {
+        w.record({common::Field::text(t.value(OwnProfileSeries, 1, r).str())});
+        const double kind = t.number(OwnProfileSeries, 2, r);
+        w.record({common::Field::int16(std::int16_t(std::isfinite(kind) ? std::nearbyint(kind) : 0))});
+        for (int v = 3; v <= OwnProfileValues; ++v) {
+            const double x = t.number(OwnProfileSeries, v, r);
+            w.record({common::Field::dbl(std::isfinite(x) ? x : 0.0)});
+        }
+    }
+    return w.bytes();
+}
+
+} // namespace steelbeam

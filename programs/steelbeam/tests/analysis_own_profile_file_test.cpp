@@ -1,0 +1,182 @@
+#include "programs/steelbeam/model/model.h"
+#include "programs/steelbeam/model/own_profile_file.h"
+
+#include "common/testing/damaged_copies.h"
+#include "platform/testing/test_environment.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace steelbeam;
+using common::Cell;
+
+namespace {
+
+// A list of three own profiles as the editor saves it: an I section with
+// its boxes at their limits (0,01 and 5 000 000 for the geometric values, a
+// negative plastic value, which those boxes take), a T section, and a new
+// profile whose boxes were left at 0.
+common::ProfileTable editorTable()
+{
+    common::ProfileTable t;
+    t.setCount(OwnProfileSeries, 3);
+    t.setValue(OwnProfileSeries, 1, 1, Cell(QStringLiteral("Träger 1")));
+    t.setValue(OwnProfileSeries, 2, 1, Cell::int16(1));
+    for (int box = 0; box < kOwnProfileBoxCount; ++box)
+        t.setValue(OwnProfileSeries, ownProfileColumn(box), 1, Cell(12.5 + box));
+    t.setValue(OwnProfileSeries, ownProfileColumn(0), 1, Cell(0.01));
+    t.setValue(OwnProfileSeries, ownProfileColumn(1), 1, Cell(5000000.0));
+    t.setValue(OwnProfileSeries, ownProfileColumn(9), 1, Cell(-250.75));
+    t.setValue(OwnProfileSeries, 1, 2, Cell(QStringLiteral("T 100 eigen")));
+    t.setValue(OwnProfileSeries, 2, 2, Cell::int16(7));
+    for (int box = 0; box < kOwnProfileBoxCount; ++box)
+        t.setValue(OwnProfileSeries, ownProfileColumn(box), 2, Cell(100.0 / (box + 3)));
+    t.setValue(OwnProfileSeries, 1, 3, Cell(QStringLiteral("Neu")));
+    t.setValue(OwnProfileSeries, 2, 3, Cell::int16(9));
+    for (int box = 0; box < kOwnProfileBoxCount; ++box)
+        t.setValue(OwnProfileSeries, ownProfileColumn(box), 3, Cell(0.0));
+    return t;
+}
+
+QString ownFile()
+{
+    return platform::test::testProgramFolder() + kOwnProfileFile;
+}
+
+void writeFile(const QByteArray& bytes)
+{
+    QFile::remove(ownFile());
+    QFile f(ownFile());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// The file's line n (from 1) replaced.
+QByteArray withLine(const QByteArray& bytes, int n, const QByteArray& text)
+{
+    QList<QByteArray> l = bytes.split('\n');
+    l[n - 1] = text + "\r";
+    return l.join('\n');
+}
+
+common::testing::ReadResult readCopy(const QByteArray& bytes)
+{
+    writeFile(bytes);
+    common::ProfileTable t;
+    common::testing::ReadResult r;
+    r.taken = readOwnProfileSeries(t, OwnProfileSeries, ownFile(), nullptr);
+    if (r.taken)
+        r.saved = ownProfileFileBytes(t);
+    return r;
+}
+
+QByteArray shippedFile()
+{
+    QFile f(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/profiles/Profildatei.dat"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The editor's file, the shipped one and the one of a new list (the blank
+// row a missing file gives) read and save byte for byte.
+TEST(OwnProfileFile, TheEditorsAndTheShippedFileSaveBackByteForByte)
+{
+    const QByteArray editor = ownProfileFileBytes(editorTable());
+    ASSERT_EQ(editor.count("\r\n"), 1 + 3 * 21);
+    // The designation in Windows-1252, a box's largest value as the writer puts it.
+    EXPECT_TRUE(editor.startsWith("3\r\n\"Tr\xe4ger 1\"\r\n1\r\n0.01\r\n5E+06\r\n"));
+    EXPECT_EQ(readCopy(editor).saved, editor);
+
+    const QByteArray shipped = shippedFile();
+    ASSERT_FALSE(shipped.isEmpty());
+    EXPECT_EQ(readCopy(shipped).saved, shipped);
+
+    QFile::remove(ownFile());
+    common::ProfileTable blank;
+    ASSERT_TRUE(readOwnProfileSeries(blank, OwnProfileSeries, ownFile(), nullptr));
+    ASSERT_EQ(blank.count(OwnProfileSeries), 1);
+    const QByteArray fresh = ownProfileFileBytes(blank);
+    EXPECT_EQ(fresh, QByteArray("1\r\n\"\"\r\n") + QByteArray("0\r\n").repeated(20));
+    EXPECT_EQ(readCopy(fresh).saved, fresh);
+}
+
+// Each value within the editor's box: line 1 the count, then 21 lines a
+// profile (designation, kind, the 19 boxes in lines 4 to 22).
+TEST(OwnProfileFile, ValuesOutsideTheEditorsBoxesAreRefusedWithTheirLine)
+{
+    const QByteArray good = ownProfileFileBytes(editorTable());
+    struct Case {
+        int line;
+        QByteArray text;
+        QString problem;
+    } cases[] = {
+        {3, "10", QStringLiteral("Zeile 3: der Wert „10“ liegt außerhalb des zulässigen Bereichs von 0 bis 9.")},
+        {3, "99999999999",
+         QStringLiteral("Zeile 3: der Wert „99999999999“ liegt außerhalb des zulässigen Bereichs von 0 bis 9.")},
+        {3, "2.5", QStringLiteral("Zeile 3: „2.5“ – Die Profilart ist keine ganze Zahl.")},
+        {4, "-1E+308",
+         QStringLiteral("Zeile 4: der Wert „-1E+308“ liegt außerhalb des zulässigen Bereichs von 0 bis 5000000.")},
+        {4, "0.005", QStringLiteral("Zeile 4: „0.005“ – Der Wert liegt unter dem zulässigen Mindestwert 0,01.")},
+        {12, "5000001",
+         QStringLiteral("Zeile 12: der Wert „5000001“ liegt außerhalb des zulässigen Bereichs von 0 bis 5000000.")},
+        {22, "1E+308", QStringLiteral("Zeile 22: der Wert „1E+308“ liegt über dem zulässigen Höchstwert 5000000.")},
+        {5, "", QStringLiteral("Zeile 5: „“ ist keine Zahl.")},
+        {5, "\"28\"", QStringLiteral("Zeile 5: „28“ ist keine Zahl.")},
+        {26, "+5", QStringLiteral("Zeile 26: „+5“ ist keine Zahl.")},
+        {13, "1D2", QStringLiteral("Zeile 13: „1D2“ ist keine Zahl.")},
+        {2, "\"Tr\xe4ger mit langer Bezeichnung\"",
+         QStringLiteral("Zeile 2: „Träger mit langer Bezeichnung“ – Die Bezeichnung ist länger als 20 Zeichen.")},
+        {2, "7", QStringLiteral("Zeile 2: „7“ – Die Bezeichnung ist ein Text.")},
+        {23, "", QStringLiteral("Zeile 23: „“ – Die Bezeichnung ist ein Text.")},
+        {1, "4", QStringLiteral("Die Datei endet nach Zeile 64, es fehlen weitere Werte.")},
+        {1, "2", QStringLiteral("Zeile 44: „Neu“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
+        {1, "500", QStringLiteral("Zeile 1: „500“ – Die Datei hält weniger Zeilen, als diese Anzahl ankündigt.")},
+        {1, "501", QStringLiteral("Zeile 1: der Wert „501“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
+        {1, "", QStringLiteral("Zeile 1: „“ ist keine Zahl.")},
+    };
+    for (const Case& c : cases) {
+        writeFile(withLine(good, c.line, c.text));
+        common::ProfileTable t;
+        t.setCount(OwnProfileSeries, 4);
+        QString problem;
+        EXPECT_FALSE(readOwnProfileSeries(t, OwnProfileSeries, ownFile(), &problem)) << c.text.constData();
+        EXPECT_EQ(problem.toStdString(), c.problem.toStdString());
+        EXPECT_EQ(t.count(OwnProfileSeries), 1);
+        EXPECT_TRUE(t.value(OwnProfileSeries, 1, 1).isEmpty());
+    }
+    // A file of one line end, and one whose line 3 lost its CR, are no list.
+    for (const QByteArray& bytes :
+         {QByteArray("\r\n"), QByteArray(good).replace(good.indexOf("1\r\n0.01"), 3, "1\n")}) {
+        writeFile(bytes);
+        common::ProfileTable t;
+        QString problem;
+        EXPECT_FALSE(readOwnProfileSeries(t, OwnProfileSeries, ownFile(), &problem)) << problem.toStdString();
+    }
+}
+
+// The program goes on without a damaged file: its series holds one blank
+// row and the notice names the file with the line and the reason.
+TEST(OwnProfileFile, ADamagedFileIsNamedAndLeavesOneBlankRow)
+{
+    writeFile(withLine(ownProfileFileBytes(editorTable()), 3, "12"));
+    QStringList problems;
+    const common::ProfileTable t = LoadProfileTables(platform::test::testProgramFolder(), &problems);
+    EXPECT_EQ(problems.join(QLatin1Char('\n')).toStdString(),
+              (QDir::toNativeSeparators(ownFile())
+               + QStringLiteral(", Zeile 3: der Wert „12“ liegt außerhalb des zulässigen Bereichs von 0 bis 9."))
+                  .toStdString());
+    EXPECT_EQ(t.count(OwnProfileSeries), 1);
+    EXPECT_TRUE(t.value(OwnProfileSeries, 1, 1).isEmpty());
+    QFile::remove(ownFile());
+}
+
+// Every byte, number and line of the editor's file damaged: refused, or
+// the value kept where it stood.
+TEST(OwnProfileFile, NoDamagedCopyIsTakenWithoutAWord)
+{
+    common::testing::expectNoDamagedCopyTakenWithoutAWord(ownProfileFileBytes(editorTable()), readCopy);
+    common::testing::expectNoDamagedCopyTakenWithoutAWord(shippedFile(), readCopy);
+}
