@@ -88,7 +88,8 @@ TEST(ShippedFiles, ThePlaceListReadsAsBefore)
 
 TEST(ShippedFiles, EveryProfileTableReadsAsBefore)
 {
-    // Count and fingerprint of each file as the former reader gave them.
+    // Count and fingerprint of the cells of each shipped file: a change in
+    // how the tables are read shows here.
     const std::map<std::string, std::pair<int, QByteArray>> before = {
         {"IPE.dat", {22, "14984e8cba89b1f6"}},       {"IPEa.dat", {18, "32c06583a6a4b5fd"}},
         {"IPEo.dat", {13, "e4a5a87eb1739f2e"}},      {"IPEv.dat", {5, "5a25462abd0f2b43"}},
