@@ -795,54 +795,6 @@ QList<QByteArray> firstLines(const QByteArray& bytes, int maxLines)
     return lines;
 }
 
-namespace {
-
-// Fields and quotes per line, the way the suite's writer lays them out: it
-// quotes every text, so two texts merged into one line show in the quotes.
-std::vector<std::pair<int, int>> shapePerLine(const QByteArray& bytes)
-{
-    std::vector<std::pair<int, int>> shape;
-    int fields = 1;
-    int quotes = 0;
-    bool quoted = false;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '"') {
-            quoted = !quoted;
-            ++quotes;
-        } else if (!quoted && c == ',')
-            ++fields;
-        else if (!quoted && c == '\n') {
-            shape.emplace_back(fields, quotes);
-            fields = 1;
-            quotes = 0;
-        }
-    }
-    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
-        shape.emplace_back(fields, quotes);
-    return shape;
-}
-
-} // namespace
-
-int firstLineOfOtherShape(const QByteArray& file, const QByteArray& rewritten)
-{
-    const auto a = shapePerLine(file);
-    const auto b = shapePerLine(rewritten);
-    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
-        if (a[i] != b[i])
-            return int(i) + 1;
-    return 0;
-}
-
-bool refuseOtherShape(const QByteArray& file, const QByteArray& rewritten, QString* problem)
-{
-    const int line = firstLineOfOtherShape(file, rewritten);
-    if (line != 0 && problem)
-        *problem = QStringLiteral("Zeile %1: Die Zeile hält mehr oder weniger Werte als an dieser Stelle erwartet.").arg(line);
-    return line != 0;
-}
-
 bool TextReader::readLine(QString& out)
 {
     const qsizetype n = bytes_.size();

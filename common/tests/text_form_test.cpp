@@ -644,27 +644,6 @@ TEST(TextReader, NamesTheLinesOfAPlaceAsTheReadGoesOnAndBack)
     EXPECT_EQ(r.lastFieldLine(), 2001);
 }
 
-// A file against the same position written again: a comma too many, a line
-// end lost or two texts merged show on the first line that differs; commas
-// and line ends inside a text, and a file shorter than the writer's, do not.
-TEST(TextReader, LineShapeAgainstTheWriter)
-{
-    const QByteArray written = "1,2\r\n\"a, b\"\r\n\"\"\r\n\"\"\r\n3\r\n";
-    const struct {
-        const char* file;
-        int line;
-    } cases[] = {
-        {"1,2\r\n\"a, b\"\r\n\"\"\r\n\"\"\r\n3\r\n", 0},
-        {"1,2\r\n\"a, b\"\r\n", 0},
-        {"1,2,\r\n\"a, b\"\r\n\"\"\r\n\"\"\r\n3\r\n", 1},
-        {"1,2\r\n\"a, b\"\r\n\"\"\"\"\r\n3\r\n", 3},
-        {"1,2\r\n\"a, b\"\r\n\"\"\r\n\"\"\r\n3,\r\n", 5},
-        {"1,2\r\n\"a,\r\n b\"\r\n\"\"\r\n\"\"\r\n3\r\n", 0},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(common::firstLineOfOtherShape(QByteArray(c.file), written), c.line) << c.file;
-}
-
 // A field is a number, a text in quotes, a check box's word or empty, and a line ends in CR LF or LF: any other byte where one of
 // them stands refuses the file with its line, whatever the field is read as.
 TEST(TextReader, AFieldThatIsNoneOfItsKindsIsRefusedWithItsLine)

@@ -119,7 +119,6 @@ using common::singleBound;
 // Values the program works out itself, and sk and q, which the snow and
 // wind rules may take beyond their boxes.
 constexpr common::BoxRange kAnyValue = common::kAnySingle;
-constexpr double kAny = common::kAnySingle.max;
 // The span table's limits.
 constexpr common::BoxRange kSpanLength{0.1, 30};
 

@@ -119,7 +119,6 @@ using F = common::RecordField;
 
 using common::fromZero;
 using common::kAnyInt16;
-using common::singleBound;
 constexpr common::BoxRange kAnyValue = common::kAnySingle;
 constexpr double kAny = common::kAnySingle.max;
 // The span table's limits; 0 stands for a width never set and shows as
