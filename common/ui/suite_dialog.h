@@ -7,8 +7,10 @@ class QShowEvent;
 
 namespace common {
 
-// A dialog of the suite: a title bar without a close box; only its own
-// buttons close it, so a close request from the window system is refused.
+// A dialog of the suite: a title bar without a close box. A close request
+// from the window system (the close box a window manager draws all the same,
+// Alt+F4) does what the dialog names with setCloseAction (its cancel, else
+// its one way back); the dialog is never unloaded past its own buttons.
 // Its texts are in the forms' own face, "MS Sans Serif" 8.25 (shown as Arial),
 // for which the dialogs are laid out.
 class SuiteDialog : public platform::Form {

@@ -122,6 +122,7 @@ Form99::Form99(UserMaterialTable& table, QString chosenName, TimberMaterialDialo
     connect(Combo1, &platform::ComboBox::Click, this, [this] { guard([&] { Combo1_Click(); }); });
     connect(Command3, &QPushButton::clicked, this, [this] { guard([&] { Command3_Click(); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { guard([&] { Command1_Click(); }); });
+    setCloseAction(Command1);
 }
 
 void Form99::fillList()

@@ -38,6 +38,7 @@ inline void expectWayOutEnds(const QString& executable, const QStringList& wayOu
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     // Every step was taken, so the program ended by the way out.
     EXPECT_TRUE(run.errors.contains(QStringLiteral("ui driver: ") + steps.last())) << run.errors.toStdString();
+    EXPECT_FALSE(run.errors.contains(QStringLiteral(" names no close action"))) << run.errors.toStdString();
 }
 
 // A window without a control box and what the window system's close request
@@ -84,6 +85,7 @@ inline void expectCloseRequest(const QString& executable, const CloseRequest& c)
     EXPECT_TRUE(run.errors.contains(QStringLiteral("ui driver: %1 pressed %2\n").arg(title, QString::fromUtf8(c.pressed))))
         << run.errors.toStdString();
     EXPECT_TRUE(run.errors.contains(QStringLiteral("ui driver: quit"))) << run.errors.toStdString();
+    EXPECT_FALSE(run.errors.contains(QStringLiteral(" names no close action"))) << run.errors.toStdString();
     if (!c.changed)
         return;
     // Before the change, after it, and in the window opened again.

@@ -8,10 +8,14 @@
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMoveEvent>
+#include <QComboBox>
 #include <QFocusEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPointer>
 #include <QKeyEvent>
 #include <QScreen>
@@ -261,17 +265,20 @@ void Form::setVisible(bool visible)
     }
     if (!visible) {
         QWidget::setVisible(false);
+        if (isWindow() && keptOnTop(this))
+            leaveFrontToOthers();
         return;
     }
-    keepAboveOpener();
-    placeOverOpener();
-    // Centred before its size was known (a window sized by its layout takes
-    // that size only now): centred again at the size it opens with.
-    if (recentre_ == Recentre::OnScreen && !isVisible()) {
+    const bool opening = isWindow() && !isVisible();
+    if (opening) {
+        // Laid out before it is placed: a window sized by its layout takes
+        // that size only now.
         if (!testAttribute(Qt::WA_Resized))
             adjustSize();
-        centerOnScreen();
+        centreAsAsked();
+        comeInFront();
     }
+    keepAboveOpener();
     // Qt sends the first resize from inside the show; a handler that changes
     // the window flags there re-creates the window half shown. Run it once
     // the window stands.
@@ -281,6 +288,14 @@ void Form::setVisible(bool visible)
     showing_ = false;
     if (resizeDuringShow_ && loaded_)
         Form_Resize();
+    if (opening && isVisible()) {
+        giveFirstBoxTheKeys();
+        // A window greyed under a dialog of its own leaves the keys there.
+        if (isEnabled() && !testAttribute(Qt::WA_ShowWithoutActivating)) {
+            raise();
+            activateWindow();
+        }
+    }
 }
 
 void Form::showModeless(QWidget* opener)
@@ -327,30 +342,136 @@ void Form::keepAboveOpener()
         w->setTransientParent(top->windowHandle());
 }
 
-// Qt places a window that was never moved wherever the window manager likes
-// (mostly the screen's top-left corner); a dialog belongs over its opener.
-void Form::placeOverOpener()
+namespace {
+// The frame a window manager puts round a window: the window's own once it
+// was shown, else that of another window of the program already framed.
+QMargins frameOf(const QWidget* w)
 {
-    QWidget* o = opener_.data();
-    if (!o || !isWindow() || o->window() == this || testAttribute(Qt::WA_Moved))
-        return;
-    centerOver(o);
-    // The frame is not known before the window manager has mapped the window.
-    if (frameGeometry().size() == size())
-        recentre_ = Recentre::OverOpener;
+    auto margins = [](const QWidget* x) {
+        const QRect f = x->frameGeometry();
+        const QRect g = x->geometry();
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    };
+    if (w->frameGeometry() != w->geometry())
+        return margins(w);
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other != w && other->isVisible() && qobject_cast<const Form*>(other)
+            && other->frameGeometry() != other->geometry()
+            && (other->windowFlags() & Qt::FramelessWindowHint) == (w->windowFlags() & Qt::FramelessWindowHint))
+            return margins(other);
+    return {};
 }
 
-void Form::moveEvent(QMoveEvent* e)
+// Windows that a window the user opens comes in front of; a splash stands
+// in front of its program's start-up.
+bool keptOnTopOfProgram(const QWidget* w)
 {
-    QWidget::moveEvent(e);
-    if (recentre_ == Recentre::No || frameGeometry().size() == size() || !isVisible())
+    return w->isVisible() && keptOnTop(w) && (w->windowFlags() & Qt::WindowType_Mask) != Qt::SplashScreen;
+}
+
+// The same hint on the native window only: the window manager moves the
+// window into the layer of the windows kept on top, or out of it, without
+// the native window being built anew.
+void keepNativeOnTop(QWidget* w, bool on)
+{
+    if (QWindow* native = w->windowHandle())
+        native->setFlag(Qt::WindowStaysOnTopHint, on);
+}
+} // namespace
+
+// A dialog that its code has not placed opens over its opener; code that
+// moved the window after asking for a centre placed it itself.
+void Form::centreAsAsked()
+{
+    if (centre_ != Centre::No && pos() != centreAskedAt_)
+        centre_ = Centre::No;
+    QWidget* o = opener_.data();
+    if (centre_ == Centre::No && o && o->window() != this && !testAttribute(Qt::WA_Moved)) {
+        centre_ = Centre::Over;
+        centreOver_ = o->window();
+    }
+    const Centre how = centre_;
+    centre_ = Centre::No;
+    const QWidget* over = how == Centre::Over ? centreOver_.data() : nullptr;
+    centreOver_.clear();
+    if (how == Centre::No)
         return;
-    const Recentre how = recentre_;
-    recentre_ = Recentre::No;
-    if (how == Recentre::OnScreen)
-        centerOnScreen();
-    else if (QWidget* o = opener_.data())
-        centerOver(o);
+    const QScreen* s = over && over->screen() ? over->screen() : (screen() ? screen() : QGuiApplication::primaryScreen());
+    if (!s)
+        return;
+    QRect r = QRect(QPoint(0, 0), size()).marginsAdded(frameOf(this));
+    r.moveCenter(over ? over->frameGeometry().center() : s->availableGeometry().center());
+    if (over) {
+        const QRect area = s->availableGeometry();
+        r.moveLeft(std::clamp(r.left(), area.left(), std::max(area.left(), area.right() + 1 - r.width())));
+        r.moveTop(std::clamp(r.top(), area.top(), std::max(area.top(), area.bottom() + 1 - r.height())));
+    }
+    move(r.topLeft());
+}
+
+// Stays in front of the program's windows kept on top while any is shown.
+void Form::comeInFront()
+{
+    if (keptOnTop(this) || (windowFlags() & Qt::WindowType_Mask) == Qt::SplashScreen)
+        return;
+    bool behind = false;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && keptOnTopOfProgram(w))
+            behind = true;
+    if (!behind)
+        return;
+    if (!windowHandle())
+        create();
+    onTopForNow_ = true;
+    keepNativeOnTop(this, true);
+}
+
+// The last window kept on top has gone: those that stood in front of it for
+// now go back among the ordinary ones.
+void Form::leaveFrontToOthers()
+{
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && keptOnTopOfProgram(w))
+            return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (Form* f = qobject_cast<Form*>(w); f && f->onTopForNow_) {
+            f->onTopForNow_ = false;
+            keepNativeOnTop(f, false);
+        }
+}
+
+// The control its code gave the keys to, else its first box, else the first
+// control that takes them (as the window system would).
+void Form::giveFirstBoxTheKeys()
+{
+    if (QWidget* given = focusWidget(); given && given != this && given->isVisibleTo(this) && given->isEnabled())
+        return;
+    auto isBox = [](const QWidget* w) {
+        if (const auto* e = qobject_cast<const QLineEdit*>(w))
+            return !e->isReadOnly();
+        if (const auto* e = qobject_cast<const QPlainTextEdit*>(w))
+            return !e->isReadOnly();
+        if (const auto* e = qobject_cast<const QTextEdit*>(w))
+            return !e->isReadOnly();
+        return qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w);
+    };
+    auto takesKeys = [this](const QWidget* w) {
+        return w->window() == this && !w->focusProxy() && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
+            && w->isVisibleTo(this);
+    };
+    QWidget* first = nullptr;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (!takesKeys(w))
+            continue;
+        if (isBox(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        if (!first)
+            first = w;
+    }
+    if (first)
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 bool Form::unload(int mode)
@@ -368,6 +489,10 @@ bool Form::unload(int mode)
     loaded_ = false;
     hide();
     doEvents();
+    // Loaded again, it starts where its code puts the keys, not where they
+    // were left.
+    if (QWidget* f = focusWidget(); f && f != this)
+        f->clearFocus();
     releaseOpener();
     emit unloadedForm();
     if (deleteOnUnload_)
@@ -472,7 +597,13 @@ void Form::closeBoxPressed()
 
 void Form::setShowInTaskbar(bool on)
 {
-    const Qt::WindowFlags type = on ? baseType_ : Qt::WindowFlags(Qt::Tool);
+    showInTaskbar_ = on;
+    // A tool window would keep it out too, but window managers give a tool
+    // window no keys when it opens. A dialog belongs to its opener (or to its
+    // program), and task bars leave such a window out.
+    Qt::WindowFlags type = baseType_;
+    if (!on && type == Qt::Window)
+        type = Qt::Dialog;
     if ((windowFlags() & Qt::WindowType_Mask) == type)
         return;
     const bool wasVisible = isVisible();
@@ -493,14 +624,11 @@ void Form::setFixedBorder(bool on)
 
 void Form::centerOnScreen()
 {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s)
-        return;
-    QRect r = frameGeometry();
-    r.moveCenter(s->availableGeometry().center());
-    move(r.topLeft());
-    if (r.size() == size() && !isVisible())
-        recentre_ = Recentre::OnScreen;
+    centre_ = Centre::OnScreen;
+    centreOver_.clear();
+    centreAskedAt_ = pos();
+    if (isVisible())
+        centreAsAsked();
 }
 
 void Form::centerOver(const QWidget* other)
@@ -509,16 +637,11 @@ void Form::centerOver(const QWidget* other)
         centerOnScreen();
         return;
     }
-    const QWidget* top = other->window();
-    QRect r = frameGeometry();
-    r.moveCenter(top->frameGeometry().center());
-    const QScreen* s = top->screen() ? top->screen() : QGuiApplication::primaryScreen();
-    if (s) {
-        const QRect area = s->availableGeometry();
-        r.moveLeft(std::clamp(r.left(), area.left(), std::max(area.left(), area.right() + 1 - r.width())));
-        r.moveTop(std::clamp(r.top(), area.top(), std::max(area.top(), area.bottom() + 1 - r.height())));
-    }
-    move(r.topLeft());
+    centre_ = Centre::Over;
+    centreOver_ = other->window();
+    centreAskedAt_ = pos();
+    if (isVisible())
+        centreAsAsked();
 }
 
 void Form::setKeyPreview(bool on)

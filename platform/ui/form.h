@@ -39,9 +39,14 @@ enum UnloadMode : int {
 // the opener and enables it again when the dialog is unloaded. The window
 // manager keeps such a dialog above its opener's window (transient parent).
 // A dialog that its code has not placed opens centred over its opener's
-// window.
+// window. A window opens active, in front of its program's other windows
+// (those kept on top too), with the keys in the control its code gave them,
+// else in its first box.
 class Form : public QWidget {
     Q_OBJECT
+    // False for a window whose close box does nothing it has named: one
+    // without a control box that named no close action. Tests look for it.
+    Q_PROPERTY(bool namesCloseAction READ namesCloseAction)
 public:
     explicit Form(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::Window);
     ~Form() override;
@@ -58,9 +63,11 @@ public:
     // Stays above every other window; kept over re-showings.
     void setTopmost(bool on);
     bool topmost() const { return topmost_; }
+    // Centred on the screen, or over another window and kept on the screen
+    // (on the screen when there is none). Asked before the window is shown,
+    // it is done once, when the window first shows at its size; asked while
+    // it is shown, at once.
     void centerOnScreen();
-    // Centred over another window, kept on the screen; on the screen when
-    // there is none.
     void centerOver(const QWidget* other);
     // Window without the close button (ControlBox off): a title bar and no
     // button in it, neither close nor minimise nor maximise nor system menu.
@@ -78,8 +85,11 @@ public:
     enum class CloseAction { Unnamed, Button, Call, None };
     CloseAction closeAction() const { return closeAction_; }
     QAbstractButton* closeButton() const;
-    // A window kept out of the task bar.
+    bool namesCloseAction() const { return controlBox() || closeAction_ != CloseAction::Unnamed; }
+    // A window kept out of the task bar: a dialog that belongs to the window
+    // it opens over (or to its program), which window managers leave out.
     void setShowInTaskbar(bool on);
+    bool showInTaskbar() const { return showInTaskbar_; }
     // Fixed border: the user cannot resize the window.
     void setFixedBorder(bool on);
     // Deletes the form (and its form-level values) once it is unloaded.
@@ -118,7 +128,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
-    void moveEvent(QMoveEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -126,7 +135,10 @@ private:
     bool previewKey(QObject* receiver, QKeyEvent* e);
     void releaseOpener();
     void keepAboveOpener();
-    void placeOverOpener();
+    void comeInFront();
+    void leaveFrontToOthers();
+    void centreAsAsked();
+    void giveFirstBoxTheKeys();
     void closeBoxPressed();
 
     bool loaded_ = false;
@@ -137,10 +149,15 @@ private:
     bool showing_ = false;
     bool resizeDuringShow_ = false;
     bool deleteOnUnload_ = false;
-    // Centred before the window manager had framed the window: centred again
-    // once the frame is known.
-    enum class Recentre { No, OnScreen, OverOpener };
-    Recentre recentre_ = Recentre::No;
+    bool showInTaskbar_ = true;
+    // Kept on top only while it stands in front of windows kept on top.
+    bool onTopForNow_ = false;
+    // The centring asked for before the window was shown, and where the
+    // window stood then (code that moves it afterwards places it itself).
+    enum class Centre { No, OnScreen, Over };
+    Centre centre_ = Centre::No;
+    QPointer<const QWidget> centreOver_;
+    QPoint centreAskedAt_;
     QPointer<QWidget> opener_;
     Qt::WindowFlags baseType_;
     CloseAction closeAction_ = CloseAction::Unnamed;

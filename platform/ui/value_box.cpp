@@ -208,6 +208,11 @@ bool ValueBoxBase::eventFilter(QObject* watched, QEvent* event)
             emit gotFocus();
             break;
         case QEvent::FocusOut: {
+            // A window that has gone (a cancel unloaded it, by its button or
+            // its close box) takes nothing from its boxes any more: the
+            // cancel has put the values back already.
+            if (const QWidget* w = edit_->window(); w->isHidden() || !w->isVisible())
+                break;
             // Switching to another window or opening a menu keeps a refused
             // entry pending without a message; it is refused when the focus
             // moves on inside the window or a command takes the value.

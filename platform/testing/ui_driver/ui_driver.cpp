@@ -23,6 +23,8 @@
 //   state:<caption>                prints "ui driver: <caption> is on|off" for
 //                                  a shown check box or option button
 //   quit                           the same as exit
+// Every window shown whose close box would do nothing it named is printed as
+// "ui driver: <title> names no close action".
 // Each step waits until its target can be used (a disabled window cannot)
 // and is printed as "ui driver: <step>" when it runs. After the last step the
 // program must end by itself; a step that finds nothing for 20 s ends the
@@ -40,6 +42,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVariant>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -243,10 +246,26 @@ public:
     {
         timer_.setInterval(200);
         connect(&timer_, &QTimer::timeout, this, &UiDriver::tick);
+        qApp->installEventFilter(this);
         QTimer::singleShot(0, this, [this] {
             timer_.start();
             waited_.start();
         });
+    }
+
+protected:
+    // Names every window shown whose close box would do nothing it named.
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+            const QVariant names = watched->property("namesCloseAction");
+            if (names.isValid() && !names.toBool()) {
+                std::fprintf(stderr, "ui driver: %s names no close action\n",
+                             qPrintable(plain(static_cast<QWidget*>(watched)->windowTitle())));
+                std::fflush(stderr);
+            }
+        }
+        return false;
     }
 
 private:

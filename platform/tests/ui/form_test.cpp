@@ -18,6 +18,7 @@
 
 #include <functional>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -192,6 +193,7 @@ TEST(Form, WindowStylesKeepTheFormAWindow)
     f.setTopmost(true);
     f.setShowInTaskbar(false);
     f.setControlBox(false);
+    f.setNoCloseAction(); // nothing to leave by
     EXPECT_TRUE(f.isWindow());
     EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(f.windowFlags().testFlag(Qt::WindowCloseButtonHint));
@@ -349,6 +351,7 @@ TEST(Form, WindowWithoutControlBoxStaysAsItWas)
     main.show();
     Form dialog;
     dialog.setControlBox(false);
+    dialog.setNoCloseAction(); // nothing to leave by
     dialog.resize(200, 100);
     dialog.showModeless(&main);
     for (Qt::WindowState asked : {Qt::WindowMinimized, Qt::WindowMaximized}) {
@@ -389,6 +392,7 @@ TEST(FormControlBox, TitleBarAsksForNoButton)
     for (const Case& c : cases) {
         Form f(nullptr, c.made);
         f.setControlBox(false);
+        f.setNoCloseAction(); // nothing to leave by
         c.then(f);
         const Qt::WindowFlags flags = f.windowFlags();
         EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << c.name;
@@ -495,7 +499,17 @@ TEST(FormControlBox, CloseRequestDoesWhatTheWindowNames)
             d.setControlBox(true);
             break;
         }
-        d.showModeless(&main);
+        {
+            // Under test a window that names nothing fails the test as it shows.
+            ::testing::TestPartResultArray failures;
+            {
+                ::testing::ScopedFakeTestPartResultReporter intercept(
+                    ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+                d.showModeless(&main);
+            }
+            EXPECT_EQ(failures.size(), c.named == Named::Unnamed ? 1 : 0) << c.name;
+            EXPECT_EQ(d.namesCloseAction(), c.named != Named::Unnamed) << c.name;
+        }
         ASSERT_NE(d.windowHandle(), nullptr) << c.name;
         // as the window manager's close button
         QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(d.windowHandle());
@@ -597,4 +611,217 @@ TEST(Form, CentredBeforeItsSizeIsKnownOpensCentred)
     EXPECT_LE((f.frameGeometry().center() - area.center()).manhattanLength(), 6)
         << f.frameGeometry().x() << "," << f.frameGeometry().y() << " " << f.frameGeometry().width() << "x"
         << f.frameGeometry().height() << " in " << area.width() << "x" << area.height();
+}
+
+// A centre asked for before the window shows is taken once, when it first
+// shows at its size, over where the other window stands then; code that
+// places the window afterwards, or the user who moves it, keeps that place.
+TEST(Form, CentreAskedBeforeShowingIsTakenOnceAtTheFirstShowing)
+{
+    enum class Then { Nothing, CodeMoves, OtherMoves, UserMovesAndShowsAgain };
+    struct Case {
+        const char* name;
+        bool overOther;
+        Then then;
+    };
+    const Case cases[] = {
+        {"on the screen", false, Then::Nothing},
+        {"on the screen, then placed by its code", false, Then::CodeMoves},
+        {"on the screen, moved by the user, shown again", false, Then::UserMovesAndShowsAgain},
+        {"over a window that moves before it shows", true, Then::OtherMoves},
+        {"over a window, then placed by its code", true, Then::CodeMoves},
+        {"over a window, moved by the user, shown again", true, Then::UserMovesAndShowsAgain},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form other;
+        other.setGeometry(100, 80, 400, 300);
+        other.show();
+        Form f;
+        f.resize(200, 100);
+        if (c.overOther)
+            f.centerOver(&other);
+        else
+            f.centerOnScreen();
+        f.resize(240, 160); // its code sizes it after asking
+        if (c.then == Then::CodeMoves)
+            f.move(10, 20);
+        if (c.then == Then::OtherMoves)
+            other.move(300, 200);
+        f.show();
+        const QRect area = f.screen()->availableGeometry();
+        const QPoint centre = c.overOther ? other.frameGeometry().center() : area.center();
+        if (c.then == Then::CodeMoves) {
+            EXPECT_EQ(f.pos(), QPoint(10, 20));
+            continue;
+        }
+        EXPECT_LE((f.frameGeometry().center() - centre).manhattanLength(), 1)
+            << f.frameGeometry().center().x() << "," << f.frameGeometry().center().y();
+        if (c.then == Then::UserMovesAndShowsAgain) {
+            f.move(30, 40);
+            f.hide();
+            f.show();
+            EXPECT_EQ(f.pos(), QPoint(30, 40));
+        }
+    }
+}
+
+// A window kept out of the task bar is still a dialog that takes the keys
+// when it opens: no tool window, which window managers leave without them.
+TEST(Form, WindowOutOfTheTaskbarIsADialogNotAToolWindow)
+{
+    for (const Qt::WindowType type : {Qt::Window, Qt::Dialog}) {
+        Form f(nullptr, type);
+        f.setShowInTaskbar(false);
+        EXPECT_EQ(f.windowFlags() & Qt::WindowType_Mask, Qt::Dialog) << int(type);
+        EXPECT_FALSE(f.showInTaskbar());
+    }
+    Form splash(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
+    splash.setShowInTaskbar(false);
+    EXPECT_EQ(splash.windowFlags() & Qt::WindowType_Mask, Qt::SplashScreen);
+    Form shown;
+    shown.setShowInTaskbar(false);
+    shown.setShowInTaskbar(true);
+    EXPECT_EQ(shown.windowFlags() & Qt::WindowType_Mask, Qt::Window);
+}
+
+// A dialog opens with the keys in the control its code gave them, else in
+// its first box (not the button before it), else in its first control; and
+// opened again, it starts there anew.
+TEST(Form, DialogOpensWithTheKeysInItsGivenControlElseItsFirstBox)
+{
+    Form main;
+    main.resize(400, 300);
+    ASSERT_TRUE(showActive(&main));
+    struct Case {
+        const char* name;
+        bool boxes;
+        bool given;
+    };
+    for (const Case& c : {Case{"first box", true, false}, Case{"given control", true, true},
+                          Case{"no box: first button", false, false}}) {
+        SCOPED_TRACE(c.name);
+        class Dialog : public Form {
+        public:
+            QPushButton* info = new QPushButton(QStringLiteral("i"), this);
+            QLineEdit* readOnly = new QLineEdit(this);
+            ValueBox2* first = new ValueBox2(this);
+            ValueBox2* second = new ValueBox2(this);
+            QPushButton* cancel = new QPushButton(QStringLiteral("Abbruch"), this);
+            QWidget* given = nullptr;
+
+        protected:
+            void Form_Load() override
+            {
+                if (given)
+                    given->setFocus();
+            }
+        } d;
+        d.readOnly->setReadOnly(true);
+        d.first->setVisible(c.boxes);
+        d.second->setVisible(c.boxes);
+        d.setCloseAction(d.cancel);
+        d.resize(300, 200);
+        if (c.given)
+            d.given = d.second;
+        for (int round = 0; round < 2; ++round) {
+            d.showModeless(&main);
+            for (int i = 0; i < 20 && QApplication::activeWindow() != &d; ++i)
+                QApplication::processEvents(QEventLoop::AllEvents, 10);
+            EXPECT_EQ(QApplication::activeWindow(), &d);
+            QWidget* expected = c.given ? d.second->field() : c.boxes ? d.first->field() : static_cast<QWidget*>(d.info);
+            EXPECT_EQ(QApplication::focusWidget(), expected) << "round " << round;
+            d.cancel->setFocus(); // left there
+            d.unload();
+        }
+    }
+}
+
+// A window the user opens comes in front of the windows of its program that
+// are kept on top, and goes back among the others once they have gone.
+TEST(Form, WindowOpenedLaterComesInFrontOfThoseKeptOnTop)
+{
+    Form main;
+    main.resize(600, 400);
+    main.show();
+    Form kept;
+    kept.setTopmost(true);
+    kept.resize(300, 200);
+    kept.show();
+    Form later;
+    later.resize(300, 200);
+    later.show();
+    ASSERT_NE(later.windowHandle(), nullptr);
+    EXPECT_TRUE(later.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(later.windowFlags().testFlag(Qt::WindowStaysOnTopHint)); // not kept on top itself
+    EXPECT_FALSE(main.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint)); // shown before
+    Form dialog; // opened from the later window: in front of it and of the kept one
+    dialog.resize(100, 80);
+    dialog.showModeless(&later);
+    EXPECT_TRUE(dialog.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    dialog.unload();
+    kept.hide();
+    EXPECT_FALSE(later.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    // A splash stands in front of the start-up: the main window opens behind it.
+    Form splash(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
+    splash.setTopmost(true);
+    splash.show();
+    Form opened;
+    opened.show();
+    EXPECT_FALSE(opened.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+// A cancel, by its button or by the close box, puts the values back; no box's
+// lost-focus step writes its entry afterwards, when the window goes.
+TEST(Form, CancelByButtonOrCloseBoxLeavesNoEntryWrittenAfterwards)
+{
+    Form main;
+    main.resize(400, 300);
+    ASSERT_TRUE(showActive(&main));
+    for (const bool byCloseBox : {false, true}) {
+        SCOPED_TRACE(byCloseBox ? "close box" : "button");
+        double model = 8; // the reference height the dialog edits
+        class Dialog : public Form {
+        public:
+            ValueBox2* height = new ValueBox2(this);
+            ValueBox2* other = new ValueBox2(this);
+            QPushButton* cancel = new QPushButton(QStringLiteral("Abbruch"), this);
+        } d;
+        d.setControlBox(false);
+        d.resize(300, 200);
+        d.height->setGeometry(10, 10, 200, 24);
+        d.other->setGeometry(10, 40, 200, 24);
+        d.cancel->setGeometry(10, 80, 100, 30);
+        double stored = 0;
+        QObject::connect(&d, &Form::loadedForm, [&] {
+            stored = model;
+            d.height->setValue(model);
+        });
+        for (ValueBox2* b : {d.height, d.other})
+            QObject::connect(b, &ValueBoxBase::lostFocus, [&] { model = d.height->value(); });
+        QObject::connect(d.cancel, &QPushButton::clicked, [&] {
+            model = stored;
+            d.unload();
+        });
+        d.setCloseAction(d.cancel);
+        d.showModeless(&main);
+        for (int i = 0; i < 20 && QApplication::activeWindow() != &d; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_EQ(QApplication::focusWidget(), d.height->field());
+        d.height->field()->selectAll();
+        typeText(d.height->field(), QStringLiteral("12"));
+        d.focusNextField(); // Tab
+        ASSERT_EQ(QApplication::focusWidget(), d.other->field());
+        ASSERT_EQ(model, 12);
+        if (byCloseBox) {
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(d.windowHandle());
+        } else {
+            d.cancel->setFocus(Qt::MouseFocusReason); // as the press does
+            d.cancel->click();
+        }
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_FALSE(d.isLoaded());
+        EXPECT_EQ(model, 8);
+    }
 }
