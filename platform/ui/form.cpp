@@ -256,6 +256,43 @@ void Form::show()
         raise();
 }
 
+namespace {
+// The frame a window manager puts round a window: the window's own once it
+// was shown, else that of another window of the program already framed.
+QMargins frameOf(const QWidget* w)
+{
+    auto margins = [](const QWidget* x) {
+        const QRect f = x->frameGeometry();
+        const QRect g = x->geometry();
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    };
+    if (w->frameGeometry() != w->geometry())
+        return margins(w);
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other != w && other->isVisible() && qobject_cast<const Form*>(other)
+            && other->frameGeometry() != other->geometry()
+            && (other->windowFlags() & Qt::FramelessWindowHint) == (w->windowFlags() & Qt::FramelessWindowHint))
+            return margins(other);
+    return {};
+}
+
+// Windows that a window the user opens comes in front of; a splash stands
+// in front of its program's start-up.
+bool keptOnTopOfProgram(const QWidget* w)
+{
+    return w->isVisible() && keptOnTop(w) && (w->windowFlags() & Qt::WindowType_Mask) != Qt::SplashScreen;
+}
+
+// The same hint on the native window only: the window manager moves the
+// window into the layer of the windows kept on top, or out of it, without
+// the native window being built anew.
+void keepNativeOnTop(QWidget* w, bool on)
+{
+    if (QWindow* native = w->windowHandle())
+        native->setFlag(Qt::WindowStaysOnTopHint, on);
+}
+} // namespace
+
 void Form::setVisible(bool visible)
 {
     if (visible && !loaded_) {
@@ -265,6 +302,10 @@ void Form::setVisible(bool visible)
     }
     if (!visible) {
         QWidget::setVisible(false);
+        if (onTopForNow_) {
+            onTopForNow_ = false;
+            keepNativeOnTop(this, false);
+        }
         if (isWindow() && keptOnTop(this))
             leaveFrontToOthers();
         return;
@@ -289,6 +330,9 @@ void Form::setVisible(bool visible)
     if (resizeDuringShow_ && loaded_)
         Form_Resize();
     if (opening && isVisible()) {
+        // The native window takes the hint only once it is shown.
+        if (onTopForNow_)
+            keepNativeOnTop(this, true);
         giveFirstBoxTheKeys();
         // A window greyed under a dialog of its own leaves the keys there.
         if (isEnabled() && !testAttribute(Qt::WA_ShowWithoutActivating)) {
@@ -342,42 +386,6 @@ void Form::keepAboveOpener()
         w->setTransientParent(top->windowHandle());
 }
 
-namespace {
-// The frame a window manager puts round a window: the window's own once it
-// was shown, else that of another window of the program already framed.
-QMargins frameOf(const QWidget* w)
-{
-    auto margins = [](const QWidget* x) {
-        const QRect f = x->frameGeometry();
-        const QRect g = x->geometry();
-        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-    };
-    if (w->frameGeometry() != w->geometry())
-        return margins(w);
-    for (const QWidget* other : QApplication::topLevelWidgets())
-        if (other != w && other->isVisible() && qobject_cast<const Form*>(other)
-            && other->frameGeometry() != other->geometry()
-            && (other->windowFlags() & Qt::FramelessWindowHint) == (w->windowFlags() & Qt::FramelessWindowHint))
-            return margins(other);
-    return {};
-}
-
-// Windows that a window the user opens comes in front of; a splash stands
-// in front of its program's start-up.
-bool keptOnTopOfProgram(const QWidget* w)
-{
-    return w->isVisible() && keptOnTop(w) && (w->windowFlags() & Qt::WindowType_Mask) != Qt::SplashScreen;
-}
-
-// The same hint on the native window only: the window manager moves the
-// window into the layer of the windows kept on top, or out of it, without
-// the native window being built anew.
-void keepNativeOnTop(QWidget* w, bool on)
-{
-    if (QWindow* native = w->windowHandle())
-        native->setFlag(Qt::WindowStaysOnTopHint, on);
-}
-} // namespace
 
 // A dialog that its code has not placed opens over its opener; code that
 // moved the window after asking for a centre placed it itself.
@@ -418,12 +426,7 @@ void Form::comeInFront()
     for (const QWidget* w : QApplication::topLevelWidgets())
         if (w != this && keptOnTopOfProgram(w))
             behind = true;
-    if (!behind)
-        return;
-    if (!windowHandle())
-        create();
-    onTopForNow_ = true;
-    keepNativeOnTop(this, true);
+    onTopForNow_ = behind; // on the native window once it is shown
 }
 
 // The last window kept on top has gone: those that stood in front of it for
