@@ -18,9 +18,11 @@ struct DrivenRun {
 };
 
 // Runs a copy of a program's folder (so its settings files stay out of the
-// build) under the offscreen platform, driven through `steps`, and waits at
-// most `limitMs` for the process to end; one still running is killed.
-inline DrivenRun runDriven(const QString& executable, const QString& pluginDir, const QStringList& steps, int limitMs)
+// build) under the offscreen platform (or the one given: "xcb" on a real
+// display), driven through `steps`, and waits at most `limitMs` for the
+// process to end; one still running is killed.
+inline DrivenRun runDriven(const QString& executable, const QString& pluginDir, const QStringList& steps, int limitMs,
+                           const QString& platform = QStringLiteral("offscreen"))
 {
     DrivenRun run;
     QTemporaryDir home;
@@ -37,7 +39,7 @@ inline DrivenRun runDriven(const QString& executable, const QString& pluginDir, 
     QFile::setPermissions(copy, QFile::permissions(executable));
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     env.insert(QStringLiteral("QT_PLUGIN_PATH"), pluginDir);
     env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("bramiluidriver"));
     env.insert(QStringLiteral("BRAMIL_UI_STEPS"), steps.join(QLatin1Char(';')));

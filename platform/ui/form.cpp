@@ -276,11 +276,16 @@ QMargins frameOf(const QWidget* w)
     return {};
 }
 
-// Windows that a window the user opens comes in front of; a splash stands
-// in front of its program's start-up.
+// A splash, frameless, stands in front of its program's start-up.
+bool splash(const QWidget* w)
+{
+    return (w->windowFlags() & Qt::WindowType_Mask) == Qt::SplashScreen || w->windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
+// Windows that a window the user opens comes in front of.
 bool keptOnTopOfProgram(const QWidget* w)
 {
-    return w->isVisible() && keptOnTop(w) && (w->windowFlags() & Qt::WindowType_Mask) != Qt::SplashScreen;
+    return w->isVisible() && keptOnTop(w) && !splash(w);
 }
 
 // The same hint on the native window only: the window manager moves the
@@ -334,8 +339,10 @@ void Form::setVisible(bool visible)
         if (onTopForNow_)
             keepNativeOnTop(this, true);
         giveFirstBoxTheKeys();
-        // A window greyed under a dialog of its own leaves the keys there.
-        if (isEnabled() && !testAttribute(Qt::WA_ShowWithoutActivating)) {
+        // A window greyed under a dialog of its own leaves the keys there; a
+        // splash is left to the window system.
+        if (isEnabled() && !testAttribute(Qt::WA_ShowWithoutActivating)
+            && (windowFlags() & Qt::WindowType_Mask) != Qt::SplashScreen) {
             raise();
             activateWindow();
         }
@@ -420,7 +427,7 @@ void Form::centreAsAsked()
 // Stays in front of the program's windows kept on top while any is shown.
 void Form::comeInFront()
 {
-    if (keptOnTop(this) || (windowFlags() & Qt::WindowType_Mask) == Qt::SplashScreen)
+    if (keptOnTop(this) || splash(this))
         return;
     bool behind = false;
     for (const QWidget* w : QApplication::topLevelWidgets())
@@ -604,9 +611,11 @@ void Form::setShowInTaskbar(bool on)
     // A tool window would keep it out too, but window managers give a tool
     // window no keys when it opens. A dialog belongs to its opener (or to its
     // program), and task bars leave such a window out.
+    // A splash, which takes no input, stays a tool window: Qt paints a
+    // splash screen at once when it is shown, before its lines are laid out.
     Qt::WindowFlags type = baseType_;
-    if (!on && type == Qt::Window)
-        type = Qt::Dialog;
+    if (!on)
+        type = type == Qt::Window || type == Qt::Dialog ? Qt::Dialog : Qt::Tool;
     if ((windowFlags() & Qt::WindowType_Mask) == type)
         return;
     const bool wasVisible = isVisible();

@@ -23,6 +23,12 @@
 //   state:<caption>                prints "ui driver: <caption> is on|off" for
 //                                  a shown check box or option button
 //   quit                           the same as exit
+//   keys:<xdotool arguments>       runs xdotool with them ("type 12", "key Tab",
+//                                  "key alt+F4"): keys from the X server to
+//                                  the window that has the focus, on a real display
+//   focus                          prints "ui driver: focus <window>: <text>",
+//                                  the active window's title and the text of
+//                                  the box that has the keys
 // Every window shown whose close box would do nothing it named is printed as
 // "ui driver: <title> names no close action".
 // Each step waits until its target can be used (a disabled window cannot)
@@ -35,9 +41,11 @@
 #include <QElapsedTimer>
 #include <QGenericPlugin>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -239,6 +247,26 @@ Action printState(const QString& caption)
     return {};
 }
 
+Action runXdotool(const QString& args)
+{
+    return [args] {
+        QProcess::execute(QStringLiteral("xdotool"), args.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    };
+}
+
+Action printFocus()
+{
+    QWidget* active = QApplication::activeWindow();
+    if (!active)
+        return {};
+    return [title = plain(active->windowTitle())] {
+        const auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        std::fprintf(stderr, "ui driver: focus %s: %s\n", qPrintable(title),
+                     box ? qPrintable(box->text()) : "(no box)");
+        std::fflush(stderr);
+    };
+}
+
 class UiDriver : public QObject {
 public:
     explicit UiDriver(const QStringList& steps)
@@ -301,6 +329,10 @@ private:
             act = showPage(name);
         else if (kind == QLatin1String("state"))
             act = printState(name);
+        else if (kind == QLatin1String("keys"))
+            act = runXdotool(name);
+        else if (kind == QLatin1String("focus"))
+            act = printFocus();
         else if (kind == QLatin1String("exit") || kind == QLatin1String("quit"))
             act = [] { std::_Exit(0); };
         if (act) {
