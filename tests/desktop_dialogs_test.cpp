@@ -75,7 +75,7 @@ TEST_P(TypedDialogs, TakeTheKeysAndAltF4Cancels)
     steps << QStringLiteral("shown:") + title << QStringLiteral("focus") << QStringLiteral("keys:type --delay 50 12")
           << QStringLiteral("focus") << QStringLiteral("keys:key Tab") << QStringLiteral("keys:key alt+F4")
           << QStringLiteral("gone:") + title;
-    steps += d.open;
+    steps << d.open.last(); // the window it was opened from is still there
     steps << QStringLiteral("shown:") + title << QStringLiteral("focus") << QStringLiteral("quit");
     const platform::test::DrivenRun run = platform::test::runDriven(
         executable, QStringLiteral(BRAMIL_UI_DRIVER_DIR), steps, 90000, QStringLiteral("xcb"));

@@ -68,7 +68,7 @@ TEST_F(SystemInputOpen, MainWindowIgnoresTheCloseBoxAndAQuestionStandsAboveTheGr
     box->show();
     ASSERT_NE(box->windowHandle(), nullptr);
     EXPECT_EQ(box->windowHandle()->transientParent(), graphic->windowHandle());
-    box->hide();
+    box.reset(); // owned by the graphic input, which goes next
 
     // Back in the system input and out of it, the close box ends the program again.
     graphic->mnuEnde_Click();
