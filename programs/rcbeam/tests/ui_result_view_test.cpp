@@ -344,9 +344,12 @@ TEST(ResultReport, ColumnsOnScreenAndInAWordProcessor)
     QTemporaryDir dir;
     const QString rtf = dir.filePath(QStringLiteral("balken.rtf"));
     ASSERT_TRUE(b.box.SaveFile(rtf));
-    const QString text = platform::test::officeLayoutText(rtf);
-    if (text.isEmpty())
+    if (!platform::test::officeInstalled())
         GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    QString failure;
+    const QString text = platform::test::officeLayoutText(rtf, &failure);
+    ASSERT_EQ(failure.toStdString(), "");
+    ASSERT_FALSE(text.isEmpty());
     const struct {
         QStringList headings;
         int rows;
