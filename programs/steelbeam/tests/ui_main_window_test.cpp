@@ -526,6 +526,13 @@ TEST_F(MainWindowTest, ControlsKeepTheirDistancesToTheirNeighbours)
         EXPECT_EQ(form->Option4[3]->width(), 193);                                             // 2895
         EXPECT_EQ(form->Textbox2->x(), 193);                                                   // 2900
         EXPECT_EQ(form->Check4->width(), 43);                                                  // 650
+        // Neighbours on a row stay apart as the lists grow with the window.
+        const std::pair<const QWidget*, const QWidget*> apart[] = {{form->Textbox1[2], form->ComboProfile},
+                                                                   {form->ComboProfile, form->ComboProfile2},
+                                                                   {form->ComboProfile2, form->Label8},
+                                                                   {form->ComboPsi, form->Command1}};
+        for (const auto& [a, b] : apart)
+            EXPECT_FALSE(at(a).intersects(at(b))) << b->objectName().toStdString() << " " << size.width();
         // The girder count, both lists and the note on one row.
         EXPECT_TRUE(
             at(form->Label8).intersects(QRect(0, at(form->Textbox1[2]).y(), 2000, form->Textbox1[2]->height())));
