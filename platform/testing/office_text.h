@@ -2,7 +2,8 @@
 
 // A saved RTF report as a word processor we did not write lays it out:
 // LibreOffice turns it into a PDF on its own page, pdftotext reads the
-// lines back in their layout. And where a table's values stand in such text.
+// lines back in their layout. A test skips only where these are not
+// installed; a conversion that fails fails it. And where a table's values stand in such text.
 
 #include "platform/testing/pdf_text.h"
 
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
@@ -23,31 +25,67 @@
 
 namespace platform::test {
 
-// The RTF file turned into a PDF by LibreOffice, in `work`; empty where
-// soffice or pdftotext is not installed, or the conversion failed.
-inline QString officePdf(const QString& rtfFile, const QTemporaryDir& work)
+// Whether the word processor and the PDF reader the layout tests use are
+// installed; only their absence lets those tests skip.
+inline bool officeInstalled()
 {
-    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (office.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() || !work.isValid())
-        return QString();
-    // A profile of its own, so that tests running side by side do not share one.
-    const QString profile = QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString();
-    QProcess p;
-    p.start(office,
-            {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-             QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), work.path(),
-             QFileInfo(rtfFile).absoluteFilePath()});
-    p.waitForFinished(-1); // a hang meets the test timeout
-    const QString pdf = work.filePath(QFileInfo(rtfFile).completeBaseName() + QStringLiteral(".pdf"));
-    return QFile::exists(pdf) ? pdf : QString();
+    return !QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()
+        && !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
 }
 
-// The text of the RTF file as laid out by LibreOffice, in its layout.
-inline QString officeLayoutText(const QString& rtfFile)
+// A conversion by LibreOffice: the PDF, or why there is none.
+struct OfficeConversion {
+    QString pdf;
+    QString failure;
+    bool ok() const { return failure.isEmpty(); }
+};
+
+// The RTF file turned into a PDF by LibreOffice, in `work`. A conversion
+// that does not give the PDF says why (exit code and what soffice wrote).
+inline OfficeConversion officePdf(const QString& rtfFile, const QTemporaryDir& work)
+{
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (office.isEmpty())
+        return {QString(), QStringLiteral("soffice is not installed")};
+    if (!work.isValid())
+        return {QString(), QStringLiteral("no folder for the conversion: ") + work.errorString()};
+    if (!QFileInfo(rtfFile).isFile())
+        return {QString(), QStringLiteral("no file to convert: ") + rtfFile};
+    // A profile of its own, so that tests running side by side do not share
+    // one; and none of the test's own settings for Qt programs.
+    const QString profile = QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("SAL_USE_VCLPLUGIN"), QStringLiteral("svp"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(office,
+            {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+             QStringLiteral("--norestore"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+             QStringLiteral("--outdir"), work.path(), QFileInfo(rtfFile).absoluteFilePath()});
+    if (!p.waitForStarted(-1))
+        return {QString(), QStringLiteral("soffice did not start: ") + p.errorString()};
+    p.waitForFinished(-1); // a hang meets the test timeout
+    const QString pdf = work.filePath(QFileInfo(rtfFile).completeBaseName() + QStringLiteral(".pdf"));
+    if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && QFileInfo(pdf).size() > 0)
+        return {pdf, QString()};
+    return {QString(), QStringLiteral("soffice gave no PDF of %1 (exit %2%3): %4 %5")
+                           .arg(rtfFile)
+                           .arg(p.exitCode())
+                           .arg(p.exitStatus() == QProcess::CrashExit ? QStringLiteral(", crashed") : QString())
+                           .arg(QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed(),
+                                QString::fromLocal8Bit(p.readAllStandardError()).trimmed())};
+}
+
+// The text of the RTF file as laid out by LibreOffice, in its layout; empty
+// with `failure` set where the conversion failed.
+inline QString officeLayoutText(const QString& rtfFile, QString* failure)
 {
     QTemporaryDir work;
-    const QString pdf = officePdf(rtfFile, work);
-    return pdf.isEmpty() ? QString() : pdfText(pdf);
+    const OfficeConversion c = officePdf(rtfFile, work);
+    if (failure)
+        *failure = c.failure;
+    return c.ok() ? pdfText(c.pdf) : QString();
 }
 
 // A word of a laid-out page: its left edge and the bottom of its box [pt].
@@ -57,18 +95,20 @@ struct OfficeWord {
     QString text;
 };
 
-// The words of the RTF file as LibreOffice places them; empty where
-// soffice or pdftotext is not installed.
-inline std::vector<OfficeWord> officeWords(const QString& rtfFile)
+// The words of the RTF file as LibreOffice places them; none, with
+// `failure` set, where the conversion failed.
+inline std::vector<OfficeWord> officeWords(const QString& rtfFile, QString* failure)
 {
     std::vector<OfficeWord> words;
     QTemporaryDir work;
-    const QString pdf = officePdf(rtfFile, work);
-    if (pdf.isEmpty())
+    const OfficeConversion c = officePdf(rtfFile, work);
+    if (failure)
+        *failure = c.failure;
+    if (!c.ok())
         return words;
     QProcess boxes;
     boxes.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
-                {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+                {QStringLiteral("-bbox"), c.pdf, QStringLiteral("-")});
     boxes.waitForFinished(-1);
     const QString html = QString::fromUtf8(boxes.readAllStandardOutput());
     int page = 0;

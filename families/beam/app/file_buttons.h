@@ -14,7 +14,7 @@ namespace beams {
 // gaps between them.
 void addFileButtons(platform::Toolbar* toolbar);
 
-// Buttons 13 to 15 of steelbeam and timberbeam: "Grafik stets aktualisieren"
+// Buttons 13 to 15 of timberbeam: "Grafik stets aktualisieren"
 // (returned), a gap and the system drawing.
 platform::CheckBox* addSystemButtons(platform::Toolbar* toolbar);
 

@@ -37,6 +37,27 @@ ViewTable::ViewTable(const QList<ViewRow>& rows, int stopCharacters, double body
     }
 }
 
+ViewTable ViewTable::underHeading(const QString& heading, int stopCharacters, double bodySize)
+{
+    ViewTable t({}, stopCharacters, bodySize);
+    t.starts_.push_back(0);
+    int column = 0;
+    bool tabbed = false;
+    for (QChar ch : heading) {
+        if (ch == QLatin1Char('\t')) {
+            column = t.nextStop(column);
+            tabbed = true;
+            continue;
+        }
+        if (tabbed)
+            t.starts_.push_back(column);
+        tabbed = false;
+        ++column;
+    }
+    t.width_ = column;
+    return t;
+}
+
 ViewTable::Extent ViewTable::extent(const ViewCell& cell) const
 {
     Extent e{0, 0};
@@ -64,6 +85,12 @@ int ViewTable::nextStop(double x) const
     return int(std::floor(x / stop_) + 1) * stop_;
 }
 
+int ViewTable::tabsTo(double end, int start) const
+{
+    const int first = nextStop(end);
+    return 1 + std::max(0, (start - first + stop_ - 1) / stop_);
+}
+
 int ViewTable::start(int column) const
 {
     return column >= 0 && std::size_t(column) < starts_.size() ? starts_[std::size_t(column)] : 0;
@@ -74,10 +101,8 @@ void ViewTable::write(common::RichTextWriter& w, const ViewRow& row) const
     double end = 0;
     for (qsizetype k = 0; k < row.size() && std::size_t(k) < starts_.size(); ++k) {
         const int s = starts_[std::size_t(k)];
-        if (k > 0) {
-            const int first = nextStop(end);
-            w.tab(1 + std::max(0, (s - first) / stop_));
-        }
+        if (k > 0)
+            w.tab(tabsTo(end, s));
         for (const ViewRun& r : row[k]) {
             if (r.text.isEmpty())
                 continue;
@@ -98,6 +123,25 @@ void ViewTable::write(common::RichTextWriter& w, const ViewRow& row) const
             w << QString(pad, QLatin1Char(' '));
         end = s + extent(row[k]).high + pad;
     }
+}
+
+QString ViewTable::row(const QStringList& cells) const
+{
+    QString text;
+    int column = 0;
+    for (qsizetype k = 0; k < cells.size() && std::size_t(k) < starts_.size(); ++k) {
+        if (cells[k].isEmpty())
+            continue;
+        if (k > 0) {
+            const int s = starts_[std::size_t(k)];
+            const int n = tabsTo(column, s);
+            text += QString(n, QLatin1Char('\t'));
+            column = nextStop(column) + (n - 1) * stop_;
+        }
+        text += cells[k];
+        column += int(cells[k].size());
+    }
+    return text;
 }
 
 } // namespace beams

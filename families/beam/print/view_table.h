@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cmath>
 #include <vector>
@@ -34,12 +35,24 @@ inline ViewCell plain(const QString& text, bool bold = false)
 // A Symbol letter at 10 pt is not as wide as a body character: it is taken
 // for 0.8 to 2 characters of the 8 pt body, and a cell whose end could fall
 // on either side of a stop gets trailing blanks until it cannot.
+//
+// A table may instead take its columns from a heading line (underHeading):
+// each column starts where the heading's field starts, and a row's cells
+// are written there whatever their length; a cell too long for its field
+// pushes the rest of the row on by a stop, and an empty cell leaves its
+// field empty.
 class ViewTable {
 public:
     ViewTable(const QList<ViewRow>& rows, int stopCharacters, double bodySize = 8);
+    // The columns of the tab-separated heading, on stops `stopCharacters`
+    // apart.
+    static ViewTable underHeading(const QString& heading, int stopCharacters, double bodySize = 8);
 
     // The row's cells with the tabs that reach each column; no line break.
     void write(common::RichTextWriter& w, const ViewRow& row) const;
+    // The row of plain cells under the columns, with the tabs that reach
+    // them; cells behind the last column are left out, no line break.
+    QString row(const QStringList& cells) const;
     // Where a column starts, in characters.
     int start(int column) const;
     // How many characters the widest line of the table takes at most.
@@ -54,6 +67,8 @@ private:
     Extent extent(const ViewCell& cell) const;
     int padding(int start, const ViewCell& cell) const;
     int nextStop(double x) const;
+    // The tabs from a text ending at `end` to the column starting at `start`.
+    int tabsTo(double end, int start) const;
 
     int stop_;
     double bodySize_;

@@ -508,11 +508,47 @@ TEST(RichTextBox, BlanksInTheSymbolFaceSurviveAWordProcessor)
     box.setSelText(QStringLiteral("wird ermittelt"));
     EXPECT_TRUE(readRtf(box.toRtf()).text().contains(QStringLiteral("erforderlich        σ,Rd = 21,82\n--> ζ wird")));
 
+    if (!platform::test::officeInstalled())
+        GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
     const QString path = platform::test::testProgramFolder() + QStringLiteral("Symbol.rtf");
     ASSERT_TRUE(box.SaveFile(path, rtfRTF));
-    const QString text = platform::test::officeLayoutText(path);
-    if (text.isEmpty())
-        GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    QString failure;
+    const QString text = platform::test::officeLayoutText(path, &failure);
+    ASSERT_EQ(failure.toStdString(), "");
+    ASSERT_FALSE(text.isEmpty());
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("erforderlich +σ,Rd = 21,82")))) << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("ζ +wird ermittelt")))) << text.toStdString();
+}
+
+// A conversion that gives no PDF is a failure with its reason, never the
+// "not installed" of a machine without LibreOffice; a sound report converts.
+TEST(OfficeConversion, FailedConversionSaysWhyAndASoundReportConverts)
+{
+    if (!platform::test::officeInstalled())
+        GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    const QString folder = platform::test::testProgramFolder();
+    const QString broken = folder + QStringLiteral("abgebrochen.rtf");
+    {
+        QFile f(broken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\\rtf1{{{{"); // cut off: the word processor cannot load it
+    }
+    const QString missing = folder + QStringLiteral("fehlt.rtf");
+    RichTextBox box;
+    box.setSelText(QStringLiteral("Feld\tLänge\n1\t5,00\n"));
+    const QString sound = folder + QStringLiteral("gut.rtf");
+    ASSERT_TRUE(box.SaveFile(sound, rtfRTF));
+    const struct {
+        QString file;
+        bool converts;
+    } cases[] = {{broken, false}, {missing, false}, {sound, true}};
+    for (const auto& c : cases) {
+        QString failure;
+        const QString text = platform::test::officeLayoutText(c.file, &failure);
+        EXPECT_EQ(failure.isEmpty(), c.converts) << c.file.toStdString() << ": " << failure.toStdString();
+        if (!c.converts) {
+            EXPECT_TRUE(failure.contains(QFileInfo(c.file).fileName())) << failure.toStdString();
+        }
+        EXPECT_EQ(text.contains(QStringLiteral("5,00")), c.converts) << c.file.toStdString();
+    }
 }

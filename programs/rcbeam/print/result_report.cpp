@@ -3,6 +3,7 @@
 #include "programs/rcbeam/print/chapters.h"
 
 #include "families/beam/print/report_parts.h"
+#include "families/beam/print/view_table.h"
 
 #include "platform/core/colors.h"
 #include "platform/core/number_format.h"
@@ -37,57 +38,17 @@ constexpr int StopCharacters = 6;
 // The support-force table's seven columns fit a word processor's A4 line
 // only on stops three characters apart.
 constexpr int NarrowStopCharacters = 3;
-int nextStop(int column, int stop = StopCharacters) { return (column / stop + 1) * stop; }
-
-// Where each field of a tab-separated header line starts, in characters.
-std::vector<int> fieldColumns(const QString& header, int stop = StopCharacters)
+// A table under its heading line on stops six characters apart.
+beams::ViewTable underHeading(const QString& heading, int stop = StopCharacters)
 {
-    std::vector<int> starts{0};
-    int column = 0;
-    bool tabbed = false;
-    for (QChar ch : header) {
-        if (ch == QLatin1Char('\t')) {
-            column = nextStop(column, stop);
-            tabbed = true;
-            continue;
-        }
-        if (tabbed)
-            starts.push_back(column);
-        tabbed = false;
-        ++column;
-    }
-    return starts;
-}
-
-// A row whose cells start under the fields of its header, however long the
-// values are; an empty cell leaves its field empty.
-QString alignedRow(const std::vector<int>& columns, const std::vector<QString>& cells, int stop = StopCharacters)
-{
-    QString row;
-    int column = 0;
-    for (std::size_t k = 0; k < cells.size() && k < columns.size(); ++k) {
-        if (cells[k].isEmpty())
-            continue;
-        if (k > 0) {
-            int tabs = 0;
-            do {
-                column = nextStop(column, stop);
-                ++tabs;
-            } while (column < columns[k]);
-            row += QString(tabs, QLatin1Char('\t'));
-        }
-        row += cells[k];
-        column += int(cells[k].size());
-    }
-    return row;
+    return beams::ViewTable::underHeading(heading, stop);
 }
 
 // A row written with tabs between its cells, its cells put under the fields
-// of the header one by one.
-QString alignedRow(const QString& header, const QString& row)
+// of the heading one by one.
+QString alignedRow(const QString& heading, const QString& row)
 {
-    const QStringList cells = row.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
-    return alignedRow(fieldColumns(header), std::vector<QString>(cells.begin(), cells.end()));
+    return underHeading(heading).row(row.split(QLatin1Char('\t'), Qt::SkipEmptyParts));
 }
 
 QString unitOf(const Model& m) { return m.SectionType == 1 ? QStringLiteral(" [cm²]") : QStringLiteral(" [cm²/m]"); }
@@ -379,10 +340,10 @@ void internalForces(Writer& w, const ReportSource& s)
 
     const QString spanHeader = QStringLiteral("Feld\tmax.Md [kNm]\tmin.Md [kNm]\tabs.max.Vd [kN]");
     beams::reportTableHead(w, QStringLiteral("Feldschnittgrößen ") + variant, spanHeader);
-    const std::vector<int> spanColumns = fieldColumns(spanHeader);
+    const beams::ViewTable spanColumns = underHeading(spanHeader);
     for (int i = 1; i <= n; ++i) {
-        w << alignedRow(spanColumns, {F(i, "##"), V(at(e.SpanMaxDesignMoment, i), "0.000"),
-                                      V(at(e.SpanMinDesignMoment, i), "0.000"), V(at(e.SpanMaxAbsDesignShear, i), "0.000")});
+        w << spanColumns.row({F(i, "##"), V(at(e.SpanMaxDesignMoment, i), "0.000"),
+                              V(at(e.SpanMinDesignMoment, i), "0.000"), V(at(e.SpanMaxAbsDesignShear, i), "0.000")});
         w.br();
     }
     w.br();
@@ -391,14 +352,12 @@ void internalForces(Writer& w, const ReportSource& s)
                                                  "\tmin.Vd-rechts [kN]\tmax.Vd-rechts [kN]\t");
     w.tabStopsEvery(NarrowStopCharacters);
     beams::reportTableHead(w, QStringLiteral("Lagerschnittgrößen ") + variant, supportHeader);
-    const std::vector<int> supportColumns = fieldColumns(supportHeader, NarrowStopCharacters);
+    const beams::ViewTable supportColumns = underHeading(supportHeader, NarrowStopCharacters);
     for (int i = 1; i <= n + 1; ++i) {
-        w << alignedRow(supportColumns,
-                        {F(i, "0"), V(at(e.SupportMomentExtremes, i, 1), "0.000"),
-                         V(at(e.SupportMomentExtremes, i, 2), "0.000"), V(at(e.SupportShearExtremes, i, 1, 1), "0.000"),
-                         V(at(e.SupportShearExtremes, i, 1, 2), "0.000"), V(at(e.SupportShearExtremes, i, 2, 1), "0.000"),
-                         V(at(e.SupportShearExtremes, i, 2, 2), "0.000")},
-                        NarrowStopCharacters);
+        w << supportColumns.row(
+            {F(i, "0"), V(at(e.SupportMomentExtremes, i, 1), "0.000"), V(at(e.SupportMomentExtremes, i, 2), "0.000"),
+             V(at(e.SupportShearExtremes, i, 1, 1), "0.000"), V(at(e.SupportShearExtremes, i, 1, 2), "0.000"),
+             V(at(e.SupportShearExtremes, i, 2, 1), "0.000"), V(at(e.SupportShearExtremes, i, 2, 2), "0.000")});
         w.br();
     }
     w.tabStopsEvery(StopCharacters);
@@ -407,13 +366,13 @@ void internalForces(Writer& w, const ReportSource& s)
     const QString forceHeader =
         QStringLiteral("Lager\tmax.F [kN]\tmin.F [kN]\tF aus g [kN]\tF aus q* [kN]\tVollast g+q [kN]");
     beams::reportTableHead(w, QStringLiteral("Auflagerkräfte (ohne Teilsicherheitsbeiwerte):"), forceHeader);
-    const std::vector<int> forceColumns = fieldColumns(forceHeader);
+    const beams::ViewTable forceColumns = underHeading(forceHeader);
     for (int i = 1; i <= n + 1; ++i) {
         const auto q = at(r.SupportForceSums, i, 2), qmin = at(r.SupportForcesQMin, i);
-        w << alignedRow(forceColumns, {F(i, "0"), V(at(r.SupportForceExtremes, i, 2), "0.00"),
-                                       V(at(r.SupportForceExtremes, i, 1), "0.00"), V(at(r.SupportForceSums, i, 1), "0.00"),
-                                       V(q, "0.00") + QStringLiteral("/") + V(qmin, "0.00"),
-                                       V(at(r.SupportForceTotals, i), "0.00")});
+        w << forceColumns.row({F(i, "0"), V(at(r.SupportForceExtremes, i, 2), "0.00"),
+                               V(at(r.SupportForceExtremes, i, 1), "0.00"), V(at(r.SupportForceSums, i, 1), "0.00"),
+                               V(q, "0.00") + QStringLiteral("/") + V(qmin, "0.00"),
+                               V(at(r.SupportForceTotals, i), "0.00")});
         w.br();
     }
     w.br();
@@ -421,13 +380,13 @@ void internalForces(Writer& w, const ReportSource& s)
     if (n > 1 || m.LeftCantileverLength > 0 || m.RightCantileverLength > 0) {
         const QString zeroHeader = QStringLiteral("Feld\tx1 [m]\t\tx2 [m]");
         beams::reportTableHead(w, QStringLiteral("Momentennullpunkte (für Stützmomente):"), zeroHeader);
-        const std::vector<int> zeroColumns = fieldColumns(zeroHeader);
+        const beams::ViewTable zeroColumns = underHeading(zeroHeader);
         for (int i = 1; i <= n; ++i) {
             const auto x1 = at(e.SupportMomentZeroPoints, i, 1), x2 = at(e.SupportMomentZeroPoints, i, 2);
             if (x1 && x2 && *x1 == 0 && *x2 == 0)
-                w << alignedRow(zeroColumns, {F(i, "0"), QStringLiteral("-----"), QStringLiteral("-----")});
+                w << zeroColumns.row({F(i, "0"), QStringLiteral("-----"), QStringLiteral("-----")});
             else
-                w << alignedRow(zeroColumns, {F(i, "0"), V(x1, "0.000"), V(x2, "0.000")});
+                w << zeroColumns.row({F(i, "0"), V(x1, "0.000"), V(x2, "0.000")});
             w.br();
         }
         w.br();
@@ -480,8 +439,9 @@ void bending(Writer& w, const ReportSource& s)
         QString moment = V(at(d.SupportDesignMoments, i), "0.00");
         if (valueOr0(d.MinimumSupportMomentGoverns, i) != 0)
             moment += QStringLiteral(" *)");
-        w << alignedRow(fieldColumns(steelHeader), {F(i, "0"), V(at(d.SupportRequiredSteel, i, 1), "0.00"),
-                                                    V(at(d.SupportRequiredSteel, i, 2), "0.00"), minimum, moment});
+        w << underHeading(steelHeader)
+                 .row({F(i, "0"), V(at(d.SupportRequiredSteel, i, 1), "0.00"),
+                       V(at(d.SupportRequiredSteel, i, 2), "0.00"), minimum, moment});
         w.br();
     }
     w.br();
@@ -502,9 +462,9 @@ void bending(Writer& w, const ReportSource& s)
     w.br();
     w.ul(false);
     for (int i = 1; i <= n; ++i) {
-        w << alignedRow(fieldColumns(spanSteelHeader),
-                        {F(i, "0"), V(at(d.SpanSteelMaxima, i, 1, 1), "0.00"), V(at(d.SpanSteelMaxima, i, 1, 2), "0.00"),
-                         m.MinimumReinforcement ? V(at(ms, i), "0.00") : QStringLiteral("nicht ermittelt")});
+        w << underHeading(spanSteelHeader)
+                 .row({F(i, "0"), V(at(d.SpanSteelMaxima, i, 1, 1), "0.00"), V(at(d.SpanSteelMaxima, i, 1, 2), "0.00"),
+                       m.MinimumReinforcement ? V(at(ms, i), "0.00") : QStringLiteral("nicht ermittelt")});
         w.br();
     }
     w.br(2);
@@ -714,8 +674,8 @@ void crackWidth(Writer& w, const ReportSource& s)
         w.br();
         w.ul(false);
         for (int i = 1; i <= rows; ++i) {
-            w << alignedRow(fieldColumns(header), {F(i, "0"), V(at(moment, i), "0.00"), V(at(stress, i), "0.00"),
-                                                   V(at(limit, i), "0"), V(at(allowed, i), "0")});
+            w << underHeading(header).row({F(i, "0"), V(at(moment, i), "0.00"), V(at(stress, i), "0.00"),
+                                           V(at(limit, i), "0"), V(at(allowed, i), "0")});
             w.br();
         }
         w.br();
@@ -754,8 +714,8 @@ void supportTables(Writer& w, const ReportSource& s)
         if (p && *p == -1)
             w << alignedRow(pressureHeader, F(i, "0") + QStringLiteral("\t----\t----"));
         else
-            w << alignedRow(fieldColumns(pressureHeader),
-                            {F(i, "0"), V(at(r.SupportPressureForces, i), "0.00"), V(p, "0.000")});
+            w << underHeading(pressureHeader)
+                     .row({F(i, "0"), V(at(r.SupportPressureForces, i), "0.00"), V(p, "0.000")});
         w.br();
     }
     w.br();
@@ -765,8 +725,9 @@ void supportTables(Writer& w, const ReportSource& s)
              QStringLiteral("Stütze\tFd [kN]\terf.As [cm²]"));
         for (int i = 1; i <= n + 1; ++i)
             if (valueOr0(m.SupportKinds, i) == 2) {
-                w << alignedRow(fieldColumns(QStringLiteral("Stütze\tFd [kN]\terf.As [cm²]")),
-                                {F(i, "0"), V(at(s.d.SuspensionForce, i), "0.00"), V(at(s.d.SuspensionSteel, i), "0.00")});
+                w << underHeading(QStringLiteral("Stütze\tFd [kN]\terf.As [cm²]"))
+                         .row(
+                             {F(i, "0"), V(at(s.d.SuspensionForce, i), "0.00"), V(at(s.d.SuspensionSteel, i), "0.00")});
                 w.br();
             }
         w.br();

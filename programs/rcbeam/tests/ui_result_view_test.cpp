@@ -10,6 +10,8 @@
 #include "programs/rcbeam/print/result_report.h"
 #include "programs/rcbeam/print/result_view.h"
 
+#include "families/beam/print/view_table.h"
+
 #include "platform/core/colors.h"
 #include "platform/core/context.h"
 #include "platform/testing/office_text.h"
@@ -109,6 +111,36 @@ TEST(ResultReport, TabRunsAndZeroPoints)
     EXPECT_TRUE(t.contains(QStringLiteral("\n2\t99,999\t\t-100,000\t\t50,000\n")));
     // "x2 [m]" starts at 24: a five-character value at 6 needs three tabs.
     EXPECT_TRUE(t.contains(QStringLiteral("Feld\tx1 [m]\t\tx2 [m]\n1\t-----\t\t\t-----\n2\t1,250\t\t\t0,000\n")));
+}
+
+// Rows under a heading line, the family's table writer: a cell starts on
+// the stop of its heading's field, a longer cell pushes the rest on by a
+// stop, an empty cell leaves its field empty, cells behind the last field
+// are left out. Stops six (three) characters apart; "Feld" ends at 4, so
+// "x1 [m]" starts at 6, ends at 12, and two tabs take "x2 [m]" to 24.
+TEST(ResultReport, RowsUnderTheirHeadingLine)
+{
+    const QString zero = QStringLiteral("Feld\tx1 [m]\t\tx2 [m]");
+    const QString narrow = QStringLiteral("Lager\tmin.Md [kNm]\tmax.Md [kNm]\t");
+    const struct {
+        QString heading;
+        int stop;
+        QStringList cells;
+        const char* row;
+    } cases[] = {
+        {zero, 6, {"1", "-----", "-----"}, "1\t-----\t\t\t-----"},                       // 1 -> 6, 11 -> 12, 18, 24
+        {zero, 6, {"1", "123456789012", "0,5"}, "1\t123456789012\t0,5"},                 // ends at 18: one tab to 24
+        {zero, 6, {"1", "12345678901234567890", "0,5"}, "1\t12345678901234567890\t0,5"}, // ends at 26: on to 30
+        {zero, 6, {"1", "", "0,5"}, "1\t\t\t\t0,5"},                                     // 1 -> 6, 12, 18, 24
+        {zero, 6, {"1", "2", "3", "4"}, "1\t2\t\t\t3"},
+        {zero, 6, {"1", "2", ""}, "1\t2"},
+        // "Lager" ends at 5: fields at 0, 6 and, as "min.Md [kNm]" ends on the stop 18, at 21.
+        {narrow, 3, {"10", "-1234,567", "5,000"}, "10\t\t-1234,567\t\t5,000"}, // 2 -> 3, 6; 15 -> 18, 21
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(beams::ViewTable::underHeading(c.heading, c.stop).row(c.cells).toStdString(), c.row)
+            << c.cells.join(QLatin1Char('|')).toStdString();
+    }
 }
 
 // The design half: notes, the bending and shear values, the joint without
@@ -344,9 +376,12 @@ TEST(ResultReport, ColumnsOnScreenAndInAWordProcessor)
     QTemporaryDir dir;
     const QString rtf = dir.filePath(QStringLiteral("balken.rtf"));
     ASSERT_TRUE(b.box.SaveFile(rtf));
-    const QString text = platform::test::officeLayoutText(rtf);
-    if (text.isEmpty())
+    if (!platform::test::officeInstalled())
         GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    QString failure;
+    const QString text = platform::test::officeLayoutText(rtf, &failure);
+    ASSERT_EQ(failure.toStdString(), "");
+    ASSERT_FALSE(text.isEmpty());
     const struct {
         QStringList headings;
         int rows;

@@ -23,6 +23,7 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/tab_pages.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/toolbar.h"
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
@@ -546,6 +547,61 @@ void Form1::Form_Resize()
     relayout();
 }
 
+// The places the proportional re-layout must not change: the toolbar, the
+// tabs and their pages, and the controls that keep their distance to a
+// neighbour (all in twips).
+void Form1::placeFixedControls()
+{
+    using platform::setTwipsGeometry;
+    using platform::setTwipsPosition;
+    using platform::twipsHeight;
+    using platform::twipsLeft;
+    using platform::twipsTop;
+    using platform::twipsWidth;
+    const double w = twipsWidth(this);
+    const double h = twipsHeight(this);
+    if (w > 375)
+        toolbar()->setMaximumWidth(platform::twipsToPixels(w - 375));
+    setTwipsPosition(Check3, 4000, 40);
+    const double tabTop = twipsTop(HScroll1) + twipsHeight(HScroll1) + 120;
+    if (w - 360 > 0 && h - tabTop - 1200 > 0)
+        setTwipsGeometry(SSTab1, twipsLeft(SSTab1), tabTop, w - 360, h - tabTop - 1200);
+    beams::fitTabFrames(SSTab1, {Frame12, Frame5, Frame6, Frame10, Frame11}, Frame9);
+    // A list grows with the window only up to its neighbour on the row.
+    const auto placeList = [](QWidget* list, double left, double top, double room) {
+        setTwipsGeometry(list, left, top, std::min(twipsWidth(list), room), twipsHeight(list));
+    };
+    QWidget* girders = Textbox1[2];
+    setTwipsGeometry(girders, twipsLeft(girders), twipsTop(girders), std::min(twipsWidth(girders), 960.0 - 60),
+                     twipsHeight(girders));
+    placeList(ComboProfile, twipsLeft(girders) + 960, twipsTop(girders) - 20, 3250 - 960 - 90);
+    placeList(ComboProfile2, twipsLeft(girders) + 3250, twipsTop(girders) - 20, 5400 - 3250 - 150);
+    setTwipsPosition(Label8, twipsLeft(girders) + 5400, twipsTop(Label8));
+    setTwipsPosition(Textbox1[0], twipsLeft(Textbox1[0]), twipsTop(Option1[2]));
+    setTwipsPosition(Textbox1[1], twipsLeft(Textbox1[1]), twipsTop(Option2[2]));
+    setTwipsPosition(ComboLast, twipsLeft(Textbox3[1]) + 5400, twipsTop(Textbox3[1]) - 30);
+    setTwipsGeometry(Textbox4, twipsLeft(Textbox4), twipsTop(Option2[5]) - 50, twipsWidth(Textbox4), 315);
+    placeList(ComboPsi, twipsLeft(Label6) + 2475, twipsTop(Label6) - 40, 3120 - 120);
+    setTwipsGeometry(Command1, twipsLeft(ComboPsi) + 3120, twipsTop(ComboPsi), 300, 300);
+    // Each line from where it starts to 120 twips short of its frame's edge.
+    const auto rule = [](QFrame* line, double y, const QWidget* frame) {
+        setTwipsGeometry(line, twipsLeft(line), y, std::max(0.0, twipsWidth(frame) - 120 - twipsLeft(line)),
+                         platform::kTwipsPerPixel);
+    };
+    rule(Line10, twipsTop(ComboPsi) + 480, Frame7);
+    rule(Line11, twipsTop(ComboPsi) + 460, Frame7);
+    rule(Line4[0], twipsTop(Check5) - 75, Frame8);
+    rule(Line5, twipsTop(Check5) - 90, Frame8);
+    rule(Line4[1], twipsTop(Check6) + 360, Frame8);
+    rule(Line6, twipsTop(Check6) + 345, Frame8);
+    rule(Line4[2], twipsTop(Check7) + 430, Frame7);
+    rule(Line7, twipsTop(Check7) + 420, Frame7);
+    setTwipsGeometry(Option4[3], twipsLeft(Option4[3]), twipsTop(Option4[3]), 2895, twipsHeight(Option4[3]));
+    setTwipsPosition(Textbox2, 2900, twipsTop(Textbox2));
+    setTwipsGeometry(Check4, twipsLeft(Check4), twipsTop(Check4), 650, twipsHeight(Check4));
+    setTwipsPosition(Label3, twipsLeft(Check4) + 645, twipsTop(Label3));
+}
+
 void Form1::relayout()
 {
     ++rebuilding_;
@@ -557,18 +613,7 @@ void Form1::relayout()
     for (const DesignPlace& p : unrecorded_)
         platform::setTwipsGeometry(p.control, p.left * w / DesignWidth, p.top * h / DesignHeight,
                                    p.width * w / DesignWidth, platform::twipsHeight(p.control));
-    const double tabTop = platform::twipsTop(HScroll1) + platform::twipsHeight(HScroll1) + 120;
-    if (w - 360 > 0 && h - tabTop - 1200 > 0)
-        platform::setTwipsGeometry(SSTab1, platform::twipsLeft(SSTab1), tabTop, w - 360, h - tabTop - 1200);
-    beams::fitTabFrames(SSTab1, {Frame12, Frame5, Frame6, Frame10, Frame11}, Frame9);
-    platform::setTwipsGeometry(Check4, platform::twipsLeft(Check4), platform::twipsTop(Check4), 650,
-                               platform::twipsHeight(Check4));
-    platform::setTwipsPosition(Label3, platform::twipsLeft(Check4) + 645, platform::twipsTop(Label3));
-    platform::setTwipsGeometry(Option4[3], platform::twipsLeft(Option4[3]), platform::twipsTop(Option4[3]),
-                               RestraintOptionWidth, platform::twipsHeight(Option4[3]));
-    platform::setTwipsPosition(Textbox2, RestraintBoxLeft, platform::twipsTop(Textbox2));
-    platform::setTwipsPosition(Textbox1[0], platform::twipsLeft(Textbox1[0]), platform::twipsTop(Option1[2]));
-    platform::setTwipsPosition(Textbox1[1], platform::twipsLeft(Textbox1[1]), platform::twipsTop(Option2[2]));
+    placeFixedControls();
     {
         // The tables are built again from the values, in their new width.
         const common::FlagScope suppress(SuppressInputEvents);

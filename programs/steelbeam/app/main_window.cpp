@@ -16,6 +16,7 @@
 #include "common/ui/project_manager.h"
 #include "common/ui/remarks_dialogs.h"
 #include "common/ui/system_info_dialog.h"
+#include "platform/core/colors.h"
 #include "platform/core/context.h"
 #include "platform/core/file_read.h"
 #include "platform/core/message_box.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/button_face.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/qt_color.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/tab_pages.h"
@@ -129,32 +131,38 @@ void Form1::buildSpansPage(QWidget* page)
     QGroupBox* spans = frame(Frame12, QStringLiteral("Feldlängen / Querschnittswahl"), 120, 120, 9020, 4700);
     Tabelle1 = new sheetbox::SheetBox2(spans);
     Tabelle1->setObjectName(QStringLiteral("Tabelle1"));
-    platform::setTwipsGeometry(Tabelle1, 120, 270, 4940, 3000);
+    platform::setTwipsGeometry(Tabelle1, 120, 270, 4940, 2700);
     const char* tips[4] = {"Feld am Ende hinzufügen", "Feld entfernen", "alle Felder entfernen", "Feld einfügen"};
     const char* texts[4] = {"+", "-", "alle -", "einfügen"};
     for (int i = 0; i < 4; ++i)
-        Com1[i] = button(spans, QString::fromUtf8(texts[i]), QString::fromUtf8(tips[i]), 120 + 1050 * i, 3350, 1000, 400);
-    auto* profileLabel = new QLabel(QStringLiteral("Profil:"), spans);
-    platform::setTwipsGeometry(profileLabel, 5250, 300, 800, 255);
-    ComboProfile = new platform::ComboBox(spans);
-    ComboProfile->setObjectName(QStringLiteral("ComboProfile"));
-    platform::setTwipsGeometry(ComboProfile, 5250, 600, 2200, 330);
-    ComboProfile2 = new platform::ComboBox(spans);
-    ComboProfile2->setObjectName(QStringLiteral("ComboProfile2"));
-    platform::setTwipsGeometry(ComboProfile2, 7550, 600, 1400, 330);
-    unrecorded_.push_back({ComboProfile, 5250, 600, 2200});
-    unrecorded_.push_back({ComboProfile2, 7550, 600, 1400});
+        Com1[i]
+            = button(spans, QString::fromUtf8(texts[i]), QString::fromUtf8(tips[i]), 120 + 1050 * i, 3050, 1000, 400);
     ComProfile = button(spans, QStringLiteral("..."), QStringLiteral("Profildatei für eigene Profile bearbeiten"), 5250,
-                        1050, 500, 400);
-    ComErgEins = button(spans, QStringLiteral("A, I"), QStringLiteral("Querschnittswerte für gewähltes Profil einsehen"),
-                        5850, 1050, 700, 400);
-    Check1 = check(spans, QStringLiteral("Profil 90° gedreht"), 5250, 1600, 3000);
-    Check2 = check(spans, QStringLiteral("geschweißtes Profil"), 5250, 1950, 3000);
-    Textbox1[2] = valueBox(spans, QStringLiteral("Textbox1_2"), QString(), QStringLiteral(" x"), 5250, 2400,
+                        300, 500, 400);
+    ComErgEins = button(spans, QStringLiteral("A, I"),
+                        QStringLiteral("Querschnittswerte für gewähltes Profil einsehen"), 5850, 300, 700, 400);
+    Check1 = check(spans, QStringLiteral("Profil 90° gedreht"), 5250, 850, 3000);
+    Check2 = check(spans, QStringLiteral("geschweißtes Profil"), 5250, 1200, 3000);
+    // One row under the table: "Profil:", the girder count " x", the series,
+    // the profile and the note, read as "2 x IPE 200".
+    auto* profileLabel = new QLabel(QStringLiteral("Profil:"), spans);
+    platform::setTwipsGeometry(profileLabel, 120, 3700, 700, 255);
+    Textbox1[2] = valueBox(spans, QStringLiteral("Textbox1_2"), QString(), QStringLiteral(" x"), 840, 3650,
                            kGirderCountBox.min, kGirderCountBox.max, "0", 2, 0);
     Textbox1[2]->setWholenumber(true); // girders side by side
+    Textbox1[2]->setTextboxwidth(500);
+    Textbox1[2]->setDimlabelwidth(300);
+    platform::setTwipsSize(Textbox1[2], 800, 300);
+    ComboProfile = new platform::ComboBox(spans);
+    ComboProfile->setObjectName(QStringLiteral("ComboProfile"));
+    platform::setTwipsGeometry(ComboProfile, 1800, 3630, 2200, 330);
+    ComboProfile2 = new platform::ComboBox(spans);
+    ComboProfile2->setObjectName(QStringLiteral("ComboProfile2"));
+    platform::setTwipsGeometry(ComboProfile2, 4090, 3630, 2000, 330);
+    unrecorded_.push_back({ComboProfile, 1800, 3630, 2200});
+    unrecorded_.push_back({ComboProfile2, 4090, 3630, 2000});
     Label8 = new QLabel(QStringLiteral("(mehrere Träger = Träger nebeneinander)"), spans);
-    platform::setTwipsGeometry(Label8, 6800, 2420, 2180, 480);
+    platform::setTwipsGeometry(Label8, 6240, 3580, 2700, 480);
     Label8->setWordWrap(true);
 
     QGroupBox* ends = frame(Frame12, QStringLiteral("Randbedingungen an den Trägerenden"), 9220, 120, 5420, 4700);
@@ -196,13 +204,14 @@ void Form1::buildLoadsPage(QWidget* page)
     }
     ComboLast = new platform::ComboBox(Frame5);
     ComboLast->setObjectName(QStringLiteral("ComboLast"));
-    platform::setTwipsGeometry(ComboLast, 5460, 3920, 2900, 330);
-    unrecorded_.push_back({ComboLast, 5460, 3920, 2900});
+    platform::setTwipsGeometry(ComboLast, 5520, 3920, 2900, 330);
+    unrecorded_.push_back({ComboLast, 5520, 3920, 2900});
     Check8 = check(Frame5, QStringLiteral("Eigengewicht Träger ansetzen"), 120, 4400, 3900);
-    Check9 = check(Frame5, QStringLiteral("Schnee- u. Windlasten feldweise ansetzen"), 7500, 3050, 5400);
-    Check12 = check(Frame5, QStringLiteral(" Schnee zusätzlich 2,3-fach außergewöhnlich ansetzen"), 7500, 3350, 5400);
-    Check11 = check(Frame5, QStringLiteral(" Schnee ausschl. einfach außergewöhnlich ansetzen"), 7500, 3650, 5400);
-    Command14 = button(Frame5, QStringLiteral("i"), QString(), 12950, 3350, 285, 285);
+    // Above the action list, which stands on the line of the q box.
+    Check9 = check(Frame5, QStringLiteral("Schnee- u. Windlasten feldweise ansetzen"), 7500, 3020, 5400);
+    Check12 = check(Frame5, QStringLiteral(" Schnee zusätzlich 2,3-fach außergewöhnlich ansetzen"), 7500, 3320, 5400);
+    Check11 = check(Frame5, QStringLiteral(" Schnee ausschl. einfach außergewöhnlich ansetzen"), 7500, 3620, 5400);
+    Command14 = button(Frame5, QStringLiteral("i"), QString(), 12950, 3320, 285, 285);
     auto* positionGroup = new QButtonGroup(this);
     const char* positions[3] = {"Lastangriff oben", "Lastangriff Mitte", "Lastangriff unten"};
     for (int i = 0; i < 3; ++i)
@@ -220,54 +229,84 @@ void Form1::buildLoadsPage(QWidget* page)
     Frame9->hide();
 }
 
+namespace {
+
+// A separator line of one pixel in a system colour.
+QFrame* line(QWidget* parent, platform::ColorValue colour, double left, double top, double width)
+{
+    auto* l = new QFrame(parent);
+    l->setFrameShape(QFrame::NoFrame);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, platform::toQColor(platform::resolveColor(colour)));
+    l->setPalette(p);
+    platform::setTwipsGeometry(l, left, top, width, platform::kTwipsPerPixel);
+    return l;
+}
+
+} // namespace
+
 void Form1::buildOptionsPage(QWidget* page)
 {
+    using platform::vb3DHighlight;
+    using platform::vbButtonShadow;
     Frame6 = frame(page, QString(), 120, 60, 14760, 4980);
-    QGroupBox* material = frame(Frame6, QStringLiteral("Material"), 120, 120, 4600, 2500);
+    // Material and design options narrow, so that the buckling frame holds
+    // the moment factor list with its info button and the long check box
+    // on one line.
+    QGroupBox* material = frame(Frame6, QStringLiteral("Material"), 120, 120, 3300, 2500);
     auto* gradeGroup = new QButtonGroup(this);
     const char* grades[3] = {"S235", "S355", "anderes Material:"};
     for (int i = 0; i < 3; ++i)
-        Option2[3 + i] = option(material, gradeGroup, QString::fromUtf8(grades[i]), 120, 300 + 330 * i, 2000);
+        Option2[3 + i] = option(material, gradeGroup, QString::fromUtf8(grades[i]), 120, 300 + 330 * i, 1900);
     Textbox4 = new QLineEdit(material);
     Textbox4->setObjectName(QStringLiteral("Textbox4"));
     Textbox4->setMaxLength(50);
-    platform::setTwipsGeometry(Textbox4, 2150, 920, 2300, 315);
-    Textbox5 = valueBox(material, QStringLiteral("Textbox5"), QStringLiteral("fyk ="), QStringLiteral("N/mm²"), 120, 1350,
-                        kYieldStrengthBox.min, kYieldStrengthBox.max, "0.0", 9, 700);
-    Textbox6 = valueBox(material, QStringLiteral("Textbox6"), QStringLiteral("E ="), QStringLiteral("kN/cm²"), 120, 1750,
-                        kModulusBox.min, kModulusBox.max, "0.0", 9, 700);
+    platform::setTwipsGeometry(Textbox4, 2050, 910, 1130, 315);
+    Textbox5 = valueBox(material, QStringLiteral("Textbox5"), QStringLiteral("fyk ="), QStringLiteral("N/mm²"), 120,
+                        1400, kYieldStrengthBox.min, kYieldStrengthBox.max, "0.0", 9, 700);
+    Textbox6 = valueBox(material, QStringLiteral("Textbox6"), QStringLiteral("E ="), QStringLiteral("kN/cm²"), 120,
+                        1800, kModulusBox.min, kModulusBox.max, "0.0", 9, 700);
     for (platform::ValueBox2* b : {Textbox5, Textbox6}) {
         b->setTextboxwidth(1200);
-        platform::setTwipsGeometry(b, 120, platform::twipsTop(b), 2700, 300);
+        platform::setTwipsGeometry(b, 120, platform::twipsTop(b), 2500, 300);
     }
 
-    QGroupBox* design = frame(Frame6, QStringLiteral("Bemessungsoptionen"), 4840, 120, 4900, 2500);
+    Frame8 = frame(Frame6, QStringLiteral("Bemessungsoptionen"), 3540, 120, 4600, 2500);
     auto* methodGroup = new QButtonGroup(this);
-    Option3[0] = option(design, methodGroup, QStringLiteral("elastisch - elastisch"), 120, 300, 2300);
-    Option3[1] = option(design, methodGroup, QStringLiteral("elastisch - plastisch"), 2500, 300, 2300);
-    Check4 = check(design, QStringLiteral("α*"), 120, 700, 650);
-    Label3 = new QLabel(QStringLiteral("pl ansetzen"), design);
+    Option3[0] = option(Frame8, methodGroup, QStringLiteral("elastisch - elastisch"), 120, 300, 2200);
+    Option3[1] = option(Frame8, methodGroup, QStringLiteral("elastisch - plastisch"), 2350, 300, 2150);
+    Check4 = check(Frame8, QStringLiteral("α*"), 120, 700, 650);
+    Label3 = new QLabel(QStringLiteral("pl ansetzen"), Frame8);
     platform::setTwipsGeometry(Label3, 765, 730, 1500, 255);
-    Check5 = check(design, QStringLiteral("bei Winkeln Sigma,d um 30% erhöhen"), 120, 1050, 4600);
-    Check6 = check(design, QStringLiteral("örtliche Plastifizierung zulassen (110% SigmaV)"), 120, 1400, 4600);
-    Textbox7 = valueBox(design, QStringLiteral("Textbox7"), QStringLiteral("γ M"), QStringLiteral("[-]"), 120, 1850,
+    Check5 = check(Frame8, QStringLiteral("bei Winkeln Sigma,d um 30% erhöhen"), 120, 1100, 4360);
+    Check6 = check(Frame8, QStringLiteral("örtliche Plastifizierung zulassen (110% SigmaV)"), 120, 1450, 4360);
+    Textbox7 = valueBox(Frame8, QStringLiteral("Textbox7"), QStringLiteral("γ M"), QStringLiteral("[-]"), 120, 1950,
                         kPartialFactorBox.min, kPartialFactorBox.max, "0.00", 6, 600);
+    Line5 = line(Frame8, vbButtonShadow, 120, 1010, 4360);
+    Line4[0] = line(Frame8, vb3DHighlight, 120, 1025, 4360);
+    Line6 = line(Frame8, vbButtonShadow, 120, 1795, 4360);
+    Line4[1] = line(Frame8, vb3DHighlight, 120, 1810, 4360);
 
-    QGroupBox* ltb = frame(Frame6, QStringLiteral("Biegedrillknicken"), 9860, 120, 4780, 4700);
-    Label6 = new QLabel(QStringLiteral("Momentenbeiwert:"), ltb);
-    platform::setTwipsGeometry(Label6, 120, 340, 1700, 255);
-    ComboPsi = new platform::ComboBox(ltb);
+    Frame7 = frame(Frame6, QStringLiteral("Biegedrillknicken"), 8260, 120, 6380, 4700);
+    Label6 = new QLabel(QStringLiteral("Momentenbeiwert:"), Frame7);
+    platform::setTwipsGeometry(Label6, 120, 340, 2300, 255);
+    ComboPsi = new platform::ComboBox(Frame7);
     ComboPsi->setObjectName(QStringLiteral("ComboPsi"));
-    platform::setTwipsGeometry(ComboPsi, 1800, 300, 2600, 330);
-    Command1 = button(ltb, QStringLiteral("i"), QStringLiteral("Info"), 4420, 300, 300, 300);
-    Check7 = check(ltb, QStringLiteral("MKi,y,d bei Trägerhöhen h<=600mm vereinfacht berechnen (sichere Seite)"), 120, 850,
-                   4500);
-    Check7->setToolTip(Check7->text());
+    platform::setTwipsGeometry(ComboPsi, 2595, 300, 3000, 330);
+    unrecorded_.push_back({ComboPsi, 2595, 300, 3000});
+    Command1 = button(Frame7, QStringLiteral("i"), QStringLiteral("Info"), 5715, 300, 300, 300);
+    Line11 = line(Frame7, vbButtonShadow, 120, 760, 6140);
+    Line10 = line(Frame7, vb3DHighlight, 120, 780, 6140);
+    Check7 = check(Frame7, QStringLiteral("MKi,y,d bei Trägerhöhen h<=600mm vereinfacht berechnen (sichere Seite)"),
+                   120, 900, 6140);
+    Line7 = line(Frame7, vbButtonShadow, 120, 1320, 6140);
+    Line4[2] = line(Frame7, vb3DHighlight, 120, 1330, 6140);
     auto* restraintGroup = new QButtonGroup(this);
-    Option4[0] = option(ltb, restraintGroup, QStringLiteral("Druckgurt kontinuierlich gehalten"), 120, 1300, 4500);
-    Option4[1] = option(ltb, restraintGroup, QStringLiteral("Druckgurt an den Lagern gehalten"), 120, 1650, 4500);
-    Option4[3] = option(ltb, restraintGroup, QStringLiteral("Druckgurt im Abstand von max. "), 120, 2000, RestraintOptionWidth);
-    Textbox2 = valueBox(ltb, QStringLiteral("Textbox2"), QString(), QStringLiteral("m gehalten"), RestraintBoxLeft, 2000,
+    Option4[0] = option(Frame7, restraintGroup, QStringLiteral("Druckgurt kontinuierlich gehalten"), 120, 1450, 4500);
+    Option4[1] = option(Frame7, restraintGroup, QStringLiteral("Druckgurt an den Lagern gehalten"), 120, 1800, 4500);
+    Option4[3] = option(Frame7, restraintGroup, QStringLiteral("Druckgurt im Abstand von max. "), 120, 2150, 2895);
+    Textbox2 = valueBox(Frame7, QStringLiteral("Textbox2"), QString(), QStringLiteral("m gehalten"), 2900, 2150,
                         kRestraintSpacingBox.min, kRestraintSpacingBox.max, "0.00", 7, 0);
     Textbox2->setTextboxwidth(700);
     Textbox2->setDimlabelwidth(900);

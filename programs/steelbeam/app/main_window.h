@@ -18,6 +18,7 @@
 #include "platform/ui/main_form.h"
 
 #include <QCursor>
+#include <QFrame>
 #include <QPointer>
 
 #include <array>
@@ -31,6 +32,8 @@ namespace steelbeam {
 // with the file commands.
 // The window's size in twips as designed; the re-layout scales from it.
 inline constexpr double DesignWidth = 15360, DesignHeight = 11520;
+// A toolbar button, as the common controls make it [twips].
+inline constexpr double ToolButtonWidth = 345, ToolButtonHeight = 330;
 
 class Form1 : public platform::MainForm, public beams::BeamMainWindow<Form1>, public beams::BeamSpanCommands {
 public:
@@ -43,6 +46,11 @@ public:
     platform::TabPages* SSTab1 = nullptr;
     QGroupBox *Frame12 = nullptr, *Frame5 = nullptr, *Frame6 = nullptr, *Frame11 = nullptr, *Frame10 = nullptr;
     QGroupBox* Frame9 = nullptr; // legend of the action types
+    QGroupBox* Frame7 = nullptr; // "Biegedrillknicken"
+    QGroupBox* Frame8 = nullptr; // "Bemessungsoptionen"
+    // Etched separators: each a shadow line with a light one just below it.
+    std::array<QFrame*, 3> Line4{};
+    QFrame *Line5 = nullptr, *Line6 = nullptr, *Line7 = nullptr, *Line10 = nullptr, *Line11 = nullptr;
     sheetbox::SheetBox2* Tabelle1 = nullptr;
     sheetbox::SheetBox4* Tabelle2 = nullptr;
     std::array<QPushButton*, 4> Com1{};
@@ -171,10 +179,6 @@ protected:
 
 private:
     friend class beams::BeamMainWindow<Form1>;
-    // "Druckgurt im Abstand von max. " and its box, so that the box and its
-    // unit "m gehalten" end inside the frame.
-    static constexpr double RestraintOptionWidth = 2900;
-    static constexpr double RestraintBoxLeft = 2950;
     void buildMenu();
     void buildToolbar();
     void buildWindow();
@@ -183,6 +187,7 @@ private:
     void buildOptionsPage(QWidget* page);
     void buildProtectionPage(QWidget* page);
     void buildRemarksPage(QWidget* page);
+    void placeFixedControls();
     void connectHandlers();
     void setUpLoadTable();
     void fillSpansTable();

@@ -21,8 +21,10 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/toolbar.h"
+#include "platform/ui/twips.h"
 
 #include <QApplication>
+#include <QLayout>
 
 namespace steelbeam {
 
@@ -40,7 +42,9 @@ void Form1::buildToolbar()
     using P = common::ToolPicture;
     auto gap = [tb](double twips) { tb->addPlaceholder(twips); };
     beams::addFileButtons(tb); // 1 to 12
-    Check3 = beams::addSystemButtons(tb); // 13 to 15
+    gap(3400);                 // 13
+    gap(2050);                 // 14
+    tb->addButton(QStringLiteral("System und Belastung darstellen"), toolPicture(P::SystemLoads)); // 15
     tb->addButton(QStringLiteral("Momentenlinie Msd"), toolPicture(P::MomentLineY));      // 16
     tb->addButton(QStringLiteral("Querkraftlinie Vsd"), toolPicture(P::ShearLineZ));    // 17
     tb->addButton(QStringLiteral("Verformungslinie"), toolPicture(P::DeflectionLineZ));  // 18
@@ -54,6 +58,19 @@ void Form1::buildToolbar()
     beams::addResultButtons(tb, QStringLiteral("Schnittgrößen / Auflager tabellarisch"),
                             QStringLiteral("Eingabewerte / Ergebnisse in RTF - Fenster"), 360, 160);
     tb->setButtonValue(30, true);
+    // Buttons of the common controls' size side by side, so that the gaps
+    // put every button where the window's layout expects it and all of them
+    // fit beside each other at the window's first width.
+    tb->setIconSize(QSize(16, 16));
+    tb->layout()->setSpacing(0);
+    for (int i = 1; i <= tb->buttonCount(); ++i)
+        if (tb->buttonStyle(i) != platform::tbrPlaceholder)
+            if (QWidget* b = tb->widgetForAction(tb->action(i)))
+                b->setFixedSize(platform::twipsToPixels(ToolButtonWidth), platform::twipsToPixels(ToolButtonHeight));
+    // Over the wide gap of 13 and 14, in the toolbar's own coordinates.
+    Check3 = new platform::CheckBox(QStringLiteral("Grafik stets aktualisieren"), tb);
+    Check3->setObjectName(QStringLiteral("Check3"));
+    platform::setTwipsGeometry(Check3, 4000, 40, 2700, 285);
     connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guard([&] { Toolbar1_ButtonClick(i); }); });
 }
 

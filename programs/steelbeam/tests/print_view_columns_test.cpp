@@ -140,9 +140,12 @@ TEST(SteelbeamViewColumns, ValuesUnderTheirCaptionsOnScreenAndInAWordProcessor)
     ASSERT_TRUE(box.SaveFile(rtf));
     if (const char* keep = std::getenv("STEELBEAM_KEEP_RTF"))
         box.SaveFile(QString::fromLocal8Bit(keep));
-    const auto lines = platform::test::officeLines(platform::test::officeWords(rtf));
-    if (lines.empty())
+    if (!platform::test::officeInstalled())
         GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    QString failure;
+    const auto lines = platform::test::officeLines(platform::test::officeWords(rtf, &failure));
+    ASSERT_EQ(failure.toStdString(), "");
+    ASSERT_FALSE(lines.empty());
 
     // In the word processor's layout: the caption line holds all captions
     // (it did not wrap), and each row's fields start under captions up to

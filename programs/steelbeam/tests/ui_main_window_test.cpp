@@ -9,6 +9,7 @@
 #include "platform/ui/status_bar.h"
 #include "platform/ui/value_box.h"
 #include "platform/ui/tab_pages.h"
+#include "platform/ui/toolbar.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -307,8 +308,7 @@ TEST_F(MainWindowTest, ResultCommandsAnalyseOnceAndDesignEveryTime)
 }
 
 // Captions of check boxes, option buttons and labels on the input pages that
-// their boxes cut, in the window's first size. The long simplified-moment
-// check box is wider than its frame and carries its text as tool tip.
+// their boxes cut, in the window's first size.
 TEST_F(MainWindowTest, InputPageCaptionsShowWhole)
 {
     // A resize places some controls anew.
@@ -317,8 +317,8 @@ TEST_F(MainWindowTest, InputPageCaptionsShowWhole)
     QStringList cut;
     for (const QGroupBox* page : {form->Frame12, form->Frame5, form->Frame6, form->Frame11, form->Frame10}) {
         for (const QAbstractButton* b : page->findChildren<QAbstractButton*>())
-            if ((qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b)) && b != form->Check7
-                && !b->text().isEmpty() && b->sizeHint().width() > b->width())
+            if ((qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b)) && !b->text().isEmpty()
+                && (b->sizeHint().width() > b->width() || b->x() + b->width() > b->parentWidget()->width()))
                 cut << b->text();
         for (const QLabel* l : page->findChildren<QLabel*>()) {
             if (l->text().isEmpty())
@@ -476,4 +476,144 @@ TEST_F(MainWindowTest, SpansFrameHoldsItsControls)
 TEST_F(MainWindowTest, SpanRemovalsLeaveNoLoadOnARemovedSpan)
 {
     spanRemovalsLeaveNoLoadOnARemovedSpan();
+}
+
+namespace {
+
+// A control's place in the window [px].
+QRect placeIn(const QWidget* window, const QWidget* w)
+{
+    return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+}
+
+} // namespace
+
+// The window's layout at 1024 x 768 and larger: the controls that keep a
+// fixed distance to a neighbour keep it in pixels of 15 twips (the
+// proportional re-layout moves the rest), the separator lines stand where
+// their controls are and end 120 twips short of their frame's edge.
+TEST_F(MainWindowTest, ControlsKeepTheirDistancesToTheirNeighbours)
+{
+    form->show();
+    for (const QSize size : {QSize(1024, 768), QSize(1280, 960)}) {
+        form->resize(size);
+        platform::test::settle();
+        const QWidget* win = form.get();
+        const auto at = [&](const QWidget* w) { return placeIn(win, w); };
+        const struct {
+            const char* what;
+            const QWidget* control;
+            const QWidget* neighbour;
+            int dx, dy; // twips / 15, as the window's re-layout gives them
+        } distances[] = {
+            {"ComboProfile", form->ComboProfile, form->Textbox1[2], 64, -1},    // 960, -20
+            {"ComboProfile2", form->ComboProfile2, form->Textbox1[2], 217, -1}, // 3250, -20
+            {"ComboLast", form->ComboLast, form->Textbox3[1], 360, -2},         // 5400, -30
+            {"ComboPsi", form->ComboPsi, form->Label6, 165, -3},                // 2475, -40
+            {"Command1", form->Command1, form->ComboPsi, 208, 0},               // 3120, 0
+            {"Label3", form->Label3, form->Check4, 43, 2},                      // 645; its own top
+        };
+        for (const auto& d : distances) {
+            EXPECT_NEAR(at(d.control).x() - at(d.neighbour).x(), d.dx, 1) << d.what << " " << size.width();
+            if (std::string(d.what) != "Label3") {
+                EXPECT_NEAR(at(d.control).y() - at(d.neighbour).y(), d.dy, 1) << d.what << " " << size.width();
+            }
+        }
+        EXPECT_NEAR(at(form->Label8).x() - at(form->Textbox1[2]).x(), 360, 1) << size.width(); // 5400
+        EXPECT_NEAR(at(form->Textbox4).y() - at(form->Option2[5]).y(), -3, 1) << size.width(); // -50
+        EXPECT_EQ(form->Textbox4->height(), 21);                                               // 315
+        EXPECT_EQ(form->Command1->size(), QSize(20, 20));                                      // 300 x 300
+        EXPECT_EQ(form->Option4[3]->width(), 193);                                             // 2895
+        EXPECT_EQ(form->Textbox2->x(), 193);                                                   // 2900
+        EXPECT_EQ(form->Check4->width(), 43);                                                  // 650
+        // Neighbours on a row stay apart as the lists grow with the window.
+        const std::pair<const QWidget*, const QWidget*> apart[] = {{form->Textbox1[2], form->ComboProfile},
+                                                                   {form->ComboProfile, form->ComboProfile2},
+                                                                   {form->ComboProfile2, form->Label8},
+                                                                   {form->ComboPsi, form->Command1}};
+        for (const auto& [a, b] : apart)
+            EXPECT_FALSE(at(a).intersects(at(b))) << b->objectName().toStdString() << " " << size.width();
+        // The girder count, both lists and the note on one row.
+        EXPECT_TRUE(
+            at(form->Label8).intersects(QRect(0, at(form->Textbox1[2]).y(), 2000, form->Textbox1[2]->height())));
+
+        const struct {
+            const char* what;
+            const QWidget* line;
+            const QWidget* control;
+            int dy;
+            const QWidget* frame;
+        } lines[] = {
+            {"Line10", form->Line10, form->ComboPsi, 32, form->Frame7},   // +480
+            {"Line11", form->Line11, form->ComboPsi, 31, form->Frame7},   // +460
+            {"Line4(0)", form->Line4[0], form->Check5, -5, form->Frame8}, // -75
+            {"Line5", form->Line5, form->Check5, -6, form->Frame8},       // -90
+            {"Line4(1)", form->Line4[1], form->Check6, 24, form->Frame8}, // +360
+            {"Line6", form->Line6, form->Check6, 23, form->Frame8},       // +345
+            {"Line4(2)", form->Line4[2], form->Check7, 29, form->Frame7}, // +430
+            {"Line7", form->Line7, form->Check7, 28, form->Frame7},       // +420
+        };
+        for (const auto& l : lines) {
+            ASSERT_NE(l.line, nullptr) << l.what;
+            EXPECT_EQ(l.line->parentWidget(), l.frame) << l.what;
+            EXPECT_TRUE(l.line->isVisibleTo(l.frame)) << l.what;
+            EXPECT_EQ(l.line->height(), 1) << l.what;
+            EXPECT_NEAR(at(l.line).y() - at(l.control).y(), l.dy, 1) << l.what << " " << size.width();
+            EXPECT_NEAR(l.line->x() + l.line->width(), l.frame->width() - 8, 1) << l.what << " " << size.width();
+            EXPECT_GT(l.line->width(), l.frame->width() / 2) << l.what;
+        }
+        // Each pair is a shadow line with a light line below it.
+        const auto colour = [](const QWidget* w) { return w->palette().color(QPalette::Window).lightness(); };
+        EXPECT_LT(colour(form->Line5), colour(form->Line4[0]));
+        EXPECT_LT(colour(form->Line11), colour(form->Line10));
+
+        // The simplified-moment check box shows its caption whole, in its frame.
+        EXPECT_LE(form->Check7->sizeHint().width(), form->Check7->width()) << size.width();
+        EXPECT_LE(form->Check7->x() + form->Check7->width(), form->Frame7->width()) << size.width();
+        EXPECT_LE(form->Command1->x() + form->Command1->width(), form->Frame7->width()) << size.width();
+    }
+    form->hide();
+}
+
+// The toolbar: 25 pixels narrower than the window, "Grafik stets
+// aktualisieren" at (4000, 40) twips over the wide gap, and the gaps of the
+// placeholders 5, 6, 9, 11, 13, 14, 19, 24, 28 and 32 between the buttons,
+// every button shown.
+TEST_F(MainWindowTest, ToolbarButtonsStandBehindTheirGaps)
+{
+    form->show();
+    for (const QSize size : {QSize(1024, 768), QSize(1280, 960)}) {
+        form->resize(size);
+        platform::test::settle();
+        platform::Toolbar* tb = form->toolbar();
+        EXPECT_EQ(tb->width(), size.width() - 25);
+        EXPECT_EQ(form->Check3->parentWidget(), tb);
+        EXPECT_EQ(form->Check3->pos(), QPoint(267, 3));
+        const auto button = [&](int i) { return tb->widgetForAction(tb->action(i))->geometry(); };
+        const struct {
+            int before, after;
+            int gap; // px of the placeholders between them
+        } gaps[] = {
+            {4, 7, 3 + 1},       // 50 + 20 twips
+            {8, 10, 2},          // 30
+            {10, 12, 5},         // 70
+            {12, 15, 227 + 137}, // 3400 + 2050
+            {18, 20, 11},        // 160
+            {23, 25, 11},        // 160
+            {27, 29, 24},        // 360
+            {31, 33, 11},        // 160
+        };
+        for (const auto& g : gaps)
+            EXPECT_EQ(button(g.after).left() - button(g.before).right() - 1, g.gap) << g.before << " " << size.width();
+        EXPECT_LT(button(12).right(), form->Check3->x());
+        EXPECT_GT(button(15).left(), form->Check3->geometry().right());
+        for (int i = 1; i <= tb->buttonCount(); ++i) {
+            if (tb->buttonStyle(i) == platform::tbrPlaceholder)
+                continue;
+            const QWidget* b = tb->widgetForAction(tb->action(i));
+            EXPECT_TRUE(b->isVisible()) << i << " " << size.width();
+            EXPECT_TRUE(tb->rect().contains(b->geometry())) << i << " " << size.width();
+        }
+    }
+    form->hide();
 }

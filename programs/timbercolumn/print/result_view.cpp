@@ -138,7 +138,9 @@ void bucklingTable(common::RichTextWriter& w, Layout layout, const BucklingTable
     const auto knm = [](double v) { return num(v, "0.00") + QStringLiteral(" kNm"); };
 
     w.bold(true);
-    row(w, QStringLiteral("Knicken in"), 4, QStringLiteral("y - Richtung"), 1, QStringLiteral("z - Richtung"));
+    // "y - Richtung" ends on a stop: the blank keeps the tab from stopping
+    // there in a view that measures the text a hair short.
+    row(w, QStringLiteral("Knicken in"), 4, QStringLiteral("y - Richtung "), 1, QStringLiteral("z - Richtung"));
     w.bold(false);
     row(w, QStringLiteral("Knicklänge"), 4, col(showY, m_(t.lengthZ)), zOnly ? 3 : 2, col(showZ, m_(t.lengthY)));
     row(w, QStringLiteral("Trägheitsradius iz / iy"), 2, col(showY, cm(t.radiusZ)), zOnly ? 3 : 2,

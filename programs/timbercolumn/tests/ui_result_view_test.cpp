@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace timbercolumn {
 namespace {
 
@@ -124,7 +126,7 @@ QString bucklingSection(const Model& m)
 TEST(ResultReport, BucklingValuesByHand)
 {
     const QString t = bucklingSection(c24Column(1));
-    EXPECT_TRUE(t.startsWith(QStringLiteral("Knicken in\t\t\t\ty - Richtung\tz - Richtung\n"
+    EXPECT_TRUE(t.startsWith(QStringLiteral("Knicken in\t\t\t\ty - Richtung \tz - Richtung\n"
                                             "Knicklänge\t\t\t\t3,000 m\t\t3,000 m\n"
                                             "Trägheitsradius iz / iy\t\t3,46 cm\t\t4,62 cm\n"
                                             "Schlankheit l\t\t\t86,6\t\t\t65,0\n")))
@@ -170,6 +172,63 @@ TEST(ResultReport, BucklingLayoutsByRestraint)
         const QString t = bucklingSection(c24Column(c.restraint, c.headOnly));
         EXPECT_TRUE(t.contains(QString::fromUtf8(c.row))) << c.restraint << " " << t.toStdString();
         EXPECT_EQ(t.contains(QStringLiteral("Kippbeiwert")), c.tilting) << c.restraint;
+    }
+}
+
+// Where each field of a line of the buckling table starts [twips]: Courier
+// New 10 pt is 120 twips a character, the box's stops stand every 720. A
+// word processor takes a tab at a stop on to the next stop; a view whose
+// text ends a hair short of a stop takes it only to that stop. The
+// headings stand on the stops of their values, 2.5 and 4 in, either way.
+std::vector<int> fieldStarts(const QString& line, bool shortOfTheStop)
+{
+    std::vector<int> starts{0};
+    int x = 0;
+    bool tabbed = false;
+    for (QChar ch : line) {
+        if (ch == QLatin1Char('\t')) {
+            const bool textEndsOnAStop = !tabbed && x > 0 && x % 720 == 0;
+            x = shortOfTheStop && textEndsOnAStop ? x : (x / 720 + 1) * 720;
+            tabbed = true;
+            continue;
+        }
+        if (tabbed)
+            starts.push_back(x);
+        tabbed = false;
+        x += 120;
+    }
+    return starts;
+}
+
+TEST(ResultReport, BucklingHeadingsStandOverTheirColumns)
+{
+    for (int restraint : {1, 2, 3}) {
+        Model m = c24Column(restraint);
+        m.FireDesign = true; // its table too
+        m.FireDuration = 1;
+        testing::design(m);
+        platform::RichTextBox box;
+        BuildResultView(box, m, {});
+        const QString text = box.Text();
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        int tables = 0;
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            if (!lines[i].startsWith(QStringLiteral("Knicken in")))
+                continue;
+            ++tables;
+            ASSERT_TRUE(lines[i + 1].startsWith(QStringLiteral("Knicklänge"))) << lines[i + 1].toStdString();
+            box.setSelStart(int(text.indexOf(lines[i])));
+            box.setSelLength(int(lines[i].size()));
+            EXPECT_EQ(box.SelFontName(), QStringLiteral("Courier New"));
+            EXPECT_EQ(box.SelFontSize(), 10);
+            for (bool shortOfTheStop : {false, true}) {
+                const std::vector<int> heading = fieldStarts(lines[i], shortOfTheStop);
+                EXPECT_EQ(heading, (std::vector<int>{0, 3600, 5760})) << restraint << " " << lines[i].toStdString();
+                EXPECT_EQ(fieldStarts(lines[i + 1], shortOfTheStop), heading)
+                    << restraint << " " << lines[i + 1].toStdString();
+            }
+        }
+        EXPECT_EQ(tables, 2) << restraint;
     }
 }
 
