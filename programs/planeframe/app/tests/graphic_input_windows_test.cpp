@@ -303,16 +303,19 @@ TEST_P(GraphicInputLongEntry, IsRefusedWhole)
     const LongEntryCase& c = GetParam();
     ScriptedMessages box;
     const QString typed = QString::fromLatin1(c.typed);
+    // The load input's fields show a typed point as the locale's separator.
+    const bool loadField = c.field == EntryField::Load || c.field == EntryField::Distance;
+    const QString shown = loadField ? QString(typed).replace(QLatin1Char('.'), QLatin1Char(',')) : typed;
     const int limit = c.field == EntryField::BarEnd ? 3 : 10;
     if (c.tooLong)
         box.expectExactly(QStringLiteral("Die Eingabe \"%1\" ist zu lang: das Feld nimmt höchstens %2 Zeichen auf.")
-                              .arg(typed)
+                              .arg(shown)
                               .arg(limit),
                           QStringLiteral("Eingabe"));
     auto type = [&](QLineEdit* field) {
         field->clear();
         platform::test::typeText(field, typed);
-        EXPECT_EQ(field->text(), typed);
+        EXPECT_EQ(field->text(), shown);
     };
     switch (c.field) {
     case EntryField::NodeX:
