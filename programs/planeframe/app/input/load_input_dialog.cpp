@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -667,13 +668,19 @@ bool Form4::eventFilter(QObject* watched, QEvent* event)
             }
             if (in)
                 suspendedField_ = nullptr;
-            if (run)
+            if (run && bar == 2 && !in) {
+                // A message box opened now would take the keys typed into
+                // the next field.
+                edge([&] { pointer->setLinesVisible(false); });
+                QTimer::singleShot(0, this, [this] { edge([this] { warnDirectionAfterFocusMove(); }); });
+            } else if (run) {
                 edge([&] {
                     if (bar >= 0)
                         in ? Text2_GotFocus(bar) : Text2_LostFocus(bar);
                     else
                         in ? Text1_GotFocus(node) : Text1_LostFocus(node);
                 });
+            }
         } else if (type == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             const QString text = key->text();
@@ -733,6 +740,8 @@ void Form4::Text2_GotFocus(int i)
 
 void Form4::Text2_Change(int i)
 {
+    if (i <= 2)
+        directionWarned_ = false;
     const BarLoadFields f = barFields();
     if (i == 0) {
         const double v = std::floor(LoadFieldNumber(f[0]));
@@ -784,8 +793,7 @@ void Form4::Text2_LostFocus(int i)
         break;
     }
     case 2:
-        if (const int code = DirectionWarning(m_, f); code != 0)
-            ShowMessage(code, 0);
+        warnDirection();
         break;
     case 3:
         if (LoadFieldNumber(f[4]) == 0)
@@ -798,6 +806,26 @@ void Form4::Text2_LostFocus(int i)
     default:
         break;
     }
+}
+
+void Form4::warnDirection()
+{
+    if (directionWarned_)
+        return;
+    if (const int code = DirectionWarning(m_, barFields()); code != 0) {
+        directionWarned_ = true;
+        ShowMessage(code, 0);
+    }
+}
+
+void Form4::warnDirectionAfterFocusMove()
+{
+    platform::doEvents();
+    // Back in the field (a refusal of "Einfügen" put it there): it warns when
+    // it is left again.
+    if (Text2[2]->hasFocus())
+        return;
+    warnDirection();
 }
 
 void Form4::CheckBarLoadInput()

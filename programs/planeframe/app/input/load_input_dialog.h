@@ -185,6 +185,11 @@ private:
     void ProposeNextBarNumber();
     void ProposeNextNodeNumber();
     void DropResultsIfLoadsChanged();
+    // The warning of the direction field, once for what fields 0 to 2 hold.
+    void warnDirection();
+    // The same when the focus has left the field: once the focus has arrived
+    // where it went and the keys typed meanwhile are in their field.
+    void warnDirectionAfterFocusMove();
     void commit(bool storeFields);
     void redraw();
 
@@ -194,6 +199,7 @@ private:
     bool cancelling_ = false;
     bool committed_ = false;
     QObject* suspendedField_ = nullptr; // the field that had the focus when the window was left
+    bool directionWarned_ = false;      // since fields 0 to 2 last changed
 };
 
 } // namespace planeframe
