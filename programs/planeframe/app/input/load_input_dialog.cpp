@@ -39,6 +39,8 @@ namespace planeframe {
 namespace {
 
 constexpr int FormWidth = 12135;
+// Milliseconds without a key before the warning of the direction field shows.
+constexpr int DirectionWarningPause = 300;
 constexpr int FormHeight = 11580;
 const platform::ColorValue StripeColour = 0xE0E0E0;
 const platform::ColorValue ListBackColour = 0xFFFFFF;
@@ -135,6 +137,10 @@ Form4::Form4(Model& model, std::unique_ptr<LoadInputHost> host)
     , host_(host ? std::move(host) : std::make_unique<LoadInputHost>())
 {
     setObjectName(QStringLiteral("Form4"));
+    directionPause_ = new QTimer(this);
+    directionPause_->setSingleShot(true);
+    directionPause_->setInterval(DirectionWarningPause);
+    connect(directionPause_, &QTimer::timeout, this, [this] { edge([this] { warnDirectionAfterFocusMove(); }); });
     setWindowTitle(QStringLiteral("  Lasteingabe"));
     setDeleteOnUnload(true);
     setKeyPreview(true);
@@ -506,6 +512,8 @@ void Form4::Form_Resize()
 
 void Form4::Form_KeyPress(int& keyAscii)
 {
+    if (directionPause_->isActive())
+        directionPause_->start();
     if (keyAscii != 13)
         return;
     QWidget* focus = QApplication::focusWidget();
@@ -567,6 +575,7 @@ void Form4::DropResultsIfLoadsChanged()
 void Form4::Form_Unload(bool& cancel)
 {
     (void)cancel;
+    directionPause_->stop();
     host_->returnLoadCase() = 0;
     host_->closeThumbnail();
     if (QWidget* main = host_->mainWindow())
@@ -672,8 +681,10 @@ bool Form4::eventFilter(QObject* watched, QEvent* event)
                 // A message box opened now would take the keys typed into
                 // the next field.
                 edge([&] { pointer->setLinesVisible(false); });
-                QTimer::singleShot(0, this, [this] { edge([this] { warnDirectionAfterFocusMove(); }); });
+                directionPause_->start();
             } else if (run) {
+                if (bar == 2)
+                    directionPause_->stop();
                 edge([&] {
                     if (bar >= 0)
                         in ? Text2_GotFocus(bar) : Text2_LostFocus(bar);
@@ -820,10 +831,9 @@ void Form4::warnDirection()
 
 void Form4::warnDirectionAfterFocusMove()
 {
-    platform::doEvents();
     // Back in the field (a refusal of "Einfügen" put it there): it warns when
     // it is left again.
-    if (Text2[2]->hasFocus())
+    if (Text2[2]->hasFocus() || !isVisible())
         return;
     warnDirection();
 }

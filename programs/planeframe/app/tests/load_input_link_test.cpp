@@ -7,9 +7,11 @@
 #include "platform/testing/ui_input.h"
 #include "platform/ui/picture_box.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QThread>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -95,9 +97,20 @@ void settle()
         QApplication::processEvents();
 }
 
-// "Richtung" left for the next field warns once for what it holds, after the
-// digit typed straight after it has reached that field; left again unchanged
-// it says nothing, a newly entered direction is checked again.
+// Long enough for the warning that waits for a pause in the typing.
+void settleAfterTyping()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 1000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+}
+
+// "Richtung" left for the next field warns once for what it holds, when the
+// digit typed straight after it is in that field; left again unchanged it
+// says nothing, a newly entered direction is checked again.
 TEST_F(LoadInputLink, DirectionWarningOncePerEntryAndNoKeyLost)
 {
     openFixture();
@@ -143,7 +156,7 @@ TEST_F(LoadInputLink, DirectionWarningOncePerEntryAndNoKeyLost)
         start->clear();
         queueKey(input->windowHandle(), Qt::Key_Tab, QStringLiteral("\t"));
         queueKey(input->windowHandle(), s.typedAfter[0], QString::fromUtf8(s.typedAfter));
-        settle();
+        settleAfterTyping();
         EXPECT_TRUE(start->hasFocus());
         EXPECT_EQ(start->text(), QString::fromUtf8(s.typedAfter));
         EXPECT_EQ(messages.shown().size(), s.warnings);
