@@ -333,6 +333,13 @@ private:
     void DrawBox(int left, int top, int right, int bottom, Color c);
     void DrawFixedCell3D(int x, int y, int w, int h, std::int16_t pressed);
     void DrawCell(std::int32_t row, std::int32_t col, int x, int y, int w, int h);
+    // What DrawCell writes a cell's text with: its font, its horizontal
+    // alignment, and the room inside a cell at x of width w.
+    QFont cellFont(std::int32_t row, std::int32_t col) const;
+    Qt::Alignment columnAlignment(std::int32_t col) const;
+    static QRect textRoom(int x, int y, int w, int h) { return QRect(x + 2, y, w - 4, h); }
+    // The character boundary of the current cell's drawn text nearest to x.
+    int drawnCaretIndex(int x);
     void RedrawGrid(bool withHeaderRow);
     void DrawGridLines();
     void DrawGridOutline();

@@ -7,6 +7,7 @@
 #include "platform/core/number_format.h"
 
 #include <QLineEdit>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -365,8 +366,27 @@ void WideSheet::DrawCell(std::int32_t row, std::int32_t col, int x, int y, int w
             }
         }
     }
-    QFont f = header ? fontFixed_ : fontData_;
+    const QFont f = cellFont(row, col);
     const Color fore = header ? foreColorFixed_ : (cell.ForeColor < 0 ? ForeColor() : Color(cell.ForeColor));
+    if (!header && (t.isEmpty() || check))
+        return;
+    int flags = Qt::TextSingleLine | Qt::TextShowMnemonic;
+    flags |= columnAlignment(col);
+    flags |= cell.TextAlignVertical == 1 ? Qt::AlignVCenter : (cell.TextAlignVertical == 2 ? Qt::AlignBottom : Qt::AlignTop);
+    const QRect r = textRoom(x, y, w, h);
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    QPainter p(&canvas_);
+    p.setClipRect(r);
+    p.setFont(f);
+    p.setPen(toQColor(fore));
+    p.drawText(r, flags, t);
+}
+
+QFont WideSheet::cellFont(std::int32_t row, std::int32_t col) const
+{
+    const CellRecord& cell = cells_.cell(col, row);
+    QFont f = (row == 0 || col == 0) ? fontFixed_ : fontData_;
     if (!cell.FontName.isEmpty()) {
         f = QFont(cell.FontName);
         f.setPointSize(std::max<int>(1, cell.FontSize));
@@ -375,20 +395,37 @@ void WideSheet::DrawCell(std::int32_t row, std::int32_t col, int x, int y, int w
         f.setUnderline(cell.FontUnderline);
         f.setStrikeOut(cell.FontStrikethru);
     }
-    if (!header && (t.isEmpty() || check))
-        return;
-    int flags = Qt::TextSingleLine | Qt::TextShowMnemonic;
-    const std::int16_t align = columns_[std::size_t(col)].align;
-    flags |= align == 1 ? Qt::AlignHCenter : (align == 2 ? Qt::AlignRight : Qt::AlignLeft);
-    flags |= cell.TextAlignVertical == 1 ? Qt::AlignVCenter : (cell.TextAlignVertical == 2 ? Qt::AlignBottom : Qt::AlignTop);
-    const QRect r(x + 2, y, w - 4, h);
-    if (r.width() <= 0 || r.height() <= 0)
-        return;
-    QPainter p(&canvas_);
-    p.setClipRect(r);
-    p.setFont(f);
-    p.setPen(toQColor(fore));
-    p.drawText(r, flags, t);
+    return f;
+}
+
+Qt::Alignment WideSheet::columnAlignment(std::int32_t col) const
+{
+    const std::int16_t align = col >= 0 && std::size_t(col) < columns_.size() ? columns_[std::size_t(col)].align : 0;
+    return align == 1 ? Qt::AlignHCenter : (align == 2 ? Qt::AlignRight : Qt::AlignLeft);
+}
+
+int WideSheet::drawnCaretIndex(int clickX)
+{
+    std::int32_t x = 0, y = 0;
+    if (GetCellOrigin(row_, col_, x, y))
+        return int(txtEdit_->text().size());
+    const QString t = cellText(row_, col_);
+    const QRect room = textRoom(x, y, ColWidth(col_), RowHeight(row_));
+    const QFontMetrics fm(cellFont(row_, col_));
+    const int width = fm.horizontalAdvance(t);
+    const Qt::Alignment align = columnAlignment(col_);
+    const int left = align == Qt::AlignHCenter ? room.x() + (room.width() - width) / 2
+                   : align == Qt::AlignRight   ? room.x() + room.width() - width
+                                               : room.x();
+    int best = 0, bestDistance = std::abs(clickX - left);
+    for (int i = 1; i <= int(t.size()); ++i) {
+        const int d = std::abs(clickX - (left + fm.horizontalAdvance(t.left(i))));
+        if (d < bestDistance) {
+            best = i;
+            bestDistance = d;
+        }
+    }
+    return std::min(best, int(txtEdit_->text().size()));
 }
 
 // ----------------------------------------------------------- rows, columns

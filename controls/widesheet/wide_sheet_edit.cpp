@@ -388,8 +388,10 @@ void WideSheet::surfaceDblClick(QPoint p)
     DblClick();
     if (before || !editing_ || !txtEdit_->isVisible())
         return;
+    // Where the cell showed the text clicked: the editor has not laid its
+    // text out yet, so it cannot tell.
     txtEdit_->deselect();
-    txtEdit_->setCursorPosition(txtEdit_->cursorPositionAt(txtEdit_->mapFrom(picGrid_, p)));
+    txtEdit_->setCursorPosition(drawnCaretIndex(p.x()));
 }
 
 // ------------------------------------------------------------- the keys
@@ -660,6 +662,9 @@ void WideSheet::BeginEdit(std::int16_t KeyAscii)
     } else {
         t = cells_.text(col_, row_);
     }
+    // The editor shows the text where the cell shows it, so the caret of a
+    // double click lands between the characters clicked.
+    txtEdit_->setAlignment(columnAlignment(col_) | Qt::AlignVCenter);
     txtEdit_->setText(t);
     txtEdit_->setCursorPosition(int(t.size()));
     txtEdit_->setFont(fontEdit_);

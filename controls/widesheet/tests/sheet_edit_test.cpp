@@ -4,6 +4,7 @@
 #include "platform/testing/modal_messages.h"
 #include "platform/testing/scripted_messages.h"
 
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -71,6 +72,42 @@ TEST_F(TwoGridHost, TypingOpensTheEditorAndEnterCommitsOnce)
     EXPECT_EQ(a->TextMatrix(2, 2), QStringLiteral("75"));
     EXPECT_EQ(hostA.log, QStringList({"A:BeforeEdit(2,2)", "A:AfterEdit(2,2,75)"}));
     EXPECT_TRUE(hostB.log.isEmpty());
+}
+
+// A double click opens the editor with the text where the cell shows it,
+// left, centred or right, and the caret between the characters clicked:
+// between "6," and "000" a typed 9 gives "6,9000".
+TEST_F(TwoGridHost, DoubleClickPutsTheCaretWhereTheCellShowsTheText)
+{
+    a->AutoSetup(0, 3, true, true, QStringLiteral("<links      |^mittig     |>rechts     "));
+    for (int col = 1; col <= 3; ++col) {
+        a->setColMask(col, 2);
+        a->setCellPrec(col, QStringLiteral("0.000"));
+        a->setColWidth(col, 100);
+    }
+    a->AddItem(QStringLiteral("6\t6\t6"));
+    const QFontMetrics fm(a->Font());
+    const QString shown = QStringLiteral("6,000");
+    ASSERT_EQ(a->TextMatrix(1, 2), shown);
+    for (int col = 1; col <= 3; ++col) {
+        SCOPED_TRACE(col);
+        std::int32_t x = 0, y = 0;
+        a->GetCellOrigin(1, col, x, y);
+        // The text as the cell draws it: inside two pixels of each border,
+        // in the column's alignment.
+        const int room = a->ColWidth(col) - 4, width = fm.horizontalAdvance(shown);
+        ASSERT_GT(room, width + 20);
+        const int left = x + 2 + (col == 1 ? 0 : (col == 2 ? (room - width) / 2 : room - width));
+        const QPoint between(left + fm.horizontalAdvance(QStringLiteral("6,")), y + a->RowHeight(1) / 2);
+        press(a, 1, col);
+        doubleClick(surface(a), between);
+        ASSERT_TRUE(a->Editing());
+        typeChar(a->txtEdit(), u'9');
+        EXPECT_EQ(a->txtEdit()->text(), QStringLiteral("6,9000"));
+        sendKey(a->txtEdit(), Qt::Key_Escape);
+        if (a->Editing())
+            sendKey(a->txtEdit(), Qt::Key_Return, QStringLiteral("\r"));
+    }
 }
 
 TEST_F(TwoGridHost, EditEndingKeysInOrder)

@@ -2,6 +2,7 @@
 
 #include "programs/planeframe/model/messages.h"
 
+#include "platform/core/context.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
@@ -60,8 +61,9 @@ bool acceptFieldKey(FieldKeys keys, QString& text)
         return true;
     if (keys == FieldKeys::Digits)
         return false;
-    if (c == QLatin1Char(','))
-        text = QStringLiteral(".");
+    if (c == QLatin1Char('.') || c == QLatin1Char(','))
+        text = keys == FieldKeys::LocaleNumber ? QString(platform::Context::instance().decimalSeparator())
+                                               : QStringLiteral(".");
     return c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLatin1Char('-');
 }
 

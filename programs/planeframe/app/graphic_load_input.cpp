@@ -11,6 +11,7 @@
 #include "programs/planeframe/graphics/window_pictures.h"
 
 #include "common/ui/guarded.h"
+#include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/status_bar.h"
@@ -40,7 +41,9 @@ enum : int {
 
 QString withNumber(const QString& text, int n) { return text + QString::number(n); }
 
-const QString TenText = QStringLiteral("10.000");
+// The values a pick proposes, shown as every box shows a number.
+QString TenText() { return platform::formatNumber(10, "0.000"); }
+QString OneText() { return platform::formatNumber(1, "0.000"); }
 
 } // namespace
 
@@ -128,7 +131,7 @@ Form244::Form244(Form1& main)
         Label1[k]->setFont(bold);
         Label1[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         platform::setTwipsGeometry(Label1[k], 120 + k * 3600, 10050 + MenuHeight, 1800, 315);
-        Text1[k] = makeInputField(this, 10, FieldKeys::Number);
+        Text1[k] = makeInputField(this, 10, FieldKeys::LocaleNumber);
         Text1[k]->setFont(bold);
         platform::setTwipsGeometry(Text1[k], 2000 + k * 3600, 10050 + MenuHeight, 1440, 315);
     }
@@ -281,7 +284,7 @@ void Form244::PickNode(int n)
         StatusBar1->setPanelText(1, withNumber(QStringLiteral("Knoten Nr.: "), n));
         ComOK->setEnabled(true);
         enableValues(0, true);
-        Text1[0]->setText(TenText);
+        Text1[0]->setText(TenText());
         Text1[0]->setFocus();
         return;
     }
@@ -313,14 +316,14 @@ void Form244::PickNode(int n)
         StatusBar1->setPanelText(k, QString());
     ComOK->setEnabled(true);
     enableValues(0, true);
-    Text1[0]->setText(TenText);
+    Text1[0]->setText(TenText());
     if (BarLoadMode <= 3) {
         enableValues(1, BarLoadMode != 3);
-        Text1[1]->setText(TenText);
+        Text1[1]->setText(TenText());
     }
     if (BarLoadMode >= 4 && BarLoadMode <= 8) {
         enableValues(2, true);
-        Text1[2]->setText(QStringLiteral("1.000"));
+        Text1[2]->setText(OneText());
     }
     Text1[0]->setFocus();
 }

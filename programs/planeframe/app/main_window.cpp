@@ -558,7 +558,8 @@ void Form1::resultsDropped()
         if (f)
             f->unload();
     setEnabled(enabled);
-    if (CurrentView != 0) {
+    // The system and loads drawn by an input stay; a result view goes.
+    if (resultViewState_) {
         buttonsonandoff1(1);
         clearDrawing();
     }
@@ -655,6 +656,7 @@ void Form1::buttonsonandoff1(int state)
             values_.ValueMarkerCount = 0;
         Check1->setEnabled(false);
         CurrentView = 0;
+        resultViewState_ = false;
     } else if (state == 2) {
         ComZoomAus->setEnabled(true);
         WerteButton->setEnabled(true);
@@ -675,6 +677,7 @@ void Form1::buttonsonandoff1(int state)
         Picture2->setEnabled(true);
         Check1->setEnabled(true);
         CurrentView = 1;
+        resultViewState_ = true;
         LFListe->Clear();
         for (int i = 1; i <= m.ResultSetCount && m.ResultSetNames.inRange(i); ++i)
             LFListe->AddItem(m.ResultSetNames(i));

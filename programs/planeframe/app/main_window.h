@@ -239,6 +239,9 @@ private:
     std::function<void()> endProgram_;
     bool programEnded_ = false;
     bool inWindowClose_ = false;
+    // Between buttonsonandoff1 with 2 and with 1. CurrentView cannot tell:
+    // the system drawing of an input sets it to 1 too.
+    bool resultViewState_ = false;
     std::vector<QPointer<QWidget>> windows_;
     std::unique_ptr<Analysis> analysis_;
 };

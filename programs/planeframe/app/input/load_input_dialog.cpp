@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -38,6 +39,8 @@ namespace planeframe {
 namespace {
 
 constexpr int FormWidth = 12135;
+// Milliseconds without a key before the warning of the direction field shows.
+constexpr int DirectionWarningPause = 300;
 constexpr int FormHeight = 11580;
 const platform::ColorValue StripeColour = 0xE0E0E0;
 const platform::ColorValue ListBackColour = 0xFFFFFF;
@@ -134,6 +137,10 @@ Form4::Form4(Model& model, std::unique_ptr<LoadInputHost> host)
     , host_(host ? std::move(host) : std::make_unique<LoadInputHost>())
 {
     setObjectName(QStringLiteral("Form4"));
+    directionPause_ = new QTimer(this);
+    directionPause_->setSingleShot(true);
+    directionPause_->setInterval(DirectionWarningPause);
+    connect(directionPause_, &QTimer::timeout, this, [this] { edge([this] { warnDirectionAfterFocusMove(); }); });
     setWindowTitle(QStringLiteral("  Lasteingabe"));
     setDeleteOnUnload(true);
     setKeyPreview(true);
@@ -505,6 +512,8 @@ void Form4::Form_Resize()
 
 void Form4::Form_KeyPress(int& keyAscii)
 {
+    if (directionPause_->isActive())
+        directionPause_->start();
     if (keyAscii != 13)
         return;
     QWidget* focus = QApplication::focusWidget();
@@ -566,6 +575,7 @@ void Form4::DropResultsIfLoadsChanged()
 void Form4::Form_Unload(bool& cancel)
 {
     (void)cancel;
+    directionPause_->stop();
     host_->returnLoadCase() = 0;
     host_->closeThumbnail();
     if (QWidget* main = host_->mainWindow())
@@ -667,13 +677,21 @@ bool Form4::eventFilter(QObject* watched, QEvent* event)
             }
             if (in)
                 suspendedField_ = nullptr;
-            if (run)
+            if (run && bar == 2 && !in) {
+                // A message box opened now would take the keys typed into
+                // the next field.
+                edge([&] { pointer->setLinesVisible(false); });
+                directionPause_->start();
+            } else if (run) {
+                if (bar == 2)
+                    directionPause_->stop();
                 edge([&] {
                     if (bar >= 0)
                         in ? Text2_GotFocus(bar) : Text2_LostFocus(bar);
                     else
                         in ? Text1_GotFocus(node) : Text1_LostFocus(node);
                 });
+            }
         } else if (type == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             const QString text = key->text();
@@ -733,6 +751,8 @@ void Form4::Text2_GotFocus(int i)
 
 void Form4::Text2_Change(int i)
 {
+    if (i <= 2)
+        directionWarned_ = false;
     const BarLoadFields f = barFields();
     if (i == 0) {
         const double v = std::floor(LoadFieldNumber(f[0]));
@@ -784,8 +804,7 @@ void Form4::Text2_LostFocus(int i)
         break;
     }
     case 2:
-        if (const int code = DirectionWarning(m_, f); code != 0)
-            ShowMessage(code, 0);
+        warnDirection();
         break;
     case 3:
         if (LoadFieldNumber(f[4]) == 0)
@@ -798,6 +817,25 @@ void Form4::Text2_LostFocus(int i)
     default:
         break;
     }
+}
+
+void Form4::warnDirection()
+{
+    if (directionWarned_)
+        return;
+    if (const int code = DirectionWarning(m_, barFields()); code != 0) {
+        directionWarned_ = true;
+        ShowMessage(code, 0);
+    }
+}
+
+void Form4::warnDirectionAfterFocusMove()
+{
+    // Back in the field (a refusal of "Einfügen" put it there): it warns when
+    // it is left again.
+    if (Text2[2]->hasFocus() || !isVisible())
+        return;
+    warnDirection();
 }
 
 void Form4::CheckBarLoadInput()

@@ -207,7 +207,12 @@ int nodeLoadCount(const Model& m, int lc) { return m.NodeLoadCount.inRange(lc) ?
 
 } // namespace
 
-double fieldValue(const QString& text) { return platform::val(text); }
+double fieldValue(const QString& text)
+{
+    // The fields show the locale's separator and take only digits, signs and
+    // separators, so a comma is never a grouping mark here.
+    return platform::val(QString(text).replace(QLatin1Char(','), QLatin1Char('.')));
+}
 
 std::optional<double> LoadFieldValue(const QString& text)
 {

@@ -27,8 +27,9 @@ using NodeLoadFields = std::array<QString, NodeLoadFieldCount>;
 inline constexpr std::array<int, BarLoadFieldCount> BarLoadFieldLengths = {3, 1, 1, 0, 0, 0};
 inline constexpr std::array<int, NodeLoadFieldCount> NodeLoadFieldLengths = {3, 0, 0, 0};
 
-// The number at the start of a field text, point as decimal separator; 0
-// for an empty text or one that starts with no number.
+// The number at the start of a field text of the graphic inputs, point or
+// comma as decimal separator; 0 for an empty text or one that starts with no
+// number.
 double fieldValue(const QString& text);
 
 // A field of the load tables as the engineer typed it: read as the value

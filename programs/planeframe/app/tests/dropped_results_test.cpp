@@ -5,14 +5,18 @@
 
 #include "programs/planeframe/app/calculation_settings.h"
 #include "programs/planeframe/app/combination_dialogs.h"
+#include "programs/planeframe/app/input/load_input_dialog.h"
 #include "programs/planeframe/app/print_dialog.h"
 #include "programs/planeframe/app/result_table_windows.h"
 #include "programs/planeframe/app/result_windows.h"
 #include "programs/planeframe/app/single_bar_window.h"
 
 #include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
 
 #include <QAction>
+#include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -103,7 +107,50 @@ protected:
     }
 };
 
+// Pixels of the main drawing that are not its background.
+int inkedPixels(const platform::PictureBox& picture)
+{
+    const QImage image = picture.Image().convertToFormat(QImage::Format_RGB32);
+    const QRgb back = image.pixel(0, 0);
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            inked += image.pixel(x, y) != back ? 1 : 0;
+    return inked;
+}
+
 } // namespace
+
+// The load input leaves the system and the loads it drew last in the main
+// window, whether its commit dropped the results or kept them; only a result
+// view goes with the results.
+TEST_F(DroppedResults, LoadInputLeavesItsDrawingWhetherOrNotTheLoadsChanged)
+{
+    struct Case {
+        const char* name;
+        bool change;
+    };
+    for (const Case& c : {Case{"changed load", true}, Case{"unchanged", false}}) {
+        SCOPED_TRACE(c.name);
+        calculate();
+        window->ComLasten_Click();
+        Form4* input = openForm<Form4>();
+        ASSERT_NE(input, nullptr);
+        if (c.change) {
+            const QStringList fields{"2", "0", "15", "0"};
+            for (int i = 0; i < NodeLoadFieldCount; ++i)
+                input->Text1[std::size_t(i)]->setText(fields[i]);
+            input->ComEinf2_Click();
+        }
+        const QImage drawn = window->Picture1->Image();
+        ASSERT_GT(inkedPixels(*window->Picture1), 100) << "the dialog drew the system with its loads";
+        input->ComEnde_Click();
+        platform::doEvents();
+        EXPECT_EQ(model->ResultsPresent, !c.change);
+        EXPECT_TRUE(window->Picture1->Image() == drawn) << inkedPixels(*window->Picture1) << " pixels drawn";
+        closeAllWindows();
+    }
+}
 
 TEST_F(DroppedResults, AusgabeOffersNothingAfterAChangedCombination)
 {

@@ -303,16 +303,19 @@ TEST_P(GraphicInputLongEntry, IsRefusedWhole)
     const LongEntryCase& c = GetParam();
     ScriptedMessages box;
     const QString typed = QString::fromLatin1(c.typed);
+    // The load input's fields show a typed point as the locale's separator.
+    const bool loadField = c.field == EntryField::Load || c.field == EntryField::Distance;
+    const QString shown = loadField ? QString(typed).replace(QLatin1Char('.'), QLatin1Char(',')) : typed;
     const int limit = c.field == EntryField::BarEnd ? 3 : 10;
     if (c.tooLong)
         box.expectExactly(QStringLiteral("Die Eingabe \"%1\" ist zu lang: das Feld nimmt höchstens %2 Zeichen auf.")
-                              .arg(typed)
+                              .arg(shown)
                               .arg(limit),
                           QStringLiteral("Eingabe"));
     auto type = [&](QLineEdit* field) {
         field->clear();
         platform::test::typeText(field, typed);
-        EXPECT_EQ(field->text(), typed);
+        EXPECT_EQ(field->text(), shown);
     };
     switch (c.field) {
     case EntryField::NodeX:
@@ -511,7 +514,7 @@ TEST_F(GraphicInput, UndoAfterTwoTakeOversGivesTheStateAfterTheFirst)
         click(g, 1);
         click(g, 2);
         ASSERT_TRUE(g->ComOK->isEnabled());
-        EXPECT_EQ(g->Text1[2]->text(), QStringLiteral("1.000"));
+        EXPECT_EQ(g->Text1[2]->text(), QStringLiteral("1,000"));
         g->Text1[0]->setText(QString::fromUtf8(value).replace(QLatin1Char(','), QLatin1Char('.')));
         g->Text1[2]->setText(QStringLiteral("2"));
         g->ComOK_Click();
@@ -528,6 +531,68 @@ TEST_F(GraphicInput, UndoAfterTwoTakeOversGivesTheStateAfterTheFirst)
     EXPECT_EQ(model->BarLoadCount(1), 0);
 }
 
+// The proposed values show the locale's decimal separator, a typed point or
+// comma becomes that separator, and the boxes read back what they show: the
+// proposal as 10 kN and 1 m, the proposal with a 5 put in after its
+// separator as 10.5 kN, a typed "1,5" or "1.5" as 1.5 kN.
+TEST_F(GraphicInput, LoadValuesWithTheLocaleSeparator)
+{
+    struct Case {
+        QChar separator;
+        const char* ten;
+        const char* one;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {QLatin1Char(','), "10,000", "1,000", "1,5", "1,5"},
+        {QLatin1Char(','), "10,000", "1,000", "1.5", "1,5"},
+        {QLatin1Char('.'), "10.000", "1.000", "1,5", "1.5"},
+        {QLatin1Char('.'), "10.000", "1.000", "1.5", "1.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 typed as %2").arg(c.typed, c.separator).toStdString());
+        closeAllWindows();
+        platform::Context::instance().setDecimalSeparator(c.separator);
+        model->NodeLoadCount(1) = 0;
+        model->BarLoadCount(1) = 0;
+        Form244* g = open<Form244>();
+        ASSERT_TRUE(platform::test::showActive(g));
+
+        g->Toolbar1_ButtonClick(3); // node load, vertical
+        click(g, 2);
+        EXPECT_EQ(g->Text1[0]->text(), QString::fromUtf8(c.ten));
+        g->ComOK_Click();
+        ASSERT_EQ(model->NodeLoadCount(1), 1);
+        EXPECT_EQ(model->NodeLoadNode(1, 1).num(), 2.0);
+        EXPECT_EQ(model->NodeLoadFz(1, 1).num(), 10.0);
+        // A digit put in after the proposal's separator: 10.5 kN.
+        g->Toolbar1_ButtonClick(3);
+        click(g, 3);
+        g->Text1[0]->setFocus();
+        g->Text1[0]->setCursorPosition(3);
+        platform::test::typeText(g->Text1[0], QStringLiteral("5"));
+        g->ComOK_Click();
+        ASSERT_EQ(model->NodeLoadCount(1), 2);
+        EXPECT_EQ(model->NodeLoadFz(1, 2).num(), 10.5);
+
+        g->Toolbar1_ButtonClick(10); // point load, vertical
+        click(g, 1);
+        click(g, 2);
+        EXPECT_EQ(g->Text1[0]->text(), QString::fromUtf8(c.ten));
+        EXPECT_EQ(g->Text1[2]->text(), QString::fromUtf8(c.one));
+        g->Text1[0]->setFocus();
+        g->Text1[0]->selectAll();
+        platform::test::typeText(g->Text1[0], QString::fromUtf8(c.typed));
+        EXPECT_EQ(g->Text1[0]->text(), QString::fromUtf8(c.shown));
+        g->ComOK_Click();
+        ASSERT_EQ(model->BarLoadCount(1), 1);
+        EXPECT_EQ(model->BarLoadPz(1, 1).num(), 1.5);
+        EXPECT_EQ(model->BarLoadX(1, 1).num(), 1.0);
+    }
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+}
+
 TEST_F(GraphicInput, NewBarPickHoldsTheValuesBack)
 {
     Form244* g = open<Form244>();
@@ -535,7 +600,7 @@ TEST_F(GraphicInput, NewBarPickHoldsTheValuesBack)
     click(g, 1);
     click(g, 2);
     EXPECT_TRUE(g->ComOK->isEnabled());
-    EXPECT_EQ(g->Text1[1]->text(), QStringLiteral("10.000"));
+    EXPECT_EQ(g->Text1[1]->text(), QStringLiteral("10,000"));
     click(g, 2); // the start of a new pick
     EXPECT_FALSE(g->ComOK->isEnabled());
     EXPECT_FALSE(g->Text1[0]->isEnabled());

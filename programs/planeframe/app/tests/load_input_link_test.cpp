@@ -4,9 +4,16 @@
 #include "programs/planeframe/app/thumbnail_window.h"
 #include "programs/planeframe/app/input/load_input_dialog.h"
 
+#include "platform/testing/ui_input.h"
 #include "platform/ui/picture_box.h"
 
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QThread>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace planeframe::test {
 namespace {
@@ -56,6 +63,106 @@ TEST_F(LoadInputLink, GraphicInputReturnsToTheSameLoadCase)
     EXPECT_EQ(openForm<Form26>(), nullptr);
     EXPECT_FALSE(window->Picture2->isEnabled());
     EXPECT_EQ(window->values().ReturnLoadCase, 0);
+}
+
+// The presenter of the scripted answers that also notes what the next bar-load
+// field holds when a message comes up.
+class NotingMessages : public platform::test::ScriptedMessages {
+public:
+    explicit NotingMessages(const QLineEdit* field) : field_(field) {}
+    int present(const platform::MessageRequest& request) override
+    {
+        heldWhenShown << (field_ ? field_->text() : QString());
+        return ScriptedMessages::present(request);
+    }
+    QStringList heldWhenShown;
+
+private:
+    QPointer<const QLineEdit> field_;
+};
+
+// Keys as the window system hands them over: queued, to the field that has
+// the focus when they are taken.
+void queueKey(QWindow* window, int key, const QString& text)
+{
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, QEvent::KeyPress, key,
+                                                                                          Qt::NoModifier, text);
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, QEvent::KeyRelease, key,
+                                                                                          Qt::NoModifier, text);
+}
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+// Long enough for the warning that waits for a pause in the typing.
+void settleAfterTyping()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 1000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+}
+
+// "Richtung" left for the next field warns once for what it holds, when the
+// digit typed straight after it is in that field; left again unchanged it
+// says nothing, a newly entered direction is checked again.
+TEST_F(LoadInputLink, DirectionWarningOncePerEntryAndNoKeyLost)
+{
+    openFixture();
+    int horizontal = 0;
+    for (int b = 1; b <= model->barCount() && horizontal == 0; ++b)
+        if (model->BarAbsDz.inRange(b) && model->BarAbsDz(b).num() < 0.0001 && model->BarAbsDx(b).num() > 0.0001)
+            horizontal = b;
+    ASSERT_GT(horizontal, 0) << "the fixture has a horizontal bar";
+    window->ComLasten_Click();
+    Form4* input = openForm<Form4>();
+    ASSERT_NE(input, nullptr);
+    ASSERT_TRUE(platform::test::showActive(input));
+    QLineEdit* direction = input->Text2[2];
+    QLineEdit* start = input->Text2[3];
+    input->Text2[0]->setText(QString::number(horizontal));
+    input->Text2[1]->setText(QStringLiteral("1"));
+    const QString warning = QStringLiteral("Der Stab hat keine Projektion in diese Richtung !");
+
+    struct Step {
+        const char* what;
+        const char* direction; // typed over the field's text; null: left as it is
+        const char* typedAfter;
+        int warnings;
+    };
+    const Step steps[] = {
+        {"horizontal load on the horizontal bar", "1", "5", 1},
+        {"left again unchanged", nullptr, "7", 0},
+        {"a vertical load", "2", "8", 0},
+        {"horizontal again", "1", "9", 1},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        NotingMessages messages(start);
+        for (int k = 0; k < s.warnings; ++k)
+            messages.expectExactly(warning, QStringLiteral("Hinweis"));
+        direction->setFocus(Qt::MouseFocusReason);
+        settle();
+        ASSERT_TRUE(direction->hasFocus());
+        if (s.direction) {
+            direction->selectAll();
+            platform::test::typeText(direction, QString::fromUtf8(s.direction));
+        }
+        start->clear();
+        queueKey(input->windowHandle(), Qt::Key_Tab, QStringLiteral("\t"));
+        queueKey(input->windowHandle(), s.typedAfter[0], QString::fromUtf8(s.typedAfter));
+        settleAfterTyping();
+        EXPECT_TRUE(start->hasFocus());
+        EXPECT_EQ(start->text(), QString::fromUtf8(s.typedAfter));
+        EXPECT_EQ(messages.shown().size(), s.warnings);
+        for (const QString& held : messages.heldWhenShown)
+            EXPECT_EQ(held, QString::fromUtf8(s.typedAfter)) << "the digit reached its field before the message";
+    }
 }
 
 } // namespace
