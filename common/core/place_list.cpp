@@ -71,8 +71,9 @@ int loadPlaceListFile(const QString& path, std::vector<PlaceRecord>& out)
         reportRefusedSettingsFile(path, QStringLiteral("die Ortsliste enthält keinen ihrer Orte."), problem);
     else
         reportPartlyReadSettingsFile(path,
-                                     added == 1 ? QStringLiteral("die Ortsliste enthält nur ihren ersten Ort.")
-                                                : QStringLiteral("die Ortsliste enthält nur ihre ersten %1 Orte.").arg(added),
+                                     added == 1
+                                         ? QStringLiteral("die Ortsliste enthält nur ihren ersten Ort.")
+                                         : QStringLiteral("die Ortsliste enthält nur ihre ersten %1 Orte.").arg(added),
                                      problem);
     return added;
 }

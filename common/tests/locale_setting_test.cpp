@@ -14,7 +14,10 @@ using namespace common;
 
 namespace {
 
-QString settingPath() { return platform::Context::instance().suiteConfigFolder() + kLocaleSettingFileName; }
+QString settingPath()
+{
+    return platform::Context::instance().suiteConfigFolder() + kLocaleSettingFileName;
+}
 
 void writeSetting(const QByteArray& bytes)
 {

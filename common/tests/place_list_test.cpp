@@ -156,7 +156,7 @@ TEST(PlaceAndDefaultsFiles, AListReadInPartIsNamedOnceAndStaysAsItIs)
     const QByteArray dresden = "\"01067\",\"Dresden\",\"\",\"\",\"Sachsen\",\"\",113,\"\",,,,,300,200\r\n";
     const QByteArray aachen = "52062,\"Aachen\",\"\",\"\",\"Nordrhein-Westfalen\",\"\",173,\"\",,,,,40,170\r\n";
     // The 5 of the postal code turned into a byte of another code page.
-    const QByteArray damaged = QByteArray(aachen).replace("52062", "\xf0" "2062");
+    const QByteArray damaged = QByteArray(aachen).replace("52062", "\3602062");
     const QString path = platform::Context::instance().programFile(kUserPlaceFileName);
     const struct {
         QByteArray bytes;
@@ -204,11 +204,12 @@ TEST(PlaceAndDefaultsFiles, AListReadInPartIsNamedOnceAndStaysAsItIs)
     for (const common::testing::NotAFile& n : common::testing::notAFileCases()) {
         ASSERT_TRUE(n.place(path)) << n.what;
         platform::test::ScriptedMessages messages;
-        messages.expectExactly(QStringLiteral("Die Datei ") + path
-                                   + QStringLiteral(" wurde nicht gelesen; die Ortsliste enthält keinen ihrer Orte. Die "
-                                                    "Datei bleibt unverändert.\n")
-                                   + QString::fromUtf8(n.reason),
-                               QStringLiteral(" Hinweis"));
+        messages.expectExactly(
+            QStringLiteral("Die Datei ") + path
+                + QStringLiteral(" wurde nicht gelesen; die Ortsliste enthält keinen ihrer Orte. Die "
+                                 "Datei bleibt unverändert.\n")
+                + QString::fromUtf8(n.reason),
+            QStringLiteral(" Hinweis"));
         EXPECT_EQ(loadPlaceListFile(path, places), 0) << n.what;
         EXPECT_TRUE(places.empty());
         QDir().rmdir(path);

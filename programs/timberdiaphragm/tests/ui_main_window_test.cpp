@@ -106,10 +106,10 @@ TEST_F(DiaphragmPlaces, PlaceListsAndSiteDefaultsAreRead)
 namespace {
 // A user list damaged in its second place: the start-up names it once and
 // takes the place before the damage; the file keeps the places behind it.
-const QByteArray kDamagedUserPlaces =
-    "3\r\n10115,\"Berlin\",\"Berlin\",\"Berlin\",\"Berlin\",30,34,\"2\",2,1,0,0,280,120\r\n"
-    "\xf0" "52062,\"Aachen\",\"\",\"\",\"Nordrhein-Westfalen\",241,173,\"2\",1,0,0,0,40,170\r\n"
-    "1067,\"Dresden\",\"Dresden\",\"Dresden\",\"Sachsen\",351,113,\"2\",1,0,0,0,300,200\r\n";
+const QByteArray kDamagedUserPlaces
+    = "3\r\n10115,\"Berlin\",\"Berlin\",\"Berlin\",\"Berlin\",30,34,\"2\",2,1,0,0,280,120\r\n"
+      "\36052062,\"Aachen\",\"\",\"\",\"Nordrhein-Westfalen\",241,173,\"2\",1,0,0,0,40,170\r\n"
+      "1067,\"Dresden\",\"Dresden\",\"Dresden\",\"Sachsen\",351,113,\"2\",1,0,0,0,300,200\r\n";
 
 class DiaphragmDamagedUserPlaces : public DiaphragmStartUp {
 protected:

@@ -592,7 +592,8 @@ QString parseCad(const QByteArray& text, CadSystem& cad)
         return r.problem();
     if (count < 0 && !r.refuse(QStringLiteral("Die Anzahl der Auflager ist negativ.")))
         return r.problem();
-    if ((count != std::floor(count) || count > 32767) && !r.refuse(QStringLiteral("Die Anzahl der Auflager ist keine ganze Zahl.")))
+    if ((count != std::floor(count) || count > 32767)
+        && !r.refuse(QStringLiteral("Die Anzahl der Auflager ist keine ganze Zahl.")))
         return r.problem();
     // Entries beyond the hundredth are read as values but not applied.
     for (int i = 1; i <= int(count); ++i) {

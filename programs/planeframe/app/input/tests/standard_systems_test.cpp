@@ -541,7 +541,8 @@ TEST(CadImport, ValuesTheTextFormDoesNotHoldAreRefused)
         {replaced(cadText(), "80,200", "80,,200"), QStringLiteral("Zeile 2: „“ – hier fehlt die Zahl.")},
         {replaced(cadText(), "6000,0\n", "6000,0,\n"), QStringLiteral("Zeile 11: „“ – hier fehlt die Zahl.")},
         // A blank line between values is passed over, the line named is the file's.
-        {replaced(cadText(), "0,0\n555,0\n6000,0", "0,0\n\n\n555,0\n6000,x"), QStringLiteral("Zeile 13: „x“ ist keine Zahl.")},
+        {replaced(cadText(), "0,0\n555,0\n6000,0", "0,0\n\n\n555,0\n6000,x"),
+         QStringLiteral("Zeile 13: „x“ ist keine Zahl.")},
         {replaced(crlf, "80,200\r\n", "80,200\n"),
          QStringLiteral("Zeile 2: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
         {replaced(cadText(), "80,200\n", "80,200\r"), QStringLiteral("Zeile 2: die Zeile endet mit CR ohne LF.")},
