@@ -1,7 +1,7 @@
 #include "common/core/place_list.h"
 
+#include "common/core/settings_read.h"
 #include "common/core/text_records.h"
-#include "platform/core/file_read.h"
 
 namespace common {
 
@@ -53,12 +53,29 @@ int readPlaceList(const QByteArray& bytes, std::vector<PlaceRecord>& out, QStrin
     return added;
 }
 
-int readPlaceListFile(const QString& path, std::vector<PlaceRecord>& out)
+int readPlaceListFile(const QString& path, std::vector<PlaceRecord>& out, QString* problem)
 {
     QByteArray bytes;
-    if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
+    if (readSettingsBytes(path, bytes, problem) != SettingsRead::Read)
         return 0;
-    return readPlaceList(bytes, out);
+    return readPlaceList(bytes, out, problem);
+}
+
+int loadPlaceListFile(const QString& path, std::vector<PlaceRecord>& out)
+{
+    QString problem;
+    const int added = readPlaceListFile(path, out, &problem);
+    if (problem.isEmpty())
+        return added;
+    if (added == 0)
+        reportRefusedSettingsFile(path, QStringLiteral("die Ortsliste enthält keinen ihrer Orte."), problem);
+    else
+        reportPartlyReadSettingsFile(path,
+                                     added == 1
+                                         ? QStringLiteral("die Ortsliste enthält nur ihren ersten Ort.")
+                                         : QStringLiteral("die Ortsliste enthält nur ihre ersten %1 Orte.").arg(added),
+                                     problem);
+    return added;
 }
 
 } // namespace common

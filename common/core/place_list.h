@@ -22,9 +22,9 @@ inline const QString kSiteNote = QStringLiteral(
     "Schnee- und Windlastzonen sind nicht enthalten: bitte nach den Bekanntmachungen der Länder wählen. "
     "Die Höhen sind Näherungswerte, bitte prüfen.");
 inline const QString kPlaceAttribution = QStringLiteral(
-    "Postal codes and places: GeoNames (www.geonames.org), CC BY 4.0, converted by zauberware; places and "
-    "terrain heights: GeoNames cities500, CC BY 4.0; area codes: libphonenumber, © The Libphonenumber "
-    "Authors, Apache License 2.0");
+    "Postleitzahlen und Orte: GeoNames (www.geonames.org), Lizenz CC BY 4.0, aufbereitet von zauberware; "
+    "Orte und Geländehöhen: GeoNames cities500, Lizenz CC BY 4.0; Vorwahlen: libphonenumber, © The "
+    "Libphonenumber Authors, Apache-Lizenz 2.0");
 inline QString placeListNote() { return kSiteNote + QStringLiteral("\n") + kPlaceAttribution; }
 
 // Map units of the site map: the place list's map x runs 0 to 384 across,
@@ -46,6 +46,11 @@ struct PlaceRecord {
 // first damaged line, or up to the count the list gives; problem, when
 // given, takes where and why the list was not read whole (empty when it was).
 int readPlaceList(const QByteArray& bytes, std::vector<PlaceRecord>& out, QString* problem = nullptr);
-int readPlaceListFile(const QString& path, std::vector<PlaceRecord>& out);
+int readPlaceListFile(const QString& path, std::vector<PlaceRecord>& out, QString* problem = nullptr);
+// The same for a list of the program's start: a missing file adds nothing
+// and says nothing; one that was not read whole is named once with its line
+// and reason and with what the list took of it. No program writes the lists,
+// so the places behind the damage stay in the file.
+int loadPlaceListFile(const QString& path, std::vector<PlaceRecord>& out);
 
 } // namespace common

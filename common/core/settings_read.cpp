@@ -26,12 +26,25 @@ SettingsRead readSettingsBytes(const QString& path, QByteArray& bytes, QString* 
     return SettingsRead::Refused;
 }
 
-void reportRefusedSettingsFile(const QString& path, const QString& goesOnWith, const QString& problem)
+namespace {
+
+void reportSettingsFile(const QString& path, const QString& howRead, const QString& goesOnWith, const QString& problem)
 {
-    platform::MsgBox(QStringLiteral("Die Datei ") + QDir::toNativeSeparators(path)
-                         + QStringLiteral(" wurde nicht gelesen; ") + goesOnWith
+    platform::MsgBox(QStringLiteral("Die Datei ") + QDir::toNativeSeparators(path) + howRead + goesOnWith
                          + QStringLiteral(" Die Datei bleibt unverändert.\n") + problem,
                      platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
+}
+
+} // namespace
+
+void reportRefusedSettingsFile(const QString& path, const QString& goesOnWith, const QString& problem)
+{
+    reportSettingsFile(path, QStringLiteral(" wurde nicht gelesen; "), goesOnWith, problem);
+}
+
+void reportPartlyReadSettingsFile(const QString& path, const QString& goesOnWith, const QString& problem)
+{
+    reportSettingsFile(path, QStringLiteral(" wurde nur zum Teil gelesen; "), goesOnWith, problem);
 }
 
 } // namespace common

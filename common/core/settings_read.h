@@ -27,5 +27,7 @@ SettingsRead readSettingsBytes(const QString& path, QByteArray& bytes, QString* 
 // The note for a settings file that was not taken: its path, what the
 // program goes on with (a full sentence) and the reason.
 void reportRefusedSettingsFile(const QString& path, const QString& goesOnWith, const QString& problem);
+// The same for a list file whose entries before the damage were taken.
+void reportPartlyReadSettingsFile(const QString& path, const QString& goesOnWith, const QString& problem);
 
 } // namespace common

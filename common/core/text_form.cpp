@@ -819,7 +819,8 @@ bool TextReader::readLine(QString& out)
     if (pos_ < n && bytes_[pos_] == '\r') {
         ++pos_;
         cr = true;
-        if (pos_ < n && bytes_[pos_] != '\n')
+        // A CR ends a line only with its LF, also at the end of the text.
+        if (pos_ >= n || bytes_[pos_] != '\n')
             return failWith(Failure::BadField, line, QStringLiteral("Zeile %1: die Zeile endet mit CR ohne LF.").arg(line));
     }
     if (pos_ < n && bytes_[pos_] == '\n') {

@@ -2,6 +2,9 @@
 #include "common/core/snow_wind_defaults.h"
 #include "common/core/text_form.h"
 #include "common/testing/damaged_copies.h"
+#include "common/testing/not_a_file.h"
+#include "platform/core/context.h"
+#include "platform/testing/scripted_messages.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -142,6 +145,88 @@ TEST(PlaceAndDefaultsFiles, NoDamagedCopyOfAPlaceListIsTakenWithoutAWord)
                         cutInsideFields(good), withCountDigitChanged(good), withLineAdded(good, "1")})
         copies.insert(copies.end(), more.begin(), more.end());
     expectNoDamageTakenSilently(copies, readCopy, {});
+}
+
+// A list of the program's start that was not read whole is named once, with
+// its path, what the list took of it, the line and the reason; the file
+// stays as it is, so the places behind the damage are not lost. A missing
+// or whole list says nothing.
+TEST(PlaceAndDefaultsFiles, AListReadInPartIsNamedOnceAndStaysAsItIs)
+{
+    const QByteArray dresden = "\"01067\",\"Dresden\",\"\",\"\",\"Sachsen\",\"\",113,\"\",,,,,300,200\r\n";
+    const QByteArray aachen = "52062,\"Aachen\",\"\",\"\",\"Nordrhein-Westfalen\",\"\",173,\"\",,,,,40,170\r\n";
+    // The 5 of the postal code turned into a byte of another code page.
+    const QByteArray damaged = QByteArray(aachen).replace("52062", "\3602062");
+    const QString path = platform::Context::instance().programFile(kUserPlaceFileName);
+    const struct {
+        QByteArray bytes;
+        int places;
+        QString message; // after the path
+    } cases[] = {
+        {"2\r\n" + dresden + aachen, 2, QString()},
+        {"3\r\n" + dresden + damaged + aachen, 1,
+         QStringLiteral(" wurde nur zum Teil gelesen; die Ortsliste enthält nur ihren ersten Ort. Die Datei bleibt "
+                        "unverändert.\nZeile 3: „ð2062“ ist keine Zahl.")},
+        {"4\r\n" + dresden + aachen + damaged + dresden, 2,
+         QStringLiteral(" wurde nur zum Teil gelesen; die Ortsliste enthält nur ihre ersten 2 Orte. Die Datei bleibt "
+                        "unverändert.\nZeile 4: „ð2062“ ist keine Zahl.")},
+        {"3\r\n" + dresden + aachen, 2,
+         QStringLiteral(" wurde nur zum Teil gelesen; die Ortsliste enthält nur ihre ersten 2 Orte. Die Datei bleibt "
+                        "unverändert.\nDie Datei endet nach Zeile 3, es fehlen weitere Werte.")},
+        {"2x\r\n" + dresden + aachen, 0,
+         QStringLiteral(" wurde nicht gelesen; die Ortsliste enthält keinen ihrer Orte. Die Datei bleibt "
+                        "unverändert.\nZeile 1: „2x“ ist keine Zahl.")},
+    };
+    for (const auto& c : cases) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        std::vector<PlaceRecord> places(1); // a list read before
+        {
+            platform::test::ScriptedMessages messages;
+            if (!c.message.isEmpty())
+                messages.expectExactly(QStringLiteral("Die Datei ") + path + c.message, QStringLiteral(" Hinweis"));
+            EXPECT_EQ(loadPlaceListFile(path, places), c.places) << c.bytes.toStdString();
+            EXPECT_EQ(messages.shown().size(), c.message.isEmpty() ? 0 : 1);
+        }
+        EXPECT_EQ(places.size(), std::size_t(1 + c.places));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), c.bytes);
+        f.close();
+    }
+    QFile::remove(path);
+    std::vector<PlaceRecord> places;
+    {
+        platform::test::ScriptedMessages none;
+        EXPECT_EQ(loadPlaceListFile(path, places), 0);
+    }
+    for (const common::testing::NotAFile& n : common::testing::notAFileCases()) {
+        ASSERT_TRUE(n.place(path)) << n.what;
+        platform::test::ScriptedMessages messages;
+        messages.expectExactly(
+            QStringLiteral("Die Datei ") + path
+                + QStringLiteral(" wurde nicht gelesen; die Ortsliste enthält keinen ihrer Orte. Die "
+                                 "Datei bleibt unverändert.\n")
+                + QString::fromUtf8(n.reason),
+            QStringLiteral(" Hinweis"));
+        EXPECT_EQ(loadPlaceListFile(path, places), 0) << n.what;
+        EXPECT_TRUE(places.empty());
+        QDir().rmdir(path);
+        QFile::remove(path);
+    }
+}
+
+// The site dialogs' note on the list's sources and licences is German, as
+// the rest of the interface.
+TEST(PlaceAndDefaultsFiles, TheSourceNoteIsGerman)
+{
+    for (const char* source : {"Postleitzahlen und Orte: GeoNames (www.geonames.org), Lizenz CC BY 4.0",
+                               "Orte und Geländehöhen: GeoNames cities500, Lizenz CC BY 4.0",
+                               "Vorwahlen: libphonenumber, © The Libphonenumber Authors, Apache-Lizenz 2.0"})
+        EXPECT_TRUE(kPlaceAttribution.contains(QString::fromUtf8(source))) << source;
+    for (const char* english : {"Postal", "places", "terrain", "heights", "converted", "area codes", "License"})
+        EXPECT_FALSE(placeListNote().contains(QString::fromUtf8(english))) << english;
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "platform/core/context.h"
 
-#include "platform/core/file_read.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -63,18 +61,6 @@ void Context::setSuiteConfigFolder(const QString& folder)
 void Context::setDecimalSeparator(QChar c)
 {
     decimal_ = (c == QLatin1Char('.')) ? QLatin1Char('.') : QLatin1Char(',');
-}
-
-void Context::loadLocaleSetting()
-{
-    decimal_ = QLatin1Char(',');
-    QByteArray bytes;
-    if (readRegularFile(suiteConfigFolder_ + QStringLiteral("Dezimal.dat"), bytes) != FileRead::Ok)
-        return;
-    const QByteArray line = bytes.left(bytes.indexOf('\n')).trimmed();
-    // Accept the bare character or the quoted text form.
-    if (line.contains('.'))
-        decimal_ = QLatin1Char('.');
 }
 
 bool Context::saveLocaleSetting(QChar decimal, QString* error)

@@ -22,7 +22,9 @@ public:
     // A file that the program reads or writes by bare name.
     QString programFile(const QString& name) const { return programFolder_ + name; }
 
-    // Per-user folder of the suite that holds "Dezimal.dat", with a trailing '/'.
+    // Per-user folder of the suite that holds "Dezimal.dat", with a trailing
+    // '/'. The programs read the file at their start through the suite's
+    // text form (common/core/locale_setting.h) and set the separator here.
     QString suiteConfigFolder() const { return suiteConfigFolder_; }
     void setSuiteConfigFolder(const QString& folder);
 
@@ -31,8 +33,6 @@ public:
     QChar thousandsSeparator() const { return decimal_ == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(','); }
     void setDecimalSeparator(QChar c);
 
-    // Reads "Dezimal.dat"; a missing or unreadable file means the German comma.
-    void loadLocaleSetting();
     // Writes "Dezimal.dat" and takes the new separator; false (with a German
     // reason in error) when it could not be written.
     bool saveLocaleSetting(QChar decimal, QString* error = nullptr);

@@ -6,15 +6,13 @@
 
 using platform::Context;
 
-TEST(Context, LocaleSettingFileRoundTrip)
+// The programs read the file back at their start (common's locale setting).
+TEST(Context, LocaleSettingIsSavedAndTaken)
 {
     Context& c = Context::instance();
-    c.loadLocaleSetting(); // no file: the German comma
-    EXPECT_EQ(c.decimalSeparator(), QLatin1Char(','));
+    EXPECT_EQ(c.decimalSeparator(), QLatin1Char(',')); // a fresh start: the German comma
     EXPECT_EQ(c.thousandsSeparator(), QLatin1Char('.'));
     ASSERT_TRUE(c.saveLocaleSetting(QLatin1Char('.')));
-    c.setDecimalSeparator(QLatin1Char(','));
-    c.loadLocaleSetting();
     EXPECT_EQ(c.decimalSeparator(), QLatin1Char('.'));
     EXPECT_EQ(c.thousandsSeparator(), QLatin1Char(','));
     QFile f(c.suiteConfigFolder() + QStringLiteral("Dezimal.dat"));

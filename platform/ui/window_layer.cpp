@@ -14,7 +14,6 @@ namespace platform {
 
 void installWindowLayer()
 {
-    Context::instance().loadLocaleSetting();
     installMessageBoxes();
     // Month and day names in the calendar and the file dialog are German
     // whatever the machine's locale; numbers never go through QLocale.

@@ -1,7 +1,7 @@
 #include "programs/rcbeam/app/main_window.h"
 #include "programs/rcbeam/app/splash_texts.h"
 
-#include "platform/ui/window_layer.h"
+#include "common/ui/suite_window_layer.h"
 
 #include <QApplication>
 
@@ -9,7 +9,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     // The German message box and the suite's decimal setting "Dezimal.dat".
-    platform::installWindowLayer();
+    common::installSuiteWindowLayer();
 
     // The splash stands first; the main window is built behind it.
     const auto splash = common::SplashWindow::showFirst(rcbeam::splashTexts());

@@ -1,6 +1,6 @@
 #include "programs/suitestart/app/start_window.h"
 
-#include "platform/ui/window_layer.h"
+#include "common/ui/suite_window_layer.h"
 
 #include <QApplication>
 
@@ -8,7 +8,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     // The German message box and the suite's decimal setting "Dezimal.dat".
-    platform::installWindowLayer();
+    common::installSuiteWindowLayer();
 
     suitestart::Form1 window;
     window.centerOnScreen();

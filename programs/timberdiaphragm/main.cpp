@@ -2,7 +2,7 @@
 #include "programs/timberdiaphragm/app/splash_texts.h"
 #include "programs/timberdiaphragm/design/state.h"
 
-#include "platform/ui/window_layer.h"
+#include "common/ui/suite_window_layer.h"
 
 #include <QApplication>
 
@@ -10,7 +10,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     // The German message box and the suite's decimal setting "Dezimal.dat".
-    platform::installWindowLayer();
+    common::installSuiteWindowLayer();
 
     // The splash stands first; the main window is built behind it.
     const auto splash = common::SplashWindow::showFirst(timberdiaphragm::splashTexts());

@@ -3,7 +3,7 @@
 #include "programs/windbrace/analysis/state.h"
 
 #include "common/ui/splash_window.h"
-#include "platform/ui/window_layer.h"
+#include "common/ui/suite_window_layer.h"
 
 #include <QApplication>
 
@@ -11,7 +11,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     // The German message box and the suite's decimal setting "Dezimal.dat".
-    platform::installWindowLayer();
+    common::installSuiteWindowLayer();
 
     // The splash stands first; the main window is built behind it.
     const auto splash = common::SplashWindow::showFirst(windbrace::splashTexts());

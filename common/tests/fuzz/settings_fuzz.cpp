@@ -2,6 +2,7 @@
 // SETTINGS_FILE): whatever a file holds, reading never fails hard, and what
 // was read, saved and read again saves the same bytes.
 
+#include "common/core/locale_setting.h"
 #include "common/core/remarks.h"
 #include "common/core/settings_files.h"
 #include "common/core/text_form.h"
@@ -73,7 +74,7 @@ QByteArray readAndSave()
     }
     default: {
         platform::Context& c = platform::Context::instance();
-        c.loadLocaleSetting();
+        loadLocaleSetting();
         const QChar d = c.decimalSeparator();
         check(d == QLatin1Char(',') || d == QLatin1Char('.'), "a decimal separator that is neither comma nor point");
         return d == QLatin1Char('.') ? QByteArray(".\r\n") : QByteArray(",\r\n");

@@ -260,8 +260,8 @@ void RoofMainWindow<Window>::readPlaceLists()
     const platform::Context& c = platform::Context::instance();
     m.PlaceList.clear();
     m.SiteIndex = 1;
-    common::readPlaceListFile(c.programFile(common::kPlaceFileName), m.PlaceList);
-    m.UserPlaceCount = common::readPlaceListFile(c.programFile(common::kUserPlaceFileName), m.PlaceList);
+    common::loadPlaceListFile(c.programFile(common::kPlaceFileName), m.PlaceList);
+    m.UserPlaceCount = common::loadPlaceListFile(c.programFile(common::kUserPlaceFileName), m.PlaceList);
 }
 
 template <class Window>

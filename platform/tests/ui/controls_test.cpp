@@ -117,13 +117,12 @@ TEST(ControlText, CaptionsAndTexts)
     EXPECT_EQ(controlText(&combo), QStringLiteral("C20/25"));
 }
 
-TEST(WindowLayer, InstallsTheMessageBoxAndTheLocaleSetting)
+// The decimal setting is read through the suite's text form, by the
+// suite's own window layer (common/ui/suite_window_layer.h).
+TEST(WindowLayer, InstallsTheMessageBox)
 {
-    ASSERT_TRUE(platform::Context::instance().saveLocaleSetting(QLatin1Char('.')));
-    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
     installWindowLayer();
     EXPECT_NE(platform::Context::instance().messagePresenter(), nullptr);
-    EXPECT_EQ(platform::Context::instance().decimalSeparator(), QLatin1Char('.'));
     platform::Context::instance().setMessagePresenter(nullptr);
 }
 

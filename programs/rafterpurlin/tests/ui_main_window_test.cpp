@@ -500,6 +500,40 @@ TEST_F(HandOverWrongFile, IsRefusedWithoutTheProjectDialog)
     EXPECT_TRUE(form->isEnabled());
 }
 
+// A user list damaged in its second place: the start-up names it once and
+// takes the place before the damage; the file keeps the places behind it.
+class DamagedUserPlaces : public MainWindowTest {
+protected:
+    static QByteArray userList()
+    {
+        return "3\r\n10115,\"Berlin\",\"Berlin\",\"Berlin\",\"Berlin\",30,34,\"2\",2,1,0,0,280,120\r\n"
+               "\36052062,\"Aachen\",\"\",\"\",\"Nordrhein-Westfalen\",241,173,\"2\",1,0,0,0,40,170\r\n"
+               "1067,\"Dresden\",\"Dresden\",\"Dresden\",\"Sachsen\",351,113,\"2\",1,0,0,0,300,200\r\n";
+    }
+    void prepareFolder() override
+    {
+        writeAll(file(QStringLiteral("D.dat")),
+                 "1\r\n\"01309\",\"Dresden\",\"\",\"\",\"Sachsen\",\"0351\",120,\"2\",1,0,0,0,301,201\r\n");
+        writeAll(file(QStringLiteral("DUser.dat")), userList());
+        messages.expectExactly(QStringLiteral("Die Datei ") + file(QStringLiteral("DUser.dat"))
+                                   + QStringLiteral(" wurde nur zum Teil gelesen; die Ortsliste enthält nur ihren "
+                                                    "ersten Ort. Die Datei bleibt unverändert.\nZeile 3: „ð52062“ ist "
+                                                    "keine Zahl."),
+                               QStringLiteral(" Hinweis"));
+    }
+};
+
+TEST_F(DamagedUserPlaces, AreNamedOnceAndKeptWhole)
+{
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(messages.shown().size(), 1);
+    const Model& m = form->model();
+    ASSERT_EQ(m.PlaceList.size(), 2u);
+    EXPECT_EQ(m.UserPlaceCount, 1);
+    EXPECT_EQ(m.PlaceList[1].fields[2].str(), QStringLiteral("Berlin"));
+    EXPECT_EQ(readAll(file(QStringLiteral("DUser.dat"))), userList());
+}
+
 // The purlin's check boxes show their captions whole, the info button beside
 // the monopitch one clear of it.
 TEST_F(Rafterpurlin, PurlinCheckBoxCaptionsFit)

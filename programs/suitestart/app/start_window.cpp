@@ -4,6 +4,7 @@
 
 #include "platform/core/colors.h"
 #include "platform/core/context.h"
+#include "platform/core/file_read.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/program_lookup.h"
@@ -15,8 +16,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -89,14 +88,11 @@ namespace {
 // Line 1 the home page, line 2 the forum; a missing file or line leaves that link off.
 QString addressLine(int line)
 {
-    const QString path = platform::Context::instance().programFile(LinkAddressFile);
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > 64 * 1024)
+    QByteArray bytes;
+    if (platform::readRegularFile(platform::Context::instance().programFile(LinkAddressFile), bytes, 64 * 1024)
+        != platform::FileRead::Ok)
         return QString();
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QString();
-    const QList<QByteArray> lines = f.readAll().split('\n');
+    const QList<QByteArray> lines = bytes.split('\n');
     if (line >= lines.size())
         return QString();
     const QString text = QString::fromLatin1(lines[line]).trimmed();

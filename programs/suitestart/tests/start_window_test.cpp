@@ -1,5 +1,7 @@
 #include "programs/suitestart/app/program_table.h"
 #include "programs/suitestart/app/start_window.h"
+#include "common/core/locale_setting.h"
+#include "common/testing/not_a_file.h"
 
 #include "platform/core/context.h"
 #include "platform/core/number_format.h"
@@ -250,7 +252,7 @@ TEST_P(DecimalSwitch, WritesTheSettingThatAFreshStartReads)
     }
     EXPECT_EQ(readFile(file), c.fileAfter);
     ctx.setDecimalSeparator(QLatin1Char('#'));
-    ctx.loadLocaleSetting();
+    common::loadLocaleSetting();
     EXPECT_EQ(platform::formatNumber(1234.5, "####,##0.000"), QString::fromUtf8(c.formatted));
 }
 
@@ -385,3 +387,18 @@ TEST_P(WayOut, EndsTheEventLoopWithZeroAndStartedProgramsRunOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(EndeAndCloseButton, WayOut, ::testing::Values(true, false));
+
+// What stands at the address file's name instead of a file (a folder, a
+// named pipe that is never waited on, a file far too large) leaves both
+// links off.
+TEST(StartWindow, AnAddressFileThatIsNoFileLeavesTheLinksOff)
+{
+    for (const common::testing::NotAFile& n : common::testing::notAFileCases()) {
+        SuiteFolder folder;
+        ASSERT_TRUE(n.place(folder.suite + QStringLiteral("suitestart/Adressen.dat"))) << n.what;
+        Form1 w;
+        EXPECT_TRUE(Form1::homepageAddress().isEmpty()) << n.what;
+        EXPECT_TRUE(Form1::forumAddress().isEmpty()) << n.what;
+        EXPECT_FALSE(w.Label5->isEnabled()) << n.what;
+    }
+}

@@ -63,7 +63,7 @@ void Form1::readStartFiles()
     LoadBoardTable(state_.Boards, platform::Context::instance().programFolder());
 
     state_.SiteTable.clear();
-    common::readPlaceListFile(common::SettingsFiles::path(common::kPlaceFileName), state_.SiteTable);
+    common::loadPlaceListFile(common::SettingsFiles::path(common::kPlaceFileName), state_.SiteTable);
     // The counts are 16-bit: the two lists together hold at most 32767 places.
     auto cap = [this] {
         if (state_.SiteTable.size() > std::size_t(common::kMaxListEntries))
@@ -71,7 +71,7 @@ void Form1::readStartFiles()
     };
     cap();
     const std::size_t own = state_.SiteTable.size();
-    common::readPlaceListFile(common::SettingsFiles::path(common::kUserPlaceFileName), state_.SiteTable);
+    common::loadPlaceListFile(common::SettingsFiles::path(common::kUserPlaceFileName), state_.SiteTable);
     cap();
     state_.SiteCount = std::int16_t(state_.SiteTable.size());
     state_.UserSiteCount = std::int16_t(state_.SiteTable.size() - own);

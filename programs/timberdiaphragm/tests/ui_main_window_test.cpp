@@ -103,6 +103,42 @@ TEST_F(DiaphragmPlaces, PlaceListsAndSiteDefaultsAreRead)
     closeProjectDialog();
 }
 
+namespace {
+// A user list damaged in its second place: the start-up names it once and
+// takes the place before the damage; the file keeps the places behind it.
+const QByteArray kDamagedUserPlaces
+    = "3\r\n10115,\"Berlin\",\"Berlin\",\"Berlin\",\"Berlin\",30,34,\"2\",2,1,0,0,280,120\r\n"
+      "\36052062,\"Aachen\",\"\",\"\",\"Nordrhein-Westfalen\",241,173,\"2\",1,0,0,0,40,170\r\n"
+      "1067,\"Dresden\",\"Dresden\",\"Dresden\",\"Sachsen\",351,113,\"2\",1,0,0,0,300,200\r\n";
+
+class DiaphragmDamagedUserPlaces : public DiaphragmStartUp {
+protected:
+    void beforeLoad() override
+    {
+        writeAll(file(QStringLiteral("D.dat")),
+                 "1\r\n\"01309\",\"Dresden\",\"\",\"\",\"Sachsen\",\"0351\",120,\"2\",1,0,0,0,301,201\r\n");
+        writeAll(file(QStringLiteral("DUser.dat")), kDamagedUserPlaces);
+        messages.expectExactly(QStringLiteral("Die Datei ") + file(QStringLiteral("DUser.dat"))
+                                   + QStringLiteral(" wurde nur zum Teil gelesen; die Ortsliste enthält nur ihren "
+                                                    "ersten Ort. Die Datei bleibt unverändert.\nZeile 3: „ð52062“ ist "
+                                                    "keine Zahl."),
+                               QStringLiteral(" Hinweis"));
+    }
+};
+} // namespace
+
+TEST_F(DiaphragmDamagedUserPlaces, AUserListReadInPartIsNamedOnceAndKeptWhole)
+{
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(state.SiteCount, 2);
+    EXPECT_EQ(state.UserSiteCount, 1);
+    ASSERT_EQ(state.SiteTable.size(), 2u);
+    EXPECT_EQ(state.SiteTable[1].fields[2].str(), QStringLiteral("Berlin"));
+    closeProjectDialog();
+    EXPECT_EQ(readAll(file(QStringLiteral("DUser.dat"))), kDamagedUserPlaces);
+}
+
 TEST_F(DiaphragmWindow, NewPositionSavedHoldsTheRecordsAndOpeningAndSavingKeepsTheBytes)
 {
     form->mnuFNew_Click();

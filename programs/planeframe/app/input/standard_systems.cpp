@@ -1,12 +1,11 @@
 #include "programs/planeframe/app/input/standard_systems.h"
 
-#include <QFile>
-#include <QList>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <vector>
 
-#include "platform/core/number_format.h"
+#include "common/core/text_records.h"
 #include "platform/core/file_read.h"
 #include "programs/planeframe/model/sections/section_table.h"
 #include "programs/planeframe/model/analysis_arrays.h"
@@ -421,7 +420,7 @@ constexpr int CadBarSlots = 35;
 constexpr int CadSupportLimit = 100;
 constexpr float CadEmpty = 555.0f;
 
-// The largest section side and node coordinate the import takes [mm]: a
+// The largest section side and empty slot's z the import takes [mm]: a
 // timber truss of a CAD program lies far inside, and its section values
 // stay finite in single precision.
 constexpr double CadMostSide = 10000;
@@ -429,71 +428,100 @@ constexpr double CadMostCoordinate = 1e7;
 // The node table's 0 to 500 m.
 constexpr double CadMostNodeCoordinate = 500000;
 
-struct ValueReader {
-    QList<QByteArray> values;
-    QList<int> lines; // the line of each value, from 1
-    int next = 0;
-    QString fault;
+// The CAD program's file, read value after value through the records of
+// the text form: how it spreads the values over its lines does not matter.
+// Blanks around a value and blank lines between values are its layout, not
+// values: they are taken out first, and a refusal names the line as it
+// stands in the file.
+class CadValues {
+public:
+    explicit CadValues(const QByteArray& text) : rec_(prepared(text), {.fieldsOnAnyLine = true}) {}
 
-    explicit ValueReader(const QByteArray& text)
+    // The next value, within lo..hi; an empty one is no value.
+    bool read(double& v, double lo, double hi)
     {
-        QByteArray t = text;
-        t.replace("\r\n", "\n");
-        t.replace('\r', '\n');
-        int lineNo = 0;
-        for (const QByteArray& line : t.split('\n')) {
-            ++lineNo;
-            if (line.trimmed().isEmpty())
-                continue;
-            for (const QByteArray& v : line.split(',')) {
-                values << v.trimmed();
-                lines << lineNo;
-            }
-        }
+        return rec_.read({common::RecordField::number(v, {lo, hi}).notEmpty()});
     }
-
-    // The value just read lies in lo..hi; otherwise the fault names its line.
-    bool within(double v, double lo, double hi)
+    bool read(double& v) { return read(v, common::kAnyNumber.min, common::kAnyNumber.max); }
+    // Refuses the file at the value read last, for a reason of its own.
+    bool refuse(const QString& why)
     {
-        if (v >= lo && v <= hi)
-            return true;
-        fault = QStringLiteral("Zeile %1: der Wert %2 liegt außerhalb von %3 bis %4.")
-                    .arg(lines[next - 1])
-                    .arg(QString::fromLatin1(values[next - 1]), platform::plainNumber(lo), platform::plainNumber(hi));
+        rec_.refuse(why);
         return false;
     }
+    // Nothing but blank lines follows the last value.
+    bool finish() { return rec_.finish(); }
 
-    bool read(double& out)
+    // Where and why the file was refused, with the line of the file.
+    QString problem() const
     {
-        if (!fault.isEmpty())
-            return false;
-        if (next >= values.size()) {
-            fault = QStringLiteral("Die Datei endet vor dem %1. Wert.").arg(next + 1);
-            return false;
+        QString p = rec_.problem();
+        static const QRegularExpression lineNo(QStringLiteral("Zeile (\\d+)"));
+        const QRegularExpressionMatch m = lineNo.match(p);
+        if (m.hasMatch()) {
+            const int at = m.captured(1).toInt();
+            if (at >= 1 && at <= int(fileLine_.size()))
+                p.replace(m.capturedStart(1), m.capturedLength(1), QString::number(fileLine_[std::size_t(at - 1)]));
         }
-        bool ok = false;
-        const double v = values[next].toDouble(&ok);
-        ++next;
-        if (!ok || !std::isfinite(v)) {
-            fault = QStringLiteral("Der %1. Wert ist keine Zahl.").arg(next);
-            return false;
-        }
-        out = v;
-        return true;
+        return p;
     }
 
-    bool readWhole(int& out, int lo, int hi)
+private:
+    static bool blank(char c) { return c == ' ' || c == '\t'; }
+
+    // The text without blanks around its values and without blank lines
+    // before its last value; the line ends stay as they stand, so that the
+    // records still see a line end of another kind or a lone CR.
+    QByteArray prepared(const QByteArray& text)
     {
-        double v = 0;
-        if (!read(v))
-            return false;
-        if (v != std::floor(v) || v < lo || v > hi) {
-            fault = QStringLiteral("Der %1. Wert ist keine ganze Zahl von %2 bis %3.").arg(next).arg(lo).arg(hi);
-            return false;
+        QByteArray out;
+        QByteArray held; // blank lines, kept only if no value follows them
+        std::vector<int> heldLines;
+        int line = 0;
+        qsizetype start = 0;
+        while (start < text.size()) {
+            ++line;
+            qsizetype end = text.indexOf('\n', start);
+            end = end < 0 ? text.size() : end + 1;
+            qsizetype body = end;
+            if (body > start && text[body - 1] == '\n')
+                --body;
+            if (body > start && text[body - 1] == '\r' && body < end)
+                --body;
+            QByteArray values;
+            qsizetype from = start;
+            while (from <= body) {
+                qsizetype comma = text.indexOf(',', from);
+                if (comma < 0 || comma > body)
+                    comma = body;
+                qsizetype a = from, z = comma;
+                while (a < z && blank(text[a]))
+                    ++a;
+                while (z > a && blank(text[z - 1]))
+                    --z;
+                values += text.mid(a, z - a);
+                if (comma < body)
+                    values += ',';
+                from = comma + 1;
+            }
+            const QByteArray lineEnd = text.mid(body, end - body);
+            if (values.isEmpty()) {
+                held += lineEnd;
+                heldLines.push_back(line);
+            } else {
+                out += values + lineEnd;
+                fileLine_.push_back(line);
+                held.clear();
+                heldLines.clear();
+            }
+            start = end;
         }
-        out = int(v);
-        return true;
+        fileLine_.insert(fileLine_.end(), heldLines.begin(), heldLines.end());
+        return out + held;
     }
+
+    std::vector<int> fileLine_; // the file's line of each line read
+    common::TextRecords rec_;
 };
 
 struct CadBar {
@@ -512,24 +540,22 @@ bool isSlotValue(float v) { return v >= 1 && v <= CadNodeSlots && v == std::floo
 
 QString parseCad(const QByteArray& text, CadSystem& cad)
 {
-    ValueReader r(text);
+    CadValues r(text);
     // An unused section may be 0 by 0; a used one must be more (below).
     for (int i = 0; i < CadSections; ++i)
-        if (!r.read(cad.b[i]) || !r.within(cad.b[i], 0, CadMostSide) || !r.read(cad.h[i])
-            || !r.within(cad.h[i], 0, CadMostSide))
-            return r.fault;
+        if (!r.read(cad.b[i], 0, CadMostSide) || !r.read(cad.h[i], 0, CadMostSide))
+            return r.problem();
     for (int s = 1; s <= CadNodeSlots; ++s) {
-        double x = 0, z = 0;
-        if (!r.read(x) || !r.within(x, -CadMostCoordinate, CadMostCoordinate))
-            return r.fault;
         // A node lies where the node table can hold it, so that the saved
-        // position opens again and the table takes the system unchanged;
-        // an empty slot's z is read and passed over.
+        // position opens again and the table takes the system unchanged (the
+        // mark of an empty slot lies there too); an empty slot's z is read
+        // and passed over.
+        double x = 0, z = 0;
+        if (!r.read(x, 0, CadMostNodeCoordinate))
+            return r.problem();
         const bool empty = float(x) == CadEmpty;
-        if (!empty && !r.within(x, 0, CadMostNodeCoordinate))
-            return r.fault;
-        if (!r.read(z) || !r.within(z, empty ? -CadMostCoordinate : 0, empty ? CadMostCoordinate : CadMostNodeCoordinate))
-            return r.fault;
+        if (!(empty ? r.read(z, -CadMostCoordinate, CadMostCoordinate) : r.read(z, 0, CadMostNodeCoordinate)))
+            return r.problem();
         if (empty)
             continue;
         cad.nodes.push_back(Node{double(float(x) / 1000.0f), double(float(z) / 1000.0f)});
@@ -540,7 +566,7 @@ QString parseCad(const QByteArray& text, CadSystem& cad)
         for (float& e : v) {
             double d = 0;
             if (!r.read(d))
-                return r.fault;
+                return r.problem();
             e = float(d);
         }
         if (v[0] == CadEmpty)
@@ -563,20 +589,26 @@ QString parseCad(const QByteArray& text, CadSystem& cad)
     }
     double count = 0;
     if (!r.read(count))
-        return r.fault;
-    if (count < 0)
-        return QStringLiteral("Die Anzahl der Auflager ist negativ.");
-    if (count != std::floor(count) || count > 32767)
-        return QStringLiteral("Die Anzahl der Auflager ist keine ganze Zahl.");
-    const int used = std::min(int(count), CadSupportLimit);
-    for (int i = 1; i <= used; ++i) {
+        return r.problem();
+    if (count < 0 && !r.refuse(QStringLiteral("Die Anzahl der Auflager ist negativ.")))
+        return r.problem();
+    if ((count != std::floor(count) || count > 32767)
+        && !r.refuse(QStringLiteral("Die Anzahl der Auflager ist keine ganze Zahl.")))
+        return r.problem();
+    // Entries beyond the hundredth are read as values but not applied.
+    for (int i = 1; i <= int(count); ++i) {
         double node = 0;
         if (!r.read(node))
-            return r.fault;
-        if (node != std::floor(node) || node < 1 || node > double(cad.nodes.size()))
-            return QStringLiteral("Auflager %1 nennt keinen Knoten.").arg(i);
+            return r.problem();
+        if (i > CadSupportLimit)
+            continue;
+        if ((node != std::floor(node) || node < 1 || node > double(cad.nodes.size()))
+            && !r.refuse(QStringLiteral("Auflager %1 nennt keinen Knoten.").arg(i)))
+            return r.problem();
         cad.supports.push_back(int(node));
     }
+    if (!r.finish())
+        return r.problem();
     return {};
 }
 

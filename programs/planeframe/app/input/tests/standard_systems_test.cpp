@@ -448,9 +448,9 @@ TEST(CadImport, DamagedFileIsRefusedWhole)
         // The reason names the line and the range.
         Model m;
         EXPECT_EQ(ImportCadExchangeText(m, replaced(" 60 , 160", "1e39,160")),
-                  QStringLiteral("Zeile 1: der Wert 1e39 liegt außerhalb von 0 bis 10000."));
+                  QStringLiteral("Zeile 1: der Wert „1e39“ liegt außerhalb des zulässigen Bereichs von 0 bis 10000."));
         EXPECT_EQ(ImportCadExchangeText(m, replaced("3000,2000", "3000,-1")),
-                  QStringLiteral("Zeile 12: der Wert -1 liegt außerhalb von 0 bis 500000."));
+                  QStringLiteral("Zeile 12: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 500000."));
         // 500 m and an empty slot's z outside pass.
         EXPECT_EQ(ImportCadExchangeText(m, replaced("3000,2000", "500000,500000")), QString());
         EXPECT_EQ(ImportCadExchangeText(m, replaced("555,0\n6000", "555,-70\n6000")), QString());
@@ -461,6 +461,105 @@ TEST(CadImport, DamagedFileIsRefusedWhole)
     EXPECT_EQ(m.nodeCount(), 0);
     EXPECT_EQ(CadImportRefusalText(QStringLiteral("x")),
               QStringLiteral("Die Importdatei ist fehlerhaft und wurde nicht übernommen: x"));
+}
+
+// The truss of the fixture, whatever the layout of its file: nodes at
+// (0, 0), (6, 0) and (3, 2) m from the millimetres of slots 1, 3 and 4; bars
+// 1-2 (section 1), 1-3 and 2-3 (section 2, hinged at both ends); supports at
+// nodes 1 and 2; section 1 is 60 x 160 mm, so 6 x 16 cm with A = 96 cm².
+void expectFixtureTruss(const Model& m, const std::string& what)
+{
+    ASSERT_EQ(m.nodeCount(), 3) << what;
+    ASSERT_EQ(m.barCount(), 3) << what;
+    const double xz[3][2] = {{0, 0}, {6, 0}, {3, 2}};
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_NEAR(m.NodeX(i).num(), xz[i - 1][0], 1e-6) << what;
+        EXPECT_NEAR(m.NodeZ(i).num(), xz[i - 1][1], 1e-6) << what;
+    }
+    const int bars[3][4] = {{1, 2, 1, 0}, {1, 3, 2, 1}, {2, 3, 2, 1}};
+    for (int b = 1; b <= 3; ++b) {
+        EXPECT_EQ(m.BarTable(BarStartNode, b).toInt(), bars[b - 1][0]) << what;
+        EXPECT_EQ(m.BarTable(BarEndNode, b).toInt(), bars[b - 1][1]) << what;
+        EXPECT_EQ(m.BarTable(BarStartSection, b).toInt(), bars[b - 1][2]) << what;
+        EXPECT_EQ(m.BarTable(BarHingeEndM, b).toInt(), bars[b - 1][3]) << what;
+    }
+    EXPECT_EQ(m.NodeFreedom(1, 1).toInt(), 0) << what;
+    EXPECT_EQ(m.NodeFreedom(2, 2).toInt(), 0) << what;
+    EXPECT_EQ(m.NodeFreedom(1, 3).toInt(), 1) << what;
+    EXPECT_NEAR(m.CrossSectionTable(1, 13).num(), 6, 1e-9) << what;
+    EXPECT_NEAR(m.CrossSectionTable(1, 14).num(), 16, 1e-9) << what;
+    EXPECT_NEAR(m.CrossSectionTable(1, 3).num(), 96, 1e-6) << what;
+}
+
+// The CAD program's layout is its own: values on one line or a line each,
+// CR LF or LF, blanks and tabs around values, blank lines between them and
+// after the last; more than a hundred supports, of which the first hundred
+// count.
+TEST(CadImport, AnyLayoutOfTheValuesGivesTheSameTruss)
+{
+    QByteArray supports150 = "150\n1\n2\n";
+    for (int i = 3; i <= 150; ++i)
+        supports150 += "1\n";
+    const struct {
+        const char* what;
+        QByteArray text;
+    } cases[] = {
+        {"the fixture", cadText()},
+        {"CR LF", cadText().replace("\n", "\r\n")},
+        {"one line", cadText().replace("\n", ",").append("\n").replace(",\n", "\n")},
+        {"a value a line", cadText().replace(",", "\n")},
+        {"blanks and tabs", cadText().replace(",", " \t, ").replace("\n", "\t\n  ")},
+        {"blank lines", "\n" + cadText().replace("0,0\n555,0\n", "0,0\n\n \n555,0\n") + "\n\n"},
+        {"blank CR LF lines", cadText().replace("\n", "\r\n").replace("0,0\r\n555", "0,0\r\n\r\n555")},
+        {"150 supports", cadText(supports150.constData())},
+    };
+    for (const auto& c : cases) {
+        Model m;
+        ASSERT_EQ(ImportCadExchangeText(m, c.text), QString()) << c.what;
+        expectFixtureTruss(m, c.what);
+    }
+}
+
+// What no CAD program writes is refused with the line of the file and the
+// reason: a plus in front, a D exponent, an empty value, a line end of
+// another kind or a lone CR, a value after the last support, a file cut
+// inside its last line.
+TEST(CadImport, ValuesTheTextFormDoesNotHoldAreRefused)
+{
+    auto replaced = [](QByteArray t, const char* from, const char* to) {
+        const int at = t.indexOf(from);
+        EXPECT_GE(at, 0) << from;
+        return t.replace(at, int(qstrlen(from)), to);
+    };
+    const QByteArray crlf = cadText().replace("\n", "\r\n");
+    const struct {
+        QByteArray text;
+        QString problem;
+    } cases[] = {
+        {replaced(cadText(), "80,200", "+80,200"), QStringLiteral("Zeile 2: „+80“ ist keine Zahl.")},
+        {replaced(cadText(), "80,200", "8D1,200"), QStringLiteral("Zeile 2: „8D1“ ist keine Zahl.")},
+        {replaced(cadText(), "80,200", "80,,200"), QStringLiteral("Zeile 2: „“ – hier fehlt die Zahl.")},
+        {replaced(cadText(), "6000,0\n", "6000,0,\n"), QStringLiteral("Zeile 11: „“ – hier fehlt die Zahl.")},
+        // A blank line between values is passed over, the line named is the file's.
+        {replaced(cadText(), "0,0\n555,0\n6000,0", "0,0\n\n\n555,0\n6000,x"),
+         QStringLiteral("Zeile 13: „x“ ist keine Zahl.")},
+        {replaced(crlf, "80,200\r\n", "80,200\n"),
+         QStringLiteral("Zeile 2: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
+        {replaced(cadText(), "80,200\n", "80,200\r"), QStringLiteral("Zeile 2: die Zeile endet mit CR ohne LF.")},
+        {cadText("2\n1\n2\n3\n"), QStringLiteral("Zeile 68: „3“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
+        {cadText("2\n1\n2,3\n"), QStringLiteral("Zeile 67: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
+        {cadText("2\n1\n2"), QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 67.")},
+        {cadText("-1\n"), QStringLiteral("Zeile 65: „-1“ – Die Anzahl der Auflager ist negativ.")},
+        {cadText("1.5\n1\n"), QStringLiteral("Zeile 65: „1.5“ – Die Anzahl der Auflager ist keine ganze Zahl.")},
+        {cadText("2\n1\n4\n"), QStringLiteral("Zeile 67: „4“ – Auflager 2 nennt keinen Knoten.")},
+    };
+    for (const auto& c : cases) {
+        Model m;
+        ASSERT_TRUE(GenerateStandardSystem(m, RafterRoof, params(1, 1, 10, 5)).ok());
+        EXPECT_EQ(ImportCadExchangeText(m, c.text), c.problem) << c.text.toStdString();
+        EXPECT_EQ(m.nodeCount(), 3);
+        EXPECT_EQ(m.CrossSectionCount, 1);
+    }
 }
 
 TEST(CadImport, UnusedSectionsMayBeEmptyAndZeroSupportsLeaveNodesFree)
