@@ -124,7 +124,8 @@ QString ValueBoxBase::refusal() const
 {
     if (!edit_->isModified() || acceptableEntry())
         return QString();
-    const QString kept = QStringLiteral(" Der bisherige Wert ") + platform::plainNumber(value_) + QStringLiteral(" bleibt.");
+    const QString kept = QStringLiteral(" Der bisherige Wert ") + platform::plainNumber(platform::shownValue(value_, prec_))
+        + QStringLiteral(" bleibt.");
     if (!platform::parseTypedNumber(edit_->text()))
         return platform::typedNumberRefusal(edit_->text()) + kept;
     // A fraction in a count box is said as such, whatever its length.

@@ -323,6 +323,25 @@ INSTANTIATE_TEST_SUITE_P(Limits, ValueBoxLimitMessage,
         LimitCase{"0", -10.5, 10.5, "11", "Der Wert muss zwischen -10 und 10 liegen."}),
     [](const ::testing::TestParamInfo<LimitCase>& info) { return "Case" + std::to_string(info.index); });
 
+// The value kept is named as the box shows it too: a single written by the
+// program (10,046 held as 10,0459995269775) in the box's three decimals.
+TEST(ValueBox, KeptValueIsNamedAsTheBoxShowsIt)
+{
+    Context::instance().setDecimalSeparator(QLatin1Char(','));
+    platform::test::ScriptedMessages messages;
+    ValueBox4 box;
+    box.setPrec(QStringLiteral("0.000"));
+    box.setMinvalue(0);
+    box.setMaxvalue(12);
+    box.setValue(double(10.046f));
+    EXPECT_EQ(box.text(), QStringLiteral("10,046"));
+    messages.expectExactly(QStringLiteral("Der Wert muss zwischen 0 und 12 liegen. Der bisherige Wert 10,046 bleibt."),
+                           QStringLiteral("Eingabe"));
+    typeEntry(box, QStringLiteral("13"));
+    EXPECT_EQ(box.value(), double(10.046f));
+    EXPECT_EQ(messages.pending(), 0);
+}
+
 // The engineer leaves a box with Tab. Whatever was typed, the box then shows
 // the value that is used, and the program's lostFocus handler reads that
 // value; a refused entry is reported once with the reason.
