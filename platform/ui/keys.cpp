@@ -32,6 +32,8 @@ int keyCodeOf(const QKeyEvent* e)
     case Qt::Key_Down: return vbKeyDown;
     case Qt::Key_Insert: return vbKeyInsert;
     case Qt::Key_Delete: return vbKeyDelete;
+    // The tables' "+" key for a new row.
+    case Qt::Key_Plus: return e->modifiers().testFlag(Qt::KeypadModifier) ? vbKeyAdd : vbKeyOemPlus;
     default: return 0;
     }
 }

@@ -26,7 +26,9 @@ enum KeyCode : int {
     vbKeyDown = 40,
     vbKeyInsert = 45,
     vbKeyDelete = 46,
+    vbKeyAdd = 107, // "+" of the number pad
     vbKeyF1 = 112,
+    vbKeyOemPlus = 187, // "+" of the main keyboard
 };
 
 // The key code of a key-down event; 0 for keys without one.

@@ -23,8 +23,21 @@ namespace {
 
 constexpr const char* EntryLimitProperty = "entryLimit";
 
-double lowestLimit() { return -std::numeric_limits<double>::max(); }
-double highestLimit() { return std::numeric_limits<double>::max(); }
+// A limit at the end of the single range or beyond stands for none: the
+// programs write -1E+300, the single's or the double's largest number for a
+// side that is open.
+bool openLimit(double limit) { return !(std::abs(limit) < double(std::numeric_limits<float>::max())); }
+
+// Decimals that a display pattern shows ("0.0##": 3).
+int patternDecimals(const std::string& pattern)
+{
+    const auto dot = pattern.find('.');
+    int places = 0;
+    if (dot != std::string::npos)
+        for (std::size_t i = dot + 1; i < pattern.size() && (pattern[i] == '0' || pattern[i] == '#' || pattern[i] == ','); ++i)
+            places += pattern[i] != ',';
+    return places;
+}
 
 } // namespace
 
@@ -111,7 +124,8 @@ QString ValueBoxBase::refusal() const
 {
     if (!edit_->isModified() || acceptableEntry())
         return QString();
-    const QString kept = QStringLiteral(" Der bisherige Wert ") + platform::plainNumber(value_) + QStringLiteral(" bleibt.");
+    const QString kept = QStringLiteral(" Der bisherige Wert ") + platform::plainNumber(platform::shownValue(value_, prec_))
+        + QStringLiteral(" bleibt.");
     if (!platform::parseTypedNumber(edit_->text()))
         return platform::typedNumberRefusal(edit_->text()) + kept;
     // A fraction in a count box is said as such, whatever its length.
@@ -120,12 +134,27 @@ QString ValueBoxBase::refusal() const
     // Cutting the entry to the box's length would change the number typed.
     if (tooLong())
         return platform::tooLongRefusal(edit_->text(), maxLength_) + kept;
-    if (min_ > lowestLimit() && max_ < highestLimit())
-        return QStringLiteral("Der Wert muss zwischen ") + platform::plainNumber(min_) + QStringLiteral(" und ")
-            + platform::plainNumber(max_) + QStringLiteral(" liegen.") + kept;
-    if (min_ > lowestLimit())
-        return QStringLiteral("Der Wert muss mindestens ") + platform::plainNumber(min_) + QStringLiteral(" betragen.") + kept;
-    return QStringLiteral("Der Wert darf höchstens ") + platform::plainNumber(max_) + QStringLiteral(" betragen.") + kept;
+    // Only the sides the box has are named.
+    if (!openLimit(min_) && !openLimit(max_))
+        return QStringLiteral("Der Wert muss zwischen ") + limitText(min_, false) + QStringLiteral(" und ")
+            + limitText(max_, true) + QStringLiteral(" liegen.") + kept;
+    if (!openLimit(min_))
+        return QStringLiteral("Der Wert muss mindestens ") + limitText(min_, false) + QStringLiteral(" betragen.") + kept;
+    return QStringLiteral("Der Wert darf höchstens ") + limitText(max_, true) + QStringLiteral(" betragen.") + kept;
+}
+
+QString ValueBoxBase::limitText(double limit, bool upper) const
+{
+    if (prec_.empty())
+        return platform::plainNumber(limit);
+    // The limit in the box's digits; where rounding carries it past the
+    // limit, the next value the box can show inside it.
+    double shown = platform::shownValue(limit, prec_);
+    if (upper ? shown > limit : shown < limit) {
+        const double step = std::pow(10.0, -patternDecimals(prec_));
+        shown = platform::shownValue(upper ? shown - step : shown + step, prec_);
+    }
+    return platform::plainNumber(shown);
 }
 
 double ValueBoxBase::value() const

@@ -111,6 +111,8 @@ protected:
 
 private:
     std::optional<double> acceptableEntry() const;
+    // A limit as the box shows a value: in its pattern's digits.
+    QString limitText(double limit, bool upper) const;
     bool tooLong() const;
     bool fraction(double typed) const;
     bool handleKey(QKeyEvent* e);

@@ -269,6 +269,79 @@ TEST(ValueBox, OneSidedLimitIsSaid)
     EXPECT_EQ(messages.pending(), 0);
 }
 
+// The message names the sides a box has, whatever number stands for an open
+// one, and each limit as the box shows a value: in its pattern's digits, and
+// where those digits would carry a limit past itself, the last value the box
+// shows inside it (a limit taken from a single, 10,046 held as
+// 10,0459995269775, is 10,045 in three decimals).
+struct LimitCase {
+    const char* pattern;
+    double min, max;
+    const char* typed;
+    const char* message;
+};
+
+class ValueBoxLimitMessage : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(ValueBoxLimitMessage, NamesTheLimitsAsTheBoxShowsThem)
+{
+    const LimitCase& c = GetParam();
+    Context::instance().setDecimalSeparator(QLatin1Char(','));
+    platform::test::ScriptedMessages messages;
+    for (int kind = 0; kind < 2; ++kind) {
+        std::unique_ptr<platform::ValueBoxBase> box;
+        if (kind == 0)
+            box = std::make_unique<ValueBox2>();
+        else
+            box = std::make_unique<ValueBox4>();
+        box->setPrec(QString::fromLatin1(c.pattern));
+        box->setMinvalue(c.min);
+        box->setMaxvalue(c.max);
+        box->setValue(4);
+        messages.expectExactly(QString::fromUtf8(c.message) + QStringLiteral(" Der bisherige Wert 4 bleibt."),
+                               QStringLiteral("Eingabe"));
+        typeEntry(*box, QString::fromUtf8(c.typed));
+        EXPECT_DOUBLE_EQ(box->value(), 4.0);
+        EXPECT_EQ(messages.pending(), 0);
+    }
+}
+
+constexpr double kSingleMax = std::numeric_limits<float>::max();
+
+INSTANTIATE_TEST_SUITE_P(Limits, ValueBoxLimitMessage,
+    ::testing::Values(
+        LimitCase{"0.0", -1e300, 20, "25", "Der Wert darf höchstens 20 betragen."},
+        LimitCase{"0.00", -1e300, 200, "200,01", "Der Wert darf höchstens 200 betragen."},
+        LimitCase{"", -kSingleMax, 5000, "6000", "Der Wert darf höchstens 5000 betragen."},
+        LimitCase{"", -std::numeric_limits<double>::max(), 5000, "6000", "Der Wert darf höchstens 5000 betragen."},
+        LimitCase{"0.00", 0.1, 1e300, "0", "Der Wert muss mindestens 0,1 betragen."},
+        LimitCase{"0.0", -5, kSingleMax, "-6", "Der Wert muss mindestens -5 betragen."},
+        LimitCase{"0.000", 0, double(10.046f), "10,047", "Der Wert muss zwischen 0 und 10,045 liegen."},
+        LimitCase{"0.000", double(-10.046f), 0, "-10,047", "Der Wert muss zwischen -10,045 und 0 liegen."},
+        LimitCase{"0.0##", 0, double(2.3f), "3", "Der Wert muss zwischen 0 und 2,299 liegen."},
+        LimitCase{"0.0", 0.04, 1e300, "0", "Der Wert muss mindestens 0,1 betragen."},
+        LimitCase{"0", -10.5, 10.5, "11", "Der Wert muss zwischen -10 und 10 liegen."}),
+    [](const ::testing::TestParamInfo<LimitCase>& info) { return "Case" + std::to_string(info.index); });
+
+// The value kept is named as the box shows it too: a single written by the
+// program (10,046 held as 10,0459995269775) in the box's three decimals.
+TEST(ValueBox, KeptValueIsNamedAsTheBoxShowsIt)
+{
+    Context::instance().setDecimalSeparator(QLatin1Char(','));
+    platform::test::ScriptedMessages messages;
+    ValueBox4 box;
+    box.setPrec(QStringLiteral("0.000"));
+    box.setMinvalue(0);
+    box.setMaxvalue(12);
+    box.setValue(double(10.046f));
+    EXPECT_EQ(box.text(), QStringLiteral("10,046"));
+    messages.expectExactly(QStringLiteral("Der Wert muss zwischen 0 und 12 liegen. Der bisherige Wert 10,046 bleibt."),
+                           QStringLiteral("Eingabe"));
+    typeEntry(box, QStringLiteral("13"));
+    EXPECT_EQ(box.value(), double(10.046f));
+    EXPECT_EQ(messages.pending(), 0);
+}
+
 // The engineer leaves a box with Tab. Whatever was typed, the box then shows
 // the value that is used, and the program's lostFocus handler reads that
 // value; a refused entry is reported once with the reason.

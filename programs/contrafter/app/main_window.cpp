@@ -54,6 +54,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 
@@ -68,6 +69,21 @@ using platform::MsgBox;
 namespace {
 
 const QString kError = QStringLiteral(" Fehler");
+
+// The small hatched section beside the result lines.
+class SectionShape : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(Qt::black);
+        p.setBrush(QBrush(Qt::black, Qt::BDiagPattern));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
 
 template <class F>
 void guarded(F&& f)
@@ -292,10 +308,12 @@ void Form1::buildWindow()
         platform::setTwipsGeometry(l, 120, labelTops[r], r < 3 ? 9720 : 7600, 220);
         Label2[std::size_t(labelOrder[r])] = l;
     }
-    auto* sketch = new QLabel(QStringLiteral("h\n\n  b"), labels);
-    sketch->setFrameShape(QFrame::Box);
-    sketch->setAlignment(Qt::AlignCenter);
-    platform::setTwipsGeometry(sketch, 9960, 195, 300, 375);
+    Shape1 = new SectionShape(labels);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    platform::setTwipsGeometry(Shape1, 9960, 195, 300, 375);
+    SketchHeightLabel = new QLabel(QStringLiteral("h"), labels);
+    SketchWidthLabel = new QLabel(QStringLiteral("b"), labels);
+    placeSketchLetters();
     ComBemOpt = new QPushButton(QStringLiteral("Bemessungsparameter"), labels);
     ComBemOpt->setToolTip(QStringLiteral("Bemessungsparameter bestimmen"));
     platform::setTwipsGeometry(ComBemOpt, 7800, 840, 2565, 375);
@@ -392,9 +410,22 @@ void Form1::Form_KeyPress(int& keyAscii)
     FileSaved() = 0;
 }
 
+// The letters of the section stand outside it, each with the room its text
+// needs: h on the right, b below.
+void Form1::placeSketchLetters()
+{
+    const QRect r = Shape1->geometry();
+    const QSize h = SketchHeightLabel->sizeHint(), b = SketchWidthLabel->sizeHint();
+    SketchHeightLabel->setGeometry(r.right() + 2, r.center().y() - h.height() / 2, h.width(), h.height());
+    SketchWidthLabel->setGeometry(r.center().x() - b.width() / 2, r.bottom() + 1, b.width(), b.height());
+}
+
 void Form1::Form_Resize()
 {
     relayout_.Resize();
+    platform::setTwipsGeometry(Shape1, platform::twipsLeft(Shape1), platform::twipsTop(Shape1),
+        platform::twipsWidth(Shape1), 375);
+    placeSketchLetters();
     // The section line keeps its fields' places and widths in its strip.
     for (platform::ValueBox2* b : {Textbox5[0], Textbox5[1], Textbox5[2], Textbox5[3], TextBox2[4]}) {
         const auto pin = pinned_.find(b);

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 
+class QLabel;
 class QPushButton;
 
 namespace platform {
@@ -49,6 +50,10 @@ public:
     std::array<platform::ValueBox2*, 8> TextBox2{};
     std::array<platform::ValueBox2*, 4> Textbox5{};
     QPushButton* ComZLast = nullptr;
+    // The small section sketch beside the result lines and its letters.
+    QWidget* Shape1 = nullptr;
+    QLabel* SketchHeightLabel = nullptr;
+    QLabel* SketchWidthLabel = nullptr;
 
     // --- window state ---
     int InputLoading = 0;
@@ -115,6 +120,7 @@ protected:
 private:
     void buildMenu();
     void buildWindow();
+    void placeSketchLetters();
     void setUpSpanTable(bool twoRows);
     void fillSpanTable();
     void setNewPositionControls();

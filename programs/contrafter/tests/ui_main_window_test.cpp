@@ -10,6 +10,7 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/status_bar.h"
 #include "platform/testing/ui_input.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
@@ -602,6 +603,43 @@ TEST_F(Contrafter, ResultLinesFitAndLeaveTheSketchAndButtonsFree)
             EXPECT_FALSE(l->geometry().intersects(other->geometry()))
                 << t.toStdString() << " under " << other->metaObject()->className();
         }
+    }
+}
+
+// Every fixed caption of the window, the letters of the section sketch
+// among them, has the room its text needs, at the start size and after a
+// resize; the section itself stays where it is placed, 375 twips high.
+TEST_F(Contrafter, FixedCaptionsShowTheirWholeText)
+{
+    form->show();
+    settle();
+    for (const QSize grow : {QSize(0, 0), QSize(150, 90)}) {
+        form->resize(form->size() + grow);
+        settle();
+        for (QLabel* l : form->findChildren<QLabel*>()) {
+            // The result lines carry run-time texts (see above); value boxes own theirs.
+            if (l->objectName().startsWith(QStringLiteral("Label2_")) || !l->isVisibleTo(form.get())
+                || l->text().isEmpty() || qobject_cast<platform::ValueBoxBase*>(l->parentWidget()))
+                continue;
+            const QSize need = l->sizeHint();
+            EXPECT_GE(l->width(), need.width()) << l->text().toStdString();
+            EXPECT_GE(l->height(), need.height()) << l->text().toStdString();
+        }
+    }
+    QWidget* shape = form->findChild<QWidget*>(QStringLiteral("Shape1"));
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(platform::twipsHeight(shape), 375);
+    form->resize(form->size() - QSize(150, 90));
+    settle();
+    EXPECT_EQ(platform::twipsLeft(shape), 9960);
+    EXPECT_EQ(platform::twipsTop(shape), 195);
+    EXPECT_EQ(platform::twipsWidth(shape), 300);
+    EXPECT_EQ(platform::twipsHeight(shape), 375);
+    // Its letters stand beside it, not on it nor on the result lines.
+    for (QLabel* letter : shape->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (letter->objectName().startsWith(QStringLiteral("Label2_")))
+            continue;
+        EXPECT_FALSE(letter->geometry().intersects(shape->geometry())) << letter->text().toStdString();
     }
 }
 

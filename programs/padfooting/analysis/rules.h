@@ -78,6 +78,12 @@ struct CalculationResults {
 QString bendingDesignImpossibleText(bool tablesMissing);
 // The same for the vertical steel of the socket section of direction 1 (x) or 2 (y).
 QString socketBendingImpossibleText(int direction, bool tablesMissing);
+// The cell of a combination's row whose socket section could not be designed.
+inline const QString kSocketSectionNotDesignedCell = QStringLiteral("nicht möglich");
+// The column cannot carry a combination's loads: no socket design follows.
+inline const QString kSocketColumnOverloadedText =
+    QStringLiteral("Die Stütze kann die angegebenen Lasten nicht aufnehmen, es konnte keine Bewehrung für den Köcher "
+                   "ermittelt werden! Bitte Stützenabmessung vergrößern!");
 
 inline const QString kNoBuoyancyText =
     QStringLiteral("Nachweis Auftrieb: Keine Auftriebslasten vorhanden, Nachweis entfällt!");

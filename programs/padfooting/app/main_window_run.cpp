@@ -569,9 +569,7 @@ bool Form1::resultButtonChecks(ResultButton which)
         const QString title = QStringLiteral(" Bemessungsfehler");
         const bool heft411 = m.SocketKind == 2 && m.SocketDesignMethod == 1;
         if (r.SocketColumnOverloaded)
-            MsgBox(QStringLiteral("Die Stütze kann die angegebenen Lasten nicht aufnehmen, es konnte keine Bewehrung für den "
-                                  "Köcher ermittelt werden! Bitte Stützenabmessung vergrößern!"),
-                   error, title);
+            MsgBox(kSocketColumnOverloadedText, error, title);
         if (heft411 && r.SocketEccentricityTooLarge)
             MsgBox(QStringLiteral("Die Köcherbemessung nach Heft 411 ist wegen e/d,Stütze > 2,5 nur für profilierte Köcher "
                                   "möglich --> Köcher profiliert ausbilden!"),

@@ -192,6 +192,7 @@ void DesignSocketHeft411(const Model& m, const AnalysisResults& a, const common:
                 // The minimum below is no answer for a section the tables cannot design.
                 if (s.impossible()) {
                     out.verticalDesignImpossible[std::size_t(d)] = true;
+                    out.verticalDesignFailed[std::size_t(k)][std::size_t(d)] = true;
                     out.verticalDesignTablesMissing = out.verticalDesignTablesMissing || s.factors.tablesMissing;
                 }
             } else if (N > 0 && profiled) {

@@ -41,6 +41,8 @@ struct SocketResults {
     // Heft 411: the tables could not design the socket section of a direction
     // for its vertical steel in some combination; tablesMissing: for want of a table.
     std::array<bool, 3> verticalDesignImpossible{};
+    // The same per combination and direction: its row has no As,v to show.
+    std::array<std::array<bool, 3>, MaxCases + 1> verticalDesignFailed{};
     bool verticalDesignTablesMissing = false;
 };
 

@@ -9,6 +9,8 @@
 
 #include "platform/ui/canvas.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <functional>
 
@@ -34,6 +36,7 @@ struct Column {
     double border;
     QString heading;
     Value value; // empty for the first column: the combination number
+    std::function<bool(int i)> failed = {}; // a cell no design stands behind
 };
 
 // One row per combination of the socket list that is in use and carries load.
@@ -70,7 +73,12 @@ void socketTable(PrintState& p, const std::vector<Column>& cols, double right, c
         for (double b : borders)
             c.Line(b, top, b, top + h, 0);
         for (const Column& col : cols)
-            skipFailure([&] { text(c, col.border + 1, top + 1, col.value ? num(col.value(i), "0.00") : num(i, "0")); });
+            skipFailure([&] {
+                const QString cell = !col.value           ? num(i, "0")
+                                     : col.failed && col.failed(i) ? kSocketSectionNotDesignedCell
+                                                                   : num(col.value(i), "0.00");
+                text(c, col.border + 1, top + 1, cell);
+            });
         c.Line(borders.front(), top + h, right, top + h, 0);
         p.PageY = top + 1;
         ++k;
@@ -194,7 +202,8 @@ void directionBlocks(PrintState& p, char kind)
                  5, true);
             cols.push_back({40, QStringLiteral("Bh [kN]"), v(s.horizontalForce)});
             cols.push_back({70, QStringLiteral("M [kNm]"), v(s.designMoment)});
-            cols.push_back({100, h("erf.As,v,%1 [cm²]"), v(s.verticalAs)});
+            cols.push_back({100, h("erf.As,v,%1 [cm²]"), v(s.verticalAs),
+                            [&s, d](int i) { return s.verticalDesignFailed[std::size_t(i)][std::size_t(d)]; }});
             cols.push_back({130, h("erf.As,h,%1 [cm²]"), v(s.horizontalAs)});
             break;
         case 'B':
@@ -388,6 +397,16 @@ void PrintSocketDesign(PrintState& p)
     p.BlockY += 8;
     p.PageY = p.BlockY;
 
+    // The design stopped at the column: no block holds a result.
+    if (s.columnOverloaded) {
+        block(p, 250);
+        // In its clauses, one line each, so that it stays on the page.
+        const QStringList parts = kSocketColumnOverloadedText.split(QRegularExpression(QStringLiteral("(?<=[,!]) ")));
+        for (qsizetype i = 0; i < parts.size(); ++i)
+            line(p, parts[i], i + 1 < parts.size() ? 5 : 8, true);
+        p.PageY = p.BlockY;
+        return;
+    }
     if (!attached) {
         PrintBlockSocketResults(p);
         return;

@@ -59,10 +59,12 @@ void dbvParagraph(ReportWriter& w, const Model& m)
 }
 
 // One socket table: bold title, underlined header, a row per listed combination.
+using FailedCells = std::array<std::array<bool, 3>, MaxCases + 1>;
 struct SocketCell {
     const SocketTable* values;
     const char* separator; // after the value
     const SocketTable* plus = nullptr; // added in double precision (T1 of the attached socket)
+    const FailedCells* failed = nullptr; // cells no design stands behind
 };
 
 void table(ReportWriter& w, const ReportInput& in, const QString& title, const QStringList& header,
@@ -85,6 +87,10 @@ void table(ReportWriter& w, const ReportInput& in, const QString& title, const Q
         w << fmt(c, "0");
         w.tab();
         for (const SocketCell& cell : cells) {
+            if (cell.failed && (*cell.failed)[std::size_t(c)][std::size_t(k)]) {
+                w << kSocketSectionNotDesignedCell << QString::fromUtf8(cell.separator);
+                continue;
+            }
             double v = (*cell.values)[std::size_t(c)][std::size_t(k)];
             if (cell.plus)
                 v += (*cell.plus)[std::size_t(c)][std::size_t(k)];
@@ -166,8 +172,8 @@ void designTables(ReportWriter& w, const ReportInput& in, char kind)
                          "Erhöhung)"),
                   {QStringLiteral("Bh [kN]"), QStringLiteral("M [kNm]"), dir(k, "erf.As,v,x [cm²]"),
                    dir(k, "erf.As,h,x [cm²]")},
-                  {{&s.horizontalForce, "  \t"}, {&s.designMoment, "  \t"}, {&s.verticalAs, "\t\t\t"},
-                   {&s.horizontalAs, "\n"}},
+                  {{&s.horizontalForce, "  \t"}, {&s.designMoment, "  \t"},
+                   {&s.verticalAs, "\t\t\t", nullptr, &s.verticalDesignFailed}, {&s.horizontalAs, "\n"}},
                   k);
             break;
         case '2':
@@ -242,6 +248,13 @@ void AppendSocketResults(ReportWriter& w, const ReportInput& in)
 {
     const Model& m = in.m;
     const SocketResults& s = in.d.socket;
+    // The design stopped at the column: no table holds a result.
+    if (s.columnOverloaded) {
+        w.bold(true);
+        (w << kSocketColumnOverloadedText).br(2);
+        w.bold(false);
+        return;
+    }
     if (s.smoothSocketTension) {
         tensionVerdict(w);
         return;

@@ -146,6 +146,9 @@ TEST(SocketHeft411, SectionBelowTheKdTableIsMarked)
         EXPECT_EQ(s.verticalDesignImpossible[1], c.impossible);
         EXPECT_FALSE(s.verticalDesignImpossible[2]);
         EXPECT_FALSE(s.verticalDesignTablesMissing);
+        // Marked for its combination too, so that its row shows no As,v.
+        EXPECT_EQ(s.verticalDesignFailed[1][1], c.impossible);
+        EXPECT_FALSE(s.verticalDesignFailed[1][2]);
         // 0.003 * (80 * 80 - 40 * 40) / 4 = 3.60 cm², far below a designed As,v
         if (c.impossible) {
             EXPECT_NEAR(s.verticalAs[1][1], 3.60, 1e-9);

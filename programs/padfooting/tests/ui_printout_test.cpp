@@ -702,6 +702,57 @@ TEST(PadPrintSocket, Heft411SectionNotDesignableSaysSo)
     }
 }
 
+// The row of a combination whose section could not be designed shows no
+// steel area: 0.003 (80² - 40²) / 4 = 3,60 cm² is the minimum, not a result.
+TEST(PadPrintSocket, Heft411RowOfAnUndesignedSectionShowsNoSteel)
+{
+    SocketSheet r(2, 1, true);
+    r.p.PrintMaxValuesOnly = false;
+    SocketResults& s = r.st.design.socket;
+    r.st.model.SocketHeight = 100;
+    s.requiredSocketHeight = 50;
+    for (int c = 1; c <= 3; ++c)
+        s.verticalAs[std::size_t(c)][1] = s.verticalAs[std::size_t(c)][2] = 3.6;
+    s.verticalDesignImpossible[2] = true;
+    s.verticalDesignFailed[2][2] = true;
+    PrintSocketDesign(r.p);
+    // The erf.As,v column of the Heft 411 tables starts at 100 mm.
+    int shown = 0, refused = 0;
+    for (const RecordedPrimitive& t : r.page.primitives()) {
+        if (t.kind != Kind::Text || t.p1.x() != 101)
+            continue;
+        shown += t.text == QStringLiteral("3,60");
+        refused += t.text == QStringLiteral("nicht möglich");
+    }
+    EXPECT_EQ(shown, 5);
+    EXPECT_EQ(refused, 1);
+    EXPECT_GT(r.at(QStringLiteral("nicht möglich")).y(), r.at(QStringLiteral("Bemessung y-Richtung")).y());
+    EXPECT_NE(r.find(QStringLiteral("Biegebemessung Köcher y-Richtung nicht möglich")), nullptr);
+}
+
+// A column that cannot carry its loads stops the socket design: the page says
+// so in place of the tables, whose zeros are no result.
+TEST(PadPrintSocket, OverloadedColumnPrintsTheMessageInPlaceOfTheTables)
+{
+    for (const auto& [kind, method] : {std::pair{2, 1}, std::pair{2, 2}, std::pair{3, 2}}) {
+        SCOPED_TRACE(kind * 10 + method);
+        SocketSheet r(kind, method, true);
+        r.p.PrintMaxValuesOnly = false;
+        r.st.model.AutoColumnRebar = true;
+        r.st.design.socket.columnOverloaded = true;
+        PrintSocketDesign(r.p);
+        const QString first = QStringLiteral("Die Stütze kann die angegebenen Lasten nicht aufnehmen,");
+        ASSERT_NE(r.find(first), nullptr);
+        EXPECT_TRUE(r.bold(first));
+        EXPECT_EQ(r.count(QStringLiteral("es konnte keine Bewehrung für den Köcher ermittelt werden!")), 1);
+        EXPECT_EQ(r.count(QStringLiteral("Bitte Stützenabmessung vergrößern!")), 1);
+        EXPECT_GT(r.at(first).y(), r.at(QStringLiteral("Die Bewehrung in der Stütze")).y());
+        for (const char* absent : {"Bewehrung Stütze / Zugkräfte Zs", "erf.Köcherbewehrung:", "T1 [kN]", "Bh [kN]",
+                                   "max.erf.As", "Prüfung Verankerungs"})
+            EXPECT_EQ(r.find(QString::fromUtf8(absent)), nullptr) << absent;
+    }
+}
+
 TEST(PadPrintSocket, SmoothWallsUnderTensionPrintOnlyTheMessage)
 {
     SocketSheet r(2, 2, false);

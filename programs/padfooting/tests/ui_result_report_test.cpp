@@ -383,6 +383,68 @@ TEST(ResultReport, Heft411SocketSectionNotDesignableSaysSo)
     EXPECT_TRUE(t.contains(QStringLiteral("Biegebemessung Köcher y-Richtung nicht möglich (Bemessungstabellen fehlen)!\n")));
 }
 
+// The row of a combination whose section could not be designed shows no
+// steel area: 0.003 (80² - 40²) / 4 = 3,60 cm² is the minimum, not a result.
+TEST(ResultReport, Heft411RowOfAnUndesignedSectionShowsNoSteel)
+{
+    Report r;
+    Model& m = r.st.model;
+    m.SocketKind = 2;
+    m.ProfiledSocketWalls = true;
+    m.SocketDesignMethod = 1;
+    m.SocketHeight = 100;
+    AnalysisResults& a = r.st.analysis;
+    a.SocketLoadCount = 2;
+    a.CombinationActive[1] = a.CombinationActive[2] = true;
+    SocketResults& s = r.st.design.socket;
+    s.requiredSocketHeight = 50;
+    for (int c = 1; c <= 2; ++c)
+        s.verticalAs[std::size_t(c)][1] = s.verticalAs[std::size_t(c)][2] = 3.6;
+    s.verticalDesignImpossible[2] = true;
+    s.verticalDesignFailed[2][2] = true;
+    const QString t = r.build();
+    const QString xTable = QStringLiteral("Bemessung x-Richtung: (v=vertikal, h=horizontal, M=Moment für Bemessung As,v "
+                                          "inkl. 20% Erhöhung)\n");
+    const QString yTable = QStringLiteral("Bemessung y-Richtung: (v=vertikal, h=horizontal, M=Moment für Bemessung As,v "
+                                          "inkl. 20% Erhöhung)\n");
+    const QString header = QStringLiteral("LFK\tBh [kN]\tM [kNm]\terf.As,v,%1 [cm²]\terf.As,h,%1 [cm²]\n");
+    EXPECT_TRUE(t.contains(xTable + header.arg(QLatin1Char('x')) + QStringLiteral("1\t0,00  \t0,00  \t3,60\t\t\t0,00\n"
+                                                                                   "2\t0,00  \t0,00  \t3,60\t\t\t0,00\n")));
+    EXPECT_TRUE(t.contains(yTable + header.arg(QLatin1Char('y'))
+                           + QStringLiteral("1\t0,00  \t0,00  \t3,60\t\t\t0,00\n"
+                                            "2\t0,00  \t0,00  \tnicht möglich\t\t\t0,00\n"
+                                            "Biegebemessung Köcher y-Richtung nicht möglich")));
+}
+
+// A column that cannot carry its loads stops the socket design: the view says
+// so in place of the tables, whose zeros are no result.
+TEST(ResultReport, OverloadedColumnShowsTheMessageInPlaceOfTheTables)
+{
+    for (const auto& [kind, method] : {std::pair{2, 1}, std::pair{2, 2}, std::pair{3, 2}}) {
+        SCOPED_TRACE(kind * 10 + method);
+        Report r;
+        Model& m = r.st.model;
+        m.SocketKind = std::int16_t(kind);
+        m.SocketDesignMethod = std::int16_t(method);
+        m.ProfiledSocketWalls = true;
+        m.AutoColumnRebar = true;
+        AnalysisResults& a = r.st.analysis;
+        a.SocketLoadCount = 1;
+        a.CombinationActive[1] = true;
+        r.st.design.socket.columnOverloaded = true;
+        const QString t = r.build();
+        const QString message = QStringLiteral("Die Stütze kann die angegebenen Lasten nicht aufnehmen, es konnte keine "
+                                               "Bewehrung für den Köcher ermittelt werden! Bitte Stützenabmessung "
+                                               "vergrößern!");
+        EXPECT_TRUE(t.contains(message + QStringLiteral("\n\n")));
+        EXPECT_TRUE(r.bold(message));
+        EXPECT_LT(t.indexOf(QStringLiteral("wird automatisch ermittelt!")), t.indexOf(message));
+        for (const char* absent : {"Bewehrung Stütze [cm²]", "T1 [kN]", "Bh [kN]", "max.erf.As", "erf.Köcherhöhe",
+                                   "Prüfung Verankerungs"})
+            EXPECT_FALSE(t.contains(QString::fromUtf8(absent))) << absent;
+    }
+}
+
 TEST(ResultReport, AttachedSocketAfterTheDbvSumsT1AndChecksTheLengths)
 {
     Report r;

@@ -191,6 +191,7 @@ private:
     friend class beams::BeamMainWindow<Form1>;
     void buildMenu();
     void buildToolbar();
+    void placeRedrawCheck();
     void connectDialogButtons();
     // What every input dialog's button does right after the opening.
     void afterDialogOpened();

@@ -19,8 +19,10 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/toolbar.h"
+#include "platform/ui/twips.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QPushButton>
 
 namespace rcbeam {
@@ -75,9 +77,22 @@ void Form1::buildToolbar()
     beams::addResultButtons(tb, QStringLiteral("Ergebnisausgabe"),
                             QStringLiteral("Eingabewerte / Ergebnisse in RTF-Fenster"), 60, 10);
     tb->setButtonValue(31, true);
-    Check3 = new platform::CheckBox(QStringLiteral("Grafik stets aktualisieren"));
-    tb->addPlaceholder(2600, Check3);
+    // Thirty-four buttons and gaps and, beside them, the check box: at the
+    // start width all of them stand whole only with the small pictures and
+    // no room between the buttons.
+    tb->setIconSize(QSize(16, 16));
+    tb->layout()->setSpacing(0);
+    Check3 = new platform::CheckBox(QStringLiteral("Grafik stets aktualisieren"), tb);
+    Check3->resize(Check3->sizeHint());
+    placeRedrawCheck();
     connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guard([&] { Toolbar1_ButtonClick(i); }); });
+}
+
+// The check box lies on the toolbar, right of its buttons.
+void Form1::placeRedrawCheck()
+{
+    platform::setTwipsPosition(Check3, 12240, 40);
+    Check3->raise();
 }
 
 bool Form1::hasLoads() const

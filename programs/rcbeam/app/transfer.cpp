@@ -406,6 +406,7 @@ void Form1::relayout()
     platform::setTwipsGeometry(Check9, 480, platform::twipsTop(Check9), 240, platform::twipsHeight(Check9));
     left(Label2, 720);
     left(Label3, 915);
+    placeRedrawCheck();
 
     for (QWidget* t : {static_cast<QWidget*>(Tabelle1), static_cast<QWidget*>(Tabelle2)})
         if (auto* holder = qobject_cast<beams::TableFrame*>(t->parentWidget()))

@@ -1,10 +1,13 @@
 #include "ui_test_support.h"
 
+#include "platform/ui/toolbar.h"
+
 #include "programs/rcbeam/model/data_file.h"
 
 #include "common/ui/remarks_dialogs.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/toolbar.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
@@ -398,6 +401,38 @@ TEST_F(MainWindowTest, InputPageCaptionsShowWhole)
                 cut << l->text();
     }
     EXPECT_EQ(cut.join(QLatin1Char('|')).toStdString(), "");
+    form->hide();
+}
+
+// At the start size the toolbar holds every button and its check box whole,
+// with nothing behind the overflow button.
+TEST_F(MainWindowTest, ToolbarShowsEveryButtonAtTheStartSize)
+{
+    form->show();
+    settle();
+    platform::Toolbar* tb = form->toolbar();
+    const QRect bar = tb->rect();
+    QStringList hidden;
+    for (int i = 1; i <= tb->buttonCount(); ++i) {
+        QWidget* w = tb->widgetForAction(tb->action(i));
+        if (!w || !w->isVisible() || !bar.contains(w->geometry()))
+            hidden << QString::number(i) + QLatin1Char(' ') + tb->action(i)->toolTip();
+    }
+    EXPECT_EQ(hidden.join(QLatin1Char('|')).toStdString(), "");
+    ASSERT_NE(form->Check3, nullptr);
+    EXPECT_TRUE(form->Check3->isVisible());
+    const QRect check(form->Check3->mapTo(tb, QPoint(0, 0)), form->Check3->size());
+    EXPECT_TRUE(bar.contains(check));
+    EXPECT_GE(form->Check3->width(), form->Check3->sizeHint().width());
+    // Nor does the check box lie over a button.
+    for (int i = 1; i <= tb->buttonCount(); ++i) {
+        QWidget* w = tb->widgetForAction(tb->action(i));
+        if (w && w != form->Check3 && tb->buttonStyle(i) != platform::tbrPlaceholder) {
+            EXPECT_FALSE(w->geometry().intersects(check)) << i;
+        }
+    }
+    for (QWidget* ext : tb->findChildren<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
+        EXPECT_FALSE(ext->isVisible());
     form->hide();
 }
 

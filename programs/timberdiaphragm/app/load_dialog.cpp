@@ -5,6 +5,7 @@
 #include "programs/timberdiaphragm/model/input_limits.h"
 #include "families/timber/ui/input_dialog.h"
 #include "families/timber/ui/dialog_keys.h"
+#include "platform/ui/keys.h"
 
 #include "common/ui/guarded.h"
 #include "controls/sheetbox/sheetbox4.h"
@@ -309,7 +310,7 @@ void Form9::Command1_Click()
 void Form9::Form_KeyDown(int& keyCode, int)
 {
     QWidget* focus = QApplication::focusWidget();
-    if ((keyCode == 187 || keyCode == Qt::Key_Plus) && focus && Tabelle1->isAncestorOf(focus) &&
+    if (keyCode == platform::vbKeyOemPlus && focus && Tabelle1->isAncestorOf(focus) &&
         Tabelle1->Rowcount() < MaxLoads) {
         Tabelle1->AddRow();
         Com1[0]->setEnabled(Tabelle1->Rowcount() < MaxLoads);

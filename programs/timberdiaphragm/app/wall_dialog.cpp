@@ -6,6 +6,8 @@
 #include "common/ui/guarded.h"
 #include "controls/sheetbox/sheetbox4.h"
 #include "platform/core/message_box.h"
+#include "platform/core/number_format.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/twips.h"
 
 #include <QApplication>
@@ -85,8 +87,10 @@ void Form18::Form_Load()
         Tabelle1->setCellLocked(Cell(c), false);
         Tabelle1->setCellmaxLength(Cell(c), 8);
         Tabelle1->setCellValidation(Cell(c), true);
-        Tabelle1->setCellminValue(Cell(c), Cell(double(x ? model_.PlanMinX : model_.PlanMinY)));
-        Tabelle1->setCellmaxValue(Cell(c), Cell(double(x ? model_.PlanMaxX : model_.PlanMaxY)));
+        // The plan's edges as bx and by are shown, not as their singles hold
+        // them: a wall typed on the edge stands on it.
+        Tabelle1->setCellminValue(Cell(c), Cell(platform::singleDecimal(x ? model_.PlanMinX : model_.PlanMinY)));
+        Tabelle1->setCellmaxValue(Cell(c), Cell(platform::singleDecimal(x ? model_.PlanMaxX : model_.PlanMaxY)));
     }
     Tabelle1->hScroll()->hide();
     Tabelle1->setRows(0);
@@ -114,7 +118,7 @@ void Form18::writeDefaultWall(int row)
 {
     Tabelle1->setValue(Cell(row), Cell(1), Cell(0.0));
     Tabelle1->setValue(Cell(row), Cell(2), Cell(0.0));
-    Tabelle1->setValue(Cell(row), Cell(3), Cell(double(model_.PlanMaxX)));
+    Tabelle1->setValue(Cell(row), Cell(3), Cell(platform::singleDecimal(model_.PlanMaxX)));
     Tabelle1->setValue(Cell(row), Cell(4), Cell(0.0));
 }
 
@@ -223,7 +227,7 @@ void Form18::Form_KeyDown(int& keyCode, int)
 {
     // "+" of the main keyboard appends an empty row while the table has the focus.
     QWidget* focus = QApplication::focusWidget();
-    if ((keyCode == 187 || keyCode == Qt::Key_Plus) && focus && Tabelle1->isAncestorOf(focus) &&
+    if (keyCode == platform::vbKeyOemPlus && focus && Tabelle1->isAncestorOf(focus) &&
         Tabelle1->Rowcount() < MaxWalls) {
         Tabelle1->AddRow();
         updateAddButtons();

@@ -3,7 +3,11 @@
 #include "programs/timberdiaphragm/tests/ui_test_support.h"
 
 #include "controls/sheetbox/sheetbox4.h"
+#include "platform/testing/ui_input.h"
 #include "platform/ui/twips.h"
+
+#include <QApplication>
+#include <QLineEdit>
 
 #include <QScrollBar>
 
@@ -83,6 +87,58 @@ TEST_F(WallDialog, OnlyAClickSelectsARowAndInsertWithoutOneAppends)
     EXPECT_FLOAT_EQ(state.model.wall(3, 1), 12);
     // The main window's preparation ran: wall length columns are filled.
     EXPECT_FLOAT_EQ(state.model.wall(1, 8), 12);
+}
+
+// A wall may stand on the edge bx as the main window shows it, though bx is
+// held as a single (10,046 as 10,0459995269775); a wall beyond it is refused
+// with the edge in the table's digits. Right after "+" has added a row and
+// opened its xa cell, the "+" key the frame names still adds the next one.
+TEST_F(WallDialog, WallOnTheShownEdgeAndThePlusKeyAfterAnAddedRow)
+{
+    form->Textbox1[0]->setValue(10.046);
+    form->Textbox1[1]->setValue(8);
+    Form18* d = open();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(platform::test::showActive(d));
+    d->Com1[0]->click();
+    settle();
+    ASSERT_EQ(d->Tabelle1->Rowcount(), 1);
+    // The new wall runs along y = 0 to the edge as shown.
+    EXPECT_EQ(d->Tabelle1->Value(Cell(1), Cell(3)).num(), 10.046);
+    auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(d->Tabelle1->isAncestorOf(cell));
+
+    platform::test::typeText(cell, QStringLiteral("+"));
+    settle();
+    EXPECT_EQ(d->Tabelle1->Rowcount(), 2);
+    EXPECT_FALSE(cell->text().contains(QLatin1Char('+'))) << cell->text().toStdString();
+    EXPECT_DOUBLE_EQ(d->Tabelle1->Value(Cell(1), Cell(1)).num(), 0);
+
+    d->Tabelle1->Refresh();
+    d->Com1[0]->click();
+    settle();
+    cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(cell, nullptr);
+    messages.expectExactly(QStringLiteral("Der Wert muss zwischen 0 und 10,046 liegen. Der bisherige Wert 0 bleibt."),
+                           QStringLiteral("Eingabe"));
+    cell->selectAll();
+    platform::test::typeText(cell, QStringLiteral("10,047"));
+    platform::test::pressEnter(cell);
+    settle();
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_DOUBLE_EQ(d->Tabelle1->Value(Cell(1), Cell(1)).num(), 0);
+    cell->setFocus();
+    cell->selectAll();
+    platform::test::typeText(cell, QStringLiteral("10,046"));
+    platform::test::pressEnter(cell);
+    settle();
+    EXPECT_DOUBLE_EQ(d->Tabelle1->Value(Cell(1), Cell(1)).num(), 10.046);
+    d->Tabelle1->setValue(Cell(1), Cell(4), Cell(8.0));
+    d->ComEnde->click();
+    settle();
+    ASSERT_EQ(state.model.WallCount, 1);
+    EXPECT_FLOAT_EQ(state.model.wall(1, 1), 10.046f);
 }
 
 } // namespace
