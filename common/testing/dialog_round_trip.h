@@ -20,6 +20,7 @@
 #include "platform/ui/common_dialog.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -124,10 +125,24 @@ protected:
         this->form->mnuFSave_Click();
         platform::test::settle();
         EXPECT_EQ(this->dialogs->fileRequests().size(), asked) << "the save of the reopened file asked for a name";
-        EXPECT_EQ(platform::test::readAll(path), saved) << "the reopened position saves other bytes";
+        expectSameLines(platform::test::readAll(path), saved);
     }
 
 private:
+    // The first line that differs, rather than two whole files.
+    static void expectSameLines(const QByteArray& again, const QByteArray& saved)
+    {
+        if (again == saved)
+            return;
+        const QList<QByteArray> a = again.split('\n'), s = saved.split('\n');
+        qsizetype i = 0;
+        while (i < a.size() && i < s.size() && a[i] == s[i])
+            ++i;
+        ADD_FAILURE() << "the reopened position saves other bytes, from line " << i + 1 << ": \""
+                      << (i < a.size() ? a[i].toStdString() : std::string("(end)")) << "\" instead of \""
+                      << (i < s.size() ? s[i].toStdString() : std::string("(end)")) << "\"";
+    }
+
     // Open as the user does, the position on screen counted as saved; any
     // message (notice, refusal) is unscripted and fails the test.
     void openThroughWindow(const QString& path)
