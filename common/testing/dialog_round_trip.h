@@ -13,6 +13,7 @@
 //         ::testing::ValuesIn(common::test::roundTripCases<Form1>(".ext", starts, steps)),
 //         common::test::roundTripName<Form1>);
 
+#include "common/ui/project_data_dialog.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
 #include "platform/testing/test_files.h"
@@ -43,6 +44,9 @@ struct DialogStep {
 struct RoundTripStart {
     const char* name;
     const char* fixture = nullptr;
+    // A notice the start file itself brings on its first opening (a part of
+    // its text), such as a file beside it that the fixture lacks.
+    const char* noticeOnOpen = nullptr;
 };
 
 template <class Form>
@@ -92,6 +96,17 @@ Dialog* shownDialog()
     return d;
 }
 
+// The project data of every program ("Projektdaten", its end button).
+template <class Form>
+DialogStep<Form> projectDataStep()
+{
+    return {"Projektdaten", [](Form& f) {
+                common::showProjectDataDialog(f);
+                if (auto* d = shownDialog<common::ProjectDataDialog>())
+                    d->ComEnde->click();
+            }};
+}
+
 // Base is the program's window fixture (common::test::ProgramWindowTest)
 // with the window type Form, which has the suite's file commands.
 template <class Base, class Form>
@@ -104,7 +119,10 @@ protected:
         const QString path = this->file(QStringLiteral("Position") + c.extension);
         if (c.start.fixture) {
             platform::test::writeAll(path, platform::test::fixtureBytes(c.start.fixture));
+            if (c.start.noticeOnOpen)
+                this->messages.expect(QString::fromUtf8(c.start.noticeOnOpen));
             openThroughWindow(path);
+            EXPECT_EQ(this->messages.pending(), 0);
             ASSERT_FALSE(this->HasFailure()) << "the start file itself does not open whole";
         }
         c.step.commitUnchanged(*this->form);
