@@ -3,6 +3,7 @@
 
 #include "common/testing/dialog_round_trip.h"
 #include "families/beam/app/cantilever_loads_dialog.h"
+#include "families/beam/app/print_picture_dialogs.h"
 
 using namespace timberbeam;
 using common::test::shownDialog;
@@ -29,6 +30,7 @@ const std::vector<common::test::DialogStep<Form1>> everyPosition = {
     {"Auflagerbreiten / kc,90", [](Form1& f) { commit<Form2>(f.Command1, &Form2::Command1); }},
     {"KLED", [](Form1& f) { commit<Form9>(f.ComKLED, &Form9::ComEnde); }},
     {"Bemessungsoptionen", [](Form1& f) { commit<Form12>(f.ComBemOpt, &Form12::ComEnde); }},
+    {"Grafik für Ausdruck", [](Form1& f) { commit<beams::Form12>(f.ComGrafik, &beams::Form12::Command1); }},
     common::test::projectDataStep<Form1>(),
 };
 
