@@ -54,6 +54,9 @@ struct RoundTripCase {
     QString extension; // with its dot
     RoundTripStart start;
     DialogStep<Form> step;
+    // Input made through the window after the start, so that a dialog has
+    // rows or a choice to keep (empty: none).
+    void (*prepare)(Form& form) = nullptr;
 };
 
 template <class Form>
@@ -64,12 +67,13 @@ void PrintTo(const RoundTripCase<Form>& c, std::ostream* os)
 
 template <class Form>
 std::vector<RoundTripCase<Form>> roundTripCases(const char* extension, const std::vector<RoundTripStart>& starts,
-                                                const std::vector<DialogStep<Form>>& steps)
+                                                const std::vector<DialogStep<Form>>& steps,
+                                                void (*prepare)(Form&) = nullptr)
 {
     std::vector<RoundTripCase<Form>> cases;
     for (const RoundTripStart& s : starts)
         for (const DialogStep<Form>& d : steps)
-            cases.push_back({QString::fromLatin1(extension), s, d});
+            cases.push_back({QString::fromLatin1(extension), s, d, prepare});
     return cases;
 }
 
@@ -124,6 +128,11 @@ protected:
             openThroughWindow(path);
             EXPECT_EQ(this->messages.pending(), 0);
             ASSERT_FALSE(this->HasFailure()) << "the start file itself does not open whole";
+        }
+        if (c.prepare) {
+            c.prepare(*this->form);
+            platform::test::settle();
+            ASSERT_FALSE(this->HasFailure()) << "the input before the dialog failed";
         }
         c.step.commitUnchanged(*this->form);
         platform::test::settle();
