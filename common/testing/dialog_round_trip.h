@@ -9,7 +9,7 @@
 //
 //     class DialogsKeepTheFile : public common::test::DialogRoundTrip<MyWindow, Form1> {};
 //     TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole) { run(); }
-//     INSTANTIATE_TEST_SUITE_P(Dialogs, DialogsKeepTheFile,
+//     INSTANTIATE_TEST_SUITE_P(MyProgramDialogs, DialogsKeepTheFile,
 //         ::testing::ValuesIn(common::test::roundTripCases<Form1>(".ext", starts, steps)),
 //         common::test::roundTripName<Form1>);
 

@@ -107,7 +107,7 @@ std::vector<common::test::RoundTripCase<Form1>> cases()
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, DialogsKeepTheFile, ::testing::ValuesIn(cases()),
+INSTANTIATE_TEST_SUITE_P(ContrafterDialogs, DialogsKeepTheFile, ::testing::ValuesIn(cases()),
                          common::test::roundTripName<Form1>);
 
 } // namespace

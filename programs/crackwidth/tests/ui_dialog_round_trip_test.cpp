@@ -26,7 +26,7 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
 };
 
 // No sample file: the round trip starts from the new position.
-INSTANTIATE_TEST_SUITE_P(Dialogs, DialogsKeepTheFile,
+INSTANTIATE_TEST_SUITE_P(CrackwidthDialogs, DialogsKeepTheFile,
                          ::testing::ValuesIn(common::test::roundTripCases<Form1>(".ck3", {{"NewPosition"}}, steps)),
                          common::test::roundTripName<Form1>);
 

@@ -44,7 +44,7 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
     common::test::projectDataStep<Form1>(),
 };
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, DialogsKeepTheFile,
+INSTANTIATE_TEST_SUITE_P(MasonrywallDialogs, DialogsKeepTheFile,
                          ::testing::ValuesIn(common::test::roundTripCases<Form1>(
                              ".bk3", {{"NewPosition"}, {"Sample", "neubau.bk3"}}, steps)),
                          common::test::roundTripName<Form1>);

@@ -45,7 +45,7 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
     common::test::projectDataStep<Form1>(),
 };
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, DialogsKeepTheFile,
+INSTANTIATE_TEST_SUITE_P(PadfootingDialogs, DialogsKeepTheFile,
                          ::testing::ValuesIn(common::test::roundTripCases<Form1>(
                              ".pd2", {{"NewPosition"}, {"Sample", "loads.pd2"}}, steps)),
                          common::test::roundTripName<Form1>);

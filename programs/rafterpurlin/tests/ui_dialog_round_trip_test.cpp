@@ -55,7 +55,7 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
     common::test::projectDataStep<Form1>(),
 };
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, DialogsKeepTheFile,
+INSTANTIATE_TEST_SUITE_P(RafterpurlinDialogs, DialogsKeepTheFile,
                          ::testing::ValuesIn(common::test::roundTripCases<Form1>(
                              ".rt3", {{"NewPosition"}, {"Sample", "new_position.rt3"}}, steps)),
                          common::test::roundTripName<Form1>);

@@ -38,7 +38,7 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
     common::test::projectDataStep<Form1>(),
 };
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, DialogsKeepTheFile,
+INSTANTIATE_TEST_SUITE_P(SteelcolumnDialogs, DialogsKeepTheFile,
                          ::testing::ValuesIn(common::test::roundTripCases<Form1>(
                              ".cst", {{"NewPosition"}, {"Sample", "hand_made.cst", "Die Lastübergabedatei"}}, steps)),
                          common::test::roundTripName<Form1>);

@@ -34,7 +34,7 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
     common::test::projectDataStep<Form1>(),
 };
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, DialogsKeepTheFile,
+INSTANTIATE_TEST_SUITE_P(TimbercolumnDialogs, DialogsKeepTheFile,
                          ::testing::ValuesIn(common::test::roundTripCases<Form1>(
                              ".ps3",
                              {{"NewPosition"},

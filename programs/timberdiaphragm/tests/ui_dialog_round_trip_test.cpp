@@ -124,7 +124,7 @@ std::vector<common::test::RoundTripCase<Form1>> cases()
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, DialogsKeepTheFile, ::testing::ValuesIn(cases()),
+INSTANTIATE_TEST_SUITE_P(TimberdiaphragmDialogs, DialogsKeepTheFile, ::testing::ValuesIn(cases()),
                          common::test::roundTripName<Form1>);
 
 } // namespace

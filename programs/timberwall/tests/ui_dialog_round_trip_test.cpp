@@ -52,7 +52,7 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, DialogsKeepTheFile,
+INSTANTIATE_TEST_SUITE_P(TimberwallDialogs, DialogsKeepTheFile,
                          ::testing::ValuesIn(common::test::roundTripCases<Form1>(
                              ".wlt", {{"NewPosition"}, {"Sample", "new_wall.wlt"}}, steps)),
                          common::test::roundTripName<Form1>);

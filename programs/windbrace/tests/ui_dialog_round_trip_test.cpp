@@ -40,7 +40,7 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
 
 // No sample file: the round trip starts from the new position and from a
 // file that the new position saved (the second save of each case).
-INSTANTIATE_TEST_SUITE_P(Dialogs, DialogsKeepTheFile,
+INSTANTIATE_TEST_SUITE_P(WindbraceDialogs, DialogsKeepTheFile,
                          ::testing::ValuesIn(common::test::roundTripCases<Form1>(".bcl", {{"NewPosition"}}, steps)),
                          common::test::roundTripName<Form1>);
 

@@ -71,7 +71,7 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, DialogsKeepTheFile,
+INSTANTIATE_TEST_SUITE_P(PlaneframeDialogs, DialogsKeepTheFile,
                          ::testing::ValuesIn(common::test::roundTripCases<Form1>(
                              ".fr4", {{"Sample", "frame_small.fr4"}}, steps)),
                          common::test::roundTripName<Form1>);
