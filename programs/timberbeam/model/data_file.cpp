@@ -149,6 +149,27 @@ struct Copies {
     Twice selfWeightOn{"Der Schalter für das Eigengewicht", true, &selfWeight};
     Twice unitWeight{"Die Wichte des Holzes"};
     Twice materialFactor{"Der Materialbeiwert"};
+    // An older file's beam-wide q of action 2 to 4 goes to that action's
+    // boxes: a box of the file that holds another value there is the second
+    // copy (a 0 is an older file's empty box).
+    int qAction = 1;
+    int qzLine = 0, qyLine = 0;
+    double qz = 0, qy = 0;
+    std::function<QString()> movedQ(int action, const char* name, const double& box, bool y) const
+    {
+        return [=, this, &box] {
+            const double q = y ? qy : qz;
+            const int line = y ? qyLine : qzLine;
+            if (qAction != action || line == 0 || box == 0 || box == q)
+                return QString();
+            return QStringLiteral("%1 steht schon in Zeile %2 (q der Einwirkung %3), dort als %4; zwei verschiedene "
+                                  "Werte ergeben keine Position.")
+                .arg(QString::fromUtf8(name))
+                .arg(line)
+                .arg(action)
+                .arg(platform::plainNumber(q));
+        };
+    }
 };
 
 // Actions 5 to 13 enter no load case of the timber beam: they become 4.
@@ -200,9 +221,14 @@ void readBeam(common::TextRecords& rec, Model& m, Copies& copies)
     rec.read({F::count(m.CantileverLoadCount, {0, MaxLoadRows}, 10)});
     rec.read({F::number(m.BeamLoadGz, kBeamLineLoadBox), F::number(m.BeamLoadGy, kBeamLineLoadBox),
               F::number(m.BeamLoadQy, kBeamLineLoadBox)});
+    copies.qy = m.BeamLoadQy;
+    copies.qyLine = rec.problemLine() == 0 ? rec.line() - 1 : 0;
     bool selfWeight = false;
     rec.read({F::number(m.BeamLoadQz, kBeamLineLoadBox), F::number(m.UniformLoadActionKind, {1, ActionTypeCount}),
               F::checkBox(selfWeight), F::number(m.TimberUnitWeight, kUnitWeightBox)});
+    copies.qz = m.BeamLoadQz;
+    copies.qzLine = rec.problemLine() == 0 ? rec.line() - 1 : 0;
+    copies.qAction = m.UniformLoadActionKind;
     m.SelfWeightOn = selfWeight;
     copies.selfWeight = selfWeight ? 1 : 0;
     copies.selfWeightOn.firstAt(rec);
@@ -278,7 +304,7 @@ void readDesignChoices(common::TextRecords& rec, Model& m, Copies& copies)
 
 // Records 26 to 32: remarks, own materials, the beam's snow and wind loads
 // and the kc,90 of the supports.
-void readRemarksAndLoads(common::TextRecords& rec, Model& m)
+void readRemarksAndLoads(common::TextRecords& rec, Model& m, const Copies& copies)
 {
     const QString remarks = QStringLiteral("Bemerkungen der Lastzeilen, Schubfestigkeit");
     beams::readLoadRemarks(rec, m.LoadRemarks, remarks);
@@ -297,9 +323,12 @@ void readRemarksAndLoads(common::TextRecords& rec, Model& m)
                   return QString();
               }),
               F::checkBox(m.OsbFactors), F::checkBox(m.ReduceNearSupportLoads),
-              F::number(m.BeamLoadSz, kBeamLineLoadBox), F::number(m.BeamLoadWz, kBeamLineLoadBox),
-              F::number(m.BeamLoadQsz, kBeamLineLoadBox), F::number(m.BeamLoadSy, kBeamLineLoadBox),
-              F::number(m.BeamLoadWy, kBeamLineLoadBox), F::number(m.BeamLoadQsy, kBeamLineLoadBox)},
+              F::number(m.BeamLoadSz, kBeamLineLoadBox).refuseIf(copies.movedQ(2, "qz aus s", m.BeamLoadSz, false)),
+              F::number(m.BeamLoadWz, kBeamLineLoadBox).refuseIf(copies.movedQ(3, "qz aus w", m.BeamLoadWz, false)),
+              F::number(m.BeamLoadQsz, kBeamLineLoadBox).refuseIf(copies.movedQ(4, "qz aus qs", m.BeamLoadQsz, false)),
+              F::number(m.BeamLoadSy, kBeamLineLoadBox).refuseIf(copies.movedQ(2, "qy aus s", m.BeamLoadSy, true)),
+              F::number(m.BeamLoadWy, kBeamLineLoadBox).refuseIf(copies.movedQ(3, "qy aus w", m.BeamLoadWy, true)),
+              F::number(m.BeamLoadQsy, kBeamLineLoadBox).refuseIf(copies.movedQ(4, "qy aus qs", m.BeamLoadQsy, true))},
              own);
     // 0 in older files: the value of the whole beam is taken.
     for (int i = 1; i <= m.SpanCount + 1; ++i)
@@ -328,7 +357,7 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
     readBeam(rec, m, copies);
     readSection(rec, m);
     readDesignChoices(rec, m, copies);
-    readRemarksAndLoads(rec, m);
+    readRemarksAndLoads(rec, m, copies);
     if (!rec.finish())
         return {ReadOutcome::Damaged, 0, {}, rec.problem()};
 

@@ -223,6 +223,54 @@ TEST(TimberDataFile, OlderActionKindsMoveToTheirBoxes)
     }
 }
 
+// An older file's beam-wide q of action 2 to 4 moves into that action's
+// boxes of line 370: where the file holds another value there, one of the
+// two would be lost, so the file is refused; a 0 or the same value is none.
+TEST(TimberDataFile, OlderActionOfQAgainstItsOwnBoxRefusesTheFile)
+{
+    const QList<QByteArray> good = fixture("three_spans.tb3").split('\n');
+    const QString tail = QStringLiteral("; zwei verschiedene Werte ergeben keine Position.");
+    struct Case {
+        std::vector<std::pair<int, QByteArray>> lines; // from 1
+        QString problem;                                // empty: read
+        double sz = 0, wz = 0, qz = 0, sy = 0, wy = 0;
+    } cases[] = {
+        // The fixture's qz aus s is 0.8.
+        {{{11, "2,2,#TRUE#,5\r"}},
+         QStringLiteral("Zeile 370: „0.8“ – qz aus s steht schon in Zeile 11 (q der Einwirkung 2), dort als 2") + tail},
+        {{{11, "0.8,2,#TRUE#,5\r"}}, {}, 0.8, 0, 0, 0, 0},
+        {{{11, "2,3,#TRUE#,5\r"}}, {}, 0.8, 2, 0, 0, 0},
+        {{{10, "1.5,0.25,0.4\r"}, {11, "2,3,#TRUE#,5\r"}, {370, "1,#FALSE#,#TRUE#,0.8,0,0,0,0.3,0\r"}},
+         QStringLiteral("Zeile 370: „0.3“ – qy aus w steht schon in Zeile 10 (q der Einwirkung 3), dort als 0,4") + tail},
+        {{{10, "1.5,0.25,0.4\r"}, {11, "0,4,#TRUE#,5\r"}, {370, "1,#FALSE#,#TRUE#,0.8,0,0,0,0,0.4\r"}},
+         {}, 0.8, 0, 0, 0, 0},
+        {{{10, "1.5,0.25,0.4\r"}, {11, "0,2,#TRUE#,5\r"}, {370, "1,#FALSE#,#TRUE#,0,0,0,0.5,0,0\r"}},
+         QStringLiteral("Zeile 370: „0.5“ – qy aus s steht schon in Zeile 10 (q der Einwirkung 2), dort als 0,4") + tail},
+    };
+    for (const Case& c : cases) {
+        QList<QByteArray> lines = good;
+        for (const auto& [line, text] : c.lines)
+            lines[line - 1] = text;
+        Model m;
+        m.SectionHeight = 33;
+        const ReadResult r = readDataBytes(lines.join('\n'), m);
+        const std::string what = c.lines.front().second.toStdString();
+        if (!c.problem.isEmpty()) {
+            EXPECT_EQ(r.outcome, ReadOutcome::Damaged) << what;
+            EXPECT_EQ(r.problem.toStdString(), c.problem.toStdString()) << what;
+            EXPECT_EQ(m.SectionHeight, 33) << what;
+            continue;
+        }
+        ASSERT_EQ(r.outcome, ReadOutcome::Loaded) << what << r.problem.toStdString();
+        EXPECT_EQ(m.BeamLoadSz, c.sz) << what;
+        EXPECT_EQ(m.BeamLoadWz, c.wz) << what;
+        EXPECT_EQ(m.BeamLoadQz, c.qz) << what;
+        EXPECT_EQ(m.BeamLoadSy, c.sy) << what;
+        EXPECT_EQ(m.BeamLoadWy, c.wy) << what;
+        EXPECT_EQ(m.BeamLoadQy, 0) << what;
+    }
+}
+
 TEST(TimberDataFile, StoredActionsBeyondFourReadAsOther)
 {
     QList<QByteArray> lines = fixture("three_spans.tb3").split('\n');

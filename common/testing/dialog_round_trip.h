@@ -1,0 +1,185 @@
+#pragma once
+
+// Every input dialog that writes into the model, committed without a change,
+// leaves a position whose file opens again as it was saved: no notice of
+// filled values, no refusal, no question for a new name on the next save,
+// and the same bytes from that save. Each program gives its window fixture,
+// the files it starts from (a new position and its samples) and a table of
+// its dialogs, each step opening one dialog and committing it unchanged:
+//
+//     class DialogsKeepTheFile : public common::test::DialogRoundTrip<MyWindow, Form1> {};
+//     TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole) { run(); }
+//     INSTANTIATE_TEST_SUITE_P(MyProgramDialogs, DialogsKeepTheFile,
+//         ::testing::ValuesIn(common::test::roundTripCases<Form1>(".ext", starts, steps)),
+//         common::test::roundTripName<Form1>);
+
+#include "common/ui/project_data_dialog.h"
+#include "platform/testing/scripted_messages.h"
+#include "platform/testing/test_environment.h"
+#include "platform/testing/test_files.h"
+#include "platform/testing/widget_test_helpers.h"
+#include "platform/ui/common_dialog.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace common::test {
+
+// What the dialog step works on: a window made over the position.
+template <class Form>
+struct DialogStep {
+    const char* dialog; // the button or menu that opens it, as the user reads it
+    void (*commitUnchanged)(Form& form);
+};
+
+// Where a case starts: the position of the start-up (no file) or a file
+// of the test module's tests/data opened through the window.
+struct RoundTripStart {
+    const char* name;
+    const char* fixture = nullptr;
+    // A notice the start file itself brings on its first opening (a part of
+    // its text), such as a file beside it that the fixture lacks.
+    const char* noticeOnOpen = nullptr;
+};
+
+template <class Form>
+struct RoundTripCase {
+    QString extension; // with its dot
+    RoundTripStart start;
+    DialogStep<Form> step;
+    // Input made through the window after the start, so that a dialog has
+    // rows or a choice to keep (empty: none).
+    void (*prepare)(Form& form) = nullptr;
+};
+
+template <class Form>
+void PrintTo(const RoundTripCase<Form>& c, std::ostream* os)
+{
+    *os << c.start.name << ": " << c.step.dialog;
+}
+
+template <class Form>
+std::vector<RoundTripCase<Form>> roundTripCases(const char* extension, const std::vector<RoundTripStart>& starts,
+                                                const std::vector<DialogStep<Form>>& steps,
+                                                void (*prepare)(Form&) = nullptr)
+{
+    std::vector<RoundTripCase<Form>> cases;
+    for (const RoundTripStart& s : starts)
+        for (const DialogStep<Form>& d : steps)
+            cases.push_back({QString::fromLatin1(extension), s, d, prepare});
+    return cases;
+}
+
+// A test name of the start and the dialog's letters and digits.
+template <class Form>
+std::string roundTripName(const ::testing::TestParamInfo<RoundTripCase<Form>>& info)
+{
+    std::string name = std::string(info.param.start.name) + "_";
+    for (const QChar c : QString::fromUtf8(info.param.step.dialog)) {
+        const char l = c.toLatin1();
+        if ((l >= 'A' && l <= 'Z') || (l >= 'a' && l <= 'z') || (l >= '0' && l <= '9'))
+            name += l;
+    }
+    return name + "_" + std::to_string(info.index);
+}
+
+// The dialog of this type that the step opened, or null with a failure.
+template <class Dialog>
+Dialog* shownDialog()
+{
+    platform::test::settle();
+    auto* d = platform::test::openWindow<Dialog>();
+    EXPECT_NE(d, nullptr) << "the dialog did not open";
+    return d;
+}
+
+// The project data of every program ("Projektdaten", its end button).
+template <class Form>
+DialogStep<Form> projectDataStep()
+{
+    return {"Projektdaten", [](Form& f) {
+                common::showProjectDataDialog(f);
+                if (auto* d = shownDialog<common::ProjectDataDialog>())
+                    d->ComEnde->click();
+            }};
+}
+
+// Base is the program's window fixture (common::test::ProgramWindowTest)
+// with the window type Form, which has the suite's file commands.
+template <class Base, class Form>
+class DialogRoundTrip : public Base, public ::testing::WithParamInterface<RoundTripCase<Form>> {
+protected:
+    void run()
+    {
+        const RoundTripCase<Form>& c = this->GetParam();
+        SCOPED_TRACE(std::string(c.start.name) + ": " + c.step.dialog);
+        const QString path = this->file(QStringLiteral("Position") + c.extension);
+        if (c.start.fixture) {
+            platform::test::writeAll(path, platform::test::fixtureBytes(c.start.fixture));
+            if (c.start.noticeOnOpen)
+                this->messages.expect(QString::fromUtf8(c.start.noticeOnOpen));
+            openThroughWindow(path);
+            EXPECT_EQ(this->messages.pending(), 0);
+            ASSERT_FALSE(this->HasFailure()) << "the start file itself does not open whole";
+        }
+        if (c.prepare) {
+            c.prepare(*this->form);
+            platform::test::settle();
+            ASSERT_FALSE(this->HasFailure()) << "the input before the dialog failed";
+        }
+        c.step.commitUnchanged(*this->form);
+        platform::test::settle();
+        ASSERT_FALSE(this->HasFailure());
+
+        // A new position asks for its name, an opened one is saved under its own.
+        if (!c.start.fixture)
+            this->dialogs->answerFile(path);
+        this->form->mnuFSave_Click();
+        platform::test::settle();
+        ASSERT_EQ(this->dialogs->pending(), 0) << "the save did not ask for the name";
+        const QByteArray saved = platform::test::readAll(path);
+        ASSERT_FALSE(saved.isEmpty()) << "nothing was saved";
+
+        openThroughWindow(path);
+        const std::size_t asked = this->dialogs->fileRequests().size();
+        this->form->mnuFSave_Click();
+        platform::test::settle();
+        EXPECT_EQ(this->dialogs->fileRequests().size(), asked) << "the save of the reopened file asked for a name";
+        expectSameLines(platform::test::readAll(path), saved);
+    }
+
+private:
+    // The first line that differs, rather than two whole files.
+    static void expectSameLines(const QByteArray& again, const QByteArray& saved)
+    {
+        if (again == saved)
+            return;
+        const QList<QByteArray> a = again.split('\n'), s = saved.split('\n');
+        qsizetype i = 0;
+        while (i < a.size() && i < s.size() && a[i] == s[i])
+            ++i;
+        ADD_FAILURE() << "the reopened position saves other bytes, from line " << i + 1 << ": \""
+                      << (i < a.size() ? a[i].toStdString() : std::string("(end)")) << "\" instead of \""
+                      << (i < s.size() ? s[i].toStdString() : std::string("(end)")) << "\"";
+    }
+
+    // Open as the user does, the position on screen counted as saved; any
+    // message (notice, refusal) is unscripted and fails the test.
+    void openThroughWindow(const QString& path)
+    {
+        this->allowClose();
+        this->dialogs->answerFile(path);
+        this->form->mnuFOpen_Click();
+        platform::test::settle();
+        EXPECT_EQ(this->dialogs->pending(), 0) << "the open dialog was not shown";
+    }
+};
+
+} // namespace common::test

@@ -1,0 +1,113 @@
+#include "programs/contrafter/app/additional_loads_dialog.h"
+#include "programs/contrafter/app/base_loads_dialog.h"
+#include "programs/contrafter/app/design_parameters_dialog.h"
+#include "programs/contrafter/app/horizontal_supports_dialog.h"
+#include "programs/contrafter/app/partial_loads_dialog.h"
+#include "programs/contrafter/tests/ui_test_support.h"
+
+#include "common/testing/dialog_round_trip.h"
+#include "common/ui/timber_material_dialog.h"
+#include "families/roof/ui/snow_wind_dialogs.h"
+
+using namespace contrafter;
+using common::test::shownDialog;
+
+namespace {
+
+class DialogsKeepTheFile : public common::test::DialogRoundTrip<test::MainWindowTest, Form1> {};
+
+TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
+{
+    run();
+}
+
+// The dialog of the handler, committed by its button.
+template <class Dialog>
+void commit(Form1& f, void (Form1::*handler)(), QPushButton* Dialog::*commitButton)
+{
+    (f.*handler)();
+    if (auto* d = shownDialog<Dialog>())
+        (d->*commitButton)->click();
+}
+
+// The base loads with one of their own dialogs committed first.
+template <class Child>
+void baseLoadsWith(Form1& f, QPushButton* Form7::*opener)
+{
+    f.ComGLast_Click();
+    auto* d = shownDialog<Form7>();
+    if (!d)
+        return;
+    (d->*opener)->click();
+    if (auto* c = shownDialog<Child>())
+        c->ComEnde->click();
+    platform::test::settle();
+    d->ComEnde->click();
+}
+
+const std::vector<common::test::DialogStep<Form1>> steps = {
+    {"Horizontale Lager", [](Form1& f) { commit(f, &Form1::Command1_Click, &HorizontalSupportsDialog::Command1); }},
+    {"Grundlasten, Schneelast", [](Form1& f) { baseLoadsWith<roof::SnowLoadDialog>(f, &Form7::ComSLast); }},
+    {"Zusatzlasten", [](Form1& f) { commit(f, &Form1::ComZLast_Click, &Form4::ComEnde); }},
+    {"Zusatzlasten, Teiltrapezlasten",
+     [](Form1& f) {
+         f.ComZLast_Click();
+         auto* d = shownDialog<Form4>();
+         if (!d)
+             return;
+         d->Command1->click();
+         if (auto* c = shownDialog<Form5>())
+             c->ComEnde->click();
+         platform::test::settle();
+         d->ComEnde->click();
+     }},
+    {"Bemessungsoptionen", [](Form1& f) { commit(f, &Form1::ComBemOpt_Click, &DesignParametersDialog::ComEnde); }},
+    {"Eigene Baustoffe", [](Form1& f) { commit(f, &Form1::ComProfile_Click, &common::Form99::Command1); }},
+    common::test::projectDataStep<Form1>(),
+};
+
+void baseLoads(Form1& f)
+{
+    commit(f, &Form1::ComGLast_Click, &Form7::ComEnde);
+}
+
+void baseLoadsWithWind(Form1& f)
+{
+    baseLoadsWith<roof::WindLoadDialog>(f, &Form7::ComWind);
+}
+
+// Left without the snow dialog, the base loads end with a hint where the sk
+// does not fit the site, as the sample's (the values are taken).
+template <void (*step)(Form1&)>
+void withSnowHint(Form1& f)
+{
+    platform::test::ScriptedMessages hint;
+    hint.expect(QStringLiteral("Der Wert für die Schneelast sk passt nicht zu den Einstellungen"));
+    step(f);
+}
+
+const std::vector<common::test::DialogStep<Form1>> baseLoadsOfTheNewPosition = {
+    {"Grundlasten", baseLoads},
+    {"Grundlasten, Windlast", baseLoadsWithWind},
+};
+
+const std::vector<common::test::DialogStep<Form1>> baseLoadsOfTheSample = {
+    {"Grundlasten", withSnowHint<baseLoads>},
+    {"Grundlasten, Windlast", withSnowHint<baseLoadsWithWind>},
+};
+
+std::vector<common::test::RoundTripCase<Form1>> cases()
+{
+    const common::test::RoundTripStart sample{"Sample", "hand_written.ct3", "Abstand des Randsparrens"};
+    auto all = common::test::roundTripCases<Form1>(".ct3", {{"NewPosition"}, sample}, steps);
+    for (auto& c : common::test::roundTripCases<Form1>(".ct3", {{"NewPosition"}}, baseLoadsOfTheNewPosition))
+        all.push_back(c);
+    for (auto& c : common::test::roundTripCases<Form1>(".ct3", {sample}, baseLoadsOfTheSample))
+        all.push_back(c);
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(ContrafterDialogs, DialogsKeepTheFile, ::testing::ValuesIn(cases()),
+                         common::test::roundTripName<Form1>);
+
+} // namespace

@@ -1,0 +1,50 @@
+#include "programs/steelbeam/tests/ui_test_support.h"
+
+#include "common/testing/dialog_round_trip.h"
+#include "families/beam/app/cantilever_loads_dialog.h"
+#include "families/beam/app/print_picture_dialogs.h"
+
+using namespace steelbeam;
+using common::test::shownDialog;
+
+namespace {
+
+class DialogsKeepTheFile : public common::test::DialogRoundTrip<test::MainWindowTest, Form1> {};
+
+TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
+{
+    run();
+}
+
+// Opens the dialog by the window's button and commits it by its button.
+template <class Dialog>
+void commit(QPushButton* opener, QPushButton* Dialog::*commitButton)
+{
+    opener->click();
+    if (auto* d = shownDialog<Dialog>())
+        (d->*commitButton)->click();
+}
+
+const std::vector<common::test::DialogStep<Form1>> everyPosition = {
+    {"Grafik für Ausdruck", [](Form1& f) { commit<beams::Form12>(f.ComGrafik, &beams::Form12::Command1); }},
+    common::test::projectDataStep<Form1>(),
+};
+
+// The sample has a cantilever.
+const std::vector<common::test::DialogStep<Form1>> withCantilever = {
+    {"Kragarmlasten", [](Form1& f) { commit<beams::Form4>(f.ComKragLasten, &beams::Form4::Command1); }},
+};
+
+std::vector<common::test::RoundTripCase<Form1>> cases()
+{
+    auto all = common::test::roundTripCases<Form1>(".svt", {{"NewPosition"}, {"Sample", "two_spans.svt"}},
+                                                   everyPosition);
+    for (auto& c : common::test::roundTripCases<Form1>(".svt", {{"Sample", "two_spans.svt"}}, withCantilever))
+        all.push_back(c);
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(SteelbeamDialogs, DialogsKeepTheFile, ::testing::ValuesIn(cases()),
+                         common::test::roundTripName<Form1>);
+
+} // namespace

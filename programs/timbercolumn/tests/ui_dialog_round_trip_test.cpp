@@ -1,0 +1,46 @@
+#include "programs/timbercolumn/app/dialogs.h"
+#include "programs/timbercolumn/tests/ui_test_support.h"
+
+#include "common/testing/dialog_round_trip.h"
+#include "families/column/loads/load_tables.h"
+
+using namespace timbercolumn;
+using common::test::shownDialog;
+
+namespace {
+
+class DialogsKeepTheFile : public common::test::DialogRoundTrip<test::MainWindowTest, Form1> {};
+
+TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
+{
+    run();
+}
+
+// Opens the dialog by the window's button and commits it by its button.
+template <class Dialog>
+void commit(QPushButton* opener, QPushButton* Dialog::*commitButton)
+{
+    opener->click();
+    if (auto* d = shownDialog<Dialog>())
+        (d->*commitButton)->click();
+}
+
+const std::vector<common::test::DialogStep<Form1>> steps = {
+    {"Knotenlasten eingeben", [](Form1& f) { commit<columns::Form4>(f.Command1, &columns::LoadTableForm::Command1); }},
+    {"Stablasten eingeben", [](Form1& f) { commit<columns::Form5>(f.Command2, &columns::LoadTableForm::Command1); }},
+    {"KLED ...", [](Form1& f) { commit<Form9>(f.Command9, &Form9::ComEnde); }},
+    {"Nachweis Querpressung", [](Form1& f) { commit<Form7>(f.Command10, &Form7::ComEnde); }},
+    {"Bemessungsparameter", [](Form1& f) { commit<Form14>(f.Command11, &Form14::ComEnde); }},
+    common::test::projectDataStep<Form1>(),
+};
+
+INSTANTIATE_TEST_SUITE_P(TimbercolumnDialogs, DialogsKeepTheFile,
+                         ::testing::ValuesIn(common::test::roundTripCases<Form1>(
+                             ".ps3",
+                             {{"NewPosition"},
+                              {"Sample", "new_position.ps3", "Die Lastübergabedatei"},
+                              {"BarLoads", "twelve_bar_loads.ps3", "Die Lastübergabedatei"}},
+                             steps)),
+                         common::test::roundTripName<Form1>);
+
+} // namespace

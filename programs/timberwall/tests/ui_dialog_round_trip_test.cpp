@@ -1,0 +1,60 @@
+#include "programs/timberwall/app/anchor_dialog.h"
+#include "programs/timberwall/app/design_options_dialog.h"
+#include "programs/timberwall/app/load_dialog.h"
+#include "programs/timberwall/app/rib_dialog.h"
+#include "programs/timberwall/app/sheathing_dialog.h"
+#include "programs/timberwall/tests/ui_test_support.h"
+
+#include "common/testing/dialog_round_trip.h"
+#include "common/ui/project_data_dialog.h"
+#include "common/ui/remarks_dialogs.h"
+#include "families/timber/ui/fastener_dialog.h"
+
+using namespace timberwall;
+using common::test::shownDialog;
+
+namespace {
+
+class DialogsKeepTheFile : public common::test::DialogRoundTrip<test::WallWindow, Form1> {};
+
+TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
+{
+    run();
+}
+
+// Opens the dialog by the window's button and commits it by its own.
+template <class Dialog>
+void commit(QPushButton* opener)
+{
+    opener->click();
+    if (auto* d = shownDialog<Dialog>())
+        d->ComEnde->click();
+}
+
+const std::vector<common::test::DialogStep<Form1>> steps = {
+    {"Abmessungen / Material für Rippen eingeben", [](Form1& f) { commit<Form2>(f.Command5); }},
+    {"Beplankung deklarieren", [](Form1& f) { commit<Form4>(f.Command1); }},
+    {"Verbindungsmittel deklarieren", [](Form1& f) { commit<timber::Form5>(f.Command2); }},
+    {"Verankerung deklarieren", [](Form1& f) { commit<Form7>(f.Command3); }},
+    {"Belastung eingeben", [](Form1& f) { commit<Form9>(f.Command4); }},
+    {"Bemessungs- / Berechnungsoptionen festlegen", [](Form1& f) { commit<Form12>(f.Command6); }},
+    {"Projektdaten",
+     [](Form1& f) {
+         f.mnuProjekt_Click();
+         if (auto* d = shownDialog<common::ProjectDataDialog>())
+             d->ComEnde->click();
+     }},
+    {"Bemerkungen",
+     [](Form1& f) {
+         f.mnuvorb_Click();
+         if (auto* d = shownDialog<common::PositionRemarksDialog>())
+             d->ComBem->click();
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(TimberwallDialogs, DialogsKeepTheFile,
+                         ::testing::ValuesIn(common::test::roundTripCases<Form1>(
+                             ".wlt", {{"NewPosition"}, {"Sample", "new_wall.wlt"}}, steps)),
+                         common::test::roundTripName<Form1>);
+
+} // namespace
