@@ -325,17 +325,17 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
         {14, "50001", QStringLiteral("Zeile 14: der Wert „50001“ liegt außerhalb des zulässigen Bereichs von -50000 bis 50000.")},
         {19, "101", QStringLiteral("Zeile 19: der Wert „101“ liegt über dem zulässigen Höchstwert 100.")},
         {216, "51,1", QStringLiteral("Zeile 216: der Wert „51“ liegt außerhalb des zulässigen Bereichs von 0 bis 50.")},
-        {216, "1.5,1", QStringLiteral("Zeile 216: „1.5“ – Die Anzahl der Punktlasten ist keine ganze Zahl.")},
+        {216, "1.5,1", QStringLiteral("Zeile 216: „1.5“ ist keine ganze Zahl.")},
         // 0 stands for the program's value; between it and the box's lower
         // limit nothing is allowed.
         {531, "2,0.05,1.4,0",
-         QStringLiteral("Zeile 531: „0.05“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,1 bis 1000 (0 für den "
-                        "Standardwert).")},
+         QStringLiteral("Zeile 531: „0.05“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,1 bis 1000 (0 für nicht "
+                        "gesetzt).")},
         {550, "5,40,40,40",
-         QStringLiteral("Zeile 550: „5“ – Der Wert liegt unter dem zulässigen Mindestwert 10 (0 für den Standardwert).")},
+         QStringLiteral("Zeile 550: „5“ – Der Wert liegt unter dem zulässigen Mindestwert 10 (0 für nicht gesetzt).")},
         {562, "#TRUE#,#FALSE#,#FALSE#,1,#TRUE#,61,#FALSE#",
-         QStringLiteral("Zeile 562: „61“ – Der Wert liegt außerhalb des zulässigen Bereichs von 30 bis 60 (0 für den "
-                        "Standardwert).")},
+         QStringLiteral("Zeile 562: „61“ – Der Wert liegt außerhalb des zulässigen Bereichs von 30 bis 60 (0 für nicht "
+                        "gesetzt).")},
     };
     for (const Case& c : cases) {
         QList<QByteArray> l = good;

@@ -293,7 +293,7 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {2, "3,0\r", QStringLiteral("Zeile 2: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 0 bis 2.")},
         {72, "4,\"\",240,20000\r", QStringLiteral("Zeile 72: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 1 bis 3.")},
         {72, "3,\"\",1e308,20000\r",
-         QStringLiteral("Zeile 72: der Wert „1e308“ liegt außerhalb des zulässigen Bereichs von 0 bis 10000.")},
+         QStringLiteral("Zeile 72: „1e308“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,1 bis 10000 (0 für nicht gesetzt).")},
         {84, "1,4,0\r", QStringLiteral("Zeile 84: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 1 bis 3.")},
         {85, "0,4,-1,1.1,#TRUE#,#TRUE#\r", QStringLiteral("Zeile 85: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 1 bis 3.")},
         {85, "0,1,-1,0,#TRUE#,#TRUE#\r", QStringLiteral("Zeile 85: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 0,1 bis 10.")},

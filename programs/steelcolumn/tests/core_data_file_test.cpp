@@ -370,7 +370,7 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
          QStringLiteral("Zeile 3: „40000“ ist kein Wahrheitswert.")},
         {325, "#TRUE#,0.05,300,\"S275\"",
          QStringLiteral(
-             "Zeile 325: „0.05“ – der Wert liegt unter dem zulässigen Mindestwert 0,1 (0 für nicht gesetzt).")},
+             "Zeile 325: „0.05“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,1 bis 1000000 (0 für nicht gesetzt).")},
     };
     for (const Case& c : cases) {
         Model m;

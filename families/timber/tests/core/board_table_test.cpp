@@ -100,7 +100,7 @@ TEST(BoardTableFile, ValuesTheManagerWouldNotStoreAreRefusedWithTheirLine)
         {7, "0.4", box.arg("0,5", "500")},        // t,req
         {8, "6", box.arg("1", "5")},              // rule
         {8, "0", box.arg("1", "5")},
-        {8, "2.5", QStringLiteral("Die Regel für fh,1,k ist keine ganze Zahl von 1 bis 5.")},
+        {8, "2.5", QStringLiteral("„2.5“ ist keine ganze Zahl.")},
         {9, "100001", box.arg("0,1", "100000")},  // E,mean
         {11, "-550", box.arg("0,1", "10000")},    // rho,k
         {12, "1000.5", QStringLiteral("liegt über dem zulässigen Höchstwert 1000.")}, // unit weight
