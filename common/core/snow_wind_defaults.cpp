@@ -24,8 +24,7 @@ SnowWindDefaults readSnowWindDefaults(const QByteArray& bytes, QString* problem)
     rec.read({F::number(sk, kDefaultSnowLoadSkRange), F::number(qref, kDefaultQrefRange),
               F::number(q, kDefaultVelocityPressureRange), F::number(windZone, {0, 8}), F::number(terrain, {0, 3}),
               F::number(snowZone, {0, 5}), F::number(altitude, kDefaultSiteAltitudeBox),
-              F::number(height, kDefaultBuildingHeightBox).orZero(),
-              F::number(lowland, {-1, 0})});
+              F::number(height, kDefaultBuildingHeightBox).orZero(), F::number(lowland, {-1, 0})});
     SnowWindDefaults d;
     if (!rec.finish()) {
         if (problem)

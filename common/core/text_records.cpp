@@ -46,18 +46,20 @@ void TextRecords::refuse(const QString& why)
 
 namespace {
 
-template <class... Fs> struct Overloaded : Fs... {
+template <class... Fs>
+struct Overloaded : Fs... {
     using Fs::operator()...;
 };
-template <class... Fs> Overloaded(Fs...) -> Overloaded<Fs...>;
+template <class... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
 
 QString outsideTheBoxOrZero(const BoxRange& box)
 {
     return box.max >= kAnySingle.max
-               ? QStringLiteral("Der Wert liegt unter dem zulässigen Mindestwert %1 (0 für nicht gesetzt).")
-                     .arg(platform::plainNumber(box.min))
-               : QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs von %1 bis %2 (0 für nicht gesetzt).")
-                     .arg(platform::plainNumber(box.min), platform::plainNumber(box.max));
+        ? QStringLiteral("Der Wert liegt unter dem zulässigen Mindestwert %1 (0 für nicht gesetzt).")
+              .arg(platform::plainNumber(box.min))
+        : QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs von %1 bis %2 (0 für nicht gesetzt).")
+              .arg(platform::plainNumber(box.min), platform::plainNumber(box.max));
 }
 
 } // namespace
@@ -78,27 +80,26 @@ bool TextRecords::readValue(const RecordField& f)
     const auto int32 = [&](int& v) {
         return r_.readInt32(v, int(std::max(k.min, -2147483648.0)), int(std::min(k.max, 2147483647.0)));
     };
-    return std::visit(
-        Overloaded{
-            [&](double* v) { return r_.readDouble(*v, k.min, k.max); },
-            [&](float* v) { return r_.readSingle(*v, k.min, k.max); },
-            [&](std::int16_t* v) {
-                // Read as a whole number so that a value beyond 16 bits is
-                // named with the box's limits, not the type's.
-                int i = 0;
-                const bool ok = r_.readInt32(i, int(std::max(k.min, -32768.0)), int(std::min(k.max, 32767.0)));
-                if (ok)
-                    *v = std::int16_t(i);
-                return ok;
-            },
-            [&](int* v) { return int32(*v); },
-            [&](RecordField::NumberCell c) { return r_.readAnyNumber(*c.cell, k.min, k.max); },
-            [&](bool* v) { return r_.readBool(*v, f.asNumber_); },
-            [&](RecordField::CheckBoxCell c) { return r_.readBool(*c.cell); },
-            [&](QString* v) { return r_.readText(*v); },
-            [&](RecordField::AnyCell c) { return r_.readAny(*c.cell); },
+    const auto read = Overloaded{
+        [&](double* v) { return r_.readDouble(*v, k.min, k.max); },
+        [&](float* v) { return r_.readSingle(*v, k.min, k.max); },
+        [&](std::int16_t* v) {
+            // Read as a whole number so that a value beyond 16 bits is
+            // named with the box's limits, not the type's.
+            int i = 0;
+            const bool ok = r_.readInt32(i, int(std::max(k.min, -32768.0)), int(std::min(k.max, 32767.0)));
+            if (ok)
+                *v = std::int16_t(i);
+            return ok;
         },
-        f.target_);
+        [&](int* v) { return int32(*v); },
+        [&](RecordField::NumberCell c) { return r_.readAnyNumber(*c.cell, k.min, k.max); },
+        [&](bool* v) { return r_.readBool(*v, f.asNumber_); },
+        [&](RecordField::CheckBoxCell c) { return r_.readBool(*c.cell); },
+        [&](QString* v) { return r_.readText(*v); },
+        [&](RecordField::AnyCell c) { return r_.readAny(*c.cell); },
+    };
+    return std::visit(read, f.target_);
 }
 
 bool TextRecords::readField(const RecordField& f)
@@ -135,26 +136,23 @@ bool TextRecords::readField(const RecordField& f)
         // Compared in the target's precision: 0.01 as a float is a box's
         // lowest value, although it lies a little below 0.01.
         const BoxRange& box = f.range_;
-        const bool within = std::visit(
-            Overloaded{
-                [&](float* v) {
-                    const auto edge = [](double x) { return float(std::clamp(x, kAnySingle.min, kAnySingle.max)); };
-                    return *v == 0 || (*v >= edge(box.min) && *v <= edge(box.max));
-                },
-                [&](auto&& target) {
-                    const double v = numberIn(target);
-                    return v == 0 || (v >= box.min && v <= box.max);
-                },
+        const auto inBox = Overloaded{
+            [&](float* v) {
+                const auto edge = [](double x) { return float(std::clamp(x, kAnySingle.min, kAnySingle.max)); };
+                return *v == 0 || (*v >= edge(box.min) && *v <= edge(box.max));
             },
-            f.target_);
-        if (!within)
+            [&](auto&& target) {
+                const double v = numberIn(target);
+                return v == 0 || (v >= box.min && v <= box.max);
+            },
+        };
+        if (!std::visit(inBox, f.target_))
             return refuseField(f, outsideTheBoxOrZero(box));
     }
     if (f.linesPerRow_ > 0) {
         // Every row takes at least its line ends: a count the rest cannot
         // hold is refused before a reader makes room for its rows.
-        if (std::visit(numberIn, f.target_) * f.linesPerRow_
-            > double(r_.charsLeft())) {
+        if (std::visit(numberIn, f.target_) * f.linesPerRow_ > double(r_.charsLeft())) {
             refuse(QStringLiteral("Die Datei hält weniger Zeilen, als diese Anzahl ankündigt."));
             return false;
         }

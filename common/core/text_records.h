@@ -2,21 +2,24 @@
 
 // Records of the suite's text files, each described once by its reader and
 // read here: a record stands on a line of its own, its fields in order. The
-// layer reads each field with its kind and the range of its input box,
-// checks the line's shape (a field too many or too few, a line end that
-// differs from the file's, a lone CR, a text that runs on), refuses the file
-// at the first fault with one wording ("Zeile 12: ..."), and names what a
-// file of an older version did not hold.
+// layer reads each field with its kind and the range of its input box (a
+// whole number as the writers write it, digits without a point), checks
+// the line's shape (a field too many or too few, a line end that differs
+// from the file's, a lone CR, a text that runs on), refuses the file at the
+// first fault with one wording ("Zeile 12: ..."), and names what a file of
+// an older version did not hold.
 //
 //     double my = 0, mz = 0;
 //     std::int16_t grade = 1;
 //     QString name;
 //     bool snow = false;
 //     int remarks = 0;
+//     double nails = 0; // shown by a whole-number box, 0 in older files
 //     common::TextRecords rec(bytes);
 //     using F = common::RecordField;
 //     rec.read({F::number(my, kForceBox), F::number(mz, kForceBox)});
 //     rec.read({F::number(grade, {1, 3}), F::text(name), F::checkBox(snow)});
+//     rec.read({F::number(nails, kNailBox).whole().orZero()});
 //     rec.read({F::count(remarks, {0, kMaxRemarkLines})});
 //     for (int i = 0; i < remarks; ++i)
 //         rec.read({F::text(lines[i])});
@@ -190,7 +193,8 @@ private:
     struct AnyCell {
         Cell* cell;
     };
-    using Target = std::variant<double*, float*, std::int16_t*, int*, NumberCell, bool*, CheckBoxCell, QString*, AnyCell>;
+    using Target
+        = std::variant<double*, float*, std::int16_t*, int*, NumberCell, bool*, CheckBoxCell, QString*, AnyCell>;
     RecordField(Target target, BoxRange r) : target_(target), range_(r) {}
     // A box that holds 0 takes it anyway.
     bool zeroBesideTheBox() const { return orZero_ && (range_.min > 0 || range_.max < 0); }

@@ -23,9 +23,8 @@ const QString kPartlyFilled = QStringLiteral("Die Werte des Materials sind nur z
 // fm,k, read first, tells which (placeholder is null for it).
 RecordField boxValue(Cell& c, BoxRange box, const bool* placeholder)
 {
-    return F::number(c, box).orZero().refuseIf([&c, placeholder] {
-        return placeholder && c.isEmpty() != *placeholder ? kPartlyFilled : QString();
-    });
+    return F::number(c, box).orZero().refuseIf(
+        [&c, placeholder] { return placeholder && c.isEmpty() != *placeholder ? kPartlyFilled : QString(); });
 }
 
 // The name and the nine values, one a line.

@@ -609,12 +609,14 @@ inline std::vector<DamagedCopy> withFractionsInWholeNumbers(const QByteArray& go
         for (int f = 0; f < fields.size(); ++f) {
             const QByteArray& t = fields[f];
             const QByteArray digits = t.startsWith('-') ? t.mid(1) : t;
-            if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(uchar(c)); }))
+            if (digits.isEmpty()
+                || !std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(uchar(c)); }))
                 continue;
             const QByteArray fraction = t + ".4";
-            copies.push_back({QStringLiteral("line %1 field %2 = %3").arg(i + 1).arg(f + 1).arg(QString::fromLatin1(fraction)),
-                              withFieldReplaced(lines, i, f, fraction), i + 1, f, fraction, *numberOf(t),
-                              QStringLiteral("fraction in a whole number"), i + 1});
+            copies.push_back(
+                {QStringLiteral("line %1 field %2 = %3").arg(i + 1).arg(f + 1).arg(QString::fromLatin1(fraction)),
+                 withFieldReplaced(lines, i, f, fraction), i + 1, f, fraction, *numberOf(t),
+                 QStringLiteral("fraction in a whole number"), i + 1});
         }
     }
     return copies;

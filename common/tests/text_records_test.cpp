@@ -468,8 +468,8 @@ TEST(TextRecords, AWholeNumberFieldRefusesAFraction)
         int field;
         const char* value;
     } cases[] = {
-        {0, "2.4"}, {0, "1.6"}, {0, "2.0"}, {0, "2E0"}, {1, "2.5"}, {1, "0.4"},
-        {2, "3.5"}, {3, "12.4"}, {3, "1e1"},  {4, "4.6"}, {4, "\"4.5\""},
+        {0, "2.4"}, {0, "1.6"},  {0, "2.0"}, {0, "2E0"}, {1, "2.5"},     {1, "0.4"},
+        {2, "3.5"}, {3, "12.4"}, {3, "1e1"}, {4, "4.6"}, {4, "\"4.5\""},
     };
     for (const Case& c : cases) {
         QList<QByteArray> fields = good.chopped(2).split(',');
@@ -504,11 +504,14 @@ TEST(TextRecords, ZeroOrAValueWithinTheBox)
         {"", 0, ""},
         {"2", 2, ""},
         {"100", 100, ""},
-        {"1", 0, "Zeile 1: „1“ – Der Wert liegt außerhalb des zulässigen Bereichs von 2 bis 100 (0 für nicht gesetzt)."},
+        {"1", 0,
+         "Zeile 1: „1“ – Der Wert liegt außerhalb des zulässigen Bereichs von 2 bis 100 (0 für nicht gesetzt)."},
         {"1.99", 0,
          "Zeile 1: „1.99“ – Der Wert liegt außerhalb des zulässigen Bereichs von 2 bis 100 (0 für nicht gesetzt)."},
-        {"-2", 0, "Zeile 1: „-2“ – Der Wert liegt außerhalb des zulässigen Bereichs von 2 bis 100 (0 für nicht gesetzt)."},
-        {"101", 0, "Zeile 1: „101“ – Der Wert liegt außerhalb des zulässigen Bereichs von 2 bis 100 (0 für nicht gesetzt)."},
+        {"-2", 0,
+         "Zeile 1: „-2“ – Der Wert liegt außerhalb des zulässigen Bereichs von 2 bis 100 (0 für nicht gesetzt)."},
+        {"101", 0,
+         "Zeile 1: „101“ – Der Wert liegt außerhalb des zulässigen Bereichs von 2 bis 100 (0 für nicht gesetzt)."},
         {"1E300", 0, "Zeile 1: „1E300“ ist keine Zahl einfacher Genauigkeit."},
     };
     for (const Case& c : cases) {
@@ -520,10 +523,11 @@ TEST(TextRecords, ZeroOrAValueWithinTheBox)
     }
     // A box whose upper side is open names its least only; a float at the
     // box's least as written is taken.
-    for (const auto& [bytes, problem] : {std::pair<QByteArray, const char*>{"0.05\r\n",
-                                                                           "Zeile 1: „0.05“ – Der Wert liegt unter dem "
-                                                                           "zulässigen Mindestwert 0,1 (0 für nicht gesetzt)."},
-                                         {"0.1\r\n", ""}}) {
+    for (const auto& [bytes, problem] :
+         {std::pair<QByteArray, const char*>{"0.05\r\n",
+                                             "Zeile 1: „0.05“ – Der Wert liegt unter dem "
+                                             "zulässigen Mindestwert 0,1 (0 für nicht gesetzt)."},
+          {"0.1\r\n", ""}}) {
         float v = 0;
         TextRecords rec(bytes);
         rec.read({F::number(v, {0.1, kAnyNumber.max}).orZero()});

@@ -200,8 +200,9 @@ void readDesign(common::TextRecords& rec, Position& p)
     rec.read({F::number(p.SectionWidth, kSectionWidthBox), F::number(p.SectionHeight, kSectionHeightBox)});
     // A strength of 0 shows the class's own value.
     rec.read({F::number(p.MaterialIndex, {1, common::kTimberClassCount}), F::number(p.Fmk, kStrengthBox).orZero(),
-              F::number(p.Fvk, kStrengthBox).orZero(), F::number(p.Fc0k, kStrengthBox).orZero(), F::number(p.Ft0k, kStrengthBox).orZero(),
-              F::number(p.E0Mean, kStiffnessBox).orZero(), F::number(p.GammaM, kStrengthBox).orZero()});
+              F::number(p.Fvk, kStrengthBox).orZero(), F::number(p.Fc0k, kStrengthBox).orZero(),
+              F::number(p.Ft0k, kStrengthBox).orZero(), F::number(p.E0Mean, kStiffnessBox).orZero(),
+              F::number(p.GammaM, kStrengthBox).orZero()});
     // The option pairs store 1 or 2; 0 stands for one never set.
     rec.read({F::number(p.BuildingLength, kBuildingLengthBox).orZero(), F::checkBox(p.ConstantWindOn),
               F::number(p.ConstantWindPressure, kConstantWindBox), F::checkBox(p.Underwind90On),

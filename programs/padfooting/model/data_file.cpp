@@ -321,8 +321,7 @@ void readAdditionalLoads(common::TextRecords& rec, Model& m)
     const QString& g = kAdditionalLoadsGroup;
     double p = 0;
     std::int16_t l = 0;
-    if (!rec.read({F::number(p, kAdditionalLoadCount).whole(), F::number(l, kAdditionalLoadCount)},
-                  g))
+    if (!rec.read({F::number(p, kAdditionalLoadCount).whole(), F::number(l, kAdditionalLoadCount)}, g))
         return;
     m.PointLoadCount = p;
     m.LineLoadCount = l;

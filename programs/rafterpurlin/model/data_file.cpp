@@ -189,9 +189,9 @@ void readMaterial(common::TextRecords& rec, Position& p)
     rec.read({F::number(p.SectionWidth, kSectionWidthBox), F::number(p.SectionHeight, kSectionHeightBox)});
     // A strength of 0 shows the class's own value.
     rec.read({F::number(p.MaterialIndex, {1, common::kTimberClassCount}), F::number(p.Fmk, kStrengthBox).orZero(),
-              F::number(p.Fvk, kStrengthBox).orZero(), F::number(p.Fc90k, kStrengthBox).orZero(), F::number(p.Ft90k, kStrengthBox).orZero(),
-              F::number(p.Fc0k, kStrengthBox).orZero(), F::number(p.E0Mean, kStiffnessBox).orZero(),
-              F::number(p.GammaM, kStrengthBox).orZero()});
+              F::number(p.Fvk, kStrengthBox).orZero(), F::number(p.Fc90k, kStrengthBox).orZero(),
+              F::number(p.Ft90k, kStrengthBox).orZero(), F::number(p.Fc0k, kStrengthBox).orZero(),
+              F::number(p.E0Mean, kStiffnessBox).orZero(), F::number(p.GammaM, kStrengthBox).orZero()});
     Flag constantWind{p.ConstantWindOn};
     if (rec.read({F::number(p.BuildingDepth, kBuildingDepthBox).orZero(), F::checkBox(constantWind.on),
                   F::number(p.ConstantWindPressure, kConstantWindBox), F::checkBox(p.Underwind90On),
@@ -229,8 +229,8 @@ void readHinges(common::TextRecords& rec, Position& p)
                   F::number(p.HingeJointType, {0, 5}), F::number(p.CrackBoltSizeStraight, {0, 5}),
                   F::number(p.BoltSizeStraight, {0, 5}), F::number(p.CrackBoltSizeHooked, {0, 5}),
                   F::number(p.BoltSizeHooked, {0, 5}), F::number(p.WasherDiameterStraight, kWasherDiameterBox).orZero(),
-                  F::number(p.WasherDiameterHooked, kWasherDiameterBox).orZero(), F::number(p.BoltCountStraight, {0, 6}),
-                  F::number(p.BoltCountHooked, {0, 6})}))
+                  F::number(p.WasherDiameterHooked, kWasherDiameterBox).orZero(),
+                  F::number(p.BoltCountStraight, {0, 6}), F::number(p.BoltCountHooked, {0, 6})}))
         crackBolt.take();
     Flag predrilled{p.NailsPredrilledHooked};
     if (rec.read({F::number(p.NailSizeStraight, {0, kNailSizeCount}), F::number(p.NailSizeHooked, {0, kNailSizeCount}),

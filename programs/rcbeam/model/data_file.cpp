@@ -385,8 +385,10 @@ void readCoversAndColumns(common::TextRecords& rec, Model& m, const Groups& g, b
                         F::number(m.JointReinforcementAngle, {0, 90}), F::number(m.JointRoughness, {0, 4}),
                         F::number(m.JointSteelYieldStrength, {0, 999})},
                        g.joint);
-    held[1] = rec.read({F::number(m.CheckFlangeShear, kAnyInt16), F::number(m.FlangeShearSectionCount, kFlangeShearPartsBox)},
-                       g.joint) && held[1];
+    held[1] = rec.read({F::number(m.CheckFlangeShear, kAnyInt16),
+                        F::number(m.FlangeShearSectionCount, kFlangeShearPartsBox)},
+                       g.joint)
+        && held[1];
     rec.read({F::number(m.SnowExceptionalOnly, kAnyInt16)}, g.columns);
     const BoxRange size{0, ColumnSizeMax}, height{0, ColumnHeightMax};
     // Arrangement 1 below, 2 above, 3 both; far ends 1 pinned, 2 fixed.

@@ -113,15 +113,22 @@ TEST(OwnProfileFile, ValuesOutsideTheEditorsBoxesAreRefusedWithTheirLine)
         QByteArray text;
         QString problem;
     } cases[] = {
-        {3, "10", QStringLiteral("Zeile 3: „10“ – Der Wert liegt außerhalb des zulässigen Bereichs von 1 bis 9 (0 für nicht gesetzt).")},
+        {3, "10",
+         QStringLiteral(
+             "Zeile 3: „10“ – Der Wert liegt außerhalb des zulässigen Bereichs von 1 bis 9 (0 für nicht gesetzt).")},
         {3, "99999999999",
-         QStringLiteral("Zeile 3: „99999999999“ – Der Wert liegt außerhalb des zulässigen Bereichs von 1 bis 9 (0 für nicht gesetzt).")},
+         QStringLiteral("Zeile 3: „99999999999“ – Der Wert liegt außerhalb des zulässigen Bereichs von 1 bis 9 (0 für "
+                        "nicht gesetzt).")},
         {3, "2.5", QStringLiteral("Zeile 3: „2.5“ ist keine ganze Zahl.")},
         {4, "-1E+308",
-         QStringLiteral("Zeile 4: „-1E+308“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,01 bis 5000000 (0 für nicht gesetzt).")},
-        {4, "0.005", QStringLiteral("Zeile 4: „0.005“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,01 bis 5000000 (0 für nicht gesetzt).")},
+         QStringLiteral("Zeile 4: „-1E+308“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,01 bis 5000000 (0 "
+                        "für nicht gesetzt).")},
+        {4, "0.005",
+         QStringLiteral("Zeile 4: „0.005“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,01 bis 5000000 (0 "
+                        "für nicht gesetzt).")},
         {12, "5000001",
-         QStringLiteral("Zeile 12: „5000001“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,01 bis 5000000 (0 für nicht gesetzt).")},
+         QStringLiteral("Zeile 12: „5000001“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,01 bis 5000000 "
+                        "(0 für nicht gesetzt).")},
         {22, "1E+308", QStringLiteral("Zeile 22: der Wert „1E+308“ liegt über dem zulässigen Höchstwert 5000000.")},
         {5, "", QStringLiteral("Zeile 5: „“ ist keine Zahl.")},
         {5, "\"28\"", QStringLiteral("Zeile 5: „28“ ist keine Zahl.")},
@@ -164,10 +171,12 @@ TEST(OwnProfileFile, ADamagedFileIsNamedAndLeavesOneBlankRow)
     writeFile(withLine(ownProfileFileBytes(editorTable()), 3, "12"));
     QStringList problems;
     const common::ProfileTable t = LoadProfileTables(platform::test::testProgramFolder(), &problems);
-    EXPECT_EQ(problems.join(QLatin1Char('\n')).toStdString(),
-              (QDir::toNativeSeparators(ownFile())
-               + QStringLiteral(", Zeile 3: „12“ – Der Wert liegt außerhalb des zulässigen Bereichs von 1 bis 9 (0 für nicht gesetzt)."))
-                  .toStdString());
+    EXPECT_EQ(
+        problems.join(QLatin1Char('\n')).toStdString(),
+        (QDir::toNativeSeparators(ownFile())
+         + QStringLiteral(
+             ", Zeile 3: „12“ – Der Wert liegt außerhalb des zulässigen Bereichs von 1 bis 9 (0 für nicht gesetzt)."))
+            .toStdString());
     EXPECT_EQ(t.count(OwnProfileSeries), 1);
     EXPECT_TRUE(t.value(OwnProfileSeries, 1, 1).isEmpty());
     QFile::remove(ownFile());

@@ -86,10 +86,18 @@ TEST(OwnProfileFile, ValuesOutsideTheEditorsBoxesAreRefusedWithTheirLine)
         QByteArray text;
         QString problem;
     } cases[] = {
-        {3, "99999999999", QStringLiteral("Zeile 3: „99999999999“ – Der Wert liegt außerhalb des zulässigen Bereichs von 1 bis 5 (0 für nicht gesetzt).")},
-        {4, "-1E+308", QStringLiteral("Zeile 4: „-1E+308“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,01 bis 5000000 (0 für nicht gesetzt).")},
-        {4, "0.005", QStringLiteral("Zeile 4: „0.005“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,01 bis 5000000 (0 für nicht gesetzt).")},
-        {4, "5000001", QStringLiteral("Zeile 4: „5000001“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,01 bis 5000000 (0 für nicht gesetzt).")},
+        {3, "99999999999",
+         QStringLiteral("Zeile 3: „99999999999“ – Der Wert liegt außerhalb des zulässigen Bereichs von 1 bis 5 (0 für "
+                        "nicht gesetzt).")},
+        {4, "-1E+308",
+         QStringLiteral("Zeile 4: „-1E+308“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,01 bis 5000000 (0 "
+                        "für nicht gesetzt).")},
+        {4, "0.005",
+         QStringLiteral("Zeile 4: „0.005“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,01 bis 5000000 (0 "
+                        "für nicht gesetzt).")},
+        {4, "5000001",
+         QStringLiteral("Zeile 4: „5000001“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,01 bis 5000000 (0 "
+                        "für nicht gesetzt).")},
         {26, "+5", QStringLiteral("Zeile 26: „+5“ ist keine Zahl.")},
         {13, "1D2", QStringLiteral("Zeile 13: „1D2“ ist keine Zahl.")},
         {2, "\"Kasten 1 mit langer Bezeichnung\"",

@@ -355,8 +355,8 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
 {
     const QList<QByteArray> good = fixture("three_spans.tb3").split('\n');
     const QString range = QStringLiteral("der Wert „%1“ liegt außerhalb des zulässigen Bereichs von %2 bis %3.");
-    const QString rangeOrZero =
-        QStringLiteral("„%1“ – Der Wert liegt außerhalb des zulässigen Bereichs von %2 bis %3 (0 für nicht gesetzt).");
+    const QString rangeOrZero = QStringLiteral(
+        "„%1“ – Der Wert liegt außerhalb des zulässigen Bereichs von %2 bis %3 (0 für nicht gesetzt).");
     struct Case {
         int line; // from 1
         QByteArray text;
@@ -395,8 +395,10 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {370, "1,#FALSE#,#TRUE#,0.8,0,0,0,0,10001\r", range.arg("10001", "-10000", "10000")},
         {372, "10.5\r", range.arg("10.5", "0", "10")},
         // A record split over two lines, and two texts of a record on two lines.
-        {42, "\"Halle\",\"P-7\"\r\n\"19.12.2026\"\r", QStringLiteral("Die Zeile hält weniger Werte als an dieser Stelle erwartet.")},
-        {65, "24,2.5,24,2.7,11600\r\n720,1.3,1,#TRUE#\r", QStringLiteral("Die Zeile hält weniger Werte als an dieser Stelle erwartet.")},
+        {42, "\"Halle\",\"P-7\"\r\n\"19.12.2026\"\r",
+         QStringLiteral("Die Zeile hält weniger Werte als an dieser Stelle erwartet.")},
+        {65, "24,2.5,24,2.7,11600\r\n720,1.3,1,#TRUE#\r",
+         QStringLiteral("Die Zeile hält weniger Werte als an dieser Stelle erwartet.")},
         // Two records merged into one line.
         {54, "2,24,12,1.3\r", QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
     };

@@ -115,7 +115,8 @@ constexpr BoxRange loadValueRange(int v)
 // length and depth.
 void readPlan(common::TextRecords& rec, Model& m)
 {
-    if (!rec.read({F::count(m.WallCount, {0, MaxWalls}, WallValues), F::number(m.DiaphragmLength, kPlanSizeBox).orZero(),
+    if (!rec.read({F::count(m.WallCount, {0, MaxWalls}, WallValues),
+                   F::number(m.DiaphragmLength, kPlanSizeBox).orZero(),
                    F::number(m.DiaphragmHeight, kPlanSizeBox).orZero()}))
         return;
     m.WallTable.redim(Bounds{1, MaxWalls}, Bounds{1, WallValues});
@@ -187,7 +188,8 @@ void readWindAndLoads(common::TextRecords& rec, Model& m)
     // The site dialog takes any whole altitude a 16-bit field holds.
     rec.read({F::number(m.SiteAltitude, common::kAnyInt16)});
     rec.read({F::text(m.SiteName)});
-    rec.read({F::number(m.WindInfluenceHeightX, kInfluenceHeightBox).orZero(), F::number(m.WindInfluenceHeightY, kInfluenceHeightBox).orZero(),
+    rec.read({F::number(m.WindInfluenceHeightX, kInfluenceHeightBox).orZero(),
+              F::number(m.WindInfluenceHeightY, kInfluenceHeightBox).orZero(),
               F::number(m.AdditionalWindLoadX, kAdditionalWindLoadBox),
               F::number(m.AdditionalWindLoadY, kAdditionalWindLoadBox),
               F::number(m.BuildingHeight, kWindHeightBox).orZero()});

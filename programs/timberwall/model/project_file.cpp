@@ -99,7 +99,8 @@ void readWallAndSheathing(common::TextRecords& rec, Model& m)
     rec.read({F::number(m.RibMaterial, material), F::number(m.Sheathing1Material, material),
               F::number(m.Sheathing2Material, material), F::checkBox(m.SingleSheathing)});
     rec.read({F::checkBox(m.Sheathing1HorizontalJoint), F::checkBox(m.Sheathing2HorizontalJoint),
-              F::number(m.Sheathing1Thickness, kSheathingThicknessBox).orZero(), F::number(m.Sheathing2Thickness, kSheathingThicknessBox).orZero(),
+              F::number(m.Sheathing1Thickness, kSheathingThicknessBox).orZero(),
+              F::number(m.Sheathing2Thickness, kSheathingThicknessBox).orZero(),
               F::number(m.Sheathing1PanelWidth, kUnlimitedSize), F::number(m.Sheathing2PanelWidth, kUnlimitedSize)});
     rec.read({F::number(m.RibServiceClass, kServiceClass), F::number(m.Sheathing1ServiceClass, kServiceClass),
               F::number(m.Sheathing2ServiceClass, kServiceClass)});
