@@ -2,6 +2,7 @@
 #include "programs/steelbeam/model/own_profile_file.h"
 
 #include "common/testing/damaged_copies.h"
+#include "common/testing/own_profile_rows.h"
 #include "platform/testing/test_environment.h"
 
 #include <QDir>
@@ -188,4 +189,20 @@ TEST(OwnProfileFile, NoDamagedCopyIsTakenWithoutAWord)
 {
     common::testing::expectNoDamagedCopyTakenWithoutAWord(ownProfileFileBytes(editorTable()), readCopy);
     common::testing::expectNoDamagedCopyTakenWithoutAWord(shippedFile(), readCopy);
+}
+
+// A row's designation, kind and values by the rules every program's
+// own-profile file shares.
+TEST(OwnProfileFile, ARowIsReadByTheSharedRules)
+{
+    common::testing::expectTheOwnProfileRowRules(
+        ownProfileFileBytes(editorTable()),
+        [](const QByteArray& bytes) {
+            writeFile(bytes);
+            common::ProfileTable t;
+            QString problem;
+            readOwnProfileSeries(t, OwnProfileSeries, ownFile(), &problem);
+            return problem;
+        },
+        kOwnProfileKinds, "5000000");
 }

@@ -2,6 +2,7 @@
 #include "programs/steelcolumn/model/profile_tables.h"
 
 #include "common/testing/damaged_copies.h"
+#include "common/testing/own_profile_rows.h"
 #include "platform/testing/test_environment.h"
 
 #include <QFile>
@@ -142,4 +143,20 @@ TEST(OwnProfileFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
     expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
     expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy);
+}
+
+// A row's designation, kind and values by the rules every program's
+// own-profile file shares.
+TEST(OwnProfileFile, ARowIsReadByTheSharedRules)
+{
+    common::testing::expectTheOwnProfileRowRules(
+        editorFile(),
+        [](const QByteArray& bytes) {
+            writeFile(bytes);
+            common::ProfileTable t;
+            QString problem;
+            readOwnProfileSeries(t, kOwnProfileFamily, ownFile(), &problem);
+            return problem;
+        },
+        kOwnProfileKinds, "5000000");
 }
