@@ -1,7 +1,6 @@
 #include "common/core/own_profile_file.h"
 
 #include "common/core/settings_read.h"
-#include "platform/core/number_format.h"
 
 #include <algorithm>
 #include <vector>
@@ -56,17 +55,18 @@ RecordField ownProfileName(Cell& name, int maxLength, bool emptyField)
         if (name.isText() && name.textValue().size() > maxLength)
             return QStringLiteral("Die Bezeichnung ist länger als %1 Zeichen.").arg(maxLength);
         return name.isText() || (emptyField && name.isEmpty()) ? QString()
-                                                               : QStringLiteral("Die Bezeichnung ist ein Text.");
+                                                               : QStringLiteral("Die Bezeichnung ist kein Text.");
     });
+}
+
+RecordField ownProfileKind(Cell& kind, int kinds)
+{
+    return RecordField::number(kind, {1, double(kinds)}).whole().orZero();
 }
 
 RecordField ownProfileValue(Cell& v, BoxRange box)
 {
-    return RecordField::number(v, {std::min(box.min, 0.0), box.max}).refuseIf([&v, box] {
-        return v.num() == 0 || v.num() >= box.min
-            ? QString()
-            : QStringLiteral("Der Wert liegt unter dem zulässigen Mindestwert %1.").arg(platform::plainNumber(box.min));
-    });
+    return RecordField::number(v, box).orZero();
 }
 
 } // namespace common

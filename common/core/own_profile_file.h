@@ -29,6 +29,10 @@ bool readOwnProfileFile(ProfileTable& table, int series, const QString& path, in
 // box); emptyField takes a field left empty too.
 RecordField ownProfileName(Cell& name, int maxLength, bool emptyField);
 
+// The profile's kind: a whole number from 1 to kinds, or 0, the kind of a
+// blank row (that of a new list).
+RecordField ownProfileKind(Cell& kind, int kinds);
+
 // A value of one of the editor's boxes: within the box, or 0, which a box
 // left at 0 writes whatever its lower limit.
 RecordField ownProfileValue(Cell& value, BoxRange box);

@@ -117,6 +117,10 @@ bool ProfileTable::readSeries(int series, const QString& path, int valuesPerRow,
     int count = 0;
     if (!reader.readInt32(count, 0, kProfileRowCapacity))
         return refused();
+    if (!reader.lastFieldIsWhole()) {
+        reader.refuseLastFieldAsNo("keine ganze Zahl");
+        return refused();
+    }
     if (!reader.lastFieldEndedItsLine()) {
         reader.refuseLastField(QStringLiteral("Die Zeile hält mehr als die Anzahl der Profile."));
         return refused();

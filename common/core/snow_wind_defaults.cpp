@@ -14,21 +14,17 @@ SnowWindDefaults readSnowWindDefaults(const QByteArray& bytes, QString* problem)
 {
     if (problem)
         problem->clear();
-    double sk = 0, qref = 0, q = 0, height = 0;
+    double sk = 0, qref = 0, q = 0;
+    // Read as the float it is kept in: a value too small for one is a 0.
+    float height = 0;
     std::int16_t windZone = 0, terrain = 0, snowZone = 0, altitude = 0, lowland = 0;
     using F = RecordField;
     TextRecords rec(bytes);
-    // One record of nine values; 0 asks for the replacement, so the height
-    // box's lower limit holds above 0 only.
+    // One record of nine values; 0 asks for the replacement.
     rec.read({F::number(sk, kDefaultSnowLoadSkRange), F::number(qref, kDefaultQrefRange),
               F::number(q, kDefaultVelocityPressureRange), F::number(windZone, {0, 8}), F::number(terrain, {0, 3}),
               F::number(snowZone, {0, 5}), F::number(altitude, kDefaultSiteAltitudeBox),
-              F::number(height, {0, kDefaultBuildingHeightBox.max}).refuseIf([&height] {
-                  if (float(height) == 0 || height >= kDefaultBuildingHeightBox.min)
-                      return QString();
-                  return QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs von 1 bis 100.");
-              }),
-              F::number(lowland, {-1, 0})});
+              F::number(height, kDefaultBuildingHeightBox).orZero(), F::number(lowland, {-1, 0})});
     SnowWindDefaults d;
     if (!rec.finish()) {
         if (problem)

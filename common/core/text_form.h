@@ -130,6 +130,16 @@ public:
     {
         return !last_.quoted && last_.size > 0 && bytes_[last_.start] != '#';
     }
+    // The field read last holds no point and no exponent: a whole number as
+    // the writers write one (digits), or an empty field.
+    bool lastFieldIsWhole() const
+    {
+        const char* b = bytes_.constData() + last_.start;
+        for (qsizetype i = 0; i < last_.size; ++i)
+            if (b[i] == '.' || b[i] == 'E' || b[i] == 'e')
+                return false;
+        return true;
+    }
     // Marks the value just read as failed: it is no value of the kind named
     // ("„#TRUE#“ ist keine Zahl."); returns false.
     bool refuseLastFieldAsNo(const char* kind) { return fail(kind); }

@@ -3,6 +3,7 @@
 #include "platform/core/number_format.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace common {
 
@@ -43,35 +44,83 @@ void TextRecords::refuse(const QString& why)
     failFromReader();
 }
 
+namespace {
+
+template <class... Fs>
+struct Overloaded : Fs... {
+    using Fs::operator()...;
+};
+template <class... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
+
+QString outsideTheBoxOrZero(const BoxRange& box)
+{
+    return box.max >= kAnySingle.max
+        ? QStringLiteral("Der Wert liegt unter dem zulässigen Mindestwert %1 (0 für nicht gesetzt).")
+              .arg(platform::plainNumber(box.min))
+        : QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs von %1 bis %2 (0 für nicht gesetzt).")
+              .arg(platform::plainNumber(box.min), platform::plainNumber(box.max));
+}
+
+} // namespace
+
+bool TextRecords::refuseField(const RecordField& f, const QString& why)
+{
+    if (failed_)
+        return false;
+    r_.refuseLastField(why);
+    return failFromReader(f.label_);
+}
+
+bool TextRecords::readValue(const RecordField& f)
+{
+    // A field of 0 or the box is read within its type's limits and its box
+    // checked once it is read, so that either side is refused alike.
+    const BoxRange k = f.zeroBesideTheBox() ? kAnyNumber : f.range_;
+    const auto int32 = [&](int& v) {
+        return r_.readInt32(v, int(std::max(k.min, -2147483648.0)), int(std::min(k.max, 2147483647.0)));
+    };
+    const auto read = Overloaded{
+        [&](double* v) { return r_.readDouble(*v, k.min, k.max); },
+        [&](float* v) { return r_.readSingle(*v, k.min, k.max); },
+        [&](std::int16_t* v) {
+            // Read as a whole number so that a value beyond 16 bits is
+            // named with the box's limits, not the type's.
+            int i = 0;
+            const bool ok = r_.readInt32(i, int(std::max(k.min, -32768.0)), int(std::min(k.max, 32767.0)));
+            if (ok)
+                *v = std::int16_t(i);
+            return ok;
+        },
+        [&](int* v) { return int32(*v); },
+        [&](RecordField::NumberCell c) { return r_.readAnyNumber(*c.cell, k.min, k.max); },
+        [&](bool* v) { return r_.readBool(*v, f.asNumber_); },
+        [&](RecordField::CheckBoxCell c) { return r_.readBool(*c.cell); },
+        [&](QString* v) { return r_.readText(*v); },
+        [&](RecordField::AnyCell c) { return r_.readAny(*c.cell); },
+    };
+    return std::visit(read, f.target_);
+}
+
 bool TextRecords::readField(const RecordField& f)
 {
-    const BoxRange& k = f.range_;
+    // The number a target holds once read (0 for a text or a check box).
+    const auto numberIn = Overloaded{
+        [](double* v) { return *v; },
+        [](float* v) { return double(*v); },
+        [](std::int16_t* v) { return double(*v); },
+        [](int* v) { return double(*v); },
+        [](RecordField::NumberCell c) { return c.cell->num(); },
+        [](auto&&) { return 0.0; },
+    };
     const qsizetype left = r_.charsLeft();
-    bool ok = false;
-    switch (f.kind_) {
-    case RecordField::Kind::Double: ok = r_.readDouble(*static_cast<double*>(f.target_), k.min, k.max); break;
-    case RecordField::Kind::Single: ok = r_.readSingle(*static_cast<float*>(f.target_), k.min, k.max); break;
-    case RecordField::Kind::Int16: {
-        // Read as a whole number so that a value beyond 16 bits is named
-        // with the box's limits, not the type's.
-        int v = 0;
-        ok = r_.readInt32(v, int(std::max(k.min, -32768.0)), int(std::min(k.max, 32767.0)));
-        if (ok)
-            *static_cast<std::int16_t*>(f.target_) = std::int16_t(v);
-        break;
-    }
-    case RecordField::Kind::Int32:
-        ok = r_.readInt32(*static_cast<int*>(f.target_), int(std::max(k.min, -2147483648.0)),
-                          int(std::min(k.max, 2147483647.0)));
-        break;
-    case RecordField::Kind::NumberCell: ok = r_.readAnyNumber(*static_cast<Cell*>(f.target_), k.min, k.max); break;
-    case RecordField::Kind::CheckBox: ok = r_.readBool(*static_cast<bool*>(f.target_), f.asNumber_); break;
-    case RecordField::Kind::CheckBoxCell: ok = r_.readBool(*static_cast<Cell*>(f.target_)); break;
-    case RecordField::Kind::Text: ok = r_.readText(*static_cast<QString*>(f.target_)); break;
-    case RecordField::Kind::Value: ok = r_.readAny(*static_cast<Cell*>(f.target_)); break;
-    }
-    if (!ok)
+    if (!readValue(f))
         return failFromReader(f.label_);
+    const bool integer = std::holds_alternative<std::int16_t*>(f.target_) || std::holds_alternative<int*>(f.target_);
+    if ((integer || f.whole_) && !r_.lastFieldIsWhole()) {
+        r_.refuseLastFieldAsNo("keine ganze Zahl");
+        return failFromReader(f.label_);
+    }
     if (f.plain_ && !r_.lastFieldIsDigits()) {
         r_.refuseLastFieldAsNo("keine Zahl");
         return failFromReader(f.label_);
@@ -83,12 +132,27 @@ bool TextRecords::readField(const RecordField& f)
                                   : QStringLiteral("hier fehlt die Zahl (%1).").arg(f.label_));
         return false;
     }
+    if (f.zeroBesideTheBox()) {
+        // Compared in the target's precision: 0.01 as a float is a box's
+        // lowest value, although it lies a little below 0.01.
+        const BoxRange& box = f.range_;
+        const auto inBox = Overloaded{
+            [&](float* v) {
+                const auto edge = [](double x) { return float(std::clamp(x, kAnySingle.min, kAnySingle.max)); };
+                return *v == 0 || (*v >= edge(box.min) && *v <= edge(box.max));
+            },
+            [&](auto&& target) {
+                const double v = numberIn(target);
+                return v == 0 || (v >= box.min && v <= box.max);
+            },
+        };
+        if (!std::visit(inBox, f.target_))
+            return refuseField(f, outsideTheBoxOrZero(box));
+    }
     if (f.linesPerRow_ > 0) {
-        const double n = f.kind_ == RecordField::Kind::Int16 ? *static_cast<std::int16_t*>(f.target_)
-                                                             : *static_cast<int*>(f.target_);
         // Every row takes at least its line ends: a count the rest cannot
         // hold is refused before a reader makes room for its rows.
-        if (n * f.linesPerRow_ > double(r_.charsLeft())) {
+        if (std::visit(numberIn, f.target_) * f.linesPerRow_ > double(r_.charsLeft())) {
             refuse(QStringLiteral("Die Datei hält weniger Zeilen, als diese Anzahl ankündigt."));
             return false;
         }
@@ -109,44 +173,27 @@ void TextRecords::fill(const RecordField& f, int line)
         return;
     bool zero = false;
     QString shown = platform::plainNumber(f.replacement_);
-    switch (f.kind_) {
-    case RecordField::Kind::Double: {
-        double& v = *static_cast<double*>(f.target_);
-        if ((zero = v == 0))
-            v = f.replacement_;
-        break;
-    }
-    case RecordField::Kind::Single: {
-        float& v = *static_cast<float*>(f.target_);
-        if ((zero = v == 0)) {
-            v = float(f.replacement_);
-            shown = platform::plainNumber(v); // with its own digits (0.8, not 0.800000011920929)
-        }
-        break;
-    }
-    case RecordField::Kind::Int16: {
-        std::int16_t& v = *static_cast<std::int16_t*>(f.target_);
-        if ((zero = v == 0))
-            v = std::int16_t(f.replacement_);
-        break;
-    }
-    case RecordField::Kind::Int32: {
-        int& v = *static_cast<int*>(f.target_);
-        if ((zero = v == 0))
-            v = int(f.replacement_);
-        break;
-    }
-    case RecordField::Kind::NumberCell: {
-        Cell& v = *static_cast<Cell*>(f.target_);
-        if ((zero = v.num() == 0))
-            v = Cell(f.replacement_);
-        break;
-    }
-    case RecordField::Kind::CheckBox:
-    case RecordField::Kind::CheckBoxCell:
-    case RecordField::Kind::Text:
-    case RecordField::Kind::Value: break;
-    }
+    const auto zeroTo = [&](auto* v) {
+        using T = std::remove_pointer_t<decltype(v)>;
+        if ((zero = *v == 0))
+            *v = T(f.replacement_);
+    };
+    std::visit(Overloaded{
+                   [&](double* v) { zeroTo(v); },
+                   [&](float* v) {
+                       zeroTo(v);
+                       if (zero)
+                           shown = platform::plainNumber(*v); // with its own digits (0.8, not 0.800000011920929)
+                   },
+                   [&](std::int16_t* v) { zeroTo(v); },
+                   [&](int* v) { zeroTo(v); },
+                   [&](RecordField::NumberCell c) {
+                       if ((zero = c.cell->num() == 0))
+                           *c.cell = Cell(f.replacement_);
+                   },
+                   [](auto&&) {},
+               },
+               f.target_);
     if (zero)
         valuesFilled_ << QStringLiteral("Zeile %1: %2 = %3").arg(line).arg(f.name_, shown);
 }

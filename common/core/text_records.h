@@ -2,21 +2,24 @@
 
 // Records of the suite's text files, each described once by its reader and
 // read here: a record stands on a line of its own, its fields in order. The
-// layer reads each field with its kind and the range of its input box,
-// checks the line's shape (a field too many or too few, a line end that
-// differs from the file's, a lone CR, a text that runs on), refuses the file
-// at the first fault with one wording ("Zeile 12: ..."), and names what a
-// file of an older version did not hold.
+// layer reads each field with its kind and the range of its input box (a
+// whole number as the writers write it, digits without a point), checks
+// the line's shape (a field too many or too few, a line end that differs
+// from the file's, a lone CR, a text that runs on), refuses the file at the
+// first fault with one wording ("Zeile 12: ..."), and names what a file of
+// an older version did not hold.
 //
 //     double my = 0, mz = 0;
 //     std::int16_t grade = 1;
 //     QString name;
 //     bool snow = false;
 //     int remarks = 0;
+//     double nails = 0; // shown by a whole-number box, 0 in older files
 //     common::TextRecords rec(bytes);
 //     using F = common::RecordField;
 //     rec.read({F::number(my, kForceBox), F::number(mz, kForceBox)});
 //     rec.read({F::number(grade, {1, 3}), F::text(name), F::checkBox(snow)});
+//     rec.read({F::number(nails, kNailBox).whole().orZero()});
 //     rec.read({F::count(remarks, {0, kMaxRemarkLines})});
 //     for (int i = 0; i < remarks; ++i)
 //         rec.read({F::text(lines[i])});
@@ -43,6 +46,7 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <variant>
 
 namespace common {
 
@@ -59,11 +63,6 @@ inline constexpr BoxRange kAnyNumber{-std::numeric_limits<double>::max(), std::n
 // be numbers of their kind.
 inline constexpr BoxRange kAnySingle{-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
 inline constexpr BoxRange kAnyInt16{-32768, 32767};
-// From 0 (older files hold 0 for a value not set yet) up to the box's largest.
-constexpr BoxRange fromZero(BoxRange box)
-{
-    return {0, box.max};
-}
 // A box's limits in another unit than the box shows (mm where it takes cm).
 constexpr BoxRange scaled(BoxRange box, double perUnit)
 {
@@ -79,61 +78,74 @@ constexpr BoxRange singleBound(BoxRange box)
 // target must live until the record is read.
 class RecordField {
 public:
-    // A number within the box's limits; a whole number for the integer
-    // targets (rounded half to even, as the programs convert). An empty
-    // field reads as 0, which must lie in the limits too.
-    static RecordField number(double& v, BoxRange r) { return {Kind::Double, &v, r}; }
-    static RecordField number(float& v, BoxRange r) { return {Kind::Single, &v, r}; }
-    static RecordField number(std::int16_t& v, BoxRange r) { return {Kind::Int16, &v, r}; }
-    static RecordField number(int& v, BoxRange r) { return {Kind::Int32, &v, r}; }
+    // A number within the box's limits. The integer targets take a whole
+    // number only as the writers write it (digits, no point): a fraction is
+    // refused, never rounded. An empty field reads as 0, which must lie in
+    // the limits too.
+    static RecordField number(double& v, BoxRange r) { return {&v, r}; }
+    static RecordField number(float& v, BoxRange r) { return {&v, r}; }
+    static RecordField number(std::int16_t& v, BoxRange r) { return {&v, r}; }
+    static RecordField number(int& v, BoxRange r) { return {&v, r}; }
     // A number kept as the cell it reads as (an empty field stays empty, a
     // quoted number is taken as its number), within the limits.
-    static RecordField number(Cell& v, BoxRange r) { return {Kind::NumberCell, &v, r}; }
+    static RecordField number(Cell& v, BoxRange r) { return {NumberCell{&v}, r}; }
     // A check box, by the suite's one rule (TextReader::readBool): #TRUE#,
     // #FALSE#, -1, 0, 1 or empty. asNumber tells whether it stood as a
     // number, for a writer that writes it back so.
     static RecordField checkBox(bool& v, bool* asNumber = nullptr)
     {
-        RecordField f{Kind::CheckBox, &v, kAnyNumber};
+        RecordField f{&v, kAnyNumber};
         f.asNumber_ = asNumber;
         return f;
     }
     // A check box by the same rule, kept as the cell it reads as (#TRUE#,
     // -1, 1, 0 or empty as it stood), for a writer that writes the cell back.
-    static RecordField checkBox(Cell& v) { return {Kind::CheckBoxCell, &v, kAnyNumber}; }
+    static RecordField checkBox(Cell& v) { return {CheckBoxCell{&v}, kAnyNumber}; }
     // A text (a number in its place reads as its digits).
-    static RecordField text(QString& v) { return {Kind::Text, &v, kAnyNumber}; }
+    static RecordField text(QString& v) { return {&v, kAnyNumber}; }
     // A field that holds a text or a number, kept as written (the project
     // name, the position number).
-    static RecordField value(Cell& v) { return {Kind::Value, &v, kAnyNumber}; }
+    static RecordField value(Cell& v) { return {AnyCell{&v}, kAnyNumber}; }
     // The number of rows of a record that follows: a whole number within
     // the limits; a count the rest of the file cannot hold (each row takes
     // at least linesPerRow line ends) is refused before any row is read.
     static RecordField count(int& n, BoxRange r, int linesPerRow = 1)
     {
-        RecordField f{Kind::Int32, &n, r};
+        RecordField f{&n, r};
         f.linesPerRow_ = linesPerRow;
         return f;
     }
     static RecordField count(std::int16_t& n, BoxRange r, int linesPerRow = 1)
     {
-        RecordField f{Kind::Int16, &n, r};
+        RecordField f{&n, r};
         f.linesPerRow_ = linesPerRow;
         return f;
     }
     // A reference to one of the rows of another record (read before):
     // lowest to rows.
-    static RecordField row(int& v, int rows, int lowest = 1) { return {Kind::Int32, &v, {double(lowest), double(rows)}}; }
-    static RecordField row(std::int16_t& v, int rows, int lowest = 1)
-    {
-        return {Kind::Int16, &v, {double(lowest), double(rows)}};
-    }
+    static RecordField row(int& v, int rows, int lowest = 1) { return {&v, {double(lowest), double(rows)}}; }
+    static RecordField row(std::int16_t& v, int rows, int lowest = 1) { return {&v, {double(lowest), double(rows)}}; }
 
     // The number as a writer writes it for a value it always holds: digits,
     // never an empty field, a quoted number or a check box's word.
     RecordField& plain()
     {
         plain_ = true;
+        return *this;
+    }
+    // A whole number kept in a double, a float or a cell (a value that a
+    // whole-number box shows): a fraction is refused as for the integer
+    // targets.
+    RecordField& whole()
+    {
+        whole_ = true;
+        return *this;
+    }
+    // 0, which older files hold for a value not set yet, or a value within
+    // the box: a value between 0 and the box's lower limit is refused.
+    RecordField& orZero()
+    {
+        orZero_ = true;
         return *this;
     }
     // A check of the value once it is read (against another value, a
@@ -171,14 +183,28 @@ public:
 
 private:
     friend class TextRecords;
-    enum class Kind { Double, Single, Int16, Int32, NumberCell, CheckBox, CheckBoxCell, Text, Value };
-    RecordField(Kind k, void* target, BoxRange r) : kind_(k), target_(target), range_(r) {}
+    // A cell is read in three ways: as a number, as a check box, as any value.
+    struct NumberCell {
+        Cell* cell;
+    };
+    struct CheckBoxCell {
+        Cell* cell;
+    };
+    struct AnyCell {
+        Cell* cell;
+    };
+    using Target
+        = std::variant<double*, float*, std::int16_t*, int*, NumberCell, bool*, CheckBoxCell, QString*, AnyCell>;
+    RecordField(Target target, BoxRange r) : target_(target), range_(r) {}
+    // A box that holds 0 takes it anyway.
+    bool zeroBesideTheBox() const { return orZero_ && (range_.min > 0 || range_.max < 0); }
 
-    Kind kind_;
-    void* target_;
+    Target target_;
     BoxRange range_;
     bool* asNumber_ = nullptr;
     bool plain_ = false;
+    bool whole_ = false;
+    bool orZero_ = false;
     int linesPerRow_ = 0; // a count when above 0
     std::function<QString()> check_;
     bool fills_ = false;
@@ -250,6 +276,8 @@ public:
 
 private:
     bool readField(const RecordField& f);
+    bool readValue(const RecordField& f);
+    bool refuseField(const RecordField& f, const QString& why);
     bool fail(int line, const QString& why);
     bool failFromReader(const QString& name = QString());
     void fill(const RecordField& f, int line);

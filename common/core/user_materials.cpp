@@ -23,14 +23,8 @@ const QString kPartlyFilled = QStringLiteral("Die Werte des Materials sind nur z
 // fm,k, read first, tells which (placeholder is null for it).
 RecordField boxValue(Cell& c, BoxRange box, const bool* placeholder)
 {
-    return F::number(c, {0, box.max}).refuseIf([&c, box, placeholder] {
-        if (placeholder && c.isEmpty() != *placeholder)
-            return kPartlyFilled;
-        if (c.num() == 0 || c.num() >= box.min)
-            return QString();
-        return QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs von %1 bis %2.")
-            .arg(platform::plainNumber(box.min), platform::plainNumber(box.max));
-    });
+    return F::number(c, box).orZero().refuseIf(
+        [&c, placeholder] { return placeholder && c.isEmpty() != *placeholder ? kPartlyFilled : QString(); });
 }
 
 // The name and the nine values, one a line.

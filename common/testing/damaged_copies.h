@@ -8,8 +8,8 @@
 // quote, a field or a line end, each number replaced by 0 and by nothing,
 // each check box by a number no box holds; line by line a CR removed or
 // turned into a digit and an LF turned into CR LF, blanks and tabs around
-// fields, "D" exponents, control bytes in texts and the special values in
-// every number field. A reader must refuse each copy,
+// fields, "D" exponents, control bytes in texts, the special values in
+// every number field and a fraction in each whole number. A reader must refuse each copy,
 // or name what it could not read, or keep the value as it stands (never
 // wrapped, clamped or shifted without a word).
 
@@ -595,12 +595,39 @@ inline std::vector<DamagedCopy> withSpecialValues(const QByteArray& good)
     return copies;
 }
 
+// Each number that stands as a whole number ("2", "-1") given a fraction
+// ("2.4", "-1.4"). A field that holds any number keeps the fraction where
+// it stood; a whole-number field refuses it: a reader that takes the copy
+// and writes back the whole number (or any other value) took a fraction
+// without a word.
+inline std::vector<DamagedCopy> withFractionsInWholeNumbers(const QByteArray& good)
+{
+    std::vector<DamagedCopy> copies;
+    const QList<QByteArray> lines = good.split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        const QList<QByteArray> fields = fieldsOf(lines[i]);
+        for (int f = 0; f < fields.size(); ++f) {
+            const QByteArray& t = fields[f];
+            const QByteArray digits = t.startsWith('-') ? t.mid(1) : t;
+            if (digits.isEmpty()
+                || !std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(uchar(c)); }))
+                continue;
+            const QByteArray fraction = t + ".4";
+            copies.push_back(
+                {QStringLiteral("line %1 field %2 = %3").arg(i + 1).arg(f + 1).arg(QString::fromLatin1(fraction)),
+                 withFieldReplaced(lines, i, f, fraction), i + 1, f, fraction, *numberOf(t),
+                 QStringLiteral("fraction in a whole number"), i + 1});
+        }
+    }
+    return copies;
+}
+
 // The damages above together, for every reader's test.
 inline std::vector<DamagedCopy> withLineEndsFieldsAndTextsDamaged(const QByteArray& good)
 {
     std::vector<DamagedCopy> copies = withLineEndsDamaged(good);
     for (auto&& more : {withBlanksAroundFields(good), withDExponents(good), withControlBytesInTexts(good),
-                        withSpecialValues(good)})
+                        withSpecialValues(good), withFractionsInWholeNumbers(good)})
         copies.insert(copies.end(), more.begin(), more.end());
     return copies;
 }

@@ -78,6 +78,9 @@ TEST(ProfileTableList, DamagedSeriesAreRefusedWithTheLineAndTheReason)
         {"2\r\n" + row + "\"HEA 120\",114,", QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 3.")},
         {"1\r\n" + row + row, QStringLiteral("Zeile 3: „HEA 100“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
         {"x\r\n" + row, QStringLiteral("Zeile 1: „x“ ist keine Zahl.")},
+        // A count with a fraction is no count the lists write: not read as 2.
+        {"2.5\r\n" + row + row, QStringLiteral("Zeile 1: „2.5“ ist keine ganze Zahl.")},
+        {"1.4\r\n" + row, QStringLiteral("Zeile 1: „1.4“ ist keine ganze Zahl.")},
         // A line end or a comma where none stands, though the count of
         // values still matches.
         {"1,\r\n" + row, QStringLiteral("Zeile 1: „1“ – Die Zeile hält mehr als die Anzahl der Profile.")},
@@ -132,6 +135,7 @@ TEST(ProfileTableList, NoDamagedCopyIsTakenWithoutAWord)
     ASSERT_EQ(readCopy(good).saved, good);
     using namespace common::testing;
     expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
+    expectNoDamageTakenSilently(withFractionsInWholeNumbers(good), readCopy);
 }
 
 } // namespace

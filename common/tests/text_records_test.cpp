@@ -429,3 +429,109 @@ TEST(TextRecords, AFileMayEndAfterAnyWholeField)
     refused.read({F::number(a, kForce), F::number(b, kForce)});
     EXPECT_EQ(refused.problem(), QStringLiteral("Zeile 1: Die Zeile hält weniger Werte als an dieser Stelle erwartet."));
 }
+
+namespace {
+
+// One record of each kind of whole-number field: a 16-bit grade (1 to 3), a
+// count, a row reference, a whole number kept in a double and in a cell
+// (boxes that show whole numbers), a double of any value, and a nail count
+// of 2 to 100 that older files leave at 0.
+struct Whole {
+    std::int16_t grade = 0;
+    int count = 0;
+    int row = 0;
+    double nails = 0;
+    Cell kind;
+    double length = 0;
+    float fromZero = 0;
+};
+
+QString wholeProblemOf(const QByteArray& bytes, Whole& w)
+{
+    TextRecords rec(bytes);
+    rec.read({F::number(w.grade, {1, 3}), F::count(w.count, {0, 9}), F::row(w.row, 4),
+              F::number(w.nails, {0, 100}).whole(), F::number(w.kind, {0, 9}).whole(), F::number(w.length, kForce),
+              F::number(w.fromZero, {2, 100}).orZero()});
+    rec.finish();
+    return rec.problem();
+}
+
+} // namespace
+
+// A whole number stands as the writers write it (digits, no point): a
+// fraction, or a point or an exponent at all, is refused in every field
+// that holds one, never rounded; a field of any number keeps its fraction.
+TEST(TextRecords, AWholeNumberFieldRefusesAFraction)
+{
+    const QByteArray good = "2,3,4,12,5,7,2\r\n";
+    struct Case {
+        int field;
+        const char* value;
+    } cases[] = {
+        {0, "2.4"}, {0, "1.6"},  {0, "2.0"}, {0, "2E0"}, {1, "2.5"},     {1, "0.4"},
+        {2, "3.5"}, {3, "12.4"}, {3, "1e1"}, {4, "4.6"}, {4, "\"4.5\""},
+    };
+    for (const Case& c : cases) {
+        QList<QByteArray> fields = good.chopped(2).split(',');
+        fields[c.field] = c.value;
+        Whole w;
+        const QByteArray shown = QByteArray(c.value).replace("\"", "");
+        EXPECT_EQ(wholeProblemOf(fields.join(',') + "\r\n", w),
+                  QStringLiteral("Zeile 1: „%1“ ist keine ganze Zahl.").arg(QString::fromLatin1(shown)))
+            << c.value;
+    }
+    Whole w;
+    EXPECT_EQ(wholeProblemOf(good, w), QString());
+    EXPECT_EQ(wholeProblemOf("-2,3,4,12,5,7.25,2\r\n", w).toStdString(),
+              "Zeile 1: der Wert „-2“ liegt außerhalb des zulässigen Bereichs von 1 bis 3.");
+    EXPECT_EQ(wholeProblemOf("2,3,4,12,,7.25,2\r\n", w), QString());
+    EXPECT_EQ(w.length, 7.25);
+    EXPECT_EQ(w.nails, 12);
+    EXPECT_TRUE(w.kind.isEmpty());
+}
+
+// 0 (an older file's value not set) or a value within the box: a value
+// between 0 and the box's least, or beyond either side, is refused with the
+// one wording.
+TEST(TextRecords, ZeroOrAValueWithinTheBox)
+{
+    struct Case {
+        const char* value;
+        float taken;
+        const char* problem;
+    } cases[] = {
+        {"0", 0, ""},
+        {"", 0, ""},
+        {"2", 2, ""},
+        {"100", 100, ""},
+        {"1", 0,
+         "Zeile 1: „1“ – Der Wert liegt außerhalb des zulässigen Bereichs von 2 bis 100 (0 für nicht gesetzt)."},
+        {"1.99", 0,
+         "Zeile 1: „1.99“ – Der Wert liegt außerhalb des zulässigen Bereichs von 2 bis 100 (0 für nicht gesetzt)."},
+        {"-2", 0,
+         "Zeile 1: „-2“ – Der Wert liegt außerhalb des zulässigen Bereichs von 2 bis 100 (0 für nicht gesetzt)."},
+        {"101", 0,
+         "Zeile 1: „101“ – Der Wert liegt außerhalb des zulässigen Bereichs von 2 bis 100 (0 für nicht gesetzt)."},
+        {"1E300", 0, "Zeile 1: „1E300“ ist keine Zahl einfacher Genauigkeit."},
+    };
+    for (const Case& c : cases) {
+        Whole w;
+        const QString problem = wholeProblemOf(QByteArray("2,3,4,12,5,7,") + c.value + "\r\n", w);
+        EXPECT_EQ(problem.toStdString(), c.problem) << c.value;
+        if (problem.isEmpty())
+            EXPECT_EQ(w.fromZero, c.taken) << c.value;
+    }
+    // A box whose upper side is open names its least only; a float at the
+    // box's least as written is taken.
+    for (const auto& [bytes, problem] :
+         {std::pair<QByteArray, const char*>{"0.05\r\n",
+                                             "Zeile 1: „0.05“ – Der Wert liegt unter dem "
+                                             "zulässigen Mindestwert 0,1 (0 für nicht gesetzt)."},
+          {"0.1\r\n", ""}}) {
+        float v = 0;
+        TextRecords rec(bytes);
+        rec.read({F::number(v, {0.1, kAnyNumber.max}).orZero()});
+        rec.finish();
+        EXPECT_EQ(rec.problem().toStdString(), problem);
+    }
+}

@@ -150,24 +150,26 @@ TEST(UserMaterials, ValuesTheManagerWouldNotTakeAreRefusedWithTheirLine)
         return l.join('\n');
     };
     const QString box = QStringLiteral("liegt außerhalb des zulässigen Bereichs von %1 bis %2.");
+    const QString boxOrZero
+        = QStringLiteral("liegt außerhalb des zulässigen Bereichs von %1 bis %2 (0 für nicht gesetzt).");
     struct Case {
         int line;
         QByteArray value;
         QString reason;
     } cases[] = {
-        {3, "-0.1", box.arg("0", "1000")},         // fm,k
-        {3, "1000.5", box.arg("0", "1000")},
-        {3, "0.05", box.arg("0,1", "1000")},       // below the box, but no value never set
-        {10, "0.09", box.arg("0,1", "1000")},
-        {6, "100001", box.arg("0", "100000")},     // E0,mean
-        {7, "-5", box.arg("0", "100000")},         // G,mean
-        {11, "12000", box.arg("0", "10000")},      // rho,k
-        {21, "1e308", box.arg("0", "10000")},
-        {22, "-0.5", box.arg("0", "1000")},        // beta,n
+        {3, "-0.1", boxOrZero.arg("0,1", "1000")}, // fm,k
+        {3, "1000.5", boxOrZero.arg("0,1", "1000")},
+        {3, "0.05", boxOrZero.arg("0,1", "1000")}, // below the box, but no value never set
+        {10, "0.09", boxOrZero.arg("0,1", "1000")},
+        {6, "100001", boxOrZero.arg("0,1", "100000")}, // E0,mean
+        {7, "-5", boxOrZero.arg("0,1", "100000")},     // G,mean
+        {11, "12000", boxOrZero.arg("0,1", "10000")},  // rho,k
+        {21, "1e308", boxOrZero.arg("0,1", "10000")},
+        {22, "-0.5", box.arg("0", "1000")}, // beta,n
         {5, "", QStringLiteral("Die Werte des Materials sind nur zum Teil ausgefüllt.")},
         {23, "", QStringLiteral("Die Werte des Materials sind nur zum Teil ausgefüllt.")},
         {9, "#TRUE#", QStringLiteral("ist keine Zahl.")},
-        {23, "2", box.arg("0", "1")},              // the Kerto-Q flag
+        {23, "2", box.arg("0", "1")}, // the Kerto-Q flag
         {23, "0.5", QStringLiteral("Der Schalter Kerto-Q ist weder 0 noch 1.")},
     };
     for (const Case& c : cases) {

@@ -66,10 +66,7 @@ void readBoardField(common::TextRecords& rec, SheathingMaterialRecord& b, int f)
         return;
     }
     if (f == Field::BoardFhRule) {
-        rec.read({F::number(c, kBoardFhRules).plain().refuseIf([&c] {
-            return c.num() == std::round(c.num()) ? QString()
-                                                  : QStringLiteral("Die Regel für fh,1,k ist keine ganze Zahl von 1 bis 5.");
-        })});
+        rec.read({F::number(c, kBoardFhRules).plain().whole()});
         return;
     }
     std::optional<common::BoxRange> box = boardFieldBox(f);

@@ -113,7 +113,6 @@ namespace {
 
 using F = common::RecordField;
 
-using common::fromZero;
 using common::kAnyInt16;
 using common::singleBound;
 // Values the program works out itself, and sk and q, which the snow and
@@ -177,7 +176,7 @@ void readLoads(common::TextRecords& rec, Position& p)
               F::number(p.VelocityPressure, kAnyValue), F::number(p.ReferenceVelocityPressure, kAnyValue)});
     rec.read({F::number(p.WindZone, {0, roof::kWindZoneCount}),
               F::number(p.TerrainCategory, {0, roof::kTerrainCategoryCount}), F::checkBox(p.PositiveCpeOn)});
-    rec.read({F::number(p.BuildingHeight, fromZero(kBuildingHeightBox)), F::number(p.UnderwindCpe1, kUnderwindCpeBox),
+    rec.read({F::number(p.BuildingHeight, kBuildingHeightBox).orZero(), F::number(p.UnderwindCpe1, kUnderwindCpeBox),
               F::number(p.UnderwindCpe10, kUnderwindCpeBox), F::number(p.ParapetHeight, singleBound(kParapetHeightBox)),
               F::number(p.DeadLoadReduction, singleBound(kDeadLoadReductionBox))});
     rec.read({F::number(p.SnowGuardPosition, kAnyValue), F::checkBox(p.UnderwindOn), F::checkBox(p.UpliftCheckOn),
@@ -200,23 +199,23 @@ void readDesign(common::TextRecords& rec, Position& p)
               F::checkBox(p.CantileverDoubleLimit)});
     rec.read({F::number(p.SectionWidth, kSectionWidthBox), F::number(p.SectionHeight, kSectionHeightBox)});
     // A strength of 0 shows the class's own value.
-    constexpr common::BoxRange strength = fromZero(kStrengthBox);
-    rec.read({F::number(p.MaterialIndex, {1, common::kTimberClassCount}), F::number(p.Fmk, strength),
-              F::number(p.Fvk, strength), F::number(p.Fc0k, strength), F::number(p.Ft0k, strength),
-              F::number(p.E0Mean, fromZero(kStiffnessBox)), F::number(p.GammaM, strength)});
+    rec.read({F::number(p.MaterialIndex, {1, common::kTimberClassCount}), F::number(p.Fmk, kStrengthBox).orZero(),
+              F::number(p.Fvk, kStrengthBox).orZero(), F::number(p.Fc0k, kStrengthBox).orZero(),
+              F::number(p.Ft0k, kStrengthBox).orZero(), F::number(p.E0Mean, kStiffnessBox).orZero(),
+              F::number(p.GammaM, kStrengthBox).orZero()});
     // The option pairs store 1 or 2; 0 stands for one never set.
-    rec.read({F::number(p.BuildingLength, fromZero(kBuildingLengthBox)), F::checkBox(p.ConstantWindOn),
+    rec.read({F::number(p.BuildingLength, kBuildingLengthBox).orZero(), F::checkBox(p.ConstantWindOn),
               F::number(p.ConstantWindPressure, kConstantWindBox), F::checkBox(p.Underwind90On),
               F::number(p.WindAreasFromBuildingEdge, {0, 2}), F::number(p.ImposedLoadCategory, {0, 4})});
     // 0 (older files) takes the rafter spacing, which may be wider than
     // the box of the edge rafter.
-    rec.read({F::number(p.GMean, fromZero(kStiffnessBox)), F::checkBox(p.LateralBucklingCheckOn),
+    rec.read({F::number(p.GMean, kStiffnessBox).orZero(), F::checkBox(p.LateralBucklingCheckOn),
               F::number(p.LateralBucklingLength, singleBound(kLateralBucklingLengthBox)),
               F::checkBox(p.NorthLowlandSnow), F::checkBox(p.GableUnderwindOn),
-              F::number(p.EdgeRafterSpacing, fromZero(kRafterSpacingBox)), F::checkBox(p.WindExtraLoadsAllDirections),
+              F::number(p.EdgeRafterSpacing, kRafterSpacingBox).orZero(), F::checkBox(p.WindExtraLoadsAllDirections),
               F::checkBox(p.UpperCantileverUnderwind)});
-    rec.read({F::checkBox(p.SnowDriftOn), F::number(p.StepHeight, fromZero(kStepHeightBox)),
-              F::number(p.AdjacentWidth, fromZero(kAdjacentWidthBox)), F::value(p.ReservedDriftValue),
+    rec.read({F::checkBox(p.SnowDriftOn), F::number(p.StepHeight, kStepHeightBox).orZero(),
+              F::number(p.AdjacentWidth, kAdjacentWidthBox).orZero(), F::value(p.ReservedDriftValue),
               F::number(p.StepType, {0, 3}), F::number(p.AdjacentPitch, singleBound(kAdjacentPitchBox)),
               F::number(p.HigherRoofPitchedToAnnex, {0, 2}), F::number(p.TroughFormation, {0, 2}),
               F::number(p.DriftLimitRule, {0, 2})});
@@ -236,12 +235,12 @@ void readRemarksAndChecks(common::TextRecords& rec, Model& d)
     rec.read({F::number(p.UserMaterialIndex, {0, 32767})});
     rec.read({F::checkBox(p.FireDesignOn), F::number(p.FireResistanceClass, {0, 3}), F::number(p.Kc90, {1, 1.75}),
               F::checkBox(p.BearingCheckOn), F::checkBox(p.ClawCharReduction),
-              F::number(p.PurlinFc90k, fromZero(kStrengthBox)), F::number(p.BearingOverhang, {0, 3})});
+              F::number(p.PurlinFc90k, kStrengthBox).orZero(), F::number(p.BearingOverhang, {0, 3})});
     p.PartialLoadValues.redim(common::Bounds{1, 4}, common::Bounds{1, 2});
     for (int row = 1; row <= 4; ++row)
         for (int side = 1; side <= 2; ++side)
             rec.read({F::number(p.PartialLoadValues(row, side), kLoadValueBox)});
-    rec.read({F::number(p.PartialLoadLength, fromZero(kPartialLoadLengthBox)),
+    rec.read({F::number(p.PartialLoadLength, kPartialLoadLengthBox).orZero(),
               F::number(p.PartialLoadStart, kPartialLoadStartBox), F::text(p.PlaceName)});
 }
 

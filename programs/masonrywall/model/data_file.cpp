@@ -99,9 +99,7 @@ using F = common::RecordField;
 // last count, a blank line and all, as a file of no remarks).
 F countField(Cell& c, int hi)
 {
-    return F::number(c, {0, double(hi)}).plain().refuseIf([&c] {
-        return c.num() == std::floor(c.num()) ? QString() : QStringLiteral("keine ganze Zahl");
-    });
+    return F::number(c, {0, double(hi)}).plain().whole();
 }
 
 // The table holds Singles: its rows as remark and value, a record each.

@@ -209,25 +209,11 @@ const QString kLoads89Group = QStringLiteral("Lasten der Einwirkungen 8 und 9");
 const QString kSocketGroup = QStringLiteral("Köcher und Stütze");
 const QString kSocketRebarGroup = QStringLiteral("Köcherbewehrung");
 
-QString outsideWithZero(const BoxRange& box)
-{
-    return box.max == kAnyNumber.max
-               ? QStringLiteral("Der Wert liegt unter dem zulässigen Mindestwert %1 (0 für den Standardwert).")
-                     .arg(platform::plainNumber(box.min))
-               : QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs von %1 bis %2 (0 für den "
-                                "Standardwert).")
-                     .arg(platform::plainNumber(box.min), platform::plainNumber(box.max));
-}
-
 // A value of a box that older files hold as 0 (not set): the 0 takes the
 // program's value and is named; any other value lies in the box.
 template <class T> F zeroOr(T& v, const BoxRange& box, double replacement, const QString& name)
 {
-    constexpr BoxRange any = std::is_same_v<T, std::int16_t> ? kAnyInt16 : std::is_same_v<T, float> ? kAnySingle
-                                                                                                    : kAnyNumber;
-    return F::number(v, any)
-        .refuseIf([&v, box] { return v == 0 || (v >= box.min && v <= box.max) ? QString() : outsideWithZero(box); })
-        .zeroFilled(replacement, name);
+    return F::number(v, box).orZero().zeroFilled(replacement, name);
 }
 
 // Taken from a column's load file as well as typed: the loads of another
@@ -283,11 +269,14 @@ void readCollectives(common::TextRecords& rec, Model& m)
     }
 }
 
-// A value of chosen bars, by its place q: count, diameter (list entry) or
-// the area the program works out from them.
+// A value of chosen bars, by its place q: count, diameter (list entry),
+// both whole numbers, or the area the program works out from them.
 template <class T> void readBarValue(common::TextRecords& rec, T& v, int q)
 {
-    rec.read({F::number(v, q == 1 ? kBarCountBox : q == 2 ? kBarDiameterList : kWorkedArea)});
+    if (q == 3)
+        rec.read({F::number(v, kWorkedArea)});
+    else
+        rec.read({F::number(v, q == 1 ? kBarCountBox : kBarDiameterList).whole()});
 }
 
 // The chosen bars of the footing and of punching.
@@ -305,7 +294,7 @@ void readReinforcement(common::TextRecords& rec, Model& m)
         readBarValue(rec, m.UniformBarsY[q], q);
     }
     // The mesh list's entry (0 none) and its area, worked out.
-    rec.read({F::number(m.BaseMesh[1], {0, BaseMeshes})});
+    rec.read({F::number(m.BaseMesh[1], {0, BaseMeshes}).whole()});
     rec.read({F::number(m.BaseMesh[2], kWorkedArea)});
     for (int q = 1; q <= 3; ++q) {
         readBarValue(rec, m.PunchingExtraBars[q][1], q);
@@ -332,12 +321,7 @@ void readAdditionalLoads(common::TextRecords& rec, Model& m)
     const QString& g = kAdditionalLoadsGroup;
     double p = 0;
     std::int16_t l = 0;
-    if (!rec.read({F::number(p, kAdditionalLoadCount).refuseIf([&p] {
-                       return p == std::floor(p) ? QString()
-                                                 : QStringLiteral("Die Anzahl der Punktlasten ist keine ganze Zahl.");
-                   }),
-                   F::number(l, kAdditionalLoadCount)},
-                  g))
+    if (!rec.read({F::number(p, kAdditionalLoadCount).whole(), F::number(l, kAdditionalLoadCount)}, g))
         return;
     m.PointLoadCount = p;
     m.LineLoadCount = l;
@@ -453,18 +437,18 @@ void readSocketRebar(common::TextRecords& rec, Model& m)
             return QStringLiteral("Köcherbewehrung Pos. %1: %2").arg(i).arg(sizes ? QStringLiteral("Durchmesser")
                                                                                   : QStringLiteral("Anzahl"));
         };
+        // A list entry or a count: a whole number, though kept in a double.
+        const auto item = [&](auto& v, int i) { return zeroOr(v, box, fill, name(i)).whole(); };
         for (const auto& [first, last] : lines) {
             std::int16_t closing = std::int16_t((*a)[last]);
             double* v = &(*a)[first];
             // A line holds 3 or 5 doubles and the closing 16-bit number.
             if (last - first == 3)
-                rec.read({zeroOr(v[0], box, fill, name(first)), zeroOr(v[1], box, fill, name(first + 1)),
-                          zeroOr(v[2], box, fill, name(first + 2)), zeroOr(closing, box, fill, name(last))},
+                rec.read({item(v[0], first), item(v[1], first + 1), item(v[2], first + 2), item(closing, last)},
                          kSocketRebarGroup);
             else
-                rec.read({zeroOr(v[0], box, fill, name(first)), zeroOr(v[1], box, fill, name(first + 1)),
-                          zeroOr(v[2], box, fill, name(first + 2)), zeroOr(v[3], box, fill, name(first + 3)),
-                          zeroOr(v[4], box, fill, name(first + 4)), zeroOr(closing, box, fill, name(last))},
+                rec.read({item(v[0], first), item(v[1], first + 1), item(v[2], first + 2), item(v[3], first + 3),
+                          item(v[4], first + 4), item(closing, last)},
                          kSocketRebarGroup);
             (*a)[last] = closing;
         }

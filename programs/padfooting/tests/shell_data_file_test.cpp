@@ -308,12 +308,15 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
         QByteArray text;
         QString problem;
     } cases[] = {
-        {1, "2147483647", QStringLiteral("Zeile 1: der Wert „2147483647“ liegt außerhalb des zulässigen Bereichs von 1 bis 9.")},
+        {1, "2147483647",
+         QStringLiteral("Zeile 1: der Wert „2147483647“ liegt außerhalb des zulässigen Bereichs von 1 bis 9.")},
         {1, "1e308", QStringLiteral("Zeile 1: der Wert „1e308“ liegt außerhalb des zulässigen Bereichs von 1 bis 9.")},
         {1, "10", QStringLiteral("Zeile 1: der Wert „10“ liegt außerhalb des zulässigen Bereichs von 1 bis 9.")},
         {1, "0", QStringLiteral("Zeile 1: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 9.")},
-        {13, "2147483647,1,#FALSE#", QStringLiteral("Zeile 13: der Wert „2147483647“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
-        {13, "3,1,#FALSE#", QStringLiteral("Zeile 13: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
+        {13, "2147483647,1,#FALSE#",
+         QStringLiteral("Zeile 13: der Wert „2147483647“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
+        {13, "3,1,#FALSE#",
+         QStringLiteral("Zeile 13: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
         // A switch written as a number holds -1, 0 or 1 only.
         {5, "2,#FALSE#", QStringLiteral("Zeile 5: „2“ ist kein Wahrheitswert.")},
         {13, "1,1,12345", QStringLiteral("Zeile 13: „12345“ ist kein Wahrheitswert.")},
@@ -322,20 +325,22 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
          QStringLiteral("Zeile 11: der Wert „3001“ liegt außerhalb des zulässigen Bereichs von 25 bis 3000.")},
         // A box with no upper or no lower limit names only the other.
         {12, "1.2,.01", QStringLiteral("Zeile 12: der Wert „.01“ liegt unter dem zulässigen Mindestwert 0,05.")},
-        {14, "50001", QStringLiteral("Zeile 14: der Wert „50001“ liegt außerhalb des zulässigen Bereichs von -50000 bis 50000.")},
+        {14, "50001",
+         QStringLiteral("Zeile 14: der Wert „50001“ liegt außerhalb des zulässigen Bereichs von -50000 bis 50000.")},
         {19, "101", QStringLiteral("Zeile 19: der Wert „101“ liegt über dem zulässigen Höchstwert 100.")},
         {216, "51,1", QStringLiteral("Zeile 216: der Wert „51“ liegt außerhalb des zulässigen Bereichs von 0 bis 50.")},
-        {216, "1.5,1", QStringLiteral("Zeile 216: „1.5“ – Die Anzahl der Punktlasten ist keine ganze Zahl.")},
+        {216, "1.5,1", QStringLiteral("Zeile 216: „1.5“ ist keine ganze Zahl.")},
         // 0 stands for the program's value; between it and the box's lower
         // limit nothing is allowed.
         {531, "2,0.05,1.4,0",
-         QStringLiteral("Zeile 531: „0.05“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,1 bis 1000 (0 für den "
-                        "Standardwert).")},
+         QStringLiteral(
+             "Zeile 531: „0.05“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,1 bis 1000 (0 für nicht "
+             "gesetzt).")},
         {550, "5,40,40,40",
-         QStringLiteral("Zeile 550: „5“ – Der Wert liegt unter dem zulässigen Mindestwert 10 (0 für den Standardwert).")},
+         QStringLiteral("Zeile 550: „5“ – Der Wert liegt unter dem zulässigen Mindestwert 10 (0 für nicht gesetzt).")},
         {562, "#TRUE#,#FALSE#,#FALSE#,1,#TRUE#,61,#FALSE#",
-         QStringLiteral("Zeile 562: „61“ – Der Wert liegt außerhalb des zulässigen Bereichs von 30 bis 60 (0 für den "
-                        "Standardwert).")},
+         QStringLiteral("Zeile 562: „61“ – Der Wert liegt außerhalb des zulässigen Bereichs von 30 bis 60 (0 für nicht "
+                        "gesetzt).")},
     };
     for (const Case& c : cases) {
         QList<QByteArray> l = good;

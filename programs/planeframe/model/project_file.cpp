@@ -303,15 +303,13 @@ QString notOneOf(double v, int count, const char* one, const char* many)
 
 F reference(Cell& c, BoxRange r, int count, const char* one, const char* many)
 {
-    return F::number(c, r).refuseIf([&c, count, one, many] { return notOneOf(c.num(), count, one, many); });
+    return F::number(c, r).whole().refuseIf([&c, count, one, many] { return notOneOf(c.num(), count, one, many); });
 }
 
 // A count the model keeps as a value cell: a whole number up to most.
 F cellCount(Cell& c, int most)
 {
-    return F::number(c, {0, double(most)}).refuseIf([&c] {
-        return c.num() == std::floor(c.num()) ? QString() : QStringLiteral("Eine Anzahl ist eine ganze Zahl.");
-    });
+    return F::number(c, {0, double(most)}).whole();
 }
 
 // The counts; each one the input can produce (generated sub-bars never

@@ -117,7 +117,6 @@ namespace {
 
 using F = common::RecordField;
 
-using common::fromZero;
 using common::kAnyInt16;
 constexpr common::BoxRange kAnyValue = common::kAnySingle;
 constexpr double kAny = common::kAnySingle.max;
@@ -168,7 +167,7 @@ void readLoads(common::TextRecords& rec, Position& p)
               F::number(p.ReferenceVelocityPressure, kAnyValue), F::number(p.TimberUnitWeight, kTimberUnitWeightBox)});
     rec.read({F::number(p.WindZone, {0, roof::kWindZoneCount}),
               F::number(p.TerrainCategory, {0, roof::kTerrainCategoryCount}), F::checkBox(p.PositiveCpeOn)});
-    rec.read({F::number(p.BuildingHeight, fromZero(kBuildingHeightBox)), F::number(p.UnderwindCpe1, kUnderwindCpeBox),
+    rec.read({F::number(p.BuildingHeight, kBuildingHeightBox).orZero(), F::number(p.UnderwindCpe1, kUnderwindCpeBox),
               F::number(p.UnderwindCpe10, kUnderwindCpeBox), F::number(p.ParapetHeight, kParapetHeightBox),
               F::number(p.DeadLoadReduction, kDeadLoadReductionBox)});
     rec.read({F::number(p.ReservedValue, kAnyValue), F::checkBox(p.UnderwindOn), F::checkBox(p.UpliftCheckOn),
@@ -176,7 +175,7 @@ void readLoads(common::TextRecords& rec, Position& p)
     rec.read({F::checkBox(p.SnowGuardOn), F::number(p.RoofForm, {0, 4}), F::number(p.ReservedFlag, kAnyInt16),
               F::number(p.PointLoadDuration, kAnyInt16)});
     rec.read({F::number(p.SiteAltitude, {0, 5000}), F::number(p.SnowZone, {0, roof::kSnowZoneCount}),
-              F::number(p.SnowIncreaseFactor, fromZero(kSnowIncreaseBox))});
+              F::number(p.SnowIncreaseFactor, kSnowIncreaseBox).orZero()});
     common::Cell ignored;
     rec.read({F::number(p.ServiceClass, {1, 3}), F::checkBox(p.CantileverPositiveOnly),
               F::number(p.DeflLimitQInst, {1, 5}), F::number(p.DeflLimitNetFin, {1, 5}), F::value(ignored),
@@ -189,13 +188,12 @@ void readMaterial(common::TextRecords& rec, Position& p)
 {
     rec.read({F::number(p.SectionWidth, kSectionWidthBox), F::number(p.SectionHeight, kSectionHeightBox)});
     // A strength of 0 shows the class's own value.
-    constexpr common::BoxRange strength = fromZero(kStrengthBox);
-    rec.read({F::number(p.MaterialIndex, {1, common::kTimberClassCount}), F::number(p.Fmk, strength),
-              F::number(p.Fvk, strength), F::number(p.Fc90k, strength), F::number(p.Ft90k, strength),
-              F::number(p.Fc0k, strength), F::number(p.E0Mean, fromZero(kStiffnessBox)),
-              F::number(p.GammaM, strength)});
+    rec.read({F::number(p.MaterialIndex, {1, common::kTimberClassCount}), F::number(p.Fmk, kStrengthBox).orZero(),
+              F::number(p.Fvk, kStrengthBox).orZero(), F::number(p.Fc90k, kStrengthBox).orZero(),
+              F::number(p.Ft90k, kStrengthBox).orZero(), F::number(p.Fc0k, kStrengthBox).orZero(),
+              F::number(p.E0Mean, kStiffnessBox).orZero(), F::number(p.GammaM, kStrengthBox).orZero()});
     Flag constantWind{p.ConstantWindOn};
-    if (rec.read({F::number(p.BuildingDepth, fromZero(kBuildingDepthBox)), F::checkBox(constantWind.on),
+    if (rec.read({F::number(p.BuildingDepth, kBuildingDepthBox).orZero(), F::checkBox(constantWind.on),
                   F::number(p.ConstantWindPressure, kConstantWindBox), F::checkBox(p.Underwind90On),
                   F::number(p.WindAreasFromBuildingEdge, kAnyInt16), F::number(p.ImposedLoadCategory, kAnyInt16)}))
         constantWind.take();
@@ -221,23 +219,23 @@ void readHinges(common::TextRecords& rec, Position& p)
     for (int k = 1; k <= p.HingeCount; ++k)
         rec.read({F::number(p.HingePosition(k), {0, length})});
     rec.read({F::number(p.HighEaves, {0, 2})});
-    rec.read({F::number(p.BucklingFactorY, fromZero(kBucklingFactorBox)),
-              F::number(p.BucklingFactorZ, fromZero(kBucklingFactorBox)), F::number(p.AxialForceNd, kAxialForceBox),
+    rec.read({F::number(p.BucklingFactorY, kBucklingFactorBox).orZero(),
+              F::number(p.BucklingFactorZ, kBucklingFactorBox).orZero(), F::number(p.AxialForceNd, kAxialForceBox),
               F::text(p.AxialForceSource)});
     // The joint dialog shows 0 (a file from before the joints) as its
     // defaults.
     Flag crackBolt{p.CrackBoltOn};
-    if (rec.read({F::checkBox(crackBolt.on), F::number(p.HalvingJointLength, fromZero(kHalvingJointLengthBox)),
+    if (rec.read({F::checkBox(crackBolt.on), F::number(p.HalvingJointLength, kHalvingJointLengthBox).orZero(),
                   F::number(p.HingeJointType, {0, 5}), F::number(p.CrackBoltSizeStraight, {0, 5}),
                   F::number(p.BoltSizeStraight, {0, 5}), F::number(p.CrackBoltSizeHooked, {0, 5}),
-                  F::number(p.BoltSizeHooked, {0, 5}), F::number(p.WasherDiameterStraight, fromZero(kWasherDiameterBox)),
-                  F::number(p.WasherDiameterHooked, fromZero(kWasherDiameterBox)), F::number(p.BoltCountStraight, {0, 6}),
-                  F::number(p.BoltCountHooked, {0, 6})}))
+                  F::number(p.BoltSizeHooked, {0, 5}), F::number(p.WasherDiameterStraight, kWasherDiameterBox).orZero(),
+                  F::number(p.WasherDiameterHooked, kWasherDiameterBox).orZero(),
+                  F::number(p.BoltCountStraight, {0, 6}), F::number(p.BoltCountHooked, {0, 6})}))
         crackBolt.take();
     Flag predrilled{p.NailsPredrilledHooked};
     if (rec.read({F::number(p.NailSizeStraight, {0, kNailSizeCount}), F::number(p.NailSizeHooked, {0, kNailSizeCount}),
-                  F::number(p.NailCountStraight, fromZero(kNailCountBox)),
-                  F::number(p.NailCountHooked, fromZero(kNailCountBox)), F::checkBox(p.NailsPredrilledStraight),
+                  F::number(p.NailCountStraight, kNailCountBox).orZero().whole(),
+                  F::number(p.NailCountHooked, kNailCountBox).orZero(), F::checkBox(p.NailsPredrilledStraight),
                   F::checkBox(predrilled.on)}))
         predrilled.take();
 }

@@ -287,7 +287,16 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {"inf", withLine(8, "inf"), "Zeile 8: „inf“ ist keine Zahl."},
         {"a span of 31 m", withLine(7, "31"), "Zeile 7: der Wert „31“ liegt außerhalb"},
         {"a span of 0", withLine(8, "0"), "Zeile 8: der Wert „0“ liegt außerhalb"},
-        {"a span count beyond 16 bits", withLine(6, "32768"), "Zeile 6: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von 1 bis 20."},
+        {"a span count beyond 16 bits", withLine(6, "32768"),
+         "Zeile 6: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von 1 bis 20."},
+        // A count is whole, kept in a double (the straight nails) or not; the
+        // nail box takes 2 to 100, a 0 stands for a file from before the joints.
+        {"a span count of 2.5", withLine(6, "2.5"), "Zeile 6: „2.5“ ist keine ganze Zahl."},
+        {"a straight nail count of 2.5", withLine(31, "22,22,2.5,5,#FALSE#,0"),
+         "Zeile 31: „2.5“ ist keine ganze Zahl."},
+        {"a hooked nail count of 5.4", withLine(31, "22,22,5,5.4,#FALSE#,0"), "Zeile 31: „5.4“ ist keine ganze Zahl."},
+        {"a nail count of 1", withLine(31, "22,22,1,5,#FALSE#,0"),
+         "Zeile 31: „1“ – Der Wert liegt außerhalb des zulässigen Bereichs von 2 bis 100 (0 für nicht gesetzt)."},
         // A D exponent is no form the saver writes: not read as 3.
         {"a D exponent", withLine(20, "3D0,3,1"), "Zeile 20: „3D0“ ist keine Zahl."},
         {"a line behind the last record", good + "0\r\n", "Zeile 34: „0“ – Nach dem letzten"},

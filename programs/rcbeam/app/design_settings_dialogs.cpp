@@ -83,8 +83,10 @@ Form27::Form27(Model& m, QWidget* opener)
     setWindowTitle(QStringLiteral("  Betondeckung"));
     platform::setTwipsGeometry(this, 0, 0, 6300, 1900);
     topmost_ = false;
-    Textbox3[0] = box(this, QStringLiteral("Betondeckung c,vl oben ="), QStringLiteral("cm"), 1, 15, "0.0", 12, 150);
-    Textbox3[1] = box(this, QStringLiteral("Betondeckung c,vl unten ="), QStringLiteral("cm"), 1, 15, "0.0", 12, 550);
+    Textbox3[0] = box(this, QStringLiteral("Betondeckung c,vl oben ="), QStringLiteral("cm"), kConcreteCoverBox.min,
+                      kConcreteCoverBox.max, "0.0", 12, 150);
+    Textbox3[1] = box(this, QStringLiteral("Betondeckung c,vl unten ="), QStringLiteral("cm"), kConcreteCoverBox.min,
+                      kConcreteCoverBox.max, "0.0", 12, 550);
     Info = button(this, QStringLiteral("i"), QStringLiteral("Info zur Betondeckung"), 5600, 150, 400, 400);
     ComEnde = button(this, QStringLiteral("Zurück"), QString(), 120, 1000, 5900);
     connect(Info, &QPushButton::clicked, this, [] {
@@ -283,7 +285,8 @@ Form25::Form25(Model& m, QWidget* opener)
     setWindowTitle(QStringLiteral("  Anzahl der Teilabschnitte für Schulterschub"));
     platform::setTwipsGeometry(this, 0, 0, 6300, 3000);
     settleOnUnload_ = true;
-    Textbox3[0] = box(this, QStringLiteral("Anzahl der Teile je Feld / Kragarm ="), QString(), 2, 20, "0", 2, 150);
+    Textbox3[0] = box(this, QStringLiteral("Anzahl der Teile je Feld / Kragarm ="), QString(), kFlangeShearPartsBox.min,
+                      kFlangeShearPartsBox.max, "0", 2, 150);
     Textbox3[0]->setWholenumber(true);
     auto* note = new QLabel(
         QStringLiteral("Hinweis: Das Programm prüft nicht automatisch die maximal zulässige Abschnittslänge av. "

@@ -202,8 +202,7 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
             double& v = table(i, k);
             F field = F::number(v, cells[k]);
             if (k == 1 || k == 2 || k == 9)
-                field.refuseIf(
-                    [&v] { return v == std::floor(v) ? QString() : QStringLiteral("Der Wert ist keine ganze Zahl."); });
+                field.whole();
             rec.read({field});
         }
 }
@@ -379,15 +378,17 @@ void readCoversAndColumns(common::TextRecords& rec, Model& m, const Groups& g, b
 {
     const BoxRange load = kBeamLineLoadBox;
     held[0] = rec.read({F::number(m.DryDensity, {0, 10000}), F::number(m.StripLoadG, load),
-                        F::number(m.StripLoadQ, load), F::number(m.ConcreteCoverTop, {0, 15}),
-                        F::number(m.ConcreteCoverBottom, {0, 15})},
+                        F::number(m.StripLoadQ, load), F::number(m.ConcreteCoverTop, kConcreteCoverBox).orZero(),
+                        F::number(m.ConcreteCoverBottom, kConcreteCoverBox).orZero()},
                        g.covers);
     held[1] = rec.read({F::number(m.CheckJoint, kAnyInt16), F::number(m.JointWidth, {0, 500}),
                         F::number(m.JointReinforcementAngle, {0, 90}), F::number(m.JointRoughness, {0, 4}),
                         F::number(m.JointSteelYieldStrength, {0, 999})},
                        g.joint);
-    held[1] = rec.read({F::number(m.CheckFlangeShear, kAnyInt16), F::number(m.FlangeShearSectionCount, {2, 20})},
-                       g.joint) && held[1];
+    held[1] = rec.read({F::number(m.CheckFlangeShear, kAnyInt16),
+                        F::number(m.FlangeShearSectionCount, kFlangeShearPartsBox)},
+                       g.joint)
+        && held[1];
     rec.read({F::number(m.SnowExceptionalOnly, kAnyInt16)}, g.columns);
     const BoxRange size{0, ColumnSizeMax}, height{0, ColumnHeightMax};
     // Arrangement 1 below, 2 above, 3 both; far ends 1 pinned, 2 fixed.

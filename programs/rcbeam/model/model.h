@@ -36,6 +36,8 @@ inline constexpr common::BoxRange kBeamLineLoadBox{-10000, 10000};  // beam-wide
 inline constexpr common::BoxRange kStrutAngleBox{18.4, 60};         // [°]
 inline constexpr common::BoxRange kColumnSizeBox{10, 1000};         // column width and depth [cm]
 inline constexpr common::BoxRange kColumnHeightBox{0.1, 100};       // [m]
+inline constexpr common::BoxRange kConcreteCoverBox{1, 15};         // c,vl top and bottom [cm]
+inline constexpr common::BoxRange kFlangeShearPartsBox{2, 20};      // parts a span or cantilever
 
 // The program-wide values of one beam position. Flags held in whole numbers
 // are -1 for yes and 0 for no.

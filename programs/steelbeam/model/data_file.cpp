@@ -150,9 +150,8 @@ void readBeam(common::TextRecords& rec, Model& m)
         rec.read({F::number(m.SpanData(i, 0), {0, MaxSpans}), F::number(m.SpanData(i, 1), kSpanLength),
                   F::number(m.SpanData(i, 2), common::kAnyNumber)});
     // A length of 0 where the end holds no cantilever.
-    const common::BoxRange cantilever{0, kCantileverLengthBox.max};
-    rec.read({F::number(m.LeftCantileverLength, cantilever)});
-    rec.read({F::number(m.RightCantileverLength, cantilever)});
+    rec.read({F::number(m.LeftCantileverLength, kCantileverLengthBox).orZero()});
+    rec.read({F::number(m.RightCantileverLength, kCantileverLengthBox).orZero()});
     rec.read({F::count(m.LoadCount, {0, MaxLoadRows}, 10)});
     rec.read({F::count(m.CantileverLoadCount, {0, MaxLoadRows}, 10)});
     rec.read({F::number(m.BeamLoadG, kBeamLineLoadBox)});
@@ -171,8 +170,8 @@ void readMaterialAndProfile(common::TextRecords& rec, Model& m, const common::Pr
 {
     // fy,k and E of another material; 0 takes 240 and 20000.
     rec.read({F::number(m.SteelGrade, {1, 3}), F::text(m.OtherMaterialName),
-              F::number(m.YieldStrength, {0, kYieldStrengthBox.max}),
-              F::number(m.OtherMaterialModulus, {0, kModulusBox.max})});
+              F::number(m.YieldStrength, kYieldStrengthBox).orZero(),
+              F::number(m.OtherMaterialModulus, kModulusBox).orZero()});
     for (int i = 1; i <= RemarkBoxLineCount; ++i)
         beams::readTextRecord(rec, m.RemarkBoxLines, QString(), i);
     rec.read({F::text(m.PrintPicturePath), F::number(m.PrintPictureHeight, kPictureHeight),

@@ -19,11 +19,7 @@ using F = common::RecordField;
 void readOwnProfileRow(common::TextRecords& rec, Cell* row)
 {
     rec.read({common::ownProfileName(row[0], kOwnProfileNameLength, false)});
-    // 0 is the kind of a blank row (that of a new list).
-    Cell& kind = row[1];
-    rec.read({F::number(kind, {0, kOwnProfileKinds}).plain().refuseIf([&kind] {
-        return kind.num() == std::round(kind.num()) ? QString() : QStringLiteral("Die Profilart ist keine ganze Zahl.");
-    })});
+    rec.read({common::ownProfileKind(row[1], kOwnProfileKinds).plain()});
     for (int box = 0; box < kOwnProfileBoxCount; ++box)
         rec.read({common::ownProfileValue(row[ownProfileColumn(box) - 1], ownProfileBox(box)).plain()});
 }

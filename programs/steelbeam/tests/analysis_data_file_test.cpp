@@ -288,17 +288,25 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         QByteArray text;
         QString problem;
     } cases[] = {
-        {83, "99,1,0", QStringLiteral("Zeile 83: „1“ – Das Profil Nr. 99 steht nicht in dieser Profilreihe (sie hält 18 Profile).")},
-        {83, "501,1,0", QStringLiteral("Zeile 83: der Wert „501“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
+        {83, "99,1,0",
+         QStringLiteral("Zeile 83: „1“ – Das Profil Nr. 99 steht nicht in dieser Profilreihe (sie hält 18 Profile).")},
+        {83, "501,1,0",
+         QStringLiteral("Zeile 83: der Wert „501“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
         {2, "3,0\r", QStringLiteral("Zeile 2: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 0 bis 2.")},
-        {72, "4,\"\",240,20000\r", QStringLiteral("Zeile 72: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 1 bis 3.")},
+        {72, "4,\"\",240,20000\r",
+         QStringLiteral("Zeile 72: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 1 bis 3.")},
         {72, "3,\"\",1e308,20000\r",
-         QStringLiteral("Zeile 72: der Wert „1e308“ liegt außerhalb des zulässigen Bereichs von 0 bis 10000.")},
+         QStringLiteral("Zeile 72: „1e308“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,1 bis 10000 (0 für "
+                        "nicht gesetzt).")},
         {84, "1,4,0\r", QStringLiteral("Zeile 84: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 1 bis 3.")},
-        {85, "0,4,-1,1.1,#TRUE#,#TRUE#\r", QStringLiteral("Zeile 85: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 1 bis 3.")},
-        {85, "0,1,-1,0,#TRUE#,#TRUE#\r", QStringLiteral("Zeile 85: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 0,1 bis 10.")},
-        {86, "5,#TRUE#,-1,0,1,0\r", QStringLiteral("Zeile 86: der Wert „5“ liegt außerhalb des zulässigen Bereichs von 1 bis 4.")},
-        {86, "4,#TRUE#,-1,0,11,0\r", QStringLiteral("Zeile 86: der Wert „11“ liegt außerhalb des zulässigen Bereichs von 1 bis 10.")},
+        {85, "0,4,-1,1.1,#TRUE#,#TRUE#\r",
+         QStringLiteral("Zeile 85: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 1 bis 3.")},
+        {85, "0,1,-1,0,#TRUE#,#TRUE#\r",
+         QStringLiteral("Zeile 85: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 0,1 bis 10.")},
+        {86, "5,#TRUE#,-1,0,1,0\r",
+         QStringLiteral("Zeile 86: der Wert „5“ liegt außerhalb des zulässigen Bereichs von 1 bis 4.")},
+        {86, "4,#TRUE#,-1,0,11,0\r",
+         QStringLiteral("Zeile 86: der Wert „11“ liegt außerhalb des zulässigen Bereichs von 1 bis 10.")},
         {387, "5,0\r", QStringLiteral("Zeile 387: der Wert „5“ liegt außerhalb des zulässigen Bereichs von 1 bis 4.")},
         // A record split over two lines.
         {85, "0,1,-1,1.1\r\n#TRUE#,#TRUE#\r",

@@ -2,6 +2,7 @@
 #include "programs/steelbeam/model/own_profile_file.h"
 
 #include "common/testing/damaged_copies.h"
+#include "common/testing/own_profile_rows.h"
 #include "platform/testing/test_environment.h"
 
 #include <QDir>
@@ -113,15 +114,22 @@ TEST(OwnProfileFile, ValuesOutsideTheEditorsBoxesAreRefusedWithTheirLine)
         QByteArray text;
         QString problem;
     } cases[] = {
-        {3, "10", QStringLiteral("Zeile 3: der Wert „10“ liegt außerhalb des zulässigen Bereichs von 0 bis 9.")},
+        {3, "10",
+         QStringLiteral(
+             "Zeile 3: „10“ – Der Wert liegt außerhalb des zulässigen Bereichs von 1 bis 9 (0 für nicht gesetzt).")},
         {3, "99999999999",
-         QStringLiteral("Zeile 3: der Wert „99999999999“ liegt außerhalb des zulässigen Bereichs von 0 bis 9.")},
-        {3, "2.5", QStringLiteral("Zeile 3: „2.5“ – Die Profilart ist keine ganze Zahl.")},
+         QStringLiteral("Zeile 3: „99999999999“ – Der Wert liegt außerhalb des zulässigen Bereichs von 1 bis 9 (0 für "
+                        "nicht gesetzt).")},
+        {3, "2.5", QStringLiteral("Zeile 3: „2.5“ ist keine ganze Zahl.")},
         {4, "-1E+308",
-         QStringLiteral("Zeile 4: der Wert „-1E+308“ liegt außerhalb des zulässigen Bereichs von 0 bis 5000000.")},
-        {4, "0.005", QStringLiteral("Zeile 4: „0.005“ – Der Wert liegt unter dem zulässigen Mindestwert 0,01.")},
+         QStringLiteral("Zeile 4: „-1E+308“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,01 bis 5000000 (0 "
+                        "für nicht gesetzt).")},
+        {4, "0.005",
+         QStringLiteral("Zeile 4: „0.005“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,01 bis 5000000 (0 "
+                        "für nicht gesetzt).")},
         {12, "5000001",
-         QStringLiteral("Zeile 12: der Wert „5000001“ liegt außerhalb des zulässigen Bereichs von 0 bis 5000000.")},
+         QStringLiteral("Zeile 12: „5000001“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,01 bis 5000000 "
+                        "(0 für nicht gesetzt).")},
         {22, "1E+308", QStringLiteral("Zeile 22: der Wert „1E+308“ liegt über dem zulässigen Höchstwert 5000000.")},
         {5, "", QStringLiteral("Zeile 5: „“ ist keine Zahl.")},
         {5, "\"28\"", QStringLiteral("Zeile 5: „28“ ist keine Zahl.")},
@@ -129,8 +137,8 @@ TEST(OwnProfileFile, ValuesOutsideTheEditorsBoxesAreRefusedWithTheirLine)
         {13, "1D2", QStringLiteral("Zeile 13: „1D2“ ist keine Zahl.")},
         {2, "\"Tr\xe4ger mit langer Bezeichnung\"",
          QStringLiteral("Zeile 2: „Träger mit langer Bezeichnung“ – Die Bezeichnung ist länger als 20 Zeichen.")},
-        {2, "7", QStringLiteral("Zeile 2: „7“ – Die Bezeichnung ist ein Text.")},
-        {23, "", QStringLiteral("Zeile 23: „“ – Die Bezeichnung ist ein Text.")},
+        {2, "7", QStringLiteral("Zeile 2: „7“ – Die Bezeichnung ist kein Text.")},
+        {23, "", QStringLiteral("Zeile 23: „“ – Die Bezeichnung ist kein Text.")},
         {1, "4", QStringLiteral("Die Datei endet nach Zeile 64, es fehlen weitere Werte.")},
         {1, "2", QStringLiteral("Zeile 44: „Neu“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
         {1, "500", QStringLiteral("Zeile 1: „500“ – Die Datei hält weniger Zeilen, als diese Anzahl ankündigt.")},
@@ -164,10 +172,12 @@ TEST(OwnProfileFile, ADamagedFileIsNamedAndLeavesOneBlankRow)
     writeFile(withLine(ownProfileFileBytes(editorTable()), 3, "12"));
     QStringList problems;
     const common::ProfileTable t = LoadProfileTables(platform::test::testProgramFolder(), &problems);
-    EXPECT_EQ(problems.join(QLatin1Char('\n')).toStdString(),
-              (QDir::toNativeSeparators(ownFile())
-               + QStringLiteral(", Zeile 3: der Wert „12“ liegt außerhalb des zulässigen Bereichs von 0 bis 9."))
-                  .toStdString());
+    EXPECT_EQ(
+        problems.join(QLatin1Char('\n')).toStdString(),
+        (QDir::toNativeSeparators(ownFile())
+         + QStringLiteral(
+             ", Zeile 3: „12“ – Der Wert liegt außerhalb des zulässigen Bereichs von 1 bis 9 (0 für nicht gesetzt)."))
+            .toStdString());
     EXPECT_EQ(t.count(OwnProfileSeries), 1);
     EXPECT_TRUE(t.value(OwnProfileSeries, 1, 1).isEmpty());
     QFile::remove(ownFile());
@@ -179,4 +189,20 @@ TEST(OwnProfileFile, NoDamagedCopyIsTakenWithoutAWord)
 {
     common::testing::expectNoDamagedCopyTakenWithoutAWord(ownProfileFileBytes(editorTable()), readCopy);
     common::testing::expectNoDamagedCopyTakenWithoutAWord(shippedFile(), readCopy);
+}
+
+// A row's designation, kind and values by the rules every program's
+// own-profile file shares.
+TEST(OwnProfileFile, ARowIsReadByTheSharedRules)
+{
+    common::testing::expectTheOwnProfileRowRules(
+        ownProfileFileBytes(editorTable()),
+        [](const QByteArray& bytes) {
+            writeFile(bytes);
+            common::ProfileTable t;
+            QString problem;
+            readOwnProfileSeries(t, OwnProfileSeries, ownFile(), &problem);
+            return problem;
+        },
+        kOwnProfileKinds, "5000000");
 }

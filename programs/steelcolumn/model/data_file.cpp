@@ -56,12 +56,7 @@ using F = common::RecordField;
 // puts S235's values in), any other value lies in its box.
 F materialValue(double& v, const common::BoxRange& box)
 {
-    return F::number(v, {0, box.max}).refuseIf([&v, box] {
-        return v != 0 && v < box.min
-                   ? QStringLiteral("der Wert liegt unter dem zulässigen Mindestwert %1 (0 für nicht gesetzt).")
-                         .arg(platform::plainNumber(box.min))
-                   : QString();
-    });
+    return F::number(v, box).orZero();
 }
 
 // Lines 1 to 7: system, height, factors, position and preliminary remarks.

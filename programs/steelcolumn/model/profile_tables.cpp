@@ -41,7 +41,7 @@ using F = common::RecordField;
 void readOwnProfileRow(common::TextRecords& rec, Cell* row)
 {
     rec.read({common::ownProfileName(row[0], kOwnProfileNameLength, true)});
-    rec.read({F::number(row[1], {0, kOwnProfileKinds})});
+    rec.read({common::ownProfileKind(row[1], kOwnProfileKinds)});
     for (int box = 0; box < kOwnProfileBoxCount; ++box) {
         rec.read({common::ownProfileValue(row[ownProfileColumn(box) - 1], ownProfileBox(box))});
         if (ownProfileColumn(box) == 21) {

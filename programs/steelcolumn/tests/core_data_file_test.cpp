@@ -356,21 +356,22 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {8, "0,1", QStringLiteral("Zeile 17: Die Zeile hält weniger Werte als an dieser Stelle erwartet.")},
         {23, "2147483647,17,#FALSE#",
          QStringLiteral("Zeile 23: der Wert „2147483647“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
-        {23, "40000,17,#FALSE#", QStringLiteral("Zeile 23: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
+        {23, "40000,17,#FALSE#",
+         QStringLiteral("Zeile 23: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
         {23, "99,17,#FALSE#",
          QStringLiteral("Zeile 23: „17“ – Das Profil Nr. 99 steht nicht in der Profilreihe (sie hält 20 Profile).")},
-        {23, "-1,1,#FALSE#", QStringLiteral("Zeile 23: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
+        {23, "-1,1,#FALSE#",
+         QStringLiteral("Zeile 23: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
         {1, "2,3,4", QStringLiteral("Zeile 1: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
         // A float's limits as the box has them; a side a box leaves open is not named.
         {2, "0.005",
          QStringLiteral("Zeile 2: der Wert „0.005“ liegt außerhalb des zulässigen Bereichs von 0,01 bis 100.")},
         {24, "0,0,0,0,0,10001,0,#TRUE#",
          QStringLiteral("Zeile 24: der Wert „10001“ liegt über dem zulässigen Höchstwert 10000.")},
-        {3, "#FALSE#,0.7,2,40000,1.2",
-         QStringLiteral("Zeile 3: „40000“ ist kein Wahrheitswert.")},
+        {3, "#FALSE#,0.7,2,40000,1.2", QStringLiteral("Zeile 3: „40000“ ist kein Wahrheitswert.")},
         {325, "#TRUE#,0.05,300,\"S275\"",
-         QStringLiteral(
-             "Zeile 325: „0.05“ – der Wert liegt unter dem zulässigen Mindestwert 0,1 (0 für nicht gesetzt).")},
+         QStringLiteral("Zeile 325: „0.05“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,1 bis 1000000 (0 "
+                        "für nicht gesetzt).")},
     };
     for (const Case& c : cases) {
         Model m;

@@ -2,6 +2,7 @@
 #include "programs/steelcolumn/model/profile_tables.h"
 
 #include "common/testing/damaged_copies.h"
+#include "common/testing/own_profile_rows.h"
 #include "platform/testing/test_environment.h"
 
 #include <QFile>
@@ -86,15 +87,23 @@ TEST(OwnProfileFile, ValuesOutsideTheEditorsBoxesAreRefusedWithTheirLine)
         QByteArray text;
         QString problem;
     } cases[] = {
-        {3, "99999999999", QStringLiteral("Zeile 3: der Wert „99999999999“ liegt außerhalb des zulässigen Bereichs von 0 bis 5.")},
-        {4, "-1E+308", QStringLiteral("Zeile 4: der Wert „-1E+308“ liegt außerhalb des zulässigen Bereichs von 0 bis 5000000.")},
-        {4, "0.005", QStringLiteral("Zeile 4: „0.005“ – Der Wert liegt unter dem zulässigen Mindestwert 0,01.")},
-        {4, "5000001", QStringLiteral("Zeile 4: der Wert „5000001“ liegt außerhalb des zulässigen Bereichs von 0 bis 5000000.")},
+        {3, "99999999999",
+         QStringLiteral("Zeile 3: „99999999999“ – Der Wert liegt außerhalb des zulässigen Bereichs von 1 bis 5 (0 für "
+                        "nicht gesetzt).")},
+        {4, "-1E+308",
+         QStringLiteral("Zeile 4: „-1E+308“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,01 bis 5000000 (0 "
+                        "für nicht gesetzt).")},
+        {4, "0.005",
+         QStringLiteral("Zeile 4: „0.005“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,01 bis 5000000 (0 "
+                        "für nicht gesetzt).")},
+        {4, "5000001",
+         QStringLiteral("Zeile 4: „5000001“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,01 bis 5000000 (0 "
+                        "für nicht gesetzt).")},
         {26, "+5", QStringLiteral("Zeile 26: „+5“ ist keine Zahl.")},
         {13, "1D2", QStringLiteral("Zeile 13: „1D2“ ist keine Zahl.")},
         {2, "\"Kasten 1 mit langer Bezeichnung\"",
          QStringLiteral("Zeile 2: „Kasten 1 mit langer Bezeichnung“ – Die Bezeichnung ist länger als 20 Zeichen.")},
-        {2, "7", QStringLiteral("Zeile 2: „7“ – Die Bezeichnung ist ein Text.")},
+        {2, "7", QStringLiteral("Zeile 2: „7“ – Die Bezeichnung ist kein Text.")},
         {23, "\"e\"", QStringLiteral("Zeile 23: „e“ – Die Knickspannungslinie ist keine von a, b, c und d.")},
         {1, "3", QStringLiteral("Die Datei endet nach Zeile 51, es fehlen weitere Werte.")},
         {1, "500", QStringLiteral("Zeile 1: „500“ – Die Datei hält weniger Zeilen, als diese Anzahl ankündigt.")},
@@ -134,4 +143,20 @@ TEST(OwnProfileFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
     expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
     expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy);
+}
+
+// A row's designation, kind and values by the rules every program's
+// own-profile file shares.
+TEST(OwnProfileFile, ARowIsReadByTheSharedRules)
+{
+    common::testing::expectTheOwnProfileRowRules(
+        editorFile(),
+        [](const QByteArray& bytes) {
+            writeFile(bytes);
+            common::ProfileTable t;
+            QString problem;
+            readOwnProfileSeries(t, kOwnProfileFamily, ownFile(), &problem);
+            return problem;
+        },
+        kOwnProfileKinds, "5000000");
 }

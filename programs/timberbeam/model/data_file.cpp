@@ -92,8 +92,6 @@ constexpr common::BoxRange kSupportWidth{0, 100};
 // Older files hold 0: the kc,90 then take the beam's one value or 1.
 constexpr common::BoxRange kKc90{0, 10};
 
-bool whole(double v) { return v == std::floor(v); }
-
 // The rows of a load table, each cell as the table allows it; 0 is a cell
 // the row's kind leaves empty. sides: the span count, or the two
 // cantilevers; a span load names one of the file's spans. Actions 5 to 13
@@ -112,7 +110,7 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
             double& v = table(i, k);
             F field = F::number(v, cells[k]);
             if (k == 1 || k == 2 || k == 9)
-                field.refuseIf([&v] { return whole(v) ? QString() : QStringLiteral("keine ganze Zahl"); });
+                field.whole();
             rec.read({field});
         }
 }
@@ -214,9 +212,8 @@ void readBeam(common::TextRecords& rec, Model& m, Copies& copies)
     for (int i = 1; i <= n; ++i)
         beams::readNumberRecord(rec, m.SpanData, kSpanLength, QString(), i, 1);
     // A length of 0 where the end holds no cantilever.
-    const common::BoxRange cantilever = common::fromZero(kCantileverLengthBox);
-    rec.read({F::number(m.LeftCantileverLength, cantilever)});
-    rec.read({F::number(m.RightCantileverLength, cantilever)});
+    rec.read({F::number(m.LeftCantileverLength, kCantileverLengthBox).orZero()});
+    rec.read({F::number(m.RightCantileverLength, kCantileverLengthBox).orZero()});
     rec.read({F::count(m.LoadCount, {0, MaxLoadRows}, 10)});
     rec.read({F::count(m.CantileverLoadCount, {0, MaxLoadRows}, 10)});
     rec.read({F::number(m.BeamLoadGz, kBeamLineLoadBox), F::number(m.BeamLoadGy, kBeamLineLoadBox),

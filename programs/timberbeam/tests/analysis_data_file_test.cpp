@@ -403,6 +403,8 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
 {
     const QList<QByteArray> good = fixture("three_spans.tb3").split('\n');
     const QString range = QStringLiteral("der Wert „%1“ liegt außerhalb des zulässigen Bereichs von %2 bis %3.");
+    const QString rangeOrZero = QStringLiteral(
+        "„%1“ – Der Wert liegt außerhalb des zulässigen Bereichs von %2 bis %3 (0 für nicht gesetzt).");
     struct Case {
         int line; // from 1
         QByteArray text;
@@ -410,7 +412,8 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
     } cases[] = {
         {4, "300.5\r", range.arg("300.5", "0,1", "300")},
         {5, "0.05\r", range.arg("0.05", "0,1", "300")},
-        {6, "10.5\r", range.arg("10.5", "0", "10")},
+        {6, "10.5\r", rangeOrZero.arg("10.5", "0,1", "10")},
+        {6, "0.05\r", rangeOrZero.arg("0.05", "0,1", "10")},
         {10, "1.5,-10001,0\r", range.arg("-10001", "-10000", "10000")},
         {11, "2,5,#TRUE#,5\r", range.arg("5", "1", "4")},
         {11, "2,1,#TRUE#,101\r", range.arg("101", "0", "100")},
@@ -421,7 +424,7 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {32, "3\r", range.arg("3", "0", "2")},
         {24, "5000.5\r", range.arg("5000.5", "-5000", "5000")},
         {28, "300.5\r", range.arg("300.5", "0", "300")},
-        {13, "2.5\r", QStringLiteral("„2.5“ – keine ganze Zahl")},
+        {13, "2.5\r", QStringLiteral("„2.5“ ist keine ganze Zahl.")},
         {43, "30\r", range.arg("30", "1", "29")},
         {54, "11,24,12\r", range.arg("11", "1", "10")},
         {54, "2,501,12\r", range.arg("501", "1", "500")},
@@ -440,8 +443,10 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {370, "1,#FALSE#,#TRUE#,0.8,0,0,0,0,10001\r", range.arg("10001", "-10000", "10000")},
         {372, "10.5\r", range.arg("10.5", "0", "10")},
         // A record split over two lines, and two texts of a record on two lines.
-        {42, "\"Halle\",\"P-7\"\r\n\"19.12.2026\"\r", QStringLiteral("Die Zeile hält weniger Werte als an dieser Stelle erwartet.")},
-        {65, "24,2.5,24,2.7,11600\r\n720,1.3,1,#TRUE#\r", QStringLiteral("Die Zeile hält weniger Werte als an dieser Stelle erwartet.")},
+        {42, "\"Halle\",\"P-7\"\r\n\"19.12.2026\"\r",
+         QStringLiteral("Die Zeile hält weniger Werte als an dieser Stelle erwartet.")},
+        {65, "24,2.5,24,2.7,11600\r\n720,1.3,1,#TRUE#\r",
+         QStringLiteral("Die Zeile hält weniger Werte als an dieser Stelle erwartet.")},
         // Two records merged into one line.
         {54, "2,24,12,1.3\r", QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
     };

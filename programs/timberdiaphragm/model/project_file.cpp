@@ -115,9 +115,9 @@ constexpr BoxRange loadValueRange(int v)
 // length and depth.
 void readPlan(common::TextRecords& rec, Model& m)
 {
-    const BoxRange plan = common::fromZero(kPlanSizeBox);
-    if (!rec.read({F::count(m.WallCount, {0, MaxWalls}, WallValues), F::number(m.DiaphragmLength, plan),
-                   F::number(m.DiaphragmHeight, plan)}))
+    if (!rec.read({F::count(m.WallCount, {0, MaxWalls}, WallValues),
+                   F::number(m.DiaphragmLength, kPlanSizeBox).orZero(),
+                   F::number(m.DiaphragmHeight, kPlanSizeBox).orZero()}))
         return;
     m.WallTable.redim(Bounds{1, MaxWalls}, Bounds{1, WallValues});
     for (int i = 1; i <= m.WallCount; ++i)
@@ -184,17 +184,17 @@ void readWindAndLoads(common::TextRecords& rec, Model& m)
     // The third field is always empty; what stands there is dropped.
     Cell dropped;
     rec.read({F::number(m.WindZone, {1, 8}), F::number(m.TerrainCategory, {1, 4}), F::value(dropped)});
-    rec.read({F::number(m.ReferenceHeight, common::fromZero(kWindHeightBox))});
+    rec.read({F::number(m.ReferenceHeight, kWindHeightBox).orZero()});
     // The site dialog takes any whole altitude a 16-bit field holds.
     rec.read({F::number(m.SiteAltitude, common::kAnyInt16)});
     rec.read({F::text(m.SiteName)});
-    const BoxRange influence = common::fromZero(kInfluenceHeightBox);
-    rec.read({F::number(m.WindInfluenceHeightX, influence), F::number(m.WindInfluenceHeightY, influence),
+    rec.read({F::number(m.WindInfluenceHeightX, kInfluenceHeightBox).orZero(),
+              F::number(m.WindInfluenceHeightY, kInfluenceHeightBox).orZero(),
               F::number(m.AdditionalWindLoadX, kAdditionalWindLoadBox),
               F::number(m.AdditionalWindLoadY, kAdditionalWindLoadBox),
-              F::number(m.BuildingHeight, common::fromZero(kWindHeightBox))});
+              F::number(m.BuildingHeight, kWindHeightBox).orZero()});
     // The suctions are entered as positive values, and no load is negative.
-    const BoxRange wind = common::fromZero(kWindLineLoadBox);
+    const BoxRange wind{0, kWindLineLoadBox.max};
     rec.read({F::number(m.WindPressureX, wind), F::number(m.WindSuctionX, wind), F::number(m.WindPressureY, wind),
               F::number(m.WindSuctionY, wind)});
     if (!rec.read({F::count(m.LoadCount, {0, MaxLoads}, LoadValues)}))
@@ -214,12 +214,13 @@ void readLaterRecords(common::TextRecords& rec, Model& m)
     rec.read({F::number(m.Sheathing1PanelWidth, width), F::number(m.Sheathing2PanelWidth, width),
               F::checkBox(m.FreePanelEdges), F::checkBox(m.ReservedPanelFlag), F::number(m.LayingDirection, {1, 4})},
              QStringLiteral("Plattenformat und Verlegerichtung"));
-    const BoxRange moment = common::fromZero(kMomentBox);
+    // No moment and no load is negative; their boxes have no lower limit.
+    const BoxRange moment{0, kMomentBox.max};
     rec.read({F::number(m.ChordMomentMyd, moment), F::number(m.EdgeRibMomentMyd, moment),
               F::number(m.EffectiveHeightOption, kOneOrTwo)},
              QStringLiteral("Biegemomente in Randgurten und Verteilern"));
     // A board number 0 (an older file's) takes the first board.
-    const BoxRange area = common::fromZero(kAreaLoadBox);
+    const BoxRange area{0, kAreaLoadBox.max};
     rec.read({F::number(m.AreaLoadG, area), F::number(m.AreaLoadQ, area), F::checkBox(m.AutomaticWindLoads),
               F::number(m.Sheathing1BoardIndex, kAnyBoard).zeroFilled(1, QStringLiteral("Platte der Beplankung 1")),
               F::number(m.Sheathing2BoardIndex, kAnyBoard).zeroFilled(1, QStringLiteral("Platte der Beplankung 2"))},

@@ -98,9 +98,9 @@ void readWallAndSheathing(common::TextRecords& rec, Model& m)
     const BoxRange material{1, MaterialCodes};
     rec.read({F::number(m.RibMaterial, material), F::number(m.Sheathing1Material, material),
               F::number(m.Sheathing2Material, material), F::checkBox(m.SingleSheathing)});
-    const BoxRange thickness = common::fromZero(kSheathingThicknessBox);
     rec.read({F::checkBox(m.Sheathing1HorizontalJoint), F::checkBox(m.Sheathing2HorizontalJoint),
-              F::number(m.Sheathing1Thickness, thickness), F::number(m.Sheathing2Thickness, thickness),
+              F::number(m.Sheathing1Thickness, kSheathingThicknessBox).orZero(),
+              F::number(m.Sheathing2Thickness, kSheathingThicknessBox).orZero(),
               F::number(m.Sheathing1PanelWidth, kUnlimitedSize), F::number(m.Sheathing2PanelWidth, kUnlimitedSize)});
     rec.read({F::number(m.RibServiceClass, kServiceClass), F::number(m.Sheathing1ServiceClass, kServiceClass),
               F::number(m.Sheathing2ServiceClass, kServiceClass)});
@@ -125,9 +125,9 @@ void readFasteners(common::TextRecords& rec, Model& m)
 void readAnchorsAndLoads(common::TextRecords& rec, Model& m)
 {
     rec.read({F::number(m.AnchorType, {1, AnchorTypes}), F::checkBox(m.AnchoringCheckOn),
-              F::number(m.AnchorNailCount, common::fromZero(kAnchorNailsBox)),
-              F::number(m.AnchorCapacity, common::fromZero(kAnchorCapacityBox)), F::number(m.AnchorNailSize, kAnyCode),
-              F::number(m.AnchorStiffness, common::fromZero(kAnchorStiffnessBox)), F::text(m.AnchorName),
+              F::number(m.AnchorNailCount, kAnchorNailsBox).orZero(),
+              F::number(m.AnchorCapacity, kAnchorCapacityBox).orZero(), F::number(m.AnchorNailSize, kAnyCode),
+              F::number(m.AnchorStiffness, kAnchorStiffnessBox).orZero(), F::text(m.AnchorName),
               F::number(m.AnchorNailingMode, {0, 2})});
     // The self weight has no lower limit in the load dialog.
     rec.read({F::number(m.RackingLoad, kPointLoadBox), F::number(m.LineLoadG, kLineLoadBox),
@@ -142,7 +142,7 @@ void readAnchorsAndLoads(common::TextRecords& rec, Model& m)
     // Older files end before this record; a 0 in a file of a type without
     // them takes the working value.
     rec.read({F::checkBox(m.StaggeredRows1), F::checkBox(m.StaggeredRows2),
-              F::number(m.AnchorCount, common::fromZero(kAnchorCountBox)).zeroFilled(1, QStringLiteral("Anzahl Anker")),
+              F::number(m.AnchorCount, kAnchorCountBox).orZero().zeroFilled(1, QStringLiteral("Anzahl Anker")),
               F::number(m.Sheathing1BoardIndex, kAnyCode).zeroFilled(1, QStringLiteral("Platte der Beplankung 1")),
               F::number(m.Sheathing2BoardIndex, kAnyCode).zeroFilled(1, QStringLiteral("Platte der Beplankung 2"))},
              QStringLiteral("versetzte Nagelreihen, Anzahl Anker, Platten der Beplankung"));

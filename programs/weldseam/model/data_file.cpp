@@ -204,7 +204,7 @@ void readHead(common::TextRecords& rec, WeldPosition& p, const common::ProfileTa
     rec.read({F::value(p.ProjectName), F::value(p.PositionNumber), F::value(p.ProjectDate)});
     // fy,k: 0 stands for the 240 of S235; alpha,W: 0 for the grade's own.
     rec.read({F::number(p.SteelGrade, {1, 3}), F::text(p.MaterialName),
-              F::number(p.YieldStrength, common::fromZero(kYieldStrengthBox)), F::value(p.MaterialReserved),
+              F::number(p.YieldStrength, kYieldStrengthBox).orZero(), F::value(p.MaterialReserved),
               F::number(p.WeldFactorAlpha, common::kAnyNumber).refuseIf([&p] {
                   return weldFactorReadable(p) ? QString()
                                                : QStringLiteral("Der Beiwert alpha,W liegt außerhalb von 0,1 bis 2.");

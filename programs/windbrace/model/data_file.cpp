@@ -82,11 +82,9 @@ void readRoof(common::TextRecords& rec, Model& d, common::Cell& userIndex)
     rec.read({F::number(in.Kmod, kKmodBox)});
     // Older files leave the user material empty or 0: the first. Only the
     // position that uses it needs it in this machine's table.
-    rec.read({F::number(userIndex, {0, 32767}).refuseIf([&] {
+    rec.read({F::number(userIndex, {0, 32767}).whole().refuseIf([&] {
         const double u = userIndex.num();
         const int rows = std::max(1, d.userMaterials.count());
-        if (u != std::floor(u))
-            return QStringLiteral("Die Nummer des eigenen Baustoffs ist keine ganze Zahl.");
         if (in.MaterialIndex == kOtherMaterial && u > rows)
             return QStringLiteral("Der eigene Baustoff Nr. %1 steht nicht in der Tabelle der eigenen "
                                   "Baustoffe (sie hält %2).")
@@ -115,10 +113,7 @@ void readLoadsAndFoot(common::TextRecords& rec, LoadParameters& q, FootPoint& f)
               F::number(q.CpeSuctionDormer, older(kCoefficientBox)), F::number(q.LateralLoad, older(kLateralLoadBox))});
     // Carried only: a 16-bit whole number and a single as the file holds
     // them. The printout names the connectors by the numbers behind.
-    rec.read({F::number(f.FootPointSpareInt, {-32768, 32767}).refuseIf([&f] {
-                  const double v = f.FootPointSpareInt.num();
-                  return v == std::floor(v) ? QString() : QStringLiteral("keine ganze Zahl");
-              }),
+    rec.read({F::number(f.FootPointSpareInt, {-32768, 32767}).whole(),
               F::number(f.FootPointSpareSingle, {-kSingleMax, kSingleMax}), F::number(f.AngleConnectorType, {1, 3}),
               F::number(f.PurlinAnchorType, {1, 6}), F::number(f.BoltSize, {1, 5})});
 }

@@ -95,19 +95,19 @@ TEST(BoardTableFile, ValuesTheManagerWouldNotStoreAreRefusedWithTheirLine)
         QByteArray value;
         QString reason;
     } cases[] = {
-        {3, "0", box.arg("0,1", "1000")},         // fv,k
-        {4, "1000.01", box.arg("0,1", "1000")},   // fc,k
-        {7, "0.4", box.arg("0,5", "500")},        // t,req
-        {8, "6", box.arg("1", "5")},              // rule
+        {3, "0", box.arg("0,1", "1000")},       // fv,k
+        {4, "1000.01", box.arg("0,1", "1000")}, // fc,k
+        {7, "0.4", box.arg("0,5", "500")},      // t,req
+        {8, "6", box.arg("1", "5")},            // rule
         {8, "0", box.arg("1", "5")},
-        {8, "2.5", QStringLiteral("Die Regel für fh,1,k ist keine ganze Zahl von 1 bis 5.")},
-        {9, "100001", box.arg("0,1", "100000")},  // E,mean
-        {11, "-550", box.arg("0,1", "10000")},    // rho,k
+        {8, "2.5", QStringLiteral("„2.5“ ist keine ganze Zahl.")},
+        {9, "100001", box.arg("0,1", "100000")},                                      // E,mean
+        {11, "-550", box.arg("0,1", "10000")},                                        // rho,k
         {12, "1000.5", QStringLiteral("liegt über dem zulässigen Höchstwert 1000.")}, // unit weight
-        {13, "12345", box.arg("0,1", "10")},      // kmod
-        {23, "32768", box.arg("0,1", "10")},      // kmod, very short
-        {21, "-1", box.arg("0", "1000")},         // fh,1,k, unused by rule 2
-        {14, "", box.arg("0,1", "10")},          // nothing where the box always stores a value
+        {13, "12345", box.arg("0,1", "10")},                                          // kmod
+        {23, "32768", box.arg("0,1", "10")},                                          // kmod, very short
+        {21, "-1", box.arg("0", "1000")},                                             // fh,1,k, unused by rule 2
+        {14, "", box.arg("0,1", "10")}, // nothing where the box always stores a value
         {21, "", QStringLiteral("ist keine Zahl.")},
         {7, "\"7\"", QStringLiteral("ist keine Zahl.")}, // a quoted number the manager never writes
         {2, "17", QStringLiteral("Die Bezeichnung ist kein Text.")},
