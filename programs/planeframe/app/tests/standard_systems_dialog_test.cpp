@@ -228,7 +228,7 @@ TEST_F(StandardSystemsDialog, CadFileChoice)
     EXPECT_EQ(files.fileRequests()[0].filter, QStringLiteral("Importdateien von Bramil-CAD (*.imp)|*.imp"));
     // A damaged file: the message, and the system stays.
     files.answerFile(writeFile(cadText("2\n1\n7\n")));
-    box.expectExactly(QStringLiteral("Die Importdatei ist fehlerhaft und wurde nicht übernommen: Auflager 2 nennt keinen Knoten."),
+    box.expectExactly(QStringLiteral("Die Importdatei ist fehlerhaft und wurde nicht übernommen: Zeile 67: „7“ – Auflager 2 nennt keinen Knoten."),
                       QStringLiteral("Fehler"));
     dialog->ComAuswahl_Click();
     EXPECT_EQ(box.pending(), 0);
