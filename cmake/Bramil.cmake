@@ -104,7 +104,10 @@ endfunction()
 
 # bramil_add_fuzz(<name> SOURCES ... LIBS ...)
 # A libFuzzer target of a file reader, built only in a fuzz build (BRAMIL_FUZZ
-# with clang); scripts/fuzz runs every one of them.
+# with clang); scripts/fuzz and scripts/fuzz-check run every one of them. The
+# inputs that once found a fault in it are kept, one file each, in
+# tests/fuzz/findings/<name>/ beside its source; fuzz/targets.txt of the build
+# lists each target with that folder.
 function(bramil_add_fuzz name)
   if(NOT BRAMIL_FUZZ)
     return()
@@ -118,6 +121,20 @@ function(bramil_add_fuzz name)
     BRAMIL_SOURCE_DATA_DIR="${BRAMIL_DATA_DIR}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz")
   add_dependencies(fuzz_targets ${name})
+  file(RELATIVE_PATH findings "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/findings/${name}")
+  set_property(GLOBAL APPEND PROPERTY BRAMIL_FUZZ_TARGETS "${name} ${findings}")
+endfunction()
+
+# Writes fuzz/targets.txt: each fuzz target and its folder of findings
+# (relative to the sources), one a line, sorted.
+function(bramil_write_fuzz_targets)
+  if(NOT BRAMIL_FUZZ)
+    return()
+  endif()
+  get_property(targets GLOBAL PROPERTY BRAMIL_FUZZ_TARGETS)
+  list(SORT targets)
+  list(JOIN targets "\n" text)
+  file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/fuzz/targets.txt" CONTENT "${text}\n" @ONLY)
 endfunction()
 
 # The Qt modules a target compiles against, through every library it links

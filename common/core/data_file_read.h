@@ -29,6 +29,26 @@ inline void showFilledValues(const QString& path, const QStringList& filled, con
                      platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
 }
 
+// The same notice for a reader that tells apart what a shorter file lacks
+// (unread, at the new-file values) and the zeros an older version wrote that
+// were read and replaced ("Zeile 130: Höhe über NN = 100").
+inline void showUnreadAndReplacedValues(const QString& path, const QStringList& unread, const QStringList& replaced)
+{
+    if (unread.isEmpty() && replaced.isEmpty())
+        return;
+    QString text = QStringLiteral("Die Datei ") + (path.isEmpty() ? QString() : path + QLatin1Char(' '));
+    if (!unread.isEmpty())
+        text += QStringLiteral("ist unvollständig. Diese Werte konnten nicht gelesen werden "
+                               "und stehen auf den Vorgabewerten:\n")
+                + unread.join(QStringLiteral("; "));
+    if (!replaced.isEmpty())
+        text += (unread.isEmpty() ? QStringLiteral("hält") : QStringLiteral("\nAußerdem hält sie"))
+                + QStringLiteral(" an diesen Stellen eine 0, wie ältere Versionen sie schrieben; "
+                                 "die 0 wurde ersetzt:\n")
+                + replaced.join(QStringLiteral("; "));
+    platform::MsgBox(text, platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
+}
+
 // A position file read whole and handed to the program's reader of its
 // bytes, read(bytes, args...); a file that is not there, not a regular file
 // or cannot be read gives missing.

@@ -15,19 +15,26 @@ constexpr int kCharTwips = 120;
 constexpr int kBorderTwips = 90;
 constexpr int kScrollBarTwips = 255;
 
-QString withCrLf(QString s)
-{
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return s;
-}
-
 QString withLf(QString s)
 {
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     // A lone CR is a line end too, so that a text reads back as it was saved.
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return s;
+}
+
+// Every line end as CR LF, a lone CR too: the reader refuses one that is not.
+QString withCrLf(const QString& s)
+{
+    return withLf(s).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+// A name is one line, as the dialog's name box holds it: a line end in it
+// (pasted into the box, or in a file edited by hand) is taken as a blank,
+// so that the file written reads back with every template.
+QString nameOnOneLine(const QString& name)
+{
+    return withLf(name).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 } // namespace
 
@@ -144,6 +151,7 @@ bool readTemplateBytes(const QByteArray& bytes, RemarkTemplateList& list, QStrin
     for (RemarkTemplate& t : templates) {
         if (!rec.read({F::text(t.name)}) || !rec.read({F::text(t.text)}))
             break;
+        t.name = nameOnOneLine(t.name);
         t.text = withLf(t.text);
     }
     if (!rec.finish()) {
@@ -174,7 +182,7 @@ QByteArray templateBytes(const RemarkTemplateList& list)
     TextWriter w;
     w.record({Field::int16(list.count)});
     for (int i = 0; i < list.count && i < list.templates.size(); ++i) {
-        w.record({Field::text(list.templates[i].name)});
+        w.record({Field::text(nameOnOneLine(list.templates[i].name))});
         w.record({Field::text(withCrLf(list.templates[i].text))});
     }
     return w.bytes();
@@ -191,7 +199,7 @@ bool appendTemplate(SettingsFiles& files, const QString& fileName, RemarkTemplat
         return false;
     }
     list.templates.resize(list.count);
-    list.templates.append(t);
+    list.templates.append({nameOnOneLine(t.name), t.text});
     list.count = std::int16_t(list.templates.size());
     return files.save(fileName, templateBytes(list));
 }

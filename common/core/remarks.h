@@ -76,15 +76,17 @@ struct RemarkTemplateList {
 
 // Reads the templates of a template file's bytes: the count, then each
 // template's name and text on lines of their own (a text may run over
-// several lines). False, with where and why in problem and the list as it
-// was, when the file is damaged.
+// several lines; a name is one line, one written over several is taken with
+// blanks for its line ends). False, with where and why in problem and the
+// list as it was, when the file is damaged.
 bool readTemplateBytes(const QByteArray& bytes, RemarkTemplateList& list, QString* problem = nullptr);
 // Reads a template file of the program folder. A missing file keeps the
 // count and sets up that many empty templates; so does one that cannot be
 // read or is damaged, which is reported.
 void readTemplates(const QString& fileName, RemarkTemplateList& list);
 QByteArray templateBytes(const RemarkTemplateList& list);
-// Appends a template in memory and rewrites the whole file; false when the
+// Appends a template in memory (its name on one line, as it is written) and
+// rewrites the whole file; false when the
 // file could not be written (the template stays in memory), or when the list
 // is full (then it is refused with a message and nothing changes).
 bool appendTemplate(SettingsFiles& files, const QString& fileName, RemarkTemplateList& list, const RemarkTemplate& t);

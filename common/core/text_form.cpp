@@ -54,10 +54,10 @@ void appendField(QByteArray& out, const Cell& value)
         if (!t.isEmpty()) {
             t.replace(QLatin1Char('"'), QLatin1Char('\''));
             // The readers refuse a control byte in a text (a damaged byte):
-            // a tab or the like written as a blank, so the file reads back.
-            // Line ends stay, for the texts of several lines.
+            // a tab, a DEL or the like written as a blank, so the file reads
+            // back. Line ends stay, for the texts of several lines.
             for (QChar& c : t)
-                if (c.unicode() < 0x20 && c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+                if ((c.unicode() < 0x20 || c.unicode() == 0x7F) && c != QLatin1Char('\r') && c != QLatin1Char('\n'))
                     c = QLatin1Char(' ');
             out.append(platform::toWindows1252(t));
         }
@@ -335,14 +335,16 @@ BRAMIL_UNTRACED bool TextReader::next(RawField& f)
         }
         f.start = pos_ + 1;
         f.size = close - pos_ - 1;
-        // No writer puts a control byte into a text: a tab or a NUL there is
-        // a damaged byte, a line end a closing quote lost (but in a file of
-        // texts of several lines).
+        // No writer puts a control byte into a text: a tab, a NUL or a DEL
+        // there is a damaged byte, a line end a closing quote lost (but in a
+        // file of texts of several lines).
         for (qsizetype i = f.start; i < close && f.fault == Fault::None; ++i) {
             const unsigned char c = static_cast<unsigned char>(t[i]);
-            if (c >= 0x20)
+            if (c >= 0x20 && c != 0x7F)
                 continue;
-            if (c == '\r' || c == '\n') {
+            if (c == 0x7F)
+                f.fault = Fault::DelInText;
+            else if (c == '\r' || c == '\n') {
                 if (!severalLines_)
                     f.fault = Fault::LineEndInText;
                 else
@@ -375,8 +377,8 @@ BRAMIL_UNTRACED bool TextReader::next(RawField& f)
             ++pos_;
             if (!sameLineEnd(LineEnd::CrLf) && f.fault == Fault::None)
                 f.fault = Fault::MixedLineEnds;
-        } else if (pos_ < n && f.fault == Fault::None)
-            f.fault = Fault::LoneCr; // a CR at the very end is a line end whose LF was cut
+        } else if (f.fault == Fault::None)
+            f.fault = Fault::LoneCr; // at the very end too: the writers end every line alike
     } else if (t[pos_] == '\n') {
         ++pos_;
         ++lineEnds_;
@@ -451,13 +453,16 @@ bool TextReader::take(RawField& f)
         why = QStringLiteral("der Text „%1“ endet nicht in seiner Zeile (ein Anführungszeichen fehlt).").arg(t);
         break;
     }
-    case Fault::ControlInText: {
+    case Fault::ControlInText:
+    case Fault::DelInText: {
         // The control bytes shown as dots: a NUL would end the message.
         QString t = lastFieldQuoted();
         for (QChar& c : t)
-            if (c.unicode() < 0x20)
+            if (c.unicode() < 0x20 || c.unicode() == 0x7F)
                 c = QChar(0x00B7);
-        why = QStringLiteral("der Text %1 hält ein Steuerzeichen (ein Tabulator oder ein Byte unter 32).").arg(t);
+        why = QStringLiteral("der Text %1 hält ein Steuerzeichen (%2).")
+                  .arg(t, f.fault == Fault::DelInText ? QStringLiteral("das Byte 127, DEL")
+                                                      : QStringLiteral("ein Tabulator oder ein Byte unter 32"));
         break;
     }
     case Fault::None: break;

@@ -34,8 +34,8 @@ private:
 
 // Writes records: fields separated by commas, each record ending in CR LF,
 // Windows-1252 on disk. Numbers always carry a point. A double quote inside a
-// text is written as a single quote and a control byte but a line end as a
-// blank, so that the file reads back whole.
+// text is written as a single quote and a control byte (DEL too) but a line
+// end as a blank, so that the file reads back whole.
 class TextWriter {
 public:
     void record(std::initializer_list<Field> fields);
@@ -58,10 +58,11 @@ private:
 // not checked (common/core/text_records.h reads records a line each). A
 // field is a number in the forms the writers write (digits with a point, an
 // "E" exponent, a leading minus: no "D" exponent, no "+" in front), a text in
-// quotes (followed by the comma or the line end; no control byte inside, and
-// no line end but in a reader that allows texts of several lines), #TRUE#,
-// #FALSE# or empty, with no blanks around it; a line ends in CR LF or LF,
-// all lines of a file alike. Each read returns false when
+// quotes (followed by the comma or the line end; no control byte or DEL
+// inside, and no line end but in a reader that allows texts of several
+// lines), #TRUE#, #FALSE# or empty, with no blanks around it; a line ends in
+// CR LF or LF, all lines of a file alike (a CR without its LF, at the very
+// end too, is a damaged byte). Each read returns false when
 // it fails (past the end, a malformed field, or a field that is not of the
 // target's kind) and then leaves its target as it was.
 // Every record ends in a line end, so a field that runs into the end of the
@@ -182,7 +183,7 @@ public:
 
 private:
     // What makes a field malformed whatever is read from it.
-    enum class Fault { None, TextRunsOn, LoneCr, MixedLineEnds, LineEndInText, ControlInText };
+    enum class Fault { None, TextRunsOn, LoneCr, MixedLineEnds, LineEndInText, ControlInText, DelInText };
     // How the file's lines end: every writer ends all of them alike, so a
     // lone LF among CR LF is a damaged byte (a CR, a digit or a comma
     // replaced), which would move the values behind it one line down.

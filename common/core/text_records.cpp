@@ -248,10 +248,12 @@ bool TextRecords::read(std::initializer_list<RecordField> fields, const QString&
 
 bool TextRecords::finish()
 {
-    if (!failed_ && !ended_) {
+    if (!failed_) {
         // Read field after field, the last record may still stop at a comma.
-        if (fieldsOnAnyLine_ && r_.charsLeft() > 0 && !r_.lastFieldEndedItsLine())
+        if (!ended_ && fieldsOnAnyLine_ && r_.charsLeft() > 0 && !r_.lastFieldEndedItsLine())
             return fail(r_.lastFieldLine(), QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
+        // A file that ended early is followed by blank lines only; they end
+        // as its lines do there too.
         r_.refuseLinesAfterTheLast();
         if (r_.failed())
             failFromReader();

@@ -265,6 +265,10 @@ public:
     // file that ended early did not hold, then the values a 0 of an older
     // file filled: for common::showFilledValues.
     QStringList filled() const { return groupsLeft_ + valuesFilled_; }
+    // Its two parts, for a notice that tells them apart: what was not read,
+    // and the zeros that were read and replaced.
+    const QStringList& groupsLeft() const { return groupsLeft_; }
+    const QStringList& valuesFilled() const { return valuesFilled_; }
     // The line (from 1) on which the next record starts.
     int line() const { return r_.currentLine(); }
     // Nothing follows the records read; nothing but blank lines follows

@@ -187,6 +187,53 @@ TEST(RemarkTemplates, ALoneLineEndInsideATextRefusesTheFile)
     EXPECT_EQ(readSettingsFile(common::kRemarkTemplateFile), QByteArray("1\r\n\"T\"\r\n\"a\r\r\nb\"\r\n"));
 }
 
+// A name is one line: one that runs over lines (a file edited by hand, or a
+// name pasted into the name box) is taken with a blank for each line end, so
+// that what is saved opens again with every template and saves the same
+// bytes. A text keeps its lines, every one ending in CR LF.
+TEST(RemarkTemplates, ANameIsTakenOnOneLineAndTheSavedFileReadsBack)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QStringList names;
+        QByteArray saved;
+    } cases[] = {
+        {"a name over four lines, in a file of LF lines", "2\n\n\n\"$\n\n\n\"\n\n", {"", "$   "},
+         "2\r\n\"\"\r\n\"\"\r\n\"$   \"\r\n\"\"\r\n"},
+        {"a name over two CR LF lines", "1\r\n\"Wind\r\nlast\"\r\n\"a\r\nb\"\r\n", {"Wind last"},
+         "1\r\n\"Wind last\"\r\n\"a\r\nb\"\r\n"},
+    };
+    for (const auto& f : cases) {
+        SCOPED_TRACE(f.what);
+        RemarkTemplateList list;
+        QString problem;
+        ASSERT_TRUE(common::readTemplateBytes(f.bytes, list, &problem)) << problem.toStdString();
+        QStringList names;
+        for (const common::RemarkTemplate& t : list.templates)
+            names << t.name;
+        EXPECT_EQ(names, f.names);
+        const QByteArray saved = common::templateBytes(list);
+        EXPECT_EQ(saved, f.saved);
+        RemarkTemplateList back;
+        ASSERT_TRUE(common::readTemplateBytes(saved, back, &problem)) << problem.toStdString();
+        EXPECT_EQ(common::templateBytes(back), saved);
+    }
+
+    // From the dialog: a pasted name with its line ends, a text with a lone CR.
+    common::SettingsFiles files(common::SettingsForm::Short);
+    RemarkTemplateList list;
+    ASSERT_TRUE(common::appendTemplate(files, common::kRemarkTemplateFile, list,
+        {QStringLiteral("Dach\r\nSchnee\nWind\rRegen"), QStringLiteral("eins\rzwei\ndrei")}));
+    EXPECT_EQ(list.templates[0].name, QStringLiteral("Dach Schnee Wind Regen"));
+    const QByteArray written = readSettingsFile(common::kRemarkTemplateFile);
+    EXPECT_EQ(written, QByteArray("1\r\n\"Dach Schnee Wind Regen\"\r\n\"eins\r\nzwei\r\ndrei\"\r\n"));
+    RemarkTemplateList back;
+    common::readTemplates(common::kRemarkTemplateFile, back);
+    ASSERT_EQ(back.count, 1);
+    EXPECT_EQ(back.templates[0].text, QStringLiteral("eins\nzwei\ndrei"));
+}
+
 // Counts outside 0 to 32767, a template cut short, a line behind the last
 // one: refused with the line and the reason, the list as it was.
 TEST(RemarkTemplates, DamagedFilesAreRefusedWithTheLineAndTheReason)

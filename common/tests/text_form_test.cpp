@@ -113,7 +113,9 @@ TEST(TextReader, TellsAnEarlyEndFromAFieldOfTheWrongKind)
                  {"1,\"x\"\r\n", F::BadField},
                  // Cut inside the last record: no line end after its last field.
                  {"1,2,3", F::PastEnd}, {"1,2,3.", F::PastEnd}, {"1,2,\"x\"", F::PastEnd},
-                 {"1,2,\"x\r\n", F::PastEnd}, {"1,2,3\n", F::None}, {"1,2,3\r", F::None}};
+                 {"1,2,\"x\r\n", F::PastEnd}, {"1,2,3\n", F::None},
+                 // A CR without its LF is a damaged line end, at the end too.
+                 {"1,2,3\r", F::BadField}};
     for (const Case& c : cases) {
         common::TextReader r(c.bytes);
         double a = 0, b = 0, d = 0;
@@ -728,6 +730,55 @@ TEST(TextReader, AFieldThatIsNoneOfItsKindsIsRefusedWithItsLine)
 // A check box holds #TRUE#, #FALSE#, or the -1 and 0 of the files that
 // write it as a number (1 stands for a ticked box too, an empty field for a
 // clear one); any other value is no state of a box.
+// A DEL is a control byte as a tab is, and a CR without its LF is a damaged
+// line end at the very end of a file as it is anywhere else: refused with the
+// line, read by fields or by lines. The writer writes a DEL as a blank.
+TEST(TextReader, ADelInATextAndALoneCrAtTheEndAreRefusedAsTheirLikeElsewhere)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString problem;
+        bool byLines; // the same refusal when the file is read by lines
+    } cases[] = {
+        {"a DEL in a text", "1\r\n\"S\x7f" "235\",2\r\n",
+         QStringLiteral("Zeile 2: der Text „S·235“ hält ein Steuerzeichen (das Byte 127, DEL)."), false},
+        {"a DEL in a text of LF lines", "\"\x7f\"\n", QStringLiteral("Zeile 1: der Text „·“ hält ein Steuerzeichen (das Byte 127, DEL)."),
+         false},
+        {"the last line ending in a lone CR", "1\r\n2\r", QStringLiteral("Zeile 2: die Zeile endet mit CR ohne LF."), true},
+        {"a file of LF lines ending in a lone CR", "1\n\"a\"\r", QStringLiteral("Zeile 2: die Zeile endet mit CR ohne LF."), true},
+        {"a file of one line ending in a lone CR", "7,8\r", QStringLiteral("Zeile 1: die Zeile endet mit CR ohne LF."), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextReader fields(c.bytes);
+        Cell v;
+        while (fields.readAny(v)) {
+        }
+        EXPECT_EQ(fields.failureText().toStdString(), c.problem.toStdString());
+        TextReader texts(c.bytes);
+        texts.allowTextsOfSeveralLines();
+        QString t;
+        while (texts.readText(t)) {
+        }
+        EXPECT_EQ(texts.failureText().toStdString(), c.problem.toStdString());
+        if (!c.byLines)
+            continue;
+        TextReader lines(c.bytes);
+        while (lines.readLine(t)) {
+        }
+        EXPECT_EQ(lines.failureText().toStdString(), c.problem.toStdString());
+    }
+
+    TextWriter w;
+    w.record({Field::text(QStringLiteral("a\u007Fb\tc"))});
+    EXPECT_EQ(w.bytes(), QByteArray("\"a b c\"\r\n"));
+    TextReader r(w.bytes());
+    QString t;
+    EXPECT_TRUE(r.readText(t));
+    EXPECT_EQ(t, QStringLiteral("a b c"));
+}
+
 TEST(TextReader, ACheckBoxTakesItsWordsAndItsNumbersOnly)
 {
     struct Case {

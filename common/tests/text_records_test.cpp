@@ -268,6 +268,32 @@ TEST(TextRecords, BlankLinesAfterTheLastRecordEndAsTheFilesLines)
     }
 }
 
+// A file that ends before a record of a newer version ends its blank lines
+// as the file's lines end too: a lone CR or a changed line end there is a
+// damaged byte, not an editor's empty line.
+TEST(TextRecords, AFileThatEndsBeforeAGroupEndsItsBlankLinesAsItsLines)
+{
+    const struct {
+        QByteArray bytes;
+        QString problem;
+    } cases[] = {
+        {"14\r\n", QString()},
+        {"14\r\n\r\n", QString()},
+        {"14\n\n", QString()},
+        {"14\r\n\r", QStringLiteral("Zeile 2: die Zeile endet mit CR ohne LF.")},
+        {"14\r\n\n", QStringLiteral("Zeile 2: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
+    };
+    for (const auto& c : cases) {
+        int n = 0, later = 5;
+        TextRecords rec(c.bytes);
+        rec.read({F::number(n, {0, 100})});
+        rec.read({F::number(later, {0, 100})}, QStringLiteral("Neu"));
+        EXPECT_EQ(rec.finish(), c.problem.isEmpty()) << c.bytes.toStdString();
+        EXPECT_EQ(rec.problem().toStdString(), c.problem.toStdString());
+        EXPECT_EQ(later, 5);
+    }
+}
+
 // A reference to another record's rows and a check of the reader's own.
 TEST(TextRecords, RowsAndChecksOfTheReader)
 {

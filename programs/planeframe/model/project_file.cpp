@@ -580,7 +580,7 @@ void fillWhatTheFileLacks(Model& m, int bars)
 
 } // namespace
 
-bool readProjectRecords(const QByteArray& bytes, Model& m, QStringList* unread, QString* problem)
+bool readProjectRecords(const QByteArray& bytes, Model& m, QStringList* unread, QString* problem, QStringList* replaced)
 {
     m.LoadCaseName.redim(Bounds{1, FileLoadCaseNames});
     m.SupportRotation.redim(Bounds{1, NodeSlots});
@@ -610,8 +610,13 @@ bool readProjectRecords(const QByteArray& bytes, Model& m, QStringList* unread, 
     }
     fillWhatTheFileLacks(m, m.barCount());
     ComputeBarGeometry(m);
-    if (unread)
+    if (replaced) {
+        *replaced += rec.valuesFilled();
+        if (unread)
+            *unread += rec.groupsLeft();
+    } else if (unread) {
         *unread += rec.filled();
+    }
     return true;
 }
 
@@ -786,10 +791,10 @@ bool OpenProjectFile(Model& m, MainWindowHooks& window, const QString& fileName)
         return false;
     }
     Model& staged = *copy;
-    QStringList unread;
+    QStringList unread, replaced;
     QString problem;
     try {
-        ok = readProjectRecords(bytes, staged, &unread, &problem);
+        ok = readProjectRecords(bytes, staged, &unread, &problem, &replaced);
         if (ok) {
             rebuildNodeBars(staged);
             if (staged.barCount() > 0)
@@ -832,7 +837,7 @@ bool OpenProjectFile(Model& m, MainWindowHooks& window, const QString& fileName)
     window.clearDrawing();
     m.DataSaved = Cell(0);
     window.setCaption(fileName);
-    common::showFilledValues(fileName, unread);
+    common::showUnreadAndReplacedValues(fileName, unread, replaced);
     if (window.fileHandedOver())
         return true;
     ComputeBarGeometry(m);

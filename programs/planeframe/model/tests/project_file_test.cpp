@@ -989,6 +989,46 @@ TEST(ProjectFile, ZerosOfOlderFilesAreFilledAndNamed)
     }
 }
 
+// Opening says which values a shorter file did not hold and which zeros of
+// an older file were read and replaced, each for what it is.
+TEST(ProjectFile, TheNoticeTellsValuesNotReadFromZerosReplaced)
+{
+    Model saved = buildPosition({"zero", 2, 3, 2, 1, 1, 0});
+    saved.SiteAltitude = 0;
+    const QByteArray whole = projectFileBytes(saved);
+    const QList<QByteArray> lines = platform::test::fileLines(whole);
+    // The altitude stands before the two bars' haunches and plate switches,
+    // the switch and the twelve kmod values.
+    const int altitude = int(lines.size()) - 17;
+    ASSERT_EQ(lines[altitude - 1], "0");
+    const QString zero = QStringLiteral("Zeile %1: Höhe über NN = 100").arg(altitude);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString notice; // after "Die Datei <path> "
+    } cases[] = {
+        {"whole, the altitude 0", whole,
+         QStringLiteral("hält an diesen Stellen eine 0, wie ältere Versionen sie schrieben; die 0 wurde ersetzt:\n") + zero},
+        {"ending after the altitude 0", platform::test::joinLines(lines.mid(0, altitude)),
+         QStringLiteral("ist unvollständig. Diese Werte konnten nicht gelesen werden und stehen auf den Vorgabewerten:\n"
+                        "Anordnung der Vouten; Bemessung als Platte; Bewehrung gestaffelt; kmod-Werte\n"
+                        "Außerdem hält sie an diesen Stellen eine 0, wie ältere Versionen sie schrieben; die 0 wurde ersetzt:\n")
+             + zero},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeAll(folder() + "zero.fr4", c.bytes));
+        Model m = openPosition();
+        RecordingWindow window;
+        ScriptedMessages box;
+        box.expectExactly(QStringLiteral("Die Datei ") + folder() + QStringLiteral("zero.fr4 ") + c.notice,
+                          QStringLiteral(" Hinweis"));
+        EXPECT_TRUE(OpenProjectFile(m, window, folder() + "zero.fr4"));
+        EXPECT_EQ(box.pending(), 0);
+        EXPECT_EQ(m.SiteAltitude, 100);
+    }
+}
+
 // The plate switch of a bar added after an older file was opened is 0: it
 // opens as a beam, named. An empty switch and an end section 0 or empty, which
 // no writer leaves, are refused with their line.
@@ -1022,8 +1062,8 @@ TEST(ProjectFile, PlateSwitchZeroIsNamedAndEmptyOrZeroEndSectionRefused)
         ScriptedMessages box;
         if (c.opens)
             box.expectExactly(QStringLiteral("Die Datei ") + folder()
-                                  + QStringLiteral("zero.fr4 ist unvollständig. Diese Werte konnten nicht gelesen "
-                                                   "werden und stehen auf den Vorgabewerten:\n")
+                                  + QStringLiteral("zero.fr4 hält an diesen Stellen eine 0, wie ältere Versionen "
+                                                   "sie schrieben; die 0 wurde ersetzt:\n")
                                   + QString::fromUtf8(c.shown),
                               QStringLiteral(" Hinweis"));
         else
