@@ -6,6 +6,7 @@
 #include "common/ui/item_remark_dialog.h"
 #include "common/ui/suite_host.h"
 #include "platform/core/message_box.h"
+#include "platform/core/number_format.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
@@ -475,7 +476,7 @@ void Form5::Form_Load()
     if (!variant_.impactLoads)
         return;
     LoadTableValues v = host_.loadTableValues();
-    const double h = v.ColumnHeight;
+    const double h = shownHeight();
     Textbox1[2]->setMaxvalue(h);
     Textbox1[3]->setMaxvalue(h);
     // Brought onto the column already here, whatever button closes the table.
@@ -491,14 +492,19 @@ void Form5::Form_Load()
 
 void Form5::fillFirstRow(int r)
 {
-    const double values[7] = {2, 1, 1, 5, 5, 0, host_.loadTableValues().ColumnHeight};
+    const double values[7] = {2, 1, 1, 5, 5, 0, shownHeight()};
     for (int c = 1; c <= 7; ++c)
         Tabelle1->setValue(Cell(r), Cell(c), Cell(values[c - 1]));
 }
 
+double Form5::shownHeight()
+{
+    return platform::singleDecimal(host_.loadTableValues().ColumnHeight);
+}
+
 void Form5::applyRowRules()
 {
-    const double h = host_.loadTableValues().ColumnHeight;
+    const double h = shownHeight();
     for (int r = 1; r <= Tabelle1->Rowcount(); ++r) {
         const int kind = int(num(Tabelle1, r, 1));
         const double lower = num(Tabelle1, r, 4), upper = num(Tabelle1, r, 5);
@@ -526,7 +532,8 @@ void Form5::applyRowRules()
                 if (num(Tabelle1, r, 7) > h)
                     put(Tabelle1, r, 7, h);
                 const double length = num(Tabelle1, r, 7);
-                if (num(Tabelle1, r, 6) + length > h)
+                // 1,1 + 2,2 ends at 3,3 m though the sum misses it by its last binary digit.
+                if (num(Tabelle1, r, 6) + length > h + 1e-9)
                     put(Tabelle1, r, 6, h - length);
             }
             break;

@@ -132,6 +132,11 @@ protected:
     int valueColumns() const override { return 7; }
     void fillFirstRow(int row) override;
     int remarkColumn() const override { return 3; }
+
+private:
+    // The column's height as the decimal its single was typed as: the limit
+    // of the impact heights and the end of the loads along the column.
+    double shownHeight();
 };
 
 // Opens a table without waiting; the opener is disabled while it is shown.

@@ -5,6 +5,12 @@
 #include "programs/rafterpurlin/app/hinge_design_dialog.h"
 #include "programs/rafterpurlin/app/hinge_positions_dialog.h"
 
+#include "platform/testing/ui_input.h"
+
+#include <QLineEdit>
+
+#include <vector>
+
 using namespace rafterpurlin;
 using rafterpurlin::test::MainWindowTest;
 using rafterpurlin::test::openWindow;
@@ -148,6 +154,65 @@ TEST_F(DesignDialogs, HingePositionsRowsAndChecks)
     EXPECT_EQ(p.HingeCount, 5);
     EXPECT_DOUBLE_EQ(p.HingePosition(5), 5.11);
     EXPECT_TRUE(form->isEnabled());
+}
+
+// The purlin's length is held as a single: 5,3 + 4,1 m as 9,39999961853027.
+// The proposal stops at the length as shown, and a hinge typed there passes
+// the cell and meets the end rule, instead of being refused as beyond 9,4.
+TEST_F(DesignDialogs, HingeAtTheShownEndMeetsTheEndRule)
+{
+    struct Case {
+        std::vector<double> spans;
+        const char* typed;
+        double end;
+    };
+    const Case cases[] = {
+        {{5.3, 4.1}, "9,4", 9.4},
+        {{6.2, 6.2}, "12,4", 12.4},
+        {{3.1, 4.25}, "7,35", 7.35},
+        // a sum whose single lies above it
+        {{4.7, 3.9}, "8,6", 8.6},
+    };
+    Position& p = form->model().in;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        p.SpanCount = Int16(c.spans.size());
+        for (std::size_t i = 0; i < c.spans.size(); ++i)
+            p.SpanLength(int(i) + 1) = c.spans[i];
+        p.HingeCount = 1;
+        p.HingePosition(1) = c.end - 0.5;
+        form->Command1_Click();
+        settle();
+        auto* d = openWindow<Form47>();
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(platform::test::showActive(d));
+        d->Com1_Click(0);
+        ASSERT_EQ(d->Tabelle1->Rowcount(), 2);
+        EXPECT_EQ(d->Tabelle1->Value(Cell(2), Cell(1)).num(), c.end);
+
+        d->Tabelle1->setValue(Cell(2), Cell(1), Cell(c.end - 0.2));
+        d->Tabelle1->RowLabel_Click(2);
+        QLineEdit* f = d->Tabelle1->textEditor(0)->field();
+        f->setFocus(Qt::OtherFocusReason);
+        settle();
+        f->selectAll();
+        platform::test::typeText(f, QString::fromLatin1(c.typed));
+        platform::test::pressEnter(f);
+        settle();
+        EXPECT_EQ(messages.pending(), 0);
+        EXPECT_EQ(d->Tabelle1->Value(Cell(2), Cell(1)).num(), c.end);
+
+        messages.expectExactly(QStringLiteral("Gelenk am Trägerende unzulässig!"), QStringLiteral(" Fehler"));
+        d->ComEnde_Click();
+        settle();
+        EXPECT_EQ(messages.pending(), 0);
+        ASSERT_EQ(openWindow<Form47>(), d);
+        d->Tabelle1->setValue(Cell(2), Cell(1), Cell(c.end - 0.2));
+        d->ComEnde_Click();
+        settle();
+        ASSERT_EQ(openWindow<Form47>(), nullptr);
+        EXPECT_EQ(p.HingeCount, 2);
+    }
 }
 
 TEST_F(DesignDialogs, HingePositionsClearAllAndTwentyRows)

@@ -1,5 +1,7 @@
 #include "programs/steelcolumn/model/model.h"
 
+#include "platform/core/number_format.h"
+
 namespace steelcolumn {
 
 using common::Bounds;
@@ -53,7 +55,9 @@ void setNewFileDefaults(Model& m)
 
 void clampLoadsToColumn(Model& m)
 {
-    const double h = m.ColumnHeight;
+    // The head as the height box shows it: an impact at 3,1 m on a column of
+    // 3,1 m stays at 3,1, not at the single's 3,09999990463257.
+    const double h = platform::singleDecimal(m.ColumnHeight);
     if (m.ImpactHeightZ > h)
         m.ImpactHeightZ = h;
     if (m.ImpactHeightY > h)

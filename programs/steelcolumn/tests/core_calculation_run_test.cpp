@@ -144,6 +144,44 @@ TEST(InputRules, LoadsAboveTheHeadComeOntoTheColumn)
     }
 }
 
+// A height held as a single (3,1 m as 3,09999990463257): loads and impacts
+// typed at the head as shown stay there; beyond it they come down to the
+// shown head.
+TEST(InputRules, LoadsAtTheShownHeadStay)
+{
+    struct Case {
+        float height;
+        int kind;
+        float a, l;
+        float aAfter, lAfter;
+        double impact, impactAfter;
+    };
+    const Case cases[] = {
+        {3.1f, 4, 1.2f, 1.9f, 1.2f, 1.9f, 3.1, 3.1},     // partial trapezoid ending at the head
+        {3.3f, 4, 1.1f, 2.2f, 1.1f, 2.2f, 3.3, 3.3},
+        {7.35f, 4, 2.15f, 5.2f, 2.15f, 5.2f, 7.35, 7.35},
+        {3.1f, 4, 1.2f, 2.0f, 0, 3.1f, 3.2, 3.1},         // beyond: the whole column, the impact at the head
+        {3.1f, 1, 3.1f, 0, 3.1f, 0, 3.1, 3.1},            // point load at the head
+        {3.1f, 1, 3.2f, 0, 3.1f, 0, 5, 3.1},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        m.ColumnHeight = c.height;
+        m.BarLoadCount = 1;
+        m.BarLoads(1, 1) = float(c.kind);
+        m.BarLoads(1, 6) = c.a;
+        m.BarLoads(1, 7) = c.l;
+        m.ImpactHeightY = c.impact;
+        m.ImpactHeightZ = c.impact;
+        clampLoadsToColumn(m);
+        SCOPED_TRACE(testing::Message() << c.height << " kind " << c.kind << " a " << c.a);
+        EXPECT_EQ(m.BarLoads(1, 6), c.aAfter);
+        EXPECT_EQ(m.BarLoads(1, 7), c.lAfter);
+        EXPECT_EQ(m.ImpactHeightY, c.impactAfter);
+        EXPECT_EQ(m.ImpactHeightZ, c.impactAfter);
+    }
+}
+
 TEST(InputRules, BucklingFactorsOfTheSystems)
 {
     EXPECT_EQ(bucklingFactorsForSystemChange(4).y, 0.7);

@@ -4,6 +4,7 @@
 
 #include "common/core/load_transfer.h"
 #include "common/ui/item_remark_dialog.h"
+#include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/value_box.h"
@@ -252,6 +253,64 @@ TEST_F(SteelLoadTables, ImpactHeightComesOntoTheColumnEvenOnAbbruch)
     EXPECT_EQ(m().ImpactLoadZ, -7.0);
     EXPECT_EQ(m().ImpactHeightZ, 2.0);
     EXPECT_EQ(m().analysis.LoadSetCount, 10);
+}
+
+// The column's height is held as a single (3,1 m as 3,09999990463257): an
+// impact typed at the head as shown is taken, a new load runs to the shown
+// head, and a partial load typed to end there stays where it was typed.
+TEST_F(SteelLoadTables, LoadsAtTheHeadAsShown)
+{
+    struct Case {
+        double height;
+        const char* typed;
+        double a, l; // a partial load ending at the head
+    };
+    const Case cases[] = {
+        {3.1, "3,1", 1.2, 1.9},
+        {3.3, "3,3", 1.1, 2.2},
+        {7.35, "7,35", 2.15, 5.2},
+        // a height whose single lies above it
+        {4.3, "4,3", 1.2, 3.1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m().BarLoadCount = 0;
+        m().ImpactHeightY = 0;
+        form->Textbox1[4]->setValue(c.height);
+        form->Zuordnen();
+        Form5* d = openBarTable();
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(platform::test::showActive(d));
+        auto* t = d->Tabelle1;
+        d->Com1_Click(0);
+        EXPECT_EQ(value(t, 1, 7), c.height);
+        setRow(t, 1, {4, 1, 1, 2, 2, c.a, c.l});
+        t->OnEndEditing();
+        EXPECT_EQ(value(t, 1, 6), c.a);
+        EXPECT_EQ(value(t, 1, 7), c.l);
+
+        QLineEdit* f = d->Textbox1[2]->field();
+        f->setFocus(Qt::OtherFocusReason);
+        settle();
+        f->selectAll();
+        platform::test::typeText(f, QString::fromLatin1(c.typed));
+        platform::test::pressEnter(f);
+        settle();
+        EXPECT_EQ(messages.pending(), 0);
+        EXPECT_EQ(d->Textbox1[2]->value(), c.height);
+        d->Command1->click();
+        settle();
+        ASSERT_EQ(openWindow<Form5>(), nullptr);
+        EXPECT_EQ(m().ImpactHeightY, c.height);
+        ASSERT_EQ(m().BarLoadCount, 1);
+        EXPECT_EQ(m().BarLoads(1, 6), float(c.a));
+        EXPECT_EQ(m().BarLoads(1, 7), float(c.l));
+        // The next change of the column keeps them where they are.
+        form->Zuordnen();
+        EXPECT_EQ(m().ImpactHeightY, c.height);
+        EXPECT_EQ(m().BarLoads(1, 6), float(c.a));
+        EXPECT_EQ(m().BarLoads(1, 7), float(c.l));
+    }
 }
 
 TEST_F(SteelLoadTables, SavedCantileverCarriesItsFootValues)

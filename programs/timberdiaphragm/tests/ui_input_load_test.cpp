@@ -1,4 +1,5 @@
 #include "programs/timberdiaphragm/app/load_dialog.h"
+#include "programs/timberdiaphragm/app/calculation.h"
 
 #include "programs/timberdiaphragm/tests/ui_test_support.h"
 
@@ -48,6 +49,46 @@ TEST_F(LoadDialog, PointLoadBeyondThePlanIsRefusedAndCancelRestores)
     EXPECT_TRUE(form->isEnabled());
     EXPECT_EQ(state.model.LoadCount, 0);
     EXPECT_DOUBLE_EQ(state.model.WindPressureX.num(), 0);
+}
+
+// A point load may stand on the edge it acts along as the main window shows
+// it, though the load table holds its distance as a single (10,3 as
+// 10,3000001907349 beyond bx = 10,3): the load dialog takes it and the
+// calculation's input check does not name it.
+TEST_F(LoadDialog, PointLoadOnTheShownEdgeIsTaken)
+{
+    struct Case {
+        double bx, by;
+        double direction, distance;
+    };
+    const Case cases[] = {
+        {10.3, 8, 2, 10.3},
+        {12.7, 8, 2, 12.7},
+        {12, 10.2, 1, 10.2},
+        {12, 9.7, 1, 9.7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.direction << " at " << c.distance);
+        form->Textbox1[0]->setValue(c.bx);
+        form->Textbox1[1]->setValue(c.by);
+        form->Zuweisen();
+        state.model.LoadCount = 0;
+        Form9* d = open();
+        ASSERT_NE(d, nullptr);
+        d->Option1[1]->setValue(true);
+        d->Com1[0]->click();
+        d->Tabelle1->setValue(Cell(1), Cell(1), Cell(c.direction));
+        d->Tabelle1->setValue(Cell(1), Cell(4), Cell(c.distance));
+        d->ComEnde->click();
+        settle();
+        EXPECT_EQ(messages.pending(), 0);
+        ASSERT_EQ(form->openDialog(), nullptr);
+        ASSERT_EQ(state.model.LoadCount, 1);
+        CheckConstructionRules(state);
+        for (int i = 1; i <= state.MessageCount; ++i)
+            EXPECT_FALSE(state.MessageList(i).contains(QStringLiteral("Abstand vom Nullpunkt")))
+                << state.MessageList(i).toStdString();
+    }
 }
 
 TEST_F(LoadDialog, CommitStoresLoadsAndValues)

@@ -6,6 +6,7 @@
 #include "families/timber/ui/input_dialog.h"
 #include "families/timber/ui/dialog_keys.h"
 
+#include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
@@ -183,7 +184,9 @@ void Form14::Form_Load()
 {
     centerOnScreen();
     const double depth = model_.EdgeRibHeight / 10;
-    Textbox1[0]->setMaxvalue(depth);
+    // Up to the rib's depth as the rib dialog shows it: the depth shown here
+    // too is taken when typed.
+    Textbox1[0]->setMaxvalue(platform::shownValue(depth, kRibSizePattern));
     Textbox1[0]->setValue(depth);
     Berechnen();
 }

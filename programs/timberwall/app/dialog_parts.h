@@ -13,6 +13,9 @@
 
 namespace timberwall {
 
+// The rib dialog's sections in cm: one decimal.
+inline constexpr const char* kRibSizePattern = "0.0";
+
 inline QFont dialogFont(double size = 8.25)
 {
     QFont f(QStringLiteral("Arial"));

@@ -39,7 +39,7 @@ Form2::Form2(Model& model, std::function<void()> zuweisen) : model_(model), zuwe
     rowLabel(QStringLiteral("Randrippen:"), 3720);
     rowLabel(QStringLiteral("Innenrippen:"), 4080);
     rowLabel(QStringLiteral("Kopf- / Fussrippe:"), 4440);
-    const QString f = QStringLiteral("0.0");
+    const QString f = QString::fromLatin1(kRibSizePattern);
     Textbox1[2]
         = numberBox(frame, QStringLiteral(" b x h ="), QString(), kRibSizeBox.min, kRibSizeBox.max, f, 900, 800);
     Textbox1[0] = numberBox(frame, QStringLiteral("x"), QStringLiteral("cm"), kRibSizeBox.min, kRibSizeBox.max, f, 250,

@@ -15,6 +15,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/tab_pages.h"
 #include "platform/ui/timer.h"
+#include "platform/testing/ui_input.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -336,6 +337,51 @@ TEST_F(WallWindow, SelfWeightOfTheStartWallGoesIntoTheLoadField)
     loads->Command1_Click();
     settle();
     EXPECT_FLOAT_EQ(state.model.WallSelfWeightLoad, 0.35f);
+}
+
+// The insulation is at most as thick as the edge rib is deep, as the rib
+// dialog shows the depth: a depth of 16,35 cm read from a file shows as 16,4
+// there and here, and 16,4 typed is taken; beyond the shown depth is refused.
+TEST_F(WallWindow, InsulationUpToTheRibDepthAsShown)
+{
+    struct Case {
+        double ribHeight; // [mm]
+        const char* typed;
+        double taken; // [cm]; 0: refused with message
+        const char* message;
+    };
+    const Case cases[] = {
+        {163.5, "16,4", 16.4, nullptr},
+        {155.55, "15,6", 15.6, nullptr},
+        {162.46, "16,2", 16.2, nullptr},
+        {162.46, "16,3", 0, "Der Wert muss zwischen 0 und 16,2 liegen. Der bisherige Wert 16,2 bleibt."},
+        {160, "16,1", 0, "Der Wert muss zwischen 0 und 16 liegen. Der bisherige Wert 16 bleibt."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        state.model.EdgeRibHeight = c.ribHeight;
+        auto* loads = opened<Form9>(*form, form->Command4);
+        ASSERT_NE(loads, nullptr);
+        loads->Command2_Click();
+        Form14* d = loads->selfWeightDialog();
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(platform::test::showActive(d));
+        QLineEdit* f = d->Textbox1[0]->field();
+        f->setFocus(Qt::OtherFocusReason);
+        settle();
+        f->selectAll();
+        platform::test::typeText(f, QString::fromLatin1(c.typed));
+        if (c.message)
+            messages.expectExactly(QString::fromUtf8(c.message), QStringLiteral("Eingabe"));
+        platform::test::pressEnter(f);
+        settle();
+        EXPECT_EQ(messages.pending(), 0);
+        EXPECT_EQ(d->Textbox1[0]->value(), c.taken ? c.taken : c.ribHeight / 10);
+        d->Command1_Click();
+        settle();
+        loads->Command1_Click();
+        settle();
+    }
 }
 
 // --- design options --------------------------------------------------------------
