@@ -22,6 +22,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPushButton>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -98,6 +99,24 @@ Dialog* shownDialog()
     auto* d = platform::test::openWindow<Dialog>();
     EXPECT_NE(d, nullptr) << "the dialog did not open";
     return d;
+}
+
+// Opens the dialog by the window's button and commits it by its button.
+template <class Dialog>
+void commit(QPushButton* opener, QPushButton* Dialog::*commitButton)
+{
+    opener->click();
+    if (auto* d = shownDialog<Dialog>())
+        (d->*commitButton)->click();
+}
+
+// The same for a dialog that a handler of the window opens.
+template <class Dialog, class Form>
+void commit(Form& f, void (Form::*handler)(), QPushButton* Dialog::*commitButton)
+{
+    (f.*handler)();
+    if (auto* d = shownDialog<Dialog>())
+        (d->*commitButton)->click();
 }
 
 // The project data of every program ("Projektdaten", its end button).

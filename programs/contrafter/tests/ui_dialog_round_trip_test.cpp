@@ -10,6 +10,7 @@
 #include "families/roof/ui/snow_wind_dialogs.h"
 
 using namespace contrafter;
+using common::test::commit;
 using common::test::shownDialog;
 
 namespace {
@@ -19,15 +20,6 @@ class DialogsKeepTheFile : public common::test::DialogRoundTrip<test::MainWindow
 TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
 {
     run();
-}
-
-// The dialog of the handler, committed by its button.
-template <class Dialog>
-void commit(Form1& f, void (Form1::*handler)(), QPushButton* Dialog::*commitButton)
-{
-    (f.*handler)();
-    if (auto* d = shownDialog<Dialog>())
-        (d->*commitButton)->click();
 }
 
 // The base loads with one of their own dialogs committed first.

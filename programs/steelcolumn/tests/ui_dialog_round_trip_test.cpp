@@ -5,6 +5,7 @@
 #include "families/column/loads/load_tables.h"
 
 using namespace steelcolumn;
+using common::test::commit;
 using common::test::shownDialog;
 
 namespace {
@@ -14,15 +15,6 @@ class DialogsKeepTheFile : public common::test::DialogRoundTrip<test::MainWindow
 TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
 {
     run();
-}
-
-// Opens the dialog by the window's button and commits it by its button.
-template <class Dialog>
-void commit(QPushButton* opener, QPushButton* Dialog::*commitButton)
-{
-    opener->click();
-    if (auto* d = shownDialog<Dialog>())
-        (d->*commitButton)->click();
 }
 
 const std::vector<common::test::DialogStep<Form1>> steps = {

@@ -6,6 +6,7 @@
 #include "common/ui/timber_material_dialog.h"
 
 using namespace windbrace;
+using common::test::commit;
 using common::test::shownDialog;
 
 namespace {
@@ -15,15 +16,6 @@ class DialogsKeepTheFile : public common::test::DialogRoundTrip<test::MainWindow
 TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
 {
     run();
-}
-
-// Opens the dialog by the window's button and commits it by its button.
-template <class Dialog>
-void commit(QPushButton* opener, QPushButton* Dialog::*commitButton)
-{
-    opener->click();
-    if (auto* d = shownDialog<Dialog>())
-        (d->*commitButton)->click();
 }
 
 const std::vector<common::test::DialogStep<Form1>> steps = {
