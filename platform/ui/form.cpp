@@ -34,6 +34,14 @@ QList<QPointer<Form>>& openDialogs()
     return forms;
 }
 
+// The window last opened with the keys: a window that closes hands them back
+// to its opener only while no window opened after it holds them.
+QPointer<QWidget>& newestActivated()
+{
+    static QPointer<QWidget> w;
+    return w;
+}
+
 bool usableWindow(const QWidget* w)
 {
     return w && w->isVisible() && w->isEnabled() && !w->windowFlags().testFlag(Qt::Popup)
@@ -345,6 +353,7 @@ void Form::setVisible(bool visible)
             && (windowFlags() & Qt::WindowType_Mask) != Qt::SplashScreen) {
             raise();
             activateWindow();
+            newestActivated() = this;
         }
     }
 }
@@ -480,6 +489,15 @@ void Form::giveFirstBoxTheKeys()
         if (!first)
             first = w;
     }
+    // In a group of options the keys go to the chosen one, so that an arrow
+    // key moves the choice from there.
+    if (auto* option = qobject_cast<QAbstractButton*>(first); option && option->autoExclusive() && !option->isChecked())
+        if (const QWidget* group = option->parentWidget())
+            for (QAbstractButton* b : group->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+                if (b->autoExclusive() && b->isChecked() && takesKeys(b)) {
+                    first = b;
+                    break;
+                }
     if (first)
         first->setFocus(Qt::OtherFocusReason);
 }
@@ -517,7 +535,11 @@ void Form::releaseOpener()
     if (QWidget* o = opener_.data()) {
         opener_.clear();
         o->setEnabled(true);
-        if (o->isVisible()) {
+        // A window opened after this one (the next step, shown before this
+        // one goes) keeps the keys and its place in front.
+        const QWidget* newest = newestActivated().data();
+        const bool laterOpened = newest && newest != this && newest != o->window() && newest->isVisible();
+        if (o->isVisible() && !laterOpened) {
             o->raise();
             o->activateWindow();
         }

@@ -28,7 +28,19 @@
 //                                  the window that has the focus, on a real display
 //   focus                          prints "ui driver: focus <window>: <text>",
 //                                  the active window's title and the text of
-//                                  the box that has the keys
+//                                  the box that has the keys, and "ui driver:
+//                                  keys in <window>: <control>", the caption
+//                                  of that box (of the button, option or list)
+//   file:<path>                    chooses that file in the open file dialog
+//   covered:<button>               prints "ui driver: <button> covered by
+//                                  <window>" for each of the program's windows
+//                                  that the window manager stacks over the
+//                                  button's window and that overlaps the
+//                                  button, or "ui driver: <button> uncovered"
+//   stacking                       prints "ui driver: stacking <titles>", the
+//                                  program's shown windows as the window
+//                                  manager stacks them, lowest first, each
+//                                  title between | and |
 // Every window shown whose close box would do nothing it named is printed as
 // "ui driver: <title> names no close action".
 // Each step waits until its target can be used (a disabled window cannot)
@@ -38,14 +50,18 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QGenericPlugin>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -254,15 +270,137 @@ Action runXdotool(const QString& args)
     };
 }
 
+// The label nearest to a box without a caption of its own: on its row to its
+// left, or in its column above it (a table of boxes has both).
+QString nearestLabel(const QWidget* w, bool onRow)
+{
+    const QRect box(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+    const QLabel* best = nullptr;
+    int bestDistance = 0;
+    for (const QLabel* l : w->window()->findChildren<QLabel*>()) {
+        if (!l->isVisible() || plain(l->text()).isEmpty())
+            continue;
+        const QRect r(l->mapTo(w->window(), QPoint(0, 0)), l->size());
+        const bool placed = onRow ? r.right() <= box.left() + 2 && r.center().y() >= box.top() && r.center().y() <= box.bottom()
+                                  : r.bottom() <= box.top() + 2 && box.center().x() >= r.left() && box.center().x() <= r.right();
+        const int distance = onRow ? box.left() - r.right() : box.top() - r.bottom();
+        if (placed && (!best || distance < bestDistance)) {
+            best = l;
+            bestDistance = distance;
+        }
+    }
+    return best ? plain(best->text()) : QString();
+}
+
+// What a control that has the keys is called: a box by its caption (after
+// the label of its row, if any), else by the labels of its row and column; a button or option by its caption or tool
+// tip; a list by its chosen entry.
+QString controlName(const QWidget* w)
+{
+    if (!w)
+        return QStringLiteral("(none)");
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+        return plain(b->text()).isEmpty() ? b->toolTip().trimmed() : plain(b->text());
+    if (const auto* c = qobject_cast<const QComboBox*>(w); c && !c->isEditable())
+        return QStringLiteral("list ") + plain(c->currentText());
+    if (const QWidget* box = w->parentWidget(); box && !box->isWindow() && box->focusProxy() == w)
+        for (const QObject* o : box->children())
+            if (const auto* l = qobject_cast<const QLabel*>(o); l && l->isVisibleTo(box) && !plain(l->text()).isEmpty()) {
+                const QString row = nearestLabel(box, true);
+                return row.isEmpty() ? plain(l->text()) : row + QLatin1Char(' ') + plain(l->text());
+            }
+    const QString row = nearestLabel(w, true);
+    const QString column = nearestLabel(w, false);
+    if (row.isEmpty() && column.isEmpty())
+        return QString::fromLatin1(w->metaObject()->className());
+    return row + QStringLiteral(" / ") + column;
+}
+
 Action printFocus()
 {
     QWidget* active = QApplication::activeWindow();
     if (!active)
         return {};
     return [title = plain(active->windowTitle())] {
-        const auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QWidget* focus = QApplication::focusWidget();
+        const auto* box = qobject_cast<QLineEdit*>(focus);
         std::fprintf(stderr, "ui driver: focus %s: %s\n", qPrintable(title),
                      box ? qPrintable(box->text()) : "(no box)");
+        std::fprintf(stderr, "ui driver: keys in %s: %s\n", qPrintable(title), qPrintable(controlName(focus)));
+        std::fflush(stderr);
+    };
+}
+
+Action chooseFile(const QString& path)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QFileDialog*>(top); d && d->isVisible())
+            return [p = QPointer<QFileDialog>(d), path] {
+                if (!p)
+                    return;
+                // The name typed in, as a user would: the list of the folder
+                // is filled later, so a selection in it could miss.
+                if (auto* name = p->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    name->setText(path);
+                else
+                    p->selectFile(path);
+                QMetaObject::invokeMethod(p.data(), "accept");
+            };
+    return {};
+}
+
+// The program's shown windows, lowest first, as the window manager stacks them.
+QList<QWidget*> stackedWindows()
+{
+    QProcess p;
+    p.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    p.waitForFinished(10000);
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    QList<QWidget*> windows;
+    static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (auto it = hex.globalMatch(out); it.hasNext();) {
+        const WId id = it.next().captured(0).toULongLong(nullptr, 16);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->windowHandle() && top->internalWinId() == id)
+                windows << top;
+    }
+    return windows;
+}
+
+Action printStacking()
+{
+    return [] {
+        QString line;
+        for (const QWidget* w : stackedWindows())
+            line += QStringLiteral("|") + plain(w->windowTitle()) + QStringLiteral("|");
+        std::fprintf(stderr, "ui driver: stacking %s\n", qPrintable(line));
+        std::fflush(stderr);
+    };
+}
+
+Action printCovered(const QString& name)
+{
+    QAbstractButton* button = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (QAbstractButton* b : top->findChildren<QAbstractButton*>())
+            if (b->isVisible() && top->isVisible() && (plain(b->text()) == name || b->toolTip() == name))
+                button = b;
+    if (!button)
+        return {};
+    return [p = QPointer<QAbstractButton>(button), name] {
+        if (!p)
+            return;
+        const QRect area(p->mapToGlobal(QPoint(0, 0)), p->size());
+        const QList<QWidget*> windows = stackedWindows();
+        bool covered = false;
+        for (qsizetype i = windows.indexOf(p->window()) + 1; i > 0 && i < windows.size(); ++i)
+            if (windows[i]->frameGeometry().intersects(area)) {
+                covered = true;
+                std::fprintf(stderr, "ui driver: %s covered by %s\n", qPrintable(name),
+                             qPrintable(plain(windows[i]->windowTitle())));
+            }
+        if (!covered)
+            std::fprintf(stderr, "ui driver: %s uncovered\n", qPrintable(name));
         std::fflush(stderr);
     };
 }
@@ -333,6 +471,12 @@ private:
             act = runXdotool(name);
         else if (kind == QLatin1String("focus"))
             act = printFocus();
+        else if (kind == QLatin1String("file"))
+            act = chooseFile(name);
+        else if (kind == QLatin1String("stacking"))
+            act = printStacking();
+        else if (kind == QLatin1String("covered"))
+            act = printCovered(name);
         else if (kind == QLatin1String("exit") || kind == QLatin1String("quit"))
             act = [] { std::_Exit(0); };
         if (act) {

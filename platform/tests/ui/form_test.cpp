@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 #include <QScreen>
 #include <QWindow>
@@ -735,6 +736,43 @@ TEST(Form, DialogOpensWithTheKeysInItsGivenControlElseItsFirstBox)
             d.unload();
         }
     }
+}
+
+// Without a box, a dialog whose first controls are options opens with the
+// keys in the chosen one (an arrow key moves the choice from there); and a
+// dialog that closes once it has opened the next window (the settings that
+// open the output choice) leaves the keys in that window, not in its opener.
+TEST(Form, KeysGoToTheChosenOptionAndStayInTheWindowOpenedNext)
+{
+    Form main;
+    main.resize(400, 300);
+    ASSERT_TRUE(showActive(&main));
+    auto waitActive = [](QWidget* w) {
+        for (int i = 0; i < 20 && QApplication::activeWindow() != w; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        return QApplication::activeWindow() == w;
+    };
+    Form settings;
+    auto* group = new QGroupBox(&settings);
+    auto* single = new QRadioButton(QStringLiteral("einzeln"), group);
+    auto* combined = new QRadioButton(QStringLiteral("Kollektive"), group);
+    single->move(0, 0);
+    combined->move(0, 30);
+    auto* start = new QPushButton(QStringLiteral("Start"), &settings);
+    start->move(0, 120);
+    combined->setChecked(true);
+    settings.resize(300, 200);
+    settings.showModeless(&main);
+    ASSERT_TRUE(waitActive(&settings));
+    EXPECT_EQ(QApplication::focusWidget(), combined);
+
+    Form next; // shown by the settings' start, which then unloads them
+    next.resize(200, 150);
+    next.showModeless(&main);
+    settings.unload();
+    EXPECT_TRUE(waitActive(&next)) << "the opener took the keys from the window opened after the dialog";
+    next.unload();
+    EXPECT_TRUE(waitActive(&main)) << "the last dialog gave its opener no keys";
 }
 
 // A window the user opens comes in front of the windows of its program that
