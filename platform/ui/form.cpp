@@ -534,12 +534,19 @@ void Form::releaseOpener()
     openDialogs().removeAll(nullptr);
     if (QWidget* o = opener_.data()) {
         opener_.clear();
-        o->setEnabled(true);
+        // Another dialog shown over the same window (the next step, opened
+        // before this one goes) keeps it greyed until it goes itself.
+        const QList<QPointer<Form>>& open = openDialogs();
+        const bool stillHeld = std::any_of(open.cbegin(), open.cend(), [o](const QPointer<Form>& d) {
+            return d && d->isVisible() && d->opener_.data() == o;
+        });
+        if (!stillHeld)
+            o->setEnabled(true);
         // A window opened after this one (the next step, shown before this
         // one goes) keeps the keys and its place in front.
         const QWidget* newest = newestActivated().data();
         const bool laterOpened = newest && newest != this && newest != o->window() && newest->isVisible();
-        if (o->isVisible() && !laterOpened) {
+        if (!stillHeld && o->isVisible() && !laterOpened) {
             o->raise();
             o->activateWindow();
         }

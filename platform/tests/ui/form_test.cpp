@@ -70,6 +70,26 @@ TEST(Form, ModelessDialogDisablesItsOpenerUntilItIsClosed)
     EXPECT_EQ(dialog.log, (QStringList{QStringLiteral("load"), QStringLiteral("query 0"), QStringLiteral("unload")}));
 }
 
+// The calculation settings open the output choice over the main window and
+// then go: the main window stays greyed until the output choice goes too.
+TEST(Form, OpenerStaysGreyedWhileAnotherDialogOverItIsOpen)
+{
+    Form main;
+    setTwipsGeometry(&main, 0, 0, 6000, 4500);
+    main.show();
+    for (const bool firstGoesFirst : {true, false}) {
+        SCOPED_TRACE(firstGoesFirst ? "the first dialog goes first" : "the second dialog goes first");
+        LoggingForm first;
+        LoggingForm second;
+        first.showModeless(&main);
+        second.showModeless(&main);
+        (firstGoesFirst ? first : second).close();
+        EXPECT_FALSE(main.isEnabled());
+        (firstGoesFirst ? second : first).close();
+        EXPECT_TRUE(main.isEnabled());
+    }
+}
+
 TEST(Form, CancelledUnloadKeepsDialogAndOpenerState)
 {
     Form main;
