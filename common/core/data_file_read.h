@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/filled_values.h"
 #include "common/core/settings_files.h"
 #include "platform/core/file_read.h"
 #include "platform/core/message_box.h"
@@ -15,38 +16,34 @@
 
 namespace common {
 
-// The notice after a file that lacks values older versions did not write:
-// it names the file and the values that stand at their new-file values.
-// after: a sentence that follows the list, or nothing.
-inline void showFilledValues(const QString& path, const QStringList& filled, const QString& after = QString())
+// The notice after an older file: it names the file, the values a shorter
+// file did not hold (at their new-file values) and, worded apart, the zeros
+// that were read and replaced. after: a sentence that follows the lists, or
+// nothing; separator: between the values of a list.
+inline QString filledValuesNotice(const QString& path, const FilledValues& filled, const QString& after = QString(),
+                                  const QString& separator = QStringLiteral("; "))
+{
+    QString text = QStringLiteral("Die Datei ") + (path.isEmpty() ? QString() : path + QLatin1Char(' '));
+    if (!filled.unread.isEmpty())
+        text += QStringLiteral("ist unvollständig. Diese Werte konnten nicht gelesen werden "
+                               "und stehen auf den Vorgabewerten:\n")
+            + filled.unread.join(separator);
+    if (!filled.replaced.isEmpty())
+        text += (filled.unread.isEmpty() ? QStringLiteral("hält") : QStringLiteral("\nAußerdem hält sie"))
+            + QStringLiteral(" an diesen Stellen eine 0, wie ältere Versionen sie schrieben; "
+                             "die 0 wurde ersetzt:\n")
+            + filled.replaced.join(separator);
+    return text + (after.isEmpty() ? QString() : QLatin1Char('\n') + after);
+}
+
+// Shows that notice (nothing when both lists are empty).
+inline void showFilledValues(const QString& path, const FilledValues& filled, const QString& after = QString(),
+                             const QString& separator = QStringLiteral("; "))
 {
     if (filled.isEmpty())
         return;
-    platform::MsgBox(QStringLiteral("Die Datei ") + (path.isEmpty() ? QString() : path + QLatin1Char(' '))
-                         + QStringLiteral("ist unvollständig. Diese Werte konnten nicht gelesen werden "
-                                          "und stehen auf den Vorgabewerten:\n")
-                         + filled.join(QStringLiteral("; ")) + (after.isEmpty() ? QString() : QLatin1Char('\n') + after),
-                     platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
-}
-
-// The same notice for a reader that tells apart what a shorter file lacks
-// (unread, at the new-file values) and the zeros an older version wrote that
-// were read and replaced ("Zeile 130: Höhe über NN = 100").
-inline void showUnreadAndReplacedValues(const QString& path, const QStringList& unread, const QStringList& replaced)
-{
-    if (unread.isEmpty() && replaced.isEmpty())
-        return;
-    QString text = QStringLiteral("Die Datei ") + (path.isEmpty() ? QString() : path + QLatin1Char(' '));
-    if (!unread.isEmpty())
-        text += QStringLiteral("ist unvollständig. Diese Werte konnten nicht gelesen werden "
-                               "und stehen auf den Vorgabewerten:\n")
-                + unread.join(QStringLiteral("; "));
-    if (!replaced.isEmpty())
-        text += (unread.isEmpty() ? QStringLiteral("hält") : QStringLiteral("\nAußerdem hält sie"))
-                + QStringLiteral(" an diesen Stellen eine 0, wie ältere Versionen sie schrieben; "
-                                 "die 0 wurde ersetzt:\n")
-                + replaced.join(QStringLiteral("; "));
-    platform::MsgBox(text, platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
+    platform::MsgBox(filledValuesNotice(path, filled, after, separator), platform::vbOKOnly | platform::vbExclamation,
+                     QStringLiteral(" Hinweis"));
 }
 
 // A position file read whole and handed to the program's reader of its
@@ -62,9 +59,10 @@ Outcome readDataFileWith(const QString& path, Outcome missing, Read&& read, Args
 }
 
 // What a reader reports beside its outcome, both empty as a read starts:
-// the groups a short file left at their new-file values, and why a file
-// was refused.
-inline void clearReadReports(QStringList* defaulted, QString* problem)
+// what a short or older file left at new-file values (a FilledValues or a
+// list), and why a file was refused.
+template <class Defaulted>
+void clearReadReports(Defaulted* defaulted, QString* problem)
 {
     if (defaulted)
         defaulted->clear();
@@ -75,8 +73,8 @@ inline void clearReadReports(QStringList* defaulted, QString* problem)
 // readDataFileWith for a reader read(bytes, m, defaulted, problem) that
 // reports: no reason of an earlier read stays behind, not even when the
 // file is missing.
-template <class Outcome, class Read, class Model>
-Outcome readReportingDataFile(const QString& path, Outcome missing, Read&& read, Model& m, QStringList* defaulted,
+template <class Outcome, class Read, class Model, class Defaulted>
+Outcome readReportingDataFile(const QString& path, Outcome missing, Read&& read, Model& m, Defaulted* defaulted,
                               QString* problem)
 {
     if (problem)

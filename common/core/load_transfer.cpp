@@ -246,7 +246,7 @@ bool writeLoadTransferFile(const QString& path, const LoadTransfer& t, QString* 
 }
 
 void noteOpenedColumnFile(const QString& dataFile, const QString& loadTransferFile, bool transferWritten,
-                          const QStringList& defaulted)
+                          const FilledValues& defaulted)
 {
     if (!QFileInfo(loadTransferFile).isFile()) {
         if (transferWritten)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/filled_values.h"
 #include "common/core/value_cell.h"
 
 #include <QByteArray>
@@ -72,9 +73,10 @@ QString mismatchedColumnDataFile(const QString& path);
 
 // The notes after a column data file has opened: its load-transfer file
 // missing (where the column writes one) or not the data file's, and the
-// values a file that ended early left at their defaults.
+// values a file that ended early left at their defaults or whose 0 was
+// replaced.
 void noteOpenedColumnFile(const QString& dataFile, const QString& loadTransferFile, bool transferWritten,
-                          const QStringList& defaulted);
+                          const FilledValues& defaulted);
 
 // The results of the last calculation, held aside while a file is read into
 // the model: they are large, the reader never touches them, and copying them

@@ -28,13 +28,14 @@
 //     rec.read({F::number(t, kPlateBox).zeroFilled(10, "Blechdicke t")}, "Blech");
 //     if (!rec.finish())
 //         return refuse(rec.problem());
-//     showFilledValues(path, rec.filled());
+//     showFilledValues(path, rec.filledValues());
 //
 // Each read stops at the first failure; every read after it does nothing, so
 // a reader describes its records one after another and asks once at the end.
 // Values read go straight into their targets: read into a copy of the model
 // and take it only when the file was read whole.
 
+#include "common/core/filled_values.h"
 #include "common/core/text_form.h"
 #include "common/core/value_cell.h"
 
@@ -263,10 +264,12 @@ public:
     int problemLine() const { return problemLine_; }
     // The groups (and with Options::endsAfterAnyField the named fields) a
     // file that ended early did not hold, then the values a 0 of an older
-    // file filled: for common::showFilledValues.
+    // file filled.
     QStringList filled() const { return groupsLeft_ + valuesFilled_; }
-    // Its two parts, for a notice that tells them apart: what was not read,
-    // and the zeros that were read and replaced.
+    // Its two parts, for the notice that tells them apart
+    // (common::showFilledValues): what was not read, and the zeros that
+    // were read and replaced.
+    FilledValues filledValues() const { return {groupsLeft_, valuesFilled_}; }
     const QStringList& groupsLeft() const { return groupsLeft_; }
     const QStringList& valuesFilled() const { return valuesFilled_; }
     // The line (from 1) on which the next record starts.

@@ -23,7 +23,7 @@ void showUnreadDataFile(const QString& path, bool missing, const QString& proble
            platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
 }
 
-void showDefaultedValues(const QString& path, const QStringList& defaulted)
+void showDefaultedValues(const QString& path, const common::FilledValues& defaulted)
 {
     common::showFilledValues(path, defaulted);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/core/filled_values.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,8 +14,8 @@ void showUnfitDataFile();
 // The file was not loaded: it could not be read (missing) or is damaged;
 // problem names the line and the reason of the damage.
 void showUnreadDataFile(const QString& path, bool missing, const QString& problem = QString());
-// The file at path was loaded, but these values stand on their defaults;
-// nothing when the list is empty.
-void showDefaultedValues(const QString& path, const QStringList& defaulted);
+// The file at path was loaded, but these values stand on their defaults or
+// replaced a 0 of an older file; nothing when both lists are empty.
+void showDefaultedValues(const QString& path, const common::FilledValues& defaulted);
 
 } // namespace beams

@@ -60,10 +60,10 @@ void writeRemarkLines(common::TextWriter& w, const common::PositionRemarks& rema
 
 // The end of a read through the record layer: a refused file leaves out as
 // it was, with the line and reason in problem; otherwise out takes the
-// values read and defaulted names the reader's own notices (unread), then
-// the records a shorter file did not hold.
+// values read and defaulted names the records a shorter file did not hold
+// (unread) and the zeros that were replaced, the reader's own first.
 template <class Outcome, class M>
-Outcome finishRead(common::TextRecords& rec, M& m, M& out, const QStringList& unread, QStringList* defaulted,
+Outcome finishRead(common::TextRecords& rec, M& m, M& out, const QStringList& replaced, common::FilledValues* defaulted,
                    QString* problem = nullptr)
 {
     if (!rec.finish()) {
@@ -72,8 +72,10 @@ Outcome finishRead(common::TextRecords& rec, M& m, M& out, const QStringList& un
         return Outcome::Refused;
     }
     out = std::move(m);
-    if (defaulted)
-        *defaulted = unread + rec.filled();
+    if (defaulted) {
+        *defaulted = rec.filledValues();
+        defaulted->replaced = replaced + defaulted->replaced;
+    }
     return Outcome::Read;
 }
 

@@ -4,6 +4,8 @@
 // with one line replaced or cut after some lines, and the check that a
 // refused file leaves the open position as it was.
 
+#include "common/core/filled_values.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QList>
@@ -57,7 +59,8 @@ struct DamagedLine {
 // saves to the same bytes afterwards.
 template <class Model, class Read, class Open>
 void expectRefusedAndUnchanged(std::span<const RefusedFile> files, Open open,
-                               Read (*read)(const QByteArray&, Model&, QStringList*), QByteArray (*save)(const Model&))
+                               Read (*read)(const QByteArray&, Model&, common::FilledValues*),
+                               QByteArray (*save)(const Model&))
 {
     for (const RefusedFile& f : files) {
         Model m;
@@ -70,7 +73,8 @@ void expectRefusedAndUnchanged(std::span<const RefusedFile> files, Open open,
 
 template <class Model, class Read, class Open>
 void expectDamagedLinesRefused(const QByteArray& good, std::span<const DamagedLine> lines, Open open,
-                               Read (*read)(const QByteArray&, Model&, QStringList*), QByteArray (*save)(const Model&))
+                               Read (*read)(const QByteArray&, Model&, common::FilledValues*),
+                               QByteArray (*save)(const Model&))
 {
     std::vector<RefusedFile> files;
     for (const DamagedLine& l : lines)

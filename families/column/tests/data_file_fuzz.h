@@ -5,6 +5,7 @@
 // saves, opens and saves again to the same bytes. Each program gives its
 // data-file functions, its extension and what its own seed sets.
 
+#include "common/core/filled_values.h"
 #include "platform/testing/fuzz_support.h"
 
 #include <QByteArray>
@@ -19,8 +20,8 @@ namespace columns::fuzz {
 
 template <class Model, class Read>
 struct DataFileFunctions {
-    bool (*open)(const QString& path, Model&, Read* outcome, QStringList* defaulted);
-    Read (*read)(const QByteArray& bytes, Model&, QStringList* defaulted);
+    bool (*open)(const QString& path, Model&, Read* outcome, common::FilledValues* defaulted);
+    Read (*read)(const QByteArray& bytes, Model&, common::FilledValues* defaulted);
     QByteArray (*save)(const Model&);
 };
 

@@ -7,6 +7,7 @@
 
 #include "families/roof/ui/roof_main_window.h"
 
+#include "common/core/data_file_read.h"
 #include "common/core/place_list.h"
 #include "common/core/settings_files.h"
 #include "common/core/timber_strengths.h"
@@ -85,8 +86,8 @@ void RoofMainWindow<Window>::LoadDataFile()
     auto m = w.model();
     // A damaged file never mixes with the open position.
     QString problem;
-    QStringList filled;
-    if (!readDataFile(path, m, &problem, &filled)) {
+    QStringList replaced;
+    if (!readDataFile(path, m, &problem, &replaced)) {
         platform::MsgBox(QStringLiteral("Die Datei ") + path
                 + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.\n")
                 + platform::whyFileRefused(path) + (problem.isEmpty() ? QString() : QLatin1Char('\n') + problem),
@@ -109,13 +110,9 @@ void RoofMainWindow<Window>::LoadDataFile()
     w.Zuweisen();
     w.Ruecksetzen();
     w.drawLoadedPosition();
-    // The values an older file left at 0 and the reader filled.
-    if (!filled.isEmpty())
-        platform::MsgBox(QStringLiteral("Die Datei ") + path
-                + QStringLiteral(" ist unvollständig. Diese Werte konnten nicht gelesen werden "
-                                 "und stehen auf den Vorgabewerten:\n")
-                + filled.join(QStringLiteral("; ")),
-            platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
+    // The values an older file held as 0 and the reader replaced (the
+    // reader refuses a file that lacks a record).
+    common::showFilledValues(path, {{}, replaced});
 }
 
 template <class Window>

@@ -279,6 +279,26 @@ TEST_F(Contrafter, SaveOpenSaveKeepsTheBytesAndTheWindowShowsTheFile)
     EXPECT_EQ(readAll(path), first);
 }
 
+// A 0 an older file holds for the user material opens as the first one,
+// and the notice says the 0 was replaced, not that a value was not read.
+TEST_F(Contrafter, AnOlderFilesZeroIsNamedAsReplaced)
+{
+    Model m = form->model();
+    setNewPosition(m);
+    m.in.UserMaterialIndex = 0;
+    const QString path = file(QStringLiteral("alt.ct3"));
+    ASSERT_TRUE(saveDataFile(path, m));
+    form->FileSaved() = 1;
+    messages.expectExactly(QStringLiteral("Die Datei ") + path
+                               + QStringLiteral(" hält an diesen Stellen eine 0, wie ältere Versionen sie schrieben; "
+                                                "die 0 wurde ersetzt:\nNummer des eigenen Materials = 1"),
+                           QStringLiteral(" Hinweis"));
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(form->model().in.UserMaterialIndex, 1);
+}
+
 TEST_F(Contrafter, DamagedFileIsRefusedAndThePositionStays)
 {
     form->Textbox1[2]->setValue(25);

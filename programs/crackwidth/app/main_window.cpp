@@ -9,6 +9,7 @@
 #include "platform/core/file_read.h"
 #include "platform/core/number_format.h"
 #include "common/ui/file_commands.h"
+#include "common/core/data_file_read.h"
 #include "common/core/project_data.h"
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
@@ -559,9 +560,9 @@ void Form1::LoadDataFile()
     }
     PositionData p;
     p.ProjectName = pd.ProjectName;
-    QStringList replaced;
+    common::FilledValues filled;
     QString problem;
-    const ReadOutcome outcome = readPositionFile(path, p, &replaced, &problem);
+    const ReadOutcome outcome = readPositionFile(path, p, &filled, &problem);
     if (outcome == ReadOutcome::Missing || outcome == ReadOutcome::Refused) {
         if (outcome == ReadOutcome::Missing)
             MsgBox(QStringLiteral("Die Datei konnte nicht gelesen werden:\n") + path + QLatin1Char('\n')
@@ -578,11 +579,7 @@ void Form1::LoadDataFile()
         return;
     }
     if (outcome == ReadOutcome::Damaged)
-        MsgBox(QStringLiteral("Die Datei ") + path
-                   + QStringLiteral(" ist unvollständig. Diese Werte konnten nicht gelesen werden und stehen auf den "
-                                    "Vorgabewerten:\n")
-                   + replaced.join(QStringLiteral(", ")),
-               platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
+        common::showFilledValues(path, filled, QString(), QStringLiteral(", "));
     takePosition(p);
     DataSaved = 0;
     setWindowTitle(path);

@@ -63,11 +63,11 @@ bool savePositionFile(const QString& path, const PositionData& p, QString* error
     return writerFor(p).saveTo(path, error);
 }
 
-ReadOutcome readPositionFile(const QString& path, PositionData& p, QStringList* replaced, QString* problem)
+ReadOutcome readPositionFile(const QString& path, PositionData& p, common::FilledValues* filled, QString* problem)
 {
     if (problem)
         problem->clear();
-    return common::readDataFileWith(path, ReadOutcome::Missing, readPositionBytes, p, replaced, problem);
+    return common::readDataFileWith(path, ReadOutcome::Missing, readPositionBytes, p, filled, problem);
 }
 
 namespace {
@@ -142,7 +142,7 @@ QString combinationFault(const CrackInputs& in, bool axisRead)
 
 } // namespace
 
-ReadOutcome readPositionBytes(const QByteArray& bytes, PositionData& p, QStringList* replaced, QString* problem)
+ReadOutcome readPositionBytes(const QByteArray& bytes, PositionData& p, common::FilledValues* filled, QString* problem)
 {
     if (problem)
         problem->clear();
@@ -167,10 +167,10 @@ ReadOutcome readPositionBytes(const QByteArray& bytes, PositionData& p, QStringL
         return ReadOutcome::Refused;
     }
     p = d;
-    const QStringList filled = rec.filled();
-    if (replaced)
-        *replaced = filled;
-    return filled.isEmpty() ? ReadOutcome::Complete : ReadOutcome::Damaged;
+    const common::FilledValues named = rec.filledValues();
+    if (filled)
+        *filled = named;
+    return named.isEmpty() ? ReadOutcome::Complete : ReadOutcome::Damaged;
 }
 
 } // namespace crackwidth

@@ -2,6 +2,7 @@
 
 #include "programs/crackwidth/model/crack_values.h"
 
+#include "common/core/filled_values.h"
 #include "common/core/value_cell.h"
 
 #include <QByteArray>
@@ -48,11 +49,13 @@ enum class ReadOutcome { Complete, Damaged, Refused, Missing };
 // and `problem` says why ("Zeile 4 (Betonfestigkeitsklasse): ..."). A file
 // that ends early after a whole line or value (an older, shorter file) is
 // Damaged: the values it lacks take those of a new position (the project
-// name: the one in p) and are named in `replaced`, so no value of the
-// position open before mixes in. A missing file leaves p as it was.
-ReadOutcome readPositionFile(const QString& path, PositionData& p, QStringList* replaced = nullptr,
+// name: the one in p) and are named in filled (unread), so no value of the
+// position open before mixes in; so is one whose restraint or concrete age
+// an older version wrote as 0, which takes 1 (replaced). A missing file
+// leaves p as it was.
+ReadOutcome readPositionFile(const QString& path, PositionData& p, common::FilledValues* filled = nullptr,
                              QString* problem = nullptr);
-ReadOutcome readPositionBytes(const QByteArray& bytes, PositionData& p, QStringList* replaced = nullptr,
+ReadOutcome readPositionBytes(const QByteArray& bytes, PositionData& p, common::FilledValues* filled = nullptr,
                               QString* problem = nullptr);
 
 } // namespace crackwidth

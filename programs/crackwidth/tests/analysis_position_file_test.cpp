@@ -187,8 +187,9 @@ TEST_P(ShortPositionFile, KeepsEveryValueItHoldsAndNamesTheMissingOnes)
     p.ProjectName = common::Cell(QStringLiteral("Vorher"));
     p.inputs.DesignMoment = 999; // values of the position open before never stay
     p.RemarkLines[1] = QStringLiteral("alt");
-    QStringList replaced;
-    EXPECT_EQ(readPositionBytes(damage(c), p, &replaced), ReadOutcome::Damaged);
+    common::FilledValues named;
+    EXPECT_EQ(readPositionBytes(damage(c), p, &named), ReadOutcome::Damaged);
+    EXPECT_TRUE(named.replaced.isEmpty()); // none holds a 0 for a value
 
     const PositionData file = fullPosition();
     const PositionData fresh = newPositionIn(QStringLiteral("Vorher"));
@@ -199,9 +200,9 @@ TEST_P(ShortPositionFile, KeepsEveryValueItHoldsAndNamesTheMissingOnes)
         const bool isReplaced = expected.contains(QString::fromUtf8(f.name));
         EXPECT_EQ(f.value(p), f.value(isReplaced ? fresh : file)) << f.name << (isReplaced ? " replaced" : " kept");
     }
-    replaced.sort();
+    named.unread.sort();
     expected.sort();
-    EXPECT_EQ(replaced, expected);
+    EXPECT_EQ(named.unread, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -245,9 +246,9 @@ TEST_P(RefusedPositionFile, LeavesThePositionAndSaysWhy)
     p.inputs.SectionHeight = 44;
     p.RemarkLines[1] = QStringLiteral("alt");
     const QByteArray before = positionFileBytes(p);
-    QStringList replaced{QStringLiteral("bleibt nicht")};
+    common::FilledValues named{{QStringLiteral("bleibt nicht")}, {}};
     QString problem;
-    EXPECT_EQ(readPositionBytes(c.bytes, p, &replaced, &problem), ReadOutcome::Refused);
+    EXPECT_EQ(readPositionBytes(c.bytes, p, &named, &problem), ReadOutcome::Refused);
     EXPECT_EQ(positionFileBytes(p), before);
     EXPECT_TRUE(problem.startsWith(QString::fromUtf8(c.reason))) << problem.toStdString();
 }
@@ -300,7 +301,7 @@ TEST(PositionFile, TheTestFilesOpenWholeAndSaveByteForByte)
 {
     for (const QByteArray& file : {kDefaultFile, kFullFile}) {
         PositionData p;
-        QStringList filled{QStringLiteral("bleibt nicht")};
+        common::FilledValues filled{{QStringLiteral("bleibt nicht")}, {QStringLiteral("bleibt nicht")}};
         QString problem;
         ASSERT_EQ(readPositionBytes(file, p, &filled, &problem), ReadOutcome::Complete) << problem.toStdString();
         EXPECT_TRUE(filled.isEmpty());
@@ -345,7 +346,8 @@ TEST(PositionFile, LimitsOfTheBoxesAndListsOpen)
 }
 
 // 0 for the restraint or the age stands for their first option, as the
-// window reads it, but the file says so: it opens with the values named.
+// window reads it, but the file says so: it opens with the values named as
+// zeros replaced.
 TEST(PositionFile, AZeroRestraintOrAgeOpensAsTheFirstOptionWithANotice)
 {
     struct Case {
@@ -361,12 +363,12 @@ TEST(PositionFile, AZeroRestraintOrAgeOpensAsTheFirstOptionWithANotice)
     };
     for (const Case& c : cases) {
         PositionData p;
-        QStringList filled;
+        common::FilledValues filled;
         QString problem;
         ASSERT_EQ(readPositionBytes(c.bytes, p, &filled, &problem), ReadOutcome::Damaged) << problem.toStdString();
         EXPECT_EQ(p.inputs.RestraintKind, c.restraint);
         EXPECT_EQ(p.inputs.ConcreteAge, c.age);
-        EXPECT_EQ(filled, c.filled);
+        EXPECT_EQ(filled, (common::FilledValues{{}, c.filled}));
     }
 }
 

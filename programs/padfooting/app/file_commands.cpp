@@ -107,7 +107,7 @@ void Form1::LoadDataFile()
         return;
     }
     Model m = state_.model;
-    QStringList defaulted;
+    common::FilledValues defaulted;
     QString problem;
     const ReadOutcome outcome = readDataFile(path, m, &defaulted, &problem);
     if (outcome != ReadOutcome::Loaded) {

@@ -486,12 +486,12 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
     return writerFor(m).saveTo(path, error);
 }
 
-ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted, QString* problem)
+ReadOutcome readDataFile(const QString& path, Model& m, common::FilledValues* defaulted, QString* problem)
 {
     return common::readReportingDataFile(path, ReadOutcome::Missing, readDataBytes, m, defaulted, problem);
 }
 
-ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* defaulted, QString* problem)
+ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, common::FilledValues* defaulted, QString* problem)
 {
     common::clearReadReports(defaulted, problem);
     // Read into a new position, so a short file never keeps values of the
@@ -512,7 +512,7 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
     m.DataSaved = 0;
     target = std::move(m);
     if (defaulted)
-        *defaulted = rec.filled();
+        *defaulted = rec.filledValues();
     return ReadOutcome::Loaded;
 }
 

@@ -2,6 +2,8 @@
 
 #include "programs/padfooting/model/model.h"
 
+#include "common/core/filled_values.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -22,12 +24,15 @@ enum class ReadOutcome { Loaded, Missing, Refused };
 // Reads a position into m. Counts out of bounds, a field that is no value of
 // its kind or a file that ends before the fields every version holds refuse
 // the file and leave m unchanged. Values a file of an older version (or one
-// cut later) lacks take the new-file defaults, and defaulted names them.
+// cut later) lacks take the new-file defaults, and defaulted names them
+// (unread), with the zeros of an older file that took working values
+// (replaced).
 // The concrete class and the rebar distribution are read within their
 // lists; lines after the last record refuse the file too, and problem then
 // takes the line and the reason.
-ReadOutcome readDataBytes(const QByteArray& bytes, Model& m, QStringList* defaulted = nullptr,
+ReadOutcome readDataBytes(const QByteArray& bytes, Model& m, common::FilledValues* defaulted = nullptr,
                           QString* problem = nullptr);
-ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted = nullptr, QString* problem = nullptr);
+ReadOutcome readDataFile(const QString& path, Model& m, common::FilledValues* defaulted = nullptr,
+                         QString* problem = nullptr);
 
 } // namespace padfooting

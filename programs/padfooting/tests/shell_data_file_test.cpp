@@ -113,13 +113,13 @@ TEST(PadfootingDataFile, ShortFileTakesNewFileValuesNotThePreviousOnes)
     EXPECT_EQ(m.SocketHeight, 60);
     EXPECT_EQ(m.PointLoadCount, 0);
     // The notice names what took the new-file values.
-    QStringList defaulted;
+    common::FilledValues defaulted;
     Model n;
     ASSERT_EQ(readDataBytes(join(l), n, &defaulted), ReadOutcome::Loaded);
-    ASSERT_FALSE(defaulted.isEmpty());
-    EXPECT_EQ(defaulted.first(),
+    ASSERT_FALSE(defaulted.unread.isEmpty());
+    EXPECT_EQ(defaulted.unread.first(),
               QStringLiteral("Zusatzlasten, Bemerkungen der Lastzeilen, Teilsicherheitsbeiwerte, passiver Erddruck"));
-    EXPECT_EQ(defaulted.last(), QStringLiteral("Köcherbewehrung"));
+    EXPECT_EQ(defaulted.unread.last(), QStringLiteral("Köcherbewehrung"));
     ASSERT_EQ(readDataBytes(fixture("loads.pd2"), n, &defaulted), ReadOutcome::Loaded);
     EXPECT_TRUE(defaulted.isEmpty());
 }
@@ -135,7 +135,7 @@ TEST(PadfootingDataFile, ZeroValuesTakeTheirReadingDefaults)
     l[socket + 5] = "0,6,6";
     Model m;
     m.ColumnWidthX = 50;
-    QStringList filled;
+    common::FilledValues filled;
     ASSERT_EQ(readDataBytes(join(l), m, &filled), ReadOutcome::Loaded);
     EXPECT_EQ(m.SocketKind, 1);
     EXPECT_EQ(m.SocketTopWidthX, 40); // column 30 + 10 from the file
@@ -143,24 +143,26 @@ TEST(PadfootingDataFile, ZeroValuesTakeTheirReadingDefaults)
     EXPECT_EQ(m.SocketHeight, 50);
     EXPECT_EQ(m.SocketDepth, 0); // no default for tk
     EXPECT_EQ(m.SocketCoverDs, 5);
-    // The notice names each value so filled, and nothing else.
+    // The notice names each value so filled as a 0 replaced, and nothing else.
     const auto at = [&](int index, const char* what) {
         return QStringLiteral("Zeile %1: ").arg(index + 1) + QString::fromUtf8(what);
     };
-    EXPECT_EQ(filled, QStringList({at(socket, "Köcherart = 1"), at(socket + 2, "Köcherbreite oben in x = 40"),
-                                   at(socket + 2, "Köcherbreite unten in x = 40"),
-                                   at(socket + 2, "Köcherbreite oben in y = 40"),
-                                   at(socket + 2, "Köcherbreite unten in y = 40"), at(socket + 4, "Köcherhöhe = 50"),
-                                   at(socket + 5, "Betondeckung ds = 5")}));
+    EXPECT_TRUE(filled.unread.isEmpty());
+    EXPECT_EQ(
+        filled.replaced,
+        QStringList({at(socket, "Köcherart = 1"), at(socket + 2, "Köcherbreite oben in x = 40"),
+                     at(socket + 2, "Köcherbreite unten in x = 40"), at(socket + 2, "Köcherbreite oben in y = 40"),
+                     at(socket + 2, "Köcherbreite unten in y = 40"), at(socket + 4, "Köcherhöhe = 50"),
+                     at(socket + 5, "Betondeckung ds = 5")}));
     // An empty field is a 0 too; a position as the program writes it names nothing.
     l = lines(dataFileBytes(Model()));
     l[socket + 2] = "40,,40,40";
     ASSERT_EQ(readDataBytes(join(l), m, &filled), ReadOutcome::Loaded);
-    EXPECT_EQ(filled, QStringList{at(socket + 2, "Köcherbreite unten in x = 40")});
-    ASSERT_EQ(readDataBytes(dataFileBytes(Model()), m, &filled), ReadOutcome::Loaded);
-    EXPECT_TRUE(filled.isEmpty()) << filled.join(QStringLiteral("; ")).toStdString();
-    ASSERT_EQ(readDataBytes(fixture("loads.pd2"), m, &filled), ReadOutcome::Loaded);
-    EXPECT_TRUE(filled.isEmpty()) << filled.join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(filled, (common::FilledValues{{}, {at(socket + 2, "Köcherbreite unten in x = 40")}}));
+    for (const QByteArray& whole : {dataFileBytes(Model()), fixture("loads.pd2")}) {
+        ASSERT_EQ(readDataBytes(whole, m, &filled), ReadOutcome::Loaded);
+        EXPECT_TRUE(filled.isEmpty()) << (filled.unread + filled.replaced).join(QStringLiteral("; ")).toStdString();
+    }
 }
 
 struct BadCount {
@@ -246,7 +248,7 @@ namespace {
 common::testing::ReadResult readCopy(const QByteArray& bytes)
 {
     Model m;
-    QStringList defaulted;
+    common::FilledValues defaulted;
     const bool taken = readDataBytes(bytes, m, &defaulted) == ReadOutcome::Loaded;
     return {taken, !defaulted.isEmpty(), dataFileBytes(m)};
 }

@@ -837,7 +837,7 @@ bool OpenProjectFile(Model& m, MainWindowHooks& window, const QString& fileName)
     window.clearDrawing();
     m.DataSaved = Cell(0);
     window.setCaption(fileName);
-    common::showUnreadAndReplacedValues(fileName, unread, replaced);
+    common::showFilledValues(fileName, {unread, replaced});
     if (window.fileHandedOver())
         return true;
     ComputeBarGeometry(m);

@@ -394,7 +394,7 @@ void Form1::LoadDataFile()
     if (path.isEmpty())
         return;
     common::ProjectData& pd = m_.suite.project;
-    QStringList defaulted;
+    common::FilledValues defaulted;
     QString problem;
     const ReadOutcome outcome = readDataFile(path, m_, &defaulted, &problem);
     if (outcome != ReadOutcome::Loaded) {

@@ -219,7 +219,7 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
     return writerFor(m).saveTo(path, error);
 }
 
-ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted, QString* problem)
+ReadOutcome readDataFile(const QString& path, Model& m, common::FilledValues* defaulted, QString* problem)
 {
     return common::readReportingDataFile(path, ReadOutcome::Missing, readDataBytes, m, defaulted, problem);
 }
@@ -409,7 +409,7 @@ void readCoversAndColumns(common::TextRecords& rec, Model& m, const Groups& g, b
 
 } // namespace
 
-ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* defaulted, QString* problem)
+ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, common::FilledValues* defaulted, QString* problem)
 {
     common::clearReadReports(defaulted, problem);
     // The position is read into a copy that starts as a new file, so neither
@@ -441,10 +441,10 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
 
     // Zeros that a file holds become the values the program needs; where
     // the file holds them (their group was read), the notice names each.
-    QStringList unread = rec.filled();
-    QStringList* covers = held[0] ? &unread : nullptr;
-    QStringList* joint = held[1] ? &unread : nullptr;
-    QStringList* columns = held[2] ? &unread : nullptr;
+    common::FilledValues filled = rec.filledValues();
+    QStringList* covers = held[0] ? &filled.replaced : nullptr;
+    QStringList* joint = held[1] ? &filled.replaced : nullptr;
+    QStringList* columns = held[2] ? &filled.replaced : nullptr;
     const struct {
         double* v;
         const char* name;
@@ -481,7 +481,7 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
     m.AlwaysOneNumber = 1;
     target = std::move(m);
     if (defaulted)
-        *defaulted = unread;
+        *defaulted = filled;
     return ReadOutcome::Loaded;
 }
 

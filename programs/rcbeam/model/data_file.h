@@ -2,6 +2,8 @@
 
 #include "programs/rcbeam/model/model.h"
 
+#include "common/core/filled_values.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -25,11 +27,13 @@ enum class ReadOutcome { Loaded, Missing, Damaged };
 // that is no value of its kind, or that ends before the project record is
 // refused and m stays as it was, as it does for a missing file. A file that
 // ends later gives the new-file values for what it does not hold, and
-// defaulted names those groups.
+// defaulted names those groups (unread) and the zeros of an older file
+// that took working values (replaced).
 // Choices are read within their lists; lines after the last record refuse
 // the file too, and problem then takes the line and the reason.
-ReadOutcome readDataBytes(const QByteArray& bytes, Model& m, QStringList* defaulted = nullptr,
+ReadOutcome readDataBytes(const QByteArray& bytes, Model& m, common::FilledValues* defaulted = nullptr,
                           QString* problem = nullptr);
-ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted = nullptr, QString* problem = nullptr);
+ReadOutcome readDataFile(const QString& path, Model& m, common::FilledValues* defaulted = nullptr,
+                         QString* problem = nullptr);
 
 } // namespace rcbeam

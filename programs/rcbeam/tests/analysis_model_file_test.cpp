@@ -188,11 +188,13 @@ TEST(RcbeamDataFile, ShortFileGivesNewFileValuesForWhatItLacks)
     EXPECT_EQ(m.MeshDuctility, 1);
     EXPECT_EQ(m.remarks.RemarkLineCount, 0);
     // The notice names what took the new-file values.
-    QStringList defaulted;
+    common::FilledValues defaulted;
     Model n;
     ASSERT_EQ(readDataBytes(firstLines(fixture("two_spans.cc2"), 10), n, &defaulted), ReadOutcome::Loaded);
-    ASSERT_FALSE(defaulted.isEmpty());
-    EXPECT_EQ(defaulted.last(), QStringLiteral("Schnee als außergewöhnliche Einwirkung, Stützen, Einspanngrade"));
+    ASSERT_FALSE(defaulted.unread.isEmpty());
+    EXPECT_EQ(defaulted.unread.last(),
+              QStringLiteral("Schnee als außergewöhnliche Einwirkung, Stützen, Einspanngrade"));
+    EXPECT_TRUE(defaulted.replaced.isEmpty()); // the groups of the zeros were not read
     ASSERT_EQ(readDataBytes(fixture("two_spans.cc2"), n, &defaulted), ReadOutcome::Loaded);
     EXPECT_TRUE(defaulted.isEmpty());
 }
@@ -230,7 +232,7 @@ TEST(RcbeamDataFile, CutOrUnconvertibleFilesAreRefusedAndTheOpenPositionStays)
 }
 
 // A 0 an older file holds becomes the working value, and the notice names
-// each value so filled.
+// each value so filled as a 0 replaced.
 TEST(RcbeamDataFile, StoredZerosBecomeTheWorkingValuesWithANotice)
 {
     struct Case {
@@ -256,19 +258,19 @@ TEST(RcbeamDataFile, StoredZerosBecomeTheWorkingValuesWithANotice)
         Model m;
         c.zero(m);
         Model read;
-        QStringList defaulted;
+        common::FilledValues defaulted;
         ASSERT_EQ(readDataBytes(dataFileBytes(m), read, &defaulted), ReadOutcome::Loaded) << c.named;
         EXPECT_TRUE(c.filled(read)) << c.named;
-        EXPECT_EQ(defaulted, QStringList{QString::fromUtf8(c.named)});
+        EXPECT_EQ(defaulted, (common::FilledValues{{}, {QString::fromUtf8(c.named)}})) << c.named;
     }
     // An empty field reads as 0; a file without zeros names nothing.
     QList<QByteArray> lines = fixture("two_spans.cc2").split('\n');
     ASSERT_TRUE(lines[975].startsWith("30,35,"));
     lines[975] = "," + lines[975].mid(3);
     Model read;
-    QStringList defaulted;
+    common::FilledValues defaulted;
     ASSERT_EQ(readDataBytes(lines.join('\n'), read, &defaulted), ReadOutcome::Loaded);
-    EXPECT_EQ(defaulted, QStringList{QStringLiteral("Breite der Stütze links oben = 30")});
+    EXPECT_EQ(defaulted, (common::FilledValues{{}, {QStringLiteral("Breite der Stütze links oben = 30")}}));
     ASSERT_EQ(readDataBytes(fixture("two_spans.cc2"), read, &defaulted), ReadOutcome::Loaded);
     EXPECT_TRUE(defaulted.isEmpty());
 }
@@ -298,7 +300,7 @@ namespace {
 common::testing::ReadResult readCopy(const QByteArray& bytes)
 {
     Model m;
-    QStringList defaulted;
+    common::FilledValues defaulted;
     const bool taken = readDataBytes(bytes, m, &defaulted) == ReadOutcome::Loaded;
     return {taken, !defaulted.isEmpty(), dataFileBytes(m)};
 }

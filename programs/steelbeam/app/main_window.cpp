@@ -443,7 +443,8 @@ void Form1::LoadDataFile()
     ProfilTabelle();
     Zeichnen1();
     m_.DataSaved = 0;
-    beams::showDefaultedValues(path, defaulted);
+    // Only groups a shorter file lacks: this reader replaces no 0.
+    beams::showDefaultedValues(path, {defaulted, {}});
 }
 
 void Form1::NewDataFile()

@@ -76,9 +76,9 @@ void readSystem(common::TextRecords& rec, Model& m)
 
 // The load counts and rows, the material and the profile: every file of the
 // program holds them. A profile index 0 (older files) stands for the first
-// profile; unread takes the notice that names it.
+// profile; replaced takes the notice that names it.
 void readLoadsAndProfile(common::TextRecords& rec, Model& m, const common::ProfileTable* profiles,
-                         QStringList& unread)
+                         QStringList& replaced)
 {
     int nodes = 0, bars = 0;
     if (rec.read({F::count(nodes, {0, kMaxLoadRows}), F::count(bars, {0, kMaxLoadRows})})) {
@@ -101,7 +101,7 @@ void readLoadsAndProfile(common::TextRecords& rec, Model& m, const common::Profi
                                        .arg(rows);
                   }),
                   F::checkBox(m.IncreaseMplBy10Percent)}))
-        common::zeroTo(m.ProfileIndex, 1, &unread, QStringLiteral("Profil Nr."));
+        common::zeroTo(m.ProfileIndex, 1, &replaced, QStringLiteral("Profil Nr."));
 }
 
 // The records later versions added: a file that ends before one of them
@@ -129,7 +129,7 @@ void readLaterRecords(common::TextRecords& rec, Model& m)
 
 } // namespace
 
-DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList* defaulted, QString* problem,
+DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, common::FilledValues* defaulted, QString* problem,
                                const common::ProfileTable* profiles)
 {
     if (problem)
@@ -141,27 +141,27 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     Model m = out;
     setNewFileDefaults(m);
     common::TextRecords rec(bytes);
-    QStringList unread;
+    QStringList replaced;
     readSystem(rec, m);
-    readLoadsAndProfile(rec, m, profiles, unread);
+    readLoadsAndProfile(rec, m, profiles, replaced);
     readLaterRecords(rec, m);
-    return columns::finishRead<DataFileRead>(rec, m, out, unread, defaulted, problem);
+    return columns::finishRead<DataFileRead>(rec, m, out, replaced, defaulted, problem);
 }
 
-DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList* defaulted)
+DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, common::FilledValues* defaulted)
 {
     return readDataFileBytes(bytes, out, defaulted, nullptr, nullptr);
 }
 
-bool readDataFile(const QString& path, Model& out, DataFileRead* outcome, QStringList* defaulted, QString* problem,
-                  const common::ProfileTable* profiles)
+bool readDataFile(const QString& path, Model& out, DataFileRead* outcome, common::FilledValues* defaulted,
+                  QString* problem, const common::ProfileTable* profiles)
 {
     return columns::readFileAt(path, out, outcome, [&](const QByteArray& bytes, Model& m) {
         return readDataFileBytes(bytes, m, defaulted, problem, profiles);
     });
 }
 
-bool readDataFile(const QString& path, Model& out, DataFileRead* outcome, QStringList* defaulted)
+bool readDataFile(const QString& path, Model& out, DataFileRead* outcome, common::FilledValues* defaulted)
 {
     return readDataFile(path, out, outcome, defaulted, nullptr, nullptr);
 }

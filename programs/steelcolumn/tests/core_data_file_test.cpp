@@ -124,22 +124,25 @@ TEST(DataFile, FileCutAfterTheProfileOpensAndNamesWhatTookTheDefaults)
     Model m;
     m.ImpactLoadY = 9;
     m.AccidentalSnow = true;
-    QStringList defaulted{QStringLiteral("alt")};
+    common::FilledValues defaulted{{QStringLiteral("alt")}, {QStringLiteral("alt")}};
     ASSERT_EQ(readDataFileBytes(cut, m, &defaulted), DataFileRead::Read);
     EXPECT_EQ(m.SystemKind, 2);
     EXPECT_EQ(m.NodeLoadCount, 1);
     EXPECT_EQ(m.ProfileIndex, 12);
     EXPECT_EQ(m.ImpactLoadY, 0);
     EXPECT_FALSE(m.AccidentalSnow);
-    EXPECT_EQ(defaulted, (QStringList{QStringLiteral("Bemessungslasten der Rahmenstütze, außergewöhnliche Schneelast"),
-                                      QStringLiteral("Bemerkungen der Lastzeilen"),
-                                      QStringLiteral("Kopfhalterung, freies Material"),
-                                      QStringLiteral("Bemerkungszeilen"), QStringLiteral("Anpralllasten")}));
+    EXPECT_EQ(defaulted,
+              (common::FilledValues{{QStringLiteral("Bemessungslasten der Rahmenstütze, außergewöhnliche "
+                                                    "Schneelast"),
+                                     QStringLiteral("Bemerkungen der Lastzeilen"),
+                                     QStringLiteral("Kopfhalterung, freies Material"),
+                                     QStringLiteral("Bemerkungszeilen"), QStringLiteral("Anpralllasten")},
+                                    {}}));
     // Only the last record missing: only it is named.
     const QByteArray noImpact = good.left(good.lastIndexOf("\r\n", good.size() - 3) + 2);
     Model n;
     ASSERT_EQ(readDataFileBytes(noImpact, n, &defaulted), DataFileRead::Read);
-    EXPECT_EQ(defaulted, QStringList{QStringLiteral("Anpralllasten")});
+    EXPECT_EQ(defaulted, (common::FilledValues{{QStringLiteral("Anpralllasten")}, {}}));
     ASSERT_EQ(readDataFileBytes(good, n, &defaulted), DataFileRead::Read);
     EXPECT_TRUE(defaulted.isEmpty());
 }
@@ -175,7 +178,7 @@ TEST(DataFile, LoadCodesOutOfEveryRangeAreRefused)
 }
 
 // A profile index 0 or an empty one (older files) stands for the first row,
-// and the file opens with a notice that names it.
+// and the file opens with a notice that names it as a 0 replaced.
 TEST(DataFile, ProfileIndexZeroBecomesTheFirstRowWithANotice)
 {
     Model m;
@@ -187,10 +190,10 @@ TEST(DataFile, ProfileIndexZeroBecomesTheFirstRowWithANotice)
     for (const QByteArray& bytes : {zero, empty}) {
         Model back;
         back.ProfileIndex = 9;
-        QStringList defaulted;
+        common::FilledValues defaulted;
         ASSERT_EQ(readDataFileBytes(bytes, back, &defaulted), DataFileRead::Read);
         EXPECT_EQ(back.ProfileIndex, 1);
-        EXPECT_EQ(defaulted, QStringList{QStringLiteral("Profil Nr. = 1")});
+        EXPECT_EQ(defaulted, (common::FilledValues{{}, {QStringLiteral("Profil Nr. = 1")}}));
     }
 }
 
@@ -199,7 +202,7 @@ namespace {
 common::testing::ReadResult readCopy(const QByteArray& bytes)
 {
     Model m;
-    QStringList defaulted;
+    common::FilledValues defaulted;
     const bool taken = readDataFileBytes(bytes, m, &defaulted) == DataFileRead::Read;
     return {taken, !defaulted.isEmpty(), dataFileBytes(m)};
 }

@@ -362,14 +362,14 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
         m.SpanData(i, 0) = i;
         m.SpanData(i, 2) = 1;
     }
-    ReadResult result{ReadOutcome::Loaded, 0, rec.filled(), {}};
+    ReadResult result{ReadOutcome::Loaded, 0, rec.filledValues(), {}};
     result.actionsTakenAsOther = actionsToOther(m.LoadTable, m.LoadCount) +
                                  actionsToOther(m.CantileverLoadTable, m.CantileverLoadCount);
     // Older files: a kc,90 of 0 takes the one value of the whole beam, and
     // a user material 0 the first one. Where the file holds the 0 (its last
     // group was read), the notice names the value taken.
     const bool lastGroupRead = !rec.ended();
-    QStringList* held = lastGroupRead ? &result.defaulted : nullptr;
+    QStringList* held = lastGroupRead ? &result.defaulted.replaced : nullptr;
     for (int i = 1; i <= SupportSlots; ++i)
         common::zeroTo(m.SupportKc90(i), m.CommonKc90 != 0 ? m.CommonKc90 : 1.0, i <= m.SpanCount + 1 ? held : nullptr,
                        QStringLiteral("kc,90 des Auflagers %1").arg(i));

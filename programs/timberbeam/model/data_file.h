@@ -2,6 +2,8 @@
 
 #include "programs/timberbeam/model/model.h"
 
+#include "common/core/filled_values.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -26,8 +28,9 @@ struct ReadResult {
     // Load rows whose action (5 to 13) was read as 4, "sonstige".
     int actionsTakenAsOther = 0;
     // The groups of values a file cut after the section left at the new-file
-    // values.
-    QStringList defaulted;
+    // values (unread), and the zeros of an older file that took working
+    // values (replaced).
+    common::FilledValues defaulted;
     // Why a damaged file was refused, with its line ("Zeile 24: ...").
     QString problem;
 };

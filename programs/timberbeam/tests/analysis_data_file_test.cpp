@@ -175,8 +175,9 @@ TEST(TimberDataFile, DamagedFilesAreRefusedAndLeaveThePosition)
     const ReadResult read = readDataBytes(base.mid(0, 54).join('\n') + '\n', m);
     ASSERT_EQ(read.outcome, ReadOutcome::Loaded);
     EXPECT_EQ(m.SectionHeight, 24);
-    ASSERT_FALSE(read.defaulted.isEmpty());
-    EXPECT_EQ(read.defaulted.first(),
+    ASSERT_FALSE(read.defaulted.unread.isEmpty());
+    EXPECT_TRUE(read.defaulted.replaced.isEmpty());
+    EXPECT_EQ(read.defaulted.unread.first(),
               QStringLiteral("Materialbeiwert, Eigengewicht, Schnee und Wind, Geländehöhe, Auflagerbreiten"));
     EXPECT_TRUE(readDataBytes(good, m).defaulted.isEmpty());
 }
@@ -325,7 +326,7 @@ TEST(TimberDataFile, TwoCopiesOfOneValueThatDifferRefuseTheFile)
 
 // A kc,90 of 0 in the last lines takes the beam's one value (line 65 field
 // 8, or 1 where that is 0 too), and a user material 0 the first one; the
-// notice names each value so taken, the user material whatever the beam's
+// notice names each value so taken as a 0 replaced, the user material whatever the beam's
 // material (a beam of another material keeps it for that choice).
 TEST(TimberDataFile, ZerosOfOlderFilesTakeWorkingValuesWithANotice)
 {
@@ -357,7 +358,7 @@ TEST(TimberDataFile, ZerosOfOlderFilesTakeWorkingValuesWithANotice)
         for (int i = 1; i <= 4; ++i)
             EXPECT_EQ(m.SupportKc90(i), c.kc90[std::size_t(i - 1)]) << i;
         EXPECT_EQ(m.UserMaterialIndex, c.userMaterial);
-        EXPECT_EQ(r.defaulted, c.defaulted);
+        EXPECT_EQ(r.defaulted, (common::FilledValues{{}, c.defaulted}));
     }
 }
 

@@ -1017,7 +1017,7 @@ void Form1::LoadDataFile()
     }
     Model read = model();
     DataFileRead outcome = DataFileRead::Refused;
-    QStringList defaulted;
+    common::FilledValues defaulted;
     QString problem;
     const bool opened = readDataFile(path, read, &outcome, &defaulted, &problem);
     if (!opened || outcome != DataFileRead::Read) {

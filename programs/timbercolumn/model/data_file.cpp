@@ -132,8 +132,8 @@ void readDesignRecords(common::TextRecords& rec, Model& m)
 
 // The load rows' remarks, the sill, the remark lines and the user
 // materials; a user material 0 (older files) stands for the first, and
-// unread takes the notice that names it.
-void readSillAndRemarks(common::TextRecords& rec, Model& m, QStringList& unread)
+// replaced takes the notice that names it.
+void readSillAndRemarks(common::TextRecords& rec, Model& m, QStringList& replaced)
 {
     columns::readLoadRowRemarks(rec, m.LoadRowRemarks, kRemarkColumns, kRemarkRows,
                                 QStringLiteral("Bemerkungen der Lastzeilen"));
@@ -147,12 +147,12 @@ void readSillAndRemarks(common::TextRecords& rec, Model& m, QStringList& unread)
                   F::number(m.SillUserMaterialIndex, {0, kMaxUserMaterialNumber})},
                  QStringLiteral("eigene Baustoffe"))
         && m.MaterialIndex == kOtherMaterial)
-        common::zeroTo(m.UserMaterialIndex, 1, &unread, QStringLiteral("eigener Baustoff Nr."));
+        common::zeroTo(m.UserMaterialIndex, 1, &replaced, QStringLiteral("eigener Baustoff Nr."));
 }
 
 } // namespace
 
-DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList* defaulted, QString* problem)
+DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, common::FilledValues* defaulted, QString* problem)
 {
     if (problem)
         problem->clear();
@@ -163,27 +163,28 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     Model m = out;
     setNewFileDefaults(m);
     common::TextRecords rec(bytes);
-    QStringList unread;
+    QStringList replaced;
     readSystem(rec, m);
     readLoadsAndSection(rec, m);
     readDesignRecords(rec, m);
-    readSillAndRemarks(rec, m, unread);
-    return columns::finishRead<DataFileRead>(rec, m, out, unread, defaulted, problem);
+    readSillAndRemarks(rec, m, replaced);
+    return columns::finishRead<DataFileRead>(rec, m, out, replaced, defaulted, problem);
 }
 
-DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList* defaulted)
+DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, common::FilledValues* defaulted)
 {
     return readDataFileBytes(bytes, out, defaulted, nullptr);
 }
 
-bool readDataFile(const QString& path, Model& out, DataFileRead* outcome, QStringList* defaulted, QString* problem)
+bool readDataFile(const QString& path, Model& out, DataFileRead* outcome, common::FilledValues* defaulted,
+                  QString* problem)
 {
     return columns::readFileAt(path, out, outcome, [&](const QByteArray& bytes, Model& m) {
         return readDataFileBytes(bytes, m, defaulted, problem);
     });
 }
 
-bool readDataFile(const QString& path, Model& out, DataFileRead* outcome, QStringList* defaulted)
+bool readDataFile(const QString& path, Model& out, DataFileRead* outcome, common::FilledValues* defaulted)
 {
     return readDataFile(path, out, outcome, defaulted, nullptr);
 }

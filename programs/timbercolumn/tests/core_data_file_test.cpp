@@ -155,12 +155,13 @@ TEST(DataFile, FileCutAfterTheMaterialOpensAndNamesWhatTookTheDefaults)
         at = good.indexOf('\n', at) + 1;
     Model m;
     m.ServiceClass = 3;
-    QStringList defaulted;
+    common::FilledValues defaulted;
     ASSERT_EQ(readDataFileBytes(good.left(at), m, &defaulted), DataFileRead::Read);
     EXPECT_EQ(m.ServiceClass, 1);
-    ASSERT_FALSE(defaulted.isEmpty());
-    EXPECT_EQ(defaulted.first(), QStringLiteral("Brandschutz"));
-    EXPECT_EQ(defaulted.last(), QStringLiteral("eigene Baustoffe"));
+    ASSERT_FALSE(defaulted.unread.isEmpty());
+    EXPECT_EQ(defaulted.unread.first(), QStringLiteral("Brandschutz"));
+    EXPECT_EQ(defaulted.unread.last(), QStringLiteral("eigene Baustoffe"));
+    EXPECT_TRUE(defaulted.replaced.isEmpty());
     ASSERT_EQ(readDataFileBytes(good, m, &defaulted), DataFileRead::Read);
     EXPECT_TRUE(defaulted.isEmpty());
 }
@@ -172,11 +173,11 @@ TEST(DataFile, FileCutBeforeTheCarriedFlagNamesTheStrengths)
     const QByteArray good = fixture("new_position.ps3");
     for (int lines : {24, 25}) {
         Model m;
-        QStringList defaulted;
+        common::FilledValues defaulted;
         ASSERT_EQ(readDataFileBytes(columns::testing::firstLines(good, lines), m, &defaulted), DataFileRead::Read)
             << lines;
-        ASSERT_FALSE(defaulted.isEmpty());
-        EXPECT_EQ(defaulted.first(), QStringLiteral("Festigkeitswerte")) << lines;
+        ASSERT_FALSE(defaulted.unread.isEmpty());
+        EXPECT_EQ(defaulted.unread.first(), QStringLiteral("Festigkeitswerte")) << lines;
     }
 }
 
@@ -202,7 +203,7 @@ namespace {
 common::testing::ReadResult readCopy(const QByteArray& bytes)
 {
     Model m;
-    QStringList defaulted;
+    common::FilledValues defaulted;
     const bool taken = readDataFileBytes(bytes, m, &defaulted) == DataFileRead::Read;
     return {taken, !defaulted.isEmpty(), dataFileBytes(m)};
 }
@@ -416,7 +417,7 @@ TEST(DataFile, WholeNumbersOutsideTheirListsAreRefusedWithTheirLine)
 
 // A user material number 0 or empty (a file without one) takes the first
 // where the column is of "anderes Material", and the file opens with a
-// notice that names it; a column of another material keeps the 0 as written.
+// notice that names it as a 0 replaced; a column of another material keeps the 0 as written.
 TEST(DataFile, UserMaterialZeroTakesTheFirstAndNamesItWhereItIsUsed)
 {
     struct Case {
@@ -438,10 +439,10 @@ TEST(DataFile, UserMaterialZeroTakesTheFirstAndNamesItWhereItIsUsed)
         if (c.emptyField)
             bytes.replace(bytes.size() - 5, 1, "");
         Model back;
-        QStringList defaulted;
+        common::FilledValues defaulted;
         ASSERT_EQ(readDataFileBytes(bytes, back, &defaulted), DataFileRead::Read) << c.material;
         EXPECT_EQ(back.UserMaterialIndex, c.taken) << c.material;
-        EXPECT_EQ(defaulted, c.defaulted) << c.material;
+        EXPECT_EQ(defaulted, (common::FilledValues{{}, c.defaulted})) << c.material;
     }
 }
 

@@ -240,7 +240,7 @@ ProjectFileRead readInto(const QByteArray& bytes, Model& m, common::ProjectData&
         report.reason = rec.problem();
         return ProjectFileRead::Unreadable;
     }
-    report.defaulted = rec.filled();
+    report.defaulted = rec.filledValues();
     return ProjectFileRead::Loaded;
 }
 

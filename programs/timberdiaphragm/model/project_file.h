@@ -4,6 +4,7 @@
 
 #include "programs/timberdiaphragm/model/model.h"
 
+#include "common/core/filled_values.h"
 #include "common/core/settings_files.h"
 
 #include <QByteArray>
@@ -33,9 +34,10 @@ enum class ProjectFileRead {
 struct ProjectFileReport {
     // Why an unreadable file was refused: its line and what is wrong there.
     QString reason;
-    // The groups of values a file that ends early leaves as they were, then
-    // the board numbers an older file held as 0 with their line.
-    QStringList defaulted;
+    // The groups of values a file that ends early leaves as they were
+    // (unread), and the board numbers an older file held as 0 with their
+    // line (replaced).
+    common::FilledValues defaulted;
 };
 
 // Reads over m and project, which hold the values a record missing at the

@@ -112,10 +112,11 @@ TEST(DiaphragmProjectFile, MissingRecordsAtTheEndKeepTheValuesGiven)
     EXPECT_EQ(m.LayingDirection, 3);
     EXPECT_EQ(m.Sheathing1PanelWidth, 1000);
     // The notice names every group the file left as it was, and no other.
-    EXPECT_EQ(report.defaulted,
+    EXPECT_EQ(report.defaulted.unread,
               QStringList({QStringLiteral("Plattenformat und Verlegerichtung"),
                            QStringLiteral("Biegemomente in Randgurten und Verteilern"),
                            QStringLiteral("Flächenlasten und Plattenwahl")}));
+    EXPECT_TRUE(report.defaulted.replaced.isEmpty());
 }
 
 // Older versions wrote the records up to the point loads (33 of 36 lines
@@ -148,7 +149,7 @@ TEST(DiaphragmProjectFile, OnlyAnEndAfterThePointLoadsOpens)
         const ProjectFileRead read = readProjectFile(join(l.mid(0, c.linesKept)), m, p, &report);
         if (c.opens) {
             EXPECT_EQ(read, ProjectFileRead::Loaded) << c.linesKept;
-            EXPECT_EQ(report.defaulted, c.defaulted) << c.linesKept;
+            EXPECT_EQ(report.defaulted, (common::FilledValues{c.defaulted, {}})) << c.linesKept;
         } else {
             EXPECT_EQ(read, ProjectFileRead::Unreadable) << c.linesKept;
             EXPECT_EQ(report.reason, c.defaulted.first()) << c.linesKept;
@@ -158,7 +159,7 @@ TEST(DiaphragmProjectFile, OnlyAnEndAfterThePointLoadsOpens)
 }
 
 // A board number 0 or an empty one (an older file's) takes the first board,
-// and the notice names the boards so filled.
+// and the notice names the boards so filled as zeros replaced.
 TEST(DiaphragmProjectFile, BoardIndexZeroBecomesOneWithANotice)
 {
     struct Case {
@@ -186,7 +187,7 @@ TEST(DiaphragmProjectFile, BoardIndexZeroBecomesOneWithANotice)
         ASSERT_EQ(readProjectFile(join(l), m, p, &report), ProjectFileRead::Loaded) << c.line.constData();
         EXPECT_EQ(m.Sheathing1BoardIndex.num(), c.board1) << c.line.constData();
         EXPECT_EQ(m.Sheathing2BoardIndex, c.board2) << c.line.constData();
-        EXPECT_EQ(report.defaulted, c.defaulted) << c.line.constData();
+        EXPECT_EQ(report.defaulted, (common::FilledValues{{}, c.defaulted})) << c.line.constData();
     }
 }
 

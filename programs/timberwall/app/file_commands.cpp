@@ -70,7 +70,7 @@ void Form1::LoadDataFile()
     read.PositionText.clear();
     const std::optional<QByteArray> bytes = readWholeFile(path);
     QString problem;
-    QStringList filled;
+    common::FilledValues filled;
     if (!bytes || !readProjectFile(*bytes, m, read, &problem, &filled)) {
         // A damaged file names the line and the reason.
         error(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht geöffnet werden!\n")

@@ -148,7 +148,7 @@ void readAnchorsAndLoads(common::TextRecords& rec, Model& m)
              QStringLiteral("versetzte Nagelreihen, Anzahl Anker, Platten der Beplankung"));
 }
 
-bool readInto(const QByteArray& bytes, Model& m, common::ProjectData& p, QString& problem, QStringList& filled)
+bool readInto(const QByteArray& bytes, Model& m, common::ProjectData& p, QString& problem, common::FilledValues& filled)
 {
     common::TextRecords rec(bytes);
     timber::readProjectHead(rec, p, m.PreliminaryRemarkLines, m.RemarkLineCount, m.RemarkLines, MaxRemarkLines);
@@ -159,19 +159,20 @@ bool readInto(const QByteArray& bytes, Model& m, common::ProjectData& p, QString
         problem = rec.problem();
         return false;
     }
-    filled = rec.filled();
+    filled = rec.filledValues();
     return true;
 }
 
 } // namespace
 
-bool readProjectFile(const QByteArray& bytes, Model& m, common::ProjectData& p, QString* problem, QStringList* filled)
+bool readProjectFile(const QByteArray& bytes, Model& m, common::ProjectData& p, QString* problem,
+                     common::FilledValues* filled)
 {
     if (problem)
         problem->clear();
     if (filled)
         filled->clear();
-    QStringList named;
+    common::FilledValues named;
     // Read into copies: a refused file leaves both as they were.
     Model model = m;
     common::ProjectData project = p;

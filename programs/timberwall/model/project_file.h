@@ -4,6 +4,7 @@
 
 #include "programs/timberwall/model/model.h"
 
+#include "common/core/filled_values.h"
 #include "common/core/settings_files.h"
 
 #include <QByteArray>
@@ -26,9 +27,10 @@ QByteArray projectFileBytes(const Model& m, const common::ProjectData& project);
 // values. False for any other short or unreadable record, a record that
 // does not fill its line, a value outside its box or list, or lines after
 // the last record; m and project are then left as they were, and problem
-// says where and why ("Zeile 9: ..."). filled names the values an older
-// file did not hold and that took their working values, for the notice.
+// says where and why ("Zeile 9: ..."). filled names, for the notice, the
+// values an older file did not hold (unread) and the zeros it held that
+// took their working values (replaced).
 bool readProjectFile(const QByteArray& bytes, Model& m, common::ProjectData& project, QString* problem = nullptr,
-                     QStringList* filled = nullptr);
+                     common::FilledValues* filled = nullptr);
 
 } // namespace timberwall

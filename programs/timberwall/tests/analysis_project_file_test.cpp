@@ -83,23 +83,31 @@ TEST(WallProjectFile, RemarkLinesAddLinesAndTheFileReadsBackWhole)
 
 // An older file without the last record keeps the new wall's values there,
 // and a 0 (or an empty field) for the anchors or boards takes the working
-// value; either way the notice names what was filled.
+// value; the notice names what was not read and, apart, the zeros replaced.
 TEST(WallProjectFile, MissingLastRecordAndZerosTakeWorkingValuesWithANotice)
 {
     struct Case {
         const char* last; // line 18, or nullptr for a file without it
         std::int16_t anchors, board1, board2;
-        QStringList filled;
+        common::FilledValues filled;
     };
     const Case cases[] = {
-        {nullptr, 1, 1, 1, {QStringLiteral("versetzte Nagelreihen, Anzahl Anker, Platten der Beplankung")}},
-        {"#TRUE#,#FALSE#,0,0,0", 1, 1, 1,
-         {QStringLiteral("Zeile 18: Anzahl Anker = 1"), QStringLiteral("Zeile 18: Platte der Beplankung 1 = 1"),
-          QStringLiteral("Zeile 18: Platte der Beplankung 2 = 1")}},
-        {"#TRUE#,#FALSE#,,,", 1, 1, 1,
-         {QStringLiteral("Zeile 18: Anzahl Anker = 1"), QStringLiteral("Zeile 18: Platte der Beplankung 1 = 1"),
-          QStringLiteral("Zeile 18: Platte der Beplankung 2 = 1")}},
-        {"#TRUE#,#FALSE#,2,0,4", 2, 1, 4, {QStringLiteral("Zeile 18: Platte der Beplankung 1 = 1")}},
+        {nullptr, 1, 1, 1, {{QStringLiteral("versetzte Nagelreihen, Anzahl Anker, Platten der Beplankung")}, {}}},
+        {"#TRUE#,#FALSE#,0,0,0",
+         1,
+         1,
+         1,
+         {{},
+          {QStringLiteral("Zeile 18: Anzahl Anker = 1"), QStringLiteral("Zeile 18: Platte der Beplankung 1 = 1"),
+           QStringLiteral("Zeile 18: Platte der Beplankung 2 = 1")}}},
+        {"#TRUE#,#FALSE#,,,",
+         1,
+         1,
+         1,
+         {{},
+          {QStringLiteral("Zeile 18: Anzahl Anker = 1"), QStringLiteral("Zeile 18: Platte der Beplankung 1 = 1"),
+           QStringLiteral("Zeile 18: Platte der Beplankung 2 = 1")}}},
+        {"#TRUE#,#FALSE#,2,0,4", 2, 1, 4, {{}, {QStringLiteral("Zeile 18: Platte der Beplankung 1 = 1")}}},
         {"#TRUE#,#FALSE#,2,3,4", 2, 3, 4, {}},
     };
     for (const Case& c : cases) {
@@ -111,7 +119,7 @@ TEST(WallProjectFile, MissingLastRecordAndZerosTakeWorkingValuesWithANotice)
         l[15] = ".5,0,0,0,0,0,1,#FALSE#,.35,4";
         Model m;
         common::ProjectData p;
-        QStringList filled{QStringLiteral("vorher")};
+        common::FilledValues filled{{QStringLiteral("vorher")}, {QStringLiteral("vorher")}};
         ASSERT_TRUE(readProjectFile(joined(l), m, p, nullptr, &filled)) << (c.last ? c.last : "none");
         EXPECT_EQ(m.AnchorCount, c.anchors);
         EXPECT_EQ(m.Sheathing1BoardIndex, c.board1);
@@ -166,7 +174,7 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
 {
     Model m;
     common::ProjectData p;
-    QStringList filled;
+    common::FilledValues filled;
     const bool taken = readProjectFile(bytes, m, p, nullptr, &filled);
     return {taken, !filled.isEmpty(), projectFileBytes(m, p)};
 }

@@ -686,7 +686,7 @@ void Form1::LoadDataFile()
     }
     WeldPosition p = positionOf(model_);
     QString problem;
-    QStringList filled;
+    common::FilledValues filled;
     const ReadOutcome outcome = readWeldFile(path, p, &problem, &model_.ProfileTable, &filled);
     if (outcome != ReadOutcome::Read) {
         MsgBox(outcome == ReadOutcome::Missing

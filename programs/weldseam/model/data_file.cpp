@@ -172,7 +172,7 @@ bool saveWeldFile(const QString& path, const WeldPosition& p, QString* error)
 }
 
 ReadOutcome readWeldFile(const QString& path, WeldPosition& p, QString* problem, const common::ProfileTable* profiles,
-                         QStringList* filled)
+                         common::FilledValues* filled)
 {
     if (problem)
         problem->clear();
@@ -237,7 +237,7 @@ void readHead(common::TextRecords& rec, WeldPosition& p, const common::ProfileTa
 } // namespace
 
 ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out, QString* problem,
-                          const common::ProfileTable* profiles, QStringList* filled)
+                          const common::ProfileTable* profiles, common::FilledValues* filled)
 {
     if (problem)
         problem->clear();
@@ -268,7 +268,7 @@ ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out, QString* p
     }
     out = p;
     if (filled)
-        *filled = rec.filled();
+        *filled = rec.filledValues();
     return ReadOutcome::Read;
 }
 

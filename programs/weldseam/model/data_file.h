@@ -2,6 +2,7 @@
 
 #include "programs/weldseam/model/model.h"
 
+#include "common/core/filled_values.h"
 #include "common/core/value_cell.h"
 
 #include <QByteArray>
@@ -72,11 +73,12 @@ bool weldFactorReadable(const WeldPosition& p);
 // Damaged and leaves p as it was; so does a missing file. problem then takes
 // the line and the reason ("Zeile 8: ..."). With profiles (the program's
 // tables) a row beyond its family's table is refused; without, one beyond
-// the tables' capacity. filled names the values of the last line that an
-// older file leaves at 0 and that took their working values, for the notice.
+// the tables' capacity. filled names, for the notice, the values of the last
+// line that an older file leaves at 0 and that took their working values
+// (replaced).
 ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& p, QString* problem = nullptr,
-                          const common::ProfileTable* profiles = nullptr, QStringList* filled = nullptr);
+                          const common::ProfileTable* profiles = nullptr, common::FilledValues* filled = nullptr);
 ReadOutcome readWeldFile(const QString& path, WeldPosition& p, QString* problem = nullptr,
-                         const common::ProfileTable* profiles = nullptr, QStringList* filled = nullptr);
+                         const common::ProfileTable* profiles = nullptr, common::FilledValues* filled = nullptr);
 
 } // namespace weldseam

@@ -92,19 +92,21 @@ TEST(WeldseamDataFile, MissingValuesOfOlderFilesTakeTheirDefaults)
 {
     const QByteArray good = fixture("new_position.wds");
     WeldPosition p;
-    // The notice names each value so filled, with its line.
-    QStringList filled;
+    // The notice names each value so filled, with its line, as a 0 replaced.
+    common::FilledValues filled;
     ASSERT_EQ(readWeldBytes(withLine(good, 24, "0,0,0,0,0"), p, nullptr, nullptr, &filled), ReadOutcome::Read);
     EXPECT_EQ(p.WeldVariant, 1);
     EXPECT_EQ(p.PlateThickness, 10);
     EXPECT_EQ(p.RoundBarDiameter, 16);
     EXPECT_EQ(p.ButtSeamType, 1);
-    EXPECT_EQ(filled, QStringList({QStringLiteral("Zeile 24: Variante = 1"), QStringLiteral("Zeile 24: Blechdicke t = 10"),
-                                   QStringLiteral("Zeile 24: Durchmesser d = 16"),
-                                   QStringLiteral("Zeile 24: Art der Naht = 1")}));
+    EXPECT_EQ(filled,
+              (common::FilledValues{
+                  {},
+                  {QStringLiteral("Zeile 24: Variante = 1"), QStringLiteral("Zeile 24: Blechdicke t = 10"),
+                   QStringLiteral("Zeile 24: Durchmesser d = 16"), QStringLiteral("Zeile 24: Art der Naht = 1")}}));
     ASSERT_EQ(readWeldBytes(withLine(good, 24, "0,1,,16,1"), p, nullptr, nullptr, &filled), ReadOutcome::Read);
     EXPECT_EQ(p.PlateThickness, 10);
-    EXPECT_EQ(filled, QStringList{QStringLiteral("Zeile 24: Blechdicke t = 10")});
+    EXPECT_EQ(filled, (common::FilledValues{{}, {QStringLiteral("Zeile 24: Blechdicke t = 10")}}));
     ASSERT_EQ(readWeldBytes(good, p, nullptr, nullptr, &filled), ReadOutcome::Read);
     EXPECT_TRUE(filled.isEmpty());
     // An empty last field (a date that holds nothing) reads and writes back.
@@ -214,7 +216,7 @@ namespace {
 common::testing::ReadResult readCopy(const QByteArray& bytes)
 {
     WeldPosition p;
-    QStringList filled;
+    common::FilledValues filled;
     const bool taken = readWeldBytes(bytes, p, nullptr, nullptr, &filled) == ReadOutcome::Read;
     return {taken, !filled.isEmpty(), weldFileBytes(p)};
 }

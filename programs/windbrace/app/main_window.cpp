@@ -579,7 +579,7 @@ void Form1::LoadDataFile()
     }
     Model m = model();
     QString problem;
-    QStringList filled;
+    common::FilledValues filled;
     if (!readDataFile(path, m, &problem, &filled)) {
         MsgBox(QStringLiteral("Die Datei ") + path
                 + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.\n")

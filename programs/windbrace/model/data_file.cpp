@@ -148,7 +148,7 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
     return writerFor(m).saveTo(path, error);
 }
 
-bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem, QStringList* filled)
+bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem, common::FilledValues* filled)
 {
     if (problem)
         problem->clear();
@@ -173,12 +173,12 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem, QStringL
     const double u = userIndex.num();
     d.in.UserMaterialIndex = (u >= 1 && u <= d.userMaterials.count()) ? std::int16_t(u) : 1;
     if (filled && d.in.UserMaterialIndex != u)
-        *filled << QStringLiteral("eigener Baustoff Nr. = 1");
+        (u == 0 ? filled->replaced : filled->unread) << QStringLiteral("eigener Baustoff Nr. = 1");
     m = std::move(d);
     return true;
 }
 
-bool readDataFile(const QString& path, Model& m, QString* problem, QStringList* filled)
+bool readDataFile(const QString& path, Model& m, QString* problem, common::FilledValues* filled)
 {
     if (problem)
         problem->clear();

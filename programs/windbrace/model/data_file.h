@@ -2,6 +2,8 @@
 
 #include "programs/windbrace/model/model.h"
 
+#include "common/core/filled_values.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -30,8 +32,10 @@ bool saveDataFile(const QString& path, const Model& m, QString* error = nullptr)
 // record refuse the whole file and leave m as it was; problem (when given)
 // then takes the line and the reason ("Zeile 5: ..."). A user material
 // number that is empty or 0 becomes 1, and so does one outside the table
-// when the position does not use it; filled (when given) then names it.
-bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem = nullptr, QStringList* filled = nullptr);
-bool readDataFile(const QString& path, Model& m, QString* problem = nullptr, QStringList* filled = nullptr);
+// when the position does not use it; filled (when given) then names it,
+// the 0 as replaced and the number outside the table as unread.
+bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem = nullptr,
+                   common::FilledValues* filled = nullptr);
+bool readDataFile(const QString& path, Model& m, QString* problem = nullptr, common::FilledValues* filled = nullptr);
 
 } // namespace windbrace

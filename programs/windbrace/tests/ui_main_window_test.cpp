@@ -216,9 +216,10 @@ TEST_F(Windbrace, UserMaterialZeroOpensWithANotice)
     older.replace("\r\n0.8\r\n1\r\n15", "\r\n0.8\r\n0\r\n15");
     writeAll(path, older);
     form->FileSaved() = 1;
-    messages.expectExactly(QStringLiteral("Die Datei ") + path
-            + QStringLiteral(" ist unvollständig. Diese Werte konnten nicht gelesen werden und stehen auf den "
-                             "Vorgabewerten:\neigener Baustoff Nr. = 1"),
+    messages.expectExactly(
+        QStringLiteral("Die Datei ") + path
+            + QStringLiteral(" hält an diesen Stellen eine 0, wie ältere Versionen sie schrieben; die 0 wurde "
+                             "ersetzt:\neigener Baustoff Nr. = 1"),
         QStringLiteral(" Hinweis"));
     dialogs->answerFile(path);
     form->mnuFOpen_Click();
