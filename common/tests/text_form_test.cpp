@@ -9,6 +9,7 @@
 
 #include "platform/core/context.h"
 #include "platform/testing/test_environment.h"
+#include "platform/testing/wait_until.h"
 
 #include <clocale>
 #include <cmath>
@@ -390,17 +391,15 @@ TEST(TextWriter, AKilledSaveLeavesTheOldOrTheNewFileAndALaterSaveTidiesUp)
             a.saveTo(path);
         }
     }
-    // Kill it while a temporary file is being written (or, should there
-    // never be one, after a while of saving).
-    for (int poll = 0; poll < 5000; ++poll) {
-        if (!QDir(folder).entryList({QStringLiteral("gross.dat.*")}, QDir::Files | QDir::Hidden).isEmpty())
-            break;
-        ::usleep(1000);
-    }
+    // Kill it while a temporary file is being written.
+    const bool writing = platform::test::waitUntil(
+        [&] { return !QDir(folder).entryList({QStringLiteral("gross.dat.*")}, QDir::Files | QDir::Hidden).isEmpty(); },
+        "a temporary file beside the saved one");
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(writing);
 
     const QByteArray now = fileBytes(path);
     EXPECT_TRUE(now == a.bytes() || now == b.bytes()) << "a mixed file of " << now.size() << " bytes";

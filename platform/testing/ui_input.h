@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/testing/wait_until.h"
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
@@ -35,9 +36,7 @@ inline bool showActive(QWidget* w)
     w->show();
     w->activateWindow();
     w->raise();
-    for (int i = 0; i < 50 && QApplication::activeWindow() != w; ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    return QApplication::activeWindow() == w;
+    return waitUntil([w] { return QApplication::activeWindow() == w; }, "an active window");
 }
 
 // A box typed into and left: its value and its lost-focus handler.

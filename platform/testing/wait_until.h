@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -36,8 +35,10 @@ bool waitUntil(Condition holds, const std::string& what, std::chrono::millisecon
     tick.setInterval(20);
     tick.start();
     for (;;) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // Outside a running loop deleteLater waits for this; an object's end
+        // may be what the condition asks about.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (holds())
             return true;
         if (deadline.hasExpired()) {

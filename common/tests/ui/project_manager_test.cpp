@@ -2,9 +2,9 @@
 
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
+#include "platform/testing/wait_until.h"
 
 #include <QFile>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,6 @@ TEST(ProjectManager, InstalledOneIsStartedFromTheProgramFolder)
     script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
 
     ASSERT_TRUE(common::startProjectManager());
-    // However loaded the machine, the started program gets there; one that
-    // never does is caught by the test timeout.
-    while (!QFile::exists(marker))
-        QThread::msleep(20);
+    // The program is started detached: what it writes is all there is to wait for.
+    EXPECT_TRUE(platform::test::waitUntil([&] { return QFile::exists(marker); }, "the started program's mark"));
 }

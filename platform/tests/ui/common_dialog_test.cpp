@@ -3,6 +3,7 @@
 
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
+#include "platform/testing/wait_until.h"
 
 #include <QAbstractProxyModel>
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileSystemModel>
 #include <QLocale>
-#include <QThread>
 
 #include <memory>
 
@@ -215,11 +215,7 @@ TEST(CommonDialog, FileColumnsShowGermanSizesAndDates)
         }
         return true;
     };
-    for (int i = 0; i < 1000 && !gathered(); ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(10);
-    }
-    ASSERT_TRUE(gathered());
+    ASSERT_TRUE(platform::test::waitUntil(gathered, "the sizes and times of the files"));
     std::unique_ptr<QAbstractProxyModel> german(germanFileColumns(nullptr));
     german->setSourceModel(&files);
     for (const Row& r : rows) {

@@ -26,6 +26,7 @@ using namespace platform;
 using platform::test::pressEnter;
 using platform::test::showActive;
 using platform::test::typeText;
+using platform::test::waitUntil;
 
 namespace {
 
@@ -377,9 +378,8 @@ TEST(Form, WindowWithoutControlBoxStaysAsItWas)
     dialog.showModeless(&main);
     for (Qt::WindowState asked : {Qt::WindowMinimized, Qt::WindowMaximized}) {
         dialog.setWindowState(asked);
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-        EXPECT_EQ(dialog.windowState(), Qt::WindowNoState) << int(asked);
+        EXPECT_TRUE(waitUntil([&] { return dialog.windowState() == Qt::WindowNoState; }, "the state put back"))
+            << int(asked);
         EXPECT_TRUE(dialog.isVisible()) << int(asked);
     }
     // A window with its control box keeps the usual buttons.
@@ -604,9 +604,8 @@ TEST(Form, FixedDialogStaysAsItWas)
     ASSERT_TRUE(dialog.controlBox());
     for (Qt::WindowState asked : {Qt::WindowMinimized, Qt::WindowMaximized}) {
         dialog.setWindowState(asked);
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-        EXPECT_EQ(dialog.windowState(), Qt::WindowNoState) << int(asked);
+        EXPECT_TRUE(waitUntil([&] { return dialog.windowState() == Qt::WindowNoState; }, "the state put back"))
+            << int(asked);
         EXPECT_TRUE(dialog.isVisible()) << int(asked);
     }
     dialog.unload();
@@ -747,9 +746,7 @@ TEST(Form, DialogOpensWithTheKeysInItsGivenControlElseItsFirstBox)
             d.given = d.second;
         for (int round = 0; round < 2; ++round) {
             d.showModeless(&main);
-            for (int i = 0; i < 20 && QApplication::activeWindow() != &d; ++i)
-                QApplication::processEvents(QEventLoop::AllEvents, 10);
-            EXPECT_EQ(QApplication::activeWindow(), &d);
+            EXPECT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &d; }, "the dialog active"));
             QWidget* expected = c.given ? d.second->field() : c.boxes ? d.first->field() : static_cast<QWidget*>(d.info);
             EXPECT_EQ(QApplication::focusWidget(), expected) << "round " << round;
             d.cancel->setFocus(); // left there
@@ -768,9 +765,7 @@ TEST(Form, KeysGoToTheChosenOptionAndStayInTheWindowOpenedNext)
     main.resize(400, 300);
     ASSERT_TRUE(showActive(&main));
     auto waitActive = [](QWidget* w) {
-        for (int i = 0; i < 20 && QApplication::activeWindow() != w; ++i)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        return QApplication::activeWindow() == w;
+        return waitUntil([w] { return QApplication::activeWindow() == w; }, "the window active");
     };
     Form settings;
     auto* group = new QGroupBox(&settings);
@@ -864,8 +859,7 @@ TEST(Form, CancelByButtonOrCloseBoxLeavesNoEntryWrittenAfterwards)
         });
         d.setCloseAction(d.cancel);
         d.showModeless(&main);
-        for (int i = 0; i < 20 && QApplication::activeWindow() != &d; ++i)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &d; }, "the dialog active"));
         ASSERT_EQ(QApplication::focusWidget(), d.height->field());
         d.height->field()->selectAll();
         typeText(d.height->field(), QStringLiteral("12"));
@@ -878,9 +872,10 @@ TEST(Form, CancelByButtonOrCloseBoxLeavesNoEntryWrittenAfterwards)
             d.cancel->setFocus(Qt::MouseFocusReason); // as the press does
             d.cancel->click();
         }
-        for (int i = 0; i < 10; ++i)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        EXPECT_FALSE(d.isLoaded());
+        // Gone, and the keys back with the opener: no box of the dialog can
+        // lose the focus any more.
+        EXPECT_TRUE(waitUntil([&] { return !d.isLoaded() && QApplication::activeWindow() == &main; },
+                              "the dialog gone and its opener active"));
         EXPECT_EQ(model, 8);
     }
 }

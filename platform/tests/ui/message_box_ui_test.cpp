@@ -3,11 +3,13 @@
 #include "platform/core/context.h"
 #include "platform/ui/form.h"
 #include "platform/testing/ui_input.h"
+#include "platform/testing/wait_until.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
@@ -98,8 +100,7 @@ TEST(MessageBoxUi, BoxIsTransientForTheOpenDialogOrTheActiveWindow)
     ASSERT_TRUE(platform::test::showActive(&dialog));
     EXPECT_EQ(ownerOfBox(), dialog.windowHandle());
     main.activateWindow();
-    for (int i = 0; i < 20 && QApplication::activeWindow() != &main; ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(platform::test::waitUntil([&] { return QApplication::activeWindow() == &main; }, "the main window active"));
     EXPECT_EQ(ownerOfBox(), dialog.windowHandle());
     dialog.unload();
 }
@@ -116,8 +117,11 @@ TEST(MessageBoxUi, OpenBoxKeepsTheKeysWhenAnotherWindowComesUp)
     main.resize(400, 300);
     main.show();
     main.activateWindow();
-    for (int i = 0; i < 50; ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    // The request to activate the main window goes through the window
+    // system's queue: once that is empty, it has been answered.
+    EXPECT_TRUE(platform::test::waitUntil(
+        [&] { return QWindowSystemInterface::windowSystemEventsQueued() == 0 && QApplication::activeWindow() == box.get(); },
+        "the window system's answer, with the message still active"));
     EXPECT_EQ(QApplication::activeWindow(), box.get());
     box->hide();
 }

@@ -33,8 +33,7 @@ void queueClick(QWidget* form, QWidget* target)
         win, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
     QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
         win, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
+    test::waitUntil([] { return QWindowSystemInterface::windowSystemEventsQueued() == 0; }, "the click delivered");
 }
 
 } // namespace

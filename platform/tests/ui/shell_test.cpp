@@ -2,10 +2,12 @@
 
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
+#include "platform/testing/wait_until.h"
 
 #include <QDir>
 #include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -101,18 +103,6 @@ TEST(Help, ReplacementDocumentOrAMessage)
     setDocumentOpener({});
 }
 
-namespace {
-
-// Lets events through until every opener the shell started has ended.
-void waitForOpeners()
-{
-    for (int i = 0; i < 2000 && !QCoreApplication::instance()->findChildren<QProcess*>().isEmpty(); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-} // namespace
-
 // The desktop's opener starts, then may find no browser: its exit code says
 // so, and the caller learns it once the opener has ended.
 TEST(OpenAddress, AnOpenerThatFindsNoBrowserIsReported)
@@ -134,8 +124,15 @@ TEST(OpenAddress, AnOpenerThatFindsNoBrowserIsReported)
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::remove(seen);
         int reported = 0;
+        ASSERT_TRUE(QCoreApplication::instance()->findChildren<QProcess*>().isEmpty());
         EXPECT_TRUE(openAddress(QUrl(QStringLiteral("https://example.org/forum")), [&] { ++reported; }));
-        waitForOpeners();
+        const auto openers = QCoreApplication::instance()->findChildren<QProcess*>();
+        ASSERT_EQ(openers.size(), 1) << c.exitCode;
+        // The shell reports from the opener's end and then lets it go: once
+        // it is gone, any report has arrived.
+        const QPointer<QProcess> opener = openers.front();
+        ASSERT_TRUE(platform::test::waitUntil([&] { return opener.isNull(); }, "the opener to end"))
+            << c.exitCode;
         EXPECT_EQ(reported, c.reported ? 1 : 0) << c.exitCode;
         QFile out(seen);
         ASSERT_TRUE(out.open(QIODevice::ReadOnly)) << c.exitCode;

@@ -1,6 +1,7 @@
 #include "platform/ui/timer.h"
 
 #include "platform/core/context.h"
+#include "platform/testing/wait_until.h"
 #include "platform/ui/window_layer.h"
 
 #include <QAbstractItemModel>
@@ -28,11 +29,7 @@ TEST(FormTimer, RunsOnlyWhenEnabledWithAnInterval)
     t.setEnabled(true);
     int ticks = 0;
     QObject::connect(&t, &FormTimer::Timer, [&] { ++ticks; });
-    // Waits for the timer's own events, however loaded the machine; a timer
-    // that never fires is caught by the test timeout.
-    while (ticks < 2)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    EXPECT_GE(ticks, 2);
+    EXPECT_TRUE(platform::test::waitUntil([&] { return ticks >= 2; }, "two ticks"));
     t.setInterval(0);
     EXPECT_FALSE(t.running());
 }

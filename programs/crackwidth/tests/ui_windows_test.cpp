@@ -4,6 +4,7 @@
 #include "common/testing/result_view_steps.h"
 #include "platform/ui/rich_text.h"
 #include "platform/ui/value_box.h"
+#include "platform/testing/wait_until.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -272,8 +273,8 @@ TEST_F(RemarksTest, OpensWithTheFocusInTheFirstLine)
     form->ComBem_Click();
     Form2* d = form->remarksDialog();
     ASSERT_NE(d, nullptr);
-    for (int i = 0; i < 20 && QApplication::focusWidget() != d->Text3[0]; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    platform::test::waitUntil([&] { return QApplication::focusWidget() == d->Text3[0]; },
+                              "the focus in the remarks' first line");
     EXPECT_EQ(QApplication::activeWindow(), d);
     EXPECT_EQ(QApplication::focusWidget(), d->Text3[0]);
 }

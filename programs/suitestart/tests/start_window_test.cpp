@@ -7,13 +7,13 @@
 #include "platform/core/number_format.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
+#include "platform/testing/wait_until.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/tab_pages.h"
 #include "platform/ui/twips.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -70,18 +70,16 @@ bool writeFile(const QString& path, const QByteArray& bytes, bool executable = f
 }
 
 // Waits for a detached child to write its lines; the programs are not watched.
-QList<QByteArray> waitForLines(const QString& path, int count, int timeoutMs = 10000)
+QList<QByteArray> waitForLines(const QString& path, int count)
 {
-    QElapsedTimer t;
-    t.start();
     QList<QByteArray> lines;
-    while (t.elapsed() < timeoutMs) {
-        lines = readFile(path).split('\n');
-        lines.removeAll(QByteArray());
-        if (lines.size() >= count)
-            break;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    platform::test::waitUntil(
+        [&] {
+            lines = readFile(path).split('\n');
+            lines.removeAll(QByteArray());
+            return lines.size() >= count;
+        },
+        std::to_string(count) + " lines from the started programs");
     return lines;
 }
 
@@ -211,7 +209,13 @@ TEST(StartWindow, AProgramOutsideTheSuiteFolderNeverRuns)
 
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown()[0].icon(), platform::vbCritical);
-    EXPECT_TRUE(waitForLines(folder.log, 1, 1500).isEmpty());
+    // A suite program started after it writes to the same log: once its line
+    // is there, one started by the refused click would have written too.
+    ASSERT_TRUE(folder.addProgram(QStringLiteral("crackwidth")));
+    w.ComProg(94)->click();
+    const auto lines = waitForLines(folder.log, 1);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(QDir(QString::fromUtf8(lines[0])).canonicalPath(), QDir(folder.suite + "crackwidth").canonicalPath());
     EXPECT_TRUE(w.isVisible());
 }
 

@@ -5,13 +5,14 @@
 #include "programs/planeframe/app/input/load_input_dialog.h"
 
 #include "platform/testing/ui_input.h"
+#include "platform/testing/wait_until.h"
 #include "platform/ui/picture_box.h"
 
-#include <QElapsedTimer>
 #include <QLineEdit>
+#include <algorithm>
 #include <QPointer>
 #include <QPushButton>
-#include <QThread>
+#include <QTimer>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -91,21 +92,18 @@ void queueKey(QWindow* window, int key, const QString& text)
                                                                                           Qt::NoModifier, text);
 }
 
-void settle()
+// Until the queued keys are in and the warning that waits for a pause in
+// the typing has had its turn (the dialog's pause timer has run out).
+void settleAfterTyping(QObject* dialog)
 {
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-}
-
-// Long enough for the warning that waits for a pause in the typing.
-void settleAfterTyping()
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 1000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
+    platform::test::waitUntil(
+        [dialog] {
+            if (QWindowSystemInterface::windowSystemEventsQueued() != 0)
+                return false;
+            const auto timers = dialog->findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+            return std::none_of(timers.begin(), timers.end(), [](const QTimer* t) { return t->isActive(); });
+        },
+        "the typed keys and the pause after them");
 }
 
 // "Richtung" left for the next field warns once for what it holds, when the
@@ -147,8 +145,7 @@ TEST_F(LoadInputLink, DirectionWarningOncePerEntryAndNoKeyLost)
         for (int k = 0; k < s.warnings; ++k)
             messages.expectExactly(warning, QStringLiteral("Hinweis"));
         direction->setFocus(Qt::MouseFocusReason);
-        settle();
-        ASSERT_TRUE(direction->hasFocus());
+        ASSERT_TRUE(platform::test::waitUntil([&] { return direction->hasFocus(); }, "the focus in the direction"));
         if (s.direction) {
             direction->selectAll();
             platform::test::typeText(direction, QString::fromUtf8(s.direction));
@@ -156,7 +153,7 @@ TEST_F(LoadInputLink, DirectionWarningOncePerEntryAndNoKeyLost)
         start->clear();
         queueKey(input->windowHandle(), Qt::Key_Tab, QStringLiteral("\t"));
         queueKey(input->windowHandle(), s.typedAfter[0], QString::fromUtf8(s.typedAfter));
-        settleAfterTyping();
+        settleAfterTyping(input);
         EXPECT_TRUE(start->hasFocus());
         EXPECT_EQ(start->text(), QString::fromUtf8(s.typedAfter));
         EXPECT_EQ(messages.shown().size(), s.warnings);
