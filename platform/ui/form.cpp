@@ -181,15 +181,10 @@ QWidget* frontWindow(QWidget* owner)
 }
 
 namespace {
-// The face becomes the window's window colour. Not its background role:
-// controls inherit that, so one given a colour of its own would paint the
-// face all the same.
+// A window paints its window colour unless it fills its own background.
 void paintWithButtonFace(QWidget& w)
 {
-    QPalette p = w.palette();
-    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setColor(g, QPalette::Window, p.color(g, QPalette::Button));
-    w.setPalette(p);
+    w.setBackgroundRole(QPalette::Button);
     w.setAutoFillBackground(true);
 }
 } // namespace

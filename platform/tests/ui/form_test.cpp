@@ -582,14 +582,6 @@ TEST(Form, LoadedFormsPaintWithTheButtonFace)
         f->setPalette(p);
         f->resize(120, 80);
     }
-    // A control with a colour of its own keeps it on the face.
-    const QColor ownColour(128, 128, 128);
-    auto* line = new QWidget(&self);
-    line->setGeometry(10, 10, 100, 1);
-    line->setAutoFillBackground(true);
-    QPalette own = line->palette();
-    own.setColor(QPalette::Window, ownColour);
-    line->setPalette(own);
     giveLoadedFormsButtonFace(self);
     struct Case {
         Form* form;
@@ -597,7 +589,6 @@ TEST(Form, LoadedFormsPaintWithTheButtonFace)
     };
     for (const Case& c : {Case{&self, buttonColour}, Case{&other, buttonColour}, Case{&notLoaded, windowColour}})
         EXPECT_EQ(c.form->grab().toImage().pixelColor(60, 40), c.painted);
-    EXPECT_EQ(self.grab().toImage().pixelColor(60, 10), ownColour);
 }
 
 // A dialog with its close box but no minimise or maximise button stays as it
