@@ -396,6 +396,10 @@ SheetBox::SheetBox(QWidget* parent)
     picture2_ = new Canvas(this, picture1_);
     canvasGeo_ = {0, 0, 50000, 2775};
     placeWidget(picture2_, canvasGeo_);
+    // The canvas is as high as the rows; a click below them, into an empty
+    // table too, still gives the table the focus.
+    picture1_->setFocusPolicy(Qt::ClickFocus);
+    picture1_->setFocusProxy(picture2_);
 
     for (int k = 0; k < kColumns; ++k) {
         auto* t = new platform::ValueBox4(picture2_);

@@ -263,7 +263,10 @@ QImage columnAxesPicture(const QSize& size)
     p.drawRect(QRectF(w * 0.2, h * 0.75, w * 0.6, h * 0.12));
     arrow(p, {w * 0.5, h * 0.5}, {w * 0.85, h * 0.5}, QString());
     arrow(p, {w * 0.5, h * 0.5}, {w * 0.3, h * 0.32}, QString());
-    text(p, w * 0.86, h * 0.5, QStringLiteral("z (Stütze) = x (Fundament)"));
+    // Above the arrow's tip, moved in from the right edge so that it shows whole.
+    const QString zAxis = QStringLiteral("z (Stütze) = x (Fundament)");
+    const double zWidth = QFontMetricsF(p.font(), &img).horizontalAdvance(zAxis);
+    text(p, std::min(w * 0.86, w - 4 - zWidth), h * 0.5 - 6, zAxis);
     text(p, w * 0.05, h * 0.3, QStringLiteral("y (Stütze) = y (Fundament)"));
     text(p, w * 0.05, h * 0.96, QStringLiteral("Achsen der Stütze und des Fundamentes"));
     return img;

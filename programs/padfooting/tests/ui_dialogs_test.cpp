@@ -488,6 +488,34 @@ TEST_F(DialogTest, InfoGraphicDisablesOnlyTheImportDialog)
     EXPECT_FALSE(form->isEnabled());
 }
 
+// The axes picture shows its labels whole: the label at the arrow's tip ends
+// inside the picture, nothing drawn reaches its right edge.
+TEST_F(DialogTest, InfoGraphicAxisLabelEndsInsideThePicture)
+{
+    Form9* loads = openLoads();
+    loads->Command2->click();
+    Form10* d = loads->importDialog();
+    d->Command1->click();
+    auto* info = openWindow<common::InfoGraphicDialog>();
+    ASSERT_NE(info, nullptr);
+    const QImage axes = info->Picture[0]->pixmap().toImage();
+    ASSERT_FALSE(axes.isNull());
+    const int w = axes.width(), h = axes.height();
+    int edgeInk = 0, labelInk = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = w - 4; x < w; ++x)
+            edgeInk += axes.pixelColor(x, y) != Qt::white;
+    }
+    // Right of the column, just above the arrow.
+    for (int y = h / 2 - 20; y < h / 2 - 1; ++y)
+        for (int x = w * 6 / 10; x < w; ++x)
+            labelInk += axes.pixelColor(x, y).lightness() < 128;
+    EXPECT_EQ(edgeInk, 0);
+    EXPECT_GT(labelInk, 0);
+    info->ComEnde->click();
+    settle();
+}
+
 TEST(InfoGraphic, ColumnProgramsShowOnePictureAndGoBack)
 {
     platform::test::ScriptedMessages messages;

@@ -3,9 +3,11 @@
 #include "programs/steelbeam/model/data_file.h"
 #include "programs/steelbeam/print/print_dialog.h"
 
+#include "platform/core/colors.h"
 #include "platform/core/context.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/qt_color.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/value_box.h"
 #include "platform/ui/tab_pages.h"
@@ -616,4 +618,36 @@ TEST_F(MainWindowTest, ToolbarButtonsStandBehindTheirGaps)
         }
     }
     form->hide();
+}
+
+// The separator lines on "Material / Bemessung" show: each pair is a dark
+// shadow line above a light one, in the colours the lines were given, not
+// the frame's face.
+TEST_F(MainWindowTest, SeparatorLinesPaintShadowAboveHighlight)
+{
+    form->show();
+    form->resize(1024, 768);
+    form->SSTab1->setTab(1);
+    platform::test::settle();
+    const QColor shadow = platform::toQColor(platform::vbButtonShadow);
+    const QColor highlight = platform::toQColor(platform::vb3DHighlight);
+    const struct {
+        const char* what;
+        const QWidget* dark;
+        const QWidget* light;
+    } pairs[] = {
+        {"Line5/Line4(0)", form->Line5, form->Line4[0]},
+        {"Line6/Line4(1)", form->Line6, form->Line4[1]},
+        {"Line11/Line10", form->Line11, form->Line10},
+        {"Line7/Line4(2)", form->Line7, form->Line4[2]},
+    };
+    for (const auto& pair : pairs) {
+        QWidget* frame = pair.dark->parentWidget();
+        const QImage img = frame->grab().toImage();
+        const QPoint dark = pair.dark->mapTo(frame, QPoint(pair.dark->width() / 2, 0));
+        const QPoint light = pair.light->mapTo(frame, QPoint(pair.light->width() / 2, 0));
+        EXPECT_EQ(light.y(), dark.y() + 1) << pair.what;
+        EXPECT_EQ(img.pixelColor(dark).name(), shadow.name()) << pair.what;
+        EXPECT_EQ(img.pixelColor(light).name(), highlight.name()) << pair.what;
+    }
 }

@@ -1,15 +1,23 @@
 #include "programs/timberdiaphragm/app/wall_dialog.h"
+#include "programs/timberdiaphragm/app/load_dialog.h"
 
 #include "programs/timberdiaphragm/tests/ui_test_support.h"
 
 #include "controls/sheetbox/sheetbox4.h"
 #include "platform/testing/ui_input.h"
+#include "platform/testing/wait_until.h"
 #include "platform/ui/twips.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <QScrollBar>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <functional>
+#include <string>
 
 using namespace timberdiaphragm;
 using namespace timberdiaphragm::test;
@@ -139,6 +147,66 @@ TEST_F(WallDialog, WallOnTheShownEdgeAndThePlusKeyAfterAnAddedRow)
     settle();
     ASSERT_EQ(state.model.WallCount, 1);
     EXPECT_FLOAT_EQ(state.model.wall(1, 1), 10.046f);
+}
+
+// A click as the window system delivers it, so that it moves the focus.
+void clickAt(QWidget* target, QPoint at)
+{
+    QWidget* window = target->window();
+    const QPointF local = target->mapTo(window, at);
+    const QPointF global = target->mapToGlobal(at);
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        window->windowHandle(), local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        window->windowHandle(), local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+}
+
+// "+" appends a row once a click has gone into the empty table, as the
+// frame's caption says: in the wall table and in the load table.
+TEST_F(WallDialog, PlusAppendsARowAfterAClickIntoTheEmptyTable)
+{
+    form->Textbox1[0]->setValue(12);
+    form->Textbox1[1]->setValue(10);
+    struct Opened {
+        platform::Form* dialog;
+        sheetbox::SheetBox4* table;
+        QPushButton* cancel;
+    };
+    const struct {
+        const char* name;
+        std::function<Opened()> open;
+    } dialogs[] = {
+        {"Wandscheiben",
+         [&] {
+             Form18* d = open();
+             return d ? Opened{d, d->Tabelle1, d->Command1} : Opened{};
+         }},
+        {"Belastung",
+         [&] {
+             auto* d = openedBy<Form9>(form->Command4);
+             return d ? Opened{d, d->Tabelle1, d->Command1} : Opened{};
+         }},
+    };
+    for (const auto& c : dialogs) {
+        const auto [d, table, cancel] = c.open();
+        ASSERT_NE(d, nullptr) << c.name;
+        ASSERT_TRUE(platform::test::showActive(d)) << c.name;
+        ASSERT_EQ(table->Rowcount(), 0) << c.name;
+        // The middle of the table's visible box, below where rows would stand.
+        const sheetbox::TwipsRect box = table->viewportGeometry();
+        const QPoint middle(platform::twipsToPixels(box.left + box.width / 2),
+                            platform::twipsToPixels(box.top + box.height / 2));
+        clickAt(table, middle);
+        EXPECT_TRUE(platform::test::waitUntil(
+            [&] { return QApplication::focusWidget() && table->isAncestorOf(QApplication::focusWidget()); },
+            std::string("the table of ") + c.name + " takes the focus"));
+        if (QWidget* focus = QApplication::focusWidget())
+            platform::test::typeText(focus, QStringLiteral("+"));
+        settle();
+        EXPECT_EQ(table->Rowcount(), 1) << c.name;
+        cancel->click();
+        settle();
+    }
 }
 
 } // namespace
