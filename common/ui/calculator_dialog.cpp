@@ -1,4 +1,5 @@
 #include "common/ui/calculator_dialog.h"
+#include "platform/ui/button_face.h"
 
 #include "common/ui/suite_host.h"
 #include "platform/core/context.h"
@@ -19,18 +20,12 @@ CalculatorDialog::CalculatorDialog(SuiteHost& host)
 {
     setWindowTitle(host.variant().calculatorCaption);
     platform::setTwipsSize(this, 3270, 3585);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(pal);
+    platform::fillWithOwnColour(*this, QColor(0xC0, 0xC0, 0xC0));
 
     Readout = new QLabel(this);
     Readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Readout->setFrameShape(QFrame::Box);
-    Readout->setAutoFillBackground(true);
-    QPalette white = Readout->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Readout->setPalette(white);
+    platform::fillWithOwnColour(*Readout, Qt::white);
     QFont rf(QStringLiteral("Arial"), 12);
     rf.setBold(true);
     Readout->setFont(rf);

@@ -2,6 +2,7 @@
 // sheetbox4, 3 for sheetbox3 and 2 for sheetbox2.
 
 #include "controls/sheetbox/sheet_box_decl.h"
+#include "platform/ui/button_face.h"
 #include "controls/sheetbox/cell_entry.h"
 #include "controls/sheetbox/variant_args.h"
 
@@ -383,12 +384,7 @@ SheetBox::SheetBox(QWidget* parent)
     platform::setTwipsGeometry(picture4_, 0, 0, 5775, 375);
 
     picture1_ = new Viewport(this);
-    picture1_->setAutoFillBackground(true);
-    {
-        QPalette p = picture1_->palette();
-        p.setColor(QPalette::Window, qcolor(kViewportColor));
-        picture1_->setPalette(p);
-    }
+    platform::fillWithOwnColour(*picture1_, qcolor(kViewportColor));
     pic1Geo_ = {0, 300, 5775, 2775};
     placeWidget(picture1_, pic1Geo_);
     picture1_->raise();

@@ -1,4 +1,5 @@
 #include "controls/sheetbox/sheetbox1.h"
+#include "platform/ui/button_face.h"
 
 #include "controls/about/about_box.h"
 #include "controls/sheetbox/cell_entry.h"
@@ -53,10 +54,7 @@ QFont partFont(bool bold)
 
 void setPaneColor(QWidget* w, std::uint32_t c)
 {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, platform::toQColor(c));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
+    platform::fillWithOwnColour(*w, platform::toQColor(c));
 }
 
 void setListColor(QComboBox* box, std::uint32_t c)

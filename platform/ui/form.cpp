@@ -199,6 +199,15 @@ void giveLoadedFormsButtonFace(QWidget& self)
     paintWithButtonFace(self);
 }
 
+void fillWithOwnColour(QWidget& w, const QColor& colour)
+{
+    QPalette p = w.palette();
+    p.setColor(QPalette::Window, colour);
+    w.setPalette(p);
+    w.setBackgroundRole(QPalette::Window);
+    w.setAutoFillBackground(true);
+}
+
 bool bringForward(QWidget* window)
 {
     const Form* form = qobject_cast<const Form*>(window);

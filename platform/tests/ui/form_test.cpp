@@ -582,6 +582,10 @@ TEST(Form, LoadedFormsPaintWithTheButtonFace)
         f->setPalette(p);
         f->resize(120, 80);
     }
+    // A control filled with a colour of its own keeps it inside the face.
+    QWidget ownColour(&self);
+    ownColour.setGeometry(0, 0, 10, 10);
+    fillWithOwnColour(ownColour, Qt::red);
     giveLoadedFormsButtonFace(self);
     struct Case {
         Form* form;
@@ -589,6 +593,7 @@ TEST(Form, LoadedFormsPaintWithTheButtonFace)
     };
     for (const Case& c : {Case{&self, buttonColour}, Case{&other, buttonColour}, Case{&notLoaded, windowColour}})
         EXPECT_EQ(c.form->grab().toImage().pixelColor(60, 40), c.painted);
+    EXPECT_EQ(self.grab().toImage().pixelColor(5, 5), QColor(Qt::red));
 }
 
 // A dialog with its close box but no minimise or maximise button stays as it

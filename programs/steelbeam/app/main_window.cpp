@@ -236,13 +236,7 @@ QFrame* line(QWidget* parent, platform::ColorValue colour, double left, double t
 {
     auto* l = new QFrame(parent);
     l->setFrameShape(QFrame::NoFrame);
-    l->setAutoFillBackground(true);
-    // Its own role: the window's button face would otherwise be inherited
-    // and painted in place of the line's colour.
-    l->setBackgroundRole(QPalette::Window);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, platform::toQColor(platform::resolveColor(colour)));
-    l->setPalette(p);
+    platform::fillWithOwnColour(*l, platform::toQColor(platform::resolveColor(colour)));
     platform::setTwipsGeometry(l, left, top, width, platform::kTwipsPerPixel);
     return l;
 }
