@@ -3,8 +3,16 @@
 #include "common/core/settings_read.h"
 #include "common/core/text_form.h"
 #include "platform/core/context.h"
+#include "platform/core/file_save.h"
+
+#include <QDir>
 
 namespace common {
+
+QString localeSettingPath()
+{
+    return platform::Context::instance().suiteConfigFolder() + QStringLiteral("Dezimal.dat");
+}
 
 bool readLocaleSettingBytes(const QByteArray& bytes, QChar& decimal, QString* problem)
 {
@@ -40,7 +48,7 @@ void loadLocaleSetting()
 {
     platform::Context& c = platform::Context::instance();
     c.setDecimalSeparator(QLatin1Char(','));
-    const QString path = c.suiteConfigFolder() + kLocaleSettingFileName;
+    const QString path = localeSettingPath();
     QByteArray bytes;
     QString problem;
     const SettingsRead opened = readSettingsBytes(path, bytes, &problem, 64 * 1024);
@@ -52,6 +60,21 @@ void loadLocaleSetting()
         return;
     }
     reportRefusedSettingsFile(path, QStringLiteral("es gilt das Komma als Dezimaltrennzeichen."), problem);
+}
+
+bool saveLocaleSetting(QChar decimal, QString* error)
+{
+    platform::Context& c = platform::Context::instance();
+    if (!QDir().mkpath(c.suiteConfigFolder())) {
+        if (error)
+            *error = QStringLiteral("Der Ordner %1 konnte nicht angelegt werden.").arg(c.suiteConfigFolder());
+        return false;
+    }
+    const QByteArray line = (decimal == QLatin1Char('.')) ? QByteArray(".\r\n") : QByteArray(",\r\n");
+    if (!platform::saveFileAtomically(localeSettingPath(), line, error))
+        return false;
+    c.setDecimalSeparator(decimal);
+    return true;
 }
 
 } // namespace common

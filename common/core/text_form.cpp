@@ -127,7 +127,7 @@ void TextReader::restart()
     linesBefore_ = 0;
 }
 
-int TextReader::lineAt(qsizetype at) const
+int TextReader::lineOfBytesAt(qsizetype at) const
 {
     at = std::clamp<qsizetype>(at, 0, bytes_.size());
     // Counted from the place asked for last: a record reader asks for the
@@ -140,6 +140,17 @@ int TextReader::lineAt(qsizetype at) const
         linesBefore_ -= int(std::count(b + at, b + lineCountedTo_, '\n'));
     lineCountedTo_ = at;
     return 1 + linesBefore_;
+}
+
+int TextReader::fileLine(int lineOfBytes) const
+{
+    const int mapped = int(fileLines_.size());
+    if (mapped == 0 || lineOfBytes < 1)
+        return lineOfBytes;
+    if (lineOfBytes <= mapped)
+        return fileLines_[std::size_t(lineOfBytes - 1)];
+    // Past the last line taken (the place after its end): counted on.
+    return fileLines_.back() + (lineOfBytes - mapped);
 }
 
 QString TextReader::lastFieldQuoted() const
@@ -182,7 +193,8 @@ bool TextReader::failPastEnd()
     if (n == 0)
         why = QStringLiteral("Die Datei ist leer.");
     else if (!cutInsideALine())
-        why = QStringLiteral("Die Datei endet nach Zeile %1, es fehlen weitere Werte.").arg(lineAt(n) - 1);
+        why = QStringLiteral("Die Datei endet nach Zeile %1, es fehlen weitere Werte.")
+                  .arg(fileLine(lineOfBytesAt(n) - 1));
     else {
         line = lineAt(openQuoteAtEnd_ ? last_.start : n);
         why = QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile %1.").arg(line);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <variant>
+#include <vector>
 
 namespace common {
 
@@ -81,6 +82,10 @@ public:
     // lone CR, or an LF alone among CR LF, is a damaged byte there too). Set
     // before the first read.
     void allowTextsOfSeveralLines(bool on = true) { severalLines_ = on; }
+    // The bytes are lines taken out of a file: the file's line (from 1) of
+    // each of them, so that every line named is the file's. Set before the
+    // first read.
+    void takeFileLines(std::vector<int> lines) { fileLines_ = std::move(lines); }
 
     bool atEnd() const { return pos_ >= bytes_.size(); }
     // Characters not read yet: every field left takes at least one.
@@ -226,8 +231,11 @@ private:
     bool failWith(Failure how, int line, const QString& why);
     // The one wording of a line that ends unlike the lines before it.
     QString mixedLineEndReason() const;
-    // The physical line (from 1) on which the text at offset at stands.
-    int lineAt(qsizetype at) const;
+    // The physical line (from 1) on which the text at offset at stands, as
+    // the file numbers it.
+    int lineAt(qsizetype at) const { return fileLine(lineOfBytesAt(at)); }
+    int lineOfBytesAt(qsizetype at) const;
+    int fileLine(int lineOfBytes) const;
     QString lastFieldQuoted() const;
     static bool parseNumber(const char* s, qsizetype n, double& out);
     static bool parseNumber(QStringView s, double& out);
@@ -250,6 +258,7 @@ private:
     // The line ends before lineCountedTo_, for lineAt.
     mutable qsizetype lineCountedTo_ = 0;
     mutable int linesBefore_ = 0;
+    std::vector<int> fileLines_; // empty: the bytes are the whole file
 };
 
 // The first lines of bytes, split at '\n' (a line keeps a '\r' before it):

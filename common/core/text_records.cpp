@@ -11,6 +11,7 @@ TextRecords::TextRecords(const QByteArray& bytes, Options options)
     : r_(bytes), endsAfterAnyField_(options.endsAfterAnyField), fieldsOnAnyLine_(options.fieldsOnAnyLine)
 {
     r_.allowTextsOfSeveralLines(options.textsOfSeveralLines);
+    r_.takeFileLines(std::move(options.fileLines));
 }
 
 bool TextRecords::fail(int line, const QString& why)

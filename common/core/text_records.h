@@ -48,6 +48,7 @@
 #include <initializer_list>
 #include <limits>
 #include <variant>
+#include <vector>
 
 namespace common {
 
@@ -230,6 +231,9 @@ public:
         // records. Only a field behind the last record's on its line is
         // refused as a line's shape.
         bool fieldsOnAnyLine = false;
+        // The bytes are lines taken out of a file (blank ones left out):
+        // the file's line (from 1) of each, which every message names.
+        std::vector<int> fileLines = {};
     };
     explicit TextRecords(const QByteArray& bytes) : TextRecords(bytes, Options{}) {}
     TextRecords(const QByteArray& bytes, Options options);

@@ -16,7 +16,7 @@ namespace {
 
 QString settingPath()
 {
-    return platform::Context::instance().suiteConfigFolder() + kLocaleSettingFileName;
+    return localeSettingPath();
 }
 
 void writeSetting(const QByteArray& bytes)
@@ -33,12 +33,36 @@ QByteArray settingBytes()
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// suitestart's switch writes one line and the separator is taken at once.
+TEST(LocaleSetting, SavingWritesTheLineAndTakesTheSeparator)
+{
+    platform::Context& c = platform::Context::instance();
+    ASSERT_TRUE(saveLocaleSetting(QLatin1Char('.')));
+    EXPECT_EQ(c.decimalSeparator(), QLatin1Char('.'));
+    EXPECT_EQ(settingBytes(), QByteArray(".\r\n"));
+    ASSERT_TRUE(saveLocaleSetting(QLatin1Char(',')));
+    EXPECT_EQ(c.decimalSeparator(), QLatin1Char(','));
+    EXPECT_EQ(settingBytes(), QByteArray(",\r\n"));
+}
+
+TEST(LocaleSetting, AFailedSaveKeepsFileAndSeparator)
+{
+    platform::Context& c = platform::Context::instance();
+    ASSERT_TRUE(saveLocaleSetting(QLatin1Char(',')));
+    c.setDiskFault({-1, true});
+    QString error;
+    EXPECT_FALSE(saveLocaleSetting(QLatin1Char('.'), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("kein Platz mehr frei")));
+    EXPECT_EQ(c.decimalSeparator(), QLatin1Char(','));
+    EXPECT_EQ(settingBytes(), QByteArray(",\r\n"));
+}
+
 // What suitestart's switch writes is what every program takes at its start.
 TEST(LocaleSetting, TheSavedSeparatorIsTakenAtTheStart)
 {
     platform::Context& c = platform::Context::instance();
     for (const QChar d : {QLatin1Char('.'), QLatin1Char(',')}) {
-        ASSERT_TRUE(c.saveLocaleSetting(d));
+        ASSERT_TRUE(saveLocaleSetting(d));
         c.setDecimalSeparator(d == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.'));
         platform::test::ScriptedMessages none;
         loadLocaleSetting();

@@ -244,6 +244,32 @@ TEST(TextRecords, RecordsOfFieldsOnAnyLine)
     EXPECT_FALSE(lines.read({F::number(a, kForce), F::number(b, kForce)}));
 }
 
+// Lines taken out of a file (its blank lines left out, here lines 2, 5 and
+// 6): every refusal names the file's line, also past the last line taken.
+TEST(TextRecords, LinesTakenOutOfAFileAreNamedAsTheFileNumbersThem)
+{
+    const struct {
+        QByteArray bytes;
+        QString problem;
+    } cases[] = {
+        {"1\r\nx,2\r\n3\r\n", QStringLiteral("Zeile 5: „x“ ist keine Zahl.")},
+        {"1\r\n2\r\n3\r\n", QStringLiteral("Zeile 5: Die Zeile hält weniger Werte als an dieser Stelle erwartet.")},
+        {"1\r\n2,3\r\n4\n", QStringLiteral("Zeile 6: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
+        {"1\r\n2,3\r\n4", QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 6.")},
+        {"1\r\n2,3\r\n", QStringLiteral("Die Datei endet nach Zeile 5, es fehlen weitere Werte.")},
+        {"1\r\n2,3\r\n4\r\n5\r\n", QStringLiteral("Zeile 7: „5“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
+    };
+    for (const auto& c : cases) {
+        double a = 0, b = 0, d = 0, e = 0;
+        TextRecords rec(c.bytes, {.fileLines = {2, 5, 6}});
+        rec.read({F::number(a, kForce)});
+        rec.read({F::number(b, kForce), F::number(d, kForce)});
+        rec.read({F::number(e, kForce)});
+        EXPECT_FALSE(rec.finish()) << c.bytes.constData();
+        EXPECT_EQ(rec.problem(), c.problem) << c.bytes.constData();
+    }
+}
+
 // Blank lines after the last record are an editor's when they end as the
 // file's lines do; one that ends otherwise is a damaged line end (in a file
 // of one line, "14\r\n" with its 4 turned into an LF).

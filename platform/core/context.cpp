@@ -63,18 +63,4 @@ void Context::setDecimalSeparator(QChar c)
     decimal_ = (c == QLatin1Char('.')) ? QLatin1Char('.') : QLatin1Char(',');
 }
 
-bool Context::saveLocaleSetting(QChar decimal, QString* error)
-{
-    if (!QDir().mkpath(suiteConfigFolder_)) {
-        if (error)
-            *error = QStringLiteral("Der Ordner %1 konnte nicht angelegt werden.").arg(suiteConfigFolder_);
-        return false;
-    }
-    const QByteArray line = (decimal == QLatin1Char('.')) ? QByteArray(".\r\n") : QByteArray(",\r\n");
-    if (!saveFileAtomically(suiteConfigFolder_ + QStringLiteral("Dezimal.dat"), line, error))
-        return false;
-    setDecimalSeparator(decimal);
-    return true;
-}
-
 } // namespace platform

@@ -22,9 +22,9 @@ public:
     // A file that the program reads or writes by bare name.
     QString programFile(const QString& name) const { return programFolder_ + name; }
 
-    // Per-user folder of the suite that holds "Dezimal.dat", with a trailing
-    // '/'. The programs read the file at their start through the suite's
-    // text form (common/core/locale_setting.h) and set the separator here.
+    // Per-user folder of the suite's own settings, with a trailing '/'. The
+    // decimal separator's file lives there (common/core/locale_setting.h,
+    // which reads and writes it and sets the separator here).
     QString suiteConfigFolder() const { return suiteConfigFolder_; }
     void setSuiteConfigFolder(const QString& folder);
 
@@ -32,10 +32,6 @@ public:
     // The grouping separator is the other one of point and comma.
     QChar thousandsSeparator() const { return decimal_ == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(','); }
     void setDecimalSeparator(QChar c);
-
-    // Writes "Dezimal.dat" and takes the new separator; false (with a German
-    // reason in error) when it could not be written.
-    bool saveLocaleSetting(QChar decimal, QString* error = nullptr);
 
     MessagePresenter* messagePresenter() const { return presenter_; }
     void setMessagePresenter(MessagePresenter* p) { presenter_ = p; }

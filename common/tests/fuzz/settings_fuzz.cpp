@@ -85,7 +85,7 @@ QByteArray readAndSave()
 QString target()
 {
     if (SETTINGS_FILE == Locale)
-        return platform::Context::instance().suiteConfigFolder() + QStringLiteral("Dezimal.dat");
+        return localeSettingPath();
     return SettingsFiles::path(fileName());
 }
 
@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         appendTemplate(files, kRemarkTemplateFile, list, {QStringLiteral("Schnee"), QStringLiteral("Zeile 1\nZeile 2")});
         appendTemplate(files, kRemarkTemplateFile, list, {QStringLiteral("Wind"), QString()});
         break;
-    default: platform::Context::instance().saveLocaleSetting(QLatin1Char('.')); break;
+    default: saveLocaleSetting(QLatin1Char('.')); break;
     }
     platform::fuzz::writeSeed("saved", platform::fuzz::readFile(target()));
     return 0;

@@ -1,5 +1,6 @@
 #include "common/ui/suite_window_layer.h"
 
+#include "common/core/locale_setting.h"
 #include "platform/core/context.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@ namespace {
 TEST(SuiteWindowLayer, InstallsTheMessageBoxAndTheLocaleSetting)
 {
     platform::Context& c = platform::Context::instance();
-    ASSERT_TRUE(c.saveLocaleSetting(QLatin1Char('.')));
+    ASSERT_TRUE(common::saveLocaleSetting(QLatin1Char('.')));
     c.setDecimalSeparator(QLatin1Char(','));
     common::installSuiteWindowLayer();
     EXPECT_NE(c.messagePresenter(), nullptr);

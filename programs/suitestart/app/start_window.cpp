@@ -2,6 +2,8 @@
 
 #include "programs/suitestart/app/program_table.h"
 
+#include "common/core/locale_setting.h"
+
 #include "platform/core/colors.h"
 #include "platform/core/context.h"
 #include "platform/core/file_read.h"
@@ -241,11 +243,10 @@ void Form1::SetDecimalPoint() { switchDecimal(QLatin1Char('.')); }
 
 void Form1::switchDecimal(QChar decimal)
 {
-    platform::Context& ctx = platform::Context::instance();
-    if (ctx.saveLocaleSetting(decimal))
+    if (common::saveLocaleSetting(decimal))
         return;
     platform::MsgBox(QStringLiteral("Das Dezimaltrennzeichen konnte nicht umgestellt werden:\n")
-                         + QDir::toNativeSeparators(ctx.suiteConfigFolder() + QStringLiteral("Dezimal.dat")),
+                         + QDir::toNativeSeparators(common::localeSettingPath()),
                      platform::vbCritical, QStringLiteral("Fehler"));
 }
 

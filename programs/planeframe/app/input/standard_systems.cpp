@@ -1,7 +1,5 @@
 #include "programs/planeframe/app/input/standard_systems.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 #include <vector>
 
@@ -435,7 +433,7 @@ constexpr double CadMostNodeCoordinate = 500000;
 // stands in the file.
 class CadValues {
 public:
-    explicit CadValues(const QByteArray& text) : rec_(prepared(text), {.fieldsOnAnyLine = true}) {}
+    explicit CadValues(const QByteArray& text) : rec_(records(text)) {}
 
     // The next value, within lo..hi; an empty one is no value.
     bool read(double& v, double lo, double hi)
@@ -453,28 +451,19 @@ public:
     bool finish() { return rec_.finish(); }
 
     // Where and why the file was refused, with the line of the file.
-    QString problem() const
-    {
-        QString p = rec_.problem();
-        static const QRegularExpression lineNo(QStringLiteral("Zeile (\\d+)"));
-        const QRegularExpressionMatch m = lineNo.match(p);
-        if (m.hasMatch()) {
-            const int at = m.captured(1).toInt();
-            if (at >= 1 && at <= int(fileLine_.size()))
-                p.replace(m.capturedStart(1), m.capturedLength(1), QString::number(fileLine_[std::size_t(at - 1)]));
-        }
-        return p;
-    }
+    QString problem() const { return rec_.problem(); }
 
 private:
     static bool blank(char c) { return c == ' ' || c == '\t'; }
 
-    // The text without blanks around its values and without blank lines
-    // before its last value; the line ends stay as they stand, so that the
-    // records still see a line end of another kind or a lone CR.
-    QByteArray prepared(const QByteArray& text)
+    // The records of the text without blanks around its values and without
+    // blank lines before its last value, each line with its line in the
+    // file; the line ends stay as they stand, so that the records still see
+    // a line end of another kind or a lone CR.
+    static common::TextRecords records(const QByteArray& text)
     {
         QByteArray out;
+        std::vector<int> fileLine; // the file's line of each line kept
         QByteArray held; // blank lines, kept only if no value follows them
         std::vector<int> heldLines;
         int line = 0;
@@ -510,17 +499,16 @@ private:
                 heldLines.push_back(line);
             } else {
                 out += values + lineEnd;
-                fileLine_.push_back(line);
+                fileLine.push_back(line);
                 held.clear();
                 heldLines.clear();
             }
             start = end;
         }
-        fileLine_.insert(fileLine_.end(), heldLines.begin(), heldLines.end());
-        return out + held;
+        fileLine.insert(fileLine.end(), heldLines.begin(), heldLines.end());
+        return common::TextRecords(out + held, {.fieldsOnAnyLine = true, .fileLines = std::move(fileLine)});
     }
 
-    std::vector<int> fileLine_; // the file's line of each line read
     common::TextRecords rec_;
 };
 
