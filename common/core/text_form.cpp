@@ -453,7 +453,11 @@ bool TextReader::take(RawField& f)
             }
         if (t.size() > 40)
             t = t.left(40) + QStringLiteral("…");
-        why = QStringLiteral("der Text „%1“ endet nicht in seiner Zeile (ein Anführungszeichen fehlt).").arg(t);
+        // A closing quote on a later line that ends its field closes this
+        // text (a line end got into it); one followed by more characters
+        // opens the next text, so this one lost its closing quote.
+        why = f.ranOn ? QStringLiteral("der Text „%1“ endet nicht in seiner Zeile (ein Anführungszeichen fehlt).").arg(t)
+                      : QStringLiteral("der Text „%1“ hält einen Zeilenumbruch.").arg(t);
         break;
     }
     case Fault::ControlInText:
