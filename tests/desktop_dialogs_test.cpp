@@ -2,9 +2,10 @@
 // the keys typed right after it opens, in the control they belong in, and the
 // window manager's Alt+F4 on it cancels, leaving the value as it was; a window
 // opened later stands in front of those kept on top. Skipped without such a
-// display.
+// display; under scripts/desktop-test, failed.
 #include "tests/suite_programs.h"
 
+#include "platform/testing/desktop_display.h"
 #include "platform/testing/driven_program.h"
 
 #include <QProcess>
@@ -15,20 +16,6 @@
 #include <vector>
 
 namespace {
-
-bool haveWindowManager()
-{
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        return false;
-    QProcess p;
-    p.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-    if (!p.waitForFinished(5000) || p.exitCode() != 0)
-        return false;
-    QProcess x;
-    x.start(QStringLiteral("xdotool"), {QStringLiteral("version")});
-    return x.waitForFinished(5000) && x.exitCode() == 0
-        && QString::fromLocal8Bit(p.readAllStandardOutput()).contains(QStringLiteral("window id"));
-}
 
 struct TypedDialog {
     const char* program;
@@ -97,8 +84,7 @@ class TypedDialogs : public ::testing::TestWithParam<TypedDialog> {};
 // its first value again) or, where the only way out commits, committed.
 TEST_P(TypedDialogs, TakeTheKeysAndAltF4Cancels)
 {
-    if (!haveWindowManager())
-        GTEST_SKIP() << "needs an X display with a window manager, xdotool and xprop";
+    NEED_WINDOW_MANAGER();
     const TypedDialog& d = GetParam();
     const QString executable = suite::test::executableOf(d.program);
     ASSERT_FALSE(executable.isEmpty()) << d.program << " is not built";
@@ -182,8 +168,7 @@ class KeyedWindows : public ::testing::TestWithParam<KeyedWindow> {};
 
 TEST_P(KeyedWindows, OpenWithTheKeysInTheirFirstControl)
 {
-    if (!haveWindowManager())
-        GTEST_SKIP() << "needs an X display with a window manager, xdotool and xprop";
+    NEED_WINDOW_MANAGER();
     const KeyedWindow& d = GetParam();
     const QString executable = suite::test::executableOf(d.program);
     ASSERT_FALSE(executable.isEmpty()) << d.program << " is not built";
@@ -239,8 +224,7 @@ QList<QStringList> stackings(const QString& errors)
 // settings' "LFK eingeben" is not covered.
 TEST(WindowsOpenedLater, StandInFrontOfThoseKeptOnTop)
 {
-    if (!haveWindowManager())
-        GTEST_SKIP() << "needs an X display with a window manager, xdotool and xprop";
+    NEED_WINDOW_MANAGER();
     const QString executable = suite::test::executableOf("planeframe");
     ASSERT_FALSE(executable.isEmpty()) << "planeframe is not built";
     const QString reactions = QStringLiteral("Auflagerreaktionen");

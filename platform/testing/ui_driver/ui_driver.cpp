@@ -12,7 +12,7 @@
 //                                  window where no control stands show the
 //                                  button face, the window colour, another
 //   exit                           ends the process at once, with code 0
-//   shown:<title>                  waits for a shown window with that title
+//   shown:<title>                  waits for a shown, active window with that title
 //   gone:<title>                   waits until no window with that title is shown
 //   close:<title>                  the window system's close request to that
 //                                  window (its close box, Alt+F4); prints
@@ -25,7 +25,9 @@
 //   quit                           the same as exit
 //   keys:<xdotool arguments>       runs xdotool with them ("type 12", "key Tab",
 //                                  "key alt+F4"): keys from the X server to
-//                                  the window that has the focus, on a real display
+//                                  the window that has the focus, on a real display;
+//                                  the next step comes after xdotool has ended
+//                                  and the program has the events it caused
 //   focus                          prints "ui driver: focus <window>: <text>",
 //                                  the active window's title and the text of
 //                                  the box that has the keys, and "ui driver:
@@ -37,6 +39,8 @@
 //                                  that the window manager stacks over the
 //                                  button's window and that overlaps the
 //                                  button, or "ui driver: <button> uncovered"
+//                                  (a button whose window the window manager
+//                                  does not list ends the process with code 3)
 //   stacking                       prints "ui driver: stacking <titles>", the
 //                                  program's shown windows as the window
 //                                  manager stacks them, lowest first, each
@@ -46,7 +50,8 @@
 // Each step waits until its target can be used (a disabled window cannot)
 // and is printed as "ui driver: <step>" when it runs. After the last step the
 // program must end by itself; a step that finds nothing for 20 s ends the
-// process with code 3 after naming the step.
+// process with code 3 after naming the step, and so does a step whose tool
+// (xdotool, xprop) fails.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -197,9 +202,34 @@ QWidget* shownWindow(const QString& title)
     return nullptr;
 }
 
+// Ends the process with code 3, naming the step and what went wrong.
+[[noreturn]] void failStep(const QString& step, const QString& why)
+{
+    std::fprintf(stderr, "ui driver: step %s failed: %s\n", qPrintable(step), qPrintable(why));
+    std::fflush(stderr);
+    std::_Exit(3);
+}
+
+// Runs a tool to its end; one that cannot start, hangs or fails ends the
+// process. Its standard output is returned.
+QByteArray runTool(const QString& step, const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(20000))
+        failStep(step, program + QStringLiteral(" did not end: ") + p.errorString());
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        failStep(step, program + QStringLiteral(" ended with status %1: ").arg(p.exitCode())
+                           + QString::fromLocal8Bit(p.readAllStandardError()).trimmed());
+    return p.readAllStandardOutput();
+}
+
+// The window is there for the next step once it has the keys: a step that
+// types or asks for the focus must not run before.
 Action waitShown(const QString& title)
 {
-    if (!shownWindow(title))
+    QWidget* w = shownWindow(title);
+    if (!w || !w->isActiveWindow())
         return {};
     return [] {};
 }
@@ -263,10 +293,19 @@ Action printState(const QString& caption)
     return {};
 }
 
+// Set while a step waits for the window system, so that no other step runs
+// in the events it lets through.
+bool syncing = false;
+
 Action runXdotool(const QString& args)
 {
     return [args] {
-        QProcess::execute(QStringLiteral("xdotool"), args.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        syncing = true;
+        runTool(QStringLiteral("keys:") + args, QStringLiteral("xdotool"), args.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        // The server has the keys once xdotool has ended; the round trip
+        // brings the events they caused here, ahead of the next step.
+        QGuiApplication::sync();
+        syncing = false;
     };
 }
 
@@ -350,12 +389,10 @@ Action chooseFile(const QString& path)
 }
 
 // The program's shown windows, lowest first, as the window manager stacks them.
-QList<QWidget*> stackedWindows()
+QList<QWidget*> stackedWindows(const QString& step)
 {
-    QProcess p;
-    p.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-    p.waitForFinished(10000);
-    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    const QString out = QString::fromLocal8Bit(
+        runTool(step, QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")}));
     QList<QWidget*> windows;
     static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
     for (auto it = hex.globalMatch(out); it.hasNext();) {
@@ -371,7 +408,7 @@ Action printStacking()
 {
     return [] {
         QString line;
-        for (const QWidget* w : stackedWindows())
+        for (const QWidget* w : stackedWindows(QStringLiteral("stacking")))
             line += QStringLiteral("|") + plain(w->windowTitle()) + QStringLiteral("|");
         std::fprintf(stderr, "ui driver: stacking %s\n", qPrintable(line));
         std::fflush(stderr);
@@ -391,9 +428,13 @@ Action printCovered(const QString& name)
         if (!p)
             return;
         const QRect area(p->mapToGlobal(QPoint(0, 0)), p->size());
-        const QList<QWidget*> windows = stackedWindows();
+        const QString step = QStringLiteral("covered:") + name;
+        const QList<QWidget*> windows = stackedWindows(step);
+        const qsizetype own = windows.indexOf(p->window());
+        if (own < 0)
+            failStep(step, QStringLiteral("the window manager does not list the window of the button"));
         bool covered = false;
-        for (qsizetype i = windows.indexOf(p->window()) + 1; i > 0 && i < windows.size(); ++i)
+        for (qsizetype i = own + 1; i < windows.size(); ++i)
             if (windows[i]->frameGeometry().intersects(area)) {
                 covered = true;
                 std::fprintf(stderr, "ui driver: %s covered by %s\n", qPrintable(name),
@@ -437,6 +478,8 @@ protected:
 private:
     void tick()
     {
+        if (syncing)
+            return;
         if (next_ >= steps_.size()) {
             timer_.stop();
             return;

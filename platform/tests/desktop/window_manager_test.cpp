@@ -1,12 +1,14 @@
 // Forms on a real X display under a window manager (openbox): the keys come
 // from the X server (xdotool), the close request from the window manager's
 // own Alt+F4, the stacking from the window manager's list. Without a display
-// with a window manager, and xdotool, every test is skipped.
+// with a window manager, and xdotool, every test is skipped; under
+// scripts/desktop-test, it fails.
+#include "platform/testing/desktop_display.h"
+#include "platform/testing/wait_until.h"
 #include "platform/ui/form.h"
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 using namespace platform;
+using platform::test::waitUntil;
 
 namespace {
 
@@ -27,44 +30,27 @@ QString run(const QString& program, const QStringList& args)
     return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
 
-bool haveWindowManager()
-{
-    static const bool have = [] {
-        if (qEnvironmentVariableIsEmpty("DISPLAY") || QGuiApplication::platformName() != QLatin1String("xcb"))
-            return false;
-        if (run(QStringLiteral("xdotool"), {QStringLiteral("version")}).isEmpty())
-            return false;
-        return run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-            .contains(QStringLiteral("window id"));
-    }();
-    return have;
-}
+// Only the X platform shows these forms to the window manager.
+#define NEED_X_WINDOW_MANAGER()                                                                  \
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))                                 \
+        GTEST_SKIP() << "runs on the X platform, under scripts/desktop-test";                    \
+    NEED_WINDOW_MANAGER()
 
-#define NEED_WINDOW_MANAGER()                                                                    \
-    if (!haveWindowManager())                                                                    \
-    GTEST_SKIP() << "needs an X display with a window manager, xdotool and xprop"
-
-// Lets the window manager and the X server act, for up to `ms` or until done.
-template <class Done>
-bool waitFor(Done done, int ms = 5000)
+// Keys as the X server delivers them to the window that has its focus. When
+// xdotool has ended, the server has them; the sync brings them to the
+// program before the next check.
+bool keys(const QStringList& args)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
-void settle(int ms = 300)
-{
-    waitFor([] { return false; }, ms);
-}
-
-// Keys as the X server delivers them to the window that has its focus.
-void keys(const QStringList& args)
-{
-    QProcess::execute(QStringLiteral("xdotool"), args);
-    settle();
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), args);
+    const bool ended = p.waitForFinished(10000);
+    QGuiApplication::sync();
+    if (!ended || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        ADD_FAILURE() << "xdotool " << args.join(QLatin1Char(' ')).toStdString() << " failed: "
+                      << p.readAllStandardError().toStdString();
+        return false;
+    }
+    return true;
 }
 
 // The program's windows, lowest first, as the window manager stacks them.
@@ -140,20 +126,24 @@ public:
 // box left by Tab writes nothing after the cancel.
 TEST(WindowManager, DialogTakesTheKeysAndAltF4CancelsWithoutLaterWrites)
 {
-    NEED_WINDOW_MANAGER();
+    NEED_X_WINDOW_MANAGER();
     Main main;
     main.show();
-    ASSERT_TRUE(waitFor([&] { return main.isActiveWindow(); }));
+    ASSERT_TRUE(waitUntil([&] { return main.isActiveWindow(); }, "the main window to become active"));
     BoxDialog d;
     d.showModeless(&main);
-    ASSERT_TRUE(waitFor([&] { return d.isActiveWindow(); })) << "the dialog did not get the keys";
-    keys({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("12")});
-    EXPECT_EQ(d.height->field()->text(), QStringLiteral("12"));
-    keys({QStringLiteral("key"), QStringLiteral("Tab")});
-    EXPECT_EQ(d.model, 12);
-    keys({QStringLiteral("key"), QStringLiteral("alt+F4")});
-    EXPECT_TRUE(waitFor([&] { return !d.isLoaded(); })) << "Alt+F4 did not cancel";
-    settle();
+    ASSERT_TRUE(waitUntil([&] { return d.isActiveWindow(); }, "the dialog to get the keys"));
+    ASSERT_TRUE(keys({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("12")}));
+    EXPECT_TRUE(waitUntil([&] { return d.height->field()->text() == QStringLiteral("12"); },
+                          "the typed 12 in the dialog's first box"));
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("Tab")}));
+    EXPECT_TRUE(waitUntil([&] { return d.model == 12; }, "the box left by Tab to write 12"));
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("alt+F4")}));
+    EXPECT_TRUE(waitUntil([&] { return !d.isLoaded(); }, "Alt+F4 to cancel the dialog"));
+    // The box loses the keys for good once the main window has them again:
+    // a write it made then would come after the cancel.
+    EXPECT_TRUE(waitUntil([&] { return main.isActiveWindow(); }, "the main window to get the keys back"));
+    QGuiApplication::sync();
     EXPECT_EQ(d.model, 8);
     EXPECT_TRUE(main.isEnabled());
 }
@@ -162,28 +152,28 @@ TEST(WindowManager, DialogTakesTheKeysAndAltF4CancelsWithoutLaterWrites)
 // and so does a dialog opened from it.
 TEST(WindowManager, WindowOpenedLaterStandsInFrontOfThoseKeptOnTop)
 {
-    NEED_WINDOW_MANAGER();
+    NEED_X_WINDOW_MANAGER();
     Main main;
     main.show();
+    ASSERT_TRUE(waitUntil([&] { return main.isActiveWindow(); }, "the main window to become active"));
     Form kept;
     kept.setWindowTitle(QStringLiteral("Auflager"));
     kept.setTopmost(true);
     kept.setShowInTaskbar(false);
     kept.setGeometry(150, 150, 300, 200);
     kept.show();
-    settle();
+    ASSERT_TRUE(waitUntil([&] { return standsAbove(kept, main); }, "the window kept on top in the stacking list"));
     Form later;
     later.setWindowTitle(QStringLiteral("Einzelstab"));
     later.setGeometry(200, 180, 400, 300);
     later.show();
-    waitFor([&] { return later.isActiveWindow(); });
-    settle();
-    EXPECT_TRUE(standsAbove(later, kept));
+    ASSERT_TRUE(waitUntil([&] { return later.isActiveWindow(); }, "the window opened later to become active"));
+    EXPECT_TRUE(waitUntil([&] { return standsAbove(later, kept); },
+                          "the window opened later to stand above the one kept on top"));
     BoxDialog d;
     d.showModeless(&later);
-    waitFor([&] { return d.isActiveWindow(); });
-    settle();
-    EXPECT_TRUE(standsAbove(d, kept));
+    ASSERT_TRUE(waitUntil([&] { return d.isActiveWindow(); }, "the dialog to become active"));
+    EXPECT_TRUE(waitUntil([&] { return standsAbove(d, kept); }, "the dialog to stand above the window kept on top"));
     d.unload();
     later.hide();
     kept.hide();
@@ -192,8 +182,10 @@ TEST(WindowManager, WindowOpenedLaterStandsInFrontOfThoseKeptOnTop)
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    // The real display when there is one; test discovery runs without.
-    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
+    // The X platform only when scripts/desktop-test asks for it: elsewhere
+    // (test discovery in the offscreen step among them) the caller's DISPLAY
+    // may name a server that is not there.
+    qputenv("QT_QPA_PLATFORM", platform::test::desktopRunAsked() ? "xcb" : "offscreen");
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
