@@ -6,11 +6,14 @@
 #include "programs/timberdiaphragm/app/wind_dialog.h"
 #include "programs/timberdiaphragm/tests/ui_test_support.h"
 
+#include "common/core/project_data.h"
 #include "common/testing/dialog_round_trip.h"
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/remarks_dialogs.h"
 #include "controls/sheetbox/sheetbox4.h"
 #include "families/timber/ui/fastener_dialog.h"
+
+#include <QDate>
 
 using namespace timberdiaphragm;
 using common::test::shownDialog;
@@ -85,6 +88,10 @@ void wallsAndAutomaticWind(Form1& f)
     }
     walls->ComEnde->click();
     platform::test::settle();
+    ASSERT_EQ(f.model().WallCount, 4) << "the walls were not taken";
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 4; ++c)
+            EXPECT_EQ(f.model().WallTable(r, c), rows[r - 1][c - 1]) << "wall " << r << ", value " << c;
     f.Command4->click();
     auto* loads = shownDialog<Form9>();
     if (!loads)
@@ -114,9 +121,20 @@ const std::vector<common::test::DialogStep<Form1>> withWalls = {
      }},
 };
 
+// The sample holds no project date; the project-data dialog shows today's,
+// which its commit takes. The date is entered before, so that an unchanged
+// commit means one.
+void datedAsTheDialogProposes(Form1& f)
+{
+    f.state().suite.project.ProjectDate = common::Cell(common::shortDateText(QDate::currentDate()));
+}
+
 std::vector<common::test::RoundTripCase<Form1>> cases()
 {
-    auto all = common::test::roundTripCases<Form1>(".pkd", {{"NewPosition"}, {"Sample", "new_position.pkd"}}, steps);
+    auto all = common::test::roundTripCases<Form1>(".pkd", {{"NewPosition"}}, steps);
+    for (auto& c : common::test::roundTripCases<Form1>(".pkd", {{"Sample", "new_position.pkd"}}, steps,
+                                                       datedAsTheDialogProposes))
+        all.push_back(c);
     for (auto& c : common::test::roundTripCases<Form1>(".pkd", {{"Walls"}}, steps, wallsAndAutomaticWind))
         all.push_back(c);
     for (auto& c : common::test::roundTripCases<Form1>(".pkd", {{"Walls"}}, withWalls, wallsAndAutomaticWind))
