@@ -10,10 +10,13 @@
 //
 //     class DialogsKeepTheFile : public common::test::DialogRoundTrip<MyWindow, Form1> {};
 //     TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole) { run(); }
+//     TEST_P(DialogsKeepTheFile, PastedLineEndsReopenAsBlanks) { runPasted(); }
 //     INSTANTIATE_TEST_SUITE_P(MyProgramDialogs, DialogsKeepTheFile,
 //         ::testing::ValuesIn(common::test::roundTripCases<Form1>(".ext", starts, steps)),
 //         common::test::roundTripName<Form1>);
 
+#include "common/core/project_data.h"
+#include "common/testing/pasted_line_ends.h"
 #include "common/ui/project_data_dialog.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
@@ -24,6 +27,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QPushButton>
 #include <QString>
@@ -102,6 +106,7 @@ Dialog* shownDialog()
     platform::test::settle();
     auto* d = platform::test::openWindow<Dialog>();
     EXPECT_NE(d, nullptr) << "the dialog did not open";
+    TextBoxPass::over(d);
     return d;
 }
 
@@ -134,6 +139,25 @@ DialogStep<Form> projectDataStep()
             }};
 }
 
+// The main window's own text boxes and the text cells of its tables; with
+// nothing pasted, a step that leaves the position as it is.
+template <class Form>
+DialogStep<Form> mainWindowStep()
+{
+    return {"Hauptfenster", [](Form& f) { TextBoxPass::over(&f); }};
+}
+
+// A start file without a project date: the project-data dialog shows
+// today's, which its commit takes. Entered before the dialog, so that its
+// unchanged commit keeps the file.
+template <class Form>
+void datedAsTheDialogProposes(Form& f)
+{
+    SuiteHost& host = f;
+    if (host.suite().project.ProjectDate.str().isEmpty())
+        host.suite().project.ProjectDate = Cell(shortDateText(QDate::currentDate()));
+}
+
 // Base is the program's window fixture (common::test::ProgramWindowTest)
 // with the window type Form, which has the suite's file commands.
 template <class Base, class Form>
@@ -160,6 +184,36 @@ protected:
         expectSameLines(saved, before, "the unchanged commit changed the file");
 
         reopenSavesTheSame(path, saved);
+    }
+
+    // "Halle" CR LF "Süd" pasted into every text box of the dialogs the step
+    // opens (or of the main window): committed, saved and reopened without a
+    // message, the same boxes show "Halle Süd".
+    void runPasted()
+    {
+        const RoundTripCase<Form>& c = this->GetParam();
+        SCOPED_TRACE(std::string(c.start.name) + ": " + c.step.dialog + ", pasted");
+        const QString path = this->file(QStringLiteral("Position") + c.extension);
+        start(c, path);
+        ASSERT_FALSE(this->HasFailure());
+
+        std::vector<int> pasted;
+        {
+            TextBoxPass paste(TextBoxPass::Mode::Paste);
+            commitClosing(c);
+            pasted = paste.counts();
+            if (paste.total() == 0)
+                GTEST_SKIP() << "no one-line text box to paste into";
+        }
+        ASSERT_FALSE(this->HasFailure());
+        save(path, !c.start.fixture);
+        const QByteArray saved = platform::test::readAll(path);
+        ASSERT_FALSE(saved.isEmpty()) << "nothing was saved";
+
+        reopenSavesTheSame(path, saved);
+        ASSERT_FALSE(this->HasFailure());
+        TextBoxPass check(TextBoxPass::Mode::Check, pasted);
+        commitClosing(c);
     }
 
 private:

@@ -22,6 +22,11 @@ TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
     run();
 }
 
+TEST_P(DialogsKeepTheFile, PastedLineEndsReopenAsBlanks)
+{
+    runPasted();
+}
+
 // The base loads with one of their own dialogs committed first.
 template <class Child>
 void baseLoadsWith(Form1& f, QPushButton* Form7::*opener)
@@ -56,6 +61,7 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
     {"Bemessungsoptionen", [](Form1& f) { commit(f, &Form1::ComBemOpt_Click, &DesignParametersDialog::ComEnde); }},
     {"Eigene Baustoffe", [](Form1& f) { commit(f, &Form1::ComProfile_Click, &common::Form99::Command1); }},
     common::test::projectDataStep<Form1>(),
+    common::test::mainWindowStep<Form1>(),
 };
 
 void baseLoads(Form1& f)

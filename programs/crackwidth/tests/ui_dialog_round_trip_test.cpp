@@ -15,6 +15,11 @@ TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
     run();
 }
 
+TEST_P(DialogsKeepTheFile, PastedLineEndsReopenAsBlanks)
+{
+    runPasted();
+}
+
 const std::vector<common::test::DialogStep<Form1>> steps = {
     {"Bemerkungen",
      [](Form1& f) {
@@ -23,6 +28,7 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
              d->ComBem->click();
      }},
     common::test::projectDataStep<Form1>(),
+    common::test::mainWindowStep<Form1>(),
 };
 
 // No sample file: the round trip starts from the new position.

@@ -18,6 +18,11 @@ TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
     run();
 }
 
+TEST_P(DialogsKeepTheFile, PastedLineEndsReopenAsBlanks)
+{
+    runPasted();
+}
+
 const std::vector<common::test::DialogStep<Form1>> steps = {
     {"Lastzusammenstellung",
      [](Form1& f) {
@@ -34,11 +39,13 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
              d->ComBem->click();
      }},
     common::test::projectDataStep<Form1>(),
+    common::test::mainWindowStep<Form1>(),
 };
 
 INSTANTIATE_TEST_SUITE_P(MasonrywallDialogs, DialogsKeepTheFile,
                          ::testing::ValuesIn(common::test::roundTripCases<Form1>(
-                             ".bk3", {{"NewPosition"}, {"Sample", "neubau.bk3"}}, steps)),
+                             ".bk3", {{"NewPosition"}, {"Sample", "neubau.bk3"}}, steps,
+                             common::test::datedAsTheDialogProposes<Form1>)),
                          common::test::roundTripName<Form1>);
 
 } // namespace

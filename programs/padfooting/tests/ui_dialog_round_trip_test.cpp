@@ -16,6 +16,11 @@ TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
     run();
 }
 
+TEST_P(DialogsKeepTheFile, PastedLineEndsReopenAsBlanks)
+{
+    runPasted();
+}
+
 // Handlers called directly: a button may stand disabled for the position.
 const std::vector<common::test::DialogStep<Form1>> steps = {
     {"Lasten",
@@ -43,6 +48,7 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
              d->ComEnde->click();
      }},
     common::test::projectDataStep<Form1>(),
+    common::test::mainWindowStep<Form1>(),
 };
 
 INSTANTIATE_TEST_SUITE_P(PadfootingDialogs, DialogsKeepTheFile,

@@ -20,6 +20,11 @@ TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
     run();
 }
 
+TEST_P(DialogsKeepTheFile, PastedLineEndsReopenAsBlanks)
+{
+    runPasted();
+}
+
 // The base loads with one of their own dialogs committed first.
 template <class Child>
 void baseLoadsWith(Form1& f, QPushButton* BaseLoadsDialog::*opener)
@@ -45,6 +50,7 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
     {"Grundlasten, Windlast", [](Form1& f) { baseLoadsWith<roof::WindLoadDialog>(f, &BaseLoadsDialog::ComWind); }},
     {"Eigene Baustoffe", [](Form1& f) { commit(f, &Form1::ComProfile_Click, &common::Form99::Command1); }},
     common::test::projectDataStep<Form1>(),
+    common::test::mainWindowStep<Form1>(),
 };
 
 INSTANTIATE_TEST_SUITE_P(RafterpurlinDialogs, DialogsKeepTheFile,

@@ -20,6 +20,11 @@ TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
     run();
 }
 
+TEST_P(DialogsKeepTheFile, PastedLineEndsReopenAsBlanks)
+{
+    runPasted();
+}
+
 void column(Form1& f, int side)
 {
     f.Command11_Click(side);
@@ -39,6 +44,7 @@ const std::vector<common::test::DialogStep<Form1>> everyPosition = {
     {"Stütze rechts", [](Form1& f) { column(f, 1); }},
     {"Grafik für Ausdruck", [](Form1& f) { commit<beams::Form12>(f.ComGrafik, &beams::Form12::Command1); }},
     common::test::projectDataStep<Form1>(),
+    common::test::mainWindowStep<Form1>(),
 };
 
 const std::vector<common::test::DialogStep<Form1>> withCantilever = {

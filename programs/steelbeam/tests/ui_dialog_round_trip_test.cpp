@@ -17,9 +17,15 @@ TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
     run();
 }
 
+TEST_P(DialogsKeepTheFile, PastedLineEndsReopenAsBlanks)
+{
+    runPasted();
+}
+
 const std::vector<common::test::DialogStep<Form1>> everyPosition = {
     {"Grafik für Ausdruck", [](Form1& f) { commit<beams::Form12>(f.ComGrafik, &beams::Form12::Command1); }},
     common::test::projectDataStep<Form1>(),
+    common::test::mainWindowStep<Form1>(),
 };
 
 // The sample has a cantilever.

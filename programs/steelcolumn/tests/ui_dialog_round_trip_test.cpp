@@ -17,6 +17,11 @@ TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
     run();
 }
 
+TEST_P(DialogsKeepTheFile, PastedLineEndsReopenAsBlanks)
+{
+    runPasted();
+}
+
 const std::vector<common::test::DialogStep<Form1>> steps = {
     {"Knotenlasten eingeben", [](Form1& f) { commit<columns::Form4>(f.Command1, &columns::LoadTableForm::Command1); }},
     {"Stablasten eingeben", [](Form1& f) { commit<columns::Form5>(f.Command2, &columns::LoadTableForm::Command1); }},
@@ -28,6 +33,7 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
              d->Command1->click();
      }},
     common::test::projectDataStep<Form1>(),
+    common::test::mainWindowStep<Form1>(),
 };
 
 INSTANTIATE_TEST_SUITE_P(SteelcolumnDialogs, DialogsKeepTheFile,

@@ -18,12 +18,18 @@ TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
     run();
 }
 
+TEST_P(DialogsKeepTheFile, PastedLineEndsReopenAsBlanks)
+{
+    runPasted();
+}
+
 const std::vector<common::test::DialogStep<Form1>> everyPosition = {
     {"Auflagerbreiten / kc,90", [](Form1& f) { commit<Form2>(f.Command1, &Form2::Command1); }},
     {"KLED", [](Form1& f) { commit<Form9>(f.ComKLED, &Form9::ComEnde); }},
     {"Bemessungsoptionen", [](Form1& f) { commit<Form12>(f.ComBemOpt, &Form12::ComEnde); }},
     {"Grafik für Ausdruck", [](Form1& f) { commit<beams::Form12>(f.ComGrafik, &beams::Form12::Command1); }},
     common::test::projectDataStep<Form1>(),
+    common::test::mainWindowStep<Form1>(),
 };
 
 // The sample has a right cantilever with a load.

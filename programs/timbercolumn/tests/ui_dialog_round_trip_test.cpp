@@ -17,6 +17,11 @@ TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
     run();
 }
 
+TEST_P(DialogsKeepTheFile, PastedLineEndsReopenAsBlanks)
+{
+    runPasted();
+}
+
 const std::vector<common::test::DialogStep<Form1>> steps = {
     {"Knotenlasten eingeben", [](Form1& f) { commit<columns::Form4>(f.Command1, &columns::LoadTableForm::Command1); }},
     {"Stablasten eingeben", [](Form1& f) { commit<columns::Form5>(f.Command2, &columns::LoadTableForm::Command1); }},
@@ -24,6 +29,7 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
     {"Nachweis Querpressung", [](Form1& f) { commit<Form7>(f.Command10, &Form7::ComEnde); }},
     {"Bemessungsparameter", [](Form1& f) { commit<Form14>(f.Command11, &Form14::ComEnde); }},
     common::test::projectDataStep<Form1>(),
+    common::test::mainWindowStep<Form1>(),
 };
 
 INSTANTIATE_TEST_SUITE_P(TimbercolumnDialogs, DialogsKeepTheFile,

@@ -6,14 +6,11 @@
 #include "programs/timberdiaphragm/app/wind_dialog.h"
 #include "programs/timberdiaphragm/tests/ui_test_support.h"
 
-#include "common/core/project_data.h"
 #include "common/testing/dialog_round_trip.h"
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/remarks_dialogs.h"
 #include "controls/sheetbox/sheetbox4.h"
 #include "families/timber/ui/fastener_dialog.h"
-
-#include <QDate>
 
 using namespace timberdiaphragm;
 using common::test::shownDialog;
@@ -25,6 +22,11 @@ class DialogsKeepTheFile : public common::test::DialogRoundTrip<test::DiaphragmW
 TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
 {
     run();
+}
+
+TEST_P(DialogsKeepTheFile, PastedLineEndsReopenAsBlanks)
+{
+    runPasted();
 }
 
 const std::vector<common::test::DialogStep<Form1>> steps = {
@@ -64,6 +66,7 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
          if (auto* d = shownDialog<common::ProjectDataDialog>())
              d->ComEnde->click();
      }},
+    common::test::mainWindowStep<Form1>(),
     {"Bemerkungen",
      [](Form1& f) {
          f.mnuvorb_Click();
@@ -121,19 +124,11 @@ const std::vector<common::test::DialogStep<Form1>> withWalls = {
      }},
 };
 
-// The sample holds no project date; the project-data dialog shows today's,
-// which its commit takes. The date is entered before, so that an unchanged
-// commit means one.
-void datedAsTheDialogProposes(Form1& f)
-{
-    f.state().suite.project.ProjectDate = common::Cell(common::shortDateText(QDate::currentDate()));
-}
-
 std::vector<common::test::RoundTripCase<Form1>> cases()
 {
     auto all = common::test::roundTripCases<Form1>(".pkd", {{"NewPosition"}}, steps);
     for (auto& c : common::test::roundTripCases<Form1>(".pkd", {{"Sample", "new_position.pkd"}}, steps,
-                                                       datedAsTheDialogProposes))
+                                                       common::test::datedAsTheDialogProposes<Form1>))
         all.push_back(c);
     for (auto& c : common::test::roundTripCases<Form1>(".pkd", {{"Walls"}}, steps, wallsAndAutomaticWind))
         all.push_back(c);

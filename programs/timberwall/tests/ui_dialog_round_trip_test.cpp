@@ -22,6 +22,11 @@ TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
     run();
 }
 
+TEST_P(DialogsKeepTheFile, PastedLineEndsReopenAsBlanks)
+{
+    runPasted();
+}
+
 // Opens the dialog by the window's button and commits it by its own.
 template <class Dialog>
 void commit(QPushButton* opener)
@@ -44,6 +49,7 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
          if (auto* d = shownDialog<common::ProjectDataDialog>())
              d->ComEnde->click();
      }},
+    common::test::mainWindowStep<Form1>(),
     {"Bemerkungen",
      [](Form1& f) {
          f.mnuvorb_Click();
@@ -54,7 +60,8 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
 
 INSTANTIATE_TEST_SUITE_P(TimberwallDialogs, DialogsKeepTheFile,
                          ::testing::ValuesIn(common::test::roundTripCases<Form1>(
-                             ".wlt", {{"NewPosition"}, {"Sample", "new_wall.wlt"}}, steps)),
+                             ".wlt", {{"NewPosition"}, {"Sample", "new_wall.wlt"}}, steps,
+                             common::test::datedAsTheDialogProposes<Form1>)),
                          common::test::roundTripName<Form1>);
 
 } // namespace

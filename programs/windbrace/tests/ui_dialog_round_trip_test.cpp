@@ -18,6 +18,11 @@ TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
     run();
 }
 
+TEST_P(DialogsKeepTheFile, PastedLineEndsReopenAsBlanks)
+{
+    runPasted();
+}
+
 const std::vector<common::test::DialogStep<Form1>> steps = {
     {"Belastungsparameter", [](Form1& f) { commit<Form2>(f.Command1, &Form2::Command1); }},
     {"Fußpunkt", [](Form1& f) { commit<Form4>(f.Command2, &Form4::Command1); }},
@@ -28,6 +33,7 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
              d->Command1->click();
      }},
     common::test::projectDataStep<Form1>(),
+    common::test::mainWindowStep<Form1>(),
 };
 
 // No sample file: the round trip starts from the new position and from a

@@ -43,6 +43,11 @@ TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
     run();
 }
 
+TEST_P(DialogsKeepTheFile, PastedLineEndsReopenAsBlanks)
+{
+    runPasted();
+}
+
 // A position without a system is not saved ("Es wurde noch kein System
 // eingegeben !"): the round trips start from the sample.
 const std::vector<common::test::DialogStep<Form1>> steps = {
@@ -63,6 +68,7 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
              d->ComBem->click();
      }},
     common::test::projectDataStep<Form1>(),
+    common::test::mainWindowStep<Form1>(),
     {"Lasten",
      [](Form1& f) {
          f.ComLasten_Click();
