@@ -167,6 +167,11 @@ LoadTransferRead readLoadTransferBytes(const QByteArray& bytes, LoadTransfer& ou
         return refuse(LoadTransferRead::Damaged, QStringLiteral("Die Datei ist größer als %1 KB.").arg(kMostBytes / 1024));
     // A file of fewer than its 21 lines ended early, whatever its last line holds.
     const qsizetype lines = bytes.count('\n');
+    // A last line that ends in a CR without its LF holds a damaged byte, as
+    // the other readers say; it was not cut.
+    if (lines < 21 && bytes.endsWith('\r'))
+        return refuse(LoadTransferRead::Damaged,
+                      QStringLiteral("Zeile %1: die Zeile endet mit CR ohne LF.").arg(lines + 1));
     if (lines < 21) {
         const bool cut = !bytes.isEmpty() && !bytes.endsWith('\n');
         return refuse(LoadTransferRead::Incomplete,

@@ -1,6 +1,7 @@
 #include "common/core/project_data.h"
 
 #include "platform/core/message_box.h"
+#include "platform/core/one_line_text.h"
 
 #include <QFileInfo>
 
@@ -67,7 +68,16 @@ QString proposedFileName(const ProjectData& p)
     if (!p.PositionText.isEmpty())
         name += QLatin1Char('-') + p.PositionText;
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    return name;
+    return nameWithoutControls(name);
+}
+
+QString nameWithoutControls(const QString& name)
+{
+    QString clean = platform::onOneLine(name);
+    for (QChar& c : clean)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    return clean;
 }
 
 QString withFileExtension(const QString& name, const QString& ext)

@@ -32,8 +32,12 @@ QString chooseProject(SuiteSettings& s, int entry);
 // path field's folder; an empty project folder becomes the default folder.
 void commitProjectDialog(SuiteSettings& s, const ProjectDialogFields& f);
 // The file name proposed for saving: position, "-" and remark; a '/' would
-// make it a path, so it becomes '-'.
+// make it a path, so it becomes '-'. It holds no line end and no control
+// character (nameWithoutControls).
 QString proposedFileName(const ProjectData& p);
+// A name proposed from the project data for a file: every line end (CR LF
+// as one) and every other control character a blank.
+QString nameWithoutControls(const QString& name);
 // Where files of the position go: the folder of its data file, else the
 // project folder (empty when neither is known).
 QString positionFolder(const ProjectData& p);

@@ -5,6 +5,7 @@
 #include "common/core/text_form.h"
 #include "common/core/text_records.h"
 #include "platform/core/message_box.h"
+#include "platform/core/one_line_text.h"
 
 #include <algorithm>
 
@@ -34,7 +35,7 @@ QString withCrLf(const QString& s)
 // so that the file written reads back with every template.
 QString nameOnOneLine(const QString& name)
 {
-    return withLf(name).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return platform::onOneLine(name);
 }
 } // namespace
 
@@ -180,6 +181,7 @@ void readTemplates(const QString& fileName, RemarkTemplateList& list)
 QByteArray templateBytes(const RemarkTemplateList& list)
 {
     TextWriter w;
+    w.allowTextsOfSeveralLines();
     w.record({Field::int16(list.count)});
     for (int i = 0; i < list.count && i < list.templates.size(); ++i) {
         w.record({Field::text(nameOnOneLine(list.templates[i].name))});

@@ -3,6 +3,7 @@
 #include "platform/core/file_read.h"
 #include "platform/core/file_save.h"
 #include "platform/core/number_format.h"
+#include "platform/core/one_line_text.h"
 #include "platform/core/windows1252.h"
 
 #include <QDir>
@@ -43,7 +44,7 @@ void appendNumber(QByteArray& out, T v)
 
 // Appends one field as the writer puts it on disk, straight into the
 // record: a file holds hundreds of fields, most of them empty texts.
-void appendField(QByteArray& out, const Cell& value)
+void appendField(QByteArray& out, const Cell& value, bool severalLines = false)
 {
     switch (value.kind()) {
     case Cell::Kind::Empty: return;
@@ -55,7 +56,9 @@ void appendField(QByteArray& out, const Cell& value)
             t.replace(QLatin1Char('"'), QLatin1Char('\''));
             // The readers refuse a control byte in a text (a damaged byte):
             // a tab, a DEL or the like written as a blank, so the file reads
-            // back. Line ends stay, for the texts of several lines.
+            // back; a line end too, but in the texts of several lines.
+            if (!severalLines)
+                t = platform::onOneLine(t);
             for (QChar& c : t)
                 if ((c.unicode() < 0x20 || c.unicode() == 0x7F) && c != QLatin1Char('\r') && c != QLatin1Char('\n'))
                     c = QLatin1Char(' ');
@@ -92,7 +95,7 @@ void TextWriter::record(std::initializer_list<Field> fields)
         if (!first)
             bytes_.append(',');
         first = false;
-        appendField(bytes_, f.cell());
+        appendField(bytes_, f.cell(), severalLines_);
     }
     bytes_.append("\r\n");
 }
@@ -450,7 +453,11 @@ bool TextReader::take(RawField& f)
             }
         if (t.size() > 40)
             t = t.left(40) + QStringLiteral("…");
-        why = QStringLiteral("der Text „%1“ endet nicht in seiner Zeile (ein Anführungszeichen fehlt).").arg(t);
+        // A closing quote on a later line that ends its field closes this
+        // text (a line end got into it); one followed by more characters
+        // opens the next text, so this one lost its closing quote.
+        why = f.ranOn ? QStringLiteral("der Text „%1“ endet nicht in seiner Zeile (ein Anführungszeichen fehlt).").arg(t)
+                      : QStringLiteral("der Text „%1“ hält einen Zeilenumbruch.").arg(t);
         break;
     }
     case Fault::ControlInText:

@@ -34,10 +34,15 @@ private:
 
 // Writes records: fields separated by commas, each record ending in CR LF,
 // Windows-1252 on disk. Numbers always carry a point. A double quote inside a
-// text is written as a single quote and a control byte (DEL too) but a line
-// end as a blank, so that the file reads back whole.
+// text is written as a single quote, a control byte (DEL too) and a line end
+// (CR, LF, CR LF, U+2028, U+2029) as a blank, so that the file reads back
+// whole.
 class TextWriter {
 public:
+    // Texts may run over several lines (the remark templates' files): CR and
+    // LF inside a text are written as they stand. Set before the first record.
+    void allowTextsOfSeveralLines(bool on = true) { severalLines_ = on; }
+
     void record(std::initializer_list<Field> fields);
     // A record of one raw line as it stands (no quoting).
     void line(const QString& text);
@@ -52,6 +57,7 @@ public:
 
 private:
     QByteArray bytes_;
+    bool severalLines_ = false;
 };
 
 // Reads fields in order; a comma or a line end ends a field, line grouping is

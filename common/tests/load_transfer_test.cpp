@@ -329,6 +329,13 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
          QStringLiteral("Die Datei endet nach Zeile 16, es fehlen weitere Werte.")},
         {"cut inside line 17", good.left(good.indexOf("400\r\n") + 2), LoadTransferRead::Incomplete,
          QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 17.")},
+        // A last line ending in a lone CR is named as the other readers name it.
+        {"line 21 of a file without a stamp ending in a lone CR", columnFile("-1", 20).chopped(1),
+         LoadTransferRead::Damaged, QStringLiteral("Zeile 21: die Zeile endet mit CR ohne LF.")},
+        {"line 22 ending in a lone CR", good.chopped(1), LoadTransferRead::Damaged,
+         QStringLiteral("Zeile 22: die Zeile endet mit CR ohne LF.")},
+        {"line 17 ending in a lone CR", good.left(good.indexOf("400\r\n") + 4), LoadTransferRead::Damaged,
+         QStringLiteral("Zeile 17: die Zeile endet mit CR ohne LF.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -779,6 +779,44 @@ TEST(TextReader, ADelInATextAndALoneCrAtTheEndAreRefusedAsTheirLikeElsewhere)
     EXPECT_EQ(t, QStringLiteral("a b c"));
 }
 
+// A line end inside a one-line text (pasted into a box, read from an import)
+// is written as one blank, so the file opens again; only a writer of texts
+// of several lines keeps CR and LF.
+TEST(TextWriter, ALineEndInAOneLineTextIsWrittenAsOneBlank)
+{
+    const struct {
+        const char* what;
+        QString text;
+        QString line; // as a one-line text is written and read back
+        QByteArray severalLines;
+    } cases[] = {
+        {"CR LF", QStringLiteral("Halle\r\nSüd"), QStringLiteral("Halle Süd"), "\"Halle\r\nS\xfc" "d\"\r\n"},
+        {"LF", QStringLiteral("Halle\nSüd"), QStringLiteral("Halle Süd"), "\"Halle\nS\xfc" "d\"\r\n"},
+        {"CR", QStringLiteral("Halle\rSüd"), QStringLiteral("Halle Süd"), "\"Halle\rS\xfc" "d\"\r\n"},
+        {"U+2028", QStringLiteral("Halle\u2028Süd"), QStringLiteral("Halle Süd"), "\"Halle?S\xfc" "d\"\r\n"},
+        {"U+2029", QStringLiteral("Halle\u2029Süd"), QStringLiteral("Halle Süd"), "\"Halle?S\xfc" "d\"\r\n"},
+        {"two CR LF at the end", QStringLiteral("Halle\r\n\r\n"), QStringLiteral("Halle  "), "\"Halle\r\n\r\n\"\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextWriter w;
+        w.record({Field::text(c.text), Field::int16(7)});
+        EXPECT_EQ(w.bytes(), "\"" + platform::toWindows1252(c.line) + "\",7\r\n");
+        EXPECT_EQ(TextWriter::fieldText(Cell(c.text)), "\"" + platform::toWindows1252(c.line) + "\"");
+        TextReader r(w.bytes());
+        QString t;
+        std::int16_t n = 0;
+        EXPECT_TRUE(r.readText(t) && r.readInt16(n)) << r.failureText().toStdString();
+        EXPECT_EQ(t, c.line);
+        EXPECT_EQ(n, 7);
+
+        TextWriter several;
+        several.allowTextsOfSeveralLines();
+        several.record({Field::text(c.text)});
+        EXPECT_EQ(several.bytes(), c.severalLines);
+    }
+}
+
 TEST(TextReader, ACheckBoxTakesItsWordsAndItsNumbersOnly)
 {
     struct Case {

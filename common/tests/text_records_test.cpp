@@ -124,6 +124,14 @@ TEST(TextRecords, EachFaultIsWordedOnceWithItsLine)
          QStringLiteral("Zeile 2: der Text „S·235“ hält ein Steuerzeichen (ein Tabulator oder ein Byte unter 32).")},
         {"a quote lost", "20.5,-3\r\n2,\"S 235,#TRUE#\r\n0\r\n\"a\"\r\n0,0\r\n",
          QStringLiteral("Zeile 2: der Text „S 235,#TRUE#“ endet nicht in seiner Zeile (ein Anführungszeichen fehlt).")},
+        // A closing quote on a later line that ends its field: the text
+        // holds a line end, no quote is missing.
+        {"a line end inside a text", "20.5,-3\r\n2,\"S\r\n235\",#TRUE#\r\n0\r\n0,0\r\n",
+         QStringLiteral("Zeile 2: der Text „S“ hält einen Zeilenumbruch.")},
+        {"a line end ending a text", "20.5,-3\r\n2,\"S 235\r\n\",#TRUE#\r\n0\r\n0,0\r\n",
+         QStringLiteral("Zeile 2: der Text „S 235“ hält einen Zeilenumbruch.")},
+        {"a line end inside a text of LF lines", "20.5,-3\n2,\"S 235\",#TRUE#\n1\n\"a\nb\"\n0,0\n",
+         QStringLiteral("Zeile 4: der Text „a“ hält einen Zeilenumbruch.")},
         {"a check box of 2", "20.5,-3\r\n2,\"S 235\",2\r\n0\r\n0,0\r\n", QStringLiteral("Zeile 2: „2“ ist kein Wahrheitswert.")},
         {"a count the file cannot hold", "20.5,-3\r\n2,\"S 235\",#TRUE#\r\n20\r\n\"a\"\r\n0,0\r\n",
          QStringLiteral("Zeile 3: „20“ – Die Datei hält weniger Zeilen, als diese Anzahl ankündigt.")},

@@ -5,6 +5,7 @@
 
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/one_line_entries.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
@@ -241,6 +242,7 @@ Form::Form(QWidget* parent, Qt::WindowFlags flags)
         QApplication::setFont(face);
     setFont(face);
     installPressFocusGuard();
+    installOneLineEntries();
 }
 
 Form::~Form()

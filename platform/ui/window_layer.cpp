@@ -3,6 +3,7 @@
 #include "platform/core/context.h"
 #include "platform/ui/form.h"
 #include "platform/ui/message_box_ui.h"
+#include "platform/ui/one_line_entries.h"
 #include "platform/ui/picture_style.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ void installWindowLayer()
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     installGreyedPictures();
     installPressFocusGuard();
+    installOneLineEntries();
     static bool translated = false;
     if (!translated && QCoreApplication::instance()) {
         auto* qtTexts = new QTranslator(QCoreApplication::instance());

@@ -208,6 +208,27 @@ TEST(FileCommands, SaveWithoutANameIsSaveAs)
     }
 }
 
+// A line end or control character pasted into the project data never
+// reaches the name the save dialog proposes, in any program's way of
+// proposing it.
+TEST(FileCommands, TheProposedNameHoldsNoLineEnd)
+{
+    for (const char* program : kPrograms) {
+        Frame f(program);
+        f.settings.project.CurrentFileName = common::Cell(QString());
+        f.settings.project.PositionNumber = common::Cell(QStringLiteral("1\r\n"));
+        f.settings.project.PositionText = QStringLiteral("Halle\r\nSüd\t");
+        platform::test::ScriptedMessages messages;
+        platform::ScriptedDialogs dialogs(fail);
+        dialogs.cancelFile();
+        f.mnuFSave_Click();
+        ASSERT_EQ(dialogs.fileRequests().size(), 1u) << program;
+        const QString proposal = dialogs.fileRequests()[0].fileName;
+        EXPECT_TRUE(proposal == QStringLiteral("1 ") || proposal == QStringLiteral("1 -Halle Süd "))
+            << program << ": " << proposal.toStdString();
+    }
+}
+
 TEST(FileCommands, RefusedOpenKeepsThePositionAndItsName)
 {
     for (const char* program : kPrograms) {

@@ -290,6 +290,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Zeile 13: Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
         RefusedFile{"unclosed quote", fullWith(7, "\"Halle Nord"),
                     "Zeile 7 (Projekt): der Text „Halle Nord“ endet nicht in seiner Zeile (ein Anführungszeichen fehlt)."},
+        RefusedFile{"a line end inside the position", fullWith(7, "\"Halle Nord\",\"Halle\r\nS\xfc" "d\",\"01.02.2026\""),
+                    "Zeile 7 (Position): der Text „Halle“ hält einen Zeilenumbruch."},
         RefusedFile{"a line in front", "0\r\n" + kFullFile, "Zeile 1 (Höhe h): der Wert „0“"},
         RefusedFile{"a line behind", kFullFile + "\"mehr\"\r\n", "Zeile 14: „mehr“ – Nach dem letzten Datensatz folgen weitere Zeilen."},
         RefusedFile{"cut inside the last line", kFullFile.left(kFullFile.size() - 20),
