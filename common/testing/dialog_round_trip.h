@@ -4,13 +4,15 @@
 // closes and leaves the position's file byte for byte as it was before the
 // dialog; the file opens again as it was saved: no notice of filled values,
 // no refusal, no question for a new name on the next save, and the same
-// bytes from that save. Each program gives its window fixture,
+// bytes from that save. Where the dialog (or the main window) has one-line
+// texts, the same case then pastes "Halle" CR LF "Süd" into each of them,
+// commits, saves and reopens, and finds "Halle Süd" there. Each program
+// gives its window fixture,
 // the files it starts from (a new position and its samples) and a table of
 // its dialogs, each step opening one dialog and committing it unchanged:
 //
 //     class DialogsKeepTheFile : public common::test::DialogRoundTrip<MyWindow, Form1> {};
-//     TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole) { run(); }
-//     TEST_P(DialogsKeepTheFile, PastedLineEndsReopenAsBlanks) { runPasted(); }
+//     TEST_P(DialogsKeepTheFile, CommittedUnchangedOrPastedTheFileReopensWhole) { run(); }
 //     INSTANTIATE_TEST_SUITE_P(MyProgramDialogs, DialogsKeepTheFile,
 //         ::testing::ValuesIn(common::test::roundTripCases<Form1>(".ext", starts, steps)),
 //         common::test::roundTripName<Form1>);
@@ -184,39 +186,39 @@ protected:
         expectSameLines(saved, before, "the unchanged commit changed the file");
 
         reopenSavesTheSame(path, saved);
+        // A file that changed is told above; the paste still has its say.
+        ASSERT_FALSE(this->HasFatalFailure());
+        pasteReopensAsOneLine(c, path);
     }
 
-    // "Halle" CR LF "Süd" pasted into every text box of the dialogs the step
-    // opens (or of the main window): committed, saved and reopened without a
-    // message, the same boxes show "Halle Süd".
-    void runPasted()
+private:
+    // "Halle" CR LF "Süd" pasted into every text box and table text cell of
+    // the windows the step opens (or of the main window) of the reopened
+    // position: committed, saved and reopened without a message, the same
+    // boxes and cells show "Halle Süd". A dialog without any has had its
+    // check in the unchanged commit.
+    void pasteReopensAsOneLine(const RoundTripCase<Form>& c, const QString& path)
     {
-        const RoundTripCase<Form>& c = this->GetParam();
-        SCOPED_TRACE(std::string(c.start.name) + ": " + c.step.dialog + ", pasted");
-        const QString path = this->file(QStringLiteral("Position") + c.extension);
-        start(c, path);
-        ASSERT_FALSE(this->HasFailure());
-
+        SCOPED_TRACE("pasted");
         std::vector<int> pasted;
         {
             TextBoxPass paste(TextBoxPass::Mode::Paste);
             commitClosing(c);
             pasted = paste.counts();
             if (paste.total() == 0)
-                GTEST_SKIP() << "no one-line text box to paste into";
+                return;
         }
-        ASSERT_FALSE(this->HasFailure());
-        save(path, !c.start.fixture);
+        ASSERT_FALSE(this->HasFatalFailure());
+        save(path, false);
         const QByteArray saved = platform::test::readAll(path);
         ASSERT_FALSE(saved.isEmpty()) << "nothing was saved";
 
         reopenSavesTheSame(path, saved);
-        ASSERT_FALSE(this->HasFailure());
+        ASSERT_FALSE(this->HasFatalFailure());
         TextBoxPass check(TextBoxPass::Mode::Check, pasted);
         commitClosing(c);
     }
 
-private:
     // The start file opened through the window and the input before the dialog.
     void start(const RoundTripCase<Form>& c, const QString& path)
     {

@@ -2,13 +2,14 @@
 
 // An address copied from an e-mail, "Halle" CR LF "Süd", pasted into every
 // one-line text entry of a window as the user pastes it (Ctrl+V over the
-// selected text): line edits, editable lists of texts and the text cells of
-// the tables that stand open, not the fields of the number boxes nor lists
-// of values. What the
-// window then saves must open again and show "Halle Süd" where the paste
-// went.
+// selected text): line edits and editable lists of texts, not the fields of
+// the number boxes nor lists of values. The text cells of the tables are
+// reached through the passes that the tests linking a table control add
+// (pasted_table_cells.h). What the window then saves must open again and
+// show "Halle Süd" where the paste went.
 
 #include "platform/testing/wait_until.h"
+#include "platform/ui/send_keys.h"
 #include "platform/ui/value_box.h"
 
 #include <QAbstractSpinBox>
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,20 +46,42 @@ inline bool isValueList(const QComboBox* list)
 }
 
 // The entries of `window` the user can paste into: shown, enabled, not
-// read-only, and not the field of a number box.
+// read-only, and neither the field of a number box nor a table's cell
+// editor (a table runs its own focus chain; its cells are a pass of their own).
 inline QList<QLineEdit*> oneLineTextBoxes(QWidget* window)
 {
     QList<QLineEdit*> boxes;
     for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
         if (e->window() != window || !e->isVisibleTo(window) || !e->isEnabled() || e->isReadOnly())
             continue;
-        bool number = false;
-        for (QWidget* p = e->parentWidget(); p && p != window && !number; p = p->parentWidget())
-            number = qobject_cast<platform::ValueBoxBase*>(p) || qobject_cast<QAbstractSpinBox*>(p);
-        if (!number && !isValueList(qobject_cast<QComboBox*>(e->parentWidget())))
+        bool other = false;
+        for (QWidget* p = e->parentWidget(); p && p != window && !other; p = p->parentWidget())
+            other = qobject_cast<platform::ValueBoxBase*>(p) || qobject_cast<QAbstractSpinBox*>(p)
+                || dynamic_cast<platform::FocusChain*>(p);
+        if (!other && !isValueList(qobject_cast<QComboBox*>(e->parentWidget())))
             boxes.append(e);
     }
     return boxes;
+}
+
+// The text cells of one kind of table control in a window: pasted into as
+// the user does (paste true) or, over the reopened position, looked at.
+// Returns how many cells it went over.
+using TableCellPass = int (*)(QWidget* window, bool paste);
+
+inline std::vector<TableCellPass>& tableCellPasses()
+{
+    static std::vector<TableCellPass> passes;
+    return passes;
+}
+
+// Adds a table control's pass once; true, for a static initializer.
+inline bool addTableCellPass(TableCellPass pass)
+{
+    auto& passes = tableCellPasses();
+    if (std::find(passes.begin(), passes.end(), pass) == passes.end())
+        passes.push_back(pass);
+    return true;
 }
 
 // A box named for a failure: its window, its place among the boxes and
@@ -83,17 +107,26 @@ inline bool activate(QWidget* window)
                                      std::string(window->metaObject()->className()) + " to become active");
 }
 
-// Selects the box's text, pastes the clipboard by Ctrl+V and leaves the box.
-inline void pasteOver(QLineEdit* box)
+// Selects the text of the box that has the focus and pastes the lines over
+// it by Ctrl+V; true when both lines reached it.
+inline bool pasteKeys(QLineEdit* box)
 {
     QApplication::clipboard()->setText(pastedLines());
-    box->setFocus(Qt::MouseFocusReason);
     box->selectAll();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
     QApplication::sendEvent(box, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier);
     QApplication::sendEvent(box, &release);
+    return box->text().contains(QStringLiteral("Halle")) && box->text().contains(QStringLiteral("Süd"));
+}
+
+// Enters the box, pastes over its text and leaves it.
+inline bool pasteOver(QLineEdit* box)
+{
+    box->setFocus(Qt::MouseFocusReason);
+    const bool reached = pasteKeys(box);
     box->clearFocus();
+    return reached;
 }
 
 // One pass over the windows a round trip opens: the paste into their boxes,
@@ -141,12 +174,17 @@ private:
     {
         const QList<QLineEdit*> boxes = oneLineTextBoxes(window);
         const std::size_t visit = counts_.size();
-        counts_.push_back(int(boxes.size()));
         if (mode_ == Mode::Check) {
-            if (visit >= expected_.size() || expected_[visit] != boxes.size()) {
-                ADD_FAILURE() << window->metaObject()->className() << " shows " << boxes.size()
-                              << " text boxes after the reopening, not the "
-                              << (visit < expected_.size() ? expected_[visit] : 0) << " pasted into";
+            int cells = 0;
+            for (TableCellPass pass : tableCellPasses())
+                cells += pass(window, false);
+            const int seen = int(boxes.size()) + cells;
+            counts_.push_back(seen);
+            const int expected = visit < expected_.size() ? expected_[visit] : 0;
+            if (seen != expected) {
+                ADD_FAILURE() << window->metaObject()->className() << " shows " << boxes.size() << " text boxes and "
+                              << cells << " table text cells after the reopening, not the " << expected
+                              << " pasted into";
                 return;
             }
             for (int i = 0; i < boxes.size(); ++i)
@@ -154,21 +192,20 @@ private:
                     << describeBox(window, i, boxes[i]) << " of the reopened position";
             return;
         }
-        if (boxes.isEmpty())
-            return;
         // A main window the tests never showed is shown for the paste.
         const bool hidden = !window->isVisible();
         if (hidden)
             window->show();
-        if (!activate(window))
-            return;
-        for (int i = 0; i < boxes.size(); ++i) {
-            pasteOver(boxes[i]);
-            const QString t = boxes[i]->text();
-            EXPECT_TRUE(t.contains(QStringLiteral("Halle")) && t.contains(QStringLiteral("Süd")))
-                << "the paste did not reach " << describeBox(window, i, boxes[i]) << ": \"" << t.toStdString()
-                << "\"";
+        int cells = 0;
+        if (activate(window)) {
+            for (int i = 0; i < boxes.size(); ++i) {
+                EXPECT_TRUE(pasteOver(boxes[i])) << "the paste did not reach " << describeBox(window, i, boxes[i])
+                                                 << ": \"" << boxes[i]->text().toStdString() << "\"";
+            }
+            for (TableCellPass pass : tableCellPasses())
+                cells += pass(window, true);
         }
+        counts_.push_back(int(boxes.size()) + cells);
         if (hidden)
             window->hide();
     }

@@ -15,14 +15,9 @@ namespace {
 
 class DialogsKeepTheFile : public common::test::DialogRoundTrip<test::MainWindowTest, Form1> {};
 
-TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
+TEST_P(DialogsKeepTheFile, CommittedUnchangedOrPastedTheFileReopensWhole)
 {
     run();
-}
-
-TEST_P(DialogsKeepTheFile, PastedLineEndsReopenAsBlanks)
-{
-    runPasted();
 }
 
 // The base loads with one of their own dialogs committed first.

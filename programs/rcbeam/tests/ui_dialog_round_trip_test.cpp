@@ -4,6 +4,7 @@
 #include "programs/rcbeam/tests/ui_test_support.h"
 
 #include "common/testing/dialog_round_trip.h"
+#include "common/testing/pasted_table_cells.h"
 #include "families/beam/app/cantilever_loads_dialog.h"
 #include "families/beam/app/print_picture_dialogs.h"
 
@@ -15,14 +16,9 @@ namespace {
 
 class DialogsKeepTheFile : public common::test::DialogRoundTrip<test::MainWindowTest, Form1> {};
 
-TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
+TEST_P(DialogsKeepTheFile, CommittedUnchangedOrPastedTheFileReopensWhole)
 {
     run();
-}
-
-TEST_P(DialogsKeepTheFile, PastedLineEndsReopenAsBlanks)
-{
-    runPasted();
 }
 
 void column(Form1& f, int side)

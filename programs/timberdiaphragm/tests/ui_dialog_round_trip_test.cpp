@@ -19,14 +19,9 @@ namespace {
 
 class DialogsKeepTheFile : public common::test::DialogRoundTrip<test::DiaphragmWindow, Form1> {};
 
-TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
+TEST_P(DialogsKeepTheFile, CommittedUnchangedOrPastedTheFileReopensWhole)
 {
     run();
-}
-
-TEST_P(DialogsKeepTheFile, PastedLineEndsReopenAsBlanks)
-{
-    runPasted();
 }
 
 const std::vector<common::test::DialogStep<Form1>> steps = {

@@ -17,14 +17,9 @@ namespace {
 
 class DialogsKeepTheFile : public common::test::DialogRoundTrip<test::WallWindow, Form1> {};
 
-TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
+TEST_P(DialogsKeepTheFile, CommittedUnchangedOrPastedTheFileReopensWhole)
 {
     run();
-}
-
-TEST_P(DialogsKeepTheFile, PastedLineEndsReopenAsBlanks)
-{
-    runPasted();
 }
 
 // Opens the dialog by the window's button and commits it by its own.

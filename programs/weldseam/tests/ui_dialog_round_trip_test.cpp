@@ -10,14 +10,9 @@ namespace {
 
 class DialogsKeepTheFile : public common::test::DialogRoundTrip<test::WeldseamWindow, Form1> {};
 
-TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
+TEST_P(DialogsKeepTheFile, CommittedUnchangedOrPastedTheFileReopensWhole)
 {
     run();
-}
-
-TEST_P(DialogsKeepTheFile, PastedLineEndsReopenAsBlanks)
-{
-    runPasted();
 }
 
 const std::vector<common::test::DialogStep<Form1>> steps = {

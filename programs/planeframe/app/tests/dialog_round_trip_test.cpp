@@ -38,14 +38,9 @@ protected:
 
 class DialogsKeepTheFile : public common::test::DialogRoundTrip<StartedWindow, Form1> {};
 
-TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
+TEST_P(DialogsKeepTheFile, CommittedUnchangedOrPastedTheFileReopensWhole)
 {
     run();
-}
-
-TEST_P(DialogsKeepTheFile, PastedLineEndsReopenAsBlanks)
-{
-    runPasted();
 }
 
 // A position without a system is not saved ("Es wurde noch kein System
