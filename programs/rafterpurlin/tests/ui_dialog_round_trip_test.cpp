@@ -50,7 +50,8 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
 
 INSTANTIATE_TEST_SUITE_P(RafterpurlinDialogs, DialogsKeepTheFile,
                          ::testing::ValuesIn(common::test::roundTripCases<Form1>(
-                             ".rt3", {{"NewPosition"}, {"Sample", "new_position.rt3"}}, steps)),
+                             ".rt3", {{"NewPosition"}, {"Sample", "new_position.rt3"}}, steps,
+                             common::test::datedAsTheDialogProposes<Form1>)),
                          common::test::roundTripName<Form1>);
 
 } // namespace
