@@ -1,32 +1,42 @@
 #pragma once
 
 // Every input dialog that writes into the model, committed without a change,
-// leaves a position whose file opens again as it was saved: no notice of
-// filled values, no refusal, no question for a new name on the next save,
-// and the same bytes from that save. Each program gives its window fixture,
+// closes and leaves the position's file byte for byte as it was before the
+// dialog; the file opens again as it was saved: no notice of filled values,
+// no refusal, no question for a new name on the next save, and the same
+// bytes from that save. Where the dialog (or the main window) has one-line
+// texts, the same case then pastes "Halle" CR LF "Süd" into each of them,
+// commits, saves and reopens, and finds "Halle Süd" there. Each program
+// gives its window fixture,
 // the files it starts from (a new position and its samples) and a table of
 // its dialogs, each step opening one dialog and committing it unchanged:
 //
 //     class DialogsKeepTheFile : public common::test::DialogRoundTrip<MyWindow, Form1> {};
-//     TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole) { run(); }
+//     TEST_P(DialogsKeepTheFile, CommittedUnchangedOrPastedTheFileReopensWhole) { run(); }
 //     INSTANTIATE_TEST_SUITE_P(MyProgramDialogs, DialogsKeepTheFile,
 //         ::testing::ValuesIn(common::test::roundTripCases<Form1>(".ext", starts, steps)),
 //         common::test::roundTripName<Form1>);
 
+#include "common/core/project_data.h"
+#include "common/testing/pasted_line_ends.h"
 #include "common/ui/project_data_dialog.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
 #include "platform/testing/test_files.h"
+#include "platform/testing/wait_until.h"
 #include "platform/testing/widget_test_helpers.h"
 #include "platform/ui/common_dialog.h"
 
+#include <QApplication>
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QPushButton>
 #include <QString>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -98,6 +108,7 @@ Dialog* shownDialog()
     platform::test::settle();
     auto* d = platform::test::openWindow<Dialog>();
     EXPECT_NE(d, nullptr) << "the dialog did not open";
+    TextBoxPass::over(d);
     return d;
 }
 
@@ -130,6 +141,25 @@ DialogStep<Form> projectDataStep()
             }};
 }
 
+// The main window's own text boxes and the text cells of its tables; with
+// nothing pasted, a step that leaves the position as it is.
+template <class Form>
+DialogStep<Form> mainWindowStep()
+{
+    return {"Hauptfenster", [](Form& f) { TextBoxPass::over(&f); }};
+}
+
+// A start file without a project date: the project-data dialog shows
+// today's, which its commit takes. Entered before the dialog, so that its
+// unchanged commit keeps the file.
+template <class Form>
+void datedAsTheDialogProposes(Form& f)
+{
+    SuiteHost& host = f;
+    if (host.suite().project.ProjectDate.str().isEmpty())
+        host.suite().project.ProjectDate = Cell(shortDateText(QDate::currentDate()));
+}
+
 // Base is the program's window fixture (common::test::ProgramWindowTest)
 // with the window type Form, which has the suite's file commands.
 template <class Base, class Form>
@@ -140,6 +170,58 @@ protected:
         const RoundTripCase<Form>& c = this->GetParam();
         SCOPED_TRACE(std::string(c.start.name) + ": " + c.step.dialog);
         const QString path = this->file(QStringLiteral("Position") + c.extension);
+        start(c, path);
+        ASSERT_FALSE(this->HasFailure());
+
+        // The position as it stands before the dialog: a new one asks for its
+        // name, an opened one is saved under its own.
+        save(path, !c.start.fixture);
+        const QByteArray before = platform::test::readAll(path);
+        ASSERT_FALSE(before.isEmpty()) << "nothing was saved";
+
+        commitClosing(c);
+        ASSERT_FALSE(this->HasFailure());
+        save(path, false);
+        const QByteArray saved = platform::test::readAll(path);
+        expectSameLines(saved, before, "the unchanged commit changed the file");
+
+        reopenSavesTheSame(path, saved);
+        // A file that changed is told above; the paste still has its say.
+        ASSERT_FALSE(this->HasFatalFailure());
+        pasteReopensAsOneLine(c, path);
+    }
+
+private:
+    // "Halle" CR LF "Süd" pasted into every text box and table text cell of
+    // the windows the step opens (or of the main window) of the reopened
+    // position: committed, saved and reopened without a message, the same
+    // boxes and cells show "Halle Süd". A dialog without any has had its
+    // check in the unchanged commit.
+    void pasteReopensAsOneLine(const RoundTripCase<Form>& c, const QString& path)
+    {
+        SCOPED_TRACE("pasted");
+        std::vector<int> pasted;
+        {
+            TextBoxPass paste(TextBoxPass::Mode::Paste);
+            commitClosing(c);
+            pasted = paste.counts();
+            if (paste.total() == 0)
+                return;
+        }
+        ASSERT_FALSE(this->HasFatalFailure());
+        save(path, false);
+        const QByteArray saved = platform::test::readAll(path);
+        ASSERT_FALSE(saved.isEmpty()) << "nothing was saved";
+
+        reopenSavesTheSame(path, saved);
+        ASSERT_FALSE(this->HasFatalFailure());
+        TextBoxPass check(TextBoxPass::Mode::Check, pasted);
+        commitClosing(c);
+    }
+
+    // The start file opened through the window and the input before the dialog.
+    void start(const RoundTripCase<Form>& c, const QString& path)
+    {
         if (c.start.fixture) {
             platform::test::writeAll(path, platform::test::fixtureBytes(c.start.fixture));
             if (c.start.noticeOnOpen)
@@ -153,30 +235,51 @@ protected:
             platform::test::settle();
             ASSERT_FALSE(this->HasFailure()) << "the input before the dialog failed";
         }
-        c.step.commitUnchanged(*this->form);
-        platform::test::settle();
-        ASSERT_FALSE(this->HasFailure());
+    }
 
-        // A new position asks for its name, an opened one is saved under its own.
-        if (!c.start.fixture)
+    // A new position asks for its name, an opened one is saved under its own.
+    void save(const QString& path, bool asksForName)
+    {
+        const std::size_t asked = this->dialogs->fileRequests().size();
+        if (asksForName)
             this->dialogs->answerFile(path);
         this->form->mnuFSave_Click();
         platform::test::settle();
-        ASSERT_EQ(this->dialogs->pending(), 0) << "the save did not ask for the name";
-        const QByteArray saved = platform::test::readAll(path);
-        ASSERT_FALSE(saved.isEmpty()) << "nothing was saved";
-
-        openThroughWindow(path);
-        const std::size_t asked = this->dialogs->fileRequests().size();
-        this->form->mnuFSave_Click();
-        platform::test::settle();
-        EXPECT_EQ(this->dialogs->fileRequests().size(), asked) << "the save of the reopened file asked for a name";
-        expectSameLines(platform::test::readAll(path), saved);
+        if (asksForName)
+            EXPECT_EQ(this->dialogs->pending(), 0) << "the save did not ask for the name";
+        else
+            EXPECT_EQ(this->dialogs->fileRequests().size(), asked) << "the save asked for a name";
     }
 
-private:
+    // The step, after which every dialog it opened is closed again.
+    void commitClosing(const RoundTripCase<Form>& c)
+    {
+        const QList<QWidget*> shownBefore = shownWindows();
+        c.step.commitUnchanged(*this->form);
+        platform::test::waitUntil([&] { return shownWindows() == shownBefore; }, "the dialog to close on its commit");
+    }
+
+    // Opened through the window again, the position saves the same bytes.
+    void reopenSavesTheSame(const QString& path, const QByteArray& saved)
+    {
+        openThroughWindow(path);
+        save(path, false);
+        expectSameLines(platform::test::readAll(path), saved, "the reopened position saves other bytes");
+    }
+
+    // The windows on screen; a committed dialog is no longer among them.
+    static QList<QWidget*> shownWindows()
+    {
+        QList<QWidget*> shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !(w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup))
+                shown.append(w);
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    }
+
     // The first line that differs, rather than two whole files.
-    static void expectSameLines(const QByteArray& again, const QByteArray& saved)
+    static void expectSameLines(const QByteArray& again, const QByteArray& saved, const char* what)
     {
         if (again == saved)
             return;
@@ -184,7 +287,7 @@ private:
         qsizetype i = 0;
         while (i < a.size() && i < s.size() && a[i] == s[i])
             ++i;
-        ADD_FAILURE() << "the reopened position saves other bytes, from line " << i + 1 << ": \""
+        ADD_FAILURE() << what << ", from line " << i + 1 << ": \""
                       << (i < a.size() ? a[i].toStdString() : std::string("(end)")) << "\" instead of \""
                       << (i < s.size() ? s[i].toStdString() : std::string("(end)")) << "\"";
     }

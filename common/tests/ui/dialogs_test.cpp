@@ -3,6 +3,7 @@
 #include "common/ui/print_settings_dialog.h"
 #include "common/ui/project_data_dialog.h"
 #include "common/tests/settings_file_support.h"
+#include "common/testing/pasted_line_ends.h"
 
 #include "test_host.h"
 
@@ -689,3 +690,86 @@ TEST(PageHeaderDialog, ProgramLineStaysOffAndUnknownTemplateSelectsNothing)
     settle();
     EXPECT_TRUE(readSettingsFile(common::kHeaderSettingsFile).startsWith("7,\"eigene Zeile\","));
 }
+
+// ---- line ends pasted into the settings ---------------------------------------
+
+// A settings dialog with one-line texts: how it is opened ready for input,
+// committed up to the writing of its file, and that file read back.
+struct PastedSettings {
+    const char* name;
+    QWidget* (*open)(TestHost& host);
+    void (*commit)(TestHost& host, QWidget* dialog);
+    QString file;
+    // The texts of the file, false with the reason when it is refused.
+    bool (*read)(const QByteArray& bytes, QStringList& texts, QString* problem);
+};
+
+void PrintTo(const PastedSettings& c, std::ostream* os) { *os << c.name; }
+
+class PastedIntoSettings : public testing::TestWithParam<PastedSettings> {};
+
+// "Halle" CR LF "Süd" pasted into every text box of the dialog: the file it
+// writes reads back whole, with "Halle Süd" in it.
+TEST_P(PastedIntoSettings, TheFileReadsBackWithTheLineEndAsABlank)
+{
+    const PastedSettings& c = GetParam();
+    TestHost host;
+    QPointer<QWidget> d = c.open(host);
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(common::test::activate(d));
+    const QList<QLineEdit*> boxes = common::test::oneLineTextBoxes(d);
+    ASSERT_FALSE(boxes.isEmpty());
+    for (int i = 0; i < boxes.size(); ++i)
+        EXPECT_TRUE(common::test::pasteOver(boxes[i])) << common::test::describeBox(d, i, boxes[i]);
+    c.commit(host, d);
+    settle();
+    EXPECT_TRUE(d.isNull()) << "the dialog did not close on its commit";
+
+    QStringList texts;
+    QString problem;
+    EXPECT_TRUE(c.read(readSettingsFile(c.file), texts, &problem)) << problem.toStdString();
+    EXPECT_TRUE(texts.contains(common::test::pastedAsOneLine())) << texts.join(QStringLiteral(" | ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsFiles, PastedIntoSettings,
+    testing::Values(
+        PastedSettings{"ProjectList",
+                       [](TestHost& host) -> QWidget* { return common::showProjectDataDialog(host); },
+                       [](TestHost& host, QWidget* d) {
+                           static_cast<common::ProjectDataDialog*>(d)->ComEnde->click();
+                           settle();
+                           // The list is written as the program ends.
+                           host.settings.CloseConfirmed = true;
+                           EXPECT_TRUE(common::mainWindowUnload(host));
+                       },
+                       common::kProjectListFile,
+                       [](const QByteArray& bytes, QStringList& texts, QString* problem) {
+                           common::ProjectData project;
+                           common::ProjectList list;
+                           if (!common::readProjectListBytes(bytes, project, list, problem))
+                               return false;
+                           texts << project.ProjectName.str();
+                           for (int i = 1; i <= list.ProjectCount; ++i)
+                               texts << list.name(i) << list.path(i);
+                           return true;
+                       }},
+        PastedSettings{"PageHeader",
+                       [](TestHost& host) -> QWidget* {
+                           common::Einstellungenladen(host);
+                           common::OpenHandedOverFile(host);
+                           auto* d = host.pageHeaderDialog();
+                           d->showModeless(host.mainWindow());
+                           d->List1->setCurrentRow(2); // a template with lines of one's own
+                           return d;
+                       },
+                       [](TestHost&, QWidget* d) { static_cast<common::PageHeaderSettingsDialog*>(d)->Command3->click(); },
+                       common::kHeaderSettingsFile,
+                       [](const QByteArray& bytes, QStringList& texts, QString* problem) {
+                           common::PageHeaderSettings s;
+                           if (!common::readHeaderSettingsBytes(bytes, common::SettingsForm::Short, s, problem))
+                               return false;
+                           texts << s.HeaderLine1.str() << s.HeaderLine2.str() << s.DefaultPath;
+                           return true;
+                       }}),
+    [](const testing::TestParamInfo<PastedSettings>& info) { return std::string(info.param.name); });

@@ -1,5 +1,7 @@
 #include "common/ui/timber_material_dialog.h"
 
+#include "common/testing/pasted_line_ends.h"
+
 #include "platform/core/context.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/ui/controls.h"
@@ -195,4 +197,26 @@ TEST_F(Manager, ReloadingTakesWhatAnotherProgramAddedAndKeepsAnUnreadableFileOut
     EXPECT_EQ(d->Combo1->ListCount(), 2);
     d->unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// "Halle" CR LF "Süd" pasted into the name of a material: the file reads
+// back whole with "Halle Süd" as its name.
+TEST_F(Manager, APastedLineEndReadsBackAsABlank)
+{
+    table.materials = {named(QStringLiteral("A"), 400)};
+    QPointer<Form99> d = open();
+    d->Command2[0]->click();
+    ASSERT_TRUE(common::test::activate(d));
+    const QList<QLineEdit*> boxes = common::test::oneLineTextBoxes(d);
+    ASSERT_FALSE(boxes.isEmpty());
+    for (int i = 0; i < boxes.size(); ++i)
+        EXPECT_TRUE(common::test::pasteOver(boxes[i])) << common::test::describeBox(d, i, boxes[i]);
+    d->Command3->click();
+    d->Command1->click();
+
+    UserMaterialTable back;
+    QString problem;
+    ASSERT_TRUE(readUserMaterialBytes(file(), back, &problem)) << problem.toStdString();
+    ASSERT_EQ(back.count(), 1);
+    EXPECT_EQ(back.at(1).name(), common::test::pastedAsOneLine());
 }

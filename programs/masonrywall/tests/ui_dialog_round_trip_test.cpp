@@ -13,7 +13,7 @@ namespace {
 
 class DialogsKeepTheFile : public common::test::DialogRoundTrip<test::MainWindowTest, Form1> {};
 
-TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
+TEST_P(DialogsKeepTheFile, CommittedUnchangedOrPastedTheFileReopensWhole)
 {
     run();
 }
@@ -34,11 +34,13 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
              d->ComBem->click();
      }},
     common::test::projectDataStep<Form1>(),
+    common::test::mainWindowStep<Form1>(),
 };
 
 INSTANTIATE_TEST_SUITE_P(MasonrywallDialogs, DialogsKeepTheFile,
                          ::testing::ValuesIn(common::test::roundTripCases<Form1>(
-                             ".bk3", {{"NewPosition"}, {"Sample", "neubau.bk3"}}, steps)),
+                             ".bk3", {{"NewPosition"}, {"Sample", "neubau.bk3"}}, steps,
+                             common::test::datedAsTheDialogProposes<Form1>)),
                          common::test::roundTripName<Form1>);
 
 } // namespace

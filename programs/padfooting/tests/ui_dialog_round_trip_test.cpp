@@ -3,6 +3,7 @@
 #include "programs/padfooting/tests/ui_test_support.h"
 
 #include "common/testing/dialog_round_trip.h"
+#include "common/testing/pasted_table_cells.h"
 
 using namespace padfooting;
 using common::test::shownDialog;
@@ -11,7 +12,7 @@ namespace {
 
 class DialogsKeepTheFile : public common::test::DialogRoundTrip<test::MainWindowTest, Form1> {};
 
-TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
+TEST_P(DialogsKeepTheFile, CommittedUnchangedOrPastedTheFileReopensWhole)
 {
     run();
 }
@@ -43,6 +44,7 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
              d->ComEnde->click();
      }},
     common::test::projectDataStep<Form1>(),
+    common::test::mainWindowStep<Form1>(),
 };
 
 INSTANTIATE_TEST_SUITE_P(PadfootingDialogs, DialogsKeepTheFile,

@@ -15,7 +15,7 @@ namespace {
 
 class DialogsKeepTheFile : public common::test::DialogRoundTrip<test::MainWindowTest, Form1> {};
 
-TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
+TEST_P(DialogsKeepTheFile, CommittedUnchangedOrPastedTheFileReopensWhole)
 {
     run();
 }
@@ -45,11 +45,13 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
     {"Grundlasten, Windlast", [](Form1& f) { baseLoadsWith<roof::WindLoadDialog>(f, &BaseLoadsDialog::ComWind); }},
     {"Eigene Baustoffe", [](Form1& f) { commit(f, &Form1::ComProfile_Click, &common::Form99::Command1); }},
     common::test::projectDataStep<Form1>(),
+    common::test::mainWindowStep<Form1>(),
 };
 
 INSTANTIATE_TEST_SUITE_P(RafterpurlinDialogs, DialogsKeepTheFile,
                          ::testing::ValuesIn(common::test::roundTripCases<Form1>(
-                             ".rt3", {{"NewPosition"}, {"Sample", "new_position.rt3"}}, steps)),
+                             ".rt3", {{"NewPosition"}, {"Sample", "new_position.rt3"}}, steps,
+                             common::test::datedAsTheDialogProposes<Form1>)),
                          common::test::roundTripName<Form1>);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "programs/rcbeam/tests/ui_test_support.h"
 
 #include "common/testing/dialog_round_trip.h"
+#include "common/testing/pasted_table_cells.h"
 #include "families/beam/app/cantilever_loads_dialog.h"
 #include "families/beam/app/print_picture_dialogs.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 class DialogsKeepTheFile : public common::test::DialogRoundTrip<test::MainWindowTest, Form1> {};
 
-TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
+TEST_P(DialogsKeepTheFile, CommittedUnchangedOrPastedTheFileReopensWhole)
 {
     run();
 }
@@ -39,6 +40,7 @@ const std::vector<common::test::DialogStep<Form1>> everyPosition = {
     {"Stütze rechts", [](Form1& f) { column(f, 1); }},
     {"Grafik für Ausdruck", [](Form1& f) { commit<beams::Form12>(f.ComGrafik, &beams::Form12::Command1); }},
     common::test::projectDataStep<Form1>(),
+    common::test::mainWindowStep<Form1>(),
 };
 
 const std::vector<common::test::DialogStep<Form1>> withCantilever = {

@@ -1,6 +1,7 @@
 #include "programs/steelbeam/tests/ui_test_support.h"
 
 #include "common/testing/dialog_round_trip.h"
+#include "common/testing/pasted_table_cells.h"
 #include "families/beam/app/cantilever_loads_dialog.h"
 #include "families/beam/app/print_picture_dialogs.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 class DialogsKeepTheFile : public common::test::DialogRoundTrip<test::MainWindowTest, Form1> {};
 
-TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
+TEST_P(DialogsKeepTheFile, CommittedUnchangedOrPastedTheFileReopensWhole)
 {
     run();
 }
@@ -20,6 +21,7 @@ TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
 const std::vector<common::test::DialogStep<Form1>> everyPosition = {
     {"Grafik für Ausdruck", [](Form1& f) { commit<beams::Form12>(f.ComGrafik, &beams::Form12::Command1); }},
     common::test::projectDataStep<Form1>(),
+    common::test::mainWindowStep<Form1>(),
 };
 
 // The sample has a cantilever.

@@ -3,6 +3,7 @@
 #include "programs/steelbeam/graphics/section_view.h"
 #include "programs/steelbeam/app/own_profile_editor.h"
 
+#include "common/testing/pasted_line_ends.h"
 #include "platform/core/context.h"
 #include "platform/testing/ui_input.h"
 #include "platform/core/message_box.h"
@@ -89,6 +90,30 @@ TEST_F(OwnProfileFile, EditorAddsDeletesAndWritesTheList)
             EXPECT_EQ(back.number(OwnProfileSeries, v, r), form->ProfileTable.number(OwnProfileSeries, v, r))
                 << r << " " << v;
     }
+}
+
+// "Halle" CR LF "Süd" pasted into the name of a profile: the file reads
+// back whole with "Halle Süd" as its name.
+TEST_F(OwnProfileFile, APastedLineEndReadsBackAsABlank)
+{
+    OwnProfileEditor* e = openEditor();
+    ASSERT_NE(e, nullptr);
+    e->Command2[0]->click();
+    ASSERT_TRUE(common::test::activate(e));
+    const QList<QLineEdit*> boxes = common::test::oneLineTextBoxes(e);
+    ASSERT_FALSE(boxes.isEmpty());
+    for (int i = 0; i < boxes.size(); ++i)
+        EXPECT_TRUE(common::test::pasteOver(boxes[i])) << common::test::describeBox(e, i, boxes[i]);
+    e->Command3->click();
+    e->Command1->click();
+    settle();
+
+    common::ProfileTable back;
+    QString problem;
+    ASSERT_TRUE(readOwnProfileSeries(back, OwnProfileSeries, file(kOwnProfileFile), &problem))
+        << problem.toStdString();
+    ASSERT_EQ(back.count(OwnProfileSeries), 2);
+    EXPECT_EQ(back.value(OwnProfileSeries, 1, 1).str(), common::test::pastedAsOneLine());
 }
 
 TEST_F(OwnProfileFile, TheLastProfileStays)

@@ -2,6 +2,7 @@
 #include "programs/steelcolumn/tests/ui_test_support.h"
 
 #include "common/testing/dialog_round_trip.h"
+#include "common/testing/pasted_table_cells.h"
 #include "families/column/loads/load_tables.h"
 
 using namespace steelcolumn;
@@ -12,7 +13,7 @@ namespace {
 
 class DialogsKeepTheFile : public common::test::DialogRoundTrip<test::MainWindowTest, Form1> {};
 
-TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
+TEST_P(DialogsKeepTheFile, CommittedUnchangedOrPastedTheFileReopensWhole)
 {
     run();
 }
@@ -28,6 +29,7 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
              d->Command1->click();
      }},
     common::test::projectDataStep<Form1>(),
+    common::test::mainWindowStep<Form1>(),
 };
 
 INSTANTIATE_TEST_SUITE_P(SteelcolumnDialogs, DialogsKeepTheFile,

@@ -2,6 +2,7 @@
 #include "programs/timbercolumn/tests/ui_test_support.h"
 
 #include "common/testing/dialog_round_trip.h"
+#include "common/testing/pasted_table_cells.h"
 #include "families/column/loads/load_tables.h"
 
 using namespace timbercolumn;
@@ -12,7 +13,7 @@ namespace {
 
 class DialogsKeepTheFile : public common::test::DialogRoundTrip<test::MainWindowTest, Form1> {};
 
-TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
+TEST_P(DialogsKeepTheFile, CommittedUnchangedOrPastedTheFileReopensWhole)
 {
     run();
 }
@@ -24,6 +25,7 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
     {"Nachweis Querpressung", [](Form1& f) { commit<Form7>(f.Command10, &Form7::ComEnde); }},
     {"Bemessungsparameter", [](Form1& f) { commit<Form14>(f.Command11, &Form14::ComEnde); }},
     common::test::projectDataStep<Form1>(),
+    common::test::mainWindowStep<Form1>(),
 };
 
 INSTANTIATE_TEST_SUITE_P(TimbercolumnDialogs, DialogsKeepTheFile,
@@ -32,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(TimbercolumnDialogs, DialogsKeepTheFile,
                              {{"NewPosition"},
                               {"Sample", "new_position.ps3", "Die Lastübergabedatei"},
                               {"BarLoads", "twelve_bar_loads.ps3", "Die Lastübergabedatei"}},
-                             steps)),
+                             steps, common::test::datedAsTheDialogProposes<Form1>)),
                          common::test::roundTripName<Form1>);
 
 } // namespace

@@ -19,7 +19,7 @@ namespace {
 
 class DialogsKeepTheFile : public common::test::DialogRoundTrip<test::DiaphragmWindow, Form1> {};
 
-TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
+TEST_P(DialogsKeepTheFile, CommittedUnchangedOrPastedTheFileReopensWhole)
 {
     run();
 }
@@ -61,6 +61,7 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
          if (auto* d = shownDialog<common::ProjectDataDialog>())
              d->ComEnde->click();
      }},
+    common::test::mainWindowStep<Form1>(),
     {"Bemerkungen",
      [](Form1& f) {
          f.mnuvorb_Click();
@@ -85,6 +86,10 @@ void wallsAndAutomaticWind(Form1& f)
     }
     walls->ComEnde->click();
     platform::test::settle();
+    ASSERT_EQ(f.model().WallCount, 4) << "the walls were not taken";
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 4; ++c)
+            EXPECT_EQ(f.model().WallTable(r, c), rows[r - 1][c - 1]) << "wall " << r << ", value " << c;
     f.Command4->click();
     auto* loads = shownDialog<Form9>();
     if (!loads)
@@ -116,7 +121,10 @@ const std::vector<common::test::DialogStep<Form1>> withWalls = {
 
 std::vector<common::test::RoundTripCase<Form1>> cases()
 {
-    auto all = common::test::roundTripCases<Form1>(".pkd", {{"NewPosition"}, {"Sample", "new_position.pkd"}}, steps);
+    auto all = common::test::roundTripCases<Form1>(".pkd", {{"NewPosition"}}, steps);
+    for (auto& c : common::test::roundTripCases<Form1>(".pkd", {{"Sample", "new_position.pkd"}}, steps,
+                                                       common::test::datedAsTheDialogProposes<Form1>))
+        all.push_back(c);
     for (auto& c : common::test::roundTripCases<Form1>(".pkd", {{"Walls"}}, steps, wallsAndAutomaticWind))
         all.push_back(c);
     for (auto& c : common::test::roundTripCases<Form1>(".pkd", {{"Walls"}}, withWalls, wallsAndAutomaticWind))

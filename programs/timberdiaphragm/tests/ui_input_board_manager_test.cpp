@@ -3,6 +3,7 @@
 
 #include "programs/timberdiaphragm/tests/ui_test_support.h"
 
+#include "common/testing/pasted_line_ends.h"
 #include "platform/ui/controls.h"
 
 #include <QLineEdit>
@@ -129,6 +130,32 @@ TEST_F(BoardManager, NewBoardStartsFromDefaultsAndListsKeepTheirChoice)
     BoardTable reread;
     LoadBoardTable(reread, platform::test::testProgramFolder());
     EXPECT_EQ(reread.BoardCount, 4);
+    sheathing->Command1->click();
+    settle();
+}
+
+// "Halle" CR LF "Süd" pasted into the name of a board: the file reads back
+// whole with "Halle Süd" as its name.
+TEST_F(BoardManager, APastedLineEndReadsBackAsABlank)
+{
+    Form99* m = openManager();
+    ASSERT_NE(m, nullptr);
+    m->Command2[0]->click();
+    ASSERT_TRUE(common::test::activate(m));
+    const QList<QLineEdit*> boxes = common::test::oneLineTextBoxes(m);
+    ASSERT_FALSE(boxes.isEmpty());
+    for (int i = 0; i < boxes.size(); ++i)
+        EXPECT_TRUE(common::test::pasteOver(boxes[i])) << common::test::describeBox(m, i, boxes[i]);
+    m->Command3->click();
+    settle();
+    m->Command1->click();
+    settle();
+
+    BoardTable reread;
+    QString problem;
+    ASSERT_TRUE(readBoardTableBytes(readAll(file(BoardFileName)), reread, &problem)) << problem.toStdString();
+    ASSERT_EQ(reread.BoardCount, 3);
+    EXPECT_EQ(reread.at(1).name(), common::test::pastedAsOneLine());
     sheathing->Command1->click();
     settle();
 }

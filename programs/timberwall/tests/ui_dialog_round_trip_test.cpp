@@ -17,7 +17,7 @@ namespace {
 
 class DialogsKeepTheFile : public common::test::DialogRoundTrip<test::WallWindow, Form1> {};
 
-TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
+TEST_P(DialogsKeepTheFile, CommittedUnchangedOrPastedTheFileReopensWhole)
 {
     run();
 }
@@ -44,6 +44,7 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
          if (auto* d = shownDialog<common::ProjectDataDialog>())
              d->ComEnde->click();
      }},
+    common::test::mainWindowStep<Form1>(),
     {"Bemerkungen",
      [](Form1& f) {
          f.mnuvorb_Click();
@@ -54,7 +55,8 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
 
 INSTANTIATE_TEST_SUITE_P(TimberwallDialogs, DialogsKeepTheFile,
                          ::testing::ValuesIn(common::test::roundTripCases<Form1>(
-                             ".wlt", {{"NewPosition"}, {"Sample", "new_wall.wlt"}}, steps)),
+                             ".wlt", {{"NewPosition"}, {"Sample", "new_wall.wlt"}}, steps,
+                             common::test::datedAsTheDialogProposes<Form1>)),
                          common::test::roundTripName<Form1>);
 
 } // namespace

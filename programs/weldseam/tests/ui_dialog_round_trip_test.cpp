@@ -10,7 +10,7 @@ namespace {
 
 class DialogsKeepTheFile : public common::test::DialogRoundTrip<test::WeldseamWindow, Form1> {};
 
-TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
+TEST_P(DialogsKeepTheFile, CommittedUnchangedOrPastedTheFileReopensWhole)
 {
     run();
 }
@@ -21,18 +21,21 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
      [](Form1& f) {
          f.ComProfile->click();
          platform::test::settle();
-         if (auto* own = platform::test::openWindow<Form2>())
+         if (auto* own = platform::test::openWindow<Form2>()) {
+             common::test::TextBoxPass::over(own);
              own->Command1->click();
-         else if (auto* d = shownDialog<Form5>())
+         } else if (auto* d = shownDialog<Form5>())
              d->Command1->click();
      }},
     common::test::projectDataStep<Form1>(),
+    common::test::mainWindowStep<Form1>(),
 };
 
 INSTANTIATE_TEST_SUITE_P(WeldseamDialogs, DialogsKeepTheFile,
                          ::testing::ValuesIn(common::test::roundTripCases<Form1>(
                              ".wds",
-                             {{"NewPosition"}, {"Sample", "new_position.wds"}, {"Full", "full_position.wds"}}, steps)),
+                             {{"NewPosition"}, {"Sample", "new_position.wds"}, {"Full", "full_position.wds"}}, steps,
+                             common::test::datedAsTheDialogProposes<Form1>)),
                          common::test::roundTripName<Form1>);
 
 } // namespace

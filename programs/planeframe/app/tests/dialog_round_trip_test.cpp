@@ -38,7 +38,7 @@ protected:
 
 class DialogsKeepTheFile : public common::test::DialogRoundTrip<StartedWindow, Form1> {};
 
-TEST_P(DialogsKeepTheFile, CommittedUnchangedTheFileReopensWhole)
+TEST_P(DialogsKeepTheFile, CommittedUnchangedOrPastedTheFileReopensWhole)
 {
     run();
 }
@@ -63,6 +63,7 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
              d->ComBem->click();
      }},
     common::test::projectDataStep<Form1>(),
+    common::test::mainWindowStep<Form1>(),
     {"Lasten",
      [](Form1& f) {
          f.ComLasten_Click();
