@@ -370,12 +370,6 @@ void Form24::takeOver()
     model_.PermanentLoadCount = storeTable(Tabelle1, model_.PermanentLoads);
     model_.VariableLoadCount = storeTable(Tabelle2, model_.VariableLoads);
     CompiledDesignLoad = ned;
-    // A compilation without a single row compiles no load: the Nd typed in
-    // the main window stays rather than becoming 0.
-    if (model_.PermanentLoadCount == 0 && model_.VariableLoadCount == 0) {
-        unload();
-        return;
-    }
     if (takeOver_)
         takeOver_(CompiledDesignLoad);
     unload();

@@ -18,8 +18,8 @@ namespace masonrywall {
 // " Lastzusammenstellung": the characteristic loads at the wall head in two
 // tables with formula cells, their sums and the design load NEd.
 // "Übernehmen" stores the tables and hands NEd over through `takeOver`
-// (which sets the main window's Nd and runs its checks), unless both tables
-// are empty; "Abbruch" puts back what the model held on opening.
+// (which sets the main window's Nd and runs its checks); "Abbruch" puts
+// back what the model held on opening.
 class Form24 : public common::SuiteDialog {
 public:
     // The largest value the main window's Nd box takes.

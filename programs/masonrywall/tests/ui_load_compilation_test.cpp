@@ -171,26 +171,6 @@ TEST_F(LoadCompilationTest, ADesignLoadAboveTheNdLimitIsNotTaken)
     d->Command1_Click(1);
 }
 
-// No row in either table compiles no load: the typed Nd is kept, not
-// replaced by the empty sum.
-TEST_F(LoadCompilationTest, AnEmptyCompilationKeepsTheTypedLoad)
-{
-    enter(form->Textbox2[0], 42.5);
-    ASSERT_EQ(state.model.AxialLoad, 42.5f);
-    Form24* d = open();
-    ASSERT_NE(d, nullptr);
-    d->Command1_Click(0);
-    settle();
-    EXPECT_EQ(openWindow<Form24>(), nullptr);
-    EXPECT_TRUE(form->isEnabled());
-    EXPECT_DOUBLE_EQ(form->Textbox2[0]->value(), 42.5);
-    EXPECT_EQ(state.model.AxialLoad, 42.5f);
-    // NEd = 42.5 + 1.35 · (0.24 · 2.65 · 10) at the foot of the start wall.
-    EXPECT_TRUE(line(0).startsWith(QStringLiteral("NEd = 51,086 kN/m"))) << line(0).toStdString();
-    EXPECT_EQ(state.model.PermanentLoadCount, 0);
-    EXPECT_EQ(state.model.VariableLoadCount, 0);
-}
-
 TEST_F(LoadCompilationTest, CopyAndClearAskFirst)
 {
     Form24* d = open();
