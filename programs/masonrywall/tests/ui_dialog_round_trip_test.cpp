@@ -18,13 +18,26 @@ TEST_P(DialogsKeepTheFile, CommittedUnchangedOrPastedTheFileReopensWhole)
     run();
 }
 
+// "Übernehmen" sets Nd to the compilation's sum, so the compilation is
+// taken over once before the file is: its commit then has nothing new to store.
+void takeOverTheCompilation(Form1& f)
+{
+    f.Command1->click();
+    if (auto* d = shownDialog<Form24>())
+        d->Command1[0]->click(); // "Übernehmen"
+}
+
+void compiledAndDated(Form1& f)
+{
+    common::test::datedAsTheDialogProposes(f);
+    takeOverTheCompilation(f);
+}
+
+const std::vector<common::test::DialogStep<Form1>> compilationSteps = {
+    {"Lastzusammenstellung", takeOverTheCompilation},
+};
+
 const std::vector<common::test::DialogStep<Form1>> steps = {
-    {"Lastzusammenstellung",
-     [](Form1& f) {
-         f.Command1->click();
-         if (auto* d = shownDialog<Form24>())
-             d->Command1[0]->click(); // "Übernehmen"
-     }},
     {"Steinart / Vermörtelung", [](Form1& f) { commit<Form4>(f.Command3, &SmallDialog::ComEnde); }},
     {"Wandbelastung", [](Form1& f) { commit<Form6>(f.Command4, &SmallDialog::ComEnde); }},
     {"Bemerkungen",
@@ -37,10 +50,17 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
     common::test::mainWindowStep<Form1>(),
 };
 
-INSTANTIATE_TEST_SUITE_P(MasonrywallDialogs, DialogsKeepTheFile,
-                         ::testing::ValuesIn(common::test::roundTripCases<Form1>(
-                             ".bk3", {{"NewPosition"}, {"Sample", "neubau.bk3"}}, steps,
-                             common::test::datedAsTheDialogProposes<Form1>)),
+std::vector<common::test::RoundTripCase<Form1>> cases()
+{
+    const std::vector<common::test::RoundTripStart> starts = {{"NewPosition"}, {"Sample", "neubau.bk3"}};
+    auto all
+        = common::test::roundTripCases<Form1>(".bk3", starts, steps, common::test::datedAsTheDialogProposes<Form1>);
+    for (auto& c : common::test::roundTripCases<Form1>(".bk3", starts, compilationSteps, compiledAndDated))
+        all.push_back(c);
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(MasonrywallDialogs, DialogsKeepTheFile, ::testing::ValuesIn(cases()),
                          common::test::roundTripName<Form1>);
 
 } // namespace
