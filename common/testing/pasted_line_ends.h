@@ -5,7 +5,7 @@
 // selected text): line edits and editable lists of texts, not the fields of
 // the number boxes nor lists of values. The text cells of the tables are
 // reached through the passes that the tests linking a table control add
-// (pasted_table_cells.h). What the window then saves must open again and
+// (controls/sheetbox/testing/pasted_table_cells.h). What the window then saves must open again and
 // show "Halle Süd" where the paste went.
 
 #include "platform/testing/wait_until.h"

@@ -3,7 +3,7 @@
 #include "programs/padfooting/tests/ui_test_support.h"
 
 #include "common/testing/dialog_round_trip.h"
-#include "common/testing/pasted_table_cells.h"
+#include "controls/sheetbox/testing/pasted_table_cells.h"
 
 using namespace padfooting;
 using common::test::shownDialog;

@@ -4,7 +4,7 @@
 #include "programs/rcbeam/tests/ui_test_support.h"
 
 #include "common/testing/dialog_round_trip.h"
-#include "common/testing/pasted_table_cells.h"
+#include "controls/sheetbox/testing/pasted_table_cells.h"
 #include "families/beam/app/cantilever_loads_dialog.h"
 #include "families/beam/app/print_picture_dialogs.h"
 

@@ -2,7 +2,7 @@
 #include "programs/timbercolumn/tests/ui_test_support.h"
 
 #include "common/testing/dialog_round_trip.h"
-#include "common/testing/pasted_table_cells.h"
+#include "controls/sheetbox/testing/pasted_table_cells.h"
 #include "families/column/loads/load_tables.h"
 
 using namespace timbercolumn;
