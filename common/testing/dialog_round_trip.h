@@ -88,6 +88,22 @@ std::vector<RoundTripCase<Form>> roundTripCases(const char* extension, const std
     return cases;
 }
 
+// The cases of dialogs whose commit stores what they fill in or derive on
+// their own (a size not yet set, a value that follows from another): each is
+// committed once before the file is taken, so that the unchanged commit then
+// has nothing new to store.
+template <class Form>
+std::vector<RoundTripCase<Form>> committedOnceBeforeCases(const char* extension,
+                                                          const std::vector<RoundTripStart>& starts,
+                                                          const std::vector<DialogStep<Form>>& steps)
+{
+    std::vector<RoundTripCase<Form>> cases;
+    for (const DialogStep<Form>& d : steps)
+        for (RoundTripCase<Form>& c : roundTripCases<Form>(extension, starts, {d}, d.commitUnchanged))
+            cases.push_back(c);
+    return cases;
+}
+
 // A test name of the start and the dialog's letters and digits.
 template <class Form>
 std::string roundTripName(const ::testing::TestParamInfo<RoundTripCase<Form>>& info)

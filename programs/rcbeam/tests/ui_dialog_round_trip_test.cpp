@@ -35,12 +35,18 @@ const std::vector<common::test::DialogStep<Form1>> everyPosition = {
     {"Bewehrungseinstellungen", [](Form1& f) { commit<Form555>(f.Command8, &Form555::ComEnde); }},
     {"Grenzwerte", [](Form1& f) { commit<Form25>(f.Command9, &Form25::Command1); }},
     {"Rissbreite", [](Form1& f) { commit<Form17>(f.ComRiss, &Form17::Command1); }},
+    common::test::projectDataStep<Form1>(),
+    common::test::mainWindowStep<Form1>(),
+};
+
+// "Übernehmen und zurück" sets the end's support width to the depth of its
+// column (24 cm becomes 30 cm in a new position); "Zurück" stores the
+// picture size it shows, 100 mm for a size not yet set.
+const std::vector<common::test::DialogStep<Form1>> storingWhatTheyShow = {
     // The column buttons stand only beside a fixed end: their handler.
     {"Stütze links", [](Form1& f) { column(f, 0); }},
     {"Stütze rechts", [](Form1& f) { column(f, 1); }},
     {"Grafik für Ausdruck", [](Form1& f) { commit<beams::Form12>(f.ComGrafik, &beams::Form12::Command1); }},
-    common::test::projectDataStep<Form1>(),
-    common::test::mainWindowStep<Form1>(),
 };
 
 const std::vector<common::test::DialogStep<Form1>> withCantilever = {
@@ -49,8 +55,10 @@ const std::vector<common::test::DialogStep<Form1>> withCantilever = {
 
 std::vector<common::test::RoundTripCase<Form1>> cases()
 {
-    auto all = common::test::roundTripCases<Form1>(".cc2", {{"NewPosition"}, {"Sample", "two_spans.cc2"}},
-                                                   everyPosition);
+    const std::vector<common::test::RoundTripStart> starts = {{"NewPosition"}, {"Sample", "two_spans.cc2"}};
+    auto all = common::test::roundTripCases<Form1>(".cc2", starts, everyPosition);
+    for (auto& c : common::test::committedOnceBeforeCases<Form1>(".cc2", starts, storingWhatTheyShow))
+        all.push_back(c);
     for (auto& c : common::test::roundTripCases<Form1>(".cc2", {{"Sample", "two_spans.cc2"}}, withCantilever))
         all.push_back(c);
     return all;

@@ -19,9 +19,13 @@ TEST_P(DialogsKeepTheFile, CommittedUnchangedOrPastedTheFileReopensWhole)
 }
 
 const std::vector<common::test::DialogStep<Form1>> everyPosition = {
-    {"Grafik für Ausdruck", [](Form1& f) { commit<beams::Form12>(f.ComGrafik, &beams::Form12::Command1); }},
     common::test::projectDataStep<Form1>(),
     common::test::mainWindowStep<Form1>(),
+};
+
+// "Zurück" stores the picture size it shows, 100 mm for a size not yet set.
+const std::vector<common::test::DialogStep<Form1>> storingWhatItShows = {
+    {"Grafik für Ausdruck", [](Form1& f) { commit<beams::Form12>(f.ComGrafik, &beams::Form12::Command1); }},
 };
 
 // The sample has a cantilever.
@@ -31,8 +35,10 @@ const std::vector<common::test::DialogStep<Form1>> withCantilever = {
 
 std::vector<common::test::RoundTripCase<Form1>> cases()
 {
-    auto all = common::test::roundTripCases<Form1>(".svt", {{"NewPosition"}, {"Sample", "two_spans.svt"}},
-                                                   everyPosition);
+    const std::vector<common::test::RoundTripStart> starts = {{"NewPosition"}, {"Sample", "two_spans.svt"}};
+    auto all = common::test::roundTripCases<Form1>(".svt", starts, everyPosition);
+    for (auto& c : common::test::committedOnceBeforeCases<Form1>(".svt", starts, storingWhatItShows))
+        all.push_back(c);
     for (auto& c : common::test::roundTripCases<Form1>(".svt", {{"Sample", "two_spans.svt"}}, withCantilever))
         all.push_back(c);
     return all;

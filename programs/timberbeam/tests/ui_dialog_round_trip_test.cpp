@@ -23,9 +23,13 @@ const std::vector<common::test::DialogStep<Form1>> everyPosition = {
     {"Auflagerbreiten / kc,90", [](Form1& f) { commit<Form2>(f.Command1, &Form2::Command1); }},
     {"KLED", [](Form1& f) { commit<Form9>(f.ComKLED, &Form9::ComEnde); }},
     {"Bemessungsoptionen", [](Form1& f) { commit<Form12>(f.ComBemOpt, &Form12::ComEnde); }},
-    {"Grafik für Ausdruck", [](Form1& f) { commit<beams::Form12>(f.ComGrafik, &beams::Form12::Command1); }},
     common::test::projectDataStep<Form1>(),
     common::test::mainWindowStep<Form1>(),
+};
+
+// "Zurück" stores the picture size it shows, 100 mm for a size not yet set.
+const std::vector<common::test::DialogStep<Form1>> storingWhatItShows = {
+    {"Grafik für Ausdruck", [](Form1& f) { commit<beams::Form12>(f.ComGrafik, &beams::Form12::Command1); }},
 };
 
 // The sample has a right cantilever with a load.
@@ -35,8 +39,10 @@ const std::vector<common::test::DialogStep<Form1>> withCantilever = {
 
 std::vector<common::test::RoundTripCase<Form1>> cases()
 {
-    auto all = common::test::roundTripCases<Form1>(".tb3", {{"NewPosition"}, {"Sample", "three_spans.tb3"}},
-                                                   everyPosition);
+    const std::vector<common::test::RoundTripStart> starts = {{"NewPosition"}, {"Sample", "three_spans.tb3"}};
+    auto all = common::test::roundTripCases<Form1>(".tb3", starts, everyPosition);
+    for (auto& c : common::test::committedOnceBeforeCases<Form1>(".tb3", starts, storingWhatItShows))
+        all.push_back(c);
     for (auto& c : common::test::roundTripCases<Form1>(".tb3", {{"Sample", "three_spans.tb3"}}, withCantilever))
         all.push_back(c);
     return all;
