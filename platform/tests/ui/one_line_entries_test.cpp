@@ -11,6 +11,7 @@
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QMimeData>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -173,13 +174,14 @@ TEST(OneLineEntries, EnterStillDoesWhatEnterDoes)
     EXPECT_EQ(entries.list->itemText(0), QStringLiteral("Halle Süd"));
 
     entries.table->setItem(1, 1, new QTableWidgetItem);
-    QLineEdit* cell = entries.cellEditor(1, 1);
+    // The table deletes its editor once the entry is taken.
+    QPointer<QLineEdit> cell = entries.cellEditor(1, 1);
     ASSERT_NE(cell, nullptr);
     cell->paste();
     pressEnter(cell);
     EXPECT_TRUE(platform::test::waitUntil(
         [&] { return entries.table->item(1, 1)->text() == QStringLiteral("Halle Süd"); }, "the cell's entry taken"));
-    EXPECT_TRUE(platform::test::waitUntil([&] { return !cell->isVisible(); }, "the cell's editor closed"));
+    EXPECT_TRUE(platform::test::waitUntil([&] { return !cell || !cell->isVisible(); }, "the cell's editor closed"));
 }
 
 // A box whose text the program set before it was first shown shows it on
