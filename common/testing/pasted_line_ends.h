@@ -2,10 +2,11 @@
 
 // An address copied from an e-mail, "Halle" CR LF "Süd", pasted into every
 // one-line text entry of a window as the user pastes it (Ctrl+V over the
-// selected text): line edits and editable lists of texts, not the fields of
-// the number boxes nor lists of values. The text cells of the tables are
-// reached through the passes that the tests linking a table control add
-// (controls/sheetbox/testing/pasted_table_cells.h). What the window then saves must open again and
+// selected text): line edits and editable lists of texts, not number
+// entries, the fields of the number boxes nor lists of values. The text
+// cells of the tables are reached through the passes that the tests linking
+// a table control add (controls/sheetbox/testing/pasted_table_cells.h).
+// What the window then saves must open again and
 // show "Halle Süd" where the paste went.
 
 #include "platform/testing/wait_until.h"
@@ -45,14 +46,23 @@ inline bool isValueList(const QComboBox* list)
     return true;
 }
 
+// A plain entry that declares, by Qt's input-method hint, that it takes a
+// number (a field of a load being entered) holds no text to keep.
+inline bool isNumberEntry(const QLineEdit* entry)
+{
+    return entry->inputMethodHints().testAnyFlags(Qt::ImhDigitsOnly | Qt::ImhFormattedNumbersOnly);
+}
+
 // The entries of `window` the user can paste into: shown, enabled, not
-// read-only, and neither the field of a number box nor a table's cell
-// editor (a table runs its own focus chain; its cells are a pass of their own).
+// read-only, no number entry, and neither the field of a number box nor a
+// table's cell editor (a table runs its own focus chain; its cells are a
+// pass of their own).
 inline QList<QLineEdit*> oneLineTextBoxes(QWidget* window)
 {
     QList<QLineEdit*> boxes;
     for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
-        if (e->window() != window || !e->isVisibleTo(window) || !e->isEnabled() || e->isReadOnly())
+        if (e->window() != window || !e->isVisibleTo(window) || !e->isEnabled() || e->isReadOnly()
+            || isNumberEntry(e))
             continue;
         bool other = false;
         for (QWidget* p = e->parentWidget(); p && p != window && !other; p = p->parentWidget())

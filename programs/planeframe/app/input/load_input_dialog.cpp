@@ -181,6 +181,8 @@ void Form4::buildBarLoadTab(QWidget* page)
         auto* t = place(new QLineEdit(page), 3600, tops[i], widths2[i], i == 1 ? 270 : 285);
         t->setObjectName(QStringLiteral("Text2"));
         t->setFont(arialBold(9));
+        // A field of the load being entered, a number; only the list keeps it.
+        t->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
         t->installEventFilter(this);
         connect(t, &QLineEdit::textChanged, this, [this, i] { edge([this, i] { Text2_Change(i); }); });
         Text2[std::size_t(i)] = t;
@@ -244,6 +246,7 @@ void Form4::buildNodeLoadTab(QWidget* page)
         auto* t = place(new QLineEdit(page), 2880, tops[i], i == 0 ? 615 : 1215, 285);
         t->setObjectName(QStringLiteral("Text1"));
         t->setFont(arialBold(9));
+        t->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
         t->installEventFilter(this);
         connect(t, &QLineEdit::textChanged, this, [this, i] { edge([this, i] { Text1_Change(i); }); });
         Text1[std::size_t(i)] = t;

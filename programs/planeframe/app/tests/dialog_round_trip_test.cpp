@@ -43,19 +43,27 @@ TEST_P(DialogsKeepTheFile, CommittedUnchangedOrPastedTheFileReopensWhole)
     run();
 }
 
+// Its commit names the sample's bar loads, changed or not.
+void commitSystem(Form1& f)
+{
+    f.ComSystem_Click();
+    platform::test::ScriptedMessages hint;
+    hint.expectExactly(QStringLiteral("Die vorhandenen Stablasten werden angepaßt, bitte überprüfen !"),
+                       QStringLiteral("Hinweis"));
+    if (auto* d = shownDialog<Form2>())
+        d->ComEnde_Click();
+}
+
+// The sample's bar ends at node 2 with a moment hinge, the only bar there;
+// the system's commit makes such a node rigid, as it must. Committed once
+// before the file is taken, the commit has nothing new to store.
+void hingesAsTheSystemCommitLeavesThem(Form1& f) { commitSystem(f); }
+
+const std::vector<common::test::DialogStep<Form1>> systemSteps = {{"System", commitSystem}};
+
 // A position without a system is not saved ("Es wurde noch kein System
 // eingegeben !"): the round trips start from the sample.
 const std::vector<common::test::DialogStep<Form1>> steps = {
-    // Its commit names the sample's bar loads, changed or not.
-    {"System",
-     [](Form1& f) {
-         f.ComSystem_Click();
-         platform::test::ScriptedMessages hint;
-         hint.expectExactly(QStringLiteral("Die vorhandenen Stablasten werden angepaßt, bitte überprüfen !"),
-                            QStringLiteral("Hinweis"));
-         if (auto* d = shownDialog<Form2>())
-             d->ComEnde_Click();
-     }},
     {"Vorbemerkungen",
      [](Form1& f) {
          f.mnuVorbemerkungen_Click();
@@ -72,9 +80,16 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(PlaneframeDialogs, DialogsKeepTheFile,
-                         ::testing::ValuesIn(common::test::roundTripCases<Form1>(
-                             ".fr4", {{"Sample", "frame_small.fr4"}}, steps)),
+std::vector<common::test::RoundTripCase<Form1>> cases()
+{
+    const std::vector<common::test::RoundTripStart> starts = {{"Sample", "frame_small.fr4"}};
+    auto all = common::test::roundTripCases<Form1>(".fr4", starts, systemSteps, hingesAsTheSystemCommitLeavesThem);
+    for (auto& c : common::test::roundTripCases<Form1>(".fr4", starts, steps))
+        all.push_back(c);
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(PlaneframeDialogs, DialogsKeepTheFile, ::testing::ValuesIn(cases()),
                          common::test::roundTripName<Form1>);
 
 } // namespace
