@@ -9,6 +9,8 @@
 #include "common/ui/timber_material_dialog.h"
 #include "families/roof/ui/snow_wind_dialogs.h"
 
+#include <vector>
+
 using namespace contrafter;
 using common::test::commit;
 using common::test::shownDialog;
@@ -39,7 +41,6 @@ void baseLoadsWith(Form1& f, QPushButton* Form7::*opener)
 
 const std::vector<common::test::DialogStep<Form1>> steps = {
     {"Horizontale Lager", [](Form1& f) { commit(f, &Form1::Command1_Click, &HorizontalSupportsDialog::Command1); }},
-    {"Grundlasten, Schneelast", [](Form1& f) { baseLoadsWith<roof::SnowLoadDialog>(f, &Form7::ComSLast); }},
     {"Zusatzlasten", [](Form1& f) { commit(f, &Form1::ComZLast_Click, &Form4::ComEnde); }},
     {"Zusatzlasten, Teiltrapezlasten",
      [](Form1& f) {
@@ -54,7 +55,6 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
          d->ComEnde->click();
      }},
     {"Bemessungsoptionen", [](Form1& f) { commit(f, &Form1::ComBemOpt_Click, &DesignParametersDialog::ComEnde); }},
-    {"Eigene Baustoffe", [](Form1& f) { commit(f, &Form1::ComProfile_Click, &common::Form99::Command1); }},
     common::test::projectDataStep<Form1>(),
     common::test::mainWindowStep<Form1>(),
 };
@@ -69,6 +69,11 @@ void baseLoadsWithWind(Form1& f)
     baseLoadsWith<roof::WindLoadDialog>(f, &Form7::ComWind);
 }
 
+void baseLoadsWithSnow(Form1& f)
+{
+    baseLoadsWith<roof::SnowLoadDialog>(f, &Form7::ComSLast);
+}
+
 // Left without the snow dialog, the base loads end with a hint where the sk
 // does not fit the site, as the sample's (the values are taken).
 template <void (*step)(Form1&)>
@@ -81,12 +86,30 @@ void withSnowHint(Form1& f)
 
 const std::vector<common::test::DialogStep<Form1>> baseLoadsOfTheNewPosition = {
     {"Grundlasten", baseLoads},
+    {"Grundlasten, Schneelast", baseLoadsWithSnow},
     {"Grundlasten, Windlast", baseLoadsWithWind},
 };
 
+// The sample's roof is hipped, on which the base loads clear the uplift
+// check and the gable underwind it holds; its sk is not the one of its
+// site, which the snow dialog puts in its place. Each step is therefore
+// committed once before the file is taken.
 const std::vector<common::test::DialogStep<Form1>> baseLoadsOfTheSample = {
     {"Grundlasten", withSnowHint<baseLoads>},
+    {"Grundlasten, Schneelast", baseLoadsWithSnow},
     {"Grundlasten, Windlast", withSnowHint<baseLoadsWithWind>},
+};
+
+void userMaterials(Form1& f)
+{
+    commit(f.ComProfile, &common::Form99::Command1);
+}
+
+// "Zurück" chooses the first user material, whose values the boxes then
+// show whatever class is chosen; the manager is left so once before the
+// file is taken.
+const std::vector<common::test::DialogStep<Form1>> materialSteps = {
+    {"Eigene Baustoffe", userMaterials},
 };
 
 std::vector<common::test::RoundTripCase<Form1>> cases()
@@ -95,7 +118,10 @@ std::vector<common::test::RoundTripCase<Form1>> cases()
     auto all = common::test::roundTripCases<Form1>(".ct3", {{"NewPosition"}, sample}, steps);
     for (auto& c : common::test::roundTripCases<Form1>(".ct3", {{"NewPosition"}}, baseLoadsOfTheNewPosition))
         all.push_back(c);
-    for (auto& c : common::test::roundTripCases<Form1>(".ct3", {sample}, baseLoadsOfTheSample))
+    for (const auto& step : baseLoadsOfTheSample)
+        for (auto& c : common::test::roundTripCases<Form1>(".ct3", {sample}, {step}, step.commitUnchanged))
+            all.push_back(c);
+    for (auto& c : common::test::roundTripCases<Form1>(".ct3", {{"NewPosition"}, sample}, materialSteps, userMaterials))
         all.push_back(c);
     return all;
 }

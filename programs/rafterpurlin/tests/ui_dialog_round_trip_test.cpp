@@ -3,6 +3,7 @@
 #include "programs/rafterpurlin/app/hinge_positions_dialog.h"
 #include "programs/rafterpurlin/tests/ui_test_support.h"
 
+#include "common/core/timber_strengths.h"
 #include "common/testing/dialog_round_trip.h"
 #include "common/ui/timber_material_dialog.h"
 #include "families/roof/ui/snow_wind_dialogs.h"
@@ -40,18 +41,56 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
     {"Auflagerbreiten", [](Form1& f) { commit(f, &Form1::Command2_Click, &SupportWidthsDialog::Command1); }},
     {"Normalkraft", [](Form1& f) { commit(f, &Form1::Command3_Click, &AxialCompressionDialog::Command1); }},
     {"Bemessungsoptionen", [](Form1& f) { commit(f, &Form1::ComBemOpt_Click, &DesignParametersDialog::ComEnde); }},
-    {"Grundlasten", [](Form1& f) { commit(f, &Form1::ComGLast_Click, &BaseLoadsDialog::ComEnde); }},
-    {"Grundlasten, Schneelast", [](Form1& f) { baseLoadsWith<roof::SnowLoadDialog>(f, &BaseLoadsDialog::ComSLast); }},
-    {"Grundlasten, Windlast", [](Form1& f) { baseLoadsWith<roof::WindLoadDialog>(f, &BaseLoadsDialog::ComWind); }},
-    {"Eigene Baustoffe", [](Form1& f) { commit(f, &Form1::ComProfile_Click, &common::Form99::Command1); }},
     common::test::projectDataStep<Form1>(),
     common::test::mainWindowStep<Form1>(),
 };
 
-INSTANTIATE_TEST_SUITE_P(RafterpurlinDialogs, DialogsKeepTheFile,
-                         ::testing::ValuesIn(common::test::roundTripCases<Form1>(
-                             ".rt3", {{"NewPosition"}, {"Sample", "new_position.rt3"}}, steps,
-                             common::test::datedAsTheDialogProposes<Form1>)),
+void baseLoads(Form1& f)
+{
+    commit(f, &Form1::ComGLast_Click, &BaseLoadsDialog::ComEnde);
+}
+
+const std::vector<common::test::DialogStep<Form1>> baseLoadSteps = {
+    {"Grundlasten", baseLoads},
+    {"Grundlasten, Schneelast", [](Form1& f) { baseLoadsWith<roof::SnowLoadDialog>(f, &BaseLoadsDialog::ComSLast); }},
+    {"Grundlasten, Windlast", [](Form1& f) { baseLoadsWith<roof::WindLoadDialog>(f, &BaseLoadsDialog::ComWind); }},
+};
+
+// A new position has the gable underwind on, but no cantilevers, so the
+// base loads clear it on every commit: committed once before the file is
+// taken, the commit has nothing new to store.
+void baseLoadsTakenOnce(Form1& f)
+{
+    common::test::datedAsTheDialogProposes(f);
+    baseLoads(f);
+}
+
+// The manager is opened by its button, which only "anderes Material" enables.
+const std::vector<common::test::DialogStep<Form1>> materialSteps = {
+    {"Eigene Baustoffe", [](Form1& f) { commit(f.ComProfile, &common::Form99::Command1); }},
+};
+
+// "Zurück" chooses the first user material and shows its values, as
+// choosing "anderes Material" with that material does.
+void userMaterialChosen(Form1& f)
+{
+    common::test::datedAsTheDialogProposes(f);
+    f.MaterialBox->setListIndex(common::kOtherTimberMaterial - 1);
+}
+
+std::vector<common::test::RoundTripCase<Form1>> cases()
+{
+    const std::vector<common::test::RoundTripStart> starts = {{"NewPosition"}, {"Sample", "new_position.rt3"}};
+    auto all
+        = common::test::roundTripCases<Form1>(".rt3", starts, steps, common::test::datedAsTheDialogProposes<Form1>);
+    for (auto& c : common::test::roundTripCases<Form1>(".rt3", starts, baseLoadSteps, baseLoadsTakenOnce))
+        all.push_back(c);
+    for (auto& c : common::test::roundTripCases<Form1>(".rt3", starts, materialSteps, userMaterialChosen))
+        all.push_back(c);
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(RafterpurlinDialogs, DialogsKeepTheFile, ::testing::ValuesIn(cases()),
                          common::test::roundTripName<Form1>);
 
 } // namespace
