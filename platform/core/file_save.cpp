@@ -95,12 +95,26 @@ void removeLeftovers(const QFileInfo& target)
             QFile::remove(dir.filePath(name));
 }
 
+// Where the temporary names come from. The fuzz build draws them from a fixed
+// seed: the draw loops in instrumented code as often as chance has it, and a
+// fuzz run must take the same course every time. Saves at once still never
+// share a file, as O_EXCL takes the next name.
+QRandomGenerator& nameSource()
+{
+#ifdef BRAMIL_FUZZ
+    thread_local QRandomGenerator fixed(1);
+    return fixed;
+#else
+    return *QRandomGenerator::global();
+#endif
+}
+
 int openTemporary(const QString& targetPath, QString& tempPath)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         QString suffix;
         for (int i = 0; i < 6; ++i)
-            suffix += tempChars[int(QRandomGenerator::global()->bounded(tempChars.size()))];
+            suffix += tempChars[int(nameSource().bounded(tempChars.size()))];
         tempPath = targetPath + QLatin1Char('.') + suffix + QStringLiteral(".tmp");
         const int fd = ::open(QFile::encodeName(tempPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
