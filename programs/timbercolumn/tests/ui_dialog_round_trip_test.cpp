@@ -11,7 +11,20 @@ using common::test::shownDialog;
 
 namespace {
 
-class DialogsKeepTheFile : public common::test::DialogRoundTrip<test::MainWindowTest, Form1> {};
+class DialogsKeepTheFile : public common::test::DialogRoundTrip<test::MainWindowTest, Form1> {
+protected:
+    // The user materials a position names live beside the program: the
+    // sample's sill names the third, which a list of fewer cannot hold.
+    void prepareFolder() override
+    {
+        QByteArray bytes = "3\r\n";
+        for (const char* name : {"\"Eiche\"", "\"L\xe4rche\"", "\"Douglasie\""})
+            bytes += QByteArray(name) + "\r\n30\r\n18\r\n23\r\n9500\r\n600\r\n3\r\n3\r\n0.5\r\n650\r\n";
+        for (int i = 0; i < 15; ++i)
+            bytes += "0\r\n";
+        platform::test::writeAll(file(QStringLiteral("Holzwerte.dat")), bytes);
+    }
+};
 
 TEST_P(DialogsKeepTheFile, CommittedUnchangedOrPastedTheFileReopensWhole)
 {
