@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QString>
 #include <QWidget>
 
@@ -26,6 +27,19 @@ inline void typeText(QWidget* w, const QString& text)
         const int key = c.isLetter() ? int(c.toUpper().unicode()) : int(c.unicode());
         pressKey(w, key, QString(c));
     }
+}
+
+// A click on `w` at `at` (in its own coordinates) as the window system
+// delivers one: the focus first, then the press and the release.
+inline void clickWidget(QWidget* w, QPointF at)
+{
+    if ((w->focusPolicy() & Qt::ClickFocus) && !w->hasFocus())
+        w->setFocus(Qt::MouseFocusReason);
+    const QPointF global(w->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
 }
 
 inline void pressEnter(QWidget* w) { pressKey(w, Qt::Key_Return, QStringLiteral("\r")); }

@@ -71,14 +71,7 @@ inline bool clickTextCell(sheetbox::SheetBox4* t, int row, int col)
         ADD_FAILURE() << "nothing to click at the text cell of row " << row << ", column " << col;
         return false;
     }
-    if ((w->focusPolicy() & Qt::ClickFocus) && !w->hasFocus())
-        w->setFocus(Qt::MouseFocusReason);
-    const QPointF at(w->mapFrom(t, p));
-    const QPointF global(w->mapToGlobal(at));
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
+    platform::test::clickWidget(w, QPointF(w->mapFrom(t, p)));
     return true;
 }
 

@@ -39,16 +39,11 @@ void clickAt(QWidget* window, QPoint p, bool twice = false)
 {
     QWidget* w = window->childAt(p);
     ASSERT_NE(w, nullptr);
-    // The window system gives the focus before it delivers the press.
-    if ((w->focusPolicy() & Qt::ClickFocus) && !w->hasFocus())
-        w->setFocus(Qt::MouseFocusReason);
     const QPointF at(w->mapFrom(window, p));
-    const QPointF global(w->mapToGlobal(at));
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
+    platform::test::clickWidget(w, at);
     if (twice) {
+        const QPointF global(w->mapToGlobal(at));
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QMouseEvent dbl(QEvent::MouseButtonDblClick, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(w, &dbl);
         QApplication::sendEvent(w, &release);

@@ -20,6 +20,7 @@
 
 #include <cstring>
 #include <functional>
+#include <utility>
 
 using namespace padfooting;
 using namespace padfooting::test;
@@ -38,6 +39,16 @@ protected:
     {
         form->ComLasten->click();
         return form->loadsDialog();
+    }
+
+    // The import dialog of the loads, and the Infografik opened over it.
+    std::pair<Form10*, common::InfoGraphicDialog*> openImportInfoGraphic()
+    {
+        Form9* loads = openLoads();
+        loads->Command2->click();
+        Form10* d = loads->importDialog();
+        d->Command1->click();
+        return {d, openWindow<common::InfoGraphicDialog>()};
     }
 
     // Values of collective k as N, Hx, Hy, Mx, My, q, gamma, h, stability, share.
@@ -472,11 +483,7 @@ TEST_F(DialogTest, ImportWithoutAChosenFileSaysSo)
 
 TEST_F(DialogTest, InfoGraphicDisablesOnlyTheImportDialog)
 {
-    Form9* loads = openLoads();
-    loads->Command2->click();
-    Form10* d = loads->importDialog();
-    d->Command1->click();
-    auto* info = openWindow<common::InfoGraphicDialog>();
+    const auto [d, info] = openImportInfoGraphic();
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->windowTitle(), QStringLiteral("  Infografik"));
     EXPECT_EQ(info->Picture.size(), 2);
@@ -492,11 +499,7 @@ TEST_F(DialogTest, InfoGraphicDisablesOnlyTheImportDialog)
 // inside the picture, nothing drawn reaches its right edge.
 TEST_F(DialogTest, InfoGraphicAxisLabelEndsInsideThePicture)
 {
-    Form9* loads = openLoads();
-    loads->Command2->click();
-    Form10* d = loads->importDialog();
-    d->Command1->click();
-    auto* info = openWindow<common::InfoGraphicDialog>();
+    auto* info = openImportInfoGraphic().second;
     ASSERT_NE(info, nullptr);
     const QImage axes = info->Picture[0]->pixmap().toImage();
     ASSERT_FALSE(axes.isNull());
