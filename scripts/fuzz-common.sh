@@ -6,8 +6,11 @@ fuzz_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 fuzz_build="$fuzz_root/build/fuzz"
 
 # The environment every target runs in, and that a finding replays in. A fixed
-# hash seed for Qt, so that no run's order of a hash decides what it explores.
-fuzz_env=(ASAN_OPTIONS=abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 QT_HASH_SEED=0)
+# hash seed for Qt, so that no run's order of a hash decides what it explores;
+# the leak checker's options set here too, as they change the course of a run
+# and would otherwise come from the caller (scripts/test sets its own).
+fuzz_env=(ASAN_OPTIONS=abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 QT_HASH_SEED=0
+  "LSAN_OPTIONS=suppressions=$fuzz_root/scripts/lsan.supp:use_tls=0")
 export "${fuzz_env[@]}"
 
 # Builds every target (quiet, the log's errors when it fails). Without clang
