@@ -2,13 +2,14 @@
 
 // An address copied from an e-mail, "Halle" CR LF "Süd", pasted into every
 // one-line text entry of a window as the user pastes it (Ctrl+V over the
-// selected text): line edits and editable lists of texts, not number
+// selected text), on every page of its tabs as the user clicks them: line edits and editable lists of texts, not number
 // entries, the fields of the number boxes nor lists of values. The text
 // cells of the tables are reached through the passes that the tests linking
 // a table control add (controls/sheetbox/testing/pasted_table_cells.h).
 // What the window then saves must open again and
 // show "Halle Süd" where the paste went.
 
+#include "platform/testing/ui_input.h"
 #include "platform/testing/wait_until.h"
 #include "platform/ui/send_keys.h"
 #include "platform/ui/value_box.h"
@@ -20,12 +21,16 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QList>
+#include <QStackedWidget>
 #include <QString>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,17 +99,78 @@ inline bool addTableCellPass(TableCellPass pass)
     return true;
 }
 
-// A box named for a failure: its window, its place among the boxes and
-// what stands beside it.
+// The caption of the tab page that holds w, or empty.
+inline QString tabPageOf(QWidget* window, QWidget* w)
+{
+    for (QWidget* p = w; p && p != window; p = p->parentWidget())
+        if (auto* stack = qobject_cast<QStackedWidget*>(p->parentWidget()))
+            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                return tabs->tabText(tabs->indexOf(p));
+    return {};
+}
+
+// A box named for a failure: its window, its place among the boxes, its
+// tab page and what stands beside it.
 inline std::string describeBox(QWidget* window, int index, QLineEdit* box)
 {
     std::string name = std::string(window->metaObject()->className()) + " \"" + window->windowTitle().toStdString() +
                        "\", text box " + std::to_string(index + 1);
+    if (const QString page = tabPageOf(window, box); !page.isEmpty())
+        name += " on the page \"" + page.toStdString() + "\"";
     if (!box->objectName().isEmpty())
         name += " (" + box->objectName().toStdString() + ")";
     else if (box->parentWidget() && box->parentWidget() != window)
         name += " (in " + std::string(box->parentWidget()->metaObject()->className()) + ")";
     return name;
+}
+
+// A click on the tab of a page, as the user switches to it; true when the
+// page came up.
+inline bool clickTab(QTabWidget* tabs, int index)
+{
+    QTabBar* bar = tabs->tabBar();
+    const QRect r = bar->tabRect(index);
+    const std::string what = "the page \"" + tabs->tabText(index).toStdString() + "\"";
+    if (!bar->isVisible() || !bar->rect().contains(r.center())) {
+        ADD_FAILURE() << "the tab of " << what << " cannot be clicked";
+        return false;
+    }
+    platform::test::clickWidget(bar, QPointF(r.center()));
+    return platform::test::waitUntil([tabs, index] { return tabs->currentIndex() == index; },
+                                     what + " to come up on a click on its tab");
+}
+
+// The boxes of the window on the page shown and then, page by page as the
+// user clicks the tabs (the pages within a page too), those each page
+// shows first; the pages first shown come up again at the end. A page whose
+// tab is switched off is one the program keeps from the user.
+inline void overTabPages(QWidget* window, const std::function<void(QLineEdit*)>& at)
+{
+    QList<QLineEdit*> seen;
+    const auto shownNow = [&] {
+        for (QLineEdit* box : oneLineTextBoxes(window))
+            if (!seen.contains(box)) {
+                seen.append(box);
+                at(box);
+            }
+    };
+    const std::function<void(QWidget*)> pagesWithin = [&](QWidget* within) {
+        for (QTabWidget* tabs : within->findChildren<QTabWidget*>()) {
+            if (tabs->window() != window || !tabs->isVisibleTo(window) || !tabs->isEnabled())
+                continue;
+            const int first = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (i == first || !tabs->isTabEnabled(i) || !tabs->isTabVisible(i) || !clickTab(tabs, i))
+                    continue;
+                shownNow();
+                pagesWithin(tabs->widget(i));
+            }
+            if (first >= 0 && tabs->currentIndex() != first)
+                clickTab(tabs, first);
+        }
+    };
+    shownNow();
+    pagesWithin(window);
 }
 
 // Makes the window the active one, so that the boxes take and lose the
@@ -182,40 +248,38 @@ private:
 
     void visit(QWidget* window)
     {
-        const QList<QLineEdit*> boxes = oneLineTextBoxes(window);
         const std::size_t visit = counts_.size();
-        if (mode_ == Mode::Check) {
-            int cells = 0;
-            for (TableCellPass pass : tableCellPasses())
-                cells += pass(window, false);
-            const int seen = int(boxes.size()) + cells;
-            counts_.push_back(seen);
-            const int expected = visit < expected_.size() ? expected_[visit] : 0;
-            if (seen != expected) {
-                ADD_FAILURE() << window->metaObject()->className() << " shows " << boxes.size() << " text boxes and "
-                              << cells << " table text cells after the reopening, not the " << expected
-                              << " pasted into";
-                return;
-            }
-            for (int i = 0; i < boxes.size(); ++i)
-                EXPECT_EQ(boxes[i]->text().toStdString(), pastedAsOneLine().toStdString())
-                    << describeBox(window, i, boxes[i]) << " of the reopened position";
-            return;
-        }
-        // A main window the tests never showed is shown for the paste.
-        const bool hidden = !window->isVisible();
+        // A main window the tests never showed is shown for the paste, and
+        // for the look where its tabs are to be clicked.
+        const bool hidden
+            = !window->isVisible() && (mode_ == Mode::Paste || !window->findChildren<QTabWidget*>().isEmpty());
         if (hidden)
             window->show();
+        int boxes = 0;
         int cells = 0;
-        if (activate(window)) {
-            for (int i = 0; i < boxes.size(); ++i) {
-                EXPECT_TRUE(pasteOver(boxes[i])) << "the paste did not reach " << describeBox(window, i, boxes[i])
-                                                 << ": \"" << boxes[i]->text().toStdString() << "\"";
-            }
+        if (mode_ == Mode::Check) {
+            overTabPages(window, [&](QLineEdit* box) {
+                EXPECT_EQ(box->text().toStdString(), pastedAsOneLine().toStdString())
+                    << describeBox(window, boxes, box) << " of the reopened position";
+                ++boxes;
+            });
+            for (TableCellPass pass : tableCellPasses())
+                cells += pass(window, false);
+            const int expected = visit < expected_.size() ? expected_[visit] : 0;
+            if (boxes + cells != expected)
+                ADD_FAILURE() << window->metaObject()->className() << " shows " << boxes << " text boxes and "
+                              << cells << " table text cells after the reopening, not the " << expected
+                              << " pasted into";
+        } else if (activate(window)) {
+            overTabPages(window, [&](QLineEdit* box) {
+                EXPECT_TRUE(pasteOver(box)) << "the paste did not reach " << describeBox(window, boxes, box) << ": \""
+                                            << box->text().toStdString() << "\"";
+                ++boxes;
+            });
             for (TableCellPass pass : tableCellPasses())
                 cells += pass(window, true);
         }
-        counts_.push_back(int(boxes.size()) + cells);
+        counts_.push_back(boxes + cells);
         if (hidden)
             window->hide();
     }

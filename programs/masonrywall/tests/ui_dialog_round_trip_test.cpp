@@ -4,12 +4,17 @@
 
 #include "common/testing/dialog_round_trip.h"
 #include "common/ui/remarks_dialogs.h"
+#include "controls/widesheet/testing/pasted_sheet_cells.h"
 
 using namespace masonrywall;
 using common::test::commit;
 using common::test::shownDialog;
 
 namespace {
+
+// The remarks of the load compilation's tables are pasted into; a formula
+// is worked out into the load and is not kept in the file.
+[[maybe_unused]] const bool remarkCellsAdded = common::test::addTableCellPass(&widesheet::test::textCells<2>);
 
 class DialogsKeepTheFile : public common::test::DialogRoundTrip<test::MainWindowTest, Form1> {};
 
