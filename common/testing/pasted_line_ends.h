@@ -99,6 +99,23 @@ inline bool addTableCellPass(TableCellPass pass)
     return true;
 }
 
+// The number of the window's current visit: a table that stands beside the
+// tab pages comes up with each of them and is gone through once a visit.
+inline int& tableVisit()
+{
+    static int visit = 0;
+    return visit;
+}
+
+// True the first time a visit comes to the table.
+inline bool firstTimeThisVisit(QWidget* table)
+{
+    if (table->property("pastedInVisit").toInt() == tableVisit())
+        return false;
+    table->setProperty("pastedInVisit", tableVisit());
+    return true;
+}
+
 // The caption of the tab page that holds w, or empty.
 inline QString tabPageOf(QWidget* window, QWidget* w)
 {
@@ -144,7 +161,8 @@ inline bool clickTab(QTabWidget* tabs, int index)
 // user clicks the tabs (the pages within a page too), those each page
 // shows first; the pages first shown come up again at the end. A page whose
 // tab is switched off is one the program keeps from the user.
-inline void overTabPages(QWidget* window, const std::function<void(QLineEdit*)>& at)
+inline void overTabPages(QWidget* window, const std::function<void(QLineEdit*)>& at,
+                         const std::function<void()>& onEachPage = {})
 {
     QList<QLineEdit*> seen;
     const auto shownNow = [&] {
@@ -163,6 +181,8 @@ inline void overTabPages(QWidget* window, const std::function<void(QLineEdit*)>&
                 if (i == first || !tabs->isTabEnabled(i) || !tabs->isTabVisible(i) || !clickTab(tabs, i))
                     continue;
                 shownNow();
+                if (onEachPage)
+                    onEachPage();
                 pagesWithin(tabs->widget(i));
             }
             if (first >= 0 && tabs->currentIndex() != first)
@@ -170,6 +190,8 @@ inline void overTabPages(QWidget* window, const std::function<void(QLineEdit*)>&
         }
     };
     shownNow();
+    if (onEachPage)
+        onEachPage();
     pagesWithin(window);
 }
 
@@ -257,14 +279,16 @@ private:
             window->show();
         int boxes = 0;
         int cells = 0;
+        ++tableVisit();
         if (mode_ == Mode::Check) {
             overTabPages(window, [&](QLineEdit* box) {
                 EXPECT_EQ(box->text().toStdString(), pastedAsOneLine().toStdString())
                     << describeBox(window, boxes, box) << " of the reopened position";
                 ++boxes;
+            }, [&] {
+                for (TableCellPass pass : tableCellPasses())
+                    cells += pass(window, false);
             });
-            for (TableCellPass pass : tableCellPasses())
-                cells += pass(window, false);
             const int expected = visit < expected_.size() ? expected_[visit] : 0;
             if (boxes + cells != expected)
                 ADD_FAILURE() << window->metaObject()->className() << " shows " << boxes << " text boxes and "
@@ -275,9 +299,10 @@ private:
                 EXPECT_TRUE(pasteOver(box)) << "the paste did not reach " << describeBox(window, boxes, box) << ": \""
                                             << box->text().toStdString() << "\"";
                 ++boxes;
+            }, [&] {
+                for (TableCellPass pass : tableCellPasses())
+                    cells += pass(window, true);
             });
-            for (TableCellPass pass : tableCellPasses())
-                cells += pass(window, true);
         }
         counts_.push_back(boxes + cells);
         if (hidden)

@@ -23,13 +23,14 @@
 
 namespace common::test {
 
-// The tables of the window that stand shown and open for input.
+// The tables of the window that stand shown and open for input, and that
+// this visit has not gone through yet.
 inline QList<sheetbox::SheetBox4*> shownTables(QWidget* window)
 {
     QList<sheetbox::SheetBox4*> tables;
     for (QWidget* w : window->findChildren<QWidget*>())
         if (auto* t = dynamic_cast<sheetbox::SheetBox4*>(w); t && t->window() == window && t->isVisibleTo(window)
-                                                               && t->isEnabled())
+                                                               && t->isEnabled() && firstTimeThisVisit(t))
             tables.append(t);
     return tables;
 }

@@ -27,12 +27,13 @@
 
 namespace widesheet::test {
 
-// The tables of the window that stand shown and open for input.
+// The tables of the window that stand shown and open for input, and that
+// this visit has not gone through yet.
 inline QList<WideSheet*> shownSheets(QWidget* window)
 {
     QList<WideSheet*> sheets;
     for (WideSheet* s : window->findChildren<WideSheet*>())
-        if (s->window() == window && s->isVisibleTo(window) && s->isEnabled())
+        if (s->window() == window && s->isVisibleTo(window) && s->isEnabled() && common::test::firstTimeThisVisit(s))
             sheets.append(s);
     return sheets;
 }
