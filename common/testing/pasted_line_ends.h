@@ -227,6 +227,26 @@ inline bool pasteOver(QLineEdit* box)
     return reached;
 }
 
+// Makes the dialog active and pastes into each of its text boxes; false
+// (with a failure) when it has none or a paste missed.
+inline bool pasteIntoEveryTextBox(QWidget* dialog)
+{
+    if (!activate(dialog))
+        return false;
+    const QList<QLineEdit*> boxes = oneLineTextBoxes(dialog);
+    if (boxes.isEmpty()) {
+        ADD_FAILURE() << dialog->metaObject()->className() << " shows no text box to paste into";
+        return false;
+    }
+    bool all = true;
+    for (int i = 0; i < boxes.size(); ++i)
+        if (!pasteOver(boxes[i])) {
+            ADD_FAILURE() << "the paste did not reach " << describeBox(dialog, i, boxes[i]);
+            all = false;
+        }
+    return all;
+}
+
 // One pass over the windows a round trip opens: the paste into their boxes,
 // or, over the reopened position, the look at the same boxes. At most one
 // pass is current; the dialog steps hand it every window they open.

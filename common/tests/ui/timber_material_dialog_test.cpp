@@ -206,11 +206,7 @@ TEST_F(Manager, APastedLineEndReadsBackAsABlank)
     table.materials = {named(QStringLiteral("A"), 400)};
     QPointer<Form99> d = open();
     d->Command2[0]->click();
-    ASSERT_TRUE(common::test::activate(d));
-    const QList<QLineEdit*> boxes = common::test::oneLineTextBoxes(d);
-    ASSERT_FALSE(boxes.isEmpty());
-    for (int i = 0; i < boxes.size(); ++i)
-        EXPECT_TRUE(common::test::pasteOver(boxes[i])) << common::test::describeBox(d, i, boxes[i]);
+    ASSERT_TRUE(common::test::pasteIntoEveryTextBox(d));
     d->Command3->click();
     d->Command1->click();
 

@@ -99,11 +99,7 @@ TEST_F(OwnProfileFile, APastedLineEndReadsBackAsABlank)
     OwnProfileEditor* e = openEditor();
     ASSERT_NE(e, nullptr);
     e->Command2[0]->click();
-    ASSERT_TRUE(common::test::activate(e));
-    const QList<QLineEdit*> boxes = common::test::oneLineTextBoxes(e);
-    ASSERT_FALSE(boxes.isEmpty());
-    for (int i = 0; i < boxes.size(); ++i)
-        EXPECT_TRUE(common::test::pasteOver(boxes[i])) << common::test::describeBox(e, i, boxes[i]);
+    ASSERT_TRUE(common::test::pasteIntoEveryTextBox(e));
     e->Command3->click();
     e->Command1->click();
     settle();

@@ -141,11 +141,7 @@ TEST_F(BoardManager, APastedLineEndReadsBackAsABlank)
     Form99* m = openManager();
     ASSERT_NE(m, nullptr);
     m->Command2[0]->click();
-    ASSERT_TRUE(common::test::activate(m));
-    const QList<QLineEdit*> boxes = common::test::oneLineTextBoxes(m);
-    ASSERT_FALSE(boxes.isEmpty());
-    for (int i = 0; i < boxes.size(); ++i)
-        EXPECT_TRUE(common::test::pasteOver(boxes[i])) << common::test::describeBox(m, i, boxes[i]);
+    ASSERT_TRUE(common::test::pasteIntoEveryTextBox(m));
     m->Command3->click();
     settle();
     m->Command1->click();
