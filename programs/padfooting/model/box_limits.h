@@ -10,9 +10,6 @@ namespace padfooting {
 // Forces and moments of the collectives, the load dialog and the point and
 // line load tables.
 inline constexpr common::BoxRange kLoadBox{-50000, 50000};
-// The load case of a point or line load: a code of the table's list, or 0
-// for a row whose load case was never chosen.
-inline constexpr common::BoxRange kLoadCaseCodeList{0, 7};
 // Allowable soil pressure and base friction angle.
 inline constexpr common::BoxRange kSoilBox{10, 2000};
 // The footing's plan and depth, the column's widths and axes.

@@ -325,19 +325,15 @@ void readAdditionalLoads(common::TextRecords& rec, Model& m)
         return;
     m.PointLoadCount = p;
     m.LineLoadCount = l;
-    // The load case first, then the tables' numbers. A code the table's
-    // list cannot show would be lost on the dialog's next commit, so it
-    // refuses the file.
-    for (int i = 1; i <= int(p); ++i) {
-        rec.read({F::number(m.PointLoads[i][1], kLoadCaseCodeList).whole()}, g);
-        for (int c = 2; c <= 4; ++c)
+    // The tables' number limits; the first column's load case code, where
+    // it is none of the list's (files hold such), is skipped by the
+    // analysis and kept as read.
+    for (int i = 1; i <= int(p); ++i)
+        for (int c = 1; c <= 4; ++c)
             rec.read({F::number(m.PointLoads[i][c], kLoadBox)}, g);
-    }
-    for (int i = 1; i <= l; ++i) {
-        rec.read({F::number(m.LineLoads[i][1], kLoadCaseCodeList).whole()}, g);
-        for (int c = 2; c <= 6; ++c)
+    for (int i = 1; i <= l; ++i)
+        for (int c = 1; c <= 6; ++c)
             rec.read({F::number(m.LineLoads[i][c], kLoadBox)}, g);
-    }
     for (int j = 1; j <= 3; ++j)
         for (int i = 1; i <= LoadRemarkRows; ++i)
             rec.read({F::text(m.LoadRemarks[i][j])}, g);

@@ -332,11 +332,6 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
         {19, "101", QStringLiteral("Zeile 19: der Wert „101“ liegt über dem zulässigen Höchstwert 100.")},
         {216, "51,1", QStringLiteral("Zeile 216: der Wert „51“ liegt außerhalb des zulässigen Bereichs von 0 bis 50.")},
         {216, "1.5,1", QStringLiteral("Zeile 216: „1.5“ ist keine ganze Zahl.")},
-        // A load case the table's list cannot show, of a point or a line load.
-        {217, "10", QStringLiteral("Zeile 217: der Wert „10“ liegt außerhalb des zulässigen Bereichs von 0 bis 7.")},
-        {221, "-30", QStringLiteral("Zeile 221: der Wert „-30“ liegt außerhalb des zulässigen Bereichs von 0 bis 7.")},
-        {217, "2.5", QStringLiteral("Zeile 217: „2.5“ ist keine ganze Zahl.")},
-        {225, "8", QStringLiteral("Zeile 225: der Wert „8“ liegt außerhalb des zulässigen Bereichs von 0 bis 7.")},
         // 0 stands for the program's value; between it and the box's lower
         // limit nothing is allowed.
         {531, "2,0.05,1.4,0",
@@ -373,12 +368,6 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
     EXPECT_EQ(m.ConcreteClass, 9);
     EXPECT_EQ(m.RebarDistribution, 1);
     EXPECT_TRUE(problem.isEmpty());
-    // A load case never chosen (0) and the list's last code open as well.
-    edge[216] = "0";
-    edge[224] = "7";
-    ASSERT_EQ(readDataBytes(join(edge), m, nullptr, &problem), ReadOutcome::Loaded);
-    EXPECT_EQ(m.PointLoads[1][1], 0);
-    EXPECT_EQ(m.LineLoads[1][1], 7);
 }
 
 // Every number field lies in the range of its box, table column or list:
@@ -414,11 +403,7 @@ TEST(PadfootingDataFile, EveryNumberOutsideItsInputRefusesTheFile)
         {176, 177, 1, 1, 0, any, "punching bars' areas: worked out, no box"},
         {180, 214, 1, 1, -any, any, "loads of actions 1 to 7: also taken from a column's file unchecked"},
         {215, 215, 1, 3, -any, any, "column position number: a text or number kept as it stands"},
-        {217, 221, 4, 1, 0, 7, "point load cases: the list's codes, 0 for none"},
-        {218, 220, 1, 1, -50000, 50000, "point load table: columns +-50000"},
-        {222, 224, 1, 1, -50000, 50000, "point load table: columns +-50000"},
-        {225, 225, 1, 1, 0, 7, "line load case: the list's codes, 0 for none"},
-        {226, 230, 1, 1, -50000, 50000, "line load table: columns +-50000"},
+        {217, 230, 1, 1, -50000, 50000, "point and line load tables: columns +-50000"},
         {531, 531, 1, 4, -any, 1000, "passive earth pressure: no lower limit"},
         {536, 536, 1, 2, -any, 1000, "groundwater level: cut to the soil height, which has no lower limit"},
         {536, 536, 1, 3, -any, 5000, "buoyant soil unit weight: no lower limit"},
