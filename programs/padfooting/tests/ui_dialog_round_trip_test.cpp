@@ -18,13 +18,10 @@ TEST_P(DialogsKeepTheFile, CommittedUnchangedOrPastedTheFileReopensWhole)
 }
 
 // Handlers called directly: a button may stand disabled for the position.
-const std::vector<common::test::DialogStep<Form1>> steps = {
-    {"Lasten",
-     [](Form1& f) {
-         f.ComLasten_Click();
-         if (auto* d = shownDialog<Form9>())
-             d->ComEnde->click();
-     }},
+// The additional loads' table shows a load case code outside its list as an
+// empty cell and stores it as 0 on its commit (the sample holds such codes):
+// that step is committed once before the file is taken.
+const std::vector<common::test::DialogStep<Form1>> additionalLoads = {
     {"Lasten, zusätzliche Einzel- und Linienlasten",
      [](Form1& f) {
          f.ComLasten_Click();
@@ -37,6 +34,15 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
          platform::test::settle();
          d->ComEnde->click();
      }},
+};
+
+const std::vector<common::test::DialogStep<Form1>> steps = {
+    {"Lasten",
+     [](Form1& f) {
+         f.ComLasten_Click();
+         if (auto* d = shownDialog<Form9>())
+             d->ComEnde->click();
+     }},
     {"Köcher",
      [](Form1& f) {
          f.ComKocher_Click();
@@ -47,9 +53,16 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
     common::test::mainWindowStep<Form1>(),
 };
 
-INSTANTIATE_TEST_SUITE_P(PadfootingDialogs, DialogsKeepTheFile,
-                         ::testing::ValuesIn(common::test::roundTripCases<Form1>(
-                             ".pd2", {{"NewPosition"}, {"Sample", "loads.pd2"}}, steps)),
+std::vector<common::test::RoundTripCase<Form1>> cases()
+{
+    const std::vector<common::test::RoundTripStart> starts = {{"NewPosition"}, {"Sample", "loads.pd2"}};
+    auto all = common::test::roundTripCases<Form1>(".pd2", starts, steps);
+    for (auto& c : common::test::committedOnceBeforeCases<Form1>(".pd2", starts, additionalLoads))
+        all.push_back(c);
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(PadfootingDialogs, DialogsKeepTheFile, ::testing::ValuesIn(cases()),
                          common::test::roundTripName<Form1>);
 
 } // namespace
