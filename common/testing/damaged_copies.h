@@ -29,6 +29,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -632,20 +633,63 @@ inline std::vector<DamagedCopy> withLineEndsFieldsAndTextsDamaged(const QByteArr
     return copies;
 }
 
-// Every kind of damage above over one good file: each copy is refused,
-// noted, or keeps its value where it stood.
+// One kind of damage above: a name for a test and the copies it makes of
+// a good file. A long file's sweep runs as one test per kind, so that no
+// single test takes minutes.
+struct DamageKind {
+    const char* name;
+    std::function<std::vector<DamagedCopy>(const QByteArray&)> copies;
+};
+
+inline const std::vector<DamageKind>& damageKinds()
+{
+    static const std::vector<DamageKind> kinds = {
+        {"NumbersOutOfRange", [](const QByteArray& g) { return withEachNumberReplaced(g, outOfRangeValues()); }},
+        {"Cuts", cutCopies},
+        {"LinesAdded",
+         [](const QByteArray& g) {
+             std::vector<DamagedCopy> copies = withLineAdded(g, "32767");
+             for (DamagedCopy& c : withLineAdded(g, "0"))
+                 copies.push_back(std::move(c));
+             return copies;
+         }},
+        {"Structure", withStructureDamaged},
+        {"CountDigits", withCountDigitChanged},
+        {"BytesReplaced", [](const QByteArray& g) { return withEachByteReplaced(g); }},
+        {"NumbersZeroOrEmpty", withEachNumberZeroOrEmpty},
+        {"CheckBoxes", [](const QByteArray& g) { return withEachCheckBoxReplaced(g); }},
+        {"LineEnds", withLineEndsDamaged},
+        {"BlanksAroundFields", withBlanksAroundFields},
+        {"DExponents", withDExponents},
+        {"ControlBytesInTexts", withControlBytesInTexts},
+        {"SpecialValues", withSpecialValues},
+        {"FractionsInWholeNumbers", withFractionsInWholeNumbers},
+    };
+    return kinds;
+}
+
+// The kind's name as a parameterized test's name.
+inline std::string damageKindName(const ::testing::TestParamInfo<DamageKind>& info)
+{
+    return info.param.name;
+}
+
+// One kind of damage over one good file: each copy is refused, noted, or
+// keeps its value where it stood.
+inline void expectNoCopyTakenWithoutAWord(const DamageKind& kind, const QByteArray& good,
+                                          const std::function<ReadResult(const QByteArray&)>& read,
+                                          const std::vector<KnownDamage>& known = {})
+{
+    expectNoDamageTakenSilently(kind.copies(good), read, known);
+}
+
+// Every kind of damage above over one good file.
 inline void expectNoDamagedCopyTakenWithoutAWord(const QByteArray& good,
                                                  const std::function<ReadResult(const QByteArray&)>& read,
                                                  const std::vector<KnownDamage>& known = {})
 {
-    expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), read);
-    expectNoDamageTakenSilently(cutCopies(good), read);
-    expectNoDamageTakenSilently(withLineAdded(good, "32767"), read);
-    expectNoDamageTakenSilently(withLineAdded(good, "0"), read);
-    expectNoDamageTakenSilently(withStructureDamaged(good), read);
-    expectNoDamageTakenSilently(withCountDigitChanged(good), read);
-    expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), read, known);
-    expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), read, known);
+    for (const DamageKind& kind : damageKinds())
+        expectNoCopyTakenWithoutAWord(kind, good, read, known);
 }
 
 } // namespace common::testing

@@ -256,13 +256,17 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
 } // namespace
 
 // Values no box allows, cuts after every line and field, and lines added
-// in front or behind: each is refused, named, or kept as it stands.
-TEST(PadfootingDataFile, NoDamagedCopyIsTakenWithoutAWord)
+// in front or behind: each is refused, named, or kept as it stands. The
+// file is long, so each kind of damage is a test of its own.
+class PadfootingDamagedCopies : public ::testing::TestWithParam<common::testing::DamageKind> {};
+
+TEST_P(PadfootingDamagedCopies, NoneIsTakenWithoutAWord)
 {
-    using namespace common::testing;
-    const QByteArray good = fixture("loads.pd2");
-    expectNoDamagedCopyTakenWithoutAWord(good, readCopy);
+    common::testing::expectNoCopyTakenWithoutAWord(GetParam(), fixture("loads.pd2"), readCopy);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachKind, PadfootingDamagedCopies, ::testing::ValuesIn(common::testing::damageKinds()),
+                         common::testing::damageKindName);
 
 // A record split over two lines or merged with the next holds the right
 // number of fields in the wrong place: refused at its line, never read as

@@ -315,13 +315,17 @@ QByteArray withLine(const QByteArray& bytes, int number, const QByteArray& text)
 } // namespace
 
 // Values no box allows, cuts after every line and field, and lines added
-// in front or behind: each is refused, named, or kept as it stands.
-TEST(RcbeamDataFile, NoDamagedCopyIsTakenWithoutAWord)
+// in front or behind: each is refused, named, or kept as it stands. The
+// file is long, so each kind of damage is a test of its own.
+class RcbeamDamagedCopies : public ::testing::TestWithParam<common::testing::DamageKind> {};
+
+TEST_P(RcbeamDamagedCopies, NoneIsTakenWithoutAWord)
 {
-    using namespace common::testing;
-    const QByteArray good = fixture("two_spans.cc2");
-    expectNoDamagedCopyTakenWithoutAWord(good, readCopy);
+    common::testing::expectNoCopyTakenWithoutAWord(GetParam(), fixture("two_spans.cc2"), readCopy);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachKind, RcbeamDamagedCopies, ::testing::ValuesIn(common::testing::damageKinds()),
+                         common::testing::damageKindName);
 
 // Every number beyond the box, table column or list it is entered in is
 // refused. The values the program computes itself and no box limits above

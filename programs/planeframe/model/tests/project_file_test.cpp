@@ -1397,26 +1397,38 @@ const std::vector<common::testing::KnownDamage> kKnownRemaining = {};
 // Values no input allows, cuts, lines added, line ends and commas removed
 // or added, counts changed, line ends, blanks, exponents, control bytes and
 // the special values: each copy is refused, opens with what it lacks
-// named, or keeps the value as it stands; a copy cut inside a line is
-// refused.
-TEST(ProjectFile, NoDamagedCopyIsTakenWithoutAWord)
+// named, or keeps the value as it stands. The sweep is long, so each kind
+// of damage is a test of its own.
+std::vector<QByteArray> goodProjectFiles()
 {
-    using namespace common::testing;
-    const QByteArray real = readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/frame_small.fr4"));
-    ASSERT_FALSE(real.isEmpty());
-    for (const QByteArray& good : {real, projectFileBytes(buildPosition({"f", 2, 3, 2, 2, 2, 1, 2, 1, 2}))}) {
+    return {readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/frame_small.fr4")),
+            projectFileBytes(buildPosition({"f", 2, 3, 2, 2, 2, 1, 2, 1, 2}))};
+}
+
+class ProjectFileDamagedCopies : public ::testing::TestWithParam<common::testing::DamageKind> {};
+
+TEST_P(ProjectFileDamagedCopies, NoneIsTakenWithoutAWord)
+{
+    for (const QByteArray& good : goodProjectFiles()) {
+        ASSERT_FALSE(good.isEmpty());
         ASSERT_TRUE(readCopy(good).taken);
         ASSERT_FALSE(readCopy(good).noted);
-        expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
+        common::testing::expectNoCopyTakenWithoutAWord(GetParam(), good, readCopy, kKnownRemaining);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, ProjectFileDamagedCopies, ::testing::ValuesIn(common::testing::damageKinds()),
+                         common::testing::damageKindName);
+
+// A field that is no number is refused or named; a copy cut inside a line
+// is refused.
+TEST(ProjectFile, NoCopyWithATextForANumberOrCutInsideALineIsTaken)
+{
+    using namespace common::testing;
+    for (const QByteArray& good : goodProjectFiles()) {
+        ASSERT_FALSE(good.isEmpty());
         expectNoDamageTakenSilently(withEachNumberReplaced(good, notANumberValues()), readCopy);
-        expectNoDamageTakenSilently(cutCopies(good), readCopy);
         expectEachRefused(cutInsideFields(good), readCopy);
-        expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
-        expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
-        expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
-        expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
-        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
-        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy, kKnownRemaining);
     }
 }
 
