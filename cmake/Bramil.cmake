@@ -46,8 +46,14 @@ function(bramil_add_test name)
   target_compile_definitions(${name} PRIVATE
     BRAMIL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
     BRAMIL_SOURCE_DATA_DIR="${BRAMIL_DATA_DIR}")
+  # A test is named as GoogleTest names it: a parameter's value in the name
+  # would be the bytes of an object, addresses among them, so that a name
+  # changed from run to run. The listing that names the tests may take a
+  # while on a loaded machine.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
+    DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
 

@@ -453,7 +453,7 @@ TEST(Stability, LiftOffOverturningAndBuoyancy)
     EXPECT_NEAR(74.703 / 51, 1.465, 5e-4);
 }
 
-TEST(Stability, NoVerticalResultantExceedsTheAllowedEccentricity)
+TEST(Stability, NoVerticalResultantOfADesignCollectiveExceedsTheAllowedEccentricity)
 {
     Model m;
     m.FootingDepth = 50;

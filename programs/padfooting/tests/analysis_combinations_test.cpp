@@ -688,7 +688,7 @@ TEST(Stability, AccidentalSnowCombinationsUseTheirOwnFactors)
 }
 
 // Snow −30 kN with a moment against 0.9·50 kN of footing: no vertical resultant.
-TEST(Stability, NoVerticalResultantExceedsTheAllowedEccentricity)
+TEST(Stability, NoVerticalResultantOfAGeneratedCombinationExceedsTheAllowedEccentricity)
 {
     Model m = bareModel();
     m.FootingDepth = 50;
