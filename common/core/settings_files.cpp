@@ -72,13 +72,6 @@ void ProjectList::reset(int count)
 
 bool ProjectList::append(const Cell& name, const QString& path)
 {
-    // The unset entry of an empty list is taken, so that the list never
-    // starts with a blank project.
-    if (ProjectCount == 1 && this->name(1).isEmpty() && this->path(1).isEmpty()) {
-        ProjectNames(1) = name;
-        ProjectPaths(1) = path;
-        return true;
-    }
     if (ProjectCount >= kMaxListEntries)
         return false;
     const int n = ProjectCount + 1;

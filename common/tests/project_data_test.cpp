@@ -72,35 +72,33 @@ TEST(ProjectData, CommitGrowsListOnlyWithNewNonEmptyNames)
     EXPECT_TRUE(s.project.ProjectDate.str().isEmpty());
 }
 
-// The first project of an empty list takes its unset entry: "Bdat.dat"
-// holds no blank project before it.
-TEST(ProjectData, FirstProjectOfAnEmptyListIsEntryOne)
+// The first project after a first start is appended behind the unset
+// entry, so "Bdat.dat" then holds two projects, the first one blank.
+TEST(ProjectData, FirstProjectIsAppendedBehindTheUnsetEntry)
 {
     SuiteSettings s; // as after a first start: one unset entry
     auto f = common::loadProjectDialog(s, QString());
     f.project = QStringLiteral("Neubau");
     f.path = QStringLiteral("/p/neubau/");
     common::commitProjectDialog(s, f);
-    ASSERT_EQ(s.projects.ProjectCount, 1);
-    EXPECT_EQ(s.projects.name(1), QStringLiteral("Neubau"));
-    EXPECT_EQ(s.projects.path(1), QStringLiteral("/p/neubau/"));
+    ASSERT_EQ(s.projects.ProjectCount, 2);
+    EXPECT_TRUE(s.projects.name(1).isEmpty());
+    EXPECT_EQ(s.projects.name(2), QStringLiteral("Neubau"));
+    EXPECT_EQ(s.projects.path(2), QStringLiteral("/p/neubau/"));
     EXPECT_EQ(common::SettingsFiles::projectListBytes(s.project, s.projects),
-        QByteArray("\"Neubau\",1\r\n\"Neubau\"\r\n\"/p/neubau/\"\r\n"));
+        QByteArray("\"Neubau\",2\r\n\r\n\"Neubau\"\r\n\"\"\r\n\"/p/neubau/\"\r\n"));
 
-    // The next one is appended behind it.
+    // The next one is appended behind it; one already listed adds nothing.
     f.project = QStringLiteral("Halle");
     f.path = QStringLiteral("/p/halle/");
     common::commitProjectDialog(s, f);
-    ASSERT_EQ(s.projects.ProjectCount, 2);
-    EXPECT_EQ(s.projects.name(1), QStringLiteral("Neubau"));
-    EXPECT_EQ(s.projects.name(2), QStringLiteral("Halle"));
-    EXPECT_EQ(common::loadProjectDialog(s, QString()).projects, (QStringList{QStringLiteral("Neubau"), QStringLiteral("Halle")}));
-
-    // A list whose one entry holds a folder keeps it.
-    SuiteSettings t;
-    t.projects.ProjectPaths(1) = QStringLiteral("/alt/");
-    t.projects.append(Cell("Neubau"), QStringLiteral("/p/neubau/"));
-    EXPECT_EQ(t.projects.ProjectCount, 2);
+    f.project = QStringLiteral("Neubau");
+    common::commitProjectDialog(s, f);
+    ASSERT_EQ(s.projects.ProjectCount, 3);
+    EXPECT_EQ(s.projects.name(3), QStringLiteral("Halle"));
+    EXPECT_EQ(s.projects.path(2), QStringLiteral("/p/neubau/"));
+    EXPECT_EQ(common::loadProjectDialog(s, QString()).projects,
+        (QStringList{QString(), QStringLiteral("Neubau"), QStringLiteral("Halle")}));
 }
 
 TEST(ProjectData, ProposedFileNames)
