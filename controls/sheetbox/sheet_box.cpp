@@ -1267,8 +1267,11 @@ void SheetBox::buildRows()
     xLeft_ = xRight_ = 0;
     picture2_->clear();
     const int previous = previousRows_.isEmpty() ? 0 : previousRows_.toInt();
-    for (int i = 1; i <= previous && i < int(rowLabels_.size()); ++i)
-        unloadButton(rowLabels_[i], this);
+    // Buttons above the new count go too: an append above the limit may
+    // have left more buttons than the count it stored.
+    for (int i = 1; i < int(rowLabels_.size()); ++i)
+        if (i <= previous || i > rows_)
+            unloadButton(rowLabels_[i], this);
     for (int r = 1; r <= rows_; ++r) {
         newRowButton(r);
         outlineRow(r);
@@ -1293,9 +1296,16 @@ void SheetBox::appendRow()
         cutRowsTo(maxRow_);
         return;
     }
+#elif SHEETBOX_GENERATION == 3
+    // Beyond the limit only the count comes back to it, silently; the row
+    // buttons stay until the rows are built again.
+    if (rows_ > maxRow_) {
+        rows_ = maxRow_;
+        return;
+    }
 #endif
 #if SHEETBOX_GENERATION != 2
-    // At the limit nothing changes; also when a Rows write went beyond it.
+    // At the limit nothing changes.
     if (rows_ >= maxRow_)
         return;
 #endif

@@ -174,11 +174,16 @@ TEST(SheetBoxLimits, MaxRowBoundsAppendingOnly)
     EXPECT_TRUE(h.changed.isEmpty());
     h.box->AddInRow(Cell(3)); // inserting ignores maxRow
     EXPECT_EQ(h.box->Rows(), 11);
-    // Above maxRow appending leaves the table whole instead of cutting Rows back.
+    // Above maxRow appending only sets Rows back to it: no notification, the
+    // buttons stay until the rows are built again.
     h.box->setRows(50);
+    h.changed.clear();
     h.box->AddRow();
-    EXPECT_EQ(h.box->Rows(), 50);
+    EXPECT_EQ(h.box->Rows(), 10);
+    EXPECT_TRUE(h.changed.isEmpty());
     EXPECT_EQ(h.box->rowLabelCount(), 50);
+    h.box->setRows(12);
+    EXPECT_EQ(h.box->rowLabelCount(), 12);
     h.box->setmaxRow(200);
     h.box->setRows(100);
     ScriptedMessages msgs;
