@@ -78,6 +78,13 @@ void WideSheetButton::ReadProperties(const PropertyBag& bag)
     auto rd = [&](const char* key, const QVariant& def) { return bag.ReadProperty(QString::fromLatin1(key), def); };
     auto pic = [&](const char* key) {
         const QVariant v = rd(key, QVariant());
+        if (v.metaType() == QMetaType::fromType<QIcon>()) {
+            const QIcon icon = v.value<QIcon>();
+            if (icon.isNull())
+                return StdPicture();
+            const QList<QSize> sizes = icon.availableSizes();
+            return sizes.isEmpty() ? StdPicture::fromIcon(icon) : StdPicture::fromIcon(icon, sizes.first());
+        }
         return v.canConvert<QImage>() && !v.value<QImage>().isNull() ? StdPicture::fromImage(v.value<QImage>()) : StdPicture();
     };
     picture_ = pic("Picture");
@@ -104,8 +111,12 @@ void WideSheetButton::WriteProperties(PropertyBag& bag) const
             bag.WriteProperty(QString::fromLatin1(key), v);
     };
     auto pic = [&](const char* key, const StdPicture& p) {
-        if (p.isSet() && p.Type == StdPicture::Bitmap)
+        if (!p.isSet())
+            return;
+        if (p.Type == StdPicture::Bitmap)
             bag.WriteProperty(QString::fromLatin1(key), p.bitmap);
+        else if (p.Type == StdPicture::Icon)
+            bag.WriteProperty(QString::fromLatin1(key), p.icon);
     };
     pic("Picture", picture_);
     wr("Enabled", enabled_, true);
@@ -600,10 +611,13 @@ bool WideSheetButton::eventFilter(QObject* watched, QEvent* event)
 bool WideSheetButton::ButtonWindowProc(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
-        const QString text = site_->ToolTipText();
+        // The tip follows the pointer only over an enabled button.
+        const QString text = enabled_ ? site_->ToolTipText() : QString();
         auto* help = static_cast<QHelpEvent*>(event);
         if (!text.isEmpty())
             QToolTip::showText(help->globalPos(), text, this);
+        else
+            QToolTip::hideText();
         return true;
     }
     return false;

@@ -5,6 +5,12 @@
 
 #include "platform/core/colors.h"
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QIcon>
+#include <QPixmap>
+#include <QToolTip>
+
 #include <gtest/gtest.h>
 
 using namespace widesheet;
@@ -181,6 +187,52 @@ TEST(WideSheetButton, DisabledPictureIsEmbossedAndCentred)
     // Placed at (3, 3): the figure pixel lands on (4, 4), its highlight on (5, 5).
     EXPECT_EQ(b.surface().pixel(4, 4), toQColor(platform::vbButtonShadow).rgb());
     EXPECT_EQ(b.surface().pixel(5, 5), toQColor(platform::vb3DHighlight).rgb());
+}
+
+// An icon is a picture like a bitmap: it is saved and read back.
+TEST(WideSheetButton, IconPicturesAreSavedAndReadBack)
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::red);
+    WideSheetButton b;
+    b.resize(20, 20);
+    b.setPicture(StdPicture::fromIcon(QIcon(pm), QSize(16, 16)));
+    b.setDisabledPicture(StdPicture::fromImage(filled(4, 4, qRgb(1, 2, 3))));
+    MemoryBag bag;
+    b.WriteProperties(bag);
+    EXPECT_EQ(bag.order, QStringList({QStringLiteral("Picture"), QStringLiteral("DisabledPicture")}));
+    WideSheetButton back;
+    back.ReadProperties(bag);
+    EXPECT_EQ(back.Picture().Type, StdPicture::Icon);
+    EXPECT_TRUE(back.Picture().isSet());
+    EXPECT_EQ(back.Picture().pixelSize(), QSize(16, 16));
+    EXPECT_EQ(back.DisabledPicture().Type, StdPicture::Bitmap);
+}
+
+// The tip shows the container's text over an enabled button only.
+TEST(WideSheetButton, ToolTipOnlyWhileEnabled)
+{
+    struct TipSite : DesignSite {
+        QString ToolTipText() const override { return QStringLiteral("Neue Zeile"); }
+    } site;
+    WideSheetButton b(nullptr, &site);
+    b.resize(20, 20);
+    MemoryBag bag;
+    b.ReadProperties(bag);
+    b.show();
+    const QPoint at = b.mapToGlobal(QPoint(5, 5));
+    auto askForTip = [&] {
+        QHelpEvent e(QEvent::ToolTip, QPoint(5, 5), at);
+        QApplication::sendEvent(&b, &e);
+    };
+    b.setEnabledState(false);
+    askForTip();
+    EXPECT_FALSE(QToolTip::isVisible());
+    b.setEnabledState(true);
+    askForTip();
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Neue Zeile"));
+    QToolTip::hideText();
 }
 
 TEST(WideSheetButton, WindowEventsOfNoButtonCallNothing)
