@@ -221,10 +221,8 @@ TEST_F(LoadInputDialog, CancelRestoresEveryArrayAndALaterNewCaseIsEmpty)
     dialog->ComAbbruch_Click();
     EXPECT_EQ(record.clears, 1);
     EXPECT_EQ(m.LoadCaseCount, 2);
-    // The area shows the system again, with the loads of the restored case.
-    EXPECT_EQ(record.draws, draws + 1);
-    EXPECT_EQ(record.lastDrawn, m.CurrentLoadCase);
-    EXPECT_LE(m.CurrentLoadCase, m.LoadCaseCount);
+    // The cleared area is left empty: nothing is drawn after the clearing.
+    EXPECT_EQ(record.draws, draws);
     EXPECT_EQ(m.LoadCaseFactor(1), 1.35f);
     EXPECT_EQ(m.LoadCaseFactor(2), 1.5f);
     EXPECT_EQ(m.LoadCaseCategory(2), 2);
