@@ -345,16 +345,15 @@ void Form244::Picture1_MouseDown(double x, double y)
 
 void Form244::ComOK_Click()
 {
+    // Every take-over replaces the undo copy before anything is checked, so
+    // undo goes back exactly one press, also one that a check refused.
+    Toolbar1->setButtonEnabled(BtnUndo, true);
+    undo_ = TakeLoadCaseCopy(model_, model_.CurrentLoadCase);
     if (platform::refuseLongEntry({Text1[0], Text1[1], Text1[2]}))
         return;
     const LoadPick pick{NodeLoadMode, BarLoadMode, main_.values().PickedNode, PickedBar};
-    std::optional<LoadCaseCopy> copy;
     const TakeOverResult r = TakeOverLoad(model_, model_.CurrentLoadCase, pick, fieldValue(Text1[0]->text()),
-                                          fieldValue(Text1[1]->text()), fieldValue(Text1[2]->text()), copy);
-    if (copy) {
-        undo_ = std::move(copy);
-        Toolbar1->setButtonEnabled(BtnUndo, true);
-    }
+                                          fieldValue(Text1[1]->text()), fieldValue(Text1[2]->text()));
     if (r.message != 0) {
         ShowMessage(r.message, 0);
         if (r.focus >= 0 && r.focus <= 2)

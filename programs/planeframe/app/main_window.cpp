@@ -759,11 +759,14 @@ void Form1::ComRechnen_Click()
 
 void Form1::ComAusgabe_Click()
 {
-    // A choice still open, maybe under the result window it opened, comes
-    // forward instead of a second one.
-    if (platform::bringForward(outputChoice()))
-        return;
     buttonsonandoff1(1);
+    // A choice still loaded, also one that the single-bar window hid, shows
+    // again and comes forward with the windows opened from it; no second one.
+    if (Form12* choice = outputChoice()) {
+        choice->show();
+        platform::bringForward(choice);
+        return;
+    }
     own(new Form12(*this))->showModeless(this);
 }
 

@@ -1095,13 +1095,7 @@ void Form2::ComAbbruch_Click()
     Model& m = model_;
     step([&] { RestoreSystemBackup(m, backup_); });
     const bool complete = m.barCount() != 0 && m.nodeCount() != 0 && m.CrossSectionCount != 0;
-    // The opening cleared the drawing: the system as it was is drawn again,
-    // as after the commit, so that the area does not look as if it were lost.
-    if (complete) {
-        step([&] { showMainWindowSystem(); });
-        Int16 lc = Int16(m.LoadCaseCount + 1);
-        step([&] { main_.drawings().Zeichnen1(lc); });
-    }
+    // Nothing is drawn: the main window stays as the opening left it.
     main_.setCalculateEnabled(complete);
     unload();
 }

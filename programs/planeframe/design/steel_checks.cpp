@@ -544,7 +544,9 @@ void CheckSteelBuckling(const Model& m, DesignState& d)
     for (int k = 1; k <= m.LfkCount; ++k) {
         const int slot = m.LoadCaseCount + k;
         const double gamma = accidental(m, k) ? 1.0 : double(m.SteelGammaM);
-        const double f = steelResistanceFactor(m, accidental(m, k));
+        // An accidental combination is checked against the stored resistances
+        // (fy/1.1), which errs on the safe side; only eta,Ki drops gamma,M.
+        const double f = accidental(m, k) ? 1.0 : steelResistanceFactor(m, false);
         for (int i = 1; i <= m.barCount(); ++i) {
             const int s = startSectionOf(m, i);
             if (s == 0 || !countsAsSteel(m, s) || (d.BucklingNotCheckable.inRange(i) && d.BucklingNotCheckable(i)))

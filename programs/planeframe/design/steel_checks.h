@@ -26,7 +26,8 @@ void CheckSteelElasticElastic(const Model& m, const ProfileTable& profiles, Desi
 // Plastic interaction of the method 2 bars and their b/t check.
 void CheckSteelElasticPlastic(const Model& m, const ProfileTable& profiles, DesignState& d);
 
-// Flexural buckling about both axes of the compressed steel bars.
+// Flexural buckling about both axes of the compressed steel bars. An
+// accidental combination takes the stored resistances as they are.
 void CheckSteelBuckling(const Model& m, DesignState& d);
 
 // Stress checks of the free sections of other materials against the

@@ -387,8 +387,7 @@ void RestoreLoadCaseCopy(Model& m, const LoadCaseCopy& c)
         setIf(m.BarSelfWeight, int(k) + 1, c.selfWeights[k]);
 }
 
-TakeOverResult TakeOverLoad(Model& m, int lc, const LoadPick& pick, double t0, double t1, double t2,
-                            std::optional<LoadCaseCopy>& undo)
+TakeOverResult TakeOverLoad(Model& m, int lc, const LoadPick& pick, double t0, double t1, double t2)
 {
     TakeOverResult r;
     if (pick.nodeMode >= 1 && pick.nodeMode <= 3) {
@@ -402,7 +401,6 @@ TakeOverResult TakeOverLoad(Model& m, int lc, const LoadPick& pick, double t0, d
         // The table input takes this many; a load case from there keeps all of them.
         if (count >= NodeLoadTableLimit || !m.NodeLoadM.inRange(lc, count + 1))
             return {42, -1, true, false};
-        undo = TakeLoadCaseCopy(m, lc);
         const int n = count + 1;
         m.NodeLoadCount(lc) = Cell(n);
         m.NodeLoadNode(lc, n) = Cell(pick.node);
@@ -436,7 +434,6 @@ TakeOverResult TakeOverLoad(Model& m, int lc, const LoadPick& pick, double t0, d
     if (mode == 10) {
         if (!m.BarSelfWeight.inRange(bar))
             return r;
-        undo = TakeLoadCaseCopy(m, lc);
         m.BarSelfWeight(bar) = float(t0);
         return {0, -1, true, true};
     }
@@ -445,7 +442,6 @@ TakeOverResult TakeOverLoad(Model& m, int lc, const LoadPick& pick, double t0, d
         ReserveLoadPlaces(m, LoadsPerCase, 0);
     if (count >= LoadsPerCase || !m.BarLoadX.inRange(lc, count + 1))
         return {32, -1, true, false};
-    undo = TakeLoadCaseCopy(m, lc);
     const int n = count + 1;
     m.BarLoadCount(lc) = Int16(n);
     static const int types[10] = {1, 1, 1, 2, 2, 2, 2, 3, 4, 0};

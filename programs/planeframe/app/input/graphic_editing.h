@@ -150,9 +150,7 @@ struct TakeOverResult {
 };
 
 // Checks the values, refuses at the table input's limits (200 node loads,
-// 300 bar loads) and writes one load or a self weight. `undo` gets the state
-// before the write, and only when something is written.
-TakeOverResult TakeOverLoad(Model& m, int loadCase, const LoadPick& pick, double t0, double t1, double t2,
-                            std::optional<LoadCaseCopy>& undo);
+// 300 bar loads) and writes one load or a self weight.
+TakeOverResult TakeOverLoad(Model& m, int loadCase, const LoadPick& pick, double t0, double t1, double t2);
 
 } // namespace planeframe

@@ -536,14 +536,8 @@ void Form4::ComAbbruch_Click()
 {
     backup_.restore(m_);
     platform::doEvents();
+    // The area showed loads that are no longer there; it stays empty.
     host_->clearDrawing();
-    // The system is drawn again with the restored loads; a blank area would
-    // look as if the input were lost.
-    if (m_.nodeCount() > 0 && m_.barCount() > 0 && m_.CrossSectionCount > 0) {
-        const int lc = m_.CurrentLoadCase;
-        Int16 shown = lc >= 1 && lc <= m_.LoadCaseCount ? Int16(lc) : Int16(m_.LoadCaseCount + 1);
-        host_->Zeichnen1(shown);
-    }
     cancelling_ = true;
     unload();
 }

@@ -191,17 +191,6 @@ void storeNodeLoad(Model& m, int lc, int n, const NodeLoadFields& f)
     m.NodeLoadM(lc, n) = Cell(LoadFieldNumber(f[3]));
 }
 
-// Whether a load of this type reads value field i (3 start, 4 end, 5 distance).
-bool barLoadUsesField(double type, int i)
-{
-    switch (i) {
-    case 3: return type == 1 || type == 2 || type == 3 || type == 4;
-    case 4: return type == 1;
-    case 5: return type == 2 || type == 3;
-    default: return false;
-    }
-}
-
 int barLoadCount(const Model& m, int lc) { return m.BarLoadCount.inRange(lc) ? m.BarLoadCount(lc) : 0; }
 int nodeLoadCount(const Model& m, int lc) { return m.NodeLoadCount.inRange(lc) ? m.NodeLoadCount(lc).toInt() : 0; }
 
@@ -244,11 +233,6 @@ FieldRefusal CheckBarLoadFields(const Model& m, const BarLoadFields& f)
         return {39, 2, {}};
     if (v[1] == 2 && (v[2] < 1 || v[2] > 4))
         return {39, 2, {}};
-    // A value the load type uses is never taken from an emptied field as 0:
-    // the load would change or move without a word.
-    for (int i = 3; i < BarLoadFieldCount; ++i)
-        if (barLoadUsesField(v[1], i) && f[std::size_t(i)].trimmed().isEmpty())
-            return {0, i, platform::typedNumberRefusal(f[std::size_t(i)])};
     if (v[1] == 4 && (v[3] < -1000 || v[3] > 1000))
         return {71, 3, {}};
     if (v[3] < kEnteredLoadBox.min || v[3] > kEnteredLoadBox.max)

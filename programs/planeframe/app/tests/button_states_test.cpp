@@ -242,5 +242,30 @@ TEST_F(ButtonStates, OutputMenuStaysOffWhenTheWindowIsEnabledAgain)
     EXPECT_TRUE(window->ComRechnen->isEnabledTo(window.get()));
 }
 
+// "Ausgabe" on a choice that is open already: the input state again, and the
+// same choice in front.
+TEST_F(ButtonStates, OutputOnAnOpenChoiceSetsTheInputStateAgain)
+{
+    closeProjectDialog();
+    window->ComAusgabe_Click();
+    Form12* choice = window->outputChoice();
+    ASSERT_NE(choice, nullptr);
+    window->buttonsonandoff1(2);
+    ASSERT_EQ(window->CurrentView, 1);
+    ASSERT_TRUE(window->Check1->isEnabledTo(window.get()));
+    window->ComAusgabe_Click();
+    EXPECT_EQ(window->CurrentView, 0);
+    EXPECT_FALSE(window->Check1->isEnabledTo(window.get()));
+    EXPECT_FALSE(window->LFListe->isEnabledTo(window.get()));
+    EXPECT_EQ(window->outputChoice(), choice);
+    EXPECT_TRUE(choice->isVisible());
+    int loaded = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<Form12*>(w); f && f->isLoaded())
+            ++loaded;
+    EXPECT_EQ(loaded, 1);
+    choice->ComAuswahl_Click(7);
+}
+
 } // namespace
 } // namespace planeframe::test

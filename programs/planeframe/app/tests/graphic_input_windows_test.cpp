@@ -531,6 +531,31 @@ TEST_F(GraphicInput, UndoAfterTwoTakeOversGivesTheStateAfterTheFirst)
     EXPECT_EQ(model->BarLoadCount(1), 0);
 }
 
+// A take-over that a check refuses replaces the undo copy all the same: the
+// undo after it changes no load, and the take-over before it stays.
+TEST_F(GraphicInput, RefusedTakeOverReplacesTheUndoCopy)
+{
+    Form244* g = open<Form244>();
+    ScriptedMessages box;
+    for (const char* x : {"2", "9"}) {
+        g->Toolbar1_ButtonClick(10); // point load, vertical
+        click(g, 1);
+        click(g, 2);
+        g->Text1[2]->setText(QString::fromUtf8(x));
+        if (*x == '9')
+            box.expectExactly(QStringLiteral("Unzulässiger Lastabstand !"), QStringLiteral("Hinweis"));
+        g->ComOK_Click();
+    }
+    EXPECT_EQ(box.pending(), 0);
+    ASSERT_EQ(model->BarLoadCount(1), 1);
+    EXPECT_TRUE(g->Toolbar1->buttonEnabled(23));
+    g->Toolbar1_ButtonClick(23);
+    EXPECT_EQ(model->BarLoadCount(1), 1);
+    EXPECT_EQ(model->BarLoadX(1, 1).num(), 2.0);
+    EXPECT_FALSE(g->Toolbar1->buttonEnabled(23));
+    g->mnuAbbruch_Click();
+}
+
 // The proposed values show the locale's decimal separator, a typed point or
 // comma becomes that separator, and the boxes read back what they show: the
 // proposal as 10 kN and 1 m, the proposal with a 5 put in after its

@@ -460,6 +460,8 @@ int loadedWindows()
 // The result window opened from the output choice stays over the main
 // window while the choice hides under it, and a command whose window is
 // open brings that window forward instead of opening a second one.
+// "Ausgabe" puts the main window into the input state and shows the loaded
+// choice again, also the one that the single-bar window hid.
 TEST_F(SingleBarWindow, OpenWindowsComeForwardInsteadOfSecondOnes)
 {
     results(1);
@@ -474,13 +476,21 @@ TEST_F(SingleBarWindow, OpenWindowsComeForwardInsteadOfSecondOnes)
     ASSERT_NE(bar->windowHandle(), nullptr);
     EXPECT_EQ(bar->windowHandle()->transientParent(), window->windowHandle());
     window->setEnabled(true); // as the calculation run leaves it
+    window->buttonsonandoff1(2);
+    ASSERT_EQ(window->CurrentView, 1);
     window->ComAusgabe_Click();
+    EXPECT_EQ(window->CurrentView, 0);
+    EXPECT_EQ(window->LFListe->ListCount(), 0);
+    EXPECT_EQ(loadedWindows<Form12>(), 1);
+    EXPECT_TRUE(choice->isVisible());
+    EXPECT_FALSE(choice->isEnabled()); // the single-bar window still holds it
+    EXPECT_TRUE(bar->isVisible());
     window->mnuEinzelstaebe_Click();
     choice->ComAuswahl_Click(1);
     EXPECT_EQ(loadedWindows<Form12>(), 1);
     EXPECT_EQ(loadedWindows<Form9>(), 1);
     EXPECT_TRUE(bar->isVisible());
-    EXPECT_FALSE(choice->isVisible());
+    EXPECT_TRUE(choice->isVisible());
     bar->unload();
     EXPECT_TRUE(choice->isVisible());
     choice->ComAuswahl_Click(7);

@@ -625,9 +625,9 @@ TEST_F(SystemInput, PureTrussOptionRewritesTheHinges)
     d->ComAbbruch_Click();
 }
 
-// Opening the input clears the main window's drawing; leaving it with
-// "Abbruch" shows the system again, as leaving it with "Eingabe beenden" does.
-TEST_F(SystemInput, BothWaysOutDrawTheSystemAgain)
+// Opening the input clears the main window's drawing; "Eingabe beenden"
+// draws the system again, "Abbruch" leaves the area empty.
+TEST_F(SystemInput, OnlyTheCommitDrawsTheSystemAgain)
 {
     const auto inked = [this] {
         const QImage img = window->Picture1->Image();
@@ -645,7 +645,10 @@ TEST_F(SystemInput, BothWaysOutDrawTheSystemAgain)
         EXPECT_EQ(inked(), 0);
         cancel ? d->ComAbbruch_Click() : d->ComEnde_Click();
         EXPECT_FALSE(d->isLoaded());
-        EXPECT_GT(inked(), 20);
+        if (cancel)
+            EXPECT_EQ(inked(), 0);
+        else
+            EXPECT_GT(inked(), 20);
     }
 }
 

@@ -178,8 +178,13 @@ TEST(SteelHandCase, IpeTwoHundredElasticPlasticAndBuckling)
 // The same column at gamma,M 1.2: N,pl,d = 620.86 * 1.1/1.2 = 569.13 kN,
 // M,pl,d = 4809.1 * 1.1/1.2 = 4408.3 kNcm; r = 200 / (0.875 * 569.13) = 0.4016,
 // delta,n 0.0499, eta,y = 0.4016 + 1.1 * 2000 / 4408.3 + 0.0499 = 0.9506;
-// eta,z = 200 / (0.622 * 569.13) = 0.5650. An accidental combination
-// divides by gamma 1.0: N,pl 683.0, eta,z = 0.4708.
+// eta,z = 200 / (0.622 * 569.13) = 0.5650. An accidental combination takes
+// N,pl = 28.48 * 21.8 = 620.86 kN and M,pl = 220.6 * 21.8 = 4809.1 kNcm as
+// they stand (fy/1.1) and eta,Ki without gamma,M: eta,Ki = pi² 21000 1943 /
+// (400² 200) = 12.58, psi 1: beta,M = max(1.10, 1 - 1/12.58) = 1.10;
+// r = 200 / (0.875 * 620.86) = 0.3682, delta,n = 0.3682 * 0.6318 * 0.875²
+// * 0.521² = 0.0483, eta,y = 0.3682 + 1.1 * 2000 / 4809.1 + 0.0483 = 0.8740;
+// eta,z = 200 / (0.622 * 620.86) = 0.5179.
 TEST(SteelBuckling, PartialFactorOnTheResistances)
 {
     for (const bool accidental : {false, true}) {
@@ -207,7 +212,10 @@ TEST(SteelBuckling, PartialFactorOnTheResistances)
             EXPECT_NEAR(x.d.UtilizationBucklingY(1), 0.9506, 5e-4);
             EXPECT_NEAR(x.d.UtilizationBucklingZ(1), 0.5650, 5e-4);
         } else {
-            EXPECT_NEAR(x.d.UtilizationBucklingZ(1), 200 / (0.622 * 28.48 * 21.8 * 1.1), 5e-4);
+            EXPECT_NEAR(x.d.BucklingMomentFactor(1), 1.10, 1e-6);
+            EXPECT_NEAR(x.d.BucklingDeltaN(1), 0.0483, 5e-4);
+            EXPECT_NEAR(x.d.UtilizationBucklingY(1), 0.8740, 5e-4);
+            EXPECT_NEAR(x.d.UtilizationBucklingZ(1), 0.5179, 5e-4);
         }
     }
 }

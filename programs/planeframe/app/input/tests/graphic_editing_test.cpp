@@ -326,12 +326,10 @@ TEST_P(TakeOver, ChecksInOrder)
 {
     const TakeOverCase& c = GetParam();
     auto model = smallSystem(); // bar 1 5 m inclined, 3 horizontal, 4 vertical
-    std::optional<LoadCaseCopy> undo;
-    const TakeOverResult r = TakeOverLoad(*model, 1, c.pick, c.t0, c.t1, c.t2, undo);
+    const TakeOverResult r = TakeOverLoad(*model, 1, c.pick, c.t0, c.t1, c.t2);
     EXPECT_EQ(r.message, c.message);
     EXPECT_EQ(r.focus, c.focus);
     EXPECT_EQ(r.written, c.message == 0);
-    EXPECT_EQ(undo.has_value(), c.message == 0);
     EXPECT_EQ(r.endsPick, c.message == 0);
 }
 
@@ -359,8 +357,7 @@ TEST(TakeOverRecord, StoresAsEntered)
 {
     auto model = smallSystem();
     Model& m = *model;
-    std::optional<LoadCaseCopy> undo;
-    ASSERT_TRUE(TakeOverLoad(m, 1, {0, 4, 0, 1}, 12.5, 0, 2, undo).written);
+    ASSERT_TRUE(TakeOverLoad(m, 1, {0, 4, 0, 1}, 12.5, 0, 2).written);
     EXPECT_EQ(m.BarLoadCount(1), 1);
     EXPECT_EQ(m.BarLoadBar(1, 1).toInt(), 1);
     EXPECT_EQ(m.BarLoadType(1, 1).toInt(), 2);
@@ -370,20 +367,20 @@ TEST(TakeOverRecord, StoresAsEntered)
     EXPECT_EQ(m.BarLoadPx(1, 1).num(), 0.0);
     EXPECT_EQ(m.BarLoadPEntered(1, 1).num(), 0.0);
 
-    ASSERT_TRUE(TakeOverLoad(m, 1, {0, 8, 0, 3}, 0.1, 0, 1, undo).written);
+    ASSERT_TRUE(TakeOverLoad(m, 1, {0, 8, 0, 3}, 0.1, 0, 1).written);
     EXPECT_EQ(m.BarLoadType(1, 2).toInt(), 3);
     EXPECT_EQ(m.BarLoadDirection(1, 2), 3);
     EXPECT_EQ(m.BarLoadMoment(1, 2), 0.1f);
-    ASSERT_TRUE(TakeOverLoad(m, 1, {0, 3, 0, 5}, 4, 4, 0, undo).written);
+    ASSERT_TRUE(TakeOverLoad(m, 1, {0, 3, 0, 5}, 4, 4, 0).written);
     EXPECT_EQ(m.BarLoadDirection(1, 3), 3);
     EXPECT_EQ(m.BarLoadQnStart(1, 3).num(), 4.0);
     EXPECT_EQ(m.BarLoadQnEnd(1, 3), 4.0f);
-    ASSERT_TRUE(TakeOverLoad(m, 1, {2, 0, 3, 0}, -250, 0, 0, undo).written);
+    ASSERT_TRUE(TakeOverLoad(m, 1, {2, 0, 3, 0}, -250, 0, 0).written);
     EXPECT_EQ(m.NodeLoadCount(1).toInt(), 1);
     EXPECT_EQ(m.NodeLoadNode(1, 1).toInt(), 3);
     EXPECT_EQ(m.NodeLoadFz(1, 1).num(), -250.0);
     EXPECT_EQ(m.NodeLoadFx(1, 1).num(), 0.0);
-    ASSERT_TRUE(TakeOverLoad(m, 1, {0, 10, 0, 2}, 25, 0, 0, undo).written);
+    ASSERT_TRUE(TakeOverLoad(m, 1, {0, 10, 0, 2}, 25, 0, 0).written);
     EXPECT_EQ(m.BarSelfWeight(2), 25.0f);
     EXPECT_EQ(m.BarLoadCount(1), 3); // a self weight is no bar load
 
@@ -402,8 +399,7 @@ TEST(TakeOverLimits, LoadsAreNeverDropped)
     m.NodeLoadCount(1) = Cell(7);
     for (int j = 1; j <= 7; ++j)
         m.NodeLoadNode(1, j) = Cell(j % 5 + 1);
-    std::optional<LoadCaseCopy> undo;
-    ASSERT_TRUE(TakeOverLoad(m, 1, {1, 0, 2, 0}, 5, 0, 0, undo).written);
+    ASSERT_TRUE(TakeOverLoad(m, 1, {1, 0, 2, 0}, 5, 0, 0).written);
     EXPECT_EQ(m.NodeLoadCount(1).toInt(), 8);
     EXPECT_EQ(m.NodeLoadNode(1, 7).toInt(), 3);
     EXPECT_EQ(m.NodeLoadNode(1, 8).toInt(), 2);
@@ -415,11 +411,10 @@ TEST(TakeOverLimits, LoadsAreNeverDropped)
     m.NodeLoadCount(1) = Cell(200);
     m.BarLoadCount(1) = 300;
     for (const Case c : {Case{{1, 0, 2, 0}, 42}, Case{{0, 4, 0, 1}, 32}}) {
-        undo.reset();
-        const TakeOverResult r = TakeOverLoad(m, 1, c.pick, 5, 0, 1, undo);
+        const TakeOverResult r = TakeOverLoad(m, 1, c.pick, 5, 0, 1);
         EXPECT_EQ(r.message, c.message);
         EXPECT_TRUE(r.endsPick);
-        EXPECT_FALSE(undo.has_value());
+        EXPECT_FALSE(r.written);
     }
     EXPECT_EQ(m.NodeLoadCount(1).toInt(), 200);
     EXPECT_EQ(m.BarLoadCount(1), 300);
@@ -440,9 +435,8 @@ TEST(TakeOverLimits, RoomBehindTheLoadsOfATableSizedByARead)
         m.BarLoadBar(1, j) = Cell(j);
         m.NodeLoadNode(1, j) = Cell(j);
     }
-    std::optional<LoadCaseCopy> undo;
-    ASSERT_TRUE(TakeOverLoad(m, 1, {0, 4, 0, 1}, 12.5, 0, 2, undo).written);
-    ASSERT_TRUE(TakeOverLoad(m, 1, {2, 0, 3, 0}, -250, 0, 0, undo).written);
+    ASSERT_TRUE(TakeOverLoad(m, 1, {0, 4, 0, 1}, 12.5, 0, 2).written);
+    ASSERT_TRUE(TakeOverLoad(m, 1, {2, 0, 3, 0}, -250, 0, 0).written);
     EXPECT_EQ(m.BarLoadCount(1), 3);
     EXPECT_EQ(m.BarLoadPz(1, 3).num(), 12.5);
     EXPECT_EQ(m.BarLoadX(1, 3).num(), 2.0);
@@ -454,27 +448,30 @@ TEST(TakeOverLimits, RoomBehindTheLoadsOfATableSizedByARead)
     }
 }
 
+// The window copies the load case before every take-over; that copy takes
+// back the loads and the self weights of the last one.
 TEST(TakeOverUndo, BackToTheStateBeforeTheLastTakeOver)
 {
     auto model = smallSystem();
     Model& m = *model;
     m.BarSelfWeight(1) = 25.0f;
-    std::optional<LoadCaseCopy> undo;
-    ASSERT_TRUE(TakeOverLoad(m, 1, {0, 4, 0, 1}, 12.3456789, 0, 2, undo).written);
-    ASSERT_TRUE(TakeOverLoad(m, 1, {0, 10, 0, 1}, 30, 0, 0, undo).written);
-    ASSERT_TRUE(TakeOverLoad(m, 1, {0, 1, 0, 3}, 2, 3, 0, undo).written);
-    // A refused take-over keeps the copy of the last one.
-    EXPECT_EQ(TakeOverLoad(m, 1, {0, 4, 0, 1}, 12, 0, 9, undo).message, 41);
-    ASSERT_TRUE(undo.has_value());
-    RestoreLoadCaseCopy(m, *undo);
+    LoadCaseCopy undo;
+    const auto takeOver = [&](const LoadPick& pick, double t0, double t1, double t2) {
+        undo = TakeLoadCaseCopy(m, 1);
+        return TakeOverLoad(m, 1, pick, t0, t1, t2);
+    };
+    ASSERT_TRUE(takeOver({0, 4, 0, 1}, 12.3456789, 0, 2).written);
+    ASSERT_TRUE(takeOver({0, 10, 0, 1}, 30, 0, 0).written);
+    ASSERT_TRUE(takeOver({0, 1, 0, 3}, 2, 3, 0).written);
+    RestoreLoadCaseCopy(m, undo);
     EXPECT_EQ(m.BarLoadCount(1), 1);
     EXPECT_EQ(m.BarLoadPz(1, 1).num(), 12.3456789);
     EXPECT_EQ(m.BarSelfWeight(1), 30.0f);
 
     // The opening copy: everything as it was.
     const LoadCaseCopy opening = TakeLoadCaseCopy(m, 1);
-    ASSERT_TRUE(TakeOverLoad(m, 1, {3, 0, 2, 0}, 7, 0, 0, undo).written);
-    ASSERT_TRUE(TakeOverLoad(m, 1, {0, 10, 0, 1}, 0, 0, 0, undo).written);
+    ASSERT_TRUE(takeOver({3, 0, 2, 0}, 7, 0, 0).written);
+    ASSERT_TRUE(takeOver({0, 10, 0, 1}, 0, 0, 0).written);
     RestoreLoadCaseCopy(m, opening);
     EXPECT_EQ(m.NodeLoadCount(1).toInt(), 0);
     EXPECT_EQ(m.BarLoadCount(1), 1);

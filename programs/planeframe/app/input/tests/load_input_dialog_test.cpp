@@ -221,10 +221,8 @@ TEST_F(LoadInputDialog, CancelRestoresEveryArrayAndALaterNewCaseIsEmpty)
     dialog->ComAbbruch_Click();
     EXPECT_EQ(record.clears, 1);
     EXPECT_EQ(m.LoadCaseCount, 2);
-    // The area shows the system again, with the loads of the restored case.
-    EXPECT_EQ(record.draws, draws + 1);
-    EXPECT_EQ(record.lastDrawn, m.CurrentLoadCase);
-    EXPECT_LE(m.CurrentLoadCase, m.LoadCaseCount);
+    // The cleared area is left empty: nothing is drawn after the clearing.
+    EXPECT_EQ(record.draws, draws);
     EXPECT_EQ(m.LoadCaseFactor(1), 1.35f);
     EXPECT_EQ(m.LoadCaseFactor(2), 1.5f);
     EXPECT_EQ(m.LoadCaseCategory(2), 2);
@@ -613,28 +611,29 @@ TEST_F(LoadInputDialog, DeletionWithoutLoadsOrSelection)
     EXPECT_FALSE(dialog->ListView1->alternatingRowColors());
 }
 
-// An emptied "Lastgröße Anfang" is refused with the value boxes' reason, on
-// "Einfügen" and on "Übernehmen"; nothing is stored as 0.
-TEST_F(LoadInputDialog, EmptiedStartValueIsRefused)
+// An emptied "Lastgröße Anfang" reads as 0, on "Einfügen" and on
+// "Übernehmen"; no message.
+TEST_F(LoadInputDialog, EmptiedStartValueReadsAsZero)
 {
     open();
     ScriptedMessages messages;
-    messages.expectExactly(QStringLiteral("Es ist kein Wert eingegeben."), QStringLiteral("Eingabe"));
     setBarFields({"1", "1", "2", "", "3", ""});
     dialog->ComEinf_Click();
-    EXPECT_EQ(dialog->InputRejected, 1);
-    EXPECT_EQ(model->BarLoadCount(1), 0);
+    EXPECT_EQ(dialog->InputRejected, 0);
+    ASSERT_EQ(model->BarLoadCount(1), 1);
+    EXPECT_DOUBLE_EQ(model->BarLoadQzStart(1, 1).num(), 0);
+    EXPECT_DOUBLE_EQ(model->BarLoadQzEnd(1, 1).num(), 3);
 
     insertBarLoad({"1", "1", "2", "3", "3", ""});
-    dialog->ListView1->setSelected(1, true);
+    dialog->ListView1->setSelected(2, true);
     dialog->ComBearb_Click();
     dialog->Text2[3]->clear();
-    messages.expectExactly(QStringLiteral("Es ist kein Wert eingegeben."), QStringLiteral("Eingabe"));
     dialog->ComUebern_Click();
-    EXPECT_EQ(dialog->InputRejected, 1);
+    EXPECT_EQ(dialog->InputRejected, 0);
     EXPECT_EQ(messages.pending(), 0);
-    EXPECT_DOUBLE_EQ(model->BarLoadQzStart(1, 1).num(), 3);
-    EXPECT_TRUE(dialog->ComUebern->isEnabled()); // the edit stays open to be mended
+    EXPECT_EQ(model->BarLoadCount(1), 2);
+    EXPECT_DOUBLE_EQ(model->BarLoadQzStart(1, 2).num(), 0);
+    EXPECT_DOUBLE_EQ(model->BarLoadQzEnd(1, 2).num(), 3);
 }
 
 // The factor box shows two decimals; the load case takes the factor as shown

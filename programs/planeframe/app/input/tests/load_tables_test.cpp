@@ -58,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{"P across", bar("1", "2", "3", "10", "", "2"), 0, 0, 0, 0, 8, 6, 3},
         StoreCase{"P along", bar("1", "2", "4", "10", "", "2"), 0, 0, 0, 0, 6, 8, 4},
         StoreCase{"trapezoid horizontal", bar("1", "1", "1", "2", "3", "4"), 2, 3, 0, 0, 0, 0, 1},
+        StoreCase{"trapezoid, start emptied", bar("1", "1", "1", "", "3", ""), 0, 3, 0, 0, 0, 0, 1},
+        StoreCase{"P vertical, value emptied", bar("1", "2", "2", "", "", "2"), 0, 0, 0, 0, 0, 0, 2},
         StoreCase{"moment stored horizontal", bar("1", "3", "3", "7", "", "1"), 0, 0, 0, 0, 0, 0, 1},
         StoreCase{"temperature stored across", bar("1", "4", "1", "20", "", "3"), 0, 0, 0, 0, 0, 0, 3}));
 
@@ -72,6 +74,10 @@ TEST(BarLoadStore, TypeColumnsAndDistance)
     ASSERT_FALSE(InsertBarLoad(m, 1, bar("1", "3", "1", "7.5", "", "1.25"), n).refused());
     EXPECT_FLOAT_EQ(m.BarLoadMoment(1, 2), 7.5f);
     EXPECT_DOUBLE_EQ(m.BarLoadX(1, 2).num(), 1.25);
+    // An emptied distance puts the load at the bar's start.
+    ASSERT_FALSE(InsertBarLoad(m, 1, bar("1", "2", "2", "7", "", ""), n).refused());
+    EXPECT_DOUBLE_EQ(m.BarLoadPz(1, 3).num(), 7);
+    EXPECT_DOUBLE_EQ(m.BarLoadX(1, 3).num(), 0);
     // Apply gives a temperature load direction 1 and a changed load all new values.
     ASSERT_FALSE(ApplyBarLoad(m, 1, 1, bar("1", "4", "3", "20", "", "")).refused());
     EXPECT_EQ(m.BarLoadDirection(1, 1), 1);
@@ -83,7 +89,7 @@ TEST(BarLoadStore, TypeColumnsAndDistance)
     const Cell before = m.BarLoadBar(1, 1);
     ASSERT_FALSE(ApplyBarLoad(m, 1, 0, bar("2", "1", "2", "1", "1", "")).refused());
     EXPECT_EQ(m.BarLoadBar(1, 1), before);
-    EXPECT_EQ(m.BarLoadCount(1), 2);
+    EXPECT_EQ(m.BarLoadCount(1), 3);
 }
 
 // --- the field checks with the texts they show
@@ -146,14 +152,14 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{bar("3", "1", "1", "2", "2", ""), 35, 2, "Der Stab hat keine Projektion in diese Richtung !"},
         CheckCase{bar("4", "2", "2", "2", "", "1"), 35, 2, "Der Stab hat keine Projektion in diese Richtung !"},
         CheckCase{bar("3", "3", "1", "2", "", "1"), 0, -1, ""},
-        // An emptied value the load type uses is refused, not taken as 0;
-        // the fields a type closes may stay empty (or blank, as the edit fills them).
-        CheckCase{bar("1", "1", "2", "", "3", ""), 0, 3, "Es ist kein Wert eingegeben."},
-        CheckCase{bar("1", "2", "2", " ", "", "1"), 0, 3, "Es ist kein Wert eingegeben."},
-        CheckCase{bar("1", "4", "3", "", "", ""), 0, 3, "Es ist kein Wert eingegeben."},
-        CheckCase{bar("1", "1", "2", "3", "", ""), 0, 4, "Es ist kein Wert eingegeben."},
-        CheckCase{bar("1", "2", "2", "3", "", ""), 0, 5, "Es ist kein Wert eingegeben."},
-        CheckCase{bar("1", "3", "1", "3", " ", ""), 0, 5, "Es ist kein Wert eingegeben."},
+        // An emptied (or blank) value field reads as 0 and is judged as 0.
+        CheckCase{bar("1", "1", "2", "", "3", ""), 0, -1, ""},
+        CheckCase{bar("1", "2", "2", " ", "", "1"), 0, -1, ""},
+        CheckCase{bar("1", "4", "3", "", "", ""), 0, -1, ""},
+        CheckCase{bar("1", "1", "2", "3", "", ""), 0, -1, ""},
+        CheckCase{bar("1", "2", "2", "3", "", ""), 0, -1, ""},
+        CheckCase{bar("1", "3", "1", "3", " ", ""), 0, -1, ""},
+        CheckCase{bar("1", "1", "3", "", "3", ""), 36, 4, "Bei dieser Lastart und der gewählten Richtung gilt qa = qe !"},
         CheckCase{bar("1", "2", "2", "3", " ", "0"), 0, -1, ""},
         CheckCase{bar("1", "4", "3", "20", " ", " "), 0, -1, ""}));
 
