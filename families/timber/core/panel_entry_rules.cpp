@@ -78,8 +78,8 @@ QString geometryCheck(const FastenerLayerEntry& f, int layer, double h, double t
     // Threads and grooves exist only where the lg box is open.
     if (oneOf(f.type, {2, 4, 5}) && f.l <= f.lg)
         return p + QStringLiteral("Die Gewinde-/Rillenlänge lg muss kleiner sein als die Länge l! Bitte ändern!");
-    // Staples and drywall screws have no head diameter to enter.
-    if (!oneOf(f.type, {3, 6, 8}) && f.dk <= f.d)
+    // Staples have no head wider than their wire.
+    if (!oneOf(f.type, {3, 8}) && f.dk <= f.d)
         return p + QStringLiteral("Der Kopfdurchmesser dk muss größer sein als der Durchmesser d! Bitte ändern!");
     if (f.l > h + t)
         return lengthText;

@@ -84,18 +84,13 @@ void Form1::LoadDataFile()
     }
     state_.model = std::move(m);
     p = read;
-    // A file that opened with values filled in is not written over without
-    // asking (positionFileName): Save asks for the name.
-    const bool filled = !report.defaulted.isEmpty();
     positionFile_ = path;
-    incompleteFile_ = filled ? path : QString();
     Textbox1[0]->setValue(state_.model.bx());
     Textbox1[1]->setValue(state_.model.DiaphragmHeight);
     setWindowTitle(path);
     DataSaved() = 0;
     Zuweisen();
-    if (filled)
-        common::showFilledValues(path, report.defaulted, QStringLiteral("Beim Speichern wird nach dem Dateinamen gefragt."));
+    common::showFilledValues(path, report.defaulted);
 }
 
 void Form1::NewDataFile()

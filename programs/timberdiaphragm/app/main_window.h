@@ -47,13 +47,6 @@ public:
     QByteArray positionBytes();
     void LoadDataFile();
     void NewDataFile();
-    // A successful save gives an incompletely read position its own file.
-    void saveFile() override
-    {
-        TimberMainWindow::saveFile();
-        if (DataSaved() == 1)
-            incompleteFile_.clear();
-    }
 
     // --- commands ---
 
@@ -76,14 +69,6 @@ protected:
         CmDialog1.FileName.clear();
         NewDataFile();
     }
-    // A file that opened with values filled in is never written over
-    // without asking: until it is saved under a name chosen in the dialog,
-    // the position counts as having no file.
-    QString positionFileName() override
-    {
-        const QString name = TimberMainWindow::positionFileName();
-        return !incompleteFile_.isEmpty() && name == incompleteFile_ ? QString() : name;
-    }
 
 protected:
     void Form_Load() override;
@@ -92,8 +77,6 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
-    // The file of the open position when it opened with values filled in.
-    QString incompleteFile_;
     void buildMenu();
     void buildWindow();
     void readStartFiles();

@@ -8,8 +8,6 @@
 
 #include "platform/ui/canvas.h"
 
-#include <cmath>
-
 namespace timberdiaphragm {
 
 namespace {
@@ -133,11 +131,7 @@ void PrintWalls(DiaphragmReport& r)
     t.continuationSize = 12;
     t.rowSize = 10;
     r.ruledTable(t);
-    // Section 1.3 stays on one page: its eleven lines take 47 mm of steps
-    // and the height of the last one, above the footer at 274 mm. A fixed
-    // 220 would send it to the next page where it still fits (two walls
-    // under the system picture leave a quarter of the page empty).
-    r.CheckPageBreak(std::floor(274 - 47 - r.c.TextHeight(QStringLiteral("lala"))));
+    r.CheckPageBreak(220);
 }
 
 void PrintRibs(DiaphragmReport& r)

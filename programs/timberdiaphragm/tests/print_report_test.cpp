@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace timberdiaphragm;
 using namespace timberdiaphragm::test;
 using Kind = platform::RecordedPrimitive::Kind;
@@ -688,31 +690,41 @@ TEST_F(Report, RdIncreaseLineIsAWholeSentence)
     }
 }
 
-// Section 1.3 (47 mm of line steps and its last line, about 4 mm in Arial
-// 10 pt) goes on page 1 while it ends above the footer at 274 mm: with two
-// walls under the system picture the wall table ends at 220,1 mm, and 1.3
-// ends near 271 mm; with four walls at 232 mm it goes to page 2.
-TEST_F(Report, RibSectionStaysOnThePageWhereItFits)
+// Section 1.3 goes to a new page once the wall table leaves the mark at
+// 220 mm or more (its last row's text + 8), even where its 47 mm of lines
+// would still end above the footer at 274. On the new page the heading
+// stands at 30 and the last line at 30 + 47 = 77; on the same page the
+// heading stands at the mark. The start of section 1.2 is chosen so that
+// the mark falls at 219,9 or 220,5 whatever the font's line height.
+TEST_F(Report, RibSectionMovesToANewPageAtTheMark220)
 {
     position();
     calculate();
-    for (const auto& [walls, page1] : {std::pair{2, true}, std::pair{4, false}}) {
-        state.model.WallCount = std::int16_t(walls);
+    state.model.WallCount = 2;
+    auto walls = [&](platform::RecordingCanvas& page, double start) {
+        auto r = std::make_unique<DiaphragmReport>(page, state);
+        r->defaultStyle();
+        r->PrintY = r->PageBreakY = start;
+        PrintWalls(*r);
+        return r;
+    };
+    platform::RecordingCanvas scratch = platform::RecordingCanvas::printerPage();
+    const double tableHeight = walls(scratch, 100)->PageBreakY - 100;
+    for (const auto& [mark, nextPage] : {std::pair{219.9, false}, std::pair{220.5, true}}) {
         platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
-        DiaphragmReport r(page, state);
-        r.opt.PrintSystemGraphicOption = true;
-        PrintOpeningAndSystem(r);
-        PrintWalls(r);
-        PrintRibs(r);
+        const auto r = walls(page, mark - tableHeight);
+        PrintRibs(*r);
         const platform::RecordedPrimitive* heading = page.findText(QStringLiteral("1.3 Querschnittswerte/Material Rippen"));
         const platform::RecordedPrimitive* last = nullptr;
         for (const platform::RecordedPrimitive& p : page.primitives())
             if (p.kind == Kind::Text && p.text.startsWith(QStringLiteral("Wy = ")))
                 last = &p;
-        ASSERT_NE(heading, nullptr) << walls;
-        ASSERT_NE(last, nullptr) << walls;
-        EXPECT_EQ(heading->page, page1 ? 1 : 2) << walls << " walls, heading at " << heading->p1.y();
-        EXPECT_EQ(last->page, heading->page) << walls;
-        EXPECT_LT(last->p1.y() + 4.5, 274) << walls; // a 10 pt line is about 4 mm high
+        ASSERT_NE(heading, nullptr) << mark;
+        ASSERT_NE(last, nullptr) << mark;
+        EXPECT_EQ(page.findText(QStringLiteral("1.2 Wände"))->page, 1) << mark;
+        EXPECT_EQ(heading->page, nextPage ? 2 : 1) << mark;
+        EXPECT_NEAR(heading->p1.y(), nextPage ? 30 : mark, 1e-9) << mark;
+        EXPECT_EQ(last->page, heading->page) << mark;
+        EXPECT_NEAR(last->p1.y(), heading->p1.y() + 47, 1e-9) << mark;
     }
 }

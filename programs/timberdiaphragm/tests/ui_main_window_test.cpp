@@ -474,8 +474,7 @@ TEST_F(DiaphragmWindow, RecordsMissingAtTheEndTakeTheNewPositionsValues)
     messages.expectExactly(QStringLiteral("Die Datei ") + path
                                + QStringLiteral(" ist unvollständig. Diese Werte konnten nicht gelesen werden "
                                                 "und stehen auf den Vorgabewerten:\nPlattenformat und Verlegerichtung; "
-                                                "Biegemomente in Randgurten und Verteilern; Flächenlasten und Plattenwahl\n"
-                                                "Beim Speichern wird nach dem Dateinamen gefragt."),
+                                                "Biegemomente in Randgurten und Verteilern; Flächenlasten und Plattenwahl"),
                            QStringLiteral(" Hinweis"));
     dialogs->answerFile(path);
     form->mnuFOpen_Click();
@@ -485,21 +484,26 @@ TEST_F(DiaphragmWindow, RecordsMissingAtTheEndTakeTheNewPositionsValues)
     EXPECT_EQ(state.model.Sheathing1PanelWidth, 1250);
     EXPECT_EQ(state.model.AreaLoadQ, 0.0f);
 
-    // Save never writes over the incomplete file without asking: it asks
-    // for a name, and once saved there, Save writes there without asking.
-    const QByteArray before = readAll(path);
+    // Save writes the file it came from without asking for a name. The
+    // rewrite keeps every record the older file held (the plan corners
+    // follow bx and by) and adds the missing ones; it then opens without a
+    // notice and saves again byte for byte.
     const std::size_t asked = dialogs->fileRequests().size();
-    const QString other = file(QStringLiteral("neu.pkd"));
-    dialogs->answerFile(other);
     form->mnuFSave_Click();
-    ASSERT_EQ(dialogs->fileRequests().size(), asked + 1);
-    EXPECT_EQ(readAll(path), before);
-    EXPECT_EQ(fileLines(readAll(other)).size(), 36);
+    EXPECT_EQ(dialogs->fileRequests().size(), asked);
     EXPECT_EQ(form->DataSaved(), 1);
-    form->DataSaved() = 0;
+    EXPECT_EQ(form->windowTitle(), path);
+    const QByteArray saved = readAll(path);
+    const QList<QByteArray> lines = fileLines(saved);
+    ASSERT_EQ(lines.size(), 36);
+    EXPECT_EQ(lines[0], l[0]);
+    EXPECT_EQ(lines.mid(9, 24), l.mid(9, 24));
+    EXPECT_EQ(lines[33], "1250,1250,#TRUE#,#FALSE#,1");
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(messages.shown().size(), 1);
     form->mnuFSave_Click();
-    EXPECT_EQ(dialogs->fileRequests().size(), asked + 1);
-    EXPECT_EQ(form->DataSaved(), 1);
+    EXPECT_EQ(readAll(path), saved);
 }
 
 TEST_F(DiaphragmWindow, SaveAsAsksForTheNameInTheProjectDialog)

@@ -51,21 +51,17 @@ std::vector<GeometryCorrection> CheckGeometry(Model& m)
     // the ridge is at the ridge: a corrected height must pass the next check
     // without a second message.
     const double ridgeLimit = H + 1e-6;
-    // A lowered dormer height is written to its box and printed to the
-    // millimetre: it is taken to the millimetre below (within that rounding),
-    // so that what the engineer sees is what is calculated.
-    auto heightBelowRidge = [](double h) { return std::floor(h * 1000 + 1e-3) / 1000; };
     auto leftHeightCheck = [&] {
         g.LeftDormerBaseHeight = std::tan(g.PitchLeft) * in.LeftDormerDistance;
         g.LeftDormerTop = g.LeftDormerBaseHeight + in.LeftDormerHeight;
         if (g.LeftDormerTop > ridgeLimit)
-            correct(in.LeftDormerHeight, heightBelowRidge(H - g.LeftDormerBaseHeight), BoxLeftDormerHeight, GeometryMessage::LeftHeight);
+            correct(in.LeftDormerHeight, H - g.LeftDormerBaseHeight, BoxLeftDormerHeight, GeometryMessage::LeftHeight);
     };
     auto rightHeightCheck = [&] {
         g.RightDormerBaseHeight = std::tan(double(g.PitchRight)) * in.RightDormerDistance;
         g.RightDormerTop = g.RightDormerBaseHeight + in.RightDormerHeight;
         if (g.RightDormerTop > ridgeLimit)
-            correct(in.RightDormerHeight, heightBelowRidge(H - g.RightDormerBaseHeight), BoxRightDormerHeight,
+            correct(in.RightDormerHeight, H - g.RightDormerBaseHeight, BoxRightDormerHeight,
                 GeometryMessage::RightHeight);
     };
 
@@ -77,7 +73,7 @@ std::vector<GeometryCorrection> CheckGeometry(Model& m)
         g.LeftDormerBaseHeight = std::tan(g.PitchLeft) * in.LeftDormerDistance;
         g.LeftDormerTop = g.LeftDormerBaseHeight + in.LeftDormerHeight;
         if (in.DormerOption != 1 && g.LeftDormerTop > ridgeLimit)
-            correct(in.LeftDormerHeight, heightBelowRidge(H - g.LeftDormerBaseHeight), BoxLeftDormerHeight, GeometryMessage::LeftHeight);
+            correct(in.LeftDormerHeight, H - g.LeftDormerBaseHeight, BoxLeftDormerHeight, GeometryMessage::LeftHeight);
     } else {
         if (in.LeftRoofWidth >= in.HouseWidth)
             correct(in.LeftRoofWidth, in.HouseWidth - 0.5, BoxLeftRoofWidth, GeometryMessage::LeftRoofWidth);

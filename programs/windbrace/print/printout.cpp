@@ -8,7 +8,6 @@
 #include "platform/core/number_format.h"
 #include "platform/ui/canvas.h"
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -222,25 +221,17 @@ Block footForceBlock(const Model& m, const PrintPictures& pictures)
 void printFootPointPage(PagedCanvas& c, const Model& m, const common::SuiteSettings& s, const PrintPictures& pictures,
                         PrintRun& run)
 {
-    const QStringList lines = footPointLines(m);
-    // Heading, drawing 17 mm below it and its lines 140 mm below that. The
-    // figure follows on the page when it fits there whole: a page that holds
-    // a few lines only would otherwise stay nearly empty.
-    const double span = 17 + 140 + 4 * std::max<qsizetype>(lines.size() - 1, 0);
-    double top = run.PrintY + 8;
-    if (top + span > kBodyEnd) {
-        pageBreak(c, s, pictures.logo, run);
-        top = 28;
-    }
+    pageBreak(c, s, pictures.logo, run);
     c.setDrawStyle(platform::vbSolid);
     c.setDrawWidth(1);
     arial(c, 12, false, true);
-    text(c, 20, top, QStringLiteral("Ausbildung des Fusspunktes:"));
+    text(c, 20, 28, QStringLiteral("Ausbildung des Fusspunktes:"));
     arial(c, 10);
-    run.PrintY = run.TextEndY = top + 17;
+    run.PrintY = run.TextEndY = 45;
     if (!pictures.footPoint.isNull())
-        c.PaintPicture(pictures.footPoint, 20, run.PrintY, 180, 136);
+        c.PaintPicture(pictures.footPoint, 20, 45, 180, 136);
     run.PrintY += 140;
+    const QStringList lines = footPointLines(m);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
             run.PrintY += 4;

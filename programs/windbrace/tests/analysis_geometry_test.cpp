@@ -68,11 +68,11 @@ INSTANTIATE_TEST_SUITE_P(Roofs, Geometry,
             m.in.RightDormerHeight = 1.95; }, {}},
         GeometryCase{"right top 0.05 above", [](Model& m) { m.in.DormerOption = 3; m.in.RightDormerDistance = 2.5;
             m.in.RightDormerHeight = 2.05; }, {{BoxRightDormerHeight, 2.0, Msg::RightHeight}}},
-        // b1 0.3333: base 0.26664, H1 = 4 - 0.26664 = 3.73336 is taken to the
-        // millimetre below, as the box and the printout show it.
-        GeometryCase{"H1 lowered to the millimetre", [](Model& m) { m.in.DormerOption = 2;
+        // b1 0.3333: base 0.26664, H1 = 4 - 0.26664 = 3.73336, not cut to
+        // the millimetre.
+        GeometryCase{"H1 lowered to the ridge exactly", [](Model& m) { m.in.DormerOption = 2;
             m.in.LeftDormerDistance = 0.3333; m.in.LeftDormerHeight = 5; },
-            {{BoxLeftDormerHeight, 3.733, Msg::LeftHeight}}},
+            {{BoxLeftDormerHeight, 3.73336, Msg::LeftHeight}}},
         GeometryCase{"top exactly at H", [](Model& m) { m.in.DormerOption = 2; m.in.LeftDormerDistance = 0;
             m.in.LeftDormerHeight = 4; }, {}},
         // b1 = 2.5: base 2.0, H1 = 2 ends at the ridge within rounding.
@@ -92,6 +92,34 @@ INSTANTIATE_TEST_SUITE_P(Roofs, Geometry,
             m.in.LeftDormerDistance = -0.5; m.in.RightDormerHeight = -2; m.in.RightDormerDistance = -1; },
             {{BoxLeftDormerHeight, 0, Msg::None}, {BoxLeftDormerDistance, 0, Msg::None},
              {BoxRightDormerHeight, 0, Msg::None}, {BoxRightDormerDistance, 0, Msg::None}}}));
+
+// A lowered dormer's top meets the ridge, on either side and on the
+// mono-pitch roof (tan alpha = 0.8 on the gable, 0.4 on the mono-pitch roof).
+TEST(Geometry, LoweredDormerTopMeetsTheRidge)
+{
+    struct Case {
+        const char* what;
+        int roof, dormers;
+        double distance, height; // 0.05 to 1.1 m above the ridge
+    };
+    for (const Case& c : {Case{"gable, left, b1 0,333", 2, 2, 0.333, 3.8}, Case{"gable, right, b2 0,3333", 2, 3, 0.3333, 5},
+             Case{"gable, right, b2 2,5", 2, 3, 2.5, 2.05}, Case{"mono-pitch, b1 0,3333", 1, 2, 0.3333, 4.5}}) {
+        Model m;
+        m.in.RoofType = std::int16_t(c.roof);
+        m.in.DormerOption = std::int16_t(c.dormers);
+        const bool right = c.dormers == 3;
+        (right ? m.in.RightDormerDistance : m.in.LeftDormerDistance) = c.distance;
+        (right ? m.in.RightDormerHeight : m.in.LeftDormerHeight) = c.height;
+        ASSERT_EQ(CheckGeometry(m).size(), 1u) << c.what;
+        const double tanAlpha = c.roof == 1 ? 0.4 : 0.8;
+        const double lowered = right ? m.in.RightDormerHeight : m.in.LeftDormerHeight;
+        const double base = right ? m.geo.RightDormerBaseHeight : m.geo.LeftDormerBaseHeight;
+        // The single-precision right pitch puts the base within a micrometre.
+        EXPECT_NEAR(base, tanAlpha * c.distance, 1e-6) << c.what;
+        EXPECT_NEAR(lowered + base, 4.0, 1e-12) << c.what;
+        EXPECT_NEAR(lowered, 4.0 - tanAlpha * c.distance, 1e-6) << c.what;
+    }
+}
 
 TEST(Geometry, PitchesAndRightWidth)
 {

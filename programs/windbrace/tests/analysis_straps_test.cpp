@@ -141,6 +141,27 @@ TEST(Straps, OverUtilisationIsDarkRedAndRoundedUp)
     EXPECT_EQ(l.utilisation, QStringLiteral("max. Ausnutzung Windrispenbänder = 1,01 > 1,00 !!!"));
 }
 
+TEST(Straps, LoweredDormerCarriesTheFullCheek)
+{
+    // Defaults with a left dormer at b1 = 0,333, H1 = 3,8: the top 0,2664 +
+    // 3,8 passes the ridge, H1 = 4 - 0,2664 = 3,7336. x1 = 3,7336 / 0,8 =
+    // 4,667, cheek 3,7336 x 4,667 / 2 = 8,7125 m², force 0,65 x 8,7125 =
+    // 5,6631, lever (4,667 / 3 + 0,333) / 0,78087 = 2,4187 m, share 2,4187 x
+    // 5,6631 / 6,4031 = 2,1391; char. 4,3333 + 2,1391 = 6,4725, design
+    // 9,7087, Fd = 4,8543 / 0,91970 = 5,2781 (5,2773 with H1 cut to 3,733).
+    Model m;
+    m.in.DormerOption = 2;
+    m.in.LeftDormerDistance = 0.333;
+    m.in.LeftDormerHeight = 3.8;
+    ASSERT_EQ(CheckGeometry(m).size(), 1u);
+    EXPECT_NEAR(m.in.LeftDormerHeight, 3.7336, 1e-9);
+    ComputeStraps(m);
+    EXPECT_NEAR(m.res.LeftDormerCheekArea, 8.7125, 0.0005);
+    EXPECT_NEAR(m.res.BracingForceChar, 6.4725, 0.0005);
+    EXPECT_NEAR(m.res.StrapForceLeft, 5.2781, 0.0002);
+    EXPECT_NEAR(m.res.StrapForceRight, 5.2781, 0.0002);
+}
+
 TEST(Straps, PointSeparatorInTheLabel)
 {
     platform::Context::instance().setDecimalSeparator(QLatin1Char('.'));

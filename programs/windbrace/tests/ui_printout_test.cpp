@@ -337,26 +337,34 @@ TEST(FootPointPage, VariantDrawingAndItsLines)
     }
 }
 
-TEST(FootPointPage, FollowsOnAPageWithRoomForItWhole)
+TEST(FootPointPage, StartsAPageOfItsOwnAfterAContinuedPage)
 {
-    // Every option fills page 1 and puts the foot forces on page 2, ending
-    // at 70 (TextEndY 80 without the figure): the figure's 165 mm from its
-    // heading at 78 to its last line at 243 fit above 264.
+    // Every option puts the foot forces on page 2, ending at 70 mm: the
+    // foot-point page still begins a page of its own, page 3, at the same
+    // places as after a single page 1.
     const Model m = computed(everything);
     RecordingCanvas c = RecordingCanvas::printerPage();
     PrintRun run = options(true, true, true);
     PrintCalculation(c, m, settings(), pictures(m), run);
-    ASSERT_EQ(c.Page(), 2);
+    ASSERT_EQ(c.Page(), 3);
+    EXPECT_DOUBLE_EQ(starting(c, QStringLiteral("Fzd (rechts) = "))->p1.y(), 70);
     const RecordedPrimitive* head = starting(c, QStringLiteral("Ausbildung des Fusspunktes:"));
     ASSERT_NE(head, nullptr);
-    EXPECT_EQ(head->page, 2);
-    EXPECT_EQ(head->p1, QPointF(20, 78));
-    const auto pics = ofKind(c, Kind::Picture, 2);
+    EXPECT_EQ(head->page, 3);
+    EXPECT_EQ(head->p1, QPointF(20, 28));
+    // Page 2 was closed with its footer, page 3 got its frame.
+    EXPECT_TRUE(c.texts(2).contains(QStringLiteral("Projekt :  Neubau Meier")));
+    EXPECT_TRUE(c.texts(3).contains(QStringLiteral("Windrispenbänder - DIN 1052 (2008)")));
+    const auto pics = ofKind(c, Kind::Picture, 3);
     ASSERT_FALSE(pics.empty());
-    EXPECT_EQ(pics.back()->p1, QPointF(20, 95));
-    EXPECT_EQ(pics.back()->p2, QPointF(200, 231));
-    EXPECT_DOUBLE_EQ(starting(c, QStringLiteral("SIMPSON / Strong-Tie© Winkelverbinder Typ 105"))->p1.y(), 235);
-    EXPECT_DOUBLE_EQ(run.TextEndY, 253);
+    EXPECT_EQ(pics.back()->p1, QPointF(20, 45));
+    EXPECT_EQ(pics.back()->p2, QPointF(200, 181));
+    const RecordedPrimitive* connector = starting(c, QStringLiteral("SIMPSON / Strong-Tie© Winkelverbinder Typ 105"));
+    ASSERT_NE(connector, nullptr);
+    EXPECT_EQ(connector->page, 3);
+    EXPECT_DOUBLE_EQ(connector->p1.y(), 185);
+    // Variant 1: the bolt line at 193, row 36 ten below it.
+    EXPECT_DOUBLE_EQ(run.TextEndY, 203);
 }
 
 // --- page frame -------------------------------------------------------------

@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         FastenerCase{"screw 7997 lg = l", 2, 4, 1, 4, 60, 8, 60, kP2 + kLg},
         FastenerCase{"dk = d on a nail", 1, 1, 1, 3, 60, 3, 25, kP1 + kDk},
         FastenerCase{"dk = d on a staple", 1, 3, 1, 1.5, 50, 1.5, 25, QString()},
-        FastenerCase{"dk hidden on drywall screws", 1, 6, 3, 4, 40, 0, 0, QString()},
+        // Drywall screws are checked although their dk box is closed.
+        FastenerCase{"dk 0 on drywall screws", 1, 6, 3, 4, 40, 0, 0, kP1 + kDk},
         // l = h + t passes: 200 + 15 = 215, 200 + 12 = 212.
         FastenerCase{"l = h + t1", 1, 1, 1, 5, 215, 12, 25, QString()},
         FastenerCase{"l > h + t1", 1, 1, 1, 5, 215.1, 12, 25,
@@ -133,12 +134,40 @@ INSTANTIATE_TEST_SUITE_P(
                      QStringLiteral("Beplankung 1: Schrauben DIN 7997 sind für Fermacell Gipsfaserplatte nicht "
                                     "zulässig! Bitte ändern!")},
         FastenerCase{"type 7 on GKB", 1, 7, 3, 2.5, 40, 6, 20, QString()},
-        FastenerCase{"drywall screw 3,9", 1, 6, 4, 3.9, 40, 0, 0,
+        FastenerCase{"drywall screw 3,9", 1, 6, 4, 3.9, 40, 8, 0,
                      kP1 + QStringLiteral("Durchmesser der Schnellbauschrauben muss >= 4 mm sein! Bitte ändern!")},
-        FastenerCase{"drywall screw 4,0", 1, 6, 4, 4.0, 40, 0, 0, QString()},
+        FastenerCase{"drywall screw 4,0", 1, 6, 4, 4.0, 40, 8, 0, QString()},
         FastenerCase{"approved screw 8,0", 1, 5, 1, 8.0, 120, 14, 60, QString()},
         FastenerCase{"approved screw 8,01", 2, 5, 1, 8.01, 120, 14, 60,
                      kP2 + QStringLiteral("Durchmesser der Schrauben darf max. 8 mm betragen! Bitte ändern!")}));
+
+// dk = d passes for the two kinds of staples only, each on a board it is
+// admitted for and clear of every other check.
+TEST(FastenerChecks, HeadNotLargerThanTheShankRefusedButForStaples)
+{
+    for (int type = 1; type <= 8; ++type)
+        for (int layer : {1, 2}) {
+            FastenerEntry e;
+            const FastenerLayerEntry good{1, 1, 4, 2.7, 50, 60, 600, 6.1, 25, false, false, false};
+            e.layer = {good, good};
+            FastenerLayerEntry& f = e.layer[std::size_t(layer - 1)];
+            f.type = type;
+            f.d = f.dk = 4.0;
+            f.l = 50;
+            f.lg = 25;
+            FastenerContext ctx;
+            ctx.single = false;
+            const int board = type >= 6 ? 3 : 1; // GKB, OSB/3
+            ctx.material1 = layer == 1 ? board : 1;
+            ctx.material2 = layer == 2 ? board : 1;
+            ctx.ribHeight = 200;
+            ctx.thickness1 = 15;
+            ctx.thickness2 = 12;
+            const bool staples = type == 3 || type == 8;
+            EXPECT_EQ(checkFasteners(e, ctx), staples ? QString() : (layer == 1 ? kP1 : kP2) + kDk)
+                << "type " << type << ", layer " << layer;
+        }
+}
 
 TEST(FastenerChecks, OneLayerSkipsLayerTwo)
 {
