@@ -160,10 +160,11 @@ bool anyListed(const Model& m, const CheckTable& t)
 
 // Block start, heading, legend, head box, one row per listed bar with the
 // continuation pages, and 10 mm below the last row for the next block. A
-// table that lists no bar prints nothing.
-void printCheckTable(Printout& p, const Model& m, const CheckTable& t)
+// gate given from a count decides alone, so the heads may stand without a
+// row; without one a table that lists no bar prints nothing.
+void printCheckTable(Printout& p, const Model& m, const CheckTable& t, std::optional<bool> gate = std::nullopt)
 {
-    if (!anyListed(m, t))
+    if (!(gate ? *gate : anyListed(m, t)))
         return;
     platform::PagedCanvas& c = p.printer();
     if (p.PageCursorY >= t.threshold) {
@@ -427,7 +428,10 @@ void PrintConcreteChecks(Printout& p, const Model& m, const DesignState& d)
         },
         {},
     };
-    printCheckTable(p, m, bending);
+    // Both concrete tables follow the count of concrete bars, so a frame whose
+    // concrete bars are none of them rectangles shows the heads alone.
+    const bool concrete = m.ConcreteBarCount > 0;
+    printCheckTable(p, m, bending, concrete);
 
     const auto end = [&d](double headX, const char* head, const Array<float, 2>& a, int e, std::string_view pattern) {
         const double cellX = headX + 1;
@@ -501,7 +505,7 @@ void PrintConcreteChecks(Printout& p, const Model& m, const DesignState& d)
         },
         inner,
     };
-    printCheckTable(p, m, shear);
+    printCheckTable(p, m, shear, concrete);
 }
 
 } // namespace planeframe

@@ -11,6 +11,8 @@
 #include <QPainter>
 
 #include <exception>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace planeframe {
@@ -34,9 +36,12 @@ void openSection(Printout& p, const QString& heading)
     chapterHeading(p.printer(), p.SectionY, heading);
 }
 
-// A table's end: the next block 10 mm below the text of its last row.
+// A table's end: the next block 10 mm below the text of its last row, or
+// below the heads when the page holds no row of the table.
 void endTable(Printout& p)
 {
+    if (p.TableRowIndex == 0)
+        p.PageCursorY = float(p.TableTopY);
     p.PageCursorY += 10;
     p.SectionY = p.PageCursorY;
 }
@@ -75,8 +80,8 @@ int barMaterial(const Model& m, int bar)
     return materialCodeOf(m, startSectionOf(m, bar));
 }
 
-// The rows of one table, printed so that only a row with a later one behind
-// it can end the page, and a table without rows prints nothing at all.
+// The rows of one table of sections, printed so that only a row with a later
+// one behind it can end the page.
 template <class Row>
 void printRows(RuledTable& t, const std::vector<Row>& rows, const std::function<TableCells(const Row&)>& cells)
 {
@@ -119,6 +124,16 @@ public:
         c_.setFontName(QStringLiteral("Arial"));
         c_.setFontSize(10);
         printAt(c_, 30, p_.SectionY, QStringLiteral("M = ") + rest);
+    }
+
+    // One row per bar that has cells; a full page ends after any row but
+    // that of the structure's last bar, whether or not a listed bar follows.
+    void barRows(RuledTable& t, const std::function<std::optional<TableCells>(int bar)>& cells)
+    {
+        const int bars = m_.barCount();
+        for (int b = 1; b <= bars; ++b)
+            if (const std::optional<TableCells> row = cells(b))
+                t.row(*row, b != bars);
     }
 
     void caption(double step, const QString& text)
@@ -189,16 +204,7 @@ public:
                  ? QStringLiteral("Die zulässige Vergleichsspannung im Verfahren e-e wird um 10% erhöht!")
                  : QStringLiteral("Die zulässige Vergleichsspannung im Verfahren e-e wird nicht um 10% erhöht!"));
         line(4, QStringLiteral("Der Nachweis b/t erfolgt nur für nicht gevoutete Doppel-T Querschnitte"));
-        std::vector<int> bars;
-        for (int b = 1; b <= m_.barCount(); ++b)
-            if (isSteelCode(barMaterial(m_, b)))
-                bars.push_back(b);
-        if (bars.empty()) {
-            // Steel counted only through free sections: the lines alone.
-            p_.PageCursorY = float(p_.SectionY + 10);
-            p_.SectionY = p_.PageCursorY;
-            return;
-        }
+        // Free sections counted as steel get no row, so the heads may stand alone.
         caption(5, QStringLiteral("Bemessungsverfahren (stabweise):"));
         p_.SectionY += 5;
         RuledTableLayout l;
@@ -208,7 +214,9 @@ public:
         l.continuationBold = false;
         RuledTable t(p_, l);
         t.head(p_.SectionY);
-        printRows<int>(t, bars, [this](const int& b) {
+        barRows(t, [this](int b) -> std::optional<TableCells> {
+            if (!isSteelCode(barMaterial(m_, b)))
+                return std::nullopt;
             const bool elastic = m_.SteelDesignMethod.inRange(b) && m_.SteelDesignMethod(b) == 1;
             return TableCells{
                 {21, QString::number(b)},
@@ -250,21 +258,6 @@ public:
 
     void buckling()
     {
-        struct Row {
-            int bar;
-            int section;
-            bool steel;
-        };
-        std::vector<Row> rows;
-        for (int b = 1; b <= m_.barCount(); ++b) {
-            const int s = startSectionOf(m_, b);
-            const int code = materialCodeOf(m_, s);
-            // Steel and timber bars; aluminium is checked by neither.
-            if (isSteelCode(code) || (code >= 6 && code <= 32))
-                rows.push_back({b, s, isSteelCode(code)});
-        }
-        if (rows.empty())
-            return;
         breakBefore(p_, design_page::BucklingSectionBreak);
         openSection(p_, QStringLiteral("Parameter für Knicknachweis von Stäben mit Holz- bzw. Stahlquerschnitt:"));
         const double y0 = p_.SectionY;
@@ -286,20 +279,33 @@ public:
         l.continuationBold = false;
         RuledTable t(p_, l);
         t.head(p_.SectionY);
-        printRows<Row>(t, rows, [this](const Row& r) {
+        // A row for every bar whose code lies below the concrete ones, whatever
+        // its factors: steel, aluminium and timber up to code 32. Only steel
+        // has buckling curves; aluminium has no remark of its own.
+        barRows(t, [this](int b) -> std::optional<TableCells> {
+            const int s = startSectionOf(m_, b);
+            const int code = materialCodeOf(m_, s);
+            if (code < 1 || code >= 33)
+                return std::nullopt;
+            const bool steel = isSteelCode(code);
             const auto curve = [&](int column) {
-                if (!r.steel)
+                if (!steel)
                     return QStringLiteral("---");
-                return d_.SectionCharacteristicValues.inRange(r.section, column)
-                    ? cellText(d_.SectionCharacteristicValues(r.section, column))
+                return d_.SectionCharacteristicValues.inRange(s, column)
+                    ? cellText(d_.SectionCharacteristicValues(s, column))
                     : QString();
             };
-            return TableCells{{21, QString::number(r.bar)},
-                              {45, patterned(stored(m_.BarBucklingBetaY, r.bar), "0.000")},
-                              {75, patterned(stored(m_.BarBucklingBetaZ, r.bar), "0.000")},
+            QString remark = QStringLiteral("---");
+            if (steel)
+                remark = QStringLiteral("Stahlquerschnitt");
+            else if (isTimberCode(code))
+                remark = QStringLiteral("Holzquerschnitt");
+            return TableCells{{21, QString::number(b)},
+                              {45, patterned(stored(m_.BarBucklingBetaY, b), "0.000")},
+                              {75, patterned(stored(m_.BarBucklingBetaZ, b), "0.000")},
                               {105, curve(16)},
                               {135, curve(17)},
-                              {161, r.steel ? QStringLiteral("Stahlquerschnitt") : QStringLiteral("Holzquerschnitt")}};
+                              {161, remark}};
         });
         endTable(p_);
     }

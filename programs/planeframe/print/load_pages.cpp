@@ -3,8 +3,6 @@
 #include "programs/planeframe/print/chapter_support.h"
 #include "programs/planeframe/print/ruled_table.h"
 
-#include <algorithm>
-
 namespace planeframe {
 
 namespace {
@@ -160,9 +158,9 @@ void PrintBarLoadTable(Printout& p, const Model& m, int lc)
 void PrintLoads(Printout& p, const Model& m, const common::Array<float, 3>* sums, const LoadCasePicture& picture)
 {
     platform::Canvas& c = p.printer();
-    // The heading goes where its first load case fits (that one breaks at
-    // 235, 6 + 2 mm below), never alone at the foot of a page.
-    pageBreakIf(p, std::min(230.0, 235.0 - 8));
+    // From 227 to below 230 the heading stays at the foot of the page alone:
+    // its first load case, 6 + 2 mm lower, breaks at 235.
+    pageBreakIf(p, 230);
     if (p.PageCursorY == 0)
         p.PageCursorY = 30;
     chapterHeading(c, p.PageCursorY, QStringLiteral("Belastung:"));

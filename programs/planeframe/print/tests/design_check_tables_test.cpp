@@ -1,6 +1,7 @@
 #include "programs/planeframe/print/design_check_tables.h"
 
 #include "programs/planeframe/design/concrete_design.h"
+#include "programs/planeframe/model/analysis_arrays.h"
 #include "programs/planeframe/model/sections/shape_sections.h"
 #include "programs/planeframe/model/material_classes.h"
 
@@ -103,12 +104,14 @@ protected:
         m.CrossSectionTable(s, 30) = Cell(row30);
         return s;
     }
-    // Bars on the given start sections; the result store at its reset values.
+    // Bars on the given start sections, counted by material as on loading;
+    // the result store at its reset values.
     void bars(const std::vector<int>& sections)
     {
         m.BarCount = Cell(int(sections.size()));
         for (int b = 1; b <= int(sections.size()); ++b)
             m.BarTable(BarStartSection, b) = Cell(sections[std::size_t(b - 1)]);
+        CountBarsByMaterial(m);
         AllocateDesignArrays(m, d);
         // What the buckling preparation dimensions.
         const Bounds range{1, int(sections.size())};
@@ -342,9 +345,10 @@ TEST_F(CheckTables, RowBreakAtTwoHundredSixty)
     }
 }
 
-// Each table is printed when a bar passes its own filter: concrete T-beams,
-// free sections of other materials and timber bars without a buckling factor
-// print no heading and leave the page state alone.
+// Timber and steel tables are printed when a bar passes their filter: free
+// sections of other materials and timber bars without a buckling factor print
+// no heading; the concrete tables need concrete bars. Each leaves the page
+// state alone.
 TEST_F(CheckTables, TablesWithoutListedBarsPrintNothing)
 {
     struct Case {
@@ -356,7 +360,7 @@ TEST_F(CheckTables, TablesWithoutListedBarsPrintNothing)
         bool untouched; // no table of the chapter printed
     };
     const Case cases[] = {
-        {"T-beam", Chapter::Concrete, 35, ShapeT, 0, "Stahlbetonbemessung", true},
+        {"no concrete bar", Chapter::Concrete, 11, ShapeRectangle, 0, "Stahlbetonbemessung", true},
         {"free timber section", Chapter::Steel, FreeSectionCode, ShapeRectangle, 10, "Nachweise", true},
         {"free steel, no e-p", Chapter::Steel, FreeSectionCode, ShapeRectangle, 21.8, "elastisch-plastisch", false},
         {"timber, no factor", Chapter::Timber, 11, ShapeRectangle, 0, "Knicken", false},
@@ -374,6 +378,68 @@ TEST_F(CheckTables, TablesWithoutListedBarsPrintNothing)
             EXPECT_EQ(p.PageCursorY, 100) << k.what;
             EXPECT_TRUE(c.primitives().isEmpty()) << k.what;
         }
+    }
+}
+
+// Concrete bars that are none of them rectangles are counted, but get no
+// row: both concrete tables print their heading, legend and ruled caption row
+// alone, and each following block starts 10 mm below that caption row.
+TEST_F(CheckTables, ConcreteTablesWithoutRectanglesPrintTheirHeadsAlone)
+{
+    const double th = line6();
+    for (const int shape : {int(ShapeT), int(ShapeCircle)}) {
+        SCOPED_TRACE(shape);
+        reset();
+        bars({section(35, shape), section(11), section(36, shape)});
+        ASSERT_EQ(m.ConcreteBarCount, 2);
+        c.forget();
+        p.PageCursorY = 100;
+        PrintConcreteChecks(p, m, d);
+        EXPECT_EQ(c.Page(), 1);
+        // Bending: heading 100, legend 106, caption row 110 to 113 + th.
+        const RecordedPrimitive* bending
+            = text(c, QStringLiteral("Stahlbetonbemessung für Biegung nach DIN 1045(2008):"));
+        ASSERT_TRUE(bending);
+        EXPECT_DOUBLE_EQ(bending->p1.y(), 100);
+        const RecordedPrimitive* legend = text(
+            c,
+            QStringLiteral(
+                "(Index a = Stabanfang, Index e = Stabende, Index 1 = Bewehrung unten, Index 2 = Bewehrung oben)"));
+        ASSERT_TRUE(legend);
+        EXPECT_DOUBLE_EQ(legend->p1.y(), 106);
+        EXPECT_TRUE(ruleAt(c, 1, 110, 200, 5));
+        const RecordedPrimitive* captionBending = text(c, QStringLiteral("max.As,1 [cm²]"));
+        ASSERT_TRUE(captionBending);
+        EXPECT_DOUBLE_EQ(captionBending->p1.y(), 112);
+        EXPECT_TRUE(ruleAt(c, 1, 113 + th, 200, 5));
+        // Shear: heading 10 mm below that rule, legends 6 and 10 mm below it,
+        // caption row from 14 mm below it.
+        const double s0 = 123 + th;
+        const RecordedPrimitive* shear
+            = text(c, QStringLiteral("Stahlbetonbemessung für Querkraft nach DIN 1045(2008):"));
+        ASSERT_TRUE(shear);
+        EXPECT_NEAR(shear->p1.y(), s0, 1e-4);
+        // The rest of the block from the heading as placed (the carried y is single precision).
+        const double y = shear->p1.y();
+        const RecordedPrimitive* kinds
+            = text(c, QStringLiteral("(Index a = Stabanfang, Index e = Stabende, Art: 1 = Balken, 2 = Platte)"));
+        const RecordedPrimitive* units = text(c, QStringLiteral("VRd,ct und VRd,max in kN"));
+        ASSERT_TRUE(kinds && units);
+        EXPECT_NEAR(kinds->p1.y(), y + 6, 1e-4);
+        EXPECT_NEAR(units->p1.y(), y + 10, 1e-4);
+        EXPECT_TRUE(ruleAt(c, 1, y + 14, 200, 5));
+        const RecordedPrimitive* captionShear = text(c, QStringLiteral("asq,e [cm²/m]"));
+        ASSERT_TRUE(captionShear);
+        EXPECT_NEAR(captionShear->p1.y(), y + 16, 1e-4);
+        EXPECT_TRUE(ruleAt(c, 1, y + 17 + th, 200, 5));
+        // No body row: no bar number, no thin row rule.
+        for (const RecordedPrimitive& q : c.primitives()) {
+            EXPECT_FALSE(q.kind == Kind::Text && q.font.size == 6 && !q.font.bold && q.p1.x() == 21)
+                << q.text.toStdString();
+            EXPECT_FALSE(q.kind == Kind::Line && q.drawWidth == 1);
+        }
+        EXPECT_NEAR(p.PageCursorY, s0 + 27 + th, 1e-4);
+        EXPECT_EQ(p.SectionY, double(p.PageCursorY));
     }
 }
 

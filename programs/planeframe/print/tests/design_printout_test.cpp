@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace planeframe::test {
@@ -277,38 +278,103 @@ TEST_P(SteelParameters, LinesAndMethodPerBar)
 INSTANTIATE_TEST_SUITE_P(Separators, SteelParameters,
                          ::testing::Values(SteelCase{QChar(','), "1,100"}, SteelCase{QChar('.'), "1.100"}));
 
-// Rows fill the page down to 260 mm; a break needs a later steel row.
-TEST_F(DesignPages, SteelMethodTableContinuesOnlyForALaterRow)
+// Only steel-counted free sections: the lines, the caption and the heads of
+// the method table, no row; the next section 10 mm below the heads.
+TEST_F(DesignPages, SteelMethodHeadsWithoutARow)
 {
+    bar(section(42, QStringLiteral("freier Querschnitt")));
+    m.SteelBarCount = 1;
+    PrintDesignParameters(*p, m, d, tickBoxPicture());
     const double h = lineHeight(8);
-    // First row whose text top reaches 260: 66 + h + r (h + 2) >= 260.
-    const int r = int(std::ceil((260 - 66 - h) / (h + 2)));
-    const int steel = section(3, QStringLiteral("typ. Stahlquerschnitt S235 (St37)"));
-    const int timber = section(11, QStringLiteral("Nadelholz C24"));
-    for (int i = 0; i <= r; ++i)
-        bar(steel);
-    bar(timber);
-    m.SteelBarCount = Int16(r + 1);
-    p->PageCursorY = 30;
-    PrintSteelParameters(*p, m, tickBoxPicture());
-    // The row at 260 is the last steel row: no page follows it.
-    EXPECT_EQ(c.Page(), 1);
-    EXPECT_NEAR(p->PageCursorY, 66 + h + r * (h + 2) + 10, 1e-3);
-
-    c.forget();
-    Printout q(c, s);
-    m.SteelDesignMethod(bar(steel)) = 2;
-    m.SteelBarCount = Int16(r + 2);
-    q.PageCursorY = 30;
-    PrintSteelParameters(q, m, tickBoxPicture());
-    EXPECT_EQ(c.Page(), 2);
-    expectPlaced(
-        {{"Fortsetzung Bemessungsverfahren:", 20, 30, 2}, {"Stab", 21, 38, 2}, {"elastisch - plastisch", 41, 43, 2}});
-    EXPECT_FALSE(text(QStringLiteral("Fortsetzung Bemessungsverfahren:"))->font.bold);
-    EXPECT_EQ(lines(20, 36, 100, 36, 5), 1);
-    EXPECT_EQ(lines(40, 36, 40, 42, 5), 1);
-    EXPECT_NEAR(q.PageCursorY, 53, 1e-4);
+    expectPlaced({{"Der Nachweis b/t erfolgt nur für nicht gevoutete Doppel-T Querschnitte", 28, 52},
+                  {"Bemessungsverfahren (stabweise):", 20, 57},
+                  {"Stab", 21, 64},
+                  {"Bemessungsverfahren", 41, 64}});
+    EXPECT_EQ(lines(20, 62, 100, 62, 5), 1);
+    EXPECT_EQ(lines(20, 65 + h, 100, 65 + h, 5), 1);
+    EXPECT_FALSE(text(QStringLiteral("1")));
+    EXPECT_FALSE(text(QStringLiteral("elastisch - elastisch")) || text(QStringLiteral("elastisch - plastisch")));
+    EXPECT_NEAR(p->PageCursorY, 75 + h, 1e-4);
+    EXPECT_EQ(p->SectionY, double(p->PageCursorY));
 }
+
+// What follows the listed bar whose row first reaches 260 mm.
+enum class Tail { Nothing, Unlisted, Listed };
+
+struct RowBreakCase {
+    bool buckling; // the buckling table, else the design-method table
+    Tail tail;
+};
+
+class PerBarRowBreak : public DesignPages, public ::testing::WithParamInterface<RowBreakCase> {};
+
+// The row at 260 mm or below ends the page unless its bar is the structure's
+// last: a page follows also when no later bar has a row, and then holds the
+// title and the heads alone, with the next section 10 mm below the heads.
+TEST_P(PerBarRowBreak, AfterAnyRowButTheLastBars)
+{
+    const RowBreakCase& k = GetParam();
+    const double h = lineHeight(8);
+    // Text of row 0 from a section at 30 mm: the method table's heads from
+    // 62, the buckling table's from 45, each 3 + h high.
+    const double first = k.buckling ? 49 + h : 66 + h;
+    const int r = int(std::ceil((260 - first) / (h + 2)));
+    ASSERT_LT(first + (r - 1) * (h + 2), 260);
+    const int listed = section(k.buckling ? 11 : 3, QStringLiteral("gelistet"));
+    const int other = section(k.buckling ? 36 : 11, QStringLiteral("ohne Zeile"));
+    for (int i = 0; i <= r; ++i)
+        bar(listed);
+    if (k.tail != Tail::Nothing)
+        bar(k.tail == Tail::Listed ? listed : other);
+    p->PageCursorY = 30;
+    if (k.buckling)
+        PrintBucklingFactors(*p, m, d);
+    else
+        PrintSteelParameters(*p, m, tickBoxPicture());
+    const QString last = QString::number(r + 1);
+    const RecordedPrimitive* lastRow = text(last);
+    ASSERT_TRUE(lastRow);
+    EXPECT_EQ(lastRow->page, 1);
+    EXPECT_NEAR(lastRow->p1.y(), first + r * (h + 2), 1e-4);
+    const QString title = k.buckling ? QStringLiteral("Fortsetzung Knicklängenbeiwerte beta:")
+                                     : QStringLiteral("Fortsetzung Bemessungsverfahren:");
+    const double right = k.buckling ? 190 : 100;
+    if (k.tail == Tail::Nothing) {
+        EXPECT_EQ(c.Page(), 1);
+        EXPECT_FALSE(text(title));
+        EXPECT_NEAR(p->PageCursorY, lastRow->p1.y() + 10, 1e-3);
+        return;
+    }
+    EXPECT_EQ(c.Page(), 2);
+    expectPlaced({{title.toUtf8().constData(), 20, 30, 2}, {"Stab", 21, 38, 2}});
+    const RecordedPrimitive* heading = text(title);
+    ASSERT_TRUE(heading);
+    EXPECT_FALSE(heading->font.bold);
+    EXPECT_EQ(lines(20, 36, right, 36, 5), 1);
+    EXPECT_EQ(lines(40, 36, 40, 42, 5), 1);
+    EXPECT_EQ(lines(20, 42, right, 42, 5), 1);
+    const QString tail = QString::number(r + 2);
+    if (k.tail == Tail::Listed) {
+        expectPlaced({{tail.toUtf8().constData(), 21, 43, 2}});
+        EXPECT_NEAR(p->PageCursorY, 53, 1e-4);
+    } else {
+        EXPECT_FALSE(text(tail));
+        EXPECT_NEAR(p->PageCursorY, 52, 1e-4);
+    }
+    EXPECT_EQ(p->SectionY, double(p->PageCursorY));
+}
+
+std::string rowBreakName(const ::testing::TestParamInfo<RowBreakCase>& i)
+{
+    static const char* const tails[] = {"Nothing", "Unlisted", "Listed"};
+    return std::string(i.param.buckling ? "Buckling" : "Method") + "Then" + tails[int(i.param.tail)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, PerBarRowBreak,
+                         ::testing::Values(RowBreakCase{false, Tail::Nothing}, RowBreakCase{false, Tail::Unlisted},
+                                           RowBreakCase{false, Tail::Listed}, RowBreakCase{true, Tail::Nothing},
+                                           RowBreakCase{true, Tail::Unlisted}, RowBreakCase{true, Tail::Listed}),
+                         rowBreakName);
 
 // --- concrete parameters
 
@@ -427,6 +493,67 @@ TEST_P(BucklingFactors, SteelAndTimberRows)
 
 INSTANTIATE_TEST_SUITE_P(Cases, BucklingFactors,
                          ::testing::Values(BucklingCase{240, 2, 30}, BucklingCase{239.9f, 1, double(239.9f)}));
+
+// Every bar whose start section has a code below 33 has a row, also with both
+// factors 0; concrete, free sections and timber codes 43 and 44 have none.
+// Aluminium shows its factors with no curve and no remark.
+TEST_F(DesignPages, BucklingRowsForCodesBelowConcrete)
+{
+    for (const int code : {1, 5, 32, 33, 42, 43, 44})
+        bar(section(code, QStringLiteral("Q")));
+    m.BarBucklingBetaY(2) = Cell(0.7);
+    m.BarBucklingBetaZ(3) = 2.0f;
+    for (int b = 4; b <= 7; ++b)
+        m.BarBucklingBetaY(b) = Cell(1.0);
+    d.BucklingBarCount = 6;
+    p->PageCursorY = 30;
+    PrintBucklingFactors(*p, m, d);
+    const double h = lineHeight(8);
+    const auto rowY = [h](int r) { return 49 + h + r * (h + 2); };
+    expectPlaced({{"1", 21, rowY(0)},
+                  {"Stahlquerschnitt", 161, rowY(0)},
+                  {"2", 21, rowY(1)},
+                  {"0,700", 45, rowY(1)},
+                  {"3", 21, rowY(2)},
+                  {"2,000", 75, rowY(2)},
+                  {"Holzquerschnitt", 161, rowY(2)}});
+    int zeros = 0;
+    QList<double> dashes;
+    for (const RecordedPrimitive& q : c.primitives()) {
+        zeros += q.kind == Kind::Text && q.text == QStringLiteral("0,000");
+        if (q.kind == Kind::Text && q.text == QStringLiteral("---"))
+            dashes << q.p1.x();
+        EXPECT_FALSE(q.kind == Kind::Text && q.text == QStringLiteral("1,000")) << q.p1.y();
+    }
+    // Bar 1's two factors, bar 2's beta,z, bar 3's beta,y.
+    EXPECT_EQ(zeros, 4);
+    EXPECT_EQ(dashes, QList<double>({105, 135, 161, 105, 135}));
+    for (const char* absent : {"4", "5", "6", "7"})
+        EXPECT_FALSE(text(QString::fromUtf8(absent))) << absent;
+    EXPECT_NEAR(p->PageCursorY, rowY(2) + 10, 1e-4);
+}
+
+// A buckling factor is the only gate: a frame of concrete bars prints the
+// section with its heads alone, 10 mm above the next chapter.
+TEST_F(DesignPages, BucklingHeadsAloneForConcreteBars)
+{
+    bar(section(36, QStringLiteral("Beton C25/30")));
+    m.BarBucklingBetaY(1) = Cell(1.0);
+    m.ConcreteBarCount = 1;
+    d.BucklingBarCount = 1;
+    PrintDesignParameters(*p, m, d, tickBoxPicture());
+    const double h = lineHeight(8);
+    // Concrete parameters from 30 hand on 82.
+    expectPlaced({{"Parameter für Knicknachweis von Stäben mit Holz- bzw. Stahlquerschnitt:", 20, 82},
+                  {"beta,y = 0 und beta,z = 0 ---> Knicknachweis wird nicht geführt", 20, 92},
+                  {"Stab", 21, 99},
+                  {"Bemerkung", 161, 99}});
+    EXPECT_EQ(lines(20, 97, 190, 97, 5), 1);
+    EXPECT_EQ(lines(20, 100 + h, 190, 100 + h, 5), 1);
+    EXPECT_FALSE(text(QStringLiteral("1")));
+    EXPECT_FALSE(text(QStringLiteral("1,000")));
+    EXPECT_NEAR(p->PageCursorY, 110 + h, 1e-4);
+}
 
 // --- section values
 
