@@ -204,6 +204,12 @@ Form7::Form7(Model& m, std::function<void()> ruecksetzen, std::function<void()> 
     QGroupBox* special = frame(QStringLiteral("Sonderlasten"), this, 120, 9640, 9855, 620);
     check(2, "Einzellast Qk (\"Mannlast\") berücksichtigen", special, 120, 280, 6000);
 
+    // As designed, the boxes stand as the rules leave them with every check
+    // box unticked: no reduction without the snow overhang, no edge-rafter
+    // spacing without the uplift check.
+    Check1[10]->setEnabled(false);
+    Textbox1[13]->setInputenabled(false);
+
     ComEnde = new QPushButton(this);
     ComEnde->setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
     dressButton(ComEnde, ButtonPicture::Door, QStringLiteral("Eingaben beenden"));
@@ -267,12 +273,15 @@ void Form7::Form_KeyPress(int& keyAscii)
 
 void Form7::Form_Load()
 {
-    const Position& p = m_.in;
+    // In this order: a box set here runs its rule only when its value
+    // changes, so a flag that a later line shows again keeps what the file
+    // holds, even where an earlier rule has greyed its box.
+    Position& p = m_.in;
     ComboKLED->clear();
     for (const char* item : {"lang", "mittel", "kurz", "sehr kurz"})
         ComboKLED->addItem(QString::fromUtf8(item));
-    if (m_.in.ImposedLoadDuration < 1)
-        m_.in.ImposedLoadDuration = 1;
+    if (p.ImposedLoadDuration < 1)
+        p.ImposedLoadDuration = 1;
     ComboKLED->setListIndex(p.ImposedLoadDuration - 1);
     ComboKat->clear();
     for (const char* item :
@@ -290,35 +299,21 @@ void Form7::Form_Load()
             Textbox1[std::size_t(i)]->setValue(values[i]);
     Textbox1[3]->setInputenabled(!(p.SpanCount == 1 && p.CantileverRight == 0));
 
-    // The values first; the rules of each box run as it changes.
-    Check2[3]->setValue(ticked(p.PositiveCpeOn));
-    Check1[0]->setValue(ticked(p.UnderwindOn));
-    Check1[1]->setValue(ticked(p.UpliftCheckOn));
-    Check3->setValue(ticked(p.FinishOnRightCantilever));
-    Check2[0]->setValue(ticked(p.WindAreasFromBuildingEdge == 1));
-    Check1[2]->setValue(ticked(p.PointLoadOn));
-    Check1[3]->setValue(ticked(p.SnowOverhangOn));
-    Check1[10]->setValue(ticked(p.SnowOverhangReduced));
-    Check1[4]->setValue(ticked(p.SnowGuardOn));
-    Check1[7]->setValue(ticked(p.GableUnderwindOn));
-    Check1[8]->setValue(ticked(p.NorthLowlandSnow));
-    Check1[9]->setValue(ticked(p.UpperCantileverUnderwind));
-    Check2[1]->setValue(ticked(p.LeeUnderwindSuction));
-    Check1[5]->setValue(ticked(p.ConstantWindOn));
-
     Check1[7]->setEnabled(true);
     Check2[0]->setEnabled(true);
     Check2[3]->setEnabled(true);
     for (int i = 0; i < 3; ++i)
         Option2[std::size_t(i)]->setEnabled(true);
     Check1[4]->setEnabled(true);
+    Check2[3]->setValue(ticked(p.PositiveCpeOn));
+
     if (p.RoofForm == 2) {
         Option2[1]->setValue(true);
         Check1[7]->setValue(0);
         Check1[7]->setEnabled(false);
     } else if (p.RoofForm == 3) {
         Option2[2]->setValue(true);
-    } else {
+    } else if (p.RoofForm == 1 || p.RoofForm == 0) {
         Option2[0]->setValue(true);
     }
     Check2[3]->setEnabled(true);
@@ -337,21 +332,47 @@ void Form7::Form_Load()
     } else {
         FlatRoofFrame->setEnabled(false);
         Option2[3]->setEnabled(false);
-        m_.in.ParapetHeight = 0;
+        p.ParapetHeight = 0;
         Textbox1[9]->setValue(0);
     }
 
-    Check1_Click(0);
-    if (Check1[0]->Value() == 1)
+    Check1[0]->setValue(ticked(p.UnderwindOn));
+    if (Check1[0]->Value() == 1) {
+        Textbox1[7]->setInputenabled(true);
+        Textbox1[8]->setInputenabled(true);
+        Check1[6]->setEnabled(true);
         Check1[6]->setValue(ticked(p.Underwind90On));
+    } else {
+        Textbox1[7]->setInputenabled(false);
+        Textbox1[8]->setInputenabled(false);
+        Check1[6]->setValue(0);
+        Check1[6]->setEnabled(false);
+    }
+
+    Check1[1]->setValue(ticked(p.UpliftCheckOn));
     Textbox1[10]->setInputenabled(Check1[1]->Value() == 1);
+
+    Check3->setValue(ticked(p.FinishOnRightCantilever));
     if (p.CantileverRight != 0) {
         Check3->setEnabled(true);
     } else {
         Check3->setValue(0);
         Check3->setEnabled(false);
     }
+
+    Check2[0]->setValue(ticked(p.WindAreasFromBuildingEdge == 1));
+    Check1[2]->setValue(ticked(p.PointLoadOn));
+    Check1[3]->setValue(ticked(p.SnowOverhangOn));
+    Check1[10]->setValue(ticked(p.SnowOverhangReduced));
+    Check1[4]->setValue(ticked(p.SnowGuardOn));
+    Check1[7]->setValue(ticked(p.GableUnderwindOn));
+    Check1[8]->setValue(ticked(p.NorthLowlandSnow));
+    Check1[9]->setValue(ticked(p.UpperCantileverUnderwind));
+    Check2[1]->setValue(ticked(p.LeeUnderwindSuction));
+
+    Check1[5]->setValue(ticked(p.ConstantWindOn));
     Textbox1[12]->setInputenabled(Check1[5]->Value() == 1);
+
     if (p.CantileverLeft == 0) {
         Check1[0]->setEnabled(false);
         Check1[6]->setValue(0);
@@ -360,17 +381,15 @@ void Form7::Form_Load()
         Textbox1[8]->setInputenabled(false);
     } else {
         FlatRoofFrame->setEnabled(false);
-        m_.in.ParapetHeight = 0;
+        p.ParapetHeight = 0;
         Textbox1[9]->setValue(0);
     }
+
     Check1[9]->setEnabled(true);
     if (p.CantileverRight == 0) {
         Check1[9]->setValue(0);
         Check1[9]->setEnabled(false);
     }
-    // The rules of boxes that did not change their value.
-    Check1_Click(3);
-    Check1_Click(7);
 }
 
 void Form7::Check1_Click(int index)

@@ -98,8 +98,8 @@ void drawForce(Canvas& c, const Model& m, ForceGraphicValues& v, int kind, int l
         c.setFillStyle(platform::vbFSTransparent);
     }
 
-    // The largest ordinate sets the scale; the deflection maximum is the one
-    // normal to the roof.
+    // The largest ordinate sets the scale; the deflection maximum is the
+    // displacement across the member.
     double A = 0;
     for (int k = 1; k <= b.MemberCount; ++k)
         for (int j = 0; j <= kResultPoints; ++j) {
@@ -110,7 +110,7 @@ void drawForce(Canvas& c, const Model& m, ForceGraphicValues& v, int kind, int l
             else if (kind == Normal)
                 A = std::max({A, std::abs(at(r.NormalLeft, k, j, lc)), std::abs(at(r.NormalRight, k, j, lc))});
             else
-                A = std::max(A, std::abs(at(r.RoofNormalDeflection, k, j, lc)));
+                A = std::max(A, std::abs(at(r.DeflectionLine, k, j, lc)));
         }
     const int column = kind == Moment ? 1 : kind == Shear ? 2 : kind == Deflection ? 3 : 4;
     if (v.LineMaximum.inRange(lc, column))

@@ -3,12 +3,17 @@
 #include "programs/contrafter/app/design_parameters_dialog.h"
 #include "programs/contrafter/app/horizontal_supports_dialog.h"
 #include "programs/contrafter/app/partial_loads_dialog.h"
+#include "programs/contrafter/model/data_file.h"
 #include "programs/contrafter/tests/ui_test_support.h"
 
 #include "common/testing/dialog_round_trip.h"
 #include "common/ui/timber_material_dialog.h"
 #include "families/roof/ui/snow_wind_dialogs.h"
+#include "platform/testing/test_files.h"
 
+#include <QList>
+
+#include <string>
 #include <vector>
 
 using namespace contrafter;
@@ -90,24 +95,98 @@ const std::vector<common::test::DialogStep<Form1>> baseLoadsOfTheNewPosition = {
     {"Grundlasten, Windlast", baseLoadsWithWind},
 };
 
-// The sample's roof is hipped, on which the base loads clear the uplift
-// check and the gable underwind it holds; its sk is not the one of its
-// site, which the snow dialog puts in its place. Each step is therefore
-// committed once before the file is taken.
-const std::vector<common::test::DialogStep<Form1>> baseLoadsOfTheSample = {
-    {"Grundlasten", withSnowHint<baseLoads>},
-    {"Grundlasten, Schneelast", baseLoadsWithSnow},
-    {"Grundlasten, Windlast", withSnowHint<baseLoadsWithWind>},
-};
+// The position as a save writes it now (the main window's input taken),
+// into a file beside it, so that the position keeps its name or has none.
+QByteArray savedNow(Form1& f)
+{
+    f.Zuweisen();
+    const QString path = platform::test::testProgramFolder() + QStringLiteral("FirstCommit.ct3");
+    QString error;
+    EXPECT_TRUE(saveDataFile(path, f.model(), &error)) << error.toStdString();
+    return platform::test::readAll(path);
+}
+
+// Where a dialog itself changes a stored value on an unchanged commit, the
+// case commits it once before the file is taken, and that first commit is
+// checked as well: saved after it, the file is the one saved before it with
+// the values that rule changes (and nothing else) changed.
+template <void (*step)(Form1&), void (*rule)(Model&)>
+void committedOnceForItsRule(Form1& f)
+{
+    SCOPED_TRACE("the first commit");
+    const QByteArray before = savedNow(f);
+    Model ruled = f.model();
+    rule(ruled);
+    const QByteArray expected = dataFileBytes(ruled);
+    EXPECT_NE(expected, before) << "the rule changes nothing: the case needs no first commit";
+    step(f);
+    platform::test::settle();
+    const QList<QByteArray> got = savedNow(f).split('\n'), want = expected.split('\n'), was = before.split('\n');
+    ASSERT_EQ(got.size(), want.size());
+    for (qsizetype i = 0; i < got.size(); ++i)
+        EXPECT_EQ(got[i].toStdString(), want[i].toStdString())
+            << "record " << i + 1 << ", before the first commit \"" << was.value(i).toStdString() << "\"";
+}
+
+// Without the eaves underwind the base loads untick the underwind at 90°
+// as they open; the sample holds the one off and the other on.
+void noUnderwindAt90(Model& m)
+{
+    m.in.Underwind90On = false;
+}
+
+// The snow window puts in the sk of the sample's site, zone "1a" at 450 m:
+// 1,25 · (0,19 + 0,91 · ((450 + 140) / 760)²) = 0,923, at least 0,81,
+// stored as 0,92 (the sample holds 0,85).
+void noUnderwindAt90AndTheSiteSk(Model& m)
+{
+    noUnderwindAt90(m);
+    m.in.SnowLoadSk = 0.92f;
+}
+
+// The sample's base loads: its hipped roof keeps the uplift check and the
+// gable underwind it holds. Its wind window gives the q it holds (zone 2,
+// h = 9,5 m: 0,65); its sk is not the one of its site.
+std::vector<common::test::RoundTripCase<Form1>> baseLoadsOfTheSample()
+{
+    const common::test::RoundTripStart sample{"Sample", "hand_written.ct3", "Abstand des Randsparrens"};
+    const struct {
+        common::test::DialogStep<Form1> step;
+        void (*prepare)(Form1&);
+    } cases[] = {
+        {{"Grundlasten", withSnowHint<baseLoads>}, committedOnceForItsRule<withSnowHint<baseLoads>, noUnderwindAt90>},
+        {{"Grundlasten, Schneelast", baseLoadsWithSnow},
+         committedOnceForItsRule<baseLoadsWithSnow, noUnderwindAt90AndTheSiteSk>},
+        {{"Grundlasten, Windlast", withSnowHint<baseLoadsWithWind>},
+         committedOnceForItsRule<withSnowHint<baseLoadsWithWind>, noUnderwindAt90>},
+    };
+    std::vector<common::test::RoundTripCase<Form1>> all;
+    for (const auto& c : cases)
+        for (auto& r : common::test::roundTripCases<Form1>(".ct3", {sample}, {c.step}, c.prepare))
+            all.push_back(r);
+    return all;
+}
 
 void userMaterials(Form1& f)
 {
     commit(f.ComProfile, &common::Form99::Command1);
 }
 
-// "Zurück" chooses the first user material, whose values the boxes then
-// show whatever class is chosen; the manager is left so once before the
-// file is taken.
+// "Zurück" selects the first user material, which puts its values into the
+// material boxes whatever class is chosen. Without a file of user materials
+// that is one empty material, whose boxes show the defaults fm,k 24,
+// ft,0,k 10, fc,0,k 15, E0,mean 10000 and G,mean 700.
+void theFirstUserMaterial(Model& m)
+{
+    Position& p = m.in;
+    p.UserMaterialIndex = 1;
+    p.Fmk = 24;
+    p.Ft0k = 10;
+    p.Fc0k = 15;
+    p.E0Mean = 10000;
+    p.GMean = 700;
+}
+
 const std::vector<common::test::DialogStep<Form1>> materialSteps = {
     {"Eigene Baustoffe", userMaterials},
 };
@@ -118,10 +197,10 @@ std::vector<common::test::RoundTripCase<Form1>> cases()
     auto all = common::test::roundTripCases<Form1>(".ct3", {{"NewPosition"}, sample}, steps);
     for (auto& c : common::test::roundTripCases<Form1>(".ct3", {{"NewPosition"}}, baseLoadsOfTheNewPosition))
         all.push_back(c);
-    for (const auto& step : baseLoadsOfTheSample)
-        for (auto& c : common::test::roundTripCases<Form1>(".ct3", {sample}, {step}, step.commitUnchanged))
-            all.push_back(c);
-    for (auto& c : common::test::roundTripCases<Form1>(".ct3", {{"NewPosition"}, sample}, materialSteps, userMaterials))
+    for (auto& c : baseLoadsOfTheSample())
+        all.push_back(c);
+    for (auto& c : common::test::roundTripCases<Form1>(".ct3", {{"NewPosition"}, sample}, materialSteps,
+                                                       committedOnceForItsRule<userMaterials, theFirstUserMaterial>))
         all.push_back(c);
     return all;
 }

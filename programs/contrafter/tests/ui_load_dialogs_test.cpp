@@ -4,6 +4,7 @@
 #include "programs/contrafter/app/base_loads_dialog.h"
 #include "programs/contrafter/graphics/load_sketches.h"
 #include "programs/contrafter/app/partial_loads_dialog.h"
+#include "programs/contrafter/model/data_file.h"
 
 #include "controls/sheetbox/sheetbox3.h"
 
@@ -140,6 +141,91 @@ TEST_F(BaseLoads, CommitResetsTheResultsOnlyWhenAValueChanged)
     EXPECT_EQ(m().in.RoofForm, 3);
 }
 
+TEST_F(BaseLoads, AnUnchangedCommitKeepsTheStoredBaseLoads)
+{
+    // Each stored position is opened and committed without a change; it then
+    // holds what it held before, but for the changes the opening itself
+    // makes, named per row. A flag that the opening shows again after a rule
+    // has greyed its box stays ticked in the greyed box.
+    struct Shown {
+        int check; // Check1(i)
+        int value;
+        bool enabled;
+    };
+    const struct {
+        const char* what;
+        double left, right, pitch;
+        std::function<void(Position&)> stored;
+        // What the opening itself changes; nothing else may change.
+        std::function<void(Position&)> openingChanges;
+        std::vector<Shown> shown;
+        bool reset;
+    } cases[] = {
+        {"hipped roof with the uplift check and the gable underwind", 0.8, 0.5, 35,
+         [](Position& p) {
+             p.RoofForm = 2;
+             p.UpliftCheckOn = true;
+             p.GableUnderwindOn = true;
+         },
+         [](Position&) {}, {{1, 1, false}, {7, 1, false}}, false},
+        {"roof under 5 degrees with the snow guard", 0, 0.5, 4,
+         [](Position& p) {
+             p.SnowGuardOn = true;
+             p.PositiveCpeOn = false;
+         },
+         [](Position&) {}, {{4, 1, false}}, false},
+        // A flat roof takes no positive cpe of the areas F, G and H.
+        {"roof under 5 degrees with the positive cpe", 0, 0.5, 4, [](Position& p) { p.PositiveCpeOn = true; },
+         [](Position& p) { p.PositiveCpeOn = false; }, {}, true},
+        {"overhang reduction without the snow overhang", 0.8, 0.5, 35,
+         [](Position& p) {
+             p.SnowOverhangOn = false;
+             p.SnowOverhangReduced = true;
+         },
+         [](Position&) {}, {{3, 0, true}, {10, 1, false}}, false},
+        // A pitched roof has no parapet.
+        {"pitched roof with a parapet height", 0.8, 0.5, 35, [](Position& p) { p.ParapetHeight = 0.5f; },
+         [](Position& p) { p.ParapetHeight = 0; }, {}, true},
+        // Without the eaves underwind there is none at 90 degrees either.
+        {"underwind at 90 degrees without the eaves underwind", 0.8, 0.5, 35,
+         [](Position& p) {
+             p.UnderwindOn = false;
+             p.Underwind90On = true;
+         },
+         [](Position& p) { p.Underwind90On = false; }, {{6, 0, false}}, true},
+    };
+    const Position fresh = m().in;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m().in = fresh;
+        system(c.left, c.right, c.pitch);
+        form->Zuweisen();
+        c.stored(m().in);
+        m().AnalysisValid = true;
+        Model expected = m();
+        c.openingChanges(expected.in);
+
+        Form7* d = open();
+        ASSERT_NE(d, nullptr);
+        for (const Shown& s : c.shown) {
+            EXPECT_EQ(d->Check1[std::size_t(s.check)]->Value(), s.value) << "Check1(" << s.check << ")";
+            EXPECT_EQ(d->Check1[std::size_t(s.check)]->isEnabled(), s.enabled) << "Check1(" << s.check << ")";
+        }
+        d->ComEnde_Click();
+        settle();
+        const QList<QByteArray> want = dataFileBytes(expected).split('\n');
+        const QList<QByteArray> got = dataFileBytes(m()).split('\n');
+        ASSERT_EQ(got.size(), want.size());
+        for (qsizetype i = 0; i < got.size(); ++i)
+            EXPECT_EQ(got[i].toStdString(), want[i].toStdString()) << "record " << i + 1;
+        // The base-load values that the file does not hold.
+        EXPECT_EQ(m().in.SnowOverhangReduced, expected.in.SnowOverhangReduced);
+        EXPECT_EQ(m().in.FinishOnRightCantilever, expected.in.FinishOnRightCantilever);
+        EXPECT_EQ(m().in.LeeUnderwindSuction, expected.in.LeeUnderwindSuction);
+        EXPECT_EQ(!m().AnalysisValid, c.reset);
+    }
+}
+
 TEST_F(BaseLoads, CommitShowsTheNotesOfSnowLoadAndAltitude)
 {
     // Zone "2": sk = 0.25 + 1.91 ((A + 140) / 760)², at least 0.85; wind zone
@@ -216,7 +302,8 @@ TEST_F(BaseLoads, ControlsFollowTheSystemAndTheRules)
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->Option2[3]->Value());
     EXPECT_FALSE(d->Option2[0]->isEnabled());
-    EXPECT_EQ(d->Check1[4]->Value(), 0);
+    // The snow guard is greyed on a flat roof; the stored one stays.
+    EXPECT_EQ(d->Check1[4]->Value(), 1);
     EXPECT_FALSE(d->Check1[4]->isEnabled());
     EXPECT_FALSE(d->Check1[0]->isEnabled());
     EXPECT_EQ(d->Check1[6]->Value(), 0);
@@ -228,6 +315,7 @@ TEST_F(BaseLoads, ControlsFollowTheSystemAndTheRules)
     d->ComEnde_Click();
     settle();
     EXPECT_EQ(m().in.RoofForm, form0);
+    EXPECT_TRUE(m().in.SnowGuardOn);
 }
 
 TEST_F(BaseLoads, EnterMovesOnFromANumericBoxOnly)

@@ -1,6 +1,7 @@
 // The result windows: force graphics with its print, the results list and
 // the member forces with their prints.
 #include "programs/contrafter/analysis/calculation.h"
+#include "programs/contrafter/analysis/solver.h"
 #include "programs/contrafter/design/design_stages.h"
 #include "programs/contrafter/graphics/force_graphics_window.h"
 #include "programs/contrafter/graphics/force_lines.h"
@@ -138,6 +139,42 @@ TEST(ForceLines, TwoSpanDeadLoadShowsTheSupportMomentAndTheDeflectionMaximum)
     DrawShearLine(c, m, v, 2, {});
     EXPECT_EQ(v.LineMaximum(2, 2), 0.0f);
     EXPECT_EQ(c.texts(), QStringList{QStringLiteral("V - Linie für LF s (Werte immer für Grundkombination)")});
+}
+
+TEST(ForceLines, TheDeflectionMaximumOfAPitchedRafterIsTheOneAcrossTheMember)
+{
+    // One span of 4 m in plan at 30°: member l = 4 / cos 30° = 4,6188 m,
+    // C24 8/20 with E = 1100 kN/cm², EI = 586,67 kNm². Its upper end has slid
+    // 1 cm to the right, and 0,1 kN/m per plan metre loads it, across the
+    // member 0,1 · cos² 30° = 0,075 kN/m.
+    //   vertical / cos 30°: the slide is horizontal and adds nothing, the
+    //     bending 5 · 0,075 · l⁴ / (384 EI) = 0,0758 cm at mid-span;
+    //   across the member: sin 30° · 1 cm · x / l from the slide, whose
+    //     slope 0,50 cm per l exceeds the bending's largest,
+    //     0,075 · l⁴ / (24 EI) = 0,242 cm, so 0,50 cm at the upper end.
+    Model m = test::rafter({4}, 30);
+    appendLineRow(m, 1, 1, 0.1);
+    common::Array<double, 2> u{common::Bounds{1, 1}, common::Bounds{1, 6}};
+    u(1, 4) = 0.01;
+    ComputeDeflectionLines(m, 1, u);
+    float vertical = 0;
+    for (int k = 0; k <= kResultPoints; ++k)
+        vertical = std::max(vertical, std::abs(m.results.RoofNormalDeflection(1, k, 1)));
+    EXPECT_NEAR(vertical, 0.0758, 1e-4);
+
+    ForceGraphicValues v;
+    platform::RecordingCanvas c;
+    DrawDeflectionLine(c, m, v, 1, {});
+    EXPECT_NEAR(v.LineMaximum(1, 3), 0.50, 1e-5);
+    // The shape at scale 100 / 0,50: the upper node (s = 1100 / 4 puts it at
+    // 120 + 1100, 200 + 275 · 4 tan 30°) drawn 200 units to the right.
+    const platform::RecordedPrimitive* last = nullptr;
+    for (const platform::RecordedPrimitive& p : c.primitives())
+        if (p.kind == platform::RecordedPrimitive::Kind::Line && p.color == platform::RGB(255, 0, 255))
+            last = &p;
+    ASSERT_NE(last, nullptr);
+    EXPECT_NEAR(last->p2.x(), 1220 + 200, 1e-2);
+    EXPECT_NEAR(last->p2.y(), 200 + 275 * 4 * std::tan(30 * M_PI / 180), 1e-2);
 }
 
 TEST(ForceLines, TheSystemScaleIsTheSmallerOfLengthAndHeight)
