@@ -167,11 +167,6 @@ protected:
         QObject::connect(&list, &ListBox::Click, [this] { seen.push_back(list.ListIndex()); });
     }
 
-    void click(int row)
-    {
-        test::clickWidget(list.viewport(), list.visualItemRect(list.item(row)).center());
-    }
-
     ListBox list;
     std::vector<int> seen;
 };
@@ -205,9 +200,9 @@ TEST_F(ListBoxByUser, EveryMoveByKeysRaisesClickOnce)
 
 TEST_F(ListBoxByUser, AClickRaisesClickOnceChangedOrNot)
 {
-    click(3);
+    test::clickEntry(&list, 3);
     EXPECT_EQ(seen, std::vector<int>{3});
-    click(3);
+    test::clickEntry(&list, 3);
     EXPECT_EQ(seen, (std::vector<int>{3, 3}));
 
     // Pressed on one entry and let go on another: chosen, one Click.
