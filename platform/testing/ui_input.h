@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QString>
 #include <QWidget>
@@ -40,6 +41,12 @@ inline void clickWidget(QWidget* w, QPointF at)
     QApplication::sendEvent(w, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &release);
+}
+
+// A click on entry `row` of a list, delivered to its viewport.
+inline void clickEntry(QListWidget* list, int row)
+{
+    clickWidget(list->viewport(), list->visualItemRect(list->item(row)).center());
 }
 
 inline void pressEnter(QWidget* w) { pressKey(w, Qt::Key_Return, QStringLiteral("\r")); }

@@ -4,6 +4,9 @@
 
 #include <QAbstractButton>
 #include <QCursor>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QGroupBox>
 #include <QLabel>
@@ -52,7 +55,52 @@ ListBox::ListBox(QWidget* parent)
     : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::itemClicked, this, [this] { emit Click(); });
+    connect(this, &QListWidget::itemClicked, this, [this] {
+        clicked_ = true;
+        emit Click();
+    });
+}
+
+void ListBox::keyPressEvent(QKeyEvent* e)
+{
+    const int before = currentRow();
+    QListWidget::keyPressEvent(e);
+    if (currentRow() != before)
+        emit Click();
+}
+
+void ListBox::mousePressEvent(QMouseEvent* e)
+{
+    rowAtPress_ = currentRow();
+    pressed_ = true;
+    QListWidget::mousePressEvent(e);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    clicked_ = false;
+    QListWidget::mouseReleaseEvent(e);
+    // A press dragged onto another entry chose it without a click on one
+    // entry; a click has raised Click already.
+    const bool moved = pressed_ && !clicked_ && currentRow() != rowAtPress_;
+    pressed_ = false;
+    if (moved)
+        emit Click();
+}
+
+void ListBox::focusInEvent(QFocusEvent* e)
+{
+    if (currentRow() >= 0) {
+        QListWidget::focusInEvent(e);
+        return;
+    }
+    // Qt makes the first entry current when the keyboard brings the focus to
+    // a list without a choice: ListIndex would change without a highlight
+    // and without Click. The first key chooses the first entry instead.
+    const QSignalBlocker block(this);
+    QListWidget::focusInEvent(e);
+    if (currentRow() >= 0 && selectedItems().isEmpty())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 void ListBox::AddItem(const QString& text)

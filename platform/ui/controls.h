@@ -36,7 +36,10 @@ signals:
 };
 
 // A list box: items from 0 with a number each (ItemData); NewIndex is the
-// place of the last item added. Setting ListIndex in code raises Click.
+// place of the last item added. Setting ListIndex in code raises Click, and
+// so does each choice by the user: a click (also on the entry chosen
+// already) and every move of the choice by keys (arrows, Home, End, pages,
+// a typed first letter). Filling the list raises none.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -57,8 +60,18 @@ public:
 signals:
     void Click();
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+
 private:
     int newIndex_ = -1;
+    // The row when the mouse went down, and whether its release was a click.
+    int rowAtPress_ = -1;
+    bool pressed_ = false;
+    bool clicked_ = false;
 };
 
 // A check box with the values 0 (off), 1 (on) and 2 (greyed); setting a new

@@ -110,7 +110,6 @@ Form22::Form22(std::unique_ptr<LimitValuesSource> source, QWidget* opener)
     connect(Command5, &QPushButton::clicked, this, [this] { guard([&] { Command5_Click(); }); });
     connect(Command6, &QPushButton::clicked, this, [this] { guard([&] { Command6_Click(); }); });
     connect(List1, &platform::ListBox::Click, this, [this] { guard([&] { List1_Click(); }); });
-    connect(List1, &QListWidget::currentRowChanged, this, [this] { guard([&] { List1_Click(); }); });
     setFixedBorder(true);
     setControlBox(false);
     setCloseAction(Command1[0]);

@@ -2,11 +2,14 @@
 #include "platform/ui/window_layer.h"
 
 #include "platform/core/context.h"
+#include "platform/testing/ui_input.h"
 
 #include <QFontMetrics>
 #include <QPixmap>
 #include <QLabel>
 #include <QWidget>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +150,100 @@ TEST(ListBox, ItemDataNewIndexAndClickFromCode)
     list.Clear();
     EXPECT_EQ(list.ListCount(), 0);
     EXPECT_EQ(list.NewIndex(), -1);
+    EXPECT_EQ(clicks, 1);
+}
+
+// A shown list of five entries whose Click handler notes the ListIndex it
+// finds, with entry 1 chosen.
+class ListBoxByUser : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* t : {"Auflager", "Balken", "Dach", "Riegel", "Stütze"})
+            list.AddItem(QString::fromUtf8(t));
+        list.resize(200, 200);
+        list.show();
+        list.setListIndex(1);
+        QObject::connect(&list, &ListBox::Click, [this] { seen.push_back(list.ListIndex()); });
+    }
+
+    ListBox list;
+    std::vector<int> seen;
+};
+
+TEST_F(ListBoxByUser, EveryMoveByKeysRaisesClickOnce)
+{
+    struct Step {
+        int key;
+        QString text;
+        int row;
+    };
+    const Step steps[] = {
+        {Qt::Key_Down, {}, 2},     {Qt::Key_Up, {}, 1},       {Qt::Key_End, {}, 4},
+        {Qt::Key_Home, {}, 0},     {Qt::Key_PageDown, {}, 4}, {Qt::Key_PageUp, {}, 0},
+        {Qt::Key_R, QStringLiteral("r"), 3},
+    };
+    for (const Step& s : steps) {
+        seen.clear();
+        test::pressKey(&list, s.key, s.text);
+        EXPECT_EQ(list.ListIndex(), s.row) << s.key;
+        EXPECT_EQ(seen, std::vector<int>{s.row}) << s.key;
+        EXPECT_TRUE(list.Selected(s.row)) << s.key;
+    }
+    // A key that leaves the choice where it is raises none.
+    test::pressKey(&list, Qt::Key_End);
+    seen.clear();
+    for (int key : {Qt::Key_Down, Qt::Key_End, Qt::Key_PageDown})
+        test::pressKey(&list, key);
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(ListBoxByUser, AClickRaisesClickOnceChangedOrNot)
+{
+    test::clickEntry(&list, 3);
+    EXPECT_EQ(seen, std::vector<int>{3});
+    test::clickEntry(&list, 3);
+    EXPECT_EQ(seen, (std::vector<int>{3, 3}));
+
+    // Pressed on one entry and let go on another: chosen, one Click.
+    seen.clear();
+    const QPointF from = list.visualItemRect(list.item(0)).center();
+    const QPointF to = list.visualItemRect(list.item(2)).center();
+    QWidget* v = list.viewport();
+    QMouseEvent press(QEvent::MouseButtonPress, from, v->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(v, &press);
+    QMouseEvent move(QEvent::MouseMove, to, v->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(v, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, to, v->mapToGlobal(to), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(v, &release);
+    EXPECT_EQ(list.ListIndex(), 2);
+    EXPECT_EQ(seen, std::vector<int>{2});
+
+    // Filling in code stays silent; setting ListIndex raises it.
+    seen.clear();
+    list.Clear();
+    list.AddItem(QStringLiteral("Pfette"));
+    EXPECT_TRUE(seen.empty());
+    list.setListIndex(0);
+    EXPECT_EQ(seen, std::vector<int>{0});
+}
+
+TEST_F(ListBoxByUser, KeyboardFocusOnAListWithoutChoiceChoosesNothing)
+{
+    QWidget window;
+    auto* fresh = new ListBox(&window);
+    fresh->setGeometry(0, 20, 100, 100);
+    fresh->AddItem(QStringLiteral("1"));
+    fresh->AddItem(QStringLiteral("2"));
+    int clicks = 0;
+    QObject::connect(fresh, &ListBox::Click, [&] { ++clicks; });
+    ASSERT_TRUE(test::showActive(&window));
+    fresh->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(fresh->hasFocus());
+    EXPECT_EQ(fresh->ListIndex(), -1);
+    test::pressKey(fresh, Qt::Key_Down);
+    EXPECT_EQ(fresh->ListIndex(), 0);
+    EXPECT_TRUE(fresh->Selected(0));
     EXPECT_EQ(clicks, 1);
 }
 

@@ -146,8 +146,6 @@ Form22::Form22(const Model& m, common::SuiteHost& host, QWidget* opener)
     connect(Command5, &QPushButton::clicked, this, [this] { guard([&] { Command5_Click(); }); });
     connect(Comm2[0], &QPushButton::clicked, this, [this] { guard([&] { Comm2_Click(); }); });
     connect(List1, &platform::ListBox::Click, this, [this] { guard([&] { List1_Click(); }); });
-    // Keys move the choice too.
-    connect(List1, &QListWidget::currentRowChanged, this, [this] { guard([&] { List1_Click(); }); });
     setFixedBorder(true);
     setControlBox(false);
     setCloseAction(Command1[0]);

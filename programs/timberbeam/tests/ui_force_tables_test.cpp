@@ -10,6 +10,7 @@
 #include "common/core/settings_files.h"
 #include "common/ui/print_settings_dialog.h"
 #include "platform/core/context.h"
+#include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/print_setup.h"
@@ -96,6 +97,11 @@ TEST_F(ForceTables, TablesOfSupportForcesAndSpans)
     f->List1->setListIndex(4);
     EXPECT_EQ(f->ListView1->itemCount(), 101);
     EXPECT_TRUE(f->Label2[0]->text().startsWith(QStringLiteral("max.Myd = ")));
+    // The keys choose a division as a click does.
+    platform::test::pressKey(f->List1, Qt::Key_Up);
+    EXPECT_EQ(f->Division, 50);
+    EXPECT_EQ(f->ListView1->itemCount(), 51);
+    f->List1->setListIndex(4);
     // No cantilevers; two spans: "<<" off, ">>" on until span 2.
     EXPECT_FALSE(f->Command2->isEnabled());
     EXPECT_FALSE(f->Command3->isEnabled());

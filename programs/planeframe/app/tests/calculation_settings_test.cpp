@@ -6,6 +6,7 @@
 #include "programs/planeframe/app/combination_dialogs.h"
 
 #include "controls/sheetbox/sheetbox2.h"
+#include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/progress_bar.h"
 
@@ -191,6 +192,50 @@ TEST_F(CalculationSettings, AbbruchOhneUebernehmenPutsEverythingBack)
     EXPECT_EQ(model->LfkCount, 2);
     EXPECT_EQ(model->LfkTerms(2, 1, 1), 1.2345678901234567);
     EXPECT_EQ(model->LfkTermCount(3), 0);
+}
+
+// The arrow keys choose a combination as a click does: the rows shown are
+// kept, the table shows the one highlighted, and "LFK löschen" deletes it.
+TEST_F(CalculationSettings, ArrowKeysChooseTheCombinationShownAndDeleted)
+{
+    Form49* s = openSettings();
+    ASSERT_NE(s, nullptr);
+    twoLoadCases();
+    model->LfkCount = 3;
+    const Terms terms{{1, 1.1, 1.0}, {2, 1.2, 1.0}, {1, 1.3, 1.0}};
+    for (int k = 1; k <= 3; ++k) {
+        model->LfkTermCount(k) = 1;
+        for (int v = 1; v <= 3; ++v)
+            model->LfkTerms(v, 1, k) = terms[std::size_t(k - 1)][std::size_t(v - 1)];
+    }
+    Form51* list = openCombinations(s);
+    ASSERT_NE(list, nullptr);
+    platform::test::clickEntry(list->List1, 0);
+    EXPECT_EQ(list->CurrentLfk, 1);
+    list->Tabelle1->setValue(Cell(1), Cell(2), Cell(1.7));
+
+    platform::test::pressKey(list->List1, Qt::Key_Down);
+    EXPECT_EQ(list->CurrentLfk, 2);
+    EXPECT_EQ(shown(list), (Terms{{2, 1.2, 1.0}}));
+    EXPECT_EQ(model->LfkTerms(2, 1, 1), 1.7);
+    platform::test::pressKey(list->List1, Qt::Key_Down);
+    EXPECT_EQ(list->List1->ListIndex(), 2);
+    EXPECT_EQ(list->CurrentLfk, 3);
+    EXPECT_EQ(shown(list), (Terms{{1, 1.3, 1.0}}));
+    {
+        ScriptedMessages messages;
+        messages.expectExactly(QStringLiteral("Soll das LFK wirklich gelöscht werden ?"), QStringLiteral("Achtung"),
+                               platform::vbYes);
+        list->ComDelLFaktiv->click();
+    }
+    EXPECT_EQ(model->LfkCount, 2);
+    EXPECT_EQ(model->LfkTerms(2, 1, 1), 1.7);
+    EXPECT_EQ(model->LfkTerms(1, 1, 2), 2);
+    EXPECT_EQ(model->LfkTerms(2, 1, 2), 1.2);
+    EXPECT_EQ(list->List1->ListCount(), 2);
+    EXPECT_EQ(list->List1->ListIndex(), 0);
+    EXPECT_EQ(shown(list), (Terms{{1, 1.7, 1.0}}));
+    list->ComAbbruch_Click();
 }
 
 TEST_F(CalculationSettings, FiftyCombinationsAreTheLimit)

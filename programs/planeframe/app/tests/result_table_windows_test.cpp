@@ -6,6 +6,7 @@
 
 #include "platform/core/context.h"
 #include "platform/testing/scripted_messages.h"
+#include "platform/testing/ui_input.h"
 #include "platform/testing/widget_test_helpers.h"
 #include "platform/testing/workbook_hooks.h"
 #include "platform/testing/xlsx_reader.h"
@@ -204,6 +205,21 @@ TEST_F(ResultWindows, NodeDeformationsFormatsPrintJobAndExport)
     const platform::test::XlsxFile x(app.files()[0]);
     EXPECT_EQ(x.cell(1, 1, 1).value, QStringLiteral("Knotenverformungen aus LF 2: S"));
     EXPECT_EQ(x.cell(1, 10, 3).value, QStringLiteral("-0.5"));
+    f->unload();
+}
+
+TEST_F(ResultWindows, TheLoadCaseListFollowsTheKeys)
+{
+    m.NodeDeformations(2, 2, 8) = -0.5;
+    m.NodeDeformations(2, 2, 4) = 0.25;
+    auto* f = open<Form20>();
+    ASSERT_EQ(f->LFListe->ListIndex(), 0);
+    EXPECT_EQ(f->ListView1->subItem(8, 2), QStringLiteral("0,0000"));
+    platform::test::pressKey(f->LFListe, Qt::Key_Down);
+    EXPECT_EQ(f->LFListe->ListIndex(), 1);
+    EXPECT_EQ(f->ShownResultSlot, 2);
+    EXPECT_EQ(f->ListView1->subItem(8, 2), QStringLiteral("-0,5000"));
+    EXPECT_EQ(f->ListView1->subItem(4, 2), QStringLiteral("0,2500"));
     f->unload();
 }
 

@@ -326,6 +326,36 @@ TEST_F(SystemInput, TypedBarNumbersAreWholeNumbersWithinTheirLimits)
     }
 }
 
+// The panel of the supports tab shows, and takes entries for, the node that
+// the node list highlights, whether chosen by a click or by the keys.
+TEST_F(SystemInput, SupportPanelFollowsTheNodeListByKeys)
+{
+    openFixture();
+    ASSERT_FLOAT_EQ(model->NodeSpring(2, 2), 2000.0f);
+    ASSERT_FLOAT_EQ(model->SupportRotation(2), 30.0f);
+    ASSERT_FLOAT_EQ(model->NodeSpring(2, 1), 0.0f);
+    ASSERT_FLOAT_EQ(model->SupportRotation(1), 0.0f);
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Register->setTab(Form2::TabSupports);
+    EXPECT_EQ(d->Register->TabCaption(Form2::TabSupports), QStringLiteral("Auflager"));
+    platform::test::clickEntry(d->KListe, 1);
+    EXPECT_EQ(d->SelectedSupportNode, 2);
+    EXPECT_EQ(d->Textbox1[1]->value(), 2000.0);
+    EXPECT_EQ(d->Textbox1[3]->value(), 30.0);
+
+    platform::test::pressKey(d->KListe, Qt::Key_Up);
+    EXPECT_EQ(d->KListe->ListIndex(), 0);
+    EXPECT_EQ(d->SelectedSupportNode, 1);
+    for (platform::ValueBox2* b : d->Textbox1)
+        EXPECT_EQ(b->value(), 0.0);
+    d->Textbox1[1]->setValue(700);
+    d->Textbox1_LostFocus();
+    EXPECT_FLOAT_EQ(model->NodeSpring(2, 1), 700.0f);
+    EXPECT_FLOAT_EQ(model->NodeSpring(2, 2), 2000.0f);
+    d->ComAbbruch_Click();
+}
+
 TEST_F(SystemInput, SupportTypesSetFreedomsAndInputs)
 {
     struct Case {
