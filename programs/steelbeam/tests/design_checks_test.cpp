@@ -328,9 +328,24 @@ TEST(SteelbeamDesign, InteractionAndElasticRules)
         bool z;
         double eta;
     } plastic[] = {
-        {0.7, 0.33, false, 0.7},        {0.8, 0.5, false, 0.889}, {0.8, 0.5, true, 0.965},
-        {0.7, 0.25, true, 0.7},         {0.9, 0.9, false, 1.125}, {0.9, 0.91, false, 0.792 + 0.37 * 0.91},
-        {0.4, 0.95, false, 0.95 / 0.9},
+        {0.7, 0.33, false, 0.7},
+        {0.8, 0.5, false, 0.889},
+        {0.8, 0.5, true, 0.965},
+        {0.7, 0.25, true, 0.7},
+        {0.9, 0.9, false, 1.125},
+        // Past rV 0.9 the larger ratio: 0.88 * 0.4 + 0.37 * 0.95 = 0.7035 < 0.95.
+        {0.4, 0.95, false, 0.95},
+        {0.2, 1.2, false, 1.2},
+        {1.1, 0.95, false, 0.968 + 0.3515},
+        // 0.95 * 0.1 + 0.82 * 0.92² = 0.789 < 0.92.
+        {0.1, 0.92, true, 0.92},
+        // Just past 0.9 the formula stays: 0.836 + 0.3367 = 1.1727, not 0.95;
+        // just below 0.9 the same rM gives 0.836 + 0.333 = 1.169.
+        {0.95, 0.91, false, 1.1727},
+        {0.95, 0.9, false, 1.169},
+        {0.9, 0.91, false, 0.792 + 0.3367},
+        // Turned: 0.95 * 0.4 + 0.82 * 0.95² = 0.38 + 0.74005.
+        {0.4, 0.95, true, 1.12005},
     };
     for (const Plastic& p : plastic) {
         SCOPED_TRACE(p.rM * 100 + p.rV);
