@@ -440,8 +440,8 @@ TEST(SteelbeamDesign, CantileverBuckling)
 }
 
 // A check that cannot be made is no pass: no area runs no design, missing
-// plastic values or a tapered row past the table stop the plastic and
-// buckling checks; an earlier check leaves nothing behind.
+// plastic values stop the plastic and buckling checks, a tapered row past
+// the table the buckling check; an earlier check leaves nothing behind.
 TEST(SteelbeamDesign, ChecksThatCannotBeMade)
 {
     Model m = ipeBeam();
@@ -475,13 +475,27 @@ TEST(SteelbeamDesign, ChecksThatCannotBeMade)
     EXPECT_EQ(m.Design.StressUtilizationMax, 0);
     EXPECT_EQ(m.Design.FlangeSlendernessRatio, 0);
 
+    // An I 550 as row 21 of the tapered series, after the IPE 200: its own
+    // Mpl,y = 4335.08 cm³ · 240 / 11 = 94583.6 kNcm carries the plastic check,
+    // the IPE's izg, It and Iw would carry the buckling check.
+    // Md = (1.35 (2 + 213 / 10000 · 78.5) + 1.5 · 3) · 5² / 8 = 29.554 kNm,
+    // rM = 2955.4 / 94583.6 = 0.03125; Vd = 23.64 kN, rV = 0.019 < 0.33.
     Model t = ipeBeam();
     t.CompressionFlangeRestraint = 2;
     t.StressMethod = 2;
     t.ProfileSeries = TaperedISeries;
     t.SelectedProfileIndex = TaperedIRows + 1;
+    common::ProfileTable longer;
+    longer.setCount(TaperedISeries, TaperedIRows + 1);
+    const double i550[] = {550, 200, 19, 30, 19, 0, 0, 213, 99260, 3461};
+    for (int c = 2; c <= 11; ++c)
+        longer.setValue(TaperedISeries, c, TaperedIRows + 1, common::Cell(i550[c - 2]));
+    ComputeSectionValues(t.Section, SectionInput{longer, TaperedISeries, TaperedIRows + 1, 240, 1.1});
     design(t);
-    EXPECT_FALSE(t.Design.PlasticPossible);
+    EXPECT_TRUE(t.Design.PlasticPossible);
+    EXPECT_NEAR(t.Design.PlasticCheckTable(1, 3, 3), 29.554, 0.001);
+    EXPECT_NEAR(t.Design.PlasticCheckTable(3, 3, 3), 0.03125, 0.00001);
+    EXPECT_NEAR(t.Design.StressUtilizationMax, 0.03125, 0.00001);
     EXPECT_FALSE(t.Design.LtbPossible);
     EXPECT_EQ(t.Design.LtbMaxUtilization, 0);
 
