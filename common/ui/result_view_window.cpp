@@ -88,26 +88,32 @@ void ResultViewWindow::Command2_Click()
 bool ResultViewWindow::ComSave_Click()
 {
     platform::CommonDialog dlg(this);
-    // The report goes beside the position: the dialog opens in the project
-    // folder of the main window that opened the view.
-    if (auto* host = dynamic_cast<SuiteHost*>(opener() ? opener()->window() : nullptr))
+    if (!lastSaveName_.isEmpty()) {
+        // A later save of the same report proposes the name chosen last.
+        dlg.FileName = lastSaveName_;
+        dlg.InitDir = QFileInfo(lastSaveName_).absolutePath();
+    } else if (auto* host = dynamic_cast<SuiteHost*>(opener() ? opener()->window() : nullptr)) {
+        // The report goes beside the position: the dialog opens in the project
+        // folder of the main window that opened the view.
         dlg.InitDir = host->suite().project.ProjectPath;
+    }
     dlg.Filter = QStringLiteral("Rich-Text-Format (*.RTF)|*.RTF");
     dlg.DefaultExt = QStringLiteral("rtf");
     dlg.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist | platform::cdlOFNHideReadOnly;
     if (dlg.ShowSave() == platform::DialogResult::Cancelled)
         return false;
     QString path = dlg.FileName;
-    if (!path.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive)) {
-        // The dialog asked about the name as typed, not about the one written.
+    const bool extended = !path.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive);
+    if (extended)
         path += QStringLiteral(".rtf");
-        if (QFileInfo::exists(path)
-            && platform::MsgBox(QFileInfo(path).fileName()
-                                    + QStringLiteral(" ist bereits vorhanden.\nMöchten Sie sie ersetzen?"),
-                                platform::vbYesNo | platform::vbExclamation, QStringLiteral("Speichern unter"))
-                != platform::vbYes)
-            return false;
-    }
+    lastSaveName_ = path;
+    // The dialog asked about the name as typed, not about the one written.
+    if (extended && QFileInfo::exists(path)
+        && platform::MsgBox(QFileInfo(path).fileName()
+                                + QStringLiteral(" ist bereits vorhanden.\nMöchten Sie sie ersetzen?"),
+                            platform::vbYesNo | platform::vbExclamation, QStringLiteral("Speichern unter"))
+            != platform::vbYes)
+        return false;
     QString error;
     if (!Rbox1->SaveFile(path, platform::rtfRTF, &error)) {
         // The user must learn why, or the next try fails the same way.

@@ -45,6 +45,7 @@ public:
     virtual void Command2_Click();
     // Save dialog: ".rtf" added when missing, an existing file replaced only
     // after a question, a failed write reported. False when nothing was written.
+    // From the second save on the dialog proposes the name chosen last.
     bool ComSave_Click();
     virtual void ComEnde_Click();
 
@@ -62,6 +63,8 @@ protected:
 private:
     ReportWriter writeReport_;
     PictureSource picture_;
+    // The path of the last save's choice, with the ".rtf" that was added.
+    QString lastSaveName_;
 };
 
 } // namespace common

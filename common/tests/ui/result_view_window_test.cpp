@@ -100,3 +100,47 @@ TEST(ResultViewWindow, SaveDialogOpensInTheProjectFolder)
     v->unload();
     settle();
 }
+
+// The first save proposes no name; every later save of the same window
+// proposes the one chosen last, as written and in its folder, also after a
+// cancel. A new window starts without one.
+TEST(ResultViewWindow, LaterSaveProposesTheNameChosenLast)
+{
+    const QString first = platform::test::testProgramFolder() + QStringLiteral("erster/");
+    const QString second = platform::test::testProgramFolder() + QStringLiteral("zweiter/");
+    ASSERT_TRUE(QDir().mkpath(first));
+    ASSERT_TRUE(QDir().mkpath(second));
+    platform::ScriptedDialogs dialogs([](const QString& fault) { ADD_FAILURE() << fault.toStdString(); });
+    auto write = [](platform::RichTextBox& box) { box.setSelText(QStringLiteral("x")); };
+    {
+        common::ResultViewWindow v(write, {});
+        v.load();
+        dialogs.answerFile(first + QStringLiteral("Bericht"));
+        EXPECT_TRUE(v.ComSave_Click());
+        dialogs.cancelFile();
+        EXPECT_FALSE(v.ComSave_Click());
+        dialogs.answerFile(second + QStringLiteral("Stütze.rtf"));
+        EXPECT_TRUE(v.ComSave_Click());
+        dialogs.cancelFile();
+        EXPECT_FALSE(v.ComSave_Click());
+        const auto& r = dialogs.fileRequests();
+        ASSERT_EQ(r.size(), 4u);
+        EXPECT_EQ(r[0].fileName, QString());
+        for (std::size_t i : {1u, 2u}) {
+            EXPECT_EQ(r[i].fileName, first + QStringLiteral("Bericht.rtf")) << i;
+            EXPECT_EQ(QDir(r[i].initDir), QDir(first)) << i;
+        }
+        EXPECT_EQ(r[3].fileName, second + QStringLiteral("Stütze.rtf"));
+        EXPECT_EQ(QDir(r[3].initDir), QDir(second));
+        EXPECT_EQ(r[3].flags & platform::cdlOFNOverwritePrompt, platform::cdlOFNOverwritePrompt);
+        v.unload();
+    }
+    common::ResultViewWindow fresh(write, {});
+    fresh.load();
+    dialogs.cancelFile();
+    EXPECT_FALSE(fresh.ComSave_Click());
+    ASSERT_EQ(dialogs.fileRequests().size(), 5u);
+    EXPECT_EQ(dialogs.fileRequests()[4].fileName, QString());
+    fresh.unload();
+    settle();
+}

@@ -17,11 +17,12 @@ void DesignSteelBeam(Model& m)
         return;
     d.DesignPossible = true;
     // A tapered row past the built-in buckling values would borrow another
-    // profile's; an own row without Mpl or Vpl has no plastic resistance.
+    // profile's izg, It and Iw; its Mpl and Vpl are its own. An own row
+    // without Mpl or Vpl has no plastic resistance.
     const bool taperedBeyondTable = m.ProfileSeries == TaperedISeries && m.SelectedProfileIndex > TaperedIRows;
     const bool plasticMissing = !(sv.PlasticMomentY > 0) || !(sv.PlasticShearZ > 0)
         || (m.ProfileRotated && (!(sv.PlasticMomentZ > 0) || !(sv.PlasticShearY > 0)));
-    d.PlasticPossible = !taperedBeyondTable && !plasticMissing;
+    d.PlasticPossible = !plasticMissing;
     d.LtbPossible = !taperedBeyondTable && sv.PlasticMomentY > 0 && sv.PlasticShearZ > 0;
 
     ComputeDesignStresses(m);

@@ -172,9 +172,9 @@ double PlasticInteraction(double rM, double rV, bool aboutZ)
     const double formula = aboutZ ? 0.95 * rM + 0.82 * rV * rV : 0.88 * rM + 0.37 * rV;
     if (rV <= 0.9)
         return formula;
-    // Past the tables' range: never below the formula, and the shear alone
-    // reaches 1 at Vpl.
-    return std::max(formula, rV / 0.9);
+    // Past the tables' range the larger ratio governs, but never below the
+    // formula, which would otherwise drop just past 0.9.
+    return std::max({rM, rV, formula});
 }
 
 namespace {

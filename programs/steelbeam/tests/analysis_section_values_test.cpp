@@ -181,6 +181,25 @@ TEST(SteelbeamSections, TaperedISeries)
     EXPECT_EQ(s.WarpingConstant, 10520);
     EXPECT_EQ(s.GyrationRadiusIzg, 2.14);
     EXPECT_EQ(s.SectionArea, 100);
+
+    // A row past the table takes its plastic values from its own h 550,
+    // b 200, tw 19, tf 30, r 19 with fy,d = 240 / 11 kN/cm²:
+    // Wpl,y = (520 · 30 · 200 + 19 · 490² / 4 + 0.8584 · 19² · (275 − 30 − 4.2446)) / 1000 = 4335.08 cm³,
+    // Avz = 19 · 520 / 100 = 98.8 cm², Vpl,z = 98.8 · 21.818 / √3 = 1244.56 kN,
+    // Wpl,z = (30 · 200² / 2 + 490 · 19² / 4 + 0.8584 · 19² · (9.5 + 4.2446)) / 1000 = 648.48 cm³,
+    // Vpl,y = 2 · 200 · 30 / 100 · 21.818 / √3 = 1511.61 kN.
+    common::ProfileTable longer;
+    longer.setCount(30, 21);
+    const double i550[] = {550, 200, 19, 30, 19, 0, 0, 213, 99260, 3461};
+    for (int c = 2; c <= 11; ++c)
+        longer.setValue(30, c, 21, common::Cell(i550[c - 2]));
+    const SectionValues own = compute(longer, 30, 21, i200);
+    EXPECT_NEAR(own.PlasticMomentY, 4335.08 * 240 / 11, 0.5);
+    EXPECT_NEAR(own.PlasticShearZ, 1244.56, 0.01);
+    EXPECT_NEAR(own.PlasticMomentZ, 648.48 * 240 / 11, 0.5);
+    EXPECT_NEAR(own.PlasticShearY, 1511.61, 0.01);
+    EXPECT_EQ(own.ProfileHeight, 550);
+    EXPECT_EQ(own.GyrationRadiusIzg, 2.14);
 }
 
 // An own profile copies values 3..21; a row of zeros leaves the moduli of

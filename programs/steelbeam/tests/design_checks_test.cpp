@@ -328,9 +328,24 @@ TEST(SteelbeamDesign, InteractionAndElasticRules)
         bool z;
         double eta;
     } plastic[] = {
-        {0.7, 0.33, false, 0.7},        {0.8, 0.5, false, 0.889}, {0.8, 0.5, true, 0.965},
-        {0.7, 0.25, true, 0.7},         {0.9, 0.9, false, 1.125}, {0.9, 0.91, false, 0.792 + 0.37 * 0.91},
-        {0.4, 0.95, false, 0.95 / 0.9},
+        {0.7, 0.33, false, 0.7},
+        {0.8, 0.5, false, 0.889},
+        {0.8, 0.5, true, 0.965},
+        {0.7, 0.25, true, 0.7},
+        {0.9, 0.9, false, 1.125},
+        // Past rV 0.9 the larger ratio: 0.88 * 0.4 + 0.37 * 0.95 = 0.7035 < 0.95.
+        {0.4, 0.95, false, 0.95},
+        {0.2, 1.2, false, 1.2},
+        {1.1, 0.95, false, 0.968 + 0.3515},
+        // 0.95 * 0.1 + 0.82 * 0.92² = 0.789 < 0.92.
+        {0.1, 0.92, true, 0.92},
+        // Just past 0.9 the formula stays: 0.836 + 0.3367 = 1.1727, not 0.95;
+        // just below 0.9 the same rM gives 0.836 + 0.333 = 1.169.
+        {0.95, 0.91, false, 1.1727},
+        {0.95, 0.9, false, 1.169},
+        {0.9, 0.91, false, 0.792 + 0.3367},
+        // Turned: 0.95 * 0.4 + 0.82 * 0.95² = 0.38 + 0.74005.
+        {0.4, 0.95, true, 1.12005},
     };
     for (const Plastic& p : plastic) {
         SCOPED_TRACE(p.rM * 100 + p.rV);
@@ -425,8 +440,8 @@ TEST(SteelbeamDesign, CantileverBuckling)
 }
 
 // A check that cannot be made is no pass: no area runs no design, missing
-// plastic values or a tapered row past the table stop the plastic and
-// buckling checks; an earlier check leaves nothing behind.
+// plastic values stop the plastic and buckling checks, a tapered row past
+// the table the buckling check; an earlier check leaves nothing behind.
 TEST(SteelbeamDesign, ChecksThatCannotBeMade)
 {
     Model m = ipeBeam();
@@ -460,13 +475,27 @@ TEST(SteelbeamDesign, ChecksThatCannotBeMade)
     EXPECT_EQ(m.Design.StressUtilizationMax, 0);
     EXPECT_EQ(m.Design.FlangeSlendernessRatio, 0);
 
+    // An I 550 as row 21 of the tapered series, after the IPE 200: its own
+    // Mpl,y = 4335.08 cm³ · 240 / 11 = 94583.6 kNcm carries the plastic check,
+    // the IPE's izg, It and Iw would carry the buckling check.
+    // Md = (1.35 (2 + 213 / 10000 · 78.5) + 1.5 · 3) · 5² / 8 = 29.554 kNm,
+    // rM = 2955.4 / 94583.6 = 0.03125; Vd = 23.64 kN, rV = 0.019 < 0.33.
     Model t = ipeBeam();
     t.CompressionFlangeRestraint = 2;
     t.StressMethod = 2;
     t.ProfileSeries = TaperedISeries;
     t.SelectedProfileIndex = TaperedIRows + 1;
+    common::ProfileTable longer;
+    longer.setCount(TaperedISeries, TaperedIRows + 1);
+    const double i550[] = {550, 200, 19, 30, 19, 0, 0, 213, 99260, 3461};
+    for (int c = 2; c <= 11; ++c)
+        longer.setValue(TaperedISeries, c, TaperedIRows + 1, common::Cell(i550[c - 2]));
+    ComputeSectionValues(t.Section, SectionInput{longer, TaperedISeries, TaperedIRows + 1, 240, 1.1});
     design(t);
-    EXPECT_FALSE(t.Design.PlasticPossible);
+    EXPECT_TRUE(t.Design.PlasticPossible);
+    EXPECT_NEAR(t.Design.PlasticCheckTable(1, 3, 3), 29.554, 0.001);
+    EXPECT_NEAR(t.Design.PlasticCheckTable(3, 3, 3), 0.03125, 0.00001);
+    EXPECT_NEAR(t.Design.StressUtilizationMax, 0.03125, 0.00001);
     EXPECT_FALSE(t.Design.LtbPossible);
     EXPECT_EQ(t.Design.LtbMaxUtilization, 0);
 

@@ -563,7 +563,6 @@ void Form1::Zuordnen()
         m.IncludeSelfWeight = false;
     }
 
-    const int materialBefore = m.MaterialKind;
     if (Option2[3]->Value()) {
         m.MaterialKind = 1;
         m.YieldStrength = 240;
@@ -575,22 +574,14 @@ void Form1::Zuordnen()
         m.ElasticModulus = 21000;
         Command13->setEnabled(false);
     } else {
+        // The values last in use stay, a grade's included.
         m.MaterialKind = 3;
-        // Back from a grade, the free material gets its own values again.
-        if (materialBefore != 3) {
-            m.YieldStrength = freeYieldStrength_;
-            m.ElasticModulus = freeElasticModulus_;
-        }
         Command13->setEnabled(true);
     }
     if (m.ElasticModulus == 0)
         m.ElasticModulus = 21000;
     if (m.YieldStrength == 0)
         m.YieldStrength = 240;
-    if (m.MaterialKind == 3) {
-        freeYieldStrength_ = m.YieldStrength;
-        freeElasticModulus_ = m.ElasticModulus;
-    }
     m.PartialFactorSteel = float(Textbox7->value());
 
     if (m.SystemKind != systemBefore) {
@@ -941,8 +932,6 @@ void Form1::setNewFileControls()
     Textbox1[2]->setValue(1.0);
     Option2[3]->setValue(true);
     Command13->setEnabled(false);
-    freeYieldStrength_ = 240;
-    freeElasticModulus_ = 21000;
     Textbox7->setValue(1.1);
     Check5->setValue(1);
     Check12->setValue(0);
@@ -960,8 +949,6 @@ void Form1::setControlsFromModel()
     const int material = m.MaterialKind == 2 ? 4 : m.MaterialKind == 3 ? 6 : 3;
     Option2[std::size_t(material)]->setValue(true);
     Command13->setEnabled(m.MaterialKind == 3);
-    freeYieldStrength_ = m.MaterialKind == 3 ? m.YieldStrength : 240;
-    freeElasticModulus_ = m.MaterialKind == 3 ? m.ElasticModulus : 21000;
     // A Single's own digits: 1.1f widened as it is would show 1,10000002384186.
     auto single = [](float v) { return platform::val(platform::strNumber(v)); };
     Textbox7->setValue(single(m.PartialFactorSteel));

@@ -163,8 +163,6 @@ private:
     std::unique_ptr<CalculationSteps> ownSteps_;
     CalculationSteps* steps_ = nullptr;
     bool inZuordnen_ = false;
-    // The free material's own values while a grade is chosen.
-    double freeYieldStrength_ = 240, freeElasticModulus_ = 21000;
 };
 
 } // namespace steelcolumn

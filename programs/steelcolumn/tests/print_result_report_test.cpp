@@ -388,7 +388,7 @@ TEST(ResultView, ViewsPastedByRestraint)
     }
 }
 
-TEST(ResultView, SaveAddsTheExtensionAndAsksBeforeReplacing)
+TEST(ResultView, SaveAddsTheExtensionAsksBeforeReplacingAndProposesTheLastName)
 {
     Model m = bare();
     Form23 w(m, {}, {});
@@ -412,6 +412,10 @@ TEST(ResultView, SaveAddsTheExtensionAndAsksBeforeReplacing)
     EXPECT_FALSE(w.ComSave_Click());
     EXPECT_EQ(messages.pending(), 0);
     EXPECT_EQ(QFile(base + QStringLiteral(".rtf")).size(), size);
+    // No name at the first save, the one chosen then at the second.
+    ASSERT_GE(dialogs.fileRequests().size(), 2u);
+    EXPECT_EQ(dialogs.fileRequests()[0].fileName, QString());
+    EXPECT_EQ(dialogs.fileRequests()[1].fileName, base + QStringLiteral(".rtf"));
     w.unload();
 }
 

@@ -520,7 +520,7 @@ TEST_F(Steelcolumn, SmallDialogsTakeTheirValues)
 
 // A grade chosen in between never overwrites the free material's own values;
 // a new file starts it again at 240 N/mm² and 21000 kN/cm².
-TEST_F(Steelcolumn, FreeMaterialKeepsItsValuesAcrossAGrade)
+TEST_F(Steelcolumn, FreeMaterialTakesTheGradesValuesButAFileKeepsItsOwn)
 {
     auto enterFree = [&](double fyk, double E) {
         form->Option2[6]->setValue(true);
@@ -538,6 +538,10 @@ TEST_F(Steelcolumn, FreeMaterialKeepsItsValuesAcrossAGrade)
         settle();
         return shown;
     };
+    // N,pl,d = A fy,k / gamma M with gamma M 1.1; fy,k in N/mm², A in cm², N in kN.
+    auto expectPlasticNormalForce = [&](double fyk) {
+        EXPECT_NEAR(m().section.PlasticNormalForce, m().section.SectionArea * fyk / 10 / 1.1, 1e-4);
+    };
     const struct {
         int option;
         double fyk;
@@ -546,18 +550,41 @@ TEST_F(Steelcolumn, FreeMaterialKeepsItsValuesAcrossAGrade)
         SCOPED_TRACE(g.option);
         enterFree(300, 20000);
         EXPECT_EQ(m().YieldStrength, 300);
+        EXPECT_EQ(m().ElasticModulus, 20000);
+        expectPlasticNormalForce(300);
         form->Option2[std::size_t(g.option)]->setValue(true);
         EXPECT_EQ(m().YieldStrength, g.fyk);
         EXPECT_EQ(m().ElasticModulus, 21000);
+        // Back to the free material: the grade's values stay.
         form->Option2[6]->setValue(true);
-        EXPECT_EQ(m().YieldStrength, 300);
-        EXPECT_EQ(m().ElasticModulus, 20000);
+        EXPECT_EQ(m().MaterialKind, 3);
+        EXPECT_EQ(m().YieldStrength, g.fyk);
+        EXPECT_EQ(m().ElasticModulus, 21000);
         const auto shown = enterFree(0, 0);
-        EXPECT_EQ(shown.first, 300);
-        EXPECT_EQ(shown.second, 20000);
-        // fy,k 300 N/mm² = 30 kN/cm² with gamma M 1.1
-        EXPECT_NEAR(m().section.PlasticNormalForce, m().section.SectionArea * 30 / 1.1, 1e-4);
+        EXPECT_EQ(shown.first, g.fyk);
+        EXPECT_EQ(shown.second, 21000);
+        expectPlasticNormalForce(g.fyk);
     }
+
+    // Opening a file is no choice of a grade: a stored free material keeps its values.
+    enterFree(300, 20000);
+    const QString path = file(QStringLiteral("frei.cst"));
+    dialogs->answerFile(path);
+    form->mnuFSave_Click();
+    form->Option2[4]->setValue(true);
+    EXPECT_EQ(m().YieldStrength, 360);
+    form->DataSaved() = 1;
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_TRUE(form->Option2[6]->Value());
+    EXPECT_TRUE(form->Command13->isEnabled());
+    EXPECT_EQ(m().YieldStrength, 300);
+    EXPECT_EQ(m().ElasticModulus, 20000);
+    expectPlasticNormalForce(300);
+    const auto opened = enterFree(0, 0);
+    EXPECT_EQ(opened.first, 300);
+    EXPECT_EQ(opened.second, 20000);
+
     form->SetNewFileDefaults();
     closeProjectDialog();
     const auto fresh = enterFree(0, 0);
