@@ -147,8 +147,8 @@ TEST(TextRecords, EachFaultIsWordedOnceWithItsLine)
 // reads each line end in it (CR LF, LF or CR) as one blank, a text of
 // several lines (the remark templates) keeps them, and the lines named after
 // it are the file's. A quote lost, the closing one (its text runs on to the
-// next text's opening quote, more characters follow it) or the opening one,
-// refuses the file at its line.
+// next text's opening quote, more characters follow it; on one line, see
+// the table above) or the opening one, refuses the file at its line.
 TEST(TextRecords, AQuotedTextRunsOverLineEndsToItsClosingQuote)
 {
     const struct {
@@ -172,8 +172,6 @@ TEST(TextRecords, AQuotedTextRunsOverLineEndsToItsClosingQuote)
          QStringLiteral("S 235"), QStringLiteral("erste\r\nZeile"), {}},
         {"a later record's fault", "20.5,-3\r\n2,\"S\r\n235\",#TRUE#\r\n30\r\n\"erste\"\r\n\"zweite\"\r\n2,12.5\r\n", false,
          {}, {}, QStringLiteral("Zeile 4: der Wert „30“ liegt außerhalb des zulässigen Bereichs von 0 bis 20.")},
-        {"the closing quote lost", "20.5,-3\r\n2,\"S 235,#TRUE#\r\n2\r\n\"erste\"\r\n\"zweite\"\r\n2,12.5\r\n", false, {}, {},
-         QStringLiteral("Zeile 2: der Text „S 235,#TRUE#“ endet nicht in seiner Zeile (ein Anführungszeichen fehlt).")},
         {"the closing quote of a text over two lines lost",
          "20.5,-3\r\n2,\"S\r\n235,#TRUE#\r\n2\r\n\"erste\"\r\n\"zweite\"\r\n2,12.5\r\n", false, {}, {},
          QStringLiteral("Zeile 2: der Text „S“ endet nicht in seiner Zeile (ein Anführungszeichen fehlt).")},
