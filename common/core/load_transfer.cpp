@@ -112,23 +112,27 @@ namespace {
 
 // The header and the twenty loads of actions 1 to 4, then what follows
 // them: nothing, the stamp alone, or the impact tail whole.
-void readLoads(TextRecords& rec, LoadTransfer& t)
+// stampLine takes the file's line of the stamp.
+void readLoads(TextRecords& rec, LoadTransfer& t, int& stampLine)
 {
     using F = RecordField;
     bool asNumber = false;
     rec.read({F::value(t.PositionNumber), F::text(t.PositionText), F::checkBox(t.AccidentalSnow, &asNumber)});
     t.snowFlagAsInteger = asNumber;
+    // The stamp's line, one further down for each line end an older
+    // version saved inside the position's texts.
+    stampLine = rec.line() + 20;
     // No column carries a load of a stamp's size: a stamp in a load's line
     // was moved there by a line lost or added above it.
     const auto load = [&](double& v) {
         const int line = rec.line();
-        return F::number(v, kAnyNumber).plain().refuseIf([&v, line] {
+        return F::number(v, kAnyNumber).plain().refuseIf([&v, line, stampLine] {
             if (std::fabs(v) < double(kStampBase))
                 return QString();
             if (stampOf(v))
-                return line < 22 ? QStringLiteral("Die Kennung der Stützendatei gehört in Zeile 22: oberhalb fehlt eine Zeile.")
-                                 : QStringLiteral("Die Kennung der Stützendatei gehört in Zeile 22: oberhalb steht eine Zeile "
-                                                  "zu viel.");
+                return QStringLiteral("Die Kennung der Stützendatei gehört in Zeile %1: oberhalb %2.")
+                    .arg(stampLine)
+                    .arg(line < stampLine ? QStringLiteral("fehlt eine Zeile") : QStringLiteral("steht eine Zeile zu viel"));
             return QStringLiteral("Der Wert liegt außerhalb des Bereichs einer Last.");
         });
     };
@@ -181,13 +185,14 @@ LoadTransferRead readLoadTransferBytes(const QByteArray& bytes, LoadTransfer& ou
     }
     LoadTransfer t;
     TextRecords rec(bytes);
-    readLoads(rec, t);
+    int stampLine = 22;
+    readLoads(rec, t, stampLine);
     if (!rec.finish()) {
         // A tail ended after a whole line lacks impact loads: a line lost.
-        if (rec.cut() && !rec.cutInsideALine() && rec.problemLine() > 23)
+        if (rec.cut() && !rec.cutInsideALine() && rec.problemLine() > stampLine + 1)
             return refuse(LoadTransferRead::Damaged,
-                          QStringLiteral("Zeile %1: Die Anpralllasten am Ende der Datei sind unvollständig: nach Zeile 22 "
-                                         "stehen vier Werte.").arg(rec.problemLine() - 1));
+                          QStringLiteral("Zeile %1: Die Anpralllasten am Ende der Datei sind unvollständig: nach Zeile %2 "
+                                         "stehen vier Werte.").arg(rec.problemLine() - 1).arg(stampLine));
         return refuse(rec.cut() ? LoadTransferRead::Incomplete : LoadTransferRead::Damaged, rec.problem());
     }
     out = std::move(t);

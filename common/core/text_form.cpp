@@ -321,7 +321,9 @@ QString TextReader::textOf(const RawField& f) const
 {
     if (f.size == 0)
         return QStringLiteral(""); // empty, not null, as a cut-out text is
-    return platform::fromWindows1252(QByteArray::fromRawData(bytes_.constData() + f.start, f.size));
+    const QString t = platform::fromWindows1252(QByteArray::fromRawData(bytes_.constData() + f.start, f.size));
+    // Each line end (CR LF as one) a blank, as in a box the text was pasted into.
+    return f.lineEnds ? platform::onOneLine(t) : t;
 }
 
 bool TextReader::is(const RawField& f, const char* word) const
@@ -351,27 +353,36 @@ BRAMIL_UNTRACED bool TextReader::next(RawField& f)
         f.start = pos_ + 1;
         f.size = close - pos_ - 1;
         // No writer puts a control byte into a text: a tab, a NUL or a DEL
-        // there is a damaged byte, a line end a closing quote lost (but in a
-        // file of texts of several lines).
+        // there is a damaged byte. A line end is one an older version saved
+        // (pasted into a box): a one-line text reads it as a blank, a text of
+        // several lines keeps it as the file's lines end.
+        qsizetype firstLineEnd = -1, controlAt = -1;
         for (qsizetype i = f.start; i < close && f.fault == Fault::None; ++i) {
             const unsigned char c = static_cast<unsigned char>(t[i]);
             if (c >= 0x20 && c != 0x7F)
                 continue;
-            if (c == 0x7F)
-                f.fault = Fault::DelInText;
-            else if (c == '\r' || c == '\n') {
-                if (!severalLines_)
-                    f.fault = Fault::LineEndInText;
-                else
+            if (c == '\r' || c == '\n') {
+                if (firstLineEnd < 0)
+                    firstLineEnd = i;
+                if (severalLines_)
                     checkLineEndInText(f, i, close);
-            } else
-                f.fault = Fault::ControlInText;
+                else
+                    f.lineEnds = true;
+                continue;
+            }
+            f.fault = c == 0x7F ? Fault::DelInText : Fault::ControlInText;
+            controlAt = i;
         }
         pos_ = close + 1;
         // Only the comma or the line end may follow the closing quote.
         const qsizetype end = fieldEnd(pos_);
         f.ranOn = end > pos_;
-        if (f.ranOn && f.fault == Fault::None)
+        // A text over several lines whose quote is followed by more
+        // characters lost its own closing quote: the quote found opens the
+        // next text. That outweighs a damaged byte on the lines it took in.
+        if (f.ranOn && !severalLines_ && firstLineEnd >= 0 && (f.fault == Fault::None || controlAt > firstLineEnd))
+            f.fault = Fault::QuoteLost;
+        else if (f.ranOn && f.fault == Fault::None)
             f.fault = Fault::TextRunsOn;
         pos_ = end;
     } else {
@@ -455,9 +466,9 @@ bool TextReader::take(RawField& f)
         why = QStringLiteral("die Zeile endet mit CR ohne LF.");
         break;
     case Fault::MixedLineEnds: why = mixedLineEndReason(); break;
-    case Fault::LineEndInText: {
+    case Fault::QuoteLost: {
         // Shown up to its line end: what follows belongs to the next lines.
-        QString t = textOf(f);
+        QString t = platform::fromWindows1252(QByteArray::fromRawData(bytes_.constData() + f.start, f.size));
         for (qsizetype i = 0; i < t.size(); ++i)
             if (t[i] == QLatin1Char('\r') || t[i] == QLatin1Char('\n')) {
                 t.truncate(i);
@@ -465,11 +476,7 @@ bool TextReader::take(RawField& f)
             }
         if (t.size() > 40)
             t = t.left(40) + QStringLiteral("…");
-        // A closing quote on a later line that ends its field closes this
-        // text (a line end got into it); one followed by more characters
-        // opens the next text, so this one lost its closing quote.
-        why = f.ranOn ? QStringLiteral("der Text „%1“ endet nicht in seiner Zeile (ein Anführungszeichen fehlt).").arg(t)
-                      : QStringLiteral("der Text „%1“ hält einen Zeilenumbruch.").arg(t);
+        why = QStringLiteral("der Text „%1“ endet nicht in seiner Zeile (ein Anführungszeichen fehlt).").arg(t);
         break;
     }
     case Fault::ControlInText:

@@ -66,8 +66,8 @@ private:
 // field is a number in the forms the writers write (digits with a point, an
 // "E" exponent, a leading minus: no "D" exponent, no "+" in front), a text in
 // quotes (followed by the comma or the line end; no control byte or DEL
-// inside, and no line end but in a reader that allows texts of several
-// lines), #TRUE#, #FALSE# or empty, with no blanks around it; a line ends in
+// inside; it may run over line ends, which a one-line text reads as one
+// blank each), #TRUE#, #FALSE# or empty, with no blanks around it; a line ends in
 // CR LF or LF, all lines of a file alike (a CR without its LF, at the very
 // end too, is a damaged byte). Each read returns false when
 // it fails (past the end, a malformed field, or a field that is not of the
@@ -83,10 +83,12 @@ public:
     // Reads a whole file; false when it cannot be opened.
     bool open(const QString& path);
 
-    // Texts may run over several lines (the remark templates' files): a line
-    // end inside a quoted text is text, ending as the file's lines end (a
-    // lone CR, or an LF alone among CR LF, is a damaged byte there too). Set
-    // before the first read.
+    // Texts of several lines (the remark templates' files): a line end
+    // inside a quoted text is kept, ending as the file's lines end (a lone
+    // CR, or an LF alone among CR LF, is a damaged byte there too). Without
+    // it a text is one line: each line end inside (CR LF, LF or CR, as an
+    // older version saved a pasted one) reads as one blank. Set before the
+    // first read.
     void allowTextsOfSeveralLines(bool on = true) { severalLines_ = on; }
     // The bytes are lines taken out of a file: the file's line (from 1) of
     // each of them, so that every line named is the file's. Set before the
@@ -106,7 +108,8 @@ public:
     int lineEndsRead() const { return lineEnds_; }
     // The text read last held anything between its closing quote and the
     // comma or line end ("a"b): no writer writes that, two quoted lines
-    // merged into one do. Such a read fails.
+    // merged into one do, and a text that lost its closing quote runs to the
+    // next text's opening one. Such a read fails.
     bool lastTextRanOn() const { return last_.quoted && last_.ranOn; }
     // The field read last ended its line (not at a comma): after a record's
     // last field, a comma behind it shows a field too many.
@@ -194,7 +197,7 @@ public:
 
 private:
     // What makes a field malformed whatever is read from it.
-    enum class Fault { None, TextRunsOn, LoneCr, MixedLineEnds, LineEndInText, ControlInText, DelInText };
+    enum class Fault { None, TextRunsOn, LoneCr, MixedLineEnds, QuoteLost, ControlInText, DelInText };
     // How the file's lines end: every writer ends all of them alike, so a
     // lone LF among CR LF is a damaged byte (a CR, a digit or a comma
     // replaced), which would move the values behind it one line down.
@@ -209,6 +212,7 @@ private:
         qsizetype size = 0;
         bool quoted = false;
         bool ranOn = false; // anything between the closing quote and the delimiter
+        bool lineEnds = false; // a one-line text that runs over line ends, read as blanks
         Fault fault = Fault::None;
         qsizetype faultAt = -1; // where inside a text of several lines its fault stands
     };

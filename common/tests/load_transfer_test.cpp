@@ -290,6 +290,16 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
         {"100 broken over two lines", replaced(good, "\n100\r\n", "\n10\r\n0\r\n"), LoadTransferRead::Damaged,
          QStringLiteral("Zeile 23: „%1“ – Die Kennung der Stützendatei gehört in Zeile 22: oberhalb steht eine Zeile zu viel.")
              .arg(QString::fromLatin1(stamp))},
+        // An older version saved a line end inside the position's text:
+        // the stamp's line and every line named are the file's.
+        {"100 broken over two lines behind a text over two",
+         replaced(replaced(good, "\n100\r\n", "\n10\r\n0\r\n"), "St\xfctze", "St\r\n\xfctze"), LoadTransferRead::Damaged,
+         QStringLiteral("Zeile 24: „%1“ – Die Kennung der Stützendatei gehört in Zeile 23: oberhalb steht eine Zeile zu viel.")
+             .arg(QString::fromLatin1(stamp))},
+        {"a part of the tail behind a text over two lines", replaced(good, "St\xfctze", "St\r\n\xfctze") + "1.5\r\n",
+         LoadTransferRead::Damaged,
+         QStringLiteral("Zeile 24: Die Anpralllasten am Ende der Datei sind unvollständig: nach Zeile 23 stehen vier "
+                        "Werte.")},
         // One byte changed, an LF left alone: refused where it stands.
         {"100 broken by an LF", replaced(good, "\n100\r\n", "\n10\n0\r\n"), LoadTransferRead::Damaged,
          QStringLiteral("Zeile 2: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},

@@ -124,14 +124,6 @@ TEST(TextRecords, EachFaultIsWordedOnceWithItsLine)
          QStringLiteral("Zeile 2: der Text „S·235“ hält ein Steuerzeichen (ein Tabulator oder ein Byte unter 32).")},
         {"a quote lost", "20.5,-3\r\n2,\"S 235,#TRUE#\r\n0\r\n\"a\"\r\n0,0\r\n",
          QStringLiteral("Zeile 2: der Text „S 235,#TRUE#“ endet nicht in seiner Zeile (ein Anführungszeichen fehlt).")},
-        // A closing quote on a later line that ends its field: the text
-        // holds a line end, no quote is missing.
-        {"a line end inside a text", "20.5,-3\r\n2,\"S\r\n235\",#TRUE#\r\n0\r\n0,0\r\n",
-         QStringLiteral("Zeile 2: der Text „S“ hält einen Zeilenumbruch.")},
-        {"a line end ending a text", "20.5,-3\r\n2,\"S 235\r\n\",#TRUE#\r\n0\r\n0,0\r\n",
-         QStringLiteral("Zeile 2: der Text „S 235“ hält einen Zeilenumbruch.")},
-        {"a line end inside a text of LF lines", "20.5,-3\n2,\"S 235\",#TRUE#\n1\n\"a\nb\"\n0,0\n",
-         QStringLiteral("Zeile 4: der Text „a“ hält einen Zeilenumbruch.")},
         {"a check box of 2", "20.5,-3\r\n2,\"S 235\",2\r\n0\r\n0,0\r\n", QStringLiteral("Zeile 2: „2“ ist kein Wahrheitswert.")},
         {"a count the file cannot hold", "20.5,-3\r\n2,\"S 235\",#TRUE#\r\n20\r\n\"a\"\r\n0,0\r\n",
          QStringLiteral("Zeile 3: „20“ – Die Datei hält weniger Zeilen, als diese Anzahl ankündigt.")},
@@ -148,6 +140,61 @@ TEST(TextRecords, EachFaultIsWordedOnceWithItsLine)
     EXPECT_FALSE(readSmall({}, s, rec));
     EXPECT_TRUE(rec.cut());
     EXPECT_EQ(rec.problemLine(), 2);
+}
+
+// A text in quotes runs to its closing quote, over line ends too: an older
+// version saved a line end pasted into a box as it stood. A text of one line
+// reads each line end in it (CR LF, LF or CR) as one blank, a text of
+// several lines (the remark templates) keeps them, and the lines named after
+// it are the file's. A quote lost, the closing one (its text runs on to the
+// next text's opening quote, more characters follow it; on one line, see
+// the table above) or the opening one, refuses the file at its line.
+TEST(TextRecords, AQuotedTextRunsOverLineEndsToItsClosingQuote)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool severalLines;
+        QString name;       // as read, when the file is read
+        QString firstLine;  // the first remark line, as read
+        QString problem;    // the refusal, else empty
+    } cases[] = {
+        {"CR LF in a one-line text", "20.5,-3\r\n2,\"S\r\n235\",#TRUE#\r\n2\r\n\"erste\"\r\n\"zweite\"\r\n2,12.5\r\n", false,
+         QStringLiteral("S 235"), QStringLiteral("erste"), {}},
+        {"LF in a one-line text", "20.5,-3\r\n2,\"S\n235\",#TRUE#\r\n2\r\n\"erste\"\r\n\"zweite\"\r\n2,12.5\r\n", false,
+         QStringLiteral("S 235"), QStringLiteral("erste"), {}},
+        {"CR in a one-line text", "20.5,-3\r\n2,\"S\r235\",#TRUE#\r\n2\r\n\"erste\"\r\n\"zweite\"\r\n2,12.5\r\n", false,
+         QStringLiteral("S 235"), QStringLiteral("erste"), {}},
+        {"line ends at the end of a text, in a file of LF lines",
+         "20.5,-3\n2,\"S 235\r\n\n\",#TRUE#\n2\n\"erste\"\n\"zweite\"\n2,12.5\n", false, QStringLiteral("S 235  "),
+         QStringLiteral("erste"), {}},
+        {"a text of several lines", "20.5,-3\r\n2,\"S 235\",#TRUE#\r\n2\r\n\"erste\r\nZeile\"\r\n\"zweite\"\r\n2,12.5\r\n", true,
+         QStringLiteral("S 235"), QStringLiteral("erste\r\nZeile"), {}},
+        {"a later record's fault", "20.5,-3\r\n2,\"S\r\n235\",#TRUE#\r\n30\r\n\"erste\"\r\n\"zweite\"\r\n2,12.5\r\n", false,
+         {}, {}, QStringLiteral("Zeile 4: der Wert „30“ liegt außerhalb des zulässigen Bereichs von 0 bis 20.")},
+        {"the closing quote of a text over two lines lost",
+         "20.5,-3\r\n2,\"S\r\n235,#TRUE#\r\n2\r\n\"erste\"\r\n\"zweite\"\r\n2,12.5\r\n", false, {}, {},
+         QStringLiteral("Zeile 2: der Text „S“ endet nicht in seiner Zeile (ein Anführungszeichen fehlt).")},
+        {"the opening quote lost", "20.5,-3\r\n2,S 235\",#TRUE#\r\n2\r\n\"erste\"\r\n\"zweite\"\r\n2,12.5\r\n", false, {}, {},
+         QStringLiteral("Zeile 2: „S 235\"“ ist weder eine Zahl noch ein Text in Anführungszeichen.")},
+        {"the opening quote of a text over two lines lost",
+         "20.5,-3\r\n2,S\r\n235\",#TRUE#\r\n2\r\n\"erste\"\r\n\"zweite\"\r\n2,12.5\r\n", false, {}, {},
+         QStringLiteral("Zeile 2: „S“ ist weder eine Zahl noch ein Text in Anführungszeichen.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Small s;
+        TextRecords rec(c.bytes, {.textsOfSeveralLines = c.severalLines});
+        EXPECT_EQ(readSmall(c.bytes, s, rec), c.problem.isEmpty());
+        EXPECT_EQ(rec.problem().toStdString(), c.problem.toStdString());
+        if (!c.problem.isEmpty())
+            continue;
+        EXPECT_EQ(s.name.toStdString(), c.name.toStdString());
+        ASSERT_EQ(s.lines.size(), 2);
+        EXPECT_EQ(s.lines[0].toStdString(), c.firstLine.toStdString());
+        EXPECT_EQ(s.lines[1], QStringLiteral("zweite"));
+        EXPECT_EQ(s.plate, 12.5f);
+    }
 }
 
 // A file of an older version ends before the records it did not hold: it
@@ -362,9 +409,16 @@ TEST(TextRecords, ControlBytesInTextsAreRefusedLineEndsOnlyWhereAllowed)
         QByteArray bytes = "\"Wand, Ac?se 3\"\r\n";
         bytes[9] = c;
         QString t;
+        // A line end alone, in a text of one line, is one an older version
+        // saved: read as a blank. In a text of several lines it ends unlike
+        // the file's lines.
+        const bool lineEnd = c == '\r' || c == '\n';
         TextRecords rec(bytes);
-        EXPECT_FALSE(rec.read({F::text(t)})) << int(c);
-        EXPECT_EQ(rec.problemLine(), 1) << int(c);
+        EXPECT_EQ(rec.read({F::text(t)}) && rec.finish(), lineEnd) << int(c);
+        EXPECT_EQ(rec.problemLine(), lineEnd ? 0 : 1) << int(c);
+        if (lineEnd) {
+            EXPECT_EQ(t, QStringLiteral("Wand, Ac se 3"));
+        }
         TextRecords several(bytes, {.textsOfSeveralLines = true});
         EXPECT_FALSE(several.read({F::text(t)}) && several.finish()) << int(c);
     }
