@@ -6,8 +6,9 @@
 // entries, the fields of the number boxes nor lists of values. The text
 // cells of the tables are reached through the passes that the tests linking
 // a table control add (controls/sheetbox/testing/pasted_table_cells.h).
-// What the window then saves must open again and
-// show "Halle Süd" where the paste went.
+// Each box (and each cell's editor) must show "Halle Süd" right after the
+// paste, and what the window then saves must open again and show it where
+// the paste went.
 
 #include "platform/testing/ui_input.h"
 #include "platform/testing/wait_until.h"

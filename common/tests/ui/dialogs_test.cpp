@@ -28,6 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using common::test::readSettingsFile;
 using common::test::writeSettingsFile;
 
@@ -694,6 +697,9 @@ TEST(PageHeaderDialog, ProgramLineStaysOffAndUnknownTemplateSelectsNothing)
 
 // ---- line ends pasted into the settings ---------------------------------------
 
+// What the pasted boxes went to, by name.
+using PastedFields = std::vector<std::pair<const char*, QString>>;
+
 // A settings dialog with one-line texts: how it is opened ready for input,
 // committed up to the writing of its file, and that file read back.
 struct PastedSettings {
@@ -704,8 +710,7 @@ struct PastedSettings {
     // What the pasted boxes went to, by name: the fields of the file and what
     // the commit keeps elsewhere; false with the reason when the file is
     // refused.
-    bool (*read)(const QByteArray& bytes, TestHost& host, std::vector<std::pair<const char*, QString>>& fields,
-                 QString* problem);
+    bool (*read)(const QByteArray& bytes, TestHost& host, PastedFields& fields, QString* problem);
 };
 
 void PrintTo(const PastedSettings& c, std::ostream* os) { *os << c.name; }
@@ -730,7 +735,7 @@ TEST_P(PastedIntoSettings, TheFileReadsBackWithTheLineEndAsABlank)
     settle();
     EXPECT_TRUE(d.isNull()) << "the dialog did not close on its commit";
 
-    std::vector<std::pair<const char*, QString>> fields;
+    PastedFields fields;
     QString problem;
     ASSERT_TRUE(c.read(readSettingsFile(c.file), host, fields, &problem)) << problem.toStdString();
     ASSERT_FALSE(fields.empty());
@@ -771,8 +776,7 @@ INSTANTIATE_TEST_SUITE_P(
                        common::kProjectListFile,
                        // The project's name is the list's; the position, the
                        // date and the remark are the position's.
-                       [](const QByteArray& bytes, TestHost& host, std::vector<std::pair<const char*, QString>>& fields,
-                          QString* problem) {
+                       [](const QByteArray& bytes, TestHost& host, PastedFields& fields, QString* problem) {
                            common::ProjectData project;
                            common::ProjectList list;
                            if (!common::readProjectListBytes(bytes, project, list, problem))
@@ -796,8 +800,7 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        [](TestHost&, QWidget* d) { static_cast<common::PageHeaderSettingsDialog*>(d)->Command3->click(); },
                        common::kHeaderSettingsFile,
-                       [](const QByteArray& bytes, TestHost&, std::vector<std::pair<const char*, QString>>& fields,
-                          QString* problem) {
+                       [](const QByteArray& bytes, TestHost&, PastedFields& fields, QString* problem) {
                            common::PageHeaderSettings s;
                            if (!common::readHeaderSettingsBytes(bytes, common::SettingsForm::Short, s, problem))
                                return false;

@@ -41,9 +41,8 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
              d->Command1[0]->click(); // "Übernehmen"
      },
      // Nd as the main window shows it, which its input transfer takes.
-     {"\"Übernehmen\" sets Nd to the design load of the compiled loads: Nd", [](Form1& f) {
-          f.Textbox2[0]->setValue(f.Textbox2[0]->value() + 1);
-      }}},
+     {"\"Übernehmen\" sets Nd to the design load of the compiled loads: Nd",
+      [](Form1& f) { f.Textbox2[0]->setValue(f.Textbox2[0]->value() + 1); }}},
 };
 
 std::vector<common::test::RoundTripCase<Form1>> cases()

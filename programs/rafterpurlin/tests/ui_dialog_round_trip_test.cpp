@@ -43,12 +43,9 @@ void baseLoads(Form1& f)
 
 // The new position and the sample have the gable underwind on, but no
 // cantilevers.
-const common::test::FirstCommit<Form1> gableUnderwindCleared = {
-    "without cantilevers the dialog clears the gable underwind, which its commit stores: the gable underwind",
-    [](Form1& f) {
-        f.model().in.GableUnderwindOn = !f.model().in.GableUnderwindOn;
-    },
-    baseLoads};
+const common::test::FirstCommit<Form1> gableUnderwindCleared
+    = {"without cantilevers the dialog clears the gable underwind, which its commit stores: the gable underwind",
+       [](Form1& f) { f.model().in.GableUnderwindOn = !f.model().in.GableUnderwindOn; }, baseLoads};
 
 const std::vector<common::test::DialogStep<Form1>> steps = {
     {"Gelenkpositionen", [](Form1& f) { commit(f, &Form1::Command1_Click, &Form47::ComEnde); }},

@@ -38,11 +38,13 @@ const std::vector<common::test::DialogStep<Form1>> everyPosition = {
     common::test::projectDataStep<Form1>(),
     common::test::mainWindowStep<Form1>(),
     // The column buttons stand only beside a fixed end: their handler.
-    {"Stütze links", [](Form1& f) { column(f, 0); },
+    {"Stütze links",
+     [](Form1& f) { column(f, 0); },
      {"\"Übernehmen und zurück\" sets the end's support width to the depth of its column: the width of the left "
       "support",
       [](Form1& f) { f.model().SupportWidths(1) += 1; }}},
-    {"Stütze rechts", [](Form1& f) { column(f, 1); },
+    {"Stütze rechts",
+     [](Form1& f) { column(f, 1); },
      {"\"Übernehmen und zurück\" sets the end's support width to the depth of its column: the width of the "
       "right support",
       [](Form1& f) { f.model().SupportWidths(f.model().supportCount()) += 1; }}},

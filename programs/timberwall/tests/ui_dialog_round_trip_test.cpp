@@ -61,7 +61,8 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
      }},
     // Merely opening the anchor dialog stores the Rd that a product anchor's
     // nails give (13.077 kN for the start wall, which holds 12).
-    {"Verankerung deklarieren", [](Form1& f) { commit<Form7>(f.Command3); },
+    {"Verankerung deklarieren",
+     [](Form1& f) { commit<Form7>(f.Command3); },
      {"the opening stores a product anchor's Rd with the nails it is worked out from: the anchor's Rd, nail size, "
       "nail count and nailing",
       [](Form1& f) {
