@@ -6,10 +6,13 @@
 // no refusal, no question for a new name on the next save, and the same
 // bytes from that save. Where the dialog (or the main window) has one-line
 // texts, the same case then pastes "Halle" CR LF "Süd" into each of them,
-// commits, saves and reopens, and finds "Halle Süd" there. Each program
-// gives its window fixture,
-// the files it starts from (a new position and its samples) and a table of
-// its dialogs, each step opening one dialog and committing it unchanged:
+// finds each box showing "Halle Süd" at once, commits, saves and reopens,
+// and finds "Halle Süd" there again. A dialog that changes the position by
+// a rule of its own is committed once before, and that first commit may
+// change only what its step names (FirstCommit). Each program gives its
+// window fixture, the files it starts from (a new position and its samples)
+// and a table of its dialogs, each step opening one dialog and committing
+// it unchanged:
 //
 //     class DialogsKeepTheFile : public common::test::DialogRoundTrip<MyWindow, Form1> {};
 //     TEST_P(DialogsKeepTheFile, CommittedUnchangedOrPastedTheFileReopensWhole) { run(); }
@@ -29,7 +32,9 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QPushButton>
 #include <QString>
@@ -37,17 +42,38 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace common::test {
 
+// A dialog that changes the position by a rule of its own, at its opening
+// or on its commit (a size not yet set shown as its default, a value that
+// follows from another): its step is committed once before the file is
+// taken, so that the unchanged commit then has nothing new to store. That
+// first commit is checked too: the records it changes must hold the values
+// that the rule names, and nothing else may change.
+template <class Form>
+struct FirstCommit {
+    // The rule and the values it changes, in words; null: no first commit.
+    const char* rule = nullptr;
+    // Changes every value the rule names, in the window or its model, so that
+    // the records holding them show it (a number raised, a flag turned);
+    // it adds or removes no record.
+    void (*changeNamedValues)(Form& form) = nullptr;
+    // The first commit, when it is not the step itself (a dialog opened and
+    // left by its cancel button).
+    void (*commit)(Form& form) = nullptr;
+};
+
 // What the dialog step works on: a window made over the position.
 template <class Form>
 struct DialogStep {
     const char* dialog; // the button or menu that opens it, as the user reads it
     void (*commitUnchanged)(Form& form);
+    FirstCommit<Form> first = {};
 };
 
 // Where a case starts: the position of the start-up (no file) or a file
@@ -85,22 +111,6 @@ std::vector<RoundTripCase<Form>> roundTripCases(const char* extension, const std
     for (const RoundTripStart& s : starts)
         for (const DialogStep<Form>& d : steps)
             cases.push_back({QString::fromLatin1(extension), s, d, prepare});
-    return cases;
-}
-
-// The cases of dialogs whose commit stores what they fill in or derive on
-// their own (a size not yet set, a value that follows from another): each is
-// committed once before the file is taken, so that the unchanged commit then
-// has nothing new to store.
-template <class Form>
-std::vector<RoundTripCase<Form>> committedOnceBeforeCases(const char* extension,
-                                                          const std::vector<RoundTripStart>& starts,
-                                                          const std::vector<DialogStep<Form>>& steps)
-{
-    std::vector<RoundTripCase<Form>> cases;
-    for (const DialogStep<Form>& d : steps)
-        for (RoundTripCase<Form>& c : roundTripCases<Form>(extension, starts, {d}, d.commitUnchanged))
-            cases.push_back(c);
     return cases;
 }
 
@@ -146,15 +156,28 @@ void commit(Form& f, void (Form::*handler)(), QPushButton* Dialog::*commitButton
         (d->*commitButton)->click();
 }
 
+// A position without a project date: the project-data dialog shows today's,
+// which its commit takes.
+template <class Form>
+FirstCommit<Form> todaysDateProposed()
+{
+    return {"an empty project date shown as today's, which the commit takes: the project date", [](Form& f) {
+                SuiteHost& host = f;
+                host.suite().project.ProjectDate = Cell(QStringLiteral("01.01.1990"));
+            }};
+}
+
 // The project data of every program ("Projektdaten", its end button).
 template <class Form>
 DialogStep<Form> projectDataStep()
 {
-    return {"Projektdaten", [](Form& f) {
+    return {"Projektdaten",
+            [](Form& f) {
                 common::showProjectDataDialog(f);
                 if (auto* d = shownDialog<common::ProjectDataDialog>())
                     d->ComEnde->click();
-            }};
+            },
+            todaysDateProposed<Form>()};
 }
 
 // The main window's own text boxes and the text cells of its tables; with
@@ -163,17 +186,6 @@ template <class Form>
 DialogStep<Form> mainWindowStep()
 {
     return {"Hauptfenster", [](Form& f) { TextBoxPass::over(&f); }};
-}
-
-// A start file without a project date: the project-data dialog shows
-// today's, which its commit takes. Entered before the dialog, so that its
-// unchanged commit keeps the file.
-template <class Form>
-void datedAsTheDialogProposes(Form& f)
-{
-    SuiteHost& host = f;
-    if (host.suite().project.ProjectDate.str().isEmpty())
-        host.suite().project.ProjectDate = Cell(shortDateText(QDate::currentDate()));
 }
 
 // Base is the program's window fixture (common::test::ProgramWindowTest)
@@ -188,14 +200,21 @@ protected:
         const QString path = this->file(QStringLiteral("Position") + c.extension);
         start(c, path);
         ASSERT_FALSE(this->HasFailure());
+        // A new position asks for its name on its first save.
+        bool named = c.start.fixture;
+        if (c.step.first.rule) {
+            firstCommitChangesOnlyWhatItNames(c, path, !named);
+            ASSERT_FALSE(this->HasFailure());
+            named = true;
+        }
 
         // The position as it stands before the dialog: a new one asks for its
         // name, an opened one is saved under its own.
-        save(path, !c.start.fixture);
+        save(path, !named);
         const QByteArray before = platform::test::readAll(path);
         ASSERT_FALSE(before.isEmpty()) << "nothing was saved";
 
-        commitClosing(c);
+        commitClosing(c.step.commitUnchanged);
         ASSERT_FALSE(this->HasFailure());
         save(path, false);
         const QByteArray saved = platform::test::readAll(path);
@@ -208,6 +227,46 @@ protected:
     }
 
 private:
+    // The step's first commit, between two saves: each record that differs
+    // is one that the named values change as well; the position then opens
+    // again as the first commit left it.
+    void firstCommitChangesOnlyWhatItNames(const RoundTripCase<Form>& c, const QString& path, bool asksForName)
+    {
+        const FirstCommit<Form>& first = c.step.first;
+        SCOPED_TRACE(std::string("the first commit: ") + first.rule);
+        ASSERT_TRUE(first.changeNamedValues) << "the first commit names no values it may change";
+        save(path, asksForName);
+        const QByteArray before = platform::test::readAll(path);
+        ASSERT_FALSE(before.isEmpty()) << "nothing was saved";
+        commitClosing(first.commit ? first.commit : c.step.commitUnchanged);
+        ASSERT_FALSE(this->HasFailure());
+        save(path, false);
+        const QByteArray after = platform::test::readAll(path);
+        if (after == before)
+            return;
+
+        // The files the position keeps beside its own (a load hand-over)
+        // are put back with it as the first commit left them.
+        const QString folder = QFileInfo(path).absolutePath();
+        const std::map<QString, QByteArray> left = filesIn(folder);
+        first.changeNamedValues(*this->form);
+        platform::test::settle();
+        save(path, false);
+        const QByteArray named = platform::test::readAll(path);
+        putBack(folder, left);
+        openThroughWindow(path);
+        ASSERT_FALSE(this->HasFailure()) << "the position as the first commit left it does not open";
+
+        const QList<QByteArray> b = before.split('\n'), a = after.split('\n'), n = named.split('\n');
+        ASSERT_EQ(a.size(), b.size()) << "the first commit changed the number of records";
+        ASSERT_EQ(n.size(), a.size()) << "changing the named values changed the number of records";
+        for (qsizetype i = 0; i < a.size(); ++i)
+            if (a[i] != b[i] && n[i] == a[i])
+                ADD_FAILURE() << "the first commit changed record " << i + 1 << ", which holds none of the values it "
+                              << "names: \"" << b[i].trimmed().toStdString() << "\" became \""
+                              << a[i].trimmed().toStdString() << "\"";
+    }
+
     // "Halle" CR LF "Süd" pasted into every text box and table text cell of
     // the windows the step opens (or of the main window) of the reopened
     // position: committed, saved and reopened without a message, the same
@@ -219,7 +278,7 @@ private:
         std::vector<int> pasted;
         {
             TextBoxPass paste(TextBoxPass::Mode::Paste);
-            commitClosing(c);
+            commitClosing(c.step.commitUnchanged);
             pasted = paste.counts();
             if (paste.total() == 0)
                 return;
@@ -232,7 +291,7 @@ private:
         reopenSavesTheSame(path, saved);
         ASSERT_FALSE(this->HasFatalFailure());
         TextBoxPass check(TextBoxPass::Mode::Check, pasted);
-        commitClosing(c);
+        commitClosing(c.step.commitUnchanged);
     }
 
     // The start file opened through the window and the input before the dialog.
@@ -268,10 +327,10 @@ private:
     }
 
     // The step, after which every dialog it opened is closed again.
-    void commitClosing(const RoundTripCase<Form>& c)
+    void commitClosing(void (*step)(Form&))
     {
         const QList<QWidget*> shownBefore = shownWindows();
-        c.step.commitUnchanged(*this->form);
+        step(*this->form);
         platform::test::waitUntil([&] { return shownWindows() == shownBefore; }, "the dialog to close on its commit");
     }
 
@@ -281,6 +340,27 @@ private:
         openThroughWindow(path);
         save(path, false);
         expectSameLines(platform::test::readAll(path), saved, "the reopened position saves other bytes");
+    }
+
+    // The files of a folder (not those of its subfolders), by name.
+    static std::map<QString, QByteArray> filesIn(const QString& folder)
+    {
+        std::map<QString, QByteArray> files;
+        for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+            files[name] = platform::test::readAll(QDir(folder).filePath(name));
+        return files;
+    }
+
+    // The folder's files as they were: those added since removed, the others
+    // with their bytes again.
+    static void putBack(const QString& folder, const std::map<QString, QByteArray>& files)
+    {
+        for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+            if (!files.count(name))
+                QFile::remove(QDir(folder).filePath(name));
+        for (const auto& [name, bytes] : files)
+            if (platform::test::readAll(QDir(folder).filePath(name)) != bytes)
+                platform::test::writeAll(QDir(folder).filePath(name), bytes);
     }
 
     // The windows on screen; a committed dialog is no longer among them.

@@ -6,8 +6,9 @@
 // entries, the fields of the number boxes nor lists of values. The text
 // cells of the tables are reached through the passes that the tests linking
 // a table control add (controls/sheetbox/testing/pasted_table_cells.h).
-// What the window then saves must open again and
-// show "Halle Süd" where the paste went.
+// Each box (and each cell's editor) must show "Halle Süd" right after the
+// paste, and what the window then saves must open again and show it where
+// the paste went.
 
 #include "platform/testing/ui_input.h"
 #include "platform/testing/wait_until.h"
@@ -205,8 +206,18 @@ inline bool activate(QWidget* window)
                                      std::string(window->metaObject()->className()) + " to become active");
 }
 
+// The text as a failure shows it, its line ends spelt out.
+inline std::string shownText(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1Char('\r'), QStringLiteral("\\r")).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return "\"" + t.toStdString() + "\"";
+}
+
 // Selects the text of the box that has the focus and pastes the lines over
-// it by Ctrl+V; true when both lines reached it.
+// it by Ctrl+V; true when the box then shows them on one line. The file's
+// writer puts a line end as a blank as well, so only the box itself tells
+// whether the box holds its text on one line.
 inline bool pasteKeys(QLineEdit* box)
 {
     QApplication::clipboard()->setText(pastedLines());
@@ -215,20 +226,22 @@ inline bool pasteKeys(QLineEdit* box)
     QApplication::sendEvent(box, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier);
     QApplication::sendEvent(box, &release);
-    return box->text().contains(QStringLiteral("Halle")) && box->text().contains(QStringLiteral("Süd"));
+    return box->text() == pastedAsOneLine();
 }
 
-// Enters the box, pastes over its text and leaves it.
+// Enters the box, pastes over its text and leaves it; true when the box
+// showed the paste on one line.
 inline bool pasteOver(QLineEdit* box)
 {
     box->setFocus(Qt::MouseFocusReason);
-    const bool reached = pasteKeys(box);
+    const bool oneLine = pasteKeys(box);
     box->clearFocus();
-    return reached;
+    return oneLine;
 }
 
 // Makes the dialog active and pastes into each of its text boxes; false
-// (with a failure) when it has none or a paste missed.
+// (with a failure) when it has none or a box did not show the paste on one
+// line.
 inline bool pasteIntoEveryTextBox(QWidget* dialog)
 {
     if (!activate(dialog))
@@ -241,7 +254,8 @@ inline bool pasteIntoEveryTextBox(QWidget* dialog)
     bool all = true;
     for (int i = 0; i < boxes.size(); ++i)
         if (!pasteOver(boxes[i])) {
-            ADD_FAILURE() << "the paste did not reach " << describeBox(dialog, i, boxes[i]);
+            ADD_FAILURE() << describeBox(dialog, i, boxes[i]) << " shows " << shownText(boxes[i]->text())
+                          << " after the paste, not the pasted lines on one line";
             all = false;
         }
     return all;
@@ -316,8 +330,8 @@ private:
                               << " pasted into";
         } else if (activate(window)) {
             overTabPages(window, [&](QLineEdit* box) {
-                EXPECT_TRUE(pasteOver(box)) << "the paste did not reach " << describeBox(window, boxes, box) << ": \""
-                                            << box->text().toStdString() << "\"";
+                EXPECT_TRUE(pasteOver(box)) << describeBox(window, boxes, box) << " shows " << shownText(box->text())
+                                            << " after the paste, not the pasted lines on one line";
                 ++boxes;
             }, [&] {
                 for (TableCellPass pass : tableCellPasses())

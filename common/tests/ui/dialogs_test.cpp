@@ -10,6 +10,7 @@
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
 #include "platform/ui/common_dialog.h"
+#include "platform/ui/one_line_entries.h"
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
@@ -26,6 +27,9 @@
 #include <QTreeView>
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 using common::test::readSettingsFile;
 using common::test::writeSettingsFile;
@@ -693,6 +697,9 @@ TEST(PageHeaderDialog, ProgramLineStaysOffAndUnknownTemplateSelectsNothing)
 
 // ---- line ends pasted into the settings ---------------------------------------
 
+// What the pasted boxes went to, by name.
+using PastedFields = std::vector<std::pair<const char*, QString>>;
+
 // A settings dialog with one-line texts: how it is opened ready for input,
 // committed up to the writing of its file, and that file read back.
 struct PastedSettings {
@@ -700,16 +707,19 @@ struct PastedSettings {
     QWidget* (*open)(TestHost& host);
     void (*commit)(TestHost& host, QWidget* dialog);
     QString file;
-    // The texts of the file, false with the reason when it is refused.
-    bool (*read)(const QByteArray& bytes, QStringList& texts, QString* problem);
+    // What the pasted boxes went to, by name: the fields of the file and what
+    // the commit keeps elsewhere; false with the reason when the file is
+    // refused.
+    bool (*read)(const QByteArray& bytes, TestHost& host, PastedFields& fields, QString* problem);
 };
 
 void PrintTo(const PastedSettings& c, std::ostream* os) { *os << c.name; }
 
 class PastedIntoSettings : public testing::TestWithParam<PastedSettings> {};
 
-// "Halle" CR LF "Süd" pasted into every text box of the dialog: the file it
-// writes reads back whole, with "Halle Süd" in it.
+// "Halle" CR LF "Süd" pasted into every text box of the dialog: each box
+// shows it on one line, and the file it writes reads back whole, with
+// "Halle Süd" in every field that a box went to.
 TEST_P(PastedIntoSettings, TheFileReadsBackWithTheLineEndAsABlank)
 {
     const PastedSettings& c = GetParam();
@@ -725,10 +735,30 @@ TEST_P(PastedIntoSettings, TheFileReadsBackWithTheLineEndAsABlank)
     settle();
     EXPECT_TRUE(d.isNull()) << "the dialog did not close on its commit";
 
-    QStringList texts;
+    PastedFields fields;
     QString problem;
-    EXPECT_TRUE(c.read(readSettingsFile(c.file), texts, &problem)) << problem.toStdString();
-    EXPECT_TRUE(texts.contains(common::test::pastedAsOneLine())) << texts.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_TRUE(c.read(readSettingsFile(c.file), host, fields, &problem)) << problem.toStdString();
+    ASSERT_FALSE(fields.empty());
+    for (const auto& [field, text] : fields)
+        EXPECT_EQ(text.toStdString(), common::test::pastedAsOneLine().toStdString()) << field;
+}
+
+// A box that the one-line rule does not reach keeps the pasted line end,
+// which only the box shows: the files' writer puts a blank for it.
+TEST(PastedLineEnds, ABoxThatKeepsTheLineEndFailsThePaste)
+{
+    platform::installOneLineEntries();
+    QWidget window;
+    auto* kept = new QLineEdit(&window);
+    auto* cut = new QLineEdit(&window);
+    window.show();
+    settle();
+    // The rule watches each box by its own change signal.
+    QObject::disconnect(cut, &QLineEdit::textChanged, cut, nullptr);
+    ASSERT_TRUE(common::test::activate(&window));
+    EXPECT_TRUE(common::test::pasteOver(kept));
+    EXPECT_FALSE(common::test::pasteOver(cut));
+    EXPECT_TRUE(cut->text().contains(QLatin1Char('\n'))) << common::test::shownText(cut->text());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -744,14 +774,19 @@ INSTANTIATE_TEST_SUITE_P(
                            EXPECT_TRUE(common::mainWindowUnload(host));
                        },
                        common::kProjectListFile,
-                       [](const QByteArray& bytes, QStringList& texts, QString* problem) {
+                       // The project's name is the list's; the position, the
+                       // date and the remark are the position's.
+                       [](const QByteArray& bytes, TestHost& host, PastedFields& fields, QString* problem) {
                            common::ProjectData project;
                            common::ProjectList list;
                            if (!common::readProjectListBytes(bytes, project, list, problem))
                                return false;
-                           texts << project.ProjectName.str();
-                           for (int i = 1; i <= list.ProjectCount; ++i)
-                               texts << list.name(i) << list.path(i);
+                           const common::ProjectData& kept = host.settings.project;
+                           fields = {{"the project of the list file", project.ProjectName.str()},
+                                     {"the list's last project", list.name(list.ProjectCount)},
+                                     {"the position", kept.PositionNumber.str()},
+                                     {"the date", kept.ProjectDate.str()},
+                                     {"the remark", kept.PositionText}};
                            return true;
                        }},
         PastedSettings{"PageHeader",
@@ -765,11 +800,13 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        [](TestHost&, QWidget* d) { static_cast<common::PageHeaderSettingsDialog*>(d)->Command3->click(); },
                        common::kHeaderSettingsFile,
-                       [](const QByteArray& bytes, QStringList& texts, QString* problem) {
+                       [](const QByteArray& bytes, TestHost&, PastedFields& fields, QString* problem) {
                            common::PageHeaderSettings s;
                            if (!common::readHeaderSettingsBytes(bytes, common::SettingsForm::Short, s, problem))
                                return false;
-                           texts << s.HeaderLine1.str() << s.HeaderLine2.str() << s.DefaultPath;
+                           fields = {{"the first header line", s.HeaderLine1.str()},
+                                     {"the second header line", s.HeaderLine2.str()},
+                                     {"the default folder", s.DefaultPath}};
                            return true;
                        }}),
     [](const testing::TestParamInfo<PastedSettings>& info) { return std::string(info.param.name); });

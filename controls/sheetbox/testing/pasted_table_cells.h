@@ -103,8 +103,9 @@ inline int sheetTextCells(QWidget* window, bool paste)
                                               describeCell(window, n, 1, col) + " to take the focus on a click"))
                 continue;
             for (int row = 1; row <= t->Rows(); ++row, ++cells) {
-                EXPECT_TRUE(pasteKeys(editor)) << "the paste did not reach " << describeCell(window, n, row, col)
-                                               << ": \"" << editor->text().toStdString() << "\"";
+                EXPECT_TRUE(pasteKeys(editor))
+                    << "the editor of " << describeCell(window, n, row, col) << " shows " << shownText(editor->text())
+                    << " after the paste, not the pasted lines on one line";
                 // Down takes the entry and moves to the next row (on the
                 // last it stays there).
                 platform::test::pressKey(editor, Qt::Key_Down);

@@ -99,7 +99,8 @@ int textCells(QWidget* window, bool paste)
                                                cell + " to open its editor on a typed letter"))
                     break;
                 EXPECT_TRUE(common::test::pasteKeys(editor))
-                    << "the paste did not reach " << cell << ": \"" << editor->text().toStdString() << "\"";
+                    << "the editor of " << cell << " shows " << common::test::shownText(editor->text())
+                    << " after the paste, not the pasted lines on one line";
                 // Down takes the entry and moves to the next row (on the
                 // last it stays there).
                 platform::test::pressKey(editor, Qt::Key_Down);

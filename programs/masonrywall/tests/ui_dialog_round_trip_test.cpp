@@ -23,25 +23,6 @@ TEST_P(DialogsKeepTheFile, CommittedUnchangedOrPastedTheFileReopensWhole)
     run();
 }
 
-// "Übernehmen" sets Nd to the compilation's sum, so the compilation is
-// taken over once before the file is: its commit then has nothing new to store.
-void takeOverTheCompilation(Form1& f)
-{
-    f.Command1->click();
-    if (auto* d = shownDialog<Form24>())
-        d->Command1[0]->click(); // "Übernehmen"
-}
-
-void compiledAndDated(Form1& f)
-{
-    common::test::datedAsTheDialogProposes(f);
-    takeOverTheCompilation(f);
-}
-
-const std::vector<common::test::DialogStep<Form1>> compilationSteps = {
-    {"Lastzusammenstellung", takeOverTheCompilation},
-};
-
 const std::vector<common::test::DialogStep<Form1>> steps = {
     {"Steinart / Vermörtelung", [](Form1& f) { commit<Form4>(f.Command3, &SmallDialog::ComEnde); }},
     {"Wandbelastung", [](Form1& f) { commit<Form6>(f.Command4, &SmallDialog::ComEnde); }},
@@ -53,16 +34,21 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
      }},
     common::test::projectDataStep<Form1>(),
     common::test::mainWindowStep<Form1>(),
+    {"Lastzusammenstellung",
+     [](Form1& f) {
+         f.Command1->click();
+         if (auto* d = shownDialog<Form24>())
+             d->Command1[0]->click(); // "Übernehmen"
+     },
+     // Nd as the main window shows it, which its input transfer takes.
+     {"\"Übernehmen\" sets Nd to the design load of the compiled loads: Nd",
+      [](Form1& f) { f.Textbox2[0]->setValue(f.Textbox2[0]->value() + 1); }}},
 };
 
 std::vector<common::test::RoundTripCase<Form1>> cases()
 {
     const std::vector<common::test::RoundTripStart> starts = {{"NewPosition"}, {"Sample", "neubau.bk3"}};
-    auto all
-        = common::test::roundTripCases<Form1>(".bk3", starts, steps, common::test::datedAsTheDialogProposes<Form1>);
-    for (auto& c : common::test::roundTripCases<Form1>(".bk3", starts, compilationSteps, compiledAndDated))
-        all.push_back(c);
-    return all;
+    return common::test::roundTripCases<Form1>(".bk3", starts, steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(MasonrywallDialogs, DialogsKeepTheFile, ::testing::ValuesIn(cases()),

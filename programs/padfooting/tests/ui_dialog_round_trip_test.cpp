@@ -18,10 +18,14 @@ TEST_P(DialogsKeepTheFile, CommittedUnchangedOrPastedTheFileReopensWhole)
 }
 
 // Handlers called directly: a button may stand disabled for the position.
-// The additional loads' table shows a load case code outside its list as an
-// empty cell and stores it as 0 on its commit (the sample holds such codes):
-// that step is committed once before the file is taken.
-const std::vector<common::test::DialogStep<Form1>> additionalLoads = {
+const std::vector<common::test::DialogStep<Form1>> steps = {
+    {"Lasten",
+     [](Form1& f) {
+         f.ComLasten_Click();
+         if (auto* d = shownDialog<Form9>())
+             d->ComEnde->click();
+     }},
+    // The sample holds load case codes outside the list.
     {"Lasten, zusätzliche Einzel- und Linienlasten",
      [](Form1& f) {
          f.ComLasten_Click();
@@ -33,16 +37,16 @@ const std::vector<common::test::DialogStep<Form1>> additionalLoads = {
              more->ComEnde->click();
          platform::test::settle();
          d->ComEnde->click();
-     }},
-};
-
-const std::vector<common::test::DialogStep<Form1>> steps = {
-    {"Lasten",
-     [](Form1& f) {
-         f.ComLasten_Click();
-         if (auto* d = shownDialog<Form9>())
-             d->ComEnde->click();
-     }},
+     },
+     {"the table shows a load case code outside its list as an empty cell, which its commit stores as 0: the "
+      "codes of the additional loads",
+      [](Form1& f) {
+          Model& m = f.model();
+          for (int i = 1; i <= m.PointLoadCount; ++i)
+              m.PointLoads[i][1] += 10;
+          for (int i = 1; i <= m.LineLoadCount; ++i)
+              m.LineLoads[i][1] += 10;
+      }}},
     {"Köcher",
      [](Form1& f) {
          f.ComKocher_Click();
@@ -56,10 +60,7 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
 std::vector<common::test::RoundTripCase<Form1>> cases()
 {
     const std::vector<common::test::RoundTripStart> starts = {{"NewPosition"}, {"Sample", "loads.pd2"}};
-    auto all = common::test::roundTripCases<Form1>(".pd2", starts, steps);
-    for (auto& c : common::test::committedOnceBeforeCases<Form1>(".pd2", starts, additionalLoads))
-        all.push_back(c);
-    return all;
+    return common::test::roundTripCases<Form1>(".pd2", starts, steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(PadfootingDialogs, DialogsKeepTheFile, ::testing::ValuesIn(cases()),

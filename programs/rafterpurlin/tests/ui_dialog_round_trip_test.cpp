@@ -36,6 +36,17 @@ void baseLoadsWith(Form1& f, QPushButton* BaseLoadsDialog::*opener)
     d->ComEnde->click();
 }
 
+void baseLoads(Form1& f)
+{
+    commit(f, &Form1::ComGLast_Click, &BaseLoadsDialog::ComEnde);
+}
+
+// The new position and the sample have the gable underwind on, but no
+// cantilevers.
+const common::test::FirstCommit<Form1> gableUnderwindCleared
+    = {"without cantilevers the dialog clears the gable underwind, which its commit stores: the gable underwind",
+       [](Form1& f) { f.model().in.GableUnderwindOn = !f.model().in.GableUnderwindOn; }, baseLoads};
+
 const std::vector<common::test::DialogStep<Form1>> steps = {
     {"Gelenkpositionen", [](Form1& f) { commit(f, &Form1::Command1_Click, &Form47::ComEnde); }},
     {"Auflagerbreiten", [](Form1& f) { commit(f, &Form1::Command2_Click, &SupportWidthsDialog::Command1); }},
@@ -43,27 +54,12 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
     {"Bemessungsoptionen", [](Form1& f) { commit(f, &Form1::ComBemOpt_Click, &DesignParametersDialog::ComEnde); }},
     common::test::projectDataStep<Form1>(),
     common::test::mainWindowStep<Form1>(),
+    {"Grundlasten", baseLoads, gableUnderwindCleared},
+    {"Grundlasten, Schneelast", [](Form1& f) { baseLoadsWith<roof::SnowLoadDialog>(f, &BaseLoadsDialog::ComSLast); },
+     gableUnderwindCleared},
+    {"Grundlasten, Windlast", [](Form1& f) { baseLoadsWith<roof::WindLoadDialog>(f, &BaseLoadsDialog::ComWind); },
+     gableUnderwindCleared},
 };
-
-void baseLoads(Form1& f)
-{
-    commit(f, &Form1::ComGLast_Click, &BaseLoadsDialog::ComEnde);
-}
-
-const std::vector<common::test::DialogStep<Form1>> baseLoadSteps = {
-    {"Grundlasten", baseLoads},
-    {"Grundlasten, Schneelast", [](Form1& f) { baseLoadsWith<roof::SnowLoadDialog>(f, &BaseLoadsDialog::ComSLast); }},
-    {"Grundlasten, Windlast", [](Form1& f) { baseLoadsWith<roof::WindLoadDialog>(f, &BaseLoadsDialog::ComWind); }},
-};
-
-// A new position has the gable underwind on, but no cantilevers, so the
-// base loads clear it on every commit: committed once before the file is
-// taken, the commit has nothing new to store.
-void baseLoadsTakenOnce(Form1& f)
-{
-    common::test::datedAsTheDialogProposes(f);
-    baseLoads(f);
-}
 
 // The manager is opened by its button, which only "anderes Material" enables.
 const std::vector<common::test::DialogStep<Form1>> materialSteps = {
@@ -74,17 +70,13 @@ const std::vector<common::test::DialogStep<Form1>> materialSteps = {
 // choosing "anderes Material" with that material does.
 void userMaterialChosen(Form1& f)
 {
-    common::test::datedAsTheDialogProposes(f);
     f.MaterialBox->setListIndex(common::kOtherTimberMaterial - 1);
 }
 
 std::vector<common::test::RoundTripCase<Form1>> cases()
 {
     const std::vector<common::test::RoundTripStart> starts = {{"NewPosition"}, {"Sample", "new_position.rt3"}};
-    auto all
-        = common::test::roundTripCases<Form1>(".rt3", starts, steps, common::test::datedAsTheDialogProposes<Form1>);
-    for (auto& c : common::test::roundTripCases<Form1>(".rt3", starts, baseLoadSteps, baseLoadsTakenOnce))
-        all.push_back(c);
+    auto all = common::test::roundTripCases<Form1>(".rt3", starts, steps);
     for (auto& c : common::test::roundTripCases<Form1>(".rt3", starts, materialSteps, userMaterialChosen))
         all.push_back(c);
     return all;

@@ -6,7 +6,7 @@
 #include "common/testing/dialog_round_trip.h"
 #include "controls/sheetbox/testing/pasted_table_cells.h"
 #include "families/beam/app/cantilever_loads_dialog.h"
-#include "families/beam/app/print_picture_dialogs.h"
+#include "families/beam/testing/print_picture_step.h"
 
 using namespace rcbeam;
 using common::test::commit;
@@ -37,16 +37,18 @@ const std::vector<common::test::DialogStep<Form1>> everyPosition = {
     {"Rissbreite", [](Form1& f) { commit<Form17>(f.ComRiss, &Form17::Command1); }},
     common::test::projectDataStep<Form1>(),
     common::test::mainWindowStep<Form1>(),
-};
-
-// "Übernehmen und zurück" sets the end's support width to the depth of its
-// column (24 cm becomes 30 cm in a new position); "Zurück" stores the
-// picture size it shows, 100 mm for a size not yet set.
-const std::vector<common::test::DialogStep<Form1>> storingWhatTheyShow = {
     // The column buttons stand only beside a fixed end: their handler.
-    {"Stütze links", [](Form1& f) { column(f, 0); }},
-    {"Stütze rechts", [](Form1& f) { column(f, 1); }},
-    {"Grafik für Ausdruck", [](Form1& f) { commit<beams::Form12>(f.ComGrafik, &beams::Form12::Command1); }},
+    {"Stütze links",
+     [](Form1& f) { column(f, 0); },
+     {"\"Übernehmen und zurück\" sets the end's support width to the depth of its column: the width of the left "
+      "support",
+      [](Form1& f) { f.model().SupportWidths(1) += 1; }}},
+    {"Stütze rechts",
+     [](Form1& f) { column(f, 1); },
+     {"\"Übernehmen und zurück\" sets the end's support width to the depth of its column: the width of the "
+      "right support",
+      [](Form1& f) { f.model().SupportWidths(f.model().supportCount()) += 1; }}},
+    beams::test::printPictureStep<Form1>(),
 };
 
 const std::vector<common::test::DialogStep<Form1>> withCantilever = {
@@ -57,8 +59,6 @@ std::vector<common::test::RoundTripCase<Form1>> cases()
 {
     const std::vector<common::test::RoundTripStart> starts = {{"NewPosition"}, {"Sample", "two_spans.cc2"}};
     auto all = common::test::roundTripCases<Form1>(".cc2", starts, everyPosition);
-    for (auto& c : common::test::committedOnceBeforeCases<Form1>(".cc2", starts, storingWhatTheyShow))
-        all.push_back(c);
     for (auto& c : common::test::roundTripCases<Form1>(".cc2", {{"Sample", "two_spans.cc2"}}, withCantilever))
         all.push_back(c);
     return all;

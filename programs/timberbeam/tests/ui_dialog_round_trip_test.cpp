@@ -4,7 +4,7 @@
 #include "common/testing/dialog_round_trip.h"
 #include "controls/sheetbox/testing/pasted_table_cells.h"
 #include "families/beam/app/cantilever_loads_dialog.h"
-#include "families/beam/app/print_picture_dialogs.h"
+#include "families/beam/testing/print_picture_step.h"
 
 using namespace timberbeam;
 using common::test::commit;
@@ -25,11 +25,7 @@ const std::vector<common::test::DialogStep<Form1>> everyPosition = {
     {"Bemessungsoptionen", [](Form1& f) { commit<Form12>(f.ComBemOpt, &Form12::ComEnde); }},
     common::test::projectDataStep<Form1>(),
     common::test::mainWindowStep<Form1>(),
-};
-
-// "Zurück" stores the picture size it shows, 100 mm for a size not yet set.
-const std::vector<common::test::DialogStep<Form1>> storingWhatItShows = {
-    {"Grafik für Ausdruck", [](Form1& f) { commit<beams::Form12>(f.ComGrafik, &beams::Form12::Command1); }},
+    beams::test::printPictureStep<Form1>(),
 };
 
 // The sample has a right cantilever with a load.
@@ -41,8 +37,6 @@ std::vector<common::test::RoundTripCase<Form1>> cases()
 {
     const std::vector<common::test::RoundTripStart> starts = {{"NewPosition"}, {"Sample", "three_spans.tb3"}};
     auto all = common::test::roundTripCases<Form1>(".tb3", starts, everyPosition);
-    for (auto& c : common::test::committedOnceBeforeCases<Form1>(".tb3", starts, storingWhatItShows))
-        all.push_back(c);
     for (auto& c : common::test::roundTripCases<Form1>(".tb3", {{"Sample", "three_spans.tb3"}}, withCantilever))
         all.push_back(c);
     return all;

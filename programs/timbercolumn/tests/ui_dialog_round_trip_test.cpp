@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(TimbercolumnDialogs, DialogsKeepTheFile,
                              {{"NewPosition"},
                               {"Sample", "new_position.ps3", "Die Lastübergabedatei"},
                               {"BarLoads", "twelve_bar_loads.ps3", "Die Lastübergabedatei"}},
-                             steps, common::test::datedAsTheDialogProposes<Form1>)),
+                             steps)),
                          common::test::roundTripName<Form1>);
 
 } // namespace

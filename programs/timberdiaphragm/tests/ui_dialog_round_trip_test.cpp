@@ -60,7 +60,8 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
          f.mnuProjekt_Click();
          if (auto* d = shownDialog<common::ProjectDataDialog>())
              d->ComEnde->click();
-     }},
+     },
+     common::test::todaysDateProposed<Form1>()},
     common::test::mainWindowStep<Form1>(),
     {"Bemerkungen",
      [](Form1& f) {
@@ -122,8 +123,7 @@ const std::vector<common::test::DialogStep<Form1>> withWalls = {
 std::vector<common::test::RoundTripCase<Form1>> cases()
 {
     auto all = common::test::roundTripCases<Form1>(".pkd", {{"NewPosition"}}, steps);
-    for (auto& c : common::test::roundTripCases<Form1>(".pkd", {{"Sample", "new_position.pkd"}}, steps,
-                                                       common::test::datedAsTheDialogProposes<Form1>))
+    for (auto& c : common::test::roundTripCases<Form1>(".pkd", {{"Sample", "new_position.pkd"}}, steps))
         all.push_back(c);
     for (auto& c : common::test::roundTripCases<Form1>(".pkd", {{"Walls"}}, steps, wallsAndAutomaticWind))
         all.push_back(c);

@@ -31,6 +31,14 @@ void commit(QPushButton* opener)
         d->ComEnde->click();
 }
 
+// Opened and left by "Abbruch".
+void anchorOpenedAndLeft(Form1& f)
+{
+    f.Command3->click();
+    if (auto* d = shownDialog<Form7>())
+        d->Command1->click();
+}
+
 const std::vector<common::test::DialogStep<Form1>> steps = {
     {"Abmessungen / Material für Rippen eingeben", [](Form1& f) { commit<Form2>(f.Command5); }},
     {"Beplankung deklarieren", [](Form1& f) { commit<Form4>(f.Command1); }},
@@ -42,7 +50,8 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
          f.mnuProjekt_Click();
          if (auto* d = shownDialog<common::ProjectDataDialog>())
              d->ComEnde->click();
-     }},
+     },
+     common::test::todaysDateProposed<Form1>()},
     common::test::mainWindowStep<Form1>(),
     {"Bemerkungen",
      [](Form1& f) {
@@ -50,33 +59,26 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
          if (auto* d = shownDialog<common::PositionRemarksDialog>())
              d->ComBem->click();
      }},
+    // Merely opening the anchor dialog stores the Rd that a product anchor's
+    // nails give (13.077 kN for the start wall, which holds 12).
+    {"Verankerung deklarieren",
+     [](Form1& f) { commit<Form7>(f.Command3); },
+     {"the opening stores a product anchor's Rd with the nails it is worked out from: the anchor's Rd, nail size, "
+      "nail count and nailing",
+      [](Form1& f) {
+          Model& m = f.state().model;
+          m.AnchorCapacity += 1;
+          m.AnchorNailSize = std::int16_t(m.AnchorNailSize % 4 + 1);
+          m.AnchorNailCount += 1;
+          m.AnchorNailingMode = std::int16_t(3 - m.AnchorNailingMode);
+      },
+      anchorOpenedAndLeft}},
 };
-
-const std::vector<common::test::DialogStep<Form1>> anchorSteps = {
-    {"Verankerung deklarieren", [](Form1& f) { commit<Form7>(f.Command3); }},
-};
-
-// Merely opening the anchor dialog stores the Rd that a product anchor's
-// nails give (13.077 kN for the start wall, which holds 12): opened and
-// left by "Abbruch" before the file is taken, the commit has nothing new
-// to store.
-void anchorResistanceAsTheDialogDerivesIt(Form1& f)
-{
-    common::test::datedAsTheDialogProposes(f);
-    f.Command3->click();
-    if (auto* d = shownDialog<Form7>())
-        d->Command1->click();
-}
 
 std::vector<common::test::RoundTripCase<Form1>> cases()
 {
     const std::vector<common::test::RoundTripStart> starts = {{"NewPosition"}, {"Sample", "new_wall.wlt"}};
-    auto all
-        = common::test::roundTripCases<Form1>(".wlt", starts, steps, common::test::datedAsTheDialogProposes<Form1>);
-    for (auto& c :
-         common::test::roundTripCases<Form1>(".wlt", starts, anchorSteps, anchorResistanceAsTheDialogDerivesIt))
-        all.push_back(c);
-    return all;
+    return common::test::roundTripCases<Form1>(".wlt", starts, steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(TimberwallDialogs, DialogsKeepTheFile, ::testing::ValuesIn(cases()),

@@ -34,8 +34,7 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
 INSTANTIATE_TEST_SUITE_P(WeldseamDialogs, DialogsKeepTheFile,
                          ::testing::ValuesIn(common::test::roundTripCases<Form1>(
                              ".wds",
-                             {{"NewPosition"}, {"Sample", "new_position.wds"}, {"Full", "full_position.wds"}}, steps,
-                             common::test::datedAsTheDialogProposes<Form1>)),
+                             {{"NewPosition"}, {"Sample", "new_position.wds"}, {"Full", "full_position.wds"}}, steps)),
                          common::test::roundTripName<Form1>);
 
 } // namespace

@@ -55,11 +55,17 @@ void commitSystem(Form1& f)
 }
 
 // The sample's bar ends at node 2 with a moment hinge, the only bar there;
-// the system's commit makes such a node rigid, as it must. Committed once
-// before the file is taken, the commit has nothing new to store.
-void hingesAsTheSystemCommitLeavesThem(Form1& f) { commitSystem(f); }
-
-const std::vector<common::test::DialogStep<Form1>> systemSteps = {{"System", commitSystem}};
+// the system's commit makes such a node rigid, as it must.
+const std::vector<common::test::DialogStep<Form1>> systemSteps = {
+    {"System", commitSystem,
+     {"at a node where every bar has a moment hinge the commit clears one: the bars' moment hinges",
+      [](Form1& f) {
+          Model& m = f.model();
+          for (int b = 1; b <= m.BarCount.num(); ++b)
+              for (int field : {BarHingeStartM, BarHingeEndM})
+                  m.BarTable(field, b) = Cell(m.BarTable(field, b).num() == 1 ? 0 : 1);
+      }}},
+};
 
 // A position without a system is not saved ("Es wurde noch kein System
 // eingegeben !"): the round trips start from the sample.
@@ -83,7 +89,7 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
 std::vector<common::test::RoundTripCase<Form1>> cases()
 {
     const std::vector<common::test::RoundTripStart> starts = {{"Sample", "frame_small.fr4"}};
-    auto all = common::test::roundTripCases<Form1>(".fr4", starts, systemSteps, hingesAsTheSystemCommitLeavesThem);
+    auto all = common::test::roundTripCases<Form1>(".fr4", starts, systemSteps);
     for (auto& c : common::test::roundTripCases<Form1>(".fr4", starts, steps))
         all.push_back(c);
     return all;
