@@ -379,8 +379,7 @@ BarListDialog::BarListDialog(Form1& main, std::unique_ptr<BarListMember> member,
     platform::setTwipsSize(this, std::max(look.width, frameWidth + 2 * Gap), std::max(look.height - 405, frameBottom + 735));
     setFixedBorder(true);
 
-    connect(List1, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { guard([this, item] { List1_Click(List1->row(item)); }); });
+    connect(List1, &platform::ListBox::Click, this, [this] { guard([this] { List1_Click(List1->ListIndex()); }); });
     connect(ComUebern, &QPushButton::clicked, this, [this] { guard([this] { ComUebern_Click(); }); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { guard([this] { ComEnde_Click(); }); });
     setCloseAction(ComEnde);

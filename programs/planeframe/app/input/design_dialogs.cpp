@@ -263,9 +263,11 @@ Form37::Form37(DesignDialogHost& host)
     connect(Command3, &QPushButton::clicked, this, [this] { host_.showPlateOrBeam(this); });
     connect(Command4, &QPushButton::clicked, this, [this] { host_.showKmodTable(this); });
     connect(Command1, &QPushButton::clicked, this, [this] {
-        // A child window, so that it goes with this dialog.
+        // Not a child window: this dialog is disabled while the method dialog
+        // is open, and would disable a child with it. It goes with this one.
         auto* f = new Form33(host_);
-        f->setParent(this, f->windowFlags());
+        connect(this, &platform::Form::unloadedForm, f, [f] { f->unload(); });
+        connect(this, &QObject::destroyed, f, [f] { delete f; });
         f->showModeless(this);
     });
     connect(Check5, &QCheckBox::toggled, this, [this] { Check5_Click(); });
@@ -444,7 +446,7 @@ Form33::Form33(DesignDialogHost& host)
     ComUebern->setToolTip(QStringLiteral("Änderung übernehmen"));
     ComEnde = button(this, QStringLiteral("Zurück"), "ComEnde", 240, 9420, 5895, 540);
     ComEnde->setToolTip(QStringLiteral("Zurück zur Lasteingabe"));
-    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { List1_Click(List1->row(item)); });
+    connect(List1, &platform::ListBox::Click, this, [this] { List1_Click(List1->ListIndex()); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(ComUebern, &QPushButton::clicked, this, [this] { common::guarded([this] { ComUebern_Click(); }, applicationTitle()); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { common::guarded([this] { ComEnde_Click(); }, applicationTitle()); });

@@ -177,8 +177,11 @@ TEST_F(BarDialogs, EachMemberListsItsBars)
         auto* thumb = opened<Form26>("Form26");
         ASSERT_NE(thumb, nullptr);
         EXPECT_EQ(thumb->highlightedBar, 1);
-        list->List1_Click(int(c.bars.size()) - 1);
-        EXPECT_EQ(thumb->highlightedBar, c.bars.back());
+        // A click marks its bar, and the keys move the mark with the choice.
+        platform::test::clickEntry(list->List1, 0);
+        EXPECT_EQ(thumb->highlightedBar, c.bars.front()) << c.name;
+        platform::test::pressKey(list->List1, Qt::Key_End);
+        EXPECT_EQ(thumb->highlightedBar, c.bars.back()) << c.name;
         QWidget* opener = list->opener();
         list->ComEnde_Click();
         EXPECT_TRUE(gone(list)) << c.name;

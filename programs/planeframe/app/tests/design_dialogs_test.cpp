@@ -11,11 +11,14 @@
 #include "programs/planeframe/graphics/design_result_window.h"
 #include "programs/planeframe/model/design_tables.h"
 
+#include "platform/testing/ui_input.h"
+#include "platform/testing/widget_test_helpers.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/tab_pages.h"
 #include "platform/ui/value_box.h"
 
 #include <QListWidgetItem>
+#include <QPointer>
 #include <QPushButton>
 
 namespace planeframe::test {
@@ -126,17 +129,27 @@ TEST_F(DesignDialogs, MethodDialogRefusesAnglesAndClearsTheTicks)
     ScriptedMessages box;
     Form37* f = open();
     f->Command1->click();
-    Form33* m = f->findChild<Form33*>();
+    Form33* m = platform::test::openWindow<Form33>();
     ASSERT_NE(m, nullptr);
     EXPECT_FALSE(f->isEnabled());
+    // It takes input although the dialog that opened it is disabled.
+    EXPECT_TRUE(m->isEnabled());
     ASSERT_EQ(m->List1->count(), 7);
     EXPECT_EQ(m->List1->List(4), QStringLiteral("Stab Nummer 5\t\t(Verfahren e-e)"));
+    // The thumbnail marks the bar of the chosen line, by click and by keys.
+    auto* thumb = dynamic_cast<Form26*>(window->openWindow("Form26"));
+    ASSERT_NE(thumb, nullptr);
+    platform::test::clickEntry(m->List1, 1);
+    EXPECT_EQ(thumb->highlightedBar, 2);
+    platform::test::pressKey(m->List1, Qt::Key_Down);
+    platform::test::pressKey(m->List1, Qt::Key_Down);
+    EXPECT_EQ(thumb->highlightedBar, 4);
     for (int line : {1, 2, 6})
         m->List1->item(line)->setCheckState(Qt::Checked);
     m->Option1[1]->setChecked(true);
     box.expectExactly(QStringLiteral("Stäbe 3, 7, : bei den gewählten Querschnitten ist das Verfahren e-p nicht möglich!"),
                       QStringLiteral(" Hinweis"));
-    m->ComUebern_Click();
+    m->ComUebern->click();
     EXPECT_EQ(box.pending(), 0);
     EXPECT_EQ(model->SteelDesignMethod(2), 2);
     EXPECT_EQ(model->SteelDesignMethod(3), 1);
@@ -144,9 +157,29 @@ TEST_F(DesignDialogs, MethodDialogRefusesAnglesAndClearsTheTicks)
     for (int line = 0; line < m->List1->count(); ++line)
         EXPECT_EQ(m->List1->item(line)->checkState(), Qt::Unchecked) << line;
     EXPECT_EQ(m->List1->List(1), QStringLiteral("Stab Nummer 2\t\t(Verfahren e-p)"));
-    m->ComEnde_Click();
+    m->ComEnde->click();
     EXPECT_TRUE(f->isEnabled());
     f->ComAbbruch_Click();
+}
+
+TEST_F(DesignDialogs, MethodDialogGoesWithTheDialogThatOpenedIt)
+{
+    system({{1, 1}}, {1, 1}, 3);
+    for (const bool unload : {true, false}) {
+        SCOPED_TRACE(unload ? "unloaded" : "deleted");
+        QPointer<Form37> f = open();
+        f->Command1->click();
+        QPointer<Form33> m = platform::test::openWindow<Form33>();
+        ASSERT_NE(m, nullptr);
+        if (unload)
+            f->unload();
+        else
+            delete f.data();
+        platform::test::settle();
+        EXPECT_TRUE(m.isNull());
+        if (f)
+            delete f.data();
+    }
 }
 
 TEST_F(DesignDialogs, FreeSectionsWithoutDesignValuesStopTheRun)
