@@ -46,211 +46,162 @@ struct OldFile {
     std::function<QString(const QByteArray& bytes, QByteArray& again, QString& problem)> reopened;
 };
 
-// A program whose model holds the project name itself.
-template <class Model, class Read, class Write>
-OldFile program(const char* what, const char* fixture, common::Cell Model::*name, Read read, Write write)
+void setName(common::Cell& c, const QString& n)
+{
+    c = common::Cell(n);
+}
+void setName(QString& s, const QString& n)
+{
+    s = n;
+}
+QString nameText(const common::Cell& c)
+{
+    return c.str();
+}
+QString nameText(const QString& s)
+{
+    return s;
+}
+
+// A program's file: read(bytes, state, problem) opens it, write(state) saves
+// it, name(state) is where the state keeps the project name.
+template <class State, class Name, class Read, class Write>
+OldFile program(const char* what, const char* fixture, Name name, Read read, Write write)
 {
     return {what,
             [=](const QString& n) {
-                Model m;
+                State s;
                 QString problem;
-                if (fixture && !read(programFile(fixture), m, problem))
+                if (fixture && !read(programFile(fixture), s, problem))
                     return QByteArray();
-                m.*name = common::Cell(n);
-                return write(m);
+                setName(name(s), n);
+                return write(s);
             },
             [=](const QByteArray& bytes, QByteArray& again, QString& problem) {
-                Model m;
-                if (!read(bytes, m, problem))
+                State s;
+                if (!read(bytes, s, problem))
                     return QString();
-                again = write(m);
-                return (m.*name).str();
+                again = write(s);
+                return nameText(name(s));
             }};
+}
+
+// A program whose project data stand beside its model.
+template <class Model>
+struct WithProject {
+    Model m;
+    common::ProjectData project;
+};
+
+template <class Model>
+common::Cell& projectName(WithProject<Model>& s)
+{
+    return s.project.ProjectName;
+}
+
+template <class Model>
+common::Cell& suiteProjectName(Model& m)
+{
+    return m.suite.project.ProjectName;
 }
 
 const QString kName = QStringLiteral("Halle Süd");
 
 const OldFile kFiles[] = {
     program<contrafter::Model>(
-        "contrafter", "contrafter/tests/data/hand_written.ct3", &contrafter::Model::ProjectName,
+        "contrafter", "contrafter/tests/data/hand_written.ct3",
+        [](contrafter::Model& m) -> auto& { return m.ProjectName; },
         [](const QByteArray& b, contrafter::Model& m, QString& p) { return contrafter::readDataBytes(b, m, &p); },
         [](const contrafter::Model& m) { return contrafter::dataFileBytes(m); }),
     program<crackwidth::PositionData>(
-        "crackwidth", nullptr, &crackwidth::PositionData::ProjectName,
+        "crackwidth", nullptr, [](crackwidth::PositionData& d) -> auto& { return d.ProjectName; },
         [](const QByteArray& b, crackwidth::PositionData& d, QString& p) {
             return crackwidth::readPositionBytes(b, d, nullptr, &p) == crackwidth::ReadOutcome::Complete;
         },
         [](const crackwidth::PositionData& d) { return crackwidth::positionFileBytes(d); }),
-    {"masonrywall",
-     [](const QString& n) {
-         masonrywall::Model m;
-         common::ProjectData project;
-         if (!masonrywall::readDataBytes(programFile("masonrywall/tests/data/neubau.bk3"), m, project))
-             return QByteArray();
-         project.ProjectName = common::Cell(n);
-         return masonrywall::dataFileBytes(m, project);
-     },
-     [](const QByteArray& bytes, QByteArray& again, QString& problem) {
-         masonrywall::Model m;
-         common::ProjectData project;
-         if (!masonrywall::readDataBytes(bytes, m, project, &problem))
-             return QString();
-         again = masonrywall::dataFileBytes(m, project);
-         return project.ProjectName.str();
-     }},
+    program<WithProject<masonrywall::Model>>(
+        "masonrywall", "masonrywall/tests/data/neubau.bk3", projectName<masonrywall::Model>,
+        [](const QByteArray& b, WithProject<masonrywall::Model>& s, QString& p) {
+            return masonrywall::readDataBytes(b, s.m, s.project, &p);
+        },
+        [](const WithProject<masonrywall::Model>& s) { return masonrywall::dataFileBytes(s.m, s.project); }),
     program<padfooting::Model>(
-        "padfooting", "padfooting/tests/data/loads.pd2", &padfooting::Model::ProjectName,
+        "padfooting", "padfooting/tests/data/loads.pd2", [](padfooting::Model& m) -> auto& { return m.ProjectName; },
         [](const QByteArray& b, padfooting::Model& m, QString& p) {
             return padfooting::readDataBytes(b, m, nullptr, &p) == padfooting::ReadOutcome::Loaded;
         },
         [](const padfooting::Model& m) { return padfooting::dataFileBytes(m); }),
-    {"planeframe",
-     [](const QString& n) {
-         planeframe::Model m;
-         if (!planeframe::readProjectRecords(programFile("planeframe/model/tests/data/frame_small.fr4"), m))
-             return QByteArray();
-         m.project().ProjectName = common::Cell(n);
-         return planeframe::projectFileBytes(m);
-     },
-     [](const QByteArray& bytes, QByteArray& again, QString& problem) {
-         planeframe::Model m;
-         if (!planeframe::readProjectRecords(bytes, m, nullptr, &problem))
-             return QString();
-         again = planeframe::projectFileBytes(m);
-         return m.project().ProjectName.str();
-     }},
+    program<planeframe::Model>(
+        "planeframe", "planeframe/model/tests/data/frame_small.fr4",
+        [](planeframe::Model& m) -> auto& { return m.project().ProjectName; },
+        [](const QByteArray& b, planeframe::Model& m, QString& p) {
+            return planeframe::readProjectRecords(b, m, nullptr, &p);
+        },
+        [](const planeframe::Model& m) { return planeframe::projectFileBytes(m); }),
     program<rafterpurlin::Model>(
-        "rafterpurlin", "rafterpurlin/tests/data/new_position.rt3", &rafterpurlin::Model::ProjectName,
+        "rafterpurlin", "rafterpurlin/tests/data/new_position.rt3",
+        [](rafterpurlin::Model& m) -> auto& { return m.ProjectName; },
         [](const QByteArray& b, rafterpurlin::Model& m, QString& p) { return rafterpurlin::readDataBytes(b, m, &p); },
         [](const rafterpurlin::Model& m) { return rafterpurlin::dataFileBytes(m); }),
-    {"rcbeam",
-     [](const QString& n) {
-         rcbeam::Model m;
-         if (rcbeam::readDataBytes(programFile("rcbeam/tests/data/two_spans.cc2"), m) != rcbeam::ReadOutcome::Loaded)
-             return QByteArray();
-         m.suite.project.ProjectName = common::Cell(n);
-         return rcbeam::dataFileBytes(m);
-     },
-     [](const QByteArray& bytes, QByteArray& again, QString& problem) {
-         rcbeam::Model m;
-         if (rcbeam::readDataBytes(bytes, m, nullptr, &problem) != rcbeam::ReadOutcome::Loaded)
-             return QString();
-         again = rcbeam::dataFileBytes(m);
-         return m.suite.project.ProjectName.str();
-     }},
-    {"steelbeam",
-     [](const QString& n) {
-         steelbeam::Model m;
-         if (steelbeam::readDataBytes(programFile("steelbeam/tests/data/two_spans.svt"), m)
-             != steelbeam::ReadOutcome::Loaded)
-             return QByteArray();
-         m.suite.project.ProjectName = common::Cell(n);
-         return steelbeam::dataFileBytes(m);
-     },
-     [](const QByteArray& bytes, QByteArray& again, QString& problem) {
-         steelbeam::Model m;
-         if (steelbeam::readDataBytes(bytes, m, nullptr, &problem) != steelbeam::ReadOutcome::Loaded)
-             return QString();
-         again = steelbeam::dataFileBytes(m);
-         return m.suite.project.ProjectName.str();
-     }},
-    {"steelcolumn",
-     [](const QString& n) {
-         steelcolumn::Model m;
-         if (steelcolumn::readDataFileBytes(programFile("steelcolumn/tests/data/hand_made.cst"), m)
-             != steelcolumn::DataFileRead::Read)
-             return QByteArray();
-         m.ProjectName = n;
-         return steelcolumn::dataFileBytes(m);
-     },
-     [](const QByteArray& bytes, QByteArray& again, QString& problem) {
-         steelcolumn::Model m;
-         if (steelcolumn::readDataFileBytes(bytes, m, nullptr, &problem, nullptr) != steelcolumn::DataFileRead::Read)
-             return QString();
-         again = steelcolumn::dataFileBytes(m);
-         return m.ProjectName;
-     }},
-    {"timberbeam",
-     [](const QString& n) {
-         timberbeam::Model m;
-         if (timberbeam::readDataBytes(programFile("timberbeam/tests/data/three_spans.tb3"), m).outcome
-             != timberbeam::ReadOutcome::Loaded)
-             return QByteArray();
-         m.suite.project.ProjectName = common::Cell(n);
-         return timberbeam::dataFileBytes(m);
-     },
-     [](const QByteArray& bytes, QByteArray& again, QString& problem) {
-         timberbeam::Model m;
-         const timberbeam::ReadResult r = timberbeam::readDataBytes(bytes, m);
-         problem = r.problem;
-         if (r.outcome != timberbeam::ReadOutcome::Loaded)
-             return QString();
-         again = timberbeam::dataFileBytes(m);
-         return m.suite.project.ProjectName.str();
-     }},
-    {"timbercolumn",
-     [](const QString& n) {
-         timbercolumn::Model m;
-         if (timbercolumn::readDataFileBytes(programFile("timbercolumn/tests/data/twelve_bar_loads.ps3"), m)
-             != timbercolumn::DataFileRead::Read)
-             return QByteArray();
-         m.ProjectName = n;
-         return timbercolumn::dataFileBytes(m);
-     },
-     [](const QByteArray& bytes, QByteArray& again, QString& problem) {
-         timbercolumn::Model m;
-         if (timbercolumn::readDataFileBytes(bytes, m, nullptr, &problem) != timbercolumn::DataFileRead::Read)
-             return QString();
-         again = timbercolumn::dataFileBytes(m);
-         return m.ProjectName;
-     }},
-    {"timberdiaphragm",
-     [](const QString& n) {
-         timberdiaphragm::Model m;
-         common::ProjectData project;
-         if (timberdiaphragm::readProjectFile(programFile("timberdiaphragm/tests/data/new_position.pkd"), m, project)
-             != timberdiaphragm::ProjectFileRead::Loaded)
-             return QByteArray();
-         project.ProjectName = common::Cell(n);
-         return timberdiaphragm::projectFileBytes(m, project);
-     },
-     [](const QByteArray& bytes, QByteArray& again, QString& problem) {
-         timberdiaphragm::Model m;
-         common::ProjectData project;
-         timberdiaphragm::ProjectFileReport report;
-         const bool read = timberdiaphragm::readProjectFile(bytes, m, project, &report)
-             == timberdiaphragm::ProjectFileRead::Loaded;
-         problem = report.reason;
-         if (!read)
-             return QString();
-         again = timberdiaphragm::projectFileBytes(m, project);
-         return project.ProjectName.str();
-     }},
-    {"timberwall",
-     [](const QString& n) {
-         timberwall::Model m;
-         common::ProjectData project;
-         if (!timberwall::readProjectFile(programFile("timberwall/tests/data/new_wall.wlt"), m, project))
-             return QByteArray();
-         project.ProjectName = common::Cell(n);
-         return timberwall::projectFileBytes(m, project);
-     },
-     [](const QByteArray& bytes, QByteArray& again, QString& problem) {
-         timberwall::Model m;
-         common::ProjectData project;
-         if (!timberwall::readProjectFile(bytes, m, project, &problem))
-             return QString();
-         again = timberwall::projectFileBytes(m, project);
-         return project.ProjectName.str();
-     }},
+    program<rcbeam::Model>(
+        "rcbeam", "rcbeam/tests/data/two_spans.cc2", suiteProjectName<rcbeam::Model>,
+        [](const QByteArray& b, rcbeam::Model& m, QString& p) {
+            return rcbeam::readDataBytes(b, m, nullptr, &p) == rcbeam::ReadOutcome::Loaded;
+        },
+        [](const rcbeam::Model& m) { return rcbeam::dataFileBytes(m); }),
+    program<steelbeam::Model>(
+        "steelbeam", "steelbeam/tests/data/two_spans.svt", suiteProjectName<steelbeam::Model>,
+        [](const QByteArray& b, steelbeam::Model& m, QString& p) {
+            return steelbeam::readDataBytes(b, m, nullptr, &p) == steelbeam::ReadOutcome::Loaded;
+        },
+        [](const steelbeam::Model& m) { return steelbeam::dataFileBytes(m); }),
+    program<steelcolumn::Model>(
+        "steelcolumn", "steelcolumn/tests/data/hand_made.cst",
+        [](steelcolumn::Model& m) -> auto& { return m.ProjectName; },
+        [](const QByteArray& b, steelcolumn::Model& m, QString& p) {
+            return steelcolumn::readDataFileBytes(b, m, nullptr, &p, nullptr) == steelcolumn::DataFileRead::Read;
+        },
+        [](const steelcolumn::Model& m) { return steelcolumn::dataFileBytes(m); }),
+    program<timberbeam::Model>(
+        "timberbeam", "timberbeam/tests/data/three_spans.tb3", suiteProjectName<timberbeam::Model>,
+        [](const QByteArray& b, timberbeam::Model& m, QString& p) {
+            const timberbeam::ReadResult r = timberbeam::readDataBytes(b, m);
+            p = r.problem;
+            return r.outcome == timberbeam::ReadOutcome::Loaded;
+        },
+        [](const timberbeam::Model& m) { return timberbeam::dataFileBytes(m); }),
+    program<timbercolumn::Model>(
+        "timbercolumn", "timbercolumn/tests/data/twelve_bar_loads.ps3",
+        [](timbercolumn::Model& m) -> auto& { return m.ProjectName; },
+        [](const QByteArray& b, timbercolumn::Model& m, QString& p) {
+            return timbercolumn::readDataFileBytes(b, m, nullptr, &p) == timbercolumn::DataFileRead::Read;
+        },
+        [](const timbercolumn::Model& m) { return timbercolumn::dataFileBytes(m); }),
+    program<WithProject<timberdiaphragm::Model>>(
+        "timberdiaphragm", "timberdiaphragm/tests/data/new_position.pkd", projectName<timberdiaphragm::Model>,
+        [](const QByteArray& b, WithProject<timberdiaphragm::Model>& s, QString& p) {
+            timberdiaphragm::ProjectFileReport report;
+            const bool read = timberdiaphragm::readProjectFile(b, s.m, s.project, &report)
+                == timberdiaphragm::ProjectFileRead::Loaded;
+            p = report.reason;
+            return read;
+        },
+        [](const WithProject<timberdiaphragm::Model>& s) { return timberdiaphragm::projectFileBytes(s.m, s.project); }),
+    program<WithProject<timberwall::Model>>(
+        "timberwall", "timberwall/tests/data/new_wall.wlt", projectName<timberwall::Model>,
+        [](const QByteArray& b, WithProject<timberwall::Model>& s, QString& p) {
+            return timberwall::readProjectFile(b, s.m, s.project, &p);
+        },
+        [](const WithProject<timberwall::Model>& s) { return timberwall::projectFileBytes(s.m, s.project); }),
     program<weldseam::WeldPosition>(
-        "weldseam", "weldseam/tests/data/full_position.wds", &weldseam::WeldPosition::ProjectName,
+        "weldseam", "weldseam/tests/data/full_position.wds",
+        [](weldseam::WeldPosition& w) -> auto& { return w.ProjectName; },
         [](const QByteArray& b, weldseam::WeldPosition& w, QString& p) {
             return weldseam::readWeldBytes(b, w, &p) == weldseam::ReadOutcome::Read;
         },
         [](const weldseam::WeldPosition& w) { return weldseam::weldFileBytes(w); }),
     program<windbrace::Model>(
-        "windbrace", nullptr, &windbrace::Model::ProjectName,
+        "windbrace", nullptr, [](windbrace::Model& m) -> auto& { return m.ProjectName; },
         [](const QByteArray& b, windbrace::Model& m, QString& p) { return windbrace::readDataBytes(b, m, &p); },
         [](const windbrace::Model& m) { return windbrace::dataFileBytes(m); }),
     // The files the programs share: the project list, the remark templates
@@ -306,13 +257,16 @@ const OldFile kFiles[] = {
 
 TEST(OldFiles, ALineEndSavedInsideTheProjectNameIsReadAsABlankAndSavedSo)
 {
-    const QByteArray quoted = "\"Halle S\xfc" "d\"";
+    const QByteArray quoted = "\"Halle S\xfc"
+                              "d\"";
     for (const OldFile& c : kFiles) {
         SCOPED_TRACE(c.what);
         const QByteArray today = c.saved(kName);
         ASSERT_EQ(today.count(quoted), 1);
         QByteArray old = today;
-        old.replace(quoted, "\"Halle\r\nS\xfc" "d\"");
+        old.replace(quoted,
+                    "\"Halle\r\nS\xfc"
+                    "d\"");
         QByteArray again;
         QString problem;
         EXPECT_EQ(c.reopened(old, again, problem).toStdString(), kName.toStdString());
