@@ -13,7 +13,7 @@ namespace common {
 namespace {
 
 // Decimal values such as 0.29 or 1.01 are a hair off in binary; the slack
-// keeps them on their own digit when cut or rounded up.
+// keeps them on their own digit when cut.
 constexpr double kSlack = 1e-9;
 
 double widened(float eta)

@@ -27,8 +27,8 @@ double shownUtilisation(float eta, int decimals = 2, PassingDigits passing = Pas
 QString utilisationText(float eta, int decimals = 2, PassingDigits passing = PassingDigits::Rounded);
 
 // A utilisation held in single precision as the decimal it stands for
-// (1.2f is 1.2, not 1.2000000477), so that rounding it up does not turn its
-// last binary digits into a shown digit.
+// (1.2f is 1.2, not 1.2000000477), so that its last binary digits never
+// decide a shown digit.
 inline double singleUtilisation(float eta) { return platform::singleDecimal(eta); }
 
 } // namespace common

@@ -41,7 +41,7 @@ TEST(ShownUtilisation, FailingNeverReadsAsTheLimitOtherwiseRoundsOrCuts)
     EXPECT_DOUBLE_EQ(common::shownUtilisation(1.004), 1.01);
 }
 
-// A Single shows the digits it was given: 1.2f rounds up to 1,200, not 1,201.
+// A Single shows the digits it was given: 1.2f is 1,200, not 1,201.
 TEST(ShownUtilisation, SingleKeepsItsDecimals)
 {
     for (const auto& [eta, shown] : {std::pair{1.2f, 1.2}, std::pair{1.0004f, 1.001}, std::pair{1.0f, 1.0},
@@ -69,6 +69,17 @@ TEST(ShownUtilisation, TextInBothSeparators)
     EXPECT_EQ(common::utilisationText(1.004), QStringLiteral("1,01"));
     EXPECT_EQ(common::utilisationText(1.239, 2, PassingDigits::Cut), QStringLiteral("1,23"));
     EXPECT_EQ(common::utilisationText(1.0004, 3, PassingDigits::Cut), QStringLiteral("1,001"));
+    // Around the step above the limit: only what would read 1,00 is lifted.
+    const struct {
+        double eta;
+        PassingDigits digits;
+        const char* shown;
+    } steps[] = {{1.0049, PassingDigits::Rounded, "1,01"}, {1.005, PassingDigits::Rounded, "1,01"},
+                 {1.0149, PassingDigits::Rounded, "1,01"}, {1.015, PassingDigits::Rounded, "1,02"},
+                 {1.0099, PassingDigits::Cut, "1,01"},     {1.0199, PassingDigits::Cut, "1,01"},
+                 {1.02, PassingDigits::Cut, "1,02"}};
+    for (const auto& k : steps)
+        EXPECT_EQ(common::utilisationText(k.eta, 2, k.digits), QString::fromLatin1(k.shown)) << k.eta;
     EXPECT_EQ(common::utilisationText(0.007, 2, PassingDigits::Cut), QStringLiteral("0,01"));
     // A single-precision value shows as the decimal it was stored from.
     EXPECT_EQ(common::utilisationText(0.0605f, 3), QStringLiteral("0,061"));
