@@ -13,7 +13,7 @@ namespace common {
 namespace {
 
 // Decimal values such as 0.29 or 1.01 are a hair off in binary; the slack
-// keeps them on their own digit when cut or rounded up.
+// keeps them on their own digit when cut.
 constexpr double kSlack = 1e-9;
 
 double widened(float eta)
@@ -38,8 +38,12 @@ double shownUtilisation(double eta, int decimals, PassingDigits passing)
         eta = widened(float(eta));
     const double scaled = eta * scale;
     if (eta > 1) {
-        const double up = std::ceil(scaled - kSlack);
-        return std::max(up, scale + 1) / scale;
+        // A failing value is shown with its program's digits like any other,
+        // except that it never reads as the limit itself (1,004 shows 1,01).
+        const double shown = passing == PassingDigits::Cut ? std::floor(scaled + kSlack) : std::round(scaled);
+        if (shown <= scale)
+            return (scale + 1) / scale;
+        return passing == PassingDigits::Cut ? shown / scale : eta;
     }
     if (passing == PassingDigits::Cut && scaled >= 1 - kSlack)
         return std::floor(scaled + kSlack) / scale;

@@ -6,15 +6,15 @@
 
 namespace common {
 
-// How a passing utilisation (at most 1) is shown with its digits: rounded
-// half away from zero by the format, or cut to the digits (the integer part
-// of 100 * eta over 100 for two decimals; a value below the last digit stays
-// as it is and the format rounds it).
+// How a utilisation is shown with its digits: rounded half away from zero by
+// the format, or cut to the digits (the integer part of 100 * eta over 100
+// for two decimals; a passing value below the last digit stays as it is and
+// the format rounds it).
 enum class PassingDigits { Rounded, Cut };
 
 // The value a utilisation is shown with, for the given number of decimals.
-// Above 1 it is rounded up to the digits, and never below 1 plus one last
-// digit, so that a failing check never reads 1,00 (1,001 shows 1,01).
+// Above 1 it is rounded or cut as any other, but never shown below 1 plus one
+// last digit, so that a failing check never reads 1,00 (1,001 shows 1,01).
 double shownUtilisation(double eta, int decimals = 2, PassingDigits passing = PassingDigits::Rounded);
 
 // The same as text with the suite's decimal separator: "0,64", "1,01".
@@ -27,8 +27,8 @@ double shownUtilisation(float eta, int decimals = 2, PassingDigits passing = Pas
 QString utilisationText(float eta, int decimals = 2, PassingDigits passing = PassingDigits::Rounded);
 
 // A utilisation held in single precision as the decimal it stands for
-// (1.2f is 1.2, not 1.2000000477), so that rounding it up does not turn its
-// last binary digits into a shown digit.
+// (1.2f is 1.2, not 1.2000000477), so that its last binary digits never
+// decide a shown digit.
 inline double singleUtilisation(float eta) { return platform::singleDecimal(eta); }
 
 } // namespace common

@@ -8,9 +8,9 @@
 
 using common::PassingDigits;
 
-// A failing check never shows a number that reads as passing; a passing one
-// is shown as its program shows it, rounded or cut to its digits.
-TEST(ShownUtilisation, FailingRoundsUpPassingRoundsOrCuts)
+// A failing check never shows a number that reads as the limit; otherwise a
+// utilisation is shown as its program shows it, rounded or cut to its digits.
+TEST(ShownUtilisation, FailingNeverReadsAsTheLimitOtherwiseRoundsOrCuts)
 {
     struct Case {
         double eta;
@@ -20,7 +20,7 @@ TEST(ShownUtilisation, FailingRoundsUpPassingRoundsOrCuts)
     };
     const PassingDigits R = PassingDigits::Rounded, C = PassingDigits::Cut;
     for (const Case& k : {Case{1.004, 2, R, 1.01}, Case{1.0004, 3, R, 1.001}, Case{1.0, 2, R, 1.0},
-                          Case{0.999, 2, R, 0.999}, Case{2.257, 2, R, 2.26}, Case{1.01, 2, R, 1.01},
+                          Case{0.999, 2, R, 0.999}, Case{2.257, 2, R, 2.257}, Case{1.01, 2, R, 1.01},
                           Case{1.2, 3, R, 1.2},
                           // Just above 1 is never shown as 1,00, however close.
                           Case{1 + 1e-12, 2, R, 1.01}, Case{1 + 1e-12, 3, C, 1.001}, Case{1.001, 2, C, 1.01},
@@ -31,16 +31,17 @@ TEST(ShownUtilisation, FailingRoundsUpPassingRoundsOrCuts)
                           Case{0.007, 2, C, 0.007}, Case{0.01, 2, C, 0.01},
                           // single-precision values handed on as doubles keep their digit
                           Case{double(1.2f), 2, R, 1.2}, Case{double(1.35f), 2, R, 1.35},
-                          Case{double(0.29f), 2, C, 0.29}, Case{double(1.006f), 2, R, 1.01},
-                          // a double a hair above a digit is rounded up past it
-                          Case{1.1800000001, 2, R, 1.19}}) {
+                          Case{double(0.29f), 2, C, 0.29}, Case{double(1.006f), 2, R, 1.006},
+                          // a failing value past the limit's next digit is rounded or cut
+                          Case{1.239, 2, C, 1.23}, Case{1.009, 2, C, 1.01}, Case{1.1800000001, 2, C, 1.18},
+                          Case{1.0049, 2, C, 1.01}, Case{2.999, 2, C, 2.99}}) {
         EXPECT_NEAR(common::shownUtilisation(k.eta, k.decimals, k.passing), k.shown, 1e-12)
             << k.eta << " " << k.decimals << " " << int(k.passing);
     }
     EXPECT_DOUBLE_EQ(common::shownUtilisation(1.004), 1.01);
 }
 
-// A Single shows the digits it was given: 1.2f rounds up to 1,200, not 1,201.
+// A Single shows the digits it was given: 1.2f is 1,200, not 1,201.
 TEST(ShownUtilisation, SingleKeepsItsDecimals)
 {
     for (const auto& [eta, shown] : {std::pair{1.2f, 1.2}, std::pair{1.0004f, 1.001}, std::pair{1.0f, 1.0},
@@ -60,6 +61,25 @@ TEST(ShownUtilisation, TextInBothSeparators)
     EXPECT_EQ(common::utilisationText(0.6384, 2, PassingDigits::Cut), QStringLiteral("0,63"));
     EXPECT_EQ(common::utilisationText(0.0605, 3, PassingDigits::Cut), QStringLiteral("0,060"));
     EXPECT_EQ(common::utilisationText(1.0001, 3), QStringLiteral("1,001"));
+    // failing values: rounded or cut as passing ones, never shown as the limit
+    EXPECT_EQ(common::utilisationText(1.231), QStringLiteral("1,23"));
+    EXPECT_EQ(common::utilisationText(2.257), QStringLiteral("2,26"));
+    EXPECT_EQ(common::utilisationText(1.235), QStringLiteral("1,24"));
+    EXPECT_EQ(common::utilisationText(1.1800000001), QStringLiteral("1,18"));
+    EXPECT_EQ(common::utilisationText(1.004), QStringLiteral("1,01"));
+    EXPECT_EQ(common::utilisationText(1.239, 2, PassingDigits::Cut), QStringLiteral("1,23"));
+    EXPECT_EQ(common::utilisationText(1.0004, 3, PassingDigits::Cut), QStringLiteral("1,001"));
+    // Around the step above the limit: only what would read 1,00 is lifted.
+    const struct {
+        double eta;
+        PassingDigits digits;
+        const char* shown;
+    } steps[] = {{1.0049, PassingDigits::Rounded, "1,01"}, {1.005, PassingDigits::Rounded, "1,01"},
+                 {1.0149, PassingDigits::Rounded, "1,01"}, {1.015, PassingDigits::Rounded, "1,02"},
+                 {1.0099, PassingDigits::Cut, "1,01"},     {1.0199, PassingDigits::Cut, "1,01"},
+                 {1.02, PassingDigits::Cut, "1,02"}};
+    for (const auto& k : steps)
+        EXPECT_EQ(common::utilisationText(k.eta, 2, k.digits), QString::fromLatin1(k.shown)) << k.eta;
     EXPECT_EQ(common::utilisationText(0.007, 2, PassingDigits::Cut), QStringLiteral("0,01"));
     // A single-precision value shows as the decimal it was stored from.
     EXPECT_EQ(common::utilisationText(0.0605f, 3), QStringLiteral("0,061"));

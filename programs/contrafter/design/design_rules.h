@@ -20,7 +20,7 @@ double psi1Imposed(int category);
 double psi2Imposed(int category);
 
 // A utilisation as the checks keep it: cut to two decimals from 0,01 on,
-// but above 1 rounded up, so that a failing check never reads 1,00.
+// but a failing check never reads 1,00 (1,004 is kept as 1,01).
 double cutUtilisation(double eta);
 
 enum class MaterialGroup { Solid, Glulam, Lvl };

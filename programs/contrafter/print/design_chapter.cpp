@@ -24,7 +24,7 @@ struct Verdict {
 };
 
 // A utilisation line: fails (bold) when the stored value is above 1. A
-// failing value shows rounded up, so that it never reads as passing.
+// failing value never shows as the limit 1,00.
 struct EtaText {
     QString text;
     bool over = false;

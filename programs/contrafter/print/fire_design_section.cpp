@@ -16,7 +16,7 @@ struct Line {
 
 QString fireEtaDigits(double eta)
 {
-    // A failing value shows rounded up, never as a passing 1,00.
+    // A failing value never shows as the limit 1,00.
     return common::utilisationText(eta);
 }
 

@@ -100,7 +100,8 @@ TEST(ContrafterFire, SnowEntersTheFireSituation)
 // V 25 kN at 4 m of a 10 m rafter, F30, section 10/24 without claw:
 // D30 (fv,k 3,0, def 2,8): τ = 15 · 25 / (4,4 · 24) = 3,551 against
 // 1,25 · 3,0 = 3,75: 0,947, with no increase for hardwood; C24 (fv,k 2,0,
-// def 3,1): τ = 375 / 91,2 = 4,112 against 1,3 · 2,5: 1,265.
+// def 3,1): τ = 375 / 91,2 = 4,112 against 1,3 · 2,5: 1,265, cut to 1,26;
+// at 1,2 m, within 1,50 m of the end grain, against 2,5: 1,645, cut to 1,64.
 TEST(ContrafterFire, ShearIncreaseOnlyForSoftwoodAndGlulam)
 {
     const struct {
@@ -109,8 +110,8 @@ TEST(ContrafterFire, ShearIncreaseOnlyForSoftwoodAndGlulam)
         double eta;
     } cases[] = {
         {13, 4.0f, 0.94},
-        {6, 4.0f, 1.27},
-        {6, 1.2f, 1.65},
+        {6, 4.0f, 1.26},
+        {6, 1.2f, 1.64},
     };
     for (const auto& c : cases) {
         Model m = fire(c.material, 10, 24, 1);

@@ -93,7 +93,7 @@ TEST(ContrafterSection, CompressionWithLateralBucklingUsesTheBucklingForm)
     const BendingCheck raw = bendingWithAxialForce(-20, 3, 144, 576, 14 * 0.9 / 1.3, 21 * 0.9 / 1.3, 24 * 0.9 / 1.3,
         d.LateralBucklingFactor, d.BucklingFactorZ);
     EXPECT_NEAR(raw.eta, 1.0016, 1e-4);
-    // Over 1: shown rounded up, never as a passing 1,00.
+    // Over 1 but cut to 1,00: kept as 1,01, never as the limit itself.
     EXPECT_DOUBLE_EQ(d.EtaBending, 1.01);
 
     // Within lef·h/b² ≤ 140 there is no lateral buckling: km 1 and the

@@ -97,7 +97,7 @@ TEST_F(DesignChapterTest, UtilisationVerdictsFollowTheStoredValue)
         {1.00, "eta = 1,00 = 1,00    LFK=g+s", false},
         {1.01, "eta = 1,01 > 1,00 !!!    LFK=g+s", true},
         {0.99, "eta = 0,99 < 1,00    LFK=g+s", false},
-        // Above 1 by a hair: shown rounded up, never as a passing 1,00.
+        // Above 1 by a hair: shown as 1,01, never as the limit itself.
         {1.001, "eta = 1,01 > 1,00 !!!    LFK=g+s", true},
     };
     for (const Case& k : cases) {

@@ -192,7 +192,8 @@ struct Position {
 
 // What the calculation stages leave for the result labels.
 struct Results {
-    // Unrounded; the labels round up to the digits they show.
+    // Uncut; the labels cut them to the digits they show, all but the
+    // buckling value, which they round.
     double EtaBending = 0;
     double EtaShear = 0;
     double EtaBearing = 0;

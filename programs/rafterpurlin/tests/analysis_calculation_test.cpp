@@ -214,7 +214,7 @@ TEST(ResultLabels, UnroundedUtilisationDecidesTheMark)
     r.MaxDesignShearY = 1.004;
     r.MaxDeflectionField = 1.5f;
     ResultLabels l = resultLabels(m);
-    // Rounded up: 1,004 reads 1,01, never a passing 1,00.
+    // Cut, 1,004 would read 1,00: it reads 1,01, never the limit itself.
     EXPECT_EQ(l[4].text, QStringLiteral("Biegung:  eta = 1,01 > 1,00 !!!    LFK=1,35*g + 1,50*s    |max.Sigma,d| = "
                                         "12,35 N/mm²"));
     EXPECT_EQ(l[4].colour, LabelColour::DarkRed);

@@ -320,14 +320,15 @@ struct LabelCase {
     const char* text;
 };
 
-// A passing utilisation is cut to two decimals (the integer part of 100 * eta
-// over 100), a failing one rounded up: never a passing 1,00 above 1.
-TEST(ResultLabels, UtilisationCutWhenPassingRoundedUpWhenFailing)
+// A utilisation is cut to two decimals (the integer part of 100 * eta over
+// 100), a failing one too, but never to a passing 1,00 above 1.
+TEST(ResultLabels, UtilisationCutButAFailingOneNeverReadsAsTheLimit)
 {
     const LabelCase cases[] = {
         {0.9972, "Auflagerpressung:  max.eta = 0,99 < 1,00"},
         {1.004, "Auflagerpressung:  max.eta = 1,01 > 1,00 !!!"},
         {1.0001, "Auflagerpressung:  max.eta = 1,01 > 1,00 !!!"},
+        {1.239, "Auflagerpressung:  max.eta = 1,23 > 1,00 !!!"},
         {0.57, "Auflagerpressung:  max.eta = 0,57 < 1,00"},
         {0.6384, "Auflagerpressung:  max.eta = 0,63 < 1,00"},
         {0.2181, "Auflagerpressung:  max.eta = 0,21 < 1,00"},

@@ -117,11 +117,12 @@ TEST_F(DesignChecksTest, UtilisationEndingsAndBoldFailures)
         const char* line;
         bool bold;
     };
-    // The verdict from the unrounded value; a passing number cut, a failing one rounded up.
+    // The verdict from the unrounded value; the number cut, but a failing one never as 1,00.
     for (const Case& k : {Case{0.5, true, "Auflagerpressung:  max.eta = 0,50 < 1,00", false},
                           Case{0.999, true, "Auflagerpressung:  max.eta = 0,99 < 1,00", false},
                           Case{1.0, true, "Auflagerpressung:  max.eta = 1,00 = 1,00", false},
                           Case{1.009, true, "Auflagerpressung:  max.eta = 1,01 > 1,00 !!!", true},
+                          Case{1.239, true, "Auflagerpressung:  max.eta = 1,23 > 1,00 !!!", true},
                           Case{0.0, false, "Auflagerpressung:  Nachweis nicht möglich", true}}) {
         m().res.EtaBearing = k.eta;
         m().res.BearingPossible = k.possible;

@@ -29,8 +29,8 @@ void ShowDeflections(platform::RichTextBox& box, const Model& m);
 void PrintFireAndCorrosionProtection(SteelPrintout& p);
 void ShowFireAndCorrosionProtection(platform::RichTextBox& box, const Model& m);
 
-// A utilisation cell: the value with two decimals (rounded up above 1, so
-// that a failing check never reads 1,00), bold and marked when above 1.
+// A utilisation cell: the value with two decimals (a failing check never
+// reads 1,00), bold and marked when above 1.
 struct MarkedValue {
     QString text;
     bool bold = false;

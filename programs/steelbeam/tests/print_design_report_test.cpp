@@ -263,7 +263,7 @@ TEST(SteelDesignView, Ipe200Report)
     EXPECT_TRUE(v.box.Text().endsWith(QStringLiteral("vorgesehen!\n\n") + QString(7, QLatin1Char('\n'))));
 }
 
-// Marks compare the unrounded value; above 1 the value is rounded up.
+// Marks compare the unrounded value; a failing value never reads 1,00.
 TEST(SteelDesignReport, UtilisationMarks)
 {
     platform::Context::instance().setDecimalSeparator(',');

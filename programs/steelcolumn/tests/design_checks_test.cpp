@@ -195,8 +195,8 @@ TEST(ColumnChecks, TensionBeyondThePlasticForceFails)
 }
 
 // The governing combination of flexural buckling is the one of the overall
-// maximum: 1,35·G + 1,50·Q centric, 180/139,25 = 1,2926, failing and so
-// shown rounded up as 1,30.
+// maximum: 1,35·G + 1,50·Q centric, 180/139,25 = 1,2926, failing and
+// shown rounded to 1,29.
 TEST(ColumnChecks, BucklingCombinationIsTheOverallMaximum)
 {
     Column c(4);
@@ -205,7 +205,7 @@ TEST(ColumnChecks, BucklingCombinationIsTheOverallMaximum)
     c.check();
     EXPECT_NEAR(c.d.MaxBucklingUtilisation, 180 / kNplKappaZ, 1e-3);
     EXPECT_EQ(c.d.BucklingCombination, 8);
-    EXPECT_EQ(shown(c.d.Labels[1]), "max. Ausnutzung für Biegeknicken = 1,30 > 1,00!!!");
+    EXPECT_EQ(shown(c.d.Labels[1]), "max. Ausnutzung für Biegeknicken = 1,29 > 1,00!!!");
 }
 
 // IPE 200, H 12 m, N −30 kN, My 6 kNm constant (βM,y 1,1, ζ 1,0). By hand:

@@ -261,7 +261,7 @@ QString bucklingTable(const Model& m)
 TEST(ResultReport, FlexuralBucklingTableLayouts)
 {
     // Free, compression only: no optional row, two utilisations, 1,001 marked
-    // and shown rounded up, never as 1,00.
+    // and shown as 1,01, never as the limit 1,00.
     EXPECT_EQ(bucklingTable(withBuckling(1, false, 0, 0)),
               QStringLiteral("Knicken in\t\t\t\ty - Richtung \tz - Richtung\n"
                              "Knicklänge\t\t\t\t1,500 m\t\t3,000 m\n"

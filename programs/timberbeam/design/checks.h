@@ -41,9 +41,8 @@ void DesignForFire(Model& m);
 // Within the analysis run: w(G + psi2 Q) of the longest span <= 6 mm.
 void CheckVibration(Model& m);
 
-// A cut utilisation as shown with two decimals: cut when it passes (0,998 is
-// 0,99), rounded up when it fails, so that the number never reads better
-// than the check.
+// A cut utilisation as shown with two decimals: cut (0,998 is 0,99, 1,239 is
+// 1,23), but a failing value never reads as the limit (1,004 is 1,01).
 double shownCutUtilisation(double eta);
 // " > 1,00 !!!", " = 1,00" or " < 1,00" by the unrounded utilisation.
 QString verdictText(double eta);

@@ -227,7 +227,7 @@ TEST_F(Checks, KmodCountsOnlyActionsEnteringTheCombination)
 {
     // g 1,5, q 2,5, qs 2,5 kN/m, snow 0,5 only as accidental action.
     // Combination 5: 1,35 x 6,5 x 16 / 8 = 17,55 kNm with kmod 0,8 (snow
-    // stays out of it): 1755 / 1152 / (2,4 x 0,8 / 1,3) = 1,0315.
+    // stays out of it): 1755 / 1152 / (2,4 x 0,8 / 1,3) = 1,0315, cut to 1,03.
     Model m = beam({4});
     m.BeamLoadGz = 1.5;
     m.BeamLoadQz = 2.5;
@@ -237,7 +237,7 @@ TEST_F(Checks, KmodCountsOnlyActionsEnteringTheCombination)
     analyseAndDesign(m);
     EXPECT_EQ(m.Design.GoverningBendingCombination, 5);
     EXPECT_NEAR(m.Design.EtaBending, 1755.0 / 1152 / (2.4 * 0.8 / 1.3), 1e-4);
-    EXPECT_EQ(m.Design.Lines[1].text, QStringLiteral("Biegung:  eta = 1,04 > 1,00 !!!"));
+    EXPECT_EQ(m.Design.Lines[1].text, QStringLiteral("Biegung:  eta = 1,03 > 1,00 !!!"));
     EXPECT_TRUE(m.Design.Lines[1].failed);
 
     // Wind has psi2 = 0: it does not lift kmod of combinations 7 and 9.
@@ -309,8 +309,9 @@ TEST_F(Checks, NoSupportWidthMeansNoBearingCheck)
     EXPECT_TRUE(m.Design.Lines[3].text.startsWith(QStringLiteral("Pressung: kein Nachweis")));
 }
 
-// Cut when passing, rounded up when failing; the verdict from the unrounded value.
-TEST(ShownUtilisation, CutOrRoundedUpAndVerdictUnrounded)
+// Cut, failing or not, but a failing value never reads 1,00; the verdict
+// from the unrounded value.
+TEST(ShownUtilisation, CutButNeverTheLimitAndVerdictUnrounded)
 {
     struct Case {
         double eta, shown;
@@ -319,6 +320,7 @@ TEST(ShownUtilisation, CutOrRoundedUpAndVerdictUnrounded)
     const Case cases[] = {
         {1.004, 1.01, " > 1,00 !!!"}, {1.0, 1.0, " = 1,00"}, {0.999, 0.99, " < 1,00"},
         {0.5113, 0.51, " < 1,00"},    {0.31, 0.31, " < 1,00"}, {0.0, 0.0, " < 1,00"},
+        {1.0315, 1.03, " > 1,00 !!!"}, {2.0454, 2.04, " > 1,00 !!!"},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(shownCutUtilisation(c.eta), c.shown, 1e-12) << c.eta;

@@ -34,10 +34,10 @@ TEST_F(MainWindowTest, DesignShowsItsResultLines)
     for (int i = 1; i <= 6; ++i)
         EXPECT_EQ(form->Label2[std::size_t(i)]->text(), QString::fromUtf8(expected[i])) << i;
 
-    // A failing bending check in dark red, rounded up.
+    // A failing bending check in dark red, cut to two decimals.
     form->Textbox5[1]->setValue(12); // h 12: Wy = 288 cm³, eta = 4 x 0,5113 = 2,045
     form->ComStartCalc->click();
-    EXPECT_EQ(form->Label2[1]->text(), QStringLiteral("Biegung:  eta = 2,05 > 1,00 !!!"));
+    EXPECT_EQ(form->Label2[1]->text(), QStringLiteral("Biegung:  eta = 2,04 > 1,00 !!!"));
     EXPECT_TRUE(form->Label2[1]->styleSheet().contains(QStringLiteral("128, 0, 0")));
     // Any input change resets the lines.
     form->Textbox5[1]->setValue(24);

@@ -26,8 +26,8 @@ void setDesignCaseTexts(Model& m);
 // sill-pressure line.
 void RunCalculation(Model& m, CalculationSteps& steps);
 
-// A utilisation as the result lines show it with two decimals: above 1
-// rounded up, otherwise cut from 0,01 on.
+// A utilisation as the result lines show it with two decimals: cut from
+// 0,01 on, but a failing value never reads 1,00 (1,004 shows 1,01).
 double shownEta(double eta);
 
 // The sill-pressure line "|  Querpressung: Ausnutzung eta = ..." and

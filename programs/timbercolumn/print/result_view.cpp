@@ -384,8 +384,8 @@ void WriteSillPressureSection(platform::RichTextBox& box, const Model& m, const 
 
 namespace {
 
-// The verdict follows the unrounded value; a shown "1,00" that fails reads
-// "1,01" (rounded up to the digits shown).
+// The verdict follows the unrounded value; a failing value that would show
+// "1,00" reads "1,01".
 void deflectionVerdict(common::RichTextWriter& w, double eta)
 {
     if (eta > 1) {

@@ -21,7 +21,7 @@ double maxAbs(const common::Array<float, 3>& lines, int set, int layer)
 
 // G 100 kN at ey 10 cm on a pendulum column: M = 10 kNm at the head,
 // w = M · H² / (9 · √3 · EI) = 0,961 cm; wfin = 1,6 · 0,961 = 1,538 cm
-// against l/200 = 1,50 cm: 1,025, shown rounded up.
+// against l/200 = 1,50 cm: 1,025, failing and shown cut to 1,02.
 TEST(TimberDeflections, PendulumWithEccentricHeadForce)
 {
     Model m = column();
@@ -35,12 +35,14 @@ TEST(TimberDeflections, PendulumWithEccentricHeadForce)
     EXPECT_NEAR(m.results.MaxDeflectionFinMinusGInst, 0.6 * w, 1e-4);
     EXPECT_EQ(m.results.MaxDeflectionQInst, 0);
     EXPECT_NEAR(m.results.EtaDeflection, 1.6 * w / 1.5, 1e-4);
-    EXPECT_EQ(m.ResultLines[2], QStringLiteral("Verformung: max.eta = 1,03 > 1,00 !!!"));
+    EXPECT_EQ(m.ResultLines[2], QStringLiteral("Verformung: max.eta = 1,02 > 1,00 !!!"));
     EXPECT_TRUE(m.ResultLineRed[2]);
     EXPECT_EQ(m.ResultLines[4], QStringLiteral("|max.wy| = 1,54 cm   /   |max.wz| = 0,00 cm"));
 }
 
-// W 1 kN at the head of a free cantilever: P · H³ / (3 · EI) = 1,498 cm.
+// W 1 kN at the head of a free cantilever: P · H³ / (3 · EI) = 1,498 cm,
+// against l/300 = 1 cm: 1,498, shown cut to 1,49; against the doubled
+// limit 2 cm: 0,749.
 TEST(TimberDeflections, FreeCantileverHeadForce)
 {
     for (bool doubled : {false, true}) {
@@ -55,7 +57,7 @@ TEST(TimberDeflections, FreeCantileverHeadForce)
         EXPECT_NEAR(m.results.MaxDeflectionQInst, w, 1e-4);
         EXPECT_NEAR(m.results.EtaDeflection, doubled ? w / 2 : w, 1e-4);
         EXPECT_EQ(m.ResultLines[2], doubled ? QStringLiteral("Verformung: max.eta = 0,74 < 1,00")
-                                            : QStringLiteral("Verformung: max.eta = 1,50 > 1,00 !!!"));
+                                            : QStringLiteral("Verformung: max.eta = 1,49 > 1,00 !!!"));
         EXPECT_EQ(m.ResultLineRed[2], !doubled);
     }
 }

@@ -209,8 +209,8 @@ TEST(TimberColumnChecks, NoLoads)
 }
 
 // G 112,3 kN + self weight: Nd = 1,35 · 112,7608 = 152,23 kN, sigma 0,59464,
-// buckling 0,59464 / (0,61047 · 0,96923) = 1,0050: over the limit, shown
-// rounded up.
+// buckling 0,59464 / (0,61047 · 0,96923) = 1,0050: over the limit, cut to
+// 1,00 it would read as the limit, so it shows 1,01.
 TEST(TimberColumnChecks, VerdictTakesTheUnroundedUtilisation)
 {
     Model m = startUpColumn();
@@ -226,9 +226,10 @@ TEST(TimberColumnChecks, VerdictTakesTheUnroundedUtilisation)
 
 // Pendulum by 28, bz 7 cm, H 6 m, W 2,0 kN/m in y, no self weight: Mz,d =
 // 1,5 · 2 · 36 / 8 = 13,5 kNm, sigma = 1350 / 914,67 = 1,476 kN/cm²,
-// fm,d = 0,9 · 2,4 / 1,3 = 1,6615; kcrit 0,688 on the strong axis z:
-// 1,476 / (0,688 · 1,6615) = 1,291, shown rounded up. The same section and
-// load turned by 90° must give the same.
+// fm,d = 0,9 · 2,4 / 1,3 = 1,6615; kcrit on the strong axis z: lef 5,6915 m,
+// lambda,rel,m 1,1631, kcrit 1,56 - 0,75 · 1,1631 = 0,6877:
+// 1,4759 / (0,6877 · 1,6615) = 1,2917, shown cut to 1,29. The same section
+// and load turned by 90° must give the same.
 TEST(TimberColumnChecks, LateralBucklingActsOnTheStrongAxis)
 {
     const struct {
@@ -244,8 +245,8 @@ TEST(TimberColumnChecks, LateralBucklingActsOnTheStrongAxis)
         computeSectionAndMaterialValues(m);
         barLoad(m, 2, c.direction, 2, 2.0);
         design(m);
-        EXPECT_NEAR(m.design.EtaStress, 1.476 / (0.688 * 1.6615), 3e-3) << c.what;
-        EXPECT_EQ(m.ResultLines[0], QStringLiteral("Spannungen: max.eta = 1,30 > 1,00 !!!  --> Bemessung für reine Biegung"))
+        EXPECT_NEAR(m.design.EtaStress, 1.4759 / (0.6877 * 1.6615), 3e-4) << c.what;
+        EXPECT_EQ(m.ResultLines[0], QStringLiteral("Spannungen: max.eta = 1,29 > 1,00 !!!  --> Bemessung für reine Biegung"))
             << c.what;
         EXPECT_TRUE(m.ResultLineRed[0]) << c.what;
     }

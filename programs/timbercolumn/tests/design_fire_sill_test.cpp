@@ -176,8 +176,8 @@ TEST(TimberSillPressure, BearingAreaAndStress)
     nodeLoad(m, 1, 1, 1, float(100 / 1.35));
     design(m);
     EXPECT_NEAR(m.design.SillStress, 3.91, 5e-3);
-    // 3,906 / 1,1538 = 3,385: over the limit and red.
-    EXPECT_EQ(m.ResultLines[7], QStringLiteral("|  Querpressung: Ausnutzung eta = 3,39 > 1,00 !!!"));
+    // 3,906 / 1,1538 = 3,385: over the limit and red, cut to 3,38.
+    EXPECT_EQ(m.ResultLines[7], QStringLiteral("|  Querpressung: Ausnutzung eta = 3,38 > 1,00 !!!"));
     EXPECT_TRUE(m.ResultLineRed[7]);
 }
 

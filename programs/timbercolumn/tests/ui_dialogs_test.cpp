@@ -164,8 +164,8 @@ TEST_F(Settings, SillTimberSetsCompressionPerpendicularToGrain)
     EXPECT_DOUBLE_EQ(m().SillFc90k, 2.0);
     EXPECT_EQ(m().SillOverhangDirection, 2);
     // C16 sill, overhangs in z: A,ef = 16 · 22 cm²; combination 8 with
-    // 98,12 kN and kmod 0,8: 2,7875 / (2,0 · 0,8 / 1,3) = 2,265.
-    EXPECT_EQ(form->Label5[7]->text(), QStringLiteral("|  Querpressung: Ausnutzung eta = 2,27 > 1,00 !!!"));
+    // 98,12 kN and kmod 0,8: 2,7875 / (2,0 · 0,8 / 1,3) = 2,265, cut to 2,26.
+    EXPECT_EQ(form->Label5[7]->text(), QStringLiteral("|  Querpressung: Ausnutzung eta = 2,26 > 1,00 !!!"));
 }
 
 TEST_F(Settings, Kc90InfoWritesTheSillBoxCommittedOnlyByTheSillDialog)

@@ -557,7 +557,7 @@ TEST(TimberPrintout, FireStressLineNamesTheFireCombinationsCase)
 
 // 16 / 16 cm without overhangs, Nd 100 kN, kmod 0,9, fc,90,k 2,5:
 // fc,90,d = 2,5 · 0,9 / 1,3 = 1,731 N/mm², sigma = 100 / 256 · 10 = 3,906
-// N/mm², eta = 3,906 / 1,731 = 2,257, shown rounded up as 2,26.
+// N/mm², eta = 3,906 / 1,731 = 2,257, shown cut to 2,25.
 TEST(TimberPrintout, SillPressureByHand)
 {
     Model m = testing::startUpColumn();
@@ -585,7 +585,7 @@ TEST(TimberPrintout, SillPressureByHand)
         EXPECT_NE(j.text(QStringLiteral("Nd = 100,000 kN")), nullptr);
         EXPECT_NE(j.text(QStringLiteral("fc,90,d = 1,731 N/mm²")), nullptr);
         const RecordedPrimitive* eta = j.text(
-            QStringLiteral("Ausnutzung eta = 2,26 > 1,00 !!!  (vorh.Sigma,c,d = 3,906 N/mm²)") + QString::fromUtf8(k.tail));
+            QStringLiteral("Ausnutzung eta = 2,25 > 1,00 !!!  (vorh.Sigma,c,d = 3,906 N/mm²)") + QString::fromUtf8(k.tail));
         ASSERT_NE(eta, nullptr) << k.tail;
         EXPECT_TRUE(eta->font.bold);
         int pictures = 0;

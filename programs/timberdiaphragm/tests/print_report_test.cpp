@@ -414,7 +414,7 @@ TEST_F(Report, OffsetMomentFromWallAndLoadCentroids)
 }
 
 // The verdict suffixes of chapter 5 compare the stored utilization with 1; a
-// failing value shows rounded up.
+// failing value is rounded to its digits but never shows as the limit.
 TEST_F(Report, CheckLinesCarryTheirVerdicts)
 {
     position();
@@ -433,6 +433,9 @@ TEST_F(Report, CheckLinesCarryTheirVerdicts)
                   "Ausnutzung Zug und Biegung = 1,001 > 1,00!!!"},
              Case{1.0, 1.0f, 0, "Ausnutzung Scheibenschub parallel zu Rändern: eta = sv,0,d / fv,0,d = 1,00 <= 1,00 ",
                   "Ausnutzung Zug und Biegung = 1,000 <= 1,00"},
+             Case{1.2349, 1.2349f, 0,
+                  "Ausnutzung Scheibenschub parallel zu Rändern: eta = sv,0,d / fv,0,d = 1,23 > 1,00 !!!",
+                  "Ausnutzung Zug und Biegung = 1,235 > 1,00!!!"},
              // Kept in single precision, 0,0605 still rounds as 0,0605: 0,061.
              Case{0.2662, 0.0605f, 0, "Ausnutzung Scheibenschub parallel zu Rändern: eta = sv,0,d / fv,0,d = 0,27 <= 1,00 ",
                   "Ausnutzung Zug und Biegung = 0,061 <= 1,00"},

@@ -69,7 +69,8 @@ const QString NoPull = QStringLiteral("Keine Zugkräfte in VM vorhanden --> Nach
 } // namespace
 
 // The mark follows the stored value: 1 holds, the smallest excess fails and
-// is printed rounded up, never as 1. A rib's value and the maximum of the
+// is printed one digit above 1, never as 1; a larger one is rounded as any
+// other (1,2349 is 1,23 and 1,235). A rib's value and the maximum of the
 // ribs (kept in single precision) print alike: 0,0605 is 0,061 on both.
 TEST_F(Checks, MarksCompareTheStoredValue)
 {
@@ -83,6 +84,7 @@ TEST_F(Checks, MarksCompareTheStoredValue)
         {1.0004, "1,01 > 1,00!!! ", "1,001 > 1,00!!!"},
         {0.5, "0,50 <= 1,00 ", "0,500 <= 1,00"},
         {0.0605, "0,06 <= 1,00 ", "0,061 <= 1,00"},
+        {1.2349, "1,23 > 1,00!!! ", "1,235 > 1,00!!!"},
     };
     Model& m = state.model;
     for (const Case& k : cases) {

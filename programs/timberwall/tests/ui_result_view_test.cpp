@@ -197,7 +197,8 @@ TEST_F(WallView, ReportOfTheStartWall)
 
 // A failing check: the main window's note first, then the fail marks and
 // the verdict. By hand: Fv,d = 1.5 x 300 = 450 kN, sv,0,d = 450 / 5 =
-// 90 N/mm against fv,0,d = 15.512 N/mm: eta = 5.802, shown rounded up.
+// 90 N/mm against fv,0,d = 2 x 465.37 / 60 = 15.512 N/mm: eta = 5.802,
+// shown rounded to 5,80.
 TEST_F(WallView, FailingCheckIsMarkedAndTheVerdictSaysSo)
 {
     state.model.RackingLoad = 300;
@@ -206,7 +207,7 @@ TEST_F(WallView, FailingCheckIsMarkedAndTheVerdictSaysSo)
     Form23* v = open();
     ASSERT_NE(v, nullptr);
     const QString t = v->Rbox1->Text();
-    EXPECT_TRUE(t.contains(u8("eta = sv,0,d / fv,0,d = 5,81 > 1,00!!! \n")));
+    EXPECT_TRUE(t.contains(u8("eta = sv,0,d / fv,0,d = 5,80 > 1,00!!! \n")));
     EXPECT_TRUE(t.contains(u8("\n--> Achtung, es werden nicht alle Nachweise erfüllt!\n\n\n\n\n\n")));
     EXPECT_FALSE(t.contains(u8("Alle Nachweise werden erfüllt")));
     close(v);
@@ -460,7 +461,7 @@ TEST_F(ReportText, ParametersAndCapacities)
 }
 
 // Chapters 4 and 5 on set results: rib labels, wind, the 8.7.7 note, fail
-// marks rounded up, the anchoring and the remarks.
+// marks that never read as the limit, the anchoring and the remarks.
 TEST_F(ReportText, ActionsChecksAnchoringAndRemarks)
 {
     m.RibCount = 3;

@@ -126,7 +126,7 @@ TEST(Straps, NailCountAddsOneAtAnExactMultiple)
         EXPECT_EQ(anchorNailCount(c.force, c.rd), c.nails) << c.force << " / " << c.rd;
 }
 
-TEST(Straps, OverUtilisationIsDarkRedAndRoundedUp)
+TEST(Straps, OverUtilisationIsDarkRedAndNeverReadsAsTheLimit)
 {
     // StrapForce = 13.6 x 1.001 on one strap 40 x 2,0, through the lateral load.
     Model m;

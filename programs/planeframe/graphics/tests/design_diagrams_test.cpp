@@ -344,7 +344,7 @@ struct LabelCase {
 TEST(DesignDiagrams, LabelTextsAndBoldRule)
 {
     const LabelCase cases[] = {
-        // A failing utilisation shows rounded up; a stress as it is.
+        // A failing utilisation never shows as the limit; a stress as it is.
         {"eta sigma 1", 6, 1.0, "1,00", false},         {"eta sigma 1.004", 6, 1.004, "1,01", true},
         {"eta sigma 1.5", 6, 1.5, "1,50", true},        {"eta sigma 0.0004", 6, 0.0004, "", false},
         {"eta sigma 0.004", 6, 0.004, "0,00", false},   {"N,pl 1.004", 15, 1.004, "1,01", true},

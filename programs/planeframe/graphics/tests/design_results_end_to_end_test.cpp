@@ -67,8 +67,8 @@ TEST(DesignResultsEndToEnd, EveryEnabledKindDrawsAndTheListsShowTheHandValues)
     f->ComWerte->click();
     ASSERT_NE(lists, nullptr);
     EXPECT_FALSE(f->isEnabled());
-    // eta 1,35417 fails and shows rounded up.
-    EXPECT_EQ(lists->ListView[4]->subItem(1, 4), QStringLiteral("1,36 !!!"));
+    // eta 1,35417 fails, is marked and shows rounded to two decimals.
+    EXPECT_EQ(lists->ListView[4]->subItem(1, 4), QStringLiteral("1,35 !!!"));
     EXPECT_EQ(lists->ListView[1]->itemText(1), QStringLiteral("2"));
     EXPECT_EQ(lists->ListView[1]->subItem(1, 5), QStringLiteral("0,07"));
     ASSERT_EQ(lists->ListView[6]->itemCount(), 1);

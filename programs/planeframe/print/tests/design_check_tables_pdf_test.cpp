@@ -130,8 +130,8 @@ TEST_F(DesignChecksPdf, EveryTableWithTheHandValues)
     const auto line = [&](const char* pattern) {
         return QRegularExpression(QString::fromUtf8(pattern), QRegularExpression::MultilineOption).match(text);
     };
-    // Timber: stresses, eta 1,35417 marked and rounded up, kmod 0.60 of combination 1.
-    EXPECT_TRUE(line(R"(^\s*1\s+-1,500\s+1,500\s+0,000\s+1,36 !!!\s+0,60\s+1\s)").hasMatch()) << text.toStdString();
+    // Timber: stresses, eta 1,35417 marked and rounded to 1,35, kmod 0.60 of combination 1.
+    EXPECT_TRUE(line(R"(^\s*1\s+-1,500\s+1,500\s+0,000\s+1,35 !!!\s+0,60\s+1\s)").hasMatch()) << text.toStdString();
     // Steel e-e: the same stresses, eta 0.07.
     EXPECT_TRUE(line(R"(^\s*2\s+-1,500\s+1,500\s+0,000\s+1,500\s+0,07\s+0,00\s)").hasMatch());
     // Concrete bending: As,1 at both ends and along the bar, the last
