@@ -321,9 +321,14 @@ QString TextReader::textOf(const RawField& f) const
 {
     if (f.size == 0)
         return QStringLiteral(""); // empty, not null, as a cut-out text is
-    const QString t = platform::fromWindows1252(QByteArray::fromRawData(bytes_.constData() + f.start, f.size));
+    const QString t = rawTextOf(f);
     // Each line end (CR LF as one) a blank, as in a box the text was pasted into.
     return f.lineEnds ? platform::onOneLine(t) : t;
+}
+
+QString TextReader::rawTextOf(const RawField& f) const
+{
+    return platform::fromWindows1252(QByteArray::fromRawData(bytes_.constData() + f.start, f.size));
 }
 
 bool TextReader::is(const RawField& f, const char* word) const
@@ -468,7 +473,7 @@ bool TextReader::take(RawField& f)
     case Fault::MixedLineEnds: why = mixedLineEndReason(); break;
     case Fault::QuoteLost: {
         // Shown up to its line end: what follows belongs to the next lines.
-        QString t = platform::fromWindows1252(QByteArray::fromRawData(bytes_.constData() + f.start, f.size));
+        QString t = rawTextOf(f);
         for (qsizetype i = 0; i < t.size(); ++i)
             if (t[i] == QLatin1Char('\r') || t[i] == QLatin1Char('\n')) {
                 t.truncate(i);

@@ -223,7 +223,9 @@ private:
     // The next field, failed when it is past the end or malformed.
     bool take(RawField& f);
     bool unquotedIsAValue(const RawField& f) const;
+    // The field's text as it is read, and as the file holds it.
     QString textOf(const RawField& f) const;
+    QString rawTextOf(const RawField& f) const;
     bool is(const RawField& f, const char* word) const;
     // The check-box rule over a field: its state, and whether it stood as a number.
     bool checkBoxState(const RawField& f, bool& on, bool& asNumber) const;

@@ -80,15 +80,6 @@ int barMaterial(const Model& m, int bar)
     return materialCodeOf(m, startSectionOf(m, bar));
 }
 
-// The rows of one table of sections, printed so that only a row with a later
-// one behind it can end the page.
-template <class Row>
-void printRows(RuledTable& t, const std::vector<Row>& rows, const std::function<TableCells(const Row&)>& cells)
-{
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        t.row(cells(rows[i]), i + 1 < rows.size());
-}
-
 class ParameterPages {
 public:
     ParameterPages(Printout& p, const Model& m, const DesignState& d, const QImage& tick)
@@ -331,7 +322,9 @@ void sectionTable(Printout& p, const QString& heading, RuledTableLayout l, const
     l.continuationBold = false;
     RuledTable t(p, std::move(l));
     t.head(p.SectionY);
-    printRows<int>(t, sections, cells);
+    // Only a row with a later one behind it can end the page.
+    for (std::size_t i = 0; i < sections.size(); ++i)
+        t.row(cells(sections[i]), i + 1 < sections.size());
     endTable(p);
 }
 
