@@ -123,11 +123,11 @@ double Evaluator::EvaluateProduct(const QString& text)
     if (error_ != 0)
         return 0;
     double acc = 0;
+    // A factor that fails yields 0 and the product goes on with it, so a
+    // division by it then records a division by zero.
     for (const QString& part : SplitAtOperators(text, "*/")) {
         QChar op;
         const double v = EvaluateFactor(part, op);
-        if (error_ != 0)
-            return 0;
         if (op == QLatin1Char('*')) {
             acc *= v;
         } else if (op == QLatin1Char('/')) {
@@ -289,9 +289,9 @@ double Evaluator::EvaluateFunction(const QString& name, const QString& argument)
 {
     if (error_ != 0)
         return 0;
+    // The name is compared also when the argument failed: an unknown name
+    // then records its own code.
     const double x = EvaluateSum(argument);
-    if (error_ != 0)
-        return 0;
     const double halfPi = 2 * std::atan(1.0);
     const QDateTime now = QDateTime::currentDateTime();
     double v;

@@ -75,11 +75,11 @@ Form24::Form24(Model& model, std::function<void(float)> takeOver) : model_(model
     label(c, QStringLiteral("ständige Lasten (charakt. Werte)"), 120, 240, 5775, 255, true);
     Tabelle1 = new widesheet::WideSheet(c);
     platform::setTwipsGeometry(Tabelle1, 120, 480, 14775, 2655);
-    Label1 = label(c, QStringLiteral("Summe der Auflasten :   0,00 kN/m bzw. kN"), 120, 3240, 6000, 255, false);
+    Label1 = label(c, QStringLiteral("Summe der Auflasten :   0,00 kN/m bzw. kN"), 120, 3240, 3975, 255, false);
     label(c, QStringLiteral("veränderliche Lasten (charakt. Werte)"), 120, 3720, 5775, 255, true);
     Tabelle2 = new widesheet::WideSheet(c);
     platform::setTwipsGeometry(Tabelle2, 120, 3960, 14775, 2655);
-    Label3 = label(c, QStringLiteral("Summe der Auflasten :   0,00 kN/m bzw. kN"), 120, 6720, 6000, 255, false);
+    Label3 = label(c, QStringLiteral("Summe der Auflasten :   0,00 kN/m bzw. kN"), 120, 6720, 3975, 255, false);
 
     auto* frame2 = new QGroupBox(c);
     platform::setTwipsGeometry(frame2, 120, 7200, 14775, 855);
@@ -144,7 +144,6 @@ Form24::Form24(Model& model, std::function<void(float)> takeOver) : model_(model
         t->setGridSolid(true);
         t->setGridLineColor(0xC0C0C0);
         t->setBackColorFixed(0xC0C0C0);
-        t->setTabMovesCell(true);
     }
     Tabelle1->setEventSink(events1_.get());
     Tabelle2->setEventSink(events2_.get());
@@ -193,14 +192,6 @@ void Form24::setUpTable(widesheet::WideSheet* t, const common::Array<Cell, 2>& l
     t->setColWidth(2, 350);
     t->setColWidth(3, 350);
     t->setColWidth(4, 200);
-    // The remark column gives way so that the load column ends clear of the
-    // vertical scroll bar: a click into it then scrolls nothing sideways.
-    std::int32_t x = 0, y = 0;
-    t->GetCellOrigin(1, 4, x, y);
-    const int clear = std::min(t->scrVertical()->x() - 2, t->picGrid()->width() - t->scrVertical()->width());
-    const int overflow = x + t->ColWidth(4) - clear;
-    if (overflow > 0)
-        t->setColWidth(2, std::max(100, 350 - overflow));
     for (int col = 1; col <= 3; ++col)
         t->setCellValidation(col, false);
     t->setCellValidation(4, true);

@@ -113,15 +113,16 @@ void setLine(QLabel* label, const ResultLine& line, bool withColour)
                                  .arg(platform::blueOf(line.color)));
 }
 
-// The printer set-up (kept in dialog); false when it is cancelled, which
-// prints nothing, or when there is no printer, which what (the drawing or
-// the calculation) is then said not to be printed on.
-bool choosePrinter(std::unique_ptr<platform::PrintSetup>& dialog, const QString& what)
+// The printer set-up (kept in dialog); false when there is no printer,
+// which what (the drawing or the calculation) is then said not to be
+// printed on, and, where cancelStops, when it is cancelled. Otherwise a
+// cancelled set-up prints on the printer that was current before.
+bool choosePrinter(std::unique_ptr<platform::PrintSetup>& dialog, const QString& what, bool cancelStops)
 {
     dialog = std::make_unique<platform::PrintSetup>();
     dialog->PD_PrintSetup = true;
     dialog->ShowPrinter(nullptr);
-    if (dialog->Cancelled())
+    if (cancelStops && dialog->Cancelled())
         return false;
     if (!platform::Printer::instance().available()) {
         MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. ") + what + QStringLiteral(" wurde nicht gedruckt."),
@@ -319,7 +320,7 @@ void Form1::buildWindow()
     Picture1 = new platform::PictureBox(Picture2);
     Picture1->setAutoRedraw(true);
     Picture1->Move(0, 0, 6135, 6255);
-    Picture1->setBackColor(platform::QBColor(15));
+    Picture1->setBackColor(platform::vbWindowBackground);
     VScroll1 = new platform::ScrollBar(Qt::Vertical, area);
     VScroll1->setSingleStep(100);
     VScroll1->setPageStep(100);
@@ -642,7 +643,7 @@ void Form1::ComDruck_Click()
 
 void Form1::PrintSystemDrawing()
 {
-    if (!choosePrinter(prtDlg, QStringLiteral("Die Grafik")))
+    if (!choosePrinter(prtDlg, QStringLiteral("Die Grafik"), false))
         return;
     platform::Printer& p = platform::Printer::instance();
     PrintPictures pictures;
@@ -671,8 +672,6 @@ bool Form1::saveFile(bool)
         return ChooseFileToSave();
     }
     Zuordnen();
-    // Zuordnen clears the shear and edge-strain lines; the check puts them back.
-    Berechnung();
     QString error;
     if (!saveDataFile(path, model(), pd, &error)) {
         QApplication::beep();
@@ -684,7 +683,6 @@ bool Form1::saveFile(bool)
     pd.CurrentFileName = common::Cell(path);
     model().DataSaved = 1;
     setWindowTitle(path);
-    CmDialog1.FileName = path;
     CarryOutFileCommand();
     return true;
 }
@@ -826,7 +824,8 @@ void Form1::Toolbar1_ButtonClick(int index)
 
 void Form1::takeCompiledLoad(float ned)
 {
-    Textbox2[0]->setValue(ned);
+    // The single as a double, with the digits its binary value holds.
+    Textbox2[0]->setValue(double(ned));
     Zuordnen();
     Berechnung();
     model().DataSaved = 0;
@@ -910,7 +909,7 @@ void Form1::ComErgDruck_Click()
 
 void Form1::Ergebnisdruck()
 {
-    if (!choosePrinter(prtDlg, QStringLiteral("Die Berechnung")))
+    if (!choosePrinter(prtDlg, QStringLiteral("Die Berechnung"), true))
         return;
     platform::Printer& p = platform::Printer::instance();
     PrintPictures pictures;

@@ -73,23 +73,14 @@ using Block = std::vector<Row>;
 
 class CalculationPage {
 public:
-    CalculationPage(PagedCanvas& c, const common::SuiteSettings& s, const QImage& logo) : c_(c), s_(s), logo_(logo) {}
+    explicit CalculationPage(PagedCanvas& c) : c_(c) {}
 
     double y = 40;
 
-    // A block goes whole to the next page when its last line would pass the
-    // body's end; it then starts at 30 mm.
+    // The calculation page has no page break of its own: every line stands
+    // on the first page.
     void print(const Block& block)
     {
-        if (block.empty())
-            return;
-        double end = y;
-        for (const Row& r : block)
-            end += r.advance;
-        if (end > kBodyEnd && y > 30) {
-            pageBreak(c_, s_, logo_);
-            y = 30 - block.front().advance;
-        }
         for (const Row& r : block) {
             y += r.advance;
             if (r.picture) {
@@ -105,8 +96,6 @@ public:
 
 private:
     PagedCanvas& c_;
-    const common::SuiteSettings& s_;
-    const QImage& logo_;
 };
 
 QString choose(int value, std::initializer_list<const char*> texts)
@@ -187,7 +176,7 @@ double PrintCalculationPage(PagedCanvas& c, const Model& m, const common::SuiteS
     c.setFillStyle(platform::vbFSTransparent);
     arial(c, 10);
 
-    CalculationPage p(c, s, pictures.logo);
+    CalculationPage p(c);
     p.y = 40;
     const common::PositionRemarks& rem = m.remarks;
     bool anyRemark = false;
@@ -239,15 +228,18 @@ double PrintCalculationPage(PagedCanvas& c, const Model& m, const common::SuiteS
         {6, QStringLiteral("Vertikallast Nd am Wandkopf = ") + fmt(m.AxialLoad, "0.000")
                 + (m.PrintLoadCompilation ? QStringLiteral(" kN bzw. kN/m") : QStringLiteral(" kN bzw. kN/m "))},
     };
-    if (axialLoadEnteredByHand(m)) {
-        loading.push_back({4, QString::fromUtf8(kAxialLoadByHandNote), Style::Regular, 8});
-    } else if (m.PrintLoadCompilation) {
-        // The accidental combination compiles the load with 1.0 on both parts.
-        loading.push_back({4,
-                           m.AccidentalCombination
-                               ? QStringLiteral("(s. nachfolgende Lastzusammenstellung --> Nd = 1,00 x gk + 1,00 x qk)")
-                               : QStringLiteral("(s. nachfolgende Lastzusammenstellung --> Nd = 1,35 x gk + 1,50 x qk)"),
-                           Style::Regular, 8});
+    // Only beside the printed compilation: an Nd typed by hand is named so
+    // that the note does not credit it to the compilation, and the
+    // accidental combination compiles the load with 1.0 on both parts.
+    if (m.PrintLoadCompilation) {
+        if (axialLoadEnteredByHand(m))
+            loading.push_back({4, QString::fromUtf8(kAxialLoadByHandNote), Style::Regular, 8});
+        else
+            loading.push_back({4,
+                               m.AccidentalCombination
+                                   ? QStringLiteral("(s. nachfolgende Lastzusammenstellung --> Nd = 1,00 x gk + 1,00 x qk)")
+                                   : QStringLiteral("(s. nachfolgende Lastzusammenstellung --> Nd = 1,35 x gk + 1,50 x qk)"),
+                               Style::Regular, 8});
     }
     loading.push_back(Row(&pictures.loading, QRectF(150, 0, 40, 75)));
     loading.push_back({5, QStringLiteral("Eigengewicht der Wand = ") + fmt(m.UnitWeight, "0.000") + QStringLiteral(" kN/m³")});

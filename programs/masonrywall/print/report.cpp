@@ -125,8 +125,6 @@ void BuildResultReport(platform::RichTextBox& box, const Model& m, const common:
     w.body();
     w.br();
     w << QStringLiteral("Vertikallast Nd am Wandkopf = ") + fmt(m.AxialLoad, "0.000") + QStringLiteral(" kN bzw. kN/m ");
-    if (axialLoadEnteredByHand(m))
-        w.br() << QString::fromUtf8(kAxialLoadByHandNote);
     w.br() << QStringLiteral("Eigengewicht der Wand = ") + fmt(m.UnitWeight, "0.000") + QStringLiteral(" kN/m³");
     w.br() << QStringLiteral("Gesamtlast NEd am Wandfuß = ") + fmt(r.DesignAxialForce, "0.000") + QStringLiteral(" kN bzw. kN/m  ");
     w.br() << QStringLiteral("Moment MEd (z.B. aus Windscheibe) = ") + fmt(m.DesignMoment, "0.000") + QStringLiteral(" kNm");

@@ -60,7 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FormulaCase{"2(3)", 2, 0}, FormulaCase{"2**3", 2, 0}, FormulaCase{"2+", 2, 0},
                       FormulaCase{"2x", 4, 0}, FormulaCase{"1E5", 4, 0}, FormulaCase{"X", 4, 0},
                       // Terms that are finite each, but not their sum.
-                      FormulaCase{"10^308+10^308", 16, 0}));
+                      FormulaCase{"10^308+10^308", 16, 0},
+                      // The evaluation goes on after a fault: the failed
+                      // factor divides as 0, an unknown name is named after
+                      // its failed argument.
+                      FormulaCase{"10/(2", 16, 0}, FormulaCase{"foo(2x)", 2, 0}, FormulaCase{"(2*3", 8, 0}));
 
 TEST(Evaluator, NormalisedExpressionAndSilentRun)
 {

@@ -196,15 +196,36 @@ TEST_F(MainWindowTest, SaveOpenSaveKeepsTheBytesAndTheTypedStrength)
     EXPECT_EQ(readAll(path), saved);
 }
 
-TEST_F(MainWindowTest, SavingKeepsTheShearAndEdgeStrainLines)
+// The data file dialog's name comes from its open and save dialogs only: a
+// position saved under a name given another way leaves it empty, so the
+// next Save asks for a name.
+TEST_F(MainWindowTest, OnlyTheFileDialogsNameTheNextSave)
+{
+    const QString first = file(QStringLiteral("erste.bk3"));
+    state.suite.project.CurrentFileName = common::Cell(first);
+    ASSERT_TRUE(form->CmDialog1.FileName.isEmpty());
+    ASSERT_TRUE(form->saveFile(false));
+    EXPECT_TRUE(QFile::exists(first));
+    EXPECT_TRUE(form->CmDialog1.FileName.isEmpty());
+    const QString second = file(QStringLiteral("zweite.bk3"));
+    dialogs->answerFile(second);
+    form->mnuFSave_Click();
+    EXPECT_TRUE(QFile::exists(second));
+    EXPECT_EQ(form->CmDialog1.FileName, second);
+}
+
+// A save takes the inputs and runs no check: the shear and edge-strain
+// lines that taking the inputs empties stay empty until the next check.
+TEST_F(MainWindowTest, SavingEmptiesTheShearAndEdgeStrainLines)
 {
     shearWall(*form);
+    ASSERT_EQ(line(3), QStringLiteral("VEd = 40,000 kN  <=  VRd = 53,104 kN (Scheibenschub)"));
     dialogs->answerFile(file(QStringLiteral("scheibe")));
     form->mnuFSave_Click();
     EXPECT_EQ(state.model.DataSaved, 1);
     EXPECT_EQ(line(0), QStringLiteral("NEd = 111,340 kN/m  <=  NRd = 257,934 kN/m"));
-    EXPECT_EQ(line(4), QStringLiteral("Randdehnung epsilon,Rk = 0,0000634  <=  0,00010"));
-    EXPECT_EQ(line(3), QStringLiteral("VEd = 40,000 kN  <=  VRd = 53,104 kN (Scheibenschub)"));
+    EXPECT_EQ(line(3), QString());
+    EXPECT_EQ(line(4), QString());
 }
 
 TEST_F(MainWindowTest, UpperCaseExtensionIsRefusedOnOpenAndExtendedOnSave)

@@ -471,7 +471,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CalculationVerdict, ::testing::ValuesIn(kVerdict
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A compilation of gk 36 and qk 12 kN/m gives Nd = 1,35 · 36 + 1,50 · 12 =
-// 66,600 kN/m. Checked with 5000 typed in, the page says so; checked with
+// 66,600 kN/m. Checked with 5000 typed in and the compilation printed, the
+// page says so; without the compilation it prints no note; checked with
 // 66,600 it refers to the compilation. Either way the compilation's loads at
 // the wall foot (gk 36 + self weight 15,9 = 51,9 kN/m) are listed.
 TEST(CalculationPage, NdTypedInIsNamedAndTheFootLoadsAreListed)
@@ -482,11 +483,11 @@ TEST(CalculationPage, NdTypedInIsNamedAndTheFootLoadsAreListed)
         float nd;
         bool printCompilation;
         const char* ndLine;
-        bool byHand;
+        bool byHand, compiledNote;
     } cases[] = {
-        {5000, true, "Vertikallast Nd am Wandkopf = 5000,000 kN bzw. kN/m", true},
-        {5000, false, "Vertikallast Nd am Wandkopf = 5000,000 kN bzw. kN/m ", true},
-        {66.6f, true, "Vertikallast Nd am Wandkopf = 66,600 kN bzw. kN/m", false},
+        {5000, true, "Vertikallast Nd am Wandkopf = 5000,000 kN bzw. kN/m", true, false},
+        {5000, false, "Vertikallast Nd am Wandkopf = 5000,000 kN bzw. kN/m ", false, false},
+        {66.6f, true, "Vertikallast Nd am Wandkopf = 66,600 kN bzw. kN/m", false, true},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.ndLine);
@@ -506,14 +507,16 @@ TEST(CalculationPage, NdTypedInIsNamedAndTheFootLoadsAreListed)
         if (note) {
             EXPECT_EQ(note->p1.y(), 112);
         }
-        EXPECT_EQ(exactText(c, compiled) != nullptr, !k.byHand);
+        EXPECT_EQ(exactText(c, compiled) != nullptr, k.compiledNote);
         // The foot loads of the compilation are passed on whatever Nd was checked.
         EXPECT_NE(c.findText(QStringLiteral("Lasten am Wandfuss")), nullptr);
         EXPECT_NE(exactText(c, QStringLiteral("N aus g  =  51,900 kN bzw. kN/m")), nullptr);
     }
 }
 
-TEST(CalculationPage, ABlockThatWouldReachTheFooterMovesToTheNextPage)
+// The calculation page has no page break: with every optional block and
+// three remark lines the foot loads end on page 1, "N aus q" at 275 mm.
+TEST(CalculationPage, EveryLineStandsOnTheFirstPage)
 {
     const Model m = fullWall();
     common::SuiteSettings s;
@@ -523,7 +526,6 @@ TEST(CalculationPage, ABlockThatWouldReachTheFooterMovesToTheNextPage)
     const double y = PrintCalculationPage(c, m, s, pictures());
     EXPECT_EQ(textStarting(c, QStringLiteral("Vorbemerkung 3"))->p1.y(), 48);
     EXPECT_EQ(textStarting(c, QStringLiteral("Systemwerte"))->p1.y(), 58);
-    // The shear block ends at 260 and stays; the foot loads would end at 275.
     const RecordedPrimitive* verdict = textStarting(c, QStringLiteral("VEd = 40,000"));
     ASSERT_NE(verdict, nullptr);
     EXPECT_EQ(verdict->page, 1);
@@ -532,19 +534,12 @@ TEST(CalculationPage, ABlockThatWouldReachTheFooterMovesToTheNextPage)
     const RecordedPrimitive* last = textStarting(c, QStringLiteral("N aus q  =  "));
     ASSERT_NE(head, nullptr);
     ASSERT_NE(last, nullptr);
-    EXPECT_EQ(head->page, 2);
-    EXPECT_EQ(head->p1.y(), 30);
-    EXPECT_EQ(last->p1.y(), 39);
-    EXPECT_EQ(y, 39);
-    // Page 1 closed by its footer, page 2 opened by its header.
-    EXPECT_NE(exactText(c, QStringLiteral("Projekt :  "), 1), nullptr);
-    EXPECT_NE(exactText(c, QStringLiteral("Brickora 3.1"), 2), nullptr);
-    for (const RecordedPrimitive& p : c.primitives()) {
-        const bool footer = p.text.startsWith(QStringLiteral("Projekt")) || p.text.startsWith(QStringLiteral("Position :"));
-        if (p.kind == Kind::Text && p.page == 1 && !footer) {
-            EXPECT_LE(p.p1.y(), 264) << p.text.toStdString();
-        }
-    }
+    EXPECT_EQ(head->page, 1);
+    EXPECT_EQ(last->page, 1);
+    EXPECT_EQ(last->p1.y(), 275);
+    EXPECT_EQ(y, 275);
+    for (const RecordedPrimitive& p : c.primitives())
+        EXPECT_EQ(p.page, 1) << p.text.toStdString();
 }
 
 // --- load compilation and remarks ------------------------------------------------------

@@ -79,31 +79,34 @@ TEST(ResultReport, ConcreteRowsAndTheFallbackNote)
     }
 }
 
-// The report as the printout: gk 36, qk 12 give Nd 66,600; 5000 typed in
-// is named. The foot loads (gk 36 + self weight 15,9 = 51,9) are listed
-// whenever a load sum is not 0.
-TEST(ResultReport, NdTypedInIsNamedAndTheFootLoadsAreListed)
+// The result view's Nd line refers to no compilation: 5000 typed in, or the
+// 66,600 of gk 36 and qk 12, stand alone, printed compilation or not. The
+// foot loads (gk 36 + self weight 15,9 = 51,9) are listed whenever a load
+// sum is not 0.
+TEST(ResultReport, NdStandsAloneAndTheFootLoadsAreListed)
 {
-    for (const float nd : {5000.0f, 66.6f}) {
-        Model m;
-        m.PermanentLoadSum = 36;
-        m.VariableLoadSum = 12;
-        m.AxialLoad = nd;
-        m.results.PermanentAxialLoad = 51.9;
-        m.results.VariableAxialLoad = 12;
-        common::ProjectData project;
-        platform::RichTextBox box;
-        BuildResultReport(box, m, project);
-        const QString t = box.Text();
-        const bool byHand = nd == 5000.0f;
-        EXPECT_EQ(t.contains(QStringLiteral("Vertikallast Nd am Wandkopf = 5000,000 kN bzw. kN/m \n"
-                                            "(Nd von Hand eingegeben, nicht aus der Lastzusammenstellung)\n")),
-                  byHand)
-            << t.toStdString();
-        EXPECT_TRUE(t.contains(QStringLiteral("N aus g  =  51,900 kN bzw. kN/m"))) << nd;
-        EXPECT_TRUE(t.contains(QStringLiteral("N aus q  =  12,000 kN bzw. kN/m"))) << nd;
-        EXPECT_TRUE(t.contains(QStringLiteral("Weiterleitung"))) << nd;
-    }
+    for (const float nd : {5000.0f, 66.6f})
+        for (const bool printed : {false, true}) {
+            Model m;
+            m.PermanentLoadSum = 36;
+            m.VariableLoadSum = 12;
+            m.PrintLoadCompilation = printed;
+            m.AxialLoad = nd;
+            m.results.PermanentAxialLoad = 51.9;
+            m.results.VariableAxialLoad = 12;
+            common::ProjectData project;
+            platform::RichTextBox box;
+            BuildResultReport(box, m, project);
+            const QString t = box.Text();
+            EXPECT_TRUE(t.contains(QStringLiteral("Vertikallast Nd am Wandkopf = ")
+                                   + (nd == 5000.0f ? QStringLiteral("5000,000") : QStringLiteral("66,600"))
+                                   + QStringLiteral(" kN bzw. kN/m \nEigengewicht der Wand = ")))
+                << t.toStdString();
+            EXPECT_FALSE(t.contains(QStringLiteral("Nd von Hand eingegeben"))) << nd;
+            EXPECT_TRUE(t.contains(QStringLiteral("N aus g  =  51,900 kN bzw. kN/m"))) << nd;
+            EXPECT_TRUE(t.contains(QStringLiteral("N aus q  =  12,000 kN bzw. kN/m"))) << nd;
+            EXPECT_TRUE(t.contains(QStringLiteral("Weiterleitung"))) << nd;
+        }
 }
 
 class PrintOut : public MainWindowTest {
@@ -135,13 +138,15 @@ protected:
     }
 };
 
-TEST_F(PrintOut, CancelledDrawingPrintoutPrintsNothing)
+// Cancel in the printer set-up prints the drawing on the printer that was
+// current before.
+TEST_F(PrintOut, CancelledSetUpPrintsTheDrawingOnThePrinterBefore)
 {
     const QString pdf = file(QStringLiteral("grafik.pdf"));
     platform::setPrintSetupHook([](platform::PrintSetupChoice&) { return false; });
     platform::Printer::instance().setOutputPdf(pdf);
     form->ComDruck->click();
-    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_FALSE(platform::Printer::instance().documentOpen());
 }
 

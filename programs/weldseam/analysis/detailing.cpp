@@ -3,12 +3,16 @@
 #include "platform/core/number_format.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace weldseam {
 
 double roundTenth(double value)
 {
+    // A limit that could not be worked out stays so: it keeps its old value.
+    if (std::isnan(value))
+        return value;
     return platform::roundHalfEven(value * 10) / 10;
 }
 
@@ -210,10 +214,33 @@ std::optional<Branch> ownSection(Model& m)
     }
 }
 
+// The section value of an unequal angle or channel whose table cell holds a
+// text that is no number: NaN, so every limit worked out from it keeps the
+// value of the previous run.
+double tableValue(const Model& m, int column, double v)
+{
+    return std::isnan(m.ProfileTable.number(m.ProfileFamily, column, m.SelectedProfile))
+        ? std::numeric_limits<double>::quiet_NaN()
+        : v;
+}
+
 std::optional<Branch> branchFor(Model& m)
 {
-    const double b = m.SectionB, h = m.SectionH, t = m.SectionT, s = m.SectionS, r = m.SectionR, r2 = m.SectionR2;
+    double b = m.SectionB, h = m.SectionH, t = m.SectionT, s = m.SectionS, r = m.SectionR, r2 = m.SectionR2;
     const int f = m.ProfileFamily;
+    if (f == 13) {
+        h = tableValue(m, 2, h);
+        b = tableValue(m, 3, b);
+        t = s = tableValue(m, 4, t);
+        r = tableValue(m, 5, r);
+        r2 = tableValue(m, 6, r2);
+    } else if (f == 15 || f == 16) {
+        h = tableValue(m, 2, h);
+        b = tableValue(m, 3, b);
+        s = tableValue(m, 4, s);
+        t = tableValue(m, 5, t);
+        r = tableValue(m, 6, r);
+    }
     if ((f >= 1 && f <= 11) || f == 28)
         return iSection(b, h, t, s, r, false);
     if (f == 12 || f == 13)

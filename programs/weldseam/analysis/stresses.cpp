@@ -572,16 +572,16 @@ void statusLine(Model& m)
 
 bool appliesWeldFactor(const Model& m)
 {
-    return m.ProfileFamily != kPlatePlateFamily || m.DesignNd > 0 || (m.ButtSeamType >= 5 && m.ButtSeamType <= 8);
+    return m.ProfileFamily != kPlatePlateFamily || (m.ButtSeamType >= 5 && m.ButtSeamType <= 8);
 }
 
 double weldDesignStrength(const Model& m)
 {
     const float divisor = m.PartialFactorWeld * 10.0f;
     double strength = divisor != 0 ? m.YieldStrength / double(divisor) : 0;
-    // A butt seam is as strong as the plate in compression; in tension (no
-    // proof of quality is recorded) and when not fully penetrated (Y, DY, HY,
-    // DHY) it takes the factor of a fillet seam.
+    // A fully penetrated butt seam is as strong as the plate, in tension and
+    // compression alike; one that is not fully penetrated (Y, DY, HY, DHY)
+    // takes the factor of a fillet seam (DIN 18800-1, Tab. 21).
     if (!appliesWeldFactor(m))
         return strength;
     switch (m.SteelGrade) {

@@ -163,7 +163,8 @@ int parentFamily(int halfFamily)
     }
 }
 
-// An empty cell counts as 0; a text that is no number leaves the value.
+// An empty cell counts as 0; a text that is no number leaves the value as
+// it was (the detailing check works no limit out from such a cell).
 void take(double& target, const common::ProfileTable& t, int family, int column, int row)
 {
     const double v = t.number(family, column, row);

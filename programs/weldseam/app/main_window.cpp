@@ -1,6 +1,5 @@
 #include "programs/weldseam/app/main_window.h"
 
-#include "common/core/data_file_read.h"
 #include "common/ui/tool_pictures.h"
 #include "programs/weldseam/model/data_file.h"
 #include "programs/weldseam/app/dialogs.h"
@@ -332,8 +331,6 @@ void Form1::setStartInputs()
     Textbox5->setInputenabled(false);
     Textbox6->setValue(0.95);
     Textbox6->setInputenabled(false);
-    otherYieldStrength_ = 240;
-    otherWeldFactor_ = 0.95;
     model_.PartialFactorWeld = 1.1f;
     Textbox7->setValue(1.1);
     model_.SteelGrade = 1;
@@ -408,33 +405,18 @@ void Form1::Zuweisen()
 void Form1::BuildWeldGroup()
 {
     Model& m = model_;
-    // Greyed, the boxes show the values of the grade the seams are checked
-    // with; the other material gets its own values back.
-    const bool wasOther = Textbox5->inputenabled();
-    auto showGrade = [&](double fyk, double alphaW) {
-        if (wasOther) {
-            otherYieldStrength_ = Textbox5->value();
-            otherWeldFactor_ = Textbox6->value();
-        }
-        Textbox5->setValue(fyk);
-        Textbox6->setValue(alphaW);
-    };
+    // S235 and S355 take their fy,k alone; the greyed fy,k and alpha,W boxes
+    // keep what they hold and are not read.
     if (Option2[3]->Value()) {
         m.SteelGrade = 1;
         m.YieldStrength = 240;
-        showGrade(240, 0.95);
     }
     if (Option2[4]->Value()) {
         m.SteelGrade = 2;
         m.YieldStrength = 360;
-        showGrade(360, 0.8);
     }
     const bool other = Option2[5]->Value();
     if (other) {
-        if (!wasOther) {
-            Textbox5->setValue(otherYieldStrength_);
-            Textbox6->setValue(otherWeldFactor_);
-        }
         m.SteelGrade = 3;
         m.MaterialName = Textbox4->text();
         m.YieldStrength = Textbox5->value();
@@ -548,13 +530,11 @@ void Form1::setSeamValuesFromLimits(bool largest)
     Zuweisen();
     const Model& m = model_;
     for (int seam = 1; seam <= kSeamCount; ++seam) {
-        // Only limits the last check set: a seam it did not look at keeps its values.
-        if (!m.SeamLimitsSet[std::size_t(seam)])
-            continue;
         const std::size_t i = std::size_t(seam);
         Textbox1[std::size_t(thicknessBox(seam))]->setValue(largest ? m.SeamAMax[i] : m.SeamAMin[i]);
-        // A seam all round has no length limit: its thickness alone.
-        if (!m.SeamLengthLimitSet[i])
+        // A seam all round has no length limit: its thickness alone, so that
+        // another section's length limit never removes it.
+        if (m.SeamLimitsSet[i] && !m.SeamLengthLimitSet[i])
             continue;
         Textbox1[std::size_t(lengthBox(seam))]->setValue(m.SeamLaMax[i]);
         if (m.SeamLaMax[i] < 30) {
@@ -686,8 +666,8 @@ void Form1::LoadDataFile()
     }
     WeldPosition p = positionOf(model_);
     QString problem;
-    common::FilledValues filled;
-    const ReadOutcome outcome = readWeldFile(path, p, &problem, &model_.ProfileTable, &filled);
+    // Values an older file lacks take their working values without a word.
+    const ReadOutcome outcome = readWeldFile(path, p, &problem, &model_.ProfileTable);
     if (outcome != ReadOutcome::Read) {
         MsgBox(outcome == ReadOutcome::Missing
                    ? QStringLiteral("Die Datei konnte nicht gelesen werden:\n") + path + QLatin1Char('\n')
@@ -738,15 +718,12 @@ void Form1::LoadDataFile()
     Textbox4->setText(m.MaterialName);
     Textbox5->setValue(m.YieldStrength == 0 ? 240 : m.YieldStrength);
     Textbox6->setValue(single(fileWeldFactor(m.SteelGrade, m.WeldFactorAlpha)));
-    otherYieldStrength_ = m.SteelGrade == 3 ? Textbox5->value() : 240;
-    otherWeldFactor_ = m.WeldFactorAlpha != 0 ? single(m.WeldFactorAlpha) : 0.95;
     Textbox7->setValue(single(m.PartialFactorWeld));
     DataSaved = 0;
     setWindowTitle(path);
     LoadingInputs = false;
     Zuweisen();
     ProfilTabelle();
-    common::showFilledValues(path, filled);
 }
 
 bool Form1::saveFile(bool)
@@ -801,8 +778,8 @@ void Form1::SetNewFileDefaults()
     OpenHandedOverFile();
     if (!m.suite.FileHandedOver)
         common::showProjectDataDialog(*this);
-    if (!m.suite.FileHandedOver)
-        CmDialog1.FileName.clear();
+    // Also after a hand-over: the next save asks for a name.
+    CmDialog1.FileName.clear();
 }
 
 void Form1::OpenHandedOverFile()

@@ -68,9 +68,6 @@ public:
     // --- window state ---
     int DataSaved = 1;
     bool LoadingInputs = false;
-    // fyk and alpha,W of the other material as last entered.
-    double otherYieldStrength_ = 240;
-    double otherWeldFactor_ = 0.95;
     QString PendingFileCommand;
 
     Model& model() { return model_; }

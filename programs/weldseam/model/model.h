@@ -92,10 +92,9 @@ struct Model {
 
     // Seam limits of the last detailing check, seams 1 to 4 [mm].
     std::array<double, kSeamCount + 1> SeamAMin{}, SeamAMax{}, SeamLaMin{}, SeamLaMax{};
-    // Whether the last check set the limits of a seam: the seam buttons
-    // write only those, never limits an earlier run left behind.
+    // Whether the last check set the limits of a seam, and of those the
+    // seams with a length limit; a seam all round has none.
     std::array<bool, kSeamCount + 1> SeamLimitsSet{};
-    // Of those, the seams with a length limit; a seam all round has none.
     std::array<bool, kSeamCount + 1> SeamLengthLimitSet{};
 
     // Detailing results (-1 true, 0 false).

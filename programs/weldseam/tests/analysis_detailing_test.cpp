@@ -451,3 +451,52 @@ TEST(WeldDetailing, RoundingGoesToTheEvenDigitOnTheDoubleValue)
     EXPECT_DOUBLE_EQ(roundTenth(36.25), 36.2);
     EXPECT_DOUBLE_EQ(roundTenth(36.35), 36.4);
 }
+
+// A table cell of an unequal angle or a channel that holds a text makes the
+// limits worked out from it fail: each keeps what the previous run left, and
+// the floor of 2 mm works on that value. The other limits are computed.
+TEST(WeldDetailing, ATextInASectionColumnKeepsThePreviousLimits)
+{
+    struct Case {
+        int family;
+        int textColumn;
+        std::array<double, kSeamCount + 1> laMax, aMin;
+    };
+    // Channel: h 100, b (text), s 6, t 8.5, r 8.5: La3 = h = 100,
+    // La4 = 100 - 2 * 8.5 - 2 * 8.5 = 66; La1 = b and La2 = b - s - r keep
+    // 77 and 55. Unequal angle: h 100, b 80, t = s (text), r1 8, r2 4:
+    // La1 = b = 80, La3 = h = 100; La2 and La4 and every thickness keep
+    // theirs, and min a1 1,5 is raised to 2.
+    const Case cases[] = {
+        {15, 3, {0, 77, 55, 100, 66}, {0, 2.4, 2.4, 2, 2}},
+        {13, 4, {0, 80, 55, 100, 44}, {0, 2, 3, 3, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.family);
+        Model m;
+        const double row[] = {100, 80, 6, 8.5, 8.5};
+        const double angleRow[] = {100, 80, 10, 8, 4};
+        m.ProfileTable.setCount(c.family, 1);
+        for (int col = 2; col <= 6; ++col) {
+            const double v = c.family == 13 ? angleRow[col - 2] : row[col - 2];
+            ASSERT_TRUE(m.ProfileTable.setValue(c.family, col, 1,
+                                                col == c.textColumn ? common::Cell(QStringLiteral("abc"))
+                                                                    : common::Cell(v)));
+        }
+        m.ProfileFamily = std::int16_t(c.family);
+        m.SelectedProfile = 1;
+        // The section values as the loader leaves them: 0 for the text.
+        if (c.family == 13)
+            section(m, 13, 80, 100, 0, 0, 8, 4);
+        else
+            section(m, 15, 0, 100, 8.5, 6, 8.5);
+        m.SeamLaMax = {0, 77, 55, 33, 44};
+        m.SeamAMin = {0, 1.5, 3, 3, 3};
+        seams(m, {{3, 50}, {3, 40}, {3, 50}, {3, 40}});
+        CheckWeldDetailing(m);
+        for (int i = 1; i <= kSeamCount; ++i) {
+            EXPECT_DOUBLE_EQ(m.SeamLaMax[std::size_t(i)], c.laMax[std::size_t(i)]) << "La" << i;
+            EXPECT_DOUBLE_EQ(m.SeamAMin[std::size_t(i)], c.aMin[std::size_t(i)]) << "a" << i;
+        }
+    }
+}

@@ -249,9 +249,10 @@ const std::vector<WorkedCase>& workedCases()
              forces(m, {.nd = 20, .my = -0.3, .mz = 0.1, .vz = 10, .vy = 4});
          },
          {{}, {}, {}, {}, {4.628, 5.468, 12.106}, {}, {4.846, 5.654, 12.876}, {}, 3, 0.621}},
-        // Butt seam: 0.8 * 36 / 1.1 = 26.182 in tension, 36 / 1.1 = 32.727
-        // in compression; sigma = 150 / (10 * 1) = 15. a1 is 0: its box is
-        // not asked for here.
+        // Fully penetrated butt seam: 36 / 1.1 = 32.727 in tension and in
+        // compression alike, sigma = 150 / (10 * 1) = 15, eta = 15 / 32.727
+        // = 0.4583. A Y seam takes 0.8 * 32.727 = 26.182, eta 0.5729. a1 is
+        // 0: its box is not asked for here.
         {"butt seam S355 in tension",
          [](Model& m) {
              s355(m);
@@ -260,7 +261,7 @@ const std::vector<WorkedCase>& workedCases()
              seams(m, {{0, 100}});
              forces(m, {.nd = 150, .my = 50, .vz = 80});
          },
-         {10, {}, {}, 26.182, {15}, {0}, {15}, {}, 1, 0.5729}},
+         {10, {}, {}, 32.727, {15}, {0}, {15}, {}, 1, 0.4583}},
         {"butt seam S355 in compression",
          [](Model& m) {
              s355(m);

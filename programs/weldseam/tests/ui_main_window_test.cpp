@@ -137,10 +137,10 @@ TEST_F(WeldseamWindow, AChangeOfFamilyKeepsTheRowOrTakesTheLastOne)
     EXPECT_EQ(model.SectionB, 300);
 }
 
-// Greyed, the fyk and alpha,W boxes show the values of the grade the seams are
-// checked with (DIN 18800-1: S235 240 N/mm² and 0,95, S355 360 N/mm² and
-// 0,80); the other material keeps its own values across a change of grade.
-TEST_F(WeldseamWindow, MaterialChoiceSetsTheStrengthAndTheBoxes)
+// S235 and S355 compute with fyk 240 and 360 N/mm² (DIN 18800-1) and grey the
+// fyk and alpha,W boxes, which keep the values they hold; the other material
+// computes with what the boxes hold.
+TEST_F(WeldseamWindow, MaterialChoiceSetsTheStrengthAndGreysTheBoxes)
 {
     form->Option2[5]->setValue(true);
     EXPECT_EQ(model.SteelGrade, 3);
@@ -155,15 +155,14 @@ TEST_F(WeldseamWindow, MaterialChoiceSetsTheStrengthAndTheBoxes)
         int option;
         int grade;
         double fyk;
-        double alphaW;
-    } choices[] = {{4, 2, 360, 0.8}, {3, 1, 240, 0.95}, {5, 3, 300, 0.7}, {3, 1, 240, 0.95}, {4, 2, 360, 0.8}};
+    } choices[] = {{4, 2, 360}, {3, 1, 240}, {5, 3, 300}, {3, 1, 240}, {4, 2, 360}};
     for (const auto& c : choices) {
         form->DataSaved = 1;
         form->Option2[std::size_t(c.option)]->setValue(true);
         EXPECT_EQ(model.SteelGrade, c.grade) << c.option;
         EXPECT_EQ(model.YieldStrength, c.fyk) << c.option;
-        EXPECT_EQ(form->Textbox5->value(), c.fyk) << c.option;
-        EXPECT_DOUBLE_EQ(form->Textbox6->value(), c.alphaW) << c.option;
+        EXPECT_EQ(form->Textbox5->value(), 300) << c.option;
+        EXPECT_DOUBLE_EQ(form->Textbox6->value(), 0.7) << c.option;
         EXPECT_EQ(form->Textbox5->inputenabled(), c.grade == 3) << c.option;
         EXPECT_EQ(form->Textbox6->inputenabled(), c.grade == 3) << c.option;
         EXPECT_EQ(form->DataSaved, 0) << c.option;
@@ -172,8 +171,14 @@ TEST_F(WeldseamWindow, MaterialChoiceSetsTheStrengthAndTheBoxes)
     EXPECT_FLOAT_EQ(model.WeldFactorAlpha, 0.7f);
 }
 
-TEST_F(WeldseamWindow, SeamButtonsWriteOnlyTheLimitsOfTheLastCheck)
+// Both buttons write the limits of all four seams, also of a seam the last
+// check did not look at (its limits are those an earlier run left).
+TEST_F(WeldseamWindow, SeamButtonsWriteTheLimitsOfAllFourSeams)
 {
+    model.SeamAMax[3] = 3.5;
+    model.SeamAMin[3] = 2.2;
+    model.SeamLaMax[3] = 80;
+    model.SeamLaMax[4] = 10;
     checks.limitsSet = {false, true, true, false, false};
     checks.aMax = {0, 5.9, 4.2, 0, 0};
     checks.aMin = {0, 2.4, 2.1, 0, 0};
@@ -184,12 +189,14 @@ TEST_F(WeldseamWindow, SeamButtonsWriteOnlyTheLimitsOfTheLastCheck)
     // A face shorter than 30 mm takes no seam.
     EXPECT_EQ(form->Textbox1[7]->value(), 0);
     EXPECT_EQ(form->Textbox1[8]->value(), 25);
-    // Seam 3 had no limits: its values stay.
-    EXPECT_EQ(form->Textbox1[9]->value(), 3);
-    EXPECT_EQ(form->Textbox1[10]->value(), 150);
+    EXPECT_EQ(form->Textbox1[9]->value(), 3.5);
+    EXPECT_EQ(form->Textbox1[10]->value(), 80);
+    EXPECT_EQ(form->Textbox1[11]->value(), 0);
+    EXPECT_EQ(form->Textbox1[12]->value(), 10);
     EXPECT_EQ(model.seamA(2), 0.0f);
     form->Command3_Click();
     EXPECT_EQ(form->Textbox1[5]->value(), 2.4);
+    EXPECT_EQ(form->Textbox1[9]->value(), 2.2);
 }
 
 TEST_F(WeldseamWindow, ResultButtonsRefuseOnADetailingErrorFirst)

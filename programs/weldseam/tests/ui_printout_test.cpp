@@ -241,25 +241,29 @@ TEST(WeldPrintout, PicturesBesideTheSystemValues)
 // --- material -------------------------------------------------------------------------
 
 // alpha,W in Symbol 1 mm above its line, "W =" at 23 and the value at 40;
-// a butt seam in compression has none, so fy,k stands 5 mm under the
-// material; in tension the fillet factor applies and its line is back.
+// a fully penetrated butt seam has none, in compression and in tension, so
+// fy,k stands 5 mm under the material; a Y seam takes the fillet factor and
+// its line is back.
 TEST(WeldPrintout, MaterialLines)
 {
     struct Case {
         int grade, family;
         double nd;
+        int buttSeamType;
         const char* name;
         const char* alpha; // nullptr: no line
         const char* fyk;
     };
-    for (const Case& c : {Case{2, 1, 0, "S355", "0,80", "360,00 N/mm²"}, Case{1, 1, 0, "S235", "0,95", "240,00 N/mm²"},
-                          Case{3, 1, 0, "St 52 alt", "0,80", "300,00 N/mm²"},
-                          Case{1, kPlatePlateFamily, -10, "S235", nullptr, "240,00 N/mm²"},
-                          Case{1, kPlatePlateFamily, 10, "S235", "0,95", "240,00 N/mm²"}}) {
+    for (const Case& c : {Case{2, 1, 0, 1, "S355", "0,80", "360,00 N/mm²"}, Case{1, 1, 0, 1, "S235", "0,95", "240,00 N/mm²"},
+                          Case{3, 1, 0, 1, "St 52 alt", "0,80", "300,00 N/mm²"},
+                          Case{1, kPlatePlateFamily, -10, 1, "S235", nullptr, "240,00 N/mm²"},
+                          Case{1, kPlatePlateFamily, 10, 1, "S235", nullptr, "240,00 N/mm²"},
+                          Case{1, kPlatePlateFamily, 10, 5, "S235", "0,95", "240,00 N/mm²"}}) {
         Sheet r;
         r.m.SteelGrade = std::int16_t(c.grade);
         r.m.ProfileFamily = std::int16_t(c.family);
         r.m.DesignNd = c.nd;
+        r.m.ButtSeamType = std::int16_t(c.buttSeamType);
         r.m.MaterialName = QStringLiteral("St 52 alt");
         r.m.WeldFactorAlpha = 0.8f;
         r.m.YieldStrength = 300;

@@ -120,7 +120,7 @@ TEST(WeldReport, SeamsLoadsChecksDefectsAndRemarks)
     EXPECT_EQ(r.box.SelStart(), int(t.indexOf(QStringLiteral("Bemerkung"))));
 }
 
-// The plates: the butt seam in compression has no alpha,W; Nd, A,W and
+// The plates: the fully penetrated butt seam has no alpha,W; Nd, A,W and
 // the strength alone; the utilisation without a seam number.
 TEST(WeldReport, Connections)
 {
@@ -158,6 +158,8 @@ TEST(WeldReport, Connections)
          0.5,
          {"Profilart = U - Profil\nb = 100,0 mm\nh = 50,0 mm\nt = 8,5 mm\ns = 6,0 mm\n\n"},
          {"r = ", "MTd", "Am = "}},
+        // In tension too a fully penetrated butt seam has no alpha,W.
+        {kPlatePlateFamily, 3, 1, 2, 10, 0.5, {"Anschluss Flachstahl an Flachstahl:"}, {"aW"}},
     };
     for (const Case& c : cases) {
         Report r;

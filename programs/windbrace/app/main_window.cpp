@@ -553,7 +553,6 @@ bool Form1::saveFile(bool carryOn)
     FileSaved() = 1;
     lastFileName_ = path;
     setWindowTitle(path);
-    CmDialog1.FileName = path;
     if (carryOn)
         CarryOutFileCommand();
     return true;
@@ -570,17 +569,17 @@ void Form1::LoadDataFile()
     ResetDisplay(1);
     common::ProjectData& pd = state_.suite.project;
     const QString path = fileNameOf(pd);
-    // Refused files leave the position and its file name as they were.
+    // A file of another program leaves the position as it was, without a
+    // file name; a damaged file leaves it under its own name.
     if (!hasDataFileExtension(path)) {
         MsgBox(QStringLiteral("Datei passt nicht zum Programm!"), platform::vbOKOnly | platform::vbCritical,
             QStringLiteral(" Fehler"));
-        pd.CurrentFileName = common::Cell(lastFileName_);
+        pd.CurrentFileName = common::Cell(QString());
         return;
     }
     Model m = model();
     QString problem;
-    common::FilledValues filled;
-    if (!readDataFile(path, m, &problem, &filled)) {
+    if (!readDataFile(path, m, &problem)) {
         MsgBox(QStringLiteral("Die Datei ") + path
                 + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.\n")
                 + platform::whyFileRefused(path) + (problem.isEmpty() ? QString() : QLatin1Char('\n') + problem),
@@ -601,7 +600,6 @@ void Form1::LoadDataFile()
     setWindowTitle(path);
     SuppressRecalc = false;
     Zuweisen();
-    common::showFilledValues(path, filled);
 }
 
 void Form1::setControlsFromModel()

@@ -148,12 +148,10 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
     return writerFor(m).saveTo(path, error);
 }
 
-bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem, common::FilledValues* filled)
+bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
 {
     if (problem)
         problem->clear();
-    if (filled)
-        filled->clear();
     Model d;
     d.userMaterials = m.userMaterials;
     common::TextRecords rec(bytes);
@@ -167,25 +165,20 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem, common::
         return false;
     }
 
-    // A number the position cannot keep (0 or empty in older files, or
-    // beyond this machine's table where the position does not use it)
-    // takes the first, and the notice names it.
+    // The 0 or empty of older files means the first user material; any
+    // other number stays as the file holds it.
     const double u = userIndex.num();
-    d.in.UserMaterialIndex = (u >= 1 && u <= d.userMaterials.count()) ? std::int16_t(u) : 1;
-    if (filled && d.in.UserMaterialIndex != u)
-        (u == 0 ? filled->replaced : filled->unread) << QStringLiteral("eigener Baustoff Nr. = 1");
+    d.in.UserMaterialIndex = u == 0 ? std::int16_t(1) : std::int16_t(u);
     m = std::move(d);
     return true;
 }
 
-bool readDataFile(const QString& path, Model& m, QString* problem, common::FilledValues* filled)
+bool readDataFile(const QString& path, Model& m, QString* problem)
 {
     if (problem)
         problem->clear();
-    if (filled)
-        filled->clear();
     return common::readDataFileWith(path, false,
-                                    [&](const QByteArray& bytes) { return readDataBytes(bytes, m, problem, filled); });
+                                    [&](const QByteArray& bytes) { return readDataBytes(bytes, m, problem); });
 }
 
 } // namespace windbrace

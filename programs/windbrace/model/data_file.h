@@ -2,7 +2,6 @@
 
 #include "programs/windbrace/model/model.h"
 
-#include "common/core/filled_values.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,11 +30,8 @@ bool saveDataFile(const QString& path, const Model& m, QString* error = nullptr)
 // box or list, a remark count outside 0 to 200 or lines after the last
 // record refuse the whole file and leave m as it was; problem (when given)
 // then takes the line and the reason ("Zeile 5: ..."). A user material
-// number that is empty or 0 becomes 1, and so does one outside the table
-// when the position does not use it; filled (when given) then names it,
-// the 0 as replaced and the number outside the table as unread.
-bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem = nullptr,
-                   common::FilledValues* filled = nullptr);
-bool readDataFile(const QString& path, Model& m, QString* problem = nullptr, common::FilledValues* filled = nullptr);
+// number that is empty or 0 becomes 1; any other stays as the file holds it.
+bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem = nullptr);
+bool readDataFile(const QString& path, Model& m, QString* problem = nullptr);
 
 } // namespace windbrace

@@ -123,36 +123,28 @@ TEST(DataFile, ShortOrMissingFileIsRefused)
 }
 
 // The user material is checked against this machine's table (3 rows) only
-// when the position uses it (material 29); an unused one outside it, or
-// the empty or 0 of older files, becomes 1, and the notice names it: the
-// 0 as replaced, the number outside the table as not read.
+// when the position uses it (material 29); the empty or 0 of older files
+// becomes 1, and an unused number outside the table stays as it is.
 TEST(DataFile, UserMaterialNumberAgainstTheTable)
 {
-    enum Named { Not, Replaced, Unread };
     struct Case {
         const char* material;
         const char* field;
         bool read;
         int index;
-        Named named = Not;
     } cases[] = {
-        {"6", "0", true, 1, Replaced}, {"6", "", true, 1, Replaced}, {"6", "4", true, 1, Unread},
-        {"6", "3", true, 3},           {"29", "3", true, 3},         {"29", "0", true, 1, Replaced},
-        {"29", "4", false, 0},         {"6", "-2", false, 0},        {"6", "2.5", false, 0},
-        {"6", "abc", false, 0},        {"6", "1", true, 1},
+        {"6", "0", true, 1},   {"6", "", true, 1},     {"6", "4", true, 4},     {"6", "3", true, 3},
+        {"29", "3", true, 3},  {"29", "0", true, 1},   {"29", "4", false, 0},   {"6", "-2", false, 0},
+        {"6", "2.5", false, 0}, {"6", "abc", false, 0}, {"6", "1", true, 1},
     };
-    const QStringList one{QStringLiteral("eigener Baustoff Nr. = 1")};
     for (const Case& c : cases) {
         QByteArray bytes = kNewFile;
         bytes.replace("\"\"\r\n6\r\n0.8\r\n1\r\n15",
                       "\"\"\r\n" + QByteArray(c.material) + "\r\n0.8\r\n" + QByteArray(c.field) + "\r\n15");
         Model m = changedModel(); // 3 user materials
         m.in.UserMaterialIndex = 2;
-        common::FilledValues filled;
-        ASSERT_EQ(readDataBytes(bytes, m, nullptr, &filled), c.read) << c.material << " " << c.field;
+        ASSERT_EQ(readDataBytes(bytes, m), c.read) << c.material << " " << c.field;
         EXPECT_EQ(m.in.UserMaterialIndex, c.read ? c.index : 2) << c.material << " " << c.field;
-        EXPECT_EQ(filled.replaced, c.named == Replaced ? one : QStringList()) << c.material << " " << c.field;
-        EXPECT_EQ(filled.unread, c.named == Unread ? one : QStringList()) << c.material << " " << c.field;
     }
 }
 
@@ -172,12 +164,19 @@ TEST(DataFile, Extension)
 
 namespace {
 
+// The user material number on line 4: older files hold it empty or 0, and
+// either reads as the first user material without a word.
+const std::vector<common::testing::KnownDamage> kOlderFileValues = {
+    {"number to 0", 4},
+    {"number to nothing", 4},
+    {"special value", 4},
+};
+
 common::testing::ReadResult readCopy(const QByteArray& bytes)
 {
     Model m = changedModel();
-    common::FilledValues filled;
-    const bool taken = readDataBytes(bytes, m, nullptr, &filled);
-    return {taken, !filled.isEmpty(), dataFileBytes(m)};
+    const bool taken = readDataBytes(bytes, m);
+    return {taken, false, dataFileBytes(m)};
 }
 
 } // namespace
@@ -196,8 +195,8 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
     expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
     expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
-    expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy);
-    expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy);
+    expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kOlderFileValues);
+    expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy, kOlderFileValues);
 }
 
 // The refusal names the line and the reason; the open position stays.

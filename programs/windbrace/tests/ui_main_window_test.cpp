@@ -204,9 +204,34 @@ TEST_F(Windbrace, RefusedFilesLeaveThePosition)
     EXPECT_EQ(form->FileSaved(), 1);
 }
 
-// An older file's user material 0 opens as the first one, with a notice
-// that names the file and the value taken.
-TEST_F(Windbrace, UserMaterialZeroOpensWithANotice)
+// The data file dialog's name comes from its open and save dialogs only: a
+// position saved under a name given another way (the project-data dialog's
+// own save) leaves it empty, so the next Save asks for a name. A file of
+// another program leaves the position without a file name.
+TEST_F(Windbrace, OnlyTheFileDialogsNameTheNextSave)
+{
+    const QString first = file(QStringLiteral("erste.bcl"));
+    state.suite.project.CurrentFileName = common::Cell(first);
+    ASSERT_TRUE(form->CmDialog1.FileName.isEmpty());
+    ASSERT_TRUE(form->saveFile(false));
+    EXPECT_TRUE(QFile::exists(first));
+    EXPECT_TRUE(form->CmDialog1.FileName.isEmpty());
+    const QString second = file(QStringLiteral("zweite.bcl"));
+    dialogs->answerFile(second);
+    form->mnuFSave_Click();
+    EXPECT_TRUE(QFile::exists(second));
+    EXPECT_EQ(form->CmDialog1.FileName, second);
+
+    const QString upper = file(QStringLiteral("x.BCL"));
+    writeAll(upper, "irrelevant");
+    messages.expectExactly(QStringLiteral("Datei passt nicht zum Programm!"), QStringLiteral(" Fehler"));
+    dialogs->answerFile(upper);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(state.suite.project.CurrentFileName.str(), QString());
+}
+
+// An older file's user material 0 opens as the first, without a word.
+TEST_F(Windbrace, UserMaterialZeroOpensAsTheFirstWithoutANotice)
 {
     const QString path = file(QStringLiteral("alt.bcl"));
     dialogs->answerFile(path);
@@ -216,11 +241,6 @@ TEST_F(Windbrace, UserMaterialZeroOpensWithANotice)
     older.replace("\r\n0.8\r\n1\r\n15", "\r\n0.8\r\n0\r\n15");
     writeAll(path, older);
     form->FileSaved() = 1;
-    messages.expectExactly(
-        QStringLiteral("Die Datei ") + path
-            + QStringLiteral(" hält an diesen Stellen eine 0, wie ältere Versionen sie schrieben; die 0 wurde "
-                             "ersetzt:\neigener Baustoff Nr. = 1"),
-        QStringLiteral(" Hinweis"));
     dialogs->answerFile(path);
     form->mnuFOpen_Click();
     EXPECT_EQ(form->model().in.UserMaterialIndex, 1);
