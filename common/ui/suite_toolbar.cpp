@@ -1,5 +1,8 @@
 #include "common/ui/suite_toolbar.h"
 
+#include <QPointer>
+#include <QWidget>
+
 namespace common {
 
 bool suiteToolbarClick(int index, const SuiteToolbarCommands& c)
@@ -20,6 +23,26 @@ bool suiteToolbarClick(int index, const SuiteToolbarCommands& c)
         return false;
     (*command)();
     return true;
+}
+
+bool suiteToolbarClickShowingWait(int index, const SuiteToolbarCommands& commands, QWidget* toolbar,
+                                  QWidget* drawing)
+{
+    // Either may be gone when the command has closed the window.
+    struct Pointers {
+        QPointer<QWidget> toolbar, drawing;
+        ~Pointers()
+        {
+            for (QWidget* w : {toolbar.data(), drawing.data()})
+                if (w)
+                    w->setCursor(Qt::ArrowCursor);
+        }
+    } pointers{toolbar, drawing};
+    if (toolbar)
+        toolbar->setCursor(Qt::WaitCursor);
+    if (drawing)
+        drawing->setCursor(index == 1 || index == 2 || index == 12 ? Qt::ArrowCursor : Qt::WaitCursor);
+    return suiteToolbarClick(index, commands);
 }
 
 } // namespace common

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace common {
 
 // The commands behind the toolbar buttons that every main window of the
@@ -21,5 +23,11 @@ struct SuiteToolbarCommands {
 
 // Runs the command of a button; false when the number has none here.
 bool suiteToolbarClick(int index, const SuiteToolbarCommands& commands);
+
+// The same, with the hourglass over the toolbar and over the drawing while
+// the command runs and the arrow again however it ends; for new, open and
+// close (1, 2 and 12) the drawing shows the arrow already while it runs.
+bool suiteToolbarClickShowingWait(int index, const SuiteToolbarCommands& commands, QWidget* toolbar,
+                                  QWidget* drawing);
 
 } // namespace common

@@ -824,12 +824,7 @@ void Form1::mnuvorb_Click()
 
 void Form1::Toolbar1_ButtonClick(int index)
 {
-    // The hourglass while the command runs, the arrow again however it ends.
-    struct WaitCursor {
-        WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-        ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    } wait;
-    common::suiteToolbarClick(index, suiteCommands());
+    common::suiteToolbarClickShowingWait(index, suiteCommands(), findChild<platform::Toolbar*>(), Picture1);
 }
 
 } // namespace weldseam

@@ -662,7 +662,7 @@ void Form1::Form_Unload(bool& cancel)
 
 void Form1::Toolbar1_ButtonClick(int index)
 {
-    common::suiteToolbarClick(index, suiteCommands());
+    common::suiteToolbarClickShowingWait(index, suiteCommands(), findChild<platform::Toolbar*>(), Picture1);
 }
 
 // --- dialogs of the position ------------------------------------------------------
