@@ -416,6 +416,8 @@ void Form1::Form_Unload(bool& cancel)
 
 void Form1::LoadDataFile()
 {
+    // The drawing goes first, whether or not the file is read.
+    ClearGraphic(1);
     const QString path = dataFileToRead(hasDataFileExtension);
     if (path.isEmpty())
         return;
@@ -427,8 +429,6 @@ void Form1::LoadDataFile()
         dataFileUnread(path, outcome == ReadOutcome::Missing, problem);
         return;
     }
-    // A refused file leaves the position on screen, and its drawing with it.
-    ClearGraphic(1);
     pd.CurrentFileName = Cell(path);
     SuppressInputEvents = true;
     markOutOfDate();

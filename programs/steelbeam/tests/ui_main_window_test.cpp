@@ -410,7 +410,9 @@ TEST_F(MainWindowTest, YieldStrengthBoxShowsTheValueInUse)
 
 // A file that is refused (wrong extension, damaged) leaves the position on
 // screen with its drawing.
-TEST_F(MainWindowTest, RefusedFileKeepsTheDrawing)
+// Reading a file clears the drawing first: a damaged file or one of another
+// program leaves the position, but not its drawing.
+TEST_F(MainWindowTest, RefusedFileClearsTheDrawing)
 {
     QByteArray damaged = readAll(fixturePath("two_spans.svt"));
     damaged.replace(0, 1, "12"); // twelve spans
@@ -429,8 +431,8 @@ TEST_F(MainWindowTest, RefusedFileKeepsTheDrawing)
         messages.expect(QString::fromUtf8(c.message));
         form->mnuFOpen_Click();
         EXPECT_EQ(messages.pending(), 0) << c.name;
-        EXPECT_EQ(model.CurrentGraphic, 1) << c.name;
-        EXPECT_EQ(form->Picture1->Image(), before) << c.name;
+        EXPECT_EQ(model.CurrentGraphic, 0) << c.name;
+        EXPECT_NE(form->Picture1->Image(), before) << c.name;
     }
 }
 

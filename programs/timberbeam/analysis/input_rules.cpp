@@ -20,15 +20,16 @@ enum class PastEnd {
     WholeSpan   // covers the span (the load copy, whose note asks for a check)
 };
 
-// The one fitting rule: x at most L; a partial trapezoid ends at the support.
-int fitExtent(LoadRow& row, double L, bool lengthToo, PastEnd pastEnd = PastEnd::Clip)
+// A span row fitted to a changed span: x and the length at most L; a
+// partial trapezoid ends at the support.
+int fitExtent(LoadRow& row, double L, PastEnd pastEnd = PastEnd::Clip)
 {
     int n = 0;
     if (row.x() > L) {
         row.x() = L;
         ++n;
     }
-    if (lengthToo && row.length() > L) {
+    if (row.length() > L) {
         row.length() = L;
         ++n;
     }
@@ -71,7 +72,18 @@ void applyRowRule(LoadRow& r, double L)
         r.x() = 0;
         r.length() = L;
     }
-    fitExtent(r, L, false); // the load lies on its span
+    // The load lies on its span: a start beyond it goes back to 0, and a
+    // partial trapezoid that runs past the end ends at the support.
+    if (r.x() > L)
+        r.x() = 0;
+    if (partial && r.x() + r.length() > L) {
+        if (r.x() < L) {
+            r.length() = L - r.x();
+        } else {
+            r.x() = 0;
+            r.length() = L;
+        }
+    }
     if (partial) {          // an end value of the other sign takes the start value
         auto sameSign = [](double left, double& right) {
             if (left != 0 && right != 0 && (left > 0) != (right > 0))
@@ -106,7 +118,7 @@ bool copySpanLoads(std::vector<LoadRow>& rows, int from, int to, const Model& m)
         if (r.v[1] > m.SpanCount)
             r.v[1] = m.SpanCount;
         if (namesSpan(r, m))
-            fitExtent(r, m.spanLength(int(r.v[1])), true, PastEnd::WholeSpan);
+            fitExtent(r, m.spanLength(int(r.v[1])), PastEnd::WholeSpan);
     }
     return true;
 }
@@ -115,44 +127,57 @@ int fitSpanLoads(std::vector<LoadRow>& rows, const Model& m)
 {
     int n = 0;
     for (LoadRow& r : rows) {
-        if (r.v[1] > m.SpanCount) {
+        // The span number is clamped without counting as a fitting.
+        if (r.v[1] > m.SpanCount)
             r.v[1] = m.SpanCount;
-            ++n;
-        }
         if (!namesSpan(r, m))
             continue;
-        n += fitExtent(r, m.spanLength(int(r.v[1])), true);
+        n += fitExtent(r, m.spanLength(int(r.v[1])));
     }
     return n;
 }
 
 int fitCantileverLoads(Model& m)
 {
+    const double left = m.LeftCantileverLength, right = m.RightCantileverLength;
+    // Without cantilevers their rows go, counted once.
+    if (!(left > 0) && !(right > 0)) {
+        const int n = m.CantileverLoadCount > 0 ? 1 : 0;
+        m.CantileverLoadCount = 0;
+        return n;
+    }
     int n = 0;
-    std::vector<std::array<double, 11>> kept;
-    std::vector<QString> remarks;
     for (int i = 1; i <= m.CantileverLoadCount; ++i) {
         LoadRow r;
         for (int c = 1; c <= 10; ++c)
             r.v[std::size_t(c)] = m.CantileverLoadTable.inRange(i, c) ? m.CantileverLoadTable(i, c) : 0.0;
-        const double Lc = r.v[1] == 1 ? m.LeftCantileverLength : r.v[1] == 2 ? m.RightCantileverLength : 0.0;
-        if (!(Lc > 0)) {
-            ++n; // the row goes with its cantilever
-            continue;
+        const LoadRow before = r;
+        // A row of a cantilever that is gone moves to the other one, at its start.
+        if (r.v[1] == 1 && !(left > 0)) {
+            r.v[1] = 2;
+            r.x() = 0;
+            ++n;
+        } else if (r.v[1] == 2 && !(right > 0)) {
+            r.v[1] = 1;
+            r.x() = 0;
+            ++n;
         }
-        n += fitExtent(r, Lc, true);
-        kept.push_back(r.v);
-        remarks.push_back(m.LoadRemarks.inRange(3, i) ? m.LoadRemarks(3, i) : QString());
-    }
-    const int count = int(kept.size());
-    if (count != m.CantileverLoadCount || n > 0) {
-        m.CantileverLoadTable.redim(Bounds{1, std::max(count, 1)}, Bounds{1, 10});
-        for (int i = 1; i <= count; ++i)
+        const double Lc = r.v[1] == 1 ? left : right;
+        // x at most the cantilever; a partial trapezoid that runs past its
+        // end covers the whole cantilever.
+        if (r.x() > Lc) {
+            r.x() = Lc;
+            ++n;
+        }
+        if (isPartialKind(kindOf(r)) && r.x() + r.length() > Lc) {
+            r.x() = 0;
+            r.length() = Lc;
+            ++n;
+        }
+        if (r.v != before.v)
             for (int c = 1; c <= 10; ++c)
-                m.CantileverLoadTable(i, c) = kept[std::size_t(i - 1)][std::size_t(c)];
-        for (int i = 1; i <= MaxLoadRows; ++i)
-            m.LoadRemarks(3, i) = i <= count ? remarks[std::size_t(i - 1)] : QString();
-        m.CantileverLoadCount = std::int16_t(count);
+                if (m.CantileverLoadTable.inRange(i, c))
+                    m.CantileverLoadTable(i, c) = r.v[std::size_t(c)];
     }
     return n;
 }
@@ -266,9 +291,6 @@ void setModelLoadRows(Model& m, const std::vector<LoadRow>& rows)
 {
     const int n = std::min<int>(int(rows.size()), MaxLoadRows);
     m.LoadCount = std::int16_t(n);
-    // Remarks of rows that are gone are not saved with the position.
-    for (int r = n + 1; r <= MaxLoadRows; ++r)
-        m.LoadRemarks(2, r).clear();
     if (n == 0)
         return; // the table keeps its old rows; the count governs
     m.LoadTable.redim(Bounds{1, n}, Bounds{1, 10});

@@ -277,14 +277,6 @@ void Form1::spanRemoved(int removed, int rows)
     removeSpanSupports(m_, removed, rows);
 }
 
-void Form1::spansCleared()
-{
-    for (int i = 1; i <= SupportSlots; ++i) {
-        m_.SupportWidths(i) = NewSupportWidth;
-        m_.SupportKc90(i) = NewSupportKc90;
-    }
-}
-
 
 // --- boxes -----------------------------------------------------------------
 

@@ -1,4 +1,6 @@
 #include "programs/timberbeam/app/main_window.h"
+
+#include "common/ui/tool_pictures.h"
 #include "programs/timberbeam/graphics/system_drawing.h"
 #include "programs/timberbeam/graphics/result_lines.h"
 
@@ -220,11 +222,12 @@ void Form1::buildLoadsPage(QWidget* page)
     Option4[0] = option(Frame5, altitude, QStringLiteral("Höhe über NN <= 1000m"), 9700, 3650, 2400);
     Option4[1] = option(Frame5, altitude, QStringLiteral("Höhe über NN > 1000m"), 12150, 3650, 2400);
     // The two labels of the load category and duration stand above "KLED...".
-    ComKLED = button(Frame5, QStringLiteral("KLED..."), QString(), 120, 3300, 1300, 320);
+    ComKLED = button(Frame5, QStringLiteral("KLED..."), QStringLiteral("KLED usw. einstellen"), 120, 3300, 1300, 320);
     Label6[0] = label(Frame5, QString(), 120, 3300 - 555, 2000);
     Label6[1] = label(Frame5, QString(), 120, 3300 - 315, 2000);
     ComLastart = button(Frame5, QStringLiteral("Lastarten"), QString(), 1500, 3300, 1300, 320);
-    ComKragLasten = button(Frame5, QStringLiteral("Kragarmlasten"), QString(), 2880, 3300, 1440, 320);
+    ComKragLasten = button(Frame5, QStringLiteral("Kragarmlasten"), QStringLiteral("Kragarmbelastung eingeben"), 2880, 3300,
+                           1440, 320);
 
     Frame9 = frame(Frame5, QStringLiteral("Einwirkungsarten (veränderliche Einwirkungen)"), 720, 720, 5000, 1400);
     const char* legend[4] = {" 1 = Nutzlasten", " 2 = Schnee", " 3 = Wind", " 4 = sonstige veränderliche Einwirkungen"};
@@ -278,7 +281,10 @@ void Form1::buildMaterialPage(QWidget* page)
     ComInfo3 = button(material, QStringLiteral("i"), QString(), 120 + 4200 - 255, 1200, 255, 255);
     ComInfo4 = button(material, QStringLiteral("i"), QString(), 915 + 1800, 1200 + 360 * 6, 255, 255);
 
-    ComBemOpt = button(Frame6, QStringLiteral("Bemessungsparameter"), QString(), 7560, 180, 3300, 900);
+    ComBemOpt = button(Frame6, QStringLiteral("Bemessungsparameter"), QStringLiteral("Bemessungsparameter bestimmen"), 7560,
+                       180, 3300, 900);
+    // The picture of the toolbar's "Optionen" button, the eighth of the image list.
+    ComBemOpt->setIcon(common::toolPicture(common::ToolPicture::Options));
     Frame8 = frame(Frame6, QStringLiteral("Brandschutz"), 7560, 1200, 7000, 1500);
     Check1 = check(Frame8, QStringLiteral("Bemessung im Brandfall führen (DIN 4102-22)"), 120, 300, 6000);
     auto* fire = new QButtonGroup(this);
@@ -376,6 +382,8 @@ void Form1::Form_Unload(bool& cancel)
 
 void Form1::LoadDataFile()
 {
+    // The drawing goes first, whether or not the file is read.
+    ClearGraphic(1);
     const QString path = dataFileToRead(hasDataFileExtension);
     if (path.isEmpty())
         return;
@@ -385,8 +393,6 @@ void Form1::LoadDataFile()
         dataFileUnread(path, read.outcome == ReadOutcome::Missing, read.problem);
         return;
     }
-    // A refused file leaves the position on screen, and its drawing with it.
-    ClearGraphic(1);
     pd.CurrentFileName = Cell(path);
     FillingControls = true;
     markOutOfDate();

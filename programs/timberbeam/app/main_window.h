@@ -185,7 +185,6 @@ protected:
     void spanAdded(int rows) override;
     void spanInserted(int at) override;
     void spanRemoved(int removed, int rows) override;
-    void spansCleared() override;
     // "Feld einfügen" needs a chosen span.
     bool insertNeedsChosenSpan() const override { return true; }
 

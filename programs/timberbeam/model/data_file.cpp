@@ -309,16 +309,9 @@ void readRemarksAndLoads(common::TextRecords& rec, Model& m, const Copies& copie
     beams::readRemarkLines(rec, m.AdditionalRemarkLineCount, m.AdditionalRemarkLines, MaxRemarkLines, false,
                            QStringLiteral("Bemerkungszeilen"));
     const QString own = QStringLiteral("eigene Baustoffe, Schnee- und Windlasten des Trägers, kc,90 der Auflager");
-    // 0 in older files stands for the first. Only the position that uses
-    // it needs it in this machine's table.
-    rec.read({F::number(m.UserMaterialIndex, {0, common::UserMaterialTable::kMaxCount}).refuseIf([&m] {
-                  if (m.MaterialIndex == OtherMaterial && m.UserMaterialIndex > std::max(1, m.UserMaterials.count()))
-                      return QStringLiteral("Der eigene Baustoff Nr. %1 steht nicht in der Tabelle der eigenen "
-                                            "Baustoffe (sie hält %2).")
-                          .arg(m.UserMaterialIndex)
-                          .arg(m.UserMaterials.count());
-                  return QString();
-              }),
+    // 0 in older files stands for the first. A number beyond this machine's
+    // table is read as it stands: the position keeps its own material values.
+    rec.read({F::number(m.UserMaterialIndex, {0, common::UserMaterialTable::kMaxCount}),
               F::checkBox(m.OsbFactors), F::checkBox(m.ReduceNearSupportLoads),
               F::number(m.BeamLoadSz, kBeamLineLoadBox).refuseIf(copies.movedQ(2, "qz aus s", m.BeamLoadSz, false)),
               F::number(m.BeamLoadWz, kBeamLineLoadBox).refuseIf(copies.movedQ(3, "qz aus w", m.BeamLoadWz, false)),

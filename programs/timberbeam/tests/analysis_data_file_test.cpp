@@ -467,8 +467,8 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
     ReadResult r = readDataBytes(whole + "1\r\n", m);
     EXPECT_EQ(r.outcome, ReadOutcome::Damaged);
     EXPECT_EQ(r.problem.toStdString(), "Zeile 376: „1“ – Nach dem letzten Datensatz folgen weitere Zeilen.");
-    // A user material beyond this machine's table (two rows) refuses the
-    // file only where the position uses it (material 29).
+    // A user material beyond this machine's table (two rows) is read as it
+    // stands, whether or not the position uses it (material 29).
     for (const char* material : {"29\r", "19\r"}) {
         QList<QByteArray> lines = good;
         lines[42] = material;
@@ -476,15 +476,8 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         Model user;
         user.UserMaterials.materials.resize(2);
         r = readDataBytes(lines.join('\n'), user);
-        if (QByteArray(material) == "29\r") {
-            EXPECT_EQ(r.outcome, ReadOutcome::Damaged);
-            EXPECT_EQ(r.problem.toStdString(),
-                      "Zeile 370: „3“ – Der eigene Baustoff Nr. 3 steht nicht in der Tabelle der eigenen Baustoffe "
-                      "(sie hält 2).");
-        } else {
-            EXPECT_EQ(r.outcome, ReadOutcome::Loaded);
-            EXPECT_EQ(user.UserMaterialIndex, 3);
-        }
+        EXPECT_EQ(r.outcome, ReadOutcome::Loaded) << material;
+        EXPECT_EQ(user.UserMaterialIndex, 3) << material;
     }
     // No number where one stands, and a file cut inside its fourth line
     // ("6.5" cut to "6."): refused, the open position kept.

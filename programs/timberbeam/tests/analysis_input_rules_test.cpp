@@ -53,11 +53,14 @@ TEST(TimberRowRules, EachKindIsCompletedAndFittedToItsSpan)
         {"trapezoid over the span", {1, 4, 1, 0, 2, 0, 1, 2, 1, 1}, {1, 4, 1, 0, 2, 0, 0, 0, 1, 1}},
         {"point moment about z", {1, 8, 1, 0, 2, 3, 1, 3, 1, 1}, {1, 8, 1, 0, 0, 0, 1, 0, 1, 1}},
         {"partial reaching past the support ends there", {1, 5, 1, 0, 1, 0, 4, 5, 1, 1}, {1, 5, 1, 0, 1, 0, 4, 2, 1, 1}},
-        {"partial starting beyond the span covers it", {1, 5, 1, 0, 1, 0, 7, 5, 1, 1}, {1, 5, 1, 0, 1, 0, 0, 6, 1, 1}},
+        {"partial starting beyond the span starts at 0 and keeps a length that fits", {1, 5, 1, 0, 1, 0, 7, 5, 1, 1},
+         {1, 5, 1, 0, 1, 0, 0, 5, 1, 1}},
+        {"partial starting beyond the span, too long, covers it", {1, 5, 1, 0, 1, 0, 7, 8, 1, 1},
+         {1, 5, 1, 0, 1, 0, 0, 6, 1, 1}},
         {"partial without length covers the span", {1, 5, 1, 0, 1, 0, 2, 0, 1, 1}, {1, 5, 1, 0, 1, 0, 0, 6, 1, 1}},
         {"partial y with signs apart", {1, 10, 2, 0, -1, 0, 1, 2, 1, 1}, {1, 10, 2, 0, 2, 0, 1, 2, 1, 1}},
         {"partial y with one side zero", {1, 10, 0, 0, -1, 0, 1, 2, 1, 1}, {1, 10, 0, 0, -1, 0, 1, 2, 1, 1}},
-        {"point load beyond the span stays at its end", {1, 1, 5, 0, 0, 0, 8, 0, 1, 1}, {1, 1, 5, 0, 0, 0, 6, 0, 1, 1}},
+        {"point load beyond the span starts at 0", {1, 1, 5, 0, 0, 0, 8, 0, 1, 1}, {1, 1, 5, 0, 0, 0, 0, 0, 1, 1}},
         {"span number above the span count", {7, 6, 5, 0, 0, 0, 2, 0, 1, 1}, {3, 6, 5, 0, 0, 0, 2, 0, 1, 1}},
     };
     for (const Case& c : cases) {
@@ -149,11 +152,13 @@ TEST(TimberLoadTransfer, LoadsThatNoLongerFitAreFittedAndCounted)
         EXPECT_GT(out.adjusted, 0);
     }
     {
-        // A clamped span number alone counts for the notice too.
+        // A clamped span number alone does not count for the notice.
         Model m = withSpans({5, 4});
         LoadInput in;
         in.rows = {row({3, 1, 2, 0, 0, 0, 1, 0, 1, 1})};
-        EXPECT_EQ(transferLoadInput(in, m).adjusted, 1);
+        const LoadOutcome out = transferLoadInput(in, m);
+        EXPECT_EQ(out.rows[0].v[1], 2);
+        EXPECT_EQ(out.adjusted, 0);
     }
     {
         // A span shortened from 6 to 4 m under a partial trapezoid at 3 m, 2 m long.
@@ -165,11 +170,12 @@ TEST(TimberLoadTransfer, LoadsThatNoLongerFitAreFittedAndCounted)
         EXPECT_EQ(out.rows[0].v[8], 1);
         EXPECT_EQ(out.adjusted, 1);
         EXPECT_EQ(m.LoadRemarks(2, 1), QStringLiteral("Teil"));
-        // A row taken away takes its remark along.
+        // With no rows left the table and its remarks stay as they were;
+        // the count governs.
         in.rows.clear();
         transferLoadInput(in, m);
         EXPECT_EQ(m.LoadCount, 0);
-        EXPECT_TRUE(m.LoadRemarks(2, 1).isEmpty());
+        EXPECT_EQ(m.LoadRemarks(2, 1), QStringLiteral("Teil"));
     }
     {
         // Rows that fit are not touched.
@@ -193,13 +199,16 @@ TEST(TimberLoadTransfer, CantileverRowsGoWithTheirCantilever)
             m.CantileverLoadTable(i + 1, c + 1) = rows[i][c];
     m.LoadRemarks(3, 2) = QStringLiteral("rechts");
     const LoadOutcome out = transferLoadInput(LoadInput{}, m);
-    // Two rows of the missing left cantilever removed, the partial load cut
-    // at the cantilever's end.
-    ASSERT_EQ(m.CantileverLoadCount, 1);
+    // The two rows of the missing left cantilever move to the right one at
+    // x 0; the partial load at x 1.0, 1.0 long, runs past the 1,5 m and
+    // covers the cantilever from 0. Each counts once.
+    ASSERT_EQ(m.CantileverLoadCount, 3);
     EXPECT_EQ(m.CantileverLoadTable(1, 1), 2);
-    EXPECT_EQ(m.CantileverLoadTable(1, 7), 1.0);
-    EXPECT_EQ(m.CantileverLoadTable(1, 8), 0.5);
-    EXPECT_EQ(m.LoadRemarks(3, 1), QStringLiteral("rechts"));
+    EXPECT_EQ(m.CantileverLoadTable(1, 7), 0);
+    EXPECT_EQ(m.CantileverLoadTable(2, 7), 0);
+    EXPECT_EQ(m.CantileverLoadTable(2, 8), 1.5);
+    EXPECT_EQ(m.CantileverLoadTable(3, 1), 2);
+    EXPECT_EQ(m.LoadRemarks(3, 2), QStringLiteral("rechts"));
     EXPECT_EQ(out.adjusted, 3);
 
     m.RightCantileverLength = 0;

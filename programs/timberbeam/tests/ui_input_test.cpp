@@ -85,9 +85,12 @@ TEST_F(MainWindowTest, RemovingASpanTakesItsLoadsAndKeepsTheOthersOnTheirSpans)
     EXPECT_FALSE(form->Com1[1]->isEnabled());
 }
 
+// Only after Yes; the supports keep their widths and kc,90.
 TEST_F(MainWindowTest, AllSpansRemovedOnlyAfterYes)
 {
     editSpans({4, 5});
+    model.SupportWidths(1) = 20;
+    model.SupportKc90(2) = 1.5;
     form->Toolbar1_ButtonClick(16);
     ASSERT_TRUE(model.AnalysisCurrent);
     messages.expect(QStringLiteral("Sollen wirklich alle Felder gelöscht werden ?"), platform::vbNo);
@@ -97,6 +100,8 @@ TEST_F(MainWindowTest, AllSpansRemovedOnlyAfterYes)
     messages.expect(QStringLiteral("Sollen wirklich alle Felder gelöscht werden ?"), platform::vbYes);
     form->Com1_Click(2);
     EXPECT_EQ(spans(), (std::vector<double>{5}));
+    EXPECT_EQ(model.SupportWidths(1), 20);
+    EXPECT_EQ(model.SupportKc90(2), 1.5);
 }
 
 TEST_F(MainWindowTest, ShortenedSpanFitsItsLoadsWithOneNotice)
@@ -117,7 +122,8 @@ TEST_F(MainWindowTest, EditedRowsFollowTheirKind)
     editSpans({6});
     editLoads({{1, 2, 1, 0, 3, 2, 1.5, 2, 1, 1}, load(1, 5, 1, 4, 5), load(4, 1, 2, 8)});
     EXPECT_EQ(column(5), (std::vector<double>{0, 0, 0}));
-    EXPECT_EQ(column(7), (std::vector<double>{0, 4, 6}));
+    // The point load at x 8 on the 6 m span starts again at 0.
+    EXPECT_EQ(column(7), (std::vector<double>{0, 4, 0}));
     EXPECT_EQ(column(8), (std::vector<double>{0, 2, 0}));
     EXPECT_EQ(column(1), (std::vector<double>{1, 1, 1}));
     // An edit that changes nothing neither transfers nor puts the results out of date.
@@ -249,7 +255,8 @@ TEST_F(MainWindowTest, CantileverEndsAndTheirLoads)
     EXPECT_EQ(model.LeftEndCondition, 2);
     EXPECT_EQ(model.LeftCantileverLength, 2.5);
     EXPECT_TRUE(form->Textbox1[0]->inputenabled());
-    // A row on the left cantilever: it goes when the cantilever goes.
+    // A row on the left cantilever: it moves to the right one, at x 0, when
+    // the left one goes.
     model.CantileverLoadCount = 1;
     model.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
     const double row[10] = {1, 1, 2, 0, 0, 0, 1, 0, 1, 1};
@@ -262,7 +269,9 @@ TEST_F(MainWindowTest, CantileverEndsAndTheirLoads)
     EXPECT_EQ(model.LeftCantileverLength, 0);
     EXPECT_FALSE(form->Textbox1[0]->inputenabled());
     EXPECT_EQ(form->Textbox1[0]->value(), 2.5);
-    EXPECT_EQ(model.CantileverLoadCount, 0);
+    ASSERT_EQ(model.CantileverLoadCount, 1);
+    EXPECT_EQ(model.CantileverLoadTable(1, 1), 2);
+    EXPECT_EQ(model.CantileverLoadTable(1, 7), 0);
 }
 
 TEST_F(MainWindowTest, InputDialogsKeepTheMainWindowDisabledUntilZurueck)
@@ -320,5 +329,7 @@ TEST_F(MainWindowTest, F5OnABeamWideLoadEditsItsRemark)
 
 TEST_F(MainWindowTest, SpanRemovalsLeaveNoLoadOnARemovedSpan)
 {
-    spanRemovalsLeaveNoLoadOnARemovedSpan(QStringLiteral("Die Belastungen wurden an die neuen Abmessungen angepaßt !"));
+    // The loads of the spans removed by "alle Felder entfernen" go to the one
+    // left and fit it: a clamped span number alone brings no notice.
+    spanRemovalsLeaveNoLoadOnARemovedSpan();
 }

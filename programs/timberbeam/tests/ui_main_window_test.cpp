@@ -172,11 +172,15 @@ TEST_F(MainWindowTest, SavedNamesAndTheExtensionCheck)
     }
     writeAll(file(QStringLiteral("y.TB3")), readAll(fixturePath("three_spans.tb3")));
     model.DataSaved = 1;
+    form->Zeichnen1();
+    ASSERT_EQ(model.CurrentGraphic, 1);
     dialogs->answerFile(file(QStringLiteral("y.TB3")));
     messages.expectExactly(QStringLiteral("Datei passt nicht zum Programm!"), QStringLiteral(" Fehler"));
     form->mnuFOpen_Click();
     EXPECT_EQ(form->Tabelle1->Rowcount(), 1);
     EXPECT_EQ(messages.pending(), 0);
+    // The drawing is cleared before the file is looked at.
+    EXPECT_EQ(model.CurrentGraphic, 0);
 }
 
 TEST_F(MainWindowTest, OlderFileWithWindForTheBeamWideQ)
