@@ -69,43 +69,41 @@ int fitSpanLoads(std::vector<LoadRow>& rows, const Model& m)
     return n;
 }
 
-CantileverFit fitCantileverLoads(Model& m)
+int fitCantileverLoads(Model& m)
 {
-    CantileverFit fit;
-    const int before = m.CantileverLoadCount;
-    std::vector<std::array<double, 11>> kept;
-    std::vector<QString> remarks;
-    for (int i = 1; i <= before; ++i) {
-        std::array<double, 11> v{};
-        for (int c = 1; c <= 10; ++c)
-            v[std::size_t(c)] = m.CantileverLoadTable.inRange(i, c) ? m.CantileverLoadTable(i, c) : 0.0;
-        const double l = v[1] == 1 ? m.LeftCantileverLength : v[1] == 2 ? m.RightCantileverLength : 0.0;
-        if (l <= 0) {
-            ++fit.removed;
-            continue;
-        }
-        if (v[7] > l) {
-            v[7] = l;
-            ++fit.adjusted;
-        }
-        if (v[2] == 5 && v[7] + v[8] > l) {
-            v[7] = 0;
-            v[8] = l;
-            ++fit.adjusted;
-        }
-        kept.push_back(v);
-        remarks.push_back(m.LoadRemarks.inRange(3, i) ? m.LoadRemarks(3, i) : QString());
+    const double left = m.LeftCantileverLength, right = m.RightCantileverLength;
+    if (left <= 0 && right <= 0) {
+        const int adjusted = m.CantileverLoadCount > 0 ? 1 : 0;
+        m.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+        m.CantileverLoadCount = 0;
+        return adjusted;
     }
-    const int n = int(kept.size());
-    m.CantileverLoadCount = std::int16_t(n);
-    m.CantileverLoadTable.redim(Bounds{1, std::max(n, 1)}, Bounds{1, 10});
-    for (int i = 1; i <= n; ++i)
-        for (int c = 1; c <= 10; ++c)
-            m.CantileverLoadTable(i, c) = kept[std::size_t(i - 1)][std::size_t(c)];
-    if (fit.removed > 0)
-        for (int i = 1; i <= MaxLoadRows; ++i)
-            m.LoadRemarks(3, i) = i <= n ? remarks[std::size_t(i - 1)] : QString();
-    return fit;
+    int adjusted = 0;
+    for (int i = 1; i <= m.CantileverLoadCount; ++i) {
+        if (!m.CantileverLoadTable.inRange(i, 10))
+            continue;
+        auto v = [&m, i](int c) -> double& { return m.CantileverLoadTable(i, c); };
+        if (v(1) == 1 && left <= 0) {
+            v(1) = 2;
+            v(7) = 0;
+            ++adjusted;
+        } else if (v(1) == 2 && right <= 0) {
+            v(1) = 1;
+            v(7) = 0;
+            ++adjusted;
+        }
+        const double l = v(1) == 1 ? left : right;
+        if (v(7) > l) {
+            v(7) = l;
+            ++adjusted;
+        }
+        if (v(2) == 5 && v(7) + v(8) > l) {
+            v(7) = 0;
+            v(8) = l;
+            ++adjusted;
+        }
+    }
+    return adjusted;
 }
 
 bool hasSnowLoads(const Model& m)

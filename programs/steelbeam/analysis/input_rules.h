@@ -40,14 +40,11 @@ int profileRowFor(int previousRow, int rowCount);
 // spanCount become spanCount without counting. Returns the adjustments.
 int fitSpanLoads(std::vector<LoadRow>& rows, const Model& m);
 
-// The cantilever loads against the cantilevers: a row of a cantilever that
-// no longer exists is removed (never moved to the other one), positions
-// beyond a cantilever's length are pulled back.
-struct CantileverFit {
-    int adjusted = 0;
-    int removed = 0;
-};
-CantileverFit fitCantileverLoads(Model& m);
+// The cantilever loads against the cantilevers: without cantilevers the
+// rows go (one adjustment); a row of a cantilever that no longer exists
+// moves to the other one at x 0; positions beyond a cantilever's length are
+// pulled back. Returns the adjustments.
+int fitCantileverLoads(Model& m);
 
 // A variable value of action 2 (snow) anywhere.
 bool hasSnowLoads(const Model& m);

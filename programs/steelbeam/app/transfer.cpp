@@ -388,11 +388,7 @@ void Form1::TransferLoadInput()
             m.LoadRemarks(2, r) = row.remark;
         }
     }
-    const CantileverFit fit = fitCantileverLoads(m);
-    adjusted += fit.adjusted;
-    if (fit.removed > 0)
-        MsgBox(QStringLiteral("Die Lasten auf dem entfernten Kragarm wurden gelöscht !"),
-               platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));
+    adjusted += fitCantileverLoads(m);
     if (adjusted > 0)
         MsgBox(QStringLiteral("Die Belastungen wurden an die neuen Abmessungen angepaßt !"),
                platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));

@@ -118,18 +118,19 @@ TEST(SteelbeamRules, CantileverLoadFitting)
     struct Case {
         const char* what;
         double left, right;
-        int rows, removed, adjusted;
+        int rows, adjusted;
         double firstSide, firstX;
     };
     // Rows: left point load at 2 m, right partial trapezoid x 0.5 length 1,
-    // right point load at 0.2 m.
+    // right point load at 0.2 m. A row of a missing cantilever moves to the
+    // other one at x 0; without cantilevers the rows go, one adjustment.
     const Case cases[] = {
-        {"both long enough", 3, 2, 3, 0, 0, 1, 2},
-        {"left shortened", 1.5, 2, 3, 0, 1, 1, 1.5},
-        {"right shortened", 3, 1, 3, 0, 1, 1, 2},
-        {"left removed: its load goes", 0, 2, 2, 1, 0, 2, 0.5},
-        {"right removed", 3, 0, 1, 2, 0, 1, 2},
-        {"both removed", 0, 0, 0, 3, 0, 0, 0},
+        {"both long enough", 3, 2, 3, 0, 1, 2},
+        {"left shortened", 1.5, 2, 3, 1, 1, 1.5},
+        {"right shortened: the partial load covers it", 3, 1, 3, 1, 1, 2},
+        {"left removed: its load moves right", 0, 2, 3, 1, 2, 0},
+        {"right removed: both loads move left", 3, 0, 3, 2, 1, 2},
+        {"both removed", 0, 0, 0, 1, 0, 0},
     };
     for (const Case& c : cases) {
         Model m;
@@ -144,27 +145,27 @@ TEST(SteelbeamRules, CantileverLoadFitting)
                 m.CantileverLoadTable(i, k) = table[i - 1][k - 1];
             m.LoadRemarks(3, i) = QString::number(i);
         }
-        const CantileverFit fit = fitCantileverLoads(m);
+        EXPECT_EQ(fitCantileverLoads(m), c.adjusted) << c.what;
         EXPECT_EQ(m.CantileverLoadCount, c.rows) << c.what;
-        EXPECT_EQ(fit.removed, c.removed) << c.what;
-        EXPECT_EQ(fit.adjusted, c.adjusted) << c.what;
         if (c.rows > 0) {
             EXPECT_EQ(m.CantileverLoadTable(1, 1), c.firstSide) << c.what;
             EXPECT_EQ(m.CantileverLoadTable(1, 7), c.firstX) << c.what;
+            EXPECT_EQ(m.LoadRemarks(3, 1), QStringLiteral("1")) << c.what;
         }
     }
-    // The remarks move with their rows.
+    // Right shortened to 1 m: the partial trapezoid at 0.5, 1 long, runs
+    // past its end and covers it from 0.
     Model m;
-    m.RightCantileverLength = 2;
-    m.CantileverLoadCount = 2;
-    m.CantileverLoadTable.redim(Bounds{1, 2}, Bounds{1, 10});
-    m.CantileverLoadTable(1, 1) = 1;
-    m.CantileverLoadTable(2, 1) = 2;
-    m.LoadRemarks(3, 1) = QStringLiteral("links");
-    m.LoadRemarks(3, 2) = QStringLiteral("rechts");
-    fitCantileverLoads(m);
-    EXPECT_EQ(m.LoadRemarks(3, 1), QStringLiteral("rechts"));
-    EXPECT_EQ(m.LoadRemarks(3, 2), QString());
+    m.LeftCantileverLength = 3;
+    m.RightCantileverLength = 1;
+    m.CantileverLoadCount = 1;
+    m.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+    const double partial[10] = {2, 5, 1, 1, 2, 2, 0.5, 1, 1, 1};
+    for (int k = 1; k <= 10; ++k)
+        m.CantileverLoadTable(1, k) = partial[k - 1];
+    EXPECT_EQ(fitCantileverLoads(m), 1);
+    EXPECT_EQ(m.CantileverLoadTable(1, 7), 0);
+    EXPECT_EQ(m.CantileverLoadTable(1, 8), 1);
 }
 
 TEST(SteelbeamRules, SnowLoads)

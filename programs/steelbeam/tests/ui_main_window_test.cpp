@@ -244,7 +244,9 @@ TEST_F(MainWindowTest, RemovingASpanTakesItsLoadsAndKeepsTheOthersOnTheirSpans)
     EXPECT_EQ(messages.pending(), 0);
 }
 
-TEST_F(MainWindowTest, RemovedCantileverTakesItsLoads)
+// The loads of a removed cantilever move to the other one at x 0, with the
+// one notice of the fitting.
+TEST_F(MainWindowTest, RemovedCantileverHandsItsLoadsToTheOther)
 {
     form->Option1[2]->setValue(true);
     form->Option2[2]->setValue(true);
@@ -252,13 +254,16 @@ TEST_F(MainWindowTest, RemovedCantileverTakesItsLoads)
     model.CantileverLoadTable.redim(Bounds{1, 2}, Bounds{1, 10});
     model.CantileverLoadTable(1, 1) = 1;
     model.CantileverLoadTable(1, 3) = 5;
+    model.CantileverLoadTable(1, 7) = 0.5;
     model.CantileverLoadTable(2, 1) = 2;
     model.CantileverLoadTable(2, 3) = 7;
-    messages.expect(QStringLiteral("Die Lasten auf dem entfernten Kragarm wurden gelöscht !"));
+    messages.expect(QStringLiteral("Die Belastungen wurden an die neuen Abmessungen angepaßt !"));
     form->Option1[0]->setValue(true);
-    ASSERT_EQ(model.CantileverLoadCount, 1);
-    EXPECT_EQ(model.CantileverLoadTable(1, 1), 2); // the right one's, never the left one moved over
-    EXPECT_EQ(model.CantileverLoadTable(1, 3), 7);
+    ASSERT_EQ(model.CantileverLoadCount, 2);
+    EXPECT_EQ(model.CantileverLoadTable(1, 1), 2);
+    EXPECT_EQ(model.CantileverLoadTable(1, 3), 5);
+    EXPECT_EQ(model.CantileverLoadTable(1, 7), 0);
+    EXPECT_EQ(model.CantileverLoadTable(2, 3), 7);
     EXPECT_EQ(messages.pending(), 0);
 }
 

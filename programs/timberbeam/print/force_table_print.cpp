@@ -32,10 +32,12 @@ constexpr double kValueX[] = {23, 43, 62, 77, 92, 107, 122, 137, 152, 167};
 
 void Form22::Druck()
 {
+    // The table is printed whatever the user did in the set-up: after Cancel
+    // on the printer that was current before.
     platform::PrintSetup setup;
     setup.PD_PrintSetup = true;
     setup.ShowPrinter(nullptr);
-    if (setup.Cancelled() || !platform::Printer::instance().available())
+    if (!platform::Printer::instance().available())
         return;
     printTable(platform::Printer::instance());
 }

@@ -201,15 +201,19 @@ TEST_F(ForceTables, PrintThroughTheSettingsToPdf)
 {
     ASSERT_NE(f, nullptr);
     const QString pdf = file(QStringLiteral("schnittgroessen.pdf"));
+    // Cancelled: printed on the printer that was current before.
+    const QString before = file(QStringLiteral("vorher.pdf"));
+    platform::Printer::instance().setOutputPdf(before);
     bool asked = false;
     platform::setPrintSetupHook([&](platform::PrintSetupChoice& c) {
         asked = true;
         c.pdfFile = pdf;
-        return false; // cancelled: nothing is printed
+        return false;
     });
     f->Druck();
     EXPECT_TRUE(asked);
     EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(platform::isWholePdf(readAll(before)));
 
     platform::setPrintSetupHook([&](platform::PrintSetupChoice& c) {
         c.pdfFile = pdf;
