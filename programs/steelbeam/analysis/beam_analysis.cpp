@@ -1,7 +1,6 @@
 #include "programs/steelbeam/analysis/beam_analysis.h"
 
 #include "common/core/partial_factors.h"
-#include "families/beam/analysis/span_slope.h"
 
 #include <algorithm>
 #include <cmath>
@@ -964,10 +963,14 @@ void ComputeDeflectionLine(Model& m)
         const double ls = m.spanLength(span);
         for (int k = 1; k <= p; ++k) {
             const LoadCase& lc = r.LoadCases.at(k);
-            // The span's exact end slope, the free end lying outside the span.
-            const double slope = beams::spanEndSlope(lc, span, ls, r.SpanMoments(0, span, k),
-                                                      r.SpanMoments(PointCount, span, k), side);
-            const double phi = (side == 1 ? slope : -slope) / ei;
+            // The span's end rotation: the difference quotient of its
+            // deflection line over the interval at the support.
+            const double h = ls / PointCount;
+            double phi = 0;
+            if (h > 0)
+                phi = side == 1
+                    ? (r.SpanDeflections(1, k, span) - r.SpanDeflections(0, k, span)) / 100 / h
+                    : -(r.SpanDeflections(PointCount, k, span) - r.SpanDeflections(PointCount - 1, k, span)) / 100 / h;
             std::vector<CaseLoad> loads;
             if (lc.beamLoad != 0)
                 loads.push_back(CaseLoad{side, 2, 0, l, lc.beamLoad, lc.beamLoad});

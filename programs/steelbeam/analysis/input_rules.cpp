@@ -20,11 +20,6 @@ int gradeForYieldStrength(int fy)
     return fy == 240 ? 1 : fy == 360 ? 2 : 3;
 }
 
-bool ownKindElasticOnly(int kind)
-{
-    return kind == 2 || kind == 3 || kind == 7 || kind == 8 || kind == 9;
-}
-
 SeriesOptions seriesOptions(int series, int kind)
 {
     SeriesOptions o;
@@ -35,8 +30,8 @@ SeriesOptions seriesOptions(int series, int kind)
         o.forceElastic = true;
         o.plasticOffered = false;
     } else if (series == OwnProfileSeries) {
+        // Elastic first, the plastic method offered again for every kind.
         o.forceElastic = true;
-        o.plasticOffered = !ownKindElasticOnly(kind);
         o.weldedOffered = true;
     } else if (series == TaperedISeries) {
         o.forceElastic = true;

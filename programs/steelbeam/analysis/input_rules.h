@@ -27,9 +27,6 @@ struct SeriesOptions {
     bool weldedOffered = false;  // "geschweißtes Profil" enabled
 };
 SeriesOptions seriesOptions(int series, int ownProfileKind);
-// Own-profile kinds that are not doubly symmetric I sections check
-// elastically only, like their shape's series.
-bool ownKindElasticOnly(int kind);
 
 // Row of the profile list after a series change: the previous row, or the
 // last row when the new series is shorter.

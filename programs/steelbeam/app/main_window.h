@@ -194,7 +194,6 @@ private:
     void fillLoadTable();
     void setInputDefaults();
     void fillControls();
-    double otherModulus() const;
     void fillProfileList(int series);
     void profileChosen(bool seriesChanged);
     bool beamLoaded();
@@ -223,9 +222,6 @@ private:
         double left, top, width;
     };
     std::vector<DesignPlace> unrecorded_;
-    // fyk of the other material as last entered, shown again when it is
-    // chosen after a grade.
-    double otherYieldStrength_ = 240;
     // A grade option the transfer selects itself does not transfer again.
     bool selectingGrade_ = false;
     int rebuilding_ = 0;

@@ -103,9 +103,8 @@ void Form1::ClearGraphic(int mode)
 {
     if (mode != 1)
         return;
-    // The panel of the graphics' notes rests on the program's line.
     if (statusBar()->panelCount() >= 2)
-        statusBar()->setPanelText(2, QStringLiteral("  Steelva - DIN 18800"));
+        statusBar()->setPanelText(2, QString());
     m_.CurrentGraphic = 0;
     if (Picture1)
         Picture1->Cls();

@@ -41,12 +41,6 @@ constexpr double GradeElasticModulus = 21000;
 
 } // namespace
 
-// The modulus of the other material as last entered; 20000 when none is.
-double Form1::otherModulus() const
-{
-    return m_.OtherMaterialModulus != 0 ? m_.OtherMaterialModulus : 20000;
-}
-
 void Form1::setUpLoadTable()
 {
     beams::setUpLoadTable(Tabelle2, MaxLoadRows, ActionTypeCount, beams::loadKindNames());
@@ -81,9 +75,7 @@ void Form1::setInputDefaults()
     Check11->setValue(0);
     Textbox4->setEnabled(false);
     Textbox5->setValue(240);
-    otherYieldStrength_ = 240;
-    // Greyed, the box shows the modulus that S235 is calculated with.
-    Textbox6->setValue(GradeElasticModulus);
+    Textbox6->setValue(20000);
     Textbox5->setInputenabled(false);
     Textbox6->setInputenabled(false);
     Option2[3]->setValue(true);
@@ -160,8 +152,7 @@ void Form1::fillControls()
     Textbox4->setText(m_.OtherMaterialName);
     Textbox5->setValue(m_.YieldStrength != 0 ? m_.YieldStrength : 240);
     const bool other = m_.SteelGrade == 3;
-    otherYieldStrength_ = other ? Textbox5->value() : 240;
-    Textbox6->setValue(other ? otherModulus() : GradeElasticModulus);
+    Textbox6->setValue(m_.ElasticModulus != 0 ? m_.ElasticModulus : 20000);
     Option2[3 + std::clamp<int>(m_.SteelGrade, 1, 3) - 1]->setValue(true);
     Textbox4->setEnabled(other);
     Textbox5->setInputenabled(other);
@@ -207,22 +198,13 @@ void Form1::TransferSystemInput()
     if (Option2[3]->Value() || Option2[4]->Value()) {
         m.SteelGrade = Option2[3]->Value() ? 1 : 2;
         m.YieldStrength = m.SteelGrade == 1 ? 240 : 360;
-        if (Textbox5->inputenabled())
-            otherYieldStrength_ = Textbox5->value();
-        Textbox5->setValue(m.YieldStrength);
+        // The greyed boxes keep what they show; the grade computes with its own.
         Textbox4->setEnabled(false);
         Textbox5->setInputenabled(false);
         Textbox6->setInputenabled(false);
         m.ElasticModulus = GradeElasticModulus;
-        Textbox6->setValue(GradeElasticModulus);
     }
     auto otherMaterial = [&] {
-        // Coming from a grade the boxes showed the grade's values: the other
-        // material gets its own back.
-        if (!Textbox5->inputenabled())
-            Textbox5->setValue(otherYieldStrength_);
-        if (!Textbox6->inputenabled())
-            Textbox6->setValue(otherModulus());
         m.SteelGrade = 3;
         m.OtherMaterialName = Textbox4->text();
         m.YieldStrength = Textbox5->value();
@@ -239,7 +221,6 @@ void Form1::TransferSystemInput()
     const int series = ComboProfile->ListIndex() + 1;
     const int row = ComboProfile2->ListIndex() + 1;
     const int kind = series == OwnProfileSeries ? int(ProfileTable.number(OwnProfileSeries, 2, row)) : 0;
-    const SeriesOptions offered = seriesOptions(series, kind);
     // 3, 4: the boxes of the stress method.
     if (Option3[1]->Value()) {
         Check4->setEnabled(false);
@@ -247,7 +228,9 @@ void Form1::TransferSystemInput()
         Check5->setEnabled(false);
         Check6->setEnabled(false);
     } else {
-        if (offered.alphaPlOffered) {
+        // Series 1 to 11 and the own profiles; every other series leaves
+        // the box as it is.
+        if (series <= 11 || series == OwnProfileSeries) {
             Check4->setEnabled(true);
             Label3->setEnabled(true);
         }
@@ -299,10 +282,7 @@ void Form1::TransferSystemInput()
             m.SteelGrade = std::int16_t(grade);
             m.YieldStrength = grade == 1 ? 240 : 360;
             m.ElasticModulus = GradeElasticModulus;
-            if (Textbox5->inputenabled())
-                otherYieldStrength_ = Textbox5->value();
             Textbox5->setValue(m.YieldStrength);
-            Textbox6->setValue(GradeElasticModulus);
             Textbox4->setEnabled(false);
             Textbox5->setInputenabled(false);
             Textbox6->setInputenabled(false);
@@ -420,9 +400,8 @@ void Form1::writeLoadRows(const std::vector<LoadRow>& rows)
 
 void Form1::LoadProfileTables()
 {
-    QStringList problems;
-    ProfileTable = steelbeam::LoadProfileTables(platform::Context::instance().programFolder(), &problems);
-    common::showUnreadProfileTables(problems);
+    // A table that cannot be read leaves its series one empty row, without a word.
+    ProfileTable = steelbeam::LoadProfileTables(platform::Context::instance().programFolder());
     const bool suppress = SuppressInputEvents;
     SuppressInputEvents = true;
     ComboProfile->Clear();
@@ -454,12 +433,8 @@ void Form1::ProfilTabelle()
     fillProfileList(series);
     // A row beyond the new series' end chooses its last row.
     m_.SelectedProfileIndex = std::int16_t(profileRowFor(m_.SelectedProfileIndex, ProfileTable.count(series)));
-    {
-        const bool suppress = SuppressInputEvents;
-        SuppressInputEvents = true;
-        ComboProfile2->setListIndex(m_.SelectedProfileIndex - 1);
-        SuppressInputEvents = suppress;
-    }
+    // The selection runs the profile choice, as the user's does.
+    ComboProfile2->setListIndex(m_.SelectedProfileIndex - 1);
     if (SuppressInputEvents)
         return;
     const int row = ComboProfile2->ListIndex() + 1;

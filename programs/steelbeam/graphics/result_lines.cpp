@@ -333,20 +333,18 @@ std::function<void(platform::Canvas&)> stressTitle(const char* letter, const cha
     };
 }
 
-// Label "max. v" of a single-line graphic above its peak, with the check it
-// belongs to where the graphic shows one check beside another.
-std::function<void(platform::Canvas&, double, double)> peakLabel(double v, double x, platform::ColorValue col,
-                                                                  const QString& check = QString())
+// Label "max. v" of a single-line graphic above its peak.
+std::function<void(platform::Canvas&, double, double)> peakLabel(double v, double x, platform::ColorValue col)
 {
     return [=](platform::Canvas& c, double xs, double vs) {
         c.setForeColor(col);
-        text(c, 500 + xs * x - 300, Axis + vs * v + 200, QStringLiteral("max. ") + fmt(v, "0.00") + check);
+        text(c, 500 + xs * x - 300, Axis + vs * v + 200, QStringLiteral("max. ") + fmt(v, "0.00"));
     };
 }
 
 // A graphic of one line above the axis (τ, σv, η): closed at the
 // cantilevers' supports, its peak labelled.
-LineGraphic singleLine(int code, double peak, double peakX, MemberValue line, const QString& check = QString())
+LineGraphic singleLine(int code, double peak, double peakX, MemberValue line)
 {
     LineGraphic g;
     g.code = code;
@@ -354,7 +352,7 @@ LineGraphic singleLine(int code, double peak, double peakX, MemberValue line, co
     g.sign = 1;
     g.closingLines = true;
     g.lines.push_back({std::move(line), kBlue});
-    g.labels = peakLabel(peak, peakX, kBlue, check);
+    g.labels = peakLabel(peak, peakX, kBlue);
     return g;
 }
 
@@ -494,8 +492,7 @@ void Zeichnen9(platform::Canvas& c, Model& m)
     const AnalysisResults& r = m.Results;
     // The line is the stress check's; the buckling result stands in the title.
     LineGraphic g = singleLine(9, d.StressUtilizationMax, d.StressUtilizationMaxX,
-                               [&d](int k, int mem) { return d.StressUtilization(k, mem); },
-                               QStringLiteral(" (Spannungsnachweis)"));
+                               [&d](int k, int mem) { return d.StressUtilization(k, mem); });
     g.keepZeroPeak = true;
     g.girderNoteX = 8500;
     const bool plastic = m.StressMethod != 1;

@@ -17,7 +17,6 @@ using common::valueOr0;
 
 namespace {
 
-constexpr double FooterTop = 272; // nothing of a block may reach below this
 constexpr double EndLimit = 240;
 
 double sgn(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
@@ -201,19 +200,6 @@ Line deflection(const Model& m, int k)
     };
 }
 
-// How far below its top a block's lowest line or label may reach [mm],
-// the label's own height not counted.
-double reachBelowTop(int box)
-{
-    switch (box) {
-    case MdBox:
-    case VdBox: return 41 + 25 + 3;
-    case FBox: return 41 + 15 + 2;
-    case SigmaBox: return 41 + 25 + 1;
-    default: return 41 + 1; // upward lines: the support marks
-    }
-}
-
 double ownLimit(int box)
 {
     switch (box) {
@@ -232,13 +218,9 @@ bool anyTicked(const SteelPrintout& p, std::initializer_list<int> boxes)
 
 } // namespace
 
-double diagramEntryLimit(platform::Canvas& c, int box)
+double diagramEntryLimit(int box)
 {
-    const platform::FontSpec keep = c.Font();
-    setFont(c, 8);
-    const double labelHeight = c.TextHeight(QStringLiteral("0,00"));
-    c.setFont(keep);
-    return std::min(ownLimit(box), FooterTop - reachBelowTop(box) - labelHeight);
+    return ownLimit(box);
 }
 
 void PrintMomentDiagram(SteelPrintout& p)
@@ -246,7 +228,7 @@ void PrintMomentDiagram(SteelPrintout& p)
     const Model& m = p.m;
     const AnalysisResults& r = m.Results;
     Block b(p);
-    b.begin(diagramEntryLimit(p.c, MdBox), r.MaxAbsDesignMoment, 25, true);
+    b.begin(diagramEntryLimit(MdBox), r.MaxAbsDesignMoment, 25, true);
     for (int k : {1, 2})
         b.polyline(moment(m, k), 2, false);
     for (int k : {1, 2})
@@ -280,7 +262,7 @@ void PrintShearDiagram(SteelPrintout& p)
     const Model& m = p.m;
     const AnalysisResults& r = m.Results;
     Block b(p);
-    b.begin(diagramEntryLimit(p.c, VdBox), r.MaxAbsDesignShear, 25, false);
+    b.begin(diagramEntryLimit(VdBox), r.MaxAbsDesignShear, 25, false);
     for (int k : {1, 2})
         b.polyline(shear(m, k), 2, true);
     for (int k : {1, 2})
@@ -302,7 +284,7 @@ void PrintDeflectionDiagram(SteelPrintout& p)
     const AnalysisResults& r = m.Results;
     platform::Canvas& c = p.c;
     Block b(p);
-    b.begin(diagramEntryLimit(c, FBox), r.MaxAbsDeflection, 15, true);
+    b.begin(diagramEntryLimit(FBox), r.MaxAbsDeflection, 15, true);
     for (int k : {2, 1}) {
         const Line v = deflection(m, k);
         c.setDrawWidth(1);
@@ -357,7 +339,7 @@ void PrintSigmaDiagram(SteelPrintout& p)
     const DesignResults& d = m.Design;
     platform::Canvas& c = p.c;
     Block b(p);
-    b.begin(diagramEntryLimit(c, SigmaBox), d.MaxAbsNormalStress, 25, true);
+    b.begin(diagramEntryLimit(SigmaBox), d.MaxAbsNormalStress, 25, true);
     auto line = [&m](int k) -> Line {
         return [&m, k](int pt, int member) { return valueOr0(m.Design.NormalStressLine, pt, k, member); };
     };
@@ -384,7 +366,7 @@ void upwardBlock(SteelPrintout& p, int box, double scale, const common::Array<do
                  double maxX, double height, bool endCheck, const std::function<void(Block&)>& titled)
 {
     Block b(p);
-    b.begin(diagramEntryLimit(p.c, box), scale, 25, false);
+    b.begin(diagramEntryLimit(box), scale, 25, false);
     const Line v = [&values](int pt, int member) { return valueOr0(values, pt, member); };
     b.polyline(v, 2, true);
     b.hatch(v);

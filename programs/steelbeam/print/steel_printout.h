@@ -82,9 +82,9 @@ void PrintSigmaVDiagram(SteelPrintout& p);
 void PrintEtaDiagram(SteelPrintout& p);
 void PrintPositionRemarks(SteelPrintout& p);
 
-// Where a diagram block must begin on a new page: the block's own limit,
-// or earlier when its lowest line or label would reach into the footer.
-double diagramEntryLimit(platform::Canvas& c, int box);
+// Where a diagram block must begin on a new page: 205 mm for Md, Vd and
+// sigma, 222 for f, 220 for tau, sigma,v and eta.
+double diagramEntryLimit(int box);
 
 // The whole run from the first page to the end of the document. False when
 // it was stopped or failed; the document is discarded then.

@@ -386,16 +386,22 @@ TEST(SteelbeamEnvelopes, SnowOptions)
 }
 
 // A cantilever l under q: f = q l⁴ / (8 E I), plus the turn of the span at
-// the support, the exact slope of its elastic line: θ = M L / (3 E I) with
-// M = q l² / 2 and the far end pinned. Spans of 5 and 6 m with the far end
-// fixed, by slope-deflection (k_i = 2EI/L_i): k1 (2 θA + θB) + q l² / 2 = 0,
-// k1 (2 θB + θA) + 2 k2 θB = 0, the tip at -θA l + q l⁴ / 8EI = 0.572663 cm.
+// the support, taken as the difference quotient of the span's deflection
+// line over its first five-hundredth h = L/500. With M = q l² / 2 and the
+// far end pinned, w(x) = M x (L - x)(2L - x) / (6 E I L), so the quotient
+// is w(h)/h = M L / (6 E I) (2 - 3/500 + 1/500²). Spans of 5 and 6 m with
+// the far end fixed, by slope-deflection (k_i = 2EI/L_i): k1 (2 θA + θB) +
+// q l² / 2 = 0, k1 (2 θB + θA) + 2 k2 θB = 0; span 1's elastic line between
+// them gives w(h)/h = θA (1 - η)² - θB η (1 - η), η = 1/500, and the tip at
+// -w(h)/h · l + q l⁴ / 8EI = 0.571194 cm.
 TEST(SteelbeamDeflection, CantileverAndEdgeCases)
 {
     const double q = 3, l = 2, L = 5;
     const double ei = 21000 * 1943.17 / 10000;
-    const double f = (q * std::pow(l, 4) / (8 * ei) + q * l * l / 2 * L / (3 * ei) * l) * 100;
-    for (const auto& [right, tip] : {std::pair{-1.0, f}, std::pair{6.0, 0.5726632023}}) {
+    const double eta = 1.0 / 500;
+    const double theta = q * l * l / 2 * L / (6 * ei) * (2 - 3 * eta + eta * eta);
+    const double f = (q * std::pow(l, 4) / (8 * ei) + theta * l) * 100;
+    for (const auto& [right, tip] : {std::pair{-1.0, f}, std::pair{6.0, 0.5711940891}}) {
         Model m = right > 0 ? beam({L, right}, 2, 1, l) : beam({L}, 2, 0, l);
         setCantileverLoads(m, {{1, 2, q, 0, q, 0, 0, l, 1, 1}});
         analyse(m);

@@ -63,10 +63,10 @@ TEST(SteelbeamRules, OptionsBySeries)
         {17, 0, false, true, false, false, false}, {22, 0, false, true, false, false, false},
         {23, 0, true, false, false, false, false}, {28, 0, true, false, false, false, false},
         {29, 1, true, true, true, false, true},    {29, 4, true, true, false, false, true},
-        // Own angles, channels, tees, Z and free shapes check elastically only.
-        {29, 2, true, false, false, false, true},  {29, 3, true, false, false, false, true},
-        {29, 7, true, false, false, false, true},  {29, 8, true, false, false, false, true},
-        {29, 9, true, false, false, false, true},  {30, 0, true, true, true, false, false},
+        // Every own profile starts elastic with the plastic method offered.
+        {29, 2, true, true, false, false, true},   {29, 3, true, true, false, false, true},
+        {29, 7, true, true, false, false, true},   {29, 8, true, true, false, false, true},
+        {29, 9, true, true, false, false, true},   {30, 0, true, true, true, false, false},
     };
     for (const Case& c : cases) {
         const SeriesOptions o = seriesOptions(c.series, c.kind);

@@ -266,8 +266,9 @@ TEST_F(ResultLines, UtilisationOfTheIpeSpan)
     expectText(ltb, 4500, 850);
     EXPECT_TRUE(text(QString::fromUtf8(ltb))->font.bold);
     EXPECT_EQ(c.findText(QStringLiteral("Kragarm")), nullptr);
-    // The line's peak names its check beside the failing buckling result.
-    EXPECT_NE(text(QStringLiteral("max. 0,55 (Spannungsnachweis)")), nullptr);
+    // The line's peak label is "max. " and the peak alone.
+    EXPECT_NE(text(QStringLiteral("max. 0,55")), nullptr);
+    EXPECT_EQ(c.findText(QStringLiteral("Spannungsnachweis")), nullptr);
     // The peak 0.553 stays under the limit: no limit line.
     for (const RecordedPrimitive& p : c.primitives())
         EXPECT_FALSE(p.kind == RecordedPrimitive::Kind::Line && p.drawStyle == platform::vbDot);

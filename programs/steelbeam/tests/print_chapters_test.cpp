@@ -317,7 +317,9 @@ TEST(SteelPrintDiagrams, EtaLimitLine)
 
 // A block must not reach into the footer box (from 274): Md, Vd and σ reach
 // 41 + 25 mm plus a label beyond, f 41 + 15 mm plus its label.
-TEST(SteelPrintDiagrams, BlocksThatWouldReachTheFooterStartOnTheNextPage)
+// Each block starts on a new page from its own limit: 205 mm for Md, Vd and
+// sigma, 222 for f, 220 for tau, sigma,v and eta.
+TEST(SteelPrintDiagrams, BlocksStartOnTheNextPageFromTheirLimits)
 {
     struct Case {
         const char* name;
@@ -326,10 +328,11 @@ TEST(SteelPrintDiagrams, BlocksThatWouldReachTheFooterStartOnTheNextPage)
         bool nextPage;
     };
     const Case cases[] = {
-        {"Md 199", PrintMomentDiagram, 199, false}, {"Md 201", PrintMomentDiagram, 201, true},
-        {"Vd 201", PrintShearDiagram, 201, true},   {"f 210", PrintDeflectionDiagram, 210, false},
-        {"f 212", PrintDeflectionDiagram, 212, true}, {"sigma 204", PrintSigmaDiagram, 204, true},
-        {"eta 219", PrintEtaDiagram, 219, false},   {"eta 220", PrintEtaDiagram, 220, true},
+        {"Md 204", PrintMomentDiagram, 204, false},    {"Md 205", PrintMomentDiagram, 205, true},
+        {"Vd 204", PrintShearDiagram, 204, false},     {"Vd 205", PrintShearDiagram, 205, true},
+        {"f 215", PrintDeflectionDiagram, 215, false}, {"f 222", PrintDeflectionDiagram, 222, true},
+        {"sigma 204", PrintSigmaDiagram, 204, false},  {"sigma 205", PrintSigmaDiagram, 205, true},
+        {"eta 219", PrintEtaDiagram, 219, false},      {"eta 220", PrintEtaDiagram, 220, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

@@ -162,7 +162,8 @@ TEST_F(OwnProfiles, GradeAndOptionsFromTheProfile)
         int grade;
         bool plastic, alphaPl;
     };
-    const Case cases[] = {{1, 1, true, true}, {2, 3, false, false}, {3, 2, false, false}};
+    // "elastisch - plastisch" stays offered for every own profile.
+    const Case cases[] = {{1, 1, true, true}, {2, 3, true, false}, {3, 2, true, false}};
     form->Option2[5]->setValue(true); // "anderes Material:" before
     form->ComboProfile->setListIndex(OwnProfileSeries - 1);
     for (const Case& c : cases) {
@@ -179,6 +180,19 @@ TEST_F(OwnProfiles, GradeAndOptionsFromTheProfile)
     }
     EXPECT_EQ(form->Textbox5->value(), 360);
     EXPECT_FALSE(form->Textbox5->inputenabled());
+}
+
+// The alpha* box of the tapered I series: the profile choice offers it, the
+// plastic method takes it away, and back to the elastic one it stays off.
+TEST_F(MainWindowTest, TaperedISeriesKeepsItsAlphaBoxOffAfterThePlasticMethod)
+{
+    form->ComboProfile->setListIndex(TaperedISeries - 1);
+    EXPECT_TRUE(form->Check4->isEnabled());
+    form->Option3[1]->setValue(true);
+    EXPECT_FALSE(form->Check4->isEnabled());
+    form->Option3[0]->setValue(true);
+    EXPECT_FALSE(form->Check4->isEnabled());
+    EXPECT_FALSE(form->Label3->isEnabled());
 }
 
 // The concrete beam's dialogs on the steel beam's values.

@@ -80,9 +80,11 @@ double combinationKmod(const Model& m, const KmodValues& k, int c)
     return v;
 }
 
-double combinationGammaM(const Model& m, int c)
+// DIN 1052: 1.3 in the fundamental combinations, 1.0 in the accidental ones
+// (6 to 9), whatever the input box holds.
+double combinationGammaM(const Model&, int c)
 {
-    return c >= 6 && c <= 9 ? 1.0 : m.MaterialFactor;
+    return c >= 6 && c <= 9 ? 1.0 : 1.3;
 }
 
 double tiltingFactor(const Model& m, double b, double h, double* slenderness)

@@ -1,6 +1,5 @@
 #include "programs/timberbeam/design/deflections.h"
 #include "programs/timberbeam/design/checks.h"
-#include "families/beam/analysis/span_slope.h"
 
 #include <algorithm>
 #include <cmath>
@@ -270,12 +269,16 @@ void ComputeDeflectionLine(Model& m)
             const double EI = stiffness(m, k);
             if (!(EI > 0))
                 continue;
-            // The end rotation of the adjoining span from its exact end slope.
+            // The end rotation of the adjoining span: the difference quotient
+            // of its deflection line over the interval at the support.
             double EItheta = 0;
-            if (L > 0 && r.SpanMoments.inRange(PointCount, s, lc)) {
-                const double slope = beams::spanEndSlope(c, s, L, r.SpanMoments(0, s, lc),
-                                                          r.SpanMoments(PointCount, s, lc), side);
-                EItheta = side == 1 ? slope : -slope;
+            if (L > 0 && r.SpanDeflections.inRange(PointCount, k, s)) {
+                const double h = L / PointCount;
+                EItheta = side == 1
+                    ? EI / 100 * (double(r.SpanDeflections(1, k, s)) - double(r.SpanDeflections(0, k, s))) / h
+                    : -EI / 100
+                        * (double(r.SpanDeflections(PointCount, k, s)) - double(r.SpanDeflections(PointCount - 1, k, s)))
+                        / h;
             }
             for (int i = 0; i <= PointCount; ++i) {
                 const double x = i * Lc / PointCount;

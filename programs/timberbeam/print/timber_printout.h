@@ -75,10 +75,8 @@ void PrintMomentLimitLines(TimberPrintout& p);
 void PrintShearLimitLines(TimberPrintout& p);
 void PrintFinalDeflectionLines(TimberPrintout& p);
 
-// A moment or shear block begins on a new page from here: its lowest labels
-// reach 76 mm below its top, and the footer box begins at 274 mm. The
-// flatter deflection block keeps 205.
-inline constexpr double LimitLineBlockLimit = 200;
+// A moment, shear or deflection block begins on a new page from here.
+inline constexpr double LimitLineBlockLimit = 205;
 inline constexpr double DeflectionBlockLimit = 205;
 void PrintRemarks(TimberPrintout& p);
 

@@ -252,14 +252,18 @@ TEST_F(Checks, KmodCountsOnlyActionsEnteringTheCombination)
     EXPECT_EQ(combinationKmod(w, k, 2), 0.6);
 }
 
-TEST_F(Checks, GammaMOfTheInputInTheFundamentalCombinations)
+TEST_F(Checks, GammaMIsOnePointThreeInTheFundamentalCombinations)
 {
-    // M 8,7 kNm, gamma M 1,5: 870 / 1152 / (2,4 x 0,8 / 1,5) = 0,590.
+    // M 8,7 kNm with 1,5 in the gamma M box: 870 / 1152 / (2,4 x 0,8 / 1,3)
+    // = 0,511, the box value kept.
     Model m = referenceBeam();
     m.MaterialFactor = 1.5;
     analyseAndDesign(m);
-    EXPECT_NEAR(m.Design.EtaBending, 870.0 / 1152 / (2.4 * 0.8 / 1.5), 1e-4);
+    EXPECT_NEAR(m.Design.EtaBending, 870.0 / 1152 / (2.4 * 0.8 / 1.3), 1e-4);
+    EXPECT_NEAR(m.Design.EtaBending, 0.5113, 1e-4);
     EXPECT_EQ(m.MaterialFactor, 1.5);
+    EXPECT_EQ(combinationGammaM(m, 1), 1.3);
+    EXPECT_EQ(combinationGammaM(m, 10), 1.3);
     EXPECT_EQ(combinationGammaM(m, 7), 1.0);
 }
 

@@ -154,8 +154,10 @@ TEST(DeflectionLines, TwoSpansAgainstTheThreeMomentSolution)
 TEST(DeflectionLines, CantileverTipWithTheRotationOfItsSpan)
 {
     // Left cantilever 1,5 m with g 2 kN/m on it alone, span 4 m: the root
-    // moment -g Lc² / 2 turns the span end by L M / 3 EI, so the tip sinks
-    // by g Lc⁴ / 8 EI + g Lc³ L / 6 EI.
+    // moment M = -g Lc² / 2 turns the span end; the turn is the difference
+    // quotient of the span's line w = M x (L - x)(2L - x) / 6 EI L over its
+    // first L/500, M L / 6 EI (2 - 3/500 + 1/500²), so the tip sinks by
+    // g Lc⁴ / 8 EI + g Lc³ L / 12 EI (2 - 3/500 + 1/500²).
     Model m = beam({4});
     m.LeftEndCondition = 2;
     m.LeftCantileverLength = 1.5;
@@ -166,7 +168,8 @@ TEST(DeflectionLines, CantileverTipWithTheRotationOfItsSpan)
         m.CantileverLoadTable(1, c) = row[c - 1];
     analyse(m);
     const double g = 2, Lc = 1.5, L = 4;
-    const double own = g * std::pow(Lc, 4) / 8, turned = g * std::pow(Lc, 3) * L / 6;
+    const double eta = 1.0 / 500;
+    const double own = g * std::pow(Lc, 4) / 8, turned = g * std::pow(Lc, 3) * L / 12 * (2 - 3 * eta + eta * eta);
     const auto& r = m.Results;
     EXPECT_NEAR(r.CantileverDeflections(0, m.LoadCaseCount, 1), 100 * (own + turned) / EI, 1e-4 * 100 * (own + turned) / EI);
     // The span rises: at midspan -M L² / 16 EI with M = g Lc² / 2.
