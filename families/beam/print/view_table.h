@@ -57,8 +57,6 @@ public:
     int start(int column) const;
     // How many characters the widest line of the table takes at most.
     int width() const { return width_; }
-    // Underscores of `size` points that rule off the table's width.
-    int ruleLength(double size = 7) const { return int(std::ceil(width_ * bodySize_ / size)); }
 
 private:
     struct Extent {

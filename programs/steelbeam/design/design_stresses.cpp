@@ -255,8 +255,7 @@ void CheckWidthToThickness(Model& m)
 {
     DesignResults& d = m.Design;
     d.WebSlendernessLimit = d.FlangeSlendernessLimit = d.WebSlendernessRatio = d.FlangeSlendernessRatio = 0;
-    // Without bending there is no compressed plate to compare.
-    if (d.MaxAbsNormalStress <= 0 || m.YieldStrength <= 0 || m.PartialFactorSteel <= 0)
+    if (m.YieldStrength <= 0 || m.PartialFactorSteel <= 0)
         return;
     const bool iType = isIType(m.ProfileSeries), rotated = m.ProfileRotated != 0;
     const double gs = m.PartialFactorSteel * 10 * d.MaxAbsNormalStress; // γM σ' [N/mm²]
@@ -265,8 +264,13 @@ void CheckWidthToThickness(Model& m)
     // then asks for the b/t limits of the elastic-plastic method.
     const double alphaPl = rotated ? d.PlasticShapeFactorZ : d.PlasticShapeFactorY;
     const bool partlyPlastic = m.ApplyAlphaPlStar && alphaPl != 0;
+    const bool elastic = m.StressMethod == 1 && !partlyPlastic;
+    // The elastic limits follow the largest normal stress: without bending
+    // they cannot be formed. The elastic-plastic ones need fy,k alone.
+    if (elastic && d.MaxAbsNormalStress <= 0)
+        return;
     double web = 0, flange = 0;
-    if (m.StressMethod == 1 && !partlyPlastic) {
+    if (elastic) {
         const double plate = 133 * std::sqrt(240 / gs);
         if (iType) {
             web = plate;

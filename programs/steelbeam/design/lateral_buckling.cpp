@@ -223,8 +223,21 @@ void CheckLateralTorsionalBuckling(Model& m)
                 ComputeZetaFromMoments(d);
                 zeta = d.ZetaFromMoments != 0 ? d.ZetaFromMoments : 1;
             } else if (loads.any()) {
-                // The smallest factor of the kinds that act, on the safe side.
-                zeta = loads.moment ? 1.0 : loads.line ? 1.12 : 1.35;
+                // The rules of the load kinds in their order, a later one
+                // overwriting: point loads without moments 1.35, moments
+                // alone 1.0, point loads and moments 1.35, line loads without
+                // point loads 1.12; all three kinds take the smallest, 1.0.
+                const bool U = loads.line, P = loads.point, Mo = loads.moment;
+                if (P && !Mo)
+                    zeta = 1.35;
+                if (!U && !P && Mo)
+                    zeta = 1.0;
+                if (!U && P && Mo)
+                    zeta = 1.35;
+                if (U && !P)
+                    zeta = 1.12;
+                if (U && P && Mo)
+                    zeta = 1.0;
             }
         }
         if (kc == 0)

@@ -103,7 +103,8 @@ double ZetaForMoments(double a, double b, double c)
     if (fieldOnly && c == 0)
         return 1.0;
     const double rho = fieldOnly ? 0 : a / b;
-    const double gamma = fieldOnly ? 1 : std::clamp(c / b, -2000.0, 2000.0);
+    // gamma is limited upwards only.
+    const double gamma = fieldOnly ? 1 : std::min(c / b, 2000.0);
     constexpr int n = 100;
     constexpr double h = 0.01;
     float mi[n + 1];

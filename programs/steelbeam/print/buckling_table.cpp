@@ -205,7 +205,7 @@ void ShowLateralBucklingTable(platform::RichTextBox& box, const Model& m)
         spanTable.write(w, spans[i]);
         w.br();
         if (i == 0)
-            rule(w, spanTable.ruleLength());
+            rule(w, 190);
     }
     w.br();
     if (m.LeftCantileverLength == 0 && m.RightCantileverLength == 0)
@@ -231,7 +231,7 @@ void ShowLateralBucklingTable(platform::RichTextBox& box, const Model& m)
         cantileverTable.write(w, cantilevers[i]);
         w.br();
         if (i == 0)
-            rule(w, cantileverTable.ruleLength());
+            rule(w, 120);
     }
 }
 

@@ -206,7 +206,7 @@ void ShowDeflections(platform::RichTextBox& box, const Model& m)
     auto header = [&](const ViewRow& captions) {
         table.write(w, captions);
         w.br();
-        rule(w, table.ruleLength());
+        rule(w, 64);
     };
 
     w << "Felder:";

@@ -354,8 +354,7 @@ void symbol(Writer& w, const QString& letters, double after = 8)
     w.size(after);
 }
 
-// On a line of its own: behind the note it would be too long for a word
-// processor's A4 line.
+// Behind the note of the "Felder:" or "Kragarme:" line, on the same line.
 void viewResistances(Writer& w, const Model& m)
 {
     symbol(w, QStringLiteral("        s"));
@@ -444,13 +443,13 @@ QList<ViewRow> cantileverRows(const Model& m, Captions captions, Values values)
     return rows;
 }
 
-// A caption row, a rule as wide as the table, the rows.
-void viewRows(Writer& w, const ViewTable& table, const QList<ViewRow>& rows)
+// A caption row, a 7 pt rule of ruleLength underscores, the rows.
+void viewRows(Writer& w, const ViewTable& table, const QList<ViewRow>& rows, int ruleLength)
 {
     table.write(w, rows[0]);
     w.br();
     w.size(7);
-    w << QString(table.ruleLength(), QLatin1Char('_'));
+    w << QString(ruleLength, QLatin1Char('_'));
     w.br();
     w.size(8);
     for (qsizetype i = 1; i < rows.size(); ++i) {
@@ -465,19 +464,19 @@ ViewTable stressTable(const Model& m, Captions captions, Values values)
     return ViewTable(spanRows(m, captions, values) + cantileverRows(m, captions, values), ViewStopCharacters);
 }
 
-void viewSpanTable(Writer& w, const Model& m, Captions captions, Values values)
+void viewSpanTable(Writer& w, const Model& m, Captions captions, Values values, int ruleLength)
 {
-    viewRows(w, stressTable(m, captions, values), spanRows(m, captions, values));
+    viewRows(w, stressTable(m, captions, values), spanRows(m, captions, values), ruleLength);
     w.br();
 }
 
 // A side without a cantilever is named on a line of its own, in its place.
-void viewCantileverTable(Writer& w, const Model& m, Captions captions, Values values)
+void viewCantileverTable(Writer& w, const Model& m, Captions captions, Values values, int ruleLength)
 {
     const QList<ViewRow> rows = cantileverRows(m, captions, values);
     const ViewTable table = stressTable(m, captions, values);
     const bool left = cantileverPresent(m, 1);
-    viewRows(w, table, left ? rows : rows.mid(0, 1));
+    viewRows(w, table, left ? rows : rows.mid(0, 1), ruleLength);
     if (!left || !cantileverPresent(m, 2)) {
         w << cantileverLabel(m, left ? 2 : 1);
         w.br();
@@ -512,15 +511,13 @@ void showElastic(Writer& w, const Model& m)
         return;
     }
     w << "Felder:  [kN/cm²]        *) nicht erforderlich";
-    w.br();
     viewResistances(w, m);
-    viewSpanTable(w, m, elasticCaptions, elasticValues);
+    viewSpanTable(w, m, elasticCaptions, elasticValues, 190);
     if (!hasCantilever(m))
         return;
     w << "Kragarme:  [kN/cm²]        *) nicht erforderlich";
-    w.br();
     viewResistances(w, m);
-    viewCantileverTable(w, m, elasticCaptions, elasticValues);
+    viewCantileverTable(w, m, elasticCaptions, elasticValues, 180);
 }
 
 void showPlastic(Writer& w, const Model& m)
@@ -541,14 +538,14 @@ void showPlastic(Writer& w, const Model& m)
     const QString resistances = momentResistance(m) + QStringLiteral("\t\t") + shearResistance(m);
     w << QStringLiteral("Felder:\t") + resistances;
     w.br();
-    viewSpanTable(w, m, plasticCaptions, plasticValues);
+    viewSpanTable(w, m, plasticCaptions, plasticValues, 134);
     if (!hasCantilever(m))
         return;
     w.bold(false);
     w.size(8);
     w << QStringLiteral("Kragarme:\t") + resistances;
     w.br();
-    viewCantileverTable(w, m, plasticCaptions, plasticValues);
+    viewCantileverTable(w, m, plasticCaptions, plasticValues, 124);
 }
 
 } // namespace

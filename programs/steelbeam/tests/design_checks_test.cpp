@@ -178,7 +178,10 @@ TEST(SteelbeamDesign, ZetaOfASingleSpanFromItsLoads)
     } cases[] = {
         {"point load row of 0", {{1, 1, 0, 0, 0, 0, 2.5, 0, 1, 1}}, 1.12},
         {"and a moment row of 0", {{1, 1, 0, 0, 0, 0, 2.5, 0, 1, 1}, {1, 3, 0, 0, 0, 0, 1, 0, 1, 1}}, 1.12},
-        {"real point load", {{1, 1, 1, 0, 0, 0, 2.5, 0, 1, 1}}, 1.12},
+        // Line and point loads: 1.35; line loads and a moment: 1.12; all
+        // three kinds: the smallest, 1.0.
+        {"real point load", {{1, 1, 1, 0, 0, 0, 2.5, 0, 1, 1}}, 1.35},
+        {"moment", {{1, 3, 0.1, 0, 0, 0, 1, 0, 1, 1}}, 1.12},
         {"point load and moment", {{1, 1, 1, 0, 0, 0, 2.5, 0, 1, 1}, {1, 3, 0.1, 0, 0, 0, 1, 0, 1, 1}}, 1.0},
     };
     for (const Case& c : cases) {
@@ -197,6 +200,12 @@ TEST(SteelbeamDesign, ZetaOfASingleSpanFromItsLoads)
     design(m);
     EXPECT_NEAR(m.Design.LtbZeta(3), 1.35, 1e-12);
     EXPECT_NEAR(m.Design.LtbCorrectionFactor(3), 0.86, 1e-12);
+    // Point loads and a moment without line loads: 1.35.
+    Model pm = ipeBeam(0, 0);
+    pm.CompressionFlangeRestraint = 2;
+    setLoads(pm, {{1, 1, 5, 5, 0, 0, 2.5, 0, 1, 1}, {1, 3, 0.1, 0, 0, 0, 1, 0, 1, 1}});
+    design(pm);
+    EXPECT_NEAR(pm.Design.LtbZeta(3), 1.35, 1e-12);
 }
 
 // Clamped at both ends under q alone: A = B = -qd L²/12, C = qd L²/8 above
@@ -410,6 +419,35 @@ TEST(SteelbeamDesign, WidthToThicknessLimits)
     EXPECT_EQ(m.Design.FlangeSlendernessLimit, 0);
     EXPECT_EQ(m.Design.FlangeSlendernessRatio, 0);
     EXPECT_EQ(m.Design.WebSlendernessRatio, 0);
+}
+
+// The elastic-plastic limits need fy,k alone, also without bending: an I
+// section of S355 takes 74 sqrt(240/360) = 60.42 for the web and
+// 11 sqrt(240/360) = 8.98 for the flange.
+TEST(SteelbeamDesign, ElasticPlasticLimitsWithoutBending)
+{
+    Model m;
+    m.ProfileSeries = 1;
+    m.StressMethod = 2;
+    m.YieldStrength = 360;
+    m.PartialFactorSteel = 1.1;
+    m.Section.WebSlenderness = 30;
+    m.Section.FlangeSlenderness = 6;
+    m.Design.MaxAbsNormalStress = 0;
+    CheckWidthToThickness(m);
+    EXPECT_NEAR(m.Design.WebSlendernessLimit, 74 * std::sqrt(240.0 / 360), 1e-9);
+    EXPECT_NEAR(m.Design.WebSlendernessLimit, 60.42, 0.005);
+    EXPECT_NEAR(m.Design.FlangeSlendernessLimit, 8.98, 0.005);
+    EXPECT_NEAR(m.Design.WebSlendernessRatio, 30 / 60.4207, 1e-4);
+    EXPECT_NEAR(m.Design.FlangeSlendernessRatio, 6 / 8.98146, 1e-4);
+}
+
+// gamma = C / B is limited to 2000 upwards only: 5000 gives what 2000 gives,
+// -5000 does not give what -2000 gives.
+TEST(SteelbeamDesign, GammaIsLimitedOnlyUpwards)
+{
+    EXPECT_EQ(ZetaForMoments(0, 0.01, 50), ZetaForMoments(0, 0.01, 20));
+    EXPECT_NE(ZetaForMoments(0, 0.01, -50), ZetaForMoments(0, 0.01, -20));
 }
 
 TEST(SteelbeamDesign, CantileverCoefficientIsTheNearestEntry)

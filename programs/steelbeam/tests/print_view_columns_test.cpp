@@ -189,3 +189,36 @@ TEST(SteelbeamViewColumns, ValuesUnderTheirCaptionsOnScreenAndInAWordProcessor)
         from = i;
     }
 }
+
+// Under each caption line a rule of the length its table has, and the
+// resistances stand on the "Felder:" and "Kragarme:" lines.
+TEST(SteelbeamViewColumns, RulesOfTheirOwnLengthAndResistancesOnTheNoteLine)
+{
+    platform::Context::instance().setDecimalSeparator(',');
+    const Model m = cantileverBeam();
+    platform::RichTextBox box;
+    ShowInputAndResults(box, m);
+    const struct {
+        const char* head;
+        int rule;
+    } rules[] = {{"Feld Nr.\tStelle", 190}, {"Kragarm\t", 180},          {"Feld Nr.\tzul.c", 190},
+                 {"Kragarm\tMKi", 120},     {"Feld Nr.\t|max.f|", 64}, {"Kragarm\t\t|max.f|", 64}};
+    for (const auto& r : rules) {
+        QTextBlock b = box.document()->begin();
+        for (; b.isValid(); b = b.next())
+            if (b.text().startsWith(QString::fromUtf8(r.head)))
+                break;
+        ASSERT_TRUE(b.isValid()) << r.head;
+        ASSERT_TRUE(b.next().isValid()) << r.head;
+        EXPECT_EQ(b.next().text(), QString(r.rule, QLatin1Char('_'))) << r.head;
+    }
+    for (const char* note : {"Felder:  [kN/cm²]        *) nicht erforderlich", "Kragarme:  [kN/cm²]        *) nicht erforderlich"}) {
+        QTextBlock b = box.document()->begin();
+        for (; b.isValid(); b = b.next())
+            if (b.text().startsWith(QString::fromUtf8(note)))
+                break;
+        ASSERT_TRUE(b.isValid()) << note;
+        EXPECT_TRUE(b.text().contains(QStringLiteral(",Rd = "))) << b.text().toStdString();
+        EXPECT_TRUE(b.text().contains(QStringLiteral("V,Rd = "))) << b.text().toStdString();
+    }
+}
