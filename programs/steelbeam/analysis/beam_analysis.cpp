@@ -1117,12 +1117,15 @@ bool AnalyseBeam(Model& m)
             }
         }
     }
-    // Exactly the cases that got the end loads give them back.
-    for (int k = 1; k <= p; ++k)
-        if (r.EndLoadsAppended[std::size_t(k)]) {
-            auto& loads = r.LoadCases.at(k).spanLoads;
-            loads.resize(loads.size() >= 4 ? loads.size() - 4 : 0);
-        }
+    // The end loads go again from the cases with cantilever loads, or with a
+    // uniform load beside a cantilever; a case that got them for its self
+    // weight alone keeps its four entries, all of them 0.
+    const bool cantilever = m.LeftCantileverLength > 0 || m.RightCantileverLength > 0;
+    for (int k = 1; k <= p; ++k) {
+        LoadCase& lc = r.LoadCases.at(k);
+        if (!lc.cantileverLoads.empty() || (lc.beamLoad != 0 && cantilever))
+            lc.spanLoads.resize(lc.spanLoads.size() >= 4 ? lc.spanLoads.size() - 4 : 0);
+    }
 
     ComputeSupportForces(m);
     // The flags of the accidental combination belong to the run that set them.

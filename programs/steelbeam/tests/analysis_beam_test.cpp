@@ -194,9 +194,22 @@ TEST(SteelbeamSolver, LeftCantileverAndLoadsOverSupports)
     EXPECT_NEAR(r.SupportForces(1, p), g * l + g * l * l / (2 * L), kTol);
     EXPECT_NEAR(r.SupportForces(2, p), -g * l * l / (2 * L), kTol);
     EXPECT_NEAR(r.ShearRightOfSupport(1, p), g * l * l / (2 * L), kTol);
-    // The solver's four end loads are gone again, and only where it put them.
+    // The solver's four end loads are gone again from a case with cantilever
+    // loads.
     EXPECT_TRUE(r.EndLoadsAppended[std::size_t(p)]);
     EXPECT_TRUE(r.LoadCases.at(p).spanLoads.empty());
+    // A beam without cantilevers under its self weight: the cases get four
+    // end loads of 0 and keep them, since they carry no cantilever load.
+    Model w = beam({L});
+    w.SelfWeightOn = -1;
+    w.BeamLoadG = 1;
+    ASSERT_TRUE(analyse(w));
+    const int pw = w.Results.LoadCaseCount;
+    ASSERT_TRUE(w.Results.EndLoadsAppended[std::size_t(pw)]);
+    const auto& kept = w.Results.LoadCases.at(pw).spanLoads;
+    ASSERT_GE(kept.size(), 4u);
+    for (std::size_t i = kept.size() - 4; i < kept.size(); ++i)
+        EXPECT_EQ(kept[i].left, 0) << i;
 
     // A point load at x = 0 of span 2 goes into support 2 only.
     Model a = beam({5, 5}), b = beam({5, 5});
