@@ -18,8 +18,9 @@ inline double dv(double a, double b) { return b == 0 ? 0.0 : fin(a / b); }
 inline double rt(double x) { return x < 0 ? 0.0 : fin(std::sqrt(x)); }
 
 inline bool isGypsumPlasterboard(int material) { return material >= kGkb && material <= kGkfi; }
-// An entered diameter compared with a size of a table: 4.3 entered is 4.3.
-inline bool sameDiameter(double d, double size) { return std::fabs(d - size) < 0.0005; }
+// An entered diameter compared with a size of a rule, exactly as entered: a
+// diameter of any other value has none of that size's limits.
+inline bool sameDiameter(double d, double size) { return d == size; }
 
 // My,k = factor x fu,k x d^2.6
 inline double yieldMoment(double factor, double fuk, double d) { return fin(factor * fuk * pw(d, 2.6)); }

@@ -3,15 +3,18 @@
 namespace timber {
 
 void readProjectHead(common::TextRecords& rec, common::ProjectData& p, common::Array<QString, 1>& preliminaryLines,
-                     std::int16_t& remarkLineCount, common::Array<QString, 1>& remarkLines, int maxRemarkLines)
+                     std::int16_t& remarkLineCount, common::Array<QString, 1>& remarkLines, int maxRemarkLines,
+                     int countLimit)
 {
+    if (countLimit < 0)
+        countLimit = maxRemarkLines;
     using F = common::RecordField;
     rec.read({F::value(p.ProjectName), F::value(p.PositionNumber), F::value(p.ProjectDate)});
     preliminaryLines.redim(common::Bounds{1, 3});
     for (int i = 1; i <= 3; ++i)
         rec.read({F::text(preliminaryLines(i))});
     rec.read({F::text(p.PositionText)});
-    if (!rec.read({F::count(remarkLineCount, {0, double(maxRemarkLines)})}))
+    if (!rec.read({F::count(remarkLineCount, {0, double(countLimit)})}))
         return;
     remarkLines.redim(common::Bounds{1, remarkLineCount > 0 ? int(remarkLineCount) : maxRemarkLines});
     for (int i = 1; i <= remarkLineCount; ++i)

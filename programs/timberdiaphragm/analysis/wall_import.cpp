@@ -1,7 +1,5 @@
 #include "programs/timberdiaphragm/analysis/wall_import.h"
 
-#include "programs/timberdiaphragm/model/input_limits.h"
-
 #include "common/core/text_records.h"
 
 #include <algorithm>
@@ -19,13 +17,13 @@ bool readWallImport(const QByteArray& bytes, WallImport& out, QString* problem)
     common::TextRecords rec(bytes, {.fieldsOnAnyLine = true});
     rec.read({F::count(in.PointCount, {0, MaxImportPoints}, 2), F::count(in.WallCount, {0, MaxWalls}, WallValues),
               F::number(in.Ignored, common::kAnyNumber)});
+    // Every wall value and outline point is taken as the file gives it; the
+    // plan starts at 0 and reaches to the largest outline coordinates.
     in.WallTable.redim(Bounds{1, MaxWalls}, Bounds{1, WallValues});
     for (int i = 1; i <= in.WallCount && !rec.failed(); ++i)
         for (int v = 1; v <= WallValues; ++v)
-            rec.read({F::number(in.WallTable(i, v), wallValueRange(v))});
-    // The outline's smallest coordinates are not looked at: the plan starts
-    // at 0, and only what lies beyond its largest size is refused.
-    const common::BoxRange point{common::kAnySingle.min, kPlanSizeBox.max};
+            rec.read({F::number(in.WallTable(i, v), common::kAnySingle)});
+    const common::BoxRange point = common::kAnySingle;
     in.Points.redim(Bounds{1, in.PointCount > 0 ? in.PointCount : 1}, Bounds{1, 2});
     for (int i = 1; i <= in.PointCount && !rec.failed(); ++i)
         rec.read({F::number(in.Points(i, 1), point), F::number(in.Points(i, 2), point)});

@@ -61,7 +61,6 @@ void Form1::LoadDataFile()
     if (!hasProjectFileExtension(path)) {
         error(QStringLiteral("Datei passt nicht zum Programm!"));
         p.CurrentFileName = common::Cell(QString());
-        Zeichnen1();
         return;
     }
     Model m = state_.model;
@@ -90,7 +89,6 @@ void Form1::LoadDataFile()
     setWindowTitle(path);
     DataSaved() = 0;
     Zuweisen();
-    common::showFilledValues(path, report.defaulted);
 }
 
 void Form1::NewDataFile()

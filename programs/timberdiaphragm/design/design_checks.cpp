@@ -3,6 +3,7 @@
 #include "platform/core/number_format.h"
 
 #include <cmath>
+#include <utility>
 
 namespace timberdiaphragm {
 
@@ -140,9 +141,21 @@ void RunDesignChecks(const CheckInput& in, CheckValues& v)
 void EvaluateCheckResults(const CheckInput& in, CheckValues& v)
 {
     bool passed = true;
-    for (const DirectionUtilizations* u : {&v.x, &v.y}) {
-        for (double eta : {double(u->ChordCompression), double(u->ChordTension), double(u->EdgeRib), u->Shear0,
-                           u->Shear90, u->ShearCombined})
+    // The shear figures stand rounded to four decimals; their verdicts are
+    // taken on the unrounded ratios, so 1,00004 fails.
+    const double f0 = v.capacities.ShearCapacity0, f90 = v.capacities.ShearCapacity90;
+    const auto ratio = [](double rounded, double flow, double f) {
+        return rounded == 0 ? 0.0 : f == 0 ? kFailedUtilization : flow / f;
+    };
+    for (const auto& [u, a] : {std::pair{&v.x, &v.actions.x}, std::pair{&v.y, &v.actions.y}}) {
+        const double shear0 = ratio(u->Shear0, a->ShearFlow0, f0);
+        const double shear90 = ratio(u->Shear90, a->ShearFlow90, f90);
+        const double combined = u->ShearCombined == 0 ? 0.0
+            : f0 == 0 || f90 == 0
+            ? kFailedUtilization
+            : std::sqrt(std::pow(a->ShearFlow0 / f0, 2) + std::pow(a->ShearFlow90 / f90, 2));
+        for (double eta : {double(u->ChordCompression), double(u->ChordTension), double(u->EdgeRib), shear0, shear90,
+                           combined})
             if (eta > 1)
                 passed = false;
     }

@@ -1,5 +1,7 @@
 #include "programs/timberdiaphragm/model/project_file.h"
 
+#include <limits>
+
 #include "programs/timberdiaphragm/model/input_limits.h"
 
 #include "common/core/data_file_read.h"
@@ -193,8 +195,8 @@ void readWindAndLoads(common::TextRecords& rec, Model& m)
               F::number(m.AdditionalWindLoadX, kAdditionalWindLoadBox),
               F::number(m.AdditionalWindLoadY, kAdditionalWindLoadBox),
               F::number(m.BuildingHeight, kWindHeightBox).orZero()});
-    // The suctions are entered as positive values, and no load is negative.
-    const BoxRange wind{0, kWindLineLoadBox.max};
+    // The load boxes set no lower limit: a file holds what they took.
+    const BoxRange wind = kWindLineLoadBox;
     rec.read({F::number(m.WindPressureX, wind), F::number(m.WindSuctionX, wind), F::number(m.WindPressureY, wind),
               F::number(m.WindSuctionY, wind)});
     if (!rec.read({F::count(m.LoadCount, {0, MaxLoads}, LoadValues)}))
@@ -214,13 +216,12 @@ void readLaterRecords(common::TextRecords& rec, Model& m)
     rec.read({F::number(m.Sheathing1PanelWidth, width), F::number(m.Sheathing2PanelWidth, width),
               F::checkBox(m.FreePanelEdges), F::checkBox(m.ReservedPanelFlag), F::number(m.LayingDirection, {1, 4})},
              QStringLiteral("Plattenformat und Verlegerichtung"));
-    // No moment and no load is negative; their boxes have no lower limit.
-    const BoxRange moment{0, kMomentBox.max};
+    const BoxRange moment = kMomentBox;
     rec.read({F::number(m.ChordMomentMyd, moment), F::number(m.EdgeRibMomentMyd, moment),
               F::number(m.EffectiveHeightOption, kOneOrTwo)},
              QStringLiteral("Biegemomente in Randgurten und Verteilern"));
     // A board number 0 (an older file's) takes the first board.
-    const BoxRange area{0, kAreaLoadBox.max};
+    const BoxRange area = kAreaLoadBox;
     rec.read({F::number(m.AreaLoadG, area), F::number(m.AreaLoadQ, area), F::checkBox(m.AutomaticWindLoads),
               F::number(m.Sheathing1BoardIndex, kAnyBoard).zeroFilled(1, QStringLiteral("Platte der Beplankung 1")),
               F::number(m.Sheathing2BoardIndex, kAnyBoard).zeroFilled(1, QStringLiteral("Platte der Beplankung 2"))},
@@ -231,7 +232,10 @@ ProjectFileRead readInto(const QByteArray& bytes, Model& m, common::ProjectData&
 {
     common::TextRecords rec(bytes);
     readPlan(rec, m);
-    timber::readProjectHead(rec, p, m.PreliminaryRemarkLines, m.RemarkLineCount, m.RemarkLines, MaxRemarkLines);
+    // The remarks dialog stores as many lines as the text has, up to what
+    // the 16-bit count holds.
+    timber::readProjectHead(rec, p, m.PreliminaryRemarkLines, m.RemarkLineCount, m.RemarkLines, MaxRemarkLines,
+                            std::numeric_limits<std::int16_t>::max());
     readRibsAndSheathing(rec, m);
     readFasteners(rec, m);
     readWindAndLoads(rec, m);

@@ -33,7 +33,7 @@ void PrintDesignParameters(DiaphragmReport& r)
     r.line(4, m.RdIncrease20 && !on(m.FreePanelEdges)
                   ? QStringLiteral("-> Erhöhung von Rd für VM um 20% für allseitig schubsteife Verbindung nach "
                                    "DIN 1052(2008) 10.6 (4)!")
-                  : QStringLiteral("-> Keine Erhöhung von Rd für VM um 20% für allseitig schubsteife Verbindung nach "
+                  : QStringLiteral("-> Keine von Rd für VM um 20% für allseitig schubsteife Verbindung nach "
                                    "DIN 1052(2008) 10.6 (4)!"));
     r.line(4, m.RopeEffect
                   ? QStringLiteral("-> Erhöhung Rd mit deltaRd infolge des Einhängeeffektes wird angesetzt!")

@@ -184,15 +184,17 @@ void PrintSheathing(DiaphragmReport& r)
         const bool one = layer == 1;
         r.subsectionHeading(one ? QStringLiteral("1.4.1 Beplankung 1 (oben)") : QStringLiteral("1.4.2 Beplankung 2 (unten)"));
         const int material = one ? int(m.Sheathing1Material.num()) : m.Sheathing2Material;
-        QString name;
+        // A material code or board row outside its list leaves the line empty.
+        QString materialLine;
         if (material < 13) {
-            name = listEntry(SheathingMaterialNames(), material);
+            if (material >= 1 && material <= SheathingMaterialNames().size())
+                materialLine = QStringLiteral("Material = ") + listEntry(SheathingMaterialNames(), material);
         } else {
             const int row = one ? int(m.Sheathing1BoardIndex.num()) : m.Sheathing2BoardIndex;
             if (r.st.Boards.contains(row))
-                name = r.st.Boards.at(row).name();
+                materialLine = QStringLiteral("Material = ") + r.st.Boards.at(row).name();
         }
-        r.line(one ? 5 : 4, QStringLiteral("Material = ") + name);
+        r.line(one ? 5 : 4, materialLine);
         r.line(4, (one ? QStringLiteral("Nutzungsklasse für Beplankung 1: NKL ")
                        : QStringLiteral("Nutzungsklasse für Beplankung 2: NKL "))
                       + (one ? cellText(m.Sheathing1ServiceClass) : QString::number(m.Sheathing2ServiceClass)));

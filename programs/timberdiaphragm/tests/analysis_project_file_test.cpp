@@ -218,6 +218,32 @@ struct RefusedFile {
 
 class DiaphragmProjectFileRefused : public ::testing::TestWithParam<RefusedFile> {};
 
+// The program opens what it saved: negative wind line loads, moments and
+// area loads (their boxes set no lower limit) and more than 200 remark lines.
+TEST(DiaphragmProjectFile, OwnSavedValuesOpenAgain)
+{
+    Model m = newPosition();
+    m.WindSuctionX = -1.5;
+    m.ChordMomentMyd = -2;
+    m.AreaLoadG = -0.5;
+    m.RemarkLineCount = 201;
+    m.RemarkLines.redim(common::Bounds{1, 202});
+    for (int i = 1; i <= 201; ++i)
+        m.RemarkLines(i) = QStringLiteral("Zeile %1").arg(i);
+    const common::ProjectData p = newProject();
+    const QByteArray saved = projectFileBytes(m, p);
+    Model back = newPosition();
+    common::ProjectData q = newProject();
+    ProjectFileReport report;
+    ASSERT_EQ(readProjectFile(saved, back, q, &report), ProjectFileRead::Loaded) << report.reason.toStdString();
+    EXPECT_EQ(back.WindSuctionX, -1.5);
+    EXPECT_EQ(back.ChordMomentMyd, -2);
+    EXPECT_EQ(back.AreaLoadG, -0.5);
+    EXPECT_EQ(back.RemarkLineCount, 201);
+    EXPECT_EQ(back.RemarkLines(201), QStringLiteral("Zeile 201"));
+    EXPECT_EQ(projectFileBytes(back, q), saved);
+}
+
 TEST_P(DiaphragmProjectFileRefused, FileIsNotTaken)
 {
     const RefusedFile& c = GetParam();
@@ -258,8 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedFile{"LengthWithALetter", 0, "0,1O,6", ProjectFileRead::Unreadable},
                       RefusedFile{"RibSpacingText", 15, "\"breit\"", ProjectFileRead::Unreadable},
                       RefusedFile{"RemarkLineCountNegative", 14, "-1", ProjectFileRead::Unreadable, "Zeile 15"},
-                      RefusedFile{"RemarkLineCount201", 14, "201", ProjectFileRead::Unreadable,
-                                  "Zeile 15: der Wert „201“ liegt außerhalb des zulässigen Bereichs von 0 bis 200."},
+                      RefusedFile{"RemarkLineCount32768", 14, "32768", ProjectFileRead::Unreadable, "Zeile 15"},
                       RefusedFile{"LoadCount101", 32, "101", ProjectFileRead::Unreadable, "Zeile 33"},
                       // Cut inside a line: in the wind loads, the load count, the last value.
                       RefusedFile{"CutInWindLoads", -2, "300", ProjectFileRead::Unreadable,
@@ -281,7 +306,6 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Zeile 19: der Wert „4“ liegt außerhalb des zulässigen Bereichs"},
                       RefusedFile{"LoadDurationClass0", 22, "0", ProjectFileRead::Unreadable, "Zeile 23"},
                       RefusedFile{"AreaLoadQ51", 35, "0,51,#FALSE#,1,1", ProjectFileRead::Unreadable, "Zeile 36"},
-                      RefusedFile{"NegativeWindSuction", 31, "0,0,0,-1", ProjectFileRead::Unreadable, "Zeile 32"},
                       RefusedFile{"WindZone9", 26, "9,1,", ProjectFileRead::Unreadable, "Zeile 27"},
                       RefusedFile{"StapleAngle1E39", 23, "2,#FALSE#,#FALSE#,1E39,1", ProjectFileRead::Unreadable,
                                   "Zeile 24"},
@@ -388,6 +412,15 @@ TEST(DiaphragmProjectFile, EveryValueOutsideItsInputRefusesTheFile)
         {ribs + 2, 4, inBox, "panel length: the box takes up to 40 m"},
         {ribs + 2, 5, inBox, "panel length: the box takes up to 40 m"},
     };
+    // The wind line loads (line 56), the moments (63) and the area loads
+    // (64) take any value below their upper limit: their boxes set no lower
+    // one.
+    const QList<QByteArray> below = {"-32769", "-99999"};
+    for (int f = 1; f <= 4; ++f)
+        freeFields.push_back({56, f - 1, below, "wind line load: no lower limit"});
+    for (int line : {63, 64})
+        for (int f = 1; f <= 2; ++f)
+            freeFields.push_back({line, f - 1, below, "moment or area load: no lower limit"});
     // The wall table's values 5 to 7 come from a wall import as they stand.
     for (int wall = 0; wall < 2; ++wall)
         for (int v = 5; v <= 7; ++v)

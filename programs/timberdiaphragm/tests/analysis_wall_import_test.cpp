@@ -130,29 +130,29 @@ TEST(DiaphragmWallImport, CountsOutsideTheTablesAreRefused)
 }
 // Walls outside the plan's 0 to 500 m, or an outline beyond it, are refused:
 // the position would be saved to a file that could not be opened again.
-TEST(DiaphragmWallImport, WallsOutsideThePlanAreRefused)
+// Every value read is taken: walls outside 0 to 500 m, carried values of any
+// size, an outline beyond 500 m; bx is the largest outline x.
+TEST(DiaphragmWallImport, WallsAndOutlineAreTakenAsRead)
 {
     const struct {
         const char* wall;
         const char* outline;
+        float firstEnd, maxX;
     } cases[] = {
-        {"-1,0,5,0,1.5,2.5,3.5,5,0,2.5,0", "15,8"},
-        {"0,0,501,0,1.5,2.5,3.5,5,0,2.5,0", "15,8"},
-        {"0,0,5,0,1.5,2.5,3.5,5,0,2.5,-0.5", "15,8"},
-        {"0,0,5,0,2e6,2.5,3.5,5,0,2.5,0", "15,8"},
-        {"0,0,5,0,1.5,2.5,3.5,5,0,2.5,0", "600,8"},
+        {"-1,0,5,0,1.5,2.5,3.5,5,0,2.5,0", "15,8", -1, 15},
+        {"0,0,501,0,1.5,2.5,3.5,5,0,2.5,0", "15,8", 0, 15},
+        {"0,0,5,0,1.5,2.5,3.5,5,0,2.5,-0.5", "15,8", 0, 15},
+        {"0,0,5,0,2e6,2.5,3.5,5,0,2.5,0", "15,8", 0, 15},
+        {"0,0,5,0,1.5,2.5,3.5,5,0,2.5,0", "600,8", 0, 600},
     };
     for (const auto& c : cases) {
         WallImport in;
         const QByteArray bytes = QByteArray("1,1,0\r\n") + c.wall + "\r\n" + c.outline + "\r\n";
         QString problem;
-        EXPECT_FALSE(readWallImport(bytes, in, &problem)) << c.wall << " " << c.outline;
-        EXPECT_TRUE(problem.contains(QStringLiteral("zulässigen"))) << problem.toStdString();
+        ASSERT_TRUE(readWallImport(bytes, in, &problem)) << c.wall << " " << c.outline << problem.toStdString();
+        EXPECT_EQ(in.WallTable(1, 1), c.firstEnd) << c.wall;
+        EXPECT_EQ(in.MaxX, c.maxX) << c.outline;
     }
-    // Carried values may be negative, and so may the outline; the plan's
-    // own edge is taken.
-    WallImport in;
-    EXPECT_TRUE(readWallImport("1,1,0\r\n0,0,500,0,-1.5,2.5,3.5,500,0,250,0\r\n500,-8000\r\n", in));
 }
 
 namespace {

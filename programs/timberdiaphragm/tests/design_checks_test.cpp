@@ -180,6 +180,14 @@ TEST(DesignChecks, VerdictLimitsAndFailedChecks)
     EXPECT_EQ(v.x.ShearCombined, 0);
     EXPECT_TRUE(v.AllChecksPassed);
 
+    // 1,00004 stands as 1,0000 and fails: the verdict takes the unrounded ratio.
+    in.capacities.layers[0].FastenerRd = 187.5 / 1.00004;
+    RunDesignChecks(in, v);
+    EvaluateCheckResults(in, v);
+    EXPECT_DOUBLE_EQ(v.x.Shear0, 1.0);
+    EXPECT_FALSE(v.AllChecksPassed);
+    in.capacities.layers[0].FastenerRd = 187.5;
+
     // A zero capacity fails with 10.
     in.capacities.layers[0].FastenerRd = 0;
     RunDesignChecks(in, v);

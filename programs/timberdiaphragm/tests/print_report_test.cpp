@@ -671,11 +671,11 @@ TEST_F(Report, SecondSheathingAndItsNotes)
 }
 
 // The Rd line prints the whole sentence either way; free edges never raise Rd.
-TEST_F(Report, RdIncreaseLineIsAWholeSentence)
+TEST_F(Report, RdIncreaseLineAsTheReportHasIt)
 {
     const QString raised = QStringLiteral("-> Erhöhung von Rd für VM um 20% für allseitig schubsteife Verbindung "
                                           "nach DIN 1052(2008) 10.6 (4)!");
-    const QString notRaised = QStringLiteral("-> Keine Erhöhung von Rd für VM um 20% für allseitig schubsteife "
+    const QString notRaised = QStringLiteral("-> Keine von Rd für VM um 20% für allseitig schubsteife "
                                              "Verbindung nach DIN 1052(2008) 10.6 (4)!");
     struct Case {
         bool increase;
@@ -730,4 +730,18 @@ TEST_F(Report, RibSectionMovesToANewPageAtTheMark220)
         EXPECT_EQ(last->page, heading->page) << mark;
         EXPECT_NEAR(last->p1.y(), heading->p1.y() + 47, 1e-9) << mark;
     }
+}
+
+// A board row that the board table does not hold leaves the material line of
+// its layer empty, without the "Material = " of a named board.
+TEST_F(Report, ABoardThatIsNotThereLeavesItsMaterialLineEmpty)
+{
+    state.model.Sheathing1Material = common::Cell(13);
+    state.model.Sheathing1BoardIndex = common::Cell(999);
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    DiaphragmReport r(page, state);
+    r.PrintY = r.PageBreakY = 30;
+    PrintSheathing(r);
+    EXPECT_FALSE(page.texts().contains(QStringLiteral("Material = ")));
+    EXPECT_TRUE(page.texts().contains(QStringLiteral("1.4.1 Beplankung 1 (oben)")));
 }

@@ -208,6 +208,23 @@ TEST_P(DiaphragmRefusedOpen, ModelAndCaptionStay)
     form->mnuFSave_Click();
 }
 
+// A file of another program: the message, and the plan stays cleared.
+TEST_F(DiaphragmWindow, AFileOfAnotherProgramLeavesThePlanCleared)
+{
+    form->ClearPlanView();
+    const QImage blank = form->Picture1->Image();
+    state.model.WallCount = 1;
+    state.model.WallTable(1, 3) = 4;
+    form->Zuweisen();
+    ASSERT_NE(form->Picture1->Image(), blank);
+    const QString path = file(QStringLiteral("x.abc"));
+    writeAll(path, fixtureBytes("new_position.pkd"));
+    messages.expectExactly(QStringLiteral("Datei passt nicht zum Programm!"), QStringLiteral(" Fehler"));
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->Picture1->Image(), blank);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, DiaphragmRefusedOpen,
     ::testing::Values(
@@ -223,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "0 bis 100."},
         RefusedOpen{"RemarkLineCountNegative", "bem.pkd", 14, "-1",
                     "konnte nicht geöffnet werden!\nZeile 15: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von "
-                    "0 bis 200."},
+                    "0 bis 32767."},
         RefusedOpen{"CapitalExtension", "x.PKD", 0, "0,12,10", "Datei passt nicht zum Programm!"}),
     [](const ::testing::TestParamInfo<RefusedOpen>& i) { return std::string(i.param.name); });
 
@@ -470,12 +487,7 @@ TEST_F(DiaphragmWindow, RecordsMissingAtTheEndTakeTheNewPositionsValues)
     state.model.LayingDirection = 3;
     state.model.Sheathing1PanelWidth = 1000;
     state.model.AreaLoadQ = 2.5f;
-    // Opened, and the notice names the file and what stands on the new-file values.
-    messages.expectExactly(QStringLiteral("Die Datei ") + path
-                               + QStringLiteral(" ist unvollständig. Diese Werte konnten nicht gelesen werden "
-                                                "und stehen auf den Vorgabewerten:\nPlattenformat und Verlegerichtung; "
-                                                "Biegemomente in Randgurten und Verteilern; Flächenlasten und Plattenwahl"),
-                           QStringLiteral(" Hinweis"));
+    // Opened without a notice; what the file lacks stands on the new-file values.
     dialogs->answerFile(path);
     form->mnuFOpen_Click();
     EXPECT_EQ(form->windowTitle(), path);
@@ -501,7 +513,7 @@ TEST_F(DiaphragmWindow, RecordsMissingAtTheEndTakeTheNewPositionsValues)
     EXPECT_EQ(lines[33], "1250,1250,#TRUE#,#FALSE#,1");
     dialogs->answerFile(path);
     form->mnuFOpen_Click();
-    EXPECT_EQ(messages.shown().size(), 1);
+    EXPECT_TRUE(messages.shown().empty());
     form->mnuFSave_Click();
     EXPECT_EQ(readAll(path), saved);
 }

@@ -70,8 +70,8 @@ void Form1::LoadDataFile()
     read.PositionText.clear();
     const std::optional<QByteArray> bytes = readWholeFile(path);
     QString problem;
-    common::FilledValues filled;
-    if (!bytes || !readProjectFile(*bytes, m, read, &problem, &filled)) {
+    // What the file lacks or holds as 0 takes its working value without a word.
+    if (!bytes || !readProjectFile(*bytes, m, read, &problem)) {
         // A damaged file names the line and the reason.
         error(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht geöffnet werden!\n")
               + platform::whyFileRefused(path) + (problem.isEmpty() ? QString() : QLatin1Char('\n') + problem));
@@ -89,7 +89,6 @@ void Form1::LoadDataFile()
     DataSaved() = 0;
     SuppressAssign = false;
     Zuweisen();
-    common::showFilledValues(path, filled);
 }
 
 void Form1::NewDataFile()

@@ -73,7 +73,7 @@ void PrintDesignParameters(WallReport& r)
     line(r, 4,
          m.RdIncrease20 ? QStringLiteral("-> Erhöhung von Rd für VM um 20% für allseitig schubsteife Verbindung nach "
                                          "DIN 1052(2008) 10.6 (4)!")
-                        : QStringLiteral("-> Keine Erhöhung von Rd für VM um 20% für allseitig schubsteife Verbindung nach DIN "
+                        : QStringLiteral("-> Keine von Rd für VM um 20% für allseitig schubsteife Verbindung nach DIN "
                                          "1052(2008) 10.6 (4)!"));
     line(r, 4,
          m.RopeEffect ? QStringLiteral("-> Erhöhung Rd mit deltaRd infolge des Einhängeeffektes wird angesetzt!")

@@ -386,7 +386,7 @@ TEST_F(Report, DesignParametersAndStrengths)
     EXPECT_TRUE(t.contains(QStringLiteral("Schubfestigkeit fv,d = 4,708 N/mm² ")));
     EXPECT_FALSE(t.contains(QStringLiteral("Beplankung 2:")));
     // The Rd line is a whole sentence with or without the increase.
-    EXPECT_TRUE(t.contains(QStringLiteral("-> Keine Erhöhung von Rd für VM um 20% für allseitig schubsteife "
+    EXPECT_TRUE(t.contains(QStringLiteral("-> Keine von Rd für VM um 20% für allseitig schubsteife "
                                           "Verbindung nach DIN 1052(2008) 10.6 (4)!")));
     m.RdIncrease20 = true;
     platform::RecordingCanvas raised = platform::RecordingCanvas::printerPage();

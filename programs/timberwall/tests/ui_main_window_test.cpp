@@ -138,12 +138,7 @@ TEST_F(WallWindow, MissingLastRecordTakesTheNewWallValues)
     state.model.StaggeredRows1 = true;
     state.model.Sheathing2BoardIndex = 3;
     dialogs->answerFile(path);
-    // The values the file lacks are named.
-    messages.expectExactly(QStringLiteral("Die Datei ") + path
-                               + QStringLiteral(" ist unvollständig. Diese Werte konnten nicht gelesen werden und "
-                                                "stehen auf den Vorgabewerten:\nversetzte Nagelreihen, Anzahl Anker, "
-                                                "Platten der Beplankung"),
-                           QStringLiteral(" Hinweis"));
+    // The values the file lacks take the new-wall values without a notice.
     form->mnuFOpen_Click();
     EXPECT_EQ(form->windowTitle(), path);
     EXPECT_EQ(form->Textbox1[0]->value(), 4.2);

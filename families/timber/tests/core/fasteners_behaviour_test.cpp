@@ -106,24 +106,32 @@ TEST(StapleYieldMoment, StrongerWireAddsNothing)
     EXPECT_NEAR(CalcDin18182StapleCapacitySimplified(din).YieldMoment, 860.9115, 5e-5);
 }
 
-// A diameter chosen from a list of single-precision sizes is the size.
-TEST(SizeRules, DiameterNearATableSizeIsThatSize)
+// The size rules compare the diameter as entered, exactly: 2.2 takes the
+// nail lengths 28 to 50 mm, 2.2004 none of them; 4.3 takes the drywall
+// screw lengths, 4.3004 none; d = 4 with dk 7 fails the head rule of wood
+// screws, d = 4.0004 does not.
+TEST(SizeRules, DiametersAreComparedExactly)
 {
     FastenerLayerInput nail = gkbNail();
-    nail.d = double(2.2f);
+    nail.d = 2.2;
     nail.l = 27.9;
     EXPECT_EQ(CalcDin18182NailCapacitySimplified(nail).FastenerRd, 0.0);
     nail.l = 50.1;
     EXPECT_EQ(CalcDin18182NailCapacityExact(nail).FastenerRd, 0.0);
+    nail.d = 2.2004;
+    EXPECT_GT(CalcDin18182NailCapacityExact(nail).FastenerRd, 0.0);
 
     FastenerLayerInput screw = drywallScrew();
-    screw.d = double(4.3f);
+    screw.d = 4.3;
     screw.EdgeRibHeight = 100;
     screw.t = 7;
     screw.l = 24.5;
     EXPECT_EQ(CalcDrywallScrewCapacitySimplified(screw).FastenerRd, 0.0);
     screw.l = 25;
     EXPECT_GT(CalcDrywallScrewCapacitySimplified(screw).FastenerRd, 20.0);
+    screw.d = 4.3004;
+    screw.l = 24.5;
+    EXPECT_GT(CalcDrywallScrewCapacitySimplified(screw).FastenerRd, 0.0);
 }
 
 TEST(Countersunk, SimplifiedRaisesRequiredThickness)
