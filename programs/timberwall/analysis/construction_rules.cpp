@@ -128,12 +128,11 @@ void CheckRibSlenderness(const Model& m, MessageList& list)
 
 void CheckPanelSlenderness(const Model& m, MessageList& list)
 {
+    // Both thicknesses take part, also on a one-sided wall, whose t2 is the
+    // stored thickness of sheathing 2.
     const double e = m.WallRibSpacing, t1 = m.Sheathing1ThicknessValue;
-    // A one-sided wall has no layer 2, whatever its hidden values hold.
-    const bool two = !m.SingleSheathing;
     const double t2 = m.Sheathing2ThicknessValue;
-    const bool held = 50 * t1 >= e && (!two || 50 * t2 >= e);
-    if (held || t1 <= 2 || (two && t2 <= 2))
+    if ((50 * t1 >= e && 50 * t2 >= e) || t1 <= 2 || t2 <= 2)
         return;
     list.add("Rippenabstand zu groß bzw. Beplankungsdicke zu klein! Der Rippenabstand ar darf maximal 50*t betragen!");
 }

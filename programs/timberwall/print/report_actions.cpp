@@ -90,9 +90,7 @@ void PrintActions(WallReport& r)
     r.SectionStartY = r.PrintLineY;
     heading(r, 6, QStringLiteral("4.1 Schubfluss parallel zu den Plattenrändern"));
     line(r, 5, QStringLiteral("sv,0,d = ") + F(m.ShearFlow0, "0.000") + QStringLiteral(" N/mm"));
-    // On two lines, so that the heading ends short of the sketch at x 140.
-    heading(r, 6, QStringLiteral("4.2 längenbez. Druckbeanspruchung"));
-    heading(r, 4, QStringLiteral("senkrecht zu den Plattenrändern:"));
+    heading(r, 6, QStringLiteral("4.2 längenbez. Druckbeanspruchung senkrecht zu den Plattenrändern:"));
     line(r, 5, QStringLiteral("sv,90,d = ") + F(m.ShearFlow90, "0.000") + QStringLiteral(" N/mm"));
     r.PrintLineY = r.SectionStartY + 30;
 

@@ -48,10 +48,11 @@ void sheathingBlock(WallReport& r, int layer, double firstStep)
     line(r, 4, nmm2("Biegefestigkeit fm,d = ", s.Fmd));
     line(r, 4, nmm2("G,mean = ", s.GMean));
     line(r, 4, nmm2("G,05 = ", s.G05));
-    // The note follows what the capacity routine did, not the geometry alone:
-    // under vertical load only nothing is reduced.
-    const bool reduced = layer == 1 ? r.m.Sheathing1JointReduced : r.m.Sheathing2JointReduced;
-    if (reduced)
+    // The note follows the joint, the panel length and the wall height alone,
+    // whatever loads the wall carries.
+    const bool joint = layer == 1 ? r.m.Sheathing1HorizontalJoint : r.m.Sheathing2HorizontalJoint;
+    const double length = layer == 1 ? r.m.Sheathing1PanelWidth : r.m.Sheathing2PanelWidth;
+    if (joint && length / 1000 < r.m.WallHeight / 2)
         line(r, 4,
              QStringLiteral("Festigkeiten um 1/6 abgemindert wegen horizontal gestossener Beplankung und "
                             "Plattenlänge < halbe Wandhöhe!"));

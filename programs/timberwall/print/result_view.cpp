@@ -376,10 +376,11 @@ void sheathingStrengths(W& w, const Model& m, int layer)
     line(w, [&] { return nmm2("Biegefestigkeit fm,d = ", s.Fmd); });
     line(w, [&] { return nmm2("G,mean = ", s.GMean); });
     put(w, [&] { return nmm2("G,05 = ", s.G05); });
-    // What the capacity routine did, not the geometry alone: a panel
-    // exactly half the height, or a wall under vertical load only, keeps
-    // its full strength.
-    if (layer == 1 ? m.Sheathing1JointReduced : m.Sheathing2JointReduced) {
+    // The joint, the panel length and the wall height alone decide; a panel
+    // exactly half the wall height gets the note too.
+    const bool joint = layer == 1 ? m.Sheathing1HorizontalJoint : m.Sheathing2HorizontalJoint;
+    const double length = layer == 1 ? m.Sheathing1PanelWidth : m.Sheathing2PanelWidth;
+    if (joint && length / 1000 <= 0.5 * m.WallHeight) {
         w.br();
         w << kJointNote;
     }

@@ -196,14 +196,16 @@ TEST(WallConstructionRules, MoreThan200RibsAreRefused)
     EXPECT_TRUE(messages(justFits).empty());
 }
 
-TEST(WallConstructionRules, OneSidedWallIgnoresItsHiddenLayer2)
+TEST(WallConstructionRules, OneSidedWallReadsItsStoredLayer2)
 {
-    // 50 x 15 = 750 >= 625: allowed whatever t2 is stored.
+    // 50 x 15 = 750 >= 625 for layer 1, but the stored layer 2 of 10 mm
+    // gives 500 < 625: the rule fails also on a one-sided wall.
     Model thin = wall(5, 2.5, 0.625, [](Model& m) {
         oneSided(m);
         m.Sheathing2Thickness = 10;
     });
-    EXPECT_TRUE(messages(thin).empty());
+    EXPECT_EQ(messages(thin), std::vector<std::string>{"Rippenabstand zu groß bzw. Beplankungsdicke zu klein! Der "
+                                                       "Rippenabstand ar darf maximal 50*t betragen!"});
     Model fibre = wall(5, 2.5, 0.5, [](Model& m) {
         oneSided(m);
         m.Sheathing1Thickness = 10;

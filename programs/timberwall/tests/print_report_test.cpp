@@ -399,20 +399,28 @@ TEST_F(Report, DesignParametersAndStrengths)
 
 // The 1/6 note follows the reduction the capacities made: a jointed layer
 // with lp 1,25 m < H/2 = 1,375 m is reduced under racking only.
-TEST_F(Report, JointNoteFollowsTheReduction)
+// The 1/6 note follows the joint, lp and the wall height alone: lp 1,25 m
+// below half of 2,75 m prints it under every kind of loading, vertical loads
+// only included; lp exactly half of 2,50 m prints none.
+TEST_F(Report, JointNoteFollowsThePanelAndTheWallHeight)
 {
     const QString note = QStringLiteral("Festigkeiten um 1/6 abgemindert wegen horizontal gestossener Beplankung und "
                                         "Plattenlänge < halbe Wandhöhe!");
-    for (const auto& [kind, printed] : {std::pair{1, true}, std::pair{2, false}, std::pair{3, true}}) {
+    struct Case {
+        int kind;
+        double height;
+        bool printed;
+    };
+    for (const Case c : {Case{1, 2.75, true}, Case{2, 2.75, true}, Case{3, 2.75, true}, Case{1, 2.5, false}}) {
         Model& m = state.model;
-        m.PanelLoadingKind = std::int16_t(kind);
+        m.PanelLoadingKind = std::int16_t(c.kind);
         m.LineLoadG = 2;
         m.Sheathing1HorizontalJoint = true;
         m.Sheathing1PanelWidth = 1250;
-        form->Textbox1[1]->setValue(2.75);
+        form->Textbox1[1]->setValue(c.height);
         calculate();
         const platform::RecordingCanvas page = print();
-        EXPECT_EQ(page.texts().contains(note), printed) << kind;
+        EXPECT_EQ(page.texts().contains(note), c.printed) << c.kind << " " << c.height;
     }
 }
 
@@ -474,15 +482,13 @@ TEST_F(Report, ActionsOfTheStartWall)
     const QStringList t = page.texts();
     EXPECT_EQ(yOf(page, QStringLiteral("4. Beanspruchungen")), 47);
     EXPECT_EQ(yOf(page, QStringLiteral("sv,0,d = 0,900 N/mm")), 58);
-    // Heading 4.2 in two lines at 64 and 68, each ending short of the sketch at x 140.
-    EXPECT_EQ(yOf(page, QStringLiteral("4.2 längenbez. Druckbeanspruchung")), 64);
-    EXPECT_EQ(yOf(page, QStringLiteral("senkrecht zu den Plattenrändern:")), 68);
-    EXPECT_EQ(yOf(page, QStringLiteral("sv,90,d = 0,000 N/mm")), 73);
+    // Heading 4.2 on one line at 64 (Y + 17), the sv,90,d line 5 mm below.
+    EXPECT_EQ(yOf(page, QStringLiteral("4.2 längenbez. Druckbeanspruchung senkrecht zu den Plattenrändern:")), 64);
+    EXPECT_EQ(yOf(page, QStringLiteral("sv,90,d = 0,000 N/mm")), 69);
     page.setFontSize(10);
     page.setFontBold(true);
     page.setFontUnderline(true);
-    for (const char* h : {"4.2 längenbez. Druckbeanspruchung", "senkrecht zu den Plattenrändern:", "4.1 Schubfluss parallel zu den Plattenrändern"})
-        EXPECT_LT(20 + page.TextWidth(QString::fromUtf8(h)), 138) << h;
+    EXPECT_LT(20 + page.TextWidth(QStringLiteral("4.1 Schubfluss parallel zu den Plattenrändern")), 138);
     EXPECT_EQ(yOf(page, QStringLiteral("4.3 Druckkräfte für Schwellenpressung")), 77);
     EXPECT_TRUE(t.contains(QStringLiteral("Randrippe rechts: Fc,d = 1,655 kN")));
     EXPECT_TRUE(t.contains(QStringLiteral("Randrippe links: Fc,d = 0,148 kN")));

@@ -278,9 +278,10 @@ TEST_F(WallView, ButtonsClipboardSaveAndWayBack)
     close(v);
 }
 
-// The 1/6 note follows what the capacity routine did: a panel exactly half
-// the wall height, or a wall under vertical load only, is not reduced.
-TEST_F(WallView, JointNoteFollowsTheReduction)
+// The 1/6 note follows the joint, lp and the wall height: a panel exactly
+// half the wall height gets it too, and so does a wall under vertical load
+// only.
+TEST_F(WallView, JointNoteFollowsThePanelAndTheWallHeight)
 {
     struct Case {
         double lp;
@@ -289,7 +290,7 @@ TEST_F(WallView, JointNoteFollowsTheReduction)
     };
     const QString note = u8("Festigkeiten um 1/6 abgemindert wegen horizontal gestossener Beplankung und "
                             "Plattenlänge < halbe Wandhöhe!");
-    for (const Case c : {Case{1250, 1, false}, Case{1200, 1, true}, Case{1200, 2, false}}) {
+    for (const Case c : {Case{1250, 1, true}, Case{1200, 1, true}, Case{1200, 2, true}, Case{1300, 1, false}}) {
         Model& m = state.model;
         m.Sheathing1HorizontalJoint = true;
         m.Sheathing1PanelWidth = c.lp;
