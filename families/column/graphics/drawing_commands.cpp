@@ -38,8 +38,9 @@ bool printDrawing(const common::SuiteSettings& s, const QImage& logo, const std:
     platform::PrintSetup setup;
     setup.PD_PrintSetup = true;
     setup.ShowPrinter(nullptr);
-    // A cancelled set-up prints nothing.
-    if (setup.Cancelled())
+    // steelcolumn's cancelled set-up prints nothing; timbercolumn prints the
+    // page however the set-up was closed.
+    if (variant == ColumnDrawingVariant::Steel && setup.Cancelled())
         return false;
     platform::Printer& p = platform::Printer::instance();
     if (!p.available()) {

@@ -30,9 +30,11 @@ std::unique_ptr<platform::ZoomFrame> makeZoomFrame(platform::PictureBox& frame, 
 // "Screenshot sichern": the drawing as a bitmap file the user chooses.
 void saveScreenshot(platform::CommonDialog& dialog, const platform::PictureBox& picture);
 
-// The printer set-up, then the drawing page on the printer. False when the
-// set-up was cancelled or no printer is there (nothing printed); true when the
-// page was sent or could not be, and the screen wants its drawing again.
+// The printer set-up, then the drawing page on the printer. False when no
+// printer is there, or for steelcolumn when the set-up was cancelled (nothing
+// printed); true when the page was sent or could not be, and the screen wants
+// its drawing again. timbercolumn prints after a cancelled set-up too, on the
+// printer that was current before.
 bool printDrawing(const common::SuiteSettings& s, const QImage& logo, const std::function<QImage()>& drawing,
                   ColumnDrawingVariant variant);
 

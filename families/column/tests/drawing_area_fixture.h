@@ -71,13 +71,14 @@ protected:
     }
 
     // A cancelled printer set-up opens no document and writes no file.
-    void expectCancelledSetUpPrintsNothing()
+    // printed: whether the page goes to the printer that was current before.
+    void expectCancelledSetUp(bool printed)
     {
         const QString pdf = this->file(QStringLiteral("abbruch.pdf"));
         platform::setPrintSetupHook([](platform::PrintSetupChoice&) { return false; });
         platform::Printer::instance().setOutputPdf(pdf);
         this->form->ComDruck->click();
-        EXPECT_FALSE(QFile::exists(pdf));
+        EXPECT_EQ(QFile::exists(pdf), printed);
         EXPECT_FALSE(platform::Printer::instance().documentOpen());
     }
 };

@@ -181,10 +181,9 @@ void ForceGraphicsFrame::Druck()
 {
     prtDlg = std::make_unique<platform::PrintSetup>();
     prtDlg->PD_PrintSetup = true;
+    // The page is printed whatever the user did in the set-up: after Cancel
+    // on the printer that was current before.
     prtDlg->ShowPrinter(nullptr);
-    // A cancelled set-up prints nothing.
-    if (prtDlg->Cancelled())
-        return;
     platform::PagedCanvas& page = target ? *target : platform::Printer::instance();
     common::PrintPageFrame(page, host_.suite(), host_.logoImage(), pageStyle_);
     // The whole picture, the part scrolled out of view included.

@@ -327,13 +327,13 @@ void MemberForcesWindow::Comm2Back_Click()
     unload();
 }
 
-bool MemberForcesWindow::startJob()
+// The printer set-up; the print goes on whatever the user does in it, after
+// Cancel on the printer that was current before.
+void MemberForcesWindow::startJob()
 {
     prtDlg = std::make_unique<platform::PrintSetup>();
     prtDlg->PD_PrintSetup = true;
     prtDlg->ShowPrinter(nullptr);
-    // A cancelled set-up prints nothing.
-    return !prtDlg->Cancelled();
 }
 
 void MemberForcesWindow::printFrame(platform::PagedCanvas& page)
@@ -413,8 +413,7 @@ double MemberForcesWindow::printMember(platform::PagedCanvas& page, int member, 
 
 void MemberForcesWindow::Druck(int member)
 {
-    if (!startJob())
-        return;
+    startJob();
     platform::PagedCanvas& page = target ? *target : platform::Printer::instance();
     printFrame(page);
     printMember(page, member, 27, true);
@@ -425,8 +424,7 @@ void MemberForcesWindow::Druck(int member)
 void MemberForcesWindow::Druck2()
 {
     QApplication::processEvents();
-    if (!startJob())
-        return;
+    startJob();
     platform::PagedCanvas& page = target ? *target : platform::Printer::instance();
     page.setFontName(QStringLiteral("Arial"));
     page.setScaleMode(platform::vbMillimeters);

@@ -76,7 +76,7 @@ protected:
     void Form_Unload(bool& cancel) override;
 
 private:
-    bool startJob();
+    void startJob();
     void printFrame(platform::PagedCanvas& page);
     void printFooter(platform::PagedCanvas& page);
     // The block of one member from y top; returns the footnote's y.

@@ -230,14 +230,17 @@ TEST_F(ResultWindows, ForceGraphicsZoomKeepsTheTextScaleOverRedrawsAndPrintsOneP
     EXPECT_EQ(w->TextScale, 1);
     EXPECT_EQ(w->Picture1->Width(), w->Picture2->Width());
 
-    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
-    w->target = &page;
+    // A cancelled set-up prints the page on the printer that was current before.
+    platform::RecordingCanvas cancelled = platform::RecordingCanvas::printerPage();
+    w->target = &cancelled;
     printerAnswers(false);
     w->Druck();
     EXPECT_EQ(setups, 1);
-    EXPECT_TRUE(page.primitives().isEmpty());
-    EXPECT_EQ(page.documentsEnded(), 0);
+    EXPECT_NE(pictureOf(cancelled), nullptr);
+    EXPECT_EQ(cancelled.documentsEnded(), 1);
 
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    w->target = &page;
     printerAnswers(true);
     state.suite.header.PrintProgramName = true;
     const struct {
@@ -422,14 +425,16 @@ TEST_F(ResultWindows, MemberForcesPrintOneMemberOrAllThreeToAPage)
     MemberForcesWindow w(m, *form);
     w.show();
     settle();
-    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
-    w.target = &page;
-
+    // A cancelled set-up prints both on the printer that was current before.
+    platform::RecordingCanvas cancelled = platform::RecordingCanvas::printerPage();
+    w.target = &cancelled;
     printerAnswers(false);
     w.Druck(2);
     w.Druck2();
-    EXPECT_TRUE(page.primitives().isEmpty());
+    EXPECT_EQ(cancelled.documentsEnded(), 2);
 
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    w.target = &page;
     printerAnswers(true);
     pageNumbers(5, 1, QString());
     w.Druck(2);

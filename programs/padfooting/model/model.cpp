@@ -30,11 +30,14 @@ void Model::setArrayDefaults()
 
 void Model::setNewFileDefaults()
 {
+    // Kept: the project, and Ep,k as its box shows it.
     const Cell name = ProjectName;
     const QString path = ProjectPath;
+    const auto passive = PassiveEarthPressure;
     *this = Model();
     ProjectName = name;
     ProjectPath = path;
+    PassiveEarthPressure = passive;
     DataSaved = 0;
 }
 

@@ -307,11 +307,13 @@ TEST(PadfootingModel, DeletingALoadMovesItsRemark)
     EXPECT_EQ(m.PointLoadCount, 2);
 }
 
-TEST(PadfootingModel, NewFileKeepsProjectOnly)
+// A new file keeps the project and Ep,k; everything else takes its start value.
+TEST(PadfootingModel, NewFileKeepsTheProjectAndEpk)
 {
     Model m;
     m.ProjectName = Cell(QStringLiteral("Halle"));
     m.ProjectPath = QStringLiteral("/home/p");
+    m.PassiveEarthPressure = 120;
     m.PositionText = QStringLiteral("alt");
     m.CollectiveN[1] = 20;
     m.CollectiveSurcharge[1] = 0;
@@ -324,5 +326,6 @@ TEST(PadfootingModel, NewFileKeepsProjectOnly)
     EXPECT_EQ(m.CollectiveN[1], 500);
     EXPECT_FLOAT_EQ(m.CollectiveSurcharge[1], 5);
     EXPECT_EQ(m.SocketKind, 1);
+    EXPECT_EQ(m.PassiveEarthPressure, 120);
     EXPECT_EQ(m.DataSaved, 0);
 }

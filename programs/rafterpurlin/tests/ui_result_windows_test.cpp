@@ -160,12 +160,14 @@ TEST_F(Windows, ForceGraphicsOpenBesideTheMainWindowAndZoomSixSteps)
     EXPECT_EQ(state.ShownLoadCase, 5);
 }
 
-TEST_F(Windows, ForceGraphicsPrintOnePageOrNothingWhenTheSetupIsCancelled)
+// One page, also when the printer set-up is cancelled: it then goes to the
+// printer that was current before.
+TEST_F(Windows, ForceGraphicsPrintOnePageAlsoWhenTheSetupIsCancelled)
 {
     ForceGraphicsWindow* w = openForceGraphics();
     ASSERT_NE(w, nullptr);
-    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
-    w->target = &page;
+    platform::RecordingCanvas cancelled = platform::RecordingCanvas::printerPage();
+    w->target = &cancelled;
     int setups = 0;
     platform::setPrintSetupHook([&](platform::PrintSetupChoice&) {
         ++setups;
@@ -180,9 +182,13 @@ TEST_F(Windows, ForceGraphicsPrintOnePageOrNothingWhenTheSetupIsCancelled)
     settings->Command1_Click();
     settle();
     EXPECT_EQ(setups, 1);
-    EXPECT_TRUE(page.primitives().isEmpty());
-    EXPECT_EQ(page.documentsEnded(), 0);
+    EXPECT_FALSE(cancelled.primitives().isEmpty());
+    EXPECT_EQ(cancelled.documentsEnded(), 1);
 
+    w = openForceGraphics();
+    ASSERT_NE(w, nullptr);
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    w->target = &page;
     platform::setPrintSetupHook([&](platform::PrintSetupChoice&) { return true; });
     state.suite.header.PrintProgramName = true;
     w->Druck();

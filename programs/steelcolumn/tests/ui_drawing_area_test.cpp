@@ -112,7 +112,7 @@ TEST_F(DrawingArea, DrawingPrintCarriesHeaderAndFooter)
 
 TEST_F(DrawingArea, CancelledDrawingPrintPrintsNothing)
 {
-    expectCancelledSetUpPrintsNothing();
+    expectCancelledSetUp(false);
 }
 
 } // namespace

@@ -71,9 +71,11 @@ TEST_F(DrawingArea, DrawingPrintCarriesHeaderAndFooter)
     EXPECT_EQ(state.CurrentView, 2);
 }
 
-TEST_F(DrawingArea, CancelledPrinterSetUpPrintsNothing)
+// The page is printed however the set-up was closed: after Cancel on the
+// printer that was current before.
+TEST_F(DrawingArea, CancelledPrinterSetUpPrintsOnThePrinterBefore)
 {
-    expectCancelledSetUpPrintsNothing();
+    expectCancelledSetUp(true);
 }
 
 } // namespace
