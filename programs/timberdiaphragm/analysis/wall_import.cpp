@@ -14,9 +14,9 @@ bool readWallImport(const QByteArray& bytes, WallImport& out, QString* problem)
 {
     using F = common::RecordField;
     WallImport in;
-    // The outside program's file is read field after field, as it is
-    // described: how it spreads them over its lines does not matter.
-    common::TextRecords rec(bytes, {.fieldsOnAnyLine = true});
+    // The outside program's file is read field after field: how it spreads
+    // them over its lines does not matter.
+    common::TextRecords rec(bytes);
     rec.read({F::count(in.PointCount, {0, MaxImportPoints}, 2), F::count(in.WallCount, {0, MaxWalls}, WallValues),
               F::number(in.Ignored, common::kAnyNumber)});
     in.WallTable.redim(Bounds{1, MaxWalls}, Bounds{1, WallValues});
