@@ -4,6 +4,7 @@
 #include "platform/core/context.h"
 #include "platform/core/message_box.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -85,10 +86,20 @@ DesignTable readDesignTable(const QString& path, DesignTableKind kind, int capac
     if (!reader.open(path))
         return {};
     double count = 0;
-    if (!reader.readDouble(count) || count != std::floor(count) || count < fewestRows(kind) || count > capacity)
+    if (!reader.readDouble(count) || count != std::floor(count) || count < 0)
+        return {};
+    // A count of 0 is an empty table; nothing more is read. A table too
+    // short for the look-ups, which address its first rows by number, is
+    // refused.
+    if (count == 0 || count < fewestRows(kind))
         return {};
     const int columns = designTableColumns(kind);
-    DesignTable t(columns, int(count));
+    const double rows = capacity > 0 ? std::min(count, double(capacity)) : count;
+    // Every item takes at least its delimiter: a count the file cannot hold
+    // is refused before room is made for its rows.
+    if (rows * columns > double(reader.charsLeft()))
+        return {};
+    DesignTable t(columns, int(rows));
     // Only the order of the items counts; items after the last row are not read.
     for (int r = 1; r <= t.rows(); ++r)
         for (int c = 1; c <= columns; ++c) {
@@ -107,12 +118,12 @@ QString designTableMessage(DesignTableKind kind)
         .arg(QString::fromLatin1(designTableFile(kind)));
 }
 
-DesignTables LoadDesignTables(int capacity)
+DesignTables LoadDesignTables()
 {
     DesignTables tables;
-    const auto load = [capacity](DesignTableKind kind, DesignTable& into) {
+    const auto load = [](DesignTableKind kind, DesignTable& into) {
         into = readDesignTable(platform::Context::instance().programFile(QString::fromLatin1(designTableFile(kind))),
-                               kind, capacity);
+                               kind);
         if (into.empty())
             platform::MsgBox(designTableMessage(kind), platform::vbExclamation, QStringLiteral("Achtung"));
     };
@@ -122,27 +133,33 @@ DesignTables LoadDesignTables(int capacity)
     return tables;
 }
 
-int RhoTableColumn(std::span<const double> heads, double ks1)
+int RhoTableColumn(std::span<const double> heads, double ks1, RhoHead rule)
 {
     if (heads.empty() || !(ks1 > heads.front()))
         return RhoFirstColumn;
     const int last = int(heads.size()) - 1;
     if (ks1 >= heads[std::size_t(last)])
         return RhoFirstColumn + last;
+    if (rule == RhoHead::AtOrAbove) {
+        for (int i = 1; i < last; ++i)
+            if (heads[std::size_t(i)] >= ks1)
+                return RhoFirstColumn + i;
+        return RhoFirstColumn + last;
+    }
     for (int i = last - 1; i > 0; --i)
         if (heads[std::size_t(i)] <= ks1)
             return RhoFirstColumn + i;
     return RhoFirstColumn;
 }
 
-int RhoTableColumn(const DesignTable& rho, double ks1)
+int RhoTableColumn(const DesignTable& rho, double ks1, RhoHead rule)
 {
     if (rho.rows() < 1 || rho.columns() < RhoLastColumn)
         return RhoFirstColumn;
     double heads[RhoLastColumn - RhoFirstColumn + 1];
     for (int c = RhoFirstColumn; c <= RhoLastColumn; ++c)
         heads[c - RhoFirstColumn] = rho.at(1, c);
-    return RhoTableColumn(heads, ks1);
+    return RhoTableColumn(heads, ks1, rule);
 }
 
 } // namespace common

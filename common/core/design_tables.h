@@ -43,7 +43,8 @@ inline constexpr const char* KdTableFile = "kdTab.dat";
 inline constexpr const char* KdTable2File = "kdTab2.dat";
 inline constexpr const char* RhoTableFile = "RhoTab.dat";
 
-// Rows a program keeps at most (padfooting's fixed tables); a longer file is refused.
+// Rows padfooting's fixed tables keep: the rows of a longer file beyond them
+// are not read there.
 inline constexpr int DesignTableCapacity = 100;
 // Last row of "kdTab.dat" without compression steel; the look-ups address it by number.
 inline constexpr int KdTableLimitRow = 34;
@@ -54,24 +55,31 @@ inline constexpr int RhoLastColumn = 13;
 const char* designTableFile(DesignTableKind kind);
 int designTableColumns(DesignTableKind kind);
 
-// Reads one table and checks it: a count of at most capacity rows (at least
-// 34 for "kdTab.dat", one for "kdTab2.dat", two for "RhoTab.dat"), every item
-// a number, kd falling row by row in every class column, the ks1 heads and
-// the ratios rising. Returns an empty table when the file is missing or fails;
-// reports nothing.
-DesignTable readDesignTable(const QString& path, DesignTableKind kind, int capacity = DesignTableCapacity);
+// Reads one table to its count and checks it: the count a whole number
+// (0 gives an empty table; at least 34 rows for "kdTab.dat", one for
+// "kdTab2.dat", two for "RhoTab.dat"), every item a number, kd falling row by
+// row in every class column, the ks1 heads and the ratios rising. With a
+// capacity above 0, rows beyond it are not read. Returns an empty table when
+// the file is missing or fails; reports nothing.
+DesignTable readDesignTable(const QString& path, DesignTableKind kind, int capacity = 0);
 
-// The message for a table that is missing or fails its checks.
+// The message for a table that is missing, empty or fails its checks.
 QString designTableMessage(DesignTableKind kind);
 
-// Reads the three tables from the program folder. Each table that is missing
-// or fails gives its message once and stays empty.
-DesignTables LoadDesignTables(int capacity = DesignTableCapacity);
+// Reads the three tables from the program folder, each to its count. Each
+// table that is missing, empty or fails gives its message once and stays
+// empty: a design that needs it cannot run.
+DesignTables LoadDesignTables();
+
+// Which column between the clamps: the one of the largest head at or below
+// ks1 (planeframe, padfooting), or the one of the smallest head at or above
+// it, the second of the two neighbouring heads that enclose ks1 (rcbeam).
+enum class RhoHead { AtOrBelow, AtOrAbove };
 
 // Column 2..13 of "RhoTab.dat" for a ks1, from the twelve rising heads of its
 // row 1 (heads[0] heads column 2): column 2 at or below the first head, 13 at
-// or above the last, in between the column of the largest head at or below ks1.
-int RhoTableColumn(std::span<const double> heads, double ks1);
-int RhoTableColumn(const DesignTable& rho, double ks1);
+// or above the last, in between the column the rule picks.
+int RhoTableColumn(std::span<const double> heads, double ks1, RhoHead rule = RhoHead::AtOrBelow);
+int RhoTableColumn(const DesignTable& rho, double ks1, RhoHead rule = RhoHead::AtOrBelow);
 
 } // namespace common

@@ -122,23 +122,22 @@ void readLoads(TextRecords& rec, LoadTransfer& t, int& stampLine)
     // The stamp's line, one further down for each line end an older
     // version saved inside the position's texts.
     stampLine = rec.line() + 20;
-    // No column carries a load of a stamp's size: a stamp in a load's line
-    // was moved there by a line lost or added above it.
-    const auto load = [&](double& v) {
-        const int line = rec.line();
-        return F::number(v, kAnyNumber).plain().refuseIf([&v, line, stampLine] {
+    // No column carries a load of a stamp's size: a stamp read as a load
+    // was moved there by a value lost or added above it, in front of the
+    // twenty loads or behind them.
+    const auto load = [](double& v, bool impact) {
+        return F::number(v, kAnyNumber).plain().refuseIf([&v, impact] {
             if (std::fabs(v) < double(kStampBase))
                 return QString();
             if (stampOf(v))
-                return QStringLiteral("Die Kennung der Stützendatei gehört in Zeile %1: oberhalb %2.")
-                    .arg(stampLine)
-                    .arg(line < stampLine ? QStringLiteral("fehlt eine Zeile") : QStringLiteral("steht eine Zeile zu viel"));
+                return QStringLiteral("Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb %1.")
+                    .arg(impact ? QStringLiteral("steht ein Wert zu viel") : QStringLiteral("fehlt ein Wert"));
             return QStringLiteral("Der Wert liegt außerhalb des Bereichs einer Last.");
         });
     };
     for (int a = 1; a <= 4; ++a)
         for (double& v : t.foot[a])
-            rec.read({load(v)});
+            rec.read({load(v, false)});
     if (rec.failed() || rec.atEnd())
         return;
     // Line 22: the stamp, or the unused value in front of the impact loads.
@@ -155,7 +154,7 @@ void readLoads(TextRecords& rec, LoadTransfer& t, int& stampLine)
     // Hy of action 5, Hz of 6, Mz of 5, My of 6: the tail is whole or damaged.
     for (double* v : {&t.foot[5][LoadTransfer::Hy], &t.foot[6][LoadTransfer::Hz], &t.foot[5][LoadTransfer::Mz],
                       &t.foot[6][LoadTransfer::My]})
-        rec.read({load(*v)});
+        rec.read({load(*v, true)});
 }
 
 } // namespace

@@ -3,20 +3,23 @@
 #include "common/core/settings_read.h"
 #include "common/core/text_records.h"
 
+#include <algorithm>
+
 namespace common {
 
 namespace {
 
 using F = RecordField;
 
-// One place on a line of its own: the texts and values kept as they stand,
-// the map position on the site map (it places the dot and the pin).
+// One place, its 14 values one after the other: the texts and values kept
+// as they stand, the map position a number (it places the dot and the pin;
+// one off the map is drawn off the map).
 bool readPlace(TextRecords& rec, PlaceRecord& p)
 {
     std::array<Cell, 15>& v = p.fields;
     return rec.read({F::value(v[1]), F::value(v[2]), F::value(v[3]), F::value(v[4]), F::value(v[5]), F::value(v[6]),
                      F::value(v[7]), F::value(v[8]), F::value(v[9]), F::value(v[10]), F::value(v[11]), F::value(v[12]),
-                     F::number(v[13], {0, kSiteMapWidth}), F::number(v[14], {0, kSiteMapHeight})});
+                     F::number(v[13], kAnyNumber), F::number(v[14], kAnyNumber)});
 }
 
 void addLeadingZeros(PlaceRecord& p)
@@ -26,12 +29,24 @@ void addLeadingZeros(PlaceRecord& p)
         postal.prepend(QLatin1Char('0'));
     p.fields[1] = Cell(postal);
     QString area = p.fields[6].str();
-    if (!area.isEmpty() && !area.startsWith(QLatin1Char('0')))
+    if (!area.startsWith(QLatin1Char('0')))
         area.prepend(QLatin1Char('0'));
     p.fields[6] = Cell(area);
 }
 
 } // namespace
+
+std::optional<QPoint> placeMapPoint(const PlaceRecord& p)
+{
+    const Cell& x = p.fields[13];
+    const Cell& y = p.fields[14];
+    if (!x.isNumber() || !y.isNumber())
+        return std::nullopt;
+    // Far off the map a place is drawn nowhere: held where a drawing's
+    // whole numbers reach.
+    const auto at = [](double v) { return int(std::clamp(v, -kFarOffTheMap, kFarOffTheMap)); };
+    return QPoint(at(x.num()), at(y.num()));
+}
 
 int readPlaceList(const QByteArray& bytes, std::vector<PlaceRecord>& out, QString* problem)
 {

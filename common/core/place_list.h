@@ -1,14 +1,16 @@
 #pragma once
 
 // The place lists of the roof programs ("D.dat" and the user's "DUser.dat"):
-// the count, then a place a line, 14 fields each.
+// the count, then the places, 14 values each, however the lines hold them.
 
 #include "common/core/value_cell.h"
 
 #include <QByteArray>
+#include <QPoint>
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace common {
@@ -40,11 +42,17 @@ struct PlaceRecord {
     std::array<Cell, 15> fields;
 };
 
+// The place's map position (fields 13 and 14), where it is one: both
+// numbers. A position far off the map is held at a distance that a drawing
+// takes.
+inline constexpr double kFarOffTheMap = 100000;
+std::optional<QPoint> placeMapPoint(const PlaceRecord& p);
+
 // Appends the places of one list. A postal code of 4 characters gets a
 // leading "0", an area code that does not start with "0" gets one (an empty
-// one stays empty). Returns the number appended: the places up to the
-// first damaged line, or up to the count the list gives; problem, when
-// given, takes where and why the list was not read whole (empty when it was).
+// one too). Returns the number appended: the places up to the first
+// damaged one, or up to the count the list gives; problem, when given,
+// takes where and why the list was not read whole (empty when it was).
 int readPlaceList(const QByteArray& bytes, std::vector<PlaceRecord>& out, QString* problem = nullptr);
 int readPlaceListFile(const QString& path, std::vector<PlaceRecord>& out, QString* problem = nullptr);
 // The same for a list of the program's start: a missing file adds nothing

@@ -114,18 +114,20 @@ bool ProfileTable::readSeries(int series, const QString& path, int valuesPerRow,
         blank();
         return false;
     };
+    // The count is a whole number not below 0; a negative count, a fraction
+    // or a text there is a damaged file.
     int count = 0;
-    if (!reader.readInt32(count, 0, kProfileRowCapacity))
+    if (!reader.readInt32(count))
         return refused();
     if (!reader.lastFieldIsWhole()) {
         reader.refuseLastFieldAsNo("keine ganze Zahl");
         return refused();
     }
-    if (!reader.lastFieldEndedItsLine()) {
-        reader.refuseLastField(QStringLiteral("Die Zeile hält mehr als die Anzahl der Profile."));
+    if (count < 0) {
+        reader.refuseLastField(QStringLiteral("Die Anzahl der Profile kann nicht negativ sein."));
         return refused();
     }
-    // Every value takes at least a line end: a count the rest of the file
+    // Every value takes at least its delimiter: a count the rest of the file
     // cannot hold is refused before any row is made.
     if (qsizetype(count) * columns > reader.charsLeft()) {
         reader.refuseLastField(QStringLiteral("Die Datei hält weniger Werte als die Anzahl %1 ankündigt.").arg(count));
@@ -138,33 +140,23 @@ bool ProfileTable::readSeries(int series, const QString& path, int valuesPerRow,
         return true;
     }
     count = std::max(count, 1);
-    std::vector<Cell> cells(std::size_t(count) * std::size_t(columns));
-    // The own profiles stand one value a line, as their first value shows:
-    // a comma there is a line end replaced, which puts values off their
-    // place even where their count still matches. The last value of any
-    // file ends its line (a comma behind it is a digit replaced).
-    bool valueALine = false;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (!reader.readAny(cells[i]))
+    // The values are taken one after the other, however the lines hold
+    // them; the rows beyond the table's capacity are read and not kept, and
+    // what follows the last row is not read.
+    const int kept = std::min(count, kProfileRowCapacity);
+    std::vector<Cell> cells(std::size_t(kept) * std::size_t(columns));
+    const qsizetype values = qsizetype(count) * columns;
+    for (qsizetype i = 0; i < values; ++i) {
+        Cell value;
+        if (!reader.readAnyOrWord(value))
             return refused();
-        if (i == 0)
-            valueALine = reader.lastFieldEndedItsLine();
-        if ((valueALine || i + 1 == cells.size()) && !reader.lastFieldEndedItsLine()) {
-            reader.refuseLastField(valueALine ? QStringLiteral("Die Zeile hält mehr als einen Wert.")
-                                              : QStringLiteral("Die letzte Zeile hält mehr Werte als ein Profil."));
-            return refused();
-        }
-    }
-    if (!reader.atEnd() && !reader.onlyBlankLinesLeft()) {
-        Cell extra;
-        reader.readAny(extra);
-        reader.refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
-        return refused();
+        if (i < qsizetype(cells.size()))
+            cells[std::size_t(i)] = std::move(value);
     }
     series_[std::size_t(series - 1)] = Series();
-    setCount(series, std::int16_t(count));
+    setCount(series, std::int16_t(kept));
     widen(series_[std::size_t(series - 1)], columns);
-    for (int row = 1; row <= count; ++row)
+    for (int row = 1; row <= kept; ++row)
         for (int column = 1; column <= columns; ++column)
             setValue(series, column, row, cells[std::size_t(row - 1) * std::size_t(columns) + std::size_t(column - 1)]);
     return true;

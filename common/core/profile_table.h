@@ -46,13 +46,15 @@ public:
     // the rows the series holds.
     bool setValue(int series, int column, int row, const Cell& value);
 
-    // Reads one profile file into a series: the count (0 to
-    // kProfileRowCapacity, 0 giving one empty row), then count rows of
-    // valuesPerRow values each, spread over the lines in any way. A missing
-    // file gives count 1 with one empty row. A damaged one (a count outside
-    // its range or beyond what the file holds, a file cut inside its rows,
-    // lines after the last row), or a folder, a pipe or a file too large at
-    // the path, gives the same, false, and the reason in problem.
+    // Reads one profile file into a series: the count (0 giving one row),
+    // then count rows of valuesPerRow values each, spread over the lines in
+    // any way; an unquoted value that is no number is a text. Rows beyond
+    // kProfileRowCapacity are read and not kept (the count is then the
+    // capacity), and what follows the last row is not read. A missing file
+    // gives count 1 with one empty row. A damaged one (a count below 0, not
+    // whole or no number, or beyond what the file holds, a file cut inside
+    // its rows), or a folder, a pipe or a file too large at the path, gives
+    // the same, false, and the reason in problem.
     bool readSeries(int series, const QString& path, int valuesPerRow, QString* problem = nullptr);
 
 private:

@@ -3,8 +3,6 @@
 #include "platform/core/message_box.h"
 #include "platform/core/one_line_text.h"
 
-#include <QFileInfo>
-
 namespace common {
 
 // The suite speaks German whatever the machine's locale, and the date
@@ -86,14 +84,6 @@ QString withFileExtension(const QString& name, const QString& ext)
     if (name.mid(slash + 1).trimmed().isEmpty())
         return QString();
     return name.endsWith(ext, Qt::CaseSensitive) ? name : name + QLatin1Char('.') + ext;
-}
-
-QString positionFolder(const ProjectData& p)
-{
-    const QString file = p.CurrentFileName.str();
-    if (!file.isEmpty() && file.contains(QLatin1Char('/')))
-        return QFileInfo(file).absolutePath();
-    return p.ProjectPath;
 }
 
 } // namespace common

@@ -38,9 +38,6 @@ QString proposedFileName(const ProjectData& p);
 // A name proposed from the project data for a file: every line end (CR LF
 // as one) and every other control character a blank.
 QString nameWithoutControls(const QString& name);
-// Where files of the position go: the folder of its data file, else the
-// project folder (empty when neither is known).
-QString positionFolder(const ProjectData& p);
 
 // The name a data file is saved under: name with ".ext" appended unless it
 // already ends in ext (case counts). A name without a file part (empty,

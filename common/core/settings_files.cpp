@@ -224,7 +224,7 @@ bool readHandOverBytes(const QByteArray& bytes, QString& named, QString* problem
         problem->clear();
     // The project manager writes the file: only its first item is read, and
     // what it may have written behind it is not looked at.
-    TextRecords rec(bytes, {.fieldsOnAnyLine = true});
+    TextRecords rec(bytes);
     QString path;
     // A file without its line hands nothing over.
     rec.read({F::text(path)}, QStringLiteral("Datei"));

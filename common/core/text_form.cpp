@@ -343,6 +343,14 @@ BRAMIL_UNTRACED bool TextReader::next(RawField& f)
     const qsizetype n = bytes_.size();
     if (pos_ >= n)
         return false;
+    // Blanks in front of a field are no part of it.
+    while (t[pos_] == ' ') {
+        if (++pos_ >= n) {
+            last_ = RawField();
+            last_.start = pos_;
+            return false;
+        }
+    }
     f = RawField();
     f.start = pos_;
     if (t[pos_] == '"') {
@@ -535,12 +543,11 @@ BRAMIL_UNTRACED bool TextReader::parseNumber(const char* s, qsizetype size, doub
         }
         return false;
     }
-    // Only the forms the writers write: a minus in front, digits with one
-    // point, an "E" exponent with its sign (the readers' own tests write it
-    // small). A "D" exponent, a plus in front or any other byte is a damaged
-    // field, not another way to write it.
+    // A sign in front, digits with one point, an "E" exponent with its sign
+    // (the readers' own tests write it small). A "D" exponent or any other
+    // byte is a damaged field, not another way to write it.
     const bool neg = s[0] == '-';
-    const std::size_t b = neg ? 1 : 0;
+    const std::size_t b = (neg || s[0] == '+') ? 1 : 0;
     std::size_t i = b, digits = 0;
     bool point = false;
     for (; i < n && ((s[i] >= '0' && s[i] <= '9') || (s[i] == '.' && !point)); ++i) {
@@ -713,28 +720,32 @@ Cell TextReader::numberCell(const char* s, qsizetype n, double v)
     return Cell(v);
 }
 
-bool TextReader::readAny(Cell& out)
+bool TextReader::readAny(Cell& out) { return readAnyField(out, false); }
+
+bool TextReader::readAnyOrWord(Cell& out) { return readAnyField(out, true); }
+
+bool TextReader::readAnyField(Cell& out, bool wordsAsText)
 {
     RawField f;
     if (!take(f))
         return false;
-    if (f.quoted) {
+    if (wordsAsText && !f.quoted)
+        while (f.size > 0 && bytes_[f.start + f.size - 1] == ' ')
+            --f.size;
+    const char* s = bytes_.constData() + f.start;
+    double v = 0.0;
+    if (f.quoted)
         out = Cell(textOf(f));
-    } else if (f.size == 0) {
+    else if (f.size == 0)
         out = Cell();
-    } else if (is(f, "#TRUE#")) {
-        out = Cell(true);
-    } else if (is(f, "#FALSE#")) {
-        out = Cell(false);
-    } else {
-        const char* s = bytes_.constData() + f.start;
-        double v = 0.0;
-        if (parseNumber(s, f.size, v)) {
-            out = numberCell(s, f.size, v);
-        } else {
-            return fail("keine Zahl");
-        }
-    }
+    else if (is(f, "#TRUE#") || is(f, "#FALSE#"))
+        out = Cell(is(f, "#TRUE#"));
+    else if (parseNumber(s, f.size, v))
+        out = numberCell(s, f.size, v);
+    else if (wordsAsText)
+        out = Cell(textOf(f));
+    else
+        return fail("keine Zahl");
     return true;
 }
 

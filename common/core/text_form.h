@@ -62,12 +62,11 @@ private:
 };
 
 // Reads fields in order; a comma or a line end ends a field, line grouping is
-// not checked (common/core/text_records.h reads records a line each). A
-// field is a number in the forms the writers write (digits with a point, an
-// "E" exponent, a leading minus: no "D" exponent, no "+" in front), a text in
-// quotes (followed by the comma or the line end; no control byte or DEL
-// inside; it may run over line ends, which a one-line text reads as one
-// blank each), #TRUE#, #FALSE# or empty, with no blanks around it; a line ends in
+// not checked. Blanks in front of a field are skipped. A field is a number
+// (digits with a point, an "E" exponent, a sign in front: no "D" exponent),
+// a text in quotes (followed by the comma or the line end; no control byte
+// or DEL inside; it may run over line ends, which a one-line text reads as
+// one blank each), #TRUE#, #FALSE# or empty, with nothing behind it; a line ends in
 // CR LF or LF, all lines of a file alike (a CR without its LF, at the very
 // end too, is a damaged byte). Each read returns false when
 // it fails (past the end, a malformed field, or a field that is not of the
@@ -117,6 +116,8 @@ public:
     {
         return pos_ > 0 && pos_ <= bytes_.size() && (bytes_[pos_ - 1] == '\n' || bytes_[pos_ - 1] == '\r');
     }
+    // The field read last ended at a comma.
+    bool lastFieldEndedAtAComma() const { return pos_ > 0 && pos_ <= bytes_.size() && bytes_[pos_ - 1] == ','; }
     // The line (from 1) on which the next field starts, and the one of the
     // field read last.
     int currentLine() const { return lineAt(pos_); }
@@ -145,6 +146,8 @@ public:
     {
         return !last_.quoted && last_.size > 0 && bytes_[last_.start] != '#';
     }
+    // The field read last was empty: no quotes, no characters.
+    bool lastFieldIsEmpty() const { return !last_.quoted && last_.size == 0; }
     // The field read last holds no point and no exponent: a whole number as
     // the writers write one (digits), or an empty field.
     bool lastFieldIsWhole() const
@@ -180,6 +183,10 @@ public:
     // empty), for a writer that writes the cell back as it stood.
     bool readBool(Cell& out);
     bool readAny(Cell& out);
+    // As readAny, but an unquoted field that is no number is a text, its
+    // blanks behind left out (a word written without quotes: the profile
+    // tables' designations).
+    bool readAnyOrWord(Cell& out);
     // Reads a value cell as a number (an empty field leaves the cell empty).
     bool readAnyNumber(Cell& out);
     // The rest of the current physical line, without its end.
@@ -249,6 +256,7 @@ private:
     int lineOfBytesAt(qsizetype at) const;
     int fileLine(int lineOfBytes) const;
     QString lastFieldQuoted() const;
+    bool readAnyField(Cell& out, bool wordsAsText);
     static bool parseNumber(const char* s, qsizetype n, double& out);
     static bool parseNumber(QStringView s, double& out);
     void restart();

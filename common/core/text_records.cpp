@@ -8,7 +8,7 @@
 namespace common {
 
 TextRecords::TextRecords(const QByteArray& bytes, Options options)
-    : r_(bytes), endsAfterAnyField_(options.endsAfterAnyField), fieldsOnAnyLine_(options.fieldsOnAnyLine)
+    : r_(bytes), endsAfterAnyField_(options.endsAfterAnyField)
 {
     r_.allowTextsOfSeveralLines(options.textsOfSeveralLines);
     r_.takeFileLines(std::move(options.fileLines));
@@ -114,7 +114,6 @@ bool TextRecords::readField(const RecordField& f)
         [](RecordField::NumberCell c) { return c.cell->num(); },
         [](auto&&) { return 0.0; },
     };
-    const qsizetype left = r_.charsLeft();
     if (!readValue(f))
         return failFromReader(f.label_);
     const bool integer = std::holds_alternative<std::int16_t*>(f.target_) || std::holds_alternative<int*>(f.target_);
@@ -126,9 +125,7 @@ bool TextRecords::readField(const RecordField& f)
         r_.refuseLastFieldAsNo("keine Zahl");
         return failFromReader(f.label_);
     }
-    // Empty is a field of no digits that took no more than its delimiter
-    // (a comma, LF or CR LF): a quoted field or a check box's word takes more.
-    if (f.notEmpty_ && !r_.lastFieldIsDigits() && left - r_.charsLeft() <= 2) {
+    if (f.notEmpty_ && r_.lastFieldIsEmpty()) {
         refuse(f.label_.isEmpty() ? QStringLiteral("hier fehlt die Zahl.")
                                   : QStringLiteral("hier fehlt die Zahl (%1).").arg(f.label_));
         return false;
@@ -232,15 +229,6 @@ bool TextRecords::read(std::initializer_list<RecordField> fields, const QString&
         ++i;
         if (!readField(f))
             return false;
-        if (fieldsOnAnyLine_)
-            continue;
-        // A field that ends the line before the last lost its followers to
-        // the next line; the last that does not end it has more behind it.
-        const bool endsLine = r_.lastFieldEndedItsLine();
-        if (i < fields.size() && endsLine && !(endsAfterAnyField_ && r_.onlyBlankLinesLeft()))
-            return fail(line, QStringLiteral("Die Zeile hält weniger Werte als an dieser Stelle erwartet."));
-        if (i == fields.size() && !endsLine)
-            return fail(line, QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
     }
     for (const RecordField& f : fields)
         fill(f, line);
@@ -250,9 +238,15 @@ bool TextRecords::read(std::initializer_list<RecordField> fields, const QString&
 bool TextRecords::finish()
 {
     if (!failed_) {
-        // Read field after field, the last record may still stop at a comma.
-        if (!ended_ && fieldsOnAnyLine_ && r_.charsLeft() > 0 && !r_.lastFieldEndedItsLine())
-            return fail(r_.lastFieldLine(), QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
+        // Read field after field, the last record may still stop at a
+        // comma: more follows on its line, or the file was cut there.
+        if (!ended_ && r_.lastFieldEndedAtAComma()) {
+            if (r_.charsLeft() > 0)
+                return fail(r_.lastFieldLine(), QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
+            Cell cut;
+            r_.readAny(cut);
+            return failFromReader();
+        }
         // A file that ended early is followed by blank lines only; they end
         // as its lines do there too.
         r_.refuseLinesAfterTheLast();

@@ -1,13 +1,14 @@
 #pragma once
 
 // Records of the suite's text files, each described once by its reader and
-// read here: a record stands on a line of its own, its fields in order. The
+// read here: fields in order, however the writer spread them over lines (a
+// record written on a line of its own reads as one over several). The
 // layer reads each field with its kind and the range of its input box (a
 // whole number as the writers write it, digits without a point), checks
-// the line's shape (a field too many or too few, a line end that differs
-// from the file's, a lone CR, a text that runs on), refuses the file at the
-// first fault with one wording ("Zeile 12: ..."), and names what a file of
-// an older version did not hold.
+// the bytes between them (a line end that differs from the file's, a lone
+// CR, a text that runs on, anything behind the last record), refuses the
+// file at the first fault with one wording ("Zeile 12: ..."), and names
+// what a file of an older version did not hold.
 //
 //     double my = 0, mz = 0;
 //     std::int16_t grade = 1;
@@ -226,11 +227,6 @@ public:
         // whole field, even inside a record: the fields not read keep their
         // targets' values and filled() names them (by named()).
         bool endsAfterAnyField = false;
-        // A foreign program's file read field after field: a record's fields
-        // may stand on one line or over several, and a line may hold several
-        // records. Only a field behind the last record's on its line is
-        // refused as a line's shape.
-        bool fieldsOnAnyLine = false;
         // The bytes are lines taken out of a file (blank ones left out):
         // the file's line (from 1) of each, which every message names.
         std::vector<int> fileLines = {};
@@ -238,7 +234,8 @@ public:
     explicit TextRecords(const QByteArray& bytes) : TextRecords(bytes, Options{}) {}
     TextRecords(const QByteArray& bytes, Options options);
 
-    // Reads one record: the fields of one line, in order. group names a
+    // Reads one record: its fields in order, on one line or over several
+    // (a line may hold several records too). group names a
     // record that older versions did not write: a file that ends (but for
     // blank lines) before it is read whole, the record and every one after
     // it keep their targets' values, and filled() names their groups. A file
@@ -296,7 +293,6 @@ private:
 
     TextReader r_;
     bool endsAfterAnyField_ = false;
-    bool fieldsOnAnyLine_ = false;
     bool failed_ = false;
     bool ended_ = false;
     QString problem_;

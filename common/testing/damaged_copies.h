@@ -369,7 +369,9 @@ inline QByteArray breakingBytes()
 }
 
 // Each byte replaced by each of bytes, but inside a quoted text, where any
-// character but the quote is text that a text box takes. A large file gives
+// character but the quote is text that a text box takes, and but a field's
+// first character (not its quote) replaced by a blank: blanks in front of a
+// field are skipped, so that copy holds another value, well formed. A large file gives
 // about most copies: the bytes of an evenly spread sample, each replaced by
 // every byte in turn (a reader takes a few milliseconds a copy).
 inline std::vector<DamagedCopy> withEachByteReplaced(const QByteArray& good, const QByteArray& bytes = breakingBytes(),
@@ -389,6 +391,9 @@ inline std::vector<DamagedCopy> withEachByteReplaced(const QByteArray& good, con
         for (qsizetype k = 0; k < bytes.size() && sampled; ++k) {
             const char b = bytes[k];
             if (b == c || (insideText && b != '"'))
+                continue;
+            const bool fieldStart = !quoted && (at == 0 || good[at - 1] == ',' || good[at - 1] == '\n');
+            if (b == ' ' && fieldStart && c != '"' && c != ',' && c != '\r' && c != '\n')
                 continue;
             // The last line end's CR as LF adds an empty last line: an
             // editor's, which every reader takes.
@@ -499,8 +504,10 @@ inline std::vector<DamagedCopy> withLineEndsDamaged(const QByteArray& good)
     return copies;
 }
 
-// A blank and a tab in front of and behind each field outside a quoted
-// text: no writer puts them there, so each copy is refused.
+// A tab in front of and a blank and a tab behind each field outside a
+// quoted text: no writer puts them there, so each copy is refused. A blank
+// in front of a field (behind an empty one too) is skipped as the text form
+// says: that copy reads as the good file, and is not made.
 inline std::vector<DamagedCopy> withBlanksAroundFields(const QByteArray& good)
 {
     std::vector<DamagedCopy> copies;
@@ -521,6 +528,8 @@ inline std::vector<DamagedCopy> withBlanksAroundFields(const QByteArray& good)
         for (std::size_t f = 0; f < starts.size(); ++f)
             for (const char blank : {' ', '\t'})
                 for (const bool behind : {false, true}) {
+                    if (blank == ' ' && (!behind || starts[f] == ends[f]))
+                        continue;
                     QByteArray changed = line;
                     changed.insert(behind ? ends[f] : starts[f], blank);
                     QList<QByteArray> all = lines;

@@ -320,7 +320,9 @@ INSTANTIATE_TEST_SUITE_P(
                     l.removeLast();
                     return joined(l);
                 }},
-        Refusal{"HundredAndOneRows", DesignTableKind::Kd2, [](const QByteArray&) { return fallingKd2(101); }},
+        Refusal{"CountOfNothing", DesignTableKind::Kd2, [](const QByteArray&) { return QByteArray("0\r\n1,2\r\n"); }},
+        Refusal{"NegativeCount", DesignTableKind::Kd2, [](const QByteArray&) { return QByteArray("-1\r\n"); }},
+        Refusal{"CountBeyondTheFile", DesignTableKind::Kd2, [](const QByteArray&) { return QByteArray("2000000000\r\n1\r\n"); }},
         Refusal{"KdRises", DesignTableKind::Kd,
                 [](const QByteArray& b) {
                     QList<QByteArray> l = lines(b);
@@ -340,14 +342,28 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"FewerItemsThanRows", DesignTableKind::Kd2, [](const QByteArray& b) { return b.left(b.size() - 40); }}),
     [](const ::testing::TestParamInfo<Refusal>& i) { return std::string(i.param.name); });
 
-TEST(DesignTableFiles, CapacityIsTheLimitOfRows)
+// A table is read to its count, however long; padfooting's tables keep 100
+// rows, and the rows of a longer file beyond them are not read there.
+TEST(DesignTableFiles, ReadToTheCountOrToACapacity)
 {
-    put("kdTab2.dat", fallingKd2(100));
-    EXPECT_EQ(common::readDesignTable(programFile("kdTab2.dat"), DesignTableKind::Kd2).rows(), 100);
-    EXPECT_TRUE(common::readDesignTable(programFile("kdTab2.dat"), DesignTableKind::Kd2, 99).empty());
+    put("kdTab2.dat", fallingKd2(150));
+    const DesignTable all = common::readDesignTable(programFile("kdTab2.dat"), DesignTableKind::Kd2);
+    ASSERT_EQ(all.rows(), 150);
+    EXPECT_EQ(all.at(150, 1), 150.0);
+    const DesignTable first = common::readDesignTable(programFile("kdTab2.dat"), DesignTableKind::Kd2, 100);
+    ASSERT_EQ(first.rows(), 100);
+    EXPECT_EQ(first.at(100, 9), 200.0);
+    EXPECT_EQ(first.at(100, 11), 0.5);
+    // Cut behind row 100: whole for a table of 100 rows, cut for the rest.
+    put("kdTab2.dat", fallingKd2(150).left(fallingKd2(101).size()));
+    EXPECT_EQ(common::readDesignTable(programFile("kdTab2.dat"), DesignTableKind::Kd2, 100).rows(), 100);
+    EXPECT_TRUE(common::readDesignTable(programFile("kdTab2.dat"), DesignTableKind::Kd2).empty());
+    installShipped();
+    put("kdTab2.dat", fallingKd2(101));
+    EXPECT_EQ(loadQuietly().kd2.rows(), 101);
 }
 
-TEST(RhoTableColumn, TakesTheLargestHeadAtOrBelowKs1)
+TEST(RhoTableColumn, TakesTheHeadTheRulePicks)
 {
     const double heads[12] = {2.60, 2.62, 2.64, 2.66, 2.68, 2.72, 2.74, 2.76, 2.78, 2.80, 2.81, 2.82};
     const struct {
@@ -361,10 +377,22 @@ TEST(RhoTableColumn, TakesTheLargestHeadAtOrBelowKs1)
     };
     for (const auto& c : cases)
         EXPECT_EQ(common::RhoTableColumn(heads, c.ks1), c.column) << c.ks1;
+    // rcbeam takes the second of the two heads that enclose ks1; a ks1 at a
+    // head takes that head's column under either rule.
+    const struct {
+        double ks1;
+        int column;
+    } above[] = {
+        {2.70, 7},  {2.68, 6},  {2.6801, 7}, {2.72, 7}, {2.7201, 8}, {2.815, 13}, {2.61, 3},
+        {2.60, 2},  {2.50, 2},  {2.82, 13},  {3.00, 13},
+    };
+    for (const auto& c : above)
+        EXPECT_EQ(common::RhoTableColumn(heads, c.ks1, common::RhoHead::AtOrAbove), c.column) << c.ks1;
 
     installShipped();
     const DesignTables t = loadQuietly();
     EXPECT_EQ(common::RhoTableColumn(t.rho, 2.71), 7); // heads 2.60, 2.62, ... : 2.70 heads column 7
+    EXPECT_EQ(common::RhoTableColumn(t.rho, 2.71, common::RhoHead::AtOrAbove), 8); // 2.72 heads column 8
     EXPECT_EQ(common::RhoTableColumn(t.rho, 2.59), 2);
     EXPECT_EQ(common::RhoTableColumn(t.rho, 2.83), 13);
     EXPECT_EQ(common::RhoTableColumn(DesignTable(), 2.71), 2); // no table: column 2, the look-up's failure path

@@ -268,9 +268,9 @@ QByteArray replaced(QByteArray b, const QByteArray& from, const QByteArray& to)
 
 } // namespace
 
-// Each value stands on its own line: a changed byte that moves a value into
-// another line, or puts two values or none on a line, refuses the file with
-// the line and the reason, and leaves the loads as they were.
+// The values are read in order: a changed byte that adds a value, loses one
+// or breaks one refuses the file with the line and the reason, and leaves
+// the loads as they were.
 TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
 {
     const QByteArray good = stampedColumnFile();
@@ -282,19 +282,24 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
         LoadTransferRead read;
         QString problem;
     } cases[] = {
+        // A value more: the stamp is read as an impact load.
         {"1.5 written as 1,5", replaced(good, "\n1.5\r", "\n1,5\r"), LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 3: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
+         QStringLiteral("Zeile 22: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
+                        "Wert zu viel.")
+             .arg(QString::fromLatin1(stamp))},
         {"a comma behind line 4", replaced(good, "\n2.5\r", "\n2.5,\r"), LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 4: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
+         QStringLiteral("Zeile 4: „“ ist keine Zahl.")},
         // Every later value one line down: the stamp lands in line 23.
         {"100 broken over two lines", replaced(good, "\n100\r\n", "\n10\r\n0\r\n"), LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 23: „%1“ – Die Kennung der Stützendatei gehört in Zeile 22: oberhalb steht eine Zeile zu viel.")
+         QStringLiteral("Zeile 23: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
+                        "Wert zu viel.")
              .arg(QString::fromLatin1(stamp))},
         // An older version saved a line end inside the position's text:
-        // the stamp's line and every line named are the file's.
+        // every line named is the file's.
         {"100 broken over two lines behind a text over two",
          replaced(replaced(good, "\n100\r\n", "\n10\r\n0\r\n"), "St\xfctze", "St\r\n\xfctze"), LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 24: „%1“ – Die Kennung der Stützendatei gehört in Zeile 23: oberhalb steht eine Zeile zu viel.")
+         QStringLiteral("Zeile 24: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
+                        "Wert zu viel.")
              .arg(QString::fromLatin1(stamp))},
         {"a part of the tail behind a text over two lines", replaced(good, "St\xfctze", "St\r\n\xfctze") + "1.5\r\n",
          LoadTransferRead::Damaged,
@@ -314,10 +319,13 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
         {"a comma lost before the flag", replaced(good, "\",#FALSE#", "\"#FALSE#"), LoadTransferRead::Damaged,
          QStringLiteral("Zeile 1: hinter dem Text „Stütze“ folgen weitere Zeichen statt eines Kommas oder des Zeilenendes.")},
         {"two lines merged", replaced(good, "\n100\r\n1.5\r\n", "\n1001.5\r\n"), LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 21: „%1“ – Die Kennung der Stützendatei gehört in Zeile 22: oberhalb fehlt eine Zeile.")
+         QStringLiteral("Zeile 21: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb fehlt ein "
+                        "Wert.")
              .arg(QString::fromLatin1(stamp))},
         {"a field too many in line 1", replaced(good, "#FALSE#", "#FALSE#,1"), LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 1: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
+         QStringLiteral("Zeile 22: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
+                        "Wert zu viel.")
+             .arg(QString::fromLatin1(stamp))},
         {"a snow flag 12345", replaced(good, "#FALSE#", "12345"), LoadTransferRead::Damaged,
          QStringLiteral("Zeile 1: „12345“ ist kein Wahrheitswert.")},
         {"an empty line for a value", replaced(good, "\n3.5\r\n", "\n\r\n"), LoadTransferRead::Damaged,

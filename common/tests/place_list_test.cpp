@@ -63,11 +63,11 @@ TEST(PlaceAndDefaultsFiles, PlaceListsGetTheirLeadingZeros)
     EXPECT_EQ(readPlaceList(QByteArray(), places), 0);
 }
 
-TEST(PlaceAndDefaultsFiles, AnEmptyAreaCodeStaysEmptyAndDefaultsReadBack)
+TEST(PlaceAndDefaultsFiles, AnEmptyAreaCodeGetsItsZeroAndDefaultsReadBack)
 {
     std::vector<PlaceRecord> places;
     ASSERT_EQ(readPlaceList("1\r\n\"01067\",\"Dresden\",\"\",\"\",\"Sachsen\",\"\",113,\"\",\"\",\"\",\"\",\"\",300,200\r\n", places), 1);
-    EXPECT_EQ(places[0].fields[6].str(), QString());
+    EXPECT_EQ(places[0].fields[6].str(), QStringLiteral("0"));
     EXPECT_TRUE(places[0].fields[8].str().isEmpty());
 
     SnowWindDefaults d;
@@ -98,11 +98,12 @@ TEST(PlaceAndDefaultsFiles, AListIsReadUpToItsFirstDamagedLine)
         {"0\r\n", 0, QString()},
         {"3\r\n" + place + place, 2, QStringLiteral("Die Datei endet nach Zeile 3, es fehlen weitere Werte.")},
         {"1\r\n" + place + place, 1, QStringLiteral("Zeile 3: „01067“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
-        // A place split over two lines, a map position off the map.
-        {"2\r\n" + place + QByteArray(place).replace(",113,", ",113\r\n"), 1,
-         QStringLiteral("Zeile 3: Die Zeile hält weniger Werte als an dieser Stelle erwartet.")},
-        {"2\r\n" + place + QByteArray(place).replace(",300,", ",385,"), 1,
-         QStringLiteral("Zeile 3: der Wert „385“ liegt außerhalb des zulässigen Bereichs von 0 bis 384.")},
+        // A place split over two lines, one a value a line, two on one line,
+        // a map position off the map: read value by value, whole.
+        {"2\r\n" + place + QByteArray(place).replace(",113,", ",113\r\n"), 2, QString()},
+        {"2\r\n" + place + QByteArray(place).replace(",", "\r\n"), 2, QString()},
+        {"2," + QByteArray(place).replace("\r\n", ",") + place, 2, QString()},
+        {"2\r\n" + place + QByteArray(place).replace(",300,200", ",-40,1E300"), 2, QString()},
         {"-1\r\n" + place, 0,
          QStringLiteral("Zeile 1: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 2147483647.")},
     };
@@ -113,6 +114,12 @@ TEST(PlaceAndDefaultsFiles, AListIsReadUpToItsFirstDamagedLine)
         EXPECT_EQ(places.size(), std::size_t(c.places));
         EXPECT_EQ(problem, c.problem) << c.bytes.toStdString();
     }
+    // The map position as the list gives it; far off the map held where a
+    // drawing reaches.
+    std::vector<PlaceRecord> places;
+    ASSERT_EQ(readPlaceList("2\r\n" + place + QByteArray(place).replace(",300,200", ",-40,1E300"), places), 2);
+    EXPECT_EQ(placeMapPoint(places[0]), QPoint(300, 200));
+    EXPECT_EQ(placeMapPoint(places[1]), QPoint(-40, 100000));
 }
 
 // The first places of the shipped list with each of their bytes, numbers,
@@ -124,8 +131,13 @@ TEST(PlaceAndDefaultsFiles, NoDamagedCopyOfAPlaceListIsTakenWithoutAWord)
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
     QByteArray good = "4\r\n";
     shipped.readLine();
-    for (int i = 0; i < 4; ++i)
-        good += shipped.readLine();
+    // The area codes as they read: an empty one gets its "0".
+    for (int i = 0; i < 4; ++i) {
+        QList<QByteArray> fields = shipped.readLine().split(',');
+        if (fields[5] == "\"\"")
+            fields[5] = "\"0\"";
+        good += fields.join(',');
+    }
     const auto readCopy = [](const QByteArray& bytes) {
         std::vector<PlaceRecord> places;
         QString problem;

@@ -43,27 +43,24 @@ TEST(ProfileTableList, SeriesFollowTheirListEntry)
     EXPECT_EQ(t.number(1, 2, 2), 30.0);
     // Two rows of five are ten values; the file holds six: refused, one
     // empty row, never a row cut short. The same six as one row of five
-    // leave one over: refused too.
+    // leave one over, which is not read.
     EXPECT_EQ(t.count(2), 1);
     EXPECT_TRUE(t.value(2, 1, 1).isEmpty());
     EXPECT_EQ(t.count(4), 1);
-    EXPECT_TRUE(t.value(4, 1, 1).isEmpty());
+    EXPECT_EQ(t.value(4, 4, 1).str(), QStringLiteral("B 1"));
+    EXPECT_EQ(t.number(4, 5, 1), 30.0);
     // A missing file: one empty row without a word; series beyond the list
     // stay unread.
     EXPECT_EQ(t.count(3), 1);
     EXPECT_TRUE(t.value(3, 1, 1).isEmpty());
     EXPECT_EQ(t.count(5), 0);
     EXPECT_EQ(problems.join(QLatin1Char('\n')).toStdString(),
-              QStringList({folder + QStringLiteral("a.dat, Die Datei endet nach Zeile 3, es fehlen weitere Werte."),
-                           folder + QStringLiteral("b.dat, Zeile 3: „40“ – Nach dem letzten Datensatz folgen "
-                                                   "weitere Zeilen.")})
-                  .join(QLatin1Char('\n'))
-                  .toStdString());
+              (folder + QStringLiteral("a.dat, Die Datei endet nach Zeile 3, es fehlen weitere Werte.")).toStdString());
 }
 
-// Counts outside 0 to 500 (a list of 32767 rows, -1), files cut inside their
-// rows and lines after the last row are refused with their line and reason:
-// the series keeps one empty row, never blank rows or a wrong count.
+// A negative count, a count with a fraction or no number, and a file cut
+// inside its rows are refused with their line and reason: the series keeps
+// one empty row, never blank rows or a wrong count.
 TEST(ProfileTableList, DamagedSeriesAreRefusedWithTheLineAndTheReason)
 {
     const QString path = platform::test::testProgramFolder() + "Profildatei2.dat";
@@ -72,21 +69,14 @@ TEST(ProfileTableList, DamagedSeriesAreRefusedWithTheLineAndTheReason)
         QByteArray bytes;
         QString problem;
     } cases[] = {
-        {"32767\r\n" + row, QStringLiteral("Zeile 1: der Wert „32767“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
-        {"-1\r\n" + row, QStringLiteral("Zeile 1: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
-        {"501\r\n" + row.repeated(501), QStringLiteral("Zeile 1: der Wert „501“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
+        {"32767\r\n" + row, QStringLiteral("Zeile 1: „32767“ – Die Datei hält weniger Werte als die Anzahl 32767 ankündigt.")},
+        {"-1\r\n" + row, QStringLiteral("Zeile 1: „-1“ – Die Anzahl der Profile kann nicht negativ sein.")},
         {"2\r\n" + row + "\"HEA 120\",114,", QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 3.")},
-        {"1\r\n" + row + row, QStringLiteral("Zeile 3: „HEA 100“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
+        {"2\r\n" + row + "\"HEA 120\",114\r\n", QStringLiteral("Die Datei endet nach Zeile 3, es fehlen weitere Werte.")},
         {"x\r\n" + row, QStringLiteral("Zeile 1: „x“ ist keine Zahl.")},
         // A count with a fraction is no count the lists write: not read as 2.
         {"2.5\r\n" + row + row, QStringLiteral("Zeile 1: „2.5“ ist keine ganze Zahl.")},
         {"1.4\r\n" + row, QStringLiteral("Zeile 1: „1.4“ ist keine ganze Zahl.")},
-        // A line end or a comma where none stands, though the count of
-        // values still matches.
-        {"1,\r\n" + row, QStringLiteral("Zeile 1: „1“ – Die Zeile hält mehr als die Anzahl der Profile.")},
-        {"1\r\n\"HEA 100\",96,100,5,,\r\n", QStringLiteral("Zeile 2: „“ – Die letzte Zeile hält mehr Werte als ein Profil.")},
-        {"1\r\n\"HEA 100\"\r\n96\r\n100\r\n5\r\n8,\r\n", QStringLiteral("Zeile 6: „8“ – Die Zeile hält mehr als einen Wert.")},
-        {"1\r\n\"HEA 100\"\r\n96\r\n100,5\r\n8\r\n", QStringLiteral("Zeile 4: „100“ – Die Zeile hält mehr als einen Wert.")},
         {"1\r\n\"HEA 100\"\r\n96\r\n100\r\n5\r\n8\n\r\n",
          QStringLiteral("Zeile 6: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
     };
@@ -99,13 +89,50 @@ TEST(ProfileTableList, DamagedSeriesAreRefusedWithTheLineAndTheReason)
         EXPECT_EQ(t.count(1), 1);
         EXPECT_TRUE(t.value(1, 1, 1).isEmpty());
     }
-    // 500 rows are the limit; blank lines behind are an editor's.
-    writeFile(path, "500\r\n" + row.repeated(500) + "\r\n");
+}
+
+// The values are taken one after the other: a row on the count's line, a
+// row over lines of any kind, a designation without quotes, blanks around
+// the values, and values or lines behind the last row (not read) give the
+// table of the plain file.
+TEST(ProfileTableList, ValuesAreTakenInOrderWhateverTheirLines)
+{
+    const QString path = platform::test::testProgramFolder() + "Profildatei2.dat";
+    const QByteArray row = "\"HEA 100\",96,100,5,8\r\n";
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"one row a line", "1\r\n" + row},
+        {"the row on the count's line", "1,\"HEA 100\",96,100,5,8\r\n"},
+        {"one value a line, then two", "1\r\n\"HEA 100\"\r\n96\r\n100,5\r\n8\r\n"},
+        {"a designation without quotes", "1\r\nHEA 100,96,100,5,8\r\n"},
+        {"blanks around the values", "1\r\n \"HEA 100\", 96 ,100 , 5,+8\r\n"},
+        {"values behind the last row", "1\r\n\"HEA 100\",96,100,5,8,,9\r\n"},
+        {"lines behind the last row", "1\r\n" + row + row + "Ende\r\n"},
+        {"a count of 0 with its row", "0\r\n" + row},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(path, c.bytes);
+        common::ProfileTable t;
+        QString problem;
+        EXPECT_TRUE(t.readSeries(1, path, 5, &problem));
+        EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+        EXPECT_EQ(t.count(1), 1);
+        EXPECT_EQ(t.value(1, 1, 1).str(), QStringLiteral("HEA 100"));
+        const double values[] = {96, 100, 5, 8};
+        for (int column = 2; column <= 5; ++column)
+            EXPECT_EQ(t.number(1, column, 1), values[column - 2]) << column;
+    }
+    // A count above 500 keeps rows 1 to 500: the list shows 500 profiles.
+    writeFile(path, "501\r\n" + row.repeated(500) + "\"HEA 999\",1,2,3,4\r\n\r\n");
     common::ProfileTable t;
     QString problem;
     EXPECT_TRUE(t.readSeries(1, path, 5, &problem));
     EXPECT_EQ(t.count(1), 500);
     EXPECT_EQ(t.number(1, 5, 500), 8.0);
+    EXPECT_TRUE(t.value(1, 1, 501).isEmpty());
     EXPECT_TRUE(problem.isEmpty());
 }
 
@@ -134,7 +161,28 @@ TEST(ProfileTableList, NoDamagedCopyIsTakenWithoutAWord)
     };
     ASSERT_EQ(readCopy(good).saved, good);
     using namespace common::testing;
-    expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
+    // A byte of an unquoted value replaced gives another value or a text,
+    // and a comma put in adds a value that moves the rest on: the tables
+    // take both as their layout says (an unquoted value that is no number
+    // is a text; what follows the last row is not read); so does an opening
+    // quote replaced. Left are the line ends, the commas and the closing
+    // quotes replaced.
+    // A count of 0 (or none, read as 0) stands for the first row alone.
+    std::vector<DamagedCopy> copies = withBytesNumbersAndCheckBoxesDamaged(good);
+    std::erase_if(copies, [&](const DamagedCopy& c) {
+        if (c.line == 1 && c.field == 0 && (c.value == "0" || c.value.isEmpty()))
+            return true;
+        if (!c.kind.startsWith(QLatin1String("byte to ")))
+            return false;
+        qsizetype at = 0;
+        while (at < good.size() && good[at] == c.bytes[at])
+            ++at;
+        const char was = good[at];
+        const bool closingQuote = was == '"' && good.left(at).count('"') % 2 == 1;
+        const bool delimiter = was == ',' || was == '\r' || was == '\n' || closingQuote;
+        return !delimiter || c.bytes[at] == ',';
+    });
+    expectNoDamageTakenSilently(copies, readCopy, kKnownRemaining);
     expectNoDamageTakenSilently(withFractionsInWholeNumbers(good), readCopy);
 }
 

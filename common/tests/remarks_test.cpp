@@ -245,7 +245,6 @@ TEST(RemarkTemplates, DamagedFilesAreRefusedWithTheLineAndTheReason)
         {"-1\r\n", QStringLiteral("Zeile 1: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767.")},
         {"2\r\n\"T\"\r\n\"x\"\r\n\"U\"\r\n", QStringLiteral("Die Datei endet nach Zeile 4, es fehlen weitere Werte.")},
         {"1\r\n\"T\"\r\n\"x\"\r\n\"U\"\r\n", QStringLiteral("Zeile 4: „U“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
-        {"1\r\n\"T\",\"x\"\r\n", QStringLiteral("Zeile 2: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
         {"", QStringLiteral("Die Datei ist leer.")},
     };
     for (const auto& c : cases) {
@@ -258,6 +257,11 @@ TEST(RemarkTemplates, DamagedFilesAreRefusedWithTheLineAndTheReason)
         EXPECT_EQ(list.count, 1);
         EXPECT_EQ(list.templates.size(), 1);
     }
+    // A template's title and text on one line read as on two.
+    RemarkTemplateList oneLine;
+    EXPECT_TRUE(common::readTemplateBytes("1\r\n\"T\",\"x\"\r\n", oneLine));
+    ASSERT_EQ(oneLine.count, 1);
+    EXPECT_EQ(oneLine.templates[0].text, QStringLiteral("x"));
     RemarkTemplateList list;
     EXPECT_TRUE(common::readTemplateBytes("0\r\n", list));
     EXPECT_EQ(list.count, 0);

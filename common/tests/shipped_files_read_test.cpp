@@ -68,7 +68,12 @@ TEST(ShippedFiles, ThePlaceListReadsAsBefore)
     QString problem;
     ASSERT_EQ(common::readPlaceList(bytes, places, &problem), 16477);
     EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
-    EXPECT_EQ(fingerprint(placeText(places)), QByteArray("e411541a555582d5"));
+    // An empty area code reads as "0": with those put back, the places as before.
+    std::vector<common::PlaceRecord> asBefore = places;
+    for (common::PlaceRecord& p : asBefore)
+        if (p.fields[6].str() == QLatin1String("0"))
+            p.fields[6] = common::Cell(QString());
+    EXPECT_EQ(fingerprint(placeText(asBefore)), QByteArray("e411541a555582d5"));
     std::vector<common::PlaceRecord> fromFile;
     EXPECT_EQ(common::readPlaceListFile(kData + QStringLiteral("/places/D.dat"), fromFile), 16477);
     // As the list holds them: "10115","Berlin","Berlin, Stadt","","Berlin","",43,"",,,,,279,130
@@ -78,6 +83,7 @@ TEST(ShippedFiles, ThePlaceListReadsAsBefore)
     EXPECT_EQ(berlin->fields[2].str(), QStringLiteral("Berlin"));
     EXPECT_EQ(berlin->fields[3].str(), QStringLiteral("Berlin, Stadt"));
     EXPECT_EQ(berlin->fields[5].str(), QStringLiteral("Berlin"));
+    EXPECT_EQ(berlin->fields[6].str(), QStringLiteral("0"));
     EXPECT_EQ(berlin->fields[7].num(), 43);
     EXPECT_TRUE(berlin->fields[9].isEmpty());
     EXPECT_EQ(berlin->fields[13].num(), 279);

@@ -47,9 +47,7 @@ TEST(SnowWindDefaultsFile, ALineTheDialogCannotWriteIsRefusedWhole)
         {"0.85,0.39,0.65,2,3,2,180,12,12345\r\n",
          "Zeile 1: der Wert „12345“ liegt außerhalb des zulässigen Bereichs von -1 bis 0."},
         {"0.85,0.39,0.65,2,3,2,180,12,-1,0\r\n", "Zeile 1: Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
-        {"0.85,0.39,0.65,2,3\r\n2,180,12,-1\r\n",
-         "Zeile 1: Die Zeile hält weniger Werte als an dieser Stelle erwartet."},
-        {"0.85,0.39,0.65,2,3,2,180,12\r\n", "Zeile 1: Die Zeile hält weniger Werte als an dieser Stelle erwartet."},
+        {"0.85,0.39,0.65,2,3,2,180,12\r\n", "Die Datei endet nach Zeile 1, es fehlen weitere Werte."},
         {"0.85,0.39,0.65,2,3,2,180,12,", "Die Datei ist abgeschnitten: sie endet mitten in Zeile 1."},
         {"0.85,0.39,0.65,2,3,2,180,12,-1\r\n0\r\n", "Zeile 2: „0“ – Nach dem letzten Datensatz folgen weitere Zeilen."},
         {"0.85,0.39,0.65,2,3,2,18x,12,-1\r\n", "Zeile 1: „18x“ ist keine Zahl."},
@@ -71,6 +69,11 @@ TEST(SnowWindDefaultsFile, ALineTheDialogCannotWriteIsRefusedWhole)
         EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
         EXPECT_EQ(snowWindDefaultsBytes(d), edge);
     }
+    // The nine values over two lines read as on one.
+    QString problem;
+    const SnowWindDefaults split = readSnowWindDefaults("0.85,0.39,0.65,2,3\r\n2,180,12,-1\r\n", &problem);
+    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+    EXPECT_EQ(snowWindDefaultsBytes(split), QByteArray("0.85,0.39,0.65,2,3,2,180,12,-1\r\n"));
 }
 
 // Cuts, merged or split fields, values no box takes and texts are each

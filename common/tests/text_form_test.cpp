@@ -426,9 +426,10 @@ TEST(TextWriter, AZeroIsWrittenWithoutItsSignSoItReadsBackTheSame)
 
 // Field texts as the readers take them: what each read accepts, to the
 // bit, and what it refuses. A comma always ends a field, so "1,5" is two
-// numbers; only the forms the writers write are numbers (an "E" exponent,
-// no "D" one, no plus in front); no writer puts blanks, tabs or the
-// no-break space (0xA0) around a number, so a field with them is refused.
+// numbers; a number takes a sign in front and an "E" exponent, no "D" one;
+// blanks in front of a field are skipped, but no writer puts a tab, the
+// no-break space (0xA0) or a blank behind a number, so a field with them is
+// refused.
 TEST(TextReader, FieldTextsAcceptedAndRefused)
 {
     enum Read { Double, Single, Int16, Int32, Bool };
@@ -440,11 +441,17 @@ TEST(TextReader, FieldTextsAcceptedAndRefused)
     } cases[] = {
         {"1.5", Double, true, 1.5},
         {" \t2.25 ", Double, false, 0},
+        {" 2.25", Double, true, 2.25},
+        {"   -2.5E1", Double, true, -25.0},
+        {"2.25 ", Double, false, 0},
+        {"\t2.25", Double, false, 0},
         {"\xA0" "3\xA0", Double, false, 0},
         {"\x0B" "3.5\x0C\t", Double, false, 0},
         {"123.\t", Double, false, 0},
-        {" ", Double, false, 0},
-        {"+4", Double, false, 0},
+        {" ", Double, true, 0},
+        {"+4", Double, true, 4.0},
+        {"+.5", Double, true, 0.5},
+        {"+", Double, false, 0},
         {"-.5", Double, true, -0.5},
         {"5.", Double, true, 5.0},
         {"1E3", Double, true, 1000.0},
@@ -658,9 +665,11 @@ TEST(TextReader, AFieldThatIsNoneOfItsKindsIsRefusedWithItsLine)
         {"a byte behind the closing quote", "\"\"+", QStringLiteral("hinter dem Text „“ folgen weitere Zeichen statt eines Kommas oder des Zeilenendes.")},
         {"a blank behind the closing quote", "\"ab\" ,\"c\"", QStringLiteral("hinter dem Text „ab“ folgen weitere Zeichen statt eines Kommas oder des Zeilenendes.")},
         {"a tab behind a number", "123.\t,\"c\"", QStringLiteral("„123.\t“ ist keine Zahl.")},
-        {"a blank in front of a number", " 12,\"c\"", QStringLiteral("„ 12“ ist keine Zahl.")},
-        {"a blank for a number", " ,\"c\"", QStringLiteral("„ “ ist keine Zahl.")},
-        {"a blank in front of a text", "1, \"c\"", QStringLiteral("„ \"c\"“ ist keine Zahl.")},
+        {"a blank behind a number", "12 ,\"c\"", QStringLiteral("„12 “ ist keine Zahl.")},
+        {"a tab in front of a number", "\t12,\"c\"", QStringLiteral("„\t12“ ist keine Zahl.")},
+        {"well-formed, a blank in front of a number", " 12,\"c\"", QString()},
+        {"well-formed, a blank for a number", " ,\"c\"", QString()},
+        {"well-formed, a blank in front of a text", "1, \"c\"", QString()},
         {"a lone CR inside the line", "1\r2,\"c\"", QStringLiteral("die Zeile endet mit CR ohne LF.")},
         {"a lone LF inside the line", "1\n2,\"c\"", QStringLiteral("die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
         {"a CR replaced by LF", "1,\"c\"\n", QStringLiteral("die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},

@@ -95,20 +95,19 @@ TEST(TextRecords, ASingleAtItsBoxLimitsIsTaken)
     EXPECT_FALSE(rec.finish());
 }
 
-// Every fault is refused at its line, with one wording for each kind.
+// Every fault is refused at its line, with one wording for each kind. The
+// fields are read in order, so a field too many or too few moves the
+// others on, until one is not of its kind.
 TEST(TextRecords, EachFaultIsWordedOnceWithItsLine)
 {
-    const QString more = QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet.");
-    const QString fewer = QStringLiteral("Die Zeile hält weniger Werte als an dieser Stelle erwartet.");
     struct Case {
         const char* what;
         QByteArray bytes;
         QString problem;
     } cases[] = {
-        {"a field too many", "20.5,-3,1\r\n2,\"S 235\",#TRUE#\r\n0\r\n0,0\r\n", QStringLiteral("Zeile 1: ") + more},
-        {"a field too few", "20.5\r\n-3\r\n2,\"S 235\",#TRUE#\r\n0\r\n0,0\r\n", QStringLiteral("Zeile 1: ") + fewer},
-        {"two records on one line", "20.5,-3\r\n2,\"S 235\",#TRUE#,2\r\n\"a\"\r\n\"b\"\r\n0,0\r\n",
-         QStringLiteral("Zeile 2: ") + more},
+        {"a field too many", "20.5,-3,1\r\n2,\"S 235\",#TRUE#\r\n0\r\n0,0\r\n",
+         QStringLiteral("Zeile 2: „S 235“ ist kein Wahrheitswert.")},
+        {"a field too few", "20.5\r\n2,\"S 235\",#TRUE#\r\n0\r\n0,0\r\n", QStringLiteral("Zeile 2: „S 235“ ist keine Zahl.")},
         // One byte changed: the CR of "0" turned into a digit leaves an LF
         // alone, which must not read as the value 07.
         {"a CR turned into a digit", "20.5,-3\r\n2,\"S 235\",#TRUE#\r\n07\n0,0\r\n",
@@ -135,6 +134,10 @@ TEST(TextRecords, EachFaultIsWordedOnceWithItsLine)
     };
     for (const Case& c : cases)
         EXPECT_EQ(problemOf(c.bytes), c.problem) << c.what;
+    // The records over other lines: one over two, two on one line.
+    for (const QByteArray bytes : {QByteArray("20.5\r\n-3\r\n2,\"S 235\",#TRUE#\r\n0\r\n0,0\r\n"),
+                                   QByteArray("20.5,-3\r\n2,\"S 235\",#TRUE#,2\r\n\"a\"\r\n\"b\"\r\n0,0\r\n")})
+        EXPECT_EQ(problemOf(bytes), QString()) << bytes.constData();
     Small s;
     TextRecords rec("20.5,-3\r\n2,\"S 2");
     EXPECT_FALSE(readSmall({}, s, rec));
@@ -264,14 +267,15 @@ TEST(TextRecords, CheckBoxCellsKeepTheirFormAndTakeTheOneRule)
     }
 }
 
-// A foreign program's file read field after field: the records may spread
-// over the lines in any way, but no field may be missing or follow the last.
+// Fields are read in order: the records may spread over the lines in any
+// way (one a line, one over several, several on one), but no field may be
+// missing or follow the last.
 TEST(TextRecords, RecordsOfFieldsOnAnyLine)
 {
     const auto read = [](const QByteArray& bytes, QString* problem = nullptr) {
         int n = 0;
         double a = 0, b = 0, c = 0;
-        TextRecords rec(bytes, {.fieldsOnAnyLine = true});
+        TextRecords rec(bytes);
         rec.read({F::count(n, {0, 5})});
         rec.read({F::number(a, kForce), F::number(b, kForce)});
         rec.read({F::number(c, kForce)});
@@ -280,7 +284,8 @@ TEST(TextRecords, RecordsOfFieldsOnAnyLine)
             *problem = rec.problem();
         return ok && n == 2 && a == 1.5 && b == -2 && c == 3;
     };
-    for (const QByteArray bytes : {"2,1.5,-2,3\r\n", "2\r\n1.5\r\n-2\r\n3\r\n", "2,1.5\r\n-2,3\r\n\r\n"})
+    for (const QByteArray bytes : {"2\r\n1.5,-2\r\n3\r\n", "2,1.5,-2,3\r\n", "2\r\n1.5\r\n-2\r\n3\r\n",
+                                   "2,1.5\r\n-2,3\r\n\r\n", "2\r\n 1.5, -2\r\n+3\r\n"})
         EXPECT_TRUE(read(bytes)) << bytes.constData();
     QString problem;
     EXPECT_FALSE(read("2,1.5,-2\r\n", &problem));
@@ -291,12 +296,6 @@ TEST(TextRecords, RecordsOfFieldsOnAnyLine)
     EXPECT_EQ(problem, QStringLiteral("Zeile 3: „4“ – Nach dem letzten Datensatz folgen weitere Zeilen."));
     // The line ends stay those of the file: a lone LF among CR LF is refused.
     EXPECT_FALSE(read("2,1.5\r\n-2\n3\r\n"));
-    // Without the option each record takes its own line.
-    int n = 0;
-    double a = 0, b = 0;
-    TextRecords lines("2\r\n1.5\r\n-2\r\n");
-    lines.read({F::count(n, {0, 5})});
-    EXPECT_FALSE(lines.read({F::number(a, kForce), F::number(b, kForce)}));
 }
 
 // Lines taken out of a file (its blank lines left out, here lines 2, 5 and
@@ -308,7 +307,7 @@ TEST(TextRecords, LinesTakenOutOfAFileAreNamedAsTheFileNumbersThem)
         QString problem;
     } cases[] = {
         {"1\r\nx,2\r\n3\r\n", QStringLiteral("Zeile 5: „x“ ist keine Zahl.")},
-        {"1\r\n2\r\n3\r\n", QStringLiteral("Zeile 5: Die Zeile hält weniger Werte als an dieser Stelle erwartet.")},
+        {"1\r\n2\r\n3\r\n", QStringLiteral("Die Datei endet nach Zeile 6, es fehlen weitere Werte.")},
         {"1\r\n2,3\r\n4\n", QStringLiteral("Zeile 6: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
         {"1\r\n2,3\r\n4", QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 6.")},
         {"1\r\n2,3\r\n", QStringLiteral("Die Datei endet nach Zeile 5, es fehlen weitere Werte.")},
@@ -503,8 +502,7 @@ TEST(TextRecords, NamedFieldsAreNamedInTheirRefusals)
 
 // A file that may end after any whole field: it opens at every such end,
 // the fields it lacks keep their values and are named in order, after
-// them the values a 0 filled; an early line end with more behind it is
-// still refused.
+// them the values a 0 filled; a line end inside a record ends no record.
 TEST(TextRecords, AFileMayEndAfterAnyWholeField)
 {
     struct Case {
@@ -520,7 +518,7 @@ TEST(TextRecords, AFileMayEndAfterAnyWholeField)
         {"1\r\n", true, {QStringLiteral("b"), QStringLiteral("Art")}, 1, 8, 9},
         {"1,", true, {QStringLiteral("b"), QStringLiteral("Art")}, 1, 8, 9},
         {"", true, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("Art")}, 7, 8, 9},
-        {"1\r\n3\r\n", false, {}, 1, 8, 9},
+        {"1\r\n3\r\n", true, {QStringLiteral("Art")}, 1, 3, 9},
         {"1,2", false, {}, 1, 8, 9},
     };
     for (const Case& c : cases) {
@@ -538,10 +536,6 @@ TEST(TextRecords, AFileMayEndAfterAnyWholeField)
         EXPECT_EQ(b, c.b) << c.bytes.constData();
         EXPECT_EQ(kind, c.kind) << c.bytes.constData();
     }
-    TextRecords refused("1\r\n3\r\n", {.endsAfterAnyField = true});
-    double a = 0, b = 0;
-    refused.read({F::number(a, kForce), F::number(b, kForce)});
-    EXPECT_EQ(refused.problem(), QStringLiteral("Zeile 1: Die Zeile hält weniger Werte als an dieser Stelle erwartet."));
 }
 
 namespace {

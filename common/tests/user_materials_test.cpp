@@ -128,10 +128,15 @@ TEST(UserMaterials, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(cuts, readCopy);
     expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
     expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
-    expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
+    std::vector<DamagedCopy> structure = withStructureDamaged(good);
+    std::erase_if(structure, [](const DamagedCopy& c) { return c.what.startsWith(QLatin1String("line 28 comma after")); });
+    expectNoDamageTakenSilently(structure, readCopy);
     expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
     // Line 28 is the Kerto-Q box, written as 0 or 1.
     expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good, {{28, 1}}), readCopy, kKnownRemaining);
+    // A comma behind the box adds an empty value in front of the three
+    // empty ones behind it: the same values, the last blank line an editor's.
+    ASSERT_EQ(readCopy(QByteArray(good).replace("\r\n1\r\n", "\r\n1,\r\n")).saved, readCopy(good).saved);
     expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy, kKnownRemaining);
     // Nothing where the manager always stores a value; a 0 is kept.
     expectNoDamageTakenSilently(withEachNumberReplaced(good, {"0", ""}), readCopy);

@@ -30,8 +30,8 @@ void drawSiteMap(QPainter& p, const std::vector<PlaceRecord>& places, std::optio
     p.fillRect(frame, QColor(250, 250, 245));
     p.setPen(QColor(150, 150, 150));
     for (const PlaceRecord& r : places)
-        if (r.fields[13].isNumber() && r.fields[14].isNumber())
-            p.drawPoint(int(r.fields[13].num()), int(r.fields[14].num()));
+        if (const std::optional<QPoint> at = placeMapPoint(r))
+            p.drawPoint(*at);
     p.setPen(Qt::black);
     p.setBrush(Qt::NoBrush);
     p.drawRect(frame.adjusted(0, 0, -1, -1));

@@ -1,11 +1,9 @@
 #include "platform/ui/workbook.h"
 
 #include "platform/core/message_box.h"
-#include "platform/ui/common_dialog.h"
 #include "platform/ui/on_demand_library.h"
 #include "platform/ui/shell.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -370,11 +368,24 @@ Workbook::Workbook(DesktopCommand application)
 }
 
 
+namespace {
+
+void sayNoSpreadsheetApplication()
+{
+    MsgBox(QStringLiteral("Konnte Excel nicht finden !"), vbOKOnly | vbCritical, QStringLiteral("Problem"));
+}
+
+} // namespace
+
 std::unique_ptr<Workbook> Workbook::create()
 {
     std::optional<DesktopCommand> app = desktopApplicationFor(workbookMimeType());
-    // Without a spreadsheet program the workbook is saved where the user says.
-    return std::unique_ptr<Workbook>(new Workbook(app ? std::move(*app) : DesktopCommand{}));
+    // Without a spreadsheet program that can be started nothing is exported.
+    if (!app || findProgram(app->program).isEmpty()) {
+        sayNoSpreadsheetApplication();
+        return nullptr;
+    }
+    return std::unique_ptr<Workbook>(new Workbook(std::move(*app)));
 }
 
 void Workbook::addSheet()
@@ -972,10 +983,8 @@ bool Workbook::writeAll(const QString& target, const WorkbookProgress& progress,
     return true;
 }
 
-bool Workbook::release(const QString& name, const QString& saveFolder, const WorkbookProgress& progress)
+bool Workbook::release(const QString& name, const WorkbookProgress& progress)
 {
-    if (application_.program.isEmpty())
-        return saveWithDialog(name, saveFolder, progress);
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/bramil-export-XXXXXX"));
     if (!folder.isValid()) {
         MsgBox(QStringLiteral("Die Arbeitsmappe konnte nicht geschrieben werden: kein temporärer Ordner in\n%1")
@@ -989,41 +998,18 @@ bool Workbook::release(const QString& name, const QString& saveFolder, const Wor
         reportUnwritten(path, error);
         return false;
     }
+    QStringList args;
+    for (QString a : application_.arguments)
+        args << a.replace(QLatin1String("%f"), path);
+    // A spreadsheet program that does not start is none: nothing is
+    // exported, and the folder goes with the file.
+    if (!startProgram(application_.program, args)) {
+        sayNoSpreadsheetApplication();
+        return false;
+    }
     // The application opens the file after we return; the folder stays.
     folder.setAutoRemove(false);
     filePath_ = path;
-    QStringList args;
-    for (QString a : application_.arguments)
-        args << a.replace(QLatin1String("%f"), filePath_);
-    if (!startProgram(application_.program, args)) {
-        MsgBox(QStringLiteral("Die Tabellenkalkulation konnte nicht gestartet werden. Die Arbeitsmappe liegt in:\n%1")
-                   .arg(filePath_),
-               vbOKOnly | vbCritical, QStringLiteral("Problem"));
-        return false;
-    }
-    return true;
-}
-
-bool Workbook::saveWithDialog(const QString& name, const QString& folder, const WorkbookProgress& progress)
-{
-    CommonDialog dialog(QApplication::activeWindow());
-    dialog.InitDir = folder;
-    dialog.DialogTitle = QStringLiteral("Arbeitsmappe speichern");
-    dialog.Filter = QStringLiteral("Arbeitsmappen (*.xlsx)|*.xlsx|alle Dateien (*.*)|*.*");
-    dialog.FilterIndex = 1;
-    dialog.DefaultExt = QStringLiteral("xlsx");
-    dialog.FileName = workbookFileName(name);
-    dialog.Flags = cdlOFNOverwritePrompt | cdlOFNPathMustExist | cdlOFNHideReadOnly;
-    if (dialog.ShowSave() == DialogResult::Cancelled)
-        return false;
-    // A failed export keeps an older file of the name.
-    const QString target = dialog.FileName;
-    QString error;
-    if (!writeBeside(target, progress, &error)) {
-        reportUnwritten(target, error);
-        return false;
-    }
-    filePath_ = target;
     return true;
 }
 

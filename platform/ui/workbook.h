@@ -55,7 +55,9 @@ using WorkbookProgress = std::function<void(int done, int total)>;
 // Nothing is written to disk until release().
 class Workbook {
 public:
-    // A workbook with its first sheet active.
+    // A workbook with its first sheet active. Without a spreadsheet
+    // application that can be started: "Konnte Excel nicht finden !"
+    // (title "Problem", stop icon) and nothing.
     static std::unique_ptr<Workbook> create();
     ~Workbook();
     Workbook(const Workbook&) = delete;
@@ -77,15 +79,14 @@ public:
     void insertPicture(int row, int column, const QImage& picture);
 
     // Writes the workbook into a new file "<name>.xlsx" (else "Export.xlsx")
-    // in a fresh temporary folder and opens it with the application. Where
-    // the desktop has no application for workbooks, a save dialog asks
-    // where the file goes instead, starting in saveFolder (false when
-    // cancelled). The file is written beside under a temporary name and
-    // renamed when complete. A failure, a picture that could not be encoded
-    // among them, is reported in German with the file's path; false then,
-    // and nothing is left under that path. progress counts the pictures'
-    // encoding and, as the last step, the writing.
-    bool release(const QString& name, const QString& saveFolder = QString(), const WorkbookProgress& progress = {});
+    // in a fresh temporary folder and opens it with the application. The
+    // file is written beside under a temporary name and renamed when
+    // complete. A failure, a picture that could not be encoded among them,
+    // is reported in German with the file's path; an application that does
+    // not start, as a missing one. False then, and nothing is left under
+    // that path. progress counts the pictures' encoding and, as the last
+    // step, the writing.
+    bool release(const QString& name, const WorkbookProgress& progress = {});
     // The file written by release().
     QString filePath() const { return filePath_; }
 
@@ -114,7 +115,6 @@ private:
     bool encoded(const WorkbookProgress& progress, QString* error);
     // The pictures, then the writing.
     int releaseSteps() const;
-    bool saveWithDialog(const QString& name, const QString& folder, const WorkbookProgress& progress);
     Sheet& sheet() { return sheets_[std::size_t(active_ - 1)]; }
 
     DesktopCommand application_;

@@ -413,8 +413,8 @@ void SiteDataDialog::Combo1_Click()
         Text1(i)->setText(r->fields[std::size_t(fields[i])].str());
     for (int i = 0; i < 3; ++i)
         Check1.at(std::size_t(i))->setValue(r->fields[std::size_t(10 + i)].num() == 1 ? 1 : 0);
-    if (r->fields[13].isNumber() && r->fields[14].isNumber())
-        Map->setMarker(int(r->fields[13].num()), int(r->fields[14].num()));
+    if (const std::optional<QPoint> at = common::placeMapPoint(*r))
+        Map->setMarker(at->x(), at->y());
 }
 
 void SiteDataDialog::search()

@@ -119,8 +119,7 @@ TEST(Workbook, CellsSheetsAndPicturesReadBack)
     wb->setText(1, 1, QStringLiteral("Grafiken für LF 1: ständig"));
     EXPECT_EQ(wb->activeSheet(), 3);
     std::vector<std::pair<int, int>> progress;
-    ASSERT_TRUE(wb->release(QStringLiteral("Pos. 12/a"), QString(),
-                            [&](int done, int total) { progress.emplace_back(done, total); }));
+    ASSERT_TRUE(wb->release(QStringLiteral("Pos. 12/a"), [&](int done, int total) { progress.emplace_back(done, total); }));
     // The one picture encoded, then the file written.
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
 
@@ -270,107 +269,34 @@ TEST(Workbook, PicturesAreStoredAsEncodedAndSharedWhereEqual)
 
 TEST(Workbook, APictureThatCannotBeEncodedIsReported)
 {
-    for (const bool application : {true, false}) {
-        SCOPED_TRACE(application ? "opened by the application" : "saved where the user says");
-        FakeSpreadsheetApplication app(application);
-        const QString folder = platform::test::testProgramFolder() + QStringLiteral("mappen/");
-        ASSERT_TRUE(QDir().mkpath(folder));
-        const QString target = folder + QStringLiteral("Pos. 3.xlsx");
-        QFile old(target);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("alt");
-        old.close();
-        const QStringList before = filesIn(folder);
-        // A temporary folder of the test's own, which no one else writes in.
-        const QString temp = platform::test::testProgramFolder() + QStringLiteral("temp");
-        ASSERT_TRUE(QDir().mkpath(temp));
-        const QByteArray tmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(temp));
-        std::unique_ptr<Workbook> wb = Workbook::create();
-        ASSERT_TRUE(wb);
-        const FailingEncoder encoder(21);
-        wb->setNumber(1, 1, 1);
-        wb->insertPicture(2, 1, linePicture(20, 10, {Qt::red}));
-        wb->addSheet();
-        wb->insertPicture(2, 3, linePicture(21, 10, {Qt::blue}));
-        ScriptedDialogs dialogs([](const QString& f) { ADD_FAILURE() << f.toStdString(); });
-        if (!application)
-            dialogs.answerFile(target);
-        platform::test::ScriptedMessages msgs;
-        if (!application)
-            msgs.expect(QStringLiteral("Pos. 3.xlsx ist bereits vorhanden"), vbYes);
-        msgs.expect(QStringLiteral("Die Grafik in Tabelle2 an Zelle C2 kann nicht als PNG-Bild gespeichert werden."));
-        EXPECT_FALSE(wb->release(QStringLiteral("Pos. 3"), folder));
-        tmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmp);
-        ASSERT_EQ(msgs.shown().size(), application ? 1 : 2);
-        const QString text = msgs.shown().back().text;
-        EXPECT_TRUE(text.startsWith(QStringLiteral("Die Arbeitsmappe konnte nicht geschrieben werden:\n"))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("Pos. 3.xlsx"))) << text.toStdString();
-        if (!application) {
-            EXPECT_TRUE(text.contains(target)) << text.toStdString();
-        }
-        EXPECT_EQ(msgs.shown().back().title, QStringLiteral("Problem"));
-        EXPECT_TRUE(app.started.empty());
-        EXPECT_TRUE(wb->filePath().isEmpty());
-        // The older file as it was, no part file beside it, no export folder.
-        EXPECT_EQ(filesIn(folder), before);
-        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-        EXPECT_EQ(old.readAll(), QByteArray("alt"));
-        old.close();
-        EXPECT_TRUE(QDir(temp).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
-        QDir(folder).removeRecursively();
-    }
+    FakeSpreadsheetApplication app;
+    // A temporary folder of the test's own, which no one else writes in.
+    const QString temp = platform::test::testProgramFolder() + QStringLiteral("temp");
+    ASSERT_TRUE(QDir().mkpath(temp));
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp));
+    std::unique_ptr<Workbook> wb = Workbook::create();
+    ASSERT_TRUE(wb);
+    const FailingEncoder encoder(21);
+    wb->setNumber(1, 1, 1);
+    wb->insertPicture(2, 1, linePicture(20, 10, {Qt::red}));
+    wb->addSheet();
+    wb->insertPicture(2, 3, linePicture(21, 10, {Qt::blue}));
+    platform::test::ScriptedMessages msgs;
+    msgs.expect(QStringLiteral("Die Grafik in Tabelle2 an Zelle C2 kann nicht als PNG-Bild gespeichert werden."));
+    EXPECT_FALSE(wb->release(QStringLiteral("Pos. 3")));
+    tmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmp);
+    ASSERT_EQ(msgs.shown().size(), 1);
+    const QString text = msgs.shown().back().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Die Arbeitsmappe konnte nicht geschrieben werden:\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Pos. 3.xlsx"))) << text.toStdString();
+    EXPECT_EQ(msgs.shown().back().title, QStringLiteral("Problem"));
+    EXPECT_TRUE(app.started.empty());
+    EXPECT_TRUE(wb->filePath().isEmpty());
+    // No part file, no export folder left.
+    EXPECT_TRUE(QDir(temp).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
-// A chosen file that cannot be written is reported with its path; an older
-// file of the name stays whole and no part of the new one is left.
-TEST(Workbook, AWorkbookThatCannotBeWrittenLeavesNothing)
-{
-    FakeSpreadsheetApplication app(false);
-    const QString folder = platform::test::testProgramFolder() + QStringLiteral("ziel/");
-    struct Case {
-        const char* what;
-        const char* answer; // below the folder
-        const char* error;
-        bool exists; // the dialog asks whether it is to be replaced
-    };
-    const Case cases[] = {
-        {"a folder of the name", "Mappe.xlsx", "Die Datei kann nicht ersetzt werden.", true},
-        {"a folder that is not there", "fehlt/Mappe.xlsx", "Die Datei kann nicht angelegt werden.", false},
-        {"in a file, not a folder", "datei/Mappe.xlsx", "Die Datei kann nicht angelegt werden.", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("Mappe.xlsx")));
-        QFile inFolder(folder + QStringLiteral("Mappe.xlsx/alt.xlsx"));
-        ASSERT_TRUE(inFolder.open(QIODevice::WriteOnly));
-        inFolder.close();
-        QFile file(folder + QStringLiteral("datei"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.close();
-        const QStringList before = filesIn(folder);
-        std::unique_ptr<Workbook> wb = Workbook::create();
-        ASSERT_TRUE(wb);
-        wb->setNumber(1, 1, 1);
-        wb->insertPicture(2, 1, linePicture(20, 10, {Qt::red}));
-        ScriptedDialogs dialogs([](const QString& f) { ADD_FAILURE() << f.toStdString(); });
-        const QString target = folder + QString::fromUtf8(c.answer);
-        dialogs.answerFile(target);
-        platform::test::ScriptedMessages msgs;
-        if (c.exists)
-            msgs.expect(QStringLiteral("Mappe.xlsx ist bereits vorhanden"), vbYes);
-        msgs.expectExactly(QStringLiteral("Die Arbeitsmappe konnte nicht geschrieben werden:\n%1\n%2").arg(target, QString::fromUtf8(c.error)),
-                           QStringLiteral("Problem"));
-        EXPECT_FALSE(wb->release(QStringLiteral("Mappe"), folder));
-        EXPECT_TRUE(wb->filePath().isEmpty());
-        EXPECT_EQ(filesIn(folder), before);
-        QDir(folder).removeRecursively();
-    }
-}
-
-// The program runs under the user's locale (Qt sets it from LANG); a German
-// one prints "53,8", which a spreadsheet reads as 53. The file holds the point
-// all the same, and the program's locale is as it was afterwards.
 TEST(Workbook, NumbersKeepThePointUnderAGermanLocale)
 {
     const char* old = std::setlocale(LC_ALL, nullptr);
@@ -408,72 +334,53 @@ TEST(Workbook, NumbersKeepThePointUnderAGermanLocale)
     EXPECT_TRUE(sheet.contains(QStringLiteral("left=\"0.7\""))) << sheet.toStdString();
 }
 
-// Without a spreadsheet program the export is not lost: the user says
-// where the workbook goes; a cancel writes nothing and says nothing.
-TEST(Workbook, WithoutAnApplicationTheUserChoosesTheFile)
+// Without a spreadsheet program, one the desktop does not know or one whose
+// program cannot be started, nothing is exported: one message, no
+// workbook, no file left.
+TEST(Workbook, WithoutAnApplicationNothingIsExported)
 {
-    FakeSpreadsheetApplication app(false);
-    const QString folder = platform::test::testProgramFolder();
-    struct Case {
-        const char* what;
-        const char* answer; // nothing: cancelled
-        const char* written;
-        bool existing;
+    const QString temp = platform::test::testProgramFolder() + QStringLiteral("temp");
+    ASSERT_TRUE(QDir().mkpath(temp));
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp));
+    const auto expectTheMessage = [](const platform::test::ScriptedMessages& msgs) {
+        ASSERT_EQ(msgs.shown().size(), 1);
+        EXPECT_EQ(msgs.shown()[0].style, vbOKOnly | vbCritical);
     };
-    const Case cases[] = {
-        {"name without extension", "auswertung", "auswertung.xlsx", false},
-        {"older file replaced", "alt.xlsx", "alt.xlsx", true},
-        {"cancelled", nullptr, nullptr, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.existing) {
-            QFile old(folder + QString::fromUtf8(c.answer));
-            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-            old.write("alt");
-        }
+    {
+        SCOPED_TRACE("none known");
+        FakeSpreadsheetApplication app(false);
+        platform::test::ScriptedMessages msgs;
+        msgs.expectExactly(QStringLiteral("Konnte Excel nicht finden !"), QStringLiteral("Problem"));
+        EXPECT_FALSE(Workbook::create());
+        expectTheMessage(msgs);
+    }
+    {
+        SCOPED_TRACE("its program missing");
+        FakeSpreadsheetApplication app;
+        setDesktopApplicationLookup([](const QString&) -> std::optional<DesktopCommand> {
+            return DesktopCommand{QStringLiteral("/nicht/da/tabellen"), {QStringLiteral("%f")}};
+        });
+        platform::test::ScriptedMessages msgs;
+        msgs.expectExactly(QStringLiteral("Konnte Excel nicht finden !"), QStringLiteral("Problem"));
+        EXPECT_FALSE(Workbook::create());
+        expectTheMessage(msgs);
+    }
+    {
+        SCOPED_TRACE("it does not start");
+        FakeSpreadsheetApplication app(true, false);
         std::unique_ptr<Workbook> wb = Workbook::create();
         ASSERT_TRUE(wb);
-        wb->setNumber(2, 3, 2.5, QStringLiteral("0.00"));
-        ScriptedDialogs dialogs([](const QString& f) { ADD_FAILURE() << f.toStdString(); });
+        wb->setNumber(1, 1, 2);
         platform::test::ScriptedMessages msgs;
-        if (c.existing)
-            msgs.expect(QStringLiteral("alt.xlsx ist bereits vorhanden"), vbYes);
-        c.answer ? dialogs.answerFile(folder + QString::fromUtf8(c.answer)) : dialogs.cancelFile();
-        const bool released = wb->release(QStringLiteral("Pos. 12/a"), folder);
-        EXPECT_EQ(released, c.written != nullptr);
-        ASSERT_EQ(dialogs.fileRequests().size(), 1u);
-        const FileDialogRequest& req = dialogs.fileRequests()[0];
-        EXPECT_EQ(req.kind, FileDialogRequest::Save);
-        EXPECT_EQ(req.fileName, QStringLiteral("Pos. 12_a.xlsx"));
-        EXPECT_EQ(req.initDir, folder);
-        EXPECT_TRUE(req.flags & cdlOFNOverwritePrompt);
-        EXPECT_TRUE(app.started.empty());
-        if (c.written) {
-            const QString path = folder + QString::fromUtf8(c.written);
-            EXPECT_EQ(wb->filePath(), path);
-            EXPECT_EQ(XlsxFile(path).cell(1, 2, 3).value, QStringLiteral("2.5"));
-            EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".part")));
-        } else {
-            EXPECT_TRUE(wb->filePath().isEmpty());
-        }
+        msgs.expectExactly(QStringLiteral("Konnte Excel nicht finden !"), QStringLiteral("Problem"));
+        EXPECT_FALSE(wb->release(QString()));
+        expectTheMessage(msgs);
+        EXPECT_EQ(app.started.size(), 1u);
+        EXPECT_TRUE(wb->filePath().isEmpty());
     }
-}
-
-TEST(Workbook, FailedStartIsReportedWithThePath)
-{
-    FakeSpreadsheetApplication app(true, false);
-    std::unique_ptr<Workbook> wb = Workbook::create();
-    ASSERT_TRUE(wb);
-    wb->setNumber(1, 1, 2);
-    platform::test::ScriptedMessages msgs;
-    msgs.expect(QStringLiteral("konnte nicht gestartet werden"));
-    EXPECT_FALSE(wb->release(QString()));
-    EXPECT_EQ(QFileInfo(wb->filePath()).fileName(), QStringLiteral("Export.xlsx"));
-    ASSERT_EQ(msgs.shown().size(), 1);
-    EXPECT_TRUE(msgs.shown()[0].text.contains(wb->filePath()));
-    // The workbook is there for the user all the same.
-    EXPECT_EQ(XlsxFile(wb->filePath()).cell(1, 1, 1).value, QStringLiteral("2"));
+    tmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmp);
+    EXPECT_TRUE(QDir(temp).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 TEST(Workbook, UnwritableFolderIsReported)

@@ -94,12 +94,16 @@ void Form1::Form_Load()
 void Form1::LoadDesignTables()
 {
     // A missing table is no reason to stop: the program starts without it.
+    // The tables hold at most 100 rows; those of a longer file beyond them
+    // are not read.
     using K = common::DesignTableKind;
-    state_.tables.kd = common::readDesignTable(common::SettingsFiles::path(QString::fromLatin1(common::KdTableFile)), K::Kd);
-    state_.tables.kd2 =
-        common::readDesignTable(common::SettingsFiles::path(QString::fromLatin1(common::KdTable2File)), K::Kd2);
-    state_.tables.rho =
-        common::readDesignTable(common::SettingsFiles::path(QString::fromLatin1(common::RhoTableFile)), K::Rho);
+    const auto read = [](const char* file, K kind) {
+        return common::readDesignTable(common::SettingsFiles::path(QString::fromLatin1(file)), kind,
+                                       common::DesignTableCapacity);
+    };
+    state_.tables.kd = read(common::KdTableFile, K::Kd);
+    state_.tables.kd2 = read(common::KdTable2File, K::Kd2);
+    state_.tables.rho = read(common::RhoTableFile, K::Rho);
 }
 
 void Form1::Einstellungensichern()

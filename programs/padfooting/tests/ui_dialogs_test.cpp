@@ -362,10 +362,14 @@ TEST_F(DialogTest, DamagedColumnFileIsRefusedWithItsLineAndTheLoadsStay)
         QByteArray file;
         QString problem;
     } cases[] = {
-        {changed("\n1.5\r", "\n1,5\r"), QStringLiteral("Zeile 3: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
-        {changed("\n2.5\r", "\n2.5,\r"), QStringLiteral("Zeile 4: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
+        {changed("\n1.5\r", "\n1,5\r"),
+         QStringLiteral("Zeile 22: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
+                        "Wert zu viel.")
+             .arg(stamp)},
+        {changed("\n2.5\r", "\n2.5,\r"), QStringLiteral("Zeile 4: „“ ist keine Zahl.")},
         {changed("\n100\r\n", "\n10\r\n0\r\n"),
-         QStringLiteral("Zeile 23: „%1“ – Die Kennung der Stützendatei gehört in Zeile 22: oberhalb steht eine Zeile zu viel.")
+         QStringLiteral("Zeile 23: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
+                        "Wert zu viel.")
              .arg(stamp)},
         // A CR turned into a digit: the LF alone is refused where it stands.
         {changed("\n0\r\n", "\n07\n"), QStringLiteral("Zeile 8: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},

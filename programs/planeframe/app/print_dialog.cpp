@@ -378,8 +378,7 @@ void Form6::exportWorkbook()
             bar.setMax(2.0 * total + 1);
             bar.setValue(done);
         });
-        wb->release(main_.model().project().PositionNumber.str(), common::positionFolder(main_.model().project()),
-                    [&bar, &drawings](int done, int total) {
+        wb->release(main_.model().project().PositionNumber.str(), [&bar, &drawings](int done, int total) {
                         const double rest = drawings + 1.0;
                         bar.setMax(drawings + rest);
                         bar.setValue(drawings + rest * done / total);

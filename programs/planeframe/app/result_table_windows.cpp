@@ -443,7 +443,7 @@ void Form20::ComExport_Click()
     ComExport->setCursor(Qt::WaitCursor);
     if (std::unique_ptr<platform::Workbook> wb = platform::Workbook::create()) {
         ExportNodeDeformations(*wb, model_, ShownResultSlot);
-        wb->release(settings_.project.PositionNumber.str(), common::positionFolder(settings_.project));
+        wb->release(settings_.project.PositionNumber.str());
     }
     ComExport->unsetCursor();
 }
@@ -601,7 +601,7 @@ void Form14::ComExport_Click()
     ComExport->setCursor(Qt::WaitCursor);
     if (std::unique_ptr<platform::Workbook> wb = platform::Workbook::create()) {
         ExportBarExtremes(*wb, model_, CurrentBar);
-        wb->release(settings_.project.PositionNumber.str(), common::positionFolder(settings_.project));
+        wb->release(settings_.project.PositionNumber.str());
     }
     ComExport->unsetCursor();
 }

@@ -457,7 +457,7 @@ void Form9::ComExport_Click()
     if (std::unique_ptr<platform::Workbook> wb = platform::Workbook::create()) {
         const int bar = CurrentBar;
         ExportSingleBar(*wb, model_, bar, CurrentResultSet, [this, bar](int kind) { return diagramPicture(kind, bar); });
-        wb->release(settings_.project.PositionNumber.str(), common::positionFolder(settings_.project));
+        wb->release(settings_.project.PositionNumber.str());
     }
     ComExport->unsetCursor();
 }

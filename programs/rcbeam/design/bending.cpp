@@ -39,7 +39,8 @@ void LookUpRhoFactors(const common::DesignTable& rho, double ks1, double height,
     const double ratio = std::abs((height - effectiveDepth) / height);
     if (ratio <= rho.at(2, 1))
         return;
-    const int k = common::RhoTableColumn(rho, ks1);
+    // Between the clamps the second of the two heads that enclose ks1.
+    const int k = common::RhoTableColumn(rho, ks1, common::RhoHead::AtOrAbove);
     if (ratio >= rho.at(m, 1)) {
         rho1 = rho.at(m, k);
         rho2 = rho.at(m, 14);

@@ -62,6 +62,26 @@ INSTANTIATE_TEST_SUITE_P(
                       KdCase{"beyond both tables", 3, 0.5, 60, 55, 10000, 10000, 0.45, true},
                       KdCase{"no moment", 3, 0, 60, 55, 1, 0, 0.45, false}));
 
+// The rho factors come from the column of the second of the two heads that
+// enclose ks1: ks1 2.71 lies between the heads 2.70 (column 7) and 2.72
+// (column 8). At the last ratio, 0.20, or above (h 100, d 75: 0.25) both
+// factors are those of the last row.
+TEST(KdTable, RhoFactorsTakeTheSecondOfTheEnclosingHeads)
+{
+    const common::DesignTable& rho = tables().rho;
+    const int m = rho.rows();
+    ASSERT_DOUBLE_EQ(rho.at(1, 7), 2.70);
+    ASSERT_DOUBLE_EQ(rho.at(1, 8), 2.72);
+    ASSERT_NE(rho.at(m, 7), rho.at(m, 8));
+    double rho1 = 0, rho2 = 0;
+    LookUpRhoFactors(rho, 2.71, 100, 75, rho1, rho2);
+    EXPECT_EQ(rho1, rho.at(m, 8));
+    EXPECT_EQ(rho2, rho.at(m, 14));
+    // At a head that head's column.
+    LookUpRhoFactors(rho, 2.70, 100, 75, rho1, rho2);
+    EXPECT_EQ(rho1, rho.at(m, 7));
+}
+
 TEST(KdTable, ARefusedTableDesignsNothing)
 {
     common::DesignTables t = tables();

@@ -12,9 +12,9 @@ bool readWallImport(const QByteArray& bytes, WallImport& out, QString* problem)
 {
     using F = common::RecordField;
     WallImport in;
-    // The outside program's file is read field after field, as it is
-    // described: how it spreads them over its lines does not matter.
-    common::TextRecords rec(bytes, {.fieldsOnAnyLine = true});
+    // The outside program's file is read field after field: how it spreads
+    // them over its lines does not matter.
+    common::TextRecords rec(bytes);
     rec.read({F::count(in.PointCount, {0, MaxImportPoints}, 2), F::count(in.WallCount, {0, MaxWalls}, WallValues),
               F::number(in.Ignored, common::kAnyNumber)});
     // Every wall value and outline point is taken as the file gives it; the

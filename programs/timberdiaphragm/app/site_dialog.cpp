@@ -174,7 +174,8 @@ void Form24::Combo1_Click()
         Text1[std::size_t(i)]->setText(field(r, i + 1));
     for (int i = 0; i < 3; ++i)
         Check1[std::size_t(i)]->setValue(r.fields[std::size_t(10 + i)].num() == 1 ? 1 : 0);
-    Picture2->setMarker(int(r.fields[13].num()), int(r.fields[14].num()));
+    const QPoint at = common::placeMapPoint(r).value_or(QPoint());
+    Picture2->setMarker(at.x(), at.y());
 }
 
 void Form24::List1_Click()

@@ -506,7 +506,7 @@ private:
             start = end;
         }
         fileLine.insert(fileLine.end(), heldLines.begin(), heldLines.end());
-        return common::TextRecords(out + held, {.fieldsOnAnyLine = true, .fileLines = std::move(fileLine)});
+        return common::TextRecords(out + held, {.fileLines = std::move(fileLine)});
     }
 
     common::TextRecords rec_;

@@ -162,23 +162,18 @@ TEST_F(PrintDialog, ExportLocksThePageChoices)
         EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className();
     for (QWidget* w : open)
         EXPECT_TRUE(w->isEnabled()) << w->metaObject()->className();
-    // The export asks for no printer and closes the dialog.
+    // The export asks for no printer and closes the dialog; without a
+    // spreadsheet program it says so and exports nothing.
     answerSetup(true);
-    // Without a spreadsheet program the workbook is saved where the user says.
     platform::test::FakeSpreadsheetApplication noApplication(false);
     platform::ScriptedDialogs dialogs([](const QString& fault) { ADD_FAILURE() << fault.toStdString(); });
-    const QString saved = platform::test::testProgramFolder() + QStringLiteral("rahmen.xlsx");
-    dialogs.answerFile(saved);
-    model->project().CurrentFileName = Cell(platform::test::testProgramFolder() + QStringLiteral("pos.fr4"));
+    platform::test::ScriptedMessages messages;
+    messages.expectExactly(QStringLiteral("Konnte Excel nicht finden !"), QStringLiteral("Problem"));
     f->Command1_Click();
     EXPECT_EQ(setups, 0);
     EXPECT_TRUE(closed());
-    ASSERT_EQ(dialogs.fileRequests().size(), 1u);
-    EXPECT_EQ(dialogs.fileRequests()[0].kind, platform::FileDialogRequest::Save);
-    // It starts beside the position's data file.
-    EXPECT_EQ(QDir(dialogs.fileRequests()[0].initDir), QDir(platform::test::testProgramFolder()));
+    EXPECT_TRUE(dialogs.fileRequests().empty());
     EXPECT_TRUE(noApplication.started.empty());
-    EXPECT_EQ(platform::test::XlsxFile(saved).cell(1, 1, 1).value, QStringLiteral("Knotenkoordinaten [m]"));
 }
 
 TEST_F(PrintDialog, PrintsThePagesAndNumbersThem)

@@ -1,6 +1,6 @@
 // The concrete design tables of the program folder (the first byte picks the
-// table): a table never holds more rows than its count allows, and the
-// ranges match the count.
+// table): a table never holds more rows than its file can hold (each item
+// takes at least its delimiter), and the ranges match the count.
 
 #include "programs/planeframe/model/design_tables.h"
 
@@ -15,7 +15,6 @@ using platform::fuzz::check;
 
 namespace {
 const char* const kFiles[] = {common::KdTableFile, common::KdTable2File, common::RhoTableFile};
-constexpr int kMaxRows = common::DesignTableCapacity;
 
 QString file(int i) { return platform::fuzz::programFolder() + QString::fromLatin1(kFiles[i]); }
 } // namespace
@@ -44,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int kd = m.KdTableRows.toInt();
     const int kd2 = m.KdTable2Rows.toInt();
     const int rho = m.RhoTableRows;
-    check(kd >= 0 && kd <= kMaxRows && kd2 >= 0 && kd2 <= kMaxRows && rho >= 0
-            && rho <= kMaxRows,
+    const qsizetype items = qsizetype(size) - 1;
+    check(kd >= 0 && kd * 12 <= items && kd2 >= 0 && kd2 * 11 <= items && rho >= 0 && rho * 14 <= items,
         "a row count outside its range");
     check(m.KdTable.ubound(2) == kd && m.KdTable2.ubound(2) == kd2 && m.RhoTable.ubound(2) == rho,
         "a table's rows do not match its count");
