@@ -608,12 +608,11 @@ void WideSheet::drawCurrentCellAt(std::int32_t row, std::int32_t col)
         // The editor lies over the cell, from its second pixel column.
         txtEdit_->setGeometry(x + 1, y, w - 3, h);
         if (editing_) {
-            // A list edit keeps the text editor hidden.
-            if (!ColHasLookup(std::int16_t(col_))) {
-                txtEdit_->show();
-                if (selectText_)
-                    txtEdit_->selectAll();
-            }
+            // Also in a list edit: the close that follows a header press or
+            // an arrow key then ends the edit.
+            txtEdit_->show();
+            if (selectText_)
+                txtEdit_->selectAll();
         } else {
             if (txtEdit_->isVisible()) {
                 txtEdit_->hide();

@@ -562,6 +562,34 @@ TEST_F(TwoGridHost, PressOnACellUnderAHiddenBarsPlaceScrollsOneStep)
     EXPECT_EQ(a->LeftCol(), 1);
 }
 
+// A list edit whose button is hidden opens nothing and stays open; a header
+// press or an arrow key shows the text editor on the current cell and
+// closes it again, which ends the edit with AfterEdit.
+TEST_F(TwoGridHost, AHeaderPressOrArrowKeyEndsAStalledListEdit)
+{
+    a->AddLookup(2, QStringLiteral("Lager"));
+    for (int action = 0; action < 2; ++action) {
+        SCOPED_TRACE(action);
+        press(a, 1, 2);
+        a->cmdLookup()->hide();
+        hostA.log.clear();
+        a->DblClick();
+        ASSERT_TRUE(a->Editing());
+        ASSERT_FALSE(a->txtEdit()->isVisible());
+        if (action == 0) {
+            const QPoint header(cellCentre(*a, 1, 3).x(), 5);
+            a->MouseDown(1, 0, float(header.x()), float(header.y()));
+            EXPECT_EQ(hostA.log, QStringList({"A:BeforeEdit(1,2)", "A:AfterEdit(1,2,0)"}));
+        } else {
+            a->KeyDown(40, 0);
+            EXPECT_EQ(hostA.log, QStringList({"A:BeforeEdit(1,2)", "A:AfterEdit(2,2,5)"}));
+        }
+        EXPECT_FALSE(a->Editing());
+        EXPECT_FALSE(a->txtEdit()->isVisible());
+        a->MouseUp(1, 0, 0, 0);
+    }
+}
+
 TEST_F(TwoGridHost, PressBetweenTheScrollBarsChangesNothing)
 {
     a->setCols(12);
