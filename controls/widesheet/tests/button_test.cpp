@@ -1,3 +1,4 @@
+#include "controls/about/about_box.h"
 #include "controls/widesheet/paint_effects.h"
 #include "controls/widesheet/tests/test_host.h"
 #include "controls/widesheet/wide_sheet_button.h"
@@ -9,6 +10,8 @@
 #include <QHelpEvent>
 #include <QIcon>
 #include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -261,3 +264,43 @@ TEST(WideSheetButton, InstanceCountFollowsInstalledButtons)
 }
 
 } // namespace
+
+// The library's about box is shown modally by the grid and by the button:
+// the call returns only when OK has closed it, and the box is gone then.
+TEST(AboutBox, ShownModallyAndUnloadedAfterOk)
+{
+    QWidget host;
+    host.resize(400, 300);
+    auto* sheet = new WideSheet(&host);
+    auto* button = new WideSheetButton(&host);
+    host.show();
+    for (int caller = 0; caller < 2; ++caller) {
+        SCOPED_TRACE(caller);
+        bool wasModal = false;
+        QString caption;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<tablecontrols::frmAbout*>(w);
+                if (!box || !box->isVisible())
+                    continue;
+                wasModal = QApplication::activeModalWidget() == box;
+                caption = box->windowTitle();
+                box->cmdOK()->click();
+            }
+        });
+        if (caller == 0)
+            sheet->ShowAbout();
+        else
+            button->ShowAboutBox();
+        EXPECT_TRUE(wasModal);
+        EXPECT_EQ(caption, QStringLiteral("Info"));
+        int left = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            left += qobject_cast<tablecontrols::frmAbout*>(w) != nullptr;
+        EXPECT_EQ(left, 0);
+        // What the timer did not find must not stay open for the next case.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<tablecontrols::frmAbout*>(w))
+                box->close();
+    }
+}
