@@ -149,6 +149,42 @@ TEST(WideSheetButton, ClickComesForEveryStyleAlsoWhenReleasedOutside)
     }
 }
 
+// Leaving the button is a move outside only for a button that took the
+// pointer when it came in: an enabled push style. A separator, a handle or a
+// disabled button raises no MouseMove once the pointer has gone.
+TEST(WideSheetButton, LeavingRaisesAMoveOnlyWhereThePointerWasHeld)
+{
+    struct MoveLog : WideSheetButtonEvents {
+        QStringList moves;
+        void MouseMove(std::int16_t& b, std::int16_t& s, float& x, float& y) override
+        {
+            moves << QStringLiteral("%1,%2,%3,%4").arg(b).arg(s).arg(x).arg(y);
+        }
+    };
+    struct Case {
+        PopupButtonStyle style;
+        bool enabled;
+        bool moveOnLeave;
+    };
+    const Case cases[] = {{ToolbarButton, true, true},   {FlatButton, true, true},     {UpDownButton, true, true},
+                          {StandardButton, true, true},  {Separator, true, false},     {ToolbarHandle, true, false},
+                          {ToolbarButton, false, false}, {StandardButton, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.style << " " << c.enabled);
+        WideSheetButton b;
+        b.resize(24, 22);
+        MoveLog log;
+        b.setEventSink(&log);
+        b.setStyle(c.style);
+        b.setEnabledState(c.enabled);
+        b.buttonMouseMove(0, 0, 5, 5);
+        log.moves.clear();
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&b, &leave);
+        EXPECT_EQ(log.moves, c.moveOnLeave ? QStringList{QStringLiteral("0,0,-1,-1")} : QStringList{});
+    }
+}
+
 TEST(WideSheetButton, EdgePixelsCountAsOutside)
 {
     WideSheetButton b;
