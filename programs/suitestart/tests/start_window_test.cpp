@@ -314,6 +314,8 @@ TEST(StartWindow, LinksOpenTheirAddressesAndShowPressAndHover)
     const auto centre = [](QLabel* l) { return l->mapToGlobal(QPoint(l->width() / 2, l->height() / 2)); };
     EXPECT_EQ(w.Timer1->interval(), 100);
     EXPECT_TRUE(w.Timer1->isActive());
+    // The ticks below are the test's own.
+    w.Timer1->stop();
     pointer = centre(w.Label5);
     sendPlain(w.Label5, QEvent::Enter);
     EXPECT_TRUE(w.Label5->font().underline());
