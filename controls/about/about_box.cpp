@@ -1,5 +1,7 @@
 #include "controls/about/about_box.h"
 
+#include "platform/ui/modal_dialog.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
@@ -71,7 +73,7 @@ frmAbout::frmAbout(const AboutTexts& texts, QWidget* parent)
     version_ = label(this, texts.version, twips(1050, 645, 3885, 225), arial(8.25));
     description_ = label(this, texts.description, twips(1050, 990, 3885, 270), arial(8.25));
     label(this, texts.copyright, twips(1035, 1350, 3885, 270), arial(8.25));
-    label(this, texts.address, twips(120, 1620, 6765, 240), arial(8.25));
+    label(this, texts.address, twips(120, 1320, 6765, 240), arial(8.25));
     // An engraved rule: grey over white.
     rule(this, twips(120, 1910, 7080, 15), QColor(0x80, 0x80, 0x80));
     rule(this, twips(120, 1925, 7080, 30), Qt::white);
@@ -82,6 +84,7 @@ frmAbout::frmAbout(const AboutTexts& texts, QWidget* parent)
     ok_->setFont(arial(12));
     ok_->setDefault(true);
     ok_->setAutoDefault(true);
+    ok_->setCursor(Qt::PointingHandCursor);
     connect(ok_, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -110,6 +113,13 @@ frmAbout* showAbout(QPointer<frmAbout>& slot, const AboutTexts& texts, QWidget* 
     slot->raise();
     slot->activateWindow();
     return slot;
+}
+
+void showAboutModal(const AboutTexts& texts, QWidget* owner)
+{
+    QPointer<frmAbout> box = new frmAbout(texts, owner);
+    platform::showModalDialog(*box);
+    delete box;
 }
 
 } // namespace tablecontrols

@@ -25,7 +25,7 @@ struct AboutTexts {
 };
 
 // The about box of a table control: a fixed window, centred on the screen,
-// kept above all others, shown without waiting; OK, Enter and Escape close it.
+// kept above all others; OK, Enter and Escape close it.
 class frmAbout : public QDialog {
     Q_OBJECT
 public:
@@ -53,5 +53,7 @@ private:
 // Shows the one window a library keeps in its slot, made on first use with
 // the given owner; showing it again while it is open shows the same window.
 frmAbout* showAbout(QPointer<frmAbout>& slot, const AboutTexts& texts, QWidget* owner);
+// Shows an about box modally over its owner and unloads it once it is closed.
+void showAboutModal(const AboutTexts& texts, QWidget* owner);
 
 } // namespace tablecontrols

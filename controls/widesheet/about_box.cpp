@@ -2,15 +2,14 @@
 
 namespace widesheet {
 
-tablecontrols::frmAbout* showAboutBox(QWidget* owner)
+void showAboutBox(QWidget* owner)
 {
-    static QPointer<tablecontrols::frmAbout> window;
     tablecontrols::AboutTexts texts;
     texts.caption = QStringLiteral("Info");
     texts.title = QStringLiteral("widesheetlib");
     texts.version = QStringLiteral("Version 1.0");
     texts.description = QStringLiteral("Tabellensteuerelement WideSheet und Bildschaltfläche WideSheetButton");
-    return tablecontrols::showAbout(window, texts, owner);
+    tablecontrols::showAboutModal(texts, owner);
 }
 
 } // namespace widesheet

@@ -4,7 +4,8 @@
 
 namespace widesheet {
 
-// Shows the library's about box, one window for the grid and the button.
-tablecontrols::frmAbout* showAboutBox(QWidget* owner);
+// Shows the library's about box modally, for the grid and the button alike,
+// and unloads it when it is closed.
+void showAboutBox(QWidget* owner);
 
 } // namespace widesheet

@@ -148,10 +148,33 @@ const DispatchEntry buttonTable[] = {
     {1, "MouseMove", K::Event, "Mouse moved"},
     {2, "Click", K::Event, "Clicked"},
 };
+
+const DispatchEntry clsButtonTable[] = {
+    {P + 0x00, "Column", K::Property, "Column that shows the cell button"},
+};
+
+const DispatchEntry clsLookupTable[] = {
+    {P + 0x00, "Column", K::Property, "Column the entry belongs to"},
+    {P + 0x01, "value", K::Property, "Text shown in the list and written into the cell"},
+    {P + 0x02, "ItemData", K::Property, "Number written into the cell instead of the text"},
+};
+
+const DispatchEntry listRelayTable[] = {
+    {P + 0x00, "hwnd", K::Property, "Window that was active when the list was opened"},
+    {M + 0x01, "DoLostFocus", K::Method, "Raise LostFocus"},
+    {M + 0x02, "DoMouseUp", K::Method, "Raise MouseUp"},
+    {M + 0x03, "DoKeyDown", K::Method, "Raise KeyDown"},
+    {1, "LostFocus", K::Event, "The list lost the focus"},
+    {2, "MouseUp", K::Event, "A mouse button was released over the list"},
+    {3, "KeyDown", K::Event, "A key was pressed in the list"},
+};
 } // namespace
 
 std::span<const DispatchEntry> WideSheetDispatchTable() { return sheetTable; }
 std::span<const DispatchEntry> WideSheetButtonDispatchTable() { return buttonTable; }
+std::span<const DispatchEntry> ClsButtonDispatchTable() { return clsButtonTable; }
+std::span<const DispatchEntry> ClsLookupDispatchTable() { return clsLookupTable; }
+std::span<const DispatchEntry> ListRelayDispatchTable() { return listRelayTable; }
 
 const char* memberOf(std::span<const DispatchEntry> table, std::int32_t number, MemberKind kind)
 {

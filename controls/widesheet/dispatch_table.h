@@ -29,6 +29,11 @@ const ClassIdentity& WideSheetButtonIdentity();
 
 std::span<const DispatchEntry> WideSheetDispatchTable();
 std::span<const DispatchEntry> WideSheetButtonDispatchTable();
+// The library's classes that only a grid creates: a button column
+// (_clsButton), a lookup entry (clsLookup) and the pop-up list's relay (list).
+std::span<const DispatchEntry> ClsButtonDispatchTable();
+std::span<const DispatchEntry> ClsLookupDispatchTable();
+std::span<const DispatchEntry> ListRelayDispatchTable();
 
 // The member a number stands for; nullptr when none.
 const char* memberOf(std::span<const DispatchEntry> table, std::int32_t number, MemberKind kind);

@@ -1,9 +1,13 @@
 #include "controls/widesheet/list_form.h"
+#include "controls/widesheet/wide_sheet.h"
+
+#include "platform/core/colors.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QTimer>
 
 namespace widesheet {
@@ -33,6 +37,13 @@ ListForm::ListForm()
 {
     setAttribute(Qt::WA_ShowWithoutActivating, false);
     resize(2970 / 15, 3195 / 15);
+    // Title-bar text behind, highlighted text in front: what shows beside
+    // the list, a pixel wide, is in these colours.
+    QPalette p = palette();
+    p.setColor(QPalette::Window, toQColor(platform::vbTitleBarText));
+    p.setColor(QPalette::WindowText, toQColor(platform::vbHighlightText));
+    setPalette(p);
+    setAutoFillBackground(true);
     list1_ = new QListWidget(this);
     list1_->setGeometry(0, 0, 2055 / 15, 2565 / 15);
     list1_->setVisible(false);

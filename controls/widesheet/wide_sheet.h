@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPointer>
+#include <QRect>
 #include <QVariant>
 #include <QWidget>
 
@@ -113,12 +114,10 @@ public:
     std::int32_t Col2() const { return selCol2_; }
     void setCol2(std::int32_t v) { selCol2_ = v; }
     bool BlockSelected() const { return !(selRow1_ == selRow2_ && selCol1_ == selCol2_); }
-    // The selected block is shown inverted except its anchor; without
-    // arguments this repaints it. Corners given by the host toggle the
-    // inversion of that block until the table is next redrawn.
-    void HilightSelection();
-    void HilightSelection(std::optional<std::int32_t> row1, std::optional<std::int32_t> Col1,
-                          std::optional<std::int32_t> Row2, std::optional<std::int32_t> Col2);
+    // Toggles the inversion of a block on the surface, a missing corner
+    // being the selection's; it lasts until the table is next redrawn.
+    void HilightSelection(std::optional<std::int32_t> row1 = std::nullopt, std::optional<std::int32_t> Col1 = std::nullopt,
+                          std::optional<std::int32_t> Row2 = std::nullopt, std::optional<std::int32_t> Col2 = std::nullopt);
     bool AllowSelection() const { return allowSelection_; }
     void setAllowSelection(bool v) { allowSelection_ = v; changed("AllowSelection"); }
     SelectModes SelectionMode() const { return selectionMode_; }
@@ -246,10 +245,6 @@ public:
     void EditKeyDown(std::int16_t KeyCode, std::int16_t Shift);
     void EditKeyPress(std::int16_t& KeyAscii) { if (KeyAscii == 13) KeyAscii = 0; }
     void DblClick();
-    // A double click on the surface at p (its pixels): the edit it opens has
-    // the caret where the pointer is, for a change inside the text, as in
-    // every table of the suite.
-    void surfaceDblClick(QPoint p);
 
     // What the surface receives, as the control's constituent handlers.
     void surfaceKeyDown(std::int16_t KeyCode, std::int16_t Shift);
@@ -338,12 +333,13 @@ private:
     QFont cellFont(std::int32_t row, std::int32_t col) const;
     Qt::Alignment columnAlignment(std::int32_t col) const;
     static QRect textRoom(int x, int y, int w, int h) { return QRect(x + 2, y, w - 4, h); }
-    // The character boundary of the current cell's drawn text nearest to x.
-    int drawnCaretIndex(int x);
     void RedrawGrid(bool withHeaderRow);
     void DrawGridLines();
     void DrawGridOutline();
     void DrawCurrentCell();
+    // Shows or clears the selection as every change of it does: the block,
+    // then its anchor cell alone, so that a single cell shows no inversion.
+    void toggleSelectionDisplay();
     void drawCurrentCellAt(std::int32_t row, std::int32_t col);
     void redrawCurrentCell();
     void paintBorder(QPainter& p);
@@ -353,13 +349,6 @@ private:
     void BeginEdit(std::int16_t KeyAscii);
     void CommitEdit();
     void storeEditorText();
-    // The editor's text as the current cell takes it: a number column reads
-    // point and comma as the decimal separator; a text that is no number, or
-    // a number outside the limits of a column with CellValidation, is
-    // refused with a message (false) and the cell keeps its old text.
-    bool editorCellText(QString& text) const;
-    // Tells why an entry was refused, once.
-    void refuseEntry(const QString& reason) const;
     void commitEditByScroll();
     void onFocusChanged(QWidget* old, QWidget* now);
     void closeVisibleEditor();
@@ -409,7 +398,6 @@ private:
     bool recordsetBound_ = false;
     bool editing_ = false;
     bool loading_ = false;
-    mutable bool refusing_ = false;
 
     // Remembered for persistence only.
     bool lastCellValidation_ = false;
@@ -423,7 +411,9 @@ private:
     bool hScrollNeeded_ = false, vScrollNeeded_ = false;
     std::int32_t lastDrawnX_ = 0, lastDrawnY_ = 0;
     std::int32_t pageRows_ = 0, pageCols_ = 0;
-    std::vector<std::array<std::int32_t, 4>> extraInversions_;
+    // The inverted rectangles on the surface, in surface pixels: the shown
+    // selection, as toggled when it changes, and the host's own blocks.
+    std::vector<QRect> inversions_;
 
     // Pointer state.
     bool wholeRowSelected_ = false, wholeColumnSelected_ = false;

@@ -582,7 +582,10 @@ void WideSheetButton::mouseReleaseEvent(QMouseEvent* e)
 void WideSheetButton::leaveEvent(QEvent* e)
 {
     QWidget::leaveEvent(e);
-    if (!isPressed_)
+    // A button that holds the pointer sees its next move outside; Qt sends
+    // moves outside only while a mouse button is held, so the leave stands in
+    // for that move. Separators, handles and disabled buttons hold nothing.
+    if (hasCapture_ && !isPressed_)
         buttonMouseMove(0, 0, -1, -1);
 }
 

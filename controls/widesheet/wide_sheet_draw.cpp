@@ -7,7 +7,6 @@
 #include "platform/core/number_format.h"
 
 #include <QLineEdit>
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -132,15 +131,35 @@ void WideSheet::paintBorder(QPainter& p)
 QImage WideSheet::surfaceImage() const
 {
     QImage img = canvas_.copy();
+    for (const QRect& r : inversions_)
+        invertRect(img, r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
     if (rows_ <= 0 || cols_ <= 0)
         return img;
     auto* self = const_cast<WideSheet*>(this);
-    auto blockRect = [&](std::int32_t r1, std::int32_t c1, std::int32_t r2, std::int32_t c2) {
-        if ((r1 < topRow_ && r2 < topRow_) || (c1 < leftCol_ && c2 < leftCol_))
-            return;
+    try {
+        if (!editing_ && row_ >= topRow_ && col_ >= leftCol_ && row_ <= rows_ && col_ <= cols_) {
+            std::int32_t x, y;
+            if (!self->GetCellOrigin(row_, col_, x, y))
+                focusRect(img, x, y, x + ColWidth(col_), y + RowHeight(row_));
+        }
+    } catch (const WsError&) {
+        // A current cell outside the grid shows no mark.
+    }
+    return img;
+}
+
+void WideSheet::HilightSelection(std::optional<std::int32_t> row1, std::optional<std::int32_t> Col1,
+                                 std::optional<std::int32_t> Row2, std::optional<std::int32_t> Col2)
+{
+    const std::int32_t r1 = row1.value_or(selRow1_), c1 = Col1.value_or(selCol1_);
+    const std::int32_t r2 = Row2.value_or(selRow2_), c2 = Col2.value_or(selCol2_);
+    if (rows_ <= 0 || cols_ <= 0 || (r1 < topRow_ && r2 < topRow_) || (c1 < leftCol_ && c2 < leftCol_))
+        return;
+    QRect r;
+    try {
         std::int32_t x1, y1, x2, y2;
-        self->GetCellOrigin(r1, c1, x1, y1);
-        self->GetCellOrigin(r2, c2, x2, y2);
+        GetCellOrigin(r1, c1, x1, y1);
+        GetCellOrigin(r2, c2, x2, y2);
         const std::int32_t minC = std::min(c1, c2), maxC = std::max(c1, c2);
         const std::int32_t minR = std::min(r1, r2), maxR = std::max(r1, r2);
         int left = (c1 <= c2 ? x1 : x2);
@@ -155,40 +174,24 @@ QImage WideSheet::surfaceImage() const
             right += 2;
             bottom += 2;
         }
-        invertRect(img, left, top, right, bottom);
-    };
-    try {
-        if (BlockSelected()) {
-            blockRect(selRow1_, selCol1_, selRow2_, selCol2_);
-            blockRect(selRow1_, selCol1_, selRow1_, selCol1_);
-        }
-        for (const auto& b : extraInversions_)
-            blockRect(b[0], b[1], b[2], b[3]);
-        if (!editing_ && row_ >= topRow_ && col_ >= leftCol_ && row_ <= rows_ && col_ <= cols_) {
-            std::int32_t x, y;
-            if (!self->GetCellOrigin(row_, col_, x, y))
-                focusRect(img, x, y, x + ColWidth(col_), y + RowHeight(row_));
-        }
+        r = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
     } catch (const WsError&) {
-        // A current cell or corner outside the grid shows no mark.
+        // A corner outside the grid marks nothing.
+        return;
     }
-    return img;
+    // Inverting twice restores the picture.
+    auto it = std::find(inversions_.begin(), inversions_.end(), r);
+    if (it != inversions_.end())
+        inversions_.erase(it);
+    else if (r.isValid())
+        inversions_.push_back(r);
+    picGrid_->update();
 }
 
-void WideSheet::HilightSelection() { picGrid_->update(); }
-
-void WideSheet::HilightSelection(std::optional<std::int32_t> row1, std::optional<std::int32_t> Col1,
-                                 std::optional<std::int32_t> Row2, std::optional<std::int32_t> Col2)
+void WideSheet::toggleSelectionDisplay()
 {
-    const std::array<std::int32_t, 4> block{row1.value_or(selRow1_), Col1.value_or(selCol1_), Row2.value_or(selRow2_),
-                                            Col2.value_or(selCol2_)};
-    // Inverting twice restores the picture.
-    auto it = std::find(extraInversions_.begin(), extraInversions_.end(), block);
-    if (it != extraInversions_.end())
-        extraInversions_.erase(it);
-    else
-        extraInversions_.push_back(block);
-    picGrid_->update();
+    HilightSelection();
+    HilightSelection(selRow1_, selCol1_, selRow1_, selCol1_);
 }
 
 bool WideSheet::GetCellOrigin(std::int32_t row, std::int32_t col, std::int32_t& x, std::int32_t& y)
@@ -404,30 +407,6 @@ Qt::Alignment WideSheet::columnAlignment(std::int32_t col) const
     return align == 1 ? Qt::AlignHCenter : (align == 2 ? Qt::AlignRight : Qt::AlignLeft);
 }
 
-int WideSheet::drawnCaretIndex(int clickX)
-{
-    std::int32_t x = 0, y = 0;
-    if (GetCellOrigin(row_, col_, x, y))
-        return int(txtEdit_->text().size());
-    const QString t = cellText(row_, col_);
-    const QRect room = textRoom(x, y, ColWidth(col_), RowHeight(row_));
-    const QFontMetrics fm(cellFont(row_, col_));
-    const int width = fm.horizontalAdvance(t);
-    const Qt::Alignment align = columnAlignment(col_);
-    const int left = align == Qt::AlignHCenter ? room.x() + (room.width() - width) / 2
-                   : align == Qt::AlignRight   ? room.x() + room.width() - width
-                                               : room.x();
-    int best = 0, bestDistance = std::abs(clickX - left);
-    for (int i = 1; i <= int(t.size()); ++i) {
-        const int d = std::abs(clickX - (left + fm.horizontalAdvance(t.left(i))));
-        if (d < bestDistance) {
-            best = i;
-            bestDistance = d;
-        }
-    }
-    return std::min(best, int(txtEdit_->text().size()));
-}
-
 // ----------------------------------------------------------- rows, columns
 
 void WideSheet::DrawRow(std::int32_t lThisRow, std::int32_t Y, bool /*bDrawHeader*/)
@@ -479,7 +458,8 @@ void WideSheet::DrawCol(std::int32_t lThisCol, std::int32_t X, bool bDrawHeader)
 
 void WideSheet::RedrawGrid(bool withHeaderRow)
 {
-    extraInversions_.clear();
+    // The cells are painted anew, and with them every inversion is gone.
+    inversions_.clear();
     int y = 1;
     if (colHeader_) {
         if (withHeaderRow)
@@ -518,6 +498,7 @@ void WideSheet::RedrawGrid(bool withHeaderRow)
     FillCellRect(lastDrawnX_ + 1, 1, sw(), sh() - 1, backColorBkg_);
     if (rows_ > 0) {
         DrawGridLines();
+        toggleSelectionDisplay();
         std::int32_t x, yy;
         if (row_ >= 0 && row_ <= rows_ && col_ >= 0 && col_ <= cols_ && !GetCellOrigin(row_, col_, x, yy))
             DrawCurrentCell();
@@ -627,12 +608,11 @@ void WideSheet::drawCurrentCellAt(std::int32_t row, std::int32_t col)
         // The editor lies over the cell, from its second pixel column.
         txtEdit_->setGeometry(x + 1, y, w - 3, h);
         if (editing_) {
-            // A list edit keeps the text editor hidden.
-            if (!ColHasLookup(std::int16_t(col_))) {
-                txtEdit_->show();
-                if (selectText_)
-                    txtEdit_->selectAll();
-            }
+            // Also in a list edit: the close that follows a header press or
+            // an arrow key then ends the edit.
+            txtEdit_->show();
+            if (selectText_)
+                txtEdit_->selectAll();
         } else {
             if (txtEdit_->isVisible()) {
                 txtEdit_->hide();

@@ -3,6 +3,7 @@
 #include "controls/widesheet/wide_sheet.h"
 #include "controls/widesheet/ws_error.h"
 
+#include "platform/core/context.h"
 #include "platform/core/number_format.h"
 #include "platform/core/message_box.h"
 
@@ -32,11 +33,6 @@ std::int16_t keyAsciiOf(const QKeyEvent* e)
     return std::int16_t(u);
 }
 
-// A column limit as the column's cells show it.
-QString limitText(float v, const QString& pattern)
-{
-    return pattern.isEmpty() ? platform::plainNumber(v) : platform::formatNumber(double(v), pattern.toStdString());
-}
 } // namespace
 
 // Every handler of the surface stops what escapes it, tells the user and
@@ -73,9 +69,9 @@ void GridSurface::mouseReleaseEvent(QMouseEvent* e)
     });
 }
 
-void GridSurface::mouseDoubleClickEvent(QMouseEvent* e)
+void GridSurface::mouseDoubleClickEvent(QMouseEvent*)
 {
-    guarded([&] { sheet_->surfaceDblClick(e->position().toPoint()); });
+    guarded([&] { sheet_->DblClick(); });
 }
 
 void GridSurface::keyPressEvent(QKeyEvent* e)
@@ -208,15 +204,19 @@ void WideSheet::MouseDown(std::int16_t Button, std::int16_t Shift, float X, floa
         if (row >= 1 && col >= 1) {
             std::int32_t x, y;
             GetCellOrigin(row, col, x, y);
-            if (scrVertical_->isVisible() && x + ColWidth(col) > scrVertical_->x() - 2)
+            // The bars' places count also while a bar is hidden.
+            if (x + ColWidth(col) > scrVertical_->x() - 2)
                 stepScroll(scrHorizontal_, 1);
-            if (scrHorizontal_->isVisible() && y + RowHeight(row) > scrHorizontal_->y() - 2)
+            if (y + RowHeight(row) > scrHorizontal_->y() - 2)
                 stepScroll(scrVertical_, 1);
             if (leftShift) {
+                toggleSelectionDisplay();
                 selRow2_ = row;
                 selCol2_ = col;
-                HilightSelection();
+                toggleSelectionDisplay();
             } else {
+                if (BlockSelected())
+                    toggleSelectionDisplay();
                 selRow1_ = selRow2_ = row;
                 selCol1_ = selCol2_ = col;
                 if (row != row_ || col != col_) {
@@ -228,10 +228,11 @@ void WideSheet::MouseDown(std::int16_t Button, std::int16_t Shift, float X, floa
                     col_ = col;
                     DrawCurrentCell();
                 }
-                HilightSelection();
             }
         } else if (row >= 0 && col >= 0) {
             if (!leftShift) {
+                if (BlockSelected())
+                    toggleSelectionDisplay();
                 const bool byRowOrCol = selectionMode_ == SelectionByRow || selectionMode_ == SelectionByCol;
                 if (allowSelection_ && byRowOrCol)
                     cells_.setValue(col, row, -1);
@@ -262,7 +263,10 @@ void WideSheet::MouseDown(std::int16_t Button, std::int16_t Shift, float X, floa
                             cells_.setValue(c, 0, -1);
                         for (std::int32_t r = 1; r <= rows_; ++r)
                             cells_.setValue(0, r, -1);
+                        // Only the headers change: what the cells show stays.
+                        const std::vector<QRect> shown = inversions_;
                         RedrawGrid(true);
+                        inversions_ = shown;
                         selRow1_ = selCol1_ = 1;
                         selRow2_ = rows_;
                         selCol2_ = cols_;
@@ -270,10 +274,10 @@ void WideSheet::MouseDown(std::int16_t Button, std::int16_t Shift, float X, floa
                     }
                 }
             }
+            toggleSelectionDisplay();
             row_ = selRow1_;
             col_ = selCol1_;
             DrawCurrentCell();
-            HilightSelection();
         }
     }
     // What is open is closed.
@@ -317,10 +321,12 @@ void WideSheet::MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*/, float
         if (Y > h)
             stepScroll(scrVertical_, 1);
         if (row != selRow2_ || col != selCol2_) {
+            toggleSelectionDisplay();
             selRow2_ = row;
             selCol2_ = col;
+            toggleSelectionDisplay();
         }
-        HilightSelection();
+        picGrid_->update();
         // Outside the cells the view keeps scrolling while the mouse stands still.
         if (outside) {
             lastDragX_ = X;
@@ -380,18 +386,6 @@ void WideSheet::DblClick()
 {
     if (row_ > 0 && col_ > 0 && col_ <= cols_ && ColMask(col_) != 4 && !headerClicked_)
         BeginEdit(32);
-}
-
-void WideSheet::surfaceDblClick(QPoint p)
-{
-    const bool before = editing_;
-    DblClick();
-    if (before || !editing_ || !txtEdit_->isVisible())
-        return;
-    // Where the cell showed the text clicked: the editor has not laid its
-    // text out yet, so it cannot tell.
-    txtEdit_->deselect();
-    txtEdit_->setCursorPosition(drawnCaretIndex(p.x()));
 }
 
 // ------------------------------------------------------------- the keys
@@ -485,17 +479,26 @@ void WideSheet::moveByTab(bool backward)
 std::int16_t WideSheet::filterEditKey(std::int16_t KeyAscii) const
 {
     const std::int16_t mask = (col_ >= 0 && col_ <= cols_) ? ColMask(col_) : 0;
+    const QString text = txtEdit_->text();
+    const auto digitOrBackspace = [](std::int16_t k) { return (k >= '0' && k <= '9') || k == 8; };
     switch (mask) {
     case 1:
         return KeyAscii > 0 && KeyAscii < 256 ? std::int16_t(QChar(char16_t(KeyAscii)).toUpper().unicode()) : KeyAscii;
-    case 2:
-        // A number column takes what is typed; the finished entry is read as
-        // a whole (editorCellText), never cut down to a different number.
-        return KeyAscii;
+    case 2: {
+        if (digitOrBackspace(KeyAscii))
+            return KeyAscii;
+        // Both marks become the decimal separator in use: under the point
+        // setting a comma would be read as a thousands mark and 4,5 taken as
+        // no number at all.
+        const QChar decimal = platform::Context::instance().decimalSeparator();
+        if (KeyAscii == '.' || KeyAscii == ',')
+            return text.count(decimal) == 1 ? std::int16_t(0) : std::int16_t(decimal.unicode());
+        if (KeyAscii == '-')
+            return text.count(QLatin1Char('-')) == 1 ? std::int16_t(0) : KeyAscii;
+        return 0;
+    }
     case 3:
-        // A whole-number column takes every key too and judges the finished
-        // entry (editorCellText): "2,5" is refused, never taken as 25.
-        return KeyAscii;
+        return digitOrBackspace(KeyAscii) || KeyAscii == '/' ? KeyAscii : std::int16_t(0);
     default:
         return KeyAscii;
     }
@@ -662,9 +665,6 @@ void WideSheet::BeginEdit(std::int16_t KeyAscii)
     } else {
         t = cells_.text(col_, row_);
     }
-    // The editor shows the text where the cell shows it, so the caret of a
-    // double click lands between the characters clicked.
-    txtEdit_->setAlignment(columnAlignment(col_) | Qt::AlignVCenter);
     txtEdit_->setText(t);
     txtEdit_->setCursorPosition(int(t.size()));
     txtEdit_->setFont(fontEdit_);
@@ -695,59 +695,8 @@ void WideSheet::storeEditorText()
     } else if (ColHasLookup(std::int16_t(col_))) {
         // The list stores its choice itself.
     } else if (row_ >= 0 && row_ <= rows_ && col_ >= 0 && col_ <= cols_) {
-        QString t;
-        if (editorCellText(t))
-            cells_.setText(col_, row_, t);
+        cells_.setText(col_, row_, txtEdit_->text());
     }
-}
-
-bool WideSheet::editorCellText(QString& text) const
-{
-    text = txtEdit_->text();
-    if (col_ < 0 || col_ > cols_ || text.trimmed().isEmpty())
-        return true;
-    const bool number = ColMask(col_) == 2;
-    const bool whole = ColMask(col_) == 3;
-    // A column with limits takes only numbers within them: Filtern would
-    // otherwise turn the entry into a limit without a word.
-    const ColumnSetting* limits = nullptr;
-    if (col_ >= 1 && col_ <= ColumnSettingCount && ColMask(col_) != 4 && settings_[std::size_t(col_)].validation)
-        limits = &settings_[std::size_t(col_)];
-    if (!number && !whole && !limits)
-        return true;
-    const std::optional<double> typed = platform::parseTypedNumber(text);
-    if (whole && (!typed || *typed != std::trunc(*typed))) {
-        // An ambiguous "1.500" is said as such; anything else is no whole number.
-        const QString why = typed ? QString() : platform::typedNumberRefusal(text);
-        refuseEntry(why.startsWith(QStringLiteral("Mehrdeutig")) ? why + QStringLiteral(" Der bisherige Wert bleibt.")
-                                                                 : platform::notWholeRefusal(text));
-        return false;
-    }
-    if (!typed) {
-        refuseEntry(platform::typedNumberRefusal(text) + QStringLiteral(" Der bisherige Wert bleibt."));
-        return false;
-    }
-    // Compared in single precision, as Filtern compares.
-    if (limits && (float(*typed) < limits->minValue || float(*typed) > limits->maxValue)) {
-        refuseEntry(QStringLiteral("Der Wert muss zwischen ") + limitText(limits->minValue, limits->prec)
-                    + QStringLiteral(" und ") + limitText(limits->maxValue, limits->prec)
-                    + QStringLiteral(" liegen. Der bisherige Wert bleibt."));
-        return false;
-    }
-    // "4.5" under the comma setting is 4,5: the cell keeps the number in the
-    // locale's own form, so that every later reading sees the same value.
-    if (number || whole)
-        text = platform::plainNumber(*typed);
-    return true;
-}
-
-void WideSheet::refuseEntry(const QString& reason) const
-{
-    // The box takes the focus from the editor; that leave is no second try
-    // of the same entry.
-    refusing_ = true;
-    platform::MsgBox(reason, platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Eingabe"));
-    refusing_ = false;
 }
 
 void WideSheet::CommitEdit()
@@ -779,9 +728,8 @@ void WideSheet::EditKeyDown(std::int16_t KeyCode, std::int16_t /*Shift*/)
     if (!editing_)
         return;
     if (KeyCode == 13 || (KeyCode >= 37 && KeyCode <= 40)) {
-        QString t;
-        if (row_ >= 0 && row_ <= rows_ && col_ >= 0 && col_ <= cols_ && editorCellText(t))
-            cells_.setText(col_, row_, t);
+        if (row_ >= 0 && row_ <= rows_ && col_ >= 0 && col_ <= cols_)
+            cells_.setText(col_, row_, txtEdit_->text());
         editing_ = false;
         hideEditor();
         picGrid_->setFocus();
@@ -822,8 +770,6 @@ void WideSheet::onFocusChanged(QWidget* old, QWidget* now)
     const bool wasInside = old && (old == this || isAncestorOf(old));
     const bool isInside = now && (now == this || isAncestorOf(now));
     const bool toList = now && ListForm::exists() && (now == ListForm::instance() || ListForm::instance()->isAncestorOf(now));
-    if (refusing_)
-        return;
     if (wasInside && !isInside && !toList && editing_) {
         try {
             CommitEdit();

@@ -4,7 +4,6 @@
 #include "platform/ui/shell.h"
 
 #include "platform/core/context.h"
-#include "platform/ui/form.h"
 
 #include <QChar>
 #include <QDir>
@@ -41,18 +40,11 @@ QString suiteProgramPath(const QString& fileName)
     return suite.absoluteFilePath(name + QLatin1Char('/') + name);
 }
 
-bool startSuiteProgramOrSay(const QString& fileName, const QString& title)
+bool startSuiteProgram(const QString& fileName)
 {
     const QString path = suiteProgramPath(fileName);
     const QFileInfo fi(path);
-    doEvents();
-    bool started = false;
-    if (fi.isFile() && fi.isExecutable())
-        started = QProcess::startDetached(path, {}, fi.absolutePath());
-    if (!started)
-        MsgBox(QStringLiteral("Programm nicht gefunden !\n") + QDir::toNativeSeparators(path), vbCritical, title);
-    doEvents();
-    return started;
+    return fi.isFile() && fi.isExecutable() && QProcess::startDetached(path, {}, fi.absolutePath());
 }
 
 } // namespace platform

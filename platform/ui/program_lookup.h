@@ -21,8 +21,8 @@ bool startInstalledProgramOrSay(const QString& fileName, const QString& title, c
 // folder or the search path.
 QString suiteProgramPath(const QString& fileName);
 // Starts a suite program detached, without a shell, with its own folder as
-// working folder. A missing one is reported with "Programm nicht gefunden !"
-// and the path looked for.
-bool startSuiteProgramOrSay(const QString& fileName, const QString& title);
+// working folder; false, and nothing said, when it is missing or will not
+// start.
+bool startSuiteProgram(const QString& fileName);
 
 } // namespace platform

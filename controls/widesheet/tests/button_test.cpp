@@ -1,3 +1,4 @@
+#include "controls/about/about_box.h"
 #include "controls/widesheet/paint_effects.h"
 #include "controls/widesheet/tests/test_host.h"
 #include "controls/widesheet/wide_sheet_button.h"
@@ -9,6 +10,8 @@
 #include <QHelpEvent>
 #include <QIcon>
 #include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -146,6 +149,42 @@ TEST(WideSheetButton, ClickComesForEveryStyleAlsoWhenReleasedOutside)
     }
 }
 
+// Leaving the button is a move outside only for a button that took the
+// pointer when it came in: an enabled push style. A separator, a handle or a
+// disabled button raises no MouseMove once the pointer has gone.
+TEST(WideSheetButton, LeavingRaisesAMoveOnlyWhereThePointerWasHeld)
+{
+    struct MoveLog : WideSheetButtonEvents {
+        QStringList moves;
+        void MouseMove(std::int16_t& b, std::int16_t& s, float& x, float& y) override
+        {
+            moves << QStringLiteral("%1,%2,%3,%4").arg(b).arg(s).arg(x).arg(y);
+        }
+    };
+    struct Case {
+        PopupButtonStyle style;
+        bool enabled;
+        bool moveOnLeave;
+    };
+    const Case cases[] = {{ToolbarButton, true, true},   {FlatButton, true, true},     {UpDownButton, true, true},
+                          {StandardButton, true, true},  {Separator, true, false},     {ToolbarHandle, true, false},
+                          {ToolbarButton, false, false}, {StandardButton, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.style << " " << c.enabled);
+        WideSheetButton b;
+        b.resize(24, 22);
+        MoveLog log;
+        b.setEventSink(&log);
+        b.setStyle(c.style);
+        b.setEnabledState(c.enabled);
+        b.buttonMouseMove(0, 0, 5, 5);
+        log.moves.clear();
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&b, &leave);
+        EXPECT_EQ(log.moves, c.moveOnLeave ? QStringList{QStringLiteral("0,0,-1,-1")} : QStringList{});
+    }
+}
+
 TEST(WideSheetButton, EdgePixelsCountAsOutside)
 {
     WideSheetButton b;
@@ -261,3 +300,43 @@ TEST(WideSheetButton, InstanceCountFollowsInstalledButtons)
 }
 
 } // namespace
+
+// The library's about box is shown modally by the grid and by the button:
+// the call returns only when OK has closed it, and the box is gone then.
+TEST(AboutBox, ShownModallyAndUnloadedAfterOk)
+{
+    QWidget host;
+    host.resize(400, 300);
+    auto* sheet = new WideSheet(&host);
+    auto* button = new WideSheetButton(&host);
+    host.show();
+    for (int caller = 0; caller < 2; ++caller) {
+        SCOPED_TRACE(caller);
+        bool wasModal = false;
+        QString caption;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<tablecontrols::frmAbout*>(w);
+                if (!box || !box->isVisible())
+                    continue;
+                wasModal = QApplication::activeModalWidget() == box;
+                caption = box->windowTitle();
+                box->cmdOK()->click();
+            }
+        });
+        if (caller == 0)
+            sheet->ShowAbout();
+        else
+            button->ShowAboutBox();
+        EXPECT_TRUE(wasModal);
+        EXPECT_EQ(caption, QStringLiteral("Info"));
+        int left = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            left += qobject_cast<tablecontrols::frmAbout*>(w) != nullptr;
+        EXPECT_EQ(left, 0);
+        // What the timer did not find must not stay open for the next case.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<tablecontrols::frmAbout*>(w))
+                box->close();
+    }
+}

@@ -1,6 +1,8 @@
 #include "controls/widesheet/dispatch_table.h"
 #include "controls/widesheet/tests/test_host.h"
 
+#include "platform/core/colors.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -189,6 +191,44 @@ TEST(DispatchTable, NumbersNameTheMembers)
     EXPECT_STREQ(WideSheetButtonIdentity().progId, "widesheetlib.WideSheetButton");
     EXPECT_STRNE(WideSheetIdentity().classId, WideSheetButtonIdentity().classId);
     EXPECT_STREQ(memberOf(WideSheetButtonDispatchTable(), 0x68030004, MemberKind::Property), "value");
+}
+
+TEST(DispatchTable, ButtonColumnLookupEntryAndListRelayNumberTheirMembers)
+{
+    struct Case {
+        std::span<const DispatchEntry> table;
+        std::int32_t number;
+        MemberKind kind;
+        const char* member;
+    };
+    const Case cases[] = {
+        {ClsButtonDispatchTable(), 0x68030000, MemberKind::Property, "Column"},
+        {ClsLookupDispatchTable(), 0x68030000, MemberKind::Property, "Column"},
+        {ClsLookupDispatchTable(), 0x68030001, MemberKind::Property, "value"},
+        {ClsLookupDispatchTable(), 0x68030002, MemberKind::Property, "ItemData"},
+        {ListRelayDispatchTable(), 0x68030000, MemberKind::Property, "hwnd"},
+        {ListRelayDispatchTable(), 0x60030001, MemberKind::Method, "DoLostFocus"},
+        {ListRelayDispatchTable(), 0x60030002, MemberKind::Method, "DoMouseUp"},
+        {ListRelayDispatchTable(), 0x60030003, MemberKind::Method, "DoKeyDown"},
+        {ListRelayDispatchTable(), 1, MemberKind::Event, "LostFocus"},
+        {ListRelayDispatchTable(), 2, MemberKind::Event, "MouseUp"},
+        {ListRelayDispatchTable(), 3, MemberKind::Event, "KeyDown"},
+    };
+    for (const Case& k : cases)
+        EXPECT_STREQ(memberOf(k.table, k.number, k.kind), k.member) << std::hex << k.number;
+    EXPECT_EQ(ClsButtonDispatchTable().size(), 1u);
+    EXPECT_EQ(ClsLookupDispatchTable().size(), 3u);
+    EXPECT_EQ(ListRelayDispatchTable().size(), 7u);
+}
+
+// The pop-up list form is drawn in the title-bar text colour behind and the
+// highlighted-text colour in front.
+TEST(ListFormLook, TitleBarTextBehindHighlightedTextInFront)
+{
+    const QPalette p = ListForm::instance()->palette();
+    EXPECT_EQ(p.color(QPalette::Window), toQColor(platform::vbTitleBarText));
+    EXPECT_EQ(p.color(QPalette::WindowText), toQColor(platform::vbHighlightText));
+    EXPECT_TRUE(ListForm::instance()->autoFillBackground());
 }
 
 } // namespace

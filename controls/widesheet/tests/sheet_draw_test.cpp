@@ -51,15 +51,20 @@ TEST_F(Drawing, CurrentCellMarkAndSelectionAreInverted)
     sheet.setCol(1);
     EXPECT_EQ(at(34, 17), qRgb(0, 0, 0)); // dotted frame: first pixel inverted
     EXPECT_EQ(at(35, 17), qRgb(255, 255, 255));
+    // Corners the host writes show nothing until the table is redrawn.
     sheet.setRow1(1);
     sheet.setCol1(1);
     sheet.setRow2(2);
     sheet.setCol2(2);
+    EXPECT_EQ(at(120, 40), qRgb(255, 255, 255));
+    sheet.Refresh();
     EXPECT_EQ(at(120, 40), qRgb(0, 0, 0)); // inside the block
     EXPECT_EQ(at(60, 25), qRgb(255, 255, 255)); // the anchor is not inverted
     EXPECT_EQ(at(200, 40), qRgb(255, 255, 255)); // outside
     sheet.setRow2(1);
     sheet.setCol2(1);
+    EXPECT_EQ(at(120, 40), qRgb(0, 0, 0));
+    sheet.Refresh();
     EXPECT_EQ(at(120, 40), qRgb(255, 255, 255));
 
     // A block the host marks toggles until the next redraw.

@@ -74,39 +74,23 @@ TEST_F(TwoGridHost, TypingOpensTheEditorAndEnterCommitsOnce)
     EXPECT_TRUE(hostB.log.isEmpty());
 }
 
-// A double click opens the editor with the text where the cell shows it,
-// left, centred or right, and the caret between the characters clicked:
-// between "6," and "000" a typed 9 gives "6,9000".
-TEST_F(TwoGridHost, DoubleClickPutsTheCaretWhereTheCellShowsTheText)
+// A double click opens the editor on the whole text, selected wherever the
+// cell was hit, so that a typed 9 replaces it.
+TEST_F(TwoGridHost, DoubleClickOpensTheEditorOnTheWholeTextSelected)
 {
-    a->AutoSetup(0, 3, true, true, QStringLiteral("<links      |^mittig     |>rechts     "));
-    for (int col = 1; col <= 3; ++col) {
-        a->setColMask(col, 2);
-        a->setCellPrec(col, QStringLiteral("0.000"));
-        a->setColWidth(col, 100);
-    }
-    a->AddItem(QStringLiteral("6\t6\t6"));
-    const QFontMetrics fm(a->Font());
-    const QString shown = QStringLiteral("6,000");
-    ASSERT_EQ(a->TextMatrix(1, 2), shown);
-    for (int col = 1; col <= 3; ++col) {
-        SCOPED_TRACE(col);
+    a->setTextMatrix(1, 2, QStringLiteral("Knoten"));
+    for (bool selectText : {false, true}) {
+        SCOPED_TRACE(selectText);
+        a->setSelectText(selectText);
         std::int32_t x = 0, y = 0;
-        a->GetCellOrigin(1, col, x, y);
-        // The text as the cell draws it: inside two pixels of each border,
-        // in the column's alignment.
-        const int room = a->ColWidth(col) - 4, width = fm.horizontalAdvance(shown);
-        ASSERT_GT(room, width + 20);
-        const int left = x + 2 + (col == 1 ? 0 : (col == 2 ? (room - width) / 2 : room - width));
-        const QPoint between(left + fm.horizontalAdvance(QStringLiteral("6,")), y + a->RowHeight(1) / 2);
-        press(a, 1, col);
-        doubleClick(surface(a), between);
+        a->GetCellOrigin(1, 2, x, y);
+        press(a, 1, 2);
+        doubleClick(surface(a), QPoint(x + 12, y + a->RowHeight(1) / 2));
         ASSERT_TRUE(a->Editing());
+        EXPECT_EQ(a->txtEdit()->selectedText(), QStringLiteral("Knoten"));
         typeChar(a->txtEdit(), u'9');
-        EXPECT_EQ(a->txtEdit()->text(), QStringLiteral("6,9000"));
+        EXPECT_EQ(a->txtEdit()->text(), QStringLiteral("9"));
         sendKey(a->txtEdit(), Qt::Key_Escape);
-        if (a->Editing())
-            sendKey(a->txtEdit(), Qt::Key_Return, QStringLiteral("\r"));
     }
 }
 
@@ -154,79 +138,67 @@ TEST_F(TwoGridHost, PressOnAnotherCellCommitsTheEdit)
     EXPECT_EQ(a->Col(), 3);
 }
 
-// A number column reads the whole entry, point and comma both as the decimal
-// separator; a text that is no number is refused with a message and the cell
-// keeps its old value (never "1e5" cut to 15 or "abc" to nothing).
-TEST_F(TwoGridHost, NumberColumnReadsTheWholeEntry)
+// The editor's filter drops a key as it is typed; what passes is stored as
+// typed, without a message: in a number column a point or comma becomes the
+// decimal separator in use (once), a minus passes once, letters never; in a
+// date column digits and "/" pass. A letter typed on the surface opens the
+// editor on the old text, "7", and is dropped.
+TEST_F(TwoGridHost, NumberAndDateColumnsFilterTheKeysAndStoreWhatPasses)
 {
     struct Case {
+        int mask;
         char decimal;
         const char* typed;
-        const char* stored; // nullptr: refused, the old text stays
-        const char* reason = nullptr; // of a refusal, when the text is a number
+        const char* stored;
     };
-    const Case cases[] = {{',', "1e5", "100000"}, {',', "4.5", "4,5"}, {'.', "1.500", "1.5"}, {',', "-2,25", "-2,25"},
-                          {'.', "4,5", "4.5"},     {'.', "1.5", "1.5"}, {',', "abc", nullptr}, {'.', "1,2,3", nullptr},
-                          {',', "15x", nullptr},
-                          // Under the comma a point before three digits may be a thousands mark.
-                          {',', "1.500", nullptr, "Mehrdeutige Eingabe 1.500: bitte 1,5 oder 1500 eingeben."}};
-    a->setColMask(2, 2);
+    const Case cases[] = {
+        {2, ',', "4.5", "4,5"},     {2, ',', "-2,25", "-2,25"}, {2, ',', "1,5,3", "1,53"}, {2, ',', "1-2-3", "1-23"},
+        {2, ',', "1e5", "15"},      {2, ',', "abc", "7"},       {2, ',', "007", "007"},    {2, ',', "4,", "4,"},
+        {2, '.', "4,5", "4.5"},     {2, '.', "4.5.1", "4.51"},  {3, ',', "2,5", "25"},     {3, ',', "1/2", "1/2"},
+        {3, ',', "-4", "4"},        {3, ',', "x12/a3", "12/3"},
+    };
     for (const Case& k : cases) {
+        SCOPED_TRACE(k.typed);
         platform::Context::instance().setDecimalSeparator(QLatin1Char(k.decimal));
+        a->setColMask(2, k.mask);
         a->setTextMatrix(1, 2, QStringLiteral("7"));
         platform::test::ScriptedMessages messages;
-        if (!k.stored)
-            messages.expectExactly((k.reason ? QString::fromLatin1(k.reason)
-                                             : QStringLiteral("\"") + QString::fromLatin1(k.typed) + QStringLiteral("\" ist keine Zahl."))
-                                       + QStringLiteral(" Der bisherige Wert bleibt."),
-                                   QStringLiteral("Eingabe"));
         press(a, 1, 2);
         const QString typed = QString::fromLatin1(k.typed);
         typeChar(surface(a), typed[0]);
+        ASSERT_TRUE(a->Editing());
         for (QChar c : typed.mid(1))
             typeChar(a->txtEdit(), c);
-        EXPECT_EQ(a->txtEdit()->text(), typed) << k.typed;
+        EXPECT_EQ(a->txtEdit()->text(), QString::fromLatin1(k.stored));
         sendKey(a->txtEdit(), Qt::Key_Return, QStringLiteral("\r"));
-        EXPECT_EQ(a->TextMatrix(1, 2), QString::fromLatin1(k.stored ? k.stored : "7")) << k.typed;
+        EXPECT_FALSE(a->Editing());
+        EXPECT_EQ(a->TextMatrix(1, 2), QString::fromLatin1(k.stored));
     }
     platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+
+    // Backspace passes the filters.
+    press(a, 1, 2);
+    typeChar(surface(a), u'1');
+    typeChar(a->txtEdit(), u'2');
+    sendKey(a->txtEdit(), Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(a->txtEdit()->text(), QStringLiteral("1"));
+    sendKey(a->txtEdit(), Qt::Key_Escape);
 }
 
-// A column with limits refuses an entry outside them, or no number, with one
-// message that names the limits (the message box takes the focus from the
-// editor, which must not try the entry again) and keeps the old value; the
-// host's Filtern then changes nothing behind the engineer's back.
-TEST_F(TwoGridHost, LimitedColumnRefusesEntriesOutsideItsLimitsOnce)
+// A column with limits stores the entry as typed and reports it so in
+// AfterEdit; the host's Filtern then brings it into the limits, with no
+// message of the grid's own.
+TEST_F(TwoGridHost, LimitedColumnStoresTheEntryAndFilternBringsItIntoTheLimits)
 {
     struct Case {
         int col;
         const char* typed;
-        const char* stored; // nullptr: refused, the old text stays
-        const char* message;
+        const char* stored;
     };
     const Case cases[] = {
-        {2, "250", "250,000", nullptr},
-        {2, "500", "500,000", nullptr},
-        {2, "0", "0,000", nullptr},
-        {2, "1e5", nullptr, "Der Wert muss zwischen 0,000 und 500,000 liegen. Der bisherige Wert bleibt."},
-        {2, "1000", nullptr, "Der Wert muss zwischen 0,000 und 500,000 liegen. Der bisherige Wert bleibt."},
-        {2, "500,01", nullptr, "Der Wert muss zwischen 0,000 und 500,000 liegen. Der bisherige Wert bleibt."},
-        {2, "-5", nullptr, "Der Wert muss zwischen 0,000 und 500,000 liegen. Der bisherige Wert bleibt."},
-        {2, "abc", nullptr, "\"abc\" ist keine Zahl. Der bisherige Wert bleibt."},
-        // a whole-number column, as the bar table's node numbers: every key is
-        // typed and the whole entry judged, never a character dropped
-        {3, "12", "12", nullptr},
-        {3, "2,0", "2", nullptr},
-        {3, "1e2", "100", nullptr},
-        {3, "600", nullptr, "Der Wert muss zwischen 1 und 500 liegen. Der bisherige Wert bleibt."},
-        {3, "0", nullptr, "Der Wert muss zwischen 1 und 500 liegen. Der bisherige Wert bleibt."},
-        {3, "-2", nullptr, "Der Wert muss zwischen 1 und 500 liegen. Der bisherige Wert bleibt."},
-        {3, "1e5", nullptr, "Der Wert muss zwischen 1 und 500 liegen. Der bisherige Wert bleibt."},
-        {3, "2,5", nullptr, "„2,5“ ist keine ganze Zahl. Der bisherige Wert bleibt."},
-        {3, "2.5", nullptr, "„2.5“ ist keine ganze Zahl. Der bisherige Wert bleibt."},
-        {3, "x3", nullptr, "„x3“ ist keine ganze Zahl. Der bisherige Wert bleibt."},
-        {3, "1/2", nullptr, "„1/2“ ist keine ganze Zahl. Der bisherige Wert bleibt."},
-        {3, "1.500", nullptr, "Mehrdeutige Eingabe 1.500: bitte 1,5 oder 1500 eingeben. Der bisherige Wert bleibt."},
+        {2, "250", "250,000"}, {2, "500", "500,000"}, {2, "1000", "500,000"}, {2, "500,01", "500,000"},
+        {2, "-5", "0,000"},    {2, "-", "0,000"},     {2, ",", "0,000"},      {3, "12", "12"},
+        {3, "600", "500"},     {3, "0", "1"},         {3, "1/2", "500"},
     };
     platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
     a->setColMask(2, 2);
@@ -241,8 +213,7 @@ TEST_F(TwoGridHost, LimitedColumnRefusesEntriesOutsideItsLimitsOnce)
     QApplication::setActiveWindow(&window);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.typed);
-        const QString old = k.col == 2 ? QStringLiteral("7,000") : QStringLiteral("7");
-        a->setTextMatrix(1, k.col, old);
+        a->setTextMatrix(1, k.col, QString());
         press(a, 1, k.col);
         surface(a)->setFocus();
         const QString typed = QString::fromUtf8(k.typed);
@@ -250,15 +221,15 @@ TEST_F(TwoGridHost, LimitedColumnRefusesEntriesOutsideItsLimitsOnce)
         for (QChar c : typed.mid(1))
             typeChar(a->txtEdit(), c);
         ASSERT_EQ(a->txtEdit()->text(), typed);
+        hostA.log.clear();
         {
             platform::test::ModalMessages messages;
-            if (k.message)
-                messages.expectExactly(QString::fromUtf8(k.message), QStringLiteral("Eingabe"));
             sendKey(a->txtEdit(), Qt::Key_Return, QStringLiteral("\r"));
         }
         EXPECT_FALSE(a->Editing());
+        EXPECT_EQ(hostA.log, QStringList({QStringLiteral("A:AfterEdit(1,%1,%2)").arg(k.col).arg(typed)}));
         a->Filtern(1, k.col);
-        EXPECT_EQ(a->TextMatrix(1, k.col), k.stored ? QString::fromUtf8(k.stored) : old);
+        EXPECT_EQ(a->TextMatrix(1, k.col), QString::fromUtf8(k.stored));
     }
 }
 
@@ -269,18 +240,6 @@ TEST_F(TwoGridHost, MaskFiltersKeys)
     typeChar(surface(a), u'a');
     typeChar(a->txtEdit(), u'b');
     EXPECT_EQ(a->txtEdit()->text(), QStringLiteral("AB"));
-    // A whole-number column drops no key: the entry is judged when it ends.
-    a->setColMask(1, 3);
-    sendKey(a->txtEdit(), Qt::Key_Return, QStringLiteral("\r"));
-    press(a, 1, 1);
-    typeChar(surface(a), u'x');
-    for (QChar c : QStringLiteral("12/a3"))
-        typeChar(a->txtEdit(), c);
-    EXPECT_EQ(a->txtEdit()->text(), QStringLiteral("x12/a3"));
-    platform::test::ScriptedMessages messages;
-    messages.expectExactly(QStringLiteral("„x12/a3“ ist keine ganze Zahl. Der bisherige Wert bleibt."), QStringLiteral("Eingabe"));
-    sendKey(a->txtEdit(), Qt::Key_Return, QStringLiteral("\r"));
-    EXPECT_EQ(a->TextMatrix(1, 1), QStringLiteral("1"));
 }
 
 TEST_F(TwoGridHost, CheckColumnTogglesWithoutEditor)
@@ -575,6 +534,60 @@ TEST_F(TwoGridHost, FocusLeavingTheGridCommitsTheEdit)
     EXPECT_FALSE(a->Editing());
     EXPECT_EQ(a->TextMatrix(2, 3), QStringLiteral("4"));
     EXPECT_EQ(hostA.log, QStringList({"A:AfterEdit(2,3,4)"}));
+}
+
+// A press on a cell that reaches past the place of a scroll bar scrolls
+// one step, also while that bar is hidden because everything fits.
+TEST_F(TwoGridHost, PressOnACellUnderAHiddenBarsPlaceScrollsOneStep)
+{
+    for (int i = 0; i < 8; ++i)
+        a->AddItem(QStringLiteral("x"));
+    a->setColWidth(3, 160);
+    a->Refresh();
+    ASSERT_FALSE(a->scrHorizontal()->isVisible());
+    ASSERT_FALSE(a->scrVertical()->isVisible());
+    const int rows = a->Rows();
+    std::int32_t x = 0, y = 0;
+    a->GetCellOrigin(rows, 3, x, y);
+    ASSERT_GT(x + a->ColWidth(3), a->scrVertical()->x() - 2);
+    ASSERT_GT(y + a->RowHeight(rows), a->scrHorizontal()->y() - 2);
+    a->GetCellOrigin(1, 3, x, y);
+    press(a, 1, 3);
+    EXPECT_EQ(a->LeftCol(), 2);
+    EXPECT_EQ(a->TopRow(), 1);
+    a->setLeftCol(1);
+    a->scrHorizontal()->setValue(1);
+    press(a, rows, 1);
+    EXPECT_EQ(a->TopRow(), 2);
+    EXPECT_EQ(a->LeftCol(), 1);
+}
+
+// A list edit whose button is hidden opens nothing and stays open; a header
+// press or an arrow key shows the text editor on the current cell and
+// closes it again, which ends the edit with AfterEdit.
+TEST_F(TwoGridHost, AHeaderPressOrArrowKeyEndsAStalledListEdit)
+{
+    a->AddLookup(2, QStringLiteral("Lager"));
+    for (int action = 0; action < 2; ++action) {
+        SCOPED_TRACE(action);
+        press(a, 1, 2);
+        a->cmdLookup()->hide();
+        hostA.log.clear();
+        a->DblClick();
+        ASSERT_TRUE(a->Editing());
+        ASSERT_FALSE(a->txtEdit()->isVisible());
+        if (action == 0) {
+            const QPoint header(cellCentre(*a, 1, 3).x(), 5);
+            a->MouseDown(1, 0, float(header.x()), float(header.y()));
+            EXPECT_EQ(hostA.log, QStringList({"A:BeforeEdit(1,2)", "A:AfterEdit(1,2,0)"}));
+        } else {
+            a->KeyDown(40, 0);
+            EXPECT_EQ(hostA.log, QStringList({"A:BeforeEdit(1,2)", "A:AfterEdit(2,2,5)"}));
+        }
+        EXPECT_FALSE(a->Editing());
+        EXPECT_FALSE(a->txtEdit()->isVisible());
+        a->MouseUp(1, 0, 0, 0);
+    }
 }
 
 TEST_F(TwoGridHost, PressBetweenTheScrollBarsChangesNothing)

@@ -518,8 +518,9 @@ TEST_F(Steelcolumn, SmallDialogsTakeTheirValues)
     settle();
 }
 
-// A grade chosen in between never overwrites the free material's own values;
-// a new file starts it again at 240 N/mm² and 21000 kN/cm².
+// A grade chosen in between puts its values into the free material, which
+// then shows and computes with them; a file opened keeps the free material's
+// own values, and a new file starts it again at 240 N/mm² and 21000 kN/cm².
 TEST_F(Steelcolumn, FreeMaterialTakesTheGradesValuesButAFileKeepsItsOwn)
 {
     auto enterFree = [&](double fyk, double E) {

@@ -16,6 +16,7 @@
 #include "platform/ui/twips.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QEvent>
 #include <QFrame>
@@ -24,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 
 #include <utility>
@@ -87,7 +89,7 @@ void addShadowedTitle(QWidget* parent, const QString& text, double size, int lef
 
 namespace {
 
-// Line 1 the home page, line 2 the forum; a missing file or line leaves that link off.
+// Line 1 the home page, line 2 the forum; a missing file or line leaves that link without an address.
 QString addressLine(int line)
 {
     QByteArray bytes;
@@ -98,7 +100,7 @@ QString addressLine(int line)
     if (line >= lines.size())
         return QString();
     const QString text = QString::fromLatin1(lines[line]).trimmed();
-    // Only web addresses: anything else in the file leaves the link off.
+    // Only web addresses: anything else in the file leaves the link without one.
     const QUrl url(text, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
@@ -185,15 +187,11 @@ void Form1::buildWindow()
     Label6->setObjectName(QStringLiteral("Label6"));
     HomepageAddress = homepageAddress();
     ForumAddress = forumAddress();
-    for (auto [link, address] : {std::pair{Label5, HomepageAddress}, std::pair{Label6, ForumAddress}}) {
-        if (address.isEmpty()) {
-            link->setEnabled(false);
-            link->unsetCursor();
-            setLinkColor(link, LineGrey);
-        } else {
-            link->setToolTip(address);
-        }
-    }
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    Timer1->start();
 
     Line5 = new QFrame(this);
     Line5->setFrameShape(QFrame::HLine);
@@ -219,8 +217,9 @@ void Form1::ComProg_Click(int index)
     // A button without an entry keeps the previous program's name.
     if (const QString name = programFileName(index); !name.isEmpty())
         ProgramFileName = name;
+    // A program that is missing or will not start is passed over in silence.
     if (!ProgramFileName.isEmpty())
-        platform::startSuiteProgramOrSay(ProgramFileName, QStringLiteral("Achtung"));
+        platform::startSuiteProgram(ProgramFileName);
     platform::doEvents();
 }
 
@@ -264,19 +263,31 @@ void Form1::Label6_Click() { openLink(ForumAddress); }
 
 void Form1::openLink(const QString& address)
 {
-    if (address.isEmpty())
+    // Without an address, or without a browser, a click does nothing.
+    if (!address.isEmpty())
+        platform::openAddress(QUrl(address));
+}
+
+void Form1::Timer1_Timer()
+{
+    if (!LinkUnderlined)
         return;
-    const auto noBrowser = [address] {
-        platform::MsgBox(QStringLiteral("Der Webbrowser konnte nicht gestartet werden:\n") + address, platform::vbExclamation,
-                         QStringLiteral("Achtung"));
-    };
-    if (!platform::openAddress(QUrl(address), noBrowser))
-        noBrowser();
+    const QPoint pointer = pointerPosition_ ? pointerPosition_() : QCursor::pos();
+    for (QLabel* link : {Label5, Label6}) {
+        const QPoint topLeft = link->mapToGlobal(QPoint(0, 0));
+        // The edges count as inside.
+        const bool inside = pointer.x() >= topLeft.x() && pointer.x() <= topLeft.x() + link->width()
+                         && pointer.y() >= topLeft.y() && pointer.y() <= topLeft.y() + link->height();
+        if (!inside) {
+            setLinkUnderline(link, false);
+            LinkUnderlined = false;
+        }
+    }
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == Label5 || watched == Label6) && static_cast<QWidget*>(watched)->isEnabled())
+    if (watched == Label5 || watched == Label6)
         if (linkEvent(static_cast<QLabel*>(watched), event))
             return true;
     return platform::Form::eventFilter(watched, event);
@@ -301,11 +312,6 @@ bool Form1::linkEvent(QLabel* link, QEvent* event)
             setLinkUnderline(link, true);
             LinkUnderlined = true;
         }
-        return false;
-    case QEvent::Leave:
-        // Leaving a link takes the place of the pointer test of a timer.
-        setLinkUnderline(link, false);
-        LinkUnderlined = false;
         return false;
     default:
         return false;

@@ -3,14 +3,17 @@
 #include "platform/ui/control_array.h"
 #include "platform/ui/form.h"
 
+#include <QPoint>
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace platform {
 class TabPages;
@@ -38,6 +41,7 @@ public:
     QPushButton* Command3 = nullptr;
     QPushButton* Command4 = nullptr;
     QFrame* Line5 = nullptr;
+    QTimer* Timer1 = nullptr;
 
     // --- window-level values ---
     QString ProgramFileName;
@@ -49,16 +53,20 @@ public:
     void Command3_Click();
     void Label5_Click();
     void Label6_Click();
+    // Every 100 ms: a link the pointer has left loses its underline.
+    void Timer1_Timer();
 
     void SetDecimalComma();
     void SetDecimalPoint();
 
     // The addresses of the two links, from "Adressen.dat" in the program
-    // folder; empty when none is set, and the link is then off.
+    // folder; empty when none is set, and a click then opens nothing.
     static QString homepageAddress();
     static QString forumAddress();
     QString HomepageAddress;
     QString ForumAddress;
+    // Where the timer finds the pointer, in screen pixels; tests set it.
+    std::function<QPoint()> pointerPosition_;
 
 protected:
     void openLink(const QString& address);

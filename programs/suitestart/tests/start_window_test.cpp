@@ -200,15 +200,14 @@ TEST(StartWindow, AProgramOutsideTheSuiteFolderNeverRuns)
 
     Form1 w;
     w.show();
-    ScriptedMessages messages;
-    messages.expectExactly(QStringLiteral("Programm nicht gefunden !\n") + folder.suite + QStringLiteral("rcbeam/rcbeam"),
-                           QStringLiteral("Achtung"));
-    w.ComProg(26)->click();
+    {
+        // A missing program is passed over without a word.
+        ScriptedMessages messages;
+        w.ComProg(26)->click();
+        EXPECT_TRUE(messages.shown().isEmpty());
+    }
     QDir::setCurrent(oldCurrent);
     qputenv("PATH", oldPath);
-
-    ASSERT_EQ(messages.shown().size(), 1);
-    EXPECT_EQ(messages.shown()[0].icon(), platform::vbCritical);
     // A suite program started after it writes to the same log: once its line
     // is there, one started by the refused click would have written too.
     ASSERT_TRUE(folder.addProgram(QStringLiteral("crackwidth")));
@@ -309,26 +308,52 @@ TEST(StartWindow, LinksOpenTheirAddressesAndShowPressAndHover)
     EXPECT_EQ(opened, (QList<QUrl>{QUrl(QStringLiteral("https://www.example.com/")),
                                    QUrl(QStringLiteral("https://forum.example.com/start"))}));
 
+    // The timer finds the pointer where the test puts it.
+    QPoint pointer;
+    w.pointerPosition_ = [&] { return pointer; };
+    const auto centre = [](QLabel* l) { return l->mapToGlobal(QPoint(l->width() / 2, l->height() / 2)); };
+    EXPECT_EQ(w.Timer1->interval(), 100);
+    EXPECT_TRUE(w.Timer1->isActive());
+    // The ticks below are the test's own.
+    w.Timer1->stop();
+    pointer = centre(w.Label5);
     sendPlain(w.Label5, QEvent::Enter);
     EXPECT_TRUE(w.Label5->font().underline());
     EXPECT_TRUE(w.LinkUnderlined);
-    // Straight onto the other link: the first loses its line, the second gets it at once.
+    // Leaving changes nothing by itself.
     sendPlain(w.Label5, QEvent::Leave);
+    EXPECT_TRUE(w.Label5->font().underline());
+    // Straight onto the other link: it stays plain until the timer has
+    // cleared the flag and the pointer moves again.
+    pointer = centre(w.Label6);
     sendPlain(w.Label6, QEvent::Enter);
-    EXPECT_FALSE(w.Label5->font().underline());
-    EXPECT_TRUE(w.Label6->font().underline());
-    sendPlain(w.Label6, QEvent::Leave);
     EXPECT_FALSE(w.Label6->font().underline());
+    w.Timer1_Timer();
+    EXPECT_FALSE(w.Label5->font().underline());
     EXPECT_FALSE(w.LinkUnderlined);
+    EXPECT_FALSE(w.Label6->font().underline());
+    sendMouse(w.Label6, QEvent::MouseMove);
+    EXPECT_TRUE(w.Label6->font().underline());
+    EXPECT_TRUE(w.LinkUnderlined);
+    // The edges of a link count as inside; the flag goes at each tick, as
+    // the pointer is always outside the other link.
+    pointer = w.Label6->mapToGlobal(QPoint(w.Label6->width(), w.Label6->height()));
+    w.Timer1_Timer();
+    EXPECT_TRUE(w.Label6->font().underline());
+    EXPECT_FALSE(w.LinkUnderlined);
+    sendMouse(w.Label6, QEvent::MouseMove);
+    pointer += QPoint(1, 0);
+    w.Timer1_Timer();
+    EXPECT_FALSE(w.Label6->font().underline());
 }
 
-// Without an address a link is off and a click opens nothing; a browser that
-// will not start is reported with the address.
-TEST(StartWindow, LinksWithoutAddressAreOffAndAFailedBrowserStartIsReported)
+// A link without an address still shows as a link and a click on it opens
+// nothing; a browser that will not start is passed over without a word.
+TEST(StartWindow, LinksWithoutAddressOpenNothingAndAFailedBrowserStartIsNotReported)
 {
     struct Case {
         QByteArray file;
-        bool homepageOn, forumOn;
+        bool homepage, forum;
     };
     const Case cases[] = {
         {QByteArray(), false, false},
@@ -348,19 +373,16 @@ TEST(StartWindow, LinksWithoutAddressAreOffAndAFailedBrowserStartIsReported)
         });
         Form1 w;
         w.show();
-        EXPECT_EQ(w.Label5->isEnabled(), c.homepageOn) << c.file.constData();
-        EXPECT_EQ(w.Label6->isEnabled(), c.forumOn) << c.file.constData();
         ScriptedMessages messages;
         for (QLabel* link : {w.Label5, w.Label6}) {
-            if (link->isEnabled())
-                messages.expectExactly(QStringLiteral("Der Webbrowser konnte nicht gestartet werden:\n") + link->toolTip(),
-                                       QStringLiteral("Achtung"));
+            EXPECT_TRUE(link->isEnabled()) << c.file.constData();
+            EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 0, 0x40)) << c.file.constData();
             sendMouse(link, QEvent::MouseButtonPress);
             sendMouse(link, QEvent::MouseButtonRelease);
         }
         platform::setDocumentOpener({});
-        EXPECT_EQ(opened, int(c.homepageOn) + int(c.forumOn));
-        EXPECT_EQ(messages.shown().size(), qsizetype(opened));
+        EXPECT_EQ(opened, int(c.homepage) + int(c.forum)) << c.file.constData();
+        EXPECT_TRUE(messages.shown().isEmpty());
     }
 }
 
@@ -393,9 +415,9 @@ TEST_P(WayOut, EndsTheEventLoopWithZeroAndStartedProgramsRunOn)
 INSTANTIATE_TEST_SUITE_P(EndeAndCloseButton, WayOut, ::testing::Values(true, false));
 
 // What stands at the address file's name instead of a file (a folder, a
-// named pipe that is never waited on, a file far too large) leaves both
-// links off.
-TEST(StartWindow, AnAddressFileThatIsNoFileLeavesTheLinksOff)
+// named pipe that is never waited on, a file far too large) gives both
+// links no address.
+TEST(StartWindow, AnAddressFileThatIsNoFileGivesTheLinksNoAddress)
 {
     for (const common::testing::NotAFile& n : common::testing::notAFileCases()) {
         SuiteFolder folder;
@@ -403,6 +425,5 @@ TEST(StartWindow, AnAddressFileThatIsNoFileLeavesTheLinksOff)
         Form1 w;
         EXPECT_TRUE(Form1::homepageAddress().isEmpty()) << n.what;
         EXPECT_TRUE(Form1::forumAddress().isEmpty()) << n.what;
-        EXPECT_FALSE(w.Label5->isEnabled()) << n.what;
     }
 }
