@@ -687,6 +687,16 @@ bool SheetBox::refuseRowCount(int rows)
     return true;
 }
 
+// Appending and inserting know no row limit of their own; only a row the
+// cell store cannot hold is refused, as its values would be lost.
+bool SheetBox::refuseRowBeyondStore()
+{
+    if (rows_ < kStoreSize)
+        return false;
+    platform::MsgBox(kBadRowCount, platform::vbOKOnly | platform::vbExclamation, kWarningTitle);
+    return true;
+}
+
 int SheetBox::Rows()
 {
     rowcount_ = rows_;
@@ -1156,7 +1166,11 @@ void SheetBox::layoutColumns()
         heads += headGeo_[k].width;
     }
     picture2_->setFontFamily(text_[0]->font().family());
-    const double height = rows_ > 0 ? kRowPitch * rows_ - 5 : 265;
+    double height = rows_ > 0 ? kRowPitch * rows_ - 5 : 265;
+    // The builds before the fourth form the height as a 16-bit number: a
+    // height beyond it (more than 121 rows) leaves the canvas as high as it was.
+    if (!kGen4 && height > 32767)
+        height = canvasGeo_.height;
     layoutX_ = 520;
     for (int k = 0; k < kColumns; ++k)
         if (columnActive_[k])
@@ -1309,12 +1323,8 @@ void SheetBox::appendRow()
     if (rows_ >= maxRow_)
         return;
 #endif
-    // More rows than a table holds are refused rather than overflowing the
-    // row positions.
-    if (rows_ + 1 > kMaxRows) {
-        refuseRowCount(rows_ + 1);
+    if (refuseRowBeyondStore())
         return;
-    }
     previousRows_ = Cell::int16(std::int16_t(rows_));
     rows_ += 1;
     rowcount_ = rows_;
@@ -1361,10 +1371,8 @@ Cell SheetBox::AddInRow(const Cell& row)
 
 void SheetBox::insertRow(const Cell& row)
 {
-    if (rows_ + 1 > kMaxRows) {
-        refuseRowCount(rows_ + 1);
+    if (refuseRowBeyondStore())
         return;
-    }
     previousRows_ = Cell::int16(std::int16_t(rows_));
     rows_ += 1;
     setRowcount(rows_);

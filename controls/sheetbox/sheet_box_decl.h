@@ -239,6 +239,7 @@ private:
     void insertRow(const common::Cell& row);
     void dropRow(const common::Cell& row);
     bool refuseRowCount(int rows);
+    bool refuseRowBeyondStore();
     void editorsToRow1();
     void showEditors();
     void outlineRow(int r, bool frame = false);

@@ -140,19 +140,18 @@ TEST(SheetBox4Append, StopsAtTheRowLimitAndCutsRowsBeyondIt)
     EXPECT_TRUE(h.log.isEmpty());
 }
 
-TEST(SheetBox4Insert, IsRefusedBeyondAHundredRows)
+TEST(SheetBox4Insert, GoesBeyondAHundredRows)
 {
     Host<SheetBox4> h;
     auto& b = *h.box;
     columns(b, 1, 1);
     b.setRows(100);
     b.setValue(50, 1, 4.0);
-    ScriptedMessages msgs;
-    msgs.expectExactly(kRowsMessage, kTitle);
     b.AddInRow(50);
-    EXPECT_EQ(b.Rows(), 100);
-    EXPECT_EQ(b.cell(51, 1).num(), 0.0); // nothing moved
-    EXPECT_EQ(b.rowLabel(101), nullptr);
+    EXPECT_EQ(b.Rows(), 101);
+    EXPECT_EQ(b.cell(51, 1).num(), 4.0);
+    ASSERT_NE(b.rowLabel(101), nullptr);
+    EXPECT_EQ(b.canvasGeometry().height, 270 * 101 - 5);
 }
 
 TEST(SheetBox4Refresh, EmptiesTheTableAndKeepsTheValues)
