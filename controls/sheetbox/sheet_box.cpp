@@ -1572,7 +1572,6 @@ bool SheetBox::takeNumericEntry(int k)
 void SheetBox::Text_GotFocus(int index)
 {
     textEditRow_[index] = currentRow_;
-    entryTaken_[index] = false;
     revealEditor(text_[index], textGeo_[index], true);
     text_[index]->setBackcolor(kFocusCyan);
 }
@@ -1582,7 +1581,6 @@ void SheetBox::Text_LostFocus(int index)
     const int c = index + 1;
     const int row = textEditRow_[index] >= 1 ? textEditRow_[index] : currentRow_;
     textEditRow_[index] = 0;
-    entryTaken_[index] = false;
     text_[index]->setBackcolor(platform::ColorValue(columnColors_[index]));
     // Switching windows keeps a typed entry pending, as the box keeps it.
     if (!leftAway_)
@@ -1633,7 +1631,6 @@ void SheetBox::Text1_GotFocus(int index)
     if (!text1_[index])
         return;
     text1EditRow_[index] = currentRow_;
-    entryTaken_[index] = false;
     // The whole text is selected, once the box's own focus handling is done.
     QTimer::singleShot(0, text1_[index], &QLineEdit::selectAll);
     revealEditor(text1_[index], text1Geo_[index], false);
@@ -1647,7 +1644,6 @@ void SheetBox::Text1_LostFocus(int index)
     const int c = index + 1;
     const int row = text1EditRow_[index] >= 1 ? text1EditRow_[index] : currentRow_;
     text1EditRow_[index] = 0;
-    entryTaken_[index] = false;
     tintEditor(index, std::uint32_t(columnColors_[index]), 3);
     text1_[index]->setModified(false);
     putCell(cells_, row, c, Cell(text1_[index]->text()));
@@ -1661,27 +1657,16 @@ void SheetBox::sendKey(bool forward)
     SendKeyString(forward ? QStringLiteral("{TAB}") : QStringLiteral("+{TAB}"), wait);
 }
 
-namespace {
-// Shift, Ctrl or Alt alone edits nothing: it may only lead to a menu key.
-bool isModifierKey(int keyCode)
-{
-    return keyCode == platform::vbKeyShift || keyCode == platform::vbKeyControl || keyCode == platform::vbKeyMenu;
-}
-} // namespace
-
+// Every key that reaches an editor starts editing for the host, Shift, Ctrl
+// and Alt alone too.
 void SheetBox::HandleEditorKey(int index, int& keyCode, int)
 {
-    if (isModifierKey(keyCode))
-        return;
     raiseEvent(OnStartEditing);
     editorKey(index, keyCode, false);
-    enterTyped_[index] = false;
 }
 
 void SheetBox::Text1_KeyDown(int index, int& keyCode, int)
 {
-    if (isModifierKey(keyCode))
-        return;
     raiseEvent(OnStartEditing);
     if (text1_[index])
         editorKey(index, keyCode, true);
@@ -1689,73 +1674,30 @@ void SheetBox::Text1_KeyDown(int index, int& keyCode, int)
 
 void SheetBox::Text1_KeyPress(int) { raiseEvent(OnStartEditing); }
 
-// Enter moves on to the next cell; where it leaves the focus in this very
-// editor (a table of one column), the entry is taken as a leave takes it and
-// the editor starts anew, so that the next entry replaces the value.
+// Enter moves on to the next cell; in the last column it goes back to the
+// first cell of the row, which in a table of one column is where the focus
+// already stands, so that nothing happens there.
 void SheetBox::enterKey(int index, bool textBox)
 {
     const int c = index + 1;
-    const auto store = [&] {
-        if (textBox)
-            storeFromTextBox(c);
-        else
-            storeFromEditor(c);
-    };
-    // Whether the focus goes back to this editor (the move to the next cell
-    // may come later, through the key queue).
-    bool stays = false;
 #if SHEETBOX_GENERATION != 2
     if (c < cols_)
         sendKey(true);
     else if (c == cols_ && autoRow_ && currentRow_ == rows_) {
-        store();
+        if (textBox)
+            storeFromTextBox(c);
+        else
+            storeFromEditor(c);
         appendRow();
-    } else if (c == cols_) {
+    } else if (c == cols_)
         focusColumnEditor(1);
-        stays = c == 1;
-    }
 #else
-    if (c == cols_) {
+    Q_UNUSED(textBox);
+    if (c == cols_)
         focusColumnEditor(1);
-        stays = c == 1;
-    } else
+    else
         sendKey(true);
 #endif
-    int kind = 0;
-    if (!stays || focusedEditor(&kind) != index || kind != (textBox ? 3 : 1))
-        return;
-    QLineEdit* field = textBox ? text1_[index] : text_[index]->field();
-    const bool changed = field->isModified() || (!textBox && enterTyped_[index]);
-    store();
-    if (changed)
-        raiseEvent(OnEndEditing);
-    if (!textBox)
-        text_[index]->refreshText();
-    endEntryInPlace(index, textBox);
-}
-
-// The editor keeps the focus but no entry is open in it any more: it shows
-// the column's colour and the cell's whole value selected, so that the next
-// click or character starts a new entry.
-void SheetBox::endEntryInPlace(int index, bool textBox)
-{
-    QLineEdit* field = textBox ? text1_[index] : text_[index]->field();
-    tintEditor(index, std::uint32_t(columnColors_[index]), textBox ? 3 : 1);
-    entryTaken_[index] = true;
-    field->selectAll();
-    // Again after the field's own handling of the key.
-    QTimer::singleShot(0, field, &QLineEdit::selectAll);
-}
-
-// A click or a typed character after an entry was ended in place starts a
-// new one: the editor shows the focus colour again (the click selects the
-// whole value, see CellEntryClicks, so what is typed replaces it).
-void SheetBox::reenterEditor(int index, bool textBox)
-{
-    if (!entryTaken_[index])
-        return;
-    entryTaken_[index] = false;
-    tintEditor(index, kFocusCyan, textBox ? 3 : 1);
 }
 
 // The keys of the numeric and the text editors, after OnStartEditing.
@@ -1769,20 +1711,6 @@ void SheetBox::editorKey(int index, int keyCode, bool textBox)
             storeFromEditor(c);
     };
     switch (keyCode) {
-    case kKeyEscape: {
-        // The entry is dropped: the editor shows what the cell holds.
-        const int entered = textBox ? text1EditRow_[index] : textEditRow_[index];
-        const int row = entered >= 1 ? entered : currentRow_;
-        if (textBox) {
-            loadTextBox(index, row);
-            text1_[index]->setModified(false);
-        } else {
-            text_[index]->refreshText();
-            loadNumeric(index, row);
-        }
-        endEntryInPlace(index, textBox);
-        break;
-    }
     case kKeyEnter:
         enterKey(index, textBox);
         break;
@@ -1847,7 +1775,8 @@ void SheetBox::Liste_KeyDown(int index, int& keyCode, int)
             sendKey(true);
         else if (c == cols_) {
 #if SHEETBOX_GENERATION != 2
-            const int before = currentRow_;
+            // The choice is stored and the next row is selected, the
+            // focus on its row button.
             if (columnElements_[index] == 2) {
                 const int row = listEditRow_[index] >= 1 ? listEditRow_[index] : currentRow_;
                 setValue(Cell(row), Cell(c), Cell::int16(std::int16_t(liste_[index]->currentIndex() + 1)));
@@ -1857,10 +1786,6 @@ void SheetBox::Liste_KeyDown(int index, int& keyCode, int)
                 notify(QStringLiteral("Value"));
                 nextRow();
             }
-            // On to the first cell of the next row, where what is typed next
-            // goes (the row button would drop it).
-            if (currentRow_ != before)
-                focusColumnEditor(1);
 #else
             focusColumnEditor(1);
 #endif
@@ -2084,8 +2009,7 @@ void SheetBox::resizeEvent(QResizeEvent* e)
 bool SheetBox::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::KeyPress
-        && type != QEvent::MouseButtonPress)
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     for (int k = 0; k < kColumns; ++k) {
         if (watched != text_[k]->field())
@@ -2097,24 +2021,14 @@ bool SheetBox::eventFilter(QObject* watched, QEvent* event)
             // and the editor shows the cell's value when it goes.
             if (!leftAway_)
                 takeNumericEntry(k);
-        } else if (type == QEvent::MouseButtonPress) {
-            reenterEditor(k, false);
         } else if (type == QEvent::KeyPress) {
             auto* ke = static_cast<QKeyEvent*>(event);
             // The entry is taken (or refused, and told) on Enter before the
             // table moves on, so that the move finds the cell's value in the
             // editor.
             if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && text_[k]->field()->isModified())
-                enterTyped_[k] = takeNumericEntry(k);
-            else if (platform::keyAsciiOf(ke) >= 32)
-                reenterEditor(k, false);
+                takeNumericEntry(k);
         }
-        return QWidget::eventFilter(watched, event);
-    }
-    if (type == QEvent::MouseButtonPress) {
-        for (int k = 0; k < kColumns; ++k)
-            if (text1_[k] && watched == text1_[k])
-                reenterEditor(k, true);
         return QWidget::eventFilter(watched, event);
     }
     if (type != QEvent::KeyPress) {
@@ -2137,8 +2051,6 @@ bool SheetBox::eventFilter(QObject* watched, QEvent* event)
             int code = platform::keyCodeOf(ke);
             if (code != 0)
                 Text1_KeyDown(k, code, platform::shiftStateOf(ke->modifiers()));
-            if (platform::keyAsciiOf(ke) >= 32)
-                reenterEditor(k, true);
             if (platform::keyAsciiOf(ke) != 0)
                 Text1_KeyPress(k);
         }

@@ -258,8 +258,6 @@ private:
     bool takeNumericEntry(int k);
     void editorKey(int index, int keyCode, bool textBox);
     void enterKey(int index, bool textBox);
-    void reenterEditor(int index, bool textBox);
-    void endEntryInPlace(int index, bool textBox);
     void cutRowsTo(int rows);
     void sendKey(bool forward);
     void loadNumeric(int k, int row);
@@ -362,11 +360,6 @@ private:
     std::array<int, kColumns> textEditRow_{};
     std::array<int, kColumns> listEditRow_{};
     std::array<int, kColumns> text1EditRow_{};
-    // Enter took the entry and left the focus in the editor: the next click
-    // or character starts a new entry.
-    std::array<bool, kColumns> entryTaken_{};
-    // The Enter being handled took an entry typed into numeric editor k.
-    std::array<bool, kColumns> enterTyped_{};
     // A refusal of numeric editor k is being shown.
     std::array<bool, kColumns> takingEntry_{};
     // The last leave of a numeric editor was to another window or a popup.

@@ -43,7 +43,6 @@ inline constexpr std::uint32_t kViewportColor = 0x8000000C; // application works
 
 // Key codes the editors react to.
 inline constexpr int kKeyEnter = 13;
-inline constexpr int kKeyEscape = 27;
 inline constexpr int kKeyLeft = 37;
 inline constexpr int kKeyUp = 38;
 inline constexpr int kKeyRight = 39;

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using common::Cell;
@@ -92,9 +93,11 @@ public:
 
 constexpr double kStart[2][2] = {{3, 4}, {6, 8}};
 
-// sheetbox2, sheetbox3 and sheetbox4: one editor per column stands on the current row.
+// sheetbox2, sheetbox3 and sheetbox4: one editor per column stands on the
+// current row. Escape there is the editor's own key and drops no entry.
 template <class Box>
 struct RowEditorTable {
+    static constexpr bool kEscapeDropsEntry = false;
     Page p;
     Box* box = nullptr;
     // secondKind 3: column 2 holds texts.
@@ -125,6 +128,7 @@ struct RowEditorTable {
 
 // sheetbox1: every cell is an editor of its own.
 struct OwnEditorTable {
+    static constexpr bool kEscapeDropsEntry = true;
     Page p;
     sheetbox::SheetBox1* box = nullptr;
     OwnEditorTable()
@@ -148,6 +152,7 @@ struct OwnEditorTable {
 
 // widesheet: the current cell opens a text editor over itself when typed on.
 struct WideTable {
+    static constexpr bool kEscapeDropsEntry = true;
     Page p;
     widesheet::WideSheet* sheet = nullptr;
     WideTable()
@@ -213,6 +218,9 @@ TYPED_TEST(CellPaths, ATypedNumberReplacesTheValue)
 {
     for (const PathCase& k : kPaths) {
         SCOPED_TRACE(k.name);
+        const bool escape = std::any_of(k.before.begin(), k.before.end(), [](const Action& a) { return a.step == Step::Escape; });
+        if (escape && !TypeParam::kEscapeDropsEntry)
+            continue;
         TypeParam t;
         ASSERT_TRUE(platform::test::showActive(&t.p.window));
         t.p.outside->setFocus(Qt::OtherFocusReason);
@@ -280,7 +288,8 @@ TYPED_TEST_SUITE(CellInside, SheetBoxes);
 
 // A double click chooses a place inside the value: nothing is selected and
 // the digit goes in beside the old ones; later clicks leave the caret alone
-// until the entry ends. Escape then shows the value again, whole.
+// until the entry ends. Where Escape drops the entry, it then shows the
+// value again, whole.
 TYPED_TEST(CellInside, DoubleClickEditsInsideTheValue)
 {
     TypeParam t;
@@ -296,14 +305,17 @@ TYPED_TEST(CellInside, DoubleClickEditsInsideTheValue)
     EXPECT_EQ(QString(field->text()).remove(QLatin1Char('5')), QStringLiteral("3,000"));
     clickAt(&t.p.window, t.cellPoint(1, 1));
     EXPECT_FALSE(field->hasSelectedText());
-    platform::test::pressKey(field, Qt::Key_Escape, QStringLiteral("\x1b"));
-    settle();
-    EXPECT_EQ(field->text(), QStringLiteral("3,000"));
-    EXPECT_EQ(field->selectedText(), QStringLiteral("3,000"));
+    if constexpr (TypeParam::kEscapeDropsEntry) {
+        platform::test::pressKey(field, Qt::Key_Escape, QStringLiteral("\x1b"));
+        settle();
+        EXPECT_EQ(field->text(), QStringLiteral("3,000"));
+        EXPECT_EQ(field->selectedText(), QStringLiteral("3,000"));
+    }
 }
 
-// The text cells of the fourth build take a new entry the same way.
-TEST(TextCellPaths, AClickOrEscapeStartsANewText)
+// The text cells of the fourth build take a new entry the same way; Escape
+// there is the box's own key and keeps what was typed.
+TEST(TextCellPaths, AClickStartsANewText)
 {
     RowEditorTable<sheetbox::SheetBox4> t(3);
     t.box->setValue(1, 2, Cell(QStringLiteral("Stütze")));
@@ -316,11 +328,10 @@ TEST(TextCellPaths, AClickOrEscapeStartsANewText)
     typeKeys(QStringLiteral("Wand"));
     platform::test::pressKey(field, Qt::Key_Escape, QStringLiteral("\x1b"));
     settle();
-    EXPECT_EQ(field->selectedText(), QStringLiteral("Stütze"));
-    typeKeys(QStringLiteral("Riegel"));
+    EXPECT_EQ(field->text(), QStringLiteral("Wand"));
     t.p.outside->setFocus(Qt::OtherFocusReason);
     settle();
-    EXPECT_EQ(t.box->Value(1, 2).str(), QStringLiteral("Riegel"));
+    EXPECT_EQ(t.box->Value(1, 2).str(), QStringLiteral("Wand"));
 }
 
 } // namespace

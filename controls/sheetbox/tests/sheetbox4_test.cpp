@@ -229,6 +229,12 @@ TEST(SheetBox4Events, ATypedCharacterStartsEditingTwice)
         h.log.clear();
         platform::test::pressKey(e, Qt::Key_5, QStringLiteral("5"));
         EXPECT_EQ(h.count(QStringLiteral("OnStartEditing")), 2);
+        // Shift, Ctrl or Alt alone is a key-down like any other.
+        for (int key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt}) {
+            h.log.clear();
+            platform::test::pressKey(e, key);
+            EXPECT_EQ(h.count(QStringLiteral("OnStartEditing")), 1) << key;
+        }
     }
 }
 
