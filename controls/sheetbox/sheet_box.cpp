@@ -679,9 +679,10 @@ void SheetBox::setmaxRow(int v) { maxRow_ = v; notify(QStringLiteral("maxRow"));
 
 // ---------------------------------------------------------------- rows, cells, columns
 
+// A Rows write above 100 is refused; one below 0 builds no rows.
 bool SheetBox::refuseRowCount(int rows)
 {
-    if (rows >= 0 && rows <= kMaxRows)
+    if (rows <= kMaxRows)
         return false;
     platform::MsgBox(kBadRowCount, platform::vbOKOnly | platform::vbExclamation, kWarningTitle);
     return true;
@@ -700,6 +701,8 @@ bool SheetBox::refuseRowBeyondStore()
 int SheetBox::Rows()
 {
     rowcount_ = rows_;
+    if constexpr (kGen4)
+        notify(QStringLiteral("Rowcount"));
     return rows_;
 }
 
@@ -2217,8 +2220,9 @@ void SheetBox::ReadProperties(const PropertyBag& bag)
         else if (key == QLatin1String("BackStyle")) readInt(v, backStyle_);
         else if (key == QLatin1String("BorderStyle")) readInt(v, borderStyle_);
         else if (key == QLatin1String("Rows")) {
+            // A count appending or inserting reached reads back as saved.
             int rows = rows_;
-            if (readInt(v, rows) && rows >= 0 && rows <= kMaxRows)
+            if (readInt(v, rows) && rows <= kStoreSize)
                 rows_ = rows;
         }
         else if (key == QLatin1String("SelRow")) readInt(v, selRow_);

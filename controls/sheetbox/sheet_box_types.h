@@ -17,7 +17,7 @@
 namespace sheetbox {
 
 inline constexpr int kColumns3 = 10;      // columns of the builds before the fourth
-inline constexpr int kMaxRows = 100;       // most rows a table may have
+inline constexpr int kMaxRows = 100;       // most rows a Rows write may set
 inline constexpr int kStoreSize = 500;     // rows and columns the cell store addresses
 inline constexpr int kRowPitch = 270;      // twips from one row to the next
 inline constexpr int kRowButtonBand = 600; // the band left of column 1

@@ -154,13 +154,11 @@ TYPED_TEST(SheetBoxInterface, RowAndColumnLimits)
         b.AddRow();
         EXPECT_EQ(b.Rows(), 102);
     }
-    const int before = b.Rows();
-    {
-        ScriptedMessages msgs;
-        msgs.expect(QStringLiteral("Unzulässige Anzahl von Zeilen !"));
-        b.setRows(-1);
-    }
-    EXPECT_EQ(b.Rows(), before);
+    // A count below 0 is taken and builds no rows.
+    b.setRows(-1);
+    EXPECT_EQ(b.Rows(), -1);
+    EXPECT_EQ(b.Rowcount(), -1);
+    EXPECT_EQ(b.rowLabelCount(), 0);
 }
 
 TEST(SheetBoxLimits, MaxRowBoundsAppendingOnly)

@@ -168,6 +168,21 @@ TEST(SheetBox4Refresh, EmptiesTheTableAndKeepsTheValues)
     EXPECT_EQ(b.rowLabel(1), nullptr);
 }
 
+// Reading Rows brings Rowcount level with it and tells the container so.
+TEST(SheetBox4Rows, ReadingRowsTellsRowcount)
+{
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    b.setRows(3);
+    b.setRowcount(9);
+    h.changed.clear();
+    EXPECT_EQ(b.Rows(), 3);
+    EXPECT_EQ(h.changed, QStringList({"Rowcount"}));
+    h.changed.clear();
+    EXPECT_EQ(b.Rowcount(), 3);
+    EXPECT_TRUE(h.changed.isEmpty());
+}
+
 // ---- limits
 
 struct LimitCase {
@@ -180,7 +195,7 @@ struct LimitCase {
 
 class SheetBox4Limits : public ::testing::TestWithParam<LimitCase> {};
 
-TEST_P(SheetBox4Limits, CountsOutsideTheTableAreRefused)
+TEST_P(SheetBox4Limits, CountsAboveTheTableAreRefused)
 {
     const LimitCase& p = GetParam();
     Host<SheetBox4> h;
@@ -202,7 +217,7 @@ TEST_P(SheetBox4Limits, CountsOutsideTheTableAreRefused)
 
 INSTANTIATE_TEST_SUITE_P(Table, SheetBox4Limits,
                          ::testing::Values(LimitCase{"Rows101", true, 101, &kRowsMessage, 3},
-                                           LimitCase{"RowsBelow0", true, -1, &kRowsMessage, 3},
+                                           LimitCase{"RowsBelow0", true, -1, nullptr, -1},
                                            LimitCase{"Rows100", true, 100, nullptr, 100},
                                            LimitCase{"Cols12", false, 12, &kColsMessage, 4},
                                            LimitCase{"Cols11", false, 11, nullptr, 11},
