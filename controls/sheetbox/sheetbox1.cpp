@@ -463,9 +463,11 @@ void SheetBox1::setRowcount(int v) { rowcount_ = v; notify(QStringLiteral("Rowco
 
 // ---------------------------------------------------------------- rows
 
+// A count beyond what the 16-bit layout holds is refused; one below 0 builds
+// no rows.
 bool SheetBox1::refuseRowCount(int rows)
 {
-    if (rows >= 0 && rows <= kRowLimit)
+    if (rows <= kRowLimit)
         return false;
     platform::MsgBox(kBadRowCount, platform::vbOKOnly | platform::vbExclamation, kWarningTitle);
     return true;
@@ -636,6 +638,11 @@ void SheetBox1::buildRows()
 
 void SheetBox1::appendRow()
 {
+    // From a count below 0 no row has a number to take.
+    if (rows_ + 1 < 1) {
+        platform::MsgBox(kBadRowCount, platform::vbOKOnly | platform::vbExclamation, kWarningTitle);
+        return;
+    }
     if (refuseRowCount(rows_ + 1))
         return;
     rows_ += 1;
@@ -716,11 +723,15 @@ void SheetBox1::setValue(const Cell& row, const Cell& col, const Cell& value)
                 return;
             colText(*c, *r)->setValue(*d);
         } else {
-            const auto i = int16Of(value_);
+            // The list position is the value less 1, then made whole.
+            const auto d = numberOf(value_);
             QComboBox* list = combo1(*r);
-            if (!i || *i - 1 < -1 || *i - 1 >= list->count())
+            if (!d)
                 return;
-            list->setCurrentIndex(*i - 1);
+            const double index = platform::roundHalfEven(*d - 1);
+            if (index < -1 || index >= list->count())
+                return;
+            list->setCurrentIndex(int(index));
         }
     }
     notify(QStringLiteral("Value"));
@@ -1382,9 +1393,10 @@ void SheetBox1::ReadProperties(const PropertyBag& bag)
         else if (key == QLatin1String("BackStyle")) short16(v, backStyle_);
         else if (key == QLatin1String("BorderStyle")) short16(v, borderStyle_);
         else if (key == QLatin1String("Rows")) {
-            // A count the layout cannot hold loads as an empty table.
+            // A count the layout cannot hold loads as an empty table; one
+            // below 0 is kept and builds no rows.
             const auto i = int16Of(v);
-            rows_ = i && *i >= 0 && *i <= kRowLimit ? *i : 0;
+            rows_ = i && *i <= kRowLimit ? *i : 0;
         }
         else if (key == QLatin1String("SelRow")) short16(v, selRow_);
         else if (key == QLatin1String("Value")) value_ = v;

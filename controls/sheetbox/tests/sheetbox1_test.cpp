@@ -168,8 +168,8 @@ struct CountCase {
 
 class SheetBox1BadCount : public SheetBox1Test, public ::testing::WithParamInterface<CountCase> {};
 
-// The 16-bit layout holds 121 rows: other counts are refused before they are stored.
-TEST_P(SheetBox1BadCount, RowsOutsideTheLayoutAreRefused)
+// The 16-bit layout holds 121 rows: a count above is refused before it is stored.
+TEST_P(SheetBox1BadCount, RowsBeyondTheLayoutAreRefused)
 {
     box().setRows(5);
     box().setValue(2, 1, 4.0);
@@ -184,8 +184,26 @@ TEST_P(SheetBox1BadCount, RowsOutsideTheLayoutAreRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SheetBox1BadCount,
-                         ::testing::Values(CountCase{"OneAboveTheLimit", 122}, CountCase{"Negative", -1}),
+                         ::testing::Values(CountCase{"OneAboveTheLimit", 122}, CountCase{"FarAboveTheLimit", 30000}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A count below 0 is stored as given and is the same as 0 for the rows; no
+// row can be appended to it.
+TEST_F(SheetBox1Test, ANegativeCountIsTakenAndBuildsNoRows)
+{
+    box().setRows(3);
+    host.changed.clear();
+    box().setRows(-2);
+    EXPECT_EQ(host.changed, QStringList({"Rows", "Rowcount"}));
+    EXPECT_EQ(box().Rows(), -2);
+    EXPECT_EQ(box().Rowcount(), -2);
+    EXPECT_EQ(box().rowLabel(1), nullptr);
+    platform::test::ScriptedMessages messages;
+    messages.expectExactly(QStringLiteral("Unzulässige Anzahl von Zeilen !"), QStringLiteral("Achtung"));
+    box().AddRow();
+    EXPECT_EQ(box().Rows(), -2);
+    EXPECT_EQ(box().rowLabel(1), nullptr);
+}
 
 TEST_F(SheetBox1Test, TheLimitHoldsForRowsAndAddRow)
 {
@@ -591,6 +609,9 @@ TEST_P(SheetBox1Shape, ValueOfTheShapeColumnIsTheOneBasedEntry)
 
 INSTANTIATE_TEST_SUITE_P(Cells, SheetBox1Shape,
                          ::testing::Values(ShapeCase{"Third", Cell(3), 2, 3}, ShapeCase{"None", Cell(0), -1, 0},
+                                           // 2.5 - 1 = 1.5 rounds to the even 2: the third entry
+                                           ShapeCase{"AHalfAboveTheSecond", Cell(2.5), 2, 3},
+                                           ShapeCase{"AHalfAboveTheFirst", Cell(1.5), 0, 1},
                                            ShapeCase{"BeyondTheList", Cell(6), 0, 1},
                                            ShapeCase{"BelowTheList", Cell(-1), 0, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -638,7 +659,8 @@ TEST_F(SheetBox1Test, NewInstanceWritesTheTwentyOneKeysInOrder)
 struct LoadCase {
     const char* name;
     Cell rows;
-    int built;
+    int count; // Rows after loading
+    int built; // rows that stand
 };
 
 class SheetBox1Load : public ::testing::TestWithParam<LoadCase> {};
@@ -650,20 +672,22 @@ TEST_P(SheetBox1Load, LoadingBuildsTheSavedRowsAndLeavesTheColumns)
     bag.write(QStringLiteral("Rows"), GetParam().rows, Cell::int16(0));
     bag.write(QStringLiteral("CellColor"), Cell((long long)0xFF), Cell((long long)0xFFFFFF));
     host.box->ReadProperties(bag);
-    EXPECT_EQ(host.box->Rows(), GetParam().built);
-    EXPECT_NE(host.box->rowLabel(GetParam().built), nullptr);
+    EXPECT_EQ(host.box->Rows(), GetParam().count);
+    if (GetParam().built > 0) {
+        EXPECT_NE(host.box->rowLabel(GetParam().built), nullptr);
+    }
     EXPECT_EQ(host.box->rowLabel(GetParam().built + 1), nullptr);
     EXPECT_EQ(host.box->colText(1, 0)->backcolor(), 0xFFFFFFu);
     PropertyBag saved;
     host.box->WriteProperties(saved);
     EXPECT_EQ(saved.read(QStringLiteral("CellColor"), Cell()).toInt(), 0xFF);
-    EXPECT_EQ(saved.read(QStringLiteral("Rows"), Cell()).toInt(), GetParam().built);
+    EXPECT_EQ(saved.read(QStringLiteral("Rows"), Cell()).toInt(), GetParam().count);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, SheetBox1Load,
-                         ::testing::Values(LoadCase{"FourRows", Cell::int16(4), 4},
-                                           LoadCase{"AboveTheLimit", Cell::int16(122), 0},
-                                           LoadCase{"Negative", Cell::int16(-3), 0}),
+                         ::testing::Values(LoadCase{"FourRows", Cell::int16(4), 4, 4},
+                                           LoadCase{"AboveTheLimit", Cell::int16(122), 0, 0},
+                                           LoadCase{"Negative", Cell::int16(-3), -3, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- interface
