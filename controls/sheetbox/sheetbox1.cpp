@@ -1260,12 +1260,12 @@ bool SheetBox1::eventFilter(QObject* watched, QEvent* event)
             int code = platform::keyCodeOf(ke);
             const int original = code;
             Combo1_KeyDown(r, code, platform::shiftStateOf(ke->modifiers()));
-            // A closed list would step its shape on these keys; they move
-            // the focus instead. The open list takes its keys in its popup.
-            if (original == kKeyEnter || original == kKeyUp || original == kKeyDown || original == kKeyLeft
-                || original == kKeyRight)
-                return true;
             if (combo1Locked(r) && ke->key() != Qt::Key_Tab && ke->key() != Qt::Key_Backtab)
+                return true;
+            // Up and Down step the shape as a list does, and the focus moves
+            // on after; Enter, Left and Right only move it. The open list
+            // takes its keys in its popup.
+            if (original == kKeyEnter || original == kKeyLeft || original == kKeyRight)
                 return true;
         } else if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::Wheel)
                    && combo1Locked(r)) {

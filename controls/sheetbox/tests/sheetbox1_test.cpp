@@ -416,6 +416,7 @@ struct KeyCase {
     int key;
     int toCol, toRow; // toCol -1: the host's next control
     int endEditing;
+    int shape = 2; // the shape of the row the key was pressed in, afterwards
 };
 
 class SheetBox1Keys : public SheetBox1Test, public ::testing::WithParamInterface<KeyCase> {};
@@ -436,8 +437,9 @@ TEST_P(SheetBox1Keys, MoveTheFocusAsTabOrShiftTab)
     else
         EXPECT_TRUE(hasFocus(c.toCol, c.toRow)) << QApplication::focusWidget();
     EXPECT_EQ(host.count(QStringLiteral("OnEndEditing")), c.endEditing);
-    // A closed shape list keeps its shape: the key moved the focus only.
-    EXPECT_EQ(box().Value(c.fromRow, 5).toInt(), 2);
+    // The shape list steps its shape on Up and Down, as a list does, before
+    // the focus moves on; any other key leaves it.
+    EXPECT_EQ(box().Value(c.fromRow, 5).toInt(), c.shape);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -449,8 +451,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Tab", 2, 2, Qt::Key_Tab, 3, 2, 1}, KeyCase{"Backtab", 2, 2, Qt::Key_Backtab, 1, 2, 1},
                       KeyCase{"TabFromTheRowButton", 0, 2, Qt::Key_Tab, 1, 2, 0},
                       KeyCase{"BackToTheRowButton", 1, 2, Qt::Key_Left, 0, 2, 1},
-                      KeyCase{"ListDownToTheNextRow", 5, 2, Qt::Key_Down, 0, 3, 1},
-                      KeyCase{"ListUp", 5, 2, Qt::Key_Up, 4, 2, 1},
+                      KeyCase{"ListDownToTheNextRow", 5, 2, Qt::Key_Down, 0, 3, 1, 3},
+                      KeyCase{"ListUp", 5, 2, Qt::Key_Up, 4, 2, 1, 1},
                       KeyCase{"ListRight", 5, 2, Qt::Key_Right, 0, 3, 1},
                       KeyCase{"LastCellToTheHost", 5, 3, Qt::Key_Return, -1, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
