@@ -1992,14 +1992,12 @@ void SheetBox::resizeTwips(double width, double height)
     pic3Geo_.top = 0;
     placeWidget(picture1_, pic1Geo_);
     placeWidget(picture3_, pic3Geo_);
-    if (height - t >= 0) {
-        hGeo_ = {0, height - t, pic1Geo_.width, t};
-        placeWidget(hScroll_, hGeo_);
-    }
-    if (width - t >= 0) {
-        vGeo_ = {width - t, kHeadBand, t, pic1Geo_.height};
-        placeWidget(vScroll_, vGeo_);
-    }
+    // The bars are placed at every size: only a size can be refused, and
+    // theirs come from the outer box.
+    hGeo_ = {0, height - t, pic1Geo_.width, t};
+    placeWidget(hScroll_, hGeo_);
+    vGeo_ = {width - t, kHeadBand, t, pic1Geo_.height};
+    placeWidget(vScroll_, vGeo_);
     layoutColumns();
 }
 

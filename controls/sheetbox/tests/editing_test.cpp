@@ -359,9 +359,20 @@ TYPED_TEST(SheetBoxEditing, ResizeRefusesNegativeSizes)
     b.resizeTwips(3000, 2000);
     EXPECT_EQ(b.viewportGeometry().width, 2865);
     EXPECT_EQ(b.viewportGeometry().height, 1565);
+    // Narrower than the bar: the boxes keep their widths, the bars still go
+    // to their places, the vertical one partly left of the control.
     b.resizeTwips(100, 2000);
     EXPECT_EQ(b.viewportGeometry().width, 2865);
     EXPECT_EQ(b.viewportGeometry().height, 1565);
+    EXPECT_EQ(b.vScrollGeometry().left, -35);
+    EXPECT_EQ(b.vScrollGeometry().height, 1565);
+    EXPECT_EQ(b.hScrollGeometry().top, 1865);
+    EXPECT_EQ(b.hScrollGeometry().width, 2865);
+    // Lower than the bar: the horizontal one partly above the control.
+    b.resizeTwips(3000, 100);
+    EXPECT_EQ(b.viewportGeometry().height, 1565);
+    EXPECT_EQ(b.hScrollGeometry().top, -35);
+    EXPECT_EQ(b.vScrollGeometry().left, 2865);
 }
 
 } // namespace

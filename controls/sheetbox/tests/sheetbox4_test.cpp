@@ -396,6 +396,12 @@ TEST(SheetBox4Geometry, BoxesFitTheControlSize)
     EXPECT_EQ(b.vScrollGeometry().left, 5985);
     EXPECT_EQ(b.vScrollGeometry().top, 300);
     EXPECT_EQ(b.vScrollGeometry().height, 2925);
+    // Narrower than its bar: the boxes keep their sizes, the bar its place
+    // rule.
+    b.resizeTwips(200, 3480);
+    EXPECT_EQ(b.viewportGeometry().width, 5985);
+    EXPECT_EQ(b.vScrollGeometry().left, -55);
+    EXPECT_EQ(b.hScrollGeometry().width, 5985);
 }
 
 struct ClickCase {
