@@ -11,6 +11,7 @@
 #include "platform/core/colors.h"
 #include "platform/core/number_format.h"
 #include "platform/core/message_box.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/qt_color.h"
 #include "platform/ui/twips.h"
@@ -462,13 +463,13 @@ SheetBox::SheetBox(QWidget* parent)
     platform::setTwipsGeometry(tableLabel_, 0, 0, 615, 300);
     QObject::connect(tableLabel_, &QPushButton::clicked, this, [this] { TableLabel_Click(); });
 
-    vScroll_ = new QScrollBar(Qt::Vertical, this);
-    vScroll_->setRange(0, 32000);
+    vScroll_ = new platform::ScrollBar(Qt::Vertical, this);
+    vScroll_->setMax(32000);
     vScroll_->setSingleStep(100);
     vScroll_->setPageStep(100);
     platform::setTwipsGeometry(vScroll_, 5760, 240, 135, 3015);
-    hScroll_ = new QScrollBar(Qt::Horizontal, this);
-    hScroll_->setRange(0, 32767);
+    hScroll_ = new platform::ScrollBar(Qt::Horizontal, this);
+    hScroll_->setMax(32767);
     hScroll_->setSingleStep(200);
     hScroll_->setPageStep(200);
     platform::setTwipsGeometry(hScroll_, 0, 3120, 5775, 135);
@@ -480,6 +481,10 @@ SheetBox::SheetBox(QWidget* parent)
             textGeo_[k] = {0, 0, 600, 285};
         placeEditors();
     }
+    // The fourth build paints the numbers of a column whose format was never
+    // set with three decimals; the others in general form.
+    if constexpr (kGen4)
+        columnFormats_.fill(QStringLiteral("0.000"));
     rowLabels_.resize(1, nullptr);
     platform::setTwipsSize(this, kDesignWidth, kDesignHeight);
     resizeTwips(kDesignWidth, kDesignHeight);
@@ -583,7 +588,7 @@ TwipsRect SheetBox::rowLabelGeometry(int r) const
 const std::vector<DrawOp>& SheetBox::drawOps() const { return picture2_->ops(); }
 QImage SheetBox::canvasImage() const { return picture2_->image(); }
 
-void SheetBox::setScrollValue(QScrollBar* bar, double v)
+void SheetBox::setScrollValue(platform::ScrollBar* bar, double v)
 {
     const double r = platform::roundHalfEven(v);
     // A value outside the bar's range is refused and the view stays.
@@ -1178,30 +1183,25 @@ void SheetBox::layoutColumns()
     for (int k = 0; k < kColumns; ++k)
         if (columnActive_[k])
             layoutX_ += text_[k]->boxWidth();
-    double canvasWidth = layoutX_ - kCanvasInset;
-    if constexpr (kGen4) {
-        // With fewer than eleven columns the last column's frame ends past
-        // that width; where the window has room the canvas reaches it, so the
-        // column shows whole and the scroll range stays as it was.
-        double right = 0, sum = 0;
-        for (int k = 0; k < kColumns; ++k) {
-            sum += columnWidths_[k];
-            if (columnActive_[k])
-                right = std::max(frameBase(k), headBase(k)) + sum + kTwips;
-        }
-        canvasWidth = std::max(canvasWidth, std::min(right, pic1Geo_.width));
-    }
+    const double canvasWidth = layoutX_ - kCanvasInset;
     setCanvasSize(canvasWidth, height);
     pic4Width_ = canvasWidth;
     platform::setTwipsSize(picture4_, pic4Width_, 375);
     tableWidth_ = float(layoutX_);
 
-    const double hMax = std::max(0.0, platform::roundHalfEven(canvasGeo_.width - pic1Geo_.width));
-    if (hMax <= 32767)
-        hScroll_->setRange(0, int(hMax));
+    // A range beyond 16 bits leaves the bar's end as it was. The fourth
+    // build lets a table narrower than its window give a falling horizontal
+    // range; the others, and every vertical range, stop at 0.
+    double hMax = platform::roundHalfEven(canvasGeo_.width - pic1Geo_.width);
+    if (!kGen4)
+        hMax = std::max(0.0, hMax);
+    hScroll_->setMin(0);
+    if (std::abs(hMax) <= 32767)
+        hScroll_->setMax(int(hMax));
     const double vMax = std::max(0.0, platform::roundHalfEven(canvasGeo_.height - pic1Geo_.height));
+    vScroll_->setMin(0);
     if (vMax <= 32767)
-        vScroll_->setRange(0, int(vMax));
+        vScroll_->setMax(int(vMax));
 }
 
 // ---------------------------------------------------------------- rows
@@ -1339,7 +1339,7 @@ void SheetBox::appendRow()
     showEditors();
     currentRow_ = 1;
 #if SHEETBOX_GENERATION != 2
-    setScrollValue(vScroll_, vScroll_->maximum());
+    setScrollValue(vScroll_, vScroll_->Max());
     if (rows_ > 1)
         for (int c = 1; c <= cols_; ++c)
             putCell(cells_, rows_, c, cell(rows_ - 1, c));
@@ -1952,14 +1952,14 @@ void SheetBox::revealEditor(QWidget* editor, const TwipsRect& geo, bool numeric)
     const double vw = pic1Geo_.width;
     if (t + h - 15 > vh) {
         if (kGen2 && numeric)
-            setScrollValue(vScroll_, vScroll_->maximum());
+            setScrollValue(vScroll_, vScroll_->Max());
         else
             setScrollValue(vScroll_, t + h - 45 - vh);
     }
     if (std::abs(canvasGeo_.top) > t + 5)
         setScrollValue(vScroll_, t + 5);
     if (l + w - 15 > vw)
-        setScrollValue(hScroll_, hScroll_->maximum());
+        setScrollValue(hScroll_, hScroll_->Max());
     if (std::abs(canvasGeo_.left) > l)
         setScrollValue(hScroll_, kGen2 ? l : 0.0);
 }

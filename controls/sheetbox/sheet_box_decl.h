@@ -5,6 +5,7 @@
 // build below.
 
 #include "controls/sheetbox/sheet_box_types.h"
+#include "platform/ui/controls.h"
 
 #include <QImage>
 #include <QWidget>
@@ -35,7 +36,6 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QScrollBar;
 
 namespace platform {
 class ValueBox4;
@@ -204,8 +204,8 @@ public:
     TwipsRect headStripGeometry() const { return pic3Geo_; }
     TwipsRect hScrollGeometry() const { return hGeo_; }
     TwipsRect vScrollGeometry() const { return vGeo_; }
-    QScrollBar* hScroll() const { return hScroll_; }
-    QScrollBar* vScroll() const { return vScroll_; }
+    platform::ScrollBar* hScroll() const { return hScroll_; }
+    platform::ScrollBar* vScroll() const { return vScroll_; }
     int textTabIndex(int k) const { return textTab_[k]; }
     int listTabIndex(int k) const { return listTab_[k]; }
     int textBoxTabIndex(int k) const { return text1Tab_[k]; }
@@ -279,7 +279,7 @@ private:
     // Column index of the editor that has the focus (-1: none) and its kind
     // (1 numeric, 2 list, 3 text).
     int focusedEditor(int* kind = nullptr) const;
-    void setScrollValue(QScrollBar* bar, double v);
+    void setScrollValue(platform::ScrollBar* bar, double v);
     void placeWidget(QWidget* w, const TwipsRect& r);
     void setCanvasSize(double w, double h);
     QString cellText(int r, int c) const;
@@ -296,8 +296,8 @@ private:
     std::array<QPushButton*, kColumns> headLabel_{};
     QPushButton* tableLabel_ = nullptr;
     std::vector<QPushButton*> rowLabels_; // index r for row r; 0 unused
-    QScrollBar* vScroll_ = nullptr;
-    QScrollBar* hScroll_ = nullptr;
+    platform::ScrollBar* vScroll_ = nullptr;
+    platform::ScrollBar* hScroll_ = nullptr;
 
     std::array<TwipsRect, kColumns> textGeo_{};
     std::array<TwipsRect, kColumns> listGeo_{};

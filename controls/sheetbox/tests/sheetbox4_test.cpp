@@ -483,10 +483,12 @@ TEST(SheetBox4Paint, TableWidthCanvasAndRowMark)
     columns(b, 2, 1);
     b.setRows(3);
     EXPECT_EQ(b.GridWidth(), 3670);
-    // 3670 - 57 would end before the second column's frame at 585 + 3150;
-    // the window has room, so the canvas reaches it (and one pixel more).
-    EXPECT_EQ(b.canvasGeometry().width, 585 + 3150 + 15);
-    EXPECT_EQ(b.hScroll()->maximum(), 0);
+    EXPECT_EQ(b.canvasGeometry().width, 3670 - 57);
+    EXPECT_EQ(b.headerStripWidth(), 3670 - 57);
+    // Narrower than its window: the horizontal range falls, 3613 - 5985.
+    ASSERT_EQ(b.viewportGeometry().width, 5985);
+    EXPECT_EQ(b.hScroll()->Min(), 0);
+    EXPECT_EQ(b.hScroll()->Max(), 3613 - 5985);
     EXPECT_EQ(b.canvasGeometry().height, 805);
 
     b.rowLabel(3)->setFocus(Qt::OtherFocusReason);
@@ -511,6 +513,20 @@ TEST(SheetBox4Paint, TableWidthCanvasAndRowMark)
 
     b.setValue(1, 1, 2.5);
     EXPECT_EQ(ops.back().text, QStringLiteral("2,500"));
+}
+
+// A numeric column whose format was never set paints with three decimals.
+TEST(SheetBox4Paint, ANumberWithoutAFormatShowsThreeDecimals)
+{
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    b.setCols(1);
+    b.setElement(1, 1);
+    b.setColWidth(1, 1575);
+    b.setRows(1);
+    b.setValue(1, 1, 2.5);
+    EXPECT_EQ(b.drawOps().back().text, QStringLiteral("2,500"));
 }
 
 TEST(SheetBox4Paint, TextAndListCellsShowTheirText)
