@@ -1082,17 +1082,15 @@ void SheetBox1::revealElement(const Placed& p, bool leftRule, float topValueOffs
 {
     const float t = p.top, l = p.left, w = p.width, h = p.height;
     const auto vh = float(pic1_.height), vw = float(pic1_.width);
-    // The top and left rules look at the offsets the sheet had when the
-    // focus came, so that a part wider than the viewport is shown up to its
-    // right edge rather than sent back to its left one.
-    const auto shownTop = std::abs(float(pic2_.top)), shownLeft = std::abs(float(pic2_.left));
+    // The top and left rules read the offsets as the bottom and right rules
+    // have just left them.
     if (t + h - bottomMargin > vh)
         setScroll(vScroll_, t + h - bottomMargin - vh);
-    if (shownTop > t + 5)
+    if (std::abs(float(pic2_.top)) > t + 5)
         setScroll(vScroll_, t + topValueOffset);
     if (l + w - 15 > vw)
         setScroll(hScroll_, l + w - 15 - vw);
-    if (leftRule && shownLeft > l)
+    if (leftRule && std::abs(float(pic2_.left)) > l)
         setScroll(hScroll_, l);
 }
 

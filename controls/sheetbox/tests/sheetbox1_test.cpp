@@ -360,13 +360,18 @@ INSTANTIATE_TEST_SUITE_P(
     Focus, SheetBox1Focus,
     ::testing::Values(FocusCase{"InView", 5, 1575, 0, {{1, 3, 0, 0}}},
                       FocusCase{"BelowTheViewport", 10, 1575, 0, {{1, 10, 130, 0}}},
+                      // The bottom rule scrolls to 130; the top rule then finds 130, not 2800.
+                      FocusCase{"BelowTheViewportScrolledPastIt", 20, 1575, 2800, {{1, 10, 130, 0}}},
                       FocusCase{"AboveTheViewEditor", 20, 1575, 1000, {{2, 2, 270, 0}}},
                       FocusCase{"AboveTheViewList", 20, 1575, 1000, {{5, 2, 270, 1495}}},
                       FocusCase{"AtTheRowTop", 20, 1575, 270, {{2, 2, 270, 0}}},
                       FocusCase{"ListRightThenEditorInView", 5, 1575, 0, {{5, 1, 0, 1495}, {4, 1, 0, 1495}, {1, 1, 0, 1495}}},
-                      FocusCase{"WideListThenLeftRule", 5, 10000, 0, {{5, 1, 0, 9920}, {4, 1, 0, 5265}}},
-                      // 6800 + 40000 - 15 - 6865 = 39920 lies beyond the 16-bit range and its bar.
-                      FocusCase{"BeyondSixteenBits", 5, 40000, 0, {{5, 1, 0, 32767}}}),
+                      // The right rule scrolls to 9920, past the list's left edge, which
+                      // the left rule then brings back to 6800.
+                      FocusCase{"WideListThenLeftRule", 5, 10000, 0, {{5, 1, 0, 6800}, {4, 1, 0, 5265}}},
+                      // 6800 + 40000 - 15 - 6865 = 39920 lies beyond the 16-bit range and
+                      // its bar, which goes to its end 32767; the left rule then to 6800.
+                      FocusCase{"BeyondSixteenBits", 5, 40000, 0, {{5, 1, 0, 6800}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SheetBox1Test, LeavingGivesTheColumnColourBackAndRaisesOnEndEditing)
