@@ -920,17 +920,6 @@ void SheetBox::setCellValidation(const Cell& col, bool v)
     columnWrite(col, lastCellValidation_, v, "CellValidation", [&](int k) { text_[k]->setValidation(v); });
 }
 
-bool SheetBox::CellWholeNumber(const Cell& col)
-{
-    const std::optional<int> c = columnOf(col);
-    return c && columnWhole_[*c - 1];
-}
-void SheetBox::setCellWholeNumber(const Cell& col, bool v)
-{
-    if (const std::optional<int> c = columnOf(col))
-        columnWhole_[*c - 1] = v;
-}
-
 Cell SheetBox::CellmaxValue(const Cell& col)
 {
     return columnRead(col, lastCellmaxValue_, [&](int k) { return Cell(text_[k]->maxvalue()); });
@@ -1561,7 +1550,7 @@ bool SheetBox::takeNumericEntry(int k)
     if (takingEntry_[k] || !t->field()->isModified())
         return !takingEntry_[k];
     takingEntry_[k] = true;
-    const bool taken = takeCellEntry(t, columnWhole_[k]);
+    const bool taken = takeCellEntry(t);
     takingEntry_[k] = false;
     if (taken)
         return true;

@@ -109,11 +109,6 @@ public:
     void setCellColor(const common::Cell& col, std::int32_t v);
     bool CellValidation(const common::Cell& col);
     void setCellValidation(const common::Cell& col, bool v);
-    // A column of whole numbers (a count, the number of a span or a load
-    // case): a typed fraction is refused with the reason. Set by the host
-    // with the other column settings; not among the dispatched members.
-    bool CellWholeNumber(const common::Cell& col);
-    void setCellWholeNumber(const common::Cell& col, bool v);
     common::Cell CellmaxValue(const common::Cell& col);
     void setCellmaxValue(const common::Cell& col, const common::Cell& v);
     common::Cell CellminValue(const common::Cell& col);
@@ -325,7 +320,6 @@ private:
     std::array<float, kColumns> columnWidths_{};
     std::array<std::int32_t, kColumns> columnColors_{};
     std::array<QString, kColumns> columnFormats_{};
-    std::array<bool, kColumns> columnWhole_{};
     int currentRow_ = 1;
     int selRow_ = 0;
     float tableWidth_ = 0;

@@ -893,18 +893,6 @@ void SheetBox1::setColWidth(const Cell& col, float v)
     notify(QStringLiteral("ColWidth"));
 }
 
-bool SheetBox1::CellWholeNumber(const Cell& col)
-{
-    const auto c = columnOf(col);
-    return c && wholeColumn(*c);
-}
-
-void SheetBox1::setCellWholeNumber(const Cell& col, bool v)
-{
-    if (const auto c = columnOf(col); c && *c <= 4)
-        wholeColumns_[std::size_t(*c - 1)] = v;
-}
-
 QString SheetBox1::CellPrec(const Cell& col)
 {
     if (const auto c = columnOf(col); c && *c <= 4)
@@ -1291,13 +1279,13 @@ bool SheetBox1::eventFilter(QObject* watched, QEvent* event)
                        || static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter)) {
             // Enter takes the entry as the cell shows it; a refusal of the
             // box's own is the box's to tell.
-            if (box->refusal().isEmpty() || typedFraction(box, wholeColumn(c)))
-                takeCellEntry(box, wholeColumn(c));
+            if (box->refusal().isEmpty())
+                takeCellEntry(box);
         } else if (type == QEvent::FocusOut) {
             // The typed entry is the editor's value before the host hears of
             // the leave; a refused one is told by the box's own leave, once.
-            if (box->refusal().isEmpty() || typedFraction(box, wholeColumn(c)))
-                takeCellEntry(box, wholeColumn(c));
+            if (box->refusal().isEmpty())
+                takeCellEntry(box);
             ColText_LostFocus(c, r);
         }
         return QWidget::eventFilter(watched, event);

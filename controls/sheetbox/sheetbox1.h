@@ -91,11 +91,6 @@ public:
     void setCellmaxLength(const common::Cell& col, int v);
     bool CellCanGetFocus(const common::Cell& col);
     void setCellCanGetFocus(const common::Cell& col, bool v);
-    // A column of whole numbers: a typed fraction is refused with the
-    // reason. "Anzahl Reihen" (column 2) counts rows from the start; not
-    // among the dispatched members.
-    bool CellWholeNumber(const common::Cell& col);
-    void setCellWholeNumber(const common::Cell& col, bool v);
     common::Cell ListItems() const { return listItems_; }
     void setListItems(const common::Cell& v);
 
@@ -227,8 +222,6 @@ private:
     int cellmaxLength_ = 0;
     bool cellCanGetFocus_ = true;
     common::Cell listItems_;
-    std::array<bool, 4> wholeColumns_{false, true, false, false};
-    bool wholeColumn(int c) const { return c >= 1 && c <= 4 && wholeColumns_[std::size_t(c - 1)]; }
 };
 
 } // namespace sheetbox

@@ -162,9 +162,9 @@ TYPED_TEST(CellEntry, EnterInAOneColumnTableLeavesTheEntryOpen)
 namespace {
 
 // A cell holds the value it shows: a typed entry becomes the value of its
-// formatted text, in a column of whole numbers a fraction is refused with
-// the reason, and a value the program wrote stays exact when the editor
-// only passes over it.
+// formatted text, so a fraction typed into a column without decimals is the
+// whole number the cell shows (the table adds no check of its own), and a
+// value the program wrote stays exact when the editor only passes over it.
 template <class Box>
 class CellShowsItsValue : public CellEntry<Box> {};
 TYPED_TEST_SUITE(CellShowsItsValue, Builds);
@@ -173,46 +173,32 @@ TYPED_TEST(CellShowsItsValue, ATypedEntryIsTheValueItShows)
 {
     struct Case {
         const char* pattern;
-        bool whole;
         const char* typed;
         int key;
-        const char* message; // nullptr: taken
         double stored;
     };
-    const char* fraction = "„2,5“ ist keine ganze Zahl. Der bisherige Wert bleibt.";
     const Case cases[] = {
-        {"0", false, "2,5", Qt::Key_Return, nullptr, 3},
-        {"0", false, "1,4", Qt::Key_Tab, nullptr, 1},
-        {"0.00", false, "12,345", Qt::Key_Return, nullptr, 12.35},
-        {"0.000", false, "4,0004", Qt::Key_Down, nullptr, 4},
-        {"0.0", false, "-0,04", Qt::Key_Tab, nullptr, 0},
-        {"0", true, "2,5", Qt::Key_Return, fraction, 1.5},
-        {"0", true, "2,5", Qt::Key_Tab, fraction, 1.5},
-        {"0", true, "2,5", Qt::Key_Down, fraction, 1.5},
-        {"0", true, "2.50", Qt::Key_Return, "„2.50“ ist keine ganze Zahl. Der bisherige Wert bleibt.", 1.5},
-        {"0", true, "7", Qt::Key_Return, nullptr, 7},
-        {"0", true, "1e1", Qt::Key_Return, nullptr, 10},
+        {"0", "2,5", Qt::Key_Return, 3},
+        {"0", "2,5", Qt::Key_Down, 3},
+        {"0", "1,4", Qt::Key_Tab, 1},
+        {"0", "2.50", Qt::Key_Return, 3},
+        {"0.00", "12,345", Qt::Key_Return, 12.35},
+        {"0.000", "4,0004", Qt::Key_Down, 4},
+        {"0.0", "-0,04", Qt::Key_Tab, 0},
     };
     const std::map<int, QString> texts{{Qt::Key_Return, QStringLiteral("\r")}, {Qt::Key_Tab, QStringLiteral("\t")}};
     for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << k.pattern << (k.whole ? " whole " : " ") << k.typed << " key " << k.key);
+        SCOPED_TRACE(testing::Message() << k.pattern << " " << k.typed << " key " << k.key);
         Host<TypeParam> h;
         this->loadTable(h);
         h.box->setCellPrec(1, QString::fromLatin1(k.pattern));
-        h.box->setCellWholeNumber(1, k.whole);
-        EXPECT_EQ(h.box->CellWholeNumber(1), k.whole);
         QLineEdit* f = this->field(h, 1);
         f->selectAll();
         platform::test::typeText(f, QString::fromLatin1(k.typed));
-        {
-            platform::test::ModalMessages messages;
-            if (k.message)
-                messages.expectExactly(QString::fromUtf8(k.message), QStringLiteral("Eingabe"));
-            platform::test::pressKey(f, k.key, texts.count(k.key) ? texts.at(k.key) : QString());
-            settle();
-            h.window->setFocus(Qt::OtherFocusReason);
-            settle();
-        }
+        platform::test::pressKey(f, k.key, texts.count(k.key) ? texts.at(k.key) : QString());
+        settle();
+        h.window->setFocus(Qt::OtherFocusReason);
+        settle();
         EXPECT_DOUBLE_EQ(h.box->Value(1, 1).num(), k.stored);
     }
 }
@@ -223,7 +209,6 @@ TYPED_TEST(CellShowsItsValue, AWrittenValueStaysExact)
     this->loadTable(h);
     h.box->setValue(1, 1, 2.5);
     h.box->setCellPrec(1, QStringLiteral("0"));
-    h.box->setCellWholeNumber(1, true);
     h.focusText(1);
     platform::test::pressKey(this->field(h, 1), Qt::Key_Tab, QStringLiteral("\t"));
     settle();

@@ -401,13 +401,12 @@ const KeyPath kKeyPaths[] = {
 
 struct KeyEntry {
     const char* typed;
-    const char* message; // nullptr: taken
+    const char* message; // nullptr: taken; else the start of the reason
 };
 
-// Both columns hold whole numbers here, so a fraction is refused.
 const KeyEntry kKeyEntries[] = {
     {"8", nullptr},
-    {"2,5", "„2,5“ ist keine ganze Zahl. Der bisherige Wert bleibt."},
+    {"8x", "\"8x\" ist keine Zahl. Der bisherige Wert "},
 };
 
 TYPED_TEST(KeyPaths, AnEntryIsTakenOrRefusedWithTheReason)
@@ -416,8 +415,6 @@ TYPED_TEST(KeyPaths, AnEntryIsTakenOrRefusedWithTheReason)
         for (const KeyEntry& e : kKeyEntries) {
             SCOPED_TRACE(testing::Message() << k.name << ", typed " << e.typed);
             TypeParam t;
-            for (int c = 1; c <= 2; ++c)
-                t.box->setCellWholeNumber(c, true);
             ASSERT_TRUE(platform::test::showActive(&t.p.window));
             clickAt(&t.p.window, t.cellPoint(k.fromRow, k.fromCol));
             if (k.key == 0) {
@@ -433,7 +430,7 @@ TYPED_TEST(KeyPaths, AnEntryIsTakenOrRefusedWithTheReason)
             {
                 platform::test::ModalMessages messages;
                 if (e.message)
-                    messages.expectExactly(QString::fromUtf8(e.message), QStringLiteral("Eingabe"));
+                    messages.expect(QString::fromUtf8(e.message));
                 typeKeys(QString::fromUtf8(e.typed));
                 platform::test::pressEnter(reached);
                 settle();

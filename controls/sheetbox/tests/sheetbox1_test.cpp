@@ -762,16 +762,15 @@ TEST_F(SheetBox1Test, AboutBoxSaysVersionOne)
 
 namespace {
 
-// "Anzahl Reihen" counts rows: a typed fraction is refused with the reason,
-// whichever key ends it, and the cell keeps its count; the length column
-// takes one. A cell holds the value its pattern shows.
-TEST_F(SheetBox1Test, TheRowCountTakesWholeNumbersOnly)
+// A cell holds the value its pattern shows: "Anzahl Reihen" shows no
+// decimals, so a typed fraction is the count it shows, whichever key ends
+// it; the table adds no check of its own. The length column keeps its
+// fraction.
+TEST_F(SheetBox1Test, TheRowCountIsTheCountItShows)
 {
     platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
     ASSERT_TRUE(platform::test::showActive(host.window.get()));
     box().setRows(2);
-    EXPECT_TRUE(box().CellWholeNumber(2));
-    EXPECT_FALSE(box().CellWholeNumber(1));
     struct Case {
         int col;
         const char* typed;
@@ -780,8 +779,9 @@ TEST_F(SheetBox1Test, TheRowCountTakesWholeNumbersOnly)
         double stored;
     };
     const Case cases[] = {
-        {2, "2,5", Qt::Key_Return, "„2,5“ ist keine ganze Zahl. Der bisherige Wert bleibt.", 3},
-        {2, "1,5", Qt::Key_Tab, "„1,5“ ist keine ganze Zahl. Der bisherige Wert bleibt.", 3},
+        // two characters at most: ",5" is one half, shown as 1
+        {2, ",5", Qt::Key_Return, nullptr, 1},
+        {2, ",6", Qt::Key_Tab, nullptr, 1},
         {2, "4", Qt::Key_Return, nullptr, 4},
         {1, "2,5", Qt::Key_Tab, nullptr, 2.5},
     };
