@@ -503,13 +503,18 @@ Cell SheetBox1::RemoveRow(const Cell& row)
     return {};
 }
 
-void SheetBox1::leaveRowsBeforeRemoval()
+void SheetBox1::parkFocusBeforeRemoval()
 {
-    // The editor that has the focus loses it before its row goes, so that
-    // it is left the ordinary way (colour back, OnEndEditing).
+    // Rows go without an event: the element that has the focus loses it
+    // without its leave (no OnEndEditing), and the focus rests on the control
+    // itself, so that no other element takes it on the way either.
     QWidget* f = QApplication::focusWidget();
-    if (f && picture2_->isAncestorOf(f))
-        setFocus(Qt::OtherFocusReason);
+    if (!f || !picture2_->isAncestorOf(f))
+        return;
+    removingRows_ = true;
+    setFocus(Qt::OtherFocusReason);
+    removingRows_ = false;
+    focusShown_ = nullptr;
 }
 
 void SheetBox1::createRow(int r)
@@ -628,7 +633,7 @@ void SheetBox1::buildRows()
 {
     layoutColumns();
     if (rowLabel_.size() > 1)
-        leaveRowsBeforeRemoval();
+        parkFocusBeforeRemoval();
     // Every row that exists goes; none keeps its values.
     while (rowLabel_.size() > 1)
         removeLastRow();
@@ -682,7 +687,7 @@ void SheetBox1::dropRow(const Cell& row)
         return false;
     };
     if (inLastRow())
-        leaveRowsBeforeRemoval();
+        parkFocusBeforeRemoval();
     removeLastRow();
     rows_ -= 1;
     notify(QStringLiteral("Rows"));
@@ -1215,7 +1220,7 @@ bool SheetBox1::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     const int r = rowOf(watched);
-    if (r < 1 || r > rows_)
+    if (r < 1 || r > rows_ || (removingRows_ && (type == QEvent::FocusIn || type == QEvent::FocusOut)))
         return QWidget::eventFilter(watched, event);
     if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
         // Switching windows or opening a list's popup does not leave a part,

@@ -176,7 +176,7 @@ private:
     void removeLastRow();
     void placeRow(int r);
     void place(Placed& p);
-    void leaveRowsBeforeRemoval();
+    void parkFocusBeforeRemoval();
     void setScroll(platform::ScrollBar* bar, float v);
     void revealElement(const Placed& p, bool listRules, float topValueOffset, float bottomMargin);
     void setEditorColor(int col, int index, std::uint32_t color);
@@ -198,6 +198,7 @@ private:
     platform::ScrollBar* vScroll_ = nullptr;
     TwipsRect pic1_, pic2_, pic3_, pic4_, hGeo_, vGeo_;
     double outerWidth_ = 0, outerHeight_ = 0;
+    bool removingRows_ = false; // the focus leaves rows that are going
     QPointer<QWidget> focusShown_; // the part whose entry ran and whose leave has not
 
     // Stored values

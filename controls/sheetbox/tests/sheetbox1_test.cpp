@@ -97,8 +97,10 @@ TEST_F(SheetBox1Test, SettingRowsAgainEmptiesEveryCell)
     host.log.clear();
     box().setRows(3);
     QApplication::processEvents();
-    // The cell that had the focus is left once; no other cell is entered on the way.
-    EXPECT_EQ(host.log, QStringList{QStringLiteral("OnEndEditing")});
+    // The rebuild raises no event: the cell that had the focus goes without
+    // its leave, and no other cell is entered on the way.
+    EXPECT_TRUE(host.log.isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), &box());
     EXPECT_DOUBLE_EQ(box().Value(2, 1).num(), 0.0);
     EXPECT_EQ(box().Value(2, 5).toInt(), 1);
     EXPECT_EQ(box().combo1(2)->count(), 5);
@@ -146,6 +148,23 @@ INSTANTIATE_TEST_SUITE_P(Rows, SheetBox1Remove,
                                            RemoveCase{"Negative", 3, -1, {11, 12, 13}, {1, 2, 3}},
                                            RemoveCase{"EmptyTable", 0, 1, {}, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A removal raises no event: a focused cell of the row that goes raises no
+// OnEndEditing, and no other cell takes the focus on the way; the rows left
+// take the focus as ever.
+TEST_F(SheetBox1Test, RemovingTheFocusedRowRaisesNoEvent)
+{
+    box().setRows(3);
+    focus(5, 3);
+    ASSERT_TRUE(hasFocus(5, 3));
+    host.log.clear();
+    box().RemoveRow(1);
+    EXPECT_TRUE(host.log.isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), &box());
+    focus(1, 1);
+    focus(2, 1);
+    EXPECT_EQ(host.count(QStringLiteral("OnEndEditing")), 1);
+}
 
 TEST_F(SheetBox1Test, RemovedRowLeavesTheNextInItsPlace)
 {
