@@ -4,16 +4,13 @@
 // the table. While no entry is in progress (nothing typed since the editor
 // showed the cell's value), a click selects the whole value, so that what is
 // typed next replaces it, as a click into a cell of another row does; this
-// holds for the editor that already has the focus too, after Escape, after a
-// refused entry and when the focus came back from another page. A double
+// holds for the editor that already has the focus too, after an Escape that
+// drops the entry, after a refused entry and when the focus came back from another page. A double
 // click puts the caret where the pointer is, for a change inside the text;
 // so does any click once the engineer has begun to type.
 
-#include "platform/core/message_box.h"
-#include "platform/core/number_format.h"
 #include "platform/ui/value_box.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -21,41 +18,17 @@
 #include <QMouseEvent>
 #include <QObject>
 
-#include <cmath>
-
 namespace sheetbox {
 
-// The entry typed into the editor is a number with a fraction, refused in a
-// column of whole numbers.
-inline bool typedFraction(const platform::ValueBox4* box, bool wholeNumbers)
-{
-    if (!wholeNumbers || !box->field()->isModified())
-        return false;
-    const std::optional<double> typed = platform::parseTypedNumber(box->field()->text());
-    return typed && *typed != std::trunc(*typed);
-}
-
 // Takes what the engineer typed into a numeric cell editor (nothing typed:
-// true). A cell holds the value it shows: the entry becomes the value of its
-// formatted text. In a column of whole numbers a fraction is refused with
-// the reason, before any other check of the box, and the editor shows the
-// cell's value again. Any other refusal is the box's own (told once, the
+// true). A cell holds the value it shows: the box takes the entry as its
+// pattern shows it, so a fraction typed into a column shown without decimals
+// becomes the whole number shown. A refusal is the box's own (told once, the
 // typed text left in the editor). False when the entry was refused.
-inline bool takeCellEntry(platform::ValueBox4* box, bool wholeNumbers)
+inline bool takeCellEntry(platform::ValueBox4* box)
 {
-    QLineEdit* field = box->field();
-    if (!field->isModified())
+    if (!box->field()->isModified())
         return true;
-    if (typedFraction(box, wholeNumbers)) {
-        const QString reason = platform::notWholeRefusal(field->text());
-        // The editor shows the cell's value before the box takes the focus.
-        box->refreshText();
-        QApplication::beep();
-        platform::MsgBox(reason, platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Eingabe"));
-        field->selectAll();
-        return false;
-    }
-    // The box takes the entry as its pattern shows it.
     return box->commitEntry();
 }
 

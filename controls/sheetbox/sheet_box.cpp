@@ -11,6 +11,7 @@
 #include "platform/core/colors.h"
 #include "platform/core/number_format.h"
 #include "platform/core/message_box.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/qt_color.h"
 #include "platform/ui/twips.h"
@@ -462,13 +463,13 @@ SheetBox::SheetBox(QWidget* parent)
     platform::setTwipsGeometry(tableLabel_, 0, 0, 615, 300);
     QObject::connect(tableLabel_, &QPushButton::clicked, this, [this] { TableLabel_Click(); });
 
-    vScroll_ = new QScrollBar(Qt::Vertical, this);
-    vScroll_->setRange(0, 32000);
+    vScroll_ = new platform::ScrollBar(Qt::Vertical, this);
+    vScroll_->setMax(32000);
     vScroll_->setSingleStep(100);
     vScroll_->setPageStep(100);
     platform::setTwipsGeometry(vScroll_, 5760, 240, 135, 3015);
-    hScroll_ = new QScrollBar(Qt::Horizontal, this);
-    hScroll_->setRange(0, 32767);
+    hScroll_ = new platform::ScrollBar(Qt::Horizontal, this);
+    hScroll_->setMax(32767);
     hScroll_->setSingleStep(200);
     hScroll_->setPageStep(200);
     platform::setTwipsGeometry(hScroll_, 0, 3120, 5775, 135);
@@ -480,6 +481,10 @@ SheetBox::SheetBox(QWidget* parent)
             textGeo_[k] = {0, 0, 600, 285};
         placeEditors();
     }
+    // The fourth build paints the numbers of a column whose format was never
+    // set with three decimals; the others in general form.
+    if constexpr (kGen4)
+        columnFormats_.fill(QStringLiteral("0.000"));
     rowLabels_.resize(1, nullptr);
     platform::setTwipsSize(this, kDesignWidth, kDesignHeight);
     resizeTwips(kDesignWidth, kDesignHeight);
@@ -583,7 +588,7 @@ TwipsRect SheetBox::rowLabelGeometry(int r) const
 const std::vector<DrawOp>& SheetBox::drawOps() const { return picture2_->ops(); }
 QImage SheetBox::canvasImage() const { return picture2_->image(); }
 
-void SheetBox::setScrollValue(QScrollBar* bar, double v)
+void SheetBox::setScrollValue(platform::ScrollBar* bar, double v)
 {
     const double r = platform::roundHalfEven(v);
     // A value outside the bar's range is refused and the view stays.
@@ -679,9 +684,20 @@ void SheetBox::setmaxRow(int v) { maxRow_ = v; notify(QStringLiteral("maxRow"));
 
 // ---------------------------------------------------------------- rows, cells, columns
 
+// A Rows write above 100 is refused; one below 0 builds no rows.
 bool SheetBox::refuseRowCount(int rows)
 {
-    if (rows >= 0 && rows <= kMaxRows)
+    if (rows <= kMaxRows)
+        return false;
+    platform::MsgBox(kBadRowCount, platform::vbOKOnly | platform::vbExclamation, kWarningTitle);
+    return true;
+}
+
+// Appending and inserting know no row limit of their own; only a row the
+// cell store cannot hold is refused, as its values would be lost.
+bool SheetBox::refuseRowBeyondStore()
+{
+    if (rows_ < kStoreSize)
         return false;
     platform::MsgBox(kBadRowCount, platform::vbOKOnly | platform::vbExclamation, kWarningTitle);
     return true;
@@ -690,6 +706,8 @@ bool SheetBox::refuseRowCount(int rows)
 int SheetBox::Rows()
 {
     rowcount_ = rows_;
+    if constexpr (kGen4)
+        notify(QStringLiteral("Rowcount"));
     return rows_;
 }
 
@@ -900,17 +918,6 @@ bool SheetBox::CellValidation(const Cell& col)
 void SheetBox::setCellValidation(const Cell& col, bool v)
 {
     columnWrite(col, lastCellValidation_, v, "CellValidation", [&](int k) { text_[k]->setValidation(v); });
-}
-
-bool SheetBox::CellWholeNumber(const Cell& col)
-{
-    const std::optional<int> c = columnOf(col);
-    return c && columnWhole_[*c - 1];
-}
-void SheetBox::setCellWholeNumber(const Cell& col, bool v)
-{
-    if (const std::optional<int> c = columnOf(col))
-        columnWhole_[*c - 1] = v;
 }
 
 Cell SheetBox::CellmaxValue(const Cell& col)
@@ -1156,35 +1163,34 @@ void SheetBox::layoutColumns()
         heads += headGeo_[k].width;
     }
     picture2_->setFontFamily(text_[0]->font().family());
-    const double height = rows_ > 0 ? kRowPitch * rows_ - 5 : 265;
+    double height = rows_ > 0 ? kRowPitch * rows_ - 5 : 265;
+    // The builds before the fourth form the height as a 16-bit number: a
+    // height beyond it (more than 121 rows) leaves the canvas as high as it was.
+    if (!kGen4 && height > 32767)
+        height = canvasGeo_.height;
     layoutX_ = 520;
     for (int k = 0; k < kColumns; ++k)
         if (columnActive_[k])
             layoutX_ += text_[k]->boxWidth();
-    double canvasWidth = layoutX_ - kCanvasInset;
-    if constexpr (kGen4) {
-        // With fewer than eleven columns the last column's frame ends past
-        // that width; where the window has room the canvas reaches it, so the
-        // column shows whole and the scroll range stays as it was.
-        double right = 0, sum = 0;
-        for (int k = 0; k < kColumns; ++k) {
-            sum += columnWidths_[k];
-            if (columnActive_[k])
-                right = std::max(frameBase(k), headBase(k)) + sum + kTwips;
-        }
-        canvasWidth = std::max(canvasWidth, std::min(right, pic1Geo_.width));
-    }
+    const double canvasWidth = layoutX_ - kCanvasInset;
     setCanvasSize(canvasWidth, height);
     pic4Width_ = canvasWidth;
     platform::setTwipsSize(picture4_, pic4Width_, 375);
     tableWidth_ = float(layoutX_);
 
-    const double hMax = std::max(0.0, platform::roundHalfEven(canvasGeo_.width - pic1Geo_.width));
-    if (hMax <= 32767)
-        hScroll_->setRange(0, int(hMax));
+    // A range beyond 16 bits leaves the bar's end as it was. The fourth
+    // build lets a table narrower than its window give a falling horizontal
+    // range; the others, and every vertical range, stop at 0.
+    double hMax = platform::roundHalfEven(canvasGeo_.width - pic1Geo_.width);
+    if (!kGen4)
+        hMax = std::max(0.0, hMax);
+    hScroll_->setMin(0);
+    if (std::abs(hMax) <= 32767)
+        hScroll_->setMax(int(hMax));
     const double vMax = std::max(0.0, platform::roundHalfEven(canvasGeo_.height - pic1Geo_.height));
+    vScroll_->setMin(0);
     if (vMax <= 32767)
-        vScroll_->setRange(0, int(vMax));
+        vScroll_->setMax(int(vMax));
 }
 
 // ---------------------------------------------------------------- rows
@@ -1309,12 +1315,8 @@ void SheetBox::appendRow()
     if (rows_ >= maxRow_)
         return;
 #endif
-    // More rows than a table holds are refused rather than overflowing the
-    // row positions.
-    if (rows_ + 1 > kMaxRows) {
-        refuseRowCount(rows_ + 1);
+    if (refuseRowBeyondStore())
         return;
-    }
     previousRows_ = Cell::int16(std::int16_t(rows_));
     rows_ += 1;
     rowcount_ = rows_;
@@ -1326,7 +1328,7 @@ void SheetBox::appendRow()
     showEditors();
     currentRow_ = 1;
 #if SHEETBOX_GENERATION != 2
-    setScrollValue(vScroll_, vScroll_->maximum());
+    setScrollValue(vScroll_, vScroll_->Max());
     if (rows_ > 1)
         for (int c = 1; c <= cols_; ++c)
             putCell(cells_, rows_, c, cell(rows_ - 1, c));
@@ -1361,10 +1363,8 @@ Cell SheetBox::AddInRow(const Cell& row)
 
 void SheetBox::insertRow(const Cell& row)
 {
-    if (rows_ + 1 > kMaxRows) {
-        refuseRowCount(rows_ + 1);
+    if (refuseRowBeyondStore())
         return;
-    }
     previousRows_ = Cell::int16(std::int16_t(rows_));
     rows_ += 1;
     setRowcount(rows_);
@@ -1550,7 +1550,7 @@ bool SheetBox::takeNumericEntry(int k)
     if (takingEntry_[k] || !t->field()->isModified())
         return !takingEntry_[k];
     takingEntry_[k] = true;
-    const bool taken = takeCellEntry(t, columnWhole_[k]);
+    const bool taken = takeCellEntry(t);
     takingEntry_[k] = false;
     if (taken)
         return true;
@@ -1564,7 +1564,6 @@ bool SheetBox::takeNumericEntry(int k)
 void SheetBox::Text_GotFocus(int index)
 {
     textEditRow_[index] = currentRow_;
-    entryTaken_[index] = false;
     revealEditor(text_[index], textGeo_[index], true);
     text_[index]->setBackcolor(kFocusCyan);
 }
@@ -1574,7 +1573,6 @@ void SheetBox::Text_LostFocus(int index)
     const int c = index + 1;
     const int row = textEditRow_[index] >= 1 ? textEditRow_[index] : currentRow_;
     textEditRow_[index] = 0;
-    entryTaken_[index] = false;
     text_[index]->setBackcolor(platform::ColorValue(columnColors_[index]));
     // Switching windows keeps a typed entry pending, as the box keeps it.
     if (!leftAway_)
@@ -1625,7 +1623,6 @@ void SheetBox::Text1_GotFocus(int index)
     if (!text1_[index])
         return;
     text1EditRow_[index] = currentRow_;
-    entryTaken_[index] = false;
     // The whole text is selected, once the box's own focus handling is done.
     QTimer::singleShot(0, text1_[index], &QLineEdit::selectAll);
     revealEditor(text1_[index], text1Geo_[index], false);
@@ -1639,7 +1636,6 @@ void SheetBox::Text1_LostFocus(int index)
     const int c = index + 1;
     const int row = text1EditRow_[index] >= 1 ? text1EditRow_[index] : currentRow_;
     text1EditRow_[index] = 0;
-    entryTaken_[index] = false;
     tintEditor(index, std::uint32_t(columnColors_[index]), 3);
     text1_[index]->setModified(false);
     putCell(cells_, row, c, Cell(text1_[index]->text()));
@@ -1653,27 +1649,16 @@ void SheetBox::sendKey(bool forward)
     SendKeyString(forward ? QStringLiteral("{TAB}") : QStringLiteral("+{TAB}"), wait);
 }
 
-namespace {
-// Shift, Ctrl or Alt alone edits nothing: it may only lead to a menu key.
-bool isModifierKey(int keyCode)
-{
-    return keyCode == platform::vbKeyShift || keyCode == platform::vbKeyControl || keyCode == platform::vbKeyMenu;
-}
-} // namespace
-
+// Every key that reaches an editor starts editing for the host, Shift, Ctrl
+// and Alt alone too.
 void SheetBox::HandleEditorKey(int index, int& keyCode, int)
 {
-    if (isModifierKey(keyCode))
-        return;
     raiseEvent(OnStartEditing);
     editorKey(index, keyCode, false);
-    enterTyped_[index] = false;
 }
 
 void SheetBox::Text1_KeyDown(int index, int& keyCode, int)
 {
-    if (isModifierKey(keyCode))
-        return;
     raiseEvent(OnStartEditing);
     if (text1_[index])
         editorKey(index, keyCode, true);
@@ -1681,73 +1666,30 @@ void SheetBox::Text1_KeyDown(int index, int& keyCode, int)
 
 void SheetBox::Text1_KeyPress(int) { raiseEvent(OnStartEditing); }
 
-// Enter moves on to the next cell; where it leaves the focus in this very
-// editor (a table of one column), the entry is taken as a leave takes it and
-// the editor starts anew, so that the next entry replaces the value.
+// Enter moves on to the next cell; in the last column it goes back to the
+// first cell of the row, which in a table of one column is where the focus
+// already stands, so that nothing happens there.
 void SheetBox::enterKey(int index, bool textBox)
 {
     const int c = index + 1;
-    const auto store = [&] {
-        if (textBox)
-            storeFromTextBox(c);
-        else
-            storeFromEditor(c);
-    };
-    // Whether the focus goes back to this editor (the move to the next cell
-    // may come later, through the key queue).
-    bool stays = false;
 #if SHEETBOX_GENERATION != 2
     if (c < cols_)
         sendKey(true);
     else if (c == cols_ && autoRow_ && currentRow_ == rows_) {
-        store();
+        if (textBox)
+            storeFromTextBox(c);
+        else
+            storeFromEditor(c);
         appendRow();
-    } else if (c == cols_) {
+    } else if (c == cols_)
         focusColumnEditor(1);
-        stays = c == 1;
-    }
 #else
-    if (c == cols_) {
+    Q_UNUSED(textBox);
+    if (c == cols_)
         focusColumnEditor(1);
-        stays = c == 1;
-    } else
+    else
         sendKey(true);
 #endif
-    int kind = 0;
-    if (!stays || focusedEditor(&kind) != index || kind != (textBox ? 3 : 1))
-        return;
-    QLineEdit* field = textBox ? text1_[index] : text_[index]->field();
-    const bool changed = field->isModified() || (!textBox && enterTyped_[index]);
-    store();
-    if (changed)
-        raiseEvent(OnEndEditing);
-    if (!textBox)
-        text_[index]->refreshText();
-    endEntryInPlace(index, textBox);
-}
-
-// The editor keeps the focus but no entry is open in it any more: it shows
-// the column's colour and the cell's whole value selected, so that the next
-// click or character starts a new entry.
-void SheetBox::endEntryInPlace(int index, bool textBox)
-{
-    QLineEdit* field = textBox ? text1_[index] : text_[index]->field();
-    tintEditor(index, std::uint32_t(columnColors_[index]), textBox ? 3 : 1);
-    entryTaken_[index] = true;
-    field->selectAll();
-    // Again after the field's own handling of the key.
-    QTimer::singleShot(0, field, &QLineEdit::selectAll);
-}
-
-// A click or a typed character after an entry was ended in place starts a
-// new one: the editor shows the focus colour again (the click selects the
-// whole value, see CellEntryClicks, so what is typed replaces it).
-void SheetBox::reenterEditor(int index, bool textBox)
-{
-    if (!entryTaken_[index])
-        return;
-    entryTaken_[index] = false;
-    tintEditor(index, kFocusCyan, textBox ? 3 : 1);
 }
 
 // The keys of the numeric and the text editors, after OnStartEditing.
@@ -1761,20 +1703,6 @@ void SheetBox::editorKey(int index, int keyCode, bool textBox)
             storeFromEditor(c);
     };
     switch (keyCode) {
-    case kKeyEscape: {
-        // The entry is dropped: the editor shows what the cell holds.
-        const int entered = textBox ? text1EditRow_[index] : textEditRow_[index];
-        const int row = entered >= 1 ? entered : currentRow_;
-        if (textBox) {
-            loadTextBox(index, row);
-            text1_[index]->setModified(false);
-        } else {
-            text_[index]->refreshText();
-            loadNumeric(index, row);
-        }
-        endEntryInPlace(index, textBox);
-        break;
-    }
     case kKeyEnter:
         enterKey(index, textBox);
         break;
@@ -1839,7 +1767,8 @@ void SheetBox::Liste_KeyDown(int index, int& keyCode, int)
             sendKey(true);
         else if (c == cols_) {
 #if SHEETBOX_GENERATION != 2
-            const int before = currentRow_;
+            // The choice is stored and the next row is selected, the
+            // focus on its row button.
             if (columnElements_[index] == 2) {
                 const int row = listEditRow_[index] >= 1 ? listEditRow_[index] : currentRow_;
                 setValue(Cell(row), Cell(c), Cell::int16(std::int16_t(liste_[index]->currentIndex() + 1)));
@@ -1849,10 +1778,6 @@ void SheetBox::Liste_KeyDown(int index, int& keyCode, int)
                 notify(QStringLiteral("Value"));
                 nextRow();
             }
-            // On to the first cell of the next row, where what is typed next
-            // goes (the row button would drop it).
-            if (currentRow_ != before)
-                focusColumnEditor(1);
 #else
             focusColumnEditor(1);
 #endif
@@ -2016,14 +1941,14 @@ void SheetBox::revealEditor(QWidget* editor, const TwipsRect& geo, bool numeric)
     const double vw = pic1Geo_.width;
     if (t + h - 15 > vh) {
         if (kGen2 && numeric)
-            setScrollValue(vScroll_, vScroll_->maximum());
+            setScrollValue(vScroll_, vScroll_->Max());
         else
             setScrollValue(vScroll_, t + h - 45 - vh);
     }
     if (std::abs(canvasGeo_.top) > t + 5)
         setScrollValue(vScroll_, t + 5);
     if (l + w - 15 > vw)
-        setScrollValue(hScroll_, hScroll_->maximum());
+        setScrollValue(hScroll_, hScroll_->Max());
     if (std::abs(canvasGeo_.left) > l)
         setScrollValue(hScroll_, kGen2 ? l : 0.0);
 }
@@ -2056,14 +1981,12 @@ void SheetBox::resizeTwips(double width, double height)
     pic3Geo_.top = 0;
     placeWidget(picture1_, pic1Geo_);
     placeWidget(picture3_, pic3Geo_);
-    if (height - t >= 0) {
-        hGeo_ = {0, height - t, pic1Geo_.width, t};
-        placeWidget(hScroll_, hGeo_);
-    }
-    if (width - t >= 0) {
-        vGeo_ = {width - t, kHeadBand, t, pic1Geo_.height};
-        placeWidget(vScroll_, vGeo_);
-    }
+    // The bars are placed at every size: only a size can be refused, and
+    // theirs come from the outer box.
+    hGeo_ = {0, height - t, pic1Geo_.width, t};
+    placeWidget(hScroll_, hGeo_);
+    vGeo_ = {width - t, kHeadBand, t, pic1Geo_.height};
+    placeWidget(vScroll_, vGeo_);
     layoutColumns();
 }
 
@@ -2076,8 +1999,7 @@ void SheetBox::resizeEvent(QResizeEvent* e)
 bool SheetBox::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::KeyPress
-        && type != QEvent::MouseButtonPress)
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     for (int k = 0; k < kColumns; ++k) {
         if (watched != text_[k]->field())
@@ -2089,24 +2011,14 @@ bool SheetBox::eventFilter(QObject* watched, QEvent* event)
             // and the editor shows the cell's value when it goes.
             if (!leftAway_)
                 takeNumericEntry(k);
-        } else if (type == QEvent::MouseButtonPress) {
-            reenterEditor(k, false);
         } else if (type == QEvent::KeyPress) {
             auto* ke = static_cast<QKeyEvent*>(event);
             // The entry is taken (or refused, and told) on Enter before the
             // table moves on, so that the move finds the cell's value in the
             // editor.
             if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && text_[k]->field()->isModified())
-                enterTyped_[k] = takeNumericEntry(k);
-            else if (platform::keyAsciiOf(ke) >= 32)
-                reenterEditor(k, false);
+                takeNumericEntry(k);
         }
-        return QWidget::eventFilter(watched, event);
-    }
-    if (type == QEvent::MouseButtonPress) {
-        for (int k = 0; k < kColumns; ++k)
-            if (text1_[k] && watched == text1_[k])
-                reenterEditor(k, true);
         return QWidget::eventFilter(watched, event);
     }
     if (type != QEvent::KeyPress) {
@@ -2129,8 +2041,6 @@ bool SheetBox::eventFilter(QObject* watched, QEvent* event)
             int code = platform::keyCodeOf(ke);
             if (code != 0)
                 Text1_KeyDown(k, code, platform::shiftStateOf(ke->modifiers()));
-            if (platform::keyAsciiOf(ke) >= 32)
-                reenterEditor(k, true);
             if (platform::keyAsciiOf(ke) != 0)
                 Text1_KeyPress(k);
         }
@@ -2297,8 +2207,9 @@ void SheetBox::ReadProperties(const PropertyBag& bag)
         else if (key == QLatin1String("BackStyle")) readInt(v, backStyle_);
         else if (key == QLatin1String("BorderStyle")) readInt(v, borderStyle_);
         else if (key == QLatin1String("Rows")) {
+            // A count appending or inserting reached reads back as saved.
             int rows = rows_;
-            if (readInt(v, rows) && rows >= 0 && rows <= kMaxRows)
+            if (readInt(v, rows) && rows <= kStoreSize)
                 rows_ = rows;
         }
         else if (key == QLatin1String("SelRow")) readInt(v, selRow_);

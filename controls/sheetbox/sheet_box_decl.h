@@ -5,6 +5,7 @@
 // build below.
 
 #include "controls/sheetbox/sheet_box_types.h"
+#include "platform/ui/controls.h"
 
 #include <QImage>
 #include <QWidget>
@@ -35,7 +36,6 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QScrollBar;
 
 namespace platform {
 class ValueBox4;
@@ -109,11 +109,6 @@ public:
     void setCellColor(const common::Cell& col, std::int32_t v);
     bool CellValidation(const common::Cell& col);
     void setCellValidation(const common::Cell& col, bool v);
-    // A column of whole numbers (a count, the number of a span or a load
-    // case): a typed fraction is refused with the reason. Set by the host
-    // with the other column settings; not among the dispatched members.
-    bool CellWholeNumber(const common::Cell& col);
-    void setCellWholeNumber(const common::Cell& col, bool v);
     common::Cell CellmaxValue(const common::Cell& col);
     void setCellmaxValue(const common::Cell& col, const common::Cell& v);
     common::Cell CellminValue(const common::Cell& col);
@@ -204,8 +199,8 @@ public:
     TwipsRect headStripGeometry() const { return pic3Geo_; }
     TwipsRect hScrollGeometry() const { return hGeo_; }
     TwipsRect vScrollGeometry() const { return vGeo_; }
-    QScrollBar* hScroll() const { return hScroll_; }
-    QScrollBar* vScroll() const { return vScroll_; }
+    platform::ScrollBar* hScroll() const { return hScroll_; }
+    platform::ScrollBar* vScroll() const { return vScroll_; }
     int textTabIndex(int k) const { return textTab_[k]; }
     int listTabIndex(int k) const { return listTab_[k]; }
     int textBoxTabIndex(int k) const { return text1Tab_[k]; }
@@ -239,6 +234,7 @@ private:
     void insertRow(const common::Cell& row);
     void dropRow(const common::Cell& row);
     bool refuseRowCount(int rows);
+    bool refuseRowBeyondStore();
     void editorsToRow1();
     void showEditors();
     void outlineRow(int r, bool frame = false);
@@ -257,8 +253,6 @@ private:
     bool takeNumericEntry(int k);
     void editorKey(int index, int keyCode, bool textBox);
     void enterKey(int index, bool textBox);
-    void reenterEditor(int index, bool textBox);
-    void endEntryInPlace(int index, bool textBox);
     void cutRowsTo(int rows);
     void sendKey(bool forward);
     void loadNumeric(int k, int row);
@@ -280,7 +274,7 @@ private:
     // Column index of the editor that has the focus (-1: none) and its kind
     // (1 numeric, 2 list, 3 text).
     int focusedEditor(int* kind = nullptr) const;
-    void setScrollValue(QScrollBar* bar, double v);
+    void setScrollValue(platform::ScrollBar* bar, double v);
     void placeWidget(QWidget* w, const TwipsRect& r);
     void setCanvasSize(double w, double h);
     QString cellText(int r, int c) const;
@@ -297,8 +291,8 @@ private:
     std::array<QPushButton*, kColumns> headLabel_{};
     QPushButton* tableLabel_ = nullptr;
     std::vector<QPushButton*> rowLabels_; // index r for row r; 0 unused
-    QScrollBar* vScroll_ = nullptr;
-    QScrollBar* hScroll_ = nullptr;
+    platform::ScrollBar* vScroll_ = nullptr;
+    platform::ScrollBar* hScroll_ = nullptr;
 
     std::array<TwipsRect, kColumns> textGeo_{};
     std::array<TwipsRect, kColumns> listGeo_{};
@@ -326,7 +320,6 @@ private:
     std::array<float, kColumns> columnWidths_{};
     std::array<std::int32_t, kColumns> columnColors_{};
     std::array<QString, kColumns> columnFormats_{};
-    std::array<bool, kColumns> columnWhole_{};
     int currentRow_ = 1;
     int selRow_ = 0;
     float tableWidth_ = 0;
@@ -361,11 +354,6 @@ private:
     std::array<int, kColumns> textEditRow_{};
     std::array<int, kColumns> listEditRow_{};
     std::array<int, kColumns> text1EditRow_{};
-    // Enter took the entry and left the focus in the editor: the next click
-    // or character starts a new entry.
-    std::array<bool, kColumns> entryTaken_{};
-    // The Enter being handled took an entry typed into numeric editor k.
-    std::array<bool, kColumns> enterTyped_{};
     // A refusal of numeric editor k is being shown.
     std::array<bool, kColumns> takingEntry_{};
     // The last leave of a numeric editor was to another window or a popup.

@@ -17,7 +17,7 @@
 namespace sheetbox {
 
 inline constexpr int kColumns3 = 10;      // columns of the builds before the fourth
-inline constexpr int kMaxRows = 100;       // most rows a table may have
+inline constexpr int kMaxRows = 100;       // most rows a Rows write may set
 inline constexpr int kStoreSize = 500;     // rows and columns the cell store addresses
 inline constexpr int kRowPitch = 270;      // twips from one row to the next
 inline constexpr int kRowButtonBand = 600; // the band left of column 1
@@ -43,7 +43,6 @@ inline constexpr std::uint32_t kViewportColor = 0x8000000C; // application works
 
 // Key codes the editors react to.
 inline constexpr int kKeyEnter = 13;
-inline constexpr int kKeyEscape = 27;
 inline constexpr int kKeyLeft = 37;
 inline constexpr int kKeyUp = 38;
 inline constexpr int kKeyRight = 39;

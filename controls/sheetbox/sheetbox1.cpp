@@ -463,9 +463,11 @@ void SheetBox1::setRowcount(int v) { rowcount_ = v; notify(QStringLiteral("Rowco
 
 // ---------------------------------------------------------------- rows
 
+// A count beyond what the 16-bit layout holds is refused; one below 0 builds
+// no rows.
 bool SheetBox1::refuseRowCount(int rows)
 {
-    if (rows >= 0 && rows <= kRowLimit)
+    if (rows <= kRowLimit)
         return false;
     platform::MsgBox(kBadRowCount, platform::vbOKOnly | platform::vbExclamation, kWarningTitle);
     return true;
@@ -501,13 +503,18 @@ Cell SheetBox1::RemoveRow(const Cell& row)
     return {};
 }
 
-void SheetBox1::leaveRowsBeforeRemoval()
+void SheetBox1::parkFocusBeforeRemoval()
 {
-    // The editor that has the focus loses it before its row goes, so that
-    // it is left the ordinary way (colour back, OnEndEditing).
+    // Rows go without an event: the element that has the focus loses it
+    // without its leave (no OnEndEditing), and the focus rests on the control
+    // itself, so that no other element takes it on the way either.
     QWidget* f = QApplication::focusWidget();
-    if (f && picture2_->isAncestorOf(f))
-        setFocus(Qt::OtherFocusReason);
+    if (!f || !picture2_->isAncestorOf(f))
+        return;
+    removingRows_ = true;
+    setFocus(Qt::OtherFocusReason);
+    removingRows_ = false;
+    focusShown_ = nullptr;
 }
 
 void SheetBox1::createRow(int r)
@@ -626,7 +633,7 @@ void SheetBox1::buildRows()
 {
     layoutColumns();
     if (rowLabel_.size() > 1)
-        leaveRowsBeforeRemoval();
+        parkFocusBeforeRemoval();
     // Every row that exists goes; none keeps its values.
     while (rowLabel_.size() > 1)
         removeLastRow();
@@ -636,6 +643,11 @@ void SheetBox1::buildRows()
 
 void SheetBox1::appendRow()
 {
+    // From a count below 0 no row has a number to take.
+    if (rows_ + 1 < 1) {
+        platform::MsgBox(kBadRowCount, platform::vbOKOnly | platform::vbExclamation, kWarningTitle);
+        return;
+    }
     if (refuseRowCount(rows_ + 1))
         return;
     rows_ += 1;
@@ -675,7 +687,7 @@ void SheetBox1::dropRow(const Cell& row)
         return false;
     };
     if (inLastRow())
-        leaveRowsBeforeRemoval();
+        parkFocusBeforeRemoval();
     removeLastRow();
     rows_ -= 1;
     notify(QStringLiteral("Rows"));
@@ -716,11 +728,15 @@ void SheetBox1::setValue(const Cell& row, const Cell& col, const Cell& value)
                 return;
             colText(*c, *r)->setValue(*d);
         } else {
-            const auto i = int16Of(value_);
+            // The list position is the value less 1, then made whole.
+            const auto d = numberOf(value_);
             QComboBox* list = combo1(*r);
-            if (!i || *i - 1 < -1 || *i - 1 >= list->count())
+            if (!d)
                 return;
-            list->setCurrentIndex(*i - 1);
+            const double index = platform::roundHalfEven(*d - 1);
+            if (index < -1 || index >= list->count())
+                return;
+            list->setCurrentIndex(int(index));
         }
     }
     notify(QStringLiteral("Value"));
@@ -880,18 +896,6 @@ void SheetBox1::setColWidth(const Cell& col, float v)
         }
     }
     notify(QStringLiteral("ColWidth"));
-}
-
-bool SheetBox1::CellWholeNumber(const Cell& col)
-{
-    const auto c = columnOf(col);
-    return c && wholeColumn(*c);
-}
-
-void SheetBox1::setCellWholeNumber(const Cell& col, bool v)
-{
-    if (const auto c = columnOf(col); c && *c <= 4)
-        wholeColumns_[std::size_t(*c - 1)] = v;
 }
 
 QString SheetBox1::CellPrec(const Cell& col)
@@ -1071,17 +1075,15 @@ void SheetBox1::revealElement(const Placed& p, bool leftRule, float topValueOffs
 {
     const float t = p.top, l = p.left, w = p.width, h = p.height;
     const auto vh = float(pic1_.height), vw = float(pic1_.width);
-    // The top and left rules look at the offsets the sheet had when the
-    // focus came, so that a part wider than the viewport is shown up to its
-    // right edge rather than sent back to its left one.
-    const auto shownTop = std::abs(float(pic2_.top)), shownLeft = std::abs(float(pic2_.left));
+    // The top and left rules read the offsets as the bottom and right rules
+    // have just left them.
     if (t + h - bottomMargin > vh)
         setScroll(vScroll_, t + h - bottomMargin - vh);
-    if (shownTop > t + 5)
+    if (std::abs(float(pic2_.top)) > t + 5)
         setScroll(vScroll_, t + topValueOffset);
     if (l + w - 15 > vw)
         setScroll(hScroll_, l + w - 15 - vw);
-    if (leftRule && shownLeft > l)
+    if (leftRule && std::abs(float(pic2_.left)) > l)
         setScroll(hScroll_, l);
 }
 
@@ -1218,7 +1220,7 @@ bool SheetBox1::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     const int r = rowOf(watched);
-    if (r < 1 || r > rows_)
+    if (r < 1 || r > rows_ || (removingRows_ && (type == QEvent::FocusIn || type == QEvent::FocusOut)))
         return QWidget::eventFilter(watched, event);
     if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
         // Switching windows or opening a list's popup does not leave a part,
@@ -1249,12 +1251,12 @@ bool SheetBox1::eventFilter(QObject* watched, QEvent* event)
             int code = platform::keyCodeOf(ke);
             const int original = code;
             Combo1_KeyDown(r, code, platform::shiftStateOf(ke->modifiers()));
-            // A closed list would step its shape on these keys; they move
-            // the focus instead. The open list takes its keys in its popup.
-            if (original == kKeyEnter || original == kKeyUp || original == kKeyDown || original == kKeyLeft
-                || original == kKeyRight)
-                return true;
             if (combo1Locked(r) && ke->key() != Qt::Key_Tab && ke->key() != Qt::Key_Backtab)
+                return true;
+            // Up and Down step the shape as a list does, and the focus moves
+            // on after; Enter, Left and Right only move it. The open list
+            // takes its keys in its popup.
+            if (original == kKeyEnter || original == kKeyLeft || original == kKeyRight)
                 return true;
         } else if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::Wheel)
                    && combo1Locked(r)) {
@@ -1282,13 +1284,13 @@ bool SheetBox1::eventFilter(QObject* watched, QEvent* event)
                        || static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter)) {
             // Enter takes the entry as the cell shows it; a refusal of the
             // box's own is the box's to tell.
-            if (box->refusal().isEmpty() || typedFraction(box, wholeColumn(c)))
-                takeCellEntry(box, wholeColumn(c));
+            if (box->refusal().isEmpty())
+                takeCellEntry(box);
         } else if (type == QEvent::FocusOut) {
             // The typed entry is the editor's value before the host hears of
             // the leave; a refused one is told by the box's own leave, once.
-            if (box->refusal().isEmpty() || typedFraction(box, wholeColumn(c)))
-                takeCellEntry(box, wholeColumn(c));
+            if (box->refusal().isEmpty())
+                takeCellEntry(box);
             ColText_LostFocus(c, r);
         }
         return QWidget::eventFilter(watched, event);
@@ -1382,9 +1384,10 @@ void SheetBox1::ReadProperties(const PropertyBag& bag)
         else if (key == QLatin1String("BackStyle")) short16(v, backStyle_);
         else if (key == QLatin1String("BorderStyle")) short16(v, borderStyle_);
         else if (key == QLatin1String("Rows")) {
-            // A count the layout cannot hold loads as an empty table.
+            // A count the layout cannot hold loads as an empty table; one
+            // below 0 is kept and builds no rows.
             const auto i = int16Of(v);
-            rows_ = i && *i >= 0 && *i <= kRowLimit ? *i : 0;
+            rows_ = i && *i <= kRowLimit ? *i : 0;
         }
         else if (key == QLatin1String("SelRow")) short16(v, selRow_);
         else if (key == QLatin1String("Value")) value_ = v;

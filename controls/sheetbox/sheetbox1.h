@@ -91,11 +91,6 @@ public:
     void setCellmaxLength(const common::Cell& col, int v);
     bool CellCanGetFocus(const common::Cell& col);
     void setCellCanGetFocus(const common::Cell& col, bool v);
-    // A column of whole numbers: a typed fraction is refused with the
-    // reason. "Anzahl Reihen" (column 2) counts rows from the start; not
-    // among the dispatched members.
-    bool CellWholeNumber(const common::Cell& col);
-    void setCellWholeNumber(const common::Cell& col, bool v);
     common::Cell ListItems() const { return listItems_; }
     void setListItems(const common::Cell& v);
 
@@ -181,7 +176,7 @@ private:
     void removeLastRow();
     void placeRow(int r);
     void place(Placed& p);
-    void leaveRowsBeforeRemoval();
+    void parkFocusBeforeRemoval();
     void setScroll(platform::ScrollBar* bar, float v);
     void revealElement(const Placed& p, bool listRules, float topValueOffset, float bottomMargin);
     void setEditorColor(int col, int index, std::uint32_t color);
@@ -203,6 +198,7 @@ private:
     platform::ScrollBar* vScroll_ = nullptr;
     TwipsRect pic1_, pic2_, pic3_, pic4_, hGeo_, vGeo_;
     double outerWidth_ = 0, outerHeight_ = 0;
+    bool removingRows_ = false; // the focus leaves rows that are going
     QPointer<QWidget> focusShown_; // the part whose entry ran and whose leave has not
 
     // Stored values
@@ -227,8 +223,6 @@ private:
     int cellmaxLength_ = 0;
     bool cellCanGetFocus_ = true;
     common::Cell listItems_;
-    std::array<bool, 4> wholeColumns_{false, true, false, false};
-    bool wholeColumn(int c) const { return c >= 1 && c <= 4 && wholeColumns_[std::size_t(c - 1)]; }
 };
 
 } // namespace sheetbox

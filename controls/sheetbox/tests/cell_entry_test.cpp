@@ -7,7 +7,6 @@
 #include "platform/testing/modal_messages.h"
 #include "platform/testing/ui_input.h"
 
-#include <QMouseEvent>
 #include <QTimer>
 
 #include <map>
@@ -26,16 +25,6 @@ void settle()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
-}
-
-void clickInto(QWidget* w)
-{
-    const QPointF p(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-    settle();
 }
 
 template <class Box>
@@ -67,7 +56,7 @@ TYPED_TEST_SUITE(CellEntry, Builds);
 
 // "1e5" (100000) lies outside the limits and "abc" is no number: either is
 // told in one message, whichever key ends the entry, and the editor shows the
-// cell's 1,500 again; Escape drops an entry without a word.
+// cell's 1,500 again.
 TYPED_TEST(CellEntry, RefusedOrDroppedEntryLeavesTheCellAsItWas)
 {
     struct Case {
@@ -82,8 +71,6 @@ TYPED_TEST(CellEntry, RefusedOrDroppedEntryLeavesTheCellAsItWas)
         {"1e5", Qt::Key_Return, "\r", range, 1.5},
         {"1e5", Qt::Key_Tab, "\t", range, 1.5},
         {"1e5", Qt::Key_Down, "", range, 1.5},
-        {"1e5", Qt::Key_Escape, "\x1b", nullptr, 1.5},
-        {"-3", Qt::Key_Escape, "\x1b", nullptr, 1.5},
         {"-3", Qt::Key_Return, "\r", nullptr, -3},
         {"4,25", Qt::Key_Down, "", nullptr, 4.25},
         // an emptied cell: the editor shows the kept value, not a blank
@@ -123,10 +110,31 @@ TYPED_TEST(CellEntry, RefusedOrDroppedEntryLeavesTheCellAsItWas)
     }
 }
 
-// A table of one column (the spans of a beam): Enter keeps the focus in the
-// editor but ends the entry; clicking the cell again and typing 3 replaces
-// 3,200 (never 33,200).
-TYPED_TEST(CellEntry, EnterInAOneColumnTableEndsTheEntry)
+// Escape is the editor's own key: the table drops nothing with it, and the
+// entry goes into the cell when the editor is left.
+TYPED_TEST(CellEntry, EscapeLeavesTheEntryToTheEditor)
+{
+    Host<TypeParam> h;
+    this->loadTable(h);
+    QLineEdit* f = this->field(h, 1);
+    ASSERT_EQ(QApplication::focusWidget(), f);
+    f->selectAll();
+    platform::test::typeText(f, QStringLiteral("-3"));
+    h.log.clear();
+    platform::test::pressKey(f, Qt::Key_Escape, QStringLiteral("\x1b"));
+    settle();
+    EXPECT_EQ(f->text(), QStringLiteral("-3"));
+    EXPECT_DOUBLE_EQ(h.box->cell(1, 1).num(), 1.5);
+    EXPECT_EQ(h.count(QStringLiteral("OnEndEditing")), 0);
+    h.window->setFocus(Qt::OtherFocusReason);
+    settle();
+    EXPECT_DOUBLE_EQ(h.box->cell(1, 1).num(), -3.0);
+}
+
+// A table of one column (the spans of a beam): Enter in the last column goes
+// to the first, where the focus already stands, so the entry stays open in
+// the editor and goes into the cell when the editor is left.
+TYPED_TEST(CellEntry, EnterInAOneColumnTableLeavesTheEntryOpen)
 {
     Host<TypeParam> h;
     h.numericTable(1, 2, {3.2, 4});
@@ -140,20 +148,13 @@ TYPED_TEST(CellEntry, EnterInAOneColumnTableEndsTheEntry)
     platform::test::typeText(f, QStringLiteral("5,2"));
     platform::test::pressEnter(f);
     settle();
+    EXPECT_EQ(QApplication::focusWidget(), f);
+    EXPECT_DOUBLE_EQ(h.box->cell(1, 1).num(), 3.2);
+    EXPECT_EQ(h.count(QStringLiteral("OnEndEditing")), 0);
+    h.window->setFocus(Qt::OtherFocusReason);
+    settle();
     EXPECT_DOUBLE_EQ(h.box->cell(1, 1).num(), 5.2);
     EXPECT_EQ(h.count(QStringLiteral("OnEndEditing")), 1);
-    EXPECT_EQ(f->text(), QStringLiteral("5,200"));
-    EXPECT_EQ(f->selectedText(), QStringLiteral("5,200"));
-    clickInto(f);
-    platform::test::typeText(f, QStringLiteral("3"));
-    EXPECT_EQ(f->text(), QStringLiteral("3"));
-    platform::test::pressEnter(f);
-    settle();
-    EXPECT_DOUBLE_EQ(h.box->cell(1, 1).num(), 3.0);
-    // Once the entry has begun, a click places the cursor as usual.
-    platform::test::typeText(f, QStringLiteral("7"));
-    clickInto(f);
-    EXPECT_TRUE(f->selectedText().isEmpty());
 }
 
 } // namespace
@@ -161,9 +162,9 @@ TYPED_TEST(CellEntry, EnterInAOneColumnTableEndsTheEntry)
 namespace {
 
 // A cell holds the value it shows: a typed entry becomes the value of its
-// formatted text, in a column of whole numbers a fraction is refused with
-// the reason, and a value the program wrote stays exact when the editor
-// only passes over it.
+// formatted text, so a fraction typed into a column without decimals is the
+// whole number the cell shows (the table adds no check of its own), and a
+// value the program wrote stays exact when the editor only passes over it.
 template <class Box>
 class CellShowsItsValue : public CellEntry<Box> {};
 TYPED_TEST_SUITE(CellShowsItsValue, Builds);
@@ -172,46 +173,32 @@ TYPED_TEST(CellShowsItsValue, ATypedEntryIsTheValueItShows)
 {
     struct Case {
         const char* pattern;
-        bool whole;
         const char* typed;
         int key;
-        const char* message; // nullptr: taken
         double stored;
     };
-    const char* fraction = "„2,5“ ist keine ganze Zahl. Der bisherige Wert bleibt.";
     const Case cases[] = {
-        {"0", false, "2,5", Qt::Key_Return, nullptr, 3},
-        {"0", false, "1,4", Qt::Key_Tab, nullptr, 1},
-        {"0.00", false, "12,345", Qt::Key_Return, nullptr, 12.35},
-        {"0.000", false, "4,0004", Qt::Key_Down, nullptr, 4},
-        {"0.0", false, "-0,04", Qt::Key_Tab, nullptr, 0},
-        {"0", true, "2,5", Qt::Key_Return, fraction, 1.5},
-        {"0", true, "2,5", Qt::Key_Tab, fraction, 1.5},
-        {"0", true, "2,5", Qt::Key_Down, fraction, 1.5},
-        {"0", true, "2.50", Qt::Key_Return, "„2.50“ ist keine ganze Zahl. Der bisherige Wert bleibt.", 1.5},
-        {"0", true, "7", Qt::Key_Return, nullptr, 7},
-        {"0", true, "1e1", Qt::Key_Return, nullptr, 10},
+        {"0", "2,5", Qt::Key_Return, 3},
+        {"0", "2,5", Qt::Key_Down, 3},
+        {"0", "1,4", Qt::Key_Tab, 1},
+        {"0", "2.50", Qt::Key_Return, 3},
+        {"0.00", "12,345", Qt::Key_Return, 12.35},
+        {"0.000", "4,0004", Qt::Key_Down, 4},
+        {"0.0", "-0,04", Qt::Key_Tab, 0},
     };
     const std::map<int, QString> texts{{Qt::Key_Return, QStringLiteral("\r")}, {Qt::Key_Tab, QStringLiteral("\t")}};
     for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << k.pattern << (k.whole ? " whole " : " ") << k.typed << " key " << k.key);
+        SCOPED_TRACE(testing::Message() << k.pattern << " " << k.typed << " key " << k.key);
         Host<TypeParam> h;
         this->loadTable(h);
         h.box->setCellPrec(1, QString::fromLatin1(k.pattern));
-        h.box->setCellWholeNumber(1, k.whole);
-        EXPECT_EQ(h.box->CellWholeNumber(1), k.whole);
         QLineEdit* f = this->field(h, 1);
         f->selectAll();
         platform::test::typeText(f, QString::fromLatin1(k.typed));
-        {
-            platform::test::ModalMessages messages;
-            if (k.message)
-                messages.expectExactly(QString::fromUtf8(k.message), QStringLiteral("Eingabe"));
-            platform::test::pressKey(f, k.key, texts.count(k.key) ? texts.at(k.key) : QString());
-            settle();
-            h.window->setFocus(Qt::OtherFocusReason);
-            settle();
-        }
+        platform::test::pressKey(f, k.key, texts.count(k.key) ? texts.at(k.key) : QString());
+        settle();
+        h.window->setFocus(Qt::OtherFocusReason);
+        settle();
         EXPECT_DOUBLE_EQ(h.box->Value(1, 1).num(), k.stored);
     }
 }
@@ -222,7 +209,6 @@ TYPED_TEST(CellShowsItsValue, AWrittenValueStaysExact)
     this->loadTable(h);
     h.box->setValue(1, 1, 2.5);
     h.box->setCellPrec(1, QStringLiteral("0"));
-    h.box->setCellWholeNumber(1, true);
     h.focusText(1);
     platform::test::pressKey(this->field(h, 1), Qt::Key_Tab, QStringLiteral("\t"));
     settle();

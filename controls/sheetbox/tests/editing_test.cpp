@@ -1,5 +1,7 @@
 #include "controls/sheetbox/tests/test_host.h"
 
+#include "platform/testing/ui_input.h"
+
 #include <QScrollBar>
 
 #include <stdexcept>
@@ -136,6 +138,16 @@ TYPED_TEST(SheetBoxEditing, AFailingHostHandlerDoesNotStopTheTable)
     EXPECT_EQ(this->box().SelRow(), 2);
 }
 
+TYPED_TEST(SheetBoxEditing, AModifierKeyAloneStartsEditing)
+{
+    this->enter(1, 2);
+    for (int key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt}) {
+        this->host.log.clear();
+        platform::test::pressKey(this->box().textEditor(1)->field(), key);
+        EXPECT_EQ(this->host.log, QStringList({"OnStartEditing"})) << key;
+    }
+}
+
 TYPED_TEST(SheetBoxEditing, TheBoxEventsReachTheHandlers)
 {
     this->enter(1, 2);
@@ -224,8 +236,9 @@ const ListKeyCase kListKeys[] = {
     {3, kKeyEnter, 1, 0, 1, 0},
     {2, kKeyLeft, 1, 0, 1, 0},
     {2, kKeyRight, 3, 0, 3, 0},
-    // Right in the last list goes on to the first cell of the next row.
-    {3, kKeyRight, 1, 0, 1, 0},
+    // Right in the last list selects the next row: the focus on its row
+    // button (sheetbox2 goes back to the first cell of the row).
+    {3, kKeyRight, 0, 3, 1, 0},
 };
 
 TYPED_TEST(SheetBoxEditing, ListEditorKeys)
@@ -346,9 +359,20 @@ TYPED_TEST(SheetBoxEditing, ResizeRefusesNegativeSizes)
     b.resizeTwips(3000, 2000);
     EXPECT_EQ(b.viewportGeometry().width, 2865);
     EXPECT_EQ(b.viewportGeometry().height, 1565);
+    // Narrower than the bar: the boxes keep their widths, the bars still go
+    // to their places, the vertical one partly left of the control.
     b.resizeTwips(100, 2000);
     EXPECT_EQ(b.viewportGeometry().width, 2865);
     EXPECT_EQ(b.viewportGeometry().height, 1565);
+    EXPECT_EQ(b.vScrollGeometry().left, -35);
+    EXPECT_EQ(b.vScrollGeometry().height, 1565);
+    EXPECT_EQ(b.hScrollGeometry().top, 1865);
+    EXPECT_EQ(b.hScrollGeometry().width, 2865);
+    // Lower than the bar: the horizontal one partly above the control.
+    b.resizeTwips(3000, 100);
+    EXPECT_EQ(b.viewportGeometry().height, 1565);
+    EXPECT_EQ(b.hScrollGeometry().top, -35);
+    EXPECT_EQ(b.vScrollGeometry().left, 2865);
 }
 
 } // namespace

@@ -140,25 +140,25 @@ TYPED_TEST(SheetBoxInterface, RowAndColumnLimits)
 
     b.setRows(100);
     EXPECT_EQ(b.Rows(), 100);
-    {
-        // More than 100 rows would overflow the row positions: refused.
-        ScriptedMessages msgs;
-        msgs.expectExactly(QStringLiteral("Unzulässige Anzahl von Zeilen !"), QStringLiteral("Achtung"));
-        b.AddInRow(Cell(2));
-    }
-    EXPECT_EQ(b.Rows(), 100);
+    // Only a Rows write is bound to 100: inserting adds a 101st row, and in
+    // sheetbox2 appending does too.
+    b.setValue(100, 1, 5.5);
+    b.AddInRow(Cell(2));
+    EXPECT_EQ(b.Rows(), 101);
+    EXPECT_EQ(b.Rowcount(), 101);
+    EXPECT_EQ(b.cell(101, 1).num(), 5.5);
+    ASSERT_NE(b.rowLabel(101), nullptr);
+    EXPECT_EQ(b.rowLabelGeometry(101).top, 270 * 100 - 5);
+    EXPECT_EQ(b.canvasGeometry().height, 270 * 101 - 5);
     if constexpr (!TypeParam::kAutoRows) {
-        ScriptedMessages msgs;
-        msgs.expectExactly(QStringLiteral("Unzulässige Anzahl von Zeilen !"), QStringLiteral("Achtung"));
         b.AddRow();
-        EXPECT_EQ(b.Rows(), 100);
+        EXPECT_EQ(b.Rows(), 102);
     }
-    {
-        ScriptedMessages msgs;
-        msgs.expect(QStringLiteral("Unzulässige Anzahl von Zeilen !"));
-        b.setRows(-1);
-    }
-    EXPECT_EQ(b.Rows(), 100);
+    // A count below 0 is taken and builds no rows.
+    b.setRows(-1);
+    EXPECT_EQ(b.Rows(), -1);
+    EXPECT_EQ(b.Rowcount(), -1);
+    EXPECT_EQ(b.rowLabelCount(), 0);
 }
 
 TEST(SheetBoxLimits, MaxRowBoundsAppendingOnly)
@@ -184,12 +184,39 @@ TEST(SheetBoxLimits, MaxRowBoundsAppendingOnly)
     EXPECT_EQ(h.box->rowLabelCount(), 50);
     h.box->setRows(12);
     EXPECT_EQ(h.box->rowLabelCount(), 12);
+    // A maxRow above 100 lets appending go past it.
     h.box->setmaxRow(200);
     h.box->setRows(100);
+    h.box->AddRow();
+    EXPECT_EQ(h.box->Rows(), 101);
+    EXPECT_EQ(h.box->SelRow(), 101);
+}
+
+TEST(SheetBoxLimits, BeyondTheCanvasHeightTheCanvasStaysAsHighAsItWas)
+{
+    // 270 * 122 - 5 no longer fits the 16-bit height: the rows are there,
+    // the canvas keeps the height of 121 rows.
+    Host<SheetBox2> h;
+    h.box->setCols(1);
+    h.box->setRows(100);
+    for (int i = 0; i < 22; ++i)
+        h.box->AddRow();
+    EXPECT_EQ(h.box->Rows(), 122);
+    EXPECT_EQ(h.box->canvasGeometry().height, 270 * 121 - 5);
+    ASSERT_NE(h.box->rowLabel(122), nullptr);
+}
+
+TEST(SheetBoxLimits, ARowTheCellStoreCannotHoldIsRefused)
+{
+    Host<SheetBox2> h;
+    h.box->setCols(1);
+    h.box->setRows(100);
+    while (h.box->Rows() < 500)
+        h.box->AddInRow(Cell(1));
     ScriptedMessages msgs;
     msgs.expectExactly(QStringLiteral("Unzulässige Anzahl von Zeilen !"), QStringLiteral("Achtung"));
     h.box->AddRow();
-    EXPECT_EQ(h.box->Rows(), 100);
+    EXPECT_EQ(h.box->Rows(), 500);
 }
 
 TYPED_TEST(SheetBoxInterface, ValueStoreAndLastValue)

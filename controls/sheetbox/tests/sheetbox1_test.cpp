@@ -97,8 +97,10 @@ TEST_F(SheetBox1Test, SettingRowsAgainEmptiesEveryCell)
     host.log.clear();
     box().setRows(3);
     QApplication::processEvents();
-    // The cell that had the focus is left once; no other cell is entered on the way.
-    EXPECT_EQ(host.log, QStringList{QStringLiteral("OnEndEditing")});
+    // The rebuild raises no event: the cell that had the focus goes without
+    // its leave, and no other cell is entered on the way.
+    EXPECT_TRUE(host.log.isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), &box());
     EXPECT_DOUBLE_EQ(box().Value(2, 1).num(), 0.0);
     EXPECT_EQ(box().Value(2, 5).toInt(), 1);
     EXPECT_EQ(box().combo1(2)->count(), 5);
@@ -147,6 +149,23 @@ INSTANTIATE_TEST_SUITE_P(Rows, SheetBox1Remove,
                                            RemoveCase{"EmptyTable", 0, 1, {}, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A removal raises no event: a focused cell of the row that goes raises no
+// OnEndEditing, and no other cell takes the focus on the way; the rows left
+// take the focus as ever.
+TEST_F(SheetBox1Test, RemovingTheFocusedRowRaisesNoEvent)
+{
+    box().setRows(3);
+    focus(5, 3);
+    ASSERT_TRUE(hasFocus(5, 3));
+    host.log.clear();
+    box().RemoveRow(1);
+    EXPECT_TRUE(host.log.isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), &box());
+    focus(1, 1);
+    focus(2, 1);
+    EXPECT_EQ(host.count(QStringLiteral("OnEndEditing")), 1);
+}
+
 TEST_F(SheetBox1Test, RemovedRowLeavesTheNextInItsPlace)
 {
     box().setRows(3);
@@ -168,8 +187,8 @@ struct CountCase {
 
 class SheetBox1BadCount : public SheetBox1Test, public ::testing::WithParamInterface<CountCase> {};
 
-// The 16-bit layout holds 121 rows: other counts are refused before they are stored.
-TEST_P(SheetBox1BadCount, RowsOutsideTheLayoutAreRefused)
+// The 16-bit layout holds 121 rows: a count above is refused before it is stored.
+TEST_P(SheetBox1BadCount, RowsBeyondTheLayoutAreRefused)
 {
     box().setRows(5);
     box().setValue(2, 1, 4.0);
@@ -184,8 +203,26 @@ TEST_P(SheetBox1BadCount, RowsOutsideTheLayoutAreRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SheetBox1BadCount,
-                         ::testing::Values(CountCase{"OneAboveTheLimit", 122}, CountCase{"Negative", -1}),
+                         ::testing::Values(CountCase{"OneAboveTheLimit", 122}, CountCase{"FarAboveTheLimit", 30000}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A count below 0 is stored as given and is the same as 0 for the rows; no
+// row can be appended to it.
+TEST_F(SheetBox1Test, ANegativeCountIsTakenAndBuildsNoRows)
+{
+    box().setRows(3);
+    host.changed.clear();
+    box().setRows(-2);
+    EXPECT_EQ(host.changed, QStringList({"Rows", "Rowcount"}));
+    EXPECT_EQ(box().Rows(), -2);
+    EXPECT_EQ(box().Rowcount(), -2);
+    EXPECT_EQ(box().rowLabel(1), nullptr);
+    platform::test::ScriptedMessages messages;
+    messages.expectExactly(QStringLiteral("Unzulässige Anzahl von Zeilen !"), QStringLiteral("Achtung"));
+    box().AddRow();
+    EXPECT_EQ(box().Rows(), -2);
+    EXPECT_EQ(box().rowLabel(1), nullptr);
+}
 
 TEST_F(SheetBox1Test, TheLimitHoldsForRowsAndAddRow)
 {
@@ -342,13 +379,18 @@ INSTANTIATE_TEST_SUITE_P(
     Focus, SheetBox1Focus,
     ::testing::Values(FocusCase{"InView", 5, 1575, 0, {{1, 3, 0, 0}}},
                       FocusCase{"BelowTheViewport", 10, 1575, 0, {{1, 10, 130, 0}}},
+                      // The bottom rule scrolls to 130; the top rule then finds 130, not 2800.
+                      FocusCase{"BelowTheViewportScrolledPastIt", 20, 1575, 2800, {{1, 10, 130, 0}}},
                       FocusCase{"AboveTheViewEditor", 20, 1575, 1000, {{2, 2, 270, 0}}},
                       FocusCase{"AboveTheViewList", 20, 1575, 1000, {{5, 2, 270, 1495}}},
                       FocusCase{"AtTheRowTop", 20, 1575, 270, {{2, 2, 270, 0}}},
                       FocusCase{"ListRightThenEditorInView", 5, 1575, 0, {{5, 1, 0, 1495}, {4, 1, 0, 1495}, {1, 1, 0, 1495}}},
-                      FocusCase{"WideListThenLeftRule", 5, 10000, 0, {{5, 1, 0, 9920}, {4, 1, 0, 5265}}},
-                      // 6800 + 40000 - 15 - 6865 = 39920 lies beyond the 16-bit range and its bar.
-                      FocusCase{"BeyondSixteenBits", 5, 40000, 0, {{5, 1, 0, 32767}}}),
+                      // The right rule scrolls to 9920, past the list's left edge, which
+                      // the left rule then brings back to 6800.
+                      FocusCase{"WideListThenLeftRule", 5, 10000, 0, {{5, 1, 0, 6800}, {4, 1, 0, 5265}}},
+                      // 6800 + 40000 - 15 - 6865 = 39920 lies beyond the 16-bit range and
+                      // its bar, which goes to its end 32767; the left rule then to 6800.
+                      FocusCase{"BeyondSixteenBits", 5, 40000, 0, {{5, 1, 0, 6800}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SheetBox1Test, LeavingGivesTheColumnColourBackAndRaisesOnEndEditing)
@@ -398,6 +440,7 @@ struct KeyCase {
     int key;
     int toCol, toRow; // toCol -1: the host's next control
     int endEditing;
+    int shape = 2; // the shape of the row the key was pressed in, afterwards
 };
 
 class SheetBox1Keys : public SheetBox1Test, public ::testing::WithParamInterface<KeyCase> {};
@@ -418,8 +461,9 @@ TEST_P(SheetBox1Keys, MoveTheFocusAsTabOrShiftTab)
     else
         EXPECT_TRUE(hasFocus(c.toCol, c.toRow)) << QApplication::focusWidget();
     EXPECT_EQ(host.count(QStringLiteral("OnEndEditing")), c.endEditing);
-    // A closed shape list keeps its shape: the key moved the focus only.
-    EXPECT_EQ(box().Value(c.fromRow, 5).toInt(), 2);
+    // The shape list steps its shape on Up and Down, as a list does, before
+    // the focus moves on; any other key leaves it.
+    EXPECT_EQ(box().Value(c.fromRow, 5).toInt(), c.shape);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -431,8 +475,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Tab", 2, 2, Qt::Key_Tab, 3, 2, 1}, KeyCase{"Backtab", 2, 2, Qt::Key_Backtab, 1, 2, 1},
                       KeyCase{"TabFromTheRowButton", 0, 2, Qt::Key_Tab, 1, 2, 0},
                       KeyCase{"BackToTheRowButton", 1, 2, Qt::Key_Left, 0, 2, 1},
-                      KeyCase{"ListDownToTheNextRow", 5, 2, Qt::Key_Down, 0, 3, 1},
-                      KeyCase{"ListUp", 5, 2, Qt::Key_Up, 4, 2, 1},
+                      KeyCase{"ListDownToTheNextRow", 5, 2, Qt::Key_Down, 0, 3, 1, 3},
+                      KeyCase{"ListUp", 5, 2, Qt::Key_Up, 4, 2, 1, 1},
                       KeyCase{"ListRight", 5, 2, Qt::Key_Right, 0, 3, 1},
                       KeyCase{"LastCellToTheHost", 5, 3, Qt::Key_Return, -1, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -591,6 +635,9 @@ TEST_P(SheetBox1Shape, ValueOfTheShapeColumnIsTheOneBasedEntry)
 
 INSTANTIATE_TEST_SUITE_P(Cells, SheetBox1Shape,
                          ::testing::Values(ShapeCase{"Third", Cell(3), 2, 3}, ShapeCase{"None", Cell(0), -1, 0},
+                                           // 2.5 - 1 = 1.5 rounds to the even 2: the third entry
+                                           ShapeCase{"AHalfAboveTheSecond", Cell(2.5), 2, 3},
+                                           ShapeCase{"AHalfAboveTheFirst", Cell(1.5), 0, 1},
                                            ShapeCase{"BeyondTheList", Cell(6), 0, 1},
                                            ShapeCase{"BelowTheList", Cell(-1), 0, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -638,7 +685,8 @@ TEST_F(SheetBox1Test, NewInstanceWritesTheTwentyOneKeysInOrder)
 struct LoadCase {
     const char* name;
     Cell rows;
-    int built;
+    int count; // Rows after loading
+    int built; // rows that stand
 };
 
 class SheetBox1Load : public ::testing::TestWithParam<LoadCase> {};
@@ -650,20 +698,22 @@ TEST_P(SheetBox1Load, LoadingBuildsTheSavedRowsAndLeavesTheColumns)
     bag.write(QStringLiteral("Rows"), GetParam().rows, Cell::int16(0));
     bag.write(QStringLiteral("CellColor"), Cell((long long)0xFF), Cell((long long)0xFFFFFF));
     host.box->ReadProperties(bag);
-    EXPECT_EQ(host.box->Rows(), GetParam().built);
-    EXPECT_NE(host.box->rowLabel(GetParam().built), nullptr);
+    EXPECT_EQ(host.box->Rows(), GetParam().count);
+    if (GetParam().built > 0) {
+        EXPECT_NE(host.box->rowLabel(GetParam().built), nullptr);
+    }
     EXPECT_EQ(host.box->rowLabel(GetParam().built + 1), nullptr);
     EXPECT_EQ(host.box->colText(1, 0)->backcolor(), 0xFFFFFFu);
     PropertyBag saved;
     host.box->WriteProperties(saved);
     EXPECT_EQ(saved.read(QStringLiteral("CellColor"), Cell()).toInt(), 0xFF);
-    EXPECT_EQ(saved.read(QStringLiteral("Rows"), Cell()).toInt(), GetParam().built);
+    EXPECT_EQ(saved.read(QStringLiteral("Rows"), Cell()).toInt(), GetParam().count);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, SheetBox1Load,
-                         ::testing::Values(LoadCase{"FourRows", Cell::int16(4), 4},
-                                           LoadCase{"AboveTheLimit", Cell::int16(122), 0},
-                                           LoadCase{"Negative", Cell::int16(-3), 0}),
+                         ::testing::Values(LoadCase{"FourRows", Cell::int16(4), 4, 4},
+                                           LoadCase{"AboveTheLimit", Cell::int16(122), 0, 0},
+                                           LoadCase{"Negative", Cell::int16(-3), -3, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- interface
@@ -731,16 +781,15 @@ TEST_F(SheetBox1Test, AboutBoxSaysVersionOne)
 
 namespace {
 
-// "Anzahl Reihen" counts rows: a typed fraction is refused with the reason,
-// whichever key ends it, and the cell keeps its count; the length column
-// takes one. A cell holds the value its pattern shows.
-TEST_F(SheetBox1Test, TheRowCountTakesWholeNumbersOnly)
+// A cell holds the value its pattern shows: "Anzahl Reihen" shows no
+// decimals, so a typed fraction is the count it shows, whichever key ends
+// it; the table adds no check of its own. The length column keeps its
+// fraction.
+TEST_F(SheetBox1Test, TheRowCountIsTheCountItShows)
 {
     platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
     ASSERT_TRUE(platform::test::showActive(host.window.get()));
     box().setRows(2);
-    EXPECT_TRUE(box().CellWholeNumber(2));
-    EXPECT_FALSE(box().CellWholeNumber(1));
     struct Case {
         int col;
         const char* typed;
@@ -749,8 +798,9 @@ TEST_F(SheetBox1Test, TheRowCountTakesWholeNumbersOnly)
         double stored;
     };
     const Case cases[] = {
-        {2, "2,5", Qt::Key_Return, "„2,5“ ist keine ganze Zahl. Der bisherige Wert bleibt.", 3},
-        {2, "1,5", Qt::Key_Tab, "„1,5“ ist keine ganze Zahl. Der bisherige Wert bleibt.", 3},
+        // two characters at most: ",5" is one half, shown as 1
+        {2, ",5", Qt::Key_Return, nullptr, 1},
+        {2, ",6", Qt::Key_Tab, nullptr, 1},
         {2, "4", Qt::Key_Return, nullptr, 4},
         {1, "2,5", Qt::Key_Tab, nullptr, 2.5},
     };

@@ -140,19 +140,18 @@ TEST(SheetBox4Append, StopsAtTheRowLimitAndCutsRowsBeyondIt)
     EXPECT_TRUE(h.log.isEmpty());
 }
 
-TEST(SheetBox4Insert, IsRefusedBeyondAHundredRows)
+TEST(SheetBox4Insert, GoesBeyondAHundredRows)
 {
     Host<SheetBox4> h;
     auto& b = *h.box;
     columns(b, 1, 1);
     b.setRows(100);
     b.setValue(50, 1, 4.0);
-    ScriptedMessages msgs;
-    msgs.expectExactly(kRowsMessage, kTitle);
     b.AddInRow(50);
-    EXPECT_EQ(b.Rows(), 100);
-    EXPECT_EQ(b.cell(51, 1).num(), 0.0); // nothing moved
-    EXPECT_EQ(b.rowLabel(101), nullptr);
+    EXPECT_EQ(b.Rows(), 101);
+    EXPECT_EQ(b.cell(51, 1).num(), 4.0);
+    ASSERT_NE(b.rowLabel(101), nullptr);
+    EXPECT_EQ(b.canvasGeometry().height, 270 * 101 - 5);
 }
 
 TEST(SheetBox4Refresh, EmptiesTheTableAndKeepsTheValues)
@@ -169,6 +168,21 @@ TEST(SheetBox4Refresh, EmptiesTheTableAndKeepsTheValues)
     EXPECT_EQ(b.rowLabel(1), nullptr);
 }
 
+// Reading Rows brings Rowcount level with it and tells the container so.
+TEST(SheetBox4Rows, ReadingRowsTellsRowcount)
+{
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    b.setRows(3);
+    b.setRowcount(9);
+    h.changed.clear();
+    EXPECT_EQ(b.Rows(), 3);
+    EXPECT_EQ(h.changed, QStringList({"Rowcount"}));
+    h.changed.clear();
+    EXPECT_EQ(b.Rowcount(), 3);
+    EXPECT_TRUE(h.changed.isEmpty());
+}
+
 // ---- limits
 
 struct LimitCase {
@@ -181,7 +195,7 @@ struct LimitCase {
 
 class SheetBox4Limits : public ::testing::TestWithParam<LimitCase> {};
 
-TEST_P(SheetBox4Limits, CountsOutsideTheTableAreRefused)
+TEST_P(SheetBox4Limits, CountsAboveTheTableAreRefused)
 {
     const LimitCase& p = GetParam();
     Host<SheetBox4> h;
@@ -203,7 +217,7 @@ TEST_P(SheetBox4Limits, CountsOutsideTheTableAreRefused)
 
 INSTANTIATE_TEST_SUITE_P(Table, SheetBox4Limits,
                          ::testing::Values(LimitCase{"Rows101", true, 101, &kRowsMessage, 3},
-                                           LimitCase{"RowsBelow0", true, -1, &kRowsMessage, 3},
+                                           LimitCase{"RowsBelow0", true, -1, nullptr, -1},
                                            LimitCase{"Rows100", true, 100, nullptr, 100},
                                            LimitCase{"Cols12", false, 12, &kColsMessage, 4},
                                            LimitCase{"Cols11", false, 11, nullptr, 11},
@@ -230,6 +244,12 @@ TEST(SheetBox4Events, ATypedCharacterStartsEditingTwice)
         h.log.clear();
         platform::test::pressKey(e, Qt::Key_5, QStringLiteral("5"));
         EXPECT_EQ(h.count(QStringLiteral("OnStartEditing")), 2);
+        // Shift, Ctrl or Alt alone is a key-down like any other.
+        for (int key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt}) {
+            h.log.clear();
+            platform::test::pressKey(e, key);
+            EXPECT_EQ(h.count(QStringLiteral("OnStartEditing")), 1) << key;
+        }
     }
 }
 
@@ -376,6 +396,12 @@ TEST(SheetBox4Geometry, BoxesFitTheControlSize)
     EXPECT_EQ(b.vScrollGeometry().left, 5985);
     EXPECT_EQ(b.vScrollGeometry().top, 300);
     EXPECT_EQ(b.vScrollGeometry().height, 2925);
+    // Narrower than its bar: the boxes keep their sizes, the bar its place
+    // rule.
+    b.resizeTwips(200, 3480);
+    EXPECT_EQ(b.viewportGeometry().width, 5985);
+    EXPECT_EQ(b.vScrollGeometry().left, -55);
+    EXPECT_EQ(b.hScrollGeometry().width, 5985);
 }
 
 struct ClickCase {
@@ -457,10 +483,12 @@ TEST(SheetBox4Paint, TableWidthCanvasAndRowMark)
     columns(b, 2, 1);
     b.setRows(3);
     EXPECT_EQ(b.GridWidth(), 3670);
-    // 3670 - 57 would end before the second column's frame at 585 + 3150;
-    // the window has room, so the canvas reaches it (and one pixel more).
-    EXPECT_EQ(b.canvasGeometry().width, 585 + 3150 + 15);
-    EXPECT_EQ(b.hScroll()->maximum(), 0);
+    EXPECT_EQ(b.canvasGeometry().width, 3670 - 57);
+    EXPECT_EQ(b.headerStripWidth(), 3670 - 57);
+    // Narrower than its window: the horizontal range falls, 3613 - 5985.
+    ASSERT_EQ(b.viewportGeometry().width, 5985);
+    EXPECT_EQ(b.hScroll()->Min(), 0);
+    EXPECT_EQ(b.hScroll()->Max(), 3613 - 5985);
     EXPECT_EQ(b.canvasGeometry().height, 805);
 
     b.rowLabel(3)->setFocus(Qt::OtherFocusReason);
@@ -485,6 +513,20 @@ TEST(SheetBox4Paint, TableWidthCanvasAndRowMark)
 
     b.setValue(1, 1, 2.5);
     EXPECT_EQ(ops.back().text, QStringLiteral("2,500"));
+}
+
+// A numeric column whose format was never set paints with three decimals.
+TEST(SheetBox4Paint, ANumberWithoutAFormatShowsThreeDecimals)
+{
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    b.setCols(1);
+    b.setElement(1, 1);
+    b.setColWidth(1, 1575);
+    b.setRows(1);
+    b.setValue(1, 1, 2.5);
+    EXPECT_EQ(b.drawOps().back().text, QStringLiteral("2,500"));
 }
 
 TEST(SheetBox4Paint, TextAndListCellsShowTheirText)

@@ -30,7 +30,7 @@ const Column kColumns[11] = {{"Kragarm", 2, 1775, "", 0, false, 0, 0},
                              {"Q rechts [kN, kNm]", 1, 1745, "0.000", 12, true, -LoadValueLimit, LoadValueLimit},
                              {"Abstand x [m]", 1, 1780, "0.000", 12, true, 0, LoadPositionLimit},
                              {"Lastlänge [m]", 1, 1745, "0.000", 12, true, 0.1, LoadPositionLimit},
-                             {"Art der Einwirkung", 1, 1770, "0", 2, true, 1, 0 /* the store's */, true},
+                             {"Art der Einwirkung", 1, 1770, "0", 2, true, 1, 0 /* the store's */},
                              {"Faktor", 1, 1785, "0.000", 8, true, -LoadValueLimit, LoadValueLimit},
                              {"Bemerkung", 3, 2175, "", 12, false, 0, 0}};
 
@@ -93,7 +93,6 @@ void Form4::Form_Load()
             Tabelle1->setCellPrec(Cell(c), QString::fromLatin1(col.prec));
             Tabelle1->setCellmaxLength(Cell(c), col.length);
             Tabelle1->setCellValidation(Cell(c), col.check);
-            Tabelle1->setCellWholeNumber(Cell(c), col.whole);
             if (col.check) {
                 Tabelle1->setCellminValue(Cell(c), Cell(col.min));
                 Tabelle1->setCellmaxValue(Cell(c), Cell(c == 9 ? double(m_.maxActionType) : col.max));

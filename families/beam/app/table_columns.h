@@ -21,8 +21,6 @@ struct TableColumn {
     int length;
     bool check;
     double min, max;
-    // A count or the number of a span or a kind: a typed fraction is refused.
-    bool whole = false;
 };
 
 // Caption, width, cell kind, format and limits of column c.
@@ -40,7 +38,6 @@ void applyColumn(Table* t, int c, const TableColumn& col, double width)
         t->setCellValidation(Cell(c), col.check);
         t->setCellminValue(Cell(c), Cell(col.min));
         t->setCellmaxValue(Cell(c), Cell(col.max));
-        t->setCellWholeNumber(Cell(c), col.whole);
     } else if (col.element == 3) {
         t->setCellmaxLength(Cell(c), col.length);
         t->setCellValidation(Cell(c), false);
@@ -51,7 +48,7 @@ void applyColumn(Table* t, int c, const TableColumn& col, double width)
 // action types 1..maxActionType.
 inline std::array<TableColumn, 11> loadTableColumns(int maxActionType)
 {
-    return {{{"Feld Nr.", 1, 1775, "0", 2, true, 1, 10, true},
+    return {{{"Feld Nr.", 1, 1775, "0", 2, true, 1, 10},
              {"Lastart", 2, 2275, "", 0, false, 0, 0},
              {"G links [kN, kNm]", 1, 1775, "0.000", 12, true, -LoadValueLimit, LoadValueLimit},
              {"Q links [kN, kNm]", 1, 1780, "0.000", 12, true, -LoadValueLimit, LoadValueLimit},
@@ -59,7 +56,7 @@ inline std::array<TableColumn, 11> loadTableColumns(int maxActionType)
              {"Q rechts [kN, kNm]", 1, 1745, "0.000", 12, true, -LoadValueLimit, LoadValueLimit},
              {"Abstand x [m]", 1, 1780, "0.000", 12, true, 0, LoadPositionLimit},
              {"Lastlänge [m]", 1, 1745, "0.000", 12, true, 0.1, LoadPositionLimit},
-             {"Art der Einwirkung", 1, 1770, "0", 2, true, 1, double(maxActionType), true},
+             {"Art der Einwirkung", 1, 1770, "0", 2, true, 1, double(maxActionType)},
              {"Faktor", 1, 1785, "0.000", 8, true, -LoadValueLimit, LoadValueLimit},
              {"Bemerkung", 3, 2175, "", 12, false, 0, 0}}};
 }

@@ -131,8 +131,6 @@ void Form51::Form_Load()
         Tabelle1->setCellValidation(cc, true);
         Tabelle1->setCellmaxValue(cc, Cell(col.max));
         Tabelle1->setCellminValue(cc, Cell(col.min));
-        // The number of a load case.
-        Tabelle1->setCellWholeNumber(cc, c == 1);
         if (c == 1)
             Tabelle1->setCellColor(cc, 0x0000FFFF); // yellow, 0x00BBGGRR
     }

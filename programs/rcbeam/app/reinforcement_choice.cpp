@@ -57,8 +57,6 @@ struct Column {
     int maxLength;
     bool validation;
     double minValue, maxValue;
-    // A number of bars, links or legs: a typed fraction is refused.
-    bool whole = false;
 };
 
 sheetbox::SheetBox2* table(QWidget* parent, double l, double t, double w, double h)
@@ -85,7 +83,6 @@ void setUp(sheetbox::SheetBox2* t, const Column* cols, int count)
         t->setCellValidation(Cell(c), x.validation);
         t->setCellminValue(Cell(c), Cell(x.minValue));
         t->setCellmaxValue(Cell(c), Cell(x.maxValue));
-        t->setCellWholeNumber(Cell(c), x.whole);
         if (x.locked)
             t->setCellColor(Cell(c), std::int32_t(platform::QBColor(14)));
     }
@@ -278,12 +275,12 @@ Form11::Form11(Model& model, const DesignResults& results, QWidget* mainWindow)
         Label[std::size_t(i)] = nullptr;
 
     const Column bars[3] = {{"ds [mm]", 1100, "0", true, 3, false, 0, 300},
-                            {"Anzahl", 1500, "0", false, 3, true, 0, 100, true},
+                            {"Anzahl", 1500, "0", false, 3, true, 0, 100},
                             {"As [cm²]", 1500, "0.000", true, 7, false, 0, 10000}};
     const Column links[5] = {{"ds [mm]", 1100, "0", true, 3, false, 0, 300},
-                             {"n", 300, "0", false, 1, true, 0, 1, true},
+                             {"n", 300, "0", false, 1, true, 0, 1},
                              {"e [cm]", 1500, "0.0", false, 4, true, 5, 50},
-                             {"ns", 600, "0", false, 2, true, 1, 10, true},
+                             {"ns", 600, "0", false, 2, true, 1, 10},
                              {"as [cm²/m]", 1500, "0.000", true, 7, false, 0, 10000}};
 
     // Tab 1: the span.
@@ -683,7 +680,7 @@ Form21::Form21(Model& model, const DesignResults& results, QWidget* mainWindow)
     QWidget* pages[2] = {SSTab1->addPage(QStringLiteral("Biegebewehrung Felder")),
                          SSTab1->addPage(QStringLiteral("Biegebewehrung Stützen / Kragarme"))};
     const Column cols[4] = {{"ds [mm]", 900, "0", true, 3, false, 0, 300},
-                            {"n", 450, "0", false, 1, true, 0, 1, true},
+                            {"n", 450, "0", false, 1, true, 0, 1},
                             {"e [cm]", 1100, "0.0", false, 7, true, 5, 50},
                             {"As [cm²/m]", 1800, "0.00", true, 7, false, 0, 10000}};
     // Mesh kinds from top to bottom within a frame.

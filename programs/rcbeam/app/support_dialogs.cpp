@@ -65,8 +65,7 @@ void Form2::Form_Load()
         const char* prec;
         int maxLength;
         double lo, hi;
-        bool whole; // the kind of support, 1 or 2
-    } cols[2] = {{"Lagerung", 2000, "0", 1, 1, 2, true}, {"Auflagerbreite [cm]", 2200, "0.0", 8, 5, 100, false}};
+    } cols[2] = {{"Lagerung", 2000, "0", 1, 1, 2}, {"Auflagerbreite [cm]", 2200, "0.0", 8, 5, 100}};
     for (int c = 1; c <= 2; ++c) {
         const auto& x = cols[c - 1];
         Tabelle1->setElement(Cell(c), 1);
@@ -77,7 +76,6 @@ void Form2::Form_Load()
         Tabelle1->setCellValidation(Cell(c), true);
         Tabelle1->setCellminValue(Cell(c), Cell(x.lo));
         Tabelle1->setCellmaxValue(Cell(c), Cell(x.hi));
-        Tabelle1->setCellWholeNumber(Cell(c), x.whole);
     }
     const int supports = v_.spanCount + 1;
     Tabelle1->setRows(supports);

@@ -1,8 +1,10 @@
 // The table columns that count or number something (bars, links, legs, the
-// kind of a support, the span and the kind of action of a load) take whole
-// numbers only: "2,5" is refused with the reason and the cell keeps its
-// value, where it used to show 3 and count 2,5 bars. The span-load table is
-// set up by the beam family as steelbeam and timberbeam set theirs.
+// span and the kind of action of a load) show no decimals, so a fraction
+// typed there becomes the whole number the cell shows, and the program
+// counts what the cell shows: "2,5" shows 3 and is 3, never 2,5 or 2. The
+// columns one character long (n, the kind of a support) take no fraction at
+// all. The span-load table is set up by the beam family as steelbeam and
+// timberbeam set theirs.
 #include "programs/rcbeam/app/beam_dialog_stores.h"
 #include "programs/rcbeam/app/reinforcement_choice.h"
 #include "programs/rcbeam/app/support_dialogs.h"
@@ -149,27 +151,24 @@ CountCell cantileverLoads()
 struct CountColumn {
     const char* name;
     std::function<CountCell()> open;
+    const char* typed; // a fraction that fits the column's length
+    double shown;
 };
 
+// ",5" is one half, shown as 1 (halves away from zero).
 const CountColumn kCountColumns[] = {
-    {"Bewehrungswahl, Felder unten, Anzahl", [] { return beamChoice(0, 1, 2); }},
-    {"Bewehrungswahl, Felder oben, Anzahl", [] { return beamChoice(0, 2, 2); }},
-    {"Bewehrungswahl, Stützen oben, Anzahl", [] { return beamChoice(1, 3, 2); }},
-    {"Bewehrungswahl, Stützen unten, Anzahl", [] { return beamChoice(1, 4, 2); }},
+    {"Bewehrungswahl, Felder unten, Anzahl", [] { return beamChoice(0, 1, 2); }, "2,5", 3},
+    {"Bewehrungswahl, Felder oben, Anzahl", [] { return beamChoice(0, 2, 2); }, "2,5", 3},
+    {"Bewehrungswahl, Stützen oben, Anzahl", [] { return beamChoice(1, 3, 2); }, "2,5", 3},
+    {"Bewehrungswahl, Stützen unten, Anzahl", [] { return beamChoice(1, 4, 2); }, "2,5", 3},
     // The left side's table has the same columns; support 1 has no left side.
-    {"Bewehrungswahl, Querkraft rechts, n", [] { return beamChoice(2, 6, 2); }},
-    {"Bewehrungswahl, Querkraft rechts, ns", [] { return beamChoice(2, 6, 4); }},
-    {"Plattenbewehrung, Felder unten, n", [] { return plateChoice(0, 1); }},
-    {"Plattenbewehrung, Felder oben, n", [] { return plateChoice(0, 2); }},
-    {"Plattenbewehrung, Stützen oben, n", [] { return plateChoice(1, 3); }},
-    {"Plattenbewehrung, Stützen unten, n", [] { return plateChoice(1, 4); }},
-    {"Lagerdefinition, Lagerung", supportKinds},
-    {"Feldlasten, Feld Nr.", [] { return spanLoads(1); }},
-    {"Feldlasten, Art der Einwirkung", [] { return spanLoads(9); }},
-    {"Kragarmlasten, Art der Einwirkung", cantileverLoads},
+    {"Bewehrungswahl, Querkraft rechts, ns", [] { return beamChoice(2, 6, 4); }, ",5", 1},
+    {"Feldlasten, Feld Nr.", [] { return spanLoads(1); }, ",5", 1},
+    {"Feldlasten, Art der Einwirkung", [] { return spanLoads(9); }, ",5", 1},
+    {"Kragarmlasten, Art der Einwirkung", cantileverLoads, ",5", 1},
 };
 
-TEST(CountColumns, AFractionIsRefusedWithTheReason)
+TEST(CountColumns, AFractionIsTheWholeNumberTheCellShows)
 {
     platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
     for (const CountColumn& k : kCountColumns) {
@@ -178,17 +177,14 @@ TEST(CountColumns, AFractionIsRefusedWithTheReason)
         const CountCell cell = k.open();
         QLineEdit* field = cell.focus();
         ASSERT_TRUE(field->hasFocus());
-        const double before = cell.value();
         field->selectAll();
-        platform::test::typeText(field, QStringLiteral("2,5"));
-        {
-            platform::test::ModalMessages messages;
-            messages.expectExactly(QStringLiteral("„2,5“ ist keine ganze Zahl. Der bisherige Wert bleibt."),
-                                   QStringLiteral("Eingabe"));
-            platform::test::pressEnter(field);
-            rcbeam::test::settle();
-        }
-        EXPECT_DOUBLE_EQ(cell.value(), before);
+        platform::test::typeText(field, QString::fromUtf8(k.typed));
+        platform::test::pressEnter(field);
+        rcbeam::test::settle();
+        EXPECT_EQ(field->text(), QString::number(k.shown));
+        field->window()->setFocus(Qt::OtherFocusReason);
+        rcbeam::test::settle();
+        EXPECT_DOUBLE_EQ(cell.value(), k.shown);
     }
 }
 
