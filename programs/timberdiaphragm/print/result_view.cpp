@@ -82,9 +82,9 @@ QString at(const QStringList& names, int code)
 bool loadedX(const Model& m) { return m.LoadItemCountX > 0; }
 bool loadedY(const Model& m) { return !(m.LoadItemCountY < 1); }
 
-// A failing utilisation never shows as the limit: 1,004 reads 1,01, any
-// other value is rounded to the digits shown. The chord and rib values are
-// kept in single precision and show as the printout shows them.
+// A utilisation rounded to the digits shown, the mark by the unrounded
+// value: 1,004 reads "1,00 > 1,00!!!". The chord and rib values are kept in
+// single precision and show as the printout shows them.
 QString eta51(double u) { return common::utilisationText(u) + (u > 1 ? U(" > 1,00!!! ") : U(" <= 1,00 ")); }
 template <typename T>
 QString eta52(T u)

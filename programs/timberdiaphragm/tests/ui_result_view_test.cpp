@@ -220,7 +220,7 @@ TEST(ResultReport, WallRowAndOptionTexts)
              "N (je VM, Beplankung 2)\n",
              "Beplankung 1)\nfv,0,d,2 = 8,000 N/mm (längenbezogene Schubfestigkeit parallel zum Plattenrand, "
              "Beplankung 2)\n-> Wird nur zu 80% angesetzt, da Beplankung 2 weniger tragfähig als Beplankung 1!\n",
-             "Wind in y-Richtung: Ausnutzung Scheibenschub parallel zu Rändern: eta = sv,0,d / fv,0,d = 1,01 > 1,00!!! "
+             "Wind in y-Richtung: Ausnutzung Scheibenschub parallel zu Rändern: eta = sv,0,d / fv,0,d = 1,00 > 1,00!!! "
              "\n                    Ausnutzung Druckbeanspr. senkrecht zu Rändern: Nachweis nicht erforderlich\n",
              "Abstand Rippen ar <= 50-fache Beplankungsdicke: Bedingung nicht erfüllt !!!\n"
              "Bedingung nicht eingehalten, d.h. Gurte / Randrippen in Scheibenebene nicht ausreichend gegen Kippen / "

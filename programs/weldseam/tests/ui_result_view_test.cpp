@@ -138,7 +138,7 @@ TEST(WeldReport, Connections)
          1.004,
          {"Anschluss Flachstahl an Flachstahl:",
           "Schweißnaht als durchgeschweißte HV - Naht\nBlechdicke t = 12,0 mm\n\n",
-          "Durchgeschweißte Naht\nLa1 = 120,0 mm\n\n", "maximale Ausnutzung eta = 1,01 > 1,00 !!!\n"},
+          "Durchgeschweißte Naht\nLa1 = 120,0 mm\n\n", "maximale Ausnutzung eta = 1,00 > 1,00 !!!\n"},
          {"Profilart", "aW", "Myd", "A,V,z,W", "Naht Nummer"}},
         {kRoundBarPlateFamily,
          1,

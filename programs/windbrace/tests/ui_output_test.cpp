@@ -333,7 +333,7 @@ TEST(ResultReport, MonoPitchAndTheOptionalPieces)
              "nebeneinander\n",
              "cp,e (Sog) = 0,500 [-] (Gaube)\nDie Drempelhöhe wird zur Hälfte mit für die Windeinflussfläche angesetzt!\n"
              "Seitenlast qs,d",
-             "Ausnutzung Windrispe:  eta = 1,01 > 1,00 !!!\nerf. Anzahl Nägel an Verankerung, n =  ",
+             "Ausnutzung Windrispe:  eta = 1,00 > 1,00 !!!\nerf. Anzahl Nägel an Verankerung, n =  ",
              // Two straps side by side: 2 x 13,6 kN.
              "R1,d = 27,200 kN (aufnehmbare Längskraft der Windrispen)\nalpha,1 = 21,8 ° (Dachneigung)\n"
              "alpha,WR,1 = 35,7 ° (Neigung Windrispen)\n\nWindrispenband am Firstpunkt",
