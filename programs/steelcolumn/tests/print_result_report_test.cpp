@@ -388,7 +388,9 @@ TEST(ResultView, ViewsPastedByRestraint)
     }
 }
 
-TEST(ResultView, SaveAddsTheExtensionAsksBeforeReplacingAndProposesTheLastName)
+// The report goes under the name as chosen, without ".rtf"; no name is
+// proposed, neither at the first save nor at a later one.
+TEST(ResultView, SaveTakesTheNameAsChosenAndAsksBeforeReplacing)
 {
     Model m = bare();
     Form23 w(m, {}, {});
@@ -399,23 +401,22 @@ TEST(ResultView, SaveAddsTheExtensionAsksBeforeReplacingAndProposesTheLastName)
     dialogs.answerFile(base);
     EXPECT_TRUE(w.ComSave_Click());
     EXPECT_EQ(dialogs.pending(), 0);
-    EXPECT_TRUE(QFile::exists(base + QStringLiteral(".rtf")));
-    EXPECT_FALSE(QFile::exists(base));
-    // Again under the same name: the question; "Nein" goes back to the
-    // dialog, whose cancel writes nothing.
-    const qint64 size = QFile(base + QStringLiteral(".rtf")).size();
+    EXPECT_TRUE(QFile::exists(base));
+    EXPECT_FALSE(QFile::exists(base + QStringLiteral(".rtf")));
+    // Again under the same name: the dialog's question; "Nein" goes back to
+    // the dialog, whose cancel writes nothing.
+    const qint64 size = QFile(base).size();
     w.Rbox1->setSelStart(0);
     w.Rbox1->setLocked(false);
     w.Rbox1->setSelText(QStringLiteral("geändert "));
     dialogs.answerFile(base).cancelFile();
-    messages.expect(QStringLiteral("bericht.rtf ist bereits vorhanden"), platform::vbNo);
+    messages.expect(QStringLiteral("bericht ist bereits vorhanden"), platform::vbNo);
     EXPECT_FALSE(w.ComSave_Click());
     EXPECT_EQ(messages.pending(), 0);
-    EXPECT_EQ(QFile(base + QStringLiteral(".rtf")).size(), size);
-    // No name at the first save, the one chosen then at the second.
+    EXPECT_EQ(QFile(base).size(), size);
     ASSERT_GE(dialogs.fileRequests().size(), 2u);
     EXPECT_EQ(dialogs.fileRequests()[0].fileName, QString());
-    EXPECT_EQ(dialogs.fileRequests()[1].fileName, base + QStringLiteral(".rtf"));
+    EXPECT_EQ(dialogs.fileRequests()[1].fileName, QString());
     w.unload();
 }
 

@@ -132,15 +132,18 @@ TEST_F(ResultView, WindowPictureSaveAndReopen)
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->windowTitle(), QStringLiteral("  Ergebnis - Einsicht"));
     EXPECT_FALSE(form->isEnabled());
+    // The pictures pasted during the build leave the report editable.
+    EXPECT_FALSE(v->Rbox1->Locked());
     const QString report = v->Rbox1->Text();
     v->Command1->click();
     EXPECT_EQ(v->Rbox1->Text().indexOf(QChar(0xFFFC)), 0);
     EXPECT_FALSE(v->Rbox1->Locked());
     v->Rbox1->setSelText(QStringLiteral("Notiz"));
 
+    // Saved under the name as chosen: no ".rtf" is added.
     dialogs->answerFile(file(QStringLiteral("decke")));
     EXPECT_TRUE(v->ComSave_Click());
-    const QByteArray rtf = readAll(file(QStringLiteral("decke.rtf")));
+    const QByteArray rtf = readAll(file(QStringLiteral("decke")));
     EXPECT_TRUE(rtf.startsWith("{\\rtf"));
     for (const char* s : {"\\b", "\\ul", "\\fs28", "\\fs24", "\\fs20", "\\red0\\green0\\blue128", "\\pict"})
         EXPECT_TRUE(rtf.contains(s)) << s;

@@ -244,10 +244,11 @@ TEST_F(WallView, ButtonsClipboardSaveAndWayBack)
     EXPECT_TRUE(copied->data(QStringLiteral("text/rtf")).contains("\\pict"));
     EXPECT_EQ(box.SelStart(), 0);
 
-    // A new name gets ".rtf"; the file holds the text and its three pictures.
+    // Saved under the name as chosen, no ".rtf" added; the file holds the
+    // text and its three pictures.
     dialogs->answerFile(file(QStringLiteral("wand")));
     EXPECT_TRUE(v->ComSave_Click());
-    const QByteArray rtf = readAll(file(QStringLiteral("wand.rtf")));
+    const QByteArray rtf = readAll(file(QStringLiteral("wand")));
     EXPECT_TRUE(rtf.startsWith("{\\rtf"));
     EXPECT_TRUE(rtf.contains("Notiz"));
     const QList<QImage> pictures = rtfPictures(rtf);
@@ -264,7 +265,7 @@ TEST_F(WallView, ButtonsClipboardSaveAndWayBack)
     common::test::expectCancelSavesNothing(*v, *dialogs, file(QString()));
     // The message says why: the folder does not exist.
     messages.expectExactly(QStringLiteral("Die Datei konnte nicht gespeichert werden:\n") +
-                               file(QStringLiteral("fehlt/wand.rtf")) + QStringLiteral("\nDer Ordner existiert nicht."),
+                               file(QStringLiteral("fehlt/wand")) + QStringLiteral("\nDer Ordner existiert nicht."),
                            QStringLiteral(" Fehler"));
     dialogs->answerFile(file(QStringLiteral("fehlt/wand")));
     EXPECT_FALSE(v->ComSave_Click());

@@ -229,10 +229,11 @@ TEST_F(WeldResultView, SketchInTheReportCopyAndSave)
     EXPECT_EQ(v->Rbox1->SelStart(), 0);
     EXPECT_EQ(v->Rbox1->SelLength(), 0);
 
-    // A new name gets ".rtf"; a cancelled dialog writes nothing.
+    // A new name is written as chosen, no ".rtf" added; a cancelled dialog
+    // writes nothing.
     dialogs->answerFile(file(QStringLiteral("ergebnis")));
     EXPECT_TRUE(v->ComSave_Click());
-    EXPECT_TRUE(readAll(file(QStringLiteral("ergebnis.rtf"))).startsWith("{\\rtf1"));
+    EXPECT_TRUE(readAll(file(QStringLiteral("ergebnis"))).startsWith("{\\rtf1"));
     dialogs->cancelFile();
     EXPECT_FALSE(v->ComSave_Click());
 

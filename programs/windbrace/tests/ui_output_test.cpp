@@ -271,6 +271,8 @@ TEST_F(Output, ResultViewOfTheDefaults)
     EXPECT_EQ(text.count(picture), 2);
     EXPECT_FALSE(text.contains(QStringLiteral("Gaube)")));
     EXPECT_EQ(box.SelStart(), 0);
+    // The pictures pasted during the build leave the report editable.
+    EXPECT_FALSE(box.Locked());
 
     const Look head = lookOf(box, QStringLiteral("Eingabedaten und Ergebnisse :"));
     EXPECT_TRUE(head.bold);
@@ -359,7 +361,13 @@ TEST_F(Output, ResultViewSaveAsRtf)
     EXPECT_FALSE(view->ComSave_Click());
     EXPECT_FALSE(QFile::exists(path));
 
+    // A name is taken as typed: no ".rtf" is added.
     dialogs->answerFile(base);
+    EXPECT_TRUE(view->ComSave_Click());
+    EXPECT_TRUE(readAll(base).startsWith("{\\rtf1"));
+    EXPECT_FALSE(QFile::exists(path));
+
+    dialogs->answerFile(path);
     EXPECT_TRUE(view->ComSave_Click());
     const QByteArray rtf = readAll(path);
     EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
@@ -368,11 +376,11 @@ TEST_F(Output, ResultViewSaveAsRtf)
 
     // "Nein" goes back to the save dialog, which is then cancelled.
     writeAll(path, "alt");
-    dialogs->answerFile(base).cancelFile();
+    dialogs->answerFile(path).cancelFile();
     messages.expect(QStringLiteral("bericht.rtf ist bereits vorhanden."), platform::vbNo);
     EXPECT_FALSE(view->ComSave_Click());
     EXPECT_EQ(readAll(path), QByteArray("alt"));
-    dialogs->answerFile(base);
+    dialogs->answerFile(path);
     messages.expect(QStringLiteral("bericht.rtf ist bereits vorhanden."), platform::vbYes);
     EXPECT_TRUE(view->ComSave_Click());
     EXPECT_TRUE(readAll(path).startsWith("{\\rtf1"));
