@@ -34,6 +34,11 @@ QString folderWithSlash(const QString& folder);
 
 // A switch shows as checked only when it holds the Boolean true.
 inline bool isTrue(const Cell& c) { return c.isBoolean() && c.isOn(); }
+// A page-frame flag is set only at True: the Boolean or the number -1 that
+// a file may hold in its place. Any other value, 1 included, is off.
+inline bool isTrueFlag(const Cell& c) { return (c.isBoolean() || c.isNumber()) && c.num() == -1; }
+// A flag that counts as set at any value but False: empty and 0 are off.
+inline bool isNotFalse(const Cell& c) { return !c.isEmpty() && c.num() != 0; }
 
 // The record of "Bset.dat".
 struct PageHeaderSettings {
@@ -44,7 +49,9 @@ struct PageHeaderSettings {
     Cell HeaderLine1FontName;
     QString HeaderLine2FontName;
     Cell HeaderLine1Underline;
-    bool HeaderLine2Underline = false;
+    // Kept as it stood, like the other flags: the page frames tell True
+    // from any other value.
+    Cell HeaderLine2Underline = Cell(false);
     Cell SettingsReserved1;
     Cell SettingsReserved2;
     Cell HeaderLine1Bold;
@@ -56,7 +63,7 @@ struct PageHeaderSettings {
     Cell PrintPageNumbersByDefault;
     Cell PrintSystemPicturesByDefault;
     Cell PrintForceDiagramsByDefault;
-    bool PrintProgramName = false;
+    Cell PrintProgramName = Cell(false);
     // Stored in the long form only; the print dialogs also set them.
     bool PrintSheetInsteadOfPage = false;
     std::int16_t PageSubNumberStart = 0;

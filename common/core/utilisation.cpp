@@ -16,6 +16,10 @@ namespace {
 // keeps them on their own digit when cut.
 constexpr double kSlack = 1e-9;
 
+// The least single-precision value above 1: it survives a store as Single
+// and reads as 1 with up to six decimals.
+const double kJustAboveOne = double(std::nextafter(1.0f, 2.0f));
+
 double widened(float eta)
 {
     char text[32];
@@ -37,17 +41,15 @@ double shownUtilisation(double eta, int decimals, PassingDigits passing)
     if (std::abs(eta) <= std::numeric_limits<float>::max() && double(float(eta)) == eta)
         eta = widened(float(eta));
     const double scaled = eta * scale;
-    if (eta > 1) {
-        // A failing value is shown with its program's digits like any other,
-        // except that it never reads as the limit itself (1,004 shows 1,01).
-        const double shown = passing == PassingDigits::Cut ? std::floor(scaled + kSlack) : std::round(scaled);
-        if (shown <= scale)
-            return (scale + 1) / scale;
-        return passing == PassingDigits::Cut ? shown / scale : eta;
-    }
-    if (passing == PassingDigits::Cut && scaled >= 1 - kSlack)
-        return std::floor(scaled + kSlack) / scale;
-    return eta;
+    if (passing == PassingDigits::Rounded || scaled < 1 - kSlack)
+        return eta;
+    const double cut = std::floor(scaled + kSlack) / scale;
+    // A failing value that cuts to the limit reads as the limit, but it is
+    // kept a hair above it, so that a verdict taken from the cut figure
+    // still fails.
+    if (eta > 1 && cut <= 1)
+        return kJustAboveOne;
+    return cut;
 }
 
 QString utilisationText(double eta, int decimals, PassingDigits passing)

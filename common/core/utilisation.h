@@ -12,12 +12,14 @@ namespace common {
 // the format rounds it).
 enum class PassingDigits { Rounded, Cut };
 
-// The value a utilisation is shown with, for the given number of decimals.
-// Above 1 it is rounded or cut as any other, but never shown below 1 plus one
-// last digit, so that a failing check never reads 1,00 (1,001 shows 1,01).
+// The value a utilisation is shown with, for the given number of decimals:
+// rounded or cut as any other, a failing one too (1,004 shows 1,00). A
+// failing value that cuts to 1 is given back a hair above 1, so that a
+// verdict taken from the figure still fails; the verdict of the mark itself
+// goes by the unrounded value.
 double shownUtilisation(double eta, int decimals = 2, PassingDigits passing = PassingDigits::Rounded);
 
-// The same as text with the suite's decimal separator: "0,64", "1,01".
+// The same as text with the suite's decimal separator: "0,64", "1,00".
 QString utilisationText(double eta, int decimals = 2, PassingDigits passing = PassingDigits::Rounded);
 
 // A utilisation kept in single precision stands for its shortest decimal

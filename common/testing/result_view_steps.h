@@ -9,26 +9,28 @@
 #include "platform/ui/common_dialog.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QString>
 
 #include <gtest/gtest.h>
 
 namespace common::test {
 
-// existing holds "alt". Given answer in the file dialog, "Nein" to the
-// question about alt.rtf brings the dialog back (then cancelled) and leaves
-// the file as it was; "Ja" replaces it with the report in RTF.
+// existing holds "alt". Chosen in the file dialog, "Nein" to the dialog's
+// question about it brings the dialog back (then cancelled) and leaves the
+// file as it was; "Ja" replaces it with the report in RTF.
 template <class Save>
 void replacesOnlyAfterYes(platform::test::ScriptedMessages& messages, platform::ScriptedDialogs& dialogs,
-                          const QString& existing, const QString& answer, Save&& save)
+                          const QString& existing, Save&& save)
 {
+    const QString question = QFileInfo(existing).fileName() + QStringLiteral(" ist bereits vorhanden");
     platform::test::writeAll(existing, "alt");
-    messages.expect(QStringLiteral("alt.rtf ist bereits vorhanden"), platform::vbNo);
-    dialogs.answerFile(answer).cancelFile();
+    messages.expect(question, platform::vbNo);
+    dialogs.answerFile(existing).cancelFile();
     EXPECT_FALSE(save());
     EXPECT_EQ(platform::test::readAll(existing), QByteArray("alt"));
-    messages.expect(QStringLiteral("alt.rtf ist bereits vorhanden"), platform::vbYes);
-    dialogs.answerFile(answer);
+    messages.expect(question, platform::vbYes);
+    dialogs.answerFile(existing);
     EXPECT_TRUE(save());
     EXPECT_TRUE(platform::test::readAll(existing).startsWith("{\\rtf"));
 }

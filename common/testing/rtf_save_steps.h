@@ -16,15 +16,16 @@
 
 namespace common::test {
 
-// "Nein" to the question brings the file dialog back, which is then
-// cancelled: nothing saved, the old file untouched. folder ends with '/'.
+// "alt.rtf" chosen: "Nein" to the dialog's question brings the file dialog
+// back, which is then cancelled: nothing saved, the old file untouched.
+// folder ends with '/'.
 template <class View>
 void expectNoKeepsTheExistingRtf(View& v, platform::test::ScriptedMessages& messages,
                                  platform::ScriptedDialogs& dialogs, const QString& folder)
 {
     platform::test::writeAll(folder + QStringLiteral("alt.rtf"), "alt");
     messages.expect(QStringLiteral("alt.rtf ist bereits vorhanden"), platform::vbNo);
-    dialogs.answerFile(folder + QStringLiteral("alt")).cancelFile();
+    dialogs.answerFile(folder + QStringLiteral("alt.rtf")).cancelFile();
     EXPECT_FALSE(v.ComSave_Click());
     EXPECT_EQ(platform::test::readAll(folder + QStringLiteral("alt.rtf")), QByteArray("alt"));
 }
@@ -36,7 +37,7 @@ void expectYesReplacesTheExistingRtf(View& v, platform::test::ScriptedMessages& 
 {
     expectNoKeepsTheExistingRtf(v, messages, dialogs, folder);
     messages.expect(QStringLiteral("alt.rtf ist bereits vorhanden"), platform::vbYes);
-    dialogs.answerFile(folder + QStringLiteral("alt"));
+    dialogs.answerFile(folder + QStringLiteral("alt.rtf"));
     EXPECT_TRUE(v.ComSave_Click());
     EXPECT_TRUE(platform::test::readAll(folder + QStringLiteral("alt.rtf")).startsWith("{\\rtf"));
 }

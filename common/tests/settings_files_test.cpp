@@ -158,7 +158,7 @@ TEST(SettingsFiles, CrossReadingShortAndLongForms)
     SettingsFiles(SettingsForm::Long).loadSettings(longHost);
     EXPECT_FALSE(longHost.header.PrintSheetInsteadOfPage);
     EXPECT_EQ(longHost.header.PageSubNumberStart, 0);
-    EXPECT_TRUE(longHost.header.PrintProgramName);
+    EXPECT_TRUE(common::isTrue(longHost.header.PrintProgramName));
     EXPECT_TRUE(common::isTrue(longHost.header.PrintForceDiagramsByDefault));
 
     // A long form read by a short-form program: its next save is the short form.
@@ -166,7 +166,7 @@ TEST(SettingsFiles, CrossReadingShortAndLongForms)
     SettingsFiles shortFiles(SettingsForm::Short);
     SuiteSettings shortHost;
     shortFiles.loadSettings(shortHost);
-    EXPECT_TRUE(shortHost.header.PrintProgramName);
+    EXPECT_TRUE(common::isTrue(shortHost.header.PrintProgramName));
     EXPECT_FALSE(shortHost.header.PrintSheetInsteadOfPage);
     shortFiles.writeHeaderSettings(shortHost.header);
     EXPECT_EQ(readSettingsFile(common::kHeaderSettingsFile), factoryBytes(false));
@@ -207,7 +207,7 @@ TEST(SettingsFiles, ADamagedHeaderFileIsNamedOnceAndChangesNothing)
         EXPECT_TRUE(s.header.DefaultPath.isEmpty());
         EXPECT_EQ(s.header.HeaderLine1FontName.str(), QStringLiteral("Times New Roman"));
         EXPECT_EQ(s.header.HeaderLine2FontName, QStringLiteral("Courier New"));
-        EXPECT_TRUE(s.header.PrintProgramName);
+        EXPECT_TRUE(common::isTrue(s.header.PrintProgramName));
         EXPECT_TRUE(s.header.PrintLogo.isEmpty());
         EXPECT_EQ(readSettingsFile(common::kHeaderSettingsFile), c.bytes);
     }
@@ -578,7 +578,7 @@ TEST(SettingsFiles, TheReadersTakeWhatTheirFilesHold)
     h.PageSubNumberStart = 2;
     ASSERT_TRUE(common::readHeaderSettingsBytes(longForm, SettingsForm::Short, h));
     EXPECT_EQ(h.PageSubNumberStart, 2);
-    EXPECT_TRUE(h.PrintProgramName);
+    EXPECT_TRUE(common::isTrue(h.PrintProgramName));
 
     QString named = QStringLiteral("vorher");
     QString problem;

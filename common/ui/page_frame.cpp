@@ -32,11 +32,6 @@ void text(PagedCanvas& c, double x, double y, const QString& t)
     c.Print(t);
 }
 
-bool cellOn(const Cell& c)
-{
-    return !c.isEmpty() && c.num() != 0;
-}
-
 } // namespace
 
 void PrintPageFrame(PagedCanvas& c, const SuiteSettings& s, const QImage& logo, const PageFrameStyle& style)
@@ -47,8 +42,10 @@ void PrintPageFrame(PagedCanvas& c, const SuiteSettings& s, const QImage& logo, 
     c.setForeColor(kBlack);
     c.setDrawWidth(4);
 
+    // An index outside the templates draws like template 2: the outer frame
+    // alone and the header lines.
     const int t = h.HeaderTemplateIndex;
-    const bool outer = t >= 0 && t <= 4;
+    const bool outer = t != 5;
     const bool shadow = t == 0 || t == 1 || t == 3;
     const bool inner = t == 3 || t == 4;
     if (outer)
@@ -63,13 +60,15 @@ void PrintPageFrame(PagedCanvas& c, const SuiteSettings& s, const QImage& logo, 
     }
 
     double column = 24;
-    if (cellOn(h.PrintLogo)) {
+    if (isNotFalse(h.PrintLogo)) {
         if (!logo.isNull())
             c.PaintPicture(logo, 23, 6, 15, 15);
         column = 40;
     }
     c.setFontUnderline(false);
-    if (h.PrintProgramName && t != 5) {
+    // The style flags, the program line and the footer count only at True.
+    const bool withProgram = isTrueFlag(h.PrintProgramName);
+    if (withProgram && t != 5) {
         font(c, QStringLiteral("Arial"), 10, !style.programLineItalic, style.programLineItalic);
         text(c, column, 6, style.programLine);
     }
@@ -78,12 +77,11 @@ void PrintPageFrame(PagedCanvas& c, const SuiteSettings& s, const QImage& logo, 
         text(c, column, 12, predefinedHeaderLine1());
         text(c, column, 17, predefinedHeaderLine2());
     } else {
-        const bool withProgram = h.PrintProgramName;
         font(c, h.HeaderLine1FontName.str().isEmpty() ? QStringLiteral("Arial") : h.HeaderLine1FontName.str(), 10,
-             cellOn(h.HeaderLine1Bold), cellOn(h.HeaderLine1Italic), cellOn(h.HeaderLine1Underline));
+             isTrueFlag(h.HeaderLine1Bold), isTrueFlag(h.HeaderLine1Italic), isTrueFlag(h.HeaderLine1Underline));
         text(c, column, withProgram ? 12 : 6, h.HeaderLine1.str());
         font(c, h.HeaderLine2FontName.isEmpty() ? QStringLiteral("Arial") : h.HeaderLine2FontName, 10,
-             cellOn(h.HeaderLine2Bold), cellOn(h.HeaderLine2Italic), h.HeaderLine2Underline);
+             isTrueFlag(h.HeaderLine2Bold), isTrueFlag(h.HeaderLine2Italic), isTrueFlag(h.HeaderLine2Underline));
         text(c, column, withProgram ? 17 : 11, h.HeaderLine2.str());
     }
     if (s.print.PrintPageNumbers == -1) {
@@ -97,7 +95,7 @@ void PrintPageFrame(PagedCanvas& c, const SuiteSettings& s, const QImage& logo, 
 
 void PrintPageFooter(PagedCanvas& c, const SuiteSettings& s, SettingsFiles& files, const PageFrameStyle& style)
 {
-    if (cellOn(s.header.PrintFooter)) {
+    if (isTrueFlag(s.header.PrintFooter)) {
         c.setDrawWidth(5);
         c.Line(20, 274, 195, 280, kBlack, LineKind::Box);
         font(c, QStringLiteral("Arial"), 8, true);
@@ -114,15 +112,6 @@ void PrintPageFooter(PagedCanvas& c, const SuiteSettings& s, SettingsFiles& file
     }
 }
 
-namespace {
-
-Cell minusOne(const Cell& c)
-{
-    return (!c.isEmpty() && c.num() == -1) ? Cell(true) : Cell();
-}
-
-} // namespace
-
 ReportPageFrame::ReportPageFrame(PagedCanvas& page, const SuiteSettings& settings, QImage logo, QString programLine,
                                  LogoRule logoRule)
     : page_(page)
@@ -138,15 +127,11 @@ SuiteSettings ReportPageFrame::frameSettings() const
     SuiteSettings f = settings_;
     PageHeaderSettings& h = f.header;
     if (logoRule_ == LogoRule::OnlyTrue)
-        h.PrintLogo = minusOne(h.PrintLogo);
-    else
-        h.PrintLogo = cellOn(h.PrintLogo) ? Cell(true) : Cell();
-    h.PrintFooter = minusOne(h.PrintFooter);
-    h.HeaderLine1Bold = minusOne(h.HeaderLine1Bold);
-    h.HeaderLine2Bold = minusOne(h.HeaderLine2Bold);
-    h.HeaderLine1Italic = minusOne(h.HeaderLine1Italic);
-    h.HeaderLine2Italic = minusOne(h.HeaderLine2Italic);
-    h.HeaderLine1Underline = minusOne(h.HeaderLine1Underline);
+        h.PrintLogo = Cell(isTrueFlag(h.PrintLogo));
+    // The printer refuses an empty face as it refuses an unknown one: line 2
+    // then keeps the face of line 1.
+    if (h.HeaderLine2FontName.isEmpty())
+        h.HeaderLine2FontName = h.HeaderLine1FontName.str();
     return f;
 }
 

@@ -209,10 +209,18 @@ protected:
     platform::PagedCanvas* chooseOutput(platform::PrintSetup& setup);
     // The job's first page fills the bar once; "Druck stoppen" works from now.
     void showJobStarted(int stepCount, bool setMinimum = true);
-    // The job's frame hook: showJobStarted with the job's step counter, then
-    // the events through, so that "Druck stoppen" can be clicked.
+    // The job's frame hook: showJobStarted with the job's step counter. The
+    // run lets no events through: the dialog reacts to input again once OK
+    // has returned.
     template <class Counter>
     std::function<void()> frameShown(const Counter& stepCount)
+    {
+        return [this, &stepCount] { showJobStarted(int(stepCount)); };
+    }
+    // The same, then the events through, so that "Druck stoppen" can be
+    // clicked while pages print.
+    template <class Counter>
+    std::function<void()> frameShownLettingEventsThrough(const Counter& stepCount)
     {
         return [this, &stepCount] {
             showJobStarted(int(stepCount));

@@ -1,6 +1,5 @@
 #include "common/ui/result_view_window.h"
 
-#include "common/ui/suite_host.h"
 #include "common/ui/tool_pictures.h"
 
 #include "platform/core/message_box.h"
@@ -8,7 +7,6 @@
 #include "platform/ui/rich_text.h"
 #include "platform/ui/twips.h"
 
-#include <QFileInfo>
 #include <QPushButton>
 
 namespace common {
@@ -31,6 +29,8 @@ ResultViewWindow::ResultViewWindow(ReportWriter writeReport, PictureSource pictu
         auto* b = new QPushButton(this);
         b->setIcon(toolPicture(face));
         b->setToolTip(tip);
+        // The picture buttons show a pointer of their own over them.
+        b->setCursor(Qt::PointingHandCursor);
         platform::setTwipsGeometry(b, left, buttonTop, width, 375);
         return b;
     };
@@ -87,33 +87,14 @@ void ResultViewWindow::Command2_Click()
 
 bool ResultViewWindow::ComSave_Click()
 {
+    // No name, folder or extension is proposed: the report is written under
+    // the name exactly as chosen. The dialog asks before it replaces a file.
     platform::CommonDialog dlg(this);
-    if (!lastSaveName_.isEmpty()) {
-        // A later save of the same report proposes the name chosen last.
-        dlg.FileName = lastSaveName_;
-        dlg.InitDir = QFileInfo(lastSaveName_).absolutePath();
-    } else if (auto* host = dynamic_cast<SuiteHost*>(opener() ? opener()->window() : nullptr)) {
-        // The report goes beside the position: the dialog opens in the project
-        // folder of the main window that opened the view.
-        dlg.InitDir = host->suite().project.ProjectPath;
-    }
     dlg.Filter = QStringLiteral("Rich-Text-Format (*.RTF)|*.RTF");
-    dlg.DefaultExt = QStringLiteral("rtf");
     dlg.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist | platform::cdlOFNHideReadOnly;
     if (dlg.ShowSave() == platform::DialogResult::Cancelled)
         return false;
-    QString path = dlg.FileName;
-    const bool extended = !path.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive);
-    if (extended)
-        path += QStringLiteral(".rtf");
-    lastSaveName_ = path;
-    // The dialog asked about the name as typed, not about the one written.
-    if (extended && QFileInfo::exists(path)
-        && platform::MsgBox(QFileInfo(path).fileName()
-                                + QStringLiteral(" ist bereits vorhanden.\nMöchten Sie sie ersetzen?"),
-                            platform::vbYesNo | platform::vbExclamation, QStringLiteral("Speichern unter"))
-            != platform::vbYes)
-        return false;
+    const QString path = dlg.FileName;
     QString error;
     if (!Rbox1->SaveFile(path, platform::rtfRTF, &error)) {
         // The user must learn why, or the next try fails the same way.

@@ -43,9 +43,9 @@ public:
     virtual void Command1_Click();
     // Copies the whole report to the clipboard.
     virtual void Command2_Click();
-    // Save dialog: ".rtf" added when missing, an existing file replaced only
-    // after a question, a failed write reported. False when nothing was written.
-    // From the second save on the dialog proposes the name chosen last.
+    // Save dialog: the report written under the name as chosen, an existing
+    // file replaced only after the dialog's question, a failed write
+    // reported. False when nothing was written.
     bool ComSave_Click();
     virtual void ComEnde_Click();
 
@@ -63,8 +63,6 @@ protected:
 private:
     ReportWriter writeReport_;
     PictureSource picture_;
-    // The path of the last save's choice, with the ".rtf" that was added.
-    QString lastSaveName_;
 };
 
 } // namespace common

@@ -1,7 +1,7 @@
 // The frame of the programs' print dialogs with a dialog of four pages: the
-// start page's range, "Druck stoppen" ending the job after the page being
-// printed, and the set-up's choice between the chosen target, the printer
-// and a PDF file.
+// start page's range, "Druck stoppen" during a run that lets no events
+// through and during one that does, and the set-up's choice between the
+// chosen target, the printer and a PDF file.
 #include "common/ui/print_dialog_frame.h"
 
 #include "common/core/settings_files.h"
@@ -14,7 +14,9 @@
 #include "platform/ui/recording_canvas.h"
 #include "platform/ui/value_box.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -26,7 +28,8 @@ namespace {
 
 class FourPages : public common::PrintDialogFrame {
 public:
-    explicit FourPages(bool withSuffix)
+    explicit FourPages(bool withSuffix, bool letEventsThrough = false)
+        : letEventsThrough_(letEventsThrough)
     {
         addPageNumberCheck(this, 120, 120, 3000);
         addPageBox(this, QStringLiteral("Textbox1"), QStringLiteral("Startseite :"), 1, 120, 480, 2400, 330);
@@ -54,11 +57,14 @@ public:
         if (!out)
             return;
         bool stop = false;
+        int page = 0;
+        // The frame hook of the programs' jobs, as their page frames call it.
+        const std::function<void()> frame = letEventsThrough_ ? frameShownLettingEventsThrough(page) : frameShown(page);
         beginJob(stop);
-        for (int page = 1; page <= 4 && !stop; ++page) {
+        for (page = 1; page <= 4 && !stop; ++page) {
             if (page > 1)
                 out->NewPage();
-            showJobStarted(page);
+            frame();
             out->Print(QStringLiteral("Seite %1").arg(page));
             ++printed;
             if (afterPage)
@@ -71,7 +77,20 @@ public:
         endJob();
         unload();
     }
+
+private:
+    bool letEventsThrough_;
 };
+
+// A click of the user on a button, queued as the window system delivers it.
+void queueClick(QPushButton* b)
+{
+    const QPointF at = QRectF(b->rect()).center();
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(b, new QMouseEvent(t, at, b->mapToGlobal(at), Qt::LeftButton,
+                                                       t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                       Qt::NoModifier));
+}
 
 class PrintDialogFrame : public ::testing::Test {
 protected:
@@ -130,7 +149,9 @@ TEST_F(PrintDialogFrame, StartPageOutsideSixteenBitsIsRefused)
     EXPECT_TRUE(d.settings.print.PageNumberIndex.isEmpty());
 }
 
-TEST_F(PrintDialogFrame, StopEndsTheJobAfterThePageBeingPrinted)
+// The run lets no events through: "Druck stoppen" pressed while pages print
+// is handled only once OK has returned, and the whole job is printed.
+TEST_F(PrintDialogFrame, StopPressedWhilePrintingWaitsForTheEndOfTheRun)
 {
     platform::RecordingCanvas paper = platform::RecordingCanvas::printerPage();
     answerSetup(true);
@@ -146,18 +167,41 @@ TEST_F(PrintDialogFrame, StopEndsTheJobAfterThePageBeingPrinted)
         d.Command2_Click();
         EXPECT_TRUE(d.isLoaded());
         if (page == 2)
-            d.Command3->click();
+            queueClick(d.Command3);
     };
     d.Command1->click();
     EXPECT_TRUE(lockedWhilePrinting);
-    EXPECT_EQ(d.printed, 2);
-    EXPECT_EQ(paper.texts(), QStringList({QStringLiteral("Seite 1"), QStringLiteral("Seite 2")}));
-    EXPECT_EQ(paper.documentsKilled(), 1);
-    EXPECT_EQ(paper.documentsEnded(), 0);
+    EXPECT_EQ(d.printed, 4);
+    EXPECT_EQ(paper.texts().size(), 4);
+    EXPECT_EQ(paper.documentsKilled(), 0);
+    EXPECT_EQ(paper.documentsEnded(), 1);
     EXPECT_EQ(d.settings.print.FirstPageNumber, 3);
     EXPECT_EQ(d.ProgressBar1->Value(), 4000.0);
     EXPECT_FALSE(d.isLoaded());
-    // After the job the stop button has nothing to stop.
+    // The click arrives after the job: it has nothing to stop.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paper.documentsKilled(), 0);
+}
+
+// Where a program's run lets events through, "Druck stoppen" ends the job
+// after the page during which it was handled.
+TEST_F(PrintDialogFrame, StopLetThroughEndsTheJobAfterThePage)
+{
+    platform::RecordingCanvas paper = platform::RecordingCanvas::printerPage();
+    answerSetup(true);
+    FourPages d(false, true);
+    d.target = &paper;
+    d.show();
+    d.afterPage = [&](int page) {
+        if (page == 2)
+            queueClick(d.Command3);
+    };
+    d.Command1->click();
+    // Queued during page 2, handled at the frame of page 3.
+    EXPECT_EQ(d.printed, 3);
+    EXPECT_EQ(paper.documentsKilled(), 1);
+    EXPECT_EQ(paper.documentsEnded(), 0);
+    EXPECT_FALSE(d.isLoaded());
     d.Command3_Click();
 }
 

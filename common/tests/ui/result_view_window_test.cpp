@@ -2,7 +2,9 @@
 
 #include "test_host.h"
 
+#include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
+#include "platform/testing/test_files.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/rich_text.h"
 
@@ -75,9 +77,11 @@ TEST(ResultViewWindow, NoPictureInsertsNothing)
     settle();
 }
 
-// The RTF save dialog opens in the project folder of the main window that
-// opened the view, in every program.
-TEST(ResultViewWindow, SaveDialogOpensInTheProjectFolder)
+// The RTF save dialog proposes no name and no folder, also in a window
+// opened by a main window with a project folder and after an earlier save,
+// and the report is written under the name exactly as chosen: no ".rtf" is
+// added, and only the dialog asks about a file that is there.
+TEST(ResultViewWindow, SaveWritesUnderTheNameAsChosen)
 {
     struct HostWindow : QWidget, common::SuiteHost {
         QWidget* mainWindow() override { return this; }
@@ -89,58 +93,35 @@ TEST(ResultViewWindow, SaveDialogOpensInTheProjectFolder)
     main.settings.project.ProjectPath = folder;
     main.show();
     platform::ScriptedDialogs dialogs([](const QString& fault) { ADD_FAILURE() << fault.toStdString(); });
-    dialogs.answerFile(folder + QStringLiteral("Bericht.rtf"));
+    platform::test::ScriptedMessages messages;
     auto* v = new common::ResultViewWindow([](platform::RichTextBox& box) { box.setSelText(QStringLiteral("x")); }, {});
     v->setDeleteOnUnload(true);
     v->showModeless(&main);
-    EXPECT_TRUE(v->ComSave_Click());
-    ASSERT_EQ(dialogs.fileRequests().size(), 1u);
-    EXPECT_EQ(dialogs.fileRequests()[0].initDir, folder);
-    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("Bericht.rtf")));
-    v->unload();
-    settle();
-}
 
-// The first save proposes no name; every later save of the same window
-// proposes the one chosen last, as written and in its folder, also after a
-// cancel. A new window starts without one.
-TEST(ResultViewWindow, LaterSaveProposesTheNameChosenLast)
-{
-    const QString first = platform::test::testProgramFolder() + QStringLiteral("erster/");
-    const QString second = platform::test::testProgramFolder() + QStringLiteral("zweiter/");
-    ASSERT_TRUE(QDir().mkpath(first));
-    ASSERT_TRUE(QDir().mkpath(second));
-    platform::ScriptedDialogs dialogs([](const QString& fault) { ADD_FAILURE() << fault.toStdString(); });
-    auto write = [](platform::RichTextBox& box) { box.setSelText(QStringLiteral("x")); };
-    {
-        common::ResultViewWindow v(write, {});
-        v.load();
-        dialogs.answerFile(first + QStringLiteral("Bericht"));
-        EXPECT_TRUE(v.ComSave_Click());
-        dialogs.cancelFile();
-        EXPECT_FALSE(v.ComSave_Click());
-        dialogs.answerFile(second + QStringLiteral("Stütze.rtf"));
-        EXPECT_TRUE(v.ComSave_Click());
-        dialogs.cancelFile();
-        EXPECT_FALSE(v.ComSave_Click());
-        const auto& r = dialogs.fileRequests();
-        ASSERT_EQ(r.size(), 4u);
-        EXPECT_EQ(r[0].fileName, QString());
-        for (std::size_t i : {1u, 2u}) {
-            EXPECT_EQ(r[i].fileName, first + QStringLiteral("Bericht.rtf")) << i;
-            EXPECT_EQ(QDir(r[i].initDir), QDir(first)) << i;
-        }
-        EXPECT_EQ(r[3].fileName, second + QStringLiteral("Stütze.rtf"));
-        EXPECT_EQ(QDir(r[3].initDir), QDir(second));
-        EXPECT_EQ(r[3].flags & platform::cdlOFNOverwritePrompt, platform::cdlOFNOverwritePrompt);
-        v.unload();
+    dialogs.answerFile(folder + QStringLiteral("Bericht"));
+    EXPECT_TRUE(v->ComSave_Click());
+    EXPECT_TRUE(platform::test::readAll(folder + QStringLiteral("Bericht")).startsWith("{\\rtf"));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("Bericht.rtf")));
+
+    // "Neu.rtf" there: a save as "Neu" writes "Neu" without a question.
+    platform::test::writeAll(folder + QStringLiteral("Neu.rtf"), "alt");
+    dialogs.answerFile(folder + QStringLiteral("Neu"));
+    EXPECT_TRUE(v->ComSave_Click());
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("Neu")));
+    EXPECT_EQ(platform::test::readAll(folder + QStringLiteral("Neu.rtf")), QByteArray("alt"));
+
+    dialogs.answerFile(folder + QStringLiteral("Stütze.rtf"));
+    EXPECT_TRUE(v->ComSave_Click());
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("Stütze.rtf")));
+
+    const auto& r = dialogs.fileRequests();
+    ASSERT_EQ(r.size(), 3u);
+    for (const platform::FileDialogRequest& q : r) {
+        EXPECT_EQ(q.fileName, QString());
+        EXPECT_EQ(q.initDir, QString());
+        EXPECT_EQ(q.filter, QStringLiteral("Rich-Text-Format (*.RTF)|*.RTF"));
+        EXPECT_EQ(q.flags & platform::cdlOFNOverwritePrompt, platform::cdlOFNOverwritePrompt);
     }
-    common::ResultViewWindow fresh(write, {});
-    fresh.load();
-    dialogs.cancelFile();
-    EXPECT_FALSE(fresh.ComSave_Click());
-    ASSERT_EQ(dialogs.fileRequests().size(), 5u);
-    EXPECT_EQ(dialogs.fileRequests()[4].fileName, QString());
-    fresh.unload();
+    v->unload();
     settle();
 }

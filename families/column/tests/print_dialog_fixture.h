@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace columns::testing {
@@ -87,8 +88,8 @@ protected:
         EXPECT_FALSE(f->Command3->isEnabled());
     }
 
-    // Stop, pressed while the first page is drawn, kills the job there and
-    // gives the main window back.
+    // Where the run lets events through: stop, pressed while the first page
+    // is drawn, kills the job there and gives the main window back.
     void expectStopEndsTheJob(PrintForm* f)
     {
         platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
@@ -104,6 +105,29 @@ protected:
         EXPECT_EQ(page.documentsKilled(), 1);
         EXPECT_EQ(page.documentsEnded(), 0);
         EXPECT_EQ(page.Page(), 1);
+        EXPECT_FALSE(dialog);
+        EXPECT_TRUE(this->form->isEnabled());
+    }
+
+    // Where the run lets no events through: stop, pressed while pages print,
+    // is handled only once OK has returned. The whole job is printed and
+    // ended, and the main window is given back.
+    void expectStopWaitsForTheEndOfTheRun(PrintForm* f)
+    {
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        f->target = &page;
+        answerSetup(true);
+        // How many documents had ended when the press was handled; -1: never.
+        const auto endedAtPress = std::make_shared<int>(-1);
+        QTimer::singleShot(0, f, [f, endedAtPress, &page] {
+            *endedAtPress = page.documentsEnded();
+            f->Command3->click();
+        });
+        f->Command1_Click();
+        platform::test::settle();
+        EXPECT_NE(*endedAtPress, 0);
+        EXPECT_EQ(page.documentsKilled(), 0);
+        EXPECT_EQ(page.documentsEnded(), 1);
         EXPECT_FALSE(dialog);
         EXPECT_TRUE(this->form->isEnabled());
     }

@@ -14,7 +14,7 @@ QString two(double v)
     return platform::formatNumber(v, "0.00");
 }
 
-// A utilisation above 1 is never shown as the limit 1,00.
+// A utilisation as shown: rounded to two decimals.
 QString shown(double eta)
 {
     return two(common::shownUtilisation(eta));

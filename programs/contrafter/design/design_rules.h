@@ -19,8 +19,8 @@ bool accidentalSnowCase(const Model& m);
 double psi1Imposed(int category);
 double psi2Imposed(int category);
 
-// A utilisation as the checks keep it: cut to two decimals from 0,01 on,
-// but a failing check never reads 1,00 (1,004 is kept as 1,01).
+// A utilisation as the checks keep it: cut to two decimals from 0,01 on;
+// 1,004 reads 1,00 but is kept a hair above 1, so that it still fails.
 double cutUtilisation(double eta);
 
 enum class MaterialGroup { Solid, Glulam, Lvl };

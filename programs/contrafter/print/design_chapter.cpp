@@ -23,8 +23,7 @@ struct Verdict {
     const char* under;
 };
 
-// A utilisation line: fails (bold) when the stored value is above 1. A
-// failing value never shows as the limit 1,00.
+// A utilisation line: fails (bold) when the stored value is above 1.
 struct EtaText {
     QString text;
     bool over = false;

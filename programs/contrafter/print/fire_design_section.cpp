@@ -16,7 +16,6 @@ struct Line {
 
 QString fireEtaDigits(double eta)
 {
-    // A failing value never shows as the limit 1,00.
     return common::utilisationText(eta);
 }
 

@@ -142,7 +142,6 @@ void PrintDialog::Command1_Click()
     job.opt = options();
     const Model& m = st_.model;
     job.systemPicture = [&m](int graphic) { return systemPictureImage(m, graphic, 1, 1); };
-    // "Druck stoppen" is the one control that works while pages print.
     job.onFrame = frameShown(job.PrintSectionCount);
     runStoppableJob<PrintStopped>(*out, job.stopRequested, [&] { RunRafterPrintout(job, chapters); });
 }

@@ -97,7 +97,7 @@ TEST(ContrafterLabels, UtilisationsCompareUnroundedWithOne)
         LabelColour colour;
     } cases[] = {
         {1.0, "1,00 = 1,00    LFK=", "1,00 = 1,00", LabelColour::Black},
-        {1.004, "1,01 > 1,00 !!!    LFK=", "1,01 > 1,00 !!!!!!", LabelColour::DarkRed},
+        {1.004, "1,00 > 1,00 !!!    LFK=", "1,00 > 1,00 !!!!!!", LabelColour::DarkRed},
         {0.996, "1,00 < 1,00    LFK=", "1,00 < 1,00", LabelColour::Black},
         {0.5, "0,50 < 1,00    LFK=", "0,50 < 1,00", LabelColour::Black},
     };

@@ -2,6 +2,8 @@
 #include "programs/contrafter/design/design_rules.h"
 #include "programs/contrafter/tests/design_support.h"
 
+#include <QString>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -93,8 +95,10 @@ TEST(ContrafterSection, CompressionWithLateralBucklingUsesTheBucklingForm)
     const BendingCheck raw = bendingWithAxialForce(-20, 3, 144, 576, 14 * 0.9 / 1.3, 21 * 0.9 / 1.3, 24 * 0.9 / 1.3,
         d.LateralBucklingFactor, d.BucklingFactorZ);
     EXPECT_NEAR(raw.eta, 1.0016, 1e-4);
-    // Over 1 but cut to 1,00: kept as 1,01, never as the limit itself.
-    EXPECT_DOUBLE_EQ(d.EtaBending, 1.01);
+    // Over 1 but cut to 1,00: it reads 1,00 and is kept a hair above 1, so
+    // that it still fails.
+    EXPECT_NEAR(d.EtaBending, 1.0, 1e-6);
+    EXPECT_GT(d.EtaBending, 1.0);
 
     // Within lef·h/b² ≤ 140 there is no lateral buckling: km 1 and the
     // plain interaction: 0,0091 + 5,208 / 16,62 = 0,3226.
@@ -134,11 +138,23 @@ TEST(ContrafterSection, ClawsTakeTheSupportSection)
     EXPECT_EQ(m.design.EtaSupport, 0);
 }
 
-TEST(ContrafterSection, UtilisationsAreCutButNeverPassOverOne)
+// Cut to two decimals from 0,01 on, a failing value too: 1,009 reads 1,00.
+// What is kept of a failing value stays above 1, also in single precision,
+// so that the verdicts taken from it fail.
+TEST(ContrafterSection, UtilisationsAreCutAndAFailingOneStillFails)
 {
     const struct {
-        double eta, kept;
-    } cases[] = {{1.009, 1.01}, {1 + 1e-12, 1.01}, {1.0, 1.0}, {0.996, 0.99}, {0.4579, 0.45}, {0.004, 0.004}, {0.57, 0.57}};
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(cutUtilisation(c.eta), c.kept) << c.eta;
+        double eta;
+        const char* shown;
+    } cases[] = {{1.009, "1.00"}, {1 + 1e-12, "1.00"}, {1.239, "1.23"}, {1.0, "1.00"},
+                 {0.996, "0.99"}, {0.4579, "0.45"}, {0.004, "0.00"}, {0.57, "0.57"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.eta);
+        const double kept = cutUtilisation(c.eta);
+        EXPECT_EQ(QString::number(kept, 'f', 2), QString::fromLatin1(c.shown));
+        EXPECT_EQ(kept > 1, c.eta > 1);
+        EXPECT_EQ(float(kept) > 1, c.eta > 1);
+    }
+    EXPECT_DOUBLE_EQ(cutUtilisation(0.004), 0.004);
+    EXPECT_DOUBLE_EQ(cutUtilisation(0.57), 0.57);
 }

@@ -96,10 +96,10 @@ TEST_F(ResultView, SavedRtfKeepsBoldUnderlineSizesAndUmlauts)
     m.remarks.RemarkLines(1) = QStringLiteral("Dübel über Öffnung");
     ResultViewDialog* w = open();
     ASSERT_NE(w, nullptr);
-    const QString path = file(QStringLiteral("sparren"));
+    const QString path = file(QStringLiteral("sparren.rtf"));
     dialogs->answerFile(path);
     ASSERT_TRUE(w->ComSave_Click());
-    const QByteArray rtf = readAll(path + QStringLiteral(".rtf"));
+    const QByteArray rtf = readAll(path);
     ASSERT_TRUE(rtf.startsWith("{\\rtf1")) << rtf.left(40).toStdString();
     // "Belastung :" in 12 pt bold underlined, the body in 10 pt.
     EXPECT_TRUE(rtf.contains("\\b")) << "bold";

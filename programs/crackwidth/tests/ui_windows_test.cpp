@@ -113,21 +113,25 @@ TEST_F(ResultViewTest, SketchGoesInWithoutTheClipboard)
     EXPECT_TRUE(again->Rbox1->Locked());
 }
 
+// The report goes to the path the dialog returns, unchanged: no extension
+// is added.
 TEST_F(ResultViewTest, SaveIsANormalSaveDialog)
 {
     Form23* v = open();
     dialogs->answerFile(file(QStringLiteral("bericht")));
     EXPECT_TRUE(v->ComSave_Click());
-    const QByteArray first = readAll(file(QStringLiteral("bericht.rtf")));
+    const QByteArray first = readAll(file(QStringLiteral("bericht")));
     EXPECT_TRUE(first.startsWith("{\\rtf"));
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("bericht.rtf"))));
 
     dialogs->answerFile(file(QStringLiteral("bericht.v2")));
     EXPECT_TRUE(v->ComSave_Click());
-    EXPECT_TRUE(QFile::exists(file(QStringLiteral("bericht.v2.rtf"))));
+    EXPECT_TRUE(QFile::exists(file(QStringLiteral("bericht.v2"))));
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("bericht.v2.rtf"))));
 
     // Existing file: replaced only after Yes.
     const QString alt = file(QStringLiteral("alt.rtf"));
-    common::test::replacesOnlyAfterYes(messages, *dialogs, alt, alt, [&] { return v->ComSave_Click(); });
+    common::test::replacesOnlyAfterYes(messages, *dialogs, alt, [&] { return v->ComSave_Click(); });
 
     dialogs->cancelFile();
     EXPECT_FALSE(v->ComSave_Click());

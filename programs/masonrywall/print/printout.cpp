@@ -135,17 +135,12 @@ QString edgeStrainLine(const Model& m)
 
 void Kopfdruck(PagedCanvas& page, const common::SuiteSettings& s, const QImage& logo, bool withPageNumber)
 {
-    const int t = s.header.HeaderTemplateIndex;
-    if (withPageNumber && t >= 0 && t <= 5) {
+    if (withPageNumber) {
         common::PrintPageFrame(page, s, logo, frameStyle(s));
         return;
     }
     common::SuiteSettings plain = s;
-    if (!withPageNumber)
-        plain.print.PrintPageNumbers = 0;
-    // A template index outside the list draws the frame without shadow.
-    if (t < 0 || t > 5)
-        plain.header.HeaderTemplateIndex = 2;
+    plain.print.PrintPageNumbers = 0;
     common::PrintPageFrame(page, plain, logo, frameStyle(plain));
 }
 

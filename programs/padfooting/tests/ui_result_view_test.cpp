@@ -6,6 +6,7 @@
 #include "platform/ui/rich_text.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
 
@@ -53,13 +54,15 @@ TEST_F(ResultView, OpensLockedOverTheDisabledMainWindow)
     EXPECT_EQ(openWindow<Form23>(), nullptr);
 }
 
-TEST_F(ResultView, SaveAddsTheExtensionAsksBeforeReplacingAndCancelWritesNothing)
+TEST_F(ResultView, SaveTakesTheNameAsChosenAsksBeforeReplacingAndCancelWritesNothing)
 {
     Form23* v = open();
     ASSERT_NE(v, nullptr);
+    // No extension is added to the name chosen.
     dialogs->answerFile(file(QStringLiteral("bericht")));
     EXPECT_TRUE(v->ComSave_Click());
-    const QByteArray rtf = readAll(file(QStringLiteral("bericht.rtf")));
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("bericht.rtf"))));
+    const QByteArray rtf = readAll(file(QStringLiteral("bericht")));
     ASSERT_TRUE(rtf.startsWith("{\\rtf"));
 
     // Read back: the bold title run, an umlaut, and a gamma in the Symbol font.
@@ -77,14 +80,14 @@ TEST_F(ResultView, SaveAddsTheExtensionAsksBeforeReplacingAndCancelWritesNothing
     EXPECT_TRUE(gamma.match(QString::fromLatin1(rtf)).hasMatch());
 
     // An existing file is replaced only after "Ja".
-    common::test::replacesOnlyAfterYes(messages, *dialogs, file(QStringLiteral("alt.rtf")), file(QStringLiteral("alt")),
+    common::test::replacesOnlyAfterYes(messages, *dialogs, file(QStringLiteral("alt.rtf")),
                                        [&] { return v->ComSave_Click(); });
 
     // Cancel writes nothing, not even to the name of the earlier save.
-    writeAll(file(QStringLiteral("bericht.rtf")), "vorher");
+    writeAll(file(QStringLiteral("bericht")), "vorher");
     dialogs->cancelFile();
     EXPECT_FALSE(v->ComSave_Click());
-    EXPECT_EQ(readAll(file(QStringLiteral("bericht.rtf"))), QByteArray("vorher"));
+    EXPECT_EQ(readAll(file(QStringLiteral("bericht"))), QByteArray("vorher"));
     close(v);
 }
 

@@ -265,8 +265,7 @@ void drawOutline(platform::Canvas& c, const BarFrame& f, platform::ColorValue co
     }
 }
 
-// The stress kinds; every other branch kind draws a utilisation, whose label
-// never shows a failing value as the limit 1,00.
+// The stress kinds; every other branch kind draws a utilisation.
 bool isStress(int kind)
 {
     return kind == 3 || kind == 4 || kind == 5 || kind == 14;

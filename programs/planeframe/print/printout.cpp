@@ -51,14 +51,15 @@ void Printout::PrintPageFrame()
     PrintHeaderBoxes(c_, t, 20, 22, 194);
     c_.setFontName(QStringLiteral("Arial"));
     double x = 24;
-    if (common::isTrue(h.PrintLogo)) {
+    // Any value but False prints the logo.
+    if (common::isNotFalse(h.PrintLogo)) {
         // A logo that failed to load leaves its place empty.
         if (!logo_.isNull())
             c_.PaintPicture(logo_, 23, 6, 15, 15);
         x = 40;
     }
     c_.setFontUnderline(false);
-    const bool programLine = h.PrintProgramName && t != common::kNoHeaderTemplate;
+    const bool programLine = common::isTrueFlag(h.PrintProgramName) && t != common::kNoHeaderTemplate;
     if (programLine)
         printAt(c_, x, 6, QStringLiteral("Framora 4.1"));
     if (t == common::kPredefinedHeaderTemplate) {
@@ -69,14 +70,14 @@ void Printout::PrintPageFrame()
         printAt(c_, x, 17, common::predefinedHeaderLine2());
     } else {
         // The lines move up without the program line, also under template 5.
-        const bool high = !h.PrintProgramName;
+        const bool high = !common::isTrueFlag(h.PrintProgramName);
         c_.setFontName(h.HeaderLine1FontName.str().isEmpty() ? QStringLiteral("Arial") : h.HeaderLine1FontName.str());
         c_.setFontUnderline(common::isTrue(h.HeaderLine1Underline));
         c_.setFontBold(common::isTrue(h.HeaderLine1Bold));
         c_.setFontItalic(common::isTrue(h.HeaderLine1Italic));
         printAt(c_, x, high ? 6 : 12, h.HeaderLine1.str());
         c_.setFontName(h.HeaderLine2FontName.isEmpty() ? QStringLiteral("Arial") : h.HeaderLine2FontName);
-        c_.setFontUnderline(h.HeaderLine2Underline);
+        c_.setFontUnderline(common::isTrueFlag(h.HeaderLine2Underline));
         c_.setFontBold(common::isTrue(h.HeaderLine2Bold));
         c_.setFontItalic(common::isTrue(h.HeaderLine2Italic));
         printAt(c_, x, high ? 11 : 17, h.HeaderLine2.str());

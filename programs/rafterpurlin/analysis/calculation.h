@@ -54,9 +54,8 @@ struct ResultLabel {
 };
 using ResultLabels = std::array<ResultLabel, 9>;
 
-// A utilisation as shown with two decimals: cut (0,6384 is 0,63), but a
-// failing value never reads as the limit (1,001 is 1,01). The buckling
-// value is kept uncut and rounded by the format.
+// A utilisation as shown with two decimals: cut (0,6384 is 0,63, 1,001 is
+// 1,00). The buckling value is kept uncut and rounded by the format.
 double shownEta(double eta);
 double shownBucklingEta(double eta);
 // " > 1,00 !!!" (or over) from the unrounded value above 1, else " = 1,00"

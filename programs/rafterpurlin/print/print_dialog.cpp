@@ -120,7 +120,6 @@ void PrintDialog::Command1_Click()
     PurlinPrintout job(*out, st_, host_.settingsFiles(), host_.logoImage());
     job.opt = opt;
     job.systemPicture = systemPicture;
-    // "Druck stoppen" is the one control that works while pages print.
     job.onFrame = frameShown(job.ChapterCount);
     runStoppableJob<PrintStopped>(*out, job.stopRequested, [&] { RunPurlinPrintout(job, chapters); });
 }

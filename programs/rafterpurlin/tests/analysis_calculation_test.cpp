@@ -214,8 +214,8 @@ TEST(ResultLabels, UnroundedUtilisationDecidesTheMark)
     r.MaxDesignShearY = 1.004;
     r.MaxDeflectionField = 1.5f;
     ResultLabels l = resultLabels(m);
-    // Cut, 1,004 would read 1,00: it reads 1,01, never the limit itself.
-    EXPECT_EQ(l[4].text, QStringLiteral("Biegung:  eta = 1,01 > 1,00 !!!    LFK=1,35*g + 1,50*s    |max.Sigma,d| = "
+    // Cut, 1,004 reads 1,00; the mark by the unrounded value.
+    EXPECT_EQ(l[4].text, QStringLiteral("Biegung:  eta = 1,00 > 1,00 !!!    LFK=1,35*g + 1,50*s    |max.Sigma,d| = "
                                         "12,35 N/mm²"));
     EXPECT_EQ(l[4].colour, LabelColour::DarkRed);
     EXPECT_EQ(l[1].text,

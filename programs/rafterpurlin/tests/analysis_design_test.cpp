@@ -321,13 +321,13 @@ struct LabelCase {
 };
 
 // A utilisation is cut to two decimals (the integer part of 100 * eta over
-// 100), a failing one too, but never to a passing 1,00 above 1.
-TEST(ResultLabels, UtilisationCutButAFailingOneNeverReadsAsTheLimit)
+// 100), a failing one too; a failing one that reads 1,00 still fails.
+TEST(ResultLabels, UtilisationCutAndAFailingOneStillFails)
 {
     const LabelCase cases[] = {
         {0.9972, "Auflagerpressung:  max.eta = 0,99 < 1,00"},
-        {1.004, "Auflagerpressung:  max.eta = 1,01 > 1,00 !!!"},
-        {1.0001, "Auflagerpressung:  max.eta = 1,01 > 1,00 !!!"},
+        {1.004, "Auflagerpressung:  max.eta = 1,00 > 1,00 !!!"},
+        {1.0001, "Auflagerpressung:  max.eta = 1,00 > 1,00 !!!"},
         {1.239, "Auflagerpressung:  max.eta = 1,23 > 1,00 !!!"},
         {0.57, "Auflagerpressung:  max.eta = 0,57 < 1,00"},
         {0.6384, "Auflagerpressung:  max.eta = 0,63 < 1,00"},

@@ -259,12 +259,13 @@ TEST_F(Report, ResultViewOpensFromTheToolbarAndSavesRtf)
     EXPECT_FALSE(form->isEnabled());
     EXPECT_TRUE(w->Rbox1->Text().contains(QStringLiteral("Systemwerte :")));
     EXPECT_EQ(w->Rbox1->SelStart(), 0);
-    // A new name gets ".rtf".
+    // The report goes under the name as chosen: no ".rtf" is added.
     const QString path = file(QStringLiteral("bericht"));
     dialogs->answerFile(path);
     EXPECT_TRUE(w->ComSave_Click());
-    EXPECT_TRUE(readAll(path + QStringLiteral(".rtf")).startsWith("{\\rtf1"));
-    EXPECT_TRUE(readAll(path + QStringLiteral(".rtf")).contains("Systemwerte :"));
+    EXPECT_TRUE(readAll(path).startsWith("{\\rtf1"));
+    EXPECT_TRUE(readAll(path).contains("Systemwerte :"));
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".rtf")));
     w->ComEnde_Click();
     settle();
     EXPECT_TRUE(form->isEnabled());

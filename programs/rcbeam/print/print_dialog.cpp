@@ -202,7 +202,7 @@ void Form6::Command1_Click()
     job.drawGraphic = hooks_.drawGraphic;
     job.graphicPrinted = hooks_.graphicPrinted;
     // "Druck stoppen" is the one control that works while pages print.
-    job.onFrame = frameShown(job.PrintBlockCount);
+    job.onFrame = frameShownLettingEventsThrough(job.PrintBlockCount);
     beginJob(job.stopRequested);
     try {
         RunBeamPrintout(job, designSection);

@@ -230,13 +230,13 @@ TEST_F(ResultViewWindowTest, PictureSaveAndBack)
 
     dialogs->answerFile(file(QStringLiteral("balken")));
     EXPECT_TRUE(v->ComSave_Click());
-    const QByteArray rtf = readAll(file(QStringLiteral("balken.rtf")));
+    const QByteArray rtf = readAll(file(QStringLiteral("balken")));
     EXPECT_TRUE(rtf.startsWith("{\\rtf"));
     EXPECT_TRUE(rtf.contains("\\b"));
     EXPECT_TRUE(rtf.contains("Tr\\'e4gerende") || rtf.contains("Tr\\u228"));
 
     // "Nein" brings the dialog back; it is then cancelled.
-    common::test::replacesOnlyAfterYes(messages, *dialogs, file(QStringLiteral("alt.rtf")), file(QStringLiteral("alt")),
+    common::test::replacesOnlyAfterYes(messages, *dialogs, file(QStringLiteral("alt.rtf")),
                                        [&] { return v->ComSave_Click(); });
 
     const QStringList before = QDir(file(QString())).entryList(QDir::Files);

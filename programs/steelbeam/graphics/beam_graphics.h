@@ -54,8 +54,7 @@ void Zeichnen6_1(platform::Canvas& c, const Model& m, const LoadDrawingScales& s
 // The graphic of a code (1 to 5, 7 to 9); other codes draw nothing.
 void drawSteelGraphic(int code, platform::Canvas& c, Model& m);
 
-// A utilisation as shown: rounded to the two digits shown, but a failing
-// check never reads as the limit 1,00.
+// A utilisation as shown: rounded to the two digits shown.
 QString formatUtilisation(double eta);
 
 } // namespace steelbeam

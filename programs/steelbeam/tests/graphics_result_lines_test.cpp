@@ -239,15 +239,14 @@ TEST_F(ResultLines, ShearAndEquivalentStressLines)
     }
 }
 
-// Rounded to two decimals above 1 as below it; only a failing value that
-// would read as the limit shows 1,01.
-TEST(UtilisationText, RoundedAndNeverTheLimitAboveOne)
+// Rounded to two decimals above 1 as below it: a failing 1,004 reads 1,00.
+TEST(UtilisationText, RoundedAboveOneAsBelowIt)
 {
     platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
     const struct {
         double eta;
         const char* shown;
-    } cases[] = {{1.004, "1,01"}, {1.0693, "1,07"}, {1.0, "1,00"}, {0.916, "0,92"},
+    } cases[] = {{1.004, "1,00"}, {1.0693, "1,07"}, {1.0, "1,00"}, {0.916, "0,92"},
                  {1.1800000001, "1,18"}, {1.2349, "1,23"}, {1.235, "1,24"}};
     for (const auto& k : cases)
         EXPECT_EQ(formatUtilisation(k.eta), QString::fromLatin1(k.shown)) << k.eta;

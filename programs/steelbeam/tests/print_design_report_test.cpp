@@ -263,7 +263,7 @@ TEST(SteelDesignView, Ipe200Report)
     EXPECT_TRUE(v.box.Text().endsWith(QStringLiteral("vorgesehen!\n\n") + QString(7, QLatin1Char('\n'))));
 }
 
-// Marks compare the unrounded value; a failing value never reads 1,00.
+// Marks compare the unrounded value; the figure is rounded, a failing one too.
 TEST(SteelDesignReport, UtilisationMarks)
 {
     platform::Context::instance().setDecimalSeparator(',');
@@ -274,9 +274,9 @@ TEST(SteelDesignReport, UtilisationMarks)
         const char* text;
         bool bold;
     };
-    const Case cases[] = {{1.0, "!!", false, "1,00", false},   {1.004, "!!", false, "1,01!!", true},
+    const Case cases[] = {{1.0, "!!", false, "1,00", false},   {1.004, "!!", false, "1,00!!", true},
                           {0.5, "!!", true, "0,50 a)", false}, {1.2, "!!", true, "1,20!! a)", true},
-                          {1.001, " !!", false, "1,01 !!", true}};
+                          {1.001, " !!", false, "1,00 !!", true}};
     for (const Case& c : cases) {
         const MarkedValue v = markedUtilisation(c.eta, c.mark, c.accidental);
         EXPECT_EQ(v.text, QString::fromUtf8(c.text)) << c.eta;

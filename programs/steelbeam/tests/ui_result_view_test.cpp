@@ -5,6 +5,7 @@
 
 #include "programs/steelbeam/print/result_view.h"
 
+#include "common/testing/result_view_steps.h"
 #include "platform/core/context.h"
 #include "platform/ui/rich_text.h"
 
@@ -50,24 +51,17 @@ TEST_F(ResultView, ReportPictureSaveAndBack)
     EXPECT_FALSE(v->Rbox1->Locked());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("meins"));
 
-    // A new name is saved, ".rtf" added.
+    // A new name is saved as chosen: no ".rtf" is added.
     dialogs->answerFile(file(QStringLiteral("traeger")));
     EXPECT_TRUE(v->ComSave_Click());
-    const QByteArray rtf = readAll(file(QStringLiteral("traeger.rtf")));
+    const QByteArray rtf = readAll(file(QStringLiteral("traeger")));
     EXPECT_TRUE(rtf.startsWith("{\\rtf"));
     EXPECT_TRUE(rtf.contains("\\b"));
     EXPECT_TRUE(rtf.contains("Symbol"));
 
     // An existing file is replaced only after "Ja".
-    writeAll(file(QStringLiteral("alt.rtf")), "alt");
-    messages.expect(QStringLiteral("alt.rtf ist bereits vorhanden"), platform::vbNo);
-    dialogs->answerFile(file(QStringLiteral("alt"))).cancelFile();
-    EXPECT_FALSE(v->ComSave_Click());
-    EXPECT_EQ(readAll(file(QStringLiteral("alt.rtf"))), QByteArray("alt"));
-    messages.expect(QStringLiteral("alt.rtf ist bereits vorhanden"), platform::vbYes);
-    dialogs->answerFile(file(QStringLiteral("alt")));
-    EXPECT_TRUE(v->ComSave_Click());
-    EXPECT_TRUE(readAll(file(QStringLiteral("alt.rtf"))).startsWith("{\\rtf"));
+    common::test::replacesOnlyAfterYes(messages, *dialogs, file(QStringLiteral("alt.rtf")),
+                                       [&] { return v->ComSave_Click(); });
 
     v->ComEnde->click();
     settle();

@@ -27,8 +27,7 @@ double imperfectionFactor(const std::string& curve);
 // about y): rolled and own I sections, not tubes, solid or general ones.
 bool mplIncreaseAllowed(int profileFamily, int profileKind);
 
-// The value shown with two decimals: a utilisation just above 1 shows
-// 1,01, so that a failing check never reads as a passing number.
+// The value shown with two decimals, rounded by the format.
 double shownUtilisation(double u);
 
 void PrepareDesignParameters(ColumnDesign& d, const DesignInput& in, const ColumnAnalysis& a);

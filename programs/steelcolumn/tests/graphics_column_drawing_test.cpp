@@ -369,7 +369,7 @@ TEST(DrawingPrint, PicturePlacedOnThePage)
     common::SuiteSettings s;
     s.header.HeaderTemplateIndex = 5;
     s.header.PrintProgramName = true;
-    s.header.PrintFooter = common::Cell(1.0);
+    s.header.PrintFooter = common::Cell(true);
     s.print.PrintPageNumbers = -1;
     const QImage drawing = columnPicture(Model(), {}, 5760, 5160);
     ASSERT_FALSE(drawing.isNull());

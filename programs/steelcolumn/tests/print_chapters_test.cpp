@@ -582,7 +582,7 @@ TEST(Design, UtilisationMarks)
         const char* shown;
         bool bold;
     };
-    for (const Case k : {Case{1.003, "1,01 !!!", true}, Case{1.0, "1,00", false}, Case{0.42, "0,42", false}}) {
+    for (const Case k : {Case{1.003, "1,00 !!!", true}, Case{1.0, "1,00", false}, Case{0.42, "0,42", false}}) {
         SCOPED_TRACE(k.u);
         Job j;
         layoutValues(j.m);

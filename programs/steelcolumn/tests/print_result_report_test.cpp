@@ -260,8 +260,8 @@ QString bucklingTable(const Model& m)
 
 TEST(ResultReport, FlexuralBucklingTableLayouts)
 {
-    // Free, compression only: no optional row, two utilisations, 1,001 marked
-    // and shown as 1,01, never as the limit 1,00.
+    // Free, compression only: no optional row, two utilisations, 1,001 shown
+    // rounded as 1,00 and marked as failing.
     EXPECT_EQ(bucklingTable(withBuckling(1, false, 0, 0)),
               QStringLiteral("Knicken in\t\t\t\ty - Richtung \tz - Richtung\n"
                              "Knicklänge\t\t\t\t1,500 m\t\t3,000 m\n"
@@ -272,7 +272,7 @@ TEST(ResultReport, FlexuralBucklingTableLayouts)
                              "Faktor k\t\t\t\t0,746\t\t\t0,948\n"
                              "Normalkraft Nd\t\t\t120,00 kN\t\t120,00 kN\n"
                              "Bemessungsmoment Md\t\t0,00 kNm\t\t0,00 kNm\n")
-                  + QString(79, QLatin1Char('-')) + QStringLiteral("\nAusnutzung hK\t\t\t1,01 !!!\t\t\t0,50"));
+                  + QString(79, QLatin1Char('-')) + QStringLiteral("\nAusnutzung hK\t\t\t1,00 !!!\t\t\t0,50"));
 
     // One moment: βm with "---", Δn, no k.
     const QString one = bucklingTable(withBuckling(1, false, 6, 0));
@@ -297,7 +297,7 @@ TEST(ResultReport, FlexuralBucklingTableLayouts)
     // Held in z: only the y column.
     const QString heldZ = bucklingTable(withBuckling(3, false, 0, 0));
     EXPECT_TRUE(heldZ.contains(QStringLiteral("Knicklänge\t\t\t\t1,500 m\t\t---\n")));
-    EXPECT_TRUE(heldZ.endsWith(QStringLiteral("Ausnutzung hK\t\t\t1,01 !!!\t\t---")));
+    EXPECT_TRUE(heldZ.endsWith(QStringLiteral("Ausnutzung hK\t\t\t1,00 !!!\t\t---")));
     EXPECT_TRUE(heldZ.contains(QStringLiteral("Schlankheit l\t\t\t66,96\t\t\t---\n")));
 
     // The stress table's shear captions end with a blank, clear of the next caption.
@@ -388,7 +388,9 @@ TEST(ResultView, ViewsPastedByRestraint)
     }
 }
 
-TEST(ResultView, SaveAddsTheExtensionAsksBeforeReplacingAndProposesTheLastName)
+// The report goes under the name as chosen, without ".rtf"; no name is
+// proposed, neither at the first save nor at a later one.
+TEST(ResultView, SaveTakesTheNameAsChosenAndAsksBeforeReplacing)
 {
     Model m = bare();
     Form23 w(m, {}, {});
@@ -399,23 +401,22 @@ TEST(ResultView, SaveAddsTheExtensionAsksBeforeReplacingAndProposesTheLastName)
     dialogs.answerFile(base);
     EXPECT_TRUE(w.ComSave_Click());
     EXPECT_EQ(dialogs.pending(), 0);
-    EXPECT_TRUE(QFile::exists(base + QStringLiteral(".rtf")));
-    EXPECT_FALSE(QFile::exists(base));
-    // Again under the same name: the question; "Nein" goes back to the
-    // dialog, whose cancel writes nothing.
-    const qint64 size = QFile(base + QStringLiteral(".rtf")).size();
+    EXPECT_TRUE(QFile::exists(base));
+    EXPECT_FALSE(QFile::exists(base + QStringLiteral(".rtf")));
+    // Again under the same name: the dialog's question; "Nein" goes back to
+    // the dialog, whose cancel writes nothing.
+    const qint64 size = QFile(base).size();
     w.Rbox1->setSelStart(0);
     w.Rbox1->setLocked(false);
     w.Rbox1->setSelText(QStringLiteral("geändert "));
     dialogs.answerFile(base).cancelFile();
-    messages.expect(QStringLiteral("bericht.rtf ist bereits vorhanden"), platform::vbNo);
+    messages.expect(QStringLiteral("bericht ist bereits vorhanden"), platform::vbNo);
     EXPECT_FALSE(w.ComSave_Click());
     EXPECT_EQ(messages.pending(), 0);
-    EXPECT_EQ(QFile(base + QStringLiteral(".rtf")).size(), size);
-    // No name at the first save, the one chosen then at the second.
+    EXPECT_EQ(QFile(base).size(), size);
     ASSERT_GE(dialogs.fileRequests().size(), 2u);
     EXPECT_EQ(dialogs.fileRequests()[0].fileName, QString());
-    EXPECT_EQ(dialogs.fileRequests()[1].fileName, base + QStringLiteral(".rtf"));
+    EXPECT_EQ(dialogs.fileRequests()[1].fileName, QString());
     w.unload();
 }
 

@@ -33,7 +33,7 @@ protected:
         s.header.HeaderLine1 = common::Cell(QStringLiteral("Ingenieurbüro Muster"));
         s.header.HeaderLine2 = QStringLiteral("Statik und Konstruktion");
         s.header.PrintProgramName = true;
-        s.header.PrintFooter = common::Cell(1.0);
+        s.header.PrintFooter = common::Cell(true);
         s.project.ProjectName = common::Cell(QStringLiteral("Halle Nord"));
         platform::setPrintSetupHook([pdf](platform::PrintSetupChoice& c) {
             c.pdfFile = pdf;

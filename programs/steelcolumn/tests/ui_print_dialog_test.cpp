@@ -130,13 +130,13 @@ TEST_F(PrintDialog, FailingJobKillsTheDocumentAndSaysSo)
     expectAFailingJobSaysSo();
 }
 
-TEST_F(PrintDialog, StopEndsTheJobAtTheNextPageBreak)
+TEST_F(PrintDialog, StopPressedWhilePrintingWaitsForTheEndOfTheRun)
 {
     Form6* f = open();
     ASSERT_NE(f, nullptr);
     for (platform::CheckBox* b : f->Check1)
         b->setChecked(true);
-    expectStopEndsTheJob(f);
+    expectStopWaitsForTheEndOfTheRun(f);
 }
 
 // Case S2: pendulum column H 4 m, IPE 200 in S235, G 100 kN centric, wind

@@ -42,7 +42,7 @@ void DesignForFire(Model& m);
 void CheckVibration(Model& m);
 
 // A cut utilisation as shown with two decimals: cut (0,998 is 0,99, 1,239 is
-// 1,23), but a failing value never reads as the limit (1,004 is 1,01).
+// 1,23, 1,004 is 1,00).
 double shownCutUtilisation(double eta);
 // " > 1,00 !!!", " = 1,00" or " < 1,00" by the unrounded utilisation.
 QString verdictText(double eta);

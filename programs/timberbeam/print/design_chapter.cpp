@@ -28,8 +28,8 @@ Axes axesOf(const Model& m)
     return m.LoadsOnZOnly ? Axes::Z : Axes::None;
 }
 
-// A check line: the shown value (never the limit when it fails), the
-// verdict by the unrounded one, the whole line bold when it fails.
+// A check line: the shown value, the verdict by the unrounded one, the whole
+// line bold when it fails.
 void checkLine(platform::Canvas& c, double y, const QString& label, double eta, double shown, const QString& fail,
                const QString& rest)
 {

@@ -618,8 +618,7 @@ void reportChecks(W& w, const Model& m)
     w.br();
     w.bold(false);
     w.ul(false);
-    // The shown value never reads as the limit when it fails; the verdict by
-    // the stored one.
+    // The value as shown; the verdict by the stored one.
     auto etaLine = [&](const QString& label, double eta, double shown, const QString& fail, const QString& rest) {
         if (!std::isnan(eta)) {
             if (eta > 1)

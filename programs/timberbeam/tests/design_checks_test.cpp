@@ -7,6 +7,7 @@
 #include "programs/timberbeam/tests/beam_fixture.h"
 
 #include "platform/core/context.h"
+#include "platform/core/number_format.h"
 
 #include <gtest/gtest.h>
 
@@ -315,19 +316,23 @@ TEST_F(Checks, NoSupportWidthMeansNoBearingCheck)
 
 // Cut, failing or not, but a failing value never reads 1,00; the verdict
 // from the unrounded value.
-TEST(ShownUtilisation, CutButNeverTheLimitAndVerdictUnrounded)
+// Cut to two decimals, a failing value too (1,004 reads 1,00), the verdict
+// by the unrounded value: "1,00 > 1,00 !!!".
+TEST(ShownUtilisation, CutAndVerdictUnrounded)
 {
     struct Case {
         double eta, shown;
         const char* verdict;
     };
     const Case cases[] = {
-        {1.004, 1.01, " > 1,00 !!!"}, {1.0, 1.0, " = 1,00"}, {0.999, 0.99, " < 1,00"},
+        {1.004, 1.0, " > 1,00 !!!"}, {1.0, 1.0, " = 1,00"}, {0.999, 0.99, " < 1,00"},
         {0.5113, 0.51, " < 1,00"},    {0.31, 0.31, " < 1,00"}, {0.0, 0.0, " < 1,00"},
         {1.0315, 1.03, " > 1,00 !!!"}, {2.0454, 2.04, " > 1,00 !!!"},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(shownCutUtilisation(c.eta), c.shown, 1e-12) << c.eta;
+        EXPECT_NEAR(shownCutUtilisation(c.eta), c.shown, 1e-6) << c.eta;
+        EXPECT_EQ(platform::formatNumber(shownCutUtilisation(c.eta), "0.00"),
+                  platform::formatNumber(c.shown, "0.00")) << c.eta;
         EXPECT_EQ(verdictText(c.eta), QString::fromLatin1(c.verdict)) << c.eta;
     }
 }

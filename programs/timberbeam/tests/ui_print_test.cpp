@@ -457,7 +457,7 @@ TEST_F(PrintDialog, FailingChecksPrintBold)
         const char* deflectionLine;
         bool bendingBold, deflectionBold;
     };
-    for (const Case k : {Case{1.004, 1.05, "Biegung:  eta = 1,01 > 1,00 !!!", "Durchbiegung:  max.eta = 1,05 > 1,00 !!!!!!",
+    for (const Case k : {Case{1.004, 1.05, "Biegung:  eta = 1,00 > 1,00 !!!", "Durchbiegung:  max.eta = 1,05 > 1,00 !!!!!!",
                               true, true},
                          Case{1.0, 0.3, "Biegung:  eta = 1,00 = 1,00", "Durchbiegung:  max.eta = 0,30 < 1,00", false,
                               false}}) {

@@ -57,7 +57,7 @@ TEST_F(ResultView, FourMetreBeamReportPictureAndSave)
     EXPECT_TRUE(v->Rbox1->Text().contains(QChar(0xFFFC)));
     dialogs->answerFile(file(QStringLiteral("holz")));
     EXPECT_TRUE(v->ComSave_Click());
-    const QByteArray rtf = readAll(file(QStringLiteral("holz.rtf")));
+    const QByteArray rtf = readAll(file(QStringLiteral("holz")));
     EXPECT_TRUE(rtf.startsWith("{\\rtf"));
     EXPECT_TRUE(rtf.contains("\\b"));
     EXPECT_TRUE(rtf.contains("Symbol"));

@@ -27,7 +27,7 @@ void setDesignCaseTexts(Model& m);
 void RunCalculation(Model& m, CalculationSteps& steps);
 
 // A utilisation as the result lines show it with two decimals: cut from
-// 0,01 on, but a failing value never reads 1,00 (1,004 shows 1,01).
+// 0,01 on (1,004 shows 1,00; its verdict still fails).
 double shownEta(double eta);
 
 // The sill-pressure line "|  Querpressung: Ausnutzung eta = ..." and

@@ -52,7 +52,7 @@ bool Form6::printJob(platform::PagedCanvas& out, common::SuiteSettings& s)
     job.materialName = materialName_;
     job.sillMaterialName = sillMaterialName_;
     // The bar stands for the job's first page; set once, not swept.
-    job.onFrame = frameShown(job.SectionCounter);
+    job.onFrame = frameShownLettingEventsThrough(job.SectionCounter);
     return runJob(job.stopRequested, [&] { return RunColumnPrintout(job); }) || job.stopRequested;
 }
 

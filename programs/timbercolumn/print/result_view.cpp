@@ -384,12 +384,10 @@ void WriteSillPressureSection(platform::RichTextBox& box, const Model& m, const 
 
 namespace {
 
-// The verdict follows the unrounded value; a failing value that would show
-// "1,00" reads "1,01".
+// The verdict follows the unrounded value.
 void deflectionVerdict(common::RichTextWriter& w, double eta)
 {
     if (eta > 1) {
-        // A failing value never shows as 1,00.
         w.bold(true);
         w << "max.Ausnutzung = " << shownEtaText(eta) << " > 1,00 !!!";
         w.bold(false);

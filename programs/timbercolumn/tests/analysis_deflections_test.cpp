@@ -186,8 +186,8 @@ TEST(TimberDeflectionCheck, AllowedDeflections)
     }
 }
 
-// The verdict takes the unrounded utilisation; a failing one never shows a
-// passing number.
+// The figure is cut, a failing one too; the verdict takes the unrounded
+// utilisation, so 1,005 reads "1,00 > 1,00 !!!".
 TEST(TimberDeflectionCheck, UtilisationLabel)
 {
     const struct {
@@ -195,7 +195,7 @@ TEST(TimberDeflectionCheck, UtilisationLabel)
         const char* label;
         bool red;
     } cases[] = {
-        {1.005, "Verformung: max.eta = 1,01 > 1,00 !!!", true},
+        {1.005, "Verformung: max.eta = 1,00 > 1,00 !!!", true},
         {1.01, "Verformung: max.eta = 1,01 > 1,00 !!!", true},
         {1.0, "Verformung: max.eta = 1,00 = 1,00", false},
         {0.999, "Verformung: max.eta = 0,99 < 1,00", false},

@@ -210,7 +210,7 @@ TEST(TimberColumnChecks, NoLoads)
 
 // G 112,3 kN + self weight: Nd = 1,35 · 112,7608 = 152,23 kN, sigma 0,59464,
 // buckling 0,59464 / (0,61047 · 0,96923) = 1,0050: over the limit, cut to
-// 1,00 it would read as the limit, so it shows 1,01.
+// 1,00, and failing by the unrounded value.
 TEST(TimberColumnChecks, VerdictTakesTheUnroundedUtilisation)
 {
     Model m = startUpColumn();
@@ -220,7 +220,7 @@ TEST(TimberColumnChecks, VerdictTakesTheUnroundedUtilisation)
     design(m);
     EXPECT_NEAR(m.design.GoverningNormalForce, -152.23, 5e-3);
     EXPECT_NEAR(m.design.EtaBuckling, 1.0050, 2e-4);
-    EXPECT_EQ(m.ResultLines[1], QStringLiteral("Knicknachweis/Stabilität: max.eta = 1,01 > 1,00 !!!"));
+    EXPECT_EQ(m.ResultLines[1], QStringLiteral("Knicknachweis/Stabilität: max.eta = 1,00 > 1,00 !!!"));
     EXPECT_TRUE(m.ResultLineRed[1]);
 }
 

@@ -457,7 +457,7 @@ TEST(TimberPrintout, VerdictsFollowTheUnroundedUtilisation)
         const char* buckling;
         bool bold;
     } cases[] = {
-        {1.005, "Ausnutzung Spannung: max.eta = 1,01 > 1,00 !!!  --> ", "Ausnutzung Knicken: max.eta = 1,01 > 1,00 !!!",
+        {1.005, "Ausnutzung Spannung: max.eta = 1,00 > 1,00 !!!  --> ", "Ausnutzung Knicken: max.eta = 1,00 > 1,00 !!!",
          true},
         {1.0, "Ausnutzung Spannung: max.eta = 1,00 = 1,00  --> ", "Ausnutzung Knicken: max.eta = 1,00 = 1,00", false},
         {0.5, "Ausnutzung Spannung: max.eta = 0,50 < 1,00  --> ", "Ausnutzung Knicken: max.eta = 0,50 < 1,00", false},
@@ -625,7 +625,7 @@ TEST(TimberPrintout, DeformationVerdict)
         double eta;
         const char* text;
         bool bold;
-    } cases[] = {{1.005, "max.Ausnutzung = 1,01 > 1,00 !!!", true},
+    } cases[] = {{1.005, "max.Ausnutzung = 1,00 > 1,00 !!!", true},
                  {1.0, "max.Ausnutzung = 1,00 = 1,00", false},
                  {0.0, "max.Ausnutzung = 0,00 < 1,00", false}};
     for (const auto& k : cases) {

@@ -88,8 +88,8 @@ TEST(ResultReport, DeflectionVerdictFollowsTheUnroundedValue)
         const char* line;
     } cases[] = {
         {1.2, "max.Ausnutzung = 1,20 > 1,00 !!!"},
-        {1.005, "max.Ausnutzung = 1,01 > 1,00 !!!"},
-        {1.001, "max.Ausnutzung = 1,01 > 1,00 !!!"},
+        {1.005, "max.Ausnutzung = 1,00 > 1,00 !!!"},
+        {1.001, "max.Ausnutzung = 1,00 > 1,00 !!!"},
         {1.0, "max.Ausnutzung = 1,00 = 1,00"},
         {0.999, "max.Ausnutzung = 1,00 < 1,00"},
     };
@@ -240,7 +240,7 @@ TEST(ResultReport, BucklingVerdicts)
         "Ausnutzung Knicken: --> Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!\n")));
     m.design.BucklingCheckNeeded = true;
     m.design.EtaBuckling = 1.005;
-    EXPECT_TRUE(bucklingSection(m).contains(QStringLiteral("Ausnutzung Knicken: max.eta = 1,01 > 1,00 !!!")));
+    EXPECT_TRUE(bucklingSection(m).contains(QStringLiteral("Ausnutzung Knicken: max.eta = 1,00 > 1,00 !!!")));
     m.design.EtaBuckling = 1.0;
     EXPECT_TRUE(bucklingSection(m).contains(QStringLiteral("Ausnutzung Knicken: max.eta = 1,00 = 1,00")));
 }

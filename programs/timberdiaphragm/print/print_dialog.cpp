@@ -55,11 +55,9 @@ void Form6::Command1_Click()
 
     DiaphragmReport job(*out, st_, logo_, programLine_);
     job.opt = opt;
-    job.onHeader = [this](int stepCount) {
-        showJobStarted(stepCount);
-        // "Druck stoppen" is the one control that works while pages print.
-        platform::doEvents();
-    };
+    // The run lets no events through: the dialog reacts to input again once
+    // OK has returned.
+    job.onHeader = [this](int stepCount) { showJobStarted(stepCount); };
     runStoppableJob<ReportStopped>(*out, job.stopRequested, [&] { RunDiaphragmReport(job); });
 }
 

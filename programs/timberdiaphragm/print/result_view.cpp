@@ -34,6 +34,14 @@ void step(Fn&& f)
     }
 }
 
+// A paste needs the box writable; it stays so, and the user can edit the
+// finished report.
+void paste(W& w, const QImage& picture)
+{
+    w.box().setLocked(false);
+    w.box().insertPicture(picture);
+}
+
 void chapter(W& w, const char* text)
 {
     w.bold(true);
@@ -82,9 +90,9 @@ QString at(const QStringList& names, int code)
 bool loadedX(const Model& m) { return m.LoadItemCountX > 0; }
 bool loadedY(const Model& m) { return !(m.LoadItemCountY < 1); }
 
-// A failing utilisation never shows as the limit: 1,004 reads 1,01, any
-// other value is rounded to the digits shown. The chord and rib values are
-// kept in single precision and show as the printout shows them.
+// A utilisation rounded to the digits shown, the mark by the unrounded
+// value: 1,004 reads "1,00 > 1,00!!!". The chord and rib values are kept in
+// single precision and show as the printout shows them.
 QString eta51(double u) { return common::utilisationText(u) + (u > 1 ? U(" > 1,00!!! ") : U(" <= 1,00 ")); }
 template <typename T>
 QString eta52(T u)
@@ -149,7 +157,7 @@ void writeDimensions(W& w, const DiaphragmState& s)
         "Verlegung der Innenrippen in y-Richtung, Verlegung der Beplankung in x-Richtung"};
     const int dir = m.LayingDirection >= 1 && m.LayingDirection <= 3 ? m.LayingDirection : 4;
     line(w, texts[dir - 1]);
-    step([&] { w.box().insertPicture(layingDirectionPicture(dir)); });
+    step([&] { paste(w, layingDirectionPicture(dir)); });
     w.br(2);
 
     w.bold(true);
@@ -279,7 +287,7 @@ void writeSheathing(W& w, const DiaphragmState& s)
         subsection(w, "1.4.2 Beplankung 2 (unten)");
         writeSheathingBlock(w, s, 2);
     }
-    step([&] { w.box().insertPicture(panelSketches().toImage()); });
+    step([&] { paste(w, panelSketches().toImage()); });
     w.br(2);
 
     section(w, "1.5 Verbindungsmittel VM");
@@ -398,7 +406,7 @@ void writeLoads(W& w, const DiaphragmState& s)
     for (int d : {1, 2}) {
         if (!(d == 1 ? m.LoadItemCountX > 0 : m.LoadItemCountY > 0))
             continue;
-        step([&] { w.box().insertPicture(loadGraphicPicture(m, d)); });
+        step([&] { paste(w, loadGraphicPicture(m, d)); });
         w.br();
     }
     w.br(2);

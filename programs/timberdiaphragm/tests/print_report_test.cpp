@@ -429,8 +429,8 @@ TEST_F(Report, CheckLinesCarryTheirVerdicts)
     };
     for (const Case& k : {
              Case{1.004, 1.0004f, 3,
-                  "Ausnutzung Scheibenschub parallel zu Rändern: eta = sv,0,d / fv,0,d = 1,01 > 1,00 !!!",
-                  "Ausnutzung Zug und Biegung = 1,001 > 1,00!!!"},
+                  "Ausnutzung Scheibenschub parallel zu Rändern: eta = sv,0,d / fv,0,d = 1,00 > 1,00 !!!",
+                  "Ausnutzung Zug und Biegung = 1,000 > 1,00!!!"},
              Case{1.0, 1.0f, 0, "Ausnutzung Scheibenschub parallel zu Rändern: eta = sv,0,d / fv,0,d = 1,00 <= 1,00 ",
                   "Ausnutzung Zug und Biegung = 1,000 <= 1,00"},
              Case{1.2349, 1.2349f, 0,

@@ -64,8 +64,7 @@ int ribCount(const Model& m);
 // "Randrippe links: ", "Randrippe rechts: " or "Innenrippe n: ".
 QString ribLabel(int rib, int count);
 
-// Utilisations: the figure rounded, but a failing check never reads 1,00;
-// the mark by the stored value.
+// Utilisations: the figure rounded, the mark by the stored value.
 QString eta2(double eta);
 QString eta3(double eta);
 // The marks of 5.1 (with a trailing blank) and of the other checks.

@@ -68,9 +68,9 @@ const QString NoPull = QStringLiteral("Keine Zugkräfte in VM vorhanden --> Nach
 
 } // namespace
 
-// The mark follows the stored value: 1 holds, the smallest excess fails and
-// is printed one digit above 1, never as 1; a larger one is rounded as any
-// other (1,2349 is 1,23 and 1,235). A rib's value and the maximum of the
+// The mark follows the stored value: 1 holds, the smallest excess fails; the
+// figure is rounded as any other, a failing one too (1,004 is 1,00 and
+// 1,004, 1,2349 is 1,23 and 1,235). A rib's value and the maximum of the
 // ribs (kept in single precision) print alike: 0,0605 is 0,061 on both.
 TEST_F(Checks, MarksCompareTheStoredValue)
 {
@@ -80,8 +80,8 @@ TEST_F(Checks, MarksCompareTheStoredValue)
         const char* threeDecimals;
     } cases[] = {
         {1.0, "1,00 <= 1,00 ", "1,000 <= 1,00"},
-        {1.004, "1,01 > 1,00!!! ", "1,004 > 1,00!!!"},
-        {1.0004, "1,01 > 1,00!!! ", "1,001 > 1,00!!!"},
+        {1.004, "1,00 > 1,00!!! ", "1,004 > 1,00!!!"},
+        {1.0004, "1,00 > 1,00!!! ", "1,000 > 1,00!!!"},
         {0.5, "0,50 <= 1,00 ", "0,500 <= 1,00"},
         {0.0605, "0,06 <= 1,00 ", "0,061 <= 1,00"},
         {1.2349, "1,23 > 1,00!!! ", "1,235 > 1,00!!!"},
@@ -348,8 +348,8 @@ TEST_F(Checks, SheathingAndWithdrawalMarks)
         const char* withdrawalLine;
     } cases[] = {
         {1.2, 1.0004f, "max. Ausnutzung = 1,200 > 1,00!!!  (max. Sigma = 2,500 N/mm²)",
-         "max. Ausnutzung eta = 1,001 > 1,00!!!"},
-        {1.0001, 0.0605f, "max. Ausnutzung = 1,001 > 1,00!!!  (max. Sigma = 2,500 N/mm²)",
+         "max. Ausnutzung eta = 1,000 > 1,00!!!"},
+        {1.0001, 0.0605f, "max. Ausnutzung = 1,000 > 1,00!!!  (max. Sigma = 2,500 N/mm²)",
          "max. Ausnutzung eta = 0,061 <= 1,00"},
         {1.0, 1.0f, "max. Ausnutzung = 1,000 <= 1,00  (max. Sigma = 2,500 N/mm²)", "max. Ausnutzung eta = 1,000 <= 1,00"},
     };

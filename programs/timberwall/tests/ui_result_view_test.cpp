@@ -244,10 +244,11 @@ TEST_F(WallView, ButtonsClipboardSaveAndWayBack)
     EXPECT_TRUE(copied->data(QStringLiteral("text/rtf")).contains("\\pict"));
     EXPECT_EQ(box.SelStart(), 0);
 
-    // A new name gets ".rtf"; the file holds the text and its three pictures.
+    // Saved under the name as chosen, no ".rtf" added; the file holds the
+    // text and its three pictures.
     dialogs->answerFile(file(QStringLiteral("wand")));
     EXPECT_TRUE(v->ComSave_Click());
-    const QByteArray rtf = readAll(file(QStringLiteral("wand.rtf")));
+    const QByteArray rtf = readAll(file(QStringLiteral("wand")));
     EXPECT_TRUE(rtf.startsWith("{\\rtf"));
     EXPECT_TRUE(rtf.contains("Notiz"));
     const QList<QImage> pictures = rtfPictures(rtf);
@@ -264,7 +265,7 @@ TEST_F(WallView, ButtonsClipboardSaveAndWayBack)
     common::test::expectCancelSavesNothing(*v, *dialogs, file(QString()));
     // The message says why: the folder does not exist.
     messages.expectExactly(QStringLiteral("Die Datei konnte nicht gespeichert werden:\n") +
-                               file(QStringLiteral("fehlt/wand.rtf")) + QStringLiteral("\nDer Ordner existiert nicht."),
+                               file(QStringLiteral("fehlt/wand")) + QStringLiteral("\nDer Ordner existiert nicht."),
                            QStringLiteral(" Fehler"));
     dialogs->answerFile(file(QStringLiteral("fehlt/wand")));
     EXPECT_FALSE(v->ComSave_Click());
@@ -471,7 +472,7 @@ TEST_F(ReportText, ActionsChecksAnchoringAndRemarks)
     m.ShearFlow0 = 2;
     m.ShearFlow90 = -1;
     m.RibWindMoment(2) = 0.25;
-    // fv,0,d = 0 leaves eta at 10; 1.0004 would read 1,00 (1,000) cut.
+    // fv,0,d = 0 leaves eta at 10; 1.0004 reads 1,00 (1,000), failing.
     m.ShearUtilisation0 = 10;
     m.ShearUtilisation90 = 1.0004;
     m.ShearUtilisationCombined = 1;
@@ -501,10 +502,10 @@ TEST_F(ReportText, ActionsChecksAnchoringAndRemarks)
              "Randrippe links: My,d = 0,000 kNm\nInnenrippe 1: My,d = 0,250 kNm\nRandrippe rechts: My,d = 0,000 kNm\n"
              "\n5. Nachweise\n\n",
              "eta = sv,0,d / fv,0,d = 10,00 > 1,00!!! \n",
-             "eta = sv,90,d / fv,90,d = 1,01 > 1,00!!! \n",
+             "eta = sv,90,d / fv,90,d = 1,00 > 1,00!!! \n",
              "0.7*fv,90,d) = 1,00 <= 1,00 \n\n(DIN 1052(2008),8.7.7: bei Kombination Abminderung Festigkeit mit "
              "Faktor 0,7 wenn sv,0,d <> 0 und sv,90,d <> 0)\n\n5.2",
-             "\nInnenrippe 1: Sigma,c,90,d = 0,000 N/mm² --> eta = 1,001 > 1,00!!!\n"
+             "\nInnenrippe 1: Sigma,c,90,d = 0,000 N/mm² --> eta = 1,000 > 1,00!!!\n"
              "Randrippe rechts: Sigma,c,90,d = 0,000 N/mm² --> eta = 0,000 <= 1,00\n"
              "max. Ausnutzung = 1,200 > 1,00!!!\n\n5.3",
              "\n5.5 Nachweis der Beplankung 1 auf Biegung\nmax. Ausnutzung = 1,500 > 1,00!!!  (max. Sigma = 8,500 "

@@ -302,7 +302,7 @@ TEST(WeldPrintout, UtilisationLine)
         char decimal = ',';
     };
     for (const Case& c : {Case{1, 0.874, 3, "--> maximale Ausnutzung eta = 0,87 <= 1,00 (an Naht Nummer 3)"},
-                          Case{1, 1.004, 2, "--> maximale Ausnutzung eta = 1,01 > 1,00 !!! (an Naht Nummer 2)"},
+                          Case{1, 1.004, 2, "--> maximale Ausnutzung eta = 1,00 > 1,00 !!! (an Naht Nummer 2)"},
                           Case{1, 1.0, 1, "--> maximale Ausnutzung eta = 1,00 <= 1,00 (an Naht Nummer 1)"},
                           Case{kPlatePlateFamily, 0.5, 1, "--> maximale Ausnutzung eta = 0,50 <= 1,00"},
                           Case{kRoundBarPlateFamily, 1.2, 1, "--> maximale Ausnutzung eta = 1,20 > 1,00 !!!"},

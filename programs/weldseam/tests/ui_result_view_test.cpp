@@ -138,7 +138,7 @@ TEST(WeldReport, Connections)
          1.004,
          {"Anschluss Flachstahl an Flachstahl:",
           "Schweißnaht als durchgeschweißte HV - Naht\nBlechdicke t = 12,0 mm\n\n",
-          "Durchgeschweißte Naht\nLa1 = 120,0 mm\n\n", "maximale Ausnutzung eta = 1,01 > 1,00 !!!\n"},
+          "Durchgeschweißte Naht\nLa1 = 120,0 mm\n\n", "maximale Ausnutzung eta = 1,00 > 1,00 !!!\n"},
          {"Profilart", "aW", "Myd", "A,V,z,W", "Naht Nummer"}},
         {kRoundBarPlateFamily,
          1,
@@ -231,10 +231,11 @@ TEST_F(WeldResultView, SketchInTheReportCopyAndSave)
     EXPECT_EQ(v->Rbox1->SelStart(), 0);
     EXPECT_EQ(v->Rbox1->SelLength(), 0);
 
-    // A new name gets ".rtf"; a cancelled dialog writes nothing.
+    // A new name is written as chosen, no ".rtf" added; a cancelled dialog
+    // writes nothing.
     dialogs->answerFile(file(QStringLiteral("ergebnis")));
     EXPECT_TRUE(v->ComSave_Click());
-    EXPECT_TRUE(readAll(file(QStringLiteral("ergebnis.rtf"))).startsWith("{\\rtf1"));
+    EXPECT_TRUE(readAll(file(QStringLiteral("ergebnis"))).startsWith("{\\rtf1"));
     dialogs->cancelFile();
     EXPECT_FALSE(v->ComSave_Click());
 

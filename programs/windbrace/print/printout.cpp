@@ -257,12 +257,7 @@ void PrintPageFrame(PagedCanvas& page, const common::SuiteSettings& s, const QIm
 {
     if (run.onFrame)
         run.onFrame(page.Page());
-    common::SuiteSettings shown = s;
-    // A template index outside the list draws the outer frame only.
-    const int t = s.header.HeaderTemplateIndex;
-    if (t < 0 || t > 5)
-        shown.header.HeaderTemplateIndex = 2;
-    common::PrintPageFrame(page, shown, logo, frameStyle(shown));
+    common::PrintPageFrame(page, s, logo, frameStyle(s));
 }
 
 void PrintPageFooter(PagedCanvas& page, const common::SuiteSettings& s)

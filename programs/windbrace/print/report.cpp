@@ -56,8 +56,11 @@ public:
         br();
         box.setSelBold(false);
     }
+    // A paste needs the box writable; it stays so, and the user can edit the
+    // finished report.
     void picture(const QImage& p)
     {
+        box.setLocked(false);
         if (!p.isNull())
             box.insertPicture(p);
     }

@@ -28,8 +28,8 @@ QString rightDormer(const Model& m)
 
 CheckLine utilisation(const QString& label, double eta)
 {
-    // The verdict follows the unrounded value; a failing value never shows
-    // as the limit, so 1.001 shows "1,01 > 1,00 !!!".
+    // The verdict follows the unrounded value, so 1.001 shows
+    // "1,00 > 1,00 !!!".
     const bool failed = eta > 1;
     return {label + common::utilisationText(eta) + (failed ? QStringLiteral(" > 1,00 !!!") : QStringLiteral(" <= 1,00")), failed};
 }

@@ -271,6 +271,8 @@ TEST_F(Output, ResultViewOfTheDefaults)
     EXPECT_EQ(text.count(picture), 2);
     EXPECT_FALSE(text.contains(QStringLiteral("Gaube)")));
     EXPECT_EQ(box.SelStart(), 0);
+    // The pictures pasted during the build leave the report editable.
+    EXPECT_FALSE(box.Locked());
 
     const Look head = lookOf(box, QStringLiteral("Eingabedaten und Ergebnisse :"));
     EXPECT_TRUE(head.bold);
@@ -333,7 +335,7 @@ TEST(ResultReport, MonoPitchAndTheOptionalPieces)
              "nebeneinander\n",
              "cp,e (Sog) = 0,500 [-] (Gaube)\nDie Drempelhöhe wird zur Hälfte mit für die Windeinflussfläche angesetzt!\n"
              "Seitenlast qs,d",
-             "Ausnutzung Windrispe:  eta = 1,01 > 1,00 !!!\nerf. Anzahl Nägel an Verankerung, n =  ",
+             "Ausnutzung Windrispe:  eta = 1,00 > 1,00 !!!\nerf. Anzahl Nägel an Verankerung, n =  ",
              // Two straps side by side: 2 x 13,6 kN.
              "R1,d = 27,200 kN (aufnehmbare Längskraft der Windrispen)\nalpha,1 = 21,8 ° (Dachneigung)\n"
              "alpha,WR,1 = 35,7 ° (Neigung Windrispen)\n\nWindrispenband am Firstpunkt",
@@ -359,7 +361,13 @@ TEST_F(Output, ResultViewSaveAsRtf)
     EXPECT_FALSE(view->ComSave_Click());
     EXPECT_FALSE(QFile::exists(path));
 
+    // A name is taken as typed: no ".rtf" is added.
     dialogs->answerFile(base);
+    EXPECT_TRUE(view->ComSave_Click());
+    EXPECT_TRUE(readAll(base).startsWith("{\\rtf1"));
+    EXPECT_FALSE(QFile::exists(path));
+
+    dialogs->answerFile(path);
     EXPECT_TRUE(view->ComSave_Click());
     const QByteArray rtf = readAll(path);
     EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
@@ -368,11 +376,11 @@ TEST_F(Output, ResultViewSaveAsRtf)
 
     // "Nein" goes back to the save dialog, which is then cancelled.
     writeAll(path, "alt");
-    dialogs->answerFile(base).cancelFile();
+    dialogs->answerFile(path).cancelFile();
     messages.expect(QStringLiteral("bericht.rtf ist bereits vorhanden."), platform::vbNo);
     EXPECT_FALSE(view->ComSave_Click());
     EXPECT_EQ(readAll(path), QByteArray("alt"));
-    dialogs->answerFile(base);
+    dialogs->answerFile(path);
     messages.expect(QStringLiteral("bericht.rtf ist bereits vorhanden."), platform::vbYes);
     EXPECT_TRUE(view->ComSave_Click());
     EXPECT_TRUE(readAll(path).startsWith("{\\rtf1"));

@@ -219,7 +219,7 @@ TEST(PageOne, VerdictFollowsTheUnroundedUtilisation)
         const char* text;
         bool bold;
     };
-    for (const Case k : {Case{1.001, "eta = 1,01 > 1,00 !!!", true}, Case{1.0, "eta = 1,00 <= 1,00", false}}) {
+    for (const Case k : {Case{1.001, "eta = 1,00 > 1,00 !!!", true}, Case{1.0, "eta = 1,00 <= 1,00", false}}) {
         Model m = computed(defaults);
         m.res.EtaLeft = k.eta;
         RecordingCanvas c = RecordingCanvas::printerPage();

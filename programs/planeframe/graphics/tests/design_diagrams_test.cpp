@@ -344,11 +344,11 @@ struct LabelCase {
 TEST(DesignDiagrams, LabelTextsAndBoldRule)
 {
     const LabelCase cases[] = {
-        // A failing utilisation never shows as the limit; a stress as it is.
-        {"eta sigma 1", 6, 1.0, "1,00", false},         {"eta sigma 1.004", 6, 1.004, "1,01", true},
+        // A failing utilisation is rounded as any other and bold; a stress as it is.
+        {"eta sigma 1", 6, 1.0, "1,00", false},         {"eta sigma 1.004", 6, 1.004, "1,00", true},
         {"eta sigma 1.5", 6, 1.5, "1,50", true},        {"eta sigma 0.0004", 6, 0.0004, "", false},
-        {"eta sigma 0.004", 6, 0.004, "0,00", false},   {"N,pl 1.004", 15, 1.004, "1,01", true},
-        {"max 1.004", 11, 1.004, "1,01", true},         {"b/t web 1.004", 16, 1.004, "1,01", false},
+        {"eta sigma 0.004", 6, 0.004, "0,00", false},   {"N,pl 1.004", 15, 1.004, "1,00", true},
+        {"max 1.004", 11, 1.004, "1,00", true},         {"b/t web 1.004", 16, 1.004, "1,00", false},
         {"b/t flange 1.5", 17, 1.5, "1,50", false},     {"sigma top 1.004", 3, 1.004, "1,00", false},
         {"sigma top -12.3", 3, -12.3, "-12,30", false},
     };
@@ -457,7 +457,7 @@ TEST(DesignDiagrams, BucklingBandLabelAtMidBar)
         double eta;
         const char* text;
         bool bold;
-    } cases[] = {{1.0, "1,00", false}, {1.004, "1,01", true}, {0.0004, "", false}};
+    } cases[] = {{1.0, "1,00", false}, {1.004, "1,00", true}, {0.0004, "", false}};
     for (const auto& k : cases) {
         DesignPicture p(6, 0, 1);
         p.d.MaxUtilizationBuckling(1) = float(k.eta);

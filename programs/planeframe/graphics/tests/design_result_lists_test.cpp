@@ -84,7 +84,7 @@ TEST(DesignLists, MarkRule)
     const struct {
         double eta;
         const char* text;
-    } cases[] = {{1.0, "1,00"}, {1.004, "1,01 !!!"}, {1 + 1e-12, "1,01 !!!"}, {0.9996, "1,00"}, {1.5, "1,50 !!!"}, {0, "0,00"}};
+    } cases[] = {{1.0, "1,00"}, {1.004, "1,00 !!!"}, {1 + 1e-12, "1,00 !!!"}, {0.9996, "1,00"}, {1.5, "1,50 !!!"}, {0, "0,00"}};
     for (const auto& k : cases)
         EXPECT_EQ(MarkedUtilization(k.eta), QString::fromUtf8(k.text)) << k.eta;
 }
@@ -161,7 +161,7 @@ TEST_F(Lists, SteelCellsMarksAndWidthToThickness)
     ASSERT_EQ(l.itemCount(), 2);
     EXPECT_EQ(l.subItem(1, 1), QStringLiteral("-12,346"));
     EXPECT_EQ(l.subItem(1, 5), QStringLiteral("1,00"));
-    EXPECT_EQ(l.subItem(2, 5), QStringLiteral("1,01 !!!"));
+    EXPECT_EQ(l.subItem(2, 5), QStringLiteral("1,00 !!!"));
     const QColor darkBlue(0, 0, 128);
     EXPECT_EQ(colour(1, 1, 5), darkBlue);
     EXPECT_EQ(colour(1, 2, 5), darkBlue);

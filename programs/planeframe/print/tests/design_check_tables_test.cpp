@@ -573,7 +573,7 @@ INSTANTIATE_TEST_SUITE_P(
                               Chapter::Steel,
                               1,
                               marks,
-                              {"0,000", "0,000", "0,000", "0,000", "1,00", "1,01 !!!", "1,01 !!!"},
+                              {"0,000", "0,000", "0,000", "0,000", "1,00", "1,00 !!!", "1,01 !!!"},
                               {5, 6}},
                       RowCase{"b/t marks plain",
                               comma,
@@ -634,7 +634,7 @@ TEST_F(CheckTables, WidthToThicknessRows)
     PrintSteelChecks(p, m, d);
     // Bar 1: e-e row, then its b/t row; bar 2 without the b/t check.
     const auto bt1 = rowOf(c, 1, 1);
-    EXPECT_EQ(textsOf(bt1).mid(1), (QStringList{"1,01 !!!", "1,00"}));
+    EXPECT_EQ(textsOf(bt1).mid(1), (QStringList{"1,00 !!!", "1,00"}));
     ASSERT_EQ(bt1.size(), 3u);
     EXPECT_FALSE(bt1[1]->font.bold);
     EXPECT_EQ(bt1[1]->p1.x(), 42);

@@ -98,6 +98,31 @@ INSTANTIATE_TEST_SUITE_P(Templates, PageFrame,
                                            FrameCase{4, false, true, false, true, 6, 11},
                                            FrameCase{5, true, false, false, false, 12, 17}));
 
+// Any value of the logo switch but False prints the logo, a number from a
+// hand-made settings file too; an empty one counts as False.
+TEST(PageFrame, LogoAtAnyValueButFalse)
+{
+    QImage logo(10, 10, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    const struct {
+        common::Cell value;
+        bool shown;
+    } cases[] = {{common::Cell(true), true},   {common::Cell::int16(1), true}, {common::Cell::int16(-1), true},
+                 {common::Cell(false), false}, {common::Cell::int16(0), false}, {common::Cell(), false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.value.num());
+        RecordingCanvas c = RecordingCanvas::printerPage();
+        common::SuiteSettings s = settings(1, true);
+        s.header.PrintLogo = k.value;
+        Printout p(c, s, logo);
+        p.PrintPageFrame();
+        EXPECT_EQ(boxes(c, Kind::Picture, {23, 6}, {38, 21}), k.shown ? 1 : 0);
+        const RecordedPrimitive* program = exact(c, QStringLiteral("Framora 4.1"));
+        ASSERT_TRUE(program);
+        EXPECT_EQ(program->p1.x(), k.shown ? 40 : 24);
+    }
+}
+
 TEST(PageFrame, LogoMovesTextsAndPagesCountFromTheFirstNumber)
 {
     RecordingCanvas c = RecordingCanvas::printerPage();
