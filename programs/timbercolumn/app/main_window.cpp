@@ -551,13 +551,13 @@ void Form1::ComProfile_Click()
     common::TimberMaterialDialogOptions o;
     o.reloadFile = true;
     // The manager's list starts at its first material, so does ours.
-    o.returned = [this](int) {
+    o.returned = [this] {
         ComboMat->Clear();
         for (const common::UserMaterial& u : state_.userMaterials.materials)
             ComboMat->AddItem(u.name());
         ComboMat->setListIndex(0);
     };
-    dialog_ = common::showTimberMaterialDialog(this, state_.userMaterials, QString(), o);
+    dialog_ = common::showTimberMaterialDialog(this, state_.userMaterials, o);
     Zuordnen();
     DataSaved() = 0;
 }
