@@ -202,11 +202,13 @@ void ProjectDataDialog::saveDialog()
 {
     SuiteSettings& s = host_.suite();
     SuiteHost::SaveRequest request;
-    // Every program's new position is saved where its project lies.
-    request.startFolder = s.project.ProjectPath;
+    if (host_.variant().projectSaveStartsInProject)
+        request.startFolder = s.project.ProjectPath;
     request.filter = host_.variant().dataFileFilter;
     request.defaultExtension = host_.variant().dataFileExtension;
-    request.fileName = s.project.CurrentFileName.str().isEmpty() ? proposedFileName(s.project) : s.project.CurrentFileName.str();
+    // A name is proposed only for a position that has none yet.
+    if (s.project.CurrentFileName.str().isEmpty())
+        request.fileName = proposedFileName(s.project);
     const std::optional<QString> chosen = host_.askSaveFileName(request);
     if (!chosen)
         return;

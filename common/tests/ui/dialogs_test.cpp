@@ -95,7 +95,7 @@ TEST(ProjectDataDialog, NewProjectAppendedEmptyNeverAndSaveAs)
     ASSERT_EQ(host.saveRequests.size(), 1u);
     EXPECT_EQ(host.saveRequests[0].fileName, QStringLiteral("12-Dach"));
     EXPECT_EQ(host.saveRequests[0].defaultExtension, QStringLiteral("fr4"));
-    EXPECT_EQ(host.saveRequests[0].startFolder, QStringLiteral("/p/neubau/"));
+    EXPECT_TRUE(host.saveRequests[0].startFolder.isEmpty()); // planeframe's sets none
     EXPECT_EQ(host.saved, QStringList{QStringLiteral("/p/neubau/12-Dach.fr4")});
     EXPECT_EQ(host.settings.SaveAsPending, 0);
     EXPECT_EQ(host.initDirs.last(), QStringLiteral("/p/neubau/"));
@@ -162,8 +162,8 @@ TEST(ProjectDataDialog, FollowsTheMainWindowAndItsCloseBoxLeavesAsZurueck)
 }
 
 // A new position is saved from "Projektdaten" in every program: the save
-// dialog opens in the project folder chosen there, and the main window's
-// own file dialog starts there too.
+// dialog opens in the project folder chosen there (planeframe's sets no
+// start folder), and the main window's own file dialog starts there too.
 TEST(ProjectDataDialog, NewPositionIsSavedInTheChosenProjectFolderInEveryProgram)
 {
     const char* programs[] = {"planeframe", "windbrace", "padfooting", "rafterpurlin", "weldseam",
@@ -180,7 +180,8 @@ TEST(ProjectDataDialog, NewPositionIsSavedInTheChosenProjectFolderInEveryProgram
         d->ComEnde->click();
         settle();
         ASSERT_EQ(host.saveRequests.size(), 1u);
-        EXPECT_EQ(host.saveRequests[0].startFolder, QStringLiteral("/p/neubau/"));
+        EXPECT_EQ(host.saveRequests[0].startFolder,
+                  QLatin1String(program) == QLatin1String("planeframe") ? QString() : QStringLiteral("/p/neubau/"));
         EXPECT_EQ(host.saveRequests[0].fileName, QStringLiteral("3"));
         EXPECT_EQ(host.initDirs.value(0), QStringLiteral("/p/neubau/"));
     }
@@ -615,7 +616,9 @@ TEST(SuiteHostDefaults, SaveAndFontGoThroughTheCommonDialog)
     ASSERT_EQ(dialogs.fileRequests().size(), 2u);
     EXPECT_EQ(dialogs.fileRequests()[0].kind, platform::FileDialogRequest::Save);
     EXPECT_EQ(dialogs.fileRequests()[0].fileName, QStringLiteral("7-Stütze"));
-    EXPECT_EQ(dialogs.fileRequests()[0].filter, QStringLiteral("Dateien von Framora 4.1 (*.fr4)|*.fr4|alle Dateien (*.*)|*.*"));
+    EXPECT_EQ(dialogs.fileRequests()[0].filter, QStringLiteral("Dateien von Framora 4.5 (*.fr4)|*.fr4|alle Dateien (*.*)|*.*"));
+    // A position that has a file gets no name proposed.
+    EXPECT_TRUE(dialogs.fileRequests()[1].fileName.isEmpty());
     EXPECT_TRUE(dialogs.fileRequests()[0].flags & platform::cdlOFNOverwritePrompt);
     EXPECT_EQ(host.saved, QStringLiteral("/p/7-Stütze.fr4"));
     EXPECT_EQ(host.settings.project.CurrentFileName.str(), QStringLiteral("/p/7-Stütze.fr4")); // a cancel keeps it
