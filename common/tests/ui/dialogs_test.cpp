@@ -9,6 +9,7 @@
 
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
+#include "platform/testing/ui_input.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/one_line_entries.h"
 #include "platform/ui/value_box.h"
@@ -262,13 +263,43 @@ TEST(ProjectDataDialog, FolderChooserTakesTheFolderItShows)
 
 // ---- page header -------------------------------------------------------------
 
-TEST(PageHeaderDialog, TemplatesLockLinesAndForceProgramLine)
+namespace {
+// The page-header dialog shown as the program shows it, after its start.
+QPointer<common::PageHeaderSettingsDialog> shownPageHeader(TestHost& host)
 {
-    TestHost host;
     common::Einstellungenladen(host);
     common::OpenHandedOverFile(host);
     QPointer<common::PageHeaderSettingsDialog> d = host.pageHeaderDialog();
     d->showModeless(host.mainWindow());
+    return d;
+}
+} // namespace
+
+// A line box selects its whole text whenever it gets the focus, not only
+// after "Command5".
+TEST(PageHeaderDialog, ALineBoxThatGetsTheFocusSelectsItsText)
+{
+    TestHost host;
+    QPointer<common::PageHeaderSettingsDialog> d = shownPageHeader(host);
+    d->List1->setCurrentRow(2);
+    ASSERT_TRUE(platform::test::showActive(d));
+    for (QLineEdit* box : {d->Text1, d->Text2}) {
+        SCOPED_TRACE(box == d->Text1 ? "Text1" : "Text2");
+        box->setText(QStringLiteral("Büro Meier"));
+        box->deselect();
+        d->List1->setFocus();
+        box->setFocus(Qt::TabFocusReason);
+        settle();
+        EXPECT_EQ(box->selectedText(), QStringLiteral("Büro Meier"));
+    }
+    d->Command2->click();
+    settle();
+}
+
+TEST(PageHeaderDialog, TemplatesLockLinesAndForceProgramLine)
+{
+    TestHost host;
+    QPointer<common::PageHeaderSettingsDialog> d = shownPageHeader(host);
     // No settings file: template 0, program line forced on but unchecked by the load.
     EXPECT_EQ(d->List1->currentRow(), 0);
     EXPECT_TRUE(d->Text1->isReadOnly());
