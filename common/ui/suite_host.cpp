@@ -67,6 +67,13 @@ SuiteVariant suiteVariantFor(const QString& program)
     v.compactSystemInfo = row->systemInfo == 1;
     v.systemInfoFromProvider = row->systemInfo == 2;
     v.projectSaveStartsInProject = row != &rows[0];
+    // planeframe's button shows its picture and caption, rafterpurlin's and
+    // contrafter's only the picture, as does the provider's form; the other
+    // compact forms show the plain caption.
+    const bool pictureOnly = v.systemInfoFromProvider || program == QLatin1String("rafterpurlin")
+        || program == QLatin1String("contrafter");
+    v.systemInfoBackPicture = pictureOnly || !v.compactSystemInfo;
+    v.systemInfoBackCaption = !pictureOnly;
     return v;
 }
 
@@ -121,8 +128,8 @@ SystemFacts SuiteHost::systemFacts()
         f.colors = depth >= 64 ? 0 : (std::uint64_t(1) << depth);
     }
     const QDateTime now = QDateTime::currentDateTime();
-    f.dateText = shortDateText(now.date());
-    f.timeText = timeText(now.time());
+    f.dateText = userShortDateText(now.date());
+    f.timeText = userTimeText(now.time());
     return f;
 }
 

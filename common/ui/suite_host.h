@@ -40,6 +40,9 @@ struct SuiteVariant {
     // form fed by a system-information provider.
     bool compactSystemInfo = false;
     bool systemInfoFromProvider = false;
+    // Its "Zurück" button shows a picture, a caption, or both.
+    bool systemInfoBackPicture = true;
+    bool systemInfoBackCaption = true;
     // The project-data dialog's save dialog starts in the project folder
     // (not in planeframe).
     bool projectSaveStartsInProject = false;
