@@ -209,8 +209,7 @@ TEST_F(Steelcolumn, OpenedFileSetsTheControls)
     const QString path = file(QStringLiteral("held.cst"));
     writeAll(path, dataFileBytes(f));
     dialogs->answerFile(path);
-    // A data file alone: its load-transfer file is missing.
-    messages.expect(QStringLiteral(" fehlt. Sie wird beim nächsten Speichern geschrieben."));
+    // A data file alone opens without a note on its missing load-transfer file.
     form->mnuFOpen_Click();
     EXPECT_TRUE(form->Option2[1]->Value());
     EXPECT_TRUE(form->Option4[2]->Value());
