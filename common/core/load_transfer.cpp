@@ -6,7 +6,6 @@
 #include "common/core/settings_read.h"
 #include "platform/core/file_read.h"
 #include "platform/core/file_save.h"
-#include "platform/core/message_box.h"
 #include "platform/core/windows1252.h"
 
 #include <QCryptographicHash>
@@ -252,23 +251,6 @@ QByteArray loadTransferBytes(const LoadTransfer& t, const QByteArray& dataFileBy
 bool writeLoadTransferFile(const QString& path, const LoadTransfer& t, QString* error)
 {
     return platform::saveFileAtomically(path, loadTransferBytes(t), error);
-}
-
-void noteOpenedColumnFile(const QString& dataFile, const QString& loadTransferFile, bool transferWritten,
-                          const FilledValues& defaulted)
-{
-    if (!QFileInfo(loadTransferFile).isFile()) {
-        if (transferWritten)
-            platform::MsgBox(QStringLiteral("Die Lastübergabedatei ") + loadTransferFile
-                                 + QStringLiteral(" fehlt. Sie wird beim nächsten Speichern geschrieben."),
-                             platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
-    } else if (!belongsTo(loadTransferFile, stampOfTransferFile(loadTransferFile), dataFile)) {
-        platform::MsgBox(QStringLiteral("Die Lastübergabedatei ") + loadTransferFile
-                             + QStringLiteral(" passt nicht zu dieser Datei: sie stammt aus einer anderen Speicherung. "
-                                              "Sie wird beim nächsten Speichern neu geschrieben."),
-                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
-    }
-    showFilledValues(dataFile, defaulted);
 }
 
 } // namespace common

@@ -71,13 +71,6 @@ bool readLoadTransferFile(const QString& path, LoadTransfer& out, LoadTransferRe
 // a stamp is older than the data file.
 QString mismatchedColumnDataFile(const QString& path);
 
-// The notes after a column data file has opened: its load-transfer file
-// missing (where the column writes one) or not the data file's, and the
-// values a file that ended early left at their defaults or whose 0 was
-// replaced.
-void noteOpenedColumnFile(const QString& dataFile, const QString& loadTransferFile, bool transferWritten,
-                          const FilledValues& defaulted);
-
 // The results of the last calculation, held aside while a file is read into
 // the model: they are large, the reader never touches them, and copying them
 // with the model for every file would cost far more than the reading.

@@ -12,11 +12,6 @@ QString shortDateText(const QDate& date)
     return date.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-QString timeText(const QTime& time)
-{
-    return time.toString(QStringLiteral("HH:mm:ss"));
-}
-
 ProjectDialogFields loadProjectDialog(SuiteSettings& s, const QString& today)
 {
     ProjectDialogFields f;

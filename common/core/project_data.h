@@ -11,7 +11,6 @@ namespace common {
 
 // Today's date as the project-data dialog proposes it.
 QString shortDateText(const QDate& date);
-QString timeText(const QTime& time);
 
 // What the project-data dialog shows.
 struct ProjectDialogFields {

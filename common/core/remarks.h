@@ -16,7 +16,8 @@ inline const QString kPreliminaryTemplateFile = QStringLiteral("Textvorlage1.dat
 inline const QString kRemarkTemplateFile = QStringLiteral("Textvorlage2.dat");
 
 // The remark boxes are 9975 twips wide in "Courier New" 9.75 pt, 120 twips a
-// character; the remarks box loses the width of its vertical scroll bar.
+// character; the remarks box and the template boxes lose the width of their
+// vertical scroll bar.
 inline constexpr int kRemarkBoxWidthTwips = 9975;
 int remarkBoxColumns(int widthTwips, bool verticalScrollBar);
 inline const int kPreliminaryBoxColumns = remarkBoxColumns(kRemarkBoxWidthTwips, false);

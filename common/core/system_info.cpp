@@ -4,6 +4,7 @@
 #include "platform/core/context.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSysInfo>
 #include <QThread>
 
@@ -151,6 +152,18 @@ QStringList systemInformationControlItems(const SystemFacts& f)
         QStringLiteral("Computername: ") + f.computerName,
         QStringLiteral("Betriebssystem: ") + os,
     };
+}
+
+QString userShortDateText(const QDate& date, const QLocale& locale)
+{
+    return locale.toString(date, QLocale::ShortFormat);
+}
+
+QString userTimeText(const QTime& time, const QLocale& locale)
+{
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b\\s*")));
+    return locale.toString(time, format.trimmed());
 }
 
 } // namespace common

@@ -2,8 +2,11 @@
 
 #include "common/core/value_cell.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 
 #include <cstdint>
 
@@ -40,6 +43,11 @@ SystemFacts readLinuxSystemFacts();
 std::uint32_t processorTypeCode(const QString& machine);
 // The processor names whose code bits are all set in the type.
 QStringList processorNames(std::uint32_t type);
+
+// Date and time in the user's short date format and time format (the time
+// without a zone, which the system's time format does not carry).
+QString userShortDateText(const QDate& date, const QLocale& locale = QLocale::system());
+QString userTimeText(const QTime& time, const QLocale& locale = QLocale::system());
 
 // Digits grouped by the suite's thousands separator; nothing for 0.
 QString groupedMemory(std::uint64_t value);

@@ -188,18 +188,6 @@ TEST_P(ColumnPair, IsMatchedByTheStampBothCarry)
             for (int k = 0; k < 5; ++k)
                 EXPECT_EQ(t.foot[a][k], 0) << c.what;
     }
-    // The column program, opening its data file, notes a file that is not its own.
-    platform::test::ScriptedMessages messages;
-    if (!c.transferThere)
-        messages.expectExactly(QStringLiteral("Die Lastübergabedatei ") + transfer
-                                   + QStringLiteral(" fehlt. Sie wird beim nächsten Speichern geschrieben."),
-                               QStringLiteral(" Hinweis"));
-    else if (!c.belongs)
-        messages.expect(QStringLiteral(" passt nicht zu dieser Datei"));
-    noteOpenedColumnFile(data, transfer, true, {});
-    EXPECT_EQ(messages.pending(), 0) << c.what;
-    if (!c.transferThere)
-        noteOpenedColumnFile(data, transfer, false, {}); // a frame column writes none
 }
 
 INSTANTIATE_TEST_SUITE_P(

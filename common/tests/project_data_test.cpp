@@ -132,7 +132,6 @@ TEST(ProjectData, ProposedFileNames)
 TEST(ProjectData, TodayIsProposedAsGermanShortDate)
 {
     EXPECT_EQ(common::shortDateText(QDate(2026, 3, 5)), QStringLiteral("05.03.2026"));
-    EXPECT_EQ(common::timeText(QTime(4, 7, 9)), QStringLiteral("04:07:09"));
 }
 
 TEST(ProjectData, AFullProjectListRefusesTheNewProjectWithAMessage)

@@ -111,3 +111,22 @@ TEST(SystemInfo, LinuxFactsAreRead)
     EXPECT_LE(f.availablePhysical, f.totalPhysical);
     EXPECT_GE(f.processorCount, 1);
 }
+
+// Date and time follow the user's own formats, as the system shows them.
+TEST(SystemInfo, DateAndTimeInTheUsersFormats)
+{
+    struct Case {
+        QLocale locale;
+        const char* date;
+        const char* time;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "05.03.26", "04:07:09"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "3/5/26", "4:07:09 AM"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        EXPECT_EQ(common::userShortDateText(QDate(2026, 3, 5), c.locale), QString::fromUtf8(c.date));
+        EXPECT_EQ(common::userTimeText(QTime(4, 7, 9), c.locale), QString::fromUtf8(c.time));
+    }
+}

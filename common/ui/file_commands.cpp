@@ -68,12 +68,13 @@ FileCommandStyle fileCommandStyleFor(const QString& program)
         s.close = FileCommandStyle::Close::UnloadOnly;
     }
     if (program == QLatin1String("weldseam")) {
-        s.named = FileCommandStyle::Named::ByFile;
+        s.named = FileCommandStyle::Named::ByDialog;
         s.emptySaveNameCancels = true;
         s.closeBoxSkipsCodeUnload = true;
     }
     if (program == QLatin1String("timberdiaphragm") || program == QLatin1String("timberwall")) {
-        s.named = FileCommandStyle::Named::ByFile;
+        s.named = program == QLatin1String("timberwall") ? FileCommandStyle::Named::ByFile
+                                                         : FileCommandStyle::Named::ByDialog;
         s.failedSaveClearsCommand = false;
         s.closeBoxSkipsCodeUnload = true;
         s.closeBoxSkipsConfirmed = true;
@@ -238,15 +239,10 @@ void FileCommands::ChooseFileToOpen()
             d.FileName = before;
         return;
     }
-    // A refused file clears the name it was read under; the position on
-    // screen is still the one opened before, so it gets its own name back.
-    const Cell previous = fileSettings().project.CurrentFileName;
+    // A refused file leaves the position without a name: the next save asks
+    // for one.
     fileSettings().project.CurrentFileName = Cell(d.FileName);
     readPosition();
-    if (fileSettings().project.CurrentFileName.str().isEmpty() && !previous.str().isEmpty()) {
-        fileSettings().project.CurrentFileName = previous;
-        d.FileName = previous.str();
-    }
 }
 
 bool FileCommands::ChooseFileToSave(bool carryOn)

@@ -127,7 +127,9 @@ void FormResize::Resize()
     for (const ControlLayout& c : layouts_) {
         if (!c.Control)
             continue;
-        platform::setTwipsGeometry(c.Control, W * c.Left / 100, H * c.Top / 100, W * c.Width / 100, H * c.Height / 100);
+        // A combo box keeps its height: its list sets it, not the window.
+        const double height = qobject_cast<QComboBox*>(c.Control) ? platform::twipsHeight(c.Control) : H * c.Height / 100;
+        platform::setTwipsGeometry(c.Control, W * c.Left / 100, H * c.Top / 100, W * c.Width / 100, height);
     }
 }
 

@@ -79,6 +79,8 @@ PageHeaderSettingsDialog::PageHeaderSettingsDialog(SuiteHost& host)
     Text2 = placed(new QLineEdit(picture2), 480, 720, 4920, 240);
     Text2->setMaxLength(150);
     Text2->setFrame(false);
+    selectAllOnFocus(Text1);
+    selectAllOnFocus(Text2);
     placed(new QLabel(QStringLiteral("Seite "), picture2), 5460, 500, 700, 240);
     auto* sample = placed(new QLabel(QStringLiteral("Systemwerte :       "), picture2), 480, 1440, 2400, 240);
     QFont uf = sample->font();

@@ -16,7 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
@@ -233,15 +233,39 @@ void buildMenuBar(QMenuBar* bar, const std::vector<MenuEntry>& entries, const Co
         addBarEntries(bar, entries, guard);
 }
 
-QShortcut* addCopyOrCloseKey(QWidget* window, std::function<void()> close, const CommandGuard& guard)
+namespace {
+
+// A text box claims Ctrl+C as its own copy key before the window's shortcuts
+// see it. The filter leaves that claim unmade for every control of the
+// window, so the key reaches the close key from wherever the focus is.
+class CloseKeyClaim : public QObject {
+public:
+    explicit CloseKeyClaim(QWidget* window) : QObject(window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->keyCombination() != QKeyCombination(Qt::ControlModifier, Qt::Key_C))
+            return false;
+        const auto* w = qobject_cast<QWidget*>(watched);
+        return w && w->window() == window_;
+    }
+
+private:
+    QWidget* window_;
+};
+
+} // namespace
+
+QShortcut* addCloseKey(QWidget* window, std::function<void()> close, const CommandGuard& guard)
 {
     auto* key = new QShortcut(QKeySequence(QStringLiteral("Ctrl+C")), window);
     key->setContext(Qt::WindowShortcut);
-    const auto run = [window, close = std::move(close)] {
-        if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget()); box && window->isAncestorOf(box)) {
-            box->copy();
-            return;
-        }
+    QApplication::instance()->installEventFilter(new CloseKeyClaim(window));
+    const auto run = [close = std::move(close)] {
         if (close)
             close();
     };

@@ -95,7 +95,7 @@ MenuEntry keepMenu(MenuEntry entry, QMenu** menu);
 
 // " &Datei": Neu, Öffnen, Speichern, Speichern unter, Projektmanager,
 // Schließen. closeShortcutShownOnly: "Ctrl+C" stands beside "Schließen" but
-// the key goes through the copy-or-close key (addCopyOrCloseKey).
+// the key goes through the close key (addCloseKey).
 MenuEntry suiteFileMenu(const SuiteCommands& c, bool closeShortcutShownOnly = false);
 // "Einstellungen" and "Drucker einrichten" (with Ctrl+E and Ctrl+D where the
 // program has them), then whatever the program adds below.
@@ -111,9 +111,9 @@ MenuEntry suiteSpacedBarMenus(const SuiteCommands& c, const QString& spacer = QS
 
 void buildMenuBar(QMenuBar* bar, const std::vector<MenuEntry>& entries, const CommandGuard& guard);
 
-// Ctrl+C in the window: copies while one of its text boxes has the focus,
-// else closes.
-QShortcut* addCopyOrCloseKey(QWidget* window, std::function<void()> close, const CommandGuard& guard);
+// Ctrl+C in the window closes it, whichever control has the focus (a text
+// box does not copy with it).
+QShortcut* addCloseKey(QWidget* window, std::function<void()> close, const CommandGuard& guard);
 
 // One button of the toolbar with its number; the numbers left out between
 // two buttons are separators.

@@ -2,6 +2,7 @@
 
 #include "platform/core/number_format.h"
 #include "common/ui/suite_host.h"
+#include "common/ui/tool_pictures.h"
 #include "platform/ui/twips.h"
 
 #include <QLabel>
@@ -91,6 +92,7 @@ ProgramInfoDialog::ProgramInfoDialog(SuiteHost& host, ProgramInfoVariant variant
         label(this, variant_.line, 240, 1320, 3495, 375, Qt::black, 14.25, true, false, false, Qt::AlignHCenter);
         Label2 = label(this, variant_.line, 240, 1200, 3495, 375, lightYellow, 14.25, true);
         Command1 = new QPushButton(this);
+        Command1->setIcon(toolPicture(ToolPicture::Back));
         platform::setTwipsGeometry(Command1, 1800, 1800, 495, 495);
     } else {
         platform::setTwipsSize(this, 6030, 3285);
@@ -98,6 +100,7 @@ ProgramInfoDialog::ProgramInfoDialog(SuiteHost& host, ProgramInfoVariant variant
         Label1[0] = label(this, variant_.title, 240, 120, 3600, 615, QColor(0x80, 0xFF, 0xFF), 20.25, true, true, true);
         Label2 = label(this, variant_.line, 360, 2880, 5400, 255, Qt::yellow, 8.25, true);
         Command1 = new QPushButton(QStringLiteral("OK"), this);
+        Command1->setIcon(toolPicture(ToolPicture::Back));
         QFont f(QStringLiteral("Arial"));
         f.setPointSizeF(14.25);
         f.setBold(true);

@@ -18,19 +18,6 @@
 namespace common {
 
 namespace {
-// A text field that gets the focus selects its whole text.
-class SelectAllOnFocus : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusIn)
-            if (auto* edit = dynamic_cast<QLineEdit*>(o))
-                QTimer::singleShot(0, edit, &QLineEdit::selectAll);
-        return false;
-    }
-};
-
 // Calls back when the watched window is shown.
 class ShowWatcher : public QObject {
 public:
@@ -66,7 +53,6 @@ ProjectDataDialog::ProjectDataDialog(SuiteHost& host)
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     platform::setTwipsGeometry(Combo1, 1500, 120, 6120, 330);
-    auto* selectAll = new SelectAllOnFocus(this);
     const int fieldRows[] = {570, 1020, 1470, 1920};
     const int limits[] = {0, 10, 10, 70};
     for (int i = 0; i < 4; ++i) {
@@ -74,7 +60,7 @@ ProjectDataDialog::ProjectDataDialog(SuiteHost& host)
         platform::setTwipsGeometry(Text1[i], 1500, fieldRows[i], i == 0 ? 5520 : 6120, 330);
         if (limits[i] > 0)
             Text1[i]->setMaxLength(limits[i]);
-        Text1[i]->installEventFilter(selectAll);
+        selectAllOnFocus(Text1[i]);
     }
     Text1[0]->setReadOnly(true);
     Command1 = new QPushButton(QStringLiteral("..."), this);
@@ -202,11 +188,13 @@ void ProjectDataDialog::saveDialog()
 {
     SuiteSettings& s = host_.suite();
     SuiteHost::SaveRequest request;
-    // Every program's new position is saved where its project lies.
-    request.startFolder = s.project.ProjectPath;
+    if (host_.variant().projectSaveStartsInProject)
+        request.startFolder = s.project.ProjectPath;
     request.filter = host_.variant().dataFileFilter;
     request.defaultExtension = host_.variant().dataFileExtension;
-    request.fileName = s.project.CurrentFileName.str().isEmpty() ? proposedFileName(s.project) : s.project.CurrentFileName.str();
+    // A name is proposed only for a position that has none yet.
+    if (s.project.CurrentFileName.str().isEmpty())
+        request.fileName = proposedFileName(s.project);
     const std::optional<QString> chosen = host_.askSaveFileName(request);
     if (!chosen)
         return;

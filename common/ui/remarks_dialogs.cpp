@@ -172,7 +172,8 @@ RemarkTemplatesDialogBase::RemarkTemplatesDialogBase(SuiteHost& host, PositionRe
     platform::setTwipsGeometry(List1, 120, 300, 3255, textHeight);
     platform::setTwipsGeometry(
         new QLabel(preliminary ? QStringLiteral("Text:  (max. 3 Zeilen)") : QStringLiteral("Text: "), this), 3495, 60, 9975, 240);
-    Text1 = makeRemarkBox(this, preliminary ? kPreliminaryBoxColumns : kRemarkBoxColumns);
+    // Both template boxes lose the width of their scroll bar.
+    Text1 = makeRemarkBox(this, kRemarkBoxColumns);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     platform::setTwipsGeometry(Text1, 3495, 300, 9975, textHeight);
     const double row = 300 + textHeight + 90;
@@ -185,7 +186,7 @@ RemarkTemplatesDialogBase::RemarkTemplatesDialogBase(SuiteHost& host, PositionRe
     Command1 = button("Abbruch ohne Übernehmen", "Übernehmen und zurück", this, 120, row + 465, 13350, 375);
     ComBem = button("Übernehmen und zurück", "Übernehmen und zurück", this, 120, row + 900, 13350, 375);
     if (preliminary)
-        new ThreeLineCheck(Text1, kPreliminaryBoxColumns);
+        new ThreeLineCheck(Text1, kRemarkBoxColumns);
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { List1_Click(List1->row(item)); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });

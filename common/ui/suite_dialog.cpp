@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QShowEvent>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -40,6 +42,28 @@ void fitCaption(QWidget* dialog)
     else
         dialog->resize(need, dialog->height());
     dialog->move(std::max(0, dialog->x() - grow / 2), dialog->y()); // same centre
+}
+
+namespace {
+
+class SelectAllOnFocus : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // After the focus event, which would place the cursor over the selection.
+        if (e->type() == QEvent::FocusIn)
+            if (auto* edit = qobject_cast<QLineEdit*>(o))
+                QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+        return false;
+    }
+};
+
+} // namespace
+
+void selectAllOnFocus(QLineEdit* edit)
+{
+    edit->installEventFilter(new SelectAllOnFocus(edit));
 }
 
 } // namespace common

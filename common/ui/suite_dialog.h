@@ -3,6 +3,7 @@
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/form.h"
 
+class QLineEdit;
 class QShowEvent;
 
 namespace common {
@@ -30,5 +31,8 @@ protected:
 // title-bar buttons; the controls keep their places, centred in the new
 // width, and so does the dialog.
 void fitCaption(QWidget* dialog);
+
+// The text box selects its whole text whenever it gets the focus.
+void selectAllOnFocus(QLineEdit* edit);
 
 } // namespace common

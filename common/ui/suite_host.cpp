@@ -30,7 +30,7 @@ SuiteVariant suiteVariantFor(const QString& program)
         int systemInfo; // 0 planeframe's, 1 compact, 2 provider
     };
     static const Row rows[] = {
-        {"planeframe", false, "Dateien von Framora 4.1 (*.fr4)|*.fr4|alle Dateien (*.*)|*.*", "fr4", 1, false, 0, true, false, true, 0},
+        {"planeframe", false, "Dateien von Framora 4.5 (*.fr4)|*.fr4|alle Dateien (*.*)|*.*", "fr4", 1, false, 0, true, false, true, 0},
         {"windbrace", false, "Datei Windrispenbänder (*.bcl)|*.bcl|alle Dateien (*.*)|*.*", "bcl", 8, false, 2, false, false, true, 1},
         {"padfooting", true, "Dateien von Padora 5.0 (*.pd2)|*.pd2|alle Dateien (*.*)|*.*", "pd2", 8, false, 1, true, true, true, 2},
         {"rafterpurlin", true, "Dateien von Raftune 5.0 (*.rt3)|*.rt3|alle Dateien (*.*)|*.*", "rt3", 8, false, 0, true, true, true, 1},
@@ -66,6 +66,14 @@ SuiteVariant suiteVariantFor(const QString& program)
     v.keepsPageCounter = row->keepsCounter;
     v.compactSystemInfo = row->systemInfo == 1;
     v.systemInfoFromProvider = row->systemInfo == 2;
+    v.projectSaveStartsInProject = row != &rows[0];
+    // planeframe's button shows its picture and caption, rafterpurlin's and
+    // contrafter's only the picture, as does the provider's form; the other
+    // compact forms show the plain caption.
+    const bool pictureOnly = v.systemInfoFromProvider || program == QLatin1String("rafterpurlin")
+        || program == QLatin1String("contrafter");
+    v.systemInfoBackPicture = pictureOnly || !v.compactSystemInfo;
+    v.systemInfoBackCaption = !pictureOnly;
     return v;
 }
 
@@ -120,8 +128,8 @@ SystemFacts SuiteHost::systemFacts()
         f.colors = depth >= 64 ? 0 : (std::uint64_t(1) << depth);
     }
     const QDateTime now = QDateTime::currentDateTime();
-    f.dateText = shortDateText(now.date());
-    f.timeText = timeText(now.time());
+    f.dateText = userShortDateText(now.date());
+    f.timeText = userTimeText(now.time());
     return f;
 }
 

@@ -20,8 +20,9 @@ class PageHeaderSettingsDialog;
 // What differs between the programs that carry the common dialogs.
 struct SuiteVariant {
     SettingsForm form = SettingsForm::Short;
-    // Filter and default extension of the program's data file.
-    QString dataFileFilter = QStringLiteral("Dateien von Framora 4.1 (*.fr4)|*.fr4|alle Dateien (*.*)|*.*");
+    // Filter and default extension of the program's data file (planeframe's
+    // as the project-data dialog saves it; its main window has its own).
+    QString dataFileFilter = QStringLiteral("Dateien von Framora 4.5 (*.fr4)|*.fr4|alle Dateien (*.*)|*.*");
     QString dataFileExtension = QStringLiteral("fr4");
     // The program ends without the quit question (timbercolumn, steelcolumn).
     bool asksBeforeEnd = true;
@@ -39,6 +40,12 @@ struct SuiteVariant {
     // form fed by a system-information provider.
     bool compactSystemInfo = false;
     bool systemInfoFromProvider = false;
+    // Its "Zurück" button shows a picture, a caption, or both.
+    bool systemInfoBackPicture = true;
+    bool systemInfoBackCaption = true;
+    // The project-data dialog's save dialog starts in the project folder
+    // (not in planeframe).
+    bool projectSaveStartsInProject = false;
 };
 
 // The variant of a program of the suite by its folder name ("planeframe",

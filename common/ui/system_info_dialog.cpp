@@ -2,6 +2,7 @@
 
 #include "common/core/system_info.h"
 #include "common/ui/suite_host.h"
+#include "common/ui/tool_pictures.h"
 #include "platform/ui/twips.h"
 
 #include <QListWidget>
@@ -70,7 +71,13 @@ SystemInfoDialog::SystemInfoDialog(SuiteHost& host, Kind kind)
     List1->setFont(lf);
     List1->setItemDelegate(new TabStopDelegate(List1));
     platform::setTwipsGeometry(List1, 120, 60, 5655, 2940);
-    Command1 = new QPushButton(QStringLiteral("Zurück"), this);
+    Command1 = new QPushButton(this);
+    if (host.variant().systemInfoBackCaption)
+        Command1->setText(QStringLiteral("Zurück"));
+    if (host.variant().systemInfoBackPicture) {
+        Command1->setIcon(toolPicture(ToolPicture::Back));
+        Command1->setIconSize(QSize(24, 24));
+    }
     Command1->setToolTip(QStringLiteral("Zurück zum Hauptfenster"));
     QFont bf(QStringLiteral("Arial"));
     bf.setPointSizeF(compact ? 12 : 8.25);

@@ -54,23 +54,14 @@ void guard(F&& f)
 
 } // namespace
 
-int userMaterialNumberByName(const UserMaterialTable& table, const QString& name)
-{
-    for (int i = 1; i <= table.count(); ++i)
-        if (table.at(i).name() == name)
-            return i;
-    return 1;
-}
-
-Form99::Form99(UserMaterialTable& table, QString chosenName, TimberMaterialDialogOptions options)
+Form99::Form99(UserMaterialTable& table, TimberMaterialDialogOptions options)
     : table_(table)
-    , chosenName_(std::move(chosenName))
     , options_(std::move(options))
 {
     setWindowTitle(QStringLiteral("   Materialien anlegen / verwalten"));
     setShowInTaskbar(false);
     setKeyPreview(true);
-    platform::setTwipsSize(this, 8400, 6900);
+    platform::setTwipsSize(this, options_.width, options_.height);
     // Fixed at the size just set.
     setFixedBorder(true);
 
@@ -91,7 +82,8 @@ Form99::Form99(UserMaterialTable& table, QString chosenName, TimberMaterialDialo
     platform::setTwipsGeometry(new QLabel(QStringLiteral("Bezeichnung:"), frame), 120, 270, 1100, 300);
     Textbox1 = new QLineEdit(frame);
     Textbox1->setObjectName(QStringLiteral("Textbox1"));
-    Textbox1->setMaxLength(40);
+    if (options_.nameLength > 0)
+        Textbox1->setMaxLength(options_.nameLength);
     platform::setTwipsGeometry(Textbox1, 1260, 240, 2700, 315);
     Check1 = new QCheckBox(QStringLiteral("Material als KERTO-Q Querschnitt  definieren"), frame);
     platform::setTwipsGeometry(Check1, 4100, 240, 3980, 315);
@@ -257,7 +249,7 @@ void Form99::Command1_Click()
                 + QStringLiteral(" konnte nicht gespeichert werden !"),
             platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
     if (options_.returned)
-        options_.returned(userMaterialNumberByName(table_, chosenName_));
+        options_.returned();
     unload();
 }
 
@@ -275,10 +267,9 @@ void Form99::Form_KeyPress(int& keyAscii)
     }
 }
 
-Form99* showTimberMaterialDialog(QWidget* opener, UserMaterialTable& table, const QString& chosenName,
-    TimberMaterialDialogOptions options)
+Form99* showTimberMaterialDialog(QWidget* opener, UserMaterialTable& table, TimberMaterialDialogOptions options)
 {
-    auto* d = new Form99(table, chosenName, std::move(options));
+    auto* d = new Form99(table, std::move(options));
     d->setDeleteOnUnload(true);
     d->centerOnScreen();
     d->showModeless(opener);

@@ -27,21 +27,21 @@ struct TimberMaterialDialogOptions {
     // Reads "Holzwerte.dat" again when the dialog opens, so that materials
     // another timber program added since the start survive "Zurück".
     bool reloadFile = false;
+    // The dialog's size in twips (timberbeam's is larger).
+    double width = 8400;
+    double height = 6900;
+    // The longest name the name box takes; 0 takes a name of any length.
+    int nameLength = 40;
     // "Zurück" wrote the file (or tried to): the program refills its list of
-    // user materials and chooses the material number given (1-based).
-    std::function<void(int chosen)> returned;
+    // user materials and selects its first entry.
+    std::function<void()> returned;
 };
-
-// The number of the material called name in table, or 1 when none is: the
-// main window keeps its user material across the manager.
-int userMaterialNumberByName(const UserMaterialTable& table, const QString& name);
 
 // "   Materialien anlegen / verwalten": lists, edits, adds and deletes the
 // user timber materials and writes them to "Holzwerte.dat" on "Zurück".
 class Form99 : public SuiteDialog {
 public:
-    // chosenName: the main window's user material, kept by name on "Zurück".
-    Form99(UserMaterialTable& table, QString chosenName, TimberMaterialDialogOptions options);
+    Form99(UserMaterialTable& table, TimberMaterialDialogOptions options);
 
     platform::ComboBox* Combo1;
     std::array<QPushButton*, 3> Command2{};
@@ -70,12 +70,10 @@ private:
     void lockFields(bool enabled, bool clearName);
 
     UserMaterialTable& table_;
-    QString chosenName_;
     TimberMaterialDialogOptions options_;
 };
 
 // Shows the manager modeless over opener.
-Form99* showTimberMaterialDialog(QWidget* opener, UserMaterialTable& table, const QString& chosenName,
-    TimberMaterialDialogOptions options);
+Form99* showTimberMaterialDialog(QWidget* opener, UserMaterialTable& table, TimberMaterialDialogOptions options);
 
 } // namespace common

@@ -10,6 +10,10 @@
 #include <QString>
 #include <QWidget>
 
+// Qt's own way into the shortcut map, the one its test library takes.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
 namespace platform::test {
 
 // Delivers a key to a widget as the window system would, press and release.
@@ -19,6 +23,14 @@ inline void pressKey(QWidget* w, int key, const QString& text = QString(), Qt::K
     QApplication::sendEvent(w, &press);
     QKeyEvent release(QEvent::KeyRelease, key, mods, text);
     QApplication::sendEvent(w, &release);
+}
+
+// A key as the window system delivers it to the focused `w`: first to the
+// window's shortcuts (unless `w` claims the key), else to `w` itself.
+inline void pressShortcutKey(QWidget* w, int key, Qt::KeyboardModifiers mods, const QString& text = QString())
+{
+    if (!qt_sendShortcutOverrideEvent(w, 0, key, mods, text, false, 1))
+        pressKey(w, key, text, mods);
 }
 
 // Types text character by character.

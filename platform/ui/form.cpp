@@ -11,6 +11,7 @@
 #include <QAbstractEventDispatcher>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QPushButton>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -797,9 +798,31 @@ bool Form::previewKey(QObject* receiver, QKeyEvent* e)
     Form_KeyPress(ascii);
     if (ascii == 0)
         return true;
-    if (ascii == vbKeyReturn && enterMovesFocus_) {
+    if (ascii == vbKeyReturn && enterMovesFocusFrom(focus)) {
         focusNextField();
         return true;
+    }
+    // Where Enter does not move on, it presses a focused button, as on the
+    // window system the forms come from (Qt presses one only in a QDialog).
+    if (ascii == vbKeyReturn && enterMovesFocus_) {
+        if (auto* button = qobject_cast<QPushButton*>(focus); button && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Form::enterMovesFocusFrom(const QWidget* control) const
+{
+    if (!enterMovesFocus_)
+        return false;
+    if (enterPrefixes_.isEmpty())
+        return true;
+    for (const QWidget* w = control; w && w != this; w = w->parentWidget()) {
+        for (const QString& prefix : enterPrefixes_)
+            if (w->objectName().startsWith(prefix))
+                return true;
     }
     return false;
 }

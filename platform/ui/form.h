@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 class QAbstractButton;
@@ -98,9 +99,14 @@ public:
     // The form sees every key before its controls (Form_KeyDown, Form_KeyPress).
     void setKeyPreview(bool on);
     bool keyPreview() const { return keyPreview_; }
-    // With key preview: Enter moves the focus to the next field.
-    void setEnterMovesFocus(bool on) { enterMovesFocus_ = on; }
+    // With key preview: Enter moves the focus to the next field, from every
+    // control, or only from those whose name (or a container's name between
+    // them and the form) begins with one of the prefixes; from the others it
+    // does what it does there (a button is pressed).
+    void setEnterMovesFocus(bool on) { enterMovesFocus_ = on; enterPrefixes_.clear(); }
+    void setEnterMovesFocusFrom(const QStringList& prefixes) { enterMovesFocus_ = !prefixes.isEmpty(); enterPrefixes_ = prefixes; }
     bool enterMovesFocus() const { return enterMovesFocus_; }
+    bool enterMovesFocusFrom(const QWidget* control) const;
 
     // Focus moves in the tab order of the form (in place of sending Tab keys).
     bool focusNextField();
@@ -145,6 +151,7 @@ private:
     bool topmost_ = false;
     bool keyPreview_ = false;
     bool enterMovesFocus_ = false;
+    QStringList enterPrefixes_;
     bool unloading_ = false;
     bool showing_ = false;
     bool resizeDuringShow_ = false;

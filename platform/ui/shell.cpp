@@ -153,12 +153,13 @@ QString helpDocumentFor(const QString& helpFile)
     return QString();
 }
 
-bool showHelpContents(const QString& helpFile)
+bool showHelpContents(const QString& helpFile, bool reportMissing)
 {
     const QString doc = helpDocumentFor(helpFile);
     if (doc.isEmpty() || !openWithDesktop(QUrl::fromLocalFile(doc))) {
-        MsgBox(QStringLiteral("Die Hilfe \"%1\" ist nicht installiert.").arg(QFileInfo(helpFile).fileName()), vbExclamation,
-            QStringLiteral("Hilfe"));
+        if (reportMissing)
+            MsgBox(QStringLiteral("Die Hilfe \"%1\" ist nicht installiert.").arg(QFileInfo(helpFile).fileName()),
+                   vbExclamation, QStringLiteral("Hilfe"));
         return false;
     }
     return true;

@@ -34,8 +34,9 @@ bool openAddress(const QUrl& address, std::function<void()> failed = {});
 
 // Opens the contents of a help file. The old help files are replaced by a
 // document of the same name beside the program (".pdf", ".html", ".htm",
-// ".txt", or the name itself); when there is none the user is told so.
-bool showHelpContents(const QString& helpFile);
+// ".txt", or the name itself); when there is none the user is told so,
+// unless `reportMissing` is false: then a failing call is ignored.
+bool showHelpContents(const QString& helpFile, bool reportMissing = true);
 // The document that stands in for a help file; empty when none is installed.
 QString helpDocumentFor(const QString& helpFile);
 

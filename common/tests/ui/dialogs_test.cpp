@@ -9,6 +9,7 @@
 
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
+#include "platform/testing/ui_input.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/one_line_entries.h"
 #include "platform/ui/value_box.h"
@@ -95,7 +96,7 @@ TEST(ProjectDataDialog, NewProjectAppendedEmptyNeverAndSaveAs)
     ASSERT_EQ(host.saveRequests.size(), 1u);
     EXPECT_EQ(host.saveRequests[0].fileName, QStringLiteral("12-Dach"));
     EXPECT_EQ(host.saveRequests[0].defaultExtension, QStringLiteral("fr4"));
-    EXPECT_EQ(host.saveRequests[0].startFolder, QStringLiteral("/p/neubau/"));
+    EXPECT_TRUE(host.saveRequests[0].startFolder.isEmpty()); // planeframe's sets none
     EXPECT_EQ(host.saved, QStringList{QStringLiteral("/p/neubau/12-Dach.fr4")});
     EXPECT_EQ(host.settings.SaveAsPending, 0);
     EXPECT_EQ(host.initDirs.last(), QStringLiteral("/p/neubau/"));
@@ -162,8 +163,8 @@ TEST(ProjectDataDialog, FollowsTheMainWindowAndItsCloseBoxLeavesAsZurueck)
 }
 
 // A new position is saved from "Projektdaten" in every program: the save
-// dialog opens in the project folder chosen there, and the main window's
-// own file dialog starts there too.
+// dialog opens in the project folder chosen there (planeframe's sets no
+// start folder), and the main window's own file dialog starts there too.
 TEST(ProjectDataDialog, NewPositionIsSavedInTheChosenProjectFolderInEveryProgram)
 {
     const char* programs[] = {"planeframe", "windbrace", "padfooting", "rafterpurlin", "weldseam",
@@ -180,7 +181,8 @@ TEST(ProjectDataDialog, NewPositionIsSavedInTheChosenProjectFolderInEveryProgram
         d->ComEnde->click();
         settle();
         ASSERT_EQ(host.saveRequests.size(), 1u);
-        EXPECT_EQ(host.saveRequests[0].startFolder, QStringLiteral("/p/neubau/"));
+        EXPECT_EQ(host.saveRequests[0].startFolder,
+                  QLatin1String(program) == QLatin1String("planeframe") ? QString() : QStringLiteral("/p/neubau/"));
         EXPECT_EQ(host.saveRequests[0].fileName, QStringLiteral("3"));
         EXPECT_EQ(host.initDirs.value(0), QStringLiteral("/p/neubau/"));
     }
@@ -261,13 +263,43 @@ TEST(ProjectDataDialog, FolderChooserTakesTheFolderItShows)
 
 // ---- page header -------------------------------------------------------------
 
-TEST(PageHeaderDialog, TemplatesLockLinesAndForceProgramLine)
+namespace {
+// The page-header dialog shown as the program shows it, after its start.
+QPointer<common::PageHeaderSettingsDialog> shownPageHeader(TestHost& host)
 {
-    TestHost host;
     common::Einstellungenladen(host);
     common::OpenHandedOverFile(host);
     QPointer<common::PageHeaderSettingsDialog> d = host.pageHeaderDialog();
     d->showModeless(host.mainWindow());
+    return d;
+}
+} // namespace
+
+// A line box selects its whole text whenever it gets the focus, not only
+// after "Command5".
+TEST(PageHeaderDialog, ALineBoxThatGetsTheFocusSelectsItsText)
+{
+    TestHost host;
+    QPointer<common::PageHeaderSettingsDialog> d = shownPageHeader(host);
+    d->List1->setCurrentRow(2);
+    ASSERT_TRUE(platform::test::showActive(d));
+    for (QLineEdit* box : {d->Text1, d->Text2}) {
+        SCOPED_TRACE(box == d->Text1 ? "Text1" : "Text2");
+        box->setText(QStringLiteral("Büro Meier"));
+        box->deselect();
+        d->List1->setFocus();
+        box->setFocus(Qt::TabFocusReason);
+        settle();
+        EXPECT_EQ(box->selectedText(), QStringLiteral("Büro Meier"));
+    }
+    d->Command2->click();
+    settle();
+}
+
+TEST(PageHeaderDialog, TemplatesLockLinesAndForceProgramLine)
+{
+    TestHost host;
+    QPointer<common::PageHeaderSettingsDialog> d = shownPageHeader(host);
     // No settings file: template 0, program line forced on but unchecked by the load.
     EXPECT_EQ(d->List1->currentRow(), 0);
     EXPECT_TRUE(d->Text1->isReadOnly());
@@ -615,7 +647,9 @@ TEST(SuiteHostDefaults, SaveAndFontGoThroughTheCommonDialog)
     ASSERT_EQ(dialogs.fileRequests().size(), 2u);
     EXPECT_EQ(dialogs.fileRequests()[0].kind, platform::FileDialogRequest::Save);
     EXPECT_EQ(dialogs.fileRequests()[0].fileName, QStringLiteral("7-Stütze"));
-    EXPECT_EQ(dialogs.fileRequests()[0].filter, QStringLiteral("Dateien von Framora 4.1 (*.fr4)|*.fr4|alle Dateien (*.*)|*.*"));
+    EXPECT_EQ(dialogs.fileRequests()[0].filter, QStringLiteral("Dateien von Framora 4.5 (*.fr4)|*.fr4|alle Dateien (*.*)|*.*"));
+    // A position that has a file gets no name proposed.
+    EXPECT_TRUE(dialogs.fileRequests()[1].fileName.isEmpty());
     EXPECT_TRUE(dialogs.fileRequests()[0].flags & platform::cdlOFNOverwritePrompt);
     EXPECT_EQ(host.saved, QStringLiteral("/p/7-Stütze.fr4"));
     EXPECT_EQ(host.settings.project.CurrentFileName.str(), QStringLiteral("/p/7-Stütze.fr4")); // a cancel keeps it

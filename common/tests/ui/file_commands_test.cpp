@@ -55,9 +55,9 @@ protected:
     {
         const QString path = settings.project.CurrentFileName.str();
         log << QStringLiteral("read ") + path;
-        // A refusing reader gives the position back its own file name.
+        // A refusing reader empties the file name and changes nothing else.
         if (refuseFiles) {
-            settings.project.CurrentFileName = common::Cell(positionFile);
+            settings.project.CurrentFileName = common::Cell(QString());
             return;
         }
         positionFile = path;
@@ -229,25 +229,56 @@ TEST(FileCommands, TheProposedNameHoldsNoLineEnd)
     }
 }
 
-TEST(FileCommands, RefusedOpenKeepsThePositionAndItsName)
+TEST(FileCommands, RefusedOpenLeavesThePositionWithoutAName)
 {
     for (const char* program : kPrograms) {
         Frame f(program);
         f.open(QStringLiteral("/p/pos.abc"));
         f.refuseFiles = true;
+        f.settings.project.PositionNumber = common::Cell(QStringLiteral("7"));
         platform::test::ScriptedMessages messages;
         platform::ScriptedDialogs dialogs(fail);
         dialogs.answerFile(QStringLiteral("/p/kaputt.abc"));
         f.mnuFOpen_Click();
         EXPECT_EQ(f.log, QStringList{QStringLiteral("read /p/kaputt.abc")}) << program;
-        EXPECT_EQ(f.settings.project.CurrentFileName.str(), QStringLiteral("/p/pos.abc")) << program;
+        // No name for the position; the open dialog keeps the refused one.
+        EXPECT_TRUE(f.settings.project.CurrentFileName.str().isEmpty()) << program;
+        EXPECT_EQ(f.dialog.FileName, QStringLiteral("/p/kaputt.abc")) << program;
         EXPECT_EQ(f.caption, QStringLiteral("/p/pos.abc")) << program;
         EXPECT_EQ(f.saved, 1) << program;
-        // The next save writes the position's own file, not the refused one.
+        // The next save asks for a name: neither file is written unasked.
         f.log.clear();
-        f.dialog.FileName = QStringLiteral("/p/pos.abc");
+        dialogs.cancelFile();
         f.mnuFSave_Click();
-        EXPECT_EQ(f.log, QStringList{QStringLiteral("write /p/pos.abc")}) << program;
+        ASSERT_EQ(dialogs.fileRequests().size(), 2u) << program;
+        EXPECT_EQ(dialogs.fileRequests()[1].kind, platform::FileDialogRequest::Save) << program;
+        EXPECT_TRUE(f.log.isEmpty()) << program;
+    }
+}
+
+// After "Speichern unter" through the project data the position has a file
+// while the save dialog holds no name: whether Save writes at once or asks
+// again follows what each program decides by.
+TEST(FileCommands, SaveDecidesByTheDialogsNameOrByTheFile)
+{
+    struct Case {
+        const char* program;
+        bool writesAtOnce;
+    };
+    const Case cases[] = {{"weldseam", false}, {"timberdiaphragm", false}, {"timberwall", true},
+                          {"steelcolumn", false}, {"rcbeam", false}};
+    for (const Case& c : cases) {
+        Frame f(c.program);
+        f.settings.project.CurrentFileName = common::Cell(QStringLiteral("/p/neu.abc"));
+        f.dialog.FileName.clear();
+        f.saved = 0;
+        platform::test::ScriptedMessages messages;
+        platform::ScriptedDialogs dialogs(fail);
+        if (!c.writesAtOnce)
+            dialogs.cancelFile();
+        f.mnuFSave_Click();
+        EXPECT_EQ(dialogs.fileRequests().size(), c.writesAtOnce ? 0u : 1u) << c.program;
+        EXPECT_EQ(f.log, c.writesAtOnce ? QStringList{QStringLiteral("write /p/neu.abc")} : QStringList{}) << c.program;
     }
 }
 

@@ -229,7 +229,7 @@ TEST(ProgramFrame, ToolbarNumbersItsButtonsAndStatusBarTakesItsPanels)
     EXPECT_EQ(ran.hooks, std::vector<QString>{QStringLiteral("calendar")});
 }
 
-TEST(ProgramFrame, CopyOrCloseKeyCopiesFromATextBoxAndClosesElsewhere)
+TEST(ProgramFrame, CloseKeyClosesFromATextBoxAndFromEveryOtherControl)
 {
     Ran ran;
     platform::MainForm window;
@@ -238,7 +238,7 @@ TEST(ProgramFrame, CopyOrCloseKeyCopiesFromATextBoxAndClosesElsewhere)
     button->move(0, 40);
     window.resize(300, 200);
     common::buildMenuBar(window.menuBar(), {common::suiteFileMenu(recordingCommands(ran), true)}, ran.guard());
-    QShortcut* key = common::addCopyOrCloseKey(&window, ran.hook("close"), ran.guard());
+    common::addCloseKey(&window, ran.hook("close"), ran.guard());
     ASSERT_TRUE(platform::test::showActive(&window));
     // The menu only shows the key; it does not take it.
     QAction* close = find(window.menuBar()->actions(), QStringLiteral("S&chließen"));
@@ -248,10 +248,19 @@ TEST(ProgramFrame, CopyOrCloseKeyCopiesFromATextBoxAndClosesElsewhere)
     box->setFocus();
     box->selectAll();
     QApplication::clipboard()->clear();
-    emit key->activated();
-    EXPECT_TRUE(ran.hooks.empty());
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("12,5"));
-    button->setFocus();
-    emit key->activated();
+    platform::test::pressShortcutKey(box, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(ran.hooks, std::vector<QString>{QStringLiteral("close")});
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+    ran.hooks.clear();
+    button->setFocus();
+    platform::test::pressShortcutKey(button, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(ran.hooks, std::vector<QString>{QStringLiteral("close")});
+    // Another window's text box keeps its copy key.
+    QLineEdit other(QStringLiteral("7"));
+    ASSERT_TRUE(platform::test::showActive(&other));
+    other.selectAll();
+    ran.hooks.clear();
+    platform::test::pressShortcutKey(&other, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(ran.hooks.empty());
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("7"));
 }

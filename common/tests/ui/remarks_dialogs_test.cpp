@@ -116,6 +116,10 @@ TEST(PositionRemarksDialog, TemplatesSavedTakenOverAndCancelled)
     t->Command2->click();
     t->Text1->setPlainText(QStringLiteral("1\n2\n3\n4"));
     EXPECT_TRUE(t->Text1->toPlainText().isEmpty()); // three lines at most
+    // The box shows 80 columns beside its scroll bar: 81 characters take two
+    // of its lines.
+    t->Text1->setPlainText(QString(81, QLatin1Char('x')) + QStringLiteral("\n2\n3"));
+    EXPECT_TRUE(t->Text1->toPlainText().isEmpty());
     t->Text1->setPlainText(QStringLiteral("Vorbemerkung"));
     t->Command3->click();
     t->ComBem->click();

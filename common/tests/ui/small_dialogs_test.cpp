@@ -16,6 +16,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -308,6 +309,7 @@ struct LayoutForm {
     QStatusBar* status;
     platform::StatusBar* panels;
     QPushButton* button;
+    QComboBox* combo;
 
     LayoutForm()
     {
@@ -334,6 +336,9 @@ struct LayoutForm {
         platform::setTwipsGeometry(panels, 0, 10620, 15360, 450);
         button = new QPushButton(QStringLiteral("Berechnung"), &form);
         platform::setTwipsGeometry(button, 12000, 9000, 1500, 450);
+        combo = new QComboBox(&form);
+        combo->addItem(QStringLiteral("C 20/25"));
+        platform::setTwipsGeometry(combo, 9000, 4500, 3000, 315);
     }
 };
 
@@ -359,6 +364,7 @@ TEST(FormResize, DoublingSizeDoublesRecordedControls)
     EXPECT_EQ(twipsRect(f.inFrame), QRect(600, 1200, 3000, 600)); // inside the frame, the form's factors
     EXPECT_EQ(twipsRect(f.button), QRect(24000, 18000, 3000, 900));
     EXPECT_EQ(twipsRect(f.onPage), QRect(1200, 1200, 3000, 900)); // a control on a tab page
+    EXPECT_EQ(twipsRect(f.combo), QRect(18000, 9000, 6000, 315)); // a combo box keeps its height
     // Left out: toolbar, status bar, tab control, an empty text box, a frame caption.
     EXPECT_EQ(twipsRect(f.toolbar), toolbar);
     EXPECT_EQ(twipsRect(f.status), status);

@@ -38,15 +38,15 @@ UserMaterial named(const QString& name, double rho)
 struct Manager : testing::Test {
     QWidget opener;
     UserMaterialTable table;
-    int returnedWith = 0;
+    int returned = 0;
 
-    QPointer<Form99> open(const QString& chosen = QString(), bool reloadFile = false)
+    QPointer<Form99> open(bool reloadFile = false)
     {
         TimberMaterialDialogOptions o;
         o.topmost = false;
         o.reloadFile = reloadFile;
-        o.returned = [this](int n) { returnedWith = n; };
-        return showTimberMaterialDialog(&opener, table, chosen, o);
+        o.returned = [this] { ++returned; };
+        return showTimberMaterialDialog(&opener, table, o);
     }
     QByteArray file() const
     {
@@ -80,23 +80,23 @@ TEST_F(Manager, DeletingTheOnlyMaterialIsRefused)
     EXPECT_TRUE(opener.isEnabled());
 }
 
-TEST_F(Manager, ReturnWritesThirtyOneLinesWithTheExtrasAndKeepsTheChosenMaterial)
+TEST_F(Manager, ReturnWritesThirtyOneLinesWithTheExtras)
 {
     table.materials = {named(QStringLiteral("A"), 400), named(QStringLiteral("B"), 500)};
-    QPointer<Form99> d = open(QStringLiteral("B"));
+    QPointer<Form99> d = open();
     d->Command1->click();
     const QByteArray bytes = file();
     EXPECT_EQ(bytes.count("\r\n"), 31);
     // Material 2's extras close the file whole: beta,n, the flag, the carried text.
     EXPECT_TRUE(bytes.endsWith("0.65\r\n1\r\n\r\n\"frei\"\r\n\r\n")) << bytes.right(40).constData();
-    EXPECT_EQ(returnedWith, 2);
+    EXPECT_EQ(returned, 1);
 }
 
-TEST_F(Manager, ChosenMaterialGoneGivesTheFirst)
+TEST_F(Manager, DeletingMovesTheLaterMaterialsUp)
 {
     table.materials = {named(QStringLiteral("A"), 400), named(QStringLiteral("B"), 500),
                        named(QStringLiteral("C"), 600)};
-    QPointer<Form99> d = open(QStringLiteral("B"));
+    QPointer<Form99> d = open();
     d->Combo1->setListIndex(1);
     platform::test::ScriptedMessages messages;
     messages.expectExactly(QStringLiteral("Soll das Material wirklich gelöscht werden ?"), QStringLiteral("Achtung"),
@@ -107,7 +107,7 @@ TEST_F(Manager, ChosenMaterialGoneGivesTheFirst)
     EXPECT_EQ(table.at(2).name(), QStringLiteral("C"));
     EXPECT_EQ(table.at(2).rhoK(), 600);
     d->Command1->click();
-    EXPECT_EQ(returnedWith, 1);
+    EXPECT_EQ(returned, 1);
 }
 
 TEST_F(Manager, FiftyMaterialsDisableAdding)
@@ -182,7 +182,7 @@ TEST_F(Manager, ReloadingTakesWhatAnotherProgramAddedAndKeepsAnUnreadableFileOut
     d->unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(saveUserMaterialFile(platform::Context::instance().programFile(kUserMaterialFileName), onDisk));
-    d = open(QString(), true);
+    d = open(true);
     EXPECT_EQ(d->Combo1->ListCount(), 2);
     EXPECT_EQ(table.count(), 2);
     d->unload();
@@ -193,7 +193,7 @@ TEST_F(Manager, ReloadingTakesWhatAnotherProgramAddedAndKeepsAnUnreadableFileOut
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("3\r\n\"X\"\r\n");
     f.close();
-    d = open(QString(), true);
+    d = open(true);
     EXPECT_EQ(d->Combo1->ListCount(), 2);
     d->unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -125,8 +125,10 @@ protected:
 
     // The menus, toolbar and status line; help: the help file, status: the
     // status line's text, spacerEnabled: whether the blank menu after the
-    // calculator stays enabled.
-    void buildColumnMenu(const QString& help, const QString& status, bool spacerEnabled, const QString& errorTitle)
+    // calculator stays enabled; helpReportsMissing: whether a help file that
+    // cannot be shown is reported (else the call is ignored).
+    void buildColumnMenu(const QString& help, const QString& status, bool spacerEnabled, const QString& errorTitle,
+                         bool helpReportsMissing = true)
     {
         const common::SuiteCommands c = suiteCommands();
         const QString blank = QStringLiteral(" ");
@@ -134,7 +136,9 @@ protected:
         // Menus without items act on their own click; a blank one is a spacer.
         f.menus = {common::suiteFileMenu(c), common::suiteSpacedBarMenus(c, blank),
             common::menuSpacer(blank, spacerEnabled),
-            common::menuCommand(QStringLiteral("&Hilfe"), [help] { platform::showHelpContents(help); }),
+            common::menuCommand(QStringLiteral("&Hilfe"), [help, helpReportsMissing] {
+                platform::showHelpContents(help, helpReportsMissing);
+            }),
             common::menuCommand(QStringLiteral("&Bemerkungen"), c.remarks)};
         f.buttons = common::suiteToolButtons(&window());
         f.toolbarClick = [this](int i) { window().Toolbar1_ButtonClick(i); };

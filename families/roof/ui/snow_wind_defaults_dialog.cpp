@@ -30,7 +30,7 @@ DefaultValuesDialog::DefaultValuesDialog(SiteValues v, QString filePath)
     setWindowTitle(QStringLiteral("  Standardwerte einstellen"));
     setTopmost(true);
     setKeyPreview(true);
-    setEnterMovesFocus(true);
+    setEnterMovesFocusFrom({QStringLiteral("Text")});
     platform::setTwipsSize(this, 8000, 8400);
     auto* intro = new QLabel(QStringLiteral("Hier können Sie Standardwerte für Wind- und Schneelasten eingeben, "
                                             "welche dann jeweils beim\nProgrammstart eingestellt werden."),
@@ -74,6 +74,9 @@ DefaultValuesDialog::DefaultValuesDialog(SiteValues v, QString filePath)
                       common::kDefaultSiteAltitudeBox.max, "0", 2040, 5850);
     Textbox1[3] = box(this, QStringLiteral("sk ="), QStringLiteral("kN/m²"), -100, 100, "0.00", 2040, 6230);
     Textbox1[3]->setLocked(true);
+    for (std::size_t i = 0; i < Textbox1.size(); ++i)
+        if (Textbox1[i])
+            Textbox1[i]->setObjectName(QStringLiteral("Textbox1_%1").arg(i));
     Check1 = new platform::CheckBox(QStringLiteral("norddeutsche Tiefebene"), this);
     platform::setTwipsGeometry(Check1, 120, 6650, 4000, 300);
     Command1 = new QPushButton(QStringLiteral(" Werte sichern"), this);

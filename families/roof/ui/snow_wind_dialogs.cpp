@@ -106,12 +106,15 @@ SnowLoadDialog::SnowLoadDialog(SiteValues v, SiteTargets toBase)
     setWindowTitle(QStringLiteral("   Schneelast ermitteln"));
     setTopmost(true);
     setKeyPreview(true);
-    setEnterMovesFocus(true);
+    setEnterMovesFocusFrom({QStringLiteral("Text"), QStringLiteral("Comb")});
     platform::setTwipsSize(this, 4800, 3000);
     ComboZone = new platform::ComboBox(this);
+    ComboZone->setObjectName(QStringLiteral("ComboZone"));
     platform::setTwipsGeometry(ComboZone, 120, 120, 2000, 330);
     TextAltitude = valueBox(this, QStringLiteral("Höhe A ü. NN: "), QStringLiteral("m"), 0, 5000, "0", 120, 600);
+    TextAltitude->setObjectName(QStringLiteral("TextAltitude"));
     TextSk = valueBox(this, QStringLiteral("sk =  "), QStringLiteral("kN/m² "), 0, 100, "0.00", 120, 1020);
+    TextSk->setObjectName(QStringLiteral("TextSk"));
     TextSk->setLocked(true);
     Command1 = button(this, QStringLiteral("Standortdaten auswählen"), 120, 1500, 4440);
     ComSLast = button(this, QStringLiteral("Karte mit Schneelastzonen"), 120, 1950, 4440);
@@ -194,7 +197,7 @@ WindLoadDialog::WindLoadDialog(SiteValues v, SiteTargets toBase)
     setFont(platform::screenFont(platform::FontSpec{}));
     setTopmost(true);
     setKeyPreview(true);
-    setEnterMovesFocus(true);
+    setEnterMovesFocusFrom({QStringLiteral("Text"), QStringLiteral("Comb")});
     platform::setTwipsSize(this, 7800, 6600);
     static const char* const zones[] = {
         " Windzone 1 - Binnenland", " Windzone 2 - Binnenland", " Windzone 2 - Küste und Inseln der Ostsee",
@@ -228,9 +231,11 @@ WindLoadDialog::WindLoadDialog(SiteValues v, SiteTargets toBase)
     }
     TextQref = valueBox(this, QStringLiteral("qref ="), QStringLiteral("kN/m²"), -100, 100, "0.00", 120, 4100);
     TextQref->setLocked(true);
+    TextQref->setObjectName(QStringLiteral("TextQref"));
     TextQ = valueBox(this, QStringLiteral("ermittelte Windlast q ="), QStringLiteral("kN/m²"), -100, 100, "0.00",
                      120, 4500);
     TextQ->setLocked(true);
+    TextQ->setObjectName(QStringLiteral("TextQ"));
     ComWindzonen = button(this, QStringLiteral("Standortdaten auswählen / anzeigen"), 120, 5000, 3700);
     ComWLast = button(this, QStringLiteral("Karte mit Windzonen"), 3960, 5000, 3700);
     ComEnde = button(this, QStringLiteral("übernehmen"), 120, 5500, 7560);
@@ -309,7 +314,7 @@ SiteDataDialog::SiteDataDialog(SiteValues v, SiteTargets targets)
     setWindowTitle(QStringLiteral("  Standortdaten"));
     setTopmost(true);
     setKeyPreview(true);
-    setEnterMovesFocus(true);
+    setEnterMovesFocusFrom({QStringLiteral("Text"), QStringLiteral("Comb")});
     const int mapLeft = 440;
     resize(mapLeft + 384 + 16, 600);
 
@@ -321,6 +326,7 @@ SiteDataDialog::SiteDataDialog(SiteValues v, SiteTargets targets)
     label(QStringLiteral("Suche nach = "), 8, 8, 100);
     auto* search = new QLineEdit(this);
     search->setGeometry(110, 8, 200, 24);
+    search->setObjectName(QStringLiteral("Text1_0"));
     Text1.adopt(0, search);
     label(QStringLiteral("Groß-/Kleinschreibung beachten!"), 110, 34, 320);
     auto* byName = new platform::OptionButton(QStringLiteral("Suche nach Ortsname"), this);
@@ -334,6 +340,7 @@ SiteDataDialog::SiteDataDialog(SiteValues v, SiteTargets targets)
 
     label(QStringLiteral("Ort = "), 8, 88, 100);
     Combo1 = new platform::ComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setGeometry(110, 86, 320, 24);
     connect(Combo1, &platform::ComboBox::Click, this, [this] { Combo1_Click(); });
 
@@ -346,6 +353,7 @@ SiteDataDialog::SiteDataDialog(SiteValues v, SiteTargets targets)
         auto* e = new QLineEdit(this);
         e->setGeometry(150, y, i == 6 ? 60 : 280, 24);
         e->setReadOnly(i != 6);
+        e->setObjectName(QStringLiteral("Text1_%1").arg(i));
         Text1.adopt(i, e);
     }
     label(QStringLiteral("m --> kann manuell geändert werden"), 214, 116 + 28 * 5, 224);

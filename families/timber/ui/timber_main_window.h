@@ -181,19 +181,19 @@ protected:
     }
 
     // Menus, toolbar and the status bar with these panels; CloseKey is the
-    // window's copy-or-close key.
+    // window's close key.
     void buildFrame(std::vector<common::StatusPanel> panels)
     {
         Window& w = window();
         const common::SuiteCommands c = suiteCommands();
         const common::CommandGuard guard = common::guardedBy(QStringLiteral(" Fehler"));
         // The menu shows Ctrl+C; the key itself goes through CloseKey, which
-        // copies instead while a text box has the focus.
+        // takes it from the text boxes too.
         common::ProgramFrame f = common::suiteFrame(
             &w, c, [this](int i) { Toolbar1_ButtonClick(i); }, true);
         f.panels = std::move(panels);
         common::buildProgramFrame(w, f, guard);
-        CloseKey = common::addCopyOrCloseKey(&w, c.close, guard);
+        CloseKey = common::addCloseKey(&w, c.close, guard);
     }
 
     // The foot (notes list and the two calculation buttons) from top, the

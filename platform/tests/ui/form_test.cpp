@@ -7,6 +7,8 @@
 #include "platform/testing/ui_input.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -177,6 +179,55 @@ TEST(Form, EnterMovesTheFocusToTheNextFieldAndTakesTheEntry)
     pressEnter(f.first->field());
     EXPECT_TRUE(f.second->hasFocus());
     EXPECT_DOUBLE_EQ(f.first->value(), 42.0);
+}
+
+// Enter moves on only from the controls whose names begin with one of the
+// prefixes given; on a button it presses it, elsewhere it does nothing more.
+TEST(Form, EnterMovesOnOnlyFromTheNamedControls)
+{
+    Form f;
+    auto* layout = new QVBoxLayout(&f);
+    auto* text = new QLineEdit(&f);
+    text->setObjectName(QStringLiteral("Text1"));
+    auto* box = new ValueBox2(&f);
+    box->setObjectName(QStringLiteral("Textbox2"));
+    auto* combo = new QComboBox(&f);
+    combo->setObjectName(QStringLiteral("Combo1"));
+    auto* check = new QCheckBox(QStringLiteral("Check"), &f);
+    check->setObjectName(QStringLiteral("Check1"));
+    auto* button = new QPushButton(QStringLiteral("Zurück"), &f);
+    button->setObjectName(QStringLiteral("ComEnde"));
+    auto* last = new QLineEdit(&f);
+    last->setObjectName(QStringLiteral("Text9"));
+    for (QWidget* w : std::initializer_list<QWidget*>{text, box, combo, check, button, last})
+        layout->addWidget(w);
+    int pressed = 0;
+    QObject::connect(button, &QPushButton::clicked, [&pressed] { ++pressed; });
+    f.setKeyPreview(true);
+    f.setEnterMovesFocusFrom({QStringLiteral("Text"), QStringLiteral("Comb")});
+    ASSERT_TRUE(showActive(&f));
+
+    struct Case {
+        QWidget* from;
+        QWidget* focusOn; // where the focus is after Enter
+        QWidget* key;     // the widget that takes the key
+        int presses;
+    };
+    const Case cases[] = {
+        {text, box, text, 0},
+        {box, combo, box->field(), 0},
+        {combo, check, combo, 0},
+        {check, check, check, 0},
+        {button, button, button, 1},
+    };
+    for (const Case& c : cases) {
+        pressed = 0;
+        c.from->setFocus();
+        pressEnter(c.key);
+        EXPECT_TRUE(c.focusOn->hasFocus() || c.focusOn->isAncestorOf(QApplication::focusWidget()))
+            << c.from->objectName().toStdString();
+        EXPECT_EQ(pressed, c.presses) << c.from->objectName().toStdString();
+    }
 }
 
 TEST(ControlArray, ElementsAreCreatedAndRemovedAtRunTime)

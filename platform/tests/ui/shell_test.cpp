@@ -90,6 +90,11 @@ TEST(Help, ReplacementDocumentOrAMessage)
         messages.expect(QStringLiteral("\"fr40.hlp\" ist nicht installiert"));
         EXPECT_FALSE(showHelpContents(QStringLiteral("fr40.hlp")));
     }
+    // A caller that ignores a failing help call sees no message.
+    {
+        platform::test::ScriptedMessages messages;
+        EXPECT_FALSE(showHelpContents(QStringLiteral("fr40.hlp"), false));
+    }
     QFile doc(platform::test::testProgramFolder() + QStringLiteral("fr40.pdf"));
     ASSERT_TRUE(doc.open(QIODevice::WriteOnly));
     doc.close();

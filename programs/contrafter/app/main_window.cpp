@@ -621,13 +621,13 @@ void Form1::ComProfile_Click()
     Zuweisen();
     common::TimberMaterialDialogOptions o;
     o.reloadFile = true;
-    o.returned = [this](int) {
+    o.returned = [this] {
         ComboMat->Clear();
         for (const common::UserMaterial& u : model().userMaterials.materials)
             ComboMat->AddItem(u.name());
         ComboMat->setListIndex(0);
     };
-    dialog_ = common::showTimberMaterialDialog(this, model().userMaterials, QString(), o);
+    dialog_ = common::showTimberMaterialDialog(this, model().userMaterials, o);
     Zuweisen();
     FileSaved() = 0;
 }

@@ -249,11 +249,12 @@ TEST_F(MainWindowTest, DamagedFileIsRefusedAndThePositionStays)
         EXPECT_EQ(form->Label2[4]->text(), results) << c.name;
         EXPECT_EQ(form->windowTitle(), open) << c.name;
         EXPECT_FALSE(form->InputsLoading) << c.name;
-        // The position keeps the name it was opened under.
-        EXPECT_EQ(state.suite.project.CurrentFileName.str(), open) << c.name;
+        // The position is left without a name.
+        EXPECT_TRUE(state.suite.project.CurrentFileName.str().isEmpty()) << c.name;
         EXPECT_EQ(readAll(path), c.bytes) << c.name;
     }
-    // Save writes the position under its own name, never over a refused file.
+    // So Save asks for one and writes neither file unasked.
+    dialogs->cancelFile();
     form->mnuFSave_Click();
     EXPECT_EQ(readAll(file(QStringLiteral("wk.ck3"))), QByteArray(good).replace("16,2", "16,9"));
     EXPECT_EQ(readAll(open), good);

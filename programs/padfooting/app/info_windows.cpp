@@ -40,7 +40,7 @@ Form14::Form14(Form1& main)
     setShowInTaskbar(false);
     setDeleteOnUnload(true);
     setKeyPreview(true);
-    setEnterMovesFocus(true);
+    setEnterMovesFocusFrom({QStringLiteral("Text")});
     platform::setTwipsSize(this, 6900, 4200);
     setFixedBorder(true); // fixes the size it has, so after sizing
     struct Row {

@@ -164,7 +164,7 @@ Form9::Form9(Form1& main)
     setShowInTaskbar(false);
     setDeleteOnUnload(true);
     setKeyPreview(true);
-    setEnterMovesFocus(true);
+    setEnterMovesFocusFrom({QStringLiteral("Text")});
     const double width = 10200;
     platform::setTwipsSize(this, width, 6050);
     const char* heads[5] = {"N [kN]", "Hx [kN]", "Hy [kN]", "Mx [kNm]", "My [kNm]"};

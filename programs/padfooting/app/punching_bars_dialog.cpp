@@ -36,7 +36,7 @@ Form11::Form11(Model& m, const PunchingResults& punching)
     setShowInTaskbar(false);
     setDeleteOnUnload(true);
     setKeyPreview(true);
-    setEnterMovesFocus(true);
+    setEnterMovesFocusFrom({QStringLiteral("Combo"), QStringLiteral("Text")});
     platform::setTwipsSize(this, 6390, 3990);
     setFixedBorder(true); // after the size: it keeps the size it finds
     auto* frame2 = new QGroupBox(this);
@@ -75,6 +75,10 @@ Form11::Form11(Model& m, const PunchingResults& punching)
     };
     direction(QStringLiteral("x - Richtung"), 240, Label3[0], Textbox1, Combo3, Label5);
     direction(QStringLiteral("y - Richtung"), 1560, Label3[3], Textbox2, Combo4, Label6);
+    Textbox1->setObjectName(QStringLiteral("Textbox1"));
+    Textbox2->setObjectName(QStringLiteral("Textbox2"));
+    Combo3->setObjectName(QStringLiteral("Combo3"));
+    Combo4->setObjectName(QStringLiteral("Combo4"));
     Command3 = new QPushButton(QStringLiteral("gewählte Bewehrung löschen"), frame2);
     Command3->setToolTip(QStringLiteral("ausgewählte Bewehrung für alle Felder löschen"));
     platform::setTwipsGeometry(Command3, 120, 2880, 5895, 375);

@@ -79,7 +79,8 @@ Form21::Form21(Model& m, const AnalysisResults& analysis, const DesignResults& d
     setShowInTaskbar(false);
     setDeleteOnUnload(true);
     setKeyPreview(true);
-    setEnterMovesFocus(true);
+    // Enter moves on from the lists and the count boxes (named below).
+    setEnterMovesFocusFrom({QStringLiteral("Combo"), QStringLiteral("Text"), QStringLiteral("SocketCombo")});
     const double W = 12600;
     platform::setTwipsSize(this, W, 8400);
     setFixedBorder(true); // after the size: it keeps the size it finds
@@ -216,6 +217,22 @@ Form21::Form21(Model& m, const AnalysisResults& analysis, const DesignResults& d
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setToolTip(QStringLiteral("Eingaben beenden"));
     platform::setTwipsGeometry(Command1, 120, 7700, W - 240, 450);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo3->setObjectName(QStringLiteral("Combo3"));
+    Combo4->setObjectName(QStringLiteral("Combo4"));
+    Textbox1->setObjectName(QStringLiteral("Textbox1"));
+    Textbox2->setObjectName(QStringLiteral("Textbox2"));
+    for (std::size_t i = 0; i < Textbox3.size(); ++i) {
+        Textbox3[i]->setObjectName(QStringLiteral("Textbox3_%1").arg(i));
+        Combo5[i]->setObjectName(QStringLiteral("Combo5_%1").arg(i));
+    }
+    for (std::size_t i = 0; i < Textbox22.size(); ++i) {
+        if (Textbox22[i])
+            Textbox22[i]->setObjectName(QStringLiteral("Textbox22_%1").arg(i));
+        if (SocketCombo[i])
+            SocketCombo[i]->setObjectName(QStringLiteral("SocketCombo_%1").arg(i));
+    }
 
     connect(Check1, &platform::CheckBox::Click, this, [this] { Check1_Click(); });
     connect(SSTab1, &platform::TabPages::Click, this, [this](int) { changed(false); });

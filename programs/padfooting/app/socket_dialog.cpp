@@ -71,7 +71,7 @@ Form19::Form19(Form1& main)
     setShowInTaskbar(false);
     setDeleteOnUnload(true);
     setKeyPreview(true);
-    setEnterMovesFocus(true);
+    setEnterMovesFocusFrom({QStringLiteral("Text"), QStringLiteral("Opti"), QStringLiteral("Comb")});
     const double width = 10500;
     platform::setTwipsSize(this, width, 8700);
     auto* kinds = new QButtonGroup(this);
@@ -165,6 +165,17 @@ Form19::Form19(Form1& main)
         (i < 2 ? bond : anchorage)->addButton(Option4[std::size_t(i)]);
     }
     box(p, 16, 120, 5300, 3300, 1900);
+    // The names Enter moves on from (the value boxes name themselves).
+    const auto nameAll = [](auto& options, const QString& name) {
+        for (std::size_t i = 0; i < options.size(); ++i)
+            options[i]->setObjectName(name.arg(i));
+    };
+    nameAll(Option1, QStringLiteral("Option1_%1"));
+    nameAll(Option2, QStringLiteral("Option2_%1"));
+    nameAll(Option3, QStringLiteral("Option3_%1"));
+    nameAll(Option4, QStringLiteral("Option4_%1"));
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo2->setObjectName(QStringLiteral("Combo2"));
 
     ComEnde = new QPushButton(this);
     ComEnde->setIcon(common::toolPicture(common::ToolPicture::Finish));

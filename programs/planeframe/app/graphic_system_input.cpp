@@ -37,8 +37,8 @@ namespace {
 
 constexpr double MenuHeight = 330; // the menu bar above the client area
 
-// The node and bar dialogs: fixed, outside the task bar, Enter to the next
-// field; returns the frame around their fields.
+// The node and bar dialogs: fixed, outside the task bar, seeing the keys
+// first; returns the frame around their fields.
 QGroupBox* setUpEntryDialog(platform::Form& d, const QString& name, const QString& title, double width, double height,
                             double frameWidth, double frameHeight)
 {
@@ -50,7 +50,6 @@ QGroupBox* setUpEntryDialog(platform::Form& d, const QString& name, const QStrin
     platform::setTwipsSize(&d, width, height);
     d.setFixedBorder(true);
     d.setKeyPreview(true);
-    d.setEnterMovesFocus(true);
     auto* frame = new QGroupBox(&d);
     platform::setTwipsGeometry(frame, 120, 0, frameWidth, frameHeight);
     return frame;
@@ -490,8 +489,11 @@ NodeDialog::NodeDialog(Form17& window)
     for (int k = 0; k < 3; ++k) {
         fieldLabel(frame, QString::fromUtf8(labels[k]), 600, ys[k], 1935, 255);
         Text1[k] = makeInputField(frame, k == 0 ? 3 : 10, FieldKeys::Number);
+        Text1[k]->setObjectName(QStringLiteral("Text1_%1").arg(k));
         platform::setTwipsGeometry(Text1[k], 2640, ys[k], 1095, 285);
     }
+    // Enter moves on from the fields; on a button it presses it.
+    setEnterMovesFocusFrom({QStringLiteral("Text")});
     Text1[0]->setReadOnly(true);
     ComNeu = dialogButton(frame, QStringLiteral("Neuer Knoten"), QStringLiteral("Neuen Knoten einfügen, Werte übernehmen"),
                           120, 1920, 4815, 615);
@@ -608,6 +610,7 @@ BarDialog::BarDialog(Form17& window, const BarDialogOpening& opening, Int16 barC
         fieldLabel(frame, QString::fromUtf8(labels[k]), 240, y, 2175, 285);
         // Node numbers are whole numbers.
         Text1[k] = makeInputField(frame, 3, FieldKeys::Digits);
+        Text1[k]->setObjectName(QStringLiteral("Text1_%1").arg(k));
         platform::setTwipsGeometry(Text1[k], 2520, y, 1095, 285);
     }
     Text1[0]->setReadOnly(true);
@@ -615,6 +618,7 @@ BarDialog::BarDialog(Form17& window, const BarDialogOpening& opening, Int16 barC
         fieldLabel(frame, QString::fromUtf8(labels[k]), 240, y, 2175, 285);
         auto* combo = new platform::ComboBox(frame);
         platform::setTwipsGeometry(combo, 2520, y, 1095, 315);
+        combo->setObjectName(k == 3 ? QStringLiteral("Combo1") : QStringLiteral("Combo2"));
         (k == 3 ? Combo1 : Combo2) = combo;
     }
     const char* checks[7] = {"N - Gelenk in a     :", "Q - Gelenk in a     :", "M - Gelenk in a    :",
@@ -631,6 +635,7 @@ BarDialog::BarDialog(Form17& window, const BarDialogOpening& opening, Int16 barC
     }
     y += 90;
     Textbox1 = new platform::ValueBox2(frame);
+    Textbox1->setObjectName(QStringLiteral("Textbox1"));
     Textbox1->setLabeltext(QStringLiteral("Bettungsziffer c = "));
     Textbox1->setDimension(QStringLiteral("kN/m³"));
     Textbox1->setMaxvalue(kBeddingModulusBox.max);
@@ -638,7 +643,11 @@ BarDialog::BarDialog(Form17& window, const BarDialogOpening& opening, Int16 barC
     platform::setTwipsGeometry(Textbox1, 120, y, 4335, 315);
     y += 420;
     Textbox2 = new platform::ValueBox2(frame);
+    Textbox2->setObjectName(QStringLiteral("Textbox2"));
     Textbox2->setLabeltext(QStringLiteral("effekt. Breite b' = "));
+    // Enter moves on from the fields, the boxes and the lists, not from the
+    // check boxes and buttons.
+    setEnterMovesFocusFrom({QStringLiteral("Text"), QStringLiteral("Comb")});
     Textbox2->setDimension(QStringLiteral("m"));
     Textbox2->setMinvalue(kBeddingWidthBox.min);
     Textbox2->setMaxvalue(kBeddingWidthBox.max);

@@ -112,10 +112,11 @@ BaseLoadsDialog::BaseLoadsDialog(Model& m, std::function<void()> markChanged, st
     setFont(platform::screenFont(platform::FontSpec{}));
     setTopmost(true);
     setKeyPreview(true);
-    setEnterMovesFocus(true);
+    setEnterMovesFocusFrom({QStringLiteral("Text")});
     platform::setTwipsSize(this, 12720, 6950);
     for (int i = 0; i < 13; ++i) {
         auto* b = new platform::ValueBox2(this);
+        b->setObjectName(QStringLiteral("Textbox1_%1").arg(i));
         b->setLabeltext(QString::fromUtf8(kFields[i].caption));
         b->setDimension(QString::fromUtf8(kFields[i].unit));
         b->setMinvalue(kFields[i].min);

@@ -54,7 +54,8 @@ DesignParametersDialog::DesignParametersDialog(Model& m, std::function<void()> m
     setWindowTitle(QStringLiteral("  Bemessungsparameter"));
     setTopmost(true);
     setKeyPreview(true);
-    setEnterMovesFocus(true);
+    // Enter moves on only from a "Text" control, and this dialog has none.
+    setEnterMovesFocusFrom({QStringLiteral("Text")});
     platform::setTwipsSize(this, 8400, 9000);
     auto* classes = new QGroupBox(QStringLiteral("Nutzungsklasse"), this);
     platform::setTwipsGeometry(classes, 120, 60, 8100, 500);
@@ -181,7 +182,7 @@ AxialCompressionDialog::AxialCompressionDialog(Model& m, std::function<void()> m
     setWindowTitle(QStringLiteral("  Nachweis für Längsdruckkraft"));
     setTopmost(true);
     setKeyPreview(true);
-    setEnterMovesFocus(true);
+    setEnterMovesFocusFrom({QStringLiteral("Text")});
     platform::setTwipsSize(this, 8200, 5600);
     static const char* const lines[] = {
         "Der Knicknachweis wird unter Berücksichtigung der Beanspruchung aus Biegung für",
@@ -219,6 +220,9 @@ AxialCompressionDialog::AxialCompressionDialog(Model& m, std::function<void()> m
     Textbox1[3]->setTextboxwidth(800);
     Textbox1[3]->setDimlabelwidth(0);
     platform::setTwipsGeometry(Textbox1[3], 3800, 3440, 900, 330);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    for (std::size_t i = 0; i < Textbox1.size(); ++i)
+        Textbox1[i]->setObjectName(QStringLiteral("Textbox1_%1").arg(i));
     ComInfo1 = new QPushButton(QStringLiteral("?"), this);
     ComInfo1->setToolTip(QStringLiteral("Info zur Bemessung"));
     platform::setTwipsGeometry(ComInfo1, 7400, 2280, 500, 400);

@@ -80,7 +80,7 @@ Form4::Form4(Model& m, std::function<void()> commit)
     setWindowTitle(QStringLiteral("   Definition von Gelenken"));
     setTopmost(true);
     setKeyPreview(true);
-    setEnterMovesFocus(true);
+    setEnterMovesFocusFrom({QStringLiteral("Text"), QStringLiteral("MCom"), QStringLiteral("Comb")});
     platform::setTwipsSize(this, 8400, 7600);
     SSTab1 = new QTabWidget(this);
     platform::setTwipsGeometry(SSTab1, 120, 120, 8100, 4700);
@@ -155,6 +155,18 @@ Form4::Form4(Model& m, std::function<void()> commit)
     for (platform::ValueBox2* b : Textbox1)
         if (b)
             connect(b, &platform::ValueBox2::lostFocus, this, [this] { Recompute(); });
+    // The names Enter moves on from (the nail lists are not among them).
+    for (std::size_t i = 0; i < Textbox1.size(); ++i)
+        if (Textbox1[i])
+            Textbox1[i]->setObjectName(QStringLiteral("Textbox1_%1").arg(i));
+    MCombo->setObjectName(QStringLiteral("MCombo"));
+    MCombo2->setObjectName(QStringLiteral("MCombo2"));
+    MCombo3->setObjectName(QStringLiteral("MCombo3"));
+    MCombo4->setObjectName(QStringLiteral("MCombo4"));
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    NagelCombo1->setObjectName(QStringLiteral("NagelCombo1"));
+    NagelCombo2->setObjectName(QStringLiteral("NagelCombo2"));
     static const char* const types[] = {"ohne Nachweis", "gerades Blatt aufgelegt", "gerades Blatt untergehängt",
                                         "Hakenblatt aufgelegt", "Hakenblatt untergehängt"};
     auto* typeFrame = new QGroupBox(this);

@@ -754,8 +754,8 @@ void Form1::ComProfile_Click()
     common::TimberMaterialDialogOptions o;
     o.reloadFile = true;
     // The manager's list starts at its first material, so does ours.
-    o.returned = [this](int) { fillUserMaterialList(); };
-    dialog_ = common::showTimberMaterialDialog(this, model().userMaterials, QString(), o);
+    o.returned = [this] { fillUserMaterialList(); };
+    dialog_ = common::showTimberMaterialDialog(this, model().userMaterials, o);
     Zuweisen();
     FileSaved() = 0;
 }

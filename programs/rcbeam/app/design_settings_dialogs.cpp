@@ -96,7 +96,7 @@ Form27::Form27(Model& m, QWidget* opener)
     connect(ComEnde, &QPushButton::clicked, this, [this] { guard([&] { ComEnde_Click(); }); });
     setCloseAction(ComEnde);
     setKeyPreview(true);
-    setEnterMovesFocus(true);
+    setEnterMovesFocusFrom({QStringLiteral("Text"), QStringLiteral("Comb")});
 }
 
 void Form27::Form_Load()
@@ -224,7 +224,9 @@ Form555::Form555(Model& m, QWidget* opener)
         return c;
     };
     Combo1 = list(BeamFrame, 2550);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo2 = list(PlateFrame, 2950);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
     auto* note = new QLabel(QStringLiteral("Nachweis wird nur für Querschnitte als Plattenbalken geführt!"), BeamFrame);
     note->setWordWrap(true);
     platform::setTwipsGeometry(note, 120, 3000, 5400, 600);
@@ -233,7 +235,7 @@ Form555::Form555(Model& m, QWidget* opener)
     connect(ComEnde, &QPushButton::clicked, this, [this] { guard([&] { ComEnde_Click(); }); });
     setCloseAction(ComEnde);
     setKeyPreview(true);
-    setEnterMovesFocus(true);
+    setEnterMovesFocusFrom({QStringLiteral("Text"), QStringLiteral("Comb")});
 }
 
 void Form555::Form_Load()
@@ -299,7 +301,7 @@ Form25::Form25(Model& m, QWidget* opener)
     connect(Command1, &QPushButton::clicked, this, [this] { guard([&] { Command1_Click(); }); });
     setCloseAction(Command1);
     setKeyPreview(true);
-    setEnterMovesFocus(true);
+    setEnterMovesFocusFrom({QStringLiteral("Text")});
 }
 
 void Form25::Form_Load()

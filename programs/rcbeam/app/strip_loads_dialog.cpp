@@ -65,7 +65,7 @@ Form26::Form26(Model& m, common::SuiteHost* host, QWidget* opener)
     setFixedBorder(true);
     setControlBox(false);
     setKeyPreview(true);
-    setEnterMovesFocus(true);
+    setEnterMovesFocusFrom({QStringLiteral("Text")});
 }
 
 void Form26::Form_Load()

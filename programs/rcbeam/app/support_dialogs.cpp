@@ -222,7 +222,7 @@ Form29::Form29(int side, ColumnValues values, QWidget* opener, std::function<voi
     setFixedBorder(true);
     setControlBox(false);
     setKeyPreview(true);
-    setEnterMovesFocus(true);
+    setEnterMovesFocusFrom({QStringLiteral("Text"), QStringLiteral("Opti")});
 }
 
 void Form29::Form_Load()

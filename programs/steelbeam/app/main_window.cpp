@@ -85,7 +85,7 @@ void Form1::buildMenu()
     f.menus.push_back(
         common::menuOf(QStringLiteral("&Hilfe"),
                        {common::menuCommand(QStringLiteral("&Programmhilfe"),
-                                            [] { platform::showHelpContents(QStringLiteral("sv20.hlp")); }),
+                                            [] { platform::showHelpContents(QStringLiteral("sv20.hlp"), false); }),
                         common::menuCommand(QStringLiteral("&Info"), [this] {
                             common::showProgramInfoDialog(*this, common::steelbeamProgramInfo());
                         })}));

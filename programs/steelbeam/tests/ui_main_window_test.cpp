@@ -13,12 +13,15 @@
 #include "platform/ui/tab_pages.h"
 #include "platform/ui/toolbar.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -648,4 +651,17 @@ TEST_F(MainWindowTest, SeparatorLinesPaintShadowAboveHighlight)
         EXPECT_EQ(img.pixelColor(dark).name(), shadow.name()) << pair.what;
         EXPECT_EQ(img.pixelColor(light).name(), highlight.name()) << pair.what;
     }
+}
+
+TEST_F(MainWindowTest, AHelpFileThatIsNotThereIsNotReported)
+{
+    QAction* help = nullptr;
+    for (QAction* a : form->menuBar()->actions())
+        if (a->menu())
+            for (QAction* entry : a->menu()->actions())
+                if (entry->text() == QStringLiteral("&Programmhilfe"))
+                    help = entry;
+    ASSERT_NE(help, nullptr);
+    // No message: an unexpected one fails the test.
+    help->trigger();
 }

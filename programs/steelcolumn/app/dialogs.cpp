@@ -37,8 +37,9 @@ void guarded(F&& f)
 }
 
 // The fixed dialog of the program: no control box, not in the task bar,
-// above every window, Enter moving on like Tab.
-void fixedDialog(platform::Form* f, const QString& caption, double w, double h)
+// above every window, Enter moving on like Tab (from the controls whose
+// names begin with one of `enterFrom`, or from every control).
+void fixedDialog(platform::Form* f, const QString& caption, double w, double h, const QStringList& enterFrom = {})
 {
     f->setWindowTitle(caption);
     platform::setTwipsSize(f, w, h);
@@ -46,7 +47,10 @@ void fixedDialog(platform::Form* f, const QString& caption, double w, double h)
     f->setControlBox(false);
     f->setShowInTaskbar(false);
     f->setKeyPreview(true);
-    f->setEnterMovesFocus(true);
+    if (enterFrom.isEmpty())
+        f->setEnterMovesFocus(true);
+    else
+        f->setEnterMovesFocusFrom(enterFrom);
 }
 
 platform::ValueBox2* valueBox(QWidget* parent, const QString& label, const QString& unit, double l, double t,
@@ -221,7 +225,7 @@ void Form9::Command1_Click()
 
 Form15::Form15(Form1& main) : main_(main)
 {
-    fixedDialog(this, QStringLiteral("  Materialwerte eingeben"), 4700, 2500);
+    fixedDialog(this, QStringLiteral("  Materialwerte eingeben"), 4700, 2500, {QStringLiteral("Text")});
     auto* l0 = new QLabel(QStringLiteral("Material:"), this);
     platform::setTwipsGeometry(l0, 120, 180, 1000, 240);
     Text1 = new QLineEdit(this);
@@ -288,7 +292,8 @@ void Form15::Command1_Click()
 
 Form18::Form18(Form1& main) : main_(main)
 {
-    fixedDialog(this, QStringLiteral("   Bemessungslasten für Rahmenstützen"), 5400, 3900);
+    fixedDialog(this, QStringLiteral("   Bemessungslasten für Rahmenstützen"), 5400, 3900,
+                {QStringLiteral("Text"), QStringLiteral("Comb")});
     struct Box {
         int index;
         const char* label;
@@ -376,7 +381,8 @@ void Form18::Form_Unload(bool&)
 
 Form7::Form7(Form1& main) : main_(main)
 {
-    fixedDialog(this, QStringLiteral("   Profildatei bearbeiten"), 9800, 8400);
+    fixedDialog(this, QStringLiteral("   Profildatei bearbeiten"), 9800, 8400,
+                {QStringLiteral("Text"), QStringLiteral("Comb"), QStringLiteral("Opti")});
     auto* pl = new QLabel(QStringLiteral("Profil:"), this);
     platform::setTwipsGeometry(pl, 120, 180, 700, 240);
     Combo1 = new platform::ComboBox(this);
@@ -408,6 +414,7 @@ Form7::Form7(Form1& main) : main_(main)
     const double kindLeft[5] = {0, 1150, 2500, 3950, 4800}, kindWidth[5] = {1100, 1300, 1400, 800, 1600};
     for (int i = 0; i < 5; ++i) {
         auto* o = new platform::OptionButton(QString::fromUtf8(kindCaptions[i]), kinds);
+        o->setObjectName(QStringLiteral("Option1_%1").arg(i));
         platform::setTwipsGeometry(o, kindLeft[i], 0, kindWidth[i], 240);
         Option1[std::size_t(i)] = o;
         connect(o, &platform::OptionButton::Click, this, [this, i] { guarded([&] { Option1_Click(i); }); });

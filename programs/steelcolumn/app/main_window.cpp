@@ -16,6 +16,7 @@
 #include "programs/steelcolumn/model/input_limits.h"
 
 #include "common/core/flag_scope.h"
+#include "common/core/data_file_read.h"
 #include "common/core/load_transfer.h"
 #include "common/core/project_data.h"
 #include "common/ui/guarded.h"
@@ -161,7 +162,7 @@ Form1::Form1(SteelcolumnState& state)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setKeyPreview(true);
-    buildColumnMenu(QStringLiteral("cs20.hlp"), QStringLiteral("  Colsteva - DIN 18800"), false, kError);
+    buildColumnMenu(QStringLiteral("cs20.hlp"), QStringLiteral("  Colsteva - DIN 18800"), false, kError, false);
     buildWindow();
 }
 
@@ -1010,8 +1011,8 @@ void Form1::LoadDataFile()
     setControlsFromModel();
     Zuordnen();
     ProfilTabelle();
-    // A load-transfer file missing or not of this file, and a file that ended early.
-    common::noteOpenedColumnFile(path, loadTransferFileName(path), model().SystemKind != 3, defaulted);
+    // A file that ended early.
+    common::showFilledValues(path, defaulted);
 }
 
 void Form1::SetNewFileDefaults()

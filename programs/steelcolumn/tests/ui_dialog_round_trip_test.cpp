@@ -34,7 +34,7 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
 
 INSTANTIATE_TEST_SUITE_P(SteelcolumnDialogs, DialogsKeepTheFile,
                          ::testing::ValuesIn(common::test::roundTripCases<Form1>(
-                             ".cst", {{"NewPosition"}, {"Sample", "hand_made.cst", "Die Lastübergabedatei"}}, steps)),
+                             ".cst", {{"NewPosition"}, {"Sample", "hand_made.cst"}}, steps)),
                          common::test::roundTripName<Form1>);
 
 } // namespace

@@ -13,11 +13,14 @@
 #include "platform/ui/status_bar.h"
 #include "platform/ui/value_box.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QStyle>
 
@@ -206,8 +209,7 @@ TEST_F(Steelcolumn, OpenedFileSetsTheControls)
     const QString path = file(QStringLiteral("held.cst"));
     writeAll(path, dataFileBytes(f));
     dialogs->answerFile(path);
-    // A data file alone: its load-transfer file is missing.
-    messages.expect(QStringLiteral(" fehlt. Sie wird beim nächsten Speichern geschrieben."));
+    // A data file alone opens without a note on its missing load-transfer file.
     form->mnuFOpen_Click();
     EXPECT_TRUE(form->Option2[1]->Value());
     EXPECT_TRUE(form->Option4[2]->Value());
@@ -623,4 +625,15 @@ TEST_F(Steelcolumn, CheckAndOptionCaptionsFitTheirBoxes)
             + st->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing);
         EXPECT_LE(box + b->fontMetrics().horizontalAdvance(b->text()), b->width()) << b->text().toStdString();
     }
+}
+
+TEST_F(Steelcolumn, AHelpFileThatIsNotThereIsNotReported)
+{
+    QAction* help = nullptr;
+    for (QAction* a : form->menuBar()->actions())
+        if (a->text() == QStringLiteral("&Hilfe"))
+            help = a;
+    ASSERT_NE(help, nullptr);
+    // No message: an unexpected one fails the test.
+    help->trigger();
 }

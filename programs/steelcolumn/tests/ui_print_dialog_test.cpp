@@ -163,8 +163,6 @@ TEST_F(PrintDialog, CaseS2FromItsFileIntoAPdf)
     const QString path = file(QStringLiteral("S2.cst"));
     writeAll(path, dataFileBytes(s2));
     state.suite.project.CurrentFileName = common::Cell(path);
-    // A data file alone: its load-transfer file is missing.
-    messages.expect(QStringLiteral(" fehlt. Sie wird beim nächsten Speichern geschrieben."));
     form->LoadDataFile();
     settle();
     ASSERT_EQ(m().ProfileName, QStringLiteral("IPE 200"));

@@ -473,24 +473,17 @@ void Form1::ComProfile_Click()
     TransferInput();
     common::TimberMaterialDialogOptions o;
     o.reloadFile = true;
-    o.returned = [this](int chosen) {
+    o.width = 11430;
+    o.height = 7245;
+    // The refilled list selects its first entry, which runs the choice of a
+    // user material.
+    o.returned = [this] {
         LoadUserMaterials();
-        m_.UserMaterialIndex = std::int16_t(std::clamp(chosen, 1, std::max(1, ComboMat->ListCount())));
-        {
-            const bool filling = FillingControls;
-            FillingControls = true;
-            ComboMat->setListIndex(m_.UserMaterialIndex - 1);
-            FillingControls = filling;
-        }
-        if (MaterialBox->ListIndex() + 1 == OtherMaterial)
-            fillMaterialBoxes(OtherMaterial);
+        ComboMat->setListIndex(0);
         markChanged();
         TransferInput();
     };
-    const QString chosen = m_.UserMaterials.contains(m_.UserMaterialIndex)
-                               ? m_.UserMaterials.at(m_.UserMaterialIndex).name()
-                               : QString();
-    lastDialog = common::showTimberMaterialDialog(this, m_.UserMaterials, chosen, o);
+    lastDialog = common::showTimberMaterialDialog(this, m_.UserMaterials, o);
     dialogs_.emplace_back(lastDialog);
     TransferInput();
     markChanged();

@@ -201,7 +201,7 @@ protected:
     QString path() const { return file(common::kUserMaterialFileName); }
 };
 
-TEST_F(Materials, ZurueckKeepsThePositionsMaterialAndTheFile)
+TEST_F(Materials, ZurueckKeepsTheFileAndSelectsTheFirstMaterial)
 {
     form->MaterialBox->setListIndex(OtherMaterial - 1);
     form->ComboMat->setListIndex(2);
@@ -212,9 +212,10 @@ TEST_F(Materials, ZurueckKeepsThePositionsMaterialAndTheFile)
     d->Command1_Click();
     settle();
     EXPECT_EQ(readAll(path()), before);
-    EXPECT_EQ(model.UserMaterialIndex, 3);
-    EXPECT_EQ(form->ComboMat->ListIndex(), 2);
-    EXPECT_EQ(form->TextBox2[1]->value(), 28);
+    // The refilled list selects its first entry, and the boxes show it.
+    EXPECT_EQ(model.UserMaterialIndex, 1);
+    EXPECT_EQ(form->ComboMat->ListIndex(), 0);
+    EXPECT_EQ(form->TextBox2[1]->value(), 24);
     EXPECT_TRUE(form->isEnabled());
 }
 

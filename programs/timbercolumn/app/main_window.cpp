@@ -11,6 +11,7 @@
 #include "programs/timbercolumn/model/input_limits.h"
 
 #include "common/core/flag_scope.h"
+#include "common/core/data_file_read.h"
 #include "common/core/load_transfer.h"
 #include "common/core/project_data.h"
 #include "common/ui/guarded.h"
@@ -551,13 +552,13 @@ void Form1::ComProfile_Click()
     common::TimberMaterialDialogOptions o;
     o.reloadFile = true;
     // The manager's list starts at its first material, so does ours.
-    o.returned = [this](int) {
+    o.returned = [this] {
         ComboMat->Clear();
         for (const common::UserMaterial& u : state_.userMaterials.materials)
             ComboMat->AddItem(u.name());
         ComboMat->setListIndex(0);
     };
-    dialog_ = common::showTimberMaterialDialog(this, state_.userMaterials, QString(), o);
+    dialog_ = common::showTimberMaterialDialog(this, state_.userMaterials, o);
     Zuordnen();
     DataSaved() = 0;
 }
@@ -1043,8 +1044,8 @@ void Form1::LoadDataFile()
         setControlsFromModel();
     }
     Zuordnen();
-    // A load-transfer file missing or not of this file, and a file that ended early.
-    common::noteOpenedColumnFile(path, loadTransferFileName(path), true, defaulted);
+    // A file that ended early.
+    common::showFilledValues(path, defaulted);
 }
 
 void Form1::SetNewFileDefaults()

@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(TimbercolumnDialogs, DialogsKeepTheFile,
                          ::testing::ValuesIn(common::test::roundTripCases<Form1>(
                              ".ps3",
                              {{"NewPosition"},
-                              {"Sample", "new_position.ps3", "Die Lastübergabedatei"},
-                              {"BarLoads", "twelve_bar_loads.ps3", "Die Lastübergabedatei"}},
+                              {"Sample", "new_position.ps3"},
+                              {"BarLoads", "twelve_bar_loads.ps3"}},
                              steps)),
                          common::test::roundTripName<Form1>);
 

@@ -315,8 +315,7 @@ TEST_F(Timbercolumn, OpenedFileSetsTheControlsAndItsStrengthsStand)
     const QString path = file(QStringLiteral("zwoelf.ps3"));
     writeAll(path, fixture("twelve_bar_loads.ps3"));
     dialogs->answerFile(path);
-    // A data file alone: its load-transfer file is missing.
-    messages.expect(QStringLiteral(" fehlt. Sie wird beim nächsten Speichern geschrieben."));
+    // A data file alone opens without a note on its missing load-transfer file.
     form->mnuFOpen_Click();
     EXPECT_TRUE(form->Option2[1]->Value());
     EXPECT_TRUE(form->Option4[2]->Value());

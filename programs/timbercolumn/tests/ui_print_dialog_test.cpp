@@ -151,8 +151,6 @@ TEST_F(PrintDialog, StartUpColumnFromItsFileIntoAPdf)
     const QString path = file(QStringLiteral("Start.ps3"));
     writeAll(path, dataFileBytes(saved));
     state.suite.project.CurrentFileName = common::Cell(path);
-    // A data file alone: its load-transfer file is missing.
-    messages.expect(QStringLiteral(" fehlt. Sie wird beim nächsten Speichern geschrieben."));
     form->LoadDataFile();
     settle();
     ASSERT_TRUE(m().FireDesign);

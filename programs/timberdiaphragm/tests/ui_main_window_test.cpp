@@ -9,8 +9,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/picture_box.h"
+#include "platform/testing/ui_input.h"
 
-#include <QClipboard>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -445,7 +445,7 @@ TEST_F(DiaphragmHandOver, OpensTheNamedFileAndEmptiesTheHandOver)
     EXPECT_EQ(form->DataSaved(), 0);
 }
 
-TEST_F(DiaphragmWindow, EnterInBxMovesOnAndRedrawsAndCtrlCCopiesInABox)
+TEST_F(DiaphragmWindow, EnterInBxMovesOnAndRedrawsAndCtrlCClosesFromABox)
 {
     form->show();
     QApplication::setActiveWindow(form.get());
@@ -464,16 +464,10 @@ TEST_F(DiaphragmWindow, EnterInBxMovesOnAndRedrawsAndCtrlCCopiesInABox)
     EXPECT_EQ(state.model.bx(), 20.0);
     EXPECT_EQ(state.model.PlanCorners(2, 1), 20.0f);
 
-    // In a box Ctrl+C copies; elsewhere it is the close command.
+    // Ctrl+C is the close command, from a value box too.
     bx->setFocus();
-    bx->selectAll();
-    QApplication::clipboard()->clear();
-    emit form->CloseKey->activated();
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("20,0"));
-    form->ComErgDruck->setFocus();
     form->DataSaved() = 1;
-    emit form->CloseKey->activated();
+    platform::test::pressShortcutKey(bx, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(programEnds, 1);
 }
 

@@ -134,7 +134,7 @@ void Form1::buildMenu()
     const common::SuiteCommands c = suiteCommands();
     const common::CommandGuard guard = common::guardedBy(QStringLiteral(" Fehler"));
     // The menu shows Ctrl+C; the key itself goes through CloseKey, which
-    // copies instead while a text box has the focus.
+    // takes it from the text boxes too.
     common::ProgramFrame f = common::suiteFrame(
         this, c, [this](int i) { Toolbar1_ButtonClick(i); }, true);
     f.panels = {{3500, platform::sbrText, QStringLiteral("Weldira - DIN 18800")},
@@ -142,7 +142,7 @@ void Form1::buildMenu()
                 {1500, platform::sbrDate},
                 {1200, platform::sbrTime}};
     common::buildProgramFrame(*this, f, guard);
-    CloseKey = common::addCopyOrCloseKey(this, c.close, guard);
+    CloseKey = common::addCloseKey(this, c.close, guard);
 }
 
 void Form1::buildWindow()

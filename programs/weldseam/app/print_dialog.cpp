@@ -5,6 +5,7 @@
 #include "programs/weldseam/print/printout.h"
 
 #include "platform/core/message_box.h"
+#include "platform/ui/canvas_fonts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/print_setup.h"
 #include "platform/ui/twips.h"
@@ -13,6 +14,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 
@@ -64,6 +66,10 @@ Form6::Form6(Form1& main)
     addPageBox(frame5, QStringLiteral("Textbox1"), QStringLiteral("Startseite :"), 1, 435, 480, 1920, 285);
     addPageBox(frame5, QStringLiteral("Textbox100"), QStringLiteral("Suffix :"), 0, 435, 840, 1920, 285);
     QLabel* label2 = addIndexBox(frame5, 840, 615, 255, 1640, 1200, 600, 285);
+    platform::FontSpec boxFont;
+    boxFont.bold = true;
+    for (QWidget* box : std::initializer_list<QWidget*>{Textbox1, Textbox100, Text200})
+        box->setFont(platform::screenFont(boxFont));
     label2->setFont(dialogFont(9));
     label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 

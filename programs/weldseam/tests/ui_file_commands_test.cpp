@@ -148,8 +148,10 @@ TEST_F(WeldseamWindow, AFailedOrCancelledSaveStopsTheWaitingCommand)
     EXPECT_EQ(form->Textbox1[0]->value(), 44);
     EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
 
-    // Open, "Ja", the save fails: no open dialog follows.
+    // Open, "Ja", the save fails: no open dialog follows. The position has a
+    // name, in the dialog too, so Save writes at once.
     model.suite.project.CurrentFileName = common::Cell(file(QStringLiteral("fehlt/ordner/pos.wds")));
+    form->CmDialog1.FileName = file(QStringLiteral("fehlt/ordner/pos.wds"));
     messages.expect(kSaveQuestion, platform::vbYes);
     messages.expectExactly(kSaveFailed, QStringLiteral(" Fehler"));
     form->mnuFOpen_Click();

@@ -3,9 +3,9 @@
 #include "common/ui/remarks_dialogs.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"
+#include "platform/testing/ui_input.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QShortcut>
 #include <QKeyEvent>
 #include <QLabel>
@@ -233,7 +233,7 @@ TEST_F(WeldseamWindow, ResultButtonsRefuseOnADetailingErrorFirst)
     EXPECT_TRUE(form->isEnabled());
 }
 
-TEST_F(WeldseamWindow, KeysMarkTheInputChangedAndEnterMovesOn)
+TEST_F(WeldseamWindow, KeysMarkTheInputChangedEnterMovesOnAndCtrlCCloses)
 {
     form->show();
     QApplication::setActiveWindow(form.get());
@@ -244,16 +244,10 @@ TEST_F(WeldseamWindow, KeysMarkTheInputChangedAndEnterMovesOn)
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QApplication::sendEvent(form->Textbox1[5]->field(), &enter);
     EXPECT_FALSE(form->Textbox1[5]->isAncestorOf(QApplication::focusWidget()));
-    // In a box Ctrl+C copies; elsewhere it closes.
+    // Ctrl+C closes, from a value box too.
     form->Textbox1[0]->field()->setFocus();
-    form->Textbox1[0]->field()->selectAll();
-    QApplication::clipboard()->clear();
-    emit form->CloseKey->activated();
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("50"));
-    form->ComErgEin2->setFocus();
     form->DataSaved = 1;
-    emit form->CloseKey->activated();
+    platform::test::pressShortcutKey(form->Textbox1[0]->field(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(programEnds, 1);
 }
 

@@ -692,15 +692,13 @@ void Form1::ComProfile_Click()
     Zuweisen();
     common::TimberMaterialDialogOptions o;
     o.topmost = false;
-    o.returned = [this](int chosen) {
-        fillUserMaterialList(chosen);
-        model().in.UserMaterialIndex = std::int16_t(chosen);
+    o.nameLength = 0;
+    o.returned = [this] {
+        fillUserMaterialList(1);
+        model().in.UserMaterialIndex = 1;
         Zuweisen();
     };
-    const QString chosenName = model().userMaterials.contains(model().in.UserMaterialIndex)
-        ? model().userMaterials.at(model().in.UserMaterialIndex).name()
-        : QString();
-    dialog_ = common::showTimberMaterialDialog(this, model().userMaterials, chosenName, o);
+    dialog_ = common::showTimberMaterialDialog(this, model().userMaterials, o);
     Zuweisen();
     FileSaved() = 0;
 }

@@ -283,7 +283,7 @@ TEST_F(Windbrace, ClosingWithUnsavedDataAsksToSaveFirst)
     EXPECT_EQ(programEnds, 1);
 }
 
-TEST_F(Windbrace, ManagerKeepsTheChosenUserMaterial)
+TEST_F(Windbrace, ManagerHandsBackTheFirstUserMaterial)
 {
     common::UserMaterialTable& t = form->model().userMaterials;
     t.materials.resize(3);
@@ -306,9 +306,9 @@ TEST_F(Windbrace, ManagerKeepsTheChosenUserMaterial)
     ASSERT_NE(manager, nullptr);
     manager->Command1->click();
     settle();
-    EXPECT_EQ(form->ComboMat->ListIndex(), 2);
-    EXPECT_EQ(form->model().in.UserMaterialIndex, 3);
-    EXPECT_EQ(form->model().geo.RhoK, 520);
+    EXPECT_EQ(form->ComboMat->ListIndex(), 0);
+    EXPECT_EQ(form->model().in.UserMaterialIndex, 1);
+    EXPECT_EQ(form->model().geo.RhoK, 380);
     EXPECT_EQ(readAll(file(QStringLiteral("Holzwerte.dat"))).count("\r\n"), 46);
 }
 

@@ -203,8 +203,8 @@ TEST_F(FileCommands, SaveAsDropsResultsAndAsksForAName)
 }
 
 // The save dialog of "Speichern" and the one of "Speichern unter" (through
-// the project data) name the file type alike, with the program's version.
-TEST_F(FileCommands, BothSaveDialogsNameTheSameFileType)
+// the project data) name the file type each with its own version.
+TEST_F(FileCommands, BothSaveDialogsNameTheirFileType)
 {
     const QString filter = QStringLiteral("Dateien von Framora 4.1 (*.fr4)|*.fr4|alle Dateien (*.*)|*.*");
     const QString folder = platform::test::testProgramFolder();
@@ -223,7 +223,8 @@ TEST_F(FileCommands, BothSaveDialogsNameTheSameFileType)
     dialogs.answerFile(folder + QStringLiteral("zweite.fr4"));
     project->ComEnde_Click();
     ASSERT_EQ(dialogs.fileRequests().size(), 2u);
-    EXPECT_EQ(dialogs.fileRequests()[1].filter, filter);
+    EXPECT_EQ(dialogs.fileRequests()[1].filter,
+              QStringLiteral("Dateien von Framora 4.5 (*.fr4)|*.fr4|alle Dateien (*.*)|*.*"));
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("zweite.fr4")));
 }
 

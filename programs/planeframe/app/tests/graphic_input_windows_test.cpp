@@ -220,6 +220,25 @@ TEST_F(GraphicInput, NodeDialogChecksCoordinatesAndTheNodeLimit)
     EXPECT_FALSE(d->ComUebern->isEnabled());
 }
 
+TEST_F(GraphicInput, EnterMovesOnFromTheNodeFieldsAndPressesZurueck)
+{
+    Form17* g = open<Form17>();
+    g->Toolbar1_ButtonClick(2);
+    auto* d = opened<NodeDialog>("NodeDialog");
+    ASSERT_NE(d, nullptr);
+    d->ComNeu_Click();
+    ASSERT_TRUE(platform::test::showActive(d));
+    d->Text1[1]->setFocus();
+    d->Text1[1]->setText(QStringLiteral("2.5"));
+    platform::test::pressEnter(d->Text1[1]);
+    EXPECT_TRUE(d->Text1[2]->hasFocus());
+    // "Neuer Knoten" is disabled now: the next control is "Zurück".
+    platform::test::pressEnter(d->Text1[2]);
+    ASSERT_TRUE(d->ComEnde->hasFocus());
+    platform::test::pressEnter(d->ComEnde);
+    EXPECT_EQ(model->NodeX(4).num(), 2.5);
+}
+
 TEST_F(GraphicInput, PickedNodeShowsItsCoordinatesWithAPoint)
 {
     platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
