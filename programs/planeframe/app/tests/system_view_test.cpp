@@ -268,7 +268,9 @@ TEST_F(SystemView, GraphicPrintAfterCancelAndWithoutPrinter)
     EXPECT_FALSE(platform::Printer::instance().documentOpen());
 }
 
-TEST_F(SystemView, ThumbnailLeavesTheMainWindowEnabled)
+// Loading the thumbnail disables the main window, and its unload does not
+// enable it again; the command that opened the bar-group dialog does.
+TEST_F(SystemView, ThumbnailDisablesTheMainWindow)
 {
     ASSERT_TRUE(window->isEnabled());
     // A drawing call on a thumbnail that nobody showed loads it hidden.
@@ -276,9 +278,10 @@ TEST_F(SystemView, ThumbnailLeavesTheMainWindowEnabled)
     hidden->Zeichnen99(2);
     EXPECT_TRUE(hidden->isLoaded());
     EXPECT_FALSE(hidden->isVisible());
-    EXPECT_TRUE(window->isEnabled());
+    EXPECT_FALSE(window->isEnabled());
     hidden->unload();
-    EXPECT_TRUE(window->isEnabled());
+    EXPECT_FALSE(window->isEnabled());
+    window->setEnabled(true);
 
     // The bar-group dialog shows it and unloads it when it closes.
     window->mnuGrafikGruppen_Click();
