@@ -116,8 +116,9 @@ Form1::Form1(Model& model, ShellValues& values)
 {
     setObjectName(QStringLiteral("Form1"));
     setFont(arial(8.25, true));
-    // Maximized and resizable; the layout rules work on its client area,
-    // and 1280 x 860 is the size it returns to from maximized.
+    // Without a border, maximized; the layout rules work on its client
+    // area, and 1280 x 860 is the size it returns to from maximized.
+    setWindowFlag(Qt::FramelessWindowHint);
     resize(1280, 860);
     setWindowState(Qt::WindowMaximized);
     setKeyPreview(true);

@@ -269,9 +269,9 @@ TEST_F(StartUp, CaptionsBelowTheDrawingAreShownWhole)
     EXPECT_FALSE(window->LFLabel->geometry().intersects(window->LFListe->geometry()));
 }
 
-TEST_F(StartUp, MaximizedAndResizableWindow)
+TEST_F(StartUp, MaximizedWindowWithoutBorder)
 {
-    EXPECT_FALSE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(window->isMaximized());
     EXPECT_LT(window->minimumWidth(), window->maximumWidth());
     window->showNormal();
