@@ -223,11 +223,13 @@ void BuildExtremizationExtremeTable(Analysis& a)
         const int right = quantity == 3 ? 1 : quantity == 2 ? 3 : 5;
         return j == 0 ? right : right + 1;
     };
-    // The compared moment is the one right of the point except at the end.
+    // The compared moment is the one right of the point except at the end,
+    // where only the left one holds the end moment; shear and normal force
+    // are compared left of the point, at point 0 too.
     auto comparedLine = [&](int quantity, int j) {
         if (quantity == 3)
             return j == ResultPoints ? 2 : 1;
-        return lineOf(quantity, j);
+        return quantity == 2 ? 4 : 6;
     };
 
     startPass(p, bars);
@@ -236,18 +238,16 @@ void BuildExtremizationExtremeTable(Analysis& a)
         if (!t.inRange(ExtremeKinds, ExtremeValues, b) || !book.inRange(2, 3, 6, ResultPoints, b))
             continue;
         const Line x = pointRun(m.BarPointX, b);
-        // Each row starts from the first candidate, so that it holds a value
-        // the envelopes give (not a 0 beyond all of them).
-        bool taken[ExtremeKinds + 1] = {};
+        // Each row starts at 0: a kind takes only a candidate beyond the
+        // value held, so one on the wrong side of 0 keeps its zeros.
         for (int j = 0; j <= ResultPoints; ++j) {
             for (int k = 1; k <= ExtremeKinds; ++k) {
                 const Kind& e = kinds[k - 1];
                 for (int r = 1; r <= 3; ++r) {
                     const float v = book(e.side, r, comparedLine(e.governing, j), j, b);
                     const float stored = t(k, e.governing, b);
-                    if (taken[k] && (e.isMax ? !(v > stored) : !(v < stored)))
+                    if (e.isMax ? !(v > stored) : !(v < stored))
                         continue;
-                    taken[k] = true;
                     t(k, e.governing, b) = v;
                     t(k, 4, b) = x.valid() ? x[j] : 0.0f;
                     for (int q : {e.other1, e.other2}) {

@@ -159,14 +159,6 @@ void clearSlot(const SlotRows& l)
             std::fill_n(l.at(i, k), l.bars, 0.0f);
 }
 
-// The first combination's lines, the start of both envelopes.
-void copySlot(const SlotRows& to, const SlotRows& from, int bars)
-{
-    for (int i = 0; i < SlotRows::Lines; ++i)
-        for (int k = 0; k <= ResultPoints; ++k)
-            std::copy_n(from.at(i, k), bars, to.at(i, k));
-}
-
 // Every point of every bar of the minimum and maximum takes the combination's
 // value where it lies beyond; the same comparisons, point by point, as along
 // each bar, only with the bars of a point side by side in memory.
@@ -223,14 +215,6 @@ void clearNode(Array<T, 3>& a, int slot, int node)
     for (int c = 1; c <= 3; ++c)
         if (a.inRange(slot, c, node))
             a(slot, c, node) = T(0);
-}
-
-template <typename T>
-void copyNode(Array<T, 3>& a, int to, int from, int node)
-{
-    for (int c = 1; c <= 3; ++c)
-        if (a.inRange(to, c, node) && a.inRange(from, c, node))
-            a(to, c, node) = a(from, c, node);
 }
 
 template <typename T>
@@ -291,19 +275,7 @@ void LfkCombinations::EvaluateLfkMaxMin(Analysis& a)
         if (p)
             p->setValue(i);
         const SlotRows cRows(m, s, bars);
-        // Both envelopes start from the first combination, so that each
-        // holds values that occur (not a 0 that no combination gives).
-        if (i == 1) {
-            const int common = std::min({lRows.bars, hRows.bars, cRows.bars});
-            copySlot(lRows, cRows, common);
-            copySlot(hRows, cRows, common);
-            for (int n = 1; n <= nodes; ++n)
-                for (const int e : {lo, hi}) {
-                    copyNode(m.SupportReactions, e, s, n);
-                    copyNode(m.NodeDeformations, e, s, n);
-                }
-            continue;
-        }
+        // Both envelopes start from 0, and every combination is compared.
         envelopeSlot(lRows, hRows, cRows, std::min({lRows.bars, hRows.bars, cRows.bars}));
         for (int n = 1; n <= nodes; ++n) {
             envelopeNode(m.SupportReactions, lo, hi, s, n, false);
@@ -366,11 +338,11 @@ void LfkCombinations::BuildLfkExtremeTable(Analysis& a)
                     }
                 if (point < 0)
                     continue;
-                // The first combination that reaches the place sets the row
-                // (value 5 is still 0); later ones only where they go beyond.
+                // The row starts at 0: a max kind takes only what lies above
+                // the value held, a min kind only what lies below, so that a
+                // kind on the wrong side of 0 keeps its zeros.
                 const double stored = t(kind, e.governing, b);
-                const bool taken = t(kind, 5, b) != 0.0f;
-                if (taken && (e.isMax ? !(stored < e.value) : !(stored > e.value)))
+                if (e.isMax ? !(stored < e.value) : !(stored > e.value))
                     continue;
                 t(kind, e.governing, b) = float(e.value);
                 t(kind, 4, b) = e.place;

@@ -487,9 +487,7 @@ void SolveEquations(Analysis& a)
             progress.value = [p](int v) { p->setValue(v); };
         }
         if (factoriseBand(f.factor, &progress) == BandSolveResult::Unstable) {
-            // The busy window would stay up behind the message.
-            if (a.view)
-                a.view->closeBusyWindow();
+            // The busy window stays up until the run's abort takes it down.
             platform::MsgBox(QStringLiteral("Das eingegebene System ist instabil!"), platform::vbExclamation,
                              QStringLiteral("Framora"));
             if (a.view) {

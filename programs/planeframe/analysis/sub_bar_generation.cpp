@@ -129,8 +129,9 @@ void setSpringSection(Model& m, int s, double k)
     m.CrossSectionTable(s, CsAlphaT) = Cell(1);
 }
 
-// Sub-bar k (1..10) gets the height at its own midpoint, so that the chain
-// neither stiffens the deep end nor weakens the shallow one.
+// Sub-bar k (2..9) between the first, which keeps the start section, and the
+// last, which takes the end section: the height steps from the start's to
+// the end's in nine equal steps.
 void makeHaunchSection(Model& m, int start, int end, int q, int k)
 {
     const int kind = int(sectionValue(m, start, ShapeKindRow));
@@ -138,7 +139,7 @@ void makeHaunchSection(Model& m, int start, int end, int q, int k)
     if (r == 0)
         return; // refused before the run
     const double ha = sectionValue(m, start, r);
-    const double h = ha + (k - 0.5) * ((sectionValue(m, end, r) - ha) / SubBarsPerBar);
+    const double h = ha + (k - 1) * ((sectionValue(m, end, r) - ha) / (SubBarsPerBar - 1));
     double d[6] = {};
     for (int k = 0; k < 6; ++k)
         d[k] = sectionValue(m, start, 13 + k);
@@ -231,20 +232,20 @@ void SubBarStages::GenerateHaunchSubBars(Analysis& a)
         m.NodeCount = Cell(n0 + 9);
         m.BarCount = Cell(b0 + 9);
         extendTo(m, n0 + 9, b0 + 9);
-        const int first = ++last;
-        makeHaunchSection(m, sa, se, first, 1);
         for (int j = 1; j <= 9; ++j) {
             const double sj = station(l1, j);
             setNode(m, n0 + j, x1 + sj * c, z1 + sj * s, false);
-            const int section = ++last;
-            makeHaunchSection(m, sa, se, section, j + 1);
+            int section = se;
+            if (j < 9) {
+                section = ++last;
+                makeHaunchSection(m, sa, se, section, j + 1);
+            }
             setBar(m, b0 + j, n0 + j, j < 9 ? n0 + j + 1 : end, section);
             m.BarSelfWeight(b0 + j) = m.BarSelfWeight(i);
         }
         moveEndReleases(m, i, b0 + 9);
         m.BarTable(BarEndNode, i) = Cell(n0 + 1);
-        m.BarTable(BarStartSection, i) = Cell(first);
-        m.BarTable(BarEndSection, i) = Cell(first);
+        m.BarTable(BarEndSection, i) = Cell(sa);
     }
     r.LastHaunchSection = Int16(last);
     r.GeneratedBarsUpTo = std::max(r.GeneratedBarsUpTo, m.barCount());
@@ -364,7 +365,6 @@ void TransferLoadsToSubBars(Analysis& a, SubBarKind kind)
             }
             const int type = m.BarLoadType(lc, j).toInt();
             const int dir = m.BarLoadDirection(lc, j);
-            bool carried = false;
 
             if (type == 1 && dir >= 1 && dir <= 3) {
                 const double qa = dir == 1 ? m.BarLoadQxStart(lc, j).num() : m.BarLoadQzStart(lc, j).num();
@@ -408,12 +408,21 @@ void TransferLoadsToSubBars(Analysis& a, SubBarKind kind)
                         (dir == 1 ? m.BarLoadPx : m.BarLoadPz)(lc, n) = Cell(p);
                     }
                 }
-                carried = true;
             } else if (type == 2 || type == 3) {
+                // The sub-bar that holds x, the later one at a joint; the last
+                // one also takes the end, which the rounded lengths of the
+                // sub-bars may put a little short of the bar's own length.
                 const double x = m.BarLoadX(lc, j).num();
                 const double whole = original.inRange(parent) ? double(original(parent)) : at;
-                int k = whole > 0 ? int(std::floor(count * x / whole)) + 1 : 1;
-                k = std::clamp(k, 1, count) - 1;
+                int k = -1;
+                for (int i = 0; i < count && k < 0; ++i)
+                    if (st[i] <= x && (x < st[i] + ls[i] || (i == count - 1 && x <= std::max(at, whole))))
+                        k = i;
+                if (k < 0) {
+                    // Outside the bar: the load goes with its record.
+                    clearRecord(m, lc, j);
+                    continue;
+                }
                 const double dist = std::clamp(x - st[k], 0.0, ls[k]);
                 const int b = sub[k];
                 appendRecord(m, lc, b, type, type == 2 ? dir : 0);
@@ -431,16 +440,15 @@ void TransferLoadsToSubBars(Analysis& a, SubBarKind kind)
                 } else {
                     m.BarLoadMoment(lc, n) = m.BarLoadMoment(lc, j);
                 }
-                carried = true;
             } else if (type == 4) {
                 for (int k = 0; k < count; ++k) {
                     appendRecord(m, lc, sub[k], 4, 3);
                     m.BarLoadPEntered(lc, lastRecord(m, lc)) = m.BarLoadPEntered(lc, j);
                 }
-                carried = true;
             }
-            if (carried)
-                clearRecord(m, lc, j);
+            // Every record on the bar goes, also one without a rule here: it
+            // would act on the first sub-bar alone.
+            clearRecord(m, lc, j);
         }
     }
 }
@@ -532,7 +540,7 @@ QString subBarLimitsRefusal(const Model& m)
                 return QStringLiteral("Stab %1 ist gevoutet, sein Anfangsquerschnitt ist aber kein Rechteck-, T-, U-, "
                                       "Kasten- oder I-Querschnitt.")
                     .arg(b);
-            sections += SubBarsPerBar;
+            sections += SubBarsPerBar - 2;
         }
         if (isBedded(m, b))
             sections += 1 + beddedEndSprings(m, b);

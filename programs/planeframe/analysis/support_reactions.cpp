@@ -105,9 +105,10 @@ void ComputeSupportReactions(Analysis& a, Int16 slot)
             R[std::size_t(i)][1] = -R[std::size_t(i)][1];
     }
 
-    // Loads standing right on a held direction never reach the equations:
-    // the support takes them in full. A bar end that is released in that
-    // direction has a freedom of its own, which the load went to.
+    // A load standing right on a held node: held at the bar end, it never
+    // reached the equations and the support takes it in full; released, it
+    // went to the end's own freedom and is in the end force, which the
+    // support does not take.
     const int loadCount = m.BarLoadCount.inRange(slot) ? m.BarLoadCount(slot) : 0;
     if (loadCount >= 1) {
         // Each bar's loads in their order, as the line passes read them.
@@ -129,7 +130,7 @@ void ComputeSupportReactions(Analysis& a, Int16 slot)
                         const int code = s.DofCodesFree.inRange(dir + 3 * e, b) ? s.DofCodesFree(dir + 3 * e, b) : 0;
                         if (dir <= 2 && turned(node))
                             return code >= 1 && s.NodeDofNumbers.inRange(dir, node) && code == s.NodeDofNumbers(dir, node);
-                        return held(m, dir, node) && code == 0;
+                        return held(m, dir, node);
                     };
                     auto& q = R[std::size_t(node)];
                     if (heldEnd(1))

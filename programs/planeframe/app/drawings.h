@@ -75,9 +75,11 @@ public:
     int lastResultSet = 0;
     int drawCount = 0;
 
+    // Unloads the value markers of the last diagram.
+    void unloadMarkers();
+
 private:
     // The result diagrams (system_drawing.cpp).
-    void unloadMarkers();
     void startDiagram(int view);
     DiagramOptions diagramOptions(int lfall, bool values);
     void singleDiagram(int view, DiagramQuantity q, int lfall, Int16 printValues);

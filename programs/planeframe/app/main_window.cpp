@@ -116,8 +116,9 @@ Form1::Form1(Model& model, ShellValues& values)
 {
     setObjectName(QStringLiteral("Form1"));
     setFont(arial(8.25, true));
-    // Maximized and resizable; the layout rules work on its client area,
-    // and 1280 x 860 is the size it returns to from maximized.
+    // Without a border, maximized; the layout rules work on its client
+    // area, and 1280 x 860 is the size it returns to from maximized.
+    setWindowFlag(Qt::FramelessWindowHint);
     resize(1280, 860);
     setWindowState(Qt::WindowMaximized);
     setKeyPreview(true);
@@ -319,6 +320,8 @@ void Form1::buildControls()
         connect(b, &QToolButton::clicked, this, [this, i] { guarded([this, i] { Comm1_Click(i); }); });
         Comm1[std::size_t(i)] = b;
     }
+    // The deformation limit lines are not offered on the main window.
+    Comm1[9]->setVisible(false);
     ComZoomAus = pictureButton(c, viewToolIcon(ViewToolIcon::ZoomOut), QStringLiteral("Grafische Darstellung in Originalgröße"));
     platform::setTwipsGeometry(ComZoomAus, 9720, 7560, 375, 375);
     connect(ComZoomAus, &QToolButton::clicked, this, [this] { guarded([this] { drawings_.ComZoomAus_Click(); }); });
@@ -404,10 +407,6 @@ void Form1::Form_Load()
     // it may show then disables it until the dialog closes.
     setEnabled(true);
     skipOnFailure([&] { OpenHandedOverProject(m, *this, settingsFiles()); });
-    // A handed-over file is the name the file dialog holds, so that
-    // "Speichern" writes it back without asking.
-    if (const QString handed = m.project().CurrentFileName.str(); !handed.isEmpty())
-        CmDialog1.FileName = handed;
     // The start-up runs before the window is on the screen: bring the
     // project-data dialog up again once it is.
     QTimer::singleShot(0, this, [this] {
@@ -585,11 +584,23 @@ void Form1::setShowNumbersChecked(bool checked)
 
 void Form1::resetViewAfterOpen(int resultSet)
 {
+    CurrentView = 1;
+    Textbox1->setInputenabled(false);
+    ComScreenshot->setEnabled(true);
+    WerteButton->setEnabled(false);
+    // The opened system can be zoomed back and scrolled at once; a zoom
+    // redraws the result set without loads that the open shows.
+    ComZoomAus->setEnabled(true);
+    HScroll1->setEnabled(true);
+    VScroll1->setEnabled(true);
+    for (platform::PictureBox* q : PictureQuarter)
+        q->hide();
     Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
     model_.ZoomFactor = 1;
     ZoomStep = 0;
     HScroll1->setValue(0);
     VScroll1->setValue(0);
+    CurrentResultSet = Int16(resultSet);
     Int16 lfall = Int16(resultSet);
     drawings_.Zeichnen1(lfall);
 }
@@ -653,7 +664,7 @@ void Form1::buttonsonandoff1(int state)
         Picture1->setMousePointer(platform::vbDefault);
         Picture2->setMousePointer(platform::vbDefault);
         if (values_.ValueMarkerCount > 0)
-            values_.ValueMarkerCount = 0;
+            drawings_.unloadMarkers();
         Check1->setEnabled(false);
         CurrentView = 0;
         resultViewState_ = false;
@@ -896,28 +907,28 @@ void Form1::mnuGrafikGruppen_Click()
 
 void Form1::mnuEinzelstaebe_Click()
 {
-    if (platform::bringForward(openWindow("Form9")))
-        return;
     buttonsonandoff1(1);
-    own(makeForm9(*this))->showModeless(this);
+    // A window already open is shown again, not a second one.
+    if (!platform::bringForward(openWindow("Form9")))
+        own(makeForm9(*this))->showModeless(this);
     setEnabled(true);
 }
 
 void Form1::mnuStuetzkraefte_Click()
 {
-    if (platform::bringForward(openWindow("Form16")))
-        return;
     buttonsonandoff1(1);
-    own(makeForm16(*this))->showModeless(this);
+    // A window already open is shown again, not a second one.
+    if (!platform::bringForward(openWindow("Form16")))
+        own(makeForm16(*this))->showModeless(this);
     setEnabled(true);
 }
 
 void Form1::mnuKnotenverformungen_Click()
 {
-    if (platform::bringForward(openWindow("Form20")))
-        return;
     buttonsonandoff1(1);
-    own(makeForm20(*this))->showModeless(this);
+    // A window already open is shown again, not a second one.
+    if (!platform::bringForward(openWindow("Form20")))
+        own(makeForm20(*this))->showModeless(this);
     setEnabled(true);
 }
 
@@ -999,18 +1010,11 @@ bool Form1::ChooseFileToSave(bool)
 {
     common::ProjectData& p = model_.project();
     const QString current = p.CurrentFileName.str();
-    const QString startFolder = CmDialog1.InitDir;
-    if (current.isEmpty()) {
+    // With a file name the dialog keeps the name it holds.
+    if (current.isEmpty())
         CmDialog1.FileName = common::proposedFileName(p);
-    } else if (CmDialog1.FileName.isEmpty()) {
-        // "Speichern unter" chose the name in the project-data dialog's own
-        // file dialog: ask again with that file, in its folder.
-        CmDialog1.FileName = current;
-        CmDialog1.InitDir = QFileInfo(current).absolutePath();
-    }
     CmDialog1.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist;
     const platform::DialogResult answer = CmDialog1.ShowSave();
-    CmDialog1.InitDir = startFolder;
     if (answer == platform::DialogResult::Cancelled)
         return false;
     p.CurrentFileName = Cell(CmDialog1.FileName);

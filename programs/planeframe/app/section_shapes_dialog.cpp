@@ -307,7 +307,7 @@ Form48::Form48(Form2& input, Model& model, ShellValues& values, int materialCode
     QFont bold = Check1->font();
     bold.setBold(true);
     Check1->setFont(bold);
-    platform::setTwipsGeometry(Check1, 5520, 4560, 3255, 300);
+    platform::setTwipsGeometry(Check1, 5880, 4560, 2895, 300);
 
     Frame2 = new QGroupBox(QStringLiteral(" nur für Rechteckquerschnitte aus Stahlbeton"), this);
     Frame2->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(0, 0, 255); }"));
@@ -379,14 +379,15 @@ void Form48::Form_Load()
     }
     Text1[7]->setValue(row(21) == 0 ? 3.0 : row(21));
     Text1[6]->setValue(row(22) == 0 ? 3.0 : row(22));
-    const bool concrete = isConcreteMaterial(materialCode_);
+    const bool concrete = isConcreteMaterial(sectionMaterial());
     Text1[6]->setEnabled(concrete);
     Text1[7]->setEnabled(concrete);
     Check1->setValue(row(23) == 1 ? 1 : 0);
     const double stored = row(CsSeries);
     if (stored >= 1 && stored <= 8 && stored == std::floor(stored))
         Command1_Click(int(stored) - 1);
-    input_.DesignYieldStrength = (materialCode_ == 1 || materialCode_ == 3) ? kDesignYieldS235 : kDesignYieldS355;
+    const int material = sectionMaterial();
+    input_.DesignYieldStrength = (material == 1 || material == 3) ? kDesignYieldS235 : kDesignYieldS355;
 }
 
 void Form48::ShowShapeInputs(int shape, int first, int last)
@@ -419,7 +420,7 @@ void Form48::Command1_Click(int index)
         Check1->setValue(0);
         Check1->setEnabled(false);
     }
-    if (index + 1 == ShapeRectangle && isConcreteMaterial(materialCode_)) {
+    if (index + 1 == ShapeRectangle && isConcreteMaterial(sectionMaterial())) {
         Text1[6]->setEnabled(true);
         Text1[7]->setEnabled(true);
     }
@@ -442,6 +443,13 @@ void Form48::Form_KeyPress(int& keyAscii)
 
 void Form48::Command3_Click() { unload(); }
 
+int Form48::sectionMaterial() const
+{
+    // The opening wrote the tab's material into the section's row.
+    const int s = input_.EditedSection;
+    return model_.CrossSectionTable.inRange(s, CsMaterial) ? model_.CrossSectionTable(s, CsMaterial).toInt() : materialCode_;
+}
+
 void Form48::Command2_Click()
 {
     Form2& d = input_;
@@ -449,8 +457,17 @@ void Form48::Command2_Click()
     ShapeDims dims{};
     for (int i = 0; i < 6; ++i)
         dims[std::size_t(i)] = Text1[std::size_t(i)]->value();
-    // Everything is worked out and checked before anything is written.
+    // The dimensions are taken over before any check, as the list buttons
+    // read them.
     SectionTab& tab = d.sections();
+    SectionTab::ShownShape taken{shape, {}};
+    for (int i = 0; i < 6; ++i) {
+        taken.dims[std::size_t(i)] = float(dims[std::size_t(i)]);
+        if (values_.SectionShapeDimensions.inRange(i + 1))
+            values_.SectionShapeDimensions(i + 1) = taken.dims[std::size_t(i)];
+    }
+    tab.setShownShape(taken);
+
     ShapeOutline outline;
     ShapeSectionValues sv;
     ProfileSectionValues v = tab.sectionValues();
@@ -466,24 +483,7 @@ void Form48::Command2_Click()
         Command2->setEnabled(false);
         return;
     }
-    const double d2 = Text1[7]->value();
-    const double d1 = Text1[6]->value();
     const bool turned = Check1->Value() == 1;
-    // Every concrete shape holds its reinforcement within half its depth in
-    // the frame (a T's second dimension is its web width, not its height).
-    if (isConcreteMaterial(materialCode_)) {
-        const double h = ShapeDepth(shape, dims, turned);
-        if (d2 > h / 2) {
-            platform::MsgBox(QStringLiteral("Achsabstand der Bewehrung d2 unzulässig, bitte ändern!"),
-                             platform::vbCritical, QStringLiteral(" Fehler"));
-            return;
-        }
-        if (d1 > h / 2) {
-            platform::MsgBox(QStringLiteral("Achsabstand der Bewehrung d1 unzulässig, bitte ändern!"),
-                             platform::vbCritical, QStringLiteral(" Fehler"));
-            return;
-        }
-    }
 
     tab.sectionValues() = v;
     // A shape shows its own area, moduli and shear areas.
@@ -498,26 +498,35 @@ void Form48::Command2_Click()
     ShowSectionValueBoxes(d, turned, shown);
     d.Check1->setValue(turned ? 1 : 0);
 
-    SectionTab::ShownShape taken{shape, {}};
-    for (int i = 0; i < 6; ++i) {
-        taken.dims[std::size_t(i)] = float(dims[std::size_t(i)]);
-        if (values_.SectionShapeDimensions.inRange(i + 1))
-            values_.SectionShapeDimensions(i + 1) = taken.dims[std::size_t(i)];
-    }
-    tab.setShownShape(taken);
-
     // A listed section is written only while it is taken for editing.
     Model& m = model_;
     const int s = d.EditedSection;
     const bool writable = s == m.CrossSectionCount + 1 || (d.EditingExistingSection && s == d.SelectedSection);
     if (writable && m.CrossSectionTable.inRange(s, CrossSectionRows)) {
-        m.CrossSectionTable(s, CsMaterial) = Cell(materialCode_);
         m.CrossSectionTable(s, CsSeries) = Cell(shape);
         for (int i = 0; i < 6; ++i)
             m.CrossSectionTable(s, 13 + i) = Cell(dims[std::size_t(i)]);
         m.CrossSectionTable(s, CsOrientation) = Cell(turned ? 1 : 2);
-        m.CrossSectionTable(s, 21) = Cell(d2);
-        m.CrossSectionTable(s, 22) = Cell(d1);
+        m.CrossSectionTable(s, 21) = Cell(Text1[7]->value());
+        m.CrossSectionTable(s, 22) = Cell(Text1[6]->value());
+    }
+
+    // A concrete section holds its reinforcement within half the height of
+    // the second dimension, as written above; a refusal keeps what was
+    // written, and the dialog open.
+    if (isConcreteMaterial(sectionMaterial())) {
+        auto row = [&](int r) { return m.CrossSectionTable.inRange(s, r) ? m.CrossSectionTable(s, r).num() : 0.0; };
+        const double h = row(14);
+        if (row(21) > h / 2) {
+            platform::MsgBox(QStringLiteral("Achsabstand der Bewehrung d2 unzulässig, bitte ändern!"),
+                             platform::vbCritical, QStringLiteral(" Fehler"));
+            return;
+        }
+        if (row(22) > h / 2) {
+            platform::MsgBox(QStringLiteral("Achsabstand der Bewehrung d1 unzulässig, bitte ändern!"),
+                             platform::vbCritical, QStringLiteral(" Fehler"));
+            return;
+        }
     }
     unload();
 }

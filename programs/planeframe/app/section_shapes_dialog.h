@@ -57,6 +57,8 @@ private:
     Form2& input_;
     Model& model_;
     ShellValues& values_;
+    // Row 10 of the edited section: the material the opening wrote there.
+    int sectionMaterial() const;
     int materialCode_;
 };
 

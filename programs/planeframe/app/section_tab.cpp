@@ -708,6 +708,10 @@ void SectionTab::Command4_Click()
 {
     Form2& d = d_;
     d.EditedSection = d.EditingExistingSection ? d.SelectedSection : model_.CrossSectionCount + 1;
+    // The material goes into the section's row at once, also when the
+    // dialog is left with "Abbruch".
+    if (model_.CrossSectionTable.inRange(d.EditedSection, CsMaterial))
+        model_.CrossSectionTable(d.EditedSection, CsMaterial) = Cell(materialCode());
     auto* w = new Form48(d, model_, shell_, materialCode());
     w->showModeless(&d);
 }

@@ -178,10 +178,8 @@ void Form23::Form_Load()
 void Form23::Compute()
 {
     auto v = [this](int k) { return Textbox1[std::size_t(k)]->value(); };
-    // A spring is handed over and used as its box shows it.
-    auto show = [this](int k, double c) {
-        Textbox1[std::size_t(k)]->setValue(platform::shownValue(c, Textbox1[std::size_t(k)]->prec().toStdString()));
-    };
+    // The box holds the full value; only its display is rounded.
+    auto show = [this](int k, double c) { Textbox1[std::size_t(k)]->setValue(c); };
     double c = 0;
     if (AxialSpring(v(3), v(1), v(2), v(0), c))
         show(4, c);

@@ -246,9 +246,8 @@ void Drawings::ComScreenshot_Click()
 void Drawings::ComDruck_Click()
 {
     ComDialog2.Flags = platform::cdlPDPrintSetup;
-    // Cancel in the set-up prints nothing.
-    if (ComDialog2.ShowPrinter() == platform::DialogResult::Cancelled)
-        return;
+    // Cancel keeps the printer as it was, and the page is printed all the same.
+    ComDialog2.ShowPrinter();
     PrintCurrentGraphic();
 }
 
@@ -273,24 +272,21 @@ QImage Drawings::PrintPicture()
 
 bool Drawings::PrintCurrentGraphic()
 {
+    // The limit lines of the deformations and the soil pressure give no page.
     const int view = w_.CurrentView;
-    if (view < 1 || view > 11 || view == 6)
+    if (view < 1 || view > 9)
         return false;
-    platform::Printer& p = platform::Printer::instance();
-    if (!p.available()) {
-        platform::MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Die Grafik wurde nicht gedruckt."),
-                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
-        return false;
-    }
+    // Without a printer, or when the page cannot be made, nothing is printed
+    // and nothing said: a print is no file of the position.
     const QImage picture = PrintPicture();
+    platform::Printer& p = platform::Printer::instance();
+    if (!p.available())
+        return false;
     p.setPrintQuality(4);
     p.setColorMode(platform::vbPRCMColor);
     PrintGraphicPage(p, w_.model().Suite, picture);
-    if (!p.documentOpen()) {
-        platform::MsgBox(QStringLiteral("Die Grafik konnte nicht gedruckt werden."),
-                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
+    if (!p.documentOpen())
         return false;
-    }
     p.EndDoc();
     return true;
 }

@@ -156,7 +156,6 @@ int fieldInt(const Model& m, int f, int bar)
 class Form2::NodeEvents : public widesheet::WideSheetEvents {
 public:
     explicit NodeEvents(Form2& f) : f_(f) {}
-    void BeforeEdit(std::int16_t& r, std::int16_t& c, bool&) override { f_.guard([&] { f_.Tabelle1_BeforeEdit(r, c); }); }
     void AfterEdit(std::int16_t& r, std::int16_t& c, QString&) override { f_.guard([&] { f_.Tabelle1_AfterEdit(r, c); }); }
     void AfterAddRow(std::int16_t&) override { f_.guard([&] { f_.Tabelle1_AfterAddRow(); }); }
     void BeforeDeleteRow(std::int16_t& r, bool& cancel) override { f_.guard([&] { f_.Tabelle1_BeforeDeleteRow(r, cancel); }); }
@@ -694,23 +693,8 @@ void Form2::DrawBarsPicture()
 
 // ------------------------------------------------------------ node table
 
-void Form2::Tabelle1_BeforeEdit(int row, int col)
-{
-    nodeEditCell_ = {row, col};
-    nodeEditText_ = Tabelle1->TextMatrix(row, col);
-}
-
 void Form2::Tabelle1_AfterEdit(int row, int col)
 {
-    // An emptied coordinate is no 0: the node would move without a word.
-    // The cell keeps its value, with the value boxes' reason.
-    const bool coordinate = col == 2 || col == 3;
-    if (coordinate && nodeEditCell_ == std::pair{row, col} && !nodeEditText_.trimmed().isEmpty()
-        && Tabelle1->TextMatrix(row, col).trimmed().isEmpty()) {
-        Tabelle1->setTextMatrix(row, col, nodeEditText_);
-        platform::MsgBox(platform::typedNumberRefusal(QString()) + QStringLiteral(" Der bisherige Wert bleibt."),
-                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Eingabe"));
-    }
     step([&] { Tabelle1->Filtern(row, col); });
 }
 

@@ -180,7 +180,6 @@ public:
     void ComGrafik5_Click();
 
     // Table events.
-    void Tabelle1_BeforeEdit(int row, int col);
     void Tabelle1_AfterEdit(int row, int col);
     void Tabelle1_AfterAddRow();
     void Tabelle1_BeforeDeleteRow(int row, bool& cancel);
@@ -200,8 +199,6 @@ protected:
 
 private:
     // The node-table cell whose editor opened last, and its text then.
-    std::pair<int, int> nodeEditCell_{0, 0};
-    QString nodeEditText_;
 
     void tableLeft(std::initializer_list<int> otherTabs);
     static void renumberRows(widesheet::WideSheet& table);

@@ -21,18 +21,17 @@ Form26::Form26(Form1& main)
     setFixedBorder(true);
     setTopmost(true);
     setNoCloseAction(); // the dialog it belongs to closes it
-    // 600 twips wider and higher than a 3030 square: window managers that put
-    // their three title buttons on every window elided the title there.
-    platform::setTwipsGeometry(this, 480, 2295, 3630, 3630);
+    platform::setTwipsGeometry(this, 480, 2295, 3030, 3030);
     Picture6 = new platform::PictureBox(this);
     Picture6->setObjectName(QStringLiteral("Picture6"));
     Picture6->setBackColor(platform::QBColor(15));
     Picture6->setAutoRedraw(true);
-    Picture6->Move(0, 0, 3615, 3615);
+    Picture6->Move(0, 0, 3015, 3015);
 }
 
-// The owning dialogs disable and enable the main window themselves.
-void Form26::Form_Load() {}
+// The main window takes no input while the thumbnail is loaded; the window
+// that opened it, or the command that did, enables it again.
+void Form26::Form_Load() { main_.setEnabled(false); }
 
 void Form26::Zeichnen99(double bar)
 {

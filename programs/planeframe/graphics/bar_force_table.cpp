@@ -1,5 +1,9 @@
 #include "programs/planeframe/graphics/bar_force_table.h"
 
+#include "programs/planeframe/graphics/window_pictures.h"
+
+#include "common/ui/tool_pictures.h"
+
 #include "platform/core/number_format.h"
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/list_view.h"
@@ -61,10 +65,16 @@ Form28::Form28(const Model& m)
             ListView1->headerItem()->setTextAlignment(col - 1, Qt::AlignLeft | Qt::AlignVCenter);
     }
 
+    // A picture button on grey with the program's own pointer.
     ComEnde = new QPushButton(QString::fromUtf8("Zurück"), this);
     ComEnde->setObjectName(QStringLiteral("ComEnde"));
     ComEnde->setToolTip(QString::fromUtf8("Zurück"));
     ComEnde->setFont(font);
+    ComEnde->setIcon(common::toolPicture(common::ToolPicture::Back));
+    QPalette grey = ComEnde->palette();
+    grey.setColor(QPalette::Button, QColor(192, 192, 192));
+    ComEnde->setPalette(grey);
+    SetZoomPointer(*ComEnde);
     platform::setTwipsGeometry(ComEnde, 120, 1320, 14895, 615);
     setFixedBorder(true);
     connect(ComEnde, &QPushButton::clicked, this, &Form28::ComEnde_Click);

@@ -262,7 +262,8 @@ DiagramResult DrawResultDiagram(Canvas& c, const Model& m, DiagramQuantity q, co
     SetPictureUnits(c, zoom, o.frameWidth, o.frameHeight);
     r.fit = FitDiagram(m, 546, 330, 120, 600 * zoom, 30);
     c.Cls();
-    c.setFontTransparent(true);
+    // The text background stays as the last drawing left it: once values
+    // were written it is opaque.
     const bool deflection = q == DiagramQuantity::Deflection;
     const int colour = deflection ? kBlue : colourOf(q);
     title(c, colour, DiagramTitle(m, q, o.slot), !o.printoutActive);
@@ -301,6 +302,16 @@ DiagramResult DrawResultDiagram(Canvas& c, const Model& m, DiagramQuantity q, co
                 else
                     c.LineTo(p.x(), p.y(), QBColor(kBlue));
             }
+            // The bar's value right after its line: the lines of later bars
+            // are drawn over its label.
+            if (o.values) {
+                const double dv = val(m.MaxDeflection, slot, b);
+                const QPointF anchor = d.axis(v, val(m.MaxDeflectionX, slot, b)) + f * dv * QPointF(v.s, -v.c);
+                c.setForeColor(QBColor(kBlue));
+                c.setFontTransparent(false);
+                if (nonZeroAt(dv, 6))
+                    d.label(anchor + QPointF(-5, -10 * sign(dv)), platform::formatNumber(std::fabs(dv), "0.00"));
+            }
             continue;
         }
         DrawForceLine(c, m, *L, *R, slot, b, d.forceLine(v, sideOf(q, v), f), QBColor(colour), true);
@@ -315,16 +326,7 @@ DiagramResult DrawResultDiagram(Canvas& c, const Model& m, DiagramQuantity q, co
         const bool drawn = d.bar(b, v) && v.results;
         DiagramMarker marker;
         marker.at = QPointF(qQNaN(), qQNaN());
-        if (drawn && deflection) {
-            if (shape && o.values) {
-                const double dv = val(m.MaxDeflection, slot, b);
-                const QPointF anchor = d.axis(v, val(m.MaxDeflectionX, slot, b)) + f * dv * QPointF(v.s, -v.c);
-                c.setForeColor(QBColor(kBlue));
-                c.setFontTransparent(false);
-                if (nonZeroAt(dv, 6))
-                    d.label(anchor + QPointF(-5, -10 * sign(dv)), platform::formatNumber(std::fabs(dv), "0.00"));
-            }
-        } else if (drawn) {
+        if (drawn && !deflection) {
             const QPointF side = sideOf(q, v);
             auto ordinate = [&](double x, double value) { return d.axis(v, x) + f * value * side; };
             const double maxM = val(m.MaxMoment, slot, b);

@@ -226,7 +226,7 @@ void DrawSupportSymbols(platform::Canvas& c, const Model& m, double f, double ox
         DrawSupportSymbol(c, m, i, f, ox, oz);
 }
 
-std::optional<double> SectionDrawDepth(const Model& m, const ProfileTable& profiles, int n)
+std::optional<double> SectionDrawDepth(const Model& m, const ProfileTable& profiles, int n, NominalProfileSize* lastProfile)
 {
     if (!m.CrossSectionTable.inRange(n, CrossSectionRows))
         return std::nullopt;
@@ -243,6 +243,11 @@ std::optional<double> SectionDrawDepth(const Model& m, const ProfileTable& profi
     };
     if (material <= 2) {
         if (s == 14 || s == 23 || s == 29) {
+            if (lastProfile) {
+                // A pair outside the table keeps the sizes looked up last.
+                LookupProfileDimensions(s, p, lastProfile->h, lastProfile->b);
+                return turned ? double(lastProfile->b) / 1000.0 : lastProfile->h / 1000.0;
+            }
             const auto size = NominalProfileDimensions(s, p);
             if (!size)
                 return std::nullopt;
@@ -327,13 +332,14 @@ int SectionBarColor(const Model& m, int n)
 
 void DrawSectionDimensionBars(platform::Canvas& c, const Model& m, const ProfileTable& profiles, const DrawingFrame& fr)
 {
+    NominalProfileSize lastProfile{0, 0};
     for (int i = 1; i <= m.barCount(); ++i) {
         c.setDrawStyle(platform::vbSolid);
         const int start = int(num(m.BarTable, BarStartSection, i));
         const platform::ColorValue colour = QBColor(SectionBarColor(m, start));
         if (num(m.BarTable, BarEndSection, i) == num(m.BarTable, BarStartSection, i)) {
             // Depth unknown: a line along the axis.
-            const double d = SectionDrawDepth(m, profiles, start).value_or(0.0);
+            const double d = SectionDrawDepth(m, profiles, start, &lastProfile).value_or(0.0);
             drawConstantBand(c, m, fr, i, d / 2, colour);
         } else {
             drawHaunchedBand(c, m, fr, i, colour);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programs/planeframe/model/sections/profile_dimensions.h"
 #include "programs/planeframe/model/sections/profile_table.h"
 #include "programs/planeframe/model/model.h"
 
@@ -36,8 +37,11 @@ void DrawSupportSymbols(platform::Canvas& c, const Model& m, double f, double ox
 
 // Drawn depth of a section in metres: its height in the plane of the frame,
 // its width when turned by 90 degrees; nothing when the series, the shape or
-// the profile is not known.
-std::optional<double> SectionDrawDepth(const Model& m, const ProfileTable& profiles, int section);
+// the profile is not known. With lastProfile, a U, T or I profile is looked
+// up into it, and one that the table does not hold is drawn with the sizes
+// looked up last.
+std::optional<double> SectionDrawDepth(const Model& m, const ProfileTable& profiles, int section,
+                                       NominalProfileSize* lastProfile = nullptr);
 // Depth of a haunched bar's end section under the start section's shape.
 std::optional<double> HaunchedSectionDrawDepth(const Model& m, int shape, int section);
 // Palette colour of a bar by its start section's material.

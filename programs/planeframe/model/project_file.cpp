@@ -177,12 +177,14 @@ bool writeProject(Model& m, MainWindowHooks& window, const QString& name, bool c
     try {
         writeRecords(m, writer);
     } catch (const std::exception&) {
+        m.DataSaved = Cell(0);
         showError(QStringLiteral("Die Datei %1 konnte nicht gespeichert werden: die Daten der Position sind unvollständig !")
                       .arg(name));
         return false;
     }
     QString why;
     if (!writer.saveTo(name, &why)) {
+        m.DataSaved = Cell(0);
         showError(QStringLiteral("Die Datei %1 konnte nicht gespeichert werden !\n%2").arg(name, why));
         return false;
     }
@@ -201,6 +203,7 @@ bool saveFile(Model& m, MainWindowHooks& window)
 {
     QString name = m.project().CurrentFileName.str();
     if (name.size() < 3) {
+        m.DataSaved = Cell(0);
         showError(QStringLiteral("Die Datei konnte nicht gespeichert werden: es wurde kein gültiger Dateiname angegeben !"));
         return false;
     }
@@ -213,6 +216,7 @@ bool saveFile2(Model& m, MainWindowHooks& window)
 {
     const QString name = m.project().CurrentFileName.str();
     if (name.size() < 3) {
+        m.DataSaved = Cell(0);
         showError(QStringLiteral("Die Datei konnte nicht gespeichert werden: es wurde kein gültiger Dateiname angegeben !"));
         return false;
     }
@@ -590,7 +594,9 @@ bool readProjectRecords(const QByteArray& bytes, Model& m, QStringList* unread, 
     m.LfkTerms.redim(Bounds{1, LfkTermValues}, Bounds{1, LfkTermSlots}, Bounds{1, LfkSlots});
     m.LfkTermCount.redim(Bounds{1, LfkSlots});
 
-    TextRecords rec(bytes);
+    // A record of several fields reads the same when they stand on lines of
+    // their own.
+    TextRecords rec(bytes, TextRecords::Options{.fieldsOnAnyLine = true});
     if (readCounts(rec, m)) {
         const int nodes = m.nodeCount();
         const int bars = m.barCount();
@@ -756,8 +762,13 @@ bool OpenProjectFile(Model& m, MainWindowHooks& window, const QString& fileName)
         return false;
     }
     if (!fileName.endsWith(projectExtension)) {
+        // The results count as gone, so the windows that show them close.
+        m.ResultsPresent = false;
+        m.DesignResultsPresent = 0;
+        m.ResultsDropped.notify();
         platform::MsgBox(QStringLiteral("Datei passt nicht zum Programm!"), platform::vbOKOnly | platform::vbCritical,
                          QStringLiteral(" Fehler"));
+        m.project().CurrentFileName = Cell(QString());
         return false;
     }
     QByteArray bytes;
@@ -837,7 +848,6 @@ bool OpenProjectFile(Model& m, MainWindowHooks& window, const QString& fileName)
     window.clearDrawing();
     m.DataSaved = Cell(0);
     window.setCaption(fileName);
-    common::showFilledValues(fileName, {unread, replaced});
     if (window.fileHandedOver())
         return true;
     ComputeBarGeometry(m);

@@ -108,6 +108,49 @@ TEST(SupportReactions, LoadsRightOnHeldDirections)
     EXPECT_NEAR(s(2, 2, 1), s(1, 2, 1), 1e-4);
 }
 
+// A point load at the start of a bar whose end is released there acts on
+// the bar alone: the held node takes none of it, and the sums balance.
+TEST(SupportReactions, PointLoadAtAReleasedStartStaysOffTheNode)
+{
+    struct Case {
+        const char* what;
+        std::array<int, 6> hinges;
+        int endFreedomRotation; // 1 free, 0 held
+        double pz, moment;
+        double r1z, r2z, m1, m2; // by hand
+    };
+    const Case cases[] = {
+        // moment hinge at a clamp, roller at the end: the simple beam's
+        // -m/L and +m/L, no clamp moment
+        {"moment", {0, 0, 1, 0, 0, 0}, 1, 0, 8, -2, 2, 0, 0},
+        // shear release at a clamp, clamped end: the beam guided at its
+        // start, 10 kN at the far clamp and P L / 2 = 20 at both ends
+        {"shear", {0, 1, 0, 0, 0, 0}, 0, 10, 0, 0, 10, 20, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frame f;
+        Analysis a{f.m};
+        f.section();
+        f.node(0, 0, 0, 0, 0);
+        f.node(4, 0, 1, 0, c.endFreedomRotation);
+        f.bar(1, 2, 1, c.hinges);
+        if (c.pz != 0)
+            f.pointLoadZ(1, 1, 0, c.pz);
+        if (c.moment != 0) {
+            const int j = f.barLoad(1, 1, 3, 1);
+            f.m.BarLoadMoment(1, j) = float(c.moment);
+        }
+        startRun(f, a);
+        const Model& m = f.m;
+        EXPECT_NEAR(m.SupportReactions(1, 2, 1), c.r1z, 1e-4);
+        EXPECT_NEAR(m.SupportReactions(1, 2, 2), c.r2z, 1e-4);
+        EXPECT_NEAR(std::fabs(m.SupportReactions(1, 3, 1)), c.m1, 1e-4);
+        EXPECT_NEAR(std::fabs(m.SupportReactions(1, 3, 2)), c.m2, 1e-4);
+        EXPECT_NEAR(a.run.LoadReactionSums(2, 2, 1), a.run.LoadReactionSums(1, 2, 1), 1e-4);
+    }
+}
+
 TEST(SupportReactions, PointLoadAtTheSupportedStartOfABar)
 {
     // 10 kN at x = 0 of a simple beam: all of it in the left reaction, no

@@ -220,9 +220,10 @@ TEST_F(Bookkeeping, WorkedExampleAtMidspan)
     EXPECT_FLOAT_EQ(m.BarExtremeTable(1, 4, 1), 200 * 5.0f / 300);
 }
 
-// A column in compression under every rule: max.N is the least compression
-// that the envelopes give (-20 at point 100), not 0; its row holds the point.
-TEST_F(Bookkeeping, RowsStartFromTheFirstCandidate)
+// A column in compression under every rule: max.N lies on the wrong side of
+// 0 and keeps its five zeros; min.N is the -60 at point 0. No moment at all:
+// max.M and min.M keep their zeros too.
+TEST_F(Bookkeeping, KindsOnTheWrongSideOfZeroKeepTheirZeros)
 {
     for (int j = 0; j <= ResultPoints; ++j)
         for (int r = 1; r <= 3; ++r)
@@ -231,22 +232,24 @@ TEST_F(Bookkeeping, RowsStartFromTheFirstCandidate)
                 cell(2, r, line, j) = j == 100 && r == 2 ? -20.0f : -25.0f;
             }
     BuildExtremizationExtremeTable(a);
-    EXPECT_EQ(m.BarExtremeTable(5, 1, 1), -20.0f);
-    EXPECT_FLOAT_EQ(m.BarExtremeTable(5, 4, 1), 100 * 5.0f / 300);
+    for (int k : {1, 2, 5})
+        for (int v = 1; v <= 5; ++v)
+            EXPECT_EQ(m.BarExtremeTable(k, v, 1), 0.0f) << k << " " << v;
     EXPECT_EQ(m.BarExtremeTable(6, 1, 1), -60.0f);
     EXPECT_FLOAT_EQ(m.BarExtremeTable(6, 4, 1), 0.0f);
-    // No moment at all: max.M and min.M are the 0 of the first point.
-    EXPECT_EQ(m.BarExtremeTable(1, 3, 1), 0.0f);
-    EXPECT_EQ(m.BarExtremeTable(1, 4, 1), 0.0f);
 }
 
 TEST_F(Bookkeeping, BarEndsCompareTheSideThatHoldsTheValue)
 {
-    // A clamped end: the moment lives left of point 300; the end shear and
-    // normal force right of point 0.
+    // A clamped end: the moment lives left of point 300. The end shear
+    // stands on both sides of point 0, the normal force right of point 0 and
+    // left of point 1, as the force lines hold them: shear and normal force
+    // are compared left of the point.
     cell(1, 1, 2, 300) = -50.0f;
     cell(2, 1, 3, 0) = 20.0f;
+    cell(2, 1, 4, 0) = 20.0f;
     cell(1, 1, 5, 0) = -8.0f;
+    cell(1, 1, 6, 1) = -8.0f;
     BuildExtremizationExtremeTable(a);
     EXPECT_EQ(m.BarExtremeTable(2, 3, 1), -50.0f);
     EXPECT_FLOAT_EQ(m.BarExtremeTable(2, 4, 1), 5.0f);
@@ -254,4 +257,6 @@ TEST_F(Bookkeeping, BarEndsCompareTheSideThatHoldsTheValue)
     EXPECT_EQ(m.BarExtremeTable(3, 4, 1), 0.0f);
     EXPECT_EQ(m.BarExtremeTable(3, 1, 1), -8.0f); // N right of point 0 accompanies
     EXPECT_EQ(m.BarExtremeTable(6, 1, 1), -8.0f);
+    EXPECT_FLOAT_EQ(m.BarExtremeTable(6, 4, 1), 5.0f / 300);
+    EXPECT_EQ(m.BarExtremeTable(6, 2, 1), 0.0f); // Q left of point 1
 }

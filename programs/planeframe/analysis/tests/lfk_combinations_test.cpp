@@ -126,7 +126,9 @@ Array<float, 3>* lineOf(Model& m, int i)
 
 } // namespace
 
-TEST(LfkMaxMin, OneCombinationIsItsOwnMinimumAndMaximum)
+// Both envelopes start from 0: one combination gives the minimum where it
+// lies below 0 and the maximum where it lies above.
+TEST(LfkMaxMin, OneCombinationAgainstTheStartValueZero)
 {
     EnvelopeModel e(1);
     Model& m = e.m;
@@ -145,23 +147,27 @@ TEST(LfkMaxMin, OneCombinationIsItsOwnMinimumAndMaximum)
     for (int i = 0; i < 9; ++i)
         for (int p : {0, 1, 149, 150, 151, 300}) {
             const float v = (*lineOf(m, i))(e.slot(1), p, 1);
-            EXPECT_EQ((*lineOf(m, i))(e.lo(), p, 1), v) << i << " " << p;
-            EXPECT_EQ((*lineOf(m, i))(e.hi(), p, 1), v) << i << " " << p;
+            EXPECT_EQ((*lineOf(m, i))(e.lo(), p, 1), std::min(v, 0.0f)) << i << " " << p;
+            EXPECT_EQ((*lineOf(m, i))(e.hi(), p, 1), std::max(v, 0.0f)) << i << " " << p;
         }
-    for (int slot : {e.lo(), e.hi()}) {
-        EXPECT_EQ(m.SupportReactions(slot, 2, 1), 40.0f);
-        EXPECT_EQ(m.SupportReactions(slot, 2, 2), 55.0f);
-        EXPECT_EQ(m.SupportReactions(slot, 3, 1), -3.0f);
-        EXPECT_EQ(m.NodeDeformations(slot, 1, 2), 0.25);
-        EXPECT_EQ(m.NodeDeformations(slot, 3, 1), -0.004);
-    }
+    EXPECT_EQ(m.SupportReactions(e.lo(), 2, 1), 0.0f);
+    EXPECT_EQ(m.SupportReactions(e.hi(), 2, 1), 40.0f);
+    EXPECT_EQ(m.SupportReactions(e.lo(), 2, 2), 0.0f);
+    EXPECT_EQ(m.SupportReactions(e.hi(), 2, 2), 55.0f);
+    EXPECT_EQ(m.SupportReactions(e.lo(), 3, 1), -3.0f);
+    EXPECT_EQ(m.SupportReactions(e.hi(), 3, 1), 0.0f);
+    EXPECT_EQ(m.NodeDeformations(e.lo(), 1, 2), 0.0);
+    EXPECT_EQ(m.NodeDeformations(e.hi(), 1, 2), 0.25);
+    EXPECT_EQ(m.NodeDeformations(e.lo(), 3, 1), -0.004);
+    EXPECT_EQ(m.NodeDeformations(e.hi(), 3, 1), 0.0);
 }
 
 TEST(LfkMaxMin, DisplacementPairFollowsTheCombinationTakenWithItsTies)
 {
     // Point 10: both combinations give the deflection -2 (the minimum takes
-    // the tie: second pair). Point 20: both give +3 and the same axial
-    // displacement (the maximum keeps the first pair).
+    // the tie: second pair; the maximum stays at 0). Point 20: both give +3
+    // and the same axial displacement (the maximum keeps the first pair, the
+    // minimum stays at 0).
     EnvelopeModel e(2);
     Model& m = e.m;
     for (int i = 1; i <= 2; ++i) {
@@ -183,21 +189,22 @@ TEST(LfkMaxMin, DisplacementPairFollowsTheCombinationTakenWithItsTies)
     EXPECT_EQ(m.DeflectionLine(e.lo(), 10, 1), -2.0f);
     EXPECT_EQ(m.DisplacementXLine(e.lo(), 10, 1), 2.0f);
     EXPECT_EQ(m.DisplacementZLine(e.lo(), 10, 1), 20.0f);
-    // Both envelopes start from combination 1: the maximum deflection at
-    // point 10 is the -2 that both give, not 0.
-    EXPECT_EQ(m.DeflectionLine(e.hi(), 10, 1), -2.0f);
+    // Both envelopes start from 0: the maximum deflection at point 10 is 0
+    // with the pair it started with.
+    EXPECT_EQ(m.DeflectionLine(e.hi(), 10, 1), 0.0f);
+    EXPECT_EQ(m.DisplacementXLine(e.hi(), 10, 1), 0.0f);
     EXPECT_EQ(m.DeflectionLine(e.hi(), 20, 1), 3.0f);
     EXPECT_EQ(m.DisplacementXLine(e.hi(), 20, 1), 100.0f);
     EXPECT_EQ(m.DisplacementZLine(e.hi(), 20, 1), 1000.0f);
-    // At point 20 the minimum is the 3 of both, the tie taking the second pair.
-    EXPECT_EQ(m.DeflectionLine(e.lo(), 20, 1), 3.0f);
-    EXPECT_EQ(m.DisplacementXLine(e.lo(), 20, 1), 200.0f);
+    EXPECT_EQ(m.DeflectionLine(e.lo(), 20, 1), 0.0f);
+    EXPECT_EQ(m.DisplacementXLine(e.lo(), 20, 1), 0.0f);
     EXPECT_EQ(m.MomentLeft(e.hi(), 30, 1), 7.0f);
-    EXPECT_EQ(m.MomentLeft(e.lo(), 30, 1), 7.0f);
+    EXPECT_EQ(m.MomentLeft(e.lo(), 30, 1), 0.0f);
     // Point 40: every deflection and axial displacement is 0, so the minimum
-    // takes the last combination's pair (0), the maximum keeps the first's.
+    // takes the last combination's pair (0) by the tie, the maximum keeps
+    // the 0 it started with.
     EXPECT_EQ(m.DisplacementXLine(e.lo(), 40, 1), 0.0f);
-    EXPECT_EQ(m.DisplacementXLine(e.hi(), 40, 1), 9.0f);
+    EXPECT_EQ(m.DisplacementXLine(e.hi(), 40, 1), 0.0f);
 }
 
 TEST(LfkMaxMin, NoCombinationLeavesZerosAndNoProgressSteps)
@@ -247,10 +254,10 @@ TEST(LfkExtremeTable, KeepsTheFirstCombinationOfTheLargestValue)
         // The accompanying forces of larger magnitude, with their signs.
         EXPECT_EQ(m.BarExtremeTable(1, 1, bar), -12.5f);
         EXPECT_EQ(m.BarExtremeTable(1, 2, bar), 3.0f);
-        // No combination has a negative moment: min.M is the smallest that
-        // occurs, combination 1's 0 at x 0.
-        EXPECT_EQ(m.BarExtremeTable(2, 3, bar), 0.0f);
-        EXPECT_EQ(m.BarExtremeTable(2, 5, bar), 1.0f);
+        // No combination has a negative moment: min.M keeps its five zeros,
+        // combination 0.
+        for (int v = 1; v <= 5; ++v)
+            EXPECT_EQ(m.BarExtremeTable(2, v, bar), 0.0f) << v;
     }
     AllocateResultArrays(m);
     for (int i = 0; i <= ResultPoints; ++i)
@@ -309,9 +316,10 @@ TEST(LfkCombinationRun, SimpleBeamByHand)
         EXPECT_NEAR(m.MomentLeft(3 + k, 150, 1), q[k - 1] * 9 / 8, 1e-4) << k;
     const int lo = 7, hi = 8;
     EXPECT_NEAR(m.MomentLeft(hi, 150, 1), 14.5125, 1e-4);
-    EXPECT_NEAR(m.MomentLeft(lo, 150, 1), 5.0 * 9 / 8, 1e-4);
+    // The minimum starts from 0, which every combination lies above.
+    EXPECT_EQ(m.MomentLeft(lo, 150, 1), 0.0f);
     EXPECT_NEAR(m.SupportReactions(hi, 2, 1), 19.35, 1e-4);
-    EXPECT_NEAR(m.SupportReactions(lo, 2, 1), 7.5, 1e-4);
+    EXPECT_EQ(m.SupportReactions(lo, 2, 1), 0.0f);
 
     EXPECT_NEAR(m.BarExtremeTable(1, 3, 1), 14.5125, 1e-4); // max.M
     EXPECT_FLOAT_EQ(m.BarExtremeTable(1, 4, 1), 1.5f);
@@ -329,7 +337,7 @@ TEST(LfkCombinationRun, SimpleBeamByHand)
 // Rz,4 = 3q + 2H/3, Rz,1 = 3q - 2H/3 (23.333 and 27.167); the left column
 // carries N = -Rz,1 and M = H y (40 and 80 kNm at its top), the right column
 // N = -Rz,4 (-36.667, -53.833) and no moment.
-TEST(LfkCombinationRun, PortalEnvelopesAreValuesThatOccur)
+TEST(LfkCombinationRun, PortalEnvelopesStartFromZero)
 {
     Frame f;
     Model& m = f.m;
@@ -368,33 +376,36 @@ TEST(LfkCombinationRun, PortalEnvelopesAreValuesThatOccur)
     EXPECT_NEAR(m.SupportReactions(c2, 2, 4), rz4[1], tol);
     EXPECT_NEAR(m.MomentLeft(c1, 300, 1), 40, tol);
     EXPECT_NEAR(m.MomentLeft(c2, 300, 1), 80, tol);
-    // Node envelopes: each the smaller or larger of the two, no 0 that
-    // neither gives.
-    EXPECT_NEAR(m.SupportReactions(lo, 2, 1), rz1[0], tol);
+    // Node envelopes start from 0: the smaller of 0 and the two, the larger.
+    EXPECT_EQ(m.SupportReactions(lo, 2, 1), 0.0f);
     EXPECT_NEAR(m.SupportReactions(hi, 2, 1), rz1[1], tol);
     EXPECT_NEAR(m.SupportReactions(lo, 1, 1), -20, tol);
-    EXPECT_NEAR(m.SupportReactions(hi, 1, 1), -10, tol);
-    EXPECT_NEAR(m.SupportReactions(lo, 2, 4), rz4[0], tol);
+    EXPECT_EQ(m.SupportReactions(hi, 1, 1), 0.0f);
+    EXPECT_EQ(m.SupportReactions(lo, 2, 4), 0.0f);
+    EXPECT_NEAR(m.SupportReactions(hi, 2, 4), rz4[1], tol);
     EXPECT_EQ(m.SupportReactions(hi, 1, 4), 0.0f); // the roller holds no x
-    // Bar envelopes: the left column's top moment lies between 40 and 80.
-    EXPECT_NEAR(m.MomentLeft(lo, 300, 1), 40, tol);
+    // Bar envelopes the same: the left column's top moment 0 to 80.
+    EXPECT_EQ(m.MomentLeft(lo, 300, 1), 0.0f);
     EXPECT_NEAR(m.MomentLeft(hi, 300, 1), 80, tol);
-    EXPECT_NEAR(m.NormalLeft(hi, 150, 3), -rz4[0], tol);
+    EXPECT_EQ(m.NormalLeft(hi, 150, 3), 0.0f);
     EXPECT_NEAR(m.NormalLeft(lo, 150, 3), -rz4[1], tol);
     // Extreme table of the left column: max.M 80 at its top in combination
-    // 2 beside N -27.167 (signed) and |Q| 20; max.N -23.333 of combination 1.
+    // 2 beside N -27.167 (signed) and |Q| 20; max.N, always compression,
+    // keeps its zeros.
     EXPECT_NEAR(m.BarExtremeTable(1, 3, 1), 80, tol);
     EXPECT_FLOAT_EQ(m.BarExtremeTable(1, 4, 1), 4.0f);
     EXPECT_EQ(m.BarExtremeTable(1, 5, 1), 2.0f);
     EXPECT_NEAR(m.BarExtremeTable(1, 1, 1), -rz1[1], tol);
     EXPECT_NEAR(std::fabs(m.BarExtremeTable(1, 2, 1)), 20, tol);
-    EXPECT_NEAR(m.BarExtremeTable(5, 1, 1), -rz1[0], tol);
-    EXPECT_EQ(m.BarExtremeTable(5, 5, 1), 1.0f);
+    EXPECT_EQ(m.BarExtremeTable(5, 1, 1), 0.0f);
+    EXPECT_EQ(m.BarExtremeTable(5, 5, 1), 0.0f);
     EXPECT_NEAR(m.BarExtremeTable(6, 1, 1), -rz1[1], tol);
     EXPECT_EQ(m.BarExtremeTable(6, 5, 1), 2.0f);
-    // The right column: max.N -36.667 of combination 1.
-    EXPECT_NEAR(m.BarExtremeTable(5, 1, 3), -rz4[0], tol);
-    EXPECT_EQ(m.BarExtremeTable(5, 5, 3), 1.0f);
+    // The right column: max.N keeps its zeros, min.N -53.833 of combination 2.
+    EXPECT_EQ(m.BarExtremeTable(5, 1, 3), 0.0f);
+    EXPECT_EQ(m.BarExtremeTable(5, 5, 3), 0.0f);
+    EXPECT_NEAR(m.BarExtremeTable(6, 1, 3), -rz4[1], tol);
+    EXPECT_EQ(m.BarExtremeTable(6, 5, 3), 2.0f);
 }
 
 TEST(LfkCombinationRun, EveryCombinationIsTheSumOfItsFactoredLoadCases)

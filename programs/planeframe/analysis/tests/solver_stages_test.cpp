@@ -326,7 +326,8 @@ TEST(SolveEquations, FreeNodeWithoutStiffnessIsUnstable)
     msgs.view = &view;
     msgs.expectExactly(QStringLiteral("Das eingegebene System ist instabil!"), QStringLiteral("Framora"));
     solvePass(a);
-    EXPECT_EQ(msgs.eventsAtMessage, QStringList({QStringLiteral("busy"), QStringLiteral("busy closed")}));
+    // The busy window is still up behind the message.
+    EXPECT_EQ(msgs.eventsAtMessage, QStringList({QStringLiteral("busy")}));
     EXPECT_TRUE(a.run.CalcErrorFlag);
     EXPECT_FALSE(view.outputButtonEnabled);
     EXPECT_FALSE(view.outputMenuEnabled);

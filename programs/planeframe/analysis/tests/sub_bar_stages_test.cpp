@@ -77,10 +77,11 @@ TEST(HaunchStage, TenSteppedSubBars)
         EXPECT_NEAR(s.x(3 + j), 0.5 * j, 1e-6) << j;
         EXPECT_EQ(s.z(3 + j), 0.0);
     }
-    // Bar 1 keeps its start and start releases; its end releases go to the last sub-bar.
+    // Bar 1 keeps its start, its start section at both ends and its start
+    // releases; its end releases go to the last sub-bar.
     EXPECT_EQ(s.col(BarEndNode, 1), 4);
-    EXPECT_EQ(s.col(BarStartSection, 1), 8);
-    EXPECT_EQ(s.col(BarEndSection, 1), 8);
+    EXPECT_EQ(s.col(BarStartSection, 1), 1);
+    EXPECT_EQ(s.col(BarEndSection, 1), 1);
     EXPECT_EQ(s.col(BarHingeStartM, 1), 1);
     for (int c = BarHingeEndN; c <= BarHingeEndM; ++c) {
         EXPECT_EQ(s.col(c, 1), 0) << c;
@@ -88,12 +89,13 @@ TEST(HaunchStage, TenSteppedSubBars)
     }
     EXPECT_EQ(s.col(BarStartNode, 11), 12);
     EXPECT_EQ(s.col(BarEndNode, 11), 2);
-    EXPECT_EQ(s.col(BarStartSection, 11), 17);
-    // Sections 8..17 above the last spring section, one per sub-bar, each of
-    // the height at its midpoint: 60 - 1.8 (k - 0.5) = 59.1 .. 42.9 cm.
+    EXPECT_EQ(s.col(BarStartSection, 11), 2);
+    // The first sub-bar keeps the start section, the last takes the end
+    // section; sections 8..15 above the last spring section step between
+    // them in nine equal steps: 60 - 2 (k - 1) = 58 .. 44 cm.
     for (int k = 1; k <= 10; ++k) {
-        const int bar = k == 1 ? 1 : 1 + k, sec = 7 + k;
-        const double h = 60 - 1.8 * (k - 0.5);
+        const int bar = k == 1 ? 1 : 1 + k, sec = k == 1 ? 1 : k == 10 ? 2 : 6 + k;
+        const double h = 60 - 2.0 * (k - 1);
         if (k > 1) {
             EXPECT_EQ(s.col(BarStartNode, bar), 2 + k);
             EXPECT_EQ(s.col(BarEndNode, bar), k == 10 ? 2 : 3 + k);
@@ -105,9 +107,10 @@ TEST(HaunchStage, TenSteppedSubBars)
         EXPECT_NEAR(m.CrossSectionTable(sec, CsInertia).num(), 30 * h * h * h / 12, 1e-6 * 30 * h * h * h / 12);
         EXPECT_EQ(m.CrossSectionTable(sec, CsE).num(), kE);
     }
-    EXPECT_NEAR(m.CrossSectionTable(8, CsArea).num(), 1773, 1e-3);
-    EXPECT_NEAR(m.CrossSectionTable(8, CsInertia).num(), 516062.68, 0.5);
-    EXPECT_EQ(s.a.run.LastHaunchSection, 17);
+    // 30 x 58 and 30 x 58^3 / 12.
+    EXPECT_NEAR(m.CrossSectionTable(8, CsArea).num(), 1740, 1e-3);
+    EXPECT_NEAR(m.CrossSectionTable(8, CsInertia).num(), 487780, 0.5);
+    EXPECT_EQ(s.a.run.LastHaunchSection, 15);
     const int expected[10] = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     for (int k = 1; k <= 10; ++k) {
         EXPECT_EQ(s.a.run.SubBars.HaunchSubBars(k, 1), expected[k - 1]);
@@ -295,6 +298,34 @@ INSTANTIATE_TEST_SUITE_P(BothKinds, PointLoadTransfer,
                                                                            PointCase{5.0, 6, 0.0},
                                                                            PointCase{10.0, 10, 1.0})));
 
+// A record that no rule carries over, and a point load or moment beyond the
+// bar, are cleared and act nowhere: not on the first sub-bar, which now
+// bears the parent's number.
+TEST(LoadTransfer, LoadsWithoutASubBarAreClearedAll)
+{
+    for (const bool bedded : {false, true}) {
+        SCOPED_TRACE(bedded);
+        TenMetreBar t(bedded);
+        const int along = t.f.barLoad(1, 1, 1, 4); // a line load along the axis has no rule
+        t.m.BarLoadQnStart(1, along) = Cell(4.0);
+        t.m.BarLoadQnEnd(1, along) = 4.0f;
+        t.f.pointLoadZ(1, 1, 10.5, 7);
+        const int moment = t.f.barLoad(1, 1, 3, 0);
+        t.m.BarLoadMoment(1, moment) = 3.0f;
+        t.m.BarLoadX(1, moment) = Cell(-0.5);
+        t.split();
+        Model& m = t.m;
+        ASSERT_EQ(m.BarLoadCount(1), 3);
+        for (int j = 1; j <= 3; ++j) {
+            EXPECT_EQ(m.BarLoadQnStart(1, j).num(), 0.0) << j;
+            EXPECT_EQ(m.BarLoadQnEnd(1, j), 0.0f) << j;
+            EXPECT_EQ(m.BarLoadPz(1, j).num(), 0.0) << j;
+            EXPECT_EQ(m.BarLoadMoment(1, j), 0.0f) << j;
+            EXPECT_EQ(m.BarLoadX(1, j).num(), 0.0) << j;
+        }
+    }
+}
+
 TEST(SubBarRun, EverythingIsAsEnteredAfterwards)
 {
     Frame f;
@@ -356,7 +387,7 @@ TEST(SubBarRun, TooManyGeneratedSectionsAreRefused)
     Model& m = f.m;
     m.CrossSectionCount = 0;
     f.section();
-    // 878 + 5 = 883 before; a haunch takes 10, a bedded bar with two free ends 3.
+    // 878 + 5 = 883 before; a haunch takes 8, a bedded bar with two free ends 3.
     m.CrossSectionCount = 878;
     rectangle(m, 2, 30, 60);
     rectangle(m, 3, 30, 42);
@@ -368,8 +399,8 @@ TEST(SubBarRun, TooManyGeneratedSectionsAreRefused)
     f.bar(2, 3);
     m.BarBeddingModulus(2) = 5000.0f;
     m.BarBeddingWidth(2) = 1.0f;
-    EXPECT_TRUE(subBarLimitsRefusal(m).isEmpty()); // 883 + 10 + 2 = 895
-    m.CrossSectionCount = 882;                     // 899: beyond the last free number
+    EXPECT_TRUE(subBarLimitsRefusal(m).isEmpty()); // 883 + 8 + 2 = 893
+    m.CrossSectionCount = 884;                     // 899: beyond the last free number
     EXPECT_TRUE(subBarLimitsRefusal(m).contains(QStringLiteral("kein Platz")));
     m.CrossSectionCount = 878;
     m.BarBeddingModulus(1) = 5000.0f; // a haunch on bedding
@@ -378,7 +409,7 @@ TEST(SubBarRun, TooManyGeneratedSectionsAreRefused)
     m.CrossSectionTable(2, CsSeries) = Cell(4); // an L-section has no haunch form
     EXPECT_TRUE(subBarLimitsRefusal(m).contains(QStringLiteral("Stab 1 ist gevoutet, sein Anfangsquerschnitt")));
     m.CrossSectionTable(2, CsSeries) = Cell(1);
-    m.CrossSectionCount = 882;
+    m.CrossSectionCount = 884;
     Analysis a{m};
     CalculationRun run{a};
     ScriptedMessages msgs;
@@ -393,9 +424,8 @@ TEST(SubBarRun, TooManyGeneratedSectionsAreRefused)
 TEST(SubBarRun, HaunchedCantileverDeflection)
 {
     // b 30 cm, h 60 cm at the clamp to 42 cm, L 5 m, E 1000 kN/cm2, P 10 kN:
-    // P sum of the integrals of (L - x)^2 / EI over the ten steps, each of the
-    // height at its midpoint, = 1.00323 cm (the continuous haunch gives
-    // 1.00094 cm; steps of the start heights gave 0.98272).
+    // P sum of the integrals of (L - x)^2 / EI over the ten steps of 60, 58,
+    // .. 42 cm = 0.98272 cm (the continuous haunch gives 1.00094 cm).
     Frame f;
     Model& m = f.m;
     m.CrossSectionCount = 2;
@@ -413,8 +443,8 @@ TEST(SubBarRun, HaunchedCantileverDeflection)
     run.Form_Load();
     run.ComStartCal_Click();
     ASSERT_TRUE(m.ResultsPresent);
-    EXPECT_NEAR(std::fabs(m.NodeDeformations(1, 2, 2)), 1.00323, 2e-5);
-    EXPECT_NEAR(std::fabs(m.DeflectionLine(1, 300, 1)), 1.00323, 2e-5);
+    EXPECT_NEAR(std::fabs(m.NodeDeformations(1, 2, 2)), 0.98272, 2e-5);
+    EXPECT_NEAR(std::fabs(m.DeflectionLine(1, 300, 1)), 0.98272, 2e-5);
 }
 
 namespace {
@@ -455,18 +485,28 @@ ClampedBeam clampedBeam(double L, double q, Height h)
 
 } // namespace
 
-// 8 m clamped at both ends, 30 cm wide, q 20 kN/m: the ten sub-bars of each
-// haunch, each of its midpoint's height, come within 2 % of the exact elastic
-// line (linear haunch 40 -> 80 cm: |M| 67.72 at the shallow, 155.64 at the
-// deep end; symmetric 80 -> 40 -> 80 cm over two bars: 29.08 at midspan).
-TEST(SubBarRun, HaunchedBeamWithinTwoPercentOfTheElasticLine)
+// 8 m clamped at both ends, 30 cm wide, q 20 kN/m: each haunch becomes ten
+// sub-bars of the start height, eight heights in nine equal steps and the end
+// height. The run gives the elastic line of that stepped beam (linear haunch
+// 40 -> 80 cm: |M| 65.14 at the shallow, 160.60 at the deep end; symmetric
+// 80 -> 40 -> 80 cm over two bars: 26.93 at midspan). The exact continuous
+// haunch gives 67.72, 155.64 and 29.08.
+TEST(SubBarRun, HaunchedBeamFollowsTheSteppedElasticLine)
 {
-    const ClampedBeam one = clampedBeam(8, 20, [](double x) { return 0.4 + 0.4 * x / 8; });
-    EXPECT_NEAR(one.MA, -67.72, 0.005);
-    EXPECT_NEAR(one.M(8), -155.64, 0.005);
-    const ClampedBeam sym
-        = clampedBeam(8, 20, [](double x) { return x < 4 ? 0.8 - 0.4 * x / 4 : 0.4 + 0.4 * (x - 4) / 4; });
-    EXPECT_NEAR(sym.M(4), 29.08, 0.005);
+    // Height of sub-bar k of a haunch from ha to he over length l, at x.
+    auto step = [](double x, double l, double ha, double he) {
+        const int k = std::min(int(std::floor(x / (l / 10) + 1e-9)) + 1, 10);
+        return ha + (k - 1) * (he - ha) / 9;
+    };
+    const ClampedBeam exact = clampedBeam(8, 20, [](double x) { return 0.4 + 0.4 * x / 8; });
+    EXPECT_NEAR(exact.MA, -67.72, 0.005);
+    EXPECT_NEAR(exact.M(8), -155.64, 0.005);
+    const ClampedBeam one = clampedBeam(8, 20, [&](double x) { return step(x, 8, 0.4, 0.8); });
+    EXPECT_NEAR(one.MA, -65.14, 0.005);
+    EXPECT_NEAR(one.M(8), -160.60, 0.005);
+    const ClampedBeam sym = clampedBeam(
+        8, 20, [&](double x) { return x < 4 ? step(x, 4, 0.8, 0.4) : step(x - 4, 4, 0.4, 0.8); });
+    EXPECT_NEAR(sym.M(4), 26.93, 0.005);
 
     for (const bool symmetric : {false, true}) {
         Frame f;
@@ -499,13 +539,13 @@ TEST(SubBarRun, HaunchedBeamWithinTwoPercentOfTheElasticLine)
         run.ComStartCal_Click();
         ASSERT_TRUE(m.ResultsPresent);
         if (symmetric) {
-            EXPECT_NEAR(m.MomentLeft(1, 300, 1), sym.M(4), 0.02 * sym.M(4));
-            EXPECT_NEAR(m.MomentLeft(1, 0, 2), sym.M(4), 0.02 * sym.M(4));
-            EXPECT_NEAR(m.MomentRight(1, 0, 1), sym.MA, 0.02 * std::fabs(sym.MA));
+            EXPECT_NEAR(m.MomentLeft(1, 300, 1), sym.M(4), 1e-3 * sym.M(4));
+            EXPECT_NEAR(m.MomentLeft(1, 0, 2), sym.M(4), 1e-3 * sym.M(4));
+            EXPECT_NEAR(m.MomentRight(1, 0, 1), sym.MA, 1e-3 * std::fabs(sym.MA));
         } else {
-            EXPECT_NEAR(m.MomentRight(1, 0, 1), one.MA, 0.02 * std::fabs(one.MA));
-            EXPECT_NEAR(m.MomentLeft(1, 300, 1), one.M(8), 0.02 * std::fabs(one.M(8)));
-            EXPECT_NEAR(m.MomentLeft(1, 150, 1), one.M(4), 0.02 * std::fabs(one.M(4)));
+            EXPECT_NEAR(m.MomentRight(1, 0, 1), one.MA, 1e-3 * std::fabs(one.MA));
+            EXPECT_NEAR(m.MomentLeft(1, 300, 1), one.M(8), 1e-3 * std::fabs(one.M(8)));
+            EXPECT_NEAR(m.MomentLeft(1, 150, 1), one.M(4), 1e-3 * std::fabs(one.M(4)));
         }
     }
 }

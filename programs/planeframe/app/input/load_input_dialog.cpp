@@ -28,7 +28,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -40,7 +39,6 @@ namespace {
 
 constexpr int FormWidth = 12135;
 // Milliseconds without a key before the warning of the direction field shows.
-constexpr int DirectionWarningPause = 300;
 constexpr int FormHeight = 11580;
 const platform::ColorValue StripeColour = 0xE0E0E0;
 const platform::ColorValue ListBackColour = 0xFFFFFF;
@@ -137,10 +135,6 @@ Form4::Form4(Model& model, std::unique_ptr<LoadInputHost> host)
     , host_(host ? std::move(host) : std::make_unique<LoadInputHost>())
 {
     setObjectName(QStringLiteral("Form4"));
-    directionPause_ = new QTimer(this);
-    directionPause_->setSingleShot(true);
-    directionPause_->setInterval(DirectionWarningPause);
-    connect(directionPause_, &QTimer::timeout, this, [this] { edge([this] { warnDirectionAfterFocusMove(); }); });
     setWindowTitle(QStringLiteral("  Lasteingabe"));
     setDeleteOnUnload(true);
     setKeyPreview(true);
@@ -171,8 +165,7 @@ void Form4::buildBarLoadTab(QWidget* page)
 
     const double tops[] = {2640, 3120, 3480, 3840, 4200, 4560};
     const double widths2[] = {615, 615, 615, 1215, 1215, 1215};
-    // No field cuts what is typed: the checks refuse an entry longer than
-    // the field takes (BarLoadFieldLengths) with the reason.
+    // Each field takes as many typed characters as BarLoadFieldLengths says.
     const char* captions[] = {"Last auf Stab Nummer :", "Lastart :                                    ",
                               "Richtung : ", "Lastgröße Anfang :                     ", "Lastgröße Ende :",
                               "Abstand x' [m] :"};
@@ -183,7 +176,9 @@ void Form4::buildBarLoadTab(QWidget* page)
         t->setFont(arialBold(9));
         // A field of the load being entered, a number; only the list keeps it.
         t->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-        t->installEventFilter(this);
+        // Its keys and focus changes reach eventFilter through the form's
+        // key preview, which sees every event of the application; a filter
+        // of its own would run each handler twice.
         connect(t, &QLineEdit::textChanged, this, [this, i] { edge([this, i] { Text2_Change(i); }); });
         Text2[std::size_t(i)] = t;
     }
@@ -247,7 +242,7 @@ void Form4::buildNodeLoadTab(QWidget* page)
         t->setObjectName(QStringLiteral("Text1"));
         t->setFont(arialBold(9));
         t->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-        t->installEventFilter(this);
+        // Seen by eventFilter through the key preview, as the bar-load fields.
         connect(t, &QLineEdit::textChanged, this, [this, i] { edge([this, i] { Text1_Change(i); }); });
         Text1[std::size_t(i)] = t;
     }
@@ -515,8 +510,6 @@ void Form4::Form_Resize()
 
 void Form4::Form_KeyPress(int& keyAscii)
 {
-    if (directionPause_->isActive())
-        directionPause_->start();
     if (keyAscii != 13)
         return;
     QWidget* focus = QApplication::focusWidget();
@@ -572,7 +565,6 @@ void Form4::DropResultsIfLoadsChanged()
 void Form4::Form_Unload(bool& cancel)
 {
     (void)cancel;
-    directionPause_->stop();
     host_->returnLoadCase() = 0;
     host_->closeThumbnail();
     if (QWidget* main = host_->mainWindow())
@@ -674,14 +666,7 @@ bool Form4::eventFilter(QObject* watched, QEvent* event)
             }
             if (in)
                 suspendedField_ = nullptr;
-            if (run && bar == 2 && !in) {
-                // A message box opened now would take the keys typed into
-                // the next field.
-                edge([&] { pointer->setLinesVisible(false); });
-                directionPause_->start();
-            } else if (run) {
-                if (bar == 2)
-                    directionPause_->stop();
+            if (run) {
                 edge([&] {
                     if (bar >= 0)
                         in ? Text2_GotFocus(bar) : Text2_LostFocus(bar);
@@ -696,6 +681,11 @@ bool Form4::eventFilter(QObject* watched, QEvent* event)
                 int ascii = text.at(0).unicode();
                 Text2_KeyPress(bar >= 0 ? bar : node, ascii);
                 auto* field = static_cast<QLineEdit*>(watched);
+                // A full field takes no further character; a text written by
+                // the program keeps its length.
+                const int most = bar >= 0 ? BarLoadFieldLengths[std::size_t(bar)] : NodeLoadFieldLengths[std::size_t(node)];
+                if (field->text().size() - field->selectedText().size() >= most)
+                    return true;
                 if (ascii == 0)
                     return true;
                 if (ascii != text.at(0).unicode()) {
@@ -710,11 +700,14 @@ bool Form4::eventFilter(QObject* watched, QEvent* event)
 
 void Form4::Text2_KeyPress(int i, int& keyAscii)
 {
-    // Every character is typed as it is, a letter or a comma too: a field
-    // that is no number is refused with the reason when the load is taken,
-    // never read as the digits that were left of it.
+    // Digits, minus and point pass, a comma as a point; nothing else.
     (void)i;
-    (void)keyAscii;
+    if (keyAscii == 8)
+        return;
+    if (keyAscii == ',')
+        keyAscii = '.';
+    else if (!((keyAscii >= '0' && keyAscii <= '9') || keyAscii == '-' || keyAscii == '.'))
+        keyAscii = 0;
 }
 
 void Form4::Text2_GotFocus(int i)
@@ -748,8 +741,6 @@ void Form4::Text2_GotFocus(int i)
 
 void Form4::Text2_Change(int i)
 {
-    if (i <= 2)
-        directionWarned_ = false;
     const BarLoadFields f = barFields();
     if (i == 0) {
         const double v = std::floor(LoadFieldNumber(f[0]));
@@ -801,7 +792,9 @@ void Form4::Text2_LostFocus(int i)
         break;
     }
     case 2:
-        warnDirection();
+        // The first warning that applies, each time the field is left.
+        if (const int code = DirectionWarning(m_, f); code != 0)
+            ShowMessage(code, 0);
         break;
     case 3:
         if (LoadFieldNumber(f[4]) == 0)
@@ -814,25 +807,6 @@ void Form4::Text2_LostFocus(int i)
     default:
         break;
     }
-}
-
-void Form4::warnDirection()
-{
-    if (directionWarned_)
-        return;
-    if (const int code = DirectionWarning(m_, barFields()); code != 0) {
-        directionWarned_ = true;
-        ShowMessage(code, 0);
-    }
-}
-
-void Form4::warnDirectionAfterFocusMove()
-{
-    // Back in the field (a refusal of "Einfügen" put it there): it warns when
-    // it is left again.
-    if (Text2[2]->hasFocus() || !isVisible())
-        return;
-    warnDirection();
 }
 
 void Form4::CheckBarLoadInput()
@@ -909,8 +883,9 @@ void Form4::ComEinf_Click()
     setBarFieldEnabled(0, true);
     Text2[0]->setFocus(Qt::OtherFocusReason);
     ComDelAll->setEnabled(true);
+    // The distance field's caption keeps its state.
     setBarFieldEnabled(2, true);
-    setBarFieldEnabled(5, true);
+    Text2[5]->setEnabled(true);
     ProposeNextBarNumber();
 }
 
@@ -963,7 +938,7 @@ void Form4::ComBearb_Click()
     if (e.disableDirection)
         setBarFieldEnabled(2, false);
     if (e.disableDistance)
-        setBarFieldEnabled(5, false);
+        Text2[5]->setEnabled(false);
     EditedBarLoad = p;
     setText(Text2[0], ListView1->subItem(p, 1));
     setText(Text2[1], ListView1->subItem(p, 2));
@@ -994,9 +969,10 @@ void Form4::ComUebern_Click()
     storeLoadCaseFields();
     step([this] { Zuweisen(); });
     ComCopy->setEnabled(false);
-    setBarFieldEnabled(0, true);
+    // Of the captions only the direction's; the others keep their state.
+    Text2[0]->setEnabled(true);
     setBarFieldEnabled(2, true);
-    setBarFieldEnabled(5, true);
+    Text2[5]->setEnabled(true);
 }
 
 void Form4::ComDel_Click()

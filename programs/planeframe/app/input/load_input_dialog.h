@@ -14,7 +14,6 @@
 #include <memory>
 
 class QLabel;
-class QTimer;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -186,11 +185,6 @@ private:
     void ProposeNextBarNumber();
     void ProposeNextNodeNumber();
     void DropResultsIfLoadsChanged();
-    // The warning of the direction field, once for what fields 0 to 2 hold.
-    void warnDirection();
-    // The same when the focus has left the field, once the typing has paused:
-    // a message box opened while keys are on their way would take them.
-    void warnDirectionAfterFocusMove();
     void commit(bool storeFields);
     void redraw();
 
@@ -200,8 +194,6 @@ private:
     bool cancelling_ = false;
     bool committed_ = false;
     QObject* suspendedField_ = nullptr; // the field that had the focus when the window was left
-    bool directionWarned_ = false;      // since fields 0 to 2 last changed
-    QTimer* directionPause_ = nullptr;  // restarted by every key while the warning waits
 };
 
 } // namespace planeframe

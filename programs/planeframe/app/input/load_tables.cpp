@@ -86,20 +86,6 @@ bool nodeLoadSlot(const Model& m, int lc, int n)
         && m.NodeLoadM.inRange(lc, n);
 }
 
-// The first field, in field order, whose text is no number or longer than
-// the field takes, with the reason.
-template <std::size_t N>
-FieldRefusal refuseUnreadable(const std::array<QString, N>& f, const std::array<int, N>& lengths)
-{
-    for (std::size_t i = 0; i < N; ++i) {
-        if (!LoadFieldValue(f[i]))
-            return {0, int(i), platform::typedNumberRefusal(f[i])};
-        if (const QString reason = platform::tooLongRefusal(f[i], lengths[i]); !reason.isEmpty())
-            return {0, int(i), reason};
-    }
-    return {};
-}
-
 enum class StoreKind { Insert, Apply };
 
 // Writes the fields into bar load (lc, n) by the field table of its type and
@@ -203,22 +189,10 @@ double fieldValue(const QString& text)
     return platform::val(QString(text).replace(QLatin1Char(','), QLatin1Char('.')));
 }
 
-std::optional<double> LoadFieldValue(const QString& text)
-{
-    if (text.trimmed().isEmpty())
-        return 0.0;
-    return platform::parseTypedNumber(text);
-}
-
-double LoadFieldNumber(const QString& text)
-{
-    return LoadFieldValue(text).value_or(std::numeric_limits<double>::quiet_NaN());
-}
+double LoadFieldNumber(const QString& text) { return fieldValue(text); }
 
 FieldRefusal CheckBarLoadFields(const Model& m, const BarLoadFields& f)
 {
-    if (const FieldRefusal r = refuseUnreadable(f, BarLoadFieldLengths); r.refused())
-        return r;
     double v[BarLoadFieldCount];
     for (int i = 0; i < BarLoadFieldCount; ++i)
         v[i] = LoadFieldNumber(f[std::size_t(i)]);
@@ -278,17 +252,14 @@ int DirectionWarning(const Model& m, const BarLoadFields& f)
 
 int EndValueWarning(const BarLoadFields& f)
 {
-    // A start or end that is no number is refused when the load is taken.
     const double start = LoadFieldNumber(f[3]), end = LoadFieldNumber(f[4]);
-    if (LoadFieldNumber(f[1]) == 1 && LoadFieldNumber(f[2]) == 3 && !std::isnan(start) && !std::isnan(end) && end != start)
+    if (LoadFieldNumber(f[1]) == 1 && LoadFieldNumber(f[2]) == 3 && end != start)
         return 36;
     return 0;
 }
 
 FieldRefusal CheckNodeLoadFields(const Model& m, const NodeLoadFields& f)
 {
-    if (const FieldRefusal r = refuseUnreadable(f, NodeLoadFieldLengths); r.refused())
-        return r;
     const double node = LoadFieldNumber(f[0]);
     // Node numbers are whole: the equations compare them exactly.
     if (node < 1 || node > m.nodeCount() || !isWhole(node))

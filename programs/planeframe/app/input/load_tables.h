@@ -21,23 +21,16 @@ inline constexpr int NodeLoadTableLimit = 200;
 using BarLoadFields = std::array<QString, BarLoadFieldCount>;
 using NodeLoadFields = std::array<QString, NodeLoadFieldCount>;
 
-// The most characters each field takes (0: any length). The fields type a
-// longer entry whole, and the checks refuse it: cut to its first characters
-// it would read as another number.
-inline constexpr std::array<int, BarLoadFieldCount> BarLoadFieldLengths = {3, 1, 1, 0, 0, 0};
-inline constexpr std::array<int, NodeLoadFieldCount> NodeLoadFieldLengths = {3, 0, 0, 0};
+// The most characters each field takes.
+inline constexpr std::array<int, BarLoadFieldCount> BarLoadFieldLengths = {3, 1, 1, 10, 10, 10};
+inline constexpr std::array<int, NodeLoadFieldCount> NodeLoadFieldLengths = {3, 10, 10, 10};
 
-// The number at the start of a field text of the graphic inputs, point or
-// comma as decimal separator; 0 for an empty text or one that starts with no
-// number.
+// The number at the start of a field text, point or comma as decimal
+// separator; 0 for an empty text or one that starts with no number.
 double fieldValue(const QString& text);
 
-// A field of the load tables as the engineer typed it: read as the value
-// boxes read a typed number (platform::parseTypedNumber); an empty or blank
-// field (one the load type closes) is 0; nothing when the text is no number.
-std::optional<double> LoadFieldValue(const QString& text);
-// The same with NaN for a text that is no number, which every comparison
-// of the checks fails.
+// A field of the load tables: the number at its start, read as fieldValue
+// reads it; 0 for an empty text or one that starts with no number.
 double LoadFieldNumber(const QString& text);
 
 // The outcome of a check: message 0 when the fields pass, otherwise the
@@ -51,9 +44,7 @@ struct FieldRefusal {
     bool refused() const { return message != 0 || !text.isEmpty(); }
 };
 
-// The complete check of the six bar-load fields in its fixed order. A value
-// field that the load type uses and that is empty is refused with the value
-// boxes' reason ("Es ist kein Wert eingegeben."); a closed one counts as 0.
+// The complete check of the six bar-load fields in its fixed order.
 FieldRefusal CheckBarLoadFields(const Model& m, const BarLoadFields& f);
 // The warning on leaving the direction field: 35, 67 or 0.
 int DirectionWarning(const Model& m, const BarLoadFields& f);

@@ -110,14 +110,16 @@ void FitSupportArrays(Model& m, int nodes)
         // An empty node table: the freedoms start anew.
         m.NodeFreedom.redim(Bounds{1, NodeComponents}, Bounds{1, 300});
     }
-    // Springs and rotations keep one slot per node that can be entered;
-    // slotCount beyond the nodes are emptied so that no later node finds them.
+    // Springs and rotations keep one slot per node that can be entered; the
+    // slots beyond the nodes are emptied, as if the arrays had shrunk to the
+    // nodes. An empty node table leaves the springs as they are.
     const int slotCount = std::max(nodes, NodeSlots);
     m.NodeSpring.redimPreserve(Bounds{1, NodeComponents}, Bounds{1, slotCount});
     m.SupportRotation.redimPreserve(Bounds{1, slotCount});
     for (int n = std::max(nodes, 0) + 1; n <= slotCount; ++n) {
-        for (int d = 1; d <= NodeComponents; ++d)
-            m.NodeSpring(d, n) = 0.0f;
+        if (nodes > 0)
+            for (int d = 1; d <= NodeComponents; ++d)
+                m.NodeSpring(d, n) = 0.0f;
         m.SupportRotation(n) = 0.0f;
     }
 }

@@ -364,13 +364,14 @@ TEST_F(BarDialogs, SpringCalculatorHandsOverHeldDirections)
     EXPECT_EQ(d->Textbox1[1]->value(), 576000.0);
     EXPECT_EQ(model->NodeSpring(2, 1), 576000.0f);
     EXPECT_EQ(model->NodeSpring(1, 1), 0.0f);
-    // 2880 · 20 · 40 / 7 = 329142,857 is shown with one decimal and used so.
+    // 2880 · 20 · 40 / 7 = 329142,857 is shown with one decimal and handed
+    // over whole.
     typeInto(f->Textbox1[5], QStringLiteral("7"));
     emit f->Textbox1[5]->lostFocus();
     EXPECT_EQ(f->Textbox1[9]->field()->text(), QStringLiteral("329142,9"));
     f->ComFeder_Click(1);
-    EXPECT_EQ(d->Textbox1[1]->value(), 329142.9);
-    EXPECT_EQ(model->NodeSpring(2, 1), 329142.9f);
+    EXPECT_NEAR(d->Textbox1[1]->value(), 2304000.0 / 7, 1e-9);
+    EXPECT_EQ(model->NodeSpring(2, 1), float(2304000.0 / 7));
     f->Command1_Click();
     EXPECT_EQ(opened<Form23>("Form23"), nullptr);
     EXPECT_TRUE(d->isEnabled());

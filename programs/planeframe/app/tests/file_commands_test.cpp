@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QFileInfo>
 
 namespace planeframe::test {
@@ -42,6 +43,20 @@ TEST_F(FileCommands, OpenThenSaveGivesTheSameBytes)
     window->mnuFSave_Click();
     EXPECT_EQ(model->DataSaved.toInt(), 1);
     EXPECT_EQ(fileBytes(path), fileBytes(fixturePath("frame_small.fr4")));
+}
+
+// After an open the system can be zoomed back and scrolled, and a zoom
+// redraws the system without loads.
+TEST_F(FileCommands, OpenLeavesZoomAndScrollingOnAndTheSetWithoutLoads)
+{
+    openFixture();
+    EXPECT_TRUE(window->ComZoomAus->isEnabled());
+    EXPECT_TRUE(window->HScroll1->isEnabled());
+    EXPECT_TRUE(window->VScroll1->isEnabled());
+    EXPECT_TRUE(window->ComScreenshot->isEnabled());
+    EXPECT_FALSE(window->WerteButton->isEnabled());
+    EXPECT_EQ(window->CurrentView, 1);
+    EXPECT_EQ(window->CurrentResultSet, model->LoadCaseCount + 1);
 }
 
 TEST_F(FileCommands, OpenAsksFirstRightAfterOpening)
@@ -228,9 +243,10 @@ TEST_F(FileCommands, BothSaveDialogsNameTheirFileType)
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("zweite.fr4")));
 }
 
-// After "Speichern unter" the next save dialog (Ctrl+S, the "Ja" of the
-// closing question) opens on the file just saved, not empty in some folder.
-TEST_F(FileCommands, SaveDialogAfterSaveAsOpensOnTheCurrentFile)
+// After "Speichern unter" the main window's file dialog has chosen no name:
+// the next save dialog (Ctrl+S, the "Ja" of the closing question) keeps the
+// empty name it holds.
+TEST_F(FileCommands, SaveDialogAfterSaveAsKeepsItsEmptyName)
 {
     const QString folder = platform::test::testProgramFolder() + QStringLiteral("anderer Ordner");
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -266,8 +282,7 @@ TEST_F(FileCommands, SaveDialogAfterSaveAsOpensOnTheCurrentFile)
         ASSERT_EQ(dialogs.fileRequests().size(), asked + 1) << command;
         const auto& req = dialogs.fileRequests().back();
         EXPECT_EQ(req.kind, platform::FileDialogRequest::Save) << command;
-        EXPECT_EQ(QFileInfo(req.fileName).fileName(), QStringLiteral("rahmen.fr4")) << command;
-        EXPECT_EQ(QDir(req.initDir), QDir(folder)) << command;
+        EXPECT_TRUE(req.fileName.isEmpty()) << command;
         EXPECT_EQ(model->DataSaved.toInt(), 1) << command;
         // Once chosen here, the name is kept: the next Ctrl+S saves at once.
         if (save) {

@@ -9,10 +9,7 @@
 #include "platform/ui/picture_box.h"
 
 #include <QLineEdit>
-#include <algorithm>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -66,22 +63,6 @@ TEST_F(LoadInputLink, GraphicInputReturnsToTheSameLoadCase)
     EXPECT_EQ(window->values().ReturnLoadCase, 0);
 }
 
-// The presenter of the scripted answers that also notes what the next bar-load
-// field holds when a message comes up.
-class NotingMessages : public platform::test::ScriptedMessages {
-public:
-    explicit NotingMessages(const QLineEdit* field) : field_(field) {}
-    int present(const platform::MessageRequest& request) override
-    {
-        heldWhenShown << (field_ ? field_->text() : QString());
-        return ScriptedMessages::present(request);
-    }
-    QStringList heldWhenShown;
-
-private:
-    QPointer<const QLineEdit> field_;
-};
-
 // Keys as the window system hands them over: queued, to the field that has
 // the focus when they are taken.
 void queueKey(QWindow* window, int key, const QString& text)
@@ -92,24 +73,17 @@ void queueKey(QWindow* window, int key, const QString& text)
                                                                                           Qt::NoModifier, text);
 }
 
-// Until the queued keys are in and the warning that waits for a pause in
-// the typing has had its turn (the dialog's pause timer has run out).
-void settleAfterTyping(QObject* dialog)
+// Until the queued keys are in.
+void settleAfterTyping()
 {
-    platform::test::waitUntil(
-        [dialog] {
-            if (QWindowSystemInterface::windowSystemEventsQueued() != 0)
-                return false;
-            const auto timers = dialog->findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
-            return std::none_of(timers.begin(), timers.end(), [](const QTimer* t) { return t->isActive(); });
-        },
-        "the typed keys and the pause after them");
+    platform::test::waitUntil([] { return QWindowSystemInterface::windowSystemEventsQueued() == 0; },
+                              "the typed keys");
 }
 
-// "Richtung" left for the next field warns once for what it holds, when the
-// digit typed straight after it is in that field; left again unchanged it
-// says nothing, a newly entered direction is checked again.
-TEST_F(LoadInputLink, DirectionWarningOncePerEntryAndNoKeyLost)
+// "Richtung" left for the next field warns at once, each time it is left
+// with a direction the bar has no projection in; the digit typed straight
+// after the move still reaches the next field.
+TEST_F(LoadInputLink, DirectionWarningEachTimeTheFieldIsLeft)
 {
     openFixture();
     int horizontal = 0;
@@ -135,13 +109,13 @@ TEST_F(LoadInputLink, DirectionWarningOncePerEntryAndNoKeyLost)
     };
     const Step steps[] = {
         {"horizontal load on the horizontal bar", "1", "5", 1},
-        {"left again unchanged", nullptr, "7", 0},
+        {"left again unchanged", nullptr, "7", 1},
         {"a vertical load", "2", "8", 0},
         {"horizontal again", "1", "9", 1},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
-        NotingMessages messages(start);
+        platform::test::ScriptedMessages messages;
         for (int k = 0; k < s.warnings; ++k)
             messages.expectExactly(warning, QStringLiteral("Hinweis"));
         direction->setFocus(Qt::MouseFocusReason);
@@ -153,12 +127,10 @@ TEST_F(LoadInputLink, DirectionWarningOncePerEntryAndNoKeyLost)
         start->clear();
         queueKey(input->windowHandle(), Qt::Key_Tab, QStringLiteral("\t"));
         queueKey(input->windowHandle(), s.typedAfter[0], QString::fromUtf8(s.typedAfter));
-        settleAfterTyping(input);
+        settleAfterTyping();
         EXPECT_TRUE(start->hasFocus());
         EXPECT_EQ(start->text(), QString::fromUtf8(s.typedAfter));
         EXPECT_EQ(messages.shown().size(), s.warnings);
-        for (const QString& held : messages.heldWhenShown)
-            EXPECT_EQ(held, QString::fromUtf8(s.typedAfter)) << "the digit reached its field before the message";
     }
 }
 

@@ -89,6 +89,30 @@ TEST_F(ResultViews, MomentMarkerOfTheSimpleBeam)
     EXPECT_EQ(statusAt(place.topLeft()), QString::fromUtf8("maxM = 9,00  bei 1,500 m vom Stabanfang"));
 }
 
+// The input state unloads the value markers; a result window that is open
+// already is shown again with the main window in the input state too.
+TEST_F(ResultViews, InputStateUnloadsTheMarkersAndResultWindowsSetIt)
+{
+    window->Comm1_Click(1);
+    ASSERT_EQ(values->ValueMarkerCount, 1);
+    ASSERT_NE(d().Picture7().find(1), nullptr);
+    window->buttonsonandoff1(1);
+    EXPECT_EQ(values->ValueMarkerCount, 0);
+    EXPECT_EQ(d().Picture7().find(1), nullptr);
+
+    for (auto open : {&Form1::mnuEinzelstaebe_Click, &Form1::mnuStuetzkraefte_Click, &Form1::mnuKnotenverformungen_Click}) {
+        (window.get()->*open)();
+        window->buttonsonandoff1(2);
+        window->Comm1_Click(1);
+        ASSERT_EQ(window->CurrentView, 2);
+        (window.get()->*open)();
+        EXPECT_EQ(window->CurrentView, 0);
+        EXPECT_FALSE(window->Comm1[1]->isEnabled());
+        EXPECT_EQ(d().Picture7().find(1), nullptr);
+        EXPECT_TRUE(window->isEnabled());
+    }
+}
+
 TEST_F(ResultViews, CombinedViewDropsTheMarkers)
 {
     window->Comm1_Click(1);

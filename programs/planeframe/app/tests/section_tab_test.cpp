@@ -565,36 +565,20 @@ TEST_F(ShapeInput, TurnedTeeSwapsItsValues)
     d->ComAbbruch_Click();
 }
 
-TEST_F(ShapeInput, ConcreteTeeIsNotHeldToTheRectanglesRule)
-{
-    Form2* d = open();
-    ASSERT_NE(d, nullptr);
-    Form48* f = openShapes(d, Concrete, 2, {100, 4, 20, 60});
-    ASSERT_NE(f, nullptr);
-    EXPECT_FALSE(f->Text1[7]->isEnabled());
-    ScriptedMessages none;
-    f->Command2->click();
-    EXPECT_EQ(openWindow<Form48>(), nullptr);
-    EXPECT_EQ(row(1, RowD2), 3);
-    EXPECT_NEAR(box(d, 1), 100 * 20 + 4 * 60, 1e-9);
-    d->ComAbbruch_Click();
-}
-
-TEST_F(ShapeInput, RefusalsLeaveTabAndSectionAsTheyWere)
+// The ring's radii and an outline without area refuse the transfer before
+// anything but the dimensions is taken over.
+TEST_F(ShapeInput, RefusalsBeforeTheTransferLeaveTabAndSectionAsTheyWere)
 {
     struct Case {
-        int material;
         int shape;
         std::initializer_list<double> dims;
-        double d2;
         const char* text;
         const char* title; // empty: the program's title
         bool commitDisabled;
     };
     const Case cases[] = {
-        {Timber, 8, {5, 5}, 3, "Unzulässige Eingabe, Ri muss kleiner Ra sein!", "Hinweis", false},
-        {Concrete, 1, {20, 30}, 15.1, "Achsabstand der Bewehrung d2 unzulässig, bitte ändern!", " Fehler", false},
-        {Timber, 1, {0, 30}, 3, "Die eingegebenen Koordinaten ergeben keine definierte Fläche ! ", "", true},
+        {8, {5, 5}, "Unzulässige Eingabe, Ri muss kleiner Ra sein!", "Hinweis", false},
+        {1, {0, 30}, "Die eingegebenen Koordinaten ergeben keine definierte Fläche ! ", "", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -606,11 +590,13 @@ TEST_F(ShapeInput, RefusalsLeaveTabAndSectionAsTheyWere)
         std::array<double, CrossSectionRows> slot{};
         for (int r = 2; r <= CrossSectionRows; ++r)
             slot[std::size_t(r - 1)] = row(1, r);
-        Form48* f = openShapes(d, c.material, c.shape, c.dims, c.d2);
+        Form48* f = openShapes(d, Timber, c.shape, c.dims);
         ASSERT_NE(f, nullptr);
-        // The material choice itself changes E and alpha,T only.
+        // The material choice itself changes E and alpha,T only, and the
+        // opening writes the material code into the section.
         before[0] = box(d, 0);
         before[3] = box(d, 3);
+        slot[std::size_t(CsMaterial - 1)] = Timber + 1;
         {
             ScriptedMessages messages;
             messages.expectExactly(QString::fromUtf8(c.text),
@@ -622,11 +608,12 @@ TEST_F(ShapeInput, RefusalsLeaveTabAndSectionAsTheyWere)
         for (int i = 0; i < 16; ++i)
             EXPECT_EQ(box(d, i), before[std::size_t(i)]) << i;
         EXPECT_EQ(d->Check1->Value(), 0);
+        ASSERT_TRUE(d->sections().shownShape().has_value());
+        EXPECT_EQ(d->sections().shownShape()->dims[1], float(*std::next(c.dims.begin())));
         f->Command3->click();
         EXPECT_EQ(openWindow<Form48>(), nullptr);
         for (int r = 2; r <= CrossSectionRows; ++r)
             EXPECT_EQ(row(1, r), slot[std::size_t(r - 1)]) << r;
-        EXPECT_FALSE(d->sections().shownShape().has_value());
         d->ComAbbruch_Click();
     }
 }
@@ -645,22 +632,28 @@ TEST_F(ShapeInput, HalfTheHeightStillPasses)
     d->ComAbbruch_Click();
 }
 
-// Every concrete shape holds d2, then d1, within half its depth in the
-// frame, which for most shapes is not its second dimension.
-TEST_F(ShapeInput, EveryConcreteShapeHoldsTheReinforcementWithinHalfItsDepth)
+// Every concrete shape holds d2, then d1, within half of its second
+// dimension as written into the section (a T's web width, a U's clear width,
+// the circle's hidden second input), turned or not. A refusal comes after
+// the tab and the section took the shape over.
+TEST_F(ShapeInput, EveryConcreteShapeHoldsTheReinforcementWithinHalfItsSecondDimension)
 {
     struct Case {
         int shape;
         std::initializer_list<double> dims;
         bool turned;
-        double depth; // by hand
+        double area; // by hand
     };
     const Case cases[] = {
-        {2, {100, 4, 20, 60}, false, 80},          {2, {100, 4, 20, 60}, true, 100},
-        {3, {10, 80, 10, 40, 10}, false, 50},      {4, {10, 50, 30, 10}, false, 40},
-        {5, {10, 60, 10, 8, 70, 12}, false, 90},   {6, {20, 1, 30, 2, 40, 3}, false, 45},
-        {6, {20, 1, 30, 2, 40, 3}, true, 30},      {7, {12, 50}, false, 24},
-        {8, {15, 10}, false, 30},
+        {1, {20, 30}, false, 600},
+        {2, {100, 4, 20, 60}, false, 2240},
+        {2, {100, 4, 20, 60}, true, 2240},
+        {3, {10, 80, 10, 40, 10}, false, 1800},
+        {4, {10, 50, 30, 10}, false, 900},
+        {5, {10, 60, 10, 8, 70, 12}, false, 3000},
+        {6, {20, 1, 30, 2, 40, 3}, false, 170},
+        {7, {12, 50}, false, 3.14159265358979 * 144},
+        {8, {15, 10}, false, 3.14159265358979 * 125},
     };
     const QString d2Refused = QStringLiteral("Achsabstand der Bewehrung d2 unzulässig, bitte ändern!");
     const QString d1Refused = QStringLiteral("Achsabstand der Bewehrung d1 unzulässig, bitte ändern!");
@@ -668,7 +661,7 @@ TEST_F(ShapeInput, EveryConcreteShapeHoldsTheReinforcementWithinHalfItsDepth)
         SCOPED_TRACE(testing::Message() << "shape " << c.shape << (c.turned ? " turned" : ""));
         Form2* d = open();
         ASSERT_NE(d, nullptr);
-        const double half = c.depth / 2;
+        const double half = *std::next(c.dims.begin()) / 2;
         Form48* f = openShapes(d, Concrete, c.shape, c.dims, half + 0.1, half, c.turned);
         ASSERT_NE(f, nullptr);
         {
@@ -677,6 +670,12 @@ TEST_F(ShapeInput, EveryConcreteShapeHoldsTheReinforcementWithinHalfItsDepth)
             f->Command2->click();
         }
         ASSERT_EQ(openWindow<Form48>(), f);
+        EXPECT_NEAR(box(d, 1), c.area, 1e-3 * c.area);
+        EXPECT_EQ(d->Check1->Value(), c.turned ? 1 : 0);
+        EXPECT_EQ(row(1, CsSeries), c.shape);
+        EXPECT_EQ(row(1, 14), 2 * half);
+        EXPECT_EQ(row(1, CsOrientation), c.turned ? 1 : 2);
+        EXPECT_EQ(row(1, RowD2), half + 0.1);
         f->Text1[7]->setValue(half);
         f->Text1[6]->setValue(half + 0.1);
         {
@@ -685,6 +684,7 @@ TEST_F(ShapeInput, EveryConcreteShapeHoldsTheReinforcementWithinHalfItsDepth)
             f->Command2->click();
         }
         ASSERT_EQ(openWindow<Form48>(), f);
+        EXPECT_EQ(row(1, RowD1), half + 0.1);
         f->Text1[6]->setValue(half);
         {
             ScriptedMessages none;
@@ -723,7 +723,9 @@ TEST_F(ShapeInput, NewSlotWithoutShapeOpensBlank)
     platform::test::pressEnter(f->Text1[0]->field());
     EXPECT_TRUE(f->Text1[1]->isAncestorOf(QApplication::focusWidget()));
     EXPECT_EQ(f->Text1[0]->value(), 1.0);
+    // "Abbruch" keeps the material code that the opening wrote.
     f->Command3->click();
+    EXPECT_EQ(row(1, CsMaterial), 3);
     d->ComAbbruch_Click();
 }
 

@@ -240,8 +240,16 @@ TEST(StartUpFiles, HandedOverFileIsOpenedWithoutProjectDialog)
     EXPECT_TRUE(window.isEnabled());
     EXPECT_EQ(model.DataSaved.toInt(), 0);
     EXPECT_FALSE(model.Suite.FileHandedOver);
-    // "Speichern" writes the handed-over file back without a dialog.
+    // The file dialog has chosen no name yet: "Speichern" asks for one,
+    // starting from an empty name.
+    platform::ScriptedDialogs dialogs([](const QString& f) { ADD_FAILURE() << f.toStdString(); });
+    dialogs.answerFile(path);
+    platform::test::ScriptedMessages messages;
+    messages.expect(QStringLiteral("handed.fr4 ist bereits vorhanden"), platform::vbYes);
     window.mnuFSave_Click();
+    ASSERT_EQ(dialogs.fileRequests().size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests()[0].kind, platform::FileDialogRequest::Save);
+    EXPECT_TRUE(dialogs.fileRequests()[0].fileName.isEmpty());
     EXPECT_EQ(model.DataSaved.toInt(), 1);
     EXPECT_EQ(fileBytes(path), fileBytes(fixturePath("frame_small.fr4")));
 }
@@ -261,9 +269,9 @@ TEST_F(StartUp, CaptionsBelowTheDrawingAreShownWhole)
     EXPECT_FALSE(window->LFLabel->geometry().intersects(window->LFListe->geometry()));
 }
 
-TEST_F(StartUp, MaximizedAndResizableWindow)
+TEST_F(StartUp, MaximizedWindowWithoutBorder)
 {
-    EXPECT_FALSE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(window->isMaximized());
     EXPECT_LT(window->minimumWidth(), window->maximumWidth());
     window->showNormal();

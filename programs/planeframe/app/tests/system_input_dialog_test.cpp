@@ -224,9 +224,8 @@ TEST_F(SystemInput, TypedCoordinatesAreFilteredAndBroughtIntoTheirLimits)
     }
 }
 
-// An emptied coordinate is refused with the value boxes' reason and the
-// cell keeps its value: the node does not move to 0.
-TEST_F(SystemInput, EmptiedCoordinateKeepsTheNode)
+// An emptied coordinate reads as 0, without a word.
+TEST_F(SystemInput, EmptiedCoordinateBecomesZero)
 {
     platform::Context::instance().setDecimalSeparator(u',');
     for (int col : {2, 3}) {
@@ -245,11 +244,10 @@ TEST_F(SystemInput, EmptiedCoordinateKeepsTheNode)
         t->txtEdit()->clear();
         {
             platform::test::ModalMessages box;
-            box.expectExactly(QStringLiteral("Es ist kein Wert eingegeben. Der bisherige Wert bleibt."),
-                              QStringLiteral("Eingabe"));
             platform::test::pressEnter(t->txtEdit());
         }
-        EXPECT_EQ(t->TextMatrix(1, col), before);
+        EXPECT_NE(before, QStringLiteral("0,000"));
+        EXPECT_EQ(t->TextMatrix(1, col), QStringLiteral("0,000"));
         d->ComAbbruch_Click();
     }
     platform::Context::instance().reset();

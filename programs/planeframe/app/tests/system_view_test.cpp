@@ -239,41 +239,38 @@ TEST_F(SystemView, PrintPictureIsWhiteAtThePrintSize)
     EXPECT_EQ(window->CurrentView, 1);
 }
 
-TEST_F(SystemView, GraphicPrintCancelAndFailures)
+// A cancelled set-up keeps the printer as it was and prints the page all
+// the same; without a printer nothing is printed and nothing said.
+TEST_F(SystemView, GraphicPrintAfterCancelAndWithoutPrinter)
 {
-    struct Case {
-        const char* name;
-        bool confirm;
-        const char* printer;
-        const char* pdf; // under the program folder
-        const char* message;
-    };
-    const Case cases[] = {
-        {"cancel", false, "", "grafik.pdf", nullptr},
-        {"no_printer", true, "kein Drucker dieses Namens", "", "kein Drucker"},
-        // A PDF that cannot be saved is reported by the printer itself (its own tests).
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        platform::Printer::instance().reset();
-        const QString pdf = *k.pdf ? file(k.pdf) : QString();
-        platform::setPrintSetupHook([&](platform::PrintSetupChoice& c) {
-            c.printerName = QString::fromUtf8(k.printer);
-            c.pdfFile = pdf;
-            return k.confirm;
-        });
-        ScriptedMessages msgs;
-        if (k.message)
-            msgs.expect(QString::fromUtf8(k.message));
-        d().ComDruck_Click();
-        EXPECT_FALSE(platform::Printer::instance().documentOpen());
-        if (!pdf.isEmpty()) {
-            EXPECT_FALSE(QFile::exists(pdf));
-        }
-    }
+    platform::Printer::instance().reset();
+    const QString pdf = file("grafik.pdf");
+    bool confirm = true;
+    platform::setPrintSetupHook([&](platform::PrintSetupChoice& c) {
+        c.pdfFile = pdf;
+        return confirm;
+    });
+    d().ComDruck_Click();
+    ASSERT_TRUE(QFile::exists(pdf));
+    ASSERT_TRUE(QFile::remove(pdf));
+    confirm = false;
+    d().ComDruck_Click();
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_FALSE(platform::Printer::instance().documentOpen());
+
+    platform::Printer::instance().reset();
+    platform::setPrintSetupHook([&](platform::PrintSetupChoice& c) {
+        c.printerName = QStringLiteral("kein Drucker dieses Namens");
+        return true;
+    });
+    ScriptedMessages none;
+    d().ComDruck_Click();
+    EXPECT_FALSE(platform::Printer::instance().documentOpen());
 }
 
-TEST_F(SystemView, ThumbnailLeavesTheMainWindowEnabled)
+// Loading the thumbnail disables the main window, and its unload does not
+// enable it again; the command that opened the bar-group dialog does.
+TEST_F(SystemView, ThumbnailDisablesTheMainWindow)
 {
     ASSERT_TRUE(window->isEnabled());
     // A drawing call on a thumbnail that nobody showed loads it hidden.
@@ -281,9 +278,10 @@ TEST_F(SystemView, ThumbnailLeavesTheMainWindowEnabled)
     hidden->Zeichnen99(2);
     EXPECT_TRUE(hidden->isLoaded());
     EXPECT_FALSE(hidden->isVisible());
-    EXPECT_TRUE(window->isEnabled());
+    EXPECT_FALSE(window->isEnabled());
     hidden->unload();
-    EXPECT_TRUE(window->isEnabled());
+    EXPECT_FALSE(window->isEnabled());
+    window->setEnabled(true);
 
     // The bar-group dialog shows it and unloads it when it closes.
     window->mnuGrafikGruppen_Click();

@@ -2,6 +2,7 @@
 
 #include "programs/planeframe/graphics/tests/picture_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -297,6 +298,61 @@ TEST(ResultDiagrams, DeflectionValueAndShape)
     }
 }
 
+// Each bar's value is written right after its bent line, before the next
+// bar's line is drawn over it.
+TEST(ResultDiagrams, DeflectionValueFollowsItsOwnBar)
+{
+    ResultFrame f({{0, 0}, {10, 0}, {20, 0}}, {{1, 2}, {2, 3}});
+    for (int b = 1; b <= 2; ++b) {
+        for (int p = 0; p <= 300; ++p)
+            f.m.DisplacementZLine(1, p, b) = float(2 * std::sin(3.14159265358979 * p / 300));
+        f.m.MaxDeflection(1, b) = Cell(2.0);
+        f.m.MaxDeflectionX(1, b) = 5;
+    }
+    f.m.ResultSlotMaxima(4, 1) = 2;
+    RecordingCanvas c(QSizeF(1000, 600));
+    DiagramOptions o = options(1, {1, 2}, true);
+    o.printoutActive = true;
+    DrawResultDiagram(c, f.m, Q::Deflection, o);
+    std::vector<int> order; // 1 a blue line, 2 a text
+    for (const RecordedPrimitive& p : c.primitives()) {
+        if (p.kind == Kind::Text)
+            order.push_back(2);
+        else if (p.kind == Kind::Line && p.color == QBColor(1) && p.drawStyle == platform::vbSolid)
+            order.push_back(1);
+    }
+    ASSERT_EQ(std::count(order.begin(), order.end(), 2), 2);
+    const auto firstText = std::find(order.begin(), order.end(), 2);
+    // The 301 blue lines of bar 1 (as in DeflectionValueAndShape), its label,
+    // those of bar 2, its label.
+    EXPECT_EQ(firstText - order.begin(), 301);
+    EXPECT_EQ(order.back(), 2);
+    EXPECT_EQ(std::count(firstText, order.end(), 1), 301);
+}
+
+// The text background is never reset at the start of a diagram: after a
+// diagram with values, the next one's title is written opaque too.
+TEST(ResultDiagrams, OpaqueTextBackgroundCarriesOver)
+{
+    ResultFrame f;
+    f.line(f.m.MomentLeft, f.m.MomentRight, 1, 1, [](double x) { return x * (10 - x); });
+    f.m.ResultSlotMaxima(1, 1) = 25;
+    f.m.MaxMoment(1, 1) = 25.0f;
+    f.m.MaxMomentX(1, 1) = 5;
+    RecordingCanvas c(QSizeF(1000, 600));
+    ASSERT_TRUE(c.FontTransparent());
+    DrawResultDiagram(c, f.m, Q::Moment, options(1, {1}, false));
+    EXPECT_TRUE(primitivesOf(c, Kind::Text).front().fontTransparent); // nothing made it opaque yet
+    DrawResultDiagram(c, f.m, Q::Moment, options(1, {1}, true));
+    c.forget();
+    DrawResultDiagram(c, f.m, Q::Shear, options(1, {1}, false));
+    const std::vector<RecordedPrimitive> texts = primitivesOf(c, Kind::Text);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front().text, DiagramTitle(f.m, Q::Shear, 1));
+    EXPECT_FALSE(texts.front().fontTransparent);
+}
+
+// --- markers
 // --- markers
 
 TEST(ResultDiagrams, MomentMarkers)

@@ -98,6 +98,26 @@ TEST(SectionGraphicFrame, FitsFromTheOriginAndGrowsUpwardWithTheZoom)
     EXPECT_TRUE(hasLine(c, {700 - 2 * 708.8, 2300}, {7788, 2300}, 1e-6));
 }
 
+// In the drawing of all bars a U, T or I profile that the size table does
+// not hold takes the sizes looked up last: U 200 (200 x 75 mm) before it.
+TEST(SectionDrawDepth, ProfileOutsideTheTableKeepsTheLastSizes)
+{
+    SectionModel s;
+    NominalProfileSize last{0, 0};
+    for (bool turned : {false, true}) {
+        SCOPED_TRACE(turned);
+        last = {0, 0};
+        s.section(1, 1, 14, 25, {}, turned);
+        EXPECT_EQ(SectionDrawDepth(s.m, s.profiles, 1, &last), 0.0); // nothing looked up yet
+        s.section(1, 1, 14, 15, {}, turned);
+        EXPECT_NEAR(*SectionDrawDepth(s.m, s.profiles, 1, &last), turned ? 0.075 : 0.200, 1e-6);
+        for (const auto& [series, profile] : {std::pair{14, 25}, std::pair{23, 11}, std::pair{29, 0}}) {
+            s.section(1, 1, series, profile, {}, turned);
+            EXPECT_NEAR(*SectionDrawDepth(s.m, s.profiles, 1, &last), turned ? 0.075 : 0.200, 1e-6) << series;
+        }
+    }
+}
+
 TEST(SectionDrawDepth, ProfilesShapesAndTurnedSections)
 {
     struct Case {

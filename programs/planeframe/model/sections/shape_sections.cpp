@@ -226,39 +226,6 @@ ShapeOutline BuildShapeOutline(int shape, const ShapeDims& d)
     return o;
 }
 
-double ShapeDepth(int shape, const ShapeDims& d, bool turned)
-{
-    // Height and width of the outline, from the dimensions as entered.
-    double height = 0, width = 0;
-    switch (shape) {
-    case ShapeRectangle:
-        width = d[0], height = d[1];
-        break;
-    case ShapeT:
-        width = std::max(d[0], d[1]), height = d[2] + d[3];
-        break;
-    case ShapeU:
-        width = d[0] + d[1] + d[2], height = d[3] + d[4];
-        break;
-    case ShapeL:
-        width = d[0] + d[1], height = d[2] + d[3];
-        break;
-    case ShapeBox:
-        width = d[0] + d[1] + d[2], height = d[3] + d[4] + d[5];
-        break;
-    case ShapeI:
-        width = std::max({d[0], d[1], d[2]}), height = d[3] + d[4] + d[5];
-        break;
-    case ShapeCircle:
-    case ShapeRing:
-        width = height = 2 * d[0];
-        break;
-    default:
-        break;
-    }
-    return turned ? width : height;
-}
-
 OutlineSectionValues IntegrateOutline(const ShapeOutline& outline)
 {
     OutlineSectionValues r;

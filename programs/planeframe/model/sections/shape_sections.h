@@ -39,12 +39,6 @@ struct ShapeOutline {
 // The outline of shapes 1 to 6; any other number gives an empty outline.
 ShapeOutline BuildShapeOutline(int shape, const ShapeDims& dims);
 
-// The depth of a shape across the frame's bending axis in cm, against which
-// the reinforcement distances are held: the height of the upright shape, or
-// its width when it is turned by 90 degrees; 2 r for the circle, 2 Ra for
-// the ring; 0 for any other number.
-double ShapeDepth(int shape, const ShapeDims& dims, bool turned);
-
 // Section values of the outline about its centroid: the centroid rounded to
 // three decimals before the parallel-axis shift, the second moments to four.
 struct OutlineSectionValues {

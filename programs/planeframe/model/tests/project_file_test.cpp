@@ -440,7 +440,8 @@ TEST(ProjectFile, ShortNameWritesNothingAndSaysSo)
         box.expect("konnte nicht gespeichert werden");
         EXPECT_FALSE(saveFile(m, window));
         EXPECT_EQ(box.shown().at(0).title, QStringLiteral("Fehler"));
-        EXPECT_EQ(m.DataSaved.toInt(), 1);
+        // a failed save leaves the position unsaved
+        EXPECT_EQ(m.DataSaved.toInt(), 0);
         EXPECT_TRUE(window.calls.isEmpty());
     }
 }
@@ -455,9 +456,10 @@ TEST(ProjectFile, FailedSaveKeepsThePreviousFileAndDataSaved)
     ASSERT_TRUE(saveFile(m, window));
     const QByteArray before = readAll(path);
 
-    // The position breaks down half way through the records.
+    // The position breaks down half way through the records; what was saved
+    // before no longer counts.
     m.NodeCount = Cell(5);
-    m.DataSaved = Cell(0);
+    m.DataSaved = Cell(1);
     window.calls.clear();
     {
         ScriptedMessages box;
@@ -473,6 +475,7 @@ TEST(ProjectFile, FailedSaveKeepsThePreviousFileAndDataSaved)
     // A folder that is a file.
     m.NodeCount = Cell(2);
     m.project().CurrentFileName = Cell(path + "/inner.fr4");
+    m.DataSaved = Cell(1);
     ScriptedMessages box;
     box.expect("konnte nicht gespeichert werden");
     EXPECT_FALSE(saveFile(m, window));
@@ -694,46 +697,46 @@ QList<qsizetype> lineEnds(const QByteArray& bytes)
 
 } // namespace
 
-// A record stands on a line of its own: one split over two lines or merged
-// with the next holds its values in the wrong place and is refused at its
-// line, the open position kept.
-TEST(ProjectFile, RecordOverOtherLinesIsRefusedAtItsLine)
+// The records of several fields on one line read the same when their fields
+// stand on lines of their own.
+TEST(ProjectFile, FieldsOfARecordOnLinesOfTheirOwnReadTheSame)
 {
-    const QByteArray bytes = projectFileBytes(buildPosition({"full", 2, 3, 2, 2, 1, 1, 1, 2, 2}));
-    const QList<QByteArray> lines = platform::test::fileLines(bytes);
-    // The project data stand on the first line with a comma outside the
-    // quoted names; the line before holds the pure-truss switch.
+    const Model saved = buildPosition({"full", 2, 3, 2, 2, 1, 1, 1, 2, 2});
+    const QByteArray bytes = projectFileBytes(saved);
+    QList<QByteArray> lines = platform::test::fileLines(bytes);
+    // The project data, the mode and count of combinations, the concrete,
+    // steel and timber parameters.
     const int data = int(std::find_if(lines.begin(), lines.end(), [](const QByteArray& l) {
                              return l.startsWith("\"Halle");
                          }) - lines.begin());
     ASSERT_LT(data, lines.size());
     ASSERT_EQ(lines[data], "\"Halle S\xFC" "d\",\"12\",\"19.12.2026\"");
-    const struct {
-        const char* what;
-        QList<QByteArray> replacement; // for lines data - 1 and data
-        int line;
-        const char* reason;
-    } cases[] = {
-        {"project data split", {lines[data - 1], "\"Halle S\xFC" "d\"", "\"12\",\"19.12.2026\""}, data + 1,
-         "Die Zeile hält weniger Werte als an dieser Stelle erwartet."},
-        {"pure-truss switch merged with the project data", {lines[data - 1] + "," + lines[data]}, data,
-         "Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        QList<QByteArray> l = lines;
-        l.remove(data - 1, 2);
-        for (qsizetype k = c.replacement.size() - 1; k >= 0; --k)
-            l.insert(data - 1, c.replacement[k]);
-        ASSERT_TRUE(writeAll(folder() + "split.fr4", platform::test::joinLines(l)));
-        Model m = openPosition();
-        const Snapshot before = snapshot(m);
-        RecordingWindow window;
-        ScriptedMessages box;
-        box.expect(QStringLiteral("Zeile %1: ").arg(c.line) + QString::fromUtf8(c.reason));
-        EXPECT_FALSE(OpenProjectFile(m, window, folder() + "split.fr4"));
-        expectUnchanged(before, m);
+    // Every line of several fields split at its commas outside quotes.
+    int split = 0;
+    QList<QByteArray> apart;
+    for (const QByteArray& l : lines) {
+        QList<QByteArray> fields{QByteArray()};
+        bool quoted = false;
+        for (char ch : l) {
+            if (ch == '"')
+                quoted = !quoted;
+            if (ch == ',' && !quoted)
+                fields.append(QByteArray());
+            else
+                fields.last().append(ch);
+        }
+        if (fields.size() > 1)
+            ++split;
+        apart += fields;
     }
+    // Records 32, 41, 58, 59 and 61 among them.
+    ASSERT_GE(split, 5);
+    ASSERT_TRUE(writeAll(folder() + "split.fr4", platform::test::joinLines(apart)));
+    Model m;
+    RecordingWindow window;
+    ScriptedMessages box;
+    ASSERT_TRUE(OpenProjectFile(m, window, folder() + "split.fr4"));
+    EXPECT_EQ(projectFileBytes(m), bytes);
 }
 
 TEST(ProjectFile, RefusedOrDamagedFileLeavesThePositionAsItWas)
@@ -847,14 +850,10 @@ TEST(ProjectFile, DamagedFieldsAreRefusedWithTheirLine)
     }
     // Ending after the timber parameters (124 of 143 lines), as an older file does.
     ASSERT_TRUE(writeAll(folder() + "old.fr4", platform::test::joinLines(lines.mid(0, 124))));
+    // It opens without a word.
     Model m = openPosition();
     RecordingWindow window;
     ScriptedMessages box;
-    box.expectExactly(QStringLiteral("Die Datei ") + folder() + QStringLiteral("old.fr4 ist unvollständig. Diese Werte konnten nicht gelesen werden und "
-                                     "stehen auf den Vorgabewerten:\nQuerschnitte am Stabende; Drehung der Auflager; "
-                                     "Höhe über NN; Anordnung der Vouten; Bemessung als Platte; Bewehrung gestaffelt; "
-                                     "kmod-Werte"),
-                      QStringLiteral(" Hinweis"));
     EXPECT_TRUE(OpenProjectFile(m, window, folder() + "old.fr4"));
 }
 
@@ -878,20 +877,26 @@ TEST(ProjectFile, MoreResultSetsThanResultSlotsAreRefused)
     EXPECT_EQ(back.ResultSetCount, 48);
 }
 
+// A wrong extension drops the result flags and the file name; the rest of
+// the position stays.
 TEST(ProjectFile, WrongExtensionOrMissingFileIsRefused)
 {
-    {
+    for (const char* name : {"x.txt", "x.FR4", "r4"}) {
+        SCOPED_TRACE(name);
         Model m = openPosition();
-        const Snapshot before = snapshot(m);
+        Snapshot before = snapshot(m);
+        int dropped = 0;
+        m.ResultsDropped.set([&] { ++dropped; });
         RecordingWindow window;
         ScriptedMessages box;
-        for (int i = 0; i < 3; ++i)
-            box.expectExactly(QStringLiteral("Datei passt nicht zum Programm!"), QStringLiteral(" Fehler"));
-        for (const char* name : {"x.txt", "x.FR4", "r4"}) {
-            writeAll(folder() + name, projectFileBytes(Model()));
-            EXPECT_FALSE(OpenProjectFile(m, window, folder() + name));
-        }
+        box.expectExactly(QStringLiteral("Datei passt nicht zum Programm!"), QStringLiteral(" Fehler"));
+        writeAll(folder() + name, projectFileBytes(Model()));
+        EXPECT_FALSE(OpenProjectFile(m, window, folder() + name));
         EXPECT_EQ(box.shown().at(0).icon(), platform::vbCritical);
+        EXPECT_EQ(dropped, 1);
+        before.fileName.clear();
+        before.results = false;
+        before.design = 0;
         expectUnchanged(before, m);
         EXPECT_TRUE(window.calls.isEmpty());
     }
@@ -929,8 +934,7 @@ TEST(ProjectFile, OlderFileEndingAfterTheTimberParametersReadsComplete)
     m.SiteAltitude = 0;
     m.ReinforcementStaggered = true;
     RecordingWindow window;
-    ScriptedMessages box;
-    box.expect(QStringLiteral("Querschnitte am Stabende")).expect(QStringLiteral("Querschnitte am Stabende"));
+    ScriptedMessages box; // no notice
     ASSERT_TRUE(OpenProjectFile(m, window, folder() + "old.fr4"));
     for (int b = 1; b <= 2; ++b) {
         EXPECT_EQ(m.BarTable(BarEndSection, b).num(), m.BarTable(BarStartSection, b).num());
@@ -954,85 +958,48 @@ TEST(ProjectFile, OlderFileEndingAfterTheTimberParametersReadsComplete)
     EXPECT_FALSE(keeps.ReinforcementStaggered);
 }
 
-// A whole file that holds 0 for the site's altitude or a kmod value opens
-// with the value taken named; a file without zeros names nothing.
-TEST(ProjectFile, ZerosOfOlderFilesAreFilledAndNamed)
+// A file that holds 0 for the site's altitude or a kmod value, whole or
+// ending early as an older one does, opens with the defaults filled in and
+// without a notice.
+TEST(ProjectFile, ZerosOfOlderFilesAreFilledWithoutANotice)
 {
     const struct {
+        const char* what;
         int altitude;
         float kmod23;
-        QStringList named;
+        bool cut; // ends right after the altitude
     } cases[] = {
-        {0, 0.8f, {QStringLiteral("Höhe über NN = 100")}},
-        {1100, 0.0f, {QStringLiteral("kmod Nutzungsklasse 2, Lasteinwirkungsdauer 3 = 0,8")}},
-        {100, 0.8f, {}},
+        {"altitude 0", 0, 0.8f, false},
+        {"kmod 0", 1100, 0.0f, false},
+        {"neither", 100, 0.8f, false},
+        {"ending after the altitude 0", 0, 0.8f, true},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         Model saved = buildPosition({"zero", 2, 3, 2, 1, 1, 0});
         saved.SiteAltitude = std::int16_t(c.altitude);
         saved.KmodTable(2, 3) = c.kmod23;
-        Model m;
-        const QByteArray bytes = projectFileBytes(saved);
-        QStringList unread;
-        QString problem;
-        ASSERT_TRUE(readProjectRecords(bytes, m, &unread, &problem)) << problem.toStdString();
-        // The altitude stands before the two bars' haunches and plate
-        // switches, the switch and the twelve kmod values; kmod(2, 3) is the
-        // table's seventh value.
-        const int lines = int(bytes.count("\r\n"));
-        QStringList named;
-        for (const QString& n : c.named)
-            named << QStringLiteral("Zeile %1: ").arg(n.startsWith(QLatin1String("kmod")) ? lines - 5 : lines - 17) + n;
-        EXPECT_EQ(unread, named);
+        QByteArray bytes = projectFileBytes(saved);
+        if (c.cut) {
+            // The altitude stands before the two bars' haunches and plate
+            // switches, the switch and the twelve kmod values.
+            const QList<QByteArray> lines = platform::test::fileLines(bytes);
+            bytes = platform::test::joinLines(lines.mid(0, lines.size() - 17));
+        }
+        ASSERT_TRUE(writeAll(folder() + "zero.fr4", bytes));
+        Model m = openPosition();
+        RecordingWindow window;
+        ScriptedMessages box;
+        ASSERT_TRUE(OpenProjectFile(m, window, folder() + "zero.fr4"));
         EXPECT_EQ(m.SiteAltitude, c.altitude == 0 ? 100 : c.altitude);
         EXPECT_FLOAT_EQ(m.KmodTable(2, 3), 0.8f);
     }
 }
 
-// Opening says which values a shorter file did not hold and which zeros of
-// an older file were read and replaced, each for what it is.
-TEST(ProjectFile, TheNoticeTellsValuesNotReadFromZerosReplaced)
-{
-    Model saved = buildPosition({"zero", 2, 3, 2, 1, 1, 0});
-    saved.SiteAltitude = 0;
-    const QByteArray whole = projectFileBytes(saved);
-    const QList<QByteArray> lines = platform::test::fileLines(whole);
-    // The altitude stands before the two bars' haunches and plate switches,
-    // the switch and the twelve kmod values.
-    const int altitude = int(lines.size()) - 17;
-    ASSERT_EQ(lines[altitude - 1], "0");
-    const QString zero = QStringLiteral("Zeile %1: Höhe über NN = 100").arg(altitude);
-    const struct {
-        const char* what;
-        QByteArray bytes;
-        QString notice; // after "Die Datei <path> "
-    } cases[] = {
-        {"whole, the altitude 0", whole,
-         QStringLiteral("hält an diesen Stellen eine 0, wie ältere Versionen sie schrieben; die 0 wurde ersetzt:\n") + zero},
-        {"ending after the altitude 0", platform::test::joinLines(lines.mid(0, altitude)),
-         QStringLiteral("ist unvollständig. Diese Werte konnten nicht gelesen werden und stehen auf den Vorgabewerten:\n"
-                        "Anordnung der Vouten; Bemessung als Platte; Bewehrung gestaffelt; kmod-Werte\n"
-                        "Außerdem hält sie an diesen Stellen eine 0, wie ältere Versionen sie schrieben; die 0 wurde ersetzt:\n")
-             + zero},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_TRUE(writeAll(folder() + "zero.fr4", c.bytes));
-        Model m = openPosition();
-        RecordingWindow window;
-        ScriptedMessages box;
-        box.expectExactly(QStringLiteral("Die Datei ") + folder() + QStringLiteral("zero.fr4 ") + c.notice,
-                          QStringLiteral(" Hinweis"));
-        EXPECT_TRUE(OpenProjectFile(m, window, folder() + "zero.fr4"));
-        EXPECT_EQ(box.pending(), 0);
-        EXPECT_EQ(m.SiteAltitude, 100);
-    }
-}
-
 // The plate switch of a bar added after an older file was opened is 0: it
-// opens as a beam, named. An empty switch and an end section 0 or empty, which
+// opens as a beam. An empty switch and an end section 0 or empty, which
 // no writer leaves, are refused with their line.
-TEST(ProjectFile, PlateSwitchZeroIsNamedAndEmptyOrZeroEndSectionRefused)
+TEST(ProjectFile, PlateSwitchZeroOpensAsABeamAndEmptyOrZeroEndSectionRefused)
 {
     const QByteArray good = readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/frame_small.fr4"));
     const QList<QByteArray> lines = platform::test::fileLines(good);
@@ -1042,10 +1009,10 @@ TEST(ProjectFile, PlateSwitchZeroIsNamedAndEmptyOrZeroEndSectionRefused)
     const struct {
         int line;
         QByteArray text;
-        const char* shown; // the refusal's reason, or the value named
+        const char* shown; // the refusal's reason, or what the case is
         bool opens;
     } cases[] = {
-        {130, "0", "Zeile 130: Platte / Balken Stab 1 = 1", true},
+        {130, "0", "plate switch 0 opens as a beam", true},
         {130, "", "Zeile 130: „“ ist keine Zahl.", false},
         {130, "\"2\"", "Zeile 130: „2“ ist keine Zahl.", false},
         {125, "0", "Zeile 125: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 899.", false},
@@ -1060,13 +1027,7 @@ TEST(ProjectFile, PlateSwitchZeroIsNamedAndEmptyOrZeroEndSectionRefused)
         const Snapshot before = snapshot(m);
         RecordingWindow window;
         ScriptedMessages box;
-        if (c.opens)
-            box.expectExactly(QStringLiteral("Die Datei ") + folder()
-                                  + QStringLiteral("zero.fr4 hält an diesen Stellen eine 0, wie ältere Versionen "
-                                                   "sie schrieben; die 0 wurde ersetzt:\n")
-                                  + QString::fromUtf8(c.shown),
-                              QStringLiteral(" Hinweis"));
-        else
+        if (!c.opens)
             box.expectExactly(QStringLiteral("Die Datei ") + folder()
                                   + QStringLiteral("zero.fr4 ist beschädigt oder unvollständig und wurde nicht "
                                                    "geöffnet ! Die bisherige Position bleibt erhalten.\n")
@@ -1102,9 +1063,7 @@ TEST(ProjectFile, TrailingEmptyLinesAreNoDamage)
         ASSERT_TRUE(writeAll(folder() + "tail.fr4", bytes));
         Model m;
         RecordingWindow window;
-        ScriptedMessages box;
-        if (bytes.size() < good.size())
-            box.expect(QStringLiteral("Querschnitte am Stabende"));
+        ScriptedMessages box; // no notice
         EXPECT_TRUE(OpenProjectFile(m, window, folder() + "tail.fr4"));
         EXPECT_EQ(m.barCount(), 2);
     }
@@ -1472,9 +1431,9 @@ TEST(ProjectFile, EveryNumberBeyondItsInputIsRefused)
 }
 
 // A coordinate lies in the node table's 0 to 500 m; a number that names a
-// node, a bar, a section or a load case names one the file holds; a field
-// behind a record's last one is refused on its own line, before the values
-// behind it stand one place off.
+// node, a bar, a section or a load case names one the file holds. A field
+// behind a record's last one is read as the next record's, so the values
+// behind it stand one place off and the file is refused where that shows.
 TEST(ProjectFile, ValuesTheInputRefusesAndReferencesToNothingNameTheirLine)
 {
     // 1 section, 4 nodes, 3 bars, 1 load case with a bar and a node load,
@@ -1505,8 +1464,7 @@ TEST(ProjectFile, ValuesTheInputRefusesAndReferencesToNothingNameTheirLine)
          QStringLiteral("„5“ – Die Datei hält nur 4 Knoten.")},
         {"term of load case 2", [&](Model& m) { m.LfkTerms(1, 1, 1) = marker.num(); }, "2",
          QStringLiteral("„2“ – Die Datei hält nur 1 Lastfall.")},
-        {"12,5", [&](Model& m) { m.BarLoadQzStart(1, 1) = marker; }, "12,5",
-         QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
+        {"12,5", [&](Model& m) { m.BarLoadQzStart(1, 1) = marker; }, "12,5", QString()},
     };
     for (const Case& c : cases) {
         Model m = buildPosition(shape);
@@ -1521,7 +1479,10 @@ TEST(ProjectFile, ValuesTheInputRefusesAndReferencesToNothingNameTheirLine)
         const QByteArray before = projectFileBytes(back);
         RecordingWindow window;
         ScriptedMessages messages;
-        messages.expect(QStringLiteral("Zeile %1: ").arg(at + 1) + c.reason);
+        if (c.reason.isEmpty())
+            messages.expect(QStringLiteral("ist beschädigt oder unvollständig"));
+        else
+            messages.expect(QStringLiteral("Zeile %1: ").arg(at + 1) + c.reason);
         EXPECT_FALSE(OpenProjectFile(back, window, path)) << c.what;
         EXPECT_EQ(projectFileBytes(back), before) << c.what;
     }

@@ -283,16 +283,48 @@ TEST_F(LoadInputDialog, RefusedInsertShowsTheMessageAndKeepsTheFields)
     EXPECT_EQ(dialog->Text2[3]->text(), QStringLiteral("2"));
 }
 
+// Leaving the direction field warns each time, at once.
+TEST_F(LoadInputDialog, DirectionWarningEachTimeTheFieldIsLeft)
+{
+    open();
+    setBarFields({"3", "1", "1", "2", "2", ""}); // bar 3 lies flat: no projection across x
+    ScriptedMessages messages;
+    for (int i = 0; i < 2; ++i) {
+        messages.expectExactly(QStringLiteral("Der Stab hat keine Projektion in diese Richtung !"),
+                               QStringLiteral("Hinweis"));
+        dialog->Text2_LostFocus(2);
+        EXPECT_EQ(messages.pending(), 0) << i;
+    }
+}
+
+// Inserting a load enables the distance field but not its caption, which
+// the load type switched off.
+TEST_F(LoadInputDialog, InsertLeavesTheDistanceCaptionAsItWas)
+{
+    open();
+    setBarFields({"1", "1", "2", "3", "3", ""});
+    dialog->Text2_LostFocus(1);
+    ASSERT_FALSE(dialog->Label2[5]->isEnabled());
+    dialog->ComEinf_Click();
+    ASSERT_EQ(model->BarLoadCount(1), 1);
+    EXPECT_TRUE(dialog->Text2[5]->isEnabled());
+    EXPECT_FALSE(dialog->Label2[5]->isEnabled());
+    EXPECT_TRUE(dialog->Label2[2]->isEnabled());
+}
+
 TEST_F(LoadInputDialog, FieldsMirrorAndShowWhatIsTyped)
 {
     open();
     setBarFields({"1", "1", "3", "2.5"});
     EXPECT_EQ(dialog->Text2[4]->text(), QStringLiteral("2.5")); // qa = qe across the bar
-    // No key is dropped or changed on its way into a field.
-    for (int typed : {',', 'a', 'O', 'e'}) {
+    // Digits, minus, point and backspace pass, a comma as a point; every
+    // other key is swallowed.
+    for (const auto& [typed, passed] : {std::pair{',', '.'}, {'.', '.'}, {'-', '-'}, {'0', '0'}, {'9', '9'},
+                                        {'\b', '\b'}, {'a', '\0'}, {'O', '\0'}, {'e', '\0'}, {' ', '\0'},
+                                        {'+', '\0'}}) {
         int key = typed;
         dialog->Text2_KeyPress(3, key);
-        EXPECT_EQ(key, typed);
+        EXPECT_EQ(key, int(passed)) << typed;
     }
     dialog->Text2_GotFocus(3);
     EXPECT_EQ(dialog->Label1->text(), QStringLiteral("Lastgröße am Anfang [kN/m]"));
@@ -302,12 +334,12 @@ TEST_F(LoadInputDialog, FieldsMirrorAndShowWhatIsTyped)
     EXPECT_FALSE(dialog->pointer->linesVisible());
 }
 
-// A load value typed key by key is read whole, as the value boxes read a
-// number, or refused with the reason and the focus in its field: never the
-// digits that were left of it ("1e5" as 15, "1O0" as 10), never cut to ten
-// characters, never "1.500,5" as 1,5.
+// A load value typed key by key: the keys the field swallows never reach it,
+// a comma comes as a point, at most ten characters are taken, and the value
+// is the number at the start of the text ("1.2.3" as 1.2).
 struct TypedLoadCase {
     const char* typed;
+    const char* shown;
     const char* refusal; // exact message; empty when the load is taken
     double stored;       // the stored start value of the line load
 };
@@ -326,7 +358,7 @@ TEST_P(LoadInputTypedValue, ReadWholeOrRefused)
     setBarFields({"1", "1", "2", "", "1", ""});
     dialog->Text2[3]->clear();
     platform::test::typeText(dialog->Text2[3], QString::fromUtf8(c.typed));
-    EXPECT_EQ(dialog->Text2[3]->text(), QString::fromUtf8(c.typed)); // shown as typed
+    EXPECT_EQ(dialog->Text2[3]->text(), QString::fromUtf8(c.shown));
     dialog->ComEinf_Click();
     if (refusal.isEmpty()) {
         EXPECT_EQ(dialog->InputRejected, 0) << c.typed;
@@ -335,7 +367,7 @@ TEST_P(LoadInputTypedValue, ReadWholeOrRefused)
     } else {
         EXPECT_EQ(dialog->InputRejected, 1) << c.typed;
         EXPECT_EQ(model->BarLoadCount(1), 0) << c.typed;
-        EXPECT_EQ(dialog->Text2[3]->text(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(dialog->Text2[3]->text(), QString::fromUtf8(c.shown));
     }
 
     // A node load's force is read the same way.
@@ -345,6 +377,7 @@ TEST_P(LoadInputTypedValue, ReadWholeOrRefused)
     dialog->Text1[0]->setText(QStringLiteral("2"));
     dialog->Text1[1]->clear();
     platform::test::typeText(dialog->Text1[1], QString::fromUtf8(c.typed));
+    EXPECT_EQ(dialog->Text1[1]->text(), QString::fromUtf8(c.shown));
     dialog->ComEinf2_Click();
     if (refusal.isEmpty()) {
         ASSERT_EQ(model->NodeLoadCount(1).toInt(), 1) << c.typed;
@@ -356,20 +389,17 @@ TEST_P(LoadInputTypedValue, ReadWholeOrRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, LoadInputTypedValue,
-    ::testing::Values(TypedLoadCase{"2,5", "", 2.5}, TypedLoadCase{"2.5", "", 2.5}, TypedLoadCase{"-1.25", "", -1.25},
-        TypedLoadCase{"1500", "", 1500.0}, TypedLoadCase{"1e3", "", 1000.0},
-        // 1e5 kN is over the limit of 10000 kN (not 15 kN).
-        TypedLoadCase{"1e5", "Lastgröße ist unzulässig !", 0},
-        // Twelve digits are read whole, and so over the limit (not 1234567890).
-        TypedLoadCase{"123456789012", "Lastgröße ist unzulässig !", 0},
-        TypedLoadCase{"1O0", "\"1O0\" ist keine Zahl.", 0},
-        TypedLoadCase{"1.500,5", "\"1.500,5\" ist keine Zahl.", 0},
-        TypedLoadCase{"1.500", "Mehrdeutige Eingabe 1.500: bitte 1,5 oder 1500 eingeben.", 0}));
+    ::testing::Values(TypedLoadCase{"2,5", "2.5", "", 2.5}, TypedLoadCase{"2.5", "2.5", "", 2.5},
+        TypedLoadCase{"-1.25", "-1.25", "", -1.25}, TypedLoadCase{"1500", "1500", "", 1500.0},
+        TypedLoadCase{"1e3", "13", "", 13.0}, TypedLoadCase{"1O0", "10", "", 10.0},
+        TypedLoadCase{"1.500,5", "1.500.5", "", 1.5}, TypedLoadCase{"1.2.3", "1.2.3", "", 1.2},
+        TypedLoadCase{"-", "-", "", 0.0},
+        // Ten of the twelve digits, and so over the limit of 10000 kN.
+        TypedLoadCase{"123456789012", "1234567890", "Lastgröße ist unzulässig !", 0}));
 
 // The short fields (bar and node number 3 characters, load type and
-// direction 1) take an entry typed whole: one longer than the field takes is
-// refused with the reason and nothing is stored, never cut to the number its
-// first characters make ("1.00" to bar 1.0, "12" to load type 1).
+// direction 1) take no more typed characters: "1.00" comes as bar 1.0,
+// "1234" as bar 123, which the check refuses.
 struct ShortFieldCase {
     const char* what;
     bool nodeTab;
@@ -390,7 +420,7 @@ TEST_P(LoadInputShortField, LongEntryIsRefusedWhole)
     open();
     ScriptedMessages messages;
     if (c.refusal)
-        messages.expectExactly(QString::fromUtf8(c.refusal), QStringLiteral("Eingabe"));
+        messages.expectExactly(QString::fromUtf8(c.refusal), QStringLiteral("Hinweis"));
     // Bar 1, a uniform load of 3 kN/m across the bar; a node load of 5 kN on node 2.
     setBarFields({"1", "1", "3", "3", "3", ""});
     for (const auto& [i, t] : {std::pair{0, "2"}, std::pair{1, "5"}})
@@ -398,15 +428,14 @@ TEST_P(LoadInputShortField, LongEntryIsRefusedWhole)
     QLineEdit* field = c.nodeTab ? dialog->Text1[std::size_t(c.field)] : dialog->Text2[std::size_t(c.field)];
     field->clear();
     platform::test::typeText(field, QString::fromUtf8(c.typed));
-    EXPECT_EQ(field->text(), QString::fromUtf8(c.typed));
+    EXPECT_EQ(field->text(), QString::fromUtf8(c.typed).left(c.field == 0 ? 3 : 1));
     if (c.nodeTab)
         dialog->ComEinf2_Click();
     else
         dialog->ComEinf_Click();
     EXPECT_EQ(messages.pending(), 0);
-    if (c.refusal) { // kept to be mended; a taken load empties the fields
-        EXPECT_EQ(field->text(), QString::fromUtf8(c.typed));
-    }
+    if (c.refusal) // kept to be mended; a taken load empties the fields
+        EXPECT_EQ(field->text(), QString::fromUtf8(c.typed).left(3));
     const int stored = c.nodeTab ? model->NodeLoadCount(1).toInt() : model->BarLoadCount(1);
     ASSERT_EQ(stored, c.refusal ? 0 : 1);
     EXPECT_EQ(c.nodeTab ? dialog->NodeInputRejected : dialog->InputRejected, c.refusal ? 1 : 0);
@@ -422,21 +451,13 @@ TEST_P(LoadInputShortField, LongEntryIsRefusedWhole)
 
 INSTANTIATE_TEST_SUITE_P(Entries, LoadInputShortField,
     ::testing::Values(
-        ShortFieldCase{"bar with decimals", false, 0, "1.00",
-            "Die Eingabe \"1.00\" ist zu lang: das Feld nimmt höchstens 3 Zeichen auf.", 0},
-        ShortFieldCase{"four-digit bar", false, 0, "1234",
-            "Die Eingabe \"1234\" ist zu lang: das Feld nimmt höchstens 3 Zeichen auf.", 0},
+        ShortFieldCase{"bar with decimals", false, 0, "1.00", nullptr, 1},
+        ShortFieldCase{"four-digit bar", false, 0, "1234", "Stabnummer ist unzulässig !", 0},
         ShortFieldCase{"bar", false, 0, "5", nullptr, 5},
-        ShortFieldCase{"two-digit load type", false, 1, "12",
-            "Die Eingabe \"12\" ist zu lang: das Feld nimmt höchstens 1 Zeichen auf.", 0},
-        ShortFieldCase{"load type", false, 1, "1", nullptr, 1},
-        ShortFieldCase{"two-digit direction", false, 2, "32",
-            "Die Eingabe \"32\" ist zu lang: das Feld nimmt höchstens 1 Zeichen auf.", 0},
-        ShortFieldCase{"direction", false, 2, "3", nullptr, 3},
-        ShortFieldCase{"node with decimals", true, 0, "2.00",
-            "Die Eingabe \"2.00\" ist zu lang: das Feld nimmt höchstens 3 Zeichen auf.", 0},
-        ShortFieldCase{"four-digit node", true, 0, "1000",
-            "Die Eingabe \"1000\" ist zu lang: das Feld nimmt höchstens 3 Zeichen auf.", 0},
+        ShortFieldCase{"two-digit load type", false, 1, "12", nullptr, 1},
+        ShortFieldCase{"two-digit direction", false, 2, "32", nullptr, 3},
+        ShortFieldCase{"node with decimals", true, 0, "2.00", nullptr, 2},
+        ShortFieldCase{"four-digit node", true, 0, "1000", "Knotennummer ist unzulässig !", 0},
         ShortFieldCase{"node", true, 0, "5", nullptr, 5}),
     [](const ::testing::TestParamInfo<ShortFieldCase>& info) {
         std::string name;

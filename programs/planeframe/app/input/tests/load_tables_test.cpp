@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{bar("3.5", "1", "3", "2", "2", ""), 37, 0, "Stabnummer ist unzulässig !"},
         CheckCase{bar("1", "5", "1", "2", "2", ""), 38, 1, "Gewählte Lastart ist nicht definiert !"},
         CheckCase{bar("1", "0", "1", "2", "2", ""), 38, 1, "Gewählte Lastart ist nicht definiert !"},
-        CheckCase{bar("1", "-", "1", "2", "2", ""), 0, 1, "\"-\" ist keine Zahl."},
+        CheckCase{bar("1", "-", "1", "2", "2", ""), 38, 1, "Gewählte Lastart ist nicht definiert !"},
         CheckCase{bar("1", "1", "4", "2", "2", ""), 39, 2, "Richtung ist unzulässig !"},
         CheckCase{bar("1", "2", "5", "2", "", "1"), 39, 2, "Richtung ist unzulässig !"},
         CheckCase{bar("1", "4", "3", "1000", "", ""), 0, -1, ""},
@@ -347,30 +347,21 @@ TEST(BarLoadEdit, ValuesInTheLocaleReadBackUnchanged)
     platform::Context::instance().reset();
 }
 
-// A field that is no number is refused with the reason and the field, in
-// field order, before any range check; a blank (closed) field is 0.
-TEST(BarLoadCheck, NoNumberIsRefusedWithTheReason)
+// A field reads as the number at its start; an empty text or one that does
+// not begin with a number reads as 0, and no field is refused for its text.
+TEST(BarLoadCheck, FieldsReadAsTheNumberAtTheirStart)
 {
-    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
-    auto model = smallSystem();
     const struct {
-        BarLoadFields fields;
-        int field;
         const char* text;
-    } cases[] = {{bar("1x", "1", "2", "3", "3", ""), 0, "\"1x\" ist keine Zahl."},
-                 {bar("1", "1", "2", "1.500", "x", ""), 3, "Mehrdeutige Eingabe 1.500: bitte 1,5 oder 1500 eingeben."},
-                 {bar("1", "2", "2", "3", " ", "1,2,5"), 5, "\"1,2,5\" ist keine Zahl."}};
-    for (const auto& c : cases) {
-        const FieldRefusal r = CheckBarLoadFields(*model, c.fields);
-        EXPECT_EQ(r.message, 0);
-        EXPECT_EQ(r.field, c.field);
-        EXPECT_EQ(r.text, QString::fromUtf8(c.text));
-    }
-    const FieldRefusal node = CheckNodeLoadFields(*model, {"2", "1", "2.000", ""});
-    EXPECT_EQ(node.field, 2);
-    EXPECT_EQ(node.text, QStringLiteral("Mehrdeutige Eingabe 2.000: bitte 2 oder 2000 eingeben."));
-    EXPECT_FALSE(CheckNodeLoadFields(*model, {"2", "1", "2,000", " "}).refused());
-    platform::Context::instance().reset();
+        double value;
+    } cases[] = {{"", 0}, {" ", 0}, {"x", 0}, {"-", 0}, {".", 0}, {"1x", 1}, {"1.2.3", 1.2},
+                 {"2,5", 2.5}, {"1.500", 1.5}, {"-3.25", -3.25}, {"12-4", 12}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(LoadFieldNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+    auto model = smallSystem();
+    EXPECT_FALSE(CheckBarLoadFields(*model, bar("1x", "1", "2", "3", "3", "")).refused());
+    EXPECT_FALSE(CheckBarLoadFields(*model, bar("1", "1", "2", "1.500", "x", "")).refused());
+    EXPECT_FALSE(CheckNodeLoadFields(*model, {"2", "1", "2.000", "x"}).refused());
 }
 
 TEST(BarLoadDelete, LaterLoadsMoveUp)

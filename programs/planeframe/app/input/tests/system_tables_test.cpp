@@ -215,5 +215,31 @@ TEST(BarGrid, EmptyTableKeepsBarTable)
     EXPECT_EQ(m.BarTable(BarEndNode, 1).toInt(), 2);
 }
 
+// Fewer nodes drop the supports of the nodes gone; no node at all starts the
+// freedoms and rotations anew and leaves the springs as they were.
+TEST(NodeGrid, SupportArraysFollowTheNodeCount)
+{
+    for (int nodes : {1, 0}) {
+        SCOPED_TRACE(nodes);
+        Model m = frame(3, 1);
+        m.NodeFreedom.redim(Bounds{1, NodeComponents}, Bounds{1, 3});
+        for (int n = 1; n <= 3; ++n) {
+            m.NodeFreedom(2, n) = Cell(1);
+            m.NodeSpring(2, n) = 100.0f * float(n);
+            m.SupportRotation(n) = 10.0f * float(n);
+        }
+        FitSupportArrays(m, nodes);
+        for (int n = 1; n <= 3; ++n) {
+            const bool kept = n <= nodes;
+            EXPECT_EQ(m.NodeSpring(2, n), kept || nodes == 0 ? 100.0f * float(n) : 0.0f) << n;
+            EXPECT_EQ(m.SupportRotation(n), kept ? 10.0f * float(n) : 0.0f) << n;
+        }
+        if (nodes == 0) {
+            EXPECT_EQ(m.NodeFreedom.ubound(2), 300);
+            EXPECT_EQ(m.NodeFreedom(2, 1).toInt(), 0);
+        }
+    }
+}
+
 } // namespace
 } // namespace planeframe::test

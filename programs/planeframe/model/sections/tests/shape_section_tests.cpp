@@ -81,33 +81,6 @@ TEST(ShapeOutlines, ShearAreasOfEachShape)
     }
 }
 
-// Total height of each shape upright, its total width turned: never the
-// second dimension alone (a T's web width, a U's clear width, a ring's Ri).
-TEST(ShapeOutlines, DepthAcrossTheBendingAxis)
-{
-    struct Case {
-        int shape;
-        ShapeDims dims;
-        double upright, turned;
-    };
-    const Case cases[] = {
-        {ShapeRectangle, {20, 40}, 40, 20},
-        {ShapeT, {100, 4, 20, 60}, 20 + 60, 100},
-        {ShapeT, {10, 30, 20, 60}, 80, 30}, // web wider than the flange
-        {ShapeU, {10, 80, 10, 40, 10}, 40 + 10, 10 + 80 + 10},
-        {ShapeL, {1, 4, 9, 1}, 9 + 1, 1 + 4},
-        {ShapeBox, {10, 60, 10, 8, 70, 12}, 8 + 70 + 12, 80},
-        {ShapeI, {20, 1, 30, 2, 40, 3}, 2 + 40 + 3, 30},
-        {ShapeCircle, {12, 50}, 24, 24},
-        {ShapeRing, {15, 10}, 30, 30},
-        {9, {1, 2, 3, 4, 5, 6}, 0, 0},
-    };
-    for (const Case& c : cases) {
-        EXPECT_DOUBLE_EQ(ShapeDepth(c.shape, c.dims, false), c.upright) << "shape " << c.shape;
-        EXPECT_DOUBLE_EQ(ShapeDepth(c.shape, c.dims, true), c.turned) << "shape " << c.shape;
-    }
-}
-
 TEST(ShapeOutlines, CentroidTiesRoundToEven)
 {
     EXPECT_EQ(IntegrateOutline(BuildShapeOutline(ShapeRectangle, {1, 0.125})).zs, 0.062);
