@@ -86,10 +86,14 @@ void PrepareBucklingData(const Model& m, DesignState& d)
         const int code = materialCodeOf(m, s);
         const double betaY = at(m.BarBucklingBetaY, i);
         const float betaZ = float(at(m.BarBucklingBetaZ, i));
-        const bool steel = s != 0 && countsAsSteel(m, s);
+        const bool steel = s != 0 && isSteelOrMarked(m, s);
         if (betaY != 0.0 || betaZ != 0.0f) {
             ++d.BucklingBarCount;
-            if (steel)
+            // A marked profile of codes 1 to 4 counts once for its code and
+            // once for its marker.
+            if (s != 0 && isSteelCode(code))
+                ++d.SteelBucklingBarCount;
+            if (s != 0 && hasSteelMarker(m, s))
                 ++d.SteelBucklingBarCount;
             if (isTimberCode(code))
                 d.TimberBucklingBarCount += 1;
@@ -210,7 +214,7 @@ void CopySectionProperties(const Model& m, DesignState& d)
         copy(s, 21, CsShearArea);
         copy(s, 22, 19);
         copy(s, 23, 20);
-        if (countsAsSteel(m, s)) {
+        if (isSteelOrMarked(m, s)) {
             copy(s, 2, 24);
             copy(s, 3, 29);
             d.SectionCharacteristicValues(s, 4) = Cell(row(m, s, 25) / 100.0);

@@ -10,15 +10,6 @@
 
 namespace planeframe {
 
-namespace {
-
-bool steelFreeSection(const Model& m, int section)
-{
-    return materialCodeOf(m, section) == FreeSectionCode && countsAsSteel(m, section);
-}
-
-} // namespace
-
 void CountSteelMethods(const Model& m, DesignState& d)
 {
     d.SteelElasticBarCount = d.SteelPlasticBarCount = 0;
@@ -40,10 +31,10 @@ bool RunDesign(Model& m, const ProfileTable& profiles, DesignState& d, const Des
     };
     step("LoadTimberStrengths");
     LoadTimberStrengths(m, d);
-    // Free sections of steel are always checked elastic-elastic. Row 30 of a
-    // rolled or typical profile is its V,pl,y and marks nothing.
+    // A start section whose row 30 holds 21.8 or 32.7 is checked
+    // elastic-elastic, whatever its material code.
     for (int i = 1; i <= m.barCount(); ++i)
-        if (steelFreeSection(m, startSectionOf(m, i)) && m.SteelDesignMethod.inRange(i))
+        if (hasSteelMarker(m, startSectionOf(m, i)) && m.SteelDesignMethod.inRange(i))
             m.SteelDesignMethod(i) = 1;
     CountSteelMethods(m, d);
     const bool combinations = m.CalculationMode == 3;

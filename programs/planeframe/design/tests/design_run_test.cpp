@@ -100,16 +100,22 @@ TEST(DesignRun, SteelMethodCounts)
     const int rolled = x.rectangle(Steel, 10, 20, 21000);
     const int free = x.rectangle(Free, 10, 20, 21000);
     x.m.CrossSectionTable(free, 30) = Cell(32.7);
+    // A rolled profile whose row 30 (its V,pl,y) is exactly 21.8 takes e-e too.
+    const int marked = x.rectangle(Steel, 10, 20, 21000);
+    x.m.CrossSectionTable(marked, 30) = Cell(21.8);
     const int b1 = x.beam(3, rolled), b2 = x.beam(3, rolled), b3 = x.beam(3, rolled), b4 = x.beam(3, free);
+    const int b5 = x.beam(3, marked);
     x.m.SteelDesignMethod(b1) = 1;
     x.m.SteelDesignMethod(b2) = 2;
     x.m.SteelDesignMethod(b3) = 0; // not 2: e-e
     x.m.SteelDesignMethod(b4) = 2;
+    x.m.SteelDesignMethod(b5) = 2;
     x.prepare();
     RunDesign(x.m, x.profiles, x.d);
     EXPECT_EQ(x.m.SteelDesignMethod(b4), 1);
+    EXPECT_EQ(x.m.SteelDesignMethod(b5), 1);
     EXPECT_EQ(x.m.SteelDesignMethod(b2), 2);
-    EXPECT_EQ(x.d.SteelElasticBarCount, 3);
+    EXPECT_EQ(x.d.SteelElasticBarCount, 4);
     EXPECT_EQ(x.d.SteelPlasticBarCount, 1);
 }
 

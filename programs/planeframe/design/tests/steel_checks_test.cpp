@@ -304,8 +304,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ElasticCase{"S355 ordinary: 15 / 32.727", 4, 0, 1.1f, false, -15, 10, 0.458333},
                       ElasticCase{"free 32.7 at gamma 1.0: 15 / 32.7", 42, 32.7, 1.0f, false, -15, 10, 0.458716},
                       ElasticCase{"free 32.7 accidental: 15 / 36", 42, 32.7, 1.0f, true, -15, 10, 0.416667},
+                      // Only the exact marker makes a free section steel.
                       ElasticCase{"free 32.7 held in single precision", 42, double(32.7f), 1.0f, true, -15, 10,
-                                  0.416667}),
+                                  0.0}),
     [](const auto& info) { return std::string(1, char('a' + info.index)); });
 
 // Each combination is checked with its own gamma,M: combination 1 ordinary
@@ -339,6 +340,29 @@ TEST(SteelElasticMends, StrengthOfEachCombinationAndMethodZero)
         EXPECT_NEAR(d.MaxUtilizationShear(b), 5.0 * std::sqrt(3.0) / 24.0, 1e-5);
         EXPECT_EQ(d.GoverningLfkShear(b), 2.0);
     }
+}
+
+// The equivalent-stress check is waived on the point's own ratios over all
+// combinations: combination 1 sigma 18, tau 1 (0.825 / 0.079), combination 2
+// sigma 2, tau 10 (0.092 / 0.794). Neither alone passes 0.5 twice, the point
+// does: eta Sigma,V = sqrt(18² + 3) / 21.818 = 0.8288, from combination 1.
+TEST(SteelElastic, EquivalentStressWaivedOnThePointRatios)
+{
+    SteelSetup x;
+    x.beam(2, x.typical(1, ShapeRectangle, {10, 10, 0, 0, 0, 0}));
+    x.prepare();
+    x.method(1, 1);
+    x.combinations(2);
+    x.forces(x.slot(1), 1, 0, -18, 1);
+    x.forces(x.slot(2), 1, 0, -2, 10);
+    x.m.SteelLocalPlasticity = false;
+    x.run(kUnit);
+    const double fyd = 24 / 1.1;
+    EXPECT_NEAR(x.d.UtilizationStress(1, 50), 18 / fyd, 1e-5);
+    EXPECT_NEAR(x.d.UtilizationShear(1, 50), 10 * std::sqrt(3.0) / fyd, 1e-5);
+    EXPECT_NEAR(x.d.UtilizationEquivalent(1, 50), std::sqrt(327.0) / fyd, 1e-5);
+    EXPECT_NEAR(x.d.MaxUtilizationEquivalent(1), 0.82881, 5e-5);
+    EXPECT_EQ(x.d.GoverningLfkEquivalent(1), 1.0);
 }
 
 // IPE 600 web (b/t 42.83): combination 1 -200/-200 N/mm² gives 42.83/39.48;
@@ -587,6 +611,40 @@ TEST(SteelBuckling, SectionWithoutTabulatedNplAboutZ)
     EXPECT_NEAR(x.d.BucklingReductionZ(1), 0.5604, 5e-4);
     EXPECT_NEAR(x.d.UtilizationBucklingZ(1), 0.3916, 5e-4);
     EXPECT_FALSE(x.d.BucklingNotCheckable(1));
+}
+
+// N 10 kN, M 5 kNm: with A 10, Wo 50, Wu 25 the edges carry 1 - 10 = -9 and
+// 1 + 20 = 21 kN/cm². A zero area or modulus leaves its edge at 0, not at the
+// other term alone.
+TEST(SteelChecks, ZeroAreaOrModulusLeavesTheEdgeStressAtZero)
+{
+    struct Case {
+        double A, Wo, Wu, top, bottom;
+    };
+    const Case cases[] = {
+        {10, 50, 25, -9, 21},
+        {0, 50, 25, 0, 0},
+        {10, 0, 25, 0, 21},
+        {10, 50, 0, -9, 0},
+    };
+    for (const Case& c : cases) {
+        SteelSetup x;
+        x.beam(2, x.typical(1, ShapeRectangle, {10, 10, 0, 0, 0, 0}));
+        x.prepare();
+        x.method(1, 1);
+        x.combinations(1);
+        x.forces(x.slot(1), 1, 5, 10, 0);
+        AllocateDesignArrays(x.m, x.d);
+        PrepareDesignSectionValues(x.m, x.d);
+        for (int j = 0; j <= ResultPoints; ++j) {
+            x.d.DesignSectionValues(DsArea, j, 1) = float(c.A);
+            x.d.DesignSectionValues(DsWo, j, 1) = float(c.Wo);
+            x.d.DesignSectionValues(DsWu, j, 1) = float(c.Wu);
+        }
+        ComputeSteelStresses(x.m, x.d);
+        EXPECT_NEAR(x.d.StressTop(1, 100), c.top, 1e-5) << c.A << " " << c.Wo << " " << c.Wu;
+        EXPECT_NEAR(x.d.StressBottom(1, 100), c.bottom, 1e-5) << c.A << " " << c.Wo << " " << c.Wu;
+    }
 }
 
 TEST(SteelChecks, NoCombinationsKeepTheResetValues)
