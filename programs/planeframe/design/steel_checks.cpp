@@ -134,7 +134,8 @@ Plates platesOf(const Model& m, const ProfileTable& profiles, int s)
         const auto col = [&](int c) { return profiles.number(series, c, index); };
         if ((series >= 1 && series <= 11) || series == 29) {
             p.web = col(4) != 0 ? common::rolledWebSlenderness(col(2), col(4), col(5), col(6)) : 0.0;
-            p.flange = col(5) != 0 ? common::rolledFlangeSlenderness(col(3), col(4), col(5), col(6)) : 0.0;
+            // The outstand b/2 - r, without taking off half the web.
+            p.flange = col(5) != 0 ? (col(3) / 2.0 - col(6)) / col(5) : 0.0;
             p.webArea = (col(2) - 2.0 * (col(5) + col(6))) * col(4) / 100.0;
             p.checked = true;
         } else if (series >= 17 && series <= 20) {
