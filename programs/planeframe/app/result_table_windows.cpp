@@ -201,9 +201,8 @@ void ResultTableWindow::printDocument(const std::function<void(Printout&)>& page
 {
     prtDlg.emplace();
     prtDlg->PD_PrintSetup = true;
+    // The printout goes on after Cancel as after OK, with the printer as it was.
     prtDlg->ShowPrinter(nullptr);
-    if (prtDlg->Cancelled())
-        return;
     platform::PagedCanvas* out = target;
     if (!out) {
         platform::Printer& printer = platform::Printer::instance();

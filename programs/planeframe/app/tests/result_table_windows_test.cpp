@@ -223,16 +223,18 @@ TEST_F(ResultWindows, TheLoadCaseListFollowsTheKeys)
     f->unload();
 }
 
-TEST_F(ResultWindows, CancelledPrinterSetupPrintsNothing)
+TEST_F(ResultWindows, CancelledPrinterSetupPrintsAllTheSame)
 {
     auto* f = open<Form20>();
     platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
     f->target = &page;
+    int ended = 0;
     for (bool ok : {false, true}) {
         platform::setPrintSetupHook([ok](platform::PrintSetupChoice&) { return ok; });
+        page.forget();
         f->Druck();
-        EXPECT_EQ(page.documentsEnded(), ok ? 1 : 0);
-        EXPECT_EQ(page.primitives().isEmpty(), !ok);
+        EXPECT_EQ(page.documentsEnded(), ++ended);
+        EXPECT_FALSE(page.primitives().isEmpty());
     }
     platform::setPrintSetupHook({});
     f->unload();

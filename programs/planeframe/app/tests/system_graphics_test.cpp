@@ -346,7 +346,7 @@ TEST(InputPicturePage, LayoutByTemplateWithThePictureInProportion)
     EXPECT_NEAR(tall.height(), 130, 1e-9);
 }
 
-TEST_F(SystemGraphics, PrintGoesToPdfAndACancelledSetUpPrintsNothing)
+TEST_F(SystemGraphics, PrintGoesToPdfAlsoAfterACancelledSetUp)
 {
     setPortal();
     Form2* d = open();
@@ -361,25 +361,27 @@ TEST_F(SystemGraphics, PrintGoesToPdfAndACancelledSetUpPrintsNothing)
         std::int16_t headerTemplate;
         const char* head;
     };
-    const Case cases[] = {{false, 5, ""}, {true, 5, "Ingenieurbüro Muster"}, {true, 0, "Framora 4.1"}};
+    const Case cases[] = {{false, 5, "Ingenieurbüro Muster"}, {true, 5, "Ingenieurbüro Muster"},
+                          {true, 0, "Framora 4.1"}};
     for (const auto& [confirm, headerTemplate, head] : cases) {
         SCOPED_TRACE(headerTemplate);
         model->Suite.header.HeaderTemplateIndex = headerTemplate;
         const QString pdf = file("stäbe.pdf");
         QFile::remove(pdf);
         platform::Printer::instance().reset();
+        // Cancel leaves the printer as it was: here already on the PDF.
+        if (!confirm)
+            platform::Printer::instance().setOutputPdf(pdf);
         platform::setPrintSetupHook([&](platform::PrintSetupChoice& c) {
             c.pdfFile = pdf;
             return confirm;
         });
         p.parts.print->click();
         EXPECT_FALSE(platform::Printer::instance().documentOpen());
-        EXPECT_EQ(QFile::exists(pdf), confirm);
+        EXPECT_TRUE(QFile::exists(pdf));
         // The picture is drawn again as it was.
         EXPECT_EQ(p.parts.inner->Image(), before);
         EXPECT_TRUE(p.parts.print->isEnabled());
-        if (!confirm)
-            continue;
         const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         if (tool.isEmpty())
             GTEST_SKIP() << "pdftotext is not installed";
