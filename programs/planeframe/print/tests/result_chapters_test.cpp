@@ -342,6 +342,27 @@ TEST_F(Chapters, NotesByMode)
     expectAt(c, QStringLiteral("LF Nummer"), 21, 38, cont->page);
 }
 
+// A term whose load case lies outside the names leaves its first cell empty.
+TEST_F(Chapters, NotesLeaveATermOutsideTheLoadCasesEmpty)
+{
+    mode(3, 1);
+    m.LfkTermCount(1) = 3;
+    const double cases[] = {0, 2, 1000};
+    for (int k = 1; k <= 3; ++k) {
+        m.LfkTerms(1, k, 1) = cases[k - 1];
+        m.LfkTerms(2, k, 1) = 1.5;
+        m.LfkTerms(3, k, 1) = 1.0;
+    }
+    p.PageCursorY = 50;
+    PrintCalculationNotes(p, m);
+    EXPECT_TRUE(exact(c, QStringLiteral("2 (Wind von links)")));
+    for (const QString& t : c.texts()) {
+        EXPECT_FALSE(t.startsWith(QStringLiteral("0 ("))) << t.toStdString();
+        EXPECT_FALSE(t.startsWith(QStringLiteral("1000"))) << t.toStdString();
+    }
+    EXPECT_EQ(c.texts().count(QStringLiteral("1,50")), 3);
+}
+
 // A bedded bar that wants 60 sub-bars (lambda L 24) gets the 50 of the
 // tables; the notes say so below the mode's lines.
 TEST_F(Chapters, NotesNameABeddedBarHeldBelowItsSplit)
