@@ -326,8 +326,10 @@ QImage Form6::systemPicture()
 QImage Form6::mainPicture(const std::function<void()>& draw)
 {
     platform::PictureBox& box = *main_.Picture1;
-    // Every picture shows the whole system at zoom 1.
+    // Every picture shows the whole system: the zoom starts again from 0.
     main_.drawings().zoomFrame().reset(main_.ZoomStep, main_.model().ZoomFactor);
+    main_.model().ZoomFactor = 0;
+    main_.values().ZoomScale = 0;
     const double W = platform::pixelsToTwips(main_.client()->width());
     const double H = platform::pixelsToTwips(main_.client()->height());
     box.setWidth(std::abs(W - 120 - 135));
@@ -341,7 +343,6 @@ QImage Form6::mainPicture(const std::function<void()>& draw)
 
 void Form6::exportWorkbook()
 {
-    const Int16 shownView = main_.CurrentView;
     Command1->setCursor(Qt::WaitCursor);
     ShellValues& v = main_.values();
     const Int16 values = Check8->isChecked() ? 1 : 0;
@@ -368,24 +369,10 @@ void Form6::exportWorkbook()
             box.Cls();
             return image;
         };
-        // The bar follows the drawings, then their encoding and the writing.
-        platform::ProgressBar& bar = *ProgressBar1;
-        bar.setMin(0);
-        bar.setValue(0);
-        int drawings = 0;
-        ExportAnalysis(*wb, main_.model(), picture, [&bar, &drawings](int done, int total) {
-            drawings = total;
-            bar.setMax(2.0 * total + 1);
-            bar.setValue(done);
-        });
-        wb->release(main_.model().project().PositionNumber.str(), common::positionFolder(main_.model().project()),
-                    [&bar, &drawings](int done, int total) {
-                        const double rest = drawings + 1.0;
-                        bar.setMax(drawings + rest);
-                        bar.setValue(drawings + rest * done / total);
-                    });
-        if (main_.model().ResultsPresent || main_.model().barCount() > 0)
-            main_.redrawAfterPrintout(shownView);
+        // The export leaves the dialog's bar alone and the main window as
+        // its drawings left it.
+        ExportAnalysis(*wb, main_.model(), picture);
+        wb->release(main_.model().project().PositionNumber.str(), common::positionFolder(main_.model().project()));
     }
     Command1->unsetCursor();
 }
@@ -488,7 +475,8 @@ void Form6::Command1_Click()
         ShowMessage(73);
         return;
     }
-    DiagramScaleFactor = float(scale);
+    // The printout's and the export's diagrams take it, and it stays.
+    main_.values().DiagramScale = float(scale);
     if (ExportMode != 1) {
         platform::PrintSetup setup;
         setup.PD_PrintSetup = true;
@@ -536,21 +524,15 @@ void Form6::Command1_Click()
             ProgressBar1->setMax(4000);
             ProgressBar1->setValue(4000);
         }
-        // "Stop" is the one control that works while the pages print.
-        QApplication::processEvents();
     };
     running_ = &job;
-    const Int16 shownView = main_.CurrentView;
-    // Events run at every page for "Stop"; nothing else may change the model meanwhile.
     main_.setEnabled(false);
     Command1->setEnabled(false);
     Command2->setEnabled(false);
     QString error;
     const PrintoutEnd end = runPrintout(job, choices(), procedures, &error);
     running_ = nullptr;
-    // The pictures left the zoom fitted; the window shows its view again.
-    if (main_.model().ResultsPresent || main_.model().barCount() > 0)
-        main_.redrawAfterPrintout(shownView);
+    // Nothing redraws the main window: it shows the last picture's state.
     main_.setEnabled(true);
     Command1->setEnabled(true);
     Command2->setEnabled(true);
@@ -573,10 +555,13 @@ void Form6::Command2_Click()
     closeAnimated();
 }
 
+// Window events run only once the document has ended, in the closing
+// animation: the cancel and the end of the document then find none open.
 void Form6::Command3_Click()
 {
-    if (running_)
-        running_->stopRequested = true;
+    platform::PagedCanvas& c = target ? *target : platform::Printer::instance();
+    c.KillDoc();
+    c.EndDoc();
 }
 
 void Form6::closeAnimated()

@@ -105,12 +105,8 @@ void Printout::Projektdaten()
 void Printout::pageBreak()
 {
     Projektdaten();
-    if (stopRequested)
-        throw PrintoutStopped();
     c_.NewPage();
     PrintPageFrame();
-    if (stopRequested)
-        throw PrintoutStopped();
 }
 
 } // namespace planeframe

@@ -219,37 +219,26 @@ TEST(PrintoutJob, WithoutSystemInputTheFirstPageHasOnlyTheFrame)
     EXPECT_TRUE(exact(c, QStringLiteral("Kopf eins"), 2));
 }
 
-TEST(PrintoutJob, StopAndFailureDiscardTheDocument)
+TEST(PrintoutJob, FailureDiscardsTheDocument)
 {
-    struct Case {
-        bool stop;
-        PrintoutEnd end;
+    RecordingCanvas c = RecordingCanvas::printerPage();
+    const common::SuiteSettings s = settings(1, true);
+    Printout p(c, s);
+    PrintoutChoices choices;
+    choices.wanted.fill(true);
+    PrintoutProcedures procs;
+    int later = 0;
+    procs[std::size_t(PrintoutSection::SystemInput)] = [&](Printout& q) {
+        q.PrintPageFrame();
+        throw std::runtime_error("Drucker antwortet nicht");
     };
-    for (const Case k : {Case{true, PrintoutEnd::Stopped}, Case{false, PrintoutEnd::Failed}}) {
-        RecordingCanvas c = RecordingCanvas::printerPage();
-        const common::SuiteSettings s = settings(1, true);
-        Printout p(c, s);
-        PrintoutChoices choices;
-        choices.wanted.fill(true);
-        PrintoutProcedures procs;
-        int later = 0;
-        procs[std::size_t(PrintoutSection::SystemInput)] = [&](Printout& q) {
-            q.PrintPageFrame();
-            if (!k.stop)
-                throw std::runtime_error("Drucker antwortet nicht");
-            q.stopRequested = true;
-            q.pageBreak();
-            printAt(q.printer(), 20, 30, QStringLiteral("danach"));
-        };
-        procs[std::size_t(PrintoutSection::Loads)] = [&](Printout&) { ++later; };
-        QString error;
-        EXPECT_EQ(runPrintout(p, choices, procs, &error), k.end);
-        EXPECT_EQ(later, 0);
-        EXPECT_FALSE(exact(c, QStringLiteral("danach")));
-        EXPECT_EQ(c.documentsKilled(), 1);
-        EXPECT_EQ(c.documentsEnded(), 0);
-        EXPECT_EQ(error, k.stop ? QString() : QStringLiteral("Drucker antwortet nicht"));
-    }
+    procs[std::size_t(PrintoutSection::Loads)] = [&](Printout&) { ++later; };
+    QString error;
+    EXPECT_EQ(runPrintout(p, choices, procs, &error), PrintoutEnd::Failed);
+    EXPECT_EQ(later, 0);
+    EXPECT_EQ(c.documentsKilled(), 1);
+    EXPECT_EQ(c.documentsEnded(), 0);
+    EXPECT_EQ(error, QStringLiteral("Drucker antwortet nicht"));
 }
 
 } // namespace
