@@ -11,7 +11,10 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/progress_bar.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
@@ -106,6 +109,15 @@ TEST_F(PrintDialog, ScaleFieldFiltersKeys)
         f->Text1->clear();
         platform::test::typeText(f->Text1, QString::fromLatin1(k.typed));
         EXPECT_EQ(f->Text1->text(), QString::fromLatin1(k.shown)) << k.typed;
+    }
+    // Pasting from the keyboard is a key like any other: discarded.
+    QGuiApplication::clipboard()->setText(QStringLiteral("12"));
+    f->Text1->setText(QStringLiteral("3"));
+    for (const auto& [key, modifiers, text] : {std::tuple{Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16")},
+                                               std::tuple{Qt::Key_Insert, Qt::ShiftModifier, QString()}}) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(f->Text1, &press);
+        EXPECT_EQ(f->Text1->text(), QStringLiteral("3")) << key;
     }
 }
 
