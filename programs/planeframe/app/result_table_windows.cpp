@@ -587,12 +587,18 @@ void Form14::Comm2_Click(int index)
 void Form14::Druck(Int16& bar)
 {
     const int b = bar;
-    printDocument([this, b](Printout& p) { PrintBarExtremes(p, model_, b); });
+    printDocument([this, b](Printout& p) {
+        p.logoFailureEndsFrame = true;
+        PrintBarExtremes(p, model_, b);
+    });
 }
 
 void Form14::druck2()
 {
-    printDocument([this](Printout& p) { PrintAllBarExtremes(p, model_); });
+    printDocument([this](Printout& p) {
+        p.logoFailureEndsFrame = true;
+        PrintAllBarExtremes(p, model_);
+    });
 }
 
 void Form14::ComExport_Click()

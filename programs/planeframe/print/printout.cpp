@@ -34,6 +34,22 @@ Printout::Printout(platform::PagedCanvas& printer, const common::SuiteSettings& 
 {
 }
 
+namespace {
+
+// Any value but False prints the logo; an empty one counts as False.
+bool logoWanted(const common::Cell& c)
+{
+    if (c.isEmpty())
+        return false;
+    return c.isBoolean() ? c.isOn() : c.num() != 0;
+}
+
+// A style is on when it is True, as a Boolean or as the -1 a settings file
+// may hold for it.
+bool styleOn(const common::Cell& c) { return common::isTrue(c) || (!c.isBoolean() && !c.isEmpty() && c.num() == -1); }
+
+} // namespace
+
 void Printout::PrintPageFrame()
 {
     if (onFrame)
@@ -51,8 +67,10 @@ void Printout::PrintPageFrame()
     PrintHeaderBoxes(c_, t, 20, 22, 194);
     c_.setFontName(QStringLiteral("Arial"));
     double x = 24;
-    if (common::isTrue(h.PrintLogo)) {
-        // A logo that failed to load leaves its place empty.
+    if (logoWanted(h.PrintLogo)) {
+        if (logo_.isNull() && logoFailureEndsFrame)
+            return;
+        // Elsewhere a logo that failed to load leaves its place empty.
         if (!logo_.isNull())
             c_.PaintPicture(logo_, 23, 6, 15, 15);
         x = 40;
@@ -71,14 +89,14 @@ void Printout::PrintPageFrame()
         // The lines move up without the program line, also under template 5.
         const bool high = !h.PrintProgramName;
         c_.setFontName(h.HeaderLine1FontName.str().isEmpty() ? QStringLiteral("Arial") : h.HeaderLine1FontName.str());
-        c_.setFontUnderline(common::isTrue(h.HeaderLine1Underline));
-        c_.setFontBold(common::isTrue(h.HeaderLine1Bold));
-        c_.setFontItalic(common::isTrue(h.HeaderLine1Italic));
+        c_.setFontUnderline(styleOn(h.HeaderLine1Underline));
+        c_.setFontBold(styleOn(h.HeaderLine1Bold));
+        c_.setFontItalic(styleOn(h.HeaderLine1Italic));
         printAt(c_, x, high ? 6 : 12, h.HeaderLine1.str());
         c_.setFontName(h.HeaderLine2FontName.isEmpty() ? QStringLiteral("Arial") : h.HeaderLine2FontName);
         c_.setFontUnderline(h.HeaderLine2Underline);
-        c_.setFontBold(common::isTrue(h.HeaderLine2Bold));
-        c_.setFontItalic(common::isTrue(h.HeaderLine2Italic));
+        c_.setFontBold(styleOn(h.HeaderLine2Bold));
+        c_.setFontItalic(styleOn(h.HeaderLine2Italic));
         printAt(c_, x, high ? 11 : 17, h.HeaderLine2.str());
     }
     if (s_.print.PrintPageNumbers == -1) {

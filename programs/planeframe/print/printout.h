@@ -33,6 +33,9 @@ public:
     // Runs on every frame, before the page is drawn on: the dialog enables
     // "Stop" and moves its bar here; no window events run while pages print.
     std::function<void()> onFrame;
+    // The result printouts of the bar extremes end the frame at a logo that
+    // cannot be drawn, the rest of the header left out.
+    bool logoFailureEndsFrame = false;
 
     float PageCursorY = 0;
     double SectionY = 0;

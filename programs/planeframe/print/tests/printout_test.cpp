@@ -128,6 +128,55 @@ TEST(PageFrame, LogoMovesTextsAndPagesCountFromTheFirstNumber)
     EXPECT_TRUE(exact(c, QStringLiteral("Position :  12a")));
 }
 
+// A settings file may hold the check boxes as numbers: any value but False
+// prints the logo, -1 is True for the styles of header line 1 and 2.
+TEST(PageFrame, LogoAndStylesHeldAsNumbers)
+{
+    struct Case {
+        common::Cell value;
+        bool logo, style;
+    };
+    const Case cases[] = {{common::Cell(true), true, true},   {common::Cell(-1), true, true},
+                          {common::Cell(1), true, false},     {common::Cell(0), false, false},
+                          {common::Cell(false), false, false}, {common::Cell(), false, false}};
+    QImage logo(10, 10, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.value.num());
+        RecordingCanvas c = RecordingCanvas::printerPage();
+        common::SuiteSettings s = settings(1, true);
+        s.header.PrintLogo = k.value;
+        s.header.HeaderLine1Bold = s.header.HeaderLine1Italic = s.header.HeaderLine1Underline = k.value;
+        s.header.HeaderLine2Bold = k.value;
+        Printout p(c, s, logo);
+        p.PrintPageFrame();
+        EXPECT_EQ(boxes(c, Kind::Picture, {23, 6}, {38, 21}), k.logo ? 1 : 0);
+        const RecordedPrimitive* one = exact(c, QStringLiteral("Kopf eins"));
+        const RecordedPrimitive* two = exact(c, QStringLiteral("Kopf zwei"));
+        ASSERT_TRUE(one && two);
+        EXPECT_EQ(one->font.bold, k.style);
+        EXPECT_EQ(one->font.italic, k.style);
+        EXPECT_EQ(one->font.underline, k.style);
+        EXPECT_EQ(two->font.bold, k.style);
+    }
+}
+
+// Where the logo cannot be drawn, the bar-extreme printouts end the frame
+// there; the others leave its place empty and print the header.
+TEST(PageFrame, ALogoThatCannotBeDrawn)
+{
+    for (bool ends : {false, true}) {
+        RecordingCanvas c = RecordingCanvas::printerPage();
+        common::SuiteSettings s = settings(1, true);
+        s.header.PrintLogo = common::Cell(true);
+        Printout p(c, s);
+        p.logoFailureEndsFrame = ends;
+        p.PrintPageFrame();
+        EXPECT_EQ(exact(c, QStringLiteral("Kopf eins")) == nullptr, ends);
+        EXPECT_EQ(exact(c, QStringLiteral("Framora 4.1")) == nullptr, ends);
+    }
+}
+
 TEST(PageFrame, NoNumbersWhenSwitchedOff)
 {
     RecordingCanvas c = RecordingCanvas::printerPage();
