@@ -298,13 +298,6 @@ BarCommitRefusal CommitBar(Model& m, int bar, const BarValues& v)
         return {58, QString(), 2};
     if (v.start == v.end)
         return {59, QString(), 1};
-    for (int b = 1; b <= m.barCount(); ++b) {
-        if (b == bar)
-            continue;
-        const double s = barField(m, BarStartNode, b), t = barField(m, BarEndNode, b);
-        if ((s == v.start && t == v.end) || (s == v.end && t == v.start))
-            return {26, QString(), 1};
-    }
     const bool haunched = v.endSection != v.startSection;
     if (v.beddingModulus != 0 && v.compressionFailure)
         return {0, QStringLiteral("Bei gebetteten Stäben ist kein Druckstabausfall möglich!"), 0};

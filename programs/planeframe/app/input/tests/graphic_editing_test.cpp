@@ -224,7 +224,6 @@ TEST(GraphicBarDialog, RefusedCommitsWriteNothing)
         {"start 1.5", with([](BarValues& v) { v.start = 1.5; }), 2, 57, "", 1},
         {"end 6", with([](BarValues& v) { v.end = 6; }), 2, 58, "", 2},
         {"equal", with([](BarValues& v) { v.end = 2; }), 2, 59, "", 1},
-        {"pair joined", with([](BarValues& v) { v.start = 2, v.end = 1; }), 2, 26, "", 1},
         {"bedded, fails", with([](BarValues& v) { v.beddingModulus = 5000, v.compressionFailure = true; }), 2, 0,
          "Bei gebetteten Stäben ist kein Druckstabausfall möglich!", 0},
         {"bedded haunch", with([](BarValues& v) { v.beddingModulus = 5000, v.endSection = 2; }), 2, 0,
@@ -246,6 +245,9 @@ TEST(GraphicBarDialog, RefusedCommitsWriteNothing)
     EXPECT_EQ(textOf(26), QStringLiteral("Bei Stabeingabe: Stäbe dürfen nicht mehrfach vorhanden sein !"));
     EXPECT_EQ(textOf(77), QStringLiteral("Es wurde noch kein Querschnitt eingegeben !"));
     m.CrossSectionCount = 2;
+    // A bar between two nodes that another bar already joins is accepted.
+    EXPECT_FALSE(CommitBar(m, 2, with([](BarValues& v) { v.start = 2, v.end = 1; })).refused());
+    EXPECT_EQ(m.BarTable(BarEndNode, 2).toInt(), 1);
     EXPECT_FALSE(CommitBar(m, 2, with([](BarValues& v) { v.end = 4; })).refused());
     EXPECT_EQ(m.BarTable(BarEndNode, 2).toInt(), 4);
 }
