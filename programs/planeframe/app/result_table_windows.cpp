@@ -174,10 +174,8 @@ void ResultTableWindow::Form_QueryUnload(bool& cancel, int unloadMode)
 
 void ResultTableWindow::Form_Unload(bool& cancel)
 {
+    // Only "Zurück" closes the thumbnail; any other unload leaves it open.
     (void)cancel;
-    // "Zurück" closes it on its way out already.
-    if (!closing_ && links_.closeThumbnail)
-        links_.closeThumbnail();
 }
 
 void ResultTableWindow::closeAnimated(int heightStep, int widthStep, const std::function<void()>& before,
@@ -323,8 +321,6 @@ void Form16::LFListe_Click()
 void Form16::ShowSupportReactions()
 {
     fillList(SupportReactionRows(model_, ShownResultSlot));
-    // A turned support's row says so: "4 (gedreht, lokal)", shown whole.
-    ListView1->fitColumnToText(0);
     const std::array<QString, 4> lines = SupportSumLines(model_, links_.sums ? links_.sums() : nullptr, ShownResultSlot);
     for (int i = 0; i < 4; ++i)
         Label2[std::size_t(i)]->setText(lines[std::size_t(i)]);
