@@ -1,6 +1,5 @@
 #include "programs/planeframe/graphics/bar_diagrams.h"
 
-#include "programs/planeframe/model/result_sets.h"
 
 #include "platform/core/number_format.h"
 #include "platform/ui/canvas.h"
@@ -77,10 +76,11 @@ double ratio(double units, std::optional<double> reference)
     return units / *reference;
 }
 
+// Above the load cases and the combinations on file: in mode 2 the run's
+// min/max deflection lines below that bound are drawn.
 bool isEnvelope(const Model& m, int slot)
 {
-    const ResultSetLayout l = resultSetLayout(m);
-    return slot > l.loadCases + l.combinations;
+    return slot > m.LoadCaseCount + m.LfkCount;
 }
 
 // A force line with left and right values per point: up to the first value,

@@ -207,7 +207,15 @@ TEST(BarLineDiagrams, FourPanelsWithTheirLargestValues)
 
 TEST(BarLineDiagrams, EnvelopeSetHasNoDeflection)
 {
-    SingleBarModel f(3, 1, 2, 3, 4);
+    // Mode 2 with four combinations on file: slot 5, the max set, lies
+    // below 3 + 4 and shows the run's deflection line.
+    SingleBarModel f2(3, 1, 2, 3, 4);
+    platform::RecordingCanvas c2;
+    DrawBarLineDiagrams(c2, f2.m, 1, 5);
+    EXPECT_FALSE(textAt(c2, QStringLiteral("v - Linie für min/max nicht vorhanden")));
+    EXPECT_TRUE(textAt(c2, QStringLiteral("v - Linie ")));
+    // Without combinations on file it is above the bound.
+    SingleBarModel f(3, 1, 2, 3, 0);
     platform::RecordingCanvas c;
     DrawBarLineDiagrams(c, f.m, 1, 5);
     const RecordedPrimitive* note = textAt(c, QStringLiteral("v - Linie für min/max nicht vorhanden"));
