@@ -323,7 +323,8 @@ void Form16::ShowSupportReactions()
     fillList(SupportReactionRows(model_, ShownResultSlot));
     const std::array<QString, 4> lines = SupportSumLines(model_, links_.sums ? links_.sums() : nullptr, ShownResultSlot);
     for (int i = 0; i < 4; ++i)
-        Label2[std::size_t(i)]->setText(lines[std::size_t(i)]);
+        if (!lines[std::size_t(i)].isNull())
+            Label2[std::size_t(i)]->setText(lines[std::size_t(i)]);
 }
 
 void Form16::ListView1_ItemClick(int row)

@@ -127,6 +127,20 @@ TEST_F(ResultWindows, SupportReactionsListSumsAndMarks)
     f->unload();
 }
 
+// A sum that cannot be read leaves its label as it was.
+TEST_F(ResultWindows, UnreadableSumsLeaveTheLabels)
+{
+    ResultWindowLinks none = links();
+    none.sums = [] { return static_cast<const Array<float, 3>*>(nullptr); };
+    auto* g = new Form16(m, settings, none);
+    g->showModeless(&opener);
+    platform::test::settle();
+    g->Label2[0]->setText(QStringLiteral("wie zuvor"));
+    g->ShowSupportReactions();
+    EXPECT_EQ(g->Label2[0]->text(), QStringLiteral("wie zuvor"));
+    g->unload();
+}
+
 // The columns keep their widths of 1300 and 1500 twips, the turned
 // support's "7 (gedreht, lokal)" included.
 TEST_F(ResultWindows, SupportColumnsKeepTheirWidths)
