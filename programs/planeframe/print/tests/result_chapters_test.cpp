@@ -517,5 +517,27 @@ TEST_F(Chapters, ExtremeForcesReadTheirValue)
     EXPECT_FALSE(exact(c, QStringLiteral("max.M [kNm]"))->font.bold);
 }
 
+// On a continuation page the body starts below the heads measured in bold:
+// 36 + 2 + h + 1, the first row's text 1 mm lower.
+TEST_F(Chapters, ExtremeForcesContinueBelowTheirMeasuredHeads)
+{
+    mode(3, 1);
+    m.BarCount = common::Cell(80);
+    p.PageCursorY = 40;
+    PrintExtremeInternalForces(p, m);
+    RecordingCanvas probe = RecordingCanvas::printerPage();
+    probe.setScaleMode(platform::vbMillimeters);
+    probe.setFontName(QStringLiteral("arial"));
+    probe.setFontSize(8);
+    probe.setFontBold(true);
+    const double h = probe.TextHeight(QStringLiteral("lala"));
+    const RecordedPrimitive* first = nullptr;
+    for (const RecordedPrimitive& q : c.primitives())
+        if (q.kind == RecordedPrimitive::Kind::Text && q.page == 2 && q.p1.x() == 23 && !first)
+            first = &q;
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(first->p1.y(), 36 + 2 + h + 1 + 1, 1e-9);
+}
+
 } // namespace
 } // namespace planeframe::test
