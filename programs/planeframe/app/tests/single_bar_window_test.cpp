@@ -215,13 +215,20 @@ TEST_F(SingleBarWindow, ZoomStepsLimitAndReset)
         f->Pic1_Click();
     }
     EXPECT_EQ(f->Pic1->Width(), zoomed);
+    f->VScroll1->setValue(0);
     f->HScroll1->setValue(300);
     EXPECT_EQ(f->Pic1->Left(), -300);
+    // The horizontal bar moves the left edge only.
+    f->Pic1->setTop(-45);
+    f->HScroll1->setValue(315);
+    EXPECT_EQ(f->Pic1->Top(), -45);
+    const int max = f->HScroll1->Max();
     f->ComZoomAus_Click();
     EXPECT_EQ(f->Pic1->Width(), w);
     EXPECT_EQ(f->Pic1->Left(), 0);
-    EXPECT_EQ(f->HScroll1->Value(), 0);
-    EXPECT_EQ(f->HScroll1->Max(), 0);
+    // The scroll bars keep their ranges and positions.
+    EXPECT_EQ(f->HScroll1->Value(), 315);
+    EXPECT_EQ(f->HScroll1->Max(), max);
     EXPECT_EQ(f->BarZoomCount, 0);
     // The zoom works again after the reset.
     f->Pic1_Click();

@@ -151,8 +151,9 @@ TEST_F(SystemGraphics, WindowZoomsScrollsAndShrinksBack)
         w->VScroll1->setValue(200);
         EXPECT_NEAR(w->Picture1->Left(), -300, 15);
         w->ComZoomAus_Click();
-        EXPECT_EQ(w->HScroll1->Value(), 0);
-        EXPECT_EQ(w->VScroll1->Value(), 0);
+        // The scroll bars are not touched.
+        EXPECT_EQ(w->HScroll1->Value(), 300);
+        EXPECT_EQ(w->VScroll1->Value(), 200);
         EXPECT_EQ(w->Picture1->Left(), 0);
         EXPECT_EQ(w->SystemGraphicZoomSteps, 0);
         EXPECT_NEAR(w->lastFrame().FrameScale, 708.8, 1e-9);
@@ -229,7 +230,8 @@ TEST_F(SystemGraphics, InputPicturesZoomToTheirLimits)
         p.ComGrafik->click();
         EXPECT_TRUE(p.parts.print->isEnabled());
         EXPECT_TRUE(p.parts.screenshot->isEnabled());
-        EXPECT_EQ(p.HScroll->Max(), 0);
+        // The full range until the first zoom click.
+        EXPECT_EQ(p.HScroll->Max(), 32767);
         const double w0 = p.parts.inner->Width();
         for (int n = 1; n <= k.clicks; ++n)
             p.click();
@@ -242,7 +244,8 @@ TEST_F(SystemGraphics, InputPicturesZoomToTheirLimits)
         }
         p.HScroll->setValue(100);
         p.zoomOff();
-        EXPECT_EQ(p.HScroll->Value(), 0);
+        // The scroll thumbs stay where they were.
+        EXPECT_EQ(p.HScroll->Value(), 100);
         EXPECT_EQ(p.parts.inner->Left(), 0);
         EXPECT_NEAR(p.parts.inner->Width(), w0, 15);
     }
