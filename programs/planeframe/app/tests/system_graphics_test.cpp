@@ -294,13 +294,13 @@ TEST_F(SystemGraphics, SavingAPictureTakesANewNameAndAsksBeforeReplacing)
     }
 }
 
-TEST(InputPicturePage, LayoutByTemplateWithThePictureInProportion)
+TEST(InputPicturePage, LayoutByTemplateWithThePictureScaledToItsBox)
 {
     common::SuiteSettings s;
     s.header.HeaderLine1 = Cell(QStringLiteral("Ingenieurbüro Muster"));
     s.project.ProjectName = Cell(QStringLiteral("Halle"));
     s.project.PositionNumber = Cell(QStringLiteral("7"));
-    // The bar picture, about 3.59 : 1, in its 140 x 110 box: 140 x 39 mm.
+    // The bar picture, about 3.59 : 1, scaled in x and y apart to its 140 x 110 box.
     const QImage picture(718, 200, QImage::Format_RGB32);
     for (int t : {5, 0}) {
         SCOPED_TRACE(t);
@@ -332,7 +332,7 @@ TEST(InputPicturePage, LayoutByTemplateWithThePictureInProportion)
         EXPECT_NEAR(pic->p1.x(), 25, 1e-9);
         EXPECT_NEAR(pic->p1.y(), 60, 1e-9);
         EXPECT_NEAR(pic->p2.x(), 165, 1e-9);
-        EXPECT_NEAR(pic->p2.y(), 60 + 140 * 200.0 / 718.0, 1e-9);
+        EXPECT_NEAR(pic->p2.y(), 60 + 110, 1e-9);
         ASSERT_NE(footer, nullptr);
         EXPECT_EQ(footer->p2, QPointF(195, 280));
         EXPECT_EQ(footer->drawWidth, 5);
@@ -343,10 +343,6 @@ TEST(InputPicturePage, LayoutByTemplateWithThePictureInProportion)
         EXPECT_EQ(project->font.size, 6);
         EXPECT_NE(c.findText(QStringLiteral("Position : 7")), nullptr);
     }
-    // A tall picture fills the box's height.
-    const QRectF tall = fittedPictureRect(QSizeF(100, 200), QRectF(25, 60, 140, 130));
-    EXPECT_NEAR(tall.width(), 65, 1e-9);
-    EXPECT_NEAR(tall.height(), 130, 1e-9);
 }
 
 TEST_F(SystemGraphics, PrintGoesToPdfAlsoAfterACancelledSetUp)
