@@ -403,12 +403,12 @@ void Workbook::setNumber(int row, int column, double value, const QString& forma
     c = Cell{false, value, QString(), formatCode};
 }
 
-void Workbook::setText(int row, int column, const QString& text)
+void Workbook::setText(int row, int column, const QString& text, const QString& formatCode)
 {
     if (!inSheet(row, column))
         return;
     Cell& c = sheet().cells[{row, column}];
-    c = Cell{true, 0, text, QString()};
+    c = Cell{true, 0, text, formatCode};
 }
 
 void Workbook::insertPicture(int row, int column, const QImage& picture)
@@ -825,7 +825,9 @@ struct Workbook::Writer {
             const lxw_row_t r = lxw_row_t(c->first.first - 1);
             const lxw_col_t col = lxw_col_t(c->first.second - 1);
             const Cell& cell = c->second;
-            const lxw_error e = cell.isText ? lxw->worksheet_write_string(ws, r, col, cell.text.toUtf8().constData(), nullptr)
+            // An empty text with a format is written as a blank cell with it.
+            const lxw_error e = cell.isText ? lxw->worksheet_write_string(ws, r, col, cell.text.toUtf8().constData(),
+                                                                          formatFor(cell.format))
                                             : lxw->worksheet_write_number(ws, r, col, cell.number, formatFor(cell.format));
             ok = e == LXW_NO_ERROR;
         }

@@ -72,7 +72,9 @@ public:
     // A number, shown with a format code ("0.000") or in the general format.
     // A cell outside the sheet's range is left out.
     void setNumber(int row, int column, double value, const QString& formatCode = QString());
-    void setText(int row, int column, const QString& text);
+    // A text, with a number format for the cell where one is given; an empty
+    // text with a format leaves a blank cell that carries the format.
+    void setText(int row, int column, const QString& text, const QString& formatCode = QString());
     // A picture with its top-left corner at the cell, stored as PNG (not
     // deflated once more; equal pictures as one file). It is encoded on a
     // worker thread from a copy while the sheets are filled.

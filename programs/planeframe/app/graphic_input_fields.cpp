@@ -59,8 +59,6 @@ bool acceptFieldKey(FieldKeys keys, QString& text)
     const QChar c = text.at(0);
     if (c.isDigit() && c.unicode() < 128)
         return true;
-    if (keys == FieldKeys::Digits)
-        return false;
     if (c == QLatin1Char('.') || c == QLatin1Char(','))
         text = keys == FieldKeys::LocaleNumber ? QString(platform::Context::instance().decimalSeparator())
                                                : QStringLiteral(".");

@@ -17,10 +17,10 @@ class ZoomFrame;
 
 namespace planeframe {
 
-// Keys a text field of the graphic inputs takes: digits only, or digits,
+// Keys a text field of the graphic inputs takes: digits,
 // "-", "." and "," (both entered as "." for Number, as the locale's decimal
 // separator for LocaleNumber); Backspace and the moving keys always.
-enum class FieldKeys { Digits, Number, LocaleNumber };
+enum class FieldKeys { Number, LocaleNumber };
 
 // True when the typed text is taken; `text` becomes what is entered.
 bool acceptFieldKey(FieldKeys keys, QString& text);

@@ -608,8 +608,8 @@ BarDialog::BarDialog(Form17& window, const BarDialogOpening& opening, Int16 barC
     double y = 240;
     for (int k = 0; k < 3; ++k, y += 420) {
         fieldLabel(frame, QString::fromUtf8(labels[k]), 240, y, 2175, 285);
-        // Node numbers are whole numbers.
-        Text1[k] = makeInputField(frame, 3, FieldKeys::Digits);
+        // Digits, sign and point; a comma is entered as a point.
+        Text1[k] = makeInputField(frame, 3, FieldKeys::Number);
         Text1[k]->setObjectName(QStringLiteral("Text1_%1").arg(k));
         platform::setTwipsGeometry(Text1[k], 2520, y, 1095, 285);
     }
@@ -622,7 +622,7 @@ BarDialog::BarDialog(Form17& window, const BarDialogOpening& opening, Int16 barC
         (k == 3 ? Combo1 : Combo2) = combo;
     }
     const char* checks[7] = {"N - Gelenk in a     :", "Q - Gelenk in a     :", "M - Gelenk in a    :",
-                             "N - Gelenk in e     :", "Q - Gelenk in e     :", "M - Gelenk in e    :",
+                             "N - Gelenk in e     :", "Q - Gelenk in e     :", "M - Gelenk in e     :",
                              "Druckstabausfall     :"};
     for (int k = 0; k < 7; ++k, y += 330) {
         Check1[k] = new platform::CheckBox(QString::fromUtf8(checks[k]), frame);

@@ -45,7 +45,8 @@ InputPicturePanel::InputPicturePanel(QWidget* page, Parts p, InputPictureLayout 
     for (platform::ScrollBar* s : {HScroll, VScroll}) {
         s->setSingleStep(100);
         s->setPageStep(100);
-        s->setMax(0);
+        // The full range until the first zoom click sets its own.
+        s->setMax(32767);
         connect(s, &platform::ScrollBar::Change, this, [this] { zoom_->scrollTo(HScroll->Value(), VScroll->Value()); });
         connect(s, &platform::ScrollBar::Scroll, this, [this] { zoom_->scrollTo(HScroll->Value(), VScroll->Value()); });
     }
@@ -105,8 +106,7 @@ void InputPicturePanel::zoomOff()
     inner.setGeometry(0, 0, client.width(), client.height());
     factor_ = 1;
     clicks_ = 0;
-    HScroll->setValue(0);
-    VScroll->setValue(0);
+    // The scroll thumbs stay where they were.
     inner.move(0, 0);
     if (draw_)
         draw_();
@@ -121,10 +121,6 @@ void InputPicturePanel::reset()
     const QRect client = parts.outer->contentsRect();
     parts.inner->setGeometry(0, 0, client.width(), client.height());
     parts.inner->Cls();
-    for (platform::ScrollBar* s : {HScroll, VScroll}) {
-        s->setValue(0);
-        s->setMax(0);
-    }
     parts.inner->move(0, 0);
 }
 

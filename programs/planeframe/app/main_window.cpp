@@ -829,24 +829,6 @@ void Form1::redrawCurrentView(bool withCombined)
     drawings_.draw(CurrentView, CurrentResultSet);
 }
 
-void Form1::redrawAfterPrintout(Int16 shownView)
-{
-    // The printout's drawings made their own view the current one.
-    CurrentView = shownView;
-    if (CurrentView != 0) {
-        redrawCurrentView();
-        return;
-    }
-    clearDrawing();
-    Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
-    const Model& m = model_;
-    if (m.nodeCount() > 0 && m.barCount() > 0 && m.CrossSectionCount > 0) {
-        Int16 systemOnly = Int16(m.LoadCaseCount + 1);
-        drawings_.Zeichnen1(systemOnly);
-        CurrentView = 0;
-    }
-}
-
 void Form1::LFListe_Click()
 {
     CurrentResultSet = Int16(LFListe->ListIndex() + 1);

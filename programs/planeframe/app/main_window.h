@@ -175,10 +175,6 @@ public:
     void BuildResultSetNames();
     // Redraws the current view; views 6 only when withCombined.
     void redrawCurrentView(bool withCombined = true);
-    // After a printout or export has drawn its pictures into the drawing
-    // area: the view shown before it again, in the input state (view 0)
-    // the plain system.
-    void redrawAfterPrintout(Int16 shownView);
 
     // The windows opened from here, while they are open.
     QWidget* openWindow(const char* name) const;

@@ -251,6 +251,15 @@ bool Form6::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == Text1 && event->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(event);
         const QString t = k->text();
+        // Keys that edit through the clipboard or by a control character are
+        // discarded like any other key that is no digit, sign or point.
+        for (QKeySequence::StandardKey key : {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Copy,
+                                              QKeySequence::Undo, QKeySequence::Redo, QKeySequence::SelectAll})
+            if (k->matches(key))
+                return true;
+        if (t.size() == 1 && t[0].category() == QChar::Other_Control && t[0] != u'\b' && t[0] != u'\r'
+            && t[0] != u'\n' && t[0] != u'\t' && t[0] != u'\x1b')
+            return true;
         if (t.size() == 1 && t[0].isPrint()) {
             const QChar ch = t[0];
             if (ch == u',') {
@@ -326,8 +335,10 @@ QImage Form6::systemPicture()
 QImage Form6::mainPicture(const std::function<void()>& draw)
 {
     platform::PictureBox& box = *main_.Picture1;
-    // Every picture shows the whole system at zoom 1.
+    // Every picture shows the whole system: the zoom starts again from 0.
     main_.drawings().zoomFrame().reset(main_.ZoomStep, main_.model().ZoomFactor);
+    main_.model().ZoomFactor = 0;
+    main_.values().ZoomScale = 0;
     const double W = platform::pixelsToTwips(main_.client()->width());
     const double H = platform::pixelsToTwips(main_.client()->height());
     box.setWidth(std::abs(W - 120 - 135));
@@ -341,7 +352,6 @@ QImage Form6::mainPicture(const std::function<void()>& draw)
 
 void Form6::exportWorkbook()
 {
-    const Int16 shownView = main_.CurrentView;
     Command1->setCursor(Qt::WaitCursor);
     ShellValues& v = main_.values();
     const Int16 values = Check8->isChecked() ? 1 : 0;
@@ -368,23 +378,10 @@ void Form6::exportWorkbook()
             box.Cls();
             return image;
         };
-        // The bar follows the drawings, then their encoding and the writing.
-        platform::ProgressBar& bar = *ProgressBar1;
-        bar.setMin(0);
-        bar.setValue(0);
-        int drawings = 0;
-        ExportAnalysis(*wb, main_.model(), picture, [&bar, &drawings](int done, int total) {
-            drawings = total;
-            bar.setMax(2.0 * total + 1);
-            bar.setValue(done);
-        });
-        wb->release(main_.model().project().PositionNumber.str(), [&bar, &drawings](int done, int total) {
-                        const double rest = drawings + 1.0;
-                        bar.setMax(drawings + rest);
-                        bar.setValue(drawings + rest * done / total);
-                    });
-        if (main_.model().ResultsPresent || main_.model().barCount() > 0)
-            main_.redrawAfterPrintout(shownView);
+        // The export leaves the dialog's bar alone and the main window as
+        // its drawings left it.
+        ExportAnalysis(*wb, main_.model(), picture);
+        wb->release(main_.model().project().PositionNumber.str());
     }
     Command1->unsetCursor();
 }
@@ -487,7 +484,8 @@ void Form6::Command1_Click()
         ShowMessage(73);
         return;
     }
-    DiagramScaleFactor = float(scale);
+    // The printout's and the export's diagrams take it, and it stays.
+    main_.values().DiagramScale = float(scale);
     if (ExportMode != 1) {
         platform::PrintSetup setup;
         setup.PD_PrintSetup = true;
@@ -535,21 +533,15 @@ void Form6::Command1_Click()
             ProgressBar1->setMax(4000);
             ProgressBar1->setValue(4000);
         }
-        // "Stop" is the one control that works while the pages print.
-        QApplication::processEvents();
     };
     running_ = &job;
-    const Int16 shownView = main_.CurrentView;
-    // Events run at every page for "Stop"; nothing else may change the model meanwhile.
     main_.setEnabled(false);
     Command1->setEnabled(false);
     Command2->setEnabled(false);
     QString error;
     const PrintoutEnd end = runPrintout(job, choices(), procedures, &error);
     running_ = nullptr;
-    // The pictures left the zoom fitted; the window shows its view again.
-    if (main_.model().ResultsPresent || main_.model().barCount() > 0)
-        main_.redrawAfterPrintout(shownView);
+    // Nothing redraws the main window: it shows the last picture's state.
     main_.setEnabled(true);
     Command1->setEnabled(true);
     Command2->setEnabled(true);
@@ -572,10 +564,13 @@ void Form6::Command2_Click()
     closeAnimated();
 }
 
+// Window events run only once the document has ended, in the closing
+// animation: the cancel and the end of the document then find none open.
 void Form6::Command3_Click()
 {
-    if (running_)
-        running_->stopRequested = true;
+    platform::PagedCanvas& c = target ? *target : platform::Printer::instance();
+    c.KillDoc();
+    c.EndDoc();
 }
 
 void Form6::closeAnimated()

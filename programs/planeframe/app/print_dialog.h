@@ -67,7 +67,6 @@ public:
     int AllResultSets = 0;
     int TwoGraphicsPerPage = 0;
     int RemarksToPrint = 0;
-    float DiagramScaleFactor = 1;
 
     // The sections the boxes choose.
     PrintoutChoices choices() const;

@@ -174,10 +174,8 @@ void ResultTableWindow::Form_QueryUnload(bool& cancel, int unloadMode)
 
 void ResultTableWindow::Form_Unload(bool& cancel)
 {
+    // Only "Zurück" closes the thumbnail; any other unload leaves it open.
     (void)cancel;
-    // "Zurück" closes it on its way out already.
-    if (!closing_ && links_.closeThumbnail)
-        links_.closeThumbnail();
 }
 
 void ResultTableWindow::closeAnimated(int heightStep, int widthStep, const std::function<void()>& before,
@@ -201,9 +199,8 @@ void ResultTableWindow::printDocument(const std::function<void(Printout&)>& page
 {
     prtDlg.emplace();
     prtDlg->PD_PrintSetup = true;
+    // The printout goes on after Cancel as after OK, with the printer as it was.
     prtDlg->ShowPrinter(nullptr);
-    if (prtDlg->Cancelled())
-        return;
     platform::PagedCanvas* out = target;
     if (!out) {
         platform::Printer& printer = platform::Printer::instance();
@@ -324,11 +321,10 @@ void Form16::LFListe_Click()
 void Form16::ShowSupportReactions()
 {
     fillList(SupportReactionRows(model_, ShownResultSlot));
-    // A turned support's row says so: "4 (gedreht, lokal)", shown whole.
-    ListView1->fitColumnToText(0);
     const std::array<QString, 4> lines = SupportSumLines(model_, links_.sums ? links_.sums() : nullptr, ShownResultSlot);
     for (int i = 0; i < 4; ++i)
-        Label2[std::size_t(i)]->setText(lines[std::size_t(i)]);
+        if (!lines[std::size_t(i)].isNull())
+            Label2[std::size_t(i)]->setText(lines[std::size_t(i)]);
 }
 
 void Form16::ListView1_ItemClick(int row)
@@ -588,12 +584,18 @@ void Form14::Comm2_Click(int index)
 void Form14::Druck(Int16& bar)
 {
     const int b = bar;
-    printDocument([this, b](Printout& p) { PrintBarExtremes(p, model_, b); });
+    printDocument([this, b](Printout& p) {
+        p.logoFailureEndsFrame = true;
+        PrintBarExtremes(p, model_, b);
+    });
 }
 
 void Form14::druck2()
 {
-    printDocument([this](Printout& p) { PrintAllBarExtremes(p, model_); });
+    printDocument([this](Printout& p) {
+        p.logoFailureEndsFrame = true;
+        PrintAllBarExtremes(p, model_);
+    });
 }
 
 void Form14::ComExport_Click()

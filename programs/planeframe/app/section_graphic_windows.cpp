@@ -119,10 +119,8 @@ void SystemGraphicWindow::Picture1_Click()
 
 void SystemGraphicWindow::ComZoomAus_Click()
 {
+    // The scroll bars are not touched.
     zoom_->reset(SystemGraphicZoomSteps, SystemGraphicZoom);
-    HScroll1->setValue(0);
-    VScroll1->setValue(0);
-    zoom_->scrollTo(0, 0);
     LastSystem();
 }
 

@@ -236,11 +236,13 @@ Form9::Form9(const Model& model, common::SuiteSettings& settings, ResultWindowLi
     connect(LFListe, &platform::ListBox::Click, this,
             [this] { common::guarded([this] { LFListe_Click(); }, applicationTitle()); });
     connect(Pic1, &platform::PictureBox::Click, this, [this] { common::guarded([this] { Pic1_Click(); }, applicationTitle()); });
-    auto scroll = [this] { zoom_->scrollTo(HScroll1->Value(), VScroll1->Value()); };
-    for (platform::ScrollBar* s : {HScroll1, VScroll1}) {
-        connect(s, &platform::ScrollBar::Change, this, scroll);
-        connect(s, &platform::ScrollBar::Scroll, this, scroll);
-    }
+    // Each bar moves its own edge of the picture only.
+    auto toLeft = [this] { Pic1->setLeft(-HScroll1->Value()); };
+    auto toTop = [this] { Pic1->setTop(-VScroll1->Value()); };
+    connect(HScroll1, &platform::ScrollBar::Change, this, toLeft);
+    connect(HScroll1, &platform::ScrollBar::Scroll, this, toLeft);
+    connect(VScroll1, &platform::ScrollBar::Change, this, toTop);
+    connect(VScroll1, &platform::ScrollBar::Scroll, this, toTop);
     onClick(ComBack, this, [this] { ComBack_Click(); });
     onClick(ComVor, this, [this] { ComVor_Click(); });
     onClick(ComZoomAus, this, [this] { ComZoomAus_Click(); });
@@ -299,13 +301,8 @@ void Form9::Form_Unload(bool& cancel)
 
 void Form9::resetZoom()
 {
+    // The scroll bars keep their ranges and positions.
     zoom_->reset(BarZoomCount, BarZoomFactor);
-    // No scroll range without zoom, so the picture cannot be scrolled away.
-    for (platform::ScrollBar* s : {HScroll1, VScroll1}) {
-        s->setValue(0);
-        s->setMax(0);
-    }
-    zoom_->scrollTo(0, 0);
 }
 
 void Form9::DrawBarDiagrams(int kind, Int16 bar)

@@ -439,9 +439,8 @@ void Form10::ComAbbruch_Click()
 
 void Form10::ComEnde_Click()
 {
-    // A refused value keeps the dialog open on its box.
-    if (!generate())
-        return;
+    // The dialog closes also after the generator refused a value with its message.
+    generate();
     DropResultsIfSystemChanged(main_.model(), opened_);
     if (unload())
         main_.own(new Form2(main_))->showModeless(&main_);

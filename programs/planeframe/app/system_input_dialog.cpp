@@ -1219,10 +1219,8 @@ void Form2::PrintInputGraphic(int which)
         return;
     platform::PrintSetup setup;
     setup.PD_PrintSetup = true;
+    // The picture prints after Cancel as after OK, with the printer as it was.
     setup.ShowPrinter(nullptr);
-    // A cancelled set-up prints nothing.
-    if (setup.Cancelled())
-        return;
     platform::Printer& p = platform::Printer::instance();
     if (!p.available()) {
         platform::MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Die Grafik wurde nicht gedruckt."),

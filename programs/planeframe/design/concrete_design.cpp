@@ -89,22 +89,6 @@ bool concreteTablesUsable(const Model& m)
 
 // --------------------------------------------------------------- kd method
 
-// The tables give As = ks M / d = M / (zeta d sigma,s): the steel stress of a
-// row [kN/cm²] is 100 / (ks zeta), on the rising branch of BSt 500.
-namespace {
-
-double steelStress(double ks, double zeta)
-{
-    return ks > 0 && zeta > 0 ? 100.0 / (ks * zeta) : kFyd;
-}
-
-double rowSteelStress(const Model& m, int r)
-{
-    return steelStress(kdAt(m, r, 10), kdAt(m, r, 12));
-}
-
-} // namespace
-
 // kd is held as a single, so the table's bounds are compared as singles.
 KdCoefficients LookUpKdTable(const Model& m, int c, float kd, double d, double h)
 {
@@ -117,18 +101,16 @@ KdCoefficients LookUpKdTable(const Model& m, int c, float kd, double d, double h
     if (kd < float(kdAt(m, limit, c)))
         return LookUpKdTable2(m, c, kd, d, h);
     if (kd == float(kdAt(m, limit, c)))
-        return {kdAt(m, limit, 10), 0, rowSteelStress(m, limit)};
+        return {kdAt(m, limit, 10), 0};
     if (kd > float(kdAt(m, 1, c)))
-        return {2.2, 0, rowSteelStress(m, 1)};
+        return {2.2, 0};
     for (int r = 1; r < n; ++r) {
         const float upper = float(kdAt(m, r, c)), lower = float(kdAt(m, r + 1, c));
         if (lower < kd && kd <= upper) {
-            const double ks = std::max(0.0, interpolate(kd, upper, lower, kdAt(m, r, 10), kdAt(m, r + 1, 10)));
-            const double zeta = interpolate(kd, upper, lower, kdAt(m, r, 12), kdAt(m, r + 1, 12));
-            return {ks, 0, steelStress(ks, zeta)};
+            return {std::max(0.0, interpolate(kd, upper, lower, kdAt(m, r, 10), kdAt(m, r + 1, 10))), 0};
         }
     }
-    return {kdAt(m, limit, 10), 0, rowSteelStress(m, limit)};
+    return {kdAt(m, limit, 10), 0};
 }
 
 KdCoefficients LookUpKdTable2(const Model& m, int c, float kd, double d, double h)
@@ -141,9 +123,6 @@ KdCoefficients LookUpKdTable2(const Model& m, int c, float kd, double d, double 
     if (n < 1 || kd < float(kd2At(m, n, c)))
         return {10000, 10000};
     KdCoefficients k;
-    // With compression steel the tension steel stays at the strain of the
-    // limit row of the first table.
-    k.sigmaS = rowSteelStress(m, common::KdTableLimitRow);
     if (kd == float(kd2At(m, n, c)))
         k = {2.6, 1.5};
     else if (kd > float(kd2At(m, 1, c)))
@@ -342,8 +321,7 @@ BendingPoint designBendingPoint(const Model& m, int c, double b, double h, doubl
             MEds = 0.01;
         p.kd = float(d / std::sqrt(MEds / (b / 100.0)));
         const KdCoefficients k = LookUpKdTable(m, c, p.kd, d, h);
-        // One steel stress for the moment and the normal-force share.
-        const double tension = N / k.sigmaS + k.ks1 * MEds / d;
+        const double tension = N / kFyd + k.ks1 * MEds / d;
         const double compression = k.ks2 != 0 ? k.ks2 * MEds / d : 0.0;
         if (M > 0) {
             p.as1 = tension;
@@ -366,8 +344,8 @@ BendingPoint designBendingPoint(const Model& m, int c, double b, double h, doubl
     } else if (N > 0) {
         const double e = M / N;
         const double zs1 = (h / 2 - d1) / 100.0, zs2 = (h / 2 - d2) / 100.0;
-        // Both layers in tension while the force lies between them.
-        if (e <= zs1 && e >= -zs2) {
+        // Small eccentricity: both layers take the tension.
+        if (std::fabs(e) <= zs1) {
             p.as1 = std::max(0.0, (N / kFyd) * (zs2 + e) / (zs1 + zs2));
             p.as2 = std::max(0.0, (N / kFyd) * (zs1 - e) / (zs1 + zs2));
         } else {

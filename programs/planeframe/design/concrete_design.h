@@ -7,11 +7,9 @@
 
 namespace planeframe {
 
-// ks1 (tension) and ks2 (compression reinforcement) of the kd method, and
-// the stress [kN/cm²] of the tension steel that the table row stands for.
+// ks1 (tension) and ks2 (compression reinforcement) of the kd method.
 struct KdCoefficients {
     double ks1 = 0, ks2 = 0;
-    double sigmaS = 43.5;
 };
 struct RhoFactors {
     double rho1 = 1, rho2 = 1;

@@ -68,6 +68,28 @@ double steelBucklingReduction(double lambdaBar, double alpha)
     return 1.0 / (k + std::sqrt(k * k - lambdaBar * lambdaBar));
 }
 
+void CountBucklingBars(const Model& m, DesignState& d)
+{
+    d.BucklingBarCount = 0;
+    d.TimberBucklingBarCount = 0;
+    d.SteelBucklingBarCount = 0;
+    for (int i = 1; i <= m.barCount(); ++i) {
+        if (at(m.BarBucklingBetaY, i) == 0.0 && float(at(m.BarBucklingBetaZ, i)) == 0.0f)
+            continue;
+        const int s = startSectionOf(m, i);
+        const int code = materialCodeOf(m, s);
+        ++d.BucklingBarCount;
+        // A marked profile of codes 1 to 4 counts once for its code and once
+        // for its marker.
+        if (s != 0 && isSteelCode(code))
+            ++d.SteelBucklingBarCount;
+        if (s != 0 && hasSteelMarker(m, s))
+            ++d.SteelBucklingBarCount;
+        if (isTimberCode(code))
+            d.TimberBucklingBarCount += 1;
+    }
+}
+
 void PrepareBucklingData(const Model& m, DesignState& d)
 {
     const Bounds bars{1, m.barCount()};
@@ -75,9 +97,7 @@ void PrepareBucklingData(const Model& m, DesignState& d)
                     &d.RelativeSlendernessY, &d.RelativeSlendernessZ, &d.BucklingReductionY, &d.BucklingReductionZ})
         a->redim(bars);
     d.BucklingSlendernessZ.redim(bars);
-    d.BucklingBarCount = 0;
-    d.TimberBucklingBarCount = 0;
-    d.SteelBucklingBarCount = 0;
+    CountBucklingBars(m, d);
     if (d.BucklingNotCheckable.ubound() < m.barCount())
         d.BucklingNotCheckable.redimPreserve(bars);
 
@@ -86,14 +106,7 @@ void PrepareBucklingData(const Model& m, DesignState& d)
         const int code = materialCodeOf(m, s);
         const double betaY = at(m.BarBucklingBetaY, i);
         const float betaZ = float(at(m.BarBucklingBetaZ, i));
-        const bool steel = s != 0 && countsAsSteel(m, s);
-        if (betaY != 0.0 || betaZ != 0.0f) {
-            ++d.BucklingBarCount;
-            if (steel)
-                ++d.SteelBucklingBarCount;
-            if (isTimberCode(code))
-                d.TimberBucklingBarCount += 1;
-        }
+        const bool steel = s != 0 && isSteelOrMarked(m, s);
         const double length = at(m.BarLength, i);
         d.BucklingLengthY(i) = betaY * length;
         d.BucklingLengthZ(i) = double(betaZ) * length;
@@ -210,7 +223,7 @@ void CopySectionProperties(const Model& m, DesignState& d)
         copy(s, 21, CsShearArea);
         copy(s, 22, 19);
         copy(s, 23, 20);
-        if (countsAsSteel(m, s)) {
+        if (isSteelOrMarked(m, s)) {
             copy(s, 2, 24);
             copy(s, 3, 29);
             d.SectionCharacteristicValues(s, 4) = Cell(row(m, s, 25) / 100.0);

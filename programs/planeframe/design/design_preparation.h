@@ -12,6 +12,8 @@ void PrepareDesignSectionValues(const Model& m, DesignState& d);
 // Buckling lengths and slenderness of every bar, for steel bars the relative
 // slenderness and kappa, and the three buckling-bar counts.
 void PrepareBucklingData(const Model& m, DesignState& d);
+// The bars with a buckling factor, in all and of steel and of timber.
+void CountBucklingBars(const Model& m, DesignState& d);
 // DIN 18800-2 reduction factor at relative slenderness lambdaBar.
 double steelBucklingReduction(double lambdaBar, double alpha);
 // Imperfection factor of buckling curve 1..4 (a..d); curve a otherwise.

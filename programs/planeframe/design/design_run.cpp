@@ -10,15 +10,6 @@
 
 namespace planeframe {
 
-namespace {
-
-bool steelFreeSection(const Model& m, int section)
-{
-    return materialCodeOf(m, section) == FreeSectionCode && countsAsSteel(m, section);
-}
-
-} // namespace
-
 void CountSteelMethods(const Model& m, DesignState& d)
 {
     d.SteelElasticBarCount = d.SteelPlasticBarCount = 0;
@@ -40,10 +31,10 @@ bool RunDesign(Model& m, const ProfileTable& profiles, DesignState& d, const Des
     };
     step("LoadTimberStrengths");
     LoadTimberStrengths(m, d);
-    // Free sections of steel are always checked elastic-elastic. Row 30 of a
-    // rolled or typical profile is its V,pl,y and marks nothing.
+    // A start section whose row 30 holds 21.8 or 32.7 is checked
+    // elastic-elastic, whatever its material code.
     for (int i = 1; i <= m.barCount(); ++i)
-        if (steelFreeSection(m, startSectionOf(m, i)) && m.SteelDesignMethod.inRange(i))
+        if (hasSteelMarker(m, startSectionOf(m, i)) && m.SteelDesignMethod.inRange(i))
             m.SteelDesignMethod(i) = 1;
     CountSteelMethods(m, d);
     const bool combinations = m.CalculationMode == 3;
@@ -127,10 +118,14 @@ bool WriteDesignDataFile(const Model& m, const DesignState& d, const QString& pa
         const bool timber = isTimberCode(code);
         const bool free = code == FreeSectionCode && !steel && m.FreeSectionDesignActive;
         const bool plastic = steel && m.SteelDesignMethod.inRange(b) && m.SteelDesignMethod(b) == 2;
-        const bool concrete = isConcreteCode(code) && m.ConcreteBarCount != 0;
-        const bool stresses = (mode3 && (steel || timber)) || free;
-        const bool utilization = (mode3 && (timber || (steel && !plastic))) || free;
-        const bool plasticChecked = mode3 && plastic;
+        // A check writes its point values only when it loops over some
+        // combination, and a bar maximum only when a point strictly raises it.
+        const bool checked = mode3 ? m.LfkCount > 0 : free && concreteCombinationCount(m) > 0;
+        const bool concrete = isConcreteCode(code) && m.ConcreteBarCount != 0 && d.ConcreteBendingDesigned.inRange(b)
+            && d.ConcreteBendingDesigned(b) && concreteCombinationCount(m) > 0;
+        const bool stresses = ((mode3 && (steel || timber)) || free) && checked;
+        const bool utilization = ((mode3 && (timber || (steel && !plastic))) || free) && checked;
+        const bool plasticChecked = mode3 && plastic && checked;
         for (int p = 0; p <= ResultPoints; ++p) {
             num(d.ReinforcementBottom(b, p), concrete);
             num(d.ReinforcementTop(b, p), concrete);
@@ -153,29 +148,29 @@ bool WriteDesignDataFile(const Model& m, const DesignState& d, const QString& pa
             num(d.ReinforcementTopSummary(b, c), concrete);
         single(d.ShearReinforcementEnds(b, 1));
         single(d.ShearReinforcementEnds(b, 2));
-        num(d.MaxUtilizationBar(b), (mode3 && (steel || timber)) || (mode3 && free));
+        num(d.MaxUtilizationBar(b), mode3 && (steel || timber || free) && d.MaxUtilizationBar(b) != 0);
         single(d.MaxUtilizationBuckling(b));
-        num(d.MaxStressTop(b), stresses);
-        num(d.MaxStressBottom(b), stresses);
-        num(d.MaxTau(b), stresses);
+        num(d.MaxStressTop(b), stresses && d.MaxStressTop(b) != 0);
+        num(d.MaxStressBottom(b), stresses && d.MaxStressBottom(b) != 0);
+        num(d.MaxTau(b), stresses && d.MaxTau(b) != 0);
         single(d.MaxEquivalentStress(b));
-        num(d.MaxStressTopX(b), stresses);
-        num(d.MaxStressBottomX(b), stresses);
-        num(d.MaxTauX(b), stresses);
+        num(d.MaxStressTopX(b), stresses && d.MaxStressTop(b) != 0);
+        num(d.MaxStressBottomX(b), stresses && d.MaxStressBottom(b) != 0);
+        num(d.MaxTauX(b), stresses && d.MaxTau(b) != 0);
         single(d.MaxEquivalentStressX(b));
-        num(d.MaxUtilizationNpl(b), plasticChecked);
-        num(d.MaxUtilizationMpl(b), plasticChecked);
-        num(d.MaxUtilizationVpl(b), plasticChecked);
+        num(d.MaxUtilizationNpl(b), plasticChecked && d.MaxUtilizationNpl(b) != 0);
+        num(d.MaxUtilizationMpl(b), plasticChecked && d.MaxUtilizationMpl(b) != 0);
+        num(d.MaxUtilizationVpl(b), plasticChecked && d.MaxUtilizationVpl(b) != 0);
         single(d.MaxUtilizationInteraction(b));
-        num(d.MaxUtilizationNplX(b), plasticChecked);
-        num(d.MaxUtilizationMplX(b), plasticChecked);
-        num(d.MaxUtilizationVplX(b), plasticChecked);
+        num(d.MaxUtilizationNplX(b), plasticChecked && d.MaxUtilizationNpl(b) != 0);
+        num(d.MaxUtilizationMplX(b), plasticChecked && d.MaxUtilizationMpl(b) != 0);
+        num(d.MaxUtilizationVplX(b), plasticChecked && d.MaxUtilizationVpl(b) != 0);
         single(d.MaxUtilizationInteractionX(b));
-        num(d.MaxUtilizationStress(b), utilization);
-        num(d.MaxUtilizationShear(b), utilization);
+        num(d.MaxUtilizationStress(b), utilization && d.MaxUtilizationStress(b) != 0);
+        num(d.MaxUtilizationShear(b), utilization && d.MaxUtilizationShear(b) != 0);
         single(d.MaxUtilizationEquivalent(b));
-        num(d.MaxUtilizationStressX(b), utilization);
-        num(d.MaxUtilizationShearX(b), utilization);
+        num(d.MaxUtilizationStressX(b), utilization && d.MaxUtilizationStress(b) != 0);
+        num(d.MaxUtilizationShearX(b), utilization && d.MaxUtilizationShear(b) != 0);
         single(d.MaxUtilizationEquivalentX(b));
         num(d.GoverningLfkStress(b));
         num(d.GoverningLfkEquivalent(b));

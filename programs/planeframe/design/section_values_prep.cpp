@@ -47,7 +47,7 @@ int dimensionCount(int shape)
     case ShapeT:
         return 4;
     case ShapeU:
-        return 4;
+        return 5;
     default:
         return 6;
     }

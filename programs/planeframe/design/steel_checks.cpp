@@ -71,9 +71,13 @@ SteelStresses stressesOf(const Model& m, const DesignState& d, int bar, int poin
     const double N = atPoint(m.NormalLeft, m.NormalRight, slot, point, bar);
     const double Q = atPoint(m.ShearLeft, m.ShearRight, slot, point, bar);
     const double A = sectionValue(d, DsArea, point, bar);
+    const double Wo = sectionValue(d, DsWo, point, bar);
+    const double Wu = sectionValue(d, DsWu, point, bar);
+    // A missing area or modulus leaves the whole edge stress at 0, never half of it.
+    const auto usable = [](double v) { return v != 0.0 && std::isfinite(v); };
     SteelStresses s;
-    s.top = quot(N, A) + quot(-M * 100.0, sectionValue(d, DsWo, point, bar));
-    s.bottom = double(float(quot(N, A) + quot(M * 100.0, sectionValue(d, DsWu, point, bar))));
+    s.top = usable(A) && usable(Wo) ? N / A + (-M * 100.0) / Wo : 0.0;
+    s.bottom = usable(A) && usable(Wu) ? double(float(N / A + (M * 100.0) / Wu)) : 0.0;
     if (angle && m.SteelAngleStressIncrease) {
         s.top *= 1.3;
         s.bottom = double(float(s.bottom * 1.3));
@@ -130,7 +134,8 @@ Plates platesOf(const Model& m, const ProfileTable& profiles, int s)
         const auto col = [&](int c) { return profiles.number(series, c, index); };
         if ((series >= 1 && series <= 11) || series == 29) {
             p.web = col(4) != 0 ? common::rolledWebSlenderness(col(2), col(4), col(5), col(6)) : 0.0;
-            p.flange = col(5) != 0 ? common::rolledFlangeSlenderness(col(3), col(4), col(5), col(6)) : 0.0;
+            // The outstand b/2 - r, without taking off half the web.
+            p.flange = col(5) != 0 ? (col(3) / 2.0 - col(6)) / col(5) : 0.0;
             p.webArea = (col(2) - 2.0 * (col(5) + col(6))) * col(4) / 100.0;
             p.checked = true;
         } else if (series >= 17 && series <= 20) {
@@ -424,9 +429,9 @@ void CheckSteelElasticElastic(const Model& m, const ProfileTable& profiles, Desi
         const int s = startSectionOf(m, i);
         if (s == 0 || !countsAsSteel(m, s))
             continue;
-        // Free steel sections are always checked elastically; a method other
-        // than 2 (a 0 from an old file) counts as elastic too.
-        if (materialCodeOf(m, s) != FreeSectionCode && methodIsPlastic(m, i))
+        // A section marked by row 30 is always checked elastically; a method
+        // other than 2 (a 0 from an old file) counts as elastic too.
+        if (!hasSteelMarker(m, s) && methodIsPlastic(m, i))
             continue;
         const bool angle = isAngle(m, s);
         const double plasticity = m.SteelLocalPlasticity ? 1.1 : 1.0;
@@ -439,11 +444,8 @@ void CheckSteelElasticElastic(const Model& m, const ProfileTable& profiles, Desi
                 const SteelStresses st = stressesOf(m, d, i, j, k, angle);
                 const float etaSigma = float(std::max(std::fabs(st.top), std::fabs(st.bottom)) / f.fyd);
                 const float etaTau = float(st.tau / tauRd);
-                const float etaV
-                    = etaSigma > 0.5f && etaTau > 0.5f ? float(st.equivalent / (plasticity * f.fyd)) : 0.0f;
                 d.UtilizationStress(i, j) = std::max(d.UtilizationStress(i, j), etaSigma);
                 d.UtilizationShear(i, j) = std::max(d.UtilizationShear(i, j), etaTau);
-                d.UtilizationEquivalent(i, j) = std::max(d.UtilizationEquivalent(i, j), etaV);
                 const double x = pointX(m, j, i);
                 if (double(etaSigma) > d.MaxUtilizationStress(i)) {
                     d.MaxUtilizationStress(i) = double(etaSigma);
@@ -455,9 +457,23 @@ void CheckSteelElasticElastic(const Model& m, const ProfileTable& profiles, Desi
                     d.MaxUtilizationShearX(i) = x;
                     d.GoverningLfkShear(i) = k;
                 }
+            }
+        }
+        // The equivalent stress is waived where the point's own eta Sigma or
+        // eta Tau, over all combinations, is at most 0.5.
+        for (int k = 1; k <= m.LfkCount; ++k) {
+            const Strength f = strengthOf(m, s, k);
+            if (f.fyd <= 0.0)
+                continue;
+            for (int j = 0; j <= ResultPoints; ++j) {
+                if (!(d.UtilizationStress(i, j) > 0.5f && d.UtilizationShear(i, j) > 0.5f))
+                    continue;
+                const SteelStresses st = stressesOf(m, d, i, j, k, angle);
+                const float etaV = float(st.equivalent / (plasticity * f.fyd));
+                d.UtilizationEquivalent(i, j) = std::max(d.UtilizationEquivalent(i, j), etaV);
                 if (etaV > d.MaxUtilizationEquivalent(i)) {
                     d.MaxUtilizationEquivalent(i) = etaV;
-                    d.MaxUtilizationEquivalentX(i) = float(x);
+                    d.MaxUtilizationEquivalentX(i) = float(pointX(m, j, i));
                     d.GoverningLfkEquivalent(i) = k;
                 }
             }
@@ -478,7 +494,7 @@ void CheckSteelElasticPlastic(const Model& m, const ProfileTable& profiles, Desi
 {
     for (int i = 1; i <= m.barCount(); ++i) {
         const int s = startSectionOf(m, i);
-        if (s == 0 || !isSteelCode(materialCodeOf(m, s)) || !methodIsPlastic(m, i))
+        if (s == 0 || !isSteelCode(materialCodeOf(m, s)) || hasSteelMarker(m, s) || !methodIsPlastic(m, i))
             continue;
         const bool turned = row(m, s, CsOrientation) != 2.0;
         for (int k = 1; k <= m.LfkCount; ++k) {

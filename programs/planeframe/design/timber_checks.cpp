@@ -292,8 +292,8 @@ void CheckTimberBuckling(const Model& m, DesignState& d)
                 continue;
             const double fmk = d.TimberBendingStrength(i);
             const double fc0k = d.TimberCompressionStrength(i);
-            // The same bending strength as the stress check, k,h included.
-            const double fm = fmk * kmod / gammaM * fA / 10.0 * bendingSizeFactor(m, s, code);
+            // No size factor here: only the stress check applies k,h.
+            const double fm = fmk * kmod / gammaM * fA / 10.0;
             const double fc = fc0k * kmod / gammaM * fA / 10.0;
             const double e005 = double(d.TimberElasticModulus(i)) * (code <= 17 ? 2.0 / 3.0 : 5.0 / 6.0);
             if (!usable(fm) || !usable(fc) || !(e005 > 0.0)) {

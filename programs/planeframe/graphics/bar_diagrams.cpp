@@ -1,6 +1,5 @@
 #include "programs/planeframe/graphics/bar_diagrams.h"
 
-#include "programs/planeframe/model/result_sets.h"
 
 #include "platform/core/number_format.h"
 #include "platform/ui/canvas.h"
@@ -77,10 +76,11 @@ double ratio(double units, std::optional<double> reference)
     return units / *reference;
 }
 
+// Above the load cases and the combinations on file: in mode 2 the run's
+// min/max deflection lines below that bound are drawn.
 bool isEnvelope(const Model& m, int slot)
 {
-    const ResultSetLayout l = resultSetLayout(m);
-    return slot > l.loadCases + l.combinations;
+    return slot > m.LoadCaseCount + m.LfkCount;
 }
 
 // A force line with left and right values per point: up to the first value,
@@ -291,6 +291,14 @@ void DrawBarLineDiagrams(platform::Canvas& c, const Model& m, int bar, int slot,
                                    {4363, "Q - Linie ", DarkGreen},
                                    {2618, "N - Linie ", Blue},
                                    {873, "v - Linie ", Magenta}};
+    // One ratio for the panels: a panel without a largest value keeps the
+    // one set before it.
+    double r = 0;
+    const auto keep = [&r](double units, std::optional<double> reference) {
+        if (const double q = ratio(units, reference); q != 0)
+            r = q;
+        return r;
+    };
     for (int k = 0; k < 4; ++k) {
         const Panel& p = panels[k];
         const double y0 = p.y0;
@@ -323,17 +331,17 @@ void DrawBarLineDiagrams(platform::Canvas& c, const Model& m, int bar, int slot,
             f.left = &m.MomentLeft;
             f.right = &m.MomentRight;
             f.dir = -1;
-            f.r = ratio(500, largestAbs({&m.MomentLeft, &m.MomentRight}, slot, bar));
+            f.r = keep(500, largestAbs({&m.MomentLeft, &m.MomentRight}, slot, bar));
         } else if (k == 1) {
             f.left = &m.ShearLeft;
             f.right = &m.ShearRight;
             f.dir = 1;
-            f.r = ratio(500, value(m.MaxAbsShear, slot, bar));
+            f.r = keep(500, value(m.MaxAbsShear, slot, bar));
         } else {
             f.left = &m.NormalLeft;
             f.right = &m.NormalRight;
             f.dir = 1;
-            f.r = ratio(500, value(m.MaxNormal, slot, bar));
+            f.r = keep(500, value(m.MaxNormal, slot, bar));
         }
         drawForceLine(c, m, f, slot, bar);
         endLabels(c, f, slot, bar, 50, xE - 350);
@@ -349,10 +357,10 @@ void DrawBarLineDiagrams(platform::Canvas& c, const Model& m, int bar, int slot,
     text(c, 6200, 873, QStringLiteral("v - Linie "));
     c.setFontSize(pt(4));
     c.setFontUnderline(false);
-    // From the magnitude, and none without deflection, so that neither the
-    // sign nor another panel's ratio decides where the shape lies.
+    // From the magnitude, so that the sign does not decide where the shape
+    // lies; without deflection the ratio of the panel before stays.
     const std::optional<double> ref = value(m.MaxDeflection, slot, bar);
-    const double r = ratio(200, ref ? std::optional<double>(std::abs(*ref)) : std::nullopt);
+    keep(200, ref ? std::optional<double>(std::abs(*ref)) : std::nullopt);
     const double cs = value(m.BarCos, bar).value_or(0);
     const double sn = value(m.BarSin, bar).value_or(0);
     bool first = true;

@@ -533,10 +533,11 @@ void Zeichnen55(platform::Canvas& c, const Model& m, const DesignState& d, Desig
     }
     const double aspect = frameHeight > 0 && frameWidth > 0 ? frameWidth * 600.0 / frameHeight : 892.0;
     c.Scale(0, 600, v.ZoomStep * aspect, 600 - 600 * v.ZoomStep);
-    // A scale that cannot be computed is 0 at every call, so that a column
-    // drawn after a wide frame does not keep the frame's scale.
-    v.ScaleX = maxX != 0 ? std::fabs(588.0 / maxX) : 0.0;
-    v.ScaleZ = maxZ != 0 ? std::fabs(330.0 / maxZ) : 0.0;
+    // A scale that cannot be computed keeps its value from the call before.
+    if (maxX != 0)
+        v.ScaleX = std::fabs(588.0 / maxX);
+    if (maxZ != 0)
+        v.ScaleZ = std::fabs(330.0 / maxZ);
     if ((v.ScaleZ == 0 && v.ScaleX > v.ScaleZ) || (v.ScaleX != 0 && v.ScaleX < v.ScaleZ) || v.ScaleZ == v.ScaleX)
         v.SystemScale = v.ScaleX;
     else

@@ -110,15 +110,14 @@ Form38::Form38(const Model& model, const DesignState& design, Links links)
     cf.setPointSizeF(8.25);
     cf.setBold(true);
     Check1->setFont(cf);
-    // Wide enough for its caption: the buttons on its right sit closer together.
-    platform::setTwipsGeometry(Check1, 10860, 120, 1740, 375);
-    ComWerte = button(this, QString(), QStringLiteral("Numerische Werte"), 12660, 40, 495, 495);
+    platform::setTwipsGeometry(Check1, 11040, 120, 1215, 375);
+    ComWerte = button(this, QString(), QStringLiteral("Numerische Werte"), 12240, 40, 495, 495);
     ComWerte->setIcon(common::toolPicture(common::ToolPicture::Results));
-    ComZoomAus = button(this, QString(), QStringLiteral("Zoom ausschalten"), 13215, 40, 495, 495);
+    ComZoomAus = button(this, QString(), QStringLiteral("Zoom ausschalten"), 12960, 40, 495, 495);
     ComZoomAus->setIcon(common::toolPicture(common::ToolPicture::ZoomReset));
-    ComScreenshot = button(this, QString(), QStringLiteral("Screenshot sichern"), 13770, 40, 495, 495);
+    ComScreenshot = button(this, QString(), QStringLiteral("Screenshot sichern"), 13680, 40, 495, 495);
     ComScreenshot->setIcon(common::toolPicture(common::ToolPicture::SaveGraphic));
-    ComDruck = button(this, QString(), QStringLiteral("Bemessungsergebnisse / Grafiken drucken"), 14325, 40, 495, 495);
+    ComDruck = button(this, QString(), QStringLiteral("Bemessungsergebnisse / Grafiken drucken"), 14280, 40, 495, 495);
     ComDruck->setIcon(common::toolPicture(common::ToolPicture::Print));
     ComAbbruch = button(this, QString(), QStringLiteral("Zurück"), 14880, 40, 495, 495);
     ComAbbruch->setIcon(BackPicture());

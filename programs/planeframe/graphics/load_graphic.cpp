@@ -293,9 +293,14 @@ void Drawing::horizontalLineLoad(int i, int bar, QPointF sa, QPointF se)
             dir = q.positive ? 1 : -1;
             tip = (rising == q.positive) ? B : xo;
         } else {
-            // Every arrow shows its own sense: positive to +X.
-            dir = value > 0 ? 1 : -1;
-            tip = dir > 0 ? std::max(B, xo) : std::min(B, xo);
+            // Opposite signs: heads only on a bar that falls, at the outer
+            // end pointing away from the baseline.
+            if (dz >= 0)
+                continue;
+            const double d = xo > B ? -1 : 1;
+            line(xo, Yk, xo + 40 * d, Yk + 20, Red);
+            line(xo, Yk, xo + 40 * d, Yk - 20, Red);
+            continue;
         }
         line(tip, Yk, tip - 40 * dir, Yk + 20, Red);
         line(tip, Yk, tip - 40 * dir, Yk - 20, Red);
@@ -308,8 +313,9 @@ void Drawing::verticalLineLoad(int i, int bar, QPointF sa, QPointF se)
     c.setDrawWidth(1);
     const double dx = num(m.BarDx, bar);
     const double dz = m.BarDz.inRange(bar) ? double(m.BarDz(bar)) : 0.0;
-    // A vertical load along a vertical bar has no projection to stand on.
-    if (dx == 0) {
+    // A vertical load on a column drawn upward stands at its upper end, all
+    // nine arrows in one; drawn downward its reference is left undetermined.
+    if (dx == 0 && dz <= 0) {
         c.setDrawWidth(1);
         return;
     }
@@ -336,12 +342,12 @@ void Drawing::verticalLineLoad(int i, int bar, QPointF sa, QPointF se)
                 line(Xk, yo, Xk - 20, yo - 40, Red);
                 line(Xk, yo, Xk + 20, yo - 40, Red);
             }
-        } else {
-            // Every arrow shows its own sense: positive downward.
-            const double dir = value > 0 ? -1 : 1;
-            const double tip = dir < 0 ? std::min(Yb, yo) : std::max(Yb, yo);
-            line(Xk, tip, Xk - 20, tip - 40 * dir, Red);
-            line(Xk, tip, Xk + 20, tip - 40 * dir, Red);
+        } else if (dx > 0) {
+            // Opposite signs: heads only on a bar drawn left to right, at
+            // the baseline, their lines on the shaft's side.
+            const double d = yo > Yb ? 1 : -1;
+            line(Xk, Yb, Xk - 20, Yb + 40 * d, Red);
+            line(Xk, Yb, Xk + 20, Yb + 40 * d, Red);
         }
     }
     c.setDrawWidth(1);

@@ -51,13 +51,13 @@ std::array<QString, 4> SupportSumLines(const Model& m, const Array<float, 3>* su
     const ResultSetLayout layout = resultSetLayout(m);
     std::array<QString, 4> out;
     for (int i = 0; i < 4; ++i) {
-        out[std::size_t(i)] = QString::fromUtf8(heads[i]);
+        const QString head = QString::fromUtf8(heads[i]);
         if (slot >= layout.firstEnvelope)
-            out[std::size_t(i)] += QStringLiteral("---");
+            out[std::size_t(i)] = head + QStringLiteral("---");
         else if (sums && sums->inRange(kind[i], dir[i], slot))
-            out[std::size_t(i)] += platform::formatNumber(double((*sums)(kind[i], dir[i], slot)), "0.000") + QStringLiteral(" kN");
-        else
-            out[std::size_t(i)] += platform::formatNumber(0, "0.000") + QStringLiteral(" kN");
+            out[std::size_t(i)] = head + platform::formatNumber(double((*sums)(kind[i], dir[i], slot)), "0.000")
+                + QStringLiteral(" kN");
+        // A sum that cannot be read stays a null text: the label keeps what it shows.
     }
     return out;
 }

@@ -19,7 +19,8 @@ std::vector<QStringList> SupportReactionRows(const Model& m, int slot);
 
 // The four sum lines below the reactions: reactions in x and z, loads in x
 // and z. The envelope sets have no sums and read "---". sums is the table
-// (kind 1 loads, 2 reactions; direction; slot), null when there is none.
+// (kind 1 loads, 2 reactions; direction; slot), null when there is none;
+// a sum that cannot be read gives a null text, which leaves its label alone.
 std::array<QString, 4> SupportSumLines(const Model& m, const Array<float, 3>* sums, int slot);
 
 // The node a row text names: its digits in order ("12 (gedreht, lokal)" is

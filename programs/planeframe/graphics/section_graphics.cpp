@@ -147,8 +147,8 @@ DrawingFrame SetUpDrawingFrame(platform::Canvas& c, const Model& m, double zoom,
     fr.FrameOriginZ = fr.FrameMaxZ == 0 ? 2300 : 500;
     c.Cls();
     const float aspect = viewportHeight > 0 ? float(6000.0 * viewportWidth / viewportHeight) : 6000.0f;
-    // The picture grows upward with the zoom, so a zoomed drawing stays whole.
-    c.Scale(0, 6000 * zoom, double(aspect) * zoom, 0);
+    // Top 6000, height -6000 x zoom: a zoomed drawing may reach above the top edge.
+    c.Scale(0, 6000, double(aspect) * zoom, 6000 - 6000 * zoom);
     c.setFontName(QStringLiteral("Arial"));
     c.setFontSize(4);
     c.setForeColor(QBColor(4));

@@ -11,17 +11,6 @@ double cellOf(const Model& m, int section, int row)
     return m.CrossSectionTable.inRange(section, row) ? m.CrossSectionTable(section, row).num() : 0.0;
 }
 
-// The stored marker compares exactly; a marker kept in single precision is the same number.
-bool isMarker(double v, double marker, float markerSingle)
-{
-    return v == marker || v == double(markerSingle);
-}
-
-bool row30Is(const Model& m, int section, double marker, float markerSingle)
-{
-    return isMarker(cellOf(m, section, 30), marker, markerSingle);
-}
-
 } // namespace
 
 int startSectionOf(const Model& m, int bar)
@@ -42,7 +31,18 @@ bool countsAsSteel(const Model& m, int section)
     const int code = materialCodeOf(m, section);
     if (isSteelCode(code))
         return true;
-    return code == FreeSectionCode && (row30Is(m, section, 21.8, 21.8f) || row30Is(m, section, 32.7, 32.7f));
+    return code == FreeSectionCode && hasSteelMarker(m, section);
+}
+
+bool hasSteelMarker(const Model& m, int section)
+{
+    const double v = cellOf(m, section, 30);
+    return v == 21.8 || v == 32.7;
+}
+
+bool isSteelOrMarked(const Model& m, int section)
+{
+    return isSteelCode(materialCodeOf(m, section)) || hasSteelMarker(m, section);
 }
 
 float steelDesignYield(const Model& m, int section)
@@ -52,7 +52,7 @@ float steelDesignYield(const Model& m, int section)
         return 21.8f;
     if (code == 2 || code == 4)
         return 32.7f;
-    return row30Is(m, section, 21.8, 21.8f) ? 21.8f : 32.7f;
+    return cellOf(m, section, 30) == 21.8 ? 21.8f : 32.7f;
 }
 
 double steelYieldStrength(const Model& m, int section)

@@ -18,6 +18,11 @@ int materialCodeOf(const Model& m, int section);
 // design yield strength of S235 or S355 (21.8 or 32.7). For codes 1 to 4 row
 // 30 is V,pl,y and marks nothing.
 bool countsAsSteel(const Model& m, int section);
+// Row 30 holds exactly 21.8 or 32.7, whatever the material code.
+bool hasSteelMarker(const Model& m, int section);
+// Codes 1 to 4 or the marker of row 30: the sections that get buckling data
+// and steel characteristic values.
+bool isSteelOrMarked(const Model& m, int section);
 // The design yield strength [kN/cm²] of a section that counts as steel.
 float steelDesignYield(const Model& m, int section);
 // Characteristic yield strength [N/mm²] of a steel section: 240 or 360.

@@ -95,12 +95,11 @@ void combinations(Printout& p, const Model& m)
         const int terms = termCount ? int(*termCount) : 0;
         for (int k = 1; k <= terms; ++k) {
             const auto lc = stored(m.LfkTerms, 1, k, n);
+            // A load case outside the names leaves the whole cell empty.
             QString first;
-            if (lc) {
-                const int i = int(std::lround(*lc));
-                first = formatNumber(*lc, 0) + QStringLiteral(" (") +
-                        (m.LoadCaseName.inRange(i) ? m.LoadCaseName(i) : QString()) + QStringLiteral(")");
-            }
+            if (lc && m.LoadCaseName.inRange(int(std::lround(*lc))))
+                first = formatNumber(*lc, 0) + QStringLiteral(" (") + m.LoadCaseName(int(std::lround(*lc)))
+                    + QStringLiteral(")");
             table.row({{21, first},
                        {61, formatted(stored(m.LfkTerms, 2, k, n), 2)},
                        {86, formatted(stored(m.LfkTerms, 3, k, n), 2)}},

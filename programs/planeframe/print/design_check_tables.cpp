@@ -125,17 +125,14 @@ struct BarKinds {
     const Model& m;
     int section(int bar) const { return startSectionOf(m, bar); }
     int code(int bar) const { return materialCodeOf(m, section(bar)); }
-    bool timber(int bar) const { return isTimberCode(code(bar)); }
-    bool steel(int bar) const
-    {
-        const int s = section(bar);
-        return s != 0 && countsAsSteel(m, s);
-    }
+    // The tables list timber of codes 6 to 32 and steel of codes below 5:
+    // free sections and codes 43/44 have no row, whatever the design did.
+    bool timber(int bar) const { return code(bar) >= 6 && code(bar) <= 32; }
+    bool steel(int bar) const { return section(bar) != 0 && code(bar) < 5; }
     bool plasticMethod(int bar) const { return m.SteelDesignMethod.inRange(bar) && m.SteelDesignMethod(bar) == 2; }
-    // Free steel sections are always checked elastic-elastic; any method
-    // other than 2 counts as elastic-elastic.
-    bool elasticSteel(int bar) const { return steel(bar) && (code(bar) == FreeSectionCode || !plasticMethod(bar)); }
-    bool plasticSteel(int bar) const { return isSteelCode(code(bar)) && plasticMethod(bar); }
+    // Any method other than 2 counts as elastic-elastic, as in the count.
+    bool elasticSteel(int bar) const { return steel(bar) && !plasticMethod(bar); }
+    bool plasticSteel(int bar) const { return steel(bar) && plasticMethod(bar); }
     bool buckling(int bar) const
     {
         const double by = m.BarBucklingBetaY.inRange(bar) ? m.BarBucklingBetaY(bar).num() : 0.0;
@@ -150,21 +147,12 @@ struct BarKinds {
     }
 };
 
-bool anyListed(const Model& m, const CheckTable& t)
-{
-    for (int bar = 1; bar <= m.barCount(); ++bar)
-        if (t.listed(bar))
-            return true;
-    return false;
-}
-
 // Block start, heading, legend, head box, one row per listed bar with the
-// continuation pages, and 10 mm below the last row for the next block. A
-// gate given from a count decides alone, so the heads may stand without a
-// row; without one a table that lists no bar prints nothing.
-void printCheckTable(Printout& p, const Model& m, const CheckTable& t, std::optional<bool> gate = std::nullopt)
+// continuation pages, and 10 mm below the last row for the next block. The
+// gate is the table's count alone, so the heads may stand without a row.
+void printCheckTable(Printout& p, const Model& m, const CheckTable& t, bool gate)
 {
-    if (!(gate ? *gate : anyListed(m, t)))
+    if (!gate)
         return;
     platform::PagedCanvas& c = p.printer();
     if (p.PageCursorY >= t.threshold) {
@@ -273,7 +261,7 @@ void PrintTimberChecks(Printout& p, const Model& m, const DesignState& d)
         },
         {},
     };
-    printCheckTable(p, m, stresses);
+    printCheckTable(p, m, stresses, m.TimberBarCount > 0);
 
     const CheckTable stability{
         "Nachweise Knicken/Stabilität für Holzquerschnitte nach DIN 1052 (2008):",
@@ -295,7 +283,7 @@ void PrintTimberChecks(Printout& p, const Model& m, const DesignState& d)
         },
         {},
     };
-    printCheckTable(p, m, stability);
+    printCheckTable(p, m, stability, d.TimberBucklingBarCount > 0);
 }
 
 void PrintSteelChecks(Printout& p, const Model& m, const DesignState& d)
@@ -319,7 +307,7 @@ void PrintSteelChecks(Printout& p, const Model& m, const DesignState& d)
         },
         {},
     };
-    printCheckTable(p, m, elastic);
+    printCheckTable(p, m, elastic, d.SteelElasticBarCount > 0);
 
     const CheckTable plastic{
         "Nachweise Stahlquerschnitte nach DIN 18800 (Verfahren elastisch-plastisch):",
@@ -340,7 +328,7 @@ void PrintSteelChecks(Printout& p, const Model& m, const DesignState& d)
         },
         {},
     };
-    printCheckTable(p, m, plastic);
+    printCheckTable(p, m, plastic, d.SteelPlasticBarCount > 0);
 
     // The b/t marks are plain; a bar the b/t check does not cover says so.
     const auto bt = [&d](double headX, const char* head, const auto& a) {
@@ -364,7 +352,7 @@ void PrintSteelChecks(Printout& p, const Model& m, const DesignState& d)
         },
         {},
     };
-    printCheckTable(p, m, widthToThickness);
+    printCheckTable(p, m, widthToThickness, m.SteelBarCount > 0);
 
     const CheckTable stability{
         "Nachweise Knicken/Stabilität für Stahlquerschnitte nach DIN 18800:",
@@ -388,7 +376,7 @@ void PrintSteelChecks(Printout& p, const Model& m, const DesignState& d)
         },
         {},
     };
-    printCheckTable(p, m, stability);
+    printCheckTable(p, m, stability, d.SteelBucklingBarCount > 0);
 }
 
 void PrintConcreteChecks(Printout& p, const Model& m, const DesignState& d)

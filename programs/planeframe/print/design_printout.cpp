@@ -309,12 +309,11 @@ private:
     const QImage& tick_;
 };
 
-// One table of section values: 6 pt, a 245 mm test before its heading.
+// One table of section values: 6 pt, a 245 mm test before its heading. The
+// heading and heads stand even when no section has a row.
 void sectionTable(Printout& p, const QString& heading, RuledTableLayout l, const std::vector<int>& sections,
-                  const std::function<TableCells(int)>& cells)
+                  int lastSection, const std::function<TableCells(int)>& cells)
 {
-    if (sections.empty())
-        return;
     breakBefore(p, design_page::TableBreak);
     openSection(p, heading);
     p.SectionY += 6;
@@ -322,9 +321,10 @@ void sectionTable(Printout& p, const QString& heading, RuledTableLayout l, const
     l.continuationBold = false;
     RuledTable t(p, std::move(l));
     t.head(p.SectionY);
-    // Only a row with a later one behind it can end the page.
-    for (std::size_t i = 0; i < sections.size(); ++i)
-        t.row(cells(sections[i]), i + 1 < sections.size());
+    // Every row but that of the last cross-section can end the page, with
+    // no look at the sections still to come.
+    for (int section : sections)
+        t.row(cells(section), section != lastSection);
     endTable(p);
 }
 
@@ -406,7 +406,7 @@ void PrintSectionDesignValues(Printout& p, const Model& m, const DesignState& d)
             const int code = materialCodeOf(m, i);
             return code >= 6 && code <= 32;
         });
-        sectionTable(p, QStringLiteral("Bemessungskennwerte für Holzquerschnitte:"), l, rows, [&](int i) {
+        sectionTable(p, QStringLiteral("Bemessungskennwerte für Holzquerschnitte:"), l, rows, count, [&](int i) {
             return TableCells{{23, QString::number(i)},
                               {31, crossSectionName(m, i, 36)},
                               {66, sectionNumber(d, i, 20, "0.00")},
@@ -438,7 +438,7 @@ void PrintSectionDesignValues(Printout& p, const Model& m, const DesignState& d)
             const std::optional<double> v = sectionValue(d, i, column);
             return patterned(v ? std::optional<double>(*v * factor) : std::nullopt, "0.00");
         };
-        sectionTable(p, QStringLiteral("Bemessungskennwerte für Stahlquerschnitte:"), l, rows, [&](int i) {
+        sectionTable(p, QStringLiteral("Bemessungskennwerte für Stahlquerschnitte:"), l, rows, count, [&](int i) {
             return TableCells{{23, QString::number(i)},
                               {31, crossSectionName(m, i, 27)},
                               {61, sectionNumber(d, i, 20, "0.00")},
@@ -465,7 +465,7 @@ void PrintSectionDesignValues(Printout& p, const Model& m, const DesignState& d)
             return isConcreteCode(materialCodeOf(m, i)) && m.CrossSectionTable.inRange(i, CsSeries)
                 && m.CrossSectionTable(i, CsSeries).num() == 1;
         });
-        sectionTable(p, QStringLiteral("Bemessungskennwerte für Betonquerschnitte:"), l, rows, [&](int i) {
+        sectionTable(p, QStringLiteral("Bemessungskennwerte für Betonquerschnitte:"), l, rows, count, [&](int i) {
             return TableCells{{23, QString::number(i)},
                               {36, crossSectionName(m, i, 30)},
                               {66, patterned(stored(m.CrossSectionTable, i, 13), "0.0")},

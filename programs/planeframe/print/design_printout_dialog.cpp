@@ -278,10 +278,8 @@ void Form39::print()
 {
     platform::PrintSetup setup;
     setup.PD_PrintSetup = true;
+    // The printout goes on after Cancel as after OK, with the printer as it was.
     setup.ShowPrinter(nullptr);
-    // Cancel prints nothing; the choice stays open.
-    if (setup.Cancelled())
-        return;
     common::SuiteSettings& s = model_.Suite;
     if (Check12->isChecked()) {
         s.print.PrintPageNumbers = -1;

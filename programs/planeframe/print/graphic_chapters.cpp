@@ -7,8 +7,6 @@ namespace planeframe {
 namespace {
 
 // Nothing stands on the page below its frame yet.
-bool blankPage(const Printout& p) { return p.PageCursorY == 0 || p.PageCursorY == 30; }
-
 void newPage(Printout& p)
 {
     p.pageBreak();
@@ -97,9 +95,8 @@ void PrintCombinedGraphics(Printout& p, const Model& m, const PictureChapterOpti
     static const SlotDiagram order[] = {SlotDiagram::Moment, SlotDiagram::Shear, SlotDiagram::Normal,
                                         SlotDiagram::Deformation};
     for (int s = r.first; s <= r.last; ++s) {
-        if (!blankPage(p))
-            newPage(p);
-        p.PageCursorY = 30;
+        // Every set starts a page of its own, also after an empty one.
+        newPage(p);
         pictureTitle(p, QStringLiteral("M / Q / N / v - Linien für ") + slotTitle(m, l, s, o.allResultSets));
         // Four 55 mm pictures at a 58 mm pitch end at 264.
         const int count = s < l.firstEnvelope ? 4 : 3;
@@ -151,8 +148,7 @@ void PrintSectionGraphic(Printout& p, const QImage& picture, bool numbers)
 void PrintRemarks(Printout& p, const Model& m)
 {
     platform::Canvas& c = p.printer();
-    if (!blankPage(p))
-        p.pageBreak();
+    p.pageBreak();
     resetPrinter(c, 30, 10, false);
     p.PageCursorY = 30;
     const int count = m.RemarkLineCount;

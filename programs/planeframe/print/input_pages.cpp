@@ -95,8 +95,9 @@ void PrintSystemInput(Printout& p, const Model& m, const QImage& systemPicture, 
         const double ratio = double(systemPicture.height()) / systemPicture.width();
         const double width = 95;
         c.PaintPicture(systemPicture, 100, p.SectionY, width, width * ratio);
-        // The held area keeps the margin below the picture in proportion.
-        pictureBottomY = p.SectionY + width * ratio * 135.0 / 130.0 + 4;
+        // The held area is that of the full-size picture, 130 mm wide, so
+        // that the later lines of the page stand where they would below it.
+        pictureBottomY = p.SectionY + 135.0 * ratio + 4;
     }
     if (!axes.isNull())
         c.PaintPicture(axes, 80, p.SectionY + 7, 15, 15);

@@ -44,14 +44,6 @@ InputPicturePrintBox inputPicturePrintBox(int which)
     }
 }
 
-QRectF fittedPictureRect(QSizeF picture, QRectF box)
-{
-    if (picture.width() <= 0 || picture.height() <= 0)
-        return QRectF(box.topLeft(), QSizeF(0, 0));
-    const double f = std::min(box.width() / picture.width(), box.height() / picture.height());
-    return QRectF(box.topLeft(), picture * f);
-}
-
 void PrintInputPicturePage(platform::Canvas& c, const common::SuiteSettings& s, int which, const QImage& picture)
 {
     const int t = s.header.HeaderTemplateIndex;
@@ -83,9 +75,8 @@ void PrintInputPicturePage(platform::Canvas& c, const common::SuiteSettings& s, 
     const InputPicturePrintBox box = inputPicturePrintBox(which);
     c.Print(QString::fromUtf8(box.title));
     c.setFontUnderline(false);
-    // The picture keeps its proportions, so inclined bars print at their angles.
-    const QRectF r = fittedPictureRect(QSizeF(picture.size()), QRectF(25, 60, box.width, box.height));
-    c.PaintPicture(picture, r.x(), r.y(), r.width(), r.height());
+    // The whole picture, scaled in x and y apart to the rectangle.
+    c.PaintPicture(picture, 25, 60, box.width, box.height);
     footer(c, s);
 }
 

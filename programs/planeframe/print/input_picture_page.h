@@ -16,9 +16,6 @@ struct InputPicturePrintBox {
 };
 InputPicturePrintBox inputPicturePrintBox(int which);
 
-// Where a picture of the given size stands in its box: as large as fits,
-// its proportions kept, from the box's top left.
-QRectF fittedPictureRect(QSizeF picture, QRectF box);
 
 // The page: head by the header template, the title, the picture and the
 // footer with project and position. Does not end the document.

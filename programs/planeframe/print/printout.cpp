@@ -53,7 +53,9 @@ void Printout::PrintPageFrame()
     double x = 24;
     // Any value but False prints the logo.
     if (common::isNotFalse(h.PrintLogo)) {
-        // A logo that failed to load leaves its place empty.
+        if (logo_.isNull() && logoFailureEndsFrame)
+            return;
+        // Elsewhere a logo that failed to load leaves its place empty.
         if (!logo_.isNull())
             c_.PaintPicture(logo_, 23, 6, 15, 15);
         x = 40;
@@ -72,14 +74,14 @@ void Printout::PrintPageFrame()
         // The lines move up without the program line, also under template 5.
         const bool high = !common::isTrueFlag(h.PrintProgramName);
         c_.setFontName(h.HeaderLine1FontName.str().isEmpty() ? QStringLiteral("Arial") : h.HeaderLine1FontName.str());
-        c_.setFontUnderline(common::isTrue(h.HeaderLine1Underline));
-        c_.setFontBold(common::isTrue(h.HeaderLine1Bold));
-        c_.setFontItalic(common::isTrue(h.HeaderLine1Italic));
+        c_.setFontUnderline(common::isTrueFlag(h.HeaderLine1Underline));
+        c_.setFontBold(common::isTrueFlag(h.HeaderLine1Bold));
+        c_.setFontItalic(common::isTrueFlag(h.HeaderLine1Italic));
         printAt(c_, x, high ? 6 : 12, h.HeaderLine1.str());
         c_.setFontName(h.HeaderLine2FontName.isEmpty() ? QStringLiteral("Arial") : h.HeaderLine2FontName);
         c_.setFontUnderline(common::isTrueFlag(h.HeaderLine2Underline));
-        c_.setFontBold(common::isTrue(h.HeaderLine2Bold));
-        c_.setFontItalic(common::isTrue(h.HeaderLine2Italic));
+        c_.setFontBold(common::isTrueFlag(h.HeaderLine2Bold));
+        c_.setFontItalic(common::isTrueFlag(h.HeaderLine2Italic));
         printAt(c_, x, high ? 11 : 17, h.HeaderLine2.str());
     }
     if (s_.print.PrintPageNumbers == -1) {
@@ -106,12 +108,8 @@ void Printout::Projektdaten()
 void Printout::pageBreak()
 {
     Projektdaten();
-    if (stopRequested)
-        throw PrintoutStopped();
     c_.NewPage();
     PrintPageFrame();
-    if (stopRequested)
-        throw PrintoutStopped();
 }
 
 } // namespace planeframe

@@ -11,12 +11,6 @@
 
 namespace planeframe {
 
-// Thrown at a page break once "Stop" was pressed: the job ends the document
-// without printing more.
-struct PrintoutStopped : std::runtime_error {
-    PrintoutStopped() : std::runtime_error("printout stopped") {}
-};
-
 // The state that every page of the analysis printout shares: the printer,
 // the settings the frame shows, the two y cursors and the table cursors.
 class Printout {
@@ -37,10 +31,11 @@ public:
     double startY() const { return PageCursorY == 0 ? 30.0 : PageCursorY; }
 
     // Runs on every frame, before the page is drawn on: the dialog enables
-    // "Stop" and lets pending events through here.
+    // "Stop" and moves its bar here; no window events run while pages print.
     std::function<void()> onFrame;
-    // Set from outside (the "Stop" button); honoured at the next page break.
-    bool stopRequested = false;
+    // The result printouts of the bar extremes end the frame at a logo that
+    // cannot be drawn, the rest of the header left out.
+    bool logoFailureEndsFrame = false;
 
     float PageCursorY = 0;
     double SectionY = 0;

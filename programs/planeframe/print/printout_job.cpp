@@ -23,9 +23,6 @@ PrintoutEnd finishPrintout(Printout& p, QString* error, const std::function<void
         p.Projektdaten();
         c.EndDoc();
         return PrintoutEnd::Done;
-    } catch (const PrintoutStopped&) {
-        c.KillDoc();
-        return PrintoutEnd::Stopped;
     } catch (const std::exception& e) {
         c.KillDoc();
         if (error)
@@ -53,8 +50,6 @@ PrintoutEnd runPrintout(Printout& p, const PrintoutChoices& choices, const Print
             const auto s = PrintoutSection(i);
             if (printsSection(choices, s) && procs[std::size_t(i)])
                 procs[std::size_t(i)](p);
-            if (p.stopRequested)
-                throw PrintoutStopped();
         }
     });
 }

@@ -39,7 +39,7 @@ struct PrintoutChoices {
 // The page procedure of each section; an empty one prints nothing.
 using PrintoutProcedures = std::array<std::function<void(Printout&)>, kPrintoutSectionCount>;
 
-enum class PrintoutEnd { Done, Stopped, Failed };
+enum class PrintoutEnd { Done, Failed };
 
 // Runs the pages of a print job and ends the document with the footer of the
 // last page; "Stop" or a failure discards it, error then holds the reason of

@@ -159,6 +159,7 @@ void PrintExtremeInternalForces(Printout& p, const Model& m)
                {141, QStringLiteral("min.N [kN]")}};
     t.continuation = QStringLiteral("Fortsetzung extr. Stabschnittgrößen :");
     t.headBold = false;
+    t.measuredContinuationBody = true;
     RuledTable table(p, t);
     table.head(p.PageCursorY);
     const int bars = m.barCount();

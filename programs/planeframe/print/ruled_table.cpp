@@ -91,11 +91,12 @@ void RuledTable::weightedRow(const std::vector<RuledCell>& cells, bool more)
     c.setFontSize(t_.fontSize);
     c.Line(t_.lines.front(), y, t_.lines.back(), y, QBColor(0));
     headTexts(y + 2, true);
+    const double body = t_.measuredContinuationBody ? y + 2 + c.TextHeight(QStringLiteral("lala")) + 1 : 42;
     c.setFontBold(false);
-    // Continuation pages start their rows at a fixed y.
-    p_.TableTopY = 42;
+    // Continuation pages start their rows at a fixed y, or below the measured heads.
+    p_.TableTopY = body;
     p_.TableRowHeight = float(c.TextHeight(QStringLiteral("lala")) + 2);
-    headLines(y, 42);
+    headLines(y, body);
     c.setDrawWidth(1);
 }
 

@@ -23,6 +23,9 @@ struct RuledTableLayout {
     // Whether the heads of the first block are bold (continuation heads always are).
     bool headBold = true;
     double continuationTop = 36;
+    // The body of a continuation page starts below its measured heads
+    // (top + 2 + the bold line height + 1) instead of at the fixed 42.
+    bool measuredContinuationBody = false;
     // Heads of the continuation pages where they differ from the first.
     std::vector<std::pair<double, QString>> continuationHeads;
 };

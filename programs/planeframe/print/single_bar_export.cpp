@@ -18,7 +18,8 @@ QString general(const A& array, bool magnitude, I... idx)
     if (!array.inRange(idx...))
         return QString();
     if constexpr (std::is_same_v<std::decay_t<decltype(array(idx...))>, common::Cell>) {
-        const double v = array(idx...).num();
+        // The run stores the largest deflection as a single in its cell.
+        const float v = float(array(idx...).num());
         return platform::plainNumber(magnitude ? std::abs(v) : v);
     } else {
         const float v = array(idx...);

@@ -42,7 +42,8 @@ void single(Workbook& wb, int row, int col, const QString& format, const Array<T
         v = a(idx...).num();
     else
         v = double(a(idx...));
-    wb.setNumber(row, col, platform::singleDecimal(float(v)), format);
+    // The cell holds the single itself: 1.1 arrives as 1.10000002384186.
+    wb.setNumber(row, col, double(float(v)), format);
 }
 
 void headings(Workbook& wb, int row, int firstColumn, std::initializer_list<const char*> texts)
@@ -188,6 +189,9 @@ void loadSheets(Workbook& wb, const Model& m, const ExportPicture& picture, Draw
                     wb.setNumber(r, 4, m.BarLoadDirection(lf, i));
                 const int t = m.BarLoadType.inRange(lf, i) ? m.BarLoadType(lf, i).toInt() : 0;
                 const int d = m.BarLoadDirection.inRange(lf, i) ? m.BarLoadDirection(lf, i) : 0;
+                // Columns 5 and 6 carry the format in every row, empty or not.
+                wb.setText(r, 5, QString(), F4);
+                wb.setText(r, 6, QString(), F4);
                 if (t == 1) {
                     if (d == 1) {
                         single(wb, r, 5, F4, m.BarLoadQxStart, lf, i);
@@ -209,11 +213,11 @@ void loadSheets(Workbook& wb, const Model& m, const ExportPicture& picture, Draw
                         single(wb, r, 5, F4, m.BarLoadPz, lf, i);
                     else if (d == 3 || d == 4)
                         single(wb, r, 5, F4, m.BarLoadPEntered, lf, i);
-                    wb.setText(r, 6, dashes);
+                    wb.setText(r, 6, dashes, F4);
                     single(wb, r, 7, F4, m.BarLoadX, lf, i);
                 } else if (t == 4) {
                     single(wb, r, 5, F4, m.BarLoadPEntered, lf, i);
-                    wb.setText(r, 6, dashes);
+                    wb.setText(r, 6, dashes, F4);
                     wb.setText(r, 7, dashes);
                 }
             }
@@ -269,11 +273,11 @@ void resultSheets(Workbook& wb, const Model& m, const ExportPicture& picture, Dr
             for (int v = 1; v <= 7; ++v)
                 single(wb, r, 1 + v, F3, m.BarShortFormValues, v, b, k);
             if (m.BarShortFormValues.inRange(7, b, k) && m.BarShortFormValues(7, b, k) == 0)
-                wb.setText(r, 9, QStringLiteral("---"));
+                wb.setText(r, 9, QStringLiteral("---"), F3);
             else
                 single(wb, r, 9, F3, m.BarShortFormValues, 8, b, k);
             if (m.MaxDeflection.inRange(k, b))
-                wb.setNumber(r, 10, platform::singleDecimal(float(std::abs(m.MaxDeflection(k, b).num()))), F4);
+                wb.setNumber(r, 10, double(float(std::abs(m.MaxDeflection(k, b).num()))), F4);
         }
         r0 += bars + 3;
     }
@@ -298,9 +302,13 @@ void ExportNodeDeformations(Workbook& wb, const Model& m, int slot)
     headings(wb, 2, 1, {"Knoten Nr.", "vx [cm]", "vz [cm]", "Phi [rad]"});
     for (int n = 1; n <= m.nodeCount(); ++n) {
         wb.setNumber(n + 2, 1, n);
+        // Each value as its four-decimal text gives it, phi too.
         for (int c = 1; c <= 3; ++c)
             if (m.NodeDeformations.inRange(slot, c, n))
-                wb.setNumber(n + 2, 1 + c, m.NodeDeformations(slot, c, n), c == 3 ? QStringLiteral("0.000000") : F4);
+                wb.setNumber(n + 2, 1 + c,
+                             platform::formatNumber(m.NodeDeformations(slot, c, n), "###0.0000", QChar('.'), QChar())
+                                 .toDouble(),
+                             F4);
     }
 }
 

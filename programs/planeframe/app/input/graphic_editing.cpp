@@ -298,13 +298,6 @@ BarCommitRefusal CommitBar(Model& m, int bar, const BarValues& v)
         return {58, QString(), 2};
     if (v.start == v.end)
         return {59, QString(), 1};
-    for (int b = 1; b <= m.barCount(); ++b) {
-        if (b == bar)
-            continue;
-        const double s = barField(m, BarStartNode, b), t = barField(m, BarEndNode, b);
-        if ((s == v.start && t == v.end) || (s == v.end && t == v.start))
-            return {26, QString(), 1};
-    }
     const bool haunched = v.endSection != v.startSection;
     if (v.beddingModulus != 0 && v.compressionFailure)
         return {0, QStringLiteral("Bei gebetteten Stäben ist kein Druckstabausfall möglich!"), 0};
@@ -387,6 +380,11 @@ void RestoreLoadCaseCopy(Model& m, const LoadCaseCopy& c)
         setIf(m.BarSelfWeight, int(k) + 1, c.selfWeights[k]);
 }
 
+namespace {
+// Node and bar loads a case may get through the graphic input.
+constexpr int GraphicLoadLimit = 5;
+} // namespace
+
 TakeOverResult TakeOverLoad(Model& m, int lc, const LoadPick& pick, double t0, double t1, double t2)
 {
     TakeOverResult r;
@@ -398,8 +396,9 @@ TakeOverResult TakeOverLoad(Model& m, int lc, const LoadPick& pick, double t0, d
         // Tables sized by a read have room for what the file held only.
         if (count < NodeLoadTableLimit)
             ReserveLoadPlaces(m, 0, LoadsPerCase);
-        // The table input takes this many; a load case from there keeps all of them.
-        if (count >= NodeLoadTableLimit || !m.NodeLoadM.inRange(lc, count + 1))
+        // The graphic input takes five loads a case; a load case that holds
+        // more from the tables keeps them all.
+        if (count >= GraphicLoadLimit || count >= NodeLoadTableLimit || !m.NodeLoadM.inRange(lc, count + 1))
             return {42, -1, true, false};
         const int n = count + 1;
         m.NodeLoadCount(lc) = Cell(n);
@@ -440,7 +439,7 @@ TakeOverResult TakeOverLoad(Model& m, int lc, const LoadPick& pick, double t0, d
     const int count = barLoadsOf(m, lc);
     if (count < LoadsPerCase)
         ReserveLoadPlaces(m, LoadsPerCase, 0);
-    if (count >= LoadsPerCase || !m.BarLoadX.inRange(lc, count + 1))
+    if (count >= GraphicLoadLimit || count >= LoadsPerCase || !m.BarLoadX.inRange(lc, count + 1))
         return {32, -1, true, false};
     const int n = count + 1;
     m.BarLoadCount(lc) = Int16(n);

@@ -149,8 +149,8 @@ struct TakeOverResult {
     bool written = false;
 };
 
-// Checks the values, refuses at the table input's limits (200 node loads,
-// 300 bar loads) and writes one load or a self weight.
+// Checks the values, refuses a sixth load of the case (and the table
+// limits of 200 node and 300 bar loads) and writes one load or a self weight.
 TakeOverResult TakeOverLoad(Model& m, int loadCase, const LoadPick& pick, double t0, double t1, double t2);
 
 } // namespace planeframe

@@ -348,10 +348,26 @@ void ClearForNewSystem(Model& m)
         ResetBarProperties(m, i);
     m.CompressionFailureBarCount = 0;
     m.BeddedBarCount = 0;
-    // Combinations would point to load cases that are gone.
-    m.LfkCount = 0;
-    m.LfkAccidental.redim(Bounds{1, LfkSlots});
+    ClearLoadInput(m);
+}
+
+void ClearLoadInput(Model& m)
+{
+    // Only the loads go: the load-case factors and categories and the
+    // combinations keep what they held.
+    const auto factors = m.LoadCaseFactor;
+    const auto categories = m.LoadCaseCategory;
+    const auto terms = m.LfkTerms;
+    const auto termCounts = m.LfkTermCount;
     AllocateLoadArrays(m);
+    if (factors.inRange(LoadCaseSlots) && categories.inRange(LoadCaseSlots)) {
+        m.LoadCaseFactor = factors;
+        m.LoadCaseCategory = categories;
+    }
+    if (terms.inRange(LfkTermValues, LfkTermSlots, LfkSlots) && termCounts.inRange(LfkSlots)) {
+        m.LfkTerms = terms;
+        m.LfkTermCount = termCounts;
+    }
     m.LoadCaseCount = 0;
 }
 
@@ -376,8 +392,7 @@ void ConnectBarsAtNodes(Model& m)
 StandardSystemOutcome GenerateStandardSystem(Model& m, int type, const StandardSystemParameters& p)
 {
     // The load input goes first, also when a value is then refused.
-    AllocateLoadArrays(m);
-    m.LoadCaseCount = 0;
+    ClearLoadInput(m);
     if (type == CadImport) {
         m.PureTruss = 0;
         ConnectBarsAtNodes(m);

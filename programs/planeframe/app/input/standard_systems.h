@@ -46,6 +46,9 @@ struct StandardSystemOutcome {
 // Node, bar, section and combination data of the previous system gone, the
 // load input empty: what a new system starts from. Load-case names stay.
 void ClearForNewSystem(Model& m);
+// Empties the node and bar loads and sets LoadCaseCount to 0; load-case
+// factors, categories and combinations stay.
+void ClearLoadInput(Model& m);
 
 // Empties the load input, then builds the chosen type into the model. A
 // refused value leaves the system as it was. Type 10 keeps the model (the

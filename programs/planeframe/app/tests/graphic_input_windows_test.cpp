@@ -276,16 +276,14 @@ TEST_F(GraphicInput, BarToolsSupportsAndCancel)
     EXPECT_FALSE(d->ComDel->isEnabled());
     d->ComEnde_Click();
     EXPECT_EQ(model->BarTable(BarEndNode, 3).toInt(), 3);
-    // The same pair once more is refused.
+    // The same pair once more is a bar of its own.
     g->Toolbar1_ButtonClick(5);
     click(g, 3);
     click(g, 1);
     d = opened<BarDialog>("Form19");
     ASSERT_NE(d, nullptr);
-    box.expect(QStringLiteral("Bei Stabeingabe: Stäbe dürfen nicht mehrfach vorhanden sein !"));
     d->ComEnde_Click();
-    d->ComAbbruch_Click();
-    EXPECT_EQ(model->barCount(), 3);
+    EXPECT_EQ(model->barCount(), 4);
     // Editing a pair that no bar joins.
     g->Toolbar1_ButtonClick(6);
     click(g, 1);

@@ -127,36 +127,31 @@ TEST_F(ResultWindows, SupportReactionsListSumsAndMarks)
     f->unload();
 }
 
-// "7 (gedreht, lokal)" stands whole in its column, and the value columns
-// still fit beside it with their headings.
-TEST_F(ResultWindows, TurnedSupportLabelIsShownWhole)
+// A sum that cannot be read leaves its label as it was.
+TEST_F(ResultWindows, UnreadableSumsLeaveTheLabels)
+{
+    ResultWindowLinks none = links();
+    none.sums = [] { return static_cast<const Array<float, 3>*>(nullptr); };
+    auto* g = new Form16(m, settings, none);
+    g->showModeless(&opener);
+    platform::test::settle();
+    g->Label2[0]->setText(QStringLiteral("wie zuvor"));
+    g->ShowSupportReactions();
+    EXPECT_EQ(g->Label2[0]->text(), QStringLiteral("wie zuvor"));
+    g->unload();
+}
+
+// The columns keep their widths of 1300 and 1500 twips, the turned
+// support's "7 (gedreht, lokal)" included.
+TEST_F(ResultWindows, SupportColumnsKeepTheirWidths)
 {
     auto* f = open<Form16>();
     platform::ListView& v = *f->ListView1;
     ASSERT_EQ(v.itemText(2), QStringLiteral("7 (gedreht, lokal)"));
-    const QFontMetrics fm(v.font());
-    // An item view keeps a margin each side of a cell's text.
-    const int margin = 2 * (v.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &v) + 1);
-    EXPECT_GE(v.columnWidth(0), fm.horizontalAdvance(v.itemText(2)) + margin);
-    int total = 0;
-    for (int c = 0; c < v.columnCount(); ++c) {
-        total += v.columnWidth(c);
-        const QFontMetrics hm(v.header()->font());
-        EXPECT_GE(v.columnWidth(c), hm.horizontalAdvance(v.headerItem()->text(c))) << c;
-    }
-    EXPECT_LE(total, v.viewport()->width());
+    const int widths[] = {1300, 1500, 1500, 1500};
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(v.columnWidth(c), platform::twipsToPixels(widths[c])) << c;
     f->unload();
-}
-
-TEST_F(ResultWindows, EnvelopesHaveNoSumsInEveryMode)
-{
-    // Mode 2 with combinations on file: the envelopes are slots 3 and 4.
-    mode(2, 3);
-    EXPECT_EQ(SupportSumLines(m, &sums, 3)[0], QStringLiteral("Summe Lagerkräfte x-Richtung (global) = ---"));
-    EXPECT_EQ(SupportSumLines(m, &sums, 4)[2], QStringLiteral("Summe Lasten x-Richtung (global) = ---"));
-    EXPECT_EQ(SupportSumLines(m, &sums, 2)[2], QStringLiteral("Summe Lasten x-Richtung (global) = 0,000 kN"));
-    mode(1, 3);
-    EXPECT_EQ(SupportSumLines(m, nullptr, 2)[1], QStringLiteral("Summe Lagerkräfte z-Richtung (global) = 0,000 kN"));
 }
 
 TEST_F(ResultWindows, ZurueckShrinksOnceAndGivesTheOpenerBack)
@@ -179,6 +174,17 @@ TEST_F(ResultWindows, ZurueckShrinksOnceAndGivesTheOpenerBack)
     platform::test::settle();
     EXPECT_FALSE(alive);
     EXPECT_EQ(thumbnailsClosed, 1);
+}
+
+// An unload that is not through "Zurück" leaves the thumbnail open.
+TEST_F(ResultWindows, OtherUnloadsLeaveTheThumbnail)
+{
+    for (bool deformations : {false, true}) {
+        thumbnailsClosed = 0;
+        platform::Form* f = deformations ? static_cast<platform::Form*>(open<Form20>()) : open<Form16>();
+        f->unload();
+        EXPECT_EQ(thumbnailsClosed, 0) << deformations;
+    }
 }
 
 TEST_F(ResultWindows, NodeDeformationsFormatsPrintJobAndExport)
@@ -223,16 +229,18 @@ TEST_F(ResultWindows, TheLoadCaseListFollowsTheKeys)
     f->unload();
 }
 
-TEST_F(ResultWindows, CancelledPrinterSetupPrintsNothing)
+TEST_F(ResultWindows, CancelledPrinterSetupPrintsAllTheSame)
 {
     auto* f = open<Form20>();
     platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
     f->target = &page;
+    int ended = 0;
     for (bool ok : {false, true}) {
         platform::setPrintSetupHook([ok](platform::PrintSetupChoice&) { return ok; });
+        page.forget();
         f->Druck();
-        EXPECT_EQ(page.documentsEnded(), ok ? 1 : 0);
-        EXPECT_EQ(page.primitives().isEmpty(), !ok);
+        EXPECT_EQ(page.documentsEnded(), ++ended);
+        EXPECT_FALSE(page.primitives().isEmpty());
     }
     platform::setPrintSetupHook({});
     f->unload();

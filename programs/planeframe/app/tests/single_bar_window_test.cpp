@@ -215,13 +215,20 @@ TEST_F(SingleBarWindow, ZoomStepsLimitAndReset)
         f->Pic1_Click();
     }
     EXPECT_EQ(f->Pic1->Width(), zoomed);
+    f->VScroll1->setValue(0);
     f->HScroll1->setValue(300);
     EXPECT_EQ(f->Pic1->Left(), -300);
+    // The horizontal bar moves the left edge only.
+    f->Pic1->setTop(-45);
+    f->HScroll1->setValue(315);
+    EXPECT_EQ(f->Pic1->Top(), -45);
+    const int max = f->HScroll1->Max();
     f->ComZoomAus_Click();
     EXPECT_EQ(f->Pic1->Width(), w);
     EXPECT_EQ(f->Pic1->Left(), 0);
-    EXPECT_EQ(f->HScroll1->Value(), 0);
-    EXPECT_EQ(f->HScroll1->Max(), 0);
+    // The scroll bars keep their ranges and positions.
+    EXPECT_EQ(f->HScroll1->Value(), 315);
+    EXPECT_EQ(f->HScroll1->Max(), max);
     EXPECT_EQ(f->BarZoomCount, 0);
     // The zoom works again after the reset.
     f->Pic1_Click();
@@ -339,7 +346,7 @@ TEST_F(SingleBarWindow, PrintoutsThroughThePrintSettings)
     EXPECT_TRUE(page.findText(QStringLiteral("Ergebniswerte für Stab 1 ")));
     EXPECT_TRUE(page.findText(QStringLiteral("Ergebniswerte für Stab 2 ")));
 
-    // A cancelled printer set-up prints nothing.
+    // A cancelled printer set-up prints all the same.
     page.forget();
     platform::setPrintSetupHook([](platform::PrintSetupChoice&) { return false; });
     for (int answer : {platform::vbNo, platform::vbYes}) {
@@ -350,8 +357,8 @@ TEST_F(SingleBarWindow, PrintoutsThroughThePrintSettings)
         }
         pressWeiter();
     }
-    EXPECT_EQ(page.documentsEnded(), 2);
-    EXPECT_TRUE(page.primitives().isEmpty());
+    EXPECT_EQ(page.documentsEnded(), 4);
+    EXPECT_TRUE(page.findText(QStringLiteral("Ergebniswerte für Stab 2 ")));
     f->Comm2_Click(1);
 }
 
@@ -371,14 +378,15 @@ TEST_F(SingleBarWindow, LinesWindowWithItsPrintout)
 
     platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
     lines->target = &page;
+    // Cancel and OK in the printer set-up print alike.
     platform::setPrintSetupHook([](platform::PrintSetupChoice&) { return false; });
     lines->ComDruck_Click();
     pressWeiter();
-    EXPECT_EQ(page.documentsEnded(), 0);
+    EXPECT_EQ(page.documentsEnded(), 1);
     platform::setPrintSetupHook([](platform::PrintSetupChoice&) { return true; });
     lines->ComDruck_Click();
     pressWeiter();
-    EXPECT_EQ(page.documentsEnded(), 1);
+    EXPECT_EQ(page.documentsEnded(), 2);
     const platform::RecordedPrimitive* title = page.findText(QStringLiteral("  M/Q/N/v - Grafiken für Stab 2"));
     ASSERT_TRUE(title);
     EXPECT_EQ(title->p1, QPointF(15, 27));

@@ -178,7 +178,7 @@ TEST_F(StandardSystemsDialog, CancelLeavesAnEmptySystem)
     EXPECT_NE(window->systemInputDialog(), nullptr);
 }
 
-TEST_F(StandardSystemsDialog, TakeOverClosesOnlyAfterASuccessfulRun)
+TEST_F(StandardSystemsDialog, TakeOverClosesAlsoAfterARefusedValue)
 {
     ScriptedMessages box;
     dialog->SystemOption_Click(2); // gable truss, six panels
@@ -187,7 +187,13 @@ TEST_F(StandardSystemsDialog, TakeOverClosesOnlyAfterASuccessfulRun)
     box.expectExactly(QStringLiteral("Anzahl Felder muß gerade sein!"), QStringLiteral("Hinweis"));
     dialog->ComEnde_Click();
     EXPECT_EQ(box.pending(), 0);
-    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(visibleWindows<Form10>(), 0);
+    EXPECT_NE(window->systemInputDialog(), nullptr);
+}
+
+TEST_F(StandardSystemsDialog, TakeOverOfAGeneratedSystem)
+{
+    dialog->SystemOption_Click(2);
     dialog->EingabeText[0]->setValue(4);
     model->ResultsPresent = true; // results of the system that the dialog replaces
     dialog->ComEnde_Click();

@@ -151,8 +151,9 @@ TEST_F(SystemGraphics, WindowZoomsScrollsAndShrinksBack)
         w->VScroll1->setValue(200);
         EXPECT_NEAR(w->Picture1->Left(), -300, 15);
         w->ComZoomAus_Click();
-        EXPECT_EQ(w->HScroll1->Value(), 0);
-        EXPECT_EQ(w->VScroll1->Value(), 0);
+        // The scroll bars are not touched.
+        EXPECT_EQ(w->HScroll1->Value(), 300);
+        EXPECT_EQ(w->VScroll1->Value(), 200);
         EXPECT_EQ(w->Picture1->Left(), 0);
         EXPECT_EQ(w->SystemGraphicZoomSteps, 0);
         EXPECT_NEAR(w->lastFrame().FrameScale, 708.8, 1e-9);
@@ -229,7 +230,8 @@ TEST_F(SystemGraphics, InputPicturesZoomToTheirLimits)
         p.ComGrafik->click();
         EXPECT_TRUE(p.parts.print->isEnabled());
         EXPECT_TRUE(p.parts.screenshot->isEnabled());
-        EXPECT_EQ(p.HScroll->Max(), 0);
+        // The full range until the first zoom click.
+        EXPECT_EQ(p.HScroll->Max(), 32767);
         const double w0 = p.parts.inner->Width();
         for (int n = 1; n <= k.clicks; ++n)
             p.click();
@@ -242,7 +244,8 @@ TEST_F(SystemGraphics, InputPicturesZoomToTheirLimits)
         }
         p.HScroll->setValue(100);
         p.zoomOff();
-        EXPECT_EQ(p.HScroll->Value(), 0);
+        // The scroll thumbs stay where they were.
+        EXPECT_EQ(p.HScroll->Value(), 100);
         EXPECT_EQ(p.parts.inner->Left(), 0);
         EXPECT_NEAR(p.parts.inner->Width(), w0, 15);
     }
@@ -291,13 +294,13 @@ TEST_F(SystemGraphics, SavingAPictureTakesANewNameAndAsksBeforeReplacing)
     }
 }
 
-TEST(InputPicturePage, LayoutByTemplateWithThePictureInProportion)
+TEST(InputPicturePage, LayoutByTemplateWithThePictureScaledToItsBox)
 {
     common::SuiteSettings s;
     s.header.HeaderLine1 = Cell(QStringLiteral("Ingenieurbüro Muster"));
     s.project.ProjectName = Cell(QStringLiteral("Halle"));
     s.project.PositionNumber = Cell(QStringLiteral("7"));
-    // The bar picture, about 3.59 : 1, in its 140 x 110 box: 140 x 39 mm.
+    // The bar picture, about 3.59 : 1, scaled in x and y apart to its 140 x 110 box.
     const QImage picture(718, 200, QImage::Format_RGB32);
     for (int t : {5, 0}) {
         SCOPED_TRACE(t);
@@ -329,7 +332,7 @@ TEST(InputPicturePage, LayoutByTemplateWithThePictureInProportion)
         EXPECT_NEAR(pic->p1.x(), 25, 1e-9);
         EXPECT_NEAR(pic->p1.y(), 60, 1e-9);
         EXPECT_NEAR(pic->p2.x(), 165, 1e-9);
-        EXPECT_NEAR(pic->p2.y(), 60 + 140 * 200.0 / 718.0, 1e-9);
+        EXPECT_NEAR(pic->p2.y(), 60 + 110, 1e-9);
         ASSERT_NE(footer, nullptr);
         EXPECT_EQ(footer->p2, QPointF(195, 280));
         EXPECT_EQ(footer->drawWidth, 5);
@@ -340,13 +343,9 @@ TEST(InputPicturePage, LayoutByTemplateWithThePictureInProportion)
         EXPECT_EQ(project->font.size, 6);
         EXPECT_NE(c.findText(QStringLiteral("Position : 7")), nullptr);
     }
-    // A tall picture fills the box's height.
-    const QRectF tall = fittedPictureRect(QSizeF(100, 200), QRectF(25, 60, 140, 130));
-    EXPECT_NEAR(tall.width(), 65, 1e-9);
-    EXPECT_NEAR(tall.height(), 130, 1e-9);
 }
 
-TEST_F(SystemGraphics, PrintGoesToPdfAndACancelledSetUpPrintsNothing)
+TEST_F(SystemGraphics, PrintGoesToPdfAlsoAfterACancelledSetUp)
 {
     setPortal();
     Form2* d = open();
@@ -361,25 +360,27 @@ TEST_F(SystemGraphics, PrintGoesToPdfAndACancelledSetUpPrintsNothing)
         std::int16_t headerTemplate;
         const char* head;
     };
-    const Case cases[] = {{false, 5, ""}, {true, 5, "Ingenieurbüro Muster"}, {true, 0, "Framora 4.1"}};
+    const Case cases[] = {{false, 5, "Ingenieurbüro Muster"}, {true, 5, "Ingenieurbüro Muster"},
+                          {true, 0, "Framora 4.1"}};
     for (const auto& [confirm, headerTemplate, head] : cases) {
         SCOPED_TRACE(headerTemplate);
         model->Suite.header.HeaderTemplateIndex = headerTemplate;
         const QString pdf = file("stäbe.pdf");
         QFile::remove(pdf);
         platform::Printer::instance().reset();
+        // Cancel leaves the printer as it was: here already on the PDF.
+        if (!confirm)
+            platform::Printer::instance().setOutputPdf(pdf);
         platform::setPrintSetupHook([&](platform::PrintSetupChoice& c) {
             c.pdfFile = pdf;
             return confirm;
         });
         p.parts.print->click();
         EXPECT_FALSE(platform::Printer::instance().documentOpen());
-        EXPECT_EQ(QFile::exists(pdf), confirm);
+        EXPECT_TRUE(QFile::exists(pdf));
         // The picture is drawn again as it was.
         EXPECT_EQ(p.parts.inner->Image(), before);
         EXPECT_TRUE(p.parts.print->isEnabled());
-        if (!confirm)
-            continue;
         const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         if (tool.isEmpty())
             GTEST_SKIP() << "pdftotext is not installed";

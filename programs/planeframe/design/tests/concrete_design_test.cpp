@@ -68,13 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BendingCase{"C20 M150 with minimum", C20, 30, 60, 150, 0, true, 6.65, 1.598, 0.01},
                       BendingCase{"C25 M200 with minimum", C25, 30, 60, 200, 0, true, 8.96, 1.89, 0.01},
                       // MEds 225, mu 0.1750: xi 0.2400, zeta 0.9001, eps,s 11.08 per mille,
-                      // sigma,s 443.3: As1 = (225 / (0.9001 * 0.55) - 300) / 44.33 = 3.485.
-                      BendingCase{"C25 N-300 M150", C25, 30, 60, 150, -300, false, 3.485, 0, 0.01},
+                      // sigma,s 443.3: As1 = 225 / (0.9001 * 0.55) / 44.33 - 300 / 43.5 = 3.357.
+                      BendingCase{"C25 N-300 M150", C25, 30, 60, 150, -300, false, 3.357, 0, 0.01},
                       BendingCase{"centric tension 87", C20, 30, 60, 0, 87, false, 1.0, 1.0, 0.001},
                       // MEds = 150 - 200 * 0.20 = 110 kNm, mu 0.1278: xi 0.1698, zeta 0.9294,
-                      // eps,s 17.12 per mille, sigma,s 449.0 N/mm²; As1 = (110 / (0.9294 *
-                      // 0.45) + 200) / 44.90 = 10.312 (N over the same stress, not 43.5).
-                      BendingCase{"tension N200 M150", C25, 30, 50, 150, 200, false, 10.312, 0, 0.001},
+                      // eps,s 17.12 per mille, sigma,s 449.0 N/mm²; As1 = 110 / (0.9294 *
+                      // 0.45) / 44.90 + 200 / 43.5 = 10.455 (N over fyd 43.5).
+                      BendingCase{"tension N200 M150", C25, 30, 50, 150, 200, false, 10.455, 0, 0.001},
                       BendingCase{"tension N200 M10", C25, 30, 60, 10, 200, false, 2.759, 1.839, 0.002},
                       BendingCase{"tension N200 M-10 mirrored", C25, 30, 60, -10, 200, false, 1.839, 2.759, 0.002},
                       BendingCase{"centric compression 1500", C25, 30, 30, 0, -1500, false, 2.8125, 2.8125, 0.001},
@@ -102,16 +102,21 @@ TEST(ConcreteBending, KdOfTheFirstCaseAndNoPointWithoutForces)
     EXPECT_EQ(none.as2, 0.0);
 }
 
-TEST(ConcreteBending, TensionBetweenUnequalLayersStaysWithTheLeverRule)
+TEST(ConcreteBending, TensionSmallEccentricityOnlyWithinZs1)
 {
     Model m;
     loadDesignTables(m);
-    // 30/60, d1 10, d2 3: zs1 0.20, zs2 0.27 m; N 100, e = -0.22 m lies
-    // between the layers: As1 = N/fyd (zs2 + e)/(zs1 + zs2), As2 = N/fyd (zs1 - e)/(zs1 + zs2).
-    const BendingPoint p = designBendingPoint(m, C25, 30, 60, 10, 3, -22, 100, false);
-    EXPECT_NEAR(p.as1, 100 / 43.5 * 0.05 / 0.47, 1e-9);
-    EXPECT_NEAR(p.as2, 100 / 43.5 * 0.42 / 0.47, 1e-9);
-    EXPECT_EQ(p.kd, 0.0f);
+    // 30/60, d1 10, d2 3: zs1 0.20, zs2 0.27 m. N 100, e = -0.18 m: |e| <= zs1,
+    // As1 = N/fyd (zs2 + e)/(zs1 + zs2), As2 = N/fyd (zs1 - e)/(zs1 + zs2).
+    const BendingPoint inside = designBendingPoint(m, C25, 30, 60, 10, 3, -18, 100, false);
+    EXPECT_NEAR(inside.as1, 100 / 43.5 * 0.09 / 0.47, 1e-9);
+    EXPECT_NEAR(inside.as2, 100 / 43.5 * 0.38 / 0.47, 1e-9);
+    EXPECT_EQ(inside.kd, 0.0f);
+    // e = -0.22 m: |e| > zs1, so the bending case: MEds = 22 - 100 * 0.27 < 0
+    // is taken as 0.01 kNm, and the tension layer 2 gets N / 43.5 = 2.299.
+    const BendingPoint outside = designBendingPoint(m, C25, 30, 60, 10, 3, -22, 100, false);
+    EXPECT_GT(outside.kd, 0.0f);
+    EXPECT_NEAR(outside.as2, 100 / 43.5, 1e-3);
 }
 
 TEST(ConcreteBending, TableEdges)

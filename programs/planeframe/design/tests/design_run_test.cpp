@@ -100,16 +100,22 @@ TEST(DesignRun, SteelMethodCounts)
     const int rolled = x.rectangle(Steel, 10, 20, 21000);
     const int free = x.rectangle(Free, 10, 20, 21000);
     x.m.CrossSectionTable(free, 30) = Cell(32.7);
+    // A rolled profile whose row 30 (its V,pl,y) is exactly 21.8 takes e-e too.
+    const int marked = x.rectangle(Steel, 10, 20, 21000);
+    x.m.CrossSectionTable(marked, 30) = Cell(21.8);
     const int b1 = x.beam(3, rolled), b2 = x.beam(3, rolled), b3 = x.beam(3, rolled), b4 = x.beam(3, free);
+    const int b5 = x.beam(3, marked);
     x.m.SteelDesignMethod(b1) = 1;
     x.m.SteelDesignMethod(b2) = 2;
     x.m.SteelDesignMethod(b3) = 0; // not 2: e-e
     x.m.SteelDesignMethod(b4) = 2;
+    x.m.SteelDesignMethod(b5) = 2;
     x.prepare();
     RunDesign(x.m, x.profiles, x.d);
     EXPECT_EQ(x.m.SteelDesignMethod(b4), 1);
+    EXPECT_EQ(x.m.SteelDesignMethod(b5), 1);
     EXPECT_EQ(x.m.SteelDesignMethod(b2), 2);
-    EXPECT_EQ(x.d.SteelElasticBarCount, 3);
+    EXPECT_EQ(x.d.SteelElasticBarCount, 4);
     EXPECT_EQ(x.d.SteelPlasticBarCount, 1);
 }
 
@@ -160,6 +166,52 @@ TEST(DesignRun, DesignDataFileOfOneBar)
     for (int line : {3, 14, 4221})
         EXPECT_EQ(lines.at(line), QByteArray("0\r")) << line;
     EXPECT_FALSE(WriteDesignDataFile(x.m, x.d, dir.filePath(QStringLiteral("missing/pos.fz4"))));
+}
+
+// Lines that no step wrote are empty, not 0: the reinforcement of a concrete
+// T-beam (no design of its shape), the bar maxima of a timber bar without
+// forces, and every stress of a run without combinations.
+TEST(DesignRun, DesignDataFileLeavesUnwrittenValuesEmpty)
+{
+    struct Case {
+        const char* what;
+        int code, shape, combinations;
+        double M;
+        std::vector<int> empty, zero;
+    };
+    // Lines: 1 + 14 p per point; 4215 on the bar block (4215-4220 the
+    // summaries, 4223 eta max, 4225 sigma,o max, 4229 its x, 4241 eta Sigma max).
+    const Case cases[] = {
+        {"concrete T-beam", Concrete, ShapeT, 1, 5, {1, 2, 15, 4215, 4217, 4218, 4220}, {3}},
+        {"timber without forces", Timber, ShapeRectangle, 1, 0, {4223, 4225, 4229, 4241, 4244}, {}},
+        {"no combinations", Timber, ShapeRectangle, 0, 5, {4, 18, 4225, 4241}, {5}},
+    };
+    for (const Case& c : cases) {
+        DesignFixture x;
+        x.m.CalculationMode = 3;
+        x.m.LoadCaseCount = 1;
+        const int s = x.rectangle(c.code, 10, 20, c.code == Concrete ? 3000 : 1100);
+        x.m.CrossSectionTable(s, CsSeries) = Cell(c.shape);
+        x.beam(3, s);
+        if (c.combinations > 0)
+            x.setTerm(1, 1, 1, 1.0, 1.0);
+        x.prepare();
+        x.m.LfkCount = Int16(c.combinations);
+        if (c.combinations > 0)
+            x.forces(2, 1, c.M, 0, 0);
+        RunDesign(x.m, x.profiles, x.d);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("pos.fz4"));
+        ASSERT_TRUE(WriteDesignDataFile(x.m, x.d, path));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        ASSERT_EQ(lines.size() - 1, 4268) << c.what;
+        for (int line : c.empty)
+            EXPECT_EQ(lines.at(line), QByteArray("\r")) << c.what << " line " << line;
+        for (int line : c.zero)
+            EXPECT_EQ(lines.at(line), QByteArray("0\r")) << c.what << " line " << line;
+    }
 }
 
 } // namespace

@@ -213,6 +213,34 @@ TEST(DesignSectionValues, ConstantTurnedAndHaunchedBars)
     }
 }
 
+// U-section of S235, legs b1 = b3 = 10 over a clear width of 80, legs 40 ->
+// 60 high on a base h2 = 10: A = 100 * 10 + 2 * 10 * h1, the base included.
+TEST(DesignSectionValues, HaunchedUSectionKeepsItsBase)
+{
+    DesignFixture x;
+    Model& m = x.m;
+    const int start = x.rectangle(3, 10, 10, 21000);
+    const int end = x.rectangle(3, 10, 10, 21000);
+    for (int s : {start, end}) {
+        m.CrossSectionTable(s, CsSeries) = Cell(ShapeU);
+        m.CrossSectionTable(s, 13) = Cell(10.0);
+        m.CrossSectionTable(s, 14) = Cell(80.0);
+        m.CrossSectionTable(s, 15) = Cell(10.0);
+        m.CrossSectionTable(s, 17) = Cell(10.0);
+    }
+    m.CrossSectionTable(start, 16) = Cell(40.0);
+    m.CrossSectionTable(end, 16) = Cell(60.0);
+    x.beam(4, start, end);
+    x.prepare();
+    AllocateDesignArrays(m, x.d);
+    PrepareDesignSectionValues(m, x.d);
+    const auto& v = x.d.DesignSectionValues;
+    EXPECT_NEAR(v(DsArea, 0, 1), 1800.0, 1e-2);
+    EXPECT_NEAR(v(DsArea, 150, 1), 2000.0, 1e-2);
+    EXPECT_NEAR(v(DsArea, 300, 1), 2200.0, 1e-2);
+    EXPECT_NEAR(v(DsNpl, 150, 1), 2000.0 * 21.8, 0.5);
+}
+
 TEST(BucklingData, SteelReductionFactorsByCurve)
 {
     // DIN 18800-2 Tab. 4 at lambda-bar 1.0: 0.666, 0.597, 0.540, 0.467.
@@ -266,6 +294,42 @@ TEST(BucklingData, SlendernessAndCountsPerBar)
     EXPECT_EQ(d.TimberBucklingBarCount, 2);
     EXPECT_FALSE(d.BucklingNotCheckable(3));
     EXPECT_TRUE(d.BucklingNotCheckable(4));
+}
+
+// Row 30 = 21.8 or 32.7 marks steel for the buckling data and the
+// characteristic values whatever the code; a marked code 1-4 profile counts
+// twice. C24 marked 32.7: lambda,a = pi sqrt(11000 / 360) = 17.366. A free
+// section holding 21.8 only in single precision carries no marker.
+TEST(BucklingData, SteelMarkerWhateverTheCode)
+{
+    DesignFixture x;
+    Model& m = x.m;
+    const int timber = x.rectangle(11, 10, 20);
+    m.CrossSectionTable(timber, 30) = Cell(32.7);
+    m.CrossSectionTable(timber, 24) = Cell(500.0);
+    const int rolled = x.rectangle(1, 10, 20, 21000);
+    m.CrossSectionTable(rolled, 30) = Cell(21.8);
+    const int single = x.rectangle(42, 10, 20, 21000);
+    m.CrossSectionTable(single, 30) = Cell(double(21.8f));
+    for (int s : {timber, rolled, single})
+        x.beam(3, s);
+    for (int b = 1; b <= 3; ++b)
+        m.BarBucklingBetaY(b) = Cell(1.0);
+    x.prepare();
+    AllocateDesignArrays(m, x.d);
+    PrepareBucklingData(m, x.d);
+    CopySectionProperties(m, x.d);
+    const DesignState& d = x.d;
+    EXPECT_NEAR(d.ReferenceSlenderness(1), 17.366, 5e-3);
+    EXPECT_NEAR(d.ReferenceSlenderness(2), 92.93, 5e-3);
+    EXPECT_EQ(d.ReferenceSlenderness(3), 0.0);
+    EXPECT_EQ(d.SteelBucklingBarCount, 3);
+    const auto& t = d.SectionCharacteristicValues;
+    EXPECT_EQ(t(timber, 5).num(), 360.0);
+    EXPECT_EQ(t(timber, 2).num(), 500.0);
+    EXPECT_EQ(t(rolled, 5).num(), 240.0);
+    EXPECT_TRUE(t(single, 5).isEmpty());
+    EXPECT_TRUE(t(single, 2).isEmpty());
 }
 
 TEST(DesignStore, EveryRunStartsAfreshForItsBars)

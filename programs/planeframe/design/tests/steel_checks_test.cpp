@@ -146,12 +146,12 @@ TEST(SteelHandCase, IpeTwoHundredElasticPlasticAndBuckling)
     EXPECT_NEAR(d.UtilizationShear(1, 150), 0.222, 5e-4);
     EXPECT_EQ(d.UtilizationEquivalent(1, 150), 0.0f);
     EXPECT_NEAR(d.WebSlenderness(1), 28.39, 5e-3);
-    // Flange outstand (b - tw - 2r) / (2 tf) = 70.4 / 17 = 4.141.
-    EXPECT_NEAR(d.FlangeSlenderness(1), 4.141, 5e-4);
+    // Flange outstand (b/2 - r) / tf = 38 / 8.5 = 4.4706.
+    EXPECT_NEAR(d.FlangeSlenderness(1), 4.4706, 5e-4);
     EXPECT_NEAR(d.WebSlendernessLimit(1), 93.13, 5e-2);
     EXPECT_NEAR(d.FlangeSlendernessLimit(1), 14.51, 5e-3);
     EXPECT_NEAR(d.MaxUtilizationWebSlenderness(1), 0.305, 5e-4);
-    EXPECT_NEAR(d.MaxUtilizationFlangeSlenderness(1), 4.1412 / 14.514, 5e-4);
+    EXPECT_NEAR(d.MaxUtilizationFlangeSlenderness(1), 4.4706 / 14.514, 5e-4);
     EXPECT_TRUE(d.BtCheckDone(1));
     // The plastic bar only, and its b/t with the same limits.
     EXPECT_EQ(d.UtilizationStress(2, 150), 0.0f);
@@ -161,9 +161,9 @@ TEST(SteelHandCase, IpeTwoHundredElasticPlasticAndBuckling)
     EXPECT_NEAR(d.UtilizationInteraction(2, 150), 0.696, 5e-4);
     // The plastic bar against the elastic-plastic limits (DIN 18800-1 Tab. 15,
     // S235): N 200 kN exceeds the web's 15.9 * 0.56 * 21.82 = 194.3 kN, so
-    // the whole web is compressed, 28.39 / 37 = 0.767; flange 4.141 / 11.
+    // the whole web is compressed, 28.39 / 37 = 0.767; flange 4.4706 / 11.
     EXPECT_NEAR(d.MaxUtilizationWebSlenderness(2), 28.393 / 37, 5e-4);
-    EXPECT_NEAR(d.MaxUtilizationFlangeSlenderness(2), 4.1412 / 11, 5e-4);
+    EXPECT_NEAR(d.MaxUtilizationFlangeSlenderness(2), 4.4706 / 11, 5e-4);
     EXPECT_NEAR(d.WebSlendernessLimit(2), 37.0, 1e-9);
     EXPECT_NEAR(d.FlangeSlendernessLimit(2), 11.0, 1e-6);
     EXPECT_TRUE(d.BtCheckDone(2));
@@ -304,8 +304,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ElasticCase{"S355 ordinary: 15 / 32.727", 4, 0, 1.1f, false, -15, 10, 0.458333},
                       ElasticCase{"free 32.7 at gamma 1.0: 15 / 32.7", 42, 32.7, 1.0f, false, -15, 10, 0.458716},
                       ElasticCase{"free 32.7 accidental: 15 / 36", 42, 32.7, 1.0f, true, -15, 10, 0.416667},
+                      // Only the exact marker makes a free section steel.
                       ElasticCase{"free 32.7 held in single precision", 42, double(32.7f), 1.0f, true, -15, 10,
-                                  0.416667}),
+                                  0.0}),
     [](const auto& info) { return std::string(1, char('a' + info.index)); });
 
 // Each combination is checked with its own gamma,M: combination 1 ordinary
@@ -341,6 +342,29 @@ TEST(SteelElasticMends, StrengthOfEachCombinationAndMethodZero)
     }
 }
 
+// The equivalent-stress check is waived on the point's own ratios over all
+// combinations: combination 1 sigma 18, tau 1 (0.825 / 0.079), combination 2
+// sigma 2, tau 10 (0.092 / 0.794). Neither alone passes 0.5 twice, the point
+// does: eta Sigma,V = sqrt(18² + 3) / 21.818 = 0.8288, from combination 1.
+TEST(SteelElastic, EquivalentStressWaivedOnThePointRatios)
+{
+    SteelSetup x;
+    x.beam(2, x.typical(1, ShapeRectangle, {10, 10, 0, 0, 0, 0}));
+    x.prepare();
+    x.method(1, 1);
+    x.combinations(2);
+    x.forces(x.slot(1), 1, 0, -18, 1);
+    x.forces(x.slot(2), 1, 0, -2, 10);
+    x.m.SteelLocalPlasticity = false;
+    x.run(kUnit);
+    const double fyd = 24 / 1.1;
+    EXPECT_NEAR(x.d.UtilizationStress(1, 50), 18 / fyd, 1e-5);
+    EXPECT_NEAR(x.d.UtilizationShear(1, 50), 10 * std::sqrt(3.0) / fyd, 1e-5);
+    EXPECT_NEAR(x.d.UtilizationEquivalent(1, 50), std::sqrt(327.0) / fyd, 1e-5);
+    EXPECT_NEAR(x.d.MaxUtilizationEquivalent(1), 0.82881, 5e-5);
+    EXPECT_EQ(x.d.GoverningLfkEquivalent(1), 1.0);
+}
+
 // IPE 600 web (b/t 42.83): combination 1 -200/-200 N/mm² gives 42.83/39.48;
 // the edge envelopes -210/+250 would give 0.317.
 TEST(SteelWidthToThickness, EdgeStressesOfOneCombination)
@@ -361,7 +385,7 @@ TEST(SteelWidthToThickness, EdgeStressesOfOneCombination)
 }
 
 // HEB 200 (h 200, b 200, tw 9, tf 15, r 18): web 134 / 9 = 14.89, flange
-// (200 - 9 - 36) / 30 = 5.167, not (100 - 18) / 15 = 5.467.
+// (100 - 18) / 15 = 5.467: half the web is not taken off.
 TEST(SteelWidthToThickness, FlangeOutstandOfRolledProfiles)
 {
     SteelSetup x;
@@ -372,7 +396,7 @@ TEST(SteelWidthToThickness, FlangeOutstandOfRolledProfiles)
     x.forces(x.slot(1), 1, 0, -20, 0);
     x.run(kUnit);
     EXPECT_NEAR(x.d.WebSlenderness(1), 14.889, 5e-4);
-    EXPECT_NEAR(x.d.FlangeSlenderness(1), 5.1667, 5e-4);
+    EXPECT_NEAR(x.d.FlangeSlenderness(1), 5.4667, 5e-4);
 }
 
 namespace {
@@ -587,6 +611,40 @@ TEST(SteelBuckling, SectionWithoutTabulatedNplAboutZ)
     EXPECT_NEAR(x.d.BucklingReductionZ(1), 0.5604, 5e-4);
     EXPECT_NEAR(x.d.UtilizationBucklingZ(1), 0.3916, 5e-4);
     EXPECT_FALSE(x.d.BucklingNotCheckable(1));
+}
+
+// N 10 kN, M 5 kNm: with A 10, Wo 50, Wu 25 the edges carry 1 - 10 = -9 and
+// 1 + 20 = 21 kN/cm². A zero area or modulus leaves its edge at 0, not at the
+// other term alone.
+TEST(SteelChecks, ZeroAreaOrModulusLeavesTheEdgeStressAtZero)
+{
+    struct Case {
+        double A, Wo, Wu, top, bottom;
+    };
+    const Case cases[] = {
+        {10, 50, 25, -9, 21},
+        {0, 50, 25, 0, 0},
+        {10, 0, 25, 0, 21},
+        {10, 50, 0, -9, 0},
+    };
+    for (const Case& c : cases) {
+        SteelSetup x;
+        x.beam(2, x.typical(1, ShapeRectangle, {10, 10, 0, 0, 0, 0}));
+        x.prepare();
+        x.method(1, 1);
+        x.combinations(1);
+        x.forces(x.slot(1), 1, 5, 10, 0);
+        AllocateDesignArrays(x.m, x.d);
+        PrepareDesignSectionValues(x.m, x.d);
+        for (int j = 0; j <= ResultPoints; ++j) {
+            x.d.DesignSectionValues(DsArea, j, 1) = float(c.A);
+            x.d.DesignSectionValues(DsWo, j, 1) = float(c.Wo);
+            x.d.DesignSectionValues(DsWu, j, 1) = float(c.Wu);
+        }
+        ComputeSteelStresses(x.m, x.d);
+        EXPECT_NEAR(x.d.StressTop(1, 100), c.top, 1e-5) << c.A << " " << c.Wo << " " << c.Wu;
+        EXPECT_NEAR(x.d.StressBottom(1, 100), c.bottom, 1e-5) << c.A << " " << c.Wo << " " << c.Wu;
+    }
 }
 
 TEST(SteelChecks, NoCombinationsKeepTheResetValues)

@@ -235,10 +235,11 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // KERTO-S 10/60, sk,y 3 m, M 30 kNm, N -100 kN: lambda 17.32, E0,05 11500,
-// lambda,rel 0.31692, kc 0.99812; fm,d 3.32308 * k,h 0.92019 = 3.05786,
-// fc,0,d 2.63077. eta,y = 0.5 / 3.05786 + 0.16667 / (0.99812 * 2.63077)
-// = 0.22699, not below the cross-section's 0.06335 + 0.16351 = 0.22687.
-TEST(TimberBuckling, SizeFactorAsInTheStressCheck)
+// lambda,rel 0.31692, kc 0.99812; fm,d 3.32308 without k,h (the stress check
+// alone takes k,h 0.92019), fc,0,d 2.63077.
+// eta,y = 0.5 / 3.32308 + 0.16667 / (0.99812 * 2.63077) = 0.21394, below the
+// cross-section's 0.06335 + 0.16351 = 0.22687.
+TEST(TimberBuckling, NoSizeFactorOnTheBendingStrength)
 {
     CheckSetup x;
     x.beam(3, x.rectangle(32, 10, 60, 1380));
@@ -248,9 +249,8 @@ TEST(TimberBuckling, SizeFactorAsInTheStressCheck)
     x.forces(x.lfkSlot(1), 1, 30, -100, 0);
     x.run();
     EXPECT_NEAR(x.d.TimberBucklingFactorY(1), 0.99812, 5e-5);
-    EXPECT_NEAR(x.d.UtilizationBucklingY(1), 0.22699, 5e-5);
+    EXPECT_NEAR(x.d.UtilizationBucklingY(1), 0.21394, 5e-5);
     EXPECT_NEAR(x.d.UtilizationStress(1, 150), 0.22687, 5e-5);
-    EXPECT_GE(x.d.UtilizationBucklingY(1), double(x.d.UtilizationStress(1, 150)));
 }
 
 TEST(TimberBuckling, TensionAndZeroBucklingLengthsGiveNoUtilization)

@@ -207,7 +207,15 @@ TEST(BarLineDiagrams, FourPanelsWithTheirLargestValues)
 
 TEST(BarLineDiagrams, EnvelopeSetHasNoDeflection)
 {
-    SingleBarModel f(3, 1, 2, 3, 4);
+    // Mode 2 with four combinations on file: slot 5, the max set, lies
+    // below 3 + 4 and shows the run's deflection line.
+    SingleBarModel f2(3, 1, 2, 3, 4);
+    platform::RecordingCanvas c2;
+    DrawBarLineDiagrams(c2, f2.m, 1, 5);
+    EXPECT_FALSE(textAt(c2, QStringLiteral("v - Linie für min/max nicht vorhanden")));
+    EXPECT_TRUE(textAt(c2, QStringLiteral("v - Linie ")));
+    // Without combinations on file it is above the bound.
+    SingleBarModel f(3, 1, 2, 3, 0);
     platform::RecordingCanvas c;
     DrawBarLineDiagrams(c, f.m, 1, 5);
     const RecordedPrimitive* note = textAt(c, QStringLiteral("v - Linie für min/max nicht vorhanden"));
@@ -217,7 +225,7 @@ TEST(BarLineDiagrams, EnvelopeSetHasNoDeflection)
     EXPECT_TRUE(of(c, Kind::Point).isEmpty());
 }
 
-TEST(BarLineDiagrams, DeflectionSideAndRatioOfItsOwn)
+TEST(BarLineDiagrams, DeflectionSideAndTheRatioKeptWithoutDeflection)
 {
     for (double v : {0.5, -0.5}) {
         SingleBarModel f(3);
@@ -226,8 +234,9 @@ TEST(BarLineDiagrams, DeflectionSideAndRatioOfItsOwn)
         DrawBarLineDiagrams(c, f.m, 1, 1);
         EXPECT_TRUE(reaches(c, 3000, 873 - 400 * v)) << v;
     }
-    // No deflection but an axial shift: the shape stays on the base line
-    // instead of taking the normal-force panel's ratio.
+    // No deflection but an axial shift: the shape takes the ratio of the
+    // normal-force panel, 500 / 10 = 50, and moves 50 * 0.1 = 5 units at
+    // the end along its base line.
     SingleBarModel f(3);
     f.fill(f.m.NormalLeft, 1, 1, [](int) { return -10; });
     f.fill(f.m.NormalRight, 1, 1, [](int) { return -10; });
@@ -245,7 +254,7 @@ TEST(BarLineDiagrams, DeflectionSideAndRatioOfItsOwn)
     ASSERT_EQ(shape.size(), 300u);
     for (std::size_t k = 0; k < shape.size(); ++k) {
         EXPECT_DOUBLE_EQ(shape[k].y(), 873);
-        EXPECT_NEAR(shape[k].x(), 200 + 5600.0 * double(k + 1) / 300, 1e-3) << k;
+        EXPECT_NEAR(shape[k].x(), 200 + 5605.0 * double(k + 1) / 300, 1e-3) << k;
     }
 }
 

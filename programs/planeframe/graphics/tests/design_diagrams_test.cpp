@@ -137,19 +137,21 @@ TEST(DesignDiagrams, FitOfBeamAndOfColumnAfterIt)
     EXPECT_NEAR(centres[0].y(), 280, 1e-9);
     EXPECT_NEAR(centres[1].x(), 708, 1e-9);
 
-    // The same view then draws a 5 m column: fitted by z alone,
-    // 330 / 5 = 66, from z (600 - 330) / 2 - 20 = 115 to 445.
+    // The same view then draws a 5 m column: its x scale cannot be computed
+    // and keeps the beam's 58.8, the smaller one against 330 / 5 = 66; the
+    // column runs from z (600 - 5 * 58.8) / 2 - 20 = 133 to 427.
     p.m.NodeX(2) = Cell(0.0);
     p.m.NodeZ(2) = Cell(5.0);
     p.draw(0);
-    EXPECT_DOUBLE_EQ(p.v.SystemScale, 66);
+    EXPECT_DOUBLE_EQ(p.v.ScaleX, 58.8);
+    EXPECT_DOUBLE_EQ(p.v.SystemScale, 58.8);
     centres.clear();
     for (const auto& pr : p.canvas.primitives())
         if (pr.kind == Kind::Circle)
             centres.push_back(pr.p1);
     ASSERT_EQ(centres.size(), 2u);
-    EXPECT_NEAR(centres[0].y(), 115, 1e-9);
-    EXPECT_NEAR(centres[1].y(), 445, 1e-9);
+    EXPECT_NEAR(centres[0].y(), 133, 1e-9);
+    EXPECT_NEAR(centres[1].y(), 427, 1e-9);
     EXPECT_NEAR(centres[1].x(), 120, 1e-9);
 }
 

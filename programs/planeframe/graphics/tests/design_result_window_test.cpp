@@ -8,6 +8,7 @@
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/twips.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -154,12 +155,16 @@ TEST_F(ResultWindow, SixZoomStepsThenTheLimit)
     EXPECT_NEAR(f->Picture1->Width() / w, 1.2, 0.001);
 }
 
-TEST_F(ResultWindow, CheckBoxCaptionIsWholeBetweenTheButtons)
+// The check box at 11040, 1215 wide; the buttons at 12240, 12960, 13680, 14280.
+TEST_F(ResultWindow, CheckBoxAndButtonsAtTheirPlaces)
 {
     open();
-    EXPECT_LE(f->Check1->sizeHint().width(), f->Check1->width());
-    EXPECT_GE(f->Check1->x(), f->ComGrafik[11]->geometry().right());
-    EXPECT_LE(f->Check1->geometry().right(), f->ComWerte->x());
+    EXPECT_EQ(f->Check1->x(), platform::twipsToPixels(11040));
+    EXPECT_EQ(f->Check1->width(), platform::twipsToPixels(1215));
+    EXPECT_EQ(f->ComWerte->x(), platform::twipsToPixels(12240));
+    EXPECT_EQ(f->ComZoomAus->x(), platform::twipsToPixels(12960));
+    EXPECT_EQ(f->ComScreenshot->x(), platform::twipsToPixels(13680));
+    EXPECT_EQ(f->ComDruck->x(), platform::twipsToPixels(14280));
 }
 
 TEST_F(ResultWindow, CheckBoxRedrawsTheLastKind)

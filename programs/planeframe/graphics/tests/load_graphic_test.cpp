@@ -164,19 +164,23 @@ TEST(LineLoadFigure, UniformVerticalLoadHasNineHeadsOnTheBaseLinePointingDown)
     EXPECT_EQ(redLines(c).size(), 4u + 9 * 3);
 }
 
-// Sign-change figures: every arrow points the way its own value says.
+// Sign-change figures: a horizontal one has heads only on a falling bar, at
+// the outer ends; a vertical one only on a bar drawn left to right, at the
+// baseline with its lines on the shaft's side. Four lines of the figure and
+// nine shafts; two lines for each head.
 struct SignChangeCase {
     const char* name;
     Drawer drawer;
     QPointF start, end;
     int direction;
+    bool heads;
     // wing lines of arrow 0 (value +4) and arrow 8 (value -4), hand values
     QPointF tip0, wing0, tip8, wing8;
 };
 
 class SignChangeHeads : public ::testing::TestWithParam<SignChangeCase> {};
 
-TEST_P(SignChangeHeads, PositiveAndNegativeArrowsPointOpposite)
+TEST_P(SignChangeHeads, HeadsOnlyWhereTheFigureHasThem)
 {
     const SignChangeCase& k = GetParam();
     PictureModel p;
@@ -191,29 +195,36 @@ TEST_P(SignChangeHeads, PositiveAndNegativeArrowsPointOpposite)
     qe(2, j) = Cell(-4.0);
     platform::RecordingCanvas c;
     draw(c, p.m, 2, k.drawer);
-    EXPECT_TRUE(hasLine(c, k.tip0, k.wing0));
-    EXPECT_TRUE(hasLine(c, k.tip8, k.wing8));
+    EXPECT_EQ(redLines(c).size(), 4u + 9 + (k.heads ? 18 : 0));
+    if (k.heads) {
+        EXPECT_TRUE(hasLine(c, k.tip0, k.wing0));
+        EXPECT_TRUE(hasLine(c, k.tip8, k.wing8));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SignChangeHeads,
     ::testing::Values(
-        // Column 0 -> 4 m up: scale 1000, base line x 620, S = 100; +4 points
-        // +X with its tip on the base line, -4 points -X.
-        SignChangeCase{"horizontalOnRisingColumn", Drawer::LoadGraphic, {0, 0}, {0, 4}, 1,
-                       {620, 500}, {580, 520}, {620, 4500}, {660, 4520}},
-        // The same column drawn down: base line right at 780, tips at the outer ends.
-        SignChangeCase{"horizontalOnFallingColumn", Drawer::LoadGraphic, {0, 4}, {0, 0}, 1,
+        // Column 0 -> 4 m up: no heads.
+        SignChangeCase{"horizontalOnRisingColumn", Drawer::LoadGraphic, {0, 0}, {0, 4}, 1, false, {}, {}, {}, {}},
+        // The same column drawn down: base line right at 780, tips at the
+        // outer ends 780 + 400 and 780 - 400, pointing away from it.
+        SignChangeCase{"horizontalOnFallingColumn", Drawer::LoadGraphic, {0, 4}, {0, 0}, 1, true,
                        {1180, 4500}, {1140, 4520}, {380, 500}, {420, 520}},
-        // Beam drawn right to left, scale 400: base 580, +4 down onto it, -4 up.
-        SignChangeCase{"verticalOnLeftwardBeam", Drawer::LoadGraphic, {10, 0}, {0, 0}, 2,
-                       {4700, 580}, {4680, 620}, {700, 580}, {680, 540}},
-        // The graphic input hangs this figure below the beam (base 420).
-        SignChangeCase{"verticalInputLeftwardBeam", Drawer::GraphicInput, {10, 0}, {0, 0}, 2,
-                       {7500, 20}, {7480, 60}, {700, 820}, {680, 780}}),
+        // Beams drawn right to left: no heads, in both drawers.
+        SignChangeCase{"verticalOnLeftwardBeam", Drawer::LoadGraphic, {10, 0}, {0, 0}, 2, false, {}, {}, {}, {}},
+        SignChangeCase{"verticalInputLeftwardBeam", Drawer::GraphicInput, {10, 0}, {0, 0}, 2, false, {}, {}, {}, {}},
+        // Left to right, scale 400: base at 580, the tips on it at x 700 and
+        // 4700, the wings towards the +4 shaft (to 980) and the -4 one (to 180).
+        SignChangeCase{"verticalOnRightwardBeam", Drawer::LoadGraphic, {0, 0}, {10, 0}, 2, true,
+                       {700, 580}, {680, 620}, {4700, 580}, {4680, 540}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LineLoadFigure, LoadsAlongTheirBarDrawNothing)
+// A horizontal load along a beam draws nothing. A vertical load on a column
+// drawn upward stands on its upper end: the load window draws one line from
+// 80 above it, as long as the larger ordinate (400), the graphic input all
+// nine arrows in one point (its side sign is 0); nine coinciding heads each.
+TEST(LineLoadFigure, LoadsAlongTheirBar)
 {
     PictureModel p;
     p.node(0, 0);
@@ -226,10 +237,20 @@ TEST(LineLoadFigure, LoadsAlongTheirBarDrawNothing)
     p.m.BarLoadQxStart(2, h) = Cell(3.0);
     const int v = p.barLoad(2, 2, 1, 2); // vertical on the column
     p.m.BarLoadQzStart(2, v) = Cell(3.0);
-    for (Drawer d : {Drawer::LoadGraphic, Drawer::GraphicInput}) {
+    struct Case {
+        Drawer drawer;
+        QPointF tip, end;
+    };
+    for (const Case& k : {Case{Drawer::LoadGraphic, {4700, 2580}, {4700, 2980}},
+                          Case{Drawer::GraphicInput, {7500, 3900}, {7500, 3900}}}) {
         platform::RecordingCanvas c;
-        draw(c, p.m, 2, d);
-        EXPECT_TRUE(redLines(c).empty());
+        draw(c, p.m, 2, k.drawer);
+        EXPECT_EQ(redLines(c).size(), 4u + 9 + 18);
+        EXPECT_TRUE(hasLine(c, k.tip, k.end));
+        int heads = 0;
+        for (const RecordedPrimitive& l : redLines(c))
+            heads += l.p1 == k.tip && (l.p2 == k.tip + QPointF(20, 40) || l.p2 == k.tip + QPointF(-20, 40));
+        EXPECT_EQ(heads, 18);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "programs/planeframe/print/design_check_tables.h"
 
 #include "programs/planeframe/design/concrete_design.h"
+#include "programs/planeframe/design/design_preparation.h"
+#include "programs/planeframe/design/design_run.h"
 #include "programs/planeframe/model/analysis_arrays.h"
 #include "programs/planeframe/model/sections/shape_sections.h"
 #include "programs/planeframe/model/material_classes.h"
@@ -120,8 +122,15 @@ protected:
             a->redim(range);
         d.BucklingSlendernessZ.redim(range);
     }
+    // The gates' counts as the design run keeps them.
+    void count()
+    {
+        CountSteelMethods(m, d);
+        CountBucklingBars(m, d);
+    }
     void print(Chapter ch)
     {
+        count();
         if (ch == Chapter::Timber)
             PrintTimberChecks(p, m, d);
         else if (ch == Chapter::Steel)
@@ -236,9 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Fortsetzung Nachweise Stahl:", Chapter::Steel, 1, ShapeRectangle, 0, 1, false, 0, 195, true},
         TableCase{"Nachweise Stahlquerschnitte nach DIN 18800 (Verfahren elastisch-plastisch):",
                   "Fortsetzung Nachweise Stahl:", Chapter::Steel, 1, ShapeRectangle, 0, 2, false, 0, 200, true},
-        // A free steel section is listed only in the b/t and e-e tables.
         TableCase{"Beulnachweis über Verhältnis b/t nach DIN 18800:", "Fortsetzung Beulnachweise Stahl:",
-                  Chapter::Steel, FreeSectionCode, 0, 21.8, 1, false, 0, 120, false},
+                  Chapter::Steel, 1, ShapeRectangle, 0, 1, false, 0, 120, false},
         TableCase{"Nachweise Knicken/Stabilität für Stahlquerschnitte nach DIN 18800:",
                   "Fortsetzung Stabilitätsnachweise Stahl:", Chapter::Steel, 2, ShapeRectangle, 0, 2, true, 1, 200,
                   false},
@@ -255,6 +263,7 @@ TEST_F(CheckTables, LegendTexts)
     bars({t, st, co});
     m.BarBucklingBetaY(1) = Cell(1.0);
     m.BarBucklingBetaY(2) = Cell(1.0);
+    count();
     PrintTimberChecks(p, m, d);
     PrintSteelChecks(p, m, d);
     PrintConcreteChecks(p, m, d);
@@ -281,6 +290,7 @@ TEST_F(CheckTables, BlockStartThresholds)
         c.forget();
         bars({section(11)});
         p.PageCursorY = k.cursor;
+        count();
         PrintTimberChecks(p, m, d);
         const RecordedPrimitive* h
             = text(c, QStringLiteral("Spannungsnachweise Holzquerschnitte nach DIN 1052 (2008):"));
@@ -333,6 +343,7 @@ TEST_F(CheckTables, RowBreakAtTwoHundredSixty)
         bars(list);
         RecordingCanvas rc = RecordingCanvas::printerPage();
         Printout pr(rc, s);
+        count();
         PrintTimberChecks(pr, m, d);
         EXPECT_EQ(rc.Page(), k.pages) << k.timber << " " << k.others;
         const auto last = rowOf(rc, k.timber);
@@ -345,11 +356,10 @@ TEST_F(CheckTables, RowBreakAtTwoHundredSixty)
     }
 }
 
-// Timber and steel tables are printed when a bar passes their filter: free
-// sections of other materials and timber bars without a buckling factor print
-// no heading; the concrete tables need concrete bars. Each leaves the page
-// state alone.
-TEST_F(CheckTables, TablesWithoutListedBarsPrintNothing)
+// A table whose count is 0 prints nothing, heading included, and leaves the
+// page state alone: free sections of other materials, timber bars without a
+// buckling factor, a chapter without bars of its material.
+TEST_F(CheckTables, TablesWithoutTheirCountPrintNothing)
 {
     struct Case {
         const char* what;
@@ -378,6 +388,23 @@ TEST_F(CheckTables, TablesWithoutListedBarsPrintNothing)
             EXPECT_EQ(p.PageCursorY, 100) << k.what;
             EXPECT_TRUE(c.primitives().isEmpty()) << k.what;
         }
+    }
+}
+
+// Timber of codes 43 and 44 counts into both timber gates but has no row:
+// both tables print heading and heads with no row under them.
+TEST_F(CheckTables, TimberOfCodesFortyThreeAndFortyFourHasNoRow)
+{
+    for (int code : {43, 44}) {
+        SCOPED_TRACE(code);
+        reset();
+        bars({section(code)});
+        m.BarBucklingBetaY(1) = Cell(1.0);
+        c.forget();
+        print(Chapter::Timber);
+        EXPECT_TRUE(text(c, QStringLiteral("Spannungsnachweise Holzquerschnitte nach DIN 1052 (2008):")));
+        EXPECT_TRUE(text(c, QStringLiteral("Nachweise Knicken/Stabilität für Holzquerschnitte nach DIN 1052 (2008):")));
+        EXPECT_TRUE(rowOf(c, 1).empty());
     }
 }
 
@@ -578,11 +605,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{"b/t marks plain",
                               comma,
                               Chapter::Steel,
-                              FreeSectionCode,
+                              1,
                               [](Model& m, DesignState& d) {
-                                  m.CrossSectionTable(1, 30) = Cell(32.7);
                                   btMarks(m, d);
-                                  m.SteelDesignMethod(1) = 2; // free sections count as e-e whatever their method
                                   d.MaxUtilizationStress(1) = 0.5;
                               },
                               // The e-e row first, then the b/t row of the same bar.
@@ -624,13 +649,14 @@ INSTANTIATE_TEST_SUITE_P(
                               {"4,13", "0,00", "0,00", "0,00", "16,20", "2,500", "0,00", "0,000"},
                               {}}));
 
-// The b/t table of the free steel section: the mark stays plain.
+// The b/t table of a rolled profile: the mark stays plain.
 TEST_F(CheckTables, WidthToThicknessRows)
 {
-    const int free = section(FreeSectionCode, ShapeRectangle, 32.7);
+    const int checked = section(1);
     const int rolled = section(2);
-    bars({free, rolled});
+    bars({checked, rolled});
     btMarks(m, d);
+    count();
     PrintSteelChecks(p, m, d);
     // Bar 1: e-e row, then its b/t row; bar 2 without the b/t check.
     const auto bt1 = rowOf(c, 1, 1);
@@ -692,9 +718,9 @@ TEST_F(CheckTables, ShearRowWithDecimalPoint)
 
 // ---------------------------------------------------------------- mends
 
-// Free sections of steel are checked e-e, for b/t and buckling: their proof
-// is printed in all three tables; a free section of another material is not.
-TEST_F(CheckTables, FreeSteelSectionsArePrinted)
+// The steel tables list codes 1 to 4 only: a free section, steel by its
+// row 30 or not, gets no row in any of them.
+TEST_F(CheckTables, FreeSectionsHaveNoSteelRows)
 {
     const int steel = section(FreeSectionCode, ShapeRectangle, 21.8);
     const int other = section(FreeSectionCode, ShapeRectangle, 10);
@@ -704,6 +730,7 @@ TEST_F(CheckTables, FreeSteelSectionsArePrinted)
         m.BarBucklingBetaY(b) = Cell(1.0);
     m.SteelDesignMethod(3) = 2;
     d.UtilizationBucklingY(1) = 0.874;
+    count();
     PrintSteelChecks(p, m, d);
     const auto listed = [&](int bar) {
         QStringList heads;
@@ -711,12 +738,12 @@ TEST_F(CheckTables, FreeSteelSectionsArePrinted)
             heads << QString::number(rowOf(c, bar, nth).size());
         return heads;
     };
-    // Bar 1: e-e (8 texts), b/t (3), stability (11); bar 3: e-p (9), b/t, stability.
-    EXPECT_EQ(listed(1), (QStringList{"8", "3", "11"}));
+    // Bar 3: e-p (9 texts), b/t (3), stability (11).
+    EXPECT_TRUE(listed(1).isEmpty());
     EXPECT_TRUE(listed(2).isEmpty());
     EXPECT_EQ(listed(3), (QStringList{"9", "3", "11"}));
-    ASSERT_EQ(rowOf(c, 1, 2).size(), 11u);
-    EXPECT_EQ(rowOf(c, 1, 2)[9]->text, QStringLiteral("0,87"));
+    // The e-e table's count includes the free steel section: heads, no row.
+    EXPECT_TRUE(text(c, QStringLiteral("Nachweise Stahlquerschnitte nach DIN 18800 (Verfahren elastisch-elastisch):")));
 }
 
 // VEd above VRd,max at an inner point is named under the shear table; a bar

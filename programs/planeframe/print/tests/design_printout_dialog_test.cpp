@@ -222,16 +222,15 @@ TEST_F(DesignPrintDialog, PrintRunsOnceAndCloses)
     EXPECT_LT(platform::twipsHeight(dialog), 800);
 }
 
-TEST_F(DesignPrintDialog, CancelInThePrinterSetupPrintsNothing)
+TEST_F(DesignPrintDialog, CancelInThePrinterSetupPrintsAllTheSame)
 {
     Form39* f = open({1, 1, 1, 1, 1, 1});
     answerSetup(false);
     f->Command1_Click();
     EXPECT_EQ(setups, 1);
-    EXPECT_FALSE(closed());
-    EXPECT_TRUE(page.primitives().isEmpty());
-    EXPECT_EQ(page.documentsEnded(), 0);
-    EXPECT_EQ(printValuesDesign, 0);
+    EXPECT_TRUE(closed());
+    EXPECT_FALSE(page.primitives().isEmpty());
+    EXPECT_EQ(page.documentsEnded(), 1);
 }
 
 TEST_F(DesignPrintDialog, StartPageAboveSixteenBitsIsRefused)

@@ -658,15 +658,42 @@ INSTANTIATE_TEST_SUITE_P(GammaM, SteelResistances,
                          ::testing::Values(ResistanceCase{1.2f, "1560,70", "128,39", "192,10"},
                                            ResistanceCase{1.0f, "1872,84", "154,07", "230,52"}));
 
-// A table whose sections are all of other materials prints nothing.
-TEST_F(DesignPages, SectionTableWithoutRowsPrintsNothing)
+// A table whose count is above 0 prints its heading and heads even when all
+// its sections are of other materials: free steel sections, T-beams.
+TEST_F(DesignPages, SectionTableWithoutRowsPrintsItsHeads)
 {
     section(42, QStringLiteral("freier Querschnitt"));
+    section(35, QStringLiteral("Plattenbalken C25/30"), 2);
     m.SteelBarCount = 1;
+    m.ConcreteBarCount = 1;
     p->PageCursorY = 100;
     PrintSectionDesignValues(*p, m, d);
-    EXPECT_TRUE(c.primitives().isEmpty());
-    EXPECT_EQ(p->PageCursorY, 100);
+    EXPECT_TRUE(c.findText(QStringLiteral("Bemessungskennwerte für Stahlquerschnitte:")));
+    EXPECT_TRUE(c.findText(QStringLiteral("Bemessungskennwerte für Betonquerschnitte:")));
+    EXPECT_TRUE(c.findText(QStringLiteral("Material/Profil")));
+    EXPECT_TRUE(c.findText(QStringLiteral("Betongüte")));
+    EXPECT_FALSE(c.findText(QStringLiteral("freier Querschnitt")));
+    EXPECT_FALSE(c.findText(QStringLiteral("Plattenbalken")));
+}
+
+// A full page after a listed section breaks unless that section is the last
+// cross-section of all, whether or not a listed one follows.
+TEST_F(DesignPages, SectionTableBreaksWithoutLookingAhead)
+{
+    for (bool steelAfter : {true, false}) {
+        SCOPED_TRACE(steelAfter);
+        c.forget();
+        m.CrossSectionCount = 0;
+        section(11, QStringLiteral("C24"));
+        section(11, QStringLiteral("C30"));
+        if (steelAfter)
+            section(1, QStringLiteral("HEB 200 - S235 (St37)"));
+        m.TimberBarCount = 1;
+        m.SteelBarCount = 0;
+        p->PageCursorY = 244;
+        PrintSectionDesignValues(*p, m, d);
+        EXPECT_EQ(c.findText(QStringLiteral("Fortsetzung Kennwerte Holzquerschnitte:")) != nullptr, steelAfter);
+    }
 }
 
 // --- the run

@@ -124,11 +124,11 @@ TEST_F(GraphicChapters, CombinedPages)
     ASSERT_EQ(r.size(), 5 * 4 + 2 * 3);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(r[i], QRectF(60, 35 + 58 * i, 55, 55));
-    // The first set shares the blank first page.
+    // Every set starts a new page, the first one too.
     const RecordedPrimitive* first = c.findText(QStringLiteral("M / Q / N / v - Linien für LF 1: Eigengewicht  (charakt. Werte)"));
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->page, 1);
-    EXPECT_EQ(c.Page(), 7);
+    EXPECT_EQ(first->page, 2);
+    EXPECT_EQ(c.Page(), 8);
     EXPECT_DOUBLE_EQ(p.PageCursorY, 151 + 60);
 }
 
@@ -184,13 +184,13 @@ TEST_F(GraphicChapters, SectionPictureAndRemarks)
     EXPECT_DOUBLE_EQ(line->p1.y(), 31);
     EXPECT_EQ(line->font.name, QStringLiteral("Courier New"));
 
-    // Opening the job, the remarks take the blank first page.
+    // Remarks start a page of their own, also after the job's empty first page.
     RecordingCanvas blank = RecordingCanvas::printerPage();
     Printout q(blank, s);
     q.PrintPageFrame();
     q.PageCursorY = 30;
     PrintRemarks(q, m);
-    EXPECT_EQ(blank.findText(QStringLiteral("Bemerkung"))->page, 1);
+    EXPECT_EQ(blank.findText(QStringLiteral("Bemerkung"))->page, 2);
 }
 
 } // namespace

@@ -134,7 +134,8 @@ TEST_F(InputPages, FirstPage)
             EXPECT_NEAR(q.p2.x(), 195, 1e-6);
             EXPECT_NEAR(q.p2.y() - q.p1.y(), 47.5, 1e-6);
         }
-    EXPECT_GE(exact(c, QStringLiteral("Auflagerknoten:"))->p1.y(), 45 + 47.5);
+    // The held area is the full-size picture's: 45 + 135 * 0.5 + 4.
+    expectAt(c, QStringLiteral("Auflagerknoten:"), 20, 45 + 135 * 0.5 + 4);
     expectAt(c, QStringLiteral("Projekt :  Halle"), 25, 275);
     expectAt(c, QStringLiteral("Position :  12a"), 155, 275);
 }
@@ -188,8 +189,8 @@ TEST_F(InputPages, TallPictureStaysOnThePage)
     QImage picture(200, 400, QImage::Format_RGB32);
     picture.fill(Qt::white);
     PrintSystemInput(p, m, picture, QImage());
-    // 95 mm wide, 190 mm high from y 45: the held area reaches past 240,
-    // so the supports start on the next page.
+    // 95 mm wide, 190 mm high from y 45; the held area, 135 * 2 + 4 mm,
+    // reaches past 240, so the supports start on the next page.
     expectAt(c, QStringLiteral("Auflagerknoten:"), 20, 30, 2);
     for (const RecordedPrimitive& q : c.primitives())
         if (q.kind == Kind::Picture) {

@@ -153,6 +153,55 @@ TEST(PageFrame, LogoMovesTextsAndPagesCountFromTheFirstNumber)
     EXPECT_TRUE(exact(c, QStringLiteral("Position :  12a")));
 }
 
+// A settings file may hold the check boxes as numbers: any value but False
+// prints the logo, -1 is True for the styles of header line 1 and 2.
+TEST(PageFrame, LogoAndStylesHeldAsNumbers)
+{
+    struct Case {
+        common::Cell value;
+        bool logo, style;
+    };
+    const Case cases[] = {{common::Cell(true), true, true},   {common::Cell(-1), true, true},
+                          {common::Cell(1), true, false},     {common::Cell(0), false, false},
+                          {common::Cell(false), false, false}, {common::Cell(), false, false}};
+    QImage logo(10, 10, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.value.num());
+        RecordingCanvas c = RecordingCanvas::printerPage();
+        common::SuiteSettings s = settings(1, true);
+        s.header.PrintLogo = k.value;
+        s.header.HeaderLine1Bold = s.header.HeaderLine1Italic = s.header.HeaderLine1Underline = k.value;
+        s.header.HeaderLine2Bold = k.value;
+        Printout p(c, s, logo);
+        p.PrintPageFrame();
+        EXPECT_EQ(boxes(c, Kind::Picture, {23, 6}, {38, 21}), k.logo ? 1 : 0);
+        const RecordedPrimitive* one = exact(c, QStringLiteral("Kopf eins"));
+        const RecordedPrimitive* two = exact(c, QStringLiteral("Kopf zwei"));
+        ASSERT_TRUE(one && two);
+        EXPECT_EQ(one->font.bold, k.style);
+        EXPECT_EQ(one->font.italic, k.style);
+        EXPECT_EQ(one->font.underline, k.style);
+        EXPECT_EQ(two->font.bold, k.style);
+    }
+}
+
+// Where the logo cannot be drawn, the bar-extreme printouts end the frame
+// there; the others leave its place empty and print the header.
+TEST(PageFrame, ALogoThatCannotBeDrawn)
+{
+    for (bool ends : {false, true}) {
+        RecordingCanvas c = RecordingCanvas::printerPage();
+        common::SuiteSettings s = settings(1, true);
+        s.header.PrintLogo = common::Cell(true);
+        Printout p(c, s);
+        p.logoFailureEndsFrame = ends;
+        p.PrintPageFrame();
+        EXPECT_EQ(exact(c, QStringLiteral("Kopf eins")) == nullptr, ends);
+        EXPECT_EQ(exact(c, QStringLiteral("Framora 4.1")) == nullptr, ends);
+    }
+}
+
 TEST(PageFrame, NoNumbersWhenSwitchedOff)
 {
     RecordingCanvas c = RecordingCanvas::printerPage();
@@ -244,37 +293,26 @@ TEST(PrintoutJob, WithoutSystemInputTheFirstPageHasOnlyTheFrame)
     EXPECT_TRUE(exact(c, QStringLiteral("Kopf eins"), 2));
 }
 
-TEST(PrintoutJob, StopAndFailureDiscardTheDocument)
+TEST(PrintoutJob, FailureDiscardsTheDocument)
 {
-    struct Case {
-        bool stop;
-        PrintoutEnd end;
+    RecordingCanvas c = RecordingCanvas::printerPage();
+    const common::SuiteSettings s = settings(1, true);
+    Printout p(c, s);
+    PrintoutChoices choices;
+    choices.wanted.fill(true);
+    PrintoutProcedures procs;
+    int later = 0;
+    procs[std::size_t(PrintoutSection::SystemInput)] = [&](Printout& q) {
+        q.PrintPageFrame();
+        throw std::runtime_error("Drucker antwortet nicht");
     };
-    for (const Case k : {Case{true, PrintoutEnd::Stopped}, Case{false, PrintoutEnd::Failed}}) {
-        RecordingCanvas c = RecordingCanvas::printerPage();
-        const common::SuiteSettings s = settings(1, true);
-        Printout p(c, s);
-        PrintoutChoices choices;
-        choices.wanted.fill(true);
-        PrintoutProcedures procs;
-        int later = 0;
-        procs[std::size_t(PrintoutSection::SystemInput)] = [&](Printout& q) {
-            q.PrintPageFrame();
-            if (!k.stop)
-                throw std::runtime_error("Drucker antwortet nicht");
-            q.stopRequested = true;
-            q.pageBreak();
-            printAt(q.printer(), 20, 30, QStringLiteral("danach"));
-        };
-        procs[std::size_t(PrintoutSection::Loads)] = [&](Printout&) { ++later; };
-        QString error;
-        EXPECT_EQ(runPrintout(p, choices, procs, &error), k.end);
-        EXPECT_EQ(later, 0);
-        EXPECT_FALSE(exact(c, QStringLiteral("danach")));
-        EXPECT_EQ(c.documentsKilled(), 1);
-        EXPECT_EQ(c.documentsEnded(), 0);
-        EXPECT_EQ(error, k.stop ? QString() : QStringLiteral("Drucker antwortet nicht"));
-    }
+    procs[std::size_t(PrintoutSection::Loads)] = [&](Printout&) { ++later; };
+    QString error;
+    EXPECT_EQ(runPrintout(p, choices, procs, &error), PrintoutEnd::Failed);
+    EXPECT_EQ(later, 0);
+    EXPECT_EQ(c.documentsKilled(), 1);
+    EXPECT_EQ(c.documentsEnded(), 0);
+    EXPECT_EQ(error, QStringLiteral("Drucker antwortet nicht"));
 }
 
 } // namespace

@@ -342,6 +342,27 @@ TEST_F(Chapters, NotesByMode)
     expectAt(c, QStringLiteral("LF Nummer"), 21, 38, cont->page);
 }
 
+// A term whose load case lies outside the names leaves its first cell empty.
+TEST_F(Chapters, NotesLeaveATermOutsideTheLoadCasesEmpty)
+{
+    mode(3, 1);
+    m.LfkTermCount(1) = 3;
+    const double cases[] = {0, 2, 1000};
+    for (int k = 1; k <= 3; ++k) {
+        m.LfkTerms(1, k, 1) = cases[k - 1];
+        m.LfkTerms(2, k, 1) = 1.5;
+        m.LfkTerms(3, k, 1) = 1.0;
+    }
+    p.PageCursorY = 50;
+    PrintCalculationNotes(p, m);
+    EXPECT_TRUE(exact(c, QStringLiteral("2 (Wind von links)")));
+    for (const QString& t : c.texts()) {
+        EXPECT_FALSE(t.startsWith(QStringLiteral("0 ("))) << t.toStdString();
+        EXPECT_FALSE(t.startsWith(QStringLiteral("1000"))) << t.toStdString();
+    }
+    EXPECT_EQ(c.texts().count(QStringLiteral("1,50")), 3);
+}
+
 // A bedded bar that wants 60 sub-bars (lambda L 24) gets the 50 of the
 // tables; the notes say so below the mode's lines.
 TEST_F(Chapters, NotesNameABeddedBarHeldBelowItsSplit)
@@ -494,6 +515,28 @@ TEST_F(Chapters, ExtremeForcesReadTheirValue)
     ASSERT_GE(head, 0);
     EXPECT_EQ(t.mid(head + 1, 7), QStringList({"1", "13,000", "23,000", "32,000", "42,000", "51,000", "61,000"}));
     EXPECT_FALSE(exact(c, QStringLiteral("max.M [kNm]"))->font.bold);
+}
+
+// On a continuation page the body starts below the heads measured in bold:
+// 36 + 2 + h + 1, the first row's text 1 mm lower.
+TEST_F(Chapters, ExtremeForcesContinueBelowTheirMeasuredHeads)
+{
+    mode(3, 1);
+    m.BarCount = common::Cell(80);
+    p.PageCursorY = 40;
+    PrintExtremeInternalForces(p, m);
+    RecordingCanvas probe = RecordingCanvas::printerPage();
+    probe.setScaleMode(platform::vbMillimeters);
+    probe.setFontName(QStringLiteral("arial"));
+    probe.setFontSize(8);
+    probe.setFontBold(true);
+    const double h = probe.TextHeight(QStringLiteral("lala"));
+    const RecordedPrimitive* first = nullptr;
+    for (const RecordedPrimitive& q : c.primitives())
+        if (q.kind == RecordedPrimitive::Kind::Text && q.page == 2 && q.p1.x() == 23 && !first)
+            first = &q;
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(first->p1.y(), 36 + 2 + h + 1 + 1, 1e-9);
 }
 
 } // namespace

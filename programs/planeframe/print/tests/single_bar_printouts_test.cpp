@@ -216,7 +216,8 @@ TEST_F(SingleBarExport, CellsFormatsAndPictures)
     f.fill(m.MomentLeft, 2, 1, [](int i) { return i * 0.01; });
     m.MaxMomentX(2, 1) = 1.5f;
     m.MaxMoment(2, 1) = 4.5f;
-    m.MaxDeflection(2, 1) = Cell(-0.25);
+    // The run stores the deflection as a single: it reads with its 7 digits.
+    m.MaxDeflection(2, 1) = Cell(-0.1034f);
     m.MaxDeflectionX(2, 1) = 1.5f;
     const platform::test::XlsxFile x = written(1, 2);
     ASSERT_TRUE(x.ok());
@@ -237,7 +238,7 @@ TEST_F(SingleBarExport, CellsFormatsAndPictures)
     EXPECT_TRUE(x.cell(1, 20, 9).isText);
     EXPECT_EQ(x.cell(1, 20, 9).value, QStringLiteral("---"));
     EXPECT_EQ(x.cell(1, 36, 2).value, QStringLiteral("Maximales Moment bei x = 1,5    :  4,5 kNm"));
-    EXPECT_EQ(x.cell(1, 41, 2).value, QStringLiteral("abs. maximale Durchbiegung bei x = 1,5    :  0,25 cm"));
+    EXPECT_EQ(x.cell(1, 41, 2).value, QStringLiteral("abs. maximale Durchbiegung bei x = 1,5    :  0,1034 cm"));
     EXPECT_FALSE(x.has(1, 42, 2));
     EXPECT_EQ(x.pictureAnchors(1), (std::vector<std::pair<int, int>>{{43, 2}, {43, 7}, {65, 2}, {65, 7}}));
 }

@@ -341,14 +341,14 @@ ExpectedCells analysisNumbers(const Model& m)
     return e.cells;
 }
 
-// The node deformations of one result set, in double precision.
+// The node deformations of one result set, each as its four decimals give it.
 ExpectedCells nodeDeformationNumbers(const Model& m, int slot)
 {
     Expecting e;
     for (int n = 1; n <= m.nodeCount(); ++n) {
         e.number(2 + n, 1, n);
         for (int c = 1; c <= 3; ++c)
-            e.number(2 + n, 1 + c, m.NodeDeformations(slot, c, n));
+            e.number(2 + n, 1 + c, std::round(m.NodeDeformations(slot, c, n) * 1e4) / 1e4);
     }
     return e.cells;
 }

@@ -86,8 +86,8 @@ TEST_F(WorkbookExport, SupportsSpringsAndSinglePrecision)
         EXPECT_EQ(x.cell(1, k.row, k.col).isText, k.text);
     }
     EXPECT_FALSE(x.has(1, 6, 5));
-    // Held as the single 1.10000002384185791015625, written as entered.
-    EXPECT_EQ(x.cell(1, 3, 2).value, QStringLiteral("1.1"));
+    // Held as the single 1.10000002384185791015625, and so it reaches the cell.
+    EXPECT_EQ(x.cell(1, 3, 2).value, QStringLiteral("1.100000023841858"));
     EXPECT_EQ(x.cell(1, 3, 2).format, QStringLiteral("0.0000"));
     EXPECT_EQ(x.sheetNames().value(0), QStringLiteral("Tabelle1"));
 }
@@ -115,15 +115,20 @@ TEST_F(WorkbookExport, BarLoadRowsAndTheirDashes)
     EXPECT_EQ(x.cell(s, 1, 5).value, QStringLiteral("LF - Faktor = 1,50"));
     EXPECT_EQ(x.cell(s, 8, 7).value, QStringLiteral("Abstand x [m]"));
     EXPECT_EQ(x.rows(s), (std::vector<int>{1, 3, 4, 5, 6, 8, 9, 10, 11}));
-    // Uniform load along the bar axis: no values, "---" at the distance.
-    EXPECT_FALSE(x.has(s, 9, 5));
-    EXPECT_FALSE(x.has(s, 9, 6));
+    // Uniform load along the bar axis: no values, "---" at the distance;
+    // columns 5 and 6 carry "0.0000" in every row, empty or "---".
+    EXPECT_EQ(x.cell(s, 9, 5).value, QString());
+    EXPECT_EQ(x.cell(s, 9, 6).value, QString());
     EXPECT_EQ(x.cell(s, 9, 7).value, QStringLiteral("---"));
     EXPECT_TRUE(x.cell(s, 9, 7).isText);
     EXPECT_EQ(x.cell(s, 10, 5).value, QStringLiteral("7.5"));
     EXPECT_EQ(x.cell(s, 10, 6).value, QStringLiteral("---"));
-    // Held as the single 0.100000001490116119384765625, written as entered.
-    EXPECT_EQ(x.cell(s, 10, 7).value, QStringLiteral("0.1"));
+    for (int r : {9, 10, 11})
+        for (int col : {5, 6})
+            EXPECT_EQ(x.cell(s, r, col).format, QStringLiteral("0.0000")) << r << " " << col;
+    EXPECT_EQ(x.cell(s, 9, 7).format, QString());
+    // Held as the single 0.100000001490116119384765625, and so it reaches the cell.
+    EXPECT_EQ(x.cell(s, 10, 7).value, QStringLiteral("0.1000000014901161"));
     EXPECT_EQ(x.cell(s, 10, 7).format, QStringLiteral("0.0000"));
     EXPECT_EQ(x.cell(s, 11, 5).value, QStringLiteral("20"));
     EXPECT_EQ(x.cell(s, 11, 7).value, QStringLiteral("---"));
@@ -182,6 +187,7 @@ TEST_F(WorkbookExport, CombinationsGiveSevenBlocksAndSevenPictureSheets)
     EXPECT_EQ(x.cell(forces, 37, 1).value, QStringLiteral("Stabschnittgrößen für max-Werte aus LFK (gamma-fach)"));
     EXPECT_FALSE(x.has(forces, 43, 1));
     EXPECT_EQ(x.cell(forces, 3, 9).value, QStringLiteral("---"));
+    EXPECT_EQ(x.cell(forces, 3, 9).format, QStringLiteral("0.000"));
     EXPECT_EQ(x.cell(forces, 4, 9).value, QStringLiteral("0"));
     EXPECT_EQ(x.cell(forces, 5, 10).value, QStringLiteral("0.25"));
     EXPECT_EQ(x.cell(forces, 5, 10).format, QStringLiteral("0.0000"));
@@ -207,12 +213,12 @@ TEST_F(WorkbookExport, NodeDeformationsAreNumbers)
     EXPECT_EQ(x.cell(1, 2, 4).value, QStringLiteral("Phi [rad]"));
     EXPECT_EQ(x.rows(1), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(x.cell(1, 4, 1).value, QStringLiteral("2"));
-    EXPECT_EQ(x.cell(1, 4, 2).value, QStringLiteral("1.23456"));
+    // Each value as its four-decimal text gives it, phi too.
+    EXPECT_EQ(x.cell(1, 4, 2).value, QStringLiteral("1.2346"));
     EXPECT_EQ(x.cell(1, 4, 2).format, QStringLiteral("0.0000"));
-    // A small rotation stays a number and keeps its six decimals.
     EXPECT_FALSE(x.cell(1, 4, 4).isText);
-    EXPECT_EQ(x.cell(1, 4, 4).value, QStringLiteral("4E-05"));
-    EXPECT_EQ(x.cell(1, 4, 4).format, QStringLiteral("0.000000"));
+    EXPECT_EQ(x.cell(1, 4, 4).value, QStringLiteral("0"));
+    EXPECT_EQ(x.cell(1, 4, 4).format, QStringLiteral("0.0000"));
 }
 
 TEST_F(WorkbookExport, BarExtremesOfOneBar)
@@ -227,7 +233,7 @@ TEST_F(WorkbookExport, BarExtremesOfOneBar)
     EXPECT_EQ(x.cell(1, 4, 1).format, QStringLiteral("0"));
     EXPECT_EQ(x.cell(1, 4, 2).value, QStringLiteral("max.M"));
     EXPECT_EQ(x.cell(1, 9, 2).value, QStringLiteral("min.N"));
-    EXPECT_EQ(x.cell(1, 5, 3).value, QStringLiteral("1.1")); // the single 1.1f as entered
+    EXPECT_EQ(x.cell(1, 5, 3).value, QStringLiteral("1.100000023841858")); // the single 1.1f itself
     EXPECT_EQ(x.cell(1, 4, 7).value, QStringLiteral("2"));
     EXPECT_EQ(x.cell(1, 5, 7).value, QStringLiteral("--"));
 }

@@ -224,7 +224,6 @@ TEST(GraphicBarDialog, RefusedCommitsWriteNothing)
         {"start 1.5", with([](BarValues& v) { v.start = 1.5; }), 2, 57, "", 1},
         {"end 6", with([](BarValues& v) { v.end = 6; }), 2, 58, "", 2},
         {"equal", with([](BarValues& v) { v.end = 2; }), 2, 59, "", 1},
-        {"pair joined", with([](BarValues& v) { v.start = 2, v.end = 1; }), 2, 26, "", 1},
         {"bedded, fails", with([](BarValues& v) { v.beddingModulus = 5000, v.compressionFailure = true; }), 2, 0,
          "Bei gebetteten Stäben ist kein Druckstabausfall möglich!", 0},
         {"bedded haunch", with([](BarValues& v) { v.beddingModulus = 5000, v.endSection = 2; }), 2, 0,
@@ -246,6 +245,9 @@ TEST(GraphicBarDialog, RefusedCommitsWriteNothing)
     EXPECT_EQ(textOf(26), QStringLiteral("Bei Stabeingabe: Stäbe dürfen nicht mehrfach vorhanden sein !"));
     EXPECT_EQ(textOf(77), QStringLiteral("Es wurde noch kein Querschnitt eingegeben !"));
     m.CrossSectionCount = 2;
+    // A bar between two nodes that another bar already joins is accepted.
+    EXPECT_FALSE(CommitBar(m, 2, with([](BarValues& v) { v.start = 2, v.end = 1; })).refused());
+    EXPECT_EQ(m.BarTable(BarEndNode, 2).toInt(), 1);
     EXPECT_FALSE(CommitBar(m, 2, with([](BarValues& v) { v.end = 4; })).refused());
     EXPECT_EQ(m.BarTable(BarEndNode, 2).toInt(), 4);
 }
@@ -391,33 +393,35 @@ TEST(TakeOverRecord, StoresAsEntered)
     EXPECT_EQ(textOf(71), QStringLiteral("Temperaturunterschied ist unzulässig !"));
 }
 
-TEST(TakeOverLimits, LoadsAreNeverDropped)
+// The graphic input takes five loads a case: the sixth is refused with its
+// message, and loads beyond five from the table input are kept.
+TEST(TakeOverLimits, SixthLoadIsRefusedAndNoneDropped)
 {
     auto model = smallSystem();
     Model& m = *model;
-    // Seven node loads from the table input.
-    m.NodeLoadCount(1) = Cell(7);
-    for (int j = 1; j <= 7; ++j)
-        m.NodeLoadNode(1, j) = Cell(j % 5 + 1);
-    ASSERT_TRUE(TakeOverLoad(m, 1, {1, 0, 2, 0}, 5, 0, 0).written);
-    EXPECT_EQ(m.NodeLoadCount(1).toInt(), 8);
-    EXPECT_EQ(m.NodeLoadNode(1, 7).toInt(), 3);
-    EXPECT_EQ(m.NodeLoadNode(1, 8).toInt(), 2);
-
     struct Case {
         LoadPick pick;
         int message;
     };
-    m.NodeLoadCount(1) = Cell(200);
-    m.BarLoadCount(1) = 300;
-    for (const Case c : {Case{{1, 0, 2, 0}, 42}, Case{{0, 4, 0, 1}, 32}}) {
-        const TakeOverResult r = TakeOverLoad(m, 1, c.pick, 5, 0, 1);
-        EXPECT_EQ(r.message, c.message);
-        EXPECT_TRUE(r.endsPick);
-        EXPECT_FALSE(r.written);
+    const Case cases[] = {{{1, 0, 2, 0}, 42}, {{0, 4, 0, 1}, 32}};
+    for (int before : {4, 5, 7}) {
+        SCOPED_TRACE(before);
+        m.NodeLoadCount(1) = Cell(before);
+        m.BarLoadCount(1) = Int16(before);
+        for (int j = 1; j <= before; ++j) {
+            m.NodeLoadNode(1, j) = Cell(j % 5 + 1);
+            m.BarLoadBar(1, j) = Cell(1);
+        }
+        for (const Case& c : cases) {
+            const TakeOverResult r = TakeOverLoad(m, 1, c.pick, 5, 0, 1);
+            EXPECT_EQ(r.written, before < 5);
+            EXPECT_EQ(r.message, before < 5 ? 0 : c.message);
+            EXPECT_TRUE(r.endsPick);
+        }
+        EXPECT_EQ(m.NodeLoadCount(1).toInt(), before < 5 ? 5 : before);
+        EXPECT_EQ(m.BarLoadCount(1), before < 5 ? 5 : before);
+        EXPECT_EQ(m.NodeLoadNode(1, before < 5 ? 5 : before).toInt(), before < 5 ? 2 : before % 5 + 1);
     }
-    EXPECT_EQ(m.NodeLoadCount(1).toInt(), 200);
-    EXPECT_EQ(m.BarLoadCount(1), 300);
     EXPECT_EQ(textOf(42), QStringLiteral("Zulässige Anzahl an Knotenlasten ist erreicht !"));
     EXPECT_EQ(textOf(32), QStringLiteral("Zulässige Anzahl an Stablasten ist erreicht !"));
 }

@@ -281,6 +281,7 @@ void dirty(Model& m)
     m.LfkCount = 2;
     m.LfkTermCount(1) = 2;
     m.LfkTerms(1, 1, 1) = 12;
+    m.LoadCaseCategory(2) = 3;
     m.LoadCaseCount = 4;
     m.BarLoadCount(4) = 1;
     m.BarLoadBar(4, 1) = Cell(3);
@@ -299,6 +300,19 @@ QByteArray cadText(const char* supports = "2\n1\n2\n")
     for (int i = 0; i < 32; ++i)
         t += "555,0,0,0,0\n";
     return t + supports;
+}
+
+// A refused value leaves the combinations with their terms as well.
+TEST(StandardSystems, RefusedRunKeepsTheCombinations)
+{
+    Model m;
+    dirty(m);
+    EXPECT_FALSE(GenerateStandardSystem(m, GableTruss, params(5, 1, 10, 4)).ok());
+    EXPECT_EQ(m.LfkCount, 2);
+    EXPECT_EQ(m.LfkTermCount(1), 2);
+    EXPECT_EQ(m.LoadCaseCategory(2), 3);
+    EXPECT_EQ(m.LoadCaseCount, 0);
+    EXPECT_EQ(m.BarLoadCount(4), 0);
 }
 
 TEST(StandardSystems, NewSystemStartsFromACleanStructure)
@@ -322,9 +336,11 @@ TEST(StandardSystems, NewSystemStartsFromACleanStructure)
         EXPECT_EQ(m.BarBucklingBetaY(3).num(), 0.0);
         EXPECT_EQ(m.CompressionFailureBarCount, 0);
         EXPECT_EQ(m.BeddedBarCount, 0);
-        EXPECT_EQ(m.LfkCount, 0);
-        EXPECT_EQ(m.LfkTermCount(1), 0);
-        EXPECT_EQ(m.LfkTerms(1, 1, 1), 0.0);
+        // The combinations and the load-case categories stay.
+        EXPECT_EQ(m.LfkCount, 2);
+        EXPECT_EQ(m.LfkTermCount(1), 2);
+        EXPECT_EQ(m.LfkTerms(1, 1, 1), 12.0);
+        EXPECT_EQ(m.LoadCaseCategory(2), 3);
         EXPECT_EQ(m.LoadCaseCount, 0);
         EXPECT_EQ(m.BarLoadCount(4), 0);
         EXPECT_TRUE(m.BarLoadBar(4, 1).isEmpty() || m.BarLoadBar(4, 1).num() == 0);
