@@ -226,8 +226,10 @@ void computeDeflectionLine(const Model& m, AnalysisState& s)
             }
 }
 
-void RunBeamAnalysis(Model& m, AnalysisState& s)
+void RunBeamAnalysis(Model& m, AnalysisState& s, const std::function<void()>& transferInput)
 {
+    if (transferInput)
+        transferInput();
     const bool loaded
         = m.BeamLoadG != 0 || m.BeamLoadQ != 0 || m.LoadCount != 0 || m.CantileverLoadCount != 0 || m.SelfWeightOn != 0;
     if (!loaded || m.SpanCount < 1)

@@ -42,7 +42,8 @@ DesignOutcome ReportDesignFlags(const Model& m, const DesignResults& d)
 }
 
 DesignOutcome RunDesignSequence(Model& m, AnalysisState& s, DesignResults& d, DesignCommand command,
-                                const std::function<void()>& transferSystemInput)
+                                const std::function<void()>& transferSystemInput,
+                                const std::function<void()>& transferInput)
 {
     DesignOutcome o;
     const QString hint = QStringLiteral("Hinweis");
@@ -55,7 +56,7 @@ DesignOutcome RunDesignSequence(Model& m, AnalysisState& s, DesignResults& d, De
         return o;
     }
     if (!m.AnalysisCurrent)
-        RunBeamAnalysis(m, s);
+        RunBeamAnalysis(m, s, transferInput);
     if (transferSystemInput)
         transferSystemInput();
     const BeamResults& r = s.run.results;

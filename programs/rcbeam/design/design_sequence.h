@@ -30,7 +30,10 @@ struct DesignOutcome {
 // that was not possible only says so and opens nothing.
 DesignOutcome ReportDesignFlags(const Model& m, const DesignResults& d);
 
+// transferInput is the analysis's own transfer (RunBeamAnalysis),
+// transferSystemInput the one after it.
 DesignOutcome RunDesignSequence(Model& m, AnalysisState& s, DesignResults& d, DesignCommand command,
-                                const std::function<void()>& transferSystemInput = {});
+                                const std::function<void()>& transferSystemInput = {},
+                                const std::function<void()>& transferInput = {});
 
 } // namespace rcbeam

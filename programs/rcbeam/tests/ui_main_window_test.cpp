@@ -123,9 +123,12 @@ TEST_F(MainWindowTest, SaveOpenSaveGivesTheSameBytes)
     form->mnuFSave_Click();
     EXPECT_EQ(readAll(path), first);
 
+    // Another extension is refused; only the drawing goes.
+    ASSERT_NE(model.CurrentGraphic, 0);
     messages.expectExactly(QStringLiteral("Datei passt nicht zum Programm!"), QStringLiteral(" Fehler"));
     form->openDataFile(file(QStringLiteral("x.CC2")));
     EXPECT_EQ(form->Tabelle1->Rowcount(), 2);
+    EXPECT_EQ(model.CurrentGraphic, 0);
 }
 
 TEST_F(MainWindowTest, DamagedFileIsRefusedAndThePositionStays)

@@ -297,3 +297,25 @@ TEST_F(Toolbar, EachButtonHasAPictureOfItsOwn)
     beams::test::expectOwnButtonPictures(
         *form->toolbar(), {1, 2, 3, 4, 7, 8, 10, 12, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28, 30, 31, 32, 34});
 }
+
+// The analysis takes the input first: a file with snow loads and the
+// exceptional snow, opened and analysed at once, gets its accidental lines.
+TEST_F(Toolbar, TheAnalysisTransfersTheOpenedFileFirst)
+{
+    form->Textbox3[0]->setValue(10);
+    form->Textbox3[1]->setValue(5);
+    form->ComboLast->setListIndex(5); // snow up to 1000 m
+    form->Check12->setValue(1);
+    form->TransferInput();
+    ASSERT_TRUE(model.HasSnowLoads);
+    const QString name = file(QStringLiteral("schnee"));
+    dialogs->answerFile(name);
+    form->mnuFSave_Click();
+    model.FileSaved = 1;
+    dialogs->answerFile(name + QStringLiteral(".cc2"));
+    form->mnuFOpen_Click();
+    ASSERT_EQ(model.BeamLoadQ, 5);
+    click(19);
+    EXPECT_TRUE(model.HasSnowLoads);
+    EXPECT_TRUE(form->analysis.run.envelopes.accidentalRan);
+}
