@@ -327,8 +327,10 @@ TEST(DesignSequence, StopsAndReports)
     EXPECT_EQ(o.messages[0].text, QStringLiteral("Es wurde noch keine Belastung eingegeben!"));
     EXPECT_FALSE(o.proceed);
 
-    // 5.5 cm over the support leaves 0.5 cm of depth: the design stops and
-    // nothing after it runs.
+    // 5.5 cm over the support leaves 0.5 cm of depth: the bending design
+    // stops and says so; the shear design after it still runs. The choice,
+    // the printout and the result view stop there; the shear line and the
+    // limit values still open.
     Model flat = beam({6}, 10, 0, 30, 5.5);
     o = RunDesignSequence(flat, s, d, DesignCommand::Choice);
     ASSERT_EQ(o.messages.size(), 1u);
@@ -337,8 +339,19 @@ TEST(DesignSequence, StopsAndReports)
     EXPECT_TRUE(o.messages[0].warning);
     EXPECT_FALSE(o.proceed);
     EXPECT_EQ(d.DesignAborted, 1);
-    EXPECT_EQ(d.ShearSteelLine.raw().size(), 0u);
+    EXPECT_EQ(d.ShearSteelLine.raw().size(), 3u * 501u);
     EXPECT_EQ(flat.AnalysisCurrent, 0);
+    for (const auto& [command, proceeds] :
+         {std::pair{DesignCommand::ShearGraphic, true}, std::pair{DesignCommand::LimitValues, true},
+          std::pair{DesignCommand::Print, false}, std::pair{DesignCommand::ResultView, false}}) {
+        d = DesignResults();
+        o = RunDesignSequence(flat, s, d, command);
+        ASSERT_FALSE(o.messages.empty());
+        EXPECT_EQ(o.messages[0].text,
+                  QStringLiteral("Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !"));
+        EXPECT_EQ(o.proceed, proceeds) << int(command);
+        EXPECT_EQ(d.DesignAborted, 1);
+    }
 
     Model refused = beam({6}, 10);
     refused.designTables.kd = common::DesignTable();

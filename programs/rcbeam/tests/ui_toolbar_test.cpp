@@ -319,3 +319,26 @@ TEST_F(Toolbar, TheAnalysisTransfersTheOpenedFileFirst)
     EXPECT_TRUE(model.HasSnowLoads);
     EXPECT_TRUE(form->analysis.run.envelopes.accidentalRan);
 }
+
+// A section too flat for the bending design: the As line leaves the area
+// empty, the shear line and the limit values still open; the choice does not.
+TEST_F(Toolbar, AStoppedBendingDesignStillShowsTheShearResults)
+{
+    loadBeam();
+    for (int c : {3, 5})
+        form->Tabelle1->setValue(Cell(1), Cell(c), Cell(5.5));
+    form->TransferInput();
+    ASSERT_EQ(model.SpanSections(1, 2), 5.5);
+    const QString stopped = QStringLiteral("Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
+    messages.expect(stopped).expect(QStringLiteral("Druckstrebe VRd,max"));
+    click(22);
+    EXPECT_EQ(model.CurrentGraphic, 3);
+    EXPECT_GT(form->design.ShearSteelLine.raw().size(), 0u);
+    messages.expect(stopped);
+    click(26);
+    EXPECT_NE(openWindow<beams::Form22>(), nullptr);
+    closeDialogs();
+    messages.expect(stopped);
+    form->ComBewWahl->click();
+    EXPECT_EQ(openWindow<Form11>(), nullptr);
+}
