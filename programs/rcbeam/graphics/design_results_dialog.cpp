@@ -152,13 +152,14 @@ void Form20::fillSupports()
             if (j > 1 && j <= n) {
                 minimum = fmt(std::max(mms(j - 1), mms(j)), "0.00");
             } else if (j == 1) {
-                minimum = fmt(0, "0.00");
+                // A fixed text, not a number in the system's format.
+                minimum = QStringLiteral("0,00");
                 if (m_.LeftCantileverLength > 0)
                     minimum = fmt(std::max(mms(n + 1), mms(1)), "0.00");
                 if (m_.LeftEndCondition == 1)
                     minimum = fmt(mms(1), "0.00");
             } else {
-                minimum = fmt(0, "0.00");
+                minimum = QStringLiteral("0,00");
                 if (m_.RightCantileverLength > 0)
                     minimum = fmt(std::max(mms(n + 2), mms(n)), "0.00");
                 if (m_.RightEndCondition == 1)
