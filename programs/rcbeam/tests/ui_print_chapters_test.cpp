@@ -409,6 +409,34 @@ TEST(PrintSupportTables, BearingPressuresAndSuspension)
     EXPECT_EQ(b.text(QStringLiteral("43,50")).p1.y(), b.text(QStringLiteral("1,00")).p1.y());
 }
 
+// A suspension row that reaches 264 mm breaks the page unless its support
+// is the beam's last (4 of three spans here), also when it is the last
+// indirect one: the new page then holds the continuation title. From 239 mm
+// the third row's text lies beyond 264 mm.
+TEST(PrintSupportTables, SuspensionTableBreaksAfterAnyButTheLastSupport)
+{
+    for (const int last : {3, 4}) {
+        PrintedBeam b(beam({6, 6, 6}, 10, 5, 30, 60));
+        b.d.SuspensionForce.redim(Bounds{1, 4});
+        b.d.SuspensionSteel.redim(Bounds{1, 4});
+        for (const int k : {last - 2, last - 1, last}) {
+            b.m.SupportKinds(k) = 2;
+            b.d.SuspensionForce(k) = 43.5f;
+            b.d.SuspensionSteel(k) = 1;
+        }
+        BeamPrintout p = b.printout();
+        p.PrintLineY = 239;
+        PrintSuspensionTable(p);
+        const auto rows = b.texts(QStringLiteral("43,50"));
+        ASSERT_EQ(rows.size(), 3u);
+        ASSERT_GE(rows[2].p1.y(), 264);
+        const auto continued = b.texts(QStringLiteral("Fortsetzung Aufhängebewehrung:"));
+        EXPECT_EQ(continued.size(), last == 4 ? 0u : 1u) << last;
+        if (!continued.empty())
+            EXPECT_EQ(continued[0].page, 2);
+    }
+}
+
 // The additional remarks in Courier New at the pitch of an Arial line + 1 mm,
 // going on at 31 mm of the next page without a title.
 TEST(PrintSupportTables, AdditionalRemarksRunOver)
