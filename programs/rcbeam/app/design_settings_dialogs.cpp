@@ -57,6 +57,12 @@ void DesignSettingsForm::Form_Resize()
         setTopmost(true);
 }
 
+void DesignSettingsForm::Form_KeyPress(int& keyAscii)
+{
+    if (enterFrom_)
+        moveOnWithEnter(*this, keyAscii, *enterFrom_);
+}
+
 platform::ValueBox2* DesignSettingsForm::box(QWidget* parent, const QString& caption, const QString& unit, double lo,
                                              double hi, const char* prec, int maxLength, double t)
 {
@@ -96,7 +102,7 @@ Form27::Form27(Model& m, QWidget* opener)
     connect(ComEnde, &QPushButton::clicked, this, [this] { guard([&] { ComEnde_Click(); }); });
     setCloseAction(ComEnde);
     setKeyPreview(true);
-    setEnterMovesFocus(true);
+    enterFrom_ = EnterFrom{true, false};
 }
 
 void Form27::Form_Load()
@@ -233,7 +239,7 @@ Form555::Form555(Model& m, QWidget* opener)
     connect(ComEnde, &QPushButton::clicked, this, [this] { guard([&] { ComEnde_Click(); }); });
     setCloseAction(ComEnde);
     setKeyPreview(true);
-    setEnterMovesFocus(true);
+    enterFrom_ = EnterFrom{true, false};
 }
 
 void Form555::Form_Load()
@@ -299,7 +305,7 @@ Form25::Form25(Model& m, QWidget* opener)
     connect(Command1, &QPushButton::clicked, this, [this] { guard([&] { Command1_Click(); }); });
     setCloseAction(Command1);
     setKeyPreview(true);
-    setEnterMovesFocus(true);
+    enterFrom_ = EnterFrom{false, false};
 }
 
 void Form25::Form_Load()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programs/rcbeam/app/enter_keys.h"
 #include "programs/rcbeam/model/model.h"
 
 #include "platform/ui/form.h"
@@ -7,6 +8,7 @@
 #include <QPointer>
 
 #include <array>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -29,11 +31,14 @@ public:
 protected:
     void Form_Unload(bool& cancel) override;
     void Form_Resize() override;
+    void Form_KeyPress(int& keyAscii) override;
     platform::ValueBox2* box(QWidget* parent, const QString& caption, const QString& unit, double lo, double hi,
                              const char* prec, int maxLength, double t);
     void disableOpener();
 
     Model& m_;
+    // Where Enter moves the focus on; none: Enter is left to the controls.
+    std::optional<EnterFrom> enterFrom_;
     QPointer<QWidget> opener_;
     bool topmost_ = true;
     bool settleOnUnload_ = false;

@@ -1,5 +1,7 @@
 #include "programs/rcbeam/app/strip_loads_dialog.h"
 
+#include "programs/rcbeam/app/enter_keys.h"
+
 #include "common/ui/guarded.h"
 #include "common/ui/item_remark_dialog.h"
 #include "common/ui/suite_host.h"
@@ -65,7 +67,6 @@ Form26::Form26(Model& m, common::SuiteHost* host, QWidget* opener)
     setFixedBorder(true);
     setControlBox(false);
     setKeyPreview(true);
-    setEnterMovesFocus(true);
 }
 
 void Form26::Form_Load()
@@ -102,6 +103,12 @@ void Form26::Form_Unload(bool&)
 void Form26::Form_Resize()
 {
     setTopmost(true);
+}
+
+// Enter moves on from the input boxes only.
+void Form26::Form_KeyPress(int& keyAscii)
+{
+    moveOnWithEnter(*this, keyAscii, EnterFrom{});
 }
 
 } // namespace rcbeam

@@ -32,6 +32,7 @@ protected:
     void Form_Unload(bool& cancel) override;
     void Form_Resize() override;
     void Form_KeyDown(int& keyCode, int shift) override;
+    void Form_KeyPress(int& keyAscii) override;
 
 private:
     Model& m_;

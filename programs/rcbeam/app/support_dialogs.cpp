@@ -1,5 +1,7 @@
 #include "programs/rcbeam/app/support_dialogs.h"
 
+#include "programs/rcbeam/app/enter_keys.h"
+
 #include "families/beam/app/dialog_parts.h"
 
 #include "families/beam/app/table_frame.h"
@@ -224,7 +226,7 @@ Form29::Form29(int side, ColumnValues values, QWidget* opener, std::function<voi
     setFixedBorder(true);
     setControlBox(false);
     setKeyPreview(true);
-    setEnterMovesFocus(true);
+    // Enter moves on from the input boxes and option buttons (Form_KeyPress).
 }
 
 void Form29::Form_Load()
@@ -281,6 +283,11 @@ void Form29::Form_Unload(bool&)
 void Form29::Form_Resize()
 {
     setTopmost(true);
+}
+
+void Form29::Form_KeyPress(int& keyAscii)
+{
+    moveOnWithEnter(*this, keyAscii, EnterFrom{false, true});
 }
 
 } // namespace rcbeam

@@ -78,6 +78,7 @@ protected:
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
     void Form_Resize() override;
+    void Form_KeyPress(int& keyAscii) override;
 
 private:
     int side_;
