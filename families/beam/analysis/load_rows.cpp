@@ -48,14 +48,19 @@ void applyExtentRules(LoadRow& row, double L)
             row.length() = L;
         }
     }
-    if (partial) {
-        auto sameSign = [](double left, double& right) {
-            if (left != 0 && right != 0 && (left > 0) != (right > 0))
-                right = left;
-        };
-        sameSign(row.v[3], row.v[5]);
-        sameSign(row.v[4], row.v[6]);
-    }
+    applySignRules(row);
+}
+
+void applySignRules(LoadRow& row)
+{
+    if (int(row.kind()) != 5)
+        return;
+    auto sameSign = [](double left, double& right) {
+        if (left != 0 && right != 0 && (left > 0) != (right > 0))
+            right = left;
+    };
+    sameSign(row.v[3], row.v[5]);
+    sameSign(row.v[4], row.v[6]);
 }
 
 int fitToSpan(LoadRow& row, double L)

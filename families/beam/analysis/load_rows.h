@@ -34,6 +34,9 @@ void clampSpan(LoadRow& row, int spanCount);
 void applyKindRule(LoadRow& row);
 // The extent and sign rules of an edited row on a span of length L.
 void applyExtentRules(LoadRow& row, double spanLength);
+// The sign rules alone: the right values of a partial trapezoid take the
+// left ones where the two have opposite signs.
+void applySignRules(LoadRow& row);
 // The transfer's fitting: x and the loaded length above L become L. Returns
 // the number of values changed.
 int fitToSpan(LoadRow& row, double spanLength);

@@ -69,10 +69,23 @@ Form4::Form4(CantileverLoadStore store, QWidget* opener, std::function<void()> r
     connect(Command1, &QPushButton::clicked, this, [this] { guard([&] { Command1_Click(); }); });
     Tabelle1->OnEndEditing = [this] { guard([&] { Tabelle1_OnEndEditing(); }); };
     Tabelle1->ClickRow = [this] { guard([&] { Tabelle1_ClickRow(); }); };
+    // Leaving the table takes its rows as the end of an edit does; coming
+    // back into it selects row 1.
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        followTableFocus(
+            Tabelle1, old, now, [this] { guard([&] { Tabelle1_OnEndEditing(); }); },
+            [this] { SelectedCantileverLoadRow = 1; });
+    });
     setFixedBorder(true);
     setControlBox(false);
     setCloseAction(Command1);
     setKeyPreview(true);
+}
+
+// The focus moves while the dialog's children go: the watch goes first.
+Form4::~Form4()
+{
+    disconnect(focusWatch_);
 }
 
 void Form4::Form_Load()
@@ -163,8 +176,11 @@ void Form4::Tabelle1_OnEndEditing()
             m_.rowRule(x, side == 0 ? 0.0 : side == 1 ? m_.LeftCantileverLength : m_.RightCantileverLength);
         } else {
             applyKindRule(x);
+            // The sign rules hold on every row, also one whose side is not chosen yet.
             if (side != 0)
                 applyExtentRules(x, side == 1 ? m_.LeftCantileverLength : m_.RightCantileverLength);
+            else
+                applySignRules(x);
         }
         for (int k = 1; k <= 10; ++k)
             if (x.v[std::size_t(k)] != before.v[std::size_t(k)])

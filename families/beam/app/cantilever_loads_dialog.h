@@ -40,6 +40,7 @@ struct CantileverLoadStore {
 class Form4 : public platform::Form {
 public:
     Form4(CantileverLoadStore store, QWidget* opener = nullptr, std::function<void()> redraw = {});
+    ~Form4() override;
     sheetbox::SheetBox4* Tabelle1;
     std::array<QPushButton*, 3> Com1{};
     QGroupBox* Frame9;
@@ -66,6 +67,7 @@ private:
     CantileverLoadStore m_;
     QPointer<QWidget> opener_;
     std::function<void()> redraw_;
+    QMetaObject::Connection focusWatch_;
 };
 
 } // namespace beams

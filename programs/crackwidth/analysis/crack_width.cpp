@@ -115,7 +115,7 @@ void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& li
         out.EffectiveTensionArea = ac2 < ac1 ? ac2 : ac1;
         out.CrackingForce = static_cast<float>(1000 * fctEff * out.EffectiveTensionArea);
         const double fs = out.SteelTensileForce;
-        if (fs <= 0 || !(out.EffectiveTensionArea > 0)) {
+        if (fs < 0 || !(out.EffectiveTensionArea > 0)) {
             // No tension in the reinforcement: nothing to limit, and no spacing.
             out.SectionCompressed = true;
             out.Valid = true;

@@ -438,7 +438,6 @@ void Form1::ReadInputs()
         in.BarDiameter = float(Textbox1[5]->value());
         Textbox1[5]->setInputenabled(true);
     }
-    const double oldH = in.SectionHeight;
     const double oldD1 = in.AxisDistance;
     in.SectionHeight = Textbox1[0]->value();
     in.SectionWidth = float(Textbox1[1]->value());
@@ -447,16 +446,10 @@ void Form1::ReadInputs()
     in.DesignNormalForce = Textbox1[4]->value();
     Textbox1[2]->setMaxvalue(kAxisDistanceBox.max);
     if (!(in.AxisDistance < in.SectionHeight / 2)) {
-        // The value just entered is refused; the pair before it was valid.
-        if (oldD1 < in.SectionHeight / 2) {
-            in.AxisDistance = oldD1;
-            Textbox1[2]->setValue(oldD1);
-        } else {
-            in.SectionHeight = oldH;
-            Textbox1[0]->setValue(oldH);
-        }
-        MsgBox(QStringLiteral("Der Achsabstand d1 muss kleiner als die halbe Höhe h/2 sein !"),
-               platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
+        // d1 is held below h/2: the previous d1 where it still fits, else
+        // h/2 - 1 (h is at least 5 cm, so this stays above the box's minimum).
+        in.AxisDistance = oldD1 < in.SectionHeight / 2 ? oldD1 : in.SectionHeight / 2 - 1;
+        Textbox1[2]->setValue(in.AxisDistance);
     }
 }
 
@@ -554,15 +547,13 @@ void Form1::LoadDataFile()
         MsgBox(QStringLiteral("Datei passt nicht zum Programm!"), platform::vbOKOnly | platform::vbCritical,
                QStringLiteral(" Fehler"));
         pd.CurrentFileName = common::Cell(QString());
-        CmDialog1.FileName.clear();
         InputsLoading = false;
         return;
     }
     PositionData p;
     p.ProjectName = pd.ProjectName;
-    common::FilledValues filled;
     QString problem;
-    const ReadOutcome outcome = readPositionFile(path, p, &filled, &problem);
+    const ReadOutcome outcome = readPositionFile(path, p, nullptr, &problem);
     if (outcome == ReadOutcome::Missing || outcome == ReadOutcome::Refused) {
         if (outcome == ReadOutcome::Missing)
             MsgBox(QStringLiteral("Die Datei konnte nicht gelesen werden:\n") + path + QLatin1Char('\n')
@@ -572,14 +563,11 @@ void Form1::LoadDataFile()
             MsgBox(QStringLiteral("Die Datei konnte nicht geöffnet werden:\n") + path + QLatin1Char('\n') + problem
                        + QStringLiteral("\nDie bisherige Position bleibt erhalten."),
                    platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
-        // The refused name stays nowhere: the next save asks for a name.
+        // The refused name is not the position's: the next save asks for a name.
         pd.CurrentFileName = common::Cell(QString());
-        CmDialog1.FileName.clear();
         InputsLoading = false;
         return;
     }
-    if (outcome == ReadOutcome::Damaged)
-        common::showFilledValues(path, filled, QString(), QStringLiteral(", "));
     takePosition(p);
     DataSaved = 0;
     setWindowTitle(path);

@@ -125,7 +125,8 @@ void BuildResultReport(platform::RichTextBox& box, const CrackState& st)
         w.br();
         w << bendingReinforcementText(in, r);
         w.br();
-        if (perMetre && !r.SectionCompressed)
+        // Without steel there is no bar spacing to show.
+        if (perMetre && r.MinSteelArea > 0)
             w << bar;
     }
     w.br(6);

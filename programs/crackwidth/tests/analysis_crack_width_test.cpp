@@ -239,10 +239,20 @@ TEST(CrackWidth, CompressedSectionShowsNoReinforcementAndNoSpacing)
     for (int i = 0; i <= 3; ++i)
         EXPECT_EQ(x.lines[i], QStringLiteral(" "));
     EXPECT_EQ(x.lines[5], QString());
-    // Fs exactly 0 counts as compressed too: no division by a zero area.
-    x = run(bending(3, 40, 100, 5, 12, 1, 0, 0));
-    EXPECT_TRUE(x.r.SectionCompressed);
-    EXPECT_EQ(x.lines[4], QStringLiteral("min.As = 0,00 cm² (Querschnitt überdrückt)"));
+}
+
+TEST(CrackWidth, NoSteelForceIsASingleCrackWithoutSteel)
+{
+    // Fs = 0 is not compression: Fcr = 3,0 · 0,14 m² = 420 kN > 0, As = 0; no spacing for no steel.
+    Calc x = run(bending(3, 40, 100, 5, 12, 1, 0, 0));
+    EXPECT_FALSE(x.r.SectionCompressed);
+    EXPECT_TRUE(x.r.SingleCrackState);
+    EXPECT_EQ(x.r.MinSteelArea, 0);
+    EXPECT_EQ(x.lines[0], QStringLiteral("fct,eff = 3,00 N/mm²"));
+    EXPECT_EQ(x.lines[1], QStringLiteral("Fs = 0,00 kN"));
+    EXPECT_EQ(x.lines[2], QStringLiteral("Fcr = 420,00 kN"));
+    EXPECT_EQ(x.lines[3], QStringLiteral("Ac,eff = 0,1400 m²"));
+    EXPECT_EQ(x.lines[4], QStringLiteral("min.As = 0,00 cm²/m (Einzelriss bei Fcr > Fs)"));
     EXPECT_EQ(x.lines[5], QString());
 }
 

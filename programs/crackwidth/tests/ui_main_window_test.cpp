@@ -96,23 +96,28 @@ TEST_F(MainWindowTest, TypedCrackWidthMustBeOneOfTheList)
     EXPECT_EQ(state.inputs.CrackWidthClass, 4);
 }
 
-TEST_F(MainWindowTest, AxisDistanceFromHalfTheHeightIsRefused)
+TEST_F(MainWindowTest, AxisDistanceIsHeldBelowHalfTheHeightWithoutAMessage)
 {
-    messages.expect(QStringLiteral("d1 muss kleiner"));
+    const auto shownBefore = messages.shown().size();
     form->Textbox1[2]->setValue(30);
     form->ReadInputs();
     EXPECT_EQ(state.inputs.AxisDistance, 4.5);
     EXPECT_EQ(form->Textbox1[2]->value(), 4.5);
 
-    messages.expect(QStringLiteral("d1 muss kleiner"));
+    // A lower h keeps itself; d1 alone gives way.
     form->Textbox1[0]->setValue(9);
     form->ReadInputs();
-    EXPECT_EQ(state.inputs.SectionHeight, 50);
-    EXPECT_EQ(form->Textbox1[0]->value(), 50);
+    EXPECT_EQ(state.inputs.SectionHeight, 9);
+    EXPECT_EQ(form->Textbox1[0]->value(), 9);
+    EXPECT_EQ(state.inputs.AxisDistance, 3.5);
+    EXPECT_EQ(form->Textbox1[2]->value(), 3.5);
 
     form->Textbox1[0]->setValue(10);
-    form->ReadInputs(); // 4.5 < 5 still holds
+    form->Textbox1[2]->setValue(4.5);
+    form->ReadInputs(); // 4.5 < 5 holds
     EXPECT_EQ(state.inputs.SectionHeight, 10);
+    EXPECT_EQ(state.inputs.AxisDistance, 4.5);
+    EXPECT_EQ(messages.shown().size(), shownBefore);
 }
 
 TEST_F(MainWindowTest, EnterMovesOnAndEveryKeyMarksThePositionChanged)
@@ -176,13 +181,21 @@ TEST_F(MainWindowTest, OpeningAnotherExtensionIsRefused)
     form->mnuFOpen_Click();
     EXPECT_EQ(state.inputs.SectionHeight, 50);
     EXPECT_EQ(state.suite.project.CurrentFileName.str(), QString());
+    // The open dialog keeps the name it was given, also for a file refused as damaged.
+    EXPECT_EQ(form->CmDialog1.FileName, file(QStringLiteral("pos.CK3")));
     EXPECT_FALSE(form->InputsLoading);
+    writeAll(file(QStringLiteral("leer.ck3")), QByteArray());
+    messages.expect(QStringLiteral("Die Datei ist leer."));
+    dialogs->answerFile(file(QStringLiteral("leer.ck3")));
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->CmDialog1.FileName, file(QStringLiteral("leer.ck3")));
+    EXPECT_EQ(state.suite.project.CurrentFileName.str(), QString());
     form->Textbox1[0]->setValue(30);
     emit form->Textbox1[0]->lostFocus();
     EXPECT_EQ(form->Label2[2]->text(), QStringLiteral("k = 0,80"));
 }
 
-TEST_F(MainWindowTest, ShortFileStartsFromTheDefaultsAndWarns)
+TEST_F(MainWindowTest, ShortFileStartsFromTheDefaultsWithoutANotice)
 {
     // A position with other values is open before.
     form->Textbox1[3]->setValue(123);
@@ -191,10 +204,9 @@ TEST_F(MainWindowTest, ShortFileStartsFromTheDefaultsAndWarns)
     writeAll(file(QStringLiteral("kurz.ck3")),
              "30\r\n100\r\n5\r\n4\r\n1\r\n12,2\r\n\"P\",\"7\",\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n1\r\n\"Wand\"\r\n");
     messages.expect(kSaveQuestion, platform::vbNo);
-    // The notice names the file.
-    messages.expect(file(QStringLiteral("kurz.ck3")) + QStringLiteral(" ist unvollständig"));
     dialogs->answerFile(file(QStringLiteral("kurz.ck3")));
     form->mnuFOpen_Click();
+    EXPECT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(state.inputs.SectionHeight, 30);
     EXPECT_EQ(state.inputs.DesignMoment, 50);
     EXPECT_FALSE(state.inputs.EarlyAgeMinFcteff);

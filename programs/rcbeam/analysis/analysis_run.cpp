@@ -1,5 +1,4 @@
 #include "programs/rcbeam/analysis/analysis_run.h"
-#include "families/beam/analysis/span_slope.h"
 
 #include <cmath>
 
@@ -167,15 +166,12 @@ void computeDeflectionLine(const Model& m, AnalysisState& s)
         const double Ls = m.SpanData(sp, 1);
         if (Iw == 0 || Ls <= 0)
             continue;
-        double Is = m.SectionInertias.inRange(sp) ? m.SectionInertias(sp) : 0;
-        if (Is == 0)
-            Is = 0.0000001;
         for (int c = 1; c <= cases; ++c) {
             const LoadCase& lc = r.loadCases.at(c);
-            // The span's exact end slope, the free end lying outside the span.
-            const double ml = r.SpanMoments(0, sp, c), mr = r.SpanMoments(PointCount, sp, c);
-            const double slope = spanEndSlope(lc, sp, Ls, ml, mr, side);
-            const double R = (side == 1 ? slope : -slope) * Ic / Is;
+            // The rotation at the support from the chord of the span's first
+            // (last) grid step.
+            const double df = side == 1 ? f(1, c, sp) - f(0, c, sp) : f(PointCount - 1, c, sp) - f(PointCount, c, sp);
+            const double R = df * E * Ic / 1e6 / (Ls / PointCount);
             for (int i = 0; i <= PointCount; ++i) {
                 const double x = i * lk / PointCount;
                 double w = -(1 - double(i) / PointCount) * lk * R;
@@ -230,8 +226,10 @@ void computeDeflectionLine(const Model& m, AnalysisState& s)
             }
 }
 
-void RunBeamAnalysis(Model& m, AnalysisState& s)
+void RunBeamAnalysis(Model& m, AnalysisState& s, const std::function<void()>& transferInput)
 {
+    if (transferInput)
+        transferInput();
     const bool loaded
         = m.BeamLoadG != 0 || m.BeamLoadQ != 0 || m.LoadCount != 0 || m.CantileverLoadCount != 0 || m.SelfWeightOn != 0;
     if (!loaded || m.SpanCount < 1)

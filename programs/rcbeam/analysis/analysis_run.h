@@ -2,6 +2,8 @@
 
 #include "programs/rcbeam/analysis/envelopes.h"
 
+#include <functional>
+
 namespace rcbeam {
 
 // Deflection limit lines in state I [cm]: (point, member, 1 lower | 2
@@ -29,9 +31,10 @@ struct AnalysisState {
 // Deflection line of the pass with strip loads; filled by the design.
 void computeDeflectionLine(const Model& m, AnalysisState& s);
 
-// The analysis command: does nothing on an unloaded beam; otherwise the
-// results become current (not when the last design run stopped) and the
-// design is always due again.
-void RunBeamAnalysis(Model& m, AnalysisState& s);
+// The analysis command: first the input transfer (transferInput, when
+// given: it also sets HasSnowLoads); then nothing on an unloaded beam;
+// otherwise the results become current (not when the last design run
+// stopped) and the design is always due again.
+void RunBeamAnalysis(Model& m, AnalysisState& s, const std::function<void()>& transferInput = {});
 
 } // namespace rcbeam

@@ -153,10 +153,8 @@ RestraintSpan restraintSpan(const Model& m, int side)
     const float ksub = float(k / (1 - p / 100) - k);
     if (ksub <= 0)
         return r;
-    // The spring k_sub as a span with a pinned far end, 3 E I_sub / L, so that
-    // the end takes p % of the fixed-end moment.
     r.stiffness = n == 1 ? 1.0 : (n == 2 ? 1.15 : 1.3);
-    r.length = 3 * r.stiffness * i1 / double(ksub);
+    r.length = 12 * i1 / ((4 - p / 100) * double(ksub));
     return r;
 }
 

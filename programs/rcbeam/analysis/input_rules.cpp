@@ -74,47 +74,49 @@ bool hasSnowLoads(const Model& m)
     return snowRow(m.LoadTable, m.LoadCount) || snowRow(m.CantileverLoadTable, m.CantileverLoadCount);
 }
 
-CantileverFit fitCantileverLoads(Model& m)
+int fitCantileverLoads(Model& m)
 {
-    CantileverFit fit;
+    int adjusted = 0;
     const int count = m.CantileverLoadCount;
-    if (count <= 0)
-        return fit;
-    std::vector<std::array<double, 11>> kept;
-    std::vector<QString> remarks;
-    for (int i = 1; i <= count; ++i) {
-        if (!m.CantileverLoadTable.inRange(i, 10))
-            continue;
-        std::array<double, 11> r{};
-        for (int k = 1; k <= 10; ++k)
-            r[k] = m.CantileverLoadTable(i, k);
-        const int side = int(r[1]);
-        const double length = side == 1 ? m.LeftCantileverLength : m.RightCantileverLength;
-        if ((side != 1 && side != 2) || length <= 0) {
-            ++fit.removed;
-            continue;
-        }
-        if (r[7] > length) {
-            r[7] = length;
-            ++fit.adjusted;
-        }
-        if (int(r[2]) == 5 && r[7] + r[8] > length) {
-            r[7] = 0;
-            r[8] = length;
-            ++fit.adjusted;
-        }
-        kept.push_back(r);
-        remarks.push_back(m.LoadRemarks.inRange(3, i) ? m.LoadRemarks(3, i) : QString());
-    }
-    m.CantileverLoadCount = std::int16_t(kept.size());
-    m.CantileverLoadTable.redim(Bounds{1, std::max<int>(1, int(kept.size()))}, Bounds{1, 10});
-    for (std::size_t i = 0; i < kept.size(); ++i)
-        for (int k = 1; k <= 10; ++k)
-            m.CantileverLoadTable(int(i) + 1, k) = kept[i][k];
-    if (fit.removed > 0)
+    if (m.LeftCantileverLength <= 0 && m.RightCantileverLength <= 0) {
+        m.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+        m.CantileverLoadCount = 0;
+        if (count <= 0)
+            return 0;
+        // The remarks went with their rows.
         for (int i = 1; i <= MaxLoadRows; ++i)
-            m.LoadRemarks(3, i) = i <= int(remarks.size()) ? remarks[i - 1] : QString();
-    return fit;
+            m.LoadRemarks(3, i) = QString();
+        return 1;
+    }
+    auto& t = m.CantileverLoadTable;
+    for (int i = 1; i <= count; ++i) {
+        if (!t.inRange(i, 10))
+            continue;
+        if (int(t(i, 1)) == 1 && m.LeftCantileverLength <= 0) {
+            t(i, 1) = 2;
+            t(i, 7) = 0;
+            ++adjusted;
+        }
+        if (int(t(i, 1)) == 2 && m.RightCantileverLength <= 0) {
+            t(i, 1) = 1;
+            t(i, 7) = 0;
+            ++adjusted;
+        }
+        const int side = int(t(i, 1));
+        if (side != 1 && side != 2)
+            continue;
+        const double length = side == 1 ? m.LeftCantileverLength : m.RightCantileverLength;
+        if (t(i, 7) > length) {
+            t(i, 7) = length;
+            ++adjusted;
+        }
+        if (int(t(i, 2)) == 5 && t(i, 7) + t(i, 8) > length) {
+            t(i, 7) = 0;
+            t(i, 8) = length;
+            ++adjusted;
+        }
+    }
+    return adjusted;
 }
 
 } // namespace rcbeam

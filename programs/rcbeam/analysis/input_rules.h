@@ -34,13 +34,10 @@ bool hasTSection(const Model& m);
 // Snow (action types 6 and 7) with a variable value anywhere.
 bool hasSnowLoads(const Model& m);
 
-// The cantilever loads against the cantilevers of the system: loads of a
-// cantilever that no longer exists are removed (never moved to the other
-// side), positions beyond a cantilever's length are pulled back.
-struct CantileverFit {
-    int adjusted = 0; // values pulled back
-    int removed = 0;  // rows removed with their cantilever
-};
-CantileverFit fitCantileverLoads(Model& m);
+// The cantilever loads against the cantilevers of the system: without any
+// cantilever they are all removed; a load of a missing cantilever moves to
+// the other one at x = 0; positions beyond a cantilever's length are pulled
+// back. Returns the number of adjustments.
+int fitCantileverLoads(Model& m);
 
 } // namespace rcbeam

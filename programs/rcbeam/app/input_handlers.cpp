@@ -558,6 +558,8 @@ void Form1::Com2_Click(int index)
     case 2: done = beams::clearAllLoadRows(*Tabelle2, Com2[0], Com2[1]); break;
     case 3:
         if (beams::loadCopyPossible(rows)) {
+            // The dialog copies in the model: it gets the table as it stands.
+            TransferInput();
             auto* f = new beams::Form444(
                 [this] { return int(m_.SpanCount); }, [this](int from, int to) { return copySpanLoads(m_, from, to); },
                 this, [this] {
@@ -567,6 +569,9 @@ void Form1::Com2_Click(int index)
             f->setDeleteOnUnload(true);
             f->show();
             f->raise();
+            TransferInput();
+            if (m_.RedrawAlways)
+                Zeichnen1();
         }
         done = false;
         break;

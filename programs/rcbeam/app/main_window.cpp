@@ -390,6 +390,9 @@ void Form1::Form_Unload(bool& cancel)
 
 void Form1::LoadDataFile()
 {
+    // The drawing goes before the file is looked at, also when it is refused.
+    ClearGraphic(1);
+    m_.AnalysisCurrent = m_.DesignCurrent = 0;
     const QString path = dataFileToRead(hasDataFileExtension);
     if (path.isEmpty())
         return;
@@ -401,10 +404,7 @@ void Form1::LoadDataFile()
         dataFileUnread(path, outcome == ReadOutcome::Missing, problem);
         return;
     }
-    // A refused file leaves the position on screen, and its drawing with it.
-    ClearGraphic(1);
     pd.CurrentFileName = Cell(path);
-    m_.AnalysisCurrent = m_.DesignCurrent = 0;
     // The file keeps no section values; an analysis straight after the
     // opening (print, deflection line) needs them.
     computeSectionValues(m_);

@@ -114,13 +114,14 @@ bool Form1::beamLoaded()
 void Form1::analyseIfDue()
 {
     if (!m_.AnalysisCurrent)
-        RunBeamAnalysis(m_, analysis);
+        RunBeamAnalysis(m_, analysis, [this] { TransferInput(); });
 }
 
 bool Form1::designFor(DesignCommand command)
 {
     design = DesignResults();
-    DesignOutcome o = RunDesignSequence(m_, analysis, design, command, [this] { TransferSystemInput(); });
+    DesignOutcome o = RunDesignSequence(m_, analysis, design, command, [this] { TransferSystemInput(); },
+                                        [this] { TransferInput(); });
     // The two lines report the flags of their own check only.
     const auto strut = [](const DesignMessage& x) { return x.text.contains(QStringLiteral("Druckstrebe")); };
     if (command == DesignCommand::SteelLine)

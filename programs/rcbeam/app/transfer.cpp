@@ -335,11 +335,7 @@ void Form1::TransferLoadInput()
                 m_.LoadRemarks(2, r) = row.remark;
         }
     }
-    const CantileverFit fit = fitCantileverLoads(m_);
-    adjusted += fit.adjusted;
-    if (fit.removed > 0)
-        MsgBox(QStringLiteral("Die Lasten auf dem entfernten Kragarm wurden gelöscht !"),
-               platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));
+    adjusted += fitCantileverLoads(m_);
     if (adjusted > 0)
         MsgBox(QStringLiteral("Die Belastungen wurden an die neuen Abmessungen angepaßt !"),
                platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));

@@ -6,10 +6,10 @@
 
 namespace rcbeam {
 
-std::vector<DesignSituation> designSituations(const Model& m, const Envelopes& e)
+std::vector<DesignSituation> designSituations(const Model& m, const Envelopes& e, bool governs)
 {
     std::vector<DesignSituation> v;
-    if (e.accidentalRan && m.HasSnowLoads) {
+    if (e.accidentalRan && m.HasSnowLoads && governs) {
         v.push_back({&e.FundamentalMomentLine, &e.FundamentalSupportMomentExtremes, &e.FundamentalShearLine,
                      &e.FundamentalSupportShearExtremes, false});
         v.push_back({&e.AccidentalMomentLine, &e.AccidentalSupportMomentExtremes, &e.AccidentalShearLine,
@@ -180,13 +180,15 @@ double mu(int row, int col)
 
 } // namespace
 
+// The row after the last one whose density is at or below rho: below 1000
+// row 1, 1000 to under 1100 row 2, ..., 1900 and more row 11.
 int lightweightLimitRow(double dryDensity)
 {
-    int r = 1;
+    int r = 0;
     for (int i = 1; i <= 11; ++i)
         if (LimitTable[i - 1][0] <= dryDensity)
             r = i;
-    return r;
+    return std::min(r + 1, 11);
 }
 
 LightweightResult LookUpLightweightDesignTable(int concreteClass, double dryDensity, bool accidental, double moment,
@@ -874,7 +876,7 @@ void DesignBending(const Model& m, const BeamResults& r, const Envelopes& e, Des
     clearBending(m, d);
     if (m.SpanCount < 1 || !r.computed)
         return;
-    const auto situations = designSituations(m, e);
+    const auto situations = designSituations(m, e, e.AccidentalMomentGoverns);
     for (std::size_t i = 0; i < situations.size(); ++i) {
         DesignResults one;
         clearBending(m, one);

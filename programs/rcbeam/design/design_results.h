@@ -80,9 +80,10 @@ struct DesignSituation {
     bool accidental = false;
 };
 
-// The fundamental situation (the design lines; without an accidental run
-// they are the only ones) and, when the accidental combination ran with snow
-// loads, the accidental one.
-std::vector<DesignSituation> designSituations(const Model& m, const Envelopes& e);
+// The merged design lines with the persistent factors; where the accidental
+// combination ran with snow loads and governs (governs: the flag that the
+// caller's check reads), the fundamental and the accidental lines apart,
+// each with its own factors.
+std::vector<DesignSituation> designSituations(const Model& m, const Envelopes& e, bool governs);
 
 } // namespace rcbeam

@@ -42,7 +42,8 @@ DesignOutcome ReportDesignFlags(const Model& m, const DesignResults& d)
 }
 
 DesignOutcome RunDesignSequence(Model& m, AnalysisState& s, DesignResults& d, DesignCommand command,
-                                const std::function<void()>& transferSystemInput)
+                                const std::function<void()>& transferSystemInput,
+                                const std::function<void()>& transferInput)
 {
     DesignOutcome o;
     const QString hint = QStringLiteral("Hinweis");
@@ -55,7 +56,7 @@ DesignOutcome RunDesignSequence(Model& m, AnalysisState& s, DesignResults& d, De
         return o;
     }
     if (!m.AnalysisCurrent)
-        RunBeamAnalysis(m, s);
+        RunBeamAnalysis(m, s, transferInput);
     if (transferSystemInput)
         transferSystemInput();
     const BeamResults& r = s.run.results;
@@ -64,14 +65,14 @@ DesignOutcome RunDesignSequence(Model& m, AnalysisState& s, DesignResults& d, De
     m.DesignWorkHeight = d.SectionHeight;
     m.DesignWorkWidth = d.SectionWidth;
     s.DesignAborted = d.DesignAborted;
-    if (d.DesignAborted == 1) {
-        // Nothing is designed, shown or chosen on a partial bending design.
+    // A stopped bending design is reported; the later checks run all the same.
+    const bool aborted = d.DesignAborted == 1;
+    if (aborted) {
         m.AnalysisCurrent = 0;
         DesignMessage g{QStringLiteral("Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !"),
                         hint};
         g.warning = true;
         o.messages.push_back(g);
-        return o;
     }
     const bool refused = !tablesUsable(m);
     if (refused)
@@ -98,6 +99,8 @@ DesignOutcome RunDesignSequence(Model& m, AnalysisState& s, DesignResults& d, De
         QStringLiteral("Biegebemessung nicht möglich, bitte Querschnittsabmessungen oder Betongüte ändern!"),
         QStringLiteral("Fehler"), true};
     if (command == DesignCommand::Choice) {
+        if (aborted)
+            return o;
         if (refused) {
             o.messages.push_back(notPossible);
             return o;
@@ -112,6 +115,10 @@ DesignOutcome RunDesignSequence(Model& m, AnalysisState& s, DesignResults& d, De
     const DesignOutcome flags = ReportDesignFlags(m, d);
     o.messages.insert(o.messages.end(), flags.messages.begin(), flags.messages.end());
     if (!flags.proceed)
+        return o;
+    // The printout and the result view would show the steel of a design that
+    // stopped part way as the result.
+    if (aborted && (command == DesignCommand::Print || command == DesignCommand::ResultView))
         return o;
     if (command == DesignCommand::Print || command == DesignCommand::ResultView)
         ComputeChosenReinforcement(m);

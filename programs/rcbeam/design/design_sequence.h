@@ -23,14 +23,19 @@ struct DesignOutcome {
 };
 
 // The design sequence of the main window: analysis when it is not current,
-// the input transfer, bending, shear and crack-width limitation; then the
-// messages of the command. A stopped bending design ends the sequence.
+// the input transfer, bending, shear, crack-width limitation, joint and
+// flange checks; then the messages of the command. A stopped bending design
+// is reported and stops the reinforcement choice, the printout and the
+// result view; the other commands go on.
 // The result flags as the print, result-view and As-line commands and the
 // reinforcement display of the limit-values dialog report them: a design
 // that was not possible only says so and opens nothing.
 DesignOutcome ReportDesignFlags(const Model& m, const DesignResults& d);
 
+// transferInput is the analysis's own transfer (RunBeamAnalysis),
+// transferSystemInput the one after it.
 DesignOutcome RunDesignSequence(Model& m, AnalysisState& s, DesignResults& d, DesignCommand command,
-                                const std::function<void()>& transferSystemInput = {});
+                                const std::function<void()>& transferSystemInput = {},
+                                const std::function<void()>& transferInput = {});
 
 } // namespace rcbeam

@@ -254,15 +254,27 @@ bool JointRun::cantilever(int side)
 
 bool JointRun::run()
 {
-    for (int i = 1; i <= n_; ++i)
+    const double b = plate_ ? 100 : m_.JointWidth;
+    for (int i = 1; i <= n_; ++i) {
+        d_.SectionHeight = m_.SpanSections(i, 2);
+        d_.SectionWidth = b;
         if (!span(i))
             return false;
-    // The first and the last support are two different places: their shear
-    // flows are never evened out against each other, however close.
-    if (m_.LeftCantileverLength > 0 && !cantilever(1))
-        return false;
-    if (m_.RightCantileverLength > 0 && !cantilever(2))
-        return false;
+    }
+    // The first support takes the last one's shear flows where they are close.
+    auto& F = d_.JointShearFlowAtFace;
+    auto& D = d_.JointShearFlowDesign;
+    if (std::abs(D(1, 2) - D(n_ + 1, 1)) < 0.9)
+        D(1, 2) = D(n_ + 1, 1);
+    if (std::abs(F(1, 2) - F(n_ + 1, 1)) < 0.9)
+        F(1, 2) = F(n_ + 1, 1);
+    for (int side = 1; side <= 2; ++side)
+        if ((side == 1 ? m_.LeftCantileverLength : m_.RightCantileverLength) > 0) {
+            d_.SectionHeight = m_.CantileverSections(side == 1 ? 2 : 4);
+            d_.SectionWidth = b;
+            if (!cantilever(side))
+                return false;
+        }
     return true;
 }
 
@@ -270,9 +282,10 @@ bool JointRun::run()
 void finishJoint(const Model& m, const BeamResults& r, DesignResults& d)
 {
     const int n = m.SpanCount;
-    // Only the two sides of one support are evened out; the first support's
-    // steel never takes the last one's, however close the two are.
     SupportValuesOfLine(m, d.JointSteelLine, d.JointSteelAtSupports);
+    auto& S = d.JointSteelAtSupports;
+    if (std::abs(S(1, 2) - S(n + 1, 1)) < 0.05)
+        S(1, 2) = S(n + 1, 1);
     d.JointSteelRequired = false;
     for (int mem = 1; mem <= n + 2; ++mem) {
         if ((mem == n + 1 && m.LeftCantileverLength == 0) || (mem == n + 2 && m.RightCantileverLength == 0))
@@ -334,7 +347,7 @@ void designJoint(const Model& m, const BeamResults& r, const Envelopes& e, Desig
     d.JointMu = surface[rough - 1][0];
     d.JointCj = surface[rough - 1][1];
     d.JointNu = surface[rough - 1][2];
-    const auto situations = designSituations(m, e);
+    const auto situations = designSituations(m, e, e.AccidentalShearGoverns);
     DesignResults first;
     for (std::size_t i = 0; i < situations.size(); ++i) {
         DesignResults one = d;
@@ -394,7 +407,7 @@ void DesignFlangeShear(const Model& m, const BeamResults& r, const Envelopes& e,
     const double fck = c >= 1 && c <= 9 ? fckTable[c - 1] : 0;
     const bool lc = m.ConcreteClass > 9;
     const double eta = lc ? 0.4 + 0.6 * m.DryDensity / 2200 : 1;
-    const auto situations = designSituations(m, e);
+    const auto situations = designSituations(m, e, e.AccidentalMomentGoverns);
     auto& T = d.FlangeShearTable;
     for (int i = 1; i <= n; ++i) {
         const double b0 = m.SpanSections(i, 1), h0 = m.SpanSections(i, 2), bpo = m.SpanSections(i, 3),

@@ -24,8 +24,8 @@ ShearMaterial shearMaterial(const Model& m, bool accidental)
     s.eta1 = s.lightweight ? 0.4 + 0.6 * m.DryDensity / 2200 : 1;
     s.gammaC = accidental ? 1.3 : (m.PrecastGammaC ? 1.35 : 1.5);
     s.fyd = accidental ? 500 : 434.7826;
-    // The flattest strut DIN 1045-1 allows: cot theta 3.0, 2.0 for lightweight concrete.
-    s.minAngle = std::atan(s.lightweight ? 0.5 : 1.0 / 3.0) * 180 / Pi;
+    // The flattest strut: 18.4 degrees, 26.55 for lightweight concrete.
+    s.minAngle = s.lightweight ? 26.55 : 18.4;
     s.fixedAngle = m.FixedStrutAngle;
     s.angle = m.StrutAngle;
     return s;
@@ -183,20 +183,10 @@ private:
         }
         return PointCount;
     }
-    // VEd at x itself, the lines taken linearly between the points around it.
+    // VEd at the first point at or beyond x.
     double vedAt(int span, int side, double x) const
     {
-        const int member = side == 0 ? span + 2 : side;
-        const int k = firstPointAtOrAfter(span, side, x);
-        if (k == 0)
-            return ved(0, member);
-        const auto px = [&](int p) { return side == 0 ? r_.PointX(p, span) : r_.CantileverPointX(p, side); };
-        const double x0 = px(k - 1), x1 = px(k);
-        if (!(x1 > x0) || x >= x1)
-            return ved(k, member);
-        const double t = (x - x0) / (x1 - x0);
-        const auto at = [&](int l) { return line_(k - 1, l, member) + t * (line_(k, l, member) - line_(k - 1, l, member)); };
-        return std::max(std::abs(at(1)), std::abs(at(2)));
+        return ved(firstPointAtOrAfter(span, side, x), side == 0 ? span + 2 : side);
     }
     double chosenBeamSpan(int i) const
     {
@@ -267,8 +257,6 @@ void ShearRun::span(int i)
     for (int j = 0; j <= PointCount; ++j) {
         const double x = r_.PointX(j, i);
         double v = ved(j, i + 2);
-        // The faces lie between grid points: the shear there, not at the
-        // next point, which would show two values on a symmetric beam.
         if (x <= aL)
             v = vedAt(i, 0, aL);
         if (x >= L - aR)
@@ -476,7 +464,7 @@ void ShearRun::cantilever(int side)
         if (j == PointCount)
             strutAtSupport(k, sside, b, z, theta, d_.SupportFaceShear(k, sside));
         double asv = RequiredShearSteel(mat_, v, theta, z);
-        if (d_.SupportShearCapacityCt(k, sside) > v)
+        if (plate_ ? !(ct < v) : d_.SupportShearCapacityCt(k, sside) > v)
             asv = 0;
         d_.ShearSteelLine(mem, j) = asv;
     }
@@ -485,13 +473,28 @@ void ShearRun::cantilever(int side)
 
 void ShearRun::run()
 {
-    for (int i = 1; i <= n_; ++i)
+    for (int i = 1; i <= n_; ++i) {
         span(i);
-    if (m_.LeftCantileverLength > 0)
-        cantilever(1);
-    if (m_.RightCantileverLength > 0)
-        cantilever(2);
+        d_.SectionHeight = m_.SpanSections(i, 2);
+        d_.SectionWidth = m_.SpanSections(i, 1);
+    }
+    // The first support takes the last one's shears where they are close.
+    auto& R = d_.SupportReducedShear;
+    auto& F = d_.SupportFaceShear;
+    if (std::abs(R(1, 2) - R(n_ + 1, 1)) < 0.9)
+        R(1, 2) = R(n_ + 1, 1);
+    if (std::abs(F(1, 2) - F(n_ + 1, 1)) < 0.9)
+        F(1, 2) = F(n_ + 1, 1);
+    for (int side = 1; side <= 2; ++side)
+        if ((side == 1 ? m_.LeftCantileverLength : m_.RightCantileverLength) > 0) {
+            cantilever(side);
+            d_.SectionHeight = m_.CantileverSections(side == 1 ? 2 : 4);
+            d_.SectionWidth = m_.CantileverSections(side == 1 ? 1 : 3);
+        }
     SupportValuesOfLine(m_, d_.ShearSteelLine, d_.SupportShearSteel);
+    auto& S = d_.SupportShearSteel;
+    if (std::abs(S(1, 2) - S(n_ + 1, 1)) < 0.05)
+        S(1, 2) = S(n_ + 1, 1);
     if (plate_) {
         double c = 0, v = 0;
         for (int mem = 1; mem <= n_ + 2; ++mem)
@@ -516,7 +519,7 @@ void DesignShear(const Model& m, const BeamResults& r, const Envelopes& e, Desig
     if ((m.BeamLoadG == 0 && m.BeamLoadQ == 0 && m.LoadCount == 0 && m.CantileverLoadCount == 0 && !m.SelfWeightOn)
         || !r.computed || m.SpanCount < 1)
         return;
-    const auto situations = designSituations(m, e);
+    const auto situations = designSituations(m, e, e.AccidentalShearGoverns);
     for (std::size_t i = 0; i < situations.size(); ++i) {
         DesignResults one = d; // the bending results it reads
         clearShear(m, one);

@@ -72,12 +72,12 @@ Form20::Form20(const Model& model, const DesignResults& results, QWidget* below)
     platform::setTwipsGeometry(shear, 120, 4400, 15300, 4100);
     ListView3 = list(shear, 120, 300, 15060, 2700);
     label(shear,
-          QStringLiteral(
-              "Ved = Querkraft am Auflagerrand (für Nachweis von VRd,ct und VRd,max bzw. Theta und cot(Theta)"),
-          120, 3100, 15000);
+          QStringLiteral("Ved = Querkraft am Auflagerrand (für Nachweis von VRd,ct und VRd,max)"), 120, 3100, 15000);
+    // Theta, cot(Theta) and with them VRd,max come from the shear the links
+    // are designed for.
     label(shear,
           QStringLiteral("Ved,red = Querkraft im Abstand d vom Auflagerrand (direkte Lagerung) bzw. am Auflagerrand "
-                         "(indirekte Lagerung) für Ermittlung der Bewehrung"),
+                         "(indirekte Lagerung) für Bewehrung, Theta und cot(Theta)"),
           120, 3450, 15000);
     ComRiss = new QPushButton(QStringLiteral("Ergebnisse Rissbreitenbegrenzung"), this);
     platform::setTwipsGeometry(ComRiss, 120, 8650, 4000, 450);
@@ -152,13 +152,14 @@ void Form20::fillSupports()
             if (j > 1 && j <= n) {
                 minimum = fmt(std::max(mms(j - 1), mms(j)), "0.00");
             } else if (j == 1) {
-                minimum = fmt(0, "0.00");
+                // A fixed text, not a number in the system's format.
+                minimum = QStringLiteral("0,00");
                 if (m_.LeftCantileverLength > 0)
                     minimum = fmt(std::max(mms(n + 1), mms(1)), "0.00");
                 if (m_.LeftEndCondition == 1)
                     minimum = fmt(mms(1), "0.00");
             } else {
-                minimum = fmt(0, "0.00");
+                minimum = QStringLiteral("0,00");
                 if (m_.RightCantileverLength > 0)
                     minimum = fmt(std::max(mms(n + 2), mms(n)), "0.00");
                 if (m_.RightEndCondition == 1)

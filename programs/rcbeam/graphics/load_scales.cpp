@@ -39,9 +39,9 @@ std::vector<Row> memberRows(const Array<double, 2>& t, int count, int member)
     return rows;
 }
 
-// A load value's magnitude with its row's factor; a negative factor must
-// not make a stack shrink.
-double magnitude(double value, double factor) { return std::abs(value * factor); }
+// A load value's magnitude times its row's factor as entered: a negative
+// factor reduces the stack.
+double magnitude(double value, double factor) { return std::abs(value) * factor; }
 
 void examineMember(const std::vector<Row>& rows, Array<double, 2>& t, int member)
 {
@@ -60,7 +60,7 @@ void examineMember(const std::vector<Row>& rows, Array<double, 2>& t, int member
                 if (sign(l) == sign(r)) {
                     if (l != 0 || r != 0) {
                         cell(1) += 1;
-                        cell(2) += std::max(std::abs(l), std::abs(r)) * std::abs(a.factor);
+                        cell(2) += std::max(std::abs(l), std::abs(r)) * a.factor;
                     }
                 } else {
                     cell(1) += 1;
@@ -74,7 +74,7 @@ void examineMember(const std::vector<Row>& rows, Array<double, 2>& t, int member
                     const double big = std::max(std::abs(l), std::abs(r));
                     if (big != 0) {
                         layers += 1;
-                        sum += big * std::abs(j.factor);
+                        sum += big * j.factor;
                     }
                 }
             };

@@ -126,7 +126,7 @@ struct LoadPainter {
             if (j == k)
                 continue;
             const LoadRow& o = rows[j];
-            const double f = std::abs(o.f);
+            const double f = o.f;
             if (o.kind == 2 || o.kind == 4) {
                 if (a.kind != 5 && j > k)
                     continue;
@@ -158,20 +158,21 @@ struct LoadPainter {
         for (std::size_t j = 0; j < k; ++j)
             if (rows[j].kind == 1 && rows[j].x == a.x) {
                 if (rows[j].gl != 0)
-                    S += r * std::abs(rows[j].gl * rows[j].f) + 50;
+                    S += r * rows[j].f * std::abs(rows[j].gl) + 50;
                 if (rows[j].ql != 0)
-                    S += r * std::abs(rows[j].ql * rows[j].f) + 50;
+                    S += r * rows[j].f * std::abs(rows[j].ql) + 50;
             }
         const double xp = X(a.x);
         c.setDrawWidth(2);
         for (auto [value, col] : {std::pair{a.gl, palette(0)}, std::pair{a.ql, palette(3)}}) {
-            const double v = value * a.f;
+            // Heights take the factor as entered, the head the sign of the load.
+            const double v = value * a.f, h = r * a.f * std::abs(value);
             if (value != 0) {
-                const double y0 = Base + S, T = y0 + r * std::abs(v);
-                beams::drawPointArrow(c, xp, y0, T, v, col);
+                const double y0 = Base + S, T = y0 + h;
+                beams::drawPointArrow(c, xp, y0, T, value, col);
                 label(xp + 80, T - 50, v, col);
             }
-            S += r * std::abs(v) + 50;
+            S += h + 50;
         }
         c.setDrawWidth(1);
     }
@@ -185,7 +186,7 @@ struct LoadPainter {
         for (auto [value, col] : {std::pair{a.gl, palette(0)}, std::pair{a.ql, palette(3)}}) {
             if (value == 0)
                 continue;
-            const double v = value * a.f, h = s * std::abs(v), y0 = Base + B, T = y0 + h;
+            const double v = value * a.f, h = s * a.f * std::abs(value), y0 = Base + B, T = y0 + h;
             c.Line(X(0), y0, X(length), T, col, platform::LineKind::Box);
             for (int i = 0; i < n; ++i) {
                 const double xp = X(i * length / (n - 1));
@@ -218,30 +219,31 @@ struct LoadPainter {
             if (p.value == 0)
                 continue;
             const double v = p.value * a.f;
-            beams::drawMomentSymbol(c, xm, p.cy, v, p.col, p.dx);
+            beams::drawMomentSymbol(c, xm, p.cy, p.value, p.col, p.dx);
             label(xm + 350, p.labelY, v, p.col);
         }
         c.setDrawWidth(1);
     }
 
-    // A trapezoid over [x1, x2] of the member with signed ends l and r [kN/m
-    // times the factor]; negative heights lie below its base line.
-    void signedTrapezoid(double x1, double x2, double l, double rr, double& B, int lines, platform::ColorValue col,
-                         double leftDy, double rightDy, double rightDx)
+    // A trapezoid over [x1, x2] of the member with signed ends l and r [kN/m]
+    // and the row's factor f; negative heights lie below its base line.
+    void signedTrapezoid(double x1, double x2, double l, double rr, double f, double& B, int lines,
+                         platform::ColorValue col, double leftDy, double rightDy, double rightDx)
     {
+        const double sf = s * f;
         if (l < 0 && rr < 0)
-            B += s * std::max(std::abs(l), std::abs(rr)) + 50;
+            B += sf * std::max(std::abs(l), std::abs(rr)) + 50;
         else if (sign(l) != sign(rr))
             for (double e : {l, rr})
                 if (e < 0)
-                    B += s * std::abs(e) + 50;
+                    B += sf * std::abs(e) + 50;
         const double y0 = Base + B;
         c.Line(X(x1), y0, X(x2), y0, col);
-        c.Line(X(x1), y0 + s * l, X(x2), y0 + s * rr, col);
-        c.Line(X(x1), y0, X(x1), y0 + s * l, col);
-        c.Line(X(x2), y0, X(x2), y0 + s * rr, col);
+        c.Line(X(x1), y0 + sf * l, X(x2), y0 + sf * rr, col);
+        c.Line(X(x1), y0, X(x1), y0 + sf * l, col);
+        c.Line(X(x2), y0, X(x2), y0 + sf * rr, col);
         for (int i = 0; i < lines; ++i) {
-            const double t = double(i) / (lines - 1), xp = X(x1 + (x2 - x1) * t), h = s * (l + (rr - l) * t);
+            const double t = double(i) / (lines - 1), xp = X(x1 + (x2 - x1) * t), h = sf * (l + (rr - l) * t);
             c.Line(xp, y0, xp, y0 + h, col);
             if (h >= 100) {
                 c.Line(xp, y0, xp - 50, y0 + 100, col);
@@ -252,15 +254,15 @@ struct LoadPainter {
             }
         }
         if (l != 0)
-            opaqueLabel(X(x1) + 30, y0 + s * l - leftDy, l, col);
+            opaqueLabel(X(x1) + 30, y0 + sf * l - leftDy, l * f, col);
         if (rr != 0)
-            opaqueLabel(X(x2) - rightDx, y0 + s * rr - rightDy, rr, col, true);
+            opaqueLabel(X(x2) - rightDx, y0 + sf * rr - rightDy, rr * f, col, true);
         if (sign(l) == sign(rr))
-            B += s * std::max(std::abs(l), std::abs(rr)) + 50;
+            B += sf * std::max(std::abs(l), std::abs(rr)) + 50;
         else
             for (double e : {l, rr})
                 if (e > 0)
-                    B += s * std::abs(e) + 50;
+                    B += sf * std::abs(e) + 50;
     }
 
     void trapezoidLoad(const std::vector<LoadRow>& rows, std::size_t k)
@@ -271,7 +273,7 @@ struct LoadPainter {
         for (auto [l, rr, col] : {std::tuple{a.gl, a.gr, palette(0)}, std::tuple{a.ql, a.qr, palette(3)}}) {
             if (l == 0 && rr == 0)
                 continue;
-            signedTrapezoid(0, length, l * a.f, rr * a.f, B, style.uniformLines, col, 10, 50, 30);
+            signedTrapezoid(0, length, l, rr, a.f, B, style.uniformLines, col, 10, 50, 30);
         }
     }
 
@@ -285,31 +287,32 @@ struct LoadPainter {
                                                 std::tuple{a.ql, a.qr, palette(3), style.partialRightDxQ}}) {
             if (rawL == 0 && rawR == 0)
                 continue;
-            const double l = rawL * a.f, rr = rawR * a.f;
-            if ((l > 0 && rr < 0) || (l < 0 && rr > 0)) {
+            const double l = rawL * a.f, rr = rawR * a.f, sf = s * a.f;
+            if ((rawL > 0 && rawR < 0) || (rawL < 0 && rawR > 0)) {
                 // Ends of opposite sign: drawn signed, as a trapezoid is.
-                signedTrapezoid(x1, x2, l, rr, B, 6, col, style.partialLeftDy, style.partialRightDy, dxRight);
+                signedTrapezoid(x1, x2, rawL, rawR, a.f, B, 6, col, style.partialLeftDy, style.partialRightDy,
+                                dxRight);
                 continue;
             }
-            const double y0 = Base + B, hl = s * std::abs(l), hr = s * std::abs(rr);
+            const double y0 = Base + B, hl = sf * std::abs(rawL), hr = sf * std::abs(rawR);
             c.Line(X(x1), y0, X(x2), y0, col);
             c.Line(X(x1), y0 + hl, X(x2), y0 + hr, col);
             c.Line(X(x1), y0, X(x1), y0 + hl, col);
             c.Line(X(x2), y0, X(x2), y0 + hr, col);
-            const bool negative = l < 0 || rr < 0;
+            const bool negative = rawL < 0 || rawR < 0;
             for (int i = 0; i <= 5; ++i) {
                 const double xp = X(x1 + i * a.length / 5);
                 // A load of no length has no slope: every line takes the start value.
-                const double delta = a.length != 0 ? (rr - l) * i / 5 : 0;
+                const double delta = a.length != 0 ? (rawR - rawL) * i / 5 : 0;
                 if (negative) {
-                    const double h = s * (std::abs(l) - delta);
+                    const double h = sf * (std::abs(rawL) - delta);
                     c.Line(xp, y0, xp, y0 + h, col);
                     if (h >= 100) {
                         c.Line(xp, y0 + h, xp - 50, y0 + h - 100, col);
                         c.Line(xp, y0 + h, xp + 50, y0 + h - 100, col);
                     }
                 } else {
-                    const double h = s * (l + delta);
+                    const double h = sf * (rawL + delta);
                     c.Line(xp, y0, xp, y0 + h, col);
                     if (h >= 100) {
                         c.Line(xp, y0, xp - 50, y0 + 100, col);
@@ -321,7 +324,7 @@ struct LoadPainter {
                 opaqueLabel(X(x1) + 30, y0 + hl - style.partialLeftDy, l, col);
             if (rawR != 0)
                 opaqueLabel(X(x2) - dxRight, y0 + hr - style.partialRightDy, rr, col, true);
-            B += s * std::max(std::abs(l), std::abs(rr)) + 50;
+            B += sf * std::max(std::abs(rawL), std::abs(rawR)) + 50;
         }
     }
 

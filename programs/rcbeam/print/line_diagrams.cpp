@@ -15,11 +15,9 @@ namespace {
 
 using platform::Canvas;
 
-// A block whose lowest label would reach the footer box (274 mm) begins a
-// new page: the lowest label of a force block ends about 72 mm below its
-// top, that of the deflection block about 58 mm.
-constexpr double kForceBlockLimit = 200;
-constexpr double kDeflectionBlockLimit = 214;
+// The print line from which a block begins a new page.
+constexpr double kForceBlockLimit = 205;
+constexpr double kDeflectionBlockLimit = 222;
 constexpr double kShearSteelBlockLimit = 222;
 constexpr double kBlockHeight = 80;
 

@@ -39,9 +39,6 @@ bool RunBeamPrintout(BeamPrintout& p, const std::function<void(BeamPrintout&)>& 
             if (o.PrintRemarksAndPicture && p.m.remarks.RemarkLineCount > 0)
                 PrintAdditionalRemarks(p);
         }
-        // A page begun by the last chapter's closing break still gets its frame.
-        if (p.PrintLineY == 0)
-            p.PrintPageFrame();
         p.Projektdaten();
         p.c.EndDoc();
         return true;

@@ -158,11 +158,14 @@ void PrintReinforcementChoice(BeamPrintout& p)
         if (kinds.support) {
             p.PrintLineY += 10;
             p.DiagramTopY = p.PrintLineY;
-            // Checked before the heading, so that it never stays alone at a page foot.
-            choicePageCheck(p, beam ? 230 : 240);
+            // The beam checks the page before its heading, the plate after it.
+            if (beam)
+                choicePageCheck(p, 230);
             subHeading(p, QStringLiteral("Stützen: "));
             p.DiagramTopY += 6;
             p.PrintLineY = p.DiagramTopY;
+            if (!beam)
+                choicePageCheck(p, 240);
             if (beam)
                 choiceTable(p, 175, stuetze, QStringLiteral("gewählte Bewehrung"), QStringLiteral("vorh.As [cm²]"),
                             176, 179, n + 1, oben, unten, [&](int i, int s) { return chosenBarsText(m, i, s, true); },

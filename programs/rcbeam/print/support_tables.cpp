@@ -19,10 +19,10 @@ void supportTable(BeamPrintout& p, const QString& title, const QString& thirdHea
     p.DiagramTopY = p.PrintLineY;
     RuledTable t(p, {{20, 40, 70, 100}, 10, 264, continuation, 12, 10});
     t.header(p.DiagramTopY, {{22, QStringLiteral("Stütze")}, {41, QStringLiteral("Fd [kN]")}, {71, thirdHead}});
-    // A page break follows no row of the last support.
+    // A page break follows no row of the beam's last support.
     const int lastSupport = p.m.SpanCount + 1;
     for (int k : supports)
-        t.row(cells(k), k == lastSupport || k == supports.back());
+        t.row(cells(k), k == lastSupport);
     p.PrintLineY += 10;
     p.DiagramTopY = p.PrintLineY;
 }

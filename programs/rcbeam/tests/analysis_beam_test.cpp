@@ -106,13 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
                                       addLoad(m, 1, 5, 0, 0, 0, 6, 1, 10);
                                       return m;
                                   }(), {-12, -18}, {9, 21}},
-                      // 50 % restraint: half of -qL²/8 through a substitute span of L, pinned,
-                      // the load on the 6 m span only.
+                      // 50 % restraint: a substitute span of 8/7 L, pinned, the load on the
+                      // 6 m span only: -qL²/8 x L / (8/7 L + L) = -45 x 7/15 = -21.
                       SupportCase{"6 m, 50 % left", [] {
                                       Model m = beam({6}, 4, 0, 10);
                                       m.LeftRestraintPercent = 50;
                                       return m;
-                                  }(), {-22.5, 0}, {30 + 3.75, 30 - 3.75}}));
+                                  }(), {-21, 0}, {30 + 3.5, 30 - 3.5}}));
 
 TEST(ForceLines, SimpleSpanPointLoadAndCantilevers)
 {
@@ -152,22 +152,22 @@ TEST(RestraintSpans, PercentAndColumnSubstitutes)
 {
     Model m = beam({6}, 4, 0, 10);
     m.LeftRestraintPercent = 50;
-    // k_sub = k = 3 E I / L: the substitute span is the span itself.
+    // k_sub = k = 3 E I / L: length 12 I / (3.5 k_sub) = 8/7 L.
     RestraintSpan s = restraintSpan(m, 1);
-    EXPECT_NEAR(s.length, 6, 1e-5);
+    EXPECT_NEAR(s.length, 6 * 8 / 7.0, 1e-5);
     EXPECT_NEAR(s.stiffness, 1, 1e-12);
     EXPECT_EQ(s.farEnd, 0);
 
     // Column 30/30 below the right end, 3 m, far end fixed: 4EI/H.
     // a = 12 I/(L 3.5), b = 4 * 67500 / 3, r = a/(a+b), k = 12 I/(L (4-r))
-    // = 334800, k_sub = k, length = 3 I / k_sub = 4.839 m (4.769 m with 3EI/H).
+    // = 334800, k_sub = k, length = 12 I / (3.5 k_sub) = 5.530 m.
     m.RightEndCondition = 3;
     m.RightColumnArrangement = 1;
     m.RightLowerColumnWidth = m.RightLowerColumnDepth = 30;
     m.RightLowerColumnHeight = 3;
     m.RightColumnFarEnds = 2;
     s = restraintSpan(m, 1);
-    EXPECT_NEAR(s.length, 4.839, 5e-4);
+    EXPECT_NEAR(s.length, 5.530, 5e-4);
 
     m.LeftRestraintPercent = 0;
     s = restraintSpan(m, 1);
@@ -186,18 +186,22 @@ TEST(RestraintSpans, PercentAndColumnSubstitutes)
     EXPECT_EQ(s.farEnd, 1);
 }
 
-// 6 m under 10 kN/m, the right end pinned, the left end restrained by p %:
-// a spring of p/(1-p) times the span's 3EI/L takes p of the fixed-end moment
-// -qL²/8 = -45 kNm.
-TEST(RestraintSpans, PercentGivesThatShareOfTheFixedEndMoment)
+// 6 m under 10 kN/m, the right end pinned, the left end restrained by p %
+// (r = p / 100): k_sub = k r / (1 - r) with k = 3EI/L, so the substitute span
+// (pinned far end, I_1) is L_s = 12 I / ((4 - r) k_sub) = 4 L (1 - r) / (r (4 - r))
+// long, and the three-moment equation gives M_A = -qL²/8 x L / (L_s + L)
+// = -45 x r (4 - r) / (4 - r²): 23.81 %, 46.67 % and 70.91 % of the fixed-end
+// moment for 25, 50 and 75 %.
+TEST(RestraintSpans, PercentRestraintThroughItsSubstituteSpan)
 {
     for (const double p : {25.0, 50.0, 75.0}) {
         Model m = beam({6}, 4, 0, 10);
         m.LeftRestraintPercent = p;
         const BeamResults r = analyseBeam(m).results;
-        EXPECT_NEAR(r.SpanMoments(0, 1, r.caseCount), -45 * p / 100, 1e-4) << p;
+        const double q = p / 100, ma = -45 * q * (4 - q) / (4 - q * q);
+        EXPECT_NEAR(r.SpanMoments(0, 1, r.caseCount), ma, 1e-4) << p;
         // The span keeps its equilibrium: qL/2 - M_A/L at the left.
-        EXPECT_NEAR(r.SpanShears(0, 1, r.caseCount), 30 + 45 * p / 100 / 6, 1e-4) << p;
+        EXPECT_NEAR(r.SpanShears(0, 1, r.caseCount), 30 - ma / 6, 1e-4) << p;
     }
 }
 
@@ -456,11 +460,13 @@ TEST(DesignEnvelopes, ZeroPointsAndRestraintMoments)
 // (EI = 2491.4 x 540000 / 1e4 = 134535.6 kNm²) under g 10 kN/m, then with a
 // point load of 20 kN at 2 m in span 1. Slope-deflection by hand: with
 // k_i = 2EI/L_i, joint A: k1 (2 tA + tB) - qL1²/12 - Pab²/L1² + qLk²/2 = 0,
-// joint B: k1 (2 tB + tA) + qL1²/12 + Pa²b/L1² + 2 k2 tB - qL2²/12 = 0; the
-// tip sinks by -tA Lk + q Lk⁴ / 8EI: 0.0184520 cm and -0.0181652 cm.
+// joint B: k1 (2 tB + tA) + qL1²/12 + Pa²b/L1² + 2 k2 tB - qL2²/12 = 0. The
+// cantilever turns with the chord of span 1's first grid step: R = w(L1/500)
+// / (L1/500), w from the support moments, q and P; the tip sinks by
+// (-R Lk + q Lk⁴ / 8) / EI: 0.0183040 cm and -0.0183130 cm.
 TEST(AnalysisRun, CantileverTipFollowsTheElasticLine)
 {
-    for (const auto& [point, tip] : {std::pair{0.0, 0.0184520390}, std::pair{20.0, -0.0181651522}}) {
+    for (const auto& [point, tip] : {std::pair{0.0, 0.0183040}, std::pair{20.0, -0.0183130}}) {
         Model m = beam({5, 6}, 2, 1, 10);
         m.LeftCantileverLength = 2;
         m.CantileverSections(1) = m.CantileverSections(5) = 30;

@@ -45,7 +45,7 @@ TEST(ModelFlags, TSectionAndSnowLoads)
     EXPECT_TRUE(hasSnowLoads(m));
 }
 
-TEST(CantileverLoads, LoadsOfARemovedCantileverGoWithIt)
+TEST(CantileverLoads, LoadsOfAMissingCantileverMoveToTheOther)
 {
     Model m;
     m.LeftCantileverLength = 0;
@@ -60,16 +60,24 @@ TEST(CantileverLoads, LoadsOfARemovedCantileverGoWithIt)
             m.CantileverLoadTable(i + 1, k + 1) = rows[i][k];
     m.LoadRemarks(3, 1) = QStringLiteral("links");
     m.LoadRemarks(3, 2) = QStringLiteral("rechts");
-    const CantileverFit fit = fitCantileverLoads(m);
-    EXPECT_EQ(fit.removed, 1);
-    EXPECT_EQ(fit.adjusted, 2);
-    ASSERT_EQ(m.CantileverLoadCount, 2);
-    EXPECT_EQ(m.CantileverLoadTable(1, 1), 2);
-    EXPECT_EQ(m.CantileverLoadTable(1, 7), 0);   // x 1 + c 2 beyond 2.5: the whole cantilever
-    EXPECT_EQ(m.CantileverLoadTable(1, 8), 2.5);
-    EXPECT_EQ(m.CantileverLoadTable(2, 7), 2.5); // x 3 back to the length
-    EXPECT_EQ(m.LoadRemarks(3, 1), QStringLiteral("rechts"));
-    EXPECT_EQ(m.LoadRemarks(3, 3), QString());
+    EXPECT_EQ(fitCantileverLoads(m), 3);
+    ASSERT_EQ(m.CantileverLoadCount, 3);
+    EXPECT_EQ(m.CantileverLoadTable(1, 1), 2); // the left load, now on the right at x 0
+    EXPECT_EQ(m.CantileverLoadTable(1, 7), 0);
+    EXPECT_EQ(m.CantileverLoadTable(1, 3), 5);
+    EXPECT_EQ(m.CantileverLoadTable(2, 7), 0); // x 1 + c 2 beyond 2.5: the whole cantilever
+    EXPECT_EQ(m.CantileverLoadTable(2, 8), 2.5);
+    EXPECT_EQ(m.CantileverLoadTable(3, 7), 2.5); // x 3 back to the length
+    EXPECT_EQ(m.LoadRemarks(3, 1), QStringLiteral("links"));
+    EXPECT_EQ(m.LoadRemarks(3, 2), QStringLiteral("rechts"));
+    EXPECT_EQ(fitCantileverLoads(m), 0); // written back: nothing left to adjust
+
+    // Without any cantilever the loads go, counted once.
+    m.RightCantileverLength = 0;
+    EXPECT_EQ(fitCantileverLoads(m), 1);
+    EXPECT_EQ(m.CantileverLoadCount, 0);
+    EXPECT_EQ(m.LoadRemarks(3, 1), QString());
+    EXPECT_EQ(fitCantileverLoads(m), 0);
 }
 
 namespace {

@@ -120,10 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
         LightCase{"base block row 33", 1300, 0.33, 0.05, 0.438, 0, 0.71, 192.8, 0},
         LightCase{"between rows 41 and 42", 1300, 0.345, 0.05, 0.463, 0, 0.716, 202.25, 0},
         LightCase{"row 48", 1300, 0.41, 0.05, 0.624, 0, 0.966, 18, 0},
-        // 1300 kg/m³: mu_lim 0.202, omega_lim 0.231; omega2 = (0.411 - 0.202) / 0.95.
-        LightCase{"compression steel", 1300, 0.411, 0.05, 0.231 + 0.209 / 0.95, 0.209 / 0.95, 1, 435, 434.8},
-        // 1000 kg/m³ takes its own limit row (0.19, 0.216), not the one of 1100.
-        LightCase{"limit row at the density", 1000, 0.401, 0.05, 0.216 + 0.211 / 0.95, 0.211 / 0.95, 1, 435, 403.6},
+        // 1300 to under 1400 kg/m³ takes the limit row of 1400: mu_lim 0.205,
+        // omega_lim 0.235; omega2 = (0.411 - 0.205) / 0.95.
+        LightCase{"compression steel", 1300, 0.411, 0.05, 0.235 + 0.206 / 0.95, 0.206 / 0.95, 1, 435, 434.8},
+        // 1000 kg/m³ takes the row after its own (0.194, 0.221, 420).
+        LightCase{"limit row at the density", 1000, 0.401, 0.05, 0.221 + 0.207 / 0.95, 0.207 / 0.95, 1, 435, 420},
         LightCase{"row 40", 1000, 0.40, 0.05, 0.609, 0, 0.986, 6.5, 0},
         LightCase{"below the first density", 950, 0.5, 0.05, 0.216 + 0.31 / 0.95, 0.31 / 0.95, 1, 435, 403.6},
         LightCase{"d2/d 0.10", 2000, 0.5, 0.10, 0.255 + 0.279 / 0.9, 0.279 / 0.9, 1, 435, 434.8},
@@ -135,8 +136,12 @@ TEST(Lightweight, TheAccidentalSituationTakesItsOwnFactors)
     const LightweightResult r = LookUpLightweightDesignTable(12, 2000, true, 6, 1, 1, 0.05);
     EXPECT_NEAR(r.fcd, 0.75 * 20 / 1.3, 1e-12);
     EXPECT_EQ(r.sigma1, 500);
-    EXPECT_EQ(lightweightLimitRow(1099), 1);
-    EXPECT_EQ(lightweightLimitRow(1100), 2);
+    EXPECT_EQ(lightweightLimitRow(999), 1);
+    EXPECT_EQ(lightweightLimitRow(1000), 2);
+    EXPECT_EQ(lightweightLimitRow(1099), 2);
+    EXPECT_EQ(lightweightLimitRow(1100), 3);
+    EXPECT_EQ(lightweightLimitRow(1900), 11);
+    EXPECT_EQ(lightweightLimitRow(2000), 11);
     EXPECT_EQ(lightweightLimitRow(2500), 11);
 }
 
@@ -228,7 +233,7 @@ protected:
     {
         m.MomentRounding = rounding ? -1 : 0;
         m.FaceMoments = face ? -1 : 0;
-        const DesignSituation sit = designSituations(m, s.run.envelopes).front();
+        const DesignSituation sit = designSituations(m, s.run.envelopes, s.run.envelopes.AccidentalMomentGoverns).front();
         return SupportDesignMoment(m, s.run.results, s.run.envelopes, sit, 2, 1);
     }
     Model m;

@@ -30,7 +30,9 @@ Model tBeam(std::vector<double> spans, double g)
 // Rough joint (mu 0.7, cj 0.4, nu 0.5), bF 20 cm, C20/25: vRdj,ct = 10 * 0.4 *
 // 1.5 / 1.8 * 20 = 66.67 kN/m, vRdj,max = 10 * 0.5 * 0.5 * 0.85 * 20 / 1.5 * 20 =
 // 566.67 kN/m; z = 0.48 m; the face of the end support at 0.084 m, the
-// design section at 0.636 m.
+// design section at 0.636 m. Support 2 has them at 5.928 and 5.376 m (the
+// first points at or beyond 5.92 and 5.37 m), 0.675 kN/m more, so that
+// support 1 takes support 2's values (less than 0.9 kN/m apart).
 TEST(CompositeJoint, BeamShearFlowAndSteel)
 {
     Model m = tBeam({6}, 20);
@@ -40,8 +42,8 @@ TEST(CompositeJoint, BeamShearFlowAndSteel)
     ASSERT_TRUE(d.JointCheckApplies);
     EXPECT_NEAR(d.JointCapacityConcrete(1, 2), 10 * 0.4 * 1.5 / 1.8 * 20, 1e-9);
     EXPECT_NEAR(d.JointCapacityStrut(1, 2), 10 * 0.5 * 0.5 * 0.85 * 20 / 1.5 * 20, 1e-9);
-    EXPECT_NEAR(d.JointShearFlowAtFace(1, 2), 27 * (3 - 0.084) / 0.48, 1e-9);
-    const double design = 27 * (3 - 0.636) / 0.48;
+    EXPECT_NEAR(d.JointShearFlowAtFace(1, 2), 27 * (5.928 - 3) / 0.48, 1e-9);
+    const double design = 27 * (5.376 - 3) / 0.48;
     EXPECT_NEAR(d.JointShearFlowDesign(1, 2), design, 1e-9);
     EXPECT_NEAR(d.JointSteelAtSupports(1, 2), 10 * (design - 10 * 0.4 * 1.5 / 1.8 * 20) / (0.7 * 435), 1e-9);
     EXPECT_TRUE(d.JointSteelRequired);
@@ -56,33 +58,35 @@ TEST(CompositeJoint, BeamShearFlowAndSteel)
     EXPECT_FALSE(d.JointSteelRequired);
 }
 
-// The end supports of one span, made slightly unequal by a point load G 0,5 kN at
-// 2,5 m (design 0,675 kN), keep their own values although their shear flows
-// differ by only 0,44 kN/m and their joint steel by 0,015 cm²/m. With 1,35 * 20
-// = 27 kN/m: A = 81 + 0,675 * 3,5 / 6 = 81,39375 kN, B = 81 + 0,675 * 2,5 / 6 =
-// 81,28125 kN. Supports 24 cm: the face at 24 / 300 = 0,08 m and the design
-// section at 0,08 + 0,55 = 0,63 m, each taken at the first of the points every
-// 0,012 m at or beyond it: 0,084 and 0,636 m from support 1, 5,928 and 5,376 m
-// (0,072 and 0,624 m from support 2); z = 0,48 m.
-TEST(CompositeJoint, EndSupportsKeepTheirOwnValues)
+// The end supports of one span, made unequal by a point load G at 2,5 m
+// (design 1,35 G). With 1,35 * 20 = 27 kN/m: A = 81 + 1,35 G * 3,5 / 6,
+// B = 81 + 1,35 G * 2,5 / 6. Supports 24 cm: the face at 24 / 300 = 0,08 m and
+// the design section at 0,08 + 0,55 = 0,63 m, each taken at the first of the
+// points every 0,012 m at or beyond it: 0,084 and 0,636 m from support 1,
+// 5,928 and 5,376 m (0,072 and 0,624 m from support 2); z = 0,48 m. G 0,5:
+// 0,44 kN/m and 0,015 cm²/m apart, support 1 takes support 2's values; G 5:
+// 1,67 kN/m and 0,055 cm²/m apart, each keeps its own.
+TEST(CompositeJoint, FirstSupportTakesTheLastOnesValuesWhenClose)
 {
-    Model m = tBeam({6}, 20);
-    rcbeam::test::addLoad(m, 1, 1, 0.5, 0, 2.5);
-    AnalysisState s = analyse(m);
-    DesignResults d;
-    DesignJointShearBeam(m, s.run.results, s.run.envelopes, d);
-    ASSERT_TRUE(d.JointCheckApplies);
-    const double A = 81 + 0.675 * 3.5 / 6, B = 81 + 0.675 * 2.5 / 6;
-    EXPECT_NEAR(d.JointShearFlowAtFace(1, 2), (A - 27 * 0.084) / 0.48, 1e-9);
-    EXPECT_NEAR(d.JointShearFlowAtFace(2, 1), (B - 27 * 0.072) / 0.48, 1e-9);
-    const double designA = (A - 27 * 0.636) / 0.48, designB = (B - 27 * 0.624) / 0.48;
-    EXPECT_NEAR(d.JointShearFlowDesign(1, 2), designA, 1e-9);
-    EXPECT_NEAR(d.JointShearFlowDesign(2, 1), designB, 1e-9);
-    EXPECT_LT(designB - designA, 0.9);
-    const double ct = 10 * 0.4 * 1.5 / 1.8 * 20, ks = 0.7 * 435;
-    EXPECT_NEAR(d.JointSteelAtSupports(1, 2), 10 * (designA - ct) / ks, 1e-9);
-    EXPECT_NEAR(d.JointSteelAtSupports(2, 1), 10 * (designB - ct) / ks, 1e-9);
-    EXPECT_LT(d.JointSteelAtSupports(2, 1) - d.JointSteelAtSupports(1, 2), 0.05);
+    for (const double g : {0.5, 5.0}) {
+        Model m = tBeam({6}, 20);
+        rcbeam::test::addLoad(m, 1, 1, g, 0, 2.5);
+        AnalysisState s = analyse(m);
+        DesignResults d;
+        DesignJointShearBeam(m, s.run.results, s.run.envelopes, d);
+        ASSERT_TRUE(d.JointCheckApplies);
+        const double A = 81 + 1.35 * g * 3.5 / 6, B = 81 + 1.35 * g * 2.5 / 6;
+        const double faceA = (A - 27 * 0.084) / 0.48, faceB = (B - 27 * 0.072) / 0.48;
+        const double designA = (A - 27 * 0.636) / 0.48, designB = (B - 27 * 0.624) / 0.48;
+        const double ct = 10 * 0.4 * 1.5 / 1.8 * 20, ks = 0.7 * 435;
+        const bool close = g < 1;
+        EXPECT_NEAR(d.JointShearFlowAtFace(1, 2), close ? faceB : faceA, 1e-9) << g;
+        EXPECT_NEAR(d.JointShearFlowAtFace(2, 1), faceB, 1e-9) << g;
+        EXPECT_NEAR(d.JointShearFlowDesign(1, 2), close ? designB : designA, 1e-9) << g;
+        EXPECT_NEAR(d.JointShearFlowDesign(2, 1), designB, 1e-9) << g;
+        EXPECT_NEAR(d.JointSteelAtSupports(1, 2), 10 * ((close ? designB : designA) - ct) / ks, 1e-9) << g;
+        EXPECT_NEAR(d.JointSteelAtSupports(2, 1), 10 * (designB - ct) / ks, 1e-9) << g;
+    }
 }
 
 TEST(CompositeJoint, VerySmoothJointFailsItsStruts)

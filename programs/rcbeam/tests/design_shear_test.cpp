@@ -29,9 +29,10 @@ TEST(ShearRules, BeamSectionByHand)
     EXPECT_NEAR(StrutCapacityMax(mat, 30, z, theta), 616.7, 0.05);
     EXPECT_NEAR(RequiredShearSteel(mat, 200, theta, z), 3.70, 0.005);
     EXPECT_NEAR(MinimumShearSteel(mat, 30), 2.79, 1e-12);
-    // A small shear takes the flattest strut, cot theta = 3.0 exactly; a
-    // fixed angle stays.
-    EXPECT_NEAR(1 / std::tan(StrutAngle(mat, 30, z, 20) * 3.1415927 / 180), 3.0, 1e-6);
+    // A small shear takes the flattest strut, 18.4 degrees (cot theta 3.006);
+    // a fixed angle stays.
+    EXPECT_EQ(StrutAngle(mat, 30, z, 20), 18.4);
+    EXPECT_NEAR(1 / std::tan(StrutAngle(mat, 30, z, 20) * 3.1415927 / 180), 3.0061, 5e-5);
     m.FixedStrutAngle = true;
     m.StrutAngle = 40;
     EXPECT_EQ(StrutAngle(shearMaterial(m, false), 30, z, 20), 40);
@@ -58,8 +59,9 @@ TEST(ShearRules, KappaBoundedInTheLowerLimit)
     const ShearMaterial lc = shearMaterial(m, false);
     EXPECT_NEAR(lc.eta1, 0.4 + 0.6 * 1600 / 2200, 1e-12);
     EXPECT_NEAR(MinimumShearSteel(lc, 30), 0.93 * 0.85 / 10 * 30, 1e-12);
-    // Its flattest strut: cot theta = 2.0.
-    EXPECT_NEAR(1 / std::tan(StrutAngle(lc, 30, 0.48, 20) * 3.1415927 / 180), 2.0, 1e-6);
+    // Its flattest strut: 26.55 degrees, cot theta 2.0013.
+    EXPECT_EQ(StrutAngle(lc, 30, 0.48, 20), 26.55);
+    EXPECT_NEAR(1 / std::tan(StrutAngle(lc, 30, 0.48, 20) * 3.1415927 / 180), 2.0013, 5e-5);
 }
 
 TEST(ShearSummary, LinkSpacingBands)
@@ -134,65 +136,73 @@ protected:
     DesignResults d;
 };
 
-// 6 m, g 10 on 24 cm end supports: face at w/3 = 0.08 m, between the grid
-// points 0.072 and 0.084 m; the design sections lie at 0.08 + d = 0.63 m
-// from either end, between the grid points too.
+// 6 m, g 10 on 24 cm end supports, points every 0.012 m: the face w/3 =
+// 0.08 m and the design section 0.08 + d = 0.63 m from either end are taken
+// at the first point at or beyond them: 0.084 and 0.636 m from support 1,
+// 5.928 and 5.376 m at support 2. Support 1 then takes support 2's values,
+// 13.5 x 0.012 = 0.162 kN apart.
 TEST_F(ShearDesign, FaceAndDesignSectionOfADirectSupport)
 {
     Model m = beam({6}, 10);
     m.ConcreteClass = 5;
     design(m);
-    EXPECT_NEAR(d.SupportFaceShear(1, 2), 13.5 * (3 - 0.08), 1e-9);
-    EXPECT_NEAR(d.SupportFaceShear(2, 1), 13.5 * (3 - 0.08), 1e-9);
-    EXPECT_NEAR(d.SupportReducedShear(1, 2), 13.5 * (3 - 0.63), 1e-9);
-    EXPECT_NEAR(d.SupportReducedShear(2, 1), 13.5 * (5.37 - 3), 1e-9);
+    EXPECT_NEAR(d.SupportFaceShear(1, 2), 13.5 * (5.928 - 3), 1e-9);
+    EXPECT_NEAR(d.SupportFaceShear(2, 1), 13.5 * (5.928 - 3), 1e-9);
+    EXPECT_NEAR(d.SupportReducedShear(1, 2), 13.5 * (5.376 - 3), 1e-9);
+    EXPECT_NEAR(d.SupportReducedShear(2, 1), 13.5 * (5.376 - 3), 1e-9);
     EXPECT_FALSE(d.ShearSteelRequired);
     EXPECT_EQ(d.MaxShearSteel, 0);
     EXPECT_NEAR(d.MemberMinimumShearSteel(1), 2.79, 1e-12);
     EXPECT_FALSE(d.StrutCapacityExceeded);
-    // Indirect: the face value stands.
+    // Indirect: the face value stands (39.37 kN, 7.3 kN from support 2's
+    // reduced shear); the face shear itself still takes support 2's.
     Model i = beam({6}, 10);
     i.SupportKinds(1) = 2;
     design(i);
-    EXPECT_NEAR(d.SupportReducedShear(1, 2), d.SupportFaceShear(1, 2), 1e-12);
+    EXPECT_NEAR(d.SupportReducedShear(1, 2), 13.5 * (3 - 0.084), 1e-9);
+    EXPECT_NEAR(d.SupportFaceShear(1, 2), 13.5 * (5.928 - 3), 1e-9);
 }
 
 // 7 m, 30/70, C25/30, g 30 and q 15 kN/m on 24 cm end supports: qd = 63,
-// VEd at the face + d = 0.08 + 0.65 m is 220.5 - 63 x 0.73 = 174.51 kN.
-// z = min(0.9 x 65, 65 - 2 x 3.5) = 58 cm, VRd,c = 0.24 x 25^(1/3) x 0.3 x 0.58
-// = 122.11 kN, tan theta = (1 - 122.11 / 174.51) / 1.2 = 0.250: cot theta is
-// bounded to 3.0, and VRd,max = 0.6375 x 25 / 1.5 x 0.3 x 0.58 / (3 + 1/3)
-// = 554.63 kN with the links' strut.
+// points every 0.014 m. The design section 0.08 + 0.65 = 0.73 m from either
+// end is taken at the first point at or beyond it: 0.742 m (173.754 kN) and
+// 6.272 m (63 x 2.772 = 174.636 kN); 0.882 kN apart, so support 1 takes
+// 174.636 kN. z = min(0.9 x 65, 65 - 2 x 3.5) = 58 cm, VRd,c = 0.24 x
+// 25^(1/3) x 0.3 x 0.58 = 122.11 kN, tan theta = (1 - 122.11 / 174.64) / 1.2
+// = 0.25: theta is bounded to 18.4 degrees (cot 3.00611, tan 0.332656), and
+// VRd,max = 0.6375 x 25 / 1.5 x 0.3 x 0.58 / (3.00611 + 0.332656) = 553.722 kN
+// with the links' strut.
 TEST_F(ShearDesign, StrutCapacityWithTheLinksAngle)
 {
     Model m = beam({7}, 30, 15, 30, 70);
     m.ConcreteClass = 4;
     design(m);
     for (const auto& [k, side] : {std::pair{1, 2}, std::pair{2, 1}}) {
-        EXPECT_NEAR(d.SupportReducedShear(k, side), 174.51, 1e-9);
-        EXPECT_NEAR(d.SupportStrutCot(k, side), 3.0, 1e-6);
-        EXPECT_NEAR(d.SupportShearCapacityMax(k, side), 554.625, 1e-3);
-        EXPECT_NEAR(d.SupportShearUtilisation(k, side), 174.51 / 554.625, 1e-6);
+        EXPECT_NEAR(d.SupportReducedShear(k, side), 174.636, 1e-9);
+        EXPECT_NEAR(d.SupportStrutCot(k, side), 3.00611, 1e-5);
+        EXPECT_NEAR(d.SupportShearCapacityMax(k, side), 553.722, 1e-3);
+        EXPECT_NEAR(d.SupportShearUtilisation(k, side), 174.636 / 553.722, 1e-5);
     }
     EXPECT_FALSE(d.StrutCapacityExceeded);
     // The end anchorage takes the same strut: F = cot theta x 0.9 d / 2 / d x
-    // VEd = 3 x 0.45 x 220.5 = 297.68 kN, As = 297.68 / 43.5 = 6.84 cm².
-    EXPECT_NEAR(d.EndAnchorageSteel(1), 3 * 0.45 * 220.5 / 43.5, 1e-6);
-    EXPECT_NEAR(d.EndAnchorageSteel(2), 3 * 0.45 * 220.5 / 43.5, 1e-6);
+    // VEd = 3.00611 x 0.45 x 220.5 = 298.28 kN, As = 298.28 / 43.5 = 6.86 cm².
+    EXPECT_NEAR(d.EndAnchorageSteel(1), 3.00611 * 0.45 * 220.5 / 43.5, 1e-4);
+    EXPECT_NEAR(d.EndAnchorageSteel(2), 3.00611 * 0.45 * 220.5 / 43.5, 1e-4);
 }
 
-// The faces of a symmetric beam carry one shear: 7 m, qd = 1.35 x 30 + 1.5 x
-// 15 = 63 kN/m, faces at w/3 = 0.08 m from both axes (grid step 0.014 m):
-// VEd = 63 x (3.5 - 0.08) = 215.46 kN at both. A left cantilever of 1.7 m
-// under g 10 (step 0.0034 m) has its face at w/2 = 0.12 m from the axis:
-// VEd = 13.5 x (1.7 - 0.12) = 21.33 kN.
-TEST_F(ShearDesign, FaceShearBetweenGridPoints)
+// The faces of a 7 m beam, qd = 1.35 x 30 + 1.5 x 15 = 63 kN/m, lie at
+// w/3 = 0.08 m from both axes, taken at the first point at or beyond them
+// (every 0.014 m): 0.084 m (215.208 kN) and 6.93 m (63 x 3.43 = 216.09 kN),
+// 0.882 kN apart, so both show 216.09 kN. A left cantilever of 1.7 m under
+// g 10 (points every 0.0034 m) has its face at w/2 = 0.12 m from the axis,
+// taken at 1.581 m from the free end: VEd = 13.5 x 1.581 = 21.34 kN.
+TEST_F(ShearDesign, FaceShearAtTheFirstPointBeyondTheFace)
 {
     Model m = beam({7}, 30, 15, 30, 70);
     m.ConcreteClass = 4;
     design(m);
-    EXPECT_NEAR(d.SupportFaceShear(1, 2), 215.46, 1e-9);
-    EXPECT_NEAR(d.SupportFaceShear(2, 1), 215.46, 1e-9);
+    EXPECT_NEAR(d.SupportFaceShear(1, 2), 216.09, 1e-9);
+    EXPECT_NEAR(d.SupportFaceShear(2, 1), 216.09, 1e-9);
 
     Model c = beam({6}, 0);
     c.LeftEndCondition = 2;
@@ -206,7 +216,7 @@ TEST_F(ShearDesign, FaceShearBetweenGridPoints)
     for (int k = 0; k < 10; ++k)
         c.CantileverLoadTable(1, k + 1) = row[k];
     design(c);
-    EXPECT_NEAR(d.SupportFaceShear(1, 1), 13.5 * (1.7 - 0.12), 1e-9);
+    EXPECT_NEAR(d.SupportFaceShear(1, 1), 13.5 * 1.581, 1e-9);
 }
 
 // A point load 1.5 d from the face moves the section to the face and is
@@ -317,8 +327,10 @@ TEST(DesignSequence, StopsAndReports)
     EXPECT_EQ(o.messages[0].text, QStringLiteral("Es wurde noch keine Belastung eingegeben!"));
     EXPECT_FALSE(o.proceed);
 
-    // 5.5 cm over the support leaves 0.5 cm of depth: the design stops and
-    // nothing after it runs.
+    // 5.5 cm over the support leaves 0.5 cm of depth: the bending design
+    // stops and says so; the shear design after it still runs. The choice,
+    // the printout and the result view stop there; the shear line and the
+    // limit values still open.
     Model flat = beam({6}, 10, 0, 30, 5.5);
     o = RunDesignSequence(flat, s, d, DesignCommand::Choice);
     ASSERT_EQ(o.messages.size(), 1u);
@@ -327,8 +339,19 @@ TEST(DesignSequence, StopsAndReports)
     EXPECT_TRUE(o.messages[0].warning);
     EXPECT_FALSE(o.proceed);
     EXPECT_EQ(d.DesignAborted, 1);
-    EXPECT_EQ(d.ShearSteelLine.raw().size(), 0u);
+    EXPECT_EQ(d.ShearSteelLine.raw().size(), 3u * 501u);
     EXPECT_EQ(flat.AnalysisCurrent, 0);
+    for (const auto& [command, proceeds] :
+         {std::pair{DesignCommand::ShearGraphic, true}, std::pair{DesignCommand::LimitValues, true},
+          std::pair{DesignCommand::Print, false}, std::pair{DesignCommand::ResultView, false}}) {
+        d = DesignResults();
+        o = RunDesignSequence(flat, s, d, command);
+        ASSERT_FALSE(o.messages.empty());
+        EXPECT_EQ(o.messages[0].text,
+                  QStringLiteral("Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !"));
+        EXPECT_EQ(o.proceed, proceeds) << int(command);
+        EXPECT_EQ(d.DesignAborted, 1);
+    }
 
     Model refused = beam({6}, 10);
     refused.designTables.kd = common::DesignTable();
@@ -371,7 +394,8 @@ TEST(DesignSequence, FlagsReportedBeforeTheResults)
 // g 100 and snow 50 kN/m on 6 m with the exceptional snow: the accidental
 // combination (100 + 2.3 * 50 = 215 kN/m) raises the shear envelope, yet the
 // fundamental one (1.35 * 100 + 1.5 * 50 = 210 kN/m) with fyd 435 and
-// gamma_c 1.5 needs more links at the design section 0.63 m from the support.
+// gamma_c 1.5 needs more links at the design section 0.63 m from the support,
+// taken at the point 0.636 m.
 TEST_F(ShearDesign, AccidentalFactorsOnlyWhereTheAccidentalCombinationGoverns)
 {
     Model m = beam({6}, 100, 50);
@@ -382,10 +406,105 @@ TEST_F(ShearDesign, AccidentalFactorsOnlyWhereTheAccidentalCombinationGoverns)
     ASSERT_TRUE(s.run.envelopes.AccidentalShearGoverns);
     const double z = 0.48;
     const ShearMaterial fund = shearMaterial(m, false), acc = shearMaterial(m, true);
-    const double vf = 210 * (3 - 0.63), va = 215 * (3 - 0.63);
+    const double vf = 210 * (3 - 0.636), va = 215 * (3 - 0.636);
     const double asvF = RequiredShearSteel(fund, vf, StrutAngle(fund, 30, z, vf), z);
     const double asvA = RequiredShearSteel(acc, va, StrutAngle(acc, 30, z, va), z);
     ASSERT_GT(asvF, asvA);
     EXPECT_NEAR(d.ShearSteelLine(1, 52), asvF, 1e-9);
     EXPECT_NEAR(d.SupportReducedShear(1, 2), vf, 1e-9);
+}
+
+// Two 6 m spans: span 1 g 10 and snow 5 kN/m (exceptional 2.3-fold), span 2
+// g 40. The accidental combination governs span 1's sagging and its end
+// shear, but neither flag: the largest moment and shear are the fundamental
+// ones at support 2. So span 1 is designed on the merged lines with the
+// persistent factors. Accidental: M_B = -(21.5 + 40) x 36 / 16 = -138.375,
+// A = 21.5 x 3 - 138.375 / 6 = 41.4375 kN, max M = A² / (2 x 21.5) = 39.93 kNm;
+// fundamental with snow: M_B = -(21 + 54) x 36 / 16, A = 34.875 kN, max M =
+// 28.96 kNm.
+TEST_F(ShearDesign, WithoutItsFlagTheAccidentalLineTakesThePersistentFactors)
+{
+    Model m = beam({6, 6}, 0);
+    rcbeam::test::addLoad(m, 1, 2, 10, 0, 0);
+    rcbeam::test::addLoad(m, 1, 2, 0, 5, 0, 0, 6);
+    rcbeam::test::addLoad(m, 2, 2, 40, 0, 0);
+    m.HasSnowLoads = true;
+    m.SnowExceptional23 = -1;
+    design(m);
+    const Envelopes& e = s.run.envelopes;
+    ASSERT_TRUE(e.accidentalRan);
+    ASSERT_FALSE(e.AccidentalMomentGoverns);
+    ASSERT_FALSE(e.AccidentalShearGoverns);
+    const double A = 21.5 * 3 - 138.375 / 6, M = A * A / 43;
+    EXPECT_NEAR(M, 39.93, 0.005);
+    EXPECT_NEAR(e.SpanMaxDesignMoment(1), M, 0.01);
+    const KdResult k = LookUpKdTable(m.designTables, 3, 55 / std::sqrt(M / 0.3), 60, 55);
+    EXPECT_NEAR(d.SpanSteelMaxima(1, 1, 2), k.ks1 * M / 55, 0.005);
+    // The face of support 1 (24 / 300 m, at the point 0.084 m): the merged line.
+    EXPECT_NEAR(d.SupportFaceShear(1, 2), A - 21.5 * 0.084, 1e-6);
+}
+
+// A plate cantilever of 1.5 m under g 10 (VEd at most 20 kN/m) is covered by
+// its VRd,ct (about 74 kN/m for d 15 cm): no links at any of its points.
+TEST_F(ShearDesign, PlateCantileverCoveredByItsConcreteNeedsNoLinks)
+{
+    Model m = beam({5}, 10, 0, 100, 20);
+    m.SectionType = 2;
+    m.LeftEndCondition = 2;
+    m.LeftCantileverLength = 1.5;
+    m.CantileverSections(1) = m.CantileverSections(5) = 100;
+    m.CantileverSections(2) = m.CantileverSections(6) = 20;
+    computeSectionValues(m);
+    design(m);
+    ASSERT_GT(d.SupportShearCapacityCt(1, 1), 60);
+    for (int j = 0; j <= PointCount; ++j)
+        EXPECT_EQ(d.ShearSteelLine(2, j), 0) << j;
+    EXPECT_FALSE(d.ShearSteelRequired);
+}
+
+// One 6 m span under g: the design sections are taken at 0.636 and 5.376 m,
+// so support 2's reduced shear is qd x 0.012 above support 1's and its links
+// qd x 0.012 / 1.2 / (435 x 0.48) x 10 more. With qd 81 (g 60) the links are
+// 0.039 apart: support 1 takes support 2's, while its shears, 0.97 kN apart,
+// stay its own. With qd 135 (g 100), 0.065 apart, each keeps its own links.
+TEST_F(ShearDesign, FirstSupportTakesTheLastOnesLinksWhenClose)
+{
+    for (const double g : {60.0, 100.0}) {
+        Model m = beam({6}, g);
+        design(m);
+        const double qd = 1.35 * g;
+        const ShearMaterial mat = shearMaterial(m, false);
+        auto links = [&](double v) { return RequiredShearSteel(mat, v, StrutAngle(mat, 30, 0.48, v), 0.48); };
+        const double v1 = qd * (3 - 0.636), v2 = qd * (5.376 - 3);
+        EXPECT_NEAR(d.SupportReducedShear(1, 2), v1, 1e-9) << g;
+        EXPECT_NEAR(d.SupportReducedShear(2, 1), v2, 1e-9) << g;
+        EXPECT_NEAR(d.ShearSteelLine(1, 0), links(v1), 1e-9) << g;
+        EXPECT_NEAR(d.SupportShearSteel(2, 1), links(v2), 1e-9) << g;
+        EXPECT_NEAR(d.SupportShearSteel(1, 2), g < 80 ? links(v2) : links(v1), 1e-9) << g;
+    }
+}
+
+// The data file stores the section designed last: after the shear design the
+// last member (a right cantilever 25/40 here), after the joint check its h0
+// and the joint width.
+TEST(DesignSequence, TheWorkingSectionIsTheLastOneDesigned)
+{
+    Model m = beam({6}, 10);
+    m.RightEndCondition = 2;
+    m.RightCantileverLength = 1.5;
+    m.CantileverSections(3) = m.CantileverSections(7) = 25;
+    m.CantileverSections(4) = m.CantileverSections(8) = 40;
+    AnalysisState s;
+    DesignResults d;
+    rcbeam::test::designOnSupports(m, s, d, DesignCommand::Print);
+    EXPECT_EQ(m.DesignWorkHeight, 40);
+    EXPECT_EQ(m.DesignWorkWidth, 25);
+
+    m.SpanSections(1, 3) = 100;
+    m.SpanSections(1, 4) = 15;
+    m.CheckJoint = -1;
+    m.JointWidth = 22;
+    rcbeam::test::designOnSupports(m, s, d, DesignCommand::Print);
+    EXPECT_EQ(m.DesignWorkHeight, 40);
+    EXPECT_EQ(m.DesignWorkWidth, 22);
 }

@@ -161,12 +161,14 @@ INSTANTIATE_TEST_SUITE_P(
                       addRow(m, {2, 2, 7, 0, 0, 0, 0, 0, 1, 0});
                   },
                   2, {2, 20, 0, 0, 0, 0}},
-        StackCase{"negative factor stacks the magnitude",
+        // |value| x factor as entered: -2 x (10 + 5) = -30; the point group's
+        // -10 is not above the column's 0 and leaves it.
+        StackCase{"negative factor reduces the stack",
                   [](Model& m) {
                       addRow(m, {1, 2, 10, 5, 0, 0, 0, 0, 1, -2});
                       addRow(m, {1, 1, 10, 0, 0, 0, 2, 0, 1, -1});
                   },
-                  1, {2, 30, 1, 10, 0, 0}},
+                  1, {2, -30, 0, 0, 0, 0}},
         StackCase{"point moments never count",
                   [](Model& m) { addRow(m, {1, 3, 50, 20, 0, 0, 1, 0, 1, 1}); }, 1, {0, 0, 0, 0, 0, 0}}),
     [](const auto& info) {
@@ -386,8 +388,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {500 + 6.6 * U7, 1350}, {500 + 6.6 * U7, 2000}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Factor -1 on G 10 is the load G -10: the same drawing, heads pointing up.
-TEST_F(BeamGraphics, NegativeFactorDrawsLikeNegativeLoad)
+// Heights take the factor as entered (s f |G|), heads the sign of G: factor
+// -1 on G 10 is not the load G -10. The stack of -10 leaves no positive
+// stack, so s = 1: the box hangs from 1350 to 1340, too low for heads, its
+// label -10,00 at 1340 - 20. A trapezoid with factor 0 is flat but keeps its
+// labels 0,00.
+TEST_F(BeamGraphics, ARowsFactorScalesItsHeightsAsEntered)
 {
     auto primitivesFor = [](double g, double factor) {
         Model m = beam({5}, 0);
@@ -399,19 +405,19 @@ TEST_F(BeamGraphics, NegativeFactorDrawsLikeNegativeLoad)
             out.append({int(p.kind), p.p1, p.p2, p.text});
         return out;
     };
-    const auto mirrored = primitivesFor(10, -1);
-    EXPECT_EQ(mirrored, primitivesFor(-10, 1));
-    // Box 1350..2000 with heads at its top edge pointing up.
+    EXPECT_NE(primitivesFor(10, -1), primitivesFor(-10, 1));
     Model m = beam({5}, 0);
     addRow(m, {1, 2, 10, 0, 0, 0, 0, 0, 1, -1});
     Drawn d = draw(Zeichnen1, m);
     ASSERT_EQ(d.of(Kind::Box, QBColor(0)).size(), 1);
-    EXPECT_EQ(d.of(Kind::Box, QBColor(0))[0].p2.y(), 2000);
-    int upHeads = 0;
-    for (const RecordedPrimitive& p : d.of(Kind::Line, QBColor(0)))
-        upHeads += p.p1.y() == 2000 && p.p2.y() == 1900;
-    EXPECT_EQ(upHeads, 22);
-    EXPECT_NE(d.textAt(QStringLiteral("-10,00"), 530, 1980), nullptr);
+    EXPECT_EQ(d.of(Kind::Box, QBColor(0))[0].p1.y(), 1350);
+    EXPECT_EQ(d.of(Kind::Box, QBColor(0))[0].p2.y(), 1340);
+    EXPECT_NE(d.textAt(QStringLiteral("-10,00"), 530, 1320), nullptr);
+
+    Model z = beam({5}, 0);
+    addRow(z, {1, 4, 3, 0, 3, 0, 0, 0, 1, 0});
+    Drawn dz = draw(Zeichnen1, z);
+    EXPECT_EQ(dz.canvas.texts().count(QStringLiteral("0,00")), 2);
 }
 
 TEST_F(BeamGraphics, LegendOnlyWhenSomethingIsLoaded)

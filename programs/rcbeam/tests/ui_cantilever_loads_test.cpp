@@ -91,3 +91,39 @@ TEST(CantileverLoads, SingleCantileverTakesEveryRow)
     settle();
     EXPECT_EQ(m.CantileverLoadCount, 0);
 }
+
+// With both cantilevers a row whose side is still 0 keeps the sign rule: a
+// partial trapezoid's right G takes its left G's sign. Leaving the table
+// takes the rows as the end of an edit; coming back into it selects row 1.
+TEST(CantileverLoads, SignRulesOnEveryRowAndTheTablesFocus)
+{
+    platform::test::ScriptedMessages messages;
+    Model m;
+    m.LeftCantileverLength = 1;
+    m.RightCantileverLength = 2;
+    QWidget opener;
+    auto* f = new beams::Form4(cantileverLoadStoreOf(m), &opener, {});
+    f->setDeleteOnUnload(true);
+    f->show();
+    QApplication::setActiveWindow(f);
+    f->Com1_Click(0);
+    f->Com1_Click(0);
+    LoadRow r = cantileverRow(0, 5, 3, 0, 0.5);
+    r.v[5] = -2;
+    f->writeRow(1, r);
+    f->Tabelle1_OnEndEditing();
+    EXPECT_EQ(f->row(1).v[5], 3);
+
+    f->writeRow(2, r);
+    f->Tabelle1->setFocus();
+    settle();
+    f->SelectedCantileverLoadRow = 2;
+    f->Command1->setFocus(); // the focus leaves the table
+    settle();
+    EXPECT_EQ(f->row(2).v[5], 3);
+    f->Tabelle1->setFocus();
+    settle();
+    EXPECT_EQ(f->SelectedCantileverLoadRow, 1);
+    f->unload();
+    settle();
+}

@@ -95,6 +95,17 @@ TEST_F(DesignDialogs, EndSupportsOfAHingedBeamAndPlateHeaders)
     EXPECT_EQ(f->ListView1->subItem(1, 3), QStringLiteral("0,00"));
     EXPECT_EQ(f->ListView1->subItem(3, 3), QStringLiteral("0,00"));
     f->ComEnde_Click();
+    // The end supports' text stays "0,00" with a point as the system's
+    // separator; the inner support's number takes the point.
+    platform::Context::instance().setDecimalSeparator(QLatin1Char('.'));
+    auto* dot = new Form20(m, d);
+    dot->setDeleteOnUnload(true);
+    dot->show();
+    EXPECT_EQ(dot->ListView1->subItem(1, 3), QStringLiteral("0,00"));
+    EXPECT_EQ(dot->ListView1->subItem(3, 3), QStringLiteral("0,00"));
+    EXPECT_TRUE(dot->ListView1->subItem(2, 3).contains(QLatin1Char('.')));
+    dot->ComEnde_Click();
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
 
     designTwoSpans(true, 2);
     auto* p = new Form20(m, d);

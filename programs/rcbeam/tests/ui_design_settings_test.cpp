@@ -88,3 +88,27 @@ TEST(DesignSettings, CoversAndSubSections)
     settle();
     EXPECT_EQ(m.FlangeShearSectionCount, 6);
 }
+
+// Enter moves on from the input boxes (Form27 also from its lists); on a
+// button it stays with the button.
+TEST(DesignSettings, EnterMovesOnOnlyFromInputBoxes)
+{
+    Model m;
+    auto* f = open<Form27>(m);
+    QApplication::setActiveWindow(f);
+    auto enter = [](QWidget* w) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(w, &e);
+    };
+    f->Textbox3[0]->field()->setFocus();
+    settle();
+    enter(f->Textbox3[0]->field());
+    EXPECT_FALSE(f->Textbox3[0]->isAncestorOf(QApplication::focusWidget()));
+    f->ComEnde->setFocus();
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), f->ComEnde);
+    enter(f->ComEnde);
+    EXPECT_EQ(QApplication::focusWidget(), f->ComEnde);
+    f->ComEnde->click();
+    settle();
+}

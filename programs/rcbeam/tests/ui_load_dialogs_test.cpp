@@ -57,3 +57,18 @@ TEST_F(MainWindowTest, LoadCopyRefusesWhatDoesNotFit)
     settle();
     EXPECT_TRUE(form->isEnabled());
 }
+
+// "Lasten kopieren" gives the dialog the table as it stands: a value not yet
+// transferred is in the model the copy works on.
+TEST_F(MainWindowTest, LoadCopyTakesTheTableFirst)
+{
+    editLoads({{1, 2, 1, 0, 1, 0, 0, 0, 1, 1}});
+    ASSERT_EQ(model.LoadTable(1, 3), 1);
+    form->Tabelle2->setValue(Cell(1), Cell(3), Cell(7.0));
+    form->Com2_Click(3);
+    auto* f = openWindow<beams::Form444>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(model.LoadTable(1, 3), 7);
+    f->Command1->click();
+    settle();
+}

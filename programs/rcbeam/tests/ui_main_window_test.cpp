@@ -123,9 +123,12 @@ TEST_F(MainWindowTest, SaveOpenSaveGivesTheSameBytes)
     form->mnuFSave_Click();
     EXPECT_EQ(readAll(path), first);
 
+    // Another extension is refused; only the drawing goes.
+    ASSERT_NE(model.CurrentGraphic, 0);
     messages.expectExactly(QStringLiteral("Datei passt nicht zum Programm!"), QStringLiteral(" Fehler"));
     form->openDataFile(file(QStringLiteral("x.CC2")));
     EXPECT_EQ(form->Tabelle1->Rowcount(), 2);
+    EXPECT_EQ(model.CurrentGraphic, 0);
 }
 
 TEST_F(MainWindowTest, DamagedFileIsRefusedAndThePositionStays)
@@ -363,17 +366,26 @@ TEST_F(MainWindowTest, RemovingASpanRemovesItsLoadsAndKeepsTheOthersOnTheirSpans
     EXPECT_EQ(model.SpanCount, 2);
 }
 
-TEST_F(MainWindowTest, RemovingACantileverRemovesItsLoads)
+TEST_F(MainWindowTest, LoadsOfARemovedCantileverMoveToTheOtherOrGoWithTheLast)
 {
     model.FileSaved = 1;
     form->openDataFile(fixturePath("two_spans.cc2")); // left cantilever with one load
     form->Option2[2]->setValue(true);                 // a right cantilever as well
     ASSERT_EQ(model.CantileverLoadCount, 1);
-    messages.expect(QStringLiteral("Die Lasten auf dem entfernten Kragarm wurden gelöscht !"));
+    const double g = model.CantileverLoadTable(1, 3);
+    const QString adjusted = QStringLiteral("Die Belastungen wurden an die neuen Abmessungen angepaßt !");
+    messages.expectExactly(adjusted, QStringLiteral("Hinweis"));
     form->Option1[0]->setValue(true);
-    EXPECT_EQ(model.CantileverLoadCount, 0);
+    ASSERT_EQ(model.CantileverLoadCount, 1);
+    EXPECT_EQ(model.CantileverLoadTable(1, 1), 2);
+    EXPECT_EQ(model.CantileverLoadTable(1, 7), 0);
+    EXPECT_EQ(model.CantileverLoadTable(1, 3), g);
     EXPECT_EQ(model.LeftCantileverLength, 0);
     EXPECT_GT(model.RightCantileverLength, 0);
+    messages.expectExactly(adjusted, QStringLiteral("Hinweis"));
+    form->Option2[0]->setValue(true);
+    EXPECT_EQ(model.CantileverLoadCount, 0);
+    EXPECT_EQ(messages.pending(), 0);
 }
 
 TEST_F(MainWindowTest, ResizeTakesAPendingCellEditFirst)

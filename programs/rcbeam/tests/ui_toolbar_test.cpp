@@ -297,3 +297,48 @@ TEST_F(Toolbar, EachButtonHasAPictureOfItsOwn)
     beams::test::expectOwnButtonPictures(
         *form->toolbar(), {1, 2, 3, 4, 7, 8, 10, 12, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28, 30, 31, 32, 34});
 }
+
+// The analysis takes the input first: a file with snow loads and the
+// exceptional snow, opened and analysed at once, gets its accidental lines.
+TEST_F(Toolbar, TheAnalysisTransfersTheOpenedFileFirst)
+{
+    form->Textbox3[0]->setValue(10);
+    form->Textbox3[1]->setValue(5);
+    form->ComboLast->setListIndex(5); // snow up to 1000 m
+    form->Check12->setValue(1);
+    form->TransferInput();
+    ASSERT_TRUE(model.HasSnowLoads);
+    const QString name = file(QStringLiteral("schnee"));
+    dialogs->answerFile(name);
+    form->mnuFSave_Click();
+    model.FileSaved = 1;
+    dialogs->answerFile(name + QStringLiteral(".cc2"));
+    form->mnuFOpen_Click();
+    ASSERT_EQ(model.BeamLoadQ, 5);
+    click(19);
+    EXPECT_TRUE(model.HasSnowLoads);
+    EXPECT_TRUE(form->analysis.run.envelopes.accidentalRan);
+}
+
+// A section too flat for the bending design: the As line leaves the area
+// empty, the shear line and the limit values still open; the choice does not.
+TEST_F(Toolbar, AStoppedBendingDesignStillShowsTheShearResults)
+{
+    loadBeam();
+    for (int c : {3, 5})
+        form->Tabelle1->setValue(Cell(1), Cell(c), Cell(5.5));
+    form->TransferInput();
+    ASSERT_EQ(model.SpanSections(1, 2), 5.5);
+    const QString stopped = QStringLiteral("Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
+    messages.expect(stopped).expect(QStringLiteral("Druckstrebe VRd,max"));
+    click(22);
+    EXPECT_EQ(model.CurrentGraphic, 3);
+    EXPECT_GT(form->design.ShearSteelLine.raw().size(), 0u);
+    messages.expect(stopped);
+    click(26);
+    EXPECT_NE(openWindow<beams::Form22>(), nullptr);
+    closeDialogs();
+    messages.expect(stopped);
+    form->ComBewWahl->click();
+    EXPECT_EQ(openWindow<Form11>(), nullptr);
+}
