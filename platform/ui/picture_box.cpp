@@ -268,6 +268,10 @@ void PictureBox::paintEvent(QPaintEvent* event)
     p.fillRect(event->rect(), toQColor(BackColor()));
     if (!blank_)
         p.drawImage(event->rect().topLeft(), image_, event->rect());
+    if (borderStyle_ == 1) {
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)

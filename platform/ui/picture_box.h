@@ -74,6 +74,13 @@ public:
     // Kept for the programs' sake; the image always keeps the drawing.
     bool AutoRedraw() const { return autoRedraw_; }
     void setAutoRedraw(bool on) { autoRedraw_ = on; }
+    // 0 no border, 1 a single line round the box (drawn over its edge pixels).
+    int BorderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style)
+    {
+        borderStyle_ = style;
+        update();
+    }
     void setBackColor(ColorValue c) override;
     // Writes the whole image as a BMP file; false when it could not be written.
     bool SavePicture(const QString& path) const;
@@ -124,6 +131,7 @@ private:
     QImage picture_;
     QPixmap mouseIcon_;
     bool autoRedraw_ = true;
+    int borderStyle_ = 0;
     int mousePointer_ = vbDefault;
     bool pressed_ = false;
 };

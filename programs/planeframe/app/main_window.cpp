@@ -813,13 +813,19 @@ void Form1::Comm1_Click(int index)
         ZoomStep = 0;
         const double w = Picture1->Width() / 2, h = Picture1->Height() / 2;
         const double places[4][2] = {{0, 0}, {w, 0}, {0, h}, {w, h}};
+        // The quarters are drawn without their border and get a single one
+        // again afterwards.
         for (std::size_t i = 0; i < PictureQuarter.size(); ++i) {
+            PictureQuarter[i]->setBorderStyle(0);
             PictureQuarter[i]->Move(places[i][0], places[i][1], w, h);
             PictureQuarter[i]->show();
         }
         values_.DiagramScale = float(Textbox1->value());
     }
     drawings_.draw(CurrentView, CurrentResultSet);
+    if (index == 5)
+        for (platform::PictureBox* q : PictureQuarter)
+            q->setBorderStyle(1);
 }
 
 void Form1::redrawCurrentView(bool withCombined)

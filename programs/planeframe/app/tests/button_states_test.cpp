@@ -179,8 +179,11 @@ TEST_F(ButtonStates, ViewSwitchRedrawsAndValuesToggle)
     EXPECT_EQ(d.lastView, 6);
     EXPECT_FALSE(window->ComScreenshot->isEnabled());
     EXPECT_FALSE(window->WerteButton->isEnabled());
-    for (platform::PictureBox* q : window->PictureQuarter)
+    // Drawn without their border, the quarters get a single one afterwards.
+    for (platform::PictureBox* q : window->PictureQuarter) {
         EXPECT_TRUE(q->Visible());
+        EXPECT_EQ(q->BorderStyle(), 1);
+    }
     const int before = d.drawCount;
     window->Textbox1_LostFocus();
     window->Check1->setValue(0);
