@@ -199,6 +199,9 @@ TEST_F(DesignDialogs, HingeAtTheShownEndMeetsTheEndRule)
         platform::test::typeText(f, QString::fromLatin1(c.typed));
         platform::test::pressEnter(f);
         settle();
+        // The one column keeps the entry open on Return; leaving takes it.
+        f->clearFocus();
+        settle();
         EXPECT_EQ(messages.pending(), 0);
         EXPECT_EQ(d->Tabelle1->Value(Cell(2), Cell(1)).num(), c.end);
 

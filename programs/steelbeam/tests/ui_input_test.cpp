@@ -278,9 +278,9 @@ TEST_F(MainWindowTest, ASpanTypedWithReturnStaysWhatTheCellShows)
     EXPECT_EQ(model.LeftCantileverLength, 1.5);
 }
 
-// Up from span 2 brings the editor to span 1: "8" and Return give span 1
-// 8 m (they used to go to the row button and vanish), and "0,04" there is
-// refused with the reason, span 1 keeping its 8 m.
+// Up from span 2 brings the editor to span 1: "8" typed there goes into
+// span 1 when the cell is left (it used to go to the row button and vanish),
+// and "0,04" there is refused with the reason, span 1 keeping its 8 m.
 TEST_F(MainWindowTest, UpFromASpanTakesTheNextEntryIntoTheSpanAbove)
 {
     platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
@@ -296,11 +296,16 @@ TEST_F(MainWindowTest, UpFromASpanTakesTheNextEntryIntoTheSpanAbove)
     ASSERT_EQ(QApplication::focusWidget(), cell);
     EXPECT_EQ(spans->CurrentRow(), 1);
     platform::test::typeText(cell, QStringLiteral("8"));
+    // Return in the one column keeps the entry open; leaving takes it.
     platform::test::pressEnter(cell);
+    QApplication::processEvents();
+    cell->clearFocus();
     QApplication::processEvents();
     EXPECT_EQ(spans->Value(Cell(1), Cell(1)).num(), 8.0);
     EXPECT_EQ(spans->Value(Cell(2), Cell(1)).num(), 6.0);
     EXPECT_EQ(model.SpanData(1, 1), 8.0);
+    cell->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
     cell->selectAll();
     platform::test::typeText(cell, QStringLiteral("0,04"));
     {

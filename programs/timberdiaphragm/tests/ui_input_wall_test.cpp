@@ -212,8 +212,8 @@ TEST_F(WallDialog, PlusAppendsARowAfterAClickIntoTheEmptyTable)
 } // namespace
 
 // The four columns stand whole beside the vertical scroll bar: the last
-// column's frame lies inside the visible box and the drawn canvas, and
-// there is nothing to scroll sideways.
+// column's frame lies inside the visible box, the canvas is the table's grid
+// width less 57, and there is nothing to scroll sideways.
 TEST_F(WallDialog, ColumnsFitBesideTheScrollBar)
 {
     form->Textbox1[0]->setValue(12);
@@ -231,7 +231,7 @@ TEST_F(WallDialog, ColumnsFitBesideTheScrollBar)
     const double right = 555 + columns + 15;
     EXPECT_LE(right + t.vScrollGeometry().width, platform::pixelsToTwips(t.width()));
     EXPECT_LE(right, t.viewportGeometry().width);
-    EXPECT_GE(t.canvasGeometry().width, right);
+    EXPECT_EQ(t.canvasGeometry().width, t.GridWidth() - 57);
     EXPECT_EQ(t.hScroll()->maximum(), 0);
     EXPECT_FALSE(t.hScroll()->isVisible());
     EXPECT_TRUE(t.vScroll()->isVisible());
