@@ -332,7 +332,7 @@ int SectionBarColor(const Model& m, int n)
 
 void DrawSectionDimensionBars(platform::Canvas& c, const Model& m, const ProfileTable& profiles, const DrawingFrame& fr)
 {
-    NominalProfileSize lastProfile{0, 0};
+    NominalProfileSize lastProfile{m.ProfileHeight, m.ProfileWidth};
     for (int i = 1; i <= m.barCount(); ++i) {
         c.setDrawStyle(platform::vbSolid);
         const int start = int(num(m.BarTable, BarStartSection, i));
@@ -345,6 +345,8 @@ void DrawSectionDimensionBars(platform::Canvas& c, const Model& m, const Profile
             drawHaunchedBand(c, m, fr, i, colour);
         }
     }
+    m.ProfileHeight = lastProfile.h;
+    m.ProfileWidth = lastProfile.b;
     c.setDrawWidth(1);
 }
 

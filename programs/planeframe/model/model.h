@@ -238,6 +238,11 @@ struct Model {
     Int16 ConcreteBarCount = 0;
     Int16 FreeSectionBarCount = 0;
 
+    // The profile sizes the section drawing looked up last [mm]: a U, T or I
+    // pair outside the size table draws with them, in every later drawing too.
+    mutable double ProfileHeight = 0;
+    mutable float ProfileWidth = 0;
+
     // --- Calculation and result state
     bool ResultsPresent = false;
     Int16 DesignResultsPresent = 0;        // -1 = design results current
