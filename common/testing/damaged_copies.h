@@ -46,6 +46,10 @@ struct DamagedCopy {
     // damages every reader refused before the kinds were counted.
     QString kind;
     int at = 0; // the line (from 1) of a byte or a check box replaced, 0 when none
+    // A field more or one less: the values behind it move on. The text form
+    // reads its fields in order whatever lines hold them, so a reader takes
+    // such a copy wherever the values behind still fit their boxes.
+    bool movesFields = false;
 };
 
 // A kind of damage that a reader still takes without a word at a line (0:
@@ -146,8 +150,8 @@ inline std::vector<qsizetype> separatorsOf(const QByteArray& line)
 // lines merged), a line end put into the middle of each line (a record
 // split), each comma removed (two fields merged), a comma put after each
 // field (a field split). Commas inside quoted texts are text, not
-// structure, and stay as they are.
-inline std::vector<DamagedCopy> withStructureDamaged(const QByteArray& good)
+// structure, and stay as they are. Each moves the fields behind it.
+inline std::vector<DamagedCopy> structureDamaged(const QByteArray& good)
 {
     std::vector<DamagedCopy> copies;
     const QList<QByteArray> lines = good.split('\n');
@@ -212,6 +216,14 @@ inline std::vector<DamagedCopy> withStructureDamaged(const QByteArray& good)
     return copies;
 }
 
+inline std::vector<DamagedCopy> withStructureDamaged(const QByteArray& good)
+{
+    std::vector<DamagedCopy> copies = structureDamaged(good);
+    for (DamagedCopy& c : copies)
+        c.movesFields = true;
+    return copies;
+}
+
 // Each whole number (a count, an index, a flag) with its last digit changed.
 // The changed value may be a valid entry: a reader either refuses the copy
 // or keeps the value where it stood (never the values behind it shifted).
@@ -239,9 +251,9 @@ inline std::vector<DamagedCopy> withCountDigitChanged(const QByteArray& good)
 // A line added in front and behind.
 inline std::vector<DamagedCopy> withLineAdded(const QByteArray& good, const QByteArray& line)
 {
-    return {{QStringLiteral("\"%1\" in front").arg(QString::fromLatin1(line)), line + "\r\n" + good, 0, 0, {}, 0, {}, 0},
+    return {{QStringLiteral("\"%1\" in front").arg(QString::fromLatin1(line)), line + "\r\n" + good, 0, 0, {}, 0, {}, 0, true},
             {QStringLiteral("\"%1\" behind").arg(QString::fromLatin1(line)),
-             good + (good.endsWith('\n') ? "" : "\r\n") + line + "\r\n", 0, 0, {}, 0, {}, 0}};
+             good + (good.endsWith('\n') ? "" : "\r\n") + line + "\r\n", 0, 0, {}, 0, {}, 0, true}};
 }
 
 // What a reader made of a copy: refused, taken with a note (values it could
@@ -278,7 +290,7 @@ inline void expectNoDamageTakenSilently(const std::vector<DamagedCopy>& copies,
         if (!c.kind.isEmpty())
             ++tally[c.kind].first;
         const ReadResult r = read(c.bytes);
-        if (!r.taken || r.noted)
+        if (!r.taken || r.noted || c.movesFields)
             continue;
         bool kept = false;
         QByteArray as = "nothing";
@@ -409,6 +421,8 @@ inline std::vector<DamagedCopy> withEachByteReplaced(const QByteArray& good, con
                               .arg(name),
                           copy, 0, 0, {}, 0, QStringLiteral("byte to ") + name, 0};
             d.at = line;
+            const auto separates = [](char x) { return x == ',' || x == '\n'; };
+            d.movesFields = !quoted && (separates(b) != separates(c));
             copies.push_back(d);
         }
         if (c == '"')

@@ -128,9 +128,7 @@ TEST(UserMaterials, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(cuts, readCopy);
     expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
     expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
-    std::vector<DamagedCopy> structure = withStructureDamaged(good);
-    std::erase_if(structure, [](const DamagedCopy& c) { return c.what.startsWith(QLatin1String("line 28 comma after")); });
-    expectNoDamageTakenSilently(structure, readCopy);
+    expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
     expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
     // Line 28 is the Kerto-Q box, written as 0 or 1.
     expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good, {{28, 1}}), readCopy, kKnownRemaining);

@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"h above its box", fullWith(1, "500.5"), "Zeile 1 (Höhe h): der Wert „500.5“ liegt außerhalb"},
         RefusedFile{"empty b", fullWith(2, ""), "Zeile 2 (Breite b): der Wert „“ liegt außerhalb"},
         RefusedFile{"empty Nd", fullWith(13, "-20.5,,#TRUE#,#TRUE#,#FALSE#"), "Zeile 13: „“ – hier fehlt die Zahl (Nd)."},
-        RefusedFile{"empty restraint", fullWith(5, " "), "Zeile 5 (Zwangsart): „ “ ist keine Zahl."},
+        RefusedFile{"empty restraint", fullWith(5, " "), "Zeile 5: „“ – hier fehlt die Zahl (Zwangsart)."},
         RefusedFile{"d1 above the box's 10 cm", fullWith(3, "10.5"), "Zeile 3 (Achsabstand d1): der Wert „10.5“"},
         RefusedFile{"class 2147483647", fullWith(4, "2147483647"), "Zeile 4 (Betonfestigkeitsklasse): "},
         RefusedFile{"class 99", fullWith(4, "99"), "Zeile 4 (Betonfestigkeitsklasse): der Wert „99“ liegt außerhalb"},
@@ -283,9 +283,10 @@ INSTANTIATE_TEST_SUITE_P(
         // d1 = 15 would pass d1's own check in an older file, but not h/2.
         RefusedFile{"d1 not below h/2", fullWith(1, "20").replace("\r\n5\r\n5\r\n", "\r\n10\r\n5\r\n"),
                     "Zeile 3 (Achsabstand d1): der Achsabstand d1 = 10 cm ist nicht kleiner als die halbe Höhe h/2 = 10 cm."},
-        RefusedFile{"a value too many", fullWith(1, "30,1"), "Zeile 1: Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
-        RefusedFile{"a value too few", fullWith(7, "\"Halle Nord\",\"7\""),
-                    "Zeile 7: Die Zeile hält weniger Werte als an dieser Stelle erwartet."},
+        // The values are read in order: one too many or too few moves the
+        // others on, until one does not fit its box.
+        RefusedFile{"a value too many", fullWith(1, "30,1"), "Zeile 1 (Breite b): der Wert „1“ liegt außerhalb"},
+        RefusedFile{"a value too few", fullWith(7, "\"Halle Nord\",\"7\""), "Zeile 12 (Betonalter): „Wand“ ist keine Zahl."},
         RefusedFile{"a comma behind the last value", fullWith(13, "-20.5,300,#TRUE#,#TRUE#,#FALSE#,"),
                     "Zeile 13: Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
         RefusedFile{"unclosed quote", fullWith(7, "\"Halle Nord"),

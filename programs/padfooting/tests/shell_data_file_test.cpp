@@ -268,24 +268,22 @@ TEST_P(PadfootingDamagedCopies, NoneIsTakenWithoutAWord)
 INSTANTIATE_TEST_SUITE_P(EachKind, PadfootingDamagedCopies, ::testing::ValuesIn(common::testing::damageKinds()),
                          common::testing::damageKindName);
 
-// A record split over two lines or merged with the next holds the right
-// number of fields in the wrong place: refused at its line, never read as
-// if whole.
-TEST(PadfootingDataFile, RecordOverOtherLinesIsRefusedAtItsLine)
+// The fields are read in order: a record split over two lines or merged
+// with the next reads as the file whose records stand a line each.
+TEST(PadfootingDataFile, RecordOverOtherLinesReadsAsOnItsLine)
 {
-    const QList<QByteArray> good = lines(fixture("loads.pd2"));
+    const QByteArray bytes = fixture("loads.pd2");
+    const QList<QByteArray> good = lines(bytes);
+    Model whole;
+    ASSERT_EQ(readDataBytes(bytes, whole), ReadOutcome::Loaded);
     struct Case {
         const char* name;
         int index; // 0-based line changed
         QList<QByteArray> replacement;
-        QString problem;
     } cases[] = {
-        {"widths split", 10, {"240,220,90", "40,35,120,110"},
-         QStringLiteral("Zeile 11: Die Zeile hält weniger Werte als an dieser Stelle erwartet.")},
-        {"punching merged with the next line", 11, {good[11] + "," + good[12]},
-         QStringLiteral("Zeile 12: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
-        {"socket widths split", 549, {"40,40", "40,40"},
-         QStringLiteral("Zeile 550: Die Zeile hält weniger Werte als an dieser Stelle erwartet.")},
+        {"widths split", 10, {"240,220,90", "40,35,120,110"}},
+        {"punching merged with the next line", 11, {good[11] + "," + good[12]}},
+        {"socket widths split", 549, {"40,40", "40,40"}},
     };
     for (const Case& c : cases) {
         QList<QByteArray> l = good;
@@ -295,11 +293,9 @@ TEST(PadfootingDataFile, RecordOverOtherLinesIsRefusedAtItsLine)
         if (QByteArray(c.name).contains("merged"))
             l.removeAt(c.index + 1);
         Model m;
-        m.FootingDepth = 77;
         QString problem;
-        EXPECT_EQ(readDataBytes(join(l), m, nullptr, &problem), ReadOutcome::Refused) << c.name;
-        EXPECT_EQ(problem.toStdString(), c.problem.toStdString()) << c.name;
-        EXPECT_EQ(m.FootingDepth, 77) << c.name;
+        EXPECT_EQ(readDataBytes(join(l), m, nullptr, &problem), ReadOutcome::Loaded) << c.name << problem.toStdString();
+        EXPECT_EQ(dataFileBytes(m), dataFileBytes(whole)) << c.name;
     }
 }
 

@@ -595,8 +595,8 @@ bool readProjectRecords(const QByteArray& bytes, Model& m, QStringList* unread, 
     m.LfkTermCount.redim(Bounds{1, LfkSlots});
 
     // A record of several fields reads the same when they stand on lines of
-    // their own.
-    TextRecords rec(bytes, TextRecords::Options{.fieldsOnAnyLine = true});
+    // their own (the text form takes its fields in order, whatever lines hold them).
+    TextRecords rec(bytes);
     if (readCounts(rec, m)) {
         const int nodes = m.nodeCount();
         const int bars = m.barCount();

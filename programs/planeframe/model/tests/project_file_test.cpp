@@ -739,6 +739,49 @@ TEST(ProjectFile, FieldsOfARecordOnLinesOfTheirOwnReadTheSame)
     EXPECT_EQ(projectFileBytes(m), bytes);
 }
 
+// The fields are read in order: the project data split over two lines, or
+// merged with the line of the pure-truss switch, open as the file whose
+// records stand a line each.
+TEST(ProjectFile, RecordOverOtherLinesOpensAsOnItsLine)
+{
+    const QByteArray bytes = projectFileBytes(buildPosition({"full", 2, 3, 2, 2, 1, 1, 1, 2, 2}));
+    const QList<QByteArray> lines = platform::test::fileLines(bytes);
+    // The project data stand on the first line with a comma outside the
+    // quoted names; the line before holds the pure-truss switch.
+    const int data = int(std::find_if(lines.begin(), lines.end(), [](const QByteArray& l) {
+                             return l.startsWith("\"Halle");
+                         }) - lines.begin());
+    ASSERT_LT(data, lines.size());
+    ASSERT_EQ(lines[data], "\"Halle S\xFC" "d\",\"12\",\"19.12.2026\"");
+    ASSERT_TRUE(writeAll(folder() + "whole.fr4", bytes));
+    Model whole = openPosition();
+    {
+        RecordingWindow window;
+        ScriptedMessages none;
+        ASSERT_TRUE(OpenProjectFile(whole, window, folder() + "whole.fr4"));
+    }
+    const struct {
+        const char* what;
+        QList<QByteArray> replacement; // for lines data - 1 and data
+    } cases[] = {
+        {"project data split", {lines[data - 1], "\"Halle S\xFC" "d\"", "\"12\",\"19.12.2026\""}},
+        {"pure-truss switch merged with the project data", {lines[data - 1] + "," + lines[data]}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<QByteArray> l = lines;
+        l.remove(data - 1, 2);
+        for (qsizetype k = c.replacement.size() - 1; k >= 0; --k)
+            l.insert(data - 1, c.replacement[k]);
+        ASSERT_TRUE(writeAll(folder() + "whole.fr4", platform::test::joinLines(l)));
+        Model m = openPosition();
+        RecordingWindow window;
+        ScriptedMessages none;
+        EXPECT_TRUE(OpenProjectFile(m, window, folder() + "whole.fr4"));
+        expectUnchanged(snapshot(whole), m);
+    }
+}
+
 TEST(ProjectFile, RefusedOrDamagedFileLeavesThePositionAsItWas)
 {
     const QByteArray good = projectFileBytes(buildPosition({"f", 2, 3, 2, 2, 2, 1, 2, 1, 2}));
@@ -1446,6 +1489,7 @@ TEST(ProjectFile, ValuesTheInputRefusesAndReferencesToNothingNameTheirLine)
         std::function<void(Model&)> mark;
         QByteArray damage;
         QString reason;
+        int linesOn = 0; // the refusal's line below the damaged one
     } cases[] = {
         {"x 1000", [&](Model& m) { m.NodeX(4) = marker; }, "1000", range.arg("1000")},
         {"x 1e3", [&](Model& m) { m.NodeX(4) = marker; }, "1e3", range.arg("1e3")},
@@ -1464,7 +1508,9 @@ TEST(ProjectFile, ValuesTheInputRefusesAndReferencesToNothingNameTheirLine)
          QStringLiteral("„5“ – Die Datei hält nur 4 Knoten.")},
         {"term of load case 2", [&](Model& m) { m.LfkTerms(1, 1, 1) = marker.num(); }, "2",
          QStringLiteral("„2“ – Die Datei hält nur 1 Lastfall.")},
-        {"12,5", [&](Model& m) { m.BarLoadQzStart(1, 1) = marker; }, "12,5", QString()},
+        // A value more moves the others on, until one does not fit its box.
+        {"12,5", [&](Model& m) { m.BarLoadQzStart(1, 1) = marker; }, "12,5",
+         QStringLiteral("der Wert „0.5“ liegt außerhalb des zulässigen Bereichs von 1 bis 500."), 8},
     };
     for (const Case& c : cases) {
         Model m = buildPosition(shape);
@@ -1479,10 +1525,7 @@ TEST(ProjectFile, ValuesTheInputRefusesAndReferencesToNothingNameTheirLine)
         const QByteArray before = projectFileBytes(back);
         RecordingWindow window;
         ScriptedMessages messages;
-        if (c.reason.isEmpty())
-            messages.expect(QStringLiteral("ist beschädigt oder unvollständig"));
-        else
-            messages.expect(QStringLiteral("Zeile %1: ").arg(at + 1) + c.reason);
+        messages.expect(QStringLiteral("Zeile %1: ").arg(at + 1 + c.linesOn) + c.reason);
         EXPECT_FALSE(OpenProjectFile(back, window, path)) << c.what;
         EXPECT_EQ(projectFileBytes(back), before) << c.what;
     }

@@ -81,18 +81,19 @@ INSTANTIATE_TEST_SUITE_P(
         LoaderCase{"ValuePerLine", "2\r\n\"A\"\r\n48.3\r\n3.2\r\n\"B\"\r\n60.3\r\n4\r\n", 2,
                    {{"'A", "48.3", "3.2"}, {"'B", "60.3", "4"}}},
         // The count shares its line with the rows, and blanks stand around a
-        // number: no writer lays a file out so, and it is refused.
-        LoaderCase{"AllOnOneLineIsRefused", "2,\"A\", 48.3 ,3.2,\"B\",60.3,4\r\n", 1, {{nullptr, nullptr, nullptr}}},
+        // number: how the lines hold the values does not matter.
+        LoaderCase{"AllOnOneLine", "2,\"A\", 48.3 ,3.2,\"B\",60.3,4\r\n", 2, {{"'A", "48.3", "3.2"}, {"'B", "60.3", "4"}}},
         LoaderCase{"QuotedComma", "1\r\n\"L 100,5\",1,2\r\n", 1, {{"'L 100,5", "1", "2"}}},
-        // An empty line shifts every value by one: one is left over.
-        LoaderCase{"EmptyLineShiftsTheRestAndIsRefused", "2\r\n\"A\",1,2\r\n\r\n\"B\",3,4\r\n", 1,
-                   {{nullptr, nullptr, nullptr}}},
-        // A text without its quotes is neither a text nor a number.
-        LoaderCase{"UnquotedTextIsRefused", "1\r\nX7,a,2\r\n", 1, {{nullptr, nullptr, nullptr}}},
+        // An empty line is an empty value and shifts every value behind it by
+        // one; the one left over is not read.
+        LoaderCase{"EmptyLineShiftsTheRest", "2\r\n\"A\",1,2\r\n\r\n\"B\",3,4\r\n", 2,
+                   {{"'A", "1", "2"}, {nullptr, "'B", "3"}}},
+        // A value without quotes that is no number is a text.
+        LoaderCase{"UnquotedTextIsAText", "1\r\nX7,a,2\r\n", 1, {{"'X7", "'a", "2"}}},
         LoaderCase{"CountThatIsNoNumberIsRefused", "abc\r\n\"A\",1,2\r\n", 1, {{nullptr, nullptr, nullptr}}},
         LoaderCase{"NegativeCountIsRefused", "-2\r\n\"A\",1,2\r\n", 1, {{nullptr, nullptr, nullptr}}},
         LoaderCase{"UnterminatedQuoteIsRefused", "1\r\n\"abc,1,2", 1, {{nullptr, nullptr, nullptr}}},
-        LoaderCase{"ValuesAfterTheRowsAreRefused", "1\r\n\"A\",1,2\r\n\"B\",3,4\r\n", 1, {{nullptr, nullptr, nullptr}}}),
+        LoaderCase{"ValuesAfterTheRowsAreNotRead", "1\r\n\"A\",1,2\r\n\"B\",3,4\r\n", 1, {{"'A", "1", "2"}}}),
     [](const ::testing::TestParamInfo<LoaderCase>& info) { return std::string(info.param.name); });
 
 TEST(ProfileLoaderTest, WithoutAnyFileEverySeriesOffersOneBlankRow)
@@ -122,7 +123,9 @@ TEST(ProfileLoaderTest, ForeignBytesGiveSomeTableAndNoCrash)
         EXPECT_NE(table.count(s), 0);
 }
 
-TEST(ProfileLoaderTest, MoreThanFiveHundredRowsAreRefusedAndNamed)
+// Of a list of more than 500 rows rows 1 to 500 are kept: the profile list
+// shows 500 entries.
+TEST(ProfileLoaderTest, OfMoreThanFiveHundredRowsTheFirstFiveHundredAreKept)
 {
     const QString folder = platform::test::testProgramFolder();
     QByteArray bytes = "501\r\n";
@@ -131,10 +134,10 @@ TEST(ProfileLoaderTest, MoreThanFiveHundredRowsAreRefusedAndNamed)
     writeFile(folder + "ROw.dat", bytes);
     QStringList problems;
     const ProfileTable table = LoadProfileTables(folder, &problems);
-    EXPECT_EQ(table.count(22), 1);
-    EXPECT_TRUE(table.value(22, 1, 1).isEmpty());
-    EXPECT_EQ(problems, QStringList(folder + QStringLiteral("ROw.dat, Zeile 1: der Wert „501“ liegt außerhalb des "
-                                                            "zulässigen Bereichs von 0 bis 500.")));
+    EXPECT_EQ(table.count(22), 500);
+    EXPECT_EQ(table.value(22, 1, 500).str(), QStringLiteral("P 500"));
+    EXPECT_TRUE(table.value(22, 1, 501).isEmpty());
+    EXPECT_TRUE(problems.isEmpty());
 }
 
 TEST(ProfileLoaderTest, FolderWithOrWithoutTrailingSeparatorReadsTheSame)
