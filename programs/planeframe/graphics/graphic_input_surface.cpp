@@ -58,8 +58,7 @@ GraphicInputDrawing DrawGraphicInputSurface(platform::Canvas& c, const Model& m,
     c.Cls();
     if (viewportHeight > 0)
         c.Scale(0, 6000, 6000 * viewportWidth / viewportHeight * zoom, 6000 - 6000 * zoom);
-    // 8 pt as the main drawing's numbers: 3 pt came out about 3 px high.
-    c.setFontSize(8 * zoom);
+    c.setFontSize(3 * zoom);
     c.setForeColor(platform::QBColor(4));
     c.setDrawWidth(1);
     c.setFontUnderline(false);
@@ -67,11 +66,10 @@ GraphicInputDrawing DrawGraphicInputSurface(platform::Canvas& c, const Model& m,
     for (int n = 1; n <= nodes; ++n) {
         const QPointF p = GraphicInputPoint(s, cellOf(m.NodeX, n), cellOf(m.NodeZ, n));
         c.Circle(p.x(), p.y(), 10, platform::QBColor(1));
-        // Up and to the right of the node, the number's foot just above it.
-        const QString number = printedNumber(n);
+        // The number's top left 10 to the right of the node and 100 up.
         c.setCurrentX(p.x() + 10);
-        c.setCurrentY(p.y() + 20 + c.TextHeight(number));
-        c.Print(number);
+        c.setCurrentY(p.y() + 100);
+        c.Print(printedNumber(n));
         d.markers.push_back(p + QPointF(-10, 10));
     }
 

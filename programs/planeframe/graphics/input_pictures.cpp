@@ -39,11 +39,8 @@ void nodeMarks(platform::Canvas& c, const Model& m, double s, platform::ColorVal
         const QPointF p = framePoint(m, s, i);
         c.Circle(p.x(), p.y(), radius, circle);
         c.setForeColor(text);
-        // The number's foot stands just above the node: the text runs
-        // downwards from its position, and from z + 100 it lay over the bar
-        // and, at z = 0, down to the picture's lower edge.
-        const QString number = printedNumber(i);
-        printAt(c, p + QPointF(10, 20 + radius + c.TextHeight(number)), number);
+        // The number's top left at x + 10, z + 100.
+        printAt(c, p + QPointF(10, 100), printedNumber(i));
     }
 }
 

@@ -49,13 +49,10 @@ TEST_F(InputSurface, FitsTheSystemFromTheOrigin)
     EXPECT_EQ(circles[2].color, platform::QBColor(1));
     const RecordedPrimitive* number = c.findText(QStringLiteral(" 3"));
     ASSERT_NE(number, nullptr);
-    // 8 pt, readable, up and to the right of the node: its foot clears the
-    // node's circle (radius 10) on the upward y axis.
-    EXPECT_DOUBLE_EQ(number->font.size, 8);
+    // 3 pt, its top left 10 to the right of the node and 100 up.
+    EXPECT_DOUBLE_EQ(number->font.size, 3);
     EXPECT_DOUBLE_EQ(number->p1.x(), 7310);
-    const double foot = number->p1.y() - c.TextHeight(number->text);
-    EXPECT_GT(foot, 3900 + 10);
-    EXPECT_LT(foot, 3900 + 60);
+    EXPECT_DOUBLE_EQ(number->p1.y(), 3900 + 100);
     ASSERT_EQ(d.markers.size(), 3u);
     EXPECT_TRUE(near(d.markers[2], {7290, 3910}));
     EXPECT_DOUBLE_EQ(c.ScaleTop(), 6000);
@@ -126,7 +123,7 @@ TEST_F(InputSurface, ZoomScalesTheDrawingAndTheNodeNumbersOnly)
     EXPECT_NEAR(c.ScaleHeight(), -6900, 1e-9);
     const RecordedPrimitive* node = c.findText(QStringLiteral(" 3"));
     ASSERT_NE(node, nullptr);
-    EXPECT_NEAR(node->font.size, 9.2, 1e-9);
+    EXPECT_NEAR(node->font.size, 3.45, 1e-9);
     // Bar 1's number at its midpoint (500 + 782 * 5, 500).
     bool bar = false;
     for (const RecordedPrimitive& p : primitivesOf(c, Kind::Text))

@@ -66,12 +66,9 @@ TEST(InputPictures, NodePicture)
     const RecordedPrimitive* number = c.findText(QStringLiteral(" 3"));
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->color, QBColor(1));
-    // Right of the node, its foot above the disc (radius 40) on the upward z
-    // axis, so it covers neither the node nor a bar at it.
+    // Its top left at x + 10, z + 100.
     EXPECT_DOUBLE_EQ(number->p1.x(), 5510);
-    const double foot = number->p1.y() - c.TextHeight(number->text);
-    EXPECT_GT(foot, 3000 + 40);
-    EXPECT_LT(foot, 3000 + 100);
+    EXPECT_DOUBLE_EQ(number->p1.y(), 3000 + 100);
     EXPECT_TRUE(hasLine(c, {200, 200}, {1200, 200}));
     EXPECT_TRUE(hasLine(c, {200, 1200}, {340, 1070}));
     EXPECT_NE(textAt(c, QStringLiteral("x"), {1250, 300}), nullptr);
@@ -102,7 +99,7 @@ TEST(InputPictures, BarPictureHingesUndersideAndBedding)
         const RecordedPrimitive* node = c.findText(QStringLiteral(" 2"));
         ASSERT_NE(node, nullptr);
         EXPECT_DOUBLE_EQ(node->p1.x(), 19750);
-        EXPECT_GT(node->p1.y() - c.TextHeight(node->text), 500 + 10);
+        EXPECT_DOUBLE_EQ(node->p1.y(), 500 + 100);
         EXPECT_EQ(node->color, QBColor(4));
         int cyan = 0;
         for (const RecordedPrimitive& k : primitivesOf(c, Kind::Line))
