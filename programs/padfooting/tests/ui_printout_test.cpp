@@ -498,10 +498,10 @@ TEST(PadPrintChecks, BuoyancyBlockLimitsAndNoWater)
     dry.p.PageY = 100;
     PrintBuoyancy(dry.p);
     EXPECT_EQ(dry.at(QStringLiteral("Wasserkote liegt unter UK Fundament --> kein Auftrieb!")), QPointF(20, 111));
-    // The groundwater picture stands from 90 to 130 mm (10 mm above the
-    // heading at 100, 40 mm high): the soil pressures begin below it.
+    // The soil pressures follow the note: 100 + 7 + 4 + 7 mm, beside the
+    // groundwater picture, not below it.
     PrintSoilPressures(dry.p);
-    EXPECT_GE(dry.at(QStringLiteral("Bodenpressungen (DIN 1054")).y(), 130);
+    EXPECT_EQ(dry.at(QStringLiteral("Bodenpressungen (DIN 1054")).y(), 118);
 }
 
 TEST(PadPrintChecks, UpliftAndSoilPressure)
