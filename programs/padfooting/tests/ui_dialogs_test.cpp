@@ -14,6 +14,7 @@
 #include "platform/ui/tab_pages.h"
 
 #include <QDateTime>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -624,6 +625,27 @@ TEST_F(AdditionalLoads, DeletingARowTakesItsRemarkAlong)
     EXPECT_EQ(state.model.LoadRemarks[2][2], QStringLiteral("P3"));
 }
 
+namespace {
+
+// Whether another window was visible when a window was first resized.
+struct ShownWhenResized : QObject {
+    ShownWhenResized(QWidget& watched, QWidget& other)
+        : other_(other)
+    {
+        watched.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize && seen < 0)
+            seen = other_.isVisible() ? 1 : 0;
+        return false;
+    }
+    QWidget& other_;
+    int seen = -1;
+};
+
+} // namespace
+
 TEST_F(AdditionalLoads, CheckGraphicShowsTheEnteredLoadsInPlaceOfTheDialog)
 {
     d->Com2_Click(0);
@@ -636,10 +658,13 @@ TEST_F(AdditionalLoads, CheckGraphicShowsTheEnteredLoadsInPlaceOfTheDialog)
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(state.model.PointLoadCount, 2);
     EXPECT_EQ(g->Picture1->Image(), loadGraphicImage(state.model, LoadGraphicKind::PointLoads));
+    // "Ende" shows the dialog again before the graphic shrinks.
+    ShownWhenResized dialogShown(*g, *d);
     g->ComEnde->click();
     settle();
     EXPECT_EQ(openWindow<Form13>(), nullptr);
     EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(dialogShown.seen, 1);
 }
 
 TEST_F(AdditionalLoads, FiftyRowsAtMost)
