@@ -367,11 +367,12 @@ void PrintFireDesign(ColumnPrintout& p)
         p.CurrentLineY = last + 5;
         c.Line(20, p.CurrentLineY - 1, 160, p.CurrentLineY - 1, 0x000000);
     }
-    // The fire combination's own design case, not the cold one's.
+    // The fire checks keep no design case: the line names the governing
+    // cold combination's.
     boldText(c, 20, p.CurrentLineY,
              QStringLiteral("Ausnutzung Spannung: ") +
                  etaText(d.EtaFireStress, " > 1,00 !!!  --> ", " = 1,00  --> ", " < 1,00  --> ") +
-                 caseText(m, d.GoverningFireDesignCase),
+                 caseText(m, d.GoverningDesignCase),
              d.EtaFireStress > 1);
     p.CurrentLineY += 5;
     if (!d.BucklingCheckNeeded)

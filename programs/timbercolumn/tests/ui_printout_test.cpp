@@ -538,7 +538,7 @@ TEST(TimberPrintout, FireDesignOfAColumnThatBurnsThrough)
     EXPECT_NEAR(p.PagePosition, 149, 1e-6);
 }
 
-TEST(TimberPrintout, FireStressLineNamesTheFireCombinationsCase)
+TEST(TimberPrintout, FireStressLineNamesTheColdCombinationsCase)
 {
     Model m = testing::startUpColumn();
     m.FireDesign = true;
@@ -550,7 +550,7 @@ TEST(TimberPrintout, FireStressLineNamesTheFireCombinationsCase)
     for (const auto& r : j.c.primitives())
         if (r.kind == Kind::Text && r.text.startsWith(QStringLiteral("Ausnutzung Spannung:"))) {
             found = true;
-            EXPECT_TRUE(r.text.endsWith(QStringLiteral("Bemessung für zentrische Druckkraft"))) << r.text.toStdString();
+            EXPECT_TRUE(r.text.endsWith(QStringLiteral("Bemessung für Druckkraft + Biegung"))) << r.text.toStdString();
         }
     EXPECT_TRUE(found);
 }
