@@ -182,6 +182,26 @@ TEST(ColumnChecks, HollowSectionsTakeTheStrongAxisInteraction)
     }
 }
 
+// Below n = 0,1 Tab. 16 leaves the axial force out: CHS as above, N −52,7 kN
+// (n 0,0600), My 2 kNm: u = my = 2/44,888 = 0,0446, below n.
+TEST(ColumnChecks, SmallAxialForceDoesNotFloorTheInteraction)
+{
+    Column c(4);
+    c.in.ProfileFamily = 16;
+    c.in.SectionArea = 40.288;
+    c.in.SectionIy = c.in.SectionIz = 1297;
+    c.in.RadiusOfGyrationY = c.in.RadiusOfGyrationZ = std::sqrt(1297 / 40.288);
+    c.in.PlasticNormalForce = 879.0;
+    c.in.PlasticMomentY = c.in.PlasticMomentZ = 4488.8;
+    c.in.PlasticShearY = c.in.PlasticShearZ = 323.1;
+    c.in.BucklingCurveY = c.in.BucklingCurveZ = "a";
+    c.analyse();
+    setCombination(c.a, 1, 2, -52.7, 0, 0, 0);
+    c.a.CombinationCount = 1;
+    CheckColumnDesign(c.d, c.in, c.a);
+    EXPECT_NEAR(c.d.StressUtilisation(1), 2 / 44.888, 1e-4);
+}
+
 // W −500 kN at ey = ez = 0,5 cm: combination 3 pulls with 750 kN, beyond
 // Npl,d: n = 750/621,47 = 1,207 governs.
 TEST(ColumnChecks, TensionBeyondThePlasticForceFails)
