@@ -20,12 +20,6 @@ void fitBarLoadsToHeight(common::Array<float, 2>& loads, int rows, float height)
         float& a = loads(i, 6);
         float& l = loads(i, 7);
         switch (int(loads(i, 1))) {
-        case 2:
-        case 3:
-            // The analysis loads the whole column whatever the row holds.
-            a = 0;
-            l = height;
-            break;
         case kPartialTrapezoidLoad:
             if (shown(a) + shown(l) > h + kSumTolerance) {
                 a = 0;

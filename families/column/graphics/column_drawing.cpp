@@ -141,12 +141,14 @@ private:
         c_.setFontTransparent(true);
     }
 
+    // The clamped foot: a black ground line (the timber column's symmetric)
+    // and eight navy hatch strokes.
     void hatchedGround(double y0)
     {
-        const auto black = platform::QBColor(0);
-        c_.Line(xA - 235.35, y0, xA + 235.25, y0, black);
+        const auto black = platform::QBColor(0), navy = platform::QBColor(1);
+        c_.Line(xA - 235.35, y0, xA + (timber() ? 235.35 : 235.25), y0, black);
         for (int i = 1; i <= 8; ++i)
-            c_.Line(xA - 235.35 + 58.8375 * i, y0, xA - 335.35 + 58.8375 * i, y0 - 100, black);
+            c_.Line(xA - 235.35 + 58.8375 * i, y0, xA - 335.35 + 58.8375 * i, y0 - 100, navy);
     }
 
     void headRoller()

@@ -290,10 +290,11 @@ void LoadTableForm::removeAll()
                          platform::vbYesNo | platform::vbExclamation, QStringLiteral("Achtung"))
         != platform::vbYes)
         return;
+    // The selection is left as it was: F5 afterwards edits the remark of
+    // that row number.
     Tabelle1->Refresh();
     Com1[0]->setEnabled(true);
     Com1[1]->setEnabled(false);
-    SelectedRow = 0;
 }
 
 void LoadTableForm::Tabelle1_ClickRow()

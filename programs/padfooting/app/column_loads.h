@@ -21,12 +21,6 @@ inline QString columnFileNotReadText(const QString& path, common::LoadTransferRe
 {
     return columnFileRefusedText(QStringLiteral("Lasten konnten nicht eingelesen werden (%1)!"), path, read, problem);
 }
-inline QString columnFileNotRefreshedText(const QString& path, common::LoadTransferRead read, const QString& problem)
-{
-    return columnFileRefusedText(QStringLiteral("Lasten aus Stütze konnten nicht aktualisiert werden (%1), alte Lasten "
-                                                "werden angesetzt!"),
-                                 path, read, problem);
-}
 
 // A load-transfer file that is not of the column's data file beside it.
 inline QString columnFileFromEarlierSaveText(const QString& path)

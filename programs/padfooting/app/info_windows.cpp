@@ -56,7 +56,6 @@ Form14::Form14(Form1& main)
     sliding->setStyleSheet(QStringLiteral("color: blue"));
     platform::setTwipsGeometry(sliding, 120, 60, 3000, 255);
     auto* buoyancy = new QLabel(QStringLiteral("Nachweis Auftrieb"), this);
-    buoyancy->setStyleSheet(QStringLiteral("color: blue"));
     platform::setTwipsGeometry(buoyancy, 120, 1200, 3000, 255);
     for (int i = 0; i < 5; ++i) {
         const double top = i < 2 ? 360 + 350 * i : 1500 + 350 * (i - 2);

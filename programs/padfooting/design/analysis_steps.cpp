@@ -71,6 +71,7 @@ CalculationSteps calculationSteps(const common::DesignTables& tables, AnalysisRe
         fillStabilityResults(analysis, r);
     };
     s.DesignPunchingShear = [&analysis, &design](Model& m, CalculationResults& r) {
+        FormPunchingDesignN(m, analysis);
         DesignPunchingShear(m, analysis, r.GapingJointExceeded || r.StabilityInsufficient, design.punching);
         fillPunchingSummary(design.punching, r);
     };

@@ -1,5 +1,7 @@
 #include "programs/padfooting/design/punching.h"
 
+#include "programs/padfooting/analysis/combinations.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -467,6 +469,16 @@ PunchingClassification classifyFooting(double cy1, double cy2, double cx1, doubl
         k.outcome = PunchingOutcome::CheckOneAndHalfDm;
     }
     return k;
+}
+
+void FormPunchingDesignN(const Model& m, AnalysisResults& a)
+{
+    if (!m.GenerateCombinations)
+        return;
+    const double G = m.CharLoadN[KindG], S = m.CharLoadN[KindS], Q = m.CharLoadN[KindQ];
+    for (int k : {19, 20})
+        if (k <= a.CombinationCount)
+            a.ColumnDesignN[k] = (k == 19 ? 1.0 : 1.35) * G + 0.9 * S + 1.5 * Q;
 }
 
 void DesignPunchingShear(const Model& m, const AnalysisResults& a, bool gapingOrStabilityFailed,

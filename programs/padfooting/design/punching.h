@@ -112,6 +112,12 @@ struct PunchingResults {
     PunchingCheck check;
 };
 
+// The design column forces of the punching design and the steps after it:
+// the generated combinations' column forces, with pairs 19 and 20 taking
+// snow with 1.5 * 0.6 in place of the list's 1.5 * 0.5. Entered
+// collectives stay as they are.
+void FormPunchingDesignN(const Model& m, AnalysisResults& a);
+
 // The punching design of one calculation. Reads the design column force of
 // each combination (1..CombinationCount) or entered collective with its own
 // accidental flag; the collectives of the model stay untouched.

@@ -233,6 +233,7 @@ void DesignSocketDbv(const Model& m, const AnalysisResults& a, SocketResults& ou
     for (int k = 1; k <= count; ++k) {
         if (!active(a, k))
             continue;
+        const double steel = a.CombinationAccidental[k] ? 50 : 43.5;
         for (int d = 1; d <= 2; ++d) {
             const Direction g = directionOf(m, a, k, d);
             const double Zs = out.columnTensionForce[k][d];
@@ -246,7 +247,7 @@ void DesignSocketDbv(const Model& m, const AnalysisResults& a, SocketResults& ou
             double lapForce = 0;
             if (block) {
                 out.tieT1[k][d] = out.horizontalForce[k][d] = Z;
-                out.verticalAs[k][d] = out.horizontalAs[k][d] = Z / 43.5;
+                out.verticalAs[k][d] = out.horizontalAs[k][d] = Z / steel;
                 lapForce = Z;
             } else {
                 const double H = std::abs(g.H);
@@ -255,8 +256,8 @@ void DesignSocketDbv(const Model& m, const AnalysisResults& a, SocketResults& ou
                 out.tieT1Extra[k][d] = float(Z);
                 const double T = std::tan(phi) != 0 ? Z / std::tan(phi) : 0;
                 out.tieT3[k][d] = T;
-                out.horizontalAs[k][d] = (H + T) / 43.5;
-                out.verticalAs[k][d] = (out.tieT1[k][d] + Z) / 43.5;
+                out.horizontalAs[k][d] = (H + T) / steel;
+                out.verticalAs[k][d] = (out.tieT1[k][d] + Z) / steel;
                 // The lap carries the larger of the strut's two components,
                 // never less than the force Z handed over.
                 lapForce = std::max(T, Z);

@@ -129,6 +129,9 @@ void Form13::ZeichneLast2()
 
 void Form13::ComEnde_Click()
 {
+    // The load dialog comes back before the graphic shrinks away.
+    if (QWidget* o = opener())
+        o->show();
     if (platform::shrinkWindow(*this, 600, 1000))
         unload();
 }

@@ -454,14 +454,10 @@ void PrintBuoyancy(PrintState& p)
     };
     if (!m.GroundwaterAboveBase) {
         heading(230, QStringLiteral("Nachweis der Sicherheit gegen Auftrieb:"), 130, -10);
-        // The picture reaches 30 mm below the heading, lower than the two lines.
-        const double pictureBottom = p.BlockY - 7 - 10 + 40;
         text(c, 20, p.BlockY, level);
         p.BlockY += 4;
         text(c, 20, p.BlockY, QStringLiteral("Wasserkote liegt unter UK Fundament --> kein Auftrieb!"));
         p.BlockY += 7;
-        // What follows starts below the picture, so no text runs into it.
-        p.BlockY = std::max(p.BlockY, pictureBottom);
         p.PageY = p.BlockY;
         return;
     }

@@ -140,13 +140,15 @@ void collectiveTables(PrintState& p)
         p.PageY += 10;
         p.BlockY = p.PageY;
     }
+    // The soil and factor tables print underlined, as their block starts
+    // leave the printer, up to a page break.
     const QString more = QStringLiteral("Fortsetzung Lasten :");
     {
         blockStart(p, 250, false, true, 8);
         RuledTable t(p, {20, 40, 70, 100, 132},
                      {{21, QStringLiteral("LFK Nr.")}, {41, QStringLiteral("Auflast qd [kN/m²]")},
                       {71, QStringLiteral("Höhe Boden [cm]")}, {101, QStringLiteral("Gamma Boden [kN/m³]")}},
-                     p.BlockY, more, true);
+                     p.BlockY, more, true, true);
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const int i = rows[r];
             t.row({{23, num(i, "0")},
@@ -163,7 +165,7 @@ void collectiveTables(PrintState& p)
         RuledTable t(p, {20, 40, 80, 120},
                      {{21, QStringLiteral("LFK Nr.")}, {41, QStringLiteral("Faktor für Standsicherheit")},
                       {81, QStringLiteral("Faktor Anteil ständige Lasten")}},
-                     p.BlockY, more, true);
+                     p.BlockY, more, true, true);
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const int i = rows[r];
             t.row({{23, num(i, "0")},

@@ -85,7 +85,9 @@ void blockStart(PrintState& p, double limit, bool bold, bool underline, double s
 
 // A ruled table: rules at the boundaries, titles (x, text) in the bold head,
 // then one row per call of row(). A continuation heading makes the rows
-// break at 264 mm; an empty one keeps the table on its page.
+// break at 264 mm; an empty one keeps the table on its page. The head turns
+// underline off unless told to keep what the block start set; a page break
+// turns it off either way.
 class RuledTable {
 public:
     struct Cell {
@@ -94,7 +96,7 @@ public:
         bool bold = false;
     };
     RuledTable(PrintState& p, std::vector<double> rules, const std::vector<Cell>& titles, double top,
-               QString continuation = QString(), bool ruleUnderContinuation = false);
+               QString continuation = QString(), bool ruleUnderContinuation = false, bool keepUnderline = false);
     // Prints a row; more tells whether further rows follow (for the break).
     void row(const std::vector<Cell>& cells, bool more);
     int rows() const { return rows_; }

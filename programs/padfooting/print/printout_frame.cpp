@@ -78,13 +78,14 @@ void font(platform::PagedCanvas& c, double size, bool bold, bool underline)
 }
 
 RuledTable::RuledTable(PrintState& p, std::vector<double> rules, const std::vector<Cell>& titles, double top,
-                       QString continuation, bool ruleUnderContinuation)
+                       QString continuation, bool ruleUnderContinuation, bool keepUnderline)
     : p_(p), rules_(std::move(rules)), continuation_(std::move(continuation)), ruleUnder_(ruleUnderContinuation)
 {
     platform::PagedCanvas& c = p.page;
     const double right = rules_.back();
     c.setFontSize(8);
-    c.setFontUnderline(false);
+    if (!keepUnderline)
+        c.setFontUnderline(false);
     c.setFontBold(true);
     c.setDrawWidth(5);
     c.Line(20, top, right, top, 0);

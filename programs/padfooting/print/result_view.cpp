@@ -49,7 +49,9 @@ void Form23::InsertSystemPictures()
 
 void Form23::CopyReport()
 {
+    // The copy unlocks the report, and it stays open to editing afterwards.
     platform::doEvents();
+    Rbox1->setLocked(false);
     Rbox1->copyAll();
     Rbox1->setSelStart(0);
     Rbox1->setFocus();

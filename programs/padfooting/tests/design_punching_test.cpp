@@ -205,11 +205,40 @@ TEST(PunchingDesign, RatioOfTheBarsTheFootingGetsWithAndWithoutTheMinimum)
     EXPECT_NEAR(p.check.extraAsY, 1.049, 0.001);
 }
 
-TEST(PunchingDesign, GeneratedScanCoversAccidentalSnowEntries)
+// The list and its label keep 1.5 * 0.5 for snow in pairs 19 and 20; the
+// punching design takes 1.5 * 0.6. G 100, S 50, Q 80 kN:
+// 19: 1.00 * 100 + 0.9 * 50 + 1.5 * 80 = 265 kN, 20: 1.35 * 100 + 45 + 120 = 300 kN.
+TEST(PunchingDesign, PairsNineteenAndTwentyTakeSnowWithPointNine)
 {
-    // The label says 1.5 * 0.5 for snow in pairs 19 and 20.
     EXPECT_DOUBLE_EQ(GeneratedCombination(19).factor[KindS], 0.75);
     EXPECT_DOUBLE_EQ(GeneratedCombination(20).factor[KindS], 0.75);
+    for (bool generated : {true, false}) {
+        Fixture15 f;
+        f.m.GenerateCombinations = generated;
+        f.m.CharLoadN[KindG] = 100;
+        f.m.CharLoadN[KindS] = 50;
+        f.m.CharLoadN[KindQ] = 80;
+        f.a.CombinationCount = 74;
+        for (int k = 1; k <= 74; ++k)
+            f.a.ColumnDesignN[k] = 200;
+        f.a.ColumnDesignN[19] = 100 + 0.75 * 50 + 1.5 * 80;
+        f.a.ColumnDesignN[20] = 135 + 0.75 * 50 + 1.5 * 80;
+        FormPunchingDesignN(f.m, f.a);
+        EXPECT_NEAR(f.a.ColumnDesignN[19], generated ? 265 : 257.5, 1e-9);
+        EXPECT_NEAR(f.a.ColumnDesignN[20], generated ? 300 : 292.5, 1e-9);
+        EXPECT_EQ(f.a.ColumnDesignN[17], 200);
+        EXPECT_EQ(f.a.ColumnDesignN[21], 200);
+        if (generated) {
+            PunchingResults p;
+            DesignPunchingShear(f.m, f.a, false, p);
+            EXPECT_EQ(p.governingCase, 20);
+            EXPECT_NEAR(p.load, 300, 1e-9);
+        }
+    }
+}
+
+TEST(PunchingDesign, GeneratedScanCoversAccidentalSnowEntries)
+{
 
     Fixture15 f;
     f.m.GenerateCombinations = true;

@@ -164,6 +164,28 @@ TEST(SocketDbv, LengthsByHand)
     EXPECT_NEAR(basicAnchorageLength(6, 3, 1, true), 50.43, 0.005);  // bond 1.5 * 2.3
 }
 
+// Given bars As = 10 cm², no horizontal force, z = 21.6, a = 21: Z = Zs *
+// 21.6 / 42.6. Zs = 10 * fyd and As = Z / fyd with fyd 43.5, or 50 in an
+// accidental combination, so both give As,v = 10 * 21.6 / 42.6 = 5.0704 cm²
+// and As,h = As,v / tan 60° = 2.9275 cm².
+TEST(SocketDbv, AccidentalCombinationTakesSteel50)
+{
+    for (bool accidental : {false, true}) {
+        SocketFixture f;
+        f.m.SocketDesignMethod = 2;
+        f.m.AutoColumnRebar = false;
+        f.m.ColumnRebarRequired12 = f.m.ColumnRebarProvided12 = 10;
+        f.m.ColumnRebarRequired34 = f.m.ColumnRebarProvided34 = 10;
+        f.m.SocketStrutAngle = 60;
+        f.a.CombinationAccidental[1] = accidental;
+        SocketResults s;
+        DesignSocket(f.m, f.a, f.tables, s);
+        EXPECT_NEAR(s.columnTensionForce[1][1], accidental ? 500 : 435, 1e-3) << accidental;
+        EXPECT_NEAR(s.verticalAs[1][1], 5.0704, 1e-4) << accidental;
+        EXPECT_NEAR(s.horizontalAs[1][1], 2.9275, 1e-3) << accidental;
+    }
+}
+
 struct LapRow {
     const char* name;
     float phi;

@@ -320,6 +320,18 @@ TEST(PadPrintLoads, CollectivesUnderTheirOwnNumbers)
     EXPECT_EQ(r.count(QStringLiteral("5")), 3);
     EXPECT_EQ(r.count(QStringLiteral("3")), 0);
     EXPECT_EQ(r.at(QStringLiteral("321,50")).x(), 41);
+    // The soil and factor tables print underlined, the forces table not.
+    for (const char* head : {"Auflast qd [kN/m²]", "Faktor für Standsicherheit", "Faktor Anteil ständige Lasten"}) {
+        const RecordedPrimitive* t = r.find(QString::fromUtf8(head));
+        ASSERT_NE(t, nullptr) << head;
+        EXPECT_TRUE(t->font.underline) << head;
+    }
+    EXPECT_FALSE(r.find(QStringLiteral("N [kN]"))->font.underline);
+    EXPECT_FALSE(r.find(QStringLiteral("321,50"))->font.underline);
+    int underlinedCells = 0;
+    for (const RecordedPrimitive& p : r.page.primitives())
+        underlinedCells += p.kind == Kind::Text && p.text == QStringLiteral("5") && p.font.underline;
+    EXPECT_EQ(underlinedCells, 2);
 }
 
 TEST(PadPrintLoads, PointLoadTableContinuesOnTheNextPage)
@@ -486,10 +498,10 @@ TEST(PadPrintChecks, BuoyancyBlockLimitsAndNoWater)
     dry.p.PageY = 100;
     PrintBuoyancy(dry.p);
     EXPECT_EQ(dry.at(QStringLiteral("Wasserkote liegt unter UK Fundament --> kein Auftrieb!")), QPointF(20, 111));
-    // The groundwater picture stands from 90 to 130 mm (10 mm above the
-    // heading at 100, 40 mm high): the soil pressures begin below it.
+    // The soil pressures follow the note: 100 + 7 + 4 + 7 mm, beside the
+    // groundwater picture, not below it.
     PrintSoilPressures(dry.p);
-    EXPECT_GE(dry.at(QStringLiteral("Bodenpressungen (DIN 1054")).y(), 130);
+    EXPECT_EQ(dry.at(QStringLiteral("Bodenpressungen (DIN 1054")).y(), 118);
 }
 
 TEST(PadPrintChecks, UpliftAndSoilPressure)

@@ -48,7 +48,8 @@ TEST_F(ResultView, OpensLockedOverTheDisabledMainWindow)
 
     v->Command2->click();
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("Eingabedaten und Ergebnisse :\nPadora")));
-    EXPECT_TRUE(v->Rbox1->Locked());
+    EXPECT_FALSE(v->Rbox1->Locked()); // the copy leaves the report editable
+    EXPECT_EQ(v->Rbox1->SelStart(), 0);
     close(v);
     EXPECT_TRUE(form->isEnabled());
     EXPECT_EQ(openWindow<Form23>(), nullptr);

@@ -143,7 +143,7 @@ Form9::Form9(Form1& main) : main_(main)
         const char* unit;
     };
     const Line lines[kFieldCount] = {
-        {"A:", "cm²"},         {"Iy:", "cm^4"},       {"Iz:", "cm^4"},       {"Wyo:", "cm³"},
+        {"A:", "cm2"},         {"Iy:", "cm^4"},       {"Iz:", "cm^4"},       {"Wyo:", "cm³"},
         {"Wyu:", "cm³"},       {"Wzo:", "cm³"},       {"Wzu:", "cm³"},       {"A-Vz:", "cm²"},
         {"A-Vy:", "cm²"},      {"M,pl,y,Rd:", "kNcm"}, {"M,pl,z,Rd:", "kNcm"}, {"V,pl,z,Rd:", "kN"},
         {"V,pl,y,Rd:", "kN"},  {"N,pl,Rd:", "kN"},     {"Iw:", "cm^6"},       {"It:", "cm^4"},
@@ -201,7 +201,9 @@ void Form9::Form_Load()
                                s.ShearAreaVy,     s.PlasticMomentY,   s.PlasticMomentZ,  s.PlasticShearZ,
                                s.PlasticShearY,   s.PlasticNormalForce, s.WarpingConstant, s.TorsionConstant,
                                s.GyrationRadiusIzg};
-    for (int i = 0; i < 17; ++i)
+    // The area with all its digits, the rest to two decimals.
+    Field[0]->setText(platform::plainNumber(values[0]));
+    for (int i = 1; i < 17; ++i)
         Field[std::size_t(i)]->setText(platform::formatNumber(values[i], "0.00"));
     Field[17]->setText(s.BucklingCurveY);
     Field[18]->setText(s.BucklingCurveZ);

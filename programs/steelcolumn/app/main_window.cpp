@@ -832,8 +832,12 @@ void Form1::ComErgEins_Click()
     }
     const common::ProjectData& pd = state_.suite.project;
     ReportProject project{pd.ProjectName.str(), pd.PositionNumber.str(), pd.ProjectDate.str(), pd.PositionText};
-    // The report gets its own copy of each view; the screen keeps the one shown.
-    showDialog(new Form23(model(), project, [this](ColumnView v) { return drawingPicture(v); }));
+    // Each view the report pastes is drawn on the screen too, so the screen
+    // ends on the view the report names last.
+    showDialog(new Form23(model(), project, [this](ColumnView v) {
+        drawView(v);
+        return drawingPicture(v);
+    }));
 }
 
 void Form1::ComErgDruck_Click()

@@ -87,7 +87,7 @@ struct Ratios {
     double n = 0, my = 0, mz = 0, vy = 0, vz = 0;
 };
 
-// The stress utilisation for the moments present; never below n.
+// The stress utilisation for the moments present.
 double stressUtilisation(const DesignInput& in, const Ratios& r, bool hasMy, bool hasMz, double absMy, double absN)
 {
     double u = 0;
@@ -113,7 +113,8 @@ double stressUtilisation(const DesignInput& in, const Ratios& r, bool hasMy, boo
     }
     if (!std::isfinite(u))
         u = r.n;
-    return std::max(u, r.n);
+    // The tables' own value: below n = 0.1 the axial force does not count.
+    return u;
 }
 
 double momentLine(const ColumnAnalysis& a, int p, int k, int dir)

@@ -153,10 +153,11 @@ void ComputeLateralTorsionalBucklingFactor(ColumnDesign& d, const DesignInput& i
         psiM = mh / mf;
     else if (mh > mf)
         psiM = mf / mh;
-    // Held at both ends (pendulum, frame column, Euler case 3) the column is
-    // a beam between fork supports (DIN 18800-2 El. 311); only the free
-    // cantilever takes the cantilever's critical load.
-    const bool field = in.SystemKind == 1 || in.SystemKind == 3 || in.SystemKind == 4;
+    // The pendulum and the frame column are beams between fork supports
+    // (DIN 18800-2 El. 311); the cantilever and Euler case 3 take the
+    // cantilever's critical load, which lies below the fork-support value
+    // for a column clamped at its foot.
+    const bool field = in.SystemKind == 1 || in.SystemKind == 3;
     const double e = in.ElasticModulus, gammaM = in.PartialFactorSteel, iz = in.SectionIz;
     double mki = 0;
     if (field) {
@@ -190,10 +191,8 @@ void ComputeLateralTorsionalBucklingFactor(ColumnDesign& d, const DesignInput& i
     const double lambdaM = std::sqrt(in.PlasticMomentY / (100 * mki));
     d.CurrentLtbLambdaM = float(lambdaM);
     const double lLim = in.YieldStrength > 0 ? 240.0 * 200 * ((width / 10) * (tf / 10)) / (depth / 10) / in.YieldStrength : 0;
-    // DIN 18800-2 El. 311 ties the beam coefficient n to the moment line
-    // between the fork supports (n·kn for end moments with ψ > 0.5), not to
-    // the system: Euler case 3, checked between forks above, takes kn like
-    // the pendulum; only the cantilever keeps n = 2.5.
+    // Between fork supports the beam coefficient n follows the end moments
+    // (n·kn for ψ > 0.5); the cantilever and Euler case 3 keep n = 2.5.
     double factor = 1;
     if (field && psiM > 0.5)
         factor = psiM >= 0.75 ? 0.8 : 0.8 + 0.2 * (0.75 - psiM) / 0.25;

@@ -528,8 +528,10 @@ void designChapters(Writer& w, const Model& m)
 
     w << LF << LF;
     w.size(10).bold(true) << LF << "Verformungen:" << LF << LF;
-    w.bold(false) << "|max.fy| = " << num(d.MaxDeflectionY, "0.00") << " cm   /   |max.fz| = "
-                  << num(d.MaxDeflectionZ, "0.00") << " cm" << LF << LF;
+    // The run's values, as the printout: 0 in a held direction and for a
+    // frame column.
+    w.bold(false) << "|max.fy| = " << num(m.MaxDeflectionY, "0.00") << " cm   /   |max.fz| = "
+                  << num(m.MaxDeflectionZ, "0.00") << " cm" << LF << LF;
     const common::PositionRemarks& r = m.remarks;
     for (int i = 1; i <= r.RemarkLineCount; ++i)
         if (r.RemarkLines.inRange(i))

@@ -123,9 +123,9 @@ TEST(InputRules, LoadsAboveTheHeadComeOntoTheColumn)
         {1, 5, 0, 3, 0},   // point load at 5 m on 3 m
         {4, 2, 2, 0, 3},   // partial trapezoid 2 + 2 m
         {4, 1, 2, 1, 2},   // ends at the head: stays
-        {2, 1, 3, 0, 3},   // a uniform load spans the column whatever the row held
-        {2, 0, 6, 0, 3},   // ... a column shortened from 6 m too
-        {3, 0, 3.5f, 0, 3}, // so does a trapezoid load
+        {2, 1, 5, 1, 5},   // a uniform load keeps its distance and length
+        {2, 4, 6, 3, 6},   // ... only a distance past the head comes down to it
+        {3, 0, 3.5f, 0, 3.5f}, // so does a trapezoid load
         {5, 3.5, 0, 3, 0}, // point moment
     };
     for (const Case& c : cases) {

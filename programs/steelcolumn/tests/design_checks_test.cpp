@@ -182,6 +182,26 @@ TEST(ColumnChecks, HollowSectionsTakeTheStrongAxisInteraction)
     }
 }
 
+// Below n = 0,1 Tab. 16 leaves the axial force out: CHS as above, N −52,7 kN
+// (n 0,0600), My 2 kNm: u = my = 2/44,888 = 0,0446, below n.
+TEST(ColumnChecks, SmallAxialForceDoesNotFloorTheInteraction)
+{
+    Column c(4);
+    c.in.ProfileFamily = 16;
+    c.in.SectionArea = 40.288;
+    c.in.SectionIy = c.in.SectionIz = 1297;
+    c.in.RadiusOfGyrationY = c.in.RadiusOfGyrationZ = std::sqrt(1297 / 40.288);
+    c.in.PlasticNormalForce = 879.0;
+    c.in.PlasticMomentY = c.in.PlasticMomentZ = 4488.8;
+    c.in.PlasticShearY = c.in.PlasticShearZ = 323.1;
+    c.in.BucklingCurveY = c.in.BucklingCurveZ = "a";
+    c.analyse();
+    setCombination(c.a, 1, 2, -52.7, 0, 0, 0);
+    c.a.CombinationCount = 1;
+    CheckColumnDesign(c.d, c.in, c.a);
+    EXPECT_NEAR(c.d.StressUtilisation(1), 2 / 44.888, 1e-4);
+}
+
 // W −500 kN at ey = ez = 0,5 cm: combination 3 pulls with 750 kN, beyond
 // Npl,d: n = 750/621,47 = 1,207 governs.
 TEST(ColumnChecks, TensionBeyondThePlasticForceFails)
@@ -242,14 +262,14 @@ TEST(ColumnChecks, VerySlenderColumnFailsWithAtLeastItsCompressionTerm)
 
 // Euler case 3 (foot clamped, head held), IPE 200, H 4 m, βz 0,7, G 100 kN
 // centric and W 2 kN/m in z; combination 4: N 135 kN, My −6 kNm at the foot
-// (−q·H²/8), +3,375 in the field: ζ 1,25, βM,y 1,5. The column is a beam
-// between fork supports (DIN 18800-2 El. 311): l = 280 cm, N_Ki,z,d =
-// π²·21000·142,37/(1,1·280²) = 342,16 kN, c² = (12990 + 0,039·280²·6,98)/
-// 142,37 = 241,15 cm², M_Ki = 1,25·342,16·15,529/100 = 66,42 kNm (the
-// cantilever's 12,83·√(E·Iz·G·It)/lH² gave 59,94); λ̄M 0,8514, n 2,5, κM
-// 0,8625; κz' 0,40458, ky 0,91773: η = 135/251,43 + 0,91773·6/(48,139·0,8625)
-// = 0,6695 (was 0,6742).
-TEST(ColumnChecks, EulerCaseThreeIsABeamBetweenForkSupports)
+// (−q·H²/8), +3,375 in the field: βM,y 1,5. The column takes the
+// cantilever's critical load: q_Ki·H = 12,83·√(21000·142,37·8100·6,98)/400²
+// = 32,97 kN, M_Ki = 32,97·4/(2·1,1) = 59,94 kNm (as a beam between fork
+// supports over l = 280 cm: 1,25·342,16·15,529/100 = 66,42 kNm, about 11 %
+// above it); λ̄M = √(48,139/59,94) = 0,8962, n 2,5, κM = (1/(1 + 0,8962^5))^0,4
+// = 0,8332; κz' 0,40458, ky 0,91773: η = 135/251,43 + 0,91773·6/(48,139·0,8332)
+// = 0,6742.
+TEST(ColumnChecks, EulerCaseThreeTakesTheCantileversCriticalLoad)
 {
     Column c(4, 4);
     c.in.BucklingFactorY = c.in.BucklingFactorZ = 0.7;
@@ -258,12 +278,12 @@ TEST(ColumnChecks, EulerCaseThreeIsABeamBetweenForkSupports)
     c.check();
     const int k = 4;
     EXPECT_NEAR(std::fabs(c.a.CombinationDesignValues(k, 1)), 6, 1e-3);
-    EXPECT_NEAR(c.d.MomentFactorZeta(k), 1.25, 1e-6);
     EXPECT_NEAR(c.d.MomentCoefficientBetaMy(k), 1.5, 1e-3);
-    EXPECT_NEAR(c.d.LtbCriticalMoments(k), 66.42, 0.01);
-    EXPECT_NEAR(c.d.LtbLambdaM(k), 0.8514, 2e-4);
-    EXPECT_NEAR(c.d.LtbKappaM(k), 0.8625, 2e-4);
-    EXPECT_NEAR(c.d.LtbUtilisation(k), 0.6695, 5e-4);
+    EXPECT_NEAR(c.d.LtbCriticalMoments(k), 59.94, 0.01);
+    EXPECT_NEAR(c.d.LtbExponent(k), 2.5, 1e-9);
+    EXPECT_NEAR(c.d.LtbLambdaM(k), 0.8962, 2e-4);
+    EXPECT_NEAR(c.d.LtbKappaM(k), 0.8332, 2e-4);
+    EXPECT_NEAR(c.d.LtbUtilisation(k), 0.6742, 5e-4);
 }
 
 // CHS 168,3×8 (as below), H 4 m, curve a: λ̄ 0,75862, κ 0,81848.

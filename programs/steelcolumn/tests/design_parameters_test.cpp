@@ -196,9 +196,9 @@ TEST(LateralTorsionalBuckling, FactorAndExponent)
 // 0,7, ζ 1: l = 280 cm, N_Ki,z,d = π²·21000·142,37/(1,1·280²) = 342,16 kN,
 // c² = (12990 + 0,039·280²·6,98)/142,37 = 241,15 cm², M_Ki = 342,16·15,529/
 // 100 = 53,13 kNm, λ̄M = √(48,139/53,13) = 0,95187 (l_lim 85 cm < 280):
-// κM = (1/(1 + λ̄M⁴))^(1/2) = 0,7411 (with n 2,5 it would be 0,7938). Euler
-// case 3 lies between fork supports like the pendulum column and takes kn
-// with it; the cantilever keeps n 2,5.
+// κM = (1/(1 + λ̄M⁴))^(1/2) = 0,7411 (with n 2,5 it would be 0,7938). The
+// cantilever and Euler case 3 take the cantilever's critical load and keep
+// n 2,5.
 TEST(LateralTorsionalBuckling, ExponentBetweenForkSupports)
 {
     struct Case {
@@ -207,7 +207,7 @@ TEST(LateralTorsionalBuckling, ExponentBetweenForkSupports)
         double exponent, factor, kappa; // kappa < 0: not checked here
     } cases[] = {
         {"pendulum", 1, 2.0, 0.8, 0.7411},
-        {"Euler case 3", 4, 2.0, 0.8, 0.7411},
+        {"Euler case 3", 4, 2.5, 1.0, -1},
         {"cantilever", 2, 2.5, 1.0, -1},
     };
     for (const Case& t : cases) {

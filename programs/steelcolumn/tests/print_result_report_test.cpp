@@ -330,7 +330,11 @@ TEST(ResultReport, DesignChapterValuesAndNotes)
     m.design.MaxStressUtilisation = 1.0;
     m.design.BucklingCheckRequired = false;
     m.design.LtbCheckRequired = false;
-    m.design.MaxDeflectionY = 0.456f;
+    m.MaxDeflectionY = 0.456f;
+    // The design step's own value, which the run zeroes for a held direction
+    // and leaves from an earlier run for a frame column, is not shown.
+    m.design.MaxDeflectionY = 0.789f;
+    m.design.MaxDeflectionZ = 1.5f;
     const QString t = report(m);
     EXPECT_TRUE(t.contains(QStringLiteral("Profilart = Rohr\nMaterial = S275\nE-Modul = 21000,00 kN/cm²\n"
                                           "fyk = 275,00 N/mm²\ngM = 1,10 [-]\n")));

@@ -47,8 +47,15 @@ TEST_F(ResultViewButton, OpensTheReportAndPastesTheViewsOfTheRestraint)
     EXPECT_FALSE(form->isEnabled());
     form->Zeichnen2();
     w->Command1->click();
-    // Free in both directions: y and z view; the screen keeps the z view it showed.
+    // Free in both directions: y and z view; the screen is left on the y view.
     EXPECT_EQ(w->Rbox1->Text().count(QChar(0xFFFC)), 2);
+    EXPECT_EQ(state.CurrentGraphic, 1);
+    // Held in y, not at the head only: only the z view, and the screen shows it.
+    form->model().HeadRestraint = 2;
+    form->model().HeldAtHeadOnly = false;
+    form->Zeichnen();
+    w->Command1->click();
+    EXPECT_EQ(w->Rbox1->Text().count(QChar(0xFFFC)), 3);
     EXPECT_EQ(state.CurrentGraphic, 2);
     w->ComEnde->click();
     settle();

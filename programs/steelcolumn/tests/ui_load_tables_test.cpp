@@ -142,9 +142,12 @@ TEST_F(SteelLoadTables, TenRowsAtMostOnEveryPath)
     EXPECT_EQ(t->Rowcount(), 10);
     messages.expectExactly(QStringLiteral("Sollen wirklich alle Lasten gelöscht werden ?"), QStringLiteral("Achtung"),
                            platform::vbYes);
+    d->SelectedRow = 4;
     d->Com1_Click(2);
     EXPECT_EQ(t->Rowcount(), 0);
     EXPECT_TRUE(d->Com1[0]->isEnabled());
+    EXPECT_FALSE(d->Com1[1]->isEnabled());
+    EXPECT_EQ(d->SelectedRow, 4); // removing all rows leaves the selection
     d->Command2->click();
     settle();
     EXPECT_EQ(m().NodeLoadCount, 2); // "Abbruch" stores nothing

@@ -94,15 +94,15 @@ TEST_F(PrintDialog, StartPageAndACancelledSetUp)
     EXPECT_FALSE(f->Check12->isChecked());
 }
 
-// Preliminary remarks stand on page 1; the closing remarks chapter runs only
-// for remark lines.
-TEST_F(PrintDialog, RemarksChapterOnlyWithRemarkLines)
+// The closing remarks chapter runs for remark lines and for preliminary
+// remark lines alone.
+TEST_F(PrintDialog, RemarksChapterWithRemarkOrPreliminaryLines)
 {
     struct Case {
         bool preliminary, lines;
         std::int16_t present;
     };
-    for (const Case k : {Case{false, false, 0}, Case{true, false, 0}, Case{false, true, -1}}) {
+    for (const Case k : {Case{false, false, 0}, Case{true, false, -1}, Case{false, true, -1}}) {
         SCOPED_TRACE(k.preliminary * 10 + k.lines);
         m().remarks.reset();
         if (k.preliminary)

@@ -682,6 +682,7 @@ void Form1::Zeichnen()
     state_.CurrentView = 1;
     columns::drawColumn(*Picture1, columnDrawingData(model()),
                         columnDrawingOptions(1, state_.ZoomFactor, Check4->Value() == 1));
+    SetZoomCursor();
 }
 
 void Form1::Zeichnen2()
@@ -691,6 +692,15 @@ void Form1::Zeichnen2()
     state_.CurrentView = 2;
     columns::drawColumn(*Picture1, columnDrawingData(model()),
                         columnDrawingOptions(2, state_.ZoomFactor, Check4->Value() == 1));
+    SetZoomCursor();
+}
+
+// The drawing and the zoom-out button carry the zoom pointer from the first
+// drawing on.
+void Form1::SetZoomCursor()
+{
+    Picture1->setMousePointer(platform::vbCrosshair);
+    ComZoomAus->setCursor(Qt::CrossCursor);
 }
 
 void Form1::Message(int code)
@@ -721,7 +731,7 @@ void Form1::ComZoomAus_Click()
     zoomFrame().reset(steps, state_.ZoomFactor);
     state_.ZoomSteps = int(steps);
     redraw();
-    ComZoomAus->unsetCursor();
+    ComZoomAus->setCursor(Qt::CrossCursor);
 }
 
 void Form1::ComScreenShot_Click()

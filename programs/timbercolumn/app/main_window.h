@@ -96,6 +96,7 @@ public:
     void RunCalculation();
     void Zeichnen();
     void Zeichnen2();
+    void SetZoomCursor();
     // False when the position was not written (the old files stay).
     bool saveFile(bool carryOn);
     void saveFile() override { saveFile(true); }

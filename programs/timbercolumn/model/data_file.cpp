@@ -131,9 +131,9 @@ void readDesignRecords(common::TextRecords& rec, Model& m)
 }
 
 // The load rows' remarks, the sill, the remark lines and the user
-// materials; a user material 0 (older files) stands for the first, and
-// replaced takes the notice that names it.
-void readSillAndRemarks(common::TextRecords& rec, Model& m, QStringList& replaced)
+// materials; a user material 0 (older files) stands for the first, so that
+// the list of user materials always shows one.
+void readSillAndRemarks(common::TextRecords& rec, Model& m)
 {
     columns::readLoadRowRemarks(rec, m.LoadRowRemarks, kRemarkColumns, kRemarkRows,
                                 QStringLiteral("Bemerkungen der Lastzeilen"));
@@ -145,9 +145,8 @@ void readSillAndRemarks(common::TextRecords& rec, Model& m, QStringList& replace
     columns::readRemarkLines(rec, m.remarks, kMaxRemarkLines, QStringLiteral("Bemerkungszeilen"));
     if (rec.read({F::number(m.UserMaterialIndex, {0, kMaxUserMaterialNumber}),
                   F::number(m.SillUserMaterialIndex, {0, kMaxUserMaterialNumber})},
-                 QStringLiteral("eigene Baustoffe"))
-        && m.MaterialIndex == kOtherMaterial)
-        common::zeroTo(m.UserMaterialIndex, 1, &replaced, QStringLiteral("eigener Baustoff Nr."));
+                 QStringLiteral("eigene Baustoffe")))
+        common::zeroTo(m.UserMaterialIndex, 1);
 }
 
 } // namespace
@@ -163,12 +162,11 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, common::Fill
     Model m = out;
     setNewFileDefaults(m);
     common::TextRecords rec(bytes);
-    QStringList replaced;
     readSystem(rec, m);
     readLoadsAndSection(rec, m);
     readDesignRecords(rec, m);
-    readSillAndRemarks(rec, m, replaced);
-    return columns::finishRead<DataFileRead>(rec, m, out, replaced, defaulted, problem);
+    readSillAndRemarks(rec, m);
+    return columns::finishRead<DataFileRead>(rec, m, out, {}, defaulted, problem);
 }
 
 DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, common::FilledValues* defaulted)

@@ -40,7 +40,7 @@ struct AnalysisResults {
     // Combination 1..100, row 1..2, column 1..5.
     common::Array<float, 3> GoverningValues;
     float MaxDesignNormalForce = 0;
-    float PermanentLoadShare = 0; // survives a run without any foot force
+    float PermanentLoadShare = 0; // 0 after a run without any foot force
     std::array<std::string, 8> FireCombinationTexts; // 1..7
     common::Array<double, 3> FireCombinationMomentLines; // point, combination 1..10, direction
     common::Array<float, 2> FireCombinationNormalLine;   // point, combination 1..10

@@ -27,15 +27,13 @@ void underlinedSection(ColumnPrintout& p, double threshold, const QString& headi
     p.CurrentLineY += 5;
 }
 
-void greek(platform::Canvas& c, double x, double y, const QString& latin)
+// A Greek letter in 12 pt Symbol, raised mm above its 10 pt line (gamma
+// by 2, lambda by 1).
+void greek(platform::Canvas& c, double x, double y, const QString& latin, double raised)
 {
-    c.setFontName(QStringLiteral("Arial"));
-    c.setFontSize(10);
-    const double arial = c.TextHeight(QStringLiteral("Ag"));
     c.setFontName(QStringLiteral("Symbol"));
     c.setFontSize(12);
-    const double symbol = c.TextHeight(QStringLiteral("Ag"));
-    printAt(c, x, y - 0.8 * std::max(0.0, symbol - arial), latin);
+    printAt(c, x, y - raised, latin);
     c.setFontName(QStringLiteral("Arial"));
     c.setFontSize(10);
 }
@@ -104,10 +102,10 @@ double bucklingRows(ColumnPrintout& p, Layout layout, const BucklingValues& v)
     row(QStringLiteral("Knicklänge"), showY, m_(v.lengthZ), showZ, m_(v.lengthY));
     row(QStringLiteral("Trägheitsradius iz / iy"), showY, cm(v.radiusZ), showZ, cm(v.radiusY));
     row(QStringLiteral("Schlankheit "), showY, n2(v.slenderZ), showZ, n2(v.slenderY));
-    greek(c, 40, y, QStringLiteral("l"));
+    greek(c, 40, y, QStringLiteral("l"), 1);
     row(QStringLiteral("Beiwert k"), showY, n2(v.kZ), showZ, n2(v.kY));
     row(QString(), showY, n2(v.relZ), showZ, n2(v.relY));
-    greek(c, 20, y, QStringLiteral("l"));
+    greek(c, 20, y, QStringLiteral("l"), 1);
     printAt(c, 22, y, QStringLiteral("rel,c"));
     row(QStringLiteral("Beiwert kc"), showY, n2(v.kcZ), showZ, n2(v.kcY));
     row(QStringLiteral("Normalkraft Nd"), showY, kn(v.normal), showZ, kn(v.normal));
@@ -182,7 +180,7 @@ void PrintSectionAndMaterial(ColumnPrintout& p)
         printAt(c, 20, p.CurrentLineY, QString::fromUtf8(l.label) + F(l.value, l.pattern) + QStringLiteral(" N/mm²"));
     }
     p.CurrentLineY += 5;
-    greek(c, 20, p.CurrentLineY, QStringLiteral("g"));
+    greek(c, 20, p.CurrentLineY, QStringLiteral("g"), 2);
     printAt(c, 22, p.CurrentLineY,
             QStringLiteral("M = ") + F(m.GammaM, "0.000") + QStringLiteral(" [-] (bzw. 1,00 in der außergew. LFK)"));
     p.CurrentLineY += 6;
@@ -277,7 +275,7 @@ void PrintBucklingChecks(ColumnPrintout& p)
         p.CurrentLineY += 6;
         if (layout == Layout::Both) {
             printAt(c, 20, p.CurrentLineY, QStringLiteral("Kippschlankheit "));
-            greek(c, 47, p.CurrentLineY, QStringLiteral("l"));
+            greek(c, 47, p.CurrentLineY, QStringLiteral("l"), 1);
             printAt(c, 49, p.CurrentLineY, QStringLiteral("rel,m = ") + F(d.RelSlendernessM, "0.00"));
             p.CurrentLineY += 4;
             printAt(c, 20, p.CurrentLineY, QStringLiteral("Kippbeiwert km = ") + F(d.Kcrit, "0.00"));
@@ -346,7 +344,7 @@ void PrintFireDesign(ColumnPrintout& p)
         printAt(c, 20, p.CurrentLineY, QString::fromUtf8(l.label) + F(l.value, "0.0") + QString::fromUtf8(l.unit));
         p.CurrentLineY += 4;
     }
-    greek(c, 20, p.CurrentLineY, QStringLiteral("- g"));
+    greek(c, 20, p.CurrentLineY, QStringLiteral("- g"), 2);
     printAt(c, 25, p.CurrentLineY, QStringLiteral("M = 1,00 [-]"));
     p.CurrentLineY += 6;
     p.PagePosition = p.CurrentLineY;
@@ -367,11 +365,12 @@ void PrintFireDesign(ColumnPrintout& p)
         p.CurrentLineY = last + 5;
         c.Line(20, p.CurrentLineY - 1, 160, p.CurrentLineY - 1, 0x000000);
     }
-    // The fire combination's own design case, not the cold one's.
+    // The fire checks keep no design case: the line names the governing
+    // cold combination's.
     boldText(c, 20, p.CurrentLineY,
              QStringLiteral("Ausnutzung Spannung: ") +
                  etaText(d.EtaFireStress, " > 1,00 !!!  --> ", " = 1,00  --> ", " < 1,00  --> ") +
-                 caseText(m, d.GoverningFireDesignCase),
+                 caseText(m, d.GoverningDesignCase),
              d.EtaFireStress > 1);
     p.CurrentLineY += 5;
     if (!d.BucklingCheckNeeded)
@@ -383,7 +382,7 @@ void PrintFireDesign(ColumnPrintout& p)
     p.CurrentLineY += 6;
     if (layout == Layout::Both) {
         printAt(c, 20, p.CurrentLineY, QStringLiteral("Kippschlankheit "));
-        greek(c, 47, p.CurrentLineY, QStringLiteral("l"));
+        greek(c, 47, p.CurrentLineY, QStringLiteral("l"), 1);
         printAt(c, 49, p.CurrentLineY, QStringLiteral("rel,m = ") + F(d.FireRelSlendernessM, "0.00"));
         p.CurrentLineY += 4;
         printAt(c, 20, p.CurrentLineY, QStringLiteral("Kippbeiwert km = ") + F(d.FireKcrit, "0.00"));

@@ -367,9 +367,16 @@ void WriteSillPressureSection(platform::RichTextBox& box, const Model& m, const 
     w.br();
     w << "fc,90,d = " << num(d.Fc90d, "0.000") << " N/mm²";
     w.br();
+    // As the printout: a check not made says so, and the accidental note
+    // follows the combination that governs the sill.
+    if (!m.SillPressureChecked) {
+        w << "Nachweis Querpressung nicht möglich!";
+        w.br(2);
+        return;
+    }
     const double e = m.EtaSillPressure;
     const QString sigma = QStringLiteral("(vorh.Sigma,c,d = ") + num(d.SillStress, "0.000") + QStringLiteral(" N/mm²)");
-    const QString accidental = m.AccidentalGoverns ? QStringLiteral(" -> außergew. LFK") : QString();
+    const QString accidental = d.SillAccidental ? QStringLiteral(" -> außergew. LFK") : QString();
     if (e > 1) {
         w.bold(true);
         w << "Ausnutzung eta = " << shownEtaText(e) << " > 1,00 !!!  " << sigma << accidental;

@@ -84,16 +84,19 @@ TEST(DataFile, TwelveBarLoadsAndEveryLaterRecordReadRight)
     EXPECT_EQ(m.SillMaterialIndex, 20);
     ASSERT_EQ(m.remarks.RemarkLineCount, 2);
     EXPECT_EQ(m.remarks.RemarkLines(2), QStringLiteral("Zeile, zwei"));
-    // UserMaterialIndex 0 stays: the column is of glulam.
-    EXPECT_EQ(m.UserMaterialIndex, 0);
+    // UserMaterialIndex 0 becomes the first, glulam column or not.
+    EXPECT_EQ(m.UserMaterialIndex, 1);
     EXPECT_EQ(m.SillUserMaterialIndex, 3);
     // Saved again, the twelve rows stay.
     Model back;
     ASSERT_EQ(readDataFileBytes(dataFileBytes(m), back), DataFileRead::Read);
     EXPECT_EQ(back.BarLoadCount, 12);
     EXPECT_EQ(dataFileBytes(back), dataFileBytes(m));
-    // And the file is written back as it stands.
-    EXPECT_EQ(dataFileBytes(m), fixture("twelve_bar_loads.ps3"));
+    // And the file is written back as it stands, with the user material 1.
+    QByteArray expected = fixture("twelve_bar_loads.ps3");
+    ASSERT_TRUE(expected.endsWith("\r\n0,3\r\n"));
+    expected.replace(expected.size() - 5, 1, "1");
+    EXPECT_EQ(dataFileBytes(m), expected);
 }
 
 TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
@@ -200,6 +203,13 @@ TEST(DataFile, FileCutInsideALaterRecordIsRefused)
 
 namespace {
 
+// The user material number on the last line: older files hold it empty or
+// 0, and either reads as the first user material without a word.
+const std::vector<common::testing::KnownDamage> kOlderFileValues = {
+    {"number to 0", 330},  {"number to nothing", 330},  {"special value", 330},
+    {"number to 0", 410},  {"number to nothing", 410},  {"special value", 410},
+};
+
 common::testing::ReadResult readCopy(const QByteArray& bytes)
 {
     Model m;
@@ -218,7 +228,7 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     for (const char* name : {"new_position.ps3", "twelve_bar_loads.ps3"}) {
         SCOPED_TRACE(name);
         const QByteArray good = fixture(name);
-        expectNoDamagedCopyTakenWithoutAWord(good, readCopy);
+        expectNoDamagedCopyTakenWithoutAWord(good, readCopy, kOlderFileValues);
     }
 }
 
@@ -415,20 +425,15 @@ TEST(DataFile, WholeNumbersOutsideTheirListsAreRefusedWithTheirLine)
     EXPECT_EQ(m.SillMaterialIndex, 29);
 }
 
-// A user material number 0 or empty (a file without one) takes the first
-// where the column is of "anderes Material", and the file opens with a
-// notice that names it as a 0 replaced; a column of another material keeps the 0 as written.
-TEST(DataFile, UserMaterialZeroTakesTheFirstAndNamesItWhereItIsUsed)
+// A user material number 0 or empty (a file without one) takes the first,
+// whatever the column's timber, and says nothing of it.
+TEST(DataFile, UserMaterialZeroTakesTheFirst)
 {
     struct Case {
         int material;
         bool emptyField;
-        QStringList defaulted;
-        int taken;
     };
-    const QStringList named{QStringLiteral("eigener Baustoff Nr. = 1")};
-    const Case cases[] = {{kOtherMaterial, false, named, 1}, {kOtherMaterial, true, named, 1}, {19, false, {}, 0},
-                          {19, true, {}, 0}};
+    const Case cases[] = {{kOtherMaterial, false}, {kOtherMaterial, true}, {19, false}, {19, true}};
     for (const Case& c : cases) {
         Model m;
         m.MaterialIndex = c.material;
@@ -441,8 +446,9 @@ TEST(DataFile, UserMaterialZeroTakesTheFirstAndNamesItWhereItIsUsed)
         Model back;
         common::FilledValues defaulted;
         ASSERT_EQ(readDataFileBytes(bytes, back, &defaulted), DataFileRead::Read) << c.material;
-        EXPECT_EQ(back.UserMaterialIndex, c.taken) << c.material;
-        EXPECT_EQ(defaulted, (common::FilledValues{{}, c.defaulted})) << c.material;
+        EXPECT_EQ(back.UserMaterialIndex, 1) << c.material;
+        EXPECT_EQ(back.SillUserMaterialIndex, 1) << c.material;
+        EXPECT_EQ(defaulted, common::FilledValues{}) << c.material;
     }
 }
 

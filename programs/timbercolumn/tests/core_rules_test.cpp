@@ -19,9 +19,9 @@ TEST(InputRules, BarLoadsAreBroughtOntoTheColumn)
         {"partial trapezoid past the head spans the column", 4, 2, 2, 0, 3},
         {"partial trapezoid inside stays", 4, 1, 2, 1, 2},
         {"point load above the head moves to the head", 1, 4, 0, 3, 0},
-        {"uniform load spans the column whatever the row held", 2, 3.5f, 5, 0, 3},
-        {"uniform load of a column shortened from 3,5 m", 2, 0, 3.5f, 0, 3},
-        {"trapezoid load spans the column", 3, 0, 3.5f, 0, 3},
+        {"uniform load above the head comes down to the head, keeping its length", 2, 3.5f, 5, 3, 5},
+        {"uniform load keeps the length of a column shortened from 3,5 m", 2, 0, 3.5f, 0, 3.5f},
+        {"trapezoid load keeps its distance and length", 3, 1, 3.5f, 1, 3.5f},
         {"moment below the head stays", 5, 2.5f, 0, 2.5f, 0},
     };
     Model m;

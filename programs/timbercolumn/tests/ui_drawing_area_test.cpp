@@ -3,6 +3,7 @@
 
 #include "ui_test_support.h"
 
+#include "families/column/graphics/drawing_print.h"
 #include "families/column/tests/drawing_area_fixture.h"
 
 #include "platform/testing/pdf_text.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/print_setup.h"
 #include "platform/ui/printer.h"
+#include "platform/ui/recording_canvas.h"
 #include "platform/ui/rich_text.h"
 #include "programs/timbercolumn/print/result_view.h"
 
@@ -53,7 +55,6 @@ TEST_F(DrawingArea, DrawingPrintCarriesHeaderAndFooter)
 {
     const QString pdf = file(QStringLiteral("grafik.pdf"));
     state.suite.header.HeaderTemplateIndex = 1;
-    state.suite.header.PrintProgramName = true;
     state.suite.project.ProjectName = common::Cell(QStringLiteral("Halle Nord"));
     platform::setPrintSetupHook([pdf](platform::PrintSetupChoice& c) {
         c.pdfFile = pdf;
@@ -69,6 +70,56 @@ TEST_F(DrawingArea, DrawingPrintCarriesHeaderAndFooter)
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Projekt : +Halle Nord")))) << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Position : +"))));
     EXPECT_EQ(state.CurrentView, 2);
+}
+
+// The drawing page's own header: the program line whatever the settings,
+// the header lines at 12 and 17 mm in 10 pt Arial, no logo; template 5
+// without box and program line.
+TEST(DrawingPage, HeaderOfItsOwn)
+{
+    for (int t : {1, 5}) {
+        common::SuiteSettings s;
+        s.header.HeaderTemplateIndex = t;
+        s.header.PrintProgramName = false;
+        s.header.PrintLogo = common::Cell(true);
+        s.header.HeaderLine1 = common::Cell(QStringLiteral("Ingenieurbüro"));
+        s.header.HeaderLine1Bold = common::Cell(true);
+        s.header.HeaderLine1FontName = common::Cell(QStringLiteral("Times New Roman"));
+        s.header.HeaderLine2 = common::Cell(QStringLiteral("Hauptstraße 1"));
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        QImage logo(10, 10, QImage::Format_RGB32);
+        logo.fill(Qt::red);
+        columns::PrintDrawingPage(page, s, logo, QImage(), columns::ColumnDrawingVariant::Timber);
+        const platform::RecordedPrimitive* program = nullptr;
+        const platform::RecordedPrimitive* line1 = nullptr;
+        const platform::RecordedPrimitive* line2 = nullptr;
+        bool box = false;
+        for (const auto& r : page.primitives()) {
+            using Kind = platform::RecordedPrimitive::Kind;
+            EXPECT_NE(r.kind, Kind::Picture) << "no logo";
+            if (r.kind == Kind::Text && r.text == QStringLiteral("Postura - DIN 1052 (2004)"))
+                program = &r;
+            if (r.kind == Kind::Text && r.text == QStringLiteral("Ingenieurbüro"))
+                line1 = &r;
+            if (r.kind == Kind::Text && r.text == QStringLiteral("Hauptstraße 1"))
+                line2 = &r;
+            box |= r.kind == Kind::Box && r.p1 == QPointF(20, 5) && r.p2 == QPointF(195, 23);
+        }
+        SCOPED_TRACE(t);
+        EXPECT_EQ(box, t != 5);
+        ASSERT_EQ(program != nullptr, t != 5);
+        if (program) {
+            EXPECT_EQ(program->p1, QPointF(24, 6));
+            EXPECT_TRUE(program->font.bold);
+        }
+        ASSERT_NE(line1, nullptr);
+        ASSERT_NE(line2, nullptr);
+        EXPECT_EQ(line1->p1, QPointF(24, 12));
+        EXPECT_EQ(line2->p1, QPointF(24, 17));
+        EXPECT_EQ(line1->font.name, QStringLiteral("Arial"));
+        EXPECT_FALSE(line1->font.bold);
+        EXPECT_EQ(line1->font.size, 10);
+    }
 }
 
 // The page is printed however the set-up was closed: after Cancel on the

@@ -332,10 +332,10 @@ TEST_F(Timbercolumn, OpenedFileSetsTheControlsAndItsStrengthsStand)
     EXPECT_EQ(strengthTexts(), strengths("25,0", "17,0", "26,0", "12000,0", "730,0"));
     EXPECT_DOUBLE_EQ(m().GMean, 730);
     EXPECT_EQ(m().BarLoadCount, 12);
-    // The file holds no user material (0) for its glulam column: the list
-    // shows none, and the 0 is kept as written.
-    EXPECT_EQ(form->ComboMat->ListIndex(), -1);
-    EXPECT_EQ(m().UserMaterialIndex, 0);
+    // The file holds no user material (0) for its glulam column: it takes
+    // the first, and the list shows it.
+    EXPECT_EQ(m().UserMaterialIndex, 1);
+    EXPECT_EQ(form->ComboMat->ListIndex(), 0);
     EXPECT_EQ(form->Label6[1]->text(), QStringLiteral("KLED = kurz"));
     EXPECT_EQ(form->Label6[0]->text(), QStringLiteral("Kat.: C,D"));
     EXPECT_EQ(form->DataSaved(), 0);

@@ -272,6 +272,7 @@ TEST(ResultReport, SillSectionVerdictIsBoldWhenItFails)
     m.design.SillNormalForce = 100;
     m.design.SillStress = 100.0 * 10 / 256;
     m.EtaSillPressure = 2.25;
+    m.SillPressureChecked = true;
     platform::RichTextBox box;
     ReportProject p;
     p.sillMaterialName = QStringLiteral("Nadelholz C24");
@@ -284,6 +285,35 @@ TEST(ResultReport, SillSectionVerdictIsBoldWhenItFails)
     box.setSelStart(int(t.indexOf(line)) + 2);
     box.setSelLength(10);
     EXPECT_TRUE(box.SelBold());
+}
+
+// The view writes the sill verdict as the printout: a check that was not
+// made says so, and the accidental note follows the sill's own combination.
+TEST(ResultReport, SillVerdictAsThePrintout)
+{
+    const struct {
+        bool checked, sillAccidental, accidentalGoverns;
+        const char* line;
+    } cases[] = {
+        {false, false, false, "Nachweis Querpressung nicht möglich!\n"},
+        {true, true, false, "Ausnutzung eta = 0,50 < 1,00   (vorh.Sigma,c,d = 1,000 N/mm²) -> außergew. LFK\n"},
+        {true, false, true, "Ausnutzung eta = 0,50 < 1,00   (vorh.Sigma,c,d = 1,000 N/mm²)\n"},
+    };
+    for (const auto& c : cases) {
+        Model m;
+        m.SillPressureCheck = true;
+        m.SillOverhangDirection = 3;
+        m.SillPressureChecked = c.checked;
+        m.EtaSillPressure = c.checked ? 0.5 : 0;
+        m.design.SillStress = c.checked ? 1 : 0;
+        m.design.SillAccidental = c.sillAccidental;
+        m.AccidentalGoverns = c.accidentalGoverns;
+        platform::RichTextBox box;
+        BuildResultView(box, m, {});
+        const QString t = box.Text();
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.line))) << c.line << "\n" << t.toStdString();
+        EXPECT_EQ(t.contains(QStringLiteral("Ausnutzung eta = 0,00")), false) << c.line;
+    }
 }
 
 TEST(ResultView, SillSectionPastesTheOverhangPictureOfItsDirection)
