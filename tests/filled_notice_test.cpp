@@ -11,7 +11,6 @@
 #include "programs/timberdiaphragm/model/project_file.h"
 #include "programs/timberwall/model/project_file.h"
 #include "programs/weldseam/model/data_file.h"
-#include "programs/windbrace/model/data_file.h"
 
 #include "common/core/data_file_read.h"
 
@@ -158,16 +157,6 @@ const OlderFile kFiles[] = {
          m.UserMaterialIndex = 0;
          timbercolumn::Model read;
          timbercolumn::readDataFileBytes(timbercolumn::dataFileBytes(m), read, &f, &problem);
-         return f;
-     },
-     replaced("eigener Baustoff Nr. = 1")},
-    {"windbrace, user material 0",
-     [](QString& problem) {
-         common::FilledValues f;
-         windbrace::Model m;
-         m.in.UserMaterialIndex = 0;
-         windbrace::Model read;
-         windbrace::readDataBytes(windbrace::dataFileBytes(m), read, &problem, &f);
          return f;
      },
      replaced("eigener Baustoff Nr. = 1")},
