@@ -392,10 +392,9 @@ TEST(RcbeamDataFile, RefusalNamesTheLineAndTheReason)
         // A load names one of the file's two spans.
         {13, "3", QStringLiteral("Zeile 13: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
         {13, "0", QStringLiteral("Zeile 13: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
-        // A span's record split over two lines, and a span's sections
-        // merged into its line.
-        {3, "1,4.5\r\n1", QStringLiteral("Zeile 3: Die Zeile hält weniger Werte als an dieser Stelle erwartet.")},
-        {3, "1,4.5,1,30,60", QStringLiteral("Zeile 3: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
+        // Values too many on a span's line move the others on, until one
+        // does not fit its box.
+        {3, "1,4.5,1,30,60", QStringLiteral("Zeile 4: der Wert „30“ liegt außerhalb des zulässigen Bereichs von 0 bis 10.")},
     };
     for (const Case& c : cases) {
         Model m;
@@ -405,6 +404,18 @@ TEST(RcbeamDataFile, RefusalNamesTheLineAndTheReason)
             << c.text.constData();
         EXPECT_EQ(problem.toStdString(), c.problem.toStdString()) << c.text.constData();
         EXPECT_EQ(m.ConcreteClass, 5);
+    }
+    // A span's record split over two lines reads as on one.
+    {
+        const QList<QByteArray> l = good.split('\n');
+        const QByteArray line3 = l[2].chopped(1);
+        const qsizetype comma = line3.indexOf(',', line3.indexOf(',') + 1);
+        ASSERT_GT(comma, 0);
+        Model whole, split;
+        ASSERT_EQ(readDataBytes(good, whole, nullptr, nullptr), ReadOutcome::Loaded);
+        EXPECT_EQ(readDataBytes(withLine(good, 3, line3.left(comma) + "\r\n" + line3.mid(comma + 1)), split, nullptr, nullptr),
+                  ReadOutcome::Loaded);
+        EXPECT_EQ(dataFileBytes(split), dataFileBytes(whole));
     }
     Model m;
     QString problem;

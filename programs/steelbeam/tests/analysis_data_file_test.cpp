@@ -308,13 +308,11 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {86, "4,#TRUE#,-1,0,11,0\r",
          QStringLiteral("Zeile 86: der Wert „11“ liegt außerhalb des zulässigen Bereichs von 1 bis 10.")},
         {387, "5,0\r", QStringLiteral("Zeile 387: der Wert „5“ liegt außerhalb des zulässigen Bereichs von 1 bis 4.")},
-        // A record split over two lines.
-        {85, "0,1,-1,1.1\r\n#TRUE#,#TRUE#\r",
-         QStringLiteral("Zeile 85: Die Zeile hält weniger Werte als an dieser Stelle erwartet.")},
-        // Two records merged into one line, a line end of LF alone in a
-        // CR LF file, a load kind between two entries of its list.
+        // Two records merged into one line move the values on until one does
+        // not fit its box; a line end of LF alone in a CR LF file, a load
+        // kind between two entries of its list.
         {84, "1,2,0,-1,1,-1,1.1,#TRUE#,#TRUE#\r",
-         QStringLiteral("Zeile 84: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
+         QStringLiteral("Zeile 85: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 4.")},
         {12, "1", QStringLiteral("Zeile 12: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
         {12, "1.5\r",
          QStringLiteral("Zeile 12: „1.5“ – Eine Lastzeile hält eine Lastart oder Einwirkung außerhalb ihrer Liste.")},

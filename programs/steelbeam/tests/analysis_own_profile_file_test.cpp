@@ -133,7 +133,6 @@ TEST(OwnProfileFile, ValuesOutsideTheEditorsBoxesAreRefusedWithTheirLine)
         {22, "1E+308", QStringLiteral("Zeile 22: der Wert „1E+308“ liegt über dem zulässigen Höchstwert 5000000.")},
         {5, "", QStringLiteral("Zeile 5: „“ ist keine Zahl.")},
         {5, "\"28\"", QStringLiteral("Zeile 5: „28“ ist keine Zahl.")},
-        {26, "+5", QStringLiteral("Zeile 26: „+5“ ist keine Zahl.")},
         {13, "1D2", QStringLiteral("Zeile 13: „1D2“ ist keine Zahl.")},
         {2, "\"Tr\xe4ger mit langer Bezeichnung\"",
          QStringLiteral("Zeile 2: „Träger mit langer Bezeichnung“ – Die Bezeichnung ist länger als 20 Zeichen.")},

@@ -355,8 +355,8 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         QString problem;
     } cases[] = {
         // One node load fewer: the loads shift by a row, so the profile
-        // record starts on line 17 (the bar load's last value).
-        {8, "0,1", QStringLiteral("Zeile 17: Die Zeile hält weniger Werte als an dieser Stelle erwartet.")},
+        // number is read from line 18.
+        {8, "0,1", QStringLiteral("Zeile 18: „5“ – Das Profil Nr. 2 steht nicht in der Profilreihe (sie hält 0 Profile).")},
         {23, "2147483647,17,#FALSE#",
          QStringLiteral("Zeile 23: der Wert „2147483647“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
         {23, "40000,17,#FALSE#",
@@ -365,7 +365,7 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
          QStringLiteral("Zeile 23: „17“ – Das Profil Nr. 99 steht nicht in der Profilreihe (sie hält 20 Profile).")},
         {23, "-1,1,#FALSE#",
          QStringLiteral("Zeile 23: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
-        {1, "2,3,4", QStringLiteral("Zeile 1: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
+        {1, "2,3,4", QStringLiteral("Zeile 2: „4.5“ ist kein Wahrheitswert.")},
         // A float's limits as the box has them; a side a box leaves open is not named.
         {2, "0.005",
          QStringLiteral("Zeile 2: der Wert „0.005“ liegt außerhalb des zulässigen Bereichs von 0,01 bis 100.")},

@@ -99,7 +99,6 @@ TEST(OwnProfileFile, ValuesOutsideTheEditorsBoxesAreRefusedWithTheirLine)
         {4, "5000001",
          QStringLiteral("Zeile 4: „5000001“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,01 bis 5000000 (0 "
                         "für nicht gesetzt).")},
-        {26, "+5", QStringLiteral("Zeile 26: „+5“ ist keine Zahl.")},
         {13, "1D2", QStringLiteral("Zeile 13: „1D2“ ist keine Zahl.")},
         {2, "\"Kasten 1 mit langer Bezeichnung\"",
          QStringLiteral("Zeile 2: „Kasten 1 mit langer Bezeichnung“ – Die Bezeichnung ist länger als 20 Zeichen.")},

@@ -443,13 +443,6 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {65, "24,2.5,24,2.7,11600,720,1.3,11,#TRUE#\r", range.arg("11", "0", "10")},
         {370, "1,#FALSE#,#TRUE#,0.8,0,0,0,0,10001\r", range.arg("10001", "-10000", "10000")},
         {372, "10.5\r", range.arg("10.5", "0", "10")},
-        // A record split over two lines, and two texts of a record on two lines.
-        {42, "\"Halle\",\"P-7\"\r\n\"19.12.2026\"\r",
-         QStringLiteral("Die Zeile hält weniger Werte als an dieser Stelle erwartet.")},
-        {65, "24,2.5,24,2.7,11600\r\n720,1.3,1,#TRUE#\r",
-         QStringLiteral("Die Zeile hält weniger Werte als an dieser Stelle erwartet.")},
-        // Two records merged into one line.
-        {54, "2,24,12,1.3\r", QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
     };
     for (const Case& c : cases) {
         QList<QByteArray> lines = good;
@@ -461,6 +454,16 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         EXPECT_EQ(r.problem.toStdString(), QStringLiteral("Zeile %1: %2").arg(c.line).arg(c.problem).toStdString())
             << c.text.constData();
         EXPECT_EQ(m.SectionHeight, 33);
+    }
+    // Two records merged into one line move the values on until one is not
+    // of its kind.
+    {
+        QList<QByteArray> lines = good;
+        lines[53] = "2,24,12,1.3\r";
+        Model merged;
+        const ReadResult r = readDataBytes(lines.join('\n'), merged);
+        EXPECT_EQ(r.outcome, ReadOutcome::Damaged);
+        EXPECT_EQ(r.problem.toStdString(), "Zeile 55: „1.3“ ist kein Wahrheitswert.");
     }
     Model m;
     const QByteArray whole = good.join('\n');

@@ -242,9 +242,10 @@ TEST(WallProjectFile, RefusalNamesTheLineAndTheReason)
         const char* problem;
     } cases[] = {
         {9, "2,1,14,#FALSE#", "Zeile 9: der Wert „14“ liegt außerhalb des zulässigen Bereichs von 1 bis 13."},
-        {7, "5,2.5,625,80,80,60,160,160,", "Zeile 7: Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
-        // The line of the short record is named, not the next one.
-        {16, "3,0,0,0,0,0,1,#FALSE#,0.35", "Zeile 16: Die Zeile hält weniger Werte als an dieser Stelle erwartet."},
+        // A value more or less moves the values behind it on, until one is
+        // not of its kind.
+        {7, "5,2.5,625,80,80,60,160,160,", "Zeile 8: der Wert „#FALSE#“ liegt außerhalb des zulässigen Bereichs von 1 bis 13."},
+        {16, "3,0,0,0,0,0,1,#FALSE#,0.35", "Zeile 17: der Wert „#FALSE#“ liegt außerhalb des zulässigen Bereichs von 1 bis 2."},
         {16, "3,0,0,0,0,0,1,#FALSE#,0.35,9", "Zeile 16: der Wert „9“ liegt außerhalb des zulässigen Bereichs von 1 bis 5."},
         {18, "#FALSE#,#FALSE#,1,1,1\r\n7", "Zeile 19: „7“ – Nach dem letzten Datensatz folgen weitere Zeilen."},
     };

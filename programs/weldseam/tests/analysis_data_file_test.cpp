@@ -285,7 +285,9 @@ TEST(WeldseamDataFile, RefusalNamesTheLineAndTheReason)
         QString problem;
     } cases[] = {
         {8, "99,1,#FALSE#,2,\"\"", QStringLiteral("Zeile 8: „1“ – Das Profil Nr. 99 steht nicht in dieser Profilreihe (sie hält 18 Profile).")},
-        {8, "1,1,#FALSE#,2,\"\",5", QStringLiteral("Zeile 8: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
+        // A value more moves the values behind it on, until the file ends
+        // before its last value.
+        {8, "1,1,#FALSE#,2,\"\",5", QStringLiteral("Die Datei endet nach Zeile 24, es fehlen weitere Werte.")},
         {1, "20,0,0,20,10001", QStringLiteral("Zeile 1: der Wert „10001“ liegt außerhalb des zulässigen Bereichs von -10000 bis 10000.")},
         {3, "4,\"\",240,,0", QStringLiteral("Zeile 3: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 1 bis 3.")},
         {3, "1,\"\",240,,3", QStringLiteral("Zeile 3: „3“ – Der Beiwert alpha,W liegt außerhalb von 0,1 bis 2.")},

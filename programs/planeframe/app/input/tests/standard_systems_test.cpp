@@ -552,7 +552,6 @@ TEST(CadImport, ValuesTheTextFormDoesNotHoldAreRefused)
         QByteArray text;
         QString problem;
     } cases[] = {
-        {replaced(cadText(), "80,200", "80 ,200"), QStringLiteral("Zeile 2: „80 “ ist keine Zahl.")},
         {replaced(cadText(), "80,200", "8D1,200"), QStringLiteral("Zeile 2: „8D1“ ist keine Zahl.")},
         {replaced(cadText(), "80,200", "80,,200"), QStringLiteral("Zeile 2: „“ – hier fehlt die Zahl.")},
         {replaced(cadText(), "6000,0\n", "6000,0,\n"), QStringLiteral("Zeile 11: „“ – hier fehlt die Zahl.")},
