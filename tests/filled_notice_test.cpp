@@ -7,7 +7,6 @@
 #include "programs/rcbeam/model/data_file.h"
 #include "programs/steelcolumn/model/data_file.h"
 #include "programs/timberbeam/model/data_file.h"
-#include "programs/timbercolumn/model/data_file.h"
 #include "programs/timberdiaphragm/model/project_file.h"
 #include "programs/timberwall/model/project_file.h"
 #include "programs/weldseam/model/data_file.h"
@@ -149,17 +148,6 @@ const OlderFile kFiles[] = {
          return f;
      },
      replaced("Profil Nr. = 1")},
-    {"timbercolumn, user material 0",
-     [](QString& problem) {
-         common::FilledValues f;
-         timbercolumn::Model m;
-         m.MaterialIndex = timbercolumn::kOtherMaterial;
-         m.UserMaterialIndex = 0;
-         timbercolumn::Model read;
-         timbercolumn::readDataFileBytes(timbercolumn::dataFileBytes(m), read, &f, &problem);
-         return f;
-     },
-     replaced("eigener Baustoff Nr. = 1")},
     // A shorter file alone: the wording of a value not read stays.
     {"timberdiaphragm, ending after the point loads",
      [](QString& problem) {

@@ -285,8 +285,9 @@ TEST_F(ResultWindows, ForceGraphicsFromTheToolbarPrintThroughTheSettingsAndClose
     ASSERT_NE(settings, nullptr);
     settings->Command1_Click();
     settle();
+    // A cancelled set-up prints on the printer current before.
     EXPECT_EQ(setups, 1);
-    EXPECT_EQ(page.documentsEnded(), 0);
+    EXPECT_EQ(page.documentsEnded(), 1);
     w->Command1_Click();
     settle();
     EXPECT_EQ(form->forceGraphicsWindow(), nullptr);

@@ -6,6 +6,7 @@
 #include "platform/ui/value_box.h"
 
 #include <QGroupBox>
+#include <QPointer>
 
 using namespace rcbeam;
 using namespace rcbeam::test;
@@ -90,7 +91,7 @@ TEST(DesignSettings, CoversAndSubSections)
 }
 
 // Enter moves on from the input boxes (Form27 also from its lists); on a
-// button it stays with the button.
+// button it presses the button.
 TEST(DesignSettings, EnterMovesOnOnlyFromInputBoxes)
 {
     Model m;
@@ -107,8 +108,8 @@ TEST(DesignSettings, EnterMovesOnOnlyFromInputBoxes)
     f->ComEnde->setFocus();
     settle();
     ASSERT_EQ(QApplication::focusWidget(), f->ComEnde);
+    const QPointer<Form27> open(f);
     enter(f->ComEnde);
-    EXPECT_EQ(QApplication::focusWidget(), f->ComEnde);
-    f->ComEnde->click();
     settle();
+    EXPECT_TRUE(open.isNull() || !open->isVisible());
 }
