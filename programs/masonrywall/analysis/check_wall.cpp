@@ -194,6 +194,10 @@ void CheckWall(Model& m)
     } else {
         r.Eccentricity = 0;
     }
+    // A closed joint is compressed over the whole length; the printout must
+    // not show the length of an earlier gaping joint.
+    if (!(e > double(b / 6.0f)))
+        r.CompressedLength = b;
 
     r.ReductionFactorPhi = float(std::min({r.ReductionFactorPhi1, r.ReductionFactorPhi2, r.ReductionFactorPhi3}));
     r.AxialResistance = 1000 * r.DesignCompressiveStrength * area * r.ReductionFactorPhi;

@@ -60,9 +60,10 @@ TEST_F(MainWindowTest, ResultViewShowsTheChecksOverTheDisabledWindow)
 
 // A wall run twice in one position, as a user enters it. After the second
 // run neither the result view nor the printed calculation shows a figure of
-// the first: a refused run keeps both closed with its own refusal. Hand
-// figures (DIN 1053-100, simplified method; b 2,5 m, Zwischenauflager, Nd 50,
-// min Nd 5, γ 10 unless set):
+// the first: a refused run keeps both closed with its own refusal, a joint
+// that closes again is compressed over the whole length. Hand figures (DIN
+// 1053-100, simplified method; b 2,5 m, Zwischenauflager, Nd 50, min Nd 5,
+// γ 10 unless set):
 // - wall d 11,5, hs 3,0, fk 4,7, γ 12, Nd 30, slab bearing fully: hk =
 //   0,75 · 3,0 = 2,25, hk/d = 19,565, phi2 = 0,85 − 0,0011 · 19,565² =
 //   0,42892, NRd = 1000 · 0,85 · 4,7 / 1,5 · 0,115 · 0,42892 = 131,372,
@@ -71,7 +72,10 @@ TEST_F(MainWindowTest, ResultViewShowsTheChecksOverTheDisabledWindow)
 // - pier 0,365 × 0,115 (A 0,041975), hs 2,5, fk 2,8, γ 12, Nd 25: hk/d =
 //   1,875 / 0,115 = 16,304, phi2 = 0,55759, NRd = 1000 · 1,58667 · 0,041975
 //   · 0,55759 = 37,135, NEd = 25 + 1,35 · 1,25925 = 26,700; b 0,30: A =
-//   0,0345 < 0,04.
+//   0,0345 < 0,04;
+// - wall b 2,0, d 17,5, hs 2,5, min Nd 20: min N = 2 · 2,5 · 0,175 · 10 +
+//   2 · 20 = 48,75; MEd 30: e = 0,615 > b/6, c = 3 · (1 − 0,61538) = 1,154;
+//   MEd 12: e = 0,246 <= b/6 = 0,333, no gaping joint, c = b = 2,000.
 TEST_F(MainWindowTest, NothingOfTheRunBeforeIsShownAfterTheNext)
 {
     struct Case {
@@ -108,6 +112,19 @@ TEST_F(MainWindowTest, NothingOfTheRunBeforeIsShownAfterTheNext)
          {"NEd = 26,700 kN  <=  NRd = 37,135 kN"},
          "Unzulässige Fläche !",
          {}},
+        {"closed joint",
+         [](Form1& f) {
+             f.Textbox1[0]->setValue(2.5);
+             f.Textbox1[1]->setValue(2.0);
+             f.Textbox1[2]->setValue(17.5);
+             f.Textbox2[3]->setValue(20);
+             enter(f.Textbox2[1], 30);
+         },
+         [](Form1& f) { enter(f.Textbox2[1], 12); },
+         {"Exzentrizität e  =  0,615 m", "Länge der gedrückten Fläche  =  1,154 m"},
+         nullptr,
+         {"Exzentrizität e  =  0,246 m", "Länge der gedrückten Fläche  =  2,000 m",
+          "Randdehnung epsilon,Rk = keine klaffende Fuge, Nachweis entfällt!"}},
     };
     // The view through its button, closed again; empty when it stays shut.
     auto viewText = [this] {
