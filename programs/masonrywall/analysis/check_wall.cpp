@@ -19,6 +19,7 @@ QString f3(double v) { return platform::formatNumber(v, "0.000"); }
 void refuse(Model& m, const char* text)
 {
     m.lines[0] = {QString::fromUtf8(text), kDarkRed};
+    m.results.Refusal = m.lines[0].text;
 }
 
 // A statement whose arithmetic fails keeps the old value.
@@ -83,6 +84,7 @@ void CheckWall(Model& m)
     WallResults& r = m.results;
     r.checked = true;
     r.EccentricityInvalid = false;
+    r.Refusal.clear();
 
     const float b = m.WallWidth;
     const float hs = m.WallHeight;
@@ -192,6 +194,10 @@ void CheckWall(Model& m)
     } else {
         r.Eccentricity = 0;
     }
+    // A closed joint is compressed over the whole length; the printout must
+    // not show the length of an earlier gaping joint.
+    if (!(e > double(b / 6.0f)))
+        r.CompressedLength = b;
 
     r.ReductionFactorPhi = float(std::min({r.ReductionFactorPhi1, r.ReductionFactorPhi2, r.ReductionFactorPhi3}));
     r.AxialResistance = 1000 * r.DesignCompressiveStrength * area * r.ReductionFactorPhi;

@@ -893,13 +893,21 @@ void Form1::ComBem_Click()
     common::showPositionRemarksDialog(*this, common::storeOf(model().remarks));
 }
 
+bool Form1::resultsRefused()
+{
+    const WallResults& r = model().results;
+    if (!r.EccentricityInvalid && r.Refusal.isEmpty())
+        return false;
+    // A refused run leaves the figures of the run before it in the results.
+    MsgBox(r.EccentricityInvalid ? QStringLiteral("Unzulässige Exzentrizität für MEd/minNEd!!!") : r.Refusal,
+           platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
+    return true;
+}
+
 void Form1::ComErgEins_Click()
 {
-    if (model().results.EccentricityInvalid) {
-        MsgBox(QStringLiteral("Unzulässige Exzentrizität für MEd/minNEd!!!"), platform::vbOKOnly | platform::vbCritical,
-               QStringLiteral(" Fehler"));
+    if (resultsRefused())
         return;
-    }
     auto* view = new Form23(state_);
     view->setDeleteOnUnload(true);
     view->showModeless(this);
@@ -907,11 +915,8 @@ void Form1::ComErgEins_Click()
 
 void Form1::ComErgDruck_Click()
 {
-    if (model().results.EccentricityInvalid) {
-        MsgBox(QStringLiteral("Unzulässige Exzentrizität für MEd/minNEd!!!"), platform::vbOKOnly | platform::vbCritical,
-               QStringLiteral(" Fehler"));
+    if (resultsRefused())
         return;
-    }
     common::showPrintSettingsDialog(*this, common::PrintSettingsDialog::ResultPrintWithLoadCompilation);
 }
 

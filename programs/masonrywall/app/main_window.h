@@ -158,6 +158,8 @@ private:
     void fillMaterialBox();
     void setControlsFromModel();
     void showLines();
+    // After a refused run: the refusal's box, true; the results stay closed.
+    bool resultsRefused();
     void takeCompiledLoad(float ned);
     platform::ZoomFrame& zoomFrame();
 

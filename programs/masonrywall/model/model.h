@@ -47,6 +47,8 @@ struct ResultLine {
 
 struct WallResults {
     bool EccentricityInvalid = false;
+    // The refusal text of the last run; empty when the run went through.
+    QString Refusal;
     bool checked = false; // false until the first run
     float CrossSectionArea = 0;
     float WallSelfWeight = 0;

@@ -3,12 +3,16 @@
 #include "programs/masonrywall/tests/ui_test_support.h"
 
 #include "programs/masonrywall/print/result_view.h"
+#include "programs/masonrywall/print/printout.h"
 #include "programs/masonrywall/print/report.h"
+
+#include "common/ui/print_settings_dialog.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/print_setup.h"
 #include "platform/ui/printer.h"
+#include "platform/ui/recording_canvas.h"
 #include "platform/ui/rich_text.h"
 
 #include <QProcess>
@@ -52,6 +56,133 @@ TEST_F(MainWindowTest, ResultViewShowsTheChecksOverTheDisabledWindow)
     view->ComEnde->click();
     settle();
     EXPECT_TRUE(form->isEnabled());
+}
+
+// A wall run twice in one position, as a user enters it. After the second
+// run neither the result view nor the printed calculation shows a figure of
+// the first: a refused run keeps both closed with its own refusal, a joint
+// that closes again is compressed over the whole length. Hand figures (DIN
+// 1053-100, simplified method; b 2,5 m, Zwischenauflager, Nd 50, min Nd 5,
+// γ 10 unless set):
+// - wall d 11,5, hs 3,0, fk 4,7, γ 12, Nd 30, slab bearing fully: hk =
+//   0,75 · 3,0 = 2,25, hk/d = 19,565, phi2 = 0,85 − 0,0011 · 19,565² =
+//   0,42892, NRd = 1000 · 0,85 · 4,7 / 1,5 · 0,115 · 0,42892 = 131,372,
+//   NEd = 30 + 1,35 · 0,115 · 3,0 · 12 = 35,589; centred: hk/d = 3,0 / 0,115
+//   = 26,1 > 25;
+// - pier 0,365 × 0,115 (A 0,041975), hs 2,5, fk 2,8, γ 12, Nd 25: hk/d =
+//   1,875 / 0,115 = 16,304, phi2 = 0,55759, NRd = 1000 · 1,58667 · 0,041975
+//   · 0,55759 = 37,135, NEd = 25 + 1,35 · 1,25925 = 26,700; b 0,30: A =
+//   0,0345 < 0,04;
+// - wall b 2,0, d 17,5, hs 2,5, min Nd 20: min N = 2 · 2,5 · 0,175 · 10 +
+//   2 · 20 = 48,75; MEd 30: e = 0,615 > b/6, c = 3 · (1 − 0,61538) = 1,154;
+//   MEd 12: e = 0,246 <= b/6 = 0,333, no gaping joint, c = b = 2,000.
+TEST_F(MainWindowTest, NothingOfTheRunBeforeIsShownAfterTheNext)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Form1&)> first;
+        std::function<void(Form1&)> second;
+        std::vector<const char*> firstFigures; // shown after the first run only
+        const char* refusal;                   // both buttons' box after the second; null: none
+        std::vector<const char*> secondFigures;
+    };
+    const Case cases[] = {
+        {"slenderness",
+         [](Form1& f) {
+             f.MaterialBox->setListIndex(17); // SFK 6 / Dünnbettmörtel, 4,7
+             f.Textbox1[0]->setValue(3.0);
+             f.Textbox1[2]->setValue(11.5);
+             f.Textbox5->setValue(12);
+             enter(f.Textbox2[0], 30);
+         },
+         [](Form1& f) { f.Check1->click(); },
+         {"NEd = 35,589 kN/m  <=  NRd = 131,372 kN/m", "hk  = 2,250 m  (Beta = 0,75 )"},
+         "Unzulässige Schlankheit !",
+         {}},
+        {"area",
+         [](Form1& f) {
+             f.MaterialBox->setListIndex(9); // SFK 4 / MG III, 2,8
+             f.Textbox1[0]->setValue(2.5);
+             f.Textbox1[1]->setValue(0.365);
+             f.Textbox1[2]->setValue(11.5);
+             f.Textbox5->setValue(12);
+             enter(f.Textbox2[0], 25);
+         },
+         [](Form1& f) { enter(f.Textbox1[1], 0.30); },
+         {"NEd = 26,700 kN  <=  NRd = 37,135 kN"},
+         "Unzulässige Fläche !",
+         {}},
+        {"closed joint",
+         [](Form1& f) {
+             f.Textbox1[0]->setValue(2.5);
+             f.Textbox1[1]->setValue(2.0);
+             f.Textbox1[2]->setValue(17.5);
+             f.Textbox2[3]->setValue(20);
+             enter(f.Textbox2[1], 30);
+         },
+         [](Form1& f) { enter(f.Textbox2[1], 12); },
+         {"Exzentrizität e  =  0,615 m", "Länge der gedrückten Fläche  =  1,154 m"},
+         nullptr,
+         {"Exzentrizität e  =  0,246 m", "Länge der gedrückten Fläche  =  2,000 m",
+          "Randdehnung epsilon,Rk = keine klaffende Fuge, Nachweis entfällt!"}},
+    };
+    // The view through its button, closed again; empty when it stays shut.
+    auto viewText = [this] {
+        form->ComErgEins->click();
+        auto* view = openWindow<Form23>();
+        if (!view)
+            return QString();
+        const QString text = view->Rbox1->Text();
+        view->ComEnde->click();
+        settle();
+        return text;
+    };
+    auto pageTexts = [this] {
+        platform::RecordingCanvas page;
+        PrintCalculationPage(page, state.model, state.suite, PrintPictures{});
+        return page.texts();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.model.DataSaved = 1;
+        form->mnuFNew_Click();
+        closeProjectDialog();
+        c.first(*form);
+        const QString firstView = viewText();
+        const QStringList firstPage = pageTexts();
+        for (const char* figure : c.firstFigures) {
+            EXPECT_TRUE(firstView.contains(QString::fromUtf8(figure))) << figure;
+            EXPECT_TRUE(firstPage.contains(QString::fromUtf8(figure))) << figure;
+        }
+
+        c.second(*form);
+        if (c.refusal) {
+            const QString refusal = QString::fromUtf8(c.refusal);
+            EXPECT_EQ(line(0), refusal);
+            messages.expectExactly(refusal, QStringLiteral(" Fehler"));
+            EXPECT_TRUE(viewText().isEmpty());
+            messages.expectExactly(refusal, QStringLiteral(" Fehler"));
+            form->ComErgDruck->click();
+            if (auto* settings = openWindow<common::PrintSettingsDialog>()) {
+                ADD_FAILURE() << "the printout was offered";
+                settings->unload();
+                settle();
+            }
+            EXPECT_TRUE(!messages.shown().isEmpty() && messages.shown().last().icon() == platform::vbCritical);
+            EXPECT_TRUE(form->isEnabled());
+            continue;
+        }
+        const QString secondView = viewText();
+        const QStringList secondPage = pageTexts();
+        for (const char* figure : c.firstFigures) {
+            EXPECT_FALSE(secondView.contains(QString::fromUtf8(figure))) << figure;
+            EXPECT_FALSE(secondPage.contains(QString::fromUtf8(figure))) << figure;
+        }
+        for (const char* figure : c.secondFigures) {
+            EXPECT_TRUE(secondView.contains(QString::fromUtf8(figure))) << figure;
+            EXPECT_TRUE(secondPage.contains(QString::fromUtf8(figure))) << figure;
+        }
+    }
 }
 
 TEST(ResultReport, ConcreteRowsAndTheFallbackNote)
