@@ -3,6 +3,7 @@
 #include "programs/contrafter/model/model.h"
 #include "programs/contrafter/design/design_rules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <vector>
@@ -94,6 +95,51 @@ double kmodOf(const DesignResults& d, const std::vector<Term>& terms)
         if (t.factor > 0)
             k = std::max(k, kmodOfLoadCase(d, t.loadCase));
     return k;
+}
+
+// The points of a member's moment line (0..kResultPoints) where it has a
+// field extreme of its own: a sagging peak, lower on both sides, or an
+// uplift trough, higher on both sides, both inside the member. The run of a
+// support moment towards its support has none, whatever the end moments.
+// A flat stretch counts once; values closer than the solver's rounding are
+// taken as level.
+std::vector<int> fieldExtremes(const std::vector<double>& md)
+{
+    std::vector<int> points;
+    double scale = 0;
+    for (double v : md)
+        scale = std::max(scale, std::abs(v));
+    if (scale == 0)
+        return points;
+    const double level = 1e-9 * scale;
+    struct Stretch {
+        int first, last;
+    };
+    std::vector<Stretch> stretches;
+    const int n = int(md.size());
+    for (int i = 0; i < n;) {
+        int j = i;
+        while (j + 1 < n && std::abs(md[std::size_t(j + 1)] - md[std::size_t(i)]) <= level)
+            ++j;
+        stretches.push_back({i, j});
+        i = j + 1;
+    }
+    // The first and the last stretch hold the member ends.
+    for (std::size_t s = 1; s + 1 < stretches.size(); ++s) {
+        const double here = md[std::size_t(stretches[s].first)];
+        const double before = md[std::size_t(stretches[s - 1].first)];
+        const double after = md[std::size_t(stretches[s + 1].first)];
+        const bool peak = here > 0 && here > before && here > after;
+        const bool trough = here < 0 && here < before && here < after;
+        if (!peak && !trough)
+            continue;
+        int best = stretches[s].first;
+        for (int k = stretches[s].first + 1; k <= stretches[s].last; ++k)
+            if (peak ? md[std::size_t(k)] > md[std::size_t(best)] : md[std::size_t(k)] < md[std::size_t(best)])
+                best = k;
+        points.push_back(best);
+    }
+    return points;
 }
 
 } // namespace
@@ -215,22 +261,31 @@ void CombineLoadCases(Model& m)
                 const double current = std::abs(d.GoverningSupportMoment);
                 if (crit300 > current || (c == 2 && !v.relieving && crit300 == current && crit300 > 0))
                     governSupport(md300, nd300);
-                // The field governs by |Md| / kmod with its sign kept, so
-                // that uplift is found as well as sagging; a value between
-                // the two end moments is the run of a support moment, which
-                // the support check covers.
-                const double low = std::min(md0, md300), high = std::max(md0, md300);
+                std::vector<double> line(std::size_t(kResultPoints + 1));
+                std::vector<double> normal(std::size_t(kResultPoints + 1));
+                line.front() = md0;
+                line.back() = md300;
                 for (int k = 1; k < kResultPoints; ++k) {
                     const double md = sum(v, [&](int lc) { return a.MomentLeft(i, k, lc); });
                     const double nd = sum(v, [&](int lc) { return a.NormalLeft(i, k, lc); });
                     d.CombinationMoments(i, k, number) = md;
                     d.CombinationNormalForces(i, k, number) = float(nd);
-                    if ((md > high || md < low) && std::abs(md) / kc / v.divisor > std::abs(d.GoverningFieldMoment)) {
+                    line[std::size_t(k)] = md;
+                    normal[std::size_t(k)] = nd;
+                }
+                // The field governs by |Md| / kmod with its sign kept, so
+                // that uplift is found as well as sagging, but only at an
+                // extreme of the field itself: next to a support the line is
+                // the run of the support moment, which the support check
+                // covers.
+                for (int k : fieldExtremes(line)) {
+                    const double md = line[std::size_t(k)];
+                    if (std::abs(md) / kc / v.divisor > std::abs(d.GoverningFieldMoment)) {
                         d.FieldAccidental = v.accidental;
                         d.GoverningFieldKmod = float(kc);
                         d.GoverningFieldCombination = number;
                         d.GoverningFieldMoment = md / kc / v.divisor;
-                        d.GoverningFieldNormalForce = float(nd);
+                        d.GoverningFieldNormalForce = float(normal[std::size_t(k)]);
                     }
                 }
             }

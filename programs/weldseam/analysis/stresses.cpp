@@ -275,9 +275,11 @@ bool ring(Run& r, bool tube)
         if (const Value t = over(r.Mt, double(twoAm) * a1))
             tauT = float(*t);
     }
+    // The second moments are those of the whole ring, so its largest bending
+    // stress lies at the outer edge of the seam, not at the bar's surface.
     Value sigma;
     if (m.WeldArea != 0)
-        sigma = r.N / m.WeldArea + std::hypot(r.My / m.WeldInertiaY * ri, r.Mz / m.WeldInertiaZ * ri);
+        sigma = r.N / m.WeldArea + std::hypot(r.My / m.WeldInertiaY * ro, r.Mz / m.WeldInertiaZ * ro);
     Value tau = over(std::hypot(m.DesignVz, m.DesignVy), m.WeldShearAreaY);
     if (tau)
         *tau += tauT;

@@ -91,6 +91,11 @@ struct WorkedCase {
 // group values, stresses and utilisations worked by hand from the seam
 // lines (a La d², a La³ / 12), Bredt's tau = T / (2 Am a) for the tubes.
 // Double T: Iy,W = 2*1.5*5² + 4*0.48*4.4² + 2*0.3*7³/12 = 129.3212.
+// Ring seams bend at the outer radius Ro = Ri + a1: the round bar d 20,
+// a1 4 gives 30 / 3.0159 + sqrt(20² + 10²) / 2.2318 * 1.4 = 9.947 + 14.027
+// = 23.974, over 1.00; the tube d 100, a1 4: 20 / 13.069 + 500 / 176.955
+// * 5.4 = 16.788; CHS 168.3, a1 5: 120 / 27.222 + 1081.67 / 1022.79
+// * 8.915 = 13.836, tau 65 / 27.222 + 600 / (2 * 222.464 * 0.5) = 5.085.
 const std::vector<WorkedCase>& workedCases()
 {
     using O = std::optional<double>;
@@ -128,7 +133,7 @@ const std::vector<WorkedCase>& workedCases()
              seams(m, {{4, 100}});
              forces(m, {.nd = -30, .my = 0.2, .mz = 0.1, .vz = 10, .vy = -5});
          },
-         {3.0159, 2.2318, 2.2318, {}, {19.966}, {3.707}, {20.308}, {0.980}, 1, 0.980}},
+         {3.0159, 2.2318, 2.2318, {}, {23.974}, {3.707}, {24.259}, {1.1704}, 1, 1.1704}},
         {"square tube 100 with torsion",
          [](Model& m) {
              section(m, 17, 100, 100, 4, 4, 6);
@@ -153,7 +158,24 @@ const std::vector<WorkedCase>& workedCases()
              seams(m, {{4, 0}});
              forces(m, {.nd = 20, .my = 3, .mz = 4, .vz = 30, .vy = 40, .mt = 1.5f});
          },
-         {13.0690, 176.9546, 176.9546, {}, {15.6583}, {6.2132}, {16.8459}, {}, 1, 0.813}},
+         {13.0690, 176.9546, 176.9546, {}, {16.7885}, {6.2132}, {17.9013}, {}, 1, 0.8637}},
+        {"own tube d 100, t 6 with torsion",
+         [](Model& m) {
+             own(m, 7, {100, 6});
+             seams(m, {{4, 0}});
+             forces(m, {.nd = 20, .my = 3, .mz = 4, .vz = 30, .vy = 40, .mt = 1.5f});
+             CheckWeldDetailing(m); // d and Am from the own dimensions
+         },
+         {13.0690, 176.9546, 176.9546, {}, {16.7885}, {6.2132}, {17.9013}, {}, 1, 0.8637}},
+        {"CHS 168.3 x 8 with torsion",
+         [](Model& m) {
+             m.ProfileFamily = 22;
+             m.SectionD = 168.3;
+             m.TorsionArea = 222.4644f;
+             seams(m, {{5, 0}});
+             forces(m, {.nd = -120, .my = 9, .mz = 6, .vz = 60, .vy = -25, .mt = 6});
+         },
+         {27.2219, 1022.791, 1022.791, {}, {13.8364}, {5.0849}, {14.7411}, {}, 1, 0.7112}},
         {"equal angle 100 x 10",
          [](Model& m) {
              section(m, 12, 100, 100, 10, 10, 12);
@@ -381,6 +403,14 @@ TEST(WeldStresses, ResultLine)
         {"decimal point", doubleT, '.', "max.Ausnutzung:  eta = 0.97 <= 1,00 an Naht Nummer 1", kBlack},
         {"1.004, a tie of both seams", flatBar(9.6 * 20.08), ',',
          "max.Ausnutzung:  eta = 1,00 > 1,00 an Naht Nummer 1 !!!", kRed},
+        {"round bar bending at the seam's outer edge",
+         [](Model& m) {
+             own(m, 8, {20});
+             m.SectionD = 20;
+             seams(m, {{4, 100}});
+             forces(m, {.nd = -30, .my = 0.2, .mz = 0.1, .vz = 10, .vy = -5});
+         },
+         ',', "max.Ausnutzung:  eta = 1,17 > 1,00 an Naht Nummer 1 !!!", kRed},
         {"plate exactly 1", plate(200), ',', "max.Ausnutzung:  eta = 1,00 <= 1,00 ", kBlack},
         {"plate 1.004", plate(200.8), ',', "max.Ausnutzung:  eta = 1,00 > 1,00 !!!", kRed},
         {"no forces", [](Model& m) { section(m, 7, 200, 200, 15, 9, 18); }, ',',

@@ -2,6 +2,7 @@
 // places of the lines, material, utilisation, defect list and remarks.
 // Positions are worked out by hand from the steps of the layout (mm).
 #include "programs/weldseam/print/printout.h"
+#include "programs/weldseam/analysis/stresses.h"
 
 #include "platform/core/context.h"
 #include "platform/testing/test_environment.h"
@@ -324,6 +325,32 @@ TEST(WeldPrintout, UtilisationLine)
         EXPECT_EQ(r.find(QStringLiteral("Myd = ")) == nullptr, plate);
     }
     platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+}
+
+// The round bar d 20, a1 4 verified: the ring bends at Ro = 1,4 cm, sigma
+// 9,947 + 22,361 / 2,2318 * 1,4 = 23,974, sigma,v,W 24,259 kN/cm², eta 1,17.
+TEST(WeldPrintout, RoundBarStressesAtTheSeamsOuterEdge)
+{
+    Sheet r;
+    r.m.ProfileFamily = kOwnSectionFamily;
+    r.m.OwnSectionShape = 8;
+    r.m.OwnSectionDims(1) = 20;
+    r.m.SectionD = 20;
+    r.m.SeamDims(1, 1) = 4;
+    r.m.SeamDims(2, 1) = 100;
+    r.m.DesignNd = -30;
+    r.m.DesignMy = 0.2;
+    r.m.DesignMz = 0.1;
+    r.m.DesignVz = 10;
+    r.m.DesignVy = -5;
+    VerifyWeldStresses(r.m);
+    PrintCalculation(r.p);
+    for (const char* line : {"max.Sigma = 23,97 kN/cm²", "max.Tau = 3,71 kN/cm²", "max.Sigma,v,W = 24,26 kN/cm²",
+                             "--> maximale Ausnutzung eta = 1,17 > 1,00 !!! (an Naht Nummer 1)"}) {
+        const RecordedPrimitive* found = r.find(QString::fromUtf8(line));
+        ASSERT_NE(found, nullptr) << line;
+        EXPECT_EQ(found->text, QString::fromUtf8(line));
+    }
 }
 
 // --- defect list ----------------------------------------------------------------------

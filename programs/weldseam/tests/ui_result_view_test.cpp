@@ -2,6 +2,7 @@
 // the sketch in the report, copy and save.
 #include "ui_test_support.h"
 
+#include "programs/weldseam/analysis/stresses.h"
 #include "programs/weldseam/app/result_view.h"
 #include "programs/weldseam/print/report.h"
 
@@ -180,6 +181,31 @@ TEST(WeldReport, Connections)
         for (const char* p : c.absent)
             EXPECT_FALSE(t.contains(QString::fromUtf8(p))) << c.family << ": " << p;
     }
+}
+
+// The round bar d 20, a1 4 of the stress tests, verified and reported: its
+// ring bends at Ro = 1,4 cm, 9,947 + 22,361 / 2,2318 * 1,4 = 23,974 kN/cm²,
+// tau 11,180 / 3,0159 = 3,707, sigma,v,W 24,259 and eta 24,259 / 20,727 = 1,17.
+TEST(WeldReport, RoundBarStressesAtTheSeamsOuterEdge)
+{
+    Report r;
+    r.m.ProfileFamily = kOwnSectionFamily;
+    r.m.OwnSectionShape = 8;
+    r.m.OwnSectionDims(1) = 20;
+    r.m.SectionD = 20;
+    r.m.SeamDims(1, 1) = 4;
+    r.m.SeamDims(2, 1) = 100;
+    r.m.DesignNd = -30;
+    r.m.DesignMy = 0.2;
+    r.m.DesignMz = 0.1;
+    r.m.DesignVz = 10;
+    r.m.DesignVy = -5;
+    VerifyWeldStresses(r.m);
+    const QString t = r.build();
+    EXPECT_TRUE(t.contains(QStringLiteral("Naht 1:\nmax.Sigma = 23,97 kN/cm²\nmax.Tau = 3,71 kN/cm²\n"
+                                          "max.Sigma,v,W = 24,26 kN/cm²\n")))
+        << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("maximale Ausnutzung eta = 1,17 > 1,00 !!! (an Naht Nummer 1)")));
 }
 
 // The saved RTF keeps the bold runs, the umlauts and the Symbol run.
