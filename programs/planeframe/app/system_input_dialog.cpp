@@ -880,8 +880,10 @@ void Form2::Comm1_Click(int index)
         step([&] { Tabelle2->RemoveItem(std::int16_t(k)); });
         Tabelle2->Refresh();
         Comm1[3]->setEnabled(false);
-        if (Tabelle2->Rows() == before - 1)
+        if (Tabelle2->Rows() == before - 1) {
             ShiftBarPropertiesForRemoval(m, k, before);
+            barRowRemoved_ = true;
+        }
         m.BarCount = Cell(int(Tabelle2->Rows()));
         Comm1[2]->setEnabled(true);
         break;
@@ -1080,7 +1082,12 @@ void Form2::ComEnde_Click()
 void Form2::ComAbbruch_Click()
 {
     Model& m = model_;
+    // The arrangement dialog's settings are not part of the system input;
+    // they go back only where a bar removal has moved them.
+    const Array<Int16, 1> arrangements = m.BarHaunchArrangement;
     step([&] { RestoreSystemBackup(m, backup_); });
+    if (!barRowRemoved_)
+        m.BarHaunchArrangement = arrangements;
     const bool complete = m.barCount() != 0 && m.nodeCount() != 0 && m.CrossSectionCount != 0;
     // Nothing is drawn: the main window stays as the opening left it.
     main_.setCalculateEnabled(complete);

@@ -228,6 +228,8 @@ private:
     std::unique_ptr<BarEvents> barEvents_;
     std::unique_ptr<SectionTab> sections_;
     bool returningToTab_ = false;
+    // A bar row was removed since the opening, which moves the per-bar data.
+    bool barRowRemoved_ = false;
 };
 
 } // namespace planeframe

@@ -503,6 +503,32 @@ TEST_F(SystemInput, RemovingABarMovesItsNeighboursProperties)
     EXPECT_TRUE(m.BarCompressionFailure(5));
 }
 
+// "Abbruch" leaves a haunch arrangement set in its dialog; only after a bar
+// removal, which moved the arrangements, are they given back as they were.
+TEST_F(SystemInput, CancelKeepsAnArrangementSetWhileNoBarWasRemoved)
+{
+    setSystem(1, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {{1, 2}, {2, 3}, {3, 4}});
+    Model& m = *model;
+    m.BarHaunchArrangement(3) = 2;
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    m.BarHaunchArrangement(2) = 1; // as "Übernehmen" of the arrangement dialog writes it
+    d->ComAbbruch_Click();
+    EXPECT_EQ(m.BarHaunchArrangement(2), 1);
+    EXPECT_EQ(m.BarHaunchArrangement(3), 2);
+
+    d = open();
+    ASSERT_NE(d, nullptr);
+    d->Register->setTab(Form2::TabBars);
+    pressRow(d->Tabelle2, 1, d, false);
+    d->Comm1_Click(3);
+    EXPECT_EQ(m.BarHaunchArrangement(2), 2);
+    d->ComAbbruch_Click();
+    EXPECT_EQ(m.barCount(), 3);
+    EXPECT_EQ(m.BarHaunchArrangement(2), 1);
+    EXPECT_EQ(m.BarHaunchArrangement(3), 2);
+}
+
 TEST_F(SystemInput, BarWithLoadsStaysAndOthersRenumber)
 {
     setSystem(1, {{0, 0}, {1, 0}, {2, 0}}, {{1, 2}, {2, 3}});
