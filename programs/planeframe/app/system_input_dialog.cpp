@@ -819,6 +819,10 @@ void Form2::renumberRows(widesheet::WideSheet& table)
 
 void Form2::focusChanged(QWidget* old, QWidget* now)
 {
+    // A table loses the focus to another control of the dialog; a switch to
+    // another window, a message box or a dialog over this one is no leave.
+    if (!now || now->window() != this)
+        return;
     auto inside = [](QWidget* table, QWidget* w) { return w && (w == table || table->isAncestorOf(w)); };
     if (inside(Tabelle1, old) && !inside(Tabelle1, now))
         Tabelle1_LostFocus();

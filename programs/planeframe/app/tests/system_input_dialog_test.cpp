@@ -603,6 +603,30 @@ TEST_F(SystemInput, LeavingTheNodeTableReadsIt)
     d->ComAbbruch_Click();
 }
 
+// The node table loses the focus to another control of the dialog, not to
+// another window: switching windows leaves the tabs as they are.
+TEST_F(SystemInput, TheTableLosesTheFocusOnlyInsideTheDialog)
+{
+    setSystem(1, {{0, 0}}, {});
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Register->setTab(Form2::TabNodes);
+    d->Tabelle1->picGrid()->setFocus();
+    ASSERT_TRUE(d->Tabelle1->isAncestorOf(QApplication::focusWidget()));
+    ASSERT_FALSE(d->Register->TabEnabled(Form2::TabSupports));
+    QWidget other;
+    ASSERT_TRUE(platform::test::showActive(&other));
+    EXPECT_FALSE(d->Register->TabEnabled(Form2::TabSupports));
+    other.hide();
+    ASSERT_TRUE(platform::test::showActive(d));
+    d->Tabelle1->picGrid()->setFocus();
+    ASSERT_TRUE(d->Tabelle1->isAncestorOf(QApplication::focusWidget()));
+    d->ComEnde->setFocus();
+    EXPECT_TRUE(d->Register->TabEnabled(Form2::TabSupports));
+    EXPECT_FALSE(d->Register->TabEnabled(Form2::TabBars));
+    d->ComAbbruch_Click();
+}
+
 // A deleted cross-section renumbers the bars' sections in the data model;
 // leaving the section tab shows them in the bar table.
 TEST_F(SystemInput, LeavingTheSectionsShowsRenumberedSections)
