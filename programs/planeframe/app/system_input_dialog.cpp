@@ -579,10 +579,36 @@ void Form2::Register_Click(int previousTab)
     // Coming back to a refused table is no new change of tab.
     if (returningToTab_)
         return;
-    Model& m = model_;
     Comm1[1]->setEnabled(false);
     Comm1[3]->setEnabled(false);
     switch (previousTab) {
+    case TabNodes:
+        ResetInputPictures();
+        if (!ReadNodeGrid()) {
+            showFaultTab(TabNodes);
+            return;
+        }
+        break;
+    case TabBars:
+        ResetInputPictures();
+        if (!ReadBarGrid()) {
+            showFaultTab(TabBars);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    tabLeft(previousTab);
+    if (Register->Tab() == TabSupports)
+        DrawSupportsPicture();
+}
+
+// What leaving a tab does once its table, if it has one, has been read.
+void Form2::tabLeft(int tab)
+{
+    Model& m = model_;
+    switch (tab) {
     case TabSections:
         step([&] {
             for (int b = 1; b <= std::min(m.barCount(), int(Tabelle2->Rows())); ++b) {
@@ -595,20 +621,8 @@ void Form2::Register_Click(int previousTab)
             ComGrafik->setEnabled(true);
         break;
     case TabNodes:
-        ResetInputPictures();
-        if (!ReadNodeGrid()) {
-            showFaultTab(TabNodes);
-            return;
-        }
         fillNodeList();
         step([&] { FitSupportArrays(m, m.nodeCount()); });
-        break;
-    case TabBars:
-        ResetInputPictures();
-        if (!ReadBarGrid()) {
-            showFaultTab(TabBars);
-            return;
-        }
         break;
     case TabSupports:
         for (QToolButton* b : Command2)
@@ -618,18 +632,19 @@ void Form2::Register_Click(int previousTab)
     default:
         break;
     }
-    if (Register->Tab() == TabSupports)
-        DrawSupportsPicture();
 }
 
-// The tab that holds a fault; the tables were just read, so the tab left
-// is not read once more.
+// The tab that holds a fault. The tab shown until now is left as any other,
+// but its table was just read and is not read once more.
 void Form2::showFaultTab(int tab)
 {
-    if (Register->Tab() == TabSupports) {
-        for (QToolButton* b : Command2)
-            b->setEnabled(false);
-        ComLagerDel->setEnabled(false);
+    const int left = Register->Tab();
+    if (left != tab) {
+        Comm1[1]->setEnabled(false);
+        Comm1[3]->setEnabled(false);
+        if (left == TabNodes || left == TabBars)
+            ResetInputPictures();
+        tabLeft(left);
     }
     returningToTab_ = true;
     Register->setTab(tab);

@@ -199,6 +199,7 @@ protected:
 
 private:
     void tableLeft(std::initializer_list<int> otherTabs);
+    void tabLeft(int tab);
     static void renumberRows(widesheet::WideSheet& table);
     class NodeEvents;
     class BarEvents;

@@ -584,6 +584,27 @@ TEST_F(SystemInput, RefusedTableKeepsItsTab)
     d->ComAbbruch_Click();
 }
 
+// A refused commit that shows the bar tab leaves the node tab as a change of
+// tab does: its picture is cleared, without a second read of the tables.
+TEST_F(SystemInput, ARefusalLeavesTheTabShownAsAChangeOfTabDoes)
+{
+    setSystem(1, {{0, 0}, {3, 0}}, {{1, 2}, {2, 1}});
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Register->setTab(Form2::TabNodes);
+    d->DrawNodesPicture();
+    ASSERT_TRUE(d->ComDruck[0]->isEnabled());
+    {
+        ScriptedMessages box;
+        box.expectExactly(QStringLiteral("Bei Stabeingabe: Stäbe dürfen nicht mehrfach vorhanden sein !"), applicationTitle());
+        d->ComEnde_Click();
+    }
+    EXPECT_EQ(d->Register->Tab(), Form2::TabBars);
+    EXPECT_FALSE(d->ComDruck[0]->isEnabled());
+    EXPECT_FALSE(d->ComScreenshot[0]->isEnabled());
+    d->ComAbbruch_Click();
+}
+
 // The focus leaves the node table as its page goes: the node table is still
 // the page left and is read.
 TEST_F(SystemInput, LeavingTheNodeTableReadsIt)
