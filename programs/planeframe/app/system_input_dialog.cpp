@@ -361,7 +361,7 @@ void Form2::buildSupportsTab(QWidget* page)
 
     auto* turn = new QGroupBox(QStringLiteral(" Lagerdrehung"), page);
     // Below the support picture, which takes the upper right of the page.
-    platform::setTwipsGeometry(turn, 1560, 7140, 5580, 2040);
+    platform::setTwipsGeometry(turn, 1560, 7140, 5580, 2340);
     auto* rot = new platform::ValueBox2(turn);
     rot->setObjectName(QStringLiteral("Textbox1_3"));
     rot->setLabeltext(QStringLiteral("Lager ist um"));
@@ -386,8 +386,10 @@ void Form2::buildSupportsTab(QWidget* page)
         const int centre = only->x() + fm.horizontalAdvance(before[i]) + fm.horizontalAdvance(gaps[i]) / 2;
         pic->setGeometry(centre - 11, only->y() + only->height() / 2 - 11, 22, 22);
     }
-    auto* axes = new QLabel(QStringLiteral("Fx,lok / Fz,lok: lokale Lagerrichtungen"), turn);
-    platform::setTwipsGeometry(axes, 120, 1560, 5160, 255);
+    auto* sketch = new QLabel(turn);
+    sketch->setObjectName(QStringLiteral("TurnedSupportSketch"));
+    sketch->setPixmap(TurnedSupportSketch());
+    sketch->setGeometry(only->x(), only->y() + only->height() + 4, sketch->pixmap().width(), sketch->pixmap().height());
     for (platform::ValueBox2* b : Textbox1)
         connect(b, &platform::ValueBox2::lostFocus, this, [this] { guard([this] { Textbox1_LostFocus(); }); });
 

@@ -12,6 +12,7 @@
 #include "platform/ui/value_box.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -322,6 +323,22 @@ TEST_F(SystemInput, SupportPanelFollowsTheNodeListByKeys)
     d->Textbox1_LostFocus();
     EXPECT_FLOAT_EQ(model->NodeSpring(2, 1), 700.0f);
     EXPECT_FLOAT_EQ(model->NodeSpring(2, 2), 2000.0f);
+    d->ComAbbruch_Click();
+}
+
+// The rotation frame shows the turned support with its local directions.
+TEST_F(SystemInput, RotationFrameShowsTheTurnedSupport)
+{
+    setSystem(1, {{0, 0}, {4, 0}}, {{1, 2}});
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    auto* sketch = d->findChild<QLabel*>(QStringLiteral("TurnedSupportSketch"));
+    ASSERT_NE(sketch, nullptr);
+    EXPECT_FALSE(sketch->pixmap().isNull());
+    QWidget* frame = sketch->parentWidget();
+    EXPECT_TRUE(frame->rect().contains(sketch->geometry())) << "the sketch stands whole inside its frame";
+    for (const QLabel* l : frame->findChildren<QLabel*>())
+        EXPECT_FALSE(l->text().contains(QStringLiteral("lokale"))) << l->text().toStdString();
     d->ComAbbruch_Click();
 }
 
