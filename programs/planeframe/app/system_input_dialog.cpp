@@ -361,7 +361,7 @@ void Form2::buildSupportsTab(QWidget* page)
 
     auto* turn = new QGroupBox(QStringLiteral(" Lagerdrehung"), page);
     // Below the support picture, which takes the upper right of the page.
-    platform::setTwipsGeometry(turn, 1560, 7140, 5580, 2040);
+    platform::setTwipsGeometry(turn, 1560, 7140, 5580, 2340);
     auto* rot = new platform::ValueBox2(turn);
     rot->setObjectName(QStringLiteral("Textbox1_3"));
     rot->setLabeltext(QStringLiteral("Lager ist um"));
@@ -386,8 +386,10 @@ void Form2::buildSupportsTab(QWidget* page)
         const int centre = only->x() + fm.horizontalAdvance(before[i]) + fm.horizontalAdvance(gaps[i]) / 2;
         pic->setGeometry(centre - 11, only->y() + only->height() / 2 - 11, 22, 22);
     }
-    auto* axes = new QLabel(QStringLiteral("Fx,lok / Fz,lok: lokale Lagerrichtungen"), turn);
-    platform::setTwipsGeometry(axes, 120, 1560, 5160, 255);
+    auto* sketch = new QLabel(turn);
+    sketch->setObjectName(QStringLiteral("TurnedSupportSketch"));
+    sketch->setPixmap(TurnedSupportSketch());
+    sketch->setGeometry(only->x(), only->y() + only->height() + 4, sketch->pixmap().width(), sketch->pixmap().height());
     for (platform::ValueBox2* b : Textbox1)
         connect(b, &platform::ValueBox2::lostFocus, this, [this] { guard([this] { Textbox1_LostFocus(); }); });
 
@@ -579,10 +581,36 @@ void Form2::Register_Click(int previousTab)
     // Coming back to a refused table is no new change of tab.
     if (returningToTab_)
         return;
-    Model& m = model_;
     Comm1[1]->setEnabled(false);
     Comm1[3]->setEnabled(false);
     switch (previousTab) {
+    case TabNodes:
+        ResetInputPictures();
+        if (!ReadNodeGrid()) {
+            showFaultTab(TabNodes);
+            return;
+        }
+        break;
+    case TabBars:
+        ResetInputPictures();
+        if (!ReadBarGrid()) {
+            showFaultTab(TabBars);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    tabLeft(previousTab);
+    if (Register->Tab() == TabSupports)
+        DrawSupportsPicture();
+}
+
+// What leaving a tab does once its table, if it has one, has been read.
+void Form2::tabLeft(int tab)
+{
+    Model& m = model_;
+    switch (tab) {
     case TabSections:
         step([&] {
             for (int b = 1; b <= std::min(m.barCount(), int(Tabelle2->Rows())); ++b) {
@@ -595,20 +623,8 @@ void Form2::Register_Click(int previousTab)
             ComGrafik->setEnabled(true);
         break;
     case TabNodes:
-        ResetInputPictures();
-        if (!ReadNodeGrid()) {
-            showFaultTab(TabNodes);
-            return;
-        }
         fillNodeList();
         step([&] { FitSupportArrays(m, m.nodeCount()); });
-        break;
-    case TabBars:
-        ResetInputPictures();
-        if (!ReadBarGrid()) {
-            showFaultTab(TabBars);
-            return;
-        }
         break;
     case TabSupports:
         for (QToolButton* b : Command2)
@@ -618,18 +634,19 @@ void Form2::Register_Click(int previousTab)
     default:
         break;
     }
-    if (Register->Tab() == TabSupports)
-        DrawSupportsPicture();
 }
 
-// The tab that holds a fault; the tables were just read, so the tab left
-// is not read once more.
+// The tab that holds a fault. The tab shown until now is left as any other,
+// but its table was just read and is not read once more.
 void Form2::showFaultTab(int tab)
 {
-    if (Register->Tab() == TabSupports) {
-        for (QToolButton* b : Command2)
-            b->setEnabled(false);
-        ComLagerDel->setEnabled(false);
+    const int left = Register->Tab();
+    if (left != tab) {
+        Comm1[1]->setEnabled(false);
+        Comm1[3]->setEnabled(false);
+        if (left == TabNodes || left == TabBars)
+            ResetInputPictures();
+        tabLeft(left);
     }
     returningToTab_ = true;
     Register->setTab(tab);
@@ -819,6 +836,10 @@ void Form2::renumberRows(widesheet::WideSheet& table)
 
 void Form2::focusChanged(QWidget* old, QWidget* now)
 {
+    // A table loses the focus to another control of the dialog; a switch to
+    // another window, a message box or a dialog over this one is no leave.
+    if (!now || now->window() != this)
+        return;
     auto inside = [](QWidget* table, QWidget* w) { return w && (w == table || table->isAncestorOf(w)); };
     if (inside(Tabelle1, old) && !inside(Tabelle1, now))
         Tabelle1_LostFocus();
@@ -880,8 +901,10 @@ void Form2::Comm1_Click(int index)
         step([&] { Tabelle2->RemoveItem(std::int16_t(k)); });
         Tabelle2->Refresh();
         Comm1[3]->setEnabled(false);
-        if (Tabelle2->Rows() == before - 1)
+        if (Tabelle2->Rows() == before - 1) {
             ShiftBarPropertiesForRemoval(m, k, before);
+            barRowRemoved_ = true;
+        }
         m.BarCount = Cell(int(Tabelle2->Rows()));
         Comm1[2]->setEnabled(true);
         break;
@@ -1080,7 +1103,12 @@ void Form2::ComEnde_Click()
 void Form2::ComAbbruch_Click()
 {
     Model& m = model_;
+    // The arrangement dialog's settings are not part of the system input;
+    // they go back only where a bar removal has moved them.
+    const Array<Int16, 1> arrangements = m.BarHaunchArrangement;
     step([&] { RestoreSystemBackup(m, backup_); });
+    if (!barRowRemoved_)
+        m.BarHaunchArrangement = arrangements;
     const bool complete = m.barCount() != 0 && m.nodeCount() != 0 && m.CrossSectionCount != 0;
     // Nothing is drawn: the main window stays as the opening left it.
     main_.setCalculateEnabled(complete);

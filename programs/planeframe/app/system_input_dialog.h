@@ -199,6 +199,7 @@ protected:
 
 private:
     void tableLeft(std::initializer_list<int> otherTabs);
+    void tabLeft(int tab);
     static void renumberRows(widesheet::WideSheet& table);
     class NodeEvents;
     class BarEvents;
@@ -228,6 +229,8 @@ private:
     std::unique_ptr<BarEvents> barEvents_;
     std::unique_ptr<SectionTab> sections_;
     bool returningToTab_ = false;
+    // A bar row was removed since the opening, which moves the per-bar data.
+    bool barRowRemoved_ = false;
 };
 
 } // namespace planeframe

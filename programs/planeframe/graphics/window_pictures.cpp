@@ -533,6 +533,53 @@ QIcon InputToolPicture(InputTool tool)
     return QIcon(drawn(24, [tool](QPainter& p) { paintTool(p, tool); }));
 }
 
+QPixmap TurnedSupportSketch()
+{
+    QPixmap pm(150, 70);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF node(40, 24);
+    p.setPen(QPen(Qt::gray, 1, Qt::DashLine));
+    p.drawLine(node, node + QPointF(0, 44));
+    // The support turned by 30 degrees about the node.
+    p.save();
+    p.translate(node);
+    p.rotate(-30);
+    p.setPen(QPen(Qt::black, 1.5));
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF({{0, 0}, {-8, 14}, {8, 14}}));
+    p.drawLine(QPointF(-12, 17), QPointF(12, 17));
+    for (int i = 0; i <= 4; ++i)
+        p.drawLine(QPointF(-12 + 6 * i, 17), QPointF(-16 + 6 * i, 22));
+    p.drawEllipse(QPointF(0, 0), 2, 2);
+    // The local directions: x along the support's base, z across it.
+    p.setPen(QPen(Qt::red, 1.5));
+    p.setBrush(Qt::red);
+    auto arrow = [&](QPointF from, QPointF to) {
+        p.drawLine(from, to);
+        const QPointF d = (to - from) / std::hypot(to.x() - from.x(), to.y() - from.y());
+        const QPointF n(-d.y(), d.x());
+        p.drawPolygon(QPolygonF({to, to - 6 * d + 3 * n, to - 6 * d - 3 * n}));
+    };
+    arrow(QPointF(0, 0), QPointF(34, 0));
+    arrow(QPointF(0, 0), QPointF(0, 40));
+    p.restore();
+    // The angle between the vertical and the turned z direction.
+    p.setPen(QPen(Qt::blue, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(node - QPointF(26, 26), QSizeF(52, 52)), -90 * 16, 30 * 16);
+    p.setPen(Qt::black);
+    QFont f = p.font();
+    f.setPixelSize(11);
+    p.setFont(f);
+    const double c = std::cos(30 * 3.141592653589793 / 180), s = std::sin(30 * 3.141592653589793 / 180);
+    p.drawText(node + QPointF(34 * c + 4, -34 * s + 4), QStringLiteral("Fx,lok"));
+    p.drawText(node + QPointF(40 * s + 4, 40 * c), QStringLiteral("Fz,lok"));
+    p.end();
+    return pm;
+}
+
 QPixmap SupportPicture(bool xHeld, bool zHeld, bool clamped)
 {
     return drawn(40, [=](QPainter& p) {

@@ -63,6 +63,9 @@ QIcon InputToolPicture(InputTool tool);
 
 // The sketch of a support (each direction held or free), 40 x 40.
 QPixmap SupportPicture(bool xHeld, bool zHeld, bool rotationHeld);
+// The sketch of a turned support: a hinged support turned by its angle, with
+// the local force directions Fx,lok and Fz,lok and the angle against the vertical.
+QPixmap TurnedSupportSketch();
 
 // The picture of the design result window's button for a diagram kind
 // 1..17; an empty picture for any other kind.

@@ -158,9 +158,12 @@ void AdaptBarLoads(Model& m)
                 RemoveBarLoad(m, lc, i);
                 continue; // the load moved into place i comes next
             }
+            // Loads across the bar follow its new direction; a load along
+            // the bar keeps its components until the calculation derives them.
+            if (dir == 3)
+                DeriveBarLoadComponents(m, lc, i);
             ++i;
         }
-        PrepareBarLoadComponents(m, lc);
     }
 }
 

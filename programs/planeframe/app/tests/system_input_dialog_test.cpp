@@ -12,6 +12,7 @@
 #include "platform/ui/value_box.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -325,6 +326,22 @@ TEST_F(SystemInput, SupportPanelFollowsTheNodeListByKeys)
     d->ComAbbruch_Click();
 }
 
+// The rotation frame shows the turned support with its local directions.
+TEST_F(SystemInput, RotationFrameShowsTheTurnedSupport)
+{
+    setSystem(1, {{0, 0}, {4, 0}}, {{1, 2}});
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    auto* sketch = d->findChild<QLabel*>(QStringLiteral("TurnedSupportSketch"));
+    ASSERT_NE(sketch, nullptr);
+    EXPECT_FALSE(sketch->pixmap().isNull());
+    QWidget* frame = sketch->parentWidget();
+    EXPECT_TRUE(frame->rect().contains(sketch->geometry())) << "the sketch stands whole inside its frame";
+    for (const QLabel* l : frame->findChildren<QLabel*>())
+        EXPECT_FALSE(l->text().contains(QStringLiteral("lokale"))) << l->text().toStdString();
+    d->ComAbbruch_Click();
+}
+
 TEST_F(SystemInput, SupportTypesSetFreedomsAndInputs)
 {
     struct Case {
@@ -503,6 +520,32 @@ TEST_F(SystemInput, RemovingABarMovesItsNeighboursProperties)
     EXPECT_TRUE(m.BarCompressionFailure(5));
 }
 
+// "Abbruch" leaves a haunch arrangement set in its dialog; only after a bar
+// removal, which moved the arrangements, are they given back as they were.
+TEST_F(SystemInput, CancelKeepsAnArrangementSetWhileNoBarWasRemoved)
+{
+    setSystem(1, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {{1, 2}, {2, 3}, {3, 4}});
+    Model& m = *model;
+    m.BarHaunchArrangement(3) = 2;
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    m.BarHaunchArrangement(2) = 1; // as "Übernehmen" of the arrangement dialog writes it
+    d->ComAbbruch_Click();
+    EXPECT_EQ(m.BarHaunchArrangement(2), 1);
+    EXPECT_EQ(m.BarHaunchArrangement(3), 2);
+
+    d = open();
+    ASSERT_NE(d, nullptr);
+    d->Register->setTab(Form2::TabBars);
+    pressRow(d->Tabelle2, 1, d, false);
+    d->Comm1_Click(3);
+    EXPECT_EQ(m.BarHaunchArrangement(2), 2);
+    d->ComAbbruch_Click();
+    EXPECT_EQ(m.barCount(), 3);
+    EXPECT_EQ(m.BarHaunchArrangement(2), 1);
+    EXPECT_EQ(m.BarHaunchArrangement(3), 2);
+}
+
 TEST_F(SystemInput, BarWithLoadsStaysAndOthersRenumber)
 {
     setSystem(1, {{0, 0}, {1, 0}, {2, 0}}, {{1, 2}, {2, 3}});
@@ -558,6 +601,27 @@ TEST_F(SystemInput, RefusedTableKeepsItsTab)
     d->ComAbbruch_Click();
 }
 
+// A refused commit that shows the bar tab leaves the node tab as a change of
+// tab does: its picture is cleared, without a second read of the tables.
+TEST_F(SystemInput, ARefusalLeavesTheTabShownAsAChangeOfTabDoes)
+{
+    setSystem(1, {{0, 0}, {3, 0}}, {{1, 2}, {2, 1}});
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Register->setTab(Form2::TabNodes);
+    d->DrawNodesPicture();
+    ASSERT_TRUE(d->ComDruck[0]->isEnabled());
+    {
+        ScriptedMessages box;
+        box.expectExactly(QStringLiteral("Bei Stabeingabe: Stäbe dürfen nicht mehrfach vorhanden sein !"), applicationTitle());
+        d->ComEnde_Click();
+    }
+    EXPECT_EQ(d->Register->Tab(), Form2::TabBars);
+    EXPECT_FALSE(d->ComDruck[0]->isEnabled());
+    EXPECT_FALSE(d->ComScreenshot[0]->isEnabled());
+    d->ComAbbruch_Click();
+}
+
 // The focus leaves the node table as its page goes: the node table is still
 // the page left and is read.
 TEST_F(SystemInput, LeavingTheNodeTableReadsIt)
@@ -574,6 +638,30 @@ TEST_F(SystemInput, LeavingTheNodeTableReadsIt)
     EXPECT_EQ(model->nodeCount(), 3);
     EXPECT_EQ(d->KListe->ListCount(), 3);
     EXPECT_DOUBLE_EQ(model->NodeZ(3).num(), 3.0);
+    d->ComAbbruch_Click();
+}
+
+// The node table loses the focus to another control of the dialog, not to
+// another window: switching windows leaves the tabs as they are.
+TEST_F(SystemInput, TheTableLosesTheFocusOnlyInsideTheDialog)
+{
+    setSystem(1, {{0, 0}}, {});
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Register->setTab(Form2::TabNodes);
+    d->Tabelle1->picGrid()->setFocus();
+    ASSERT_TRUE(d->Tabelle1->isAncestorOf(QApplication::focusWidget()));
+    ASSERT_FALSE(d->Register->TabEnabled(Form2::TabSupports));
+    QWidget other;
+    ASSERT_TRUE(platform::test::showActive(&other));
+    EXPECT_FALSE(d->Register->TabEnabled(Form2::TabSupports));
+    other.hide();
+    ASSERT_TRUE(platform::test::showActive(d));
+    d->Tabelle1->picGrid()->setFocus();
+    ASSERT_TRUE(d->Tabelle1->isAncestorOf(QApplication::focusWidget()));
+    d->ComEnde->setFocus();
+    EXPECT_TRUE(d->Register->TabEnabled(Form2::TabSupports));
+    EXPECT_FALSE(d->Register->TabEnabled(Form2::TabBars));
     d->ComAbbruch_Click();
 }
 

@@ -111,7 +111,10 @@ Model threeBars()
 TEST(BarLoadAdaptation, ComponentsAcrossTheBar)
 {
     Model m = threeBars();
-    place(m, 1, {{1, 1, 3, 5.0}, {2, 2, 3, 0, 10.0, 1.0}});
+    place(m, 1, {{1, 1, 3, 5.0}, {2, 2, 3, 0, 10.0, 1.0}, {2, 2, 4, 0, 10.0, 1.0}});
+    // A point load along the bar keeps the components it had.
+    m.BarLoadPx(1, 3) = Cell(1.5);
+    m.BarLoadPz(1, 3) = Cell(2.5);
     ScriptedMessages box;
     box.expectExactly(QStringLiteral("Die vorhandenen Stablasten werden angepaßt, bitte überprüfen !"), QStringLiteral("Hinweis"));
     AdaptBarLoads(m);
@@ -123,7 +126,9 @@ TEST(BarLoadAdaptation, ComponentsAcrossTheBar)
     // sin = 4/5, cos = 3/5 of a 5 m bar.
     EXPECT_NEAR(m.BarLoadPx(1, 2).num(), 8.0, 1e-9);
     EXPECT_NEAR(m.BarLoadPz(1, 2).num(), 6.0, 1e-9);
-    EXPECT_EQ(m.BarLoadCount(1), 2);
+    EXPECT_DOUBLE_EQ(m.BarLoadPx(1, 3).num(), 1.5);
+    EXPECT_DOUBLE_EQ(m.BarLoadPz(1, 3).num(), 2.5);
+    EXPECT_EQ(m.BarLoadCount(1), 3);
 }
 
 TEST(BarLoadAdaptation, PositionsAndParallelLoads)
