@@ -38,6 +38,12 @@ QString formatText(const QString& text, const QString& pattern)
     return platform::formatNumber(*v, pattern.toStdString());
 }
 
+// Blanks only: a tab or a line end is text.
+bool isBlankText(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' '; });
+}
+
 QString formatSingle(float v, const QString& pattern)
 {
     if (pattern.isEmpty())
@@ -629,7 +635,7 @@ void WideSheet::Clear()
 bool WideSheet::RowEmpty(std::int32_t iRow) const
 {
     for (std::int32_t c = 1; c <= cols_; ++c)
-        if (!cells_.text(c, iRow).trimmed().isEmpty())
+        if (!isBlankText(cells_.text(c, iRow)))
             return false;
     return true;
 }

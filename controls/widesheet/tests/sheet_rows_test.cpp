@@ -270,12 +270,17 @@ TEST_F(SheetRows, ButtonsAndLookupsAllowDuplicates)
     EXPECT_EQ(errorOf([&] { sheet.AddLookup(4, QStringLiteral("C"), QStringLiteral("kein")); }), 13);
 }
 
+// Only blanks are trimmed: a tab or a line end is text.
 TEST_F(SheetRows, RowEmptyTrimsBlanks)
 {
-    sheet.setTextMatrix(1, 2, QStringLiteral("   "));
-    EXPECT_TRUE(sheet.RowEmpty(1));
-    sheet.setTextMatrix(1, 5, QStringLiteral(" x"));
-    EXPECT_FALSE(sheet.RowEmpty(1));
+    const struct {
+        const char* text;
+        bool empty;
+    } cases[] = {{"", true}, {"   ", true}, {" x", false}, {"\t", false}, {" \r\n ", false}};
+    for (const auto& k : cases) {
+        sheet.setTextMatrix(1, 5, QString::fromLatin1(k.text));
+        EXPECT_EQ(sheet.RowEmpty(1), k.empty) << k.text;
+    }
 }
 
 } // namespace
