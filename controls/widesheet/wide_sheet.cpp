@@ -568,14 +568,14 @@ void WideSheet::removeRowAndShrink(std::int32_t iRow)
 
 void WideSheet::AddItem(const QString& RowData)
 {
-    // The scroll range and the row heights are 16-bit.
-    if (rows_ >= MaxCount)
-        throw WsError(WsError::Overflow);
     bool cancel = false;
     if (events_)
         events_->BeforeAddRow(cancel);
-    if (cancel || rows_ >= MaxCount)
+    if (cancel)
         return;
+    // The scroll range and the row heights are 16-bit.
+    if (rows_ >= MaxCount)
+        throw WsError(WsError::Overflow);
     setScrollMaximum(scrVertical_, rows_ + 1);
     ResizeRowStore(rows_ + 1);
     ++rows_;

@@ -226,12 +226,18 @@ TEST_F(SheetRows, CountsAboveTheSixteenBitLimitAreRefused)
     EXPECT_EQ(errorOf([&] { sheet.setColWidth(1, 40000); }), 6);
     EXPECT_EQ(sheet.ColWidth(1), 64);
 
+    // AddItem asks the host first; only a row it lets come overflows.
     sheet.setAutoRedraw(false);
     sheet.setRows(32767);
     host.log.clear();
     EXPECT_EQ(errorOf([&] { sheet.AddItem(QStringLiteral("x")); }), 6);
     EXPECT_EQ(sheet.Rows(), 32767);
-    EXPECT_TRUE(host.log.isEmpty());
+    EXPECT_EQ(host.log, QStringList({"BeforeAddRow"}));
+    host.log.clear();
+    host.cancelAddRow = true;
+    EXPECT_EQ(errorOf([&] { sheet.AddItem(QStringLiteral("x")); }), 0);
+    EXPECT_EQ(sheet.Rows(), 32767);
+    EXPECT_EQ(host.log, QStringList({"BeforeAddRow"}));
 }
 
 TEST_F(SheetRows, InvalidAlignAndMaskValuesAreIgnored)
