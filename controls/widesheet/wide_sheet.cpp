@@ -579,19 +579,14 @@ void WideSheet::AddItem(const QString& RowData)
     setScrollMaximum(scrVertical_, rows_ + 1);
     ResizeRowStore(rows_ + 1);
     ++rows_;
+    // Each field goes in as TextMatrix takes it: one with no cell, or past
+    // the column settings, fails there, and the fields before it stay.
     const QStringList fields = RowData.split(u'\t');
     for (qsizetype i = 0; i < fields.size(); ++i) {
-        const std::int32_t c = std::int32_t(i) + 1;
         const bool last = (i == fields.size() - 1);
         if (last && fields[i].isEmpty())
             break;
-        // Fields beyond the last column have no cell to go to.
-        if (c > cols_)
-            break;
-        if (c <= ColumnSettingCount)
-            setTextMatrix(rows_, c, fields[i]);
-        else
-            cells_.setText(c, rows_, fields[i]);
+        setTextMatrix(rows_, std::int32_t(i) + 1, fields[i]);
     }
     if (autoRedraw_)
         Refresh();
