@@ -10,8 +10,8 @@ namespace common {
 class SuiteHost;
 
 // "  Systemkonfiguration": facts about the computer. The direct form lists
-// them each time it becomes the active window (without clearing); the
-// provider form lists its ten values once when it loads.
+// them each time it becomes the program's active form (without clearing);
+// the provider form lists its ten values once when it loads.
 class SystemInfoDialog : public SuiteDialog {
 public:
     enum Kind { Direct, Provider };

@@ -38,6 +38,12 @@ QString formatText(const QString& text, const QString& pattern)
     return platform::formatNumber(*v, pattern.toStdString());
 }
 
+// Blanks only: a tab or a line end is text.
+bool isBlankText(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' '; });
+}
+
 QString formatSingle(float v, const QString& pattern)
 {
     if (pattern.isEmpty())
@@ -562,30 +568,25 @@ void WideSheet::removeRowAndShrink(std::int32_t iRow)
 
 void WideSheet::AddItem(const QString& RowData)
 {
-    // The scroll range and the row heights are 16-bit.
-    if (rows_ >= MaxCount)
-        throw WsError(WsError::Overflow);
     bool cancel = false;
     if (events_)
         events_->BeforeAddRow(cancel);
-    if (cancel || rows_ >= MaxCount)
+    if (cancel)
         return;
+    // The scroll range and the row heights are 16-bit.
+    if (rows_ >= MaxCount)
+        throw WsError(WsError::Overflow);
     setScrollMaximum(scrVertical_, rows_ + 1);
     ResizeRowStore(rows_ + 1);
     ++rows_;
+    // Each field goes in as TextMatrix takes it: one with no cell, or past
+    // the column settings, fails there, and the fields before it stay.
     const QStringList fields = RowData.split(u'\t');
     for (qsizetype i = 0; i < fields.size(); ++i) {
-        const std::int32_t c = std::int32_t(i) + 1;
         const bool last = (i == fields.size() - 1);
         if (last && fields[i].isEmpty())
             break;
-        // Fields beyond the last column have no cell to go to.
-        if (c > cols_)
-            break;
-        if (c <= ColumnSettingCount)
-            setTextMatrix(rows_, c, fields[i]);
-        else
-            cells_.setText(c, rows_, fields[i]);
+        setTextMatrix(rows_, std::int32_t(i) + 1, fields[i]);
     }
     if (autoRedraw_)
         Refresh();
@@ -629,7 +630,7 @@ void WideSheet::Clear()
 bool WideSheet::RowEmpty(std::int32_t iRow) const
 {
     for (std::int32_t c = 1; c <= cols_; ++c)
-        if (!cells_.text(c, iRow).trimmed().isEmpty())
+        if (!isBlankText(cells_.text(c, iRow)))
             return false;
     return true;
 }

@@ -6,6 +6,7 @@
 #include "platform/core/context.h"
 #include "platform/core/number_format.h"
 #include "platform/core/message_box.h"
+#include "platform/core/windows1252.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -22,15 +23,29 @@
 namespace widesheet {
 
 namespace {
+// Key codes are Windows-1252, as the files are: "€" is 128, "š" 154. A
+// character the code page cannot hold has none (0).
+std::int16_t keyAsciiOfChar(QChar c)
+{
+    if (c.unicode() <= 0xFF)
+        return std::int16_t(c.unicode());
+    const char b = platform::toWindows1252(QString(c)).at(0);
+    return b == '?' ? std::int16_t(0) : std::int16_t(static_cast<unsigned char>(b));
+}
+
+QChar charOfKeyAscii(std::int16_t KeyAscii)
+{
+    if (KeyAscii < 0 || KeyAscii > 0xFF)
+        return QChar(char16_t(KeyAscii));
+    return platform::fromWindows1252(QByteArray(1, char(KeyAscii))).at(0);
+}
+
 std::int16_t keyAsciiOf(const QKeyEvent* e)
 {
     const QString t = e->text();
-    if (t.isEmpty())
+    if (t.isEmpty() || t.at(0).unicode() == 0x7F)
         return 0;
-    const char16_t u = t.at(0).unicode();
-    if (u == 0x7F || u > 0xFF)
-        return 0;
-    return std::int16_t(u);
+    return keyAsciiOfChar(t.at(0));
 }
 
 } // namespace
@@ -485,8 +500,15 @@ std::int16_t WideSheet::filterEditKey(std::int16_t KeyAscii) const
     const QString text = txtEdit_->text();
     const auto digitOrBackspace = [](std::int16_t k) { return (k >= '0' && k <= '9') || k == 8; };
     switch (mask) {
-    case 1:
-        return KeyAscii > 0 && KeyAscii < 256 ? std::int16_t(QChar(char16_t(KeyAscii)).toUpper().unicode()) : KeyAscii;
+    case 1: {
+        if (KeyAscii <= 0 || KeyAscii > 0xFF)
+            return KeyAscii;
+        // An upper case the code page lacks ("µ") leaves the character as it is.
+        const QChar typed = charOfKeyAscii(KeyAscii);
+        const QChar upper = typed.toUpper();
+        const std::int16_t code = keyAsciiOfChar(upper);
+        return code == 0 ? KeyAscii : code;
+    }
     case 2: {
         if (digitOrBackspace(KeyAscii))
             return KeyAscii;
@@ -529,7 +551,7 @@ bool WideSheet::eventFilter(QObject* watched, QEvent* event)
             if (passed == 0)
                 return true;
             if (passed != ascii) {
-                txtEdit_->insert(QString(QChar(char16_t(passed))));
+                txtEdit_->insert(QString(charOfKeyAscii(passed)));
                 return true;
             }
         } catch (const WsError& e) {
@@ -683,7 +705,7 @@ void WideSheet::BeginEdit(std::int16_t KeyAscii)
     if (KeyAscii >= 33) {
         const std::int16_t passed = filterEditKey(KeyAscii);
         if (passed != 0)
-            txtEdit_->insert(QString(QChar(char16_t(passed))));
+            txtEdit_->insert(QString(charOfKeyAscii(passed)));
     }
 }
 

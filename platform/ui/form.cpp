@@ -44,6 +44,15 @@ QPointer<QWidget>& newestActivated()
     return w;
 }
 
+// The form that last became the program's active form. The program coming
+// back from another application with that form is no new activation, nor is
+// a message box (no form) closed over it.
+QPointer<Form>& programActiveForm()
+{
+    static QPointer<Form> f;
+    return f;
+}
+
 bool usableWindow(const QWidget* w)
 {
     return w && w->isVisible() && w->isEnabled() && !w->windowFlags().testFlag(Qt::Popup)
@@ -327,6 +336,9 @@ void Form::setVisible(bool visible)
     }
     if (!visible) {
         QWidget::setVisible(false);
+        // Shown again, it becomes the active form anew.
+        if (programActiveForm() == this)
+            programActiveForm() = nullptr;
         if (onTopForNow_) {
             onTopForNow_ = false;
             keepNativeOnTop(this, false);
@@ -771,8 +783,10 @@ void Form::changeEvent(QEvent* e)
             raise();
             activateWindow();
         });
-    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && programActiveForm() != this) {
+        programActiveForm() = this;
         Form_Activate();
+    }
 }
 
 bool Form::previewKey(QObject* receiver, QKeyEvent* e)

@@ -199,6 +199,35 @@ TEST(SystemInfoDialog, DirectFormAppendsOnEveryActivation)
     EXPECT_TRUE(host.mainWindow()->isEnabled());
 }
 
+// The twelve groups are appended each time the dialog becomes the program's
+// active form: once at opening, again after another form of the program was
+// active, but not when the program comes back from another application.
+TEST(SystemInfoDialog, DirectFormAppendsWhenItBecomesTheActiveForm)
+{
+    TestHost host;
+    host.facts.processorType = 586;
+    auto* d = common::showSystemInfoDialog(host, common::SystemInfoDialog::Direct);
+    // The keys to `w`, or to another application (null).
+    const auto focusFromWindowSystem = [](QWidget* w) {
+        QApplication::setActiveWindow(w);
+        return QApplication::activeWindow() == w;
+    };
+    ASSERT_TRUE(platform::test::waitUntil([d] { return QApplication::activeWindow() == d; }, "the dialog active"));
+    EXPECT_EQ(d->List1->count(), 12); // eleven lines and one processor line
+    ASSERT_TRUE(focusFromWindowSystem(nullptr));
+    ASSERT_TRUE(focusFromWindowSystem(d));
+    EXPECT_EQ(d->List1->count(), 12);
+
+    platform::Form other;
+    other.resize(200, 100);
+    ASSERT_TRUE(platform::test::showActive(&other));
+    ASSERT_TRUE(focusFromWindowSystem(d));
+    EXPECT_EQ(d->List1->count(), 24);
+    other.unload();
+    d->Command1->click();
+    settle();
+}
+
 TEST(SystemInfoDialog, ProviderFormListsTenValuesOnce)
 {
     TestHost host;

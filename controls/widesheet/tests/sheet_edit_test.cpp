@@ -242,6 +242,49 @@ TEST_F(TwoGridHost, MaskFiltersKeys)
     EXPECT_EQ(a->txtEdit()->text(), QStringLiteral("AB"));
 }
 
+// Characters of the code page above Latin-1 ("€", "š") are filtered by their
+// Windows-1252 codes like any other key, on the surface and in the editor.
+// "µ" has no upper case in the code page and stays as it is.
+TEST_F(TwoGridHost, CodePageCharactersAboveLatinOnePassTheFiltersByTheirCodes)
+{
+    struct Case {
+        int mask;
+        const char* typed; // the first on the surface, the rest in the editor
+        const char* shown;
+    };
+    const Case cases[] = {
+        {2, "1€", "1"}, {2, "€5", "5"}, {3, "1€", "1"},      {3, "€/", "/"},     {1, "šx", "ŠX"},
+        {1, "aš", "AŠ"}, {1, "œž", "ŒŽ"}, {1, "ÿµ", "Ÿµ"}, {0, "€„š", "€„š"},
+    };
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.typed);
+        a->setColMask(2, k.mask);
+        a->setTextMatrix(1, 2, QStringLiteral("7"));
+        press(a, 1, 2);
+        const QString typed = QString::fromUtf8(k.typed);
+        typeChar(surface(a), typed[0]);
+        ASSERT_TRUE(a->Editing());
+        for (QChar c : typed.mid(1))
+            typeChar(a->txtEdit(), c);
+        EXPECT_EQ(a->txtEdit()->text(), QString::fromUtf8(k.shown));
+        sendKey(a->txtEdit(), Qt::Key_Escape);
+    }
+}
+
+// A "€" typed on the surface raises KeyPress with its code and opens the
+// editor on it.
+TEST_F(TwoGridHost, ACodePageCharacterTypedOnTheSurfaceRaisesKeyPress)
+{
+    press(a, 2, 2);
+    QList<int> codes;
+    hostA.onKeyPress = [&](std::int16_t& k) { codes << k; };
+    typeChar(surface(a), u'€');
+    EXPECT_EQ(codes, QList<int>({128}));
+    EXPECT_TRUE(a->Editing());
+    EXPECT_EQ(a->txtEdit()->text(), QStringLiteral("€"));
+}
+
 TEST_F(TwoGridHost, CheckColumnTogglesWithoutEditor)
 {
     a->setColMask(3, 4);

@@ -133,11 +133,38 @@ TEST_F(SheetRows, AddItemFillsFromTabsAndRaisesEvents)
 TEST_F(SheetRows, AddItemFormatsThroughTheColumnPattern)
 {
     sheet.setCellPrec(2, QStringLiteral("0.000"));
-    sheet.AddItem(QStringLiteral("1,5\t1,5\tText\ta\tb\tnot stored"));
+    sheet.AddItem(QStringLiteral("1,5\t1,5\tText\ta\tb"));
     EXPECT_EQ(sheet.TextMatrix(2, 1), QStringLiteral("1,5"));
     EXPECT_EQ(sheet.TextMatrix(2, 2), QStringLiteral("1,500"));
     EXPECT_EQ(sheet.TextMatrix(2, 3), QStringLiteral("Text"));
     EXPECT_EQ(sheet.TextMatrix(2, 5), QStringLiteral("b"));
+}
+
+// A field with no cell (beyond Cols) or past the hundred column settings fails
+// as TextMatrix does: the row is there, the fields before it stay, and the
+// rest of AddItem, AfterAddRow included, does not run.
+TEST_F(SheetRows, AddItemFailsAtAFieldTextMatrixRefuses)
+{
+    struct Case {
+        int cols;
+        int fields; // the last one is the refused field
+    };
+    for (const Case k : {Case{5, 6}, Case{102, 101}}) {
+        sheet.setCols(k.cols);
+        sheet.setRows(1);
+        host.log.clear();
+        QStringList row;
+        for (int c = 1; c <= k.fields; ++c)
+            row << QStringLiteral("f%1").arg(c);
+        EXPECT_EQ(errorOf([&] { sheet.AddItem(row.join(u'\t')); }), 9) << k.cols;
+        EXPECT_EQ(sheet.Rows(), 2) << k.cols;
+        EXPECT_EQ(sheet.TextMatrix(2, 1), QStringLiteral("f1")) << k.cols;
+        EXPECT_EQ(sheet.TextMatrix(2, k.fields - 1), QStringLiteral("f%1").arg(k.fields - 1)) << k.cols;
+        if (k.fields <= k.cols) {
+            EXPECT_EQ(sheet.TextMatrix(2, k.fields), QString()) << k.cols;
+        }
+        EXPECT_EQ(host.log, QStringList({"BeforeAddRow"})) << k.cols;
+    }
 }
 
 TEST_F(SheetRows, RemoveItemMovesRowsUpAndLowersTheCurrentRow)
@@ -226,12 +253,18 @@ TEST_F(SheetRows, CountsAboveTheSixteenBitLimitAreRefused)
     EXPECT_EQ(errorOf([&] { sheet.setColWidth(1, 40000); }), 6);
     EXPECT_EQ(sheet.ColWidth(1), 64);
 
+    // AddItem asks the host first; only a row it lets come overflows.
     sheet.setAutoRedraw(false);
     sheet.setRows(32767);
     host.log.clear();
     EXPECT_EQ(errorOf([&] { sheet.AddItem(QStringLiteral("x")); }), 6);
     EXPECT_EQ(sheet.Rows(), 32767);
-    EXPECT_TRUE(host.log.isEmpty());
+    EXPECT_EQ(host.log, QStringList({"BeforeAddRow"}));
+    host.log.clear();
+    host.cancelAddRow = true;
+    EXPECT_EQ(errorOf([&] { sheet.AddItem(QStringLiteral("x")); }), 0);
+    EXPECT_EQ(sheet.Rows(), 32767);
+    EXPECT_EQ(host.log, QStringList({"BeforeAddRow"}));
 }
 
 TEST_F(SheetRows, InvalidAlignAndMaskValuesAreIgnored)
@@ -270,12 +303,17 @@ TEST_F(SheetRows, ButtonsAndLookupsAllowDuplicates)
     EXPECT_EQ(errorOf([&] { sheet.AddLookup(4, QStringLiteral("C"), QStringLiteral("kein")); }), 13);
 }
 
+// Only blanks are trimmed: a tab or a line end is text.
 TEST_F(SheetRows, RowEmptyTrimsBlanks)
 {
-    sheet.setTextMatrix(1, 2, QStringLiteral("   "));
-    EXPECT_TRUE(sheet.RowEmpty(1));
-    sheet.setTextMatrix(1, 5, QStringLiteral(" x"));
-    EXPECT_FALSE(sheet.RowEmpty(1));
+    const struct {
+        const char* text;
+        bool empty;
+    } cases[] = {{"", true}, {"   ", true}, {" x", false}, {"\t", false}, {" \r\n ", false}};
+    for (const auto& k : cases) {
+        sheet.setTextMatrix(1, 5, QString::fromLatin1(k.text));
+        EXPECT_EQ(sheet.RowEmpty(1), k.empty) << k.text;
+    }
 }
 
 } // namespace

@@ -935,3 +935,48 @@ TEST(Form, CancelByButtonOrCloseBoxLeavesNoEntryWrittenAfterwards)
         EXPECT_EQ(model, 8);
     }
 }
+
+namespace {
+class ActivationCounter : public Form {
+public:
+    int activations = 0;
+
+protected:
+    void Form_Activate() override { ++activations; }
+};
+
+// The window system hands the keys to `w`, or to another application (null).
+bool focusFromWindowSystem(QWidget* w)
+{
+    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+        w ? w->windowHandle() : nullptr, Qt::ActiveWindowFocusReason);
+    return waitUntil([w] { return QApplication::activeWindow() == w; }, "the keys moved");
+}
+} // namespace
+
+// Form_Activate runs when the form becomes the program's active form: after
+// another form of the program, or after being hidden, but not when the
+// program comes back from another application with that form.
+TEST(Form, ActivateRunsWhenTheFormBecomesTheProgramsActiveForm)
+{
+    ActivationCounter a, b;
+    a.resize(200, 150);
+    b.resize(200, 150);
+    ASSERT_TRUE(showActive(&a));
+    EXPECT_EQ(a.activations, 1);
+    ASSERT_TRUE(focusFromWindowSystem(nullptr));
+    ASSERT_TRUE(focusFromWindowSystem(&a));
+    EXPECT_EQ(a.activations, 1) << "the program came back with the same form";
+
+    ASSERT_TRUE(showActive(&b));
+    EXPECT_EQ(b.activations, 1);
+    ASSERT_TRUE(focusFromWindowSystem(nullptr));
+    ASSERT_TRUE(focusFromWindowSystem(&a));
+    EXPECT_EQ(a.activations, 2) << "the program came back with another form";
+    EXPECT_EQ(b.activations, 1);
+
+    a.hide();
+    ASSERT_TRUE(focusFromWindowSystem(nullptr)); // the hidden window holds no keys
+    ASSERT_TRUE(showActive(&a));
+    EXPECT_EQ(a.activations, 3);
+}
