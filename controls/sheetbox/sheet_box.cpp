@@ -481,10 +481,6 @@ SheetBox::SheetBox(QWidget* parent)
             textGeo_[k] = {0, 0, 600, 285};
         placeEditors();
     }
-    // The fourth build paints the numbers of a column whose format was never
-    // set with three decimals; the others in general form.
-    if constexpr (kGen4)
-        columnFormats_.fill(QStringLiteral("0.000"));
     rowLabels_.resize(1, nullptr);
     platform::setTwipsSize(this, kDesignWidth, kDesignHeight);
     resizeTwips(kDesignWidth, kDesignHeight);

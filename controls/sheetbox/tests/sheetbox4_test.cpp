@@ -515,18 +515,31 @@ TEST(SheetBox4Paint, TableWidthCanvasAndRowMark)
     EXPECT_EQ(ops.back().text, QStringLiteral("2,500"));
 }
 
-// A numeric column whose format was never set paints with three decimals.
-TEST(SheetBox4Paint, ANumberWithoutAFormatShowsThreeDecimals)
+// A numeric column whose format was never set paints in general form, also
+// after a bag whose last format applies to no column.
+TEST(SheetBox4Paint, ANumberWithoutAFormatShowsInGeneralForm)
 {
     platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
-    Host<SheetBox4> h;
-    auto& b = *h.box;
-    b.setCols(1);
-    b.setElement(1, 1);
-    b.setColWidth(1, 1575);
-    b.setRows(1);
-    b.setValue(1, 1, 2.5);
-    EXPECT_EQ(b.drawOps().back().text, QStringLiteral("2,500"));
+    for (const bool loaded : {false, true}) {
+        SCOPED_TRACE(loaded ? "loaded" : "new");
+        Host<SheetBox4> h;
+        auto& b = *h.box;
+        if (loaded) {
+            PropertyBag bag;
+            bag.write(QStringLiteral("CellPrec"), Cell(QStringLiteral("0.00")), Cell(QStringLiteral("0.000")));
+            b.ReadProperties(bag);
+        }
+        b.setCols(1);
+        b.setElement(1, 1);
+        b.setColWidth(1, 1575);
+        b.setRows(1);
+        b.setValue(1, 1, 2.5);
+        EXPECT_EQ(b.drawOps().back().text, QStringLiteral("2,5"));
+        EXPECT_EQ(b.CellPrec(1), QString());
+        b.setCellPrec(1, QStringLiteral("0.000"));
+        b.setValue(1, 1, 2.5);
+        EXPECT_EQ(b.drawOps().back().text, QStringLiteral("2,500"));
+    }
 }
 
 TEST(SheetBox4Paint, TextAndListCellsShowTheirText)
