@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 using common::Cell;
 using sheetbox::DrawOp;
@@ -644,6 +646,35 @@ TEST(SheetBox4Interface, PropertyBagKeysAndDefaults)
     EXPECT_EQ(other.box->Rows(), 3);
     EXPECT_NE(other.box->rowLabel(3), nullptr);
     EXPECT_FALSE(other.box->headLabel(0)->isVisible());
+}
+
+// A saved column count comes back as it stands; the third and second builds
+// hold it to their ten columns.
+TEST(SheetBox4Interface, ASavedColumnCountIsTakenAsItStands)
+{
+    for (const int saved : {12, 0, -3, 7}) {
+        SCOPED_TRACE(saved);
+        PropertyBag bag;
+        bag.write(QStringLiteral("Cols"), Cell(saved), Cell(11));
+        bag.write(QStringLiteral("Rows"), Cell(2), Cell(0));
+        ScriptedMessages msgs; // no message for a count that is read
+        Host<SheetBox4> h;
+        h.box->ReadProperties(bag);
+        EXPECT_EQ(h.box->Cols(), saved);
+        for (int c = 1; c <= 11; ++c)
+            EXPECT_FALSE(h.box->ColumnShown(c));
+        PropertyBag again;
+        h.box->WriteProperties(again);
+        EXPECT_EQ(again.read(QStringLiteral("Cols"), Cell()).num(), saved);
+        // The host's Cols shows its columns as before.
+        h.box->setCols(2);
+        EXPECT_TRUE(h.box->ColumnShown(2));
+        EXPECT_FALSE(h.box->ColumnShown(3));
+
+        Host<sheetbox::SheetBox3> older;
+        older.box->ReadProperties(bag);
+        EXPECT_EQ(older.box->Cols(), std::clamp(saved, 1, 10));
+    }
 }
 
 TEST(SheetBox4Interface, OneAboutWindowForTheLibrary)
