@@ -677,6 +677,47 @@ TEST(SheetBox4Interface, ASavedColumnCountIsTakenAsItStands)
     }
 }
 
+// The flags of the bag take a number held as text, and the words True and
+// False, as a Variant converts them; any other text keeps the flag.
+template <class Box>
+void flagsFromText()
+{
+    const QStringList keys{"Enabled", "CellEnabled", "CellValidation", "CellLocked", "CellCanGetFocus", "AutoRow"};
+    struct Case {
+        const char* text;
+        std::optional<bool> flag; // nothing: as before
+    };
+    const Case cases[] = {{"1", true}, {"-1", true}, {"0", false}, {" 0 ", false}, {"True", true},
+                          {"false", false}, {"FALSE", false}, {"viele", std::nullopt}, {"", std::nullopt}};
+    for (const Case& p : cases) {
+        SCOPED_TRACE(p.text);
+        Host<Box> h;
+        PropertyBag before;
+        h.box->WriteProperties(before);
+        PropertyBag bag;
+        for (const QString& key : keys)
+            bag.write(key, Cell(QString::fromLatin1(p.text)), Cell(1));
+        h.box->ReadProperties(bag);
+        PropertyBag after;
+        h.box->WriteProperties(after);
+        for (const QString& key : keys) {
+            if (!before.contains(key))
+                continue; // the second build has no AutoRow
+            SCOPED_TRACE(key.toStdString());
+            const Cell got = after.read(key, Cell());
+            ASSERT_TRUE(got.isBoolean());
+            EXPECT_EQ(got.isOn(), p.flag ? *p.flag : before.read(key, Cell()).isOn());
+        }
+    }
+}
+
+TEST(SheetBox4Interface, FlagsAreReadFromANumberOrAWordInAText)
+{
+    flagsFromText<SheetBox4>();
+    flagsFromText<sheetbox::SheetBox3>();
+    flagsFromText<sheetbox::SheetBox2>();
+}
+
 TEST(SheetBox4Interface, OneAboutWindowForTheLibrary)
 {
     Host<SheetBox4> first;
