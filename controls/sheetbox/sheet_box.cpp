@@ -2124,26 +2124,12 @@ bool readInt(const Cell& c, int& out)
     out = *v;
     return true;
 }
-// A flag from a flag, a number or a text that holds a number or the word
-// "True" or "False", as a Variant converts to a Boolean.
 bool readBool(const Cell& c, bool& out)
 {
-    if (c.isBoolean()) {
-        out = c.isOn();
-        return true;
-    }
-    if (c.isText()) {
-        const QString word = c.textValue().trimmed();
-        if (word.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0
-            || word.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) {
-            out = word.size() == 4;
-            return true;
-        }
-    }
-    const auto v = numberOf(c);
+    const auto v = boolOf(c);
     if (!v)
         return false;
-    out = *v != 0;
+    out = *v;
     return true;
 }
 bool readSingle(const Cell& c, float& out)

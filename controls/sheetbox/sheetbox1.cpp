@@ -100,14 +100,10 @@ void discard(QWidget* w)
 
 bool readBool(const Cell& c, bool& out)
 {
-    if (c.isBoolean()) {
-        out = c.isOn();
-        return true;
-    }
-    const auto v = numberOf(c);
-    if (!v || c.isText())
+    const auto v = boolOf(c);
+    if (!v)
         return false;
-    out = *v != 0;
+    out = *v;
     return true;
 }
 

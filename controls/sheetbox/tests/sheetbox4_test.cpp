@@ -702,7 +702,7 @@ void flagsFromText()
         h.box->WriteProperties(after);
         for (const QString& key : keys) {
             if (!before.contains(key))
-                continue; // the second build has no AutoRow
+                continue; // the first and second builds have no AutoRow
             SCOPED_TRACE(key.toStdString());
             const Cell got = after.read(key, Cell());
             ASSERT_TRUE(got.isBoolean());
@@ -716,6 +716,7 @@ TEST(SheetBox4Interface, FlagsAreReadFromANumberOrAWordInAText)
     flagsFromText<SheetBox4>();
     flagsFromText<sheetbox::SheetBox3>();
     flagsFromText<sheetbox::SheetBox2>();
+    flagsFromText<sheetbox::SheetBox1>();
 }
 
 TEST(SheetBox4Interface, OneAboutWindowForTheLibrary)
