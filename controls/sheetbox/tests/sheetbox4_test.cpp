@@ -243,9 +243,15 @@ TEST(SheetBox4Events, ATypedCharacterStartsEditingTwice)
     for (QWidget* e : editors) {
         e->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
-        h.log.clear();
-        platform::test::pressKey(e, Qt::Key_5, QStringLiteral("5"));
-        EXPECT_EQ(h.count(QStringLiteral("OnStartEditing")), 2);
+        // Signs and German letters have their key-down as digits do.
+        const std::pair<int, const char*> typed[] = {
+            {Qt::Key_5, "5"}, {Qt::Key_Comma, ","}, {Qt::Key_Period, "."}, {Qt::Key_Minus, "-"},
+            {Qt::Key_Adiaeresis, "ä"}, {Qt::Key_Odiaeresis, "ö"}, {Qt::Key_Udiaeresis, "ü"}, {Qt::Key_ssharp, "ß"}};
+        for (const auto& [key, text] : typed) {
+            h.log.clear();
+            platform::test::pressKey(e, key, QString::fromUtf8(text));
+            EXPECT_EQ(h.count(QStringLiteral("OnStartEditing")), 2) << text;
+        }
         // Shift, Ctrl or Alt alone is a key-down like any other.
         for (int key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt}) {
             h.log.clear();
