@@ -407,8 +407,14 @@ SheetBox::SheetBox(QWidget* parent)
         t->hide();
         text_[k] = t;
         textTab_[k] = k + 1;
-        QObject::connect(t, &platform::ValueBoxBase::gotFocus, this, [this, k] { Text_GotFocus(k); });
-        QObject::connect(t, &platform::ValueBoxBase::lostFocus, this, [this, k] { Text_LostFocus(k); });
+        QObject::connect(t, &platform::ValueBoxBase::gotFocus, this, [this, k] {
+            if (!cameBack_)
+                Text_GotFocus(k);
+        });
+        QObject::connect(t, &platform::ValueBoxBase::lostFocus, this, [this, k] {
+            if (!leftAway_)
+                Text_LostFocus(k);
+        });
         QObject::connect(t, &platform::ValueBoxBase::keyDown, this,
                          [this, k](int& code, int shift) { HandleEditorKey(k, code, shift); });
         QObject::connect(t, &platform::ValueBoxBase::keyPress, this, [this, k](int&) { HandleEditorInput(k); });
@@ -481,10 +487,6 @@ SheetBox::SheetBox(QWidget* parent)
             textGeo_[k] = {0, 0, 600, 285};
         placeEditors();
     }
-    // The fourth build paints the numbers of a column whose format was never
-    // set with three decimals; the others in general form.
-    if constexpr (kGen4)
-        columnFormats_.fill(QStringLiteral("0.000"));
     rowLabels_.resize(1, nullptr);
     platform::setTwipsSize(this, kDesignWidth, kDesignHeight);
     resizeTwips(kDesignWidth, kDesignHeight);
@@ -1574,10 +1576,7 @@ void SheetBox::Text_LostFocus(int index)
     const int row = textEditRow_[index] >= 1 ? textEditRow_[index] : currentRow_;
     textEditRow_[index] = 0;
     text_[index]->setBackcolor(platform::ColorValue(columnColors_[index]));
-    // Switching windows keeps a typed entry pending, as the box keeps it.
-    if (!leftAway_)
-        takeNumericEntry(index);
-    leftAway_ = false;
+    takeNumericEntry(index);
     putCell(cells_, row, c, Cell(text_[index]->value()));
     paintCell(row, c);
     raiseEvent(OnEndEditing);
@@ -2001,13 +2000,26 @@ bool SheetBox::eventFilter(QObject* watched, QEvent* event)
     for (int k = 0; k < kColumns; ++k) {
         if (watched != text_[k]->field())
             continue;
-        if (type == QEvent::FocusOut) {
+        if (type == QEvent::FocusOut || type == QEvent::FocusIn) {
+            // Switching windows or opening a popup is no leave, and coming
+            // back is no new entry; a focus set while the window was
+            // inactive arrives with the window, and that is an entry.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            leftAway_ = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+            const bool away = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+            if (type == QEvent::FocusIn) {
+                cameBack_ = away && awayEditor_ == k;
+                awayEditor_ = -1;
+                return QWidget::eventFilter(watched, event);
+            }
+            leftAway_ = away;
+            if (away) {
+                awayEditor_ = k;
+                return QWidget::eventFilter(watched, event);
+            }
+            awayEditor_ = -1;
             // Before the box's own leave, so that a refused entry is told once
             // and the editor shows the cell's value when it goes.
-            if (!leftAway_)
-                takeNumericEntry(k);
+            takeNumericEntry(k);
         } else if (type == QEvent::KeyPress) {
             auto* ke = static_cast<QKeyEvent*>(event);
             // The entry is taken (or refused, and told) on Enter before the
@@ -2130,14 +2142,10 @@ bool readInt(const Cell& c, int& out)
 }
 bool readBool(const Cell& c, bool& out)
 {
-    if (c.isBoolean()) {
-        out = c.isOn();
-        return true;
-    }
-    const auto v = numberOf(c);
-    if (!v || c.isText())
+    const auto v = boolOf(c);
+    if (!v)
         return false;
-    out = *v != 0;
+    out = *v;
     return true;
 }
 bool readSingle(const Cell& c, float& out)
@@ -2225,9 +2233,11 @@ void SheetBox::ReadProperties(const PropertyBag& bag)
         else if (key == QLatin1String("CellmaxLength")) readInt(v, lastCellmaxLength_);
         else if (key == QLatin1String("CellCanGetFocus")) readBool(v, cellCanGetFocus_);
         else if (key == QLatin1String("Cols")) {
+            // The fourth build takes the count as saved: it shows no column
+            // until the host writes Cols, and indexes nothing by it.
             int cols = cols_;
             if (readInt(v, cols))
-                cols_ = std::clamp(cols, 1, kColumns);
+                cols_ = kGen4 ? cols : std::clamp(cols, 1, kColumns);
         }
         else if (key == QLatin1String("Element")) readInt(v, lastElement_);
         else if (key == QLatin1String("ListCount")) readInt(v, lastListCount_);

@@ -356,8 +356,12 @@ private:
     std::array<int, kColumns> text1EditRow_{};
     // A refusal of numeric editor k is being shown.
     std::array<bool, kColumns> takingEntry_{};
-    // The last leave of a numeric editor was to another window or a popup.
+    // The focus event a numeric editor is handling went to or came from
+    // another window or a popup: no leave, and coming back no new entry.
     bool leftAway_ = false;
+    bool cameBack_ = false;
+    // The numeric editor that a window switch or popup took the focus from.
+    int awayEditor_ = -1;
 };
 
 } // namespace v4 / v3 / v2

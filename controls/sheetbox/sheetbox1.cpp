@@ -100,14 +100,10 @@ void discard(QWidget* w)
 
 bool readBool(const Cell& c, bool& out)
 {
-    if (c.isBoolean()) {
-        out = c.isOn();
-        return true;
-    }
-    const auto v = numberOf(c);
-    if (!v || c.isText())
+    const auto v = boolOf(c);
+    if (!v)
         return false;
-    out = *v != 0;
+    out = *v;
     return true;
 }
 
@@ -200,8 +196,9 @@ Cell SheetBox1::invoke(std::uint32_t id, Invoke how, const QList<Cell>& args)
     else if (n == QLatin1String("Rows")) {
         if (!put)
             return Cell::int16(std::int16_t(Rows()));
-        const auto v = intOf(last);
-        setRows(v ? std::clamp(*v, -32768, 32767) : -1);
+        // A count that is no 16-bit number fails before the let runs.
+        if (const auto v = i16(last))
+            setRows(*v);
     }
     else if (n == QLatin1String("SelRow")) return Cell::int16(std::int16_t(SelRow()));
     else if (n == QLatin1String("Value")) { if (put) setValue(arg(0), arg(1), last); else return Value(arg(0), arg(1)); }

@@ -40,4 +40,23 @@ inline std::optional<int> int16Of(const common::Cell& c)
     return v;
 }
 
+// A flag from a Variant: a flag, a number, or a text that holds a number or
+// the word "True" or "False"; nothing for any other text.
+inline std::optional<bool> boolOf(const common::Cell& c)
+{
+    if (c.isBoolean())
+        return c.isOn();
+    if (c.isText()) {
+        const QString word = c.textValue().trimmed();
+        if (word.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (word.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    const auto v = numberOf(c);
+    if (!v)
+        return std::nullopt;
+    return *v != 0;
+}
+
 } // namespace sheetbox

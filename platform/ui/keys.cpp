@@ -32,10 +32,64 @@ int keyCodeOf(const QKeyEvent* e)
     case Qt::Key_Down: return vbKeyDown;
     case Qt::Key_Insert: return vbKeyInsert;
     case Qt::Key_Delete: return vbKeyDelete;
-    // The tables' "+" key for a new row.
-    case Qt::Key_Plus: return e->modifiers().testFlag(Qt::KeypadModifier) ? vbKeyAdd : vbKeyOemPlus;
-    default: return 0;
+    default: break;
     }
+    const bool keypad = e->modifiers().testFlag(Qt::KeypadModifier);
+    switch (k) {
+    // The number pad's signs have codes of their own; the tables' "+" key
+    // for a new row is the main keyboard's.
+    case Qt::Key_Asterisk: return keypad ? vbKeyMultiply : vbKeyOemPlus;
+    case Qt::Key_Plus: return keypad ? vbKeyAdd : vbKeyOemPlus;
+    case Qt::Key_Minus: return keypad ? vbKeySubtract : vbKeyOemMinus;
+    case Qt::Key_Comma: return keypad ? vbKeyDecimal : vbKeyOemComma;
+    case Qt::Key_Period: return keypad ? vbKeyDecimal : vbKeyOemPeriod;
+    case Qt::Key_Slash: return keypad ? vbKeyDivide : '7';
+    case Qt::Key_AsciiTilde: return vbKeyOemPlus;
+    case Qt::Key_Semicolon: return vbKeyOemComma;
+    case Qt::Key_Underscore: return vbKeyOemMinus;
+    case Qt::Key_Colon: return vbKeyOemPeriod;
+    case Qt::Key_Udiaeresis: return vbKeyOem1;
+    case Qt::Key_Odiaeresis: return vbKeyOem3;
+    case Qt::Key_Adiaeresis: return vbKeyOem7;
+    case Qt::Key_ssharp:
+    case Qt::Key_Question:
+    case Qt::Key_Backslash: return vbKeyOem4;
+    case Qt::Key_NumberSign:
+    case Qt::Key_Apostrophe: return vbKeyOem2;
+    case Qt::Key_AsciiCircum:
+    case Qt::Key_Dead_Circumflex:
+    case Qt::Key_degree: return vbKeyOem5;
+    case Qt::Key_acute:
+    case Qt::Key_Dead_Acute:
+    case Qt::Key_QuoteLeft:
+    case Qt::Key_Dead_Grave: return vbKeyOem6;
+    case Qt::Key_Less:
+    case Qt::Key_Greater:
+    case Qt::Key_Bar: return vbKeyOem102;
+    // Shift and AltGr on the digits and letters.
+    case Qt::Key_Exclam: return '1';
+    case Qt::Key_QuoteDbl:
+    case Qt::Key_twosuperior: return '2';
+    case Qt::Key_section:
+    case Qt::Key_threesuperior: return '3';
+    case Qt::Key_Dollar: return '4';
+    case Qt::Key_Percent: return '5';
+    case Qt::Key_Ampersand: return '6';
+    case Qt::Key_BraceLeft: return '7';
+    case Qt::Key_ParenLeft:
+    case Qt::Key_BracketLeft: return '8';
+    case Qt::Key_ParenRight:
+    case Qt::Key_BracketRight: return '9';
+    case Qt::Key_Equal:
+    case Qt::Key_BraceRight: return '0';
+    case Qt::Key_At: return 'Q';
+    case 0x20AC: return 'E'; // "€"
+    case Qt::Key_mu: return 'M';
+    default: break;
+    }
+    // Any other key that types a character still has a key-down.
+    const QString t = e->text();
+    return !t.isEmpty() && t.at(0).isPrint() ? vbKeyPacket : 0;
 }
 
 int keyAsciiOf(const QKeyEvent* e)

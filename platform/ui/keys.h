@@ -26,12 +26,32 @@ enum KeyCode : int {
     vbKeyDown = 40,
     vbKeyInsert = 45,
     vbKeyDelete = 46,
+    vbKeyMultiply = 106, // "*" of the number pad
     vbKeyAdd = 107, // "+" of the number pad
+    vbKeySubtract = 109, // "-" of the number pad
+    vbKeyDecimal = 110, // "," of the number pad
+    vbKeyDivide = 111, // "/" of the number pad
     vbKeyF1 = 112,
-    vbKeyOemPlus = 187, // "+" of the main keyboard
+    // The keys of the main keyboard beside the letters and digits, as a
+    // German layout places them.
+    vbKeyOem1 = 186, // "ü"
+    vbKeyOemPlus = 187, // "+", "*", "~"
+    vbKeyOemComma = 188, // ",", ";"
+    vbKeyOemMinus = 189, // "-", "_"
+    vbKeyOemPeriod = 190, // ".", ":"
+    vbKeyOem2 = 191, // "#", "'"
+    vbKeyOem3 = 192, // "ö"
+    vbKeyOem4 = 219, // "ß", "?", "\"
+    vbKeyOem5 = 220, // "^", "°"
+    vbKeyOem6 = 221, // "´", "`"
+    vbKeyOem7 = 222, // "ä"
+    vbKeyOem102 = 226, // "<", ">", "|"
+    vbKeyPacket = 231, // a character that no key of the layout types
 };
 
-// The key code of a key-down event; 0 for keys without one.
+// The key code of a key-down event: the key of a German layout that types the
+// character, whatever Shift or AltGr add ("!" is the key 1); 0 for keys
+// without one.
 int keyCodeOf(const QKeyEvent* e);
 // The character code of a key-press event (Enter 13, Backspace 8, Escape 27);
 // 0 when the key types no character.

@@ -2,6 +2,7 @@
 
 #include "platform/testing/ui_input.h"
 
+#include <QFocusEvent>
 #include <QScrollBar>
 
 #include <stdexcept>
@@ -195,6 +196,55 @@ TYPED_TEST(SheetBoxEditing, AHostRebuildDoesNotCarryATypedValueIntoRowOne)
     EXPECT_EQ(this->box().cell(4, 1).num(), 7.0);
     this->box().rowLabel(2)->setFocus(); // the leave stores row 1's own value
     EXPECT_EQ(this->host.column(1, 4), QList<double>({1, 1, 2, 7}));
+}
+
+// Switching windows or opening a popup is no leave of a numeric editor, and
+// coming back is no new entry: nothing is stored or raised, the editor keeps
+// its focus colour and the view is not brought back to it. A focus that
+// arrives with the window on an editor that was not left is its entry.
+template <class Box>
+void switchingAwayIsNoLeave()
+{
+    Host<Box> h;
+    auto& b = *h.box;
+    h.numericTable(2, 20);
+    b.RowLabel_Click(15);
+    h.focusText(1);
+    ASSERT_GT(b.vScroll()->value(), 0);
+    h.type(1, QStringLiteral("7"));
+    h.log.clear();
+    QLineEdit* first = b.textEditor(0)->field();
+    const auto send = [](QWidget* w, QEvent::Type type, Qt::FocusReason reason) {
+        QFocusEvent e(type, reason);
+        QApplication::sendEvent(w, &e);
+    };
+    for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        b.vScroll()->setValue(0);
+        send(first, QEvent::FocusOut, reason);
+        send(first, QEvent::FocusIn, reason);
+        EXPECT_EQ(h.count(QStringLiteral("OnEndEditing")), 0) << reason;
+        EXPECT_EQ(b.textEditor(0)->backcolor(), sheetbox::kFocusCyan) << reason;
+        EXPECT_EQ(b.vScroll()->value(), 0) << reason;
+        EXPECT_TRUE(b.cell(15, 1).isEmpty()) << reason;
+    }
+    // The leave that follows stores the entry into the row it was made on.
+    h.focusText(2);
+    EXPECT_EQ(h.count(QStringLiteral("OnEndEditing")), 1);
+    EXPECT_EQ(b.cell(15, 1).num(), 7.0);
+    EXPECT_EQ(b.textEditor(0)->backcolor(), 0xFFFFFFu);
+
+    h.log.clear();
+    send(b.textEditor(1)->field(), QEvent::FocusOut, Qt::OtherFocusReason);
+    EXPECT_EQ(h.count(QStringLiteral("OnEndEditing")), 1);
+    send(first, QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(b.textEditor(0)->backcolor(), sheetbox::kFocusCyan);
+}
+
+TEST(SheetBoxEditingAway, SwitchingWindowsOrOpeningAPopupIsNoLeaveOfANumericEditor)
+{
+    switchingAwayIsNoLeave<sheetbox::SheetBox4>();
+    switchingAwayIsNoLeave<SheetBox3>();
+    switchingAwayIsNoLeave<SheetBox2>();
 }
 
 TYPED_TEST(SheetBoxEditing, ListEditorRaisesOnlyTheEnd)

@@ -768,6 +768,30 @@ TEST_F(SheetBox1Test, LateBoundCallsReachTheMembers)
     EXPECT_TRUE(box().invoke(0x12345678, sheetbox::Invoke::Get).isEmpty());
 }
 
+// A late-bound count that is no 16-bit number changes nothing: the rows,
+// their values and the stored count stay, and nothing is notified.
+TEST_F(SheetBox1Test, ALateBoundCountThatDoesNotConvertLeavesTheRows)
+{
+    box().setRows(3);
+    box().setValue(2, 1, 2.5);
+    for (const Cell& bad : {Cell(QStringLiteral("viele")), Cell(-40000), Cell(32767.5), Cell(40000),
+                            Cell(QStringLiteral("1e9"))}) {
+        SCOPED_TRACE(bad.str().toStdString());
+        host.changed.clear();
+        platform::test::ScriptedMessages messages; // no message either
+        box().invoke(0x68030010, sheetbox::Invoke::Put, {bad});
+        EXPECT_TRUE(host.changed.isEmpty());
+        EXPECT_EQ(box().Rows(), 3);
+        EXPECT_NE(box().rowLabel(3), nullptr);
+        EXPECT_EQ(box().rowLabel(4), nullptr);
+        EXPECT_DOUBLE_EQ(box().Value(2, 1).num(), 2.5);
+    }
+    // A number held as text converts as any other.
+    box().invoke(0x68030010, sheetbox::Invoke::Put, {Cell(QStringLiteral("2"))});
+    EXPECT_EQ(box().Rows(), 2);
+    EXPECT_EQ(box().rowLabel(3), nullptr);
+}
+
 TEST_F(SheetBox1Test, AboutBoxSaysVersionOne)
 {
     EXPECT_TRUE(box().AboutBox().isEmpty());

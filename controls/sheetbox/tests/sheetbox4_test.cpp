@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 using common::Cell;
 using sheetbox::DrawOp;
@@ -241,9 +243,15 @@ TEST(SheetBox4Events, ATypedCharacterStartsEditingTwice)
     for (QWidget* e : editors) {
         e->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
-        h.log.clear();
-        platform::test::pressKey(e, Qt::Key_5, QStringLiteral("5"));
-        EXPECT_EQ(h.count(QStringLiteral("OnStartEditing")), 2);
+        // Signs and German letters have their key-down as digits do.
+        const std::pair<int, const char*> typed[] = {
+            {Qt::Key_5, "5"}, {Qt::Key_Comma, ","}, {Qt::Key_Period, "."}, {Qt::Key_Minus, "-"},
+            {Qt::Key_Adiaeresis, "ä"}, {Qt::Key_Odiaeresis, "ö"}, {Qt::Key_Udiaeresis, "ü"}, {Qt::Key_ssharp, "ß"}};
+        for (const auto& [key, text] : typed) {
+            h.log.clear();
+            platform::test::pressKey(e, key, QString::fromUtf8(text));
+            EXPECT_EQ(h.count(QStringLiteral("OnStartEditing")), 2) << text;
+        }
         // Shift, Ctrl or Alt alone is a key-down like any other.
         for (int key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt}) {
             h.log.clear();
@@ -515,18 +523,31 @@ TEST(SheetBox4Paint, TableWidthCanvasAndRowMark)
     EXPECT_EQ(ops.back().text, QStringLiteral("2,500"));
 }
 
-// A numeric column whose format was never set paints with three decimals.
-TEST(SheetBox4Paint, ANumberWithoutAFormatShowsThreeDecimals)
+// A numeric column whose format was never set paints in general form, also
+// after a bag whose last format applies to no column.
+TEST(SheetBox4Paint, ANumberWithoutAFormatShowsInGeneralForm)
 {
     platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
-    Host<SheetBox4> h;
-    auto& b = *h.box;
-    b.setCols(1);
-    b.setElement(1, 1);
-    b.setColWidth(1, 1575);
-    b.setRows(1);
-    b.setValue(1, 1, 2.5);
-    EXPECT_EQ(b.drawOps().back().text, QStringLiteral("2,500"));
+    for (const bool loaded : {false, true}) {
+        SCOPED_TRACE(loaded ? "loaded" : "new");
+        Host<SheetBox4> h;
+        auto& b = *h.box;
+        if (loaded) {
+            PropertyBag bag;
+            bag.write(QStringLiteral("CellPrec"), Cell(QStringLiteral("0.00")), Cell(QStringLiteral("0.000")));
+            b.ReadProperties(bag);
+        }
+        b.setCols(1);
+        b.setElement(1, 1);
+        b.setColWidth(1, 1575);
+        b.setRows(1);
+        b.setValue(1, 1, 2.5);
+        EXPECT_EQ(b.drawOps().back().text, QStringLiteral("2,5"));
+        EXPECT_EQ(b.CellPrec(1), QString());
+        b.setCellPrec(1, QStringLiteral("0.000"));
+        b.setValue(1, 1, 2.5);
+        EXPECT_EQ(b.drawOps().back().text, QStringLiteral("2,500"));
+    }
 }
 
 TEST(SheetBox4Paint, TextAndListCellsShowTheirText)
@@ -631,6 +652,77 @@ TEST(SheetBox4Interface, PropertyBagKeysAndDefaults)
     EXPECT_EQ(other.box->Rows(), 3);
     EXPECT_NE(other.box->rowLabel(3), nullptr);
     EXPECT_FALSE(other.box->headLabel(0)->isVisible());
+}
+
+// A saved column count comes back as it stands; the third and second builds
+// hold it to their ten columns.
+TEST(SheetBox4Interface, ASavedColumnCountIsTakenAsItStands)
+{
+    for (const int saved : {12, 0, -3, 7}) {
+        SCOPED_TRACE(saved);
+        PropertyBag bag;
+        bag.write(QStringLiteral("Cols"), Cell(saved), Cell(11));
+        bag.write(QStringLiteral("Rows"), Cell(2), Cell(0));
+        ScriptedMessages msgs; // no message for a count that is read
+        Host<SheetBox4> h;
+        h.box->ReadProperties(bag);
+        EXPECT_EQ(h.box->Cols(), saved);
+        for (int c = 1; c <= 11; ++c)
+            EXPECT_FALSE(h.box->ColumnShown(c));
+        PropertyBag again;
+        h.box->WriteProperties(again);
+        EXPECT_EQ(again.read(QStringLiteral("Cols"), Cell()).num(), saved);
+        // The host's Cols shows its columns as before.
+        h.box->setCols(2);
+        EXPECT_TRUE(h.box->ColumnShown(2));
+        EXPECT_FALSE(h.box->ColumnShown(3));
+
+        Host<sheetbox::SheetBox3> older;
+        older.box->ReadProperties(bag);
+        EXPECT_EQ(older.box->Cols(), std::clamp(saved, 1, 10));
+    }
+}
+
+// The flags of the bag take a number held as text, and the words True and
+// False, as a Variant converts them; any other text keeps the flag.
+template <class Box>
+void flagsFromText()
+{
+    const QStringList keys{"Enabled", "CellEnabled", "CellValidation", "CellLocked", "CellCanGetFocus", "AutoRow"};
+    struct Case {
+        const char* text;
+        std::optional<bool> flag; // nothing: as before
+    };
+    const Case cases[] = {{"1", true}, {"-1", true}, {"0", false}, {" 0 ", false}, {"True", true},
+                          {"false", false}, {"FALSE", false}, {"viele", std::nullopt}, {"", std::nullopt}};
+    for (const Case& p : cases) {
+        SCOPED_TRACE(p.text);
+        Host<Box> h;
+        PropertyBag before;
+        h.box->WriteProperties(before);
+        PropertyBag bag;
+        for (const QString& key : keys)
+            bag.write(key, Cell(QString::fromLatin1(p.text)), Cell(1));
+        h.box->ReadProperties(bag);
+        PropertyBag after;
+        h.box->WriteProperties(after);
+        for (const QString& key : keys) {
+            if (!before.contains(key))
+                continue; // the first and second builds have no AutoRow
+            SCOPED_TRACE(key.toStdString());
+            const Cell got = after.read(key, Cell());
+            ASSERT_TRUE(got.isBoolean());
+            EXPECT_EQ(got.isOn(), p.flag ? *p.flag : before.read(key, Cell()).isOn());
+        }
+    }
+}
+
+TEST(SheetBox4Interface, FlagsAreReadFromANumberOrAWordInAText)
+{
+    flagsFromText<SheetBox4>();
+    flagsFromText<sheetbox::SheetBox3>();
+    flagsFromText<sheetbox::SheetBox2>();
+    flagsFromText<sheetbox::SheetBox1>();
 }
 
 TEST(SheetBox4Interface, OneAboutWindowForTheLibrary)
