@@ -1,7 +1,5 @@
 #include "common/core/own_profile_file.h"
 
-#include "common/core/settings_read.h"
-
 #include <algorithm>
 #include <vector>
 
@@ -17,11 +15,20 @@ bool readOwnProfileFile(ProfileTable& t, int series, const QString& path, int ma
         t.setCount(series, 0);
         t.setCount(series, 1);
     };
+    // A folder or a pipe in its place holds no profiles: read as a missing
+    // file. A file the program may not read, or one too large, is named: the
+    // editor's "Zurück" would replace it with the one empty profile.
     QByteArray bytes;
-    switch (readSettingsBytes(path, bytes, problem)) {
-    case SettingsRead::Missing: blank(); return true;
-    case SettingsRead::Refused: blank(); return false;
-    case SettingsRead::Read: break;
+    switch (readProfileFileBytes(path, bytes, problem)) {
+    case platform::FileRead::Ok: break;
+    case platform::FileRead::Missing:
+    case platform::FileRead::NotAFile:
+        if (problem)
+            problem->clear();
+        blank();
+        return true;
+    case platform::FileRead::Unreadable:
+    case platform::FileRead::TooLarge: blank(); return false;
     }
     TextRecords rec(bytes);
     int count = 0;

@@ -19,9 +19,9 @@ namespace common {
 // count (0 to maxRows, plain digits), then the records of each row as
 // readRow reads them into the row's columns cells. A count of 0 stands for
 // the one row behind it, or for one blank row when nothing follows. A
-// missing file gives one blank row; a refused one (a folder, a file too
-// large, a fault in a record) the same, false and the line and the reason
-// in problem.
+// missing file, or a folder or a pipe in its place, gives one blank row; a
+// refused one (a file without access or too large, a fault in a record) the
+// same, false and the line and the reason in problem.
 bool readOwnProfileFile(ProfileTable& table, int series, const QString& path, int maxRows, int columns,
                         const std::function<void(TextRecords&, Cell* row)>& readRow, QString* problem);
 

@@ -1,6 +1,5 @@
 #include "common/core/profile_table.h"
 
-#include "common/core/settings_read.h"
 #include "common/core/text_form.h"
 #include "platform/core/message_box.h"
 
@@ -122,13 +121,20 @@ bool ProfileTable::readSeries(int series, const QString& path, int valuesPerRow,
         series_[std::size_t(series - 1)] = Series();
         setCount(series, 1);
     };
-    // No file is the normal start for the own profiles; a folder, a pipe or
-    // a file too large in its place is refused like a damaged one.
+    // A table that is missing or cannot be opened offers its one empty
+    // profile without a word, which no design takes; one too large is
+    // refused like a damaged one.
     QByteArray bytes;
-    switch (readSettingsBytes(path, bytes, problem)) {
-    case SettingsRead::Missing: blank(); return true;
-    case SettingsRead::Refused: blank(); return false;
-    case SettingsRead::Read: break;
+    switch (readProfileFileBytes(path, bytes, problem)) {
+    case platform::FileRead::Ok: break;
+    case platform::FileRead::Missing:
+    case platform::FileRead::NotAFile:
+    case platform::FileRead::Unreadable:
+        if (problem)
+            problem->clear();
+        blank();
+        return true;
+    case platform::FileRead::TooLarge: blank(); return false;
     }
     const int columns = std::min(valuesPerRow, kProfileColumnCapacity);
     if (damaged == DamagedProfileFile::ReadAsFarAsItGoes) {
@@ -206,6 +212,19 @@ ProfileTable LoadProfileTables(const QString& folder, std::span<const ProfileSer
             problems->append(QDir::toNativeSeparators(path) + QStringLiteral(", ") + problem);
     }
     return table;
+}
+
+platform::FileRead readProfileFileBytes(const QString& path, QByteArray& bytes, QString* problem)
+{
+    const platform::FileRead r = platform::readRegularFile(path, bytes);
+    if (problem) {
+        // The platform's wording for a large file speaks of positions.
+        *problem = r == platform::FileRead::TooLarge
+                       ? QStringLiteral("Die Datei ist größer als %1 MB.").arg(platform::kMaxReadFileSize / (1024 * 1024))
+                   : r == platform::FileRead::Missing ? QString()
+                                                      : platform::fileReadProblem(r);
+    }
+    return r;
 }
 
 void showUnreadProfileTables(const QStringList& problems)

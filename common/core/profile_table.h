@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/core/value_cell.h"
+#include "platform/core/file_read.h"
 
 #include <QString>
 #include <QStringList>
@@ -54,11 +55,12 @@ public:
     // then count rows of valuesPerRow values each, spread over the lines in
     // any way; an unquoted value that is no number is a text. Rows beyond
     // kProfileRowCapacity are read and not kept (the count is then the
-    // capacity), and what follows the last row is not read. A missing file
+    // capacity), and what follows the last row is not read. A missing file,
+    // or one that cannot be opened (a folder, a pipe, a file without access),
     // gives count 1 with one empty row. A damaged one (a count below 0, not
     // whole or no number, or beyond what the file holds, a file cut inside
-    // its rows), or a folder, a pipe or a file too large at the path, gives
-    // the same, false, and the reason in problem.
+    // its rows), or a file too large, gives the same, false, and the reason
+    // in problem.
     // Read as far as it goes, a damaged file keeps what it holds: the count
     // taken as a whole number (a fraction rounded, halves to the even
     // neighbour; one that is no number or beyond 32767 as 0, and 0 as 1; a
@@ -83,12 +85,16 @@ private:
 };
 
 // Reads the files of a series list from a folder into a fresh table; element
-// 0 of the list is series 1. A file that is missing gives its series one
-// empty row; so does a damaged one, and problems takes its path, line and
-// reason.
+// 0 of the list is series 1. A file that is missing or cannot be opened
+// gives its series one empty row; so does a damaged one, and problems takes
+// its path, line and reason.
 ProfileTable LoadProfileTables(const QString& folder, std::span<const ProfileSeriesInfo> series,
                                QStringList* problems = nullptr,
                                DamagedProfileFile damaged = DamagedProfileFile::Refused);
+// Reads a profile file whole into bytes: what platform::readRegularFile
+// found, and the reason in problem for every outcome but Ok and Missing.
+platform::FileRead readProfileFileBytes(const QString& path, QByteArray& bytes, QString* problem);
+
 // The note after the tables were read: which could not be read, and why.
 void showUnreadProfileTables(const QStringList& problems);
 

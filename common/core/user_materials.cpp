@@ -15,45 +15,30 @@ namespace {
 
 using F = RecordField;
 
-const QString kPartlyFilled = QStringLiteral("Die Werte des Materials sind nur zum Teil ausgefüllt.");
-
-// A value of the manager's box: 0 is a value never set, any other lies in
-// the box. A material holds all of its values or none (empty): the entry
-// that a start without the file offers and that "Zurück" writes as it is.
-// fm,k, read first, tells which (placeholder is null for it).
-RecordField boxValue(Cell& c, BoxRange box, const bool* placeholder)
+// Below 0 a strength, a modulus or a density lets a check pass or gives no
+// value (a negative fm,k drops every bending combination in timberbeam), and
+// a charring rate gives a residual fire section larger than the section. Any
+// other number is taken as it stands.
+RecordField notNegative(Cell& c)
 {
-    return F::number(c, box).orZero().refuseIf(
-        [&c, placeholder] { return placeholder && c.isEmpty() != *placeholder ? kPartlyFilled : QString(); });
+    return F::number(c, kNotNegative);
 }
 
 // The name and the nine values, one a line.
 void readValues(TextRecords& rec, UserMaterial& m)
 {
     rec.read({F::value(m.values[UserMaterial::Name])});
-    Cell& fmk = m.values[UserMaterial::Fmk];
-    rec.read({boxValue(fmk, userMaterialBox(UserMaterial::Fmk), nullptr)});
-    const bool placeholder = fmk.isEmpty();
-    for (int f = UserMaterial::Fmk + 1; f <= UserMaterial::RhoK; ++f)
-        rec.read({boxValue(m.values[std::size_t(f)], userMaterialBox(f), &placeholder)});
+    for (int f = UserMaterial::Fmk; f <= UserMaterial::RhoK; ++f)
+        rec.read({notNegative(m.values[std::size_t(f)])});
 }
 
-// beta,n, the Kerto-Q flag (both empty for a material that a file without
-// extras brought; the manager stores both) and three values carried as
-// read. The first material's beta,n is where an older writer's file ends.
+// beta,n, the Kerto-Q flag (any number; only 1 marks Kerto-Q) and three
+// values carried as read. The first material's beta,n is where an older
+// writer's file ends.
 void readExtras(TextRecords& rec, UserMaterial& m, bool first)
 {
-    Cell& betaN = m.extras[UserMaterial::BetaN];
-    rec.read({F::number(betaN, kUserMaterialBetaNBox)}, first ? QStringLiteral("Zusatzwerte") : QString());
-    Cell& kerto = m.extras[UserMaterial::KertoQ];
-    rec.read({F::number(kerto, {0, 1}).refuseIf([&] {
-        if (kerto.isEmpty() != betaN.isEmpty())
-            return kPartlyFilled;
-        // The box writes its flag as 0 or 1.
-        if (!kerto.isEmpty() && kerto.num() != 0.0 && kerto.num() != 1.0)
-            return QStringLiteral("Der Schalter Kerto-Q ist weder 0 noch 1.");
-        return QString();
-    })});
+    rec.read({notNegative(m.extras[UserMaterial::BetaN])}, first ? QStringLiteral("Zusatzwerte") : QString());
+    rec.read({F::number(m.extras[UserMaterial::KertoQ], kAnyNumber)});
     for (int e = UserMaterial::KertoQ + 1; e <= UserMaterialTable::kExtras; ++e)
         rec.read({F::value(m.extras[std::size_t(e)])});
 }
@@ -78,7 +63,9 @@ bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QStr
         for (std::size_t i = 0; i < t.materials.size(); ++i)
             readExtras(rec, t.materials[i], i == 0);
     }
-    if (!rec.finish()) {
+    // What follows the last record is not read; a file that ends right
+    // behind it is checked for a last value cut at its comma.
+    if (rec.failed() || (rec.onlyBlankLinesLeft() && !rec.finish())) {
         if (problem)
             *problem = rec.problem();
         return false;

@@ -1,14 +1,21 @@
 #include "common/core/profile_table.h"
 
+#include "common/core/own_profile_file.h"
 #include "common/core/text_form.h"
 #include "common/testing/damaged_copies.h"
 #include "platform/testing/test_environment.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
 #include <array>
+
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,6 +29,35 @@ void writeFile(const QString& path, const QByteArray& bytes)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
+
+// Root reads every file whatever its permissions say: for as long as this
+// lives, the calling thread does without the two capabilities that let it,
+// as an ordinary user does (they stay permitted and come back at the end).
+class WithoutRootsFileAccess {
+public:
+    WithoutRootsFileAccess()
+    {
+        if (::syscall(SYS_capget, &header_, saved_) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            lowered[cap / 32].effective &= ~(1u << (cap % 32));
+        lowered_ = ::syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~WithoutRootsFileAccess()
+    {
+        if (lowered_)
+            ::syscall(SYS_capset, &header_, saved_);
+    }
+    WithoutRootsFileAccess(const WithoutRootsFileAccess&) = delete;
+    WithoutRootsFileAccess& operator=(const WithoutRootsFileAccess&) = delete;
+    bool lowered() const { return lowered_; }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool lowered_ = false;
+};
 
 // The list decides which file fills which series and how many values a row
 // takes: the same file read as 3 and as 5 values a row.
@@ -56,6 +92,48 @@ TEST(ProfileTableList, SeriesFollowTheirListEntry)
     EXPECT_EQ(t.count(5), 0);
     EXPECT_EQ(problems.join(QLatin1Char('\n')).toStdString(),
               (folder + QStringLiteral("a.dat, Die Datei endet nach Zeile 3, es fehlen weitere Werte.")).toStdString());
+}
+
+// A table that cannot be opened (a folder, a pipe, a file without access)
+// is read as a missing one: one empty row, without a word. An own-profile
+// file in a folder's or a pipe's place holds nothing either; one without
+// access is named, as the editor would replace it with the empty list.
+TEST(ProfileTableList, AFileThatCannotBeOpenedIsReadAsAMissingOne)
+{
+    const QString folder = platform::test::testProgramFolder();
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("Ordner.dat")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "Rohr.dat").constData(), 0600), 0);
+    writeFile(folder + "gesperrt.dat", "1\r\n\"HEA 100\",96,100,5,8\r\n");
+    ASSERT_TRUE(QFile::setPermissions(folder + "gesperrt.dat", QFileDevice::WriteOwner));
+    const WithoutRootsFileAccess asAUser;
+    ASSERT_TRUE(::geteuid() != 0 || asAUser.lowered()) << "root's file access could not be given up";
+
+    const std::array<common::ProfileSeriesInfo, 3> list = {{
+        {"Ordner", "Ordner.dat", 5},
+        {"Rohr", "Rohr.dat", 5},
+        {"gesperrt", "gesperrt.dat", 5},
+    }};
+    QStringList problems;
+    const common::ProfileTable t = common::LoadProfileTables(folder, list, &problems);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    for (int series = 1; series <= 3; ++series) {
+        EXPECT_EQ(t.count(series), 1) << series;
+        EXPECT_TRUE(t.value(series, 1, 1).isEmpty()) << series;
+    }
+
+    const auto readRow = [](common::TextRecords& rec, common::Cell* row) {
+        rec.read({common::RecordField::value(row[0])});
+    };
+    for (const char* name : {"Ordner.dat", "Rohr.dat", "gesperrt.dat"}) {
+        common::ProfileTable own;
+        QString problem;
+        const bool read = common::readOwnProfileFile(own, 1, folder + QLatin1String(name), 500, 1, readRow, &problem);
+        const bool withoutAccess = QLatin1String(name) == QLatin1String("gesperrt.dat");
+        EXPECT_EQ(read, !withoutAccess) << name;
+        EXPECT_EQ(problem.isEmpty(), !withoutAccess) << name << " " << problem.toStdString();
+        EXPECT_EQ(own.count(1), 1) << name;
+        EXPECT_TRUE(own.value(1, 1, 1).isEmpty()) << name;
+    }
 }
 
 // A negative count, a count with a fraction or no number, and a file cut

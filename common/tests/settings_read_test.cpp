@@ -35,6 +35,8 @@ void writeFile(const QString& path, const QByteArray& bytes)
 struct Reader {
     const char* file;
     std::function<QString(const QString& path)> problemFor;
+    // A folder or a pipe holds no table: read as a missing file.
+    bool notAFileIsMissing = false;
 };
 
 std::vector<Reader> readers()
@@ -63,12 +65,14 @@ std::vector<Reader> readers()
              EXPECT_EQ(read, problem.isEmpty());
              EXPECT_EQ(t.count(1), 1);
              return problem;
-         }},
+         },
+         true},
     };
 }
 
 // A missing file is the normal first start; a folder, a named pipe or a
-// file too large in its place is named, never taken as "nothing yet".
+// file too large in its place is named, never taken as "nothing yet" (but a
+// profile table's folder or pipe, read as a missing table).
 TEST(SettingsFilesRead, SomethingElseAtThePathIsNamedAndAMissingFileIsNot)
 {
     for (const Reader& r : readers()) {
@@ -76,7 +80,9 @@ TEST(SettingsFilesRead, SomethingElseAtThePathIsNamedAndAMissingFileIsNot)
         EXPECT_TRUE(r.problemFor(path).isEmpty()) << r.file;
         for (const common::testing::NotAFile& n : common::testing::notAFileCases()) {
             ASSERT_TRUE(n.place(path)) << n.what;
-            EXPECT_EQ(r.problemFor(path).toStdString(), n.reason) << r.file << ", " << n.what;
+            const bool missing = r.notAFileIsMissing && std::string(n.what) != "a file too large";
+            EXPECT_EQ(r.problemFor(path).toStdString(), missing ? std::string() : std::string(n.reason))
+                << r.file << ", " << n.what;
             common::testing::removeNotAFile(path);
         }
     }

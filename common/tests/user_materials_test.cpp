@@ -88,7 +88,18 @@ INSTANTIATE_TEST_SUITE_P(Files, UserMaterialsRead,
         ShortCase{"count only", lines({"2"}), 1, false, "", 0},
         ShortCase{"negative count", lines({"-4", "\"C\""}), 1, false, "", 0},
         ShortCase{"extras cut", lines({"1", "\"D\"", "1", "2", "3", "4", "5", "6", "7", "8", "380", "0.8"}), 1, false, "",
-                  0}));
+                  0},
+        // What follows the last extra is not read, on its line or after it.
+        ShortCase{"lines behind",
+                  lines({"1", "\"E\"", "1", "2", "3", "4", "5", "6", "7", "8", "380", "0.8", "0", "", "", "", "7", "\"x\""}),
+                  1, true, "E", 380},
+        ShortCase{"values behind on the last line",
+                  lines({"1", "\"E\"", "1", "2", "3", "4", "5", "6", "7", "8", "380", "0.8", "0", "", "", ",7,8"}), 1,
+                  true, "E", 380},
+        // A last value that stops at a comma with nothing behind: cut there.
+        ShortCase{"cut at a comma",
+                  lines({"1", "\"E\"", "1", "2", "3", "4", "5", "6", "7", "8", "380", "0.8", "0", "", ""}) + ",", 1,
+                  false, "", 0}));
 
 namespace {
 
@@ -126,69 +137,96 @@ TEST(UserMaterials, NoDamagedCopyIsTakenWithoutAWord)
         if (c.bytes != older)
             cuts.push_back(c);
     expectNoDamageTakenSilently(cuts, readCopy);
-    expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
-    expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
+    // A line in front shifts every value: refused. One behind is not read.
+    for (const QByteArray& line : {QByteArray("32767"), QByteArray("0")}) {
+        const std::vector<DamagedCopy> added = withLineAdded(good, line);
+        EXPECT_FALSE(readCopy(added[0].bytes).taken) << added[0].what.toStdString();
+        EXPECT_EQ(readCopy(added[1].bytes).saved, readCopy(good).saved) << added[1].what.toStdString();
+    }
     expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
     expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
-    // Line 28 is the Kerto-Q box, written as 0 or 1.
-    expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good, {{28, 1}}), readCopy, kKnownRemaining);
+    expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
     // A comma behind the box adds an empty value in front of the three
     // empty ones behind it: the same values, the last blank line an editor's.
     ASSERT_EQ(readCopy(QByteArray(good).replace("\r\n1\r\n", "\r\n1,\r\n")).saved, readCopy(good).saved);
     expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy, kKnownRemaining);
-    // Nothing where the manager always stores a value; a 0 is kept.
-    expectNoDamageTakenSilently(withEachNumberReplaced(good, {"0", ""}), readCopy);
+    // A 0 is kept, and so is nothing (read as 0).
+    std::vector<DamagedCopy> zeroOrEmpty = withEachNumberReplaced(good, {"0", ""});
+    for (DamagedCopy& c : zeroOrEmpty)
+        if (c.value.isEmpty())
+            c.kind = QStringLiteral("number to nothing");
+    expectNoDamageTakenSilently(zeroOrEmpty, readCopy);
     expectEachRefused(cutInsideFields(good), readCopy);
 }
 
-// Each value is read within the limits of the manager's box: fm,k and the
-// other strengths 0.1 to 1000, E0 and G 0.1 to 100000, rho 0.1 to 10000,
-// beta,n 0 to 1000; 0 stands for a value never set. A material holds all its
-// values or none.
-TEST(UserMaterials, ValuesTheManagerWouldNotTakeAreRefusedWithTheirLine)
+// A value below 0 is refused with its line: a strength, a modulus or a
+// density below 0 lets checks pass, a charring rate below 0 gives a residual
+// fire section larger than the section. Every other value is taken as it
+// stands: beyond the manager's boxes, a material filled only in part (an
+// empty value reads as 0), a Kerto-Q flag other than 0 or 1 (not Kerto-Q).
+TEST(UserMaterials, ValuesBelowZeroAreRefusedAndAnyOtherTakenAsItStands)
 {
     auto with = [](int line, const QByteArray& value) {
         QList<QByteArray> l = kTwoMaterials.split('\n');
         l[line - 1] = value + "\r";
         return l.join('\n');
     };
-    const QString box = QStringLiteral("liegt außerhalb des zulässigen Bereichs von %1 bis %2.");
-    const QString boxOrZero
-        = QStringLiteral("liegt außerhalb des zulässigen Bereichs von %1 bis %2 (0 für nicht gesetzt).");
-    struct Case {
+    const QString belowZero = QStringLiteral("liegt unter dem zulässigen Mindestwert 0.");
+    struct Refused {
         int line;
         QByteArray value;
         QString reason;
-    } cases[] = {
-        {3, "-0.1", boxOrZero.arg("0,1", "1000")}, // fm,k
-        {3, "1000.5", boxOrZero.arg("0,1", "1000")},
-        {3, "0.05", boxOrZero.arg("0,1", "1000")}, // below the box, but no value never set
-        {10, "0.09", boxOrZero.arg("0,1", "1000")},
-        {6, "100001", boxOrZero.arg("0,1", "100000")}, // E0,mean
-        {7, "-5", boxOrZero.arg("0,1", "100000")},     // G,mean
-        {11, "12000", boxOrZero.arg("0,1", "10000")},  // rho,k
-        {21, "1e308", boxOrZero.arg("0,1", "10000")},
-        {22, "-0.5", box.arg("0", "1000")}, // beta,n
-        {5, "", QStringLiteral("Die Werte des Materials sind nur zum Teil ausgefüllt.")},
-        {23, "", QStringLiteral("Die Werte des Materials sind nur zum Teil ausgefüllt.")},
+    } refused[] = {
+        {3, "-0.1", belowZero},  // fm,k
+        {4, "-1", belowZero},    // ft,0,k
+        {6, "-100", belowZero},  // E0,mean
+        {7, "-5", belowZero},    // G,mean
+        {11, "-450", belowZero}, // rho,k
+        {16, "-0.5", belowZero}, // material 2's fv,k
+        {22, "-0.5", belowZero}, // beta,n
+        {27, "-0.01", belowZero},
         {9, "#TRUE#", QStringLiteral("ist keine Zahl.")},
-        {23, "2", box.arg("0", "1")}, // the Kerto-Q flag
-        {23, "0.5", QStringLiteral("Der Schalter Kerto-Q ist weder 0 noch 1.")},
+        {23, "\"ja\"", QStringLiteral("ist keine Zahl.")}, // the Kerto-Q flag
     };
-    for (const Case& c : cases) {
+    for (const Refused& c : refused) {
         UserMaterialTable t;
         QString problem;
         EXPECT_FALSE(readUserMaterialBytes(with(c.line, c.value), t, &problem)) << c.line;
         EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: ").arg(c.line))) << problem.toStdString();
-        EXPECT_TRUE(problem.endsWith(c.reason)) << problem.toStdString();
+        EXPECT_TRUE(problem.contains(c.reason)) << problem.toStdString();
     }
-    // The values at the boxes' limits, and a material that holds nothing
-    // (what a start without the file writes back), are taken.
+    struct Taken {
+        int line;
+        QByteArray value;
+        double read;
+    } taken[] = {
+        {3, "1000.5", 1000.5}, {3, "0.05", 0.05}, {10, "0.09", 0.09}, {6, "100001", 100001}, {11, "12000", 12000},
+        {21, "1e308", 1e308},  {22, "1500", 1500}, {3, "0", 0},       {5, "", 0},           {27, "", 0},
+        {23, "2", 2},          {23, "0.5", 0.5},   {28, "-1", -1},
+    };
+    for (const Taken& c : taken) {
+        UserMaterialTable t;
+        QString problem;
+        const QByteArray bytes = with(c.line, c.value);
+        ASSERT_TRUE(readUserMaterialBytes(bytes, t, &problem)) << c.line << " " << problem.toStdString();
+        const int number = c.line <= 21 ? (c.line - 2) / 10 + 1 : (c.line - 22) / 5 + 1;
+        const UserMaterial& m = t.at(number);
+        const Cell& cell = c.line <= 21 ? m.values[std::size_t((c.line - 2) % 10 + 1)]
+                                        : m.extras[std::size_t((c.line - 22) % 5 + 1)];
+        EXPECT_EQ(cell.num(), c.read) << c.line;
+        EXPECT_EQ(cell.isEmpty(), c.value.isEmpty()) << c.line;
+        // Written back as it was read (an exponent in the writer's form).
+        if (!c.value.contains('e'))
+            EXPECT_EQ(userMaterialBytes(t), bytes) << c.line;
+    }
+    // Only a flag of 1 marks a Kerto-Q cross-section.
     UserMaterialTable t;
-    EXPECT_TRUE(readUserMaterialBytes(with(3, "0.1"), t));
-    EXPECT_TRUE(readUserMaterialBytes(with(7, "0"), t));
-    EXPECT_TRUE(readUserMaterialBytes(with(6, "100000"), t));
-    EXPECT_TRUE(readUserMaterialBytes(with(22, "0"), t));
+    ASSERT_TRUE(readUserMaterialBytes(with(28, "2"), t));
+    EXPECT_FALSE(t.at(2).isKertoQ());
+    ASSERT_TRUE(readUserMaterialBytes(with(23, "1"), t));
+    EXPECT_TRUE(t.at(1).isKertoQ());
+    // A material that holds nothing (what a start without the file writes
+    // back) is taken.
     const QByteArray empty = userMaterialBytes(UserMaterialTable());
     ASSERT_TRUE(readUserMaterialBytes(empty, t));
     EXPECT_EQ(userMaterialBytes(t), empty);
@@ -205,7 +243,6 @@ TEST(UserMaterials, DamageNamesTheLineAndTheReasonAndLeavesTheTable)
         {lines({"3", "\"A\"", "1"}), QStringLiteral("Zeile 1: „3“ – Die Datei hält weniger Zeilen, als diese Anzahl ankündigt.")},
         {lines({"1", "\"A\"", "1", "zwei", "3", "4", "5", "6", "7", "8", "380"}),
          QStringLiteral("Zeile 4: „zwei“ ist keine Zahl.")},
-        {kTwoMaterials + "7\r\n", QStringLiteral("Zeile 32: „7“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
         {kTwoMaterials.left(kTwoMaterials.size() - 6), QStringLiteral("Die Datei endet nach Zeile 28, es fehlen weitere Werte.")},
     };
     for (const Case& c : cases) {

@@ -142,11 +142,6 @@ void Form99::lockFields(bool enabled, bool clearName)
 
 void Form99::Form_Load()
 {
-    if (options_.reloadFile) {
-        UserMaterialTable current;
-        if (readUserMaterialFile(platform::Context::instance().programFile(kUserMaterialFileName), current))
-            table_ = std::move(current);
-    }
     fillList();
     SelectedMaterial = 1;
     lockFields(false, false);

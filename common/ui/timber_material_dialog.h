@@ -24,9 +24,6 @@ struct TimberMaterialDialogOptions {
     // rafterpurlin, contrafter, timberbeam and timbercolumn keep it on top of
     // their main window; windbrace does not.
     bool topmost = true;
-    // Reads "Holzwerte.dat" again when the dialog opens, so that materials
-    // another timber program added since the start survive "Zurück".
-    bool reloadFile = false;
     // The dialog's size in twips (timberbeam's is larger).
     double width = 8400;
     double height = 6900;

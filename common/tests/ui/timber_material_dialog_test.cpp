@@ -40,11 +40,10 @@ struct Manager : testing::Test {
     UserMaterialTable table;
     int returned = 0;
 
-    QPointer<Form99> open(bool reloadFile = false)
+    QPointer<Form99> open()
     {
         TimberMaterialDialogOptions o;
         o.topmost = false;
-        o.reloadFile = reloadFile;
         o.returned = [this] { ++returned; };
         return showTimberMaterialDialog(&opener, table, o);
     }
@@ -170,31 +169,33 @@ TEST_F(Manager, EditingStoresTheBoxesByTheirFields)
     d->Command1->click();
 }
 
-TEST_F(Manager, ReloadingTakesWhatAnotherProgramAddedAndKeepsAnUnreadableFileOut)
+// A write that fails leaves the older file readable; the manager opened
+// again shows the list as edited, not the file's.
+TEST_F(Manager, OpeningAgainAfterAFailedWriteShowsTheEditedList)
 {
     table.materials = {named(QStringLiteral("A"), 400)};
-    UserMaterialTable onDisk;
-    onDisk.materials = {named(QStringLiteral("A"), 400), named(QStringLiteral("B"), 500)};
-    ASSERT_TRUE(saveUserMaterialFile(platform::Context::instance().programFile(kUserMaterialFileName), onDisk));
-    // Without the option the table of the start stays.
+    ASSERT_TRUE(saveUserMaterialFile(platform::Context::instance().programFile(kUserMaterialFileName), table));
+    const QByteArray before = file();
     QPointer<Form99> d = open();
-    EXPECT_EQ(d->Combo1->ListCount(), 1);
-    d->unload();
+    d->Command2[2]->click();
+    d->Textbox1->setText(QStringLiteral("B"));
+    d->Command3->click();
+    platform::DiskFault full;
+    full.bytesTaken = 10;
+    platform::Context::instance().setDiskFault(full);
+    {
+        platform::test::ScriptedMessages messages;
+        messages.expectExactly(QStringLiteral("Die Datei Holzwerte.dat konnte nicht gespeichert werden !"),
+            QStringLiteral(" Fehler"));
+        d->Command1->click();
+    }
+    platform::Context::instance().setDiskFault(platform::DiskFault{});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_TRUE(saveUserMaterialFile(platform::Context::instance().programFile(kUserMaterialFileName), onDisk));
-    d = open(true);
-    EXPECT_EQ(d->Combo1->ListCount(), 2);
+    ASSERT_EQ(file(), before);
+    d = open();
+    ASSERT_EQ(d->Combo1->ListCount(), 2);
+    EXPECT_EQ(d->Combo1->List(1), QStringLiteral("B"));
     EXPECT_EQ(table.count(), 2);
-    d->unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-    // A file cut short is not taken over.
-    QFile f(platform::Context::instance().programFile(kUserMaterialFileName));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("3\r\n\"X\"\r\n");
-    f.close();
-    d = open(true);
-    EXPECT_EQ(d->Combo1->ListCount(), 2);
     d->unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -623,7 +623,6 @@ void Form1::ComProfile_Click()
     Ruecksetzen();
     Zuweisen();
     common::TimberMaterialDialogOptions o;
-    o.reloadFile = true;
     o.returned = [this] {
         ComboMat->Clear();
         for (const common::UserMaterial& u : model().userMaterials.materials)

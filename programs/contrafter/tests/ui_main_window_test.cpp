@@ -1,6 +1,9 @@
 #include "ui_test_support.h"
 
+#include "common/core/user_materials.h"
 #include "common/ui/project_data_dialog.h"
+#include "common/ui/timber_material_dialog.h"
+#include "platform/core/context.h"
 
 #include "programs/contrafter/analysis/calculation.h"
 #include "programs/contrafter/model/data_file.h"
@@ -558,6 +561,48 @@ TEST_F(Contrafter, MaterialsPutTheirValues)
     EXPECT_EQ(form->TextBox2[1]->value(), 30);
     EXPECT_EQ(form->TextBox2[7]->value(), 700);
     EXPECT_EQ(form->TextBox2[5]->value(), 10000);
+}
+
+// After a write that fails (the older file still readable) the manager
+// opened again shows the list as edited, not the file's.
+TEST_F(Contrafter, MaterialsManagerKeepsTheEditedListAfterAFailedWrite)
+{
+    form->MaterialBox->setListIndex(28);
+    form->ComProfile_Click();
+    auto* d = openWindow<common::Form99>();
+    ASSERT_NE(d, nullptr);
+    d->Command1_Click();
+    settle();
+    const QString path = file(common::kUserMaterialFileName);
+    const QByteArray before = readAll(path);
+    ASSERT_FALSE(before.isEmpty());
+
+    form->ComProfile_Click();
+    d = openWindow<common::Form99>();
+    ASSERT_NE(d, nullptr);
+    d->Command2_Click(2);
+    d->Textbox1->setText(QStringLiteral("Neu"));
+    d->Command3_Click();
+    platform::DiskFault full;
+    full.bytesTaken = 10;
+    platform::Context::instance().setDiskFault(full);
+    messages.expectExactly(QStringLiteral("Die Datei Holzwerte.dat konnte nicht gespeichert werden !"),
+        QStringLiteral(" Fehler"));
+    d->Command1_Click();
+    settle();
+    platform::Context::instance().setDiskFault(platform::DiskFault{});
+    EXPECT_EQ(messages.pending(), 0);
+    ASSERT_EQ(readAll(path), before);
+    EXPECT_EQ(form->ComboMat->ListCount(), 2);
+
+    form->ComProfile_Click();
+    d = openWindow<common::Form99>();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->Combo1->ListCount(), 2);
+    EXPECT_EQ(d->Combo1->List(1), QStringLiteral("Neu"));
+    EXPECT_EQ(form->model().userMaterials.count(), 2);
+    d->Command1_Click();
+    settle();
 }
 
 TEST_F(Contrafter, EveryInputChangeDropsTheResultsAndUnchangedInputKeepsThem)

@@ -784,7 +784,6 @@ void Form1::ComProfile_Click()
     Ruecksetzen();
     Zuweisen();
     common::TimberMaterialDialogOptions o;
-    o.reloadFile = true;
     // The manager's list starts at its first material, so does ours.
     o.returned = [this] { fillUserMaterialList(); };
     dialog_ = common::showTimberMaterialDialog(this, model().userMaterials, o);

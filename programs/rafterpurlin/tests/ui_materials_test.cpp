@@ -2,6 +2,7 @@
 
 #include "common/core/user_materials.h"
 #include "common/ui/timber_material_dialog.h"
+#include "platform/core/context.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"
 
@@ -67,42 +68,68 @@ TEST_F(Manager, LastMaterialCannotBeDeleted)
     EXPECT_TRUE(form->isEnabled());
 }
 
-TEST_F(Manager, AnotherProgramsMaterialSurvivesZurueck)
+// The file is read at the start only: a material another program wrote
+// since is not taken in, and after a write that fails (the older file still
+// readable) the manager opened again shows the list as edited.
+TEST_F(Manager, OpeningAgainKeepsTheEditedListAfterAFailedWrite)
 {
-    // Another timber program added one since this one started.
     ASSERT_TRUE(common::saveUserMaterialFile(file(common::kUserMaterialFileName), tableOf({"Eigen A", "Fremd B"})));
+    const QByteArray before = readAll(file(common::kUserMaterialFileName));
     common::Form99* d = open();
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->Combo1->ListCount(), 2);
+    EXPECT_EQ(d->Combo1->ListCount(), 1);
     d->Command2_Click(2);
     d->Textbox1->setText(QStringLiteral("Neu C"));
     d->TextBox2[0]->setValue(3.5);
     d->Command3_Click();
+    platform::DiskFault full;
+    full.bytesTaken = 10;
+    platform::Context::instance().setDiskFault(full);
+    messages.expectExactly(QStringLiteral("Die Datei Holzwerte.dat konnte nicht gespeichert werden !"),
+        QStringLiteral(" Fehler"));
     d->Command1_Click();
     settle();
-    const QByteArray bytes = readAll(file(common::kUserMaterialFileName));
-    // 1 + 10n + 5n lines for n = 3.
-    EXPECT_EQ(bytes.count("\r\n"), 1 + 30 + 15);
-    EXPECT_TRUE(bytes.contains("\"Fremd B\""));
-    EXPECT_TRUE(bytes.contains("\"Neu C\""));
+    platform::Context::instance().setDiskFault(platform::DiskFault{});
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(readAll(file(common::kUserMaterialFileName)), before);
     // The main window's list starts at the first material, its values shown.
-    EXPECT_EQ(form->ComboMat->ListCount(), 3);
+    EXPECT_EQ(form->ComboMat->ListCount(), 2);
+    EXPECT_EQ(form->ComboMat->List(1), QStringLiteral("Neu C"));
     EXPECT_EQ(form->ComboMat->ListIndex(), 0);
     EXPECT_EQ(form->model().in.UserMaterialIndex, 1);
     EXPECT_EQ(form->TextBox2[1]->value(), 26.0);
     EXPECT_EQ(form->TextBox2[2]->value(), 2.5);
+    d = open();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->Combo1->ListCount(), 2);
+    EXPECT_EQ(d->Combo1->List(0), QStringLiteral("Eigen A"));
+    EXPECT_EQ(d->Combo1->List(1), QStringLiteral("Neu C"));
+    d->Command1_Click();
+    settle();
+    // The write that works holds the edited list.
+    const QByteArray bytes = readAll(file(common::kUserMaterialFileName));
+    EXPECT_EQ(bytes.count("\r\n"), 1 + 20 + 10);
+    EXPECT_TRUE(bytes.contains("\"Neu C\""));
+    EXPECT_FALSE(bytes.contains("\"Fremd B\""));
 }
 
-TEST_F(Manager, FiftyMaterialsDisableAdding)
-{
-    std::vector<std::string> names;
-    common::UserMaterialTable t = tableOf({});
-    for (int i = 1; i <= 49; ++i) {
-        common::UserMaterial m;
-        m.values[common::UserMaterial::Name] = Cell(QStringLiteral("M%1").arg(i));
-        t.materials.push_back(m);
+// 49 materials in the file at the start.
+class ManagerOf49 : public Manager {
+protected:
+    void prepareFolder() override
+    {
+        common::UserMaterialTable t = tableOf({});
+        for (int i = 1; i <= 49; ++i) {
+            common::UserMaterial m;
+            m.values[common::UserMaterial::Name] = Cell(QStringLiteral("M%1").arg(i));
+            t.materials.push_back(m);
+        }
+        ASSERT_TRUE(common::saveUserMaterialFile(file(common::kUserMaterialFileName), t));
     }
-    ASSERT_TRUE(common::saveUserMaterialFile(file(common::kUserMaterialFileName), t));
+};
+
+TEST_F(ManagerOf49, FiftyMaterialsDisableAdding)
+{
     common::Form99* d = open();
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->Command2[2]->isEnabled());

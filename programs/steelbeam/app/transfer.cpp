@@ -403,9 +403,9 @@ void Form1::writeLoadRows(const std::vector<LoadRow>& rows)
 void Form1::LoadProfileTables()
 {
     // A table is read as far as it goes, without a word; one that is missing
-    // leaves its series one empty row. A damaged own-profile file is named:
-    // its series stays one empty row, which the editor would otherwise save
-    // over the file unnoticed.
+    // or cannot be opened leaves its series one empty row. A damaged or
+    // unreadable own-profile file is named: its series stays one empty row,
+    // which the editor would otherwise save over the file unnoticed.
     QStringList problems;
     ProfileTable = steelbeam::LoadProfileTables(platform::Context::instance().programFolder(), &problems);
     common::showUnreadProfileTables(problems);

@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,6 +25,8 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStyle>
+
+#include <sys/stat.h>
 
 using namespace steelcolumn;
 using steelcolumn::test::MainWindowTest;
@@ -43,6 +47,26 @@ protected:
 };
 
 using SteelcolumnStart = columns::testing::StartUnderProjectDialog<MainWindowTest>;
+
+// HEA.dat a folder, HEB.dat a named pipe, the own profiles' file a folder:
+// none can be opened. IPEa.dat announces more rows than it holds.
+class SteelcolumnWithTablesNotOpened : public Steelcolumn {
+protected:
+    void prepareFolder() override
+    {
+        ASSERT_TRUE(QFile::remove(file(QStringLiteral("HEA.dat"))));
+        ASSERT_TRUE(QDir().mkdir(file(QStringLiteral("HEA.dat"))));
+        ASSERT_TRUE(QFile::remove(file(QStringLiteral("HEB.dat"))));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(file(QStringLiteral("HEB.dat"))).constData(), 0600), 0);
+        QFile::remove(file(QStringLiteral("Profildatei2.dat")));
+        ASSERT_TRUE(QDir().mkdir(file(QStringLiteral("Profildatei2.dat"))));
+        writeAll(file(QStringLiteral("IPEa.dat")), "3\r\n\"IPE 80 A\",78,46,3.3,4.2,5,\"a\",\"b\"\r\n");
+    }
+    void beforeLoad() override
+    {
+        messages.expect(QStringLiteral("Diese Profiltabellen sind beschädigt und wurden nicht gelesen"));
+    }
+};
 
 } // namespace
 
@@ -481,6 +505,26 @@ TEST_F(Steelcolumn, FrameColumnWritesNoLoadTransferAndRemovesAnOldOne)
     form->mnuFOpen_Click();
     EXPECT_TRUE(form->Option2[2]->Value());
     EXPECT_EQ(messages.pending(), 0);
+}
+
+// A table that cannot be opened gives its family one empty profile without
+// a word; only the damaged one is named.
+TEST_F(SteelcolumnWithTablesNotOpened, AreReadAsMissingAndOnlyADamagedOneIsNamed)
+{
+    EXPECT_EQ(messages.pending(), 0);
+    ASSERT_EQ(messages.shown().size(), 1);
+    const QString note = messages.shown()[0].text;
+    EXPECT_TRUE(note.contains(QStringLiteral("IPEa.dat"))) << note.toStdString();
+    for (const char* name : {"HEA.dat", "HEB.dat", "Profildatei2.dat"})
+        EXPECT_FALSE(note.contains(QLatin1String(name))) << name;
+    for (int family : {2, 5, 7, 18}) {
+        form->ComboProfile->setListIndex(family - 1);
+        EXPECT_EQ(state.profiles.count(family), 1) << family;
+        ASSERT_EQ(form->ComboProfile2->ListCount(), 1) << family;
+        EXPECT_TRUE(form->ComboProfile2->List(0).isEmpty()) << family;
+    }
+    form->ComboProfile->setListIndex(5); // HEAA, read as shipped
+    EXPECT_GT(form->ComboProfile2->ListCount(), 1);
 }
 
 TEST_F(Steelcolumn, ProfilePositionIsKeptOrTakesTheLastRow)

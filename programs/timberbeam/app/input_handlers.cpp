@@ -473,7 +473,6 @@ void Form1::ComProfile_Click()
     Ruecksetzen();
     TransferInput();
     common::TimberMaterialDialogOptions o;
-    o.reloadFile = true;
     o.width = 11430;
     o.height = 7245;
     // The dialog edits the list in memory; that list is refilled even when

@@ -8,6 +8,7 @@
 #include "families/beam/app/load_dialogs.h"
 
 #include "common/core/user_materials.h"
+#include "platform/core/context.h"
 #include "common/ui/remarks_dialogs.h"
 #include "common/ui/timber_material_dialog.h"
 #include "platform/ui/controls.h"
@@ -318,14 +319,19 @@ TEST_F(Materials, AFailedWriteKeepsTheEditedMaterials)
     d->Command2_Click(2);
     d->Textbox1->setText(QStringLiteral("Eigen D"));
     d->Command3_Click();
-    // A folder in the file's place: the write fails.
-    ASSERT_TRUE(QFile::remove(path()));
-    ASSERT_TRUE(QDir().mkpath(path()));
+    // The disk takes too little: the write fails, the older file stays
+    // readable.
+    const QByteArray before = readAll(path());
+    platform::DiskFault full;
+    full.bytesTaken = 10;
+    platform::Context::instance().setDiskFault(full);
     messages.expectExactly(QStringLiteral("Die Datei Holzwerte.dat konnte nicht gespeichert werden !"),
                            QStringLiteral(" Fehler"));
     d->Command1_Click();
     settle();
+    platform::Context::instance().setDiskFault(platform::DiskFault{});
     EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(readAll(path()), before);
     ASSERT_EQ(model.UserMaterials.count(), 4);
     EXPECT_EQ(model.UserMaterials.at(1).name(), QStringLiteral("Eigen A neu"));
     EXPECT_EQ(model.UserMaterials.at(4).name(), QStringLiteral("Eigen D"));
@@ -335,6 +341,15 @@ TEST_F(Materials, AFailedWriteKeepsTheEditedMaterials)
     EXPECT_EQ(form->ComboMat->ListIndex(), 0);
     EXPECT_EQ(form->TextBox2[1]->value(), 31);
     EXPECT_TRUE(form->isEnabled());
+    // Opened again, the manager shows the edited list, not the file's.
+    d = open();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->Combo1->ListCount(), 4);
+    EXPECT_EQ(d->Combo1->List(0), QStringLiteral("Eigen A neu"));
+    EXPECT_EQ(d->Combo1->List(3), QStringLiteral("Eigen D"));
+    EXPECT_EQ(d->TextBox2[1]->value(), 31);
+    d->unload();
+    settle();
 }
 
 TEST_F(Materials, DeletingTheMiddleMaterialMovesTheLastWithItsExtras)

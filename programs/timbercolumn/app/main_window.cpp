@@ -550,7 +550,6 @@ void Form1::ComProfile_Click()
 {
     Zuordnen();
     common::TimberMaterialDialogOptions o;
-    o.reloadFile = true;
     // The manager's list starts at its first material, so does ours.
     o.returned = [this] {
         ComboMat->Clear();

@@ -5,7 +5,9 @@
 #include "programs/timbercolumn/model/data_file.h"
 
 #include "common/core/load_transfer.h"
+#include "common/core/user_materials.h"
 #include "common/ui/timber_material_dialog.h"
+#include "platform/core/context.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/status_bar.h"
@@ -569,4 +571,46 @@ TEST_F(Timbercolumn, MaterialsManagerRefillsTheUserList)
     EXPECT_EQ(form->ComboMat->ListCount(), state.userMaterials.count());
     EXPECT_EQ(form->ComboMat->ListIndex(), 0);
     EXPECT_EQ(m().UserMaterialIndex, 1);
+}
+
+// After a write that fails (the older file still readable) the manager
+// opened again shows the list as edited, not the file's.
+TEST_F(Timbercolumn, MaterialsManagerKeepsTheEditedListAfterAFailedWrite)
+{
+    form->MaterialBox->setListIndex(28);
+    form->ComProfile_Click();
+    auto* d = openWindow<common::Form99>();
+    ASSERT_NE(d, nullptr);
+    d->Command1_Click();
+    settle();
+    const QString path = file(common::kUserMaterialFileName);
+    const QByteArray before = readAll(path);
+    ASSERT_FALSE(before.isEmpty());
+
+    form->ComProfile_Click();
+    d = openWindow<common::Form99>();
+    ASSERT_NE(d, nullptr);
+    d->Command2_Click(2);
+    d->Textbox1->setText(QStringLiteral("Neu"));
+    d->Command3_Click();
+    platform::DiskFault full;
+    full.bytesTaken = 10;
+    platform::Context::instance().setDiskFault(full);
+    messages.expectExactly(QStringLiteral("Die Datei Holzwerte.dat konnte nicht gespeichert werden !"),
+        QStringLiteral(" Fehler"));
+    d->Command1_Click();
+    settle();
+    platform::Context::instance().setDiskFault(platform::DiskFault{});
+    EXPECT_EQ(messages.pending(), 0);
+    ASSERT_EQ(readAll(path), before);
+    EXPECT_EQ(form->ComboMat->ListCount(), 2);
+
+    form->ComProfile_Click();
+    d = openWindow<common::Form99>();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->Combo1->ListCount(), 2);
+    EXPECT_EQ(d->Combo1->List(1), QStringLiteral("Neu"));
+    EXPECT_EQ(state.userMaterials.count(), 2);
+    d->Command1_Click();
+    settle();
 }
