@@ -60,8 +60,10 @@ QString remarksText(const RemarkStore& r);
 // "Zurück" of the remarks dialog: stores both texts as display lines.
 void storeRemarks(const RemarkStore& r, const QString& remarks, const QString& preliminary,
     int remarkColumns = kRemarkBoxColumns, int preliminaryColumns = kPreliminaryBoxColumns);
-// The preliminary remarks hold at most three display lines.
+// The preliminary remarks hold at most three display lines, and their box
+// takes at most 240 typed characters.
 inline constexpr int kMaxPreliminaryLines = 3;
+inline constexpr int kMaxPreliminaryTyped = 240;
 bool fitsPreliminaryLines(const QString& text, int columns);
 
 struct RemarkTemplate {
