@@ -3,7 +3,6 @@
 #include "common/core/settings_files.h"
 #include "common/core/settings_read.h"
 #include "common/core/text_form.h"
-#include "common/core/text_records.h"
 #include "platform/core/message_box.h"
 #include "platform/core/one_line_text.h"
 
@@ -143,26 +142,27 @@ bool fitsPreliminaryLines(const QString& text, int columns)
 
 bool readTemplateBytes(const QByteArray& bytes, RemarkTemplateList& list, QString* problem)
 {
-    using F = RecordField;
-    TextRecords rec(bytes, TextRecords::Options{.textsOfSeveralLines = true});
-    std::int16_t count = 0;
-    // Each template takes two lines: its name and its text.
-    rec.read({F::count(count, {0, kMaxListEntries}, 2)});
-    QList<RemarkTemplate> templates(rec.failed() ? 0 : count);
+    TextReader r(bytes);
+    r.allowTextsOfSeveralLines();
+    r.readAsFarAsItGoes();
+    std::int16_t count = list.count;
+    r.readInt16(count);
+    // A negative count holds no template; taken as it stands, the next save
+    // would write a count that drops the template saved with it.
+    count = std::max<std::int16_t>(count, 0);
+    QList<RemarkTemplate> templates(count);
+    // A read that fails leaves its entry empty and the next one goes on.
     for (RemarkTemplate& t : templates) {
-        if (!rec.read({F::text(t.name)}) || !rec.read({F::text(t.text)}))
-            break;
-        t.name = nameOnOneLine(t.name);
-        t.text = withLf(t.text);
-    }
-    if (!rec.finish()) {
-        if (problem)
-            *problem = rec.problem();
-        return false;
+        if (r.readText(t.name))
+            t.name = nameOnOneLine(t.name);
+        if (r.readText(t.text))
+            t.text = withLf(t.text);
     }
     list.count = count;
     list.templates = std::move(templates);
-    return true;
+    if (problem)
+        *problem = r.failureText();
+    return !r.failed();
 }
 
 void readTemplates(const QString& fileName, RemarkTemplateList& list)
@@ -170,11 +170,14 @@ void readTemplates(const QString& fileName, RemarkTemplateList& list)
     const QString path = SettingsFiles::path(fileName);
     QByteArray bytes;
     QString problem;
-    if (readSettingsBytes(path, bytes, &problem) == SettingsRead::Read && readTemplateBytes(bytes, list, &problem))
+    const SettingsRead opened = readSettingsBytes(path, bytes, &problem);
+    if (opened == SettingsRead::Read) {
+        readTemplateBytes(bytes, list);
         return;
+    }
     list.count = std::max<std::int16_t>(list.count, 0);
     list.templates = QList<RemarkTemplate>(list.count);
-    if (!problem.isEmpty())
+    if (opened == SettingsRead::Refused)
         reportRefusedSettingsFile(path, QStringLiteral("ihre Vorlagen werden nicht angeboten."), problem);
 }
 

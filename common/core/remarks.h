@@ -60,8 +60,10 @@ QString remarksText(const RemarkStore& r);
 // "Zurück" of the remarks dialog: stores both texts as display lines.
 void storeRemarks(const RemarkStore& r, const QString& remarks, const QString& preliminary,
     int remarkColumns = kRemarkBoxColumns, int preliminaryColumns = kPreliminaryBoxColumns);
-// The preliminary remarks hold at most three display lines.
+// The preliminary remarks hold at most three display lines, and their box
+// takes at most 240 typed characters.
 inline constexpr int kMaxPreliminaryLines = 3;
+inline constexpr int kMaxPreliminaryTyped = 240;
 bool fitsPreliminaryLines(const QString& text, int columns);
 
 struct RemarkTemplate {
@@ -75,15 +77,18 @@ struct RemarkTemplateList {
     QList<RemarkTemplate> templates;
 };
 
-// Reads the templates of a template file's bytes: the count, then each
-// template's name and text on lines of their own (a text may run over
-// several lines; a name is one line, one written over several is taken with
-// blanks for its line ends). False, with where and why in problem and the
-// list as it was, when the file is damaged.
+// Reads the templates of a template file's bytes as far as they go: the
+// count, then each template's name and text (a text may run over several
+// lines; a name is one line, one written over several is taken with blanks
+// for its line ends). A count that does not read keeps the list's count; a
+// negative one is none. A name or text that does not read stays empty and
+// the reading goes on; what follows the last template is not read. The list
+// always takes what was read; false, with where and why in problem, when a
+// read failed.
 bool readTemplateBytes(const QByteArray& bytes, RemarkTemplateList& list, QString* problem = nullptr);
-// Reads a template file of the program folder. A missing file keeps the
-// count and sets up that many empty templates; so does one that cannot be
-// read or is damaged, which is reported.
+// Reads a template file of the program folder, without a word when it is
+// damaged. A missing file keeps the count and sets up that many empty
+// templates; so does one that cannot be opened, which is reported.
 void readTemplates(const QString& fileName, RemarkTemplateList& list);
 QByteArray templateBytes(const RemarkTemplateList& list);
 // Appends a template in memory (its name on one line, as it is written) and

@@ -71,8 +71,9 @@ struct PageHeaderSettings {
 
 // The page-header templates.
 inline constexpr int kHeaderTemplateCount = 6;
-// The box of the page sub-number's start in the print dialogs.
-inline constexpr BoxRange kPageSubNumberBox{0, 32767};
+// The box of the page sub-number's start in the print dialogs: no lower
+// limit (a negative start prints as "12.-3"), at most 32767 for 16 bits.
+inline constexpr BoxRange kPageSubNumberBox{kAnyNumber.min, 32767};
 inline constexpr int kPredefinedHeaderTemplate = 0;
 inline constexpr int kNoHeaderTemplate = 5;
 QString predefinedHeaderLine1();

@@ -168,22 +168,18 @@ TEST(RemarkTemplates, AFullDiskKeepsTheTemplateFile)
     EXPECT_EQ(readSettingsFile(common::kPreliminaryTemplateFile), old);
 }
 
-// The writer ends every line of a text in CR LF: a lone CR there (or an
-// LF alone) is a damaged byte. The file is refused with its line, said
-// once, and the list is set up as for a missing file.
-TEST(RemarkTemplates, ALoneLineEndInsideATextRefusesTheFile)
+// A text with a lone CR inside, as a hand edit leaves one: the file is read
+// without a word, the template keeps its name and the file is left as it is.
+TEST(RemarkTemplates, ALoneLineEndInsideATextIsReadWithoutAWord)
 {
     common::test::writeSettingsFile(common::kRemarkTemplateFile, "1\r\n\"T\"\r\n\"a\r\r\nb\"\r\n");
     RemarkTemplateList list;
     list.count = 2;
-    platform::test::ScriptedMessages messages;
-    messages.expect(QStringLiteral("wurde nicht gelesen; ihre Vorlagen werden nicht angeboten. Die Datei bleibt "
-                                   "unverändert.\nZeile 3: die Zeile endet mit CR ohne LF."));
+    platform::test::ScriptedMessages noMessage;
     common::readTemplates(common::kRemarkTemplateFile, list);
-    EXPECT_EQ(messages.pending(), 0);
-    EXPECT_EQ(list.count, 2);
-    ASSERT_EQ(list.templates.size(), 2);
-    EXPECT_TRUE(list.templates[0].name.isEmpty());
+    EXPECT_EQ(list.count, 1);
+    ASSERT_EQ(list.templates.size(), 1);
+    EXPECT_EQ(list.templates[0].name, QStringLiteral("T"));
     EXPECT_EQ(readSettingsFile(common::kRemarkTemplateFile), QByteArray("1\r\n\"T\"\r\n\"a\r\r\nb\"\r\n"));
 }
 
@@ -234,44 +230,65 @@ TEST(RemarkTemplates, ANameIsTakenOnOneLineAndTheSavedFileReadsBack)
     EXPECT_EQ(back.templates[0].text, QStringLiteral("eins\nzwei\ndrei"));
 }
 
-// Counts outside 0 to 32767, a template cut short, a line behind the last
-// one: refused with the line and the reason, the list as it was.
-TEST(RemarkTemplates, DamagedFilesAreRefusedWithTheLineAndTheReason)
+// A damaged file is read as far as it goes: the count, then name and text
+// of each template; a read that fails leaves its entry empty, a count that
+// does not read keeps the list's, and what follows the last template is not
+// read. The list held before is "alt" with its text "a".
+TEST(RemarkTemplates, DamagedFilesAreReadAsFarAsTheyGo)
 {
+    using T = common::RemarkTemplate;
     const struct {
+        const char* what;
         QByteArray bytes;
-        QString problem;
+        std::int16_t count;
+        QList<T> templates;
     } cases[] = {
-        {"-1\r\n", QStringLiteral("Zeile 1: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767.")},
-        {"2\r\n\"T\"\r\n\"x\"\r\n\"U\"\r\n", QStringLiteral("Die Datei endet nach Zeile 4, es fehlen weitere Werte.")},
-        {"1\r\n\"T\"\r\n\"x\"\r\n\"U\"\r\n", QStringLiteral("Zeile 4: „U“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
-        {"", QStringLiteral("Die Datei ist leer.")},
+        {"a negative count", "-1\r\n", 0, {}},
+        {"the last text missing", "2\r\n\"T\"\r\n\"x\"\r\n\"U\"\r\n", 2, {{"T", "x"}, {"U", ""}}},
+        {"a line behind the last template", "1\r\n\"T\"\r\n\"x\"\r\n\"U\"\r\n", 1, {{"T", "x"}}},
+        {"no line end after the last text", "3\r\n\"T\"\r\n\"x\"", 3, {{"T", "x"}, {}, {}}},
+        {"the last text without its closing quote", "1\r\n\"T\"\r\n\"x\r\ny", 1, {{"T", ""}}},
+        {"a count that is no number", "\"zwei\"\r\n\"T\"\r\n\"x\"\r\n", 1, {{"T", "x"}}},
+        {"an empty file", "", 1, {{}}},
+        {"the title and the text on one line", "1\r\n\"T\",\"x\"\r\n", 1, {{"T", "x"}}},
+        {"no templates", "0\r\n", 0, {}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         RemarkTemplateList list;
         list.count = 1;
         list.templates = {{QStringLiteral("alt"), QStringLiteral("a")}};
-        QString problem;
-        EXPECT_FALSE(common::readTemplateBytes(c.bytes, list, &problem)) << c.bytes.toStdString();
-        EXPECT_EQ(problem, c.problem) << c.bytes.toStdString();
-        EXPECT_EQ(list.count, 1);
-        EXPECT_EQ(list.templates.size(), 1);
+        common::readTemplateBytes(c.bytes, list);
+        EXPECT_EQ(list.count, c.count);
+        ASSERT_EQ(list.templates.size(), c.templates.size());
+        for (qsizetype i = 0; i < c.templates.size(); ++i) {
+            EXPECT_EQ(list.templates[i].name, c.templates[i].name) << i;
+            EXPECT_EQ(list.templates[i].text, c.templates[i].text) << i;
+        }
     }
-    // A template's title and text on one line read as on two.
-    RemarkTemplateList oneLine;
-    EXPECT_TRUE(common::readTemplateBytes("1\r\n\"T\",\"x\"\r\n", oneLine));
-    ASSERT_EQ(oneLine.count, 1);
-    EXPECT_EQ(oneLine.templates[0].text, QStringLiteral("x"));
+}
+
+// "Vorlage sichern" after a damaged file: the file is read without a word,
+// and written back with every template read and the new one.
+TEST(RemarkTemplates, SavingAfterADamagedFileKeepsItsTemplates)
+{
+    common::test::writeSettingsFile(common::kPreliminaryTemplateFile, "2\r\n\"Schnee\"\r\n\"s\"\r\n\"Wind\"\r\n");
+    platform::test::ScriptedMessages noMessage;
     RemarkTemplateList list;
-    EXPECT_TRUE(common::readTemplateBytes("0\r\n", list));
-    EXPECT_EQ(list.count, 0);
+    common::readTemplates(common::kPreliminaryTemplateFile, list);
+    ASSERT_EQ(list.count, 2);
+    common::SettingsFiles files(common::SettingsForm::Short);
+    ASSERT_TRUE(common::appendTemplate(files, common::kPreliminaryTemplateFile, list,
+                                       {QStringLiteral("neu"), QStringLiteral("n")}));
+    EXPECT_EQ(readSettingsFile(common::kPreliminaryTemplateFile),
+              QByteArray("3\r\n\"Schnee\"\r\n\"s\"\r\n\"Wind\"\r\n\"\"\r\n\"neu\"\r\n\"n\"\r\n"));
 }
 
 // A template file with each of its bytes, its count, its line ends, fields
-// and texts and its structure damaged: refused, or the value kept where it
-// stood. A blank, a comma or a whole CR LF that lands inside a text of
-// several lines is text the box takes: such a copy is a valid file.
-TEST(RemarkTemplates, NoDamagedCopyIsTakenWithoutAWord)
+// and texts and its structure damaged: each copy reads without a word into
+// as many templates as its count (none for a negative one), and what is
+// saved of them reads back to the same bytes.
+TEST(RemarkTemplates, EveryDamagedCopyReadsIntoAListThatSavesAlike)
 {
     RemarkTemplateList list;
     list.count = 3;
@@ -279,38 +296,22 @@ TEST(RemarkTemplates, NoDamagedCopyIsTakenWithoutAWord)
                       {QStringLiteral("leer"), QString()},
                       {QStringLiteral("12"), QStringLiteral("Wind")}};
     const QByteArray good = common::templateBytes(list);
-    const auto readCopy = [](const QByteArray& bytes) {
-        RemarkTemplateList read;
-        common::testing::ReadResult r;
-        r.taken = common::readTemplateBytes(bytes, read);
-        if (r.taken)
-            r.saved = common::templateBytes(read);
-        return r;
-    };
-    ASSERT_EQ(readCopy(good).saved, good);
-    // Where the texts of the good file stand (between their quotes).
-    std::vector<bool> inText(std::size_t(good.size()), false);
-    for (qsizetype i = 0, quoted = 0; i < good.size(); ++i) {
-        if (good[i] == '"')
-            quoted = !quoted;
-        else
-            inText[std::size_t(i)] = quoted;
-    }
-    const auto changedInsideAText = [&](const common::testing::DamagedCopy& c) {
-        qsizetype at = 0;
-        while (at < good.size() && at < c.bytes.size() && good[at] == c.bytes[at])
-            ++at;
-        return at < good.size() && inText[std::size_t(at)];
-    };
     using namespace common::testing;
     std::vector<DamagedCopy> copies = withBytesNumbersAndCheckBoxesDamaged(good);
     for (auto&& more : {withLineEndsDamaged(good), withDExponents(good), withControlBytesInTexts(good),
                         withSpecialValues(good), cutCopies(good), cutInsideFields(good), withCountDigitChanged(good),
-                        withLineAdded(good, "1")})
+                        withLineAdded(good, "1"), withBlanksAroundFields(good), withStructureDamaged(good)})
         copies.insert(copies.end(), more.begin(), more.end());
-    for (auto&& more : {withBlanksAroundFields(good), withStructureDamaged(good)})
-        for (const DamagedCopy& c : more)
-            if (!changedInsideAText(c))
-                copies.push_back(c);
-    expectNoDamageTakenSilently(copies, readCopy, {});
+    ASSERT_FALSE(copies.empty());
+    for (const DamagedCopy& c : copies) {
+        SCOPED_TRACE(c.what.toStdString());
+        RemarkTemplateList read;
+        common::readTemplateBytes(c.bytes, read);
+        ASSERT_GE(read.count, 0);
+        ASSERT_EQ(read.templates.size(), read.count);
+        const QByteArray saved = common::templateBytes(read);
+        RemarkTemplateList back;
+        EXPECT_TRUE(common::readTemplateBytes(saved, back));
+        EXPECT_EQ(common::templateBytes(back), saved);
+    }
 }

@@ -144,6 +144,22 @@ TEST(SettingsFiles, HeaderSettingsRoundTripKeepsReservedValuesAndKinds)
     EXPECT_EQ(back.header.PageSubNumberStart, 4);
 }
 
+// The sub-number box has no lower limit, so the long form takes back a
+// negative start it saved, down to the 16-bit end.
+TEST(SettingsFiles, ANegativeSubNumberStartReadsBack)
+{
+    for (const int sub : {-1, -9999, -32768}) {
+        SuiteSettings s = factorySettings();
+        s.header.PageSubNumberStart = std::int16_t(sub);
+        SettingsFiles files(SettingsForm::Long);
+        ASSERT_TRUE(files.writeHeaderSettings(s.header));
+        SuiteSettings back;
+        platform::test::ScriptedMessages noMessage;
+        files.loadSettings(back);
+        EXPECT_EQ(back.header.PageSubNumberStart, sub);
+    }
+}
+
 TEST(SettingsFiles, CrossReadingShortAndLongForms)
 {
     SuiteSettings s = factorySettings();

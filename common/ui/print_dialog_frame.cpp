@@ -24,7 +24,7 @@ namespace common {
 
 namespace {
 
-// Page values are kept in 16 bits.
+// Page values are kept in 16 bits, from low up.
 std::int16_t pageValue(double v, int low, bool halfEven)
 {
     if (halfEven)
@@ -140,7 +140,7 @@ QGroupBox* PrintDialogFrame::addPageNumberGroup(double top)
         b->setDimlabelwidth(0);
     };
     valueBox(QStringLiteral("Textbox1"), QStringLiteral("Startseite :"), 1, 480);
-    valueBox(QStringLiteral("Textbox100"), QStringLiteral("Suffix :"), 0, 870);
+    valueBox(QStringLiteral("Textbox100"), QStringLiteral("Suffix :"), kPageSubNumberBox.min, 870);
     addIndexBox(pages, 2700, 700, 300, 3420, 870, 500, 300)->setFont(boxFont);
     addProgressBar(120, top + 1440, 4200, 250);
     addButtons(top + 1800, 420, 120, 1380, 1530, 1380, 2940, 1380);
@@ -154,7 +154,8 @@ QFrame* PrintDialogFrame::addPageNumberPanel(double top)
     platform::setTwipsGeometry(frame, 120, top, 5880, 1300);
     addPageNumberCheck(frame, 120, 90, 3000);
     addPageBox(frame, QStringLiteral("Textbox1"), QStringLiteral("Startseite :"), 1, 120, 450, 2600, 330);
-    addPageBox(frame, QStringLiteral("Textbox100"), QStringLiteral("Suffix :"), 0, 120, 860, 2600, 330);
+    addPageBox(frame, QStringLiteral("Textbox100"), QStringLiteral("Suffix :"), kPageSubNumberBox.min, 120, 860, 2600,
+               330);
     addIndexBox(frame, 3000, 800, 300, 3800, 860, 500, 300);
     return frame;
 }
@@ -328,10 +329,11 @@ bool PrintDialogFrame::startPageAccepted()
                          platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));
         return false;
     }
-    if (page && Textbox100->value() >= 0 && Textbox100->value() <= 32767)
+    // The suffix has no lower limit.
+    if (page && Textbox100->value() <= kPageSubNumberBox.max)
         return true;
-    platform::MsgBox(QStringLiteral("Die Startseite muss zwischen 1 und 32767 liegen, das Suffix zwischen 0 und "
-                                    "32767 !"),
+    platform::MsgBox(QStringLiteral("Die Startseite muss zwischen 1 und 32767 liegen, das Suffix darf höchstens 32767 "
+                                    "betragen !"),
                      platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));
     return false;
 }
@@ -343,7 +345,7 @@ void PrintDialogFrame::storePageNumbers(SuiteSettings& s, bool halfEven)
     s.print.FirstPageNumber = on ? pageValue(Textbox1->value(), 1, halfEven) : 0;
     if (!Textbox100)
         return;
-    s.header.PageSubNumberStart = on ? pageValue(Textbox100->value(), 0, halfEven) : 0;
+    s.header.PageSubNumberStart = on ? pageValue(Textbox100->value(), -32768, halfEven) : 0;
     if (on)
         s.print.PageNumberIndex = Text200->text();
     else

@@ -98,7 +98,8 @@ protected:
 
     // --- building, in the order the program's dialog places its controls ---
     platform::CheckBox* addPageNumberCheck(QWidget* parent, double left, double top, double width, double height = 270);
-    // A page box: whole numbers from low up to 32767, five digits.
+    // A page box: whole numbers from low (kPageSubNumberBox.min: none) up to
+    // 32767, five digits.
     platform::ValueBox2* addPageBox(QWidget* parent, const QString& name, const QString& label, double low, double left,
                                     double top, double width, double height);
     // The index letter Text200 with its label "Index :", which it returns.
@@ -197,8 +198,8 @@ protected:
     // checkRange, the caption "    Ausdruck erfolgt....", the page numbers
     // stored. False when OK goes no further.
     bool startCommand(SuiteSettings& s, bool checkRange, bool halfEven = false);
-    // The start page (and the suffix, where there is one) must fit 16 bits;
-    // otherwise the message and false.
+    // The start page must lie in 1 to 32767 and the suffix, where there is
+    // one, must not exceed 32767; otherwise the message and false.
     bool startPageAccepted();
     // Stores the page-number choice in the settings; the suffix and index too
     // where the dialog has them. halfEven rounds halves to the even page.

@@ -4,11 +4,16 @@
 #include "platform/ui/twips.h"
 
 #include <QFrame>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace common {
 
@@ -20,11 +25,71 @@ QPushButton* button(const char* caption, const char* tip, QWidget* parent, doubl
     platform::setTwipsGeometry(b, l, t, w, h);
     return b;
 }
+
+// A QTextEdit with a limit on what the user types, pastes or drops.
+class RemarkBox : public QTextEdit {
+public:
+    RemarkBox(QWidget* parent, int maxTyped) : QTextEdit(parent), maxTyped_(maxTyped) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (maxTyped_ > 0 && typedLength(e) > room()) {
+            e->accept();
+            return;
+        }
+        QTextEdit::keyPressEvent(e);
+    }
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (maxTyped_ <= 0 || !source->hasText()) {
+            QTextEdit::insertFromMimeData(source);
+            return;
+        }
+        QString t = source->text();
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        t.truncate(std::max(room(), 0));
+        if (!t.isEmpty()) {
+            textCursor().insertText(t);
+            ensureCursorVisible();
+        }
+    }
+    void inputMethodEvent(QInputMethodEvent* e) override
+    {
+        if (maxTyped_ > 0 && e->commitString().size() > std::max(room(), 0)) {
+            QInputMethodEvent cut(e->preeditString(), e->attributes());
+            cut.setCommitString(e->commitString().left(std::max(room(), 0)), e->replacementStart(),
+                                e->replacementLength());
+            QTextEdit::inputMethodEvent(&cut);
+            return;
+        }
+        QTextEdit::inputMethodEvent(e);
+    }
+
+private:
+    // Characters that may still go in, in place of the selection.
+    int room() const { return maxTyped_ - int(toPlainText().size() - textCursor().selectedText().size()); }
+    // How many characters the key types: Enter one line break, a printable
+    // key its text; 0 for keys that type nothing.
+    static int typedLength(const QKeyEvent* e)
+    {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+            return 1;
+        const QString t = e->text();
+        if (t.isEmpty() || !(t[0].isPrint() || t[0] == QLatin1Char('\t')))
+            return 0;
+        return int(t.size());
+    }
+
+    int maxTyped_;
+};
+
 } // namespace
 
-QTextEdit* makeRemarkBox(QWidget* parent, int columns)
+QTextEdit* makeRemarkBox(QWidget* parent, int columns, int maxTyped)
 {
-    auto* box = new QTextEdit(parent);
+    auto* box = new RemarkBox(parent, maxTyped);
     box->setAcceptRichText(false);
     QFont f(QStringLiteral("Courier New"));
     f.setPointSizeF(9.75);
@@ -45,11 +110,10 @@ int RemarkLineSplit(const QTextEdit* box, Array<QString, 1>& lines)
     return RemarkLineSplit(remarkBoxText(box), box->lineWrapColumnOrWidth(), lines);
 }
 
-ThreeLineCheck::ThreeLineCheck(QTextEdit* box, int columns, int maxChars)
+ThreeLineCheck::ThreeLineCheck(QTextEdit* box, int columns)
     : QObject(box)
     , box_(box)
     , columns_(columns)
-    , maxChars_(maxChars)
 {
     accepted_ = remarkBoxText(box);
     connect(box, &QTextEdit::textChanged, this, [this] { check(); });
@@ -60,7 +124,7 @@ void ThreeLineCheck::check()
     if (busy_)
         return;
     const QString text = remarkBoxText(box_);
-    if (fitsPreliminaryLines(text, columns_) && (maxChars_ <= 0 || text.size() <= maxChars_)) {
+    if (fitsPreliminaryLines(text, columns_)) {
         accepted_ = text;
         return;
     }
@@ -86,7 +150,7 @@ PositionRemarksDialog::PositionRemarksDialog(SuiteHost& host, RemarkStore store,
         platform::setTwipsGeometry(Frame1, 120, top, 10215, 1695);
         platform::setTwipsGeometry(new QLabel(QStringLiteral("Vorbemerkungen (stehen am Beginn des Ausdrucks) - es sind max. 3 Zeilen zulässig"), Frame1),
             120, 30, 9975, 240);
-        Text2 = makeRemarkBox(Frame1, kPreliminaryBoxColumns);
+        Text2 = makeRemarkBox(Frame1, kPreliminaryBoxColumns, kMaxPreliminaryTyped);
         Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         platform::setTwipsGeometry(Text2, 120, 270, 9975, 855);
         Command1 = button("Text löschen", "Texte löschen", Frame1, 120, 1200, 4900, 375);
@@ -117,7 +181,7 @@ void PositionRemarksDialog::Form_Load()
 {
     if (Text2) {
         Text2->clear();
-        check_ = new ThreeLineCheck(Text2, kPreliminaryBoxColumns, 240);
+        check_ = new ThreeLineCheck(Text2, kPreliminaryBoxColumns);
         const QString prelim = preliminaryRemarksText(store_);
         if (!prelim.isEmpty())
             Text2->setPlainText(prelim);

@@ -17,25 +17,26 @@ class SuiteHost;
 class RemarkTemplatesDialogBase;
 
 // A multi-line remark box in "Courier New" 9.75 pt that wraps at the given
-// number of columns, as its stored lines do.
-QTextEdit* makeRemarkBox(QWidget* parent, int columns);
+// number of columns, as its stored lines do. With maxTyped above 0 it takes
+// no typed or pasted character beyond that many; a text the program sets is
+// taken whole.
+QTextEdit* makeRemarkBox(QWidget* parent, int columns, int maxTyped = 0);
 // The box's text with "\n" line breaks.
 QString remarkBoxText(const QTextEdit* box);
 // Splits a remark box into its display lines at the box's wrap column.
 int RemarkLineSplit(const QTextEdit* box, Array<QString, 1>& lines);
 
-// Keeps a box within three display lines (and a character limit): an edit
-// that breaks the rule is undone.
+// Keeps a box within three display lines: an edit that makes a fourth one
+// is undone.
 class ThreeLineCheck : public QObject {
 public:
-    ThreeLineCheck(QTextEdit* box, int columns, int maxChars = 0);
+    ThreeLineCheck(QTextEdit* box, int columns);
     QString accepted() const { return accepted_; }
 
 private:
     void check();
     QTextEdit* box_;
     int columns_;
-    int maxChars_;
     QString accepted_;
     bool busy_ = false;
 };

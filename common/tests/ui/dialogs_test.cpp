@@ -572,7 +572,7 @@ TEST(PrintSettingsDialog, PageBoxesAcceptOnlySixteenBitPages)
     const Case cases[] = {
         {d->Textbox1, "32767", 32767}, {d->Textbox1, "32768", 32767}, {d->Textbox1, "0", 32767},
         {d->Textbox1, "7", 7},         {d->Textbox2, "0", 0},         {d->Textbox2, "40000", 0},
-        {d->Textbox2, "32767", 32767},
+        {d->Textbox2, "32767", 32767}, {d->Textbox2, "-9999", -9999}, {d->Textbox2, "-3", -3},
     };
     for (const Case& c : cases) {
         c.box->field()->setText(QString::fromLatin1(c.typed));
@@ -583,7 +583,8 @@ TEST(PrintSettingsDialog, PageBoxesAcceptOnlySixteenBitPages)
     d->Command1->click();
     settle();
     EXPECT_EQ(host.settings.print.FirstPageNumber, 7);
-    EXPECT_EQ(host.settings.header.PageSubNumberStart, 32767);
+    // The sub-number has no lower limit: a negative one prints as "7.-3".
+    EXPECT_EQ(host.settings.header.PageSubNumberStart, -3);
 }
 
 TEST(PrintSettingsDialog, ResultPrintVariants)

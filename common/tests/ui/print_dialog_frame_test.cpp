@@ -7,6 +7,7 @@
 #include "common/core/settings_files.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
+#include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/print_setup.h"
 #include "platform/ui/printer.h"
@@ -34,7 +35,8 @@ public:
         addPageNumberCheck(this, 120, 120, 3000);
         addPageBox(this, QStringLiteral("Textbox1"), QStringLiteral("Startseite :"), 1, 120, 480, 2400, 330);
         if (withSuffix) {
-            addPageBox(this, QStringLiteral("Textbox100"), QStringLiteral("Suffix :"), 0, 120, 870, 2400, 330);
+            addPageBox(this, QStringLiteral("Textbox100"), QStringLiteral("Suffix :"), common::kPageSubNumberBox.min, 120,
+                       870, 2400, 330);
             addIndexBox(this, 2700, 700, 300, 3420, 870, 500, 300);
         }
         addProgressBar(120, 1300, 4200, 250);
@@ -82,6 +84,31 @@ private:
     bool letEventsThrough_;
 };
 
+// The page numbers of the programs' dialogs: the panel (rcbeam,
+// rafterpurlin) or the group (timberdiaphragm, timberwall).
+class SharedPageNumbers : public common::PrintDialogFrame {
+public:
+    explicit SharedPageNumbers(bool group)
+    {
+        if (group) {
+            addPageNumberGroup(120);
+        } else {
+            addPageNumberPanel(120);
+            addProgressBar(120, 1500, 4200, 250);
+            addButtons(1860, 420, 120, 1380, 1530, 1380, 2940, 1380);
+        }
+        connectFrame(true);
+    }
+
+    common::SuiteSettings settings;
+
+    void Command1_Click() override
+    {
+        if (startPageAccepted())
+            storePageNumbers(settings);
+    }
+};
+
 // A click of the user on a button, queued as the window system delivers it.
 void queueClick(QPushButton* b)
 {
@@ -118,10 +145,12 @@ TEST_F(PrintDialogFrame, StartPageOutsideSixteenBitsIsRefused)
     };
     const QString plain = QStringLiteral("Die Startseite muss zwischen 1 und 32767 liegen !");
     const QString withSuffix
-        = QStringLiteral("Die Startseite muss zwischen 1 und 32767 liegen, das Suffix zwischen 0 und 32767 !");
+        = QStringLiteral("Die Startseite muss zwischen 1 und 32767 liegen, das Suffix darf höchstens 32767 betragen !");
+    // The suffix has no lower limit: a negative one is stored as it is.
     for (const Case c :
          {Case{false, 1, 0, true}, Case{false, 32767, 0, true}, Case{false, 0, 0, false}, Case{false, 32768, 0, false},
-          Case{true, 5, 0, true}, Case{true, 5, 32768, false}, Case{true, 5, -1, false}}) {
+          Case{true, 5, 0, true}, Case{true, 5, 32768, false}, Case{true, 0, -1, false}, Case{true, 5, -1, true},
+          Case{true, 5, -9999, true}}) {
         SCOPED_TRACE(testing::Message() << c.page << " / " << c.sub);
         answerSetup(false);
         FourPages d(c.suffix);
@@ -135,6 +164,8 @@ TEST_F(PrintDialogFrame, StartPageOutsideSixteenBitsIsRefused)
             messages.expectExactly(c.suffix ? withSuffix : plain, QStringLiteral("Hinweis"));
         d.Command1_Click();
         EXPECT_EQ(d.settings.print.PrintPageNumbers, c.accepted ? -1 : 0);
+        if (c.accepted && c.suffix)
+            EXPECT_EQ(d.settings.header.PageSubNumberStart, c.sub);
     }
 
     // Without page numbers nothing is checked and nothing is numbered.
@@ -147,6 +178,28 @@ TEST_F(PrintDialogFrame, StartPageOutsideSixteenBitsIsRefused)
     EXPECT_EQ(d.settings.print.PrintPageNumbers, 0);
     EXPECT_EQ(d.settings.print.FirstPageNumber, 0);
     EXPECT_TRUE(d.settings.print.PageNumberIndex.isEmpty());
+}
+
+// The suffix box of the panel and of the group takes a typed negative
+// suffix, which is stored and printed as it is, and refuses one above 32767.
+TEST_F(PrintDialogFrame, SharedSuffixBoxesTakeANegativeSuffix)
+{
+    for (const bool group : {false, true}) {
+        SCOPED_TRACE(group ? "group" : "panel");
+        SharedPageNumbers d(group);
+        d.Check12->setChecked(true);
+        d.Check12_Click();
+        d.Textbox1->setValue(12);
+        platform::test::ScriptedMessages messages;
+        messages.expect(QStringLiteral("Der Wert darf höchstens 32767 betragen. Der bisherige Wert 0 bleibt."));
+        EXPECT_FALSE(platform::test::typeEntry(d.Textbox100, QStringLiteral("32768")));
+        EXPECT_TRUE(platform::test::typeEntry(d.Textbox100, QStringLiteral("-3")));
+        EXPECT_EQ(d.Textbox100->value(), -3);
+        d.Command1_Click();
+        EXPECT_EQ(d.settings.header.PageSubNumberStart, -3);
+        // Page 2 carries the sub-number -3 + 2 - 1.
+        EXPECT_EQ(common::pageMark(d.settings, 2), QStringLiteral("Seite 12.-2"));
+    }
 }
 
 // The run lets no events through: "Druck stoppen" pressed while pages print

@@ -4,9 +4,11 @@
 #include "test_host.h"
 
 #include "platform/testing/test_environment.h"
+#include "platform/testing/ui_input.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QClipboard>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -68,6 +70,85 @@ TEST(PositionRemarksDialog, FourthPreliminaryLineIsUndone)
     EXPECT_TRUE(d->Text2->toPlainText().isEmpty());
     d->ComBem->click();
     settle();
+}
+
+// 239 characters typed into the preliminary box wrap into three lines of
+// 81, 81 and 77 (nine words of nine characters fill 81 of the 82 columns).
+// Stored as three lines they open again as 239 characters and two line
+// breaks, whole; "Zurück" keeps them. The box takes no typed or pasted
+// character beyond 240; a text set by the program it takes whole.
+TEST(PositionRemarksDialog, PreliminaryRemarksOf239TypedCharactersComeBackWhole)
+{
+    TestHost host;
+    common::PositionRemarks remarks;
+    auto* d = common::showPositionRemarksDialog(host, common::storeOf(remarks));
+    QString typed;
+    for (int i = 0; i < 26; ++i)
+        typed += QStringLiteral("Auflager ");
+    typed += QStringLiteral("Kraft");
+    ASSERT_EQ(typed.size(), 239);
+    d->Text2->setFocus();
+    platform::test::typeText(d->Text2, typed);
+    ASSERT_EQ(d->Text2->toPlainText(), typed);
+    d->ComBem->click();
+    settle();
+    ASSERT_EQ(remarks.PreliminaryRemarkLines(1).size(), 81);
+    ASSERT_EQ(remarks.PreliminaryRemarkLines(2).size(), 81);
+    ASSERT_EQ(remarks.PreliminaryRemarkLines(3), typed.mid(162));
+    const common::PositionRemarks stored = remarks;
+
+    d = common::showPositionRemarksDialog(host, common::storeOf(remarks));
+    const QString loaded = typed.left(81) + QLatin1Char('\n') + typed.mid(81, 81) + QLatin1Char('\n') + typed.mid(162);
+    EXPECT_EQ(d->Text2->toPlainText(), loaded);
+    EXPECT_EQ(d->acceptedPreliminaryText(), loaded);
+    // 241 characters held: a typed one does not go in.
+    d->Text2->moveCursor(QTextCursor::End);
+    platform::test::typeText(d->Text2, QStringLiteral("x"));
+    EXPECT_EQ(d->Text2->toPlainText(), loaded);
+    d->ComBem->click();
+    settle();
+    EXPECT_EQ(remarks.PreliminaryRemarkLines, stored.PreliminaryRemarkLines);
+
+    // Typed from empty: the 240th character goes in, the 241st does not, nor
+    // a paste beyond it; a removed one makes room for one more.
+    d = common::showPositionRemarksDialog(host, common::storeOf(remarks));
+    d->Command1->click();
+    platform::test::typeText(d->Text2, typed + QStringLiteral("ab"));
+    EXPECT_EQ(d->Text2->toPlainText(), typed + QLatin1Char('a'));
+    QApplication::clipboard()->setText(QStringLiteral("cd"));
+    d->Text2->paste();
+    EXPECT_EQ(d->Text2->toPlainText().size(), 240);
+    platform::test::pressKey(d->Text2, Qt::Key_Backspace);
+    d->Text2->paste();
+    EXPECT_EQ(d->Text2->toPlainText(), typed + QLatin1Char('c'));
+    d->ComBem->click();
+    settle();
+}
+
+// A preliminary template of three full lines, 242 characters with its line
+// breaks, is taken over whole.
+TEST(PositionRemarksDialog, ALongPreliminaryTemplateIsTakenOverWhole)
+{
+    const QString line(common::kRemarkBoxColumns, QLatin1Char('x'));
+    const QString text = line + QLatin1Char('\n') + line + QLatin1Char('\n') + line;
+    ASSERT_EQ(text.size(), 242);
+    common::test::writeSettingsFile(common::kPreliminaryTemplateFile,
+                                    "1\r\n\"lang\"\r\n\"" + text.toLatin1().replace("\n", "\r\n") + "\"\r\n");
+    TestHost host;
+    common::PositionRemarks remarks;
+    auto* d = common::showPositionRemarksDialog(host, common::storeOf(remarks));
+    d->Command4->click();
+    QPointer<common::RemarkTemplatesDialogBase> t = d->templateDialog();
+    ASSERT_FALSE(t.isNull());
+    t->List1_Click(0);
+    ASSERT_EQ(t->Text1->toPlainText(), text);
+    t->ComBem->click();
+    settle();
+    EXPECT_EQ(d->Text2->toPlainText(), text);
+    EXPECT_EQ(d->acceptedPreliminaryText(), text);
+    d->ComBem->click();
+    settle();
+    EXPECT_EQ(remarks.PreliminaryRemarkLines(3), line);
 }
 
 TEST(PositionRemarksDialog, TemplatesSavedTakenOverAndCancelled)

@@ -1,5 +1,6 @@
 #include "programs/padfooting/app/print_dialog.h"
 
+#include "common/core/settings_files.h"
 #include "common/ui/tool_pictures.h"
 #include "programs/padfooting/app/main_window.h"
 #include "programs/padfooting/print/printout.h"
@@ -48,7 +49,8 @@ Form6::Form6(Form1& main)
 
     addPageNumberCheck(this, 240, 2400, 2200, 300);
     addPageBox(this, QStringLiteral("Textbox1"), QStringLiteral("Startseite :"), 1, 2520, 2370, 2500, 360);
-    addPageBox(this, QStringLiteral("Textbox100"), QStringLiteral("Suffix :"), 0, 2520, 2790, 2500, 360);
+    addPageBox(this, QStringLiteral("Textbox100"), QStringLiteral("Suffix :"), common::kPageSubNumberBox.min, 2520, 2790,
+               2500, 360);
     addIndexBox(this, 2520, 900, 300, 3480, 3210, 450, 330, 3240);
 
     addProgressBar(240, 3840, 4815, 300);

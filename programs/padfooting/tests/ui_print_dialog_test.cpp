@@ -95,6 +95,11 @@ TEST_F(PrintDialogTest, StartPageFromTheCounterFile)
     d->Textbox100->field()->setText(QStringLiteral("40000"));
     d->Textbox100->commitEntry();
     EXPECT_EQ(d->Textbox100->value(), 0);
+    // The suffix has no lower limit.
+    d->Textbox100->field()->setText(QStringLiteral("-3"));
+    d->Textbox100->field()->setModified(true);
+    EXPECT_TRUE(d->Textbox100->commitEntry());
+    EXPECT_EQ(d->Textbox100->value(), -3);
 }
 
 TEST_F(PrintDialogTest, OptionsFollowThePosition)

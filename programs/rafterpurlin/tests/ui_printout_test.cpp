@@ -160,6 +160,8 @@ TEST_F(Printout, PageNumbersAndTheCounterFile)
         {12, 0, "", 1, {"Seite 12"}, "12"},
         {12, 0, "a", 1, {"Seite 12a"}, "12"},
         {7, 1, "b", 2, {"Seite 7.1b", "Seite 7.2b"}, ""},
+        // A negative suffix counts up from where it stands: -3, then -3 + 1.
+        {7, -3, "", 2, {"Seite 7.-3", "Seite 7.-2"}, ""},
         {7, 0, "", 4, {"Seite 7", "Seite 8", "Seite 9", "Seite 10"}, "10"},
     };
     acceptSetup();

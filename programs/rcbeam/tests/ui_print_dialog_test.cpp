@@ -172,6 +172,7 @@ TEST_F(PrintDialog, CancelledPrinterPrintsNothing)
 
 // Page numbers are 16-bit: a typed 32768 is refused, and a start page above
 // 32767 proposed from the counter file stops OK with a message, not silently.
+// The suffix has no lower limit.
 TEST_F(PrintDialog, PageNumbersAbove32767AreRefused)
 {
     openTwoSpans();
@@ -184,7 +185,7 @@ TEST_F(PrintDialog, PageNumbersAbove32767AreRefused)
     f->target = &page;
     answerSetup(true);
     messages.expectExactly(
-        QStringLiteral("Die Startseite muss zwischen 1 und 32767 liegen, das Suffix zwischen 0 und 32767 !"),
+        QStringLiteral("Die Startseite muss zwischen 1 und 32767 liegen, das Suffix darf höchstens 32767 betragen !"),
         QStringLiteral("Hinweis"));
     f->Command1_Click();
     EXPECT_EQ(setups, 0);
@@ -196,10 +197,20 @@ TEST_F(PrintDialog, PageNumbersAbove32767AreRefused)
         box->field()->setFocus();
         box->field()->selectAll();
         platform::test::typeText(box->field(), QStringLiteral("32768"));
-        messages.expect(QStringLiteral("32767 liegen. Der bisherige Wert 5 bleibt."));
+        messages.expect(box == f->Textbox1 ? QStringLiteral("zwischen 1 und 32767 liegen. Der bisherige Wert 5 bleibt.")
+                                           : QStringLiteral("Der Wert darf höchstens 32767 betragen. Der bisherige Wert 5 "
+                                                            "bleibt."));
         EXPECT_FALSE(box->commitEntry());
         EXPECT_EQ(box->value(), 5);
     }
+
+    // A negative suffix is typed, taken at OK and printed as it stands.
+    EXPECT_TRUE(platform::test::typeEntry(f->Textbox100, QStringLiteral("-3")));
+    f->Command1_Click();
+    settle();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(model.suite.header.PageSubNumberStart, -3);
+    EXPECT_NE(page.findText(QStringLiteral("Seite 5.-3")), nullptr);
 }
 
 // The whole road into a PDF: values of the 2 x 6 m beam worked out by hand,

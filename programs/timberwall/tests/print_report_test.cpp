@@ -32,9 +32,12 @@ TEST_F(Report, DialogProposesTheNextPageAndCancelPrintsNothing)
     messages.expect(QStringLiteral("zwischen 1 und 32767 liegen. Der bisherige Wert 13 bleibt."));
     type(d->Textbox1, QStringLiteral("32768"));
     EXPECT_EQ(d->Textbox1->value(), 13);
-    messages.expect(QStringLiteral("zwischen 0 und 32767 liegen. Der bisherige Wert 0 bleibt."));
+    messages.expect(QStringLiteral("Der Wert darf höchstens 32767 betragen. Der bisherige Wert 0 bleibt."));
     type(d->Textbox100, QStringLiteral("32768"));
     EXPECT_EQ(d->Textbox100->value(), 0);
+    // The suffix has no lower limit.
+    type(d->Textbox100, QStringLiteral("-3"));
+    EXPECT_EQ(d->Textbox100->value(), -3);
     type(d->Textbox1, QStringLiteral("32767"));
     EXPECT_EQ(d->Textbox1->value(), 32767);
 

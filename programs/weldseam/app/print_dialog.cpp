@@ -4,6 +4,7 @@
 #include "programs/weldseam/app/main_window.h"
 #include "programs/weldseam/print/printout.h"
 
+#include "common/core/settings_files.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/controls.h"
@@ -64,7 +65,8 @@ Form6::Form6(Form1& main)
     platform::setTwipsGeometry(frame5, 120, 1680, 3495, 1695);
     addPageNumberCheck(frame5, 240, 200, 1995, 255)->setFont(dialogFont(9));
     addPageBox(frame5, QStringLiteral("Textbox1"), QStringLiteral("Startseite :"), 1, 435, 480, 1920, 285);
-    addPageBox(frame5, QStringLiteral("Textbox100"), QStringLiteral("Suffix :"), 0, 435, 840, 1920, 285);
+    addPageBox(frame5, QStringLiteral("Textbox100"), QStringLiteral("Suffix :"), common::kPageSubNumberBox.min, 435, 840,
+               1920, 285);
     QLabel* label2 = addIndexBox(frame5, 840, 615, 255, 1640, 1200, 600, 285);
     platform::FontSpec boxFont;
     boxFont.bold = true;

@@ -4,6 +4,7 @@
 
 #include "programs/weldseam/app/print_dialog.h"
 
+#include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/print_setup.h"
 #include "platform/ui/progress_bar.h"
@@ -209,6 +210,23 @@ TEST_F(WeldPrintDialog, RunPrintsEndsAndCounts)
     EXPECT_EQ(counter(), QString::number(11 + pages));
     EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
     EXPECT_TRUE(form->isEnabled());
+}
+
+// The suffix has no lower limit: a typed -3 is taken at OK and the first
+// page is marked with it.
+TEST_F(WeldPrintDialog, ANegativeSuffixIsTakenAndPrinted)
+{
+    Form6* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Check12->setValue(1);
+    d->Textbox1->setValue(12);
+    EXPECT_TRUE(platform::test::typeEntry(d->Textbox100, QStringLiteral("-3")));
+    answerPrinter(true);
+    d->Command1->click();
+    settle();
+    EXPECT_EQ(printer.documentsEnded(), 1);
+    EXPECT_EQ(model.suite.header.PageSubNumberStart, -3);
+    EXPECT_NE(printer.findText(QStringLiteral("Seite 12.-3")), nullptr);
 }
 
 // A counter that cannot be written (here a folder in its place) is reported
