@@ -134,6 +134,7 @@ SectionTab::SectionTab(Form2& dialog, Model& model, ShellValues& values)
     : d_(dialog)
     , model_(model)
     , shell_(values)
+    , values_(values.SectionValues)
 {
 }
 
@@ -327,8 +328,14 @@ void SectionTab::ComboMaterial_Click()
 
 void SectionTab::runSectionRoutine()
 {
+    // The height and width a rolled I routine reads and writes are the
+    // profile sizes the section drawing shares.
+    values_.h = model_.ProfileHeight;
+    values_.b = model_.ProfileWidth;
     ComputeProfileSectionValues(shell_.ProfileTables, d_.SelectedProfileSeries, d_.SelectedProfile,
                                 d_.DesignYieldStrength, values_);
+    model_.ProfileHeight = values_.h;
+    model_.ProfileWidth = values_.b;
 }
 
 void ShowSectionValueBoxes(Form2& d, bool turned, const ProfileSectionValues& v)

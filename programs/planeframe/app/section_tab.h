@@ -104,7 +104,7 @@ private:
     Form2& d_;
     Model& model_;
     ShellValues& shell_;
-    ProfileSectionValues values_;
+    ProfileSectionValues& values_;
     std::optional<ShownShape> shownShape_;
 };
 

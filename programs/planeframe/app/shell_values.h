@@ -2,6 +2,7 @@
 
 #include "programs/planeframe/design/design_state.h"
 #include "programs/planeframe/model/sections/profile_table.h"
+#include "programs/planeframe/model/sections/section_values.h"
 #include "programs/planeframe/model/model.h"
 
 #include <QStringList>
@@ -34,6 +35,9 @@ struct ShellValues {
     Int16 BarGroupCount = 0;
     Array<Int16, 1> BarGroupBars;             // 1..BarGroupCount
     ProfileTable ProfileTables;
+    // The section values computed last, kept from one opening of the system
+    // input to the next.
+    ProfileSectionValues SectionValues;
     // Results of the last design run.
     DesignState Design;
     // Node and bar counts when the graphic system input last opened; empty

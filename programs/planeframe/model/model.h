@@ -238,8 +238,9 @@ struct Model {
     Int16 ConcreteBarCount = 0;
     Int16 FreeSectionBarCount = 0;
 
-    // The profile sizes the section drawing looked up last [mm]: a U, T or I
-    // pair outside the size table draws with them, in every later drawing too.
+    // The profile sizes written last [mm], by the section drawing's size
+    // table or by the section values of a rolled I: a U, T or I pair outside
+    // the size table draws with them, in every later drawing too.
     mutable double ProfileHeight = 0;
     mutable float ProfileWidth = 0;
 

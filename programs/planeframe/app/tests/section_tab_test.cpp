@@ -213,6 +213,32 @@ TEST_F(SectionInput, TurningAndTheSteelChangeTheShownValues)
     d->ComAbbruch_Click();
 }
 
+// The section-value record lives as long as the program: a step that cannot
+// be computed at the next opening keeps the value of the profile computed
+// before, and the height and width of a rolled I are the ones the section
+// drawing falls back on.
+TEST_F(SectionInput, TheRecordOutlivesTheDialogAndSharesTheProfileSize)
+{
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    d->ComboProfile2->setListIndex(1);
+    const double iy = box(d, 4);
+    EXPECT_GT(iy, 8.0);
+    EXPECT_EQ(model->ProfileHeight, 200.0);
+    EXPECT_EQ(model->ProfileWidth, 100.0f);
+    d->ComAbbruch_Click();
+
+    // IPE 100 becomes a row of zeros: A = 0, so iy cannot be formed.
+    for (int c = 2; c <= 6; ++c)
+        values->ProfileTables.setValue(1, c, 1, Cell(0.0));
+    d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(box(d, 1), 0.0);
+    EXPECT_DOUBLE_EQ(box(d, 4), iy);
+    EXPECT_EQ(model->ProfileHeight, 0.0);
+    d->ComAbbruch_Click();
+}
+
 TEST_F(SectionInput, InsertStoresTheShownValuesAndNames)
 {
     Form2* d = open();

@@ -35,22 +35,25 @@ void radii(ProfileSectionValues& v)
     put(v.iz, root(quot(v.Iz, v.A)));
 }
 
-// Rolled I sections by h/b and the flange thickness in mm.
+// Rolled I sections by h/b and the flange thickness in mm. A ratio that
+// cannot be formed (b = 0) skips both ratio tests; the thickness test still runs.
 void rolledICurves(double ratio, double tf, ProfileSectionValues& v)
 {
     v.BucklingCurveY = 1;
     v.BucklingCurveZ = 1;
-    if (ratio > 1.2) {
-        if (tf <= 40) {
-            v.BucklingCurveY = 1;
-            v.BucklingCurveZ = 2;
-        } else if (tf > 40 && tf <= 80) {
+    if (std::isfinite(ratio)) {
+        if (ratio > 1.2) {
+            if (tf <= 40) {
+                v.BucklingCurveY = 1;
+                v.BucklingCurveZ = 2;
+            } else if (tf > 40 && tf <= 80) {
+                v.BucklingCurveY = 2;
+                v.BucklingCurveZ = 3;
+            }
+        } else if (tf <= 80) {
             v.BucklingCurveY = 2;
             v.BucklingCurveZ = 3;
         }
-    } else if (tf <= 80) {
-        v.BucklingCurveY = 2;
-        v.BucklingCurveZ = 3;
     }
     if (tf > 80) {
         v.BucklingCurveY = 4;

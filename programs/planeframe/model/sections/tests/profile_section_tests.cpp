@@ -186,6 +186,27 @@ TEST(RolledICurves, FollowHeightToWidthAndFlangeThickness)
     }
 }
 
+TEST(RolledICurves, WithoutAWidthOnlyTheFlangeThicknessDecides)
+{
+    // b = 0: h/b cannot be formed, so neither ratio branch runs.
+    struct WidthlessCase {
+        double h, tf;
+        int y, z;
+    };
+    const WidthlessCase cases[] = {{0, 0, 1, 1}, {300, 20, 1, 1}, {300, 80, 1, 1}, {300, 80.1, 4, 4}};
+    for (const WidthlessCase& c : cases) {
+        for (int series : {1, 29}) {
+            const ProfileTable t = series == 1 ? tableWithRow(1, {c.h, 0, 10, c.tf, 10})
+                                               : tableWithRow(29, {c.h, 0, 10, c.tf, 10, 0, 0, 50, 1000, 100});
+            ProfileSectionValues v;
+            v.BucklingCurveY = v.BucklingCurveZ = 9;
+            ComputeProfileSectionValues(t, series, 1, kDesignYieldS235, v);
+            EXPECT_EQ(v.BucklingCurveY, c.y) << "series " << series << " h " << c.h << " tf " << c.tf;
+            EXPECT_EQ(v.BucklingCurveZ, c.z) << "series " << series << " h " << c.h << " tf " << c.tf;
+        }
+    }
+}
+
 TEST(ProfileDispatch, OtherSteelScalesOnlyThePlasticValues)
 {
     const ProfileTable t = tableWithRow(7, {200, 200, 9, 15, 18});
