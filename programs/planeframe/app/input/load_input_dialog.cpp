@@ -175,6 +175,8 @@ void Form4::buildBarLoadTab(QWidget* page)
         t->setFont(arialBold(9));
         // A field of the load being entered, a number; only the list keeps it.
         t->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        // A paste stops at the field's length as typing does.
+        platform::limitTypedLength(t, BarLoadFieldLengths[std::size_t(i)]);
         // Its keys and focus changes reach eventFilter through the form's
         // key preview, which sees every event of the application; a filter
         // of its own would run each handler twice.
@@ -241,6 +243,7 @@ void Form4::buildNodeLoadTab(QWidget* page)
         t->setObjectName(QStringLiteral("Text1"));
         t->setFont(arialBold(9));
         t->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        platform::limitTypedLength(t, NodeLoadFieldLengths[std::size_t(i)]);
         // Seen by eventFilter through the key preview, as the bar-load fields.
         connect(t, &QLineEdit::textChanged, this, [this, i] { edge([this, i] { Text1_Change(i); }); });
         Text1[std::size_t(i)] = t;

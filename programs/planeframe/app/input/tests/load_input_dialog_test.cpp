@@ -15,6 +15,8 @@
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -489,6 +491,30 @@ INSTANTIATE_TEST_SUITE_P(Entries, LoadInputShortField,
                 name.push_back(*p);
         return name;
     });
+
+// A paste takes no character beyond a field's length, as typing does: one
+// that would run past it does not enter, one that fits does. A text the
+// program writes stays whole.
+TEST_F(LoadInputDialog, APasteTakesNoCharacterBeyondTheFieldsLength)
+{
+    open();
+    const QString digits = QStringLiteral("12345678901234");
+    auto check = [&](QLineEdit* field, int length, const char* what) {
+        field->clear();
+        QGuiApplication::clipboard()->setText(digits.left(length + 1));
+        field->paste();
+        EXPECT_EQ(field->text(), QString()) << what;
+        QGuiApplication::clipboard()->setText(digits.left(length));
+        field->paste();
+        EXPECT_EQ(field->text(), digits.left(length)) << what;
+        field->setText(digits);
+        EXPECT_EQ(field->text(), digits) << what;
+    };
+    for (int i = 0; i < BarLoadFieldCount; ++i)
+        check(dialog->Text2[std::size_t(i)], BarLoadFieldLengths[std::size_t(i)], "bar-load field");
+    for (int i = 0; i < NodeLoadFieldCount; ++i)
+        check(dialog->Text1[std::size_t(i)], NodeLoadFieldLengths[std::size_t(i)], "node-load field");
+}
 
 TEST_F(LoadInputDialog, EditWithoutSelectionStoresNothing)
 {
