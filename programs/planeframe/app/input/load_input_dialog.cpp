@@ -679,9 +679,20 @@ bool Form4::eventFilter(QObject* watched, QEvent* event)
         } else if (type == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             const QString text = key->text();
-            if (key->key() != Qt::Key_Backspace && !text.isEmpty() && text.at(0).isPrint()) {
+            auto filter = [&](int& ascii) { bar >= 0 ? Text2_KeyPress(bar, ascii) : Text1_KeyPress(node, ascii); };
+            // Ctrl with a letter types a control character (Ctrl+V 22), which
+            // the filter drops as every key it does not name; so the field
+            // is neither pasted into nor cut by such a key.
+            const Qt::KeyboardModifiers mods = key->modifiers();
+            if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && key->key() >= Qt::Key_A
+                && key->key() <= Qt::Key_Z) {
+                int ascii = key->key() - Qt::Key_A + 1;
+                filter(ascii);
+                if (ascii == 0)
+                    return true;
+            } else if (key->key() != Qt::Key_Backspace && !text.isEmpty() && text.at(0).isPrint()) {
                 int ascii = text.at(0).unicode();
-                Text2_KeyPress(bar >= 0 ? bar : node, ascii);
+                filter(ascii);
                 auto* field = static_cast<QLineEdit*>(watched);
                 // A full field takes no further character; a text written by
                 // the program keeps its length.
@@ -711,6 +722,8 @@ void Form4::Text2_KeyPress(int i, int& keyAscii)
     else if (!((keyAscii >= '0' && keyAscii <= '9') || keyAscii == '-' || keyAscii == '.'))
         keyAscii = 0;
 }
+
+void Form4::Text1_KeyPress(int i, int& keyAscii) { Text2_KeyPress(i, keyAscii); }
 
 void Form4::Text2_GotFocus(int i)
 {

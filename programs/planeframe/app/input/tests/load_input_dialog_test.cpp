@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -514,6 +515,23 @@ TEST_F(LoadInputDialog, APasteTakesNoCharacterBeyondTheFieldsLength)
         check(dialog->Text2[std::size_t(i)], BarLoadFieldLengths[std::size_t(i)], "bar-load field");
     for (int i = 0; i < NodeLoadFieldCount; ++i)
         check(dialog->Text1[std::size_t(i)], NodeLoadFieldLengths[std::size_t(i)], "node-load field");
+}
+
+// A control key such as Ctrl+V or Ctrl+X types a control character, which
+// the fields' key filter swallows as every other key it does not let pass.
+TEST_F(LoadInputDialog, ControlKeysAreSwallowedByTheKeyFilter)
+{
+    open();
+    QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+    for (QLineEdit* field : {dialog->Text2[3], dialog->Text1[1]}) {
+        field->setText(QStringLiteral("12"));
+        for (const auto& [key, code] : {std::pair{Qt::Key_V, 0x16}, {Qt::Key_X, 0x18}, {Qt::Key_Z, 0x1A}}) {
+            field->selectAll();
+            QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier, QString(QChar(code)));
+            QApplication::sendEvent(field, &press);
+            EXPECT_EQ(field->text(), QStringLiteral("12")) << code;
+        }
+    }
 }
 
 TEST_F(LoadInputDialog, EditWithoutSelectionStoresNothing)
