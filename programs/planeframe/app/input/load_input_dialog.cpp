@@ -14,6 +14,7 @@
 #include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
+#include "platform/ui/qt_color.h"
 #include "platform/ui/tab_pages.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
@@ -41,6 +42,7 @@ constexpr int FormWidth = 12135;
 constexpr int FormHeight = 11580;
 const platform::ColorValue StripeColour = 0xE0E0E0;
 const platform::ColorValue ListBackColour = 0xFFFFFF;
+const platform::ColorValue NodeButtonGrey = 0xC0C0C0;
 
 // Option buttons by category code 1..4 and back.
 constexpr int OptionOfCategory[5] = {-1, 0, 2, 3, 1};
@@ -233,6 +235,12 @@ void Form4::buildNodeLoadTab(QWidget* page)
                 {&ComEinf2, &ComBearb2, &ComUebern2, &ComDel2}, {&ComCopy2, &ComPaste2},
                 {&Form4::ComEinf2_Click, &Form4::ComBearb2_Click, &Form4::ComUebern2_Click, &Form4::ComDel2_Click,
                  &Form4::ComCopy2_Click, &Form4::ComPaste2_Click});
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{ComEinf2, ComBearb2, ComUebern2, ComDel2,
+                                                                      ComCopy2, ComPaste2}) {
+        QPalette p = b->palette();
+        p.setColor(QPalette::Button, platform::toQColor(NodeButtonGrey));
+        b->setPalette(p);
+    }
 
     const double tops[] = {4320, 4800, 5160, 5520};
     const char* captions[] = {"Knoten Nummer :", "Fx in [kN]            :", "Fz in [kN]            :",

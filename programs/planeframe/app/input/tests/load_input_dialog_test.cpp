@@ -534,6 +534,15 @@ TEST_F(LoadInputDialog, ControlKeysAreSwallowedByTheKeyFilter)
     }
 }
 
+// The buttons of the node-load tab have the grey face 0xC0C0C0.
+TEST_F(LoadInputDialog, NodeLoadButtonsAreGrey)
+{
+    open();
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             dialog->ComEinf2, dialog->ComBearb2, dialog->ComUebern2, dialog->ComDel2, dialog->ComCopy2, dialog->ComPaste2})
+        EXPECT_EQ(b->palette().color(QPalette::Button), QColor(0xC0, 0xC0, 0xC0)) << b->toolTip().toStdString();
+}
+
 TEST_F(LoadInputDialog, EditWithoutSelectionStoresNothing)
 {
     open();
