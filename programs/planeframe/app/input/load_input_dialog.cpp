@@ -14,6 +14,7 @@
 #include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
+#include "platform/ui/qt_color.h"
 #include "platform/ui/tab_pages.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
@@ -41,6 +42,7 @@ constexpr int FormWidth = 12135;
 constexpr int FormHeight = 11580;
 const platform::ColorValue StripeColour = 0xE0E0E0;
 const platform::ColorValue ListBackColour = 0xFFFFFF;
+const platform::ColorValue NodeButtonGrey = 0xC0C0C0;
 
 // Option buttons by category code 1..4 and back.
 constexpr int OptionOfCategory[5] = {-1, 0, 2, 3, 1};
@@ -175,6 +177,8 @@ void Form4::buildBarLoadTab(QWidget* page)
         t->setFont(arialBold(9));
         // A field of the load being entered, a number; only the list keeps it.
         t->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        // A paste stops at the field's length as typing does.
+        platform::limitTypedLength(t, BarLoadFieldLengths[std::size_t(i)]);
         // Its keys and focus changes reach eventFilter through the form's
         // key preview, which sees every event of the application; a filter
         // of its own would run each handler twice.
@@ -231,6 +235,12 @@ void Form4::buildNodeLoadTab(QWidget* page)
                 {&ComEinf2, &ComBearb2, &ComUebern2, &ComDel2}, {&ComCopy2, &ComPaste2},
                 {&Form4::ComEinf2_Click, &Form4::ComBearb2_Click, &Form4::ComUebern2_Click, &Form4::ComDel2_Click,
                  &Form4::ComCopy2_Click, &Form4::ComPaste2_Click});
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{ComEinf2, ComBearb2, ComUebern2, ComDel2,
+                                                                      ComCopy2, ComPaste2}) {
+        QPalette p = b->palette();
+        p.setColor(QPalette::Button, platform::toQColor(NodeButtonGrey));
+        b->setPalette(p);
+    }
 
     const double tops[] = {4320, 4800, 5160, 5520};
     const char* captions[] = {"Knoten Nummer :", "Fx in [kN]            :", "Fz in [kN]            :",
@@ -241,6 +251,7 @@ void Form4::buildNodeLoadTab(QWidget* page)
         t->setObjectName(QStringLiteral("Text1"));
         t->setFont(arialBold(9));
         t->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        platform::limitTypedLength(t, NodeLoadFieldLengths[std::size_t(i)]);
         // Seen by eventFilter through the key preview, as the bar-load fields.
         connect(t, &QLineEdit::textChanged, this, [this, i] { edge([this, i] { Text1_Change(i); }); });
         Text1[std::size_t(i)] = t;
@@ -676,9 +687,20 @@ bool Form4::eventFilter(QObject* watched, QEvent* event)
         } else if (type == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             const QString text = key->text();
-            if (key->key() != Qt::Key_Backspace && !text.isEmpty() && text.at(0).isPrint()) {
+            auto filter = [&](int& ascii) { bar >= 0 ? Text2_KeyPress(bar, ascii) : Text1_KeyPress(node, ascii); };
+            // Ctrl with a letter types a control character (Ctrl+V 22), which
+            // the filter drops as every key it does not name; so the field
+            // is neither pasted into nor cut by such a key.
+            const Qt::KeyboardModifiers mods = key->modifiers();
+            if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && key->key() >= Qt::Key_A
+                && key->key() <= Qt::Key_Z) {
+                int ascii = key->key() - Qt::Key_A + 1;
+                filter(ascii);
+                if (ascii == 0)
+                    return true;
+            } else if (key->key() != Qt::Key_Backspace && !text.isEmpty() && text.at(0).isPrint()) {
                 int ascii = text.at(0).unicode();
-                Text2_KeyPress(bar >= 0 ? bar : node, ascii);
+                filter(ascii);
                 auto* field = static_cast<QLineEdit*>(watched);
                 // A full field takes no further character; a text written by
                 // the program keeps its length.
@@ -708,6 +730,8 @@ void Form4::Text2_KeyPress(int i, int& keyAscii)
     else if (!((keyAscii >= '0' && keyAscii <= '9') || keyAscii == '-' || keyAscii == '.'))
         keyAscii = 0;
 }
+
+void Form4::Text1_KeyPress(int i, int& keyAscii) { Text2_KeyPress(i, keyAscii); }
 
 void Form4::Text2_GotFocus(int i)
 {

@@ -135,6 +135,8 @@ public:
     void Text1_GotFocus(int i);
     void Text1_Change(int i);
     void Text1_LostFocus(int i);
+    // The node-load fields filter their keys as the bar-load fields do.
+    void Text1_KeyPress(int i, int& keyAscii);
     void CheckNodeLoadInput();
 
     // --- load cases

@@ -15,7 +15,10 @@
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -489,6 +492,56 @@ INSTANTIATE_TEST_SUITE_P(Entries, LoadInputShortField,
                 name.push_back(*p);
         return name;
     });
+
+// A paste takes no character beyond a field's length, as typing does: one
+// that would run past it does not enter, one that fits does. A text the
+// program writes stays whole.
+TEST_F(LoadInputDialog, APasteTakesNoCharacterBeyondTheFieldsLength)
+{
+    open();
+    const QString digits = QStringLiteral("12345678901234");
+    auto check = [&](QLineEdit* field, int length, const char* what) {
+        field->clear();
+        QGuiApplication::clipboard()->setText(digits.left(length + 1));
+        field->paste();
+        EXPECT_EQ(field->text(), QString()) << what;
+        QGuiApplication::clipboard()->setText(digits.left(length));
+        field->paste();
+        EXPECT_EQ(field->text(), digits.left(length)) << what;
+        field->setText(digits);
+        EXPECT_EQ(field->text(), digits) << what;
+    };
+    for (int i = 0; i < BarLoadFieldCount; ++i)
+        check(dialog->Text2[std::size_t(i)], BarLoadFieldLengths[std::size_t(i)], "bar-load field");
+    for (int i = 0; i < NodeLoadFieldCount; ++i)
+        check(dialog->Text1[std::size_t(i)], NodeLoadFieldLengths[std::size_t(i)], "node-load field");
+}
+
+// A control key such as Ctrl+V or Ctrl+X types a control character, which
+// the fields' key filter swallows as every other key it does not let pass.
+TEST_F(LoadInputDialog, ControlKeysAreSwallowedByTheKeyFilter)
+{
+    open();
+    QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+    for (QLineEdit* field : {dialog->Text2[3], dialog->Text1[1]}) {
+        field->setText(QStringLiteral("12"));
+        for (const auto& [key, code] : {std::pair{Qt::Key_V, 0x16}, {Qt::Key_X, 0x18}, {Qt::Key_Z, 0x1A}}) {
+            field->selectAll();
+            QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier, QString(QChar(code)));
+            QApplication::sendEvent(field, &press);
+            EXPECT_EQ(field->text(), QStringLiteral("12")) << code;
+        }
+    }
+}
+
+// The buttons of the node-load tab have the grey face 0xC0C0C0.
+TEST_F(LoadInputDialog, NodeLoadButtonsAreGrey)
+{
+    open();
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             dialog->ComEinf2, dialog->ComBearb2, dialog->ComUebern2, dialog->ComDel2, dialog->ComCopy2, dialog->ComPaste2})
+        EXPECT_EQ(b->palette().color(QPalette::Button), QColor(0xC0, 0xC0, 0xC0)) << b->toolTip().toStdString();
+}
 
 TEST_F(LoadInputDialog, EditWithoutSelectionStoresNothing)
 {
