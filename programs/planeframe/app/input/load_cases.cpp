@@ -179,8 +179,7 @@ bool LoadInputBackup::differs(const Model& m) const
                 return true;
         }
     }
-    // The combinations are built from the load cases' numbers.
-    return !(m.LfkTermCount == lfkTermCount_) || !(m.LfkTerms == lfkTerms_);
+    return false;
 }
 
 bool LoadCaseEmpty(const Model& m, int k) { return barLoads(m, k) == 0 && nodeLoads(m, k) == 0; }

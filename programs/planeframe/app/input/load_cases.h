@@ -18,8 +18,11 @@ namespace planeframe {
 class LoadInputBackup {
 public:
     void take(const Model& m);
+    // Also gives back the terms of the combinations, which "alle Lastfälle
+    // löschen" empties.
     void restore(Model& m) const;
-    // True when the load data differ from the copy (names do not count).
+    // True when the load data differ from the copy (names and the terms of
+    // the combinations do not count).
     bool differs(const Model& m) const;
 
     Int16 loadCaseCount() const { return loadCaseCount_; }

@@ -1179,16 +1179,9 @@ void Form4::List1_Click()
     const int lc = m_.CurrentLoadCase;
     if (m_.LoadCaseFactor.inRange(lc))
         FaktorBox->setValue(m_.LoadCaseFactor(lc));
-    if (m_.LoadCaseCategory.inRange(lc)) {
-        const int c = m_.LoadCaseCategory(lc);
-        if (c >= 1 && c <= 4) {
-            showCategory(c);
-        } else {
-            // A code outside 1..4 chooses none.
-            for (auto* o : Option1)
-                o->setAutoExclusive(false), o->setChecked(false), o->setAutoExclusive(true);
-        }
-    }
+    // A code outside 1..4 chooses no option: the one chosen before stays.
+    if (m_.LoadCaseCategory.inRange(lc))
+        showCategory(m_.LoadCaseCategory(lc));
     if (m_.LoadCaseName.inRange(lc))
         TextLFName->setText(m_.LoadCaseName(lc));
     loadCaseOneRule();

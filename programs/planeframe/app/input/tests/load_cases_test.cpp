@@ -124,6 +124,27 @@ TEST(LoadInputBackupTest, WhatCountsAsAChange)
     EXPECT_TRUE(backup.differs(m));
 }
 
+// "alle Lastfälle löschen" empties the terms of the combinations; on a single
+// empty load case with factor 1.0 and the permanent action nothing of the
+// load data changes, and the results stay.
+TEST(LoadInputBackupTest, EmptiedCombinationTermsAreNoChangeOfTheLoads)
+{
+    auto model = smallSystem();
+    Model& m = *model;
+    ResetLoadArraySizes(m);
+    m.LoadCaseCount = 1;
+    m.LoadCaseCategory(1) = 1;
+    setCombination(m, 1, {1});
+    LoadInputBackup backup;
+    backup.take(m);
+    RemoveAllLoadCases(m);
+    m.LoadCaseCategory(1) = 1; // the commit stores " ständige Lasten" again
+    ASSERT_EQ(m.LfkTermCount(1), 0);
+    EXPECT_FALSE(backup.differs(m));
+    backup.restore(m);
+    EXPECT_EQ(termCases(m, 1), (std::vector<double>{1})) << "the cancel still gives the terms back";
+}
+
 TEST(LoadCaseOperations, NewLoadCaseRefusalsAndAnEmptySlot)
 {
     auto model = smallSystem();

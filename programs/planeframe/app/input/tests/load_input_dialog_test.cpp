@@ -150,6 +150,26 @@ TEST_F(LoadInputDialog, RenamingOnlyKeepsTheResults)
     EXPECT_FALSE(QFile::exists(flagFile));
 }
 
+// A load case whose action code is none of 1..4 (0 from a data file) picks
+// no option of its own: the action shown before stays chosen, and the next
+// store gives that load case this action.
+TEST_F(LoadInputDialog, AnActionCodeOutsideTheFourKeepsTheChosenOption)
+{
+    Model& m = *model;
+    m.LoadCaseCount = 3;
+    m.LoadCaseCategory(1) = 1;
+    m.LoadCaseCategory(2) = 3;
+    m.LoadCaseCategory(3) = 0;
+    open();
+    dialog->switchToLoadCase(2);
+    ASSERT_TRUE(dialog->Option1[3]->Value()); // " Windlasten"
+    dialog->switchToLoadCase(3);
+    EXPECT_TRUE(dialog->Option1[3]->Value());
+    EXPECT_EQ(dialog->chosenCategory(), 3);
+    dialog->ComEnde_Click();
+    EXPECT_EQ(m.LoadCaseCategory(3), 3);
+}
+
 // The factor is held as a single: the box and its refusal name it as it was
 // entered (1,35), not as its widening to double (1,35000002384186).
 TEST_F(LoadInputDialog, FactorHeldAsSingleIsNamedAsEntered)
