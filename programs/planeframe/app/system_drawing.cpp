@@ -212,7 +212,7 @@ void Drawings::ComZoomAus_Click()
     w_.ComZoomAus->setCursor(Qt::WaitCursor);
     zoomFrame().reset(w_.ZoomStep, w_.model().ZoomFactor);
     w_.redrawCurrentView();
-    w_.ComZoomAus->unsetCursor();
+    SetZoomPointer(*w_.ComZoomAus);
 }
 
 void Drawings::Picture1_MouseMove(int button, int shift, double x, double y)

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -104,6 +105,10 @@ TEST_F(SystemView, OwnPointerOverTheDrawing)
     d().Picture1_Click();
     EXPECT_EQ(canvas.MousePointer(), platform::vbCustom);
     EXPECT_TRUE(own(canvas));
+    // The zoom-out button carries the pointer before and after its click.
+    EXPECT_TRUE(own(*window->ComZoomAus));
+    d().ComZoomAus_Click();
+    EXPECT_TRUE(own(*window->ComZoomAus));
 }
 
 TEST_F(SystemView, MarkerTextUnderTheMouse)
