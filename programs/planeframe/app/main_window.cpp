@@ -334,6 +334,7 @@ void Form1::buildControls()
     Comm1[9]->setVisible(false);
     ComZoomAus = pictureButton(c, viewToolIcon(ViewToolIcon::ZoomOut), QStringLiteral("Grafische Darstellung in Originalgröße"));
     platform::setTwipsGeometry(ComZoomAus, 9720, 7560, 375, 375);
+    SetZoomPointer(*ComZoomAus);
     connect(ComZoomAus, &QToolButton::clicked, this, [this] { guarded([this] { drawings_.ComZoomAus_Click(); }); });
     WerteButton = new QPushButton(QStringLiteral(" Werte"), c);
     platform::setTwipsGeometry(WerteButton, 10200, 7560, 735, 375);

@@ -199,9 +199,11 @@ void Drawings::zoomStep(bool canvasClick)
     platform::PictureBox& clicked = canvasClick ? *w_.Picture1 : *w_.Picture2;
     clicked.setMousePointer(platform::vbHourglass);
     const auto step = zoomFrame().step(w_.ZoomStep, w_.model().ZoomFactor, canvasClick);
+    // After a step the drawing sets the pointers it ends with.
     if (step == platform::ZoomFrame::Step::Zoomed)
         w_.redrawCurrentView(false);
-    SetZoomPointer(clicked);
+    else
+        SetZoomPointer(clicked);
 }
 
 void Drawings::Picture1_Click() { zoomStep(true); }
@@ -212,7 +214,7 @@ void Drawings::ComZoomAus_Click()
     w_.ComZoomAus->setCursor(Qt::WaitCursor);
     zoomFrame().reset(w_.ZoomStep, w_.model().ZoomFactor);
     w_.redrawCurrentView();
-    w_.ComZoomAus->unsetCursor();
+    SetZoomPointer(*w_.ComZoomAus);
 }
 
 void Drawings::Picture1_MouseMove(int button, int shift, double x, double y)

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -104,6 +105,19 @@ TEST_F(SystemView, OwnPointerOverTheDrawing)
     d().Picture1_Click();
     EXPECT_EQ(canvas.MousePointer(), platform::vbCustom);
     EXPECT_TRUE(own(canvas));
+    // A zoom step leaves the pointers to the drawing it makes: the system
+    // without loads gives the canvas its pointer and leaves the frame's
+    // hourglass as it was.
+    lc = Int16(model->LoadCaseCount + 1);
+    d().Zeichnen1(lc);
+    window->CurrentResultSet = lc;
+    d().Picture2_Click();
+    EXPECT_EQ(window->Picture2->MousePointer(), platform::vbHourglass);
+    EXPECT_EQ(canvas.MousePointer(), platform::vbCustom);
+    // The zoom-out button carries the pointer before and after its click.
+    EXPECT_TRUE(own(*window->ComZoomAus));
+    d().ComZoomAus_Click();
+    EXPECT_TRUE(own(*window->ComZoomAus));
 }
 
 TEST_F(SystemView, MarkerTextUnderTheMouse)
