@@ -106,6 +106,9 @@ void Form28::Form_Load()
 
 void Form28::ComEnde_Click()
 {
+    // The single-bar window takes input again while this one shrinks.
+    if (QWidget* o = opener())
+        o->setEnabled(true);
     // A second click while the window shrinks does nothing.
     if (platform::shrinkWindow(*this, 600, 1000))
         unload();

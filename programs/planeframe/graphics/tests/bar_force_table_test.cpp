@@ -95,8 +95,11 @@ TEST(BarForceTable, BackShrinksAndADoubleClickIsHarmless)
     const int W = int(std::lround(platform::pixelsToTwips(f->width())));
     ASSERT_NEAR(H, 2500, 15);
     ASSERT_NEAR(W, 15200, 15);
-    // The second click arrives while the window shrinks.
+    // The second click arrives while the window shrinks; the opener takes
+    // input again from the first step on.
+    bool openerEnabledWhileShrinking = false;
     QTimer::singleShot(0, f.data(), [&] {
+        openerEnabledWhileShrinking = opener.isEnabled();
         if (f)
             f->ComEnde->click();
     });
@@ -108,6 +111,7 @@ TEST(BarForceTable, BackShrinksAndADoubleClickIsHarmless)
         steps.push_back({H - 600 * i, W - 1000 * (i + 1)});
     EXPECT_EQ(platform::lastShrinkSteps(*f), steps);
     EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(openerEnabledWhileShrinking);
     EXPECT_TRUE(opener.isEnabled());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(f.isNull());
