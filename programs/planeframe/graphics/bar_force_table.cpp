@@ -87,24 +87,28 @@ void Form28::Form_Load()
     const int bar = DetailBar;
     const int slot = m_.CurrentLoadCase;
     const auto& v = m_.BarShortFormValues;
-    // Before results, or for a bar or set outside the table, the window
-    // opens with its design caption and an empty row.
-    if (!v.inRange(8, bar, slot))
-        return;
-    const QString name = m_.ResultSetNames.inRange(slot) ? m_.ResultSetNames(slot) : QString();
-    setWindowTitle(QString::fromUtf8(" Schnittgrößen für Stab ") + platform::formatNumber(bar, "0") + QStringLiteral("  (")
-                   + name + QStringLiteral(")"));
+    // A set outside the name table keeps the design caption.
+    if (m_.ResultSetNames.inRange(slot))
+        setWindowTitle(QString::fromUtf8(" Schnittgrößen für Stab ") + platform::formatNumber(bar, "0") + QStringLiteral("  (")
+                       + m_.ResultSetNames(slot) + QStringLiteral(")"));
     const int row = ListView1->addItem(platform::formatNumber(bar, "0"));
-    for (int i = 1; i <= 7; ++i)
-        ListView1->setSubItem(row, i, platform::formatNumber(v(i, bar, slot), "0.000"));
-    ListView1->setSubItem(row, 8, v(7, bar, slot) == 0 ? QStringLiteral("---") : platform::formatNumber(v(8, bar, slot), "0.000"));
     if (QTreeWidgetItem* item = ListView1->topLevelItem(row - 1))
         for (int col : {7, 8})
             item->setTextAlignment(col, Qt::AlignLeft | Qt::AlignVCenter);
+    // Before results, or for a bar or set outside the table, the values
+    // stay empty.
+    if (!v.inRange(8, bar, slot))
+        return;
+    for (int i = 1; i <= 7; ++i)
+        ListView1->setSubItem(row, i, platform::formatNumber(v(i, bar, slot), "0.000"));
+    ListView1->setSubItem(row, 8, v(7, bar, slot) == 0 ? QStringLiteral("---") : platform::formatNumber(v(8, bar, slot), "0.000"));
 }
 
 void Form28::ComEnde_Click()
 {
+    // The single-bar window takes input again while this one shrinks.
+    if (QWidget* o = opener())
+        o->setEnabled(true);
     // A second click while the window shrinks does nothing.
     if (platform::shrinkWindow(*this, 600, 1000))
         unload();

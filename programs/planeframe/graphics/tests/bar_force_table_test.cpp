@@ -36,7 +36,7 @@ TEST(BarForceTable, RowOfOneBar)
         int bar, slot;
         std::array<float, 8> values;
         const char* caption;
-        std::vector<const char*> cells; // empty: no row
+        std::vector<const char*> cells;
     };
     const Case cases[] = {
         {"beam", 1, 2, {0, -12.5f, 20, -16, 0.0004f, -3.25f, 32, 2},
@@ -46,8 +46,10 @@ TEST(BarForceTable, RowOfOneBar)
         {"tie", 2, 2, {0, 0, 0, 0, 50, 50, 0, 1.5f},
          " Schnittgrößen für Stab 2  (LF 2)",
          {"2", "0,000", "0,000", "0,000", "0,000", "50,000", "50,000", "0,000", "---"}},
-        // Outside the table: the design caption and no row.
-        {"bar_outside", 7, 2, {}, "  Schnittgrößen für Stab", {}},
+        // Outside the table: the bar's row without values.
+        {"bar_outside", 7, 2, {}, " Schnittgrößen für Stab 7  (LF 2)", {"7", "", "", "", "", "", "", "", ""}},
+        // A set outside the names too: the design caption.
+        {"set_outside", 1, 5, {}, "  Schnittgrößen für Stab", {"1", "", "", "", "", "", "", "", ""}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -68,7 +70,7 @@ TEST(BarForceTable, RowOfOneBar)
         ASSERT_EQ(f->ListView1->columnCount(), 9);
         for (int c = 0; c < 9; ++c)
             EXPECT_EQ(f->ListView1->headerItem()->text(c), QString::fromUtf8(headers[c]));
-        ASSERT_EQ(f->ListView1->itemCount(), k.cells.empty() ? 0 : 1);
+        ASSERT_EQ(f->ListView1->itemCount(), 1);
         for (std::size_t c = 0; c < k.cells.size(); ++c)
             EXPECT_EQ(f->ListView1->subItem(1, int(c)), QString::fromUtf8(k.cells[c])) << c;
         f->unload();
@@ -93,8 +95,11 @@ TEST(BarForceTable, BackShrinksAndADoubleClickIsHarmless)
     const int W = int(std::lround(platform::pixelsToTwips(f->width())));
     ASSERT_NEAR(H, 2500, 15);
     ASSERT_NEAR(W, 15200, 15);
-    // The second click arrives while the window shrinks.
+    // The second click arrives while the window shrinks; the opener takes
+    // input again from the first step on.
+    bool openerEnabledWhileShrinking = false;
     QTimer::singleShot(0, f.data(), [&] {
+        openerEnabledWhileShrinking = opener.isEnabled();
         if (f)
             f->ComEnde->click();
     });
@@ -106,6 +111,7 @@ TEST(BarForceTable, BackShrinksAndADoubleClickIsHarmless)
         steps.push_back({H - 600 * i, W - 1000 * (i + 1)});
     EXPECT_EQ(platform::lastShrinkSteps(*f), steps);
     EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(openerEnabledWhileShrinking);
     EXPECT_TRUE(opener.isEnabled());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(f.isNull());
