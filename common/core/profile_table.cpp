@@ -89,7 +89,7 @@ bool ProfileTable::setValue(int series, int column, int row, const Cell& value)
 void ProfileTable::readAsFarAsItGoes(int series, const QByteArray& bytes, int columns)
 {
     TextReader reader(bytes);
-    reader.readAsFarAsItGoes();
+    reader.readAsATableKeptByHand();
     std::int16_t count = 0;
     reader.readInt16(count);
     series_[std::size_t(series - 1)] = Series();

@@ -62,8 +62,7 @@ public:
     // Read as far as it goes, a damaged file keeps what it holds: the count
     // taken as a whole number (a fraction rounded, halves to the even
     // neighbour; one that is no number or beyond 32767 as 0, and 0 as 1; a
-    // negative one as a missing file), every line end and the file's end
-    // ending a value, a value that cannot be read left empty, and the cells
+    // negative one as a missing file), a value that cannot be read left empty, and the cells
     // behind the file's end empty.
     bool readSeries(int series, const QString& path, int valuesPerRow, QString* problem = nullptr,
                     DamagedProfileFile damaged = DamagedProfileFile::Refused);

@@ -24,7 +24,7 @@ QString withLf(QString s)
     return s;
 }
 
-// Every line end as CR LF, a lone CR too: the reader refuses one that is not.
+// Every line end as CR LF, a lone CR too, as the writer ends its lines.
 QString withCrLf(const QString& s)
 {
     return withLf(s).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
@@ -144,7 +144,7 @@ bool fitsPreliminaryLines(const QString& text, int columns)
 bool readTemplateBytes(const QByteArray& bytes, RemarkTemplateList& list, QString* problem)
 {
     using F = RecordField;
-    TextRecords rec(bytes, TextRecords::Options{.textsOfSeveralLines = true});
+    TextRecords rec(bytes);
     std::int16_t count = 0;
     // Each template takes two lines: its name and its text.
     rec.read({F::count(count, {0, kMaxListEntries}, 2)});
@@ -181,7 +181,6 @@ void readTemplates(const QString& fileName, RemarkTemplateList& list)
 QByteArray templateBytes(const RemarkTemplateList& list)
 {
     TextWriter w;
-    w.allowTextsOfSeveralLines();
     w.record({Field::int16(list.count)});
     for (int i = 0; i < list.count && i < list.templates.size(); ++i) {
         w.record({Field::text(nameOnOneLine(list.templates[i].name))});

@@ -168,23 +168,21 @@ TEST(RemarkTemplates, AFullDiskKeepsTheTemplateFile)
     EXPECT_EQ(readSettingsFile(common::kPreliminaryTemplateFile), old);
 }
 
-// The writer ends every line of a text in CR LF: a lone CR there (or an
-// LF alone) is a damaged byte. The file is refused with its line, said
-// once, and the list is set up as for a missing file.
-TEST(RemarkTemplates, ALoneLineEndInsideATextRefusesTheFile)
+// A lone CR or an LF alone inside a text ends a line of it as CR LF does:
+// the file is read without a word, and the text keeps its lines.
+TEST(RemarkTemplates, ALoneLineEndInsideATextIsOneOfItsLineEnds)
 {
-    common::test::writeSettingsFile(common::kRemarkTemplateFile, "1\r\n\"T\"\r\n\"a\r\r\nb\"\r\n");
+    const QByteArray bytes = "1\r\n\"T\"\r\n\"a\r\r\nb\nc\"\r\n";
+    common::test::writeSettingsFile(common::kRemarkTemplateFile, bytes);
     RemarkTemplateList list;
     list.count = 2;
     platform::test::ScriptedMessages messages;
-    messages.expect(QStringLiteral("wurde nicht gelesen; ihre Vorlagen werden nicht angeboten. Die Datei bleibt "
-                                   "unverändert.\nZeile 3: die Zeile endet mit CR ohne LF."));
     common::readTemplates(common::kRemarkTemplateFile, list);
-    EXPECT_EQ(messages.pending(), 0);
-    EXPECT_EQ(list.count, 2);
-    ASSERT_EQ(list.templates.size(), 2);
-    EXPECT_TRUE(list.templates[0].name.isEmpty());
-    EXPECT_EQ(readSettingsFile(common::kRemarkTemplateFile), QByteArray("1\r\n\"T\"\r\n\"a\r\r\nb\"\r\n"));
+    EXPECT_EQ(list.count, 1);
+    ASSERT_EQ(list.templates.size(), 1);
+    EXPECT_EQ(list.templates[0].name, QStringLiteral("T"));
+    EXPECT_EQ(list.templates[0].text, QStringLiteral("a\n\nb\nc"));
+    EXPECT_EQ(readSettingsFile(common::kRemarkTemplateFile), bytes);
 }
 
 // A name is one line: one that runs over lines (a file edited by hand, or a
@@ -304,8 +302,7 @@ TEST(RemarkTemplates, NoDamagedCopyIsTakenWithoutAWord)
     };
     using namespace common::testing;
     std::vector<DamagedCopy> copies = withBytesNumbersAndCheckBoxesDamaged(good);
-    for (auto&& more : {withLineEndsDamaged(good), withDExponents(good), withControlBytesInTexts(good),
-                        withSpecialValues(good), cutCopies(good), cutInsideFields(good), withCountDigitChanged(good),
+    for (auto&& more : {withLineEndsDamaged(good), withDExponents(good), withSpecialValues(good), cutCopies(good), cutInsideFields(good), withCountDigitChanged(good),
                         withLineAdded(good, "1")})
         copies.insert(copies.end(), more.begin(), more.end());
     for (auto&& more : {withBlanksAroundFields(good), withStructureDamaged(good)})
