@@ -136,6 +136,7 @@ bool ProfileTable::readSeries(int series, const QString& path, int valuesPerRow,
         return true;
     }
     TextReader reader(bytes);
+    reader.readAsATableKeptByHand();
     auto refused = [&]() {
         if (problem)
             *problem = reader.failureText();

@@ -52,7 +52,9 @@ public:
 
     // Reads one profile file into a series: the count (0 giving one row),
     // then count rows of valuesPerRow values each, spread over the lines in
-    // any way; an unquoted value that is no number is a text. Rows beyond
+    // any way, blanks around a value left out and the last one read as it
+    // stands without a line end behind it; an unquoted value that is no
+    // number is a text. Rows beyond
     // kProfileRowCapacity are read and not kept (the count is then the
     // capacity), and what follows the last row is not read. A missing file
     // gives count 1 with one empty row. A damaged one (a count below 0, not

@@ -349,6 +349,9 @@ BRAMIL_UNTRACED bool TextReader::next(RawField& f)
         f.start = pos_ + 1;
         f.size = close - pos_ - 1;
         pos_ = close + 1;
+        if (keptByHand_)
+            while (pos_ < n && t[pos_] == ' ')
+                ++pos_;
         // Only the comma or the line end may follow the closing quote.
         const qsizetype end = fieldEnd(pos_);
         f.ranOn = end > pos_;
@@ -363,6 +366,9 @@ BRAMIL_UNTRACED bool TextReader::next(RawField& f)
     } else {
         pos_ = fieldEnd(pos_);
         f.size = pos_ - f.start;
+        if (keptByHand_)
+            while (f.size > 0 && t[f.start + f.size - 1] == ' ')
+                --f.size;
     }
     last_ = f;
     // Every record ends in a line end: a field that runs into the end of

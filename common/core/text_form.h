@@ -80,8 +80,10 @@ public:
     // each of them, so that every line named is the file's. Set before the
     // first read.
     void takeFileLines(std::vector<int> lines) { fileLines_ = std::move(lines); }
-    // A table kept by hand (the profile tables): the end of the text ends
-    // the last value as a line end would. Set before the first read.
+    // A table kept by hand (the profile tables): blanks behind a value, and
+    // between a text's closing quote and its comma or line end, are no part
+    // of it, and the end of the text ends the last value as a line end
+    // would. Set before the first read.
     void readAsATableKeptByHand(bool on = true) { keptByHand_ = on; }
 
     bool atEnd() const { return pos_ >= bytes_.size(); }

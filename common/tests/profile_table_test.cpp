@@ -77,6 +77,8 @@ TEST(ProfileTableList, DamagedSeriesAreRefusedWithTheLineAndTheReason)
         // A count with a fraction is no count the lists write: not read as 2.
         {"2.5\r\n" + row + row, QStringLiteral("Zeile 1: „2.5“ ist keine ganze Zahl.")},
         {"1.4\r\n" + row, QStringLiteral("Zeile 1: „1.4“ ist keine ganze Zahl.")},
+        // The designation of row 2 is there, its values are not.
+        {"2\r\n" + row + "\"HEA 120\"", QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 3.")},
     };
     for (const Case& c : cases) {
         writeFile(path, c.bytes);
@@ -91,8 +93,10 @@ TEST(ProfileTableList, DamagedSeriesAreRefusedWithTheLineAndTheReason)
 
 // The values are taken one after the other: a row on the count's line, a
 // row over lines of any kind, lines ending in CR LF, LF or a lone CR mixed,
-// a designation without quotes, blanks around the values, and values or
-// lines behind the last row (not read) give the table of the plain file.
+// a designation without quotes, blanks around the values (behind a
+// designation's closing quote too), a last value without its line end, and
+// values or lines behind the last row (not read) give the table of the
+// plain file.
 TEST(ProfileTableList, ValuesAreTakenInOrderWhateverTheirLines)
 {
     const QString path = platform::test::testProgramFolder() + "Profildatei2.dat";
@@ -105,7 +109,10 @@ TEST(ProfileTableList, ValuesAreTakenInOrderWhateverTheirLines)
         {"the row on the count's line", "1,\"HEA 100\",96,100,5,8\r\n"},
         {"one value a line, then two", "1\r\n\"HEA 100\"\r\n96\r\n100,5\r\n8\r\n"},
         {"a designation without quotes", "1\r\nHEA 100,96,100,5,8\r\n"},
-        {"blanks around the values", "1\r\n \"HEA 100\", 96 ,100 , 5,+8\r\n"},
+        {"blanks around the values", "1 \r\n \"HEA 100\", 96 ,100 , 5,+8 \r\n"},
+        {"a blank behind the designation", "1\r\n\"HEA 100\" ,96,100,5,8\r\n"},
+        {"blanks behind the designation at its line end", "1\r\n\"HEA 100\"  \r\n96,100,5,8\r\n"},
+        {"the last value without its line end", "1\r\n\"HEA 100\",96,100,5,8"},
         {"lines ending in CR LF and LF", "1\r\n\"HEA 100\"\r\n96\n100\r\n5\r\n8\n\r\n"},
         {"lines ending in a lone CR", "1\r\"HEA 100\"\r96\r100\r5\r8\r"},
         {"values behind the last row", "1\r\n\"HEA 100\",96,100,5,8,,9\r\n"},
