@@ -513,7 +513,8 @@ inline std::vector<DamagedCopy> withBytesNumbersAndCheckBoxesDamaged(
 // Line by line, the CR of each line end outside a quoted text turned into
 // a digit: the LF alone still ends the line, and the digit joins the line's
 // last field ("12" becomes "127"). A reader refuses the copy or keeps the
-// value as it now stands.
+// value as it now stands. A line whose last field is empty is left out, as
+// the other kinds leave empty fields alone.
 inline std::vector<DamagedCopy> withLineEndsDamaged(const QByteArray& good)
 {
     std::vector<DamagedCopy> copies;
@@ -532,6 +533,8 @@ inline std::vector<DamagedCopy> withLineEndsDamaged(const QByteArray& good)
         QByteArray copy = good;
         copy[at] = '7';
         const QList<QByteArray> fields = fieldsOf(good.mid(lineStart, at - lineStart));
+        if (fields.last().trimmed().isEmpty())
+            continue;
         const int field = int(fields.size()) - 1;
         const QByteArray value = fields.last().trimmed() + "7";
         copies.push_back({QStringLiteral("line %1: CR to a digit").arg(line), copy, line, field, value,
