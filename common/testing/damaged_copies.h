@@ -530,11 +530,11 @@ inline std::vector<DamagedCopy> withLineEndsDamaged(const QByteArray& good)
         }
         if (quoted || good[at] != '\r' || good[at + 1] != '\n')
             continue;
-        QByteArray copy = good;
-        copy[at] = '7';
         const QList<QByteArray> fields = fieldsOf(good.mid(lineStart, at - lineStart));
         if (fields.last().trimmed().isEmpty())
             continue;
+        QByteArray copy = good;
+        copy[at] = '7';
         const int field = int(fields.size()) - 1;
         const QByteArray value = fields.last().trimmed() + "7";
         copies.push_back({QStringLiteral("line %1: CR to a digit").arg(line), copy, line, field, value,
