@@ -1,7 +1,8 @@
 // Older versions saved a line end pasted into a project name as it stood,
-// inside the quotes: every program's file of that kind opens, shows the name
-// on one line and is saved with a blank in its place, byte for byte as a
-// file saved today; so do the settings files.
+// inside the quotes: every program's file of that kind opens with the name
+// as it stood, its line end too, and is saved back byte for byte as it was
+// read; so do the project list and a column's loads. A remark template's
+// name is one line: read with a blank for the line end, and saved so.
 #include "programs/contrafter/model/data_file.h"
 #include "programs/crackwidth/model/position_file.h"
 #include "programs/masonrywall/model/data_file.h"
@@ -44,6 +45,8 @@ struct OldFile {
     // Opens bytes and saves them again into again: the project name as the
     // program shows it; problem takes a refusal.
     std::function<QString(const QByteArray& bytes, QByteArray& again, QString& problem)> reopened;
+    // The name is taken on one line, a blank for each line end.
+    bool nameOnOneLine = false;
 };
 
 void setName(common::Cell& c, const QString& n)
@@ -237,7 +240,8 @@ const OldFile kFiles[] = {
              return QStringLiteral("text of its lines lost: ") + list.templates[0].text;
          again = common::templateBytes(list);
          return list.templates[0].name;
-     }},
+     },
+     true},
     {"a column's loads handed over",
      [](const QString& n) {
          common::LoadTransfer t;
@@ -255,7 +259,7 @@ const OldFile kFiles[] = {
 
 } // namespace
 
-TEST(OldFiles, ALineEndSavedInsideTheProjectNameIsReadAsABlankAndSavedSo)
+TEST(OldFiles, ALineEndSavedInsideTheProjectNameIsReadAndSavedAsItStands)
 {
     const QByteArray quoted = "\"Halle S\xfc"
                               "d\"";
@@ -269,8 +273,9 @@ TEST(OldFiles, ALineEndSavedInsideTheProjectNameIsReadAsABlankAndSavedSo)
                     "d\"");
         QByteArray again;
         QString problem;
-        EXPECT_EQ(c.reopened(old, again, problem).toStdString(), kName.toStdString());
+        EXPECT_EQ(c.reopened(old, again, problem).toStdString(),
+                  c.nameOnOneLine ? kName.toStdString() : std::string("Halle\r\nSüd"));
         EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
-        EXPECT_EQ(again, today);
+        EXPECT_EQ(again, c.nameOnOneLine ? today : old);
     }
 }

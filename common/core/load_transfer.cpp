@@ -166,15 +166,14 @@ LoadTransferRead readLoadTransferBytes(const QByteArray& bytes, LoadTransfer& ou
     };
     if (bytes.size() > kMostBytes)
         return refuse(LoadTransferRead::Damaged, QStringLiteral("Die Datei ist größer als %1 KB.").arg(kMostBytes / 1024));
-    // A file of fewer than its 21 lines ended early, whatever its last line holds.
-    const qsizetype lines = bytes.count('\n');
-    // A last line that ends in a CR without its LF holds a damaged byte, as
-    // the other readers say; it was not cut.
-    if (lines < 21 && bytes.endsWith('\r'))
-        return refuse(LoadTransferRead::Damaged,
-                      QStringLiteral("Zeile %1: die Zeile endet mit CR ohne LF.").arg(lines + 1));
+    // A file of fewer than its 21 lines ended early, whatever its last line
+    // holds. A line ends in CR LF, LF or a lone CR.
+    qsizetype lines = bytes.count('\n');
+    for (qsizetype at = bytes.indexOf('\r'); at >= 0; at = bytes.indexOf('\r', at + 1))
+        if (at + 1 == bytes.size() || bytes[at + 1] != '\n')
+            ++lines;
     if (lines < 21) {
-        const bool cut = !bytes.isEmpty() && !bytes.endsWith('\n');
+        const bool cut = !bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r');
         return refuse(LoadTransferRead::Incomplete,
                       bytes.isEmpty() ? QStringLiteral("Die Datei ist leer.")
                       : cut ? QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile %1.").arg(lines + 1)

@@ -88,7 +88,7 @@ bool ProfileTable::setValue(int series, int column, int row, const Cell& value)
 void ProfileTable::readAsFarAsItGoes(int series, const QByteArray& bytes, int columns)
 {
     TextReader reader(bytes);
-    reader.readAsFarAsItGoes();
+    reader.readAsATableKeptByHand();
     std::int16_t count = 0;
     reader.readInt16(count);
     series_[std::size_t(series - 1)] = Series();
@@ -142,6 +142,7 @@ bool ProfileTable::readSeries(int series, const QString& path, int valuesPerRow,
         return true;
     }
     TextReader reader(bytes);
+    reader.readAsATableKeptByHand();
     auto refused = [&]() {
         if (problem)
             *problem = reader.failureText();

@@ -53,7 +53,9 @@ public:
 
     // Reads one profile file into a series: the count (0 giving one row),
     // then count rows of valuesPerRow values each, spread over the lines in
-    // any way; an unquoted value that is no number is a text. Rows beyond
+    // any way, blanks around a value left out and the last one read as it
+    // stands without a line end behind it; an unquoted value that is no
+    // number is a text. Rows beyond
     // kProfileRowCapacity are read and not kept (the count is then the
     // capacity), and what follows the last row is not read. A missing file,
     // or one that cannot be opened (a folder, a pipe, a file without access),
@@ -64,8 +66,7 @@ public:
     // Read as far as it goes, a damaged file keeps what it holds: the count
     // taken as a whole number (a fraction rounded, halves to the even
     // neighbour; one that is no number or beyond 32767 as 0, and 0 as 1; a
-    // negative one as a missing file), every line end and the file's end
-    // ending a value, a value that cannot be read left empty, and the cells
+    // negative one as a missing file), a value that cannot be read left empty, and the cells
     // behind the file's end empty.
     bool readSeries(int series, const QString& path, int valuesPerRow, QString* problem = nullptr,
                     DamagedProfileFile damaged = DamagedProfileFile::Refused);

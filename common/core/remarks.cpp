@@ -23,7 +23,7 @@ QString withLf(QString s)
     return s;
 }
 
-// Every line end as CR LF, a lone CR too: the reader refuses one that is not.
+// Every line end as CR LF, a lone CR too, as the writer ends its lines.
 QString withCrLf(const QString& s)
 {
     return withLf(s).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
@@ -143,7 +143,6 @@ bool fitsPreliminaryLines(const QString& text, int columns)
 bool readTemplateBytes(const QByteArray& bytes, RemarkTemplateList& list, QString* problem)
 {
     TextReader r(bytes);
-    r.allowTextsOfSeveralLines();
     r.readAsFarAsItGoes();
     std::int16_t count = list.count;
     r.readInt16(count);
@@ -184,7 +183,6 @@ void readTemplates(const QString& fileName, RemarkTemplateList& list)
 QByteArray templateBytes(const RemarkTemplateList& list)
 {
     TextWriter w;
-    w.allowTextsOfSeveralLines();
     w.record({Field::int16(list.count)});
     for (int i = 0; i < list.count && i < list.templates.size(); ++i) {
         w.record({Field::text(nameOnOneLine(list.templates[i].name))});

@@ -3,7 +3,6 @@
 #include "platform/core/file_read.h"
 #include "platform/core/file_save.h"
 #include "platform/core/number_format.h"
-#include "platform/core/one_line_text.h"
 #include "platform/core/windows1252.h"
 
 #include <QDir>
@@ -44,7 +43,7 @@ void appendNumber(QByteArray& out, T v)
 
 // Appends one field as the writer puts it on disk, straight into the
 // record: a file holds hundreds of fields, most of them empty texts.
-void appendField(QByteArray& out, const Cell& value, bool severalLines = false)
+void appendField(QByteArray& out, const Cell& value)
 {
     switch (value.kind()) {
     case Cell::Kind::Empty: return;
@@ -54,14 +53,6 @@ void appendField(QByteArray& out, const Cell& value, bool severalLines = false)
         out.append('"');
         if (!t.isEmpty()) {
             t.replace(QLatin1Char('"'), QLatin1Char('\''));
-            // The readers refuse a control byte in a text (a damaged byte):
-            // a tab, a DEL or the like written as a blank, so the file reads
-            // back; a line end too, but in the texts of several lines.
-            if (!severalLines)
-                t = platform::onOneLine(t);
-            for (QChar& c : t)
-                if ((c.unicode() < 0x20 || c.unicode() == 0x7F) && c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-                    c = QLatin1Char(' ');
             out.append(platform::toWindows1252(t));
         }
         out.append('"');
@@ -77,6 +68,16 @@ void appendField(QByteArray& out, const Cell& value, bool severalLines = false)
     }
     case Cell::Kind::Double: appendNumber(out, value.num()); return;
     }
+}
+
+// A text for a message, its control bytes but the tab shown as dots: a NUL
+// would end the message.
+QString shownInAMessage(QString t)
+{
+    for (QChar& c : t)
+        if (c.unicode() < 0x20 && c != QLatin1Char('\t'))
+            c = QChar(0x00B7);
+    return t;
 }
 
 } // namespace
@@ -95,7 +96,7 @@ void TextWriter::record(std::initializer_list<Field> fields)
         if (!first)
             bytes_.append(',');
         first = false;
-        appendField(bytes_, f.cell(), severalLines_);
+        appendField(bytes_, f.cell());
     }
     bytes_.append("\r\n");
 }
@@ -123,7 +124,6 @@ void TextReader::restart()
     failureReason_.clear();
     failureLine_ = 0;
     lineEnds_ = 0;
-    lineEnd_ = LineEnd::Unknown;
     last_ = RawField();
     openQuoteAtEnd_ = false;
     lineCountedTo_ = 0;
@@ -137,10 +137,20 @@ int TextReader::lineOfBytesAt(qsizetype at) const
     // line of every record in turn, which counted from the start would cost
     // a pass over the file for each.
     const char* b = bytes_.constData();
+    const qsizetype n = bytes_.size();
+    // An LF ends a line, and so does a CR without an LF behind it.
+    const auto lineEnds = [&](qsizetype from, qsizetype to) {
+        int count = int(std::count(b + from, b + to, '\n'));
+        for (const char* cr = b + from; (cr = static_cast<const char*>(std::memchr(cr, '\r', std::size_t(b + to - cr))));
+             ++cr)
+            if (cr + 1 == b + n || cr[1] != '\n')
+                ++count;
+        return count;
+    };
     if (at >= lineCountedTo_)
-        linesBefore_ += int(std::count(b + lineCountedTo_, b + at, '\n'));
+        linesBefore_ += lineEnds(lineCountedTo_, at);
     else
-        linesBefore_ -= int(std::count(b + at, b + lineCountedTo_, '\n'));
+        linesBefore_ -= lineEnds(at, lineCountedTo_);
     lineCountedTo_ = at;
     return 1 + linesBefore_;
 }
@@ -161,7 +171,7 @@ QString TextReader::lastFieldQuoted() const
     QString t = textOf(last_);
     if (t.size() > 40)
         t = t.left(40) + QStringLiteral("…");
-    return QStringLiteral("„") + t + QStringLiteral("“");
+    return QStringLiteral("„") + shownInAMessage(t) + QStringLiteral("“");
 }
 
 bool TextReader::failWith(Failure how, int line, const QString& why)
@@ -246,29 +256,9 @@ void TextReader::refuseLinesAfterTheLast()
 {
     if (failed_ || atEnd())
         return;
-    if (onlyBlankLinesLeft()) {
-        // An editor's blank lines end as the file's lines do: one that ends
-        // otherwise is a line end damaged as among the records (in a file of
-        // one line, a digit turned into an LF before its CR LF).
-        const qsizetype n = bytes_.size();
-        for (qsizetype i = pos_; i < n; ++i) {
-            if (bytes_[i] != '\r' && bytes_[i] != '\n')
-                continue;
-            const int line = lineAt(i);
-            const bool crLf = bytes_[i] == '\r';
-            if (crLf && (i + 1 >= n || bytes_[i + 1] != '\n')) {
-                failWith(Failure::BadField, line, QStringLiteral("Zeile %1: die Zeile endet mit CR ohne LF.").arg(line));
-                return;
-            }
-            if (!sameLineEnd(crLf ? LineEnd::CrLf : LineEnd::Lf)) {
-                failWith(Failure::BadField, line, QStringLiteral("Zeile %1: ").arg(line) + mixedLineEndReason());
-                return;
-            }
-            if (crLf)
-                ++i;
-        }
+    // An editor's blank lines.
+    if (onlyBlankLinesLeft())
         return;
-    }
     // Named is the first line that holds something.
     while (pos_ < bytes_.size() && (bytes_[pos_] == '\r' || bytes_[pos_] == '\n'))
         ++pos_;
@@ -321,13 +311,6 @@ QString TextReader::textOf(const RawField& f) const
 {
     if (f.size == 0)
         return QStringLiteral(""); // empty, not null, as a cut-out text is
-    const QString t = rawTextOf(f);
-    // Each line end (CR LF as one) a blank, as in a box the text was pasted into.
-    return f.lineEnds ? platform::onOneLine(t) : t;
-}
-
-QString TextReader::rawTextOf(const RawField& f) const
-{
     return platform::fromWindows1252(QByteArray::fromRawData(bytes_.constData() + f.start, f.size));
 }
 
@@ -365,99 +348,42 @@ BRAMIL_UNTRACED bool TextReader::next(RawField& f)
         }
         f.start = pos_ + 1;
         f.size = close - pos_ - 1;
-        // No writer puts a control byte into a text: a tab, a NUL or a DEL
-        // there is a damaged byte. A line end is one an older version saved
-        // (pasted into a box): a one-line text reads it as a blank, a text of
-        // several lines keeps it as the file's lines end.
-        qsizetype firstLineEnd = -1, controlAt = -1;
-        for (qsizetype i = f.start; i < close && f.fault == Fault::None; ++i) {
-            const unsigned char c = static_cast<unsigned char>(t[i]);
-            if (c >= 0x20 && c != 0x7F)
-                continue;
-            if (c == '\r' || c == '\n') {
-                if (firstLineEnd < 0)
-                    firstLineEnd = i;
-                if (severalLines_)
-                    checkLineEndInText(f, i, close);
-                else
-                    f.lineEnds = true;
-                continue;
-            }
-            f.fault = c == 0x7F ? Fault::DelInText : Fault::ControlInText;
-            controlAt = i;
-        }
         pos_ = close + 1;
+        if (keptByHand_)
+            while (pos_ < n && t[pos_] == ' ')
+                ++pos_;
         // Only the comma or the line end may follow the closing quote.
         const qsizetype end = fieldEnd(pos_);
         f.ranOn = end > pos_;
         // A text over several lines whose quote is followed by more
         // characters lost its own closing quote: the quote found opens the
-        // next text. That outweighs a damaged byte on the lines it took in.
-        if (f.ranOn && !severalLines_ && firstLineEnd >= 0 && (f.fault == Fault::None || controlAt > firstLineEnd))
-            f.fault = Fault::QuoteLost;
-        else if (f.ranOn && f.fault == Fault::None)
-            f.fault = Fault::TextRunsOn;
+        // next text.
+        if (f.ranOn)
+            f.fault = std::memchr(t + f.start, '\n', std::size_t(f.size)) || std::memchr(t + f.start, '\r', std::size_t(f.size))
+                ? Fault::QuoteLost
+                : Fault::TextRunsOn;
         pos_ = end;
     } else {
         pos_ = fieldEnd(pos_);
         f.size = pos_ - f.start;
+        if (keptByHand_)
+            while (f.size > 0 && t[f.start + f.size - 1] == ' ')
+                --f.size;
     }
     last_ = f;
     // Every record ends in a line end: a field that runs into the end of
     // the text was cut, perhaps inside its digits ("1.2" cut to "1.").
     if (pos_ >= n)
-        return asFarAsItGoes_;
+        return keptByHand_;
     if (t[pos_] == ',') {
         ++pos_;
-    } else if (t[pos_] == '\r') {
-        ++pos_;
+    } else {
+        // CR LF, LF or a lone CR.
         ++lineEnds_;
-        if (pos_ < n && t[pos_] == '\n') {
+        if (t[pos_++] == '\r' && pos_ < n && t[pos_] == '\n')
             ++pos_;
-            if (!sameLineEnd(LineEnd::CrLf) && f.fault == Fault::None && !asFarAsItGoes_)
-                f.fault = Fault::MixedLineEnds;
-        } else if (f.fault == Fault::None && !asFarAsItGoes_)
-            f.fault = Fault::LoneCr; // at the very end too: the writers end every line alike
-    } else if (t[pos_] == '\n') {
-        ++pos_;
-        ++lineEnds_;
-        if (!sameLineEnd(LineEnd::Lf) && f.fault == Fault::None && !asFarAsItGoes_)
-            f.fault = Fault::MixedLineEnds;
     }
-    last_ = f;
     return true;
-}
-
-void TextReader::checkLineEndInText(RawField& f, qsizetype& i, qsizetype close)
-{
-    const char* t = bytes_.constData();
-    LineEnd end = LineEnd::Lf;
-    if (t[i] == '\r') {
-        if (i + 1 >= close || t[i + 1] != '\n') {
-            f.fault = Fault::LoneCr;
-            f.faultAt = i;
-            return;
-        }
-        end = LineEnd::CrLf;
-        ++i;
-    }
-    if (!sameLineEnd(end)) {
-        f.fault = Fault::MixedLineEnds;
-        f.faultAt = i;
-    }
-}
-
-QString TextReader::mixedLineEndReason() const
-{
-    return lineEnd_ == LineEnd::CrLf ? QStringLiteral("die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")
-                                     : QStringLiteral("die Zeile endet mit CR LF, die Zeilen davor mit LF allein.");
-}
-
-bool TextReader::sameLineEnd(LineEnd end)
-{
-    if (lineEnd_ == LineEnd::Unknown)
-        lineEnd_ = end;
-    return lineEnd_ == end;
 }
 
 bool TextReader::take(RawField& f)
@@ -468,20 +394,16 @@ bool TextReader::take(RawField& f)
         return true;
     if (failed_)
         return false;
-    const int line = lineAt(f.faultAt >= 0 ? f.faultAt : f.start);
+    const int line = lineAt(f.start);
     QString why;
     switch (f.fault) {
     case Fault::TextRunsOn:
         why = QStringLiteral("hinter dem Text %1 folgen weitere Zeichen statt eines Kommas oder des Zeilenendes.")
                   .arg(lastFieldQuoted());
         break;
-    case Fault::LoneCr:
-        why = QStringLiteral("die Zeile endet mit CR ohne LF.");
-        break;
-    case Fault::MixedLineEnds: why = mixedLineEndReason(); break;
     case Fault::QuoteLost: {
         // Shown up to its line end: what follows belongs to the next lines.
-        QString t = rawTextOf(f);
+        QString t = textOf(f);
         for (qsizetype i = 0; i < t.size(); ++i)
             if (t[i] == QLatin1Char('\r') || t[i] == QLatin1Char('\n')) {
                 t.truncate(i);
@@ -489,19 +411,8 @@ bool TextReader::take(RawField& f)
             }
         if (t.size() > 40)
             t = t.left(40) + QStringLiteral("…");
-        why = QStringLiteral("der Text „%1“ endet nicht in seiner Zeile (ein Anführungszeichen fehlt).").arg(t);
-        break;
-    }
-    case Fault::ControlInText:
-    case Fault::DelInText: {
-        // The control bytes shown as dots: a NUL would end the message.
-        QString t = lastFieldQuoted();
-        for (QChar& c : t)
-            if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-                c = QChar(0x00B7);
-        why = QStringLiteral("der Text %1 hält ein Steuerzeichen (%2).")
-                  .arg(t, f.fault == Fault::DelInText ? QStringLiteral("das Byte 127, DEL")
-                                                      : QStringLiteral("ein Tabulator oder ein Byte unter 32"));
+        why = QStringLiteral("der Text „%1“ endet nicht in seiner Zeile (ein Anführungszeichen fehlt).")
+                  .arg(shownInAMessage(t));
         break;
     }
     case Fault::None: break;
@@ -856,25 +767,13 @@ bool TextReader::readLine(QString& out)
     last_ = RawField();
     last_.start = pos_;
     last_.size = end - pos_;
-    // The target takes the line only once its end is found sound.
     QString text = end > pos_ ? platform::fromWindows1252(QByteArray::fromRawData(bytes_.constData() + pos_, end - pos_))
                               : QStringLiteral("");
+    // CR LF, LF or a lone CR.
     pos_ = end;
     ++lineEnds_;
-    const int line = lineAt(pos_);
-    bool cr = false;
-    if (pos_ < n && bytes_[pos_] == '\r') {
+    if (bytes_[pos_++] == '\r' && pos_ < n && bytes_[pos_] == '\n')
         ++pos_;
-        cr = true;
-        // A CR ends a line only with its LF, also at the end of the text.
-        if (pos_ >= n || bytes_[pos_] != '\n')
-            return failWith(Failure::BadField, line, QStringLiteral("Zeile %1: die Zeile endet mit CR ohne LF.").arg(line));
-    }
-    if (pos_ < n && bytes_[pos_] == '\n') {
-        ++pos_;
-        if (!sameLineEnd(cr ? LineEnd::CrLf : LineEnd::Lf))
-            return failWith(Failure::BadField, line, QStringLiteral("Zeile %1: ").arg(line) + mixedLineEndReason());
-    }
     out = std::move(text);
     return true;
 }

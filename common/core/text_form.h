@@ -34,16 +34,12 @@ private:
 };
 
 // Writes records: fields separated by commas, each record ending in CR LF,
-// Windows-1252 on disk. Numbers always carry a point. A double quote inside a
-// text is written as a single quote, a control byte (DEL too) and a line end
-// (CR, LF, CR LF, U+2028, U+2029) as a blank, so that the file reads back
-// whole.
+// Windows-1252 on disk. Numbers always carry a point. A text is written as
+// it stands, line ends and control bytes too (the reader takes what stands
+// between the quotes), but for a double quote, written as a single quote so
+// that the text still ends at its closing one.
 class TextWriter {
 public:
-    // Texts may run over several lines (the remark templates' files): CR and
-    // LF inside a text are written as they stand. Set before the first record.
-    void allowTextsOfSeveralLines(bool on = true) { severalLines_ = on; }
-
     void record(std::initializer_list<Field> fields);
     // A record of one raw line as it stands (no quoting).
     void line(const QString& text);
@@ -58,19 +54,17 @@ public:
 
 private:
     QByteArray bytes_;
-    bool severalLines_ = false;
 };
 
 // Reads fields in order; a comma or a line end ends a field, line grouping is
-// not checked. Blanks in front of a field are skipped. A field is a number
-// (digits with a point, an "E" exponent, a sign in front: no "D" exponent),
-// a text in quotes (followed by the comma or the line end; no control byte
-// or DEL inside; it may run over line ends, which a one-line text reads as
-// one blank each), #TRUE#, #FALSE# or empty, with nothing behind it; a line ends in
-// CR LF or LF, all lines of a file alike (a CR without its LF, at the very
-// end too, is a damaged byte). Each read returns false when
-// it fails (past the end, a malformed field, or a field that is not of the
-// target's kind) and then leaves its target as it was.
+// not checked. A line ends in CR LF, LF or a lone CR, mixed as they come.
+// Blanks in front of a field are skipped. A field is a number (digits with
+// a point, an "E" exponent, a sign in front: no "D" exponent), a text in
+// quotes (what stands between them, line ends and control bytes too,
+// followed by the comma or the line end), #TRUE#, #FALSE# or empty, with
+// nothing behind it. Each read returns false when it fails (past the end, a
+// malformed field, or a field that is not of the target's kind) and then
+// leaves its target as it was.
 // Every record ends in a line end, so a field that runs into the end of the
 // text (a text without its closing quote, a last line without its end) was
 // cut and counts as past the end.
@@ -82,21 +76,15 @@ public:
     // Reads a whole file; false when it cannot be opened.
     bool open(const QString& path);
 
-    // Texts of several lines (the remark templates' files): a line end
-    // inside a quoted text is kept, ending as the file's lines end (a lone
-    // CR, or an LF alone among CR LF, is a damaged byte there too). Without
-    // it a text is one line: each line end inside (CR LF, LF or CR, as an
-    // older version saved a pasted one) reads as one blank. Set before the
-    // first read.
-    void allowTextsOfSeveralLines(bool on = true) { severalLines_ = on; }
     // The bytes are lines taken out of a file: the file's line (from 1) of
     // each of them, so that every line named is the file's. Set before the
     // first read.
     void takeFileLines(std::vector<int> lines) { fileLines_ = std::move(lines); }
-    // A file a user may have edited by hand, read as far as it goes: every
-    // line end (CR LF, LF or a lone CR, mixed too) and the end of the file
-    // end a field. Set before the first read.
-    void readAsFarAsItGoes(bool on = true) { asFarAsItGoes_ = on; }
+    // A table kept by hand (the profile tables): blanks behind a value, and
+    // between a text's closing quote and its comma or line end, are no part
+    // of it, and the end of the text ends the last value as a line end
+    // would. Set before the first read.
+    void readAsATableKeptByHand(bool on = true) { keptByHand_ = on; }
 
     bool atEnd() const { return pos_ >= bytes_.size(); }
     // Characters not read yet: every field left takes at least one.
@@ -169,7 +157,7 @@ public:
     // (a field that reads but makes no sense where it stands); returns false.
     bool refuseLastField(const QString& why);
     // After the last record: a line that follows, but for blank ones (an
-    // editor's, ending as the file's lines end), refuses the file.
+    // editor's), refuses the file.
     void refuseLinesAfterTheLast();
 
     bool readInt16(std::int16_t& out);
@@ -208,14 +196,7 @@ public:
 
 private:
     // What makes a field malformed whatever is read from it.
-    enum class Fault { None, TextRunsOn, LoneCr, MixedLineEnds, QuoteLost, ControlInText, DelInText };
-    // How the file's lines end: every writer ends all of them alike, so a
-    // lone LF among CR LF is a damaged byte (a CR, a digit or a comma
-    // replaced), which would move the values behind it one line down.
-    enum class LineEnd { Unknown, CrLf, Lf };
-    // Records the line end just read; false when it differs from the
-    // file's earlier ones.
-    bool sameLineEnd(LineEnd end);
+    enum class Fault { None, TextRunsOn, QuoteLost };
     // A field as it stands in the bytes, not copied: most fields are
     // numbers, converted where they stand.
     struct RawField {
@@ -223,20 +204,15 @@ private:
         qsizetype size = 0;
         bool quoted = false;
         bool ranOn = false; // anything between the closing quote and the delimiter
-        bool lineEnds = false; // a one-line text that runs over line ends, read as blanks
         Fault fault = Fault::None;
-        qsizetype faultAt = -1; // where inside a text of several lines its fault stands
     };
     // Fields as the scan finds them; false past the end.
     bool next(RawField& f);
-    // A line end at i inside a text of several lines (i moved past its LF).
-    void checkLineEndInText(RawField& f, qsizetype& i, qsizetype close);
     // The next field, failed when it is past the end or malformed.
     bool take(RawField& f);
     bool unquotedIsAValue(const RawField& f) const;
-    // The field's text as it is read, and as the file holds it.
+    // The field's text as the file holds it.
     QString textOf(const RawField& f) const;
-    QString rawTextOf(const RawField& f) const;
     bool is(const RawField& f, const char* word) const;
     // The check-box rule over a field: its state, and whether it stood as a number.
     bool checkBoxState(const RawField& f, bool& on, bool& asNumber) const;
@@ -252,8 +228,6 @@ private:
     bool failPastEnd();
     bool failOutOfRange(double min, double max);
     bool failWith(Failure how, int line, const QString& why);
-    // The one wording of a line that ends unlike the lines before it.
-    QString mixedLineEndReason() const;
     // The physical line (from 1) on which the text at offset at stands, as
     // the file numbers it.
     int lineAt(qsizetype at) const { return fileLine(lineOfBytesAt(at)); }
@@ -275,11 +249,9 @@ private:
     QString failureReason_;
     int failureLine_ = 0;
     int lineEnds_ = 0;
-    LineEnd lineEnd_ = LineEnd::Unknown;
     RawField last_;
     bool openQuoteAtEnd_ = false;
-    bool severalLines_ = false;
-    bool asFarAsItGoes_ = false;
+    bool keptByHand_ = false;
     // The line ends before lineCountedTo_, for lineAt.
     mutable qsizetype lineCountedTo_ = 0;
     mutable int linesBefore_ = 0;

@@ -10,7 +10,6 @@ namespace common {
 TextRecords::TextRecords(const QByteArray& bytes, Options options)
     : r_(bytes), endsAfterAnyField_(options.endsAfterAnyField)
 {
-    r_.allowTextsOfSeveralLines(options.textsOfSeveralLines);
     r_.takeFileLines(std::move(options.fileLines));
 }
 

@@ -5,10 +5,9 @@
 // record written on a line of its own reads as one over several). The
 // layer reads each field with its kind and the range of its input box (a
 // whole number as the writers write it, digits without a point), checks
-// the bytes between them (a line end that differs from the file's, a lone
-// CR, a text that runs on, anything behind the last record), refuses the
-// file at the first fault with one wording ("Zeile 12: ..."), and names
-// what a file of an older version did not hold.
+// the bytes between them (a text that runs on, anything behind the last
+// record), refuses the file at the first fault with one wording ("Zeile 12:
+// ..."), and names what a file of an older version did not hold.
 //
 //     double my = 0, mz = 0;
 //     std::int16_t grade = 1;
@@ -227,8 +226,6 @@ private:
 class TextRecords {
 public:
     struct Options {
-        // The remark templates' files: a text may hold line ends.
-        bool textsOfSeveralLines = false;
         // An older, shorter file may end (but for blank lines) after any
         // whole field, even inside a record: the fields not read keep their
         // targets' values and filled() names them (by named()).

@@ -6,10 +6,9 @@
 // structure broken by one byte (a line end or a comma removed or added, a
 // whole number's digit changed), each byte replaced by one that breaks a
 // quote, a field or a line end, each number replaced by 0 and by nothing,
-// each check box by a number no box holds; line by line a CR removed or
-// turned into a digit and an LF turned into CR LF, blanks and tabs around
-// fields, "D" exponents, control bytes in texts, the special values in
-// every number field and a fraction in each whole number. A reader must refuse each copy,
+// each check box by a number no box holds; line by line a CR turned into a
+// digit, blanks and tabs around fields, "D" exponents, the special values
+// in every number field and a fraction in each whole number. A reader must refuse each copy,
 // or name what it could not read, or keep the value as it stands (never
 // wrapped, clamped or shifted without a word).
 
@@ -381,9 +380,15 @@ inline QByteArray breakingBytes()
 }
 
 // Each byte replaced by each of bytes, but inside a quoted text, where any
-// character but the quote is text that a text box takes, and but a field's
+// character but the quote is text that a text box takes, but a field's
 // first character (not its quote) replaced by a blank: blanks in front of a
-// field are skipped, so that copy holds another value, well formed. A large file gives
+// field are skipped, so that copy holds another value, well formed, and but
+// a comma or a line end replaced by another that ends the same field (a
+// comma by a CR or an LF), the CR of a CR LF that ends an empty field by
+// a blank (the LF alone ends the line), and the LF of a CR LF by a blank
+// (the CR alone ends the line, the blank stands in front of the next
+// field) or, at the very end, by a tab (a blank last line): the fields read
+// as the good file's. A large file gives
 // about most copies: the bytes of an evenly spread sample, each replaced by
 // every byte in turn (a reader takes a few milliseconds a copy).
 inline std::vector<DamagedCopy> withEachByteReplaced(const QByteArray& good, const QByteArray& bytes = breakingBytes(),
@@ -407,12 +412,28 @@ inline std::vector<DamagedCopy> withEachByteReplaced(const QByteArray& good, con
             const bool fieldStart = !quoted && (at == 0 || good[at - 1] == ',' || good[at - 1] == '\n');
             if (b == ' ' && fieldStart && c != '"' && c != ',' && c != '\r' && c != '\n')
                 continue;
+            if (b == ' ' && fieldStart && c == '\r' && at + 1 < good.size() && good[at + 1] == '\n')
+                continue;
             // The last line end's CR as LF adds an empty last line: an
             // editor's, which every reader takes.
             if (c == '\r' && b == '\n' && at + 2 == good.size() && good.endsWith("\r\n"))
                 continue;
             QByteArray copy = good;
             copy[at] = b;
+            // A comma, an LF, and a CR but before its LF each end a field.
+            const auto separatorsAround = [at](const QByteArray& t) {
+                int n = 0;
+                for (qsizetype p = std::max<qsizetype>(0, at - 1); p <= at + 1 && p < t.size(); ++p)
+                    n += t[p] == ',' || t[p] == '\n' || (t[p] == '\r' && (p + 1 == t.size() || t[p + 1] != '\n'));
+                return n;
+            };
+            const bool separator = [](char x) { return x == ',' || x == '\r' || x == '\n'; }(b);
+            const bool sameFields = separatorsAround(copy) == separatorsAround(good);
+            if (!quoted && separator && (c == ',' || c == '\r' || c == '\n') && sameFields)
+                continue;
+            if (!quoted && c == '\n' && at > 0 && good[at - 1] == '\r'
+                && (b == ' ' || (b == '\t' && at + 1 == good.size())))
+                continue;
             const QString name = bytes == breakingBytes() ? QLatin1String(names[k]) : QString::number(uchar(b));
             DamagedCopy d{QStringLiteral("byte %1 (line %2, \"%3\") replaced by %4")
                               .arg(at + 1)
@@ -421,8 +442,7 @@ inline std::vector<DamagedCopy> withEachByteReplaced(const QByteArray& good, con
                               .arg(name),
                           copy, 0, 0, {}, 0, QStringLiteral("byte to ") + name, 0};
             d.at = line;
-            const auto separates = [](char x) { return x == ',' || x == '\n'; };
-            d.movesFields = !quoted && (separates(b) != separates(c));
+            d.movesFields = !quoted && !sameFields;
             copies.push_back(d);
         }
         if (c == '"')
@@ -490,30 +510,35 @@ inline std::vector<DamagedCopy> withBytesNumbersAndCheckBoxesDamaged(
     return copies;
 }
 
-// Line by line, the line end damaged by one byte: its CR removed, its CR
-// turned into a digit, its LF turned into CR LF. Each is refused: an LF
-// alone among CR LF lines, or a CR without its LF, is no line end a writer
-// writes, and would move a digit into the value.
+// Line by line, the CR of each line end outside a quoted text turned into
+// a digit: the LF alone still ends the line, and the digit joins the line's
+// last field ("12" becomes "127"). A reader refuses the copy or keeps the
+// value as it now stands. A line whose last field is empty is left out, as
+// the other kinds leave empty fields alone.
 inline std::vector<DamagedCopy> withLineEndsDamaged(const QByteArray& good)
 {
     std::vector<DamagedCopy> copies;
     int line = 1;
+    bool quoted = false;
+    qsizetype lineStart = 0;
     for (qsizetype at = 0; at + 1 < good.size(); ++at) {
-        if (good[at] != '\r' || good[at + 1] != '\n')
-            continue;
-        const struct {
-            const char* kind;
-            qsizetype remove;
-            QByteArray put;
-        } damages[] = {{"CR removed", 1, ""}, {"CR to a digit", 1, "7"}, {"LF to CR LF", 0, "\r"}};
-        for (const auto& d : damages) {
-            QByteArray copy = good;
-            copy.replace(at, d.remove, d.put);
-            DamagedCopy c{QStringLiteral("line %1: %2").arg(line).arg(QLatin1String(d.kind)), copy, 0, 0, {}, 0,
-                          QLatin1String(d.kind), line};
-            copies.push_back(c);
+        if (good[at] == '"')
+            quoted = !quoted;
+        if (good[at] == '\n') {
+            ++line;
+            lineStart = at + 1;
         }
-        ++line;
+        if (quoted || good[at] != '\r' || good[at + 1] != '\n')
+            continue;
+        const QList<QByteArray> fields = fieldsOf(good.mid(lineStart, at - lineStart));
+        if (fields.last().trimmed().isEmpty())
+            continue;
+        QByteArray copy = good;
+        copy[at] = '7';
+        const int field = int(fields.size()) - 1;
+        const QByteArray value = fields.last().trimmed() + "7";
+        copies.push_back({QStringLiteral("line %1: CR to a digit").arg(line), copy, line, field, value,
+                          numberOf(fields.last()).value_or(0.0), QStringLiteral("CR to a digit"), line});
     }
     return copies;
 }
@@ -581,31 +606,6 @@ inline std::vector<DamagedCopy> withDExponents(const QByteArray& good)
     return copies;
 }
 
-// A NUL, a 0x01, a 0x1F and a tab put into each quoted text: refused (a
-// file of texts of several lines takes line ends there, never these).
-inline std::vector<DamagedCopy> withControlBytesInTexts(const QByteArray& good)
-{
-    std::vector<DamagedCopy> copies;
-    bool quoted = false;
-    int line = 1;
-    for (qsizetype at = 0; at < good.size(); ++at) {
-        const char c = good[at];
-        if (c == '"' && !quoted) {
-            for (const char b : {'\0', '\x01', '\x1f', '\t'}) {
-                QByteArray copy = good;
-                copy.insert(at + 1, b);
-                copies.push_back({QStringLiteral("line %1: byte %2 put into the text at byte %3").arg(line).arg(int(b)).arg(at + 1),
-                                  copy, 0, 0, {}, 0, QStringLiteral("control byte in a text"), line});
-            }
-        }
-        if (c == '"')
-            quoted = !quoted;
-        if (c == '\n' && !quoted)
-            ++line;
-    }
-    return copies;
-}
-
 // The values at the edges of the fields' types and beyond any box: each
 // number field in turn 0, -1, ±32768, ±2^31, 99999999999, ±1E308 and empty.
 // A reader refuses the copy or keeps the value where it stood (a value
@@ -650,8 +650,8 @@ inline std::vector<DamagedCopy> withFractionsInWholeNumbers(const QByteArray& go
 inline std::vector<DamagedCopy> withLineEndsFieldsAndTextsDamaged(const QByteArray& good)
 {
     std::vector<DamagedCopy> copies = withLineEndsDamaged(good);
-    for (auto&& more : {withBlanksAroundFields(good), withDExponents(good), withControlBytesInTexts(good),
-                        withSpecialValues(good), withFractionsInWholeNumbers(good)})
+    for (auto&& more : {withBlanksAroundFields(good), withDExponents(good), withSpecialValues(good),
+                        withFractionsInWholeNumbers(good)})
         copies.insert(copies.end(), more.begin(), more.end());
     return copies;
 }
@@ -684,7 +684,6 @@ inline const std::vector<DamageKind>& damageKinds()
         {"LineEnds", withLineEndsDamaged},
         {"BlanksAroundFields", withBlanksAroundFields},
         {"DExponents", withDExponents},
-        {"ControlBytesInTexts", withControlBytesInTexts},
         {"SpecialValues", withSpecialValues},
         {"FractionsInWholeNumbers", withFractionsInWholeNumbers},
     };

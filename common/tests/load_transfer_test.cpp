@@ -293,13 +293,11 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
          LoadTransferRead::Damaged,
          QStringLiteral("Zeile 24: Die Anpralllasten am Ende der Datei sind unvollständig: nach Zeile 23 stehen vier "
                         "Werte.")},
-        // One byte changed, an LF left alone: refused where it stands.
+        // One byte changed into an LF or a lone CR: a value more.
         {"100 broken by an LF", replaced(good, "\n100\r\n", "\n10\n0\r\n"), LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 2: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
-        {"the CR of line 2 removed", replaced(good, "\n100\r\n", "\n100\n"), LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 2: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
-        {"the CR of line 9 turned into a digit", replaced(good, "\n200\r\n0\r\n0\r\n0\r\n", "\n200\r\n0\r\n07\n0\r\n"),
-         LoadTransferRead::Damaged, QStringLiteral("Zeile 9: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
+         QStringLiteral("Zeile 23: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
+                        "Wert zu viel.")
+             .arg(QString::fromLatin1(stamp))},
         {"a D exponent", replaced(good, "\n200\r\n", "\n2D2\r\n"), LoadTransferRead::Damaged,
          QStringLiteral("Zeile 7: „2D2“ ist keine Zahl.")},
         {"a comma lost in line 1", replaced(good, "\"S3\",", "\"S3\""), LoadTransferRead::Damaged,
@@ -321,7 +319,9 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
         {"a blank behind a value", replaced(good, "\n3.5\r\n", "\n3.5 \r\n"), LoadTransferRead::Damaged,
          QStringLiteral("Zeile 5: „3.5 “ ist keine Zahl.")},
         {"a lone CR", replaced(good, "\n3.5\r\n", "\n3.5\r4.5\r\n"), LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 5: die Zeile endet mit CR ohne LF.")},
+         QStringLiteral("Zeile 23: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
+                        "Wert zu viel.")
+             .arg(QString::fromLatin1(stamp))},
         {"a flag word for a load", replaced(good, "\n3.5\r\n", "\n#TRUE#\r\n"), LoadTransferRead::Damaged,
          QStringLiteral("Zeile 5: „#TRUE#“ ist keine Zahl.")},
         {"lines after the last record", good + "1\r\n2\r\n3\r\n4\r\n5\r\n", LoadTransferRead::Damaged,
@@ -335,13 +335,9 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
          QStringLiteral("Die Datei endet nach Zeile 16, es fehlen weitere Werte.")},
         {"cut inside line 17", good.left(good.indexOf("400\r\n") + 2), LoadTransferRead::Incomplete,
          QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 17.")},
-        // A last line ending in a lone CR is named as the other readers name it.
-        {"line 21 of a file without a stamp ending in a lone CR", columnFile("-1", 20).chopped(1),
-         LoadTransferRead::Damaged, QStringLiteral("Zeile 21: die Zeile endet mit CR ohne LF.")},
-        {"line 22 ending in a lone CR", good.chopped(1), LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 22: die Zeile endet mit CR ohne LF.")},
-        {"line 17 ending in a lone CR", good.left(good.indexOf("400\r\n") + 4), LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 17: die Zeile endet mit CR ohne LF.")},
+        // A last line ending in a lone CR is a whole line.
+        {"cut after line 17, ending in a lone CR", good.left(good.indexOf("400\r\n") + 4), LoadTransferRead::Incomplete,
+         QStringLiteral("Die Datei endet nach Zeile 17, es fehlen weitere Werte.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -365,6 +361,18 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
     EXPECT_TRUE(t.pairStamp.has_value());
     const QByteArray plain = columnFile("-1", 20);
     ASSERT_EQ(readLoadTransferBytes(plain, t), LoadTransferRead::Complete);
+    // Lines may end in LF or a lone CR among CR LF, the last one too.
+    for (const QByteArray& bytes : {replaced(good, "\n100\r\n", "\n100\n"), good.chopped(1),
+                                    QByteArray(good).replace("\r\n", "\r"), QByteArray(good).replace("\r\n", "\n")}) {
+        LoadTransfer read;
+        ASSERT_EQ(readLoadTransferBytes(bytes, read, &problem), LoadTransferRead::Complete) << problem.toStdString();
+        EXPECT_EQ(loadTransferBytes(read) + stamp + "\r\n", good);
+    }
+    for (const QByteArray& bytes : {plain.chopped(1), QByteArray(plain).replace("\r\n", "\r")}) {
+        LoadTransfer read;
+        ASSERT_EQ(readLoadTransferBytes(bytes, read, &problem), LoadTransferRead::Complete) << problem.toStdString();
+        EXPECT_EQ(loadTransferBytes(read), plain);
+    }
     EXPECT_EQ(readLoadTransferBytes(replaced(plain, "\n12\r\n", "\n1\r\n2\r\n"), t, &problem), LoadTransferRead::Damaged);
     EXPECT_EQ(problem, QStringLiteral("Zeile 22: „20“ – Der Wert ist keine Kennung einer Stützendatei, und es folgen keine "
                                       "Anpralllasten."));

@@ -101,9 +101,11 @@ TEST(LocaleSetting, ADamagedFileIsNamedOnceAndTheCommaHolds)
         {"\r\n", ',', QStringLiteral("Zeile 1: „“ – die Zeile darf nur ein Komma oder einen Punkt enthalten.")},
         {".", ',', QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 1.")},
         {"", ',', QStringLiteral("Die Datei ist leer.")},
-        {".\r", ',', QStringLiteral("Zeile 1: die Zeile endet mit CR ohne LF.")},
+        {".\r", '.', QString()},
         {".\r\n.\r\n", ',', QStringLiteral("Zeile 2: „.“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
-        {".\r\n\n", ',', QStringLiteral("Zeile 2: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
+        {".\r\n\n", '.', QString()},
+        {",\r\r\n", ',', QString()},
+        {".\r.\r", ',', QStringLiteral("Zeile 2: „.“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
     };
     for (const auto& c0 : cases) {
         writeSetting(c0.bytes);

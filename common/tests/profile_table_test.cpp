@@ -155,8 +155,8 @@ TEST(ProfileTableList, DamagedSeriesAreRefusedWithTheLineAndTheReason)
         // A count with a fraction is no count the lists write: not read as 2.
         {"2.5\r\n" + row + row, QStringLiteral("Zeile 1: „2.5“ ist keine ganze Zahl.")},
         {"1.4\r\n" + row, QStringLiteral("Zeile 1: „1.4“ ist keine ganze Zahl.")},
-        {"1\r\n\"HEA 100\"\r\n96\r\n100\r\n5\r\n8\n\r\n",
-         QStringLiteral("Zeile 6: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
+        // The designation of row 2 is there, its values are not.
+        {"2\r\n" + row + "\"HEA 120\"", QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 3.")},
     };
     for (const Case& c : cases) {
         writeFile(path, c.bytes);
@@ -170,9 +170,11 @@ TEST(ProfileTableList, DamagedSeriesAreRefusedWithTheLineAndTheReason)
 }
 
 // The values are taken one after the other: a row on the count's line, a
-// row over lines of any kind, a designation without quotes, blanks around
-// the values, and values or lines behind the last row (not read) give the
-// table of the plain file.
+// row over lines of any kind, lines ending in CR LF, LF or a lone CR mixed,
+// a designation without quotes, blanks around the values (behind a
+// designation's closing quote too), a last value without its line end, and
+// values or lines behind the last row (not read) give the table of the
+// plain file.
 TEST(ProfileTableList, ValuesAreTakenInOrderWhateverTheirLines)
 {
     const QString path = platform::test::testProgramFolder() + "Profildatei2.dat";
@@ -185,7 +187,12 @@ TEST(ProfileTableList, ValuesAreTakenInOrderWhateverTheirLines)
         {"the row on the count's line", "1,\"HEA 100\",96,100,5,8\r\n"},
         {"one value a line, then two", "1\r\n\"HEA 100\"\r\n96\r\n100,5\r\n8\r\n"},
         {"a designation without quotes", "1\r\nHEA 100,96,100,5,8\r\n"},
-        {"blanks around the values", "1\r\n \"HEA 100\", 96 ,100 , 5,+8\r\n"},
+        {"blanks around the values", "1 \r\n \"HEA 100\", 96 ,100 , 5,+8 \r\n"},
+        {"a blank behind the designation", "1\r\n\"HEA 100\" ,96,100,5,8\r\n"},
+        {"blanks behind the designation at its line end", "1\r\n\"HEA 100\"  \r\n96,100,5,8\r\n"},
+        {"the last value without its line end", "1\r\n\"HEA 100\",96,100,5,8"},
+        {"lines ending in CR LF and LF", "1\r\n\"HEA 100\"\r\n96\n100\r\n5\r\n8\n\r\n"},
+        {"lines ending in a lone CR", "1\r\"HEA 100\"\r96\r100\r5\r8\r"},
         {"values behind the last row", "1\r\n\"HEA 100\",96,100,5,8,,9\r\n"},
         {"lines behind the last row", "1\r\n" + row + row + "Ende\r\n"},
         {"a count of 0 with its row", "0\r\n" + row},
@@ -242,9 +249,10 @@ TEST(ProfileTableList, NoDamagedCopyIsTakenWithoutAWord)
     // A byte of an unquoted value replaced gives another value or a text,
     // and a comma put in adds a value that moves the rest on: the tables
     // take both as their layout says (an unquoted value that is no number
-    // is a text; what follows the last row is not read); so does an opening
-    // quote replaced. Left are the line ends, the commas and the closing
-    // quotes replaced.
+    // is a text; what follows the last row is not read); so do an opening
+    // quote and a line end replaced (a CR or an LF alone still ends a line,
+    // a blank behind a value is left out, any other byte joins the value).
+    // Left are the commas and the closing quotes replaced.
     // A count of 0 (or none, read as 0) stands for the first row alone.
     std::vector<DamagedCopy> copies = withBytesNumbersAndCheckBoxesDamaged(good);
     std::erase_if(copies, [&](const DamagedCopy& c) {
@@ -257,7 +265,7 @@ TEST(ProfileTableList, NoDamagedCopyIsTakenWithoutAWord)
             ++at;
         const char was = good[at];
         const bool closingQuote = was == '"' && good.left(at).count('"') % 2 == 1;
-        const bool delimiter = was == ',' || was == '\r' || was == '\n' || closingQuote;
+        const bool delimiter = was == ',' || closingQuote;
         return !delimiter || c.bytes[at] == ',';
     });
     expectNoDamageTakenSilently(copies, readCopy, kKnownRemaining);

@@ -168,19 +168,21 @@ TEST(RemarkTemplates, AFullDiskKeepsTheTemplateFile)
     EXPECT_EQ(readSettingsFile(common::kPreliminaryTemplateFile), old);
 }
 
-// A text with a lone CR inside, as a hand edit leaves one: the file is read
-// without a word, the template keeps its name and the file is left as it is.
-TEST(RemarkTemplates, ALoneLineEndInsideATextIsReadWithoutAWord)
+// A lone CR or an LF alone inside a text ends a line of it as CR LF does:
+// the file is read without a word, and the text keeps its lines.
+TEST(RemarkTemplates, ALoneLineEndInsideATextIsOneOfItsLineEnds)
 {
-    common::test::writeSettingsFile(common::kRemarkTemplateFile, "1\r\n\"T\"\r\n\"a\r\r\nb\"\r\n");
+    const QByteArray bytes = "1\r\n\"T\"\r\n\"a\r\r\nb\nc\"\r\n";
+    common::test::writeSettingsFile(common::kRemarkTemplateFile, bytes);
     RemarkTemplateList list;
     list.count = 2;
-    platform::test::ScriptedMessages noMessage;
+    platform::test::ScriptedMessages messages;
     common::readTemplates(common::kRemarkTemplateFile, list);
     EXPECT_EQ(list.count, 1);
     ASSERT_EQ(list.templates.size(), 1);
     EXPECT_EQ(list.templates[0].name, QStringLiteral("T"));
-    EXPECT_EQ(readSettingsFile(common::kRemarkTemplateFile), QByteArray("1\r\n\"T\"\r\n\"a\r\r\nb\"\r\n"));
+    EXPECT_EQ(list.templates[0].text, QStringLiteral("a\n\nb\nc"));
+    EXPECT_EQ(readSettingsFile(common::kRemarkTemplateFile), bytes);
 }
 
 // A name is one line: one that runs over lines (a file edited by hand, or a
@@ -298,7 +300,7 @@ TEST(RemarkTemplates, EveryDamagedCopyReadsIntoAListThatSavesAlike)
     const QByteArray good = common::templateBytes(list);
     using namespace common::testing;
     std::vector<DamagedCopy> copies = withBytesNumbersAndCheckBoxesDamaged(good);
-    for (auto&& more : {withLineEndsDamaged(good), withDExponents(good), withControlBytesInTexts(good),
+    for (auto&& more : {withLineEndsDamaged(good), withDExponents(good),
                         withSpecialValues(good), cutCopies(good), cutInsideFields(good), withCountDigitChanged(good),
                         withLineAdded(good, "1"), withBlanksAroundFields(good), withStructureDamaged(good)})
         copies.insert(copies.end(), more.begin(), more.end());

@@ -645,9 +645,9 @@ void expectEveryDamageRefused(const QByteArray& good, const std::function<ReadRe
     expectNoDamageTakenSilently(withLineAdded(good, "0"), read, none);
     expectNoDamageTakenSilently(withLineAdded(good, "32767"), read, none);
     expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), read, none);
-    // A file of one line whose CR is removed, or turned into a digit, may
-    // be a whole file with LF line ends: when taken, it is read as it
-    // stands and saves in CR LF.
+    // A file of one line whose CR is turned into a digit is a whole file
+    // with an LF line end: when taken, it is read as it stands and saves in
+    // CR LF.
     std::vector<DamagedCopy> rest;
     for (DamagedCopy& c : withLineEndsFieldsAndTextsDamaged(good)) {
         if (!c.bytes.contains('\r') && c.bytes.count('\n') == 1 && c.bytes.endsWith('\n')) {
@@ -702,8 +702,8 @@ TEST(SettingsFiles, NoDamagedCopyIsTakenWithoutAWord)
 
     // Only the hand-off's first item is read: what stands behind it, or a
     // number in its place, is a valid file that hands that item over (the
-    // open then names a file that is not there). A text cut, with control
-    // bytes or with damaged line ends is refused or hands over the path.
+    // open then names a file that is not there). A text cut is refused; one
+    // whose CR is turned into a digit is refused or hands over the path.
     const QByteArray handOff = "\"/home/anna/Statik/1-Binder.fr4\"\r\n";
     const auto readHandOff = [](const QByteArray& bytes) {
         QString named;
@@ -712,6 +712,5 @@ TEST(SettingsFiles, NoDamagedCopyIsTakenWithoutAWord)
     };
     using namespace common::testing;
     expectEachRefused(cutInsideFields(handOff), readHandOff);
-    expectNoDamageTakenSilently(withControlBytesInTexts(handOff), readHandOff);
     expectNoDamageTakenSilently(withLineEndsDamaged(handOff), readHandOff);
 }

@@ -132,7 +132,7 @@ TEST(SnowWindDefaultsFile, NoDamagedCopyIsTakenWithoutAWord)
 
 // Every damage of bytes, line ends, blanks, exponents and special values:
 // each is refused, but a 0 or an empty field, which asks for the program's
-// value, and the one line with an LF alone, which is the same record.
+// value. The line ending in an LF alone or a lone CR is the same record.
 TEST(SnowWindDefaultsFile, EveryDamageKindIsRefusedOrTakesTheProgramsValue)
 {
     using namespace common::testing;
@@ -156,13 +156,11 @@ TEST(SnowWindDefaultsFile, EveryDamageKindIsRefusedOrTakesTheProgramsValue)
             EXPECT_TRUE(readCopy(c.bytes).taken) << c.what.toStdString();
             continue;
         }
-        if (c.bytes == QByteArray(kGood).replace("\r\n", "\n")) {
-            EXPECT_EQ(readCopy(c.bytes).saved, kGood) << c.what.toStdString();
-            continue;
-        }
         rest.push_back(c);
     }
     EXPECT_GT(zeros, 0);
+    for (const char* end : {"\n", "\r"})
+        EXPECT_EQ(readCopy(QByteArray(kGood).replace("\r\n", end)).saved, kGood) << end;
     expectNoDamageTakenSilently(rest, readCopy);
 }
 

@@ -115,8 +115,8 @@ TEST(TextReader, TellsAnEarlyEndFromAFieldOfTheWrongKind)
                  // Cut inside the last record: no line end after its last field.
                  {"1,2,3", F::PastEnd}, {"1,2,3.", F::PastEnd}, {"1,2,\"x\"", F::PastEnd},
                  {"1,2,\"x\r\n", F::PastEnd}, {"1,2,3\n", F::None},
-                 // A CR without its LF is a damaged line end, at the end too.
-                 {"1,2,3\r", F::BadField}};
+                 // A CR alone ends a line, at the end too.
+                 {"1,2,3\r", F::None}};
     for (const Case& c : cases) {
         common::TextReader r(c.bytes);
         double a = 0, b = 0, d = 0;
@@ -615,6 +615,8 @@ TEST(TextReader, TellsWhereTheFieldReadLastEnded)
         {"\"a\",\"b\"\r\n", false, false},
         {"\"\"\"b, c\"\r\n", false, true}, // two quoted lines merged
         {"\"a\"x\r\n", true, true},
+        {"1.5\r", true, false},
+        {"1.5\r2\r\n", true, false},
     };
     for (const auto& c : cases) {
         TextReader r{QByteArray(c.bytes)};
@@ -635,7 +637,6 @@ TEST(TextReader, NamesTheLinesOfAPlaceAsTheReadGoesOnAndBack)
         bytes += "1\r\n";
     bytes += "\"a\r\nb\r\nc\"x\r\n";
     TextReader r(bytes);
-    r.allowTextsOfSeveralLines();
     for (int i = 0; i < 2000; ++i) {
         ASSERT_EQ(r.currentLine(), i + 1);
         int v = 0;
@@ -652,8 +653,9 @@ TEST(TextReader, NamesTheLinesOfAPlaceAsTheReadGoesOnAndBack)
     EXPECT_EQ(r.lastFieldLine(), 2001);
 }
 
-// A field is a number, a text in quotes, a check box's word or empty, and a line ends in CR LF or LF: any other byte where one of
-// them stands refuses the file with its line, whatever the field is read as.
+// A field is a number, a text in quotes, a check box's word or empty: any
+// other byte where one of them stands refuses the file with its line,
+// whatever the field is read as.
 TEST(TextReader, AFieldThatIsNoneOfItsKindsIsRefusedWithItsLine)
 {
     struct Case {
@@ -670,9 +672,6 @@ TEST(TextReader, AFieldThatIsNoneOfItsKindsIsRefusedWithItsLine)
         {"well-formed, a blank in front of a number", " 12,\"c\"", QString()},
         {"well-formed, a blank for a number", " ,\"c\"", QString()},
         {"well-formed, a blank in front of a text", "1, \"c\"", QString()},
-        {"a lone CR inside the line", "1\r2,\"c\"", QStringLiteral("die Zeile endet mit CR ohne LF.")},
-        {"a lone LF inside the line", "1\n2,\"c\"", QStringLiteral("die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
-        {"a CR replaced by LF", "1,\"c\"\n", QStringLiteral("die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
         {"a misspelt check box word", "#FAL1E#,\"c\"", QStringLiteral("„#FAL1E#“ ist keine Zahl.")},
         {"well-formed", "-2.5E+3,\"a,b\"", QString()},
         {"well-formed, empty fields", ",", QString()},
@@ -692,34 +691,6 @@ TEST(TextReader, AFieldThatIsNoneOfItsKindsIsRefusedWithItsLine)
             EXPECT_EQ(t.failureLine(), 2);
         }
     }
-    // A file whose lines all end in LF reads; one that changes its line
-    // end, or holds a lone CR, is refused at the line that does, read by
-    // fields or by lines.
-    for (const auto& [file, line] : {std::pair<QByteArray, int>{"1\n\"a\"\n3\n", 0}, {"1\n2,3\r\n4\r\n", 2},
-                                     {"1\r\n\r\n\n", 3}, {"1\r\nZeil\re\r\n", 2}}) {
-        TextReader fields(file);
-        Cell c;
-        while (fields.readAny(c)) {
-        }
-        EXPECT_EQ(fields.firstFailure(), line == 0 ? TextReader::Failure::PastEnd : TextReader::Failure::BadField)
-            << file.toStdString();
-        if (line == 0)
-            continue;
-        EXPECT_EQ(fields.failureLine(), line) << file.toStdString();
-        if (line == 0)
-            continue;
-        TextReader lines(file);
-        QString text;
-        bool read = true;
-        while (read) {
-            text = QStringLiteral("unverändert");
-            read = lines.readLine(text);
-        }
-        // A failed read leaves its target.
-        EXPECT_EQ(text, QStringLiteral("unverändert")) << file.toStdString();
-        EXPECT_EQ(lines.firstFailure(), TextReader::Failure::BadField) << file.toStdString();
-        EXPECT_EQ(lines.failureLine(), line) << file.toStdString();
-    }
     // A text and a line end as the writer writes them read back whole.
     TextWriter w;
     w.record({Field::text(QStringLiteral("Halle Süd")), Field::dbl(12.5), Field::boolean(false), Field::any(Cell())});
@@ -738,91 +709,102 @@ TEST(TextReader, AFieldThatIsNoneOfItsKindsIsRefusedWithItsLine)
 // A check box holds #TRUE#, #FALSE#, or the -1 and 0 of the files that
 // write it as a number (1 stands for a ticked box too, an empty field for a
 // clear one); any other value is no state of a box.
-// A DEL is a control byte as a tab is, and a CR without its LF is a damaged
-// line end at the very end of a file as it is anywhere else: refused with the
-// line, read by fields or by lines. The writer writes a DEL as a blank.
-TEST(TextReader, ADelInATextAndALoneCrAtTheEndAreRefusedAsTheirLikeElsewhere)
+// A line ends in CR LF, LF or a lone CR, and a file may mix them: read by
+// fields or by lines, each such file reads as the one of CR LF lines, and
+// the lines named are counted alike.
+TEST(TextReader, ALineEndsInCrLfLfOrALoneCrMixedAsTheyCome)
 {
+    const QByteArray crLf = "1\r\n\"a\",2.5\r\n\r\n3\r\n";
+    const QList<QByteArray> lines = {"1", "\"a\",2.5", "", "3"};
     const struct {
         const char* what;
         QByteArray bytes;
-        QString problem;
-        bool byLines; // the same refusal when the file is read by lines
     } cases[] = {
-        {"a DEL in a text", "1\r\n\"S\x7f" "235\",2\r\n",
-         QStringLiteral("Zeile 2: der Text „S·235“ hält ein Steuerzeichen (das Byte 127, DEL)."), false},
-        {"a DEL in a text of LF lines", "\"\x7f\"\n", QStringLiteral("Zeile 1: der Text „·“ hält ein Steuerzeichen (das Byte 127, DEL)."),
-         false},
-        {"the last line ending in a lone CR", "1\r\n2\r", QStringLiteral("Zeile 2: die Zeile endet mit CR ohne LF."), true},
-        {"a file of LF lines ending in a lone CR", "1\n\"a\"\r", QStringLiteral("Zeile 2: die Zeile endet mit CR ohne LF."), true},
-        {"a file of one line ending in a lone CR", "7,8\r", QStringLiteral("Zeile 1: die Zeile endet mit CR ohne LF."), true},
+        {"CR LF", crLf},
+        {"LF", "1\n\"a\",2.5\n\n3\n"},
+        {"a lone CR", "1\r\"a\",2.5\r\r3\r"},
+        {"CR LF and LF", "1\r\n\"a\",2.5\n\r\n3\n"},
+        {"LF and CR LF", "1\n\"a\",2.5\r\n\n3\r\n"},
+        {"all three", "1\r\"a\",2.5\n\r\n3\r"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TextReader fields(c.bytes);
-        Cell v;
-        while (fields.readAny(v)) {
-        }
-        EXPECT_EQ(fields.failureText().toStdString(), c.problem.toStdString());
-        TextReader texts(c.bytes);
-        texts.allowTextsOfSeveralLines();
-        QString t;
-        while (texts.readText(t)) {
-        }
-        EXPECT_EQ(texts.failureText().toStdString(), c.problem.toStdString());
-        if (!c.byLines)
-            continue;
-        TextReader lines(c.bytes);
-        while (lines.readLine(t)) {
-        }
-        EXPECT_EQ(lines.failureText().toStdString(), c.problem.toStdString());
-    }
+        int one = 0, three = 0;
+        QString a;
+        double d = 0;
+        Cell empty(7.0);
+        ASSERT_TRUE(fields.readInt32(one) && fields.readText(a) && fields.readDouble(d) && fields.readAny(empty))
+            << fields.failureText().toStdString();
+        EXPECT_EQ(fields.currentLine(), 4);
+        ASSERT_TRUE(fields.readInt32(three)) << fields.failureText().toStdString();
+        EXPECT_TRUE(fields.atEnd());
+        EXPECT_EQ(one, 1);
+        EXPECT_EQ(a, QStringLiteral("a"));
+        EXPECT_EQ(d, 2.5);
+        EXPECT_TRUE(empty.isEmpty());
+        EXPECT_EQ(three, 3);
+        fields.refuseLinesAfterTheLast();
+        EXPECT_FALSE(fields.failed());
 
-    TextWriter w;
-    w.record({Field::text(QStringLiteral("a\u007Fb\tc"))});
-    EXPECT_EQ(w.bytes(), QByteArray("\"a b c\"\r\n"));
-    TextReader r(w.bytes());
-    QString t;
-    EXPECT_TRUE(r.readText(t));
-    EXPECT_EQ(t, QStringLiteral("a b c"));
+        TextReader byLines(c.bytes);
+        for (const QByteArray& line : lines) {
+            QString t;
+            ASSERT_TRUE(byLines.readLine(t)) << byLines.failureText().toStdString();
+            EXPECT_EQ(t, QString::fromLatin1(line));
+        }
+        EXPECT_TRUE(byLines.atEnd());
+        // A refusal names the line as the file's lines are counted.
+        TextReader named(c.bytes + "x\r\n");
+        while (named.readAny(empty)) {
+        }
+        EXPECT_EQ(named.failureText().toStdString(), "Zeile 5: „x“ ist keine Zahl.");
+    }
 }
 
-// A line end inside a one-line text (pasted into a box, read from an import)
-// is written as one blank, so the file opens again; only a writer of texts
-// of several lines keeps CR and LF.
-TEST(TextWriter, ALineEndInAOneLineTextIsWrittenAsOneBlank)
+// A text is what stands between its quotes: a tab, a DEL, a NUL or any
+// other control byte, and a line end of any kind, are written as they
+// stand and read back the same. A double quote is written as a single one,
+// so that the text ends at its closing quote.
+TEST(TextWriter, ATextIsWrittenAndReadBackAsItStands)
 {
     const struct {
         const char* what;
         QString text;
-        QString line; // as a one-line text is written and read back
-        QByteArray severalLines;
+        QByteArray written;
+        QString read; // as it reads back, when not the text itself
     } cases[] = {
-        {"CR LF", QStringLiteral("Halle\r\nSüd"), QStringLiteral("Halle Süd"), "\"Halle\r\nS\xfc" "d\"\r\n"},
-        {"LF", QStringLiteral("Halle\nSüd"), QStringLiteral("Halle Süd"), "\"Halle\nS\xfc" "d\"\r\n"},
-        {"CR", QStringLiteral("Halle\rSüd"), QStringLiteral("Halle Süd"), "\"Halle\rS\xfc" "d\"\r\n"},
-        {"U+2028", QStringLiteral("Halle\u2028Süd"), QStringLiteral("Halle Süd"), "\"Halle?S\xfc" "d\"\r\n"},
-        {"U+2029", QStringLiteral("Halle\u2029Süd"), QStringLiteral("Halle Süd"), "\"Halle?S\xfc" "d\"\r\n"},
-        {"two CR LF at the end", QStringLiteral("Halle\r\n\r\n"), QStringLiteral("Halle  "), "\"Halle\r\n\r\n\"\r\n"},
+        {"a tab and a DEL", QStringLiteral("S\t235\u007F"), "\"S\t235\x7f\"", {}},
+        {"a NUL and other control bytes", QStringLiteral("a") + QChar(0) + QStringLiteral("b\x01\x1f"),
+         QByteArray("\"a\0b\x01\x1f\"", 7), {}},
+        {"CR LF", QStringLiteral("Halle\r\nSüd"), "\"Halle\r\nS\xfc" "d\"", {}},
+        {"LF", QStringLiteral("Halle\nSüd"), "\"Halle\nS\xfc" "d\"", {}},
+        {"CR", QStringLiteral("Halle\rSüd"), "\"Halle\rS\xfc" "d\"", {}},
+        {"two CR LF at the end", QStringLiteral("Halle\r\n\r\n"), "\"Halle\r\n\r\n\"", {}},
+        {"a double quote", QStringLiteral("12\" Rohr"), "\"12' Rohr\"", QStringLiteral("12' Rohr")},
+        {"U+2028, no character of the file's code page", QStringLiteral("Halle\u2028Süd"), "\"Halle?S\xfc" "d\"",
+         QStringLiteral("Halle?Süd")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TextWriter w;
         w.record({Field::text(c.text), Field::int16(7)});
-        EXPECT_EQ(w.bytes(), "\"" + platform::toWindows1252(c.line) + "\",7\r\n");
-        EXPECT_EQ(TextWriter::fieldText(Cell(c.text)), "\"" + platform::toWindows1252(c.line) + "\"");
+        EXPECT_EQ(w.bytes(), c.written + ",7\r\n");
+        EXPECT_EQ(TextWriter::fieldText(Cell(c.text)), c.written);
         TextReader r(w.bytes());
         QString t;
         std::int16_t n = 0;
         EXPECT_TRUE(r.readText(t) && r.readInt16(n)) << r.failureText().toStdString();
-        EXPECT_EQ(t, c.line);
+        EXPECT_EQ(t, c.read.isNull() ? c.text : c.read);
         EXPECT_EQ(n, 7);
-
-        TextWriter several;
-        several.allowTextsOfSeveralLines();
-        several.record({Field::text(c.text)});
-        EXPECT_EQ(several.bytes(), c.severalLines);
+        EXPECT_TRUE(r.atEnd());
     }
+    // A file another writer saved with a DEL in a text reads as it stands.
+    TextReader r(QByteArray("1\r\n\"S\x7f" "235\",2\r\n"));
+    QString t;
+    int one = 0, two = 0;
+    ASSERT_TRUE(r.readInt32(one) && r.readText(t) && r.readInt32(two)) << r.failureText().toStdString();
+    EXPECT_EQ(t, QStringLiteral("S\u007F235"));
 }
 
 TEST(TextReader, ACheckBoxTakesItsWordsAndItsNumbersOnly)

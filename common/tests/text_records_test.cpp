@@ -109,19 +109,9 @@ TEST(TextRecords, EachFaultIsWordedOnceWithItsLine)
         {"a field too many", "20.5,-3,1\r\n2,\"S 235\",#TRUE#\r\n0\r\n0,0\r\n",
          QStringLiteral("Zeile 2: „S 235“ ist kein Wahrheitswert.")},
         {"a field too few", "20.5\r\n2,\"S 235\",#TRUE#\r\n0\r\n0,0\r\n", QStringLiteral("Zeile 2: „S 235“ ist keine Zahl.")},
-        // One byte changed: the CR of "0" turned into a digit leaves an LF
-        // alone, which must not read as the value 07.
-        {"a CR turned into a digit", "20.5,-3\r\n2,\"S 235\",#TRUE#\r\n07\n0,0\r\n",
-         QStringLiteral("Zeile 3: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
-        {"a CR removed", "20.5,-3\n2,\"S 235\",#TRUE#\r\n0\r\n0,0\r\n",
-         QStringLiteral("Zeile 2: die Zeile endet mit CR LF, die Zeilen davor mit LF allein.")},
-        {"an LF removed", "20.5,-3\r2,\"S 235\",#TRUE#\r\n0\r\n0,0\r\n",
-         QStringLiteral("Zeile 1: die Zeile endet mit CR ohne LF.")},
         {"a value outside its box", "20.5,-10001\r\n2,\"S 235\",#TRUE#\r\n0\r\n0,0\r\n",
          QStringLiteral("Zeile 1: der Wert „-10001“ liegt außerhalb des zulässigen Bereichs von -10000 bis 10000.")},
         {"a D exponent", "20.5,3D0\r\n2,\"S 235\",#TRUE#\r\n0\r\n0,0\r\n", QStringLiteral("Zeile 1: „3D0“ ist keine Zahl.")},
-        {"a tab in a text", "20.5,-3\r\n2,\"S\t235\",#TRUE#\r\n0\r\n0,0\r\n",
-         QStringLiteral("Zeile 2: der Text „S·235“ hält ein Steuerzeichen (ein Tabulator oder ein Byte unter 32).")},
         {"a quote lost", "20.5,-3\r\n2,\"S 235,#TRUE#\r\n0\r\n\"a\"\r\n0,0\r\n",
          QStringLiteral("Zeile 2: der Text „S 235,#TRUE#“ endet nicht in seiner Zeile (ein Anführungszeichen fehlt).")},
         {"a check box of 2", "20.5,-3\r\n2,\"S 235\",2\r\n0\r\n0,0\r\n", QStringLiteral("Zeile 2: „2“ ist kein Wahrheitswert.")},
@@ -135,9 +125,13 @@ TEST(TextRecords, EachFaultIsWordedOnceWithItsLine)
     };
     for (const Case& c : cases)
         EXPECT_EQ(problemOf(c.bytes), c.problem) << c.what;
-    // The records over other lines: one over two, two on one line.
+    // The records over other lines: one over two, two on one line, lines
+    // ending in LF or a lone CR among CR LF, a tab in a text.
     for (const QByteArray bytes : {QByteArray("20.5\r\n-3\r\n2,\"S 235\",#TRUE#\r\n0\r\n0,0\r\n"),
-                                   QByteArray("20.5,-3\r\n2,\"S 235\",#TRUE#,2\r\n\"a\"\r\n\"b\"\r\n0,0\r\n")})
+                                   QByteArray("20.5,-3\r\n2,\"S 235\",#TRUE#,2\r\n\"a\"\r\n\"b\"\r\n0,0\r\n"),
+                                   QByteArray("20.5,-3\n2,\"S 235\",#TRUE#\r\n0\r\n0,0\r\n"),
+                                   QByteArray("20.5,-3\r2,\"S 235\",#TRUE#\r\n0\r0,0\n"),
+                                   QByteArray("20.5,-3\r\n2,\"S\t235\",#TRUE#\r\n0\r\n0,0\r\n")})
         EXPECT_EQ(problemOf(bytes), QString()) << bytes.constData();
     Small s;
     TextRecords rec("20.5,-3\r\n2,\"S 2");
@@ -146,49 +140,46 @@ TEST(TextRecords, EachFaultIsWordedOnceWithItsLine)
     EXPECT_EQ(rec.problemLine(), 2);
 }
 
-// A text in quotes runs to its closing quote, over line ends too: an older
-// version saved a line end pasted into a box as it stood. A text of one line
-// reads each line end in it (CR LF, LF or CR) as one blank, a text of
-// several lines (the remark templates) keeps them, and the lines named after
-// it are the file's. A quote lost, the closing one (its text runs on to the
-// next text's opening quote, more characters follow it; on one line, see
-// the table above) or the opening one, refuses the file at its line.
+// A text in quotes runs to its closing quote, over line ends too, and keeps
+// them as they stand (CR LF, LF or CR); the lines named after it are the
+// file's. A quote lost, the closing one (its text runs on to the next
+// text's opening quote, more characters follow it; on one line, see the
+// table above) or the opening one, refuses the file at its line.
 TEST(TextRecords, AQuotedTextRunsOverLineEndsToItsClosingQuote)
 {
     const struct {
         const char* what;
         QByteArray bytes;
-        bool severalLines;
         QString name;       // as read, when the file is read
         QString firstLine;  // the first remark line, as read
         QString problem;    // the refusal, else empty
     } cases[] = {
-        {"CR LF in a one-line text", "20.5,-3\r\n2,\"S\r\n235\",#TRUE#\r\n2\r\n\"erste\"\r\n\"zweite\"\r\n2,12.5\r\n", false,
-         QStringLiteral("S 235"), QStringLiteral("erste"), {}},
-        {"LF in a one-line text", "20.5,-3\r\n2,\"S\n235\",#TRUE#\r\n2\r\n\"erste\"\r\n\"zweite\"\r\n2,12.5\r\n", false,
-         QStringLiteral("S 235"), QStringLiteral("erste"), {}},
-        {"CR in a one-line text", "20.5,-3\r\n2,\"S\r235\",#TRUE#\r\n2\r\n\"erste\"\r\n\"zweite\"\r\n2,12.5\r\n", false,
-         QStringLiteral("S 235"), QStringLiteral("erste"), {}},
+        {"CR LF in a text", "20.5,-3\r\n2,\"S\r\n235\",#TRUE#\r\n2\r\n\"erste\"\r\n\"zweite\"\r\n2,12.5\r\n",
+         QStringLiteral("S\r\n235"), QStringLiteral("erste"), {}},
+        {"LF in a text", "20.5,-3\r\n2,\"S\n235\",#TRUE#\r\n2\r\n\"erste\"\r\n\"zweite\"\r\n2,12.5\r\n",
+         QStringLiteral("S\n235"), QStringLiteral("erste"), {}},
+        {"CR in a text", "20.5,-3\r\n2,\"S\r235\",#TRUE#\r\n2\r\n\"erste\"\r\n\"zweite\"\r\n2,12.5\r\n",
+         QStringLiteral("S\r235"), QStringLiteral("erste"), {}},
         {"line ends at the end of a text, in a file of LF lines",
-         "20.5,-3\n2,\"S 235\r\n\n\",#TRUE#\n2\n\"erste\"\n\"zweite\"\n2,12.5\n", false, QStringLiteral("S 235  "),
+         "20.5,-3\n2,\"S 235\r\n\n\",#TRUE#\n2\n\"erste\"\n\"zweite\"\n2,12.5\n", QStringLiteral("S 235\r\n\n"),
          QStringLiteral("erste"), {}},
-        {"a text of several lines", "20.5,-3\r\n2,\"S 235\",#TRUE#\r\n2\r\n\"erste\r\nZeile\"\r\n\"zweite\"\r\n2,12.5\r\n", true,
+        {"a text of several lines", "20.5,-3\r\n2,\"S 235\",#TRUE#\r\n2\r\n\"erste\r\nZeile\"\r\n\"zweite\"\r\n2,12.5\r\n",
          QStringLiteral("S 235"), QStringLiteral("erste\r\nZeile"), {}},
-        {"a later record's fault", "20.5,-3\r\n2,\"S\r\n235\",#TRUE#\r\n30\r\n\"erste\"\r\n\"zweite\"\r\n2,12.5\r\n", false,
+        {"a later record's fault", "20.5,-3\r\n2,\"S\r\n235\",#TRUE#\r\n30\r\n\"erste\"\r\n\"zweite\"\r\n2,12.5\r\n",
          {}, {}, QStringLiteral("Zeile 4: der Wert „30“ liegt außerhalb des zulässigen Bereichs von 0 bis 20.")},
         {"the closing quote of a text over two lines lost",
-         "20.5,-3\r\n2,\"S\r\n235,#TRUE#\r\n2\r\n\"erste\"\r\n\"zweite\"\r\n2,12.5\r\n", false, {}, {},
+         "20.5,-3\r\n2,\"S\r\n235,#TRUE#\r\n2\r\n\"erste\"\r\n\"zweite\"\r\n2,12.5\r\n", {}, {},
          QStringLiteral("Zeile 2: der Text „S“ endet nicht in seiner Zeile (ein Anführungszeichen fehlt).")},
-        {"the opening quote lost", "20.5,-3\r\n2,S 235\",#TRUE#\r\n2\r\n\"erste\"\r\n\"zweite\"\r\n2,12.5\r\n", false, {}, {},
+        {"the opening quote lost", "20.5,-3\r\n2,S 235\",#TRUE#\r\n2\r\n\"erste\"\r\n\"zweite\"\r\n2,12.5\r\n", {}, {},
          QStringLiteral("Zeile 2: „S 235\"“ ist weder eine Zahl noch ein Text in Anführungszeichen.")},
         {"the opening quote of a text over two lines lost",
-         "20.5,-3\r\n2,S\r\n235\",#TRUE#\r\n2\r\n\"erste\"\r\n\"zweite\"\r\n2,12.5\r\n", false, {}, {},
+         "20.5,-3\r\n2,S\r\n235\",#TRUE#\r\n2\r\n\"erste\"\r\n\"zweite\"\r\n2,12.5\r\n", {}, {},
          QStringLiteral("Zeile 2: „S“ ist weder eine Zahl noch ein Text in Anführungszeichen.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Small s;
-        TextRecords rec(c.bytes, {.textsOfSeveralLines = c.severalLines});
+        TextRecords rec(c.bytes);
         EXPECT_EQ(readSmall(c.bytes, s, rec), c.problem.isEmpty());
         EXPECT_EQ(rec.problem().toStdString(), c.problem.toStdString());
         if (!c.problem.isEmpty())
@@ -295,8 +286,9 @@ TEST(TextRecords, RecordsOfFieldsOnAnyLine)
     EXPECT_EQ(problem, QStringLiteral("Zeile 1: Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
     EXPECT_FALSE(read("2,1.5\r\n-2,3\r\n4\r\n", &problem));
     EXPECT_EQ(problem, QStringLiteral("Zeile 3: „4“ – Nach dem letzten Datensatz folgen weitere Zeilen."));
-    // The line ends stay those of the file: a lone LF among CR LF is refused.
-    EXPECT_FALSE(read("2,1.5\r\n-2\n3\r\n"));
+    // Lines ending in LF or a lone CR among CR LF.
+    EXPECT_TRUE(read("2,1.5\r\n-2\n3\r\n"));
+    EXPECT_TRUE(read("2,1.5\r-2\r3\r"));
 }
 
 // Lines taken out of a file (its blank lines left out, here lines 2, 5 and
@@ -309,7 +301,7 @@ TEST(TextRecords, LinesTakenOutOfAFileAreNamedAsTheFileNumbersThem)
     } cases[] = {
         {"1\r\nx,2\r\n3\r\n", QStringLiteral("Zeile 5: „x“ ist keine Zahl.")},
         {"1\r\n2\r\n3\r\n", QStringLiteral("Die Datei endet nach Zeile 6, es fehlen weitere Werte.")},
-        {"1\r\n2,3\r\n4\n", QStringLiteral("Zeile 6: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
+        {"1\r\n2,3\rx\r\n", QStringLiteral("Zeile 6: „x“ ist keine Zahl.")},
         {"1\r\n2,3\r\n4", QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 6.")},
         {"1\r\n2,3\r\n", QStringLiteral("Die Datei endet nach Zeile 5, es fehlen weitere Werte.")},
         {"1\r\n2,3\r\n4\r\n5\r\n", QStringLiteral("Zeile 7: „5“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
@@ -325,10 +317,9 @@ TEST(TextRecords, LinesTakenOutOfAFileAreNamedAsTheFileNumbersThem)
     }
 }
 
-// Blank lines after the last record are an editor's when they end as the
-// file's lines do; one that ends otherwise is a damaged line end (in a file
-// of one line, "14\r\n" with its 4 turned into an LF).
-TEST(TextRecords, BlankLinesAfterTheLastRecordEndAsTheFilesLines)
+// Blank lines after the last record are an editor's, whatever their line
+// ends; a line that holds something is not.
+TEST(TextRecords, BlankLinesAfterTheLastRecordAreAnEditors)
 {
     struct Case {
         QByteArray bytes;
@@ -336,9 +327,11 @@ TEST(TextRecords, BlankLinesAfterTheLastRecordEndAsTheFilesLines)
     } cases[] = {
         {"14\r\n\r\n \r\n", QString()},
         {"14\n\n", QString()},
-        {"1\n\r\n", QStringLiteral("Zeile 2: die Zeile endet mit CR LF, die Zeilen davor mit LF allein.")},
-        {"14\r\n\n", QStringLiteral("Zeile 2: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
-        {"14\r\n\r", QStringLiteral("Zeile 2: die Zeile endet mit CR ohne LF.")},
+        {"14\n\r\n", QString()},
+        {"14\r\n\n", QString()},
+        {"14\r\n\r", QString()},
+        {"14\r\r\n\n\r", QString()},
+        {"14\r\n\r7\r\n", QStringLiteral("Zeile 3: „7“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
     };
     for (const Case& c : cases) {
         int n = 0;
@@ -346,31 +339,21 @@ TEST(TextRecords, BlankLinesAfterTheLastRecordEndAsTheFilesLines)
         rec.read({F::number(n, {0, 100})});
         EXPECT_EQ(rec.finish(), c.problem.isEmpty()) << c.bytes.toStdString();
         EXPECT_EQ(rec.problem().toStdString(), c.problem.toStdString());
+        EXPECT_EQ(n, 14);
     }
 }
 
-// A file that ends before a record of a newer version ends its blank lines
-// as the file's lines end too: a lone CR or a changed line end there is a
-// damaged byte, not an editor's empty line.
-TEST(TextRecords, AFileThatEndsBeforeAGroupEndsItsBlankLinesAsItsLines)
+// A file that ends before a record of a newer version may end in blank
+// lines of any line end: the record keeps its target's value.
+TEST(TextRecords, AFileThatEndsBeforeAGroupEndsInBlankLinesOfAnyEnd)
 {
-    const struct {
-        QByteArray bytes;
-        QString problem;
-    } cases[] = {
-        {"14\r\n", QString()},
-        {"14\r\n\r\n", QString()},
-        {"14\n\n", QString()},
-        {"14\r\n\r", QStringLiteral("Zeile 2: die Zeile endet mit CR ohne LF.")},
-        {"14\r\n\n", QStringLiteral("Zeile 2: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
-    };
-    for (const auto& c : cases) {
+    for (const QByteArray bytes : {"14\r\n", "14\r\n\r\n", "14\n\n", "14\r\n\r", "14\r\n\n", "14\r"}) {
         int n = 0, later = 5;
-        TextRecords rec(c.bytes);
+        TextRecords rec(bytes);
         rec.read({F::number(n, {0, 100})});
         rec.read({F::number(later, {0, 100})}, QStringLiteral("Neu"));
-        EXPECT_EQ(rec.finish(), c.problem.isEmpty()) << c.bytes.toStdString();
-        EXPECT_EQ(rec.problem().toStdString(), c.problem.toStdString());
+        EXPECT_TRUE(rec.finish()) << bytes.toStdString() << ": " << rec.problem().toStdString();
+        EXPECT_EQ(n, 14);
         EXPECT_EQ(later, 5);
     }
 }
@@ -399,56 +382,32 @@ TEST(TextRecords, RowsAndChecksOfTheReader)
     EXPECT_EQ(refused.problem(), QStringLiteral("Zeile 1: „1.5“ – Der Wert ist größer als die Zeile."));
 }
 
-// No writer puts a control byte into a text; a line end stands in a text
-// only in the files of texts of several lines, where the reader says so,
-// and there it ends as the file's lines end: a lone CR or LF in a file of
-// CR LF is a damaged byte, named on its own line.
-TEST(TextRecords, ControlBytesInTextsAreRefusedLineEndsOnlyWhereAllowed)
+// A text is what stands between its quotes: a control byte and a line end
+// of any kind in it are read as they stand, and the lines named after it
+// count its line ends.
+TEST(TextRecords, ControlBytesAndLineEndsInTextsAreReadAsTheyStand)
 {
-    for (const char c : {'\0', '\x01', '\x1f', '\t', '\r', '\n'}) {
+    for (const char c : {'\0', '\x01', '\x1f', '\t', '\x7f', '\r', '\n'}) {
         QByteArray bytes = "\"Wand, Ac?se 3\"\r\n";
         bytes[9] = c;
         QString t;
-        // A line end alone, in a text of one line, is one an older version
-        // saved: read as a blank. In a text of several lines it ends unlike
-        // the file's lines.
-        const bool lineEnd = c == '\r' || c == '\n';
         TextRecords rec(bytes);
-        EXPECT_EQ(rec.read({F::text(t)}) && rec.finish(), lineEnd) << int(c);
-        EXPECT_EQ(rec.problemLine(), lineEnd ? 0 : 1) << int(c);
-        if (lineEnd) {
-            EXPECT_EQ(t, QStringLiteral("Wand, Ac se 3"));
-        }
-        TextRecords several(bytes, {.textsOfSeveralLines = true});
-        EXPECT_FALSE(several.read({F::text(t)}) && several.finish()) << int(c);
+        EXPECT_TRUE(rec.read({F::text(t)}) && rec.finish()) << int(c) << ": " << rec.problem().toStdString();
+        EXPECT_EQ(t, QStringLiteral("Wand, Ac") + QChar(c) + QStringLiteral("se 3")) << int(c);
     }
-    QString t;
-    TextRecords several("\"Zeile 1\r\nZeile 2\"\r\n", {.textsOfSeveralLines = true});
-    ASSERT_TRUE(several.read({F::text(t)}) && several.finish());
-    EXPECT_EQ(t, QStringLiteral("Zeile 1\r\nZeile 2"));
-    TextRecords lf("\"Zeile 1\nZeile 2\"\n", {.textsOfSeveralLines = true});
-    ASSERT_TRUE(lf.read({F::text(t)}) && lf.finish());
-    EXPECT_EQ(t, QStringLiteral("Zeile 1\nZeile 2"));
-    const struct {
-        QByteArray bytes;
-        QString problem;
-    } damaged[] = {
-        {"1\r\n\"a\r\nb\r\r\nc\"\r\n", QStringLiteral("Zeile 3: die Zeile endet mit CR ohne LF.")},
-        {"1\r\n\"a\r\nb\nc\"\r\n", QStringLiteral("Zeile 3: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
-        {"1\n\"a\r\nb\"\n", QStringLiteral("Zeile 2: die Zeile endet mit CR LF, die Zeilen davor mit LF allein.")},
-    };
-    for (const auto& d : damaged) {
+    for (const QByteArray bytes : {"1\r\n\"a\r\nb\r\r\nc\"\r\n7\r\n", "1\r\n\"a\r\nb\nc\"\r\n7\r\n",
+                                   "1\n\"a\r\nb\rc\"\n7\n"}) {
         int n = 0;
-        TextRecords rec(d.bytes, {.textsOfSeveralLines = true});
+        QString t;
+        TextRecords rec(bytes);
         rec.read({F::number(n, {0, 9})});
         rec.read({F::text(t)});
-        EXPECT_FALSE(rec.finish()) << d.bytes.toStdString();
-        EXPECT_EQ(rec.problem(), d.problem) << d.bytes.toStdString();
+        EXPECT_FALSE(rec.finish()) << bytes.toStdString();
+        EXPECT_EQ(t.toStdString(), bytes.mid(bytes.indexOf('"') + 1, bytes.lastIndexOf('"') - bytes.indexOf('"') - 1).toStdString());
+        EXPECT_EQ(rec.problem(), QStringLiteral("Zeile %1: „7“ – Nach dem letzten Datensatz folgen weitere Zeilen.")
+                                     .arg(bytes.startsWith("1\r\n\"a\r\nb\r\r") ? 6 : 5))
+            << bytes.toStdString();
     }
-    // The writer puts a blank for a control byte, so its file reads back.
-    TextWriter w;
-    w.record({Field::text(QStringLiteral("a\tb") + QChar(0) + QStringLiteral("c"))});
-    EXPECT_EQ(w.bytes(), QByteArray("\"a b c\"\r\n"));
 }
 
 // A file far larger than its writer writes is refused before it is read.

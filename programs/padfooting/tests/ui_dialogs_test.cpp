@@ -373,8 +373,6 @@ TEST_F(DialogTest, DamagedColumnFileIsRefusedWithItsLineAndTheLoadsStay)
          QStringLiteral("Zeile 23: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
                         "Wert zu viel.")
              .arg(stamp)},
-        // A CR turned into a digit: the LF alone is refused where it stands.
-        {changed("\n0\r\n", "\n07\n"), QStringLiteral("Zeile 8: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
         {changed("\"S1\",", "\"S1\""),
          QStringLiteral("Zeile 1: hinter dem Text „S1“ folgen weitere Zeichen statt eines Kommas oder des Zeilenendes.")},
     };

@@ -381,11 +381,9 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
          QStringLiteral("Zeile 86: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
         {387, "5,0\r", QStringLiteral("Zeile 387: der Wert „5“ liegt außerhalb des zulässigen Bereichs von 1 bis 4.")},
         // Two records merged into one line move the values on until one does
-        // not fit its box; a line end of LF alone in a CR LF file, a load
-        // kind between two entries of its list.
+        // not fit its box; a load kind between two entries of its list.
         {84, "1,2,0,-1,1,-1,1.1,#TRUE#,#TRUE#\r",
          QStringLiteral("Zeile 85: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 4.")},
-        {12, "1", QStringLiteral("Zeile 12: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
         {12, "1.5\r",
          QStringLiteral("Zeile 12: „1.5“ – Eine Lastzeile hält eine Lastart oder Einwirkung außerhalb ihrer Liste.")},
     };
@@ -409,6 +407,19 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
     ASSERT_EQ(readDataBytes(joined(last) + "\r\n", m, nullptr, &problem, &profiles), ReadOutcome::Loaded);
     EXPECT_EQ(m.SelectedProfileIndex, 18);
     EXPECT_TRUE(problem.isEmpty());
+    // Line 12 ending in an LF alone, or in a lone CR, among CR LF lines:
+    // the line ends there all the same.
+    for (const bool loneCr : {false, true}) {
+        QList<QByteArray> changed = good;
+        if (loneCr)
+            changed[11] += changed.takeAt(12);
+        else
+            changed[11].chop(1);
+        const QByteArray bytes = joined(changed);
+        Model read;
+        ASSERT_EQ(readDataBytes(bytes, read, nullptr, &problem, &profiles), ReadOutcome::Loaded) << problem.toStdString();
+        EXPECT_EQ(dataFileBytes(read), joined(good));
+    }
 }
 
 // A file that ends early is refused with its line and the reason: before

@@ -154,14 +154,15 @@ TEST(OwnProfileFile, ValuesOutsideTheEditorsBoxesAreRefusedWithTheirLine)
         EXPECT_EQ(t.count(OwnProfileSeries), 1);
         EXPECT_TRUE(t.value(OwnProfileSeries, 1, 1).isEmpty());
     }
-    // A file of one line end, and one whose line 3 lost its CR, are no list.
-    for (const QByteArray& bytes :
-         {QByteArray("\r\n"), QByteArray(good).replace(good.indexOf("1\r\n0.01"), 3, "1\n")}) {
-        writeFile(bytes);
-        common::ProfileTable t;
-        QString problem;
-        EXPECT_FALSE(readOwnProfileSeries(t, OwnProfileSeries, ownFile(), &problem)) << problem.toStdString();
-    }
+    // A file of one line end is no list.
+    writeFile("\r\n");
+    common::ProfileTable t;
+    QString problem;
+    EXPECT_FALSE(readOwnProfileSeries(t, OwnProfileSeries, ownFile(), &problem)) << problem.toStdString();
+    // Line 3 ending in an LF alone, or in a lone CR: the line ends there all
+    // the same, and the list saves back as the good file.
+    for (const char* end : {"1\n", "1\r"})
+        EXPECT_EQ(readCopy(QByteArray(good).replace(good.indexOf("1\r\n0.01"), 3, end)).saved, good) << end;
 }
 
 // The program goes on without a damaged file: its series holds one blank

@@ -118,13 +118,15 @@ TEST(OwnProfileFile, ValuesOutsideTheEditorsBoxesAreRefusedWithTheirLine)
         EXPECT_EQ(t.count(kOwnProfileFamily), 1);
         EXPECT_TRUE(t.value(kOwnProfileFamily, 1, 1).isEmpty());
     }
-    // A file of one line end, and one whose line 3 lost its CR, are no list.
-    for (const QByteArray& bytes : {QByteArray("\r\n"), QByteArray(good).replace(good.indexOf("3\r\n"), 3, "3\n")}) {
-        writeFile(bytes);
-        common::ProfileTable t;
-        QString problem;
-        EXPECT_FALSE(readOwnProfileSeries(t, kOwnProfileFamily, ownFile(), &problem)) << problem.toStdString();
-    }
+    // A file of one line end is no list.
+    writeFile("\r\n");
+    common::ProfileTable t;
+    QString problem;
+    EXPECT_FALSE(readOwnProfileSeries(t, kOwnProfileFamily, ownFile(), &problem)) << problem.toStdString();
+    // Line 3 ending in an LF alone, or in a lone CR: the line ends there all
+    // the same, and the list saves back as the good file.
+    for (const char* end : {"3\n", "3\r"})
+        EXPECT_EQ(readCopy(QByteArray(good).replace(good.indexOf("3\r\n"), 3, end)).saved, good) << end;
 }
 
 // Every byte, number and line of the editor's file damaged: refused, or the

@@ -361,14 +361,19 @@ TEST(WeldseamDataFile, RefusalNamesTheLineAndTheReason)
     // The family's last row is taken; a family without rows keeps its row.
     WeldPosition p;
     QString problem = QStringLiteral("alt");
-    // The CR of line 15's "150" turned into a digit: an LF alone is no line
-    // end of this file, so the value is not read as 1502.
+    // Line 15's "150" ending in an LF alone, or in a lone CR, among CR LF
+    // lines: the line ends there all the same.
     QList<QByteArray> l = lines(good);
     ASSERT_EQ(l[14], QByteArray("150"));
-    l[14] = "1502\n" + l[15];
-    l.removeAt(15);
-    EXPECT_EQ(readWeldBytes(l.join("\r\n") + "\r\n", p, &problem, &profiles), ReadOutcome::Damaged);
-    EXPECT_EQ(problem, QStringLiteral("Zeile 15: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF."));
+    for (const QByteArray end : {"\n", "\r"}) {
+        QList<QByteArray> changed = l;
+        changed[14] = "150" + end + changed[15];
+        changed.removeAt(15);
+        WeldPosition read;
+        EXPECT_EQ(readWeldBytes(changed.join("\r\n") + "\r\n", read, &problem, &profiles), ReadOutcome::Read)
+            << problem.toStdString();
+        EXPECT_EQ(read.Seams[2][1], 150.0f);
+    }
     ASSERT_EQ(readWeldBytes(withLine(good, 8, "18,1,#FALSE#,2,\"\""), p, &problem, &profiles), ReadOutcome::Read);
     EXPECT_EQ(p.SelectedProfile, 18);
     EXPECT_TRUE(problem.isEmpty());

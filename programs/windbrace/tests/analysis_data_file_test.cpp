@@ -345,9 +345,6 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {9, "0.5,0.8,NaN,0.8,0.5,0\r", QStringLiteral("Zeile 9: „NaN“ ist keine Zahl.")},
         // A D exponent is no form the saver writes: not read as 0.
         {9, "0D5,0.8,0.5,0.8,0.5,0\r", QStringLiteral("Zeile 9: „0D5“ ist keine Zahl.")},
-        // An LF alone among CR LF lines: the next line's value is not taken into this one.
-        {9, "0.5,0.8,0.5,0.8,0.5,0",
-         QStringLiteral("Zeile 9: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
         {10, "12,12,3,7,2\r", range.arg(10).arg("7", "1", "6")},
         // The file holds no 201 remark lines.
         {15, "201\r", QStringLiteral("Zeile 15: „201“ – Die Datei hält weniger Zeilen, als diese Anzahl ankündigt.")},
@@ -374,6 +371,14 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
     // Blank lines behind are an editor's.
     EXPECT_TRUE(readDataBytes(kNewFile + "\r\n", m, &problem));
     EXPECT_TRUE(problem.isEmpty());
+    // Line 9 ending in an LF alone, or in a lone CR, among CR LF lines: the
+    // line ends there all the same, and the file saves as the new one.
+    for (const QByteArray end : {"0.5,0\n12,", "0.5,0\r12,"}) {
+        Model read = changedModel();
+        EXPECT_TRUE(readDataBytes(QByteArray(kNewFile).replace("0.5,0\r\n12,", end), read, &problem))
+            << problem.toStdString();
+        EXPECT_EQ(dataFileBytes(read), kNewFile);
+    }
 }
 
 // A file of an older version: negative heights, distances and loads, an

@@ -473,8 +473,8 @@ private:
 
     // The records of the text without blanks around its values and without
     // blank lines before its last value, each line with its line in the
-    // file; the line ends stay as they stand, so that the records still see
-    // a line end of another kind or a lone CR.
+    // file; a line ends in CR LF, LF or a lone CR, and its end stays as it
+    // stands.
     static common::TextRecords records(const QByteArray& text)
     {
         QByteArray out;
@@ -485,13 +485,12 @@ private:
         qsizetype start = 0;
         while (start < text.size()) {
             ++line;
-            qsizetype end = text.indexOf('\n', start);
-            end = end < 0 ? text.size() : end + 1;
-            qsizetype body = end;
-            if (body > start && text[body - 1] == '\n')
-                --body;
-            if (body > start && text[body - 1] == '\r' && body < end)
-                --body;
+            qsizetype body = start;
+            while (body < text.size() && text[body] != '\n' && text[body] != '\r')
+                ++body;
+            qsizetype end = body;
+            if (end < text.size() && text[end++] == '\r' && end < text.size() && text[end] == '\n')
+                ++end;
             QByteArray values;
             qsizetype from = start;
             while (from <= body) {

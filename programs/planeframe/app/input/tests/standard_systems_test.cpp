@@ -527,6 +527,8 @@ TEST(CadImport, AnyLayoutOfTheValuesGivesTheSameTruss)
         {"blanks and tabs", cadText().replace(",", " \t, ").replace("\n", "\t\n  ")},
         {"blank lines", "\n" + cadText().replace("0,0\n555,0\n", "0,0\n\n \n555,0\n") + "\n\n"},
         {"blank CR LF lines", cadText().replace("\n", "\r\n").replace("0,0\r\n555", "0,0\r\n\r\n555")},
+        {"lone CR", cadText().replace("\n", "\r")},
+        {"CR LF, LF and lone CR mixed", cadText().replace("80,200\n", "80,200\r\n").replace("0,0\n555", "0,0\r \r555")},
         {"150 supports", cadText(supports150.constData())},
     };
     for (const auto& c : cases) {
@@ -537,9 +539,8 @@ TEST(CadImport, AnyLayoutOfTheValuesGivesTheSameTruss)
 }
 
 // What no CAD program writes is refused with the line of the file and the
-// reason: a plus in front, a D exponent, an empty value, a line end of
-// another kind or a lone CR, a value after the last support, a file cut
-// inside its last line.
+// reason: a plus in front, a D exponent, an empty value, a value after the
+// last support, a file cut inside its last line.
 TEST(CadImport, ValuesTheTextFormDoesNotHoldAreRefused)
 {
     auto replaced = [](QByteArray t, const char* from, const char* to) {
@@ -558,9 +559,11 @@ TEST(CadImport, ValuesTheTextFormDoesNotHoldAreRefused)
         // A blank line between values is passed over, the line named is the file's.
         {replaced(cadText(), "0,0\n555,0\n6000,0", "0,0\n\n\n555,0\n6000,x"),
          QStringLiteral("Zeile 13: „x“ ist keine Zahl.")},
-        {replaced(crlf, "80,200\r\n", "80,200\n"),
-         QStringLiteral("Zeile 2: die Zeile endet mit LF ohne CR, die Zeilen davor mit CR LF.")},
-        {replaced(cadText(), "80,200\n", "80,200\r"), QStringLiteral("Zeile 2: die Zeile endet mit CR ohne LF.")},
+        // Lines named as the file counts them, whatever their line ends.
+        {replaced(replaced(crlf, "80,200\r\n", "80,200\n"), "6000,0\r\n", "6000,x\r\n"),
+         QStringLiteral("Zeile 11: „x“ ist keine Zahl.")},
+        {replaced(replaced(cadText(), "80,200\n", "80,200\r"), "6000,0\n", "6000,x\n"),
+         QStringLiteral("Zeile 11: „x“ ist keine Zahl.")},
         {cadText("2\n1\n2\n3\n"), QStringLiteral("Zeile 68: „3“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
         {cadText("2\n1\n2,3\n"), QStringLiteral("Zeile 67: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
         {cadText("2\n1\n2"), QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 67.")},
