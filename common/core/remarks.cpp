@@ -143,7 +143,7 @@ bool fitsPreliminaryLines(const QString& text, int columns)
 bool readTemplateBytes(const QByteArray& bytes, RemarkTemplateList& list, QString* problem)
 {
     TextReader r(bytes);
-    r.readAsFarAsItGoes();
+    r.readAsATableKeptByHand();
     std::int16_t count = list.count;
     r.readInt16(count);
     // A negative count holds no template; taken as it stands, the next save
