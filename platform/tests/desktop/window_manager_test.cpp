@@ -13,6 +13,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QWindow>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +180,84 @@ TEST(WindowManager, WindowOpenedLaterStandsInFrontOfThoseKeptOnTop)
     d.unload();
     later.hide();
     kept.hide();
+}
+
+namespace {
+// A fixed window without a control box, as the full-size graphic windows.
+class FixedWindow : public Form {
+public:
+    FixedWindow(bool movable, int left)
+    {
+        setWindowTitle(movable ? QStringLiteral("verschiebbar") : QStringLiteral("fest"));
+        setControlBox(false);
+        setGeometry(left, 150, 400, 300);
+        setFixedBorder(true);
+        setMovable(movable);
+        setNoCloseAction();
+    }
+};
+
+QString number(int v) { return QString::number(v); }
+
+// The user's moves: the title bar dragged with the mouse, and the window
+// dragged with Alt held down.
+void drag(int x, int y, int dx, int dy)
+{
+    keys({QStringLiteral("mousemove"), number(x), number(y)});
+    keys({QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int i = 1; i <= 5; ++i)
+        keys({QStringLiteral("mousemove"), number(x + dx * i / 5), number(y + dy * i / 5)});
+    keys({QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+void dragTitleBar(const QWidget& w, int dx, int dy)
+{
+    const QRect frame = w.frameGeometry();
+    drag(frame.center().x(), frame.top() + std::max(2, (w.geometry().top() - frame.top()) / 2), dx, dy);
+}
+
+void dragWithAlt(const QWidget& w, int dx, int dy)
+{
+    keys({QStringLiteral("keydown"), QStringLiteral("alt")});
+    drag(w.geometry().center().x(), w.geometry().center().y(), dx, dy);
+    keys({QStringLiteral("keyup"), QStringLiteral("alt")});
+}
+} // namespace
+
+// A window that is not movable stays where it was placed when the user
+// drags it, also after its flags changed while it was shown (kept on top,
+// as the full-size graphic windows make themselves). Each drag of the
+// movable window beside it shows that the window manager has taken the
+// drags before it.
+TEST(WindowManager, AWindowThatIsNotMovableStaysWhereItWasPlaced)
+{
+    NEED_X_WINDOW_MANAGER();
+    FixedWindow fixed(false, 60);
+    FixedWindow movable(true, 700);
+    for (FixedWindow* w : {&fixed, &movable}) {
+        w->show();
+        ASSERT_TRUE(waitUntil([&] { return w->isActiveWindow() && w->frameGeometry() != w->geometry(); },
+                              "the window to stand in its frame"));
+    }
+    // Kept on top, the window is built anew on the display.
+    fixed.setTopmost(true);
+    ASSERT_TRUE(waitUntil([&] { return stacking().contains(fixed.windowHandle()->winId()); },
+                          "the window kept on top in the stacking list"));
+    const QPoint placed = fixed.pos();
+
+    dragTitleBar(fixed, 120, 150);
+    QPoint at = movable.pos();
+    dragTitleBar(movable, -120, 150);
+    EXPECT_TRUE(waitUntil([&] { return movable.pos() != at; }, "the movable window to move"));
+    EXPECT_EQ(fixed.pos(), placed);
+
+    dragWithAlt(fixed, 100, 80);
+    at = movable.pos();
+    dragWithAlt(movable, 100, -80);
+    EXPECT_TRUE(waitUntil([&] { return movable.pos() != at; }, "the movable window to move"));
+    EXPECT_EQ(fixed.pos(), placed);
+    fixed.hide();
+    movable.hide();
 }
 
 int main(int argc, char** argv)
