@@ -766,8 +766,11 @@ std::array<std::uint32_t, 5> motifHintsWithoutMove(std::array<std::uint32_t, 5> 
 // showing and after every change of its flags while it is shown.
 void Form::applyMovable()
 {
+    // The offscreen platform answers for X11 too, without a connection.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !isWindow() || !windowHandle() || !windowHandle()->handle() || !xcb().ok)
+    if (!x11 || !x11->connection() || !isWindow() || !windowHandle() || !windowHandle()->handle() || !xcb().ok)
         return;
     const Xcb& x = xcb();
     xcb_connection_t* c = x11->connection();

@@ -507,6 +507,15 @@ TEST(FormMovable, MotifHintsOfferEveryFunctionButTheMove)
     };
     for (const Case& c : cases)
         EXPECT_EQ(motifHintsWithoutMove(c.given), c.wanted) << c.name;
+    // Elsewhere than on X (offscreen, which answers for X11 as well) such a
+    // window shows as any other.
+    Form f;
+    f.setMovable(false);
+    f.show();
+    f.setTopmost(true);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(f.movable());
+    f.unload();
 }
 
 namespace {
