@@ -96,6 +96,7 @@ ProgramInfoDialog::ProgramInfoDialog(SuiteHost& host, ProgramInfoVariant variant
         platform::setTwipsGeometry(Command1, 1800, 1800, 495, 495);
     } else {
         platform::setTwipsSize(this, 6030, 3285);
+        setMovable(false);
         Label1[1] = label(this, variant_.title, -120, 240, 3600, 615, Qt::black, 20.25, true, true, true);
         Label1[0] = label(this, variant_.title, 240, 120, 3600, 615, QColor(0x80, 0xFF, 0xFF), 20.25, true, true, true);
         Label2 = label(this, variant_.line, 360, 2880, 5400, 255, Qt::yellow, 8.25, true);

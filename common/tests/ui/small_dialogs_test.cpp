@@ -274,6 +274,8 @@ TEST(ProgramInfoDialog, VariantsAndAnimationBounds)
         EXPECT_EQ(d->Label1[0]->text(), QString::fromLatin1(c.title));
         EXPECT_FALSE(host.mainWindow()->isEnabled());
         EXPECT_EQ(d->Timer1 != nullptr, c.v.animated);
+        // The animated window stays where it opens.
+        EXPECT_EQ(d->movable(), !c.v.animated);
         if (d->Timer1) {
             EXPECT_EQ(d->Timer1->interval(), 100);
             for (int i = 0; i < 200; ++i) {

@@ -216,6 +216,7 @@ TEST_F(Report, PrintButtonPrintsTheCalculation)
     auto* d = dynamic_cast<Form6*>(form->openDialog());
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), QStringLiteral("   Drucken "));
+    EXPECT_FALSE(d->movable());
     EXPECT_FALSE(form->isEnabled());
     EXPECT_EQ(d->Textbox1->value(), 5);
     QTemporaryDir dir;
