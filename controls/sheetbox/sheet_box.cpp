@@ -2235,11 +2235,11 @@ void SheetBox::ReadProperties(const PropertyBag& bag)
         else if (key == QLatin1String("CellmaxLength")) readInt(v, lastCellmaxLength_);
         else if (key == QLatin1String("CellCanGetFocus")) readBool(v, cellCanGetFocus_);
         else if (key == QLatin1String("Cols")) {
-            // The fourth build takes the count as saved: it shows no column
-            // until the host writes Cols, and indexes nothing by it.
+            // The count is taken as saved: nothing indexes by it (the
+            // editors and the cell store check their own bounds).
             int cols = cols_;
             if (readInt(v, cols))
-                cols_ = kGen4 ? cols : std::clamp(cols, 1, kColumns);
+                cols_ = cols;
         }
         else if (key == QLatin1String("Element")) readInt(v, lastElement_);
         else if (key == QLatin1String("ListCount")) readInt(v, lastListCount_);
