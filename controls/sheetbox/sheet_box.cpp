@@ -1712,10 +1712,12 @@ void SheetBox::editorKey(int index, int keyCode, bool textBox)
             focusColumnEditor(cols_);
         break;
     case kKeyRight:
-        if (c < cols_)
-            sendKey(true);
-        else if (kGen2 && c == cols_)
+        // The plain build wraps from the last column only; any other editor
+        // moves on, one right of the last column too.
+        if (kGen2 && c == cols_)
             focusColumnEditor(1);
+        else if (c < cols_ || kGen2)
+            sendKey(true);
         break;
     case kKeyUp:
     case kKeyDown:
@@ -1759,7 +1761,7 @@ void SheetBox::Liste_KeyDown(int index, int& keyCode, int)
             focusColumnEditor(cols_);
         break;
     case kKeyRight:
-        if (c < cols_)
+        if (c < cols_ || (kGen2 && c > cols_))
             sendKey(true);
         else if (c == cols_) {
 #if SHEETBOX_GENERATION != 2
@@ -2233,11 +2235,11 @@ void SheetBox::ReadProperties(const PropertyBag& bag)
         else if (key == QLatin1String("CellmaxLength")) readInt(v, lastCellmaxLength_);
         else if (key == QLatin1String("CellCanGetFocus")) readBool(v, cellCanGetFocus_);
         else if (key == QLatin1String("Cols")) {
-            // The fourth build takes the count as saved: it shows no column
-            // until the host writes Cols, and indexes nothing by it.
+            // The count is taken as saved: nothing indexes by it (the
+            // editors and the cell store check their own bounds).
             int cols = cols_;
             if (readInt(v, cols))
-                cols_ = kGen4 ? cols : std::clamp(cols, 1, kColumns);
+                cols_ = cols;
         }
         else if (key == QLatin1String("Element")) readInt(v, lastElement_);
         else if (key == QLatin1String("ListCount")) readInt(v, lastListCount_);

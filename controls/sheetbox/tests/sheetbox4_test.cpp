@@ -654,8 +654,7 @@ TEST(SheetBox4Interface, PropertyBagKeysAndDefaults)
     EXPECT_FALSE(other.box->headLabel(0)->isVisible());
 }
 
-// A saved column count comes back as it stands; the third and second builds
-// hold it to their ten columns.
+// A saved column count comes back as it stands, in the third build too.
 TEST(SheetBox4Interface, ASavedColumnCountIsTakenAsItStands)
 {
     for (const int saved : {12, 0, -3, 7}) {
@@ -679,7 +678,9 @@ TEST(SheetBox4Interface, ASavedColumnCountIsTakenAsItStands)
 
         Host<sheetbox::SheetBox3> older;
         older.box->ReadProperties(bag);
-        EXPECT_EQ(older.box->Cols(), std::clamp(saved, 1, 10));
+        EXPECT_EQ(older.box->Cols(), saved);
+        older.box->setCols(2);
+        EXPECT_EQ(older.box->Cols(), 2);
     }
 }
 
