@@ -1419,7 +1419,10 @@ void SheetBox::dropRow(const Cell& row)
     if (kGen4)
         showEditors();
     if (rows_ == 0) {
-        picture2_->clear();
+        // The fourth build leaves the wiped band as it is; the others clear
+        // the canvas.
+        if (!kGen4)
+            picture2_->clear();
         for (int k = 0; k < kColumns; ++k) {
             text_[k]->setVisible(false);
             liste_[k]->setVisible(false);

@@ -7,6 +7,7 @@
 #include "platform/core/context.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/ui_input.h"
+#include "platform/ui/qt_color.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -168,6 +169,27 @@ TEST(SheetBox4Refresh, EmptiesTheTableAndKeepsTheValues)
     EXPECT_EQ(b.Rowcount(), 0);
     EXPECT_EQ(b.Value(5, 1).num(), 7.5);
     EXPECT_EQ(b.rowLabel(1), nullptr);
+}
+
+// The last row's band is wiped in the outer box's colour, and the canvas,
+// now one empty band high, keeps that paint.
+TEST(SheetBox4Refresh, RemovingTheLastRowLeavesItsBandWiped)
+{
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    columns(b, 2, 1);
+    b.setRows(1);
+    b.setValue(1, 1, 2.5);
+    const std::size_t before = b.drawOps().size();
+    b.RemoveRow(1);
+    EXPECT_EQ(b.Rows(), 0);
+    ASSERT_GT(b.drawOps().size(), before);
+    for (std::size_t i = before; i < b.drawOps().size(); ++i)
+        EXPECT_NE(b.drawOps()[i].kind, DrawOp::Clear);
+    EXPECT_EQ(b.canvasGeometry().height, 265);
+    const QImage img = b.canvasImage();
+    EXPECT_EQ(img.pixelColor(img.width() / 2, img.height() / 2), platform::toQColor(sheetbox::kViewportColor));
+    EXPECT_FALSE(b.textEditor(0)->isVisible());
 }
 
 // Reading Rows brings Rowcount level with it and tells the container so.
