@@ -1317,8 +1317,15 @@ void SheetBox::appendRow()
     if (rows_ >= maxRow_)
         return;
 #endif
+#if SHEETBOX_GENERATION == 4
+    // A row the cell store cannot hold would take no entry: it is not
+    // appended, silently, as at the row limit.
+    if (rows_ >= kStoreSize)
+        return;
+#else
     if (refuseRowBeyondStore())
         return;
+#endif
     previousRows_ = Cell::int16(std::int16_t(rows_));
     rows_ += 1;
     rowcount_ = rows_;

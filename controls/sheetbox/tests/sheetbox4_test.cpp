@@ -143,6 +143,28 @@ TEST(SheetBox4Append, StopsAtTheRowLimitAndCutsRowsBeyondIt)
     EXPECT_TRUE(h.log.isEmpty());
 }
 
+// A limit beyond the 500 rows of the cell store: the append stops there
+// without a word, as at the limit.
+TEST(SheetBox4Append, StopsSilentlyAtTheEndOfTheCellStore)
+{
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    columns(b, 1, 1);
+    b.setmaxRow(600);
+    b.setRows(100);
+    while (b.Rows() < 500)
+        b.AddInRow(b.Rows() + 1); // at the end: nothing moves
+    h.log.clear();
+    h.changed.clear();
+    ScriptedMessages msgs;
+    b.AddRow();
+    EXPECT_TRUE(msgs.shown().isEmpty());
+    EXPECT_EQ(b.Rows(), 500);
+    EXPECT_EQ(b.rowLabel(501), nullptr);
+    EXPECT_TRUE(h.log.isEmpty());
+    EXPECT_FALSE(h.changed.contains(QStringLiteral("Rows")));
+}
+
 TEST(SheetBox4Insert, GoesBeyondAHundredRows)
 {
     Host<SheetBox4> h;
