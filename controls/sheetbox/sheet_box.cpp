@@ -1509,9 +1509,20 @@ void SheetBox::highlightRow(int r)
     }
     for (int k = 0; k < kColumns; ++k) {
         if (kGen4) {
-            tintEditor(k, kRowMarkGreen, markKind(k));
-            positionEditors(k, top);
-            loadEditor(k, r, markKind(k));
+            // Only the editor of the column's kind goes onto the row.
+            const int kind = markKind(k);
+            tintEditor(k, kRowMarkGreen, kind);
+            if (kind == 1) {
+                textGeo_[k].top = top;
+                platform::setTwipsPosition(text_[k], textGeo_[k].left, top);
+            } else if (kind == 3) {
+                text1Geo_[k].top = top;
+                placeWidget(text1_[k], text1Geo_[k]);
+            } else {
+                listGeo_[k].top = top;
+                placeWidget(liste_[k], listGeo_[k]);
+            }
+            loadEditor(k, r, kind);
         } else if (columnElements_[k] == 1) {
             text_[k]->setBackcolor(kRowMarkGreen);
             textGeo_[k].top = top;

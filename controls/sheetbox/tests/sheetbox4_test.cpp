@@ -432,6 +432,29 @@ TEST(SheetBox4Geometry, EditorsAndHeadsStandOnTheColumnEdges)
     EXPECT_EQ(b.ColWidth(3), 2000.0f);
 }
 
+// A row mark moves the editor of each column's kind onto the row; the
+// column's other editors stay where they stand, a numeric box left shown
+// from the column's earlier kind too.
+TEST(SheetBox4Geometry, ARowMarkMovesOnlyTheEditorOfTheColumnsKind)
+{
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    columns(b, 3, 1);
+    b.setElement(3, 3);
+    b.setRows(3);
+    b.setElement(2, 2); // the numeric box of column 2 stays shown
+    b.setListItem(2, 1, Cell("A"));
+    b.rowLabel(3)->click();
+    EXPECT_EQ(b.textGeometry(0).top, 535);
+    EXPECT_EQ(b.listGeometry(0).top, -5);
+    EXPECT_EQ(b.textBoxGeometry(0).top, -5);
+    EXPECT_EQ(b.listGeometry(1).top, 535);
+    EXPECT_EQ(b.textGeometry(1).top, -5);
+    EXPECT_TRUE(b.textEditor(1)->isVisible());
+    EXPECT_EQ(b.textBoxGeometry(2).top, 535);
+    EXPECT_EQ(b.textGeometry(2).top, -5);
+}
+
 TEST(SheetBox4Geometry, BoxesFitTheControlSize)
 {
     Host<SheetBox4> h;
