@@ -1019,18 +1019,18 @@ int SheetBox::CellmaxLength(const Cell& col)
 {
     // The fourth build reads the text box's limit, 0 for none.
     return columnRead(col, lastCellmaxLength_, [&](int k) {
-        if (!text1_[k])
-            return text_[k]->maxlength();
-        const int n = text1_[k]->maxLength();
-        return n == 32767 ? 0 : n;
+        return text1_[k] ? text1MaxLength_[k] : text_[k]->maxlength();
     });
 }
 void SheetBox::setCellmaxLength(const Cell& col, int v)
 {
     columnWrite(col, lastCellmaxLength_, v, "CellmaxLength", [&](int k) {
         text_[k]->setMaxlength(v);
-        if (text1_[k])
+        // A text box takes no negative limit and keeps the one it has.
+        if (text1_[k] && v >= 0) {
+            text1MaxLength_[k] = v;
             text1_[k]->setMaxLength(v > 0 ? v : 32767);
+        }
     });
 }
 

@@ -455,6 +455,25 @@ TEST(SheetBox4Geometry, ARowMarkMovesOnlyTheEditorOfTheColumnsKind)
     EXPECT_EQ(b.textGeometry(2).top, -5);
 }
 
+// The limit of a column's text box reads back as given; a negative one is
+// refused by the text box, which keeps the limit it had.
+TEST(SheetBox4Interface, TheTextBoxLimitReadsBackAsGiven)
+{
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    columns(b, 2, 3);
+    EXPECT_EQ(b.CellmaxLength(1), 0);
+    b.setCellmaxLength(1, 32767);
+    EXPECT_EQ(b.CellmaxLength(1), 32767);
+    b.setCellmaxLength(2, 8);
+    b.setCellmaxLength(2, -1);
+    EXPECT_EQ(b.textBoxEditor(1)->maxLength(), 8);
+    EXPECT_EQ(b.CellmaxLength(2), 8);
+    b.setCellmaxLength(2, 0);
+    EXPECT_EQ(b.CellmaxLength(2), 0);
+    EXPECT_EQ(b.textBoxEditor(1)->maxLength(), 32767); // no limit
+}
+
 TEST(SheetBox4Geometry, BoxesFitTheControlSize)
 {
     Host<SheetBox4> h;
