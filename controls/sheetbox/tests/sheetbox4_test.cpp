@@ -840,6 +840,34 @@ TEST(SheetBox4Interface, OneAboutWindowForTheLibrary)
     about3->close();
 }
 
+// Every opening after a close centres the window on the screen again,
+// wherever it was moved to; OK, Escape and the close box all close it.
+TEST(SheetBox4Interface, TheAboutWindowOpensCentredEachTime)
+{
+    Host<SheetBox4> h;
+    h.box->AboutBox();
+    auto* about = qobject_cast<tablecontrols::frmAbout*>(h.box->aboutWindow());
+    ASSERT_NE(about, nullptr);
+    const QPoint centred = about->pos();
+    const std::function<void()> closes[] = {
+        [&] { about->cmdOK()->click(); },
+        [&] { platform::test::pressKey(about, Qt::Key_Escape); },
+        [&] { about->close(); },
+    };
+    for (const auto& close : closes) {
+        about->move(centred + QPoint(-40, 30));
+        QApplication::processEvents();
+        ASSERT_NE(about->pos(), centred);
+        close();
+        EXPECT_FALSE(about->isVisible());
+        h.box->tableLabel()->click();
+        QApplication::processEvents();
+        EXPECT_EQ(h.box->aboutWindow(), about);
+        EXPECT_EQ(about->pos(), centred);
+    }
+    about->close();
+}
+
 } // namespace
 
 namespace {
