@@ -23,14 +23,19 @@
 namespace widesheet {
 
 namespace {
+bool inCodePage(QChar c)
+{
+    return c.unicode() <= 0xFF || platform::toWindows1252(QString(c)).at(0) != '?';
+}
+
 // Key codes are Windows-1252, as the files are: "€" is 128, "š" 154. A
-// character the code page cannot hold has none (0).
+// character the code page cannot hold keeps its own code ("Ω" 937), so that
+// it is a key like any other to the column filters and to the host.
 std::int16_t keyAsciiOfChar(QChar c)
 {
-    if (c.unicode() <= 0xFF)
+    if (c.unicode() <= 0xFF || !inCodePage(c))
         return std::int16_t(c.unicode());
-    const char b = platform::toWindows1252(QString(c)).at(0);
-    return b == '?' ? std::int16_t(0) : std::int16_t(static_cast<unsigned char>(b));
+    return std::int16_t(static_cast<unsigned char>(platform::toWindows1252(QString(c)).at(0)));
 }
 
 QChar charOfKeyAscii(std::int16_t KeyAscii)
@@ -501,13 +506,15 @@ std::int16_t WideSheet::filterEditKey(std::int16_t KeyAscii) const
     const auto digitOrBackspace = [](std::int16_t k) { return (k >= '0' && k <= '9') || k == 8; };
     switch (mask) {
     case 1: {
-        if (KeyAscii <= 0 || KeyAscii > 0xFF)
-            return KeyAscii;
-        // An upper case the code page lacks ("µ") leaves the character as it is.
         const QChar typed = charOfKeyAscii(KeyAscii);
+        if (KeyAscii == 0 || typed.isSurrogate())
+            return KeyAscii;
+        // A character of the code page whose upper case the code page lacks
+        // ("µ") stays as it is.
         const QChar upper = typed.toUpper();
-        const std::int16_t code = keyAsciiOfChar(upper);
-        return code == 0 ? KeyAscii : code;
+        if (inCodePage(typed) && !inCodePage(upper))
+            return KeyAscii;
+        return keyAsciiOfChar(upper);
     }
     case 2: {
         if (digitOrBackspace(KeyAscii))
@@ -702,7 +709,10 @@ void WideSheet::BeginEdit(std::int16_t KeyAscii)
     txtEdit_->setFocus();
     // Taking the focus selects the whole text, so a typed character replaces it.
     txtEdit_->selectAll();
-    if (KeyAscii >= 33) {
+    // The code of a character beyond U+7FFF is negative as a 16-bit number;
+    // half of a surrogate pair is no character to type.
+    const QChar typed = charOfKeyAscii(KeyAscii);
+    if (typed.unicode() >= 33 && !typed.isSurrogate()) {
         const std::int16_t passed = filterEditKey(KeyAscii);
         if (passed != 0)
             txtEdit_->insert(QString(charOfKeyAscii(passed)));

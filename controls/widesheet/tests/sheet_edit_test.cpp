@@ -244,7 +244,9 @@ TEST_F(TwoGridHost, MaskFiltersKeys)
 
 // Characters of the code page above Latin-1 ("€", "š") are filtered by their
 // Windows-1252 codes like any other key, on the surface and in the editor.
-// "µ" has no upper case in the code page and stays as it is.
+// "µ" has no upper case in the code page and stays as it is. A character the
+// code page lacks ("Ω") is a key like the others: number and date columns
+// drop it, upper case turns "ω" into "Ω".
 TEST_F(TwoGridHost, CodePageCharactersAboveLatinOnePassTheFiltersByTheirCodes)
 {
     struct Case {
@@ -255,6 +257,8 @@ TEST_F(TwoGridHost, CodePageCharactersAboveLatinOnePassTheFiltersByTheirCodes)
     const Case cases[] = {
         {2, "1€", "1"}, {2, "€5", "5"}, {3, "1€", "1"},      {3, "€/", "/"},     {1, "šx", "ŠX"},
         {1, "aš", "AŠ"}, {1, "œž", "ŒŽ"}, {1, "ÿµ", "Ÿµ"}, {0, "€„š", "€„š"},
+        {2, "1Ω", "1"}, {2, "Ω5", "5"}, {3, "Ω/", "/"}, {3, "1я", "1"},   {1, "ωx", "ΩX"},
+        {1, "aя", "AЯ"}, {0, "Ωя", "Ωя"},
     };
     platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
     for (const Case& k : cases) {
@@ -283,6 +287,14 @@ TEST_F(TwoGridHost, ACodePageCharacterTypedOnTheSurfaceRaisesKeyPress)
     EXPECT_EQ(codes, QList<int>({128}));
     EXPECT_TRUE(a->Editing());
     EXPECT_EQ(a->txtEdit()->text(), QStringLiteral("€"));
+    sendKey(a->txtEdit(), Qt::Key_Escape);
+
+    // One the code page lacks raises it with its own code.
+    codes.clear();
+    typeChar(surface(a), u'Ω');
+    EXPECT_EQ(codes, QList<int>({0x3A9}));
+    EXPECT_TRUE(a->Editing());
+    EXPECT_EQ(a->txtEdit()->text(), QStringLiteral("Ω"));
 }
 
 TEST_F(TwoGridHost, CheckColumnTogglesWithoutEditor)
