@@ -627,11 +627,13 @@ void WideSheet::BeginEdit(std::int16_t KeyAscii)
     if (!ColAllowEdit(col_) || editing_)
         return;
     DrawCurrentCell();
-    if (autoNewRow_ && row_ == rows_ && RowEmpty(row_) && rows_ < MaxCount) {
+    if (autoNewRow_ && row_ == rows_ && RowEmpty(row_)) {
         bool cancelRow = false;
         if (events_)
             events_->BeforeAddRow(cancelRow);
-        if (!cancelRow && rows_ < MaxCount) {
+        if (!cancelRow) {
+            // Past 32767 rows the Rows let fails with its overflow, which
+            // ends the opening as it ends AddItem.
             setRows(rows_ + 1);
             std::int16_t newRow = std::int16_t(rows_);
             if (events_)

@@ -361,6 +361,32 @@ TEST_F(TwoGridHost, AutoNewRowAddsOneBlankRowBelow)
     EXPECT_EQ(a->Rows(), 5);
 }
 
+// At 32767 rows the host is still asked; the row it allows does not fit the
+// 16-bit scroll range, so the opening ends with the overflow, told by the
+// surface, and no editor opens. A host that cancels gets its editor.
+TEST_F(TwoGridHost, AutoNewRowPastTheLastRowAsksThenFailsWithItsOverflow)
+{
+    a->setAutoNewRow(true);
+    a->setRows(32767);
+    a->setRow(32767);
+    a->setCol(2);
+    hostA.log.clear();
+    {
+        platform::test::ScriptedMessages messages;
+        messages.expect(QStringLiteral("Überlauf"));
+        typeChar(surface(a), u'1');
+    }
+    EXPECT_EQ(hostA.log, QStringList({"A:BeforeEdit(32767,2)", "A:BeforeAddRow"}));
+    EXPECT_EQ(a->Rows(), 32767);
+    EXPECT_FALSE(a->Editing());
+
+    hostA.cancelAddRow = true;
+    typeChar(surface(a), u'1');
+    EXPECT_EQ(a->Rows(), 32767);
+    EXPECT_TRUE(a->Editing());
+    EXPECT_EQ(a->txtEdit()->text(), QStringLiteral("1"));
+}
+
 // After Clear the current row is 0; a typed key must not write the header.
 TEST_F(TwoGridHost, AfterClearATypedKeyNeverEditsAHeader)
 {
