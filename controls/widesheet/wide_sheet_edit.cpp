@@ -97,7 +97,7 @@ void GridSurface::mouseDoubleClickEvent(QMouseEvent*)
 void GridSurface::keyPressEvent(QKeyEvent* e)
 {
     guarded([&] {
-        const std::int16_t code = vbKeyCode(e->key());
+        const std::int16_t code = vbKeyCode(e);
         if (code != 0)
             sheet_->surfaceKeyDown(code, vbShift(e->modifiers()));
         const std::int16_t ascii = keyAsciiOf(e);
@@ -111,7 +111,7 @@ void GridSurface::keyPressEvent(QKeyEvent* e)
 void GridSurface::keyReleaseEvent(QKeyEvent* e)
 {
     guarded([&] {
-        const std::int16_t code = vbKeyCode(e->key());
+        const std::int16_t code = vbKeyCode(e);
         if (code != 0)
             sheet_->surfaceKeyUp(code, vbShift(e->modifiers()));
     });
@@ -541,7 +541,7 @@ bool WideSheet::eventFilter(QObject* watched, QEvent* event)
     if (watched == txtEdit_ && event->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(event);
         try {
-            const std::int16_t code = vbKeyCode(ke->key());
+            const std::int16_t code = vbKeyCode(ke);
             if (editing_ && (code == 13 || code == 27 || (code >= 37 && code <= 40))) {
                 EditKeyDown(code, vbShift(ke->modifiers()));
                 return true;

@@ -297,6 +297,30 @@ TEST_F(TwoGridHost, ACodePageCharacterTypedOnTheSurfaceRaisesKeyPress)
     EXPECT_EQ(a->txtEdit()->text(), QStringLiteral("Ω"));
 }
 
+// Every key that types a character goes down on the surface with its key
+// code, the signs and umlauts of the German layout too.
+TEST_F(TwoGridHost, EveryTypingKeyRaisesKeyDownWithItsCode)
+{
+    struct Case {
+        int key;
+        const char* text;
+        int code;
+    };
+    const Case cases[] = {
+        {Qt::Key_Comma, ",", 188}, {Qt::Key_Period, ".", 190}, {Qt::Key_Minus, "-", 189},
+        {Qt::Key_Adiaeresis, "ä", 222}, {Qt::Key_ssharp, "ß", 219}, {Qt::Key_A, "a", 65},
+    };
+    press(a, 2, 2);
+    hostA.quiet = false;
+    hostA.cancelEdit = true;
+    for (const Case& k : cases) {
+        hostA.log.clear();
+        sendKey(surface(a), k.key, QString::fromUtf8(k.text));
+        EXPECT_EQ(hostA.log.filter(QStringLiteral("KeyDown")), QStringList({QStringLiteral("A:KeyDown(%1,0)").arg(k.code)}))
+            << k.text;
+    }
+}
+
 TEST_F(TwoGridHost, CheckColumnTogglesWithoutEditor)
 {
     a->setColMask(3, 4);
