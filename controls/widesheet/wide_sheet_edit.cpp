@@ -806,8 +806,11 @@ void WideSheet::onFocusChanged(QWidget* old, QWidget* now)
 {
     const bool wasInside = old && (old == this || isAncestorOf(old));
     const bool isInside = now && (now == this || isAncestorOf(now));
-    const bool toList = now && ListForm::exists() && (now == ListForm::instance() || ListForm::instance()->isAncestorOf(now));
-    if (wasInside && !isInside && !toList && editing_) {
+    // Only a control of the grid's own window takes the focus from it: a
+    // switch to another window or program, a popup menu and the grid's
+    // pop-up list leave the edit open, and coming back finds it so.
+    const bool sameWindow = now && now->window() == window();
+    if (wasInside && !isInside && sameWindow && editing_) {
         try {
             CommitEdit();
             DrawCurrentCell();

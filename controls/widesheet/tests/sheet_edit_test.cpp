@@ -641,6 +641,33 @@ TEST_F(TwoGridHost, FocusLeavingTheGridCommitsTheEdit)
     EXPECT_EQ(hostA.log, QStringList({"A:AfterEdit(2,3,4)"}));
 }
 
+// A switch to another window, or away from the program, is no loss of the
+// focus: the edit stays open and nothing is raised.
+TEST_F(TwoGridHost, SwitchingToAnotherWindowLeavesTheEditOpen)
+{
+    QApplication::setActiveWindow(&window);
+    surface(a)->setFocus();
+    press(a, 2, 3);
+    typeChar(surface(a), u'4');
+    ASSERT_TRUE(a->Editing());
+    if (QApplication::focusWidget() != a->txtEdit())
+        GTEST_SKIP() << "no keyboard focus on this platform";
+    hostA.log.clear();
+    QWidget other;
+    auto* field = new QLineEdit(&other);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    field->setFocus();
+    EXPECT_TRUE(a->Editing());
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_TRUE(a->Editing());
+    QApplication::setActiveWindow(&window);
+    EXPECT_TRUE(a->Editing());
+    EXPECT_TRUE(a->txtEdit()->isVisible());
+    EXPECT_EQ(a->TextMatrix(2, 3), QStringLiteral("0"));
+    EXPECT_TRUE(hostA.log.isEmpty());
+}
+
 // A press on a cell that reaches past the place of a scroll bar scrolls
 // one step, also while that bar is hidden because everything fits.
 TEST_F(TwoGridHost, PressOnACellUnderAHiddenBarsPlaceScrollsOneStep)
