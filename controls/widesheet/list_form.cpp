@@ -70,7 +70,12 @@ bool ListForm::eventFilter(QObject* watched, QEvent* event)
         return code == 13 || code == 27;
     }
     if (watched == list1_ && event->type() == QEvent::FocusOut) {
-        if (list1_->isVisible())
+        // A switch to another window or program is no loss of the focus:
+        // the timer's next tick hides the list and tells the grid only when
+        // the grid's window is the active one.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool away = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        if (list1_->isVisible() && !away)
             relay_->DoLostFocus();
     }
     if (watched == list1_->viewport() && event->type() == QEvent::MouseButtonRelease) {

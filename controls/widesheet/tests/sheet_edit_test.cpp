@@ -625,6 +625,29 @@ TEST_F(TwoGridHost, ThePopUpListTimerClosesTheList)
     EXPECT_FALSE(form->Timer1()->isActive());
 }
 
+// Switching to another program while the list is open: the list loses the
+// focus without telling the grid, the next tick hides it, and the edit
+// stays open until the grid ends it.
+TEST_F(TwoGridHost, SwitchingAwayFromTheListHidesItWithoutTellingTheGrid)
+{
+    a->AddLookup(2, QStringLiteral("Lager"));
+    press(a, 1, 2);
+    typeChar(surface(a), u'l');
+    ListForm* form = ListForm::instance();
+    ASSERT_TRUE(form->isVisible());
+    hostA.log.clear();
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(form->List1(), &away);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(a->Editing());
+    QApplication::setActiveWindow(nullptr);
+    form->Timer1_Timer();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->Timer1()->isActive());
+    EXPECT_TRUE(a->Editing());
+    EXPECT_TRUE(hostA.log.isEmpty());
+}
+
 TEST_F(TwoGridHost, FocusLeavingTheGridCommitsTheEdit)
 {
     QApplication::setActiveWindow(&window);
