@@ -262,7 +262,8 @@ TEST_F(Drawing, ThreeDBorderStylesDrawTheirLines)
         {ThinInset, vb3DDKShadow, vb3DHighlight, {}, {}},
         {ThickInset, vbButtonShadow, vb3DHighlight, vb3DDKShadow, vb3DLight},
         {Etched, vbButtonShadow, vb3DHighlight, vb3DHighlight, vbButtonShadow},
-        {Bump, vb3DLight, vb3DDKShadow, vbButtonShadow, vb3DHighlight},
+        // A raised outer edge around a sunken inner one.
+        {Bump, vb3DLight, vb3DDKShadow, vb3DDKShadow, vb3DLight},
     };
     for (const Case& k : cases) {
         sheet.setBorderStyle(k.style);
