@@ -411,6 +411,19 @@ TEST_F(TwoGridHost, AutoNewRowPastTheLastRowAsksThenFailsWithItsOverflow)
     EXPECT_EQ(a->txtEdit()->text(), QStringLiteral("1"));
 }
 
+// A current row past the last one, after the host lowered Rows: the host is
+// asked as always, but no editor opens on a cell that is not there.
+TEST_F(TwoGridHost, ACurrentRowPastTheGridIsAskedForButOpensNothing)
+{
+    press(a, 3, 2);
+    a->setRows(2);
+    ASSERT_EQ(a->Row(), 3);
+    hostA.log.clear();
+    typeChar(surface(a), u'1');
+    EXPECT_EQ(hostA.log, QStringList({"A:BeforeEdit(3,2)"}));
+    EXPECT_FALSE(a->Editing());
+}
+
 // After Clear the current row is 0; a typed key must not write the header.
 TEST_F(TwoGridHost, AfterClearATypedKeyNeverEditsAHeader)
 {
