@@ -527,22 +527,19 @@ void WideSheet::ParseFormatString()
 
 void WideSheet::AutoSetup(std::int32_t NRows, std::int32_t NCols, bool vRowHeader, bool vColHeader, const QString& vFormatString)
 {
+    // A count the grid cannot take fails on its way, with the rows gone and
+    // AutoRedraw still off, as the steps before it left them.
     const bool remembered = autoRedraw_;
     autoRedraw_ = false;
-    try {
-        while (rows_ > 0)
-            removeRowAndShrink(1);
-        setRows(NRows);
-        setCols(NCols);
-        setRowHeader(vRowHeader);
-        setColHeader(vColHeader);
-        formatString_ = vFormatString;
-        ClearLookups();
-        ParseFormatString();
-    } catch (...) {
-        autoRedraw_ = remembered;
-        throw;
-    }
+    while (rows_ > 0)
+        removeRowAndShrink(1);
+    setRows(NRows);
+    setCols(NCols);
+    setRowHeader(vRowHeader);
+    setColHeader(vColHeader);
+    formatString_ = vFormatString;
+    ClearLookups();
+    ParseFormatString();
     autoRedraw_ = remembered;
     Refresh();
 }
