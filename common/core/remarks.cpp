@@ -169,16 +169,15 @@ void readTemplates(const QString& fileName, RemarkTemplateList& list)
 {
     const QString path = SettingsFiles::path(fileName);
     QByteArray bytes;
-    QString problem;
-    const SettingsRead opened = readSettingsBytes(path, bytes, &problem);
+    const SettingsRead opened = readSettingsBytes(path, bytes);
     if (opened == SettingsRead::Read) {
         readTemplateBytes(bytes, list);
         return;
     }
+    // Missing or not to be opened, without a word: the count stays and its
+    // templates are set up anew, empty.
     list.count = std::max<std::int16_t>(list.count, 0);
     list.templates = QList<RemarkTemplate>(list.count);
-    if (opened == SettingsRead::Refused)
-        reportRefusedSettingsFile(path, QStringLiteral("ihre Vorlagen werden nicht angeboten."), problem);
 }
 
 QByteArray templateBytes(const RemarkTemplateList& list)

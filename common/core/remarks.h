@@ -88,7 +88,8 @@ struct RemarkTemplateList {
 bool readTemplateBytes(const QByteArray& bytes, RemarkTemplateList& list, QString* problem = nullptr);
 // Reads a template file of the program folder, without a word when it is
 // damaged. A missing file keeps the count and sets up that many empty
-// templates; so does one that cannot be opened, which is reported.
+// templates; so does one that cannot be opened (a folder in its place, no
+// read permission, too large), also without a word.
 void readTemplates(const QString& fileName, RemarkTemplateList& list);
 QByteArray templateBytes(const RemarkTemplateList& list);
 // Appends a template in memory (its name on one line, as it is written) and

@@ -1,6 +1,7 @@
 #include "common/core/remarks.h"
 #include "common/core/settings_files.h"
 #include "common/testing/damaged_copies.h"
+#include "common/testing/not_a_file.h"
 #include "common/tests/settings_file_support.h"
 
 #include "platform/core/context.h"
@@ -133,6 +134,31 @@ TEST(RemarkTemplates, MissingFileAndUnwritableFile)
     EXPECT_FALSE(common::appendTemplate(files, common::kPreliminaryTemplateFile, list, {QStringLiteral("neu"), QString()}));
     EXPECT_EQ(list.count, 3);
     EXPECT_EQ(list.templates.last().name, QStringLiteral("neu"));
+}
+
+// A template file that cannot be opened (a folder, a pipe or a file too
+// large in its place) is taken as a missing one, without a word: the count
+// stays and that many empty templates are set up.
+TEST(RemarkTemplates, AFileThatCannotBeOpenedIsReadAsAMissingOne)
+{
+    const QString path = common::SettingsFiles::path(common::kRemarkTemplateFile);
+    for (const common::testing::NotAFile& n : common::testing::notAFileCases()) {
+        SCOPED_TRACE(n.what);
+        ASSERT_TRUE(n.place(path));
+        RemarkTemplateList list;
+        list.count = 2;
+        list.templates = {{QStringLiteral("alt"), QStringLiteral("a")}, {QStringLiteral("b"), QStringLiteral("b")}};
+        {
+            platform::test::ScriptedMessages noMessage;
+            common::readTemplates(common::kRemarkTemplateFile, list);
+            EXPECT_TRUE(noMessage.shown().isEmpty());
+        }
+        EXPECT_EQ(list.count, 2);
+        ASSERT_EQ(list.templates.size(), 2);
+        EXPECT_TRUE(list.templates[0].name.isEmpty());
+        EXPECT_TRUE(list.templates[1].text.isEmpty());
+        common::testing::removeNotAFile(path);
+    }
 }
 
 TEST(RemarkTemplates, AFullListRefusesTheNextTemplateAndKeepsTheFile)
