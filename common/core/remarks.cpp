@@ -29,9 +29,8 @@ QString withCrLf(const QString& s)
     return withLf(s).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
-// A name is one line, as the dialog's name box holds it: a line end in it
-// (pasted into the box, or in a file edited by hand) is taken as a blank,
-// so that the file written reads back with every template.
+// A name typed into the dialog's name box is one line, as the box holds it:
+// a line end pasted into it is taken as a blank.
 QString nameOnOneLine(const QString& name)
 {
     return platform::onOneLine(name);
@@ -153,8 +152,9 @@ bool readTemplateBytes(const QByteArray& bytes, RemarkTemplateList& list, QStrin
     QList<RemarkTemplate> templates(count);
     // A read that fails leaves its entry empty and the next one goes on.
     for (RemarkTemplate& t : templates) {
+        // A name is read up to its closing quote, as the text is.
         if (r.readText(t.name))
-            t.name = nameOnOneLine(t.name);
+            t.name = withLf(t.name);
         if (r.readText(t.text))
             t.text = withLf(t.text);
     }
@@ -186,7 +186,7 @@ QByteArray templateBytes(const RemarkTemplateList& list)
     w.allowTextsOfSeveralLines();
     w.record({Field::int16(list.count)});
     for (int i = 0; i < list.count && i < list.templates.size(); ++i) {
-        w.record({Field::text(nameOnOneLine(list.templates[i].name))});
+        w.record({Field::text(withCrLf(list.templates[i].name))});
         w.record({Field::text(withCrLf(list.templates[i].text))});
     }
     return w.bytes();

@@ -209,11 +209,12 @@ TEST(RemarkTemplates, ALoneLineEndInsideATextIsReadWithoutAWord)
     EXPECT_EQ(readSettingsFile(common::kRemarkTemplateFile), QByteArray("1\r\n\"T\"\r\n\"a\r\r\nb\"\r\n"));
 }
 
-// A name is one line: one that runs over lines (a file edited by hand, or a
-// name pasted into the name box) is taken with a blank for each line end, so
-// that what is saved opens again with every template and saves the same
-// bytes. A text keeps its lines, every one ending in CR LF.
-TEST(RemarkTemplates, ANameIsTakenOnOneLineAndTheSavedFileReadsBack)
+// A name, as a text, is read up to its closing quote: one that runs over
+// lines (a file edited by hand) keeps its lines, and what is saved opens
+// again with every template and saves the same bytes. Every line of a name
+// or a text is written ending in CR LF. A name pasted into the name box is
+// one line, as the box holds it.
+TEST(RemarkTemplates, ANameKeepsItsLinesAndTheSavedFileReadsBack)
 {
     const struct {
         const char* what;
@@ -221,10 +222,10 @@ TEST(RemarkTemplates, ANameIsTakenOnOneLineAndTheSavedFileReadsBack)
         QStringList names;
         QByteArray saved;
     } cases[] = {
-        {"a name over four lines, in a file of LF lines", "2\n\n\n\"$\n\n\n\"\n\n", {"", "$   "},
-         "2\r\n\"\"\r\n\"\"\r\n\"$   \"\r\n\"\"\r\n"},
-        {"a name over two CR LF lines", "1\r\n\"Wind\r\nlast\"\r\n\"a\r\nb\"\r\n", {"Wind last"},
-         "1\r\n\"Wind last\"\r\n\"a\r\nb\"\r\n"},
+        {"a name over four lines, in a file of LF lines", "2\n\n\n\"$\n\n\n\"\n\n", {"", "$\n\n\n"},
+         "2\r\n\"\"\r\n\"\"\r\n\"$\r\n\r\n\r\n\"\r\n\"\"\r\n"},
+        {"a name over two CR LF lines", "1\r\n\"Wind\r\nlast\"\r\n\"a\r\nb\"\r\n", {"Wind\nlast"},
+         "1\r\n\"Wind\r\nlast\"\r\n\"a\r\nb\"\r\n"},
     };
     for (const auto& f : cases) {
         SCOPED_TRACE(f.what);
