@@ -600,8 +600,7 @@ TEST_F(Report, CounterThatCannotBeWrittenIsReportedOnce)
     state.suite.header.PrintPageNumbersByDefault = common::Cell(true);
     QFile::remove(file(common::kPageCounterFile));
     ASSERT_TRUE(QDir().mkpath(file(common::kPageCounterFile)));
-    // The dialog's read of the counter names the folder first.
-    messages.expect(QStringLiteral("DSeite.dat wurde nicht gelesen"));
+    // The counter cannot be opened: it reads as a missing one, without a word.
     Form6* d = openDialog();
     EXPECT_EQ(d->Textbox1->value(), 1);
     EXPECT_EQ(d->Textbox1->maxvalue(), 32767);
