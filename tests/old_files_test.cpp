@@ -239,9 +239,9 @@ const OldFile kFiles[] = {
          if (list.templates[0].text != QStringLiteral("Zeile 1\nZeile 2"))
              return QStringLiteral("text of its lines lost: ") + list.templates[0].text;
          again = common::templateBytes(list);
-         return list.templates[0].name;
-     },
-     true},
+         // A template keeps its line ends as LF in memory.
+         return QString(list.templates[0].name).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+     }},
     {"a column's loads handed over",
      [](const QString& n) {
          common::LoadTransfer t;
