@@ -196,6 +196,8 @@ TEST(ProfileTableList, ValuesAreTakenInOrderWhateverTheirLines)
         {"values behind the last row", "1\r\n\"HEA 100\",96,100,5,8,,9\r\n"},
         {"lines behind the last row", "1\r\n" + row + row + "Ende\r\n"},
         {"a count of 0 with its row", "0\r\n" + row},
+        {"a whole count written with a point", "1.0\r\n" + row},
+        {"a whole count written with an exponent", "1E0\r\n" + row},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
