@@ -160,6 +160,9 @@ bool ProfileTable::readSeries(int series, const QString& path, int valuesPerRow,
         reader.refuseLastFieldAsNo("keine ganze Zahl");
         return refused();
     }
+    // A count beyond 16 bits counts as 0: the one row behind it is read.
+    if (written > 32767)
+        written = 0;
     if (std::fabs(written) > std::numeric_limits<int>::max()) {
         reader.refuseLastFieldAsNo("keine ganze Zahl im Bereich des Programms");
         return refused();
