@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace common {
@@ -149,15 +150,24 @@ bool ProfileTable::readSeries(int series, const QString& path, int valuesPerRow,
         blank();
         return false;
     };
-    // The count is a whole number not below 0; a negative count, a fraction
-    // or a text there is a damaged file.
-    int count = 0;
-    if (!reader.readInt32(count))
+    // The count is a whole number not below 0, however it is written
+    // ("2", "2.0"); a negative count, a fraction or a text there is a
+    // damaged file.
+    double written = 0.0;
+    if (!reader.readDouble(written))
         return refused();
-    if (!reader.lastFieldIsWhole()) {
+    if (written != std::floor(written)) {
         reader.refuseLastFieldAsNo("keine ganze Zahl");
         return refused();
     }
+    // A count beyond 16 bits counts as 0: the one row behind it is read.
+    if (written > 32767)
+        written = 0;
+    if (std::fabs(written) > std::numeric_limits<int>::max()) {
+        reader.refuseLastFieldAsNo("keine ganze Zahl im Bereich des Programms");
+        return refused();
+    }
+    int count = int(written);
     if (count < 0) {
         reader.refuseLastField(QStringLiteral("Die Anzahl der Profile kann nicht negativ sein."));
         return refused();

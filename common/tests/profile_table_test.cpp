@@ -196,6 +196,10 @@ TEST(ProfileTableList, ValuesAreTakenInOrderWhateverTheirLines)
         {"values behind the last row", "1\r\n\"HEA 100\",96,100,5,8,,9\r\n"},
         {"lines behind the last row", "1\r\n" + row + row + "Ende\r\n"},
         {"a count of 0 with its row", "0\r\n" + row},
+        {"a whole count written with a point", "1.0\r\n" + row},
+        {"a whole count written with an exponent", "1E0\r\n" + row},
+        {"a count beyond 16 bits, read as 0", "40000\r\n" + row + row + row},
+        {"a count far beyond 16 bits, read as 0", "1E12\r\n" + row},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
