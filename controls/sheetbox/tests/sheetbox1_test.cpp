@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using common::Cell;
@@ -790,6 +791,60 @@ TEST_F(SheetBox1Test, ALateBoundCountThatDoesNotConvertLeavesTheRows)
     box().invoke(0x68030010, sheetbox::Invoke::Put, {Cell(QStringLiteral("2"))});
     EXPECT_EQ(box().Rows(), 2);
     EXPECT_EQ(box().rowLabel(3), nullptr);
+}
+
+// A late-bound put whose value does not convert to the property's type
+// changes nothing and notifies nothing; a flag held as a word or a number
+// converts.
+TEST_F(SheetBox1Test, ALateBoundSettingThatDoesNotConvertChangesNothing)
+{
+    box().setBackColor(0x1234);
+    box().setCellColor(2, 0x00FF00);
+    for (const Cell& bad : {Cell(QStringLiteral("rot")), Cell(1e12)}) {
+        SCOPED_TRACE(bad.str().toStdString());
+        host.changed.clear();
+        box().invoke(0x68030014, sheetbox::Invoke::Put, {bad});
+        box().invoke(0x6803000c, sheetbox::Invoke::Put, {Cell(2), bad});
+        EXPECT_TRUE(host.changed.isEmpty());
+        EXPECT_EQ(box().BackColor(), 0x1234);
+        EXPECT_EQ(box().colText(2, 0)->backcolor(), 0x00FF00u);
+    }
+    box().setColWidth(2, 1800);
+    host.changed.clear();
+    box().invoke(0x68030006, sheetbox::Invoke::Put, {Cell(2), Cell(1e300)});
+    EXPECT_TRUE(host.changed.isEmpty());
+    EXPECT_FLOAT_EQ(box().ColWidth(2), 1800);
+    struct Flag {
+        std::uint32_t id;
+        std::function<bool()> read;
+    };
+    const Flag flags[] = {
+        {0x68030013, [this] { return box().Enabled(); }},
+        {0x6803000d, [this] { return box().CellEnabled(1); }},
+        {0x6803000b, [this] { return box().CellValidation(1); }},
+        {0x68030008, [this] { return box().CellLocked(1); }},
+        {0x68030003, [this] { return box().CellCanGetFocus(1); }},
+    };
+    for (const Flag& f : flags) {
+        SCOPED_TRACE(f.id);
+        const auto put = [&](const Cell& v) {
+            QList<Cell> args;
+            if (f.id != 0x68030013)
+                args << Cell(1);
+            box().invoke(f.id, sheetbox::Invoke::Put, args << v);
+        };
+        put(Cell(true));
+        host.changed.clear();
+        put(Cell(QStringLiteral("vielleicht")));
+        EXPECT_TRUE(host.changed.isEmpty());
+        EXPECT_TRUE(f.read());
+        put(Cell(QStringLiteral("False")));
+        EXPECT_FALSE(f.read());
+        put(Cell(QStringLiteral("True")));
+        EXPECT_TRUE(f.read());
+        put(Cell(QStringLiteral("0")));
+        EXPECT_FALSE(f.read());
+    }
 }
 
 TEST_F(SheetBox1Test, AboutBoxSaysVersionOne)
