@@ -649,11 +649,6 @@ void SheetBox1::buildRows()
 
 void SheetBox1::appendRow()
 {
-    // From a count below 0 no row has a number to take.
-    if (rows_ + 1 < 1) {
-        platform::MsgBox(kBadRowCount, platform::vbOKOnly | platform::vbExclamation, kWarningTitle);
-        return;
-    }
     if (refuseRowCount(rows_ + 1))
         return;
     rows_ += 1;
@@ -662,6 +657,10 @@ void SheetBox1::appendRow()
     notify(QStringLiteral("Rowcount"));
     notify(QStringLiteral("Rows"));
     layoutColumns();
+    // Counting up from below 0 the count is taken, but a row numbered 0 or
+    // less has no element to be: none is made.
+    if (n < 1)
+        return;
     createRow(n);
     colText(1, n)->setValue(1);
     colText(2, n)->setValue(10);

@@ -207,8 +207,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, SheetBox1BadCount,
                          ::testing::Values(CountCase{"OneAboveTheLimit", 122}, CountCase{"FarAboveTheLimit", 30000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A count below 0 is stored as given and is the same as 0 for the rows; no
-// row can be appended to it.
+// A count below 0 is stored as given and is the same as 0 for the rows. An
+// append counts up from it without a word, and its row has no number to
+// take until the count reaches 1.
 TEST_F(SheetBox1Test, ANegativeCountIsTakenAndBuildsNoRows)
 {
     box().setRows(3);
@@ -218,11 +219,20 @@ TEST_F(SheetBox1Test, ANegativeCountIsTakenAndBuildsNoRows)
     EXPECT_EQ(box().Rows(), -2);
     EXPECT_EQ(box().Rowcount(), -2);
     EXPECT_EQ(box().rowLabel(1), nullptr);
-    platform::test::ScriptedMessages messages;
-    messages.expectExactly(QStringLiteral("Unzulässige Anzahl von Zeilen !"), QStringLiteral("Achtung"));
+    platform::test::ScriptedMessages messages; // no message
+    for (int count : {-1, 0}) {
+        host.changed.clear();
+        EXPECT_TRUE(box().AddRow().isEmpty());
+        EXPECT_EQ(host.changed, QStringList({"Rowcount", "Rows"}));
+        EXPECT_EQ(box().Rowcount(), count);
+        EXPECT_EQ(box().Rows(), count);
+        EXPECT_EQ(box().rowLabel(1), nullptr);
+    }
     box().AddRow();
-    EXPECT_EQ(box().Rows(), -2);
-    EXPECT_EQ(box().rowLabel(1), nullptr);
+    EXPECT_EQ(box().Rows(), 1);
+    ASSERT_NE(box().rowLabel(1), nullptr);
+    EXPECT_DOUBLE_EQ(box().Value(1, 2).num(), 10.0);
+    EXPECT_EQ(box().rowLabel(2), nullptr);
 }
 
 TEST_F(SheetBox1Test, TheLimitHoldsForRowsAndAddRow)
