@@ -99,6 +99,11 @@ void discard(QWidget* w)
     w->deleteLater();
 }
 
+// A part's own enabled setting, whatever its window's state: a host window
+// disabled for a while is no setting of a column or row.
+bool ownEnabled(const QWidget* w) { return w->isEnabledTo(w->parentWidget()); }
+bool ownEnabled(const platform::ValueBox4* box) { return box->field()->isEnabledTo(box); }
+
 bool readBool(const Cell& c, bool& out)
 {
     const auto v = boolOf(c);
@@ -549,7 +554,7 @@ void SheetBox1::createRow(int r)
         t->setValidation(tpl->validation());
         t->setPrec(tpl->prec());
         t->setMaxlength(tpl->maxlength());
-        t->setInputenabled(tpl->inputenabled());
+        t->setInputenabled(ownEnabled(tpl));
         t->setLocked(tpl->locked());
         t->setBackcolor(tpl->backcolor());
         t->setBoxWidth(tpl->boxWidth());
@@ -569,7 +574,7 @@ void SheetBox1::createRow(int r)
     auto* c = new QComboBox(picture2_);
     c->setEditable(false);
     c->setFont(lt->font());
-    c->setEnabled(lt->isEnabled());
+    c->setEnabled(ownEnabled(lt));
     setListColor(c, lt->property("backColor").toUInt());
     c->setProperty("locked", lt->property("locked"));
     setTabStop(c, isTabStop(lt));
@@ -752,7 +757,7 @@ void SheetBox1::setValue(const Cell& row, const Cell& col, const Cell& value)
 bool SheetBox1::CellEnabled(const Cell& col)
 {
     if (const auto c = columnOf(col))
-        cellEnabled_ = *c <= 4 ? colText(*c, 0)->inputenabled() : combo1(0)->isEnabled();
+        cellEnabled_ = *c <= 4 ? ownEnabled(colText(*c, 0)) : ownEnabled(combo1(0));
     return cellEnabled_;
 }
 

@@ -602,6 +602,24 @@ TEST_F(SheetBox1Test, TemplateSettingsReachRowsCreatedLater)
     EXPECT_FALSE(box().combo1Locked(1));
 }
 
+// A column's enabled setting is the template's own: a host window that is
+// disabled for a while (a dialog it opened) neither reads as the setting
+// nor passes on to the rows made meanwhile.
+TEST_F(SheetBox1Test, ADisabledHostIsNoColumnSetting)
+{
+    host.window->setEnabled(false);
+    EXPECT_TRUE(box().CellEnabled(5));
+    EXPECT_TRUE(box().CellEnabled(1));
+    box().setRows(1);
+    box().AddRow();
+    host.window->setEnabled(true);
+    for (int r : {1, 2}) {
+        SCOPED_TRACE(r);
+        EXPECT_TRUE(box().combo1(r)->isEnabled());
+        EXPECT_TRUE(box().colText(1, r)->inputenabled());
+    }
+}
+
 TEST_F(SheetBox1Test, ALockedListKeepsItsShape)
 {
     box().setCellLocked(5, true);
