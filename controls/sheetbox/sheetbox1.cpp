@@ -673,7 +673,8 @@ void SheetBox1::appendRow()
 
 void SheetBox1::dropRow(const Cell& row)
 {
-    if (rows_ == 0)
+    // No rows, or a count below 0 that names no last row: nothing goes.
+    if (rows_ <= 0)
         return;
     const auto r = intOf(row);
     // Row 0, a negative row or one that is no number removes nothing.

@@ -167,6 +167,25 @@ TEST_F(SheetBox1Test, RemovingTheFocusedRowRaisesNoEvent)
     EXPECT_EQ(host.count(QStringLiteral("OnEndEditing")), 1);
 }
 
+// Below 0 the count names no last row to remove: nothing changes, also
+// while the focus rests on another control of the host.
+TEST_F(SheetBox1Test, ACountBelowZeroRemovesNothing)
+{
+    ASSERT_TRUE(platform::test::showActive(host.window.get()));
+    auto* other = new QLineEdit(host.window.get());
+    other->show();
+    other->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    box().setRows(-2);
+    for (int row : {1, -5}) {
+        host.changed.clear();
+        box().RemoveRow(row);
+        EXPECT_TRUE(host.changed.isEmpty()) << row;
+        EXPECT_EQ(box().Rowcount(), -2) << row;
+        EXPECT_EQ(box().Rows(), -2) << row;
+    }
+}
+
 TEST_F(SheetBox1Test, RemovedRowLeavesTheNextInItsPlace)
 {
     box().setRows(3);
