@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace sheetbox {
 
@@ -97,6 +98,11 @@ void discard(QWidget* w)
     w->setParent(nullptr);
     w->deleteLater();
 }
+
+// A part's own enabled setting, whatever its window's state: a host window
+// disabled for a while is no setting of a column or row.
+bool ownEnabled(const QWidget* w) { return w->isEnabledTo(w->parentWidget()); }
+bool ownEnabled(const platform::ValueBox4* box) { return box->field()->isEnabledTo(box); }
 
 bool readBool(const Cell& c, bool& out)
 {
@@ -180,12 +186,20 @@ Cell SheetBox1::invoke(std::uint32_t id, Invoke how, const QList<Cell>& args)
     const auto arg = [&](int i) { return i < args.size() ? args[i] : Cell(); };
     const bool put = how == Invoke::Put;
     const Cell last = args.isEmpty() ? Cell() : args.last();
-    const auto i32 = [](const Cell& c) { return std::int32_t(intOf(c).value_or(0)); };
-    // A 16-bit argument that does not convert is refused like a bad count.
+    // An argument that does not convert to the member's type fails before
+    // the let runs: nothing is stored or notified.
+    const auto i32 = [](const Cell& c) { return intOf(c); };
     const auto i16 = [](const Cell& c) { return int16Of(c); };
+    const auto flag = [](const Cell& c) { return boolOf(c); };
+    const auto single = [](const Cell& c) -> std::optional<float> {
+        const auto d = numberOf(c);
+        if (!d || std::abs(*d) > double(std::numeric_limits<float>::max()))
+            return std::nullopt;
+        return float(*d);
+    };
 
-    if (n == QLatin1String("BackColor")) { if (put) setBackColor(i32(last)); else return Cell((long long)BackColor()); }
-    else if (n == QLatin1String("Enabled")) { if (put) setEnabled(last.isOn()); else return Cell(Enabled()); }
+    if (n == QLatin1String("BackColor")) { if (put) { if (auto v = i32(last)) setBackColor(*v); } else return Cell((long long)BackColor()); }
+    else if (n == QLatin1String("Enabled")) { if (put) { if (auto v = flag(last)) setEnabled(*v); } else return Cell(Enabled()); }
     else if (n == QLatin1String("BackStyle")) { if (put) { if (auto v = i16(last)) setBackStyle(*v); } else return Cell::int16(std::int16_t(BackStyle())); }
     else if (n == QLatin1String("BorderStyle")) { if (put) { if (auto v = i16(last)) setBorderStyle(*v); } else return Cell::int16(std::int16_t(BorderStyle())); }
     else if (n == QLatin1String("Refresh")) Refresh();
@@ -202,17 +216,17 @@ Cell SheetBox1::invoke(std::uint32_t id, Invoke how, const QList<Cell>& args)
     }
     else if (n == QLatin1String("SelRow")) return Cell::int16(std::int16_t(SelRow()));
     else if (n == QLatin1String("Value")) { if (put) setValue(arg(0), arg(1), last); else return Value(arg(0), arg(1)); }
-    else if (n == QLatin1String("CellEnabled")) { if (put) setCellEnabled(arg(0), last.isOn()); else return Cell(CellEnabled(arg(0))); }
-    else if (n == QLatin1String("CellColor")) { if (put) setCellColor(arg(0), i32(last)); else return Cell((long long)CellColor(arg(0))); }
-    else if (n == QLatin1String("CellValidation")) { if (put) setCellValidation(arg(0), last.isOn()); else return Cell(CellValidation(arg(0))); }
+    else if (n == QLatin1String("CellEnabled")) { if (put) { if (auto v = flag(last)) setCellEnabled(arg(0), *v); } else return Cell(CellEnabled(arg(0))); }
+    else if (n == QLatin1String("CellColor")) { if (put) { if (auto v = i32(last)) setCellColor(arg(0), *v); } else return Cell((long long)CellColor(arg(0))); }
+    else if (n == QLatin1String("CellValidation")) { if (put) { if (auto v = flag(last)) setCellValidation(arg(0), *v); } else return Cell(CellValidation(arg(0))); }
     else if (n == QLatin1String("CellmaxValue")) { if (put) setCellmaxValue(arg(0), last); else return CellmaxValue(arg(0)); }
     else if (n == QLatin1String("CellminValue")) { if (put) setCellminValue(arg(0), last); else return CellminValue(arg(0)); }
-    else if (n == QLatin1String("CellLocked")) { if (put) setCellLocked(arg(0), last.isOn()); else return Cell(CellLocked(arg(0))); }
+    else if (n == QLatin1String("CellLocked")) { if (put) { if (auto v = flag(last)) setCellLocked(arg(0), *v); } else return Cell(CellLocked(arg(0))); }
     else if (n == QLatin1String("ColCaption")) { if (put) setColCaption(arg(0), last.str()); else return Cell(ColCaption(arg(0))); }
-    else if (n == QLatin1String("ColWidth")) { if (put) { if (auto v = numberOf(last)) setColWidth(arg(0), float(*v)); } else return Cell(ColWidth(arg(0))); }
+    else if (n == QLatin1String("ColWidth")) { if (put) { if (auto v = single(last)) setColWidth(arg(0), *v); } else return Cell(ColWidth(arg(0))); }
     else if (n == QLatin1String("CellPrec")) { if (put) setCellPrec(arg(0), last.str()); else return Cell(CellPrec(arg(0))); }
     else if (n == QLatin1String("CellmaxLength")) { if (put) { if (auto v = i16(last)) setCellmaxLength(arg(0), *v); } else return Cell::int16(std::int16_t(CellmaxLength(arg(0)))); }
-    else if (n == QLatin1String("CellCanGetFocus")) { if (put) setCellCanGetFocus(arg(0), last.isOn()); else return Cell(CellCanGetFocus(arg(0))); }
+    else if (n == QLatin1String("CellCanGetFocus")) { if (put) { if (auto v = flag(last)) setCellCanGetFocus(arg(0), *v); } else return Cell(CellCanGetFocus(arg(0))); }
     else if (n == QLatin1String("ListItems")) { if (put) setListItems(last); else return ListItems(); }
     else if (n == QLatin1String("Rowcount")) { if (put) { if (auto v = i16(last)) setRowcount(*v); } else return Cell::int16(std::int16_t(Rowcount())); }
     else if (n == QLatin1String("Col")) { if (put) { if (auto v = i16(last)) setCol(*v); } else return Cell::int16(std::int16_t(Col())); }
@@ -540,7 +554,7 @@ void SheetBox1::createRow(int r)
         t->setValidation(tpl->validation());
         t->setPrec(tpl->prec());
         t->setMaxlength(tpl->maxlength());
-        t->setInputenabled(tpl->inputenabled());
+        t->setInputenabled(ownEnabled(tpl));
         t->setLocked(tpl->locked());
         t->setBackcolor(tpl->backcolor());
         t->setBoxWidth(tpl->boxWidth());
@@ -560,7 +574,7 @@ void SheetBox1::createRow(int r)
     auto* c = new QComboBox(picture2_);
     c->setEditable(false);
     c->setFont(lt->font());
-    c->setEnabled(lt->isEnabled());
+    c->setEnabled(ownEnabled(lt));
     setListColor(c, lt->property("backColor").toUInt());
     c->setProperty("locked", lt->property("locked"));
     setTabStop(c, isTabStop(lt));
@@ -640,11 +654,6 @@ void SheetBox1::buildRows()
 
 void SheetBox1::appendRow()
 {
-    // From a count below 0 no row has a number to take.
-    if (rows_ + 1 < 1) {
-        platform::MsgBox(kBadRowCount, platform::vbOKOnly | platform::vbExclamation, kWarningTitle);
-        return;
-    }
     if (refuseRowCount(rows_ + 1))
         return;
     rows_ += 1;
@@ -653,6 +662,10 @@ void SheetBox1::appendRow()
     notify(QStringLiteral("Rowcount"));
     notify(QStringLiteral("Rows"));
     layoutColumns();
+    // Counting up from below 0 the count is taken, but a row numbered 0 or
+    // less has no element to be: none is made.
+    if (n < 1)
+        return;
     createRow(n);
     colText(1, n)->setValue(1);
     colText(2, n)->setValue(10);
@@ -660,7 +673,8 @@ void SheetBox1::appendRow()
 
 void SheetBox1::dropRow(const Cell& row)
 {
-    if (rows_ == 0)
+    // No rows, or a count below 0 that names no last row: nothing goes.
+    if (rows_ <= 0)
         return;
     const auto r = intOf(row);
     // Row 0, a negative row or one that is no number removes nothing.
@@ -744,7 +758,7 @@ void SheetBox1::setValue(const Cell& row, const Cell& col, const Cell& value)
 bool SheetBox1::CellEnabled(const Cell& col)
 {
     if (const auto c = columnOf(col))
-        cellEnabled_ = *c <= 4 ? colText(*c, 0)->inputenabled() : combo1(0)->isEnabled();
+        cellEnabled_ = *c <= 4 ? ownEnabled(colText(*c, 0)) : ownEnabled(combo1(0));
     return cellEnabled_;
 }
 

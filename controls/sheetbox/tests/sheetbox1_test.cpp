@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using common::Cell;
@@ -166,6 +167,25 @@ TEST_F(SheetBox1Test, RemovingTheFocusedRowRaisesNoEvent)
     EXPECT_EQ(host.count(QStringLiteral("OnEndEditing")), 1);
 }
 
+// Below 0 the count names no last row to remove: nothing changes, also
+// while the focus rests on another control of the host.
+TEST_F(SheetBox1Test, ACountBelowZeroRemovesNothing)
+{
+    ASSERT_TRUE(platform::test::showActive(host.window.get()));
+    auto* other = new QLineEdit(host.window.get());
+    other->show();
+    other->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    box().setRows(-2);
+    for (int row : {1, -5}) {
+        host.changed.clear();
+        box().RemoveRow(row);
+        EXPECT_TRUE(host.changed.isEmpty()) << row;
+        EXPECT_EQ(box().Rowcount(), -2) << row;
+        EXPECT_EQ(box().Rows(), -2) << row;
+    }
+}
+
 TEST_F(SheetBox1Test, RemovedRowLeavesTheNextInItsPlace)
 {
     box().setRows(3);
@@ -206,8 +226,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, SheetBox1BadCount,
                          ::testing::Values(CountCase{"OneAboveTheLimit", 122}, CountCase{"FarAboveTheLimit", 30000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A count below 0 is stored as given and is the same as 0 for the rows; no
-// row can be appended to it.
+// A count below 0 is stored as given and is the same as 0 for the rows. An
+// append counts up from it without a word, and its row has no number to
+// take until the count reaches 1.
 TEST_F(SheetBox1Test, ANegativeCountIsTakenAndBuildsNoRows)
 {
     box().setRows(3);
@@ -217,11 +238,20 @@ TEST_F(SheetBox1Test, ANegativeCountIsTakenAndBuildsNoRows)
     EXPECT_EQ(box().Rows(), -2);
     EXPECT_EQ(box().Rowcount(), -2);
     EXPECT_EQ(box().rowLabel(1), nullptr);
-    platform::test::ScriptedMessages messages;
-    messages.expectExactly(QStringLiteral("Unzulässige Anzahl von Zeilen !"), QStringLiteral("Achtung"));
+    platform::test::ScriptedMessages messages; // no message
+    for (int count : {-1, 0}) {
+        host.changed.clear();
+        EXPECT_TRUE(box().AddRow().isEmpty());
+        EXPECT_EQ(host.changed, QStringList({"Rowcount", "Rows"}));
+        EXPECT_EQ(box().Rowcount(), count);
+        EXPECT_EQ(box().Rows(), count);
+        EXPECT_EQ(box().rowLabel(1), nullptr);
+    }
     box().AddRow();
-    EXPECT_EQ(box().Rows(), -2);
-    EXPECT_EQ(box().rowLabel(1), nullptr);
+    EXPECT_EQ(box().Rows(), 1);
+    ASSERT_NE(box().rowLabel(1), nullptr);
+    EXPECT_DOUBLE_EQ(box().Value(1, 2).num(), 10.0);
+    EXPECT_EQ(box().rowLabel(2), nullptr);
 }
 
 TEST_F(SheetBox1Test, TheLimitHoldsForRowsAndAddRow)
@@ -591,6 +621,24 @@ TEST_F(SheetBox1Test, TemplateSettingsReachRowsCreatedLater)
     EXPECT_FALSE(box().combo1Locked(1));
 }
 
+// A column's enabled setting is the template's own: a host window that is
+// disabled for a while (a dialog it opened) neither reads as the setting
+// nor passes on to the rows made meanwhile.
+TEST_F(SheetBox1Test, ADisabledHostIsNoColumnSetting)
+{
+    host.window->setEnabled(false);
+    EXPECT_TRUE(box().CellEnabled(5));
+    EXPECT_TRUE(box().CellEnabled(1));
+    box().setRows(1);
+    box().AddRow();
+    host.window->setEnabled(true);
+    for (int r : {1, 2}) {
+        SCOPED_TRACE(r);
+        EXPECT_TRUE(box().combo1(r)->isEnabled());
+        EXPECT_TRUE(box().colText(1, r)->inputenabled());
+    }
+}
+
 TEST_F(SheetBox1Test, ALockedListKeepsItsShape)
 {
     box().setCellLocked(5, true);
@@ -790,6 +838,60 @@ TEST_F(SheetBox1Test, ALateBoundCountThatDoesNotConvertLeavesTheRows)
     box().invoke(0x68030010, sheetbox::Invoke::Put, {Cell(QStringLiteral("2"))});
     EXPECT_EQ(box().Rows(), 2);
     EXPECT_EQ(box().rowLabel(3), nullptr);
+}
+
+// A late-bound put whose value does not convert to the property's type
+// changes nothing and notifies nothing; a flag held as a word or a number
+// converts.
+TEST_F(SheetBox1Test, ALateBoundSettingThatDoesNotConvertChangesNothing)
+{
+    box().setBackColor(0x1234);
+    box().setCellColor(2, 0x00FF00);
+    for (const Cell& bad : {Cell(QStringLiteral("rot")), Cell(1e12)}) {
+        SCOPED_TRACE(bad.str().toStdString());
+        host.changed.clear();
+        box().invoke(0x68030014, sheetbox::Invoke::Put, {bad});
+        box().invoke(0x6803000c, sheetbox::Invoke::Put, {Cell(2), bad});
+        EXPECT_TRUE(host.changed.isEmpty());
+        EXPECT_EQ(box().BackColor(), 0x1234);
+        EXPECT_EQ(box().colText(2, 0)->backcolor(), 0x00FF00u);
+    }
+    box().setColWidth(2, 1800);
+    host.changed.clear();
+    box().invoke(0x68030006, sheetbox::Invoke::Put, {Cell(2), Cell(1e300)});
+    EXPECT_TRUE(host.changed.isEmpty());
+    EXPECT_FLOAT_EQ(box().ColWidth(2), 1800);
+    struct Flag {
+        std::uint32_t id;
+        std::function<bool()> read;
+    };
+    const Flag flags[] = {
+        {0x68030013, [this] { return box().Enabled(); }},
+        {0x6803000d, [this] { return box().CellEnabled(1); }},
+        {0x6803000b, [this] { return box().CellValidation(1); }},
+        {0x68030008, [this] { return box().CellLocked(1); }},
+        {0x68030003, [this] { return box().CellCanGetFocus(1); }},
+    };
+    for (const Flag& f : flags) {
+        SCOPED_TRACE(f.id);
+        const auto put = [&](const Cell& v) {
+            QList<Cell> args;
+            if (f.id != 0x68030013)
+                args << Cell(1);
+            box().invoke(f.id, sheetbox::Invoke::Put, args << v);
+        };
+        put(Cell(true));
+        host.changed.clear();
+        put(Cell(QStringLiteral("vielleicht")));
+        EXPECT_TRUE(host.changed.isEmpty());
+        EXPECT_TRUE(f.read());
+        put(Cell(QStringLiteral("False")));
+        EXPECT_FALSE(f.read());
+        put(Cell(QStringLiteral("True")));
+        EXPECT_TRUE(f.read());
+        put(Cell(QStringLiteral("0")));
+        EXPECT_FALSE(f.read());
+    }
 }
 
 TEST_F(SheetBox1Test, AboutBoxSaysVersionOne)
