@@ -35,6 +35,9 @@ constexpr std::array<TwoSided, 3> kForceLines{{{&Model::MomentLeft, &Model::Mome
 constexpr std::array<Array<float, 3> Model::*, 5> kDisplacementLines{
     &Model::DisplacementXLine, &Model::DisplacementZLine, &Model::AxialDisplacementLine, &Model::DeflectionLine,
     &Model::ResultantDisplacementLine};
+// The first four of them are carried back; the resultant line keeps the
+// first sub-bar's own points.
+constexpr std::size_t kCarriedSingles = 4;
 
 // The eleven lines of some store: left force lines, right force lines, the
 // five single ones.
@@ -171,7 +174,7 @@ void mapBar(const Lines& from, const Lines& to, int slot, int b, const SubBars& 
             put(n, J, mapped(p.left[n]));
             put(3 + n, J, mapped(p.right[n]));
         }
-        for (std::size_t n = 0; n < 5; ++n)
+        for (std::size_t n = 0; n < kCarriedSingles; ++n)
             put(6 + n, J, p.single[n]);
     }
 }
@@ -307,7 +310,7 @@ bool mapBarPlanned(const Lines& from, const Lines& to, int slot, int b, const Su
                 target[3 + n][J] = mapped(pts[std::size_t(J)].right[n]);
             }
     if (!(stay & 2))
-        for (std::size_t n = 0; n < 5; ++n)
+        for (std::size_t n = 0; n < kCarriedSingles; ++n)
             for (int J = 0; J <= ResultPoints; ++J)
                 target[6 + n][J] = pts[std::size_t(J)].single[n];
     return true;
@@ -394,9 +397,8 @@ void mapSubBars(Analysis& a, Kind kind)
     }
 }
 
-// What endSlotLines reads of the slot's lines: a bar as entered whose
-// sub-bars are not carried back keeps all its points; a carried-back bar
-// and its sub-bars only the points mapBar takes.
+// What endSlotLines reads of the slot's lines: a bar as entered keeps all
+// its points; its sub-bars only the points mapBar takes.
 void markPointsRead(Analysis& a, int slot, const Lines& lines)
 {
     Model& m = a.model;
@@ -420,6 +422,9 @@ void markPointsRead(Analysis& a, int slot, const Lines& lines)
             if (!complete || !linesHold(lines, slot, b) || b > bars)
                 continue;
             mapped[std::size_t(b)] = 1;
+            // The bar (its first sub-bar) keeps its own resultant line at
+            // every point.
+            read[std::size_t(b)].set();
             for (int J = 0; J <= ResultPoints; ++J) {
                 Source from, to;
                 sourcesOf(sub, J, from, to);
@@ -617,7 +622,7 @@ bool carryBackInPass(Analysis& a, int slot, int b, bool forces, float* const* ro
             R[ResultPoints] = L[ResultPoints];
         }
     } else {
-        for (std::size_t n = 0; n < 5; ++n)
+        for (std::size_t n = 0; n < kCarriedSingles; ++n)
             carryRuns<false>(right, rightCount, ResultPoints, own.data() + n * points,
                              store.values[firstValues + n].data(), rows[n]);
     }

@@ -75,7 +75,10 @@ TEST(CarriedBack, HaunchedLinesAreTheBeamsOwnAtEveryPoint)
         ASSERT_NEAR(m.ShearRight(1, J, 1), std::fabs(Q) < 0.02 ? 0.0 : Q, 1e-4) << J;
         ASSERT_NEAR(m.ShearLeft(1, J, 1), std::fabs(Q) < 0.02 ? 0.0 : Q, 1e-4) << J;
         ASSERT_NEAR(m.DeflectionLine(1, J, 1), w, 1e-5) << J;
-        ASSERT_NEAR(m.ResultantDisplacementLine(1, J, 1), w, 1e-5) << J;
+        // The resultant line keeps the first sub-bar's own points, x = J L / 3000.
+        const double x1 = J * 0.001;
+        const double w1 = 100 * 5 * x1 * (27 - 6 * x1 * x1 + x1 * x1 * x1) / (24 * EI);
+        ASSERT_NEAR(m.ResultantDisplacementLine(1, J, 1), w1, 1e-5) << J;
         ASSERT_EQ(m.NormalLeft(1, J, 1), 0.0f) << J;
     }
     EXPECT_NEAR(m.ShearRight(1, 0, 1), 7.5, 1e-5);
@@ -169,7 +172,8 @@ TEST_P(MarkedSubBars, PointJTakesTheSubBarPointAtJ)
         }
         EXPECT_EQ(m.MomentRight(1, J, 1), right) << J;
         EXPECT_EQ(m.DeflectionLine(1, J, 1), right) << J;
-        EXPECT_EQ(m.ResultantDisplacementLine(1, J, 1), right) << J;
+        // Not carried back: the first sub-bar's own point J.
+        EXPECT_EQ(m.ResultantDisplacementLine(1, J, 1), float(1000 + J)) << J;
         EXPECT_EQ(m.DisplacementXLine(1, J, 1), right) << J;
         // At a joint the left value is the end of the sub-bar before.
         const float left = (p == 0 && k > 1) ? float(1000 * (k - 1) + 300) + 0.5f : right + 0.5f;
@@ -181,6 +185,7 @@ TEST_P(MarkedSubBars, PointJTakesTheSubBarPointAtJ)
     EXPECT_EQ(m.MomentLeft(1, 300, 1), 10300.5f);
     EXPECT_EQ(m.MomentRight(1, 300, 1), 10300.5f);
     EXPECT_EQ(m.DeflectionLine(1, 300, 1), 10300.0f);
+    EXPECT_EQ(m.ResultantDisplacementLine(1, 300, 1), 1300.0f);
     // Force values below 0.02 become 0.
     EXPECT_EQ(m.ShearRight(1, 1, 1), 0.0f);
     EXPECT_EQ(m.ShearRight(1, 2, 1), 0.02f);
