@@ -316,14 +316,6 @@ bool mapBarPlanned(const Lines& from, const Lines& to, int slot, int b, const Su
     return true;
 }
 
-// The bar end is the end of the last sub-bar.
-void mapEndForces(Model& m, int slot, int b, int last)
-{
-    for (int comp = 4; comp <= 6; ++comp)
-        if (m.BarEndForces.inRange(slot, comp, last) && m.BarEndForces.inRange(slot, comp, b))
-            m.BarEndForces(slot, comp, b) = m.BarEndForces(slot, comp, last);
-}
-
 bool taken(const RunState& r, Kind kind, int b)
 {
     if (kind == Kind::Bedded)
@@ -377,7 +369,6 @@ void mapSlot(Analysis& a, Kind kind, int slot, const Lines& from, const Lines& t
             const char stay = store && std::size_t(b) < store->carried.size() ? store->carried[std::size_t(b)] : 0;
             if (stay != 3 && (!store || !mapBarPlanned(from, to, slot, b, sub, *store, kind, stay)))
                 mapBar(from, to, slot, b, sub, store, stay);
-            mapEndForces(m, slot, b, sub.bar[std::size_t(sub.count - 1)]);
         }
     }
 }

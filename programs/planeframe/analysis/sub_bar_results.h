@@ -8,11 +8,10 @@ namespace planeframe {
 // onto the 301 points of the bar as entered, for the load cases and the
 // combinations. Point J of the bar takes the sub-bar point at J / 300 of the
 // bar; where two sub-bars meet, the left values come from the end of the
-// one before and the right values from the start of the one after. The end
-// forces at the bar end come from the last sub-bar. The resultant
-// displacement line is not carried back: the bar keeps its first sub-bar's
-// own points. Force values below 0.02 in magnitude become 0. Run while
-// BarCount still counts the sub-bars.
+// one before and the right values from the start of the one after. The
+// end forces and the resultant displacement line are not carried back: the
+// bar keeps its first sub-bar's. Force values below 0.02 in magnitude
+// become 0. Run while BarCount still counts the sub-bars.
 void MapHaunchSubBarResults(Analysis& a);
 void MapBeddedSubBarResults(Analysis& a);
 

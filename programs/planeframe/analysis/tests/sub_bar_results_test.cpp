@@ -87,8 +87,11 @@ TEST(CarriedBack, HaunchedLinesAreTheBeamsOwnAtEveryPoint)
     EXPECT_NEAR(m.ShearLeft(1, 300, 1), -7.5, 1e-5);
     EXPECT_NEAR(m.ShearRight(1, 300, 1), -7.5, 1e-5);
     EXPECT_EQ(m.MomentLeft(1, 300, 1), 0.0f);
+    // The end forces stay the first sub-bar's: its end lies at x = 0.3 m,
+    // Qe = 7.5 - 5 * 0.3 = 6, Me = 7.5 * 0.3 - 2.5 * 0.3^2 = 2.025.
     EXPECT_NEAR(m.BarEndForces(1, 2, 1).num(), 7.5, 1e-6);
-    EXPECT_NEAR(m.BarEndForces(1, 5, 1).num(), -7.5, 1e-6);
+    EXPECT_NEAR(m.BarEndForces(1, 5, 1).num(), 6.0, 1e-6);
+    EXPECT_NEAR(m.BarEndForces(1, 6, 1).num(), 2.025, 1e-6);
     // Summaries of the bar as entered.
     EXPECT_NEAR(m.MaxMoment(1, 1), 5.625, 1e-4);
     EXPECT_EQ(m.MaxMomentX(1, 1), m.BarPointX(150, 1));
@@ -189,11 +192,9 @@ TEST_P(MarkedSubBars, PointJTakesTheSubBarPointAtJ)
     // Force values below 0.02 become 0.
     EXPECT_EQ(m.ShearRight(1, 1, 1), 0.0f);
     EXPECT_EQ(m.ShearRight(1, 2, 1), 0.02f);
-    // End forces: the start of the first sub-bar, the end of the last.
-    for (int c = 1; c <= 3; ++c)
+    // End forces: not carried back, the first sub-bar's stay.
+    for (int c = 1; c <= 6; ++c)
         EXPECT_EQ(m.BarEndForces(1, c, 1).num(), 100 + c);
-    for (int c = 4; c <= 6; ++c)
-        EXPECT_EQ(m.BarEndForces(1, c, 1).num(), 1000 + c);
     // The bar without sub-bars keeps its lines.
     EXPECT_EQ(m.MomentRight(1, 150, 2), 7.0f);
 }
