@@ -82,6 +82,16 @@ float mapped(float v)
     return !std::isfinite(v) || std::fabs(v) < kMappedZero ? 0.0f : v;
 }
 
+// A single exact 0 of a carried-back force line between two values that are
+// not 0 takes the value before it (points 1 to 299, before the small values
+// become 0).
+void fillSingleGaps(float* v)
+{
+    for (int J = 1; J < ResultPoints; ++J)
+        if (v[J] == 0.0f && v[J - 1] != 0.0f && v[J + 1] != 0.0f)
+            v[J] = v[J - 1];
+}
+
 bool linesHold(const Lines& lines, int slot, int bar)
 {
     for (const Array<float, 3>* l : lines)
@@ -168,14 +178,19 @@ void mapBar(const Lines& from, const Lines& to, int slot, int b, const SubBars& 
         else
             (*to[n])(slot, J, b) = v;
     };
-    for (int J = 0; J <= ResultPoints; ++J) {
-        const Point& p = pts[std::size_t(J)];
-        for (std::size_t n = 0; n < 3; ++n) {
-            put(n, J, mapped(p.left[n]));
-            put(3 + n, J, mapped(p.right[n]));
+    std::array<std::array<float, ResultPoints + 1>, 6> forces;
+    for (std::size_t n = 0; n < 3; ++n)
+        for (int J = 0; J <= ResultPoints; ++J) {
+            forces[n][std::size_t(J)] = pts[std::size_t(J)].left[n];
+            forces[3 + n][std::size_t(J)] = pts[std::size_t(J)].right[n];
         }
+    for (std::array<float, ResultPoints + 1>& line : forces)
+        fillSingleGaps(line.data());
+    for (int J = 0; J <= ResultPoints; ++J) {
+        for (std::size_t n = 0; n < 6; ++n)
+            put(n, J, mapped(forces[n][std::size_t(J)]));
         for (std::size_t n = 0; n < kCarriedSingles; ++n)
-            put(6 + n, J, p.single[n]);
+            put(6 + n, J, pts[std::size_t(J)].single[n]);
     }
 }
 
@@ -303,12 +318,19 @@ bool mapBarPlanned(const Lines& from, const Lines& to, int slot, int b, const Su
         for (std::size_t n = 0; n < 5; ++n)
             p.single[n] = at(6 + n, e + 2);
     }
-    if (!(stay & 1))
+    if (!(stay & 1)) {
+        std::array<std::array<float, ResultPoints + 1>, 6> forces;
         for (std::size_t n = 0; n < 3; ++n)
             for (int J = 0; J <= ResultPoints; ++J) {
-                target[n][J] = mapped(pts[std::size_t(J)].left[n]);
-                target[3 + n][J] = mapped(pts[std::size_t(J)].right[n]);
+                forces[n][std::size_t(J)] = pts[std::size_t(J)].left[n];
+                forces[3 + n][std::size_t(J)] = pts[std::size_t(J)].right[n];
             }
+        for (std::size_t n = 0; n < 6; ++n) {
+            fillSingleGaps(forces[n].data());
+            for (int J = 0; J <= ResultPoints; ++J)
+                target[n][J] = mapped(forces[n][std::size_t(J)]);
+        }
+    }
     if (!(stay & 2))
         for (std::size_t n = 0; n < kCarriedSingles; ++n)
             for (int J = 0; J <= ResultPoints; ++J)
@@ -553,7 +575,6 @@ int carryRunsOf(SlotLineStore& store, std::int32_t* plan)
 }
 
 // Points first .. last of `out` from a side's runs.
-template <bool map>
 void carryRuns(const std::int32_t* runs, int count, int last, const float* own, const float* kept, float* out)
 {
     for (int r = 0; r < count; ++r, runs += kRunFields) {
@@ -562,7 +583,7 @@ void carryRuns(const std::int32_t* runs, int count, int last, const float* own, 
         const int step = runs[3];
         const float* s = from < 0 ? own + (-1 - from) : kept + from;
         for (int J = first; J < end; ++J, s += step)
-            out[J] = map ? mapped(*s) : *s;
+            out[J] = *s;
     }
 }
 
@@ -605,16 +626,21 @@ bool carryBackInPass(Analysis& a, int slot, int b, bool forces, float* const* ro
         for (std::size_t n = 0; n < 3; ++n) {
             float* L = rows[n];
             float* R = rows[3 + n];
-            carryRuns<true>(left, leftCount, ResultPoints, own.data() + n * points,
-                            store.values[firstValues + n].data(), L);
-            carryRuns<true>(right, rightCount, ResultPoints - 1, own.data() + (3 + n) * points,
-                            store.values[firstValues + 3 + n].data(), R);
+            carryRuns(left, leftCount, ResultPoints, own.data() + n * points,
+                             store.values[firstValues + n].data(), L);
+            carryRuns(right, rightCount, ResultPoints - 1, own.data() + (3 + n) * points,
+                             store.values[firstValues + 3 + n].data(), R);
             // At the bar end the right values repeat the left ones.
             R[ResultPoints] = L[ResultPoints];
+            for (float* line : {L, R}) {
+                fillSingleGaps(line);
+                for (int J = 0; J <= ResultPoints; ++J)
+                    line[J] = mapped(line[J]);
+            }
         }
     } else {
         for (std::size_t n = 0; n < kCarriedSingles; ++n)
-            carryRuns<false>(right, rightCount, ResultPoints, own.data() + n * points,
+            carryRuns(right, rightCount, ResultPoints, own.data() + n * points,
                              store.values[firstValues + n].data(), rows[n]);
     }
     if (store.carried.size() <= std::size_t(b))

@@ -68,7 +68,9 @@ TEST(CarriedBack, HaunchedLinesAreTheBeamsOwnAtEveryPoint)
     // No shift: point J holds the values at x = J L / 300, point 0 those of the start.
     for (int J = 0; J < ResultPoints; ++J) {
         const double x = J * 0.01;
-        const double M = 7.5 * x - 2.5 * x * x, Q = 7.5 - 5 * x;
+        // Q is 0 only at midspan: a single 0 between values that are not
+        // takes the value before it, Q(1.49 m) = 0.05.
+        const double M = 7.5 * x - 2.5 * x * x, Q = J == 150 ? 7.5 - 5 * 1.49 : 7.5 - 5 * x;
         const double w = 100 * 5 * x * (27 - 6 * x * x + x * x * x) / (24 * EI);
         ASSERT_NEAR(m.MomentRight(1, J, 1), std::fabs(M) < 0.02 ? 0.0 : M, 1e-4) << J;
         ASSERT_NEAR(m.MomentLeft(1, J, 1), std::fabs(M) < 0.02 ? 0.0 : M, 1e-4) << J;
@@ -197,6 +199,27 @@ TEST_P(MarkedSubBars, PointJTakesTheSubBarPointAtJ)
         EXPECT_EQ(m.BarEndForces(1, c, 1).num(), 100 + c);
     // The bar without sub-bars keeps its lines.
     EXPECT_EQ(m.MomentRight(1, 150, 2), 7.0f);
+}
+
+TEST_P(MarkedSubBars, ASingleZeroOfAForceLineTakesTheValueBeforeIt)
+{
+    // Points 5 (sub-bar point 50) and 10, 11 (points 100, 110).
+    m.MomentRight(1, 50, 1) = 0.0f;
+    m.NormalLeft(1, 50, 1) = 0.0f;
+    m.ShearLeft(1, 100, 1) = m.ShearLeft(1, 110, 1) = 0.0f;
+    m.DeflectionLine(1, 50, 1) = 0.0f;
+    // Before the small values become 0: a neighbour of 0.019 still counts.
+    m.ShearRight(1, 20, 1) = 0.0f;
+    m.ShearRight(1, 10, 1) = 0.019f;
+    map();
+    EXPECT_EQ(m.MomentRight(1, 5, 1), 1040.0f);
+    EXPECT_EQ(m.NormalLeft(1, 5, 1), 1040.5f);
+    EXPECT_EQ(m.ShearLeft(1, 10, 1), 0.0f);
+    EXPECT_EQ(m.ShearLeft(1, 11, 1), 0.0f);
+    EXPECT_EQ(m.ShearRight(1, 1, 1), 0.0f);
+    EXPECT_EQ(m.ShearRight(1, 2, 1), 0.0f);
+    // The displacement lines take no part.
+    EXPECT_EQ(m.DeflectionLine(1, 5, 1), 0.0f);
 }
 
 TEST_P(MarkedSubBars, TheOtherKindLeavesTheBarAlone)
