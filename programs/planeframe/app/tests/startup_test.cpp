@@ -210,18 +210,13 @@ namespace {
 
 TEST(StartUpFiles, DesignTablesAreReadFromTheProgramFolder)
 {
-    // Installed tables are read without a word; a missing one is reported once and stays empty.
+    // Installed tables are read without a word; a missing one stays empty, also without a word.
     for (const bool withSecond : {true, false}) {
         installDesignTables();
         if (!withSecond) {
             ASSERT_TRUE(QFile::remove(platform::test::testProgramFolder() + QStringLiteral("kdTab2.dat")));
         }
         platform::test::ScriptedMessages messages;
-        if (!withSecond) {
-            messages.expectExactly(QStringLiteral("Die Bemessungstabelle kdTab2.dat fehlt oder ist fehlerhaft. "
-                                                  "Eine Stahlbetonbemessung ist nicht möglich."),
-                                   QStringLiteral("Achtung"));
-        }
         Model model;
         ShellValues values;
         Form1 window(model, values);
@@ -230,6 +225,7 @@ TEST(StartUpFiles, DesignTablesAreReadFromTheProgramFolder)
         EXPECT_EQ(model.KdTableRows.toInt(), 34);
         EXPECT_EQ(model.KdTable2.ubound(2), withSecond ? 31 : 0);
         EXPECT_EQ(model.RhoTableRows, 20);
+        EXPECT_TRUE(messages.shown().isEmpty());
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != &window)
                 w->hide();
