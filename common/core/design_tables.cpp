@@ -58,40 +58,26 @@ int fewestRows(DesignTableKind kind)
     return 1;
 }
 
-bool kdFalling(const DesignTable& t)
+// As readDesignTable; damaged tells a file that was there and was refused
+// from one that is missing, cannot be opened or holds a count of 0.
+DesignTable readTable(const QString& path, DesignTableKind kind, int capacity, bool& damaged)
 {
-    for (int c = 1; c <= 9; ++c)
-        for (int r = 2; r <= t.rows(); ++r)
-            if (!(t.at(r, c) < t.at(r - 1, c)))
-                return false;
-    return true;
-}
-
-bool rhoRising(const DesignTable& t)
-{
-    for (int c = RhoFirstColumn + 1; c <= RhoLastColumn; ++c)
-        if (!(t.at(1, c) > t.at(1, c - 1)))
-            return false;
-    for (int r = 3; r <= t.rows(); ++r)
-        if (!(t.at(r, 1) > t.at(r - 1, 1)))
-            return false;
-    return true;
-}
-
-} // namespace
-
-DesignTable readDesignTable(const QString& path, DesignTableKind kind, int capacity)
-{
+    damaged = false;
     TextReader reader;
     if (!reader.open(path))
         return {};
+    damaged = true;
     double count = 0;
     if (!reader.readDouble(count) || count != std::floor(count) || count < 0)
         return {};
-    // A count of 0 is an empty table; nothing more is read. A table too
-    // short for the look-ups, which address its first rows by number, is
-    // refused.
-    if (count == 0 || count < fewestRows(kind))
+    // A count of 0 is an empty table; nothing more is read.
+    if (count == 0) {
+        damaged = false;
+        return {};
+    }
+    // A table too short for the look-ups, which address its first rows by
+    // number, is refused.
+    if (count < fewestRows(kind))
         return {};
     const int columns = designTableColumns(kind);
     const double rows = capacity > 0 ? std::min(count, double(capacity)) : count;
@@ -108,8 +94,16 @@ DesignTable readDesignTable(const QString& path, DesignTableKind kind, int capac
                 return {};
             t.at(r, c) = v;
         }
-    const bool sorted = kind == DesignTableKind::Rho ? rhoRising(t) : kdFalling(t);
-    return sorted ? t : DesignTable();
+    damaged = false;
+    return t;
+}
+
+} // namespace
+
+DesignTable readDesignTable(const QString& path, DesignTableKind kind, int capacity)
+{
+    bool damaged = false;
+    return readTable(path, kind, capacity, damaged);
 }
 
 QString designTableMessage(DesignTableKind kind)
@@ -122,9 +116,12 @@ DesignTables LoadDesignTables()
 {
     DesignTables tables;
     const auto load = [](DesignTableKind kind, DesignTable& into) {
-        into = readDesignTable(platform::Context::instance().programFile(QString::fromLatin1(designTableFile(kind))),
-                               kind);
-        if (into.empty())
+        bool damaged = false;
+        into = readTable(platform::Context::instance().programFile(QString::fromLatin1(designTableFile(kind))), kind,
+                         0, damaged);
+        // A missing table says nothing here: the design that needs it
+        // reports it cannot run.
+        if (damaged)
             platform::MsgBox(designTableMessage(kind), platform::vbExclamation, QStringLiteral("Achtung"));
     };
     load(DesignTableKind::Kd, tables.kd);

@@ -57,18 +57,18 @@ int designTableColumns(DesignTableKind kind);
 
 // Reads one table to its count and checks it: the count a whole number
 // (0 gives an empty table; at least 34 rows for "kdTab.dat", one for
-// "kdTab2.dat", two for "RhoTab.dat"), every item a number, kd falling row by
-// row in every class column, the ks1 heads and the ratios rising. With a
+// "kdTab2.dat", two for "RhoTab.dat"), every item a number. With a
 // capacity above 0, rows beyond it are not read. Returns an empty table when
 // the file is missing or fails; reports nothing.
 DesignTable readDesignTable(const QString& path, DesignTableKind kind, int capacity = 0);
 
-// The message for a table that is missing, empty or fails its checks.
+// The message for a table that fails its checks.
 QString designTableMessage(DesignTableKind kind);
 
-// Reads the three tables from the program folder, each to its count. Each
-// table that is missing, empty or fails gives its message once and stays
-// empty: a design that needs it cannot run.
+// Reads the three tables from the program folder, each to its count. A table
+// that is missing, cannot be opened or holds a count of 0 stays empty without
+// a word; a damaged one gives its message once and stays empty too. A design
+// that needs an empty table cannot run.
 DesignTables LoadDesignTables();
 
 // Which column between the clamps: the one of the largest head at or below

@@ -1,7 +1,6 @@
 #include "common/core/project_data.h"
 
 #include "platform/core/message_box.h"
-#include "platform/core/one_line_text.h"
 
 namespace common {
 
@@ -61,16 +60,7 @@ QString proposedFileName(const ProjectData& p)
     if (!p.PositionText.isEmpty())
         name += QLatin1Char('-') + p.PositionText;
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    return nameWithoutControls(name);
-}
-
-QString nameWithoutControls(const QString& name)
-{
-    QString clean = platform::onOneLine(name);
-    for (QChar& c : clean)
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char(' ');
-    return clean;
+    return name;
 }
 
 QString withFileExtension(const QString& name, const QString& ext)

@@ -30,12 +30,8 @@ QString chooseProject(SuiteSettings& s, int entry);
 // path field's folder; an empty project folder becomes the default folder.
 void commitProjectDialog(SuiteSettings& s, const ProjectDialogFields& f);
 // The file name proposed for saving: position, "-" and remark; a '/' would
-// make it a path, so it becomes '-'. It holds no line end and no control
-// character (nameWithoutControls).
+// make it a path, so it becomes '-'. Every other character stays as typed.
 QString proposedFileName(const ProjectData& p);
-// A name proposed from the project data for a file: every line end (CR LF
-// as one) and every other control character a blank.
-QString nameWithoutControls(const QString& name);
 
 // The name a data file is saved under: name with ".ext" appended unless it
 // already ends in ext (case counts). A name without a file part (empty,

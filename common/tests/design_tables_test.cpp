@@ -5,6 +5,7 @@
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QList>
 
@@ -312,7 +313,6 @@ TEST_P(DesignTableRefusal, GivesOneMessageAndAnEmptyTable)
 INSTANTIATE_TEST_SUITE_P(
     Cases, DesignTableRefusal,
     ::testing::Values(
-        Refusal{"Missing", DesignTableKind::Kd, {}},
         Refusal{"ThirtyThreeRows", DesignTableKind::Kd,
                 [](const QByteArray& b) {
                     QList<QByteArray> l = lines(b);
@@ -320,15 +320,8 @@ INSTANTIATE_TEST_SUITE_P(
                     l.removeLast();
                     return joined(l);
                 }},
-        Refusal{"CountOfNothing", DesignTableKind::Kd2, [](const QByteArray&) { return QByteArray("0\r\n1,2\r\n"); }},
         Refusal{"NegativeCount", DesignTableKind::Kd2, [](const QByteArray&) { return QByteArray("-1\r\n"); }},
         Refusal{"CountBeyondTheFile", DesignTableKind::Kd2, [](const QByteArray&) { return QByteArray("2000000000\r\n1\r\n"); }},
-        Refusal{"KdRises", DesignTableKind::Kd,
-                [](const QByteArray& b) {
-                    QList<QByteArray> l = lines(b);
-                    l.swapItemsAt(10, 11);
-                    return joined(l);
-                }},
         Refusal{"NotANumber", DesignTableKind::Rho,
                 [](const QByteArray& b) {
                     QList<QByteArray> l = lines(b);
@@ -337,10 +330,49 @@ INSTANTIATE_TEST_SUITE_P(
                     l[5] = items.join(',');
                     return joined(l);
                 }},
-        Refusal{"HeadsFall", DesignTableKind::Rho,
-                [](const QByteArray& b) { return QByteArray(b).replace("2.72,2.74", "2.74,2.72"); }},
         Refusal{"FewerItemsThanRows", DesignTableKind::Kd2, [](const QByteArray& b) { return b.left(b.size() - 40); }}),
     [](const ::testing::TestParamInfo<Refusal>& i) { return std::string(i.param.name); });
+
+// A table that is missing, cannot be opened or announces no rows is empty,
+// and the start-up says nothing of it.
+TEST(DesignTableFiles, MissingOrEmptyTablesStayEmptyWithoutAWord)
+{
+    installShipped();
+    ASSERT_TRUE(QFile::remove(programFile("kdTab.dat")));
+    ASSERT_TRUE(QFile::remove(programFile("RhoTab.dat")));
+    ASSERT_TRUE(QDir(platform::Context::instance().programFolder()).mkdir(QStringLiteral("RhoTab.dat")));
+    put("kdTab2.dat", "0\r\n1,2\r\n");
+    const DesignTables t = loadQuietly();
+    EXPECT_TRUE(t.kd.empty());
+    EXPECT_TRUE(t.kd2.empty());
+    EXPECT_TRUE(t.rho.empty());
+    ASSERT_TRUE(QDir(platform::Context::instance().programFolder()).rmdir(QStringLiteral("RhoTab.dat")));
+}
+
+// kd values that do not fall, or ks1 heads that do not rise, are held as
+// the file gives them.
+TEST(DesignTableFiles, UnsortedTablesAreReadAsTheyStand)
+{
+    installShipped();
+    const DesignTable kd = loadQuietly().kd;
+    QList<QByteArray> l = lines(shipped("kdTab.dat"));
+    l.swapItemsAt(10, 11); // rows 10 and 11
+    put("kdTab.dat", joined(l));
+    put("RhoTab.dat", shipped("RhoTab.dat").replace("2.72,2.74", "2.74,2.72"));
+    const DesignTables t = loadQuietly();
+    ASSERT_EQ(t.kd.rows(), kd.rows());
+    for (int c = 1; c <= 12; ++c) {
+        EXPECT_EQ(t.kd.at(10, c), kd.at(11, c)) << c;
+        EXPECT_EQ(t.kd.at(11, c), kd.at(10, c)) << c;
+    }
+    ASSERT_FALSE(t.rho.empty());
+    const DesignTable rho = common::readDesignTable(shippedPath("RhoTab.dat"), DesignTableKind::Rho);
+    int swapped = 0;
+    for (int c = 2; c < 13; ++c)
+        if (t.rho.at(1, c) == rho.at(1, c + 1) && t.rho.at(1, c + 1) == rho.at(1, c))
+            ++swapped;
+    EXPECT_EQ(swapped, 1);
+}
 
 // A table is read to its count, however long; padfooting's tables keep 100
 // rows, and the rows of a longer file beyond them are not read there.

@@ -114,10 +114,11 @@ TEST(ProjectData, ProposedFileNames)
         {"", "", ""},
         {"", "Dach", "-Dach"},
         {"3/4", "a/b", "3-4-a-b"},
-        // A pasted line end (CR LF as one) or control character is a blank.
-        {"1", "Halle\r\nSüd", "1-Halle Süd"},
-        {"1\n", "Halle\u2028Süd\u2029", "1 -Halle Süd "},
-        {"1", "Halle\tS\x7f\u0085d", "1-Halle S  d"},
+        // A line end or control character stays as it was typed: Linux
+        // takes it in a file name.
+        {"1", "Halle\r\nSüd", "1-Halle\r\nSüd"},
+        {"1\n", "Halle\u2028Süd\u2029", "1\n-Halle\u2028Süd\u2029"},
+        {"1", "Halle\tS\x7f\u0085d", "1-Halle\tS\x7f\u0085d"},
     };
     for (const Case& c : cases) {
         common::ProjectData p;

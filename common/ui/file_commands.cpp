@@ -137,11 +137,10 @@ QString FileCommands::proposedSaveName()
 {
     const ProjectData& pd = fileSettings().project;
     switch (style_.proposal) {
-    case FileCommandStyle::Proposal::Number: return nameWithoutControls(pd.PositionNumber.str());
+    case FileCommandStyle::Proposal::Number: return pd.PositionNumber.str();
     case FileCommandStyle::Proposal::NumberAndTextAsTyped:
-        return nameWithoutControls(pd.PositionText.isEmpty()
-                ? pd.PositionNumber.str()
-                : pd.PositionNumber.str() + QStringLiteral("-") + pd.PositionText);
+        return pd.PositionText.isEmpty() ? pd.PositionNumber.str()
+                                         : pd.PositionNumber.str() + QStringLiteral("-") + pd.PositionText;
     case FileCommandStyle::Proposal::NumberAndText: break;
     }
     return proposedFileName(pd);

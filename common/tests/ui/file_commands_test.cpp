@@ -208,10 +208,10 @@ TEST(FileCommands, SaveWithoutANameIsSaveAs)
     }
 }
 
-// A line end or control character pasted into the project data never
-// reaches the name the save dialog proposes, in any program's way of
+// A line end or control character pasted into the project data reaches the
+// name the save dialog proposes as it was typed, in any program's way of
 // proposing it.
-TEST(FileCommands, TheProposedNameHoldsNoLineEnd)
+TEST(FileCommands, TheProposedNameKeepsALineEndAsTyped)
 {
     for (const char* program : kPrograms) {
         Frame f(program);
@@ -224,7 +224,7 @@ TEST(FileCommands, TheProposedNameHoldsNoLineEnd)
         f.mnuFSave_Click();
         ASSERT_EQ(dialogs.fileRequests().size(), 1u) << program;
         const QString proposal = dialogs.fileRequests()[0].fileName;
-        EXPECT_TRUE(proposal == QStringLiteral("1 ") || proposal == QStringLiteral("1 -Halle Süd "))
+        EXPECT_TRUE(proposal == QStringLiteral("1\r\n") || proposal == QStringLiteral("1\r\n-Halle\r\nSüd\t"))
             << program << ": " << proposal.toStdString();
     }
 }

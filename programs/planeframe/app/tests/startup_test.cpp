@@ -12,6 +12,7 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -148,6 +149,38 @@ TEST(StartUpFiles, ProfileTablesComeFromTheProgramFolder)
             w->hide();
 }
 
+// A table that cannot be opened (here a folder in its place) is read as a
+// missing one: its series keeps one empty row, and the start says nothing.
+TEST(StartUpFiles, ProfileTableThatCannotBeOpenedIsNotNamed)
+{
+    installDesignTables();
+    const auto& series = ProfileSeriesList();
+    const QString folder = platform::test::testProgramFolder();
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        if (i == 4) {
+            ASSERT_TRUE(QDir(folder).mkdir(QLatin1String(series[i].fileName)));
+            continue;
+        }
+        ASSERT_TRUE(platform::test::copyIntoProgramFolder(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/profiles/") +
+                                                          QLatin1String(series[i].fileName)))
+            << series[i].fileName;
+    }
+    platform::test::ScriptedMessages messages;
+    Model model;
+    ShellValues values;
+    Form1 window(model, values);
+    window.setProgramEndHandler([] {});
+    window.show();
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.shown().first().text.toStdString();
+    EXPECT_EQ(values.ProfileTables.count(5), 1);
+    EXPECT_TRUE(values.ProfileTables.value(5, 1, 1).isEmpty());
+    EXPECT_EQ(values.ProfileTables.count(1), 22);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &window)
+            w->hide();
+    ASSERT_TRUE(QDir(folder).rmdir(QLatin1String(series[4].fileName)));
+}
+
 TEST(PlaneframeSplash, ShowsTheTitleOnItsPicture)
 {
     platform::Form main;
@@ -210,18 +243,13 @@ namespace {
 
 TEST(StartUpFiles, DesignTablesAreReadFromTheProgramFolder)
 {
-    // Installed tables are read without a word; a missing one is reported once and stays empty.
+    // Installed tables are read without a word; a missing one stays empty, also without a word.
     for (const bool withSecond : {true, false}) {
         installDesignTables();
         if (!withSecond) {
             ASSERT_TRUE(QFile::remove(platform::test::testProgramFolder() + QStringLiteral("kdTab2.dat")));
         }
         platform::test::ScriptedMessages messages;
-        if (!withSecond) {
-            messages.expectExactly(QStringLiteral("Die Bemessungstabelle kdTab2.dat fehlt oder ist fehlerhaft. "
-                                                  "Eine Stahlbetonbemessung ist nicht möglich."),
-                                   QStringLiteral("Achtung"));
-        }
         Model model;
         ShellValues values;
         Form1 window(model, values);
@@ -230,6 +258,7 @@ TEST(StartUpFiles, DesignTablesAreReadFromTheProgramFolder)
         EXPECT_EQ(model.KdTableRows.toInt(), 34);
         EXPECT_EQ(model.KdTable2.ubound(2), withSecond ? 31 : 0);
         EXPECT_EQ(model.RhoTableRows, 20);
+        EXPECT_TRUE(messages.shown().isEmpty());
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != &window)
                 w->hide();

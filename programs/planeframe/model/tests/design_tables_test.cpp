@@ -53,8 +53,9 @@ TEST(DesignTables, TheShippedTablesComeFromTheProgramFolder)
     EXPECT_FLOAT_EQ(m.RhoTable(14, 10), 1.096f); // d2/d 0.15
 }
 
-// The hand-made fixtures break the checks: 3 rows with a text in "kdTab.dat",
-// kd rising in class 9 of "kdTab2.dat", a text among the heads of "RhoTab.dat".
+// The hand-made fixtures are damaged: 3 rows with a text in "kdTab.dat",
+// 3 rows announced and 2 held in "kdTab2.dat", a text among the heads of
+// "RhoTab.dat".
 TEST(DesignTables, RefusedTablesAreReportedAndStayEmpty)
 {
     install(QStringLiteral(BRAMIL_TEST_DATA_DIR "/"));
