@@ -528,6 +528,23 @@ TEST(PrintSettingsDialog, ProposesNextPageAndStoresPageValues)
     EXPECT_EQ(readSettingsFile(common::kPageCounterFile), QByteArray("14\r\n"));
 }
 
+// The next page is counted as a 16-bit number: after a counter of 32767 it
+// cannot be formed, and the first-page box keeps the value it starts with.
+TEST(PrintSettingsDialog, NoNextPageAfterTheLastSixteenBitPage)
+{
+    TestHost host;
+    const double unset = common::PrintSettingsDialog(host).Textbox1->value();
+    const std::pair<const char*, double> cases[] = {
+        {"14\r\n", 15}, {"32766\r\n", 32767}, {"32767\r\n", unset}};
+    for (const auto& [counter, proposed] : cases) {
+        writeSettingsFile(common::kPageCounterFile, counter);
+        QPointer<common::PrintSettingsDialog> d = common::showPrintSettingsDialog(host);
+        EXPECT_EQ(d->Textbox1->value(), proposed) << counter;
+        d->Command1->click();
+        settle();
+    }
+}
+
 // Enter moves on from the two page boxes and the index field only: on
 // "Seitenzahl drucken" it does nothing, on " Weiter" it prints.
 TEST(PrintSettingsDialog, EnterMovesOnFromTheThreeFieldsOnly)
