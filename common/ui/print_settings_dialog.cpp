@@ -90,7 +90,10 @@ void PrintSettingsDialog::Form_Load()
     SuiteSettings& s = host_.suite();
     s.print.LastPageNumber = 0;
     s.print.LastPageNumber = SettingsFiles::readLastPageNumber();
-    Textbox1->setValue(std::min(double(s.print.LastPageNumber) + 1, kMaxPage));
+    // The next page is a 16-bit sum: past the last page it cannot be formed
+    // and the box keeps what it shows.
+    if (s.print.LastPageNumber < kMaxPage)
+        Textbox1->setValue(s.print.LastPageNumber + 1);
     const bool on = s.print.PrintPageNumbers != 0;
     Check1->setChecked(on);
     enableFields(on);

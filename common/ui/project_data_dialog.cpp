@@ -18,7 +18,7 @@
 namespace common {
 
 namespace {
-// Calls back when the watched window is shown.
+// Calls back once, when the watched window is first shown.
 class ShowWatcher : public QObject {
 public:
     ShowWatcher(QObject* parent, std::function<void()> shown)
@@ -26,11 +26,12 @@ public:
         , shown_(std::move(shown))
     {
     }
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* watched, QEvent* e) override
     {
-        // The window manager may place the window only after it is shown.
-        if (e->type() == QEvent::Show || e->type() == QEvent::Move || e->type() == QEvent::Resize)
+        if (e->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
             shown_();
+        }
         return false;
     }
 
@@ -87,14 +88,6 @@ ProjectDataDialog::ProjectDataDialog(SuiteHost& host)
     connect(ComEnde, &QPushButton::clicked, this, [this] { ComEnde_Click(); });
     setCloseAction(ComEnde);
     connect(this, &platform::Form::unloadedForm, this, &QObject::deleteLater);
-    // At start-up the dialog is shown while the main window is still being
-    // set up; once that window appears it would take the keys.
-    if (QWidget* main = host_.mainWindow(); main && main != this)
-        main->installEventFilter(new ShowWatcher(this, [this] {
-            // The dialog goes where the main window goes.
-            if (isVisible())
-                QTimer::singleShot(0, this, [this] { placeOverMainWindow(); });
-        }));
 }
 
 void ProjectDataDialog::showEvent(QShowEvent* e)
@@ -105,6 +98,13 @@ void ProjectDataDialog::showEvent(QShowEvent* e)
     placeOverMainWindow();
     // Once the window system has mapped it.
     QTimer::singleShot(0, this, [this] { placeOverMainWindow(); });
+    // At start-up the dialog is shown while the main window is still being
+    // set up; once that window appears it would take the keys. Its later
+    // moves leave the dialog where it is.
+    if (QWidget* main = host_.mainWindow(); main && main != this && !main->isVisible())
+        main->installEventFilter(new ShowWatcher(this, [this] {
+            QTimer::singleShot(0, this, [this] { placeOverMainWindow(); });
+        }));
 }
 
 void ProjectDataDialog::placeOverMainWindow()

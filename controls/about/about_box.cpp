@@ -111,10 +111,12 @@ void frmAbout::resizeEvent(QResizeEvent* e)
     raise();
 }
 
-frmAbout* showAbout(QPointer<frmAbout>& slot, const AboutTexts& texts, QWidget* owner)
+frmAbout* showAbout(QPointer<frmAbout>& slot, const AboutTexts& texts, QWidget*)
 {
+    // Owned by no table: any table may show it again, and it stays open
+    // when the window of the table that made it goes.
     if (!slot)
-        slot = new frmAbout(texts, owner);
+        slot = new frmAbout(texts);
     slot->show();
     slot->raise();
     slot->activateWindow();

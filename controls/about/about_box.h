@@ -53,8 +53,9 @@ private:
     bool centred_ = false;
 };
 
-// Shows the one window a library keeps in its slot, made on first use with
-// the given owner; showing it again while it is open shows the same window.
+// Shows the one window a library keeps in its slot, made on first use and
+// belonging to no window; showing it again while it is open shows the same
+// window, whichever table asks.
 frmAbout* showAbout(QPointer<frmAbout>& slot, const AboutTexts& texts, QWidget* owner);
 // Shows an about box modally over its owner and unloads it once it is closed.
 void showAboutModal(const AboutTexts& texts, QWidget* owner);

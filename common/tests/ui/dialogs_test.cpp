@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -138,28 +139,56 @@ TEST(ProjectDataDialog, OpensCentredOverTheMainWindowWithFocusInItsFirstField)
     }
 }
 
-// The window manager may place the main window only after the dialog has
-// opened over it: the dialog goes with it. Its title bar's close box, which
-// some window managers draw all the same, leaves as "Zurück" does.
-TEST(ProjectDataDialog, FollowsTheMainWindowAndItsCloseBoxLeavesAsZurueck)
+// Once open, also when it opened before the main window appeared at start-up,
+// the dialog stays where it is when the main window is moved or resized, and
+// the keys stay in the field the user put them in.
+TEST(ProjectDataDialog, StaysPutWhenTheMainWindowMovesLater)
+{
+    for (const bool mainShownFirst : {true, false}) {
+        SCOPED_TRACE(mainShownFirst);
+        TestHost host;
+        QWidget* main = host.mainWindow();
+        if (!mainShownFirst)
+            main->hide();
+        main->setGeometry(0, 0, 560, 400);
+        QPointer<common::ProjectDataDialog> d = common::showProjectDataDialog(host);
+        if (!mainShownFirst)
+            main->show();
+        settle();
+        ASSERT_FALSE(d.isNull());
+        d->Text1[1]->setFocus(Qt::MouseFocusReason);
+        settle();
+        const QRect placed = d->frameGeometry();
+        const std::function<void()> changes[] = {
+            [&] { main->move(120, 90); },
+            [&] { main->resize(700, 520); },
+            [&] { main->setGeometry(40, 30, 600, 450); },
+        };
+        for (const auto& change : changes) {
+            change();
+            settle();
+            EXPECT_EQ(d->frameGeometry(), placed) << (&change - changes);
+            EXPECT_EQ(QApplication::focusWidget(), d->Text1[1]) << (&change - changes);
+        }
+        d->ComEnde->click();
+        settle();
+    }
+}
+
+// Its title bar's close box, which some window managers draw all the same,
+// leaves as "Zurück" does.
+TEST(ProjectDataDialog, ItsCloseBoxLeavesAsZurueck)
 {
     TestHost host;
-    QWidget* main = host.mainWindow();
-    main->setGeometry(0, 0, 560, 400);
     QPointer<common::ProjectDataDialog> d = common::showProjectDataDialog(host);
     settle();
     ASSERT_FALSE(d.isNull());
-    main->move(120, 90);
-    settle();
-    const QPoint off = d->frameGeometry().center() - main->frameGeometry().center();
-    EXPECT_LE(off.manhattanLength(), 2) << off.x() << "," << off.y();
-
     d->Text1[1]->setText(QStringLiteral("7"));
     d->close();
     settle();
     EXPECT_TRUE(d.isNull() || !d->isLoaded());
     EXPECT_EQ(host.settings.project.PositionNumber.str(), QStringLiteral("7"));
-    EXPECT_TRUE(main->isEnabled());
+    EXPECT_TRUE(host.mainWindow()->isEnabled());
 }
 
 // Enter moves on from the project field and the text fields only; on the
@@ -497,6 +526,23 @@ TEST(PrintSettingsDialog, ProposesNextPageAndStoresPageValues)
     // A sub-number leaves the counter as it was.
     EXPECT_FALSE(host.settingsFiles().updatePageCounter(host.settings, 3));
     EXPECT_EQ(readSettingsFile(common::kPageCounterFile), QByteArray("14\r\n"));
+}
+
+// The next page is counted as a 16-bit number: after a counter of 32767 it
+// cannot be formed, and the first-page box keeps the value it starts with.
+TEST(PrintSettingsDialog, NoNextPageAfterTheLastSixteenBitPage)
+{
+    TestHost host;
+    const double unset = common::PrintSettingsDialog(host).Textbox1->value();
+    const std::pair<const char*, double> cases[] = {
+        {"14\r\n", 15}, {"32766\r\n", 32767}, {"32767\r\n", unset}};
+    for (const auto& [counter, proposed] : cases) {
+        writeSettingsFile(common::kPageCounterFile, counter);
+        QPointer<common::PrintSettingsDialog> d = common::showPrintSettingsDialog(host);
+        EXPECT_EQ(d->Textbox1->value(), proposed) << counter;
+        d->Command1->click();
+        settle();
+    }
 }
 
 // Enter moves on from the two page boxes and the index field only: on

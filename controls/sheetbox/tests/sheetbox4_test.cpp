@@ -10,12 +10,14 @@
 #include "platform/ui/qt_color.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 
 using common::Cell;
@@ -839,6 +841,27 @@ TEST(SheetBox4Interface, OneAboutWindowForTheLibrary)
     EXPECT_NE(about3, about);
     EXPECT_EQ(about3->lblVersion()->text(), QStringLiteral("Version 3.0"));
     about3->close();
+}
+
+// The about window belongs to no table: shown by one table, then by another,
+// it stays open when the first table's host window goes, until OK closes it.
+TEST(SheetBox4Interface, TheAboutWindowOutlivesTheTableThatMadeIt)
+{
+    auto first = std::make_unique<Host<SheetBox4>>();
+    Host<SheetBox4> second;
+    first->box->AboutBox();
+    QPointer<QWidget> about = first->box->aboutWindow();
+    ASSERT_FALSE(about.isNull());
+    about->close();
+    second.box->tableLabel()->click();
+    EXPECT_EQ(second.box->aboutWindow(), about.data());
+    first.reset();
+    QApplication::processEvents();
+    ASSERT_FALSE(about.isNull());
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(second.box->aboutWindow(), about.data());
+    qobject_cast<tablecontrols::frmAbout*>(about.data())->cmdOK()->click();
+    EXPECT_FALSE(about->isVisible());
 }
 
 // Every opening after a close centres the window on the screen again,
