@@ -1114,8 +1114,8 @@ Cell SheetBox::Clear()
 }
 
 namespace {
-// One about window per library, made on first use; it goes with the table
-// that made it.
+// One about window per library, made on first use; it has no owner, so it
+// outlives the table that made it.
 QPointer<tablecontrols::frmAbout>& aboutInstance()
 {
     static QPointer<tablecontrols::frmAbout> instance;
