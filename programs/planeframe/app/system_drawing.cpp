@@ -118,8 +118,11 @@ void Drawings::singleDiagram(int view, DiagramQuantity q, int lfall, Int16 print
 {
     Model& m = w_.model();
     ShellValues& v = w_.values();
-    // The moment diagram reloads its own markers below.
-    unloadMarkers();
+    // The moment diagram keeps the markers it finds (below); every other
+    // diagram drops them.
+    const bool moment = q == DiagramQuantity::Moment;
+    if (!moment)
+        unloadMarkers();
     startDiagram(view);
     lastResultSet = lfall;
     const bool shown = m.ShowValues.inRange(view) && m.ShowValues(view) == 1;
@@ -132,25 +135,38 @@ void Drawings::singleDiagram(int view, DiagramQuantity q, int lfall, Int16 print
     c.setPicture(QImage());
     const DiagramResult r = DrawResultDiagram(c, m, q, o);
 
-    // A marker shows only the drawn set's maximum: one without a value is
-    // parked with the template, out of sight, with an empty text.
-    platform::PictureBox* templ = w_.Picture7;
-    for (std::size_t i = 0; i < r.markers.size(); ++i) {
-        const int index = int(i) + 1;
-        Picture7().load(index);
-        platform::PictureBox* marker = Picture7().find(index);
-        if (!marker)
-            continue;
-        const DiagramMarker& mk = r.markers[i];
-        if (mk.text.isEmpty()) {
-            if (templ)
-                marker->setGeometry(templ->geometry());
-        } else {
+    if (moment) {
+        const int count = int(r.markers.size());
+        for (int i = count + 1; i <= v.ValueMarkerCount; ++i)
+            Picture7().unload(i);
+        v.ValueMarkerCount = 0;
+        platform::PictureBox* templ = w_.Picture7;
+        for (int index = 1; index <= count; ++index) {
+            const bool existed = Picture7().exists(index);
+            Picture7().load(index);
+            platform::PictureBox* marker = Picture7().find(index);
+            if (!marker)
+                continue;
+            const DiagramMarker& mk = r.markers[std::size_t(index - 1)];
+            const QRect before = marker->geometry();
+            const QString shownText = marker->toolTip();
             c.placeChild(marker, mk.at.x(), mk.at.y());
+            // Without values a marker keeps its place and text while they
+            // still tell this drawing's maximum. One left by another set,
+            // scale or bar list would name a wrong moment: it is parked with
+            // the template, out of sight, with an empty text, as a new one.
+            const bool stillTrue =
+                existed && !mk.text.isEmpty() && marker->geometry() == before && shownText == mk.text;
+            if (mk.placed && !mk.text.isEmpty()) {
+                marker->setToolTipText(mk.text);
+            } else if (!stillTrue) {
+                if (templ)
+                    marker->setGeometry(templ->geometry());
+                marker->setToolTipText(QString());
+            }
+            marker->show();
+            v.ValueMarkerCount = Int16(index);
         }
-        marker->setToolTipText(mk.text);
-        marker->show();
-        v.ValueMarkerCount = Int16(index);
     }
     SetZoomPointer(c);
     SetZoomPointer(*w_.Picture2);

@@ -354,10 +354,13 @@ DiagramResult DrawResultDiagram(Canvas& c, const Model& m, DiagramQuantity q, co
                     write(Dmax, maxM);
                     const double minM = val(m.MinMoment, slot, b);
                     write(ordinate(val(m.MinMomentX, slot, b), minM), minM);
-                    marker.at = Dmax;
-                    marker.text = QStringLiteral("maxM = ") + platform::formatNumber(maxM, "0.00") + QStringLiteral("  bei ")
-                                  + platform::formatNumber(maxX, "###0.000") + QStringLiteral(" m vom Stabanfang");
                 }
+            }
+            if (q == DiagramQuantity::Moment) {
+                marker.at = Dmax;
+                marker.text = QStringLiteral("maxM = ") + platform::formatNumber(maxM, "0.00") + QStringLiteral("  bei ")
+                              + platform::formatNumber(maxX, "###0.000") + QStringLiteral(" m vom Stabanfang");
+                marker.placed = o.values;
             }
         }
         if (markers)

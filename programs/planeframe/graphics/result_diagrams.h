@@ -36,10 +36,12 @@ struct DiagramFit {
 };
 
 // One value marker per drawn bar of the moment diagram: the place of the
-// bar's largest moment and its text (empty without values).
+// bar's largest moment and its text, and whether this drawing gives them to
+// the marker (only with values). A bar not drawn has no place and no text.
 struct DiagramMarker {
     QPointF at;
     QString text;
+    bool placed = false;
 };
 
 struct DiagramResult {

@@ -50,6 +50,10 @@ int DeclareLfkTerms(Model& m, int k, const std::vector<int>& tickedLoadCases)
         if (it != old.end()) {
             gamma = it->gamma;
             psi = it->psi;
+        } else if (std::lround(m.LfkTerms(1, n, k)) == lc) {
+            // The free slot still holds this load case's own factors.
+            gamma = m.LfkTerms(2, n, k);
+            psi = m.LfkTerms(3, n, k);
         }
         m.LfkTerms(1, n, k) = lc;
         m.LfkTerms(2, n, k) = gamma != 0 ? gamma : defaultGammaF(m, lc);

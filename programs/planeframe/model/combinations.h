@@ -26,8 +26,9 @@ inline constexpr double DefaultPsi0 = 1.0;
 
 // Rewrites the terms of combination k from the ticked load cases, in
 // ascending order. A load case that was a term already keeps its factors; a
-// newly ticked one, and a factor of 0, get the defaults. Returns the new
-// term count; with none ticked it is 0.
+// newly ticked one takes the factors its term slot holds only when they were
+// left there by that same load case, else the defaults; a factor of 0 gets
+// the default. Returns the new term count; with none ticked it is 0.
 int DeclareLfkTerms(Model& m, int k, const std::vector<int>& tickedLoadCases);
 
 // Removes combination k: the ones after it move down one number with their

@@ -1223,7 +1223,8 @@ void Form4::ComLastDel_Click()
         m_.BarLoadCount(lc) = 0;
     if (m_.NodeLoadCount.inRange(lc))
         m_.NodeLoadCount(lc) = Cell(0);
-    storeLoadCaseFields();
+    // The fields are not stored first: the refresh shows the load case's
+    // stored factor, action and name again.
     step([this] { Zuweisen(); });
     step([this] { Zuweisen2(); });
 }

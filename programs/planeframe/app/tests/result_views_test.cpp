@@ -75,8 +75,13 @@ TEST_F(ResultViews, MomentMarkerOfTheSimpleBeam)
         EXPECT_LE(hidden, 4);
     }
 
-    // Values off, then the other load case: no text of load case 1 is left.
+    // Values off: the marker still tells the maximum of the drawing shown.
     window->WerteButton_Click();
+    ASSERT_EQ(values->ValueMarkerCount, 1);
+    EXPECT_EQ(d().Picture7()(1)->toolTip(), text);
+    EXPECT_EQ(statusAt(place.topLeft()), text);
+
+    // The other load case: no text of load case 1 is left.
     window->CurrentResultSet = 2;
     window->redrawCurrentView();
     ASSERT_EQ(values->ValueMarkerCount, 1);
@@ -87,6 +92,16 @@ TEST_F(ResultViews, MomentMarkerOfTheSimpleBeam)
     // Values on again: the marker tells the second load case, 8 * 9 / 8.
     window->WerteButton_Click();
     EXPECT_EQ(statusAt(place.topLeft()), QString::fromUtf8("maxM = 9,00  bei 1,500 m vom Stabanfang"));
+
+    // Values off and half the scaling: the maximum now lies 30 units below
+    // the axis, so the marker left 60 units below names no place of it.
+    window->WerteButton_Click();
+    values->DiagramScale = 0.5f;
+    window->redrawCurrentView();
+    ASSERT_EQ(values->ValueMarkerCount, 1);
+    EXPECT_TRUE(d().Picture7()(1)->toolTip().isEmpty());
+    for (QPointF p : {place.topLeft(), QPointF(place.left(), 330 - 30)})
+        EXPECT_EQ(statusAt(p), QString());
 }
 
 // The input state unloads the value markers; a result window that is open

@@ -372,7 +372,11 @@ TEST(ResultDiagrams, MomentMarkers)
     EXPECT_TRUE(near(dotted[0].p1, {393, 330}, 1e-3));
     const DiagramResult without = DrawResultDiagram(c, f.m, Q::Moment, options(1, {1}, false));
     ASSERT_EQ(without.markers.size(), 1u);
-    EXPECT_TRUE(without.markers[0].text.isEmpty());
+    EXPECT_TRUE(with.markers[0].placed);
+    // Without values the marker is not placed; what it would show is known.
+    EXPECT_FALSE(without.markers[0].placed);
+    EXPECT_EQ(without.markers[0].at, with.markers[0].at);
+    EXPECT_EQ(without.markers[0].text, with.markers[0].text);
     f.m.ResultSlotMaxima(1, 1) = 0;
     EXPECT_TRUE(DrawResultDiagram(c, f.m, Q::Moment, options(1, {1}, true)).markers.empty());
 }

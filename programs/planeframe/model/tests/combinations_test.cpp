@@ -64,8 +64,9 @@ TEST_P(Declare, FactorsFollowTheirLoadCase)
     const DeclareCase& c = GetParam();
     Model m = modelWithLoadCases({1, 2, 4});
     m.LfkCount = 1;
-    // Stale factors in the free term slots must not leak into new terms.
-    setTerms(m, 1, {{1, 0.9, 0.3}, {2, 0.8, 0.2}, {3, 0.7, 0.1}});
+    // Factors another load case left in the free term slots must not leak
+    // into new terms.
+    setTerms(m, 1, {{3, 0.9, 0.3}, {1, 0.8, 0.2}, {2, 0.7, 0.1}});
     setTerms(m, 1, c.before);
     EXPECT_EQ(DeclareLfkTerms(m, 1, c.ticked), int(c.after.size()));
     EXPECT_EQ(termsOf(m, 1), c.after);
@@ -78,8 +79,29 @@ INSTANTIATE_TEST_SUITE_P(
                       DeclareCase{"TypedZeroGetsTheDefault", {{1, 0.0, 0.0}, {3, 1.5, 0.7}}, {1, 3}, {{1, 1.35, 1.0}, {3, 1.5, 0.7}}},
                       DeclareCase{"DroppedLoadCaseDisappears", {{1, 1.0, 1.0}, {2, 1.5, 0.6}}, {2}, {{2, 1.5, 0.6}}},
                       DeclareCase{"UnknownLoadCaseIsNotKept", {{7, 1.5, 0.6}}, {3}, {{3, 1.5, 1.0}}},
+                      DeclareCase{"AddedLoadCaseLeavesTheOthersTheirFactors",
+                                  {{1, 1.35, 1.0}, {3, 1.5, 0.7}},
+                                  {1, 2, 3},
+                                  {{1, 1.35, 1.0}, {2, 1.5, 1.0}, {3, 1.5, 0.7}}},
                       DeclareCase{"NothingTicked", {{2, 1.5, 0.5}}, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A load case dropped from a combination and ticked again at the same place
+// gets back the factors its slot kept for it; a slot that another load case
+// left gives the defaults.
+TEST(Combinations, ATermSlotGivesBackOnlyItsOwnLoadCasesFactors)
+{
+    Model m = modelWithLoadCases({1, 2, 3});
+    m.LfkCount = 1;
+    setTerms(m, 1, {{1, 1.35, 1.0}, {2, 1.5, 0.7}});
+    ASSERT_EQ(DeclareLfkTerms(m, 1, {1}), 1);
+    EXPECT_EQ(DeclareLfkTerms(m, 1, {1, 2}), 2);
+    EXPECT_EQ(termsOf(m, 1), (std::vector<Term>{{1, 1.35, 1.0}, {2, 1.5, 0.7}}));
+
+    ASSERT_EQ(DeclareLfkTerms(m, 1, {1}), 1);
+    EXPECT_EQ(DeclareLfkTerms(m, 1, {1, 3}), 2);
+    EXPECT_EQ(termsOf(m, 1), (std::vector<Term>{{1, 1.35, 1.0}, {3, 1.5, 1.0}}));
+}
 
 TEST(Combinations, DeletingMovesTheLaterOnesDown)
 {

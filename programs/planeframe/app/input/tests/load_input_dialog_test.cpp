@@ -679,12 +679,6 @@ TEST_F(LoadInputDialog, ChosenCategoryAndFactorStayThroughLoadEdits)
              dialog->ComUebern_Click();
              ASSERT_EQ(dialog->InputRejected, 0);
          }},
-        {"loads of the case deleted",
-         [&] {
-             ScriptedMessages messages;
-             messages.expect(QStringLiteral("wirklich alle gelöscht werden ?"), platform::vbYes);
-             dialog->ComLastDel_Click();
-         }},
     };
     // The dialogs of the earlier cases may still hold their models.
     std::vector<std::unique_ptr<Model>> used;
@@ -706,6 +700,39 @@ TEST_F(LoadInputDialog, ChosenCategoryAndFactorStayThroughLoadEdits)
         EXPECT_EQ(model->LoadCaseFactor(2), 1.5f);
         TearDown();
     }
+}
+
+// "Lasten löschen" stores nothing: a factor, action and name typed since the
+// last store give way to the stored ones, which the commit then keeps.
+TEST_F(LoadInputDialog, DeletingTheLoadsShowsTheStoredFieldsAgain)
+{
+    Model& m = *model;
+    m.LoadCaseCount = 2;
+    m.LoadCaseFactor(2) = 1.2f;
+    m.LoadCaseCategory(2) = 2; // " Schneelasten"
+    m.LoadCaseName(2) = QStringLiteral("Schnee");
+    open();
+    dialog->List1->setListIndex(1); // raises the list's Click
+    ASSERT_EQ(m.CurrentLoadCase, 2);
+    insertBarLoad({"1", "2", "1", "10", "", "0"});
+    dialog->Option1[3]->setValue(true); // " Windlasten"
+    dialog->FaktorBox->setValue(1.5);
+    dialog->TextLFName->setText(QStringLiteral("Wind"));
+    {
+        ScriptedMessages messages;
+        messages.expectExactly(QStringLiteral("Sollen die Lasten in Lastfall 2 wirklich alle gelöscht werden ?"),
+                               QStringLiteral("Achtung"), platform::vbYes);
+        dialog->ComLastDel_Click();
+    }
+    EXPECT_EQ(m.BarLoadCount(2), 0);
+    EXPECT_EQ(dialog->ListView1->itemCount(), 0);
+    EXPECT_DOUBLE_EQ(dialog->FaktorBox->value(), 1.2);
+    EXPECT_TRUE(dialog->Option1[2]->Value());
+    EXPECT_EQ(dialog->TextLFName->text(), QStringLiteral("Schnee"));
+    dialog->ComEnde_Click();
+    EXPECT_EQ(m.LoadCaseFactor(2), 1.2f);
+    EXPECT_EQ(m.LoadCaseCategory(2), 2);
+    EXPECT_EQ(m.LoadCaseName(2), QStringLiteral("Schnee"));
 }
 
 TEST_F(LoadInputDialog, DeletionWithoutLoadsOrSelection)
