@@ -320,10 +320,10 @@ bool OwnProfileEditor::writeFile()
 void OwnProfileEditor::Command1_Click()
 {
     platform::doEvents();
-    // A failed write keeps the editor open: the file on disk is the old one,
-    // the list in memory is kept.
-    if (!writeFile())
-        return;
+    // After a failed write the file on disk is the old one; the list in
+    // memory stays for the run, and the editor closes all the same, since
+    // "Zurück" is its only way out.
+    writeFile();
     if (refresh_)
         refresh_();
     unload();
