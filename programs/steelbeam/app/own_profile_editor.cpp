@@ -125,7 +125,7 @@ OwnProfileEditor::OwnProfileEditor(common::ProfileTable& table, std::function<vo
     connect(Command1, &QPushButton::clicked, this, [this] { guard([&] { Command1_Click(); }); });
     setFixedBorder(true);
     setControlBox(false);
-    setCloseAction(Command1);
+    setCloseAction([this] { guard([&] { closeRequested(); }); });
     setShowInTaskbar(false);
     setKeyPreview(true);
 }
@@ -321,9 +321,16 @@ void OwnProfileEditor::Command1_Click()
 {
     platform::doEvents();
     // After a failed write the file on disk is the old one; the list in
-    // memory stays for the run, and the editor closes all the same, since
-    // "Zurück" is its only way out.
+    // memory stays for the run, and the editor closes all the same: a disk
+    // that stays unwritable must not keep it open.
     writeFile();
+    if (refresh_)
+        refresh_();
+    unload();
+}
+
+void OwnProfileEditor::closeRequested()
+{
     if (refresh_)
         refresh_();
     unload();

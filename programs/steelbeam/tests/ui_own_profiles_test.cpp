@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace steelbeam;
 using namespace steelbeam::test;
@@ -174,6 +176,30 @@ TEST_F(OwnProfileFile, FailedWriteKeepsTheFile)
     EXPECT_TRUE(form->isEnabled());
     ASSERT_EQ(form->ComboProfile2->ListCount(), 1);
     EXPECT_EQ(form->ComboProfile2->List(0), QStringLiteral("Eigen B"));
+}
+
+// The window system's close request writes no file, but the main window's
+// list follows the rows in memory: with its old names the list would show
+// "Eigen A" while the design took row 1, now "Eigen B".
+TEST_F(OwnProfileFile, CloseRequestRefreshesTheListWithoutWriting)
+{
+    const QString path = file(QStringLiteral("Profildatei.dat"));
+    const QByteArray before = readAll(path);
+    form->ComboProfile->setListIndex(OwnProfileSeries - 1);
+    ASSERT_EQ(form->ComboProfile2->Text(), QStringLiteral("Eigen A"));
+    OwnProfileEditor* e = openEditor();
+    ASSERT_NE(e, nullptr);
+    messages.expect(QStringLiteral("gelöscht"), platform::vbYes);
+    e->Command2[1]->click();
+    ASSERT_EQ(e->Combo1->ListCount(), 1);
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(e->windowHandle());
+    settle();
+    EXPECT_EQ(openWindow<OwnProfileEditor>(), nullptr);
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(readAll(path), before);
+    ASSERT_EQ(form->ComboProfile2->ListCount(), 1);
+    EXPECT_EQ(form->ComboProfile2->Text(), QStringLiteral("Eigen B"));
+    EXPECT_EQ(model.ProfileName, QStringLiteral("Eigen B"));
 }
 
 // The view shows the values of the chosen profile with two decimals, the
