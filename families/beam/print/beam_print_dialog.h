@@ -111,7 +111,16 @@ protected:
         job.drawSystem = hooks_.drawSystem;
         job.systemPrinted = hooks_.systemPrinted;
         job.onFrame = frameShown(stepCount);
-        if (runJob(job.stopRequested, [&] { return std::forward<Run>(run)(job); })) {
+        bool done = false;
+        try {
+            done = runJob(job.stopRequested, [&] { return std::forward<Run>(run)(job); });
+        } catch (...) {
+            // Abbruch is the dialog's only way out: it must work again.
+            endJob();
+            offerAgainAfterFailure();
+            throw;
+        }
+        if (done) {
             unload();
             return;
         }

@@ -83,7 +83,7 @@ void printSystemPicture(Printout& p, double y)
 
 // Runs a printout's chapters, then prints the project data, the footer of
 // the last page, and ends the document. True when it ended; a failure
-// discards the document.
+// discards the document, and one of another kind goes on to the caller.
 template <class Printout, class Chapters>
 bool runPrintout(Printout& p, Chapters&& chapters)
 {
@@ -95,6 +95,9 @@ bool runPrintout(Printout& p, Chapters&& chapters)
     } catch (const std::exception&) {
         p.c.KillDoc();
         return false;
+    } catch (...) {
+        p.c.KillDoc();
+        throw;
     }
 }
 

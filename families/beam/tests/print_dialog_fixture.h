@@ -18,6 +18,9 @@
 
 namespace beams::testing {
 
+// A failure that is no std::exception, thrown by a test's chapter.
+struct OtherFailure {};
+
 // WindowTest is the program's main-window fixture, PrintForm its print dialog.
 template <class WindowTest, class PrintForm>
 class PrintDialogTest : public WindowTest {
@@ -89,6 +92,21 @@ protected:
         ASSERT_TRUE(dialog);
         EXPECT_EQ(f->windowTitle(), QStringLiteral(" Drucken"));
         EXPECT_TRUE(f->Command1->isEnabled());
+        EXPECT_TRUE(f->Command2->isEnabled());
+    }
+
+    // What a chapter throws that is no std::exception: it goes on to the
+    // caller, the document is discarded, and "OK" and "Abbruch" work again.
+    void otherFailureGivesTheButtonsBack(PrintForm* f)
+    {
+        f->target = &recorded;
+        answerSetup(true);
+        EXPECT_THROW(f->Command1_Click(), OtherFailure);
+        EXPECT_EQ(recorded.documentsKilled(), 1);
+        EXPECT_EQ(recorded.documentsEnded(), 0);
+        ASSERT_TRUE(dialog);
+        EXPECT_TRUE(f->Command1->isEnabled());
+        EXPECT_TRUE(f->Command2->isEnabled());
     }
 
     QPointer<PrintForm> dialog;

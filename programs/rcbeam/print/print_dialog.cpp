@@ -208,8 +208,10 @@ void Form6::Command1_Click()
     try {
         RunBeamPrintout(job, designSection);
     } catch (...) {
+        // The dialog has no other way out than Abbruch: give it back.
         endJob();
         out->KillDoc();
+        offerAgainAfterFailure();
         throw;
     }
     endJob();

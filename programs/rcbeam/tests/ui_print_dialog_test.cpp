@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <stdexcept>
+
 using namespace rcbeam;
 using namespace rcbeam::test;
 
@@ -310,6 +312,35 @@ TEST_F(PrintDialog, StopKillsTheDocumentAtTheNextPage)
     for (const auto& p : page.primitives())
         lastPage = std::max(lastPage, p.page);
     EXPECT_EQ(lastPage, 1);
+    EXPECT_TRUE(form->isEnabled());
+}
+
+// A printer that fails as the document ends: the handler's message, the
+// document discarded, and OK and "Abbruch" work again so that the dialog
+// can still be left.
+TEST_F(PrintDialog, FailedRunGivesTheButtonsBack)
+{
+    struct FailingPrinter : platform::RecordingCanvas {
+        FailingPrinter() : platform::RecordingCanvas(printerPage()) {}
+        void EndDoc() override { throw std::runtime_error("Drucker nicht bereit"); }
+    };
+    openTwoSpans();
+    Form6* f = open();
+    ASSERT_NE(f, nullptr);
+    FailingPrinter page;
+    f->target = &page;
+    answerSetup(true);
+    messages.expectExactly(QStringLiteral("Unerwarteter Fehler: Drucker nicht bereit"), QStringLiteral(" Fehler"));
+    f->Command1->click();
+    settle();
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_EQ(page.documentsKilled(), 1);
+    EXPECT_TRUE(f->Command1->isEnabled());
+    EXPECT_TRUE(f->Command2->isEnabled());
+    EXPECT_FALSE(form->isEnabled());
+    f->Command2->click();
+    settle();
+    EXPECT_TRUE(dialog.isNull());
     EXPECT_TRUE(form->isEnabled());
 }
 

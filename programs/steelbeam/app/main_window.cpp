@@ -400,8 +400,6 @@ void Form1::Form_Load()
     Zeichnen1();
 
     m_.DataSaved = 1;
-    m_.suite.project.PositionNumber = Cell(QStringLiteral("1"));
-    m_.suite.project.ProjectDate = Cell(QString());
     finishStartUp([this](QWidget* o, QWidget* n) { focusMoved(o, n); });
 }
 

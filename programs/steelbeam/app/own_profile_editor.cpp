@@ -125,7 +125,7 @@ OwnProfileEditor::OwnProfileEditor(common::ProfileTable& table, std::function<vo
     connect(Command1, &QPushButton::clicked, this, [this] { guard([&] { Command1_Click(); }); });
     setFixedBorder(true);
     setControlBox(false);
-    setCloseAction(Command1);
+    setCloseAction([this] { guard([&] { closeRequested(); }); });
     setShowInTaskbar(false);
     setKeyPreview(true);
 }
@@ -320,10 +320,17 @@ bool OwnProfileEditor::writeFile()
 void OwnProfileEditor::Command1_Click()
 {
     platform::doEvents();
-    // A failed write keeps the editor open: the file on disk is the old one,
-    // the list in memory is kept.
-    if (!writeFile())
-        return;
+    // After a failed write the file on disk is the old one; the list in
+    // memory stays for the run, and the editor closes all the same: a disk
+    // that stays unwritable must not keep it open.
+    writeFile();
+    if (refresh_)
+        refresh_();
+    unload();
+}
+
+void OwnProfileEditor::closeRequested()
+{
     if (refresh_)
         refresh_();
     unload();

@@ -49,6 +49,9 @@ public:
     void Command2_Click(int index);
     void Command3_Click();
     void Command1_Click();
+    // The window system's close request: no file is written, but the main
+    // window's list follows the rows in memory, which the design reads.
+    void closeRequested();
 
 protected:
     void Form_Load() override;

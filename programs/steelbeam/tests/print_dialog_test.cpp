@@ -106,6 +106,14 @@ TEST_F(PrintDialog, FailingRunEndsTheDocumentAndSaysSo)
     failingRunEndsTheDocument(f);
 }
 
+TEST_F(PrintDialog, OtherFailureGivesTheButtonsBack)
+{
+    ipeBeam();
+    Form6* f = open();
+    f->designBasis = [](SteelPrintout&) { throw beams::testing::OtherFailure{}; };
+    otherFailureGivesTheButtonsBack(f);
+}
+
 // Hand values of the beam: qd = 1.35 (2 + 28.48 cm² · 78.5 kN/m³) + 1.5 · 3
 // = 7.5018 kN/m, max Md = qd · 5² / 8 = 23.443 kNm.
 TEST_F(PrintDialog, IpeBeamIntoAPdf)

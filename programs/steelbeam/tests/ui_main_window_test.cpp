@@ -32,6 +32,17 @@ using namespace steelbeam::test;
 
 namespace {
 const QString kSaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+
+// Project data the settings hold before the start-up.
+class HeldProjectData : public MainWindowTest {
+protected:
+    void beforeLoad() override
+    {
+        model.suite.project.PositionNumber = Cell(QStringLiteral("4a"));
+        model.suite.project.ProjectDate = Cell(QStringLiteral("12.03.2024"));
+        closeProjectDialogAtStart = false;
+    }
+};
 } // namespace
 
 TEST_F(MainWindowTest, StartUpShowsTheNewPosition)
@@ -87,6 +98,18 @@ TEST_F(MainWindowTest, TheOtherMaterialIsNamedAluminiumAtFirst)
     closeProjectDialog();
     EXPECT_EQ(form->Textbox4->text(), QStringLiteral("Edelstahl"));
     EXPECT_EQ(model.SteelGrade, 1);
+}
+
+// The start-up keeps the position number and date it found; only "Neu"
+// starts them afresh.
+TEST_F(HeldProjectData, FirstProjectDialogShowsThem)
+{
+    auto* d = openWindow<common::ProjectDataDialog>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Text1[1]->text(), QStringLiteral("4a"));
+    EXPECT_EQ(d->Text1[2]->text(), QStringLiteral("12.03.2024"));
+    closeProjectDialog();
+    EXPECT_EQ(model.suite.project.PositionNumber.str(), QStringLiteral("4a"));
 }
 
 TEST(SteelbeamStartUp, HandedOverFileOpensInsteadOfTheProjectDialog)

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace steelbeam;
 using namespace steelbeam::test;
@@ -148,25 +150,56 @@ TEST_F(OwnProfileFile, TheLastProfileStays)
     settle();
 }
 
-// A save that cannot be made says so and keeps the file and the editor.
+// A save that cannot be made says so and keeps the file; the editor still
+// refreshes the main window's list and closes, so the program goes on.
 TEST_F(OwnProfileFile, FailedWriteKeepsTheFile)
 {
     const QString path = file(QStringLiteral("Profildatei.dat"));
     const QByteArray before = readAll(path);
+    form->ComboProfile->setListIndex(OwnProfileSeries - 1);
+    ASSERT_EQ(form->ComboProfile2->ListCount(), 2);
     OwnProfileEditor* e = openEditor();
     ASSERT_NE(e, nullptr);
-    // A folder in place of the temporary file's target makes the rename fail.
-    QFile::remove(path);
-    ASSERT_TRUE(QDir().mkdir(path));
+    messages.expect(QStringLiteral("gelöscht"), platform::vbYes);
+    e->Command2[1]->click();
+    ASSERT_EQ(e->Combo1->ListCount(), 1);
+    platform::DiskFault full;
+    full.bytesTaken = 10;
+    platform::Context::instance().setDiskFault(full);
     messages.expect(QStringLiteral("Die Profildatei konnte nicht gespeichert werden !"));
     e->Command1->click();
     settle();
-    EXPECT_EQ(openWindow<OwnProfileEditor>(), e);
+    platform::Context::instance().setDiskFault(platform::DiskFault{});
     EXPECT_EQ(messages.pending(), 0);
-    QDir().rmdir(path);
-    writeAll(path, before);
-    e->unload();
+    EXPECT_EQ(readAll(path), before);
+    EXPECT_EQ(openWindow<OwnProfileEditor>(), nullptr);
+    EXPECT_TRUE(form->isEnabled());
+    ASSERT_EQ(form->ComboProfile2->ListCount(), 1);
+    EXPECT_EQ(form->ComboProfile2->List(0), QStringLiteral("Eigen B"));
+}
+
+// The window system's close request writes no file, but the main window's
+// list follows the rows in memory: with its old names the list would show
+// "Eigen A" while the design took row 1, now "Eigen B".
+TEST_F(OwnProfileFile, CloseRequestRefreshesTheListWithoutWriting)
+{
+    const QString path = file(QStringLiteral("Profildatei.dat"));
+    const QByteArray before = readAll(path);
+    form->ComboProfile->setListIndex(OwnProfileSeries - 1);
+    ASSERT_EQ(form->ComboProfile2->Text(), QStringLiteral("Eigen A"));
+    OwnProfileEditor* e = openEditor();
+    ASSERT_NE(e, nullptr);
+    messages.expect(QStringLiteral("gelöscht"), platform::vbYes);
+    e->Command2[1]->click();
+    ASSERT_EQ(e->Combo1->ListCount(), 1);
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(e->windowHandle());
     settle();
+    EXPECT_EQ(openWindow<OwnProfileEditor>(), nullptr);
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(readAll(path), before);
+    ASSERT_EQ(form->ComboProfile2->ListCount(), 1);
+    EXPECT_EQ(form->ComboProfile2->Text(), QStringLiteral("Eigen B"));
+    EXPECT_EQ(model.ProfileName, QStringLiteral("Eigen B"));
 }
 
 // The view shows the values of the chosen profile with two decimals, the

@@ -167,7 +167,6 @@ void Form1::buildSpansPage(QWidget* page)
     Textbox1[2] = valueBox(Frame7, QStringLiteral("Textbox1_2"), QString(), QStringLiteral(" x"), 800, 300,
                            kGirderCountBox.min, kGirderCountBox.max, "0", 7, 0, 300);
     Textbox1[2]->setTextboxwidth(500);
-    Textbox1[2]->setWholenumber(true); // girders side by side
     platform::setTwipsGeometry(Textbox1[2], 800, 300, 800, 300);
     Textbox5[0] = valueBox(Frame7, QStringLiteral("Textbox5_0"), QString(), QStringLiteral("/"), 1650, 300,
                            kSectionWidthBox.min, kSectionWidthBox.max, "0.0", 7, 0, 200);

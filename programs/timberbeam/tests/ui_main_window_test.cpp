@@ -152,9 +152,22 @@ TEST_F(MainWindowTest, NewPositionSavesItsRecordsAndKeepsTheBytes)
     EXPECT_EQ(readAll(copy), readAll(fixturePath("three_spans.tb3")));
 }
 
-TEST_F(MainWindowTest, GirderCountTakesWholeNumbersOnly)
+// A typed fraction is taken and shown in the box's whole format; the count
+// shown is the count the design uses.
+TEST_F(MainWindowTest, GirderCountShowsTheCountItUses)
 {
-    platform::test::expectCountBox(form->Textbox1[2], "Träger nebeneinander");
+    struct Case {
+        const char* typed;
+        const char* shown;
+        int count;
+    };
+    for (const Case& c : {Case{"2,5", "3", 3}, Case{"1,4", "1", 1}, Case{"4", "4", 4}}) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_TRUE(platform::test::takeEntry(form->Textbox1[2], QString::fromLatin1(c.typed)));
+        EXPECT_EQ(form->Textbox1[2]->text(), QString::fromLatin1(c.shown));
+        form->TransferSystemInput();
+        EXPECT_EQ(model.GirderCount, c.count);
+    }
 }
 
 TEST_F(MainWindowTest, SavedNamesAndTheExtensionCheck)

@@ -162,6 +162,14 @@ TEST_F(PrintDialog, FailingRunEndsTheDocumentAndSaysSo)
     failingRunEndsTheDocument(f);
 }
 
+TEST_F(PrintDialog, OtherFailureGivesTheButtonsBack)
+{
+    fourMetreBeam();
+    Form6* f = open();
+    f->designChapter = [](TimberPrintout&) { throw beams::testing::OtherFailure{}; };
+    otherFailureGivesTheButtonsBack(f);
+}
+
 TEST_F(PrintDialog, BeamWithoutLoadsEndsAfterTheFirstChapter)
 {
     editSpans({4});
