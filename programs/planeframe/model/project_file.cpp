@@ -328,7 +328,10 @@ bool readCounts(TextRecords& rec, Model& m)
 // Cross sections, nodes and bars.
 void readSystem(TextRecords& rec, Model& m, int nodes, int bars)
 {
-    m.CrossSectionTable.redim(Bounds{1, CrossSectionSlots}, Bounds{1, CrossSectionRows});
+    // Without sections the table stays as it was: a new section's slot
+    // keeps what it held before the read.
+    if (m.CrossSectionCount > 0)
+        m.CrossSectionTable.redim(Bounds{1, CrossSectionSlots}, Bounds{1, CrossSectionRows});
     // Row 1 is the name; the others are numbers or no value.
     for (int s = 1; s <= m.CrossSectionCount; ++s) {
         rec.read({F::value(m.CrossSectionTable(s, CsName))});
@@ -820,7 +823,15 @@ bool OpenProjectFile(Model& m, MainWindowHooks& window, const QString& fileName)
     }
 
     swapResults(staged, m);
+    // The copy was made without the section table; a file without sections
+    // keeps the open one.
+    const bool keptSections = staged.CrossSectionCount == 0;
+    if (keptSections)
+        std::swap(staged.CrossSectionTable, m.CrossSectionTable);
     m = std::move(staged);
+    // The geometry step fills the scratch section of the table kept.
+    if (keptSections)
+        ComputeBarGeometry(m);
     m.ResultsPresent = false;
     m.DesignResultsPresent = 0;
     // The open windows showed the results of the position before.

@@ -1158,6 +1158,34 @@ TEST(ProjectFile, NoNodesOrBarsLeaveTheCalculationDisabled)
     EXPECT_EQ(window.calculateState(), 0);
 }
 
+// A file without sections leaves the section table as it was: a new
+// section's shape dialog shows what its slot held (the start-up's presets,
+// or the sections of the position before). A file with sections makes the
+// table anew.
+TEST(ProjectFile, AFileWithoutSectionsKeepsTheSectionTable)
+{
+    Model m = buildPosition({"nosections", 0, 2, 0, 1});
+    ASSERT_TRUE(writeAll(folder() + "ns.fr4", projectFileBytes(m)));
+    Model back;
+    back.applyStartupPresets();
+    back.CrossSectionTable(60, CsName) = Cell(QStringLiteral("QS 60"));
+    RecordingWindow window;
+    ASSERT_TRUE(OpenProjectFile(back, window, folder() + "ns.fr4"));
+    EXPECT_EQ(back.CrossSectionCount, 0);
+    EXPECT_EQ(back.CrossSectionTable(1, 13).num(), 16.0);
+    EXPECT_EQ(back.CrossSectionTable(50, 17).num(), 10.0);
+    EXPECT_EQ(back.CrossSectionTable(60, CsName).str(), QStringLiteral("QS 60"));
+    EXPECT_EQ(back.CrossSectionTable.ubound(1), CrossSectionSlots);
+    EXPECT_EQ(back.CrossSectionTable(ScratchCrossSection, CsE).num(), 1.0);
+
+    Model withSections = buildPosition({"sections", 1, 2, 0, 1});
+    ASSERT_TRUE(writeAll(folder() + "ws.fr4", projectFileBytes(withSections)));
+    ASSERT_TRUE(OpenProjectFile(back, window, folder() + "ws.fr4"));
+    EXPECT_EQ(back.CrossSectionCount, 1);
+    EXPECT_TRUE(back.CrossSectionTable(2, 13).isEmpty());
+    EXPECT_TRUE(back.CrossSectionTable(60, CsName).isEmpty());
+}
+
 namespace {
 
 // A results-flag file with every record of the layout, each value telling
