@@ -29,9 +29,8 @@ QString withCrLf(const QString& s)
     return withLf(s).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
-// A name is one line, as the dialog's name box holds it: a line end in it
-// (pasted into the box, or in a file edited by hand) is taken as a blank,
-// so that the file written reads back with every template.
+// A name typed into the dialog's name box is one line, as the box holds it:
+// a line end pasted into it is taken as a blank.
 QString nameOnOneLine(const QString& name)
 {
     return platform::onOneLine(name);
@@ -143,7 +142,7 @@ bool fitsPreliminaryLines(const QString& text, int columns)
 bool readTemplateBytes(const QByteArray& bytes, RemarkTemplateList& list, QString* problem)
 {
     TextReader r(bytes);
-    r.readAsFarAsItGoes();
+    r.readAsATableKeptByHand();
     std::int16_t count = list.count;
     r.readInt16(count);
     // A negative count holds no template; taken as it stands, the next save
@@ -152,8 +151,9 @@ bool readTemplateBytes(const QByteArray& bytes, RemarkTemplateList& list, QStrin
     QList<RemarkTemplate> templates(count);
     // A read that fails leaves its entry empty and the next one goes on.
     for (RemarkTemplate& t : templates) {
+        // A name is read up to its closing quote, as the text is.
         if (r.readText(t.name))
-            t.name = nameOnOneLine(t.name);
+            t.name = withLf(t.name);
         if (r.readText(t.text))
             t.text = withLf(t.text);
     }
@@ -168,16 +168,15 @@ void readTemplates(const QString& fileName, RemarkTemplateList& list)
 {
     const QString path = SettingsFiles::path(fileName);
     QByteArray bytes;
-    QString problem;
-    const SettingsRead opened = readSettingsBytes(path, bytes, &problem);
+    const SettingsRead opened = readSettingsBytes(path, bytes);
     if (opened == SettingsRead::Read) {
         readTemplateBytes(bytes, list);
         return;
     }
+    // Missing or not to be opened, without a word: the count stays and its
+    // templates are set up anew, empty.
     list.count = std::max<std::int16_t>(list.count, 0);
     list.templates = QList<RemarkTemplate>(list.count);
-    if (opened == SettingsRead::Refused)
-        reportRefusedSettingsFile(path, QStringLiteral("ihre Vorlagen werden nicht angeboten."), problem);
 }
 
 QByteArray templateBytes(const RemarkTemplateList& list)
@@ -185,7 +184,7 @@ QByteArray templateBytes(const RemarkTemplateList& list)
     TextWriter w;
     w.record({Field::int16(list.count)});
     for (int i = 0; i < list.count && i < list.templates.size(); ++i) {
-        w.record({Field::text(nameOnOneLine(list.templates[i].name))});
+        w.record({Field::text(withCrLf(list.templates[i].name))});
         w.record({Field::text(withCrLf(list.templates[i].text))});
     }
     return w.bytes();

@@ -78,9 +78,8 @@ struct RemarkTemplateList {
 };
 
 // Reads the templates of a template file's bytes as far as they go: the
-// count, then each template's name and text (a text may run over several
-// lines; a name is one line, one written over several is taken with blanks
-// for its line ends). A count that does not read keeps the list's count; a
+// count, then each template's name and text, each up to its closing quote
+// (a name or a text may run over several lines). A count that does not read keeps the list's count; a
 // negative one is none. A name or text that does not read stays empty and
 // the reading goes on; what follows the last template is not read. The list
 // always takes what was read; false, with where and why in problem, when a
@@ -88,10 +87,11 @@ struct RemarkTemplateList {
 bool readTemplateBytes(const QByteArray& bytes, RemarkTemplateList& list, QString* problem = nullptr);
 // Reads a template file of the program folder, without a word when it is
 // damaged. A missing file keeps the count and sets up that many empty
-// templates; so does one that cannot be opened, which is reported.
+// templates; so does one that cannot be opened (a folder in its place, no
+// read permission, too large), also without a word.
 void readTemplates(const QString& fileName, RemarkTemplateList& list);
 QByteArray templateBytes(const RemarkTemplateList& list);
-// Appends a template in memory (its name on one line, as it is written) and
+// Appends a template in memory (its name on one line, as the name box holds it) and
 // rewrites the whole file; false when the
 // file could not be written (the template stays in memory), or when the list
 // is full (then it is refused with a message and nothing changes).

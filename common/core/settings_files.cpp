@@ -4,10 +4,12 @@
 #include "common/core/text_form.h"
 #include "common/core/text_records.h"
 #include "platform/core/context.h"
+#include "platform/core/file_read.h"
 #include "platform/core/file_save.h"
 #include "platform/core/message_box.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -109,9 +111,11 @@ namespace {
 using F = RecordField;
 
 // Reads the settings file name of the program folder with read (bytes,
-// problem); false when it was not read. A missing file says nothing; one
-// that cannot be taken is reported, with what the program goes on with
-// (only once a run when once is set, for a file read again and again).
+// problem); false when it was not read. A file that is missing or cannot be
+// opened (a folder or a pipe in its place, no read permission) says nothing,
+// as a missing one; one that is damaged, or far larger than any the program
+// writes, is reported, with what the program goes on with (only once a run
+// when once is set, for a file read again and again).
 bool readSettingsFile(const QString& name, const QString& goesOnWith,
                       const std::function<bool(const QByteArray&, QString*)>& read, bool once = false)
 {
@@ -121,6 +125,10 @@ bool readSettingsFile(const QString& name, const QString& goesOnWith,
     const SettingsRead opened = readSettingsBytes(p, bytes, &problem);
     if (opened == SettingsRead::Read && read(bytes, &problem))
         return true;
+    const QFileInfo info(p);
+    const bool tooLarge = info.isFile() && info.size() > platform::kMaxReadFileSize;
+    if (opened == SettingsRead::Refused && !tooLarge)
+        return false;
     static QSet<QString> reported;
     if (problem.isEmpty() || (once && reported.contains(p)))
         return false;

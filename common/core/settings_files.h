@@ -160,10 +160,11 @@ bool readHandOverBytes(const QByteArray& bytes, QString& named, QString* problem
 
 // The settings files of one program in its program folder. A file that
 // cannot be written is reported once per run and file, in German. A file
-// that is missing reads as nothing and says nothing; one that is there but
-// cannot be taken (damaged, too large, no regular file) is reported and the
-// program goes on with the values it has (the page counter's only once a
-// run, as every print dialog reads it).
+// that is missing or cannot be opened (no regular file, no read permission)
+// reads as nothing and says nothing; one that is there but cannot be taken
+// (damaged, too large) is reported and the program goes on with the values
+// it has (the page counter's only once a run, as every print dialog reads
+// it).
 class SettingsFiles {
 public:
     explicit SettingsFiles(SettingsForm form) : form_(form) {}

@@ -131,10 +131,10 @@ QStringList systemConfigurationItems(const SystemFacts& f)
 
 QStringList systemInformationControlItems(const SystemFacts& f)
 {
+    // Only the three codes have a name; any other value, a text too, shows
+    // nothing after the label.
     QString os;
-    if (f.operatingSystem.isText()) {
-        os = f.operatingSystem.textValue();
-    } else {
+    if (!f.operatingSystem.isText()) {
         static const char* names[] = {"Win32s", "Win95", "WinNT"};
         const double code = f.operatingSystem.num();
         if (code == 1 || code == 2 || code == 3)

@@ -208,9 +208,23 @@ bool TextRecords::endBefore(std::initializer_list<RecordField> fields, std::size
     return false;
 }
 
+bool TextRecords::cutAfterAComma()
+{
+    if (!r_.atEnd() || !r_.lastFieldEndedAtAComma())
+        return false;
+    Cell cut;
+    r_.readAny(cut);
+    failFromReader();
+    return true;
+}
+
 bool TextRecords::read(std::initializer_list<RecordField> fields, const QString& group)
 {
     if (failed_)
+        return false;
+    // Every writer ends each record with its line end: bytes that end right
+    // after a comma were cut there, also where an older file would end.
+    if (!ended_ && cutAfterAComma())
         return false;
     // Blank lines after the last record are an editor's: a record of a
     // newer version that stands there is not in the file.
@@ -223,8 +237,11 @@ bool TextRecords::read(std::initializer_list<RecordField> fields, const QString&
     const int line = r_.currentLine();
     std::size_t i = 0;
     for (const RecordField& f : fields) {
-        if (endsAfterAnyField_ && r_.onlyBlankLinesLeft())
+        if (endsAfterAnyField_ && r_.onlyBlankLinesLeft()) {
+            if (cutAfterAComma())
+                return false;
             return endBefore(fields, i, line);
+        }
         ++i;
         if (!readField(f))
             return false;
@@ -242,9 +259,8 @@ bool TextRecords::finish()
         if (!ended_ && r_.lastFieldEndedAtAComma()) {
             if (r_.charsLeft() > 0)
                 return fail(r_.lastFieldLine(), QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
-            Cell cut;
-            r_.readAny(cut);
-            return failFromReader();
+            cutAfterAComma();
+            return false;
         }
         // A file that ended early is followed by blank lines only; they end
         // as its lines do there too.

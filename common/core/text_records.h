@@ -291,6 +291,8 @@ private:
     bool failFromReader(const QString& name = QString());
     void fill(const RecordField& f, int line);
     bool endBefore(std::initializer_list<RecordField> fields, std::size_t from, int line);
+    // The bytes end right after a comma: the file is refused as cut.
+    bool cutAfterAComma();
 
     TextReader r_;
     bool endsAfterAnyField_ = false;

@@ -1,6 +1,7 @@
 #include "common/core/remarks.h"
 #include "common/core/settings_files.h"
 #include "common/testing/damaged_copies.h"
+#include "common/testing/not_a_file.h"
 #include "common/tests/settings_file_support.h"
 
 #include "platform/core/context.h"
@@ -135,6 +136,31 @@ TEST(RemarkTemplates, MissingFileAndUnwritableFile)
     EXPECT_EQ(list.templates.last().name, QStringLiteral("neu"));
 }
 
+// A template file that cannot be opened (a folder, a pipe or a file too
+// large in its place) is taken as a missing one, without a word: the count
+// stays and that many empty templates are set up.
+TEST(RemarkTemplates, AFileThatCannotBeOpenedIsReadAsAMissingOne)
+{
+    const QString path = common::SettingsFiles::path(common::kRemarkTemplateFile);
+    for (const common::testing::NotAFile& n : common::testing::notAFileCases()) {
+        SCOPED_TRACE(n.what);
+        ASSERT_TRUE(n.place(path));
+        RemarkTemplateList list;
+        list.count = 2;
+        list.templates = {{QStringLiteral("alt"), QStringLiteral("a")}, {QStringLiteral("b"), QStringLiteral("b")}};
+        {
+            platform::test::ScriptedMessages noMessage;
+            common::readTemplates(common::kRemarkTemplateFile, list);
+            EXPECT_TRUE(noMessage.shown().isEmpty());
+        }
+        EXPECT_EQ(list.count, 2);
+        ASSERT_EQ(list.templates.size(), 2);
+        EXPECT_TRUE(list.templates[0].name.isEmpty());
+        EXPECT_TRUE(list.templates[1].text.isEmpty());
+        common::testing::removeNotAFile(path);
+    }
+}
+
 TEST(RemarkTemplates, AFullListRefusesTheNextTemplateAndKeepsTheFile)
 {
     common::SettingsFiles files(common::SettingsForm::Short);
@@ -185,11 +211,12 @@ TEST(RemarkTemplates, ALoneLineEndInsideATextIsOneOfItsLineEnds)
     EXPECT_EQ(readSettingsFile(common::kRemarkTemplateFile), bytes);
 }
 
-// A name is one line: one that runs over lines (a file edited by hand, or a
-// name pasted into the name box) is taken with a blank for each line end, so
-// that what is saved opens again with every template and saves the same
-// bytes. A text keeps its lines, every one ending in CR LF.
-TEST(RemarkTemplates, ANameIsTakenOnOneLineAndTheSavedFileReadsBack)
+// A name, as a text, is read up to its closing quote: one that runs over
+// lines (a file edited by hand) keeps its lines, and what is saved opens
+// again with every template and saves the same bytes. Every line of a name
+// or a text is written ending in CR LF. A name pasted into the name box is
+// one line, as the box holds it.
+TEST(RemarkTemplates, ANameKeepsItsLinesAndTheSavedFileReadsBack)
 {
     const struct {
         const char* what;
@@ -197,10 +224,10 @@ TEST(RemarkTemplates, ANameIsTakenOnOneLineAndTheSavedFileReadsBack)
         QStringList names;
         QByteArray saved;
     } cases[] = {
-        {"a name over four lines, in a file of LF lines", "2\n\n\n\"$\n\n\n\"\n\n", {"", "$   "},
-         "2\r\n\"\"\r\n\"\"\r\n\"$   \"\r\n\"\"\r\n"},
-        {"a name over two CR LF lines", "1\r\n\"Wind\r\nlast\"\r\n\"a\r\nb\"\r\n", {"Wind last"},
-         "1\r\n\"Wind last\"\r\n\"a\r\nb\"\r\n"},
+        {"a name over four lines, in a file of LF lines", "2\n\n\n\"$\n\n\n\"\n\n", {"", "$\n\n\n"},
+         "2\r\n\"\"\r\n\"\"\r\n\"$\r\n\r\n\r\n\"\r\n\"\"\r\n"},
+        {"a name over two CR LF lines", "1\r\n\"Wind\r\nlast\"\r\n\"a\r\nb\"\r\n", {"Wind\nlast"},
+         "1\r\n\"Wind\r\nlast\"\r\n\"a\r\nb\"\r\n"},
     };
     for (const auto& f : cases) {
         SCOPED_TRACE(f.what);

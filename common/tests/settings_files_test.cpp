@@ -545,9 +545,11 @@ std::vector<StartRead> startReads()
 
 } // namespace
 
-// A missing settings file says nothing; a damaged one, a folder, a pipe or
-// a file too large in its place is named once at the start, the program
-// goes on with its own values and the file stays as it is.
+// A missing settings file says nothing, and so does a folder or a pipe in
+// its place: the file cannot be opened and reads as a missing one. A
+// damaged one or a file too large in its place is named once at the start.
+// Each time the program goes on with its own values and the file stays as
+// it is.
 TEST(SettingsFiles, ADamagedOrMissingFileAtTheStart)
 {
     for (const StartRead& r : startReads()) {
@@ -567,16 +569,17 @@ TEST(SettingsFiles, ADamagedOrMissingFileAtTheStart)
         }
         EXPECT_EQ(readSettingsFile(r.file), r.damaged);
         QFile::remove(path);
-        // The page counter names its file once a run, the pipe and the
-        // folder are not named again.
-        if (r.file == common::kPageCounterFile)
-            continue;
         for (const common::testing::NotAFile& n : common::testing::notAFileCases()) {
+            const bool tooLarge = QString::fromUtf8(n.what) == QStringLiteral("a file too large");
+            // The page counter names its file once a run.
+            if (tooLarge && r.file == common::kPageCounterFile)
+                continue;
             ASSERT_TRUE(n.place(path)) << n.what;
             platform::test::ScriptedMessages messages;
-            messages.expect(QString::fromUtf8(n.reason));
+            if (tooLarge)
+                messages.expect(QString::fromUtf8(n.reason));
             EXPECT_TRUE(r.readKeeps()) << r.file.toStdString() << ", " << n.what;
-            EXPECT_EQ(messages.shown().size(), 1) << r.file.toStdString() << ", " << n.what;
+            EXPECT_EQ(messages.shown().size(), tooLarge ? 1 : 0) << r.file.toStdString() << ", " << n.what;
             common::testing::removeNotAFile(path);
         }
     }

@@ -84,7 +84,7 @@ TEST(SystemInfo, ControlVariantItems)
         {common::Cell(1), "Betriebssystem: Win32s"},
         {common::Cell(0), "Betriebssystem: "},
         {common::Cell(4), "Betriebssystem: "},
-        {common::Cell("Linux 6.1"), "Betriebssystem: Linux 6.1"},
+        {common::Cell("Linux 6.1"), "Betriebssystem: "},
     };
     for (const Case& c : cases) {
         f.operatingSystem = c.os;

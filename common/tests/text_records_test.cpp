@@ -214,6 +214,18 @@ TEST(TextRecords, GroupsAndZerosOfOlderFilesAreNamed)
     EXPECT_EQ(rec.filled(), QStringList({QStringLiteral("Zeile 4: Variante = 1"), QStringLiteral("Zeile 4: Blechdicke t = 10")}));
 }
 
+// Every record ends with its line end: a file whose bytes end right after a
+// comma was cut there, also where an older file could end.
+TEST(TextRecords, AFileEndingRightAfterACommaIsCut)
+{
+    const QString cut = QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 3.");
+    EXPECT_EQ(problemOf("20.5,-3\r\n2,\"S 235\",#TRUE#\r\n0,"), cut);
+    EXPECT_EQ(problemOf("20.5,-3\r\n2,\"S 235\",#TRUE#\r\n2\r\n\"erste\"\r\n\"zweite\","),
+              QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 5."));
+    // Several records on one line.
+    EXPECT_EQ(problemOf("20.5,-3,2,\"S 235\",#TRUE#,0,"), QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 1."));
+}
+
 // The suite's one check-box rule: the words, -1, 0 and 1, empty as off.
 TEST(TextRecords, CheckBoxesTakeTheOneRule)
 {
@@ -463,6 +475,7 @@ TEST(TextRecords, NamedFieldsAreNamedInTheirRefusals)
 // A file that may end after any whole field: it opens at every such end,
 // the fields it lacks keep their values and are named in order, after
 // them the values a 0 filled; a line end inside a record ends no record.
+// Bytes that end right after a comma, or inside a field, were cut.
 TEST(TextRecords, AFileMayEndAfterAnyWholeField)
 {
     struct Case {
@@ -476,7 +489,8 @@ TEST(TextRecords, AFileMayEndAfterAnyWholeField)
         {"1,2\r\n", true, {QStringLiteral("Art")}, 1, 2, 9},
         {"1,2\r\n\r\n \r\n", true, {QStringLiteral("Art")}, 1, 2, 9},
         {"1\r\n", true, {QStringLiteral("b"), QStringLiteral("Art")}, 1, 8, 9},
-        {"1,", true, {QStringLiteral("b"), QStringLiteral("Art")}, 1, 8, 9},
+        {"1,", false, {}, 1, 8, 9},
+        {"1,2,", false, {}, 1, 2, 9},
         {"", true, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("Art")}, 7, 8, 9},
         {"1\r\n3\r\n", true, {QStringLiteral("Art")}, 1, 3, 9},
         {"1,2", false, {}, 1, 8, 9},

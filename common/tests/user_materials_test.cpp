@@ -145,7 +145,13 @@ TEST(UserMaterials, NoDamagedCopyIsTakenWithoutAWord)
     }
     expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
     expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
-    expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
+    // The file's last LF is no part of a value: a lone CR ends the last one,
+    // and what follows the last value is not read.
+    std::vector<DamagedCopy> bytesDamaged;
+    for (DamagedCopy& c : withBytesNumbersAndCheckBoxesDamaged(good))
+        if (c.bytes.size() != good.size() || c.bytes.first(good.size() - 1) != good.first(good.size() - 1))
+            bytesDamaged.push_back(std::move(c));
+    expectNoDamageTakenSilently(bytesDamaged, readCopy, kKnownRemaining);
     // A comma behind the box adds an empty value in front of the three
     // empty ones behind it: the same values, the last blank line an editor's.
     ASSERT_EQ(readCopy(QByteArray(good).replace("\r\n1\r\n", "\r\n1,\r\n")).saved, readCopy(good).saved);

@@ -3,6 +3,7 @@
 #include "platform/core/number_format.h"
 #include "common/ui/suite_host.h"
 #include "common/ui/tool_pictures.h"
+#include "platform/ui/qt_color.h"
 #include "platform/ui/twips.h"
 
 #include <QLabel>
@@ -96,6 +97,7 @@ ProgramInfoDialog::ProgramInfoDialog(SuiteHost& host, ProgramInfoVariant variant
         platform::setTwipsGeometry(Command1, 1800, 1800, 495, 495);
     } else {
         platform::setTwipsSize(this, 6030, 3285);
+        setMovable(false);
         Label1[1] = label(this, variant_.title, -120, 240, 3600, 615, Qt::black, 20.25, true, true, true);
         Label1[0] = label(this, variant_.title, 240, 120, 3600, 615, QColor(0x80, 0xFF, 0xFF), 20.25, true, true, true);
         Label2 = label(this, variant_.line, 360, 2880, 5400, 255, Qt::yellow, 8.25, true);
@@ -195,7 +197,7 @@ void ProgramInfoDialog::drawWall(QPainter& p)
     p.drawLine(px(4920, 120), px(4920, 780));
     p.drawLine(px(4920, 840), px(4800, 600));
     p.drawLine(px(4920, 840), px(5040, 600));
-    p.setPen(QPen(palette().color(QPalette::Mid), 1));
+    p.setPen(QPen(platform::toQColor(platform::vbActiveBorder), 1));
     p.drawLine(px(4200, 2040), px(5160, 2040));
     p.drawLine(px(4680, 2160), px(4920, 1920));
     p.drawLine(px(4920, 2160), px(5160, 1920));

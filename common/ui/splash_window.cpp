@@ -55,6 +55,7 @@ SplashWindow::SplashWindow(platform::Form* mainWindow, const SplashLook& look)
     setDeleteOnUnload(true);
     platform::setTwipsSize(this, look.widthTwips, look.heightTwips);
     setFixedBorder(true);
+    setMovable(false);
     setShowInTaskbar(false);
     setKeyPreview(true);
     // Kept above every other window; the flag holds over every resize and

@@ -98,6 +98,12 @@ void frmAbout::showEvent(QShowEvent* e)
         move(s->availableGeometry().center() - rect().center());
 }
 
+void frmAbout::done(int result)
+{
+    centred_ = false;
+    QDialog::done(result);
+}
+
 void frmAbout::resizeEvent(QResizeEvent* e)
 {
     // Kept above the other windows whenever it is laid out, also on first showing.

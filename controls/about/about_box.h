@@ -37,6 +37,9 @@ public:
     QLabel* numeral() const { return numeral_; }
     QPushButton* cmdOK() const { return ok_; }
 
+    // Closing unloads the form: the next showing centres it again.
+    void done(int result) override;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

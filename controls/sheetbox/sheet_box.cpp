@@ -1019,18 +1019,18 @@ int SheetBox::CellmaxLength(const Cell& col)
 {
     // The fourth build reads the text box's limit, 0 for none.
     return columnRead(col, lastCellmaxLength_, [&](int k) {
-        if (!text1_[k])
-            return text_[k]->maxlength();
-        const int n = text1_[k]->maxLength();
-        return n == 32767 ? 0 : n;
+        return text1_[k] ? text1MaxLength_[k] : text_[k]->maxlength();
     });
 }
 void SheetBox::setCellmaxLength(const Cell& col, int v)
 {
     columnWrite(col, lastCellmaxLength_, v, "CellmaxLength", [&](int k) {
         text_[k]->setMaxlength(v);
-        if (text1_[k])
+        // A text box takes no negative limit and keeps the one it has.
+        if (text1_[k] && v >= 0) {
+            text1MaxLength_[k] = v;
             text1_[k]->setMaxLength(v > 0 ? v : 32767);
+        }
     });
 }
 
@@ -1317,8 +1317,15 @@ void SheetBox::appendRow()
     if (rows_ >= maxRow_)
         return;
 #endif
+#if SHEETBOX_GENERATION == 4
+    // A row the cell store cannot hold would take no entry: it is not
+    // appended, silently, as at the row limit.
+    if (rows_ >= kStoreSize)
+        return;
+#else
     if (refuseRowBeyondStore())
         return;
+#endif
     previousRows_ = Cell::int16(std::int16_t(rows_));
     rows_ += 1;
     rowcount_ = rows_;
@@ -1419,7 +1426,10 @@ void SheetBox::dropRow(const Cell& row)
     if (kGen4)
         showEditors();
     if (rows_ == 0) {
-        picture2_->clear();
+        // The fourth build leaves the wiped band as it is; the others clear
+        // the canvas.
+        if (!kGen4)
+            picture2_->clear();
         for (int k = 0; k < kColumns; ++k) {
             text_[k]->setVisible(false);
             liste_[k]->setVisible(false);
@@ -1499,9 +1509,20 @@ void SheetBox::highlightRow(int r)
     }
     for (int k = 0; k < kColumns; ++k) {
         if (kGen4) {
-            tintEditor(k, kRowMarkGreen, markKind(k));
-            positionEditors(k, top);
-            loadEditor(k, r, markKind(k));
+            // Only the editor of the column's kind goes onto the row.
+            const int kind = markKind(k);
+            tintEditor(k, kRowMarkGreen, kind);
+            if (kind == 1) {
+                textGeo_[k].top = top;
+                platform::setTwipsPosition(text_[k], textGeo_[k].left, top);
+            } else if (kind == 3) {
+                text1Geo_[k].top = top;
+                placeWidget(text1_[k], text1Geo_[k]);
+            } else {
+                listGeo_[k].top = top;
+                placeWidget(liste_[k], listGeo_[k]);
+            }
+            loadEditor(k, r, kind);
         } else if (columnElements_[k] == 1) {
             text_[k]->setBackcolor(kRowMarkGreen);
             textGeo_[k].top = top;
@@ -1712,10 +1733,12 @@ void SheetBox::editorKey(int index, int keyCode, bool textBox)
             focusColumnEditor(cols_);
         break;
     case kKeyRight:
-        if (c < cols_)
-            sendKey(true);
-        else if (kGen2 && c == cols_)
+        // The plain build wraps from the last column only; any other editor
+        // moves on, one right of the last column too.
+        if (kGen2 && c == cols_)
             focusColumnEditor(1);
+        else if (c < cols_ || kGen2)
+            sendKey(true);
         break;
     case kKeyUp:
     case kKeyDown:
@@ -1759,7 +1782,7 @@ void SheetBox::Liste_KeyDown(int index, int& keyCode, int)
             focusColumnEditor(cols_);
         break;
     case kKeyRight:
-        if (c < cols_)
+        if (c < cols_ || (kGen2 && c > cols_))
             sendKey(true);
         else if (c == cols_) {
 #if SHEETBOX_GENERATION != 2
@@ -2233,11 +2256,11 @@ void SheetBox::ReadProperties(const PropertyBag& bag)
         else if (key == QLatin1String("CellmaxLength")) readInt(v, lastCellmaxLength_);
         else if (key == QLatin1String("CellCanGetFocus")) readBool(v, cellCanGetFocus_);
         else if (key == QLatin1String("Cols")) {
-            // The fourth build takes the count as saved: it shows no column
-            // until the host writes Cols, and indexes nothing by it.
+            // The count is taken as saved: nothing indexes by it (the
+            // editors and the cell store check their own bounds).
             int cols = cols_;
             if (readInt(v, cols))
-                cols_ = kGen4 ? cols : std::clamp(cols, 1, kColumns);
+                cols_ = cols;
         }
         else if (key == QLatin1String("Element")) readInt(v, lastElement_);
         else if (key == QLatin1String("ListCount")) readInt(v, lastListCount_);

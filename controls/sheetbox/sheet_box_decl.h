@@ -288,6 +288,7 @@ private:
     std::array<platform::ValueBox4*, kColumns> text_{};
     std::array<QComboBox*, kColumns> liste_{};
     std::array<QLineEdit*, kColumns> text1_{}; // fourth build only
+    std::array<int, kColumns> text1MaxLength_{}; // the text boxes' limits as given, 0 for none
     std::array<QPushButton*, kColumns> headLabel_{};
     QPushButton* tableLabel_ = nullptr;
     std::vector<QPushButton*> rowLabels_; // index r for row r; 0 unused

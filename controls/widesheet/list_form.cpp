@@ -2,6 +2,7 @@
 #include "controls/widesheet/wide_sheet.h"
 
 #include "platform/core/colors.h"
+#include "platform/ui/keys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -61,7 +62,7 @@ bool ListForm::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     if (watched == list1_ && event->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(event);
-        std::int16_t code = vbKeyCode(ke->key());
+        std::int16_t code = vbKeyCode(ke);
         std::int16_t shift = vbShift(ke->modifiers());
         QPointer<list> r = relay_;
         r->DoKeyDown(code, shift);
@@ -69,7 +70,12 @@ bool ListForm::eventFilter(QObject* watched, QEvent* event)
         return code == 13 || code == 27;
     }
     if (watched == list1_ && event->type() == QEvent::FocusOut) {
-        if (list1_->isVisible())
+        // A switch to another window or program is no loss of the focus:
+        // the timer's next tick hides the list and tells the grid only when
+        // the grid's window is the active one.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool away = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        if (list1_->isVisible() && !away)
             relay_->DoLostFocus();
     }
     if (watched == list1_->viewport() && event->type() == QEvent::MouseButtonRelease) {
@@ -117,36 +123,9 @@ QWidget* GetFocusedWindowRect(int& left, int& top, int& width, int& height)
     return w;
 }
 
-std::int16_t vbKeyCode(int k)
+std::int16_t vbKeyCode(const QKeyEvent* e)
 {
-    switch (k) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    default: break;
-    }
-    if ((k >= Qt::Key_0 && k <= Qt::Key_9) || (k >= Qt::Key_A && k <= Qt::Key_Z))
-        return std::int16_t(k);
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F12)
-        return std::int16_t(112 + (k - Qt::Key_F1));
-    return 0;
+    return std::int16_t(platform::keyCodeOf(e));
 }
 
 std::int16_t vbShift(Qt::KeyboardModifiers m)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class QKeyEvent;
 class QListWidget;
 class QTimer;
 
@@ -65,8 +66,9 @@ private:
 // The widget with the keyboard focus and its screen rectangle.
 QWidget* GetFocusedWindowRect(int& left, int& top, int& width, int& height);
 
-// The key code the table's key handlers use (vbKey numbering) for a Qt key.
-std::int16_t vbKeyCode(int qtKey);
+// The key code the table's key handlers use (vbKey numbering): every key
+// that types a character has one, as a German layout gives it.
+std::int16_t vbKeyCode(const QKeyEvent* e);
 std::int16_t vbShift(Qt::KeyboardModifiers m);
 std::int16_t vbButton(Qt::MouseButtons b);
 

@@ -527,22 +527,19 @@ void WideSheet::ParseFormatString()
 
 void WideSheet::AutoSetup(std::int32_t NRows, std::int32_t NCols, bool vRowHeader, bool vColHeader, const QString& vFormatString)
 {
+    // A count the grid cannot take fails on its way, with the rows gone and
+    // AutoRedraw still off, as the steps before it left them.
     const bool remembered = autoRedraw_;
     autoRedraw_ = false;
-    try {
-        while (rows_ > 0)
-            removeRowAndShrink(1);
-        setRows(NRows);
-        setCols(NCols);
-        setRowHeader(vRowHeader);
-        setColHeader(vColHeader);
-        formatString_ = vFormatString;
-        ClearLookups();
-        ParseFormatString();
-    } catch (...) {
-        autoRedraw_ = remembered;
-        throw;
-    }
+    while (rows_ > 0)
+        removeRowAndShrink(1);
+    setRows(NRows);
+    setCols(NCols);
+    setRowHeader(vRowHeader);
+    setColHeader(vColHeader);
+    formatString_ = vFormatString;
+    ClearLookups();
+    ParseFormatString();
     autoRedraw_ = remembered;
     Refresh();
 }
@@ -973,11 +970,21 @@ void WideSheet::setMousePointer(std::int16_t v)
 {
     mousePointer_ = v;
     changed("MousePointer");
-    switch (v) {
-    case 9: picGrid_->setCursor(Qt::SizeHorCursor); break;
-    case 7: picGrid_->setCursor(Qt::SizeVerCursor); break;
-    default: picGrid_->unsetCursor(); break;
-    }
+    // The standard pointers by number. 0, the icon pointer (4), which the
+    // toolkit lacks, the custom one (99), which has no icon here, and any
+    // other number show the default pointer.
+    static const std::pair<int, Qt::CursorShape> shapes[] = {
+        {1, Qt::ArrowCursor},    {2, Qt::CrossCursor},     {3, Qt::IBeamCursor},   {5, Qt::SizeAllCursor},
+        {6, Qt::SizeBDiagCursor}, {7, Qt::SizeVerCursor},  {8, Qt::SizeFDiagCursor}, {9, Qt::SizeHorCursor},
+        {10, Qt::UpArrowCursor}, {11, Qt::WaitCursor},     {12, Qt::ForbiddenCursor}, {13, Qt::BusyCursor},
+        {14, Qt::WhatsThisCursor}, {15, Qt::SizeAllCursor},
+    };
+    for (const auto& [pointer, shape] : shapes)
+        if (pointer == v) {
+            picGrid_->setCursor(shape);
+            return;
+        }
+    picGrid_->unsetCursor();
 }
 
 // ------------------------------------------------------------- layout

@@ -103,7 +103,8 @@ void WideSheet::paintBorder(QPainter& p)
         return;
     }
     // The 3-D styles: the outer and inner top-left lines, then the outer and
-    // inner bottom-right lines (thin styles have no inner lines).
+    // inner bottom-right lines (thin styles have no inner lines), in the
+    // colours the system's edges take.
     struct Lines {
         axgridBorderStyleEnum style;
         const QColor *topLeftOuter, *topLeftInner, *bottomRightOuter, *bottomRightInner;
@@ -114,7 +115,7 @@ void WideSheet::paintBorder(QPainter& p)
         {ThinInset, &dk, nullptr, &hl, nullptr},
         {ThickInset, &sh, &dk, &hl, &light},
         {Etched, &sh, &hl, &hl, &sh},
-        {Bump, &light, &sh, &dk, &hl},
+        {Bump, &light, &dk, &dk, &light},
     };
     for (const Lines& l : styles) {
         if (l.style != borderStyle_)

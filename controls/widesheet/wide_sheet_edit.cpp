@@ -23,14 +23,19 @@
 namespace widesheet {
 
 namespace {
+bool inCodePage(QChar c)
+{
+    return c.unicode() <= 0xFF || platform::toWindows1252(QString(c)).at(0) != '?';
+}
+
 // Key codes are Windows-1252, as the files are: "€" is 128, "š" 154. A
-// character the code page cannot hold has none (0).
+// character the code page cannot hold keeps its own code ("Ω" 937), so that
+// it is a key like any other to the column filters and to the host.
 std::int16_t keyAsciiOfChar(QChar c)
 {
-    if (c.unicode() <= 0xFF)
+    if (c.unicode() <= 0xFF || !inCodePage(c))
         return std::int16_t(c.unicode());
-    const char b = platform::toWindows1252(QString(c)).at(0);
-    return b == '?' ? std::int16_t(0) : std::int16_t(static_cast<unsigned char>(b));
+    return std::int16_t(static_cast<unsigned char>(platform::toWindows1252(QString(c)).at(0)));
 }
 
 QChar charOfKeyAscii(std::int16_t KeyAscii)
@@ -92,7 +97,7 @@ void GridSurface::mouseDoubleClickEvent(QMouseEvent*)
 void GridSurface::keyPressEvent(QKeyEvent* e)
 {
     guarded([&] {
-        const std::int16_t code = vbKeyCode(e->key());
+        const std::int16_t code = vbKeyCode(e);
         if (code != 0)
             sheet_->surfaceKeyDown(code, vbShift(e->modifiers()));
         const std::int16_t ascii = keyAsciiOf(e);
@@ -106,7 +111,7 @@ void GridSurface::keyPressEvent(QKeyEvent* e)
 void GridSurface::keyReleaseEvent(QKeyEvent* e)
 {
     guarded([&] {
-        const std::int16_t code = vbKeyCode(e->key());
+        const std::int16_t code = vbKeyCode(e);
         if (code != 0)
             sheet_->surfaceKeyUp(code, vbShift(e->modifiers()));
     });
@@ -501,13 +506,15 @@ std::int16_t WideSheet::filterEditKey(std::int16_t KeyAscii) const
     const auto digitOrBackspace = [](std::int16_t k) { return (k >= '0' && k <= '9') || k == 8; };
     switch (mask) {
     case 1: {
-        if (KeyAscii <= 0 || KeyAscii > 0xFF)
-            return KeyAscii;
-        // An upper case the code page lacks ("µ") leaves the character as it is.
         const QChar typed = charOfKeyAscii(KeyAscii);
+        if (KeyAscii == 0 || typed.isSurrogate())
+            return KeyAscii;
+        // A character of the code page whose upper case the code page lacks
+        // ("µ") stays as it is.
         const QChar upper = typed.toUpper();
-        const std::int16_t code = keyAsciiOfChar(upper);
-        return code == 0 ? KeyAscii : code;
+        if (inCodePage(typed) && !inCodePage(upper))
+            return KeyAscii;
+        return keyAsciiOfChar(upper);
     }
     case 2: {
         if (digitOrBackspace(KeyAscii))
@@ -534,7 +541,7 @@ bool WideSheet::eventFilter(QObject* watched, QEvent* event)
     if (watched == txtEdit_ && event->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(event);
         try {
-            const std::int16_t code = vbKeyCode(ke->key());
+            const std::int16_t code = vbKeyCode(ke);
             if (editing_ && (code == 13 || code == 27 || (code >= 37 && code <= 40))) {
                 EditKeyDown(code, vbShift(ke->modifiers()));
                 return true;
@@ -606,8 +613,8 @@ void WideSheet::toggleCheckCell()
 
 void WideSheet::BeginEdit(std::int16_t KeyAscii)
 {
-    // Only a data cell opens an editor: after Clear the current row is 0.
-    if (row_ < 1 || row_ > rows_ || col_ < 1 || col_ > cols_)
+    // After Clear the current row is 0: a typed key must not write the header.
+    if (row_ == 0)
         return;
     bool cancel = false;
     std::int16_t r = std::int16_t(row_), c = std::int16_t(col_);
@@ -615,16 +622,20 @@ void WideSheet::BeginEdit(std::int16_t KeyAscii)
         events_->BeforeEdit(r, c, cancel);
     if (cancel)
         return;
+    // Only a data cell opens an editor: a header cell would take the entry,
+    // and a cell past the last row or column has no place.
     if (row_ < 1 || row_ > rows_ || col_ < 1 || col_ > cols_)
         return;
     if (!ColAllowEdit(col_) || editing_)
         return;
     DrawCurrentCell();
-    if (autoNewRow_ && row_ == rows_ && RowEmpty(row_) && rows_ < MaxCount) {
+    if (autoNewRow_ && row_ == rows_ && RowEmpty(row_)) {
         bool cancelRow = false;
         if (events_)
             events_->BeforeAddRow(cancelRow);
-        if (!cancelRow && rows_ < MaxCount) {
+        if (!cancelRow) {
+            // Past 32767 rows the Rows let fails with its overflow, which
+            // ends the opening as it ends AddItem.
             setRows(rows_ + 1);
             std::int16_t newRow = std::int16_t(rows_);
             if (events_)
@@ -702,7 +713,10 @@ void WideSheet::BeginEdit(std::int16_t KeyAscii)
     txtEdit_->setFocus();
     // Taking the focus selects the whole text, so a typed character replaces it.
     txtEdit_->selectAll();
-    if (KeyAscii >= 33) {
+    // The code of a character beyond U+7FFF is negative as a 16-bit number;
+    // half of a surrogate pair is no character to type.
+    const QChar typed = charOfKeyAscii(KeyAscii);
+    if (typed.unicode() >= 33 && !typed.isSurrogate()) {
         const std::int16_t passed = filterEditKey(KeyAscii);
         if (passed != 0)
             txtEdit_->insert(QString(charOfKeyAscii(passed)));
@@ -794,8 +808,11 @@ void WideSheet::onFocusChanged(QWidget* old, QWidget* now)
 {
     const bool wasInside = old && (old == this || isAncestorOf(old));
     const bool isInside = now && (now == this || isAncestorOf(now));
-    const bool toList = now && ListForm::exists() && (now == ListForm::instance() || ListForm::instance()->isAncestorOf(now));
-    if (wasInside && !isInside && !toList && editing_) {
+    // Only a control of the grid's own window takes the focus from it: a
+    // switch to another window or program, a popup menu and the grid's
+    // pop-up list leave the edit open, and coming back finds it so.
+    const bool sameWindow = now && now->window() == window();
+    if (wasInside && !isInside && sameWindow && editing_) {
         try {
             CommitEdit();
             DrawCurrentCell();

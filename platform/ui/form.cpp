@@ -5,6 +5,7 @@
 
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/on_demand_library.h"
 #include "platform/ui/one_line_entries.h"
 
 #include <QAbstractButton>
@@ -24,7 +25,12 @@
 #include <QTimer>
 #include <QWindow>
 
+// Types only: the functions come from the library the X platform has loaded.
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace platform {
 
@@ -317,15 +323,19 @@ bool keptOnTopOfProgram(const QWidget* w)
     return w->isVisible() && keptOnTop(w) && !splash(w);
 }
 
+} // namespace
+
 // The same hint on the native window only: the window manager moves the
 // window into the layer of the windows kept on top, or out of it, without
 // the native window being built anew.
-void keepNativeOnTop(QWidget* w, bool on)
+void Form::keepNativeOnTop(bool on)
 {
-    if (QWindow* native = w->windowHandle())
+    if (QWindow* native = windowHandle()) {
         native->setFlag(Qt::WindowStaysOnTopHint, on);
+        if (!movable_)
+            applyMovable();
+    }
 }
-} // namespace
 
 void Form::setVisible(bool visible)
 {
@@ -341,7 +351,7 @@ void Form::setVisible(bool visible)
             programActiveForm() = nullptr;
         if (onTopForNow_) {
             onTopForNow_ = false;
-            keepNativeOnTop(this, false);
+            keepNativeOnTop(false);
         }
         if (isWindow() && keptOnTop(this))
             leaveFrontToOthers();
@@ -357,6 +367,13 @@ void Form::setVisible(bool visible)
         comeInFront();
     }
     keepAboveOpener();
+    if (opening && !movable_) {
+        // Read by the window manager when the window is mapped; a window
+        // created by the showing would get the platform's hints anew.
+        if (!testAttribute(Qt::WA_WState_Created))
+            create();
+        applyMovable();
+    }
     // Qt sends the first resize from inside the show; a handler that changes
     // the window flags there re-creates the window half shown. Run it once
     // the window stands.
@@ -364,12 +381,16 @@ void Form::setVisible(bool visible)
     resizeDuringShow_ = false;
     QWidget::setVisible(true);
     showing_ = false;
+    // The X platform builds the window anew in the showing once its
+    // stacking flags have changed, with hints of its own.
+    if (opening && !movable_)
+        applyMovable();
     if (resizeDuringShow_ && loaded_)
         Form_Resize();
     if (opening && isVisible()) {
         // The native window takes the hint only once it is shown.
         if (onTopForNow_)
-            keepNativeOnTop(this, true);
+            keepNativeOnTop(true);
         giveFirstBoxTheKeys();
         // A window greyed under a dialog of its own leaves the keys there; a
         // splash is left to the window system.
@@ -479,7 +500,7 @@ void Form::leaveFrontToOthers()
     for (QWidget* w : QApplication::topLevelWidgets())
         if (Form* f = qobject_cast<Form*>(w); f && f->onTopForNow_) {
             f->onTopForNow_ = false;
-            keepNativeOnTop(f, false);
+            f->keepNativeOnTop(false);
         }
 }
 
@@ -685,6 +706,108 @@ void Form::setFixedBorder(bool on)
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
+}
+
+void Form::setMovable(bool on)
+{
+    if (movable_ == on)
+        return;
+    movable_ = on;
+    applyMovable();
+}
+
+namespace {
+enum : std::uint32_t {
+    mwmHintsFunctions = 1,
+    mwmFuncAll = 1,
+    mwmFuncResize = 2,
+    mwmFuncMove = 4,
+    mwmFuncMinimize = 8,
+    mwmFuncMaximize = 16,
+    mwmFuncClose = 32,
+};
+constexpr std::uint32_t mwmEveryFunction = mwmFuncResize | mwmFuncMove | mwmFuncMinimize | mwmFuncMaximize | mwmFuncClose;
+
+// The functions of the window manager's that a window names, one by one.
+std::uint32_t namedFunctions(const std::array<std::uint32_t, 5>& hints)
+{
+    if (!(hints[0] & mwmHintsFunctions))
+        return mwmEveryFunction;
+    const std::uint32_t f = hints[1];
+    return f & mwmFuncAll ? mwmEveryFunction & ~f : f & mwmEveryFunction;
+}
+
+// The few calls of the X protocol library that the hints take.
+struct Xcb {
+    decltype(&xcb_intern_atom) internAtom = nullptr;
+    decltype(&xcb_intern_atom_reply) internAtomReply = nullptr;
+    decltype(&xcb_get_property) getProperty = nullptr;
+    decltype(&xcb_get_property_reply) getPropertyReply = nullptr;
+    decltype(&xcb_get_property_value) propertyValue = nullptr;
+    decltype(&xcb_get_property_value_length) propertyValueLength = nullptr;
+    decltype(&xcb_change_property) changeProperty = nullptr;
+    decltype(&xcb_flush) flush = nullptr;
+    bool ok = false;
+};
+
+const Xcb& xcb()
+{
+    static const Xcb x = [] {
+        static OnDemandLibrary lib("libxcb.so.1");
+        Xcb x;
+        x.ok = lib.function(x.internAtom, "xcb_intern_atom") && lib.function(x.internAtomReply, "xcb_intern_atom_reply")
+            && lib.function(x.getProperty, "xcb_get_property") && lib.function(x.getPropertyReply, "xcb_get_property_reply")
+            && lib.function(x.propertyValue, "xcb_get_property_value")
+            && lib.function(x.propertyValueLength, "xcb_get_property_value_length")
+            && lib.function(x.changeProperty, "xcb_change_property") && lib.function(x.flush, "xcb_flush");
+        return x;
+    }();
+    return x;
+}
+} // namespace
+
+std::array<std::uint32_t, 5> motifHintsWithoutMove(std::array<std::uint32_t, 5> hints)
+{
+    hints[1] = namedFunctions(hints) & ~std::uint32_t(mwmFuncMove);
+    hints[0] |= mwmHintsFunctions;
+    return hints;
+}
+
+// The X platform writes the window's Motif hints anew whenever its flags
+// change, so a window that is not movable writes them again at every
+// showing and after every change of its flags while it is shown.
+void Form::applyMovable()
+{
+    // The offscreen platform answers for X11 too, without a connection.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection() || !isWindow() || !windowHandle() || !windowHandle()->handle() || !xcb().ok)
+        return;
+    const Xcb& x = xcb();
+    xcb_connection_t* c = x11->connection();
+    const auto window = xcb_window_t(windowHandle()->winId());
+    static constexpr char name[] = "_MOTIF_WM_HINTS";
+    xcb_intern_atom_reply_t* atomReply = x.internAtomReply(c, x.internAtom(c, 0, sizeof name - 1, name), nullptr);
+    if (!atomReply)
+        return;
+    const xcb_atom_t atom = atomReply->atom;
+    std::free(atomReply);
+    std::array<std::uint32_t, 5> hints{};
+    if (xcb_get_property_reply_t* r = x.getPropertyReply(c, x.getProperty(c, 0, window, atom, atom, 0, 5), nullptr)) {
+        if (r->format == 32 && x.propertyValueLength(r) >= int(sizeof hints))
+            std::memcpy(hints.data(), x.propertyValue(r), sizeof hints);
+        std::free(r);
+    }
+    std::array<std::uint32_t, 5> wanted = hints;
+    if (!movable_)
+        wanted = motifHintsWithoutMove(hints);
+    else if ((hints[0] & mwmHintsFunctions) && !(hints[1] & mwmFuncAll))
+        wanted[1] |= mwmFuncMove;
+    if (wanted == hints)
+        return;
+    x.changeProperty(c, XCB_PROP_MODE_REPLACE, window, atom, atom, 32, 5, wanted.data());
+    x.flush(c);
 }
 
 void Form::centerOnScreen()

@@ -7,6 +7,8 @@
 
 class QAbstractButton;
 
+#include <array>
+#include <cstdint>
 #include <functional>
 
 namespace platform {
@@ -93,6 +95,11 @@ public:
     bool showInTaskbar() const { return showInTaskbar_; }
     // Fixed border: the user cannot resize the window.
     void setFixedBorder(bool on);
+    // Off: the window stays where it is placed. The window manager is asked
+    // to offer the user no move (title bar, keys, window menu); the
+    // program's own placing still moves it.
+    void setMovable(bool on);
+    bool movable() const { return movable_; }
     // Deletes the form (and its form-level values) once it is unloaded.
     void setDeleteOnUnload(bool on) { deleteOnUnload_ = on; }
 
@@ -146,6 +153,8 @@ private:
     void centreAsAsked();
     void giveFirstBoxTheKeys();
     void closeBoxPressed();
+    void applyMovable();
+    void keepNativeOnTop(bool on);
 
     bool loaded_ = false;
     bool topmost_ = false;
@@ -157,6 +166,7 @@ private:
     bool resizeDuringShow_ = false;
     bool deleteOnUnload_ = false;
     bool showInTaskbar_ = true;
+    bool movable_ = true;
     // Kept on top only while it stands in front of windows kept on top.
     bool onTopForNow_ = false;
     // The centring asked for before the window was shown, and where the
@@ -171,5 +181,11 @@ private:
     QPointer<QAbstractButton> closeButton_;
     std::function<void()> closeCall_;
 };
+
+// The Motif window-manager hints of a window (flags, functions,
+// decorations, input mode, status; all 0 where the window has none) with
+// the move function withdrawn. The functions left are named one by one:
+// window managers read the "all but these" form differently.
+std::array<std::uint32_t, 5> motifHintsWithoutMove(std::array<std::uint32_t, 5> hints);
 
 } // namespace platform

@@ -11,6 +11,7 @@
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/main_form.h"
+#include "platform/ui/qt_color.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/twips.h"
 
@@ -274,6 +275,8 @@ TEST(ProgramInfoDialog, VariantsAndAnimationBounds)
         EXPECT_EQ(d->Label1[0]->text(), QString::fromLatin1(c.title));
         EXPECT_FALSE(host.mainWindow()->isEnabled());
         EXPECT_EQ(d->Timer1 != nullptr, c.v.animated);
+        // The animated window stays where it opens.
+        EXPECT_EQ(d->movable(), !c.v.animated);
         if (d->Timer1) {
             EXPECT_EQ(d->Timer1->interval(), 100);
             for (int i = 0; i < 200; ++i) {
@@ -293,6 +296,18 @@ TEST(ProgramInfoDialog, VariantsAndAnimationBounds)
         EXPECT_TRUE(d.isNull());
         EXPECT_TRUE(host.mainWindow()->isEnabled());
     }
+}
+
+// The dimension lines of the wall drawing are in the system's active-border
+// colour: the "d" line runs at 2040 twips from 4200 to 5160.
+TEST(ProgramInfoDialog, DimensionLinesInTheActiveBorderColour)
+{
+    TestHost host;
+    QPointer<common::ProgramInfoDialog> d = common::showProgramInfoDialog(host, common::masonrywallProgramInfo());
+    const QImage img = d->grab().toImage();
+    EXPECT_EQ(QColor(img.pixel(4500 / 15, 2040 / 15)), platform::toQColor(platform::vbActiveBorder));
+    d->Command1->click();
+    settle();
 }
 
 // ---- item remarks ----------------------------------------------------------------

@@ -240,6 +240,7 @@ TEST(SplashWindow, FixedTopmostWindowOutsideTheTaskBarWithoutCaption)
     EXPECT_NEAR(platform::pixelsToTwips(splash.width()), 13770, 15);
     EXPECT_NEAR(platform::pixelsToTwips(splash.height()), 10170, 15);
     EXPECT_EQ(splash.minimumSize(), splash.maximumSize());
+    EXPECT_FALSE(splash.movable());
     // Resizing keeps it on top.
     splash.resize(splash.width(), splash.height());
     EXPECT_TRUE(splash.windowFlags().testFlag(Qt::WindowStaysOnTopHint));

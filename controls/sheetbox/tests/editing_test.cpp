@@ -52,6 +52,9 @@ const KeyCase kNumericKeys[] = {
     {2, kKeyLeft, 1, 0, 2, 1, 0, 2},
     {3, kKeyRight, 3, 0, 2, 1, 0, 2},
     {1, kKeyRight, 2, 0, 2, 2, 0, 2},
+    // An editor right of the last column (column 4 of 3): Right does
+    // nothing in sheetbox3 and moves on to the next editor in sheetbox2.
+    {4, kKeyRight, 4, 0, 2, 5, 0, 2},
     // Up and Down leave the focus on the row button of the new row.
     {2, kKeyUp, 0, 1, 1, 0, 1, 1},
     {2, kKeyDown, 0, 3, 3, 0, 3, 3},
@@ -280,7 +283,7 @@ struct ListKeyCase {
     int col2, button2;
 };
 
-// Column 1 numeric, columns 2 and 3 lists; the editors in row 2.
+// Column 1 numeric, columns 2 to 4 lists (column 4 beyond Cols); the editors in row 2.
 const ListKeyCase kListKeys[] = {
     {2, kKeyEnter, 3, 0, 3, 0},
     {3, kKeyEnter, 1, 0, 1, 0},
@@ -289,6 +292,9 @@ const ListKeyCase kListKeys[] = {
     // Right in the last list selects the next row: the focus on its row
     // button (sheetbox2 goes back to the first cell of the row).
     {3, kKeyRight, 0, 3, 1, 0},
+    // A list right of the last column (column 4 of 3): Right does nothing
+    // in sheetbox3 and moves on to the next editor in sheetbox2.
+    {4, kKeyRight, 4, 0, 5, 0},
 };
 
 TYPED_TEST(SheetBoxEditing, ListEditorKeys)
@@ -300,7 +306,7 @@ TYPED_TEST(SheetBoxEditing, ListEditorKeys)
         auto& b = *h.box;
         b.setCols(3);
         b.setElement(1, 1);
-        for (int c = 2; c <= 3; ++c) {
+        for (int c = 2; c <= 4; ++c) {
             b.setElement(c, 2);
             for (const char* t : {"A", "B", "C"})
                 b.setListItem(c, 1, Cell(t));
@@ -316,7 +322,8 @@ TYPED_TEST(SheetBoxEditing, ListEditorKeys)
         EXPECT_EQ(h.focusedColumn(), gen3 ? k.col3 : k.col2);
         EXPECT_EQ(h.focusedRowButton(), gen3 ? k.button3 : k.button2);
         // Leaving a list by a key keeps its item.
-        EXPECT_EQ(b.cell(2, k.col).toInt(), 2);
+        if (h.focusedColumn() != k.col)
+            EXPECT_EQ(b.cell(2, k.col).toInt(), 2);
         EXPECT_EQ(h.count("OnStartEditing"), 0);
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/core/context.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/ui_input.h"
+#include "platform/ui/qt_color.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -142,6 +143,28 @@ TEST(SheetBox4Append, StopsAtTheRowLimitAndCutsRowsBeyondIt)
     EXPECT_TRUE(h.log.isEmpty());
 }
 
+// A limit beyond the 500 rows of the cell store: the append stops there
+// without a word, as at the limit.
+TEST(SheetBox4Append, StopsSilentlyAtTheEndOfTheCellStore)
+{
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    columns(b, 1, 1);
+    b.setmaxRow(600);
+    b.setRows(100);
+    while (b.Rows() < 500)
+        b.AddInRow(b.Rows() + 1); // at the end: nothing moves
+    h.log.clear();
+    h.changed.clear();
+    ScriptedMessages msgs;
+    b.AddRow();
+    EXPECT_TRUE(msgs.shown().isEmpty());
+    EXPECT_EQ(b.Rows(), 500);
+    EXPECT_EQ(b.rowLabel(501), nullptr);
+    EXPECT_TRUE(h.log.isEmpty());
+    EXPECT_FALSE(h.changed.contains(QStringLiteral("Rows")));
+}
+
 TEST(SheetBox4Insert, GoesBeyondAHundredRows)
 {
     Host<SheetBox4> h;
@@ -168,6 +191,27 @@ TEST(SheetBox4Refresh, EmptiesTheTableAndKeepsTheValues)
     EXPECT_EQ(b.Rowcount(), 0);
     EXPECT_EQ(b.Value(5, 1).num(), 7.5);
     EXPECT_EQ(b.rowLabel(1), nullptr);
+}
+
+// The last row's band is wiped in the outer box's colour, and the canvas,
+// now one empty band high, keeps that paint.
+TEST(SheetBox4Refresh, RemovingTheLastRowLeavesItsBandWiped)
+{
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    columns(b, 2, 1);
+    b.setRows(1);
+    b.setValue(1, 1, 2.5);
+    const std::size_t before = b.drawOps().size();
+    b.RemoveRow(1);
+    EXPECT_EQ(b.Rows(), 0);
+    ASSERT_GT(b.drawOps().size(), before);
+    for (std::size_t i = before; i < b.drawOps().size(); ++i)
+        EXPECT_NE(b.drawOps()[i].kind, DrawOp::Clear);
+    EXPECT_EQ(b.canvasGeometry().height, 265);
+    const QImage img = b.canvasImage();
+    EXPECT_EQ(img.pixelColor(img.width() / 2, img.height() / 2), platform::toQColor(sheetbox::kViewportColor));
+    EXPECT_FALSE(b.textEditor(0)->isVisible());
 }
 
 // Reading Rows brings Rowcount level with it and tells the container so.
@@ -386,6 +430,48 @@ TEST(SheetBox4Geometry, EditorsAndHeadsStandOnTheColumnEdges)
     EXPECT_EQ(b.listGeometry(10).left, 16200 + 425);
     EXPECT_EQ(b.headGeometry(3).left, 555 + 3 * 1575); // until the next layout
     EXPECT_EQ(b.ColWidth(3), 2000.0f);
+}
+
+// A row mark moves the editor of each column's kind onto the row; the
+// column's other editors stay where they stand, a numeric box left shown
+// from the column's earlier kind too.
+TEST(SheetBox4Geometry, ARowMarkMovesOnlyTheEditorOfTheColumnsKind)
+{
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    columns(b, 3, 1);
+    b.setElement(3, 3);
+    b.setRows(3);
+    b.setElement(2, 2); // the numeric box of column 2 stays shown
+    b.setListItem(2, 1, Cell("A"));
+    b.rowLabel(3)->click();
+    EXPECT_EQ(b.textGeometry(0).top, 535);
+    EXPECT_EQ(b.listGeometry(0).top, -5);
+    EXPECT_EQ(b.textBoxGeometry(0).top, -5);
+    EXPECT_EQ(b.listGeometry(1).top, 535);
+    EXPECT_EQ(b.textGeometry(1).top, -5);
+    EXPECT_TRUE(b.textEditor(1)->isVisible());
+    EXPECT_EQ(b.textBoxGeometry(2).top, 535);
+    EXPECT_EQ(b.textGeometry(2).top, -5);
+}
+
+// The limit of a column's text box reads back as given; a negative one is
+// refused by the text box, which keeps the limit it had.
+TEST(SheetBox4Interface, TheTextBoxLimitReadsBackAsGiven)
+{
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    columns(b, 2, 3);
+    EXPECT_EQ(b.CellmaxLength(1), 0);
+    b.setCellmaxLength(1, 32767);
+    EXPECT_EQ(b.CellmaxLength(1), 32767);
+    b.setCellmaxLength(2, 8);
+    b.setCellmaxLength(2, -1);
+    EXPECT_EQ(b.textBoxEditor(1)->maxLength(), 8);
+    EXPECT_EQ(b.CellmaxLength(2), 8);
+    b.setCellmaxLength(2, 0);
+    EXPECT_EQ(b.CellmaxLength(2), 0);
+    EXPECT_EQ(b.textBoxEditor(1)->maxLength(), 32767); // no limit
 }
 
 TEST(SheetBox4Geometry, BoxesFitTheControlSize)
@@ -654,8 +740,7 @@ TEST(SheetBox4Interface, PropertyBagKeysAndDefaults)
     EXPECT_FALSE(other.box->headLabel(0)->isVisible());
 }
 
-// A saved column count comes back as it stands; the third and second builds
-// hold it to their ten columns.
+// A saved column count comes back as it stands, in the third build too.
 TEST(SheetBox4Interface, ASavedColumnCountIsTakenAsItStands)
 {
     for (const int saved : {12, 0, -3, 7}) {
@@ -679,7 +764,9 @@ TEST(SheetBox4Interface, ASavedColumnCountIsTakenAsItStands)
 
         Host<sheetbox::SheetBox3> older;
         older.box->ReadProperties(bag);
-        EXPECT_EQ(older.box->Cols(), std::clamp(saved, 1, 10));
+        EXPECT_EQ(older.box->Cols(), saved);
+        older.box->setCols(2);
+        EXPECT_EQ(older.box->Cols(), 2);
     }
 }
 
@@ -752,6 +839,34 @@ TEST(SheetBox4Interface, OneAboutWindowForTheLibrary)
     EXPECT_NE(about3, about);
     EXPECT_EQ(about3->lblVersion()->text(), QStringLiteral("Version 3.0"));
     about3->close();
+}
+
+// Every opening after a close centres the window on the screen again,
+// wherever it was moved to; OK, Escape and the close box all close it.
+TEST(SheetBox4Interface, TheAboutWindowOpensCentredEachTime)
+{
+    Host<SheetBox4> h;
+    h.box->AboutBox();
+    auto* about = qobject_cast<tablecontrols::frmAbout*>(h.box->aboutWindow());
+    ASSERT_NE(about, nullptr);
+    const QPoint centred = about->pos();
+    const std::function<void()> closes[] = {
+        [&] { about->cmdOK()->click(); },
+        [&] { platform::test::pressKey(about, Qt::Key_Escape); },
+        [&] { about->close(); },
+    };
+    for (const auto& close : closes) {
+        about->move(centred + QPoint(-40, 30));
+        QApplication::processEvents();
+        ASSERT_NE(about->pos(), centred);
+        close();
+        EXPECT_FALSE(about->isVisible());
+        h.box->tableLabel()->click();
+        QApplication::processEvents();
+        EXPECT_EQ(h.box->aboutWindow(), about);
+        EXPECT_EQ(about->pos(), centred);
+    }
+    about->close();
 }
 
 } // namespace

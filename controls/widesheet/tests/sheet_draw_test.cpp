@@ -209,6 +209,23 @@ TEST_F(Drawing, ClearingAScrolledGridShowsItsNewRowsFromTheTop)
     EXPECT_EQ(at(60, 25), qRgb(255, 255, 255)); // a data cell, not the background
 }
 
+// The host's pointer shows over the cells, whichever standard pointer it is.
+TEST_F(Drawing, MousePointerShowsItsShapeOverTheCells)
+{
+    const std::pair<int, Qt::CursorShape> cases[] = {
+        {11, Qt::WaitCursor}, {2, Qt::CrossCursor}, {3, Qt::IBeamCursor}, {12, Qt::ForbiddenCursor},
+        {9, Qt::SizeHorCursor}, {7, Qt::SizeVerCursor}, {1, Qt::ArrowCursor},
+    };
+    for (const auto& [pointer, shape] : cases) {
+        sheet.setMousePointer(std::int16_t(pointer));
+        EXPECT_EQ(sheet.MousePointer(), pointer);
+        EXPECT_TRUE(sheet.picGrid()->testAttribute(Qt::WA_SetCursor)) << pointer;
+        EXPECT_EQ(sheet.picGrid()->cursor().shape(), shape) << pointer;
+    }
+    sheet.setMousePointer(0);
+    EXPECT_FALSE(sheet.picGrid()->testAttribute(Qt::WA_SetCursor));
+}
+
 TEST_F(Drawing, BorderStyleFramesTheControl)
 {
     struct Case {
@@ -245,7 +262,8 @@ TEST_F(Drawing, ThreeDBorderStylesDrawTheirLines)
         {ThinInset, vb3DDKShadow, vb3DHighlight, {}, {}},
         {ThickInset, vbButtonShadow, vb3DHighlight, vb3DDKShadow, vb3DLight},
         {Etched, vbButtonShadow, vb3DHighlight, vb3DHighlight, vbButtonShadow},
-        {Bump, vb3DLight, vb3DDKShadow, vbButtonShadow, vb3DHighlight},
+        // A raised outer edge around a sunken inner one.
+        {Bump, vb3DLight, vb3DDKShadow, vb3DDKShadow, vb3DLight},
     };
     for (const Case& k : cases) {
         sheet.setBorderStyle(k.style);

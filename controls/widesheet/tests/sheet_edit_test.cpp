@@ -244,7 +244,9 @@ TEST_F(TwoGridHost, MaskFiltersKeys)
 
 // Characters of the code page above Latin-1 ("€", "š") are filtered by their
 // Windows-1252 codes like any other key, on the surface and in the editor.
-// "µ" has no upper case in the code page and stays as it is.
+// "µ" has no upper case in the code page and stays as it is. A character the
+// code page lacks ("Ω") is a key like the others: number and date columns
+// drop it, upper case turns "ω" into "Ω".
 TEST_F(TwoGridHost, CodePageCharactersAboveLatinOnePassTheFiltersByTheirCodes)
 {
     struct Case {
@@ -255,6 +257,8 @@ TEST_F(TwoGridHost, CodePageCharactersAboveLatinOnePassTheFiltersByTheirCodes)
     const Case cases[] = {
         {2, "1€", "1"}, {2, "€5", "5"}, {3, "1€", "1"},      {3, "€/", "/"},     {1, "šx", "ŠX"},
         {1, "aš", "AŠ"}, {1, "œž", "ŒŽ"}, {1, "ÿµ", "Ÿµ"}, {0, "€„š", "€„š"},
+        {2, "1Ω", "1"}, {2, "Ω5", "5"}, {3, "Ω/", "/"}, {3, "1я", "1"},   {1, "ωx", "ΩX"},
+        {1, "aя", "AЯ"}, {0, "Ωя", "Ωя"},
     };
     platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
     for (const Case& k : cases) {
@@ -283,6 +287,38 @@ TEST_F(TwoGridHost, ACodePageCharacterTypedOnTheSurfaceRaisesKeyPress)
     EXPECT_EQ(codes, QList<int>({128}));
     EXPECT_TRUE(a->Editing());
     EXPECT_EQ(a->txtEdit()->text(), QStringLiteral("€"));
+    sendKey(a->txtEdit(), Qt::Key_Escape);
+
+    // One the code page lacks raises it with its own code.
+    codes.clear();
+    typeChar(surface(a), u'Ω');
+    EXPECT_EQ(codes, QList<int>({0x3A9}));
+    EXPECT_TRUE(a->Editing());
+    EXPECT_EQ(a->txtEdit()->text(), QStringLiteral("Ω"));
+}
+
+// Every key that types a character goes down on the surface with its key
+// code, the signs and umlauts of the German layout too.
+TEST_F(TwoGridHost, EveryTypingKeyRaisesKeyDownWithItsCode)
+{
+    struct Case {
+        int key;
+        const char* text;
+        int code;
+    };
+    const Case cases[] = {
+        {Qt::Key_Comma, ",", 188}, {Qt::Key_Period, ".", 190}, {Qt::Key_Minus, "-", 189},
+        {Qt::Key_Adiaeresis, "ä", 222}, {Qt::Key_ssharp, "ß", 219}, {Qt::Key_A, "a", 65},
+    };
+    press(a, 2, 2);
+    hostA.quiet = false;
+    hostA.cancelEdit = true;
+    for (const Case& k : cases) {
+        hostA.log.clear();
+        sendKey(surface(a), k.key, QString::fromUtf8(k.text));
+        EXPECT_EQ(hostA.log.filter(QStringLiteral("KeyDown")), QStringList({QStringLiteral("A:KeyDown(%1,0)").arg(k.code)}))
+            << k.text;
+    }
 }
 
 TEST_F(TwoGridHost, CheckColumnTogglesWithoutEditor)
@@ -347,6 +383,45 @@ TEST_F(TwoGridHost, AutoNewRowAddsOneBlankRowBelow)
     a->setRow(3);
     typeChar(surface(a), u'1');
     EXPECT_EQ(a->Rows(), 5);
+}
+
+// At 32767 rows the host is still asked; the row it allows does not fit the
+// 16-bit scroll range, so the opening ends with the overflow, told by the
+// surface, and no editor opens. A host that cancels gets its editor.
+TEST_F(TwoGridHost, AutoNewRowPastTheLastRowAsksThenFailsWithItsOverflow)
+{
+    a->setAutoNewRow(true);
+    a->setRows(32767);
+    a->setRow(32767);
+    a->setCol(2);
+    hostA.log.clear();
+    {
+        platform::test::ScriptedMessages messages;
+        messages.expect(QStringLiteral("Überlauf"));
+        typeChar(surface(a), u'1');
+    }
+    EXPECT_EQ(hostA.log, QStringList({"A:BeforeEdit(32767,2)", "A:BeforeAddRow"}));
+    EXPECT_EQ(a->Rows(), 32767);
+    EXPECT_FALSE(a->Editing());
+
+    hostA.cancelAddRow = true;
+    typeChar(surface(a), u'1');
+    EXPECT_EQ(a->Rows(), 32767);
+    EXPECT_TRUE(a->Editing());
+    EXPECT_EQ(a->txtEdit()->text(), QStringLiteral("1"));
+}
+
+// A current row past the last one, after the host lowered Rows: the host is
+// asked as always, but no editor opens on a cell that is not there.
+TEST_F(TwoGridHost, ACurrentRowPastTheGridIsAskedForButOpensNothing)
+{
+    press(a, 3, 2);
+    a->setRows(2);
+    ASSERT_EQ(a->Row(), 3);
+    hostA.log.clear();
+    typeChar(surface(a), u'1');
+    EXPECT_EQ(hostA.log, QStringList({"A:BeforeEdit(3,2)"}));
+    EXPECT_FALSE(a->Editing());
 }
 
 // After Clear the current row is 0; a typed key must not write the header.
@@ -563,6 +638,29 @@ TEST_F(TwoGridHost, ThePopUpListTimerClosesTheList)
     EXPECT_FALSE(form->Timer1()->isActive());
 }
 
+// Switching to another program while the list is open: the list loses the
+// focus without telling the grid, the next tick hides it, and the edit
+// stays open until the grid ends it.
+TEST_F(TwoGridHost, SwitchingAwayFromTheListHidesItWithoutTellingTheGrid)
+{
+    a->AddLookup(2, QStringLiteral("Lager"));
+    press(a, 1, 2);
+    typeChar(surface(a), u'l');
+    ListForm* form = ListForm::instance();
+    ASSERT_TRUE(form->isVisible());
+    hostA.log.clear();
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(form->List1(), &away);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(a->Editing());
+    QApplication::setActiveWindow(nullptr);
+    form->Timer1_Timer();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->Timer1()->isActive());
+    EXPECT_TRUE(a->Editing());
+    EXPECT_TRUE(hostA.log.isEmpty());
+}
+
 TEST_F(TwoGridHost, FocusLeavingTheGridCommitsTheEdit)
 {
     QApplication::setActiveWindow(&window);
@@ -577,6 +675,33 @@ TEST_F(TwoGridHost, FocusLeavingTheGridCommitsTheEdit)
     EXPECT_FALSE(a->Editing());
     EXPECT_EQ(a->TextMatrix(2, 3), QStringLiteral("4"));
     EXPECT_EQ(hostA.log, QStringList({"A:AfterEdit(2,3,4)"}));
+}
+
+// A switch to another window, or away from the program, is no loss of the
+// focus: the edit stays open and nothing is raised.
+TEST_F(TwoGridHost, SwitchingToAnotherWindowLeavesTheEditOpen)
+{
+    QApplication::setActiveWindow(&window);
+    surface(a)->setFocus();
+    press(a, 2, 3);
+    typeChar(surface(a), u'4');
+    ASSERT_TRUE(a->Editing());
+    if (QApplication::focusWidget() != a->txtEdit())
+        GTEST_SKIP() << "no keyboard focus on this platform";
+    hostA.log.clear();
+    QWidget other;
+    auto* field = new QLineEdit(&other);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    field->setFocus();
+    EXPECT_TRUE(a->Editing());
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_TRUE(a->Editing());
+    QApplication::setActiveWindow(&window);
+    EXPECT_TRUE(a->Editing());
+    EXPECT_TRUE(a->txtEdit()->isVisible());
+    EXPECT_EQ(a->TextMatrix(2, 3), QStringLiteral("0"));
+    EXPECT_TRUE(hostA.log.isEmpty());
 }
 
 // A press on a cell that reaches past the place of a scroll bar scrolls

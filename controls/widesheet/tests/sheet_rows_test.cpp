@@ -234,6 +234,16 @@ TEST_F(SheetRows, ClearAndAutoSetupLeaveNoRowsAndCurrentRowZero)
     EXPECT_EQ(sheet.Row(), 0);
 }
 
+// A row count past 16 bits fails in AutoSetup's Rows step: the rows are
+// gone already, and AutoRedraw stays off as the set-up had turned it.
+TEST_F(SheetRows, AutoSetupFailingOnItsCountLeavesWhatItDidBefore)
+{
+    fill(2);
+    EXPECT_EQ(errorOf([&] { sheet.AutoSetup(40000, 3, true, true, QStringLiteral("^A|^B|^C")); }), 6);
+    EXPECT_EQ(sheet.Rows(), 0);
+    EXPECT_FALSE(sheet.AutoRedraw());
+}
+
 TEST_F(SheetRows, RaisingColsResetsEveryRowHeight)
 {
     sheet.setRowHeight(0, 20);

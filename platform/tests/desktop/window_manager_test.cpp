@@ -13,6 +13,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QWindow>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +180,101 @@ TEST(WindowManager, WindowOpenedLaterStandsInFrontOfThoseKeptOnTop)
     d.unload();
     later.hide();
     kept.hide();
+}
+
+namespace {
+// A fixed window without a control box that puts itself on top once it is
+// sized, as the full-size graphic windows do: the X platform builds the
+// window anew in its first showing then.
+class FixedWindow : public Form {
+public:
+    FixedWindow(bool movable, int left)
+    {
+        setWindowTitle(movable ? QStringLiteral("verschiebbar") : QStringLiteral("fest"));
+        setControlBox(false);
+        setGeometry(left, 150, 400, 300);
+        setFixedBorder(true);
+        setMovable(movable);
+        setNoCloseAction();
+    }
+
+protected:
+    void Form_Resize() override { setTopmost(true); }
+};
+
+QString number(int v) { return QString::number(v); }
+
+// Where the X server shows the window's inside, or (-1, -1) while it is not
+// shown: the program learns where a window built anew stands only later.
+QPoint serverPosition(const QWidget& w)
+{
+    const QString out = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), number(int(w.windowHandle()->winId()))});
+    static const QRegularExpression at(
+        QStringLiteral("Absolute upper-left X:\\s*(-?\\d+)\\s*Absolute upper-left Y:\\s*(-?\\d+)"));
+    const auto m = at.match(out);
+    if (!m.hasMatch() || !out.contains(QStringLiteral("IsViewable")))
+        return {-1, -1};
+    return {m.captured(1).toInt(), m.captured(2).toInt()};
+}
+
+// The window manager has the window in its frame.
+bool managed(const QWidget& w)
+{
+    return stacking().contains(w.windowHandle()->winId()) && serverPosition(w) != QPoint(-1, -1);
+}
+
+// The user's moves: the title bar dragged with the mouse, and the window
+// dragged with Alt held down.
+void drag(QPoint from, QPoint by)
+{
+    keys({QStringLiteral("mousemove"), number(from.x()), number(from.y())});
+    keys({QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int i = 1; i <= 5; ++i)
+        keys({QStringLiteral("mousemove"), number(from.x() + by.x() * i / 5), number(from.y() + by.y() * i / 5)});
+    keys({QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+void dragTitleBar(const QWidget& w, QPoint by)
+{
+    drag(serverPosition(w) + QPoint(w.width() / 2, -8), by);
+}
+
+void dragWithAlt(const QWidget& w, QPoint by)
+{
+    keys({QStringLiteral("keydown"), QStringLiteral("alt")});
+    drag(serverPosition(w) + QPoint(w.width() / 2, w.height() / 2), by);
+    keys({QStringLiteral("keyup"), QStringLiteral("alt")});
+}
+} // namespace
+
+// A window that is not movable stays where it was placed when the user
+// drags it, also after its flags changed while it was shown. Each drag of
+// the movable window beside it shows that the window manager has taken the
+// drags before it.
+TEST(WindowManager, AWindowThatIsNotMovableStaysWhereItWasPlaced)
+{
+    NEED_X_WINDOW_MANAGER();
+    FixedWindow fixed(false, 60);
+    FixedWindow movable(true, 700);
+    for (FixedWindow* w : {&fixed, &movable}) {
+        w->show();
+        ASSERT_TRUE(waitUntil([&] { return w->isActiveWindow() && managed(*w); }, "the window to stand in its frame"));
+    }
+    // Off the top and on it again: the window is built anew while shown.
+    fixed.setTopmost(false);
+    fixed.setTopmost(true);
+    ASSERT_TRUE(waitUntil([&] { return managed(fixed); }, "the window built anew to stand in its frame"));
+    const QPoint placed = serverPosition(fixed);
+
+    for (const auto userMove : {&dragTitleBar, &dragWithAlt}) {
+        userMove(fixed, {120, 150});
+        const QPoint at = serverPosition(movable);
+        userMove(movable, {-100, 150});
+        EXPECT_TRUE(waitUntil([&] { return serverPosition(movable) != at; }, "the movable window to move"));
+        EXPECT_EQ(serverPosition(fixed), placed);
+    }
+    fixed.hide();
+    movable.hide();
 }
 
 int main(int argc, char** argv)

@@ -19,6 +19,8 @@
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 
 #include <gtest/gtest-spi.h>
@@ -479,6 +481,41 @@ TEST(FormControlBox, TitleBarAsksForNoButton)
     plain.setControlBox(true);
     EXPECT_TRUE(plain.controlBox());
     EXPECT_TRUE(plain.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+}
+
+// A window that is not movable keeps the hints the X platform gave it but
+// for the move: the functions left are named one by one, never as "all but
+// these", which window managers read differently. Words: flags (1 functions,
+// 2 decorations), functions (1 all but, 2 resize, 4 move, 8 minimise, 16
+// maximise, 32 close), decorations, input mode, status.
+TEST(FormMovable, MotifHintsOfferEveryFunctionButTheMove)
+{
+    using Hints = std::array<std::uint32_t, 5>;
+    struct Case {
+        const char* name;
+        Hints given;
+        Hints wanted;
+    };
+    const Case cases[] = {
+        {"no hints", {0, 0, 0, 0, 0}, {1, 2 + 8 + 16 + 32, 0, 0, 0}},
+        {"title bar without buttons", {1, 4 + 2, 0, 0, 0}, {1, 2, 0, 0, 0}},
+        {"buttons and decorations", {3, 2 + 4 + 8 + 16 + 32, 0x7e, 0, 0}, {3, 2 + 8 + 16 + 32, 0x7e, 0, 0}},
+        {"decorations only", {2, 1, 0x3e, 0, 0}, {3, 2 + 8 + 16 + 32, 0x3e, 0, 0}},
+        {"all but maximise", {1, 1 + 16, 0, 0, 0}, {1, 2 + 8 + 32, 0, 0, 0}},
+        {"all but the move", {1, 1 + 4, 0, 0, 0}, {1, 2 + 8 + 16 + 32, 0, 0, 0}},
+        {"no move already", {1, 2 + 32, 0, 1, 0}, {1, 2 + 32, 0, 1, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(motifHintsWithoutMove(c.given), c.wanted) << c.name;
+    // Elsewhere than on X (offscreen, which answers for X11 as well) such a
+    // window shows as any other.
+    Form f;
+    f.setMovable(false);
+    f.show();
+    f.setTopmost(true);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(f.movable());
+    f.unload();
 }
 
 namespace {

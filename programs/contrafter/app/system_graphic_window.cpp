@@ -26,6 +26,7 @@ SystemLoadGraphicWindow::SystemLoadGraphicWindow(const Model& m, int graphic, in
     platform::setTwipsSize(this, 15270, graphic == 2 ? 11070 : 11055);
     setFixedBorder(true);
     setControlBox(false);
+    setMovable(graphic != 2);
     centerOnScreen();
     Picture1 = new platform::PictureBox(this);
     // Move sizes the picture's image at once, so the load can draw into it.

@@ -101,6 +101,7 @@ TEST_F(PrintRun, OptionsOpenByTheLoadsAndTheDefaults)
         // The dialog reads the loads as the main window holds them.
         const bool extra = d->additionalLoadsExist();
         EXPECT_EQ(d->windowTitle(), QStringLiteral("  Drucken "));
+        EXPECT_FALSE(d->movable());
         EXPECT_FALSE(form->isEnabled());
         EXPECT_EQ(d->Check2->isChecked(), k.picturesByDefault);
         EXPECT_EQ(d->Check1[0]->isEnabled(), extra && k.picturesByDefault) << k.additionalLoads << k.drift;

@@ -97,6 +97,8 @@ TEST_F(GraphicsWindows, FullScreenPicturesAndTheScreenshotRoundTrip)
         form->Toolbar1_ButtonClick(28);
         auto* w = openWindow<SystemLoadGraphicWindow>();
         ASSERT_NE(w, nullptr);
+        // The additional-load window stays where it opens; the base-load one can be moved.
+        EXPECT_EQ(w->movable(), button == 22) << button;
         const QImage image = w->Picture1->Image();
         EXPECT_EQ(image.size(), QSize(1001, 689));
         // The dark blue rafter line across the picture, not squeezed into a corner.

@@ -361,6 +361,13 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
     behind << "1";
     EXPECT_EQ(readDataBytes(join(behind), m, nullptr, &problem), ReadOutcome::Refused);
     EXPECT_EQ(problem, QStringLiteral("Zeile %1: „1“ – Nach dem letzten Datensatz folgen weitere Zeilen.").arg(good.size() + 1));
+    // An older file ends after line 215; one whose line end stands there as
+    // a comma was cut inside that line.
+    QByteArray cut = join(good.mid(0, 215));
+    cut.chop(2);
+    cut += ',';
+    EXPECT_EQ(readDataBytes(cut, m, nullptr, &problem), ReadOutcome::Refused);
+    EXPECT_EQ(problem, QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 215."));
     // The last values that stay allowed open.
     QList<QByteArray> edge = good;
     edge[11] = "1.2,.05";

@@ -196,8 +196,7 @@ TEST_F(PrintDialogTest, UnwritableCounterNeverStopsThePrintout)
     for (int i = 1; i <= 120; ++i)
         state.remarks.RemarkLines(i) = QStringLiteral("Zeile");
     state.remarks.RemarkLineCount = 120;
-    // The dialog's read of the counter names the folder first.
-    messages.expect(QStringLiteral("DSeite.dat wurde nicht gelesen"));
+    // The counter cannot be opened: it reads as a missing one, without a word.
     Form6* d = open();
     answerPrinter(true);
     messages.expect(QStringLiteral("DSeite.dat"));

@@ -11,9 +11,10 @@ namespace planeframe {
 
 enum class SubBarKind { Haunched, Bedded };
 
-// Haunched bars become ten prismatic sub-bars of the heights at their
-// midpoints; bedded bars ten or more sub-bars on spring bars to held anchors
-// 1 m off the axis. The bar itself stays the first sub-bar; the
+// Haunched bars become ten prismatic sub-bars, the first of the start
+// section, the last of the end section and the eight between them of heights
+// in nine equal steps; bedded bars ten or more sub-bars on spring bars to
+// held anchors 1 m off the axis. The bar itself stays the first sub-bar; the
 // others, their nodes and sections are appended. Each stage carries the bar
 // loads over onto the sub-bars at its end.
 class SubBarStages : public SubBarGeneration {

@@ -105,6 +105,7 @@ TEST_F(PrintDialog, LoadOffersItsDefaults)
         Form6* f = open();
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->windowTitle(), QStringLiteral("   Drucken "));
+        EXPECT_FALSE(f->movable());
         EXPECT_FALSE(form->isEnabled());
         EXPECT_EQ(f->Textbox1->value(), k.startPage);
         EXPECT_EQ(f->Check1[7]->isChecked(), k.choose);

@@ -180,7 +180,8 @@ TEST(DataFile, FileCutAfterTheProfileOpensAndNamesWhatTookTheDefaults)
 
 // A record that ends before its last field, or without its line end, is no
 // record of an older version: the file is refused, not opened with the
-// record's defaults.
+// record's defaults. So is a file whose last whole record ends in a comma
+// in place of its line end.
 TEST(DataFile, FileCutInsideALaterRecordIsRefused)
 {
     const QByteArray good = fixture("hand_made.cst");
@@ -189,6 +190,8 @@ TEST(DataFile, FileCutInsideALaterRecordIsRefused)
     const columns::testing::RefusedFile cases[] = {
         {"impact record of two values", good.left(impact) + "0,2.5\r\n"},
         {"impact record cut after a comma", good.left(impact) + "0,2.5,"},
+        {"the record before the impact loads ending in a comma", good.left(impact).chopped(2) + ","},
+        {"the profile record ending in a comma", good.left(frame).chopped(2) + ","},
         {"frame record of three values", good.left(frame) + "0,0,0\r\n"},
         {"material record without its name", good.left(good.indexOf("#TRUE#,20000,300")) + "#TRUE#,20000,300\r\n"},
         {"last line without its line end", good.chopped(2)},

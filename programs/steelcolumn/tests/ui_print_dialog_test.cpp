@@ -52,6 +52,7 @@ TEST_F(PrintDialog, StatesAtLoad)
         Form6* f = open();
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->windowTitle(), QStringLiteral("   Drucken "));
+        EXPECT_FALSE(f->movable());
         EXPECT_FALSE(form->isEnabled());
         EXPECT_TRUE(f->Check2->isChecked());
         for (platform::CheckBox* b : f->Check1) {

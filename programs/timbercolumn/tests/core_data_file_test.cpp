@@ -213,7 +213,8 @@ TEST(DataFile, FileCutBeforeTheCarriedFlagNamesTheStrengths)
 
 // A record that ends before its last field, or without its line end, is no
 // record of an older version: the file is refused, not opened with the
-// record's defaults.
+// record's defaults. So is a file whose last whole record ends in a comma
+// in place of its line end.
 TEST(DataFile, FileCutInsideALaterRecordIsRefused)
 {
     const QByteArray good = fixture("new_position.ps3");
@@ -222,6 +223,8 @@ TEST(DataFile, FileCutInsideALaterRecordIsRefused)
     const columns::testing::RefusedFile cases[] = {
         {"fire record of two values", lines(22) + fire.left(fire.lastIndexOf(',')) + "\r\n"},
         {"fire record cut after a comma", lines(22) + fire.left(fire.indexOf(',') + 1)},
+        {"the timber record ending in a comma", lines(22).chopped(2) + ","},
+        {"the line before the strengths ending in a comma", lines(24).chopped(2) + ","},
         {"last line without its line end", good.chopped(2)},
     };
     columns::testing::expectRefusedAndUnchanged(

@@ -54,6 +54,7 @@ TEST_F(PrintDialog, StatesAtLoad)
         Form6* f = open();
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->windowTitle(), QStringLiteral("   Drucken "));
+        EXPECT_FALSE(f->movable());
         EXPECT_FALSE(form->isEnabled());
         EXPECT_EQ(f->Check2->isChecked(), k.picturesByDefault);
         for (platform::CheckBox* b : f->Check1) {

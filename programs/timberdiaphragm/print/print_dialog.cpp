@@ -20,6 +20,7 @@ Form6::Form6(DiaphragmState& state, QImage logo, QString programLine)
 
     addPageNumberGroup(1560);
     platform::setTwipsSize(this, 4440, 3900);
+    setMovable(false);
 
     connectFrame(true);
 }

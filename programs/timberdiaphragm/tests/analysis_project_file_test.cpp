@@ -122,13 +122,15 @@ TEST(DiaphragmProjectFile, MissingRecordsAtTheEndKeepTheValuesGiven)
 // Older versions wrote the records up to the point loads (33 of 36 lines
 // here): a file that ends there or after a later whole record opens with
 // the notice; one that ends before lacks values every version wrote and is
-// refused with its line, changing nothing.
+// refused with its line, changing nothing. Every version ends each record
+// with its line end: one that ends in a comma in its place was cut there.
 TEST(DiaphragmProjectFile, OnlyAnEndAfterThePointLoadsOpens)
 {
     struct Case {
         int linesKept;
         bool opens;
         QStringList defaulted; // or the reason of the refusal
+        bool commaForTheLastLineEnd = false;
     };
     const Case cases[] = {
         {10, false, {QStringLiteral("Die Datei endet nach Zeile 10, es fehlen weitere Werte.")}},
@@ -139,6 +141,8 @@ TEST(DiaphragmProjectFile, OnlyAnEndAfterThePointLoadsOpens)
           QStringLiteral("Flächenlasten und Plattenwahl")}},
         {35, true, {QStringLiteral("Flächenlasten und Plattenwahl")}},
         {36, true, {}},
+        {33, false, {QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 33.")}, true},
+        {35, false, {QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 35.")}, true},
     };
     const QList<QByteArray> l = lines(fixture("new_position.pkd"));
     for (const Case& c : cases) {
@@ -146,7 +150,13 @@ TEST(DiaphragmProjectFile, OnlyAnEndAfterThePointLoadsOpens)
         m.RibSpacing = 400;
         common::ProjectData p;
         ProjectFileReport report;
-        const ProjectFileRead read = readProjectFile(join(l.mid(0, c.linesKept)), m, p, &report);
+        QByteArray bytes = join(l.mid(0, c.linesKept));
+        if (c.commaForTheLastLineEnd) {
+            ASSERT_TRUE(bytes.endsWith("\r\n"));
+            bytes.chop(2);
+            bytes += ',';
+        }
+        const ProjectFileRead read = readProjectFile(bytes, m, p, &report);
         if (c.opens) {
             EXPECT_EQ(read, ProjectFileRead::Loaded) << c.linesKept;
             EXPECT_EQ(report.defaulted, (common::FilledValues{c.defaulted, {}})) << c.linesKept;

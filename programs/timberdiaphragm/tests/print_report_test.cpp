@@ -216,6 +216,7 @@ TEST_F(Report, PrintButtonPrintsTheCalculation)
     auto* d = dynamic_cast<Form6*>(form->openDialog());
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), QStringLiteral("   Drucken "));
+    EXPECT_FALSE(d->movable());
     EXPECT_FALSE(form->isEnabled());
     EXPECT_EQ(d->Textbox1->value(), 5);
     QTemporaryDir dir;
@@ -599,8 +600,7 @@ TEST_F(Report, CounterThatCannotBeWrittenIsReportedOnce)
     state.suite.header.PrintPageNumbersByDefault = common::Cell(true);
     QFile::remove(file(common::kPageCounterFile));
     ASSERT_TRUE(QDir().mkpath(file(common::kPageCounterFile)));
-    // The dialog's read of the counter names the folder first.
-    messages.expect(QStringLiteral("DSeite.dat wurde nicht gelesen"));
+    // The counter cannot be opened: it reads as a missing one, without a word.
     Form6* d = openDialog();
     EXPECT_EQ(d->Textbox1->value(), 1);
     EXPECT_EQ(d->Textbox1->maxvalue(), 32767);

@@ -282,6 +282,18 @@ TEST(WallProjectFile, RefusalNamesTheLineAndTheReason)
         EXPECT_FALSE(readProjectFile(joined(l), m, p, &problem)) << c.text;
         EXPECT_EQ(problem.toStdString(), c.problem);
     }
+    // An older file ends before line 18; one whose line end stands there as
+    // a comma was cut inside line 17.
+    QList<QByteArray> older = lines(fixture());
+    older.removeLast();
+    QByteArray cut = joined(older);
+    cut.chop(2);
+    cut += ',';
+    Model m;
+    common::ProjectData p;
+    QString problem;
+    EXPECT_FALSE(readProjectFile(cut, m, p, &problem));
+    EXPECT_EQ(problem, QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 17."));
 }
 
 namespace {

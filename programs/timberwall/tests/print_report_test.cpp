@@ -202,8 +202,7 @@ TEST_F(Report, CounterThatCannotBeWrittenLetsTheJobEnd)
     state.suite.header.PrintPageNumbersByDefault = common::Cell(true);
     QFile::remove(file(common::kPageCounterFile));
     ASSERT_TRUE(QDir().mkpath(file(common::kPageCounterFile)));
-    // The dialog's read of the counter names the folder first.
-    messages.expect(QStringLiteral("DSeite.dat wurde nicht gelesen"));
+    // The counter cannot be opened: it reads as a missing one, without a word.
     Form6* d = openDialog();
     EXPECT_EQ(d->Textbox1->value(), 1);
     platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();

@@ -236,8 +236,7 @@ TEST_F(WeldPrintDialog, UnwritableCounterIsReportedOnceAndThePrintoutEnds)
     manyRemarks();
     QFile::remove(file(QStringLiteral("DSeite.dat")));
     ASSERT_TRUE(QDir(platform::test::testProgramFolder()).mkdir(QStringLiteral("DSeite.dat")));
-    // The dialog's read of the counter names the folder first.
-    messages.expect(QStringLiteral("DSeite.dat wurde nicht gelesen"));
+    // The counter cannot be opened: it reads as a missing one, without a word.
     Form6* d = open();
     ASSERT_NE(d, nullptr);
     d->Check12->setValue(1);
