@@ -759,7 +759,7 @@ void takeSlotExtremes(Analysis& a, int slot)
     }
     taken[std::size_t(slot)] = 0;
     // Extremization changes the lines after the run.
-    if (!r.SlotLines.active || !(m.CalculationMode == 1 || m.CalculationMode == 3))
+    if (!r.SlotLines.active || m.CalculationMode == 2)
         return;
     const int bars = std::min(r.OriginalBarCount, std::max(m.barCount(), 0));
     const Rows ML(m.MomentLeft, slot, bars), MR(m.MomentRight, slot, bars), QL(m.ShearLeft, slot, bars),

@@ -260,7 +260,7 @@ void CalculationRun::ComStartCal_Click()
         // Without sub-bars, bedding and extremization the lines of a slot
         // stay as they are computed: their summaries are taken in the pass.
         r.Summary.enabled = !r.SlotLines.active && r.SavedHaunchedBarCount == 0 && r.SavedBeddedBarCount == 0
-                         && m.BeddedBarCount == 0 && (m.CalculationMode == 1 || m.CalculationMode == 3)
+                         && m.BeddedBarCount == 0 && m.CalculationMode != 2
                          && finiteBarLengths(m, r.OriginalBarCount);
 
         // The cases.
@@ -272,7 +272,7 @@ void CalculationRun::ComStartCal_Click()
             if (o == CaseOutcome::NotConverged)
                 return abortNotConverged();
         }
-        if (m.CalculationMode == 3) {
+        if (combinationMode(m)) {
             // Each combination's load set lives while its slot is solved:
             // after the run the sets are emptied in any case.
             for (int k = 1; k <= m.LfkCount; ++k) {
@@ -460,7 +460,7 @@ void CalculationRun::postProcess()
 {
     Model& m = a_.model;
     RunState& r = a_.run;
-    const bool combinations = m.CalculationMode == 3;
+    const bool combinations = combinationMode(m);
     const bool extremization = m.CalculationMode == 2;
     auto restoreNodes = [&] {
         m.NodeCount = Cell(r.OriginalNodeCount);

@@ -376,7 +376,7 @@ BendingPoint designBendingPoint(const Model& m, int c, double b, double h, doubl
 
 int concreteCombinationCount(const Model& m)
 {
-    if (m.CalculationMode == 3)
+    if (combinationMode(m))
         return m.LfkCount;
     if (m.CalculationMode == 2)
         return 4;

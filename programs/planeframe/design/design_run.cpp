@@ -37,7 +37,7 @@ bool RunDesign(Model& m, const ProfileTable& profiles, DesignState& d, const Des
         if (hasSteelMarker(m, startSectionOf(m, i)) && m.SteelDesignMethod.inRange(i))
             m.SteelDesignMethod(i) = 1;
     CountSteelMethods(m, d);
-    const bool combinations = m.CalculationMode == 3;
+    const bool combinations = combinationMode(m);
     if (m.TimberBarCount > 0 && combinations) {
         step("PrepareLfkDesignData");
         PrepareLfkDesignData(m, d);
@@ -109,7 +109,7 @@ bool WriteDesignDataFile(const Model& m, const DesignState& d, const QString& pa
     const auto num = [&](double v, bool written = true) { w.record({written ? Field::dbl(v) : Field::any(Cell())}); };
     const auto single = [&](float v) { w.record({Field::single(v)}); };
     w.record({Field::boolean(m.DesignResultsPresent != 0)});
-    const bool mode3 = m.CalculationMode == 3;
+    const bool mode3 = combinationMode(m);
     // Every check, the concrete design too, loops over the combinations of the mode.
     const bool anyCombination = concreteCombinationCount(m) > 0;
     const int bars = m.barCount();

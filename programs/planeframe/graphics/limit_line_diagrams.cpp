@@ -295,7 +295,7 @@ QString LimitLineTitle(const Model& m, DiagramQuantity q)
     QString source;
     if (m.CalculationMode == 2)
         source = QStringLiteral("aus Extremierung");
-    else if (m.CalculationMode == 3)
+    else if (combinationMode(m))
         source = QStringLiteral("aus LFK");
     else
         return {};

@@ -234,7 +234,7 @@ DiagramFit FitDiagram(const Model& m, double boxWidth, double boxHeight, double 
 
 bool SlotHasDeflection(const Model& m, int slot)
 {
-    const int last = m.LoadCaseCount + (m.CalculationMode == 3 ? m.LfkCount : 0);
+    const int last = m.LoadCaseCount + (combinationMode(m) ? m.LfkCount : 0);
     return slot >= 1 && slot <= last;
 }
 

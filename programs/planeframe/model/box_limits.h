@@ -1,8 +1,8 @@
 #pragma once
 
 // The limits of the input boxes whose values the project file holds: the
-// dialogs set their boxes with them and the project-file reader takes what
-// the boxes take.
+// dialogs set their boxes with them. They bind only what is typed; the
+// project-file reader takes a value beyond them as it stands.
 
 #include "common/core/text_records.h"
 

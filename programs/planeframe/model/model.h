@@ -311,6 +311,13 @@ struct Model {
     Int16 RhoTableRows = 0;
 };
 
+// The combinations mode: any calculation mode but 1 (single load cases) and
+// 2 (extremization), as a file may hold one.
+inline bool combinationMode(const Model& m)
+{
+    return m.CalculationMode != 1 && m.CalculationMode != 2;
+}
+
 // f on each array of the bar loads, in the model's order.
 template <class F>
 void forEachBarLoadArray(Model& m, F&& f)

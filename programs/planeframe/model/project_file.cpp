@@ -3,7 +3,6 @@
 #include "programs/planeframe/model/result_sets.h"
 
 #include "programs/planeframe/model/analysis_arrays.h"
-#include "programs/planeframe/model/box_limits.h"
 
 #include "common/core/profile_table.h"
 #include "common/core/steel_profile_series.h"
@@ -228,51 +227,61 @@ using common::BoxRange;
 using common::TextRecords;
 using F = common::RecordField;
 
-// A value whose box starts above 0 is read from 0 on: a cleared section row,
-// a bar without bedding and a file before a table hold 0 where no value is set.
-constexpr BoxRange orZero(BoxRange box)
-{
-    return {box.min < 0 ? box.min : 0, box.max};
-}
+// A file may hold any value of a field's kind: the input boxes' limits bind
+// only what is typed, and a value beyond them is computed with as it stands.
+// What stays refused would crash, index past a table, or give a check that
+// reads as passed for a bar the check has not passed:
+// - counts, and numbers that name a node, a bar, a section or a load case;
+// - codes that index a list or table (material, profile series and row,
+//   load type and direction, load and imposed-load category, service class);
+// - a support freedom other than 0 (held) or 1 (free): the solver gives a
+//   direction an equation only where it is 1, the support reactions only
+//   where it is 0, so a 2 holds the node without a reaction;
+// - a negative area or section modulus: the timber checks divide the stress
+//   by it and a negative utilisation reads as passed;
+// - a steel gamma,M of 0 or less, a negative timber gamma,M or kmod: the
+//   design strength is infinite or negative and every check passes;
+// - numbers the program converts to a single or a whole number beyond what
+//   that holds.
+constexpr BoxRange kAnySingle = common::kAnySingle;
+constexpr BoxRange kNotNegativeSingle = common::kNotNegativeSingle;
+// A value the drawings and dialogs take as a whole number.
+constexpr BoxRange kAnyInt{double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())};
 
-// Rows 2..30 of a cross section, as the section tab's and the shape
-// dialog's boxes and lists take them.
+// Rows 2..30 of a cross section.
 constexpr BoxRange CrossSectionRowRanges[CrossSectionRows + 1] = {
     {0, 0},                                  // (no row 0)
     {0, 0},                                  // name, a text
-    orZero(kSectionEBox),                    // E
-    orZero(kSectionAreaBox),                 // A
-    orZero(kSectionInertiaBox),              // I
-    kSectionAlphaTBox,                       // alpha,T
-    common::kAnySingle,                      // I about the other axis: computed from the profile or shape, no box
-    orZero(kSectionModulusBox),              // Wo
-    orZero(kSectionModulusBox),              // Wu
-    orZero(kSectionShearAreaBox),            // Aq
+    kAnySingle,                              // E
+    kNotNegativeSingle,                      // A
+    kAnySingle,                              // I
+    kAnySingle,                              // alpha,T
+    kAnySingle,                              // I about the other axis
+    kNotNegativeSingle,                      // Wo
+    kNotNegativeSingle,                      // Wu
+    kAnySingle,                              // Aq
     {0, 50},                                 // material code, 1..50 of the material list
     {0, common::kSteelProfileSeriesCount},   // profile series or section shape
     {0, common::kProfileRowCapacity},        // row of the profile table
-    orZero(kShapeDimensionBox),              // shape dimensions (rows 13..18)
-    orZero(kShapeDimensionBox),
-    orZero(kShapeDimensionBox),
-    orZero(kShapeDimensionBox),
-    orZero(kShapeDimensionBox),
-    orZero(kShapeDimensionBox),
-    orZero(kSectionRadiusYBox),              // iy
-    orZero(kSectionRadiusZBox),              // iz
-    orZero(kShapeEdgeDistanceBox),           // d2
-    orZero(kShapeEdgeDistanceBox),           // d1
-    {0, 2},                                  // orientation: 1 turned, 2 as listed
-    kSectionPlasticBox,                      // Npl
-    kSectionPlasticBox,                      // Mpl,y
-    kSectionPlasticBox,                      // Mpl,z
-    orZero(kSectionBucklingCurveBox),        // buckling curve y
-    orZero(kSectionBucklingCurveBox),        // buckling curve z
-    kSectionPlasticBox,                      // Vpl,z
-    kSectionPlasticBox,                      // Vpl,y
+    kAnySingle,                              // shape dimensions (rows 13..18)
+    kAnySingle,
+    kAnySingle,
+    kAnySingle,
+    kAnySingle,
+    kAnySingle,
+    kAnySingle,                              // iy
+    kAnySingle,                              // iz
+    kAnySingle,                              // d2
+    kAnySingle,                              // d1
+    kAnySingle,                              // orientation: 1 turned, any other as listed
+    kAnySingle,                              // Npl
+    kAnySingle,                              // Mpl,y
+    kAnySingle,                              // Mpl,z
+    kAnyInt,                                 // buckling curve y: 2..4, any other curve a
+    kAnyInt,                                 // buckling curve z
+    kAnySingle,                              // Vpl,z
+    kAnySingle,                              // Vpl,y
 };
-
-// The longest bar the coordinates allow: a load's distance from the start.
-constexpr double MaxBarLength = kCoordinateBox.max * 1.4142136;
 
 // The groups of records older versions did not write, in file order, as
 // the notice of filled values names them.
@@ -328,7 +337,10 @@ bool readCounts(TextRecords& rec, Model& m)
 // Cross sections, nodes and bars.
 void readSystem(TextRecords& rec, Model& m, int nodes, int bars)
 {
-    m.CrossSectionTable.redim(Bounds{1, CrossSectionSlots}, Bounds{1, CrossSectionRows});
+    // Without sections the table stays as it was: a new section's slot
+    // keeps what it held before the read.
+    if (m.CrossSectionCount > 0)
+        m.CrossSectionTable.redim(Bounds{1, CrossSectionSlots}, Bounds{1, CrossSectionRows});
     // Row 1 is the name; the others are numbers or no value.
     for (int s = 1; s <= m.CrossSectionCount; ++s) {
         rec.read({F::value(m.CrossSectionTable(s, CsName))});
@@ -339,22 +351,27 @@ void readSystem(TextRecords& rec, Model& m, int nodes, int bars)
     m.NodeZ.redim(Bounds{1, nodes});
     m.NodeFreedom.redim(Bounds{1, NodeComponents}, Bounds{1, nodes});
     for (int n = 1; n <= nodes; ++n) {
-        rec.read({F::number(m.NodeX(n), kCoordinateBox)});
-        rec.read({F::number(m.NodeZ(n), kCoordinateBox)});
-        // 1 free, 0 held
-        for (int k = 1; k <= NodeComponents; ++k)
-            rec.read({F::number(m.NodeFreedom(k, n), {0, 1})});
+        rec.read({F::number(m.NodeX(n), kAnySingle)});
+        rec.read({F::number(m.NodeZ(n), kAnySingle)});
+        // 1 free, 0 held; see above for any other value.
+        for (int k = 1; k <= NodeComponents; ++k) {
+            Cell& f = m.NodeFreedom(k, n);
+            rec.read({F::number(f, {0, 1}).refuseIf([&f] {
+                return f.num() == 0 || f.num() == 1 ? QString()
+                                                    : QStringLiteral("Ein Auflager ist fest (0) oder frei (1).");
+            })});
+        }
     }
     m.BarTable.redim(Bounds{1, BarTableColumns}, Bounds{1, BarSlots});
-    // Nodes and the start section as the bar table and the section list take
-    // them, the hinges 0 or 1.
+    // Nodes and the start section name ones the file holds; a hinge is
+    // released where its flag is 1.
     for (int b = 1; b <= bars; ++b) {
         rec.read({reference(m.BarTable(BarStartNode, b), {1, MaxNodes}, nodes, "Knoten", "Knoten")});
         rec.read({reference(m.BarTable(BarEndNode, b), {1, MaxNodes}, nodes, "Knoten", "Knoten")});
         rec.read({reference(m.BarTable(BarStartSection, b), {1, MaxCrossSections}, m.CrossSectionCount, "Querschnitt",
                             "Querschnitte")});
         for (int c = BarStartSection + 1; c <= BarHingeEndM; ++c)
-            rec.read({F::number(m.BarTable(c, b), {0, 1})});
+            rec.read({F::number(m.BarTable(c, b), kAnyInt)});
     }
     if (bars > 0 && !rec.failed())
         ComputeBarGeometry(m);
@@ -363,8 +380,8 @@ void readSystem(TextRecords& rec, Model& m, int nodes, int bars)
 // One bar load: its 14 records.
 void readBarLoad(TextRecords& rec, Model& m, int lc, int k)
 {
-    const BoxRange& e = kEnteredLoadBox;
-    const BoxRange& c = kLoadComponentBox;
+    const BoxRange& c = common::kAnyNumber;
+    const BoxRange& e = kAnySingle;
     rec.read({reference(m.BarLoadBar(lc, k), {1, MaxBars}, m.barCount(), "Stab", "Stäbe")});
     rec.read({F::number(m.BarLoadType(lc, k), {1, 4})});
     rec.read({F::number(m.BarLoadDirection(lc, k), {1, 4})});
@@ -378,7 +395,7 @@ void readBarLoad(TextRecords& rec, Model& m, int lc, int k)
     rec.read({F::number(m.BarLoadPz(lc, k), c)});
     rec.read({F::number(m.BarLoadPEntered(lc, k), e)});
     rec.read({F::number(m.BarLoadMoment(lc, k), e)});
-    rec.read({F::number(m.BarLoadX(lc, k), {0, MaxBarLength})});
+    rec.read({F::number(m.BarLoadX(lc, k), c)});
 }
 
 // The loads of each load case: counts, factor, bar loads, node loads.
@@ -403,14 +420,14 @@ void readLoads(TextRecords& rec, Model& m, int cases)
                                   ? std::min(LoadsPerCase, std::max(nodePlaces, 2 * placesNode))
                                   : placesNode);
         m.NodeLoadCount(lc) = nodeLoads;
-        rec.read({F::number(m.LoadCaseFactor(lc), kLoadCaseFactorBox)});
+        rec.read({F::number(m.LoadCaseFactor(lc), kAnySingle)});
         for (int k = 1; k <= barLoads; ++k)
             readBarLoad(rec, m, lc, k);
         for (int k = 1; k <= nodePlaces; ++k) {
             rec.read({reference(m.NodeLoadNode(lc, k), {1, MaxNodes}, m.nodeCount(), "Knoten", "Knoten")});
-            rec.read({F::number(m.NodeLoadFx(lc, k), kNodeLoadBox)});
-            rec.read({F::number(m.NodeLoadFz(lc, k), kNodeLoadBox)});
-            rec.read({F::number(m.NodeLoadM(lc, k), kNodeLoadBox)});
+            rec.read({F::number(m.NodeLoadFx(lc, k), common::kAnyNumber)});
+            rec.read({F::number(m.NodeLoadFz(lc, k), common::kAnyNumber)});
+            rec.read({F::number(m.NodeLoadM(lc, k), common::kAnyNumber)});
         }
     }
 }
@@ -418,7 +435,8 @@ void readLoads(TextRecords& rec, Model& m, int cases)
 void readProjectDataAndRemarks(TextRecords& rec, Model& m, int cases)
 {
     common::ProjectData& p = m.project();
-    rec.read({F::number(m.PureTruss, {0, 1})});
+    // 1 pure truss, any other a mixed system.
+    rec.read({F::number(m.PureTruss, common::kAnyInt16)});
     rec.read({F::value(p.ProjectName), F::value(p.PositionNumber), F::value(p.ProjectDate)});
     // Every load-case slot keeps a category, so that load cases added later
     // have one.
@@ -456,7 +474,8 @@ void readFactorsAndCombinations(TextRecords& rec, Model& m, int cases)
                          .arg(ResultSlots)
                    : QString();
     };
-    if (!rec.read({F::number(m.CalculationMode, {1, 3}), F::count(m.LfkCount, {0, LfkSlots}).refuseIf(slotsLeft)}))
+    // 1 single load cases, 2 extremization, any other combinations.
+    if (!rec.read({F::number(m.CalculationMode, common::kAnyInt16), F::count(m.LfkCount, {0, LfkSlots}).refuseIf(slotsLeft)}))
         return;
     for (int l = 1; l <= m.LfkCount; ++l) {
         if (!rec.read({F::count(m.LfkTermCount(l), {0, LfkTermSlots})}))
@@ -464,11 +483,11 @@ void readFactorsAndCombinations(TextRecords& rec, Model& m, int cases)
         // The combination table: load case, Gamma,F and Psi,0.
         for (int t = 1; t <= m.LfkTermCount(l); ++t) {
             double& loadCase = m.LfkTerms(1, t, l);
-            rec.read({F::number(loadCase, kCombinationLoadCaseColumn).refuseIf([&loadCase, cases] {
+            rec.read({F::number(loadCase, {1, LoadCaseSlots}).refuseIf([&loadCase, cases] {
                 return notOneOf(loadCase, cases, "Lastfall", "Lastfälle");
             })});
             for (int v = 2; v <= LfkTermValues; ++v)
-                rec.read({F::number(m.LfkTerms(v, t, l), kCombinationFactorColumn)});
+                rec.read({F::number(m.LfkTerms(v, t, l), common::kAnyNumber)});
         }
     }
     rec.read({F::number(m.ImposedLoadCategory, {1, 4})});
@@ -481,11 +500,11 @@ void readBarAndNodeProperties(TextRecords& rec, Model& m, int nodes, int bars)
     const Bounds barSlots{1, BarSlots};
     m.BarSelfWeight.redim(barSlots);
     for (int b = 1; b <= bars; ++b)
-        rec.read({F::number(m.BarSelfWeight(b), kSelfWeightBox)});
+        rec.read({F::number(m.BarSelfWeight(b), kAnySingle)});
     m.NodeSpring.redim(Bounds{1, NodeComponents}, Bounds{1, NodeSlots});
     for (int n = 1; n <= nodes; ++n)
         for (int k = 1; k <= NodeComponents; ++k)
-            rec.read({F::number(m.NodeSpring(k, n), kSpringBox)});
+            rec.read({F::number(m.NodeSpring(k, n), kAnySingle)});
     // Reserved: the program writes it and never uses it; any 16-bit value passes.
     rec.read({F::number(m.ReservedFileInteger, common::kAnyInt16)});
     m.BarCompressionFailure.redim(barSlots);
@@ -497,15 +516,14 @@ void readBarAndNodeProperties(TextRecords& rec, Model& m, int nodes, int bars)
     m.BarBeddingModulus.redim(barSlots);
     m.BarBeddingWidth.redim(barSlots);
     for (int b = 1; b <= bars; ++b) {
-        rec.read({F::number(m.BarBeddingModulus(b), kBeddingModulusBox)});
-        // A width of 0 goes with a bar without bedding.
-        rec.read({F::number(m.BarBeddingWidth(b), orZero(kBeddingWidthBox))});
+        rec.read({F::number(m.BarBeddingModulus(b), kAnySingle)});
+        rec.read({F::number(m.BarBeddingWidth(b), kAnySingle)});
     }
     m.BarBucklingBetaY.redim(barSlots);
     m.BarBucklingBetaZ.redim(barSlots);
     for (int b = 1; b <= bars; ++b) {
-        rec.read({F::number(m.BarBucklingBetaY(b), kBucklingFactorBox)});
-        rec.read({F::number(m.BarBucklingBetaZ(b), kBucklingFactorBox)});
+        rec.read({F::number(m.BarBucklingBetaY(b), kAnySingle)});
+        rec.read({F::number(m.BarBucklingBetaZ(b), kAnySingle)});
     }
 }
 
@@ -514,15 +532,19 @@ void readDesignParameters(TextRecords& rec, Model& m, int bars)
 {
     // Older files hold a number (0, -1 or 1) or nothing for the shear
     // switch; the check box's rule takes those.
-    rec.read({F::number(m.ConcreteStrutAngle, kStrutAngleBox), F::number(m.ConcreteCoverTop, kConcreteCoverBox),
-              F::number(m.ConcreteCoverBottom, kConcreteCoverBox), F::checkBox(m.ConsiderMinimumReinforcement),
+    rec.read({F::number(m.ConcreteStrutAngle, kAnySingle), F::number(m.ConcreteCoverTop, kAnySingle),
+              F::number(m.ConcreteCoverBottom, kAnySingle), F::checkBox(m.ConsiderMinimumReinforcement),
               F::checkBox(m.ShearDesignActive)});
     rec.read({F::checkBox(m.ReservedFileFlag), F::checkBox(m.SteelAngleStressIncrease),
-              F::checkBox(m.SteelLocalPlasticity), F::number(m.SteelGammaM, kGammaMBox)});
+              F::checkBox(m.SteelLocalPlasticity), F::number(m.SteelGammaM, kAnySingle).refuseIf([&m] {
+                  return m.SteelGammaM > 0 ? QString() : QStringLiteral("Der Wert muss größer als 0 sein.");
+              })});
     m.SteelDesignMethod.redim(Bounds{1, BarSlots});
     for (int b = 1; b <= bars; ++b)
-        rec.read({F::number(m.SteelDesignMethod(b), {1, 2})});
-    rec.read({F::number(m.TimberGammaM, kGammaMBox), F::number(m.ServiceClass, {1, ServiceClasses}),
+        // 2 elastic-plastic, any other elastic-elastic.
+        rec.read({F::number(m.SteelDesignMethod(b), common::kAnyInt16)});
+    // A timber gamma,M of 0 leaves the strengths unusable, and the checks say so.
+    rec.read({F::number(m.TimberGammaM, kNotNegativeSingle), F::number(m.ServiceClass, {1, ServiceClasses}),
               F::checkBox(m.GlulamBendingIncrease), F::checkBox(m.KertoBendingReduction),
               F::checkBox(m.ShearStrengthIncrease), F::checkBox(m.BucklingCreep)});
 }
@@ -542,22 +564,23 @@ void readOptionalGroups(TextRecords& rec, Model& m, int nodes, int bars)
                             "Querschnitte")},
                  startOf(kEndSectionsGroup, b));
     for (int n = 1; n <= nodes; ++n)
-        rec.read({F::number(m.SupportRotation(n), kSupportRotationBox)}, startOf(kSupportRotationGroup, n));
-    // 100 or 1100 by the two options.
-    rec.read({F::number(m.SiteAltitude, {0, 1100}).zeroFilled(100, QStringLiteral("Höhe über NN"))}, kAltitudeGroup);
+        rec.read({F::number(m.SupportRotation(n), kAnySingle)}, startOf(kSupportRotationGroup, n));
+    // Above 1000 the higher site, else the lower.
+    rec.read({F::number(m.SiteAltitude, common::kAnyInt16).zeroFilled(100, QStringLiteral("Höhe über NN"))}, kAltitudeGroup);
     for (int b = 1; b <= bars; ++b)
-        rec.read({F::number(m.BarHaunchArrangement(b), {0, 2})}, startOf(kHaunchGroup, b));
-    // 1 beam, 2 plate; 0 where a bar was added after an older file was
-    // opened. No writer leaves it empty.
+        // 0 symmetric, 1 upper edge parallel, any other lower edge parallel.
+        rec.read({F::number(m.BarHaunchArrangement(b), common::kAnyInt16)}, startOf(kHaunchGroup, b));
+    // 1 beam, any other plate; 0 where a bar was added after an older file
+    // was opened. No writer leaves it empty.
     for (int b = 1; b <= bars; ++b)
-        rec.read({F::number(m.BarDesignAsPlate(b), {0, 2})
+        rec.read({F::number(m.BarDesignAsPlate(b), common::kAnyInt16)
                       .plain()
                       .zeroFilled(1, QStringLiteral("Platte / Balken Stab %1").arg(b))},
                  startOf(kPlateGroup, b));
     rec.read({F::checkBox(m.ReinforcementStaggered)}, kStaggeredGroup);
     for (int i = 1; i <= ServiceClasses; ++i)
         for (int j = 1; j <= LoadDurations; ++j)
-            rec.read({F::number(m.KmodTable(i, j), orZero(kKmodBox))
+            rec.read({F::number(m.KmodTable(i, j), kNotNegativeSingle)
                           .zeroFilled(defaultKmod(i, j),
                                       QStringLiteral("kmod Nutzungsklasse %1, Lasteinwirkungsdauer %2").arg(i).arg(j))},
                      startOf(kKmodGroup, (i - 1) * LoadDurations + j));
@@ -820,7 +843,15 @@ bool OpenProjectFile(Model& m, MainWindowHooks& window, const QString& fileName)
     }
 
     swapResults(staged, m);
+    // The copy was made without the section table; a file without sections
+    // keeps the open one.
+    const bool keptSections = staged.CrossSectionCount == 0;
+    if (keptSections)
+        std::swap(staged.CrossSectionTable, m.CrossSectionTable);
     m = std::move(staged);
+    // The geometry step fills the scratch section of the table kept.
+    if (keptSections)
+        ComputeBarGeometry(m);
     m.ResultsPresent = false;
     m.DesignResultsPresent = 0;
     // The open windows showed the results of the position before.

@@ -9,7 +9,7 @@ ResultSetLayout resultSetLayout(const Model& m)
     ResultSetLayout l;
     // Unknown mode numbers of old files count as the combination mode.
     const bool single = m.CalculationMode == 1;
-    const bool combinations = !single && m.CalculationMode != 2;
+    const bool combinations = combinationMode(m);
     l.loadCases = std::clamp<int>(m.LoadCaseCount, 0, ResultSlots);
     l.combinations = combinations ? std::clamp<int>(m.LfkCount, 0, ResultSlots - l.loadCases) : 0;
     l.envelopes = single ? 0 : 2;

@@ -314,7 +314,7 @@ void ExportNodeDeformations(Workbook& wb, const Model& m, int slot)
 
 void ExportBarExtremes(Workbook& wb, const Model& m, int bar)
 {
-    const bool combinations = m.CalculationMode == 3;
+    const bool combinations = combinationMode(m);
     if (combinations)
         wb.setText(1, 1, QStringLiteral("min / max Werte der Stabschnittgrößen aus Lastkollektiven für Stab %1").arg(bar));
     else if (m.CalculationMode == 2)

@@ -293,7 +293,7 @@ void Form37::Form_Load()
     if (!free && !steel && !timber)
         first = ConcreteTab;
     SSTab1->setTab(first);
-    if (m.CalculationMode != 3 && (steel || timber)) {
+    if (!combinationMode(m) && (steel || timber)) {
         ComDruck->setEnabled(false);
         SSTab1->setTabEnabled(TimberTab, false);
         SSTab1->setTabEnabled(SteelTab, false);

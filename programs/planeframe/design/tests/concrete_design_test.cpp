@@ -289,6 +289,27 @@ TEST(ConcreteDesign, BarEnvelopesSummariesAndMarks)
     EXPECT_NEAR(x.d.MaxReinforcementAll, 6.65, 0.0665);
 }
 
+// A calculation mode other than 1 and 2, as a file may hold one, designs
+// the combinations as mode 3 does.
+TEST(ConcreteDesign, AnyOtherModeDesignsTheCombinations)
+{
+    for (const int mode : {0, 4, 7, -1}) {
+        ConcreteFixture x;
+        x.m.CalculationMode = Int16(mode);
+        const int b = x.beam(6, x.concrete(35, 30, 60));
+        x.setTerm(1, 1, 1, 1.0, 1.0);
+        x.prepare();
+        x.m.BarDesignAsPlate(b) = 1;
+        x.m.ConsiderMinimumReinforcement = false;
+        x.forces(2, b, 150, 0, 100);
+        x.run();
+        EXPECT_EQ(concreteCombinationCount(x.m), x.m.LfkCount) << mode;
+        DesignConcreteBending(x.m, x.d);
+        EXPECT_TRUE(x.d.ConcreteBendingDesigned(b)) << mode;
+        EXPECT_NEAR(x.d.ReinforcementBottom(b, 150), 6.65, 0.0665) << mode;
+    }
+}
+
 TEST(ConcreteDesign, HaunchedBarTakesTheInclinedChord)
 {
     // 4 m, h 40 -> 60 cm, bottom edge parallel: tan = 0.2 / 4 = 0.05 at the

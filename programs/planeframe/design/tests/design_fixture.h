@@ -116,7 +116,7 @@ struct DesignFixture {
         CopySectionProperties(m, d);
         CheckTimberStresses(m, d);
         CheckTimberBuckling(m, d);
-        if (m.CalculationMode == 3) {
+        if (combinationMode(m)) {
             ComputeSteelStresses(m, d);
             CheckSteelElasticElastic(m, profiles, d);
             CheckSteelElasticPlastic(m, profiles, d);

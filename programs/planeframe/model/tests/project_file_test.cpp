@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -874,10 +875,10 @@ TEST(ProjectFile, DamagedFieldsAreRefusedWithTheirLine)
          "Zeile 121: „2“ ist kein Wahrheitswert."},
         {"bar to a node beyond the bar table's 500", withLine(46, "501"),
          "Zeile 46: der Wert „501“ liegt außerhalb des zulässigen Bereichs von 1 bis 500."},
-        {"load-case factor above its box", withLine(56, "1000"),
-         "Zeile 56: der Wert „1000“ liegt über dem zulässigen Höchstwert 999."},
-        {"site altitude beyond its two options", withLine(128, "2000"),
-         "Zeile 128: der Wert „2000“ liegt außerhalb des zulässigen Bereichs von 0 bis 1100."},
+        {"service class beyond the kmod table", withLine(124, "1.3,4,#TRUE#,#FALSE#,#TRUE#,#TRUE#"),
+         "Zeile 124: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 1 bis 3."},
+        {"site altitude beyond 16 bits", withLine(128, "40000"),
+         "Zeile 128: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767."},
         {"kmod cut to 0.", good.left(good.size() - 3), "Die Datei ist abgeschnitten: sie endet mitten in Zeile 143."},
         {"last line without its end", good.left(good.size() - 2),
          "Die Datei ist abgeschnitten: sie endet mitten in Zeile 143."},
@@ -1156,6 +1157,34 @@ TEST(ProjectFile, NoNodesOrBarsLeaveTheCalculationDisabled)
     RecordingWindow window;
     ASSERT_TRUE(OpenProjectFile(back, window, folder() + "nb.fr4"));
     EXPECT_EQ(window.calculateState(), 0);
+}
+
+// A file without sections leaves the section table as it was: a new
+// section's shape dialog shows what its slot held (the start-up's presets,
+// or the sections of the position before). A file with sections makes the
+// table anew.
+TEST(ProjectFile, AFileWithoutSectionsKeepsTheSectionTable)
+{
+    Model m = buildPosition({"nosections", 0, 2, 0, 1});
+    ASSERT_TRUE(writeAll(folder() + "ns.fr4", projectFileBytes(m)));
+    Model back;
+    back.applyStartupPresets();
+    back.CrossSectionTable(60, CsName) = Cell(QStringLiteral("QS 60"));
+    RecordingWindow window;
+    ASSERT_TRUE(OpenProjectFile(back, window, folder() + "ns.fr4"));
+    EXPECT_EQ(back.CrossSectionCount, 0);
+    EXPECT_EQ(back.CrossSectionTable(1, 13).num(), 16.0);
+    EXPECT_EQ(back.CrossSectionTable(50, 17).num(), 10.0);
+    EXPECT_EQ(back.CrossSectionTable(60, CsName).str(), QStringLiteral("QS 60"));
+    EXPECT_EQ(back.CrossSectionTable.ubound(1), CrossSectionSlots);
+    EXPECT_EQ(back.CrossSectionTable(ScratchCrossSection, CsE).num(), 1.0);
+
+    Model withSections = buildPosition({"sections", 1, 2, 0, 1});
+    ASSERT_TRUE(writeAll(folder() + "ws.fr4", projectFileBytes(withSections)));
+    ASSERT_TRUE(OpenProjectFile(back, window, folder() + "ws.fr4"));
+    EXPECT_EQ(back.CrossSectionCount, 1);
+    EXPECT_TRUE(back.CrossSectionTable(2, 13).isEmpty());
+    EXPECT_TRUE(back.CrossSectionTable(60, CsName).isEmpty());
 }
 
 namespace {
@@ -1441,56 +1470,184 @@ TEST(ProjectFile, NoCopyWithATextForANumberOrCutInsideALineIsTaken)
 }
 
 // Every number replaced by one of the values the damaged copies use is
-// refused, but where the field's input takes that value: the fields listed
-// here with the range their box takes (lines of the small fixture, each a
-// record of one field), or no range at all where no input sets the field.
-TEST(ProjectFile, EveryNumberBeyondItsInputIsRefused)
+// refused where its field cannot hold it: a count, a reference, a code of a
+// list, a 16-bit field, a support freedom, a negative area or section
+// modulus, a steel gamma,M not above 0, a negative timber gamma,M or kmod, a
+// number beyond a single where the program keeps a single. Every other value
+// is read as it stands (lines of the small fixture, field from 0).
+TEST(ProjectFile, EveryNumberBeyondItsKindIsRefused)
 {
     using namespace common::testing;
     const QByteArray good = readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/frame_small.fr4"));
     ASSERT_FALSE(good.isEmpty());
-    constexpr double any = std::numeric_limits<double>::infinity();
-    const struct Taken {
-        int first, last; // lines
-        int field;
-        double lo, hi;   // what the input takes there
-        const char* why;
-    } taken[] = {
-        {6, 6, 0, 0, 1e9, "E: its box takes up to 1e9 kN/cm²"},
-        {7, 8, 0, 0, 1e10, "A and I: their boxes take up to 1e10"},
-        {9, 9, 0, -any, 1e6, "alpha,T: its box has no lower limit"},
-        {11, 13, 0, 0, 1e10, "Wo, Wu and Aq: their boxes take up to 1e10"},
-        {56, 56, 0, -any, 999, "load-case factor: its box has no lower limit"},
-        {85, 100, 0, -any, any, "Psi and Gamma,F of the four actions: set by the program, no input"},
-        {107, 107, 0, -any, 1000, "self weight: its box has no lower limit and takes up to 1000 kN/m³"},
-        {108, 113, 0, 0, 1e10, "support springs: their boxes take up to 1e10"},
-        {117, 117, 0, -any, 1e7, "bedding modulus: its box has no lower limit and takes up to 1e7 kN/m³"},
+    enum Kind { Refused, Single, NotNegative, AboveZero, Double, Whole };
+    const auto kindOf = [](int line, int field) {
+        switch (line) {
+        case 6: case 8: case 9: case 13: case 27: // E, I, alpha,T, Aq, orientation
+            return Single;
+        case 7: case 11: case 12: // A, Wo, Wu
+            return NotNegative;
+        case 35: case 36: case 40: case 41: // coordinates
+            return Single;
+        case 56: case 64: case 65: case 68: case 69: // load-case factor, Qn, P as entered, moment
+            return Single;
+        case 60: case 61: case 62: case 63: case 66: case 67: case 70: // Qx, Qz, Px, Pz, x
+        case 72: case 73: case 74: // node load
+        case 104: case 105: // Gamma,F and Psi,0 of a term
+            return Double;
+        case 107: case 108: case 109: case 110: case 111: case 112: case 113: // self weight, springs
+        case 117: case 118: case 119: case 120: // bedding, buckling factors
+        case 126: case 127: // support rotation
+            return Single;
+        case 121: // strut angle, covers
+            return field <= 2 ? Single : Refused;
+        case 122:
+            return field == 3 ? AboveZero : Refused;
+        case 124:
+            return field == 0 ? NotNegative : Refused;
+        default:
+            break;
+        }
+        if (line >= 48 && line <= 53) // hinge flags
+            return Whole;
+        if (line >= 85 && line <= 100) // the actions' Psi and Gamma,F
+            return Double;
+        if (line >= 132 && line <= 143) // kmod
+            return NotNegative;
+        return Refused;
+    };
+    const auto takes = [](Kind k, double v) {
+        const double single = std::numeric_limits<float>::max();
+        switch (k) {
+        case Single: return std::fabs(v) <= single;
+        case NotNegative: return v >= 0 && v <= single;
+        case AboveZero: return v > 0 && v <= single;
+        case Double: return true;
+        case Whole: return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+        case Refused: break;
+        }
+        return false;
     };
     std::vector<DamagedCopy> refused, allowed;
-    for (const DamagedCopy& c : withEachNumberReplaced(good, outOfRangeValues())) {
-        const double v = *numberOf(c.value);
-        const bool inInput = std::any_of(std::begin(taken), std::end(taken), [&](const Taken& t) {
-            return c.line >= t.first && c.line <= t.last && c.field == t.field && v >= t.lo && v <= t.hi;
-        });
-        (inInput ? allowed : refused).push_back(c);
-    }
+    for (const DamagedCopy& c : withEachNumberReplaced(good, outOfRangeValues()))
+        (takes(kindOf(c.line, c.field), *numberOf(c.value)) ? allowed : refused).push_back(c);
+    ASSERT_FALSE(allowed.empty());
     expectEachRefused(refused, readCopy);
-    // A value the input takes opens: the list holds no field that is in fact limited.
     for (const DamagedCopy& c : allowed)
         EXPECT_TRUE(readCopy(c.bytes).taken) << "refused: " << c.what.toStdString();
 }
 
-// A coordinate lies in the node table's 0 to 500 m; a number that names a
-// node, a bar, a section or a load case names one the file holds. A field
-// behind a record's last one is read as the next record's, so the values
-// behind it stand one place off and the file is refused where that shows.
-TEST(ProjectFile, ValuesTheInputRefusesAndReferencesToNothingNameTheirLine)
+// A value beyond its input box opens as it stands, and the position saves
+// back byte for byte.
+TEST(ProjectFile, ValuesBeyondTheInputBoxesAreReadAsTheyStand)
+{
+    const PositionShape shape{"wide", 1, 3, 2, 1, 1, 1, 0, 1, 1};
+    const struct Case {
+        const char* what;
+        std::function<void(Model&)> set;
+    } cases[] = {
+        {"x 600 m", [](Model& m) { m.NodeX(2) = Cell(600); }},
+        {"z -5 m", [](Model& m) { m.NodeZ(1) = Cell(-5); }},
+        {"E 2e9", [](Model& m) { m.CrossSectionTable(1, CsE) = Cell(2e9); }},
+        {"E below the box", [](Model& m) { m.CrossSectionTable(1, CsE) = Cell(0.00005); }},
+        {"E negative", [](Model& m) { m.CrossSectionTable(1, CsE) = Cell(-21000); }},
+        {"A 2e10", [](Model& m) { m.CrossSectionTable(1, CsArea) = Cell(2e10); }},
+        {"I negative", [](Model& m) { m.CrossSectionTable(1, CsInertia) = Cell(-5); }},
+        {"alpha,T 2e6", [](Model& m) { m.CrossSectionTable(1, CsAlphaT) = Cell(2e6); }},
+        {"Wo 2e10", [](Model& m) { m.CrossSectionTable(1, CsWo) = Cell(2e10); }},
+        {"Aq -3", [](Model& m) { m.CrossSectionTable(1, CsShearArea) = Cell(-3); }},
+        {"shape dimension 20000", [](Model& m) { m.CrossSectionTable(1, 13) = Cell(20000); }},
+        {"iy 0.000001", [](Model& m) { m.CrossSectionTable(1, 19) = Cell(0.000001); }},
+        {"d2 150", [](Model& m) { m.CrossSectionTable(1, 21) = Cell(150); }},
+        {"orientation 3", [](Model& m) { m.CrossSectionTable(1, CsOrientation) = Cell(3); }},
+        {"Npl 2e6", [](Model& m) { m.CrossSectionTable(1, 24) = Cell(2e6); }},
+        {"buckling curve 7", [](Model& m) { m.CrossSectionTable(1, 27) = Cell(7); }},
+        {"hinge flag 2", [](Model& m) { m.BarTable(BarHingeStartM, 1) = Cell(2); }},
+        {"load-case factor 1500", [](Model& m) { m.LoadCaseFactor(1) = 1500.0f; }},
+        {"qz 20000", [](Model& m) { m.BarLoadQzStart(1, 1) = Cell(20000); }},
+        {"qn -6000", [](Model& m) { m.BarLoadQnEnd(1, 1) = -6000.0f; }},
+        {"P as entered 20000", [](Model& m) { m.BarLoadPEntered(1, 1) = Cell(20000); }},
+        {"moment -7000", [](Model& m) { m.BarLoadMoment(1, 1) = -7000.0f; }},
+        {"load x 800 m", [](Model& m) { m.BarLoadX(1, 1) = Cell(800); }},
+        {"node load 20000", [](Model& m) { m.NodeLoadFx(1, 1) = Cell(20000); }},
+        {"pure truss 2", [](Model& m) { m.PureTruss = 2; }},
+        {"calculation mode 7", [](Model& m) { m.CalculationMode = 7; }},
+        {"combination factors 300 and -1",
+         [](Model& m) {
+             m.LfkTerms(2, 1, 1) = 300;
+             m.LfkTerms(3, 1, 1) = -1;
+         }},
+        {"self weight 2000", [](Model& m) { m.BarSelfWeight(1) = 2000.0f; }},
+        {"spring -100", [](Model& m) { m.NodeSpring(1, 1) = -100.0f; }},
+        {"bedding -5 on 200 m", [](Model& m) {
+             m.BarBeddingModulus(1) = -5.0f;
+             m.BarBeddingWidth(1) = 200.0f;
+         }},
+        {"buckling factors 150 and -1",
+         [](Model& m) {
+             m.BarBucklingBetaY(1) = Cell(150);
+             m.BarBucklingBetaZ(1) = -1.0f;
+         }},
+        {"strut angle 70, covers 20 and 0.5",
+         [](Model& m) {
+             m.ConcreteStrutAngle = Cell(70);
+             m.ConcreteCoverTop = Cell(20);
+             m.ConcreteCoverBottom = 0.5f;
+         }},
+        {"gamma,M 12 and 0",
+         [](Model& m) {
+             m.SteelGammaM = 12.0f;
+             m.TimberGammaM = 0.0f;
+         }},
+        {"steel method 3", [](Model& m) { m.SteelDesignMethod(1) = 3; }},
+        {"support rotation 120", [](Model& m) { m.SupportRotation(2) = 120.0f; }},
+        {"altitude 2000", [](Model& m) { m.SiteAltitude = 2000; }},
+        {"haunch 5, plate 3",
+         [](Model& m) {
+             m.BarHaunchArrangement(1) = 5;
+             m.BarDesignAsPlate(2) = 3;
+         }},
+        {"kmod 150", [](Model& m) { m.KmodTable(2, 3) = 150.0f; }},
+    };
+    const QString path = folder() + QStringLiteral("wide.fr4");
+    for (const Case& c : cases) {
+        Model m = buildPosition(shape);
+        c.set(m);
+        const QByteArray bytes = projectFileBytes(m);
+        ASSERT_TRUE(writeAll(path, bytes)) << c.what;
+        Model back;
+        RecordingWindow window;
+        ScriptedMessages messages;
+        ASSERT_TRUE(OpenProjectFile(back, window, path)) << c.what;
+        EXPECT_EQ(projectFileBytes(back), bytes) << c.what;
+    }
+    // A mode other than 1 and 2 lists the combinations and the two extreme
+    // sets of the combinations.
+    Model m = buildPosition(shape);
+    m.CalculationMode = 7;
+    ASSERT_TRUE(writeAll(path, projectFileBytes(m)));
+    Model back;
+    RecordingWindow window;
+    ASSERT_TRUE(OpenProjectFile(back, window, path));
+    ASSERT_EQ(back.ResultSetCount, 4);
+    EXPECT_EQ(back.ResultSetNames(2), QStringLiteral("LFK 1 (gamma-fach)"));
+    EXPECT_EQ(back.ResultSetNames(4), QStringLiteral("max-Werte aus LFK (gamma-fach)"));
+    EXPECT_TRUE(combinationMode(back));
+}
+
+// A number that names a node, a bar, a section or a load case names one the
+// file holds; a support freedom is 0 or 1; an area, a section modulus, the
+// timber gamma,M and kmod are not negative, the steel gamma,M is above 0. A
+// field behind a record's last one is read as the next record's, so the
+// values behind it stand one place off and the file is refused where that
+// shows.
+TEST(ProjectFile, ValuesTheChecksCannotTakeAndReferencesToNothingNameTheirLine)
 {
     // 1 section, 4 nodes, 3 bars, 1 load case with a bar and a node load,
     // 1 combination of 1 term.
     const PositionShape shape{"refs", 1, 4, 3, 1, 1, 1, 0, 1, 1};
     const Cell marker(77.125);
-    const QString range = QStringLiteral("der Wert „%1“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.");
+    const QString below = QStringLiteral("der Wert „%1“ liegt unter dem zulässigen Mindestwert 0.");
     struct Case {
         const char* what;
         std::function<void(Model&)> mark;
@@ -1498,9 +1655,18 @@ TEST(ProjectFile, ValuesTheInputRefusesAndReferencesToNothingNameTheirLine)
         QString reason;
         int linesOn = 0; // the refusal's line below the damaged one
     } cases[] = {
-        {"x 1000", [&](Model& m) { m.NodeX(4) = marker; }, "1000", range.arg("1000")},
-        {"x 1e3", [&](Model& m) { m.NodeX(4) = marker; }, "1e3", range.arg("1e3")},
-        {"z -5", [&](Model& m) { m.NodeZ(2) = marker; }, "-5", range.arg("-5")},
+        {"freedom 2", [&](Model& m) { m.NodeFreedom(2, 3) = marker; }, "2",
+         QStringLiteral("der Wert „2“ liegt außerhalb des zulässigen Bereichs von 0 bis 1.")},
+        {"freedom 0.5", [&](Model& m) { m.NodeFreedom(1, 2) = marker; }, "0.5",
+         QStringLiteral("„0.5“ – Ein Auflager ist fest (0) oder frei (1).")},
+        {"A -1", [&](Model& m) { m.CrossSectionTable(1, CsArea) = marker; }, "-1", below.arg("-1")},
+        {"Wu -2", [&](Model& m) { m.CrossSectionTable(1, CsWu) = marker; }, "-2", below.arg("-2")},
+        {"steel gamma,M 0", [&](Model& m) { m.SteelGammaM = float(marker.num()); }, "0",
+         QStringLiteral("„0“ – Der Wert muss größer als 0 sein.")},
+        {"steel gamma,M -1.1", [&](Model& m) { m.SteelGammaM = float(marker.num()); }, "-1.1",
+         QStringLiteral("„-1.1“ – Der Wert muss größer als 0 sein.")},
+        {"timber gamma,M -1.3", [&](Model& m) { m.TimberGammaM = float(marker.num()); }, "-1.3", below.arg("-1.3")},
+        {"kmod -0.5", [&](Model& m) { m.KmodTable(1, 1) = float(marker.num()); }, "-0.5", below.arg("-0.5")},
         {"end node 9", [&](Model& m) { m.BarTable(BarEndNode, 3) = marker; }, "9",
          QStringLiteral("„9“ – Die Datei hält nur 4 Knoten.")},
         {"start node 5", [&](Model& m) { m.BarTable(BarStartNode, 1) = marker; }, "5",
@@ -1523,9 +1689,11 @@ TEST(ProjectFile, ValuesTheInputRefusesAndReferencesToNothingNameTheirLine)
         Model m = buildPosition(shape);
         c.mark(m);
         QList<QByteArray> lines = projectFileBytes(m).split('\n');
-        const qsizetype at = lines.indexOf(QByteArray("77.125\r"));
-        ASSERT_GE(at, 0) << c.what;
-        lines[at] = c.damage + "\r";
+        const auto marked = std::find_if(lines.begin(), lines.end(),
+                                         [](const QByteArray& l) { return l.contains("77.125"); });
+        ASSERT_NE(marked, lines.end()) << c.what;
+        const qsizetype at = marked - lines.begin();
+        lines[at].replace("77.125", c.damage);
         const QString path = folder() + QStringLiteral("refs.fr4");
         ASSERT_TRUE(writeAll(path, lines.join('\n')));
         Model back = buildPosition({"before", 1, 2, 1, 1});
