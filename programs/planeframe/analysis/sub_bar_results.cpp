@@ -35,6 +35,9 @@ constexpr std::array<TwoSided, 3> kForceLines{{{&Model::MomentLeft, &Model::Mome
 constexpr std::array<Array<float, 3> Model::*, 5> kDisplacementLines{
     &Model::DisplacementXLine, &Model::DisplacementZLine, &Model::AxialDisplacementLine, &Model::DeflectionLine,
     &Model::ResultantDisplacementLine};
+// The first four of them are carried back; the resultant line keeps the
+// first sub-bar's own points.
+constexpr std::size_t kCarriedSingles = 4;
 
 // The eleven lines of some store: left force lines, right force lines, the
 // five single ones.
@@ -77,6 +80,16 @@ void sourcesOf(const SubBars& sub, int J, Source& left, Source& right)
 float mapped(float v)
 {
     return !std::isfinite(v) || std::fabs(v) < kMappedZero ? 0.0f : v;
+}
+
+// A single exact 0 of a carried-back force line between two values that are
+// not 0 takes the value before it (points 1 to 299, before the small values
+// become 0).
+void fillSingleGaps(float* v)
+{
+    for (int J = 1; J < ResultPoints; ++J)
+        if (v[J] == 0.0f && v[J - 1] != 0.0f && v[J + 1] != 0.0f)
+            v[J] = v[J - 1];
 }
 
 bool linesHold(const Lines& lines, int slot, int bar)
@@ -165,14 +178,19 @@ void mapBar(const Lines& from, const Lines& to, int slot, int b, const SubBars& 
         else
             (*to[n])(slot, J, b) = v;
     };
-    for (int J = 0; J <= ResultPoints; ++J) {
-        const Point& p = pts[std::size_t(J)];
-        for (std::size_t n = 0; n < 3; ++n) {
-            put(n, J, mapped(p.left[n]));
-            put(3 + n, J, mapped(p.right[n]));
+    std::array<std::array<float, ResultPoints + 1>, 6> forces;
+    for (std::size_t n = 0; n < 3; ++n)
+        for (int J = 0; J <= ResultPoints; ++J) {
+            forces[n][std::size_t(J)] = pts[std::size_t(J)].left[n];
+            forces[3 + n][std::size_t(J)] = pts[std::size_t(J)].right[n];
         }
-        for (std::size_t n = 0; n < 5; ++n)
-            put(6 + n, J, p.single[n]);
+    for (std::array<float, ResultPoints + 1>& line : forces)
+        fillSingleGaps(line.data());
+    for (int J = 0; J <= ResultPoints; ++J) {
+        for (std::size_t n = 0; n < 6; ++n)
+            put(n, J, mapped(forces[n][std::size_t(J)]));
+        for (std::size_t n = 0; n < kCarriedSingles; ++n)
+            put(6 + n, J, pts[std::size_t(J)].single[n]);
     }
 }
 
@@ -300,25 +318,24 @@ bool mapBarPlanned(const Lines& from, const Lines& to, int slot, int b, const Su
         for (std::size_t n = 0; n < 5; ++n)
             p.single[n] = at(6 + n, e + 2);
     }
-    if (!(stay & 1))
+    if (!(stay & 1)) {
+        std::array<std::array<float, ResultPoints + 1>, 6> forces;
         for (std::size_t n = 0; n < 3; ++n)
             for (int J = 0; J <= ResultPoints; ++J) {
-                target[n][J] = mapped(pts[std::size_t(J)].left[n]);
-                target[3 + n][J] = mapped(pts[std::size_t(J)].right[n]);
+                forces[n][std::size_t(J)] = pts[std::size_t(J)].left[n];
+                forces[3 + n][std::size_t(J)] = pts[std::size_t(J)].right[n];
             }
+        for (std::size_t n = 0; n < 6; ++n) {
+            fillSingleGaps(forces[n].data());
+            for (int J = 0; J <= ResultPoints; ++J)
+                target[n][J] = mapped(forces[n][std::size_t(J)]);
+        }
+    }
     if (!(stay & 2))
-        for (std::size_t n = 0; n < 5; ++n)
+        for (std::size_t n = 0; n < kCarriedSingles; ++n)
             for (int J = 0; J <= ResultPoints; ++J)
                 target[6 + n][J] = pts[std::size_t(J)].single[n];
     return true;
-}
-
-// The bar end is the end of the last sub-bar.
-void mapEndForces(Model& m, int slot, int b, int last)
-{
-    for (int comp = 4; comp <= 6; ++comp)
-        if (m.BarEndForces.inRange(slot, comp, last) && m.BarEndForces.inRange(slot, comp, b))
-            m.BarEndForces(slot, comp, b) = m.BarEndForces(slot, comp, last);
 }
 
 bool taken(const RunState& r, Kind kind, int b)
@@ -374,7 +391,6 @@ void mapSlot(Analysis& a, Kind kind, int slot, const Lines& from, const Lines& t
             const char stay = store && std::size_t(b) < store->carried.size() ? store->carried[std::size_t(b)] : 0;
             if (stay != 3 && (!store || !mapBarPlanned(from, to, slot, b, sub, *store, kind, stay)))
                 mapBar(from, to, slot, b, sub, store, stay);
-            mapEndForces(m, slot, b, sub.bar[std::size_t(sub.count - 1)]);
         }
     }
 }
@@ -394,9 +410,8 @@ void mapSubBars(Analysis& a, Kind kind)
     }
 }
 
-// What endSlotLines reads of the slot's lines: a bar as entered whose
-// sub-bars are not carried back keeps all its points; a carried-back bar
-// and its sub-bars only the points mapBar takes.
+// What endSlotLines reads of the slot's lines: a bar as entered keeps all
+// its points; its sub-bars only the points mapBar takes.
 void markPointsRead(Analysis& a, int slot, const Lines& lines)
 {
     Model& m = a.model;
@@ -420,6 +435,9 @@ void markPointsRead(Analysis& a, int slot, const Lines& lines)
             if (!complete || !linesHold(lines, slot, b) || b > bars)
                 continue;
             mapped[std::size_t(b)] = 1;
+            // The bar (its first sub-bar) keeps its own resultant line at
+            // every point.
+            read[std::size_t(b)].set();
             for (int J = 0; J <= ResultPoints; ++J) {
                 Source from, to;
                 sourcesOf(sub, J, from, to);
@@ -557,7 +575,6 @@ int carryRunsOf(SlotLineStore& store, std::int32_t* plan)
 }
 
 // Points first .. last of `out` from a side's runs.
-template <bool map>
 void carryRuns(const std::int32_t* runs, int count, int last, const float* own, const float* kept, float* out)
 {
     for (int r = 0; r < count; ++r, runs += kRunFields) {
@@ -566,7 +583,7 @@ void carryRuns(const std::int32_t* runs, int count, int last, const float* own, 
         const int step = runs[3];
         const float* s = from < 0 ? own + (-1 - from) : kept + from;
         for (int J = first; J < end; ++J, s += step)
-            out[J] = map ? mapped(*s) : *s;
+            out[J] = *s;
     }
 }
 
@@ -609,16 +626,21 @@ bool carryBackInPass(Analysis& a, int slot, int b, bool forces, float* const* ro
         for (std::size_t n = 0; n < 3; ++n) {
             float* L = rows[n];
             float* R = rows[3 + n];
-            carryRuns<true>(left, leftCount, ResultPoints, own.data() + n * points,
-                            store.values[firstValues + n].data(), L);
-            carryRuns<true>(right, rightCount, ResultPoints - 1, own.data() + (3 + n) * points,
-                            store.values[firstValues + 3 + n].data(), R);
+            carryRuns(left, leftCount, ResultPoints, own.data() + n * points,
+                             store.values[firstValues + n].data(), L);
+            carryRuns(right, rightCount, ResultPoints - 1, own.data() + (3 + n) * points,
+                             store.values[firstValues + 3 + n].data(), R);
             // At the bar end the right values repeat the left ones.
             R[ResultPoints] = L[ResultPoints];
+            for (float* line : {L, R}) {
+                fillSingleGaps(line);
+                for (int J = 0; J <= ResultPoints; ++J)
+                    line[J] = mapped(line[J]);
+            }
         }
     } else {
-        for (std::size_t n = 0; n < 5; ++n)
-            carryRuns<false>(right, rightCount, ResultPoints, own.data() + n * points,
+        for (std::size_t n = 0; n < kCarriedSingles; ++n)
+            carryRuns(right, rightCount, ResultPoints, own.data() + n * points,
                              store.values[firstValues + n].data(), rows[n]);
     }
     if (store.carried.size() <= std::size_t(b))

@@ -68,14 +68,19 @@ TEST(CarriedBack, HaunchedLinesAreTheBeamsOwnAtEveryPoint)
     // No shift: point J holds the values at x = J L / 300, point 0 those of the start.
     for (int J = 0; J < ResultPoints; ++J) {
         const double x = J * 0.01;
-        const double M = 7.5 * x - 2.5 * x * x, Q = 7.5 - 5 * x;
+        // Q is 0 only at midspan: a single 0 between values that are not
+        // takes the value before it, Q(1.49 m) = 0.05.
+        const double M = 7.5 * x - 2.5 * x * x, Q = J == 150 ? 7.5 - 5 * 1.49 : 7.5 - 5 * x;
         const double w = 100 * 5 * x * (27 - 6 * x * x + x * x * x) / (24 * EI);
         ASSERT_NEAR(m.MomentRight(1, J, 1), std::fabs(M) < 0.02 ? 0.0 : M, 1e-4) << J;
         ASSERT_NEAR(m.MomentLeft(1, J, 1), std::fabs(M) < 0.02 ? 0.0 : M, 1e-4) << J;
         ASSERT_NEAR(m.ShearRight(1, J, 1), std::fabs(Q) < 0.02 ? 0.0 : Q, 1e-4) << J;
         ASSERT_NEAR(m.ShearLeft(1, J, 1), std::fabs(Q) < 0.02 ? 0.0 : Q, 1e-4) << J;
         ASSERT_NEAR(m.DeflectionLine(1, J, 1), w, 1e-5) << J;
-        ASSERT_NEAR(m.ResultantDisplacementLine(1, J, 1), w, 1e-5) << J;
+        // The resultant line keeps the first sub-bar's own points, x = J L / 3000.
+        const double x1 = J * 0.001;
+        const double w1 = 100 * 5 * x1 * (27 - 6 * x1 * x1 + x1 * x1 * x1) / (24 * EI);
+        ASSERT_NEAR(m.ResultantDisplacementLine(1, J, 1), w1, 1e-5) << J;
         ASSERT_EQ(m.NormalLeft(1, J, 1), 0.0f) << J;
     }
     EXPECT_NEAR(m.ShearRight(1, 0, 1), 7.5, 1e-5);
@@ -84,8 +89,11 @@ TEST(CarriedBack, HaunchedLinesAreTheBeamsOwnAtEveryPoint)
     EXPECT_NEAR(m.ShearLeft(1, 300, 1), -7.5, 1e-5);
     EXPECT_NEAR(m.ShearRight(1, 300, 1), -7.5, 1e-5);
     EXPECT_EQ(m.MomentLeft(1, 300, 1), 0.0f);
+    // The end forces stay the first sub-bar's: its end lies at x = 0.3 m,
+    // Qe = 7.5 - 5 * 0.3 = 6, Me = 7.5 * 0.3 - 2.5 * 0.3^2 = 2.025.
     EXPECT_NEAR(m.BarEndForces(1, 2, 1).num(), 7.5, 1e-6);
-    EXPECT_NEAR(m.BarEndForces(1, 5, 1).num(), -7.5, 1e-6);
+    EXPECT_NEAR(m.BarEndForces(1, 5, 1).num(), 6.0, 1e-6);
+    EXPECT_NEAR(m.BarEndForces(1, 6, 1).num(), 2.025, 1e-6);
     // Summaries of the bar as entered.
     EXPECT_NEAR(m.MaxMoment(1, 1), 5.625, 1e-4);
     EXPECT_EQ(m.MaxMomentX(1, 1), m.BarPointX(150, 1));
@@ -169,7 +177,8 @@ TEST_P(MarkedSubBars, PointJTakesTheSubBarPointAtJ)
         }
         EXPECT_EQ(m.MomentRight(1, J, 1), right) << J;
         EXPECT_EQ(m.DeflectionLine(1, J, 1), right) << J;
-        EXPECT_EQ(m.ResultantDisplacementLine(1, J, 1), right) << J;
+        // Not carried back: the first sub-bar's own point J.
+        EXPECT_EQ(m.ResultantDisplacementLine(1, J, 1), float(1000 + J)) << J;
         EXPECT_EQ(m.DisplacementXLine(1, J, 1), right) << J;
         // At a joint the left value is the end of the sub-bar before.
         const float left = (p == 0 && k > 1) ? float(1000 * (k - 1) + 300) + 0.5f : right + 0.5f;
@@ -181,16 +190,36 @@ TEST_P(MarkedSubBars, PointJTakesTheSubBarPointAtJ)
     EXPECT_EQ(m.MomentLeft(1, 300, 1), 10300.5f);
     EXPECT_EQ(m.MomentRight(1, 300, 1), 10300.5f);
     EXPECT_EQ(m.DeflectionLine(1, 300, 1), 10300.0f);
+    EXPECT_EQ(m.ResultantDisplacementLine(1, 300, 1), 1300.0f);
     // Force values below 0.02 become 0.
     EXPECT_EQ(m.ShearRight(1, 1, 1), 0.0f);
     EXPECT_EQ(m.ShearRight(1, 2, 1), 0.02f);
-    // End forces: the start of the first sub-bar, the end of the last.
-    for (int c = 1; c <= 3; ++c)
+    // End forces: not carried back, the first sub-bar's stay.
+    for (int c = 1; c <= 6; ++c)
         EXPECT_EQ(m.BarEndForces(1, c, 1).num(), 100 + c);
-    for (int c = 4; c <= 6; ++c)
-        EXPECT_EQ(m.BarEndForces(1, c, 1).num(), 1000 + c);
     // The bar without sub-bars keeps its lines.
     EXPECT_EQ(m.MomentRight(1, 150, 2), 7.0f);
+}
+
+TEST_P(MarkedSubBars, ASingleZeroOfAForceLineTakesTheValueBeforeIt)
+{
+    // Points 5 (sub-bar point 50) and 10, 11 (points 100, 110).
+    m.MomentRight(1, 50, 1) = 0.0f;
+    m.NormalLeft(1, 50, 1) = 0.0f;
+    m.ShearLeft(1, 100, 1) = m.ShearLeft(1, 110, 1) = 0.0f;
+    m.DeflectionLine(1, 50, 1) = 0.0f;
+    // Before the small values become 0: a neighbour of 0.019 still counts.
+    m.ShearRight(1, 20, 1) = 0.0f;
+    m.ShearRight(1, 10, 1) = 0.019f;
+    map();
+    EXPECT_EQ(m.MomentRight(1, 5, 1), 1040.0f);
+    EXPECT_EQ(m.NormalLeft(1, 5, 1), 1040.5f);
+    EXPECT_EQ(m.ShearLeft(1, 10, 1), 0.0f);
+    EXPECT_EQ(m.ShearLeft(1, 11, 1), 0.0f);
+    EXPECT_EQ(m.ShearRight(1, 1, 1), 0.0f);
+    EXPECT_EQ(m.ShearRight(1, 2, 1), 0.0f);
+    // The displacement lines take no part.
+    EXPECT_EQ(m.DeflectionLine(1, 5, 1), 0.0f);
 }
 
 TEST_P(MarkedSubBars, TheOtherKindLeavesTheBarAlone)
