@@ -25,6 +25,12 @@ namespace {
 
 using Extremes = BarExtremes;
 
+// A value held as a single, in a double.
+double single(double v)
+{
+    return double(float(v));
+}
+
 // Compared as the value read, against the single stored.
 void raise(Model& m, int kind, int slot, double v)
 {
@@ -49,62 +55,61 @@ struct PointValues {
 // keeps the precision it is stored in: a single is rounded when it is taken.
 void beginForces(Extremes& e, double MR, double QR, double NR)
 {
-    e.maxM = float(MR);
-    e.minM = float(MR);
+    e.maxM = single(MR);
+    e.minM = single(MR);
     e.maxQ = QR;
-    e.minQ = float(QR);
-    e.maxAbsQ = float(std::fabs(QR));
+    e.minQ = single(QR);
+    e.maxAbsQ = single(std::fabs(QR));
     e.maxN = NR;
-    e.minN = float(NR);
-    e.maxAbsN = float(std::fabs(NR));
+    e.minN = single(NR);
+    e.maxAbsN = single(std::fabs(NR));
 }
 
 void begin(Extremes& e, const PointValues& v)
 {
     beginForces(e, v.MR, v.QR, v.NR);
     e.defl = v.W;
-    e.soil = float(v.SP);
+    e.soil = single(v.SP);
 }
 
 // An interior point; among equal values a non-strict test lets the later
-// point win. Each quantity's extremes depend on its own values only.
-void stepForces(Extremes& e, double ML, double MR, double QL, double QR, double NL, double NR, double px)
+// point win. Each quantity's extremes depend on its own values only. x is
+// the place, a single of BarPointX.
+void stepForces(Extremes& e, double ML, double MR, double QL, double QR, double NL, double NR, double x)
 {
-    const float x = float(px);
     for (double v : {ML, MR}) {
-        if (v >= double(e.maxM)) {
-            e.maxM = float(v);
+        if (v >= e.maxM) {
+            e.maxM = single(v);
             e.maxMx = x;
         }
-        if (v <= double(e.minM)) {
-            e.minM = float(v);
+        if (v <= e.minM) {
+            e.minM = single(v);
             e.minMx = x;
         }
     }
-    const double qLeft = QL, qRight = QR;
-    if (std::fabs(qLeft) >= double(e.maxAbsQ))
-        e.maxAbsQ = float(std::fabs(qLeft));
-    if (std::fabs(qRight) > double(e.maxAbsQ))
-        e.maxAbsQ = float(std::fabs(qRight));
-    for (double v : {qLeft, qRight}) {
+    if (std::fabs(QL) >= e.maxAbsQ)
+        e.maxAbsQ = single(std::fabs(QL));
+    if (std::fabs(QR) > e.maxAbsQ)
+        e.maxAbsQ = single(std::fabs(QR));
+    for (double v : {QL, QR}) {
         if (v > e.maxQ) {
             e.maxQ = v;
             e.maxQx = x;
         }
-        if (v < double(e.minQ)) {
-            e.minQ = float(v);
+        if (v < e.minQ) {
+            e.minQ = single(v);
             e.minQx = x;
         }
     }
     for (double v : {NL, NR}) {
-        if (std::fabs(v) >= double(e.maxAbsN))
-            e.maxAbsN = float(std::fabs(v));
+        if (std::fabs(v) >= e.maxAbsN)
+            e.maxAbsN = single(std::fabs(v));
         if (v >= e.maxN) {
             e.maxN = v;
             e.maxNx = x;
         }
-        if (v <= double(e.minN)) {
-            e.minN = float(v);
+        if (v <= e.minN) {
+            e.minN = single(v);
             e.minNx = x;
         }
     }
@@ -114,14 +119,14 @@ void stepDeflection(Extremes& e, double w, double x)
 {
     if (std::fabs(w) >= std::fabs(e.defl)) {
         e.defl = w;
-        e.deflX = float(x);
+        e.deflX = x;
     }
 }
 
 void stepSoil(Extremes& e, double sp, double x)
 {
-    if (std::fabs(sp) >= double(std::fabs(e.soil))) {
-        e.soil = float(sp);
+    if (std::fabs(sp) >= std::fabs(e.soil)) {
+        e.soil = single(sp);
         e.soilX = Cell(float(x));
     }
 }
@@ -137,36 +142,36 @@ void step(Extremes& e, const PointValues& p)
 void finish(Model& m, int s, int b, Extremes& e, const PointValues& p)
 {
     const Cell length = m.BarLength.inRange(b) ? m.BarLength(b) : Cell(0.0);
-    const float xEnd = float(length.num());
+    const double xEnd = single(length.num());
     const double mEnd = p.ML;
-    if (mEnd > double(e.maxM)) {
-        e.maxM = float(mEnd);
+    if (mEnd > e.maxM) {
+        e.maxM = single(mEnd);
         e.maxMx = xEnd;
     }
-    if (mEnd < double(e.minM)) {
-        e.minM = float(mEnd);
+    if (mEnd < e.minM) {
+        e.minM = single(mEnd);
         e.minMx = xEnd;
     }
     const double qEnd = p.QL;
-    if (std::fabs(qEnd) > double(e.maxAbsQ))
-        e.maxAbsQ = float(std::fabs(qEnd));
+    if (std::fabs(qEnd) > e.maxAbsQ)
+        e.maxAbsQ = single(std::fabs(qEnd));
     if (qEnd >= e.maxQ) {
         e.maxQ = qEnd;
         e.maxQx = xEnd;
     }
-    if (qEnd <= double(e.minQ)) {
-        e.minQ = float(qEnd);
+    if (qEnd <= e.minQ) {
+        e.minQ = single(qEnd);
         e.minQx = xEnd;
     }
     const double nEnd = p.NL;
-    if (std::fabs(nEnd) > double(e.maxAbsN))
-        e.maxAbsN = float(std::fabs(nEnd));
+    if (std::fabs(nEnd) > e.maxAbsN)
+        e.maxAbsN = single(std::fabs(nEnd));
     if (nEnd >= e.maxN) {
         e.maxN = nEnd;
         e.maxNx = xEnd;
     }
-    if (nEnd <= double(e.minN)) {
-        e.minN = float(nEnd);
+    if (nEnd <= e.minN) {
+        e.minN = single(nEnd);
         e.minNx = xEnd;
     }
     const double wEnd = p.W;
@@ -175,36 +180,36 @@ void finish(Model& m, int s, int b, Extremes& e, const PointValues& p)
         e.deflX = xEnd;
     }
     const double spEnd = p.SP;
-    if (std::fabs(spEnd) >= double(std::fabs(e.soil))) {
-        e.soil = float(spEnd);
+    if (std::fabs(spEnd) >= std::fabs(e.soil)) {
+        e.soil = single(spEnd);
         e.soilX = length;
     }
 
-    put(m.MaxMoment, s, b, e.maxM);
-    put(m.MaxMomentX, s, b, e.maxMx);
-    put(m.MinMoment, s, b, e.minM);
-    put(m.MinMomentX, s, b, e.minMx);
-    put(m.MaxAbsShear, s, b, e.maxAbsQ);
+    put(m.MaxMoment, s, b, float(e.maxM));
+    put(m.MaxMomentX, s, b, float(e.maxMx));
+    put(m.MinMoment, s, b, float(e.minM));
+    put(m.MinMomentX, s, b, float(e.minMx));
+    put(m.MaxAbsShear, s, b, float(e.maxAbsQ));
     put(m.MaxShear, s, b, Cell(e.maxQ));
-    put(m.MaxShearX, s, b, e.maxQx);
-    put(m.MinShear, s, b, e.minQ);
-    put(m.MinShearX, s, b, e.minQx);
-    put(m.MaxNormal, s, b, e.maxAbsN);
+    put(m.MaxShearX, s, b, float(e.maxQx));
+    put(m.MinShear, s, b, float(e.minQ));
+    put(m.MinShearX, s, b, float(e.minQx));
+    put(m.MaxNormal, s, b, float(e.maxAbsN));
     put(m.MaxNormalSigned, s, b, Cell(e.maxN));
-    put(m.MaxNormalSignedX, s, b, e.maxNx);
-    put(m.MinNormal, s, b, e.minN);
-    put(m.MinNormalX, s, b, e.minNx);
+    put(m.MaxNormalSignedX, s, b, float(e.maxNx));
+    put(m.MinNormal, s, b, float(e.minN));
+    put(m.MinNormalX, s, b, float(e.minNx));
     put(m.MaxDeflection, s, b, Cell(e.defl));
-    put(m.MaxDeflectionX, s, b, e.deflX);
-    put(m.MaxSoilPressure, s, b, e.soil);
+    put(m.MaxDeflectionX, s, b, float(e.deflX));
+    put(m.MaxSoilPressure, s, b, float(e.soil));
     put(m.MaxSoilPressureX, s, b, e.soilX);
 
-    raise(m, 1, s, std::fabs(double(e.maxM)));
-    raise(m, 1, s, std::fabs(double(e.minM)));
+    raise(m, 1, s, std::fabs(e.maxM));
+    raise(m, 1, s, std::fabs(e.minM));
     raise(m, 2, s, e.maxAbsQ);
     raise(m, 3, s, e.maxAbsN);
     raise(m, 4, s, std::fabs(e.defl));
-    raise(m, 5, s, std::fabs(double(e.soil)));
+    raise(m, 5, s, std::fabs(e.soil));
 }
 
 // One line of a slot as rows of bars: point k of bar b at row(k)[b - 1] for
@@ -256,12 +261,6 @@ void beginRows(SlotExtremeRows& e, int n)
     e.soilSet.assign(std::size_t(n), 0.0);
 }
 
-// A value held as a single, in the doubles of the rows.
-double single(double v)
-{
-    return double(float(v));
-}
-
 // The start values as beginForces() and begin() take them.
 void beginRows(SlotExtremeRows& e, int n, const double* MR, const double* QR, const float* NR, const double* W,
                const double* SP)
@@ -279,16 +278,13 @@ void beginRows(SlotExtremeRows& e, int n, const double* MR, const double* QR, co
     }
 }
 
-// Four bars side by side in vector registers (GCC vector extensions): a
-// comparison gives a mask per bar and ?: selects per bar, with the same
-// results as the single-bar tests. The values are doubles; a value held as
-// a single is rounded to one where it is taken.
+// Four bars side by side in one vector register where the processor has
+// AVX (two halves otherwise; GCC vector extensions): a comparison gives a
+// mask per bar and ?: selects per bar, with the same results as the
+// single-bar tests. The values are doubles; a value held as a single is
+// rounded to one where it is taken.
 using Four = double __attribute__((vector_size(32)));
 using FourSingles = float __attribute__((vector_size(16)));
-
-// Eight bars (in halves where the processor has no wider registers).
-using Eight = double __attribute__((vector_size(64)));
-using EightSingles = float __attribute__((vector_size(32)));
 
 template <typename T>
 struct Lane;
@@ -301,7 +297,7 @@ struct Lane<double> {
     static double abs(double v) { return std::fabs(v); }
     static double single(double v) { return double(float(v)); }
 };
-// The steps are inlined into stepRows: an eight-lane value never crosses a
+// The steps are inlined into stepRows: a four-lane value never crosses a
 // call, whatever the processor (the note on its ABI comes where the
 // templates are instantiated, at the end of the file).
 #pragma GCC diagnostic ignored "-Wpsabi"
@@ -336,8 +332,6 @@ struct VectorLane {
 };
 template <>
 struct Lane<Four> : VectorLane<Four, std::uint64_t __attribute__((vector_size(32))), FourSingles> {};
-template <>
-struct Lane<Eight> : VectorLane<Eight, std::uint64_t __attribute__((vector_size(64))), EightSingles> {};
 
 // The running values of the bars side by side, as raw rows: what is stored
 // into one of them cannot move another.
@@ -388,7 +382,7 @@ template <bool strict, bool singleMax, bool singleMin, typename T>
     minX = down ? x : minX;
 }
 
-// The bars j.. (one, four or eight) at one interior point; without X the place
+// The bars j.. (one or four) at one interior point; without X the place
 // noted is the point number.
 template <typename T>
 [[gnu::always_inline]] inline void stepAt(const StateRows& e, std::size_t j, const double* ML, const double* MR,
@@ -457,7 +451,7 @@ template <typename T>
 }
 
 // One interior point of the bars 0..n-1 (the rows of the lines, X the
-// places or null for the point number), eight bars at a time.
+// places or null for the point number), four bars at a time.
 BRAMIL_ROW_CLONES void stepRows(SlotExtremeRows& rows, int n, const double* ML, const double* MR,
                                 const double* QL, const double* QR, const double* NL, const float* NR,
                                 const double* W, const double* SP, const float* X, double point = 0.0)
@@ -465,8 +459,6 @@ BRAMIL_ROW_CLONES void stepRows(SlotExtremeRows& rows, int n, const double* ML, 
     const StateRows e(rows);
     const std::size_t count = std::size_t(std::max(n, 0));
     std::size_t j = 0;
-    for (; j + 8 <= count; j += 8)
-        stepAt<Eight>(e, j, ML, MR, QL, QR, NL, NR, W, SP, X, point);
     for (; j + 4 <= count; j += 4)
         stepAt<Four>(e, j, ML, MR, QL, QR, NL, NR, W, SP, X, point);
     for (; j < count; ++j)
@@ -491,24 +483,23 @@ Extremes extremesOf(const SlotExtremeRows& r, int j, Place place)
 {
     const std::size_t k = std::size_t(j);
     Extremes e;
-    // The rows hold singles where Extremes does.
-    e.maxM = float(r.maxM[k]);
+    e.maxM = r.maxM[k];
     e.maxMx = place(float(r.maxMx[k]));
-    e.minM = float(r.minM[k]);
+    e.minM = r.minM[k];
     e.minMx = place(float(r.minMx[k]));
-    e.maxAbsQ = float(r.maxAbsQ[k]);
+    e.maxAbsQ = r.maxAbsQ[k];
     e.maxQ = r.maxQ[k];
     e.maxQx = place(float(r.maxQx[k]));
-    e.minQ = float(r.minQ[k]);
+    e.minQ = r.minQ[k];
     e.minQx = place(float(r.minQx[k]));
-    e.maxAbsN = float(r.maxAbsN[k]);
+    e.maxAbsN = r.maxAbsN[k];
     e.maxN = r.maxN[k];
     e.maxNx = place(float(r.maxNx[k]));
-    e.minN = float(r.minN[k]);
+    e.minN = r.minN[k];
     e.minNx = place(float(r.minNx[k]));
     e.defl = r.defl[k];
     e.deflX = place(float(r.deflX[k]));
-    e.soil = float(r.soil[k]);
+    e.soil = r.soil[k];
     if (r.soilSet[k] != 0.0)
         e.soilX = Cell(place(float(r.soilX[k])));
     return e;
@@ -848,23 +839,23 @@ void takeSlotExtremes(Analysis& a, int slot)
     // Noted where finish() stores them; a place not yet set stays Cell(0).
     for (int b = 1; b <= bars; ++b) {
         const Extremes x = extremesOf(e, b - 1, [](float p) { return p; });
-        m.MaxMoment(slot, b) = x.maxM;
-        m.MaxMomentX(slot, b) = x.maxMx;
-        m.MinMoment(slot, b) = x.minM;
-        m.MinMomentX(slot, b) = x.minMx;
-        m.MaxAbsShear(slot, b) = x.maxAbsQ;
+        m.MaxMoment(slot, b) = float(x.maxM);
+        m.MaxMomentX(slot, b) = float(x.maxMx);
+        m.MinMoment(slot, b) = float(x.minM);
+        m.MinMomentX(slot, b) = float(x.minMx);
+        m.MaxAbsShear(slot, b) = float(x.maxAbsQ);
         m.MaxShear(slot, b) = Cell(x.maxQ);
-        m.MaxShearX(slot, b) = x.maxQx;
-        m.MinShear(slot, b) = x.minQ;
-        m.MinShearX(slot, b) = x.minQx;
-        m.MaxNormal(slot, b) = x.maxAbsN;
+        m.MaxShearX(slot, b) = float(x.maxQx);
+        m.MinShear(slot, b) = float(x.minQ);
+        m.MinShearX(slot, b) = float(x.minQx);
+        m.MaxNormal(slot, b) = float(x.maxAbsN);
         m.MaxNormalSigned(slot, b) = Cell(x.maxN);
-        m.MaxNormalSignedX(slot, b) = x.maxNx;
-        m.MinNormal(slot, b) = x.minN;
-        m.MinNormalX(slot, b) = x.minNx;
+        m.MaxNormalSignedX(slot, b) = float(x.maxNx);
+        m.MinNormal(slot, b) = float(x.minN);
+        m.MinNormalX(slot, b) = float(x.minNx);
         m.MaxDeflection(slot, b) = Cell(x.defl);
-        m.MaxDeflectionX(slot, b) = x.deflX;
-        m.MaxSoilPressure(slot, b) = x.soil;
+        m.MaxDeflectionX(slot, b) = float(x.deflX);
+        m.MaxSoilPressure(slot, b) = float(x.soil);
         m.MaxSoilPressureX(slot, b) = x.soilX;
     }
     r.Summary.takenLargest[std::size_t(slot)] = largest;

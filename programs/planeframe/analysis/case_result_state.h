@@ -101,21 +101,18 @@ struct EndDisplacements {
     Array<double, 2> BarEndDisplacementsLocal;
 };
 
-// Running extremes of one bar and slot, in the precision they are stored
-// in (the largest shear and normal force and the deflection as the line
-// value they come from, doubles), with the bar end's left values they are
-// finished with.
+// Running extremes of one bar and slot, with the bar end's left values they
+// are finished with. All doubles: the values stored as singles (and the
+// places) hold the single they are stored as, the largest shear and normal
+// force and the deflection the line value they come from.
 struct BarExtremes {
-    float maxM = 0, maxMx = 0, minM = 0, minMx = 0;
-    float maxAbsQ = 0;
-    double maxQ = 0;
-    float maxQx = 0, minQ = 0, minQx = 0;
-    float maxAbsN = 0;
-    double maxN = 0;
-    float maxNx = 0, minN = 0, minNx = 0;
-    double defl = 0;
-    float deflX = 0;
-    float soil = 0;
+    double maxM = 0, maxMx = 0, minM = 0, minMx = 0;
+    double maxAbsQ = 0;
+    double maxQ = 0, maxQx = 0, minQ = 0, minQx = 0;
+    double maxAbsN = 0;
+    double maxN = 0, maxNx = 0, minN = 0, minNx = 0;
+    double defl = 0, deflX = 0;
+    double soil = 0;
     Cell soilX = Cell(0);
     double endM = 0, endQ = 0, endN = 0, endW = 0;
 };
