@@ -1263,8 +1263,8 @@ TEST(ResultsFlagFile, CompleteRecordsGiveTheResults)
 }
 
 // The force lines but the right normal force, the displacement lines and
-// the soil pressure are variant numbers in the file and come back as the
-// doubles written; the right normal force is a single.
+// the soil pressure come back from the file as the doubles written; the
+// right normal force is a single.
 TEST(ResultsFlagFile, LinesKeepTheNumbersWrittenAndTheRightNormalForceASingle)
 {
     Model m = buildPosition({"resd", 1, 2, 1, 1, 1, 0});
