@@ -25,10 +25,17 @@ namespace {
 
 using Extremes = BarExtremes;
 
-void raise(Model& m, int kind, int slot, float v)
+// A value held as a single, in a double.
+double single(double v)
 {
-    if (m.ResultSlotMaxima.inRange(kind, slot) && v > m.ResultSlotMaxima(kind, slot))
-        m.ResultSlotMaxima(kind, slot) = v;
+    return double(float(v));
+}
+
+// Compared as the value read, against the single stored.
+void raise(Model& m, int kind, int slot, double v)
+{
+    if (m.ResultSlotMaxima.inRange(kind, slot) && v > double(m.ResultSlotMaxima(kind, slot)))
+        m.ResultSlotMaxima(kind, slot) = float(v);
 }
 
 template <typename T>
@@ -39,71 +46,76 @@ void put(Array<T, 2>& a, int slot, int bar, const T& v)
 }
 
 // The values of the lines at one point of one bar (0 where a line does not
-// reach the slot or the bar).
+// reach the slot or the bar), as the lines hold them.
 struct PointValues {
-    float ML, MR, QL, QR, NL, NR, W, SP, DX, DZ, x;
+    double ML, MR, QL, QR, NL, NR, W, SP, DX, DZ, x;
 };
 
-void beginForces(Extremes& e, float MR, float QR, float NR)
+// Each value is compared as it is read (a double) with the value held, which
+// keeps the precision it is stored in: a single is rounded when it is taken.
+void beginForces(Extremes& e, double MR, double QR, double NR)
 {
-    e.maxM = e.minM = MR;
-    e.maxQ = e.minQ = QR;
-    e.maxAbsQ = std::fabs(e.maxQ);
-    e.maxN = e.minN = NR;
-    e.maxAbsN = std::fabs(e.maxN);
+    e.maxM = single(MR);
+    e.minM = single(MR);
+    e.maxQ = QR;
+    e.minQ = single(QR);
+    e.maxAbsQ = single(std::fabs(QR));
+    e.maxN = NR;
+    e.minN = single(NR);
+    e.maxAbsN = single(std::fabs(NR));
 }
 
 void begin(Extremes& e, const PointValues& v)
 {
     beginForces(e, v.MR, v.QR, v.NR);
     e.defl = v.W;
-    e.soil = v.SP;
+    e.soil = single(v.SP);
 }
 
 // An interior point; among equal values a non-strict test lets the later
-// point win. Each quantity's extremes depend on its own values only.
-void stepForces(Extremes& e, float ML, float MR, float QL, float QR, float NL, float NR, float x)
+// point win. Each quantity's extremes depend on its own values only. x is
+// the place, a single of BarPointX.
+void stepForces(Extremes& e, double ML, double MR, double QL, double QR, double NL, double NR, double x)
 {
-    for (float v : {ML, MR}) {
+    for (double v : {ML, MR}) {
         if (v >= e.maxM) {
-            e.maxM = v;
+            e.maxM = single(v);
             e.maxMx = x;
         }
         if (v <= e.minM) {
-            e.minM = v;
+            e.minM = single(v);
             e.minMx = x;
         }
     }
-    const float qLeft = QL, qRight = QR;
-    if (std::fabs(qLeft) >= e.maxAbsQ)
-        e.maxAbsQ = std::fabs(qLeft);
-    if (std::fabs(qRight) > e.maxAbsQ)
-        e.maxAbsQ = std::fabs(qRight);
-    for (float v : {qLeft, qRight}) {
+    if (std::fabs(QL) >= e.maxAbsQ)
+        e.maxAbsQ = single(std::fabs(QL));
+    if (std::fabs(QR) > e.maxAbsQ)
+        e.maxAbsQ = single(std::fabs(QR));
+    for (double v : {QL, QR}) {
         if (v > e.maxQ) {
             e.maxQ = v;
             e.maxQx = x;
         }
         if (v < e.minQ) {
-            e.minQ = v;
+            e.minQ = single(v);
             e.minQx = x;
         }
     }
-    for (float v : {NL, NR}) {
+    for (double v : {NL, NR}) {
         if (std::fabs(v) >= e.maxAbsN)
-            e.maxAbsN = std::fabs(v);
+            e.maxAbsN = single(std::fabs(v));
         if (v >= e.maxN) {
             e.maxN = v;
             e.maxNx = x;
         }
         if (v <= e.minN) {
-            e.minN = v;
+            e.minN = single(v);
             e.minNx = x;
         }
     }
 }
 
-void stepDeflection(Extremes& e, float w, float x)
+void stepDeflection(Extremes& e, double w, double x)
 {
     if (std::fabs(w) >= std::fabs(e.defl)) {
         e.defl = w;
@@ -111,11 +123,11 @@ void stepDeflection(Extremes& e, float w, float x)
     }
 }
 
-void stepSoil(Extremes& e, float sp, float x)
+void stepSoil(Extremes& e, double sp, double x)
 {
     if (std::fabs(sp) >= std::fabs(e.soil)) {
-        e.soil = sp;
-        e.soilX = Cell(x);
+        e.soil = single(sp);
+        e.soilX = Cell(float(x));
     }
 }
 
@@ -130,66 +142,66 @@ void step(Extremes& e, const PointValues& p)
 void finish(Model& m, int s, int b, Extremes& e, const PointValues& p)
 {
     const Cell length = m.BarLength.inRange(b) ? m.BarLength(b) : Cell(0.0);
-    const float xEnd = float(length.num());
-    const float mEnd = p.ML;
+    const double xEnd = single(length.num());
+    const double mEnd = p.ML;
     if (mEnd > e.maxM) {
-        e.maxM = mEnd;
+        e.maxM = single(mEnd);
         e.maxMx = xEnd;
     }
     if (mEnd < e.minM) {
-        e.minM = mEnd;
+        e.minM = single(mEnd);
         e.minMx = xEnd;
     }
-    const float qEnd = p.QL;
+    const double qEnd = p.QL;
     if (std::fabs(qEnd) > e.maxAbsQ)
-        e.maxAbsQ = std::fabs(qEnd);
+        e.maxAbsQ = single(std::fabs(qEnd));
     if (qEnd >= e.maxQ) {
         e.maxQ = qEnd;
         e.maxQx = xEnd;
     }
     if (qEnd <= e.minQ) {
-        e.minQ = qEnd;
+        e.minQ = single(qEnd);
         e.minQx = xEnd;
     }
-    const float nEnd = p.NL;
+    const double nEnd = p.NL;
     if (std::fabs(nEnd) > e.maxAbsN)
-        e.maxAbsN = std::fabs(nEnd);
+        e.maxAbsN = single(std::fabs(nEnd));
     if (nEnd >= e.maxN) {
         e.maxN = nEnd;
         e.maxNx = xEnd;
     }
     if (nEnd <= e.minN) {
-        e.minN = nEnd;
+        e.minN = single(nEnd);
         e.minNx = xEnd;
     }
-    const float wEnd = p.W;
+    const double wEnd = p.W;
     if (std::fabs(wEnd) > std::fabs(e.defl)) {
         e.defl = wEnd;
         e.deflX = xEnd;
     }
-    const float spEnd = p.SP;
+    const double spEnd = p.SP;
     if (std::fabs(spEnd) >= std::fabs(e.soil)) {
-        e.soil = spEnd;
+        e.soil = single(spEnd);
         e.soilX = length;
     }
 
-    put(m.MaxMoment, s, b, e.maxM);
-    put(m.MaxMomentX, s, b, e.maxMx);
-    put(m.MinMoment, s, b, e.minM);
-    put(m.MinMomentX, s, b, e.minMx);
-    put(m.MaxAbsShear, s, b, e.maxAbsQ);
+    put(m.MaxMoment, s, b, float(e.maxM));
+    put(m.MaxMomentX, s, b, float(e.maxMx));
+    put(m.MinMoment, s, b, float(e.minM));
+    put(m.MinMomentX, s, b, float(e.minMx));
+    put(m.MaxAbsShear, s, b, float(e.maxAbsQ));
     put(m.MaxShear, s, b, Cell(e.maxQ));
-    put(m.MaxShearX, s, b, e.maxQx);
-    put(m.MinShear, s, b, e.minQ);
-    put(m.MinShearX, s, b, e.minQx);
-    put(m.MaxNormal, s, b, e.maxAbsN);
+    put(m.MaxShearX, s, b, float(e.maxQx));
+    put(m.MinShear, s, b, float(e.minQ));
+    put(m.MinShearX, s, b, float(e.minQx));
+    put(m.MaxNormal, s, b, float(e.maxAbsN));
     put(m.MaxNormalSigned, s, b, Cell(e.maxN));
-    put(m.MaxNormalSignedX, s, b, e.maxNx);
-    put(m.MinNormal, s, b, e.minN);
-    put(m.MinNormalX, s, b, e.minNx);
+    put(m.MaxNormalSignedX, s, b, float(e.maxNx));
+    put(m.MinNormal, s, b, float(e.minN));
+    put(m.MinNormalX, s, b, float(e.minNx));
     put(m.MaxDeflection, s, b, Cell(e.defl));
-    put(m.MaxDeflectionX, s, b, e.deflX);
-    put(m.MaxSoilPressure, s, b, e.soil);
+    put(m.MaxDeflectionX, s, b, float(e.deflX));
+    put(m.MaxSoilPressure, s, b, float(e.soil));
     put(m.MaxSoilPressureX, s, b, e.soilX);
 
     raise(m, 1, s, std::fabs(e.maxM));
@@ -202,12 +214,13 @@ void finish(Model& m, int s, int b, Extremes& e, const PointValues& p)
 
 // One line of a slot as rows of bars: point k of bar b at row(k)[b - 1] for
 // the bars 1..bars it holds.
+template <typename T>
 struct Rows {
-    const float* first = nullptr;
+    const T* first = nullptr;
     std::size_t stride = 0;
     int bars = 0;
 
-    Rows(const Array<float, 3>& a, int slot, int wanted)
+    Rows(const Array<T, 3>& a, int slot, int wanted)
     {
         if (a.lbound(2) != 0 || a.ubound(2) < ResultPoints || a.lbound(3) != 1 || !a.inRange(slot, 0, 1))
             return;
@@ -215,7 +228,7 @@ struct Rows {
         first = &a(slot, 0, 1);
         stride = std::size_t(a.bounds(3).count());
     }
-    explicit Rows(const Array<float, 2>& points, int wanted)
+    explicit Rows(const Array<T, 2>& points, int wanted)
     {
         if (points.lbound(1) != 0 || points.ubound(1) < ResultPoints || points.lbound(2) != 1)
             return;
@@ -223,8 +236,16 @@ struct Rows {
         first = points.size() ? &points(0, 1) : nullptr;
         stride = std::size_t(points.bounds(2).count());
     }
-    float at(int k, int b) const { return b <= bars ? first[std::size_t(k) * stride + std::size_t(b - 1)] : 0.0f; }
+    double at(int k, int b) const
+    {
+        return b <= bars ? double(first[std::size_t(k) * stride + std::size_t(b - 1)]) : 0.0;
+    }
+    const T* row(int k) const { return first + std::size_t(k) * stride; }
 };
+template <typename T>
+Rows(const Array<T, 3>&, int, int) -> Rows<T>;
+template <typename T>
+Rows(const Array<T, 2>&, int) -> Rows<T>;
 
 // A point stepped for all bars side by side (in vector registers): each
 // bar's values still see its points in their order along the bar, with the
@@ -233,98 +254,107 @@ void beginRows(SlotExtremeRows& e, int n)
 {
     e.bars = n;
     e.largest = 0.0f;
-    for (std::vector<float>* v : {&e.maxM, &e.maxMx, &e.minM, &e.minMx, &e.maxAbsQ, &e.maxQ, &e.maxQx, &e.minQ,
-                                  &e.minQx, &e.maxAbsN, &e.maxN, &e.maxNx, &e.minN, &e.minNx, &e.defl, &e.deflX,
-                                  &e.soil, &e.soilX})
-        v->assign(std::size_t(n), 0.0f);
-    e.soilSet.assign(std::size_t(n), 0.0f);
+    for (std::vector<double>* v : {&e.maxM, &e.maxMx, &e.minM, &e.minMx, &e.maxAbsQ, &e.maxQ, &e.maxQx, &e.minQ,
+                                   &e.minQx, &e.maxAbsN, &e.maxN, &e.maxNx, &e.minN, &e.minNx, &e.defl, &e.deflX,
+                                   &e.soil, &e.soilX})
+        v->assign(std::size_t(n), 0.0);
+    e.soilSet.assign(std::size_t(n), 0.0);
 }
 
-void beginRows(SlotExtremeRows& e, int n, const float* MR, const float* QR, const float* NR, const float* W,
-               const float* SP)
+// The start values as beginForces() and begin() take them.
+void beginRows(SlotExtremeRows& e, int n, const double* MR, const double* QR, const float* NR, const double* W,
+               const double* SP)
 {
     beginRows(e, n);
     for (std::size_t j = 0; j < std::size_t(n); ++j) {
-        e.maxM[j] = e.minM[j] = MR[j];
-        e.maxQ[j] = e.minQ[j] = QR[j];
-        e.maxAbsQ[j] = std::fabs(QR[j]);
-        e.maxN[j] = e.minN[j] = NR[j];
-        e.maxAbsN[j] = std::fabs(NR[j]);
+        e.maxM[j] = e.minM[j] = single(MR[j]);
+        e.maxQ[j] = QR[j];
+        e.minQ[j] = single(QR[j]);
+        e.maxAbsQ[j] = single(std::fabs(QR[j]));
+        e.maxN[j] = e.minN[j] = double(NR[j]);
+        e.maxAbsN[j] = double(std::fabs(NR[j]));
         e.defl[j] = W[j];
-        e.soil[j] = SP[j];
+        e.soil[j] = single(SP[j]);
     }
 }
 
-// Four bars side by side in one vector register (GCC vector extensions):
-// a comparison gives a mask per bar and ?: selects per bar, with the same
-// results as the single-bar tests.
-using Four = float __attribute__((vector_size(16)));
-
-// Eight bars in one register where the processor has AVX (two halves
-// otherwise).
-using Eight = float __attribute__((vector_size(32)));
+// Four bars side by side in one vector register where the processor has
+// AVX (two halves otherwise; GCC vector extensions): a comparison gives a
+// mask per bar and ?: selects per bar, with the same results as the
+// single-bar tests. The values are doubles; a value held as a single is
+// rounded to one where it is taken.
+using Four = double __attribute__((vector_size(32)));
+using FourSingles = float __attribute__((vector_size(16)));
 
 template <typename T>
 struct Lane;
 template <>
-struct Lane<float> {
+struct Lane<double> {
     static constexpr std::size_t width = 1;
-    static float load(const float* p) { return *p; }
-    static void store(float* p, float v) { *p = v; }
-    static float abs(float v) { return std::fabs(v); }
+    static double load(const double* p) { return *p; }
+    static double loadSingles(const float* p) { return double(*p); }
+    static void store(double* p, double v) { *p = v; }
+    static double abs(double v) { return std::fabs(v); }
+    static double single(double v) { return double(float(v)); }
 };
-// The steps are inlined into stepRows: an eight-lane value never crosses a
+// The steps are inlined into stepRows: a four-lane value never crosses a
 // call, whatever the processor (the note on its ABI comes where the
 // templates are instantiated, at the end of the file).
 #pragma GCC diagnostic ignored "-Wpsabi"
-// V's lanes as whole numbers, of the same size.
-template <typename V, typename Bits>
+// V's lanes as whole numbers of the same size (Bits) and as singles (S).
+template <typename V, typename Bits, typename S>
 struct VectorLane {
     static_assert(sizeof(V) == sizeof(Bits));
-    static constexpr std::size_t width = sizeof(V) / sizeof(float);
-    [[gnu::always_inline]] static V load(const float* p)
+    static constexpr std::size_t width = sizeof(V) / sizeof(double);
+    static_assert(sizeof(S) == width * sizeof(float));
+    [[gnu::always_inline]] static V load(const double* p)
     {
         V v;
         std::memcpy(&v, p, sizeof v);
         return v;
     }
-    [[gnu::always_inline]] static void store(float* p, V v) { std::memcpy(p, &v, sizeof v); }
+    [[gnu::always_inline]] static V loadSingles(const float* p)
+    {
+        S v;
+        std::memcpy(&v, p, sizeof v);
+        return __builtin_convertvector(v, V);
+    }
+    [[gnu::always_inline]] static void store(double* p, V v) { std::memcpy(p, &v, sizeof v); }
     [[gnu::always_inline]] static V abs(V v)
     {
         Bits b;
         std::memcpy(&b, &v, sizeof b);
-        b &= 0x7fffffffu;
+        b &= 0x7fffffffffffffffu;
         std::memcpy(&v, &b, sizeof v);
         return v;
     }
+    [[gnu::always_inline]] static V single(V v) { return __builtin_convertvector(__builtin_convertvector(v, S), V); }
 };
 template <>
-struct Lane<Four> : VectorLane<Four, std::uint32_t __attribute__((vector_size(16)))> {};
-template <>
-struct Lane<Eight> : VectorLane<Eight, std::uint32_t __attribute__((vector_size(32)))> {};
+struct Lane<Four> : VectorLane<Four, std::uint64_t __attribute__((vector_size(32))), FourSingles> {};
 
 // The running values of the bars side by side, as raw rows: what is stored
 // into one of them cannot move another.
 struct StateRows {
-    float* __restrict maxM;
-    float* __restrict maxMx;
-    float* __restrict minM;
-    float* __restrict minMx;
-    float* __restrict maxAbsQ;
-    float* __restrict maxQ;
-    float* __restrict maxQx;
-    float* __restrict minQ;
-    float* __restrict minQx;
-    float* __restrict maxAbsN;
-    float* __restrict maxN;
-    float* __restrict maxNx;
-    float* __restrict minN;
-    float* __restrict minNx;
-    float* __restrict defl;
-    float* __restrict deflX;
-    float* __restrict soil;
-    float* __restrict soilX;
-    float* __restrict soilSet;
+    double* __restrict maxM;
+    double* __restrict maxMx;
+    double* __restrict minM;
+    double* __restrict minMx;
+    double* __restrict maxAbsQ;
+    double* __restrict maxQ;
+    double* __restrict maxQx;
+    double* __restrict minQ;
+    double* __restrict minQx;
+    double* __restrict maxAbsN;
+    double* __restrict maxN;
+    double* __restrict maxNx;
+    double* __restrict minN;
+    double* __restrict minNx;
+    double* __restrict defl;
+    double* __restrict deflX;
+    double* __restrict soil;
+    double* __restrict soilX;
+    double* __restrict soilSet;
 
     explicit StateRows(SlotExtremeRows& e)
         : maxM(e.maxM.data()), maxMx(e.maxMx.data()), minM(e.minM.data()), minMx(e.minMx.data()),
@@ -337,32 +367,35 @@ struct StateRows {
 };
 
 // The tests of one value against a running maximum and minimum with their
-// places; strict: a later equal value does not win.
-template <bool strict, typename T>
+// places; strict: a later equal value does not win. singleMax, singleMin:
+// that extreme is held as a single.
+template <bool strict, bool singleMax, bool singleMin, typename T>
 [[gnu::always_inline]] inline void extremeStep(T v, T x, T& max, T& maxX, T& min, T& minX)
 {
+    using L = Lane<T>;
     const auto up = strict ? v > max : v >= max;
     const auto down = strict ? v < min : v <= min;
-    max = up ? v : max;
+    const T vMax = singleMax ? L::single(v) : v, vMin = singleMin ? L::single(v) : v;
+    max = up ? vMax : max;
     maxX = up ? x : maxX;
-    min = down ? v : min;
+    min = down ? vMin : min;
     minX = down ? x : minX;
 }
 
-// The bars j.. (one, four or eight) at one interior point; without X the place
+// The bars j.. (one or four) at one interior point; without X the place
 // noted is the point number.
 template <typename T>
-[[gnu::always_inline]] inline void stepAt(const StateRows& e, std::size_t j, const float* ML, const float* MR,
-                                          const float* QL, const float* QR, const float* NL, const float* NR,
-                                          const float* W, const float* SP, const float* X, float point)
+[[gnu::always_inline]] inline void stepAt(const StateRows& e, std::size_t j, const double* ML, const double* MR,
+                                          const double* QL, const double* QR, const double* NL, const float* NR,
+                                          const double* W, const double* SP, const float* X, double point)
 {
     using L = Lane<T>;
-    const T x = X ? L::load(X + j) : T{} + point;
+    const T x = X ? L::loadSingles(X + j) : T{} + point;
     {
         T aM = L::load(e.maxM + j), aMx = L::load(e.maxMx + j), iM = L::load(e.minM + j),
           iMx = L::load(e.minMx + j);
-        extremeStep<false>(L::load(ML + j), x, aM, aMx, iM, iMx);
-        extremeStep<false>(L::load(MR + j), x, aM, aMx, iM, iMx);
+        extremeStep<false, true, true>(L::load(ML + j), x, aM, aMx, iM, iMx);
+        extremeStep<false, true, true>(L::load(MR + j), x, aM, aMx, iM, iMx);
         L::store(e.maxM + j, aM);
         L::store(e.maxMx + j, aMx);
         L::store(e.minM + j, iM);
@@ -371,27 +404,27 @@ template <typename T>
     {
         const T l = L::load(QL + j), r = L::load(QR + j), al = L::abs(l), ar = L::abs(r);
         T a = L::load(e.maxAbsQ + j);
-        a = al >= a ? al : a;
-        a = ar > a ? ar : a;
+        a = al >= a ? L::single(al) : a;
+        a = ar > a ? L::single(ar) : a;
         L::store(e.maxAbsQ + j, a);
         T aQ = L::load(e.maxQ + j), aQx = L::load(e.maxQx + j), iQ = L::load(e.minQ + j),
           iQx = L::load(e.minQx + j);
-        extremeStep<true>(l, x, aQ, aQx, iQ, iQx);
-        extremeStep<true>(r, x, aQ, aQx, iQ, iQx);
+        extremeStep<true, false, true>(l, x, aQ, aQx, iQ, iQx);
+        extremeStep<true, false, true>(r, x, aQ, aQx, iQ, iQx);
         L::store(e.maxQ + j, aQ);
         L::store(e.maxQx + j, aQx);
         L::store(e.minQ + j, iQ);
         L::store(e.minQx + j, iQx);
     }
     {
-        const T l = L::load(NL + j), r = L::load(NR + j), al = L::abs(l), ar = L::abs(r);
+        const T l = L::load(NL + j), r = L::loadSingles(NR + j), al = L::abs(l), ar = L::abs(r);
         T a = L::load(e.maxAbsN + j);
         T aN = L::load(e.maxN + j), aNx = L::load(e.maxNx + j), iN = L::load(e.minN + j),
           iNx = L::load(e.minNx + j);
-        a = al >= a ? al : a;
-        extremeStep<false>(l, x, aN, aNx, iN, iNx);
+        a = al >= a ? L::single(al) : a;
+        extremeStep<false, false, true>(l, x, aN, aNx, iN, iNx);
         a = ar >= a ? ar : a;
-        extremeStep<false>(r, x, aN, aNx, iN, iNx);
+        extremeStep<false, false, true>(r, x, aN, aNx, iN, iNx);
         L::store(e.maxAbsN + j, a);
         L::store(e.maxN + j, aN);
         L::store(e.maxNx + j, aNx);
@@ -408,9 +441,9 @@ template <typename T>
         L::store(e.deflX + j, dx);
         T s = L::load(e.soil + j), sx = L::load(e.soilX + j), set = L::load(e.soilSet + j);
         const auto takeS = L::abs(sp) >= L::abs(s);
-        s = takeS ? sp : s;
+        s = takeS ? L::single(sp) : s;
         sx = takeS ? x : sx;
-        set = takeS ? T{} + 1.0f : set;
+        set = takeS ? T{} + 1.0 : set;
         L::store(e.soil + j, s);
         L::store(e.soilX + j, sx);
         L::store(e.soilSet + j, set);
@@ -418,30 +451,28 @@ template <typename T>
 }
 
 // One interior point of the bars 0..n-1 (the rows of the lines, X the
-// places or null for the point number), eight bars at a time.
-BRAMIL_ROW_CLONES void stepRows(SlotExtremeRows& rows, int n, const float* ML, const float* MR, const float* QL,
-                                const float* QR, const float* NL, const float* NR, const float* W, const float* SP,
-                                const float* X, float point = 0.0f)
+// places or null for the point number), four bars at a time.
+BRAMIL_ROW_CLONES void stepRows(SlotExtremeRows& rows, int n, const double* ML, const double* MR,
+                                const double* QL, const double* QR, const double* NL, const float* NR,
+                                const double* W, const double* SP, const float* X, double point = 0.0)
 {
     const StateRows e(rows);
     const std::size_t count = std::size_t(std::max(n, 0));
     std::size_t j = 0;
-    for (; j + 8 <= count; j += 8)
-        stepAt<Eight>(e, j, ML, MR, QL, QR, NL, NR, W, SP, X, point);
     for (; j + 4 <= count; j += 4)
         stepAt<Four>(e, j, ML, MR, QL, QR, NL, NR, W, SP, X, point);
     for (; j < count; ++j)
-        stepAt<float>(e, j, ML, MR, QL, QR, NL, NR, W, SP, X, point);
+        stepAt<double>(e, j, ML, MR, QL, QR, NL, NR, W, SP, X, point);
 }
 
 // The largest displacement only grows, so the order in which the points
-// raise it does not matter.
-float largestOfRow(int n, const float* dx, const float* dz, float largest)
+// raise it does not matter. Held as a single, compared as the values read.
+float largestOfRow(int n, const double* dx, const double* dz, float largest)
 {
     for (int j = 0; j < n; ++j) {
-        const float a = std::fabs(dx[j]), c = std::fabs(dz[j]);
-        largest = a > largest ? a : largest;
-        largest = c > largest ? c : largest;
+        const double a = std::fabs(dx[j]), c = std::fabs(dz[j]);
+        largest = a > double(largest) ? float(a) : largest;
+        largest = c > double(largest) ? float(c) : largest;
     }
     return largest;
 }
@@ -453,24 +484,24 @@ Extremes extremesOf(const SlotExtremeRows& r, int j, Place place)
     const std::size_t k = std::size_t(j);
     Extremes e;
     e.maxM = r.maxM[k];
-    e.maxMx = place(r.maxMx[k]);
+    e.maxMx = place(float(r.maxMx[k]));
     e.minM = r.minM[k];
-    e.minMx = place(r.minMx[k]);
+    e.minMx = place(float(r.minMx[k]));
     e.maxAbsQ = r.maxAbsQ[k];
     e.maxQ = r.maxQ[k];
-    e.maxQx = place(r.maxQx[k]);
+    e.maxQx = place(float(r.maxQx[k]));
     e.minQ = r.minQ[k];
-    e.minQx = place(r.minQx[k]);
+    e.minQx = place(float(r.minQx[k]));
     e.maxAbsN = r.maxAbsN[k];
     e.maxN = r.maxN[k];
-    e.maxNx = place(r.maxNx[k]);
+    e.maxNx = place(float(r.maxNx[k]));
     e.minN = r.minN[k];
-    e.minNx = place(r.minNx[k]);
+    e.minNx = place(float(r.minNx[k]));
     e.defl = r.defl[k];
-    e.deflX = place(r.deflX[k]);
+    e.deflX = place(float(r.deflX[k]));
     e.soil = r.soil[k];
-    if (r.soilSet[k] != 0.0f)
-        e.soilX = Cell(place(r.soilX[k]));
+    if (r.soilSet[k] != 0.0)
+        e.soilX = Cell(place(float(r.soilX[k])));
     return e;
 }
 
@@ -478,10 +509,17 @@ Extremes extremesOf(const SlotExtremeRows& r, int j, Place place)
 // each bar sees its points in the same order as along the bar.
 void summariseSlot(Model& m, int s, int bars)
 {
-    const Rows ML(m.MomentLeft, s, bars), MR(m.MomentRight, s, bars), QL(m.ShearLeft, s, bars),
-        QR(m.ShearRight, s, bars), NL(m.NormalLeft, s, bars), NR(m.NormalRight, s, bars),
-        W(m.DeflectionLine, s, bars), SP(m.SoilPressureLine, s, bars), DX(m.DisplacementXLine, s, bars),
-        DZ(m.DisplacementZLine, s, bars), X(m.BarPointX, bars);
+    const Rows ML(m.MomentLeft, s, bars);
+    const Rows MR(m.MomentRight, s, bars);
+    const Rows QL(m.ShearLeft, s, bars);
+    const Rows QR(m.ShearRight, s, bars);
+    const Rows NL(m.NormalLeft, s, bars);
+    const Rows NR(m.NormalRight, s, bars);
+    const Rows W(m.DeflectionLine, s, bars);
+    const Rows SP(m.SoilPressureLine, s, bars);
+    const Rows DX(m.DisplacementXLine, s, bars);
+    const Rows DZ(m.DisplacementZLine, s, bars);
+    const Rows X(m.BarPointX, bars);
     auto values = [&](int k, int b) {
         return PointValues{ML.at(k, b), MR.at(k, b), QL.at(k, b), QR.at(k, b), NL.at(k, b),
                            NR.at(k, b), W.at(k, b),  SP.at(k, b), DX.at(k, b), DZ.at(k, b), X.at(k, b)};
@@ -489,9 +527,9 @@ void summariseSlot(Model& m, int s, int bars)
     // The bars every line holds go through the rows; any others (a line
     // holding fewer bars reads 0 there) point by point.
     int rowBars = std::max(bars, 0);
-    for (const Rows* r : {&ML, &MR, &QL, &QR, &NL, &NR, &W, &SP, &DX, &DZ, &X})
-        rowBars = std::min(rowBars, r->bars);
-    auto row = [](const Rows& r, int k) { return r.first + std::size_t(k) * r.stride; };
+    for (int held : {ML.bars, MR.bars, QL.bars, QR.bars, NL.bars, NR.bars, W.bars, SP.bars, DX.bars, DZ.bars, X.bars})
+        rowBars = std::min(rowBars, held);
+    auto row = [](const auto& r, int k) { return r.row(k); };
     SlotExtremeRows rows;
     beginRows(rows, rowBars);
     if (rowBars > 0)
@@ -512,9 +550,9 @@ void summariseSlot(Model& m, int s, int bars)
         for (int b = rowBars + 1; b <= bars; ++b) {
             const PointValues p = values(i, b);
             step(e[std::size_t(b)], p);
-            for (float d : {std::fabs(p.DX), std::fabs(p.DZ)})
-                if (d > largest)
-                    largest = d;
+            for (double d : {std::fabs(p.DX), std::fabs(p.DZ)})
+                if (d > double(largest))
+                    largest = float(d);
         }
     }
     if (slotMaxima)
@@ -548,10 +586,17 @@ bool holdsRunningExtremes(const Model& m, int s, int bars)
 // are stored as summariseSlot would.
 void finishTaken(Model& m, const RunState& r, int s, int bars, float takenLargest)
 {
-    const Rows ML(m.MomentLeft, s, bars), MR(m.MomentRight, s, bars), QL(m.ShearLeft, s, bars),
-        QR(m.ShearRight, s, bars), NL(m.NormalLeft, s, bars), NR(m.NormalRight, s, bars),
-        W(m.DeflectionLine, s, bars), SP(m.SoilPressureLine, s, bars), DX(m.DisplacementXLine, s, bars),
-        DZ(m.DisplacementZLine, s, bars), X(m.BarPointX, bars);
+    const Rows ML(m.MomentLeft, s, bars);
+    const Rows MR(m.MomentRight, s, bars);
+    const Rows QL(m.ShearLeft, s, bars);
+    const Rows QR(m.ShearRight, s, bars);
+    const Rows NL(m.NormalLeft, s, bars);
+    const Rows NR(m.NormalRight, s, bars);
+    const Rows W(m.DeflectionLine, s, bars);
+    const Rows SP(m.SoilPressureLine, s, bars);
+    const Rows DX(m.DisplacementXLine, s, bars);
+    const Rows DZ(m.DisplacementZLine, s, bars);
+    const Rows X(m.BarPointX, bars);
     auto values = [&](int k, int b) {
         return PointValues{ML.at(k, b), MR.at(k, b), QL.at(k, b), QR.at(k, b), NL.at(k, b),
                            NR.at(k, b), W.at(k, b),  SP.at(k, b), DX.at(k, b), DZ.at(k, b), X.at(k, b)};
@@ -569,22 +614,22 @@ void finishTaken(Model& m, const RunState& r, int s, int bars, float takenLarges
             for (int i = 1; i < ResultPoints; ++i)
                 step(e, values(i, b));
         } else {
-            auto place = [&](float point) { return point == 0.0f ? 0.0f : X.at(int(point), b); };
+            auto place = [&](float point) { return point == 0.0f ? 0.0f : float(X.at(int(point), b)); };
             e.maxM = m.MaxMoment(s, b);
             e.maxMx = place(m.MaxMomentX(s, b));
             e.minM = m.MinMoment(s, b);
             e.minMx = place(m.MinMomentX(s, b));
             e.maxAbsQ = m.MaxAbsShear(s, b);
-            e.maxQ = float(m.MaxShear(s, b).num());
+            e.maxQ = m.MaxShear(s, b).num();
             e.maxQx = place(m.MaxShearX(s, b));
             e.minQ = m.MinShear(s, b);
             e.minQx = place(m.MinShearX(s, b));
             e.maxAbsN = m.MaxNormal(s, b);
-            e.maxN = float(m.MaxNormalSigned(s, b).num());
+            e.maxN = m.MaxNormalSigned(s, b).num();
             e.maxNx = place(m.MaxNormalSignedX(s, b));
             e.minN = m.MinNormal(s, b);
             e.minNx = place(m.MinNormalX(s, b));
-            e.defl = float(m.MaxDeflection(s, b).num());
+            e.defl = m.MaxDeflection(s, b).num();
             e.deflX = place(m.MaxDeflectionX(s, b));
             e.soil = m.MaxSoilPressure(s, b);
             const Cell& soilAt = m.MaxSoilPressureX(s, b);
@@ -599,7 +644,8 @@ void shortForm(Model& m, int s, int b)
 {
     if (!m.BarShortFormValues.inRange(ShortFormValues, b, s))
         return;
-    auto at = [&](const Array<float, 3>& line, int i) { return lineAt(line, s, i, b); };
+    // Each rounded to a single.
+    auto at = [&](const auto& line, int i) { return float(lineAt(line, s, i, b)); };
     const float v[ShortFormValues] = {at(m.MomentRight, 0),
                                       at(m.MomentLeft, ResultPoints),
                                       at(m.ShearRight, 0),
@@ -627,7 +673,7 @@ void beginSlotSummary(Analysis& a, int slot)
     st.extremes.assign(std::size_t(st.bars) + 1, Extremes{});
 }
 
-void summariseBarForces(Analysis& a, int bar, const float* lines)
+void summariseBarForces(Analysis& a, int bar, const double* lines)
 {
     SlotSummaryState& st = a.run.Summary;
     if (st.slot == 0 || bar > st.bars)
@@ -638,7 +684,7 @@ void summariseBarForces(Analysis& a, int bar, const float* lines)
         return;
     }
     constexpr int n = ResultPoints + 1;
-    const float *ML = lines, *MR = ML + n, *QL = MR + n, *QR = QL + n, *NL = QR + n, *NR = NL + n, *X = NR + n;
+    const double *ML = lines, *MR = ML + n, *QL = MR + n, *QR = QL + n, *NL = QR + n, *NR = NL + n, *X = NR + n;
     Extremes& e = st.extremes[std::size_t(bar)];
     beginForces(e, MR[0], QR[0], NR[0]);
     for (int i = 1; i < ResultPoints; ++i)
@@ -649,7 +695,8 @@ void summariseBarForces(Analysis& a, int bar, const float* lines)
     st.forces = bar;
 }
 
-void summariseBarDeflection(Analysis& a, int bar, const float* x, const float* w, const float* dx, const float* dz)
+void summariseBarDeflection(Analysis& a, int bar, const float* x, const double* w, const double* dx,
+                            const double* dz)
 {
     SlotSummaryState& st = a.run.Summary;
     if (st.slot == 0 || bar > st.bars)
@@ -665,10 +712,10 @@ void summariseBarDeflection(Analysis& a, int bar, const float* x, const float* w
     float largest = st.largest;
     for (int i = 1; i < ResultPoints; ++i) {
         stepDeflection(e, w[i], x[i]);
-        stepSoil(e, 0.0f, x[i]);
-        for (float d : {std::fabs(dx[i]), std::fabs(dz[i])})
-            if (d > largest)
-                largest = d;
+        stepSoil(e, 0.0, x[i]);
+        for (double d : {std::fabs(dx[i]), std::fabs(dz[i])})
+            if (d > double(largest))
+                largest = float(d);
     }
     st.largest = largest;
     e.endW = w[ResultPoints];
@@ -762,44 +809,53 @@ void takeSlotExtremes(Analysis& a, int slot)
     if (!r.SlotLines.active || m.CalculationMode == 2)
         return;
     const int bars = std::min(r.OriginalBarCount, std::max(m.barCount(), 0));
-    const Rows ML(m.MomentLeft, slot, bars), MR(m.MomentRight, slot, bars), QL(m.ShearLeft, slot, bars),
-        QR(m.ShearRight, slot, bars), NL(m.NormalLeft, slot, bars), NR(m.NormalRight, slot, bars),
-        W(m.DeflectionLine, slot, bars), SP(m.SoilPressureLine, slot, bars), DX(m.DisplacementXLine, slot, bars),
-        DZ(m.DisplacementZLine, slot, bars);
-    for (const Rows* l : {&ML, &MR, &QL, &QR, &NL, &NR, &W, &SP, &DX, &DZ})
-        if (l->bars != bars || !l->first)
-            return;
+    const Rows ML(m.MomentLeft, slot, bars);
+    const Rows MR(m.MomentRight, slot, bars);
+    const Rows QL(m.ShearLeft, slot, bars);
+    const Rows QR(m.ShearRight, slot, bars);
+    const Rows NL(m.NormalLeft, slot, bars);
+    const Rows NR(m.NormalRight, slot, bars);
+    const Rows W(m.DeflectionLine, slot, bars);
+    const Rows SP(m.SoilPressureLine, slot, bars);
+    const Rows DX(m.DisplacementXLine, slot, bars);
+    const Rows DZ(m.DisplacementZLine, slot, bars);
+    const bool whole = ML.bars == bars && ML.first && MR.bars == bars && MR.first && QL.bars == bars && QL.first &&
+                       QR.bars == bars && QR.first && NL.bars == bars && NL.first && NR.bars == bars && NR.first &&
+                       W.bars == bars && W.first && SP.bars == bars && SP.first && DX.bars == bars && DX.first &&
+                       DZ.bars == bars && DZ.first;
+    if (!whole)
+        return;
     if (bars <= 0 || !holdsRunningExtremes(m, slot, bars))
         return;
-    auto row = [](const Rows& l, int k) { return l.first + std::size_t(k) * l.stride; };
+    auto row = [](const auto& l, int k) { return l.row(k); };
     SlotExtremeRows& e = r.Summary.rows;
     beginRows(e, bars, row(MR, 0), row(QR, 0), row(NR, 0), row(W, 0), row(SP, 0));
     float largest = 0.0f;
     for (int i = 1; i < ResultPoints; ++i) {
         stepRows(e, bars, row(ML, i), row(MR, i), row(QL, i), row(QR, i), row(NL, i), row(NR, i), row(W, i),
-                 row(SP, i), nullptr, float(i));
+                 row(SP, i), nullptr, double(i));
         largest = largestOfRow(bars, row(DX, i), row(DZ, i), largest);
     }
     // Noted where finish() stores them; a place not yet set stays Cell(0).
     for (int b = 1; b <= bars; ++b) {
         const Extremes x = extremesOf(e, b - 1, [](float p) { return p; });
-        m.MaxMoment(slot, b) = x.maxM;
-        m.MaxMomentX(slot, b) = x.maxMx;
-        m.MinMoment(slot, b) = x.minM;
-        m.MinMomentX(slot, b) = x.minMx;
-        m.MaxAbsShear(slot, b) = x.maxAbsQ;
+        m.MaxMoment(slot, b) = float(x.maxM);
+        m.MaxMomentX(slot, b) = float(x.maxMx);
+        m.MinMoment(slot, b) = float(x.minM);
+        m.MinMomentX(slot, b) = float(x.minMx);
+        m.MaxAbsShear(slot, b) = float(x.maxAbsQ);
         m.MaxShear(slot, b) = Cell(x.maxQ);
-        m.MaxShearX(slot, b) = x.maxQx;
-        m.MinShear(slot, b) = x.minQ;
-        m.MinShearX(slot, b) = x.minQx;
-        m.MaxNormal(slot, b) = x.maxAbsN;
+        m.MaxShearX(slot, b) = float(x.maxQx);
+        m.MinShear(slot, b) = float(x.minQ);
+        m.MinShearX(slot, b) = float(x.minQx);
+        m.MaxNormal(slot, b) = float(x.maxAbsN);
         m.MaxNormalSigned(slot, b) = Cell(x.maxN);
-        m.MaxNormalSignedX(slot, b) = x.maxNx;
-        m.MinNormal(slot, b) = x.minN;
-        m.MinNormalX(slot, b) = x.minNx;
+        m.MaxNormalSignedX(slot, b) = float(x.maxNx);
+        m.MinNormal(slot, b) = float(x.minN);
+        m.MinNormalX(slot, b) = float(x.minNx);
         m.MaxDeflection(slot, b) = Cell(x.defl);
-        m.MaxDeflectionX(slot, b) = x.deflX;
-        m.MaxSoilPressure(slot, b) = x.soil;
+        m.MaxDeflectionX(slot, b) = float(x.deflX);
+        m.MaxSoilPressure(slot, b) = float(x.soil);
         m.MaxSoilPressureX(slot, b) = x.soilX;
     }
     r.Summary.takenLargest[std::size_t(slot)] = largest;

@@ -25,8 +25,9 @@ void ComputeBarSummaryValues(Analysis& a);
 // when every bar as entered went through both passes of the slot.
 void beginSlotSummary(Analysis& a, int slot);
 // lines: ML, MR, QL, QR, NL, NR and the positions, 301 points each.
-void summariseBarForces(Analysis& a, int bar, const float* lines);
-void summariseBarDeflection(Analysis& a, int bar, const float* x, const float* w, const float* dx, const float* dz);
+void summariseBarForces(Analysis& a, int bar, const double* lines);
+void summariseBarDeflection(Analysis& a, int bar, const float* x, const double* w, const double* dx,
+                            const double* dz);
 void finishSlotSummary(Analysis& a, int slot);
 
 // With sub-bars, a slot's extremes taken from its lines as they are carried

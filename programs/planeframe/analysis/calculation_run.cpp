@@ -437,9 +437,9 @@ CalculationRun::CaseOutcome CalculationRun::solveCase(Int16 slot, bool combinati
             if (!m.BarCompressionFailure.inRange(b) || !m.BarCompressionFailure(b))
                 continue;
             const float nStart = m.NormalRight.inRange(int(slot), 0, b) ? m.NormalRight(slot, 0, b) : 0.0f;
-            const float nEnd = m.NormalLeft.inRange(int(slot), ResultPoints, b) ? m.NormalLeft(slot, ResultPoints, b)
-                                                                                : 0.0f;
-            if (nStart < 0.0f || nEnd < 0.0f) {
+            const double nEnd = m.NormalLeft.inRange(int(slot), ResultPoints, b) ? m.NormalLeft(slot, ResultPoints, b)
+                                                                                 : 0.0;
+            if (nStart < 0.0f || nEnd < 0.0) {
                 if (barNode(m, BarStartSection, b) != ScratchCrossSection)
                     switchedOff = true;
                 m.BarTable(BarStartSection, b) = Cell(ScratchCrossSection);

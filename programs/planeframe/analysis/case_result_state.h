@@ -47,7 +47,8 @@ struct SlotLineStore {
     // The eleven lines in the order left forces (M, Q, N), right forces,
     // displacement x, z, along, across, resultant; sub-bar b's points at
     // first[b - entered - 1] .. first[b - entered] - 1, point after point.
-    std::array<std::vector<float>, 11> values;
+    // Held as doubles (the right normal force's values are its singles).
+    std::array<std::vector<double>, 11> values;
     std::vector<int> first;
     std::vector<std::int16_t> pointAt; // the point of each value place
     std::vector<std::bitset<ResultPoints + 1>> laidOutFor; // the marks of this layout
@@ -100,30 +101,32 @@ struct EndDisplacements {
     Array<double, 2> BarEndDisplacementsLocal;
 };
 
-// Running extremes of one bar and slot, in the precision they are stored
-// in, with the bar end's left values they are finished with.
+// Running extremes of one bar and slot, with the bar end's left values they
+// are finished with. All doubles: the values stored as singles (and the
+// places) hold the single they are stored as, the largest shear and normal
+// force and the deflection the line value they come from.
 struct BarExtremes {
-    float maxM = 0, maxMx = 0, minM = 0, minMx = 0;
-    float maxAbsQ = 0;
-    float maxQ = 0, maxQx = 0, minQ = 0, minQx = 0;
-    float maxAbsN = 0;
-    float maxN = 0, maxNx = 0, minN = 0, minNx = 0;
-    float defl = 0, deflX = 0;
-    float soil = 0;
+    double maxM = 0, maxMx = 0, minM = 0, minMx = 0;
+    double maxAbsQ = 0;
+    double maxQ = 0, maxQx = 0, minQ = 0, minQx = 0;
+    double maxAbsN = 0;
+    double maxN = 0, maxNx = 0, minN = 0, minNx = 0;
+    double defl = 0, deflX = 0;
+    double soil = 0;
     Cell soilX = Cell(0);
-    float endM = 0, endQ = 0, endN = 0, endW = 0;
+    double endM = 0, endQ = 0, endN = 0, endW = 0;
 };
 
 // The running extremes of a slot's bars side by side (bar b at b - 1), one
-// array per quantity; with sub-bars the places are point numbers (0: none)
-// until the end of the run gives the positions. soilSet: 1 where soilX holds
-// a place.
+// array per quantity, as doubles that hold the values BarExtremes holds;
+// with sub-bars the places are point numbers (0: none) until the end of the
+// run gives the positions. soilSet: 1 where soilX holds a place.
 struct SlotExtremeRows {
     int bars = 0; // 0: not taken
     float largest = 0;
-    std::vector<float> maxM, maxMx, minM, minMx, maxAbsQ, maxQ, maxQx, minQ, minQx, maxAbsN, maxN, maxNx, minN, minNx,
-        defl, deflX, soil, soilX;
-    std::vector<float> soilSet;
+    std::vector<double> maxM, maxMx, minM, minMx, maxAbsQ, maxQ, maxQx, minQ, minQx, maxAbsN, maxN, maxNx, minN,
+        minNx, defl, deflX, soil, soilX;
+    std::vector<double> soilSet;
 };
 
 // The summaries of a slot taken in its lines' pass (see bar_summaries.h).

@@ -167,17 +167,17 @@ void addLoadTerms(const LoadShape& t, const PointSet& p, double* S)
 
 // The five lines of one bar in the scratch, point after point.
 struct BarRows {
-    float *X, *Z, *along, *across, *length;
+    double *X, *Z, *along, *across, *length;
 };
 
 void store(const BarRows& r, int i, const BarShape& g, double X, double Z)
 {
     const double c = g.c, s = g.s;
-    r.X[i] = float(X);
-    r.Z[i] = float(Z);
-    r.along[i] = float(c * X - s * Z);
-    r.across[i] = float(s * X + c * Z);
-    r.length[i] = float(std::sqrt(X * X + Z * Z));
+    r.X[i] = X;
+    r.Z[i] = Z;
+    r.along[i] = c * X - s * Z;
+    r.across[i] = s * X + c * Z;
+    r.length[i] = std::sqrt(X * X + Z * Z);
 }
 
 } // namespace
@@ -197,12 +197,12 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
 
     // Built bar after bar in the run's scratch, stored row by row over a
     // block of bars (as the force lines).
-    Array<float, 3>* lines[5] = {&m.DisplacementXLine, &m.DisplacementZLine, &m.AxialDisplacementLine,
+    Array<double, 3>* lines[5] = {&m.DisplacementXLine, &m.DisplacementZLine, &m.AxialDisplacementLine,
                                  &m.DeflectionLine, &m.ResultantDisplacementLine};
     constexpr int block = 16;
     constexpr std::size_t points = ResultPoints + 1;
     constexpr std::size_t perBar = 5 * points;
-    std::vector<float>& buf = a.run.LineScratch;
+    std::vector<double>& buf = a.run.LineScratch;
     buf.resize(std::size_t(std::min(bars, block)) * perBar);
     std::vector<char> built(std::size_t(block), 0);
     bool allBuilt = true;
@@ -217,13 +217,13 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
             return;
         for (std::size_t k = 0; k < 5; ++k)
             for (int i = 0; i <= ResultPoints; ++i) {
-                Array<float, 3>& line = *lines[k];
-                const float* from = buf.data() + k * points + std::size_t(i);
+                Array<double, 3>& line = *lines[k];
+                const double* from = buf.data() + k * points + std::size_t(i);
                 if (!rows.test(std::size_t(i)))
                     continue;
                 if (allBuilt) {
                     // The block's bars follow each other in a row.
-                    float* to = &line(int(slot), i, lo);
+                    double* to = &line(int(slot), i, lo);
                     for (int j = 0; j <= hi - lo; ++j)
                         to[j] = from[std::size_t(j) * perBar];
                 } else {
@@ -271,7 +271,7 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
             progress->setValue(step);
         const bool subBar = kept.holdsSubBar(b);
         bool inRange = true;
-        for (Array<float, 3>* l : lines)
+        for (Array<double, 3>* l : lines)
             inRange = inRange && (subBar || pointRun(*l, slot, b).valid());
         const PointRun<float> px = pointRun(m.BarPointX, b);
         if (!inRange || !px.valid() || !m.BarEndForces.inRange(int(slot), 6, b) ||
@@ -283,7 +283,7 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
         }
         built[std::size_t(b - lo)] = !subBar;
         allBuilt = allBuilt && !subBar;
-        float* first = buf.data() + std::size_t(b - lo) * perBar;
+        double* first = buf.data() + std::size_t(b - lo) * perBar;
         const BarRows r{first, first + points, first + 2 * points, first + 3 * points, first + 4 * points};
         const BarShape& g = barShapes[std::size_t(b)];
         const double L = g.L;
@@ -376,14 +376,14 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
         }
         summariseBarDeflection(a, b, xs, r.across, r.X, r.Z);
         if (subBar) {
-            const float* from[5] = {r.X, r.Z, r.along, r.across, r.length};
+            const double* from[5] = {r.X, r.Z, r.along, r.across, r.length};
             const int firstPlace = kept.begin(b), last = kept.end(b);
             for (std::size_t k = 0; k < 5; ++k)
                 for (int j = firstPlace; j < last; ++j)
                     kept.values[6 + k][std::size_t(j)] = from[k][kept.pointAt[std::size_t(j)]];
         } else {
             // As the force lines.
-            float* const carried[5] = {r.X, r.Z, r.along, r.across, r.length};
+            double* const carried[5] = {r.X, r.Z, r.along, r.across, r.length};
             if (carryBackInPass(a, slot, b, false, carried))
                 rows.set();
         }

@@ -30,6 +30,23 @@ void step(ProgressSink* p, int value)
 
 using Line = PointRun<float>;
 
+// f(pass, line) on the ten lines in the order of their passes: moments,
+// shear forces, normal forces (right, then left), the four displacements.
+template <typename F>
+void forEachExtremizedLine(Model& m, F&& f)
+{
+    f(1, m.MomentRight);
+    f(2, m.MomentLeft);
+    f(3, m.ShearRight);
+    f(4, m.ShearLeft);
+    f(5, m.NormalRight);
+    f(6, m.NormalLeft);
+    f(7, m.DisplacementXLine);
+    f(8, m.DisplacementZLine);
+    f(9, m.AxialDisplacementLine);
+    f(10, m.DeflectionLine);
+}
+
 } // namespace
 
 CategorySuperposition::CategorySuperposition(const Model& m)
@@ -97,34 +114,29 @@ void ExtremizeBarInternalForces(Analysis& a)
     ProgressSink* p = a.progress();
     AllocateExtremizationBookkeeping(m, bars);
 
-    Array<float, 3>* lines[] = {&m.MomentRight,       &m.MomentLeft,        &m.ShearRight,
-                                &m.ShearLeft,         &m.NormalRight,       &m.NormalLeft,
-                                &m.DisplacementXLine, &m.DisplacementZLine, &m.AxialDisplacementLine,
-                                &m.DeflectionLine};
-
+    auto zero = [](const auto& r) {
+        if (r.valid())
+            for (int j = 0; j <= ResultPoints; ++j)
+                r[j] = 0;
+    };
     startPass(p, bars);
     for (int b = 1; b <= bars; ++b) {
         step(p, b);
         for (int slot : {lo, hi}) {
-            for (Array<float, 3>* line : lines)
-                if (const Line r = pointRun(*line, slot, b); r.valid())
-                    for (int j = 0; j <= ResultPoints; ++j)
-                        r[j] = 0.0f;
-            if (const Line r = pointRun(m.SoilPressureLine, slot, b); r.valid())
-                for (int j = 0; j <= ResultPoints; ++j)
-                    r[j] = 0.0f;
+            forEachExtremizedLine(m, [&](int, auto& line) { zero(pointRun(line, slot, b)); });
+            zero(pointRun(m.SoilPressureLine, slot, b));
         }
     }
 
     CategorySuperposition rule(m);
-    std::vector<Line> cases(static_cast<std::size_t>(lf));
     Array<float, 5>& book = m.ExtremizationBookkeeping;
-    for (int pass = 1; pass <= 10; ++pass) {
-        Array<float, 3>& line = *lines[pass - 1];
+    forEachExtremizedLine(m, [&](int pass, auto& line) {
+        using Run = decltype(pointRun(line, lo, 1));
+        std::vector<Run> cases(static_cast<std::size_t>(lf));
         startPass(p, bars);
         for (int b = 1; b <= bars; ++b) {
             step(p, b);
-            const Line minimum = pointRun(line, lo, b), maximum = pointRun(line, hi, b);
+            const Run minimum = pointRun(line, lo, b), maximum = pointRun(line, hi, b);
             bool complete = minimum.valid() && maximum.valid();
             for (int i = 1; i <= lf && complete; ++i) {
                 cases[std::size_t(i - 1)] = pointRun(line, i, b);
@@ -144,7 +156,7 @@ void ExtremizeBarInternalForces(Analysis& a)
                             book(s, lead, pass, j, b) = rule.sum(s, lead);
             }
         }
-    }
+    });
     ExtremizeNodeValues(a);
 }
 
@@ -180,10 +192,11 @@ void ExtremizeNodeValues(Analysis& a)
         nodePass(m.NodeDeformations, c);
 
     startPass(p, bars);
-    std::vector<Line> cases(static_cast<std::size_t>(lf));
+    using SoilRun = PointRun<double>;
+    std::vector<SoilRun> cases(static_cast<std::size_t>(lf));
     for (int b = 1; b <= bars; ++b) {
         step(p, b);
-        const Line minimum = pointRun(m.SoilPressureLine, lo, b), maximum = pointRun(m.SoilPressureLine, hi, b);
+        const SoilRun minimum = pointRun(m.SoilPressureLine, lo, b), maximum = pointRun(m.SoilPressureLine, hi, b);
         bool complete = minimum.valid() && maximum.valid();
         for (int i = 1; i <= lf && complete; ++i) {
             cases[std::size_t(i - 1)] = pointRun(m.SoilPressureLine, i, b);

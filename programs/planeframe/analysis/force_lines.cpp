@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 namespace planeframe {
@@ -17,7 +18,10 @@ namespace planeframe {
 namespace {
 
 constexpr double kPointTolerance = 0.001;
-constexpr float kLineZero = 0.005f;
+// Below it a value is stored as 0: the doubles compare with it as a double,
+// the right normal force, a single, as a single.
+constexpr double kLineZero = 0.005;
+constexpr float kSingleLineZero = 0.005f;
 constexpr int kInterior = ResultPoints - 1; // points 1..299
 // Bars built in the scratch before they are stored.
 constexpr int kLineBlock = 16;
@@ -138,15 +142,30 @@ struct PointTerms {
     }
 };
 
-// The lines are stored as singles and compared as such: what is not finite
-// or below the zero in magnitude becomes 0. Written without a branch, so
+// What is not finite or below the zero in magnitude becomes 0, each value
+// compared in the precision it is stored in. Written without a branch, so
 // that the loop over a bar's lines runs in vector registers.
-void cutInPlace(float* __restrict v, std::size_t n)
+void cutInPlace(double* __restrict v, std::size_t n)
 {
     for (std::size_t i = 0; i < n; ++i) {
-        const float a = std::fabs(v[i]);
-        v[i] = a >= kLineZero && a <= std::numeric_limits<float>::max() ? v[i] : 0.0f;
+        const double a = std::fabs(v[i]);
+        v[i] = a >= kLineZero && a <= std::numeric_limits<double>::max() ? v[i] : 0.0;
     }
+}
+
+// The right normal force holds singles (the scratch keeps them rounded).
+void cutSingleInPlace(double* __restrict v, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        const float a = std::fabs(float(v[i]));
+        v[i] = a >= kSingleLineZero && a <= std::numeric_limits<float>::max() ? v[i] : 0.0;
+    }
+}
+
+// The right normal force as it is stored.
+double single(double v)
+{
+    return double(float(v));
 }
 
 double endForce(const Model& m, int slot, int comp, int bar)
@@ -174,14 +193,14 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
     // stores run along the slot's rows instead of striding across them.
     constexpr std::size_t points = ResultPoints + 1;
     constexpr std::size_t perBar = 7 * points; // ML, MR, QL, QR, NL, NR, x
-    std::vector<float>& buf = a.run.LineScratch;
+    // Every row in doubles; NR and x hold the singles they are stored as.
+    std::vector<double>& buf = a.run.LineScratch;
     buf.resize(std::size_t(std::min(bars, kLineBlock)) * perBar);
     // built: the positions are stored; lined: the lines too (a sub-bar's
     // go into the slot store instead).
     std::vector<char> built(std::size_t(kLineBlock), 0), lined(std::size_t(kLineBlock), 0);
     bool allBuilt = true, allLined = true;
-    Array<float, 3>* lines[6] = {&m.MomentLeft, &m.MomentRight, &m.ShearLeft, &m.ShearRight, &m.NormalLeft,
-                                 &m.NormalRight};
+    Array<double, 3>* lines[5] = {&m.MomentLeft, &m.MomentRight, &m.ShearLeft, &m.ShearRight, &m.NormalLeft};
     // Of sub-bars only the points carried back are worked out; a block's
     // rows that none of its bars needs are not stored.
     const std::vector<std::bitset<points>>& read = a.run.SlotLines.read;
@@ -194,25 +213,31 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
         // and a block of sub-bars no lines (theirs go into the slot store).
         const bool anyBuilt = std::find(built.begin(), built.end(), char(1)) != built.end();
         const bool anyLined = allLined || std::find(lined.begin(), lined.end(), char(1)) != lined.end();
+        // Row k at point i into the array element at(b) of each bar.
+        auto storeRow = [&](std::size_t k, int i, auto at) {
+            const double* from = buf.data() + k * points + std::size_t(i);
+            const std::vector<char>& done = k == 6 ? built : lined;
+            if (k == 6 ? allBuilt : allLined) {
+                // The block's bars follow each other in a row.
+                auto* to = &at(lo);
+                for (int j = 0; j <= hi - lo; ++j)
+                    to[j] = std::remove_reference_t<decltype(*to)>(from[std::size_t(j) * perBar]);
+            } else {
+                for (int b = lo; b <= hi; ++b)
+                    if (done[std::size_t(b - lo)])
+                        at(b) = std::remove_reference_t<decltype(at(b))>(from[std::size_t(b - lo) * perBar]);
+            }
+        };
         for (std::size_t k = anyLined ? 0u : 6u; k < (anyBuilt ? 7u : 6u); ++k)
             for (int i = k == 6 ? 1 : 0; i <= ResultPoints; ++i) {
                 if (k < 6 && !rows.test(std::size_t(i)))
                     continue;
-                const float* from = buf.data() + k * points + std::size_t(i);
-                auto at = [&](int b) -> float& {
-                    return k == 6 ? m.BarPointX(i, b) : (*lines[k])(int(slot), i, b);
-                };
-                const std::vector<char>& done = k == 6 ? built : lined;
-                if (k == 6 ? allBuilt : allLined) {
-                    // The block's bars follow each other in a row.
-                    float* to = &at(lo);
-                    for (int j = 0; j <= hi - lo; ++j)
-                        to[j] = from[std::size_t(j) * perBar];
-                } else {
-                    for (int b = lo; b <= hi; ++b)
-                        if (done[std::size_t(b - lo)])
-                            at(b) = from[std::size_t(b - lo) * perBar];
-                }
+                if (k == 6)
+                    storeRow(k, i, [&](int b) -> float& { return m.BarPointX(i, b); });
+                else if (k == 5)
+                    storeRow(k, i, [&](int b) -> float& { return m.NormalRight(int(slot), i, b); });
+                else
+                    storeRow(k, i, [&](int b) -> double& { return (*lines[k])(int(slot), i, b); });
             }
     };
 
@@ -272,19 +297,20 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
             storedFor[std::size_t(b)] = L;
         }
         const double mA = endForce(m, slot, 3, b), qA = endForce(m, slot, 2, b), nA = endForce(m, slot, 1, b);
-        float* mL = buf.data() + std::size_t(b - lo) * perBar;
-        float *mR = mL + points, *qL = mR + points, *qR = qL + points, *nL = qR + points, *nR = nL + points,
-              *px = nR + points;
+        double* mL = buf.data() + std::size_t(b - lo) * perBar;
+        double *mR = mL + points, *qL = mR + points, *qR = qL + points, *nL = qR + points, *nR = nL + points,
+               *px = nR + points;
 
-        mL[0] = mR[0] = float(mA);
-        qL[0] = qR[0] = float(qA);
-        nL[0] = nR[0] = float(nA);
-        mL[ResultPoints] = float(endForce(m, slot, 6, b));
-        qL[ResultPoints] = float(endForce(m, slot, 5, b));
-        nL[ResultPoints] = float(endForce(m, slot, 4, b));
-        mR[ResultPoints] = qR[ResultPoints] = nR[ResultPoints] = 0.0f;
-        px[0] = 0.0f;
-        px[ResultPoints] = float(L);
+        mL[0] = mR[0] = mA;
+        qL[0] = qR[0] = qA;
+        nL[0] = nA;
+        nR[0] = single(nA);
+        mL[ResultPoints] = endForce(m, slot, 6, b);
+        qL[ResultPoints] = endForce(m, slot, 5, b);
+        nL[ResultPoints] = endForce(m, slot, 4, b);
+        mR[ResultPoints] = qR[ResultPoints] = nR[ResultPoints] = 0.0;
+        px[0] = 0.0;
+        px[ResultPoints] = double(float(L));
 
         terms.clear();
         bool pointLoads = false;
@@ -323,11 +349,11 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
         // the vectorised loop's tail instead.
         if (positionsKept)
             for (int j = 0; j < n; ++j)
-                px[taken[j]] = float(taken[j] * L / ResultPoints);
+                px[taken[j]] = double(float(taken[j] * L / ResultPoints));
         else
             for (int i = 1; i < ResultPoints; ++i)
-                px[i] = float(i * L / ResultPoints);
-        const volatile float* stored = px;
+                px[i] = double(float(i * L / ResultPoints));
+        const volatile double* stored = px;
         for (int j = 0; j < n; ++j) {
             const double x = double(stored[taken[j]]);
             xs[j] = x;
@@ -358,12 +384,12 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
         }
         const PointSums& r = pointLoads ? right : left;
         auto put = [&](int j, int i) {
-            mL[i] = float(left.M[j]);
-            mR[i] = float(r.M[j]);
-            qL[i] = float(left.Q[j]);
-            qR[i] = float(r.Q[j]);
-            nL[i] = float(left.N[j]);
-            nR[i] = float(r.N[j]);
+            mL[i] = left.M[j];
+            mR[i] = r.M[j];
+            qL[i] = left.Q[j];
+            qR[i] = r.Q[j];
+            nL[i] = left.N[j];
+            nR[i] = single(r.N[j]);
         };
         if (need)
             for (int j = 0; j < n; ++j)
@@ -374,22 +400,28 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
 
         // The normal force line runs from its first to its last interior
         // value and is 0 outside the bar.
-        nL[0] = 0.0f;
-        nR[0] = nL[1];
+        nL[0] = 0.0;
+        nR[0] = single(nL[1]);
         nL[ResultPoints] = nR[ResultPoints - 1];
-        nR[ResultPoints] = 0.0f;
+        nR[ResultPoints] = 0.0;
         if (need && subBar) {
             // Of a sub-bar only its points worked out are read.
             for (std::size_t k = 0; k < 6; ++k)
-                for (int j = kept.begin(b); j < kept.end(b); ++j)
-                    cutInPlace(mL + k * points + std::size_t(kept.pointAt[std::size_t(j)]), 1);
+                for (int j = kept.begin(b); j < kept.end(b); ++j) {
+                    double* v = mL + k * points + std::size_t(kept.pointAt[std::size_t(j)]);
+                    if (k == 5)
+                        cutSingleInPlace(v, 1);
+                    else
+                        cutInPlace(v, 1);
+                }
         } else {
-            cutInPlace(mL, 6 * points);
+            cutInPlace(mL, 5 * points);
+            cutSingleInPlace(nR, points);
         }
         summariseBarForces(a, b, mL);
         if (subBar) {
             // Left M, Q, N, then right, as the slot store keeps them.
-            const float* from[6] = {mL, qL, nL, mR, qR, nR};
+            const double* from[6] = {mL, qL, nL, mR, qR, nR};
             const int first = kept.begin(b), last = kept.end(b);
             for (std::size_t k = 0; k < 6; ++k)
                 for (int j = first; j < last; ++j)
@@ -397,7 +429,7 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
         } else {
             // A bar as entered whose sub-bars are in the slot store takes its
             // lines from them now (its own values are its first sub-bar's).
-            float* const carried[6] = {mL, qL, nL, mR, qR, nR};
+            double* const carried[6] = {mL, qL, nL, mR, qR, nR};
             if (carryBackInPass(a, slot, b, true, carried))
                 rows.set();
         }

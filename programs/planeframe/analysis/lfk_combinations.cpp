@@ -97,10 +97,13 @@ namespace {
 
 // One bar's line in one slot, or an invalid run when the slot or bar lies
 // outside the allocated arrays.
-using Line = PointRun<float>;
+using Line = PointRun<double>;
+using SingleLine = PointRun<float>;
 
 struct BarLines {
-    Line mR, mL, qR, qL, nR, nL, dx, dz, axial, defl, soil;
+    Line mR, mL, qR, qL;
+    SingleLine nR;
+    Line nL, dx, dz, axial, defl, soil;
 
     BarLines(Model& m, int slot, int bar)
         : mR(pointRun(m.MomentRight, slot, bar)), mL(pointRun(m.MomentLeft, slot, bar)),
@@ -116,47 +119,73 @@ struct BarLines {
         return mR.valid() && mL.valid() && qR.valid() && qL.valid() && nR.valid() && nL.valid() && dx.valid()
             && dz.valid() && axial.valid() && defl.valid() && soil.valid();
     }
-    const Line* forces() const { return &mR; }
 };
 
+enum LineIndex { LmR, LmL, LqR, LqL, LnR, LnL, Ldx, Ldz, Laxial, Ldefl, Lsoil };
+
 // The eleven lines of one slot as rows of bars, point after point: element
-// (point, bar) at rows[line][point * stride[line] + bar - 1]. Bars 1..bars
-// lie inside every line; bars is 0 when the slot lies outside one of them.
+// (point, bar) at rows[line][point * stride[line] + bar - 1], the right
+// normal force's singles at singles[...] instead. Bars 1..bars lie inside
+// every line; bars is 0 when the slot lies outside one of them.
 struct SlotRows {
     static constexpr int Lines = 11;
-    float* rows[Lines] = {};
+    double* rows[Lines] = {};
+    float* singles = nullptr;
     std::size_t stride[Lines] = {};
     int bars = 0;
 
     SlotRows(Model& m, int slot, int wanted)
     {
-        Array<float, 3>* lines[Lines] = {&m.MomentRight,       &m.MomentLeft,        &m.ShearRight, &m.ShearLeft,
-                                         &m.NormalRight,       &m.NormalLeft,        &m.DisplacementXLine,
-                                         &m.DisplacementZLine, &m.AxialDisplacementLine, &m.DeflectionLine,
-                                         &m.SoilPressureLine};
+        Array<double, 3>* lines[Lines] = {&m.MomentRight,       &m.MomentLeft,        &m.ShearRight, &m.ShearLeft,
+                                          nullptr,              &m.NormalLeft,        &m.DisplacementXLine,
+                                          &m.DisplacementZLine, &m.AxialDisplacementLine, &m.DeflectionLine,
+                                          &m.SoilPressureLine};
         bars = wanted;
+        auto take = [&](auto& a, int i) {
+            if (a.lbound(2) != 0 || a.ubound(2) < ResultPoints || a.lbound(3) != 1 || !a.inRange(slot, 0, 1))
+                return false;
+            bars = std::min(bars, a.ubound(3));
+            stride[i] = std::size_t(a.bounds(3).count());
+            return true;
+        };
         for (int i = 0; i < Lines; ++i) {
-            Array<float, 3>& a = *lines[i];
-            if (a.lbound(2) != 0 || a.ubound(2) < ResultPoints || a.lbound(3) != 1 || !a.inRange(slot, 0, 1)) {
+            const bool held = i == LnR ? take(m.NormalRight, i) : take(*lines[i], i);
+            if (!held) {
                 bars = 0;
                 return;
             }
-            bars = std::min(bars, a.ubound(3));
-            rows[i] = &a(slot, 0, 1);
-            stride[i] = std::size_t(a.bounds(3).count());
+            if (i == LnR)
+                singles = &m.NormalRight(slot, 0, 1);
+            else
+                rows[i] = &(*lines[i])(slot, 0, 1);
         }
     }
-    // Line i at point k, bars from 1 on.
-    float* at(int i, int k) const { return rows[i] + std::size_t(k) * stride[i]; }
+    // Line i at point k, bars from 1 on (not the right normal force).
+    double* at(int i, int k) const { return rows[i] + std::size_t(k) * stride[i]; }
+    float* singlesAt(int k) const { return singles + std::size_t(k) * stride[LnR]; }
 };
-
-enum LineIndex { LmR, LmL, LqR, LqL, LnR, LnL, Ldx, Ldz, Laxial, Ldefl, Lsoil };
 
 void clearSlot(const SlotRows& l)
 {
     for (int i = 0; i < SlotRows::Lines; ++i)
-        for (int k = 0; k <= ResultPoints; ++k)
-            std::fill_n(l.at(i, k), l.bars, 0.0f);
+        for (int k = 0; k <= ResultPoints; ++k) {
+            if (i == LnR)
+                std::fill_n(l.singlesAt(k), l.bars, 0.0f);
+            else
+                std::fill_n(l.at(i, k), l.bars, 0.0);
+        }
+}
+
+// The minimum and the maximum take a combination's value beyond them.
+template <typename T>
+void envelopeRow(T* __restrict l, T* __restrict h, const T* __restrict v, int bars)
+{
+    // Selects written back unconditionally, so that the loop runs on whole
+    // vectors; an element not taken keeps its bits.
+    for (int b = 0; b < bars; ++b) {
+        l[b] = l[b] > v[b] ? v[b] : l[b];
+        h[b] = h[b] < v[b] ? v[b] : h[b];
+    }
 }
 
 // Every point of every bar of the minimum and maximum takes the combination's
@@ -166,25 +195,20 @@ void envelopeSlot(const SlotRows& lo, const SlotRows& hi, const SlotRows& c, int
 {
     for (int k = 0; k <= ResultPoints; ++k) {
         for (int i = LmR; i <= LnL; ++i) {
-            float* l = lo.at(i, k);
-            float* h = hi.at(i, k);
-            const float* v = c.at(i, k);
-            // Selects written back unconditionally, so that the loop runs
-            // on whole vectors; an element not taken keeps its bits.
-            for (int b = 0; b < bars; ++b) {
-                l[b] = l[b] > v[b] ? v[b] : l[b];
-                h[b] = h[b] < v[b] ? v[b] : h[b];
-            }
+            if (i == LnR)
+                envelopeRow(lo.singlesAt(k), hi.singlesAt(k), c.singlesAt(k), bars);
+            else
+                envelopeRow(lo.at(i, k), hi.at(i, k), c.at(i, k), bars);
         }
-        float *lAx = lo.at(Laxial, k), *lDe = lo.at(Ldefl, k), *lDx = lo.at(Ldx, k), *lDz = lo.at(Ldz, k);
-        float *hAx = hi.at(Laxial, k), *hDe = hi.at(Ldefl, k), *hDx = hi.at(Ldx, k), *hDz = hi.at(Ldz, k);
-        const float *cAx = c.at(Laxial, k), *cDe = c.at(Ldefl, k), *cDx = c.at(Ldx, k), *cDz = c.at(Ldz, k);
-        float *lSo = lo.at(Lsoil, k), *hSo = hi.at(Lsoil, k);
-        const float* cSo = c.at(Lsoil, k);
+        double *lAx = lo.at(Laxial, k), *lDe = lo.at(Ldefl, k), *lDx = lo.at(Ldx, k), *lDz = lo.at(Ldz, k);
+        double *hAx = hi.at(Laxial, k), *hDe = hi.at(Ldefl, k), *hDx = hi.at(Ldx, k), *hDz = hi.at(Ldz, k);
+        const double *cAx = c.at(Laxial, k), *cDe = c.at(Ldefl, k), *cDx = c.at(Ldx, k), *cDz = c.at(Ldz, k);
+        double *lSo = lo.at(Lsoil, k), *hSo = hi.at(Lsoil, k);
+        const double* cSo = c.at(Lsoil, k);
         for (int b = 0; b < bars; ++b) {
             // The displacement pair follows the last combination taken for the
             // axial displacement or the deflection; the minimum also takes ties.
-            float dx = lDx[b], dz = lDz[b];
+            double dx = lDx[b], dz = lDz[b];
             const bool loAx = lAx[b] >= cAx[b];
             lAx[b] = loAx ? cAx[b] : lAx[b];
             dx = loAx ? cDx[b] : dx;
@@ -235,11 +259,12 @@ float summaryAt(const Array<float, 2>& a, int s, int b) { return a.inRange(s, b)
 double summaryAt(const Array<Cell, 2>& a, int s, int b) { return a.inRange(s, b) ? a(s, b).num() : 0.0; }
 
 // Of a quantity's left and right value at a point, the one of larger
-// magnitude, with its sign.
-float accompanying(const Line& left, const Line& right, int point)
+// magnitude, with its sign, compared as the lines hold them.
+template <typename R>
+double accompanying(const Line& left, const R& right, int point)
 {
-    const float l = left[point];
-    const float r = right[point];
+    const double l = left[point];
+    const double r = double(right[point]);
     return std::fabs(r) > std::fabs(l) ? r : l;
 }
 
@@ -308,7 +333,7 @@ void LfkCombinations::BuildLfkExtremeTable(Analysis& a)
         for (int b = 1; b <= bars; ++b) {
             if (!t.inRange(6, 5, b))
                 continue;
-            const Line x = pointRun(m.BarPointX, b);
+            const SingleLine x = pointRun(m.BarPointX, b);
             const BarLines c(m, s, b);
             if (!x.valid() || !c.valid())
                 continue;
@@ -349,9 +374,10 @@ void LfkCombinations::BuildLfkExtremeTable(Analysis& a)
                 t(kind, 5, b) = float(k);
                 for (int q : {e.other1, e.other2}) {
                     // Value index 1 is N, 2 Q, 3 M.
-                    const Line& left = q == 1 ? c.nL : q == 2 ? c.qL : c.mL;
-                    const Line& right = q == 1 ? c.nR : q == 2 ? c.qR : c.mR;
-                    t(kind, q, b) = accompanying(left, right, point);
+                    if (q == 1)
+                        t(kind, q, b) = float(accompanying(c.nL, c.nR, point));
+                    else
+                        t(kind, q, b) = float(accompanying(q == 2 ? c.qL : c.mL, q == 2 ? c.qR : c.mR, point));
                 }
             }
         }

@@ -68,10 +68,71 @@ auto pointRun(A& points, int bar)
     return PointRun<T>(&points(0, bar), std::size_t(points.bounds(2).count()));
 }
 
-// Float arrays of the result lines: value at (slot, point, bar), 0 outside.
-inline float lineAt(const Array<float, 3>& a, int slot, int point, int bar)
+// A result line's value at (slot, point, bar), 0 outside.
+template <typename T>
+T lineAt(const Array<T, 3>& a, int slot, int point, int bar)
 {
-    return a.inRange(slot, point, bar) ? a(slot, point, bar) : 0.0f;
+    return a.inRange(slot, point, bar) ? a(slot, point, bar) : T(0);
+}
+
+// One result line of either precision (the right normal force holds
+// singles, the other lines doubles), read and written as doubles; a value
+// written into a line of singles is rounded to one.
+class AnyLine {
+public:
+    AnyLine() = default;
+    AnyLine(Array<double, 3>* d) : d_(d) {}
+    AnyLine(Array<float, 3>* f) : f_(f) {}
+    bool inRange(int slot, int point, int bar) const
+    {
+        return d_ ? d_->inRange(slot, point, bar) : f_->inRange(slot, point, bar);
+    }
+    double operator()(int slot, int point, int bar) const
+    {
+        return d_ ? (*d_)(slot, point, bar) : double((*f_)(slot, point, bar));
+    }
+    void set(int slot, int point, int bar, double v) const
+    {
+        if (d_)
+            (*d_)(slot, point, bar) = v;
+        else
+            (*f_)(slot, point, bar) = float(v);
+    }
+    Array<double, 3>* doubles() const { return d_; }
+    Array<float, 3>* singles() const { return f_; }
+
+private:
+    Array<double, 3>* d_ = nullptr;
+    Array<float, 3>* f_ = nullptr;
+};
+
+// The 301 points of one bar in an AnyLine.
+class AnyPointRun {
+public:
+    AnyPointRun() = default;
+    AnyPointRun(PointRun<double> d) : d_(d) {}
+    AnyPointRun(PointRun<float> f) : f_(f) {}
+    bool valid() const { return d_.valid() || f_.valid(); }
+    double get(int point) const { return d_.valid() ? d_[point] : double(f_[point]); }
+    void set(int point, double v) const
+    {
+        if (d_.valid())
+            d_[point] = v;
+        else
+            f_[point] = float(v);
+    }
+    const PointRun<double>& doubles() const { return d_; }
+    const PointRun<float>& singles() const { return f_; }
+
+private:
+    PointRun<double> d_;
+    PointRun<float> f_;
+};
+
+inline AnyPointRun anyPointRun(const AnyLine& line, int slot, int bar)
+{
+    return line.doubles() ? AnyPointRun(pointRun(*line.doubles(), slot, bar))
+                          : AnyPointRun(pointRun(*line.singles(), slot, bar));
 }
 
 } // namespace planeframe

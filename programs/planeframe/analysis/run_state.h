@@ -63,7 +63,7 @@ struct RunState {
     SubBarTables SubBars;
     SlotLineStore SlotLines;
     // Scratch of the internal-force lines: one slot's lines, bar after bar.
-    std::vector<float> LineScratch;
+    std::vector<double> LineScratch;
     // The bar loads of the slot being solved, read once for its lines
     // (SlotLoadsFor: its slot, 0 while none is).
     SlotBarLoads SlotLoads;

@@ -17,7 +17,7 @@ void ComputeSoilPressureLines(Analysis& a)
                 !m.DeflectionLine.inRange(s, ResultPoints, b))
                 continue;
             for (int i = 0; i <= ResultPoints; ++i)
-                m.SoilPressureLine(s, i, b) = float(double(m.DeflectionLine(s, i, b)) * double(c) / 100);
+                m.SoilPressureLine(s, i, b) = m.DeflectionLine(s, i, b) * double(c) / 100;
         }
 }
 

@@ -16,7 +16,12 @@ namespace planeframe {
 namespace {
 
 constexpr int kMaxSubBars = 50; // entries of a bar in the sub-bar tables
-constexpr float kMappedZero = 0.02f;
+// Below it a carried-back force is stored as 0: compared as a double, the
+// right normal force as a single.
+constexpr double kMappedZero = 0.02;
+constexpr float kSingleMappedZero = 0.02f;
+// Of the eleven lines, the one that holds singles.
+constexpr std::size_t kNormalRightLine = 5;
 
 // The sub-bars of one bar, from its start to its end.
 struct SubBars {
@@ -24,34 +29,24 @@ struct SubBars {
     int count = 0;
 };
 
-// The lines with a left and a right value, and those with one value per point.
-struct TwoSided {
-    Array<float, 3> Model::*left;
-    Array<float, 3> Model::*right;
-};
-constexpr std::array<TwoSided, 3> kForceLines{{{&Model::MomentLeft, &Model::MomentRight},
-                                               {&Model::ShearLeft, &Model::ShearRight},
-                                               {&Model::NormalLeft, &Model::NormalRight}}};
-constexpr std::array<Array<float, 3> Model::*, 5> kDisplacementLines{
+// The lines with one value per point.
+constexpr std::array<Array<double, 3> Model::*, 5> kDisplacementLines{
     &Model::DisplacementXLine, &Model::DisplacementZLine, &Model::AxialDisplacementLine, &Model::DeflectionLine,
     &Model::ResultantDisplacementLine};
 // The first four of them are carried back; the resultant line keeps the
 // first sub-bar's own points.
 constexpr std::size_t kCarriedSingles = 4;
 
-// The eleven lines of some store: left force lines, right force lines, the
-// five single ones.
-using Lines = std::array<Array<float, 3>*, 11>;
+// The eleven lines of some store: left force lines (M, Q, N), right force
+// lines, the five with one value per point.
+using Lines = std::array<AnyLine, 11>;
 
 Lines modelLines(Model& m)
 {
-    Lines l{};
-    for (std::size_t n = 0; n < kForceLines.size(); ++n) {
-        l[n] = &(m.*kForceLines[n].left);
-        l[3 + n] = &(m.*kForceLines[n].right);
-    }
+    Lines l{AnyLine(&m.MomentLeft), AnyLine(&m.ShearLeft), AnyLine(&m.NormalLeft),
+            AnyLine(&m.MomentRight), AnyLine(&m.ShearRight), AnyLine(&m.NormalRight)};
     for (std::size_t n = 0; n < kDisplacementLines.size(); ++n)
-        l[6 + n] = &(m.*kDisplacementLines[n]);
+        l[6 + n] = AnyLine(&(m.*kDisplacementLines[n]));
     return l;
 }
 
@@ -76,26 +71,37 @@ void sourcesOf(const SubBars& sub, int J, Source& left, Source& right)
     left = (p == 0 && k > 0) ? Source{sub.bar[std::size_t(k - 1)], ResultPoints, k - 1} : right;
 }
 
-// The lines are stored as singles and compared as such, so 0.02 stays.
-float mapped(float v)
+// Small values become 0, each compared in the precision of its line.
+double mapped(double v)
 {
-    return !std::isfinite(v) || std::fabs(v) < kMappedZero ? 0.0f : v;
+    return !std::isfinite(v) || std::fabs(v) < kMappedZero ? 0.0 : v;
+}
+
+double mappedSingle(double v)
+{
+    const float f = float(v);
+    return !std::isfinite(f) || std::fabs(f) < kSingleMappedZero ? 0.0 : double(f);
+}
+
+double mappedIn(std::size_t line, double v)
+{
+    return line == kNormalRightLine ? mappedSingle(v) : mapped(v);
 }
 
 // A single exact 0 of a carried-back force line between two values that are
 // not 0 takes the value before it (points 1 to 299, before the small values
 // become 0).
-void fillSingleGaps(float* v)
+void fillSingleGaps(double* v)
 {
     for (int J = 1; J < ResultPoints; ++J)
-        if (v[J] == 0.0f && v[J - 1] != 0.0f && v[J + 1] != 0.0f)
+        if (v[J] == 0.0 && v[J - 1] != 0.0 && v[J + 1] != 0.0)
             v[J] = v[J - 1];
 }
 
 bool linesHold(const Lines& lines, int slot, int bar)
 {
-    for (const Array<float, 3>* l : lines)
-        if (!l->inRange(slot, ResultPoints, bar))
+    for (const AnyLine& l : lines)
+        if (!l.inRange(slot, ResultPoints, bar))
             return false;
     return true;
 }
@@ -110,16 +116,16 @@ void mapBar(const Lines& from, const Lines& to, int slot, int b, const SubBars& 
 {
     // Every line of the sub-bars and of the bar, checked once here (the
     // caller checked that they hold the slot).
-    std::array<std::array<PointRun<float>, kMaxSubBars>, 11> source;
+    std::array<std::array<AnyPointRun, kMaxSubBars>, 11> source;
     std::array<bool, kMaxSubBars> kept{};
-    std::array<PointRun<float>, 11> target;
+    std::array<AnyPointRun, 11> target;
     for (int k = 0; k < sub.count; ++k)
         kept[std::size_t(k)] = store && store->holdsSubBar(sub.bar[std::size_t(k)]);
     for (std::size_t n = 0; n < 11; ++n) {
         for (int k = 0; k < sub.count; ++k)
             if (!kept[std::size_t(k)])
-                source[n][std::size_t(k)] = pointRun(*from[n], slot, sub.bar[std::size_t(k)]);
-        target[n] = pointRun(*to[n], slot, b);
+                source[n][std::size_t(k)] = anyPointRun(from[n], slot, sub.bar[std::size_t(k)]);
+        target[n] = anyPointRun(to[n], slot, b);
     }
     // Where each point reads, worked out once for all eleven lines: a
     // place in the slot store (-1: not kept, 0) or a point of a line.
@@ -148,13 +154,13 @@ void mapBar(const Lines& from, const Lines& to, int slot, int b, const SubBars& 
     };
     auto at = [&](std::size_t n, const From& f) {
         if (kept[std::size_t(f.index)])
-            return f.place < 0 ? 0.0f : store->values[n][std::size_t(f.place)];
-        const PointRun<float>& run = source[n][std::size_t(f.index)];
-        return run.valid() ? run[f.point] : (*from[n])(slot, f.point, f.s->bar);
+            return f.place < 0 ? 0.0 : store->values[n][std::size_t(f.place)];
+        const AnyPointRun& run = source[n][std::size_t(f.index)];
+        return run.valid() ? run.get(f.point) : from[n](slot, f.point, f.s->bar);
     };
     struct Point {
-        std::array<float, 3> left{}, right{};
-        std::array<float, 5> single{};
+        std::array<double, 3> left{}, right{};
+        std::array<double, 5> single{};
     };
     std::array<Point, ResultPoints + 1> pts;
     for (int J = 0; J <= ResultPoints; ++J) {
@@ -170,25 +176,27 @@ void mapBar(const Lines& from, const Lines& to, int slot, int b, const SubBars& 
         for (std::size_t n = 0; n < 5; ++n)
             p.single[n] = at(6 + n, r);
     }
-    auto put = [&](std::size_t n, int J, float v) {
+    auto put = [&](std::size_t n, int J, double v) {
         if (stay & (n < 6 ? 1 : 2))
             return;
         if (target[n].valid())
-            target[n][J] = v;
+            target[n].set(J, v);
         else
-            (*to[n])(slot, J, b) = v;
+            to[n].set(slot, J, b, v);
     };
-    std::array<std::array<float, ResultPoints + 1>, 6> forces;
+    std::array<std::array<double, ResultPoints + 1>, 6> forces;
     for (std::size_t n = 0; n < 3; ++n)
         for (int J = 0; J <= ResultPoints; ++J) {
             forces[n][std::size_t(J)] = pts[std::size_t(J)].left[n];
             forces[3 + n][std::size_t(J)] = pts[std::size_t(J)].right[n];
         }
-    for (std::array<float, ResultPoints + 1>& line : forces)
+    // The right normal force at the bar end is its left one as a single.
+    forces[kNormalRightLine][ResultPoints] = double(float(forces[kNormalRightLine][ResultPoints]));
+    for (std::array<double, ResultPoints + 1>& line : forces)
         fillSingleGaps(line.data());
     for (int J = 0; J <= ResultPoints; ++J) {
         for (std::size_t n = 0; n < 6; ++n)
-            put(n, J, mapped(forces[n][std::size_t(J)]));
+            put(n, J, mappedIn(n, forces[n][std::size_t(J)]));
         for (std::size_t n = 0; n < kCarriedSingles; ++n)
             put(6 + n, J, pts[std::size_t(J)].single[n]);
     }
@@ -274,25 +282,32 @@ std::int32_t* planOf(SlotLineStore& store, Kind kind, int b, const SubBars& sub)
 bool mapBarPlanned(const Lines& from, const Lines& to, int slot, int b, const SubBars& sub, SlotLineStore& store,
                    Kind kind, char stay)
 {
-    std::array<PointRun<float>, 11> target;
+    std::array<AnyPointRun, 11> target;
     for (std::size_t n = 0; n < 11; ++n) {
-        target[n] = pointRun(*to[n], slot, b);
+        target[n] = anyPointRun(to[n], slot, b);
         if (!target[n].valid())
             return false;
     }
-    // Per line and source: its first value and the step from point to point.
-    static const float zero = 0.0f;
-    std::array<std::array<const float*, kZero + 1>, 11> base{};
+    // Per line and source: its first value and the step from point to point;
+    // a sub-bar's right normal force is read from its singles.
+    static const double zero = 0.0;
+    std::array<std::array<const double*, kZero + 1>, 11> base{};
+    std::array<std::array<const float*, kMaxSubBars>, 11> singles{};
     std::array<std::array<std::ptrdiff_t, kZero + 1>, 11> step{};
     for (std::size_t n = 0; n < 11; ++n) {
         for (int k = 0; k < sub.count; ++k) {
             if (store.holdsSubBar(sub.bar[std::size_t(k)]))
                 continue;
-            const PointRun<float> run = pointRun(*from[n], slot, sub.bar[std::size_t(k)]);
+            const AnyPointRun run = anyPointRun(from[n], slot, sub.bar[std::size_t(k)]);
             if (!run.valid())
                 return false;
-            base[n][std::size_t(k)] = &run[0];
-            step[n][std::size_t(k)] = &run[1] - &run[0];
+            if (run.doubles().valid()) {
+                base[n][std::size_t(k)] = &run.doubles()[0];
+                step[n][std::size_t(k)] = &run.doubles()[1] - &run.doubles()[0];
+            } else {
+                singles[n][std::size_t(k)] = &run.singles()[0];
+                step[n][std::size_t(k)] = &run.singles()[1] - &run.singles()[0];
+            }
         }
         base[n][kStore] = store.values[n].data();
         step[n][kStore] = 1;
@@ -301,11 +316,15 @@ bool mapBarPlanned(const Lines& from, const Lines& to, int slot, int b, const Su
     }
     const std::int32_t* e = planOf(store, kind, b, sub) + kPlanHead;
     auto at = [&](std::size_t n, const std::int32_t* f) {
-        return base[n][std::size_t(f[0])][f[1] * step[n][std::size_t(f[0])]];
+        const std::size_t source = std::size_t(f[0]);
+        const std::ptrdiff_t offset = f[1] * step[n][source];
+        if (source < std::size_t(kMaxSubBars) && singles[n][source])
+            return double(singles[n][source][offset]);
+        return base[n][source][offset];
     };
     struct Point {
-        std::array<float, 3> left{}, right{};
-        std::array<float, 5> single{};
+        std::array<double, 3> left{}, right{};
+        std::array<double, 5> single{};
     };
     std::array<Point, ResultPoints + 1> pts;
     for (int J = 0; J <= ResultPoints; ++J, e += 4) {
@@ -319,22 +338,24 @@ bool mapBarPlanned(const Lines& from, const Lines& to, int slot, int b, const Su
             p.single[n] = at(6 + n, e + 2);
     }
     if (!(stay & 1)) {
-        std::array<std::array<float, ResultPoints + 1>, 6> forces;
+        std::array<std::array<double, ResultPoints + 1>, 6> forces;
         for (std::size_t n = 0; n < 3; ++n)
             for (int J = 0; J <= ResultPoints; ++J) {
                 forces[n][std::size_t(J)] = pts[std::size_t(J)].left[n];
                 forces[3 + n][std::size_t(J)] = pts[std::size_t(J)].right[n];
             }
+        // The right normal force at the bar end is its left one as a single.
+        forces[kNormalRightLine][ResultPoints] = double(float(forces[kNormalRightLine][ResultPoints]));
         for (std::size_t n = 0; n < 6; ++n) {
             fillSingleGaps(forces[n].data());
             for (int J = 0; J <= ResultPoints; ++J)
-                target[n][J] = mapped(forces[n][std::size_t(J)]);
+                target[n].set(J, mappedIn(n, forces[n][std::size_t(J)]));
         }
     }
     if (!(stay & 2))
         for (std::size_t n = 0; n < kCarriedSingles; ++n)
             for (int J = 0; J <= ResultPoints; ++J)
-                target[6 + n][J] = pts[std::size_t(J)].single[n];
+                target[6 + n].set(J, pts[std::size_t(J)].single[n]);
     return true;
 }
 
@@ -492,8 +513,8 @@ bool layOutSubBarLines(Analysis& a)
         store.first[std::size_t(k) + 1] = store.first[std::size_t(k)] + place;
     }
     // One place more: the 0 that points without a source read.
-    for (std::vector<float>& v : store.values)
-        v.assign(store.pointAt.size() + 1, 0.0f);
+    for (std::vector<double>& v : store.values)
+        v.assign(store.pointAt.size() + 1, 0.0);
     for (std::vector<int>& at : store.mapPlanAt)
         at.clear();
     store.mapPlan.clear();
@@ -514,8 +535,8 @@ void beginSlotLines(Analysis& a, int slot)
     markPointsRead(a, slot, modelLines(a.model));
     // Every sub-bar point starts at 0.
     if (!layOutSubBarLines(a))
-        for (std::vector<float>& v : store.values)
-            std::fill(v.begin(), v.end(), 0.0f);
+        for (std::vector<double>& v : store.values)
+            std::fill(v.begin(), v.end(), 0.0);
 }
 
 void endSlotLines(Analysis& a, int slot)
@@ -575,13 +596,13 @@ int carryRunsOf(SlotLineStore& store, std::int32_t* plan)
 }
 
 // Points first .. last of `out` from a side's runs.
-void carryRuns(const std::int32_t* runs, int count, int last, const float* own, const float* kept, float* out)
+void carryRuns(const std::int32_t* runs, int count, int last, const double* own, const double* kept, double* out)
 {
     for (int r = 0; r < count; ++r, runs += kRunFields) {
         const int first = runs[0], end = std::min(runs[0] + runs[1], last + 1);
         const std::int32_t from = runs[2];
         const int step = runs[3];
-        const float* s = from < 0 ? own + (-1 - from) : kept + from;
+        const double* s = from < 0 ? own + (-1 - from) : kept + from;
         for (int J = first; J < end; ++J, s += step)
             out[J] = *s;
     }
@@ -589,7 +610,7 @@ void carryRuns(const std::int32_t* runs, int count, int last, const float* own, 
 
 } // namespace
 
-bool carryBackInPass(Analysis& a, int slot, int b, bool forces, float* const* rows)
+bool carryBackInPass(Analysis& a, int slot, int b, bool forces, double* const* rows)
 {
     Model& m = a.model;
     const RunState& r = a.run;
@@ -619,24 +640,27 @@ bool carryBackInPass(Analysis& a, int slot, int b, bool forces, float* const* ro
     // written, as at the slot's end.
     constexpr std::size_t points = ResultPoints + 1;
     const std::size_t lines = forces ? 6 : 5, firstValues = forces ? 0 : 6;
-    std::array<float, 6 * points> own;
+    std::array<double, 6 * points> own;
     for (std::size_t n = 0; n < lines; ++n)
         std::copy_n(rows[n], points, own.data() + n * points);
     if (forces) {
         for (std::size_t n = 0; n < 3; ++n) {
-            float* L = rows[n];
-            float* R = rows[3 + n];
+            double* L = rows[n];
+            double* R = rows[3 + n];
             carryRuns(left, leftCount, ResultPoints, own.data() + n * points,
                              store.values[firstValues + n].data(), L);
             carryRuns(right, rightCount, ResultPoints - 1, own.data() + (3 + n) * points,
                              store.values[firstValues + 3 + n].data(), R);
-            // At the bar end the right values repeat the left ones.
-            R[ResultPoints] = L[ResultPoints];
-            for (float* line : {L, R}) {
-                fillSingleGaps(line);
-                for (int J = 0; J <= ResultPoints; ++J)
-                    line[J] = mapped(line[J]);
-            }
+            // At the bar end the right values repeat the left ones (the
+            // right normal force as a single).
+            const bool single = 3 + n == kNormalRightLine;
+            R[ResultPoints] = single ? double(float(L[ResultPoints])) : L[ResultPoints];
+            fillSingleGaps(L);
+            for (int J = 0; J <= ResultPoints; ++J)
+                L[J] = mapped(L[J]);
+            fillSingleGaps(R);
+            for (int J = 0; J <= ResultPoints; ++J)
+                R[J] = single ? mappedSingle(R[J]) : mapped(R[J]);
         }
     } else {
         for (std::size_t n = 0; n < kCarriedSingles; ++n)

@@ -27,7 +27,7 @@ void endSlotLines(Analysis& a, int slot);
 // every point into rows (the force lines: left M, Q, N, then right; else
 // the first four of the five displacement lines) as the carrying back at the slot's end
 // would, notes that and gives true; else false and nothing written.
-bool carryBackInPass(Analysis& a, int slot, int b, bool forces, float* const* rows);
+bool carryBackInPass(Analysis& a, int slot, int b, bool forces, double* const* rows);
 // The slot store laid out for the points marked read (every point of every
 // sub-bar when no marks are set); true when laid out afresh, holding zeros.
 bool layOutSubBarLines(Analysis& a);

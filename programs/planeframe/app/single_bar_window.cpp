@@ -8,6 +8,7 @@
 #include "programs/planeframe/print/single_bar_printouts.h"
 #include "programs/planeframe/print/workbook_export.h"
 #include "programs/planeframe/model/messages.h"
+#include "programs/planeframe/model/result_line.h"
 #include "programs/planeframe/model/result_sets.h"
 #include "programs/planeframe/graphics/command_pictures.h"
 
@@ -315,10 +316,9 @@ void Form9::ShowBarResults(Int16 bar)
     const bool soil = bedded(m, bar);
     for (int p = 0; p <= ResultPoints; p += 10) {
         const int row = ListView1->addItem(f3(m.BarPointX, p, bar));
-        const Array<float, 3>* lines[] = {&m.MomentLeft, &m.MomentRight, &m.ShearLeft,
-                                          &m.ShearRight, &m.NormalLeft,  &m.NormalRight};
+        const LineView lines[] = {m.MomentLeft, m.MomentRight, m.ShearLeft, m.ShearRight, m.NormalLeft, m.NormalRight};
         for (int i = 0; i < 6; ++i)
-            ListView1->setSubItem(row, i + 1, f3(*lines[i], s, p, bar));
+            ListView1->setSubItem(row, i + 1, f3(lines[i], s, p, bar));
         ListView1->setSubItem(row, 7, m.DeflectionLine.inRange(s, p, bar)
                                           ? platform::formatNumber(double(m.DeflectionLine(s, p, bar)), "0.0000")
                                           : QString());

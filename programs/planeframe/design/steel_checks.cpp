@@ -21,13 +21,15 @@ double row(const Model& m, int section, int r)
     return m.CrossSectionTable.inRange(section, r) ? m.CrossSectionTable(section, r).num() : 0.0;
 }
 
-double value(const Array<float, 3>& a, int slot, int point, int bar)
+template <typename T>
+double value(const Array<T, 3>& a, int slot, int point, int bar)
 {
     return a.inRange(slot, point, bar) ? double(a(slot, point, bar)) : 0.0;
 }
 
 // The value left of a point, or the right one when strictly larger in magnitude.
-double atPoint(const Array<float, 3>& left, const Array<float, 3>& right, int slot, int point, int bar)
+template <typename L, typename R>
+double atPoint(const Array<L, 3>& left, const Array<R, 3>& right, int slot, int point, int bar)
 {
     const double l = value(left, slot, point, bar);
     const double r = value(right, slot, point, bar);

@@ -20,17 +20,29 @@ double row(const Model& m, int section, int r)
 
 // A result line of one slot and bar, points 0..300; reads 0 when the slot
 // or bar lies outside the arrays.
+// The lines hold doubles, the right normal force singles.
 struct Line {
-    const float* base = nullptr;
+    const double* base = nullptr;
+    const float* singles = nullptr;
     std::ptrdiff_t stride = 0;
-    double operator()(int point) const { return base ? double(base[point * stride]) : 0.0; }
+    double operator()(int point) const
+    {
+        return base ? base[point * stride] : singles ? double(singles[point * stride]) : 0.0;
+    }
 };
+
+Line lineOf(const Array<double, 3>& a, int slot, int bar)
+{
+    if (!a.inRange(slot, 0, bar) || !a.inRange(slot, ResultPoints, bar))
+        return {};
+    return {&a(slot, 0, bar), nullptr, &a(slot, 1, bar) - &a(slot, 0, bar)};
+}
 
 Line lineOf(const Array<float, 3>& a, int slot, int bar)
 {
     if (!a.inRange(slot, 0, bar) || !a.inRange(slot, ResultPoints, bar))
         return {};
-    return {&a(slot, 0, bar), &a(slot, 1, bar) - &a(slot, 0, bar)};
+    return {nullptr, &a(slot, 0, bar), &a(slot, 1, bar) - &a(slot, 0, bar)};
 }
 
 // Of the values just left and right of a point, the one of larger magnitude
@@ -42,7 +54,8 @@ double governing(const Line& left, const Line& right, int point)
     return std::fabs(r) > std::fabs(l) ? r : l;
 }
 
-double value(const Array<float, 3>& a, int slot, int point, int bar)
+template <typename T>
+double value(const Array<T, 3>& a, int slot, int point, int bar)
 {
     return a.inRange(slot, point, bar) ? double(a(slot, point, bar)) : 0.0;
 }

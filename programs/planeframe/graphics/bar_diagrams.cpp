@@ -1,4 +1,5 @@
 #include "programs/planeframe/graphics/bar_diagrams.h"
+#include "programs/planeframe/model/result_line.h"
 
 #include "platform/core/number_format.h"
 #include "platform/ui/canvas.h"
@@ -56,12 +57,12 @@ double horizontalScale(const Model& m, int bar)
 double barLength(const Model& m, int bar) { return value(m.BarLength, bar).value_or(0); }
 
 // The largest magnitude of the lines over the points.
-double largestAbs(std::initializer_list<const Array<float, 3>*> lines, int slot, int bar)
+double largestAbs(std::initializer_list<LineView> lines, int slot, int bar)
 {
     double r = 0;
     for (int i = 0; i <= ResultPoints; ++i)
-        for (const Array<float, 3>* a : lines)
-            if (std::optional<double> v = value(*a, slot, i, bar); v && std::abs(*v) > r)
+        for (const LineView& a : lines)
+            if (std::optional<double> v = value(a, slot, i, bar); v && std::abs(*v) > r)
                 r = std::abs(*v);
     return r;
 }
@@ -85,8 +86,8 @@ bool isEnvelope(const Model& m, int slot)
 // along the points with a step where left and right differ, back to the
 // axis; then the hatching at every 15th point from point 13.
 struct ForceLine {
-    const Array<float, 3>* left;
-    const Array<float, 3>* right; // null: one value per point
+    LineView left;
+    LineView right; // empty: one value per point
     double x0, y0, s, r;
     double dir; // +1: positive values upward, −1: downward
     platform::ColorValue color;
@@ -96,7 +97,7 @@ struct ForceLine {
 
 void drawForceLine(platform::Canvas& c, const Model& m, const ForceLine& f, int slot, int bar)
 {
-    const Array<float, 3>& right = f.right ? *f.right : *f.left;
+    const LineView& right = f.right.empty() ? f.left : f.right;
     auto px = [&](int i) -> std::optional<double> {
         std::optional<double> x = value(m.BarPointX, i, bar);
         if (!x)
@@ -111,9 +112,9 @@ void drawForceLine(platform::Canvas& c, const Model& m, const ForceLine& f, int 
         const std::optional<double> x = px(i);
         if (!x)
             continue;
-        if (std::optional<double> v = value(*f.left, slot, i, bar))
+        if (std::optional<double> v = value(f.left, slot, i, bar))
             c.LineTo(*x, f.y(*v), f.color);
-        if (f.right)
+        if (!f.right.empty())
             if (std::optional<double> v = value(right, slot, i, bar))
                 c.LineTo(*x, f.y(*v), f.color);
     }
@@ -121,7 +122,7 @@ void drawForceLine(platform::Canvas& c, const Model& m, const ForceLine& f, int 
         c.LineTo(*x, f.y0, f.color);
     for (int j = 13; j <= 283; j += 15) {
         const std::optional<double> x = px(j);
-        const std::optional<double> v = value(*f.left, slot, j, bar);
+        const std::optional<double> v = value(f.left, slot, j, bar);
         if (x && v)
             c.Line(*x, f.y0, *x, f.y(*v), f.color);
     }
@@ -131,11 +132,11 @@ void drawForceLine(platform::Canvas& c, const Model& m, const ForceLine& f, int 
 void endLabels(platform::Canvas& c, const ForceLine& f, int slot, int bar, double startX,
                double endX)
 {
-    const Array<float, 3>& right = f.right ? *f.right : *f.left;
+    const LineView& right = f.right.empty() ? f.left : f.right;
     c.setForeColor(f.color);
     if (std::optional<double> v = value(right, slot, 0, bar))
         text(c, startX, f.y(*v) + f.dir * 250 * sign(*v), label(*v));
-    if (std::optional<double> v = value(*f.left, slot, ResultPoints, bar))
+    if (std::optional<double> v = value(f.left, slot, ResultPoints, bar))
         text(c, endX, f.y(*v) + f.dir * 250 * sign(*v), label(*v));
 }
 
@@ -201,18 +202,18 @@ void DrawBarDiagrams(platform::Canvas& c, const Model& m, int kind, int bar, int
         f.s = s;
         f.color = look.color;
         if (kind == BarMoment) {
-            f.left = &m.MomentLeft;
-            f.right = &m.MomentRight;
+            f.left = m.MomentLeft;
+            f.right = m.MomentRight;
             f.dir = -1;
-            f.r = ratio(2200, largestAbs({&m.MomentLeft, &m.MomentRight}, slot, bar));
+            f.r = ratio(2200, largestAbs({m.MomentLeft, m.MomentRight}, slot, bar));
         } else if (kind == BarShear) {
-            f.left = &m.ShearLeft;
-            f.right = &m.ShearRight;
+            f.left = m.ShearLeft;
+            f.right = m.ShearRight;
             f.dir = 1;
             f.r = ratio(2200, value(m.MaxAbsShear, slot, bar));
         } else {
-            f.left = &m.NormalLeft;
-            f.right = &m.NormalRight;
+            f.left = m.NormalLeft;
+            f.right = m.NormalRight;
             f.dir = 1;
             f.r = ratio(2200, value(m.MaxNormal, slot, bar));
         }
@@ -221,8 +222,8 @@ void DrawBarDiagrams(platform::Canvas& c, const Model& m, int kind, int bar, int
         break;
     }
     case BarSoilPressure: {
-        ForceLine f{&m.SoilPressureLine, nullptr, x0, y0, s, 0, -1, look.color};
-        f.r = ratio(2200, largestAbs({&m.SoilPressureLine}, slot, bar));
+        ForceLine f{m.SoilPressureLine, LineView(), x0, y0, s, 0, -1, look.color};
+        f.r = ratio(2200, largestAbs({m.SoilPressureLine}, slot, bar));
         drawForceLine(c, m, f, slot, bar);
         const std::optional<double> p = value(m.MaxSoilPressure, slot, bar);
         const std::optional<double> px = value(m.MaxSoilPressureX, slot, bar);
@@ -317,18 +318,18 @@ void DrawBarLineDiagrams(platform::Canvas& c, const Model& m, int bar, int slot)
         f.s = s;
         f.color = p.color;
         if (k == 0) {
-            f.left = &m.MomentLeft;
-            f.right = &m.MomentRight;
+            f.left = m.MomentLeft;
+            f.right = m.MomentRight;
             f.dir = -1;
-            f.r = keep(500, largestAbs({&m.MomentLeft, &m.MomentRight}, slot, bar));
+            f.r = keep(500, largestAbs({m.MomentLeft, m.MomentRight}, slot, bar));
         } else if (k == 1) {
-            f.left = &m.ShearLeft;
-            f.right = &m.ShearRight;
+            f.left = m.ShearLeft;
+            f.right = m.ShearRight;
             f.dir = 1;
             f.r = keep(500, value(m.MaxAbsShear, slot, bar));
         } else {
-            f.left = &m.NormalLeft;
-            f.right = &m.NormalRight;
+            f.left = m.NormalLeft;
+            f.right = m.NormalRight;
             f.dir = 1;
             f.r = keep(500, value(m.MaxNormal, slot, bar));
         }

@@ -43,16 +43,19 @@ struct ForceStyle {
     double side;       // 1: positive values right of the bar, -1: left
     double labelShift; // label offset in y per sign of the value
     bool extremes;     // the bar's extreme values are labelled too
-    Array<float, 3> Model::*left;
-    Array<float, 3> Model::*right;
+    Array<double, 3> Model::*left;
+    LineView (*right)(const Model&);
 };
 
 const ForceStyle& styleOf(DiagramQuantity q)
 {
     static const ForceStyle styles[3] = {
-        {4, 4, 12, "M", " [kNm]", 1, -10, true, &Model::MomentLeft, &Model::MomentRight},
-        {2, 2, 5, "Q", " [kN]", -1, 10, false, &Model::ShearLeft, &Model::ShearRight},
-        {1, 1, 9, "N", " [kN]", -1, 10, false, &Model::NormalLeft, &Model::NormalRight},
+        {4, 4, 12, "M", " [kNm]", 1, -10, true, &Model::MomentLeft,
+         [](const Model& m) { return LineView(m.MomentRight); }},
+        {2, 2, 5, "Q", " [kN]", -1, 10, false, &Model::ShearLeft,
+         [](const Model& m) { return LineView(m.ShearRight); }},
+        {1, 1, 9, "N", " [kN]", -1, 10, false, &Model::NormalLeft,
+         [](const Model& m) { return LineView(m.NormalRight); }},
     };
     switch (q) {
     case DiagramQuantity::Shear: return styles[1];
@@ -170,7 +173,7 @@ double slotFactor(const Model& m, DiagramQuantity q, int slot, double scale)
     return maximum == 0 ? kEmptySlotFactor : double(float(60 / maximum * scale));
 }
 
-bool linesPresent(const Model& m, const Array<float, 3>& line, int slot, int b)
+bool linesPresent(const Model& m, const LineView& line, int slot, int b)
 {
     return m.ResultsPresent && m.BarPointX.inRange(kLastPoint, b) && line.inRange(slot, kLastPoint, b);
 }
@@ -178,8 +181,8 @@ bool linesPresent(const Model& m, const Array<float, 3>& line, int slot, int b)
 void drawForces(Canvas& c, const Model& m, DiagramQuantity q, const DiagramOptions& o, EnvelopeDrawing& r)
 {
     const ForceStyle& st = styleOf(q);
-    const Array<float, 3>& L = m.*st.left;
-    const Array<float, 3>& R = m.*st.right;
+    const LineView L = m.*st.left;
+    const LineView R = st.right(m);
     Frame fr(c, m, o);
     r.fit = fr.fit;
     fr.title(st.titleColour, LimitLineTitle(m, q));

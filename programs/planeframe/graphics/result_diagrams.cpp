@@ -35,23 +35,23 @@ bool nonZeroAt(double v, int decimals)
 
 QString printedNumber(int n) { return (n < 0 ? QString() : QStringLiteral(" ")) + QString::number(n) + QStringLiteral(" "); }
 
-const Array<float, 3>* leftLine(const Model& m, DiagramQuantity q)
+LineView leftLine(const Model& m, DiagramQuantity q)
 {
     switch (q) {
-    case DiagramQuantity::Moment: return &m.MomentLeft;
-    case DiagramQuantity::Shear: return &m.ShearLeft;
-    case DiagramQuantity::Normal: return &m.NormalLeft;
-    default: return nullptr;
+    case DiagramQuantity::Moment: return m.MomentLeft;
+    case DiagramQuantity::Shear: return m.ShearLeft;
+    case DiagramQuantity::Normal: return m.NormalLeft;
+    default: return {};
     }
 }
 
-const Array<float, 3>* rightLine(const Model& m, DiagramQuantity q)
+LineView rightLine(const Model& m, DiagramQuantity q)
 {
     switch (q) {
-    case DiagramQuantity::Moment: return &m.MomentRight;
-    case DiagramQuantity::Shear: return &m.ShearRight;
-    case DiagramQuantity::Normal: return &m.NormalRight;
-    default: return nullptr;
+    case DiagramQuantity::Moment: return m.MomentRight;
+    case DiagramQuantity::Shear: return m.ShearRight;
+    case DiagramQuantity::Normal: return m.NormalRight;
+    default: return {};
     }
 }
 
@@ -179,7 +179,7 @@ void title(Canvas& c, int colour, const QString& text, bool write)
 
 } // namespace
 
-void DrawForceLine(Canvas& c, const Model& m, const Array<float, 3>& left, const Array<float, 3>& right, int slot, int bar,
+void DrawForceLine(Canvas& c, const Model& m, const LineView& left, const LineView& right, int slot, int bar,
                    const ForceLineBar& g, platform::ColorValue colour, bool markStart)
 {
     auto axis = [&](double x) { return g.A + g.s * x * g.direction; };
@@ -273,8 +273,8 @@ DiagramResult DrawResultDiagram(Canvas& c, const Model& m, DiagramQuantity q, co
     Diagram d(c, m, q, o, r.fit);
     d.nodes(1, QPointF(1, 10));
 
-    const Array<float, 3>* L = leftLine(m, q);
-    const Array<float, 3>* R = rightLine(m, q);
+    const LineView L = leftLine(m, q);
+    const LineView R = rightLine(m, q);
     const int slot = o.slot;
     const bool shape = deflection && SlotHasDeflection(m, slot);
     const bool markers = q == DiagramQuantity::Moment && f != 0;
@@ -314,7 +314,7 @@ DiagramResult DrawResultDiagram(Canvas& c, const Model& m, DiagramQuantity q, co
             }
             continue;
         }
-        DrawForceLine(c, m, *L, *R, slot, b, d.forceLine(v, sideOf(q, v), f), QBColor(colour), true);
+        DrawForceLine(c, m, L, R, slot, b, d.forceLine(v, sideOf(q, v), f), QBColor(colour), true);
     }
 
     // Second pass: maximum ordinates, values and markers.
@@ -346,8 +346,8 @@ DiagramResult DrawResultDiagram(Canvas& c, const Model& m, DiagramQuantity q, co
                     if (nonZeroAt(value, 3))
                         d.label(at + QPointF(-5, up * sign(value)), platform::formatNumber(value, "0.00"));
                 };
-                const double start = val(*R, slot, 0, b);
-                const double end = val(*L, slot, kLastPoint, b);
+                const double start = val(R, slot, 0, b);
+                const double end = val(L, slot, kLastPoint, b);
                 write(v.A + f * start * side, start);
                 write(ordinate(d.pointX(kLastPoint, b), end), end);
                 if (q == DiagramQuantity::Moment) {
@@ -405,8 +405,8 @@ DiagramFit DrawQuarterDiagram(Canvas& c, const Model& m, DiagramQuantity q, cons
 
     Diagram d(c, m, q, o, fit);
     d.nodes(10, QPointF(10, 100));
-    const Array<float, 3>* L = leftLine(m, q);
-    const Array<float, 3>* R = rightLine(m, q);
+    const LineView L = leftLine(m, q);
+    const LineView R = rightLine(m, q);
     for (const int b : o.bars) {
         BarView v;
         if (!d.bar(b, v))
@@ -427,7 +427,7 @@ DiagramFit DrawQuarterDiagram(Canvas& c, const Model& m, DiagramQuantity q, cons
             }
             continue;
         }
-        DrawForceLine(c, m, *L, *R, slot, b, d.forceLine(v, sideOf(q, v), f), QBColor(colour), false);
+        DrawForceLine(c, m, L, R, slot, b, d.forceLine(v, sideOf(q, v), f), QBColor(colour), false);
     }
     return fit;
 }

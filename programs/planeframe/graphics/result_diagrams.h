@@ -1,6 +1,7 @@
 #pragma once
 
 #include "programs/planeframe/model/model.h"
+#include "programs/planeframe/model/result_line.h"
 
 #include "platform/ui/canvas.h"
 
@@ -63,7 +64,7 @@ struct ForceLineBar {
 // through the values left and right of every point back to the bar end, and
 // its 30 hatch lines at points 8, 18 ... 298. The first ordinate is marked
 // in the canvas's current colour when markStart.
-void DrawForceLine(platform::Canvas& c, const Model& m, const Array<float, 3>& left, const Array<float, 3>& right,
+void DrawForceLine(platform::Canvas& c, const Model& m, const LineView& left, const LineView& right,
                    int slot, int bar, const ForceLineBar& g, platform::ColorValue colour, bool markStart);
 
 // Fits the frame, measured from the model origin, into a box of the given

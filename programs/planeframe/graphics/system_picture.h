@@ -52,6 +52,7 @@ namespace drawn {
 
 inline double num(const Cell& c) { return c.isEmpty() ? 0 : c.num(); }
 inline double num(float v) { return v; }
+inline double num(double v) { return v; }
 
 template <class A, class... I> double val(const A& a, I... i)
 {

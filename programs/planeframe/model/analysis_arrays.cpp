@@ -63,10 +63,12 @@ void AllocateResultArrays(Model& m, int slotCount, int lineBars)
     // Written whole, slot after slot, for every bar (sub-bars too).
     m.BarEndForces.preferHugePages();
     // The lines are written whole, slot after slot: huge pages for them.
-    for (auto* a : {&m.MomentLeft, &m.MomentRight, &m.ShearLeft, &m.ShearRight, &m.NormalLeft, &m.NormalRight}) {
+    for (auto* a : {&m.MomentLeft, &m.MomentRight, &m.ShearLeft, &m.ShearRight, &m.NormalLeft}) {
         a->redim(slotRange, points, lineRange);
         a->preferHugePages();
     }
+    m.NormalRight.redim(slotRange, points, lineRange);
+    m.NormalRight.preferHugePages();
     for (auto* a : {&m.MaxMomentX, &m.MinMomentX, &m.MaxShearX, &m.MinShearX, &m.MaxNormalSignedX, &m.MinNormalX,
                     &m.MaxMoment, &m.MinMoment, &m.MaxAbsShear, &m.MaxNormal, &m.MinNormal, &m.MinShear,
                     &m.MaxDeflectionX, &m.MaxSoilPressure})

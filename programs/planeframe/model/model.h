@@ -254,21 +254,23 @@ struct Model {
     // N = NodeCount, slot 1..100, point 0..300.
     Array<float, 2> BarPointX;             // point, bar
     Array<Cell, 3> BarEndForces;           // slot, component 1..6, bar
-    // Result lines are plain floats: slot, point, bar.
-    Array<float, 3> MomentLeft, MomentRight, ShearLeft, ShearRight, NormalLeft, NormalRight;
+    // Result lines, plain numbers (slot, point, bar): moment, shear and the
+    // left normal force as doubles, the right normal force as a single.
+    Array<double, 3> MomentLeft, MomentRight, ShearLeft, ShearRight, NormalLeft;
+    Array<float, 3> NormalRight;
     Array<float, 2> MaxMomentX, MinMomentX, MaxShearX, MinShearX, MaxNormalSignedX, MinNormalX; // slot, bar
     Array<float, 2> MaxMoment, MinMoment, MaxAbsShear, MaxNormal; // slot, bar
     Array<Cell, 2> MaxNormalSigned;        // slot, bar
     Array<float, 2> MinNormal;             // slot, bar
     Array<Cell, 2> MaxShear;               // slot, bar
     Array<float, 2> MinShear;              // slot, bar
-    Array<float, 3> DisplacementXLine, DisplacementZLine, ResultantDisplacementLine, AxialDisplacementLine,
+    Array<double, 3> DisplacementXLine, DisplacementZLine, ResultantDisplacementLine, AxialDisplacementLine,
         DeflectionLine;                    // slot, point, bar
     Array<double, 3> NodeDeformations;     // slot, component 1..3, node
     Array<Cell, 2> MaxDeflection;          // slot, bar
     Array<float, 2> MaxDeflectionX;        // slot, bar
     Array<float, 3> SupportReactions;      // slot, component 1..3, node
-    Array<float, 3> SoilPressureLine;      // slot, point, bar
+    Array<double, 3> SoilPressureLine;     // slot, point, bar
     Array<Cell, 2> MaxSoilPressureX;       // slot, bar
     Array<float, 2> MaxSoilPressure;       // slot, bar
     Array<float, 3> BarExtremeTable;       // extreme kind 1..6, value 1..5, bar

@@ -922,24 +922,35 @@ void readForcesAndLines(ResultRecords& in, Model& m, int slotCount, int bars)
         for (int c = 1; c <= EndForceComponents; ++c)
             for (int b = 1; b <= bars; ++b)
                 in.number(m.BarEndForces(s, c, b));
-    // Per point and bar the eleven lines' values. A slot of a line holds its
-    // points and bars in one block, bar after bar for each point, so each
-    // block is checked once at its corners.
-    Array<float, 3>* const lines[] = {&m.MomentLeft, &m.MomentRight, &m.ShearLeft, &m.ShearRight, &m.NormalLeft,
-        &m.NormalRight, &m.DisplacementXLine, &m.DisplacementZLine, &m.ResultantDisplacementLine,
+    // Per point and bar the eleven lines' values: the right normal force a
+    // single, the others numbers of any kind (held as doubles). A slot of a
+    // line holds its points and bars in one block, bar after bar for each
+    // point, so each block is checked once at its corners.
+    constexpr std::size_t kNormalRight = 5;
+    Array<double, 3>* const lines[] = {&m.MomentLeft, &m.MomentRight, &m.ShearLeft, &m.ShearRight, &m.NormalLeft,
+        nullptr, &m.DisplacementXLine, &m.DisplacementZLine, &m.ResultantDisplacementLine,
         &m.AxialDisplacementLine, &m.DeflectionLine};
     for (int s = 1; s <= slotCount && bars > 0 && !in.failed(); ++s) {
-        float* block[std::size(lines)];
-        std::size_t pointStep[std::size(lines)];
+        double* block[std::size(lines)] = {};
+        std::size_t pointStep[std::size(lines)] = {};
         for (std::size_t k = 0; k < std::size(lines); ++k) {
+            if (k == kNormalRight)
+                continue;
             (*lines[k])(s, ResultPoints, bars);
             block[k] = &(*lines[k])(s, 0, 1);
             pointStep[k] = std::size_t(lines[k]->bounds(3).count());
         }
+        m.NormalRight(s, ResultPoints, bars);
+        float* const normalRight = &m.NormalRight(s, 0, 1);
+        const std::size_t normalRightStep = std::size_t(m.NormalRight.bounds(3).count());
         for (int i = 0; i <= ResultPoints; ++i)
             for (int b = 0; b < bars; ++b)
-                for (std::size_t k = 0; k < std::size(lines); ++k)
-                    in.single(block[k][std::size_t(i) * pointStep[k] + std::size_t(b)]);
+                for (std::size_t k = 0; k < std::size(lines); ++k) {
+                    if (k == kNormalRight)
+                        in.single(normalRight[std::size_t(i) * normalRightStep + std::size_t(b)]);
+                    else
+                        in.dbl(block[k][std::size_t(i) * pointStep[k] + std::size_t(b)]);
+                }
     }
     for (int s = 1; s <= slotCount; ++s)
         for (int b = 1; b <= bars; ++b) {
@@ -996,10 +1007,10 @@ void readSoilPressure(ResultRecords& in, Model& m, int slotCount, int bars)
         for (int b = 1; b <= bars; ++b) {
             // The points of a bar stand a row of bars apart.
             m.SoilPressureLine(s, ResultPoints, b);
-            float* const line = &m.SoilPressureLine(s, 0, b);
+            double* const line = &m.SoilPressureLine(s, 0, b);
             const std::size_t pointStep = std::size_t(m.SoilPressureLine.bounds(3).count());
             for (int i = 0; i <= ResultPoints; ++i)
-                in.single(line[std::size_t(i) * pointStep]);
+                in.dbl(line[std::size_t(i) * pointStep]);
             in.single(m.MaxSoilPressure(s, b));
             in.number(m.MaxSoilPressureX(s, b));
         }

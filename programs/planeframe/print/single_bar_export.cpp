@@ -3,9 +3,12 @@
 #include "programs/planeframe/print/single_bar_printouts.h"
 #include "programs/planeframe/print/workbook_export.h"
 
+#include "programs/planeframe/model/result_line.h"
+
 #include "platform/core/number_format.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace planeframe {
 
@@ -18,8 +21,16 @@ QString general(const A& array, bool magnitude, I... idx)
 {
     if (!array.inRange(idx...))
         return QString();
-    // A single, also in a cell: the run stores the largest deflection so.
-    const float v = float(cellNumber(array(idx...)));
+    const auto& stored = array(idx...);
+    // A cell holds a single or a double (the largest deflection keeps the
+    // line's double); the other summaries are singles.
+    if constexpr (std::is_same_v<std::decay_t<decltype(stored)>, Cell>) {
+        if (stored.kind() != Cell::Kind::Single) {
+            const double v = stored.num();
+            return platform::plainNumber(magnitude ? std::abs(v) : v);
+        }
+    }
+    const float v = float(cellNumber(stored));
     return platform::plainNumber(magnitude ? std::abs(v) : v);
 }
 
@@ -36,8 +47,8 @@ void ExportSingleBar(platform::Workbook& wb, const Model& m, int bar, int slot,
         wb.setText(3, col, QString::fromUtf8(heads[col - 1]));
 
     const bool bedded = m.BarBeddingModulus.inRange(bar) && m.BarBeddingModulus(bar) != 0;
-    const Array<float, 3>* lines[] = {&m.MomentLeft,  &m.MomentRight, &m.ShearLeft,      &m.ShearRight,
-                                      &m.NormalLeft, &m.NormalRight, &m.DeflectionLine, &m.SoilPressureLine};
+    const LineView lines[] = {m.MomentLeft,  m.MomentRight, m.ShearLeft,      m.ShearRight,
+                              m.NormalLeft, m.NormalRight, m.DeflectionLine, m.SoilPressureLine};
     for (int p = 0; p <= ResultPoints; p += 10) {
         const int row = 4 + p / 10;
         // The start row keeps three decimals beside x; the rows after it four.
@@ -51,9 +62,10 @@ void ExportSingleBar(platform::Workbook& wb, const Model& m, int bar, int slot,
                 wb.setText(row, col, QStringLiteral("---"), fv);
                 continue;
             }
-            const Array<float, 3>& a = *lines[col - 2];
+            // Written as singles.
+            const LineView& a = lines[col - 2];
             if (a.inRange(slot, p, bar))
-                wb.setNumber(row, col, platform::singleDecimal(a(slot, p, bar)), fv);
+                wb.setNumber(row, col, platform::singleDecimal(float(a(slot, p, bar))), fv);
         }
     }
 

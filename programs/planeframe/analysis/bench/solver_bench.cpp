@@ -310,10 +310,11 @@ std::uint64_t resultDigest(const Model& m)
     Digest d;
     d.add(m.BarPointX);
     d.add(m.BarEndForces);
-    for (const auto* a : {&m.MomentLeft, &m.MomentRight, &m.ShearLeft, &m.ShearRight, &m.NormalLeft, &m.NormalRight,
+    for (const auto* a : {&m.MomentLeft, &m.MomentRight, &m.ShearLeft, &m.ShearRight, &m.NormalLeft,
                           &m.DisplacementXLine, &m.DisplacementZLine, &m.ResultantDisplacementLine,
-                          &m.AxialDisplacementLine, &m.DeflectionLine, &m.SoilPressureLine, &m.SupportReactions,
-                          &m.BarExtremeTable, &m.BarShortFormValues})
+                          &m.AxialDisplacementLine, &m.DeflectionLine, &m.SoilPressureLine})
+        d.add(*a);
+    for (const auto* a : {&m.NormalRight, &m.SupportReactions, &m.BarExtremeTable, &m.BarShortFormValues})
         d.add(*a);
     for (const auto* a : {&m.MaxMomentX, &m.MinMomentX, &m.MaxShearX, &m.MinShearX, &m.MaxNormalSignedX,
                           &m.MinNormalX, &m.MaxMoment, &m.MinMoment, &m.MaxAbsShear, &m.MaxNormal, &m.MinNormal,
@@ -328,14 +329,17 @@ std::uint64_t resultDigest(const Model& m)
 
 // The bytes of the 301-point lines the run filled: eleven lines per
 // computed set, ten per envelope (no resultant), the soil pressure too
-// with bedded bars, for the bars as entered.
+// with bedded bars, for the bars as entered. The right normal force holds
+// singles, the other lines doubles.
 double linesFilledMB(const Model& m)
 {
     const ResultSetLayout l = resultSetLayout(m);
     const int soil = m.BeddedBarCount > 0 ? 1 : 0;
-    const double perLine = double(ResultPoints + 1) * double(m.MomentLeft.ubound(3)) * sizeof(float);
-    const double lines = double(l.loadCases + l.combinations) * (11 + soil) + double(l.envelopes) * (10 + soil);
-    return lines * perLine / (1024.0 * 1024.0);
+    const double points = double(ResultPoints + 1) * double(m.MomentLeft.ubound(3));
+    const double perSet = double(10 + soil) * sizeof(double) + sizeof(float);
+    const double perEnvelope = double(9 + soil) * sizeof(double) + sizeof(float);
+    const double bytes = (double(l.loadCases + l.combinations) * perSet + double(l.envelopes) * perEnvelope) * points;
+    return bytes / (1024.0 * 1024.0);
 }
 
 FormFigures runForm(const Form& form, int bays, int storeys, int repetitions, bool bareSolves = true)

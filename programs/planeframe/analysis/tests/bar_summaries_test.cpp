@@ -31,10 +31,13 @@ struct Summaries : testing::Test {
     }
 
     // Left and right values of a force line from one function of the point.
-    void line(Array<float, 3>& left, Array<float, 3>& right, const std::function<float(int)>& v)
+    template <typename L, typename R>
+    void line(Array<L, 3>& left, Array<R, 3>& right, const std::function<double(int)>& v)
     {
-        for (int i = 0; i <= ResultPoints; ++i)
-            left(1, i, 1) = right(1, i, 1) = v(i);
+        for (int i = 0; i <= ResultPoints; ++i) {
+            left(1, i, 1) = L(v(i));
+            right(1, i, 1) = R(v(i));
+        }
     }
     void run() { ComputeBarSummaryValues(a); }
     float x(int i) const { return m.BarPointX(i, 1); }
@@ -203,4 +206,47 @@ TEST(SummariesSideBySide, EachBarAsAlone)
     }
     EXPECT_EQ(m.ResultSlotMaxima(1, 1), 4.0f);
     EXPECT_EQ(m.ResultSlotMaxima(3, 1), 50.0f);
+}
+
+// Each line value is compared as it is read, a double, with the summary held
+// as the single it is stored in. A moment of 1/3 kNm along the whole bar is
+// stored as the single 0.3333333432674408, which lies above 1/3: no point
+// reaches MaxMoment again (1/3 >= h fails inside, 1/3 > h at the end), so
+// its place stays 0; every point undercuts MinMoment (1/3 <= h inside, and
+// 1/3 < h at the end), so its place is the bar length. The deflection is
+// held as the line's double. Thirteen bars: eight, four and one side by side.
+TEST(SummariesSideBySide, LineValuesCompareWithTheSinglesHeld)
+{
+    constexpr int bars = 13;
+    Model m;
+    Analysis a{m};
+    m.CalculationMode = 3;
+    m.LoadCaseCount = 1;
+    m.LfkCount = 0;
+    m.BarCount = Cell(bars);
+    m.NodeCount = Cell(bars + 1);
+    AllocateResultArrays(m, 3);
+    m.BarLength.redim(Bounds{1, bars});
+    const double third = 1.0 / 3.0;
+    for (int b = 1; b <= bars; ++b) {
+        m.BarLength(b) = Cell(3.0);
+        for (int i = 1; i <= ResultPoints; ++i)
+            m.BarPointX(i, b) = float(i * 3.0 / ResultPoints);
+        for (int i = 0; i <= ResultPoints; ++i)
+            m.MomentLeft(1, i, b) = m.MomentRight(1, i, b) = third;
+        m.DeflectionLine(1, 100, b) = -third;
+    }
+    ASSERT_GT(double(float(third)), third);
+    ComputeBarSummaryValues(a);
+    for (int b = 1; b <= bars; ++b) {
+        EXPECT_EQ(m.MaxMoment(1, b), float(third)) << b;
+        EXPECT_EQ(m.MaxMomentX(1, b), 0.0f) << b;
+        EXPECT_EQ(m.MinMoment(1, b), float(third)) << b;
+        EXPECT_EQ(m.MinMomentX(1, b), 3.0f) << b;
+        EXPECT_EQ(m.MaxDeflection(1, b).num(), -third) << b;
+        EXPECT_EQ(m.MaxDeflectionX(1, b), m.BarPointX(100, b)) << b;
+        EXPECT_EQ(m.BarShortFormValues(1, b, 1), float(third)) << b;
+    }
+    EXPECT_EQ(m.ResultSlotMaxima(1, 1), float(third));
+    EXPECT_EQ(m.ResultSlotMaxima(4, 1), float(third));
 }

@@ -33,11 +33,11 @@ struct OneBar : testing::Test {
             m.BarEndForces(1, k, 1) = Cell(v[std::size_t(k - 1)]);
     }
     void compute() { ComputeInternalForceLines(a, 1); }
-    float ML(int i) const { return m.MomentLeft(1, i, 1); }
-    float MR(int i) const { return m.MomentRight(1, i, 1); }
-    float QL(int i) const { return m.ShearLeft(1, i, 1); }
-    float QR(int i) const { return m.ShearRight(1, i, 1); }
-    float NL(int i) const { return m.NormalLeft(1, i, 1); }
+    double ML(int i) const { return m.MomentLeft(1, i, 1); }
+    double MR(int i) const { return m.MomentRight(1, i, 1); }
+    double QL(int i) const { return m.ShearLeft(1, i, 1); }
+    double QR(int i) const { return m.ShearRight(1, i, 1); }
+    double NL(int i) const { return m.NormalLeft(1, i, 1); }
     float NR(int i) const { return m.NormalRight(1, i, 1); }
 };
 
@@ -178,6 +178,47 @@ TEST_F(OneBar, TinyValuesBecomeZero)
     EXPECT_EQ(NR(0), 0.0f);
     EXPECT_EQ(QR(0), 0.0f);
     EXPECT_FLOAT_EQ(MR(0), 0.006f);
+}
+
+TEST_F(OneBar, LinesKeepTheDoublesButTheRightNormalForceIsASingle)
+{
+    // No loads, Qa = Na = 1/3 kN on 3 m: x(100) = 1 m and x(200) = 2 m are
+    // exact, so M = Qa x = 1/3 and 2/3 kNm, Q = N = 1/3 kN; a single holds
+    // 1/3 only to about 1e-8.
+    build();
+    const double third = 1.0 / 3.0;
+    ends({third, third, 0, third, third, 1});
+    compute();
+    for (int i : {100, 200}) {
+        const double M = third * (i / 100);
+        EXPECT_NEAR(ML(i), M, 1e-12 * M) << i;
+        EXPECT_NEAR(MR(i), M, 1e-12 * M) << i;
+        EXPECT_NEAR(QL(i), third, 1e-12 * third) << i;
+        EXPECT_NEAR(QR(i), third, 1e-12 * third) << i;
+        EXPECT_NEAR(NL(i), third, 1e-12 * third) << i;
+        EXPECT_EQ(NR(i), float(third)) << i;
+    }
+    EXPECT_NEAR(ML(300), 1.0, 1e-12);
+    // The left normal force at the end takes the single right of point 299.
+    EXPECT_EQ(NL(300), double(float(third)));
+    EXPECT_EQ(NR(0), float(third));
+}
+
+TEST_F(OneBar, TheZeroLimitIsComparedInTheLinesPrecision)
+{
+    // The single nearest to 0.005 lies just below it: as a double it is cut,
+    // as the right normal force's single it stays.
+    build();
+    const float nearest = 0.005f; // 0.004999999888241291046142578125
+    const double v = double(nearest);
+    ends({v, v, v, v, v, v});
+    compute();
+    EXPECT_EQ(MR(0), 0.0);
+    EXPECT_EQ(ML(300), 0.0);
+    EXPECT_EQ(QL(150), 0.0);
+    EXPECT_EQ(NL(150), 0.0);
+    EXPECT_EQ(NR(150), nearest);
+    EXPECT_EQ(NR(0), nearest);
 }
 
 TEST_F(OneBar, BarOfLengthZeroHoldsTheStartValues)

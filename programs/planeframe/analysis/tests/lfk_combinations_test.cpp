@@ -5,6 +5,7 @@
 #include "platform/testing/scripted_messages.h"
 #include "programs/planeframe/analysis/case_results.h"
 #include "programs/planeframe/analysis/lfk_combinations.h"
+#include "programs/planeframe/analysis/result_inputs.h"
 #include "programs/planeframe/model/analysis_arrays.h"
 
 #include <gtest/gtest.h>
@@ -117,10 +118,10 @@ struct EnvelopeModel {
     int slot(int i) const { return lf + i; }
 };
 
-Array<float, 3>* lineOf(Model& m, int i)
+AnyLine lineOf(Model& m, int i)
 {
-    Array<float, 3>* lines[] = {&m.MomentRight, &m.MomentLeft, &m.ShearRight, &m.ShearLeft, &m.NormalRight,
-                                &m.NormalLeft, &m.AxialDisplacementLine, &m.DeflectionLine, &m.SoilPressureLine};
+    const AnyLine lines[] = {&m.MomentRight, &m.MomentLeft, &m.ShearRight, &m.ShearLeft, &m.NormalRight,
+                             &m.NormalLeft, &m.AxialDisplacementLine, &m.DeflectionLine, &m.SoilPressureLine};
     return lines[i];
 }
 
@@ -134,7 +135,7 @@ TEST(LfkMaxMin, OneCombinationAgainstTheStartValueZero)
     Model& m = e.m;
     for (int i = 0; i < 9; ++i)
         for (int p = 0; p <= ResultPoints; ++p)
-            (*lineOf(m, i))(e.slot(1), p, 1) = float((p - 150) * (i + 1)) / 7.0f;
+            lineOf(m, i).set(e.slot(1), p, 1, float((p - 150) * (i + 1)) / 7.0f);
     // Reactions of 40 and 55 kN upward, a negative moment and deformations.
     m.SupportReactions(e.slot(1), 2, 1) = 40.0f;
     m.SupportReactions(e.slot(1), 2, 2) = 55.0f;
@@ -146,9 +147,9 @@ TEST(LfkMaxMin, OneCombinationAgainstTheStartValueZero)
     LfkCombinations().EvaluateLfkMaxMin(a);
     for (int i = 0; i < 9; ++i)
         for (int p : {0, 1, 149, 150, 151, 300}) {
-            const float v = (*lineOf(m, i))(e.slot(1), p, 1);
-            EXPECT_EQ((*lineOf(m, i))(e.lo(), p, 1), std::min(v, 0.0f)) << i << " " << p;
-            EXPECT_EQ((*lineOf(m, i))(e.hi(), p, 1), std::max(v, 0.0f)) << i << " " << p;
+            const double v = lineOf(m, i)(e.slot(1), p, 1);
+            EXPECT_EQ(lineOf(m, i)(e.lo(), p, 1), std::min(v, 0.0)) << i << " " << p;
+            EXPECT_EQ(lineOf(m, i)(e.hi(), p, 1), std::max(v, 0.0)) << i << " " << p;
         }
     EXPECT_EQ(m.SupportReactions(e.lo(), 2, 1), 0.0f);
     EXPECT_EQ(m.SupportReactions(e.hi(), 2, 1), 40.0f);

@@ -38,10 +38,10 @@ struct HandRun {
 
     double endForce(int bar, int comp, int slot = 1) const { return m.BarEndForces(slot, comp, bar).num(); }
     float reaction(int node, int comp, int slot = 1) const { return m.SupportReactions(slot, comp, node); }
-    float M(int bar, int i, int slot = 1) const { return m.MomentLeft(slot, i, bar); }
-    float Qr(int bar, int i, int slot = 1) const { return m.ShearRight(slot, i, bar); }
-    float Ql(int bar, int i, int slot = 1) const { return m.ShearLeft(slot, i, bar); }
-    float w(int bar, int i, int slot = 1) const { return m.DeflectionLine(slot, i, bar); }
+    double M(int bar, int i, int slot = 1) const { return m.MomentLeft(slot, i, bar); }
+    double Qr(int bar, int i, int slot = 1) const { return m.ShearRight(slot, i, bar); }
+    double Ql(int bar, int i, int slot = 1) const { return m.ShearLeft(slot, i, bar); }
+    double w(int bar, int i, int slot = 1) const { return m.DeflectionLine(slot, i, bar); }
 
     // Reactions balance the loads: horizontal loads count in +x like the
     // reactions, vertical loads downward and the reactions upward.
@@ -272,6 +272,13 @@ TEST(ResultFrames, TwoBarBeamDeflectionLine)
     EXPECT_NEAR(c.m.NodeDeformations(1, 2, 2), 0.80357, 1e-5);
     EXPECT_NEAR(c.w(1, 150), 0.57254, 1e-5);
     EXPECT_NEAR(c.w(2, 150), 0.57254, 1e-5);
+    // The lines keep the doubles: 5 q L^4 / 384 EI = 0.803571428571... cm and
+    // 10 x 1.5 x 192.375 / 504000 = 0.572544642857... cm, beyond a single.
+    const double mid = 100 * 5.0 * 10 * 1296 / (384 * 21000.0);
+    const double quarter = 100 * 10 * 1.5 * (216 - 2 * 6 * 2.25 + 3.375) / (24 * 21000.0);
+    EXPECT_NEAR(c.w(1, 300), mid, 1e-12 * mid);
+    EXPECT_NEAR(c.w(1, 150), quarter, 1e-12 * quarter);
+    EXPECT_NEAR(c.m.DisplacementZLine(1, 150, 2), quarter, 1e-12 * quarter);
     EXPECT_NEAR(c.M(1, 300), 45.0, 1e-4);
     EXPECT_NEAR(c.m.MaxDeflection(1, 1).num(), 0.80357, 1e-5);
     EXPECT_FLOAT_EQ(c.m.MaxDeflectionX(1, 1), 3.0f);

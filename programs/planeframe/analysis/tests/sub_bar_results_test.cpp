@@ -137,8 +137,9 @@ struct MarkedSubBars : testing::TestWithParam<bool> {
             table(k, 1) = Int16(t);
             for (int p = 0; p <= ResultPoints; ++p) {
                 const float v = float(1000 * k + p);
-                for (auto* line : {&m.MomentRight, &m.ShearRight, &m.NormalRight})
+                for (auto* line : {&m.MomentRight, &m.ShearRight})
                     (*line)(1, p, t) = v;
+                m.NormalRight(1, p, t) = v;
                 for (auto* line : {&m.MomentLeft, &m.ShearLeft, &m.NormalLeft})
                     (*line)(1, p, t) = v + 0.5f;
                 for (auto* line : {&m.DisplacementXLine, &m.DisplacementZLine, &m.AxialDisplacementLine,
@@ -151,8 +152,8 @@ struct MarkedSubBars : testing::TestWithParam<bool> {
         for (int p = 0; p <= ResultPoints; ++p)
             m.MomentRight(1, p, 2) = 7.0f;
         // Small values of the first sub-bar at points 10 and 20.
-        m.ShearRight(1, 10, 1) = 0.019f;
-        m.ShearRight(1, 20, 1) = 0.02f;
+        m.ShearRight(1, 10, 1) = 0.019;
+        m.ShearRight(1, 20, 1) = 0.02;
     }
 
     void map()
@@ -193,7 +194,7 @@ TEST_P(MarkedSubBars, PointJTakesTheSubBarPointAtJ)
     EXPECT_EQ(m.ResultantDisplacementLine(1, 300, 1), 1300.0f);
     // Force values below 0.02 become 0.
     EXPECT_EQ(m.ShearRight(1, 1, 1), 0.0f);
-    EXPECT_EQ(m.ShearRight(1, 2, 1), 0.02f);
+    EXPECT_EQ(m.ShearRight(1, 2, 1), 0.02);
     // End forces: not carried back, the first sub-bar's stay.
     for (int c = 1; c <= 6; ++c)
         EXPECT_EQ(m.BarEndForces(1, c, 1).num(), 100 + c);
@@ -210,7 +211,7 @@ TEST_P(MarkedSubBars, ASingleZeroOfAForceLineTakesTheValueBeforeIt)
     m.DeflectionLine(1, 50, 1) = 0.0f;
     // Before the small values become 0: a neighbour of 0.019 still counts.
     m.ShearRight(1, 20, 1) = 0.0f;
-    m.ShearRight(1, 10, 1) = 0.019f;
+    m.ShearRight(1, 10, 1) = 0.019;
     map();
     EXPECT_EQ(m.MomentRight(1, 5, 1), 1040.0f);
     EXPECT_EQ(m.NormalLeft(1, 5, 1), 1040.5f);
@@ -220,6 +221,21 @@ TEST_P(MarkedSubBars, ASingleZeroOfAForceLineTakesTheValueBeforeIt)
     EXPECT_EQ(m.ShearRight(1, 2, 1), 0.0f);
     // The displacement lines take no part.
     EXPECT_EQ(m.DeflectionLine(1, 5, 1), 0.0f);
+}
+
+// The limit 0.02 is compared in the precision of the line: the single
+// nearest to 0.02 lies just below it, so as a double it becomes 0 while the
+// right normal force, held as a single, keeps it.
+TEST_P(MarkedSubBars, SmallValuesAreComparedInTheirLinesPrecision)
+{
+    const float nearest = 0.02f; // 0.0199999995529651641845703125
+    m.ShearRight(1, 30, 1) = double(nearest);
+    m.NormalRight(1, 30, 1) = nearest;
+    m.MomentLeft(1, 30, 1) = 0.02;
+    map();
+    EXPECT_EQ(m.ShearRight(1, 3, 1), 0.0);
+    EXPECT_EQ(m.NormalRight(1, 3, 1), nearest);
+    EXPECT_EQ(m.MomentLeft(1, 3, 1), 0.02);
 }
 
 TEST_P(MarkedSubBars, TheOtherKindLeavesTheBarAlone)
@@ -252,7 +268,10 @@ TEST(SoilPressure, DeflectionTimesBeddingModulus)
     m.DeflectionLine(1, 150, 2) = 1.5f; // bar 2 is not bedded
     m.SoilPressureLine(1, 150, 2) = 9.0f;
     m.DeflectionLine(3, 150, 1) = 1.5f; // slot beyond the cases: not formed here
+    m.DeflectionLine(1, 100, 1) = 1.0 / 3.0;
     ComputeSoilPressureLines(a);
+    // 1/3 cm x 20000 kN/m3 / 100 = 66.666... kN/m2, kept as the double it is.
+    EXPECT_NEAR(m.SoilPressureLine(1, 100, 1), 200.0 / 3.0, 1e-12 * 200.0 / 3.0);
     EXPECT_FLOAT_EQ(m.SoilPressureLine(1, 0, 1), 300.0f);
     EXPECT_FLOAT_EQ(m.SoilPressureLine(1, 300, 1), -100.0f); // lifting off: no cut at 0
     EXPECT_FLOAT_EQ(m.SoilPressureLine(2, 150, 1), 300.0f);

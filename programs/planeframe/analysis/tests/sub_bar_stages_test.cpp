@@ -718,7 +718,7 @@ TEST(SubBarRun, BeddedBarSplitByItsElasticLength)
         const double edge = exact.cb * exact.w(0) / b;
         EXPECT_NEAR(m.SoilPressureLine(1, 0, 1), edge, 0.055 * edge);
         EXPECT_NEAR(m.SoilPressureLine(1, 300, 1), edge, 0.055 * edge);
-        float computedHogging = 0;
+        double computedHogging = 0;
         for (int j = 0; j <= ResultPoints; ++j)
             computedHogging = std::min(computedHogging, m.MomentLeft(1, j, 1));
         EXPECT_NEAR(computedHogging, exactHogging, 0.055 * std::fabs(exactHogging));

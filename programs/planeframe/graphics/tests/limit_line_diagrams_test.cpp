@@ -45,8 +45,15 @@ struct EnvelopeFrame {
                 m.BarPointX(k, b) = float(k / 300.0 * m.BarLength(b).num());
     }
 
-    Array<float, 3>& left(Q q) { return q == Q::Moment ? m.MomentLeft : (q == Q::Shear ? m.ShearLeft : m.NormalLeft); }
-    Array<float, 3>& right(Q q) { return q == Q::Moment ? m.MomentRight : (q == Q::Shear ? m.ShearRight : m.NormalRight); }
+    Array<double, 3>& left(Q q) { return q == Q::Moment ? m.MomentLeft : (q == Q::Shear ? m.ShearLeft : m.NormalLeft); }
+    // The right normal force holds singles.
+    void setRight(Q q, int slot, int k, int b, double v)
+    {
+        if (q == Q::Normal)
+            m.NormalRight(slot, k, b) = float(v);
+        else
+            (q == Q::Moment ? m.MomentRight : m.ShearRight)(slot, k, b) = v;
+    }
 
     // A line of the slot over bar b, the same left and right of each point.
     void line(Q q, int slot, int b, const std::function<double(double)>& v)
@@ -54,10 +61,10 @@ struct EnvelopeFrame {
         for (int k = 0; k <= 300; ++k) {
             const float x = m.BarPointX(k, b);
             if (q == Q::Deflection) {
-                m.DisplacementZLine(slot, k, b) = float(v(x));
+                m.DisplacementZLine(slot, k, b) = v(x);
             } else {
-                left(q)(slot, k, b) = float(v(x));
-                right(q)(slot, k, b) = float(v(x));
+                left(q)(slot, k, b) = v(x);
+                setRight(q, slot, k, b, v(x));
             }
         }
     }

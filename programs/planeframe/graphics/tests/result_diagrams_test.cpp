@@ -40,12 +40,23 @@ struct ResultFrame {
     }
 
     // One force line of a slot over bar b: value(x) left and right of each point.
-    void line(Array<float, 3>& left, Array<float, 3>& right, int slot, int b, const std::function<double(double)>& v)
+    template <class L, class R>
+    void line(Array<L, 3>& left, Array<R, 3>& right, int slot, int b, const std::function<double(double)>& v)
     {
         for (int k = 0; k <= 300; ++k) {
-            left(slot, k, b) = float(v(m.BarPointX(k, b)));
-            right(slot, k, b) = float(v(m.BarPointX(k, b)));
+            left(slot, k, b) = L(v(m.BarPointX(k, b)));
+            right(slot, k, b) = R(v(m.BarPointX(k, b)));
         }
+    }
+    // Both lines of a force quantity.
+    void line(Q q, int slot, int b, const std::function<double(double)>& v)
+    {
+        if (q == Q::Moment)
+            line(m.MomentLeft, m.MomentRight, slot, b, v);
+        else if (q == Q::Shear)
+            line(m.ShearLeft, m.ShearRight, slot, b, v);
+        else
+            line(m.NormalLeft, m.NormalRight, slot, b, v);
     }
 };
 
@@ -190,9 +201,7 @@ TEST_P(Ordinates, OutlineAndHatching)
 {
     const OrdinateCase& k = GetParam();
     ResultFrame f;
-    auto& L = k.q == Q::Moment ? f.m.MomentLeft : (k.q == Q::Shear ? f.m.ShearLeft : f.m.NormalLeft);
-    auto& R = k.q == Q::Moment ? f.m.MomentRight : (k.q == Q::Shear ? f.m.ShearRight : f.m.NormalRight);
-    f.line(L, R, 1, 1, [&](double) { return k.value; });
+    f.line(k.q, 1, 1, [&](double) { return k.value; });
     f.m.ResultSlotMaxima(int(k.q), 1) = float(k.maximum);
     RecordingCanvas c(QSizeF(1000, 600));
     DrawResultDiagram(c, f.m, k.q, options(1, {1}, false, k.scale));
@@ -245,9 +254,7 @@ TEST(ResultDiagrams, EndValueLabels)
     };
     for (const Case& k : cases) {
         ResultFrame f;
-        auto& L = k.q == Q::Moment ? f.m.MomentLeft : (k.q == Q::Shear ? f.m.ShearLeft : f.m.NormalLeft);
-        auto& R = k.q == Q::Moment ? f.m.MomentRight : (k.q == Q::Shear ? f.m.ShearRight : f.m.NormalRight);
-        f.line(L, R, 1, 1, [&](double x) { return k.start + (k.end - k.start) * x / 10; });
+        f.line(k.q, 1, 1, [&](double x) { return k.start + (k.end - k.start) * x / 10; });
         f.m.ResultSlotMaxima(int(k.q), 1) = 10;
         RecordingCanvas c(QSizeF(1000, 600));
         DiagramOptions o = options(1, {1}, true);

@@ -47,11 +47,11 @@ struct SingleBarModel {
     }
 
     // A line of one slot and bar set point by point.
-    template <class F>
-    void fill(Array<float, 3>& a, int slot, int bar, F f)
+    template <class T, class F>
+    void fill(Array<T, 3>& a, int slot, int bar, F f)
     {
         for (int i = 0; i <= ResultPoints; ++i)
-            a(slot, i, bar) = float(f(i));
+            a(slot, i, bar) = T(f(i));
     }
 };
 

@@ -1291,6 +1291,34 @@ TEST(ResultsFlagFile, CompleteRecordsGiveTheResults)
     EXPECT_EQ(back.MomentLeft.ubound(3), 1);
 }
 
+// The force lines but the right normal force, the displacement lines and
+// the soil pressure come back from the file as the doubles written; the
+// right normal force is a single.
+TEST(ResultsFlagFile, LinesKeepTheNumbersWrittenAndTheRightNormalForceASingle)
+{
+    Model m = buildPosition({"resd", 1, 2, 1, 1, 1, 0});
+    QByteArray fq4 = resultsFile(m);
+    // Slot 2, point 150, bar 1: value 1 MomentLeft, 6 NormalRight, 11
+    // DeflectionLine; the first soil pressure line's point 299.
+    for (const char* place : {"215011", "215016", "215021", "-299"}) {
+        const QByteArray from = QByteArray("\r\n") + place + "\r\n";
+        const qsizetype at = fq4.indexOf(from);
+        ASSERT_GE(at, 0) << place;
+        fq4.replace(at, from.size(), QByteArray("\r\n0.1\r\n"));
+    }
+    ASSERT_TRUE(writeAll(folder() + "resd.fr4", projectFileBytes(m)));
+    ASSERT_TRUE(writeAll(folder() + "resd.fq4", fq4));
+    Model back;
+    RecordingWindow window;
+    ASSERT_TRUE(OpenProjectFile(back, window, folder() + "resd.fr4"));
+    ASSERT_TRUE(back.ResultsPresent);
+    EXPECT_EQ(back.MomentLeft(2, 150, 1), 0.1);
+    EXPECT_EQ(back.NormalRight(2, 150, 1), 0.1f);
+    EXPECT_EQ(back.DeflectionLine(2, 150, 1), 0.1);
+    EXPECT_EQ(back.SoilPressureLine(1, 299, 1), 0.1);
+    EXPECT_EQ(back.MomentLeft(2, 149, 1), 214911.0);
+}
+
 TEST(ResultsFlagFile, TrueWithMissingRecordsGivesNoResults)
 {
     Model m = buildPosition({"res", 1, 2, 1, 1, 1, 0});

@@ -3,6 +3,7 @@
 // must come back as that number, not as text and not cut at a comma.
 #include "programs/planeframe/analysis/calculation_run.h"
 #include "programs/planeframe/analysis/tests/frame_fixture.h"
+#include "programs/planeframe/model/result_line.h"
 #include "programs/planeframe/model/main_window_hooks.h"
 #include "programs/planeframe/model/project_file.h"
 #include "programs/planeframe/model/result_sets.h"
@@ -359,13 +360,13 @@ ExpectedCells singleBarNumbers(const Model& m, int bar, int slot)
 {
     Expecting e;
     const bool bedded = m.BarBeddingModulus(bar) != 0;
-    const Array<float, 3>* lines[] = {&m.MomentLeft, &m.MomentRight, &m.ShearLeft,      &m.ShearRight,
-                                      &m.NormalLeft, &m.NormalRight, &m.DeflectionLine, &m.SoilPressureLine};
+    const LineView lines[] = {m.MomentLeft, m.MomentRight, m.ShearLeft,      m.ShearRight,
+                              m.NormalLeft, m.NormalRight, m.DeflectionLine, m.SoilPressureLine};
     for (int p = 0; p <= ResultPoints; p += 10) {
         const int r = 4 + p / 10;
         e.single(r, 1, m.BarPointX(p, bar));
         for (int l = 0; l < (bedded ? 8 : 7); ++l)
-            e.single(r, 2 + l, (*lines[l])(slot, p, bar));
+            e.single(r, 2 + l, float(lines[l](slot, p, bar)));
     }
     return e.cells;
 }
