@@ -564,21 +564,17 @@ void Form1::placeFixedControls()
     setTwipsPosition(Check3, 4000, 40);
     beams::placeTabArea(this, HScroll1, SSTab1, {Frame12, Frame5, Frame6, Frame10, Frame11});
     setTwipsPosition(Frame9, 720, 720);
-    // A list grows with the window only up to its neighbour on the row.
-    const auto placeList = [](QWidget* list, double left, double top, double room) {
-        setTwipsGeometry(list, left, top, std::min(twipsWidth(list), room), twipsHeight(list));
-    };
-    QWidget* girders = Textbox1[2];
-    setTwipsGeometry(girders, twipsLeft(girders), twipsTop(girders), std::min(twipsWidth(girders), 960.0 - 60),
-                     twipsHeight(girders));
-    placeList(ComboProfile, twipsLeft(girders) + 960, twipsTop(girders) - 20, 3250 - 960 - 90);
-    placeList(ComboProfile2, twipsLeft(girders) + 3250, twipsTop(girders) - 20, 5400 - 3250 - 150);
+    // The lists keep the widths the window gave them; in a wide window a list
+    // reaches under its right neighbour, which lies over it.
+    const QWidget* girders = Textbox1[2];
+    setTwipsPosition(ComboProfile, twipsLeft(girders) + 960, twipsTop(girders) - 20);
+    setTwipsPosition(ComboProfile2, twipsLeft(girders) + 3250, twipsTop(girders) - 20);
     setTwipsPosition(Label8, twipsLeft(girders) + 5400, twipsTop(Label8));
     setTwipsPosition(Textbox1[0], twipsLeft(Textbox1[0]), twipsTop(Option1[2]));
     setTwipsPosition(Textbox1[1], twipsLeft(Textbox1[1]), twipsTop(Option2[2]));
     setTwipsPosition(ComboLast, twipsLeft(Textbox3[1]) + 5400, twipsTop(Textbox3[1]) - 30);
     setTwipsGeometry(Textbox4, twipsLeft(Textbox4), twipsTop(Option2[5]) - 50, twipsWidth(Textbox4), 315);
-    placeList(ComboPsi, twipsLeft(Label6) + 2475, twipsTop(Label6) - 40, 3120 - 120);
+    setTwipsPosition(ComboPsi, twipsLeft(Label6) + 2475, twipsTop(Label6) - 40);
     setTwipsGeometry(Command1, twipsLeft(ComboPsi) + 3120, twipsTop(ComboPsi), 300, 300);
     // Each line from where it starts to 120 twips short of its frame's edge.
     const auto rule = [](QFrame* line, double y, const QWidget* frame) {

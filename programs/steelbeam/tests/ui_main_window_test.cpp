@@ -690,13 +690,31 @@ TEST_F(MainWindowTest, ControlsKeepTheirDistancesToTheirNeighbours)
         EXPECT_EQ(form->Option4[3]->width(), 193);                                             // 2895
         EXPECT_EQ(form->Textbox2->x(), 193);                                                   // 2900
         EXPECT_EQ(form->Check4->width(), 43);                                                  // 650
-        // Neighbours on a row stay apart as the lists grow with the window.
-        const std::pair<const QWidget*, const QWidget*> apart[] = {{form->Textbox1[2], form->ComboProfile},
-                                                                   {form->ComboProfile, form->ComboProfile2},
-                                                                   {form->ComboProfile2, form->Label8},
-                                                                   {form->ComboPsi, form->Command1}};
-        for (const auto& [a, b] : apart)
-            EXPECT_FALSE(at(a).intersects(at(b))) << b->objectName().toStdString() << " " << size.width();
+        // A list that grows under its right neighbour stays in reach left of
+        // it, and the neighbour lies over it: a click at each point below
+        // reaches its control.
+        QWidget* girders = form->Textbox1[2]->focusProxy();
+        const struct {
+            const char* what;
+            QWidget* control;
+            QPoint point; // in the control
+        } reach[] = {
+            {"Textbox1(2)", girders, girders->rect().center()},
+            {"ComboProfile", form->ComboProfile, {3, form->ComboProfile->height() / 2}},
+            {"ComboProfile2", form->ComboProfile2, {3, form->ComboProfile2->height() / 2}},
+            {"ComboPsi", form->ComboPsi, {3, form->ComboPsi->height() / 2}},
+            {"Command1", form->Command1, form->Command1->rect().center()},
+        };
+        for (const auto& r : reach) {
+            QWidget* page = r.control;
+            while (page && form->SSTab1->indexOf(page) < 0)
+                page = page->parentWidget();
+            ASSERT_NE(page, nullptr) << r.what;
+            form->SSTab1->setTab(form->SSTab1->indexOf(page));
+            const QWidget* hit = win->childAt(r.control->mapTo(win, r.point));
+            EXPECT_TRUE(hit == r.control || r.control->isAncestorOf(hit)) << r.what << " " << size.width();
+        }
+        form->SSTab1->setTab(0);
         // The girder count, both lists and the note on one row.
         EXPECT_TRUE(
             at(form->Label8).intersects(QRect(0, at(form->Textbox1[2]).y(), 2000, form->Textbox1[2]->height())));
@@ -735,6 +753,32 @@ TEST_F(MainWindowTest, ControlsKeepTheirDistancesToTheirNeighbours)
         EXPECT_LE(form->Check7->sizeHint().width(), form->Check7->width()) << size.width();
         EXPECT_LE(form->Check7->x() + form->Check7->width(), form->Frame7->width()) << size.width();
         EXPECT_LE(form->Command1->x() + form->Command1->width(), form->Frame7->width()) << size.width();
+    }
+    form->hide();
+}
+
+// The girder count and the three lists on their rows grow with the window
+// as the rest: x 1 at 1024 pixels, x 1.25 at 1280 (800, 2200, 2000 and 3000
+// twips become 1000, 2750, 2500 and 3750, i.e. 66.7, 183.3, 166.7 and 250
+// pixels), even where a list then reaches under its neighbour.
+TEST_F(MainWindowTest, RowControlsGrowWithTheWindow)
+{
+    form->show();
+    const struct {
+        const QWidget* control;
+        double px1024, px1280;
+    } widths[] = {
+        {form->Textbox1[2], 53.3, 66.7},
+        {form->ComboProfile, 146.7, 183.3},
+        {form->ComboProfile2, 133.3, 166.7},
+        {form->ComboPsi, 200, 250},
+    };
+    for (const QSize size : {QSize(1024, 768), QSize(1280, 960)}) {
+        form->resize(size);
+        platform::test::settle();
+        for (const auto& c : widths)
+            EXPECT_NEAR(c.control->width(), size.width() == 1024 ? c.px1024 : c.px1280, 1)
+                << c.control->objectName().toStdString() << " " << size.width();
     }
     form->hide();
 }
