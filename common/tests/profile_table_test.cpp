@@ -3,6 +3,7 @@
 #include "common/core/own_profile_file.h"
 #include "common/core/text_form.h"
 #include "common/testing/damaged_copies.h"
+#include "platform/testing/file_access.h"
 #include "platform/testing/test_environment.h"
 
 #include <QDir>
@@ -12,9 +13,7 @@
 
 #include <array>
 
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -29,35 +28,6 @@ void writeFile(const QString& path, const QByteArray& bytes)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
-
-// Root reads every file whatever its permissions say: for as long as this
-// lives, the calling thread does without the two capabilities that let it,
-// as an ordinary user does (they stay permitted and come back at the end).
-class WithoutRootsFileAccess {
-public:
-    WithoutRootsFileAccess()
-    {
-        if (::syscall(SYS_capget, &header_, saved_) != 0)
-            return;
-        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
-            lowered[cap / 32].effective &= ~(1u << (cap % 32));
-        lowered_ = ::syscall(SYS_capset, &header_, lowered) == 0;
-    }
-    ~WithoutRootsFileAccess()
-    {
-        if (lowered_)
-            ::syscall(SYS_capset, &header_, saved_);
-    }
-    WithoutRootsFileAccess(const WithoutRootsFileAccess&) = delete;
-    WithoutRootsFileAccess& operator=(const WithoutRootsFileAccess&) = delete;
-    bool lowered() const { return lowered_; }
-
-private:
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct saved_[2]{};
-    bool lowered_ = false;
-};
 
 // The list decides which file fills which series and how many values a row
 // takes: the same file read as 3 and as 5 values a row.
@@ -105,7 +75,7 @@ TEST(ProfileTableList, AFileThatCannotBeOpenedIsReadAsAMissingOne)
     ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "Rohr.dat").constData(), 0600), 0);
     writeFile(folder + "gesperrt.dat", "1\r\n\"HEA 100\",96,100,5,8\r\n");
     ASSERT_TRUE(QFile::setPermissions(folder + "gesperrt.dat", QFileDevice::WriteOwner));
-    const WithoutRootsFileAccess asAUser;
+    const platform::test::WithoutRootsFileAccess asAUser;
     ASSERT_TRUE(::geteuid() != 0 || asAUser.lowered()) << "root's file access could not be given up";
 
     const std::array<common::ProfileSeriesInfo, 3> list = {{

@@ -1,5 +1,6 @@
 #include "platform/core/file_read.h"
 
+#include "platform/testing/file_access.h"
 #include "platform/testing/test_environment.h"
 
 #include <QDir>
@@ -7,9 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 using platform::FileRead;
@@ -24,35 +23,6 @@ bool writeAll(const QString& path, const QByteArray& bytes)
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
-
-// Root reads every file whatever its permissions say: for as long as this
-// lives, the calling thread does without the two capabilities that let it,
-// as an ordinary user does (they stay permitted and come back at the end).
-class WithoutRootsFileAccess {
-public:
-    WithoutRootsFileAccess()
-    {
-        if (::syscall(SYS_capget, &header_, saved_) != 0)
-            return;
-        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
-            lowered[cap / 32].effective &= ~(1u << (cap % 32));
-        lowered_ = ::syscall(SYS_capset, &header_, lowered) == 0;
-    }
-    ~WithoutRootsFileAccess()
-    {
-        if (lowered_)
-            ::syscall(SYS_capset, &header_, saved_);
-    }
-    WithoutRootsFileAccess(const WithoutRootsFileAccess&) = delete;
-    WithoutRootsFileAccess& operator=(const WithoutRootsFileAccess&) = delete;
-    bool lowered() const { return lowered_; }
-
-private:
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct saved_[2]{};
-    bool lowered_ = false;
-};
 
 } // namespace
 
@@ -105,7 +75,7 @@ TEST(RegularFileRead, UnreadableFileIsReported)
     const QString path = folder() + QStringLiteral("gesperrt.dat");
     ASSERT_TRUE(writeAll(path, "x"));
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
-    const WithoutRootsFileAccess asAUser;
+    const platform::test::WithoutRootsFileAccess asAUser;
     ASSERT_TRUE(::geteuid() != 0 || asAUser.lowered()) << "root's file access could not be given up";
     QByteArray out("alt");
     EXPECT_EQ(readRegularFile(path, out), FileRead::Unreadable);

@@ -3,6 +3,7 @@
 #include "common/testing/pasted_line_ends.h"
 
 #include "platform/core/context.h"
+#include "platform/testing/file_access.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"
@@ -180,16 +181,13 @@ TEST_F(Manager, OpeningAgainAfterAFailedWriteShowsTheEditedList)
     d->Command2[2]->click();
     d->Textbox1->setText(QStringLiteral("B"));
     d->Command3->click();
-    platform::DiskFault full;
-    full.bytesTaken = 10;
-    platform::Context::instance().setDiskFault(full);
     {
+        const platform::test::FullDisk full(10);
         platform::test::ScriptedMessages messages;
         messages.expectExactly(QStringLiteral("Die Datei Holzwerte.dat konnte nicht gespeichert werden !"),
             QStringLiteral(" Fehler"));
         d->Command1->click();
     }
-    platform::Context::instance().setDiskFault(platform::DiskFault{});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(file(), before);
     d = open();

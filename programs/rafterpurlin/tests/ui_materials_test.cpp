@@ -5,6 +5,7 @@
 #include "platform/core/context.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"
+#include "platform/testing/file_access.h"
 
 #include <QLineEdit>
 
@@ -82,14 +83,13 @@ TEST_F(Manager, OpeningAgainKeepsTheEditedListAfterAFailedWrite)
     d->Textbox1->setText(QStringLiteral("Neu C"));
     d->TextBox2[0]->setValue(3.5);
     d->Command3_Click();
-    platform::DiskFault full;
-    full.bytesTaken = 10;
-    platform::Context::instance().setDiskFault(full);
-    messages.expectExactly(QStringLiteral("Die Datei Holzwerte.dat konnte nicht gespeichert werden !"),
-        QStringLiteral(" Fehler"));
-    d->Command1_Click();
-    settle();
-    platform::Context::instance().setDiskFault(platform::DiskFault{});
+    {
+        const platform::test::FullDisk full(10);
+        messages.expectExactly(QStringLiteral("Die Datei Holzwerte.dat konnte nicht gespeichert werden !"),
+            QStringLiteral(" Fehler"));
+        d->Command1_Click();
+        settle();
+    }
     EXPECT_EQ(messages.pending(), 0);
     EXPECT_EQ(readAll(file(common::kUserMaterialFileName)), before);
     // The main window's list starts at the first material, its values shown.

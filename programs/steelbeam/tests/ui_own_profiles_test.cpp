@@ -5,6 +5,7 @@
 
 #include "common/testing/pasted_line_ends.h"
 #include "platform/core/context.h"
+#include "platform/testing/file_access.h"
 #include "platform/testing/ui_input.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
@@ -163,13 +164,12 @@ TEST_F(OwnProfileFile, FailedWriteKeepsTheFile)
     messages.expect(QStringLiteral("gelöscht"), platform::vbYes);
     e->Command2[1]->click();
     ASSERT_EQ(e->Combo1->ListCount(), 1);
-    platform::DiskFault full;
-    full.bytesTaken = 10;
-    platform::Context::instance().setDiskFault(full);
-    messages.expect(QStringLiteral("Die Profildatei konnte nicht gespeichert werden !"));
-    e->Command1->click();
-    settle();
-    platform::Context::instance().setDiskFault(platform::DiskFault{});
+    {
+        const platform::test::FullDisk full(10);
+        messages.expect(QStringLiteral("Die Profildatei konnte nicht gespeichert werden !"));
+        e->Command1->click();
+        settle();
+    }
     EXPECT_EQ(messages.pending(), 0);
     EXPECT_EQ(readAll(path), before);
     EXPECT_EQ(openWindow<OwnProfileEditor>(), nullptr);

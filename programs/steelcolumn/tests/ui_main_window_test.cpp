@@ -12,6 +12,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/value_box.h"
+#include "platform/testing/file_access.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -470,15 +471,14 @@ TEST_F(Steelcolumn, DiskWithRoomForTheDataFileOnlyKeepsTheOldPairAndNamesTheTran
 
     form->Textbox1[4]->setValue(5);
     form->Zuordnen();
-    platform::DiskFault fault;
-    fault.bytesTaken = dataFileBytes(m()).size() + 10;
-    platform::Context::instance().setDiskFault(fault);
-    messages.expectExactly(QStringLiteral("Die Datei ") + transfer
-                               + QStringLiteral(" konnte nicht gespeichert werden !\nAuf dem Datenträger ist kein Platz "
-                                                "mehr frei."),
-        QStringLiteral(" Fehler"));
-    form->mnuFSave_Click();
-    platform::Context::instance().setDiskFault({});
+    {
+        const platform::test::FullDisk full(dataFileBytes(m()).size() + 10);
+        messages.expectExactly(QStringLiteral("Die Datei ") + transfer
+                                   + QStringLiteral(" konnte nicht gespeichert werden !\nAuf dem Datenträger ist kein Platz "
+                                                    "mehr frei."),
+            QStringLiteral(" Fehler"));
+        form->mnuFSave_Click();
+    }
     EXPECT_EQ(form->DataSaved(), 0);
     // Neither file of the pair was replaced.
     EXPECT_EQ(readAll(path), oldData);

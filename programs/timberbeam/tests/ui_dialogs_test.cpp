@@ -15,6 +15,7 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/recording_canvas.h"
 #include "platform/ui/value_box.h"
+#include "platform/testing/file_access.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -322,14 +323,13 @@ TEST_F(Materials, AFailedWriteKeepsTheEditedMaterials)
     // The disk takes too little: the write fails, the older file stays
     // readable.
     const QByteArray before = readAll(path());
-    platform::DiskFault full;
-    full.bytesTaken = 10;
-    platform::Context::instance().setDiskFault(full);
-    messages.expectExactly(QStringLiteral("Die Datei Holzwerte.dat konnte nicht gespeichert werden !"),
-                           QStringLiteral(" Fehler"));
-    d->Command1_Click();
-    settle();
-    platform::Context::instance().setDiskFault(platform::DiskFault{});
+    {
+        const platform::test::FullDisk full(10);
+        messages.expectExactly(QStringLiteral("Die Datei Holzwerte.dat konnte nicht gespeichert werden !"),
+                               QStringLiteral(" Fehler"));
+        d->Command1_Click();
+        settle();
+    }
     EXPECT_EQ(messages.pending(), 0);
     EXPECT_EQ(readAll(path()), before);
     ASSERT_EQ(model.UserMaterials.count(), 4);

@@ -8,6 +8,7 @@
 #include "common/core/user_materials.h"
 #include "common/ui/timber_material_dialog.h"
 #include "platform/core/context.h"
+#include "platform/testing/file_access.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/status_bar.h"
@@ -593,14 +594,13 @@ TEST_F(Timbercolumn, MaterialsManagerKeepsTheEditedListAfterAFailedWrite)
     d->Command2_Click(2);
     d->Textbox1->setText(QStringLiteral("Neu"));
     d->Command3_Click();
-    platform::DiskFault full;
-    full.bytesTaken = 10;
-    platform::Context::instance().setDiskFault(full);
-    messages.expectExactly(QStringLiteral("Die Datei Holzwerte.dat konnte nicht gespeichert werden !"),
-        QStringLiteral(" Fehler"));
-    d->Command1_Click();
-    settle();
-    platform::Context::instance().setDiskFault(platform::DiskFault{});
+    {
+        const platform::test::FullDisk full(10);
+        messages.expectExactly(QStringLiteral("Die Datei Holzwerte.dat konnte nicht gespeichert werden !"),
+            QStringLiteral(" Fehler"));
+        d->Command1_Click();
+        settle();
+    }
     EXPECT_EQ(messages.pending(), 0);
     ASSERT_EQ(readAll(path), before);
     EXPECT_EQ(form->ComboMat->ListCount(), 2);

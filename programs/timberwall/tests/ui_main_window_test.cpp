@@ -10,6 +10,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/status_bar.h"
+#include "platform/testing/file_access.h"
 
 #include <QDir>
 #include <QFile>
@@ -210,28 +211,28 @@ TEST_F(WallWindow, FailedSaveKeepsTheOldFileAndStopsThePendingOpen)
     ASSERT_FALSE(old.isEmpty());
     state.model.RackingLoad = 9;
     form->DataSaved() = 0;
-    platform::DiskFault full;
-    full.bytesTaken = 20;
-    platform::Context::instance().setDiskFault(full);
-    messages.expectExactly(SaveQuestion, QStringLiteral("Datei öffnen"), platform::vbYes);
-    messages.expectExactly(QStringLiteral("Die Datei ") + path
-            + QStringLiteral(" konnte nicht gespeichert werden!\nAuf dem Datenträger ist kein Platz mehr frei."),
-        QStringLiteral(" Fehler"));
-    form->mnuFOpen_Click();
-    platform::Context::instance().setDiskFault({});
+    {
+        const platform::test::FullDisk full(20);
+        messages.expectExactly(SaveQuestion, QStringLiteral("Datei öffnen"), platform::vbYes);
+        messages.expectExactly(QStringLiteral("Die Datei ") + path
+                + QStringLiteral(" konnte nicht gespeichert werden!\nAuf dem Datenträger ist kein Platz mehr frei."),
+            QStringLiteral(" Fehler"));
+        form->mnuFOpen_Click();
+    }
     EXPECT_EQ(dialogs->fileRequests().size(), 1u); // no open dialog followed
     EXPECT_EQ(readAll(path), old);
     EXPECT_EQ(form->DataSaved(), 0);
     EXPECT_EQ(state.model.RackingLoad, 9.0f);
 
     // Close after a failed save stays open too.
-    platform::Context::instance().setDiskFault(full);
-    messages.expectExactly(SaveQuestion, QStringLiteral("Datei Schließen"), platform::vbYes);
-    messages.expectExactly(QStringLiteral("Die Datei ") + path
-            + QStringLiteral(" konnte nicht gespeichert werden!\nAuf dem Datenträger ist kein Platz mehr frei."),
-        QStringLiteral(" Fehler"));
-    form->mnuFClose_Click();
-    platform::Context::instance().setDiskFault({});
+    {
+        const platform::test::FullDisk full(20);
+        messages.expectExactly(SaveQuestion, QStringLiteral("Datei Schließen"), platform::vbYes);
+        messages.expectExactly(QStringLiteral("Die Datei ") + path
+                + QStringLiteral(" konnte nicht gespeichert werden!\nAuf dem Datenträger ist kein Platz mehr frei."),
+            QStringLiteral(" Fehler"));
+        form->mnuFClose_Click();
+    }
     EXPECT_EQ(programEnds, 0);
 }
 

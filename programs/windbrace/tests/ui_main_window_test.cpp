@@ -11,6 +11,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/value_box.h"
+#include "platform/testing/file_access.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -319,14 +320,13 @@ TEST_F(Windbrace, FailedSaveKeepsTheOldFileAndStopsTheNewFile)
     const QByteArray before = readAll(path);
     type(BoxHouseLength, 20);
     form->FileSaved() = 0;
-    platform::DiskFault fault;
-    fault.bytesTaken = 10;
-    platform::Context::instance().setDiskFault(fault);
-    messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbYes);
-    messages.expectExactly(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht gespeichert werden !"),
-        QStringLiteral(" Fehler"));
-    form->mnuFNew_Click();
-    platform::Context::instance().setDiskFault(platform::DiskFault{});
+    {
+        const platform::test::FullDisk full(10);
+        messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbYes);
+        messages.expectExactly(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht gespeichert werden !"),
+            QStringLiteral(" Fehler"));
+        form->mnuFNew_Click();
+    }
     EXPECT_EQ(readAll(path), before);
     // No new position: the unsaved one stays.
     EXPECT_EQ(form->TextBox2[BoxHouseLength]->value(), 20);
