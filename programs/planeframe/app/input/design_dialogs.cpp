@@ -396,12 +396,12 @@ void Form37::ComTakeIt_Click()
         platform::doEvents();
     };
     const bool ok = RunDesign(m, host_.profiles(), host_.design(), hooks);
-    host_.closeBusy();
-    if (!ok) {
+    // The message of a failed run comes while the busy window still stands.
+    if (!ok)
         ShowMessage(114);
-        return;
-    }
-    host_.showResults(this);
+    host_.closeBusy();
+    if (ok)
+        host_.showResults(this);
 }
 
 void Form37::ComAbbruch_Click() { unload(); }

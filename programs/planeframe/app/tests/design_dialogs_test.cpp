@@ -182,12 +182,23 @@ TEST_F(DesignDialogs, MethodDialogGoesWithTheDialogThatOpenedIt)
     }
 }
 
+// Counts the busy windows on show when each message comes.
+class BusyAtMessage : public ScriptedMessages {
+public:
+    int present(const platform::MessageRequest& request) override
+    {
+        busy.push_back(visibleWindows<Form29>());
+        return ScriptedMessages::present(request);
+    }
+    std::vector<int> busy;
+};
+
 TEST_F(DesignDialogs, FreeSectionsWithoutDesignValuesStopTheRun)
 {
     system({{42, 1}}, {1}, 3);
     model->LoadCaseCount = 1;
     model->LfkCount = 1;
-    ScriptedMessages box;
+    BusyAtMessage box;
     Form37* f = open();
     f->Check11->setChecked(true);
     f->Textbox3[2]->setValue(0);
@@ -195,6 +206,8 @@ TEST_F(DesignDialogs, FreeSectionsWithoutDesignValuesStopTheRun)
                       QStringLiteral("Achtung"));
     f->ComTakeIt->click();
     EXPECT_EQ(box.pending(), 0);
+    // The message first, then the busy window goes.
+    EXPECT_EQ(box.busy, std::vector<int>{1});
     EXPECT_EQ(model->DesignResultsPresent, 0);
     EXPECT_EQ(window->openWindow("Form38"), nullptr);
     EXPECT_EQ(visibleWindows<Form29>(), 0);
