@@ -430,7 +430,8 @@ void PrintSectionDesignValues(Printout& p, const Model& m, const DesignState& d)
                    {141, QStringLiteral("fyk [N/mm²]")}, {156, QStringLiteral("N,pl [kN]")},
                    {171, QStringLiteral("M,pl [kNm]")},  {186, QStringLiteral("V,pl [kN]")}};
         l.continuation = QStringLiteral("Fortsetzung Kennwerte Stahlquerschnitte:");
-        const auto rows = select([&](int i) { return isSteelCode(materialCodeOf(m, i)); });
+        // Every code up to 4: the steel codes and a section without a material.
+        const auto rows = select([&](int i) { return materialCodeOf(m, i) <= 4; });
         // N,pl, M,pl and V,pl of the gamma,M stated in the design parameters,
         // the ones that the checks of the ordinary combinations use.
         const double factor = steelResistanceFactor(m, false);

@@ -676,6 +676,24 @@ TEST_F(DesignPages, SectionTableWithoutRowsPrintsItsHeads)
     EXPECT_FALSE(c.findText(QStringLiteral("Plattenbalken")));
 }
 
+// The steel table takes every material code up to 4, a section without a
+// material (code 0) among them; aluminium (5) and above stay out.
+TEST_F(DesignPages, SteelSectionTableTakesEveryCodeUpToFour)
+{
+    section(0, QStringLiteral("ohne Material"));
+    section(4, QStringLiteral("typ. Stahlquerschnitt S355"));
+    section(5, QStringLiteral("Aluminium"));
+    m.SteelBarCount = 1;
+    p->PageCursorY = 100;
+    PrintSectionDesignValues(*p, m, d);
+    const double r0 = 110 + lineHeight(6);
+    expectPlaced({{"1", 23, r0},
+                  {"ohne Material", 31, r0},
+                  {"2", 23, r0 + lineHeight(6) + 2},
+                  {"typ. Stahlquerschnitt S355", 31, r0 + lineHeight(6) + 2}});
+    EXPECT_FALSE(text(QStringLiteral("Aluminium")));
+}
+
 // A full page after a listed section breaks unless that section is the last
 // cross-section of all, whether or not a listed one follows.
 TEST_F(DesignPages, SectionTableBreaksWithoutLookingAhead)
