@@ -67,6 +67,7 @@ QPushButton* button(QWidget* parent, const QString& caption, const QString& tip,
 } // namespace
 
 Int16 Form38::DiagramKind = 0;
+DesignDiagramView Form38::View;
 
 int DiagramKindOfButton(int index)
 {

@@ -61,7 +61,10 @@ public:
     static Int16 DiagramKind;
     float ZoomClicks = 0;
     Int16 IsLoading = 0;
-    DesignDiagramView View;
+    // Kept over closing and opening again as well: a scale the next system
+    // cannot compute is the one drawn last, and the printout's value flag
+    // holds until the printout opens again. Opening sets zoom and values.
+    static DesignDiagramView View;
 
     // Draws the kind into Picture1 (the design printout calls it too).
     void Zeichnen55(int kind);

@@ -51,6 +51,8 @@ struct ResultWindow : ::testing::Test {
     {
         if (f)
             f->unload();
+        // Each test starts from the state of a fresh program run.
+        Form38::View = DesignDiagramView{};
     }
 
     void open()
@@ -180,6 +182,51 @@ TEST_F(ResultWindow, CheckBoxRedrawsTheLastKind)
         f->unload();
         f = nullptr;
     }
+}
+
+// What the drawing keeps from one call to the next outlives the window: a
+// 10 m beam drawn in one window, then a 5 m column in the next. The
+// column's x scale cannot be computed and stays the beam's 588 / 10 = 58.8,
+// the smaller one against 330 / 5 = 66; the column runs from
+// z (600 - 5 * 58.8) / 2 - 20 = 133 to 427.
+TEST_F(ResultWindow, ScalesOfTheLastWindowHold)
+{
+    open();
+    f->Zeichnen55(0);
+    EXPECT_DOUBLE_EQ(f->View.SystemScale, 58.8);
+    f->unload();
+    f = nullptr;
+
+    m.NodeX(2) = Cell(0.0);
+    m.NodeZ(2) = Cell(5.0);
+    pm.geometry();
+    open();
+    f->Zeichnen55(0);
+    EXPECT_DOUBLE_EQ(f->View.ScaleZ, 66);
+    EXPECT_DOUBLE_EQ(f->View.SystemScale, 58.8);
+    EXPECT_DOUBLE_EQ(f->View.OffsetZ, 133);
+}
+
+// A printout with values leaves its flag set until the printout opens
+// again: in the next window, unticking " Werte anzeigen" keeps the labels.
+TEST_F(ResultWindow, PrintoutValueFlagHoldsInTheNextWindow)
+{
+    for (int i = 0; i <= ResultPoints; ++i)
+        d.StressTop(1, i) = 1.5;
+    d.MaxStressTop(1) = 1.5;
+    d.MaxStressTopX(1) = 5;
+    d.MaxStressTopAll = 1.5;
+    open();
+    f->View.PrintValuesDesign = 1; // as the printout's run with values sets it
+    f->unload();
+    f = nullptr;
+
+    open();
+    f->ComGrafik_Click(2); // kind 3
+    const QImage withValues = f->Picture1->Image();
+    f->Check1->setValue(0);
+    EXPECT_EQ(f->View.ShowValues, 0);
+    EXPECT_EQ(f->Picture1->Image(), withValues);
 }
 
 TEST_F(ResultWindow, ClosingGivesTheDesignDialogBackOnly)
