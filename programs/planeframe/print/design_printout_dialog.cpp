@@ -2,6 +2,7 @@
 
 #include "common/ui/tool_pictures.h"
 #include "platform/core/message_box.h"
+#include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/print_setup.h"
 #include "platform/ui/printer.h"
@@ -13,9 +14,8 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include <algorithm>
-#include <cmath>
 #include <exception>
+#include <optional>
 
 namespace planeframe {
 
@@ -283,7 +283,11 @@ void Form39::print()
     common::SuiteSettings& s = model_.Suite;
     if (Check12->isChecked()) {
         s.print.PrintPageNumbers = -1;
-        s.print.FirstPageNumber = std::int16_t(std::clamp(std::lround(Textbox1->value()), 1L, 32767L));
+        // A start page beyond 16 bits ends the run here, before anything is printed.
+        const std::optional<short> first = platform::toInt16(Textbox1->value());
+        if (!first)
+            return;
+        s.print.FirstPageNumber = *first;
     } else {
         s.print.PrintPageNumbers = 0;
         s.print.FirstPageNumber = 0;

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -249,6 +250,40 @@ TEST_F(DesignPrintDialog, StartPageAboveSixteenBitsIsRefused)
     EXPECT_EQ(f->Textbox1->value(), 1);
     type(QStringLiteral("32767"));
     EXPECT_EQ(f->Textbox1->value(), 32767);
+}
+
+// The start page goes into 16 bits as it stands: a box the load left at 0
+// numbers from 0, and a value beyond 16 bits ends the click before anything
+// is printed, the dialog staying open.
+TEST_F(DesignPrintDialog, StartPageIsTakenAsTheBoxHoldsIt)
+{
+    struct Case {
+        double value; // what the box holds; NaN: as the load left it
+        bool prints;
+        const char* firstPage;
+    };
+    for (const Case k : {Case{std::nan(""), true, "Seite 0"}, Case{40000, false, ""}}) {
+        page = RecordingCanvas::printerPage();
+        m->Suite.print.PrintPageNumbers = 0;
+        m->Suite.print.FirstPageNumber = 9;
+        m->Suite.header.PrintPageNumbersByDefault = Cell(true);
+        Form39* f = open({1, 1, 1, 1, 1, 1});
+        f->Check12->setChecked(true);
+        if (!std::isnan(k.value))
+            f->Textbox1->setValue(k.value);
+        answerSetup(true);
+        f->Command1_Click();
+        EXPECT_EQ(m->Suite.print.PrintPageNumbers, -1) << k.value;
+        EXPECT_EQ(closed(), k.prints) << k.value;
+        if (k.prints) {
+            EXPECT_EQ(m->Suite.print.FirstPageNumber, 0);
+            EXPECT_TRUE(page.texts(1).contains(QString::fromUtf8(k.firstPage)));
+        } else {
+            EXPECT_EQ(m->Suite.print.FirstPageNumber, 9);
+            EXPECT_TRUE(page.primitives().isEmpty());
+            dialog->unload();
+        }
+    }
 }
 
 TEST_F(DesignPrintDialog, FailureDiscardsTheDocumentAndKeepsTheDialog)
