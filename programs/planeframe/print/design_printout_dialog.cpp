@@ -1,7 +1,6 @@
 #include "programs/planeframe/print/design_printout_dialog.h"
 
 #include "common/ui/tool_pictures.h"
-#include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/print_setup.h"
@@ -263,14 +262,12 @@ void Form39::Command1_Click()
 {
     if (closing_ || running_)
         return;
-    // Nothing escapes the click: the run itself discards a begun document.
+    // Nothing escapes the click: a run that fails ends it without a word and
+    // leaves the dialog open; the run itself discards a begun document.
     try {
         print();
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
         running_ = false;
-        platform::MsgBox(QStringLiteral("Der Ausdruck konnte nicht erstellt werden.\n")
-                             + QString::fromLocal8Bit(e.what()),
-                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
     }
 }
 
@@ -301,25 +298,17 @@ void Form39::print()
     platform::PagedCanvas* out = target;
     if (!out) {
         platform::Printer& printer = platform::Printer::instance();
-        if (!printer.available()) {
-            platform::MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Es wurde nichts gedruckt."),
-                             platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
+        // Without a printer nothing would print: the run ends, the dialog stays.
+        if (!printer.available())
             return;
-        }
         out = &printer;
     }
     Printout job(*out, s, links_.logo);
     running_ = true;
-    QString error;
-    const PrintoutEnd end = runDesignPrintout(job, model_, design_, choices(), links_.diagramPicture, &error);
+    const PrintoutEnd end = runDesignPrintout(job, model_, design_, choices(), links_.diagramPicture);
     running_ = false;
-    if (end != PrintoutEnd::Done) {
-        QString text = QStringLiteral("Der Ausdruck konnte nicht erstellt werden; das Dokument wurde verworfen.");
-        if (!error.isEmpty())
-            text += QStringLiteral("\n") + error;
-        platform::MsgBox(text, platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
+    if (end != PrintoutEnd::Done)
         return;
-    }
     closeAnimated();
 }
 

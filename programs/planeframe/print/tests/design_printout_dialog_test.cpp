@@ -7,6 +7,7 @@
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/print_setup.h"
+#include "platform/ui/printer.h"
 #include "platform/ui/recording_canvas.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
@@ -286,18 +287,36 @@ TEST_F(DesignPrintDialog, StartPageIsTakenAsTheBoxHoldsIt)
     }
 }
 
-TEST_F(DesignPrintDialog, FailureDiscardsTheDocumentAndKeepsTheDialog)
+// A run that fails ends without a message and leaves the dialog open: a
+// picture that cannot be drawn discards the document, a printer that is not
+// there prints nothing.
+TEST_F(DesignPrintDialog, AFailedRunEndsSilentlyAndKeepsTheDialog)
 {
     m->Suite.header.PrintForceDiagramsByDefault = Cell(true);
-    Form39* f = open({1, 1, 1, 1, 1, 1});
-    brokenPicture = true;
-    answerSetup(true);
-    platform::test::ScriptedMessages messages;
-    messages.expect(QStringLiteral("Bild fehlt"));
-    f->Command1_Click();
-    EXPECT_FALSE(closed());
-    EXPECT_EQ(page.documentsKilled(), 1);
-    EXPECT_EQ(page.documentsEnded(), 0);
+    for (const bool noPrinter : {false, true}) {
+        page = RecordingCanvas::printerPage();
+        Form39* f = open({1, 1, 1, 1, 1, 1});
+        brokenPicture = !noPrinter;
+        if (noPrinter) {
+            f->target = nullptr;
+            platform::setPrintSetupHook([](platform::PrintSetupChoice& c) {
+                c.printerName = QStringLiteral("kein Drucker dieses Namens");
+                return true;
+            });
+        } else {
+            answerSetup(true);
+        }
+        {
+            platform::test::ScriptedMessages messages;
+            f->Command1_Click();
+        }
+        EXPECT_FALSE(closed()) << noPrinter;
+        EXPECT_EQ(page.documentsEnded(), 0) << noPrinter;
+        EXPECT_EQ(page.documentsKilled(), noPrinter ? 0 : 1);
+        EXPECT_FALSE(platform::Printer::instance().documentOpen());
+        dialog->unload();
+    }
+    platform::Printer::instance().reset();
 }
 
 // "Drucken" is the suite's printout, "Abbruch" the suite's cancel.
