@@ -129,11 +129,10 @@ TEST_P(DiagramBreak, EndsAboveTheFooter)
 
 INSTANTIATE_TEST_SUITE_P(Cases, DiagramBreak,
                          ::testing::Values(DiagramBreakCase{30, true, false}, DiagramBreakCase{146.25, true, false},
-                                           DiagramBreakCase{146.27, true, true},
-                                           DiagramBreakCase{157.742, true, true}, DiagramBreakCase{170.1, true, true},
-                                           DiagramBreakCase{146.27, false, false},
-                                           DiagramBreakCase{157.742, false, false},
-                                           DiagramBreakCase{170, false, false}, DiagramBreakCase{170.1, false, true}));
+                                           DiagramBreakCase{146.27, true, true}, DiagramBreakCase{157.742, true, true},
+                                           DiagramBreakCase{170.1, true, true}, DiagramBreakCase{146.27, false, false},
+                                           DiagramBreakCase{157.742, false, false}, DiagramBreakCase{170, false, false},
+                                           DiagramBreakCase{170.1, false, true}));
 
 // --- timber parameters
 
