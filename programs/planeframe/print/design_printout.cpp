@@ -1,6 +1,7 @@
 #include "programs/planeframe/print/design_printout.h"
 
 #include "programs/planeframe/print/chapter_support.h"
+#include "programs/planeframe/print/page_footer.h"
 #include "programs/planeframe/print/design_check_tables.h"
 #include "programs/planeframe/print/ruled_table.h"
 #include "programs/planeframe/design/steel_checks.h"
@@ -224,10 +225,9 @@ public:
         line(6, QStringLiteral("Betonstahl Bst500"));
         line(4, QStringLiteral("Bemessung erfolgt nur für Stäbe mit Rechteckquerschnitt"));
         line(4, QStringLiteral("Grenze x/d <= 0,45 bei Biegung wird eingehalten"));
-        // The minimum reinforcement follows the concrete standard.
         line(4,
-             m_.ConsiderMinimumReinforcement ? QStringLiteral("Mindestbewehrung nach DIN 1045-1 wird angesetzt")
-                                             : QStringLiteral("Mindestbewehrung nach DIN 1045-1 wird nicht angesetzt"));
+             m_.ConsiderMinimumReinforcement ? QStringLiteral("Mindestbewehrung nach DIN 1054-1 wird angesetzt")
+                                             : QStringLiteral("Mindestbewehrung nach DIN 1054-1 wird nicht angesetzt"));
         line(4,
              QStringLiteral("Betondeckung der Längsbewehrung oben = ")
                  + platform::formatNumber(m_.ConcreteCoverTop.num(), "0.0") + QStringLiteral(" cm"));
@@ -479,10 +479,11 @@ void PrintSectionDesignValues(Printout& p, const Model& m, const DesignState& d)
     }
 }
 
-bool diagramStartsNewPage(double y, double height)
+bool diagramStartsNewPage(double y, double height, bool footer)
 {
-    // Above 170 mm as before, and never over the footer box.
-    return y > design_page::DiagramPageBreak || y + height >= FooterTop;
+    // Above 170 mm, and never under the footer box, whose texts would cover
+    // the diagram's lowest values.
+    return y > design_page::DiagramPageBreak || (footer && y + height >= FooterTop);
 }
 
 void PrintDesignDiagramPage(Printout& p, const QImage& picture)
@@ -491,7 +492,7 @@ void PrintDesignDiagramPage(Printout& p, const QImage& picture)
     const double aspect
         = picture.isNull() || picture.width() <= 0 ? DesignDiagramAspect : double(picture.height()) / picture.width();
     const double height = DesignDiagramWidth * aspect;
-    if (diagramStartsNewPage(p.PageCursorY, height)) {
+    if (diagramStartsNewPage(p.PageCursorY, height, printsFooter(p.settings()))) {
         p.pageBreak();
         p.PageCursorY = 30;
     }

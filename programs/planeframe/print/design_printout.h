@@ -26,7 +26,7 @@ inline constexpr std::array<int, 17> DesignDiagramPrintOrder
 // (15015 x 10095 twips): 127.74 mm high.
 inline constexpr double DesignDiagramWidth = 190;
 inline constexpr double DesignDiagramAspect = 10095.0 / 15015.0;
-// Top of the footer box: a diagram must end above it.
+// Top of the footer box: a diagram must end above it where the footer is printed.
 inline constexpr double FooterTop = 274;
 
 // What one run prints.
@@ -56,8 +56,9 @@ void PrintBucklingFactors(Printout& p, const Model& m, const DesignState& d);
 // Characteristic values of the timber, steel and concrete sections.
 void PrintSectionDesignValues(Printout& p, const Model& m, const DesignState& d);
 
-// Whether a diagram of the given height, placed at y, goes on a new page.
-bool diagramStartsNewPage(double y, double height);
+// Whether a diagram of the given height, placed at y, goes on a new page;
+// footer: whether the pages carry the footer box.
+bool diagramStartsNewPage(double y, double height, bool footer);
 // One diagram 190 mm wide at x 15; a null picture keeps its place.
 void PrintDesignDiagramPage(Printout& p, const QImage& picture);
 

@@ -1,7 +1,7 @@
 #include "programs/planeframe/print/design_printout_dialog.h"
 
 #include "common/ui/tool_pictures.h"
-#include "platform/core/message_box.h"
+#include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/print_setup.h"
 #include "platform/ui/printer.h"
@@ -13,9 +13,8 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include <algorithm>
-#include <cmath>
 #include <exception>
+#include <optional>
 
 namespace planeframe {
 
@@ -263,14 +262,12 @@ void Form39::Command1_Click()
 {
     if (closing_ || running_)
         return;
-    // Nothing escapes the click: the run itself discards a begun document.
+    // Nothing escapes the click: a run that fails ends it without a word and
+    // leaves the dialog open; the run itself discards a begun document.
     try {
         print();
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
         running_ = false;
-        platform::MsgBox(QStringLiteral("Der Ausdruck konnte nicht erstellt werden.\n")
-                             + QString::fromLocal8Bit(e.what()),
-                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
     }
 }
 
@@ -283,7 +280,11 @@ void Form39::print()
     common::SuiteSettings& s = model_.Suite;
     if (Check12->isChecked()) {
         s.print.PrintPageNumbers = -1;
-        s.print.FirstPageNumber = std::int16_t(std::clamp(std::lround(Textbox1->value()), 1L, 32767L));
+        // A start page beyond 16 bits ends the run here, before anything is printed.
+        const std::optional<short> first = platform::toInt16(Textbox1->value());
+        if (!first)
+            return;
+        s.print.FirstPageNumber = *first;
     } else {
         s.print.PrintPageNumbers = 0;
         s.print.FirstPageNumber = 0;
@@ -297,25 +298,17 @@ void Form39::print()
     platform::PagedCanvas* out = target;
     if (!out) {
         platform::Printer& printer = platform::Printer::instance();
-        if (!printer.available()) {
-            platform::MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Es wurde nichts gedruckt."),
-                             platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
+        // Without a printer nothing would print: the run ends, the dialog stays.
+        if (!printer.available())
             return;
-        }
         out = &printer;
     }
     Printout job(*out, s, links_.logo);
     running_ = true;
-    QString error;
-    const PrintoutEnd end = runDesignPrintout(job, model_, design_, choices(), links_.diagramPicture, &error);
+    const PrintoutEnd end = runDesignPrintout(job, model_, design_, choices(), links_.diagramPicture);
     running_ = false;
-    if (end != PrintoutEnd::Done) {
-        QString text = QStringLiteral("Der Ausdruck konnte nicht erstellt werden; das Dokument wurde verworfen.");
-        if (!error.isEmpty())
-            text += QStringLiteral("\n") + error;
-        platform::MsgBox(text, platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
+    if (end != PrintoutEnd::Done)
         return;
-    }
     closeAnimated();
 }
 

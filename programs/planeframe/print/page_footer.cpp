@@ -2,11 +2,15 @@
 
 namespace planeframe {
 
+bool printsFooter(const common::SuiteSettings& s)
+{
+    const common::Cell& on = s.header.PrintFooter;
+    return !on.isEmpty() && on.num() == -1;
+}
+
 void Projektdaten(platform::Canvas& c, const common::SuiteSettings& s)
 {
-    // Only a true switch (-1) prints the footer.
-    const common::Cell& on = s.header.PrintFooter;
-    if (on.isEmpty() || on.num() != -1)
+    if (!printsFooter(s))
         return;
     c.setDrawWidth(5);
     c.Line(20, 274, 195, 280, platform::QBColor(0), platform::LineKind::Box);

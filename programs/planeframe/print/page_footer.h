@@ -9,6 +9,8 @@ namespace planeframe {
 // (20, 274) to (195, 280) mm and the project name and position in 8 pt bold.
 // Leaves bold off and the pen width at 1; prints nothing otherwise.
 void Projektdaten(platform::Canvas& c, const common::SuiteSettings& s);
+// Whether the pages carry that footer: only a true switch (-1) prints it.
+bool printsFooter(const common::SuiteSettings& s);
 
 // The boxes of the page header of template t (mm): the outer box from left
 // to 195 (all but the template without header), the grey shadow from the

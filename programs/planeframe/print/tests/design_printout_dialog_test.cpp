@@ -7,6 +7,7 @@
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/print_setup.h"
+#include "platform/ui/printer.h"
 #include "platform/ui/recording_canvas.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -251,18 +253,70 @@ TEST_F(DesignPrintDialog, StartPageAboveSixteenBitsIsRefused)
     EXPECT_EQ(f->Textbox1->value(), 32767);
 }
 
-TEST_F(DesignPrintDialog, FailureDiscardsTheDocumentAndKeepsTheDialog)
+// The start page goes into 16 bits as it stands: a box the load left at 0
+// numbers from 0, and a value beyond 16 bits ends the click before anything
+// is printed, the dialog staying open.
+TEST_F(DesignPrintDialog, StartPageIsTakenAsTheBoxHoldsIt)
+{
+    struct Case {
+        double value; // what the box holds; NaN: as the load left it
+        bool prints;
+        const char* firstPage;
+    };
+    for (const Case k : {Case{std::nan(""), true, "Seite 0"}, Case{40000, false, ""}}) {
+        page = RecordingCanvas::printerPage();
+        m->Suite.print.PrintPageNumbers = 0;
+        m->Suite.print.FirstPageNumber = 9;
+        m->Suite.header.PrintPageNumbersByDefault = Cell(true);
+        Form39* f = open({1, 1, 1, 1, 1, 1});
+        f->Check12->setChecked(true);
+        if (!std::isnan(k.value))
+            f->Textbox1->setValue(k.value);
+        answerSetup(true);
+        f->Command1_Click();
+        EXPECT_EQ(m->Suite.print.PrintPageNumbers, -1) << k.value;
+        EXPECT_EQ(closed(), k.prints) << k.value;
+        if (k.prints) {
+            EXPECT_EQ(m->Suite.print.FirstPageNumber, 0);
+            EXPECT_TRUE(page.texts(1).contains(QString::fromUtf8(k.firstPage)));
+        } else {
+            EXPECT_EQ(m->Suite.print.FirstPageNumber, 9);
+            EXPECT_TRUE(page.primitives().isEmpty());
+            dialog->unload();
+        }
+    }
+}
+
+// A run that fails ends without a message and leaves the dialog open: a
+// picture that cannot be drawn discards the document, a printer that is not
+// there prints nothing.
+TEST_F(DesignPrintDialog, AFailedRunEndsSilentlyAndKeepsTheDialog)
 {
     m->Suite.header.PrintForceDiagramsByDefault = Cell(true);
-    Form39* f = open({1, 1, 1, 1, 1, 1});
-    brokenPicture = true;
-    answerSetup(true);
-    platform::test::ScriptedMessages messages;
-    messages.expect(QStringLiteral("Bild fehlt"));
-    f->Command1_Click();
-    EXPECT_FALSE(closed());
-    EXPECT_EQ(page.documentsKilled(), 1);
-    EXPECT_EQ(page.documentsEnded(), 0);
+    for (const bool noPrinter : {false, true}) {
+        page = RecordingCanvas::printerPage();
+        Form39* f = open({1, 1, 1, 1, 1, 1});
+        brokenPicture = !noPrinter;
+        if (noPrinter) {
+            f->target = nullptr;
+            platform::setPrintSetupHook([](platform::PrintSetupChoice& c) {
+                c.printerName = QStringLiteral("kein Drucker dieses Namens");
+                return true;
+            });
+        } else {
+            answerSetup(true);
+        }
+        {
+            platform::test::ScriptedMessages messages;
+            f->Command1_Click();
+        }
+        EXPECT_FALSE(closed()) << noPrinter;
+        EXPECT_EQ(page.documentsEnded(), 0) << noPrinter;
+        EXPECT_EQ(page.documentsKilled(), noPrinter ? 0 : 1);
+        EXPECT_FALSE(platform::Printer::instance().documentOpen());
+        dialog->unload();
+    }
+    platform::Printer::instance().reset();
 }
 
 // "Drucken" is the suite's printout, "Abbruch" the suite's cancel.

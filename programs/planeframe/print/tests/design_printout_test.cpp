@@ -112,21 +112,27 @@ TEST(DesignPageThresholds, OneTable)
 
 struct DiagramBreakCase {
     double y;
+    bool footer;
     bool newPage;
 };
 
 class DiagramBreak : public ::testing::TestWithParam<DiagramBreakCase> {};
 
-// 190 * 10095 / 15015 = 127.742 mm; the footer box starts at 274.
+// 190 * 10095 / 15015 = 127.742 mm; the footer box starts at 274, so with
+// the footer printed a diagram from 146.258 on would run into it. Without
+// the footer only the 170 mm rule holds.
 TEST_P(DiagramBreak, EndsAboveTheFooter)
 {
-    EXPECT_EQ(diagramStartsNewPage(GetParam().y, 190 * DesignDiagramAspect), GetParam().newPage) << GetParam().y;
+    const DiagramBreakCase& k = GetParam();
+    EXPECT_EQ(diagramStartsNewPage(k.y, 190 * DesignDiagramAspect, k.footer), k.newPage) << k.y << " " << k.footer;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DiagramBreak,
-                         ::testing::Values(DiagramBreakCase{30, false}, DiagramBreakCase{146.25, false},
-                                           DiagramBreakCase{146.27, true}, DiagramBreakCase{157.742, true},
-                                           DiagramBreakCase{170.1, true}));
+                         ::testing::Values(DiagramBreakCase{30, true, false}, DiagramBreakCase{146.25, true, false},
+                                           DiagramBreakCase{146.27, true, true}, DiagramBreakCase{157.742, true, true},
+                                           DiagramBreakCase{170.1, true, true}, DiagramBreakCase{146.27, false, false},
+                                           DiagramBreakCase{157.742, false, false}, DiagramBreakCase{170, false, false},
+                                           DiagramBreakCase{170.1, false, true}));
 
 // --- timber parameters
 
@@ -424,7 +430,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    true,
                                    true,
                                    false,
-                                   {"Mindestbewehrung nach DIN 1045-1 wird angesetzt",
+                                   {"Mindestbewehrung nach DIN 1054-1 wird angesetzt",
                                     "Druckstrebenwinkel Theta wird fest mit 18,4° angesetzt",
                                     "Längsbewehrung wird zur Ermittlung von VRd,ct als nicht gestaffelt angesetzt"}},
                       ConcreteCase{225.9f,
@@ -433,7 +439,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    false,
                                    false,
                                    true,
-                                   {"Mindestbewehrung nach DIN 1045-1 wird nicht angesetzt",
+                                   {"Mindestbewehrung nach DIN 1054-1 wird nicht angesetzt",
                                     "Druckstrebenwinkel Theta wird vom Programm minimiert angesetzt",
                                     "Längsbewehrung wird zur Ermittlung von VRd,ct als gestaffelt angesetzt"}}));
 
@@ -716,35 +722,45 @@ TEST_F(DesignPages, SectionTableBreaksWithoutLookingAhead)
 
 // --- the run
 
-TEST_F(DesignPages, RunPrintsTheDiagramsInTheirOrderOnePerPage)
+// With the footer each diagram gets a page of its own; without it two
+// stand on a page, at 30 and 30 + 127.742 = 157.742 mm, as 157.742 <= 170.
+TEST_F(DesignPages, RunPrintsTheDiagramsInTheirOrder)
 {
-    s.print.PrintPageNumbers = -1;
-    s.print.FirstPageNumber = 5;
-    DesignPrintChoices ch;
-    ch.diagrams.fill(true);
-    std::vector<int> drawn;
-    const auto picture = [&](int kind) {
-        drawn.push_back(kind);
-        QImage img(1001, 673, QImage::Format_RGB32);
-        img.fill(Qt::white);
-        return img;
-    };
-    QString error;
-    ASSERT_EQ(runDesignPrintout(*p, m, d, ch, picture, &error), PrintoutEnd::Done);
-    EXPECT_EQ(drawn, std::vector<int>({3, 14, 5, 4, 6, 12, 7, 15, 9, 8, 10, 16, 17, 13, 11, 1, 2}));
-    int pictures = 0;
-    for (const RecordedPrimitive& q : c.primitives())
-        if (q.kind == Kind::Picture) {
-            ++pictures;
-            EXPECT_EQ(q.page, pictures);
-            EXPECT_NEAR(q.p1.x(), 15, 1e-9);
-            EXPECT_NEAR(q.p1.y(), 30, 1e-9);
-            EXPECT_NEAR(q.p2.x() - q.p1.x(), 190, 1e-9);
-            EXPECT_NEAR(q.p2.y() - q.p1.y(), 127.742, 1e-3);
-        }
-    EXPECT_EQ(pictures, 17);
-    expectPlaced({{"Seite 5", 175, 6, 1}, {"Seite 6", 175, 6, 2}, {"Seite 21", 175, 6, 17}});
-    EXPECT_EQ(c.documentsEnded(), 1);
+    for (const bool footer : {true, false}) {
+        c = RecordingCanvas::printerPage();
+        s.header.PrintFooter = footer ? Cell(true) : Cell();
+        s.print.PrintPageNumbers = -1;
+        s.print.FirstPageNumber = 5;
+        Printout q(c, s);
+        DesignPrintChoices ch;
+        ch.diagrams.fill(true);
+        std::vector<int> drawn;
+        const auto picture = [&](int kind) {
+            drawn.push_back(kind);
+            QImage img(1001, 673, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            return img;
+        };
+        QString error;
+        ASSERT_EQ(runDesignPrintout(q, m, d, ch, picture, &error), PrintoutEnd::Done);
+        EXPECT_EQ(drawn, std::vector<int>({3, 14, 5, 4, 6, 12, 7, 15, 9, 8, 10, 16, 17, 13, 11, 1, 2}));
+        int pictures = 0;
+        for (const RecordedPrimitive& r : c.primitives())
+            if (r.kind == Kind::Picture) {
+                const int n = pictures++;
+                EXPECT_EQ(r.page, footer ? n + 1 : n / 2 + 1) << footer << " " << n;
+                EXPECT_NEAR(r.p1.x(), 15, 1e-9);
+                EXPECT_NEAR(r.p1.y(), footer || n % 2 == 0 ? 30 : 157.742, 1e-3) << footer << " " << n;
+                EXPECT_NEAR(r.p2.x() - r.p1.x(), 190, 1e-9);
+                EXPECT_NEAR(r.p2.y() - r.p1.y(), 127.742, 1e-3);
+            }
+        EXPECT_EQ(pictures, 17);
+        if (footer)
+            expectPlaced({{"Seite 5", 175, 6, 1}, {"Seite 6", 175, 6, 2}, {"Seite 21", 175, 6, 17}});
+        else
+            expectPlaced({{"Seite 5", 175, 6, 1}, {"Seite 6", 175, 6, 2}, {"Seite 13", 175, 6, 9}});
+        EXPECT_EQ(c.documentsEnded(), 1);
+    }
 }
 
 TEST_F(DesignPages, NothingChosenPrintsOneFramedPage)
