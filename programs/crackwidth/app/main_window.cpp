@@ -446,9 +446,10 @@ void Form1::ReadInputs()
     in.DesignNormalForce = Textbox1[4]->value();
     Textbox1[2]->setMaxvalue(kAxisDistanceBox.max);
     if (!(in.AxisDistance < in.SectionHeight / 2)) {
-        // d1 is held below h/2: the previous d1 where it still fits, else
-        // h/2 - 1 (h is at least 5 cm, so this stays above the box's minimum).
-        in.AxisDistance = oldD1 < in.SectionHeight / 2 ? oldD1 : in.SectionHeight / 2 - 1;
+        // d1 is held below h/2: cut to h/2 - 1 beyond h/2 + 1; up to there
+        // the previous d1 where it still fits, else h/2 - 1 as well.
+        const double half = in.SectionHeight / 2;
+        in.AxisDistance = in.AxisDistance <= half + 1 && oldD1 < half ? oldD1 : half - 1;
         Textbox1[2]->setValue(in.AxisDistance);
     }
 }

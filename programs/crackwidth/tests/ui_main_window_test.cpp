@@ -98,25 +98,31 @@ TEST_F(MainWindowTest, TypedCrackWidthMustBeOneOfTheList)
 
 TEST_F(MainWindowTest, AxisDistanceIsHeldBelowHalfTheHeightWithoutAMessage)
 {
+    struct Case {
+        double h, previousD1, typedD1, heldD1;
+    };
+    // d1 beyond h/2 + 1 is cut to h/2 - 1; from h/2 to h/2 + 1 the previous
+    // d1 stays where it still fits; below h/2 nothing changes. h keeps itself.
+    const Case cases[] = {
+        {50, 4.5, 30, 24},   // 30 > 26: 50/2 - 1
+        {10, 4.5, 8, 4},     // 8 > 6: 10/2 - 1, though 4.5 would fit
+        {10, 4.5, 5.5, 4.5}, // 5 <= 5.5 <= 6: the previous d1
+        {9, 4.5, 4.5, 3.5},  // 4.5 = 9/2, and 4.5 no longer fits: 9/2 - 1
+        {10, 4.5, 4.5, 4.5}, // 4.5 < 5 holds
+    };
     const auto shownBefore = messages.shown().size();
-    form->Textbox1[2]->setValue(30);
-    form->ReadInputs();
-    EXPECT_EQ(state.inputs.AxisDistance, 4.5);
-    EXPECT_EQ(form->Textbox1[2]->value(), 4.5);
-
-    // A lower h keeps itself; d1 alone gives way.
-    form->Textbox1[0]->setValue(9);
-    form->ReadInputs();
-    EXPECT_EQ(state.inputs.SectionHeight, 9);
-    EXPECT_EQ(form->Textbox1[0]->value(), 9);
-    EXPECT_EQ(state.inputs.AxisDistance, 3.5);
-    EXPECT_EQ(form->Textbox1[2]->value(), 3.5);
-
-    form->Textbox1[0]->setValue(10);
-    form->Textbox1[2]->setValue(4.5);
-    form->ReadInputs(); // 4.5 < 5 holds
-    EXPECT_EQ(state.inputs.SectionHeight, 10);
-    EXPECT_EQ(state.inputs.AxisDistance, 4.5);
+    for (const Case& c : cases) {
+        form->Textbox1[0]->setValue(50);
+        form->Textbox1[2]->setValue(c.previousD1);
+        form->ReadInputs();
+        form->Textbox1[0]->setValue(c.h);
+        form->Textbox1[2]->setValue(c.typedD1);
+        form->ReadInputs();
+        EXPECT_EQ(state.inputs.SectionHeight, c.h) << c.h << " " << c.typedD1;
+        EXPECT_EQ(form->Textbox1[0]->value(), c.h) << c.h << " " << c.typedD1;
+        EXPECT_EQ(state.inputs.AxisDistance, c.heldD1) << c.h << " " << c.typedD1;
+        EXPECT_EQ(form->Textbox1[2]->value(), c.heldD1) << c.h << " " << c.typedD1;
+    }
     EXPECT_EQ(messages.shown().size(), shownBefore);
 }
 
