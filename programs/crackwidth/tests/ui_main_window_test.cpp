@@ -244,6 +244,28 @@ TEST_F(MainWindowTest, ValuesBeyondTheBoxesOpenAndAreCalculatedWith)
     EXPECT_EQ(form->Label2[4]->text(), QStringLiteral("min.As1 = 7,90 cm²/m         min.As2 = 7,90 cm²/m"));
 }
 
+// A d1 from h/2 on opens, and the window holds it below h/2 as it does a
+// typed one: h = 20 cm, d1 = 10 cm gives 20/2 - 1 = 9 cm. Then (C25/30,
+// wk 0,30 mm, Ø 12, b = 1 m) fct,eff = 1,30, k = 0,8, F = 0,104 MN,
+// Fcr = 1,3 * 2,5 * 0,09 = 0,2925 MN > F, so the single crack gives
+// As = 10000 * sqrt(0,6 * 12 * 0,104² / (3,6 * 0,3 * 200000 * 1,3)) = 5,27 cm²/m.
+TEST_F(MainWindowTest, AnAxisDistanceFromHalfTheHeightOnOpensHeldBelowIt)
+{
+    const QString path = file(QStringLiteral("flach.ck3"));
+    writeAll(path,
+             "20\r\n100\r\n10\r\n4\r\n1\r\n12,2\r\n\"P\",\"7\",\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n1\r\n"
+             "\"Platte\"\r\n50,0,#FALSE#,#FALSE#,#TRUE#\r\n");
+    form->DataSaved = 1;
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_EQ(form->windowTitle(), path);
+    EXPECT_EQ(form->Textbox1[0]->value(), 20);
+    EXPECT_EQ(form->Textbox1[2]->value(), 9);
+    EXPECT_EQ(state.inputs.AxisDistance, 9);
+    EXPECT_EQ(form->Label2[4]->text(), QStringLiteral("min.As1 = 5,27 cm²/m         min.As2 = 5,27 cm²/m"));
+}
+
 // A restraint kind of no option chooses none, so the window keeps the one it
 // shows and the position takes it; any concrete age but the first is the
 // hardened concrete.
