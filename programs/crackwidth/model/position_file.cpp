@@ -104,13 +104,9 @@ void readSection(common::TextRecords& rec, CrackInputs& in)
     rec.read({boxNumber(in.SectionWidth, "Breite b")});
     rec.read({boxNumber(in.AxisDistance, "Achsabstand d1")});
     // A class beyond the list chooses no entry, so the window keeps the one
-    // it shows; 0 would leave the list without a choice and the calculation
-    // without a concrete.
-    rec.read({boxValue(in.ConcreteClassIndex, common::kAnyInt16, "Betonfestigkeitsklasse").refuseIf([&in] {
-        return in.ConcreteClassIndex != 0
-            ? QString()
-            : QStringLiteral("die Betonfestigkeitsklasse wählt keine der Liste (1 bis %1).").arg(kConcreteClasses);
-    })});
+    // it shows; 0 leaves the list without a choice, and the calculation then
+    // takes the last class.
+    rec.read({boxValue(in.ConcreteClassIndex, common::kAnyInt16, "Betonfestigkeitsklasse")});
     // 0 stands for the first option, as the window reads it; the notice
     // names it. Another kind chooses no option, so the window keeps the one
     // it shows.

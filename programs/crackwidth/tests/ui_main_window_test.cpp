@@ -333,6 +333,30 @@ TEST_F(MainWindowTest, EntriesBeyondTheListsKeepTheShownOnes)
     }
 }
 
+// Concrete class 0 leaves the list without a choice, and the calculation
+// takes the last row, C50/60 (fctm 4,1): h = 30 cm, b = 1 m, d1 = 5 cm, Ø 12,
+// wk 0,30 mm give fct,eff = 2,05, F = 0,8 * 2,05 * 0,15 = 0,246 MN,
+// Fcr = 2,05 * 0,125 = 0,256 MN >= F, so the single crack gives
+// As = 10000 * sqrt(0,6 * 12 * 0,246² / (3,6 * 0,3 * 200000 * 2,05)) = 9,92 cm²/m
+// and s = 100 * 1,131 / 9,92 = 11,4 cm.
+TEST_F(MainWindowTest, ConcreteClassZeroOpensWithoutAChoiceAndCalculatesAsTheLastClass)
+{
+    const QString path = file(QStringLiteral("ohne.ck3"));
+    writeAll(path,
+             "30\r\n100\r\n5\r\n0\r\n1\r\n12,2\r\n\"P\",\"7\",\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n1\r\n"
+             "\"Wand\"\r\n50,0,#FALSE#,#FALSE#,#TRUE#\r\n");
+    form->DataSaved = 1;
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_EQ(form->windowTitle(), path);
+    EXPECT_EQ(form->ComboBeton->ListIndex(), -1);
+    EXPECT_EQ(state.inputs.ConcreteClassIndex, 0);
+    EXPECT_EQ(form->Label2[0]->text(), QStringLiteral("fct,eff = 2,05 N/mm²"));
+    EXPECT_EQ(form->Label2[4]->text(), QStringLiteral("min.As1 = 9,92 cm²/m         min.As2 = 9,92 cm²/m"));
+    EXPECT_EQ(form->Label2[5]->text(), QStringLiteral("(entspricht Ø12,0/11,4 cm)"));
+}
+
 // A file with a value that no list of the window holds is refused
 // with its name, line and reason: the open position, its results and the
 // caption stay, and Save never writes the position over the refused file.
