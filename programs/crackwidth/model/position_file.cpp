@@ -90,11 +90,6 @@ F boxNumber(float& v, const char* name)
     return boxValue(v, common::kAnySingle, name);
 }
 
-QString noCrackWidthChosen()
-{
-    return QStringLiteral("die zul. Rissweite wk wählt keine der Liste (1 bis %1).").arg(kCrackWidthClasses);
-}
-
 // Lines 1 to 6: the section, the concrete class, the restraint, the bar
 // diameter and the crack width. A d1 from h/2 on opens as well: the window
 // holds it below h/2 when it takes the inputs.
@@ -112,11 +107,10 @@ void readSection(common::TextRecords& rec, CrackInputs& in)
     // it shows.
     rec.read({boxValue(in.RestraintKind, common::kAnyInt16, "Zwangsart").zeroFilled(1, QStringLiteral("Zwangsart"))});
     // Likewise for the crack width, whose class the list rounds; a class the
-    // list takes as no choice would leave wk 0.
+    // list takes as no choice leaves the position without one, and the
+    // calculation without a result.
     rec.read({boxNumber(in.BarDiameter, "Stabdurchmesser"),
-              boxValue(in.CrackWidthClass, common::kAnySingle, "zul. Rissweite wk").refuseIf([&in] {
-                  return crackWidthEntry(in.CrackWidthClass) != -1 ? QString() : noCrackWidthChosen();
-              })});
+              boxValue(in.CrackWidthClass, common::kAnySingle, "zul. Rissweite wk")});
 }
 
 // Lines 7 to 13: the project data, the concrete age, the loads and the

@@ -263,8 +263,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"empty Nd", fullWith(13, "-20.5,,#TRUE#,#TRUE#,#FALSE#"), "Zeile 13: „“ – hier fehlt die Zahl (Nd)."},
         RefusedFile{"empty restraint", fullWith(5, " "), "Zeile 5: „“ – hier fehlt die Zahl (Zwangsart)."},
         RefusedFile{"class 2147483647", fullWith(4, "2147483647"), "Zeile 4 (Betonfestigkeitsklasse): "},
-        RefusedFile{"wk class 0", fullWith(6, "16,0"), "Zeile 6: „0“ – die zul. Rissweite wk wählt keine der Liste"},
-        RefusedFile{"wk class 0.4", fullWith(6, "16,0.4"), "Zeile 6: „0.4“ – die zul. Rissweite wk wählt keine"},
         RefusedFile{"text for a Boolean", fullWith(13, "-20.5,300,\"ja\",#TRUE#,#FALSE#"),
                     "Zeile 13 (fct,eff im frühen Betonalter): „ja“ ist kein Wahrheitswert."},
         // The values are read in order: one too many or too few moves the
@@ -407,6 +405,8 @@ TEST(PositionFile, EntriesBeyondTheirListsOpenAsTheyStand)
         {"class 0", fullWith(4, "0"), 0, 4, 16},
         {"wk class 9", fullWith(6, "16,9"), 5, 9, 16},
         {"wk class 2.5", fullWith(6, "16,2.5"), 5, 2.5f, 16},
+        {"wk class 0", fullWith(6, "16,0"), 5, 0, 16},
+        {"wk class 0.4", fullWith(6, "16,0.4"), 5, 0.4f, 16},
         {"diameter 7.5, not free", QByteArray(fixed).replace("\r\n16,4\r\n", "\r\n7.5,4\r\n"), 5, 4, 7.5f},
         {"diameter 0, not free", QByteArray(fixed).replace("\r\n16,4\r\n", "\r\n0,4\r\n"), 5, 4, 0},
     };

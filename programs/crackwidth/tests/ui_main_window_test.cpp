@@ -77,19 +77,24 @@ TEST_F(MainWindowTest, CompressedSectionShowsItsOwnLine)
     EXPECT_EQ(state.results.BarSpacing, 0);
 }
 
-TEST_F(MainWindowTest, TypedCrackWidthMustBeOneOfTheList)
+// A typed width off the list chooses no entry: the next read gives no class,
+// and the calculation no result, without a word. A width of the list
+// chooses its entry.
+TEST_F(MainWindowTest, ATypedCrackWidthOffTheListGivesNoClass)
 {
     form->ComboWk->setListIndex(1);
     ASSERT_EQ(state.inputs.CrackWidthClass, 2);
-    const QString before = form->Label2[4]->text();
-    messages.expect(QStringLiteral("Rissweite"));
     form->ComboWk->lineEdit()->setText(QStringLiteral("breit"));
     emit form->ComboWk->lineEdit()->editingFinished();
+    EXPECT_EQ(form->ComboWk->currentText(), QStringLiteral("breit"));
     form->ReadInputs();
     form->RunCalculation();
-    EXPECT_EQ(state.inputs.CrackWidthClass, 2);
-    EXPECT_EQ(form->ComboWk->currentText(), QStringLiteral("0,30"));
-    EXPECT_EQ(form->Label2[4]->text(), before);
+    EXPECT_EQ(state.inputs.CrackWidthClass, 0);
+    EXPECT_FALSE(state.results.Valid);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(form->Label2[i]->text(), QStringLiteral(" ")) << i;
+    EXPECT_EQ(form->Label2[5]->text(), QString());
+    EXPECT_TRUE(messages.shown().isEmpty());
 
     form->ComboWk->lineEdit()->setText(QStringLiteral("0,2"));
     emit form->ComboWk->lineEdit()->editingFinished();
@@ -357,6 +362,25 @@ TEST_F(MainWindowTest, ConcreteClassZeroOpensWithoutAChoiceAndCalculatesAsTheLas
     EXPECT_EQ(form->Label2[5]->text(), QStringLiteral("(entspricht Ø12,0/11,4 cm)"));
 }
 
+// A crack-width class of no entry leaves the list without a choice: the
+// position has no class and the calculation no result.
+TEST_F(MainWindowTest, CrackWidthClassZeroOpensWithoutAChoiceAndWithoutAResult)
+{
+    const QString path = file(QStringLiteral("ohne-wk.ck3"));
+    writeAll(path,
+             "30\r\n100\r\n5\r\n4\r\n1\r\n12,0\r\n\"P\",\"7\",\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n1\r\n"
+             "\"Wand\"\r\n50,0,#FALSE#,#FALSE#,#TRUE#\r\n");
+    form->DataSaved = 1;
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_EQ(form->windowTitle(), path);
+    EXPECT_EQ(form->ComboWk->ListIndex(), -1);
+    EXPECT_EQ(state.inputs.CrackWidthClass, 0);
+    EXPECT_FALSE(state.results.Valid);
+    EXPECT_EQ(form->Label2[4]->text(), QStringLiteral(" "));
+}
+
 // A file with a value that no list of the window holds is refused
 // with its name, line and reason: the open position, its results and the
 // caption stay, and Save never writes the position over the refused file.
@@ -383,7 +407,6 @@ TEST_F(MainWindowTest, DamagedFileIsRefusedAndThePositionStays)
         {"h.ck3", QByteArray(good).replace("30\r\n100", "3o\r\n100"), "Zeile 1 (Höhe h): „3o“ ist keine Zahl."},
         {"klasse.ck3", QByteArray(good).replace("\r\n4\r\n2\r\n", "\r\n2147483647\r\n2\r\n"), "Zeile 4 (Betonfestigkeitsklasse)"},
         {"zwang.ck3", QByteArray(good).replace("\r\n4\r\n2\r\n", "\r\n4\r\nzwei\r\n"), "Zeile 5 (Zwangsart)"},
-        {"wk.ck3", QByteArray(good).replace("16,2", "16,0"), "Zeile 6: „0“ – die zul. Rissweite wk"},
         {"ds.ck3", QByteArray(good).replace("16,2", "x,2"), "Zeile 6 (Stabdurchmesser)"},
     };
     for (const Case& c : cases) {
@@ -410,7 +433,7 @@ TEST_F(MainWindowTest, DamagedFileIsRefusedAndThePositionStays)
     // So Save asks for one and writes neither file unasked.
     dialogs->cancelFile();
     form->mnuFSave_Click();
-    EXPECT_EQ(readAll(file(QStringLiteral("wk.ck3"))), QByteArray(good).replace("16,2", "16,0"));
+    EXPECT_EQ(readAll(file(QStringLiteral("ds.ck3"))), QByteArray(good).replace("16,2", "x,2"));
     EXPECT_EQ(readAll(open), good);
 }
 
@@ -613,7 +636,6 @@ TEST_F(MainWindowTest, FreeDiameterSwitchesItsBoxOn)
 
 TEST_F(MainWindowTest, EnterInTheWidthListAddsNoEntry)
 {
-    messages.expect(QStringLiteral("Rissweite"));
     form->show();
     QApplication::setActiveWindow(form.get());
     form->ComboWk->setFocus();
@@ -621,8 +643,8 @@ TEST_F(MainWindowTest, EnterInTheWidthListAddsNoEntry)
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QApplication::sendEvent(form->ComboWk->lineEdit(), &enter);
     EXPECT_EQ(form->ComboWk->count(), 6);
-    EXPECT_EQ(state.inputs.CrackWidthClass, 1);
-    EXPECT_EQ(form->ComboWk->currentText(), QStringLiteral("0,40"));
+    EXPECT_EQ(form->ComboWk->currentText(), QStringLiteral("0,33"));
+    EXPECT_TRUE(messages.shown().isEmpty());
 }
 
 TEST_F(MainWindowTest, MessagesOfTheWindow)
