@@ -374,7 +374,8 @@ void Form1::clickEvent()
 
 void Form1::crackWidthTyped()
 {
-    // Only the listed widths have a class; anything else is refused.
+    // A typed width of the list chooses its entry; any other text stays and
+    // chooses none.
     const QString typed = ComboWk->lineEdit()->text().trimmed();
     const std::optional<double> v = platform::parseLocaleNumber(typed);
     for (int i = 0; v && i < 6; ++i) {
@@ -386,22 +387,15 @@ void Form1::crackWidthTyped()
             return;
         }
     }
-    const int old = int(state_.inputs.CrackWidthClass) - 1;
-    ComboWk->lineEdit()->setText(old >= 0 && old < 6 ? QString::fromLatin1(kCrackWidths[old]) : QString());
-    if (old >= 0 && old < 6 && ComboWk->ListIndex() != old)
-        ComboWk->setListIndex(old);
-    MsgBox(QStringLiteral("Als Rissweite ist nur ein Wert der Liste zulässig (0,40 bis 0,10 mm) !"),
-           platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
 }
 
 void Form1::ReadInputs()
 {
     CrackInputs& in = state_.inputs;
     in.ConcreteClassIndex = std::int16_t(ComboBeton->ListIndex() + 1);
-    // A typed width that chose no entry keeps the class of the last choice.
-    if (ComboWk->ListIndex() >= 0 && ComboWk->ListIndex() < 6
-        && ComboWk->currentText() == ComboWk->List(ComboWk->ListIndex()))
-        in.CrackWidthClass = float(ComboWk->ListIndex() + 1);
+    // A typed width that chose no entry is no class (0).
+    const bool chosen = ComboWk->ListIndex() >= 0 && ComboWk->currentText() == ComboWk->List(ComboWk->ListIndex());
+    in.CrackWidthClass = chosen ? float(ComboWk->ListIndex() + 1) : 0.f;
     in.EarlyAgeMinFcteff = Check1->Value() == 1;
     in.ThickMemberDbv = Check2->Value() == 1;
     Check2->setEnabled(true);
@@ -446,9 +440,10 @@ void Form1::ReadInputs()
     in.DesignNormalForce = Textbox1[4]->value();
     Textbox1[2]->setMaxvalue(kAxisDistanceBox.max);
     if (!(in.AxisDistance < in.SectionHeight / 2)) {
-        // d1 is held below h/2: the previous d1 where it still fits, else
-        // h/2 - 1 (h is at least 5 cm, so this stays above the box's minimum).
-        in.AxisDistance = oldD1 < in.SectionHeight / 2 ? oldD1 : in.SectionHeight / 2 - 1;
+        // d1 is held below h/2: cut to h/2 - 1 beyond h/2 + 1; up to there
+        // the previous d1 where it still fits, else h/2 - 1 as well.
+        const double half = in.SectionHeight / 2;
+        in.AxisDistance = in.AxisDistance <= half + 1 && oldD1 < half ? oldD1 : half - 1;
         Textbox1[2]->setValue(in.AxisDistance);
     }
 }

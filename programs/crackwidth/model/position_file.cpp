@@ -6,7 +6,6 @@
 #include "common/core/text_form.h"
 #include "common/core/text_records.h"
 #include "common/core/data_file_read.h"
-#include "platform/core/number_format.h"
 
 #include <QFile>
 #include <QList>
@@ -91,37 +90,27 @@ F boxNumber(float& v, const char* name)
     return boxValue(v, common::kAnySingle, name);
 }
 
-QString noCrackWidthChosen()
-{
-    return QStringLiteral("die zul. Rissweite wk wählt keine der Liste (1 bis %1).").arg(kCrackWidthClasses);
-}
-
 // Lines 1 to 6: the section, the concrete class, the restraint, the bar
-// diameter and the crack width. True when d1 was read.
-bool readSection(common::TextRecords& rec, CrackInputs& in)
+// diameter and the crack width. A d1 from h/2 on opens as well: the window
+// holds it below h/2 when it takes the inputs.
+void readSection(common::TextRecords& rec, CrackInputs& in)
 {
     rec.read({boxNumber(in.SectionHeight, "Höhe h")});
     rec.read({boxNumber(in.SectionWidth, "Breite b")});
-    const bool axisRead = rec.read({boxNumber(in.AxisDistance, "Achsabstand d1")});
+    rec.read({boxNumber(in.AxisDistance, "Achsabstand d1")});
     // A class beyond the list chooses no entry, so the window keeps the one
-    // it shows; 0 would leave the list without a choice and the calculation
-    // without a concrete.
-    rec.read({boxValue(in.ConcreteClassIndex, common::kAnyInt16, "Betonfestigkeitsklasse").refuseIf([&in] {
-        return in.ConcreteClassIndex != 0
-            ? QString()
-            : QStringLiteral("die Betonfestigkeitsklasse wählt keine der Liste (1 bis %1).").arg(kConcreteClasses);
-    })});
+    // it shows; 0 leaves the list without a choice, and the calculation then
+    // takes the last class.
+    rec.read({boxValue(in.ConcreteClassIndex, common::kAnyInt16, "Betonfestigkeitsklasse")});
     // 0 stands for the first option, as the window reads it; the notice
     // names it. Another kind chooses no option, so the window keeps the one
     // it shows.
     rec.read({boxValue(in.RestraintKind, common::kAnyInt16, "Zwangsart").zeroFilled(1, QStringLiteral("Zwangsart"))});
     // Likewise for the crack width, whose class the list rounds; a class the
-    // list takes as no choice would leave wk 0.
+    // list takes as no choice leaves the position without one, and the
+    // calculation without a result.
     rec.read({boxNumber(in.BarDiameter, "Stabdurchmesser"),
-              boxValue(in.CrackWidthClass, common::kAnySingle, "zul. Rissweite wk").refuseIf([&in] {
-                  return crackWidthEntry(in.CrackWidthClass) != -1 ? QString() : noCrackWidthChosen();
-              })});
-    return axisRead;
+              boxValue(in.CrackWidthClass, common::kAnySingle, "zul. Rissweite wk")});
 }
 
 // Lines 7 to 13: the project data, the concrete age, the loads and the
@@ -142,19 +131,6 @@ void readProjectAndLoads(common::TextRecords& rec, PositionData& d)
               F::checkBox(in.EarlyAgeMinFcteff).named(QStringLiteral("fct,eff im frühen Betonalter")),
               F::checkBox(in.FreeBarDiameter).named(QStringLiteral("freier Stabdurchmesser")),
               F::checkBox(in.ThickMemberDbv).named(QStringLiteral("Bemessung nach DBV-07"))});
-}
-
-// A d1 that does not lie below h/2; empty when it does.
-QString combinationFault(const CrackInputs& in, bool axisRead)
-{
-    if (in.AxisDistance < in.SectionHeight / 2)
-        return QString();
-    const QString values
-        = QStringLiteral("d1 = %1 cm ist nicht kleiner als die halbe Höhe h/2 = %2 cm.")
-              .arg(platform::plainNumber(in.AxisDistance), platform::plainNumber(in.SectionHeight / 2));
-    if (axisRead)
-        return QStringLiteral("Zeile 3 (Achsabstand d1): der Achsabstand ") + values;
-    return QStringLiteral("Die Datei endet vor dem Achsabstand d1, und sein Vorgabewert ") + values;
 }
 
 } // namespace
@@ -180,9 +156,10 @@ ReadOutcome readPositionBytes(const QByteArray& bytes, PositionData& p, common::
     if (rec.onlyBlankLinesLeft()) {
         refusal = QStringLiteral("Die Datei ist leer.");
     } else {
-        const bool axisRead = readSection(rec, d.inputs);
+        readSection(rec, d.inputs);
         readProjectAndLoads(rec, d);
-        refusal = rec.finish() ? combinationFault(d.inputs, axisRead) : rec.problem();
+        if (!rec.finish())
+            refusal = rec.problem();
     }
     if (!refusal.isEmpty()) {
         if (problem)

@@ -49,8 +49,7 @@ enum class ReadOutcome { Complete, Damaged, Refused, Missing };
 
 // Reads a position. Each line holds exactly its values; a box's value and an
 // entry of a list or an option are taken as they stand, so an entry beyond
-// its list leaves the window's choice. A value that does not convert, a
-// concrete class or crack width that would leave its list without a choice,
+// its list leaves the window's choice. A value that does not convert,
 // a line with a value too many or too few, a file cut inside a line,
 // an empty file or lines after the last refuse the file: p stays as it was
 // and `problem` says why ("Zeile 4 (Betonfestigkeitsklasse): ..."). A file

@@ -263,14 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"empty Nd", fullWith(13, "-20.5,,#TRUE#,#TRUE#,#FALSE#"), "Zeile 13: „“ – hier fehlt die Zahl (Nd)."},
         RefusedFile{"empty restraint", fullWith(5, " "), "Zeile 5: „“ – hier fehlt die Zahl (Zwangsart)."},
         RefusedFile{"class 2147483647", fullWith(4, "2147483647"), "Zeile 4 (Betonfestigkeitsklasse): "},
-        RefusedFile{"class 0", fullWith(4, "0"), "Zeile 4: „0“ – die Betonfestigkeitsklasse wählt keine der Liste"},
-        RefusedFile{"wk class 0", fullWith(6, "16,0"), "Zeile 6: „0“ – die zul. Rissweite wk wählt keine der Liste"},
-        RefusedFile{"wk class 0.4", fullWith(6, "16,0.4"), "Zeile 6: „0.4“ – die zul. Rissweite wk wählt keine"},
         RefusedFile{"text for a Boolean", fullWith(13, "-20.5,300,\"ja\",#TRUE#,#FALSE#"),
                     "Zeile 13 (fct,eff im frühen Betonalter): „ja“ ist kein Wahrheitswert."},
-        // d1 = 15 would pass d1's own check in an older file, but not h/2.
-        RefusedFile{"d1 not below h/2", fullWith(1, "20").replace("\r\n5\r\n5\r\n", "\r\n10\r\n5\r\n"),
-                    "Zeile 3 (Achsabstand d1): der Achsabstand d1 = 10 cm ist nicht kleiner als die halbe Höhe h/2 = 10 cm."},
         // The values are read in order: one too many or too few moves the
         // others on, until one does not fit its place.
         RefusedFile{"a value too many", fullWith(1, "30,1"), "Zeile 10 (Betonalter): „drei“ ist keine Zahl."},
@@ -353,6 +347,9 @@ TEST(PositionFile, ValuesBeyondTheBoxesOpenAsTheyStand)
          &CrackInputs::SectionHeight, 0.5},
         {"d1 10.5", fullWith(3, "10.5"), &CrackInputs::AxisDistance, 10.5},
         {"d1 -1", fullWith(3, "-1"), &CrackInputs::AxisDistance, -1},
+        // The window holds a d1 from h/2 on below h/2.
+        {"d1 10 with h 20", fullWith(1, "20").replace("\r\n5\r\n5\r\n", "\r\n10\r\n5\r\n"),
+         &CrackInputs::AxisDistance, 10},
         {"Md 5000.01", fullWith(13, "5000.01,300,#TRUE#,#TRUE#,#FALSE#"), &CrackInputs::DesignMoment, 5000.01},
         {"Nd -5001", fullWith(13, "-20.5,-5001,#TRUE#,#TRUE#,#FALSE#"), &CrackInputs::DesignNormalForce, -5001},
         {"Nd 123456.7", fullWith(13, "-20.5,123456.7,#TRUE#,#TRUE#,#FALSE#"), &CrackInputs::DesignNormalForce,
@@ -405,8 +402,11 @@ TEST(PositionFile, EntriesBeyondTheirListsOpenAsTheyStand)
     const Case cases[] = {
         {"class 99", fullWith(4, "99"), 99, 4, 16},
         {"class -2", fullWith(4, "-2"), -2, 4, 16},
+        {"class 0", fullWith(4, "0"), 0, 4, 16},
         {"wk class 9", fullWith(6, "16,9"), 5, 9, 16},
         {"wk class 2.5", fullWith(6, "16,2.5"), 5, 2.5f, 16},
+        {"wk class 0", fullWith(6, "16,0"), 5, 0, 16},
+        {"wk class 0.4", fullWith(6, "16,0.4"), 5, 0.4f, 16},
         {"diameter 7.5, not free", QByteArray(fixed).replace("\r\n16,4\r\n", "\r\n7.5,4\r\n"), 5, 4, 7.5f},
         {"diameter 0, not free", QByteArray(fixed).replace("\r\n16,4\r\n", "\r\n0,4\r\n"), 5, 4, 0},
     };

@@ -77,19 +77,24 @@ TEST_F(MainWindowTest, CompressedSectionShowsItsOwnLine)
     EXPECT_EQ(state.results.BarSpacing, 0);
 }
 
-TEST_F(MainWindowTest, TypedCrackWidthMustBeOneOfTheList)
+// A typed width off the list chooses no entry: the next read gives no class,
+// and the calculation no result, without a word. A width of the list
+// chooses its entry.
+TEST_F(MainWindowTest, ATypedCrackWidthOffTheListGivesNoClass)
 {
     form->ComboWk->setListIndex(1);
     ASSERT_EQ(state.inputs.CrackWidthClass, 2);
-    const QString before = form->Label2[4]->text();
-    messages.expect(QStringLiteral("Rissweite"));
     form->ComboWk->lineEdit()->setText(QStringLiteral("breit"));
     emit form->ComboWk->lineEdit()->editingFinished();
+    EXPECT_EQ(form->ComboWk->currentText(), QStringLiteral("breit"));
     form->ReadInputs();
     form->RunCalculation();
-    EXPECT_EQ(state.inputs.CrackWidthClass, 2);
-    EXPECT_EQ(form->ComboWk->currentText(), QStringLiteral("0,30"));
-    EXPECT_EQ(form->Label2[4]->text(), before);
+    EXPECT_EQ(state.inputs.CrackWidthClass, 0);
+    EXPECT_FALSE(state.results.Valid);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(form->Label2[i]->text(), QStringLiteral(" ")) << i;
+    EXPECT_EQ(form->Label2[5]->text(), QString());
+    EXPECT_TRUE(messages.shown().isEmpty());
 
     form->ComboWk->lineEdit()->setText(QStringLiteral("0,2"));
     emit form->ComboWk->lineEdit()->editingFinished();
@@ -98,25 +103,31 @@ TEST_F(MainWindowTest, TypedCrackWidthMustBeOneOfTheList)
 
 TEST_F(MainWindowTest, AxisDistanceIsHeldBelowHalfTheHeightWithoutAMessage)
 {
+    struct Case {
+        double h, previousD1, typedD1, heldD1;
+    };
+    // d1 beyond h/2 + 1 is cut to h/2 - 1; from h/2 to h/2 + 1 the previous
+    // d1 stays where it still fits; below h/2 nothing changes. h keeps itself.
+    const Case cases[] = {
+        {50, 4.5, 30, 24},   // 30 > 26: 50/2 - 1
+        {10, 4.5, 8, 4},     // 8 > 6: 10/2 - 1, though 4.5 would fit
+        {10, 4.5, 5.5, 4.5}, // 5 <= 5.5 <= 6: the previous d1
+        {9, 4.5, 4.5, 3.5},  // 4.5 = 9/2, and 4.5 no longer fits: 9/2 - 1
+        {10, 4.5, 4.5, 4.5}, // 4.5 < 5 holds
+    };
     const auto shownBefore = messages.shown().size();
-    form->Textbox1[2]->setValue(30);
-    form->ReadInputs();
-    EXPECT_EQ(state.inputs.AxisDistance, 4.5);
-    EXPECT_EQ(form->Textbox1[2]->value(), 4.5);
-
-    // A lower h keeps itself; d1 alone gives way.
-    form->Textbox1[0]->setValue(9);
-    form->ReadInputs();
-    EXPECT_EQ(state.inputs.SectionHeight, 9);
-    EXPECT_EQ(form->Textbox1[0]->value(), 9);
-    EXPECT_EQ(state.inputs.AxisDistance, 3.5);
-    EXPECT_EQ(form->Textbox1[2]->value(), 3.5);
-
-    form->Textbox1[0]->setValue(10);
-    form->Textbox1[2]->setValue(4.5);
-    form->ReadInputs(); // 4.5 < 5 holds
-    EXPECT_EQ(state.inputs.SectionHeight, 10);
-    EXPECT_EQ(state.inputs.AxisDistance, 4.5);
+    for (const Case& c : cases) {
+        form->Textbox1[0]->setValue(50);
+        form->Textbox1[2]->setValue(c.previousD1);
+        form->ReadInputs();
+        form->Textbox1[0]->setValue(c.h);
+        form->Textbox1[2]->setValue(c.typedD1);
+        form->ReadInputs();
+        EXPECT_EQ(state.inputs.SectionHeight, c.h) << c.h << " " << c.typedD1;
+        EXPECT_EQ(form->Textbox1[0]->value(), c.h) << c.h << " " << c.typedD1;
+        EXPECT_EQ(state.inputs.AxisDistance, c.heldD1) << c.h << " " << c.typedD1;
+        EXPECT_EQ(form->Textbox1[2]->value(), c.heldD1) << c.h << " " << c.typedD1;
+    }
     EXPECT_EQ(messages.shown().size(), shownBefore);
 }
 
@@ -238,6 +249,28 @@ TEST_F(MainWindowTest, ValuesBeyondTheBoxesOpenAndAreCalculatedWith)
     EXPECT_EQ(form->Label2[4]->text(), QStringLiteral("min.As1 = 7,90 cm²/m         min.As2 = 7,90 cm²/m"));
 }
 
+// A d1 from h/2 on opens, and the window holds it below h/2 as it does a
+// typed one: h = 20 cm, d1 = 10 cm gives 20/2 - 1 = 9 cm. Then (C25/30,
+// wk 0,30 mm, Ø 12, b = 1 m) fct,eff = 1,30, k = 0,8, F = 0,104 MN,
+// Fcr = 1,3 * 2,5 * 0,09 = 0,2925 MN > F, so the single crack gives
+// As = 10000 * sqrt(0,6 * 12 * 0,104² / (3,6 * 0,3 * 200000 * 1,3)) = 5,27 cm²/m.
+TEST_F(MainWindowTest, AnAxisDistanceFromHalfTheHeightOnOpensHeldBelowIt)
+{
+    const QString path = file(QStringLiteral("flach.ck3"));
+    writeAll(path,
+             "20\r\n100\r\n10\r\n4\r\n1\r\n12,2\r\n\"P\",\"7\",\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n1\r\n"
+             "\"Platte\"\r\n50,0,#FALSE#,#FALSE#,#TRUE#\r\n");
+    form->DataSaved = 1;
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_EQ(form->windowTitle(), path);
+    EXPECT_EQ(form->Textbox1[0]->value(), 20);
+    EXPECT_EQ(form->Textbox1[2]->value(), 9);
+    EXPECT_EQ(state.inputs.AxisDistance, 9);
+    EXPECT_EQ(form->Label2[4]->text(), QStringLiteral("min.As1 = 5,27 cm²/m         min.As2 = 5,27 cm²/m"));
+}
+
 // A restraint kind of no option chooses none, so the window keeps the one it
 // shows and the position takes it; any concrete age but the first is the
 // hardened concrete.
@@ -305,6 +338,49 @@ TEST_F(MainWindowTest, EntriesBeyondTheListsKeepTheShownOnes)
     }
 }
 
+// Concrete class 0 leaves the list without a choice, and the calculation
+// takes the last row, C50/60 (fctm 4,1): h = 30 cm, b = 1 m, d1 = 5 cm, Ø 12,
+// wk 0,30 mm give fct,eff = 2,05, F = 0,8 * 2,05 * 0,15 = 0,246 MN,
+// Fcr = 2,05 * 0,125 = 0,256 MN >= F, so the single crack gives
+// As = 10000 * sqrt(0,6 * 12 * 0,246² / (3,6 * 0,3 * 200000 * 2,05)) = 9,92 cm²/m
+// and s = 100 * 1,131 / 9,92 = 11,4 cm.
+TEST_F(MainWindowTest, ConcreteClassZeroOpensWithoutAChoiceAndCalculatesAsTheLastClass)
+{
+    const QString path = file(QStringLiteral("ohne.ck3"));
+    writeAll(path,
+             "30\r\n100\r\n5\r\n0\r\n1\r\n12,2\r\n\"P\",\"7\",\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n1\r\n"
+             "\"Wand\"\r\n50,0,#FALSE#,#FALSE#,#TRUE#\r\n");
+    form->DataSaved = 1;
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_EQ(form->windowTitle(), path);
+    EXPECT_EQ(form->ComboBeton->ListIndex(), -1);
+    EXPECT_EQ(state.inputs.ConcreteClassIndex, 0);
+    EXPECT_EQ(form->Label2[0]->text(), QStringLiteral("fct,eff = 2,05 N/mm²"));
+    EXPECT_EQ(form->Label2[4]->text(), QStringLiteral("min.As1 = 9,92 cm²/m         min.As2 = 9,92 cm²/m"));
+    EXPECT_EQ(form->Label2[5]->text(), QStringLiteral("(entspricht Ø12,0/11,4 cm)"));
+}
+
+// A crack-width class of no entry leaves the list without a choice: the
+// position has no class and the calculation no result.
+TEST_F(MainWindowTest, CrackWidthClassZeroOpensWithoutAChoiceAndWithoutAResult)
+{
+    const QString path = file(QStringLiteral("ohne-wk.ck3"));
+    writeAll(path,
+             "30\r\n100\r\n5\r\n4\r\n1\r\n12,0\r\n\"P\",\"7\",\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n1\r\n"
+             "\"Wand\"\r\n50,0,#FALSE#,#FALSE#,#TRUE#\r\n");
+    form->DataSaved = 1;
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_EQ(form->windowTitle(), path);
+    EXPECT_EQ(form->ComboWk->ListIndex(), -1);
+    EXPECT_EQ(state.inputs.CrackWidthClass, 0);
+    EXPECT_FALSE(state.results.Valid);
+    EXPECT_EQ(form->Label2[4]->text(), QStringLiteral(" "));
+}
+
 // A file with a value that no list of the window holds is refused
 // with its name, line and reason: the open position, its results and the
 // caption stay, and Save never writes the position over the refused file.
@@ -331,7 +407,6 @@ TEST_F(MainWindowTest, DamagedFileIsRefusedAndThePositionStays)
         {"h.ck3", QByteArray(good).replace("30\r\n100", "3o\r\n100"), "Zeile 1 (Höhe h): „3o“ ist keine Zahl."},
         {"klasse.ck3", QByteArray(good).replace("\r\n4\r\n2\r\n", "\r\n2147483647\r\n2\r\n"), "Zeile 4 (Betonfestigkeitsklasse)"},
         {"zwang.ck3", QByteArray(good).replace("\r\n4\r\n2\r\n", "\r\n4\r\nzwei\r\n"), "Zeile 5 (Zwangsart)"},
-        {"wk.ck3", QByteArray(good).replace("16,2", "16,0"), "Zeile 6: „0“ – die zul. Rissweite wk"},
         {"ds.ck3", QByteArray(good).replace("16,2", "x,2"), "Zeile 6 (Stabdurchmesser)"},
     };
     for (const Case& c : cases) {
@@ -358,7 +433,7 @@ TEST_F(MainWindowTest, DamagedFileIsRefusedAndThePositionStays)
     // So Save asks for one and writes neither file unasked.
     dialogs->cancelFile();
     form->mnuFSave_Click();
-    EXPECT_EQ(readAll(file(QStringLiteral("wk.ck3"))), QByteArray(good).replace("16,2", "16,0"));
+    EXPECT_EQ(readAll(file(QStringLiteral("ds.ck3"))), QByteArray(good).replace("16,2", "x,2"));
     EXPECT_EQ(readAll(open), good);
 }
 
@@ -561,7 +636,6 @@ TEST_F(MainWindowTest, FreeDiameterSwitchesItsBoxOn)
 
 TEST_F(MainWindowTest, EnterInTheWidthListAddsNoEntry)
 {
-    messages.expect(QStringLiteral("Rissweite"));
     form->show();
     QApplication::setActiveWindow(form.get());
     form->ComboWk->setFocus();
@@ -569,8 +643,8 @@ TEST_F(MainWindowTest, EnterInTheWidthListAddsNoEntry)
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QApplication::sendEvent(form->ComboWk->lineEdit(), &enter);
     EXPECT_EQ(form->ComboWk->count(), 6);
-    EXPECT_EQ(state.inputs.CrackWidthClass, 1);
-    EXPECT_EQ(form->ComboWk->currentText(), QStringLiteral("0,40"));
+    EXPECT_EQ(form->ComboWk->currentText(), QStringLiteral("0,33"));
+    EXPECT_TRUE(messages.shown().isEmpty());
 }
 
 TEST_F(MainWindowTest, MessagesOfTheWindow)
