@@ -536,6 +536,7 @@ void Form6::Command1_Click()
         out = &printer;
     }
     Printout job(*out, s, main_.logoImage());
+    job.logoOnlyAtTrue = true;
     job.onFrame = [this] {
         Command3->setEnabled(true);
         if (running_ && running_->SectionCounter <= 1) {

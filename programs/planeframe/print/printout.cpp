@@ -51,8 +51,8 @@ void Printout::PrintPageFrame()
     PrintHeaderBoxes(c_, t, 20, 22, 194);
     c_.setFontName(QStringLiteral("Arial"));
     double x = 24;
-    // Any value but False prints the logo.
-    if (common::isNotFalse(h.PrintLogo)) {
+    const bool logo = logoOnlyAtTrue ? common::isTrueFlag(h.PrintLogo) : common::isNotFalse(h.PrintLogo);
+    if (logo) {
         if (logo_.isNull() && logoFailureEndsFrame)
             return;
         // Elsewhere a logo that failed to load leaves its place empty.

@@ -35,6 +35,9 @@ public:
     // The result printouts of the bar extremes end the frame at a logo that
     // cannot be drawn, the rest of the header left out.
     bool logoFailureEndsFrame = false;
+    // The analysis printout prints the logo only at True (the Boolean or
+    // -1); the other printouts at any value but False.
+    bool logoOnlyAtTrue = false;
 
     float PageCursorY = 0;
     double SectionY = 0;

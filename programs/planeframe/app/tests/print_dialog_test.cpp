@@ -219,6 +219,34 @@ TEST_F(PrintDialog, PrintsThePagesAndNumbersThem)
     EXPECT_EQ(model->Suite.print.FirstPageNumber, 7);
 }
 
+// The analysis printout's frame takes the logo switch only at True: a 1 a
+// settings file may hold leaves the texts at x 24, True moves them to x 40.
+TEST_F(PrintDialog, LogoSwitchCountsOnlyAtTrue)
+{
+    for (const auto& [value, x] : {std::pair{common::Cell::int16(1), 24.0}, std::pair{common::Cell(true), 40.0}}) {
+        SCOPED_TRACE(value.num());
+        model->Suite.header.HeaderTemplateIndex = 1;
+        model->Suite.header.PrintProgramName = true;
+        model->Suite.header.PrintLogo = value;
+        Form6* f = open();
+        ASSERT_TRUE(f);
+        RecordingCanvas page = RecordingCanvas::printerPage();
+        f->target = &page;
+        f->procedures = {};
+        // Without the system input the job draws the first frame itself.
+        f->Check1->setChecked(false);
+        answerSetup(true);
+        f->Command1_Click();
+        ASSERT_TRUE(closed());
+        const platform::RecordedPrimitive* program = nullptr;
+        for (const platform::RecordedPrimitive& q : page.primitives())
+            if (q.kind == platform::RecordedPrimitive::Kind::Text && q.text == QStringLiteral("Framora 4.1"))
+                program = &q;
+        ASSERT_TRUE(program);
+        EXPECT_EQ(program->p1.x(), x);
+    }
+}
+
 // No window events run while the pages print: a "Stop" pressed meanwhile
 // comes only after the document has ended, and its cancel finds none open.
 TEST_F(PrintDialog, StopWaitsUntilTheDocumentHasEnded)

@@ -124,6 +124,32 @@ TEST(PageFrame, LogoAtAnyValueButFalse)
     }
 }
 
+// The analysis printout takes the logo switch only at True: the Boolean or
+// the -1 a file may hold in its place.
+TEST(PageFrame, LogoOnlyAtTrue)
+{
+    QImage logo(10, 10, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    const struct {
+        common::Cell value;
+        bool shown;
+    } cases[] = {{common::Cell(true), true},   {common::Cell::int16(-1), true}, {common::Cell::int16(1), false},
+                 {common::Cell(false), false}, {common::Cell::int16(0), false}, {common::Cell(), false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.value.num());
+        RecordingCanvas c = RecordingCanvas::printerPage();
+        common::SuiteSettings s = settings(1, true);
+        s.header.PrintLogo = k.value;
+        Printout p(c, s, logo);
+        p.logoOnlyAtTrue = true;
+        p.PrintPageFrame();
+        EXPECT_EQ(boxes(c, Kind::Picture, {23, 6}, {38, 21}), k.shown ? 1 : 0);
+        const RecordedPrimitive* program = exact(c, QStringLiteral("Framora 4.1"));
+        ASSERT_TRUE(program);
+        EXPECT_EQ(program->p1.x(), k.shown ? 40 : 24);
+    }
+}
+
 TEST(PageFrame, LogoMovesTextsAndPagesCountFromTheFirstNumber)
 {
     RecordingCanvas c = RecordingCanvas::printerPage();
