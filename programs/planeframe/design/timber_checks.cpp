@@ -136,10 +136,6 @@ void CheckTimberStresses(const Model& m, DesignState& d)
             f.fm *= bendingSizeFactor(m, s, code);
             const bool stressStrengths = usable(f.fm) && usable(f.fc) && usable(f.ft);
             const bool shearStrength = usable(f.fv);
-            if (!stressStrengths)
-                d.StressNotCheckable(i) = true;
-            if (!shearStrength)
-                d.ShearNotCheckable(i) = true;
             const double length = m.BarLength.inRange(i) ? m.BarLength(i).num() : 0.0;
             const bool increase = m.ShearStrengthIncrease && isSoftwoodOrGlulam(code);
             const Line mL = lineOf(m.MomentLeft, slot, i), mR = lineOf(m.MomentRight, slot, i);
@@ -196,6 +192,12 @@ void CheckTimberStresses(const Model& m, DesignState& d)
                 d.MaxStressTopAll = std::max(d.MaxStressTopAll, std::fabs(maxTop));
                 d.MaxTauAll = std::max(d.MaxTauAll, maxTau);
 
+                // Without a design strength only a point that carries load
+                // leaves a check unmade.
+                if (!stressStrengths && (N != 0.0 || M != 0.0))
+                    d.StressNotCheckable(i) = true;
+                if (!shearStrength && tau != 0.0f)
+                    d.ShearNotCheckable(i) = true;
                 if (stressStrengths) {
                     const double absM = std::max(std::fabs(mL(j)), std::fabs(mR(j)));
                     const double sN = N / A;
@@ -303,7 +305,12 @@ void CheckTimberBuckling(const Model& m, DesignState& d)
             const double fc = fc0k * kmod / gammaM * fA / 10.0;
             const double e005 = double(d.TimberElasticModulus(i)) * (code <= 17 ? 2.0 / 3.0 : 5.0 / 6.0);
             if (!usable(fm) || !usable(fc) || !(e005 > 0.0)) {
-                d.BucklingNotCheckable(i) = true;
+                // Only a compressed point is checked, so only one leaves the check unmade.
+                for (int j = 0; j <= ResultPoints; ++j)
+                    if (std::min(value(m.NormalLeft, slot, j, i), value(m.NormalRight, slot, j, i)) < 0.0) {
+                        d.BucklingNotCheckable(i) = true;
+                        break;
+                    }
                 continue;
             }
             const double share = permanentShare(m, k, i);

@@ -166,6 +166,29 @@ TEST(TimberStress, ChecksThatCannotBeMadeMarkTheBar)
     }
 }
 
+// A combination without terms has kmod 0 and no forces: nothing in it needs
+// a check, so the bar keeps the results of the combination that loads it.
+TEST(TimberStress, ACombinationWithoutLoadLeavesTheChecksOfTheOthers)
+{
+    CheckSetup x;
+    Model& m = x.m;
+    m.LfkCount = 2;
+    m.LfkTermCount(2) = 0;
+    x.beam(3, x.rectangle(11, 10, 20, 1100));
+    m.BarBucklingBetaY(1) = Cell(1.0);
+    m.BarBucklingBetaZ(1) = 1.0f;
+    x.prepare();
+    x.forces(x.lfkSlot(1), 1, 5, -50, 0);
+    x.run();
+    const DesignState& d = x.d;
+    EXPECT_EQ(d.LfkKmod(2), 0.0f);
+    EXPECT_FALSE(d.StressNotCheckable(1));
+    EXPECT_FALSE(d.ShearNotCheckable(1));
+    EXPECT_FALSE(d.BucklingNotCheckable(1));
+    EXPECT_NEAR(d.UtilizationBucklingZ(1), 0.9253, 5e-5); // the beam-column case above
+    EXPECT_GT(d.MaxUtilizationStress(1), 0.0);
+}
+
 TEST(TimberBuckling, KcByHand)
 {
     // k = 0.5 (1 + beta,c (1 - 0.3) + 1): 1.07 and 1.035.
