@@ -211,10 +211,11 @@ void CopySectionProperties(const Model& m, DesignState& d)
         if (m.CrossSectionTable.inRange(s, r))
             d.SectionCharacteristicValues(s, column) = m.CrossSectionTable(s, r);
     };
+    // Only the whole numbers 1 to 4 name a curve; any other value writes nothing.
     const auto curve = [&](int s, int column, int r) {
-        const int c = int(row(m, s, r));
-        if (c >= 1 && c <= 4)
-            d.SectionCharacteristicValues(s, column) = Cell(QString(QChar(char16_t(u'a' + c - 1))));
+        const double c = row(m, s, r);
+        if (c == 1 || c == 2 || c == 3 || c == 4)
+            d.SectionCharacteristicValues(s, column) = Cell(QString(QChar(char16_t(u'a' + int(c) - 1))));
     };
     for (int s = 1; s <= count; ++s) {
         const int code = materialCodeOf(m, s);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
+#include <vector>
 
 namespace planeframe {
 
@@ -148,10 +149,6 @@ void CheckTimberStresses(const Model& m, DesignState& d)
             f.fm *= bendingSizeFactor(m, s, code);
             const bool stressStrengths = usable(f.fm) && usable(f.fc) && usable(f.ft);
             const bool shearStrength = usable(f.fv);
-            if (!stressStrengths)
-                d.StressNotCheckable(i) = true;
-            if (!shearStrength)
-                d.ShearNotCheckable(i) = true;
             const double length = m.BarLength.inRange(i) ? m.BarLength(i).num() : 0.0;
             const bool increase = m.ShearStrengthIncrease && isSoftwoodOrGlulam(code);
             const Line mL = lineOf(m.MomentLeft, slot, i), mR = lineOf(m.MomentRight, slot, i);
@@ -208,6 +205,12 @@ void CheckTimberStresses(const Model& m, DesignState& d)
                 d.MaxStressTopAll = std::max(d.MaxStressTopAll, std::fabs(maxTop));
                 d.MaxTauAll = std::max(d.MaxTauAll, maxTau);
 
+                // Without a design strength only a point that carries load
+                // leaves a check unmade.
+                if (!stressStrengths && (N != 0.0 || M != 0.0))
+                    d.StressNotCheckable(i) = true;
+                if (!shearStrength && tau != 0.0f)
+                    d.ShearNotCheckable(i) = true;
                 if (stressStrengths) {
                     const double absM = std::max(std::fabs(mL(j)), std::fabs(mR(j)));
                     const double sN = N / A;
@@ -257,28 +260,33 @@ double timberBucklingFactor(double lambdaRel, double betaC)
 
 namespace {
 
-// Permanent share of the normal force of combination k in bar i: the
-// factored normal forces of its permanent terms over its own, at the bar end
-// where the combination's normal force is larger.
+// Permanent share gammaG NG / Nd of combination k in bar i: NG and Nd the
+// larger end magnitudes of the normal force of the permanent loads and of the
+// combination. NG takes load case 1 and every other permanent load case that
+// the combination names, so that permanent load split over several load
+// cases is not left out.
 double permanentShare(const Model& m, int k, int i)
 {
     const int slot = m.LoadCaseCount + k;
-    const double n0 = value(m.NormalRight, slot, 0, i);
-    const double n300 = value(m.NormalLeft, slot, ResultPoints, i);
-    const bool atStart = std::fabs(n0) >= std::fabs(n300);
-    const double nd = atStart ? n0 : n300;
+    const auto endMagnitude = [&](double n0, double n300) { return std::max(std::fabs(n0), std::fabs(n300)); };
+    const double nd = endMagnitude(value(m.NormalRight, slot, 0, i), value(m.NormalLeft, slot, ResultPoints, i));
     if (nd == 0.0)
         return 0.0;
-    double ng = 0.0;
+    std::vector<int> cases{1};
     const int terms = m.LfkTermCount.inRange(k) ? m.LfkTermCount(k) : 0;
-    for (int t = 1; t <= terms && m.LfkTerms.inRange(3, t, k); ++t) {
+    for (int t = 1; t <= terms && m.LfkTerms.inRange(1, t, k); ++t) {
         const int lc = int(std::nearbyint(m.LfkTerms(1, t, k)));
-        if (!m.LoadCaseCategory.inRange(lc) || m.LoadCaseCategory(lc) != 1)
-            continue;
-        const double n = atStart ? value(m.NormalRight, lc, 0, i) : value(m.NormalLeft, lc, ResultPoints, i);
-        ng += m.LfkTerms(2, t, k) * m.LfkTerms(3, t, k) * n;
+        if (m.LoadCaseCategory.inRange(lc) && m.LoadCaseCategory(lc) == 1
+            && std::find(cases.begin(), cases.end(), lc) == cases.end())
+            cases.push_back(lc);
     }
-    return ng / nd;
+    double g0 = 0.0, g300 = 0.0;
+    for (const int lc : cases) {
+        g0 += value(m.NormalRight, lc, 0, i);
+        g300 += value(m.NormalLeft, lc, ResultPoints, i);
+    }
+    const double gammaG = m.LfkAccidental.inRange(k) && m.LfkAccidental(k) ? 1.0 : 1.35;
+    return gammaG * endMagnitude(g0, g300) / nd;
 }
 
 } // namespace
@@ -310,7 +318,12 @@ void CheckTimberBuckling(const Model& m, DesignState& d)
             const double fc = fc0k * kmod / gammaM * fA / 10.0;
             const double e005 = double(d.TimberElasticModulus(i)) * (code <= 17 ? 2.0 / 3.0 : 5.0 / 6.0);
             if (!usable(fm) || !usable(fc) || !(e005 > 0.0)) {
-                d.BucklingNotCheckable(i) = true;
+                // Only a compressed point is checked, so only one leaves the check unmade.
+                for (int j = 0; j <= ResultPoints; ++j)
+                    if (std::min(value(m.NormalLeft, slot, j, i), value(m.NormalRight, slot, j, i)) < 0.0) {
+                        d.BucklingNotCheckable(i) = true;
+                        break;
+                    }
                 continue;
             }
             const double share = permanentShare(m, k, i);

@@ -128,6 +128,28 @@ TEST(SectionCharacteristics, MaterialColumnsByCodeAndMarker)
     EXPECT_EQ(num(unmarked, 18), 2000.0 / 3);
 }
 
+TEST(SectionCharacteristics, BucklingCurveLettersOnlyForOneToFour)
+{
+    const struct {
+        double curve;
+        const char* letter; // "" for an empty cell
+    } cases[] = {{1, "a"}, {4, "d"}, {0, ""}, {2.5, ""}, {3.9, ""}, {5, ""}};
+    for (const auto& c : cases) {
+        DesignFixture x;
+        const int s = x.rectangle(1, 10, 20, 21000);
+        x.m.CrossSectionTable(s, 27) = Cell(c.curve);
+        x.m.CrossSectionTable(s, 28) = Cell(c.curve);
+        CopySectionProperties(x.m, x.d);
+        for (int column : {16, 17}) {
+            const Cell& cell = x.d.SectionCharacteristicValues(s, column);
+            if (*c.letter == '\0')
+                EXPECT_TRUE(cell.isEmpty()) << c.curve << " column " << column;
+            else
+                EXPECT_EQ(cell.str(), QString::fromLatin1(c.letter)) << c.curve << " column " << column;
+        }
+    }
+}
+
 namespace {
 
 // Load-case categories: 1 permanent, 2 snow, 3 wind, 4 imposed.

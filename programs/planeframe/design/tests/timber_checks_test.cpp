@@ -166,6 +166,29 @@ TEST(TimberStress, ChecksThatCannotBeMadeMarkTheBar)
     }
 }
 
+// A combination without terms has kmod 0 and no forces: nothing in it needs
+// a check, so the bar keeps the results of the combination that loads it.
+TEST(TimberStress, ACombinationWithoutLoadLeavesTheChecksOfTheOthers)
+{
+    CheckSetup x;
+    Model& m = x.m;
+    m.LfkCount = 2;
+    m.LfkTermCount(2) = 0;
+    x.beam(3, x.rectangle(11, 10, 20, 1100));
+    m.BarBucklingBetaY(1) = Cell(1.0);
+    m.BarBucklingBetaZ(1) = 1.0f;
+    x.prepare();
+    x.forces(x.lfkSlot(1), 1, 5, -50, 0);
+    x.run();
+    const DesignState& d = x.d;
+    EXPECT_EQ(d.LfkKmod(2), 0.0f);
+    EXPECT_FALSE(d.StressNotCheckable(1));
+    EXPECT_FALSE(d.ShearNotCheckable(1));
+    EXPECT_FALSE(d.BucklingNotCheckable(1));
+    EXPECT_NEAR(d.UtilizationBucklingZ(1), 0.9253, 5e-5); // the beam-column case above
+    EXPECT_GT(d.MaxUtilizationStress(1), 0.0);
+}
+
 TEST(TimberBuckling, KcByHand)
 {
     // k = 0.5 (1 + beta,c (1 - 0.3) + 1): 1.07 and 1.035.
@@ -233,6 +256,61 @@ INSTANTIATE_TEST_SUITE_P(
                 ch = '_';
         return s;
     });
+
+// Creep by the permanent share 1.35 NG / Nd (1.0 NG / Nd in an accidental
+// combination), NG and Nd each the larger end magnitude, NG from load case 1
+// and the other permanent load cases the combination names. Same bar as
+// above in service class 2: kc 0.5533 / 0.1630 with creep, 0.7717 / 0.2822
+// without.
+TEST(TimberBuckling, PermanentShareDecidesTheCreep)
+{
+    const struct {
+        const char* what;
+        double gammaG;     // factor of the load-case-1 term; 0: load case 1 not named
+        bool accidental;
+        double g0, g300;   // load case 1 at the bar start and end
+        double nd0, nd300; // the combination
+        bool creep;
+    } cases[] = {
+        // 1.35 * 40 / 58 = 0.931, whatever factor the term carries
+        {"G typed at 1.0", 1.0, false, -40, -40, -58, -58, true},
+        // 1.35 * 20 / 15 = 1.8
+        {"load case 1 not named", 0, false, -20, -20, -15, -15, true},
+        // 1.35 * 30 / 40 = 1.01 from the magnitudes
+        {"G in tension", 1.35, false, 30, 30, -40, -40, true},
+        // 1.35 * 60 / 100 = 0.81, the two larger ends
+        {"larger ends apart", 1.35, false, -60, -20, -70, -100, true},
+        // 1.35 * 20 / 50 = 0.54
+        {"small share", 1.35, false, -20, -20, -50, -50, false},
+        // 1.0 * 40 / 50 = 0.8; with 1.35 it would be 1.08
+        {"accidental 0.8", 1.0, true, -40, -40, -50, -50, true},
+        // 1.0 * 30 / 50 = 0.6; with 1.35 it would be 0.81
+        {"accidental 0.6", 1.0, true, -30, -30, -50, -50, false},
+    };
+    for (const auto& c : cases) {
+        CheckSetup x;
+        Model& m = x.m;
+        m.ServiceClass = 2;
+        x.beam(3, x.rectangle(11, 10, 20, 1100));
+        m.BarBucklingBetaY(1) = Cell(1.0);
+        m.BarBucklingBetaZ(1) = 1.0f;
+        if (c.gammaG == 0) {
+            m.LfkTermCount(1) = 0;
+            x.setTerm(1, 1, 2, 1.5, 1);
+        } else {
+            x.setTerm(1, 1, 1, c.gammaG, 1);
+        }
+        m.LfkAccidental(1) = c.accidental;
+        x.prepare();
+        x.forces(1, 1, 0, c.g0, 0);
+        m.NormalLeft(1, ResultPoints, 1) = m.NormalRight(1, ResultPoints, 1) = float(c.g300);
+        x.forces(x.lfkSlot(1), 1, 0, c.nd0, 0);
+        m.NormalLeft(x.lfkSlot(1), ResultPoints, 1) = m.NormalRight(x.lfkSlot(1), ResultPoints, 1) = float(c.nd300);
+        x.run();
+        EXPECT_NEAR(x.d.TimberBucklingFactorY(1), c.creep ? 0.5533 : 0.7717, 5e-5) << c.what;
+        EXPECT_NEAR(x.d.TimberBucklingFactorZ(1), c.creep ? 0.1630 : 0.2822, 5e-5) << c.what;
+    }
+}
 
 // KERTO-S 10/60, sk,y 3 m, M 30 kNm, N -100 kN: lambda 17.32, E0,05 11500,
 // lambda,rel 0.31692, kc 0.99812; fm,d 3.32308 without k,h (the stress check
