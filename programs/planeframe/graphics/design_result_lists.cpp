@@ -92,6 +92,8 @@ Form36::Form36(const Model& model, const DesignState& design, Links links)
     setDeleteOnUnload(true);
     setControlBox(false);
     setShowInTaskbar(false);
+    // Kept above the other windows for as long as it is open.
+    setTopmost(true);
     platform::setTwipsSize(this, 15390, 11085);
     setFixedBorder(true);
 

@@ -215,6 +215,8 @@ TEST_F(Lists, StripesNotCheckableAndClosing)
     f = new Form36(m, d, links);
     f->show();
     EXPECT_FALSE(graphics.isEnabled());
+    // Kept above the other windows, as the thumbnail beside it is.
+    EXPECT_TRUE(f->topmost());
     EXPECT_EQ(f->ListView[4]->subItem(1, 4), QStringLiteral("nicht nachweisbar"));
     // Every second row on RGB 224, 224, 224; a list without rows unstriped.
     EXPECT_TRUE(f->ListView[4]->alternatingRowColors());
