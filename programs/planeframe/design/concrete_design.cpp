@@ -507,7 +507,6 @@ ShearPoint designShearPoint(const ShearInput& in)
     r.VRdCtMin = shearKappa1(d) / gammaC * std::sqrt(kappa * kappa * kappa * fck) * (b / 100.0) * (d / 100.0) * 1000.0;
     if (sigmaCd > 0)
         r.VRdCtMin -= 0.12 * sigmaCd * (b / 100.0) * (d / 100.0) * 1000.0;
-    r.VRdCtMin = std::max(0.0, r.VRdCtMin);
 
     double z = z0;
     const double c = std::max(in.coverTop, in.coverBottom);

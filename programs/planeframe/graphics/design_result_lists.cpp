@@ -92,6 +92,8 @@ Form36::Form36(const Model& model, const DesignState& design, Links links)
     setDeleteOnUnload(true);
     setControlBox(false);
     setShowInTaskbar(false);
+    // Kept above the other windows for as long as it is open.
+    setTopmost(true);
     platform::setTwipsSize(this, 15390, 11085);
     setFixedBorder(true);
 
@@ -253,8 +255,12 @@ void Form36::ShowDesignResultLists()
         head.insert(head.end(), tail);
         return head;
     };
+    // A concrete bar the design could not reach says so in place of its
+    // largest values and its stirrups; its other cells read "---".
     auto asCell = [&](const Array<double, 2>& summary, int column, const char* pattern, const QString& exceeded) {
         return [&summary, &d, column, pattern, exceeded](int bar) {
+            if (flag(d.ConcreteNotCheckable, bar))
+                return column == 3 ? kNotCheckable : QStringLiteral("---");
             if (flag(d.ReinforcementRatioExceeded, bar))
                 return exceeded;
             return fmt(val(summary, bar, column), pattern);
@@ -263,10 +269,14 @@ void Form36::ShowDesignResultLists()
     const QString dash = QStringLiteral("---");
     const QString ratio = QStringLiteral("Mü > 9% unzul.");
     auto endValue = [&](const auto& arr, int end, const char* pattern) {
-        return [&arr, end, pattern](int bar) { return fmt(val(arr, bar, end), pattern); };
+        return [&arr, &d, end, pattern](int bar) {
+            return flag(d.ConcreteNotCheckable, bar) ? QStringLiteral("---") : fmt(val(arr, bar, end), pattern);
+        };
     };
     auto asvEnd = [&](int end) {
         return [&d, end](int bar) {
+            if (flag(d.ConcreteNotCheckable, bar))
+                return kNotCheckable;
             if (d.ShearCapacityExceededEnds.inRange(bar, end) && bool(d.ShearCapacityExceededEnds(bar, end)))
                 return QStringLiteral("VEd > VRd,max !!!");
             return fmt(val(d.ShearReinforcementEnds, bar, end), "0.00");

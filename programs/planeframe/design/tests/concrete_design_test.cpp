@@ -251,6 +251,12 @@ TEST(ConcreteShear, Kappa1AndTheMinimumOfThinPlates)
     // 100 kN tension on 1.00 x 0.12 m: sigma 0.833, less 0.12 · 0.833 · 0.1 MN.
     plate.N = 100;
     EXPECT_NEAR(designShearPoint(plate).VRdCtMin, 49.50 - 10.0, 0.01);
+    // 1000 kN: sigma 8.333, 0.12 · 8.333 · 0.1 MN = 100 kN takes the minimum
+    // below 0, 49.50 - 100 = -50.50; VRd,ct itself, (0.1 · 2 · 7.5^(1/3) - 1.0)
+    // · 0.1 MN = -60.85, is raised to that minimum and no further.
+    plate.N = 1000;
+    EXPECT_NEAR(designShearPoint(plate).VRdCtMin, -50.50, 0.01);
+    EXPECT_NEAR(designShearPoint(plate).VRdCt, -50.50, 0.01);
     // A plate needs no stirrups until VEd exceeds VRd,ct by more than 0.5 kN.
     plate.N = 0;
     EXPECT_EQ(designShearPoint(plate).asw, 0.0);

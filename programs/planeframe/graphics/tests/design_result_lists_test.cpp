@@ -202,6 +202,27 @@ TEST_F(Lists, ConcreteTexts)
     EXPECT_EQ(shear.subItem(2, 10), QStringLiteral("0,00"));
 }
 
+// A concrete bar the design could not reach shows no reinforcement of 0:
+// the largest values and the stirrups say so, the other cells read "---".
+TEST_F(Lists, ConcreteBarTheDesignCouldNotCheck)
+{
+    build({{35, 0, 1, 0, 0}});
+    m.BarDesignAsPlate(1) = 1;
+    d.ConcreteNotCheckable(1) = Flag(true);
+    open();
+    const char* bending[] = {"---", "---", "---", "---", "nicht nachweisbar", "---", "nicht nachweisbar", "---"};
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(f->ListView[6]->subItem(1, k), QString::fromUtf8(bending[k - 1])) << k;
+    EXPECT_EQ(colour(6, 1, 5), QColor(0, 0, 128));
+    EXPECT_EQ(f->ListView[7]->subItem(1, 1), QStringLiteral("Balken"));
+    for (int k = 2; k <= 9; ++k)
+        EXPECT_EQ(f->ListView[7]->subItem(1, k), QStringLiteral("---")) << k;
+    for (int k : {10, 11}) {
+        EXPECT_EQ(f->ListView[7]->subItem(1, k), QStringLiteral("nicht nachweisbar")) << k;
+        EXPECT_EQ(colour(7, 1, k), QColor(0, 0, 128)) << k;
+    }
+}
+
 TEST_F(Lists, StripesNotCheckableAndClosing)
 {
     build({{6, 0, 1, 0, 0}});
@@ -215,6 +236,8 @@ TEST_F(Lists, StripesNotCheckableAndClosing)
     f = new Form36(m, d, links);
     f->show();
     EXPECT_FALSE(graphics.isEnabled());
+    // Kept above the other windows, as the thumbnail beside it is.
+    EXPECT_TRUE(f->topmost());
     EXPECT_EQ(f->ListView[4]->subItem(1, 4), QStringLiteral("nicht nachweisbar"));
     // Every second row on RGB 224, 224, 224; a list without rows unstriped.
     EXPECT_TRUE(f->ListView[4]->alternatingRowColors());
