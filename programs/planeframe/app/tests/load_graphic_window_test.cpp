@@ -77,5 +77,42 @@ TEST_F(LoadGraphicWindow, ZoomsSixTimesAndShrinksBackToTheLoadInput)
     input->ComEnde_Click();
 }
 
+// Each scroll bar moves the picture along its own axis only: after a zoom
+// has put the picture back in the corner, a move of one bar leaves the
+// other edge where the zoom put it.
+TEST_F(LoadGraphicWindow, EachScrollBarMovesItsOwnEdge)
+{
+    openFixture();
+    window->ComLasten_Click();
+    Form4* input = openForm<Form4>();
+    ASSERT_NE(input, nullptr);
+    input->ComLastBild_Click();
+    Form11* w = openForm<Form11>();
+    ASSERT_NE(w, nullptr);
+    // Twips in whole pixels, so that the edges are exact.
+    w->HScroll1->setValue(450);
+    w->VScroll1->setValue(300);
+    EXPECT_EQ(w->Picture1->Left(), -450);
+    EXPECT_EQ(w->Picture1->Top(), -300);
+    w->Picture1_Click();
+    EXPECT_EQ(w->Picture1->Left(), 0);
+    EXPECT_EQ(w->Picture1->Top(), 0);
+    EXPECT_EQ(w->HScroll1->Value(), 450);
+    EXPECT_EQ(w->VScroll1->Value(), 300);
+    w->HScroll1->setValue(600);
+    EXPECT_EQ(w->Picture1->Left(), -600);
+    EXPECT_EQ(w->Picture1->Top(), 0);
+    w->VScroll1->setValue(150);
+    EXPECT_EQ(w->Picture1->Left(), -600);
+    EXPECT_EQ(w->Picture1->Top(), -150);
+    // The same after a zoom-off.
+    w->ComZoomAus_Click();
+    w->VScroll1->setValue(90);
+    EXPECT_EQ(w->Picture1->Left(), 0);
+    EXPECT_EQ(w->Picture1->Top(), -90);
+    w->Command1_Click();
+    input->ComEnde_Click();
+}
+
 } // namespace
 } // namespace planeframe::test
