@@ -365,8 +365,6 @@ void Form1::Form_Load()
     m_.AnalysisCurrent = m_.DesignCurrent = 0;
     FillingControls = false;
     m_.FileSaved = 1;
-    m_.suite.project.PositionNumber = Cell(QStringLiteral("1"));
-    m_.suite.project.ProjectDate = Cell(QString());
     finishStartUp([this](QWidget* o, QWidget* n) { focusMoved(o, n); });
 }
 

@@ -59,7 +59,33 @@ TEST_F(MainWindowTest, StartUpShowsTheNewFileDefaults)
     }
     EXPECT_FALSE(form->Com1[3]->isEnabled()); // no span row picked
     EXPECT_FALSE(model.designTables.kd.empty());
-    EXPECT_EQ(model.suite.project.PositionNumber.str(), QStringLiteral("1"));
+    // A fresh start names no position: the first project dialog showed none.
+    EXPECT_TRUE(model.suite.project.PositionNumber.str().isEmpty());
+}
+
+namespace {
+// Project data held before the start-up.
+class HeldProjectData : public MainWindowTest {
+protected:
+    void beforeLoad() override
+    {
+        model.suite.project.PositionNumber = Cell(QStringLiteral("4a"));
+        model.suite.project.ProjectDate = Cell(QStringLiteral("12.03.2024"));
+        closeProjectDialogAtStart = false;
+    }
+};
+} // namespace
+
+// The start-up keeps the position number and date it found; only "Neu"
+// starts them afresh.
+TEST_F(HeldProjectData, FirstProjectDialogShowsThem)
+{
+    auto* d = openWindow<common::ProjectDataDialog>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Text1[1]->text(), QStringLiteral("4a"));
+    EXPECT_EQ(d->Text1[2]->text(), QStringLiteral("12.03.2024"));
+    closeProjectDialog();
+    EXPECT_EQ(model.suite.project.PositionNumber.str(), QStringLiteral("4a"));
 }
 
 TEST(RcbeamStartUp, HandedOverFileOpensInsteadOfTheProjectDialog)
