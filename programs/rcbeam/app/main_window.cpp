@@ -395,9 +395,8 @@ void Form1::LoadDataFile()
     if (path.isEmpty())
         return;
     common::ProjectData& pd = m_.suite.project;
-    common::FilledValues defaulted;
     QString problem;
-    const ReadOutcome outcome = readDataFile(path, m_, &defaulted, &problem);
+    const ReadOutcome outcome = readDataFile(path, m_, nullptr, &problem);
     if (outcome != ReadOutcome::Loaded) {
         dataFileUnread(path, outcome == ReadOutcome::Missing, problem);
         return;
@@ -412,7 +411,6 @@ void Form1::LoadDataFile()
     setWindowTitle(path);
     FillingControls = false;
     Zeichnen1();
-    beams::showDefaultedValues(path, defaulted);
 }
 
 void Form1::NewDataFile()

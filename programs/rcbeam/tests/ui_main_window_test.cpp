@@ -186,6 +186,34 @@ TEST_F(MainWindowTest, OpenedFileShowsItsCantileverValues)
     EXPECT_EQ(model.CantileverSections(4), 50.0);
 }
 
+// An older file opens without a word: what it lacks takes the new-file
+// values, and a 0 it holds where the program needs a value takes the
+// working value.
+TEST_F(MainWindowTest, AnOlderFileOpensWithoutANotice)
+{
+    QList<QByteArray> lines = readAll(fixturePath("two_spans.cc2")).split('\n');
+    QList<QByteArray> zeroJoint = lines;
+    ASSERT_TRUE(zeroJoint[972].startsWith("-1,25,"));
+    zeroJoint[972] = "-1,0," + zeroJoint[972].mid(6);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        double jointWidth;
+    } cases[] = {
+        {"short.cc2", lines.mid(0, lines.size() - 10).join('\n'), 20},
+        {"zero.cc2", zeroJoint.join('\n'), 10},
+    };
+    for (const auto& c : cases) {
+        const QString path = file(QString::fromLatin1(c.name));
+        writeAll(path, c.bytes);
+        model.FileSaved = 1;
+        form->openDataFile(path);
+        EXPECT_EQ(model.SpanCount, 2) << c.name;
+        EXPECT_EQ(model.JointWidth, c.jointWidth) << c.name;
+        EXPECT_TRUE(messages.shown().isEmpty()) << c.name;
+    }
+}
+
 TEST_F(MainWindowTest, DamagedFileIsRefusedAndThePositionStays)
 {
     QByteArray bytes = readAll(fixturePath("two_spans.cc2"));
