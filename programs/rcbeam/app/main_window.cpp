@@ -421,7 +421,17 @@ void Form1::NewDataFile()
     SelectedSpanRow = SelectedLoadRow = 0;
     m_.AnalysisCurrent = m_.DesignCurrent = 0;
     CmDialog1.FileName.clear();
+    // No step of a new file touches the design's last section or the
+    // restraint percentages; the boxes start at 0 and the transfer takes
+    // them only at an end restrained by a percentage.
+    const double workHeight = m_.DesignWorkHeight, workWidth = m_.DesignWorkWidth;
+    const double leftPercent = m_.LeftRestraintPercent;
+    const std::int16_t rightPercent = m_.RightRestraintPercent;
     resetInput(m_, true);
+    m_.DesignWorkHeight = workHeight;
+    m_.DesignWorkWidth = workWidth;
+    m_.LeftRestraintPercent = leftPercent;
+    m_.RightRestraintPercent = rightPercent;
     fillControls();
     FillingControls = false;
     ClearGraphic(1);

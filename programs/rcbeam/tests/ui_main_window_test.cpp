@@ -398,11 +398,22 @@ TEST_F(MainWindowTest, NewFileResetsTheInputButKeepsTheConcreteClass)
         form->Com1_Click(0);
         editLoads({load(2, 2, 1, 0, 0, 0)});
         form->ComboBeton->setListIndex(6);
+        // Values no control shows: the last design's section and a
+        // restraint the ends no longer use.
+        model.DesignWorkHeight = 55;
+        model.DesignWorkWidth = 25;
+        model.LeftRestraintPercent = 40;
+        model.RightRestraintPercent = 30;
         model.FileSaved = c.saved;
         if (c.answer != 0)
             messages.expect(kSaveQuestion, c.answer);
         form->mnuFNew_Click();
         closeProjectDialog();
+        EXPECT_EQ(model.DesignWorkHeight, 55) << c.what;
+        EXPECT_EQ(model.DesignWorkWidth, 25) << c.what;
+        EXPECT_EQ(model.LeftRestraintPercent, 40) << c.what;
+        EXPECT_EQ(model.RightRestraintPercent, 30) << c.what;
+        EXPECT_EQ(form->Textbox1[13]->value(), 0) << c.what;
         EXPECT_EQ(form->Tabelle1->Rowcount(), 1) << c.what;
         EXPECT_EQ(form->Tabelle2->Rowcount(), 0) << c.what;
         EXPECT_EQ(model.LoadCount, 0) << c.what;
