@@ -365,8 +365,6 @@ void Form1::Form_Load()
     m_.AnalysisCurrent = m_.DesignCurrent = 0;
     FillingControls = false;
     m_.FileSaved = 1;
-    m_.suite.project.PositionNumber = Cell(QStringLiteral("1"));
-    m_.suite.project.ProjectDate = Cell(QString());
     finishStartUp([this](QWidget* o, QWidget* n) { focusMoved(o, n); });
 }
 
@@ -397,9 +395,8 @@ void Form1::LoadDataFile()
     if (path.isEmpty())
         return;
     common::ProjectData& pd = m_.suite.project;
-    common::FilledValues defaulted;
     QString problem;
-    const ReadOutcome outcome = readDataFile(path, m_, &defaulted, &problem);
+    const ReadOutcome outcome = readDataFile(path, m_, nullptr, &problem);
     if (outcome != ReadOutcome::Loaded) {
         dataFileUnread(path, outcome == ReadOutcome::Missing, problem);
         return;
@@ -414,7 +411,6 @@ void Form1::LoadDataFile()
     setWindowTitle(path);
     FillingControls = false;
     Zeichnen1();
-    beams::showDefaultedValues(path, defaulted);
 }
 
 void Form1::NewDataFile()
@@ -425,7 +421,17 @@ void Form1::NewDataFile()
     SelectedSpanRow = SelectedLoadRow = 0;
     m_.AnalysisCurrent = m_.DesignCurrent = 0;
     CmDialog1.FileName.clear();
+    // No step of a new file touches the design's last section or the
+    // restraint percentages; the boxes start at 0 and the transfer takes
+    // them only at an end restrained by a percentage.
+    const double workHeight = m_.DesignWorkHeight, workWidth = m_.DesignWorkWidth;
+    const double leftPercent = m_.LeftRestraintPercent;
+    const std::int16_t rightPercent = m_.RightRestraintPercent;
     resetInput(m_, true);
+    m_.DesignWorkHeight = workHeight;
+    m_.DesignWorkWidth = workWidth;
+    m_.LeftRestraintPercent = leftPercent;
+    m_.RightRestraintPercent = rightPercent;
     fillControls();
     FillingControls = false;
     ClearGraphic(1);

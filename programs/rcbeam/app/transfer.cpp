@@ -120,8 +120,9 @@ void Form1::setEndConditionBoxes(bool fromFile)
         const double v = m_.CantileverSections.inRange(k + 1) ? m_.CantileverSections(k + 1) : 0.0;
         Textbox1[boxes[k]]->setValue(fromFile || v > 0 ? v : defaults[k]);
     }
-    Textbox1[13]->setValue(m_.LeftRestraintPercent);
-    Textbox1[14]->setValue(m_.RightRestraintPercent);
+    // A new position's boxes start at 0, whatever the values still hold.
+    Textbox1[13]->setValue(fromFile ? m_.LeftRestraintPercent : 0.0);
+    Textbox1[14]->setValue(fromFile ? double(m_.RightRestraintPercent) : 0.0);
     const int left = std::clamp<int>(m_.LeftEndCondition, 0, 4);
     const int right = std::clamp<int>(m_.RightEndCondition, 0, 4);
     Option1[left]->setValue(true);

@@ -59,7 +59,33 @@ TEST_F(MainWindowTest, StartUpShowsTheNewFileDefaults)
     }
     EXPECT_FALSE(form->Com1[3]->isEnabled()); // no span row picked
     EXPECT_FALSE(model.designTables.kd.empty());
-    EXPECT_EQ(model.suite.project.PositionNumber.str(), QStringLiteral("1"));
+    // A fresh start names no position: the first project dialog showed none.
+    EXPECT_TRUE(model.suite.project.PositionNumber.str().isEmpty());
+}
+
+namespace {
+// Project data held before the start-up.
+class HeldProjectData : public MainWindowTest {
+protected:
+    void beforeLoad() override
+    {
+        model.suite.project.PositionNumber = Cell(QStringLiteral("4a"));
+        model.suite.project.ProjectDate = Cell(QStringLiteral("12.03.2024"));
+        closeProjectDialogAtStart = false;
+    }
+};
+} // namespace
+
+// The start-up keeps the position number and date it found; only "Neu"
+// starts them afresh.
+TEST_F(HeldProjectData, FirstProjectDialogShowsThem)
+{
+    auto* d = openWindow<common::ProjectDataDialog>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Text1[1]->text(), QStringLiteral("4a"));
+    EXPECT_EQ(d->Text1[2]->text(), QStringLiteral("12.03.2024"));
+    closeProjectDialog();
+    EXPECT_EQ(model.suite.project.PositionNumber.str(), QStringLiteral("4a"));
 }
 
 TEST(RcbeamStartUp, HandedOverFileOpensInsteadOfTheProjectDialog)
@@ -158,6 +184,34 @@ TEST_F(MainWindowTest, OpenedFileShowsItsCantileverValues)
     EXPECT_EQ(model.RightCantileverLength, 1.0);
     EXPECT_EQ(model.CantileverSections(3), 25.0);
     EXPECT_EQ(model.CantileverSections(4), 50.0);
+}
+
+// An older file opens without a word: what it lacks takes the new-file
+// values, and a 0 it holds where the program needs a value takes the
+// working value.
+TEST_F(MainWindowTest, AnOlderFileOpensWithoutANotice)
+{
+    QList<QByteArray> lines = readAll(fixturePath("two_spans.cc2")).split('\n');
+    QList<QByteArray> zeroJoint = lines;
+    ASSERT_TRUE(zeroJoint[972].startsWith("-1,25,"));
+    zeroJoint[972] = "-1,0," + zeroJoint[972].mid(6);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        double jointWidth;
+    } cases[] = {
+        {"short.cc2", lines.mid(0, lines.size() - 10).join('\n'), 20},
+        {"zero.cc2", zeroJoint.join('\n'), 10},
+    };
+    for (const auto& c : cases) {
+        const QString path = file(QString::fromLatin1(c.name));
+        writeAll(path, c.bytes);
+        model.FileSaved = 1;
+        form->openDataFile(path);
+        EXPECT_EQ(model.SpanCount, 2) << c.name;
+        EXPECT_EQ(model.JointWidth, c.jointWidth) << c.name;
+        EXPECT_TRUE(messages.shown().isEmpty()) << c.name;
+    }
 }
 
 TEST_F(MainWindowTest, DamagedFileIsRefusedAndThePositionStays)
@@ -344,11 +398,22 @@ TEST_F(MainWindowTest, NewFileResetsTheInputButKeepsTheConcreteClass)
         form->Com1_Click(0);
         editLoads({load(2, 2, 1, 0, 0, 0)});
         form->ComboBeton->setListIndex(6);
+        // Values no control shows: the last design's section and a
+        // restraint the ends no longer use.
+        model.DesignWorkHeight = 55;
+        model.DesignWorkWidth = 25;
+        model.LeftRestraintPercent = 40;
+        model.RightRestraintPercent = 30;
         model.FileSaved = c.saved;
         if (c.answer != 0)
             messages.expect(kSaveQuestion, c.answer);
         form->mnuFNew_Click();
         closeProjectDialog();
+        EXPECT_EQ(model.DesignWorkHeight, 55) << c.what;
+        EXPECT_EQ(model.DesignWorkWidth, 25) << c.what;
+        EXPECT_EQ(model.LeftRestraintPercent, 40) << c.what;
+        EXPECT_EQ(model.RightRestraintPercent, 30) << c.what;
+        EXPECT_EQ(form->Textbox1[13]->value(), 0) << c.what;
         EXPECT_EQ(form->Tabelle1->Rowcount(), 1) << c.what;
         EXPECT_EQ(form->Tabelle2->Rowcount(), 0) << c.what;
         EXPECT_EQ(model.LoadCount, 0) << c.what;
