@@ -544,14 +544,14 @@ TEST_F(GraphicInput, UndoTakesBackTheLastEditingStep)
     EXPECT_FALSE(g->Toolbar1->buttonEnabled(23));
 }
 
+// Without a message: the system input simply comes back.
 TEST_F(GraphicInput, FailedOpeningReturnsToTheSystemInput)
 {
     ScriptedMessages box;
     model->NodeX.redim(Bounds{1, 1}); // fewer coordinates than nodes
-    box.expect(QStringLiteral("nicht geöffnet werden"));
     open<Form17>();
     QApplication::processEvents();
-    EXPECT_EQ(box.pending(), 0);
+    EXPECT_TRUE(box.shown().isEmpty());
     EXPECT_EQ(opened<Form17>("Form17"), nullptr);
     EXPECT_NE(window->systemInputDialog(), nullptr);
     EXPECT_FALSE(window->isEnabled());
