@@ -32,8 +32,14 @@ protected:
             });
         } else if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
+            // Ctrl with a letter types a control character (Ctrl+V 22), which
+            // is not among the keys the field takes: no paste or cut by key.
+            const Qt::KeyboardModifiers mods = key->modifiers();
+            if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && key->key() >= Qt::Key_A
+                && key->key() <= Qt::Key_Z)
+                return true;
             QString text = key->text();
-            if (text.isEmpty() || !text.at(0).isPrint() || key->modifiers() & Qt::ControlModifier)
+            if (text.isEmpty() || !text.at(0).isPrint())
                 return false;
             if (!acceptFieldKey(keys_, text))
                 return true;

@@ -296,8 +296,7 @@ bool Form17::open()
 
 void Form17::openingFailed()
 {
-    platform::MsgBox(QStringLiteral("Die grafische Systemeingabe kann mit diesen Systemdaten nicht geöffnet werden !"),
-                     platform::vbExclamation, QStringLiteral("Hinweis"));
+    // The window says nothing; the system input comes back in its place.
     backToSystemInput();
 }
 

@@ -1253,18 +1253,12 @@ void Form2::PrintInputGraphic(int which)
     setup.ShowPrinter(nullptr);
     platform::Printer& p = platform::Printer::instance();
     InputPicturePanel& panel = *InputPictures[std::size_t(which - 1)];
-    if (!p.available()) {
-        platform::MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Die Grafik wurde nicht gedruckt."),
-                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
-    } else {
+    // Without a usable printer nothing is printed, and nothing is said.
+    if (p.available()) {
         const QImage picture = panel.parts.inner->Image();
         PrintInputPicturePage(p, model_.Suite, which, picture);
-        if (p.documentOpen()) {
+        if (p.documentOpen())
             p.EndDoc();
-        } else {
-            platform::MsgBox(QStringLiteral("Die Grafik konnte nicht gedruckt werden."),
-                             platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
-        }
     }
     // The picture is drawn anew from the tables, printed or not.
     panel.parts.inner->Cls();

@@ -14,6 +14,8 @@
 #include "platform/ui/toolbar.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -463,6 +465,42 @@ INSTANTIATE_TEST_SUITE_P(Entries, GraphicInputLongEntry,
         return name;
     });
 
+// Ctrl with a letter is a key the fields do not take: neither a paste nor a
+// cut reaches the node, bar and load fields.
+TEST_F(GraphicInput, FieldsTakeNoPasteOrCutByKey)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("12"));
+    auto check = [](QLineEdit* field) {
+        field->setText(QStringLiteral("3"));
+        for (const auto& [key, text] : {std::pair{Qt::Key_V, QStringLiteral("\x16")},
+                                        std::pair{Qt::Key_X, QStringLiteral("\x18")}}) {
+            field->selectAll();
+            platform::test::pressKey(field, key, text, Qt::ControlModifier);
+            EXPECT_EQ(field->text(), QStringLiteral("3")) << field->objectName().toStdString() << " " << key;
+        }
+    };
+    Form17* g = open<Form17>();
+    g->Toolbar1_ButtonClick(2);
+    auto* nodes = opened<NodeDialog>("NodeDialog");
+    ASSERT_NE(nodes, nullptr);
+    nodes->ComNeu_Click();
+    check(nodes->Text1[1]);
+    nodes->ComEnde_Click();
+    g->Toolbar1_ButtonClick(5);
+    click(g, 1);
+    click(g, 3);
+    auto* bar = opened<BarDialog>("Form19");
+    ASSERT_NE(bar, nullptr);
+    check(bar->Text1[2]);
+    bar->ComAbbruch_Click();
+    closeAllWindows();
+    Form244* l = open<Form244>();
+    l->Toolbar1_ButtonClick(10);
+    click(l, 1);
+    click(l, 2);
+    check(l->Text1[0]);
+}
+
 // A picked node's coordinate is shown with all its digits and taken back
 // whole on "Zurück", not cut to the ten characters an entry may have.
 TEST_F(GraphicInput, ShownCoordinateIsTakenBackWhole)
@@ -544,14 +582,14 @@ TEST_F(GraphicInput, UndoTakesBackTheLastEditingStep)
     EXPECT_FALSE(g->Toolbar1->buttonEnabled(23));
 }
 
+// Without a message: the system input simply comes back.
 TEST_F(GraphicInput, FailedOpeningReturnsToTheSystemInput)
 {
     ScriptedMessages box;
     model->NodeX.redim(Bounds{1, 1}); // fewer coordinates than nodes
-    box.expect(QStringLiteral("nicht geöffnet werden"));
     open<Form17>();
     QApplication::processEvents();
-    EXPECT_EQ(box.pending(), 0);
+    EXPECT_TRUE(box.shown().isEmpty());
     EXPECT_EQ(opened<Form17>("Form17"), nullptr);
     EXPECT_NE(window->systemInputDialog(), nullptr);
     EXPECT_FALSE(window->isEnabled());
