@@ -335,7 +335,7 @@ QImage Form6::mainPicture(const std::function<void()>& draw)
 {
     platform::PictureBox& box = *main_.Picture1;
     // Every picture shows the whole system: the zoom starts again from 0.
-    main_.drawings().zoomFrame().reset(main_.ZoomStep, main_.model().ZoomFactor);
+    // The box stays where the scroll bars put it.
     main_.model().ZoomFactor = 0;
     main_.values().ZoomScale = 0;
     const double W = platform::pixelsToTwips(main_.client()->width());

@@ -1,7 +1,5 @@
 #include "programs/planeframe/print/chapter_support.h"
 
-#include <algorithm>
-
 namespace planeframe {
 
 using platform::QBColor;
@@ -44,23 +42,11 @@ QString slotTitle(const Model& m, const ResultSetLayout& l, int slot, bool allRe
     return t;
 }
 
-QRectF pasteFitted(platform::Canvas& c, const QImage& picture, double x, double y, double w, double h)
+void pasteAtHeight(platform::Canvas& c, const QImage& picture, double x, double y, double h)
 {
     if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
-        return {};
-    const double maxW = std::min(w, 200.0 - x);
-    const double maxH = std::min(h, 272.0 - y);
-    if (maxW <= 0 || maxH <= 0)
-        return {};
-    const double ratio = double(picture.width()) / picture.height();
-    double pw = maxH * ratio;
-    double ph = maxH;
-    if (pw > maxW) {
-        pw = maxW;
-        ph = maxW / ratio;
-    }
-    c.PaintPicture(picture, x, y, pw, ph);
-    return QRectF(x, y, pw, ph);
+        return;
+    c.PaintPicture(picture, x, y, h * picture.width() / picture.height(), h);
 }
 
 } // namespace planeframe

@@ -5,7 +5,6 @@
 #include "programs/planeframe/model/result_sets.h"
 
 #include <QImage>
-#include <QRectF>
 #include <QString>
 
 #include <optional>
@@ -44,9 +43,10 @@ void chapterHeading(platform::Canvas& c, double y, const QString& text);
 // characteristic suffix.
 QString slotTitle(const Model& m, const ResultSetLayout& l, int slot, bool allResultSets);
 
-// Pastes a picture inside the box at (x, y) of at most w x h mm with its
-// proportions kept, never right of 200 mm or below 272 mm; returns where it
-// went (empty when nothing was pasted).
-QRectF pasteFitted(platform::Canvas& c, const QImage& picture, double x, double y, double w, double h);
+// Pastes a picture h mm high at (x, y), as wide as its proportions make it;
+// an empty picture leaves its place empty. The drawings keep
+// their content in the left part of the box, so a width past the paper
+// cuts only empty box.
+void pasteAtHeight(platform::Canvas& c, const QImage& picture, double x, double y, double h);
 
 } // namespace planeframe

@@ -41,7 +41,7 @@ void titledPicture(Printout& p, const QString& title, const QImage& image, doubl
     if (p.PageCursorY >= limit || p.PageCursorY + 5 + height > kLowestEdge)
         newPage(p);
     pictureTitle(p, title);
-    pasteFitted(p.printer(), image, 5, p.PageCursorY + 5, 195, height);
+    pasteAtHeight(p.printer(), image, 5, p.PageCursorY + 5, height);
     p.PageCursorY += float(advance);
 }
 
@@ -103,7 +103,7 @@ void PrintCombinedGraphics(Printout& p, const Model& m, const PictureChapterOpti
         for (int i = 0; i < count; ++i) {
             top = 35 + 58 * i;
             const QImage image = picture ? picture(order[i], s, o.withValues) : QImage();
-            pasteFitted(p.printer(), image, 60, top, 140, 55);
+            pasteAtHeight(p.printer(), image, 60, top, 55);
         }
         p.PageCursorY = float(top + 60);
     }
@@ -138,10 +138,11 @@ void PrintSectionGraphic(Printout& p, const QImage& picture, bool numbers)
         newPage(p);
     const double y = p.PageCursorY;
     resetPrinter(c, y, 10, false);
-    const QRectF at = pasteFitted(c, picture, 15, y, 170, h);
+    if (h > 0)
+        c.PaintPicture(picture, 15, y, 170, h);
     if (numbers)
-        printAt(c, 30, y + (at.isEmpty() ? h : at.height()) - 5, QStringLiteral("Querschnittsnummern"));
-    p.PageCursorY = float(y + (at.isEmpty() ? h : at.height()) + 10);
+        printAt(c, 30, y + h - 5, QStringLiteral("Querschnittsnummern"));
+    p.PageCursorY = float(y + h + 10);
 }
 
 void PrintRemarks(Printout& p, const Model& m)

@@ -71,7 +71,7 @@ void PrintLoadCaseGraphic(Printout& p, int n, const LoadCasePicture& picture)
     platform::Canvas& c = p.printer();
     pageBreakIf(p, 124);
     resetPrinter(c, p.startY(), 10, false);
-    pasteFitted(c, picture(n), 5, p.startY(), 195, 135);
+    pasteAtHeight(c, picture(n), 5, p.startY(), 135);
     p.PageCursorY = float(p.startY() + 150);
 }
 

@@ -373,6 +373,30 @@ TEST_F(PrintDialog, PictureChaptersResetTheMainZoom)
     }
 }
 
+// The load pictures unzoom the drawing, but the box of a scrolled main
+// window stays where the scroll bars put it.
+TEST_F(PrintDialog, LoadPicturesKeepTheScrolledBox)
+{
+    openFixture();
+    window->Picture1->setLeft(-600);
+    window->Picture1->setTop(-300);
+    Form6* f = open();
+    ASSERT_TRUE(f);
+    onlySystemInput(f);
+    f->Check1->setChecked(false);
+    f->Check4->setChecked(true);
+    f->Check6[0]->setChecked(true);
+    RecordingCanvas page = RecordingCanvas::printerPage();
+    f->target = &page;
+    answerSetup(true);
+    f->Command1_Click();
+    ASSERT_TRUE(closed());
+    ASSERT_NE(page.findText(QStringLiteral("Belastung:")), nullptr);
+    EXPECT_EQ(window->Picture1->Left(), -600);
+    EXPECT_EQ(window->Picture1->Top(), -300);
+    EXPECT_EQ(model->ZoomFactor, 1.0);
+}
+
 TEST_F(PrintDialog, ExportWritesTheAnalysisWorkbook)
 {
     openFixture();

@@ -104,16 +104,20 @@ TEST_F(GraphicChapters, PicturesStayOnThePage)
     ASSERT_TRUE(second);
     EXPECT_DOUBLE_EQ(second->p1.y(), 152);
 
-    // A wide window's picture keeps its proportions inside 200 mm.
+    // A wide window's picture keeps its height and runs past the paper:
+    // 160 x 16/9 = 284.4 mm from x 5; the combined pages' 55 x 16/9 from x 60.
     c.forget();
     p.PageCursorY = 30;
     PrintDiagramPages(p, m, SlotDiagram::Normal, {true, false, true}, recorder(QSize(1920, 1080)));
     for (const QRectF& q : pictures()) {
-        EXPECT_LE(q.right(), 200 + 1e-9);
+        EXPECT_NEAR(q.height(), 160, 1e-9);
+        EXPECT_NEAR(q.width(), 160 * 16.0 / 9, 1e-9);
         EXPECT_LE(q.bottom(), 272 + 1e-9);
-        EXPECT_NEAR(q.width() / q.height(), 1920.0 / 1080.0, 1e-9);
     }
-    EXPECT_NEAR(pictures()[0].width(), 195, 1e-9);
+    c.forget();
+    PrintCombinedGraphics(p, m, {true, true, true}, recorder(QSize(1920, 1080)));
+    ASSERT_FALSE(pictures().isEmpty());
+    EXPECT_EQ(pictures()[0], QRectF(60, 35, 55 * 16.0 / 9, 55));
 }
 
 TEST_F(GraphicChapters, CombinedPages)

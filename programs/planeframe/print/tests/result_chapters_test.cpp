@@ -144,11 +144,12 @@ TEST_F(Chapters, LoadPicturesStayOnThePage)
         double top, width, height;
     };
     // The picture follows 6 + 2 + 6 + 5 + 5 + 7 = 31 mm below the chapter
-    // heading, 135 mm high at x 5 unless 195 mm of width come first; from
-    // 124 on it takes the next page.
+    // heading, 135 mm high at x 5 and as wide as the box's proportions make
+    // it, also past the paper (135 x 16/9 = 240 mm); from 124 on it takes
+    // the next page.
     const Case cases[] = {{92.9f, QSize(400, 400), 1, 123.9, 135, 135},
                           {93, QSize(400, 400), 2, 30, 135, 135},
-                          {40, QSize(1920, 1080), 1, 71, 195, 195 * 1080.0 / 1920}};
+                          {40, QSize(1920, 1080), 1, 71, 240, 135}};
     m.LoadCaseCount = 1;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.y);
