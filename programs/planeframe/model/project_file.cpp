@@ -541,7 +541,8 @@ void readDesignParameters(TextRecords& rec, Model& m, int bars)
               })});
     m.SteelDesignMethod.redim(Bounds{1, BarSlots});
     for (int b = 1; b <= bars; ++b)
-        // 2 elastic-plastic, any other elastic-elastic.
+        // 1 elastic-elastic, 2 elastic-plastic; any other value is taken as
+        // never chosen, and the design run makes it elastic-elastic.
         rec.read({F::number(m.SteelDesignMethod(b), common::kAnyInt16)});
     // A timber gamma,M of 0 leaves the strengths unusable, and the checks say so.
     rec.read({F::number(m.TimberGammaM, kNotNegativeSingle), F::number(m.ServiceClass, {1, ServiceClasses}),

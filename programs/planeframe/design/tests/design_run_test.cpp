@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -107,7 +108,7 @@ TEST(DesignRun, SteelMethodCounts)
     const int b5 = x.beam(3, marked);
     x.m.SteelDesignMethod(b1) = 1;
     x.m.SteelDesignMethod(b2) = 2;
-    x.m.SteelDesignMethod(b3) = 0; // not 2: e-e
+    x.m.SteelDesignMethod(b3) = 0; // never chosen: e-e
     x.m.SteelDesignMethod(b4) = 2;
     x.m.SteelDesignMethod(b5) = 2;
     x.prepare();
@@ -115,8 +116,38 @@ TEST(DesignRun, SteelMethodCounts)
     EXPECT_EQ(x.m.SteelDesignMethod(b4), 1);
     EXPECT_EQ(x.m.SteelDesignMethod(b5), 1);
     EXPECT_EQ(x.m.SteelDesignMethod(b2), 2);
+    EXPECT_EQ(x.m.SteelDesignMethod(b3), 1);
     EXPECT_EQ(x.d.SteelElasticBarCount, 4);
     EXPECT_EQ(x.d.SteelPlasticBarCount, 1);
+}
+
+// A single-span S235 beam 10/20, L = 4 m, under end moments of 10 kNm whose
+// method was never chosen is designed elastic-elastic, and its maximum
+// utilization is that check's: sigma = M / W = 1000 / (10 * 20² / 6)
+// = 1.5 kN/cm², fy,d = 24 / 1.1 = 21.818 kN/cm², eta = 1.5 / 21.818 = 0.06875.
+TEST(DesignRun, AnUnchosenMethodIsDesignedElasticElastic)
+{
+    for (const int method : {0, 3, -1}) {
+        DesignFixture x;
+        x.m.LoadCaseCount = 1;
+        x.m.CalculationMode = 3;
+        x.setTerm(1, 1, 1, 1.0, 1.0);
+        const int b = x.beam(4, x.rectangle(Steel, 10, 20, 21000));
+        x.m.SteelDesignMethod(b) = Int16(method);
+        x.prepare();
+        x.forces(x.m.LoadCaseCount + 1, b, 10, 0, 0);
+        std::vector<std::string> steps;
+        ASSERT_TRUE(RunDesign(x.m, x.profiles, x.d, {[&](const char* s) { steps.emplace_back(s); }, {}}));
+        EXPECT_EQ(x.m.SteelDesignMethod(b), 1) << method;
+        EXPECT_EQ(x.d.SteelElasticBarCount, 1) << method;
+        EXPECT_EQ(x.d.SteelPlasticBarCount, 0) << method;
+        EXPECT_EQ(std::count(steps.begin(), steps.end(), "CheckSteelElasticElastic"), 1) << method;
+        EXPECT_EQ(std::count(steps.begin(), steps.end(), "CheckSteelElasticPlastic"), 0) << method;
+        EXPECT_NEAR(x.d.MaxUtilizationStress(b), 0.06875, 1e-6) << method;
+        EXPECT_NEAR(x.d.MaxUtilizationBar(b), 0.06875, 1e-6) << method;
+        EXPECT_NEAR(x.d.MaxUtilizationPerPoint(b, 150), 0.06875, 1e-6) << method;
+        EXPECT_NEAR(x.d.MaxUtilizationAll, 0.06875, 1e-6) << method;
+    }
 }
 
 TEST(DesignRun, FreeSectionsWithoutDesignValuesGiveNoResults)

@@ -1628,6 +1628,7 @@ TEST(ProjectFile, ValuesBeyondTheInputBoxesAreReadAsTheyStand)
              m.TimberGammaM = 0.0f;
          }},
         {"steel method 3", [](Model& m) { m.SteelDesignMethod(1) = 3; }},
+        {"steel method never chosen", [](Model& m) { m.SteelDesignMethod(1) = 0; }},
         {"support rotation 120", [](Model& m) { m.SupportRotation(2) = 120.0f; }},
         {"altitude 2000", [](Model& m) { m.SiteAltitude = 2000; }},
         {"haunch 5, plate 3",

@@ -3,6 +3,7 @@
 #include "programs/planeframe/design/concrete_design.h"
 #include "programs/planeframe/design/design_preparation.h"
 #include "programs/planeframe/design/design_run.h"
+#include "programs/planeframe/design/tests/design_fixture.h"
 #include "programs/planeframe/model/analysis_arrays.h"
 #include "programs/planeframe/model/sections/shape_sections.h"
 #include "programs/planeframe/model/material_classes.h"
@@ -744,6 +745,27 @@ TEST_F(CheckTables, FreeSectionsHaveNoSteelRows)
     EXPECT_EQ(listed(3), (QStringList{"9", "3", "11"}));
     // The e-e table's count includes the free steel section: heads, no row.
     EXPECT_TRUE(text(c, QStringLiteral("Nachweise Stahlquerschnitte nach DIN 18800 (Verfahren elastisch-elastisch):")));
+}
+
+// A steel bar whose method was never chosen leaves the design run in the
+// elastic-elastic table: S235 10/20, L = 4 m, M = 10 kNm, sigma = -/+ 1000 /
+// 666.67 = 1.5 kN/cm², eta Sigma = 1.5 / (24 / 1.1) = 0.06875, printed 0,07.
+TEST_F(CheckTables, UnchosenMethodPrintsAnElasticRow)
+{
+    DesignFixture x;
+    x.m.LoadCaseCount = 1;
+    x.m.CalculationMode = 3;
+    x.setTerm(1, 1, 1, 1.0, 1.0);
+    x.beam(4, x.rectangle(1, 10, 20, 21000));
+    x.m.SteelDesignMethod(1) = 0;
+    x.prepare();
+    x.forces(x.m.LoadCaseCount + 1, 1, 10, 0, 0);
+    ASSERT_TRUE(RunDesign(x.m, x.profiles, x.d));
+    PrintSteelChecks(p, x.m, x.d);
+    EXPECT_TRUE(text(c, QStringLiteral("Nachweise Stahlquerschnitte nach DIN 18800 (Verfahren elastisch-elastisch):")));
+    EXPECT_FALSE(text(c, QStringLiteral("Nachweise Stahlquerschnitte nach DIN 18800 (Verfahren elastisch-plastisch):")));
+    EXPECT_EQ(textsOf(rowOf(c, 1)),
+              (QStringList{"1", "-1,500", "1,500", "0,000", "1,500", "0,07", "0,00", "0,00"}));
 }
 
 // VEd above VRd,max at an inner point is named under the shear table; a bar
