@@ -533,7 +533,7 @@ void Form14::Form_Load()
         links_.markBar(1);
     setWindowTitle(BarExtremesCaption(model_));
     if (QTreeWidgetItem* h = ListView1->headerItem())
-        h->setText(6, combinationMode(model_) ? QStringLiteral("aus LFK Nummer") : QStringLiteral("---"));
+        h->setText(6, model_.CalculationMode == 3 ? QStringLiteral("aus LFK Nummer") : QStringLiteral("---"));
     ShowBarExtremes(1);
 }
 

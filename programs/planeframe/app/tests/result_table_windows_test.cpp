@@ -303,13 +303,19 @@ TEST_F(ResultWindows, MaxMinForcesRowsBarsAndPrintQuestion)
 
 TEST_F(ResultWindows, ExtremizationCaptionAndNoCombinationColumn)
 {
-    mode(2, 0);
-    m.BarExtremeTable(1, 5, 1) = 2;
-    auto* f = open<Form14>();
-    EXPECT_EQ(f->windowTitle(), QStringLiteral("  min / max Werte der Stabschnittgrößen aus Extremierung"));
-    EXPECT_EQ(f->ListView1->headerItem()->text(6), QStringLiteral("---"));
-    EXPECT_EQ(f->ListView1->subItem(1, 6), QStringLiteral("---"));
-    f->unload();
+    // Every mode but the combinations' reads as the extremization, also one
+    // of no known number that a file brought.
+    for (int calculationMode : {2, 7}) {
+        mode(calculationMode, 0);
+        m.BarExtremeTable(1, 5, 1) = 2;
+        auto* f = open<Form14>();
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("  min / max Werte der Stabschnittgrößen aus Extremierung"))
+            << calculationMode;
+        EXPECT_EQ(f->ListView1->headerItem()->text(6), QStringLiteral("---")) << calculationMode;
+        EXPECT_EQ(f->ListView1->subItem(1, 6), QStringLiteral("---")) << calculationMode;
+        f->unload();
+        platform::test::settle();
+    }
 }
 
 } // namespace
