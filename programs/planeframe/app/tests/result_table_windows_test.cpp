@@ -223,6 +223,23 @@ TEST_F(ResultWindows, NodeDeformationsFormatsPrintJobAndExport)
     f->unload();
 }
 
+// Opened from the main window's menu, with no output choice to disable.
+TEST_F(ResultWindows, NodeDeformationsOpenCentredOnTheWindowThatShowedThem)
+{
+    QWidget main;
+    main.setGeometry(40, 50, 900, 700);
+    main.show();
+    ResultWindowLinks l = links();
+    l.opener = nullptr;
+    auto* f = new Form20(m, settings, l);
+    f->showModeless(&main);
+    platform::test::settle();
+    const QPoint offset = f->frameGeometry().center() - main.frameGeometry().center();
+    // Within the width of the window frame.
+    EXPECT_LE(offset.manhattanLength(), 6) << offset.x() << ", " << offset.y();
+    f->unload();
+}
+
 TEST_F(ResultWindows, TheLoadCaseListFollowsTheKeys)
 {
     m.NodeDeformations(2, 2, 8) = -0.5;
