@@ -383,8 +383,12 @@ Form20::Form20(const Model& model, common::SuiteSettings& settings, ResultWindow
 
 void Form20::Form_Load()
 {
-    // Centred on the window that opened it.
-    if (QWidget* o = links_.opener.data(); o && o->isVisible())
+    // Centred on the window that opened it: the output choice or, from the
+    // menu, the main window.
+    QWidget* o = opener();
+    if (!o || !o->isVisible())
+        o = links_.opener.data();
+    if (o && o->isVisible())
         move(o->frameGeometry().center() - rect().center());
     else
         centerOnScreen();
@@ -533,7 +537,7 @@ void Form14::Form_Load()
         links_.markBar(1);
     setWindowTitle(BarExtremesCaption(model_));
     if (QTreeWidgetItem* h = ListView1->headerItem())
-        h->setText(6, combinationMode(model_) ? QStringLiteral("aus LFK Nummer") : QStringLiteral("---"));
+        h->setText(6, model_.CalculationMode == 3 ? QStringLiteral("aus LFK Nummer") : QStringLiteral("---"));
     ShowBarExtremes(1);
 }
 

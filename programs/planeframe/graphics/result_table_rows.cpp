@@ -91,7 +91,7 @@ std::vector<QStringList> BarExtremeRows(const Model& m, int bar)
         for (int v = 1; v <= 4; ++v)
             row << formatted(m.BarExtremeTable, "0.000", k, v, bar);
         QString lfk = QStringLiteral("---");
-        if (combinationMode(m) && m.BarExtremeTable.inRange(k, 5, bar) && m.BarExtremeTable(k, 5, bar) != 0)
+        if (m.CalculationMode == 3 && m.BarExtremeTable.inRange(k, 5, bar) && m.BarExtremeTable(k, 5, bar) != 0)
             lfk = platform::formatNumber(double(m.BarExtremeTable(k, 5, bar)), "0");
         row << lfk;
         rows.push_back(row);
@@ -101,7 +101,7 @@ std::vector<QStringList> BarExtremeRows(const Model& m, int bar)
 
 QString BarExtremesCaption(const Model& m)
 {
-    return combinationMode(m) ? QStringLiteral("  min / max Werte der Stabschnittgrößen aus Lastkollektiven")
+    return m.CalculationMode == 3 ? QStringLiteral("  min / max Werte der Stabschnittgrößen aus Lastkollektiven")
                                   : QStringLiteral("  min / max Werte der Stabschnittgrößen aus Extremierung");
 }
 

@@ -31,10 +31,11 @@ Int16 NodeOfRowText(const QString& text);
 std::vector<QStringList> NodeDeformationRows(const Model& m, int slot);
 
 // The six rows max.M .. min.N of a bar: bar, kind, N, Q, M, x in "0.000" and
-// the governing combination ("---" outside the combination mode and for 0).
+// the governing combination ("---" outside mode 3 and for 0).
 std::vector<QStringList> BarExtremeRows(const Model& m, int bar);
 
-// The caption of the max/min window for the calculation mode.
+// The caption of the max/min window: the combinations' in mode 3, the
+// extremization's in every other mode.
 QString BarExtremesCaption(const Model& m);
 
 } // namespace planeframe

@@ -33,6 +33,9 @@ std::optional<QString> resultSetSuffix(const Model& m, int slot)
     if (m.CalculationMode == 2)
         return slot == l.minimumSlot() ? QStringLiteral(" (min.Werte aus Extremierung)")
                                        : QStringLiteral(" (max.Werte aus Extremierung)");
+    // A mode the program does not know names no set above the load cases.
+    if (m.CalculationMode != 3)
+        return std::nullopt;
     if (slot < l.firstEnvelope)
         return QStringLiteral(" (aus LFK ") + QString::number(slot - l.loadCases) + QStringLiteral(")");
     if (slot == l.minimumSlot())

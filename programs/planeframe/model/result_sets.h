@@ -27,7 +27,8 @@ ResultSetLayout resultSetLayout(const Model& m);
 // What a bar's caption or title says of a result slot: " (aus LF 2: Wind)",
 // " (aus LFK 1)", " (min.Werte aus LFK)", " (max.Werte aus Extremierung)".
 // Nothing for a slot that names no set of the mode (or a load case without
-// a name entry); the caller then keeps its caption or prints no title.
+// a name entry), and above the load cases in a mode other than 2 and 3; the
+// caller then keeps its caption or prints no title.
 std::optional<QString> resultSetSuffix(const Model& m, int slot);
 
 // "LF i: name" per load case, "LFK k (gamma-fach)" per combination and the

@@ -28,13 +28,13 @@ void blackText(platform::Canvas& c)
     c.setDrawWidth(1);
 }
 
-// The title of a bar's table; none outside the modes with envelopes.
+// The title of a bar's table; none in a mode other than 2 and 3.
 QString barTitle(const Model& m, int bar)
 {
     const QString head = QStringLiteral("Schnittgrößen max / min für Stab ") + QString::number(bar);
     if (m.CalculationMode == 2)
         return head + QStringLiteral(" aus Extremierung");
-    if (combinationMode(m))
+    if (m.CalculationMode == 3)
         return head + QStringLiteral(" aus Lastkollektiven");
     return QString();
 }
@@ -57,7 +57,7 @@ double barTable(platform::Canvas& c, const Model& m, int bar, double T)
     c.setFontUnderline(false);
     c.setDrawWidth(5);
     line(c, 20, T, 190, T);
-    const bool combinations = combinationMode(m);
+    const bool combinations = m.CalculationMode == 3;
     for (int i = 0; i < 7; ++i)
         if (i < 6 || combinations)
             printAt(c, cols[i].headX, T + 2, QString::fromUtf8(cols[i].head));

@@ -314,7 +314,7 @@ void ExportNodeDeformations(Workbook& wb, const Model& m, int slot)
 
 void ExportBarExtremes(Workbook& wb, const Model& m, int bar)
 {
-    const bool combinations = combinationMode(m);
+    const bool combinations = m.CalculationMode == 3;
     if (combinations)
         wb.setText(1, 1, QStringLiteral("min / max Werte der Stabschnittgrößen aus Lastkollektiven für Stab %1").arg(bar));
     else if (m.CalculationMode == 2)
@@ -328,11 +328,12 @@ void ExportBarExtremes(Workbook& wb, const Model& m, int bar)
             wb.setText(r, 2, m.ExtremeKindNames(k));
         for (int v = 1; v <= 4; ++v)
             single(wb, r, 2 + v, F3, m.BarExtremeTable, k, v, bar);
+        // The column's format comes first, whatever the cell then holds.
         if (!combinations)
-            wb.setText(r, 7, QString());
+            wb.setText(r, 7, QString(), F0);
         else if (m.BarExtremeTable.inRange(k, 5, bar))
             m.BarExtremeTable(k, 5, bar) != 0 ? wb.setNumber(r, 7, platform::singleDecimal(m.BarExtremeTable(k, 5, bar)), F0)
-                                              : wb.setText(r, 7, QStringLiteral("--"));
+                                              : wb.setText(r, 7, QStringLiteral("--"), F0);
     }
 }
 

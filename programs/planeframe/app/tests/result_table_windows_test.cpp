@@ -223,6 +223,23 @@ TEST_F(ResultWindows, NodeDeformationsFormatsPrintJobAndExport)
     f->unload();
 }
 
+// Opened from the main window's menu, with no output choice to disable.
+TEST_F(ResultWindows, NodeDeformationsOpenCentredOnTheWindowThatShowedThem)
+{
+    QWidget main;
+    main.setGeometry(40, 50, 900, 700);
+    main.show();
+    ResultWindowLinks l = links();
+    l.opener = nullptr;
+    auto* f = new Form20(m, settings, l);
+    f->showModeless(&main);
+    platform::test::settle();
+    const QPoint offset = f->frameGeometry().center() - main.frameGeometry().center();
+    // Within the width of the window frame.
+    EXPECT_LE(offset.manhattanLength(), 6) << offset.x() << ", " << offset.y();
+    f->unload();
+}
+
 TEST_F(ResultWindows, TheLoadCaseListFollowsTheKeys)
 {
     m.NodeDeformations(2, 2, 8) = -0.5;
@@ -303,13 +320,19 @@ TEST_F(ResultWindows, MaxMinForcesRowsBarsAndPrintQuestion)
 
 TEST_F(ResultWindows, ExtremizationCaptionAndNoCombinationColumn)
 {
-    mode(2, 0);
-    m.BarExtremeTable(1, 5, 1) = 2;
-    auto* f = open<Form14>();
-    EXPECT_EQ(f->windowTitle(), QStringLiteral("  min / max Werte der Stabschnittgrößen aus Extremierung"));
-    EXPECT_EQ(f->ListView1->headerItem()->text(6), QStringLiteral("---"));
-    EXPECT_EQ(f->ListView1->subItem(1, 6), QStringLiteral("---"));
-    f->unload();
+    // Every mode but the combinations' reads as the extremization, also one
+    // of no known number that a file brought.
+    for (int calculationMode : {2, 7}) {
+        mode(calculationMode, 0);
+        m.BarExtremeTable(1, 5, 1) = 2;
+        auto* f = open<Form14>();
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("  min / max Werte der Stabschnittgrößen aus Extremierung"))
+            << calculationMode;
+        EXPECT_EQ(f->ListView1->headerItem()->text(6), QStringLiteral("---")) << calculationMode;
+        EXPECT_EQ(f->ListView1->subItem(1, 6), QStringLiteral("---")) << calculationMode;
+        f->unload();
+        platform::test::settle();
+    }
 }
 
 } // namespace

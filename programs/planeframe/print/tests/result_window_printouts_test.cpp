@@ -131,6 +131,27 @@ TEST_F(ResultPrintouts, OneBarWithTitleAndCombinations)
     EXPECT_EQ(count(c, QStringLiteral("max.M")), 1);
 }
 
+TEST_F(ResultPrintouts, AModeOfNoKnownNumberPrintsNoTitleAndNoCombinations)
+{
+    bars(2, 7);
+    m.BarExtremeTable(1, 5, 2) = 3;
+    for (bool all : {false, true}) {
+        RecordingCanvas page = RecordingCanvas::printerPage();
+        Printout q{page, s};
+        if (all)
+            PrintAllBarExtremes(q, m);
+        else
+            PrintBarExtremes(q, m, 2);
+        for (const RecordedPrimitive& t : page.primitives())
+            EXPECT_FALSE(t.kind == Kind::Text && t.text.startsWith(QStringLiteral("Schnittgrößen max / min")))
+                << qPrintable(t.text);
+        EXPECT_FALSE(exact(page, QStringLiteral("LFK Nr.")));
+        EXPECT_FALSE(exact(page, QStringLiteral(" 3")));
+        EXPECT_EQ(count(page, QStringLiteral("--")), 0);
+        EXPECT_EQ(count(page, QStringLiteral("max.M")), all ? 2 : 1);
+    }
+}
+
 TEST_F(ResultPrintouts, AllBarsFourToAPage)
 {
     bars(5, 2);

@@ -241,5 +241,35 @@ TEST_F(WorkbookExport, BarExtremesOfOneBar)
     EXPECT_EQ(x.cell(1, 5, 7).value, QStringLiteral("--"));
 }
 
+// The title and the combination column by the mode; every cell of that
+// column below the headings takes the format "0", whatever it holds.
+TEST_F(WorkbookExport, BarExtremesByMode)
+{
+    struct Case {
+        int mode;
+        const char* title; // nullptr: A1 stays unwritten
+        const char* heading;
+        const char* withNumber, *withoutNumber; // column 7 of rows 4 and 5
+    };
+    const Case cases[] = {
+        {3, "min / max Werte der Stabschnittgrößen aus Lastkollektiven für Stab 3", "LFK Nummer", "2", "--"},
+        {2, "min / max Werte der Stabschnittgrößen aus Extremierung für Stab 3", "", "", ""},
+        {7, nullptr, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        mode(c.mode, c.mode == 3 ? 2 : 0);
+        m.BarExtremeTable(1, 5, 3) = 2;
+        const XlsxFile x = written([&](platform::Workbook& wb) { ExportBarExtremes(wb, m, 3); });
+        EXPECT_EQ(x.has(1, 1, 1), c.title != nullptr) << c.mode;
+        if (c.title)
+            EXPECT_EQ(x.cell(1, 1, 1).value, QString::fromUtf8(c.title)) << c.mode;
+        EXPECT_EQ(x.cell(1, 3, 7).value, QString::fromUtf8(c.heading)) << c.mode;
+        EXPECT_EQ(x.cell(1, 4, 7).value, QString::fromUtf8(c.withNumber)) << c.mode;
+        EXPECT_EQ(x.cell(1, 5, 7).value, QString::fromUtf8(c.withoutNumber)) << c.mode;
+        for (int row = 4; row <= 9; ++row)
+            EXPECT_EQ(x.cell(1, row, 7).format, QStringLiteral("0")) << c.mode << " row " << row;
+    }
+}
+
 } // namespace
 } // namespace planeframe::test
