@@ -10,6 +10,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -32,14 +33,18 @@ protected:
             });
         } else if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
-            // Ctrl with a letter types a control character (Ctrl+V 22), which
-            // is not among the keys the field takes: no paste or cut by key.
-            const Qt::KeyboardModifiers mods = key->modifiers();
-            if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && key->key() >= Qt::Key_A
-                && key->key() <= Qt::Key_Z)
-                return true;
+            // Keys that edit through the clipboard or by a control character
+            // are dropped like any other key that is no digit, sign or point.
+            for (QKeySequence::StandardKey k : {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Copy,
+                                                QKeySequence::Undo, QKeySequence::Redo, QKeySequence::SelectAll})
+                if (key->matches(k))
+                    return true;
             QString text = key->text();
-            if (text.isEmpty() || !text.at(0).isPrint())
+            // Backspace, Delete and the moving and leaving keys still edit.
+            if (text.size() == 1 && text.at(0).category() == QChar::Other_Control
+                && !QStringView(u"\b\r\n\t\x1b\x7f").contains(text.at(0)))
+                return true;
+            if (text.isEmpty() || !text.at(0).isPrint() || key->modifiers() & Qt::ControlModifier)
                 return false;
             if (!acceptFieldKey(keys_, text))
                 return true;

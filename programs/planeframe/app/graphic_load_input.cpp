@@ -159,7 +159,9 @@ Form244::Form244(Form1& main)
     connect(ComOK, &QPushButton::clicked, this, guard([this] { ComOK_Click(); }));
     connect(mnuEnde, &QAction::triggered, this, guard([this] { mnuEnde_Click(); }));
     connect(mnuAbbruch, &QAction::triggered, this, guard([this] { mnuAbbruch_Click(); }));
-    setCloseAction(guard([this] { mnuAbbruch_Click(); }));
+    // A close request only unloads: the loads taken over stay, and the load
+    // input is not shown again.
+    setCloseAction(guard([this] { unload(); }));
     // A load across the bar is uniform.
     connect(Text1[0], &QLineEdit::textChanged, this, [this](const QString& t) {
         if (BarLoadMode == 3)
@@ -362,10 +364,15 @@ void Form244::ComOK_Click()
         ResetPick();
 }
 
+void Form244::Form_Unload(bool& cancel)
+{
+    (void)cancel;
+    main_.values().ReturnLoadCase = model_.CurrentLoadCase;
+}
+
 void Form244::backToLoadInput()
 {
     markers_.clear();
-    main_.values().ReturnLoadCase = model_.CurrentLoadCase;
     if (unload())
         openLoadInput(main_);
 }

@@ -69,6 +69,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
 
 private:
     void chooseMode(int button);

@@ -261,7 +261,7 @@ void Drawing::horizontalLineLoad(int i, int bar, QPointF sa, QPointF se)
     const double dx = num(m.BarDx, bar);
     const double dz = m.BarDz.inRange(bar) ? double(m.BarDz(bar)) : 0.0;
     // A horizontal load along a horizontal bar has no projection to stand on.
-    if (dz == 0) {
+    if (dz == 0 && dx != 0) {
         c.setDrawWidth(1);
         return;
     }
@@ -315,7 +315,7 @@ void Drawing::verticalLineLoad(int i, int bar, QPointF sa, QPointF se)
     const double dz = m.BarDz.inRange(bar) ? double(m.BarDz(bar)) : 0.0;
     // A vertical load on a column stands at its upper end, all nine arrows
     // in one. The graphic input has no reference for a column drawn downward.
-    if (style.verticalLoadSideByDx && dx == 0 && dz <= 0) {
+    if (style.verticalLoadSideByDx && dx == 0 && dz < 0) {
         c.setDrawWidth(1);
         return;
     }

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -723,6 +724,44 @@ TEST_F(GraphicInput, LoadValuesWithADecimalPoint)
         EXPECT_EQ(model->BarLoadX(1, 1).num(), 1.0);
     }
     platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+}
+
+// A value box takes digits, sign and point only: a paste or another edit
+// from the keyboard is a key like any other and dropped, while Backspace
+// and Delete still edit.
+TEST_F(GraphicInput, LoadValueBoxDropsKeyboardPaste)
+{
+    Form244* g = open<Form244>();
+    g->Toolbar1_ButtonClick(3); // node load, vertical
+    click(g, 2);
+    QLineEdit* box = g->Text1[0];
+    ASSERT_TRUE(box->isEnabled());
+    QGuiApplication::clipboard()->setText(QStringLiteral("12abc"));
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        int cursor;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"), 2, "34"},
+        {Qt::Key_Insert, Qt::ShiftModifier, QString(), 2, "34"},
+        {Qt::Key_X, Qt::ControlModifier, QStringLiteral("\x18"), 2, "34"},
+        {Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"), 2, "3"},
+        {Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"), 0, "4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        box->setText(QStringLiteral("34"));
+        box->setCursorPosition(c.cursor);
+        if (c.key == Qt::Key_X)
+            box->selectAll();
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.text);
+        QApplication::sendEvent(box, &press);
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.kept));
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("12abc"));
 }
 
 // The first click of a new bar pick leaves the boxes of the completed pick

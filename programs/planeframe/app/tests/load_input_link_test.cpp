@@ -1,5 +1,6 @@
 #include "programs/planeframe/app/tests/main_window_fixture.h"
 
+#include "programs/planeframe/app/graphic_load_input.h"
 #include "programs/planeframe/app/load_input_link.h"
 #include "programs/planeframe/app/thumbnail_window.h"
 #include "programs/planeframe/app/input/load_input_dialog.h"
@@ -61,6 +62,39 @@ TEST_F(LoadInputLink, GraphicInputReturnsToTheSameLoadCase)
     EXPECT_EQ(openForm<Form26>(), nullptr);
     EXPECT_FALSE(window->Picture2->isEnabled());
     EXPECT_EQ(window->values().ReturnLoadCase, 0);
+}
+
+// The window system's close request (a close box drawn all the same,
+// Alt+F4) only unloads the graphic input: what was taken over stays, the
+// load input is not shown again, and the main window is given back.
+TEST_F(LoadInputLink, CloseRequestOfTheGraphicInputKeepsItsLoads)
+{
+    openFixture();
+    window->ComLasten_Click();
+    Form4* input = openForm<Form4>();
+    ASSERT_NE(input, nullptr);
+    model->BarLoadCount(1) = std::max<Int16>(model->BarLoadCount(1), 1);
+    input->ComLFNew_Click();
+    const int lc = model->LoadCaseCount;
+    input->ComLastInputGraf_Click();
+    QApplication::processEvents();
+    Form244* graphic = openForm<Form244>();
+    ASSERT_NE(graphic, nullptr);
+    ASSERT_TRUE(platform::test::showActive(graphic));
+    graphic->Toolbar1_ButtonClick(3); // node load, vertical
+    graphic->PickNode(1);
+    graphic->ComOK_Click();
+    ASSERT_EQ(model->NodeLoadCount(lc).toInt(), 1);
+
+    ASSERT_NE(graphic->windowHandle(), nullptr);
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(graphic->windowHandle());
+    QApplication::processEvents();
+    EXPECT_EQ(openForm<Form244>(), nullptr);
+    EXPECT_EQ(openForm<Form4>(), nullptr);
+    EXPECT_EQ(model->NodeLoadCount(lc).toInt(), 1);
+    EXPECT_EQ(model->NodeLoadFz(lc, 1).num(), 10.0);
+    EXPECT_EQ(window->values().ReturnLoadCase, lc);
+    EXPECT_TRUE(window->isEnabled());
 }
 
 // Keys as the window system hands them over: queued, to the field that has

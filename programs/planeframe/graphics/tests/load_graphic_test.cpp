@@ -254,6 +254,46 @@ TEST(LineLoadFigure, LoadsAlongTheirBar)
     }
 }
 
+// A bar whose two nodes lie at one point has a reference for both figures
+// all the same: with the side sign 0 the figure shrinks to the node, and its
+// nine heads coincide there. Node 2 lies at 6 m: 6 * 6800 / 6 + 700 = 7500
+// in the graphic input, 6 * 4000 / 6 + 700 = 4700 in the load window; z 0
+// is drawn at 500.
+TEST(LineLoadFigure, LoadOnABarOfLengthZeroShrinksToItsNode)
+{
+    struct Case {
+        const char* name;
+        Drawer drawer;
+        int direction;
+        QPointF tip, wing1, wing2;
+    };
+    const Case cases[] = {
+        {"input, horizontal", Drawer::GraphicInput, 1, {7500, 500}, {7460, 520}, {7460, 480}},
+        {"input, vertical", Drawer::GraphicInput, 2, {7500, 500}, {7520, 540}, {7480, 540}},
+        {"load window, horizontal", Drawer::LoadGraphic, 1, {4700, 500}, {4660, 520}, {4660, 480}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        PictureModel p;
+        p.node(0, 0);
+        p.node(6, 0);
+        p.node(6, 0);
+        p.bar(1, 2);
+        p.bar(2, 3);
+        p.geometry();
+        const int j = p.barLoad(2, 2, 1, k.direction);
+        (k.direction == 1 ? p.m.BarLoadQxStart : p.m.BarLoadQzStart)(2, j) = Cell(3.0);
+        platform::RecordingCanvas c;
+        draw(c, p.m, 2, k.drawer);
+        // Base line, load line, two end lines, nine shafts, nine heads.
+        EXPECT_EQ(redLines(c).size(), 4u + 9 + 18);
+        int heads = 0;
+        for (const RecordedPrimitive& l : redLines(c))
+            heads += near(l.p1, k.tip) && (near(l.p2, k.wing1) || near(l.p2, k.wing2));
+        EXPECT_EQ(heads, 18);
+    }
+}
+
 // The load window draws the same figure on the column drawn downward: its
 // upper end is then the start node.
 TEST(LineLoadFigure, VerticalLoadOnAColumnDrawnDownwardStandsOnItsUpperEnd)
