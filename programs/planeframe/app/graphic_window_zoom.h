@@ -26,11 +26,14 @@ inline std::unique_ptr<platform::ZoomFrame> MakeGraphicWindowZoom(QObject& windo
     rule.maxSteps = 6;
     rule.limitMessage = [] { ShowMessage(2, 0); };
     auto zoom = std::make_unique<platform::ZoomFrame>(frame, picture, horizontal, vertical, rule);
-    auto scroll = [z = zoom.get(), &horizontal, &vertical] { z->scrollTo(horizontal.Value(), vertical.Value()); };
-    for (platform::ScrollBar* s : {&horizontal, &vertical}) {
-        QObject::connect(s, &platform::ScrollBar::Change, &window, scroll);
-        QObject::connect(s, &platform::ScrollBar::Scroll, &window, scroll);
-    }
+    // Each bar moves its own edge only: after a zoom step has put the
+    // picture back at the top left, the other bar's value does not count.
+    auto left = [&picture, &horizontal] { picture.setLeft(-horizontal.Value()); };
+    auto top = [&picture, &vertical] { picture.setTop(-vertical.Value()); };
+    QObject::connect(&horizontal, &platform::ScrollBar::Change, &window, left);
+    QObject::connect(&horizontal, &platform::ScrollBar::Scroll, &window, left);
+    QObject::connect(&vertical, &platform::ScrollBar::Change, &window, top);
+    QObject::connect(&vertical, &platform::ScrollBar::Scroll, &window, top);
     return zoom;
 }
 
