@@ -33,6 +33,10 @@ std::optional<QString> resultSetSuffix(const Model& m, int slot)
     if (m.CalculationMode == 2)
         return slot == l.minimumSlot() ? QStringLiteral(" (min.Werte aus Extremierung)")
                                        : QStringLiteral(" (max.Werte aus Extremierung)");
+    // A mode number of an old file that the list takes as combinations
+    // names no set here.
+    if (m.CalculationMode != 3)
+        return std::nullopt;
     if (slot < l.firstEnvelope)
         return QStringLiteral(" (aus LFK ") + QString::number(slot - l.loadCases) + QStringLiteral(")");
     if (slot == l.minimumSlot())

@@ -71,6 +71,11 @@ const SuffixCase kSuffixes[] = {
     {1, 3, 2, 3, " (aus LF 3: C)"},
     {1, 3, 2, 4, nullptr},
     {1, 3, 0, 0, nullptr},
+    // Other mode numbers list combinations, but their sets get no name.
+    {0, 3, 2, 2, " (aus LF 2: Wind)"},
+    {0, 3, 2, 4, nullptr},
+    {4, 3, 2, 6, nullptr},
+    {4, 3, 2, 7, nullptr},
 };
 
 class Suffix : public testing::TestWithParam<SuffixCase> {};
