@@ -189,7 +189,7 @@ void ResultTableWindow::closeAnimated(int heightStep, int widthStep, const std::
     unload();
 }
 
-void ResultTableWindow::printDocument(const std::function<void(Printout&)>& pages, bool stopOnCancel)
+bool ResultTableWindow::printDocument(const std::function<void(Printout&)>& pages, bool stopOnCancel)
 {
     prtDlg.emplace();
     prtDlg->PD_PrintSetup = true;
@@ -197,20 +197,21 @@ void ResultTableWindow::printDocument(const std::function<void(Printout&)>& page
     // with the printer as it was.
     prtDlg->ShowPrinter(nullptr);
     if (stopOnCancel && prtDlg->Cancelled())
-        return;
+        return false;
     platform::PagedCanvas* out = target;
     if (!out) {
         platform::Printer& printer = platform::Printer::instance();
         if (!printer.available()) {
             platform::MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Es wurde nichts gedruckt."),
                              platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
-            return;
+            return true;
         }
         out = &printer;
     }
     Printout job(*out, settings_, links_.logo ? links_.logo() : QImage());
     pages(job);
     out->EndDoc();
+    return true;
 }
 
 QPushButton* ResultTableWindow::backButton(QWidget* parent, const QString& tip)

@@ -65,8 +65,9 @@ protected:
     void closeAnimated(int heightStep, int widthStep, const std::function<void()>& before,
                        const std::function<void()>& after);
     // The printer set-up, then the printout on one document, after Cancel
-    // as after OK unless stopOnCancel.
-    void printDocument(const std::function<void(Printout&)>& pages, bool stopOnCancel = false);
+    // as after OK unless stopOnCancel. False only when it stopped at Cancel;
+    // true also when no printer took the document.
+    bool printDocument(const std::function<void(Printout&)>& pages, bool stopOnCancel = false);
     QPushButton* backButton(QWidget* parent, const QString& tip);
     void fillList(const std::vector<QStringList>& rows);
     // The question before a bar printout: yes prints all bars (allJob), no

@@ -541,14 +541,16 @@ void Form32::Command1_Click() { closeAnimated(500, 600, {}, {}); }
 void Form32::Druck()
 {
     // Unlike the other result printouts, this one is left at Cancel.
-    printDocument([this](Printout& p) {
-        // The page gets the picture the window holds; the window draws it
-        // again afterwards.
+    const bool wentOn = printDocument([this](Printout& p) {
+        // The page gets the picture the window holds.
         PrintBarLinesPage(p, model_, LineDiagramBar, LineDiagramSlot, Pic1->Image());
-        Pic1->setPicture(QImage());
-        Pic1->Cls();
-        DrawBarLineDiagrams(*Pic1, model_, LineDiagramBar, LineDiagramSlot);
     }, /*stopOnCancel=*/true);
+    if (!wentOn)
+        return;
+    // The window draws its picture again, also when no printer took it.
+    Pic1->setPicture(QImage());
+    Pic1->Cls();
+    DrawBarLineDiagrams(*Pic1, model_, LineDiagramBar, LineDiagramSlot);
 }
 
 } // namespace planeframe

@@ -3,6 +3,7 @@
 #include "programs/planeframe/analysis/tests/frame_fixture.h"
 #include "programs/planeframe/app/result_windows.h"
 #include "programs/planeframe/app/thumbnail_window.h"
+#include "programs/planeframe/graphics/bar_diagrams.h"
 #include "programs/planeframe/graphics/bar_force_table.h"
 #include "programs/planeframe/graphics/window_pictures.h"
 
@@ -397,6 +398,42 @@ TEST_F(SingleBarWindow, LinesWindowWithItsPrintout)
     platform::test::settle();
     EXPECT_FALSE(shown<Form32>());
     EXPECT_TRUE(f->isEnabled());
+    f->Comm2_Click(1);
+}
+
+// Without a printer nothing is printed, but the window draws its picture
+// again from the results as they stand, as after a printed page.
+TEST_F(SingleBarWindow, LinesPrintoutWithoutPrinterStillDrawsThePictureAgain)
+{
+    results(1, 2, 1, 0);
+    Form9* f = open();
+    ASSERT_TRUE(f);
+    f->ComVor_Click();
+    f->Comm1_Click(4);
+    Form32* lines = shown<Form32>();
+    ASSERT_TRUE(lines);
+    const QImage before = lines->Pic1->Image();
+    // A moment of 10 kNm along bar 2 reaches 500 units below the M base line.
+    for (int i = 0; i <= ResultPoints; ++i) {
+        model->MomentLeft(1, i, 2) = 10;
+        model->MomentRight(1, i, 2) = 10;
+    }
+    platform::setPrintSetupHook([](platform::PrintSetupChoice& c) {
+        c.printerName = QStringLiteral("kein Drucker dieses Namens");
+        return true;
+    });
+    lines->ComDruck_Click();
+    {
+        ScriptedMessages msgs;
+        msgs.expect(QStringLiteral("Es ist kein Drucker verfügbar. Es wurde nichts gedruckt."));
+        pressWeiter();
+    }
+    const QImage redrawn = lines->Pic1->Image();
+    EXPECT_NE(redrawn, before);
+    DrawBarLineDiagrams(*lines->Pic1, *model, 2, 1);
+    EXPECT_EQ(lines->Pic1->Image(), redrawn);
+    lines->Command1_Click();
+    platform::test::settle();
     f->Comm2_Click(1);
 }
 

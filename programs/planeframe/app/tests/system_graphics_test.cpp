@@ -157,6 +157,17 @@ TEST_F(SystemGraphics, WindowZoomsScrollsAndShrinksBack)
         EXPECT_EQ(w->Picture1->Left(), 0);
         EXPECT_EQ(w->SystemGraphicZoomSteps, 0);
         EXPECT_NEAR(w->lastFrame().FrameScale, 708.8, 1e-9);
+        // A zoom step puts the picture at the top left while the bars keep
+        // 300 and 200; each bar then moves its own edge only.
+        w->Picture1_Click();
+        EXPECT_EQ(w->Picture1->Top(), 0);
+        w->HScroll1->setValue(400);
+        EXPECT_NEAR(w->Picture1->Left(), -400, 15);
+        EXPECT_EQ(w->Picture1->Top(), 0);
+        w->VScroll1->setValue(250);
+        EXPECT_NEAR(w->Picture1->Top(), -250, 15);
+        EXPECT_NEAR(w->Picture1->Left(), -400, 15);
+        w->ComZoomAus_Click();
         // Something of the drawing is blue (supports) on the white picture.
         const QImage image = w->Picture1->Image();
         bool blue = false;

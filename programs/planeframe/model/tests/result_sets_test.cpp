@@ -76,6 +76,8 @@ const SuffixCase kSuffixes[] = {
     {0, 3, 2, 4, nullptr},
     {0, 3, 2, 6, nullptr},
     {7, 3, 2, 7, nullptr},
+    {4, 3, 2, 6, nullptr},
+    {4, 3, 2, 7, nullptr},
 };
 
 class Suffix : public testing::TestWithParam<SuffixCase> {};
