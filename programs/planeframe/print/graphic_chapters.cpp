@@ -145,13 +145,17 @@ void PrintCombinedGraphics(Printout& p, const Model& m, const PictureChapterOpti
         // Every set starts a page of its own, also after an empty one.
         newPage(p);
         pictureTitle(p, QStringLiteral("M / Q / N / v - Linien für ") + slotTitle(m, l, s, o.allResultSets));
-        // Four 55 mm pictures at a 58 mm pitch end at 264.
+        // 60 mm pictures 55 mm apart, each over the lowest 5 mm of the one
+        // above; one whose drawing reaches that far pushes the next below it.
         const int count = s < l.firstEnvelope ? 4 : 3;
         double top = 35;
+        double drawn = 0;
         for (int i = 0; i < count; ++i) {
-            top = 35 + 58 * i;
+            if (i > 0)
+                top += std::max(55.0, drawn);
             const QImage image = picture ? picture(order[i], s, o.withValues) : QImage();
-            pasteAtHeight(p.printer(), image, 60, top, 55);
+            pasteAtHeight(p.printer(), image, 60, top, 60);
+            drawn = drawingDepth(image) * 60;
         }
         p.PageCursorY = float(top + 60);
     }

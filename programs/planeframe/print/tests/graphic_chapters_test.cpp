@@ -122,7 +122,7 @@ TEST_F(GraphicChapters, TwoPicturesAPage)
     EXPECT_EQ(second->page, 1);
 
     // A wide window's picture keeps its height and runs past the paper:
-    // 160 x 16/9 = 284.4 mm from x 5; the combined pages' 55 x 16/9 from x 60.
+    // 160 x 16/9 = 284.4 mm from x 5; the combined pages' 60 x 16/9 from x 60.
     c.forget();
     p.PageCursorY = 30;
     PrintDiagramPages(p, m, SlotDiagram::Normal, {true, false, true}, recorder(QSize(1920, 1080)));
@@ -134,7 +134,7 @@ TEST_F(GraphicChapters, TwoPicturesAPage)
     c.forget();
     PrintCombinedGraphics(p, m, {true, true, true}, recorder(QSize(1920, 1080)));
     ASSERT_FALSE(pictures().isEmpty());
-    EXPECT_EQ(pictures()[0], QRectF(60, 35, 55 * 16.0 / 9, 55));
+    EXPECT_EQ(pictures()[0], QRectF(60, 35, 60 * 16.0 / 9, 60));
 }
 
 struct DrawingCase {
@@ -215,13 +215,37 @@ TEST_F(GraphicChapters, CombinedPages)
     // Five sets with four pictures, the two envelopes with three.
     ASSERT_EQ(r.size(), 5 * 4 + 2 * 3);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(r[i], QRectF(60, 35 + 58 * i, 55, 55));
+        EXPECT_EQ(r[i], QRectF(60, 35 + 55 * i, 60, 60));
     // Every set starts a new page, the first one too.
     const RecordedPrimitive* first = c.findText(QStringLiteral("M / Q / N / v - Linien für LF 1: Eigengewicht  (charakt. Werte)"));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->page, 2);
     EXPECT_EQ(c.Page(), 8);
-    EXPECT_DOUBLE_EQ(p.PageCursorY, 151 + 60);
+    EXPECT_DOUBLE_EQ(p.PageCursorY, 145 + 60);
+}
+
+TEST_F(GraphicChapters, CombinedDrawingsStayVisible)
+{
+    struct Case {
+        double depth;
+        double tops[4];
+    };
+    // 60 x 0.86 = 51.6 ends above the next picture 55 mm lower; 60 x 0.96
+    // = 57.6 would reach 2.6 mm into it, so the next one starts there.
+    const Case cases[] = {{0.86, {35, 90, 145, 200}}, {0.96, {35, 92.6, 150.2, 207.8}}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.depth);
+        c.forget();
+        PrintCombinedGraphics(p, m, {true, true, true}, recorder(QSize(1000, 1000), k.depth));
+        const QList<QRectF> r = pictures();
+        ASSERT_EQ(r.size(), 5 * 4 + 2 * 3);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(r[i].top(), k.tops[i], 1e-9) << i;
+            EXPECT_NEAR(r[i].height(), 60, 1e-9) << i;
+        }
+        // The envelopes end with their third picture.
+        EXPECT_NEAR(p.PageCursorY, k.tops[2] + 60, 1e-4);
+    }
 }
 
 TEST_F(GraphicChapters, SoilPressureTitles)
