@@ -26,8 +26,6 @@ inline constexpr std::array<int, 17> DesignDiagramPrintOrder
 // (15015 x 10095 twips): 127.74 mm high.
 inline constexpr double DesignDiagramWidth = 190;
 inline constexpr double DesignDiagramAspect = 10095.0 / 15015.0;
-// Top of the footer box: a diagram must end above it where the footer is printed.
-inline constexpr double FooterTop = 274;
 
 // What one run prints.
 struct DesignPrintChoices {

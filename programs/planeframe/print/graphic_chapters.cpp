@@ -1,6 +1,11 @@
 #include "programs/planeframe/print/graphic_chapters.h"
 
 #include "programs/planeframe/print/chapter_support.h"
+#include "programs/planeframe/print/page_footer.h"
+
+#include <QHash>
+
+#include <algorithm>
 
 namespace planeframe {
 
@@ -21,28 +26,71 @@ void pictureTitle(Printout& p, const QString& text)
     c.setFontBold(false);
 }
 
-// Two pictures a page: titles at 30 and 152, pictures 115 mm high below
-// them, so the second ends at 272 above the footer.
-constexpr double kPairHeight = 115;
-constexpr double kPairAdvance = 122;
-constexpr double kPairLimit = 153;
+constexpr double kPairHeight = 135;
+constexpr double kPairAdvance = 125;
+constexpr double kPairLimit = 160;
 constexpr double kSingleHeight = 160;
 constexpr double kSingleAdvance = 170;
 constexpr double kSingleLimit = 125;
-constexpr double kLowestEdge = 272;
 
-// Title and picture at the cursor, on a new page when the picture would
-// reach below the lowest edge.
+// How far down a picture its drawing reaches, as a part of its height: to
+// the lowest row holding anything but the background, the colour most of
+// its border has. 0 for an empty picture.
+double drawingDepth(const QImage& picture)
+{
+    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
+        return 0;
+    const QImage im = picture.convertToFormat(QImage::Format_RGB32);
+    const int w = im.width(), h = im.height();
+    QHash<QRgb, int> border;
+    for (int x = 0; x < w; ++x) {
+        ++border[im.pixel(x, 0)];
+        ++border[im.pixel(x, h - 1)];
+    }
+    for (int y = 0; y < h; ++y) {
+        ++border[im.pixel(0, y)];
+        ++border[im.pixel(w - 1, y)];
+    }
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = border.cbegin(); it != border.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    for (int y = h - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const QRgb*>(im.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            if (row[x] != background)
+                return double(y + 1) / h;
+    }
+    return 0;
+}
+
+// The lowest y a drawing may reach: the footer's top where the footer is
+// printed, else the end of the printable area.
+double lowestDrawnY(Printout& p)
+{
+    return printsFooter(p.settings()) ? FooterTop : p.printer().ScaleHeight();
+}
+
+// Title and picture at the cursor. The next title and picture go over the
+// lower part of this one, and the footer over the lower part of a page:
+// a drawing that reaches that far moves them below it or starts a new page.
 void titledPicture(Printout& p, const QString& title, const QImage& image, double height, double advance,
                    double limit)
 {
     if (p.PageCursorY == 0)
         p.PageCursorY = 30;
-    if (p.PageCursorY >= limit || p.PageCursorY + 5 + height > kLowestEdge)
+    const double drawn = drawingDepth(image) * height;
+    if (p.PageCursorY >= limit || p.PageCursorY + 5 + drawn > lowestDrawnY(p))
         newPage(p);
     pictureTitle(p, title);
     pasteAtHeight(p.printer(), image, 5, p.PageCursorY + 5, height);
+    const double drawingEnd = p.PageCursorY + 5 + drawn;
     p.PageCursorY += float(advance);
+    if (p.PageCursorY < drawingEnd)
+        p.PageCursorY = float(drawingEnd);
 }
 
 QString diagramTitle(SlotDiagram d)
@@ -97,13 +145,17 @@ void PrintCombinedGraphics(Printout& p, const Model& m, const PictureChapterOpti
         // Every set starts a page of its own, also after an empty one.
         newPage(p);
         pictureTitle(p, QStringLiteral("M / Q / N / v - Linien für ") + slotTitle(m, l, s, o.allResultSets));
-        // Four 55 mm pictures at a 58 mm pitch end at 264.
+        // 60 mm pictures 55 mm apart, each over the lowest 5 mm of the one
+        // above; one whose drawing reaches that far pushes the next below it.
         const int count = s < l.firstEnvelope ? 4 : 3;
         double top = 35;
+        double drawn = 0;
         for (int i = 0; i < count; ++i) {
-            top = 35 + 58 * i;
+            if (i > 0)
+                top += std::max(55.0, drawn);
             const QImage image = picture ? picture(order[i], s, o.withValues) : QImage();
-            pasteAtHeight(p.printer(), image, 60, top, 55);
+            pasteAtHeight(p.printer(), image, 60, top, 60);
+            drawn = drawingDepth(image) * 60;
         }
         p.PageCursorY = float(top + 60);
     }

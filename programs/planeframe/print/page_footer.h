@@ -5,6 +5,9 @@
 
 namespace planeframe {
 
+// Top of the footer box: a drawing must end above it where the footer is printed.
+inline constexpr double FooterTop = 274;
+
 // The footer of the printed pages: when PrintFooter is set, a frame from
 // (20, 274) to (195, 280) mm and the project name and position in 8 pt bold.
 // Leaves bold off and the pen width at 1; prints nothing otherwise.

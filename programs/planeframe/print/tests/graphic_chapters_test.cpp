@@ -7,6 +7,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace planeframe::test {
 namespace {
 
@@ -29,16 +31,29 @@ protected:
         p.PageCursorY = 30;
     }
 
-    // Records the slots asked for and hands out a square picture.
-    SlotPicture recorder(QSize size = QSize(400, 400))
+    // Records the slots asked for and hands out a picture, square unless
+    // told, whose drawing (a black line) reaches depth of its height.
+    SlotPicture recorder(QSize size = QSize(400, 400), double depth = 0, QColor background = Qt::white)
     {
-        return [this, size](SlotDiagram d, int slot, bool values) {
+        return [this, size, depth, background](SlotDiagram d, int slot, bool values) {
             asked.push_back({d, slot});
             EXPECT_TRUE(values);
             QImage i(size, QImage::Format_RGB32);
-            i.fill(Qt::white);
+            i.fill(background);
+            const int row = int(std::lround(depth * size.height())) - 1;
+            for (int x = size.width() / 4; row >= 0 && x < size.width() / 2; ++x)
+                i.setPixel(x, row, qRgb(0, 0, 0));
             return i;
         };
+    }
+    // The (page, y) of each text that starts so.
+    std::vector<std::pair<int, double>> titlePlaces(const QString& start) const
+    {
+        std::vector<std::pair<int, double>> r;
+        for (const RecordedPrimitive& q : c.primitives())
+            if (q.kind == Kind::Text && q.text.startsWith(start))
+                r.push_back({q.page, q.p1.y()});
+        return r;
     }
     QList<QRectF> pictures() const
     {
@@ -91,21 +106,23 @@ TEST_F(GraphicChapters, DiagramSlotsAndTitles)
     EXPECT_EQ(t[6], QStringLiteral("Momentenlinien für max-Werte aus LFK (gamma-fach)"));
 }
 
-TEST_F(GraphicChapters, PicturesStayOnThePage)
+TEST_F(GraphicChapters, TwoPicturesAPage)
 {
-    // Two a page: 35-150 and 157-272, titles at 30 and 152, then a new page.
+    // Two a page: titles at 30 and 30 + 125 = 155, pictures 135 mm high
+    // 5 mm below them, from 35 to 170 and from 160 to 295, then a new page.
     PrintDiagramPages(p, m, SlotDiagram::Moment, {true, true, true}, recorder());
     const QList<QRectF> r = pictures();
     ASSERT_EQ(r.size(), 7);
-    EXPECT_EQ(r[0], QRectF(QPointF(5, 35), QPointF(120, 150)));
-    EXPECT_EQ(r[1], QRectF(QPointF(5, 157), QPointF(120, 272)));
-    EXPECT_EQ(r[2], QRectF(QPointF(5, 35), QPointF(120, 150)));
+    EXPECT_EQ(r[0], QRectF(QPointF(5, 35), QPointF(140, 170)));
+    EXPECT_EQ(r[1], QRectF(QPointF(5, 160), QPointF(140, 295)));
+    EXPECT_EQ(r[2], QRectF(QPointF(5, 35), QPointF(140, 170)));
     const RecordedPrimitive* second = c.findText(QStringLiteral("Momentenlinien für LF 2"));
     ASSERT_TRUE(second);
-    EXPECT_DOUBLE_EQ(second->p1.y(), 152);
+    EXPECT_DOUBLE_EQ(second->p1.y(), 155);
+    EXPECT_EQ(second->page, 1);
 
     // A wide window's picture keeps its height and runs past the paper:
-    // 160 x 16/9 = 284.4 mm from x 5; the combined pages' 55 x 16/9 from x 60.
+    // 160 x 16/9 = 284.4 mm from x 5; the combined pages' 60 x 16/9 from x 60.
     c.forget();
     p.PageCursorY = 30;
     PrintDiagramPages(p, m, SlotDiagram::Normal, {true, false, true}, recorder(QSize(1920, 1080)));
@@ -117,8 +134,79 @@ TEST_F(GraphicChapters, PicturesStayOnThePage)
     c.forget();
     PrintCombinedGraphics(p, m, {true, true, true}, recorder(QSize(1920, 1080)));
     ASSERT_FALSE(pictures().isEmpty());
-    EXPECT_EQ(pictures()[0], QRectF(60, 35, 55 * 16.0 / 9, 55));
+    EXPECT_EQ(pictures()[0], QRectF(60, 35, 60 * 16.0 / 9, 60));
 }
+
+struct DrawingCase {
+    bool twoPerPage;
+    float entry;  // the cursor on entry
+    double depth; // the drawing's reach, a part of the picture's height
+    bool footer;
+    bool grey;    // a grey picture background
+    std::vector<std::pair<int, double>> titles; // (page, y) of the two envelope sets
+    double cursor;
+};
+
+class DrawingReach : public GraphicChapters, public ::testing::WithParamInterface<DrawingCase> {};
+
+// The printable area ends at 287 mm, the footer box starts at 274. The
+// drawing of a 135 mm picture at depth d ends at its top + 135 d, of a
+// 160 mm one at its top + 160 d.
+TEST_P(DrawingReach, NeverHidden)
+{
+    const DrawingCase& k = GetParam();
+    s.header.PrintFooter = Cell(k.footer);
+    p.PageCursorY = k.entry;
+    PrintDiagramPages(p, m, SlotDiagram::Moment, {false, k.twoPerPage, true},
+                      recorder(QSize(1000, 1000), k.depth, k.grey ? QColor(Qt::lightGray) : QColor(Qt::white)));
+    const auto t = titlePlaces(QStringLiteral("Momentenlinien"));
+    ASSERT_EQ(t.size(), k.titles.size());
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        EXPECT_EQ(t[i].first, k.titles[i].first) << i;
+        EXPECT_NEAR(t[i].second, k.titles[i].second, 1e-4) << i;
+    }
+    const double h = k.twoPerPage ? 135 : 160;
+    const QList<QRectF> r = pictures();
+    ASSERT_EQ(r.size(), qsizetype(t.size()));
+    for (qsizetype i = 0; i < r.size(); ++i) {
+        EXPECT_NEAR(r[i].top(), t[std::size_t(i)].second + 5, 1e-4) << i;
+        EXPECT_NEAR(r[i].height(), h, 1e-9) << i;
+    }
+    EXPECT_NEAR(p.PageCursorY, k.cursor, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrawingReach,
+    ::testing::Values(
+        // Nothing drawn: 30 and 155, the cursor at 155 + 125.
+        DrawingCase{true, 30, 0, false, false, {{1, 30}, {1, 155}}, 280},
+        // 135 x 0.86 = 116.1: the first drawing ends at 151.1, above the
+        // second title; the second at 276.1, on the paper.
+        DrawingCase{true, 30, 0.86, false, false, {{1, 30}, {1, 155}}, 280},
+        // With the footer 276.1 lies under it: a new page, 30 + 125.
+        DrawingCase{true, 30, 0.86, true, false, {{1, 30}, {2, 30}}, 155},
+        // 135 x 0.96 = 129.6: the drawing ends at 164.6, under the second
+        // title and picture; the cursor stops there, past 160.
+        DrawingCase{true, 30, 0.96, false, false, {{1, 30}, {2, 30}}, 164.6},
+        DrawingCase{true, 30, 0.96, false, true, {{1, 30}, {2, 30}}, 164.6},
+        // 135 x 0.9 = 121.5: ends at 156.5, the second title goes there,
+        // its drawing from 161.5 to 283 on the paper and 156.5 + 125 = 281.5.
+        DrawingCase{true, 30, 0.9, false, false, {{1, 30}, {1, 156.5}}, 283},
+        DrawingCase{true, 30, 0.9, true, false, {{1, 30}, {2, 30}}, 156.5},
+        // Below 160 the page goes on: 164.9 + 116.1 = 281 on the paper.
+        DrawingCase{true, 159.9f, 0.86, false, false, {{1, 159.9}, {2, 30}}, 155},
+        // 164.9 + 135 x 0.92 = 289.1 past the paper: a new page, where the
+        // drawing ends at 35 + 124.2 = 159.2; the second from 164.2 would end
+        // at 288.4 past the paper again.
+        DrawingCase{true, 159.9f, 0.92, false, false, {{2, 30}, {3, 30}}, 159.2},
+        DrawingCase{true, 160, 0, false, false, {{2, 30}, {2, 155}}, 280},
+        // One a page: 129.9 + 160 x 0.86 = 267.5 above the footer; then
+        // 200 = 30 + 170.
+        DrawingCase{false, 124.9f, 0.86, true, false, {{1, 124.9}, {2, 30}}, 200},
+        // 129.9 + 160 x 0.96 = 283.5: under the footer, on the paper.
+        DrawingCase{false, 124.9f, 0.96, true, false, {{2, 30}, {3, 30}}, 200},
+        DrawingCase{false, 124.9f, 0.96, false, false, {{1, 124.9}, {2, 30}}, 200},
+        DrawingCase{false, 125, 0, false, false, {{2, 30}, {3, 30}}, 200}));
 
 TEST_F(GraphicChapters, CombinedPages)
 {
@@ -127,13 +215,37 @@ TEST_F(GraphicChapters, CombinedPages)
     // Five sets with four pictures, the two envelopes with three.
     ASSERT_EQ(r.size(), 5 * 4 + 2 * 3);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(r[i], QRectF(60, 35 + 58 * i, 55, 55));
+        EXPECT_EQ(r[i], QRectF(60, 35 + 55 * i, 60, 60));
     // Every set starts a new page, the first one too.
     const RecordedPrimitive* first = c.findText(QStringLiteral("M / Q / N / v - Linien für LF 1: Eigengewicht  (charakt. Werte)"));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->page, 2);
     EXPECT_EQ(c.Page(), 8);
-    EXPECT_DOUBLE_EQ(p.PageCursorY, 151 + 60);
+    EXPECT_DOUBLE_EQ(p.PageCursorY, 145 + 60);
+}
+
+TEST_F(GraphicChapters, CombinedDrawingsStayVisible)
+{
+    struct Case {
+        double depth;
+        double tops[4];
+    };
+    // 60 x 0.86 = 51.6 ends above the next picture 55 mm lower; 60 x 0.96
+    // = 57.6 would reach 2.6 mm into it, so the next one starts there.
+    const Case cases[] = {{0.86, {35, 90, 145, 200}}, {0.96, {35, 92.6, 150.2, 207.8}}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.depth);
+        c.forget();
+        PrintCombinedGraphics(p, m, {true, true, true}, recorder(QSize(1000, 1000), k.depth));
+        const QList<QRectF> r = pictures();
+        ASSERT_EQ(r.size(), 5 * 4 + 2 * 3);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(r[i].top(), k.tops[i], 1e-9) << i;
+            EXPECT_NEAR(r[i].height(), 60, 1e-9) << i;
+        }
+        // The envelopes end with their third picture.
+        EXPECT_NEAR(p.PageCursorY, k.tops[2] + 60, 1e-4);
+    }
 }
 
 TEST_F(GraphicChapters, SoilPressureTitles)
@@ -144,12 +256,16 @@ TEST_F(GraphicChapters, SoilPressureTitles)
     EXPECT_EQ(t[0], QStringLiteral("Grafik Bodenpressung für LF 1: Eigengewicht  (charakt. Werte)"));
     EXPECT_EQ(t[3], QStringLiteral("Grafik Bodenpressung LFK 1 (gamma-fach)"));
     c.forget();
+    p.PageCursorY = 30;
     PrintSoilPressureGraphics(p, m, {false, true, true}, recorder());
     EXPECT_EQ(titles(QStringLiteral("Grafik Bodenpressung")),
               QStringList({QStringLiteral("Grafik Bodenpressung für min-Werte aus LFK (gamma-fach)"),
                            QStringLiteral("Grafik Bodenpressung für max-Werte aus LFK (gamma-fach)")}));
-    for (const QRectF& q : pictures())
-        EXPECT_LE(q.bottom(), 272 + 1e-9);
+    // Their pictures: 35 to 170 and 160 to 295.
+    const QList<QRectF> r = pictures();
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[0], QRectF(QPointF(5, 35), QPointF(140, 170)));
+    EXPECT_EQ(r[1], QRectF(QPointF(5, 160), QPointF(140, 295)));
 }
 
 TEST_F(GraphicChapters, SectionPictureAndRemarks)
