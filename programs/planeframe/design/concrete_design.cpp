@@ -559,12 +559,13 @@ ShearPoint designShearPoint(const ShearInput& in)
 
 void DesignConcreteShear(const Model& m, DesignState& d)
 {
+    // The shear design reads no design table: a bar whose bending could not
+    // be designed still gets its stirrups, from no longitudinal steel.
     const int combinations = concreteCombinationCount(m);
-    const bool tables = concreteTablesUsable(m);
     for (int k = 1; k <= combinations; ++k) {
         for (int i = 1; i <= m.barCount(); ++i) {
             int s = 0;
-            if (designedAsConcrete(m, i, s) && tables) {
+            if (designedAsConcrete(m, i, s)) {
                 const int endSection = m.BarTable.inRange(BarEndSection, i) ? m.BarTable(BarEndSection, i).toInt() : s;
                 const bool haunched = endSection != s;
                 const double hs = row(m, s, 14) / 100.0, he = row(m, endSection, 14) / 100.0;

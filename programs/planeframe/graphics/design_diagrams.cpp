@@ -401,8 +401,8 @@ std::function<QPointF(int)> reinforcementPoint(const BarFrame& f, const Reinforc
     };
 }
 
-void drawReinforcementPass(platform::Canvas& c, const Model& m, const DesignState& d, DesignDiagramView& v,
-                           const ReinforcementPass& p, const std::function<bool(int bar, int point)>& exceeded)
+void drawReinforcementPass(platform::Canvas& c, const Model& m, DesignDiagramView& v, const ReinforcementPass& p,
+                           const std::function<bool(int bar, int point)>& exceeded)
 {
     const platform::ColorValue colour = QBColor(p.colour);
     const int bars = m.barCount();
@@ -421,7 +421,7 @@ void drawReinforcementPass(platform::Canvas& c, const Model& m, const DesignStat
     c.setFontBold(false);
     for (int bar = 1; bar <= bars; ++bar) {
         const BarFrame f = barFrame(m, v, bar, p.side);
-        if (!f.valid || !passes(m, bar, Filter::Concrete) || flagAt(d.ConcreteNotCheckable, bar))
+        if (!f.valid || !passes(m, bar, Filter::Concrete))
             continue;
         if (values) {
             const QPainterPath band = bandOf(f, reinforcementPoint(f, p, exceeded));
@@ -475,8 +475,8 @@ void Zeichnen555(platform::Canvas& c, const Model& m, const DesignState& d, Desi
                                     [&](int b) { return at(d.MaxReinforcementTop, b); },
                                     [&](int b) { return at(d.MaxReinforcementTopX, b); }};
         // The ratio belongs to the point: both outlines drop to the axis there.
-        drawReinforcementPass(c, m, d, v, as1, ratio);
-        drawReinforcementPass(c, m, d, v, as2, ratio);
+        drawReinforcementPass(c, m, v, as1, ratio);
+        drawReinforcementPass(c, m, v, as2, ratio);
     } else if (k == 2) {
         v.DiagramScale = d.MaxShearReinforcementAll != 0 ? 60.0 / std::fabs(d.MaxShearReinforcementAll) : 0.0;
         auto exceeded = [&](int bar, int i) {
@@ -489,7 +489,7 @@ void Zeichnen555(platform::Canvas& c, const Model& m, const DesignState& d, Desi
                                     [&](int b, int i) { return at(d.ShearReinforcement, b, i); },
                                     [&](int b) { return at(d.MaxShearReinforcement, b); },
                                     [&](int b) { return at(d.MaxShearReinforcementX, b); }};
-        drawReinforcementPass(c, m, d, v, asv, exceeded);
+        drawReinforcementPass(c, m, v, asv, exceeded);
     }
 }
 

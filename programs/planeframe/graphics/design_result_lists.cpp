@@ -255,8 +255,8 @@ void Form36::ShowDesignResultLists()
         head.insert(head.end(), tail);
         return head;
     };
-    // A concrete bar the design could not reach says so in place of its
-    // largest values and its stirrups; its other cells read "---".
+    // A concrete bar whose bending could not be designed says so in place of
+    // its largest values; its other bending cells read "---".
     auto asCell = [&](const Array<double, 2>& summary, int column, const char* pattern, const QString& exceeded) {
         return [&summary, &d, column, pattern, exceeded](int bar) {
             if (flag(d.ConcreteNotCheckable, bar))
@@ -269,14 +269,10 @@ void Form36::ShowDesignResultLists()
     const QString dash = QStringLiteral("---");
     const QString ratio = QStringLiteral("Mü > 9% unzul.");
     auto endValue = [&](const auto& arr, int end, const char* pattern) {
-        return [&arr, &d, end, pattern](int bar) {
-            return flag(d.ConcreteNotCheckable, bar) ? QStringLiteral("---") : fmt(val(arr, bar, end), pattern);
-        };
+        return [&arr, end, pattern](int bar) { return fmt(val(arr, bar, end), pattern); };
     };
     auto asvEnd = [&](int end) {
         return [&d, end](int bar) {
-            if (flag(d.ConcreteNotCheckable, bar))
-                return kNotCheckable;
             if (d.ShearCapacityExceededEnds.inRange(bar, end) && bool(d.ShearCapacityExceededEnds(bar, end)))
                 return QStringLiteral("VEd > VRd,max !!!");
             return fmt(val(d.ShearReinforcementEnds, bar, end), "0.00");

@@ -61,8 +61,8 @@ void PrintSupportReactions(Printout& p, const Model& m, const common::Array<floa
     const ResultSetLayout l = resultSetLayout(m);
     const SlotRange r = printedSlots(l, all);
     const int nodes = m.nodeCount();
-    // The rotated supports keep their local directions in both layouts, so
-    // the mark and its note stay too.
+    // Only the all-sets layout marks a rotated support and notes its local
+    // directions; the envelope-only layout prints the same values bare.
     const QString note = QStringLiteral("  *) bei gedrehten Lagern x- bzw. z-Richtung lokal");
     const QString continuationNote = QStringLiteral("(bei gedrehten Lagern x- bzw. z-Richtung lokal)");
     for (int s = r.first; s <= r.last; ++s) {
@@ -86,10 +86,12 @@ void PrintSupportReactions(Printout& p, const Model& m, const common::Array<floa
         t.heads = {{21, QStringLiteral("Knoten")},
                    {43, QStringLiteral("Fx [kN]")},
                    {73, QStringLiteral("Fz [kN]")},
-                   {103, QStringLiteral("Moment M  [kNm]")},
-                   {132, note}};
-        t.continuationHeads = t.heads;
-        t.continuationHeads.back().second = continuationNote;
+                   {103, QStringLiteral("Moment M  [kNm]")}};
+        if (all) {
+            t.heads.push_back({132, note});
+            t.continuationHeads = t.heads;
+            t.continuationHeads.back().second = continuationNote;
+        }
         t.continuation = QStringLiteral("Fortsetzung Auflagerreaktionen :");
         RuledTable table(p, t);
         table.head(y + 5);
@@ -102,7 +104,7 @@ void PrintSupportReactions(Printout& p, const Model& m, const common::Array<floa
                 continue;
             const auto rot = stored(m.SupportRotation, n);
             QString node = QString::number(n);
-            if (rot && *rot != 0)
+            if (all && rot && *rot != 0)
                 node += QStringLiteral(" *)");
             table.row({{23, node},
                        {43, formatted(stored(m.SupportReactions, s, 1, n), 3)},

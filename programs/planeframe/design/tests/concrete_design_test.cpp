@@ -400,22 +400,40 @@ TEST(ConcreteDesign, WithoutCombinationsNoBarIsDesigned)
     }
 }
 
-TEST(ConcreteDesign, RefusedTableLeavesBarsNotCheckable)
+// Without the design tables the bending cannot be designed, the shear can:
+// from As = 0, taken as 0.1 cm². Beam 30/60 of C25/30, d 55, covers 3: z =
+// 0.49 m, theta 21.97° (VRd,c 0.1032 MN of VEd 0.2 MN), VRd,max 541.98 kN,
+// a_sw = 0.2 tan theta / (0.49 · 434.78) · 10^4 = 3.79 cm²/m. N -1000 kN
+// (sigma,cd -5.556 N/mm²): VRd,ct = (0.1 · 1.603 · (100 · 0.1 / 1650 · 25)^(1/3)
+// + 0.12 · 5.556) · 0.165 MN = 124.10 kN, 110.00 with no steel at all.
+TEST(ConcreteDesign, RefusedTableLeavesBendingNotCheckableButDesignsTheShear)
 {
     ConcreteFixture x;
-    const int s = x.concrete(35, 30, 60);
+    const int s = x.concrete(36, 30, 60);
     const int b = x.beam(6, s);
     x.setTerm(1, 1, 1, 1.0, 1.0);
     x.prepare();
-    x.forces(2, b, 150, 0, 100);
+    x.m.BarDesignAsPlate(b) = 1;
+    x.m.ConcreteCoverTop = Cell(3.0);
+    x.m.ConcreteCoverBottom = 3.0f;
+    x.forces(2, b, 150, -1000, 200);
     x.m.KdTable2Rows = Cell();
     AllocateDesignArrays(x.m, x.d);
     PrepareDesignSectionValues(x.m, x.d);
     DesignConcreteBending(x.m, x.d);
     DesignConcreteShear(x.m, x.d);
     EXPECT_TRUE(x.d.ConcreteNotCheckable(b));
+    EXPECT_FALSE(x.d.ConcreteBendingDesigned(b));
     EXPECT_EQ(x.d.ReinforcementBottom(b, 150), 0.0);
-    EXPECT_EQ(x.d.ShearReinforcement(b, 150), 0.0f);
+    EXPECT_NEAR(x.d.ShearReinforcement(b, 150), 3.788, 0.001);
+    EXPECT_NEAR(x.d.MaxShearReinforcementAll, 3.788, 0.001);
+    for (int e = 1; e <= 2; ++e) {
+        EXPECT_NEAR(x.d.ShearReinforcementEnds(b, e), 3.788, 0.001) << e;
+        EXPECT_NEAR(x.d.ShearResistanceVRdctEnds(b, e), 124.10, 0.01) << e;
+        EXPECT_NEAR(x.d.ShearResistanceVRdmaxEnds(b, e), 541.98, 0.01) << e;
+        EXPECT_NEAR(x.d.ShearStrutAngleEnds(b, e), 21.97, 0.01) << e;
+        EXPECT_NEAR(x.d.ShearStrutAngleCotEnds(b, e), 2.478, 0.001) << e;
+    }
 }
 
 } // namespace

@@ -502,12 +502,15 @@ TEST(DesignDiagrams, ReinforcementMarks)
         double ratio;
         bool exceeded;
         Int16 show;
+        bool bendingNotCheckable = false; // the stirrups are designed all the same
     } cases[] = {
-        {1, 9.00, false, 1}, {1, 9.01, true, 1}, {1, 9.01, true, 0}, {2, 0, true, 0}, {2, 0, false, 1},
+        {1, 9.00, false, 1}, {1, 9.01, true, 1},    {1, 9.01, true, 0},     {2, 0, true, 0},
+        {2, 0, false, 1},    {2, 0, true, 1, true}, {2, 0, false, 1, true},
     };
     for (const auto& k : cases) {
         DesignPicture p(35, 0, 1);
         p.v.ShowValues = k.show;
+        p.d.ConcreteNotCheckable(1) = Flag(k.bendingNotCheckable);
         // Point 150 (5 m) carries 2 cm² and the failure under test.
         p.d.ReinforcementBottom(1, 150) = 2;
         p.d.MaxReinforcementBottom(1) = 2;

@@ -202,25 +202,33 @@ TEST_F(Lists, ConcreteTexts)
     EXPECT_EQ(shear.subItem(2, 10), QStringLiteral("0,00"));
 }
 
-// A concrete bar the design could not reach shows no reinforcement of 0:
-// the largest values and the stirrups say so, the other cells read "---".
-TEST_F(Lists, ConcreteBarTheDesignCouldNotCheck)
+// A concrete bar whose bending could not be designed shows no reinforcement
+// of 0: the largest values say so, the other bending cells read "---". Its
+// shear design stands: the bar of no longitudinal steel under N -1000 kN
+// (VRd,ct 124.10, VRd,max 541.98 kN, theta 21.97°, cot 2.478, 3.788 cm²/m).
+TEST_F(Lists, ConcreteBarWhoseBendingIsNotCheckable)
 {
     build({{35, 0, 1, 0, 0}});
     m.BarDesignAsPlate(1) = 1;
     d.ConcreteNotCheckable(1) = Flag(true);
+    for (int e = 1; e <= 2; ++e) {
+        d.ShearResistanceVRdctEnds(1, e) = 124.10f;
+        d.ShearResistanceVRdmaxEnds(1, e) = 541.98f;
+        d.ShearStrutAngleEnds(1, e) = 21.97f;
+        d.ShearStrutAngleCotEnds(1, e) = 2.478f;
+        d.ShearReinforcementEnds(1, e) = 3.788f;
+    }
     open();
     const char* bending[] = {"---", "---", "---", "---", "nicht nachweisbar", "---", "nicht nachweisbar", "---"};
     for (int k = 1; k <= 8; ++k)
         EXPECT_EQ(f->ListView[6]->subItem(1, k), QString::fromUtf8(bending[k - 1])) << k;
     EXPECT_EQ(colour(6, 1, 5), QColor(0, 0, 128));
-    EXPECT_EQ(f->ListView[7]->subItem(1, 1), QStringLiteral("Balken"));
-    for (int k = 2; k <= 9; ++k)
-        EXPECT_EQ(f->ListView[7]->subItem(1, k), QStringLiteral("---")) << k;
-    for (int k : {10, 11}) {
-        EXPECT_EQ(f->ListView[7]->subItem(1, k), QStringLiteral("nicht nachweisbar")) << k;
+    const char* shear[] = {"Balken", "124,100", "541,980", "22,0", "2,48", "124,100", "541,980", "22,0", "2,48",
+                           "3,79",   "3,79"};
+    for (int k = 1; k <= 11; ++k)
+        EXPECT_EQ(f->ListView[7]->subItem(1, k), QString::fromUtf8(shear[k - 1])) << k;
+    for (int k : {10, 11})
         EXPECT_EQ(colour(7, 1, k), QColor(0, 0, 128)) << k;
-    }
 }
 
 TEST_F(Lists, StripesNotCheckableAndClosing)

@@ -694,16 +694,19 @@ TEST_F(CheckTables, ShearRows)
     }
 }
 
-// A concrete bar the design could not reach (no design tables) shows no
-// shear values and says so in both asq cells.
-TEST_F(CheckTables, ShearRowOfAnUndesignedBar)
+// A bar whose bending could not be designed (no design tables) still shows
+// its shear design, here the worked point (VRd,ct 65.450, VRd,max 541.979 kN,
+// theta 21.97°, cot 2.478, asq 3.788 cm²/m); only its bending row says so.
+TEST_F(CheckTables, ShearRowOfABarWhoseBendingIsNotCheckable)
 {
     bars({section(35)});
+    workedShear(m, d);
     d.ConcreteNotCheckable(1) = true;
     PrintConcreteChecks(p, m, d);
-    EXPECT_EQ(textsOf(rowOf(c, 1, 1)).mid(1),
-              (QStringList{"1", "---", "---", "---", "---", "---", "---", "---", "---", "nicht nachweisbar",
-                           "nicht nachweisbar"}));
+    EXPECT_EQ(textsOf(rowOf(c, 1, 0)).mid(1),
+              (QStringList{"---", "---", "---", "---", "nicht nachweisbar", "---", "nicht nachweisbar", "---"}));
+    EXPECT_EQ(textsOf(rowOf(c, 1, 1)).mid(1), (QStringList{"2", "65,450", "541,979", "22,0", "2,48", "65,450",
+                                                           "541,979", "22,0", "2,48", "3,79", "3,79"}));
 }
 
 TEST_F(CheckTables, ShearRowWithDecimalPoint)

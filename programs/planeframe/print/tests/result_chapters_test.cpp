@@ -417,7 +417,10 @@ TEST_F(Chapters, PrintedSlotsFollowTheMode)
     }
 }
 
-TEST_F(Chapters, SupportReactionsMarkRotatedSupportsInBothLayouts)
+// The all-sets layout marks a rotated support and notes its local directions;
+// the envelope-only layout prints the same local values without mark or note,
+// on continuation pages too.
+TEST_F(Chapters, SupportReactionsMarkRotatedSupportsInTheAllSetsLayoutOnly)
 {
     mode(3, 1);
     m.NodeFreedom(2, 1) = common::Cell(0);
@@ -427,14 +430,26 @@ TEST_F(Chapters, SupportReactionsMarkRotatedSupportsInBothLayouts)
     m.SupportReactions(1, 2, 1) = 25;
     m.SupportReactions(4, 1, 7) = -0.5f;
     sums(2, 2, 1) = 25;
+    const QString note = QStringLiteral("  *) bei gedrehten Lagern x- bzw. z-Richtung lokal");
+    const QString continuationNote = QStringLiteral("(bei gedrehten Lagern x- bzw. z-Richtung lokal)");
+    const auto nodeCell = [this](const QString& t) {
+        for (const RecordedPrimitive& q : c.primitives())
+            if (q.kind == Kind::Text && q.text == t && q.p1.x() == 23)
+                return true;
+        return false;
+    };
     for (bool all : {true, false}) {
         SCOPED_TRACE(all);
         c.forget();
         p.PageCursorY = 40;
         PrintSupportReactions(p, m, &sums, all);
-        EXPECT_TRUE(exact(c, QStringLiteral("7 *)")));
-        EXPECT_TRUE(exact(c, QStringLiteral("  *) bei gedrehten Lagern x- bzw. z-Richtung lokal")));
-        EXPECT_FALSE(exact(c, QStringLiteral("2")) && exact(c, QStringLiteral("2"))->p1.x() == 23);
+        EXPECT_EQ(nodeCell(QStringLiteral("7 *)")), all);
+        EXPECT_EQ(nodeCell(QStringLiteral("7")), !all);
+        EXPECT_EQ(exact(c, note) != nullptr, all);
+        EXPECT_TRUE(nodeCell(QStringLiteral("1")));
+        EXPECT_FALSE(nodeCell(QStringLiteral("2")));
+        // The envelope's local value stands in both layouts.
+        EXPECT_TRUE(exact(c, QStringLiteral("-0,500")));
         int sumsLines = 0;
         for (const QString& t : c.texts())
             sumsLines += t.startsWith(QStringLiteral("Summe Lagerreaktionen"));
@@ -448,6 +463,18 @@ TEST_F(Chapters, SupportReactionsMarkRotatedSupportsInBothLayouts)
     expectAt(c, QStringLiteral("Summe Lagerreaktionen: x-Richtung = 0,000 kN / z-Richtung = 25,000 kN (global)"), 20, 51);
     EXPECT_TRUE(exact(c, QStringLiteral("Auflagerreaktionen für LFK 1 (gamma-fach)")));
     EXPECT_TRUE(exact(c, QStringLiteral("-0,500")));
+    // Every node held, from 225 mm: the first table continues on a new page.
+    for (int n = 1; n <= 8; ++n)
+        m.NodeFreedom(3, n) = common::Cell(0);
+    for (bool all : {true, false}) {
+        SCOPED_TRACE(all);
+        c.forget();
+        p.PageCursorY = 225;
+        PrintSupportReactions(p, m, &sums, all);
+        ASSERT_TRUE(exact(c, QStringLiteral("Fortsetzung Auflagerreaktionen :")));
+        EXPECT_EQ(exact(c, continuationNote) != nullptr, all);
+        EXPECT_EQ(exact(c, note) != nullptr, all);
+    }
 }
 
 TEST_F(Chapters, ShortFormAndSoilPressuresUseTheModeSlots)
