@@ -106,8 +106,11 @@ QLabel* fieldLabel(QWidget* parent, const QString& text, double x, double y, dou
     return l;
 }
 
-// The plain decimal text of a number, always with a point.
-QString plainNumber(double v) { return QString::number(v, 'g', 15).replace(QLatin1Char(','), QLatin1Char('.')); }
+// A coordinate's own text, always with a point.
+QString coordinateText(const Array<Cell, 1>& a, int node)
+{
+    return a.inRange(node) ? a(node).str().replace(QLatin1Char(','), QLatin1Char('.')) : QStringLiteral("0");
+}
 
 template <class F>
 auto guardedSlot(F f)
@@ -590,8 +593,8 @@ void NodeDialog::Form_Load()
     ComUebern->setEnabled(edit);
     if (edit) {
         Text1[0]->setText(QString::number(picked));
-        Text1[1]->setText(plainNumber(m.NodeX.inRange(picked) ? m.NodeX(picked).num() : 0.0));
-        Text1[2]->setText(plainNumber(m.NodeZ.inRange(picked) ? m.NodeZ(picked).num() : 0.0));
+        Text1[1]->setText(coordinateText(m.NodeX, picked));
+        Text1[2]->setText(coordinateText(m.NodeZ, picked));
     }
 }
 
