@@ -112,6 +112,14 @@ QString coordinateText(const Array<Cell, 1>& a, int node)
     return a.inRange(node) ? a(node).str().replace(QLatin1Char(','), QLatin1Char('.')) : QStringLiteral("0");
 }
 
+// This window's copies of the system hold z in single precision.
+void zToSingle(Model& m)
+{
+    for (int i = 1; i <= m.nodeCount(); ++i)
+        if (m.NodeZ.inRange(i))
+            m.NodeZ(i) = Cell(m.NodeZ(i).single());
+}
+
 template <class F>
 auto guardedSlot(F f)
 {
@@ -362,8 +370,10 @@ void Form17::mnuEnde_Click()
 
 void Form17::mnuAbbruch_Click()
 {
-    if (opening_)
+    if (opening_) {
         RestoreSystemBackup(model_, *opening_);
+        zToSingle(model_);
+    }
     ComputeBarGeometry(model_);
     backToSystemInput();
 }
@@ -413,6 +423,7 @@ void Form17::Toolbar1_ButtonClick(int b)
         if (!undo_)
             break;
         RestoreSystemBackup(m, *undo_);
+        zToSingle(m);
         Toolbar1->setButtonEnabled(BtnUndo, false);
         ComputeBarGeometry(m);
         zeichnen();
