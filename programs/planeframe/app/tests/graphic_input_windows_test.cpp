@@ -608,6 +608,26 @@ TEST_F(GraphicInput, CancelGivesZBackInSinglePrecision)
     EXPECT_EQ(model->NodeZ(3).num(), SingleOf3Point3);
 }
 
+// The sections were entered before the window opened: a cancel of a window
+// opened without nodes keeps them.
+TEST_F(GraphicInput, CancelWithoutNodesKeepsTheSections)
+{
+    setNodes({});
+    model->CrossSectionCount = 2;
+    model->CrossSectionTable(2, CsName) = Cell(QStringLiteral("Q2"));
+    Form17* g = open<Form17>();
+    g->Toolbar1_ButtonClick(2);
+    auto* d = opened<NodeDialog>("NodeDialog");
+    ASSERT_NE(d, nullptr);
+    d->ComNeu_Click();
+    d->ComEnde_Click();
+    ASSERT_EQ(model->nodeCount(), 1);
+    g->mnuAbbruch_Click();
+    EXPECT_EQ(model->nodeCount(), 0);
+    EXPECT_EQ(model->CrossSectionCount, 2);
+    EXPECT_EQ(model->CrossSectionTable(2, CsName).str(), QStringLiteral("Q2"));
+}
+
 // Without a message: the system input simply comes back.
 TEST_F(GraphicInput, FailedOpeningReturnsToTheSystemInput)
 {
