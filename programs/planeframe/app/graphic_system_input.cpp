@@ -106,8 +106,19 @@ QLabel* fieldLabel(QWidget* parent, const QString& text, double x, double y, dou
     return l;
 }
 
-// The plain decimal text of a number, always with a point.
-QString plainNumber(double v) { return QString::number(v, 'g', 15).replace(QLatin1Char(','), QLatin1Char('.')); }
+// A coordinate's own text, always with a point.
+QString coordinateText(const Array<Cell, 1>& a, int node)
+{
+    return a.inRange(node) ? a(node).str().replace(QLatin1Char(','), QLatin1Char('.')) : QStringLiteral("0");
+}
+
+// This window's copies of the system hold z in single precision.
+void zToSingle(Model& m)
+{
+    for (int i = 1; i <= m.nodeCount(); ++i)
+        if (m.NodeZ.inRange(i))
+            m.NodeZ(i) = Cell(m.NodeZ(i).single());
+}
 
 template <class F>
 auto guardedSlot(F f)
@@ -359,8 +370,10 @@ void Form17::mnuEnde_Click()
 
 void Form17::mnuAbbruch_Click()
 {
-    if (opening_)
+    if (opening_) {
         RestoreSystemBackup(model_, *opening_);
+        zToSingle(model_);
+    }
     ComputeBarGeometry(model_);
     backToSystemInput();
 }
@@ -410,6 +423,7 @@ void Form17::Toolbar1_ButtonClick(int b)
         if (!undo_)
             break;
         RestoreSystemBackup(m, *undo_);
+        zToSingle(m);
         Toolbar1->setButtonEnabled(BtnUndo, false);
         ComputeBarGeometry(m);
         zeichnen();
@@ -590,8 +604,8 @@ void NodeDialog::Form_Load()
     ComUebern->setEnabled(edit);
     if (edit) {
         Text1[0]->setText(QString::number(picked));
-        Text1[1]->setText(plainNumber(m.NodeX.inRange(picked) ? m.NodeX(picked).num() : 0.0));
-        Text1[2]->setText(plainNumber(m.NodeZ.inRange(picked) ? m.NodeZ(picked).num() : 0.0));
+        Text1[1]->setText(coordinateText(m.NodeX, picked));
+        Text1[2]->setText(coordinateText(m.NodeZ, picked));
     }
 }
 

@@ -569,9 +569,14 @@ TEST_F(GraphicInput, FinishAfterAChangeDropsTheResults)
     }
 }
 
+// The float nearest to 3.3: 13841203 / 2^22.
+constexpr double SingleOf3Point3 = 3.2999999523162841796875;
+
+// The undo and the cancel give z back in single precision, x as it was.
 TEST_F(GraphicInput, UndoTakesBackTheLastEditingStep)
 {
     ScriptedMessages box;
+    model->NodeX(3) = Cell(3.3);
     model->NodeZ(3) = Cell(3.3);
     Form17* g = open<Form17>();
     click(g, 3);
@@ -579,8 +584,49 @@ TEST_F(GraphicInput, UndoTakesBackTheLastEditingStep)
     EXPECT_TRUE(g->Toolbar1->buttonEnabled(23));
     g->Toolbar1_ButtonClick(23);
     EXPECT_EQ(model->NodeFreedom(2, 3).toInt(), 1);
-    EXPECT_EQ(model->NodeZ(3).num(), 3.3);
+    EXPECT_EQ(model->NodeX(3).num(), 3.3);
+    EXPECT_EQ(model->NodeZ(3).num(), SingleOf3Point3);
     EXPECT_FALSE(g->Toolbar1->buttonEnabled(23));
+    // The node dialog shows the single's own text, with a point.
+    click(g, 3);
+    g->Toolbar1_ButtonClick(2);
+    auto* d = opened<NodeDialog>("NodeDialog");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Text1[2]->text(), QStringLiteral("3.3"));
+}
+
+TEST_F(GraphicInput, CancelGivesZBackInSinglePrecision)
+{
+    ScriptedMessages box;
+    model->NodeX(3) = Cell(3.3);
+    model->NodeZ(3) = Cell(3.3);
+    Form17* g = open<Form17>();
+    click(g, 3);
+    g->Toolbar1_ButtonClick(9);
+    g->mnuAbbruch_Click();
+    EXPECT_EQ(model->NodeFreedom(2, 3).toInt(), 1);
+    EXPECT_EQ(model->NodeX(3).num(), 3.3);
+    EXPECT_EQ(model->NodeZ(3).num(), SingleOf3Point3);
+}
+
+// The sections were entered before the window opened: a cancel of a window
+// opened without nodes keeps them.
+TEST_F(GraphicInput, CancelWithoutNodesKeepsTheSections)
+{
+    setNodes({});
+    model->CrossSectionCount = 2;
+    model->CrossSectionTable(2, CsName) = Cell(QStringLiteral("Q2"));
+    Form17* g = open<Form17>();
+    g->Toolbar1_ButtonClick(2);
+    auto* d = opened<NodeDialog>("NodeDialog");
+    ASSERT_NE(d, nullptr);
+    d->ComNeu_Click();
+    d->ComEnde_Click();
+    ASSERT_EQ(model->nodeCount(), 1);
+    g->mnuAbbruch_Click();
+    EXPECT_EQ(model->nodeCount(), 0);
+    EXPECT_EQ(model->CrossSectionCount, 2);
+    EXPECT_EQ(model->CrossSectionTable(2, CsName).str(), QStringLiteral("Q2"));
 }
 
 // Without a message: the system input simply comes back.
