@@ -261,6 +261,7 @@ Form7::Form7(QWidget* opener)
     connect(Command1, &QPushButton::clicked, this, [this] { guard([&] { unload(); }); });
     setFixedBorder(true);
     setControlBox(false);
+    setMovable(false);
     setCloseAction(Command1);
 }
 

@@ -119,7 +119,7 @@ Form12::Form12(PrintPictureStore store, QWidget* opener)
     setControlBox(false);
     setCloseAction(Command1);
     setKeyPreview(true);
-    setEnterMovesFocus(true);
+    setEnterMovesFocusFrom({QStringLiteral("Text")});
 }
 
 void Form12::loadPicture()

@@ -79,12 +79,7 @@ int fitCantileverLoads(Model& m)
     if (m.LeftCantileverLength <= 0 && m.RightCantileverLength <= 0) {
         m.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
         m.CantileverLoadCount = 0;
-        if (count <= 0)
-            return 0;
-        // The remarks went with their rows.
-        for (int i = 1; i <= MaxLoadRows; ++i)
-            m.LoadRemarks(3, i) = QString();
-        return 1;
+        return count > 0 ? 1 : 0;
     }
     auto& t = m.CantileverLoadTable;
     for (int i = 1; i <= count; ++i) {

@@ -289,7 +289,6 @@ Form25::Form25(Model& m, QWidget* opener)
     settleOnUnload_ = true;
     Textbox3[0] = box(this, QStringLiteral("Anzahl der Teile je Feld / Kragarm ="), QString(), kFlangeShearPartsBox.min,
                       kFlangeShearPartsBox.max, "0", 2, 150);
-    Textbox3[0]->setWholenumber(true);
     auto* note = new QLabel(
         QStringLiteral("Hinweis: Das Programm prüft nicht automatisch die maximal zulässige Abschnittslänge av. "
                        "Diese sollte nach DIN 1045-1 den halben Abstand zwischen M-Nullpunkt und max.M nicht "

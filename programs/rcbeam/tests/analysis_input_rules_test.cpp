@@ -76,7 +76,10 @@ TEST(CantileverLoads, LoadsOfAMissingCantileverMoveToTheOther)
     m.RightCantileverLength = 0;
     EXPECT_EQ(fitCantileverLoads(m), 1);
     EXPECT_EQ(m.CantileverLoadCount, 0);
-    EXPECT_EQ(m.LoadRemarks(3, 1), QString());
+    // The remark slots stay as they were; a new cantilever row starts with an
+    // empty remark of its own.
+    EXPECT_EQ(m.LoadRemarks(3, 1), QStringLiteral("links"));
+    EXPECT_EQ(m.LoadRemarks(3, 2), QStringLiteral("rechts"));
     EXPECT_EQ(fitCantileverLoads(m), 0);
 }
 

@@ -2,6 +2,9 @@
 
 #include "programs/rcbeam/app/design_settings_dialogs.h"
 
+#include "platform/core/context.h"
+#include "platform/testing/scripted_messages.h"
+#include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"
 
@@ -83,7 +86,20 @@ TEST(DesignSettings, CoversAndSubSections)
 
     auto* parts = open<Form25>(m);
     EXPECT_EQ(parts->Textbox3[0]->value(), 4);
-    platform::test::expectCountBox(parts->Textbox3[0], "Anzahl der Teile je Feld / Kragarm");
+    {
+        // Two characters hold no fraction within 2 .. 20: a typed ",5" is
+        // refused by the limits, like any value outside them.
+        const QChar separator = platform::Context::instance().decimalSeparator();
+        platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+        platform::test::ScriptedMessages messages;
+        messages.expect(QStringLiteral("zwischen 2 und 20"));
+        EXPECT_FALSE(platform::test::typeEntry(parts->Textbox3[0], QStringLiteral(",5")));
+        EXPECT_EQ(messages.pending(), 0);
+        parts->Textbox3[0]->refreshText();
+        EXPECT_TRUE(platform::test::typeEntry(parts->Textbox3[0], QStringLiteral("12")));
+        EXPECT_EQ(parts->Textbox3[0]->value(), 12);
+        platform::Context::instance().setDecimalSeparator(separator);
+    }
     parts->Textbox3[0]->setValue(6.5); // written by the program; half to even
     parts->Command1->click();
     settle();

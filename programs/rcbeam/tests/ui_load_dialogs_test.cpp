@@ -72,3 +72,16 @@ TEST_F(MainWindowTest, LoadCopyTakesTheTableFirst)
     f->Command1->click();
     settle();
 }
+
+// The load-kinds window stays where it opens.
+TEST_F(MainWindowTest, LoadKindsWindowCannotBeMoved)
+{
+    form->ComLastart->click();
+    auto* f = openWindow<beams::Form7>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_FALSE(f->movable());
+    f->Command1->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+}

@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 
@@ -150,5 +151,32 @@ TEST(PrintPicture, MetafilesAreListedAndRead)
     EXPECT_TRUE(again->naturalPicture.isNull());
     EXPECT_TRUE(again->Picture1->pixmap().isNull());
     again->Command1->click();
+    settle();
+}
+
+// Enter moves on from the size boxes; on a button it presses the button.
+TEST(PrintPicture, EnterMovesOnOnlyFromTheSizeBoxes)
+{
+    Model m;
+    m.PrintPicturePath = QStringLiteral("/nowhere/picture.bmp");
+    auto* f = new beams::Form12(printPictureStoreOf(m));
+    f->setDeleteOnUnload(true);
+    f->show();
+    QApplication::setActiveWindow(f);
+    auto enter = [](QWidget* w) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(w, &e);
+    };
+    f->Textbox1[0]->field()->setFocus();
+    settle();
+    enter(f->Textbox1[0]->field());
+    EXPECT_FALSE(f->Textbox1[0]->isAncestorOf(QApplication::focusWidget()));
+    f->Command2->setFocus();
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), f->Command2);
+    enter(f->Command2); // "Bild löschen"
+    settle();
+    EXPECT_TRUE(m.PrintPicturePath.isEmpty());
+    f->Command1->click();
     settle();
 }
