@@ -78,8 +78,9 @@ TEST_F(MainWindowTest, CompressedSectionShowsItsOwnLine)
 }
 
 // A typed width off the list chooses no entry: the next read gives no class,
-// and the calculation no result, without a word. A width of the list
-// chooses its entry.
+// without a word, and the calculation shows only what needs no crack width
+// (C20/25, h 50: fct,eff = 0,5 · 2,2 = 1,10; kc = 1,00; k = 0,98 - 0,6 · 0,5 = 0,68).
+// A width of the list chooses its entry.
 TEST_F(MainWindowTest, ATypedCrackWidthOffTheListGivesNoClass)
 {
     form->ComboWk->setListIndex(1);
@@ -90,9 +91,11 @@ TEST_F(MainWindowTest, ATypedCrackWidthOffTheListGivesNoClass)
     form->ReadInputs();
     form->RunCalculation();
     EXPECT_EQ(state.inputs.CrackWidthClass, 0);
-    EXPECT_FALSE(state.results.Valid);
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(form->Label2[i]->text(), QStringLiteral(" ")) << i;
+    EXPECT_EQ(form->Label2[0]->text(), QStringLiteral("fct,eff = 1,10 N/mm²"));
+    EXPECT_EQ(form->Label2[1]->text(), QStringLiteral("kc = 1,00"));
+    EXPECT_EQ(form->Label2[2]->text(), QStringLiteral("k = 0,68"));
+    EXPECT_EQ(form->Label2[3]->text(), QStringLiteral(" "));
+    EXPECT_EQ(form->Label2[4]->text(), QStringLiteral(" "));
     EXPECT_EQ(form->Label2[5]->text(), QString());
     EXPECT_TRUE(messages.shown().isEmpty());
 
@@ -363,8 +366,9 @@ TEST_F(MainWindowTest, ConcreteClassZeroOpensWithoutAChoiceAndCalculatesAsTheLas
 }
 
 // A crack-width class of no entry leaves the list without a choice: the
-// position has no class and the calculation no result.
-TEST_F(MainWindowTest, CrackWidthClassZeroOpensWithoutAChoiceAndWithoutAResult)
+// position has no class and the calculation no reinforcement (C25/30, h 30:
+// fct,eff = 1,30, k = 0,80).
+TEST_F(MainWindowTest, CrackWidthClassZeroOpensWithoutAChoiceAndWithoutAReinforcement)
 {
     const QString path = file(QStringLiteral("ohne-wk.ck3"));
     writeAll(path,
@@ -377,7 +381,9 @@ TEST_F(MainWindowTest, CrackWidthClassZeroOpensWithoutAChoiceAndWithoutAResult)
     EXPECT_EQ(form->windowTitle(), path);
     EXPECT_EQ(form->ComboWk->ListIndex(), -1);
     EXPECT_EQ(state.inputs.CrackWidthClass, 0);
-    EXPECT_FALSE(state.results.Valid);
+    EXPECT_EQ(form->Label2[0]->text(), QStringLiteral("fct,eff = 1,30 N/mm²"));
+    EXPECT_EQ(form->Label2[2]->text(), QStringLiteral("k = 0,80"));
+    EXPECT_EQ(form->Label2[3]->text(), QStringLiteral(" "));
     EXPECT_EQ(form->Label2[4]->text(), QStringLiteral(" "));
 }
 
