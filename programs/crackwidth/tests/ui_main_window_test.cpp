@@ -209,12 +209,18 @@ TEST_F(MainWindowTest, OpeningAnotherExtensionIsRefused)
     EXPECT_EQ(form->Label2[2]->text(), QStringLiteral("k = 0,80"));
 }
 
-TEST_F(MainWindowTest, ShortFileStartsFromTheDefaultsWithoutANotice)
+// A file without its last line keeps the loads and switches the window
+// shows, without a notice. With fct,eff >= 1,50 ticked (C25/30, h 30, b 100,
+// d1 5, Ø 12, wk 0,30): fct,eff = 1,50, F = 0,8 · 1,5 · 0,15 = 0,18 MN,
+// Fcr = 1,5 · 0,125 = 0,1875 MN > F, single crack:
+// As = 10000 · sqrt(0,6 · 12 · 0,18² / (3,6 · 0,3 · 200000 · 1,5)) = 8,49 cm²/m.
+TEST_F(MainWindowTest, ShortFileKeepsTheLoadsAndSwitchesWithoutANotice)
 {
     // A position with other values is open before.
     form->Textbox1[3]->setValue(123);
     form->Check1->setValue(1);
     form->ReadInputs();
+    state.RemarkLines[0] = QStringLiteral("alt");
     writeAll(file(QStringLiteral("kurz.ck3")),
              "30\r\n100\r\n5\r\n4\r\n1\r\n12,2\r\n\"P\",\"7\",\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n1\r\n\"Wand\"\r\n");
     messages.expect(kSaveQuestion, platform::vbNo);
@@ -222,11 +228,14 @@ TEST_F(MainWindowTest, ShortFileStartsFromTheDefaultsWithoutANotice)
     form->mnuFOpen_Click();
     EXPECT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(state.inputs.SectionHeight, 30);
-    EXPECT_EQ(state.inputs.DesignMoment, 50);
-    EXPECT_FALSE(state.inputs.EarlyAgeMinFcteff);
-    EXPECT_EQ(form->Check1->Value(), 0);
+    EXPECT_EQ(state.inputs.DesignMoment, 123);
+    EXPECT_EQ(form->Textbox1[3]->value(), 123);
+    EXPECT_TRUE(state.inputs.EarlyAgeMinFcteff);
+    EXPECT_EQ(form->Check1->Value(), 1);
     EXPECT_EQ(state.suite.project.PositionText, QStringLiteral("Wand"));
-    EXPECT_EQ(form->Label2[4]->text(), QStringLiteral("min.As1 = 7,90 cm²/m         min.As2 = 7,90 cm²/m"));
+    EXPECT_EQ(state.RemarkLines[0], QString());
+    EXPECT_EQ(form->Label2[0]->text(), QStringLiteral("fct,eff = 1,50 N/mm²"));
+    EXPECT_EQ(form->Label2[4]->text(), QStringLiteral("min.As1 = 8,49 cm²/m         min.As2 = 8,49 cm²/m"));
 }
 
 // A file's values beyond the limits of a typed entry open into their boxes and
