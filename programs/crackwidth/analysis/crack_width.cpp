@@ -94,8 +94,12 @@ void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& li
     const double d1 = in.AxisDistance;
     const double ds = in.BarDiameter;
     // Out-of-range inputs give no result rather than a meaningless one.
-    if (!(wk > 0) || !(h > 0) || !(b > 0) || !(ds > 0) || !(d1 > 0) || !(d1 < h / 2))
+    if (!(h > 0) || !(b > 0) || !(ds > 0) || !(d1 > 0) || !(d1 < h / 2))
         return;
+    // Without a crack width every formula that divides by it would leave a
+    // zero or an earlier run's value: those values are left out, the rest stands.
+    const bool noWidth = !(wk > 0);
+    out.CrackWidthMissing = noWidth;
 
     const double fctm = out.MeanTensileStrength;
     const bool perMetre = b >= 100;
@@ -123,12 +127,18 @@ void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& li
             return;
         }
         const double fcr = out.CrackingForce;
+        out.Valid = true;
+        lines[0] = QStringLiteral("fct,eff = ") + f(fctEff, "0.00") + QStringLiteral(" N/mm²");
+        lines[1] = QStringLiteral("Fs = ") + f(fs, "0.00") + QStringLiteral(" kN");
+        lines[2] = QStringLiteral("Fcr = ") + f(fcr, "0.00") + QStringLiteral(" kN");
+        lines[3] = QStringLiteral("Ac,eff = ") + f(out.EffectiveTensionArea, "0.0000") + QStringLiteral(" m²");
+        out.SingleCrackState = fcr > fs;
+        if (noWidth)
+            return;
         double as = 0;
         if (fcr > fs) {
-            out.SingleCrackState = true;
             as = std::sqrt(100 * 0.6 * ds * fs * fs / (3.6 * kSteelModulus * fctEff * wk));
         } else {
-            out.SingleCrackState = false;
             const double alphaE = kSteelModulus / out.ConcreteModulus;
             const double A = 3.6 * wk * kSteelModulus;
             const double B = alphaE * 0.4 * fcr * ds / 1000;
@@ -137,11 +147,6 @@ void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& li
             as = 10000 * (std::sqrt(half * half + C / A) - half);
         }
         out.MinSteelArea = as;
-        out.Valid = true;
-        lines[0] = QStringLiteral("fct,eff = ") + f(fctEff, "0.00") + QStringLiteral(" N/mm²");
-        lines[1] = QStringLiteral("Fs = ") + f(fs, "0.00") + QStringLiteral(" kN");
-        lines[2] = QStringLiteral("Fcr = ") + f(fcr, "0.00") + QStringLiteral(" kN");
-        lines[3] = QStringLiteral("Ac,eff = ") + f(out.EffectiveTensionArea, "0.0000") + QStringLiteral(" m²");
         lines[4] = QStringLiteral("min.As = ") + f(as / width, "0.00") + unit
             + (out.SingleCrackState ? QStringLiteral(" (Einzelriss bei Fcr > Fs)")
                                     : QStringLiteral(" (abgeschl. Rissbild -> Fcr <= Fs)"));
@@ -180,11 +185,6 @@ void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& li
     if (h <= 50) {
         out.Method = CentricMethod::Direct;
         out.EffectiveTensionArea = 2.5 * d1 / 100 * b / 100;
-        const DirectResult r = directArea(kc, k, fctEff, act, out.EffectiveTensionArea, ds, wk);
-        out.RestraintForce = r.force;
-        out.CrackingForce = r.crackingForce;
-        out.MinSteelArea = r.area;
-        out.SteelStress = r.stress;
     } else if (in.ThickMemberDbv) {
         out.Method = CentricMethod::ThickMember;
         const double q = h / d1;
@@ -197,24 +197,13 @@ void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& li
             ratio = 5.0;
         out.EffectiveHeightRatio = ratio;
         out.EffectiveTensionArea = b / 100 * ratio * d1 / 100;
-        const double sigma = singleCrackStress(wk, fctEff, ds);
-        const double as1 = 10000 * fctEff * out.EffectiveTensionArea / sigma;
-        const double as2 = 10000 * k * fctEff * act / kSteelYield;
-        out.MinSteelArea = as1 > as2 ? as1 : as2;
-        out.SteelStress = sigma;
-        const DirectResult r = directArea(kc, k, fctEff, act, out.EffectiveTensionArea, ds, wk);
-        out.RestraintForce = r.force;
-        out.CrackingForce = r.crackingForce;
-        if (r.area < out.MinSteelArea) {
-            out.MinSteelArea = r.area;
-            out.SteelStress = r.stress;
-        }
     } else {
         out.Method = CentricMethod::DirectStress;
         out.EffectiveTensionArea = 2.5 * d1 / 100 * b / 100;
-        const double sigma = singleCrackStress(wk, fctEff, ds);
-        out.SteelStress = sigma;
-        out.MinSteelArea = 10000 * kc * k * fctEff * act / sigma;
+    }
+    if (out.Method != CentricMethod::DirectStress) {
+        out.RestraintForce = kc * k * fctEff * act;
+        out.CrackingForce = static_cast<float>(fctEff * out.EffectiveTensionArea);
     }
     out.Valid = true;
 
@@ -224,6 +213,30 @@ void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& li
     else
         lines[1] = QStringLiteral("kc = ") + f(kc, "0.00");
     lines[2] = QStringLiteral("k = ") + f(k, "0.00");
+    if (noWidth)
+        return;
+
+    if (out.Method == CentricMethod::Direct) {
+        const DirectResult r = directArea(kc, k, fctEff, act, out.EffectiveTensionArea, ds, wk);
+        out.MinSteelArea = r.area;
+        out.SteelStress = r.stress;
+    } else if (out.Method == CentricMethod::ThickMember) {
+        const double sigma = singleCrackStress(wk, fctEff, ds);
+        const double as1 = 10000 * fctEff * out.EffectiveTensionArea / sigma;
+        const double as2 = 10000 * k * fctEff * act / kSteelYield;
+        out.MinSteelArea = as1 > as2 ? as1 : as2;
+        out.SteelStress = sigma;
+        const DirectResult r = directArea(kc, k, fctEff, act, out.EffectiveTensionArea, ds, wk);
+        if (r.area < out.MinSteelArea) {
+            out.MinSteelArea = r.area;
+            out.SteelStress = r.stress;
+        }
+    } else {
+        const double sigma = singleCrackStress(wk, fctEff, ds);
+        out.SteelStress = sigma;
+        out.MinSteelArea = 10000 * kc * k * fctEff * act / sigma;
+    }
+
     lines[3] = QStringLiteral("SigmaS = ") + f(out.SteelStress, "0.00") + QStringLiteral(" N/mm²");
     const QString v = f(out.MinSteelArea / width, "0.00");
     lines[4] = QStringLiteral("min.As1 = ") + v + unit + QStringLiteral("         min.As2 = ") + v + unit;

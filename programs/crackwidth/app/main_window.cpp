@@ -546,6 +546,7 @@ void Form1::LoadDataFile()
         return;
     }
     PositionData p;
+    p.inputs = state_.inputs;
     p.ProjectName = pd.ProjectName;
     QString problem;
     const ReadOutcome outcome = readPositionFile(path, p, nullptr, &problem);

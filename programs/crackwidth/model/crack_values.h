@@ -47,8 +47,13 @@ struct CrackResults {
     float BarSpacing = 0;           // cm
     // Kind 3 with Fs <= 0: the section is in compression, no reinforcement.
     bool SectionCompressed = false;
-    // False when the inputs gave no result (no crack-width class, d1 >= h/2).
+    // False when the inputs gave no result (d1 >= h/2, a section or bar of
+    // no size).
     bool Valid = false;
+    // No permitted crack width (a class outside 1 to 6): the steel stress,
+    // the reinforcement and the spacing, which need it, are not found and
+    // not shown; the other values are.
+    bool CrackWidthMissing = false;
     CentricMethod Method = CentricMethod::None;
 };
 

@@ -145,9 +145,13 @@ ReadOutcome readPositionBytes(const QByteArray& bytes, PositionData& p, common::
 {
     if (problem)
         problem->clear();
-    // A file that ends early leaves the rest at the values of a new
-    // position; the project name of a new position is the one already open.
+    // A file that ends early leaves the inputs it lacks as the window shows
+    // them, from the position open before. Its project data and remarks,
+    // which the window does not show but the page prints and the next save
+    // writes, start as those of a new position instead, so no text of another
+    // position ends up in this one; the project name stays the one already open.
     PositionData d;
+    d.inputs = p.inputs;
     d.ProjectName = p.ProjectName;
     d.PositionNumber = QStringLiteral("1");
     // An older, shorter file ends after any whole value.

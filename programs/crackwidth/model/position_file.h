@@ -54,11 +54,11 @@ enum class ReadOutcome { Complete, Damaged, Refused, Missing };
 // an empty file or lines after the last refuse the file: p stays as it was
 // and `problem` says why ("Zeile 4 (Betonfestigkeitsklasse): ..."). A file
 // that ends early after a whole line or value (an older, shorter file) is
-// Damaged: the values it lacks take those of a new position (the project
-// name: the one in p) and are named in filled (unread), so no value of the
-// position open before mixes in; so is one whose restraint or concrete age
-// an older version wrote as 0, which takes 1 (replaced). A missing file
-// leaves p as it was.
+// Damaged: the inputs it lacks keep those in p (the position open before),
+// its project data, remarks and position text those of a new position (the
+// project name: the one in p); all are named in filled (unread). So is one
+// whose restraint or concrete age an older version wrote as 0, which takes 1
+// (replaced). A missing file leaves p as it was.
 ReadOutcome readPositionFile(const QString& path, PositionData& p, common::FilledValues* filled = nullptr,
                              QString* problem = nullptr);
 ReadOutcome readPositionBytes(const QByteArray& bytes, PositionData& p, common::FilledValues* filled = nullptr,

@@ -105,13 +105,17 @@ void printResultPage(PagedCanvas& c, const CrackState& st, const QImage& logo, c
         text(c, 20, 151, QStringLiteral("k = ") + fmt(r.KFactor, "0.00"));
         if (thick)
             text(c, 100, 151, QStringLiteral("h,eff/d1 = ") + fmt(r.EffectiveHeightRatio, "0.000"));
-        text(c, 20, 158, QStringLiteral("SigmaS = ") + fmt(r.SteelStress, "0.00") + QStringLiteral(" N/mm²"));
+        // Without a crack width the steel values are not printed.
+        const bool steel = !r.CrackWidthMissing;
+        if (steel)
+            text(c, 20, 158, QStringLiteral("SigmaS = ") + fmt(r.SteelStress, "0.00") + QStringLiteral(" N/mm²"));
         y = 165;
         text(c, 20, y, methodNote(in));
         y += 10;
         c.setFontBold(true);
-        text(c, 20, y, centricReinforcementText(in, r));
-        if (perMetre)
+        if (steel)
+            text(c, 20, y, centricReinforcementText(in, r));
+        if (perMetre && steel)
             text(c, 152, y, QStringLiteral("(= Ø") + fmt(in.BarDiameter, "0.0") + QStringLiteral("/")
                                 + fmt(r.BarSpacing, "0.0") + QStringLiteral(" cm)"));
         else
@@ -124,7 +128,8 @@ void printResultPage(PagedCanvas& c, const CrackState& st, const QImage& logo, c
         text(c, 20, 151, QStringLiteral("Fcr = ") + fmt(r.CrackingForce, "0.00") + QStringLiteral(" kN"));
         text(c, 20, 158, QStringLiteral("Ac,eff = ") + fmt(r.EffectiveTensionArea, "0.0000") + QStringLiteral(" m²"));
         c.setFontBold(true);
-        text(c, 20, 172, bendingReinforcementText(in, r));
+        if (r.SectionCompressed || !r.CrackWidthMissing)
+            text(c, 20, 172, bendingReinforcementText(in, r));
         text(c, 160, 172, QStringLiteral("Ø") + fmt(in.BarDiameter, "0"));
         c.setFontBold(false);
         y = 188;

@@ -109,13 +109,17 @@ void BuildResultReport(platform::RichTextBox& box, const CrackState& st)
             w << QStringLiteral("h,eff/d1 = ") + fmt(r.EffectiveHeightRatio, "0.000");
             w.br();
         }
-        w << QStringLiteral("SigmaS = ") + fmt(r.SteelStress, "0.00") + QStringLiteral(" N/mm²");
+        // Without a crack width the steel lines stand empty.
+        const bool steel = !r.CrackWidthMissing;
+        if (steel)
+            w << QStringLiteral("SigmaS = ") + fmt(r.SteelStress, "0.00") + QStringLiteral(" N/mm²");
         w.br();
         w << methodNote(in);
         w.br(2);
-        w << centricReinforcementText(in, r);
+        if (steel)
+            w << centricReinforcementText(in, r);
         w.br();
-        if (perMetre)
+        if (perMetre && steel)
             w << bar;
     } else {
         w << QStringLiteral("fct,eff = ") + fmt(r.EffectiveTensileStrength, "0.00") + QStringLiteral(" N/mm²");
@@ -123,7 +127,8 @@ void BuildResultReport(platform::RichTextBox& box, const CrackState& st)
         w.br() << QStringLiteral("Fcr = ") + fmt(r.CrackingForce, "0.00") + QStringLiteral(" kN");
         w.br() << QStringLiteral("Ac,eff = ") + fmt(r.EffectiveTensionArea, "0.0000") + QStringLiteral(" m²");
         w.br();
-        w << bendingReinforcementText(in, r);
+        if (r.SectionCompressed || !r.CrackWidthMissing)
+            w << bendingReinforcementText(in, r);
         w.br();
         // Without steel there is no bar spacing to show.
         if (perMetre && r.MinSteelArea > 0)

@@ -265,14 +265,64 @@ TEST(CrackWidth, EveryRunStartsFromClearedResults)
     RunCalculation(bending(4, 50, 100, 5, 16, 2, 100, 0), r, lines);
     EXPECT_EQ(r.KcFactor, 0);
     EXPECT_EQ(r.SteelStress, 0);
-    // No crack-width class: no result at all, nothing of the earlier run.
+    // No crack-width class: nothing of the earlier run's steel.
+    RunCalculation(centric(1, 4, 30, 100, 5, 12, 2), r, lines);
+    ASSERT_GT(r.MinSteelArea, 0);
     RunCalculation(centric(1, 4, 30, 100, 5, 12, 0), r, lines);
-    EXPECT_FALSE(r.Valid);
     EXPECT_EQ(r.MinSteelArea, 0);
+    EXPECT_EQ(r.SteelStress, 0);
     EXPECT_EQ(r.BarSpacing, 0);
-    for (int i = 0; i <= 4; ++i)
-        EXPECT_EQ(lines[i], QStringLiteral(" "));
-    EXPECT_EQ(lines[5], QString());
+}
+
+// Without a permitted crack width (a class outside 1 to 6) the values that do
+// not need it are still found and shown; the steel stress, the reinforcement
+// and the bar spacing are left out. By hand (DIN 1045-1):
+//  kind 1, C25/30, h 30: fct,eff = 0,5 · 2,6 = 1,30; kc = 0,4 · (1 + 1/(2/3)) = 1,00;
+//    k = 0,80 (h <= 30); Act = 1,0 · 0,15 = 0,150 m²; Ac,eff = 2,5 · 0,05 · 1,0 = 0,125 m²
+//  kind 1, C30/37, h 70, DBV-07: fct,eff = 1,45; q = 70/5 = 14, h,eff/d1 = 2,5 + 0,9 = 3,4;
+//    Ac,eff = 1,0 · 3,4 · 0,05 = 0,170 m²; k = 0,98 - 0,6 · 0,7 = 0,56
+//  kind 2 hardened, C25/30, h 120, no DBV-07: fct,eff = 3,00 (2,6 raised); kc = 1,00; k = 1,00
+//  kind 3, C25/30, h 50, b 30, d1 5, ds 16, Md 100: fct,eff = 3,00; zs = 0,20 m,
+//    Fs = 100/0,45 = 222,22 kN; a = 0,058 m, Ac,eff = min(2,5 · 0,058 · 0,3; 0,221 · 0,3)
+//    = 0,0435 m²; Fcr = 1000 · 3,0 · 0,0435 = 130,50 kN
+//  kind 3, h 40, Md 10, Nd -300: Fs = 55/0,35 - 300 < 0, the section is in compression,
+//    which needs no crack width.
+TEST(CrackWidth, WithoutACrackWidthOnlyWhatNeedsItIsLeftOut)
+{
+    struct Row {
+        const char* name;
+        CrackInputs in;
+        std::array<const char*, 5> lines;
+        double acEff;
+    };
+    const Row rows[] = {
+        {"kind1Direct", centric(1, 4, 30, 100, 5, 12, 0),
+         {"fct,eff = 1,30 N/mm²", "kc = 1,00", "k = 0,80", " ", " "}, 0.125},
+        {"kind1ThickMember", withDbv(centric(1, 5, 70, 100, 5, 16, 7), true),
+         {"fct,eff = 1,45 N/mm²", "Ac,eff = 0,170 m²", "k = 0,56", " ", " "}, 0.170},
+        {"kind2DirectStress", withDbv(aged(centric(2, 4, 120, 100, 5, 20, 0)), false),
+         {"fct,eff = 3,00 N/mm²", "kc = 1,00", "k = 1,00", " ", " "}, 0.125},
+        {"kind3", bending(4, 50, 30, 5, 16, 0, 100, 0),
+         {"fct,eff = 3,00 N/mm²", "Fs = 222,22 kN", "Fcr = 130,50 kN", "Ac,eff = 0,0435 m²", " "}, 0.0435},
+        {"kind3Compressed", bending(3, 40, 100, 5, 12, 0, 10, -300),
+         {" ", " ", " ", " ", "min.As = 0,00 cm² (Querschnitt überdrückt)"}, 0.140},
+    };
+    for (const Row& row : rows) {
+        const Calc x = run(row.in);
+        EXPECT_TRUE(x.r.Valid) << row.name;
+        EXPECT_TRUE(x.r.CrackWidthMissing) << row.name;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(x.lines[i], QString::fromUtf8(row.lines[i])) << row.name << " line " << i;
+        EXPECT_EQ(x.lines[5], QString()) << row.name;
+        EXPECT_NEAR(x.r.EffectiveTensionArea, row.acEff, 5e-4) << row.name;
+        EXPECT_EQ(x.r.MinSteelArea, 0) << row.name;
+        EXPECT_EQ(x.r.SteelStress, 0) << row.name;
+    }
+    const Calc direct = run(centric(1, 4, 30, 100, 5, 12, 0));
+    EXPECT_NEAR(direct.r.TensionZoneArea, 0.150, 1e-9);
+    EXPECT_NEAR(direct.r.KcFactor, 1.0, 1e-9);
+    EXPECT_NEAR(run(withDbv(centric(1, 5, 70, 100, 5, 16, 7), true)).r.EffectiveHeightRatio, 3.4, 1e-9);
+    EXPECT_FALSE(run(centric(1, 4, 30, 100, 5, 12, 2)).r.CrackWidthMissing);
 }
 
 TEST(CrackWidth, AxisDistanceFromHalfTheHeightOnGivesNoResult)

@@ -83,19 +83,21 @@ TEST(PositionFile, ExtensionRules)
     EXPECT_FALSE(hasDataFileExtension(QStringLiteral("k3")));
 }
 
-TEST(PositionFile, ShortFilesStartFromTheDefaults)
+TEST(PositionFile, ShortFilesKeepTheOpenPositionsInputs)
 {
     // Twelve lines: the thirteenth (Md, Nd and the switches) is missing.
     QByteArray twelve = kDefaultFile;
     twelve.replace("50\r\n25\r\n4.5", "30\r\n25\r\n4.5");
     twelve.truncate(twelve.lastIndexOf("50,0"));
     PositionData p;
-    p.inputs.DesignMoment = 999; // a value of the position open before
+    p.inputs.DesignMoment = 999; // values of the position open before
     p.inputs.ThickMemberDbv = false;
+    p.RemarkLines[0] = QStringLiteral("alt");
     EXPECT_EQ(readPositionBytes(twelve, p), ReadOutcome::Damaged);
     EXPECT_EQ(p.inputs.SectionHeight, 30);
-    EXPECT_EQ(p.inputs.DesignMoment, 50);
-    EXPECT_TRUE(p.inputs.ThickMemberDbv);
+    EXPECT_EQ(p.inputs.DesignMoment, 999);
+    EXPECT_FALSE(p.inputs.ThickMemberDbv);
+    EXPECT_EQ(p.RemarkLines[0], QString());
 
     PositionData m;
     EXPECT_EQ(readPositionFile(platform::test::testProgramFolder() + QStringLiteral("none.ck3"), m),
@@ -131,6 +133,9 @@ PositionData newPositionIn(const QString& project)
 struct Named {
     const char* name;
     QString (*value)(const PositionData&);
+    // Shown by a control of the main window: a short file keeps the open
+    // position's value; the project data and remarks start anew.
+    bool control = true;
 };
 
 const Named kFields[] = {
@@ -141,14 +146,14 @@ const Named kFields[] = {
     {"Zwangsart", [](const PositionData& p) { return QString::number(p.inputs.RestraintKind); }},
     {"Stabdurchmesser", [](const PositionData& p) { return QString::number(p.inputs.BarDiameter); }},
     {"zul. Rissweite wk", [](const PositionData& p) { return QString::number(p.inputs.CrackWidthClass); }},
-    {"Projekt", [](const PositionData& p) { return p.ProjectName.str(); }},
-    {"Position", [](const PositionData& p) { return p.PositionNumber; }},
-    {"Datum", [](const PositionData& p) { return p.ProjectDate; }},
-    {"Bemerkungen Zeile 1", [](const PositionData& p) { return p.RemarkLines[0]; }},
-    {"Bemerkungen Zeile 2", [](const PositionData& p) { return p.RemarkLines[1]; }},
-    {"Bemerkungen Zeile 3", [](const PositionData& p) { return p.RemarkLines[2]; }},
+    {"Projekt", [](const PositionData& p) { return p.ProjectName.str(); }, false},
+    {"Position", [](const PositionData& p) { return p.PositionNumber; }, false},
+    {"Datum", [](const PositionData& p) { return p.ProjectDate; }, false},
+    {"Bemerkungen Zeile 1", [](const PositionData& p) { return p.RemarkLines[0]; }, false},
+    {"Bemerkungen Zeile 2", [](const PositionData& p) { return p.RemarkLines[1]; }, false},
+    {"Bemerkungen Zeile 3", [](const PositionData& p) { return p.RemarkLines[2]; }, false},
     {"Betonalter", [](const PositionData& p) { return QString::number(p.inputs.ConcreteAge); }},
-    {"Bemerkung der Projektdaten", [](const PositionData& p) { return p.PositionText; }},
+    {"Bemerkung der Projektdaten", [](const PositionData& p) { return p.PositionText; }, false},
     {"Md", [](const PositionData& p) { return QString::number(p.inputs.DesignMoment); }},
     {"Nd", [](const PositionData& p) { return QString::number(p.inputs.DesignNormalForce); }},
     {"fct,eff im frühen Betonalter", [](const PositionData& p) { return QString::number(p.inputs.EarlyAgeMinFcteff); }},
@@ -184,9 +189,13 @@ TEST_P(ShortPositionFile, KeepsEveryValueItHoldsAndNamesTheMissingOnes)
 {
     const DamagedFile& c = GetParam();
     PositionData p = fullPosition();
+    // The position open before: other inputs, remarks and project data.
     p.ProjectName = common::Cell(QStringLiteral("Vorher"));
-    p.inputs.DesignMoment = 999; // values of the position open before never stay
+    p.inputs = {40, 25, 4, 2, 1, 1, 1, 10, true, false, false, 999, -7};
+    p.PositionNumber = QStringLiteral("3");
+    p.PositionText = QStringLiteral("Decke");
     p.RemarkLines[1] = QStringLiteral("alt");
+    const PositionData before = p;
     common::FilledValues named;
     EXPECT_EQ(readPositionBytes(damage(c), p, &named), ReadOutcome::Damaged);
     EXPECT_TRUE(named.replaced.isEmpty()); // none holds a 0 for a value
@@ -198,7 +207,8 @@ TEST_P(ShortPositionFile, KeepsEveryValueItHoldsAndNamesTheMissingOnes)
         expected << QString::fromUtf8(n);
     for (const Named& f : kFields) {
         const bool isReplaced = expected.contains(QString::fromUtf8(f.name));
-        EXPECT_EQ(f.value(p), f.value(isReplaced ? fresh : file)) << f.name << (isReplaced ? " replaced" : " kept");
+        const PositionData& source = !isReplaced ? file : f.control ? before : fresh;
+        EXPECT_EQ(f.value(p), f.value(source)) << f.name << (isReplaced ? " replaced" : " kept");
     }
     named.unread.sort();
     expected.sort();

@@ -78,8 +78,9 @@ TEST_F(MainWindowTest, CompressedSectionShowsItsOwnLine)
 }
 
 // A typed width off the list chooses no entry: the next read gives no class,
-// and the calculation no result, without a word. A width of the list
-// chooses its entry.
+// without a word, and the calculation shows only what needs no crack width
+// (C20/25, h 50: fct,eff = 0,5 · 2,2 = 1,10; kc = 1,00; k = 0,98 - 0,6 · 0,5 = 0,68).
+// A width of the list chooses its entry.
 TEST_F(MainWindowTest, ATypedCrackWidthOffTheListGivesNoClass)
 {
     form->ComboWk->setListIndex(1);
@@ -90,9 +91,11 @@ TEST_F(MainWindowTest, ATypedCrackWidthOffTheListGivesNoClass)
     form->ReadInputs();
     form->RunCalculation();
     EXPECT_EQ(state.inputs.CrackWidthClass, 0);
-    EXPECT_FALSE(state.results.Valid);
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(form->Label2[i]->text(), QStringLiteral(" ")) << i;
+    EXPECT_EQ(form->Label2[0]->text(), QStringLiteral("fct,eff = 1,10 N/mm²"));
+    EXPECT_EQ(form->Label2[1]->text(), QStringLiteral("kc = 1,00"));
+    EXPECT_EQ(form->Label2[2]->text(), QStringLiteral("k = 0,68"));
+    EXPECT_EQ(form->Label2[3]->text(), QStringLiteral(" "));
+    EXPECT_EQ(form->Label2[4]->text(), QStringLiteral(" "));
     EXPECT_EQ(form->Label2[5]->text(), QString());
     EXPECT_TRUE(messages.shown().isEmpty());
 
@@ -206,12 +209,18 @@ TEST_F(MainWindowTest, OpeningAnotherExtensionIsRefused)
     EXPECT_EQ(form->Label2[2]->text(), QStringLiteral("k = 0,80"));
 }
 
-TEST_F(MainWindowTest, ShortFileStartsFromTheDefaultsWithoutANotice)
+// A file without its last line keeps the loads and switches the window
+// shows, without a notice. With fct,eff >= 1,50 ticked (C25/30, h 30, b 100,
+// d1 5, Ø 12, wk 0,30): fct,eff = 1,50, F = 0,8 · 1,5 · 0,15 = 0,18 MN,
+// Fcr = 1,5 · 0,125 = 0,1875 MN > F, single crack:
+// As = 10000 · sqrt(0,6 · 12 · 0,18² / (3,6 · 0,3 · 200000 · 1,5)) = 8,49 cm²/m.
+TEST_F(MainWindowTest, ShortFileKeepsTheLoadsAndSwitchesWithoutANotice)
 {
     // A position with other values is open before.
     form->Textbox1[3]->setValue(123);
     form->Check1->setValue(1);
     form->ReadInputs();
+    state.RemarkLines[0] = QStringLiteral("alt");
     writeAll(file(QStringLiteral("kurz.ck3")),
              "30\r\n100\r\n5\r\n4\r\n1\r\n12,2\r\n\"P\",\"7\",\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n1\r\n\"Wand\"\r\n");
     messages.expect(kSaveQuestion, platform::vbNo);
@@ -219,11 +228,14 @@ TEST_F(MainWindowTest, ShortFileStartsFromTheDefaultsWithoutANotice)
     form->mnuFOpen_Click();
     EXPECT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(state.inputs.SectionHeight, 30);
-    EXPECT_EQ(state.inputs.DesignMoment, 50);
-    EXPECT_FALSE(state.inputs.EarlyAgeMinFcteff);
-    EXPECT_EQ(form->Check1->Value(), 0);
+    EXPECT_EQ(state.inputs.DesignMoment, 123);
+    EXPECT_EQ(form->Textbox1[3]->value(), 123);
+    EXPECT_TRUE(state.inputs.EarlyAgeMinFcteff);
+    EXPECT_EQ(form->Check1->Value(), 1);
     EXPECT_EQ(state.suite.project.PositionText, QStringLiteral("Wand"));
-    EXPECT_EQ(form->Label2[4]->text(), QStringLiteral("min.As1 = 7,90 cm²/m         min.As2 = 7,90 cm²/m"));
+    EXPECT_EQ(state.RemarkLines[0], QString());
+    EXPECT_EQ(form->Label2[0]->text(), QStringLiteral("fct,eff = 1,50 N/mm²"));
+    EXPECT_EQ(form->Label2[4]->text(), QStringLiteral("min.As1 = 8,49 cm²/m         min.As2 = 8,49 cm²/m"));
 }
 
 // A file's values beyond the limits of a typed entry open into their boxes and
@@ -363,8 +375,9 @@ TEST_F(MainWindowTest, ConcreteClassZeroOpensWithoutAChoiceAndCalculatesAsTheLas
 }
 
 // A crack-width class of no entry leaves the list without a choice: the
-// position has no class and the calculation no result.
-TEST_F(MainWindowTest, CrackWidthClassZeroOpensWithoutAChoiceAndWithoutAResult)
+// position has no class and the calculation no reinforcement (C25/30, h 30:
+// fct,eff = 1,30, k = 0,80).
+TEST_F(MainWindowTest, CrackWidthClassZeroOpensWithoutAChoiceAndWithoutAReinforcement)
 {
     const QString path = file(QStringLiteral("ohne-wk.ck3"));
     writeAll(path,
@@ -377,7 +390,9 @@ TEST_F(MainWindowTest, CrackWidthClassZeroOpensWithoutAChoiceAndWithoutAResult)
     EXPECT_EQ(form->windowTitle(), path);
     EXPECT_EQ(form->ComboWk->ListIndex(), -1);
     EXPECT_EQ(state.inputs.CrackWidthClass, 0);
-    EXPECT_FALSE(state.results.Valid);
+    EXPECT_EQ(form->Label2[0]->text(), QStringLiteral("fct,eff = 1,30 N/mm²"));
+    EXPECT_EQ(form->Label2[2]->text(), QStringLiteral("k = 0,80"));
+    EXPECT_EQ(form->Label2[3]->text(), QStringLiteral(" "));
     EXPECT_EQ(form->Label2[4]->text(), QStringLiteral(" "));
 }
 

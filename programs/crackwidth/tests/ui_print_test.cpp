@@ -158,6 +158,52 @@ TEST(ResultPrint, BendingRestraintAndCompression)
     EXPECT_EQ(second.findText(QStringLiteral("Einzelrissbild")), nullptr);
 }
 
+// Without a permitted crack width the page holds every value that does not
+// need it; the steel stress, the reinforcement and the spacing stay off it.
+TEST(ResultPrint, WithoutACrackWidthTheSteelIsLeftOut)
+{
+    common::SettingsFiles files(common::SettingsForm::Long);
+    CrackInputs in = metreSlab();
+    in.CrackWidthClass = 0;
+    CrackState st = computed(in);
+    RecordingCanvas page = RecordingCanvas::printerPage();
+    printResultPage(page, st, QImage(), files);
+    expectAt(page, QStringLiteral("fct,eff = 1,30 N/mm²"), 20, 137);
+    expectAt(page, QStringLiteral("Ac,t = 0,150 m²"), 100, 137);
+    expectAt(page, QStringLiteral("kc = 1,00"), 20, 144);
+    expectAt(page, QStringLiteral("Ac,eff = 0,125 m²"), 100, 144);
+    expectAt(page, QStringLiteral("k = 0,80"), 20, 151);
+    expectAt(page, QStringLiteral("Ermittlung der Stahlspannung über direkte Berechnung, nicht über Tabelle für ds*!"), 20, 165);
+    for (const char* gone : {"SigmaS", "min.As", "(= Ø", "Keine Berechnung"})
+        EXPECT_EQ(page.findText(QString::fromUtf8(gone)), nullptr) << gone;
+
+    // The bare diameter of a narrow section needs no crack width.
+    in.SectionWidth = 30;
+    st = computed(in);
+    RecordingCanvas narrow = RecordingCanvas::printerPage();
+    printResultPage(narrow, st, QImage(), files);
+    expectAt(narrow, QStringLiteral("Ø12"), 152, 175);
+    EXPECT_EQ(narrow.findText(QStringLiteral("min.As")), nullptr);
+
+    // Bending: C25/30, h 50, b 30, d1 5, ds 16, Md 100 (hand values in the
+    // calculation's tests).
+    in.RestraintKind = 3;
+    in.ConcreteAge = 2;
+    in.SectionHeight = 50;
+    in.BarDiameter = 16;
+    in.DesignMoment = 100;
+    st = computed(in);
+    RecordingCanvas bending = RecordingCanvas::printerPage();
+    printResultPage(bending, st, QImage(), files);
+    expectAt(bending, QStringLiteral("fct,eff = 3,00 N/mm²"), 20, 137);
+    expectAt(bending, QStringLiteral("Fs = 222,22 kN"), 20, 144);
+    expectAt(bending, QStringLiteral("Fcr = 130,50 kN"), 20, 151);
+    expectAt(bending, QStringLiteral("Ac,eff = 0,0435 m²"), 20, 158);
+    expectAt(bending, QStringLiteral("Ø16"), 160, 172);
+    EXPECT_EQ(bending.findText(QStringLiteral("min.As")), nullptr);
+    EXPECT_EQ(bending.findText(QStringLiteral("Keine Berechnung")), nullptr);
+}
+
 TEST(PageFrame, TemplatesAndPageMarks)
 {
     CrackState st = computed(metreSlab());

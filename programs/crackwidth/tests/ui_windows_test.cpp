@@ -96,6 +96,40 @@ TEST_F(ResultViewTest, BendingBlock)
                 t.contains(QStringLiteral(" cm² (abgeschl. Rissbild bei Fs >= Fcr)")));
 }
 
+// Without a permitted crack width the lines of the steel stress and the
+// reinforcement stand empty and the spacing is left out; the rest is shown.
+TEST_F(ResultViewTest, WithoutACrackWidthTheSteelLinesStandEmpty)
+{
+    // C20/25, h 30, b 100, d1 5: fct,eff = 0,5 · 2,2 = 1,10; Act = 1,0 · 0,15 m²;
+    // Ac,eff = 2,5 · 0,05 · 1,0 = 0,125 m²; k = 0,80 (h <= 30).
+    form->Textbox1[0]->setValue(30);
+    form->Textbox1[1]->setValue(100);
+    form->Textbox1[2]->setValue(5);
+    form->ComboWk->lineEdit()->setText(QStringLiteral("breit"));
+    emit form->ComboWk->lineEdit()->editingFinished();
+    form->ReadInputs();
+    form->RunCalculation();
+    ASSERT_EQ(state.inputs.CrackWidthClass, 0);
+    QString t = open()->Rbox1->Text();
+    EXPECT_TRUE(t.contains(QStringLiteral("---------\nfct,eff = 1,10 N/mm²\nAc,t = 0,150 m²\nkc = 1,00\n"
+                                          "Ac,eff = 0,125 m²\nk = 0,80\n\nErmittlung der Stahlspannung")));
+    EXPECT_TRUE(t.endsWith(QStringLiteral("ds*!") + QString(9, QLatin1Char('\n'))));
+    for (const char* gone : {"SigmaS", "min.As", "entspricht", "Keine Berechnung"})
+        EXPECT_FALSE(t.contains(QString::fromUtf8(gone))) << gone;
+    form->resultView()->ComEnde->click();
+    settle();
+
+    // Bending, Md 50: zs = 0,10 m, Fs = 50/0,25 = 200 kN; a = 0,056 m,
+    // Ac,eff = min(2,5 · 0,056; 0,244/2) · 1,0 = 0,1220 m²; Fcr = 3,0 · 122 = 366 kN.
+    form->Option3[2]->setValue(true);
+    t = open()->Rbox1->Text();
+    EXPECT_TRUE(t.contains(QStringLiteral("---------\nfct,eff = 3,00 N/mm²\nFs = 200,00 kN\nFcr = 366,00 kN\n"
+                                          "Ac,eff = 0,1220 m²") + QString(8, QLatin1Char('\n'))));
+    EXPECT_TRUE(t.endsWith(QStringLiteral(" m²") + QString(8, QLatin1Char('\n'))));
+    for (const char* gone : {"min.As", "entspricht", "Keine Berechnung"})
+        EXPECT_FALSE(t.contains(QString::fromUtf8(gone))) << gone;
+}
+
 TEST_F(ResultViewTest, SketchGoesInWithoutTheClipboard)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("meins"));

@@ -59,7 +59,7 @@ using common::kAnySingle;
 //   reinforcement (negative chosen steel, counted as a choice that holds),
 //   and a bar or link flag other than 0 and 1 (the choice shows it, the
 //   chosen steel leaves it out);
-// - a strut angle of 0 or less, or of 90 degrees and more (cot theta
+// - a fixed strut angle of 0 or less, or of 90 degrees and more (cot theta
 //   infinite or negative), and a joint steel angle outside 0 to 90 degrees
 //   (its capacity may turn 0 or negative: infinite or negative steel);
 // - an end condition, concrete class, action type, section type, support
@@ -337,7 +337,10 @@ void readSectionAndChoice(common::TextRecords& rec, Model& m, const Groups& g)
     for (int i = 1; i <= s; ++i)
         beams::readNumberRecord(rec, m.SupportKinds, {0, 2}, g.cantilevers, i);
     rec.read({F::checkBox(m.MinimumReinforcement), F::checkBox(m.FixedStrutAngle)}, g.minimum);
-    const BoxRange strut{kAboveZero.min, std::nextafter(90.0, 0.0)};
+    // The design takes the angle only when it is fixed; otherwise the box
+    // shows 45 and the stored angle is saved back as it stood.
+    const BoxRange strut =
+        m.FixedStrutAngle ? BoxRange{kAboveZero.min, std::nextafter(90.0, 0.0)} : kAnyNumber;
     rec.read(
         {F::number(m.StrutAngle, strut), F::number(m.AlwaysZeroB, kAnyInt16), F::number(m.SelfWeightOn, kAnyInt16)},
         g.minimum);

@@ -391,6 +391,7 @@ TEST(RcbeamDataFile, ValuesBeyondTheBoxesOpenAndSaveBackAsTheyStand)
         {35, 35, 1, kAnyMin, kMax, "cantilever h0 left"},
         {35, 35, 2, kAnyMin, kMax, "cantilever b0 right"},
         {35, 35, 3, kAnyMin, kMax, "cantilever h0 right"},
+        {40, 40, 0, kAnyMin, kMax, "strut angle, not fixed in this file"},
         {41, 43, 0, 0, kMax, "support widths"},
         {441, 584, 0, 0, kMax, "spacings of the chosen links and meshes"},
         {585, 585, 1, kAnyMin, kMax, "picture height"},
@@ -465,6 +466,10 @@ TEST(RcbeamDataFile, CodesTheStepsTakeAsOneOfTheirCasesOpen)
         {34, 11, "3", "staggered span steel, a flag"},
         {40, 0, "10", "strut angle below 18.4 degrees"},
         {40, 0, "80", "strut angle beyond 60 degrees"},
+        // The angle is not fixed here: no step takes it, the box shows 45.
+        {40, 0, "0", "strut angle 0, not fixed"},
+        {40, 0, "90", "strut angle 90, not fixed"},
+        {40, 0, "-30", "negative strut angle, not fixed"},
         {40, 2, "2", "self weight, a flag"},
         {53, 0, "150", "a bar count beyond 100"},
         {387, 0, "12", "link legs beyond 10"},
@@ -500,6 +505,17 @@ TEST(RcbeamDataFile, CodesTheStepsTakeAsOneOfTheirCasesOpen)
 // stays as it was.
 TEST(RcbeamDataFile, ValuesTheCalculationCannotTakeStayRefused)
 {
+    // A fixed strut angle is the design's: 0 or 90 degrees and more make cot theta
+    // infinite or negative.
+    const QByteArray fixed = withField(fixture("two_spans.cc2"), 39, 1, "#TRUE#");
+    for (const char* angle : {"0", "90", "-30"}) {
+        Model m;
+        EXPECT_EQ(readDataBytes(withField(fixed, 40, 0, angle), m), ReadOutcome::Damaged) << angle;
+    }
+    Model held;
+    ASSERT_EQ(readDataBytes(withField(fixed, 40, 0, "30"), held), ReadOutcome::Loaded);
+    EXPECT_TRUE(held.FixedStrutAngle);
+
     const QByteArray good = fixture("two_spans.cc2");
     const struct {
         int line, field;
@@ -522,8 +538,6 @@ TEST(RcbeamDataFile, ValuesTheCalculationCannotTakeStayRefused)
         {34, 2, "7", "the number every save writes as 1"},
         {34, 3, "19", "concrete class beyond the list"},
         {36, 0, "3", "support kind 3"},
-        {40, 0, "0", "strut angle 0"},
-        {40, 0, "90", "strut angle 90"},
         {41, 0, "-24", "negative support width"},
         {53, 0, "-2", "negative bar count"},
         {143, 0, "2", "bar flag 2 of the plate choice"},
