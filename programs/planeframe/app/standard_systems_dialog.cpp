@@ -187,10 +187,8 @@ Form10::Form10(Form1& main)
         b->setDimension(QString::fromUtf8(boxSpecs[i].unit));
         b->setMinvalue(boxSpecs[i].min);
         b->setMaxvalue(boxSpecs[i].max);
-        if (boxSpecs[i].whole) {
+        if (boxSpecs[i].whole)
             b->setPrec(QStringLiteral("0"));
-            b->setWholenumber(true);
-        }
         b->setLabeltextwidth(2000);
         b->setTextboxwidth(1000);
         b->setDimlabelwidth(400);
