@@ -5,6 +5,7 @@
 #include "programs/planeframe/model/messages.h"
 
 #include "common/ui/guarded.h"
+#include "common/ui/tool_pictures.h"
 #include "platform/core/colors.h"
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
@@ -155,7 +156,10 @@ Form10::Form10(Form1& main)
     ComEnde = button(frame1, "ComEnde", QStringLiteral(" Übernehmen und zurück"), QStringLiteral("Wert übernehmen"), 120, 8160,
                      11895, 735);
     ComAbbruch = button(frame1, "ComAbbruch", QStringLiteral("Abbruch"), QStringLiteral("Abbruch"), 120, 7320, 11895, 735);
-    ComZoomAus = button(frame1, "ComZoomAus", QStringLiteral("−"), QStringLiteral("Schaltet den Zoom aus"), 7080, 240, 495, 6855);
+    ComZoomAus = button(frame1, "ComZoomAus", QString(), QStringLiteral("Schaltet den Zoom aus"), 7080, 240, 495, 6855);
+    ComEnde->setIcon(common::toolPicture(common::ToolPicture::Finish));
+    ComAbbruch->setIcon(common::toolPicture(common::ToolPicture::Cancel));
+    ComZoomAus->setIcon(common::toolPicture(common::ToolPicture::ZoomReset));
     for (QPushButton* b : {ComEnde, ComAbbruch, ComZoomAus})
         b->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 192);"));
 

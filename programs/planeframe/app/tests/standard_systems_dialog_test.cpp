@@ -92,6 +92,12 @@ TEST_F(StandardSystemsDialog, OpensOnTheParallelChordTruss)
     }
     EXPECT_EQ(model->PureTruss, 1);
     EXPECT_FALSE(dialog->ComAuswahl->isEnabled());
+    // Take-over and cancel carry a picture beside their text, zoom-off a picture alone.
+    for (QPushButton* b : {dialog->ComEnde, dialog->ComAbbruch, dialog->ComZoomAus})
+        EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+    EXPECT_EQ(dialog->ComEnde->text(), QStringLiteral(" Übernehmen und zurück"));
+    EXPECT_EQ(dialog->ComAbbruch->text(), QStringLiteral("Abbruch"));
+    EXPECT_TRUE(dialog->ComZoomAus->text().isEmpty());
     // The three large buttons are grey, RGB 192, 192, 192, away from their
     // text; the style shades a button's face by a few steps.
     for (QPushButton* b : {dialog->ComEnde, dialog->ComAbbruch, dialog->ComZoomAus}) {
