@@ -280,8 +280,8 @@ TEST_F(StandardSystemsDialog, CadFileChoice)
     ASSERT_EQ(files.fileRequests().size(), 1u);
     EXPECT_EQ(files.fileRequests()[0].filter, QStringLiteral("Importdateien von Bramil-CAD (*.imp)|*.imp"));
     // A damaged file: the message, and the system stays.
-    files.answerFile(writeFile(cadText("2\n1\n7\n")));
-    box.expectExactly(QStringLiteral("Die Importdatei ist fehlerhaft und wurde nicht übernommen: Zeile 67: „7“ – Auflager 2 nennt keinen Knoten."),
+    files.answerFile(writeFile(cadText("2\n1\nx\n")));
+    box.expectExactly(QStringLiteral("Die Importdatei ist fehlerhaft und wurde nicht übernommen: Zeile 67: „x“ ist keine Zahl."),
                       QStringLiteral("Fehler"));
     dialog->ComAuswahl_Click();
     EXPECT_EQ(box.pending(), 0);
