@@ -2,6 +2,7 @@
 
 #include "programs/planeframe/app/main_window.h"
 #include "programs/planeframe/app/system_input_dialog.h"
+#include "programs/planeframe/graphics/window_pictures.h"
 #include "programs/planeframe/model/messages.h"
 
 #include "common/ui/guarded.h"
@@ -171,6 +172,8 @@ Form10::Form10(Form1& main)
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setBackColor(platform::RGB(255, 255, 255));
     Picture1->Move(0, 0, ViewSize, ViewSize);
+    SetZoomPointer(*Picture1);
+    SetZoomPointer(*Picture2);
     VScroll1 = new platform::ScrollBar(Qt::Vertical, frame1);
     platform::setTwipsGeometry(VScroll1, 6720, 240, 255, 6615);
     HScroll1 = new platform::ScrollBar(Qt::Horizontal, frame1);

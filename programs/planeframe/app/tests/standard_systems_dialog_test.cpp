@@ -98,6 +98,9 @@ TEST_F(StandardSystemsDialog, OpensOnTheParallelChordTruss)
     EXPECT_EQ(dialog->ComEnde->text(), QStringLiteral(" Übernehmen und zurück"));
     EXPECT_EQ(dialog->ComAbbruch->text(), QStringLiteral("Abbruch"));
     EXPECT_TRUE(dialog->ComZoomAus->text().isEmpty());
+    // The preview and its viewport show a pointer of their own.
+    EXPECT_EQ(dialog->Picture1->MousePointer(), platform::vbCustom);
+    EXPECT_EQ(dialog->Picture2->MousePointer(), platform::vbCustom);
     // The three large buttons are grey, RGB 192, 192, 192, away from their
     // text; the style shades a button's face by a few steps.
     for (QPushButton* b : {dialog->ComEnde, dialog->ComAbbruch, dialog->ComZoomAus}) {
