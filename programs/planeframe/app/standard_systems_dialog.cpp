@@ -2,9 +2,11 @@
 
 #include "programs/planeframe/app/main_window.h"
 #include "programs/planeframe/app/system_input_dialog.h"
+#include "programs/planeframe/graphics/window_pictures.h"
 #include "programs/planeframe/model/messages.h"
 
 #include "common/ui/guarded.h"
+#include "common/ui/tool_pictures.h"
 #include "platform/core/colors.h"
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
@@ -155,7 +157,10 @@ Form10::Form10(Form1& main)
     ComEnde = button(frame1, "ComEnde", QStringLiteral(" Übernehmen und zurück"), QStringLiteral("Wert übernehmen"), 120, 8160,
                      11895, 735);
     ComAbbruch = button(frame1, "ComAbbruch", QStringLiteral("Abbruch"), QStringLiteral("Abbruch"), 120, 7320, 11895, 735);
-    ComZoomAus = button(frame1, "ComZoomAus", QStringLiteral("−"), QStringLiteral("Schaltet den Zoom aus"), 7080, 240, 495, 6855);
+    ComZoomAus = button(frame1, "ComZoomAus", QString(), QStringLiteral("Schaltet den Zoom aus"), 7080, 240, 495, 6855);
+    ComEnde->setIcon(common::toolPicture(common::ToolPicture::Finish));
+    ComAbbruch->setIcon(common::toolPicture(common::ToolPicture::Cancel));
+    ComZoomAus->setIcon(common::toolPicture(common::ToolPicture::ZoomReset));
     for (QPushButton* b : {ComEnde, ComAbbruch, ComZoomAus})
         b->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 192);"));
 
@@ -167,6 +172,8 @@ Form10::Form10(Form1& main)
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setBackColor(platform::RGB(255, 255, 255));
     Picture1->Move(0, 0, ViewSize, ViewSize);
+    SetZoomPointer(*Picture1);
+    SetZoomPointer(*Picture2);
     VScroll1 = new platform::ScrollBar(Qt::Vertical, frame1);
     platform::setTwipsGeometry(VScroll1, 6720, 240, 255, 6615);
     HScroll1 = new platform::ScrollBar(Qt::Horizontal, frame1);
@@ -187,10 +194,8 @@ Form10::Form10(Form1& main)
         b->setDimension(QString::fromUtf8(boxSpecs[i].unit));
         b->setMinvalue(boxSpecs[i].min);
         b->setMaxvalue(boxSpecs[i].max);
-        if (boxSpecs[i].whole) {
+        if (boxSpecs[i].whole)
             b->setPrec(QStringLiteral("0"));
-            b->setWholenumber(true);
-        }
         b->setLabeltextwidth(2000);
         b->setTextboxwidth(1000);
         b->setDimlabelwidth(400);

@@ -1,10 +1,12 @@
 #include "programs/planeframe/app/input/standard_systems.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "common/core/text_records.h"
 #include "platform/core/file_read.h"
+#include "platform/core/number_format.h"
 #include "programs/planeframe/model/sections/section_table.h"
 #include "programs/planeframe/model/analysis_arrays.h"
 #include "programs/planeframe/model/system_edits.h"
@@ -330,7 +332,7 @@ StandardSystemOutcome semicircularArch(const StandardSystemParameters& p, Built&
 
 } // namespace
 
-void ClearForNewSystem(Model& m)
+void ClearSystemProperties(Model& m)
 {
     m.SupportRotation.redim(Bounds{1, NodeSlots});
     m.NodeSpring.redim(Bounds{1, NodeComponents}, Bounds{1, NodeSlots});
@@ -348,6 +350,11 @@ void ClearForNewSystem(Model& m)
         ResetBarProperties(m, i);
     m.CompressionFailureBarCount = 0;
     m.BeddedBarCount = 0;
+}
+
+void ClearForNewSystem(Model& m)
+{
+    ClearSystemProperties(m);
     ClearLoadInput(m);
 }
 
@@ -431,15 +438,9 @@ constexpr int CadSections = 8;
 constexpr int CadNodeSlots = 21;
 constexpr int CadBarSlots = 35;
 constexpr int CadSupportLimit = 100;
+// Support entries name the nodes of the node table's room; others are passed over.
+constexpr int CadSupportNodeRoom = 300;
 constexpr float CadEmpty = 555.0f;
-
-// The largest section side and empty slot's z the import takes [mm]: a
-// timber truss of a CAD program lies far inside, and its section values
-// stay finite in single precision.
-constexpr double CadMostSide = 10000;
-constexpr double CadMostCoordinate = 1e7;
-// The node table's 0 to 500 m.
-constexpr double CadMostNodeCoordinate = 500000;
 
 // The CAD program's file, read value after value through the records of
 // the text form: how it spreads the values over its lines does not matter.
@@ -462,9 +463,6 @@ public:
         rec_.refuse(why);
         return false;
     }
-    // Nothing but blank lines follows the last value.
-    bool finish() { return rec_.finish(); }
-
     // Where and why the file was refused, with the line of the file.
     QString problem() const { return rec_.problem(); }
 
@@ -527,7 +525,8 @@ private:
 };
 
 struct CadBar {
-    int start = 0, end = 0, section = 0, hingeStart = 0, hingeEnd = 0;
+    int start = 0, end = 0, section = 0;
+    float hingeStart = 0, hingeEnd = 0;
 };
 
 struct CadSystem {
@@ -544,19 +543,26 @@ QString parseCad(const QByteArray& text, CadSystem& cad)
 {
     CadValues r(text);
     // An unused section may be 0 by 0; a used one must be more (below).
-    for (int i = 0; i < CadSections; ++i)
-        if (!r.read(cad.b[i], 0, CadMostSide) || !r.read(cad.h[i], 0, CadMostSide))
+    // Every section's values are saved with the position: a negative side
+    // or a second moment of area beyond single precision would keep the
+    // saved position from opening again.
+    constexpr double most = common::kAnySingle.max;
+    for (int i = 0; i < CadSections; ++i) {
+        if (!r.read(cad.b[i], 0, common::kAnyNumber.max) || !r.read(cad.h[i], 0, common::kAnyNumber.max))
             return r.problem();
+        const double b = cad.b[i] / 10, h = cad.h[i] / 10;
+        if ((b > most || h > most || b * h * h * h / 12 > most || h * b * b * b / 12 > most)
+            && !r.refuse(QStringLiteral("Die Querschnittswerte von Querschnitt %1 übersteigen den Zahlenbereich.").arg(i + 1)))
+            return r.problem();
+    }
     for (int s = 1; s <= CadNodeSlots; ++s) {
-        // A node lies where the node table can hold it, so that the saved
-        // position opens again and the table takes the system unchanged (the
-        // mark of an empty slot lies there too); an empty slot's z is read
-        // and passed over.
+        // Coordinates in single precision; an empty slot's z is read and
+        // passed over.
         double x = 0, z = 0;
-        if (!r.read(x, 0, CadMostNodeCoordinate))
+        if (!r.read(x, common::kAnySingle.min, common::kAnySingle.max))
             return r.problem();
         const bool empty = float(x) == CadEmpty;
-        if (!(empty ? r.read(z, -CadMostCoordinate, CadMostCoordinate) : r.read(z, 0, CadMostNodeCoordinate)))
+        if (!(empty ? r.read(z) : r.read(z, common::kAnySingle.min, common::kAnySingle.max)))
             return r.problem();
         if (empty)
             continue;
@@ -577,40 +583,31 @@ QString parseCad(const QByteArray& text, CadSystem& cad)
             return QStringLiteral("Stab %1 nennt einen Knotenplatz außerhalb 1 bis 21.").arg(s);
         if (!cad.slotNode[int(v[0])] || !cad.slotNode[int(v[1])])
             return QStringLiteral("Stab %1 nennt einen leeren Knotenplatz.").arg(s);
-        if (v[0] == v[1])
-            return QStringLiteral("Stab %1 endet an seinem Anfangsknoten.").arg(s);
         if (v[2] < 1 || v[2] > CadSections || v[2] != std::floor(v[2]))
             return QStringLiteral("Stab %1 nennt einen Querschnitt außerhalb 1 bis 8.").arg(s);
+        // A hinge is released where its flag is 1; a flag is saved as a
+        // whole-number field.
         for (int k = 3; k <= 4; ++k)
-            if (v[k] != 0 && v[k] != 1)
-                return QStringLiteral("Stab %1 hat ein Momentengelenk-Kennzeichen außer 0 und 1.").arg(s);
+            if (!(v[k] >= float(std::numeric_limits<int>::min()) && v[k] < -float(std::numeric_limits<int>::min())))
+                return QStringLiteral("Stab %1 hat ein Momentengelenk-Kennzeichen außerhalb des Zahlenbereichs.").arg(s);
         const int sec = int(v[2]);
         if (!(cad.b[sec - 1] > 0) || !(cad.h[sec - 1] > 0))
             return QStringLiteral("Querschnitt %1 hat eine Breite oder Höhe nicht größer 0.").arg(sec);
-        cad.bars.push_back(CadBar{cad.slotNode[int(v[0])], cad.slotNode[int(v[1])], sec, int(v[3]), int(v[4])});
+        cad.bars.push_back(CadBar{cad.slotNode[int(v[0])], cad.slotNode[int(v[1])], sec, v[3], v[4]});
     }
+    // The count and the entries are 16-bit whole numbers, a fraction taken
+    // to the nearest one; a count below 1 names no support. Entries beyond
+    // the hundredth and whatever follows the entries are not read.
     double count = 0;
-    if (!r.read(count))
+    if (!r.read(count, common::kAnyInt16.min, common::kAnyInt16.max))
         return r.problem();
-    if (count < 0 && !r.refuse(QStringLiteral("Die Anzahl der Auflager ist negativ.")))
-        return r.problem();
-    if ((count != std::floor(count) || count > 32767)
-        && !r.refuse(QStringLiteral("Die Anzahl der Auflager ist keine ganze Zahl.")))
-        return r.problem();
-    // Entries beyond the hundredth are read as values but not applied.
-    for (int i = 1; i <= int(count); ++i) {
+    const int entries = std::min(int(platform::roundHalfEven(count)), CadSupportLimit);
+    for (int i = 1; i <= entries; ++i) {
         double node = 0;
-        if (!r.read(node))
+        if (!r.read(node, common::kAnyInt16.min, common::kAnyInt16.max))
             return r.problem();
-        if (i > CadSupportLimit)
-            continue;
-        if ((node != std::floor(node) || node < 1 || node > double(cad.nodes.size()))
-            && !r.refuse(QStringLiteral("Auflager %1 nennt keinen Knoten.").arg(i)))
-            return r.problem();
-        cad.supports.push_back(int(node));
+        cad.supports.push_back(int(platform::roundHalfEven(node)));
     }
-    if (!r.finish())
-        return r.problem();
     return {};
 }
 
@@ -626,13 +623,19 @@ QString ImportCadExchangeText(Model& m, const QByteArray& text)
     CadSystem cad;
     if (QString fault = parseCad(text, cad); !fault.isEmpty())
         return fault;
-    ClearForNewSystem(m);
+    ClearSystemProperties(m);
     std::vector<Bar> bars;
     for (const CadBar& b : cad.bars)
-        bars.push_back(Bar{b.start, b.end, b.hingeStart, b.hingeEnd, b.section});
-    for (int node : cad.supports)
-        cad.nodes[node - 1].fx = cad.nodes[node - 1].fz = 0;
+        bars.push_back(Bar{b.start, b.end, 0, 0, b.section});
     writeSystem(m, cad.nodes, bars, MaxNodes, BarSlots);
+    for (int j = 1; j <= int(cad.bars.size()); ++j) {
+        m.BarTable(BarHingeStartM, j) = Cell(double(cad.bars[j - 1].hingeStart));
+        m.BarTable(BarHingeEndM, j) = Cell(double(cad.bars[j - 1].hingeEnd));
+    }
+    // A support beyond the nodes read holds a node of the table's room.
+    for (int node : cad.supports)
+        if (node >= 1 && node <= CadSupportNodeRoom)
+            m.NodeFreedom(1, node) = m.NodeFreedom(2, node) = Cell(0);
     m.CrossSectionCount = CadSections;
     for (int i = 1; i <= CadSections; ++i) {
         m.CrossSectionTable(i, 1) = Cell(QStringLiteral("Nadelholz C24"));

@@ -43,9 +43,10 @@ struct StandardSystemOutcome {
     bool ok() const { return code == 0 && text.isEmpty(); }
 };
 
-// Node, bar and section data of the previous system gone, the load input
-// empty: what a new system starts from. Load-case names, factors and
-// categories and the combinations stay.
+// The previous system's springs, support rotations and bar properties gone.
+void ClearSystemProperties(Model& m);
+// The same, and the load input empty: what a new system starts from.
+// Load-case names, factors and categories and the combinations stay.
 void ClearForNewSystem(Model& m);
 // Empties the node and bar loads and sets LoadCaseCount to 0; load-case
 // factors, categories and combinations stay.
@@ -62,8 +63,8 @@ StandardSystemOutcome GenerateStandardSystem(Model& m, int type, const StandardS
 void ConnectBarsAtNodes(Model& m);
 
 // Reads a CAD exchange file's text into the model (nodes, bars, 8 timber
-// sections, hinged supports). Returns an empty string on success; otherwise
-// the reason, and the model is untouched.
+// sections, hinged supports); the loads stay until the take-over. Returns an
+// empty string on success; otherwise the reason, and the model is untouched.
 QString ImportCadExchangeText(Model& m, const QByteArray& text);
 
 // The same for a file; a file that cannot be read is refused.

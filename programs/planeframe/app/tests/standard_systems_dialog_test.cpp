@@ -92,6 +92,15 @@ TEST_F(StandardSystemsDialog, OpensOnTheParallelChordTruss)
     }
     EXPECT_EQ(model->PureTruss, 1);
     EXPECT_FALSE(dialog->ComAuswahl->isEnabled());
+    // Take-over and cancel carry a picture beside their text, zoom-off a picture alone.
+    for (QPushButton* b : {dialog->ComEnde, dialog->ComAbbruch, dialog->ComZoomAus})
+        EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+    EXPECT_EQ(dialog->ComEnde->text(), QStringLiteral(" Übernehmen und zurück"));
+    EXPECT_EQ(dialog->ComAbbruch->text(), QStringLiteral("Abbruch"));
+    EXPECT_TRUE(dialog->ComZoomAus->text().isEmpty());
+    // The preview and its viewport show a pointer of their own.
+    EXPECT_EQ(dialog->Picture1->MousePointer(), platform::vbCustom);
+    EXPECT_EQ(dialog->Picture2->MousePointer(), platform::vbCustom);
     // The three large buttons are grey, RGB 192, 192, 192, away from their
     // text; the style shades a button's face by a few steps.
     for (QPushButton* b : {dialog->ComEnde, dialog->ComAbbruch, dialog->ComZoomAus}) {
@@ -110,9 +119,8 @@ TEST_F(StandardSystemsDialog, OpensOnTheParallelChordTruss)
 }
 
 // A box left with a refused entry says why once: the focus that the message
-// box takes from the next box runs no second check of the same entry. A
-// fraction in a count box is refused, never shown as 3 and generated as 2.
-TEST_F(StandardSystemsDialog, RefusedEntryIsReportedOnceAndCountsAreWhole)
+// box takes from the next box runs no second check of the same entry.
+TEST_F(StandardSystemsDialog, RefusedEntryIsReportedOnce)
 {
     platform::Context::instance().setDecimalSeparator(u',');
     struct Case {
@@ -124,8 +132,6 @@ TEST_F(StandardSystemsDialog, RefusedEntryIsReportedOnceAndCountsAreWhole)
         {2, "x7", "\"x7\" ist keine Zahl. Der bisherige Wert 10 bleibt."},
         {2, "1e5", "Der Wert muss zwischen 0,5 und 200 liegen. Der bisherige Wert 10 bleibt."},
         {2, "", "Es ist kein Wert eingegeben. Der bisherige Wert 10 bleibt."},
-        {0, "2,5", "„2,5“ ist keine ganze Zahl. Der bisherige Wert bleibt."},
-        {0, "3.75", "„3.75“ ist keine ganze Zahl. Der bisherige Wert bleibt."},
     };
     ASSERT_TRUE(platform::test::showActive(dialog));
     for (const Case& c : cases) {
@@ -148,6 +154,37 @@ TEST_F(StandardSystemsDialog, RefusedEntryIsReportedOnceAndCountsAreWhole)
         EXPECT_DOUBLE_EQ(dialog->EingabeText[2]->value(), 10);
         EXPECT_DOUBLE_EQ(dialog->values.FieldCount, 4);
         EXPECT_EQ(model->nodeCount(), 10);
+    }
+    platform::Context::instance().reset();
+}
+
+// The count boxes show no decimals: a typed fraction is taken as the whole
+// number the box shows, without a message, and the system has that many
+// panels (n panels: 2 (n + 1) nodes).
+TEST_F(StandardSystemsDialog, CountBoxTakesAFractionAsTheWholeNumberItShows)
+{
+    platform::Context::instance().setDecimalSeparator(u',');
+    struct Case {
+        const char* typed;
+        const char* shown;
+        int nodes;
+    };
+    const Case cases[] = {{"2,5", "3", 8}, {"3,4", "3", 8}, {"5,75", "6", 14}};
+    ASSERT_TRUE(platform::test::showActive(dialog));
+    ScriptedMessages box; // no message
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QLineEdit* field = dialog->EingabeText[0]->field();
+        field->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        field->selectAll();
+        platform::test::pressKey(field, Qt::Key_Backspace, QStringLiteral("\b"));
+        platform::test::typeText(field, QString::fromUtf8(c.typed));
+        dialog->EingabeText[2]->field()->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(dialog->EingabeText[0]->text(), QString::fromUtf8(c.shown));
+        EXPECT_DOUBLE_EQ(dialog->values.FieldCount, QString::fromUtf8(c.shown).toDouble());
+        EXPECT_EQ(model->nodeCount(), c.nodes);
     }
     platform::Context::instance().reset();
 }
@@ -246,8 +283,8 @@ TEST_F(StandardSystemsDialog, CadFileChoice)
     ASSERT_EQ(files.fileRequests().size(), 1u);
     EXPECT_EQ(files.fileRequests()[0].filter, QStringLiteral("Importdateien von Bramil-CAD (*.imp)|*.imp"));
     // A damaged file: the message, and the system stays.
-    files.answerFile(writeFile(cadText("2\n1\n7\n")));
-    box.expectExactly(QStringLiteral("Die Importdatei ist fehlerhaft und wurde nicht übernommen: Zeile 67: „7“ – Auflager 2 nennt keinen Knoten."),
+    files.answerFile(writeFile(cadText("2\n1\nx\n")));
+    box.expectExactly(QStringLiteral("Die Importdatei ist fehlerhaft und wurde nicht übernommen: Zeile 67: „x“ ist keine Zahl."),
                       QStringLiteral("Fehler"));
     dialog->ComAuswahl_Click();
     EXPECT_EQ(box.pending(), 0);

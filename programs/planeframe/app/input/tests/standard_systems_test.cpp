@@ -336,11 +336,18 @@ TEST(StandardSystems, NewSystemStartsFromACleanStructure)
         EXPECT_EQ(m.BarBucklingBetaY(3).num(), 0.0);
         EXPECT_EQ(m.CompressionFailureBarCount, 0);
         EXPECT_EQ(m.BeddedBarCount, 0);
-        // The combinations and the load-case categories stay.
+        // The combinations and the load-case categories stay; the import
+        // leaves the loads to the take-over, which empties them.
         EXPECT_EQ(m.LfkCount, 2);
         EXPECT_EQ(m.LfkTermCount(1), 2);
         EXPECT_EQ(m.LfkTerms(1, 1, 1), 12.0);
         EXPECT_EQ(m.LoadCaseCategory(2), 3);
+        if (import) {
+            EXPECT_EQ(m.LoadCaseCount, 4);
+            EXPECT_EQ(m.BarLoadCount(4), 1);
+            EXPECT_EQ(m.BarLoadBar(4, 1).num(), 3.0);
+            ASSERT_TRUE(GenerateStandardSystem(m, CadImport, params(4, 1, 10, 4)).ok());
+        }
         EXPECT_EQ(m.LoadCaseCount, 0);
         EXPECT_EQ(m.BarLoadCount(4), 0);
         EXPECT_TRUE(m.BarLoadBar(4, 1).isEmpty() || m.BarLoadBar(4, 1).num() == 0);
@@ -429,23 +436,16 @@ TEST(CadImport, DamagedFileIsRefusedWhole)
         {"empty slot", replaced("1,3,1,0,0", "1,2,1,0,0")},
         {"slot 22", replaced("1,3,1,0,0", "1,22,1,0,0")},
         {"slot 0", replaced("1,3,1,0,0", "0,3,1,0,0")},
-        {"own start", replaced("1,3,1,0,0", "3,3,1,0,0")},
         {"section 9", replaced("1,3,1,0,0", "1,3,9,0,0")},
         {"section 0", replaced("1,3,1,0,0", "1,3,0,0,0")},
-        {"hinge 2", replaced("1,3,1,0,0", "1,3,1,2,0")},
+        {"hinge 3e9", replaced("1,3,1,0,0", "1,3,1,3e9,0")},
         {"width 0", replaced(" 60 , 160", "0,160")},
         {"height -1", replaced("80,200", "80,-1")},
+        // 1e38 cm wide, 16 cm high: Iy = 1e38 * 16^3 / 12, beyond single precision.
         {"width 1e39", replaced(" 60 , 160", "1e39,160")},
-        {"height 10001 of an unused section", replaced("100,240", "100,10001")},
         {"node x 1e39", replaced("6000,0", "1e39,0")},
-        // The node table takes 0 to 500 m; a node outside could not be
-        // saved and opened again.
-        {"node x -5 mm", replaced("6000,0", "-5,0")},
-        {"node z -1 mm", replaced("3000,2000", "3000,-1")},
-        {"node x 500001 mm", replaced("6000,0", "500001,0")},
-        {"negative count", cadText("-1\n")},
-        {"support 4", cadText("2\n1\n4\n")},
-        {"support 0", cadText("1\n0\n")},
+        {"support count 32768", cadText("32768\n1\n2\n")},
+        {"support 40000", cadText("2\n1\n40000\n")},
     };
     for (const Case& c : cases) {
         Model m;
@@ -463,13 +463,8 @@ TEST(CadImport, DamagedFileIsRefusedWhole)
     {
         // The reason names the line and the range.
         Model m;
-        EXPECT_EQ(ImportCadExchangeText(m, replaced(" 60 , 160", "1e39,160")),
-                  QStringLiteral("Zeile 1: der Wert „1e39“ liegt außerhalb des zulässigen Bereichs von 0 bis 10000."));
-        EXPECT_EQ(ImportCadExchangeText(m, replaced("3000,2000", "3000,-1")),
-                  QStringLiteral("Zeile 12: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 500000."));
-        // 500 m and an empty slot's z outside pass.
-        EXPECT_EQ(ImportCadExchangeText(m, replaced("3000,2000", "500000,500000")), QString());
-        EXPECT_EQ(ImportCadExchangeText(m, replaced("555,0\n6000", "555,-70\n6000")), QString());
+        EXPECT_EQ(ImportCadExchangeText(m, replaced("80,200", "80,-1")),
+                  QStringLiteral("Zeile 2: der Wert „-1“ liegt unter dem zulässigen Mindestwert 0."));
     }
     Model m;
     QTemporaryDir dir;
@@ -539,8 +534,7 @@ TEST(CadImport, AnyLayoutOfTheValuesGivesTheSameTruss)
 }
 
 // What no CAD program writes is refused with the line of the file and the
-// reason: a plus in front, a D exponent, an empty value, a value after the
-// last support, a file cut inside its last line.
+// reason: a D exponent, an empty value, a file cut inside its last line.
 TEST(CadImport, ValuesTheTextFormDoesNotHoldAreRefused)
 {
     auto replaced = [](QByteArray t, const char* from, const char* to) {
@@ -564,12 +558,7 @@ TEST(CadImport, ValuesTheTextFormDoesNotHoldAreRefused)
          QStringLiteral("Zeile 11: „x“ ist keine Zahl.")},
         {replaced(replaced(cadText(), "80,200\n", "80,200\r"), "6000,0\n", "6000,x\n"),
          QStringLiteral("Zeile 11: „x“ ist keine Zahl.")},
-        {cadText("2\n1\n2\n3\n"), QStringLiteral("Zeile 68: „3“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
-        {cadText("2\n1\n2,3\n"), QStringLiteral("Zeile 67: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
         {cadText("2\n1\n2"), QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 67.")},
-        {cadText("-1\n"), QStringLiteral("Zeile 65: „-1“ – Die Anzahl der Auflager ist negativ.")},
-        {cadText("1.5\n1\n"), QStringLiteral("Zeile 65: „1.5“ – Die Anzahl der Auflager ist keine ganze Zahl.")},
-        {cadText("2\n1\n4\n"), QStringLiteral("Zeile 67: „4“ – Auflager 2 nennt keinen Knoten.")},
     };
     for (const auto& c : cases) {
         Model m;
@@ -578,6 +567,79 @@ TEST(CadImport, ValuesTheTextFormDoesNotHoldAreRefused)
         EXPECT_EQ(m.nodeCount(), 3);
         EXPECT_EQ(m.CrossSectionCount, 1);
     }
+}
+
+// Values a CAD file may hold that the import takes as they stand: nodes
+// anywhere in single precision, a bar ending at its start node, any whole
+// hinge flag, large unused sections; support counts and entries as 16-bit
+// whole numbers (a fraction to the nearest, halves to even), a count below 1
+// naming none, entries outside 1 to 300 passed over, one beyond the nodes
+// holding that node of the table's room; nothing is read after the entries.
+TEST(CadImport, ValuesTakenAsTheyStand)
+{
+    auto replaced = [](const char* from, const char* to, const char* supports = "2\n1\n2\n") {
+        QByteArray t = cadText(supports);
+        const int at = t.indexOf(from);
+        EXPECT_GE(at, 0) << from;
+        return t.replace(at, int(qstrlen(from)), to);
+    };
+    // held[i] = x and z held at node i (1..3) and at node 4, beyond the nodes.
+    struct Case {
+        const char* what;
+        QByteArray text;
+        bool held[4];
+    };
+    const Case cases[] = {
+        {"the fixture", cadText(), {true, true, false, false}},
+        {"node x -5 mm", replaced("6000,0", "-5,0"), {true, true, false, false}},
+        {"node z -1 mm", replaced("3000,2000", "3000,-1"), {true, true, false, false}},
+        {"node x 600000 mm", replaced("6000,0", "600000,0"), {true, true, false, false}},
+        {"empty slot's z 1e300", replaced("555,0\n6000", "555,1e300\n6000"), {true, true, false, false}},
+        {"bar to its own start", replaced("1,3,1,0,0", "3,3,1,0,0"), {true, true, false, false}},
+        {"hinge flag 2", replaced("1,3,1,0,0", "1,3,1,2,0"), {true, true, false, false}},
+        {"unused section 20 m high", replaced("100,240", "100,20000"), {true, true, false, false}},
+        {"negative count", cadText("-1\n"), {false, false, false, false}},
+        {"count 0.4", cadText("0.4\n"), {false, false, false, false}},
+        {"count 1.5 is 2", cadText("1.5\n1\n2\n"), {true, true, false, false}},
+        {"count 2.5 is 2", cadText("2.5\n1\n2\n"), {true, true, false, false}},
+        {"entry 2.5 is 2", cadText("1\n2.5\n"), {false, true, false, false}},
+        {"entry 3.5 is 4", cadText("1\n3.5\n"), {false, false, false, true}},
+        {"support beyond the nodes", cadText("2\n1\n4\n"), {true, false, false, true}},
+        {"support 0", cadText("2\n0\n2\n"), {false, true, false, false}},
+        {"support -3", cadText("2\n-3\n2\n"), {false, true, false, false}},
+        {"support 301", cadText("2\n301\n2\n"), {false, true, false, false}},
+        {"a value after the last entry", cadText("2\n1\n2\n3\n"), {true, true, false, false}},
+        {"two on the last line", cadText("2\n1\n2,3\n"), {true, true, false, false}},
+        {"text after the last entry", cadText("2\n1\n2\nEnde\n"), {true, true, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m;
+        ASSERT_EQ(ImportCadExchangeText(m, c.text), QString());
+        ASSERT_EQ(m.nodeCount(), 3);
+        ASSERT_EQ(m.barCount(), 3);
+        for (int i = 1; i <= 4; ++i)
+            for (int d = 1; d <= 2; ++d)
+                EXPECT_EQ(m.NodeFreedom(d, i).toInt(), c.held[i - 1] ? 0 : 1) << i << d;
+        EXPECT_EQ(m.NodeFreedom(3, 1).toInt(), 1);
+    }
+    Model m;
+    ASSERT_EQ(ImportCadExchangeText(m, cases[1].text), QString());
+    EXPECT_NEAR(m.NodeX(2).num(), -0.005, 1e-9);
+    ASSERT_EQ(ImportCadExchangeText(m, cases[2].text), QString());
+    EXPECT_NEAR(m.NodeZ(3).num(), -0.001, 1e-9);
+    ASSERT_EQ(ImportCadExchangeText(m, cases[3].text), QString());
+    EXPECT_NEAR(m.NodeX(2).num(), 600.0, 1e-9);
+    // Slot 3 is node 2: the bar runs from node 2 to node 2.
+    ASSERT_EQ(ImportCadExchangeText(m, cases[5].text), QString());
+    EXPECT_EQ(m.BarTable(BarStartNode, 1).toInt(), 2);
+    EXPECT_EQ(m.BarTable(BarEndNode, 1).toInt(), 2);
+    ASSERT_EQ(ImportCadExchangeText(m, cases[6].text), QString());
+    EXPECT_EQ(m.BarTable(BarHingeStartM, 1).num(), 2.0);
+    // Section 3, 10 x 2000 cm: A = 20000 cm², Iy = 10 * 2000^3 / 12 = 6.6667e9 cm⁴.
+    ASSERT_EQ(ImportCadExchangeText(m, cases[7].text), QString());
+    EXPECT_NEAR(m.CrossSectionTable(3, 3).num(), 20000, 1e-6);
+    EXPECT_NEAR(m.CrossSectionTable(3, 4).num(), 10.0 * 2000 * 2000 * 2000 / 12, 1);
 }
 
 TEST(CadImport, UnusedSectionsMayBeEmptyAndZeroSupportsLeaveNodesFree)

@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int b = 1; b <= bars; ++b) {
         const int s = m.BarTable(BarStartNode, b).toInt(), e = m.BarTable(BarEndNode, b).toInt();
         const int q = m.BarTable(BarStartSection, b).toInt();
-        check(s >= 1 && s <= nodes && e >= 1 && e <= nodes && s != e, "a bar names no node");
+        check(s >= 1 && s <= nodes && e >= 1 && e <= nodes, "a bar names no node");
         check(q >= 1 && q <= 8 && m.CrossSectionTable(q, 3).num() > 0, "a bar names no usable section");
     }
     return 0;
