@@ -349,7 +349,7 @@ void Form244::ComOK_Click()
     // Every take-over replaces the undo copy before anything is checked, so
     // undo goes back exactly one press, also one that a check refused.
     Toolbar1->setButtonEnabled(BtnUndo, true);
-    undo_ = TakeLoadCaseCopy(model_, model_.CurrentLoadCase);
+    undo_ = TakeUndoCopy(model_, model_.CurrentLoadCase);
     const LoadPick pick{NodeLoadMode, BarLoadMode, main_.values().PickedNode, PickedBar};
     const TakeOverResult r = TakeOverLoad(model_, model_.CurrentLoadCase, pick, fieldValue(Text1[0]->text()),
                                           fieldValue(Text1[1]->text()), fieldValue(Text1[2]->text()));

@@ -7,6 +7,7 @@
 #include "programs/planeframe/model/box_limits.h"
 
 #include <cmath>
+#include <limits>
 
 namespace planeframe {
 
@@ -354,6 +355,30 @@ LoadCaseCopy TakeLoadCaseCopy(const Model& m, int lc)
         c.barLoads.push_back(ReadBarLoad(m, lc, j));
     for (int b = 1; b <= m.barCount() && m.BarSelfWeight.inRange(b); ++b)
         c.selfWeights.push_back(m.BarSelfWeight(b));
+    return c;
+}
+
+LoadCaseCopy TakeUndoCopy(const Model& m, int lc)
+{
+    LoadCaseCopy c = TakeLoadCaseCopy(m, lc);
+    // A value beyond single precision's range is not copied and comes back as 0.
+    const auto single = [](Cell& v) {
+        const double x = v.num();
+        v = Cell(std::abs(x) <= std::numeric_limits<float>::max() ? float(x) : 0.0f);
+    };
+    const auto whole = [](Cell& v) { v = Cell::int16(v.int16()); };
+    whole(c.nodeLoadCount);
+    for (NodeLoadRecord& l : c.nodeLoads) {
+        whole(l.node);
+        for (Cell* v : {&l.fx, &l.fz, &l.m})
+            single(*v);
+    }
+    for (BarLoadRecord& l : c.barLoads) {
+        whole(l.bar);
+        whole(l.type);
+        for (Cell* v : {&l.qxStart, &l.qxEnd, &l.qzStart, &l.qzEnd, &l.qnStart, &l.px, &l.pz, &l.pEntered, &l.x})
+            single(*v);
+    }
     return c;
 }
 
