@@ -8,6 +8,7 @@
 #include "programs/planeframe/graphics/load_graphic.h"
 #include "programs/planeframe/app/input/load_tables.h"
 #include "programs/planeframe/model/messages.h"
+#include "programs/planeframe/model/project_file.h"
 #include "programs/planeframe/graphics/window_pictures.h"
 
 #include "common/ui/guarded.h"
@@ -379,6 +380,10 @@ void Form244::backToLoadInput()
 
 void Form244::mnuEnde_Click()
 {
+    // The load input that opens next takes these loads as its own starting
+    // point, so results worked out before them are dropped here.
+    if (opening_ && LoadCaseDiffers(model_, *opening_))
+        DropResults(model_);
     opening_.reset();
     backToLoadInput();
 }

@@ -405,6 +405,35 @@ void RestoreLoadCaseCopy(Model& m, const LoadCaseCopy& c)
         setIf(m.BarSelfWeight, int(k) + 1, c.selfWeights[k]);
 }
 
+bool LoadCaseDiffers(const Model& m, const LoadCaseCopy& c)
+{
+    const LoadCaseCopy now = TakeLoadCaseCopy(m, c.loadCase);
+    const auto same = [](const Cell& a, const Cell& b) {
+        return a.isText() || b.isText() ? a == b : a.num() == b.num();
+    };
+    if (!same(now.nodeLoadCount, c.nodeLoadCount) || now.barLoadCount != c.barLoadCount ||
+        now.nodeLoads.size() != c.nodeLoads.size() || now.barLoads.size() != c.barLoads.size() ||
+        now.selfWeights != c.selfWeights)
+        return true;
+    for (size_t k = 0; k < c.nodeLoads.size(); ++k) {
+        const NodeLoadRecord &a = now.nodeLoads[k], &b = c.nodeLoads[k];
+        if (!same(a.node, b.node) || !same(a.fx, b.fx) || !same(a.fz, b.fz) || !same(a.m, b.m))
+            return true;
+    }
+    for (size_t k = 0; k < c.barLoads.size(); ++k) {
+        const BarLoadRecord &a = now.barLoads[k], &b = c.barLoads[k];
+        for (auto [x, y] : {std::pair{&a.bar, &b.bar}, {&a.type, &b.type}, {&a.qxStart, &b.qxStart},
+                            {&a.qxEnd, &b.qxEnd}, {&a.qzStart, &b.qzStart}, {&a.qzEnd, &b.qzEnd},
+                            {&a.qnStart, &b.qnStart}, {&a.px, &b.px}, {&a.pz, &b.pz},
+                            {&a.pEntered, &b.pEntered}, {&a.x, &b.x}})
+            if (!same(*x, *y))
+                return true;
+        if (a.direction != b.direction || a.qnEnd != b.qnEnd || a.moment != b.moment)
+            return true;
+    }
+    return false;
+}
+
 namespace {
 // Node and bar loads a case may get through the graphic input.
 constexpr int GraphicLoadLimit = 5;

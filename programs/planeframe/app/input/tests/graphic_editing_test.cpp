@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace planeframe::test {
 namespace {
 
@@ -530,6 +532,40 @@ TEST(TakeOverUndo, UndoCopyInSinglePrecisionOpeningCopyAsStored)
     EXPECT_EQ(m.NodeLoadFx(1, 1).num(), 2.0005);
     EXPECT_EQ(m.NodeLoadFz(1, 1).num(), 1e300);
     EXPECT_EQ(m.BarLoadPz(1, 1).num(), -2.0005);
+}
+
+// Any change of a counted load, a count or a self weight is a difference;
+// an empty value and 0 are the same load, and loads behind the counts do
+// not count.
+TEST(TakeOverUndo, LoadCaseDiffersByValue)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Model&)> change;
+        bool differs;
+    };
+    const Case cases[] = {
+        {"nothing", [](Model&) {}, false},
+        {"Pz", [](Model& m) { m.BarLoadPz(1, 1) = Cell(12.5000001); }, true},
+        {"direction", [](Model& m) { m.BarLoadDirection(1, 1) = 3; }, true},
+        {"moment", [](Model& m) { m.BarLoadMoment(1, 1) = 0.5f; }, true},
+        {"node Fz", [](Model& m) { m.NodeLoadFz(1, 1) = Cell(-1.0); }, true},
+        {"bar load count", [](Model& m) { m.BarLoadCount(1) = 0; }, true},
+        {"self weight", [](Model& m) { m.BarSelfWeight(2) = 1.0f; }, true},
+        {"empty Px as 0", [](Model& m) { m.BarLoadPx(1, 1) = Cell(0.0f); }, false},
+        {"behind the count", [](Model& m) { m.BarLoadPz(1, 2) = Cell(3.0); }, false},
+        {"other load case", [](Model& m) { m.BarLoadPz(2, 1) = Cell(3.0); }, false},
+    };
+    for (const Case& k : cases) {
+        auto model = smallSystem();
+        Model& m = *model;
+        ASSERT_TRUE(TakeOverLoad(m, 1, {0, 4, 0, 1}, 12.5, 0, 2).written);
+        ASSERT_TRUE(TakeOverLoad(m, 1, {2, 0, 3, 0}, 7, 0, 0).written);
+        m.BarLoadPx(1, 1) = Cell();
+        const LoadCaseCopy c = TakeLoadCaseCopy(m, 1);
+        k.change(m);
+        EXPECT_EQ(LoadCaseDiffers(m, c), k.differs) << k.name;
+    }
 }
 
 } // namespace
