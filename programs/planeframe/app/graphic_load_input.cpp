@@ -8,6 +8,7 @@
 #include "programs/planeframe/graphics/load_graphic.h"
 #include "programs/planeframe/app/input/load_tables.h"
 #include "programs/planeframe/model/messages.h"
+#include "programs/planeframe/model/project_file.h"
 #include "programs/planeframe/graphics/window_pictures.h"
 
 #include "common/ui/guarded.h"
@@ -349,7 +350,7 @@ void Form244::ComOK_Click()
     // Every take-over replaces the undo copy before anything is checked, so
     // undo goes back exactly one press, also one that a check refused.
     Toolbar1->setButtonEnabled(BtnUndo, true);
-    undo_ = TakeLoadCaseCopy(model_, model_.CurrentLoadCase);
+    undo_ = TakeUndoCopy(model_, model_.CurrentLoadCase);
     const LoadPick pick{NodeLoadMode, BarLoadMode, main_.values().PickedNode, PickedBar};
     const TakeOverResult r = TakeOverLoad(model_, model_.CurrentLoadCase, pick, fieldValue(Text1[0]->text()),
                                           fieldValue(Text1[1]->text()), fieldValue(Text1[2]->text()));
@@ -379,6 +380,10 @@ void Form244::backToLoadInput()
 
 void Form244::mnuEnde_Click()
 {
+    // The load input that opens next takes these loads as its own starting
+    // point, so results worked out before them are dropped here.
+    if (opening_ && LoadCaseDiffers(model_, *opening_))
+        DropResults(model_);
     opening_.reset();
     backToLoadInput();
 }

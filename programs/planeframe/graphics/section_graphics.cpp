@@ -93,7 +93,9 @@ void drawConstantBand(platform::Canvas& c, const Model& m, const DrawingFrame& f
     drawBand(c, b, fr, n, h, h, h, h, colour);
 }
 
-void drawHaunchedBand(platform::Canvas& c, const Model& m, const DrawingFrame& fr, int bar, platform::ColorValue colour)
+// found: the depth found last, set to the start depth when it is found.
+void drawHaunchedBand(platform::Canvas& c, const Model& m, const DrawingFrame& fr, int bar, platform::ColorValue colour,
+                      double& found)
 {
     int a = 0, e = 0;
     if (!barNodes(m, bar, a, e))
@@ -103,7 +105,10 @@ void drawHaunchedBand(platform::Canvas& c, const Model& m, const DrawingFrame& f
     const int shape = int(num(m.CrossSectionTable, start, CsSeries));
     // A shape the haunch rule does not know is drawn as a line, never with
     // what an earlier bar left.
-    const double dA = HaunchedSectionDrawDepth(m, shape, start).value_or(0.0);
+    const std::optional<double> startDepth = HaunchedSectionDrawDepth(m, shape, start);
+    if (startDepth)
+        found = *startDepth;
+    const double dA = startDepth.value_or(0.0);
     const double dE = HaunchedSectionDrawDepth(m, shape, end).value_or(0.0);
     enum { Symmetric, UpperParallel, LowerParallel } arrangement = Symmetric;
     if (m.BarHaunchArrangement.inRange(bar)) {
@@ -237,19 +242,22 @@ void DrawSupportSymbols(platform::Canvas& c, const Model& m, double f, double ox
         DrawSupportSymbol(c, m, i, f, ox, oz);
 }
 
-std::optional<double> SectionDrawDepth(const Model& m, const ProfileTable& profiles, int n, NominalProfileSize* lastProfile)
+std::optional<double> SectionDrawDepth(const Model& m, const ProfileTable& profiles, int n, NominalProfileSize* lastProfile,
+                                       double held)
 {
     if (!m.CrossSectionTable.inRange(n, CrossSectionRows))
-        return std::nullopt;
+        return held;
     const double material = m.CrossSectionTable(n, CsMaterial).num();
     const int s = int(m.CrossSectionTable(n, CsSeries).num());
     const int p = m.CrossSectionTable(n, CsProfileIndex).int16();
     const bool turned = m.CrossSectionTable(n, CsOrientation).num() == 1;
     auto r = [&](int row) { return finiteOr0(m.CrossSectionTable(n, row).num()); };
     auto profileValue = [&](int column) -> std::optional<double> {
+        if (p < 1 || p > common::kProfileRowCapacity)
+            return held;
         const double v = profiles.number(s, column, p);
         if (!std::isfinite(v))
-            return std::nullopt;
+            return held;
         return v / 1000.0;
     };
     if (material <= 2) {
@@ -344,16 +352,20 @@ int SectionBarColor(const Model& m, int n)
 void DrawSectionDimensionBars(platform::Canvas& c, const Model& m, const ProfileTable& profiles, const DrawingFrame& fr)
 {
     NominalProfileSize lastProfile{m.ProfileHeight, m.ProfileWidth};
+    // The depth found last, also at the start of a haunched bar.
+    double d = 0;
     for (int i = 1; i <= m.barCount(); ++i) {
         c.setDrawStyle(platform::vbSolid);
         const int start = int(num(m.BarTable, BarStartSection, i));
         const platform::ColorValue colour = QBColor(SectionBarColor(m, start));
         if (num(m.BarTable, BarEndSection, i) == num(m.BarTable, BarStartSection, i)) {
-            // Depth unknown: a line along the axis.
-            const double d = SectionDrawDepth(m, profiles, start, &lastProfile).value_or(0.0);
-            drawConstantBand(c, m, fr, i, d / 2, colour);
+            // Series or shape unknown: a line along the axis.
+            const std::optional<double> found = SectionDrawDepth(m, profiles, start, &lastProfile, d);
+            if (found)
+                d = *found;
+            drawConstantBand(c, m, fr, i, found ? d / 2 : 0.0, colour);
         } else {
-            drawHaunchedBand(c, m, fr, i, colour);
+            drawHaunchedBand(c, m, fr, i, colour, d);
         }
     }
     m.ProfileHeight = lastProfile.h;

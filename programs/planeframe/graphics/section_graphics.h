@@ -39,9 +39,11 @@ void DrawSupportSymbols(platform::Canvas& c, const Model& m, double f, double ox
 // its width when turned by 90 degrees; nothing when the series, the shape or
 // the profile is not known. With lastProfile, a U, T or I profile is looked
 // up into it, and one that the table does not hold is drawn with the sizes
-// looked up last.
+// looked up last. A depth that cannot be read (a section or a profile row
+// outside its table, a profile value that is no number) is held, the depth
+// found before.
 std::optional<double> SectionDrawDepth(const Model& m, const ProfileTable& profiles, int section,
-                                       NominalProfileSize* lastProfile = nullptr);
+                                       NominalProfileSize* lastProfile = nullptr, double held = 0);
 // Depth of a haunched bar's end section under the start section's shape.
 std::optional<double> HaunchedSectionDrawDepth(const Model& m, int shape, int section);
 // Palette colour of a bar by its start section's material.

@@ -7,6 +7,7 @@
 #include "programs/planeframe/model/box_limits.h"
 
 #include <cmath>
+#include <limits>
 
 namespace planeframe {
 
@@ -357,6 +358,30 @@ LoadCaseCopy TakeLoadCaseCopy(const Model& m, int lc)
     return c;
 }
 
+LoadCaseCopy TakeUndoCopy(const Model& m, int lc)
+{
+    LoadCaseCopy c = TakeLoadCaseCopy(m, lc);
+    // A value beyond single precision's range is not copied and comes back as 0.
+    const auto single = [](Cell& v) {
+        const double x = v.num();
+        v = Cell(std::abs(x) <= std::numeric_limits<float>::max() ? float(x) : 0.0f);
+    };
+    const auto whole = [](Cell& v) { v = Cell::int16(v.int16()); };
+    whole(c.nodeLoadCount);
+    for (NodeLoadRecord& l : c.nodeLoads) {
+        whole(l.node);
+        for (Cell* v : {&l.fx, &l.fz, &l.m})
+            single(*v);
+    }
+    for (BarLoadRecord& l : c.barLoads) {
+        whole(l.bar);
+        whole(l.type);
+        for (Cell* v : {&l.qxStart, &l.qxEnd, &l.qzStart, &l.qzEnd, &l.qnStart, &l.px, &l.pz, &l.pEntered, &l.x})
+            single(*v);
+    }
+    return c;
+}
+
 void RestoreLoadCaseCopy(Model& m, const LoadCaseCopy& c)
 {
     const int lc = c.loadCase;
@@ -378,6 +403,35 @@ void RestoreLoadCaseCopy(Model& m, const LoadCaseCopy& c)
     }
     for (size_t k = 0; k < c.selfWeights.size(); ++k)
         setIf(m.BarSelfWeight, int(k) + 1, c.selfWeights[k]);
+}
+
+bool LoadCaseDiffers(const Model& m, const LoadCaseCopy& c)
+{
+    const LoadCaseCopy now = TakeLoadCaseCopy(m, c.loadCase);
+    const auto same = [](const Cell& a, const Cell& b) {
+        return a.isText() || b.isText() ? a == b : a.num() == b.num();
+    };
+    if (!same(now.nodeLoadCount, c.nodeLoadCount) || now.barLoadCount != c.barLoadCount ||
+        now.nodeLoads.size() != c.nodeLoads.size() || now.barLoads.size() != c.barLoads.size() ||
+        now.selfWeights != c.selfWeights)
+        return true;
+    for (size_t k = 0; k < c.nodeLoads.size(); ++k) {
+        const NodeLoadRecord &a = now.nodeLoads[k], &b = c.nodeLoads[k];
+        if (!same(a.node, b.node) || !same(a.fx, b.fx) || !same(a.fz, b.fz) || !same(a.m, b.m))
+            return true;
+    }
+    for (size_t k = 0; k < c.barLoads.size(); ++k) {
+        const BarLoadRecord &a = now.barLoads[k], &b = c.barLoads[k];
+        for (auto [x, y] : {std::pair{&a.bar, &b.bar}, {&a.type, &b.type}, {&a.qxStart, &b.qxStart},
+                            {&a.qxEnd, &b.qxEnd}, {&a.qzStart, &b.qzStart}, {&a.qzEnd, &b.qzEnd},
+                            {&a.qnStart, &b.qnStart}, {&a.px, &b.px}, {&a.pz, &b.pz},
+                            {&a.pEntered, &b.pEntered}, {&a.x, &b.x}})
+            if (!same(*x, *y))
+                return true;
+        if (a.direction != b.direction || a.qnEnd != b.qnEnd || a.moment != b.moment)
+            return true;
+    }
+    return false;
 }
 
 namespace {

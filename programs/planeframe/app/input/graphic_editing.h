@@ -132,7 +132,13 @@ struct LoadCaseCopy {
 };
 
 LoadCaseCopy TakeLoadCaseCopy(const Model& m, int loadCase);
+// The copy undo keeps: the load values in single precision, node and bar
+// numbers, types and counts as 16-bit whole numbers.
+LoadCaseCopy TakeUndoCopy(const Model& m, int loadCase);
 void RestoreLoadCaseCopy(Model& m, const LoadCaseCopy& c);
+// True when the counts, a load of the copy's load case or a self weight
+// differ from the copy, by value.
+bool LoadCaseDiffers(const Model& m, const LoadCaseCopy& c);
 
 // The load a take-over enters: node modes 1..3 (Fx, Fz, M), bar modes 1..10.
 struct LoadPick {

@@ -4,6 +4,7 @@
 #include "main_window_fixture.h"
 
 #include "programs/planeframe/app/calculation_settings.h"
+#include "programs/planeframe/app/graphic_load_input.h"
 #include "programs/planeframe/app/combination_dialogs.h"
 #include "programs/planeframe/app/input/load_input_dialog.h"
 #include "programs/planeframe/app/print_dialog.h"
@@ -148,6 +149,55 @@ TEST_F(DroppedResults, LoadInputLeavesItsDrawingWhetherOrNotTheLoadsChanged)
         platform::doEvents();
         EXPECT_EQ(model->ResultsPresent, !c.change);
         EXPECT_TRUE(window->Picture1->Image() == drawn) << inkedPixels(*window->Picture1) << " pixels drawn";
+        closeAllWindows();
+    }
+}
+
+// A load entered in the graphic input, which the load input opens and takes
+// back from, drops the results; the graphic input cancelled, or ended with
+// the loads as they were, keeps them.
+TEST_F(DroppedResults, GraphicLoadInputThatChangedTheLoadsDropsTheResults)
+{
+    enum End { Ended, Cancelled, EndedAfterUndo };
+    struct Case {
+        const char* name;
+        End end;
+        bool dropped;
+    };
+    for (const Case& c : {Case{"ended", Ended, true}, Case{"cancelled", Cancelled, false},
+                          Case{"undone and ended", EndedAfterUndo, false}}) {
+        SCOPED_TRACE(c.name);
+        calculate();
+        window->ComLasten_Click();
+        Form4* input = openForm<Form4>();
+        ASSERT_NE(input, nullptr);
+        input->ComLastInputGraf_Click();
+        platform::doEvents();
+        Form244* g = openForm<Form244>();
+        ASSERT_NE(g, nullptr);
+        ASSERT_TRUE(model->ResultsPresent);
+        g->Toolbar1_ButtonClick(3); // vertical node load
+        const QPointF p = g->markers().at(0);
+        g->Picture1_MouseDown(p.x() + 5, p.y() - 5);
+        ASSERT_TRUE(g->ComOK->isEnabled());
+        g->ComOK_Click();
+        if (c.end == EndedAfterUndo)
+            g->Toolbar1_ButtonClick(23);
+        if (c.end == Cancelled)
+            g->mnuAbbruch_Click();
+        else
+            g->mnuEnde_Click();
+        platform::doEvents();
+        input = openForm<Form4>();
+        ASSERT_NE(input, nullptr);
+        input->ComEnde_Click();
+        platform::doEvents();
+        EXPECT_EQ(model->ResultsPresent, !c.dropped);
+        if (c.dropped) {
+            // "Berechnung" goes straight to the settings, offering no results.
+            window->ComRechnen_Click();
+            EXPECT_NE(openForm<Form49>(), nullptr);
+        }
         closeAllWindows();
     }
 }

@@ -683,6 +683,31 @@ TEST_F(GraphicInput, UndoAfterTwoTakeOversGivesTheStateAfterTheFirst)
     EXPECT_EQ(model->BarLoadCount(1), 0);
 }
 
+// The undo copy holds the load values in single precision: a load typed with
+// more digits comes back from an undo rounded, 2.0005 as 2 + 2097 / 2^22.
+// "Abbruch" puts back the loads of the opening as they were.
+TEST_F(GraphicInput, UndoGivesTheLoadsBackInSinglePrecision)
+{
+    Form244* g = open<Form244>();
+    for (const char* value : {"2.0005", "20"}) {
+        g->Toolbar1_ButtonClick(10); // point load, vertical
+        click(g, 1);
+        click(g, 2);
+        g->Text1[0]->setText(QString::fromUtf8(value));
+        g->Text1[2]->setText(QStringLiteral("2"));
+        g->ComOK_Click();
+    }
+    ASSERT_EQ(model->BarLoadCount(1), 2);
+    EXPECT_EQ(model->BarLoadPz(1, 1).num(), 2.0005);
+    g->Toolbar1_ButtonClick(23);
+    ASSERT_EQ(model->BarLoadCount(1), 1);
+    EXPECT_EQ(model->BarLoadPz(1, 1).num(), 2.000499963760376);
+    EXPECT_EQ(model->BarLoadX(1, 1).num(), 2.0);
+    EXPECT_EQ(model->BarLoadBar(1, 1).toInt(), 1);
+    g->mnuAbbruch_Click();
+    EXPECT_EQ(model->BarLoadCount(1), 0);
+}
+
 // A take-over that a check refuses replaces the undo copy all the same: the
 // undo after it changes no load, and the take-over before it stays.
 TEST_F(GraphicInput, RefusedTakeOverReplacesTheUndoCopy)

@@ -235,6 +235,47 @@ TEST(SectionDimensionGraphic, ConstantBandAndADepthThatIsNotFoundIsALine)
     EXPECT_EQ(c.DrawWidth(), 1);
 }
 
+// A depth that cannot be read keeps the one found last, even past a bar
+// whose series is not known, and h is half of it.
+TEST(SectionDimensionGraphic, DepthThatCannotBeReadKeepsTheOneFoundLast)
+{
+    SectionModel s;
+    s.profile(7, 1, 300, 300);
+    s.profile(7, 2, 400, 300);
+    ASSERT_TRUE(s.profiles.setValue(7, 2, 2, Cell("x")));
+    s.section(1, 1, 7, 1);               // HEB 300: 0.30 m
+    s.section(2, 1, 7, 0);               // no profile row 0
+    s.section(3, 1, 7, 2);               // height no number
+    s.section(4, 1, 30, 1);              // series not known: a line
+    s.section(6, 33, 1, 0, {30, 60});    // haunch from 0.60 m
+    s.section(7, 33, 1, 0, {30, 30});    // to 0.30 m
+    s.m.BarHaunchArrangement.redim(Bounds{1, BarSlots});
+    s.node(0, 0);
+    s.node(10, 0);
+    struct Bar {
+        int start, end;
+        double half; // drawing units either side of the axis at the first stroke
+    };
+    // 708.8 units per metre: 0.15 m is 106.32, 0.30 m is 212.64.
+    const Bar bars[] = {{1, 1, 106.32}, {2, 2, 106.32}, {3, 3, 106.32}, {901, 901, 106.32},
+                        {4, 4, 0},      {2, 2, 106.32}, {6, 7, 212.64}, {2, 2, 212.64}};
+    int i = 0;
+    for (const Bar& b : bars) {
+        s.bar(1, 2);
+        s.sections(++i, b.start, b.end);
+    }
+    RecordingCanvas c = s.draw(SystemGraphicKind::SectionDimensions);
+    const auto st = strokes(c);
+    ASSERT_EQ(st.size(), std::size(bars) * 2001u);
+    for (std::size_t k = 0; k < std::size(bars); ++k) {
+        SCOPED_TRACE(k + 1);
+        const platform::ColorValue colour = QBColor(bars[k].start == 6 ? 7 : 9);
+        expectStroke(st[k * 2001], 0, bars[k].half, bars[k].half, colour);
+        expectStroke(st[k * 2001 + 2000], 2000, bars[k].start == 6 ? 106.32 : bars[k].half,
+                     bars[k].start == 6 ? 106.32 : bars[k].half, colour);
+    }
+}
+
 TEST(SectionDimensionGraphic, ColumnOfConcreteRectangle)
 {
     for (bool turned : {false, true}) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace planeframe::test {
 namespace {
 
@@ -461,7 +463,7 @@ TEST(TakeOverUndo, BackToTheStateBeforeTheLastTakeOver)
     m.BarSelfWeight(1) = 25.0f;
     LoadCaseCopy undo;
     const auto takeOver = [&](const LoadPick& pick, double t0, double t1, double t2) {
-        undo = TakeLoadCaseCopy(m, 1);
+        undo = TakeUndoCopy(m, 1);
         return TakeOverLoad(m, 1, pick, t0, t1, t2);
     };
     ASSERT_TRUE(takeOver({0, 4, 0, 1}, 12.3456789, 0, 2).written);
@@ -469,7 +471,8 @@ TEST(TakeOverUndo, BackToTheStateBeforeTheLastTakeOver)
     ASSERT_TRUE(takeOver({0, 1, 0, 3}, 2, 3, 0).written);
     RestoreLoadCaseCopy(m, undo);
     EXPECT_EQ(m.BarLoadCount(1), 1);
-    EXPECT_EQ(m.BarLoadPz(1, 1).num(), 12.3456789);
+    // Single precision: 0.3456789 x 2^20 = 362470.6, so 12 + 362471 / 2^20.
+    EXPECT_EQ(m.BarLoadPz(1, 1).num(), 12.34567928314209);
     EXPECT_EQ(m.BarSelfWeight(1), 30.0f);
 
     // The opening copy: everything as it was.
@@ -480,6 +483,89 @@ TEST(TakeOverUndo, BackToTheStateBeforeTheLastTakeOver)
     EXPECT_EQ(m.NodeLoadCount(1).toInt(), 0);
     EXPECT_EQ(m.BarLoadCount(1), 1);
     EXPECT_EQ(m.BarSelfWeight(1), 30.0f);
+}
+
+// The undo copy of loads read from a file: values in single precision (one
+// beyond its range, and an empty one, as 0), numbers and types whole; the
+// opening copy keeps them as they were.
+TEST(TakeOverUndo, UndoCopyInSinglePrecisionOpeningCopyAsStored)
+{
+    auto model = smallSystem();
+    Model& m = *model;
+    m.NodeLoadCount(1) = Cell(1.0);
+    m.NodeLoadNode(1, 1) = Cell(2.0);
+    m.NodeLoadFx(1, 1) = Cell(2.0005);
+    m.NodeLoadFz(1, 1) = Cell(1e300);
+    m.BarLoadCount(1) = 1;
+    m.BarLoadBar(1, 1) = Cell(1.0);
+    m.BarLoadType(1, 1) = Cell(2.0);
+    m.BarLoadPz(1, 1) = Cell(-2.0005);
+    const LoadCaseCopy opening = TakeLoadCaseCopy(m, 1);
+    const LoadCaseCopy undo = TakeUndoCopy(m, 1);
+    ASSERT_TRUE(TakeOverLoad(m, 1, {0, 4, 0, 1}, 7, 0, 2).written);
+    m.BarLoadPz(1, 1) = Cell(99.0);
+    RestoreLoadCaseCopy(m, undo);
+    EXPECT_EQ(m.BarLoadCount(1), 1);
+    // 2 + 2097 / 2^22.
+    struct Case {
+        const char* name;
+        const Cell& cell;
+        Cell::Kind kind;
+        double value;
+    };
+    const Case cases[] = {
+        {"Fx", m.NodeLoadFx(1, 1), Cell::Kind::Single, 2.000499963760376},
+        {"Fz", m.NodeLoadFz(1, 1), Cell::Kind::Single, 0},
+        {"M", m.NodeLoadM(1, 1), Cell::Kind::Single, 0},
+        {"Pz", m.BarLoadPz(1, 1), Cell::Kind::Single, -2.000499963760376},
+        {"Qx", m.BarLoadQxStart(1, 1), Cell::Kind::Single, 0},
+        {"node", m.NodeLoadNode(1, 1), Cell::Kind::Integer, 2},
+        {"bar", m.BarLoadBar(1, 1), Cell::Kind::Integer, 1},
+        {"type", m.BarLoadType(1, 1), Cell::Kind::Integer, 2},
+        {"node count", m.NodeLoadCount(1), Cell::Kind::Integer, 1},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(k.cell.kind(), k.kind) << k.name;
+        EXPECT_EQ(k.cell.num(), k.value) << k.name;
+    }
+    RestoreLoadCaseCopy(m, opening);
+    EXPECT_EQ(m.NodeLoadFx(1, 1).num(), 2.0005);
+    EXPECT_EQ(m.NodeLoadFz(1, 1).num(), 1e300);
+    EXPECT_EQ(m.BarLoadPz(1, 1).num(), -2.0005);
+}
+
+// Any change of a counted load, a count or a self weight is a difference;
+// an empty value and 0 are the same load, and loads behind the counts do
+// not count.
+TEST(TakeOverUndo, LoadCaseDiffersByValue)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Model&)> change;
+        bool differs;
+    };
+    const Case cases[] = {
+        {"nothing", [](Model&) {}, false},
+        {"Pz", [](Model& m) { m.BarLoadPz(1, 1) = Cell(12.5000001); }, true},
+        {"direction", [](Model& m) { m.BarLoadDirection(1, 1) = 3; }, true},
+        {"moment", [](Model& m) { m.BarLoadMoment(1, 1) = 0.5f; }, true},
+        {"node Fz", [](Model& m) { m.NodeLoadFz(1, 1) = Cell(-1.0); }, true},
+        {"bar load count", [](Model& m) { m.BarLoadCount(1) = 0; }, true},
+        {"self weight", [](Model& m) { m.BarSelfWeight(2) = 1.0f; }, true},
+        {"empty Px as 0", [](Model& m) { m.BarLoadPx(1, 1) = Cell(0.0f); }, false},
+        {"behind the count", [](Model& m) { m.BarLoadPz(1, 2) = Cell(3.0); }, false},
+        {"other load case", [](Model& m) { m.BarLoadPz(2, 1) = Cell(3.0); }, false},
+    };
+    for (const Case& k : cases) {
+        auto model = smallSystem();
+        Model& m = *model;
+        ASSERT_TRUE(TakeOverLoad(m, 1, {0, 4, 0, 1}, 12.5, 0, 2).written);
+        ASSERT_TRUE(TakeOverLoad(m, 1, {2, 0, 3, 0}, 7, 0, 0).written);
+        m.BarLoadPx(1, 1) = Cell();
+        const LoadCaseCopy c = TakeLoadCaseCopy(m, 1);
+        k.change(m);
+        EXPECT_EQ(LoadCaseDiffers(m, c), k.differs) << k.name;
+    }
 }
 
 } // namespace
