@@ -63,6 +63,13 @@ void lookUpKdTable2(const common::DesignTables& t, int c, double kd, double heig
 {
     const common::DesignTable& k2 = t.kd2;
     const int last = k2.rows();
+    // Without the compression-steel table, or without its corrections, a
+    // section that needs compression steel cannot be designed.
+    if (k2.empty() || k2.columns() < 11 || t.rho.empty()) {
+        r.ks1 = r.ks2 = 10000;
+        r.beyondTables = true;
+        return;
+    }
     if (kd <= 0) {
         r.ks1 = 1;
         r.ks2 = 0;
@@ -103,8 +110,7 @@ KdResult LookUpKdTable(const common::DesignTables& t, int concreteClass, double 
     KdResult r;
     const int c = kdTableColumn(concreteClass);
     // A refused table cannot design anything: the steel exceeds every limit.
-    if (c < 1 || c > 9 || t.kd.rows() < common::KdTableLimitRow || t.kd.columns() < 11 || t.kd2.empty()
-        || t.kd2.columns() < 11 || t.rho.empty()) {
+    if (c < 1 || c > 9 || t.kd.rows() < common::KdTableLimitRow || t.kd.columns() < 11) {
         r.ks1 = r.ks2 = 10000;
         r.xd = 0.45;
         r.beyondTables = true;

@@ -102,11 +102,43 @@ TEST(KdTable, RhoFactorsTakeTheSecondOfTheEnclosingHeads)
     EXPECT_EQ(rho1, rho.at(m, 7));
 }
 
-TEST(KdTable, ARefusedTableDesignsNothing)
+// Without the compression-steel table or its corrections only a section
+// that needs compression steel (kd below 1.726, row 34 of C20/25) cannot be
+// designed; one above keeps the ks of the first table.
+TEST(KdTable, AMissingCompressionTableRefusesOnlyWhatNeedsIt)
 {
+    const KdResult full = LookUpKdTable(tables(), 3, 3.0, 60, 55);
+    for (const bool withoutKd2 : {true, false}) {
+        common::DesignTables t = tables();
+        (withoutKd2 ? t.kd2 : t.rho) = common::DesignTable();
+        const KdResult above = LookUpKdTable(t, 3, 3.0, 60, 55);
+        EXPECT_FALSE(above.beyondTables) << withoutKd2;
+        EXPECT_EQ(above.ks1, full.ks1) << withoutKd2;
+        EXPECT_EQ(above.xd, full.xd) << withoutKd2;
+        const KdResult below = LookUpKdTable(t, 3, 1.5, 60, 55);
+        EXPECT_TRUE(below.beyondTables) << withoutKd2;
+        EXPECT_EQ(below.ks1, 10000) << withoutKd2;
+    }
     common::DesignTables t = tables();
-    t.kd2 = common::DesignTable();
+    t.kd = common::DesignTable();
     EXPECT_TRUE(LookUpKdTable(t, 3, 3.0, 60, 55).beyondTables);
+}
+
+// g 10 kN/m on 6 m, C20/25 30/60: 60.75 kNm needs no compression steel, so
+// the design runs without "kdTab2.dat" and "RhoTab.dat" as with them.
+TEST(KdTable, ABeamWithoutCompressionSteelIsDesignedWithoutItsTables)
+{
+    Model m = beam({6}, 10);
+    m.designTables.kd2 = common::DesignTable();
+    m.designTables.rho = common::DesignTable();
+    AnalysisState s = analyse(m);
+    DesignResults d;
+    const DesignOutcome o = RunDesignSequence(m, s, d, DesignCommand::Print);
+    EXPECT_TRUE(o.messages.empty());
+    EXPECT_TRUE(o.proceed);
+    const double md = 1.35 * 10 * 36 / 8;
+    const KdResult k = LookUpKdTable(tables(), 3, 55 / std::sqrt(md / 0.3), 60, 55);
+    EXPECT_NEAR(d.SpanSteelMaxima(1, 1, 2), k.ks1 * md / 55, 1e-9);
 }
 
 struct LightCase {
