@@ -198,8 +198,9 @@ int lightweightLimitRow(double dryDensity)
     return std::min(r + 1, 11);
 }
 
-LightweightResult LookUpLightweightDesignTable(int concreteClass, double dryDensity, bool accidental, double moment,
-                                               double depth, double width, double edgeDistance)
+LightweightResult LookUpLightweightDesignTable(int concreteClass, double dryDensity, bool accidental,
+                                               bool accidentalSteel, double moment, double depth, double width,
+                                               double edgeDistance)
 {
     LightweightResult r;
     const double fck = concreteClass >= 10 && concreteClass <= 18
@@ -249,7 +250,7 @@ LightweightResult LookUpLightweightDesignTable(int concreteClass, double dryDens
             return r;
         r.omega2 = (r.muEds - t[1]) / (1 - d2d);
         r.omega1 = t[2] + r.omega2;
-        r.sigma1 = accidental ? 500 : 435;
+        r.sigma1 = accidentalSteel ? 500 : 435;
         r.sigma2 = d2d < 0.10 ? t[3] : d2d < 0.15 ? t[4] : d2d < 0.20 ? t[5] : t[6];
         return r;
     }
@@ -590,7 +591,10 @@ Steel BendingRun::section(double absM, double h, double b, double d, double dPri
         st.compression = k.ks2 != 0 ? k.ks2 * absM / d : 0;
         st.xd = k.xd;
     } else {
+        // The accidental steel stress needs the accidental shear lines to
+        // govern as well; the fundamental situation never takes it.
         const LightweightResult l = LookUpLightweightDesignTable(m_.ConcreteClass, m_.DryDensity, s_.accidental,
+                                                                 s_.accidental && e_.AccidentalShearGoverns,
                                                                  absM / 1000, d / 100, b / 100, dPrime / 100);
         if (l.sigma1 != 0)
             st.tension = 10000 * l.omega1 * (b / 100) * (d / 100) * l.fcd / l.sigma1;
