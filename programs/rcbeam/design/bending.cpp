@@ -63,6 +63,13 @@ void lookUpKdTable2(const common::DesignTables& t, int c, double kd, double heig
 {
     const common::DesignTable& k2 = t.kd2;
     const int last = k2.rows();
+    // Without the compression-steel table, or without its corrections, a
+    // section that needs compression steel cannot be designed.
+    if (k2.empty() || k2.columns() < 11 || t.rho.empty()) {
+        r.ks1 = r.ks2 = 10000;
+        r.beyondTables = true;
+        return;
+    }
     if (kd <= 0) {
         r.ks1 = 1;
         r.ks2 = 0;
@@ -103,8 +110,7 @@ KdResult LookUpKdTable(const common::DesignTables& t, int concreteClass, double 
     KdResult r;
     const int c = kdTableColumn(concreteClass);
     // A refused table cannot design anything: the steel exceeds every limit.
-    if (c < 1 || c > 9 || t.kd.rows() < common::KdTableLimitRow || t.kd.columns() < 11 || t.kd2.empty()
-        || t.kd2.columns() < 11 || t.rho.empty()) {
+    if (c < 1 || c > 9 || t.kd.rows() < common::KdTableLimitRow || t.kd.columns() < 11) {
         r.ks1 = r.ks2 = 10000;
         r.xd = 0.45;
         r.beyondTables = true;
@@ -192,8 +198,9 @@ int lightweightLimitRow(double dryDensity)
     return std::min(r + 1, 11);
 }
 
-LightweightResult LookUpLightweightDesignTable(int concreteClass, double dryDensity, bool accidental, double moment,
-                                               double depth, double width, double edgeDistance)
+LightweightResult LookUpLightweightDesignTable(int concreteClass, double dryDensity, bool accidental,
+                                               bool accidentalSteel, double moment, double depth, double width,
+                                               double edgeDistance)
 {
     LightweightResult r;
     const double fck = concreteClass >= 10 && concreteClass <= 18
@@ -243,7 +250,7 @@ LightweightResult LookUpLightweightDesignTable(int concreteClass, double dryDens
             return r;
         r.omega2 = (r.muEds - t[1]) / (1 - d2d);
         r.omega1 = t[2] + r.omega2;
-        r.sigma1 = accidental ? 500 : 435;
+        r.sigma1 = accidentalSteel ? 500 : 435;
         r.sigma2 = d2d < 0.10 ? t[3] : d2d < 0.15 ? t[4] : d2d < 0.20 ? t[5] : t[6];
         return r;
     }
@@ -584,7 +591,10 @@ Steel BendingRun::section(double absM, double h, double b, double d, double dPri
         st.compression = k.ks2 != 0 ? k.ks2 * absM / d : 0;
         st.xd = k.xd;
     } else {
+        // The accidental steel stress needs the accidental shear lines to
+        // govern as well; the fundamental situation never takes it.
         const LightweightResult l = LookUpLightweightDesignTable(m_.ConcreteClass, m_.DryDensity, s_.accidental,
+                                                                 s_.accidental && e_.AccidentalShearGoverns,
                                                                  absM / 1000, d / 100, b / 100, dPrime / 100);
         if (l.sigma1 != 0)
             st.tension = 10000 * l.omega1 * (b / 100) * (d / 100) * l.fcd / l.sigma1;

@@ -23,9 +23,11 @@ struct LightweightResult {
     double fcd = 0, muEds = 0, omega1 = 0, omega2 = 0, sigma1 = 1, sigma2 = 1, xd = 0;
 };
 // moment [MNm], depth, width, edge distance [m]; accidental: the accidental
-// situation's gamma_c and steel stress.
-LightweightResult LookUpLightweightDesignTable(int concreteClass, double dryDensity, bool accidental, double moment,
-                                               double depth, double width, double edgeDistance);
+// situation's gamma_c; accidentalSteel: the accidental steel stress of a
+// section with compression steel.
+LightweightResult LookUpLightweightDesignTable(int concreteClass, double dryDensity, bool accidental,
+                                               bool accidentalSteel, double moment, double depth, double width,
+                                               double edgeDistance);
 // Row 1..11 of the limit table for a dry density: the one at or below it.
 int lightweightLimitRow(double dryDensity);
 

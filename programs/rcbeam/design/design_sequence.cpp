@@ -11,7 +11,7 @@ namespace {
 bool tablesUsable(const Model& m)
 {
     const auto& t = m.designTables;
-    return m.ConcreteClass > 9 || (t.kd.rows() >= common::KdTableLimitRow && !t.kd2.empty() && !t.rho.empty());
+    return m.ConcreteClass > 9 || t.kd.rows() >= common::KdTableLimitRow;
 }
 } // namespace
 

@@ -102,11 +102,43 @@ TEST(KdTable, RhoFactorsTakeTheSecondOfTheEnclosingHeads)
     EXPECT_EQ(rho1, rho.at(m, 7));
 }
 
-TEST(KdTable, ARefusedTableDesignsNothing)
+// Without the compression-steel table or its corrections only a section
+// that needs compression steel (kd below 1.726, row 34 of C20/25) cannot be
+// designed; one above keeps the ks of the first table.
+TEST(KdTable, AMissingCompressionTableRefusesOnlyWhatNeedsIt)
 {
+    const KdResult full = LookUpKdTable(tables(), 3, 3.0, 60, 55);
+    for (const bool withoutKd2 : {true, false}) {
+        common::DesignTables t = tables();
+        (withoutKd2 ? t.kd2 : t.rho) = common::DesignTable();
+        const KdResult above = LookUpKdTable(t, 3, 3.0, 60, 55);
+        EXPECT_FALSE(above.beyondTables) << withoutKd2;
+        EXPECT_EQ(above.ks1, full.ks1) << withoutKd2;
+        EXPECT_EQ(above.xd, full.xd) << withoutKd2;
+        const KdResult below = LookUpKdTable(t, 3, 1.5, 60, 55);
+        EXPECT_TRUE(below.beyondTables) << withoutKd2;
+        EXPECT_EQ(below.ks1, 10000) << withoutKd2;
+    }
     common::DesignTables t = tables();
-    t.kd2 = common::DesignTable();
+    t.kd = common::DesignTable();
     EXPECT_TRUE(LookUpKdTable(t, 3, 3.0, 60, 55).beyondTables);
+}
+
+// g 10 kN/m on 6 m, C20/25 30/60: 60.75 kNm needs no compression steel, so
+// the design runs without "kdTab2.dat" and "RhoTab.dat" as with them.
+TEST(KdTable, ABeamWithoutCompressionSteelIsDesignedWithoutItsTables)
+{
+    Model m = beam({6}, 10);
+    m.designTables.kd2 = common::DesignTable();
+    m.designTables.rho = common::DesignTable();
+    AnalysisState s = analyse(m);
+    DesignResults d;
+    const DesignOutcome o = RunDesignSequence(m, s, d, DesignCommand::Print);
+    EXPECT_TRUE(o.messages.empty());
+    EXPECT_TRUE(o.proceed);
+    const double md = 1.35 * 10 * 36 / 8;
+    const KdResult k = LookUpKdTable(tables(), 3, 55 / std::sqrt(md / 0.3), 60, 55);
+    EXPECT_NEAR(d.SpanSteelMaxima(1, 1, 2), k.ks1 * md / 55, 1e-9);
 }
 
 struct LightCase {
@@ -122,7 +154,7 @@ class Lightweight : public ::testing::TestWithParam<LightCase> {};
 TEST_P(Lightweight, FollowsTheBuiltInTables)
 {
     const LightCase& c = GetParam();
-    const LightweightResult r = LookUpLightweightDesignTable(12, c.density, false, 10 * c.mu, 1, 1, c.edge);
+    const LightweightResult r = LookUpLightweightDesignTable(12, c.density, false, false, 10 * c.mu, 1, 1, c.edge);
     EXPECT_NEAR(r.fcd, 10, 1e-12);
     EXPECT_NEAR(r.omega1, c.omega1, 1e-6) << c.what;
     EXPECT_NEAR(r.omega2, c.omega2, 1e-6) << c.what;
@@ -151,11 +183,16 @@ INSTANTIATE_TEST_SUITE_P(
         LightCase{"d2/d 0.15", 2000, 0.5, 0.15, 0.255 + 0.279 / 0.85, 0.279 / 0.85, 1, 435, 378.2},
         LightCase{"d2/d 0.20", 2000, 0.5, 0.20, 0.255 + 0.279 / 0.8, 0.279 / 0.8, 1, 435, 283.6}));
 
+// gamma_c 1.3 comes with the accidental moment lines, the steel stress 500
+// of a section with compression steel only with the accidental shear lines.
 TEST(Lightweight, TheAccidentalSituationTakesItsOwnFactors)
 {
-    const LightweightResult r = LookUpLightweightDesignTable(12, 2000, true, 6, 1, 1, 0.05);
+    const LightweightResult r = LookUpLightweightDesignTable(12, 2000, true, true, 6, 1, 1, 0.05);
     EXPECT_NEAR(r.fcd, 0.75 * 20 / 1.3, 1e-12);
     EXPECT_EQ(r.sigma1, 500);
+    const LightweightResult moment = LookUpLightweightDesignTable(12, 2000, true, false, 6, 1, 1, 0.05);
+    EXPECT_NEAR(moment.fcd, 0.75 * 20 / 1.3, 1e-12);
+    EXPECT_EQ(moment.sigma1, 435);
     EXPECT_EQ(lightweightLimitRow(999), 1);
     EXPECT_EQ(lightweightLimitRow(1000), 2);
     EXPECT_EQ(lightweightLimitRow(1099), 2);
@@ -374,6 +411,39 @@ TEST(BendingDesign, AccidentalFactorsOnlyWhereTheAccidentalCombinationGoverns)
     const KdResult k = LookUpKdTable(m.designTables, 3, 55 / std::sqrt(94.5 / 0.3), 60, 55);
     EXPECT_NEAR(d.SpanSteelMaxima(1, 1, 2), k.ks1 * 94.5 / 55, 1e-9);
     EXPECT_NEAR(d.SpanSteelMaxima(1, 1, 2), 3.96, 0.005);
+}
+
+// LC20/22 (2200 kg/m³) 20/30, d 25, d2/d 0.2; g 5 and snow 5 kN/m on 6 m
+// with the exceptional snow 2.3-fold and G 50 kN at 0.3 m. Midspan: the
+// fundamental 1.35 * (22.5 + 7.5) + 1.5 * 22.5 = 74.25 kNm, the accidental
+// 30 + 2.3 * 22.5 = 81.75 kNm, which governs the moments; the shears at the
+// left support, 1.35 * 62.5 + 1.5 * 15 = 106.9 against 62.5 + 34.5 = 97 kN,
+// stay fundamental. Both need compression steel (mu above 0.44), and the
+// accidental design keeps the steel stress 435.
+TEST(BendingDesign, LightweightCompressionSteelTakesTheAccidentalStressOnlyWithTheShearLines)
+{
+    Model m = beam({6}, 5, 5, 20, 30);
+    m.ConcreteClass = 12;
+    m.BeamLoadQActionType = 6;
+    m.HasSnowLoads = true;
+    m.SnowExceptional23 = -1;
+    rcbeam::test::addLoad(m, 1, 1, 50, 0, 0.3);
+    AnalysisState s = analyse(m);
+    const Envelopes& e = s.run.envelopes;
+    ASSERT_TRUE(e.AccidentalMomentGoverns);
+    ASSERT_FALSE(e.AccidentalShearGoverns);
+    ASSERT_NEAR(e.FundamentalMomentLine(250, 2, 3), 74.25, 1e-6);
+    ASSERT_NEAR(e.AccidentalMomentLine(250, 2, 3), 81.75, 1e-6);
+    DesignResults d;
+    DesignBending(m, s.run.results, e, d);
+    // omega1 = omega_lim + (mu - mu_lim) / (1 - d2/d) with row 2000 kg/m³.
+    auto steel = [](double moment, double gammaC, double sigma) {
+        const double fcd = 0.75 * 20 / gammaC, mu = moment / 1000 / (0.2 * 0.25 * 0.25 * fcd);
+        return 10000 * (0.255 + (mu - 0.221) / 0.8) * 0.2 * 0.25 * fcd / sigma;
+    };
+    EXPECT_NEAR(steel(74.25, 1.5, 435), 8.290, 5e-4);
+    EXPECT_NEAR(steel(81.75, 1.3, 435), 9.115, 5e-4);
+    EXPECT_NEAR(d.RequiredSteelLine(1, 250, 2), steel(81.75, 1.3, 435), 1e-9);
 }
 
 TEST(BendingDesign, PlateSteelPerMetreAndPrecastFactor)
