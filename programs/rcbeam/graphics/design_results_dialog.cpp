@@ -77,7 +77,7 @@ Form20::Form20(const Model& model, const DesignResults& results, QWidget* below)
     // are designed for.
     label(shear,
           QStringLiteral("Ved,red = Querkraft im Abstand d vom Auflagerrand (direkte Lagerung) bzw. am Auflagerrand "
-                         "(indirekte Lagerung) für Bewehrung, Theta und cot(Theta)"),
+                         "(indirekte Lagerung) für Ermittlung der Bewehrung, Theta und cot(Theta)"),
           120, 3450, 15000);
     ComRiss = new QPushButton(QStringLiteral("Ergebnisse Rissbreitenbegrenzung"), this);
     platform::setTwipsGeometry(ComRiss, 120, 8650, 4000, 450);

@@ -328,19 +328,24 @@ struct LoadPainter {
         }
     }
 
+    // Row k of the member's rows, which it is stacked among.
+    void drawRow(const std::vector<LoadRow>& rows, std::size_t k)
+    {
+        step([&] {
+            switch (rows[k].kind) {
+            case 1: pointLoad(rows, k); break;
+            case 2: uniformLoad(rows, k); break;
+            case 3: pointMoment(rows[k]); break;
+            case 4: trapezoidLoad(rows, k); break;
+            default: partialLoad(rows, k); break;
+            }
+        });
+    }
+
     void drawRows(const std::vector<LoadRow>& rows)
     {
-        for (std::size_t k = 0; k < rows.size(); ++k) {
-            step([&] {
-                switch (rows[k].kind) {
-                case 1: pointLoad(rows, k); break;
-                case 2: uniformLoad(rows, k); break;
-                case 3: pointMoment(rows[k]); break;
-                case 4: trapezoidLoad(rows, k); break;
-                default: partialLoad(rows, k); break;
-                }
-            });
-        }
+        for (std::size_t k = 0; k < rows.size(); ++k)
+            drawRow(rows, k);
     }
 };
 
@@ -625,11 +630,26 @@ void Zeichnen1(Canvas& c, const GraphicInput& in)
     if (m.BeamLoadQ != 0)
         step([&] { beamLoad(m.BeamLoadQ, 1450 + s * std::abs(m.BeamLoadG), palette(3)); });
 
+    // The span loads in table order, each on its span among that span's rows.
+    std::vector<std::vector<LoadRow>> spanRows(std::size_t(std::max(n, 0)) + 1);
+    std::vector<std::size_t> drawn(spanRows.size(), 0);
     for (int i = 1; i <= n; ++i)
-        step([&] {
-            LoadPainter p = painterFor(c, in, scales, u, spanStart(m, i), spanLengthOf(m, i), SpanStyle, placed);
-            p.drawRows(rowsOf(m.LoadTable, m.LoadCount, i));
-        });
+        spanRows[std::size_t(i)] = rowsOf(m.LoadTable, m.LoadCount, i);
+    for (int r = 1; r <= m.LoadCount; ++r) {
+        if (!m.LoadTable.inRange(r, 10))
+            continue;
+        for (int i = 1; i <= n; ++i)
+            if (m.LoadTable(r, 1) == i) {
+                const auto si = std::size_t(i);
+                step([&] {
+                    LoadPainter p
+                        = painterFor(c, in, scales, u, spanStart(m, i), spanLengthOf(m, i), SpanStyle, placed);
+                    p.drawRow(spanRows[si], drawn[si]);
+                });
+                ++drawn[si];
+                break;
+            }
+    }
 
     if (m.CantileverLoadCount > 0)
         step([&] { cantileverLoadsBothSides(c, in, placed); });

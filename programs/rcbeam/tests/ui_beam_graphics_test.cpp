@@ -420,6 +420,29 @@ TEST_F(BeamGraphics, ARowsFactorScalesItsHeightsAsEntered)
     EXPECT_EQ(dz.canvas.texts().count(QStringLiteral("0,00")), 2);
 }
 
+// Span loads are drawn in table order, each stacked among its own span's
+// rows. Two 5 m spans, u = 9816.88 / 10 = 981.688; rows: span 2 G 10, span 1
+// G 10, span 2 G 5. Span 2 holds two layers of 15 kN/m: room 3300 - 1350 -
+// 100 - 50 = 1800, s = 120. Row 1: 1350..2550; row 2 on span 1: 1350..2550;
+// row 3 on row 1: 2550 + 50 up 600 to 3200.
+TEST_F(BeamGraphics, SpanLoadsAreDrawnInTableOrder)
+{
+    Model m = beam({5, 5}, 0);
+    addRow(m, {2, 2, 10, 0, 0, 0, 0, 0, 1, 1});
+    addRow(m, {1, 2, 10, 0, 0, 0, 0, 0, 1, 1});
+    addRow(m, {2, 2, 5, 0, 0, 0, 0, 0, 1, 1});
+    Drawn d = draw(Zeichnen1, m);
+    const double u = (BeamEnd - 500) / 10;
+    const QList<RecordedPrimitive> boxes = d.of(Kind::Box, QBColor(0));
+    ASSERT_EQ(boxes.size(), 3);
+    const double expected[3][3] = {{500 + 5 * u, 1350, 2550}, {500, 1350, 2550}, {500 + 5 * u, 2600, 3200}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(boxes[i].p1.x(), expected[i][0], 0.01) << i;
+        EXPECT_NEAR(boxes[i].p1.y(), expected[i][1], 1e-9) << i;
+        EXPECT_NEAR(boxes[i].p2.y(), expected[i][2], 1e-9) << i;
+    }
+}
+
 TEST_F(BeamGraphics, LegendOnlyWhenSomethingIsLoaded)
 {
     Model m = beam({5}, 0);
