@@ -9,7 +9,6 @@
 #include "platform/core/number_format.h"
 #include "programs/planeframe/model/sections/section_table.h"
 #include "programs/planeframe/model/analysis_arrays.h"
-#include "programs/planeframe/model/system_edits.h"
 
 namespace planeframe {
 
@@ -332,32 +331,6 @@ StandardSystemOutcome semicircularArch(const StandardSystemParameters& p, Built&
 
 } // namespace
 
-void ClearSystemProperties(Model& m)
-{
-    m.SupportRotation.redim(Bounds{1, NodeSlots});
-    m.NodeSpring.redim(Bounds{1, NodeComponents}, Bounds{1, NodeSlots});
-    const Bounds slotRange{1, BarSlots};
-    m.BarSelfWeight.redim(slotRange);
-    m.BarHaunchArrangement.redim(slotRange);
-    m.BarDesignAsPlate.redim(slotRange);
-    m.BarBucklingBetaY.redim(slotRange);
-    m.BarBucklingBetaZ.redim(slotRange);
-    m.SteelDesignMethod.redim(slotRange);
-    m.BarCompressionFailure.redim(slotRange);
-    m.BarBeddingModulus.redim(slotRange);
-    m.BarBeddingWidth.redim(slotRange);
-    for (int i = 1; i <= BarSlots; ++i)
-        ResetBarProperties(m, i);
-    m.CompressionFailureBarCount = 0;
-    m.BeddedBarCount = 0;
-}
-
-void ClearForNewSystem(Model& m)
-{
-    ClearSystemProperties(m);
-    ClearLoadInput(m);
-}
-
 void ClearLoadInput(Model& m)
 {
     // Only the loads go: the load-case factors and categories and the
@@ -421,7 +394,6 @@ StandardSystemOutcome GenerateStandardSystem(Model& m, int type, const StandardS
     }
     if (!r.ok())
         return r;
-    ClearForNewSystem(m);
     writeSystem(m, built.nodes, built.bars, int(built.nodes.size()), int(built.bars.size()));
     m.CrossSectionCount = 1;
     writeDefaultSection(m, built.section);
@@ -623,7 +595,6 @@ QString ImportCadExchangeText(Model& m, const QByteArray& text)
     CadSystem cad;
     if (QString fault = parseCad(text, cad); !fault.isEmpty())
         return fault;
-    ClearSystemProperties(m);
     std::vector<Bar> bars;
     for (const CadBar& b : cad.bars)
         bars.push_back(Bar{b.start, b.end, 0, 0, b.section});

@@ -265,7 +265,6 @@ TEST(StandardSystems, RefusedValueKeepsTheSystemButEmptiesTheLoads)
 void dirty(Model& m)
 {
     AllocateLoadArrays(m);
-    ClearForNewSystem(m);
     m.NodeSpring(1, 2) = 500.0f;
     m.SupportRotation(3) = 30.0f;
     m.BarSelfWeight(3) = 6.0f;
@@ -315,7 +314,9 @@ TEST(StandardSystems, RefusedRunKeepsTheCombinations)
     EXPECT_EQ(m.BarLoadCount(4), 0);
 }
 
-TEST(StandardSystems, NewSystemStartsFromACleanStructure)
+// Only nodes, bars, supports, sections and the loads are new: the springs,
+// support rotations and bar properties stay with their node and bar numbers.
+TEST(StandardSystems, NewSystemKeepsSpringsRotationsAndBarProperties)
 {
     for (bool import : {false, true}) {
         Model m;
@@ -324,18 +325,16 @@ TEST(StandardSystems, NewSystemStartsFromACleanStructure)
             ASSERT_EQ(ImportCadExchangeText(m, cadText()), QString());
         else
             ASSERT_TRUE(GenerateStandardSystem(m, ParallelChordTruss, params(2, 1, 10, 4)).ok());
-        EXPECT_EQ(m.NodeSpring(1, 2), 0.0f) << import;
-        EXPECT_EQ(m.SupportRotation(3), 0.0f);
-        EXPECT_EQ(m.BarSelfWeight(3), 0.0f);
-        EXPECT_EQ(m.BarBeddingModulus(2), 0.0f);
-        EXPECT_EQ(m.BarBeddingWidth(2), 0.0f);
-        EXPECT_FALSE(m.BarCompressionFailure(1));
-        EXPECT_EQ(m.BarHaunchArrangement(2), 0);
-        EXPECT_EQ(m.BarDesignAsPlate(2), 1);
-        EXPECT_EQ(m.SteelDesignMethod(3), 1);
-        EXPECT_EQ(m.BarBucklingBetaY(3).num(), 0.0);
-        EXPECT_EQ(m.CompressionFailureBarCount, 0);
-        EXPECT_EQ(m.BeddedBarCount, 0);
+        EXPECT_EQ(m.NodeSpring(1, 2), 500.0f) << import;
+        EXPECT_EQ(m.SupportRotation(3), 30.0f);
+        EXPECT_EQ(m.BarSelfWeight(3), 6.0f);
+        EXPECT_EQ(m.BarBeddingModulus(2), 1000.0f);
+        EXPECT_EQ(m.BarBeddingWidth(2), 0.3f);
+        EXPECT_TRUE(m.BarCompressionFailure(1));
+        EXPECT_EQ(m.BarHaunchArrangement(2), 1);
+        EXPECT_EQ(m.BarDesignAsPlate(2), 2);
+        EXPECT_EQ(m.SteelDesignMethod(3), 2);
+        EXPECT_EQ(m.BarBucklingBetaY(3).num(), 2.0);
         // The combinations and the load-case categories stay; the import
         // leaves the loads to the take-over, which empties them.
         EXPECT_EQ(m.LfkCount, 2);
