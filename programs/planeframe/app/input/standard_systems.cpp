@@ -514,10 +514,11 @@ bool isSlotValue(float v) { return v >= 1 && v <= CadNodeSlots && v == std::floo
 QString parseCad(const QByteArray& text, CadSystem& cad)
 {
     CadValues r(text);
-    // An unused section may be 0 by 0; a used one must be more (below).
-    // Every section's values are saved with the position: a negative side
-    // or a second moment of area beyond single precision would keep the
-    // saved position from opening again.
+    // A side of 0 gives a section without area or stiffness, which the
+    // calculation meets as it meets any other one. Every section's values
+    // are saved with the position: a negative side or a second moment of
+    // area beyond single precision would keep the saved position from
+    // opening again.
     constexpr double most = common::kAnySingle.max;
     for (int i = 0; i < CadSections; ++i) {
         if (!r.read(cad.b[i], 0, common::kAnyNumber.max) || !r.read(cad.h[i], 0, common::kAnyNumber.max))
@@ -563,8 +564,6 @@ QString parseCad(const QByteArray& text, CadSystem& cad)
             if (!(v[k] >= float(std::numeric_limits<int>::min()) && v[k] < -float(std::numeric_limits<int>::min())))
                 return QStringLiteral("Stab %1 hat ein Momentengelenk-Kennzeichen außerhalb des Zahlenbereichs.").arg(s);
         const int sec = int(v[2]);
-        if (!(cad.b[sec - 1] > 0) || !(cad.h[sec - 1] > 0))
-            return QStringLiteral("Querschnitt %1 hat eine Breite oder Höhe nicht größer 0.").arg(sec);
         cad.bars.push_back(CadBar{cad.slotNode[int(v[0])], cad.slotNode[int(v[1])], sec, v[3], v[4]});
     }
     // The count and the entries are 16-bit whole numbers, a fraction taken
