@@ -9,7 +9,6 @@
 #include "platform/core/number_format.h"
 #include "programs/planeframe/model/sections/section_table.h"
 #include "programs/planeframe/model/analysis_arrays.h"
-#include "programs/planeframe/model/system_edits.h"
 
 namespace planeframe {
 
@@ -332,32 +331,6 @@ StandardSystemOutcome semicircularArch(const StandardSystemParameters& p, Built&
 
 } // namespace
 
-void ClearSystemProperties(Model& m)
-{
-    m.SupportRotation.redim(Bounds{1, NodeSlots});
-    m.NodeSpring.redim(Bounds{1, NodeComponents}, Bounds{1, NodeSlots});
-    const Bounds slotRange{1, BarSlots};
-    m.BarSelfWeight.redim(slotRange);
-    m.BarHaunchArrangement.redim(slotRange);
-    m.BarDesignAsPlate.redim(slotRange);
-    m.BarBucklingBetaY.redim(slotRange);
-    m.BarBucklingBetaZ.redim(slotRange);
-    m.SteelDesignMethod.redim(slotRange);
-    m.BarCompressionFailure.redim(slotRange);
-    m.BarBeddingModulus.redim(slotRange);
-    m.BarBeddingWidth.redim(slotRange);
-    for (int i = 1; i <= BarSlots; ++i)
-        ResetBarProperties(m, i);
-    m.CompressionFailureBarCount = 0;
-    m.BeddedBarCount = 0;
-}
-
-void ClearForNewSystem(Model& m)
-{
-    ClearSystemProperties(m);
-    ClearLoadInput(m);
-}
-
 void ClearLoadInput(Model& m)
 {
     // Only the loads go: the load-case factors and categories and the
@@ -421,7 +394,6 @@ StandardSystemOutcome GenerateStandardSystem(Model& m, int type, const StandardS
     }
     if (!r.ok())
         return r;
-    ClearForNewSystem(m);
     writeSystem(m, built.nodes, built.bars, int(built.nodes.size()), int(built.bars.size()));
     m.CrossSectionCount = 1;
     writeDefaultSection(m, built.section);
@@ -542,10 +514,11 @@ bool isSlotValue(float v) { return v >= 1 && v <= CadNodeSlots && v == std::floo
 QString parseCad(const QByteArray& text, CadSystem& cad)
 {
     CadValues r(text);
-    // An unused section may be 0 by 0; a used one must be more (below).
-    // Every section's values are saved with the position: a negative side
-    // or a second moment of area beyond single precision would keep the
-    // saved position from opening again.
+    // A side of 0 gives a section without area or stiffness, which the
+    // calculation meets as it meets any other one. Every section's values
+    // are saved with the position: a negative side or a second moment of
+    // area beyond single precision would keep the saved position from
+    // opening again.
     constexpr double most = common::kAnySingle.max;
     for (int i = 0; i < CadSections; ++i) {
         if (!r.read(cad.b[i], 0, common::kAnyNumber.max) || !r.read(cad.h[i], 0, common::kAnyNumber.max))
@@ -591,8 +564,6 @@ QString parseCad(const QByteArray& text, CadSystem& cad)
             if (!(v[k] >= float(std::numeric_limits<int>::min()) && v[k] < -float(std::numeric_limits<int>::min())))
                 return QStringLiteral("Stab %1 hat ein Momentengelenk-Kennzeichen außerhalb des Zahlenbereichs.").arg(s);
         const int sec = int(v[2]);
-        if (!(cad.b[sec - 1] > 0) || !(cad.h[sec - 1] > 0))
-            return QStringLiteral("Querschnitt %1 hat eine Breite oder Höhe nicht größer 0.").arg(sec);
         cad.bars.push_back(CadBar{cad.slotNode[int(v[0])], cad.slotNode[int(v[1])], sec, v[3], v[4]});
     }
     // The count and the entries are 16-bit whole numbers, a fraction taken
@@ -623,7 +594,6 @@ QString ImportCadExchangeText(Model& m, const QByteArray& text)
     CadSystem cad;
     if (QString fault = parseCad(text, cad); !fault.isEmpty())
         return fault;
-    ClearSystemProperties(m);
     std::vector<Bar> bars;
     for (const CadBar& b : cad.bars)
         bars.push_back(Bar{b.start, b.end, 0, 0, b.section});

@@ -43,17 +43,13 @@ struct StandardSystemOutcome {
     bool ok() const { return code == 0 && text.isEmpty(); }
 };
 
-// The previous system's springs, support rotations and bar properties gone.
-void ClearSystemProperties(Model& m);
-// The same, and the load input empty: what a new system starts from.
-// Load-case names, factors and categories and the combinations stay.
-void ClearForNewSystem(Model& m);
 // Empties the node and bar loads and sets LoadCaseCount to 0; load-case
 // factors, categories and combinations stay.
 void ClearLoadInput(Model& m);
 
-// Empties the load input, then builds the chosen type into the model. A
-// refused value leaves the system as it was. Type 10 keeps the model (the
+// Empties the load input, then builds the chosen type into the model; the
+// support springs and rotations and the bar properties keep what they held.
+// A refused value leaves the system as it was. Type 10 keeps the model (the
 // imported one) and sets only the truss flag. Every successful run ends with
 // the node-connection pass.
 StandardSystemOutcome GenerateStandardSystem(Model& m, int type, const StandardSystemParameters& p);
@@ -63,7 +59,8 @@ StandardSystemOutcome GenerateStandardSystem(Model& m, int type, const StandardS
 void ConnectBarsAtNodes(Model& m);
 
 // Reads a CAD exchange file's text into the model (nodes, bars, 8 timber
-// sections, hinged supports); the loads stay until the take-over. Returns an
+// sections, hinged supports); springs, support rotations and bar properties
+// keep what they held, the loads stay until the take-over. Returns an
 // empty string on success; otherwise the reason, and the model is untouched.
 QString ImportCadExchangeText(Model& m, const QByteArray& text);
 

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -265,7 +266,6 @@ TEST(StandardSystems, RefusedValueKeepsTheSystemButEmptiesTheLoads)
 void dirty(Model& m)
 {
     AllocateLoadArrays(m);
-    ClearForNewSystem(m);
     m.NodeSpring(1, 2) = 500.0f;
     m.SupportRotation(3) = 30.0f;
     m.BarSelfWeight(3) = 6.0f;
@@ -315,7 +315,9 @@ TEST(StandardSystems, RefusedRunKeepsTheCombinations)
     EXPECT_EQ(m.BarLoadCount(4), 0);
 }
 
-TEST(StandardSystems, NewSystemStartsFromACleanStructure)
+// Only nodes, bars, supports, sections and the loads are new: the springs,
+// support rotations and bar properties stay with their node and bar numbers.
+TEST(StandardSystems, NewSystemKeepsSpringsRotationsAndBarProperties)
 {
     for (bool import : {false, true}) {
         Model m;
@@ -324,18 +326,16 @@ TEST(StandardSystems, NewSystemStartsFromACleanStructure)
             ASSERT_EQ(ImportCadExchangeText(m, cadText()), QString());
         else
             ASSERT_TRUE(GenerateStandardSystem(m, ParallelChordTruss, params(2, 1, 10, 4)).ok());
-        EXPECT_EQ(m.NodeSpring(1, 2), 0.0f) << import;
-        EXPECT_EQ(m.SupportRotation(3), 0.0f);
-        EXPECT_EQ(m.BarSelfWeight(3), 0.0f);
-        EXPECT_EQ(m.BarBeddingModulus(2), 0.0f);
-        EXPECT_EQ(m.BarBeddingWidth(2), 0.0f);
-        EXPECT_FALSE(m.BarCompressionFailure(1));
-        EXPECT_EQ(m.BarHaunchArrangement(2), 0);
-        EXPECT_EQ(m.BarDesignAsPlate(2), 1);
-        EXPECT_EQ(m.SteelDesignMethod(3), 1);
-        EXPECT_EQ(m.BarBucklingBetaY(3).num(), 0.0);
-        EXPECT_EQ(m.CompressionFailureBarCount, 0);
-        EXPECT_EQ(m.BeddedBarCount, 0);
+        EXPECT_EQ(m.NodeSpring(1, 2), 500.0f) << import;
+        EXPECT_EQ(m.SupportRotation(3), 30.0f);
+        EXPECT_EQ(m.BarSelfWeight(3), 6.0f);
+        EXPECT_EQ(m.BarBeddingModulus(2), 1000.0f);
+        EXPECT_EQ(m.BarBeddingWidth(2), 0.3f);
+        EXPECT_TRUE(m.BarCompressionFailure(1));
+        EXPECT_EQ(m.BarHaunchArrangement(2), 1);
+        EXPECT_EQ(m.BarDesignAsPlate(2), 2);
+        EXPECT_EQ(m.SteelDesignMethod(3), 2);
+        EXPECT_EQ(m.BarBucklingBetaY(3).num(), 2.0);
         // The combinations and the load-case categories stay; the import
         // leaves the loads to the take-over, which empties them.
         EXPECT_EQ(m.LfkCount, 2);
@@ -439,7 +439,6 @@ TEST(CadImport, DamagedFileIsRefusedWhole)
         {"section 9", replaced("1,3,1,0,0", "1,3,9,0,0")},
         {"section 0", replaced("1,3,1,0,0", "1,3,0,0,0")},
         {"hinge 3e9", replaced("1,3,1,0,0", "1,3,1,3e9,0")},
-        {"width 0", replaced(" 60 , 160", "0,160")},
         {"height -1", replaced("80,200", "80,-1")},
         // 1e38 cm wide, 16 cm high: Iy = 1e38 * 16^3 / 12, beyond single precision.
         {"width 1e39", replaced(" 60 , 160", "1e39,160")},
@@ -598,6 +597,8 @@ TEST(CadImport, ValuesTakenAsTheyStand)
         {"bar to its own start", replaced("1,3,1,0,0", "3,3,1,0,0"), {true, true, false, false}},
         {"hinge flag 2", replaced("1,3,1,0,0", "1,3,1,2,0"), {true, true, false, false}},
         {"unused section 20 m high", replaced("100,240", "100,20000"), {true, true, false, false}},
+        {"used section 0 mm wide", replaced(" 60 , 160", "0,160"), {true, true, false, false}},
+        {"used section 0 mm high", replaced("80,200", "80,0"), {true, true, false, false}},
         {"negative count", cadText("-1\n"), {false, false, false, false}},
         {"count 0.4", cadText("0.4\n"), {false, false, false, false}},
         {"count 1.5 is 2", cadText("1.5\n1\n2\n"), {true, true, false, false}},
@@ -640,6 +641,15 @@ TEST(CadImport, ValuesTakenAsTheyStand)
     ASSERT_EQ(ImportCadExchangeText(m, cases[7].text), QString());
     EXPECT_NEAR(m.CrossSectionTable(3, 3).num(), 20000, 1e-6);
     EXPECT_NEAR(m.CrossSectionTable(3, 4).num(), 10.0 * 2000 * 2000 * 2000 / 12, 1);
+    // A side of 0 gives a section of no area and no stiffness: 0 x 16 cm and
+    // 8 x 0 cm, A = b h = 0, Iy = b h^3 / 12 = 0, Iz = h b^3 / 12 = 0.
+    for (const auto& [text, sec, b, h] : {std::tuple{cases[8].text, 1, 0.0, 16.0}, std::tuple{cases[9].text, 2, 8.0, 0.0}}) {
+        ASSERT_EQ(ImportCadExchangeText(m, text), QString());
+        EXPECT_EQ(m.CrossSectionTable(sec, 13).num(), b);
+        EXPECT_EQ(m.CrossSectionTable(sec, 14).num(), h);
+        for (int row : {3, 4, 6})
+            EXPECT_EQ(m.CrossSectionTable(sec, row).num(), 0.0) << sec << " " << row;
+    }
 }
 
 TEST(CadImport, UnusedSectionsMayBeEmptyAndZeroSupportsLeaveNodesFree)
