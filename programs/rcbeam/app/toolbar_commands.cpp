@@ -225,11 +225,11 @@ void Form1::Toolbar1_ButtonClick(int index)
         analyseIfDue();
         if (!designFor(DesignCommand::ResultView))
             return;
-        // The picture is drawn off-screen; the window then shows the system
-        // and load drawing again.
+        // The picture is the system and load drawing of the window's own
+        // surface, at its present zoom; the window then draws it again.
         auto* f = new Form233(m_, analysis, design, [this] {
-            QImage picture = drawGraphicOffscreen(1);
-            resetDrawingArea();
+            Zeichnen1();
+            QImage picture = Picture1->Image();
             Zeichnen1();
             return picture;
         });

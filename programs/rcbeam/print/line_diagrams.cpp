@@ -491,18 +491,6 @@ void PrintShearSteelDiagram(BeamPrintout& p)
     const DesignResults& d = p.d;
     const Model& m = p.m;
     const int n = f.n;
-    if (d.JointCheckAborted == 1) {
-        // The joint design stopped: its message stands in place of the diagram.
-        const QString title = shearTitle(m, d);
-        f.labelFont(12);
-        c.setFontUnderline(true);
-        printAt(c, 20, f.top, title);
-        f.labelFont(10);
-        printAt(c, 20, f.top + 8, d.JointAbortMessage);
-        c.setDrawWidth(1);
-        p.DiagramTopY = p.PrintLineY = f.top + 20;
-        return;
-    }
     const SteelScale sl{f.y0, 25 / steelMaximum(d.MaxShearSteel, d.MemberMinimumShearSteel, n + 2)};
     step([&] { f.axis(); });
     c.setDrawWidth(1);
@@ -534,7 +522,13 @@ void PrintShearSteelDiagram(BeamPrintout& p)
     if (m.SectionType == 1 && m.MinimumReinforcement)
         minimumSteel(f, sl, d.MemberMinimumShearSteel, n, false, -3, m.GraphicValuesOn == 1);
 
-    if (m.CheckJoint != 0 && d.JointCheckApplies) {
+    if (d.JointCheckAborted == 1) {
+        // The joint design stopped: its message stands in place of the joint
+        // line, whose values past the stop were never designed.
+        f.labelFont(10);
+        f.c.setFontName(QStringLiteral("Arial"));
+        printAt(c, 20, f.top + 6, d.JointAbortMessage);
+    } else if (m.CheckJoint != 0 && d.JointCheckApplies) {
         const auto blue = colour(9);
         c.setDrawStyle(platform::vbSolid);
         c.setDrawWidth(1);

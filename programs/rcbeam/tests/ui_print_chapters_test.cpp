@@ -7,6 +7,7 @@
 
 #include "common/core/settings_files.h"
 #include "platform/core/number_format.h"
+#include "platform/core/colors.h"
 #include "platform/core/context.h"
 #include "platform/ui/recording_canvas.h"
 
@@ -403,22 +404,34 @@ TEST(PrintedLineDiagrams, MomentAndShearLabels)
     }
 }
 
-// A failed plate joint design prints the asv title with its message and no
-// diagram.
-TEST(PrintedLineDiagrams, FailedJointDesignPrintsItsMessage)
+// A failed plate joint design prints the asv block with its shear line, and
+// its message in place of the joint line, whose values past the stop were
+// never designed.
+TEST(PrintedLineDiagrams, FailedJointDesignPrintsItsMessageInPlaceOfTheJointLine)
 {
     PrintedBeam b(twoSpans());
     b.m.SectionType = 2;
     b.m.CheckJoint = -1;
+    b.d.JointCheckApplies = true;
     b.d.JointCheckAborted = 1;
     b.d.JointAbortMessage =
         QStringLiteral("Tragfähigkeit der Betondruckstreben bei Verbundfuge überschritten(vRdj,max) in Feld 2 überschritten! ");
     BeamPrintout p = b.printout();
     PrintShearSteelDiagram(p);
     EXPECT_EQ(b.text(QStringLiteral("asv - Linie / Fugenbewehrung [cm²/m²]")).p1, QPointF(20, 30));
-    EXPECT_EQ(b.text(QStringLiteral("Tragfähigkeit der Betondruckstreben")).text, b.d.JointAbortMessage);
-    for (const RecordedPrimitive& r : b.c.primitives())
-        EXPECT_FALSE(r.kind == RecordedPrimitive::Kind::Line && r.page == 1 && r.p1.y() > 30) << "a diagram line";
+    const RecordedPrimitive message = b.text(QStringLiteral("Tragfähigkeit der Betondruckstreben"));
+    EXPECT_EQ(message.text, b.d.JointAbortMessage);
+    EXPECT_EQ(message.p1, QPointF(20, 36));
+    EXPECT_TRUE(b.texts(QStringLiteral("Fugenbewehrung")).empty()) << "the joint legend";
+    bool axis = false;
+    for (const RecordedPrimitive& r : b.c.primitives()) {
+        if (r.kind != RecordedPrimitive::Kind::Line)
+            continue;
+        axis = axis || (r.drawWidth == 4 && r.p1.y() == 71 && r.p2.y() == 71);
+        EXPECT_NE(r.color, platform::QBColor(9)) << "a joint line";
+    }
+    EXPECT_TRUE(axis);
+    EXPECT_EQ(p.PrintLineY, 110);
 }
 
 // Without cantilevers the end-support labels of the As block take the

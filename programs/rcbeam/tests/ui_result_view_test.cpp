@@ -249,6 +249,38 @@ TEST_F(ResultViewWindowTest, PictureSaveAndBack)
     EXPECT_TRUE(form->isEnabled());
 }
 
+// The picture is the window's own drawing as it stands, zoomed; inserting it
+// keeps the main window's zoom and leaves it showing the system drawing.
+TEST_F(ResultViewWindowTest, ThePictureIsTheZoomedDrawingAndTheZoomStays)
+{
+    form->Toolbar1_ButtonClick(15);
+    for (int i = 0; i < 2; ++i)
+        emit form->Picture1->Click();
+    const double width = form->Picture1->Width(), height = form->Picture1->Height();
+    ASSERT_GT(width, form->Picture2->Width() * 1.3);
+    const double scale = form->DrawingScale;
+    const QSize surface = form->Picture1->Image().size();
+    Form233* v = open();
+    ASSERT_NE(v, nullptr);
+    v->Command1->click();
+    const QTextImageFormat picture = [&] {
+        for (QTextBlock b = v->Rbox1->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat())
+                    return it.fragment().charFormat().toImageFormat();
+        return QTextImageFormat();
+    }();
+    EXPECT_EQ(picture.width(), surface.width());
+    EXPECT_EQ(picture.height(), surface.height());
+    EXPECT_EQ(form->Picture1->Width(), width);
+    EXPECT_EQ(form->Picture1->Height(), height);
+    EXPECT_EQ(form->ZoomStepCount, 2);
+    EXPECT_DOUBLE_EQ(form->DrawingScale, scale);
+    EXPECT_EQ(model.CurrentGraphic, 1);
+    v->ComEnde->click();
+    settle();
+}
+
 namespace {
 
 // Where each field of a block starts, from the line's start; a run of tabs
