@@ -324,6 +324,10 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
     // a user material 0 the first one. Where the file holds the 0 (its last
     // group was read), the notice names the value taken.
     const bool lastGroupRead = !rec.ended();
+    // A file that ends early reduces the loads near the supports, whatever
+    // it held for that choice.
+    if (!lastGroupRead)
+        m.ReduceNearSupportLoads = true;
     QStringList* held = lastGroupRead ? &result.defaulted.replaced : nullptr;
     for (int i = 1; i <= SupportSlots; ++i)
         common::zeroTo(m.SupportKc90(i), m.CommonKc90 != 0 ? m.CommonKc90 : 1.0, i <= m.SpanCount + 1 ? held : nullptr,

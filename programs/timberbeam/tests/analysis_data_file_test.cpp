@@ -211,6 +211,7 @@ TEST(TimberDataFile, ShortOlderFileTakesNewFileValues)
     for (const char* common : {"0.75", "0"}) {
         QList<QByteArray> lines = fixture("three_spans.tb3").split('\n').mid(0, 370);
         lines[64] = QByteArray("24,2.5,24,2.7,11600,720,1.3,") + common + ",#TRUE#\r";
+        lines[369] = "1,#FALSE#,#FALSE#,0.8,0,0,0,0,0\r";
         Model m;
         m.SnowExceptionalOnly = true;
         ASSERT_EQ(readDataBytes(lines.join('\n') + '\n', m).outcome, ReadOutcome::Loaded) << common;
@@ -219,6 +220,7 @@ TEST(TimberDataFile, ShortOlderFileTakesNewFileValues)
             EXPECT_EQ(m.SupportKc90(i), expected) << common;
         EXPECT_FALSE(m.SnowExceptionalOnly);
         EXPECT_EQ(m.BeamLoadSz, 0.8); // record 30 was there
+        EXPECT_TRUE(m.ReduceNearSupportLoads) << common; // the file ended early
     }
 }
 
