@@ -475,6 +475,9 @@ void Form1::ComProfile_Click()
     common::TimberMaterialDialogOptions o;
     o.width = 11430;
     o.height = 7245;
+    // Its resize does nothing: of the window's dialogs only this one is not
+    // kept above the other windows.
+    o.topmost = false;
     // The dialog edits the list in memory; that list is refilled even when
     // the file could not be written, so the edits are not lost. The refilled
     // list selects its first entry, which runs the choice of a user material.

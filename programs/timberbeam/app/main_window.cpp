@@ -6,7 +6,6 @@
 
 #include "programs/timberbeam/model/data_file.h"
 
-#include "families/beam/app/data_file_messages.h"
 #include "families/beam/app/window_parts.h"
 
 #include "common/ui/file_commands.h"
@@ -406,7 +405,6 @@ void Form1::LoadDataFile()
     TransferInput();
     Zeichnen1();
     m_.DataSaved = 0;
-    beams::showDefaultedValues(path, read.defaulted);
     if (read.actionsTakenAsOther > 0)
         MsgBox(QStringLiteral("Einwirkungsarten über 4 gibt es in diesem Programm nicht: %1 Lastzeilen wurden als "
                               "\"4 = sonstige veränderliche Einwirkungen\" übernommen.")

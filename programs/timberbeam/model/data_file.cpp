@@ -146,61 +146,6 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
         }
 }
 
-// A value the file holds twice (written from the one value): two copies
-// that differ make no position, so the file is refused at the second.
-struct Twice {
-    const char* name;
-    bool flag = false;
-    const double* value = nullptr;
-    double first = 0;
-    int line = 0;
-    void firstAt(const common::TextRecords& rec)
-    {
-        first = *value;
-        line = rec.problemLine() == 0 ? rec.line() - 1 : 0;
-    }
-    std::function<QString()> again() const
-    {
-        return [this] {
-            if (line == 0 || *value == first)
-                return QString();
-            return QStringLiteral("%1 steht schon in Zeile %2, dort als %3; zwei verschiedene Werte ergeben keine "
-                                  "Position.")
-                .arg(QString::fromUtf8(name))
-                .arg(line)
-                .arg(flag ? QString::fromLatin1(first != 0 ? "#TRUE#" : "#FALSE#") : platform::plainNumber(first));
-        };
-    }
-};
-
-struct Copies {
-    double selfWeight = 0;
-    Twice selfWeightOn{"Der Schalter für das Eigengewicht", true, &selfWeight};
-    Twice unitWeight{"Die Wichte des Holzes"};
-    Twice materialFactor{"Der Materialbeiwert"};
-    // An older file's beam-wide q of action 2 to 4 goes to that action's
-    // boxes: a box of the file that holds another value there is the second
-    // copy (a 0 is an older file's empty box).
-    int qAction = 1;
-    int qzLine = 0, qyLine = 0;
-    double qz = 0, qy = 0;
-    std::function<QString()> movedQ(int action, const char* name, const double& box, bool y) const
-    {
-        return [=, this, &box] {
-            const double q = y ? qy : qz;
-            const int line = y ? qyLine : qzLine;
-            if (qAction != action || line == 0 || box == 0 || box == q)
-                return QString();
-            return QStringLiteral("%1 steht schon in Zeile %2 (q der Einwirkung %3), dort als %4; zwei verschiedene "
-                                  "Werte ergeben keine Position.")
-                .arg(QString::fromUtf8(name))
-                .arg(line)
-                .arg(action)
-                .arg(platform::plainNumber(q));
-        };
-    }
-};
-
 // Actions 5 to 13 enter no load case of the timber beam: they become 4.
 int actionsToOther(Array<double, 2>& t, int count)
 {
@@ -234,7 +179,7 @@ namespace {
 
 // Records 1 to 12: spans, cantilevers, the beam's line loads, the load rows
 // and the project.
-void readBeam(common::TextRecords& rec, Model& m, Copies& copies)
+void readBeam(common::TextRecords& rec, Model& m)
 {
     if (!rec.read({F::count(m.SpanCount, {1, MaxSpans}, 1)}))
         return;
@@ -252,20 +197,11 @@ void readBeam(common::TextRecords& rec, Model& m, Copies& copies)
     rec.read({F::count(m.CantileverLoadCount, {kAnyInt16.min, MaxLoadRows}, 10)});
     rec.read({F::number(m.BeamLoadGz, kAnyNumber), F::number(m.BeamLoadGy, kAnyNumber),
               F::number(m.BeamLoadQy, kAnyNumber)});
-    copies.qy = m.BeamLoadQy;
-    copies.qyLine = rec.problemLine() == 0 ? rec.line() - 1 : 0;
-    bool selfWeight = false;
-    // An action of q other than 2 to 4 leaves it imposed load.
+    // An action of q other than 2 to 4 leaves it imposed load. The self
+    // weight switch and the unit weight stand again further on; the later
+    // copy is the one taken.
     rec.read({F::number(m.BeamLoadQz, kAnyNumber), F::number(m.UniformLoadActionKind, kAnyInt16),
-              F::checkBox(selfWeight), F::number(m.TimberUnitWeight, kAnyNumber)});
-    copies.qz = m.BeamLoadQz;
-    copies.qzLine = rec.problemLine() == 0 ? rec.line() - 1 : 0;
-    copies.qAction = m.UniformLoadActionKind;
-    m.SelfWeightOn = selfWeight;
-    copies.selfWeight = selfWeight ? 1 : 0;
-    copies.selfWeightOn.firstAt(rec);
-    copies.unitWeight.value = &m.TimberUnitWeight;
-    copies.unitWeight.firstAt(rec);
+              F::checkBox(m.SelfWeightOn), F::number(m.TimberUnitWeight, kAnyNumber)});
     if (rec.failed())
         return;
     readLoadTable(rec, m.LoadTable, m.LoadCount, true);
@@ -288,31 +224,23 @@ void readSection(common::TextRecords& rec, Model& m)
 }
 
 // Records 18 to 25, which older versions did not all write.
-void readDesignChoices(common::TextRecords& rec, Model& m, Copies& copies)
+void readDesignChoices(common::TextRecords& rec, Model& m)
 {
     const int n = m.SpanCount;
     const QString material =
         QStringLiteral("Materialbeiwert, Eigengewicht, Schnee und Wind, Geländehöhe, Auflagerbreiten");
-    copies.materialFactor.value = &m.MaterialFactor;
-    if (rec.read({aboveZero(m.MaterialFactor)}, material))
-        copies.materialFactor.firstAt(rec);
-    bool selfWeight = m.SelfWeightOn;
-    rec.read({F::checkBox(selfWeight).refuseIf([&] {
-                  copies.selfWeight = selfWeight ? 1 : 0;
-                  return copies.selfWeightOn.again()();
-              }),
-              F::checkBox(m.SnowWindPerSpan), F::checkBox(m.AccidentalSnow),
+    rec.read({aboveZero(m.MaterialFactor)}, material);
+    rec.read({F::checkBox(m.SelfWeightOn), F::checkBox(m.SnowWindPerSpan), F::checkBox(m.AccidentalSnow),
               // 300 or 3000 as the altitude option sets it.
               F::number(m.SiteAltitude, common::kAnyNumber)},
              material);
-    m.SelfWeightOn = selfWeight;
     for (int i = 1; i <= n + 1; ++i)
         beams::readNumberRecord(rec, m.SupportWidths, kNotNegative, material, i);
     const QString fire = QStringLiteral("Brandschutz, Durchbiegungsgrenzen, Lasteinwirkungsdauer, Nutzungsklasse");
     // Sides other than 1 are four-sided, a duration other than 1 and 2 F90.
     rec.read({F::checkBox(m.FireDesign), F::number(m.FireExposureSides, kAnyInt16),
               F::number(m.FireDuration, kAnyInt16),
-              F::number(m.TimberUnitWeight, kAnyNumber).refuseIf(copies.unitWeight.again())},
+              F::number(m.TimberUnitWeight, kAnyNumber)},
              fire);
     // Deflection limits l/100 .. l/500; the second field is no longer used.
     // A load duration class other than 1 to 3 is "sehr kurz", a category
@@ -332,15 +260,14 @@ void readDesignChoices(common::TextRecords& rec, Model& m, Copies& copies)
     rec.read({aboveZero(m.BendingStrength), aboveZero(m.ShearStrength),
               F::number(m.CompressionStrengthParallel, kAnyNumber), aboveZero(m.CompressionStrengthPerpendicular),
               aboveZero(m.ElasticModulusMean), aboveZero(m.ShearModulusMean),
-              // The first copy holds a value above 0.
-              F::number(m.MaterialFactor, kAnyNumber).refuseIf(copies.materialFactor.again()),
+              aboveZero(m.MaterialFactor),
               F::number(m.CommonKc90, kNotNegative), F::checkBox(m.BearingOverhang)},
              strengths);
 }
 
 // Records 26 to 32: remarks, own materials, the beam's snow and wind loads
 // and the kc,90 of the supports.
-void readRemarksAndLoads(common::TextRecords& rec, Model& m, const Copies& copies)
+void readRemarksAndLoads(common::TextRecords& rec, Model& m)
 {
     const QString remarks = QStringLiteral("Bemerkungen der Lastzeilen, Schubfestigkeit");
     beams::readLoadRemarks(rec, m.LoadRemarks, remarks);
@@ -351,13 +278,10 @@ void readRemarksAndLoads(common::TextRecords& rec, Model& m, const Copies& copie
     // 0 in older files stands for the first. A number beyond this machine's
     // table is read as it stands: the position keeps its own material values.
     rec.read({F::number(m.UserMaterialIndex, kAnyInt16), F::checkBox(m.OsbFactors),
-              F::checkBox(m.ReduceNearSupportLoads),
-              F::number(m.BeamLoadSz, kAnyNumber).refuseIf(copies.movedQ(2, "qz aus s", m.BeamLoadSz, false)),
-              F::number(m.BeamLoadWz, kAnyNumber).refuseIf(copies.movedQ(3, "qz aus w", m.BeamLoadWz, false)),
-              F::number(m.BeamLoadQsz, kAnyNumber).refuseIf(copies.movedQ(4, "qz aus qs", m.BeamLoadQsz, false)),
-              F::number(m.BeamLoadSy, kAnyNumber).refuseIf(copies.movedQ(2, "qy aus s", m.BeamLoadSy, true)),
-              F::number(m.BeamLoadWy, kAnyNumber).refuseIf(copies.movedQ(3, "qy aus w", m.BeamLoadWy, true)),
-              F::number(m.BeamLoadQsy, kAnyNumber).refuseIf(copies.movedQ(4, "qy aus qs", m.BeamLoadQsy, true))},
+              F::checkBox(m.ReduceNearSupportLoads), F::number(m.BeamLoadSz, kAnyNumber),
+              F::number(m.BeamLoadWz, kAnyNumber), F::number(m.BeamLoadQsz, kAnyNumber),
+              F::number(m.BeamLoadSy, kAnyNumber), F::number(m.BeamLoadWy, kAnyNumber),
+              F::number(m.BeamLoadQsy, kAnyNumber)},
              own);
     // 0 in older files: the value of the whole beam is taken.
     for (int i = 1; i <= m.SpanCount + 1; ++i)
@@ -382,11 +306,10 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
     // of another shape, lines after the last record, or a file that ends
     // before the section or inside a line refuses the file.
     common::TextRecords rec(bytes);
-    Copies copies;
-    readBeam(rec, m, copies);
+    readBeam(rec, m);
     readSection(rec, m);
-    readDesignChoices(rec, m, copies);
-    readRemarksAndLoads(rec, m, copies);
+    readDesignChoices(rec, m);
+    readRemarksAndLoads(rec, m);
     if (!rec.finish())
         return {ReadOutcome::Damaged, 0, {}, rec.problem()};
 
@@ -401,6 +324,10 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
     // a user material 0 the first one. Where the file holds the 0 (its last
     // group was read), the notice names the value taken.
     const bool lastGroupRead = !rec.ended();
+    // A file that ends early reduces the loads near the supports, whatever
+    // it held for that choice.
+    if (!lastGroupRead)
+        m.ReduceNearSupportLoads = true;
     QStringList* held = lastGroupRead ? &result.defaulted.replaced : nullptr;
     for (int i = 1; i <= SupportSlots; ++i)
         common::zeroTo(m.SupportKc90(i), m.CommonKc90 != 0 ? m.CommonKc90 : 1.0, i <= m.SpanCount + 1 ? held : nullptr,

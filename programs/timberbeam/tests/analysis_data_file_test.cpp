@@ -211,6 +211,7 @@ TEST(TimberDataFile, ShortOlderFileTakesNewFileValues)
     for (const char* common : {"0.75", "0"}) {
         QList<QByteArray> lines = fixture("three_spans.tb3").split('\n').mid(0, 370);
         lines[64] = QByteArray("24,2.5,24,2.7,11600,720,1.3,") + common + ",#TRUE#\r";
+        lines[369] = "1,#FALSE#,#FALSE#,0.8,0,0,0,0,0\r";
         Model m;
         m.SnowExceptionalOnly = true;
         ASSERT_EQ(readDataBytes(lines.join('\n') + '\n', m).outcome, ReadOutcome::Loaded) << common;
@@ -219,6 +220,7 @@ TEST(TimberDataFile, ShortOlderFileTakesNewFileValues)
             EXPECT_EQ(m.SupportKc90(i), expected) << common;
         EXPECT_FALSE(m.SnowExceptionalOnly);
         EXPECT_EQ(m.BeamLoadSz, 0.8); // record 30 was there
+        EXPECT_TRUE(m.ReduceNearSupportLoads) << common; // the file ended early
     }
 }
 
@@ -247,43 +249,28 @@ TEST(TimberDataFile, OlderActionKindsMoveToTheirBoxes)
 }
 
 // An older file's beam-wide q of action 2 to 4 moves into that action's
-// boxes of line 370: where the file holds another value there, one of the
-// two would be lost, so the file is refused; a 0 or the same value is none.
-TEST(TimberDataFile, OlderActionOfQAgainstItsOwnBoxRefusesTheFile)
+// boxes of line 370, in place of what the file holds there.
+TEST(TimberDataFile, OlderActionOfQTakesThePlaceOfItsOwnBox)
 {
     const QList<QByteArray> good = fixture("three_spans.tb3").split('\n');
-    const QString tail = QStringLiteral("; zwei verschiedene Werte ergeben keine Position.");
     struct Case {
         std::vector<std::pair<int, QByteArray>> lines; // from 1
-        QString problem;                                // empty: read
         double sz = 0, wz = 0, qz = 0, sy = 0, wy = 0;
     } cases[] = {
         // The fixture's qz aus s is 0.8.
-        {{{11, "2,2,#TRUE#,5\r"}},
-         QStringLiteral("Zeile 370: „0.8“ – qz aus s steht schon in Zeile 11 (q der Einwirkung 2), dort als 2") + tail},
-        {{{11, "0.8,2,#TRUE#,5\r"}}, {}, 0.8, 0, 0, 0, 0},
-        {{{11, "2,3,#TRUE#,5\r"}}, {}, 0.8, 2, 0, 0, 0},
-        {{{10, "1.5,0.25,0.4\r"}, {11, "2,3,#TRUE#,5\r"}, {370, "1,#FALSE#,#TRUE#,0.8,0,0,0,0.3,0\r"}},
-         QStringLiteral("Zeile 370: „0.3“ – qy aus w steht schon in Zeile 10 (q der Einwirkung 3), dort als 0,4") + tail},
-        {{{10, "1.5,0.25,0.4\r"}, {11, "0,4,#TRUE#,5\r"}, {370, "1,#FALSE#,#TRUE#,0.8,0,0,0,0,0.4\r"}},
-         {}, 0.8, 0, 0, 0, 0},
-        {{{10, "1.5,0.25,0.4\r"}, {11, "0,2,#TRUE#,5\r"}, {370, "1,#FALSE#,#TRUE#,0,0,0,0.5,0,0\r"}},
-         QStringLiteral("Zeile 370: „0.5“ – qy aus s steht schon in Zeile 10 (q der Einwirkung 2), dort als 0,4") + tail},
+        {{{11, "2,2,#TRUE#,5\r"}}, 2, 0, 0, 0, 0},
+        {{{11, "0.8,2,#TRUE#,5\r"}}, 0.8, 0, 0, 0, 0},
+        {{{11, "2,3,#TRUE#,5\r"}}, 0.8, 2, 0, 0, 0},
+        {{{10, "1.5,0.25,0.4\r"}, {11, "2,3,#TRUE#,5\r"}, {370, "1,#FALSE#,#TRUE#,0.8,0,0,0,0.3,0\r"}}, 0.8, 2, 0, 0, 0.4},
+        {{{10, "1.5,0.25,0.4\r"}, {11, "0,2,#TRUE#,5\r"}, {370, "1,#FALSE#,#TRUE#,0,0,0,0.5,0,0\r"}}, 0, 0, 0, 0.4, 0},
     };
     for (const Case& c : cases) {
         QList<QByteArray> lines = good;
         for (const auto& [line, text] : c.lines)
             lines[line - 1] = text;
         Model m;
-        m.SectionHeight = 33;
         const ReadResult r = readDataBytes(lines.join('\n'), m);
-        const std::string what = c.lines.front().second.toStdString();
-        if (!c.problem.isEmpty()) {
-            EXPECT_EQ(r.outcome, ReadOutcome::Damaged) << what;
-            EXPECT_EQ(r.problem.toStdString(), c.problem.toStdString()) << what;
-            EXPECT_EQ(m.SectionHeight, 33) << what;
-            continue;
-        }
+        const std::string what = c.lines.back().second.toStdString();
         ASSERT_EQ(r.outcome, ReadOutcome::Loaded) << what << r.problem.toStdString();
         EXPECT_EQ(m.BeamLoadSz, c.sz) << what;
         EXPECT_EQ(m.BeamLoadWz, c.wz) << what;
@@ -307,35 +294,33 @@ TEST(TimberDataFile, StoredActionsBeyondFourReadAsOther)
 }
 
 // The switch for the self weight, the unit weight and the material factor
-// stand twice in a file, written from one value: copies that differ refuse
-// the file, naming both lines.
-TEST(TimberDataFile, TwoCopiesOfOneValueThatDifferRefuseTheFile)
+// stand twice in a file, written from one value: where the copies differ,
+// the later one is taken.
+TEST(TimberDataFile, TheLaterOfTwoCopiesIsTaken)
 {
     const QList<QByteArray> good = fixture("three_spans.tb3").split('\n');
-    const QString tail = QStringLiteral("; zwei verschiedene Werte ergeben keine Position.");
     struct Case {
         int line; // from 1
         QByteArray text;
-        QString problem;
+        double materialFactor, unitWeight;
+        bool selfWeight;
     } cases[] = {
-        {55, "1.4\r", QStringLiteral("Zeile 65: „1.3“ – Der Materialbeiwert steht schon in Zeile 55, dort als 1,4") + tail},
-        {65, "24,2.5,24,2.7,11600,720,1.31,1,#TRUE#\r",
-         QStringLiteral("Zeile 65: „1.31“ – Der Materialbeiwert steht schon in Zeile 55, dort als 1,3") + tail},
-        {11, "2,1,#TRUE#,0\r", QStringLiteral("Zeile 61: „5“ – Die Wichte des Holzes steht schon in Zeile 11, dort als 0") + tail},
-        {61, "#TRUE#,2,2,6\r", QStringLiteral("Zeile 61: „6“ – Die Wichte des Holzes steht schon in Zeile 11, dort als 5") + tail},
-        {11, "2,1,#FALSE#,5\r",
-         QStringLiteral("Zeile 56: „#TRUE#“ – Der Schalter für das Eigengewicht steht schon in Zeile 11, dort als #FALSE#")
-             + tail},
+        {55, "1.4\r", 1.3, 5, true},
+        {65, "24,2.5,24,2.7,11600,720,1.31,1,#TRUE#\r", 1.31, 5, true},
+        {11, "2,1,#TRUE#,0\r", 1.3, 5, true},
+        {61, "#TRUE#,2,2,6\r", 1.3, 6, true},
+        {11, "2,1,#FALSE#,5\r", 1.3, 5, true},
+        {56, "#FALSE#,#FALSE#,#FALSE#,300\r", 1.3, 5, false},
     };
     for (const Case& c : cases) {
         QList<QByteArray> lines = good;
         lines[c.line - 1] = c.text;
         Model m;
-        m.SectionHeight = 33;
         const ReadResult r = readDataBytes(lines.join('\n'), m);
-        EXPECT_EQ(r.outcome, ReadOutcome::Damaged) << c.text.constData();
-        EXPECT_EQ(r.problem.toStdString(), c.problem.toStdString()) << c.text.constData();
-        EXPECT_EQ(m.SectionHeight, 33);
+        ASSERT_EQ(r.outcome, ReadOutcome::Loaded) << c.text.constData() << r.problem.toStdString();
+        EXPECT_EQ(m.MaterialFactor, c.materialFactor) << c.text.constData();
+        EXPECT_EQ(m.TimberUnitWeight, c.unitWeight) << c.text.constData();
+        EXPECT_EQ(m.SelfWeightOn, c.selfWeight) << c.text.constData();
     }
     // An older file that ends before the second copies takes the first.
     QList<QByteArray> older = good.mid(0, 54);
@@ -348,9 +333,9 @@ TEST(TimberDataFile, TwoCopiesOfOneValueThatDifferRefuseTheFile)
 
 // A kc,90 of 0 in the last lines takes the beam's one value (line 65 field
 // 8, or 1 where that is 0 too), and a user material 0 the first one; the
-// notice names each value so taken as a 0 replaced, the user material whatever the beam's
+// reader lists each value so taken as a 0 replaced, the user material whatever the beam's
 // material (a beam of another material keeps it for that choice).
-TEST(TimberDataFile, ZerosOfOlderFilesTakeWorkingValuesWithANotice)
+TEST(TimberDataFile, ZerosOfOlderFilesTakeWorkingValues)
 {
     const QList<QByteArray> good = fixture("three_spans.tb3").split('\n');
     struct Case {
@@ -406,9 +391,11 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     const QByteArray good = fixture("three_spans.tb3");
     // Record 9 (line 11): its second field names the action of older files'
     // beam-wide q, which moves to that action's box; any other value leaves
-    // q where it is, and the field is written as 1.
+    // q where it is, and the field is written as 1. Its last two fields and
+    // line 55 are the first copies of values that stand again further on,
+    // which are the ones taken.
     auto expectNone = [](std::vector<DamagedCopy> copies) {
-        std::erase_if(copies, [](const DamagedCopy& c) { return c.line == 11 && c.field == 1; });
+        std::erase_if(copies, [](const DamagedCopy& c) { return (c.line == 11 && c.field >= 1) || c.line == 55; });
         expectNoDamageTakenSilently(copies, readCopy);
     };
     expectNone(withEachNumberReplaced(good, outOfRangeValues()));

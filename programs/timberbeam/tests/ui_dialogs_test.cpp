@@ -309,6 +309,20 @@ TEST_F(Materials, ZurueckKeepsTheFileAndSelectsTheFirstMaterial)
     EXPECT_TRUE(form->isEnabled());
 }
 
+// Unlike the other dialogs of the window, the material manager does not
+// keep itself above other windows.
+TEST_F(Materials, TheManagerIsNotKeptOnTop)
+{
+    common::Form99* d = open();
+    ASSERT_NE(d, nullptr);
+    d->resize(d->width() + 10, d->height());
+    settle();
+    EXPECT_FALSE(d->topmost());
+    EXPECT_FALSE(d->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    d->Command1_Click();
+    settle();
+}
+
 TEST_F(Materials, AFailedWriteKeepsTheEditedMaterials)
 {
     common::Form99* d = open();

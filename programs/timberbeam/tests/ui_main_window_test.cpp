@@ -297,20 +297,40 @@ TEST_F(MainWindowTest, DamagedOrUnreadableFilesAreRefusedAndThePositionStays)
     EXPECT_EQ(messages.pending(), 0);
 }
 
-TEST_F(MainWindowTest, ShortOlderFileTakesNewFileValues)
+// An older, shorter file opens without a word; what it lacks takes the
+// new-file values, its zeros the working values, and the loads near the
+// supports are reduced, whatever it held for that.
+TEST_F(MainWindowTest, ShortOlderFileOpensWithoutANotice)
 {
-    form->Check5->setValue(1);
-    ASSERT_TRUE(model.SnowExceptionalOnly);
-    QList<QByteArray> lines = readAll(fixturePath("three_spans.tb3")).split('\n').mid(0, 370);
-    writeAll(file(QStringLiteral("alt.tb3")), lines.join('\n') + '\n');
-    model.DataSaved = 1;
-    dialogs->answerFile(file(QStringLiteral("alt.tb3")));
-    // Opened, with the notice of what took the new-file values.
-    messages.expect(QStringLiteral("eigene Baustoffe, Schnee- und Windlasten des Trägers, kc,90 der Auflager"));
-    form->mnuFOpen_Click();
+    const QList<QByteArray> good = readAll(fixturePath("three_spans.tb3")).split('\n');
+    QList<QByteArray> noReduction = good.mid(0, 370);
+    ASSERT_TRUE(noReduction[369].startsWith("1,#FALSE#,#TRUE#,"));
+    noReduction[369].replace(10, 6, "#FALSE#");
+    QList<QByteArray> zeroKc90 = good;
+    zeroKc90[369] = noReduction[369];
+    zeroKc90[371] = "0\r";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool reduced;
+    } cases[] = {
+        {"alt.tb3", noReduction.join('\n') + '\n', true},
+        {"null.tb3", zeroKc90.join('\n'), false},
+    };
+    for (const auto& c : cases) {
+        form->Check5->setValue(1);
+        ASSERT_TRUE(model.SnowExceptionalOnly);
+        writeAll(file(QString::fromLatin1(c.name)), c.bytes);
+        model.DataSaved = 1;
+        dialogs->answerFile(file(QString::fromLatin1(c.name)));
+        form->mnuFOpen_Click();
+        EXPECT_TRUE(messages.shown().isEmpty()) << c.name;
+        EXPECT_EQ(model.SpanCount, 3) << c.name;
+        EXPECT_EQ(model.SupportKc90(2), 1) << c.name; // the beam's one value
+        EXPECT_EQ(model.ReduceNearSupportLoads, c.reduced) << c.name;
+    }
     EXPECT_EQ(form->Check5->Value(), 0);
     EXPECT_FALSE(model.SnowExceptionalOnly);
-    EXPECT_EQ(model.SupportKc90(2), 1); // the beam's one value
 }
 
 TEST_F(MainWindowTest, StoredActionBeyondFourReadsAsOtherWithANotice)
