@@ -443,8 +443,6 @@ Form12::Form12(Model& m, QWidget* opener, std::function<void()> returned)
     Textbox1->setDimlabelwidth(400);
     Textbox1->setMinvalue(kBucklingLengthBox.min);
     Textbox1->setMaxvalue(kBucklingLengthBox.max);
-    Textbox1->setPrec(QStringLiteral("0.00"));
-    Textbox1->setMaxlength(8);
     platform::setTwipsGeometry(Textbox1, 240, 540, 3600, 300);
     auto* f5 = frame(this, QStringLiteral("Schubnachweis"), 120, 5670, W, 1260);
     check(f5, 6, "Schubnachweis bei x = h bzw. x = b führen (außer bei auflagernahen Einzellasten)", 240, 260, 7500);

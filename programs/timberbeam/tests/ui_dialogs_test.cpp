@@ -519,6 +519,25 @@ TEST_F(Settings, DesignParametersShowTheDefaultsAndRefuseOsbInServiceClassThree)
     expectReset();
 }
 
+// The tilting length box has no display pattern and no length limit: a
+// typed length is taken with all its digits.
+TEST_F(Settings, TheTiltingLengthIsTakenAsTyped)
+{
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    const std::pair<const char*, double> cases[] = {{"1,125", 1.125}, {"12,345678", 12.345678}};
+    for (const auto& [typed, taken] : cases) {
+        SCOPED_TRACE(typed);
+        form->ComBemOpt->click();
+        auto* d = dialog<Form12>();
+        ASSERT_NE(d, nullptr);
+        d->Check[5]->setValue(1);
+        EXPECT_TRUE(platform::test::takeEntry(d->Textbox1, QString::fromLatin1(typed)));
+        d->ComEnde_Click();
+        settle();
+        EXPECT_DOUBLE_EQ(model.LateralBucklingLength, taken);
+    }
+}
+
 TEST_F(Settings, ServiceClassOutOfRangeKeepsNklOne)
 {
     model.ServiceClass = 7;
