@@ -234,7 +234,7 @@ public:
             beams::drawMomentSymbol(c, xm, 2350, r.ql, platform::QBColor(3), 5);
             label(xm + 350, 2450, r.f * r.ql, suffix(r.kind), platform::QBColor(3), false);
         }
-        c.setDrawWidth(1);
+        // The width 2 stays for what follows.
     }
 
     double pairRoom(double a, double e, double f) const
