@@ -252,7 +252,8 @@ TEST_F(SystemGraphic, PointLoadsStackAndAFactorKeepsItsSign)
 }
 
 // The legend's colour boxes are outlined with the line width the loads
-// left: a point moment sets 2, the other span loads 1.
+// left: a point moment and the start of the cantilever drawings set 2, the
+// other span loads 1.
 TEST_F(SystemGraphic, TheLegendBoxesTakeTheLineWidthTheLoadsLeft)
 {
     struct Case {
@@ -266,6 +267,7 @@ TEST_F(SystemGraphic, TheLegendBoxesTakeTheLineWidthTheLoadsLeft)
         {"a point moment last", {row(1, 2, 2), row(1, 3, 5, 0, 2)}, false, 2},
         {"a uniform load after the moment", {row(1, 3, 5, 0, 2), row(1, 2, 2)}, false, 1},
         {"a point load last", {row(1, 3, 5, 0, 2), row(1, 1, 5, 0, 2)}, false, 1},
+        {"a uniform load on the left cantilever", {row(1, 2, 2)}, true, 2},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
