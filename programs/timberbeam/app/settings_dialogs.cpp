@@ -359,11 +359,12 @@ void Form9::Form_Load()
         ComboKLED->AddItem(QString::fromUtf8(d));
     if (m_.LoadDurationClass < 1)
         m_.LoadDurationClass = 1;
-    ComboKLED->setListIndex(std::min<int>(m_.LoadDurationClass, 4) - 1);
+    // A value beyond a list selects nothing there.
+    if (m_.LoadDurationClass <= 4)
+        ComboKLED->setListIndex(m_.LoadDurationClass - 1);
     ComboKat->Clear();
     for (const char* c : kCategories)
         ComboKat->AddItem(QString::fromUtf8(c));
-    // A category outside 1..4 selects nothing (a failing statement).
     if (m_.ImposedLoadCategory >= 1 && m_.ImposedLoadCategory <= 4)
         ComboKat->setListIndex(m_.ImposedLoadCategory - 1);
     centerOnScreen();
@@ -371,10 +372,9 @@ void Form9::Form_Load()
 
 void Form9::ComEnde_Click()
 {
-    if (ComboKLED->ListIndex() >= 0)
-        m_.LoadDurationClass = std::int16_t(ComboKLED->ListIndex() + 1);
-    if (ComboKat->ListIndex() >= 0)
-        m_.ImposedLoadCategory = std::int16_t(ComboKat->ListIndex() + 1);
+    // An empty choice is stored as 0.
+    m_.LoadDurationClass = std::int16_t(ComboKLED->ListIndex() + 1);
+    m_.ImposedLoadCategory = std::int16_t(ComboKat->ListIndex() + 1);
     if (returned_)
         returned_();
     unload();
@@ -443,8 +443,6 @@ Form12::Form12(Model& m, QWidget* opener, std::function<void()> returned)
     Textbox1->setDimlabelwidth(400);
     Textbox1->setMinvalue(kBucklingLengthBox.min);
     Textbox1->setMaxvalue(kBucklingLengthBox.max);
-    Textbox1->setPrec(QStringLiteral("0.00"));
-    Textbox1->setMaxlength(8);
     platform::setTwipsGeometry(Textbox1, 240, 540, 3600, 300);
     auto* f5 = frame(this, QStringLiteral("Schubnachweis"), 120, 5670, W, 1260);
     check(f5, 6, "Schubnachweis bei x = h bzw. x = b führen (außer bei auflagernahen Einzellasten)", 240, 260, 7500);

@@ -234,7 +234,7 @@ public:
             beams::drawMomentSymbol(c, xm, 2350, r.ql, platform::QBColor(3), 5);
             label(xm + 350, 2450, r.f * r.ql, suffix(r.kind), platform::QBColor(3), false);
         }
-        c.setDrawWidth(1);
+        // The width 2 stays for what follows.
     }
 
     double pairRoom(double a, double e, double f) const
@@ -487,11 +487,19 @@ void Zeichnen6_2(platform::Canvas& c, Model& m)
     p.strips();
     p.memberLoads(1, m.SpanCount);
     if (m.CantileverLoadCount > 0) {
-        // The left cantilever, then the right one, each with its own step.
-        m.DrawingScale *= m.ZoomFactor;
+        // The left cantilever, then the right one, each starting afresh with
+        // its own zoom step; the settings they leave stay for the legend.
+        const auto start = [&c, &m] {
+            m.DrawingScale *= m.ZoomFactor;
+            c.setFontSize(8 * m.DrawingScale);
+            c.setForeColor(platform::QBColor(1));
+            c.setDrawWidth(2);
+            c.setFontUnderline(false);
+        };
+        start();
         if (m.LeftCantileverLength > 0)
             p.memberLoads(m.SpanCount + 1, m.SpanCount + 1);
-        m.DrawingScale *= m.ZoomFactor;
+        start();
         if (m.RightCantileverLength > 0)
             p.memberLoads(m.SpanCount + 2, m.SpanCount + 2);
     }

@@ -460,6 +460,37 @@ TEST_F(Settings, LoadCategoryAndDurationReachTheModelAndTheLabels)
     expectReset();
 }
 
+// A value beyond the lists (from a file) selects nothing, and "Zurück" then
+// stores the empty choice as 0, as it stores any choice: list position + 1.
+TEST_F(Settings, LoadCategoryAndDurationBeyondTheListsSelectNothing)
+{
+    struct Case {
+        int duration, category;
+        int durationShown, categoryShown; // list positions
+        int durationStored, categoryStored;
+    };
+    const Case cases[] = {
+        {5, 7, -1, -1, 0, 0},
+        {0, 0, 0, -1, 1, 0},
+        {-3, 5, 0, -1, 1, 0},
+        {4, 4, 3, 3, 4, 4},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.duration << " / " << k.category);
+        model.LoadDurationClass = std::int16_t(k.duration);
+        model.ImposedLoadCategory = std::int16_t(k.category);
+        form->ComKLED->click();
+        auto* d = dialog<Form9>();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->ComboKLED->ListIndex(), k.durationShown);
+        EXPECT_EQ(d->ComboKat->ListIndex(), k.categoryShown);
+        d->ComEnde_Click();
+        settle();
+        EXPECT_EQ(model.LoadDurationClass, k.durationStored);
+        EXPECT_EQ(model.ImposedLoadCategory, k.categoryStored);
+    }
+}
+
 TEST_F(Settings, DesignParametersShowTheDefaultsAndRefuseOsbInServiceClassThree)
 {
     form->ComBemOpt->click();
@@ -500,6 +531,25 @@ TEST_F(Settings, DesignParametersShowTheDefaultsAndRefuseOsbInServiceClassThree)
     EXPECT_FALSE(model.LateralBucklingCheckOn);
     EXPECT_EQ(model.LateralBucklingLength, 3.5);
     expectReset();
+}
+
+// The tilting length box has no display pattern and no length limit: a
+// typed length is taken with all its digits.
+TEST_F(Settings, TheTiltingLengthIsTakenAsTyped)
+{
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    const std::pair<const char*, double> cases[] = {{"1,125", 1.125}, {"12,345678", 12.345678}};
+    for (const auto& [typed, taken] : cases) {
+        SCOPED_TRACE(typed);
+        form->ComBemOpt->click();
+        auto* d = dialog<Form12>();
+        ASSERT_NE(d, nullptr);
+        d->Check[5]->setValue(1);
+        EXPECT_TRUE(platform::test::takeEntry(d->Textbox1, QString::fromLatin1(typed)));
+        d->ComEnde_Click();
+        settle();
+        EXPECT_DOUBLE_EQ(model.LateralBucklingLength, taken);
+    }
 }
 
 TEST_F(Settings, ServiceClassOutOfRangeKeepsNklOne)

@@ -251,6 +251,48 @@ TEST_F(SystemGraphic, PointLoadsStackAndAFactorKeepsItsSign)
     EXPECT_TRUE(labels.contains(QPointF(2030, 1320)));
 }
 
+// The legend's colour boxes are outlined with the line width the loads
+// left: a point moment and the start of the cantilever drawings set 2, the
+// other span loads 1.
+TEST_F(SystemGraphic, TheLegendBoxesTakeTheLineWidthTheLoadsLeft)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::array<double, 10>> rows;
+        bool cantileverRow;
+        int width;
+    };
+    const Case cases[] = {
+        {"a uniform load", {row(1, 2, 2)}, false, 1},
+        {"a point moment last", {row(1, 2, 2), row(1, 3, 5, 0, 2)}, false, 2},
+        {"a uniform load after the moment", {row(1, 3, 5, 0, 2), row(1, 2, 2)}, false, 1},
+        {"a point load last", {row(1, 3, 5, 0, 2), row(1, 1, 5, 0, 2)}, false, 1},
+        {"a uniform load on the left cantilever", {row(1, 2, 2)}, true, 2},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Model n = m;
+        setLoads(n, k.rows);
+        if (k.cantileverRow) {
+            n.LeftEndCondition = 2;
+            n.LeftCantileverLength = 1.5;
+            n.CantileverLoadCount = 1;
+            n.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+            const double uniform[10] = {1, 2, 3, 0, 0, 0, 0, 0, 1, 1};
+            for (int col = 1; col <= 10; ++col)
+                n.CantileverLoadTable(1, col) = uniform[col - 1];
+        }
+        platform::RecordingCanvas rc{QSizeF(993, 385)};
+        Zeichnen1(rc, n);
+        const RecordedPrimitive* box = nullptr;
+        for (const RecordedPrimitive& p : rc.primitives())
+            if (p.kind == RecordedPrimitive::Kind::Box && p.p1 == QPointF(400, 4250))
+                box = &p;
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->drawWidth, k.width);
+    }
+}
+
 // An earlier row of kind 0 is drawn as a partial trapezoid but does not
 // raise a later partial trapezoid: on the span and on a cantilever both
 // stand on the same base, so their labels coincide.
