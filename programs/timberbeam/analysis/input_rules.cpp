@@ -378,8 +378,6 @@ LoadOutcome transferLoadInput(LoadInput in, Model& m)
     if (m.LeftCantileverLength == 0 && m.RightCantileverLength == 0 && m.CantileverLoadCount > 0) {
         m.CantileverLoadCount = 0;
         m.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
-        for (int i = 1; i <= MaxLoadRows; ++i)
-            m.LoadRemarks(3, i).clear();
         ++out.adjusted;
     } else {
         out.adjusted += fitCantileverLoads(m);

@@ -214,6 +214,8 @@ TEST(TimberLoadTransfer, CantileverRowsGoWithTheirCantilever)
     m.RightCantileverLength = 0;
     EXPECT_EQ(transferLoadInput(LoadInput{}, m).adjusted, 1);
     EXPECT_EQ(m.CantileverLoadCount, 0);
+    // Emptying the rows leaves the remarks as they are.
+    EXPECT_EQ(m.LoadRemarks(3, 2), QStringLiteral("rechts"));
     EXPECT_EQ(transferLoadInput(LoadInput{}, m).adjusted, 0);
 }
 
