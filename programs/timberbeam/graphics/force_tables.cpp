@@ -5,6 +5,7 @@
 #include "common/ui/guarded.h"
 #include "common/ui/print_settings_dialog.h"
 #include "common/ui/suite_host.h"
+#include "common/ui/tool_pictures.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
@@ -134,8 +135,9 @@ Form22::Form22(const Model& m, common::SuiteHost& host, QWidget* opener)
     Command1[2] = button(spans, QStringLiteral(">>"), QStringLiteral("Nächstes Feld"), 11800, 3720, 1000, 500);
     Command1[1]->setFont(arrows);
     Command1[2]->setFont(arrows);
-    Comm2[0] = button(spans, QStringLiteral("Druck"), QStringLiteral("aktuelle Anzeige der Feldschnittgrößen drucken"),
-                      13000, 3720, 1895, 500);
+    Comm2[0] = button(spans, QString(), QStringLiteral("aktuelle Anzeige der Feldschnittgrößen drucken"), 13000,
+                      3720, 1895, 500);
+    Comm2[0]->setIcon(common::toolPicture(common::ToolPicture::PrintGraphic));
 
     Command1[0] = button(this, QStringLiteral("Zurück"), QStringLiteral("Zurück "), 120, 10590, 15015, 420);
 

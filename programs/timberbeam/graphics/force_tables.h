@@ -55,7 +55,7 @@ public:
     void Comm2_Click();
     void List1_Click();
     // The span table as shown, after the printer set-up; a cancelled set-up
-    // prints nothing.
+    // prints on the printer that was current before.
     void Druck();
     // The printout on a page canvas, ended as one document.
     void printTable(platform::PagedCanvas& page);

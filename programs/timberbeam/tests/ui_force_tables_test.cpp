@@ -98,6 +98,9 @@ TEST_F(ForceTables, TablesOfSupportForcesAndSpans)
     f->List1->setListIndex(4);
     EXPECT_EQ(f->ListView1->itemCount(), 101);
     EXPECT_TRUE(f->Label2[0]->text().startsWith(QStringLiteral("max.Myd = ")));
+    // The print button carries a picture, no caption.
+    EXPECT_TRUE(f->Comm2[0]->text().isEmpty());
+    EXPECT_FALSE(f->Comm2[0]->icon().isNull());
     // The keys choose a division as a click does.
     platform::test::pressKey(f->List1, Qt::Key_Up);
     EXPECT_EQ(f->Division, 50);
