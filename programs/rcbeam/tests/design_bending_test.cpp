@@ -502,6 +502,33 @@ TEST(BendingDesign, TooSmallASectionIsImpossible)
     EXPECT_TRUE(d.ReinforcementRatioExceeded);
 }
 
+// A plate 100/10 with d1 = d2 = 5 cm puts the compression steel at the
+// level of the tension steel (d2/d = 1). Under g 20 kN/m on 4 m the 54 kNm
+// at midspan (mu = 0.054 / (1 * 0.05² * 10) = 2.16 with LC20/22) lies far
+// above the limit: the section cannot be designed, as with C20/25, where
+// kd = 5 / sqrt(54) = 0.68 lies beyond the compression-steel table (1.081).
+TEST(BendingDesign, CompressionSteelAtTheTensionSteelIsImpossible)
+{
+    for (const int concreteClass : {3, 12}) {
+        Model m = beam({4}, 20, 0, 100, 10);
+        m.SectionType = 2;
+        m.ConcreteClass = std::int16_t(concreteClass);
+        AnalysisState s = analyse(m);
+        ASSERT_NEAR(s.run.envelopes.DesignMomentLine(250, 2, 3), 1.35 * 20 * 16 / 8, 1e-6);
+        DesignResults d;
+        const DesignOutcome o = RunDesignSequence(m, s, d, DesignCommand::Print);
+        EXPECT_TRUE(d.BendingDesignImpossible) << concreteClass;
+        EXPECT_GT(d.RequiredSteelLine(1, 250, 2), 1000) << concreteClass;
+        EXPECT_FALSE(o.proceed) << concreteClass;
+        ASSERT_EQ(o.messages.size(), 1u) << concreteClass;
+        EXPECT_EQ(o.messages[0].text.toStdString(),
+                  "Biegebemessung nicht möglich, bitte Querschnittsabmessungen oder Betongüte ändern!");
+    }
+    const LightweightResult r = LookUpLightweightDesignTable(12, 2200, false, false, 0.054, 0.05, 1, 0.05);
+    EXPECT_NEAR(r.muEds, 2.16, 1e-12);
+    EXPECT_TRUE(r.beyondTables);
+}
+
 // A T-beam 30/60 with a flange 100/15: sagging uses the effective width
 // (the compression zone stays in the flange), hogging over the inner support
 // the web alone.
