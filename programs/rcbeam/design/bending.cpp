@@ -246,9 +246,10 @@ LightweightResult LookUpLightweightDesignTable(int concreteClass, double dryDens
         if (r.muEds < t[1])
             r.muEds = t[1];
         const double d2d = depth != 0 ? edgeDistance / depth : 0;
-        // Compression steel at the level of the tension steel carries
-        // nothing: no steel designs the section.
-        if (d2d == 1) {
+        // Compression steel at or beyond the level of the tension steel
+        // carries nothing (beyond it the steel would come out negative): no
+        // steel designs the section.
+        if (d2d >= 1) {
             r.beyondTables = true;
             return r;
         }

@@ -527,6 +527,9 @@ TEST(BendingDesign, CompressionSteelAtTheTensionSteelIsImpossible)
     const LightweightResult r = LookUpLightweightDesignTable(12, 2200, false, false, 0.054, 0.05, 1, 0.05);
     EXPECT_NEAR(r.muEds, 2.16, 1e-12);
     EXPECT_TRUE(r.beyondTables);
+    // d1 5 and d2 6 on h 10: d2/d = 6/5; omega2 = (2.16 - 0.221) / (1 - 1.2)
+    // would be -9.70 and the tension steel negative.
+    EXPECT_TRUE(LookUpLightweightDesignTable(12, 2200, false, false, 0.054, 0.05, 1, 0.06).beyondTables);
 }
 
 // A T-beam 30/60 with a flange 100/15: sagging uses the effective width
