@@ -246,8 +246,13 @@ LightweightResult LookUpLightweightDesignTable(int concreteClass, double dryDens
         if (r.muEds < t[1])
             r.muEds = t[1];
         const double d2d = depth != 0 ? edgeDistance / depth : 0;
-        if (d2d == 1)
+        // Compression steel at or beyond the level of the tension steel
+        // carries nothing (beyond it the steel would come out negative): no
+        // steel designs the section.
+        if (d2d >= 1) {
+            r.beyondTables = true;
             return r;
+        }
         r.omega2 = (r.muEds - t[1]) / (1 - d2d);
         r.omega1 = t[2] + r.omega2;
         r.sigma1 = accidentalSteel ? 500 : 435;
@@ -596,10 +601,15 @@ Steel BendingRun::section(double absM, double h, double b, double d, double dPri
         const LightweightResult l = LookUpLightweightDesignTable(m_.ConcreteClass, m_.DryDensity, s_.accidental,
                                                                  s_.accidental && e_.AccidentalShearGoverns,
                                                                  absM / 1000, d / 100, b / 100, dPrime / 100);
-        if (l.sigma1 != 0)
-            st.tension = 10000 * l.omega1 * (b / 100) * (d / 100) * l.fcd / l.sigma1;
-        if (l.omega2 != 0 && l.sigma2 != 0)
-            st.compression = 10000 * l.omega2 * (b / 100) * (d / 100) * l.fcd / l.sigma2;
+        if (l.beyondTables) {
+            // Steel beyond the 1000 cm² limit marks the design as not possible.
+            st.tension = st.compression = 10000;
+        } else {
+            if (l.sigma1 != 0)
+                st.tension = 10000 * l.omega1 * (b / 100) * (d / 100) * l.fcd / l.sigma1;
+            if (l.omega2 != 0 && l.sigma2 != 0)
+                st.compression = 10000 * l.omega2 * (b / 100) * (d / 100) * l.fcd / l.sigma2;
+        }
         st.xd = l.xd;
     }
     return st;

@@ -21,6 +21,7 @@ void LookUpRhoFactors(const common::DesignTable& rho, double ks1, double height,
 // --- lightweight concrete
 struct LightweightResult {
     double fcd = 0, muEds = 0, omega1 = 0, omega2 = 0, sigma1 = 1, sigma2 = 1, xd = 0;
+    bool beyondTables = false; // the section cannot be designed
 };
 // moment [MNm], depth, width, edge distance [m]; accidental: the accidental
 // situation's gamma_c; accidentalSteel: the accidental steel stress of a

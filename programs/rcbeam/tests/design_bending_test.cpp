@@ -394,6 +394,33 @@ TEST(BendingDesign, AStopAtASupportKeepsTheSpansDesignedBefore)
     EXPECT_NEAR(d.SpanSteelMaxima(1, 2, 2), x, 1e-9);
 }
 
+// Two spans of 6 m under g 22 kN/m, span 1 30/35, span 2 30/60, supports
+// 24 cm: support 2 (-1.35 * 22 * 36 / 8 = -133.65 kNm) is designed on the
+// lower 35 cm with compression steel in the bottom, which its support zone
+// carries into span 2. That is span 2's largest bottom steel, so its place is
+// the span's start, not 3.744 m, where span 2's own steel peaks
+// (-133.65 + 111.375 x - 14.85 x², 75.18 kNm) and the line shows less.
+TEST(BendingDesign, ASupportValueAtTheSpanStartPlacesTheBottomMaximumThere)
+{
+    Model m = beam({6, 6}, 22);
+    m.SpanSections(1, 2) = m.SpanSections(1, 4) = 35;
+    rcbeam::test::onSupports(m);
+    computeSectionValues(m);
+    AnalysisState s = analyse(m);
+    DesignResults d;
+    DesignBending(m, s.run.results, s.run.envelopes, d);
+    const KdResult sup = LookUpKdTable(tables(), 3, 30 / std::sqrt(133.65 / 0.3), 35, 30);
+    ASSERT_GT(sup.ks2, 0);
+    EXPECT_NEAR(d.SupportRequiredSteel(2, 2), sup.ks2 * 133.65 / 30, 1e-6);
+    EXPECT_NEAR(d.SupportRequiredSteel(2, 2), 3.96, 0.005);
+    const double x = 3.744, mx = -133.65 + 111.375 * x - 14.85 * x * x;
+    const KdResult own = LookUpKdTable(tables(), 3, 55 / std::sqrt(mx / 0.3), 60, 55);
+    EXPECT_NEAR(d.RequiredSteelLine(2, 312, 2), own.ks1 * mx / 55, 1e-6);
+    EXPECT_NEAR(d.RequiredSteelLine(2, 312, 2), 3.12, 0.005);
+    EXPECT_NEAR(d.SpanSteelMaxima(2, 1, 2), d.SupportRequiredSteel(2, 2), 1e-9);
+    EXPECT_EQ(d.SpanSteelMaxima(2, 2, 2), 0);
+}
+
 // g 10 and snow 5 kN/m on 6 m with the exceptional snow 2.3-fold: the
 // fundamental 94.5 kNm needs more steel than 0.87 times that of the
 // accidental 45 + 2.3 * 22.5 = 96.75 kNm.
@@ -473,6 +500,36 @@ TEST(BendingDesign, TooSmallASectionIsImpossible)
     DesignBending(m, s.run.results, s.run.envelopes, d);
     EXPECT_TRUE(d.BendingDesignImpossible);
     EXPECT_TRUE(d.ReinforcementRatioExceeded);
+}
+
+// A plate 100/10 with d1 = d2 = 5 cm puts the compression steel at the
+// level of the tension steel (d2/d = 1). Under g 20 kN/m on 4 m the 54 kNm
+// at midspan (mu = 0.054 / (1 * 0.05² * 10) = 2.16 with LC20/22) lies far
+// above the limit: the section cannot be designed, as with C20/25, where
+// kd = 5 / sqrt(54) = 0.68 lies beyond the compression-steel table (1.081).
+TEST(BendingDesign, CompressionSteelAtTheTensionSteelIsImpossible)
+{
+    for (const int concreteClass : {3, 12}) {
+        Model m = beam({4}, 20, 0, 100, 10);
+        m.SectionType = 2;
+        m.ConcreteClass = std::int16_t(concreteClass);
+        AnalysisState s = analyse(m);
+        ASSERT_NEAR(s.run.envelopes.DesignMomentLine(250, 2, 3), 1.35 * 20 * 16 / 8, 1e-6);
+        DesignResults d;
+        const DesignOutcome o = RunDesignSequence(m, s, d, DesignCommand::Print);
+        EXPECT_TRUE(d.BendingDesignImpossible) << concreteClass;
+        EXPECT_GT(d.RequiredSteelLine(1, 250, 2), 1000) << concreteClass;
+        EXPECT_FALSE(o.proceed) << concreteClass;
+        ASSERT_EQ(o.messages.size(), 1u) << concreteClass;
+        EXPECT_EQ(o.messages[0].text.toStdString(),
+                  "Biegebemessung nicht möglich, bitte Querschnittsabmessungen oder Betongüte ändern!");
+    }
+    const LightweightResult r = LookUpLightweightDesignTable(12, 2200, false, false, 0.054, 0.05, 1, 0.05);
+    EXPECT_NEAR(r.muEds, 2.16, 1e-12);
+    EXPECT_TRUE(r.beyondTables);
+    // d1 5 and d2 6 on h 10: d2/d = 6/5; omega2 = (2.16 - 0.221) / (1 - 1.2)
+    // would be -9.70 and the tension steel negative.
+    EXPECT_TRUE(LookUpLightweightDesignTable(12, 2200, false, false, 0.054, 0.05, 1, 0.06).beyondTables);
 }
 
 // A T-beam 30/60 with a flange 100/15: sagging uses the effective width
