@@ -3,7 +3,6 @@
 #include "programs/steelbeam/model/data_file.h"
 #include "programs/steelbeam/graphics/beam_graphics.h"
 
-#include "families/beam/app/data_file_messages.h"
 #include "families/beam/app/window_parts.h"
 
 #include "common/ui/file_commands.h"
@@ -423,9 +422,10 @@ void Form1::LoadDataFile()
     if (path.isEmpty())
         return;
     common::ProjectData& pd = m_.suite.project;
-    QStringList defaulted;
     QString problem;
-    const ReadOutcome outcome = readDataFile(path, m_, &defaulted, &problem, &ProfileTable);
+    // An older file that ends before the last records opens without a word;
+    // what it lacks takes the new-file values.
+    const ReadOutcome outcome = readDataFile(path, m_, nullptr, &problem, &ProfileTable);
     if (outcome != ReadOutcome::Loaded) {
         dataFileUnread(path, outcome == ReadOutcome::Missing, problem);
         return;
@@ -441,8 +441,6 @@ void Form1::LoadDataFile()
     ProfilTabelle();
     Zeichnen1();
     m_.DataSaved = 0;
-    // Only groups a shorter file lacks: this reader replaces no 0.
-    beams::showDefaultedValues(path, {defaulted, {}});
 }
 
 void Form1::NewDataFile()

@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QLayout>
+#include <QScopeGuard>
 
 namespace steelbeam {
 
@@ -132,7 +133,9 @@ void Form1::DesignSteelBeam()
 
 void Form1::Toolbar1_ButtonClick(int index)
 {
-    const ToolbarCommandScope scope(Picture1);
+    // Afterwards, on every path, the drawing area's own pointer again; while a
+    // drawing runs, the drawing shows the hourglass itself.
+    const auto ownPointer = qScopeGuard([this] { Picture1->setCursor(drawingCursor()); });
     if (fileButtonClicked(index))
         return;
     platform::Toolbar* tb = toolbar();

@@ -324,7 +324,7 @@ TEST_F(MainWindowTest, AnyStressMethodButOneOpensElasticPlastic)
     }
 }
 
-TEST_F(MainWindowTest, ShortOlderFileTakesNewFileValues)
+TEST_F(MainWindowTest, ShortOlderFileOpensWithoutANoticeAndTakesNewFileValues)
 {
     // The position had "Schnee ausschl. einfach außergewöhnlich": an older
     // file without record 25 must not keep it (it would design for the
@@ -336,9 +336,9 @@ TEST_F(MainWindowTest, ShortOlderFileTakesNewFileValues)
     writeAll(file(QStringLiteral("old.svt")), bytes);
     model.DataSaved = 1;
     dialogs->answerFile(file(QStringLiteral("old.svt")));
-    // Opened, with the notice of what took the new-file values.
-    messages.expect(QStringLiteral("Schnee als außergewöhnliche Einwirkung"));
     form->mnuFOpen_Click();
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_EQ(model.SpanCount, 2);
     EXPECT_EQ(form->Check11->Value(), 0);
     EXPECT_EQ(model.SnowExceptionalOnly, 0);
 }

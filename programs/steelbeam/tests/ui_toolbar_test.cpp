@@ -2,6 +2,8 @@
 
 #include "families/beam/tests/toolbar_pictures.h"
 
+#include "platform/core/context.h"
+#include "platform/core/message_box.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/tab_pages.h"
@@ -10,6 +12,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+
+#include <vector>
 
 using namespace steelbeam;
 using namespace steelbeam::test;
@@ -63,4 +67,49 @@ TEST_F(MainWindowTest, EachToolbarButtonHasAPictureOfItsOwn)
 {
     beams::test::expectOwnButtonPictures(
         *form->toolbar(), {1, 2, 3, 4, 7, 8, 10, 12, 15, 16, 17, 18, 20, 21, 22, 23, 25, 26, 27, 29, 30, 31, 33});
+}
+
+namespace {
+
+// Notes the application's cursor while a message is shown, and answers it.
+class CursorAtMessage : public platform::MessagePresenter {
+public:
+    CursorAtMessage()
+        : previous_(platform::Context::instance().messagePresenter())
+    {
+        platform::Context::instance().setMessagePresenter(this);
+    }
+    ~CursorAtMessage() override { platform::Context::instance().setMessagePresenter(previous_); }
+    int present(const platform::MessageRequest&) override
+    {
+        overridden.push_back(QApplication::overrideCursor() != nullptr);
+        return platform::vbOK;
+    }
+    std::vector<bool> overridden;
+
+private:
+    platform::MessagePresenter* previous_;
+};
+
+} // namespace
+
+// A toolbar command keeps the usual pointer while it asks or tells the user
+// something (only the drawing shows the hourglass while it draws); afterwards
+// the drawing area has its own pointer again.
+TEST_F(MainWindowTest, ToolbarCommandsShowNoHourglassOverTheirMessages)
+{
+    form->Check8->setValue(0);
+    form->Textbox3[0]->setValue(0);
+    form->Textbox3[1]->setValue(0);
+    form->TransferInput();
+    ASSERT_TRUE(model.carriesNoLoad());
+    for (int index : {16, 17, 18, 20, 21, 22, 23, 25, 26, 27}) {
+        SCOPED_TRACE(index);
+        CursorAtMessage at;
+        form->Picture1->setCursor(Qt::ArrowCursor);
+        form->Toolbar1_ButtonClick(index);
+        EXPECT_EQ(at.overridden, std::vector<bool>{false});
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(form->Picture1->cursor().pixmap().toImage(), Form1::drawingCursor().pixmap().toImage());
+    }
 }
