@@ -2,6 +2,7 @@
 
 #include "programs/steelbeam/graphics/beam_graphics.h"
 
+#include "platform/core/number_format.h"
 #include "platform/ui/canvas.h"
 
 #include <algorithm>
@@ -417,10 +418,11 @@ void PrintEtaDiagram(SteelPrintout& p)
                         setFont(c, 10);
                         const bool over = d.LtbMaxUtilization > 1;
                         c.setFontBold(over);
+                        // A failing value in two decimals, a passing one as it stands.
                         printAt(c, 100, b.y0,
                                 QStringLiteral("max. Ausnutzung Biegedrillknicken = ") +
-                                    formatUtilisation(d.LtbMaxUtilization) +
-                                    (over ? QStringLiteral(" > 1,00 !!!") : QStringLiteral(" <= 1,00")));
+                                    (over ? formatUtilisation(d.LtbMaxUtilization) + QStringLiteral(" > 1,00 !!!")
+                                          : platform::plainNumber(d.LtbMaxUtilization) + QStringLiteral(" <= 1,00")));
                         c.setFontBold(false);
                     }
                 });

@@ -336,6 +336,48 @@ TEST(SteelPrintDiagrams, EtaLimitLine)
     }
 }
 
+// The buckling note on the eta title line: a failing utilisation in two
+// decimals and bold, a passing one as the plain number, none without a check
+// that examined members.
+TEST(SteelPrintDiagrams, BucklingNoteOnTheEtaTitleLine)
+{
+    const struct {
+        double eta;
+        bool applicable, examined;
+        const char* note; // nullptr: no note
+        bool bold;
+    } cases[] = {
+        {1.0693, true, true, "max. Ausnutzung Biegedrillknicken = 1,07 > 1,00 !!!", true},
+        {0.873456, true, true, "max. Ausnutzung Biegedrillknicken = 0,873456 <= 1,00", false},
+        {0.5, true, true, "max. Ausnutzung Biegedrillknicken = 0,5 <= 1,00", false},
+        {1.0, true, true, "max. Ausnutzung Biegedrillknicken = 1 <= 1,00", false},
+        {0.5, false, true, nullptr, false},
+        {0.5, true, false, nullptr, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.eta);
+        Print t(beam({6}));
+        t.m.Design.LtbMaxUtilization = k.eta;
+        t.m.Design.LtbCheckNeeded = k.applicable;
+        t.m.Design.LtbAnyMemberRequired = k.examined;
+        t.p.PrintY = 100;
+        PrintEtaDiagram(t.p);
+        const RecordedPrimitive* note = nullptr;
+        for (const auto& r : t.c.primitives())
+            if (r.kind == Kind::Text && r.text.startsWith(QStringLiteral("max. Ausnutzung Biegedrillknicken")))
+                note = &r;
+        if (!k.note) {
+            EXPECT_EQ(note, nullptr);
+            continue;
+        }
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->text.toStdString(), k.note);
+        EXPECT_AT(note, 100, 100);
+        EXPECT_EQ(note->font.bold, k.bold);
+        EXPECT_EQ(note->font.size, 10);
+    }
+}
+
 // A block must not reach into the footer box (from 274): Md, Vd and σ reach
 // 41 + 25 mm plus a label beyond, f 41 + 15 mm plus its label.
 // Each block starts on a new page from its own limit: 205 mm for Md, Vd and
