@@ -93,13 +93,18 @@ void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& li
     const double b = in.SectionWidth;
     const double d1 = in.AxisDistance;
     const double ds = in.BarDiameter;
-    // Out-of-range inputs give no result rather than a meaningless one.
-    if (!(h > 0) || !(b > 0) || !(ds > 0) || !(d1 > 0) || !(d1 < h / 2))
+    const bool badH = !(h > 0), badB = !(b > 0), badD1 = !(d1 > 0), badDs = !(ds > 0);
+    // An axis distance from half the height on gives no result rather than
+    // a meaningless one.
+    if (!badH && !badD1 && !(d1 < h / 2))
         return;
-    // Without a crack width every formula that divides by it would leave a
-    // zero or an earlier run's value: those values are left out, the rest stands.
+    // Without a crack width, or with a size of 0 or less, every formula that
+    // divides by it would leave a zero or an earlier run's value: those
+    // values are left out, the rest stands.
     const bool noWidth = !(wk > 0);
+    const bool badSize = badH || badB || badD1 || badDs;
     out.CrackWidthMissing = noWidth;
+    out.SizeMissing = badSize;
 
     const double fctm = out.MeanTensileStrength;
     const bool perMetre = b >= 100;
@@ -109,17 +114,24 @@ void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& li
     if (in.RestraintKind == 3) {
         const double fctEff = fctm < 3.0 ? 3.0 : fctm;
         out.EffectiveTensileStrength = fctEff;
-        const double zs = h / 200 - d1 / 100;
-        const double a = d1 / 100 + ds / 2000;
-        out.SteelAxisMoment = in.DesignMoment - in.DesignNormalForce * zs;
-        const double d = h / 100 - d1 / 100;
-        out.SteelTensileForce = out.SteelAxisMoment / d + in.DesignNormalForce;
-        const double ac1 = 2.5 * a * b / 100;
-        const double ac2 = (h / 100 - a) / 2 * b / 100;
-        out.EffectiveTensionArea = ac2 < ac1 ? ac2 : ac1;
-        out.CrackingForce = static_cast<float>(1000 * fctEff * out.EffectiveTensionArea);
+        // Fs needs h and d1 only; Ac,eff and Fcr every size.
+        out.SteelForceMissing = badH || badD1;
+        out.EffectiveAreaMissing = badSize;
+        if (!out.SteelForceMissing) {
+            const double zs = h / 200 - d1 / 100;
+            out.SteelAxisMoment = in.DesignMoment - in.DesignNormalForce * zs;
+            const double d = h / 100 - d1 / 100;
+            out.SteelTensileForce = out.SteelAxisMoment / d + in.DesignNormalForce;
+        }
+        if (!out.EffectiveAreaMissing) {
+            const double a = d1 / 100 + ds / 2000;
+            const double ac1 = 2.5 * a * b / 100;
+            const double ac2 = (h / 100 - a) / 2 * b / 100;
+            out.EffectiveTensionArea = ac2 < ac1 ? ac2 : ac1;
+            out.CrackingForce = static_cast<float>(1000 * fctEff * out.EffectiveTensionArea);
+        }
         const double fs = out.SteelTensileForce;
-        if (fs < 0 || !(out.EffectiveTensionArea > 0)) {
+        if ((!out.SteelForceMissing && fs < 0) || (!out.EffectiveAreaMissing && !(out.EffectiveTensionArea > 0))) {
             // No tension in the reinforcement: nothing to limit, and no spacing.
             out.SectionCompressed = true;
             out.Valid = true;
@@ -129,11 +141,15 @@ void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& li
         const double fcr = out.CrackingForce;
         out.Valid = true;
         lines[0] = QStringLiteral("fct,eff = ") + f(fctEff, "0.00") + QStringLiteral(" N/mm²");
-        lines[1] = QStringLiteral("Fs = ") + f(fs, "0.00") + QStringLiteral(" kN");
-        lines[2] = QStringLiteral("Fcr = ") + f(fcr, "0.00") + QStringLiteral(" kN");
-        lines[3] = QStringLiteral("Ac,eff = ") + f(out.EffectiveTensionArea, "0.0000") + QStringLiteral(" m²");
-        out.SingleCrackState = fcr > fs;
-        if (noWidth)
+        if (!out.SteelForceMissing)
+            lines[1] = QStringLiteral("Fs = ") + f(fs, "0.00") + QStringLiteral(" kN");
+        if (!out.EffectiveAreaMissing) {
+            lines[2] = QStringLiteral("Fcr = ") + f(fcr, "0.00") + QStringLiteral(" kN");
+            lines[3] = QStringLiteral("Ac,eff = ") + f(out.EffectiveTensionArea, "0.0000") + QStringLiteral(" m²");
+        }
+        if (!out.SteelForceMissing && !out.EffectiveAreaMissing)
+            out.SingleCrackState = fcr > fs;
+        if (noWidth || badSize)
             return;
         double as = 0;
         if (fcr > fs) {
@@ -163,15 +179,27 @@ void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& li
         fctEff = fctm < 3.0 ? 3.0 : fctm;
     }
     out.EffectiveTensileStrength = fctEff;
-    const double hPrime = h < 100 ? h : 100;
-    const double k1 = (2.0 / 3.0) * hPrime / h;
-    double kc = 0.4 * (1 + fctEff / (k1 * fctEff * h / hPrime));
-    if (kc > 1.0)
-        kc = 1.0;
-    out.KcFactor = kc;
+    // kc divides by h, k of kind 1 is read off h, Act and Ac,eff are areas of
+    // the section, h,eff/d1 divides by d1.
+    out.KcMissing = badH;
+    out.KMissing = badH && in.RestraintKind != 2;
+    out.TensionZoneMissing = badH || badB;
+    out.EffectiveAreaMissing = badB || badD1;
+    out.HeightRatioMissing = badD1;
+    double kc = 0;
+    if (!out.KcMissing) {
+        const double hPrime = h < 100 ? h : 100;
+        const double k1 = (2.0 / 3.0) * hPrime / h;
+        kc = 0.4 * (1 + fctEff / (k1 * fctEff * h / hPrime));
+        if (kc > 1.0)
+            kc = 1.0;
+        out.KcFactor = kc;
+    }
     double k = 1.0;
     if (in.RestraintKind != 2) {
-        if (h <= 30)
+        if (out.KMissing)
+            k = 0;
+        else if (h <= 30)
             k = 0.8;
         else if (h < 80)
             k = 0.98 - 0.6 * h / 100;
@@ -179,41 +207,49 @@ void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& li
             k = 0.5;
     }
     out.KFactor = k;
-    const double act = b / 100 * h / 200;
+    const double act = out.TensionZoneMissing ? 0.0 : b / 100 * h / 200;
     out.TensionZoneArea = act;
 
-    if (h <= 50) {
+    if (h <= 50 || badH) {
         out.Method = CentricMethod::Direct;
-        out.EffectiveTensionArea = 2.5 * d1 / 100 * b / 100;
+        if (!out.EffectiveAreaMissing)
+            out.EffectiveTensionArea = 2.5 * d1 / 100 * b / 100;
     } else if (in.ThickMemberDbv) {
         out.Method = CentricMethod::ThickMember;
-        const double q = h / d1;
-        double ratio;
-        if (q <= 5)
-            ratio = 0.5 * q;
-        else if (q <= 30)
-            ratio = 2.5 + 0.1 * (q - 5);
-        else
-            ratio = 5.0;
-        out.EffectiveHeightRatio = ratio;
-        out.EffectiveTensionArea = b / 100 * ratio * d1 / 100;
+        if (!out.HeightRatioMissing) {
+            const double q = h / d1;
+            double ratio;
+            if (q <= 5)
+                ratio = 0.5 * q;
+            else if (q <= 30)
+                ratio = 2.5 + 0.1 * (q - 5);
+            else
+                ratio = 5.0;
+            out.EffectiveHeightRatio = ratio;
+            if (!out.EffectiveAreaMissing)
+                out.EffectiveTensionArea = b / 100 * ratio * d1 / 100;
+        }
     } else {
         out.Method = CentricMethod::DirectStress;
-        out.EffectiveTensionArea = 2.5 * d1 / 100 * b / 100;
+        if (!out.EffectiveAreaMissing)
+            out.EffectiveTensionArea = 2.5 * d1 / 100 * b / 100;
     }
-    if (out.Method != CentricMethod::DirectStress) {
+    if (out.Method != CentricMethod::DirectStress && !badSize) {
         out.RestraintForce = kc * k * fctEff * act;
         out.CrackingForce = static_cast<float>(fctEff * out.EffectiveTensionArea);
     }
     out.Valid = true;
 
     lines[0] = QStringLiteral("fct,eff = ") + f(fctEff, "0.00") + QStringLiteral(" N/mm²");
-    if (out.Method == CentricMethod::ThickMember)
-        lines[1] = QStringLiteral("Ac,eff = ") + f(out.EffectiveTensionArea, "0.000") + QStringLiteral(" m²");
-    else
+    if (out.Method == CentricMethod::ThickMember) {
+        if (!out.EffectiveAreaMissing)
+            lines[1] = QStringLiteral("Ac,eff = ") + f(out.EffectiveTensionArea, "0.000") + QStringLiteral(" m²");
+    } else if (!out.KcMissing) {
         lines[1] = QStringLiteral("kc = ") + f(kc, "0.00");
-    lines[2] = QStringLiteral("k = ") + f(k, "0.00");
-    if (noWidth)
+    }
+    if (!out.KMissing)
+        lines[2] = QStringLiteral("k = ") + f(k, "0.00");
+    if (noWidth || badSize)
         return;
 
     if (out.Method == CentricMethod::Direct) {

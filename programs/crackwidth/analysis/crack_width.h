@@ -18,8 +18,9 @@ double ConcreteModulusOf(int concreteClassIndex);
 QString ConcreteClassName(int concreteClassIndex);
 
 // Every run starts from cleared results, so no value of an earlier run is
-// shown or printed; without a permitted crack width the values that need it
-// stay unset (CrackWidthMissing). Writes lines 0 to 4.
+// shown or printed; without a permitted crack width, or with a size of 0 or
+// less, the values that need it stay unset (CrackWidthMissing, SizeMissing
+// and the flags of each value). Writes lines 0 to 4.
 void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& lines);
 // Bar spacing for the chosen diameter (b >= 100 cm only); writes line 5.
 void FormatBarChoice(const CrackInputs& in, CrackResults& out, ResultLines& lines);

@@ -47,13 +47,23 @@ struct CrackResults {
     float BarSpacing = 0;           // cm
     // Kind 3 with Fs <= 0: the section is in compression, no reinforcement.
     bool SectionCompressed = false;
-    // False when the inputs gave no result (d1 >= h/2, a section or bar of
-    // no size).
+    // False when the inputs gave no result (d1 from h/2 on).
     bool Valid = false;
     // No permitted crack width (a class outside 1 to 6): the steel stress,
     // the reinforcement and the spacing, which need it, are not found and
     // not shown; the other values are.
     bool CrackWidthMissing = false;
+    // A height, width, axis distance or bar diameter of 0 or less (only a
+    // file gives one): the steel stress, the reinforcement and the spacing
+    // are not found, nor the values below that need the size; the rest is.
+    bool SizeMissing = false;
+    bool KcMissing = false;              // h
+    bool KMissing = false;               // h, kind 1
+    bool TensionZoneMissing = false;     // Act: h, b
+    bool EffectiveAreaMissing = false;   // Ac,eff and Fcr
+    bool HeightRatioMissing = false;     // h,eff/d1: d1
+    bool SteelForceMissing = false;      // Ms and Fs: h, d1
+    bool steelMissing() const { return CrackWidthMissing || SizeMissing; }
     CentricMethod Method = CentricMethod::None;
 };
 

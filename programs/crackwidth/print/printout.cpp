@@ -99,14 +99,18 @@ void printResultPage(PagedCanvas& c, const CrackState& st, const QImage& logo, c
     } else if (in.RestraintKind == 1 || in.RestraintKind == 2) {
         const bool thick = in.SectionHeight > 50 && in.ThickMemberDbv;
         text(c, 20, 137, QStringLiteral("fct,eff = ") + fmt(r.EffectiveTensileStrength, "0.00") + QStringLiteral(" N/mm²"));
-        text(c, 100, 137, QStringLiteral("Ac,t = ") + fmt(r.TensionZoneArea, "0.000") + QStringLiteral(" m²"));
-        text(c, 20, 144, QStringLiteral("kc = ") + fmt(r.KcFactor, "0.00"));
-        text(c, 100, 144, QStringLiteral("Ac,eff = ") + fmt(r.EffectiveTensionArea, "0.000") + QStringLiteral(" m²"));
-        text(c, 20, 151, QStringLiteral("k = ") + fmt(r.KFactor, "0.00"));
-        if (thick)
+        // A value that needs a missing crack width or size is not printed.
+        if (!r.TensionZoneMissing)
+            text(c, 100, 137, QStringLiteral("Ac,t = ") + fmt(r.TensionZoneArea, "0.000") + QStringLiteral(" m²"));
+        if (!r.KcMissing)
+            text(c, 20, 144, QStringLiteral("kc = ") + fmt(r.KcFactor, "0.00"));
+        if (!r.EffectiveAreaMissing)
+            text(c, 100, 144, QStringLiteral("Ac,eff = ") + fmt(r.EffectiveTensionArea, "0.000") + QStringLiteral(" m²"));
+        if (!r.KMissing)
+            text(c, 20, 151, QStringLiteral("k = ") + fmt(r.KFactor, "0.00"));
+        if (thick && !r.HeightRatioMissing)
             text(c, 100, 151, QStringLiteral("h,eff/d1 = ") + fmt(r.EffectiveHeightRatio, "0.000"));
-        // Without a crack width the steel values are not printed.
-        const bool steel = !r.CrackWidthMissing;
+        const bool steel = !r.steelMissing();
         if (steel)
             text(c, 20, 158, QStringLiteral("SigmaS = ") + fmt(r.SteelStress, "0.00") + QStringLiteral(" N/mm²"));
         y = 165;
@@ -124,11 +128,14 @@ void printResultPage(PagedCanvas& c, const CrackState& st, const QImage& logo, c
         y += 15;
     } else {
         text(c, 20, 137, QStringLiteral("fct,eff = ") + fmt(r.EffectiveTensileStrength, "0.00") + QStringLiteral(" N/mm²"));
-        text(c, 20, 144, QStringLiteral("Fs = ") + fmt(r.SteelTensileForce, "0.00") + QStringLiteral(" kN"));
-        text(c, 20, 151, QStringLiteral("Fcr = ") + fmt(r.CrackingForce, "0.00") + QStringLiteral(" kN"));
-        text(c, 20, 158, QStringLiteral("Ac,eff = ") + fmt(r.EffectiveTensionArea, "0.0000") + QStringLiteral(" m²"));
+        if (!r.SteelForceMissing)
+            text(c, 20, 144, QStringLiteral("Fs = ") + fmt(r.SteelTensileForce, "0.00") + QStringLiteral(" kN"));
+        if (!r.EffectiveAreaMissing) {
+            text(c, 20, 151, QStringLiteral("Fcr = ") + fmt(r.CrackingForce, "0.00") + QStringLiteral(" kN"));
+            text(c, 20, 158, QStringLiteral("Ac,eff = ") + fmt(r.EffectiveTensionArea, "0.0000") + QStringLiteral(" m²"));
+        }
         c.setFontBold(true);
-        if (r.SectionCompressed || !r.CrackWidthMissing)
+        if (r.SectionCompressed || !r.steelMissing())
             text(c, 20, 172, bendingReinforcementText(in, r));
         text(c, 160, 172, QStringLiteral("Ø") + fmt(in.BarDiameter, "0"));
         c.setFontBold(false);

@@ -100,17 +100,26 @@ void BuildResultReport(platform::RichTextBox& box, const CrackState& st)
         w.br();
     } else if (in.RestraintKind != 3) {
         w << QStringLiteral("fct,eff = ") + fmt(r.EffectiveTensileStrength, "0.00") + QStringLiteral(" N/mm²");
-        w.br() << QStringLiteral("Ac,t = ") + fmt(r.TensionZoneArea, "0.000") + QStringLiteral(" m²");
-        w.br() << QStringLiteral("kc = ") + fmt(r.KcFactor, "0.00");
-        w.br() << QStringLiteral("Ac,eff = ") + fmt(r.EffectiveTensionArea, "0.000") + QStringLiteral(" m²");
-        w.br() << QStringLiteral("k = ") + fmt(r.KFactor, "0.00");
+        // A value that needs a missing crack width or size stands empty.
+        w.br();
+        if (!r.TensionZoneMissing)
+            w << QStringLiteral("Ac,t = ") + fmt(r.TensionZoneArea, "0.000") + QStringLiteral(" m²");
+        w.br();
+        if (!r.KcMissing)
+            w << QStringLiteral("kc = ") + fmt(r.KcFactor, "0.00");
+        w.br();
+        if (!r.EffectiveAreaMissing)
+            w << QStringLiteral("Ac,eff = ") + fmt(r.EffectiveTensionArea, "0.000") + QStringLiteral(" m²");
+        w.br();
+        if (!r.KMissing)
+            w << QStringLiteral("k = ") + fmt(r.KFactor, "0.00");
         w.br();
         if (in.SectionHeight > 50 && in.ThickMemberDbv) {
-            w << QStringLiteral("h,eff/d1 = ") + fmt(r.EffectiveHeightRatio, "0.000");
+            if (!r.HeightRatioMissing)
+                w << QStringLiteral("h,eff/d1 = ") + fmt(r.EffectiveHeightRatio, "0.000");
             w.br();
         }
-        // Without a crack width the steel lines stand empty.
-        const bool steel = !r.CrackWidthMissing;
+        const bool steel = !r.steelMissing();
         if (steel)
             w << QStringLiteral("SigmaS = ") + fmt(r.SteelStress, "0.00") + QStringLiteral(" N/mm²");
         w.br();
@@ -123,11 +132,18 @@ void BuildResultReport(platform::RichTextBox& box, const CrackState& st)
             w << bar;
     } else {
         w << QStringLiteral("fct,eff = ") + fmt(r.EffectiveTensileStrength, "0.00") + QStringLiteral(" N/mm²");
-        w.br() << QStringLiteral("Fs = ") + fmt(r.SteelTensileForce, "0.00") + QStringLiteral(" kN");
-        w.br() << QStringLiteral("Fcr = ") + fmt(r.CrackingForce, "0.00") + QStringLiteral(" kN");
-        w.br() << QStringLiteral("Ac,eff = ") + fmt(r.EffectiveTensionArea, "0.0000") + QStringLiteral(" m²");
         w.br();
-        if (r.SectionCompressed || !r.CrackWidthMissing)
+        if (!r.SteelForceMissing)
+            w << QStringLiteral("Fs = ") + fmt(r.SteelTensileForce, "0.00") + QStringLiteral(" kN");
+        w.br();
+        if (!r.EffectiveAreaMissing) {
+            w << QStringLiteral("Fcr = ") + fmt(r.CrackingForce, "0.00") + QStringLiteral(" kN");
+            w.br() << QStringLiteral("Ac,eff = ") + fmt(r.EffectiveTensionArea, "0.0000") + QStringLiteral(" m²");
+        } else {
+            w.br();
+        }
+        w.br();
+        if (r.SectionCompressed || !r.steelMissing())
             w << bendingReinforcementText(in, r);
         w.br();
         // Without steel there is no bar spacing to show.

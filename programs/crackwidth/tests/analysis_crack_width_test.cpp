@@ -325,6 +325,55 @@ TEST(CrackWidth, WithoutACrackWidthOnlyWhatNeedsItIsLeftOut)
     EXPECT_FALSE(run(centric(1, 4, 30, 100, 5, 12, 2)).r.CrackWidthMissing);
 }
 
+// A size of 0 or less (only a file gives one) leaves out the steel stress,
+// the reinforcement and the spacing, and each value that needs that size.
+//  kind 1, C25/30, h 30: fct,eff = 0,5 · 2,6 = 1,30; kc = 1,00; k = 0,80 (h <= 30);
+//    with b 100: Act = 1,0 · 0,30/2 = 0,150 m²; with d1 5: Ac,eff = 2,5 · 0,05 · 1,0 = 0,125 m².
+//  kind 1, C30/37, h 70, thick-member rule: fct,eff = 0,5 · 2,9 = 1,45; k = 0,98 - 0,6 · 0,70 = 0,56;
+//    Act = 1,0 · 0,35 = 0,350 m²; h,eff/d1 and Ac,eff need d1.
+//  kind 2, hardened: k = 1,00 whatever h.
+//  kind 3, C25/30, h 50, d1 5, Md 100: Fs = 100 / (0,50 - 0,05) = 222,22 kN, without b and ds;
+//    h 40, Md 10, Nd -300: Fs = (10 + 300 · 0,15) / 0,35 - 300 = -142,86 kN, in compression.
+TEST(CrackWidth, ASizeOfNoneLeavesOutOnlyWhatNeedsIt)
+{
+    struct Row {
+        const char* name;
+        CrackInputs in;
+        std::array<const char*, 5> lines;
+        double act, acEff;
+    };
+    const Row rows[] = {
+        {"kind1NoWidth", centric(1, 4, 30, 0, 5, 12, 2), {"fct,eff = 1,30 N/mm²", "kc = 1,00", "k = 0,80", " ", " "}, 0, 0},
+        {"kind1NoBar", centric(1, 4, 30, 100, 5, 0, 2), {"fct,eff = 1,30 N/mm²", "kc = 1,00", "k = 0,80", " ", " "}, 0.150, 0.125},
+        {"kind1NoAxisDistance", centric(1, 4, 30, 100, -2, 12, 2),
+         {"fct,eff = 1,30 N/mm²", "kc = 1,00", "k = 0,80", " ", " "}, 0.150, 0},
+        {"kind1NoHeight", centric(1, 4, 0, 100, 5, 12, 2), {"fct,eff = 1,30 N/mm²", " ", " ", " ", " "}, 0, 0.125},
+        {"kind2NoHeight", aged(centric(2, 4, -10, 100, 5, 12, 2)), {"fct,eff = 3,00 N/mm²", " ", "k = 1,00", " ", " "}, 0, 0.125},
+        {"kind1ThickNoAxisDistance", withDbv(centric(1, 5, 70, 100, 0, 16, 2), true),
+         {"fct,eff = 1,45 N/mm²", " ", "k = 0,56", " ", " "}, 0.350, 0},
+        {"kind3NoWidth", bending(4, 50, 0, 5, 16, 2, 100, 0), {"fct,eff = 3,00 N/mm²", "Fs = 222,22 kN", " ", " ", " "}, 0, 0},
+        {"kind3NoBar", bending(4, 50, 30, 5, -16, 2, 100, 0), {"fct,eff = 3,00 N/mm²", "Fs = 222,22 kN", " ", " ", " "}, 0, 0},
+        {"kind3NoAxisDistance", bending(4, 50, 30, 0, 16, 2, 100, 0), {"fct,eff = 3,00 N/mm²", " ", " ", " ", " "}, 0, 0},
+        {"kind3CompressedNoWidth", bending(3, 40, 0, 5, 12, 2, 10, -300),
+         {" ", " ", " ", " ", "min.As = 0,00 cm² (Querschnitt überdrückt)"}, 0, 0},
+    };
+    for (const Row& row : rows) {
+        const Calc x = run(row.in);
+        EXPECT_TRUE(x.r.Valid) << row.name;
+        EXPECT_TRUE(x.r.SizeMissing) << row.name;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(x.lines[i], QString::fromUtf8(row.lines[i])) << row.name << " line " << i;
+        EXPECT_EQ(x.lines[5], QString()) << row.name;
+        EXPECT_NEAR(x.r.TensionZoneArea, row.act, 1e-9) << row.name;
+        EXPECT_NEAR(x.r.EffectiveTensionArea, row.acEff, 1e-9) << row.name;
+        EXPECT_EQ(x.r.MinSteelArea, 0) << row.name;
+        EXPECT_EQ(x.r.SteelStress, 0) << row.name;
+    }
+    EXPECT_NEAR(run(bending(4, 50, 0, 5, 16, 2, 100, 0)).r.SteelTensileForce, 100 / 0.45, 1e-9);
+    EXPECT_TRUE(run(bending(3, 40, 0, 5, 12, 2, 10, -300)).r.SectionCompressed);
+    EXPECT_FALSE(run(centric(1, 4, 30, 100, 5, 12, 2)).r.SizeMissing);
+}
+
 TEST(CrackWidth, AxisDistanceFromHalfTheHeightOnGivesNoResult)
 {
     for (int kind : {1, 3}) {

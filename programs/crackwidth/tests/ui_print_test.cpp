@@ -204,6 +204,38 @@ TEST(ResultPrint, WithoutACrackWidthTheSteelIsLeftOut)
     EXPECT_EQ(bending.findText(QStringLiteral("Keine Berechnung")), nullptr);
 }
 
+// A width of 0 (only a file gives one): the page holds what does not need
+// it (hand values in the calculation's tests), and neither the areas nor the
+// steel.
+TEST(ResultPrint, WithoutAWidthOnlyWhatNeedsItIsLeftOut)
+{
+    common::SettingsFiles files(common::SettingsForm::Long);
+    CrackInputs in = metreSlab();
+    in.SectionWidth = 0;
+    CrackState st = computed(in);
+    RecordingCanvas page = RecordingCanvas::printerPage();
+    printResultPage(page, st, QImage(), files);
+    expectAt(page, QStringLiteral("fct,eff = 1,30 N/mm²"), 20, 137);
+    expectAt(page, QStringLiteral("kc = 1,00"), 20, 144);
+    expectAt(page, QStringLiteral("k = 0,80"), 20, 151);
+    for (const char* gone : {"Ac,t", "Ac,eff", "SigmaS", "min.As", "(= Ø", "Keine Berechnung"})
+        EXPECT_EQ(page.findText(QString::fromUtf8(gone)), nullptr) << gone;
+
+    // Bending, C25/30, h 50, d1 5, Md 100: Fs = 100 / 0,45 = 222,22 kN.
+    in.RestraintKind = 3;
+    in.ConcreteAge = 2;
+    in.SectionHeight = 50;
+    in.BarDiameter = 16;
+    in.DesignMoment = 100;
+    st = computed(in);
+    RecordingCanvas bending = RecordingCanvas::printerPage();
+    printResultPage(bending, st, QImage(), files);
+    expectAt(bending, QStringLiteral("fct,eff = 3,00 N/mm²"), 20, 137);
+    expectAt(bending, QStringLiteral("Fs = 222,22 kN"), 20, 144);
+    for (const char* gone : {"Fcr", "Ac,eff", "min.As", "Keine Berechnung"})
+        EXPECT_EQ(bending.findText(QString::fromUtf8(gone)), nullptr) << gone;
+}
+
 TEST(PageFrame, TemplatesAndPageMarks)
 {
     CrackState st = computed(metreSlab());

@@ -130,6 +130,24 @@ TEST_F(ResultViewTest, WithoutACrackWidthTheSteelLinesStandEmpty)
         EXPECT_FALSE(t.contains(QString::fromUtf8(gone))) << gone;
 }
 
+// A width of 0 (only a file gives one): the lines of Act, Ac,eff, the steel
+// stress and the reinforcement stand empty; fct,eff = 0,5 · 2,2 = 1,10,
+// kc = 1,00 and k = 0,80 (h 30) need no width.
+TEST_F(ResultViewTest, WithoutAWidthItsLinesStandEmpty)
+{
+    form->Textbox1[0]->setValue(30);
+    form->Textbox1[1]->setValue(0);
+    form->Textbox1[2]->setValue(5);
+    form->ReadInputs();
+    form->RunCalculation();
+    ASSERT_EQ(state.inputs.SectionWidth, 0);
+    const QString t = open()->Rbox1->Text();
+    EXPECT_TRUE(t.contains(QStringLiteral("---------\nfct,eff = 1,10 N/mm²\n\nkc = 1,00\n\nk = 0,80\n\n"
+                                          "Ermittlung der Stahlspannung")));
+    for (const char* gone : {"Ac,t", "Ac,eff", "SigmaS", "min.As", "entspricht", "Keine Berechnung"})
+        EXPECT_FALSE(t.contains(QString::fromUtf8(gone))) << gone;
+}
+
 TEST_F(ResultViewTest, SketchGoesInWithoutTheClipboard)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("meins"));

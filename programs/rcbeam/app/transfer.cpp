@@ -123,10 +123,13 @@ void Form1::setEndConditionBoxes(bool fromFile)
     // A new position's boxes start at 0, whatever the values still hold.
     Textbox1[13]->setValue(fromFile ? m_.LeftRestraintPercent : 0.0);
     Textbox1[14]->setValue(fromFile ? double(m_.RightRestraintPercent) : 0.0);
-    const int left = std::clamp<int>(m_.LeftEndCondition, 0, 4);
-    const int right = std::clamp<int>(m_.RightEndCondition, 0, 4);
-    Option1[left]->setValue(true);
-    Option2[kRightOption[right]]->setValue(true);
+    // A code without a button leaves the end's button chosen before; the
+    // transfer then takes that one.
+    const int left = m_.LeftEndCondition, right = m_.RightEndCondition;
+    if (left >= 0 && left <= 4)
+        Option1[left]->setValue(true);
+    if (right >= 0 && right <= 4)
+        Option2[kRightOption[right]]->setValue(true);
     for (int i : {0, 4, 5, 8, 9})
         Textbox1[i]->setInputenabled(left == 2);
     for (int i : {1, 6, 7, 10, 11})
@@ -152,11 +155,15 @@ void Form1::setOptionsFromModel()
     Textbox1[12]->setInputenabled(m_.ConcreteClass >= 10);
     Textbox3[0]->setValue(m_.BeamLoadG);
     Textbox3[1]->setValue(m_.BeamLoadQ);
-    Option3[m_.SectionType == 2 ? 1 : 0]->setValue(true);
-    ComboBeton->setListIndex(std::clamp<int>(m_.ConcreteClass, 1, ConcreteClassCount) - 1);
+    // A code beyond the options or lists keeps the choice shown before.
+    if (m_.SectionType == 1 || m_.SectionType == 2)
+        Option3[m_.SectionType - 1]->setValue(true);
+    if (m_.ConcreteClass >= 1 && m_.ConcreteClass <= ConcreteClassCount)
+        ComboBeton->setListIndex(m_.ConcreteClass - 1);
     Textbox1[2]->setValue(m_.AxisDistanceD1);
     Textbox1[3]->setValue(m_.AxisDistanceD2);
-    ComboLast->setListIndex(std::clamp<int>(m_.BeamLoadQActionType, 1, ActionTypeCount) - 1);
+    if (m_.BeamLoadQActionType >= 1 && m_.BeamLoadQActionType <= ActionTypeCount)
+        ComboLast->setListIndex(m_.BeamLoadQActionType - 1);
     Check1->setValue(checked(m_.MomentRounding));
     Check2->setValue(checked(m_.FaceMoments));
     Check4->setValue(checked(m_.StaggerSpanReinforcement));

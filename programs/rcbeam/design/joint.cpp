@@ -389,7 +389,7 @@ void DesignJointShearPlate(const Model& m, const BeamResults& r, const Envelopes
 void DesignFlangeShear(const Model& m, const BeamResults& r, const Envelopes& e, DesignResults& d)
 {
     const int n = m.SpanCount;
-    const int parts = std::clamp<int>(m.FlangeShearSectionCount, 1, 20);
+    const int parts = std::max<int>(m.FlangeShearSectionCount, 1);
     d.SpanFlangeShearChecked.redim(Bounds{1, n});
     d.FlangeShearTable.redim(Bounds{1, n}, Bounds{1, parts}, Bounds{1, 10});
     if (n < 1 || !r.computed)

@@ -62,14 +62,13 @@ using common::kAnySingle;
 // - a fixed strut angle of 0 or less, or of 90 degrees and more (cot theta
 //   infinite or negative), and a joint steel angle outside 0 to 90 degrees
 //   (its capacity may turn 0 or negative: infinite or negative steel);
-// - an end condition, concrete class, action type, section type, support
-//   kind, crack class, joint roughness or column arrangement beyond its
-//   list, a load row's span, kind or action type beyond the file's spans or
-//   its lists, and a flange shear count outside 1 to 20: the option
-//   buttons and lists of the main window cannot show them, so another
-//   choice is computed than the file's, or one step takes the code as one
-//   option while another step, the drawing or the printout takes it as
-//   another;
+// - a joint roughness beyond its list (the joint design looks its surface
+//   up in a table of four), a column arrangement beyond its list (the
+//   analysis takes both columns while the column dialog shows the lower
+//   one), a load row on a span before the first, or with a kind or action
+//   type beyond its list (its loads, or its Q, enter no load case), a
+//   cantilever load on a side other than the two, and a flange shear count
+//   below 1 (no sub-section to check);
 // - a number other than 1 where every save writes the number always 1 (a
 //   file no save wrote, which taking as 1 would open without a word);
 // - counts beyond their tables, which the file cannot be read by.
@@ -225,7 +224,9 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
 {
     BoxRange cells[11];
     std::fill(std::begin(cells), std::end(cells), kAnyNumber);
-    cells[1] = {spans ? 1.0 : 0.0, double(sides)};
+    // A span beyond the beam's is taken back to its last span by the
+    // transfer, as a span removed in the window is.
+    cells[1] = spans ? BoxRange{1, kAnyNumber.max} : BoxRange{0, double(sides)};
     cells[2] = {0, double(beams::loadKindNames().size())};
     cells[7] = cells[8] = kNotNegative;
     cells[9] = {0, ActionTypeCount};
@@ -284,8 +285,10 @@ void readBeam(common::TextRecords& rec, Model& m)
     if (!rec.read({F::count(m.SpanCount, {0, MaxSpans}, 2)}))
         return;
     const int n = m.SpanCount;
-    // 0 hinged, 1 clamped, 2 cantilever, 3 restrained by columns, 4 by a percentage.
-    rec.read({F::number(m.RightEndCondition, {0, 4}), F::number(m.LeftEndCondition, {0, 4})});
+    // 0 hinged, 1 clamped, 2 cantilever, 3 restrained by columns, 4 by a
+    // percentage. Another code keeps the option shown before, which every
+    // step takes through the transfer.
+    rec.read({F::number(m.RightEndCondition, kAnyInt16), F::number(m.LeftEndCondition, kAnyInt16)});
     if (n > 0) {
         m.SpanData.redim(Bounds{1, n + 5}, Bounds{0, 2});
         m.SpanSections.redim(Bounds{1, n}, Bounds{1, 4});
@@ -303,7 +306,7 @@ void readBeam(common::TextRecords& rec, Model& m)
     rec.read({F::count(m.LoadCount, {0, MaxLoadRows}, 10)});
     rec.read({F::count(m.CantileverLoadCount, {0, MaxLoadRows}, 10)});
     rec.read({F::number(m.BeamLoadG, kAnyNumber)});
-    rec.read({F::number(m.BeamLoadQ, kAnyNumber), F::number(m.BeamLoadQActionType, {1, ActionTypeCount})});
+    rec.read({F::number(m.BeamLoadQ, kAnyNumber), F::number(m.BeamLoadQActionType, kAnyInt16)});
     if (rec.failed())
         return;
     readLoadTable(rec, m.LoadTable, m.LoadCount, n, true);
@@ -316,13 +319,14 @@ void readBeam(common::TextRecords& rec, Model& m)
 void readSectionAndChoice(common::TextRecords& rec, Model& m, const Groups& g)
 {
     const int n = m.SpanCount, s = n + 1;
-    // 1 beam, 2 plate; the classes of the concrete list. The third is
+    // 1 beam, 2 plate, and the classes of the concrete list: another code
+    // keeps the choice shown before, which the transfer takes. The third is
     // written as 1 by every save: another number is a file no save wrote,
     // which taking as 1 would open without a word. A depth d = h - d1 below
     // 1 cm stops the design with its message. The design's section is
     // written by the program.
-    rec.read({F::number(m.SectionType, {1, 2}), F::number(m.AlwaysOneWhole, kAnyInt16),
-              F::number(m.AlwaysOneNumber, {1, 1}), F::number(m.ConcreteClass, {1, ConcreteClassCount}),
+    rec.read({F::number(m.SectionType, kAnyInt16), F::number(m.AlwaysOneWhole, kAnyInt16),
+              F::number(m.AlwaysOneNumber, {1, 1}), F::number(m.ConcreteClass, kAnyInt16),
               F::number(m.MomentRounding, kAnyInt16), F::number(m.FaceMoments, kAnyInt16),
               F::number(m.AlwaysZeroA, kAnyInt16), F::number(m.AxisDistanceD1, kAnyNumber),
               F::number(m.AxisDistanceD2, kAnyNumber), F::number(m.DesignWorkHeight, kAnyNumber),
@@ -333,9 +337,9 @@ void readSectionAndChoice(common::TextRecords& rec, Model& m, const Groups& g)
     rec.read({F::number(m.CantileverSections(1), kAnyNumber), F::number(m.CantileverSections(2), kAnyNumber),
               F::number(m.CantileverSections(3), kAnyNumber), F::number(m.CantileverSections(4), kAnyNumber)},
              g.cantilevers);
-    // 1 direct, 2 indirect; 0 an older file's support not set, shown as 1.
+    // 1 direct, 2 indirect; the support dialog shows any other kind as 1.
     for (int i = 1; i <= s; ++i)
-        beams::readNumberRecord(rec, m.SupportKinds, {0, 2}, g.cantilevers, i);
+        beams::readNumberRecord(rec, m.SupportKinds, kAnyInt16, g.cantilevers, i);
     rec.read({F::checkBox(m.MinimumReinforcement), F::checkBox(m.FixedStrutAngle)}, g.minimum);
     // The design takes the angle only when it is fixed; otherwise the box
     // shows 45 and the stored angle is saved back as it stood.
@@ -373,7 +377,8 @@ void readPictureAndRemarks(common::TextRecords& rec, Model& m, const Groups& g)
     rec.read({F::text(m.PrintPicturePath), F::number(m.PrintPictureHeight, kAnyNumber),
               F::number(m.PrintPictureWidth, kAnyNumber)},
              g.picture);
-    rec.read({F::number(m.CrackClass, {1, 2})}, g.picture);
+    // 1 class E; the design and its dialog take any other as class F.
+    rec.read({F::number(m.CrackClass, kAnyInt16)}, g.picture);
     // The steel areas of the choice are sums the program computes again
     // from the counts.
     readChosen(rec, m.ChosenSpanSteel, n, kAnyNumber, g.picture);
@@ -424,9 +429,10 @@ void readCoversAndColumns(common::TextRecords& rec, Model& m, const Groups& g, b
                         F::number(m.JointReinforcementAngle, {0, 90}), F::number(m.JointRoughness, {0, 4}),
                         F::number(m.JointSteelYieldStrength, kNotNegative)},
                        g.joint);
-    // The design takes 1 to 20 parts, the printout lists as many.
+    // The design divides each span into as many parts, the printout lists
+    // as many.
     held[1] = rec.read({F::number(m.CheckFlangeShear, kAnyInt16),
-                        F::number(m.FlangeShearSectionCount, {1, kFlangeShearPartsBox.max})},
+                        F::number(m.FlangeShearSectionCount, {1, kAnyInt16.max})},
                        g.joint)
         && held[1];
     rec.read({F::number(m.SnowExceptionalOnly, kAnyInt16)}, g.columns);

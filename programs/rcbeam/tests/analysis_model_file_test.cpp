@@ -377,6 +377,7 @@ TEST(RcbeamDataFile, ValuesBeyondTheBoxesOpenAndSaveBackAsTheyStand)
         {7, 8, 0, kAnyMin, kMax, "cantilever lengths"},
         {11, 11, 0, kAnyMin, kMax, "g"},
         {12, 12, 0, kAnyMin, kMax, "q"},
+        {13, 13, 0, 1, 2147483647, "load span, taken back to the last span by the transfer"},
         {15, 18, 0, kAnyMin, kMax, "load values"},
         {19, 20, 0, 0, kMax, "load positions"},
         {22, 22, 0, kAnyMin, kMax, "load factor"},
@@ -452,7 +453,9 @@ TEST(RcbeamDataFile, ValuesBeyondTheBoxesOpenAndSaveBackAsTheyStand)
 }
 
 // Values beyond the boxes in the fields of codes and flags the program reads
-// as yes / no or as one of two cases: they open and save back as they stood.
+// as yes / no or as one of two cases, and codes beyond the window's options
+// and lists (the window keeps its choice, which the transfer takes): they
+// open and save back as they stood.
 TEST(RcbeamDataFile, CodesTheStepsTakeAsOneOfTheirCasesOpen)
 {
     const QByteArray good = fixture("two_spans.cc2");
@@ -461,6 +464,15 @@ TEST(RcbeamDataFile, CodesTheStepsTakeAsOneOfTheirCasesOpen)
         const char* value;
         const char* what;
     } cases[] = {
+        {2, 0, "5", "right end condition beyond the options"},
+        {2, 1, "-1", "left end condition before the options"},
+        {12, 1, "14", "action type of q beyond the list"},
+        {13, 0, "3", "a load on a span the beam lacks"},
+        {34, 0, "3", "section type 3"},
+        {34, 3, "19", "concrete class beyond the list"},
+        {36, 0, "3", "support kind 3, shown as 1"},
+        {586, 0, "3", "crack class 3, taken as class F"},
+        {974, 1, "21", "flange shear parts beyond 20"},
         {34, 4, "5", "moment rounding, a flag"},
         {34, 5, "-7", "face moments, a flag"},
         {34, 11, "3", "staggered span steel, a flag"},
@@ -527,30 +539,24 @@ TEST(RcbeamDataFile, ValuesTheCalculationCannotTakeStayRefused)
         {4, 0, "0", "b0 0"},
         {6, 1, "-50", "negative h0"},
         {614, 0, "-80", "negative bpo"},
-        {2, 0, "5", "end condition beyond the options"},
-        {12, 1, "14", "action type of q beyond the list"},
-        {13, 0, "3", "a load on a span the beam lacks"},
+        {13, 0, "0", "a load on span 0"},
         {14, 0, "99", "load kind beyond the list"},
         {21, 0, "14", "load action type beyond the list"},
         {19, 0, "-1", "a load before the start of its span"},
+        {23, 0, "3", "a cantilever load on a third side"},
         {30, 0, "-2", "a negative cantilever load length"},
-        {34, 0, "3", "section type 3"},
         {34, 2, "7", "the number every save writes as 1"},
-        {34, 3, "19", "concrete class beyond the list"},
-        {36, 0, "3", "support kind 3"},
         {41, 0, "-24", "negative support width"},
         {53, 0, "-2", "negative bar count"},
         {143, 0, "2", "bar flag 2 of the plate choice"},
         {333, 0, "2", "link flag 2"},
         {387, 0, "-2", "negative link legs"},
         {441, 0, "-10", "negative link spacing"},
-        {586, 0, "3", "crack class 3"},
         {972, 0, "-1800", "negative dry density"},
         {973, 1, "-25", "negative joint width"},
         {973, 2, "120", "joint steel angle beyond 90 degrees"},
         {973, 3, "5", "joint roughness beyond the list"},
         {973, 4, "-420", "negative yield strength"},
-        {974, 1, "21", "flange shear parts beyond 20"},
         {974, 1, "0", "no flange shear part"},
         {976, 4, "-40", "negative column depth"},
         {976, 9, "-3", "negative column height"},
@@ -609,7 +615,7 @@ TEST(RcbeamDataFile, ABeamBeyondItsBoxesComputesAsWorkedOutByHand)
 }
 
 // Each end condition of the option lists opens, the column and percentage
-// restraints too; the next number is none of them.
+// restraints too; the next number, which no button shows, opens as well.
 TEST(RcbeamDataFile, EveryEndConditionOfTheListOpens)
 {
     const QByteArray good = fixture("two_spans.cc2");
@@ -620,7 +626,8 @@ TEST(RcbeamDataFile, EveryEndConditionOfTheListOpens)
         EXPECT_EQ(m.RightEndCondition, right);
     }
     Model m;
-    EXPECT_EQ(readDataBytes(withLine(good, 2, "5,2"), m), ReadOutcome::Damaged);
+    ASSERT_EQ(readDataBytes(withLine(good, 2, "5,2"), m), ReadOutcome::Loaded);
+    EXPECT_EQ(m.RightEndCondition, 5);
 }
 
 // A choice outside its list (concrete class 99 is none of the 18) and a
@@ -633,20 +640,13 @@ TEST(RcbeamDataFile, RefusalNamesTheLineAndTheReason)
         QByteArray text;
         QString problem;
     } cases[] = {
-        {34, "1,1,1,99,0,-1,0,4.5,5.5,0,0,-1",
-         QStringLiteral("Zeile 34: der Wert „99“ liegt außerhalb des zulässigen Bereichs von 1 bis 18.")},
-        {34, "1,1,1,0,0,-1,0,4.5,5.5,0,0,-1",
-         QStringLiteral("Zeile 34: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 18.")},
-        {34, "3,1,1,4,0,-1,0,4.5,5.5,0,0,-1",
-         QStringLiteral("Zeile 34: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
-        {2, "0,5", QStringLiteral("Zeile 2: der Wert „5“ liegt außerhalb des zulässigen Bereichs von 0 bis 4.")},
-        {12, "3,14", QStringLiteral("Zeile 12: der Wert „14“ liegt außerhalb des zulässigen Bereichs von 1 bis 13.")},
-        {586, "3", QStringLiteral("Zeile 586: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
+        {14, "6", QStringLiteral("Zeile 14: der Wert „6“ liegt außerhalb des zulässigen Bereichs von 0 bis 5.")},
+        {21, "14", QStringLiteral("Zeile 21: der Wert „14“ liegt außerhalb des zulässigen Bereichs von 0 bis 13.")},
+        {977, "4,1", QStringLiteral("Zeile 977: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 0 bis 3.")},
         {973, "-1,25,45,5,420",
          QStringLiteral("Zeile 973: der Wert „5“ liegt außerhalb des zulässigen Bereichs von 0 bis 4.")},
-        // A load names one of the file's two spans.
-        {13, "3", QStringLiteral("Zeile 13: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
-        {13, "0", QStringLiteral("Zeile 13: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 2.")},
+        // A load lies on a span from the first on.
+        {13, "0", QStringLiteral("Zeile 13: der Wert „0“ liegt unter dem zulässigen Mindestwert 1.")},
         // Values too many on a span's line move the others on, until one
         // does not fit its field.
         {3, "1,4.5,1,30,60", QStringLiteral("Zeile 7: „1.5“ ist keine ganze Zahl.")},

@@ -139,4 +139,16 @@ TEST(FlangeShear, SubSections)
     EXPECT_EQ(d.FlangeShearTable(1, 5, 10), NoFlangeCompression);
     EXPECT_EQ(d.FlangeShearTable(1, 5, 8), 0);
     EXPECT_NE(d.FlangeShearTable(1, 4, 10), NoFlangeCompression);
+
+    // More parts than the dialog's 20 divide the span as given: 25 parts of
+    // 6 m are 0.24 m long, the first ends where M = 13.5 * 0.24 * 5.76 / 2.
+    Model many = tBeam({6}, 10);
+    many.FlangeShearSectionCount = 25;
+    AnalysisState ms = analyse(many);
+    DesignFlangeShear(many, ms.run.results, ms.run.envelopes, d);
+    ASSERT_TRUE(d.FlangeShearTable.inRange(1, 25, 10));
+    EXPECT_NEAR(d.FlangeShearTable(1, 1, 3), 0.24, 1e-12);
+    EXPECT_NEAR(d.FlangeShearTable(1, 1, 6), 0.24, 1e-12);
+    EXPECT_NEAR(d.FlangeShearTable(1, 1, 5), 9.3312, 1e-9);
+    EXPECT_NEAR(d.FlangeShearTable(1, 25, 3), 6.0, 1e-12);
 }

@@ -228,6 +228,48 @@ TEST_F(MainWindowTest, DamagedFileIsRefusedAndThePositionStays)
     EXPECT_EQ(model.FileSaved, 1);
 }
 
+// Codes no button or list of the window shows open: the window keeps the
+// choice it showed, which the transfer then takes, and a load on a span the
+// beam lacks goes to its last span at the transfer.
+TEST_F(MainWindowTest, CodesTheWindowCannotShowKeepItsChoice)
+{
+    form->Option1[1]->setValue(true);
+    form->Option2[5]->setValue(true);
+    form->Option3[1]->setValue(true);
+    form->ComboBeton->setListIndex(6);
+    form->ComboLast->setListIndex(4);
+    QList<QByteArray> lines = readAll(fixturePath("two_spans.cc2")).split('\n');
+    const std::pair<int, QByteArray> codes[] = {
+        {2, "7,-1"},                          // right and left end condition
+        {12, "3,14"},                         // action type of q
+        {13, "3"},                            // the load's span
+        {34, "3,1,1,19,0,-1,0,4.5,5.5,0,0,-1"}, // section type and concrete class
+    };
+    for (const auto& [line, text] : codes)
+        lines[line - 1] = text + '\r';
+    const QString path = file(QStringLiteral("codes.cc2"));
+    writeAll(path, lines.join('\n'));
+    model.FileSaved = 1;
+    form->openDataFile(path);
+    ASSERT_EQ(model.SpanCount, 2);
+    EXPECT_EQ(model.RightEndCondition, 7);
+    EXPECT_EQ(model.ConcreteClass, 19);
+    EXPECT_TRUE(form->Option1[1]->Value());
+    EXPECT_TRUE(form->Option2[5]->Value());
+    EXPECT_TRUE(form->Option3[1]->Value());
+    EXPECT_EQ(form->ComboBeton->ListIndex(), 6);
+    EXPECT_EQ(form->ComboLast->ListIndex(), 4);
+    EXPECT_EQ(form->Tabelle2->Value(Cell(1), Cell(1)).num(), 3);
+    messages.expect(kAdjusted);
+    form->TransferInput();
+    EXPECT_EQ(model.LeftEndCondition, 1);
+    EXPECT_EQ(model.RightEndCondition, 3);
+    EXPECT_EQ(model.SectionType, 2);
+    EXPECT_EQ(model.ConcreteClass, 7);
+    EXPECT_EQ(model.BeamLoadQActionType, 5);
+    EXPECT_EQ(model.LoadTable(1, 1), 2);
+}
+
 // Values beyond the boxes and the spans table's columns show as the file
 // holds them, the transfer takes them as they stand, and a save writes the
 // file as it was.
