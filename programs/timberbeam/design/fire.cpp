@@ -128,10 +128,11 @@ void DesignForFire(Model& m)
         d.FireShearStressY = 10 * tau(d.FireShearForceY);
     }
 
-    const bool bendingGoverns = d.EtaFireBending > d.EtaFireShear;
-    d.EtaFire = bendingGoverns ? d.EtaFireBending : d.EtaFireShear;
-    const double shown =
-        bendingGoverns ? shownCutUtilisation(d.EtaFire) : common::shownUtilisation(d.EtaFire);
+    // The figure is the cut bending value when it exceeds the shear, else the
+    // shear; the verdict goes by the larger unrounded value.
+    d.EtaFire = std::max(d.EtaFireBending, d.EtaFireShear);
+    const double cutBending = shownCutUtilisation(d.EtaFireBending);
+    const double shown = cutBending > d.EtaFireShear ? cutBending : common::shownUtilisation(d.EtaFireShear);
     d.Lines[6] = {QStringLiteral("Brandbemessung:  max.eta = ") + shownText(shown) + verdictText(d.EtaFire),
                   d.EtaFire > 1};
 }
