@@ -100,8 +100,10 @@ void DesignForFire(Model& m)
     const auto tau = [A](double v) { return 1.5 * v / A; };
     double etaA = 0, etaB = 0;
     if (fdA > 0 && fdB > 0) {
-        const double ra = std::abs(tau(at(V, 1, 1))) / fdA, rb = std::abs(tau(at(V, 2, 1))) / fdA;
-        const double sa = std::abs(tau(at(V, 1, 2))) / fdB, sb = std::abs(tau(at(V, 2, 2))) / fdB;
+        // Row 1 holds the governing magnitude, row 2 the shear beside it
+        // with its sign.
+        const double ra = tau(at(V, 1, 1)) / fdA, rb = tau(at(V, 2, 1)) / fdA;
+        const double sa = tau(at(V, 1, 2)) / fdB, sb = tau(at(V, 2, 2)) / fdB;
         if (!m.LoadsOnBothAxes) {
             etaA = ra;
             etaB = sa;

@@ -171,6 +171,31 @@ TEST_F(Checks, FireLineShowsTheCutBendingOnlyWhenItExceedsTheShear)
     }
 }
 
+TEST_F(Checks, FireShearTakesTheAccompanyingShearWithItsSign)
+{
+    // Residual section as above, loads in both directions; per kN
+    // 1,5 / 64,22 / 0,25 = 0,09343. Case A: Vz 2 with Vy -8 beside it,
+    // ra = 0,1869, rb = -0,7474: 0,1869² + 0,7474² = 0,5936 (rb itself
+    // never governs with its sign). Case B: Vy 5 with Vz 1: 0,4671.
+    Model m = beam({4}, 10, 20);
+    m.FireDesign = true;
+    m.FireDuration = 1;
+    m.FireExposureSides = 1;
+    m.LoadsOnBothAxes = true;
+    auto& r = m.Results;
+    r.FireDesignMoments.redim(common::Bounds{1, 2}, common::Bounds{1, 2});
+    r.FireDesignShears.redim(common::Bounds{1, 2}, common::Bounds{1, 2});
+    r.FireDesignShears(1, 1) = 2;
+    r.FireDesignShears(2, 1) = -8;
+    r.FireDesignShears(1, 2) = 5;
+    r.FireDesignShears(2, 2) = 1;
+    DesignForFire(m);
+    const double k = 1.5 / 64.22 / 0.25;
+    EXPECT_NEAR(m.Design.EtaFireShear, 2 * k * 2 * k + 8 * k * 8 * k, 1e-9); // 0,5936
+    EXPECT_EQ(m.Design.FireShearForceZ, 2.0);
+    EXPECT_EQ(m.Design.FireShearForceY, -8.0);
+}
+
 TEST(TiltingFactor, SlendernessBranches)
 {
     // lambda,rel,m = sqrt(lef h / b²) sqrt(fm,k / (pi sqrt(c E0,05 G05)))
