@@ -100,8 +100,10 @@ void DesignForFire(Model& m)
     const auto tau = [A](double v) { return 1.5 * v / A; };
     double etaA = 0, etaB = 0;
     if (fdA > 0 && fdB > 0) {
-        const double ra = std::abs(tau(at(V, 1, 1))) / fdA, rb = std::abs(tau(at(V, 2, 1))) / fdA;
-        const double sa = std::abs(tau(at(V, 1, 2))) / fdB, sb = std::abs(tau(at(V, 2, 2))) / fdB;
+        // Row 1 holds the governing magnitude, row 2 the shear beside it
+        // with its sign.
+        const double ra = tau(at(V, 1, 1)) / fdA, rb = tau(at(V, 2, 1)) / fdA;
+        const double sa = tau(at(V, 1, 2)) / fdB, sb = tau(at(V, 2, 2)) / fdB;
         if (!m.LoadsOnBothAxes) {
             etaA = ra;
             etaB = sa;
@@ -128,10 +130,11 @@ void DesignForFire(Model& m)
         d.FireShearStressY = 10 * tau(d.FireShearForceY);
     }
 
-    const bool bendingGoverns = d.EtaFireBending > d.EtaFireShear;
-    d.EtaFire = bendingGoverns ? d.EtaFireBending : d.EtaFireShear;
-    const double shown =
-        bendingGoverns ? shownCutUtilisation(d.EtaFire) : common::shownUtilisation(d.EtaFire);
+    // The figure is the cut bending value when it exceeds the shear, else the
+    // shear; the verdict goes by the larger unrounded value.
+    d.EtaFire = std::max(d.EtaFireBending, d.EtaFireShear);
+    const double cutBending = shownCutUtilisation(d.EtaFireBending);
+    const double shown = cutBending > d.EtaFireShear ? cutBending : common::shownUtilisation(d.EtaFireShear);
     d.Lines[6] = {QStringLiteral("Brandbemessung:  max.eta = ") + shownText(shown) + verdictText(d.EtaFire),
                   d.EtaFire > 1};
 }

@@ -138,6 +138,64 @@ TEST_F(Checks, FireResidualSection)
     EXPECT_NEAR(m.Design.FireSectionWidth, 10 - 7.9, 1e-12);
 }
 
+TEST_F(Checks, FireLineShowsTheCutBendingOnlyWhenItExceedsTheShear)
+{
+    // Residual section 3,8 x 16,9 cm (b/h 10/20, F30, three-sided), C24:
+    // Wy,fi = 180,886 cm³, A,fi = 64,22 cm², km = 1 (16,9 / 3,8 > 4),
+    // fm,fi = 1,25 x 2,4 = 3,0 and fv,fi = 1,25 x 0,2 = 0,25 kN/cm².
+    // My,fi 2,765 kNm: 276,5 / 180,886 / 3,0 = 0,5095, cut 0,50.
+    // Vz,fi 5,42 kN: 1,5 x 5,42 / 64,22 / 0,25 = 0,5064, shown 0,51.
+    // The cut bending 0,50 does not exceed 0,5064: the shear is shown.
+    struct Case {
+        double My, Vz;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2.765, 5.42, "Brandbemessung:  max.eta = 0,51 < 1,00"},
+        // My,fi 3,0 kNm: 300 / 180,886 / 3,0 = 0,5528, cut 0,55 > 0,5064.
+        {3.0, 5.42, "Brandbemessung:  max.eta = 0,55 < 1,00"},
+    };
+    for (const Case& c : cases) {
+        Model m = beam({4}, 10, 20);
+        m.FireDesign = true;
+        m.FireDuration = 1;
+        m.FireExposureSides = 1;
+        auto& r = m.Results;
+        r.FireDesignMoments.redim(common::Bounds{1, 2}, common::Bounds{1, 2});
+        r.FireDesignShears.redim(common::Bounds{1, 2}, common::Bounds{1, 2});
+        r.FireDesignMoments(1, 1) = c.My;
+        r.FireDesignShears(1, 1) = c.Vz;
+        DesignForFire(m);
+        EXPECT_NEAR(m.Design.EtaFireShear, 1.5 * 5.42 / 64.22 / 0.25, 1e-9);
+        EXPECT_EQ(m.Design.Lines[6].text, QString::fromUtf8(c.text)) << c.My;
+    }
+}
+
+TEST_F(Checks, FireShearTakesTheAccompanyingShearWithItsSign)
+{
+    // Residual section as above, loads in both directions; per kN
+    // 1,5 / 64,22 / 0,25 = 0,09343. Case A: Vz 2 with Vy -8 beside it,
+    // ra = 0,1869, rb = -0,7474: 0,1869² + 0,7474² = 0,5936 (rb itself
+    // never governs with its sign). Case B: Vy 5 with Vz 1: 0,4671.
+    Model m = beam({4}, 10, 20);
+    m.FireDesign = true;
+    m.FireDuration = 1;
+    m.FireExposureSides = 1;
+    m.LoadsOnBothAxes = true;
+    auto& r = m.Results;
+    r.FireDesignMoments.redim(common::Bounds{1, 2}, common::Bounds{1, 2});
+    r.FireDesignShears.redim(common::Bounds{1, 2}, common::Bounds{1, 2});
+    r.FireDesignShears(1, 1) = 2;
+    r.FireDesignShears(2, 1) = -8;
+    r.FireDesignShears(1, 2) = 5;
+    r.FireDesignShears(2, 2) = 1;
+    DesignForFire(m);
+    const double k = 1.5 / 64.22 / 0.25;
+    EXPECT_NEAR(m.Design.EtaFireShear, 2 * k * 2 * k + 8 * k * 8 * k, 1e-9); // 0,5936
+    EXPECT_EQ(m.Design.FireShearForceZ, 2.0);
+    EXPECT_EQ(m.Design.FireShearForceY, -8.0);
+}
+
 TEST(TiltingFactor, SlendernessBranches)
 {
     // lambda,rel,m = sqrt(lef h / b²) sqrt(fm,k / (pi sqrt(c E0,05 G05)))
