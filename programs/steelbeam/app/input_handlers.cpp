@@ -70,8 +70,6 @@ void Form1::connectHandlers()
         });
     for (int i = 0; i < 6; ++i)
         on(Option2[i], &platform::OptionButton::Click, [this] {
-            if (selectingGrade_)
-                return; // the transfer that chose the grade goes on itself
             markChanged();
             markOutOfDate();
             if (!SuppressInputEvents) {

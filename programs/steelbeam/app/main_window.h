@@ -222,8 +222,6 @@ private:
         double left, top, width;
     };
     std::vector<DesignPlace> unrecorded_;
-    // A grade option the transfer selects itself does not transfer again.
-    bool selectingGrade_ = false;
     int rebuilding_ = 0;
 };
 

@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTextEdit>
 
@@ -273,8 +272,8 @@ void Form1::TransferSystemInput()
         const int fy = ownProfileYieldStrength(ProfileTable.number(OwnProfileSeries, 14, row),
                                                ProfileTable.number(OwnProfileSeries, 10, row));
         const int grade = gradeForYieldStrength(fy);
-        selectingGrade_ = true;
-        const auto done = qScopeGuard([this] { selectingGrade_ = false; });
+        // A grade that changes here runs the option's own handler, which
+        // transfers once more and finds the grade chosen.
         Option2[3 + grade - 1]->setValue(true);
         for (int i = 3; i <= 5; ++i)
             Option2[i]->setEnabled(i == 3 + grade - 1);

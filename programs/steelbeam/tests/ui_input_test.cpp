@@ -185,6 +185,37 @@ TEST_F(OwnProfiles, GradeAndOptionsFromTheProfile)
     EXPECT_FALSE(form->Textbox5->inputenabled());
 }
 
+// A grade that the own profile's stored values change behaves as a click on
+// it: the position is changed, the results out of date, the graphic redrawn.
+// A transfer that finds the grade chosen already changes nothing of that.
+TEST_F(OwnProfiles, AGradeTheProfileChangesCountsAsAClick)
+{
+    form->ComboProfile->setListIndex(OwnProfileSeries - 1);
+    form->ComboProfile2->setListIndex(0); // S235 from V,pl,z,Rd 125.9673
+    struct Case {
+        int before;   // grade option chosen before the transfer
+        bool changed; // the transfer changes it
+    } cases[] = {{5, true}, {3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        form->SuppressInputEvents = true;
+        form->Option2[c.before]->setValue(true); // as a data file sets it
+        form->SuppressInputEvents = false;
+        model.DataSaved = 1;
+        model.AnalysisCurrent = model.DesignCurrent = true;
+        model.RedrawAlways = true;
+        model.CurrentGraphic = 0;
+        form->TransferInput();
+        EXPECT_TRUE(form->Option2[3]->isChecked());
+        EXPECT_EQ(model.SteelGrade, 1);
+        EXPECT_EQ(model.ElasticModulus, 21000);
+        EXPECT_EQ(model.DataSaved, c.changed ? 0 : 1);
+        EXPECT_EQ(model.AnalysisCurrent, !c.changed);
+        EXPECT_EQ(model.DesignCurrent, !c.changed);
+        EXPECT_EQ(model.CurrentGraphic, c.changed ? 1 : 0);
+    }
+}
+
 // The alpha* box of the tapered I series: the profile choice offers it, the
 // plastic method takes it away, and back to the elastic one it stays off.
 TEST_F(MainWindowTest, TaperedISeriesKeepsItsAlphaBoxOffAfterThePlasticMethod)
