@@ -33,6 +33,9 @@ Form6::Form6(Model& m, common::SuiteHost& host, PrintWindowHooks hooks)
     const double y = addBeamChapters(groups);
     Check1[5]->setChecked(true);
     addBeamFoot(y, 120, 480, 960, 7680.0);
+    // The box takes five digits; a start page past the 16-bit page counter
+    // is refused at OK.
+    Textbox1->setMaxvalue(99999);
 }
 
 void Form6::Form_Load()

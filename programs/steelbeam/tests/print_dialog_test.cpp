@@ -9,6 +9,7 @@
 #include "programs/steelbeam/print/print_dialog.h"
 
 #include "platform/core/context.h"
+#include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/print_setup.h"
 #include "platform/ui/printer.h"
@@ -89,6 +90,35 @@ TEST_F(PrintDialog, LoadStates)
         settle();
         EXPECT_TRUE(form->isEnabled());
     }
+}
+
+// The start page box takes 1 to 99999; a page past 32767 does not fit the
+// page counter and stops OK with a message before anything is printed.
+TEST_F(PrintDialog, StartPageBoxTakesFiveDigitsAndOkRefusesPagesPast32767)
+{
+    ipeBeam();
+    Form6* f = open();
+    ASSERT_NE(f, nullptr);
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    f->target = &page;
+    answerSetup(true);
+    for (const char* typed : {"0", "-2"}) {
+        SCOPED_TRACE(typed);
+        f->Textbox1->setValue(5);
+        f->Textbox1->field()->setFocus();
+        f->Textbox1->field()->selectAll();
+        platform::test::typeText(f->Textbox1->field(), QString::fromLatin1(typed));
+        messages.expect(QStringLiteral("zwischen 1 und 99999 liegen. Der bisherige Wert 5 bleibt."));
+        EXPECT_FALSE(f->Textbox1->commitEntry());
+        EXPECT_EQ(f->Textbox1->value(), 5);
+    }
+    EXPECT_TRUE(platform::test::typeEntry(f->Textbox1, QStringLiteral("40000")));
+    EXPECT_EQ(f->Textbox1->value(), 40000);
+    messages.expectExactly(QStringLiteral("Die Startseite muss zwischen 1 und 32767 liegen !"), QStringLiteral("Hinweis"));
+    f->Command1_Click();
+    EXPECT_EQ(setups, 0);
+    EXPECT_TRUE(page.primitives().isEmpty());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("   Drucken "));
 }
 
 TEST_F(PrintDialog, CancelledSetupPrintsNothing)
