@@ -35,9 +35,6 @@ QString cellText(const Cell& c) { return c.str(); }
 // The view's tab stops stand six characters apart in a monospaced face; a
 // text that ends on a stop goes on to the next one.
 constexpr int StopCharacters = 6;
-// The support-force table's seven columns fit a word processor's A4 line
-// only on stops three characters apart.
-constexpr int NarrowStopCharacters = 3;
 // A table under its heading line on stops six characters apart.
 beams::ViewTable underHeading(const QString& heading, int stop = StopCharacters)
 {
@@ -350,9 +347,8 @@ void internalForces(Writer& w, const ReportSource& s)
 
     const QString supportHeader = QStringLiteral("Lager\tmin.Md [kNm]\tmax.Md [kNm]\tmin.Vd-links [kN]\tmax.Vd-links [kN]"
                                                  "\tmin.Vd-rechts [kN]\tmax.Vd-rechts [kN]\t");
-    w.tabStopsEvery(NarrowStopCharacters);
     beams::reportTableHead(w, QStringLiteral("Lagerschnittgrößen ") + variant, supportHeader);
-    const beams::ViewTable supportColumns = underHeading(supportHeader, NarrowStopCharacters);
+    const beams::ViewTable supportColumns = underHeading(supportHeader);
     for (int i = 1; i <= n + 1; ++i) {
         w << supportColumns.row(
             {F(i, "0"), V(at(e.SupportMomentExtremes, i, 1), "0.000"), V(at(e.SupportMomentExtremes, i, 2), "0.000"),
@@ -360,7 +356,6 @@ void internalForces(Writer& w, const ReportSource& s)
              V(at(e.SupportShearExtremes, i, 2, 1), "0.000"), V(at(e.SupportShearExtremes, i, 2, 2), "0.000")});
         w.br();
     }
-    w.tabStopsEvery(StopCharacters);
     w.br();
 
     const QString forceHeader =

@@ -20,6 +20,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -346,42 +347,30 @@ TEST_F(ResultViewWindowTest, ColumnsStandUnderTheirHeadings)
         }
         EXPECT_EQ(row.layout()->lineCount(), 1) << row.text().toStdString();
     }
+    // The support forces stand on the same stops, their header on one line:
+    // "Lager" 5 characters, the tab to 6; "min.Md [kNm]" 12 ends on the stop
+    // at 18 and tabs on to 24; then 24 + 12 = 36 -> 42, 42 + 17 = 59 -> 60,
+    // 60 + 17 = 77 -> 78, 78 + 18 = 96 -> 102.
+    const QTextBlock forces = blockStarting(box, QStringLiteral("Lager\tmin.Md [kNm]"));
+    ASSERT_TRUE(forces.isValid());
+    const double character =
+        QFontMetricsF(forces.begin().fragment().charFormat().font()).horizontalAdvance(QString(60, QLatin1Char('0'))) / 60;
+    const std::vector<double> forceHeads = fieldStarts(box, forces);
+    const double expected[] = {0, 6, 24, 42, 60, 78, 102};
+    ASSERT_EQ(forceHeads.size(), std::size(expected));
+    for (std::size_t k = 0; k < forceHeads.size(); ++k)
+        EXPECT_NEAR(forceHeads[k] / character, expected[k], 0.5) << "heading " << k;
+    EXPECT_EQ(forces.layout()->lineCount(), 1);
+
     EXPECT_TRUE(box.toRtf().contains("\\tx"));
     v->ComEnde->click();
     settle();
 }
 
-namespace {
-
-// Of a laid-out text, the line that holds all the headings of a table (so
-// its header did not wrap), and the rows under it.
-struct LaidOutTable {
-    std::vector<int> headings;
-    QStringList rows;
-};
-
-LaidOutTable laidOutTable(const QString& text, const QStringList& headings, int rows)
-{
-    LaidOutTable t;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (!std::all_of(headings.begin(), headings.end(), [&](const QString& h) { return lines[i].contains(h); }))
-            continue;
-        for (const QString& h : headings)
-            t.headings.push_back(int(lines[i].indexOf(h)));
-        for (qsizetype k = i + 1; k < lines.size() && t.rows.size() < rows; ++k)
-            if (!lines[k].trimmed().isEmpty())
-                t.rows << lines[k];
-        break;
-    }
-    return t;
-}
-
-} // namespace
-
 // A two-span beam's report on screen and as LibreOffice lays out its RTF:
-// the x2 values of the zero points under "x2 [m]", the support forces'
-// header on one line with every value under its heading, no row wrapped.
+// the x2 values of the zero points under "x2 [m]"; the support forces on
+// the view's stops six characters apart like every other table, each value
+// under its heading and no row wrapped.
 TEST(ResultReport, ColumnsOnScreenAndInAWordProcessor)
 {
     ReportedBeam b(beam({6, 6}, 10, 5, 30, 60));
@@ -411,22 +400,42 @@ TEST(ResultReport, ColumnsOnScreenAndInAWordProcessor)
     if (!platform::test::officeInstalled())
         GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
     QString failure;
-    const QString text = platform::test::officeLayoutText(rtf, &failure);
+    const auto lines = platform::test::officeLines(platform::test::officeWords(rtf, &failure));
     ASSERT_EQ(failure.toStdString(), "");
-    ASSERT_FALSE(text.isEmpty());
+    // The first word of each heading; a unit the line cannot hold goes to a
+    // line of its own, the rows are the lines that start with a number.
     const struct {
         QStringList headings;
-        int rows;
-    } tables[] = {{{QStringLiteral("Lager"), QStringLiteral("min.Md [kNm]"), QStringLiteral("max.Md [kNm]"),
-                    QStringLiteral("min.Vd-links [kN]"), QStringLiteral("max.Vd-links [kN]"),
-                    QStringLiteral("min.Vd-rechts [kN]"), QStringLiteral("max.Vd-rechts [kN]")},
+        std::size_t rows;
+    } tables[] = {{{QStringLiteral("Lager"), QStringLiteral("min.Md"), QStringLiteral("max.Md"),
+                    QStringLiteral("min.Vd-links"), QStringLiteral("max.Vd-links"), QStringLiteral("min.Vd-rechts"),
+                    QStringLiteral("max.Vd-rechts")},
                    3},
-                  {{QStringLiteral("Feld"), QStringLiteral("x1 [m]"), QStringLiteral("x2 [m]")}, 2}};
+                  {{QStringLiteral("Feld"), QStringLiteral("x1"), QStringLiteral("x2")}, 2}};
     for (const auto& t : tables) {
-        const LaidOutTable laid = laidOutTable(text, t.headings, t.rows);
-        ASSERT_EQ(laid.headings.size(), std::size_t(t.headings.size())) << t.headings.join(QLatin1Char('|')).toStdString();
-        ASSERT_EQ(laid.rows.size(), t.rows);
-        for (const QString& row : laid.rows)
-            EXPECT_EQ(platform::test::fieldStarts(row), laid.headings) << row.toStdString();
+        std::vector<double> heads;
+        std::size_t k = 0;
+        for (; k < lines.size() && heads.empty(); ++k) {
+            std::vector<double> xs;
+            for (const QString& h : t.headings)
+                for (const auto& w : lines[k])
+                    if (w.text == h) {
+                        xs.push_back(w.x);
+                        break;
+                    }
+            if (xs.size() == std::size_t(t.headings.size()))
+                heads = xs;
+        }
+        ASSERT_FALSE(heads.empty()) << t.headings.join(QLatin1Char('|')).toStdString();
+        std::size_t rows = 0;
+        for (; k < lines.size() && rows < t.rows; ++k) {
+            if (!lines[k].front().text.front().isDigit())
+                continue;
+            ++rows;
+            ASSERT_EQ(lines[k].size(), heads.size()) << lines[k].front().text.toStdString();
+            for (std::size_t f = 0; f < heads.size(); ++f)
+                EXPECT_NEAR(lines[k][f].x, heads[f], 0.5) << t.headings[f].toStdString() << ": " << lines[k][f].text.toStdString();
+        }
+        EXPECT_EQ(rows, t.rows);
     }
 }

@@ -101,8 +101,6 @@ void Form1::RunBeamAnalysis()
 
 void Form1::ComStartCalc_Click()
 {
-    // The transfer decides whether anything is loaded.
-    TransferInput();
     if (!beamLoaded())
         return;
     RunBeamAnalysis();

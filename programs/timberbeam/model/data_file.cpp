@@ -103,9 +103,8 @@ using common::kNotNegative;
 // - a span length, section height or width, gamma M, fm,k, fv,k, fc,90,k,
 //   E0,mean or G,mean of 0 or less: the check that divides by it shows 0
 //   or a negative eta as passed, or the tilting factor stays 1;
-// - a negative cantilever length, support width, kc,90 or tilting length
-//   (the cantilever or the check is left out, or passes with a negative
-//   eta);
+// - a negative cantilever length, support width or kc,90 (the cantilever
+//   or the check is left out, or passes with a negative eta);
 // - a load row on span 0 or less, on a cantilever other than 1 and 2, of a
 //   kind beyond the list or an action beyond 13 (it enters no load case),
 //   or starting before its span or with a negative length.
@@ -251,8 +250,9 @@ void readDesignChoices(common::TextRecords& rec, Model& m)
               F::checkBox(m.CantileverDoubleLimit), F::number(m.LoadDurationClass, kAnyInt16),
               F::number(m.ServiceClass, {1, 3}), F::checkBox(m.KdefWetIncrease), F::checkBox(m.GlulamFmIncrease)},
              fire);
+    // A tilting length below 0 keeps kcrit at 1, as a short one does.
     rec.read({F::checkBox(m.KertoFmReduction), F::number(m.ImposedLoadCategory, kAnyInt16),
-              F::checkBox(m.LateralBucklingCheckOn), F::number(m.LateralBucklingLength, kNotNegative)},
+              F::checkBox(m.LateralBucklingCheckOn), F::number(m.LateralBucklingLength, kAnyNumber)},
              fire);
     const QString strengths = QStringLiteral("Kippen, Schwingung, Festigkeitswerte, Auflagerpressung");
     rec.read({F::checkBox(m.VibrationCheck), F::checkBox(m.ShearAtDistanceH)}, strengths);

@@ -41,7 +41,7 @@ inline constexpr common::BoxRange kGirderCountBox{1, 10};
 inline constexpr common::BoxRange kSectionWidthBox{1, 200};
 inline constexpr common::BoxRange kSectionHeightBox{1, 500};
 inline constexpr common::BoxRange kBeamLineLoadBox{-10000, 10000};
-inline constexpr common::BoxRange kUnitWeightBox{0, 100};
+inline constexpr common::BoxRange kUnitWeightBox{-10000, 100};
 inline constexpr common::BoxRange kStrengthBox{0.1, 1000};
 inline constexpr common::BoxRange kModulusBox{0.1, 100000};
 inline constexpr common::BoxRange kBucklingLengthBox{0, 200};

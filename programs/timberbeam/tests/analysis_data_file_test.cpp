@@ -509,7 +509,6 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {62, "#TRUE#,,3,0,2,#FALSE#,3,2,#FALSE#,#TRUE#\r", range.arg("0", "1", "5")},
         {62, "#TRUE#,,3,2,2,#FALSE#,3,4,#FALSE#,#TRUE#\r", range.arg("4", "1", "3")},
         {62, "#TRUE#,,3,2,2,#FALSE#,3,0,#FALSE#,#TRUE#\r", range.arg("0", "1", "3")},
-        {63, "#TRUE#,2,#TRUE#,-1\r", above.arg("-1", "0")},
         {65, "0,2.5,24,2.7,11600,720,1.3,1,#TRUE#\r", positive.arg("0")},
         {65, "24,-2.5,24,2.7,11600,720,1.3,1,#TRUE#\r", positive.arg("-2.5")},
         {65, "24,2.5,24,0,11600,720,1.3,1,#TRUE#\r", positive.arg("0")},
@@ -585,4 +584,11 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
     EXPECT_EQ(m.GirderCount, 10);
     EXPECT_EQ(m.SectionHeight, 500);
     EXPECT_TRUE(r.problem.isEmpty());
+    // A negative tilting length reads as it stands: the tilting rule takes
+    // it for a beam braced that closely (kcrit 1, as for 0).
+    QList<QByteArray> tilting = good;
+    tilting[62] = "#TRUE#,2,#TRUE#,-1\r";
+    r = readDataBytes(tilting.join('\n'), m);
+    ASSERT_EQ(r.outcome, ReadOutcome::Loaded) << r.problem.toStdString();
+    EXPECT_EQ(m.LateralBucklingLength, -1);
 }

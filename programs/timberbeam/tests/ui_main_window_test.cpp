@@ -152,6 +152,21 @@ TEST_F(MainWindowTest, NewPositionSavesItsRecordsAndKeepsTheBytes)
     EXPECT_EQ(readAll(copy), readAll(fixturePath("three_spans.tb3")));
 }
 
+// The unit weight box has the line loads' lower limit and its own upper
+// one: a negative unit weight is taken as a negative gz is, up to 100 kN/m³.
+TEST_F(MainWindowTest, UnitWeightBoxTakesTheLineLoadsLowerLimit)
+{
+    platform::ValueBoxBase* box = form->Textbox3[2];
+    EXPECT_EQ(box->minvalue(), -10000);
+    EXPECT_EQ(box->maxvalue(), 100);
+    for (const char* typed : {"-5", "-10000", "100"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_TRUE(platform::test::takeEntry(box, QString::fromLatin1(typed)));
+        form->TransferInput();
+        EXPECT_EQ(model.TimberUnitWeight, QString::fromLatin1(typed).toDouble());
+    }
+}
+
 // A typed fraction is taken and shown in the box's whole format; the count
 // shown is the count the design uses.
 TEST_F(MainWindowTest, GirderCountShowsTheCountItUses)

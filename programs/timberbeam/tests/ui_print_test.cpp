@@ -33,8 +33,11 @@ protected:
         editSpans({4});
         form->Textbox5[0]->setValue(12);
         form->Textbox5[1]->setValue(24);
+        // Typed into the load boxes and left, as before a click on the button.
+        form->Textbox3_GotFocus(0);
         form->Textbox3[0]->setValue(1);
         form->Textbox3[1]->setValue(2);
+        form->Textbox3_LostFocus(1);
         form->ComStartCalc->click();
     }
 

@@ -34,8 +34,11 @@ TEST_F(ResultView, FourMetreBeamReportPictureAndSave)
     editSpans({4});
     form->Textbox5[0]->setValue(12);
     form->Textbox5[1]->setValue(24);
+    // Typed into the load boxes and left, as before a click on the button.
+    form->Textbox3_GotFocus(0);
     form->Textbox3[0]->setValue(1);
     form->Textbox3[1]->setValue(2);
+    form->Textbox3_LostFocus(1);
     form->ComStartCalc->click();
     form->Toolbar1_ButtonClick(26);
     auto* v = openWindow<Form23>();

@@ -22,10 +22,13 @@ TEST_F(MainWindowTest, WithoutLoadsTheResultCommandsSaySo)
         form->Toolbar1_ButtonClick(index);
         EXPECT_EQ(messages.pending(), 0) << index;
     }
+    // "Bemessung starten" says so first and then does nothing: the drawing
+    // is not drawn again.
+    model.CurrentGraphic = 0;
     messages.expectExactly(QStringLiteral("Es wurde noch keine Belastung eingegeben!"), QStringLiteral("Hinweis"));
     form->ComStartCalc->click();
     EXPECT_EQ(messages.pending(), 0);
-    model.CurrentGraphic = 0;
+    EXPECT_EQ(model.CurrentGraphic, 0);
     form->Toolbar1_ButtonClick(15);
     EXPECT_EQ(model.CurrentGraphic, 1);
     EXPECT_TRUE(steps.log.empty());
