@@ -137,7 +137,10 @@ void Zeichnen5(platform::Canvas& c, Model& m)
     const double vmax = m.Results.MaxAbsDesignShear == 0 ? 0.0001 : m.Results.MaxAbsDesignShear;
     c.Cls();
     setFrameScale(c, m.ZoomFactor);
+    // The value labels are printed in the weight the picture has.
+    const bool bold = c.FontBold();
     beams::graphics::startPen(c);
+    c.setFontBold(bold);
     const Beam b(m);
     const double sx = b.L != 0 ? std::abs((9200.0 - 500) / b.L) * m.ZoomFactor : 0.0;
     const double sy = std::abs((4100.0 - 2500) / vmax) * m.ZoomFactor;

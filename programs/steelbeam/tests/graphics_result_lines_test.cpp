@@ -121,6 +121,14 @@ TEST_F(ResultLines, DesignShearLine)
     expectText("-10,000", 9250, 2300 - 160 * 10.0004 + 150);
     expectText("-5,00", 9250, 2300 - 160 * 5 + 150);
     expectText("10,00", 550, 2300 + 1600 + 150);
+    EXPECT_FALSE(text(QStringLiteral("10,00"))->font.bold);
+    // On a bold picture the labels are bold, the caption and the note plain.
+    c.setFontBold(true);
+    c.forget();
+    Zeichnen5(c, m);
+    EXPECT_TRUE(text(QStringLiteral("10,00"))->font.bold);
+    EXPECT_FALSE(text(QStringLiteral("Vd [kN]"))->font.bold);
+    EXPECT_FALSE(text(QStringLiteral("Werte je Träger!"))->font.bold);
     m.GraphicValuesOn = 0;
     c.forget();
     Zeichnen5(c, m);
