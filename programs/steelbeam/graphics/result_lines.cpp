@@ -137,7 +137,10 @@ void Zeichnen5(platform::Canvas& c, Model& m)
     const double vmax = m.Results.MaxAbsDesignShear == 0 ? 0.0001 : m.Results.MaxAbsDesignShear;
     c.Cls();
     setFrameScale(c, m.ZoomFactor);
+    // The value labels are printed in the weight the picture has.
+    const bool bold = c.FontBold();
     beams::graphics::startPen(c);
+    c.setFontBold(bold);
     const Beam b(m);
     const double sx = b.L != 0 ? std::abs((9200.0 - 500) / b.L) * m.ZoomFactor : 0.0;
     const double sy = std::abs((4100.0 - 2500) / vmax) * m.ZoomFactor;
@@ -186,6 +189,7 @@ struct LineGraphic {
     std::function<void(platform::Canvas&, double xs, double vs)> marks, labels;
     std::function<void(platform::Canvas&)> titles;
     double girderNoteX = 8000;
+    std::function<void(platform::Canvas&)> notes; // after the girder note
 };
 
 void drawLineGraphic(platform::Canvas& c, Model& m, LineGraphic& g)
@@ -197,7 +201,10 @@ void drawLineGraphic(platform::Canvas& c, Model& m, LineGraphic& g)
     c.Cls();
     const Beam b(m);
     setFrameScale(c, m.ZoomFactor);
+    // The value labels are printed in the weight the picture has.
+    const bool bold = c.FontBold();
     beams::graphics::startPen(c);
+    c.setFontBold(bold);
     const double xs = b.L != 0 ? m.ZoomFactor * 8700 / b.L : 0.0;
     const double vs = P != 0 ? m.ZoomFactor * g.range / std::abs(P) : 0.0;
     auto X = [xs](double x) { return 500 + xs * x; };
@@ -312,6 +319,8 @@ void drawLineGraphic(platform::Canvas& c, Model& m, LineGraphic& g)
         c.setForeColor(kBlue);
         text(c, g.girderNoteX, 350, QStringLiteral("Werte je Träger!"));
     }
+    if (g.notes)
+        g.notes(c);
     m.CurrentGraphic = std::int16_t(g.code);
 }
 
@@ -497,11 +506,16 @@ void Zeichnen9(platform::Canvas& c, Model& m)
     g.girderNoteX = 8500;
     const bool plastic = m.StressMethod != 1;
     const bool cantilever = m.LeftCantileverLength != 0 || m.RightCantileverLength != 0;
-    g.titles = [&d, &r, plastic, cantilever](platform::Canvas& c) {
+    g.titles = [plastic](platform::Canvas& c) {
         piece(c, "Symbol", 16, 500, 500, QStringLiteral("h"));
         piece(c, "Arial", 10, 650, 350,
               plastic ? QStringLiteral("[-] (Ausnutzung elastisch - plastisch)")
                       : QStringLiteral("[-] (Ausnutzung elastisch - elastisch)"));
+    };
+    // A failed buckling check leaves the picture bold for what comes next.
+    g.notes = [&d, &r, cantilever](platform::Canvas& c) {
+        c.setFontName(QStringLiteral("Arial"));
+        c.setFontSize(10);
         if (!d.DesignPossible) {
             text(c, 4500, 350, QString::fromUtf8(CheckNotPossibleText));
             return;
@@ -519,7 +533,6 @@ void Zeichnen9(platform::Canvas& c, Model& m)
             text(c, 4500, 850,
                  QStringLiteral("max. Ausnutzung Biegedrillknicken = ") + formatUtilisation(d.LtbMaxUtilization)
                      + (over ? QStringLiteral(" > 1,00 !!!") : QStringLiteral(" <= 1,00")));
-            c.setFontBold(false);
         }
     };
     drawLineGraphic(c, m, g);

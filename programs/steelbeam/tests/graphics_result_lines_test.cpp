@@ -121,6 +121,14 @@ TEST_F(ResultLines, DesignShearLine)
     expectText("-10,000", 9250, 2300 - 160 * 10.0004 + 150);
     expectText("-5,00", 9250, 2300 - 160 * 5 + 150);
     expectText("10,00", 550, 2300 + 1600 + 150);
+    EXPECT_FALSE(text(QStringLiteral("10,00"))->font.bold);
+    // On a bold picture the labels are bold, the caption and the note plain.
+    c.setFontBold(true);
+    c.forget();
+    Zeichnen5(c, m);
+    EXPECT_TRUE(text(QStringLiteral("10,00"))->font.bold);
+    EXPECT_FALSE(text(QStringLiteral("Vd [kN]"))->font.bold);
+    EXPECT_FALSE(text(QStringLiteral("Werte je Träger!"))->font.bold);
     m.GraphicValuesOn = 0;
     c.forget();
     Zeichnen5(c, m);
@@ -206,6 +214,34 @@ TEST_F(ResultLines, UtilisationLimitLineAndTitle)
     Zeichnen9(c, m);
     expectText(CheckNotPossibleText, 4500, 350);
     EXPECT_EQ(c.findText(QStringLiteral("max.Durchbiegung")), nullptr);
+}
+
+// A failed buckling check is printed bold and leaves the picture bold: the
+// next graphic prints its value labels bold too, its title and notes plain.
+TEST_F(ResultLines, FailedBucklingCheckLeavesThePictureBold)
+{
+    const struct {
+        double ltb;
+        bool bold;
+    } cases[] = {{1.2, true}, {0.8, false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.ltb);
+        Model m = fixture(shear, 10);
+        m.GirderCount = 2;
+        m.Design.LtbCheckNeeded = m.Design.LtbAnyMemberRequired = true;
+        m.Design.LtbMaxUtilization = k.ltb;
+        c.setFontBold(false);
+        c.forget();
+        Zeichnen9(c, m);
+        EXPECT_FALSE(text(QStringLiteral("Werte je Träger!"))->font.bold);
+        EXPECT_EQ(c.FontBold(), k.bold);
+        // Redrawn, the peak label "max. 10,00" takes the weight left behind.
+        c.forget();
+        Zeichnen9(c, m);
+        EXPECT_EQ(text(QStringLiteral("max. 10,00"))->font.bold, k.bold);
+        EXPECT_FALSE(text(QStringLiteral("[-] (Ausnutzung elastisch - elastisch)"))->font.bold);
+        EXPECT_FALSE(text(QStringLiteral("max.Durchbiegung (Felder) = 0,000 cm = L/0,0"))->font.bold);
+    }
 }
 
 // τ and σv, one line above the axis each: a peak of 12.5 kN/cm² at 2.5 m is
