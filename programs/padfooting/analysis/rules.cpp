@@ -185,8 +185,7 @@ Summary summaryFor(const Model& m, const CalculationResults& r)
         return s;
     }
     if (m.GroundwaterAboveBase) {
-        // A computed 1.10 may come out a hair below; that is still 1.10.
-        const double eta = r.BuoyancyMinEta + 1e-9;
+        const double eta = r.BuoyancyMinEta;
         if (m.Din1054Edition == 1)
             s.line[4] = QStringLiteral("Nachweis Auftrieb (DIN 1054-11.76):  min.eta = ") + fmt(r.BuoyancyMinEta, 2) +
                         (eta < 1.10 ? QStringLiteral(" < 1,10 !!! --> unzulässig")

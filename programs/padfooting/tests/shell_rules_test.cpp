@@ -1,6 +1,7 @@
 #include "programs/padfooting/analysis/rules.h"
 
 #include <QLocale>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -248,8 +249,11 @@ TEST(PadfootingRules, SummaryLines)
     const Buoyancy cases[] = {
         {1, 1.10, "Nachweis Auftrieb (DIN 1054-11.76):  min.eta = 1,10 >= 1,10 --> ausreichend"},
         {1, 1.0 + 0.1, "Nachweis Auftrieb (DIN 1054-11.76):  min.eta = 1,10 >= 1,10 --> ausreichend"},
+        {1, std::nextafter(1.10, 0.0), "Nachweis Auftrieb (DIN 1054-11.76):  min.eta = 1,10 < 1,10 !!! --> unzulässig"},
         {1, 1.05, "Nachweis Auftrieb (DIN 1054-11.76):  min.eta = 1,05 < 1,10 !!! --> unzulässig"},
         {2, 1.05, "Nachweis Auftrieb (DIN 1054-01.2005):  min.eta = 1,05 >= 1,00 --> ausreichend"},
+        {2, 1.00, "Nachweis Auftrieb (DIN 1054-01.2005):  min.eta = 1,00 >= 1,00 --> ausreichend"},
+        {2, std::nextafter(1.0, 0.0), "Nachweis Auftrieb (DIN 1054-01.2005):  min.eta = 1,00 < 1,00 !!! --> unzulässig"},
         {2, 0.99, "Nachweis Auftrieb (DIN 1054-01.2005):  min.eta = 0,99 < 1,00 !!! --> unzulässig"},
     };
     m.GroundwaterAboveBase = true;

@@ -84,8 +84,7 @@ void RunCalculation(Model& m, CalculationSteps& s)
     case 3: m.HeldAtHeadOnly ? s.CheckColumnDesign(m) : s.CheckColumnDesignHeldInZ(m); break;
     default: break;
     }
-    // Without a usable profile nothing was checked; no deflections either.
-    if (m.SystemKind == 3 || m.design.NoValidProfile)
+    if (m.SystemKind == 3)
         return;
     if (m.SystemKind == 2 && m.HeldAtHeadOnly) {
         s.ComputeProppedCantileverDeflections(m);
@@ -96,6 +95,10 @@ void RunCalculation(Model& m, CalculationSteps& s)
         if (m.HeadRestraint == 3)
             m.MaxDeflectionZ = 0;
     }
+    // The deflection reads only E·I; without a bending stiffness there is
+    // nothing to show, not a deflection of 0.
+    if (!(m.section.SectionIy > 0 && m.section.SectionIz > 0))
+        return;
     m.ResultLines[4] = QStringLiteral("|max.fy| = ") + platform::formatNumber(m.MaxDeflectionY, "0.00")
                        + QStringLiteral(" cm   /   |max.fz| = ") + platform::formatNumber(m.MaxDeflectionZ, "0.00")
                        + QStringLiteral(" cm");

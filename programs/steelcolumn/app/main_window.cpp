@@ -850,8 +850,12 @@ void Form1::ComErgDruck_Click()
             QStringLiteral(" Hinweis"));
         return;
     }
-    // The page gets its own copy of each view; the window keeps the one shown.
-    showDialog(new Form6(model(), *this, [this](ColumnView v) { return drawingPicture(v); }));
+    // The page gets its own copy of each view, and each is drawn on the
+    // screen as well, so the window ends on the view printed last.
+    showDialog(new Form6(model(), *this, [this](ColumnView v) {
+        drawView(v);
+        return drawingPicture(v);
+    }));
 }
 
 void Form1::Command12_Click()

@@ -97,6 +97,9 @@ TEST(CalculationRun, StepsBySystem)
 TEST(CalculationRun, DeflectionLineAndHeldDirection)
 {
     Model m;
+    // A section with bending stiffness; without it the line stays empty.
+    m.section.SectionIy = 1943.17;
+    m.section.SectionIz = 142.37;
     m.ResultLines[0] = QStringLiteral("alt");
     m.ResultLineRed[0] = true;
     Recorder r;

@@ -85,11 +85,38 @@ TEST_F(DesignRun, NoLoadsAndNoProfile)
     EXPECT_TRUE(m.ResultLines[0].isEmpty());
     EXPECT_EQ(m.ResultLines[2], QStringLiteral("Es wurden keine Lasten eingegeben --> Kein Nachweis möglich!"));
 
-    Model empty = ipe200Column();
-    empty.section.PlasticNormalForce = 0;
-    RunCalculation(empty, steps);
-    EXPECT_TRUE(empty.design.NoValidProfile);
-    EXPECT_EQ(empty.ResultLines[0], QStringLiteral("Kein gültiges Profil gewählt - kein Nachweis möglich!"));
-    for (std::size_t i : {1u, 2u, 4u})
-        EXPECT_TRUE(empty.ResultLines[i].isEmpty()) << i;
+    // The deflection reads E·I only: a missing plastic resistance refuses
+    // the checks but keeps the deflection line of the intact column; a
+    // missing moment of inertia leaves the line empty.
+    Model intact = ipe200Column();
+    addWindInZ(intact, 2);
+    RunCalculation(intact, steps);
+    // fz = 5·2·4⁴/(384·21000·1943,17·10⁻⁴)·100 = 0,163 cm; no load in y.
+    const QString deflection = QStringLiteral("|max.fy| = 0,00 cm   /   |max.fz| = 0,16 cm");
+    EXPECT_EQ(intact.ResultLines[4], deflection);
+    struct Case {
+        const char* what;
+        double SectionValues::* value;
+        bool refused;
+        QString line;
+    };
+    const Case cases[] = {
+        {"Npl", &SectionValues::PlasticNormalForce, true, deflection},
+        {"Mpl,z", &SectionValues::PlasticMomentZ, true, deflection},
+        {"Iz", &SectionValues::SectionIz, false, QString()},
+        {"Iy", &SectionValues::SectionIy, false, QString()},
+    };
+    for (const Case& c : cases) {
+        Model m2 = ipe200Column();
+        addWindInZ(m2, 2);
+        m2.section.*c.value = 0;
+        RunCalculation(m2, steps);
+        EXPECT_EQ(m2.design.NoValidProfile, c.refused) << c.what;
+        if (c.refused) {
+            EXPECT_EQ(m2.ResultLines[0], QStringLiteral("Kein gültiges Profil gewählt - kein Nachweis möglich!"));
+            EXPECT_TRUE(m2.ResultLines[1].isEmpty()) << c.what;
+            EXPECT_TRUE(m2.ResultLines[2].isEmpty()) << c.what;
+        }
+        EXPECT_EQ(m2.ResultLines[4], c.line) << c.what;
+    }
 }

@@ -712,13 +712,16 @@ TEST_F(Steelcolumn, ResultLinesAndButtonsWithoutAProfile)
     // The start position (IPE 80, G 50 and Q 20 kN centric) is checked.
     EXPECT_TRUE(form->Label5[0]->text().startsWith(QStringLiteral("max. Ausnutzung aus Spannungen (e-p) = ")));
     EXPECT_TRUE(form->Label5[1]->text().startsWith(QStringLiteral("max. Ausnutzung für Biegeknicken = ")));
+    const QString deflection = form->Label5[4]->text();
+    EXPECT_TRUE(deflection.startsWith(QStringLiteral("|max.fy| = ")));
 
     m().section.PlasticNormalForce = 0;
     form->RunCalculation();
     const QString refusal = QStringLiteral("Kein gültiges Profil gewählt - kein Nachweis möglich!");
     EXPECT_EQ(form->Label5[0]->text(), refusal);
     EXPECT_TRUE(form->Label5[1]->text().isEmpty());
-    EXPECT_TRUE(form->Label5[4]->text().isEmpty());
+    // The deflection reads E·I only, so its line stays.
+    EXPECT_EQ(form->Label5[4]->text(), deflection);
     messages.expectExactly(refusal, QStringLiteral(" Hinweis"));
     form->ComErgEins_Click();
     messages.expectExactly(refusal, QStringLiteral(" Hinweis"));

@@ -170,6 +170,7 @@ TEST_F(PrintDialog, CaseS2FromItsFileIntoAPdf)
     ASSERT_EQ(m().ResultLines[2], QStringLiteral("max. Ausnutzung für Biegedrillknicken = 1,12 > 1,00!!!"));
 
     ASSERT_EQ(state.CurrentGraphic, 1);
+    const QImage yView = form->Picture1->Image();
     Form6* f = open();
     ASSERT_NE(f, nullptr);
     f->Textbox1->setValue(12);
@@ -178,8 +179,13 @@ TEST_F(PrintDialog, CaseS2FromItsFileIntoAPdf)
     f->Command1_Click();
     settle();
     EXPECT_FALSE(dialog);
-    // Both views went onto the page; the window still shows the y view.
-    EXPECT_EQ(state.CurrentGraphic, 1);
+    // Both views went onto the page, each drawn on the screen too: the
+    // window ends on the z view.
+    EXPECT_EQ(state.CurrentGraphic, 2);
+    const QImage shown = form->Picture1->Image();
+    EXPECT_NE(shown, yView);
+    form->Zeichnen2();
+    EXPECT_EQ(shown, form->Picture1->Image());
     ASSERT_TRUE(QFile::exists(pdf));
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
