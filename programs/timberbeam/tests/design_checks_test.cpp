@@ -330,24 +330,29 @@ TEST_F(Checks, BearingAccidentalAndExistingActions)
 {
     // Support forces set by hand: contact 15 x 12 cm, fc,90,k 2,5, gamma M 1,3.
     struct Case {
-        double G, Q, S;
+        double G, Q, S, W;
         int altitude;
         bool accidental23;
         double F, eta;
     };
     const Case cases[] = {
         // 1,35 x 17 = 22,95 kN with kmod 0,8 (snow above 1000 m, no wind).
-        {7, 3, 7, 3000, false, 22.95, 22.95 / 180 / (0.25 * 0.8 / 1.3)}, // 0,829
+        {7, 3, 7, 0, 3000, false, 22.95, 22.95 / 180 / (0.25 * 0.8 / 1.3)}, // 0,829
         // G + 2,3 S + psi1 Q = 1 + 92 + 0,5 x 10 = 98 kN (psi2 would give 96),
         // gamma M 1, kmod 0,9 of snow.
-        {1, 10, 40, 300, true, 98, 98.0 / 180 / (0.25 * 0.9 / 1.0)},
+        {1, 10, 40, 0, 300, true, 98, 98.0 / 180 / (0.25 * 0.9 / 1.0)},
+        // Wind leads the accidental case with psi1 0,5: 1 + 92 + 5 = 98 kN
+        // (93 kN without wind); 1,35 x 51 = 68,85 kN at gamma M 1,3 gives
+        // only 2,21 against 2,42, both at kmod 0,9.
+        {1, 0, 40, 10, 300, true, 98, 98.0 / 180 / (0.25 * 0.9 / 1.0)},
         // A lifting support without an accidental snow option: the empty
         // accidental case (0 kN) is larger than 1,35 x -2 = -2,7 kN.
-        {-2, 0, 0, 300, false, 0, 0},
+        {-2, 0, 0, 0, 300, false, 0, 0},
     };
     for (const Case& c : cases) {
         Model m = beam({4});
         m.HasImposedOrOtherLoads = m.HasSnowLoads = true;
+        m.HasWindLoads = c.W != 0;
         m.AccidentalSnow = c.accidental23;
         m.SiteAltitude = std::int16_t(c.altitude);
         m.SupportWidths(1) = 12;
@@ -358,6 +363,7 @@ TEST_F(Checks, BearingAccidentalAndExistingActions)
         r.SupportForceShares(1, 1, 1) = c.G;
         r.SupportForcesMax(1, 1, 1) = c.Q;
         r.SupportForcesMax(1, 2, 1) = c.S;
+        r.SupportForcesMax(1, 3, 1) = c.W;
         CheckBearingPressure(m);
         EXPECT_NEAR(m.Design.BearingForces(1, 1), c.F, 1e-9) << c.G;
         EXPECT_NEAR(m.Design.BearingStresses(1, 1), 10 * c.F / 180, 1e-9) << c.G;
