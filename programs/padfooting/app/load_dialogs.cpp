@@ -198,7 +198,6 @@ Form9::Form9(Form1& main)
             b->setMinvalue(kLoadBox.min);
             b->setMaxvalue(kLoadBox.max);
             b->setPrec(QStringLiteral("0.00"));
-            b->setMaxlength(10);
             b->setBackcolor(kLightYellow);
             platform::setTwipsGeometry(b, 3900 + 1230 * c, top, 1150, 300);
             b->setBoxWidth(1150);

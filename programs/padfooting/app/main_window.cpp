@@ -355,10 +355,10 @@ void Form1::buildDesignPage(QWidget* page)
     Check[10] = check(left, QStringLiteral("Beiwert beta für verschiebliche Systeme nach NÖLTING ermitteln "), 120, 5490, 6300);
     Command[11] = hintButton(left, QStringLiteral("Info zum Wert beta nach NÖLTING"), 6580, 5490);
     Textbox7[0] = valueBox(left, QStringLiteral("Textbox7_0"), QStringLiteral("Lasterhöhungsfaktor für Durchstanzen:"),
-                           QString(), 120, 5850, 3600, 300, 0.01, 10, "0.00", 6);
+                           QString(), 120, 5850, 3600, 300, 0.01, 10, "0.00", 0);
     Command[3] = hintButton(left, QStringLiteral("Info zum Lastfaktor"), 6580, 5850);
     Textbox7[1] = valueBox(left, QStringLiteral("Textbox7_1"), QStringLiteral("Abstand der Bügelreihen untereinander:"),
-                           QStringLiteral("x dm"), 120, 6200, 3600, 700, 0.05, kNoLimit, "0.00", 6);
+                           QStringLiteral("x dm"), 120, 6200, 3600, 700, 0.05, kNoLimit, "0.00", 0);
     auto* stirrup = label(left, QStringLiteral("Abstand der ersten Bügelreihe (Durchstanzen) = 0.5xdm (0.3xdm bei "
                                                "gedrungenen Fundamenten)"),
                           120, 6550, 6400, 450);
@@ -448,16 +448,16 @@ void Form1::buildLoadPage(QWidget* page)
     } forces[5] = {{2, 2650, 120}, {1, 150, 1250}, {0, 3750, 1700}, {3, 3000, 620}, {4, 3000, 950}};
     for (const auto& f : forces)
         Textbox5[f.index] = bareBox(Picture2, QStringLiteral("Textbox5_%1").arg(f.index), f.l, f.t, kLoadBox.min, kLoadBox.max,
-                                    "0.00", 10, kLightGreen);
+                                    "0.00", 0, kLightGreen);
     for (const auto& [index, caption] : {std::pair{3, "Mx"}, std::pair{4, "My"}}) {
         auto* c = label(Picture2, QString::fromLatin1(caption), 3950, forces[index].t + 20, 500);
         c->setAttribute(Qt::WA_TranslucentBackground);
         loadCaptions_.push_back(c);
     }
     Command[2] = hintButton(Picture2, QStringLiteral("Info zu Momenten Mx und My"), 4380, 3240);
-    Textbox6[0] = bareBox(Picture3, QStringLiteral("Textbox6_0"), 3800, 500, 0, 1000, "0.00", 8, kLightGreen);
-    Textbox6[1] = bareBox(Picture3, QStringLiteral("Textbox6_1"), 3800, 1300, 0, 100, "0.00", 8, kLightGreen);
-    Textbox6[2] = bareBox(Picture3, QStringLiteral("Textbox6_2"), 3800, 1700, 0, 1000, "0", 8, kLightGreen);
+    Textbox6[0] = bareBox(Picture3, QStringLiteral("Textbox6_0"), 3800, 500, 0, 1000, "0.00", 0, kLightGreen);
+    Textbox6[1] = bareBox(Picture3, QStringLiteral("Textbox6_1"), 3800, 1300, 0, 100, "0.00", 0, kLightGreen);
+    Textbox6[2] = bareBox(Picture3, QStringLiteral("Textbox6_2"), 3800, 1700, 0, 1000, "0", 0, kLightGreen);
     label(Picture3, QStringLiteral("q [kN/m²] ="), 2750, 520, 1050);
     label(Picture3, QStringLiteral("γ [kN/m³] ="), 2750, 1320, 1050);
     label(Picture3, QStringLiteral("h [cm] ="), 2750, 1720, 1050);

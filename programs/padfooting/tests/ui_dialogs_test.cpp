@@ -15,6 +15,8 @@
 
 #include <QDateTime>
 #include <QEvent>
+#include <QLineEdit>
+#include <QValidator>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -220,6 +222,21 @@ TEST_F(DialogTest, CharacteristicLoadsReachTheModelOnClosing)
     EXPECT_EQ(state.model.CharLoadMx[7], -8);
     EXPECT_TRUE(state.model.SnowAccidental);
     EXPECT_TRUE(form->isEnabled());
+}
+
+// The load boxes take an entry of any length; only their range binds.
+TEST_F(DialogTest, CharacteristicLoadBoxesTakeLongEntries)
+{
+    Form9* d = openLoads();
+    for (const int i : {0, 4, 19, 35, 38}) {
+        QLineEdit* f = d->Textbox1[std::size_t(i)]->field();
+        SCOPED_TRACE(i);
+        f->setText(QString());
+        f->setModified(true);
+        QString entry = QStringLiteral("-12345.6789012");
+        int pos = int(entry.size());
+        EXPECT_TRUE(!f->validator() || f->validator()->validate(entry, pos) != QValidator::Invalid);
+    }
 }
 
 TEST_F(DialogTest, ZeroingAllLoadsStoresAtOnceButTheSnowOptionOnClosing)

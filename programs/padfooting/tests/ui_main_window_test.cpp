@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 #if BRAMIL_QUEUED_INPUT
 #include <qpa/qwindowsysteminterface.h>
 #endif
@@ -250,6 +251,36 @@ TEST_F(MainWindowTest, SoilBoxesRefuseNegativeValues)
         b->field()->setModified(true);
         EXPECT_TRUE(b->commitEntry());
         EXPECT_EQ(b->value(), 0);
+    }
+}
+
+// Only the boxes given a length stop typing beyond it; the load, soil,
+// punching factor and stirrup spacing boxes take an entry of any length.
+TEST_F(MainWindowTest, TypedLengthLimitsOnlyWhereGiven)
+{
+    const struct {
+        platform::ValueBoxBase* box;
+        int limit; // 0: none
+    } cases[] = {{form->Textbox5[2], 0}, {form->Textbox5[3], 0}, {form->Textbox6[0], 0}, {form->Textbox6[2], 0},
+                 {form->Textbox7[0], 0}, {form->Textbox7[1], 0}, {form->Textbox7[2], 6}, {form->Textbox7[3], 6},
+                 {form->Textbox4[4], 6}, {form->Textbox4[7], 4}, {form->Textbox1[3], 10}};
+    const QString entry = QStringLiteral("-12345.6789012");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        const auto typed = [&](const QString& text) {
+            QString t = text;
+            int pos = int(t.size());
+            c.box->field()->setText(QString());
+            c.box->field()->setModified(true);
+            const QValidator* v = c.box->field()->validator();
+            return !v || v->validate(t, pos) != QValidator::Invalid;
+        };
+        if (c.limit == 0) {
+            EXPECT_TRUE(typed(entry));
+        } else {
+            EXPECT_TRUE(typed(entry.left(c.limit)));
+            EXPECT_FALSE(typed(entry.left(c.limit + 1)));
+        }
     }
 }
 
