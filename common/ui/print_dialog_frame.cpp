@@ -321,7 +321,7 @@ bool PrintDialogFrame::startPageAccepted()
 {
     if (!Check12->isChecked())
         return true;
-    const bool page = Textbox1->value() >= 1 && Textbox1->value() <= 32767;
+    const bool page = (lowStartPages || Textbox1->value() >= 1) && Textbox1->value() <= 32767;
     if (!Textbox100) {
         if (page)
             return true;
@@ -342,7 +342,7 @@ void PrintDialogFrame::storePageNumbers(SuiteSettings& s, bool halfEven)
 {
     const bool on = Check12->isChecked();
     s.print.PrintPageNumbers = on ? -1 : 0;
-    s.print.FirstPageNumber = on ? pageValue(Textbox1->value(), 1, halfEven) : 0;
+    s.print.FirstPageNumber = on ? pageValue(Textbox1->value(), lowStartPages ? -32768 : 1, halfEven) : 0;
     if (!Textbox100)
         return;
     s.header.PageSubNumberStart = on ? pageValue(Textbox100->value(), -32768, halfEven) : 0;

@@ -198,9 +198,13 @@ protected:
     // checkRange, the caption "    Ausdruck erfolgt....", the page numbers
     // stored. False when OK goes no further.
     bool startCommand(SuiteSettings& s, bool checkRange, bool halfEven = false);
-    // The start page must lie in 1 to 32767 and the suffix, where there is
-    // one, must not exceed 32767; otherwise the message and false.
+    // The start page must lie in 1 to 32767 (at most 32767 where
+    // lowStartPages) and the suffix, where there is one, must not exceed
+    // 32767; otherwise the message and false.
     bool startPageAccepted();
+    // A start page below 1, which only a page counter file can propose, is
+    // taken and printed as it stands.
+    bool lowStartPages = false;
     // Stores the page-number choice in the settings; the suffix and index too
     // where the dialog has them. halfEven rounds halves to the even page.
     void storePageNumbers(SuiteSettings& s, bool halfEven = false);

@@ -112,6 +112,12 @@ bool ResultViewWindow::ComSave_Click()
     return true;
 }
 
+void ResultViewWindow::useArrowOverButtons()
+{
+    for (QPushButton* b : {Command1, ComSave, Command2, ComEnde})
+        b->unsetCursor();
+}
+
 void ResultViewWindow::useCourierBase()
 {
     platform::FontSpec font;

@@ -52,6 +52,9 @@ public:
     // Courier New 9.75 pt bold for text without a format of its own: the
     // base font of most reports.
     void useCourierBase();
+    // The ordinary arrow over the buttons, for a window whose buttons have
+    // no pointer of their own.
+    void useArrowOverButtons();
 
     // The message of a failed save; empty: the standard text with the path.
     QString SaveFailedMessage;

@@ -44,6 +44,7 @@ public:
         connectFrame(true);
     }
 
+    using common::PrintDialogFrame::lowStartPages;
     common::SuiteSettings settings;
     // Runs after each printed page, while the job runs.
     std::function<void(int page)> afterPage;
@@ -142,6 +143,7 @@ TEST_F(PrintDialogFrame, StartPageOutsideSixteenBitsIsRefused)
         bool suffix;
         double page, sub;
         bool accepted;
+        bool low = false; // lowStartPages
     };
     const QString plain = QStringLiteral("Die Startseite muss zwischen 1 und 32767 liegen !");
     const QString withSuffix
@@ -150,10 +152,14 @@ TEST_F(PrintDialogFrame, StartPageOutsideSixteenBitsIsRefused)
     for (const Case c :
          {Case{false, 1, 0, true}, Case{false, 32767, 0, true}, Case{false, 0, 0, false}, Case{false, 32768, 0, false},
           Case{true, 5, 0, true}, Case{true, 5, 32768, false}, Case{true, 0, -1, false}, Case{true, 5, -1, true},
-          Case{true, 5, -9999, true}}) {
-        SCOPED_TRACE(testing::Message() << c.page << " / " << c.sub);
+          Case{true, 5, -9999, true},
+          // Where low start pages are taken, only the top is refused.
+          Case{false, 0, 0, true, true}, Case{true, -2, -1, true, true}, Case{false, 32768, 0, false, true},
+          Case{true, -2, 32768, false, true}}) {
+        SCOPED_TRACE(testing::Message() << c.page << " / " << c.sub << (c.low ? " low" : ""));
         answerSetup(false);
         FourPages d(c.suffix);
+        d.lowStartPages = c.low;
         d.Check12->setChecked(true);
         // Set in code: stored as written, whatever the box admits.
         d.Textbox1->setValue(c.page);
@@ -164,6 +170,8 @@ TEST_F(PrintDialogFrame, StartPageOutsideSixteenBitsIsRefused)
             messages.expectExactly(c.suffix ? withSuffix : plain, QStringLiteral("Hinweis"));
         d.Command1_Click();
         EXPECT_EQ(d.settings.print.PrintPageNumbers, c.accepted ? -1 : 0);
+        if (c.accepted)
+            EXPECT_EQ(d.settings.print.FirstPageNumber, c.page);
         if (c.accepted && c.suffix)
             EXPECT_EQ(d.settings.header.PageSubNumberStart, c.sub);
     }

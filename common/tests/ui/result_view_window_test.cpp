@@ -65,6 +65,19 @@ TEST(ResultViewWindow, ReportPictureAndRebuild)
     settle();
 }
 
+// The buttons show a pointer of their own, or the ordinary arrow where the
+// window asks for it.
+TEST(ResultViewWindow, PointerOverTheButtons)
+{
+    for (const bool arrow : {false, true}) {
+        common::ResultViewWindow v({}, {});
+        if (arrow)
+            v.useArrowOverButtons();
+        for (QPushButton* b : {v.Command1, v.ComSave, v.Command2, v.ComEnde})
+            EXPECT_EQ(b->cursor().shape(), arrow ? Qt::ArrowCursor : Qt::PointingHandCursor) << b->toolTip().toStdString();
+    }
+}
+
 // Without a picture the insert only unlocks the box.
 TEST(ResultViewWindow, NoPictureInsertsNothing)
 {

@@ -15,6 +15,7 @@ ResultViewDialog::ResultViewDialog(const Model& m, ReportWriter writeReport, std
     setObjectName(QStringLiteral("ResultViewDialog"));
     setWindowTitle(QStringLiteral("  Eingabewerte / Ergebnisse"));
     useCourierBase();
+    useArrowOverButtons();
 }
 
 void ResultViewDialog::Command1_Click()

@@ -41,6 +41,9 @@ TEST_F(ResultView, ReportRunsInThePrintoutsOrderAndEndsWithTheRemarks)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("  Eingabewerte / Ergebnisse"));
     EXPECT_FALSE(form->isEnabled());
     EXPECT_TRUE(w->Rbox1->Locked());
+    // No pointer of their own over the buttons: the ordinary arrow.
+    for (QPushButton* b : {w->Command1, w->ComSave, w->Command2, w->ComEnde})
+        EXPECT_EQ(b->cursor().shape(), Qt::ArrowCursor) << b->toolTip().toStdString();
     EXPECT_EQ(w->Rbox1->SelStart(), 0);
     const QString t = w->Rbox1->Text();
     ASSERT_TRUE(m.in.UpliftCheckOn && m.in.FireDesignOn) << "the calculation kept the options";

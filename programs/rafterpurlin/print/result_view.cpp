@@ -10,6 +10,7 @@ ResultViewDialog::ResultViewDialog(RafterpurlinState& state, PictureSource pictu
 {
     setObjectName(QStringLiteral("ResultViewDialog"));
     setWindowTitle(QStringLiteral("  Eingabewerte / Ergebnisse"));
+    useArrowOverButtons();
 }
 
 } // namespace rafterpurlin

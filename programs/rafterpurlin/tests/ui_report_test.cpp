@@ -258,6 +258,9 @@ TEST_F(Report, ResultViewOpensFromTheToolbarAndSavesRtf)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("  Eingabewerte / Ergebnisse"));
     EXPECT_FALSE(form->isEnabled());
     EXPECT_TRUE(w->Rbox1->Text().contains(QStringLiteral("Systemwerte :")));
+    // No pointer of their own over the buttons: the ordinary arrow.
+    for (QPushButton* b : {w->Command1, w->ComSave, w->Command2, w->ComEnde})
+        EXPECT_EQ(b->cursor().shape(), Qt::ArrowCursor) << b->toolTip().toStdString();
     EXPECT_EQ(w->Rbox1->SelStart(), 0);
     // The report goes under the name as chosen: no ".rtf" is added.
     const QString path = file(QStringLiteral("bericht"));

@@ -91,6 +91,7 @@ Form6::Form6(Model& m, const AnalysisState& analysis, const DesignResults& desig
 
     addPageNumberPanel(y + 60)->setObjectName(QStringLiteral("Frame5"));
     Check12->setFont(captionFont(9));
+    lowStartPages = true;
     y += 1450;
 
     addProgressBar(120, y, 5880, 250);

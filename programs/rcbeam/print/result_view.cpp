@@ -17,6 +17,7 @@ Form233::Form233(Model& m, const AnalysisState& analysis, const DesignResults& d
     setObjectName(QStringLiteral("Form233"));
     // A monospaced face, or the tab-counted columns cannot line up.
     useCourierBase();
+    useArrowOverButtons();
 }
 
 void Form233::Form_Load()

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace rcbeam;
@@ -214,6 +215,33 @@ TEST_F(PrintDialog, PageNumbersAbove32767AreRefused)
     EXPECT_TRUE(dialog.isNull());
     EXPECT_EQ(model.suite.header.PageSubNumberStart, -3);
     EXPECT_NE(page.findText(QStringLiteral("Seite 5.-3")), nullptr);
+}
+
+// A counter file below zero proposes a start page below 1, which OK takes
+// and prints as it stands: after -3 the pages read Seite -2, -1, 0, ... and
+// the counter ends at -2 + pages - 1.
+TEST_F(PrintDialog, StartPageBelowOneFromTheCounterPrints)
+{
+    openTwoSpans();
+    writeAll(file(common::kPageCounterFile), "-3\r\n");
+    Form6* f = open();
+    ASSERT_NE(f, nullptr);
+    f->Check12->setChecked(true);
+    EXPECT_EQ(f->Textbox1->value(), -2);
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    f->target = &page;
+    answerSetup(true);
+    f->Command1_Click();
+    settle();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(model.suite.print.FirstPageNumber, -2);
+    int pages = 0;
+    for (const platform::RecordedPrimitive& r : page.primitives())
+        pages = std::max(pages, r.page);
+    ASSERT_GE(pages, 2);
+    EXPECT_TRUE(page.texts(1).contains(QStringLiteral("Seite -2")));
+    EXPECT_TRUE(page.texts(2).contains(QStringLiteral("Seite -1")));
+    EXPECT_EQ(readAll(file(common::kPageCounterFile)).trimmed(), QByteArray::number(-2 + pages - 1));
 }
 
 // The whole road into a PDF: values of the 2 x 6 m beam worked out by hand,

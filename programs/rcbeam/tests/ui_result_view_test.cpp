@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -223,6 +224,9 @@ TEST_F(ResultViewWindowTest, PictureSaveAndBack)
     EXPECT_EQ(v->windowTitle(), QStringLiteral("  Ergebnis - Einsicht"));
     EXPECT_FALSE(form->isEnabled());
     EXPECT_TRUE(v->Rbox1->Text().contains(QStringLiteral("Bemessung nach DIN 1045-1:")));
+    // No pointer of their own over the buttons: the ordinary arrow.
+    for (QPushButton* b : {v->Command1, v->ComSave, v->Command2, v->ComEnde})
+        EXPECT_EQ(b->cursor().shape(), Qt::ArrowCursor) << b->toolTip().toStdString();
 
     v->Command1->click();
     EXPECT_TRUE(v->Rbox1->Text().contains(QChar(0xFFFC)));

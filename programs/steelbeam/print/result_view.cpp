@@ -46,6 +46,7 @@ Form23::Form23(const Model& m, PictureSource picture)
 {
     setObjectName(QStringLiteral("Form23"));
     useCourierBase();
+    useArrowOverButtons();
 }
 
 } // namespace steelbeam

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QPushButton>
 
 using namespace steelbeam;
 using namespace steelbeam::test;
@@ -45,6 +46,9 @@ TEST_F(ResultView, ReportPictureSaveAndBack)
     EXPECT_TRUE(v->Rbox1->Locked());
     EXPECT_TRUE(v->Rbox1->Text().contains(QStringLiteral("Bemessung: ")));
     EXPECT_TRUE(v->Rbox1->Text().contains(QStringLiteral("Verformungen - je Träger:")));
+    // No pointer of their own over the buttons: the ordinary arrow.
+    for (QPushButton* b : {v->Command1, v->ComSave, v->Command2, v->ComEnde})
+        EXPECT_EQ(b->cursor().shape(), Qt::ArrowCursor) << b->toolTip().toStdString();
 
     // The picture is taken at the window's zoom, which stays: one step
     // leaves the surface 1,15 times the frame.

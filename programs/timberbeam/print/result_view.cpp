@@ -921,6 +921,7 @@ Form23::Form23(const Model& m, PictureSource picture)
 {
     setObjectName(QStringLiteral("Form23"));
     useCourierBase();
+    useArrowOverButtons();
 }
 
 } // namespace timberbeam

@@ -9,6 +9,8 @@
 #include "platform/ui/rich_text.h"
 #include "platform/ui/value_box.h"
 
+#include <QPushButton>
+
 using namespace timberbeam;
 using namespace timberbeam::test;
 
@@ -47,6 +49,9 @@ TEST_F(ResultView, FourMetreBeamReportPictureAndSave)
     EXPECT_FALSE(form->isEnabled());
     EXPECT_TRUE(v->Rbox1->Locked());
     const QString t = v->Rbox1->Text();
+    // No pointer of their own over the buttons: the ordinary arrow.
+    for (QPushButton* b : {v->Command1, v->ComSave, v->Command2, v->ComEnde})
+        EXPECT_EQ(b->cursor().shape(), Qt::ArrowCursor) << b->toolTip().toStdString();
     for (const char* s :
          {"Eingabedaten und Ergebnisse :", "Timbrava nach DIN 1052 (2008)", "Bemessung nach DIN 1052-(2008): ",
           "gew.:  b / h  =  1 x 12,0 / 24,0 cm", "A = 288,0 cm²", "Wy = 1152,0 cm³", "Wz = 576,0 cm³",

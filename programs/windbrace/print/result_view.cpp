@@ -16,6 +16,7 @@ Form23::Form23(const WindbraceState& state)
           [&state] { return patternSketch(state.model.in.BracingPattern); }, 15375, 11145)
 {
     useCourierBase();
+    useArrowOverButtons();
 }
 
 void Form23::Form_Unload(bool&)

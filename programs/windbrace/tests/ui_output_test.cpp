@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -238,6 +239,9 @@ TEST_F(Output, ResultViewOfTheDefaults)
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->windowTitle(), QStringLiteral("  Ergebnis - Einsicht"));
     EXPECT_FALSE(form->isEnabled());
+    // No pointer of their own over the buttons: the ordinary arrow.
+    for (QPushButton* b : {view->Command1, view->ComSave, view->Command2, view->ComEnde})
+        EXPECT_EQ(b->cursor().shape(), Qt::ArrowCursor) << b->toolTip().toStdString();
     platform::RichTextBox& box = *view->Rbox1;
     const QString text = box.Text();
     const QString picture(QChar(0xFFFC));
