@@ -218,12 +218,12 @@ protected:
     }
 
     // The drawing area: Picture1 inside Picture2 at picture, the scroll bars
-    // right of and below it (or at the tops left of hScroll and vScroll), a
-    // click on the drawing, and the commands Command3 and Command4 for the
-    // views in y and z at their places.
+    // right of and below it (or at the tops left of hScroll and vScroll),
+    // scrollThickness twips thick, a click on the drawing, and the commands
+    // Command3 and Command4 for the views in y and z at their places.
     void buildDrawingArea(QWidget* area, const QRectF& picture, const QRectF& viewY, const QRectF& viewZ,
                           const QString& errorTitle, std::optional<QPointF> hScroll = {},
-                          std::optional<QPointF> vScroll = {})
+                          std::optional<QPointF> vScroll = {}, double scrollThickness = 255)
     {
         if (!hScroll)
             hScroll = QPointF(picture.x(), picture.bottom());
@@ -241,9 +241,9 @@ protected:
         w.Picture1->setBackColor(platform::QBColor(15));
         platform::setTwipsGeometry(w.Picture1, 0, 0, picture.width(), picture.height());
         w.VScroll1 = new platform::ScrollBar(Qt::Vertical, area);
-        platform::setTwipsGeometry(w.VScroll1, vScroll->x(), vScroll->y(), 255, picture.height());
+        platform::setTwipsGeometry(w.VScroll1, vScroll->x(), vScroll->y(), scrollThickness, picture.height());
         w.HScroll1 = new platform::ScrollBar(Qt::Horizontal, area);
-        platform::setTwipsGeometry(w.HScroll1, hScroll->x(), hScroll->y(), picture.width(), 255);
+        platform::setTwipsGeometry(w.HScroll1, hScroll->x(), hScroll->y(), picture.width(), scrollThickness);
         for (platform::ScrollBar* b : {w.HScroll1, w.VScroll1}) {
             b->setSingleStep(100);
             b->setPageStep(100);

@@ -42,6 +42,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -89,6 +90,50 @@ platform::ValueBox2* makeBox(QWidget* parent, const QString& name, const QString
 
 using columns::frame;
 using columns::optionGroup;
+
+// The toolbar row in twips: the suite's buttons of the common controls'
+// size, and no spacing and no margins, so that a control can stand at its
+// place in the toolbar.
+constexpr double kToolbarRowHeight = 420;
+constexpr double kToolButtonWidth = 345, kToolButtonHeight = 330;
+
+void fitToolbarRow(platform::Toolbar* tb)
+{
+    tb->setIconSize(QSize(16, 16));
+    tb->layout()->setSpacing(0);
+    tb->layout()->setContentsMargins(0, 0, 0, 0);
+    for (int i = 1; i <= tb->buttonCount(); ++i)
+        if (tb->buttonStyle(i) != platform::tbrPlaceholder && tb->buttonStyle(i) != platform::tbrSeparator)
+            if (QWidget* b = tb->widgetForAction(tb->action(i)))
+                b->setFixedSize(platform::twipsToPixels(kToolButtonWidth), platform::twipsToPixels(kToolButtonHeight));
+}
+
+// The pixels the toolbar's items take so far.
+int toolbarItemsWidth(platform::Toolbar* tb)
+{
+    int x = 0;
+    for (QAction* a : tb->actions())
+        if (QWidget* w = tb->widgetForAction(a))
+            x += qBound(w->minimumWidth(), w->sizeHint().width(), w->maximumWidth());
+    return x;
+}
+
+// control on the toolbar with its top left corner at (left, top) twips of
+// the toolbar: a gap up to it, then a holder as high as the row.
+void placeOnToolbar(platform::Toolbar* tb, QWidget* control, double left, double top, double width, double height)
+{
+    const int gap = platform::twipsToPixels(left) - toolbarItemsWidth(tb);
+    if (gap > 0) {
+        auto* g = new QWidget;
+        g->setFixedWidth(gap);
+        tb->addPlaceholder(0, g);
+    }
+    auto* holder = new QWidget;
+    holder->setFixedSize(platform::twipsToPixels(width), platform::twipsToPixels(kToolbarRowHeight));
+    control->setParent(holder);
+    platform::setTwipsGeometry(control, 0, top, width, height);
+    tb->addPlaceholder(width, holder);
+}
 
 // The restraint pictures: the column head seen from above, held (bar) or free.
 QPixmap restraintPicture(bool heldInY)
@@ -172,7 +217,7 @@ Form1::~Form1()
 
 void Form1::buildWindow()
 {
-    QWidget* area = windowArea(12000, 8400);
+    QWidget* area = windowArea(12000, 8640);
     QGroupBox* sys = buildSystemFrame(area);
     buildMaterialRows(sys);
     buildLoadsFrame(area);
@@ -184,7 +229,7 @@ void Form1::buildWindow()
 // The frame "Systemwerte": system, restraint and section.
 QGroupBox* Form1::buildSystemFrame(QWidget* area)
 {
-    QGroupBox* sys = frame(area, QStringLiteral("Systemwerte"), 120, 60, 5520, 4920);
+    QGroupBox* sys = frame(area, QStringLiteral("Systemwerte"), 120, 60, 5280, 4920);
     QWidget* systems = optionGroup(sys, 120, 240, 2600, 1040);
     columns::addOptions(systems, QStringLiteral("Option2"),
         {{0, "Pendelstütze"}, {1, "Kragstütze"}, {2, "Rahmenstütze"}, {5, "Eulerfall 3"}}, 2500, Option2);
@@ -193,10 +238,10 @@ QGroupBox* Form1::buildSystemFrame(QWidget* area)
     onClick(Command12, [this] { Command12_Click(); });
     Image1[0] = new QLabel(sys);
     Image1[0]->setPixmap(restraintPicture(true));
-    platform::setTwipsGeometry(Image1[0], 3960, 240, 660, 960);
+    platform::setTwipsGeometry(Image1[0], 3840, 240, 660, 960);
     Image1[1] = new QLabel(sys);
     Image1[1]->setPixmap(restraintPicture(false));
-    platform::setTwipsGeometry(Image1[1], 4740, 240, 660, 960);
+    platform::setTwipsGeometry(Image1[1], 4560, 240, 660, 960);
 
     Textbox1[4] = makeBox(sys, QStringLiteral("Textbox1_4"), QStringLiteral("Stützenhöhe H  ="), QStringLiteral("m"),
         kHeightBox.min, kHeightBox.max, "", 6, 120, 1360, 2750);
@@ -211,7 +256,7 @@ QGroupBox* Form1::buildSystemFrame(QWidget* area)
         {{0, "in beide Richtungen frei"}, {1, "in y-Richtung fest"}, {2, "in z-Richtung fest"}}, 2800, Option4);
     Check3 = new platform::CheckBox(QStringLiteral("nuram Kopf gehalten"), sys);
     Check3->setObjectName(QStringLiteral("Check3"));
-    platform::setTwipsGeometry(Check3, 3120, 2610, 2300, 240);
+    platform::setTwipsGeometry(Check3, 3120, 2610, 2100, 240);
 
     Label2 = new QLabel(QStringLiteral("Profil:"), sys);
     platform::setTwipsGeometry(Label2, 120, 3250, 600, 240);
@@ -220,15 +265,15 @@ QGroupBox* Form1::buildSystemFrame(QWidget* area)
     platform::setTwipsGeometry(ComboProfile, 720, 3200, 2040, 315);
     ComboProfile2 = new platform::ComboBox(sys);
     ComboProfile2->setObjectName(QStringLiteral("ComboProfile2"));
-    platform::setTwipsGeometry(ComboProfile2, 2820, 3200, 1800, 315);
+    platform::setTwipsGeometry(ComboProfile2, 2820, 3200, 1560, 315);
     ComQuerschnitt = new QPushButton(sys);
     ComQuerschnitt->setIcon(sectionValuesPicture());
     ComQuerschnitt->setToolTip(QStringLiteral("Querschnittswerte für gewähltes Profil einsehen"));
-    platform::setTwipsGeometry(ComQuerschnitt, 4680, 3200, 360, 315);
+    platform::setTwipsGeometry(ComQuerschnitt, 4440, 3200, 360, 315);
     ComProfile = new QPushButton(sys);
     ComProfile->setIcon(profileFilePicture());
     ComProfile->setToolTip(QStringLiteral("Profildatei für eigene Profile bearbeiten"));
-    platform::setTwipsGeometry(ComProfile, 5080, 3200, 360, 315);
+    platform::setTwipsGeometry(ComProfile, 4840, 3200, 360, 315);
     return sys;
 }
 
@@ -236,7 +281,7 @@ QGroupBox* Form1::buildSystemFrame(QWidget* area)
 void Form1::buildMaterialRows(QGroupBox* sys)
 {
     const auto info = platform::vbOKOnly | platform::vbInformation;
-    QWidget* materials = optionGroup(sys, 120, 3620, 3400, 260);
+    QWidget* materials = optionGroup(sys, 120, 3620, 3300, 260);
     const std::pair<int, const char*> materialOptions[3] = {{3, "S235"}, {4, "S355"}, {6, "freies Material"}};
     const double materialLeft[3] = {0, 800, 1600};
     for (int k = 0; k < 3; ++k) {
@@ -250,9 +295,9 @@ void Form1::buildMaterialRows(QGroupBox* sys)
     gf.setPointSizeF(12);
     gf.setBold(true);
     Label4->setFont(gf);
-    platform::setTwipsGeometry(Label4, 3540, 3540, 240, 360);
+    platform::setTwipsGeometry(Label4, 3420, 3540, 240, 360);
     Label5[3] = new QLabel(QStringLiteral(" M"), sys);
-    platform::setTwipsGeometry(Label5[3], 3720, 3700, 300, 220);
+    platform::setTwipsGeometry(Label5[3], 3600, 3700, 300, 220);
     Textbox7 = new platform::ValueBox2(sys);
     Textbox7->setObjectName(QStringLiteral("Textbox7"));
     Textbox7->setLabeltext(QStringLiteral("="));
@@ -262,16 +307,16 @@ void Form1::buildMaterialRows(QGroupBox* sys)
     Textbox7->setDimlabelwidth(400);
     Textbox7->setMinvalue(kPartialFactorBox.min);
     Textbox7->setMaxvalue(kPartialFactorBox.max);
-    platform::setTwipsGeometry(Textbox7, 4060, 3600, 1300, 285);
+    platform::setTwipsGeometry(Textbox7, 3940, 3600, 1300, 285);
     Command13 = new QPushButton(QStringLiteral("Materialwerte eingeben"), sys);
     platform::setTwipsGeometry(Command13, 120, 3960, 2600, 345);
     onClick(Command13, [this] { Command13_Click(); });
     Check5 = new platform::CheckBox(QStringLiteral("M,pl,Rd um 10% erhöhen (bei Nd/Npl,d > 0.2)"), sys);
     Check5->setObjectName(QStringLiteral("Check5"));
-    platform::setTwipsGeometry(Check5, 120, 4440, 4800, 240);
+    platform::setTwipsGeometry(Check5, 120, 4440, 4700, 240);
     Command11 = new QPushButton(QStringLiteral("?"), sys);
     Command11->setToolTip(QStringLiteral("Info"));
-    platform::setTwipsGeometry(Command11, 5040, 4430, 255, 255);
+    platform::setTwipsGeometry(Command11, 4880, 4430, 255, 255);
     connect(Command11, &QPushButton::clicked, this, [info] {
         MsgBox(QStringLiteral("M,pl,d darf bei Trägern mit einem Steganteil von >= 18% um 10% erhöht werden!"), info,
             QStringLiteral("  Hinweis"));
@@ -282,12 +327,12 @@ void Form1::buildMaterialRows(QGroupBox* sys)
 void Form1::buildLoadsFrame(QWidget* area)
 {
     const auto info = platform::vbOKOnly | platform::vbInformation;
-    QGroupBox* loads = frame(area, QStringLiteral("Belastung "), 120, 5040, 5520, 1500);
+    QGroupBox* loads = frame(area, QStringLiteral("Belastung "), 120, 5040, 5280, 1500);
     Command1 = new QPushButton(QStringLiteral("Knotenlasten eingeben"), loads);
-    platform::setTwipsGeometry(Command1, 120, 260, 2580, 375);
+    platform::setTwipsGeometry(Command1, 120, 260, 2460, 375);
     onClick(Command1, [this] { Command1_Click(); });
     Command2 = new QPushButton(QStringLiteral("Stablasten eingeben"), loads);
-    platform::setTwipsGeometry(Command2, 2820, 260, 2580, 375);
+    platform::setTwipsGeometry(Command2, 2700, 260, 2460, 375);
     onClick(Command2, [this] { Command2_Click(); });
     Check1 = new platform::CheckBox(QStringLiteral("Eigengewicht mit 78,5 kN/m³ berücksichtigen"), loads);
     Check1->setObjectName(QStringLiteral("Check1"));
@@ -299,10 +344,10 @@ void Form1::buildLoadsFrame(QWidget* area)
     QFont snowFont = Check12->font();
     snowFont.setFamily(QStringLiteral("Arial"));
     Check12->setFont(snowFont);
-    platform::setTwipsGeometry(Check12, 120, 1080, 5100, 240);
+    platform::setTwipsGeometry(Check12, 120, 1080, 4800, 240);
     Command14 = new QPushButton(QStringLiteral("?"), loads);
     Command14->setToolTip(QStringLiteral("Info zur außergewöhnlichen Schneelast"));
-    platform::setTwipsGeometry(Command14, 5230, 1070, 255, 255);
+    platform::setTwipsGeometry(Command14, 4960, 1070, 255, 255);
     connect(Command14, &QPushButton::clicked, this, [info] {
         MsgBox(QStringLiteral("Die Schneelasten werden zusätzlich in einer außergewöhnlichen LFK 2,3-fach angesetzt. "
                               "Lasten immer 1,00-fach eingeben!"),
@@ -310,54 +355,59 @@ void Form1::buildLoadsFrame(QWidget* area)
     });
 }
 
-// The drawing area and its row of buttons.
+// The drawing area, and its check boxes and buttons on the toolbar.
 void Form1::buildDrawingRow(QWidget* area)
 {
-    Check2 = new platform::CheckBox(QStringLiteral(" Lastwerte ein"), area);
+    platform::Toolbar* tb = toolbar();
+    fitToolbarRow(tb);
+    Check2 = new platform::CheckBox(QStringLiteral(" Lastwerte ein"));
     Check2->setObjectName(QStringLiteral("Check2"));
     Check2->setToolTip(QStringLiteral("Werte für Lasten in Grafik anzeigen?"));
-    platform::setTwipsGeometry(Check2, 5760, 100, 1700, 240);
-    Check4 = new platform::CheckBox(QStringLiteral("Skalierung y/z/x gleich"), area);
+    placeOnToolbar(tb, Check2, 3960, 120, 1680, 240);
+    Check4 = new platform::CheckBox(QStringLiteral("Skalierung y/z/x gleich"));
     Check4->setObjectName(QStringLiteral("Check4"));
     Check4->setToolTip(QStringLiteral("Skalierung der Lasten vertikal und horizontal gleich?"));
-    platform::setTwipsGeometry(Check4, 7500, 100, 2350, 240);
-    const std::pair<QPushButton**, common::ToolPicture> tools[3] = {
-        {&ComZoomAus, common::ToolPicture::ZoomReset}, {&ComDruck, common::ToolPicture::PrintGraphic},
-        {&ComScreenShot, common::ToolPicture::SaveGraphic}};
-    const char* toolTips[3] = {"Grafische Darstellung in Originalgröße", "aktuelle Grafik drucken",
-                               "Grafik abspeichern"};
-    for (int i = 0; i < 3; ++i) {
-        auto* b = new QPushButton(area);
-        b->setIcon(common::toolPicture(tools[i].second));
-        b->setToolTip(QString::fromUtf8(toolTips[i]));
-        platform::setTwipsGeometry(b, 9900 + 420 * i, 40, 400, 360);
-        *tools[i].first = b;
-    }
-    onClick(ComZoomAus, [this] { ComZoomAus_Click(); });
-    onClick(ComDruck, [this] { ComDruck_Click(); });
-    onClick(ComScreenShot, [this] { ComScreenShot_Click(); });
+    placeOnToolbar(tb, Check4, 5640, 120, 2295, 240);
     const char* forceTips[6] = {"Grafische Darstellung der Momentenlinien für Einzellastfälle",
                                 "Grafische Darstellung der N-Linien für Einzellastfälle",
                                 "Grafische Darstellung der N-Linien  für Überlagerungen",
                                 "Grafische Darstellung der Momentenlinien für Überlagerungen",
                                 "Grafische Darstellung der V-Linien für Einzellastfälle",
                                 "Grafische Darstellung der V-Linien für Überlagerung"};
-    const char* forceCaptions[6] = {"M (LF)", "N (LF)", "N (Ü)", "M (Ü)", "V (LF)", "V (Ü)"};
     for (int c = 5; c <= 10; ++c) {
-        auto* b = new QPushButton(QString::fromUtf8(forceCaptions[c - 5]), area);
+        auto* b = new QPushButton;
         b->setObjectName(QStringLiteral("Command%1").arg(c));
+        b->setIcon(forceLinePicture(c));
+        b->setIconSize(QSize(20, 20));
         b->setToolTip(QString::fromUtf8(forceTips[c - 5]));
-        platform::setTwipsGeometry(b, 5760 + 1000 * (c - 5), 440, 960, 330);
+        placeOnToolbar(tb, b, 8040 + 395 * (c - 5), 30, 375, 360);
         ForceLineButtons[std::size_t(c)] = b;
         onClick(b, [this, c] { ForceLine_Click(c); });
     }
-    buildDrawingArea(area, {5760, 840, 5760, 5160}, {5760, 6300, 2820, 330}, {8700, 6300, 2820, 330}, kError);
+    const std::pair<QPushButton**, common::ToolPicture> tools[3] = {
+        {&ComZoomAus, common::ToolPicture::ZoomReset}, {&ComDruck, common::ToolPicture::PrintGraphic},
+        {&ComScreenShot, common::ToolPicture::SaveGraphic}};
+    const char* toolTips[3] = {"Grafische Darstellung in Originalgröße", "aktuelle Grafik drucken",
+                               "Grafik abspeichern"};
+    const double toolLeft[3] = {10440, 10810, 11185};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton;
+        b->setIcon(common::toolPicture(tools[i].second));
+        b->setToolTip(QString::fromUtf8(toolTips[i]));
+        placeOnToolbar(tb, b, toolLeft[i], 30, 375, 360);
+        *tools[i].first = b;
+    }
+    onClick(ComZoomAus, [this] { ComZoomAus_Click(); });
+    onClick(ComDruck, [this] { ComDruck_Click(); });
+    onClick(ComScreenShot, [this] { ComScreenShot_Click(); });
+    buildDrawingArea(area, {5520, 600, 6135, 5775}, {5520, 6600, 3015, 630}, {8640, 6600, 3015, 630}, kError,
+                     QPointF(5520, 6360), QPointF(11640, 600), 135);
 }
 
 // The frame "Ergebnisse".
 void Form1::buildResultsFrame(QWidget* area)
 {
-    QGroupBox* results = frame(area, QStringLiteral("Ergebnisse"), 120, 6660, 11760, 1200);
+    QGroupBox* results = frame(area, QStringLiteral("Ergebnisse"), 120, 7320, 11760, 1200);
     const double lineTops[3] = {260, 540, 820};
     for (int i = 0; i < 3; ++i) {
         Label5[std::size_t(i)] = new QLabel(results);

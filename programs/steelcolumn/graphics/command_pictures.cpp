@@ -58,4 +58,27 @@ QIcon profileFilePicture()
     });
 }
 
+QIcon forceLinePicture(int command)
+{
+    static const char* const letters[6] = {"M", "N", "N", "M", "V", "V"};
+    static const bool combination[6] = {false, false, true, true, false, true};
+    const int i = command - 5;
+    if (i < 0 || i > 5)
+        return {};
+    const char* letter = letters[i];
+    const bool sum = combination[i];
+    return drawn([letter, sum](QPainter& p) {
+        QFont f(QStringLiteral("Arial"));
+        f.setBold(true);
+        f.setPixelSize(14);
+        p.setFont(f);
+        p.setPen(QColor(0, 0, 128));
+        p.drawText(QRectF(0, 0, 24, 15), Qt::AlignCenter, QString::fromLatin1(letter));
+        f.setPixelSize(9);
+        p.setFont(f);
+        p.setPen(sum ? QColor(160, 0, 0) : QColor(0, 100, 0));
+        p.drawText(QRectF(0, 14, 24, 10), Qt::AlignCenter, sum ? QStringLiteral("Ü") : QStringLiteral("LF"));
+    });
+}
+
 } // namespace steelcolumn

@@ -9,5 +9,8 @@ namespace steelcolumn {
 // file page with a pencil.
 QIcon sectionValuesPicture();
 QIcon profileFilePicture();
+// The force-line commands 5 to 10: the force's letter (M, N or V) over "LF"
+// for the load sets or "Ü" for the combinations.
+QIcon forceLinePicture(int command);
 
 } // namespace steelcolumn

@@ -25,6 +25,8 @@ TEST_F(ButtonPictures, EachButtonHasAPictureOfItsOwn)
         {QStringLiteral("result view"), form->ComErgEins},
         {QStringLiteral("print"), form->ComErgDruck},
     };
+    for (int c = 5; c <= 10; ++c)
+        buttons.push_back({QStringLiteral("force lines %1").arg(c), form->forceLineButton(c)});
     form->Command1_Click();
     settle();
     auto* table = openWindow<Form4>();

@@ -10,6 +10,7 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/print_setup.h"
 #include "platform/ui/printer.h"
+#include "platform/ui/toolbar.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -71,6 +72,62 @@ TEST_F(DrawingArea, ChecksAndToolButtonsCarryTheirTips)
     };
     for (const auto& [widget, tip] : cases)
         EXPECT_EQ(widget->toolTip(), QString::fromUtf8(tip)) << tip;
+}
+
+// The drawing area in the window and the display controls on the toolbar
+// at their places, a pixel being 15 twips: Picture2 (5520, 600) 6135 x 5775
+// twips is (368, 40) 409 x 385 px; ComDruck at 10810 twips is 720,7 px, so
+// 721.
+TEST_F(DrawingArea, ControlsStandAtTheirPlaces)
+{
+    form->show();
+    settle();
+    const struct {
+        const char* name;
+        QWidget* control;
+        QRect px;
+    } inWindow[] = {
+        {"Picture2", form->Picture2, {368, 40, 409, 385}},
+        {"HScroll1", form->HScroll1, {368, 424, 409, 9}},
+        {"VScroll1", form->VScroll1, {776, 40, 9, 385}},
+        {"Command3", form->Command3, {368, 440, 201, 42}},
+        {"Command4", form->Command4, {576, 440, 201, 42}},
+    };
+    for (const auto& c : inWindow) {
+        EXPECT_EQ(c.control->parentWidget(), form->client()) << c.name;
+        EXPECT_EQ(c.control->geometry(), c.px) << c.name;
+    }
+    platform::Toolbar* tb = form->toolbar();
+    const struct {
+        const char* name;
+        QWidget* control;
+        QPoint px;
+        QSize size; // empty: not fixed
+    } onToolbar[] = {
+        {"Check2", form->Check2, {264, 8}, {}},
+        {"Check4", form->Check4, {376, 8}, {}},
+        {"ComZoomAus", form->ComZoomAus, {696, 2}, {25, 24}},
+        {"ComDruck", form->ComDruck, {721, 2}, {25, 24}},
+        {"ComScreenShot", form->ComScreenShot, {746, 2}, {25, 24}},
+    };
+    for (const auto& c : onToolbar) {
+        ASSERT_TRUE(tb->isAncestorOf(c.control)) << c.name;
+        EXPECT_EQ(c.control->mapTo(tb, QPoint(0, 0)), c.px) << c.name;
+        if (!c.size.isEmpty())
+            EXPECT_EQ(c.control->size(), c.size) << c.name;
+        EXPECT_TRUE(c.control->isVisible()) << c.name;
+    }
+    // The force-line buttons share the row, between Check4 and ComZoomAus.
+    int right = form->Check4->mapTo(tb, QPoint(form->Check4->width(), 0)).x();
+    for (int c = 5; c <= 10; ++c) {
+        QPushButton* b = form->forceLineButton(c);
+        ASSERT_TRUE(tb->isAncestorOf(b)) << c;
+        const int left = b->mapTo(tb, QPoint(0, 0)).x();
+        EXPECT_GE(left, right) << c;
+        right = left + b->width();
+    }
+    EXPECT_LE(right, 696);
+    form->hide();
 }
 
 TEST_F(DrawingArea, SevenClicksEnlargeTheEighthIsRefused)

@@ -53,7 +53,8 @@ void checkColumn(Model& m, Member member)
     d.BucklingCheckNeeded = true;
     const int count = std::min(m.analysis.CombinationCount, int(DesignResults::kSlots) - 1);
     int noLoads = 0;
-    if (!(m.GammaM > 0) || !(m.Fmk > 0) || !(m.Fc0k > 0) || !(m.Ft0k > 0)) {
+    d.StrengthOrGammaMMissing = !(m.GammaM > 0) || !(m.Fmk > 0) || !(m.Fc0k > 0) || !(m.Ft0k > 0);
+    if (d.StrengthOrGammaMMissing) {
         m.ResultLines[0] = QStringLiteral("Spannungen: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!");
         m.ResultLineRed[0] = true;
         return;
@@ -147,6 +148,12 @@ QString verdict(double eta)
 QString shownEtaText(double eta)
 {
     return platform::formatNumber(shownEta(eta), "0.00");
+}
+
+QString coldCheckNote(const DesignResults& d)
+{
+    return d.StrengthOrGammaMMissing ? QStringLiteral("--> Kein Nachweis möglich, Festigkeit oder gamma,M fehlt!!")
+                                     : QString();
 }
 
 double combinationKmod(const Model& m, int c)

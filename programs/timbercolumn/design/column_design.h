@@ -36,6 +36,11 @@ void CheckSillPressure(Model& m);
 QString verdict(double eta);
 QString shownEtaText(double eta);
 
+// The note of the printout and the result view where the last run could not
+// make the cold checks or the fire design; empty where it could.
+QString coldCheckNote(const DesignResults& d);
+QString fireCheckNote(const DesignResults& d);
+
 // The analysis and the design steps of a calculation.
 class DesignSteps : public AnalysisSteps {
 public:

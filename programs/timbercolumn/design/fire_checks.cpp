@@ -12,6 +12,7 @@ constexpr int kFireCombinations = 7;
 void checkFire(Model& m, Member member)
 {
     DesignResults& d = m.design;
+    d.FireStrengthMissing = false;
     if (d.CharringRateMissing) {
         m.ResultLines[5] = QStringLiteral("Brand: keine Abbrandrate für das Material vorhanden - kein Nachweis!");
         m.ResultLineRed[5] = true;
@@ -36,7 +37,8 @@ void checkFire(Model& m, Member member)
     r.fmd = d.Kfi * m.Fmk / 10;
     r.fc0d = d.Kfi * m.Fc0k / 10;
     r.ft0d = d.Kfi * m.Ft0k / 10;
-    if (!(r.fmd > 0) || !(r.fc0d > 0) || !(r.ft0d > 0)) {
+    d.FireStrengthMissing = !(r.fmd > 0) || !(r.fc0d > 0) || !(r.ft0d > 0);
+    if (d.FireStrengthMissing) {
         m.ResultLines[5] = QStringLiteral("Brand: kein Nachweis möglich (Festigkeit fehlt)!");
         m.ResultLineRed[5] = true;
         return;
@@ -85,6 +87,15 @@ void checkFire(Model& m, Member member)
 }
 
 } // namespace
+
+QString fireCheckNote(const DesignResults& d)
+{
+    if (d.CharringRateMissing)
+        return QStringLiteral("--> Keine Brandbemessung möglich, für das Material ist keine Abbrandrate vorhanden!!");
+    if (d.FireStrengthMissing)
+        return QStringLiteral("--> Keine Brandbemessung möglich, Festigkeit fehlt!!");
+    return {};
+}
 
 void CheckFireDesign(Model& m) { checkFire(m, Member::Free); }
 void CheckFireDesignHeldInY(Model& m) { checkFire(m, Member::HeldInY); }

@@ -81,6 +81,8 @@ struct DesignResults {
     double GoverningKmod = 0;
     double EtaStress = 0, EtaBuckling = 0;
     bool BucklingCheckNeeded = true;
+    // The checks were refused: a strength or gamma,M is not > 0.
+    bool StrengthOrGammaMMissing = false;
     double KmodPermanent = 0, KmodWind = 0, KmodSnow = 0, KmodImposed = 0;
     double CombinationKmod = 0, CombinationGammaM = 0;
 
@@ -111,6 +113,7 @@ struct DesignResults {
     double FireKcY = 0, FireKcZ = 0, FireKm = 0.7, FireRelSlendernessM = 0, FireKcrit = 1;
     bool FireKcritOnZ = false;
     // Fire design: the checks.
+    bool FireStrengthMissing = false; // the fire checks were refused
     double EtaFireStress = 0, EtaFireBuckling = 0;
     int GoverningFireCombination = 1, GoverningFireDesignCase = 0;
     double GoverningFireMomentY = 0, GoverningFireMomentZAtMaxY = 0, GoverningFireMomentZ = 0,

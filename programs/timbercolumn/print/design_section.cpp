@@ -249,7 +249,10 @@ void PrintBucklingChecks(ColumnPrintout& p)
     const DesignResults& d = m.design;
     ++p.SectionCounter;
     const Layout layout = layoutOf(m);
-    if (layout != Layout::None) {
+    // A refused check has no governing forces and no utilisation to show.
+    if (const QString note = coldCheckNote(d); !note.isEmpty()) {
+        boldText(c, 20, p.CurrentLineY, note);
+    } else if (layout != Layout::None) {
         const double last = bucklingRows(
             p, layout,
             {d.BucklingLengthY, d.BucklingLengthZ, d.RadiusOfGyrationY, d.RadiusOfGyrationZ, d.SlendernessY,
@@ -322,10 +325,12 @@ void PrintFireDesign(ColumnPrintout& p)
             p.CurrentLineY += 4;
         printAt(c, 20, p.CurrentLineY, lines[i]);
     }
-    if (d.BurntThrough) {
+    const QString note = fireCheckNote(d);
+    if (!note.isEmpty() || d.BurntThrough) {
         p.CurrentLineY += 6;
         boldText(c, 20, p.CurrentLineY,
-                 QStringLiteral("--> Keine Brandbemessung möglich, die Stütze brennt komplett ab!!"));
+                 !note.isEmpty() ? note
+                                 : QStringLiteral("--> Keine Brandbemessung möglich, die Stütze brennt komplett ab!!"));
         p.CurrentLineY += 10;
         p.PagePosition = p.CurrentLineY;
         return;

@@ -187,6 +187,14 @@ void BuildResultViewBuckling(platform::RichTextBox& box, const Model& m)
     common::RichTextWriter w(box);
     const DesignResults& d = m.design;
     const Layout layout = layoutOf(m);
+    // A refused check has no governing forces and no utilisation to show.
+    if (const QString note = coldCheckNote(d); !note.isEmpty()) {
+        w.bold(true);
+        w << note;
+        w.bold(false);
+        w.br();
+        return;
+    }
     if (layout == Layout::None)
         return;
     const bool both = layout == Layout::Both;
@@ -268,6 +276,13 @@ void WriteFireDesignSection(platform::RichTextBox& box, const Model& m)
     w.br();
     w << "- Abbrandtiefe, gesamt def = " << num(10 * d.EffectiveCharringDepth, "0.0") << " mm";
     w.br();
+    if (const QString note = fireCheckNote(d); !note.isEmpty()) {
+        w.br();
+        w.bold(true);
+        w << note;
+        w.bold(false);
+        return;
+    }
     if (d.BurntThrough) {
         w.br();
         w << "Keine Brandbemessung möglich, die Stütze brennt komplett ab!!";

@@ -2,11 +2,13 @@
 // reaction tables with their breaks, the design, fire and sill sections
 // against hand values, and every section threshold.
 #include "programs/timbercolumn/print/column_printout.h"
+#include "programs/timbercolumn/print/result_view.h"
 #include "programs/timbercolumn/tests/design_test_support.h"
 
 #include "common/core/settings_files.h"
 #include "platform/core/context.h"
 #include "platform/ui/recording_canvas.h"
+#include "platform/ui/rich_text.h"
 
 #include <gtest/gtest.h>
 
@@ -567,6 +569,61 @@ TEST(TimberPrintout, FireStressLineNamesTheColdCombinationsCase)
             EXPECT_TRUE(r.text.endsWith(QStringLiteral("Bemessung für Druckkraft + Biegung"))) << r.text.toStdString();
         }
     EXPECT_TRUE(found);
+}
+
+// A check that could not be made says so in the printout and in the view,
+// and shows no utilisation of 0,00 as if it were met.
+TEST(TimberPrintout, ChecksThatCouldNotBeMadeSaySoInPrintAndView)
+{
+    const QString cold = QStringLiteral("--> Kein Nachweis möglich, Festigkeit oder gamma,M fehlt!!");
+    const QString noRate =
+        QStringLiteral("--> Keine Brandbemessung möglich, für das Material ist keine Abbrandrate vorhanden!!");
+    const QString noStrength = QStringLiteral("--> Keine Brandbemessung möglich, Festigkeit fehlt!!");
+    const struct {
+        const char* name;
+        void (*change)(Model&);
+        bool coldNote;
+        const QString* fireNote;
+    } cases[] = {
+        {"no charring rate",
+         [](Model& m) {
+             m.MaterialIndex = kOtherMaterial;
+             m.UserMaterialIndex = 1;
+             // A row of the user materials whose charring rate was left 0.
+             m.UserMaterialExtras.redim(common::Bounds{1, 1}, common::Bounds{1, 2});
+         },
+         false, &noRate},
+        {"no strength", [](Model& m) { m.Fc0k = 0; }, true, &noStrength},
+        {"no gamma,M", [](Model& m) { m.GammaM = 0; }, true, nullptr},
+    };
+    for (const auto& k : cases) {
+        Model m = testing::startUpColumn();
+        m.FireDesign = true;
+        k.change(m);
+        computeSectionAndMaterialValues(m);
+        testing::design(m);
+
+        Job j(m);
+        PrintDesignChecks(j.at(40));
+        for (const QString* note : {&cold, &noRate, &noStrength}) {
+            const bool wanted = (note == &cold && k.coldNote) || note == k.fireNote;
+            const RecordedPrimitive* r = j.text(*note);
+            EXPECT_EQ(r != nullptr, wanted) << k.name << ": " << note->toStdString();
+            if (r)
+                EXPECT_TRUE(r->font.bold) << k.name;
+        }
+        for (const auto& r : j.c.primitives())
+            EXPECT_FALSE(r.kind == Kind::Text && r.text.contains(QStringLiteral("max.eta = 0,00")))
+                << k.name << ": " << r.text.toStdString();
+
+        platform::RichTextBox box;
+        BuildResultView(box, m, {});
+        const QString view = box.Text();
+        EXPECT_EQ(view.contains(cold), k.coldNote) << k.name;
+        EXPECT_EQ(view.contains(noRate), k.fireNote == &noRate) << k.name;
+        EXPECT_EQ(view.contains(noStrength), k.fireNote == &noStrength) << k.name;
+        EXPECT_FALSE(view.contains(QStringLiteral("max.eta = 0,00"))) << k.name << "\n" << view.toStdString();
+    }
 }
 
 // 16 / 16 cm without overhangs, Nd 100 kN, kmod 0,9, fc,90,k 2,5:
