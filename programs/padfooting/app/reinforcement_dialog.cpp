@@ -7,6 +7,8 @@
 #include "programs/padfooting/app/socket_graphics_dialog.h"
 #include "programs/padfooting/model/tables.h"
 
+#include "common/ui/tool_pictures.h"
+
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
@@ -217,7 +219,8 @@ Form21::Form21(Model& m, const AnalysisResults& analysis, const DesignResults& d
     platform::setTwipsGeometry(Command7, 11955, 480, 330, 5820);
     connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1 = new QPushButton(this);
+    Command1->setIcon(common::toolPicture(common::ToolPicture::Finish));
     Command1->setToolTip(QStringLiteral("Eingaben beenden"));
     platform::setTwipsGeometry(Command1, 120, 7700, W - 240, 450);
     Combo1->setObjectName(QStringLiteral("Combo1"));

@@ -74,6 +74,10 @@ TEST(ReinforcementDialog, ShowsProvidedAreasAndClears)
     f->show();
     EXPECT_EQ(f->SSTab1->Tab(), 0);
     EXPECT_FALSE(f->SSTab1->TabEnabled(1));
+    // The closing button is a picture button with its tool tip and no caption.
+    EXPECT_TRUE(f->Command1->text().isEmpty()) << f->Command1->text().toStdString();
+    EXPECT_FALSE(f->Command1->icon().isNull());
+    EXPECT_EQ(f->Command1->toolTip(), QStringLiteral("Eingaben beenden"));
     EXPECT_FALSE(f->Command6->isEnabled()); // punching raised nothing
     EXPECT_EQ(f->Label3[0]->text(), QStringLiteral("erforderliche Bewehrung = 14,20 cm² "));
     // 4 stirrups Ø10 as four legs a side: 4 * 4 * 0.785
