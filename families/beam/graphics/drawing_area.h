@@ -55,7 +55,8 @@ public:
 
     // The frame in twips of the parent; the bars lie under and right of it.
     void place(double left, double top, double width, double height);
-    // After the frame changed its size: the surface keeps its zoom.
+    // After the frame changed its size: the surface takes the frame's size
+    // at its top left; the zoom state and the scroll bars stay.
     void frameResized();
 
     void setProcedure(int code, Procedure procedure);
