@@ -125,14 +125,19 @@ void BeamDrawingArea::RedrawCurrentGraphic()
         draw(code);
 }
 
-void BeamDrawingArea::freshStart()
+void BeamDrawingArea::fitToFrame()
 {
     Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
     Picture1->Cls();
     state_.ZoomFactor = 0;
     state_.DrawingScale = 0;
-    state_.ZoomStepCount = 0;
     // The scroll bars keep the range and position of the last zoom step.
+}
+
+void BeamDrawingArea::freshStart()
+{
+    fitToFrame();
+    state_.ZoomStepCount = 0;
 }
 
 void BeamDrawingArea::clearGraphic()

@@ -66,7 +66,10 @@ public:
     void draw(int code);
     // The graphic whose code CurrentGraphic holds; nothing with 0.
     void RedrawCurrentGraphic();
-    // The surface takes the frame's size at its top left, cleared, the zoom off.
+    // The surface takes the frame's size at its top left, cleared, the
+    // drawing fitted; the zoom steps already taken still count (a printout).
+    void fitToFrame();
+    // The same, and the zoom steps counted from none again.
     void freshStart();
     // The surface cleared and no graphic registered as shown.
     void clearGraphic();
