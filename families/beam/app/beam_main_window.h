@@ -132,18 +132,15 @@ protected:
     }
 
     // What a printout needs of the window: its system drawn off-screen, and
-    // afterwards the window left unzoomed (reset puts the drawing area back
-    // into its frame) with the system redrawn.
-    template <class Reset>
-    common::PrintPictureHooks systemPictureHooks(Reset reset)
+    // afterwards the window left unzoomed (the drawing area back in its
+    // frame, the zoom steps taken still counted) with the system redrawn.
+    common::PrintPictureHooks systemPictureHooks()
     {
         Window& w = window();
         common::PrintPictureHooks hooks;
         hooks.drawSystem = [&w] { return w.Drawing->drawOffscreen(1); };
-        hooks.systemPrinted = [&w, reset] {
-            w.model().ZoomFactor = 0;
-            w.model().DrawingScale = 0;
-            reset();
+        hooks.systemPrinted = [&w] {
+            w.Drawing->fitToFrame();
             w.Zeichnen1();
         };
         return hooks;

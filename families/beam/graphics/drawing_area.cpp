@@ -75,12 +75,10 @@ void BeamDrawingArea::place(double left, double top, double width, double height
 
 void BeamDrawingArea::frameResized()
 {
-    // The surface stays as many zoom steps larger than the frame as it was.
-    const int steps = std::clamp(state_.ZoomStepCount, 0, CanvasZoomLimit);
-    const double grown = std::pow(ZoomGrowth, steps);
-    Picture1->Move(0, 0, Picture2->Width() * grown, Picture2->Height() * grown);
-    updateScrollRanges();
-    zoom_->scrollTo(HScroll1->Value(), VScroll1->Value());
+    // The surface is laid out with the window like every other control: at
+    // the frame's top left in the frame's size, as it was designed. The zoom
+    // state and the scroll bars stay as they were.
+    Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
 }
 
 void BeamDrawingArea::updateScrollRanges()
@@ -127,14 +125,19 @@ void BeamDrawingArea::RedrawCurrentGraphic()
         draw(code);
 }
 
-void BeamDrawingArea::freshStart()
+void BeamDrawingArea::fitToFrame()
 {
     Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
     Picture1->Cls();
     state_.ZoomFactor = 0;
     state_.DrawingScale = 0;
-    state_.ZoomStepCount = 0;
     // The scroll bars keep the range and position of the last zoom step.
+}
+
+void BeamDrawingArea::freshStart()
+{
+    fitToFrame();
+    state_.ZoomStepCount = 0;
 }
 
 void BeamDrawingArea::clearGraphic()

@@ -55,7 +55,8 @@ public:
 
     // The frame in twips of the parent; the bars lie under and right of it.
     void place(double left, double top, double width, double height);
-    // After the frame changed its size: the surface keeps its zoom.
+    // After the frame changed its size: the surface takes the frame's size
+    // at its top left; the zoom state and the scroll bars stay.
     void frameResized();
 
     void setProcedure(int code, Procedure procedure);
@@ -65,7 +66,10 @@ public:
     void draw(int code);
     // The graphic whose code CurrentGraphic holds; nothing with 0.
     void RedrawCurrentGraphic();
-    // The surface takes the frame's size at its top left, cleared, the zoom off.
+    // The surface takes the frame's size at its top left, cleared, the
+    // drawing fitted; the zoom steps already taken still count (a printout).
+    void fitToFrame();
+    // The same, and the zoom steps counted from none again.
     void freshStart();
     // The surface cleared and no graphic registered as shown.
     void clearGraphic();

@@ -267,9 +267,10 @@ void Form1::openPrintDialog()
 {
     PrintWindowHooks hooks;
     hooks.drawGraphic = [this](int code) { return drawGraphicOffscreen(code); };
-    // The window shows the graphic printed last, in the fitted view.
+    // The window shows the graphic printed last, in the fitted view; the
+    // zoom steps taken before still count towards the limit.
     hooks.graphicPrinted = [this](int code) {
-        resetDrawingArea();
+        drawingArea->fitToFrame();
         Zeichnen(code);
     };
     auto* f = new Form6(m_, analysis, design, *this, std::move(hooks));

@@ -89,6 +89,37 @@ TEST_F(DrawingArea, FrameClicksStopSilentlyAfterFive)
     EXPECT_EQ(messages.pending(), 0);
 }
 
+// A resize lays the surface out with the window, in the frame's size; the
+// zoom state and the scroll bars stay. Five surface steps, a frame click past
+// its limit and one more surface step grow the surface six times, not seven.
+TEST_F(DrawingArea, AResizeFitsTheSurfaceAndKeepsTheZoomState)
+{
+    const struct {
+        int surface, frame, again, zoomed, counted;
+    } cases[] = {{3, 0, 0, 3, 3}, {5, 1, 1, 6, 7}};
+    form->show();
+    settle();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counted);
+        systemGraphic();
+        clickSurface(c.surface);
+        clickFrame(c.frame);
+        clickSurface(c.again);
+        EXPECT_NEAR(grown(), std::pow(1.15, c.zoomed), 0.01);
+        const int h = form->HScroll1->Max(), v = form->VScroll1->Max();
+        form->resize(form->size() + QSize(60, 40));
+        settle();
+        EXPECT_NEAR(grown(), 1, 1e-9);
+        EXPECT_NEAR(form->Picture1->Height() / form->Picture2->Height(), 1, 1e-9);
+        EXPECT_EQ(form->Picture1->Left(), 0);
+        EXPECT_EQ(form->ZoomStepCount, c.counted);
+        EXPECT_NEAR(form->DrawingScale, std::pow(1.15, c.zoomed), 1e-9);
+        EXPECT_EQ(form->HScroll1->Max(), h);
+        EXPECT_EQ(form->VScroll1->Max(), v);
+    }
+    form->hide();
+}
+
 TEST_F(DrawingArea, EmptySurfaceDoesNotZoom)
 {
     form->ClearGraphic(1);

@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 using namespace rcbeam;
@@ -246,6 +247,35 @@ TEST_F(PrintDialog, StartPageBelowOneFromTheCounterPrints)
 
 // The whole road into a PDF: values of the 2 x 6 m beam worked out by hand,
 // page numbers from 12 and the counter file after the run.
+// The printout returns the window to the fitted system graphic but keeps the
+// three zoom steps taken: four more still zoom, the fifth meets the limit.
+TEST_F(PrintDialog, PrintoutFitsTheGraphicAndKeepsTheZoomSteps)
+{
+    QTemporaryDir dir;
+    openTwoSpans();
+    form->Toolbar1_ButtonClick(16);
+    for (int i = 0; i < 3; ++i)
+        emit form->Picture1->Click();
+    ASSERT_EQ(form->ZoomStepCount, 3);
+    Form6* f = open();
+    ASSERT_NE(f, nullptr);
+    f->Check2->setChecked(true);
+    answerSetup(true, dir.filePath(QStringLiteral("zoom.pdf")));
+    f->Command1_Click();
+    settle();
+    ASSERT_TRUE(dialog.isNull());
+    EXPECT_EQ(model.CurrentGraphic, 1);
+    EXPECT_EQ(form->ZoomStepCount, 3);
+    EXPECT_EQ(form->DrawingScale, 1);
+    EXPECT_EQ(form->Picture1->Width(), form->Picture2->Width());
+    for (int i = 0; i < 4; ++i)
+        emit form->Picture1->Click();
+    EXPECT_NEAR(form->Picture1->Width() / form->Picture2->Width(), std::pow(1.15, 4), 0.01);
+    messages.expectExactly(QStringLiteral("Maximale Vergrößerung erreicht !"), QStringLiteral("Hinweis"));
+    emit form->Picture1->Click();
+    EXPECT_EQ(messages.pending(), 0);
+}
+
 TEST_F(PrintDialog, TwoSpanBeamIntoPdf)
 {
     QTemporaryDir dir;

@@ -598,6 +598,7 @@ void Form1::relayout()
     ++rebuilding_;
     const auto done = qScopeGuard([this] { --rebuilding_; });
     layout_.Resize();
+    Drawing->frameResized();
     const double w = platform::twipsWidth(this);
     const double h = platform::twipsHeight(this);
     // In proportion, as the recorded controls around them.

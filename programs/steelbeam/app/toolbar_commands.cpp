@@ -216,7 +216,7 @@ namespace steelbeam {
 
 void Form1::openPrintDialog()
 {
-    showOwnWindow(new Form6(m_, *this, systemPictureHooks([this] { resetDrawingArea(); })), printDialog);
+    showOwnWindow(new Form6(m_, *this, systemPictureHooks()), printDialog);
 }
 
 } // namespace steelbeam

@@ -14,14 +14,22 @@ namespace {
 using common::Cell;
 using F = common::RecordField;
 
+// A value as the file holds it, whatever the editor's box would take: only
+// a negative area is refused, since it would turn the self weight into a
+// load acting upwards.
+constexpr common::BoxRange ownProfileFileRange(int box)
+{
+    return box == 0 ? common::kNotNegative : common::kAnyNumber;
+}
+
 // One row: 21 values a line each, as the editor writes them (the
-// designation quoted, the numbers as digits), each within its box.
+// designation quoted, the numbers as digits).
 void readOwnProfileRow(common::TextRecords& rec, Cell* row)
 {
     rec.read({common::ownProfileName(row[0], kOwnProfileNameLength, false)});
     rec.read({common::ownProfileKind(row[1], kOwnProfileKinds).plain()});
     for (int box = 0; box < kOwnProfileBoxCount; ++box)
-        rec.read({common::ownProfileValue(row[ownProfileColumn(box) - 1], ownProfileBox(box)).plain()});
+        rec.read({common::ownProfileValue(row[ownProfileColumn(box) - 1], ownProfileFileRange(box)).plain()});
 }
 
 } // namespace

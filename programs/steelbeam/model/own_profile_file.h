@@ -30,9 +30,10 @@ constexpr int ownProfileColumn(int box)
     return box + 3;
 }
 
-// Reads the own-profile file into a series, one value a line, each within
-// its box; a file that is refused gives one empty row, false and the line
-// and the reason in problem (a missing one the empty row alone).
+// Reads the own-profile file into a series, one value a line, each number
+// as it stands (a negative area aside); a file that is refused gives one
+// empty row, false and the line and the reason in problem (a missing one
+// the empty row alone).
 bool readOwnProfileSeries(common::ProfileTable& table, int series, const QString& path, QString* problem);
 
 // The file as the editor writes it: the count, then 21 lines a profile.

@@ -2,7 +2,6 @@
 #include "programs/steelbeam/model/own_profile_file.h"
 
 #include "common/testing/damaged_copies.h"
-#include "common/testing/own_profile_rows.h"
 #include "platform/testing/test_environment.h"
 
 #include <QDir>
@@ -121,16 +120,9 @@ TEST(OwnProfileFile, ValuesOutsideTheEditorsBoxesAreRefusedWithTheirLine)
          QStringLiteral("Zeile 3: „99999999999“ – Der Wert liegt außerhalb des zulässigen Bereichs von 1 bis 9 (0 für "
                         "nicht gesetzt).")},
         {3, "2.5", QStringLiteral("Zeile 3: „2.5“ ist keine ganze Zahl.")},
-        {4, "-1E+308",
-         QStringLiteral("Zeile 4: „-1E+308“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,01 bis 5000000 (0 "
-                        "für nicht gesetzt).")},
-        {4, "0.005",
-         QStringLiteral("Zeile 4: „0.005“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,01 bis 5000000 (0 "
-                        "für nicht gesetzt).")},
-        {12, "5000001",
-         QStringLiteral("Zeile 12: „5000001“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,01 bis 5000000 "
-                        "(0 für nicht gesetzt).")},
-        {22, "1E+308", QStringLiteral("Zeile 22: der Wert „1E+308“ liegt über dem zulässigen Höchstwert 5000000.")},
+        // A negative area would make the self weight act upwards.
+        {4, "-1E+308", QStringLiteral("Zeile 4: der Wert „-1E+308“ liegt unter dem zulässigen Mindestwert 0.")},
+        {4, "-0.5", QStringLiteral("Zeile 4: der Wert „-0.5“ liegt unter dem zulässigen Mindestwert 0.")},
         {5, "", QStringLiteral("Zeile 5: „“ ist keine Zahl.")},
         {5, "\"28\"", QStringLiteral("Zeile 5: „28“ ist keine Zahl.")},
         {13, "1D2", QStringLiteral("Zeile 13: „1D2“ ist keine Zahl.")},
@@ -165,6 +157,37 @@ TEST(OwnProfileFile, ValuesOutsideTheEditorsBoxesAreRefusedWithTheirLine)
         EXPECT_EQ(readCopy(QByteArray(good).replace(good.indexOf("1\r\n0.01"), 3, end)).saved, good) << end;
 }
 
+// Numbers beyond the editor's boxes are read as they stand and saved back:
+// a hand-written Iw of 6 000 000 cm⁶ (line 17), an Iy below 0,01 (line 5),
+// an area above 5 000 000 (line 4), a negative modulus (line 7) and shear
+// area (line 12), a flange thickness of 1E+308 (line 22).
+TEST(OwnProfileFile, NumbersBeyondTheEditorsBoxesAreReadAsTheyStand)
+{
+    const QByteArray good = ownProfileFileBytes(editorTable());
+    const struct {
+        int line;
+        QByteArray text;
+        double value;
+    } cases[] = {{17, "6000000", 6000000}, {5, "0.005", 0.005}, {4, "5000001", 5000001},
+                 {7, "-12.5", -12.5},      {12, "-3", -3},      {22, "1E+308", 1e308}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const QByteArray bytes = withLine(good, c.line, c.text);
+        writeFile(bytes);
+        common::ProfileTable t;
+        QString problem;
+        ASSERT_TRUE(readOwnProfileSeries(t, OwnProfileSeries, ownFile(), &problem)) << problem.toStdString();
+        EXPECT_EQ(t.count(OwnProfileSeries), 3);
+        // Line 4 holds value 3 of the first profile.
+        EXPECT_EQ(t.number(OwnProfileSeries, c.line - 1, 1), c.value);
+        // Saved and read again, the value stays.
+        writeFile(ownProfileFileBytes(t));
+        common::ProfileTable again;
+        ASSERT_TRUE(readOwnProfileSeries(again, OwnProfileSeries, ownFile(), nullptr));
+        EXPECT_EQ(again.number(OwnProfileSeries, c.line - 1, 1), c.value);
+    }
+}
+
 // The program goes on without a damaged file: its series holds one blank
 // row and the notice names the file with the line and the reason.
 TEST(OwnProfileFile, ADamagedFileIsNamedAndLeavesOneBlankRow)
@@ -191,18 +214,36 @@ TEST(OwnProfileFile, NoDamagedCopyIsTakenWithoutAWord)
     common::testing::expectNoDamagedCopyTakenWithoutAWord(shippedFile(), readCopy);
 }
 
-// A row's designation, kind and values by the rules every program's
-// own-profile file shares.
+// A row's designation and kind by the rules the programs' own-profile
+// files share; its numbers as they stand, a negative area aside.
 TEST(OwnProfileFile, ARowIsReadByTheSharedRules)
 {
-    common::testing::expectTheOwnProfileRowRules(
-        ownProfileFileBytes(editorTable()),
-        [](const QByteArray& bytes) {
-            writeFile(bytes);
-            common::ProfileTable t;
-            QString problem;
-            readOwnProfileSeries(t, OwnProfileSeries, ownFile(), &problem);
-            return problem;
-        },
-        kOwnProfileKinds, "5000000");
+    const QByteArray good = ownProfileFileBytes(editorTable());
+    const QString kind = QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs von 1 bis 9 (0 für nicht gesetzt).");
+    const struct {
+        int line;
+        QByteArray text;
+        QString problem; // empty: taken
+    } cases[] = {
+        {2, "7", QStringLiteral("Zeile 2: „7“ – Die Bezeichnung ist kein Text.")},
+        {2, "#TRUE#", QStringLiteral("Zeile 2: „#TRUE#“ – Die Bezeichnung ist kein Text.")},
+        {3, "2.5", QStringLiteral("Zeile 3: „2.5“ ist keine ganze Zahl.")},
+        {3, "1.0", QStringLiteral("Zeile 3: „1.0“ ist keine ganze Zahl.")},
+        {3, "-1", QStringLiteral("Zeile 3: „-1“ – ") + kind},
+        {3, "10", QStringLiteral("Zeile 3: „10“ – ") + kind},
+        {3, "0", QString()},
+        {3, "9", QString()},
+        {4, "-1", QStringLiteral("Zeile 4: der Wert „-1“ liegt unter dem zulässigen Mindestwert 0.")},
+        {4, "0.005", QString()},
+        {4, "0", QString()},
+        {4, "0.01", QString()},
+        {4, "2.5", QString()},
+    };
+    for (const auto& c : cases) {
+        writeFile(withLine(good, c.line, c.text));
+        common::ProfileTable t;
+        QString problem;
+        readOwnProfileSeries(t, OwnProfileSeries, ownFile(), &problem);
+        EXPECT_EQ(problem.toStdString(), c.problem.toStdString()) << "line " << c.line << " = " << c.text.constData();
+    }
 }

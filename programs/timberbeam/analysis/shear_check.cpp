@@ -144,26 +144,40 @@ std::vector<CheckSection> checkSections(const Model& m, double t, bool zeroWidth
     const double L1 = m.LeftCantileverLength, L2 = m.RightCantileverLength;
     if (L1 > 0) {
         const double d = distance(1, 1, 1);
-        v.push_back({1, 1, intervalOf(r.CantileverPointX, 1, L1 - d), d});
+        const int j = intervalOf(r.CantileverPointX, 1, L1 - d);
+        v.push_back({1, 1, j, d, L1 - r.CantileverPointX(j, 1)});
     }
     if (L2 > 0) {
         const double d = distance(n + 1, 2, 1);
-        v.push_back({2, 1, intervalOf(r.CantileverPointX, 2, L2 - d), d});
+        const int j = intervalOf(r.CantileverPointX, 2, L2 - d);
+        v.push_back({2, 1, j, d, L2 - r.CantileverPointX(j, 2)});
     }
     for (int s = 1; s <= n; ++s) {
+        const double L = m.spanLength(s);
         const double dl = distance(s, s + 2, 1), dr = distance(s + 1, s + 2, 2);
-        v.push_back({s + 2, 1, intervalOf(r.PointX, s, dl), dl});
-        v.push_back({s + 2, 2, intervalOf(r.PointX, s, m.spanLength(s) - dr), dr});
+        const int jl = intervalOf(r.PointX, s, dl), jr = intervalOf(r.PointX, s, L - dr);
+        v.push_back({s + 2, 1, jl, dl, r.PointX(jl, s)});
+        v.push_back({s + 2, 2, jr, dr, L - r.PointX(jr, s)});
     }
     return v;
 }
 
 namespace {
 
-// A load nearer the axis than the section lies on the bearing.
+// Whether the shear line at the check point holds the load: only a load
+// beyond the point, seen from the support, is in it. A load standing on a
+// point of a span counts to its left, so it is in the line of a span's left
+// end and not in that of a right end; a cantilever's line holds a load on a
+// point neither. Typed positions and the points may differ in the last
+// digits, so a load this close to a point stands on it.
 bool reachesSection(const common::Array<double, 2>& distance, const CheckSection& c)
 {
-    return distance.inRange(c.member, c.end) && !(distance(c.member, c.end) < c.distance);
+    constexpr double onPoint = 1e-9; // m
+    if (!distance.inRange(c.member, c.end))
+        return false;
+    const double a = distance(c.member, c.end);
+    const bool spanLeftEnd = c.member >= 3 && c.end == 1;
+    return spanLeftEnd ? a > c.pointDistance - onPoint : a > c.pointDistance + onPoint;
 }
 
 } // namespace

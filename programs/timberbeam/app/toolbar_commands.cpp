@@ -194,7 +194,7 @@ namespace timberbeam {
 
 void Form1::openPrintDialog()
 {
-    showOwnWindow(new Form6(m_, *this, systemPictureHooks([this] { resetDrawingArea(true); })), printDialog);
+    showOwnWindow(new Form6(m_, *this, systemPictureHooks()), printDialog);
 }
 
 } // namespace timberbeam

@@ -86,6 +86,18 @@ TEST(GoverningShear, NearSupportPointLoadsTakeOffOnlyTheirShareAtTheSection)
         {"two girders", 0, {1, 1, 20, 0, 0, 0, 0.3, 0, 1, 1}, {}, 1, 2, 1, (1.35 * 18.5 - 0.5 * 27 * 3.7 / 4) / 2, -1},
         // The row factor 2 doubles load and share alike.
         {"row factor", 0, {1, 1, 10, 0, 0, 0, 0.3, 0, 1, 2}, {}, 1, 1, 1, 1.35 * 18.5 - 0.5 * 27 * 3.7 / 4, -1},
+        // Between point 7 (0,056 m) and the section (0,06 m) the load is in
+        // the line at the point: V = 27 x 3,942 / 4 = 26,6085, beta = 0,058 /
+        // 0,6; what stays is beta F = 2,572155.
+        {"between point and section", 0, {1, 1, 20, 0, 0, 0, 0.058, 0, 1, 1}, {}, 1, 1, 1,
+         27 * 3.942 / 4 * 0.058 / 0.6, -1},
+        // On point 7 it counts to the point's left: 27 x 3,944 / 4 x 0,056 / 0,6.
+        {"on the check point", 0, {1, 1, 20, 0, 0, 0, 0.056, 0, 1, 1}, {}, 1, 1, 1, 27 * 3.944 / 4 * 0.056 / 0.6, -1},
+        // At the right end point 492 (3,936 m) lies before a load at 3,938 m:
+        // its line holds 27 x 0,062 / 4 of it, nothing comes off; with 20 kN
+        // at 3 m, V(3,936) = 6,75 + 0,4185 - 27 = -19,8315.
+        {"right end, between section and point", 0, {1, 1, 20, 0, 0, 0, 3.0, 0, 1, 1},
+         {1, 1, 20, 0, 0, 0, 3.938, 0, 1, 1}, 2, 1, 1, 27 * 2.938 / 4, 0},
     };
     for (const Case& c : cases) {
         Model m = beam({4});

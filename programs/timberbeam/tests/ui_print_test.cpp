@@ -347,6 +347,30 @@ TEST_F(PrintChapters, LoadLinesAndNotes)
     EXPECT_EQ(text(page, QStringLiteral("Lastarten : ")), nullptr);
 }
 
+// The printout shows the system fitted again but keeps the zoom steps taken.
+TEST_F(PrintDialog, SystemPictureFitsTheWindowAndKeepsTheZoomSteps)
+{
+    fourMetreBeam();
+    form->Toolbar1_ButtonClick(15);
+    for (int i = 0; i < 3; ++i)
+        form->Drawing->Picture1_Click();
+    ASSERT_EQ(form->ZoomStepCount, 3);
+    form->openPrintDialog(); // with the window's own hooks
+    dialog = dynamic_cast<Form6*>(form->printDialog.data());
+    ASSERT_TRUE(dialog);
+    platform::RecordingCanvas page;
+    dialog->target = &page;
+    dialog->Check2->setChecked(true);
+    answerSetup(true);
+    dialog->Command1_Click();
+    settle();
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(model.CurrentGraphic, 1);
+    EXPECT_EQ(model.DrawingScale, 1);
+    EXPECT_EQ(form->Picture1->Width(), form->Picture2->Width());
+    EXPECT_EQ(form->ZoomStepCount, 3);
+}
+
 TEST_F(PrintDialog, FourMetreBeamIntoAPdf)
 {
     fourMetreBeam();
