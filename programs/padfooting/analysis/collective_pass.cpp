@@ -354,9 +354,12 @@ void DesignUpliftReinforcement(const Model& m, const common::DesignTables& t, An
         if (!r.GapingJoint[c])
             continue;
         const double ex = r.CombinationEccentricityX[c], ey = r.CombinationEccentricityY[c];
-        // A contact longer than the footing lifts nothing.
-        const double lx = ex == 0 ? 0 : std::max(0.0, Bx - 3 * (Bx / 2 - std::abs(ex)));
-        const double ly = ey == 0 ? 0 : std::max(0.0, By - 3 * (By / 2 - std::abs(ey)));
+        // Beside a gaping joint in the other direction, or with a lifting
+        // corner, the contact may be longer than the footing: its excess still
+        // counts as lifted length, so a lifting corner is never left without
+        // top reinforcement.
+        const double lx = ex == 0 ? 0 : std::abs(Bx - 3 * (Bx / 2 - std::abs(ex)));
+        const double ly = ey == 0 ? 0 : std::abs(By - 3 * (By / 2 - std::abs(ey)));
         const int k = m.GenerateCombinations ? 1 : c;
         const double soil = 1.35 * m.CollectiveSoilUnitWeight[k] * m.CollectiveSoilHeight[k] / 100;
         const double q = m.CollectiveSurcharge[k];

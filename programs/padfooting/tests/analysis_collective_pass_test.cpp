@@ -225,16 +225,34 @@ TEST(BiaxialGapingJoint, ClosedFormsInTheCoreAtTheUniaxialLimitAndForATriangle)
             EXPECT_EQ(none[std::size_t(k)], 0);
 }
 
-TEST(BiaxialGapingJoint, ASmallEccentricityLiftsNothingInItsDirection)
+// Where the contact 3 * (B/2 - |e|) comes out longer than the footing, the
+// excess counts as lifted length. 2 x 2 x 0.6 m, V 560, no soil: p = 1.35 * 25 * 0.6
+// = 20.25 kN/m², M = 2 * 20.25 * l² / 2; kd above the first row gives ks 2.2,
+// d 55 cm in x, 54 cm in y.
+TEST(BiaxialGapingJoint, AContactLongerThanTheFootingStillLifts)
 {
-    Model m = squareFooting();
-    bareCollective(m, 500, 0.4 * 560, -0.1 * 560, 1, 0.05f); // ex 0.1, ey 0.4: m = 0.25
-    AnalysisResults r;
-    AnalyseDesignCollectives(m, shippedTables(), r);
-    ASSERT_TRUE(r.GapingJoint[1]);
-    DesignUpliftReinforcement(m, shippedTables(), r);
-    EXPECT_EQ(r.UpliftLengthX, 0); // 2 - 3 * 0.9 < 0
-    EXPECT_NEAR(r.UpliftLengthY, 0.2, 1e-12);
+    struct Case {
+        double exRatio, eyRatio, lx, ly;
+    } cases[] = {
+        {0.05, 0.20, 0.7, 0.2}, // |2 - 3 * 0.9| and 2 - 3 * 0.6
+        {0.10, 0.10, 0.4, 0.4}, // m = 0.2, a corner lifts: |2 - 3 * 0.8|; Mx = My = 3.24 kNm
+    };
+    for (const Case& c : cases) {
+        Model m = squareFooting();
+        bareCollective(m, 500, c.eyRatio * 2 * 560, -c.exRatio * 2 * 560, 1, 0.05f);
+        AnalysisResults r;
+        AnalyseDesignCollectives(m, shippedTables(), r);
+        ASSERT_TRUE(r.GapingJoint[1]) << c.exRatio;
+        DesignUpliftReinforcement(m, shippedTables(), r);
+        const double Mx = 20.25 * c.lx * c.lx, My = 20.25 * c.ly * c.ly;
+        EXPECT_NEAR(r.UpliftLengthX, c.lx, 1e-12) << c.exRatio;
+        EXPECT_NEAR(r.UpliftLengthY, c.ly, 1e-12) << c.exRatio;
+        EXPECT_NEAR(r.UpliftMomentX, Mx, 1e-9) << c.exRatio;
+        EXPECT_NEAR(r.UpliftMomentY, My, 1e-9) << c.exRatio;
+        EXPECT_NEAR(r.UpliftAsX, 2.2 * Mx / 55, 1e-9) << c.exRatio;
+        EXPECT_NEAR(r.UpliftAsY, 2.2 * My / 54, 1e-9) << c.exRatio;
+        EXPECT_TRUE(r.UpliftReinforcementNeeded) << c.exRatio;
+    }
 }
 
 TEST(GapingLimits, TotalAndPermanentLimits)
