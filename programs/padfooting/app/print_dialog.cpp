@@ -149,10 +149,8 @@ void Form6::Command1_Click()
     if (end != End::Done)
         out->KillDoc();
     if (end == End::Failed) {
-        // The document is not left half open: it is discarded and the dialog
-        // stays for another try.
-        setWindowTitle(QStringLiteral(" Drucken"));
-        Command3->setEnabled(false);
+        // The document is not left half open: it is discarded, the failure is
+        // named, and the dialog stays as the failed run left it.
         platform::MsgBox(QStringLiteral("Der Ausdruck konnte nicht abgeschlossen werden!"),
                          platform::vbOKOnly | platform::vbCritical, kCaption);
         return;

@@ -454,9 +454,9 @@ QImage dimensionSketchBackground(bool attachedSocket)
     };
     // Placed so that the numbers of the sketch stand beside them.
     auto extension = [&](QPointF a, QPointF b) { p.drawLine(a, b); };
-    const QPointF byOffset(-60, 0);
-    extension(RL + Z, RL + Z + byOffset);
-    extension(FL + Z, FL + Z + byOffset);
+    // by just outside the lower edge of the left face: the printout places
+    // the sketch 20 mm left of the sheet, so nothing may stand further left.
+    const QPointF byOffset(-5, 4);
     dim(RL + Z + byOffset, FL + Z + byOffset);                     // by, along the left face
     extension(FL + Z, FL + Z + QPointF(0, 18));
     extension(FR + Z, FR + Z + QPointF(0, 18));
@@ -472,7 +472,8 @@ QImage dimensionSketchBackground(bool attachedSocket)
     f.setUnderline(true);
     p.setFont(f);
     p.setPen(Qt::black);
-    p.drawText(QPointF(590, 355), QStringLiteral("Alle Maße in cm!"));
+    // Left of the band that the check graphic covers on the printed page.
+    p.drawText(QPointF(470, 355), QStringLiteral("Alle Maße in cm!"));
     return img;
 }
 

@@ -32,15 +32,13 @@ void PrintSystemValues(PrintState& p)
     p.PageY = p.BlockY = 45;
 
     // The pictures are drawn off-screen at their window sizes; no window is shown.
-    // At (-20, BlockY + 10), 146 x 75, the sketch's left dimension line ends
-    // left of the printable area and the opaque check graphic at x 100 covers
-    // its note "Alle Maße in cm!". So it stands smaller and further in, and the
-    // check graphic moves right: both lie whole inside the frame (20 to 195 mm).
+    // The sketch's left part lies off the sheet and its right part under the
+    // check graphic; its artwork keeps its content between the two.
     if (p.PrintSystemPicture)
-        skipFailure([&] { c.PaintPicture(dimensionSketchImage(m), 8, p.BlockY + 10, 121, 62); });
+        skipFailure([&] { c.PaintPicture(dimensionSketchImage(m), -20, p.BlockY + 10, 146, 75); });
     if (p.PrintCheckGraphic)
         skipFailure([&] {
-            c.PaintPicture(footingDrawingImage(m, punchingFigure(p.d.punching)), p.PrintSystemPicture ? 120 : 20,
+            c.PaintPicture(footingDrawingImage(m, punchingFigure(p.d.punching)), p.PrintSystemPicture ? 100 : 20,
                            p.BlockY - 5, 120, 84);
         });
     if (p.PrintSystemPicture || p.PrintCheckGraphic)

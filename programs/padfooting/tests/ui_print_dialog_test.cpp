@@ -183,7 +183,8 @@ TEST_F(PrintDialogTest, FailedEndKillsTheDocument)
     messages.expect(QStringLiteral("Der Ausdruck konnte nicht abgeschlossen werden!"));
     d->Command1->click();
     EXPECT_EQ(printer.documentsKilled(), 1);
-    EXPECT_EQ(d->windowTitle(), QStringLiteral(" Drucken"));
+    // The caption stays that of the run; only the message names the failure.
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("    Ausdruck erfolgt...."));
     EXPECT_TRUE(d->isVisible());
 }
 

@@ -190,8 +190,8 @@ TEST(PadPrintFirstPage, PicturesAndRemarks)
         if (p.kind == Kind::Picture)
             pictures.push_back(p.p1);
     ASSERT_GE(pictures.size(), 2u);
-    EXPECT_EQ(pictures[0], QPointF(8, 55));
-    EXPECT_EQ(pictures[1], QPointF(120, 40));
+    EXPECT_EQ(pictures[0], QPointF(-20, 55));
+    EXPECT_EQ(pictures[1], QPointF(100, 40));
     // 45 + 85 = 130; the third remark line at 130 + 8; then 130 + 4 + 3.
     EXPECT_EQ(r.at(QStringLiteral("Vorbemerkung drei")), QPointF(20, 138));
     EXPECT_EQ(r.find(QStringLiteral("Vorbemerkung drei"))->font.name, QStringLiteral("Courier New"));
@@ -216,26 +216,30 @@ std::pair<double, double> drawnExtentX(const RecordedPrimitive& p, const QImage&
     return {p.p1.x() + first * mmPerPixel, p.p1.x() + (last + 1) * mmPerPixel};
 }
 
-// The footing sketch with its dimensions ("200,0") stands inside the page
-// frame, whose left line is at 20 mm, and clear of the check graphic.
-TEST(PadPrintFirstPage, SketchInsideThePageFrame)
+// The sketch stands 20 mm left of the sheet, 146 mm wide, with the check
+// graphic over it from x 100: all it draws (dimensions, axes, "Alle Maße in
+// cm!") lies on the sheet clear of an unprintable edge and left of the check
+// graphic, which covers its whole rectangle, white margin included.
+TEST(PadPrintFirstPage, SketchOnTheSheetAndClearOfTheCheckGraphic)
 {
-    Sheet r;
-    r.p.PrintSystemPicture = r.p.PrintCheckGraphic = true;
-    PrintSystemValues(r.p);
-    std::vector<const RecordedPrimitive*> pictures;
-    for (const RecordedPrimitive& p : r.page.primitives())
-        if (p.kind == Kind::Picture)
-            pictures.push_back(&p);
-    ASSERT_GE(pictures.size(), 2u);
-    const auto [left, right] = drawnExtentX(*pictures[0], dimensionSketchImage(r.st.model));
-    EXPECT_GE(left, 21);
-    // The check graphic covers its whole rectangle, white margin included.
-    EXPECT_LE(right, pictures[1]->p1.x());
-    const auto [checkLeft, checkRight] =
-        drawnExtentX(*pictures[1], footingDrawingImage(r.st.model, punchingFigure(r.st.design.punching)));
-    EXPECT_GE(checkLeft, 21);
-    EXPECT_LE(checkRight, 195);
+    for (int kind : {1, 2}) {
+        Sheet r;
+        r.p.PrintSystemPicture = r.p.PrintCheckGraphic = true;
+        r.st.model.SocketKind = kind;
+        PrintSystemValues(r.p);
+        std::vector<const RecordedPrimitive*> pictures;
+        for (const RecordedPrimitive& p : r.page.primitives())
+            if (p.kind == Kind::Picture)
+                pictures.push_back(&p);
+        ASSERT_GE(pictures.size(), 2u);
+        const auto [left, right] = drawnExtentX(*pictures[0], dimensionSketchImage(r.st.model));
+        EXPECT_GE(left, 5) << kind;
+        EXPECT_LE(right, pictures[1]->p1.x()) << kind;
+        const auto [checkLeft, checkRight] =
+            drawnExtentX(*pictures[1], footingDrawingImage(r.st.model, punchingFigure(r.st.design.punching)));
+        EXPECT_GE(checkLeft, 100) << kind;
+        EXPECT_LE(checkRight, 205) << kind;
+    }
 }
 
 TEST(PadPrintFirstPage, RemarksBreakBeforeTheFooterOnly)
