@@ -287,9 +287,10 @@ CaseLoadSet CollectiveCaseLoads(const Model& m, const PassGeometry& g, int i, An
     c.Hx = Hx;
     c.Hy = Hy;
     c.slidingFactor = f;
-    // Only the favourable permanent load holds the base by friction: the permanent
-    // share of the column load, footing and soil, after buoyancy; no surcharge.
-    c.frictionV = G + N * f * p + soil - B;
+    // A favourable variable load does not hold the base by friction: the imposed
+    // share of a downward column load and the surcharge drop out; a lifting
+    // imposed share stays, as it lowers the friction.
+    c.frictionV = V - std::max(N * f * (1 - p), 0.0) - std::max(surcharge, 0.0);
     return c;
 }
 
