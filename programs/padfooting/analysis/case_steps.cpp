@@ -278,6 +278,7 @@ CaseLoadSet CollectiveCaseLoads(const Model& m, const PassGeometry& g, int i, An
     c.Mx = r.BaseMomentX[i];
     c.My = r.BaseMomentY[i];
     c.pressureV = f != 0 ? V / f : 0;
+    c.noDesignPressure = f == 0;
     c.designMx = r.DesignBaseMomentX[i];
     c.designMy = r.DesignBaseMomentY[i];
     c.designN = r.DesignColumnLoad[i];
@@ -485,6 +486,12 @@ void AnalyseCase(const Model& m, const common::DesignTables& t, const PassGeomet
             r.EffectiveSoilPressure[i] = V / effectiveArea;
         break;
     }
+    }
+
+    if (kind != Kind::Centric && c.noDesignPressure) {
+        design = {};
+        r.BendingDesignImpossible = true;
+        r.BendingDesignNoStabilityFactor = true;
     }
 
     r.SlidingSafety[i] = SlidingSafetyOf(m, g, c, ex, ey, i, r);
