@@ -278,6 +278,7 @@ CaseLoadSet CollectiveCaseLoads(const Model& m, const PassGeometry& g, int i, An
     c.Mx = r.BaseMomentX[i];
     c.My = r.BaseMomentY[i];
     c.pressureV = f != 0 ? V / f : 0;
+    c.noDesignPressure = f == 0;
     c.designMx = r.DesignBaseMomentX[i];
     c.designMy = r.DesignBaseMomentY[i];
     c.designN = r.DesignColumnLoad[i];
@@ -287,9 +288,10 @@ CaseLoadSet CollectiveCaseLoads(const Model& m, const PassGeometry& g, int i, An
     c.Hx = Hx;
     c.Hy = Hy;
     c.slidingFactor = f;
-    // Only the favourable permanent load holds the base by friction: the permanent
-    // share of the column load, footing and soil, after buoyancy; no surcharge.
-    c.frictionV = G + N * f * p + soil - B;
+    // A favourable variable load does not hold the base by friction: the imposed
+    // share of a downward column load and the surcharge drop out; a lifting
+    // imposed share stays, as it lowers the friction.
+    c.frictionV = V - std::max(N * f * (1 - p), 0.0) - std::max(surcharge, 0.0);
     return c;
 }
 
@@ -484,6 +486,12 @@ void AnalyseCase(const Model& m, const common::DesignTables& t, const PassGeomet
             r.EffectiveSoilPressure[i] = V / effectiveArea;
         break;
     }
+    }
+
+    if (kind != Kind::Centric && c.noDesignPressure) {
+        design = {};
+        r.BendingDesignImpossible = true;
+        r.BendingDesignNoStabilityFactor = true;
     }
 
     r.SlidingSafety[i] = SlidingSafetyOf(m, g, c, ex, ey, i, r);

@@ -27,6 +27,9 @@ struct CaseLoadSet {
     double V = 0;          // vertical load of the soil checks, kN
     double Mx = 0, My = 0; // moments of the soil checks at the base centre
     double pressureV = 0;  // vertical load of the design corner pressures
+    // A stability factor of 0 leaves no load for the design corner pressures
+    // of an eccentric case: its bending cannot be designed.
+    bool noDesignPressure = false;
     double designMx = 0, designMy = 0;
     double designN = 0;              // design column load, not below 0
     double columnN = 0;              // column load as entered (centric design at the axis, A')

@@ -409,6 +409,7 @@ void FillCalculationResults(const AnalysisResults& r, CalculationResults& out)
     out.RequiredAsY = r.RequiredAsYBottom;
     out.BendingDesignImpossible = r.BendingDesignImpossible;
     out.BendingDesignTablesMissing = r.BendingDesignTablesMissing;
+    out.BendingDesignNoStabilityFactor = r.BendingDesignNoStabilityFactor;
 }
 
 } // namespace padfooting

@@ -87,6 +87,8 @@ struct AnalysisResults {
     double TotalGapingRatioMax = 0, PermanentGapingRatio = 0;
     // A section the tables could not design; the second flag: for want of usable tables.
     bool BendingDesignImpossible = false, BendingDesignTablesMissing = false;
+    // A case whose design corner pressures could not be formed (stability factor 0).
+    bool BendingDesignNoStabilityFactor = false;
 
     // Stability
     CaseRow StabilisingLoad{}, DestabilisingLoad{}, LiftOffSafety{};

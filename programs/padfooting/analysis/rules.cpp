@@ -146,11 +146,13 @@ QString fmt(double v, int decimals)
 
 } // namespace
 
-QString bendingDesignImpossibleText(bool tablesMissing)
+QString bendingDesignImpossibleText(bool tablesMissing, bool noStabilityFactor)
 {
-    return tablesMissing
-               ? QStringLiteral("Biegebemessung nicht möglich (Bemessungstabellen fehlen)!")
-               : QStringLiteral("Biegebemessung nicht möglich (Druckzone zu klein) --> Fundamentdicke vergrößern!");
+    if (tablesMissing)
+        return QStringLiteral("Biegebemessung nicht möglich (Bemessungstabellen fehlen)!");
+    if (noStabilityFactor)
+        return QStringLiteral("Biegebemessung nicht möglich (Faktor für Standsicherheit = 0)!");
+    return QStringLiteral("Biegebemessung nicht möglich (Druckzone zu klein) --> Fundamentdicke vergrößern!");
 }
 
 QString socketBendingImpossibleText(int direction, bool tablesMissing)
@@ -213,7 +215,7 @@ Summary summaryFor(const Model& m, const CalculationResults& r)
                      ? QStringLiteral(" cm² (Bewehrung muss wegen Durchstanzen noch erhöht werden, s.Details !)")
                      : QStringLiteral(" cm²"));
     if (r.BendingDesignImpossible)
-        s.line[1] = bendingDesignImpossibleText(r.BendingDesignTablesMissing);
+        s.line[1] = bendingDesignImpossibleText(r.BendingDesignTablesMissing, r.BendingDesignNoStabilityFactor);
     if (r.OnlyUpliftLoads)
         s.line[2] = QStringLiteral("Durchstanznachweis nicht möglich, da nur abhebende Vertikallasten!");
     else if (r.ShearInsteadOfPunching || r.ShearAtFaceInsteadOfPunching) {

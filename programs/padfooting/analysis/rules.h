@@ -53,6 +53,7 @@ struct CalculationResults {
     // A footing section the design tables could not design; the second flag:
     // for want of usable tables.
     bool BendingDesignImpossible = false, BendingDesignTablesMissing = false;
+    bool BendingDesignNoStabilityFactor = false; // a case with a stability factor of 0
 
     // Read by the run between the design steps.
     double LongitudinalRatioX = 0, LongitudinalRatioY = 0;
@@ -72,7 +73,7 @@ struct CalculationResults {
 
 // The reinforcement line (main window, view, printout) when a section could
 // not be designed.
-QString bendingDesignImpossibleText(bool tablesMissing);
+QString bendingDesignImpossibleText(bool tablesMissing, bool noStabilityFactor = false);
 // The same for the vertical steel of the socket section of direction 1 (x) or 2 (y).
 QString socketBendingImpossibleText(int direction, bool tablesMissing);
 // The cell of a combination's row whose socket section could not be designed.

@@ -198,7 +198,7 @@ void requiredReinforcement(PrintState& p)
     setEnd(p);
     if (a.BendingDesignImpossible) {
         // A section the tables could not design says so in place of the areas.
-        line(p, bendingDesignImpossibleText(a.BendingDesignTablesMissing), 10, true);
+        line(p, bendingDesignImpossibleText(a.BendingDesignTablesMissing, a.BendingDesignNoStabilityFactor), 10, true);
         setEnd(p);
         return;
     }

@@ -164,7 +164,7 @@ void appendBending(ReportWriter& w, const ReportInput& in)
     // A section the tables could not design says so here, not as a zero.
     if (a.BendingDesignImpossible) {
         w.bold(true);
-        (w << bendingDesignImpossibleText(a.BendingDesignTablesMissing)).br();
+        (w << bendingDesignImpossibleText(a.BendingDesignTablesMissing, a.BendingDesignNoStabilityFactor)).br();
         w.bold(false);
     }
     w.br();

@@ -324,8 +324,8 @@ TEST(Sliding, FrictionUnderBothEditions)
 }
 
 // 3,00 x 2,00 x 0,80 m (G = 120 kN), Hx 100 kN, DIN 1054 (01.2005) unless noted:
-// friction comes from the favourable permanent load, G + p*f*N + W_s - B, never
-// from the imposed share of the collective or the surcharge.
+// friction comes from the load after buoyancy without its favourable variable
+// parts: a downward imposed share (1-p)*f*N and the surcharge.
 TEST(Sliding, FrictionFromThePermanentShareOfTheCollective)
 {
     const double tanDelta = std::tan(30 * 3.1415 / 180); // 0.577330
@@ -342,6 +342,10 @@ TEST(Sliding, FrictionFromThePermanentShareOfTheCollective)
         // 120 + 0.7 * 0.6 * 500 + 89.832 = 419.832 kN
         {500, 0.7, 0.6f, true, 2, 419.832, 100 * 1.1},
         {500, 0.7, 0.6f, true, 1, 419.832, 100 * 0.7},
+        // a lifting collective keeps its whole (lifting) imposed share, only q drops out:
+        // 120 - 100 + 89.832 = 109.832 kN (the permanent share alone gave 159.832)
+        {-100, 1, 0.5f, true, 2, 109.832, 100 * 1.1},
+        {-100, 1, 0.5f, true, 1, 109.832, 100 * 1},
     };
     for (const Case& c : cases) {
         Model m;

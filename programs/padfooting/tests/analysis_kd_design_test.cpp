@@ -173,4 +173,47 @@ TEST(DesignStrip, ThePassFlagsTheSectionAndTheSummaryLineSaysSo)
     }
 }
 
+// 3 x 3 x 0.6 m, N 1000 kN, no soil. With an attached socket of 20 kN on a column
+// 20 cm off centre in x, f = 0 leaves V = 135 + 20 = 155 kN at ex = 20 * 0.2 / 155
+// = 0.026 m: an eccentric case whose design corners (V/f)/A cannot be formed.
+TEST(DesignStrip, AStabilityFactorOfZeroCannotDesignAnEccentricCase)
+{
+    struct Case {
+        double f;
+        bool socket;
+        bool impossible;
+        double centricMoment; // K1 at the faces: 3 * 1.35² / 2 * 1000 / 9
+    } cases[] = {
+        {0, true, true, 0},
+        {0.7, true, false, 0},
+        {0, false, false, 303.75},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        m.FootingWidthX = m.FootingWidthY = 300;
+        m.FootingDepth = 60;
+        m.CollectiveN[1] = 1000;
+        m.CollectiveStabilityFactor[1] = c.f;
+        m.CollectiveSoilUnitWeight[1] = 0;
+        m.CollectiveSurcharge[1] = 0;
+        m.ColumnAxisX = m.ColumnAxisY = 150;
+        if (c.socket) {
+            m.SocketKind = 2;
+            m.SocketSelfWeight = 20;
+            m.ColumnAxisX = 170;
+        }
+        AnalysisResults r;
+        AnalyseDesignCollectives(m, shippedTables(), r);
+        EXPECT_EQ(r.BendingDesignImpossible, c.impossible) << c.f << " " << c.socket;
+        if (c.centricMoment > 0)
+            EXPECT_NEAR(r.DesignMomentMy[1], c.centricMoment, 1e-9);
+        CalculationResults calc;
+        FillCalculationResults(r, calc);
+        const QString line = summaryFor(m, calc).line[1];
+        EXPECT_EQ(line == QStringLiteral("Biegebemessung nicht möglich (Faktor für Standsicherheit = 0)!"),
+                  c.impossible)
+            << line.toStdString();
+    }
+}
+
 } // namespace
