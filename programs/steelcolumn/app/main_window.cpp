@@ -968,12 +968,9 @@ bool Form1::saveFile(bool carryOn)
             platform::vbOKOnly | platform::vbCritical, kError);
         return false;
     }
-    if (frame) {
-        if (QFile::exists(transfer))
-            QFile::remove(transfer);
-        MsgBox(QStringLiteral("Für Rahmenstützen wird keine Lastübergabedatei geschrieben!"),
-            platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));
-    }
+    // An old transfer file would hand the footing another system's values.
+    if (frame && QFile::exists(transfer))
+        QFile::remove(transfer);
     DataSaved() = 1;
     setWindowTitle(path);
     CmDialog1.FileName = path;

@@ -39,7 +39,6 @@ using steelcolumn::test::writeAll;
 namespace {
 
 const QString kSaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
-const QString kFrameNote = QStringLiteral("Für Rahmenstützen wird keine Lastübergabedatei geschrieben!");
 
 class Steelcolumn : public MainWindowTest {
 protected:
@@ -492,8 +491,10 @@ TEST_F(Steelcolumn, FrameColumnWritesNoLoadTransferAndRemovesAnOldOne)
     form->mnuFSave_Click();
     ASSERT_TRUE(QFileInfo::exists(file(QStringLiteral("Rahmen.abc"))));
     form->Option2[2]->setValue(true);
-    messages.expectExactly(kFrameNote, QStringLiteral(" Hinweis"));
+    const auto shownBefore = messages.shown().size();
     form->mnuFSave_Click();
+    // The save says nothing about the missing transfer file.
+    EXPECT_EQ(messages.shown().size(), shownBefore);
     EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("Rahmen.abc"))));
     EXPECT_EQ(form->DataSaved(), 1);
     Model back;
