@@ -456,6 +456,7 @@ void Form10::Com1_Click()
         return;
     }
     m.ColumnLoadsRead = true;
+    m.ColumnPositionNumber = t.PositionNumber;
     main_.state().ColumnLoadTransfer = t;
     Check3->show();
 }

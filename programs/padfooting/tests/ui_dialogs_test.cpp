@@ -501,6 +501,32 @@ TEST_F(DialogTest, ImportWithoutAChosenFileSaysSo)
     EXPECT_TRUE(d->isVisible());
 }
 
+// A read takes the column's position number at once; a later refused read
+// and closing without loads keep it, with the loads as they were.
+TEST_F(DialogTest, ReadTakesThePositionNumberEvenWhenTheLoadsStay)
+{
+    writeAll(file(QStringLiteral("S1.abc")), columnFile("0"));
+    state.model.ColumnPositionNumber = common::Cell(QStringLiteral("7"));
+    state.model.CharLoadN[1] = 400;
+    Form9* loads = openLoads();
+    loads->Command2->click();
+    Form10* d = loads->importDialog();
+    d->setFolder(platform::test::testProgramFolder());
+    d->File1_Click(0);
+    d->Com1_Click();
+    ASSERT_TRUE(state.model.ColumnLoadsRead);
+    state.model.ColumnLoadFile.clear();
+    messages.expect(QStringLiteral("da keine passende Datei ausgewählt wurde!"));
+    d->Com1_Click();
+    messages.expect(QStringLiteral("trotzdem beenden?"), platform::vbYes);
+    d->ComEnde->click();
+    settle();
+    loads->ComEnde->click();
+    settle();
+    EXPECT_EQ(state.model.ColumnPositionNumber.str(), QStringLiteral("S1"));
+    EXPECT_EQ(state.model.CharLoadN[1], 400);
+}
+
 TEST_F(DialogTest, InfoGraphicDisablesOnlyTheImportDialog)
 {
     const auto [d, info] = openImportInfoGraphic();
