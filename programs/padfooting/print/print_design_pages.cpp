@@ -257,12 +257,16 @@ void punchingRows(PrintState& p, const PunchingTexts& t)
                          {93, QStringLiteral("ved,i [kN/m]")},
                          {123, QStringLiteral("erf.As [cm²]")},
                          {153, QStringLiteral("min.As [cm²]")}});
-    const int count = std::clamp(ch.rowCount, 0, PunchingRowCapacity);
+    // Only rows with a required area are printed; the page breaks only when
+    // one of them still follows, so no page holds just the continuation text.
+    std::vector<int> kept;
+    for (int i = 1; i <= std::clamp(ch.rowCount, 0, PunchingRowCapacity); ++i)
+        if (ch.rows[std::size_t(i)][3] > 0)
+            kept.push_back(i);
     int k = 0;
-    for (int i = 1; i <= count; ++i) {
+    for (std::size_t n = 0; n < kept.size(); ++n) {
+        const int i = kept[n];
         const auto& r = ch.rows[std::size_t(i)];
-        if (!(r[3] > 0))
-            continue;
         const double top = b.r0 + b.h * k;
         for (double x : rules)
             c.Line(x, top, x, top + b.h, 0);
@@ -275,7 +279,7 @@ void punchingRows(PrintState& p, const PunchingTexts& t)
         c.Line(20, top + b.h, 180, top + b.h, 0);
         p.PageY = top + 1;
         ++k;
-        if (p.PageY >= 264 && i != count) {
+        if (p.PageY >= 264 && n + 1 < kept.size()) {
             tableBreak(p, QStringLiteral("Fortsetzung Stanzbewehrung:"), 180);
             k = 0;
             b.r0 = 40;

@@ -670,6 +670,69 @@ TEST(PadPrintDesign, PunchingRowsSkipEmptyAndContinue)
     EXPECT_NE(r.find(QStringLiteral("Äußerer Rundschnitt: ")), nullptr);
 }
 
+void momentRows(Sheet& r, int printed, int unprinted)
+{
+    r.st.model.GenerateCombinations = false;
+    generated(r.st.analysis, printed + unprinted);
+    for (int i = printed + 1; i <= printed + unprinted; ++i)
+        r.st.analysis.CombinationActive[i] = false;
+}
+
+void punchingRows(Sheet& r, int printed, int unprinted)
+{
+    PunchingResults& pr = r.st.design.punching;
+    pr.classification.outcome = PunchingOutcome::CheckOneDm;
+    pr.checked = true;
+    pr.check.reinforcementRequired = true;
+    pr.check.rowCount = printed + unprinted;
+    for (int i = 1; i <= printed + unprinted; ++i)
+        pr.check.rows[std::size_t(i)] = {0, 0.1 * i, 1, i <= printed ? 1.5 : 0.0, 0.5, 10};
+}
+
+// When the last printed row of a table reaches the page foot and only rows that
+// are not printed follow, no page holds the continuation text alone: the next
+// block starts under the frame of a new page, not inside its header.
+TEST(PadPrintDesign, NoContinuationPageAfterTheLastPrintedRow)
+{
+    struct Case {
+        void (*fill)(Sheet&, int, int);
+        int probeRows;
+        QString table, continuation, next;
+    };
+    const Case cases[] = {
+        {momentRows, 90, QStringLiteral("Bemessungsmomente: Fett"), QStringLiteral("Fortsetzung Bemessungsmomente:"),
+         QStringLiteral("Bemessung für Biegung / erf. Längsbewehrung:")},
+        {punchingRows, 150, QStringLiteral("Durchstanzbewehrung: "), QStringLiteral("Fortsetzung Stanzbewehrung:"),
+         QStringLiteral("Äußerer Rundschnitt: ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.continuation.toStdString());
+        // The first row whose text lies at y 264 or more on the table's page.
+        Sheet probe;
+        c.fill(probe, c.probeRows, 0);
+        PrintPageFrame(probe.p);
+        probe.p.PageY = 40;
+        PrintBendingAndPunching(probe.p);
+        const RecordedPrimitive* head = probe.find(c.table);
+        ASSERT_NE(head, nullptr);
+        const int page = head->page;
+        int foot = 0;
+        for (const RecordedPrimitive& t : probe.page.primitives())
+            if (t.kind == Kind::Text && t.page == page && t.p1.x() == 23 && t.font.size == 8 && t.p1.y() >= 264 &&
+                t.text.toInt() > 0 && (foot == 0 || t.text.toInt() < foot))
+                foot = t.text.toInt();
+        ASSERT_GT(foot, 0);
+
+        Sheet r;
+        c.fill(r, foot, 1);
+        PrintPageFrame(r.p);
+        r.p.PageY = 40;
+        PrintBendingAndPunching(r.p);
+        EXPECT_EQ(r.find(c.continuation), nullptr);
+        EXPECT_EQ(r.at(c.next, page + 1), QPointF(20, 30));
+    }
+}
+
 TEST(PadPrintDesign, ShearSectionsInPlaceOfPunching)
 {
     Sheet r;
