@@ -2,6 +2,7 @@
 
 #include "common/core/settings_files.h"
 #include "common/ui/print_dialog_frame.h"
+#include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/print_setup.h"
 
@@ -125,10 +126,15 @@ protected:
             return;
         }
         // The document was discarded; the dialog stays for another try.
-        if (job.stopRequested)
+        if (job.stopRequested) {
             offerAnotherTry();
-        else
-            reportUnfinished(QStringLiteral("Der Ausdruck konnte nicht abgeschlossen werden!"));
+            return;
+        }
+        // A failed run keeps its caption and "Druck stoppen" as it left
+        // them; the message names the failure.
+        offerAgainAfterFailure();
+        platform::MsgBox(QStringLiteral("Der Ausdruck konnte nicht abgeschlossen werden!"),
+                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
     }
 
     Model& m_;

@@ -80,7 +80,8 @@ protected:
     }
 
     // A chapter that throws: the document is discarded, the message says so,
-    // and the dialog stays with "OK" for another try.
+    // and the dialog stays with "OK" for another try under the run's caption,
+    // "Druck stoppen" as the page frame left it.
     void failingRunEndsTheDocument(PrintForm* f)
     {
         f->target = &recorded;
@@ -90,9 +91,13 @@ protected:
         EXPECT_EQ(recorded.documentsKilled(), 1);
         EXPECT_EQ(recorded.documentsEnded(), 0);
         ASSERT_TRUE(dialog);
-        EXPECT_EQ(f->windowTitle(), QStringLiteral(" Drucken"));
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("    Ausdruck erfolgt...."));
+        EXPECT_TRUE(f->Command3->isEnabled());
         EXPECT_TRUE(f->Command1->isEnabled());
         EXPECT_TRUE(f->Command2->isEnabled());
+        // It has nothing left to discard.
+        f->Command3->click();
+        EXPECT_EQ(recorded.documentsKilled(), 1);
     }
 
     // What a chapter throws that is no std::exception: it goes on to the

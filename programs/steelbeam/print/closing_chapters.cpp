@@ -19,20 +19,21 @@ using Cells = std::vector<std::pair<double, QString>>;
 
 namespace {
 
-// Without limits (no compressed plate, no fy) there is nothing to compare.
-bool btPossible(const Model& m)
-{
-    return m.Design.FlangeSlendernessLimit > 0 && m.Design.WebSlendernessLimit > 0;
-}
-
+// A limit of 0 comes only from an elastic design without normal stress: no
+// plate is compressed, so none buckles, and a printed "grenz(b/t) = 0,00 >="
+// would claim 0 is at least the actual b/t.
 QString btLine(const char* part, double limit, double actual, double ratio)
 {
-    const QString head = QString::fromUtf8(part) + QStringLiteral(" grenz(b/t) = ") + F(limit, "0.00");
+    const QString name = QString::fromUtf8(part);
+    const QString vorh = QStringLiteral("vorh(b/t) = ") + F(actual, "0.00");
+    const QString noCheck = QStringLiteral(" --> kein Beulnachweis nach DIN 18800, Teil 3 erforderlich!");
+    if (limit <= 0)
+        return name + QLatin1Char(' ') + vorh + noCheck;
+    const QString head = name + QStringLiteral(" grenz(b/t) = ") + F(limit, "0.00");
     if (ratio > 1)
-        return head + QStringLiteral(" < vorh(b/t) = ") + F(actual, "0.00")
+        return head + QStringLiteral(" < ") + vorh
             + QStringLiteral(" !! --> Beulnachweis nach DIN 18800, Teil 3 erforderlich!");
-    return head + QStringLiteral(" >= vorh(b/t) = ") + F(actual, "0.00")
-        + QStringLiteral(" --> kein Beulnachweis nach DIN 18800, Teil 3 erforderlich!");
+    return head + QStringLiteral(" >= ") + vorh + noCheck;
 }
 
 QString flangeLine(const Model& m)
@@ -108,14 +109,9 @@ void PrintWidthThicknessCheck(SteelPrintout& p)
     printAt(c, 20, p.ChapterY, QStringLiteral("Nachweis b/t: (Nachweis Beulsicherheit nach DIN 18800)"));
     setFont(c, 10);
     p.ChapterY += 6;
-    if (btPossible(m)) {
-        printAt(c, 20, p.ChapterY, flangeLine(m));
-        p.ChapterY += 5;
-        printAt(c, 20, p.ChapterY, webLine(m));
-    } else {
-        printAt(c, 20, p.ChapterY, QString::fromUtf8(CheckNotPossibleText));
-        p.ChapterY += 5;
-    }
+    printAt(c, 20, p.ChapterY, flangeLine(m));
+    p.ChapterY += 5;
+    printAt(c, 20, p.ChapterY, webLine(m));
     p.ChapterY += 10;
     p.PrintY = p.ChapterY;
 }
@@ -125,13 +121,9 @@ void ShowWidthThicknessCheck(platform::RichTextBox& box, const Model& m)
     Writer w(box);
     viewHeading(w, "Nachweis b/t: (Nachweis Beulsicherheit nach DIN 18800)");
     w.size(8);
-    if (btPossible(m)) {
-        w << flangeLine(m);
-        w.br();
-        w << webLine(m);
-    } else {
-        w << CheckNotPossibleText;
-    }
+    w << flangeLine(m);
+    w.br();
+    w << webLine(m);
     w.br(2);
 }
 

@@ -485,6 +485,47 @@ TEST(SteelDesignPrint, ProfileCases)
     }
 }
 
+// The IPE 200 beam whose one load row is 0 and without self weight: the
+// elastic design finds no normal stress, so no plate is compressed and
+// neither needs the buckling check. The actual values by hand: flange
+// (100 - 5.6 - 24) / 2 / 8.5 = 4.14, web (200 - 2 · 8.5 - 2 · 12) / 5.6 =
+// 28.39; there is no limit to print.
+TEST(SteelDesignReport, WidthToThicknessWithoutNormalStress)
+{
+    Model m = test::ipe200();
+    m.BeamLoadG = m.BeamLoadQ = 0;
+    m.SelfWeightOn = 0;
+    m.LoadCount = 1;
+    m.LoadTable.redim(common::Bounds{1, 1}, common::Bounds{1, 10});
+    m.LoadTable(1, 1) = 1; // span 1, uniform, nothing on it
+    m.LoadTable(1, 2) = 1;
+    m.LoadTable(1, 9) = 1;
+    m.LoadTable(1, 10) = 1;
+    m.Results.LoadCases = BuildLoadCases(m);
+    ASSERT_TRUE(AnalyseBeam(m));
+    DesignSteelBeam(m);
+    ASSERT_EQ(m.Design.MaxAbsNormalStress, 0);
+
+    const QString flange
+        = QStringLiteral("Flansch: vorh(b/t) = 4,14 --> kein Beulnachweis nach DIN 18800, Teil 3 erforderlich!");
+    const QString web
+        = QStringLiteral("Steg: vorh(b/t) = 28,39 --> kein Beulnachweis nach DIN 18800, Teil 3 erforderlich!");
+    Print t(m);
+    t.p.PrintY = t.p.ChapterY = 50;
+    PrintWidthThicknessCheck(t.p);
+    const RecordedPrimitive* f = t.text(flange);
+    const RecordedPrimitive* w = t.text(web);
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(w, nullptr);
+    EXPECT_NEAR(w->p1.y() - f->p1.y(), 5, 1e-6);
+    EXPECT_EQ(t.count(QString::fromUtf8(CheckNotPossibleText)), 0);
+
+    View v(m, ShowWidthThicknessCheck);
+    EXPECT_TRUE(v.lines().contains(flange));
+    EXPECT_TRUE(v.lines().contains(web));
+    EXPECT_FALSE(v.box.Text().contains(QStringLiteral("grenz(b/t)")));
+}
+
 // Only a right cantilever: both rows, the left one without values.
 TEST(SteelDesignPrint, DeflectionsAndProtection)
 {
