@@ -243,15 +243,9 @@ TEST_F(MainWindowTest, ShortFileKeepsTheLoadsAndSwitchesWithoutANotice)
 // gives (30 cm thick, C30/37, Ø 12, wk 0,30 mm: 7,90 cm²/m each face).
 TEST_F(MainWindowTest, ValuesBeyondTheBoxesOpenAndAreCalculatedWith)
 {
-    const QString path = file(QStringLiteral("breit.ck3"));
-    writeAll(path,
-             "30\r\n1200\r\n5\r\n4\r\n1\r\n12,2\r\n\"P\",\"7\",\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n1\r\n"
-             "\"Wand\"\r\n6000,-5001.5,#FALSE#,#FALSE#,#TRUE#\r\n");
-    form->DataSaved = 1;
-    dialogs->answerFile(path);
-    form->mnuFOpen_Click();
-    EXPECT_TRUE(messages.shown().isEmpty());
-    EXPECT_EQ(form->windowTitle(), path);
+    const QString path = openSaved(QStringLiteral("breit.ck3"),
+                                  "30\r\n1200\r\n5\r\n4\r\n1\r\n12,2\r\n\"P\",\"7\",\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n1\r\n"
+                                  "\"Wand\"\r\n6000,-5001.5,#FALSE#,#FALSE#,#TRUE#\r\n");
     EXPECT_EQ(form->Textbox1[1]->value(), 1200);
     EXPECT_EQ(form->Textbox1[3]->value(), 6000);
     EXPECT_EQ(form->Textbox1[4]->value(), -5001.5);
@@ -268,15 +262,9 @@ TEST_F(MainWindowTest, ValuesBeyondTheBoxesOpenAndAreCalculatedWith)
 // As = 10000 * sqrt(0,6 * 12 * 0,104² / (3,6 * 0,3 * 200000 * 1,3)) = 5,27 cm²/m.
 TEST_F(MainWindowTest, AnAxisDistanceFromHalfTheHeightOnOpensHeldBelowIt)
 {
-    const QString path = file(QStringLiteral("flach.ck3"));
-    writeAll(path,
-             "20\r\n100\r\n10\r\n4\r\n1\r\n12,2\r\n\"P\",\"7\",\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n1\r\n"
-             "\"Platte\"\r\n50,0,#FALSE#,#FALSE#,#TRUE#\r\n");
-    form->DataSaved = 1;
-    dialogs->answerFile(path);
-    form->mnuFOpen_Click();
-    EXPECT_TRUE(messages.shown().isEmpty());
-    EXPECT_EQ(form->windowTitle(), path);
+    const QString path = openSaved(QStringLiteral("flach.ck3"),
+                                  "20\r\n100\r\n10\r\n4\r\n1\r\n12,2\r\n\"P\",\"7\",\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n1\r\n"
+                                  "\"Platte\"\r\n50,0,#FALSE#,#FALSE#,#TRUE#\r\n");
     EXPECT_EQ(form->Textbox1[0]->value(), 20);
     EXPECT_EQ(form->Textbox1[2]->value(), 9);
     EXPECT_EQ(state.inputs.AxisDistance, 9);
@@ -293,15 +281,9 @@ TEST_F(MainWindowTest, ARestraintOfNoOptionKeepsTheShownOneAndAnOtherAgeIsHarden
     form->ReadInputs();
     ASSERT_EQ(state.inputs.RestraintKind, 2);
     ASSERT_EQ(state.inputs.ConcreteAge, 1);
-    const QString path = file(QStringLiteral("zwang.ck3"));
-    writeAll(path,
-             "30\r\n100\r\n5\r\n4\r\n7\r\n12,2\r\n\"P\",\"7\",\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n3\r\n"
-             "\"Wand\"\r\n50,0,#FALSE#,#FALSE#,#TRUE#\r\n");
-    form->DataSaved = 1;
-    dialogs->answerFile(path);
-    form->mnuFOpen_Click();
-    EXPECT_TRUE(messages.shown().isEmpty());
-    EXPECT_EQ(form->windowTitle(), path);
+    const QString path = openSaved(QStringLiteral("zwang.ck3"),
+                                  "30\r\n100\r\n5\r\n4\r\n7\r\n12,2\r\n\"P\",\"7\",\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n3\r\n"
+                                  "\"Wand\"\r\n50,0,#FALSE#,#FALSE#,#TRUE#\r\n");
     EXPECT_TRUE(form->Option3[1]->isChecked());
     EXPECT_EQ(state.inputs.RestraintKind, 2);
     EXPECT_TRUE(form->Option4[1]->isChecked());
@@ -358,15 +340,9 @@ TEST_F(MainWindowTest, EntriesBeyondTheListsKeepTheShownOnes)
 // and s = 100 * 1,131 / 9,92 = 11,4 cm.
 TEST_F(MainWindowTest, ConcreteClassZeroOpensWithoutAChoiceAndCalculatesAsTheLastClass)
 {
-    const QString path = file(QStringLiteral("ohne.ck3"));
-    writeAll(path,
-             "30\r\n100\r\n5\r\n0\r\n1\r\n12,2\r\n\"P\",\"7\",\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n1\r\n"
-             "\"Wand\"\r\n50,0,#FALSE#,#FALSE#,#TRUE#\r\n");
-    form->DataSaved = 1;
-    dialogs->answerFile(path);
-    form->mnuFOpen_Click();
-    EXPECT_TRUE(messages.shown().isEmpty());
-    EXPECT_EQ(form->windowTitle(), path);
+    const QString path = openSaved(QStringLiteral("ohne.ck3"),
+                                  "30\r\n100\r\n5\r\n0\r\n1\r\n12,2\r\n\"P\",\"7\",\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n1\r\n"
+                                  "\"Wand\"\r\n50,0,#FALSE#,#FALSE#,#TRUE#\r\n");
     EXPECT_EQ(form->ComboBeton->ListIndex(), -1);
     EXPECT_EQ(state.inputs.ConcreteClassIndex, 0);
     EXPECT_EQ(form->Label2[0]->text(), QStringLiteral("fct,eff = 2,05 N/mm²"));
@@ -379,15 +355,9 @@ TEST_F(MainWindowTest, ConcreteClassZeroOpensWithoutAChoiceAndCalculatesAsTheLas
 // fct,eff = 1,30, k = 0,80).
 TEST_F(MainWindowTest, CrackWidthClassZeroOpensWithoutAChoiceAndWithoutAReinforcement)
 {
-    const QString path = file(QStringLiteral("ohne-wk.ck3"));
-    writeAll(path,
-             "30\r\n100\r\n5\r\n4\r\n1\r\n12,0\r\n\"P\",\"7\",\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n1\r\n"
-             "\"Wand\"\r\n50,0,#FALSE#,#FALSE#,#TRUE#\r\n");
-    form->DataSaved = 1;
-    dialogs->answerFile(path);
-    form->mnuFOpen_Click();
-    EXPECT_TRUE(messages.shown().isEmpty());
-    EXPECT_EQ(form->windowTitle(), path);
+    const QString path = openSaved(QStringLiteral("ohne-wk.ck3"),
+                                  "30\r\n100\r\n5\r\n4\r\n1\r\n12,0\r\n\"P\",\"7\",\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n1\r\n"
+                                  "\"Wand\"\r\n50,0,#FALSE#,#FALSE#,#TRUE#\r\n");
     EXPECT_EQ(form->ComboWk->ListIndex(), -1);
     EXPECT_EQ(state.inputs.CrackWidthClass, 0);
     EXPECT_EQ(form->Label2[0]->text(), QStringLiteral("fct,eff = 1,30 N/mm²"));

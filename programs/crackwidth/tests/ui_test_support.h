@@ -24,6 +24,20 @@ protected:
         form->DataSaved = 1;
         state.suite.CloseConfirmed = true;
     }
+
+    // Opens a position file of these bytes with nothing unsaved; it must open
+    // without a word.
+    QString openSaved(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = file(name);
+        writeAll(path, bytes);
+        form->DataSaved = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        EXPECT_TRUE(messages.shown().isEmpty()) << name.toStdString();
+        EXPECT_EQ(form->windowTitle(), path);
+        return path;
+    }
 };
 
 } // namespace crackwidth::test
