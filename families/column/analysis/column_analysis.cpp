@@ -603,7 +603,7 @@ void BuildLoadCombinations(ColumnAnalysis& a, const ColumnInput& in)
         for (int c = 1; c <= 12; ++c)
             for (int d = 1; d <= 2; ++d)
                 for (int p = 0; p <= kLinePoints; ++p)
-                    if (std::fabs(a.CombinationMomentLines(p, c, d)) < 0.01f)
+                    if (std::fabs(double(a.CombinationMomentLines(p, c, d))) < 0.01)
                         a.CombinationMomentLines(p, c, d) = 0;
 
     for (int c = 1; c <= a.CombinationCount; ++c) {

@@ -128,6 +128,8 @@ TEST(ColumnCombinations, DesignValuesTakeTheFirstLargestFromTheFootAndSmallMomen
     a.ForceLineM(400, 1, 5) = -5;
     // W moments about z, tiny.
     a.ForceLineM(300, 1, 2) = 0.006f;
+    // G about z: 0.01 held in single precision is 0.0099999998, below 0.01.
+    a.ForceLineM(200, 1, 1) = 0.01f;
     a.ForceLineV(0, 1, 5) = -7;
     CollectSupportReactions(a, in);
     BuildLoadCombinations(a, in);
@@ -135,6 +137,9 @@ TEST(ColumnCombinations, DesignValuesTakeTheFirstLargestFromTheFootAndSmallMomen
     EXPECT_EQ(a.CombinationDesignValues(1, 5), 7.0f);
     // 1.5 · 0.006 = 0.009 kNm is cleared without accidental snow.
     EXPECT_EQ(a.CombinationMomentLines(300, 3, 2), 0.0f);
+    EXPECT_EQ(a.CombinationMomentLines(200, 1, 2), 0.0f);
+    // 1.35 · 0.01 = 0.0135 kNm stays.
+    EXPECT_NEAR(a.CombinationMomentLines(200, 2, 2), 0.0135, 1e-6);
     EXPECT_TRUE(a.HeadReactionsAllZero);
 
     in.AccidentalSnow = true;

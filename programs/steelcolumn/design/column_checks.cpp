@@ -71,7 +71,7 @@ double interactionD(double n, double my, double mz, double vy, double vz, double
     if (!(vz <= 0.33 && vy <= 0.25))
         return kShearExceeded;
     // Beyond the plastic normal force the powers below cannot be formed.
-    if (n >= 1)
+    if (n > 1)
         return n;
     const double mply = in.PlasticMomentY;
     const double mlim = fabs(mply) * (1 - std::pow(n, 1.2)) / 100;

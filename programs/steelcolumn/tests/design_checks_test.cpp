@@ -371,6 +371,21 @@ TEST(ColumnChecks, TubesReduceForShearWithTheStrongAxisRows)
     EXPECT_FALSE(c.d.NplReducedForShear(1));
 }
 
+// Tension of exactly Npl,d with My and Mz: n = 1, Mlim = 0, a = 1, c = 0, so
+// |My| > Mlim and d = 0: u = mz/40 + 1 + my = 0,1/40 + 1 + 0,1 = 1,1025.
+TEST(ColumnChecks, BiaxialBendingAtThePlasticNormalForce)
+{
+    Column c(4);
+    c.in.PlasticNormalForce = 500;
+    c.analyse();
+    setCombination(c.a, 1, 0.1 * 48.1393, 500, 0.1 * 9.7331, 0, 0);
+    c.a.CombinationCount = 1;
+    CheckColumnDesign(c.d, c.in, c.a);
+    EXPECT_EQ(c.d.DesignCase(1), 4);
+    EXPECT_NEAR(c.d.StressUtilisation(1), 1.1025, 1e-4);
+    EXPECT_EQ(shown(c.d.Labels[0]), "max. Ausnutzung aus Spannungen (e-p) = 1,10 > 1,00!!!");
+}
+
 TEST(ColumnChecks, BiaxialBendingWithoutNormalForce)
 {
     // N = 0: c = 1, u = mz + n^2,6 + my^2,3 = 0,2 + 0,5^2,3.
