@@ -97,7 +97,6 @@ platform::ValueBox2* makeBox(QWidget* parent, const BoxSpec& s)
     b->setMaxvalue(s.max);
     if (*s.prec)
         b->setPrec(QString::fromLatin1(s.prec));
-    b->setMaxlength(8);
     platform::setTwipsGeometry(b, s.left, s.top, s.labelWidth + 800 + s.unitWidth, 285);
     return b;
 }

@@ -12,7 +12,7 @@ namespace timbercolumn {
 inline constexpr common::BoxRange kHeightBox{0.1, 10};
 inline constexpr common::BoxRange kBucklingFactorBox{0.2, 10};
 inline constexpr common::BoxRange kPartialFactorBox{0.1, 10};
-inline constexpr common::BoxRange kDensityBox{0, 100};
+inline constexpr common::BoxRange kDensityBox{common::kAnySingle.min, 100};
 inline constexpr common::BoxRange kWidthYBox{1, 200};
 inline constexpr common::BoxRange kWidthZBox{1, 500};
 // The strengths fm,k, ft,0,k, fc,0,k and the moduli E0,mean, G,mean [N/mm²].

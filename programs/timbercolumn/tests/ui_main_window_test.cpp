@@ -557,6 +557,15 @@ TEST_F(Timbercolumn, EnterMovesOnFromInputBoxesAndEveryKeyIsAChange)
     EXPECT_EQ(form->DataSaved(), 0);
 }
 
+// The unit weight has only an upper limit, and no box cuts a long entry.
+TEST_F(Timbercolumn, BoxesTakeNegativeUnitWeightAndLongEntries)
+{
+    EXPECT_TRUE(platform::test::typeEntry(form->Textbox1[1], QStringLiteral("-2,5")));
+    EXPECT_EQ(form->Textbox1[1]->value(), -2.5);
+    EXPECT_TRUE(platform::test::typeEntry(form->Textbox7, QStringLiteral("1,2345678")));
+    EXPECT_EQ(form->Textbox7->value(), 1.2345678);
+}
+
 TEST_F(Timbercolumn, MaterialsManagerRefillsTheUserList)
 {
     form->MaterialBox->setListIndex(28);
