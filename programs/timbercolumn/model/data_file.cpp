@@ -147,7 +147,7 @@ void readDesignRecords(common::TextRecords& rec, Model& m)
               F::number(m.E0Mean, kAboveZero), F::number(m.GMean, kAboveZero)},
              strengths);
     rec.read({F::checkBox(m.AccidentalSnow), F::number(m.ImposedLoadCategory, {1, 4}),
-              F::number(m.SiteAltitude, {0, 3000})},
+              F::number(m.SiteAltitude, common::kAnyInt16)},
              QStringLiteral("außergewöhnliche Schneelast, Nutzlastkategorie, Geländehöhe"));
 }
 

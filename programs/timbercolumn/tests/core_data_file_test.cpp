@@ -157,6 +157,21 @@ TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
     EXPECT_EQ(readDataFileBytes(QByteArray(), m), DataFileRead::Refused);
 }
 
+// The altitude is only told apart by whether it lies above 1000 m.
+TEST(DataFile, AnyAltitudeIsRead)
+{
+    const QByteArray good = fixture("new_position.ps3");
+    ASSERT_EQ(columns::testing::firstLines(good, 27).right(9), QByteArray("0,1,300\r\n"));
+    for (int altitude : {5000, -20}) {
+        Model m;
+        const QByteArray bytes =
+            columns::testing::withLine(good, 27, "0,1," + QByteArray::number(altitude));
+        ASSERT_EQ(readDataFileBytes(bytes, m), DataFileRead::Read) << altitude;
+        EXPECT_EQ(m.SiteAltitude, altitude);
+        EXPECT_EQ(dataFileBytes(m), bytes) << altitude;
+    }
+}
+
 TEST(DataFile, FileCutBeforeTheMaterialIsRefused)
 {
     const QByteArray good = fixture("new_position.ps3");
