@@ -247,6 +247,36 @@ Rows(const Array<T, 3>&, int, int) -> Rows<T>;
 template <typename T>
 Rows(const Array<T, 2>&, int) -> Rows<T>;
 
+// The result lines of a slot row by row, with the bars' point places.
+struct SlotLines {
+    Rows<double> ML, MR, QL, QR, NL;
+    Rows<float> NR;
+    Rows<double> W, SP, DX, DZ;
+    Rows<float> X;
+
+    SlotLines(const Model& m, int s, int bars)
+        : ML(m.MomentLeft, s, bars), MR(m.MomentRight, s, bars), QL(m.ShearLeft, s, bars),
+          QR(m.ShearRight, s, bars), NL(m.NormalLeft, s, bars), NR(m.NormalRight, s, bars),
+          W(m.DeflectionLine, s, bars), SP(m.SoilPressureLine, s, bars), DX(m.DisplacementXLine, s, bars),
+          DZ(m.DisplacementZLine, s, bars), X(m.BarPointX, bars)
+    {
+    }
+    PointValues values(int k, int b) const
+    {
+        return PointValues{ML.at(k, b), MR.at(k, b), QL.at(k, b), QR.at(k, b), NL.at(k, b), NR.at(k, b),
+                           W.at(k, b),  SP.at(k, b), DX.at(k, b), DZ.at(k, b), X.at(k, b)};
+    }
+    // The fewest bars any line holds, at most the bars asked for.
+    int heldBars(int bars) const
+    {
+        int n = std::max(bars, 0);
+        for (int held :
+             {ML.bars, MR.bars, QL.bars, QR.bars, NL.bars, NR.bars, W.bars, SP.bars, DX.bars, DZ.bars, X.bars})
+            n = std::min(n, held);
+        return n;
+    }
+};
+
 // A point stepped for all bars side by side (in vector registers): each
 // bar's values still see its points in their order along the bar, with the
 // same tests as step().
@@ -509,31 +539,16 @@ Extremes extremesOf(const SlotExtremeRows& r, int j, Place place)
 // each bar sees its points in the same order as along the bar.
 void summariseSlot(Model& m, int s, int bars)
 {
-    const Rows ML(m.MomentLeft, s, bars);
-    const Rows MR(m.MomentRight, s, bars);
-    const Rows QL(m.ShearLeft, s, bars);
-    const Rows QR(m.ShearRight, s, bars);
-    const Rows NL(m.NormalLeft, s, bars);
-    const Rows NR(m.NormalRight, s, bars);
-    const Rows W(m.DeflectionLine, s, bars);
-    const Rows SP(m.SoilPressureLine, s, bars);
-    const Rows DX(m.DisplacementXLine, s, bars);
-    const Rows DZ(m.DisplacementZLine, s, bars);
-    const Rows X(m.BarPointX, bars);
-    auto values = [&](int k, int b) {
-        return PointValues{ML.at(k, b), MR.at(k, b), QL.at(k, b), QR.at(k, b), NL.at(k, b),
-                           NR.at(k, b), W.at(k, b),  SP.at(k, b), DX.at(k, b), DZ.at(k, b), X.at(k, b)};
-    };
+    const SlotLines l(m, s, bars);
+    auto values = [&](int k, int b) { return l.values(k, b); };
     // The bars every line holds go through the rows; any others (a line
     // holding fewer bars reads 0 there) point by point.
-    int rowBars = std::max(bars, 0);
-    for (int held : {ML.bars, MR.bars, QL.bars, QR.bars, NL.bars, NR.bars, W.bars, SP.bars, DX.bars, DZ.bars, X.bars})
-        rowBars = std::min(rowBars, held);
+    const int rowBars = l.heldBars(bars);
     auto row = [](const auto& r, int k) { return r.row(k); };
     SlotExtremeRows rows;
     beginRows(rows, rowBars);
     if (rowBars > 0)
-        beginRows(rows, rowBars, row(MR, 0), row(QR, 0), row(NR, 0), row(W, 0), row(SP, 0));
+        beginRows(rows, rowBars, row(l.MR, 0), row(l.QR, 0), row(l.NR, 0), row(l.W, 0), row(l.SP, 0));
     std::vector<Extremes> e(std::size_t(bars + 1));
     for (int b = rowBars + 1; b <= bars; ++b)
         begin(e[std::size_t(b)], values(0, b));
@@ -543,9 +558,9 @@ void summariseSlot(Model& m, int s, int bars)
     float largest = slotMaxima ? m.ResultSlotMaxima(4, s) : 0.0f;
     for (int i = 1; i < ResultPoints; ++i) {
         if (rowBars > 0) {
-            stepRows(rows, rowBars, row(ML, i), row(MR, i), row(QL, i), row(QR, i), row(NL, i), row(NR, i),
-                     row(W, i), row(SP, i), row(X, i));
-            largest = largestOfRow(rowBars, row(DX, i), row(DZ, i), largest);
+            stepRows(rows, rowBars, row(l.ML, i), row(l.MR, i), row(l.QL, i), row(l.QR, i), row(l.NL, i), row(l.NR, i),
+                     row(l.W, i), row(l.SP, i), row(l.X, i));
+            largest = largestOfRow(rowBars, row(l.DX, i), row(l.DZ, i), largest);
         }
         for (int b = rowBars + 1; b <= bars; ++b) {
             const PointValues p = values(i, b);
@@ -563,10 +578,6 @@ void summariseSlot(Model& m, int s, int bars)
         finish(m, s, b, e[std::size_t(b)], values(ResultPoints, b));
 }
 
-// A slot whose extremes were taken as its lines were carried back: the
-// bedded bars (their soil pressure came after the run) are summarised now,
-// every other bar's noted points become positions, and the summaries are
-// stored as summariseSlot would.
 // The summary tables a slot's running extremes are noted in, with their
 // places as point numbers.
 bool holdsRunningExtremes(const Model& m, int s, int bars)
@@ -586,21 +597,8 @@ bool holdsRunningExtremes(const Model& m, int s, int bars)
 // are stored as summariseSlot would.
 void finishTaken(Model& m, const RunState& r, int s, int bars, float takenLargest)
 {
-    const Rows ML(m.MomentLeft, s, bars);
-    const Rows MR(m.MomentRight, s, bars);
-    const Rows QL(m.ShearLeft, s, bars);
-    const Rows QR(m.ShearRight, s, bars);
-    const Rows NL(m.NormalLeft, s, bars);
-    const Rows NR(m.NormalRight, s, bars);
-    const Rows W(m.DeflectionLine, s, bars);
-    const Rows SP(m.SoilPressureLine, s, bars);
-    const Rows DX(m.DisplacementXLine, s, bars);
-    const Rows DZ(m.DisplacementZLine, s, bars);
-    const Rows X(m.BarPointX, bars);
-    auto values = [&](int k, int b) {
-        return PointValues{ML.at(k, b), MR.at(k, b), QL.at(k, b), QR.at(k, b), NL.at(k, b),
-                           NR.at(k, b), W.at(k, b),  SP.at(k, b), DX.at(k, b), DZ.at(k, b), X.at(k, b)};
-    };
+    const SlotLines l(m, s, bars);
+    auto values = [&](int k, int b) { return l.values(k, b); };
     // The bedded bars' displacements are in the noted largest already.
     const bool slotMaxima = m.ResultSlotMaxima.inRange(4, s);
     float largest = slotMaxima ? m.ResultSlotMaxima(4, s) : 0.0f;
@@ -614,7 +612,7 @@ void finishTaken(Model& m, const RunState& r, int s, int bars, float takenLarges
             for (int i = 1; i < ResultPoints; ++i)
                 step(e, values(i, b));
         } else {
-            auto place = [&](float point) { return point == 0.0f ? 0.0f : float(X.at(int(point), b)); };
+            auto place = [&](float point) { return point == 0.0f ? 0.0f : float(l.X.at(int(point), b)); };
             e.maxM = m.MaxMoment(s, b);
             e.maxMx = place(m.MaxMomentX(s, b));
             e.minM = m.MinMoment(s, b);
@@ -809,32 +807,22 @@ void takeSlotExtremes(Analysis& a, int slot)
     if (!r.SlotLines.active || m.CalculationMode == 2)
         return;
     const int bars = std::min(r.OriginalBarCount, std::max(m.barCount(), 0));
-    const Rows ML(m.MomentLeft, slot, bars);
-    const Rows MR(m.MomentRight, slot, bars);
-    const Rows QL(m.ShearLeft, slot, bars);
-    const Rows QR(m.ShearRight, slot, bars);
-    const Rows NL(m.NormalLeft, slot, bars);
-    const Rows NR(m.NormalRight, slot, bars);
-    const Rows W(m.DeflectionLine, slot, bars);
-    const Rows SP(m.SoilPressureLine, slot, bars);
-    const Rows DX(m.DisplacementXLine, slot, bars);
-    const Rows DZ(m.DisplacementZLine, slot, bars);
-    const bool whole = ML.bars == bars && ML.first && MR.bars == bars && MR.first && QL.bars == bars && QL.first &&
-                       QR.bars == bars && QR.first && NL.bars == bars && NL.first && NR.bars == bars && NR.first &&
-                       W.bars == bars && W.first && SP.bars == bars && SP.first && DX.bars == bars && DX.first &&
-                       DZ.bars == bars && DZ.first;
-    if (!whole)
+    const SlotLines l(m, slot, bars);
+    for (const auto* line : {&l.ML, &l.MR, &l.QL, &l.QR, &l.NL, &l.W, &l.SP, &l.DX, &l.DZ})
+        if (line->bars != bars || !line->first)
+            return;
+    if (l.NR.bars != bars || !l.NR.first)
         return;
     if (bars <= 0 || !holdsRunningExtremes(m, slot, bars))
         return;
     auto row = [](const auto& l, int k) { return l.row(k); };
     SlotExtremeRows& e = r.Summary.rows;
-    beginRows(e, bars, row(MR, 0), row(QR, 0), row(NR, 0), row(W, 0), row(SP, 0));
+    beginRows(e, bars, row(l.MR, 0), row(l.QR, 0), row(l.NR, 0), row(l.W, 0), row(l.SP, 0));
     float largest = 0.0f;
     for (int i = 1; i < ResultPoints; ++i) {
-        stepRows(e, bars, row(ML, i), row(MR, i), row(QL, i), row(QR, i), row(NL, i), row(NR, i), row(W, i),
-                 row(SP, i), nullptr, double(i));
-        largest = largestOfRow(bars, row(DX, i), row(DZ, i), largest);
+        stepRows(e, bars, row(l.ML, i), row(l.MR, i), row(l.QL, i), row(l.QR, i), row(l.NL, i), row(l.NR, i),
+                 row(l.W, i), row(l.SP, i), nullptr, double(i));
+        largest = largestOfRow(bars, row(l.DX, i), row(l.DZ, i), largest);
     }
     // Noted where finish() stores them; a place not yet set stays Cell(0).
     for (int b = 1; b <= bars; ++b) {
