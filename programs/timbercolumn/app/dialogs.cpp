@@ -412,7 +412,7 @@ Form9::Form9(Form1& main) : main_(main)
 {
     setWindowTitle(QStringLiteral("  Einstellungen zu Einwirkungen aus Nutzlasten + sonst. Einwirk."));
     setControlBox(false);
-    platform::setTwipsSize(this, 8910, 7800);
+    platform::setTwipsSize(this, 8910, 8190);
     setFixedBorder(true);
     setShowInTaskbar(false);
     setFont(arialBold(8.25));

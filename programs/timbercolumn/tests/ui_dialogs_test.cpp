@@ -50,6 +50,8 @@ TEST_F(Settings, LoadDurationDialogRepairsClassZeroOnOpening)
     m().LoadDurationClass = 0;
     auto* d = open<Form9>(&Form1::Command9_Click);
     ASSERT_NE(d, nullptr);
+    EXPECT_DOUBLE_EQ(platform::twipsWidth(d), 8910);
+    EXPECT_DOUBLE_EQ(platform::twipsHeight(d), 8190);
     EXPECT_EQ(m().LoadDurationClass, 1);
     EXPECT_EQ(d->ComboKLED->Text(), QStringLiteral("lang"));
     EXPECT_EQ(form->DataSaved(), 1);
