@@ -470,7 +470,7 @@ Form7::Form7(Form1& main) : main_(main)
 {
     setWindowTitle(QStringLiteral("  Einstellungen Schwellenpressung"));
     setControlBox(false);
-    platform::setTwipsSize(this, 9390, 5400);
+    platform::setTwipsSize(this, 9390, 5790);
     setFixedBorder(true);
     setShowInTaskbar(false);
     setKeyPreview(true);

@@ -156,6 +156,8 @@ TEST_F(Settings, SillDialogWithoutOverhangsStoresThemOff)
     m().IncludeOverhang2 = true;
     auto* d = open<Form7>(&Form1::Command10_Click);
     ASSERT_NE(d, nullptr);
+    EXPECT_DOUBLE_EQ(platform::twipsWidth(d), 9390);
+    EXPECT_DOUBLE_EQ(platform::twipsHeight(d), 5790);
     EXPECT_EQ(form->DataSaved(), 0);
     EXPECT_TRUE(d->Option1[0]->Value());
     EXPECT_EQ(d->Check2[0]->Value(), 0);
