@@ -98,6 +98,8 @@ TEST_F(Settings, DesignParametersCommitOnReturn)
     d->ComInfo3_Click();
     auto* fire = openWindow<Form16>();
     ASSERT_NE(fire, nullptr);
+    EXPECT_DOUBLE_EQ(platform::twipsWidth(fire), 4215);
+    EXPECT_DOUBLE_EQ(platform::twipsHeight(fire), 4845);
     EXPECT_FALSE(d->isEnabled());
     EXPECT_EQ(fire->Label1->text(), QStringLiteral("Dreiseitige Brandbeanspruchung :"));
     back(fire->Command1);
@@ -221,6 +223,8 @@ TEST_F(Settings, Kc90InfoWritesTheSillBoxCommittedOnlyByTheSillDialog)
     sill->ComInfo1_Click();
     auto* info = openWindow<Form15>();
     ASSERT_NE(info, nullptr);
+    EXPECT_DOUBLE_EQ(platform::twipsWidth(info), 6975);
+    EXPECT_DOUBLE_EQ(platform::twipsHeight(info), 5685);
     EXPECT_FALSE(sill->isEnabled());
     EXPECT_TRUE(info->Option1[1]->Value()); // Kc90Choice 2
     info->Option1[3]->setValue(true);
