@@ -314,14 +314,14 @@ void Form1::buildDrawingRow(QWidget* area)
     Check2 = new platform::CheckBox(QStringLiteral(" Lastwerte ein"), area);
     Check2->setObjectName(QStringLiteral("Check2"));
     Check2->setToolTip(QStringLiteral("Werte für Lasten in Grafik anzeigen?"));
-    platform::setTwipsGeometry(Check2, 3960, 120, 1695, 240);
+    platform::setTwipsGeometry(Check2, 3960, 120, 1695, 210);
     Check4 = new platform::CheckBox(QStringLiteral("Skalierung y/z/x gleich"), area);
     Check4->setObjectName(QStringLiteral("Check4"));
     Check4->setToolTip(QStringLiteral("Skalierung der Lasten vertikal und horizontal gleich?"));
     // The forms' own face: in the fallback face the caption is cut before
     // the force-line buttons.
     Check4->setFont(platform::screenFont(platform::FontSpec{}));
-    platform::setTwipsGeometry(Check4, 5640, 120, 2295, 240);
+    platform::setTwipsGeometry(Check4, 5640, 120, 2295, 210);
     const char* forceTips[4] = {"Grafische Darstellung der Momentenlinien für Einzellastfälle",
                                 "Grafische Darstellung der N-Linien für Einzellastfälle",
                                 "Grafische Darstellung der N-Linien  für Überlagerungen",
