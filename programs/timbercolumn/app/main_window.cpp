@@ -656,20 +656,8 @@ void Form1::showResultLines()
     for (std::size_t i : {0, 1, 2, 4, 5, 6, 7}) {
         QLabel* label = Label5[i];
         label->setText(m.ResultLines[i]);
-        // A line longer than its label can still be read whole.
-        label->setToolTip(m.ResultLines[i]);
         const QString color = m.ResultLineRed[i] ? QStringLiteral("rgb(128, 0, 0)") : QStringLiteral("rgb(0, 0, 0)");
-        // A long line (a two-digit eta with its design case) takes a smaller
-        // font rather than losing its end; 8 pt where it fits.
-        double points = 8;
-        QFont f = label->font();
-        f.setPointSizeF(points);
-        while (points > 6 && QFontMetrics(f).horizontalAdvance(m.ResultLines[i]) + 4 > label->width()) {
-            points -= 0.25;
-            f.setPointSizeF(points);
-        }
-        label->setFont(f);
-        label->setStyleSheet(QStringLiteral("color: %1; font-size: %2pt").arg(color).arg(points));
+        label->setStyleSheet(QStringLiteral("color: %1").arg(color));
     }
 }
 
