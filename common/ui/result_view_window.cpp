@@ -47,6 +47,14 @@ ResultViewWindow::ResultViewWindow(ReportWriter writeReport, PictureSource pictu
     setCloseAction(ComEnde);
 }
 
+void ResultViewWindow::placeControls(const ControlPlaces& places)
+{
+    platform::setTwipsGeometry(Rbox1, places.boxLeft, places.boxTop, places.boxWidth, places.boxHeight);
+    QPushButton* buttons[4] = {Command1, ComSave, Command2, ComEnde};
+    for (int i = 0; i < 4; ++i)
+        platform::setTwipsPosition(buttons[i], places.buttonLeft[i], places.buttonTop);
+}
+
 void ResultViewWindow::Form_Load()
 {
     centerOnScreen();

@@ -34,6 +34,16 @@ public:
     QPushButton* Command2;
     QPushButton* ComEnde;
 
+    // Places the box and the four buttons (Command1, ComSave, Command2,
+    // ComEnde) where a program's window has them, in twips, in place of the
+    // places worked out from the window's size.
+    struct ControlPlaces {
+        int boxLeft, boxTop, boxWidth, boxHeight;
+        int buttonTop;
+        int buttonLeft[4];
+    };
+    void placeControls(const ControlPlaces& places);
+
     // Writes the report afresh into the emptied box, caret at its start.
     void BuildResultView();
     // The buttons' handlers; a program's view replaces those that work

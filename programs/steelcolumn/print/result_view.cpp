@@ -21,6 +21,7 @@ Form23::Form23(const Model& m, ReportProject project, std::function<QImage(Colum
     , m_(m)
     , drawView_(std::move(drawView))
 {
+    placeControls({120, 120, 14535, 10455, 10680, {12120, 13080, 13680, 14280}});
     useCourierBase();
 }
 

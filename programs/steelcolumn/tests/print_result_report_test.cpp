@@ -8,6 +8,7 @@
 #include "platform/testing/test_environment.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/rich_text.h"
+#include "platform/ui/twips.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -392,6 +393,28 @@ TEST(ResultView, ViewsPastedByRestraint)
         EXPECT_EQ(drawn, expected);
         EXPECT_FALSE(w.Rbox1->Locked());
         w.unload();
+    }
+}
+
+// The box fills the window above the row of the four picture buttons.
+TEST(ResultView, BoxAndButtonsStandInTheirPlaces)
+{
+    Model m = bare();
+    Form23 w(m, {}, {});
+    struct Place { QWidget* control; double left, top, width, height; };
+    const Place places[] = {
+        {w.Rbox1, 120, 120, 14535, 10455},  {w.Command1, 12120, 10680, 735, 375},
+        {w.ComSave, 13080, 10680, 375, 375}, {w.Command2, 13680, 10680, 375, 375},
+        {w.ComEnde, 14280, 10680, 375, 375},
+    };
+    EXPECT_DOUBLE_EQ(platform::twipsWidth(&w), 14790);
+    EXPECT_DOUBLE_EQ(platform::twipsHeight(&w), 11145);
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.control->toolTip().toStdString());
+        EXPECT_DOUBLE_EQ(platform::twipsLeft(p.control), p.left);
+        EXPECT_DOUBLE_EQ(platform::twipsTop(p.control), p.top);
+        EXPECT_DOUBLE_EQ(platform::twipsWidth(p.control), p.width);
+        EXPECT_DOUBLE_EQ(platform::twipsHeight(p.control), p.height);
     }
 }
 

@@ -412,7 +412,7 @@ Form9::Form9(Form1& main) : main_(main)
 {
     setWindowTitle(QStringLiteral("  Einstellungen zu Einwirkungen aus Nutzlasten + sonst. Einwirk."));
     setControlBox(false);
-    platform::setTwipsSize(this, 8910, 7800);
+    platform::setTwipsSize(this, 8910, 8190);
     setFixedBorder(true);
     setShowInTaskbar(false);
     setFont(arialBold(8.25));
@@ -470,7 +470,7 @@ Form7::Form7(Form1& main) : main_(main)
 {
     setWindowTitle(QStringLiteral("  Einstellungen Schwellenpressung"));
     setControlBox(false);
-    platform::setTwipsSize(this, 9390, 5400);
+    platform::setTwipsSize(this, 9390, 5790);
     setFixedBorder(true);
     setShowInTaskbar(false);
     setKeyPreview(true);
@@ -673,7 +673,7 @@ Form15::Form15(Model& model, Form7& sill) : model_(model), sill_(sill)
 {
     setWindowTitle(QStringLiteral("  Info zu Beiwert kc,90"));
     setControlBox(false);
-    platform::setTwipsSize(this, 6975, 5300);
+    platform::setTwipsSize(this, 6975, 5685);
     setFixedBorder(true);
     setShowInTaskbar(false);
     setFont(arialBold(8.25));
@@ -743,7 +743,7 @@ void Form15::Form_Resize()
 Form16::Form16()
 {
     setControlBox(false);
-    platform::setTwipsSize(this, 4215, 4500);
+    platform::setTwipsSize(this, 4215, 4845);
     setFixedBorder(true);
     setShowInTaskbar(false);
     QGroupBox* f1 = frame(this, QString(), 120, 60, 3975, 4320);

@@ -314,14 +314,14 @@ void Form1::buildDrawingRow(QWidget* area)
     Check2 = new platform::CheckBox(QStringLiteral(" Lastwerte ein"), area);
     Check2->setObjectName(QStringLiteral("Check2"));
     Check2->setToolTip(QStringLiteral("Werte für Lasten in Grafik anzeigen?"));
-    platform::setTwipsGeometry(Check2, 3960, 120, 1695, 240);
+    platform::setTwipsGeometry(Check2, 3960, 120, 1695, 210);
     Check4 = new platform::CheckBox(QStringLiteral("Skalierung y/z/x gleich"), area);
     Check4->setObjectName(QStringLiteral("Check4"));
     Check4->setToolTip(QStringLiteral("Skalierung der Lasten vertikal und horizontal gleich?"));
     // The forms' own face: in the fallback face the caption is cut before
     // the force-line buttons.
     Check4->setFont(platform::screenFont(platform::FontSpec{}));
-    platform::setTwipsGeometry(Check4, 5640, 120, 2295, 240);
+    platform::setTwipsGeometry(Check4, 5640, 120, 2295, 210);
     const char* forceTips[4] = {"Grafische Darstellung der Momentenlinien für Einzellastfälle",
                                 "Grafische Darstellung der N-Linien für Einzellastfälle",
                                 "Grafische Darstellung der N-Linien  für Überlagerungen",
@@ -656,20 +656,8 @@ void Form1::showResultLines()
     for (std::size_t i : {0, 1, 2, 4, 5, 6, 7}) {
         QLabel* label = Label5[i];
         label->setText(m.ResultLines[i]);
-        // A line longer than its label can still be read whole.
-        label->setToolTip(m.ResultLines[i]);
         const QString color = m.ResultLineRed[i] ? QStringLiteral("rgb(128, 0, 0)") : QStringLiteral("rgb(0, 0, 0)");
-        // A long line (a two-digit eta with its design case) takes a smaller
-        // font rather than losing its end; 8 pt where it fits.
-        double points = 8;
-        QFont f = label->font();
-        f.setPointSizeF(points);
-        while (points > 6 && QFontMetrics(f).horizontalAdvance(m.ResultLines[i]) + 4 > label->width()) {
-            points -= 0.25;
-            f.setPointSizeF(points);
-        }
-        label->setFont(f);
-        label->setStyleSheet(QStringLiteral("color: %1; font-size: %2pt").arg(color).arg(points));
+        label->setStyleSheet(QStringLiteral("color: %1").arg(color));
     }
 }
 

@@ -4,6 +4,8 @@
 #include "families/column/print/column_tables.h"
 #include "platform/ui/canvas.h"
 
+#include <cmath>
+
 namespace timbercolumn {
 
 using common::F;
@@ -134,8 +136,13 @@ void PrintBarLoads(ColumnPrintout& p)
         p.PagePosition = p.CurrentLineY;
         return;
     }
-    // The heading, the table header and one row above the footer.
-    p.sectionStart(254);
+    // The node-load table has no break of its own and may end low: a new
+    // page only where the heading, the table header and the first row would
+    // reach past the footer's top at 274 mm (row pitch and header: the 8 pt
+    // text height plus 2 each, under the heading's 5 mm).
+    setFont(p.c, 8);
+    const double h = p.c.TextHeight(QStringLiteral("lala"));
+    p.sectionStart(std::nextafter(274 - (5 + 2 * (h + 2)), 1000.0));
     columns::printBarLoadTable(p, loadRows(m), 200);
 }
 

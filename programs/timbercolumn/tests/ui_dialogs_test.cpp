@@ -50,6 +50,8 @@ TEST_F(Settings, LoadDurationDialogRepairsClassZeroOnOpening)
     m().LoadDurationClass = 0;
     auto* d = open<Form9>(&Form1::Command9_Click);
     ASSERT_NE(d, nullptr);
+    EXPECT_DOUBLE_EQ(platform::twipsWidth(d), 8910);
+    EXPECT_DOUBLE_EQ(platform::twipsHeight(d), 8190);
     EXPECT_EQ(m().LoadDurationClass, 1);
     EXPECT_EQ(d->ComboKLED->Text(), QStringLiteral("lang"));
     EXPECT_EQ(form->DataSaved(), 1);
@@ -96,6 +98,8 @@ TEST_F(Settings, DesignParametersCommitOnReturn)
     d->ComInfo3_Click();
     auto* fire = openWindow<Form16>();
     ASSERT_NE(fire, nullptr);
+    EXPECT_DOUBLE_EQ(platform::twipsWidth(fire), 4215);
+    EXPECT_DOUBLE_EQ(platform::twipsHeight(fire), 4845);
     EXPECT_FALSE(d->isEnabled());
     EXPECT_EQ(fire->Label1->text(), QStringLiteral("Dreiseitige Brandbeanspruchung :"));
     back(fire->Command1);
@@ -154,6 +158,8 @@ TEST_F(Settings, SillDialogWithoutOverhangsStoresThemOff)
     m().IncludeOverhang2 = true;
     auto* d = open<Form7>(&Form1::Command10_Click);
     ASSERT_NE(d, nullptr);
+    EXPECT_DOUBLE_EQ(platform::twipsWidth(d), 9390);
+    EXPECT_DOUBLE_EQ(platform::twipsHeight(d), 5790);
     EXPECT_EQ(form->DataSaved(), 0);
     EXPECT_TRUE(d->Option1[0]->Value());
     EXPECT_EQ(d->Check2[0]->Value(), 0);
@@ -217,6 +223,8 @@ TEST_F(Settings, Kc90InfoWritesTheSillBoxCommittedOnlyByTheSillDialog)
     sill->ComInfo1_Click();
     auto* info = openWindow<Form15>();
     ASSERT_NE(info, nullptr);
+    EXPECT_DOUBLE_EQ(platform::twipsWidth(info), 6975);
+    EXPECT_DOUBLE_EQ(platform::twipsHeight(info), 5685);
     EXPECT_FALSE(sill->isEnabled());
     EXPECT_TRUE(info->Option1[1]->Value()); // Kc90Choice 2
     info->Option1[3]->setValue(true);

@@ -159,6 +159,19 @@ TEST_F(DrawingArea, CheckBoxCaptionsAboveTheDrawingShowWhole)
     EXPECT_LT(form->Check4->geometry().right(), form->forceLineButton(5)->geometry().left());
 }
 
+// Both boxes stand on the row above the drawing, as low as one caption line.
+TEST_F(DrawingArea, CheckBoxesAboveTheDrawingStandInTheirPlaces)
+{
+    struct Place { platform::CheckBox* box; double left, top, width, height; };
+    for (const Place& p : {Place{form->Check2, 3960, 120, 1695, 210}, Place{form->Check4, 5640, 120, 2295, 210}}) {
+        SCOPED_TRACE(p.box->text().toStdString());
+        EXPECT_DOUBLE_EQ(platform::twipsLeft(p.box), p.left);
+        EXPECT_DOUBLE_EQ(platform::twipsTop(p.box), p.top);
+        EXPECT_DOUBLE_EQ(platform::twipsWidth(p.box), p.width);
+        EXPECT_DOUBLE_EQ(platform::twipsHeight(p.box), p.height);
+    }
+}
+
 } // namespace
 } // namespace timbercolumn::test
 

@@ -130,17 +130,19 @@ TEST_F(Timbercolumn, ResultLinesFitBesideTheResultButtons)
     EXPECT_FALSE(form->ComErgEins->geometry().intersects(form->ComErgDruck->geometry()));
 
     // Two integer digits of eta with the longest design case (and the
-    // accidental note): the line takes a smaller font and shows whole.
+    // accidental note): the line keeps the labels' one font and carries no
+    // tool tip, like every other result line.
     for (const QString& tail : {QString(), QStringLiteral(" (außergew. LFK)")}) {
         m().ResultLines[0] = QStringLiteral("Spannungen: max.eta = 12,34 > 1,00 !!!  --> Bemessung für zentrische "
                                             "Druckkraft") + tail;
         m().ResultLines[1] = QStringLiteral("Knicknachweis/Stabilität: max.eta = 0,50 < 1,00");
         form->showResultLines();
-        QLabel* stress = form->Label5[0];
-        EXPECT_LE(QFontMetrics(stress->font()).horizontalAdvance(stress->text()), stress->width()) << tail.toStdString();
-        EXPECT_LT(stress->font().pointSizeF(), 8);
-        EXPECT_GE(stress->font().pointSizeF(), 6);
-        EXPECT_EQ(form->Label5[1]->font().pointSizeF(), 8);
+        for (int i : {0, 1}) {
+            QLabel* label = form->Label5[std::size_t(i)];
+            EXPECT_EQ(label->text(), m().ResultLines[std::size_t(i)]) << tail.toStdString();
+            EXPECT_EQ(label->font().pointSizeF(), 8) << i << tail.toStdString();
+            EXPECT_TRUE(label->toolTip().isEmpty()) << i << tail.toStdString();
+        }
     }
 }
 

@@ -202,6 +202,28 @@ TEST(TimberPrintout, NoLoadsLinesSixMillimetresApart)
     EXPECT_NEAR(j.p().PagePosition, bar->p1.y() + 7, 1e-6);
 }
 
+// A node-load table that ends low: the bar loads stay on the page while
+// their first row ends above the footer, else they start a new page.
+TEST(TimberPrintout, BarLoadsGoOnANewPageOnlyWhereTheirFirstRowReachesTheFooter)
+{
+    for (const double y : {256.0, 258.0, 264.0}) {
+        Model m = testing::column();
+        testing::barLoad(m, 2, 1, 1, 1, 1);
+        Job j(m);
+        ColumnPrintout& p = j.at(y);
+        common::setFont(p.c, 8);
+        const double h = p.c.TextHeight(QStringLiteral("lala"));
+        const bool reaches = y + 5 + 2 * (h + 2) > 274;
+        PrintBarLoads(p);
+        const RecordedPrimitive* heading = nullptr;
+        for (const auto& r : j.c.primitives())
+            if (r.kind == Kind::Text && r.text.startsWith(QStringLiteral("Stablasten: ")))
+                heading = &r;
+        ASSERT_NE(heading, nullptr) << y;
+        EXPECT_EQ(heading->p1.y() == y, !reaches) << y << " h " << h;
+    }
+}
+
 TEST(TimberPrintout, LoadTablesBreakAfterARowAt260)
 {
     const struct {
