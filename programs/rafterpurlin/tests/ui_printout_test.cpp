@@ -92,6 +92,7 @@ TEST_F(Printout, LoadSetsTheOptionsByHingesAndDefaults)
         PrintDialog* d = openPrintDialog();
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("  Drucken "));
+        EXPECT_FALSE(d->movable());
         EXPECT_FALSE(form->isEnabled());
         EXPECT_EQ(d->Check1[6]->isEnabled(), k.hingeTable) << k.hinges << "/" << k.jointType;
         EXPECT_EQ(d->Check1[7]->isEnabled(), k.hingeDesign) << k.hinges << "/" << k.jointType;
