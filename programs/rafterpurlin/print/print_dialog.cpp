@@ -35,6 +35,8 @@ PrintDialog::PrintDialog(RafterpurlinState& state, common::SuiteHost& host)
     Check7->setChecked(true);
 
     addPageNumberPanel(y + 60);
+    // Only the start page is held to five characters.
+    Textbox100->setMaxlength(0);
     y += 1450;
 
     addProgressBar(120, y, 5880, 250);

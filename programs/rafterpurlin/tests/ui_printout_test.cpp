@@ -108,9 +108,12 @@ TEST_F(Printout, LoadSetsTheOptionsByHingesAndDefaults)
     }
     form->model().in.HingeCount = 0;
 
-    // The start page follows the counter file; none means page 1.
+    // The start page follows the counter file; none means page 1. The start
+    // page takes five characters, the suffix any number of them.
     PrintDialog* d = openPrintDialog();
     EXPECT_EQ(d->Textbox1->value(), 1);
+    EXPECT_EQ(d->Textbox1->maxlength(), 5);
+    EXPECT_EQ(d->Textbox100->maxlength(), 0);
     d->Command2_Click();
     settle();
     writeAll(file(QStringLiteral("DSeite.dat")), "11\r\n");
