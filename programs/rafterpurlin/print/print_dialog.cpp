@@ -37,6 +37,9 @@ PrintDialog::PrintDialog(RafterpurlinState& state, common::SuiteHost& host)
     addPageNumberPanel(y + 60);
     // Only the start page is held to five characters.
     Textbox100->setMaxlength(0);
+    // A counter file below 0 proposes a start page below 1; it prints as
+    // proposed.
+    lowStartPages = true;
     y += 1450;
 
     addProgressBar(120, y, 5880, 250);

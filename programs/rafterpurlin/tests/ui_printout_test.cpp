@@ -191,9 +191,23 @@ TEST_F(Printout, PageNumbersAndTheCounterFile)
         EXPECT_TRUE(form->isEnabled()) << "the dialog closed after the job";
     }
 
+    // A counter file below 0 proposes a start page below 1, which prints as
+    // it stands.
+    writeAll(file(QStringLiteral("DSeite.dat")), "-5\r\n");
+    PrintDialog* d = openPrintDialog();
+    EXPECT_EQ(d->Textbox1->value(), -4);
+    platform::RecordingCanvas low = platform::RecordingCanvas::printerPage();
+    d->target = &low;
+    d->chapters = PrintChapters{};
+    d->chapters.loads = pageFiller(2);
+    d->Command1_Click();
+    settle();
+    EXPECT_EQ(pageMarks(low), (QStringList{QStringLiteral("Seite -4"), QStringLiteral("Seite -3")}));
+    EXPECT_EQ(counter(), QByteArray("-3"));
+
     // Without page numbers nothing is numbered and the counter stays.
     writeAll(file(QStringLiteral("DSeite.dat")), "3\r\n");
-    PrintDialog* d = openPrintDialog();
+    d = openPrintDialog();
     platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
     d->target = &page;
     d->Check12->setChecked(false);
