@@ -18,6 +18,7 @@ PrintDialog::PrintDialog(RafterpurlinState& state, common::SuiteHost& host)
     , host_(host)
 {
     setKeyPreview(true);
+    setMovable(false);
 
     // -1 Check2, -2 Check7
     const std::vector<std::vector<ChapterBox>> groups = {
@@ -34,6 +35,11 @@ PrintDialog::PrintDialog(RafterpurlinState& state, common::SuiteHost& host)
     Check7->setChecked(true);
 
     addPageNumberPanel(y + 60);
+    // Only the start page is held to five characters.
+    Textbox100->setMaxlength(0);
+    // A counter file below 0 proposes a start page below 1; it prints as
+    // proposed.
+    lowStartPages = true;
     y += 1450;
 
     addProgressBar(120, y, 5880, 250);

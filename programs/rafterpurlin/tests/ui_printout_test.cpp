@@ -92,6 +92,7 @@ TEST_F(Printout, LoadSetsTheOptionsByHingesAndDefaults)
         PrintDialog* d = openPrintDialog();
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("  Drucken "));
+        EXPECT_FALSE(d->movable());
         EXPECT_FALSE(form->isEnabled());
         EXPECT_EQ(d->Check1[6]->isEnabled(), k.hingeTable) << k.hinges << "/" << k.jointType;
         EXPECT_EQ(d->Check1[7]->isEnabled(), k.hingeDesign) << k.hinges << "/" << k.jointType;
@@ -107,9 +108,12 @@ TEST_F(Printout, LoadSetsTheOptionsByHingesAndDefaults)
     }
     form->model().in.HingeCount = 0;
 
-    // The start page follows the counter file; none means page 1.
+    // The start page follows the counter file; none means page 1. The start
+    // page takes five characters, the suffix any number of them.
     PrintDialog* d = openPrintDialog();
     EXPECT_EQ(d->Textbox1->value(), 1);
+    EXPECT_EQ(d->Textbox1->maxlength(), 5);
+    EXPECT_EQ(d->Textbox100->maxlength(), 0);
     d->Command2_Click();
     settle();
     writeAll(file(QStringLiteral("DSeite.dat")), "11\r\n");
@@ -187,9 +191,23 @@ TEST_F(Printout, PageNumbersAndTheCounterFile)
         EXPECT_TRUE(form->isEnabled()) << "the dialog closed after the job";
     }
 
+    // A counter file below 0 proposes a start page below 1, which prints as
+    // it stands.
+    writeAll(file(QStringLiteral("DSeite.dat")), "-5\r\n");
+    PrintDialog* d = openPrintDialog();
+    EXPECT_EQ(d->Textbox1->value(), -4);
+    platform::RecordingCanvas low = platform::RecordingCanvas::printerPage();
+    d->target = &low;
+    d->chapters = PrintChapters{};
+    d->chapters.loads = pageFiller(2);
+    d->Command1_Click();
+    settle();
+    EXPECT_EQ(pageMarks(low), (QStringList{QStringLiteral("Seite -4"), QStringLiteral("Seite -3")}));
+    EXPECT_EQ(counter(), QByteArray("-3"));
+
     // Without page numbers nothing is numbered and the counter stays.
     writeAll(file(QStringLiteral("DSeite.dat")), "3\r\n");
-    PrintDialog* d = openPrintDialog();
+    d = openPrintDialog();
     platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
     d->target = &page;
     d->Check12->setChecked(false);
