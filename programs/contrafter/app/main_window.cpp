@@ -821,6 +821,9 @@ void Form1::Toolbar1_ButtonClick(int index)
             platform::setMousePointer(f->Picture1, 0);
         }
     } restore{this};
+    // New, open and close may ask and show the file dialog: not under the hourglass.
+    if (index == 1 || index == 2 || index == 12)
+        platform::setMousePointer(Picture1, 1);
     if (common::suiteToolbarClick(index, suiteCommands()))
         return;
     switch (index) {

@@ -213,6 +213,32 @@ TEST_F(Contrafter, ClosingAsksTheEndQuestionAndWritesTheProjectList)
     EXPECT_EQ(programEnds, 1);
 }
 
+// The new, open and close buttons give the drawing back its arrow before
+// they ask anything; the toolbar keeps the hourglass until the end.
+TEST_F(Contrafter, NewOpenAndCloseButtonsAskUnderTheArrow)
+{
+    struct CursorAtMessage : platform::test::ScriptedMessages {
+        Form1* form = nullptr;
+        QList<std::pair<Qt::CursorShape, Qt::CursorShape>> seen;
+        int present(const platform::MessageRequest& request) override
+        {
+            seen.append({form->Picture1->cursor().shape(), form->toolbar()->cursor().shape()});
+            return ScriptedMessages::present(request);
+        }
+    };
+    for (const int button : {1, 2, 12}) {
+        CursorAtMessage asked;
+        asked.form = form.get();
+        form->FileSaved() = 0;
+        asked.expect(kSaveQuestion, platform::vbCancel);
+        form->Toolbar1_ButtonClick(button);
+        ASSERT_EQ(asked.seen.size(), 1) << button;
+        EXPECT_EQ(asked.seen[0].first, Qt::ArrowCursor) << button;
+        EXPECT_EQ(asked.seen[0].second, Qt::WaitCursor) << button;
+        EXPECT_EQ(form->toolbar()->cursor().shape(), Qt::ArrowCursor) << button;
+    }
+}
+
 TEST_F(Contrafter, SpanAndRafterCountsTakeWholeNumbersOnly)
 {
     platform::test::expectCountBox(form->Textbox1[3], "Anzahl Felder");
