@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace contrafter;
 using contrafter::test::MainWindowTest;
@@ -88,6 +89,30 @@ TEST_F(GraphicsWindows, LoadGraphicZoomsSixStepsAndClosesInSteps)
     settle();
     EXPECT_EQ(openWindow<LoadGraphicWindow>(), nullptr);
     EXPECT_TRUE(form->isEnabled());
+}
+
+// Both system graphic windows give the main window back before they
+// shrink away, not only once they are gone.
+TEST_F(GraphicsWindows, SystemGraphicWindowsEnableTheMainWindowBeforeTheyShrink)
+{
+    for (int button : {22, 23}) {
+        form->Toolbar1_ButtonClick(button);
+        form->Toolbar1_ButtonClick(28);
+        auto* w = openWindow<SystemLoadGraphicWindow>();
+        ASSERT_NE(w, nullptr);
+        ASSERT_FALSE(form->isEnabled()) << button;
+        bool seen = false, enabledWhileShrinking = false;
+        QTimer::singleShot(0, w, [&] {
+            seen = w->isVisible();
+            enabledWhileShrinking = form->isEnabled();
+        });
+        w->ComEnde_Click();
+        settle();
+        ASSERT_TRUE(seen) << button;
+        EXPECT_TRUE(enabledWhileShrinking) << button;
+        EXPECT_EQ(openWindow<SystemLoadGraphicWindow>(), nullptr) << button;
+        EXPECT_TRUE(form->isEnabled()) << button;
+    }
 }
 
 TEST_F(GraphicsWindows, FullScreenPicturesAndTheScreenshotRoundTrip)
