@@ -26,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 using namespace contrafter;
 using common::Cell;
@@ -237,6 +238,34 @@ TEST_F(Contrafter, NewOpenAndCloseButtonsAskUnderTheArrow)
         EXPECT_EQ(asked.seen[0].second, Qt::WaitCursor) << button;
         EXPECT_EQ(form->toolbar()->cursor().shape(), Qt::ArrowCursor) << button;
     }
+}
+
+// The project manager command lets pending events through before it
+// starts the program (missing here, which it says).
+TEST_F(Contrafter, ProjectManagerLetsPendingEventsThroughFirst)
+{
+    struct EventsAtMessage : platform::test::ScriptedMessages {
+        const bool* ran = nullptr;
+        QList<bool> seen;
+        int present(const platform::MessageRequest& request) override
+        {
+            seen.append(*ran);
+            return ScriptedMessages::present(request);
+        }
+    };
+    QAction* command = nullptr;
+    for (QAction* a : form->findChildren<QAction*>())
+        if (a->text() == QStringLiteral("&Bramil - Projektmanager"))
+            command = a;
+    ASSERT_NE(command, nullptr);
+    bool ran = false;
+    QTimer::singleShot(0, form.get(), [&ran] { ran = true; });
+    EventsAtMessage asked;
+    asked.ran = &ran;
+    asked.expect(QString());
+    command->trigger();
+    ASSERT_EQ(asked.seen.size(), 1);
+    EXPECT_TRUE(asked.seen[0]);
 }
 
 TEST_F(Contrafter, SpanAndRafterCountsTakeWholeNumbersOnly)
