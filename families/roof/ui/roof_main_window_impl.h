@@ -199,7 +199,7 @@ template <class Window>
 common::SuiteCommands RoofMainWindow<Window>::suiteCommands()
 {
     Window& w = window();
-    common::SuiteCommands c = common::suiteCommands(w, w.CmDialog3);
+    common::SuiteCommands c = common::suiteCommands(w, w.CmDialog3, true);
     common::bindFileCommands(c, w);
     c.remarks = [&w] { common::showPositionRemarksDialog(w, common::storeOf(w.model().remarks)); };
     return c;

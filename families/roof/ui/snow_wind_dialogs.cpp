@@ -505,8 +505,9 @@ bool SiteDataDialog::Command1_Click()
 {
     const common::PlaceRecord* r = record();
     const std::optional<double> entered = platform::parseLocaleNumber(Text1(6)->text().trimmed());
-    const double altitude = entered.value_or(0);
-    if (!entered || !std::isfinite(altitude) || altitude < -500 || altitude > 5000) {
+    const double altitude = entered ? platform::roundHalfEven(*entered) : 0;
+    // Any whole altitude is taken; only one the 16-bit altitude cannot hold is not.
+    if (!entered || !std::isfinite(altitude) || altitude < -32768 || altitude > 32767) {
         platform::MsgBox(QStringLiteral("Bitte die Höhe über NN eingeben!"), platform::vbInformation,
                          QStringLiteral("  Standortdaten"));
         Text1(6)->setFocus();

@@ -109,6 +109,8 @@ DesignParametersDialog::DesignParametersDialog(Model& m, std::function<void()> r
     Textbox1 = makeBox(buckling, {QStringLiteral("max. Kipplänge lef ="), QStringLiteral("m"),
                                   kLateralBucklingLengthBox.min, kLateralBucklingLengthBox.max, QString(), 2100, 800, 300});
     Textbox1->setObjectName(QStringLiteral("Textbox1"));
+    // Unlike the other boxes, lef has no length limit.
+    Textbox1->setMaxlength(0);
     platform::setTwipsGeometry(Textbox1, 3600, 785, 3200, 285);
 
     QGroupBox* fire = group(QStringLiteral("Brandschutz (dreiseitige Brandbeanspruchung)"), this, 120, 7080, 8880, 1150);

@@ -821,6 +821,9 @@ void Form1::Toolbar1_ButtonClick(int index)
             platform::setMousePointer(f->Picture1, 0);
         }
     } restore{this};
+    // New, open and close may ask and show the file dialog: not under the hourglass.
+    if (index == 1 || index == 2 || index == 12)
+        platform::setMousePointer(Picture1, 1);
     if (common::suiteToolbarClick(index, suiteCommands()))
         return;
     switch (index) {
@@ -866,9 +869,13 @@ void Form1::Toolbar1_ButtonClick(int index)
         break;
     case 27: resetZoom(); break;
     case 28: showSystemGraphicWindow(); break;
-    case 30:
-        common::SavePictureWithDialog(CmDialog2, *Picture1, common::screenshotRequest());
+    case 30: {
+        // The screenshot dialog here has no title of its own.
+        common::SavePictureRequest r = common::screenshotRequest();
+        r.title.clear();
+        common::SavePictureWithDialog(CmDialog2, *Picture1, r);
         break;
+    }
     case 32:
         Zuweisen();
         if (!model().AnalysisValid)

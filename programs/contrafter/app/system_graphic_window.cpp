@@ -64,6 +64,9 @@ void SystemLoadGraphicWindow::Zeichnen111()
 
 void SystemLoadGraphicWindow::ComEnde_Click()
 {
+    // The main window takes input again while this one shrinks away.
+    if (QWidget* o = opener())
+        o->setEnabled(true);
     if (!platform::shrinkWindow(*this, 600, 1000))
         return;
     unload();

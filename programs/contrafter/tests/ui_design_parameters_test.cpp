@@ -2,6 +2,7 @@
 
 #include "programs/contrafter/app/design_parameters_dialog.h"
 
+#include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"
 
@@ -176,6 +177,36 @@ TEST_F(DesignParameters, KeysMarkThePositionChangedAndEnterMovesOnOnlyFromABox)
     QApplication::sendEvent(d->Check5, &enter2);
     EXPECT_EQ(form->FileSaved(), 0);
     EXPECT_EQ(QApplication::focusWidget(), d->Check5);
+    d->unload();
+    settle();
+}
+
+// lef takes an entry of any length; the two bearing boxes at most 7 characters.
+TEST_F(DesignParameters, LefTakesAnyLengthTheBearingBoxesSeven)
+{
+    DesignParametersDialog* d = open();
+    ASSERT_NE(d, nullptr);
+    d->show();
+    QApplication::setActiveWindow(d);
+    d->Check5->setValue(1);
+    d->Check9->setValue(1);
+    const QString typed = QStringLiteral("1,250000001");
+    const struct {
+        platform::ValueBox2* box;
+        const char* name;
+        QString kept;
+    } cases[] = {{d->Textbox1, "Textbox1", typed},
+                 {d->TextBox2[0], "TextBox2(0)", QStringLiteral("1,25000")},
+                 {d->TextBox2[1], "TextBox2(1)", QStringLiteral("1,25000")}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.box->inputenabled()) << c.name;
+        c.box->field()->setFocus();
+        c.box->field()->selectAll();
+        platform::test::typeText(c.box->field(), typed);
+        EXPECT_EQ(c.box->field()->text().toStdString(), c.kept.toStdString()) << c.name;
+    }
+    d->Textbox1->commitEntry();
+    EXPECT_DOUBLE_EQ(d->Textbox1->value(), 1.250000001);
     d->unload();
     settle();
 }

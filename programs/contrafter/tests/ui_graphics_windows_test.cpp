@@ -13,7 +13,9 @@
 #include "platform/ui/value_box.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace contrafter;
 using contrafter::test::MainWindowTest;
@@ -90,6 +92,30 @@ TEST_F(GraphicsWindows, LoadGraphicZoomsSixStepsAndClosesInSteps)
     EXPECT_TRUE(form->isEnabled());
 }
 
+// Both system graphic windows give the main window back before they
+// shrink away, not only once they are gone.
+TEST_F(GraphicsWindows, SystemGraphicWindowsEnableTheMainWindowBeforeTheyShrink)
+{
+    for (int button : {22, 23}) {
+        form->Toolbar1_ButtonClick(button);
+        form->Toolbar1_ButtonClick(28);
+        auto* w = openWindow<SystemLoadGraphicWindow>();
+        ASSERT_NE(w, nullptr);
+        ASSERT_FALSE(form->isEnabled()) << button;
+        bool seen = false, enabledWhileShrinking = false;
+        QTimer::singleShot(0, w, [&] {
+            seen = w->isVisible();
+            enabledWhileShrinking = form->isEnabled();
+        });
+        w->ComEnde_Click();
+        settle();
+        ASSERT_TRUE(seen) << button;
+        EXPECT_TRUE(enabledWhileShrinking) << button;
+        EXPECT_EQ(openWindow<SystemLoadGraphicWindow>(), nullptr) << button;
+        EXPECT_TRUE(form->isEnabled()) << button;
+    }
+}
+
 TEST_F(GraphicsWindows, FullScreenPicturesAndTheScreenshotRoundTrip)
 {
     for (int button : {22, 23}) {
@@ -119,6 +145,26 @@ TEST_F(GraphicsWindows, FullScreenPicturesAndTheScreenshotRoundTrip)
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(saved.size(), form->Picture1->Image().size());
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), form->Picture1->Image().convertToFormat(QImage::Format_RGB32));
+}
+
+// The screenshot button's save dialog: no title, the screenshot filter and
+// no name; a write that fails says so under the program's own title.
+TEST_F(GraphicsWindows, ScreenshotDialogHasNoTitleAndAFailedWriteIsReported)
+{
+    QTemporaryDir dir;
+    dialogs->answerFile(dir.filePath(QStringLiteral("fehlt/bild.bmp")));
+    messages.expect(QStringLiteral("Die Grafik konnte nicht in die Datei"));
+    form->Toolbar1_ButtonClick(30);
+    ASSERT_FALSE(dialogs->fileRequests().empty());
+    const platform::FileDialogRequest& r = dialogs->fileRequests().back();
+    EXPECT_EQ(r.kind, platform::FileDialogRequest::Save);
+    EXPECT_TRUE(r.title.isEmpty()) << r.title.toStdString();
+    EXPECT_EQ(r.filter, QStringLiteral("Screenshots (*.bmp)|*.bmp"));
+    EXPECT_EQ(r.filterIndex, 1);
+    EXPECT_TRUE(r.fileName.isEmpty());
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_TRUE(messages.shown().back().title.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("fehlt/bild.bmp"))));
 }
 
 // The graphic windows' picture buttons: zoom off, back and the end of the

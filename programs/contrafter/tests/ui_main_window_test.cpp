@@ -26,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 using namespace contrafter;
 using common::Cell;
@@ -211,6 +212,60 @@ TEST_F(Contrafter, ClosingAsksTheEndQuestionAndWritesTheProjectList)
     messages.expectExactly(kEndQuestion, QStringLiteral("Achtung"), platform::vbYes);
     form->mnuFClose_Click();
     EXPECT_EQ(programEnds, 1);
+}
+
+// The new, open and close buttons give the drawing back its arrow before
+// they ask anything; the toolbar keeps the hourglass until the end.
+TEST_F(Contrafter, NewOpenAndCloseButtonsAskUnderTheArrow)
+{
+    struct CursorAtMessage : platform::test::ScriptedMessages {
+        Form1* form = nullptr;
+        QList<std::pair<Qt::CursorShape, Qt::CursorShape>> seen;
+        int present(const platform::MessageRequest& request) override
+        {
+            seen.append({form->Picture1->cursor().shape(), form->toolbar()->cursor().shape()});
+            return ScriptedMessages::present(request);
+        }
+    };
+    for (const int button : {1, 2, 12}) {
+        CursorAtMessage asked;
+        asked.form = form.get();
+        form->FileSaved() = 0;
+        asked.expect(kSaveQuestion, platform::vbCancel);
+        form->Toolbar1_ButtonClick(button);
+        ASSERT_EQ(asked.seen.size(), 1) << button;
+        EXPECT_EQ(asked.seen[0].first, Qt::ArrowCursor) << button;
+        EXPECT_EQ(asked.seen[0].second, Qt::WaitCursor) << button;
+        EXPECT_EQ(form->toolbar()->cursor().shape(), Qt::ArrowCursor) << button;
+    }
+}
+
+// The project manager command lets pending events through before it
+// starts the program (missing here, which it says).
+TEST_F(Contrafter, ProjectManagerLetsPendingEventsThroughFirst)
+{
+    struct EventsAtMessage : platform::test::ScriptedMessages {
+        const bool* ran = nullptr;
+        QList<bool> seen;
+        int present(const platform::MessageRequest& request) override
+        {
+            seen.append(*ran);
+            return ScriptedMessages::present(request);
+        }
+    };
+    QAction* command = nullptr;
+    for (QAction* a : form->findChildren<QAction*>())
+        if (a->text() == QStringLiteral("&Bramil - Projektmanager"))
+            command = a;
+    ASSERT_NE(command, nullptr);
+    bool ran = false;
+    QTimer::singleShot(0, form.get(), [&ran] { ran = true; });
+    EventsAtMessage asked;
+    asked.ran = &ran;
+    asked.expect(QString());
+    command->trigger();
+    ASSERT_EQ(asked.seen.size(), 1);
+    EXPECT_TRUE(asked.seen[0]);
 }
 
 TEST_F(Contrafter, SpanAndRafterCountsTakeWholeNumbersOnly)

@@ -14,6 +14,8 @@
 
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QTimer>
+#include <QAction>
 #include <QLabel>
 #include <QApplication>
 #include <QWindow>
@@ -112,6 +114,34 @@ TEST_F(Rafterpurlin, StartsWithTheNewPositionAndItsTexts)
     EXPECT_NE(form->findChild<QWidget*>(QStringLiteral("SectionSketch")), nullptr);
     for (const QLabel* l : form->findChildren<QLabel*>())
         EXPECT_FALSE(l->text().contains(QStringLiteral("×"))) << l->text().toStdString();
+}
+
+// The project manager command lets pending events through before it
+// starts the program (missing here, which it says).
+TEST_F(Rafterpurlin, ProjectManagerLetsPendingEventsThroughFirst)
+{
+    struct EventsAtMessage : platform::test::ScriptedMessages {
+        const bool* ran = nullptr;
+        QList<bool> seen;
+        int present(const platform::MessageRequest& request) override
+        {
+            seen.append(*ran);
+            return ScriptedMessages::present(request);
+        }
+    };
+    QAction* command = nullptr;
+    for (QAction* a : form->findChildren<QAction*>())
+        if (a->text() == QStringLiteral("&Bramil - Projektmanager"))
+            command = a;
+    ASSERT_NE(command, nullptr);
+    bool ran = false;
+    QTimer::singleShot(0, form.get(), [&ran] { ran = true; });
+    EventsAtMessage asked;
+    asked.ran = &ran;
+    asked.expect(QString());
+    command->trigger();
+    ASSERT_EQ(asked.seen.size(), 1);
+    EXPECT_TRUE(asked.seen[0]);
 }
 
 TEST_F(Rafterpurlin, NewPositionSavesItsFixtureAndReadsBackToTheSameBytes)

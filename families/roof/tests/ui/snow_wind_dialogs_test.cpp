@@ -135,6 +135,33 @@ TEST_F(SnowWindDialogs, SiteReturnTakesTheLowlandBoxAsShown)
     }
 }
 
+// The return takes any altitude whose whole number the site altitude can
+// hold; beyond -32768 ... 32767, or with no number, it asks again and keeps
+// the altitude held before.
+TEST_F(SnowWindDialogs, SiteReturnTakesEveryAltitudeTheSiteCanHold)
+{
+    const struct {
+        const char* text;
+        bool taken;
+        int altitude;
+    } cases[] = {{"6000", true, 6000},         {"-600", true, -600},       {"32767,4", true, 32767},
+                 {"-32768,5", true, -32768},   {"32767,5", false, 250},    {"-32769", false, 250},
+                 {"40000", false, 250},         {"Berg", false, 250}};
+    for (const auto& c : cases) {
+        usePlaces(placeRecord("10115", "Halle", "90", "2", "1", "0", "0", "0"), 1);
+        store.SiteAltitude = 250;
+        SiteDataDialog site(store.values(), SiteTargets{});
+        site.show();
+        settle();
+        site.Text1(6)->setText(QString::fromUtf8(c.text));
+        if (!c.taken)
+            messages.expectExactly(QStringLiteral("Bitte die Höhe über NN eingeben!"), QStringLiteral("  Standortdaten"));
+        EXPECT_EQ(site.Command1_Click(), c.taken) << c.text;
+        EXPECT_EQ(store.SiteAltitude, c.altitude) << c.text;
+        EXPECT_EQ(site.isVisible(), !c.taken) << c.text;
+    }
+}
+
 TEST_F(SnowWindDialogs, SiteSearchKeepsItsHitsWhereTheProgramHoldsThem)
 {
     usePlaces(placeRecord("10115", "Halle", "90", "2", "1", "0", "0", "0")
