@@ -93,6 +93,28 @@ TEST_F(DesignDialogs, CompressionRefusesASpanWithAHinge)
     EXPECT_FLOAT_EQ(p.BucklingFactorZ, 1.0f);
 }
 
+// Mode 1 selects all spans and locks the span field, mode 2 the one span
+// with the field open; a mode no option names (read from a file) selects
+// neither.
+TEST_F(DesignDialogs, CompressionSelectsOnlyTheModesOption)
+{
+    const struct {
+        Int16 mode;
+        bool all, one;
+    } cases[] = {{1, true, false}, {2, false, true}, {3, false, false}, {-1, false, false}};
+    for (const auto& c : cases) {
+        Model& m = form->model();
+        m.in.AxialCheckMode = c.mode;
+        AxialCompressionDialog d(m, {});
+        d.load();
+        EXPECT_EQ(d.Option1[0]->Value(), c.all) << c.mode;
+        EXPECT_EQ(d.Option1[1]->Value(), c.one) << c.mode;
+        if (c.all || c.one) {
+            EXPECT_EQ(d.Textbox1[3]->isEnabled(), c.one) << c.mode;
+        }
+    }
+}
+
 TEST_F(DesignDialogs, SupportWidthsOneRowPerSupport)
 {
     Position& p = form->model().in;
