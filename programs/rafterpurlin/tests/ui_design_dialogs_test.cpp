@@ -283,6 +283,42 @@ TEST_F(DesignDialogs, HingeDesignEnablesTheChosenTabAndEnlargesTheWasher)
     EXPECT_TRUE(form->isEnabled());
 }
 
+// With fv,k 0 no joint check can be made: each joint's tab says so in place
+// of its check lines and keeps nothing of the check before.
+TEST_F(DesignDialogs, HingeDesignSaysAnUnmadeCheckWasNotPossible)
+{
+    Model& m = form->model();
+    Position& p = m.in;
+    p.HingeCount = 1;
+    p.HingePosition(1) = 4;
+    p.HingeJointType = 2;
+    form->Command6_Click();
+    settle();
+    auto* d = openWindow<Form4>();
+    ASSERT_NE(d, nullptr);
+    const double fvk = p.Fvk;
+    for (int type = 2; type <= 5; ++type) {
+        d->Option1[std::size_t(type - 1)]->setValue(true);
+        d->Textbox1[std::size_t(type - 2)]->setValue(10);
+        if (type == 3 || type == 5)
+            d->Textbox1[std::size_t(type == 3 ? 4 : 5)]->setValue(58);
+        p.Fvk = fvk;
+        d->Recompute();
+        ASSERT_TRUE(m.hinges.Possible) << type;
+        const auto& lines = d->Results[std::size_t(type - 2)];
+        EXPECT_TRUE(lines[0]->text().startsWith(QStringLiteral("Querzug / Schub"))) << type;
+        p.Fvk = 0;
+        d->Recompute();
+        EXPECT_FALSE(m.hinges.Possible) << type;
+        EXPECT_EQ(lines[0]->text(), QStringLiteral("Nachweis nicht möglich")) << type;
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            EXPECT_EQ(lines[i]->text(), QString()) << type << " line " << i;
+    }
+    p.Fvk = fvk;
+    d->ComEnde->click();
+    settle();
+}
+
 TEST_F(DesignDialogs, HingeDesignCrackBoltSwapsTheJointDrawing)
 {
     Position& p = form->model().in;
