@@ -271,7 +271,9 @@ void BaseLoadsDialog::Form_Load()
     Check1[4]->setEnabled(true);
     Check2_3->setValue(checkValue(p.PositiveCpeOn));
     Check3->setValue(checkValue(p.FlatRoofPositiveCpe != 0));
-    Option2[std::size_t(p.RoofForm == 2 ? 1 : p.RoofForm == 3 ? 2 : 0)]->setValue(true);
+    // A roof form no option names (read from a file) selects none.
+    if (p.RoofForm >= 0 && p.RoofForm <= 3)
+        Option2[std::size_t(p.RoofForm == 0 ? 0 : p.RoofForm - 1)]->setValue(true);
     if (m_.FlatRoof) {
         FlatRoofFrame->setEnabled(true);
         Check2_3->setValue(0);
@@ -312,8 +314,12 @@ void BaseLoadsDialog::Form_Load()
         Check1[7]->setEnabled(false);
         GableNote->setEnabled(false);
     }
-    Option1[p.FlatRoofArea == 2 ? 1 : 0]->setValue(true);
-    Option1_Click();
+    // An area that is neither H nor I selects neither and leaves Check3 as
+    // it shows the stored value.
+    if (p.FlatRoofArea == 1 || p.FlatRoofArea == 2) {
+        Option1[std::size_t(p.FlatRoofArea - 1)]->setValue(true);
+        Option1_Click();
+    }
 }
 
 void BaseLoadsDialog::Check1_Click(int index)

@@ -253,9 +253,12 @@ void AxialCompressionDialog::Form_Load()
     }
     Textbox1[3]->setMaxvalue(std::max(int(p.SpanCount), 1));
     Textbox1[3]->setValue(p.BucklingField);
-    const bool one = p.AxialCheckMode == 2;
-    Option1[one ? 1 : 0]->setValue(true);
-    Textbox1[3]->setEnabled(one);
+    // A mode no option names (read from a file) selects none.
+    if (p.AxialCheckMode == 1 || p.AxialCheckMode == 2) {
+        const bool one = p.AxialCheckMode == 2;
+        Option1[one ? 1 : 0]->setValue(true);
+        Textbox1[3]->setEnabled(one);
+    }
 }
 
 void AxialCompressionDialog::Form_KeyPress(int&)

@@ -352,6 +352,13 @@ void Form4::showResults()
     if (type < 2 || type > 5)
         return;
     auto& lines = Results[std::size_t(type - 2)];
+    // Its utilisations were never computed: no line may read as passed.
+    if (!r.Possible) {
+        setLine(lines[0], QStringLiteral("Nachweis nicht möglich"), true);
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            setLine(lines[i], QString(), false);
+        return;
+    }
     forceLine(lines[0], QStringLiteral("Querzug / Schub"), r.NotchShearResistance, r.HingeVzd, r.EtaNotchShear);
     const bool held = p.HeldInY == -1;
     if (type == 2 || type == 4) {

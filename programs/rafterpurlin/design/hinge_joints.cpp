@@ -46,9 +46,8 @@ void hingeJoints(Model& m, bool enlargedWasher)
     const Position& p = m.in;
     const CombinationResults& c = m.comb;
     HingeJointResults& r = m.hinges;
-    r.EtaNotchShear = r.HingeEta1 = r.HingeEta2 = r.HingeEta3 = r.HingeEta4 = r.HingeEta5 = r.HingeEta6 = 0;
-    r.HingeVzd = r.HingeVyd = 0;
-    r.NailsTooShort = r.NailsTooLong = false;
+    // Nothing of an earlier run stays: a check left unmade shows none of it.
+    r = HingeJointResults{};
     r.Possible = false;
     const int type = p.HingeJointType;
     int governing = 0;

@@ -118,7 +118,6 @@ using F = common::RecordField;
 
 using common::kAnyInt16;
 using common::kAnyNumber;
-using common::kAboveZero;
 using common::kAnySingle;
 
 // A file may carry any value of a field's kind: the input boxes' limits bind
@@ -126,23 +125,11 @@ using common::kAnySingle;
 // stands (a span, section, E0,mean or gamma,M of 0 or less stops the run
 // with its message; a support, strength or deflection limit the checks
 // cannot take makes them say "nicht möglich"; a file without spans opens
-// with an empty span table). Refused, besides negative counts and counts
-// beyond their tables, stay the values the calculation would take as one
-// choice while the inputs show another, or skip a check without a word:
-// - a material beyond the list (the list keeps its entry, which the
-//   calculation then takes);
-// - a roof form beyond 0 to 4 (a pitched roof would get no wind loads; 0
-//   and 4 stay taken as before), a flat-roof area beyond 0 to 2 and an
-//   axial check mode beyond 0 to 2 (the dialogs show another option than
-//   the one computed);
-// - a hinge outside the purlin (it is no node of the frame, and no rule
-//   stops the run);
-// - a joint type beyond 5, bolt and nail sizes beyond their tables, bolt
-//   counts beyond 6, a negative nail count, joint length or ft,90,k, and a
-//   washer below 30 mm (the joint check is left out and shows eta 0; the
-//   dialog shows another bolt count than the one computed). A 0, which files
-//   from before the joints hold, is still taken.
-constexpr common::BoxRange kJointType{kAnyInt16.min, 5};
+// with an empty span table; a joint the joint check cannot take says that
+// check was not possible). Refused, besides negative counts and counts
+// beyond their tables, stay a material beyond the list (the list keeps its
+// entry, which the calculation then takes) and bolt and nail sizes beyond
+// their tables, which the joint checks would look up past the end.
 
 // A check box the writer writes as -1 or 0.
 struct Flag {
@@ -190,7 +177,7 @@ void readLoads(common::TextRecords& rec, Position& p)
               F::number(p.DeadLoadReduction, kAnyNumber)});
     rec.read({F::number(p.ReservedValue, kAnySingle), F::checkBox(p.UnderwindOn), F::checkBox(p.UpliftCheckOn),
               F::checkBox(p.PointLoadOn), F::checkBox(p.SnowOverhangOn)});
-    rec.read({F::checkBox(p.SnowGuardOn), F::number(p.RoofForm, {0, 4}), F::number(p.ReservedFlag, kAnyInt16),
+    rec.read({F::checkBox(p.SnowGuardOn), F::number(p.RoofForm, kAnyInt16), F::number(p.ReservedFlag, kAnyInt16),
               F::number(p.PointLoadDuration, kAnyInt16)});
     rec.read({F::number(p.SiteAltitude, kAnyInt16), F::number(p.SnowZone, kAnyInt16),
               F::number(p.SnowIncreaseFactor, kAnySingle)});
@@ -208,7 +195,7 @@ void readMaterial(common::TextRecords& rec, Position& p)
 {
     rec.read({F::number(p.SectionWidth, kAnySingle), F::number(p.SectionHeight, kAnySingle)});
     rec.read({F::number(p.MaterialIndex, {1, common::kTimberClassCount}), F::number(p.Fmk, kAnyNumber),
-              F::number(p.Fvk, kAnyNumber), F::number(p.Fc90k, kAnyNumber), F::number(p.Ft90k, kAboveZero).orZero(),
+              F::number(p.Fvk, kAnyNumber), F::number(p.Fc90k, kAnyNumber), F::number(p.Ft90k, kAnyNumber),
               F::number(p.Fc0k, kAnyNumber), F::number(p.E0Mean, kAnyNumber), F::number(p.GammaM, kAnySingle)});
     Flag constantWind{p.ConstantWindOn};
     if (rec.read({F::number(p.BuildingDepth, kAnySingle), F::checkBox(constantWind.on),
@@ -219,7 +206,7 @@ void readMaterial(common::TextRecords& rec, Position& p)
               F::number(p.EavesOverhangExtra, kAnySingle)});
     Flag edge{p.EdgePurlin}, held{p.HeldInY};
     if (rec.read({F::checkBox(p.ShearAtDistanceH), F::checkBox(p.ShearIncrease), F::checkBox(p.BearingOverhang),
-                  F::number(p.Kc90, kAnyNumber), F::checkBox(edge.on), F::number(p.FlatRoofArea, {0, 2}),
+                  F::number(p.Kc90, kAnyNumber), F::checkBox(edge.on), F::number(p.FlatRoofArea, kAnyInt16),
                   F::checkBox(held.on)})) {
         edge.take();
         held.take();
@@ -231,28 +218,24 @@ void readHinges(common::TextRecords& rec, Position& p)
 {
     if (!rec.read({F::count(p.HingeCount, {0, kMaxHinges})}))
         return;
-    double length = p.CantileverLeft + double(p.CantileverRight);
-    for (int i = 1; i <= p.SpanCount; ++i)
-        length += p.SpanLength(i);
     for (int k = 1; k <= p.HingeCount; ++k)
-        rec.read({F::number(p.HingePosition(k), {0, length})});
+        rec.read({F::number(p.HingePosition(k), kAnyNumber)});
     rec.read({F::number(p.HighEaves, kAnyInt16)});
     rec.read({F::number(p.BucklingFactorY, kAnyNumber), F::number(p.BucklingFactorZ, kAnySingle),
               F::number(p.AxialForceNd, kAnySingle), F::text(p.AxialForceSource)});
     // The joint dialog shows 0 (a file from before the joints) as its
     // defaults.
-    constexpr common::BoxRange washer{kWasherDiameterBox.min, kAnySingle.max};
     Flag crackBolt{p.CrackBoltOn};
-    if (rec.read({F::checkBox(crackBolt.on), F::number(p.HalvingJointLength, kAboveZero).orZero(),
-                  F::number(p.HingeJointType, kJointType), F::number(p.CrackBoltSizeStraight, {0, 5}),
+    if (rec.read({F::checkBox(crackBolt.on), F::number(p.HalvingJointLength, kAnyNumber),
+                  F::number(p.HingeJointType, kAnyInt16), F::number(p.CrackBoltSizeStraight, {0, 5}),
                   F::number(p.BoltSizeStraight, {0, 5}), F::number(p.CrackBoltSizeHooked, {0, 5}),
-                  F::number(p.BoltSizeHooked, {0, 5}), F::number(p.WasherDiameterStraight, washer).orZero(),
-                  F::number(p.WasherDiameterHooked, washer).orZero(), F::number(p.BoltCountStraight, {0, 6}),
-                  F::number(p.BoltCountHooked, {0, 6})}))
+                  F::number(p.BoltSizeHooked, {0, 5}), F::number(p.WasherDiameterStraight, kAnyNumber),
+                  F::number(p.WasherDiameterHooked, kAnySingle), F::number(p.BoltCountStraight, kAnyInt16),
+                  F::number(p.BoltCountHooked, kAnyInt16)}))
         crackBolt.take();
     Flag predrilled{p.NailsPredrilledHooked};
     if (rec.read({F::number(p.NailSizeStraight, {0, kNailSizeCount}), F::number(p.NailSizeHooked, {0, kNailSizeCount}),
-                  F::number(p.NailCountStraight, {0, kAnyNumber.max}), F::number(p.NailCountHooked, {0, kAnyInt16.max}),
+                  F::number(p.NailCountStraight, kAnyNumber), F::number(p.NailCountHooked, kAnyInt16),
                   F::checkBox(p.NailsPredrilledStraight), F::checkBox(predrilled.on)}))
         predrilled.take();
 }
@@ -274,7 +257,7 @@ void readRemarks(common::TextRecords& rec, Model& d)
     // are; a buckling field beyond the spans is moved to the last one.
     Flag positiveCpe{p.FlatRoofPositiveCpe};
     if (rec.read({F::number(p.UserMaterialIndex, kAnyInt16), F::text(p.PlaceName), F::checkBox(positiveCpe.on),
-                  F::number(p.AxialCheckMode, {0, 2}), F::number(p.BucklingField, kAnyInt16)}))
+                  F::number(p.AxialCheckMode, kAnyInt16), F::number(p.BucklingField, kAnyInt16)}))
         positiveCpe.take();
 }
 

@@ -12,6 +12,8 @@ namespace {
 
 bool held(const Position& in) { return in.HeldInY != 0; }
 
+const QString kJointCheckNotPossible = QStringLiteral("Nachweis nicht möglich");
+
 bool nailed(int type) { return type == 2 || type == 4; }
 
 // One line of the chapter: its text, bold or not, and how far the printout
@@ -130,6 +132,11 @@ void checkLines(const Model& m, std::vector<HingeLine>& checks, std::vector<Hing
     const Position& in = m.in;
     const HingeJointResults& r = m.hinges;
     const int type = in.HingeJointType;
+    // Its utilisations were never computed: no line may read as passed.
+    if (!r.Possible) {
+        checks.push_back({kJointCheckNotPossible, true});
+        return;
+    }
     checks.push_back(forceCheck(QStringLiteral("Querzug / Schub"), r.NotchShearResistance, r.HingeVzd,
                                 r.EtaNotchShear, true, r.NotchKv));
     const double eta[7] = {0, r.HingeEta1, r.HingeEta2, r.HingeEta3, r.HingeEta4, r.HingeEta5, r.HingeEta6};
@@ -274,6 +281,8 @@ void reportHingeDesign(ChapterOut& o)
         w.bold(false);
         w.br();
     }
+    if (block.empty())
+        w.br();
     for (std::size_t i = 0; i < block.size(); ++i) {
         w.bold(block[i].bold);
         w << block[i].text;

@@ -346,6 +346,24 @@ TEST(DataFile, ValuesBeyondTheInputBoxesAreTakenAndSavedBack)
         {33, 0, "-2", "user material -2"},
         {33, 4, "25", "buckling field beyond the spans"},
         {33, 4, "-1", "buckling field -1"},
+        // Values no dialog offers: the run takes them as they stand.
+        {19, 1, "5", "roof form 5: a pitched roof without wind loads, as 0 and 4"},
+        {19, 1, "-3", "roof form -3"},
+        {26, 5, "3", "flat-roof area 3"},
+        {26, 5, "0", "flat-roof area 0"},
+        {33, 3, "3", "axial check mode 3: span BucklingField alone"},
+        {33, 3, "-2", "axial check mode -2"},
+        {30, 2, "6", "joint type 6: no joint check"},
+        {30, 9, "7", "seven straight bolts"},
+        {30, 10, "12", "twelve hooked bolts"},
+        {30, 10, "-3", "negative hooked bolt count"},
+        {31, 2, "-5", "negative straight nail count: the joint check not possible"},
+        {31, 3, "-5", "negative hooked nail count"},
+        {30, 1, "-10", "negative joint length: the joint check not possible"},
+        {23, 4, "-0.4", "negative ft,90,k: the hooked joint check not possible"},
+        {30, 7, "20", "straight washer below 30 mm: no enlargement"},
+        {30, 8, "20", "hooked washer below 30 mm"},
+        {30, 8, "-5", "negative washer"},
     };
     for (const FieldCase& c : cases) {
         const QByteArray bytes = withField(c.line, c.field, c.value);
@@ -362,29 +380,29 @@ TEST(DataFile, ValuesBeyondTheInputBoxesAreTakenAndSavedBack)
     ASSERT_TRUE(readDataBytes(empty, back));
     EXPECT_EQ(back.in.SpanCount, 0);
     EXPECT_EQ(dataFileBytes(back), empty);
+    // A hinge outside the purlin (5,5 m long) is no node of the frame: the
+    // purlin is computed as it lies.
+    for (const QByteArray hinge : {"6", "-0.5", "5.5"}) {
+        const QByteArray bytes = withLine(27, "1\r\n" + hinge);
+        Model m = newPosition();
+        QString problem;
+        ASSERT_TRUE(readDataBytes(bytes, m, &problem)) << hinge.constData() << ": " << problem.toStdString();
+        EXPECT_EQ(m.in.HingeCount, 1);
+        EXPECT_EQ(dataFileBytes(m), bytes) << hinge.constData();
+    }
 }
 
-// Refused stay the values that the calculation would take as one choice
-// while a dialog shows another, or that leave a check out without a word,
-// and what no field of its kind holds. The open position stays as it was.
+// Refused stay a material beyond the list, bolt and nail sizes beyond their
+// tables and what no field of its kind holds. The open position stays as it
+// was.
 TEST(DataFile, ValuesTheCalculationCannotTakeStayRefused)
 {
     const FieldCase cases[] = {
         {23, 0, "30", "material beyond the list"},
         {23, 0, "0", "material 0"},
-        {19, 1, "5", "roof form 5: no wind loads"},
-        {26, 5, "3", "flat-roof area 3: the dialog shows H, the calculation takes I"},
-        {33, 3, "3", "axial check mode 3: one field, the dialog shows all"},
-        {30, 2, "6", "joint type 6: the joint checks left out"},
         {30, 3, "6", "crack bolt size beyond M24"},
         {30, 4, "-1", "bolt size -1: the bolt check left out"},
-        {30, 9, "7", "seven bolts: the dialog shows one"},
         {31, 0, "28", "nail size beyond the table: the nail check left out"},
-        {31, 2, "-5", "negative straight nail count"},
-        {31, 3, "-5", "negative hooked nail count"},
-        {30, 1, "-10", "negative joint length"},
-        {23, 4, "-0.4", "negative ft,90,k: the hooked joint check left out"},
-        {30, 8, "20", "washer below 30 mm"},
         {15, 2, "1E+39", "beyond a Single"},
         {16, 0, "32768", "beyond a 16-bit field"},
         {7, 0, "1e309", "beyond a Double"},
@@ -398,13 +416,6 @@ TEST(DataFile, ValuesTheCalculationCannotTakeStayRefused)
         EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1").arg(c.line)))
             << c.what << ": " << problem.toStdString();
         EXPECT_EQ(dataFileBytes(m), before) << c.what;
-    }
-    // A hinge outside the purlin (5,5 m long) is no node of the frame.
-    for (const QByteArray hinge : {"6", "-0.5"}) {
-        Model m = newPosition();
-        QString problem;
-        EXPECT_FALSE(readDataBytes(withLine(27, "1\r\n" + hinge), m, &problem)) << hinge.constData();
-        EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile 28"))) << problem.toStdString();
     }
 }
 
@@ -422,16 +433,15 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {"a word", withLine(14, "abc,300"), "Zeile 14: „abc“ ist keine Zahl."},
         {"NaN", withLine(12, "NaN"), "Zeile 12: „NaN“ ist keine Zahl."},
         {"inf", withLine(8, "inf"), "Zeile 8: „inf“ ist keine Zahl."},
-        {"a roof form of 5", withLine(19, "#FALSE#,5,1,2"),
-         "Zeile 19: der Wert „5“ liegt außerhalb des zulässigen Bereichs von 0 bis 4."},
-        {"a hinge beyond the purlin", withLine(27, "1\r\n6"), "Zeile 28: der Wert „6“ liegt außerhalb"},
+        {"a crack bolt beyond M24", withLine(30, "0,0,0,6,0,0,0,0,0,0,0"),
+         "Zeile 30: der Wert „6“ liegt außerhalb des zulässigen Bereichs von 0 bis 5."},
         {"a span count beyond 16 bits", withLine(6, "32768"),
          "Zeile 6: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von 0 bis 20."},
         // An integer field takes no fraction; the straight nails are a number.
         {"a span count of 2.5", withLine(6, "2.5"), "Zeile 6: „2.5“ ist keine ganze Zahl."},
         {"a hooked nail count of 5.4", withLine(31, "22,22,5,5.4,#FALSE#,0"), "Zeile 31: „5.4“ ist keine ganze Zahl."},
-        {"a negative nail count", withLine(31, "22,22,-5,5,#FALSE#,0"),
-         "Zeile 31: der Wert „-5“ liegt unter dem zulässigen Mindestwert 0."},
+        {"a nail beyond the table", withLine(31, "28,22,5,5,#FALSE#,0"),
+         "Zeile 31: der Wert „28“ liegt außerhalb des zulässigen Bereichs von 0 bis 27."},
         // A D exponent is no form the saver writes: not read as 3.
         {"a D exponent", withLine(20, "3D0,3,1"), "Zeile 20: „3D0“ ist keine Zahl."},
         {"a line behind the last record", good + "0\r\n", "Zeile 34: „0“ – Nach dem letzten"},

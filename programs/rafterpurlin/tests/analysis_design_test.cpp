@@ -569,3 +569,63 @@ TEST(HingeJoints, BoltTensionSteelFactorByTheHingeCombination)
     CheckHingeJoints(m);
     EXPECT_NEAR(m.hinges.WasherPressure, 10.0, 1e-3);
 }
+
+// A joint the check cannot take leaves it not possible, and nothing of the
+// run before stays for it: each case first passes, then one value breaks it,
+// and the results are those of a first run on the broken joint.
+TEST(HingeJoints, AnUnmadeCheckKeepsNoEarlierResult)
+{
+    const struct {
+        const char* what;
+        int type;
+        void (*breakIt)(Position&);
+    } cases[] = {
+        {"joint length 0", 2, [](Position& p) { p.HalvingJointLength = 0; }},
+        {"fv,k 0", 3, [](Position& p) { p.Fvk = 0; }},
+        {"fm,k 0", 2, [](Position& p) { p.Fmk = 0; }},
+        {"negative ft,90,k", 4, [](Position& p) { p.Ft90k = -0.4; }},
+        {"no nails", 2, [](Position& p) { p.NailCountStraight = 0; }},
+        {"negative hooked nails", 4, [](Position& p) { p.NailCountHooked = -5; }},
+        {"no bolts", 3, [](Position& p) { p.BoltCountStraight = 0; }},
+        {"bolt size 0", 5, [](Position& p) { p.BoltSizeHooked = 0; }},
+        {"washer smaller than the hole", 3, [](Position& p) { p.WasherDiameterStraight = 5; }},
+    };
+    auto joint = [](int type) {
+        Model m = hingedPurlin(type, 3, 1);
+        Position& p = m.in;
+        p.Fmk = 24;
+        p.Fvk = 2;
+        p.Fc90k = 2.5;
+        p.Ft90k = 0.4;
+        p.GammaM = 1.3f;
+        p.NailSizeStraight = p.NailSizeHooked = 22;
+        p.NailCountStraight = 6;
+        p.NailCountHooked = 6;
+        p.BoltSizeStraight = p.BoltSizeHooked = 3;
+        p.BoltCountStraight = p.BoltCountHooked = 2;
+        p.WasherDiameterStraight = 58;
+        p.WasherDiameterHooked = 58;
+        return m;
+    };
+    auto values = [](const HingeJointResults& r) {
+        return std::vector<double>{r.HingeVzd, r.HingeVyd, r.NotchShearResistance, r.NotchKv, r.EtaNotchShear,
+                                   r.HingeEta1, r.HingeEta2, r.HingeEta3, r.HingeEta4, r.HingeEta5, r.HingeEta6,
+                                   r.HingeBendingStress, r.HingeBendingStressOblique, r.HingeShearStress,
+                                   r.NailShearResistance, r.BoltTensionResistance, r.BoltShearResistance,
+                                   r.WasherPressure, r.NailRk, double(r.NailsTooShort), double(r.NailsTooLong)};
+    };
+    for (const auto& c : cases) {
+        Model m = joint(c.type);
+        CheckHingeJoints(m);
+        ASSERT_TRUE(m.hinges.Possible) << c.what;
+        c.breakIt(m.in);
+        CheckHingeJoints(m);
+        Model fresh = joint(c.type);
+        c.breakIt(fresh.in);
+        CheckHingeJoints(fresh);
+        EXPECT_FALSE(m.hinges.Possible) << c.what;
+        EXPECT_EQ(values(m.hinges), values(fresh.hinges)) << c.what;
+        // The hinge forces are the run's, not the check's.
+        EXPECT_FLOAT_EQ(float(m.hinges.HingeVzd), 3) << c.what;
+    }
+}

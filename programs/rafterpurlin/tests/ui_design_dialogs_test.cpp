@@ -93,6 +93,28 @@ TEST_F(DesignDialogs, CompressionRefusesASpanWithAHinge)
     EXPECT_FLOAT_EQ(p.BucklingFactorZ, 1.0f);
 }
 
+// Mode 1 selects all spans and locks the span field, mode 2 the one span
+// with the field open; a mode no option names (read from a file) selects
+// neither.
+TEST_F(DesignDialogs, CompressionSelectsOnlyTheModesOption)
+{
+    const struct {
+        Int16 mode;
+        bool all, one;
+    } cases[] = {{1, true, false}, {2, false, true}, {3, false, false}, {-1, false, false}};
+    for (const auto& c : cases) {
+        Model& m = form->model();
+        m.in.AxialCheckMode = c.mode;
+        AxialCompressionDialog d(m, {});
+        d.load();
+        EXPECT_EQ(d.Option1[0]->Value(), c.all) << c.mode;
+        EXPECT_EQ(d.Option1[1]->Value(), c.one) << c.mode;
+        if (c.all || c.one) {
+            EXPECT_EQ(d.Textbox1[3]->isEnabled(), c.one) << c.mode;
+        }
+    }
+}
+
 TEST_F(DesignDialogs, SupportWidthsOneRowPerSupport)
 {
     Position& p = form->model().in;
@@ -259,6 +281,42 @@ TEST_F(DesignDialogs, HingeDesignEnablesTheChosenTabAndEnlargesTheWasher)
     EXPECT_EQ(openWindow<Form4>(), nullptr);
     EXPECT_FALSE(form->model().AnalysisValid);
     EXPECT_TRUE(form->isEnabled());
+}
+
+// With fv,k 0 no joint check can be made: each joint's tab says so in place
+// of its check lines and keeps nothing of the check before.
+TEST_F(DesignDialogs, HingeDesignSaysAnUnmadeCheckWasNotPossible)
+{
+    Model& m = form->model();
+    Position& p = m.in;
+    p.HingeCount = 1;
+    p.HingePosition(1) = 4;
+    p.HingeJointType = 2;
+    form->Command6_Click();
+    settle();
+    auto* d = openWindow<Form4>();
+    ASSERT_NE(d, nullptr);
+    const double fvk = p.Fvk;
+    for (int type = 2; type <= 5; ++type) {
+        d->Option1[std::size_t(type - 1)]->setValue(true);
+        d->Textbox1[std::size_t(type - 2)]->setValue(10);
+        if (type == 3 || type == 5)
+            d->Textbox1[std::size_t(type == 3 ? 4 : 5)]->setValue(58);
+        p.Fvk = fvk;
+        d->Recompute();
+        ASSERT_TRUE(m.hinges.Possible) << type;
+        const auto& lines = d->Results[std::size_t(type - 2)];
+        EXPECT_TRUE(lines[0]->text().startsWith(QStringLiteral("Querzug / Schub"))) << type;
+        p.Fvk = 0;
+        d->Recompute();
+        EXPECT_FALSE(m.hinges.Possible) << type;
+        EXPECT_EQ(lines[0]->text(), QStringLiteral("Nachweis nicht möglich")) << type;
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            EXPECT_EQ(lines[i]->text(), QString()) << type << " line " << i;
+    }
+    p.Fvk = fvk;
+    d->ComEnde->click();
+    settle();
 }
 
 TEST_F(DesignDialogs, HingeDesignCrackBoltSwapsTheJointDrawing)

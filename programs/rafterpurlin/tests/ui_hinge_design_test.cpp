@@ -172,6 +172,48 @@ TEST_F(HingeDesign, LinesAndAdvancesByJointType)
     }
 }
 
+// A joint check that could not be made says so in place of its check lines,
+// in print and in the report; the earlier run's values (the fixture's) show
+// nowhere.
+TEST_F(HingeDesign, AnUnmadeJointCheckSaysItWasNotPossible)
+{
+    Position& in = m().in;
+    in.NailSizeStraight = in.NailSizeHooked = 22;
+    in.NailCountStraight = 6;
+    in.NailCountHooked = 6;
+    in.BoltSizeStraight = in.BoltSizeHooked = 3;
+    in.BoltCountStraight = in.BoltCountHooked = 2;
+    in.CrackBoltOn = 0;
+    m().hinges.Possible = false;
+    const struct {
+        int type;
+        double checks; // "Nachweise:" below the heading
+        double advance;
+    } cases[] = {{2, 86, 5}, {3, 86, 4}, {4, 86, 5}, {5, 86, 5}};
+    const QString note = QStringLiteral("Nachweis nicht möglich");
+    for (const auto& c : cases) {
+        in.HingeJointType = Int16(c.type);
+        const platform::RecordingCanvas page = print();
+        const auto shown = lines(page);
+        ASSERT_GE(shown.size(), 2u) << c.type;
+        const std::vector<std::pair<QString, double>> tail(shown.end() - 2, shown.end());
+        const std::vector<std::pair<QString, double>> expected = {{QStringLiteral("Nachweise:"), c.checks},
+                                                                  {note, c.checks + c.advance}};
+        EXPECT_EQ(tail, expected) << c.type;
+        const platform::RecordedPrimitive* line = text(page, note);
+        ASSERT_NE(line, nullptr) << c.type;
+        EXPECT_TRUE(line->font.bold) << c.type;
+        EXPECT_DOUBLE_EQ(endY, 40 + c.checks + c.advance + 8) << c.type;
+
+        const QString t = report();
+        EXPECT_TRUE(t.contains(QStringLiteral("Nachweise:\n") + note + QStringLiteral("\n\n"))) << t.toStdString();
+        for (const QString& gone : {QStringLiteral("Ausnutzung"), QStringLiteral("zul.Vd"), QStringLiteral("Abscheren")}) {
+            EXPECT_EQ(page.findText(gone), nullptr) << c.type << " " << gone.toStdString();
+            EXPECT_FALSE(t.contains(gone)) << c.type << " " << gone.toStdString();
+        }
+    }
+}
+
 TEST_F(HingeDesign, VerdictsHeldPurlinAndNailWarnings)
 {
     Position& in = m().in;

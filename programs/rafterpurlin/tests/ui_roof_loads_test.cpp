@@ -114,6 +114,50 @@ TEST_F(RoofLoads, FlatRoofLocksTheRoofFormAndKeepsIt)
     EXPECT_FALSE(m.in.PositiveCpeOn);
 }
 
+// Each roof form and flat-roof area selects its own option; a value no
+// option names (read from a file) selects none, and "Zurück" then keeps the
+// roof form and stores area I, as the run takes them.
+TEST_F(RoofLoads, RoofFormAndAreaSelectOnlyTheirOwnOption)
+{
+    const struct {
+        Int16 roofForm;
+        int roofOption; // -1: none
+        Int16 storedForm;
+    } forms[] = {{0, 0, 1}, {1, 0, 1}, {2, 1, 2}, {3, 2, 3}, {4, -1, 4}, {5, -1, 5}, {-1, -1, -1}};
+    for (const auto& c : forms) {
+        setNewPosition(m);
+        m.in.CantileverLeft = 1;
+        m.in.RoofForm = c.roofForm;
+        openBaseLoads();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(base->Option2[std::size_t(i)]->Value(), i == c.roofOption) << c.roofForm << " option " << i;
+        base->ComEnde_Click();
+        EXPECT_EQ(m.in.RoofForm, c.storedForm) << c.roofForm;
+    }
+    const struct {
+        Int16 area;
+        int areaOption; // -1: none
+        int check3;
+        bool check3Enabled;
+        Int16 storedArea;
+    } areas[] = {{1, 0, 0, false, 1}, {2, 1, 1, true, 2}, {0, -1, 1, true, 2}, {3, -1, 1, true, 2}};
+    for (const auto& c : areas) {
+        setNewPosition(m);
+        m.in.RoofPitch = 3;
+        m.FlatRoof = true;
+        m.in.FlatRoofArea = c.area;
+        m.in.FlatRoofPositiveCpe = -1;
+        openBaseLoads();
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(base->Option1[std::size_t(i)]->Value(), i == c.areaOption) << c.area << " option " << i;
+        EXPECT_EQ(base->Check3->Value(), c.check3) << c.area;
+        EXPECT_EQ(base->Check3->isEnabled(), c.check3Enabled) << c.area;
+        base->ComEnde_Click();
+        EXPECT_EQ(m.in.FlatRoofArea, c.storedArea) << c.area;
+        EXPECT_EQ(m.in.FlatRoofPositiveCpe, c.check3 ? -1 : 0) << c.area;
+    }
+}
+
 TEST_F(RoofLoads, NoCantileverClearsTheGableUnderwind)
 {
     m.in.CantileverLeft = 0;
