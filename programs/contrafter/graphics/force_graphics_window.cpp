@@ -2,7 +2,10 @@
 
 #include "programs/contrafter/model/model.h"
 
+#include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
+
+#include <QLineEdit>
 
 namespace contrafter {
 namespace {
@@ -30,6 +33,14 @@ ForceGraphicsWindow::ForceGraphicsWindow(const Model& m, common::SuiteHost& host
     , values_(values)
 {
     zoomClickScalesText_ = false;
+    // The line box takes typed text, but only a choice from its list counts.
+    Combo2->setEditable(true);
+    Combo2->setInsertPolicy(QComboBox::NoInsert);
+    Combo2->setCompleter(nullptr);
+    // Qt would choose the entry that matches the text on Enter or on
+    // leaving the box.
+    QObject::disconnect(Combo2->lineEdit(), &QLineEdit::editingFinished, Combo2, nullptr);
+    QObject::disconnect(Combo2->lineEdit(), &QLineEdit::returnPressed, Combo2, nullptr);
 }
 
 QStringList ForceGraphicsWindow::loadCaseEntries() const

@@ -26,6 +26,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 #include <cmath>
 
@@ -269,6 +271,39 @@ TEST_F(ResultWindows, ForceGraphicsZoomGrowsTheTextsWithEveryRedrawAndPrintsOneP
     for (const platform::RecordedPrimitive& p : page.primitives())
         EXPECT_EQ(p.page, 1);
     EXPECT_EQ(w->GraphicKind, 4);
+}
+
+TEST_F(ResultWindows, ForceGraphicsLineBoxTakesTypedTextWithoutEffect)
+{
+    Model m = twoSpans();
+    ForceGraphicValues values;
+    auto w = std::make_unique<ForceGraphicsWindow>(m, *form, values);
+    w->show();
+    settle();
+    w->Combo2->setListIndex(1);
+    ASSERT_EQ(w->GraphicKind, 2);
+    // The line box takes text; typing a line's letter and Enter neither
+    // chooses it nor adds an entry.
+    ASSERT_TRUE(w->Combo2->isEditable());
+    ASSERT_NE(w->Combo2->lineEdit(), nullptr);
+    w->Combo2->setFocus();
+    w->Combo2->lineEdit()->selectAll();
+    for (const auto& [key, text] : {std::pair{int(Qt::Key_W), QStringLiteral("w")}, {int(Qt::Key_Return), QString()}})
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent e(type, key, Qt::NoModifier, text);
+            QApplication::sendEvent(w->Combo2->lineEdit(), &e);
+        }
+    settle();
+    EXPECT_EQ(w->Combo2->ListCount(), 4);
+    EXPECT_EQ(w->Combo2->ListIndex(), 1);
+    EXPECT_EQ(w->GraphicKind, 2);
+    EXPECT_EQ(w->Combo2->Text(), QStringLiteral("w"));
+    // Nor does leaving the box.
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w->Combo2->lineEdit(), &out);
+    settle();
+    EXPECT_EQ(w->Combo2->ListIndex(), 1);
+    EXPECT_EQ(w->GraphicKind, 2);
 }
 
 TEST_F(ResultWindows, ForceGraphicsFromTheToolbarPrintThroughTheSettingsAndClose)
