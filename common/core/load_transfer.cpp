@@ -60,12 +60,10 @@ std::optional<long long> stampOfFile(const QString& dataFile)
 // Whether the load-transfer file at path, with its stamp, belongs to the data file.
 bool belongsTo(const QString& path, std::optional<long long> stamp, const QString& dataFile)
 {
-    if (stamp)
-        return stampOfFile(dataFile) == stamp;
-    // Without a stamp, as files were saved before: the data file is renamed
-    // over its old one first, the load-transfer file after it; so a pair of
-    // one save never has a data file newer than its load-transfer file.
-    return QFileInfo(dataFile).lastModified() <= QFileInfo(path).lastModified();
+    // A file saved before the pair carried a stamp tells nothing of its
+    // data file: it is read as it stands.
+    Q_UNUSED(path);
+    return !stamp || stampOfFile(dataFile) == stamp;
 }
 
 QString mismatchedDataFile(const QString& path, std::optional<long long> stamp)
@@ -183,7 +181,9 @@ LoadTransferRead readLoadTransferBytes(const QByteArray& bytes, LoadTransfer& ou
     TextRecords rec(bytes);
     int stampLine = 22;
     readLoads(rec, t, stampLine);
-    if (!rec.finish()) {
+    // A footing reads as far as the impact tail and no further: what
+    // follows its last record is left unread.
+    if (rec.failed() || (rec.onlyBlankLinesLeft() && !rec.finish())) {
         // A tail ended after a whole line lacks impact loads: a line lost.
         if (rec.cut() && !rec.cutInsideALine() && rec.problemLine() > stampLine + 1)
             return refuse(LoadTransferRead::Damaged,

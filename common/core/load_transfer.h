@@ -37,7 +37,7 @@ enum class LoadTransferRead {
     // The file ends before its twenty values (or inside a line).
     Incomplete,
     // A line holds another value than its record: a number is no number,
-    // a line holds two values or none, lines follow the last record.
+    // a line holds two values or none.
     Damaged,
     // Complete, but not of the column's data file beside it: a save of the
     // pair was interrupted between the two files, or the file came from
@@ -56,8 +56,8 @@ long long columnPairStamp(const QByteArray& dataFileBytes);
 // twenty values of actions 1 to 4 in lines 2 to 21 are required; then the
 // pair's stamp alone in line 22, or the impact tail whole (lines 22 to 26,
 // its first value unused or the stamp), or nothing, and the impact loads
-// count 0. A file that is refused leaves out untouched and gives the line and
-// the reason in problem.
+// count 0. Lines after the tail are left unread. A file that is refused
+// leaves out untouched and gives the line and the reason in problem.
 LoadTransferRead readLoadTransferBytes(const QByteArray& bytes, LoadTransfer& out, QString* problem = nullptr);
 // False when the file cannot be opened; otherwise as above in *outcome. A
 // file that does not belong to the data file of the same name beside it
@@ -66,8 +66,8 @@ bool readLoadTransferFile(const QString& path, LoadTransfer& out, LoadTransferRe
                           QString* problem = nullptr);
 // The data file of the same name beside the load-transfer file at path that
 // the file does not belong to (empty when there is none, or when the file
-// belongs to one of them): its stamp is another data file's; a file without
-// a stamp is older than the data file.
+// belongs to one of them): its stamp is another data file's. A file without
+// a stamp belongs to any.
 QString mismatchedColumnDataFile(const QString& path);
 
 // The results of the last calculation, held aside while a file is read into

@@ -229,7 +229,13 @@ bool TextReader::failOutOfRange(double min, double max)
     const double open = double(std::numeric_limits<float>::max());
     const int line = lineAt(last_.start);
     QString why;
-    if (min <= -open && max < open)
+    if (isAboveZeroBound(min))
+        why = max >= open
+            ? QStringLiteral("Zeile %1: der Wert %2 muss größer als 0 sein.").arg(line).arg(lastFieldQuoted())
+            : QStringLiteral("Zeile %1: der Wert %2 muss größer als 0 und höchstens %3 sein.")
+                  .arg(line)
+                  .arg(lastFieldQuoted(), platform::plainNumber(max));
+    else if (min <= -open && max < open)
         why = QStringLiteral("Zeile %1: der Wert %2 liegt über dem zulässigen Höchstwert %3.")
                   .arg(line)
                   .arg(lastFieldQuoted(), platform::plainNumber(max));

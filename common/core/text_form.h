@@ -9,10 +9,18 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <variant>
 #include <vector>
 
 namespace common {
+
+// A lower bound that only says "above 0": the smallest float or double
+// above 0. A refusal names it as such, not as the number it is.
+constexpr bool isAboveZeroBound(double min)
+{
+    return min > 0 && min <= double(std::numeric_limits<float>::denorm_min());
+}
 
 // One field of a record in the sequential text form.
 class Field {

@@ -55,6 +55,11 @@ Overloaded(Fs...) -> Overloaded<Fs...>;
 
 QString outsideTheBoxOrZero(const BoxRange& box)
 {
+    if (isAboveZeroBound(box.min))
+        return box.max >= kAnySingle.max
+            ? QStringLiteral("Der Wert muss größer als 0 sein (0 für nicht gesetzt).")
+            : QStringLiteral("Der Wert muss größer als 0 und höchstens %1 sein (0 für nicht gesetzt).")
+                  .arg(platform::plainNumber(box.max));
     return box.max >= kAnySingle.max
         ? QStringLiteral("Der Wert liegt unter dem zulässigen Mindestwert %1 (0 für nicht gesetzt).")
               .arg(platform::plainNumber(box.min))

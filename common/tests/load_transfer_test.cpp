@@ -95,7 +95,7 @@ TEST(LoadTransfer, WrittenFileHasTwentyOneLinesAndReadsBack)
     EXPECT_EQ(back.at(1, LoadTransfer::N), 0);
 }
 
-TEST(LoadTransfer, FileWithoutStampOlderThanTheColumnDataFileIsFromAnEarlierSave)
+TEST(LoadTransfer, FileWithoutStampIsReadBesideAnyColumnDataFile)
 {
     const QString folder = platform::test::testProgramFolder();
     const QString transfer = folder + QStringLiteral("Pos1.abc");
@@ -116,16 +116,17 @@ TEST(LoadTransfer, FileWithoutStampOlderThanTheColumnDataFileIsFromAnEarlierSave
         ASSERT_TRUE(f.setFileTime(now.addSecs(-60), QFileDevice::FileModificationTime));
         f.close();
         EXPECT_TRUE(mismatchedColumnDataFile(transfer).isEmpty()) << ext;
-        // The data file renamed in, the load-transfer file not: two saves.
+        // The data file newer: an older file without a stamp tells nothing
+        // of its data file and is read as it stands.
         QFile g(data);
         ASSERT_TRUE(g.open(QIODevice::Append));
         ASSERT_TRUE(g.setFileTime(now.addSecs(60), QFileDevice::FileModificationTime));
         g.close();
-        EXPECT_EQ(mismatchedColumnDataFile(transfer), data) << ext;
+        EXPECT_TRUE(mismatchedColumnDataFile(transfer).isEmpty()) << ext;
         t.PositionText = QStringLiteral("bleibt");
         ASSERT_TRUE(readLoadTransferFile(transfer, t, &read));
-        EXPECT_EQ(read, LoadTransferRead::FromEarlierSave) << ext;
-        EXPECT_EQ(t.PositionText, QStringLiteral("bleibt"));
+        EXPECT_EQ(read, LoadTransferRead::Complete) << ext;
+        EXPECT_TRUE(t.PositionText.isEmpty());
         ASSERT_TRUE(QFile::remove(data));
     }
 }
@@ -200,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{"another position's newer file", "ps3", true, true, true, -60, false},
                       PairCase{"no load-transfer file", "cst", false, false, false, 0, false},
                       PairCase{"saved before stamps, together", "ps3", true, false, false, -1, true},
-                      PairCase{"saved before stamps, interrupted", "cst", true, false, false, 60, false}),
+                      PairCase{"saved before stamps, data file newer", "cst", true, false, false, 60, true}),
     [](const ::testing::TestParamInfo<PairCase>& i) {
         std::string n;
         for (const char* p = i.param.what; *p; ++p)
@@ -324,8 +325,6 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
              .arg(QString::fromLatin1(stamp))},
         {"a flag word for a load", replaced(good, "\n3.5\r\n", "\n#TRUE#\r\n"), LoadTransferRead::Damaged,
          QStringLiteral("Zeile 5: „#TRUE#“ ist keine Zahl.")},
-        {"lines after the last record", good + "1\r\n2\r\n3\r\n4\r\n5\r\n", LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 27: „5“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
         {"a part of the tail", good + "1.5\r\n", LoadTransferRead::Damaged,
          QStringLiteral("Zeile 23: Die Anpralllasten am Ende der Datei sind unvollständig: nach Zeile 22 stehen vier "
                         "Werte.")},
@@ -359,6 +358,19 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
     EXPECT_EQ(t.at(1, LoadTransfer::Hy), 1.5);
     EXPECT_EQ(t.at(4, LoadTransfer::N), 400);
     EXPECT_TRUE(t.pairStamp.has_value());
+    // What follows the impact tail is left unread, whatever it holds.
+    for (const QByteArray& after : {QByteArray("5\r\n"), QByteArray("Notiz,1,2\r\n\r\nx\r\n")}) {
+        LoadTransfer more;
+        ASSERT_EQ(readLoadTransferBytes(good + "1\r\n2\r\n3\r\n4\r\n" + after, more, &problem),
+                  LoadTransferRead::Complete)
+            << problem.toStdString();
+        EXPECT_EQ(more.at(4, LoadTransfer::N), 400);
+        EXPECT_EQ(more.at(5, LoadTransfer::Hy), 1);
+        EXPECT_EQ(more.at(6, LoadTransfer::Hz), 2);
+        EXPECT_EQ(more.at(5, LoadTransfer::Mz), 3);
+        EXPECT_EQ(more.at(6, LoadTransfer::My), 4);
+        EXPECT_TRUE(more.pairStamp.has_value());
+    }
     const QByteArray plain = columnFile("-1", 20);
     ASSERT_EQ(readLoadTransferBytes(plain, t), LoadTransferRead::Complete);
     // Lines may end in LF or a lone CR among CR LF, the last one too.

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <limits>
+#include <tuple>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -164,6 +166,21 @@ TEST(TextReader, RangeReadsRefuseOutsideValuesAndNameTheLine)
     EXPECT_EQ(d, 1.0);
     EXPECT_EQ(r.firstFailure(), F::OutOfRange);
     EXPECT_EQ(r.failureText(), QStringLiteral("Zeile 2: der Wert „-2.65“ liegt außerhalb des zulässigen Bereichs von 0,01 bis 100."));
+    // A bound that only keeps 0 out is named as such, in a float's and a
+    // double's precision, with or without an upper side.
+    const double single = std::numeric_limits<float>::denorm_min();
+    const double any = std::numeric_limits<double>::denorm_min();
+    for (const auto& [min, max, text] :
+         {std::tuple<double, double, const char*>{single, std::numeric_limits<float>::max(),
+                                                  "Zeile 1: der Wert „0“ muss größer als 0 sein."},
+          {any, std::numeric_limits<double>::max(), "Zeile 1: der Wert „0“ muss größer als 0 sein."},
+          {single, 100, "Zeile 1: der Wert „0“ muss größer als 0 und höchstens 100 sein."}}) {
+        TextReader above(QByteArray("0\r\n"));
+        float f = 3;
+        EXPECT_FALSE(above.readSingle(f, min, max));
+        EXPECT_EQ(f, 3.0f);
+        EXPECT_EQ(above.failureText().toStdString(), text) << min << " " << max;
+    }
     // An early end names the line after the last.
     TextReader cut(QByteArray("1\r\n2\r\n"));
     ASSERT_TRUE(cut.readDouble(d) && cut.readDouble(d));

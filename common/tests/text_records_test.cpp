@@ -616,4 +616,17 @@ TEST(TextRecords, ZeroOrAValueWithinTheBox)
         rec.finish();
         EXPECT_EQ(rec.problem().toStdString(), problem);
     }
+    // A box that only keeps 0 out is named as such.
+    for (const auto& [box, problem] :
+         {std::pair<common::BoxRange, const char*>{common::kAboveZeroSingle,
+                                                   "Zeile 1: „-1“ – Der Wert muss größer als 0 sein "
+                                                   "(0 für nicht gesetzt)."},
+          {{common::kAboveZero.min, 50},
+           "Zeile 1: „-1“ – Der Wert muss größer als 0 und höchstens 50 sein (0 für nicht gesetzt)."}}) {
+        float v = 0;
+        TextRecords rec(QByteArray("-1\r\n"));
+        rec.read({F::number(v, box).orZero()});
+        rec.finish();
+        EXPECT_EQ(rec.problem().toStdString(), problem);
+    }
 }

@@ -582,7 +582,7 @@ void DesignPunchingShear(const Model& m, const AnalysisResults& a, bool gapingOr
     in.lxCm = cx;
     in.lyCm = cy;
     in.loadFactor = m.PunchingLoadFactor;
-    in.rowSpacing = std::max(0.05, double(m.StirrupRowSpacing));
+    in.rowSpacing = m.StirrupRowSpacing;
     in.distribution = int(m.RebarDistribution);
     in.autoRaise = m.AutoIncreaseLongitudinalRebar;
     in.useNoelting = m.NoeltingBeta;

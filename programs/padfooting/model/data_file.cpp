@@ -167,7 +167,8 @@ using common::kAnySingle;
 // - a socket kind or socket design method beyond its options: the socket
 //   dialog shows the nearest, while the checks and the design of the
 //   socket pass over it;
-// - a stirrup row spacing below 0,05: the punching design takes 0,05;
+// - a stirrup row spacing of 0 or less: the rows of the punching zone
+//   would never move outwards;
 // - a count of bars beyond what an int holds: its area would be undefined;
 // - a point or line load count beyond the tables;
 // - a footing width of 0 and covers that leave an effective depth of 0 or
@@ -176,7 +177,7 @@ using common::kAnySingle;
 constexpr int BarDiameters = 9;
 constexpr int BaseMeshes = 14;
 constexpr BoxRange kBarDiameterList{0, BarDiameters};
-constexpr BoxRange kStirrupSpacingBox{0.05, kAnyNumber.max};
+constexpr BoxRange kStirrupSpacingBox = common::kAboveZeroSingle;
 // The design takes a count of bars as an int.
 constexpr BoxRange kBarCount{-2147483520.0, 2147483520.0};
 constexpr BoxRange kAdditionalLoadCount{0, MaxAdditionalLoads};

@@ -139,6 +139,21 @@ TEST(PunchingDesign, OneAndHalfDmRaisesRatioAndPlacesRows)
     EXPECT_EQ(c.rowCount, 2);
 }
 
+// The rows stand at the spacing the position holds, also one closer than
+// the box takes: dm = 0.55, first row 0.5 dm = 0.275, then 0.275 + 0.03 * 0.55.
+TEST(PunchingDesign, RowsStandAtTheSpacingAsEntered)
+{
+    Fixture15 f;
+    f.m.AutoIncreaseLongitudinalRebar = true;
+    f.m.StirrupRowSpacing = 0.03f;
+    PunchingResults p;
+    DesignPunchingShear(f.m, f.a, false, p);
+    const PunchingCheck& c = p.check;
+    ASSERT_GE(c.rowCount, 2);
+    EXPECT_NEAR(c.rows[1][1], 0.275, 1e-6);
+    EXPECT_NEAR(c.rows[2][1], 0.2915, 1e-6);
+}
+
 // 3,00 x 3,00 x 0,60 m, C25/30, column 30 x 30 centred, dx 0.55, dy 0.54,
 // dm 0.545, Vd 1260 kN on 9 m²: at r = 1.5 dm = 0.8175 m u = 1.2 + 2 * 3.1415 * r
 // = 6.33635 m, A = 0.09 + 1.2 r + 3.1415 r² = 3.17048 m²,

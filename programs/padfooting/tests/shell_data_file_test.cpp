@@ -329,8 +329,9 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
         // d1 -100 lets d2 95 pass the depth of 90 unfitted: d = 90 - 95 < 0.
         {3, "300,35,-100,6,95,6",
          QStringLiteral("Zeile 11: „90“ – Die Betondeckung reicht über die Fundamenthöhe hinaus.")},
-        // The punching design takes no smaller spacing.
-        {12, "1.2,.01", QStringLiteral("Zeile 12: der Wert „.01“ liegt unter dem zulässigen Mindestwert 0,05.")},
+        // A spacing of 0 never moves the rows of the punching zone outwards.
+        {12, "1.2,0",
+         QStringLiteral("Zeile 12: der Wert „0“ muss größer als 0 sein.")},
         // Diameter and mesh lists, counts beyond what an int holds.
         {118, "10", range.arg(118).arg("10", "0", "9")},
         {170, "15", range.arg(170).arg("15", "0", "14")},
@@ -370,14 +371,14 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
     EXPECT_EQ(problem, QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 215."));
     // The last values that stay allowed open.
     QList<QByteArray> edge = good;
-    edge[11] = "1.2,.05";
+    edge[11] = "1.2,.03";
     edge[117] = "9";
     edge[169] = "14";
     edge[547] = "3";
     edge[553] = "1";
     edge[559] = "3";
     ASSERT_EQ(readDataBytes(join(edge), m, nullptr, &problem), ReadOutcome::Loaded);
-    EXPECT_EQ(m.StirrupRowSpacing, 0.05f);
+    EXPECT_EQ(m.StirrupRowSpacing, 0.03f);
     EXPECT_EQ(m.BendingBarsX[1][2], 9);
     EXPECT_EQ(m.BaseMesh[1], 14);
     EXPECT_EQ(m.SocketKind, 3);
@@ -401,7 +402,7 @@ TEST(PadfootingDataFile, NumbersBeyondTheBoxesAreTakenUnlessTheyDoNotFit)
     };
     const Field fields[] = {
         {3, 3, 1, 6, -single, single, "cover d4: a single"},
-        {12, 12, 1, 2, 0.05, single, "stirrup row spacing: the punching design takes no less"},
+        {12, 12, 1, 2, std::numeric_limits<float>::denorm_min(), single, "stirrup row spacing: above 0"},
         {13, 13, 1, 2, -32768, 32767, "design section: a 16-bit number"},
         {21, 111, 10, 1, -single, single, "surcharge: a single"},
         {23, 113, 10, 1, -single, single, "permanent share: a single"},

@@ -7,6 +7,8 @@
 #include "common/core/text_records.h"
 #include "platform/core/file_save.h"
 
+#include <limits>
+
 namespace steelcolumn {
 
 const std::array<common::ProfileSeriesInfo, 19> kProfileSeries = {{
@@ -36,24 +38,26 @@ namespace {
 using common::Cell;
 using F = common::RecordField;
 
-// One row: 25 values a line each, each within the box it comes from; a
-// blank row (the one of a new list) holds nothing.
+// A number as the file holds it, whatever the editor's box would take: only
+// a negative area is refused, since the self weight would act upwards.
+constexpr common::BoxRange ownProfileFileRange(int box)
+{
+    return box == 0 ? common::kNotNegative : common::kAnyNumber;
+}
+
+// One row: 25 values a line each, as the editor writes them; a blank row
+// (the one of a new list) holds nothing. The kind and the buckling curves
+// index no table (the editor shows only the options and letters it has), so
+// any kind, any curve text and a designation of any length are taken.
 void readOwnProfileRow(common::TextRecords& rec, Cell* row)
 {
-    rec.read({common::ownProfileName(row[0], kOwnProfileNameLength, true)});
-    rec.read({common::ownProfileKind(row[1], kOwnProfileKinds)});
+    rec.read({common::ownProfileName(row[0], std::numeric_limits<int>::max(), true)});
+    rec.read({F::number(row[1], common::kAnyNumber).whole()});
     for (int box = 0; box < kOwnProfileBoxCount; ++box) {
-        rec.read({common::ownProfileValue(row[ownProfileColumn(box) - 1], ownProfileBox(box))});
+        rec.read({common::ownProfileValue(row[ownProfileColumn(box) - 1], ownProfileFileRange(box))});
         if (ownProfileColumn(box) == 21) {
-            for (int c = 22; c <= 23; ++c) {
-                Cell& curve = row[c - 1];
-                rec.read({F::value(curve).refuseIf([&curve] {
-                    for (const char* letter : kBucklingCurves)
-                        if (curve.isEmpty() || (curve.isText() && curve.textValue() == QLatin1String(letter)))
-                            return QString();
-                    return QStringLiteral("Die Knickspannungslinie ist keine von a, b, c und d.");
-                })});
-            }
+            for (int c = 22; c <= 23; ++c)
+                rec.read({F::value(row[c - 1])});
             rec.read({F::value(row[23])}); // unused
         }
     }

@@ -13,7 +13,7 @@ inline const QString kOwnProfileFile = QStringLiteral("Profildatei2.dat");
 
 // The own-profile editor's boxes, in the order of its value boxes: the
 // geometric values (0 to 8), the plastic ones (9 to 12 and 19) and those for
-// lateral torsional buckling (13 to 18). The file's reader takes the same.
+// lateral torsional buckling (13 to 18).
 inline constexpr int kOwnProfileBoxCount = 20;
 constexpr common::BoxRange ownProfileBox(int box)
 {
@@ -27,9 +27,10 @@ inline constexpr int kOwnProfileNameLength = 20;
 inline constexpr int kOwnProfileKinds = 5;
 inline constexpr const char* kBucklingCurves[] = {"a", "b", "c", "d"};
 
-// Reads the own-profile file into a series, one value a line, each within
-// its box; a file that is refused gives one empty row, false and the line
-// and the reason in problem (a missing one the empty row alone).
+// Reads the own-profile file into a series, one value a line, each as it
+// stands (a negative area aside); a file that is refused gives one empty
+// row, false and the line and the reason in problem (a missing one the
+// empty row alone).
 bool readOwnProfileSeries(common::ProfileTable& table, int series, const QString& path, QString* problem);
 
 // The 19 families of the family list, in list order (family 18 is the

@@ -2,10 +2,11 @@
 #include "programs/steelcolumn/model/profile_tables.h"
 
 #include "common/testing/damaged_copies.h"
-#include "common/testing/own_profile_rows.h"
 #include "platform/testing/test_environment.h"
 
 #include <QFile>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ TEST(OwnProfileFile, TheEditorsFileReadsBackByteForByte)
 
 // Each value within the editor's box: line 1 the count, then 25 lines a row
 // (designation, kind, the boxes, the buckling curves in lines 24 and 25).
-TEST(OwnProfileFile, ValuesOutsideTheEditorsBoxesAreRefusedWithTheirLine)
+TEST(OwnProfileFile, ADamagedValueOrANegativeAreaIsRefusedWithItsLine)
 {
     const QByteArray good = editorFile();
     struct Case {
@@ -87,23 +88,11 @@ TEST(OwnProfileFile, ValuesOutsideTheEditorsBoxesAreRefusedWithTheirLine)
         QByteArray text;
         QString problem;
     } cases[] = {
-        {3, "99999999999",
-         QStringLiteral("Zeile 3: „99999999999“ – Der Wert liegt außerhalb des zulässigen Bereichs von 1 bis 5 (0 für "
-                        "nicht gesetzt).")},
-        {4, "-1E+308",
-         QStringLiteral("Zeile 4: „-1E+308“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,01 bis 5000000 (0 "
-                        "für nicht gesetzt).")},
-        {4, "0.005",
-         QStringLiteral("Zeile 4: „0.005“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,01 bis 5000000 (0 "
-                        "für nicht gesetzt).")},
-        {4, "5000001",
-         QStringLiteral("Zeile 4: „5000001“ – Der Wert liegt außerhalb des zulässigen Bereichs von 0,01 bis 5000000 (0 "
-                        "für nicht gesetzt).")},
+        // A negative area would make the self weight act upwards.
+        {4, "-1E+308", QStringLiteral("Zeile 4: der Wert „-1E+308“ liegt unter dem zulässigen Mindestwert 0.")},
+        {4, "-0.5", QStringLiteral("Zeile 4: der Wert „-0.5“ liegt unter dem zulässigen Mindestwert 0.")},
         {13, "1D2", QStringLiteral("Zeile 13: „1D2“ ist keine Zahl.")},
-        {2, "\"Kasten 1 mit langer Bezeichnung\"",
-         QStringLiteral("Zeile 2: „Kasten 1 mit langer Bezeichnung“ – Die Bezeichnung ist länger als 20 Zeichen.")},
         {2, "7", QStringLiteral("Zeile 2: „7“ – Die Bezeichnung ist kein Text.")},
-        {23, "\"e\"", QStringLiteral("Zeile 23: „e“ – Die Knickspannungslinie ist keine von a, b, c und d.")},
         {1, "3", QStringLiteral("Die Datei endet nach Zeile 51, es fehlen weitere Werte.")},
         {1, "500", QStringLiteral("Zeile 1: „500“ – Die Datei hält weniger Zeilen, als diese Anzahl ankündigt.")},
         {1, "", QStringLiteral("Zeile 1: „“ ist keine Zahl.")},
@@ -146,18 +135,56 @@ TEST(OwnProfileFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy);
 }
 
-// A row's designation, kind and values by the rules every program's
-// own-profile file shares.
-TEST(OwnProfileFile, ARowIsReadByTheSharedRules)
+// Values beyond the editor's boxes are read as they stand and saved back:
+// a kind of 0, 9 or -3 (line 3), a designation of 31 characters (line 2), an
+// area above 5 000 000 (line 4), an Iy below 0,01 (line 5), a negative
+// modulus (line 7), a curve "e" and a blank one (lines 23 and 24), a plastic
+// Npl of 1E+308 (line 26).
+TEST(OwnProfileFile, ValuesBeyondTheEditorsBoxesAreReadAsTheyStand)
 {
-    common::testing::expectTheOwnProfileRowRules(
-        editorFile(),
-        [](const QByteArray& bytes) {
-            writeFile(bytes);
-            common::ProfileTable t;
-            QString problem;
-            readOwnProfileSeries(t, kOwnProfileFamily, ownFile(), &problem);
-            return problem;
-        },
-        kOwnProfileKinds, "5000000");
+    const QByteArray good = editorFile();
+    const struct {
+        int line, column;
+        QByteArray text;
+        Cell value;
+    } cases[] = {
+        {3, 2, "9", Cell(9)},
+        {3, 2, "0", Cell(0)},
+        {3, 2, "-3", Cell(-3)},
+        {2, 1, "\"Kasten 1 mit langer Bezeichnung\"", Cell(QStringLiteral("Kasten 1 mit langer Bezeichnung"))},
+        {4, 3, "5000001", Cell(5000001)},
+        {4, 3, "0", Cell(0)},
+        {5, 4, "0.005", Cell(0.005)},
+        {7, 6, "-12.5", Cell(-12.5)},
+        {23, 22, "\"e\"", Cell(QStringLiteral("e"))},
+        {24, 23, "\"\"", Cell(QString())},
+        {26, 25, "1E+308", Cell(1e308)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        SCOPED_TRACE(c.text.constData());
+        writeFile(withLine(good, c.line, c.text));
+        common::ProfileTable t;
+        QString problem;
+        ASSERT_TRUE(readOwnProfileSeries(t, kOwnProfileFamily, ownFile(), &problem)) << problem.toStdString();
+        EXPECT_EQ(t.count(kOwnProfileFamily), 2);
+        EXPECT_EQ(t.value(kOwnProfileFamily, c.column, 1), c.value);
+        // The row's next value stays in its column.
+        EXPECT_EQ(t.value(kOwnProfileFamily, 1, 2), Cell(QStringLiteral("Zwei")));
+        // Saved and read again, the value stays.
+        writeFile(ownProfileFileBytes(t));
+        common::ProfileTable again;
+        ASSERT_TRUE(readOwnProfileSeries(again, kOwnProfileFamily, ownFile(), nullptr));
+        EXPECT_EQ(again.value(kOwnProfileFamily, c.column, 1), c.value);
+    }
+    // A kind is a whole number; a designation is a text.
+    for (const auto& [line, text, problem] :
+         {std::tuple<int, QByteArray, QString>{3, "2.5", QStringLiteral("Zeile 3: „2.5“ ist keine ganze Zahl.")},
+          {2, "#TRUE#", QStringLiteral("Zeile 2: „#TRUE#“ – Die Bezeichnung ist kein Text.")}}) {
+        writeFile(withLine(good, line, text));
+        common::ProfileTable t;
+        QString why;
+        EXPECT_FALSE(readOwnProfileSeries(t, kOwnProfileFamily, ownFile(), &why));
+        EXPECT_EQ(why, problem);
+    }
 }

@@ -81,4 +81,17 @@ Outcome evaluate(Member member, const Forces& f, const Resistance& r)
     return o;
 }
 
+bool strengthsOfCase(int designCase, const Resistance& r)
+{
+    const bool bending = r.fmd > 0, tension = r.ft0d > 0, compression = r.fc0d > 0;
+    switch (designCase) {
+    case 2: return tension;
+    case 3: return compression;
+    case 4: return tension && bending;
+    case 5: return compression && bending;
+    case 6: return bending;
+    default: return true;
+    }
+}
+
 } // namespace timbercolumn::detail

@@ -35,4 +35,8 @@ struct Outcome {
 Forces forcesOf(const common::Array<float, 3>& governing, int c, Member member);
 Outcome evaluate(Member member, const Forces& f, const Resistance& r);
 
+// Whether the strengths a design case divides by are there (> 0): bending
+// fm,d, tension ft,0,d, compression fc,0,d; a case without forces needs none.
+bool strengthsOfCase(int designCase, const Resistance& r);
+
 } // namespace timbercolumn::detail

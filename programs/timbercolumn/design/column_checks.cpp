@@ -53,17 +53,9 @@ void checkColumn(Model& m, Member member)
     d.BucklingCheckNeeded = true;
     const int count = std::min(m.analysis.CombinationCount, int(DesignResults::kSlots) - 1);
     int noLoads = 0;
-    d.StrengthOrGammaMMissing = !(m.GammaM > 0) || !(m.Fmk > 0) || !(m.Fc0k > 0) || !(m.Ft0k > 0);
-    if (d.StrengthOrGammaMMissing) {
-        m.ResultLines[0] = QStringLiteral("Spannungen: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!");
-        m.ResultLineRed[0] = true;
-        return;
-    }
-    for (int c = 1; c <= count; ++c) {
-        const std::size_t i = std::size_t(c);
+    // Each combination's design strengths, kmod · fk / γM per combination.
+    const auto resistanceOf = [&](int c) {
         const double gm = combinationGammaM(m, c), kmod = combinationKmod(m, c);
-        d.CombinationGammaM = gm;
-        d.CombinationKmod = kmod;
         detail::Resistance r;
         r.area = m.SectionArea;
         r.wy = m.SectionWy;
@@ -76,6 +68,27 @@ void checkColumn(Model& m, Member member)
         r.fmd = kmod * m.Fmk / 10 / gm;
         r.fc0d = kmod * m.Fc0k / 10 / gm;
         r.ft0d = kmod * m.Ft0k / 10 / gm;
+        return r;
+    };
+    // Without γM no strength is known; a strength of 0 stops the check only
+    // where a combination's design case divides by it.
+    d.StrengthOrGammaMMissing = !(m.GammaM > 0);
+    for (int c = 1; c <= count && !d.StrengthOrGammaMMissing; ++c) {
+        const detail::Resistance r = resistanceOf(c);
+        const detail::Outcome o = detail::evaluate(member, detail::forcesOf(m.results.GoverningValues, c, member), r);
+        d.StrengthOrGammaMMissing = !detail::strengthsOfCase(o.designCase, r);
+    }
+    if (d.StrengthOrGammaMMissing) {
+        m.ResultLines[0] = QStringLiteral("Spannungen: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!");
+        m.ResultLineRed[0] = true;
+        return;
+    }
+    for (int c = 1; c <= count; ++c) {
+        const std::size_t i = std::size_t(c);
+        const double gm = combinationGammaM(m, c), kmod = combinationKmod(m, c);
+        d.CombinationGammaM = gm;
+        d.CombinationKmod = kmod;
+        const detail::Resistance r = resistanceOf(c);
         const detail::Forces f = detail::forcesOf(m.results.GoverningValues, c, member);
         const detail::Outcome o = detail::evaluate(member, f, r);
         d.StressEtaByCombination[i] = float(o.stress);

@@ -37,7 +37,17 @@ void checkFire(Model& m, Member member)
     r.fmd = d.Kfi * m.Fmk / 10;
     r.fc0d = d.Kfi * m.Fc0k / 10;
     r.ft0d = d.Kfi * m.Ft0k / 10;
-    d.FireStrengthMissing = !(r.fmd > 0) || !(r.fc0d > 0) || !(r.ft0d > 0);
+    // Held in y, the fire check keeps My,1 alone.
+    const auto forcesOf = [&](int k) {
+        detail::Forces f = detail::forcesOf(m.results.FireGoverningValues, k, member);
+        if (member == Member::HeldInY)
+            f.my3 = 0;
+        return f;
+    };
+    // A strength of 0 stops the check only where a combination's design
+    // case divides by it.
+    for (int k = 1; k <= kFireCombinations && !d.FireStrengthMissing; ++k)
+        d.FireStrengthMissing = !detail::strengthsOfCase(detail::evaluate(member, forcesOf(k), r).designCase, r);
     if (d.FireStrengthMissing) {
         m.ResultLines[5] = QStringLiteral("Brand: kein Nachweis möglich (Festigkeit fehlt)!");
         m.ResultLineRed[5] = true;
@@ -45,10 +55,7 @@ void checkFire(Model& m, Member member)
     }
     for (int k = 1; k <= kFireCombinations; ++k) {
         const std::size_t i = std::size_t(k);
-        detail::Forces f = detail::forcesOf(m.results.FireGoverningValues, k, member);
-        // Held in y, the fire check keeps My,1 alone.
-        if (member == Member::HeldInY)
-            f.my3 = 0;
+        const detail::Forces f = forcesOf(k);
         const detail::Outcome o = detail::evaluate(member, f, r);
         if (o.designCase != 1)
             d.FireStressEtaByCombination[i] = o.stress;

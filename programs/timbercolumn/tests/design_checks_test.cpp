@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace timbercolumn;
 using namespace timbercolumn::testing;
 
@@ -52,6 +54,52 @@ TEST(TimberColumnChecks, StartUpColumn)
     EXPECT_EQ(m.ResultLines[1], QStringLiteral("Knicknachweis/Stabilität: max.eta = 0,48 < 1,00"));
     EXPECT_FALSE(m.ResultLineRed[0]);
     EXPECT_FALSE(m.NoLoadsEntered);
+}
+
+// The stress check of a column in compression alone divides by fc,0,d only:
+// without ft,0,k or fm,k it gives the start-up column's 0,2966 all the same;
+// without fc,0,k or γM it cannot be made. A tension bar needs ft,0,d only.
+TEST(TimberColumnChecks, AMissingStrengthStopsOnlyTheChecksThatDivideByIt)
+{
+    const struct {
+        const char* what;
+        void (*change)(Model&);
+        bool checked;
+    } cases[] = {
+        {"no ft,0,k", [](Model& m) { m.Ft0k = 0; }, true},
+        {"no fm,k", [](Model& m) { m.Fmk = 0; }, true},
+        {"no fc,0,k", [](Model& m) { m.Fc0k = 0; }, false},
+        {"no gamma,M", [](Model& m) { m.GammaM = 0; }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = startUpColumn();
+        c.change(m);
+        design(m);
+        EXPECT_EQ(m.design.StrengthOrGammaMMissing, !c.checked);
+        if (c.checked) {
+            EXPECT_NEAR(m.design.EtaStress, 0.2966, 1e-4);
+            EXPECT_EQ(m.ResultLines[0],
+                      QStringLiteral("Spannungen: max.eta = 0,29 < 1,00  --> Bemessung für zentrische Druckkraft"));
+        } else {
+            EXPECT_EQ(m.ResultLines[0], QStringLiteral("Spannungen: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!"));
+        }
+    }
+    // Nt = 20 kN on 16 × 16 cm: 0,078125 kN/cm² over ft,0,d, whatever fc,0,k
+    // is; with bending, fm,d is needed too.
+    for (const auto& [my1, fc0k, fmk, checked] :
+         {std::tuple<float, double, double, bool>{0, 0, 0, true}, {5, 0, 2.4, true}, {5, 2.1, 0, false}}) {
+        Model m = handColumn();
+        m.Fc0k = fc0k;
+        m.Fmk = fmk;
+        setGoverning(m, 1, my1, 0, 20);
+        check(m);
+        EXPECT_EQ(m.design.StrengthOrGammaMMissing, !checked) << my1 << " " << fmk;
+        if (checked && my1 == 0) {
+            const double ft0d = combinationKmod(m, 1) * m.Ft0k / 10 / combinationGammaM(m, 1);
+            EXPECT_NEAR(m.design.EtaStress, 20.0 / 256 / ft0d, 1e-6);
+        }
+    }
 }
 
 TEST(TimberColumnChecks, DesignCasesAndTheirTexts)

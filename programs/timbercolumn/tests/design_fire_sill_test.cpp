@@ -72,6 +72,26 @@ TEST(TimberFireDesign, StartUpColumnF30)
     EXPECT_FALSE(m.ResultLineRed[6]);
 }
 
+// The fire stress check of the column in compression divides by fc,0,d,fi
+// alone: without ft,0,k it gives 0,2398 all the same; without fc,0,k it
+// cannot be made.
+TEST(TimberFireDesign, AMissingStrengthStopsOnlyTheChecksThatDivideByIt)
+{
+    for (const bool tension : {true, false}) {
+        SCOPED_TRACE(tension ? "no ft,0,k" : "no fc,0,k");
+        Model m = fireColumn(6, 16, 16, 1, 2);
+        (tension ? m.Ft0k : m.Fc0k) = 0;
+        design(m);
+        EXPECT_EQ(m.design.FireStrengthMissing, !tension);
+        if (tension) {
+            EXPECT_NEAR(m.design.EtaFireStress, 0.2398, 2e-4);
+            EXPECT_EQ(m.ResultLines[5], QStringLiteral("Brandbemessung Spannungen: max.eta = 0,23 < 1,00"));
+        } else {
+            EXPECT_EQ(m.ResultLines[5], QStringLiteral("Brand: kein Nachweis möglich (Festigkeit fehlt)!"));
+        }
+    }
+}
+
 // LVL: fm,d,fi = 1,1 · fm,k / 10. A pure bending moment of 5 kNm about y in
 // every fire combination on 10,4 × 10,4 cm: 500 / 187,48 / (1,1 · 2,4).
 TEST(TimberFireDesign, LvlStrengthFactor)
