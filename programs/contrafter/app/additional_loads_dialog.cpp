@@ -265,8 +265,8 @@ void Form4::Form_Load()
     Option2[std::size_t(p.StepType == 1 ? 0 : p.StepType == 2 ? 1 : 2)]->setValue(true);
     applyStepType();
     Option3[p.DriftLimitRule == 1 ? 0 : 1]->setValue(true);
+    // Adding follows the row count from the first ended edit on.
     Com2[1]->setEnabled(false);
-    Com2[0]->setEnabled(Tabelle2->Rowcount() < kAdditionalLoadRows);
 }
 
 void Form4::writeRow(int row, const LoadRow& values)
