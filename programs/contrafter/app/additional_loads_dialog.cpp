@@ -243,7 +243,8 @@ void Form4::Form_Load()
     Option1[p.WindExtraLoadsAllDirections ? 0 : 1]->setValue(true);
     SelectedRow = 0;
     setUpTable();
-    const int count = std::clamp<int>(p.AdditionalLoadCount, 0, kAdditionalLoadRows);
+    // Every stored row, also beyond the rows the table adds itself.
+    const int count = std::clamp<int>(p.AdditionalLoadCount, 0, kMaxAdditionalLoads);
     if (count > 0) {
         Tabelle2->setRows(count);
         for (int r = 1; r <= count; ++r) {
