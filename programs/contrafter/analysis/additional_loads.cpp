@@ -22,14 +22,11 @@ bool fieldExists(const Position& p, int f)
 }
 
 // A row goes only when its field is gone: a span beyond the span count or a
-// cantilever the rafter no longer has. A field below 1 goes too, else the
-// transfer would put it on the left cantilever's member. Rows with other
-// codes stay in the user's data; the transfer gives them no load.
+// cantilever the rafter no longer has. Rows with other codes, a field below 1
+// among them, stay in the user's data; the transfer gives them no load.
 bool keep(const Position& p, int row)
 {
     const float f = p.AdditionalLoads(row, Field);
-    if (f < 1)
-        return false;
     if (f > p.SpanCount && f < 99)
         return false;
     if (f == 99 && p.CantileverLeft == 0)

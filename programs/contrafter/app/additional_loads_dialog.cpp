@@ -243,7 +243,8 @@ void Form4::Form_Load()
     Option1[p.WindExtraLoadsAllDirections ? 0 : 1]->setValue(true);
     SelectedRow = 0;
     setUpTable();
-    const int count = std::clamp<int>(p.AdditionalLoadCount, 0, kAdditionalLoadRows);
+    // Every stored row, also beyond the rows the table adds itself.
+    const int count = std::clamp<int>(p.AdditionalLoadCount, 0, kMaxAdditionalLoads);
     if (count > 0) {
         Tabelle2->setRows(count);
         for (int r = 1; r <= count; ++r) {
@@ -265,8 +266,8 @@ void Form4::Form_Load()
     Option2[std::size_t(p.StepType == 1 ? 0 : p.StepType == 2 ? 1 : 2)]->setValue(true);
     applyStepType();
     Option3[p.DriftLimitRule == 1 ? 0 : 1]->setValue(true);
+    // Adding follows the row count from the first ended edit on.
     Com2[1]->setEnabled(false);
-    Com2[0]->setEnabled(Tabelle2->Rowcount() < kAdditionalLoadRows);
 }
 
 void Form4::writeRow(int row, const LoadRow& values)

@@ -292,28 +292,30 @@ TEST(AdditionalLoads, PreparationRemovesOnlyRowsOfVanishedFieldsKeepingTheOrder)
     gridRow(m, {4, 4, 3.0f, 0, 1.0f, 1, 1, 4});
     PrepareAdditionalLoads(m);
     const auto& a = m.in.AdditionalLoads;
-    // Only the rows of span 5, of field 0 and of the missing left cantilever go.
-    ASSERT_EQ(m.in.AdditionalLoadCount, 8);
-    const float fields[] = {1, 2, 2, 3, 3, 3, 4, 4};
-    const float kinds[] = {1, 7, 2, 1, 1, 1, 1, 4};
-    for (int r = 1; r <= 8; ++r) {
+    // Only the rows of span 5 and of the missing left cantilever go; the row
+    // of field 0 stays in the user's data.
+    ASSERT_EQ(m.in.AdditionalLoadCount, 9);
+    const float fields[] = {1, 2, 0, 2, 3, 3, 3, 4, 4};
+    const float kinds[] = {1, 7, 1, 2, 1, 1, 1, 1, 4};
+    for (int r = 1; r <= 9; ++r) {
         EXPECT_EQ(a(r, 1), fields[r - 1]) << r;
         EXPECT_EQ(a(r, 2), kinds[r - 1]) << r;
     }
-    EXPECT_EQ(a(4, 6), 9);
-    EXPECT_EQ(a(5, 7), 3);
-    EXPECT_EQ(a(6, 8), 0);
-    EXPECT_EQ(a(7, 7), 0);
+    EXPECT_EQ(a(5, 6), 9);
+    EXPECT_EQ(a(6, 7), 3);
+    EXPECT_EQ(a(7, 8), 0);
+    EXPECT_EQ(a(8, 7), 0);
     // The point load moved into its span and lost its projection.
-    EXPECT_EQ(a(3, 5), 4.0f);
-    EXPECT_EQ(a(3, 6), 1.0f);
+    EXPECT_EQ(a(4, 5), 4.0f);
+    EXPECT_EQ(a(4, 6), 1.0f);
     for (int c = 1; c <= 8; ++c)
-        EXPECT_EQ(a(9, c), 0);
+        EXPECT_EQ(a(10, c), 0);
 
     // In the load cases every row of a group 1 to 4 is appended: kind 7 with
     // no type and no value, direction 9 with no direction and its value as
     // the perpendicular ordinate; a reference other than "je Balken" takes
-    // e/100 = 0,625; group 0 goes nowhere.
+    // e/100 = 0,625; group 0 and the row of field 0, which names no member,
+    // go nowhere.
     BuildRafterModel(m);
     DimensionLoadCaseTable(m);
     TransferAdditionalLoads(m);
@@ -323,6 +325,23 @@ TEST(AdditionalLoads, PreparationRemovesOnlyRowsOfVanishedFieldsKeepingTheOrder)
     const std::vector<std::tuple<int, int, int, float, float>> expected = {
         {1, 1, 2, 1.0f, 0}, {2, 0, 2, 0, 0}, {3, 1, 0, 0, 1.0f}, {3, 1, 2, 0.625f, 0}, {4, 1, 2, 1.25f, 0}};
     EXPECT_EQ(g, expected);
+}
+
+TEST(AdditionalLoads, ARowOfFieldZeroStaysButLoadsNoMember)
+{
+    // With a left cantilever the field 0 would be counted on to member 1.
+    Model m = rafter(2, 1.0);
+    gridRow(m, {0, 1, 1.0f, 0, 0, 2, 1, 1});
+    gridRow(m, {1, 1, 2.0f, 0, 0, 2, 1, 1});
+    PrepareAdditionalLoads(m);
+    ASSERT_EQ(m.in.AdditionalLoadCount, 2);
+    EXPECT_EQ(m.in.AdditionalLoads(1, 1), 0);
+    EXPECT_EQ(m.in.AdditionalLoads(2, 1), 1);
+    DimensionLoadCaseTable(m);
+    TransferAdditionalLoads(m);
+    ASSERT_EQ(m.loads.LoadItemCount(1), 1);
+    EXPECT_EQ(m.loads.of(1)[0].member, 2);
+    EXPECT_NEAR(m.loads.of(1)[0].qzStart, 2.0, 1e-6);
 }
 
 TEST(AdditionalLoads, PreparationKeepsAMomentWithoutDirection)

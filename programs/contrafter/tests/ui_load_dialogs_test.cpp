@@ -510,6 +510,49 @@ TEST_F(AdditionalLoads, StoredRowsComeBackWithTheirCantileversAndADeletedRowClos
     EXPECT_EQ(form->FileSaved(), 0);
 }
 
+TEST_F(AdditionalLoads, ThirtyStoredRowsSwitchAddingOffOnlyWithTheNextEdit)
+{
+    Position& p = m().in;
+    p.AdditionalLoadCount = 30;
+    for (int r = 1; r <= 30; ++r) {
+        const float row[8] = {1, 1, 1, 1, 0, 1, 1, 1};
+        for (int c = 0; c < 8; ++c)
+            p.AdditionalLoads(r, c + 1) = row[c];
+    }
+    Form4* d = openLoads();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->Tabelle2->Rowcount(), 30);
+    EXPECT_TRUE(d->Com2[0]->isEnabled());
+    d->Com2_Click(0);
+    EXPECT_EQ(d->Tabelle2->Rowcount(), 30);
+    d->Tabelle2->OnEndEditing();
+    EXPECT_FALSE(d->Com2[0]->isEnabled());
+    EXPECT_TRUE(d->ComEnde_Click());
+    settle();
+    EXPECT_EQ(p.AdditionalLoadCount, 30);
+}
+
+TEST_F(AdditionalLoads, MoreRowsThanTheTableAddsOpenAndAreStoredAgain)
+{
+    // A file may hold up to 50 rows; the table takes them all.
+    Position& p = m().in;
+    p.AdditionalLoadCount = 35;
+    for (int r = 1; r <= 35; ++r) {
+        const float row[8] = {1, 2, float(r), 0, 0.5f, 1, 1, 1};
+        for (int c = 0; c < 8; ++c)
+            p.AdditionalLoads(r, c + 1) = row[c];
+    }
+    Form4* d = openLoads();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->Tabelle2->Rowcount(), 35);
+    EXPECT_EQ(cell(*d, 35, 3), 35.0);
+    EXPECT_TRUE(d->ComEnde_Click());
+    settle();
+    ASSERT_EQ(p.AdditionalLoadCount, 35);
+    EXPECT_EQ(p.AdditionalLoads(35, 3), 35.0f);
+    EXPECT_EQ(p.AdditionalLoads(35, 5), 0.5f);
+}
+
 TEST_F(AdditionalLoads, ARowWithoutAChoiceKeepsTheDialogOpen)
 {
     Form4* d = openLoads();
