@@ -289,8 +289,6 @@ private:
         const int dir = nodeDirection(o_.view);
         double horizontalSoFar = 0;
         int momentsSoFar = 0;
-        // The top of the last value label of each vertical stack, by eccentricity.
-        std::vector<std::pair<double, double>> labelTops;
         c_.setDrawWidth(2);
         for (std::size_t i = 0; i < nodes_.size(); ++i) {
             const NodeRow& r = nodes_[i];
@@ -306,18 +304,7 @@ private:
                 verticalArrow(x, lower, upper, r.value, color);
                 c_.setFontBold(true);
                 size(6);
-                // A short arrow above a long one: its value stands at least one
-                // text height above the one below, so the two never overlap.
-                double top = upper - 20;
-                auto stack = std::find_if(labelTops.begin(), labelTops.end(),
-                                          [&](const auto& t) { return t.first == r.e; });
-                if (stack != labelTops.end()) {
-                    top = std::max(top, stack->second + h(QStringLiteral("la")));
-                    stack->second = top;
-                } else {
-                    labelTops.emplace_back(r.e, top);
-                }
-                value(x + 60, top, r.value, color);
+                value(x + 60, upper - 20, r.value, color);
             } else if (r.kind == 1 && r.direction == dir) {
                 const double xi = xA - horizontalSoFar * k_.kH;
                 const double xo = xA - (horizontalSoFar + std::abs(r.value)) * k_.kH;

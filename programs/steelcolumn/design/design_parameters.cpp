@@ -32,8 +32,10 @@ double reductionFactor(double l, double alpha)
 
 namespace {
 
-// The actions of each combination that can bring a point load into it
-// (1 G, 2 W, 3 S, 4 Q); 11 and 12 are the accidental snow ones.
+// The actions of each combination that are looked at for a point load
+// (1 G, 2 W, 3 S, 4 Q). 11 and 12 are the accidental snow ones, G + 2,3 S
+// and G + 2,3 S + 0,9 Q: no action they lack may mark a point load in them,
+// and their snow is not looked at.
 bool combinationHasAction(int k, int action)
 {
     switch (k) {
@@ -42,8 +44,8 @@ bool combinationHasAction(int k, int action)
     case 5: case 6: return action == 1 || action == 3;
     case 7: case 8: return action == 1 || action == 4;
     case 9: case 10: return true;
-    case 11: return action == 1 || action == 3;
-    case 12: return action == 1 || action == 3 || action == 4;
+    case 11: return action == 1;
+    case 12: return action == 1 || action == 4;
     default: return false;
     }
 }

@@ -65,9 +65,12 @@ TEST(DesignParameters, TransverseAndPointLoadFlags)
     } cases[] = {
         {"uniform wind in z", 1, {2, 2, 2, 1, 1, 0, 0}, false, false, true, {}},
         {"wind point load in z", 1, {1, 2, 2, 1, 0, 2, 0}, false, false, true, {3, 4, 9, 10}},
-        // 11 is G + 2,3 S, 12 adds 0,9 Q: wind has no part in them.
+        // 11 is G + 2,3 S, 12 adds 0,9 Q: wind has no part in them, and
+        // their snow is not looked at.
         {"wind point load in z, snow", 1, {1, 2, 2, 1, 0, 2, 0}, true, false, true, {3, 4, 9, 10}},
-        {"snow point load in z, snow", 1, {1, 2, 3, 1, 0, 2, 0}, true, false, true, {5, 6, 9, 10, 11, 12}},
+        {"snow point load in z, snow", 1, {1, 2, 3, 1, 0, 2, 0}, true, false, true, {5, 6, 9, 10}},
+        {"permanent point load in z, snow", 1, {1, 2, 1, 1, 0, 2, 0}, true, false, true,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
         {"imposed point load in z, snow", 1, {1, 2, 4, 1, 0, 2, 0}, true, false, true, {7, 8, 9, 10, 12}},
         {"cantilever keeps no transverse flags", 2, {2, 1, 1, 1, 1, 0, 0}, false, false, false, {}},
         {"point load in y", 4, {1, 1, 1, 1, 0, 2, 0}, false, true, false, {}},

@@ -258,9 +258,9 @@ TEST(ColumnDrawing, NodeMomentsStandOneTextHeightApart)
         EXPECT_NEAR(p.x(), 1800, kTol);
 }
 
-// 1000 kN below 20 kN: the short arrow is 20 × 1100 / 1020 = 21,6 long, far
-// less than a text; its value stands one text height above the one below.
-TEST(ColumnDrawing, StackedHeadForceValuesNeverOverlap)
+// 1000 kN below 20 kN at one eccentricity: kV = 1100 / 1020. Each value
+// stands 20 below its own arrow's top, however short the arrow above is.
+TEST(ColumnDrawing, StackedHeadForceValuesStandAtTheirArrowTops)
 {
     Model m = frameless();
     addNodeLoad(m, 1, 1, 1, 1000);
@@ -270,12 +270,12 @@ TEST(ColumnDrawing, StackedHeadForceValuesNeverOverlap)
     const RecordedPrimitive* small = findExactText(c, QStringLiteral("20,00"));
     ASSERT_NE(big, nullptr);
     ASSERT_NE(small, nullptr);
-    // The lower value at its arrow's top: 4100 + 1000 × 1100 / 1020 − 20.
-    EXPECT_NEAR(big->p1.y(), 4100 + 1000 * 1100.0 / 1020 - 20, kTol);
-    // A 6 pt line is at least 6 × 20 = 120 twips high; without the step it was 21,6.
-    EXPECT_GE(small->p1.y() - big->p1.y(), 120);
+    // 4100 + 1000 × 1100 / 1020 − 20 = 5158,43; 4100 + 1020 × 1100 / 1020 − 20 = 5180.
+    EXPECT_NEAR(big->p1.y(), 5158.43, 0.01);
+    EXPECT_NEAR(small->p1.y(), 5180, 0.01);
+    EXPECT_NEAR(small->p1.x(), 1800 + 60, kTol);
 
-    // Long arrows keep each value at its own arrow's top (G 50, Q 20 kN).
+    // G 50, Q 20 kN: the upper value at 4100 + 1100 − 20.
     const RecordingCanvas d = draw(Model{});
     EXPECT_NEAR(findExactText(d, QStringLiteral("20,00"))->p1.y(), 5200 - 20, kTol);
 }
