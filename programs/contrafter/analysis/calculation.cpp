@@ -109,6 +109,10 @@ ResultLabels resultLabels(const Model& m)
     l[3].text = QStringLiteral("Durchbiegung :  max.eta = ") + common::utilisationText(r.EtaDeflection)
         + mark(r.EtaDeflection, QStringLiteral(" > 1,00 !!!!!!"), QStringLiteral(" = 1,00"), QStringLiteral(" < 1,00"));
     l[3].colour = colourOf(r.EtaDeflection);
+    if (!r.DeflectionCheckPossible) {
+        l[3].text = QStringLiteral("Durchbiegung :  kein Nachweis möglich!");
+        l[3].colour = LabelColour::DarkRed;
+    }
     l[0].text = QStringLiteral("Md,S / Nd,S = ") + two(r.DesignMomentSupport) + QStringLiteral(" / ")
         + two(r.DesignNormalForceSupport)
         + (r.AccidentalGovernsSupport ? QStringLiteral(" (Stütze) --> außergew.LFK")

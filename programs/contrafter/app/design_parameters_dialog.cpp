@@ -253,14 +253,11 @@ bool DesignParametersDialog::ComEnde_Click()
     p.KertoFmReduction = Check4->Value() == 1;
     p.KdefWetIncrease = Check1->Value() == 1;
     p.ShearIncrease = Check11->Value() == 1;
-    // A list without a selection keeps the limit it had.
-    auto limit = [](platform::ComboBox* c, Int16& value) {
-        if (c->ListIndex() >= 0)
-            value = Int16(c->ListIndex() + 1);
-    };
-    limit(Combo1, p.DeflLimitQInst);
-    limit(Combo2, p.DeflLimitNetFin);
-    limit(Combo3, p.DeflLimitFin);
+    // A list without a selection gives 0, which the deflection check
+    // reports as a check it could not make.
+    p.DeflLimitQInst = Int16(Combo1->ListIndex() + 1);
+    p.DeflLimitNetFin = Int16(Combo2->ListIndex() + 1);
+    p.DeflLimitFin = Int16(Combo3->ListIndex() + 1);
     p.LateralBucklingLength = float(Textbox1->value());
     p.LateralBucklingCheckOn = Check5->Value() == 1;
     p.FireDesignOn = Check7->Value() == 1;

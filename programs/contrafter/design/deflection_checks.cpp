@@ -119,6 +119,12 @@ void CheckDeflections(Model& m)
     }
 
     const int choice[3] = {p.DeflLimitQInst, p.DeflLimitNetFin, p.DeflLimitFin};
+    // A limit outside the list allows nothing to compare with: the check is
+    // not made, and must not read as passed.
+    d.DeflectionCheckPossible = true;
+    for (int c : choice)
+        if (c < 1 || c > 5)
+            d.DeflectionCheckPossible = false;
     const bool left = p.CantileverLeft > 0, right = p.CantileverRight > 0;
     const int firstSpan = left ? 2 : 1;
     Checks checks[3];

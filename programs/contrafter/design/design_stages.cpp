@@ -65,6 +65,7 @@ void publishResults(Model& m)
     r.MaxBendingStressSupport = d.StressSumSupport;
     r.SupportCheckPossible = d.SupportCheckPossible;
     r.EtaDeflection = d.EtaDeflection;
+    r.DeflectionCheckPossible = d.DeflectionCheckPossible;
     r.FinalDeflectionField = d.SpanDeflFin;
     r.FinalDeflectionCantilever = d.CantileverDeflFin;
     r.FireBurnsThrough = d.SectionBurntThrough;

@@ -43,6 +43,8 @@ struct DesignResults {
     // Deflections (cm) and the creep factor.
     float Kdef = 0;
     double EtaDeflection = 0;
+    // False when a limit choice gives no allowed deflection.
+    bool DeflectionCheckPossible = true;
     double SpanDeflQInst = 0, SpanDeflNetFin = 0, SpanDeflFin = 0;
     double CantileverDeflQInst = 0, CantileverDeflNetFin = 0, CantileverDeflFin = 0;
     double SpanEtaQInst = 0, CantileverEtaQInst = 0, SpanEtaNetFin = 0, CantileverEtaNetFin = 0, SpanEtaFin = 0,

@@ -251,6 +251,8 @@ struct Results {
     double EtaBending = 0;
     double EtaBendingSupport = 0;
     double EtaDeflection = 0;
+    // False when a limit choice gives no allowed deflection.
+    bool DeflectionCheckPossible = true;
     double EtaBearing = 0;
     // False when the contact area under the claws could not be formed.
     bool BearingCheckPossible = true;

@@ -165,6 +165,11 @@ void checkTexts(DesignTexts& t, const Model& m)
     }
     t.deflection = etaLine(QStringLiteral("Durchbiegung :  max.eta = "), d.EtaDeflection,
                            Verdict{" > 1,00 !!!!!!", " = 1,00", " < 1,00"});
+    if (!d.DeflectionCheckPossible) {
+        // A limit outside the list gives no allowed deflection.
+        t.deflection.text = QStringLiteral("Durchbiegung :  kein Nachweis möglich (keine zul. Durchbiegung)");
+        t.deflection.over = true;
+    }
     t.km = QStringLiteral("Kippbeiwert km = ") + F(d.LateralBucklingFactor, "0.000");
     t.lambda = QStringLiteral("Kippschlankheitsgrad Lambda,rel = ") + F(d.RelativeSlenderness, "0.000");
     t.forces = {

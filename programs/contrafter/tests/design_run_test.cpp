@@ -41,6 +41,33 @@ TEST(ContrafterDesignRun, TwoSpansUnderRoofingShowTheirResultLines)
     EXPECT_EQ(l[2].text, QStringLiteral("Md,F / Nd,F = 1,52 / 0,00 (Feld) --> Grundkombination"));
 }
 
+// The same rafter with a deflection limit outside l/100 … l/500 (a value
+// read from a file): no allowed deflection, so the check is not made; with
+// l/200 again it is 0,378 / 2,0 = 0,18 as above.
+TEST(ContrafterDesignRun, DeflectionWithoutALimitIsSaidToBeImpossible)
+{
+    Model m = test::rafter({4, 4});
+    BuildLoadCases(m);
+    for (int lc = 1; lc <= kLoadCaseCount; ++lc)
+        PrepareBarLoadComponents(m, lc);
+    DesignStages stages;
+    for (Int16* limit : {&m.in.DeflLimitQInst, &m.in.DeflLimitNetFin, &m.in.DeflLimitFin}) {
+        for (Int16 outside : {Int16(0), Int16(6)}) {
+            const Int16 kept = *limit;
+            *limit = outside;
+            ASSERT_EQ(runCalculation(m, stages), RunEnd::Calculated);
+            const ResultLabels l = resultLabels(m);
+            EXPECT_EQ(l[3].text, QStringLiteral("Durchbiegung :  kein Nachweis möglich!")) << outside;
+            EXPECT_EQ(l[3].colour, LabelColour::DarkRed);
+            EXPECT_FALSE(m.design.DeflectionCheckPossible);
+            *limit = kept;
+        }
+    }
+    ASSERT_EQ(runCalculation(m, stages), RunEnd::Calculated);
+    EXPECT_TRUE(m.design.DeflectionCheckPossible);
+    EXPECT_EQ(resultLabels(m)[3].text, QStringLiteral("Durchbiegung :  max.eta = 0,18 < 1,00"));
+}
+
 TEST(ContrafterDesignRun, BearingThatCannotBeFormedIsSaidSo)
 {
     // Claw depth 0: no seat on the purlin.

@@ -154,6 +154,15 @@ TEST_F(DesignChapterTest, ParametersChecksAndBearing)
     EXPECT_TRUE(support->text.contains(QStringLiteral("kein Nachweis möglich")));
     EXPECT_FALSE(support->text.contains(QStringLiteral("eta =")));
 
+    // A deflection limit outside the list: no check, and no passing number.
+    d.DeflectionCheckPossible = false;
+    const platform::RecordingCanvas noLimit = print();
+    const platform::RecordedPrimitive* deflection = starting(noLimit, QStringLiteral("Durchbiegung :  "));
+    ASSERT_NE(deflection, nullptr);
+    EXPECT_TRUE(deflection->text.contains(QStringLiteral("kein Nachweis möglich"))) << deflection->text.toStdString();
+    EXPECT_FALSE(deflection->text.contains(QStringLiteral("eta =")));
+    d.DeflectionCheckPossible = true;
+
     // A relieving permanent load governs: its name follows "LFK=", and no
     // line of its own is added to the report or the page.
     d.GoverningFieldCombination = 22;

@@ -91,7 +91,7 @@ TEST_F(DesignParameters, ANewPositionOpensWithTheDefaults)
 TEST_F(DesignParameters, MissingValuesGetUsableOnes)
 {
     Position& p = m().in;
-    p.DeflLimitQInst = 0;
+    p.DeflLimitQInst = 7;
     p.DeflLimitNetFin = 4;
     p.PurlinFc90k = 0;
     p.PurlinWidth = 0;
@@ -101,11 +101,10 @@ TEST_F(DesignParameters, MissingValuesGetUsableOnes)
     EXPECT_EQ(p.PurlinFc90k, 2.5f);
     EXPECT_EQ(p.PurlinWidth, 10.0f);
     EXPECT_EQ(d->TextBox2[1]->value(), 10.0);
-    p.DeflLimitQInst = 3;
     EXPECT_TRUE(d->ComEnde_Click());
     settle();
-    // No selection keeps the limit; l/0 would allow no deflection at all.
-    EXPECT_EQ(p.DeflLimitQInst, 3);
+    // A list without a selection stores 0.
+    EXPECT_EQ(p.DeflLimitQInst, 0);
     EXPECT_EQ(p.DeflLimitNetFin, 4);
     EXPECT_EQ(p.PurlinFc90k, 2.5f);
     EXPECT_EQ(p.PurlinWidth, 10.0f);
