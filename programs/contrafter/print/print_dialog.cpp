@@ -60,6 +60,8 @@ PrintDialog::PrintDialog(ContrafterState& state, common::SuiteHost& host)
     platform::setTwipsGeometry(frame, 120, y + 60, 6900, 900);
     addPageNumberCheck(frame, 120, 90, 3000)->setFont(arialBold(9));
     addPageBox(frame, QStringLiteral("Textbox1"), QStringLiteral("Startseite :"), 1, 120, 450, 2600, 330);
+    // Five digits; a start page beyond 32767 is printed as 32767.
+    Textbox1->setMaxvalue(99999);
     y += 1080;
 
     addProgressBar(120, y, 6900, 250);

@@ -138,6 +138,7 @@ void PrintRemarks(RafterPrintout& p)
         step([&] {
             setFont(c, 10, false, QStringLiteral("Courier New"));
             printAt(c, 20, base + pitch * j + 1, r.RemarkLines.inRange(i) ? r.RemarkLines(i) : QString());
+            c.setFontName(QStringLiteral("Arial"));
         });
         p.PrintY = p.LineY = base + pitch * j + 1;
         ++j;

@@ -125,7 +125,7 @@ TEST_F(PrintRun, OptionsOpenByTheLoadsAndTheDefaults)
     }
 }
 
-TEST_F(PrintRun, StartPageBoxHoldsSixteenBitsAndFollowsItsTick)
+TEST_F(PrintRun, StartPageBoxTakesFiveDigitsAndFollowsItsTick)
 {
     state.suite.print.PrintPageNumbers = -1;
     PrintDialog* d = openPrintDialog();
@@ -140,12 +140,16 @@ TEST_F(PrintRun, StartPageBoxHoldsSixteenBitsAndFollowsItsTick)
         platform::test::typeText(d->Textbox1->field(), QString::fromLatin1(text));
         d->Textbox1->commitEntry();
     };
-    // A start page beyond 16 bits is refused, and the message says why.
-    messages.expect(QStringLiteral("zwischen 1 und 32767"));
-    type("32768");
-    EXPECT_EQ(d->Textbox1->value(), 1) << "a start page beyond 16 bits is refused";
-    type("32767");
-    EXPECT_EQ(d->Textbox1->value(), 32767);
+    // The box takes five digits up to 99999; below 1 is refused.
+    messages.expect(QStringLiteral("zwischen 1 und 99999"));
+    type("0");
+    EXPECT_EQ(d->Textbox1->value(), 1) << "a start page below 1 is refused";
+    type("99999");
+    EXPECT_EQ(d->Textbox1->value(), 99999);
+    type("123456");
+    EXPECT_EQ(d->Textbox1->value(), 12345) << "at most five characters";
+    type("40000");
+    EXPECT_EQ(d->Textbox1->value(), 40000);
     d->Check12->setChecked(false);
     EXPECT_FALSE(d->Textbox1->inputenabled());
     d->Command2_Click();

@@ -163,9 +163,10 @@ TEST_F(SystemChapterTest, ReportHasTheHeadAndThreeDecimals)
     EXPECT_EQ(horizontalSupportList(st.model.in), QString());
 }
 
-TEST(RafterPageFooter, KeepsTheFaceOfThePageItEnds)
+TEST(RafterPageFooter, AfterTheRemarksIsInArial)
 {
-    // A page that breaks inside the remarks ends in Courier New: its footer
+    // The remark lines stand in Courier New and each switches back to
+    // Arial, so the page that breaks inside them ends in Arial: its footer
     // takes that face at 8 pt bold.
     ContrafterState st;
     st.suite.header.PrintFooter = common::Cell(true);
@@ -183,7 +184,10 @@ TEST(RafterPageFooter, KeepsTheFaceOfThePageItEnds)
         if (x.kind == Kind::Text && x.page == 1 && x.text.startsWith(QStringLiteral("Projekt :  ")))
             footer = &x;
     ASSERT_NE(footer, nullptr);
-    EXPECT_EQ(footer->font.name, QStringLiteral("Courier New"));
+    for (const platform::RecordedPrimitive& x : c.primitives())
+        if (x.kind == Kind::Text && x.text == QStringLiteral("Zeile 1"))
+            EXPECT_EQ(x.font.name, QStringLiteral("Courier New"));
+    EXPECT_EQ(footer->font.name, QStringLiteral("Arial"));
     EXPECT_EQ(footer->font.size, 8);
     EXPECT_TRUE(footer->font.bold);
 }
