@@ -270,9 +270,6 @@ void Form1::buildWindow()
     auto* sectionFrame = new QGroupBox(frame6);
     platform::setTwipsGeometry(sectionFrame, 4440, 160, 10455, 540);
     Textbox5[2] = makeBox(sectionFrame, QStringLiteral("Textbox5_2"), kTextbox5[2], 40, 180, 0, 0, 450);
-    // Counts: the spans and the rafters side by side.
-    Textbox1[3]->setWholenumber(true);
-    Textbox5[2]->setWholenumber(true);
     Textbox5[0] = makeBox(sectionFrame, QStringLiteral("Textbox5_0"), kTextbox5[0], 735, 180, 900, 150, 700);
     Textbox5[1] = makeBox(sectionFrame, QStringLiteral("Textbox5_1"), kTextbox5[1], 2520, 180, 0, 300, 700);
     Textbox5[3] = makeBox(sectionFrame, QStringLiteral("Textbox5_3"), kTextbox5[3], 4200, 180, 1100, 400, 900);
