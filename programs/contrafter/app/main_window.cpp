@@ -250,10 +250,10 @@ void Form1::buildWindow()
     HScroll1->setSingleStep(100);
     HScroll1->setPageStep(100);
     platform::setTwipsGeometry(HScroll1, 4680, 6855, 10335, 240);
-    auto scroll = [this] { zoomFrame().scrollTo(HScroll1->Value(), VScroll1->Value()); };
-    for (platform::ScrollBar* s : {HScroll1, VScroll1}) {
-        connect(s, &platform::ScrollBar::Change, this, scroll);
-        connect(s, &platform::ScrollBar::Scroll, this, scroll);
+    // Each bar moves its own edge of the drawing only.
+    for (auto signal : {&platform::ScrollBar::Change, &platform::ScrollBar::Scroll}) {
+        connect(HScroll1, signal, this, [this] { Picture1->setLeft(-HScroll1->Value()); });
+        connect(VScroll1, signal, this, [this] { Picture1->setTop(-VScroll1->Value()); });
     }
     connect(Picture1, &platform::PictureBox::Click, this, [this] { guarded([this] { Picture1_Click(); }); });
     connect(Picture2, &platform::PictureBox::Click, this, [this] { guarded([this] { Picture2_Click(); }); });
