@@ -250,10 +250,10 @@ void Form1::buildWindow()
     HScroll1->setSingleStep(100);
     HScroll1->setPageStep(100);
     platform::setTwipsGeometry(HScroll1, 4680, 6855, 10335, 240);
-    auto scroll = [this] { zoomFrame().scrollTo(HScroll1->Value(), VScroll1->Value()); };
-    for (platform::ScrollBar* s : {HScroll1, VScroll1}) {
-        connect(s, &platform::ScrollBar::Change, this, scroll);
-        connect(s, &platform::ScrollBar::Scroll, this, scroll);
+    // Each bar moves its own edge of the drawing only.
+    for (auto signal : {&platform::ScrollBar::Change, &platform::ScrollBar::Scroll}) {
+        connect(HScroll1, signal, this, [this] { Picture1->setLeft(-HScroll1->Value()); });
+        connect(VScroll1, signal, this, [this] { Picture1->setTop(-VScroll1->Value()); });
     }
     connect(Picture1, &platform::PictureBox::Click, this, [this] { guarded([this] { Picture1_Click(); }); });
     connect(Picture2, &platform::PictureBox::Click, this, [this] { guarded([this] { Picture2_Click(); }); });
@@ -270,9 +270,6 @@ void Form1::buildWindow()
     auto* sectionFrame = new QGroupBox(frame6);
     platform::setTwipsGeometry(sectionFrame, 4440, 160, 10455, 540);
     Textbox5[2] = makeBox(sectionFrame, QStringLiteral("Textbox5_2"), kTextbox5[2], 40, 180, 0, 0, 450);
-    // Counts: the spans and the rafters side by side.
-    Textbox1[3]->setWholenumber(true);
-    Textbox5[2]->setWholenumber(true);
     Textbox5[0] = makeBox(sectionFrame, QStringLiteral("Textbox5_0"), kTextbox5[0], 735, 180, 900, 150, 700);
     Textbox5[1] = makeBox(sectionFrame, QStringLiteral("Textbox5_1"), kTextbox5[1], 2520, 180, 0, 300, 700);
     Textbox5[3] = makeBox(sectionFrame, QStringLiteral("Textbox5_3"), kTextbox5[3], 4200, 180, 1100, 400, 900);

@@ -53,6 +53,24 @@ TEST_F(GraphicsWindows, RedrawsAfterAZoomClickGrowTheAdditionalLoadTexts)
     EXPECT_DOUBLE_EQ(state.ZoomScale, 1.0);
 }
 
+// A zoom click puts the drawing back to the corner but leaves the bars'
+// values; moving one bar then moves only its own edge.
+TEST_F(GraphicsWindows, EachScrollBarMovesOnlyItsOwnEdgeOfTheDrawing)
+{
+    form->Picture1_Click();
+    form->Picture1_Click();
+    ASSERT_GT(form->VScroll1->maximum(), 300);
+    ASSERT_GT(form->HScroll1->maximum(), 300);
+    form->VScroll1->setValue(300);
+    EXPECT_DOUBLE_EQ(form->Picture1->Top(), -300);
+    form->Picture1_Click();
+    EXPECT_DOUBLE_EQ(form->Picture1->Top(), 0);
+    ASSERT_EQ(form->VScroll1->Value(), 300);
+    form->HScroll1->setValue(450);
+    EXPECT_DOUBLE_EQ(form->Picture1->Left(), -450);
+    EXPECT_DOUBLE_EQ(form->Picture1->Top(), 0);
+}
+
 TEST_F(GraphicsWindows, LoadGraphicZoomsSixStepsAndClosesInSteps)
 {
     form->Toolbar1_ButtonClick(32);

@@ -268,10 +268,25 @@ TEST_F(Contrafter, ProjectManagerLetsPendingEventsThroughFirst)
     EXPECT_TRUE(asked.seen[0]);
 }
 
-TEST_F(Contrafter, SpanAndRafterCountsTakeWholeNumbersOnly)
+// The span count shows whole numbers ("0"): a typed 3,4 is taken as the 3
+// it shows, without a message.
+TEST_F(Contrafter, SpanCountTakesAFractionAsTheWholeNumberShown)
 {
-    platform::test::expectCountBox(form->Textbox1[3], "Anzahl Felder");
-    platform::test::expectCountBox(form->Textbox5[2], "Sparren nebeneinander");
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QLineEdit* e = form->Textbox1[3]->field();
+    e->setFocus();
+    e->selectAll();
+    platform::test::typeText(e, QStringLiteral("3,4"));
+    EXPECT_TRUE(form->Textbox1[3]->refusal().isEmpty());
+    platform::test::pressEnter(e);
+    EXPECT_EQ(e->text(), QStringLiteral("3"));
+    EXPECT_EQ(form->Textbox1[3]->value(), 3);
+    form->Textbox1[2]->field()->setFocus();
+    QApplication::processEvents();
+    form->Zuweisen();
+    EXPECT_EQ(form->model().in.SpanCount, 3);
+    EXPECT_EQ(form->Tabelle1->Rows(), 3);
 }
 
 TEST_F(Contrafter, KeysMarkTheFileUnsavedAndEnterMovesOn)
