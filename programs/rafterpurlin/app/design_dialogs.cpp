@@ -282,7 +282,11 @@ void AxialCompressionDialog::Command1_Click()
     p.BucklingFactorZ = float(Textbox1[2]->value());
     p.AxialForceSource = Text1->text();
     p.BucklingField = Int16(std::lround(Textbox1[3]->value()));
-    p.AxialCheckMode = Option1[1]->Value() ? 2 : 1;
+    // With neither option chosen (a mode read from a file) the mode stays.
+    if (Option1[0]->Value())
+        p.AxialCheckMode = 1;
+    else if (Option1[1]->Value())
+        p.AxialCheckMode = 2;
     if (p.AxialCheckMode == 2) {
         markFieldsWithHinge(m_);
         if (m_.FieldHasHinge.inRange(int(p.BucklingField)) && m_.FieldHasHinge(int(p.BucklingField)) != 0) {

@@ -115,6 +115,28 @@ TEST_F(DesignDialogs, CompressionSelectsOnlyTheModesOption)
     }
 }
 
+// "Zurück" stores the chosen option; with none chosen the mode read from the
+// file stays, and so does the one-span check it stands for.
+TEST_F(DesignDialogs, CompressionKeepsAModeWithoutOption)
+{
+    const struct {
+        Int16 mode;
+        int choose; // option to click, -1 none
+        Int16 stored;
+    } cases[] = {{3, -1, 3}, {-1, -1, -1}, {3, 0, 1}, {3, 1, 2}, {1, 1, 2}, {2, 0, 1}};
+    for (const auto& c : cases) {
+        Model& m = form->model();
+        m.in.AxialCheckMode = c.mode;
+        m.in.BucklingField = 1;
+        AxialCompressionDialog d(m, {});
+        d.load();
+        if (c.choose >= 0)
+            d.Option1[std::size_t(c.choose)]->setValue(true);
+        d.Command1->click();
+        EXPECT_EQ(m.in.AxialCheckMode, c.stored) << c.mode << " " << c.choose;
+    }
+}
+
 TEST_F(DesignDialogs, SupportWidthsOneRowPerSupport)
 {
     Position& p = form->model().in;
