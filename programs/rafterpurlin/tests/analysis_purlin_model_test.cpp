@@ -121,7 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
         ModelCase{"HingeOnSupport", {5, 5}, 0, 0, {5}, {0, 5, 10}, {1}, 6, 5},
         // 0,00005 m beside the support: snapped onto it, not lost.
         ModelCase{"HingeBesideSupport", {5, 5}, 0, 0, {5.00005}, {0, 5, 10}, {1}, 6, 5},
-        ModelCase{"HingesDescending", {5, 5}, 0, 0, {8, 2}, {0, 2, 5, 8, 10}, {1, 3}, 13, 6}),
+        ModelCase{"HingesDescending", {5, 5}, 0, 0, {8, 2}, {0, 2, 5, 8, 10}, {1, 3}, 13, 6},
+        // A hinge that no span holds (beyond the right end, in the left
+        // cantilever) makes no node: no member runs back to x = 0.
+        ModelCase{"HingeBeyondTheEnd", {6}, 0, 0, {7}, {0, 6}, {}, 3, 3},
+        ModelCase{"HingeInTheCantilever", {5}, 1, 0, {0.5}, {0, 1, 6}, {}, 6, 4}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST(PurlinBeamModel, CrossSectionRecord)
