@@ -170,6 +170,22 @@ INSTANTIATE_TEST_SUITE_P(Classes, PurlinMaterialValues,
                                          MaterialCase{19, 380, 5.0 / 6}, MaterialCase{28, 480, 5.0 / 6},
                                          MaterialCase{29, 450, 5.0 / 6}));
 
+// A user material the list does not hold gets the density of a user
+// material without one, never that of the position computed before (a D70
+// would otherwise raise the bolt resistance by a factor 1,60).
+TEST(PurlinMaterialValues, UserMaterialMissingFromTheListTakesNoEarlierDensity)
+{
+    Model m;
+    m.in.MaterialIndex = 18;
+    deriveMaterialValues(m);
+    ASSERT_DOUBLE_EQ(m.DensityRhoK, 900);
+    m.in.MaterialIndex = 29;
+    m.in.UserMaterialIndex = 3;
+    ASSERT_FALSE(m.userMaterials.contains(3));
+    deriveMaterialValues(m);
+    EXPECT_DOUBLE_EQ(m.DensityRhoK, 450);
+}
+
 TEST(PurlinInputValues, FlatRoofTotalLengthAndHingeJoint)
 {
     Model m;
