@@ -121,7 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
         ModelCase{"HingeOnSupport", {5, 5}, 0, 0, {5}, {0, 5, 10}, {1}, 6, 5},
         // 0,00005 m beside the support: snapped onto it, not lost.
         ModelCase{"HingeBesideSupport", {5, 5}, 0, 0, {5.00005}, {0, 5, 10}, {1}, 6, 5},
-        ModelCase{"HingesDescending", {5, 5}, 0, 0, {8, 2}, {0, 2, 5, 8, 10}, {1, 3}, 13, 6}),
+        ModelCase{"HingesDescending", {5, 5}, 0, 0, {8, 2}, {0, 2, 5, 8, 10}, {1, 3}, 13, 6},
+        // A hinge that no span holds (beyond the right end, in the left
+        // cantilever) makes no node: no member runs back to x = 0.
+        ModelCase{"HingeBeyondTheEnd", {6}, 0, 0, {7}, {0, 6}, {}, 3, 3},
+        ModelCase{"HingeInTheCantilever", {5}, 1, 0, {0.5}, {0, 1, 6}, {}, 6, 4}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST(PurlinBeamModel, CrossSectionRecord)
@@ -165,6 +169,22 @@ INSTANTIATE_TEST_SUITE_P(Classes, PurlinMaterialValues,
                                          MaterialCase{13, 530, 5.0 / 6}, MaterialCase{18, 900, 5.0 / 6},
                                          MaterialCase{19, 380, 5.0 / 6}, MaterialCase{28, 480, 5.0 / 6},
                                          MaterialCase{29, 450, 5.0 / 6}));
+
+// A user material the list does not hold gets the density of a user
+// material without one, never that of the position computed before (a D70
+// would otherwise raise the bolt resistance by a factor 1,60).
+TEST(PurlinMaterialValues, UserMaterialMissingFromTheListTakesNoEarlierDensity)
+{
+    Model m;
+    m.in.MaterialIndex = 18;
+    deriveMaterialValues(m);
+    ASSERT_DOUBLE_EQ(m.DensityRhoK, 900);
+    m.in.MaterialIndex = 29;
+    m.in.UserMaterialIndex = 3;
+    ASSERT_FALSE(m.userMaterials.contains(3));
+    deriveMaterialValues(m);
+    EXPECT_DOUBLE_EQ(m.DensityRhoK, 450);
+}
 
 TEST(PurlinInputValues, FlatRoofTotalLengthAndHingeJoint)
 {
