@@ -137,6 +137,35 @@ TEST_F(DesignDialogs, CompressionKeepsAModeWithoutOption)
     }
 }
 
+// Nd and beta,z take what is typed; only beta,y is held to two decimals.
+TEST_F(DesignDialogs, CompressionRoundsOnlyBetaYToTwoDecimals)
+{
+    Model& m = form->model();
+    m.in.HeldInY = 0;
+    m.in.AxialCheckMode = 1;
+    AxialCompressionDialog d(m, {});
+    d.load();
+    const QChar separator = platform::Context::instance().decimalSeparator();
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    const struct {
+        std::size_t box;
+        const char* typed;
+        const char* shown;
+    } entries[] = {{1, "12,345", "12,345"}, {0, "1,234", "1,23"}, {2, "1,234", "1,234"}};
+    for (const auto& e : entries) {
+        platform::ValueBox2* box = d.Textbox1[e.box];
+        box->field()->setText(QString::fromUtf8(e.typed));
+        box->field()->setModified(true);
+        EXPECT_TRUE(box->commitEntry()) << e.box;
+        EXPECT_EQ(box->text(), QString::fromUtf8(e.shown)) << e.box;
+    }
+    platform::Context::instance().setDecimalSeparator(separator);
+    d.Command1->click();
+    EXPECT_FLOAT_EQ(m.in.AxialForceNd, 12.345f);
+    EXPECT_DOUBLE_EQ(m.in.BucklingFactorY, 1.23);
+    EXPECT_FLOAT_EQ(m.in.BucklingFactorZ, 1.234f);
+}
+
 TEST_F(DesignDialogs, SupportWidthsOneRowPerSupport)
 {
     Position& p = form->model().in;
