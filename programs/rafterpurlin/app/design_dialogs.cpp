@@ -198,14 +198,14 @@ AxialCompressionDialog::AxialCompressionDialog(Model& m, std::function<void()> m
     platform::setTwipsGeometry(frame, 120, 1160, 7900, 1000);
     Textbox1.assign(4, nullptr);
     Textbox1[1] = box(frame, QStringLiteral("Längsdruckkraft Nd ="), QStringLiteral("[kN] (Druckkraft positiv)"),
-                      kAxialForceBox.min, kAxialForceBox.max, "0.00", 240);
+                      kAxialForceBox.min, kAxialForceBox.max, "", 240);
     auto* from = new QLabel(QStringLiteral("  aus Position ="), frame);
     platform::setTwipsGeometry(from, 120, 620, 2600, 300);
     Text1 = new QLineEdit(frame);
     Text1->setMaxLength(45);
     platform::setTwipsGeometry(Text1, 2720, 620, 5000, 300);
     Textbox1[0] = box(this, QStringLiteral("Knicklängenbeiwert beta,y ="), QString(), kBucklingFactorBox.min, kBucklingFactorBox.max, "0.00", 2280);
-    Textbox1[2] = box(this, QStringLiteral("Knicklängenbeiwert beta,z ="), QString(), kBucklingFactorBox.min, kBucklingFactorBox.max, "0.00", 2660);
+    Textbox1[2] = box(this, QStringLiteral("Knicklängenbeiwert beta,z ="), QString(), kBucklingFactorBox.min, kBucklingFactorBox.max, "", 2660);
     HeldNote = new QLabel(this);
     platform::setTwipsGeometry(HeldNote, 5000, 2660, 3000, 300);
     Option1.push_back(new platform::OptionButton(

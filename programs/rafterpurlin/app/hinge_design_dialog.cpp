@@ -121,7 +121,6 @@ Form4::Form4(Model& m, std::function<void()> commit)
                 Textbox1[k]->setLocked(true);
             Textbox1[base + 2] = box(page, QStringLiteral("gewählte Nagelanzahl ="), QStringLiteral("Stück"),
                                      kNailCountBox.min, kNailCountBox.max, "0", 120, 1220);
-            Textbox1[base + 2]->setWholenumber(true);
             (t == 0 ? Check1 : Check2) = crack;
             (t == 0 ? MCombo : MCombo3) = diameter;
             (t == 0 ? NagelCombo1 : NagelCombo2) = nail;

@@ -50,13 +50,13 @@ void DesignCrossSection(Model& m)
     r.EtaBending = r.EtaShear = 0;
     r.BendingPossible = r.ShearPossible = false;
 
-    // Each check takes γM = 1,0 only when its own governing combination is
-    // the accidental one: one flag for both made the other check 30 %
-    // unconservative.
-    const bool accidentalBending =
-        p.NorthLowlandSnow && c.AccidentalGoverns && (c.GoverningCombination == 2 || c.GoverningCombination == 4);
-    const bool accidentalShear = p.NorthLowlandSnow && c.AccidentalGovernsShear
-                                 && (c.GoverningShearCombination == 2 || c.GoverningShearCombination == 4);
+    // γM = 1,0 needs the accidental combination 2 or 4 to govern bending;
+    // each check takes it only when its own value is accidental, as one flag
+    // for both made the other check 30 % unconservative.
+    const bool accidentalCombination =
+        p.NorthLowlandSnow && (c.GoverningCombination == 2 || c.GoverningCombination == 4);
+    const bool accidentalBending = accidentalCombination && c.AccidentalGoverns;
+    const bool accidentalShear = accidentalCombination && c.AccidentalGovernsShear;
     d.GammaMBending = accidentalBending ? 1.0 : 1.3;
     d.GammaMShear = accidentalShear ? 1.0 : 1.3;
     if (c.AccidentalGoverns) {

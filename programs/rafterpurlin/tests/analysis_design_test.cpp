@@ -234,6 +234,42 @@ TEST(CrossSection, GammaMOfEachCheckFollowsItsOwnCombination)
     EXPECT_DOUBLE_EQ(m.design.GammaMShear, 1.3);
 }
 
+TEST(CrossSection, AccidentalShearTakesGammaMOneOnlyWhileBendingIsGovernedByTwoOrFour)
+{
+    // Accidental snow governs shear (combination 2 acc.); bending is governed
+    // by combination 5, a basic one: both checks with γM 1,3.
+    Model m = purlin({4});
+    m.in.NorthLowlandSnow = true;
+    m.in.HeldInY = -1;
+    CombinationResults& c = m.comb;
+    c.GoverningMy = 10;
+    c.GoverningKmod = 0.9f;
+    c.GoverningCombination = 5;
+    c.AccidentalGoverns = false;
+    c.GoverningVz = float(5 / 1.3); // as left by the combinations
+    c.GoverningShearKmod = 0.9f;
+    c.GoverningShearCombination = 2;
+    c.AccidentalGovernsShear = true;
+    c.AccidentalGovernsAny = true;
+    DesignCrossSection(m);
+    // Vz,d = 5 kN: τ = 1,5 · 5 / 128 = 0,058594; fv,d = 0,2 · 0,9 / 1,3 = 0,138462.
+    EXPECT_NEAR(m.res.EtaShear, 0.058594 / 0.138462, 1e-4);
+    EXPECT_DOUBLE_EQ(m.design.GammaMShear, 1.3);
+    // σ = 1000 / 341,33 = 2,9297; fm,d = 2,4 · 0,9 / 1,3 = 1,66154.
+    EXPECT_NEAR(m.res.EtaBending, 2.9297 / 1.66154, 1e-4);
+    EXPECT_DOUBLE_EQ(m.design.GammaMBending, 1.3);
+
+    // The same accidental shear while combination 4 governs bending: shear
+    // with γM 1,0, fv,d = 0,18.
+    c.GoverningCombination = 4;
+    c.GoverningVz = float(5 / 1.3);
+    c.GoverningMy = 10;
+    DesignCrossSection(m);
+    EXPECT_NEAR(m.res.EtaShear, 0.058594 / 0.18, 1e-4);
+    EXPECT_DOUBLE_EQ(m.design.GammaMShear, 1.0);
+    EXPECT_DOUBLE_EQ(m.design.GammaMBending, 1.3);
+}
+
 TEST(CrossSection, BiaxialShearTakesTheLargerOfSumAndTerms)
 {
     // τz = τy: ηz = ηy = 0,5 → max(0,5, 0,25 + 0,25) = 0,5. fv,d 0,138462:

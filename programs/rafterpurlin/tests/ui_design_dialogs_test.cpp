@@ -137,6 +137,35 @@ TEST_F(DesignDialogs, CompressionKeepsAModeWithoutOption)
     }
 }
 
+// Nd and beta,z take what is typed; only beta,y is held to two decimals.
+TEST_F(DesignDialogs, CompressionRoundsOnlyBetaYToTwoDecimals)
+{
+    Model& m = form->model();
+    m.in.HeldInY = 0;
+    m.in.AxialCheckMode = 1;
+    AxialCompressionDialog d(m, {});
+    d.load();
+    const QChar separator = platform::Context::instance().decimalSeparator();
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    const struct {
+        std::size_t box;
+        const char* typed;
+        const char* shown;
+    } entries[] = {{1, "12,345", "12,345"}, {0, "1,234", "1,23"}, {2, "1,234", "1,234"}};
+    for (const auto& e : entries) {
+        platform::ValueBox2* box = d.Textbox1[e.box];
+        box->field()->setText(QString::fromUtf8(e.typed));
+        box->field()->setModified(true);
+        EXPECT_TRUE(box->commitEntry()) << e.box;
+        EXPECT_EQ(box->text(), QString::fromUtf8(e.shown)) << e.box;
+    }
+    platform::Context::instance().setDecimalSeparator(separator);
+    d.Command1->click();
+    EXPECT_FLOAT_EQ(m.in.AxialForceNd, 12.345f);
+    EXPECT_DOUBLE_EQ(m.in.BucklingFactorY, 1.23);
+    EXPECT_FLOAT_EQ(m.in.BucklingFactorZ, 1.234f);
+}
+
 TEST_F(DesignDialogs, SupportWidthsOneRowPerSupport)
 {
     Position& p = form->model().in;
@@ -278,8 +307,6 @@ TEST_F(DesignDialogs, HingeDesignEnablesTheChosenTabAndEnlargesTheWasher)
     settle();
     auto* d = openWindow<Form4>();
     ASSERT_NE(d, nullptr);
-    platform::test::expectCountBox(d->Textbox1[8], "gewählte Nagelanzahl, gerades Blatt aufgelegt");
-    platform::test::expectCountBox(d->Textbox1[12], "gewählte Nagelanzahl, Hakenblatt aufgelegt");
     EXPECT_TRUE(d->Option1[0]->Value());
     EXPECT_FALSE(d->SSTab1->isEnabled());
     EXPECT_EQ(d->NagelCombo1->List(21), QStringLiteral("55 / 140"));
@@ -303,6 +330,43 @@ TEST_F(DesignDialogs, HingeDesignEnablesTheChosenTabAndEnlargesTheWasher)
     EXPECT_EQ(openWindow<Form4>(), nullptr);
     EXPECT_FALSE(form->model().AnalysisValid);
     EXPECT_TRUE(form->isEnabled());
+}
+
+// The nail counts show whole numbers ("0"): a typed fraction is taken as
+// the whole number shown, without a message, and the joint is checked with it.
+TEST_F(DesignDialogs, HingeNailCountsTakeAFractionAsTheWholeNumberShown)
+{
+    Position& p = form->model().in;
+    p.HingeCount = 1;
+    p.HingePosition(1) = 4;
+    p.HingeJointType = 2;
+    form->Command6_Click();
+    settle();
+    auto* d = openWindow<Form4>();
+    ASSERT_NE(d, nullptr);
+    const QChar separator = platform::Context::instance().decimalSeparator();
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    struct Entry {
+        std::size_t box;
+        const char* typed;
+        const char* shown;
+        double count;
+    };
+    for (const Entry& e : {Entry{8, "7,4", "7", 7}, Entry{12, "6,5", "7", 7}, Entry{8, "2,6", "3", 3}}) {
+        SCOPED_TRACE(e.typed);
+        platform::ValueBox2* box = d->Textbox1[e.box];
+        box->field()->setText(QString::fromUtf8(e.typed));
+        box->field()->setModified(true);
+        EXPECT_TRUE(box->refusal().isEmpty());
+        EXPECT_TRUE(box->commitEntry());
+        EXPECT_EQ(box->text(), QString::fromUtf8(e.shown));
+        EXPECT_EQ(box->value(), e.count);
+        d->Recompute();
+        EXPECT_EQ(e.box == 8 ? p.NailCountStraight : double(p.NailCountHooked), e.count);
+    }
+    platform::Context::instance().setDecimalSeparator(separator);
+    d->ComEnde->click();
+    settle();
 }
 
 // With fv,k 0 no joint check can be made: each joint's tab says so in place
