@@ -629,9 +629,8 @@ void Form1::Tabelle1_OnStartEditing()
 
 void Form1::Tabelle1_OnEndEditing()
 {
-    // Pending paints and timers only: the edit ends when a click on a button
-    // takes the focus, and that click's own release must not run before it.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // doEvents holds back only the press whose focus change ended the edit.
+    platform::doEvents();
     int changed = 0;
     const int rows = std::min(Tabelle1->Rows(), kMaxSpans);
     for (int i = 1; i <= rows; ++i) {

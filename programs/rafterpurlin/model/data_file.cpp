@@ -126,10 +126,12 @@ using common::kAnySingle;
 // with its message; a support, strength or deflection limit the checks
 // cannot take makes them say "nicht möglich"; a file without spans opens
 // with an empty span table; a joint the joint check cannot take says that
-// check was not possible). Refused, besides negative counts and counts
-// beyond their tables, stay a material beyond the list (the list keeps its
-// entry, which the calculation then takes) and bolt and nail sizes beyond
-// their tables, which the joint checks would look up past the end.
+// check was not possible; a material 0 leaves the list without a choice
+// and is computed and saved as 0). Refused, besides negative counts and
+// counts beyond their tables, stay a material beyond the list (the list
+// keeps the entry of the position before, which the calculation would then
+// take) and bolt and nail sizes beyond their tables, which the joint checks
+// would look up past the end.
 
 // A check box the writer writes as -1 or 0.
 struct Flag {
@@ -194,7 +196,7 @@ void readLoads(common::TextRecords& rec, Position& p)
 void readMaterial(common::TextRecords& rec, Position& p)
 {
     rec.read({F::number(p.SectionWidth, kAnySingle), F::number(p.SectionHeight, kAnySingle)});
-    rec.read({F::number(p.MaterialIndex, {1, common::kTimberClassCount}), F::number(p.Fmk, kAnyNumber),
+    rec.read({F::number(p.MaterialIndex, {0, common::kTimberClassCount}), F::number(p.Fmk, kAnyNumber),
               F::number(p.Fvk, kAnyNumber), F::number(p.Fc90k, kAnyNumber), F::number(p.Ft90k, kAnyNumber),
               F::number(p.Fc0k, kAnyNumber), F::number(p.E0Mean, kAnyNumber), F::number(p.GammaM, kAnySingle)});
     Flag constantWind{p.ConstantWindOn};

@@ -344,6 +344,7 @@ TEST(DataFile, ValuesBeyondTheInputBoxesAreTakenAndSavedBack)
         {31, 2, "2.5", "2,5 straight nails, a number field"},
         {31, 3, "150", "150 hooked nails"},
         {33, 0, "-2", "user material -2"},
+        {23, 0, "0", "material 0: the list shows no entry"},
         {33, 4, "25", "buckling field beyond the spans"},
         {33, 4, "-1", "buckling field -1"},
         // Values no dialog offers: the run takes them as they stand.
@@ -399,7 +400,7 @@ TEST(DataFile, ValuesTheCalculationCannotTakeStayRefused)
 {
     const FieldCase cases[] = {
         {23, 0, "30", "material beyond the list"},
-        {23, 0, "0", "material 0"},
+        {23, 0, "-1", "material -1"},
         {30, 3, "6", "crack bolt size beyond M24"},
         {30, 4, "-1", "bolt size -1: the bolt check left out"},
         {31, 0, "28", "nail size beyond the table: the nail check left out"},

@@ -13,6 +13,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QWindow>
+
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace rafterpurlin;
 using rafterpurlin::test::MainWindowTest;
@@ -115,6 +118,26 @@ TEST_F(Inputs, SpanEditResetsOnlyWhenALengthChanged)
     EXPECT_EQ(form->model().in.SpanLength(2), 4.25);
     EXPECT_EQ(form->model().TotalLength, 7.25);
     EXPECT_EQ(form->Label2[4]->text(), QStringLiteral("Biegung: eta nicht berechnet ! "));
+}
+
+// Ending a span edit lets every pending window message through, a queued
+// click included: it has been handled when the handler returns.
+TEST_F(Inputs, SpanEditEndLetsQueuedClicksThrough)
+{
+    form->show();
+    settle();
+    ASSERT_EQ(form->Check1->Value(), 0);
+    QWindow* w = form->windowHandle();
+    ASSERT_NE(w, nullptr);
+    const QPoint at = form->Check1->mapTo(form.get(), form->Check1->rect().center());
+    const QPoint global = form->Check1->mapToGlobal(form->Check1->rect().center());
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        w, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        w, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+    form->Tabelle1_OnEndEditing();
+    EXPECT_EQ(form->Check1->Value(), 1);
+    EXPECT_EQ(form->model().in.HeldInY, -1);
 }
 
 TEST_F(Inputs, DroppedSpanRowLeavesNoLength)
