@@ -11,6 +11,7 @@
 #include "programs/contrafter/app/system_graphic_window.h"
 
 #include "controls/sheetbox/sheetbox2.h"
+#include <QLabel>
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/status_bar.h"
@@ -165,6 +166,11 @@ TEST_F(ContrafterAtStart, ShowsTheDefaultRafterBehindTheProjectDialog)
     EXPECT_EQ(label(4), kFieldReset);
     EXPECT_EQ(label(1), QStringLiteral("M + N Stütze : eta nicht berechnet ! "));
     EXPECT_EQ(label(3), QStringLiteral("Durchbiegung: eta nicht berechnet ! "));
+    for (QLabel* l : form->Label2) {
+        EXPECT_EQ(l->font().family(), QStringLiteral("Arial")) << l->objectName().toStdString();
+        EXPECT_EQ(l->font().pointSizeF(), 8.25) << l->objectName().toStdString();
+        EXPECT_TRUE(l->font().bold()) << l->objectName().toStdString();
+    }
     EXPECT_EQ(form->FileSaved(), 1);
     const Model& m = form->model();
     EXPECT_FALSE(m.AnalysisValid);
