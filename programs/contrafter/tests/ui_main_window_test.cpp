@@ -544,7 +544,7 @@ TEST_F(Contrafter, YesThenCancelledSaveStopsTheNewPosition)
 
 // The five values no data file holds: a new file keeps them as they are,
 // an opened file starts them afresh.
-TEST_F(Contrafter, NewPositionKeepsAndOpenedFileStartsTheValuesOutsideTheFile)
+TEST_F(Contrafter, NewPositionAndOpenedFileKeepTheValuesOutsideTheFile)
 {
     Position& p = form->model().in;
     p.ShearIncrease = true;
@@ -566,11 +566,19 @@ TEST_F(Contrafter, NewPositionKeepsAndOpenedFileStartsTheValuesOutsideTheFile)
 
     const QString path = file(QStringLiteral("p.ct3"));
     ASSERT_TRUE(saveDataFile(path, form->model()));
-    form->model().in.ShearIncrease = true;
+    form->model().in.ShearIncrease = false;
+    form->model().in.PurlinWidth = 12;
     form->FileSaved() = 1;
     dialogs->answerFile(path);
     form->mnuFOpen_Click();
     EXPECT_FALSE(form->model().in.ShearIncrease);
+    EXPECT_EQ(form->model().in.PurlinWidth, 12.0f);
+    EXPECT_TRUE(form->model().in.SnowOverhangReduced);
+    form->model().in.ShearIncrease = true;
+    form->FileSaved() = 1;
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_TRUE(form->model().in.ShearIncrease);
 }
 
 TEST_F(Contrafter, ClawDepthSpacingAndSpanCountCorrectThemselves)
