@@ -300,6 +300,10 @@ void Form1::buildWindow()
     for (int r = 0; r < 9; ++r) {
         auto* l = new QLabel(labels);
         l->setObjectName(QStringLiteral("Label2_%1").arg(labelOrder[r]));
+        QFont lf(QStringLiteral("Arial"));
+        lf.setPointSizeF(8.25);
+        lf.setBold(true);
+        l->setFont(lf);
         // The three check lines above the buttons carry the combination and
         // the stress: they run on to the sketch at the frame's right edge.
         platform::setTwipsGeometry(l, 120, labelTops[r], r < 3 ? 9720 : 7600, 220);

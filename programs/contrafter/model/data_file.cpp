@@ -273,6 +273,12 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
     Model d = m;
     setNewPosition(d);
     Position& p = d.in;
+    // The values the file does not hold stay as the open position has them.
+    p.SnowOverhangReduced = m.in.SnowOverhangReduced;
+    p.LeeUnderwindSuction = m.in.LeeUnderwindSuction;
+    p.FinishOnRightCantilever = m.in.FinishOnRightCantilever;
+    p.ShearIncrease = m.in.ShearIncrease;
+    p.PurlinWidth = m.in.PurlinWidth;
     common::TextRecords rec(bytes);
     readSystem(rec, d);
     readLoads(rec, p);

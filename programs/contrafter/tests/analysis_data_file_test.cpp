@@ -190,6 +190,9 @@ TEST(ContrafterDataFile, HandWrittenFileReadsIntoItsValues)
 {
     Model m = newPosition();
     m.in.ShearIncrease = true;
+    m.in.SnowOverhangReduced = true;
+    m.in.LeeUnderwindSuction = true;
+    m.in.FinishOnRightCantilever = true;
     m.in.PurlinWidth = 14;
     ASSERT_TRUE(readDataBytes(fixture("hand_written.ct3"), m));
     const Position& p = m.in;
@@ -254,9 +257,12 @@ TEST(ContrafterDataFile, HandWrittenFileReadsIntoItsValues)
     EXPECT_EQ(p.PartialLoadLength, 1.25f);
     EXPECT_EQ(p.PartialLoadStart, 0.5);
     EXPECT_EQ(p.PlaceName, QStringLiteral("Kassel"));
-    // Not in the file: the start values, not the previous position's.
-    EXPECT_FALSE(p.ShearIncrease);
-    EXPECT_EQ(p.PurlinWidth, 10.0f);
+    // Not in the file: the open position's values stay.
+    EXPECT_TRUE(p.ShearIncrease);
+    EXPECT_TRUE(p.SnowOverhangReduced);
+    EXPECT_TRUE(p.LeeUnderwindSuction);
+    EXPECT_TRUE(p.FinishOnRightCantilever);
+    EXPECT_EQ(p.PurlinWidth, 14.0f);
 }
 
 // The remarks dialog stores any number of lines the 16-bit count holds: the
@@ -562,3 +568,4 @@ TEST(ContrafterDataFile, RefusalNamesTheLineAndTheReason)
         EXPECT_EQ(dataFileBytes(m), before) << c.what;
     }
 }
+

@@ -11,6 +11,7 @@
 #include "programs/contrafter/app/system_graphic_window.h"
 
 #include "controls/sheetbox/sheetbox2.h"
+#include <QLabel>
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/status_bar.h"
@@ -165,6 +166,11 @@ TEST_F(ContrafterAtStart, ShowsTheDefaultRafterBehindTheProjectDialog)
     EXPECT_EQ(label(4), kFieldReset);
     EXPECT_EQ(label(1), QStringLiteral("M + N Stütze : eta nicht berechnet ! "));
     EXPECT_EQ(label(3), QStringLiteral("Durchbiegung: eta nicht berechnet ! "));
+    for (QLabel* l : form->Label2) {
+        EXPECT_EQ(l->font().family(), QStringLiteral("Arial")) << l->objectName().toStdString();
+        EXPECT_EQ(l->font().pointSizeF(), 8.25) << l->objectName().toStdString();
+        EXPECT_TRUE(l->font().bold()) << l->objectName().toStdString();
+    }
     EXPECT_EQ(form->FileSaved(), 1);
     const Model& m = form->model();
     EXPECT_FALSE(m.AnalysisValid);
@@ -538,7 +544,7 @@ TEST_F(Contrafter, YesThenCancelledSaveStopsTheNewPosition)
 
 // The five values no data file holds: a new file keeps them as they are,
 // an opened file starts them afresh.
-TEST_F(Contrafter, NewPositionKeepsAndOpenedFileStartsTheValuesOutsideTheFile)
+TEST_F(Contrafter, NewPositionAndOpenedFileKeepTheValuesOutsideTheFile)
 {
     Position& p = form->model().in;
     p.ShearIncrease = true;
@@ -560,11 +566,19 @@ TEST_F(Contrafter, NewPositionKeepsAndOpenedFileStartsTheValuesOutsideTheFile)
 
     const QString path = file(QStringLiteral("p.ct3"));
     ASSERT_TRUE(saveDataFile(path, form->model()));
-    form->model().in.ShearIncrease = true;
+    form->model().in.ShearIncrease = false;
+    form->model().in.PurlinWidth = 12;
     form->FileSaved() = 1;
     dialogs->answerFile(path);
     form->mnuFOpen_Click();
     EXPECT_FALSE(form->model().in.ShearIncrease);
+    EXPECT_EQ(form->model().in.PurlinWidth, 12.0f);
+    EXPECT_TRUE(form->model().in.SnowOverhangReduced);
+    form->model().in.ShearIncrease = true;
+    form->FileSaved() = 1;
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_TRUE(form->model().in.ShearIncrease);
 }
 
 TEST_F(Contrafter, ClawDepthSpacingAndSpanCountCorrectThemselves)
