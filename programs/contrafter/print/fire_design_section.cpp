@@ -68,10 +68,6 @@ void FireDesignSection(ChapterOut& o)
         field = {QStringLiteral("Md + Nd Feld (Biegespannung):  kein Nachweis möglich (fm,fi <= 0)"), true};
         support = {QStringLiteral("Md + Nd Stütze (Biegespannung):  kein Nachweis möglich (fm,fi <= 0)"), true};
     }
-    // The shear check has a line only when it could not be made.
-    const QString noShear = d.FireShearCheckPossible
-                                ? QString()
-                                : QStringLiteral("Querkraft (Schubspannung):  kein Nachweis möglich (fv,fi <= 0)");
     const QString kfi = QStringLiteral("k,fi = ") + F(d.Kfi, "0.00") + QStringLiteral(" [-]");
     const QString km = QStringLiteral("--> Kippbeiwert km = ") + F(d.FireLateralBucklingFactor, "0.000");
     const QString lambda =
@@ -131,8 +127,6 @@ void FireDesignSection(ChapterOut& o)
         });
         line(4, field.text, field.bold);
         line(5, support.text, support.bold);
-        if (!noShear.isEmpty())
-            line(5, noShear, true);
         c.setFontSize(8);
         line(6, kfi);
         if (tilting) {
@@ -183,8 +177,6 @@ void FireDesignSection(ChapterOut& o)
         line(QStringLiteral("Nachweise:"), true);
         line(field.text, field.bold);
         line(support.text, support.bold);
-        if (!noShear.isEmpty())
-            line(noShear, true);
         if (tilting) {
             w.br();
             line(km);
