@@ -132,6 +132,9 @@ ResultLabels resultLabels(const Model& m)
         if (r.FireBurnsThrough != 0) {
             l[7].text = QStringLiteral("Brandbemessung nicht möglich, Sparren brennt komplett ab!");
             l[7].colour = LabelColour::DarkRed;
+        } else if (!r.FireCheckPossible) {
+            l[7].text = QStringLiteral("Brandbemessung :  kein Nachweis möglich!");
+            l[7].colour = LabelColour::DarkRed;
         } else {
             l[7].text = QStringLiteral("Brandbemessung :  max.eta = ") + common::utilisationText(r.EtaFire)
                 + mark(r.EtaFire, over3, equal3, under3);

@@ -70,6 +70,7 @@ void publishResults(Model& m)
     r.FinalDeflectionCantilever = d.CantileverDeflFin;
     r.FireBurnsThrough = d.SectionBurntThrough;
     r.EtaFire = d.EtaFireMax;
+    r.FireCheckPossible = d.FireBendingCheckPossible && d.FireShearCheckPossible;
     r.EtaBearing = d.EtaBearing;
     r.BearingCheckPossible = d.BearingCheckPossible;
 }

@@ -137,6 +137,7 @@ void DesignFireResistance(Model& m)
     d.EtaFireShear = d.EtaFireMax = 0;
     d.FireStressSumField = 0;
     d.FireStressSumSupport = 0;
+    d.FireBendingCheckPossible = d.FireShearCheckPossible = true;
     if (d.SectionBurntThrough != 0)
         return;
     d.FireWidth = float(bfi);
@@ -161,6 +162,7 @@ void DesignFireResistance(Model& m)
     const double size = sizeFactor(group, d.GlulamSizeFactor, d.LvlSizeFactor);
     const double kfi = d.Kfi;
     const double fmfi = p.Fmk * d.FireLateralBucklingFactor * kfi * size;
+    d.FireBendingCheckPossible = fmfi > 0 && kfi > 0;
     auto check = [&](double normal, double moment, double area, double w, double& stressSum) {
         const double sn = 10 * std::abs(normal) / area;
         const double sm = 1000 * std::abs(moment) / w;
@@ -186,6 +188,7 @@ void DesignFireResistance(Model& m)
     const int mi = p.MaterialIndex;
     const bool increaseApplies = (mi >= 1 && mi <= 12) || (mi >= 19 && mi <= 26);
     double shear = 0;
+    d.FireShearCheckPossible = fvfi > 0;
     if (fvfi > 0) {
         if (p.ShearIncrease && increaseApplies && d.FireShearPosition >= 1.5 && d.FireShearPosition <= axis - 1.5)
             shear = tau / (1.3 * fvfi);

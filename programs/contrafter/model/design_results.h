@@ -95,6 +95,9 @@ struct DesignResults {
     double EtaFireField = 0, FireStressSumField = 0;
     double EtaFireSupport = 0;
     float FireStressSumSupport = 0, EtaFireShear = 0, EtaFireMax = 0;
+    // False when a strength of the fire situation is not above 0: the
+    // utilisation of that check is unknown, not 0.
+    bool FireBendingCheckPossible = true, FireShearCheckPossible = true;
 };
 
 } // namespace contrafter

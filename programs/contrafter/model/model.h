@@ -259,6 +259,8 @@ struct Results {
     // False when the claws leave no section at the supports.
     bool SupportCheckPossible = true;
     double EtaFire = 0;
+    // False when a fire check could not be made, so EtaFire is no maximum.
+    bool FireCheckPossible = true;
     Int16 FireBurnsThrough = 0;
     common::Array<QString, 1> CombinationNames{common::Bounds{1, 40}};
     Int16 GoverningCombinationField = 0;

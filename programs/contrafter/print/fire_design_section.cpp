@@ -58,11 +58,16 @@ void FireDesignSection(ChapterOut& o)
         QStringLiteral("- A-Brand = ") + F(d.FireAreaNet, "0.0") + QStringLiteral(" cm² (Stütze)"),
         QStringLiteral("- Wy-Brand = ") + F(d.FireWyNet, "0.0") + QStringLiteral(" cm³ (Stütze)"),
     };
-    const Line field = fireEta(QStringLiteral("Md + Nd Feld (Biegespannung):  eta = "), d.EtaFireField,
-                               tilting ? "    " : "      ", F(d.FireStressSumField, "0.00"),
-                               tilting ? QStringLiteral("  (inkl. Kippen)") : QString());
-    const Line support = fireEta(QStringLiteral("Md + Nd Stütze (Biegespannung):  eta = "), d.EtaFireSupport, "    ",
-                                 F(d.FireStressSumSupport, "0.00"), QString());
+    Line field = fireEta(QStringLiteral("Md + Nd Feld (Biegespannung):  eta = "), d.EtaFireField,
+                         tilting ? "    " : "      ", F(d.FireStressSumField, "0.00"),
+                         tilting ? QStringLiteral("  (inkl. Kippen)") : QString());
+    Line support = fireEta(QStringLiteral("Md + Nd Stütze (Biegespannung):  eta = "), d.EtaFireSupport, "    ",
+                           F(d.FireStressSumSupport, "0.00"), QString());
+    if (!d.FireBendingCheckPossible) {
+        // Without a bending strength there is no utilisation, never a pass.
+        field = {QStringLiteral("Md + Nd Feld (Biegespannung):  kein Nachweis möglich (fm,fi <= 0)"), true};
+        support = {QStringLiteral("Md + Nd Stütze (Biegespannung):  kein Nachweis möglich (fm,fi <= 0)"), true};
+    }
     const QString kfi = QStringLiteral("k,fi = ") + F(d.Kfi, "0.00") + QStringLiteral(" [-]");
     const QString km = QStringLiteral("--> Kippbeiwert km = ") + F(d.FireLateralBucklingFactor, "0.000");
     const QString lambda =

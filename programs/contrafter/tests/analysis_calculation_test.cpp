@@ -155,4 +155,9 @@ TEST(ContrafterLabels, ForcesDeflectionsFireAndBearing)
     r.FireBurnsThrough = 0;
     r.EtaFire = 0.81;
     EXPECT_EQ(resultLabels(m)[7].text, QStringLiteral("Brandbemessung :  max.eta = 0,81 < 1,00"));
+    // A fire check without a strength leaves the maximum unknown.
+    r.FireCheckPossible = false;
+    l = resultLabels(m);
+    EXPECT_EQ(l[7].text, QStringLiteral("Brandbemessung :  kein Nachweis möglich!"));
+    EXPECT_EQ(l[7].colour, LabelColour::DarkRed);
 }

@@ -1,5 +1,6 @@
 #include "programs/contrafter/design/fire.h"
 #include "programs/contrafter/tests/design_support.h"
+#include "programs/contrafter/design/design_stages.h"
 
 #include "common/core/timber_strengths.h"
 
@@ -142,4 +143,32 @@ TEST(ContrafterFire, ShearAndSupportOfTheFireSituation)
     EXPECT_FLOAT_EQ(d.FireShearPosition, 4.0f);
     EXPECT_DOUBLE_EQ(d.FireSupportMoment, -2.0);
     EXPECT_FLOAT_EQ(d.FireSupportNormalForce, -3.0f);
+}
+
+// A user material may carry fv,k or fm,k 0: that check has no strength to
+// compare with, so it is marked as not made, not passed with 0.
+TEST(ContrafterFire, ChecksWithoutStrengthAreNotMade)
+{
+    const struct {
+        double fmk, fvk;
+        bool bending, shear;
+    } cases[] = {
+        {24, 2.0, true, true},
+        {24, 0, true, false},
+        {0, 2.0, false, true},
+        {-1, -1, false, false},
+    };
+    for (const auto& c : cases) {
+        Model m = fire(6, 10, 24, 1);
+        m.in.Fmk = float(c.fmk);
+        m.in.Fvk = float(c.fvk);
+        m.design.FireShearForce = 25;
+        m.design.FireShearPosition = 4;
+        m.design.FireFieldMoment = 3.8;
+        DesignFireResistance(m);
+        EXPECT_EQ(m.design.FireBendingCheckPossible, c.bending) << c.fmk << " " << c.fvk;
+        EXPECT_EQ(m.design.FireShearCheckPossible, c.shear) << c.fmk << " " << c.fvk;
+        publishResults(m);
+        EXPECT_EQ(m.res.FireCheckPossible, c.bending && c.shear) << c.fmk << " " << c.fvk;
+    }
 }

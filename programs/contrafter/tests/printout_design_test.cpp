@@ -216,6 +216,26 @@ TEST_F(DesignChapterTest, FireDesignOfTheResidualSection)
     EXPECT_TRUE(text.contains(QStringLiteral("- Holzhöhe-Brand = 21,0 cm (Stütze)")));
     EXPECT_TRUE(text.endsWith(QStringLiteral("k,fi = 0,00 [-]\n")));
 
+    // A bending check without a strength is said to be not made; the fire
+    // chapter prints no shear line, so an unmade shear check adds none.
+    d.FireBendingCheckPossible = false;
+    d.FireShearCheckPossible = false;
+    {
+        const platform::RecordingCanvas unmade = print(30);
+        for (const char* t : {"Md + Nd Feld (Biegespannung):  kein Nachweis möglich (fm,fi <= 0)",
+                              "Md + Nd Stütze (Biegespannung):  kein Nachweis möglich (fm,fi <= 0)"}) {
+            const platform::RecordedPrimitive* x = starting(unmade, QString::fromUtf8(t));
+            ASSERT_NE(x, nullptr) << t;
+            EXPECT_TRUE(x->font.bold) << t;
+            EXPECT_TRUE(report().contains(QString::fromUtf8(t))) << t;
+        }
+        EXPECT_EQ(starting(unmade, QStringLiteral("Md + Nd Feld (Biegespannung):  eta = 1,00 = 1,00      |")), nullptr);
+        EXPECT_EQ(starting(unmade, QStringLiteral("Querkraft")), nullptr);
+    }
+    d.FireBendingCheckPossible = true;
+    EXPECT_NE(starting(print(30), QStringLiteral("Md + Nd Feld (Biegespannung):  eta = 1,00 = 1,00      |")), nullptr);
+    d.FireShearCheckPossible = true;
+
     // The claws charred too: h,fire - claw = 20,9 - 3 = 17,9 cm.
     in.ClawCharReduction = true;
     EXPECT_NE(starting(print(30), QStringLiteral("- Holzhöhe-Brand = 17,9 cm (Stütze)")), nullptr);
