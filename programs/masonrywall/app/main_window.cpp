@@ -75,6 +75,7 @@ QGroupBox* frame(QWidget* parent, const QString& caption, double l, double t, do
     return f;
 }
 
+// length: the most characters the engineer may type, 0 for any number.
 platform::ValueBox2* valueBox(QWidget* parent, const QString& name, const QString& label, const QString& unit,
                               double left, double top, double min, double max, const char* prec, int length,
                               double labelWidth = 1500, double dimWidth = 1500)
@@ -286,9 +287,9 @@ void Form1::buildWindow()
     platform::setTwipsGeometry(MaterialBox, 120, 580, 2700, 330);
     Command3 = smallButton(mat, QStringLiteral("..."), QStringLiteral("Steinart festlegen"), 2900, 595, 450);
     Textbox3 = valueBox(mat, QStringLiteral("Textbox3"), QStringLiteral("Druckfestigkeit fk bzw. fck ="),
-                        QStringLiteral("MN/m²"), 120, 1000, kStrengthBox.min, kStrengthBox.max, "0.00", 7, 2800, 800);
+                        QStringLiteral("MN/m²"), 120, 1000, kStrengthBox.min, kStrengthBox.max, "0.00", 0, 2800, 800);
     Textbox5 = valueBox(mat, QStringLiteral("Textbox5"), QStringLiteral("Eigengewicht G ="), QStringLiteral("kN/m³"), 120,
-                        1340, kUnitWeightBox.min, kUnitWeightBox.max, "0.00", 7, 2800, 800);
+                        1340, kUnitWeightBox.min, kUnitWeightBox.max, "0.00", 0, 2800, 800);
 
     // Belastung
     QGroupBox* load = frame(area, QStringLiteral("Belastung"), 120, 6160, 6300, 3720);

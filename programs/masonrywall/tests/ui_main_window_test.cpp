@@ -365,6 +365,27 @@ TEST_F(MainWindowTest, EnterMovesOnAndEveryKeyMarksThePositionChanged)
     EXPECT_TRUE(form->Textbox1[1]->isAncestorOf(QApplication::focusWidget()));
 }
 
+// Typed characters beyond a box's length do not enter; the strength and
+// unit-weight boxes have no such length.
+TEST_F(MainWindowTest, BoxesTakeTypedEntriesUpToTheirLength)
+{
+    const struct {
+        platform::ValueBox2* box;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {form->Textbox3, "12,3456789", "12,3456789"},
+        {form->Textbox5, "12,3456789", "12,3456789"},
+        {form->Textbox1[0], "1,23456789", "1,23456"},
+        {form->Textbox2[0], "12,34567890123", "12,345678901"},
+    };
+    for (const auto& c : cases) {
+        c.box->field()->selectAll();
+        platform::test::typeText(c.box->field(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(c.box->field()->text(), QString::fromLatin1(c.shown)) << c.box->objectName().toStdString();
+    }
+}
+
 TEST_F(MainWindowTest, OpenedFilesSetTheOptionsAndKeepConcreteFreeOfShear)
 {
     const QByteArray good = readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/neubau.bk3"));

@@ -26,7 +26,9 @@ bool readWallImport(const QByteArray& bytes, WallImport& out, QString* problem)
     in.Points.redim(Bounds{1, in.PointCount > 0 ? in.PointCount : 1}, Bounds{1, 2});
     for (int i = 1; i <= in.PointCount && !rec.failed(); ++i)
         rec.read({F::number(in.Points(i, 1), common::kAnySingle), F::number(in.Points(i, 2), common::kAnySingle)});
-    if (!rec.finish()) {
+    // Nothing after the last point is read: the announced walls and points
+    // are whole whatever follows them.
+    if (rec.failed()) {
         if (problem)
             *problem = rec.problem();
         return false;

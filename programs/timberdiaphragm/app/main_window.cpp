@@ -72,7 +72,6 @@ platform::ValueBox2* planBox(QWidget* parent, const QString& name, const QString
     b->setMinvalue(kPlanSizeBox.min);
     b->setMaxvalue(kPlanSizeBox.max);
     b->setPrec(QStringLiteral("0.0##"));
-    b->setMaxlength(8);
     platform::FontSpec f;
     f.bold = true;
     b->setFont(platform::screenFont(f));

@@ -72,10 +72,10 @@ TEST(DiaphragmWallImport, FieldsReadAlikeOnWhateverLinesTheyStand)
     }
 }
 
-// A file that ends before the walls and points its counts announce, or
-// holds more, is refused with its line and leaves the import as it was
-// (it opened with zero walls from the end on, which no such file holds).
-TEST(DiaphragmWallImport, AFileThatEndsEarlyOrHoldsMoreIsRefused)
+// A file that ends before the walls and points its counts announce is
+// refused with its line and leaves the import as it was (it opened with
+// zero walls from the end on, which no such file holds).
+TEST(DiaphragmWallImport, AFileThatEndsEarlyIsRefused)
 {
     const struct {
         const char* bytes;
@@ -85,8 +85,6 @@ TEST(DiaphragmWallImport, AFileThatEndsEarlyOrHoldsMoreIsRefused)
         {"1,1,0\r\n0,0,5,0,1.5,2.5,3.5,5,0,2.5,0\r\n", "Die Datei endet nach Zeile 2, es fehlen weitere Werte."},
         {"0,0\r\n", "Die Datei endet nach Zeile 1, es fehlen weitere Werte."},
         {"", "Die Datei ist leer."},
-        {"1,0,0\r\n5,8\r\n6,9\r\n", "Zeile 3: „6“ – Nach dem letzten Datensatz folgen weitere Zeilen."},
-        {"1,0,0\r\n5,8,\r\n", "Zeile 2: Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
     };
     for (const auto& c : cases) {
         WallImport in;
@@ -96,6 +94,31 @@ TEST(DiaphragmWallImport, AFileThatEndsEarlyOrHoldsMoreIsRefused)
         EXPECT_EQ(problem.toStdString(), std::string(c.problem)) << c.bytes;
         EXPECT_EQ(in.WallCount, 7) << c.bytes;
     }
+}
+
+// The import reads the walls and points its counts announce and nothing
+// after them: what follows the last point, on its line or below, is left.
+TEST(DiaphragmWallImport, WhatFollowsTheLastPointIsNotRead)
+{
+    for (const char* bytes : {"1,0,0\r\n5,8\r\n6,9\r\n", "1,0,0\r\n5,8,\r\n", "1,0,0\r\n5,8,", "1,0,0\r\n5,8,abc\r\n",
+                              "1,0,0\r\n5,8\r\n\"Ende\"\r\n"}) {
+        WallImport in;
+        QString problem;
+        ASSERT_TRUE(readWallImport(QByteArray(bytes), in, &problem)) << bytes << " " << problem.toStdString();
+        EXPECT_EQ(in.PointCount, 1) << bytes;
+        EXPECT_EQ(in.WallCount, 0) << bytes;
+        Model m;
+        applyWallImport(in, m);
+        EXPECT_DOUBLE_EQ(m.bx(), 5.0) << bytes;
+        EXPECT_FLOAT_EQ(m.DiaphragmHeight, 8.0f) << bytes;
+    }
+    // With a wall the same: its eleven values are read whole first.
+    WallImport in;
+    ASSERT_TRUE(readWallImport(QByteArray(TwoWalls) + "3,4\r\n", in));
+    EXPECT_EQ(in.WallCount, 2);
+    EXPECT_FLOAT_EQ(in.WallTable(2, 11), 4.0f);
+    EXPECT_FLOAT_EQ(in.MaxX, 15.0f);
+    EXPECT_FLOAT_EQ(in.MaxY, 8.0f);
 }
 
 TEST(DiaphragmWallImport, CountsOutsideTheTablesAreRefused)
@@ -181,6 +204,25 @@ common::testing::ReadResult importCopy(const QByteArray& bytes)
     return {taken, false, taken ? writtenAgain(in) : QByteArray()};
 }
 
+// Copies damaged only behind the last point's line end hold every value the
+// import reads: each is taken as the good file. The others are returned.
+std::vector<common::testing::DamagedCopy> damagedBeforeTheEnd(const std::vector<common::testing::DamagedCopy>& copies,
+                                                              const QByteArray& good)
+{
+    std::vector<common::testing::DamagedCopy> before;
+    const QByteArray lastPointRead = good.left(good.size() - 1);
+    for (const auto& c : copies) {
+        if (!c.bytes.startsWith(lastPointRead)) {
+            before.push_back(c);
+            continue;
+        }
+        const common::testing::ReadResult r = importCopy(c.bytes);
+        EXPECT_TRUE(r.taken) << c.what.toStdString();
+        EXPECT_EQ(r.saved, good) << c.what.toStdString();
+    }
+    return before;
+}
+
 // Damages the import still takes without a word; the list only ever shrinks.
 const std::vector<common::testing::KnownDamage> kKnownRemaining = {
 };
@@ -199,14 +241,18 @@ TEST(DiaphragmWallImport, NoDamagedCopyIsTakenWithoutAWord)
               }()),
               TwoWalls);
     const QByteArray good = TwoWalls;
-    expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), importCopy, kKnownRemaining);
-    expectNoDamageTakenSilently(withEachNumberReplaced(good, notANumberValues()), importCopy, kKnownRemaining);
+    expectNoDamageTakenSilently(damagedBeforeTheEnd(withEachNumberReplaced(good, outOfRangeValues()), good), importCopy,
+                                kKnownRemaining);
+    expectNoDamageTakenSilently(damagedBeforeTheEnd(withEachNumberReplaced(good, notANumberValues()), good), importCopy,
+                                kKnownRemaining);
     expectNoDamageTakenSilently(cutCopies(good), importCopy, kKnownRemaining);
     expectEachRefused(cutInsideFields(good), importCopy);
-    expectNoDamageTakenSilently(withLineAdded(good, "32767"), importCopy, kKnownRemaining);
-    expectNoDamageTakenSilently(withLineAdded(good, "0"), importCopy, kKnownRemaining);
-    expectNoDamageTakenSilently(withStructureDamaged(good), importCopy, kKnownRemaining);
-    expectNoDamageTakenSilently(withCountDigitChanged(good), importCopy, kKnownRemaining);
-    expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), importCopy, kKnownRemaining);
-    expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), importCopy, kKnownRemaining);
+    expectNoDamageTakenSilently(damagedBeforeTheEnd(withLineAdded(good, "32767"), good), importCopy, kKnownRemaining);
+    expectNoDamageTakenSilently(damagedBeforeTheEnd(withLineAdded(good, "0"), good), importCopy, kKnownRemaining);
+    expectNoDamageTakenSilently(damagedBeforeTheEnd(withStructureDamaged(good), good), importCopy, kKnownRemaining);
+    expectNoDamageTakenSilently(damagedBeforeTheEnd(withCountDigitChanged(good), good), importCopy, kKnownRemaining);
+    expectNoDamageTakenSilently(damagedBeforeTheEnd(withBytesNumbersAndCheckBoxesDamaged(good), good), importCopy,
+                                kKnownRemaining);
+    expectNoDamageTakenSilently(damagedBeforeTheEnd(withLineEndsFieldsAndTextsDamaged(good), good), importCopy,
+                                kKnownRemaining);
 }

@@ -483,6 +483,16 @@ TEST_F(DiaphragmWindow, EnterInBxMovesOnAndRedrawsAndCtrlCClosesFromABox)
     EXPECT_EQ(programEnds, 1);
 }
 
+// The plan boxes take an entry of any length: ten characters enter whole.
+TEST_F(DiaphragmWindow, PlanBoxesTakeAnEntryOfAnyLength)
+{
+    for (platform::ValueBox2* box : form->Textbox1) {
+        box->field()->selectAll();
+        platform::test::typeText(box->field(), QStringLiteral("12,3456789"));
+        EXPECT_EQ(box->field()->text(), QStringLiteral("12,3456789")) << box->objectName().toStdString();
+    }
+}
+
 TEST_F(DiaphragmWindow, RecordsMissingAtTheEndTakeTheNewPositionsValues)
 {
     // A file that ends after record 26, opened over a position of other values.
