@@ -32,17 +32,6 @@ std::vector<GeometryCorrection> CheckGeometry(Model& m)
         out.push_back({box, value, msg});
     };
 
-    for (auto [value, box] : {std::pair{&in.KneeWallHeight, int(BoxKneeWall)},
-             {&in.LeftDormerHeight, int(BoxLeftDormerHeight)}, {&in.LeftDormerDistance, int(BoxLeftDormerDistance)},
-             {&in.RightDormerHeight, int(BoxRightDormerHeight)},
-             {&in.RightDormerDistance, int(BoxRightDormerDistance)}})
-        if (*value < 0)
-            correct(*value, 0.0, box, GeometryMessage::None);
-    LoadParameters& q = m.loads;
-    for (double* v : {&q.VelocityPressure, &q.CpePressureGable, &q.CpeSuctionGable, &q.CpePressureDormer,
-             &q.CpeSuctionDormer})
-        *v = std::max(*v, 0.0);
-    q.LateralLoad = std::max(q.LateralLoad, 0.0f);
     if (!m.userMaterials.contains(in.UserMaterialIndex))
         in.UserMaterialIndex = 1;
 
