@@ -73,6 +73,12 @@ INSTANTIATE_TEST_SUITE_P(Roofs, Geometry,
         GeometryCase{"H1 lowered to the ridge exactly", [](Model& m) { m.in.DormerOption = 2;
             m.in.LeftDormerDistance = 0.3333; m.in.LeftDormerHeight = 5; },
             {{BoxLeftDormerHeight, 3.73336, Msg::LeftHeight}}},
+        // The single alpha,2 = 0.67474097 (atan 0.8 = 0.67474094) gives
+        // tan 0.80000004577: b2 2.5 puts the base at 2.00000011444, so H2 2
+        // ends 0.11 micrometres above the ridge and goes to 1.99999988556.
+        GeometryCase{"right top a fraction of a micrometre above", [](Model& m) { m.in.DormerOption = 3;
+            m.in.RightDormerDistance = 2.5; m.in.RightDormerHeight = 2; },
+            {{BoxRightDormerHeight, 1.9999998856, Msg::RightHeight}}},
         GeometryCase{"top exactly at H", [](Model& m) { m.in.DormerOption = 2; m.in.LeftDormerDistance = 0;
             m.in.LeftDormerHeight = 4; }, {}},
         // b1 = 2.5: base 2.0, H1 = 2 ends at the ridge within rounding.
@@ -152,6 +158,19 @@ TEST(Geometry, LoweredDormerTopMeetsTheRidge)
         EXPECT_NEAR(lowered + base, 4.0, 1e-12) << c.what;
         EXPECT_NEAR(lowered, 4.0 - tanAlpha * c.distance, 1e-6) << c.what;
     }
+}
+
+TEST(Geometry, RightTopJustAboveTheRidgeIsLowered)
+{
+    Model m;
+    m.in.DormerOption = 3;
+    m.in.RightDormerDistance = 2.5;
+    m.in.RightDormerHeight = 2;
+    const auto corrections = CheckGeometry(m);
+    ASSERT_EQ(corrections.size(), 1u);
+    EXPECT_EQ(corrections[0].message, GeometryMessage::RightHeight);
+    EXPECT_NEAR(corrections[0].value, 1.9999998856, 1e-10);
+    EXPECT_NEAR(m.in.RightDormerHeight, 1.9999998856, 1e-10);
 }
 
 TEST(Geometry, PitchesAndRightWidth)
