@@ -114,7 +114,16 @@ Form99::Form99(UserMaterialTable& table, TimberMaterialDialogOptions options)
     connect(Combo1, &platform::ComboBox::Click, this, [this] { guard([&] { Combo1_Click(); }); });
     connect(Command3, &QPushButton::clicked, this, [this] { guard([&] { Command3_Click(); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { guard([&] { Command1_Click(); }); });
-    setCloseAction(Command1);
+    if (options_.closeBox)
+        setControlBox(true);
+    else
+        setCloseAction(Command1);
+}
+
+void Form99::Form_QueryUnload(bool& cancel, int unloadMode)
+{
+    if (!options_.closeBox)
+        SuiteDialog::Form_QueryUnload(cancel, unloadMode);
 }
 
 void Form99::fillList()

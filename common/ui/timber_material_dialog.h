@@ -27,6 +27,11 @@ struct TimberMaterialDialogOptions {
     // The dialog's size in twips (timberbeam's is larger).
     double width = 8400;
     double height = 6900;
+    // windbrace: the window has a close box, and closing it only leaves the
+    // dialog (the applied changes stay in the table for the run; no file is
+    // written, nothing is handed back). Without it a close request from the
+    // window system goes back by "Zurück".
+    bool closeBox = false;
     // The longest name the name box takes; 0 takes a name of any length.
     int nameLength = 40;
     // "Zurück" wrote the file (or tried to): the program refills its list of
@@ -59,6 +64,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_QueryUnload(bool& cancel, int unloadMode) override;
     void Form_KeyPress(int& keyAscii) override;
     void Form_Resize() override;
 

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
@@ -41,10 +42,11 @@ struct Manager : testing::Test {
     UserMaterialTable table;
     int returned = 0;
 
-    QPointer<Form99> open()
+    QPointer<Form99> open(bool closeBox = false)
     {
         TimberMaterialDialogOptions o;
         o.topmost = false;
+        o.closeBox = closeBox;
         o.returned = [this] { ++returned; };
         return showTimberMaterialDialog(&opener, table, o);
     }
@@ -90,6 +92,39 @@ TEST_F(Manager, ReturnWritesThirtyOneLinesWithTheExtras)
     // Material 2's extras close the file whole: beta,n, the flag, the carried text.
     EXPECT_TRUE(bytes.endsWith("0.65\r\n1\r\n\r\n\"frei\"\r\n\r\n")) << bytes.right(40).constData();
     EXPECT_EQ(returned, 1);
+}
+
+// With the close box the window leaves keeping the applied edit for the
+// run, without writing the file or handing back; without it a close request
+// from the window system goes back by "Zurück".
+TEST_F(Manager, CloseRequestByTheCloseBoxOrByZurueck)
+{
+    for (const bool closeBox : {true, false}) {
+        table.materials = {named(QStringLiteral("A"), 400)};
+        ASSERT_TRUE(saveUserMaterialFile(platform::Context::instance().programFile(kUserMaterialFileName), table));
+        const QByteArray before = file();
+        returned = 0;
+        QPointer<Form99> d = open(closeBox);
+        EXPECT_EQ(d->controlBox(), closeBox) << closeBox;
+        d->Command2[0]->click();
+        d->Textbox1->setText(QStringLiteral("Fichte"));
+        d->TextBox2[8]->setValue(470);
+        d->Command3->click();
+        ASSERT_NE(d->windowHandle(), nullptr);
+        // as the window manager's close button
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(d->windowHandle());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(d.isNull()) << closeBox;
+        EXPECT_TRUE(opener.isEnabled()) << closeBox;
+        ASSERT_EQ(table.count(), 1);
+        EXPECT_EQ(table.at(1).name(), QStringLiteral("Fichte")) << closeBox;
+        EXPECT_EQ(table.at(1).rhoK(), 470) << closeBox;
+        EXPECT_EQ(returned, closeBox ? 0 : 1) << closeBox;
+        if (closeBox)
+            EXPECT_EQ(file(), before);
+        else
+            EXPECT_TRUE(file().contains("\"Fichte\"\r\n")) << file().left(40).constData();
+    }
 }
 
 TEST_F(Manager, DeletingMovesTheLaterMaterialsUp)

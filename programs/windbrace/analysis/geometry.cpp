@@ -32,35 +32,20 @@ std::vector<GeometryCorrection> CheckGeometry(Model& m)
         out.push_back({box, value, msg});
     };
 
-    for (auto [value, box] : {std::pair{&in.KneeWallHeight, int(BoxKneeWall)},
-             {&in.LeftDormerHeight, int(BoxLeftDormerHeight)}, {&in.LeftDormerDistance, int(BoxLeftDormerDistance)},
-             {&in.RightDormerHeight, int(BoxRightDormerHeight)},
-             {&in.RightDormerDistance, int(BoxRightDormerDistance)}})
-        if (*value < 0)
-            correct(*value, 0.0, box, GeometryMessage::None);
-    LoadParameters& q = m.loads;
-    for (double* v : {&q.VelocityPressure, &q.CpePressureGable, &q.CpeSuctionGable, &q.CpePressureDormer,
-             &q.CpeSuctionDormer})
-        *v = std::max(*v, 0.0);
-    q.LateralLoad = std::max(q.LateralLoad, 0.0f);
     if (!m.userMaterials.contains(in.UserMaterialIndex))
         in.UserMaterialIndex = 1;
 
     const double H = in.RidgeHeight;
-    // A top within rounding (a micrometre: the right pitch is a single) of
-    // the ridge is at the ridge: a corrected height must pass the next check
-    // without a second message.
-    const double ridgeLimit = H + 1e-6;
     auto leftHeightCheck = [&] {
         g.LeftDormerBaseHeight = std::tan(g.PitchLeft) * in.LeftDormerDistance;
         g.LeftDormerTop = g.LeftDormerBaseHeight + in.LeftDormerHeight;
-        if (g.LeftDormerTop > ridgeLimit)
+        if (g.LeftDormerTop > H)
             correct(in.LeftDormerHeight, H - g.LeftDormerBaseHeight, BoxLeftDormerHeight, GeometryMessage::LeftHeight);
     };
     auto rightHeightCheck = [&] {
         g.RightDormerBaseHeight = std::tan(double(g.PitchRight)) * in.RightDormerDistance;
         g.RightDormerTop = g.RightDormerBaseHeight + in.RightDormerHeight;
-        if (g.RightDormerTop > ridgeLimit)
+        if (g.RightDormerTop > H)
             correct(in.RightDormerHeight, H - g.RightDormerBaseHeight, BoxRightDormerHeight,
                 GeometryMessage::RightHeight);
     };
@@ -72,7 +57,7 @@ std::vector<GeometryCorrection> CheckGeometry(Model& m)
             correct(in.LeftDormerDistance, 0.0, BoxLeftDormerDistance, GeometryMessage::LeftDistance);
         g.LeftDormerBaseHeight = std::tan(g.PitchLeft) * in.LeftDormerDistance;
         g.LeftDormerTop = g.LeftDormerBaseHeight + in.LeftDormerHeight;
-        if (in.DormerOption != 1 && g.LeftDormerTop > ridgeLimit)
+        if (in.DormerOption != 1 && g.LeftDormerTop > H)
             correct(in.LeftDormerHeight, H - g.LeftDormerBaseHeight, BoxLeftDormerHeight, GeometryMessage::LeftHeight);
     } else {
         if (in.LeftRoofWidth >= in.HouseWidth)

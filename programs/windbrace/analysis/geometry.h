@@ -18,7 +18,7 @@ enum Box {
 enum class GeometryMessage { None, LeftDistance, LeftHeight, LeftRoofWidth, RightDistance, RightHeight };
 
 // A value the check changed: the window writes it into its box and shows
-// the message (None: a value below 0 that was raised to 0 without a word).
+// the message.
 struct GeometryCorrection {
     int box;
     double value;
@@ -30,8 +30,8 @@ QString geometryMessageText(GeometryMessage m);
 inline const QString kGeometryMessageTitle = QStringLiteral(" Hinweis");
 
 // Checks and corrects the inputs of m.in, derives the pitches, B,re, the
-// dormer heights and rho,k into m.geo. Lengths and load parameters below 0
-// become 0 (a negative one would lower the bracing force); a user material
+// dormer heights and rho,k into m.geo. Negative lengths and load parameters
+// (only a data file can hold them) are taken as they stand; a user material
 // number outside the table becomes 1. Corrections come in the order their
 // messages are shown.
 std::vector<GeometryCorrection> CheckGeometry(Model& m);

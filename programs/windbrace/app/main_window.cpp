@@ -696,6 +696,7 @@ void Form1::ComProfile_Click()
     common::TimberMaterialDialogOptions o;
     o.topmost = false;
     o.nameLength = 0;
+    o.closeBox = true;
     o.returned = [this] {
         fillUserMaterialList(1);
         model().in.UserMaterialIndex = 1;

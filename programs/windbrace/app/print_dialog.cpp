@@ -12,8 +12,6 @@
 
 #include <QStyle>
 
-#include <algorithm>
-
 namespace windbrace {
 
 Form6::Form6(Form1& main)
@@ -88,8 +86,6 @@ void Form6::Command1_Click()
     run.onFrame = [this](int page) {
         Command3->setEnabled(true);
         PrintedPageCount = page;
-        // Once a page; the bar fills over the usual three pages.
-        ProgressBar1->setValue(std::min(100, page * 100 / 3));
     };
     beginJob(
         [out] {

@@ -73,6 +73,12 @@ INSTANTIATE_TEST_SUITE_P(Roofs, Geometry,
         GeometryCase{"H1 lowered to the ridge exactly", [](Model& m) { m.in.DormerOption = 2;
             m.in.LeftDormerDistance = 0.3333; m.in.LeftDormerHeight = 5; },
             {{BoxLeftDormerHeight, 3.73336, Msg::LeftHeight}}},
+        // The single alpha,2 = 0.67474097 (atan 0.8 = 0.67474094) gives
+        // tan 0.80000004577: b2 2.5 puts the base at 2.00000011444, so H2 2
+        // ends 0.11 micrometres above the ridge and goes to 1.99999988556.
+        GeometryCase{"right top a fraction of a micrometre above", [](Model& m) { m.in.DormerOption = 3;
+            m.in.RightDormerDistance = 2.5; m.in.RightDormerHeight = 2; },
+            {{BoxRightDormerHeight, 1.9999998856, Msg::RightHeight}}},
         GeometryCase{"top exactly at H", [](Model& m) { m.in.DormerOption = 2; m.in.LeftDormerDistance = 0;
             m.in.LeftDormerHeight = 4; }, {}},
         // b1 = 2.5: base 2.0, H1 = 2 ends at the ridge within rounding.
@@ -88,10 +94,43 @@ INSTANTIATE_TEST_SUITE_P(Roofs, Geometry,
             m.in.LeftDormerDistance = 7.5; m.in.LeftDormerHeight = 2; }, {{BoxLeftDormerHeight, 1, Msg::LeftHeight}}},
         GeometryCase{"mono-pitch b1 = B", [](Model& m) { m.in.RoofType = 1; m.in.DormerOption = 2;
             m.in.LeftDormerDistance = 10; }, {{BoxLeftDormerDistance, 0, Msg::LeftDistance}}},
-        GeometryCase{"negative lengths", [](Model& m) { m.in.DormerOption = 4; m.in.LeftDormerHeight = -1;
-            m.in.LeftDormerDistance = -0.5; m.in.RightDormerHeight = -2; m.in.RightDormerDistance = -1; },
-            {{BoxLeftDormerHeight, 0, Msg::None}, {BoxLeftDormerDistance, 0, Msg::None},
-             {BoxRightDormerHeight, 0, Msg::None}, {BoxRightDormerDistance, 0, Msg::None}}}));
+        // Negative values from a data file stand: tops -1.4 and -2.8 lie
+        // below the ridge, the distances before it.
+        GeometryCase{"negative lengths", [](Model& m) { m.in.DormerOption = 4; m.in.KneeWallHeight = -1.5;
+            m.in.LeftDormerHeight = -1; m.in.LeftDormerDistance = -0.5; m.in.RightDormerHeight = -2;
+            m.in.RightDormerDistance = -1; }, {}}));
+
+TEST(Geometry, NegativeLengthsAndLoadsStand)
+{
+    Model m;
+    m.in.DormerOption = 4;
+    m.in.KneeWallHeight = -1.5;
+    m.in.LeftDormerHeight = -1;
+    m.in.LeftDormerDistance = -0.5;
+    m.in.RightDormerHeight = -2;
+    m.in.RightDormerDistance = -1;
+    m.loads.VelocityPressure = -0.5;
+    m.loads.CpePressureGable = -0.1;
+    m.loads.CpeSuctionGable = -0.2;
+    m.loads.CpePressureDormer = -0.3;
+    m.loads.CpeSuctionDormer = -0.4;
+    m.loads.LateralLoad = -0.25f;
+    EXPECT_TRUE(CheckGeometry(m).empty());
+    EXPECT_EQ(m.in.KneeWallHeight, -1.5);
+    EXPECT_EQ(m.in.LeftDormerHeight, -1);
+    EXPECT_EQ(m.in.LeftDormerDistance, -0.5);
+    EXPECT_EQ(m.in.RightDormerHeight, -2);
+    EXPECT_EQ(m.in.RightDormerDistance, -1);
+    EXPECT_EQ(m.loads.VelocityPressure, -0.5);
+    EXPECT_EQ(m.loads.CpePressureGable, -0.1);
+    EXPECT_EQ(m.loads.CpeSuctionGable, -0.2);
+    EXPECT_EQ(m.loads.CpePressureDormer, -0.3);
+    EXPECT_EQ(m.loads.CpeSuctionDormer, -0.4);
+    EXPECT_EQ(m.loads.LateralLoad, -0.25f);
+    // tan(alpha) = 0.8 on both sides: base heights -0.4 and -0.8.
+    EXPECT_NEAR(m.geo.LeftDormerTop, -1.4, 1e-12);
+    EXPECT_NEAR(m.geo.RightDormerTop, -2.8, 1e-6);
+}
 
 // A lowered dormer's top meets the ridge, on either side and on the
 // mono-pitch roof (tan alpha = 0.8 on the gable, 0.4 on the mono-pitch roof).
@@ -119,6 +158,19 @@ TEST(Geometry, LoweredDormerTopMeetsTheRidge)
         EXPECT_NEAR(lowered + base, 4.0, 1e-12) << c.what;
         EXPECT_NEAR(lowered, 4.0 - tanAlpha * c.distance, 1e-6) << c.what;
     }
+}
+
+TEST(Geometry, RightTopJustAboveTheRidgeIsLowered)
+{
+    Model m;
+    m.in.DormerOption = 3;
+    m.in.RightDormerDistance = 2.5;
+    m.in.RightDormerHeight = 2;
+    const auto corrections = CheckGeometry(m);
+    ASSERT_EQ(corrections.size(), 1u);
+    EXPECT_EQ(corrections[0].message, GeometryMessage::RightHeight);
+    EXPECT_NEAR(corrections[0].value, 1.9999998856, 1e-10);
+    EXPECT_NEAR(m.in.RightDormerHeight, 1.9999998856, 1e-10);
 }
 
 TEST(Geometry, PitchesAndRightWidth)

@@ -216,33 +216,34 @@ TEST(Straps, PointSeparatorInTheLabel)
     EXPECT_EQ(ComputeStraps(m).utilisation, QStringLiteral("max. Ausnutzung Windrispenbänder = 0.26 <= 1,00"));
 }
 
-TEST(Straps, NegativeKneeWallCountsAsNone)
+TEST(Straps, NegativeKneeWallIsTakenAsItStands)
 {
-    // Left as typed, H,D = -2 with the half knee wall would give p_e = -0.50757
-    // and a share of 2.1667 - 1.6250 = 0.5417 per side, design 1.625.
+    // H,D = -2 with the half knee wall, w = 0.5 x (0.8 + 0.5) = 0.65,
+    // cos(alpha) x s = B,li = 5 on each side: p_e = cos(alpha) x -2 x 0.65 / 2
+    // = -0.50757, share (0.65 + 0.65) x 5 / 3 - 0.65 x 5 / 2 = 2.1667 - 1.6250
+    // = 0.5417 per side, char 1.0833, design 1.5 x 1.0833 = 1.625.
     Model m;
     m.in.KneeWallHeight = -2;
     m.in.HalfKneeWall = true;
-    const auto corrections = CheckGeometry(m);
-    ASSERT_EQ(corrections.size(), 1u);
-    EXPECT_EQ(corrections[0].box, BoxKneeWall);
-    EXPECT_EQ(corrections[0].value, 0.0);
-    EXPECT_EQ(corrections[0].message, GeometryMessage::None);
+    EXPECT_TRUE(CheckGeometry(m).empty());
+    EXPECT_EQ(m.in.KneeWallHeight, -2);
     ComputeStraps(m);
-    EXPECT_NEAR(m.res.BracingForceChar, 4.3333, 0.0005);
-    EXPECT_NEAR(m.res.BracingForceDesign, 6.5, 0.0005);
+    EXPECT_NEAR(m.res.EaveLineLoadLeft, -0.50757, 0.00001);
+    EXPECT_NEAR(m.res.BracingForceChar, 1.0833, 0.0005);
+    EXPECT_NEAR(m.res.BracingForceDesign, 1.625, 0.0005);
 }
 
-TEST(Straps, NegativeLoadParametersCountAsZero)
+TEST(Straps, NegativeLoadParametersAreTakenAsTheyStand)
 {
-    // cpe,Sog -0.5 would leave w = 0.15 instead of 0.65: pressure alone gives 0.4 x ... (a third).
+    // cpe,Sog -0.5: w = 0.5 x (0.8 - 0.5) = 0.15, per side 0.15 x 4 / 2 x 5 / 3
+    // = 0.5, char 1.0, design 1.5.
     Model m;
     m.loads.CpeSuctionGable = -0.5;
     CheckGeometry(m);
     ComputeStraps(m);
-    EXPECT_EQ(m.loads.CpeSuctionGable, 0.0);
-    // w = 0.5 x 0.8 = 0.4: design 6.5 x 0.4 / 0.65 = 4.0.
-    EXPECT_NEAR(m.res.BracingForceDesign, 4.0, 0.0005);
+    EXPECT_EQ(m.loads.CpeSuctionGable, -0.5);
+    EXPECT_NEAR(m.res.BracingForceChar, 1.0, 0.0005);
+    EXPECT_NEAR(m.res.BracingForceDesign, 1.5, 0.0005);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "platform/testing/file_access.h"
 
 #include <QLabel>
+#include <qpa/qwindowsysteminterface.h>
 #include <QLineEdit>
 
 using namespace windbrace;
@@ -375,6 +376,49 @@ TEST_F(Windbrace, ManagerHandsBackTheFirstUserMaterial)
     EXPECT_EQ(form->model().in.UserMaterialIndex, 1);
     EXPECT_EQ(form->model().geo.RhoK, 380);
     EXPECT_EQ(readAll(file(QStringLiteral("Holzwerte.dat"))).count("\r\n"), 46);
+}
+
+// The manager's close box only gives the main window back: the edit stays
+// for the run, the file is not written and the list keeps its choice.
+TEST_F(Windbrace, ManagerCloseBoxKeepsTheEditForTheRun)
+{
+    common::UserMaterialTable& t = form->model().userMaterials;
+    t.materials.resize(3);
+    const double rho[3] = {380, 420, 520};
+    for (int i = 1; i <= 3; ++i) {
+        t.at(i).values[common::UserMaterial::Name] = common::Cell(QStringLiteral("M%1").arg(i));
+        t.at(i).values[common::UserMaterial::RhoK] = common::Cell(rho[i - 1]);
+    }
+    form->MaterialBox->setListIndex(28);
+    form->ComProfile->click();
+    auto* manager = openWindow<common::Form99>();
+    ASSERT_NE(manager, nullptr);
+    manager->Command1->click();
+    settle();
+    form->ComboMat->setListIndex(2);
+    ASSERT_EQ(form->model().in.UserMaterialIndex, 3);
+    const QByteArray written = readAll(file(QStringLiteral("Holzwerte.dat")));
+
+    form->ComProfile->click();
+    manager = openWindow<common::Form99>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->controlBox());
+    manager->Combo1->setListIndex(2);
+    manager->Command2[0]->click();
+    manager->TextBox2[8]->setValue(600);
+    manager->Command3->click();
+    ASSERT_NE(manager->windowHandle(), nullptr);
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(manager->windowHandle());
+    settle();
+    EXPECT_EQ(openWindow<common::Form99>(), nullptr);
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(form->ComboMat->ListIndex(), 2);
+    EXPECT_EQ(form->model().in.UserMaterialIndex, 3);
+    EXPECT_EQ(readAll(file(QStringLiteral("Holzwerte.dat"))), written);
+    EXPECT_EQ(t.at(3).rhoK(), 600);
+    // The next calculation takes the applied density.
+    form->ComboMat->setListIndex(2);
+    EXPECT_EQ(form->model().geo.RhoK, 600);
 }
 
 TEST_F(Windbrace, CancelledSaveBeforeNewKeepsThePosition)

@@ -10,6 +10,7 @@
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/print_setup.h"
+#include "platform/ui/progress_bar.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/recording_canvas.h"
 #include "platform/ui/rich_text.h"
@@ -198,9 +199,16 @@ TEST_F(Output, OkPrintsTheChosenPagesAndFramesEachOnce)
     platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
     d->target = &page;
     std::vector<int> frames;
+    // The bar is there but the run leaves it alone.
+    ASSERT_NE(d->ProgressBar1, nullptr);
+    const double barBefore = d->ProgressBar1->Value();
+    std::vector<int> barValues;
+    QObject::connect(d->ProgressBar1, &QProgressBar::valueChanged, [&barValues](int v) { barValues.push_back(v); });
     platform::setPrintSetupHook([](platform::PrintSetupChoice&) { return true; });
     d->Command1->click();
     settle();
+    EXPECT_EQ(barBefore, 0);
+    EXPECT_TRUE(barValues.empty()) << barValues.size() << " changes, first " << (barValues.empty() ? 0 : barValues[0]);
     EXPECT_EQ(state.suite.print.FirstPageNumber, 4);
     EXPECT_TRUE(page.texts(1).contains(QStringLiteral("Seite 4")));
     EXPECT_TRUE(page.texts(2).contains(QStringLiteral("Seite 5")));
