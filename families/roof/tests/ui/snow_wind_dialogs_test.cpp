@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace roof;
@@ -369,4 +370,28 @@ TEST_F(SnowWindDialogs, DefaultsAreSavedAndBecomeCurrent)
     EXPECT_EQ(back.DefaultNorthLowland, -1);
     EXPECT_NEAR(back.DefaultVelocityPressure, 0.5, 1e-9);
     d.ComEnde_Click();
+}
+
+// A defaults file may hold an altitude beyond the dialog's box; the dialog
+// computes and saves with it as it stands.
+TEST_F(SnowWindDialogs, DefaultsKeepAnAltitudeBeyondTheBox)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Standard.dat"));
+    for (const std::int16_t altitude : {std::int16_t(-50), std::int16_t(9000)}) {
+        store.defaults.DefaultSiteAltitude = altitude;
+        store.defaults.DefaultSnowZone = 1;
+        DefaultValuesDialog d(store.values(), path);
+        d.show();
+        settle();
+        EXPECT_EQ(store.defaults.DefaultSiteAltitude, altitude);
+        // Zone 1: 0,19 + 0,91 · ((A + 140) / 760)², at least 0,65.
+        const double a = (altitude + 140.0) / 760.0;
+        EXPECT_NEAR(d.Textbox1[3]->value(), std::max(0.65, 0.19 + 0.91 * a * a), 1e-5) << altitude;
+        d.Command1_Click();
+        EXPECT_EQ(store.SiteAltitude, altitude);
+        EXPECT_EQ(common::readSnowWindDefaultsFile(path).DefaultSiteAltitude, altitude);
+        d.ComEnde_Click();
+        settle();
+    }
 }
