@@ -5,6 +5,7 @@
 
 #include "common/core/place_list.h"
 #include "common/core/snow_wind_defaults.h"
+#include "platform/core/number_format.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/ui_input.h"
 #include "platform/testing/widget_test_helpers.h"
@@ -393,5 +394,34 @@ TEST_F(SnowWindDialogs, DefaultsKeepAnAltitudeBeyondTheBox)
         EXPECT_EQ(common::readSnowWindDefaultsFile(path).DefaultSiteAltitude, altitude);
         d.ComEnde_Click();
         settle();
+    }
+}
+
+// A position may hold a snow zone the list does not name: the dialog then
+// selects none and computes as zone 0, by the rule of zone 3; only a zone
+// of 0 opens as "Zone 1".
+TEST_F(SnowWindDialogs, SnowZoneTheListDoesNotNameSelectsNone)
+{
+    struct Case {
+        std::int16_t stored;
+        int shown;
+        std::int16_t taken;
+        double sk;
+    };
+    // A = 300 m, a = (440 / 760)² = 0,335180.
+    const Case cases[] = {{7, -1, 0, 0.31 + 2.91 * 0.335180}, // 1,2854
+                          {-2, -1, 0, 0.31 + 2.91 * 0.335180},
+                          {0, 0, 1, 0.65},                    // 0,495 raised
+                          {3, 2, 3, 0.25 + 1.91 * 0.335180}}; // 0,8902
+    for (const Case& c : cases) {
+        store.SiteAltitude = 300;
+        store.SnowZone = c.stored;
+        SnowLoadDialog snow(store.values(), SiteTargets{});
+        snow.show();
+        settle();
+        EXPECT_EQ(snow.ComboZone->ListIndex(), c.shown) << c.stored;
+        EXPECT_EQ(store.SnowZone, c.taken) << c.stored;
+        EXPECT_NEAR(store.ComputedSnowLoadSk, c.sk, 5e-5) << c.stored;
+        EXPECT_EQ(snow.TextSk->text(), platform::formatNumber(c.sk, "0.00")) << c.stored;
     }
 }
