@@ -153,7 +153,9 @@ void DefaultValuesDialog::ComputeDefaultSnowLoadSk()
     auto& d = v_.defaults;
     if (ComboZone->ListIndex() >= 0)
         d.DefaultSnowZone = std::int16_t(ComboZone->ListIndex() + 1);
-    d.DefaultSiteAltitude = std::int16_t(std::clamp(platform::roundHalfEven(Textbox1[1]->value()), 0.0, 8000.0));
+    // Only what the whole-metre value cannot hold is cut; the box's own range does not bind
+    // an altitude the defaults file brought.
+    d.DefaultSiteAltitude = std::int16_t(std::clamp(platform::roundHalfEven(Textbox1[1]->value()), -32768.0, 32767.0));
     Textbox1[3]->setValue(snowLoadSk(d.DefaultSnowZone, d.DefaultSiteAltitude));
 }
 

@@ -136,14 +136,15 @@ void SnowLoadDialog::Form_Load()
     for (const char* z : kSnowZoneNames)
         ComboZone->AddItem(QString::fromLatin1(z));
     filling_ = false;
-    showSite();
+    showSite(true);
 }
 
-void SnowLoadDialog::showSite()
+void SnowLoadDialog::showSite(bool opening)
 {
     filling_ = true;
     TextAltitude->setValue(v_.SiteAltitude);
-    const int zone = v_.SnowZone >= 1 && v_.SnowZone <= kSnowZoneCount ? v_.SnowZone : 1;
+    const int zone = opening && v_.SnowZone == 0 ? 1 : v_.SnowZone;
+    // A zone the list does not name selects nothing.
     ComboZone->setListIndex(zone - 1);
     filling_ = false;
     ComputeSnowLoadSk();
@@ -152,8 +153,8 @@ void SnowLoadDialog::showSite()
 void SnowLoadDialog::ComputeSnowLoadSk()
 {
     v_.SiteAltitude = std::int16_t(wholeAltitude(TextAltitude->value()));
-    if (ComboZone->ListIndex() >= 0)
-        v_.SnowZone = std::int16_t(ComboZone->ListIndex() + 1);
+    // No zone selected is zone 0, which the rule takes as zone 3.
+    v_.SnowZone = std::int16_t(ComboZone->ListIndex() + 1);
     v_.ComputedSnowLoadSk = snowLoadSk(v_.SnowZone, v_.SiteAltitude);
     TextSk->setValue(v_.ComputedSnowLoadSk);
 }

@@ -62,8 +62,9 @@ public:
     void Command1_Click();
     void ComSLast_Click();
     void ComEnde_Click();
-    // Shows the program-wide altitude and zone again (after a site return).
-    void showSite();
+    // Shows the program-wide altitude and zone again (after a site return);
+    // only at opening does a zone of 0 stand for the first.
+    void showSite(bool opening = false);
 
     platform::ComboBox* ComboZone = nullptr;
     platform::ValueBox2* TextAltitude = nullptr;

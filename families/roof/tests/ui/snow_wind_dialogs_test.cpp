@@ -5,6 +5,7 @@
 
 #include "common/core/place_list.h"
 #include "common/core/snow_wind_defaults.h"
+#include "platform/core/number_format.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/ui_input.h"
 #include "platform/testing/widget_test_helpers.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace roof;
@@ -369,4 +371,57 @@ TEST_F(SnowWindDialogs, DefaultsAreSavedAndBecomeCurrent)
     EXPECT_EQ(back.DefaultNorthLowland, -1);
     EXPECT_NEAR(back.DefaultVelocityPressure, 0.5, 1e-9);
     d.ComEnde_Click();
+}
+
+// A defaults file may hold an altitude beyond the dialog's box; the dialog
+// computes and saves with it as it stands.
+TEST_F(SnowWindDialogs, DefaultsKeepAnAltitudeBeyondTheBox)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Standard.dat"));
+    for (const std::int16_t altitude : {std::int16_t(-50), std::int16_t(9000)}) {
+        store.defaults.DefaultSiteAltitude = altitude;
+        store.defaults.DefaultSnowZone = 1;
+        DefaultValuesDialog d(store.values(), path);
+        d.show();
+        settle();
+        EXPECT_EQ(store.defaults.DefaultSiteAltitude, altitude);
+        // Zone 1: 0,19 + 0,91 · ((A + 140) / 760)², at least 0,65.
+        const double a = (altitude + 140.0) / 760.0;
+        EXPECT_NEAR(d.Textbox1[3]->value(), std::max(0.65, 0.19 + 0.91 * a * a), 1e-5) << altitude;
+        d.Command1_Click();
+        EXPECT_EQ(store.SiteAltitude, altitude);
+        EXPECT_EQ(common::readSnowWindDefaultsFile(path).DefaultSiteAltitude, altitude);
+        d.ComEnde_Click();
+        settle();
+    }
+}
+
+// A position may hold a snow zone the list does not name: the dialog then
+// selects none and computes as zone 0, by the rule of zone 3; only a zone
+// of 0 opens as "Zone 1".
+TEST_F(SnowWindDialogs, SnowZoneTheListDoesNotNameSelectsNone)
+{
+    struct Case {
+        std::int16_t stored;
+        int shown;
+        std::int16_t taken;
+        double sk;
+    };
+    // A = 300 m, a = (440 / 760)² = 0,335180.
+    const Case cases[] = {{7, -1, 0, 0.31 + 2.91 * 0.335180}, // 1,2854
+                          {-2, -1, 0, 0.31 + 2.91 * 0.335180},
+                          {0, 0, 1, 0.65},                    // 0,495 raised
+                          {3, 2, 3, 0.25 + 1.91 * 0.335180}}; // 0,8902
+    for (const Case& c : cases) {
+        store.SiteAltitude = 300;
+        store.SnowZone = c.stored;
+        SnowLoadDialog snow(store.values(), SiteTargets{});
+        snow.show();
+        settle();
+        EXPECT_EQ(snow.ComboZone->ListIndex(), c.shown) << c.stored;
+        EXPECT_EQ(store.SnowZone, c.taken) << c.stored;
+        EXPECT_NEAR(store.ComputedSnowLoadSk, c.sk, 5e-5) << c.stored;
+        EXPECT_EQ(snow.TextSk->text(), platform::formatNumber(c.sk, "0.00")) << c.stored;
+    }
 }
