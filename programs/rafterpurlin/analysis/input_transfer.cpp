@@ -25,6 +25,11 @@ void deriveMaterialValues(Model& m)
         m.E005 = p.E0Mean * 2 / 3;
     else if (p.MaterialIndex >= 13 && p.MaterialIndex <= common::kTimberClassCount)
         m.E005 = p.E0Mean * 5 / 6;
+    else
+        // Material 0 (a file's, no list entry) has no E0,05: as at start, so
+        // its buckling check is not possible instead of taking the E0,05 of
+        // whatever position was computed before.
+        m.E005 = 0;
     m.DensityRhoK = float(materialDensity(m, p.MaterialIndex));
     m.StiffnessModulus = p.E0Mean / 10;
     m.TotalLength = totalLength(p);

@@ -867,10 +867,11 @@ void Form1::RunCalculation()
     platform::doEvents();
     Ruecksetzen();
     const RunOutcome out = runCalculation(model(), *services_);
-    wait.reset();
-    setEnabled(true);
+    // The solver's word comes while the calculation still shows as running.
     if (out.unstable)
         MsgBox(kUnstableMessage, platform::vbOKOnly | platform::vbExclamation);
+    wait.reset();
+    setEnabled(true);
     switch (out.stop) {
     case RunStop::None: showLabels(resultLabels(model())); return;
     case RunStop::NotComputed:

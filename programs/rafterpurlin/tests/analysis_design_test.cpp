@@ -489,6 +489,44 @@ TEST(Compression, HoggingMomentOverTheSupportCounts)
     EXPECT_TRUE(m.res.CompressionPossible);
 }
 
+// A position with material 0 (no list entry) has no E0,05 of its own: its
+// buckling check is not possible, whether a C24 (E0,05 7333,3) was computed
+// before it or nothing was.
+TEST(Compression, MaterialZeroTakesNoEarlierE005)
+{
+    const auto check = [](Model& m) {
+        m.in.MaterialIndex = 0;
+        m.in.E0Mean = 13700;
+        m.in.HeldInY = -1;
+        m.in.AxialForceNd = 10;
+        deriveMaterialValues(m);
+        m.comb.GoverningKmod = 0.9f;
+        m.comb.MemberMaxMy.redim(common::Bounds{1, 100});
+        m.comb.MemberMinMy.redim(common::Bounds{1, 100});
+        m.comb.MemberMaxMz.redim(common::Bounds{1, 100});
+        m.comb.MemberMinMz.redim(common::Bounds{1, 100});
+        CheckAxialCompression(m);
+        EXPECT_FALSE(m.res.CompressionPossible);
+        EXPECT_EQ(resultLabels(m)[8].text, QStringLiteral("Knicknachweis: Nachweis nicht möglich"));
+    };
+    Model afterC24 = purlin({4, 4});
+    ASSERT_NEAR(afterC24.E005, 11000.0 * 2 / 3, 1e-9);
+    check(afterC24);
+    Model first;
+    setNewPosition(first);
+    first.in.SpanCount = 2;
+    first.in.SpanLength(1) = 4;
+    first.in.SpanLength(2) = 4;
+    first.in.SectionWidth = 8;
+    first.in.SectionHeight = 16;
+    first.in.Fmk = 24;
+    first.in.GammaM = 1.3f;
+    deriveMaterialValues(first);
+    BuildBeamModel(first);
+    DimensionResultArrays(first);
+    check(first);
+}
+
 TEST(Compression, SpanWithHingeIsNotVerified)
 {
     Model m = purlin({4, 4});

@@ -11,12 +11,15 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 #include "platform/testing/ui_input.h"
+#include "platform/core/context.h"
+#include "platform/core/message_box.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTimer>
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QApplication>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
@@ -517,6 +520,54 @@ TEST_F(Rafterpurlin, MechanismGivesTheSolversMessageOnce)
     form->ComStartCalc_Click();
     EXPECT_EQ(form->model().SystemUnstable, 1);
     EXPECT_FALSE(form->model().AnalysisValid);
+}
+
+namespace {
+
+// Notes, for every message, whether the wait window stood on the screen,
+// then hands the message to the presenter installed before it.
+class WaitWindowWatch : public platform::MessagePresenter {
+public:
+    WaitWindowWatch() : previous_(platform::Context::instance().messagePresenter())
+    {
+        platform::Context::instance().setMessagePresenter(this);
+    }
+    ~WaitWindowWatch() override { platform::Context::instance().setMessagePresenter(previous_); }
+    int present(const platform::MessageRequest& request) override
+    {
+        bool shown = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                shown = shown || (w->isVisible() && b->text() == QStringLiteral("Berechnung läuft ..."));
+        waitShown.push_back(shown);
+        return previous_->present(request);
+    }
+    std::vector<bool> waitShown;
+
+private:
+    platform::MessagePresenter* previous_;
+};
+
+} // namespace
+
+// The solver's message comes while the wait window is still up; the window
+// closes after it and the labels are reset.
+TEST_F(Rafterpurlin, UnstableMessageComesWhileTheWaitWindowIsUp)
+{
+    setHinges({1.0, 2.0});
+    messages.expectExactly(QStringLiteral("Das eingegebene System ist instabil!"), QString());
+    WaitWindowWatch watch;
+    form->ComStartCalc_Click();
+    ASSERT_EQ(watch.waitShown.size(), 1u);
+    EXPECT_TRUE(watch.waitShown[0]);
+    settle();
+    bool left = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            left = left || (w->isVisible() && b->text() == QStringLiteral("Berechnung läuft ..."));
+    EXPECT_FALSE(left);
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(label(4), QStringLiteral("Biegung: eta nicht berechnet ! "));
 }
 
 TEST_F(Rafterpurlin, ReadingTheInputsSetsTheHingeButtonAndChecksTheBucklingField)
