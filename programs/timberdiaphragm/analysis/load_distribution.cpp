@@ -158,11 +158,14 @@ void singleWallLine(const Model& m, std::int16_t direction, DistributionResults&
         if (m.LoadTable(row, 1) != in.loadCode)
             continue;
         const double F = m.LoadTable(row, 3), a = m.LoadTable(row, 4);
-        // A load at or before the line acts on the first overhang, also when
-        // there is none (the line on the edge): it goes straight into the line.
+        // A load at or before the line acts on the first overhang. With the
+        // line on the edge a load at the line goes straight into it; one
+        // before the edge lies off the strip and acts on neither overhang.
         if (a <= l1) {
-            M1 += F * (l1 - a);
-            V1 += F;
+            if (l1 > 0 || a == l1) {
+                M1 += F * (l1 - a);
+                V1 += F;
+            }
         } else if (l2 > 0) {
             M2 += F * (a - l1);
             V2 += F;

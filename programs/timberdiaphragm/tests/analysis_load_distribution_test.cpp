@@ -114,6 +114,10 @@ const StaticsCase kStaticsCases[] = {
     // The line on the edge: M2 = 2·100/2, V2 = 20, and 5 kN at the line;
     // P = 25, S = 100: centroid 4.
     {"one line on the edge, load at the line", {10, {{0, 0, 4}}, 2, {{5, 0}}, 1}, {150, 30, 37.5, 4, 100, {25}}},
+    // A load before the edge (a = −1, only from a file) lies on neither
+    // overhang: M2 = 100, V2 = 20, line force 20; it still enters the
+    // resultant: P = 25, S = 100 − 5 = 95, centroid 3.8, M,k = 95.
+    {"one line on the edge, load before the edge", {10, {{0, 0, 4}}, 2, {{5, -1}}, 1}, {150, 30, 30, 3.8, 95, {20}}},
     // 6 kN at the strip end, overhangs 2: R2 = 6·8/6, R1 = −2; M = 6·2 = 12,
     // V = 6.
     {"point load at the strip end", {10, {{2, 0, 4}, {8, 0, 4}}, 0, {{6, 10}}, 1}, {18, 9, 12, 5, 30, {2, 8}}},
