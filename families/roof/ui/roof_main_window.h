@@ -136,6 +136,8 @@ protected:
     QPointer<platform::Form> forceGraphics_;
     common::FormResize relayout_{QStringList(), true};
     bool tableHasFocus_ = false;
+    // The last result access ran the calculation.
+    bool calculatedForResults_ = false;
     std::function<void()> endProgram_ = [] { QCoreApplication::quit(); };
 
 private:

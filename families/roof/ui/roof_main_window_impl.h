@@ -365,7 +365,16 @@ template <class Graphics, class Shown>
 void RoofMainWindow<Window>::openForceGraphics(Shown& shown)
 {
     Window& w = window();
-    delete forceGraphics_.data();
+    if (auto* open = static_cast<Graphics*>(forceGraphics_.data())) {
+        // Shown again it keeps its load case, line and zoom; a calculation
+        // just run must not leave the picture of the one before.
+        if (calculatedForResults_)
+            open->redraw();
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return;
+    }
     auto* g = new Graphics(w.model(), w, shown);
     g->GraphicDrawn = &w.state().GraphicDrawn;
     g->setDeleteOnUnload(true);
@@ -411,7 +420,8 @@ bool RoofMainWindow<Window>::resultAccess()
     Window& w = window();
     w.model().SystemUnstable = 0;
     w.Zuweisen();
-    if (!w.model().AnalysisValid)
+    calculatedForResults_ = !w.model().AnalysisValid;
+    if (calculatedForResults_)
         w.RunCalculation();
     return w.model().SystemUnstable != 1;
 }

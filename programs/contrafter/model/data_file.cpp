@@ -138,8 +138,9 @@ using common::kAnySingle;
 //   turns negative, and the areas' widths with it);
 // - a point load before the start of its field (the solver takes it as if it
 //   lay on the member).
-// The list columns and option codes keep their lists' ranges: they index
-// tables and choose load cases.
+// A list column holds whole entries: a field code between two would be
+// computed on one field and printed as the next. A code beyond its list
+// computes and prints nothing and is read as it stands.
 
 // Lines 1 to 5 and the horizontal supports, the spans and the additional
 // loads.
@@ -153,7 +154,7 @@ void readSystem(common::TextRecords& rec, Model& d)
         rec.read({F::text(d.remarks.PreliminaryRemarkLines(i))});
     p.HorizontalSupport.redim(common::Bounds{1, kSupportSlots});
     for (int j = 1; j <= kSupportSlots; ++j)
-        rec.read({F::number(p.HorizontalSupport(j), {0, 1})});
+        rec.read({F::number(p.HorizontalSupport(j), kAnyInt16)});
     if (!rec.read({F::count(p.SpanCount, kSpanCountBox)}))
         return;
     p.SpanLength.redim(common::Bounds{1, kMaxSpans});
@@ -164,19 +165,16 @@ void readSystem(common::TextRecords& rec, Model& d)
     p.AdditionalLoads.redim(common::Bounds{1, kMaxAdditionalLoads}, common::Bounds{1, kAdditionalLoadValues});
     // A row: field code, kind, Q left, Q right, distance, direction,
     // reference, group; 0 in a list column is a choice not made.
+    constexpr common::BoxRange list{0, kAnyInt16.max};
     const common::BoxRange columns[kAdditionalLoadValues]
-        = {{0, kRightCantileverCode}, {0, 4}, kAnySingle, kAnySingle, kNotNegativeSingle, {0, 5}, {0, 2}, {0, 4}};
+        = {list, list, kAnySingle, kAnySingle, kNotNegativeSingle, list, list, list};
     for (int row = 1; row <= p.AdditionalLoadCount; ++row)
         for (int k = 1; k <= kAdditionalLoadValues; ++k) {
             float& v = p.AdditionalLoads(row, k);
-            // The list columns hold whole list entries; a field is a span or
-            // one of the two cantilever codes.
-            const bool list = k == 1 || k == 2 || k >= 6;
-            rec.read({F::number(v, columns[k - 1]).refuseIf([&v, list, k] {
-                if (list && v != std::floor(v))
+            const bool isList = k == 1 || k == 2 || k >= 6;
+            rec.read({F::number(v, columns[k - 1]).refuseIf([&v, isList] {
+                if (isList && v != std::floor(v))
                     return QStringLiteral("kein Eintrag der Auswahlliste.");
-                if (k == 1 && v > kMaxSpans && v != kLeftCantileverCode && v != kRightCantileverCode)
-                    return QStringLiteral("weder ein Feld noch ein Kragarm.");
                 return QString();
             })});
         }
@@ -205,7 +203,7 @@ void readLoads(common::TextRecords& rec, Position& p)
     rec.read({F::number(p.SnowGuardPosition, kAnySingle), F::checkBox(p.UnderwindOn), F::checkBox(p.UpliftCheckOn),
               F::checkBox(p.PointLoadOn), F::checkBox(p.SnowOverhangOn)});
     // The load-duration list has four entries, 0 stands for one not chosen.
-    rec.read({F::checkBox(p.SnowGuardOn), F::number(p.RoofForm, {0, 4}), F::number(p.ReservedFlagB, kAnyInt16),
+    rec.read({F::checkBox(p.SnowGuardOn), F::number(p.RoofForm, kAnyInt16), F::number(p.ReservedFlagB, kAnyInt16),
               F::number(p.ImposedLoadDuration, {0, 4})});
     rec.read({F::number(p.SiteAltitude, kAnyInt16), F::number(p.SnowZone, {0, roof::kSnowZoneCount})});
 }
@@ -213,9 +211,8 @@ void readLoads(common::TextRecords& rec, Position& p)
 // The design settings, the section, the material and the snow drift.
 void readDesign(common::TextRecords& rec, Position& p)
 {
-    // The deflection limits are list indexes 1 to 5; 0 (none chosen) is
-    // filled below.
-    constexpr common::BoxRange limit{0, 5};
+    // A deflection limit outside the list leaves the check not possible.
+    constexpr common::BoxRange limit = kAnyInt16;
     rec.read({F::number(p.ServiceClass, {1, 3}), F::checkBox(p.CantileverPositiveOnly),
               F::number(p.DeflLimitQInst, limit), F::number(p.DeflLimitNetFin, limit), F::number(p.DeflLimitFin, limit),
               F::checkBox(p.GlulamFmIncrease), F::checkBox(p.KertoFmReduction), F::checkBox(p.KdefWetIncrease),
@@ -254,7 +251,7 @@ void readRemarksAndChecks(common::TextRecords& rec, Model& d)
     for (int i = 1; i <= count; ++i)
         rec.read({F::text(d.remarks.RemarkLines(i))});
     rec.read({F::number(p.UserMaterialIndex, {0, 32767})});
-    rec.read({F::checkBox(p.FireDesignOn), F::number(p.FireResistanceClass, {0, 3}), F::number(p.Kc90, {1, 1.75}),
+    rec.read({F::checkBox(p.FireDesignOn), F::number(p.FireResistanceClass, {0, 3}), F::number(p.Kc90, kAnySingle),
               F::checkBox(p.BearingCheckOn), F::checkBox(p.ClawCharReduction), F::number(p.PurlinFc90k, kAnySingle),
               F::number(p.BearingOverhang, {0, 3})});
     p.PartialLoadValues.redim(common::Bounds{1, 4}, common::Bounds{1, 2});
@@ -294,14 +291,6 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
     // hold 0: the rafter spacing and the first material.
     common::zeroTo(p.EdgeRafterSpacing, p.InfluenceWidth);
     common::zeroTo(p.UserMaterialIndex, Int16(1));
-    // A limit not chosen: the one of a new position.
-    const Position fresh;
-    common::zeroTo(p.DeflLimitQInst, fresh.DeflLimitQInst);
-    common::zeroTo(p.DeflLimitNetFin, fresh.DeflLimitNetFin);
-    common::zeroTo(p.DeflLimitFin, fresh.DeflLimitFin);
-    // As at input: a claw never cuts through the section.
-    if (p.ClawDepth >= p.SectionHeight)
-        p.ClawDepth = p.SectionHeight / 4;
     d.AnalysisValid = false;
     m = std::move(d);
     return true;

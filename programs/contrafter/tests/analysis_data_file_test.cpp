@@ -83,24 +83,13 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
 }
 
 // The lines of an older file's zeros, which read without a word as the
-// reader replaces them: the deflection limits, the edge rafter's spacing and
-// the user material.
+// reader replaces them: the edge rafter's spacing and the user material.
 std::vector<common::testing::KnownDamage> olderFileValues(std::initializer_list<int> lines)
 {
     std::vector<common::testing::KnownDamage> known;
     for (int line : lines)
         for (const char* kind : {"number to 0", "number to nothing", "special value"})
             known.push_back({kind, line});
-    return known;
-}
-
-// A claw depth of h or more, which any large number in its field is, opens
-// as h / 4, as a typed one does: the replaced numbers (no kind of their
-// own) and the special values of the geometry line.
-std::vector<common::testing::KnownDamage> clawDepthMended(std::vector<common::testing::KnownDamage> known, int line)
-{
-    known.push_back({"", line});
-    known.push_back({"special value", line});
     return known;
 }
 
@@ -346,28 +335,11 @@ TEST(ContrafterDataFile, ReadingMendsValuesTheInputWouldNotAllow)
         EXPECT_TRUE(readDataBytes(l.join("\r\n") + "\r\n", m)) << text.constData();
         return m.in;
     };
-    // Deflection limits not chosen (0) take 3, 2 and 2; one beyond the lists
-    // refuses the file.
-    const Position limits = read(47, "2,#TRUE#,0,0,0,#TRUE#,#FALSE#,#TRUE#,#FALSE#");
-    EXPECT_EQ(limits.DeflLimitQInst, 3);
-    EXPECT_EQ(limits.DeflLimitNetFin, 2);
-    EXPECT_EQ(limits.DeflLimitFin, 2);
     // An older file's 0: the fixture's own edge rafter spacing of 0 takes
     // its rafter spacing e = 62.5 cm, a user material 0 the first.
     const Position older = read(55, "0");
     EXPECT_EQ(older.EdgeRafterSpacing, 62.5);
     EXPECT_EQ(older.UserMaterialIndex, 1);
-    for (const QByteArray& beyond : {QByteArray("2,#TRUE#,6,2,2,#TRUE#,#FALSE#,#TRUE#,#FALSE#"),
-                                     QByteArray("2,#TRUE#,3,-1,2,#TRUE#,#FALSE#,#TRUE#,#FALSE#")}) {
-        QList<QByteArray> l = good;
-        l[47] = beyond;
-        Model m = newPosition();
-        EXPECT_FALSE(readDataBytes(l.join("\r\n") + "\r\n", m)) << beyond.constData();
-    }
-    // A claw depth not below h: h / 4 as at input.
-    EXPECT_EQ(read(40, "30,62.5,22,2,1").ClawDepth, 5.5f);
-    EXPECT_EQ(read(40, "30,62.5,40,2,1").ClawDepth, 5.5f);
-    EXPECT_EQ(read(40, "30,62.5,21.5,2,1").ClawDepth, 21.5f);
 }
 
 // A file may carry any value of a field's kind: values beyond the input
@@ -436,6 +408,26 @@ TEST(ContrafterDataFile, ValuesBeyondTheInputBoxesAreReadAndSavedBack)
         {66, 0, "0.05", "a partial load 0,05 m long"},
         {66, 0, "-1", "a partial load of negative length, which lies on nothing"},
         {66, 1, "150", "a partial load beginning beyond 100 m"},
+        // Codes beyond their lists compute and print nothing of their own.
+        {6, 0, "2", "a support neither held nor free"},
+        {31, 0, "11", "a load on field 11"},
+        {31, 0, "101", "a load on field 101"},
+        {32, 0, "5", "a fifth load kind"},
+        {36, 0, "6", "a sixth direction"},
+        {37, 0, "3", "a third reference"},
+        {38, 0, "5", "a fifth load group"},
+        {46, 1, "5", "a fifth roof form"},
+        {46, 1, "-1", "a negative roof form"},
+        {57, 2, "2", "a kc,90 of 2"},
+        {57, 2, "0", "a kc,90 of 0"},
+        {57, 2, "1.1", "a kc,90 between the choices"},
+        // A limit outside l/100 to l/500 leaves the deflection check not
+        // possible; a claw as deep as h or deeper the check at the claws.
+        {48, 2, "0", "a deflection limit of 0"},
+        {48, 3, "6", "a deflection limit of l/600"},
+        {48, 4, "-1", "a negative deflection limit"},
+        {41, 2, "22", "a claw as deep as h = 22 cm"},
+        {41, 2, "40", "a claw deeper than h"},
     };
     for (const auto& c : cases) {
         QList<QByteArray> l = good;
@@ -470,13 +462,14 @@ TEST(ContrafterDataFile, NoDamagedCopyIsTakenWithoutAWord)
         std::vector<KnownDamage> older;
         int geometryLine;
     } files[] = {
-        {fixture("hand_written.ct3"), olderFileValues({48, 52, 56}), 41},
-        {fixture("beyond_the_boxes.ct3"), olderFileValues({48, 52, 56}), 41},
-        {dataFileBytes(newPosition()), olderFileValues({39, 43, 46}), 32},
-        {dataFileBytes(fullPosition()), olderFileValues({55, 59, 64}), 48},
+        {fixture("hand_written.ct3"), olderFileValues({52, 56}), 41},
+        {fixture("beyond_the_boxes.ct3"), olderFileValues({52, 56}), 41},
+        {dataFileBytes(newPosition()), olderFileValues({43, 46}), 32},
+        {dataFileBytes(fullPosition()), olderFileValues({59, 64}), 48},
     };
     for (const auto& [file, olderOnly, geometryLine] : files) {
-        const std::vector<KnownDamage> older = clawDepthMended(olderOnly, geometryLine);
+        (void)geometryLine;
+        const std::vector<KnownDamage>& older = olderOnly;
         expectNoDamageTakenSilently(withEachNumberReplaced(file, outOfRangeValues()), readCopy, older);
         expectNoDamageTakenSilently(cutCopies(file), readCopy);
         expectNoDamageTakenSilently(withLineAdded(file, "32767"), readCopy);
@@ -505,14 +498,12 @@ TEST(ContrafterDataFile, RefusalNamesTheLineAndTheReason)
         // A D exponent is no form the saver writes.
         {"a D exponent", handWrittenWithLine(44, "1D1,-1.2,-0.9,0,0.75"), "Zeile 44: „1D1“ ist keine Zahl."},
         {"inf", handWrittenWithLine(49, "10,inf"), "Zeile 49: „inf“ ist keine Zahl."},
-        {"a support neither held nor free", handWrittenWithLine(6, "2"), "Zeile 6: der Wert „2“ liegt außerhalb"},
         {"a negative span", handWrittenWithLine(27, "-3"),
          "Zeile 27: der Wert „-3“ liegt unter dem zulässigen Mindestwert 0."},
-        {"a load on field 11", handWrittenWithLine(31, "11"), "Zeile 31: „11“ – weder ein Feld"},
         {"a load kind between two", handWrittenWithLine(32, "2.5"), "Zeile 32: „2.5“ – kein Eintrag"},
-        {"a fifth load kind", handWrittenWithLine(32, "5"), "Zeile 32: der Wert „5“ liegt außerhalb"},
+        {"a field between two", handWrittenWithLine(31, "1.5"), "Zeile 31: „1.5“ – kein Eintrag"},
+        {"a load group beyond 16 bits", handWrittenWithLine(38, "40000"), "Zeile 38: der Wert „40000“"},
         {"a point load before its field", handWrittenWithLine(35, "-1"), "Zeile 35: der Wert „-1“ liegt unter"},
-        {"a sixth direction", handWrittenWithLine(36, "6"), "Zeile 36: der Wert „6“ liegt außerhalb"},
         {"a negative cantilever", handWrittenWithLine(39, "-0.5"), "Zeile 39: der Wert „-0.5“ liegt unter"},
         {"a pitch of 95 degrees", handWrittenWithLine(41, "95,62.5,2.5,2,1"),
          "Zeile 41: der Wert „95“ liegt außerhalb des zulässigen Bereichs von -90 bis 90."},
@@ -530,7 +521,6 @@ TEST(ContrafterDataFile, RefusalNamesTheLineAndTheReason)
         {"wind zone 9", handWrittenWithLine(43, "9,2,#FALSE#"), "Zeile 43: der Wert „9“"},
         {"terrain category 4", handWrittenWithLine(43, "2,4,#FALSE#"), "Zeile 43: der Wert „4“"},
         {"a negative building height", handWrittenWithLine(44, "-5,-1.2,-0.9,0,0.75"), "Zeile 44: der Wert „-5“"},
-        {"a fifth roof form", handWrittenWithLine(46, "#TRUE#,5,1,3"), "Zeile 46: der Wert „5“"},
         {"a fifth load duration", handWrittenWithLine(46, "#TRUE#,2,1,5"), "Zeile 46: der Wert „5“"},
         {"an altitude beyond 16 bits", handWrittenWithLine(47, "40000,2"), "Zeile 47: der Wert „40000“"},
         {"snow zone 6", handWrittenWithLine(47, "450,6"), "Zeile 47: der Wert „6“"},
@@ -551,7 +541,6 @@ TEST(ContrafterDataFile, RefusalNamesTheLineAndTheReason)
         {"a third trough choice", handWrittenWithLine(53, "#FALSE#,2,6,,1,20,1,3,1"), "Zeile 53: der Wert „3“"},
         {"a fourth step type", handWrittenWithLine(53, "#FALSE#,2,6,,4,20,1,1,1"), "Zeile 53: der Wert „4“"},
         {"fire class 4", handWrittenWithLine(57, "#TRUE#,4,1.5,#TRUE#,#FALSE#,2.7,2"), "Zeile 57: der Wert „4“"},
-        {"kc,90 of 2", handWrittenWithLine(57, "#TRUE#,2,2,#TRUE#,#FALSE#,2.7,2"), "Zeile 57: der Wert „2“"},
         {"2.5 sections", handWrittenWithLine(41, "30,62.5,2.5,2.5,1"), "Zeile 41: „2.5“ ist keine ganze Zahl."},
         {"a line behind the last record", good + "0\r\n", "Zeile 67: „0“ – Nach dem letzten"},
         {"cut inside the last text", good.left(good.lastIndexOf("ssel")), "Die Datei ist abgeschnitten"},

@@ -330,6 +330,36 @@ TEST_F(ResultWindows, ForceGraphicsFromTheToolbarPrintThroughTheSettingsAndClose
     EXPECT_EQ(form->forceGraphicsWindow(), nullptr);
 }
 
+// Shown again, the open window keeps what the user chose; a calculation run
+// for it draws the chosen picture anew.
+TEST_F(ResultWindows, ForceGraphicsShownAgainKeepItsChoicesAndRedrawAfterACalculation)
+{
+    form->Toolbar1_ButtonClick(16);
+    auto* w = dynamic_cast<ForceGraphicsWindow*>(form->forceGraphicsWindow());
+    ASSERT_NE(w, nullptr);
+    w->Combo1->setListIndex(3);
+    w->Combo2->setListIndex(1);
+    w->Picture1_Click();
+    ASSERT_NEAR(w->TextScale, 1.15, 1e-12);
+
+    form->Toolbar1_ButtonClick(16);
+    EXPECT_EQ(form->forceGraphicsWindow(), w);
+    EXPECT_EQ(w->Combo1->ListIndex(), 3);
+    EXPECT_EQ(w->GraphicKind, 2);
+    // No calculation ran: no redraw, so the zoomed texts stay at 1,15.
+    EXPECT_NEAR(w->TextScale, 1.15, 1e-12);
+
+    // After a change the access calculates again and the picture is drawn
+    // once more while zoomed: 1,15^2 = 1,3225.
+    form->model().AnalysisValid = false;
+    form->Toolbar1_ButtonClick(16);
+    EXPECT_EQ(form->forceGraphicsWindow(), w);
+    EXPECT_EQ(w->Combo1->ListIndex(), 3);
+    EXPECT_NEAR(w->TextScale, 1.3225, 1e-12);
+    w->Command1_Click();
+    settle();
+}
+
 TEST_F(ResultWindows, ResultsListShowsTheSupportForcesWithSumsAndLeadsOn)
 {
     Model m = twoSpans();
