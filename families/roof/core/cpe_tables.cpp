@@ -290,10 +290,12 @@ void PickFlatRoofCpe(const CpeInputs& in, const CpeTables& t, PickedCpe& p)
     const auto& ft = t.FlatRoofCpeTable;
     auto row = [&](int r) { return rowOf<10>(ft, r); };
     std::array<double, 10> v{};
-    if (in.ParapetHeight == 0 || !(in.BuildingHeight > 0)) {
+    if (in.ParapetHeight == 0) {
         v = row(1);
     } else {
-        const double r = in.ParapetHeight / in.BuildingHeight;
+        // A parapet on a building of no height has no ratio: it counts as
+        // the lowest one, as does any ratio at or below 0,025.
+        const double r = in.BuildingHeight == 0 ? 0 : in.ParapetHeight / in.BuildingHeight;
         if (r <= 0.025)
             v = row(2);
         else if (r < 0.05)

@@ -1,6 +1,7 @@
 #include "programs/contrafter/analysis/cpe_coefficients.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace contrafter {
@@ -169,8 +170,10 @@ void PickFlatRoofCpe(const CpeInputs& in, const CpeTables& t, CpeValues& v)
     std::vector<float> y;
     if (in.ParapetHeight == 0) {
         y = row(1);
-    } else if (in.BuildingHeight != 0) {
-        const float r = float(in.ParapetHeight / in.BuildingHeight);
+    } else {
+        // A ratio that cannot be formed or held as a single counts as 0.
+        const double q = in.BuildingHeight == 0 ? 0 : in.ParapetHeight / in.BuildingHeight;
+        const float r = std::abs(q) > std::numeric_limits<float>::max() ? 0.0f : float(q);
         if (r <= 0.025f)
             y = row(2);
         else if (r == 0.05f)

@@ -139,6 +139,37 @@ TEST(FlatRoofCpe, ByParapetRatio)
     }
 }
 
+// A ratio that cannot be formed counts as 0 and takes the 0,025 row; the
+// values of an earlier roof never stay.
+TEST(FlatRoofCpe, OddHeights)
+{
+    CpeTables t;
+    FillCpeTable(t);
+    const struct { double hp, h; double f10, f1, g10, g1; } cases[] = {
+        {0.5, 0, -1.6, -2.2, -1.1, -1.8},   // hp / 0
+        {-0.5, 0, -1.6, -2.2, -1.1, -1.8},
+        {10, 1e-40, -1.6, -2.2, -1.1, -1.8}, // beyond single precision
+        {-0.1, 8, -1.6, -2.2, -1.1, -1.8},  // r -0,0125
+        {0, 0, -1.8, -2.5, -1.2, -2.0},     // no parapet
+    };
+    for (const auto& c : cases) {
+        CpeValues v;
+        InterpolateCpeMonopitch(inputs(30, true), t, v); // an earlier roof's values
+        CpeInputs in = inputs(2, false);
+        in.ParapetHeight = c.hp;
+        in.BuildingHeight = c.h;
+        PickFlatRoofCpe(in, t, v);
+        EXPECT_NEAR(v.CpeF10, c.f10, 1e-6) << c.hp << " " << c.h;
+        EXPECT_NEAR(v.CpeF1, c.f1, 1e-6) << c.hp << " " << c.h;
+        EXPECT_NEAR(v.CpeG10, c.g10, 1e-6) << c.hp << " " << c.h;
+        EXPECT_NEAR(v.CpeG1, c.g1, 1e-6) << c.hp << " " << c.h;
+        EXPECT_NEAR(v.CpeH10, -0.7, 1e-6);
+        EXPECT_NEAR(v.CpeINeg1, -0.6, 1e-6);
+        EXPECT_NEAR(v.CpeIPos10, 0.2, 1e-6);
+        EXPECT_NEAR(v.CpeF, c.f10, 1e-6); // 20 m²: cpe,10
+    }
+}
+
 TEST(DuopitchCpe, ByPitch)
 {
     runCases(InterpolateCpeDuopitch, {

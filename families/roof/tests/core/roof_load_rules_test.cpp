@@ -297,6 +297,38 @@ TEST(Cpe, FlatRoofByParapet)
     EXPECT_NEAR(p.UnderwindCpe, -1 + 0.2 * std::log10(2.0), 1e-6);
 }
 
+// Odd heights from a file: a parapet of any height takes a parapet row, a
+// building height of 0 counts as the lowest ratio, and the values of an
+// earlier roof never stay.
+TEST(Cpe, FlatRoofWithOddHeights)
+{
+    const CpeTables t = tables();
+    const struct { double hp, h; double f10, f1, g10, g1; } cases[] = {
+        {-0.1, 10, -1.6, -2.2, -1.1, -1.8}, // r -0,01: the 0,025 row
+        {0.5, 0, -1.6, -2.2, -1.1, -1.8},   // no ratio: the 0,025 row
+        {-0.5, 0, -1.6, -2.2, -1.1, -1.8},
+        {0.5, -8, -1.6, -2.2, -1.1, -1.8},  // r -0,0625
+        {-0.4, -8, -1.4, -2.0, -0.9, -1.6}, // r 0,05
+        {0, 0, -1.8, -2.5, -1.2, -2.0},     // no parapet: sharp eaves
+    };
+    for (const auto& c : cases) {
+        PickedCpe p;
+        InterpolateCpeMonopitch(roof(30, true), t, p); // an earlier roof's values
+        CpeInputs in = roof(0, false);
+        in.ParapetHeight = c.hp;
+        in.BuildingHeight = c.h;
+        PickFlatRoofCpe(in, t, p);
+        EXPECT_NEAR(p.CpeF10, c.f10, 1e-6) << c.hp << " " << c.h;
+        EXPECT_NEAR(p.CpeF1, c.f1, 1e-6) << c.hp << " " << c.h;
+        EXPECT_NEAR(p.CpeG10, c.g10, 1e-6) << c.hp << " " << c.h;
+        EXPECT_NEAR(p.CpeG1, c.g1, 1e-6) << c.hp << " " << c.h;
+        EXPECT_NEAR(p.CpeH1, -1.2, 1e-6);
+        EXPECT_NEAR(p.CpeINeg10, -0.6, 1e-6);
+        EXPECT_NEAR(p.CpeIPos1, 0.2, 1e-6);
+        EXPECT_NEAR(p.CpeF, c.f10, 1e-6); // 20 m²: cpe,10
+    }
+}
+
 TEST(Cpe, FillingTwiceGivesTheSameTables)
 {
     CpeTables a = tables();
