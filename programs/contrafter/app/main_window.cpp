@@ -885,7 +885,12 @@ void Form1::Toolbar1_ButtonClick(int index)
         Zuweisen();
         if (!model().AnalysisValid)
             RunCalculation();
-        showDialog(new LoadGraphicWindow(model()));
+        {
+            auto* w = new LoadGraphicWindow(model());
+            showDialog(w);
+            // This one window opens over the main window, wherever that stands.
+            w->centerOver(this);
+        }
         break;
     default: break;
     }
