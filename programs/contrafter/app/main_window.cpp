@@ -267,23 +267,22 @@ void Form1::buildWindow()
         TextBox2[std::size_t(i)] = makeBox(frame6, QStringLiteral("TextBox2_%1").arg(i), kTextBox2[i], 120,
             960 + 330 * r, 1000, 2200);
     }
+    // gamma M closes the column of strengths, its field under theirs.
+    GammaLabel = new QLabel(QStringLiteral("γ"), frame6);
+    QFont gf(QStringLiteral("Arial"));
+    gf.setPointSizeF(14.25);
+    gf.setBold(true);
+    GammaLabel->setFont(gf);
+    platform::setTwipsGeometry(GammaLabel, 480, 2490, 300, 420);
+    GammaIndexLabel = new QLabel(QStringLiteral(" M"), frame6);
+    platform::setTwipsGeometry(GammaIndexLabel, 600, 2730, 300, 200);
+    TextBox2[4] = makeBox(frame6, QStringLiteral("TextBox2_4"), kTextBox2[4], 920, 2610, 200, 400);
     auto* sectionFrame = new QGroupBox(frame6);
     platform::setTwipsGeometry(sectionFrame, 4440, 160, 10455, 540);
     Textbox5[2] = makeBox(sectionFrame, QStringLiteral("Textbox5_2"), kTextbox5[2], 40, 180, 0, 0, 450);
     Textbox5[0] = makeBox(sectionFrame, QStringLiteral("Textbox5_0"), kTextbox5[0], 735, 180, 900, 150, 700);
     Textbox5[1] = makeBox(sectionFrame, QStringLiteral("Textbox5_1"), kTextbox5[1], 2520, 180, 0, 300, 700);
     Textbox5[3] = makeBox(sectionFrame, QStringLiteral("Textbox5_3"), kTextbox5[3], 4200, 180, 1100, 400, 900);
-    auto* gamma = new QLabel(QStringLiteral("γ"), sectionFrame);
-    QFont gf(QStringLiteral("Arial"));
-    gf.setPointSizeF(14.25);
-    gf.setBold(true);
-    gamma->setFont(gf);
-    platform::setTwipsGeometry(gamma, 7000, 60, 300, 420);
-    auto* m = new QLabel(QStringLiteral(" M"), sectionFrame);
-    platform::setTwipsGeometry(m, 7120, 300, 300, 200);
-    TextBox2[4] = makeBox(sectionFrame, QStringLiteral("TextBox2_4"), kTextBox2[4], 7420, 180, 200, 400);
-    for (platform::ValueBox2* b : {Textbox5[0], Textbox5[1], Textbox5[2], Textbox5[3], TextBox2[4]})
-        pinned_[b] = {platform::twipsLeft(b), platform::twipsWidth(b)};
     for (platform::ValueBox2* b : Textbox5) {
         connect(b, &platform::ValueBoxBase::gotFocus, this, [this] { guarded([&] { Textbox5_GotFocus(); }); });
         connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([&] { Textbox5_LostFocus(); }); });
@@ -430,13 +429,18 @@ void Form1::Form_Resize()
     platform::setTwipsGeometry(Shape1, platform::twipsLeft(Shape1), platform::twipsTop(Shape1),
         platform::twipsWidth(Shape1), 375);
     placeSketchLetters();
-    // The section line keeps its fields' places and widths in its strip.
-    for (platform::ValueBox2* b : {Textbox5[0], Textbox5[1], Textbox5[2], Textbox5[3], TextBox2[4]}) {
-        const auto pin = pinned_.find(b);
-        if (pin != pinned_.end())
-            platform::setTwipsGeometry(b, pin->second.first, platform::twipsTop(b), pin->second.second,
-                platform::twipsHeight(b));
-    }
+    // The section fields and gamma M go back to their places across; their
+    // widths follow the window.
+    const double sectionLefts[4] = {735, 2520, 40, 4200};
+    for (std::size_t i = 0; i < 4; ++i)
+        platform::setTwipsGeometry(Textbox5[i], sectionLefts[i], platform::twipsTop(Textbox5[i]),
+            platform::twipsWidth(Textbox5[i]), platform::twipsHeight(Textbox5[i]));
+    platform::setTwipsGeometry(TextBox2[4], platform::twipsLeft(TextBox2[5]) + 800, platform::twipsTop(TextBox2[4]),
+        platform::twipsWidth(TextBox2[4]), platform::twipsHeight(TextBox2[4]));
+    platform::setTwipsGeometry(GammaLabel, 480, platform::twipsTop(GammaLabel), platform::twipsWidth(GammaLabel),
+        platform::twipsHeight(GammaLabel));
+    platform::setTwipsGeometry(GammaIndexLabel, 600, platform::twipsTop(GammaIndexLabel),
+        platform::twipsWidth(GammaIndexLabel), platform::twipsHeight(GammaIndexLabel));
     const double width = platform::twipsWidth(Tabelle1);
     Tabelle1->setColWidth(Cell(1), float(std::max(width - 640, 300.0)));
     if (model().in.SpanCount > 0)
@@ -881,7 +885,12 @@ void Form1::Toolbar1_ButtonClick(int index)
         Zuweisen();
         if (!model().AnalysisValid)
             RunCalculation();
-        showDialog(new LoadGraphicWindow(model()));
+        {
+            auto* w = new LoadGraphicWindow(model());
+            showDialog(w);
+            // This one window opens over the main window, wherever that stands.
+            w->centerOver(this);
+        }
         break;
     default: break;
     }

@@ -13,7 +13,6 @@
 
 #include <array>
 #include <functional>
-#include <map>
 #include <memory>
 
 class QLabel;
@@ -54,6 +53,9 @@ public:
     QWidget* Shape1 = nullptr;
     QLabel* SketchHeightLabel = nullptr;
     QLabel* SketchWidthLabel = nullptr;
+    // The letter gamma and its index M in front of the gamma M field.
+    QLabel* GammaLabel = nullptr;
+    QLabel* GammaIndexLabel = nullptr;
 
     // --- window state ---
     int InputLoading = 0;
@@ -154,8 +156,6 @@ private:
     std::unique_ptr<platform::ZoomFrame> zoom_;
     QPointer<platform::Form> memberForces_;
     bool saveAsked_ = false;
-    // Left edge and width (twips) of the fields the re-layout must not move.
-    std::map<QWidget*, std::pair<double, double>> pinned_;
 };
 
 } // namespace contrafter

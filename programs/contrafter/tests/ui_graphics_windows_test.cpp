@@ -13,6 +13,7 @@
 #include "platform/ui/value_box.h"
 
 #include <QDir>
+#include <QScreen>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -69,6 +70,24 @@ TEST_F(GraphicsWindows, EachScrollBarMovesOnlyItsOwnEdgeOfTheDrawing)
     form->HScroll1->setValue(450);
     EXPECT_DOUBLE_EQ(form->Picture1->Left(), -450);
     EXPECT_DOUBLE_EQ(form->Picture1->Top(), 0);
+}
+
+// The load graphic opens centred on the main window, not on the screen.
+TEST_F(GraphicsWindows, LoadGraphicOpensOverTheMainWindow)
+{
+    form->show();
+    settle();
+    form->move(0, 0);
+    settle();
+    form->Toolbar1_ButtonClick(32);
+    settle();
+    auto* w = openWindow<LoadGraphicWindow>();
+    ASSERT_NE(w, nullptr);
+    const QPoint owner = form->frameGeometry().center();
+    ASSERT_GT((owner - form->screen()->availableGeometry().center()).manhattanLength(), 20);
+    EXPECT_LE((w->frameGeometry().center() - owner).manhattanLength(), 1);
+    w->Command1_Click();
+    settle();
 }
 
 TEST_F(GraphicsWindows, LoadGraphicZoomsSixStepsAndClosesInSteps)

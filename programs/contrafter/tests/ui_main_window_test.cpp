@@ -867,6 +867,28 @@ TEST_F(Contrafter, ResizeRebuildsTheSpanRowsFromTheModel)
     EXPECT_EQ(state.GraphicDrawn, 1);
 }
 
+// After a resize the section fields stand at their fixed places across and
+// grow with the window; gamma M stands 800 twips right of E0,mean with its
+// letter at 480 and its index at 600.
+TEST_F(Contrafter, ResizePlacesTheSectionFieldsAndGammaM)
+{
+    form->show();
+    settle();
+    const double before = platform::twipsWidth(form->Textbox5[0]);
+    form->resize(form->width() + 300, form->height() + 150);
+    settle();
+    const double lefts[4] = {735, 2520, 40, 4200};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR(platform::twipsLeft(form->Textbox5[i]), lefts[i], 15) << i;
+    EXPECT_GT(platform::twipsWidth(form->Textbox5[0]), before + 30);
+    ASSERT_EQ(form->TextBox2[4]->parentWidget(), form->TextBox2[5]->parentWidget());
+    EXPECT_NEAR(platform::twipsLeft(form->TextBox2[4]), platform::twipsLeft(form->TextBox2[5]) + 800, 15);
+    ASSERT_NE(form->GammaLabel, nullptr);
+    EXPECT_EQ(form->GammaLabel->parentWidget(), form->TextBox2[4]->parentWidget());
+    EXPECT_NEAR(platform::twipsLeft(form->GammaLabel), 480, 15);
+    EXPECT_NEAR(platform::twipsLeft(form->GammaIndexLabel), 600, 15);
+}
+
 TEST_F(Contrafter, ResultLinesFitAndLeaveTheSketchAndButtonsFree)
 {
     // The longest lines: the field line with its combination and stress.
