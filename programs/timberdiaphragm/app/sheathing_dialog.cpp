@@ -7,6 +7,7 @@
 #include "programs/timberdiaphragm/model/input_limits.h"
 
 #include "common/ui/guarded.h"
+#include "common/ui/tool_pictures.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
@@ -99,6 +100,9 @@ Form4::Form4(Model& model, BoardTable& boards, std::function<void(Form4&)> openM
     ComEnde = new QPushButton(QStringLiteral("Übernehmen und zurück"), this);
     ComEnde->setToolTip(QStringLiteral("Übernehmen und zurück zum Hauptfenster"));
     ComEnde->setFont(big);
+    timber::givePicture(ComProfile, common::ToolPicture::Options);
+    timber::givePicture(Command1, common::ToolPicture::Cancel);
+    timber::givePicture(ComEnde, common::ToolPicture::Finish);
     platform::setTwipsGeometry(ComProfile, 120, 6240, 3600, 700);
     platform::setTwipsGeometry(Command1, 3900, 6240, 3600, 700);
     platform::setTwipsGeometry(ComEnde, 7680, 6240, 3600, 700);

@@ -77,6 +77,18 @@ TEST_F(SheathingDialog, RefusedCommitStoresNothingAndAcceptedOneStoresMillimetre
     EXPECT_DOUBLE_EQ(state.model.Sheathing2PanelWidth, 625);
 }
 
+// The three buttons show a picture of their command beside the caption.
+TEST_F(SheathingDialog, ButtonsShowAPicture)
+{
+    Form4* d = open();
+    ASSERT_NE(d, nullptr);
+    common::test::expectOwnPictures(
+        {{QStringLiteral("manager"), d->ComProfile}, {QStringLiteral("cancel"), d->Command1},
+         {QStringLiteral("finish"), d->ComEnde}});
+    d->Command1->click();
+    settle();
+}
+
 // A board list without a choice commits board 0, whatever the position held.
 TEST_F(SheathingDialog, ABoardListWithoutAChoiceCommitsBoardZero)
 {
