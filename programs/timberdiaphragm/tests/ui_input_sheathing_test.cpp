@@ -77,6 +77,49 @@ TEST_F(SheathingDialog, RefusedCommitStoresNothingAndAcceptedOneStoresMillimetre
     EXPECT_DOUBLE_EQ(state.model.Sheathing2PanelWidth, 625);
 }
 
+// With one layer the hidden second layer takes no part in the calculation:
+// its refusal leaves the entry stored, and "Abbruch" keeps it. A refusal of
+// the first layer stores nothing, with one layer too.
+TEST_F(SheathingDialog, OneLayerRefusedForTheHiddenLayerKeepsTheEntry)
+{
+    state.model.Sheathing2Material = 3; // GKB
+    state.model.Sheathing2ServiceClass = 2;
+    Form4* d = open();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->Option1[0]->Value());
+    d->Textbox1[0]->setValue(18.0);
+    d->Textbox1[1]->setValue(0.625);
+    messages.expectExactly(QStringLiteral("Das gewählte Plattenmaterial für Beplankung 2 ist bei NKL 2 unzulässig! "
+                                          "Bitte ändern!"),
+                           QStringLiteral(" Fehler"));
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(form->openDialog(), d);
+    EXPECT_DOUBLE_EQ(state.model.Sheathing1Thickness.num(), 18.0);
+    EXPECT_DOUBLE_EQ(state.model.Sheathing1PanelWidth, 625);
+    d->Command1->click();
+    settle();
+    EXPECT_DOUBLE_EQ(state.model.Sheathing1Thickness.num(), 18.0);
+
+    state.model.Sheathing2Material = 1;
+    state.model.Sheathing2ServiceClass = 1;
+    d = open();
+    ASSERT_NE(d, nullptr);
+    d->MaterialBox->setListIndex(7); // P4
+    d->Option3[1]->setValue(true);   // NKL 2
+    d->Textbox1[0]->setValue(22.0);
+    messages.expectExactly(QStringLiteral("Das gewählte Plattenmaterial für Beplankung 1 ist bei NKL 2 unzulässig! "
+                                          "Bitte ändern!"),
+                           QStringLiteral(" Fehler"));
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(form->openDialog(), d);
+    EXPECT_EQ(state.model.Sheathing1Material.num(), 1);
+    EXPECT_DOUBLE_EQ(state.model.Sheathing1Thickness.num(), 18.0);
+    d->Command1->click();
+    settle();
+}
+
 // The three buttons show a picture of their command beside the caption.
 TEST_F(SheathingDialog, ButtonsShowAPicture)
 {
