@@ -369,6 +369,25 @@ TEST_F(DesignOptionsDialog, GraphicalButtonsHavePictureAndHand)
     settle();
 }
 
+// The design options keep their task-bar entry; the boundary sheet has none.
+TEST_F(DesignOptionsDialog, OnlyTheOptionsShowInTheTaskBar)
+{
+    form->Command6->click();
+    settle();
+    auto* d = dynamic_cast<Form12*>(form->openDialog());
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->showInTaskbar());
+    d->Command1->click();
+    settle();
+    form->ComInfo2->click();
+    settle();
+    auto* sheet = dynamic_cast<Form10*>(form->openDialog());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(sheet->showInTaskbar());
+    sheet->ComEnde->click();
+    settle();
+}
+
 TEST_F(DesignOptionsDialog, BoundarySheetChangesNothing)
 {
     form->DataSaved() = 1;
