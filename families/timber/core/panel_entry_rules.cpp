@@ -30,8 +30,9 @@ QString checkSheathing(const SheathingEntry& e, int boardCount)
     const SheathingLayerEntry& a = e.layer[0];
     const SheathingLayerEntry& b = e.layer[1];
     const bool two = !e.single;
-    // GKB, GKF and the particle boards P4 and P6 are dry-condition boards.
-    const std::initializer_list<int> dryOnly = {3, 5, 8, 10};
+    // Refused in service class 2: GKB, GKF and the particle boards P4 and P5,
+    // and P6, which is a board for dry conditions only.
+    const std::initializer_list<int> dryOnly = {3, 5, 8, 9, 10};
     if (a.material == 13 && (boardCount < 1 || a.boardIndex < 1 || a.boardIndex > boardCount))
         return QStringLiteral("Für Beplankung 1 ist kein eigenes Plattenmaterial gewählt! Bitte ändern!");
     if (two && b.material == 13 && (boardCount < 1 || b.boardIndex < 1 || b.boardIndex > boardCount))

@@ -103,6 +103,8 @@ Form5::Form5(FastenerDialogSetup setup) : setup_(std::move(setup))
     ComEnde = new QPushButton(QStringLiteral("Übernehmen und zurück"), this);
     ComEnde->setToolTip(QStringLiteral("Übernehmen und zurück zum Hauptfenster"));
     ComEnde->setFont(big);
+    givePicture(Command1, common::ToolPicture::Cancel);
+    givePicture(ComEnde, common::ToolPicture::Finish);
     platform::setTwipsGeometry(Command1, 120, 5580, 5520, 700);
     platform::setTwipsGeometry(ComEnde, 5760, 5580, 5520, 700);
 

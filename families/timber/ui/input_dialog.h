@@ -33,11 +33,17 @@ inline void setUpInputDialog(platform::Form& dialog, const QString& caption, dou
     dialog.setFont(inputDialogFont());
 }
 
-// A graphical button: a picture beside the caption, the hand over it.
-inline void dressGraphicalButton(QPushButton* b, common::ToolPicture picture)
+// A button with a picture beside its caption.
+inline void givePicture(QPushButton* b, common::ToolPicture picture)
 {
     b->setIcon(common::toolPicture(picture));
     b->setIconSize(QSize(24, 24));
+}
+
+// A graphical button: a picture beside the caption, the hand over it.
+inline void dressGraphicalButton(QPushButton* b, common::ToolPicture picture)
+{
+    givePicture(b, picture);
     b->setCursor(Qt::PointingHandCursor);
 }
 

@@ -52,7 +52,6 @@ Form12::Form12(Model& model, std::function<void()> zuweisen) : DesignOptionsForm
     setWindowTitle(QStringLiteral("  Bemessungsparameter"));
     setKeyPreview(true);
     setControlBox(false);
-    setShowInTaskbar(false);
     platform::setTwipsSize(this, 12390, 5685);
     setFixedBorder(true);
     setFont(arialBold(8.25));

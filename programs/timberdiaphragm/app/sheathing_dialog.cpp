@@ -7,6 +7,7 @@
 #include "programs/timberdiaphragm/model/input_limits.h"
 
 #include "common/ui/guarded.h"
+#include "common/ui/tool_pictures.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
@@ -99,6 +100,9 @@ Form4::Form4(Model& model, BoardTable& boards, std::function<void(Form4&)> openM
     ComEnde = new QPushButton(QStringLiteral("Übernehmen und zurück"), this);
     ComEnde->setToolTip(QStringLiteral("Übernehmen und zurück zum Hauptfenster"));
     ComEnde->setFont(big);
+    timber::givePicture(ComProfile, common::ToolPicture::Options);
+    timber::givePicture(Command1, common::ToolPicture::Cancel);
+    timber::givePicture(ComEnde, common::ToolPicture::Finish);
     platform::setTwipsGeometry(ComProfile, 120, 6240, 3600, 700);
     platform::setTwipsGeometry(Command1, 3900, 6240, 3600, 700);
     platform::setTwipsGeometry(ComEnde, 7680, 6240, 3600, 700);
@@ -217,10 +221,16 @@ void Form4::ComEnde_Click()
                   Textbox1[1]->value() * 1000, Textbox1[4]->value() * 1000, Option3[0]->Value() ? 1 : 2};
     e.layer[1] = {Materialbox2->ListIndex() + 1, Combo2->ListIndex() + 1, Textbox1[2]->value(),
                   Textbox1[3]->value() * 1000, Textbox1[5]->value() * 1000, Option3[3]->Value() ? 1 : 2};
-    // Checked before anything is stored, so that "Abbruch" after a refusal
-    // leaves the position as it was.
+    // A refused layer that the calculation takes is not stored, so that
+    // "Abbruch" after the refusal leaves no such board in the position. With
+    // one layer the hidden second one takes no part in it: a refusal of that
+    // layer alone leaves the entry stored.
     const QString refused = checkSheathing(e, boards_.BoardCount);
     if (!refused.isEmpty()) {
+        SheathingEntry firstAlone = e;
+        firstAlone.layer[1] = SheathingLayerEntry{1, 1, 15, 1250, 2500, 1};
+        if (e.single && checkSheathing(firstAlone, boards_.BoardCount).isEmpty())
+            storeSheathing(model_, e);
         platform::MsgBox(refused, platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
         return;
     }

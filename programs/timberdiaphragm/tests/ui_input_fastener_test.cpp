@@ -161,6 +161,16 @@ TEST_F(FastenerDialog, ChooserIsTopmostWithGraphicalButtons)
     settle();
 }
 
+// "Abbruch" and "Übernehmen und zurück" show a picture of their command.
+TEST_F(FastenerDialog, ButtonsShowAPicture)
+{
+    Form5* d = open();
+    ASSERT_NE(d, nullptr);
+    common::test::expectOwnPictures({{QStringLiteral("cancel"), d->Command1}, {QStringLiteral("finish"), d->ComEnde}});
+    d->Command1->click();
+    settle();
+}
+
 TEST(CommonFastenerTable, CaptionsAndExactSizes)
 {
     const auto& t = CommonFastenerTable();

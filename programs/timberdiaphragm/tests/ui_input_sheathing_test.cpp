@@ -77,6 +77,61 @@ TEST_F(SheathingDialog, RefusedCommitStoresNothingAndAcceptedOneStoresMillimetre
     EXPECT_DOUBLE_EQ(state.model.Sheathing2PanelWidth, 625);
 }
 
+// With one layer the hidden second layer takes no part in the calculation:
+// its refusal leaves the entry stored, and "Abbruch" keeps it. A refusal of
+// the first layer stores nothing, with one layer too.
+TEST_F(SheathingDialog, OneLayerRefusedForTheHiddenLayerKeepsTheEntry)
+{
+    state.model.Sheathing2Material = 3; // GKB
+    state.model.Sheathing2ServiceClass = 2;
+    Form4* d = open();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->Option1[0]->Value());
+    d->Textbox1[0]->setValue(18.0);
+    d->Textbox1[1]->setValue(0.625);
+    messages.expectExactly(QStringLiteral("Das gewählte Plattenmaterial für Beplankung 2 ist bei NKL 2 unzulässig! "
+                                          "Bitte ändern!"),
+                           QStringLiteral(" Fehler"));
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(form->openDialog(), d);
+    EXPECT_DOUBLE_EQ(state.model.Sheathing1Thickness.num(), 18.0);
+    EXPECT_DOUBLE_EQ(state.model.Sheathing1PanelWidth, 625);
+    d->Command1->click();
+    settle();
+    EXPECT_DOUBLE_EQ(state.model.Sheathing1Thickness.num(), 18.0);
+
+    state.model.Sheathing2Material = 1;
+    state.model.Sheathing2ServiceClass = 1;
+    d = open();
+    ASSERT_NE(d, nullptr);
+    d->MaterialBox->setListIndex(7); // P4
+    d->Option3[1]->setValue(true);   // NKL 2
+    d->Textbox1[0]->setValue(22.0);
+    messages.expectExactly(QStringLiteral("Das gewählte Plattenmaterial für Beplankung 1 ist bei NKL 2 unzulässig! "
+                                          "Bitte ändern!"),
+                           QStringLiteral(" Fehler"));
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(form->openDialog(), d);
+    EXPECT_EQ(state.model.Sheathing1Material.num(), 1);
+    EXPECT_DOUBLE_EQ(state.model.Sheathing1Thickness.num(), 18.0);
+    d->Command1->click();
+    settle();
+}
+
+// The three buttons show a picture of their command beside the caption.
+TEST_F(SheathingDialog, ButtonsShowAPicture)
+{
+    Form4* d = open();
+    ASSERT_NE(d, nullptr);
+    common::test::expectOwnPictures(
+        {{QStringLiteral("manager"), d->ComProfile}, {QStringLiteral("cancel"), d->Command1},
+         {QStringLiteral("finish"), d->ComEnde}});
+    d->Command1->click();
+    settle();
+}
+
 // A board list without a choice commits board 0, whatever the position held.
 TEST_F(SheathingDialog, ABoardListWithoutAChoiceCommitsBoardZero)
 {
@@ -310,6 +365,25 @@ TEST_F(DesignOptionsDialog, GraphicalButtonsHavePictureAndHand)
               common::test::buttonImage(common::toolPicture(common::ToolPicture::Back)));
     EXPECT_EQ(sheet->ComEnde->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(sheet->ComEnde->text(), QStringLiteral("Zurück"));
+    sheet->ComEnde->click();
+    settle();
+}
+
+// The design options keep their task-bar entry; the boundary sheet has none.
+TEST_F(DesignOptionsDialog, OnlyTheOptionsShowInTheTaskBar)
+{
+    form->Command6->click();
+    settle();
+    auto* d = dynamic_cast<Form12*>(form->openDialog());
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->showInTaskbar());
+    d->Command1->click();
+    settle();
+    form->ComInfo2->click();
+    settle();
+    auto* sheet = dynamic_cast<Form10*>(form->openDialog());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(sheet->showInTaskbar());
     sheet->ComEnde->click();
     settle();
 }

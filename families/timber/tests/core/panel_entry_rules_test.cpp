@@ -46,8 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
         SheathingCase{"free board thin over gypsum fibre", false, 13, 8, 1, 7, 1, QString()},
         SheathingCase{"GKBI over gypsum fibre", false, 4, 15, 1, 7, 1, kKind},
         SheathingCase{"gypsum fibre over GKF", false, 7, 15, 1, 5, 1, kKind},
-        // Humid service class: P5 and P7 are the humid boards, P4 and P6 the dry ones.
-        SheathingCase{"P5 in NKL 2", true, 9, 15, 2, 1, 1, QString()},
+        // Service class 2 refuses P4 and P5, and P6, a board for dry
+        // conditions only; P7 passes.
+        SheathingCase{"P5 in NKL 2", true, 9, 15, 2, 1, 1, kNkl1},
+        SheathingCase{"P7 in NKL 2", true, 11, 15, 2, 1, 1, QString()},
         SheathingCase{"P6 in NKL 2", true, 10, 15, 2, 1, 1, kNkl1},
         SheathingCase{"P4 in NKL 2", true, 8, 15, 2, 1, 1, kNkl1},
         SheathingCase{"GKB in NKL 2", true, 3, 15, 2, 1, 1, kNkl1},
