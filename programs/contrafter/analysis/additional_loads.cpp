@@ -12,6 +12,12 @@ namespace {
 
 constexpr int Field = 1, Kind = 2, QLeft = 3, QRight = 4, Distance = 5, Direction = 6, Reference = 7, Group = 8;
 
+// The field a code stands for, to the nearest whole number as it is printed.
+int fieldNumber(float code)
+{
+    return std::abs(code) < 1e6f ? int(std::lround(code)) : 0;
+}
+
 bool fieldExists(const Position& p, int f)
 {
     if (f == 99)
@@ -57,20 +63,21 @@ void PrepareAdditionalLoads(Model& m)
     p.AdditionalLoadCount = Int16(kept);
 
     auto clampDistance = [&](int r) {
-        const int f = int(a(r, Field));
+        const float code = a(r, Field);
+        const int f = fieldNumber(code);
         float limit = -1;
-        if (f == 99 && p.CantileverLeft > 0)
+        if (code == 99 && p.CantileverLeft > 0)
             limit = float(p.CantileverLeft);
-        else if (f == 100 && p.CantileverRight > 0)
+        else if (code == 100 && p.CantileverRight > 0)
             limit = p.CantileverRight;
-        else if (f >= 1 && f <= p.SpanCount)
+        else if (f >= 1 && f <= p.SpanCount && f != 99 && f != 100)
             limit = p.SpanLength(f);
         if (limit >= 0 && a(r, Distance) > limit)
             a(r, Distance) = limit;
     };
     const bool flat = p.RoofPitch == 0;
     for (int r = 1; r <= kept; ++r) {
-        const int kind = int(a(r, Kind));
+        const float kind = a(r, Kind);
         float& dir = a(r, Direction);
         if ((kind == 1 || kind == 3) && flat && (dir == 3 || dir == 4))
             dir = 1;
@@ -135,20 +142,24 @@ bool convert(const Model& m, int i, MemberLoad& row)
     const Position& p = m.in;
     const RafterModel& r = m.rafter;
     const auto& a = p.AdditionalLoads;
-    int f = int(a(i, Field));
+    const float code = a(i, Field);
     // A row of a field the rafter lacks has no member to act on.
-    if (!fieldExists(p, f))
-        return false;
-    if (p.CantileverLeft > 0 && f < 99)
-        ++f;
-    if (f == 99)
-        f = 1;
-    else if (f == 100)
-        f = r.MemberCount;
+    int f = 0;
+    if (code == 99 || code == 100) {
+        if (!fieldExists(p, int(code)))
+            return false;
+        f = code == 99 ? 1 : r.MemberCount;
+    } else {
+        const int span = fieldNumber(code);
+        if (!fieldExists(p, span) || span == 99 || span == 100)
+            return false;
+        f = p.CantileverLeft > 0 ? span + 1 : span;
+    }
     if (f < 1 || f > r.MemberCount)
         return false;
-    const int kind = int(a(i, Kind));
-    const int dir = int(a(i, Direction));
+    // A kind or direction between two codes matches none of them.
+    const float kind = a(i, Kind);
+    const float dir = a(i, Direction);
     const double alpha = double(roofPitchRadians(m));
     const double cosA = std::cos(alpha), sinA = std::sin(alpha);
     // Every row is appended; a kind or direction outside the lists gets no
@@ -162,27 +173,24 @@ bool convert(const Model& m, int i, MemberLoad& row)
     const double q1 = a(i, QLeft) * k;
     const double q2 = (kind == 3 ? a(i, QRight) : a(i, QLeft)) * k;
     if (row.type == 1) {
-        switch (dir) {
-        case 1:
+        if (dir == 1) {
             row.qzStart = q1 / cosA;
             row.qzEnd = q2 / cosA;
-            break;
-        case 2:
+        } else if (dir == 2) {
             row.qzStart = q1;
             row.qzEnd = q2;
-            break;
-        case 3:
+        } else if (dir == 3) {
             // No vertical projection on a flat roof: the ordinates stay 0.
             if (sinA != 0) {
                 row.qxStart = q1 / sinA;
                 row.qxEnd = q2 / sinA;
             }
-            break;
-        case 4:
+        } else if (dir == 4) {
             row.qxStart = q1;
             row.qxEnd = q2;
-            break;
-        default: row.qnStart = q1; row.qnEnd = float(q2);
+        } else {
+            row.qnStart = q1;
+            row.qnEnd = float(q2);
         }
     } else if (row.type == 2) {
         if (dir == 1 || dir == 2)
@@ -205,9 +213,10 @@ void TransferAdditionalLoads(Model& m)
     const int n = std::clamp<int>(p.AdditionalLoadCount, 0, p.AdditionalLoads.ubound(1));
     constexpr int groupCase[] = {0, 1, 2, 3, 9};
     for (int i = 1; i <= n; ++i) {
-        const int group = int(p.AdditionalLoads(i, Group));
+        const float code = p.AdditionalLoads(i, Group);
+        const int group = code == std::floor(code) && code >= 1 && code <= 4 ? int(code) : 0;
         MemberLoad row;
-        if (group < 1 || group > 4 || !convert(m, i, row))
+        if (group == 0 || !convert(m, i, row))
             continue;
         m.loads.of(groupCase[group]).push_back(row);
         if (group == 3 && m.FlatRoof)
@@ -217,7 +226,7 @@ void TransferAdditionalLoads(Model& m)
         return;
     for (int i = 1; i <= n; ++i) {
         MemberLoad row;
-        if (int(p.AdditionalLoads(i, Group)) != 3 || !convert(m, i, row))
+        if (p.AdditionalLoads(i, Group) != 3 || !convert(m, i, row))
             continue;
         for (int lc : {4, 5, 6, 12, 13})
             m.loads.of(lc).push_back(row);

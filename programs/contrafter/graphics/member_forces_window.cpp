@@ -129,7 +129,8 @@ MemberForcesWindow::MemberForcesWindow(const Model& m, common::SuiteHost& host)
     platform::setTwipsGeometry(frame2, 8880, 240, 5415, 1815);
     auto* l0 = new QLabel(QStringLiteral("Vorhandene Stäbe :"), frame2);
     l0->setFont(arial(false));
-    platform::setTwipsGeometry(l0, 120, 120, 1575, 255);
+    l0->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    platform::setTwipsGeometry(l0, 120, 120, 1575, 495);
     List1 = new platform::ListBox(frame2);
     List1->setFont(arial(false));
     platform::setTwipsGeometry(List1, 120, 360, 5175, 900);
@@ -146,7 +147,8 @@ MemberForcesWindow::MemberForcesWindow(const Model& m, common::SuiteHost& host)
     platform::setTwipsGeometry(frame3, 8880, 2160, 5415, 3765);
     auto* l1 = new QLabel(QStringLiteral(" Lastfälle :"), frame3);
     l1->setFont(arial(false));
-    platform::setTwipsGeometry(l1, 120, 120, 1575, 255);
+    l1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    platform::setTwipsGeometry(l1, 120, 120, 1575, 495);
     LFListe = new platform::ListBox(frame3);
     LFListe->setFont(arial(false));
     platform::setTwipsGeometry(LFListe, 120, 360, 5175, 3210);

@@ -138,9 +138,11 @@ using common::kAnySingle;
 //   turns negative, and the areas' widths with it);
 // - a point load before the start of its field (the solver takes it as if it
 //   lay on the member).
-// A list column holds whole entries: a field code between two would be
-// computed on one field and printed as the next. A code beyond its list
-// computes and prints nothing and is read as it stands.
+// A field code halfway between two fields would be computed on one field
+// and printed as the next; any other field code is taken to its nearest
+// field, as it is printed. A kind, direction, reference or group between
+// two entries, or beyond its list, matches no entry: it computes and prints
+// nothing and is read as it stands.
 
 // Lines 1 to 5 and the horizontal supports, the spans and the additional
 // loads.
@@ -171,9 +173,8 @@ void readSystem(common::TextRecords& rec, Model& d)
     for (int row = 1; row <= p.AdditionalLoadCount; ++row)
         for (int k = 1; k <= kAdditionalLoadValues; ++k) {
             float& v = p.AdditionalLoads(row, k);
-            const bool isList = k == 1 || k == 2 || k >= 6;
-            rec.read({F::number(v, columns[k - 1]).refuseIf([&v, isList] {
-                if (isList && v != std::floor(v))
+            rec.read({F::number(v, columns[k - 1]).refuseIf([&v, k] {
+                if (k == 1 && v - std::floor(v) == 0.5f)
                     return QStringLiteral("kein Eintrag der Auswahlliste.");
                 return QString();
             })});

@@ -4,6 +4,7 @@
 
 #include "platform/ui/canvas.h"
 
+#include <cmath>
 #include <QImage>
 
 namespace contrafter {
@@ -183,7 +184,11 @@ void AdditionalLoadsTable(ChapterOut& o)
     auto value = [&in](int row, int col) -> double {
         return in.AdditionalLoads.inRange(row, col) ? in.AdditionalLoads(row, col) : 0;
     };
-    auto code = [&](int row, int col) { return int(std::lround(value(row, col))); };
+    // A code between two entries matches none and leaves its cell empty.
+    auto code = [&](int row, int col) {
+        const double v = value(row, col);
+        return v == std::floor(v) && std::abs(v) < 1e6 ? int(v) : 0;
+    };
     const QStringList types = {QStringLiteral("Gleichlast"), QStringLiteral("Einzellast"), QStringLiteral("Trapezlast"),
                                QStringLiteral("Einzelmoment")};
     const QStringList influence = {QStringLiteral("je Balken"), QStringLiteral("je lfd. m")};

@@ -416,6 +416,13 @@ TEST(ContrafterDataFile, ValuesBeyondTheInputBoxesAreReadAndSavedBack)
         {36, 0, "6", "a sixth direction"},
         {37, 0, "3", "a third reference"},
         {38, 0, "5", "a fifth load group"},
+        // A code between two entries matches none of them.
+        {32, 0, "1.5", "a load kind between two"},
+        {36, 0, "2.5", "a direction between two"},
+        {37, 0, "1.5", "a reference between two"},
+        {38, 0, "1.5", "a load group between two"},
+        // A field code off the whole numbers stands for its nearest field.
+        {31, 0, "1.3", "a field a little beyond field 1"},
         {46, 1, "5", "a fifth roof form"},
         {46, 1, "-1", "a negative roof form"},
         {57, 2, "2", "a kc,90 of 2"},
@@ -500,7 +507,6 @@ TEST(ContrafterDataFile, RefusalNamesTheLineAndTheReason)
         {"inf", handWrittenWithLine(49, "10,inf"), "Zeile 49: „inf“ ist keine Zahl."},
         {"a negative span", handWrittenWithLine(27, "-3"),
          "Zeile 27: der Wert „-3“ liegt unter dem zulässigen Mindestwert 0."},
-        {"a load kind between two", handWrittenWithLine(32, "2.5"), "Zeile 32: „2.5“ – kein Eintrag"},
         {"a field between two", handWrittenWithLine(31, "1.5"), "Zeile 31: „1.5“ – kein Eintrag"},
         {"a load group beyond 16 bits", handWrittenWithLine(38, "40000"), "Zeile 38: der Wert „40000“"},
         {"a point load before its field", handWrittenWithLine(35, "-1"), "Zeile 35: der Wert „-1“ liegt unter"},

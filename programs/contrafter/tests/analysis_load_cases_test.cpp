@@ -344,6 +344,37 @@ TEST(AdditionalLoads, ARowOfFieldZeroStaysButLoadsNoMember)
     EXPECT_NEAR(m.loads.of(1)[0].qzStart, 2.0, 1e-6);
 }
 
+TEST(AdditionalLoads, ACodeBetweenTwoEntriesMatchesNoneAndAFieldCodeTakesItsNearestField)
+{
+    // Left cantilever: member 1; span 1 is member 2, span 2 member 3.
+    Model m = rafter(2, 1.0);
+    gridRow(m, {1, 1.5f, 2.0f, 0, 0, 2, 1, 1});    // kind between uniform and point load
+    gridRow(m, {1, 1, 5.0f, 0, 0, 2, 1, 1.5f});    // group between dead load and snow
+    gridRow(m, {1.3f, 1, 3.0f, 0, 0, 2, 1, 1});    // field 1,3: span 1
+    gridRow(m, {1.7f, 1, 4.0f, 0, 0, 2, 1, 1});    // field 1,7: span 2
+    gridRow(m, {2, 1, 6.0f, 0, 0, 1.5f, 1, 1});    // direction between two
+    PrepareAdditionalLoads(m);
+    ASSERT_EQ(m.in.AdditionalLoadCount, 5);
+    DimensionLoadCaseTable(m);
+    TransferAdditionalLoads(m);
+    ASSERT_EQ(m.loads.LoadItemCount(1), 4);
+    for (int lc : {2, 3, 9})
+        EXPECT_EQ(m.loads.LoadItemCount(lc), 0) << lc;
+    const MemberLoad& kind = m.loads.of(1)[0];
+    EXPECT_EQ(kind.type, 0);
+    EXPECT_EQ(kind.qzStart, 0);
+    EXPECT_EQ(kind.pz, 0);
+    // Pitch 0: a vertical uniform load keeps its value, q / cos 0.
+    EXPECT_EQ(m.loads.of(1)[1].member, 2);
+    EXPECT_NEAR(m.loads.of(1)[1].qzStart, 3.0, 1e-6);
+    EXPECT_EQ(m.loads.of(1)[2].member, 3);
+    EXPECT_NEAR(m.loads.of(1)[2].qzStart, 4.0, 1e-6);
+    const MemberLoad& dir = m.loads.of(1)[3];
+    EXPECT_EQ(dir.member, 3);
+    EXPECT_EQ(dir.direction, 0);
+    EXPECT_EQ(dir.qzStart, 0);
+}
+
 TEST(AdditionalLoads, PreparationKeepsAMomentWithoutDirection)
 {
     Model m = rafter();

@@ -21,12 +21,14 @@
 #include "platform/ui/print_setup.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/recording_canvas.h"
+#include "platform/ui/twips.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <cmath>
@@ -434,6 +436,25 @@ TEST_F(ResultWindows, ResultsListOnAFlatRoofAndMonopitchBlanksTheWindColumns)
     mono.FillSupportForceLists();
     for (int c = 1; c <= 10; ++c)
         EXPECT_EQ(mono.ListView3[0]->subItem(2, c) == QStringLiteral("---"), c >= 3 && c <= 6) << c;
+}
+
+// The two list captions are 495 twips high with their text at the top, so
+// the list below them covers the lower part.
+TEST_F(ResultWindows, MemberForcesListCaptionsAreTallAndTopAligned)
+{
+    Model m = twoSpans(1.0);
+    MemberForcesWindow w(m, *form);
+    for (const QString text : {QStringLiteral("Vorhandene Stäbe :"), QStringLiteral(" Lastfälle :")}) {
+        const QLabel* label = nullptr;
+        for (const QLabel* l : w.findChildren<QLabel*>())
+            if (l->text() == text)
+                label = l;
+        ASSERT_NE(label, nullptr) << text.toStdString();
+        EXPECT_NEAR(platform::twipsTop(label), 120, 15) << text.toStdString();
+        EXPECT_NEAR(platform::twipsWidth(label), 1575, 15) << text.toStdString();
+        EXPECT_NEAR(platform::twipsHeight(label), 495, 15) << text.toStdString();
+        EXPECT_TRUE(label->alignment() & Qt::AlignTop) << text.toStdString();
+    }
 }
 
 TEST_F(ResultWindows, MemberForcesCaptionsRowsAndNavigation)
