@@ -335,6 +335,32 @@ TEST_F(LoadDialog, SiteOpensAtThePositionsPlaceAndKeepsAZoneTheListLacks)
     settle();
 }
 
+// The altitude typed by hand counts as a whole number, halves to the even
+// one: 450,5 m gives 450, 451,5 m gives 452; a text that is no number
+// leaves the altitude as it was.
+TEST_F(LoadDialog, SiteAltitudeTypedWithDecimalsCountsAsAWholeNumber)
+{
+    state.SiteTable = {place("01067", "Dresden", "113", "2", 300, 170)};
+    state.SiteCount = 1;
+    state.model.SiteAltitude = 300;
+    const struct {
+        const char* typed;
+        int altitude;
+    } cases[] = {{"450,5", 450}, {"451,5", 452}, {"1.200", 1200}, {"hoch", 1200}};
+    for (const auto& c : cases) {
+        const SiteDialogs o = openSiteDialog(*form);
+        ASSERT_NE(o.site, nullptr);
+        o.site->Text1[6]->setText(QString::fromLatin1(c.typed));
+        o.site->Command1->click();
+        settle();
+        EXPECT_EQ(state.model.SiteAltitude, c.altitude) << c.typed;
+        for (QPushButton* b : {o.wind->Command1, o.load->Command1}) {
+            b->click();
+            settle();
+        }
+    }
+}
+
 } // namespace
 
 // Both wind captions end before the wind button beside them; only the
