@@ -136,8 +136,8 @@ TEST_F(LoadDialog, AutomaticWindBoxesTakeTheirTableLimits)
     const struct {
         int box;
         double min, max;
-    } limits[7] = {{5, 0.5, 500}, {6, 0.5, 500}, {4, common::kAnyNumber.min, 500}, {0, 0.1, 500},
-                   {1, 0.1, 500}, {2, -500, 500},  {3, -500, 500}};
+    } limits[7] = {{5, 0.5, 500},  {6, 0.5, 500}, {4, common::kAnyNumber.min, 500}, {0, 0.1, 500}, {1, 0.1, 500},
+                   {2, -500, 500}, {3, -500, 500}};
     for (const auto& l : limits) {
         EXPECT_EQ(w->Textbox1[std::size_t(l.box)]->minvalue(), l.min) << l.box;
         EXPECT_EQ(w->Textbox1[std::size_t(l.box)]->maxvalue(), l.max) << l.box;

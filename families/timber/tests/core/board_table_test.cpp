@@ -201,7 +201,8 @@ TEST(BoardTableFile, NoDamagedCopyIsTakenWithoutAWord)
     std::vector<DamagedCopy> zeroOrEmpty = withEachNumberReplaced(good, {"0", ""});
     std::erase_if(zeroOrEmpty, [](const DamagedCopy& c) {
         const int f = (c.line - 2) % BoardFields + 1;
-        return c.value.isEmpty() && (f == SheathingMaterialRecord::BoardFtk || f == SheathingMaterialRecord::BoardEmean);
+        return c.value.isEmpty()
+            && (f == SheathingMaterialRecord::BoardFtk || f == SheathingMaterialRecord::BoardEmean);
     });
     expectNoDamageTakenSilently(zeroOrEmpty, read);
     expectNoDamageTakenSilently(cutCopies(good), read);
