@@ -87,7 +87,14 @@ void readBoardField(common::TextRecords& rec, SheathingMaterialRecord& b, int f)
         rec.read({F::value(c)});
         return;
     }
-    // The manager stores every box, so none is empty.
+    // ft,k and E,mean are stored and shown only: a line left empty is a
+    // value not given, as any field may be.
+    if (f == Field::BoardFtk || f == Field::BoardEmean) {
+        rec.read({F::number(c, common::kAnyNumber)});
+        return;
+    }
+    // The manager stores every box, so none of those the calculation reads
+    // is empty.
     if (isKmod(f)) {
         rec.read({F::number(c, {0, common::kAnyNumber.max}).plain().refuseIf([&c] {
             return c.num() <= common::kAnySingle.max ? QString() : QStringLiteral("Der k,mod-Wert ist zu groß.");

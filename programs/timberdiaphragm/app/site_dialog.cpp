@@ -6,6 +6,7 @@
 #include "programs/timberdiaphragm/app/wind_dialog.h"
 
 #include "common/ui/guarded.h"
+#include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <optional>
 
 namespace timberdiaphragm {
 
@@ -244,14 +246,17 @@ void Form24::Command1_Click()
     SiteIndex = Combo1->ListIndex() + 1;
     if (SiteIndex >= 1 && SiteIndex <= int(sites_.size()))
         model_.SiteName = field(sites_[std::size_t(SiteIndex - 1)], 2);
-    bool ok = false;
-    const int altitude = Text1[6]->text().trimmed().toInt(&ok);
-    if (ok && altitude >= -32768 && altitude <= 32767)
-        model_.SiteAltitude = std::int16_t(altitude);
+    // The fields as whole numbers, halves to the even neighbour; a field that
+    // holds no number leaves its value as it was.
+    const auto whole = [](const QLineEdit* t) -> std::optional<short> {
+        const std::optional<double> v = platform::parseLocaleNumber(t->text().trimmed());
+        return v ? platform::toInt16(platform::roundHalfEven(*v)) : std::nullopt;
+    };
+    if (const std::optional<short> altitude = whole(Text1[6]))
+        model_.SiteAltitude = *altitude;
     // A place without a zone keeps the zone the position has.
-    const int zone = Text1[8]->text().trimmed().toInt(&ok);
-    if (ok)
-        model_.WindZone = common::Cell::int16(std::int16_t(zone));
+    if (const std::optional<short> zone = whole(Text1[8]))
+        model_.WindZone = common::Cell::int16(*zone);
     const VelocityPressure v =
         CalcVelocityPressure(int(model_.WindZone.num()), model_.SiteAltitude, int(model_.TerrainCategory.num()),
                              model_.ReferenceHeight, model_.ZoneVelocityPressure);

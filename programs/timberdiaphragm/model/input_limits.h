@@ -28,11 +28,11 @@ inline constexpr BoxRange kPlanSizeBox{0.5, 500};
 inline constexpr BoxRange kRibSpacingBox{0.2, 5000};
 // Sheathing dialog: the panel length, m.
 inline constexpr BoxRange kPanelLengthBox{0.2, 40};
-// Wind dialog: heights in m, the velocity pressure in kN/m², the additional
-// loads in kN.
+// Wind dialog: heights in m, the velocity pressure in kN/m² (no lower
+// limit), the additional loads in kN.
 inline constexpr BoxRange kWindHeightBox{0.5, 500};
 inline constexpr BoxRange kInfluenceHeightBox{0.1, 500};
-inline constexpr BoxRange kVelocityPressureBox{0, 500};
+inline constexpr BoxRange kVelocityPressureBox{common::kAnyNumber.min, 500};
 inline constexpr BoxRange kAdditionalWindLoadBox{-500, 500};
 // Load dialog: wind line loads in kN/m, bending moments in kNm, area loads
 // in kN/m² (the boxes have no lower limit), and the point load table's

@@ -114,9 +114,10 @@ constexpr BoxRange kOneOrTwo{1, 2};
 // The board list is the user's own and has no set length.
 constexpr BoxRange kAnyBoard{0, 32767};
 // The point load table's columns: direction and side lists, Fk, distance.
+// A list cell left empty holds 0, as the load dialog stores such a row.
 constexpr BoxRange loadValueRange(int v)
 {
-    return v <= 2 ? kOneOrTwo : kAnySingle;
+    return v <= 2 ? BoxRange{0, 2} : kAnySingle;
 }
 
 // The plan, its walls and corners. The corners follow from the plan's

@@ -96,6 +96,25 @@ TEST(DiaphragmProjectFile, FullTablesOfWallsLoadsAndRemarksComeBack)
     EXPECT_EQ(q.PositionText, QStringLiteral("Dachscheibe"));
 }
 
+// The load dialog stores a row appended with "+" and left empty as
+// direction 0 and side 0; the position saved with it opens again.
+TEST(DiaphragmProjectFile, AnEmptyPointLoadRowComesBack)
+{
+    Model m = newPosition();
+    m.LoadCount = 2;
+    const float rows[2][LoadValues] = {{0, 0, 0, 0}, {1, 0, 5, 2.5f}};
+    for (int i = 1; i <= 2; ++i)
+        for (int v = 1; v <= LoadValues; ++v)
+            m.LoadTable(i, v) = rows[i - 1][v - 1];
+    const QByteArray bytes = projectFileBytes(m, newProject());
+    Model back(Model::Blank{});
+    common::ProjectData q;
+    ASSERT_EQ(readProjectFile(bytes, back, q), ProjectFileRead::Loaded);
+    EXPECT_EQ(back.LoadCount, 2);
+    EXPECT_EQ(back.LoadTable, m.LoadTable);
+    EXPECT_EQ(projectFileBytes(back, q), bytes);
+}
+
 TEST(DiaphragmProjectFile, MissingRecordsAtTheEndKeepTheValuesGiven)
 {
     // A file of an older writer that ends after record 26.
@@ -492,3 +511,4 @@ TEST(DiaphragmProjectFile, ExtensionIsTestedWithCase)
         EXPECT_EQ(withProjectFileExtension(QString::fromUtf8(c.path)), QString::fromUtf8(c.saved)) << c.path;
     }
 }
+

@@ -122,6 +122,32 @@ TEST_F(LoadDialog, CommitStoresLoadsAndValues)
 
 namespace {
 
+// The seven boxes of the automatic wind dialog take the limits of their
+// window table; q has an upper limit only.
+TEST_F(LoadDialog, AutomaticWindBoxesTakeTheirTableLimits)
+{
+    Form9* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Option1[0]->setValue(true);
+    d->Command3->click();
+    settle();
+    auto* w = openWindow<Form11>();
+    ASSERT_NE(w, nullptr);
+    const struct {
+        int box;
+        double min, max;
+    } limits[7] = {{5, 0.5, 500},  {6, 0.5, 500}, {4, common::kAnyNumber.min, 500}, {0, 0.1, 500}, {1, 0.1, 500},
+                   {2, -500, 500}, {3, -500, 500}};
+    for (const auto& l : limits) {
+        EXPECT_EQ(w->Textbox1[std::size_t(l.box)]->minvalue(), l.min) << l.box;
+        EXPECT_EQ(w->Textbox1[std::size_t(l.box)]->maxvalue(), l.max) << l.box;
+    }
+    w->Command1->click();
+    settle();
+    d->Command1->click();
+    settle();
+}
+
 TEST_F(LoadDialog, AutomaticWindWritesTheLineLoadsIntoTheLoadDialog)
 {
     // h 8, bx 12, by 10, zone 1 at 300 m, z 10,5 gives q 0,65; hx = hy = 3.
@@ -307,6 +333,32 @@ TEST_F(LoadDialog, SiteOpensAtThePositionsPlaceAndKeepsAZoneTheListLacks)
     settle();
     d->Command1->click();
     settle();
+}
+
+// The altitude typed by hand counts as a whole number, halves to the even
+// one: 450,5 m gives 450, 451,5 m gives 452; a text that is no number
+// leaves the altitude as it was.
+TEST_F(LoadDialog, SiteAltitudeTypedWithDecimalsCountsAsAWholeNumber)
+{
+    state.SiteTable = {place("01067", "Dresden", "113", "2", 300, 170)};
+    state.SiteCount = 1;
+    state.model.SiteAltitude = 300;
+    const struct {
+        const char* typed;
+        int altitude;
+    } cases[] = {{"450,5", 450}, {"451,5", 452}, {"1.200", 1200}, {"hoch", 1200}};
+    for (const auto& c : cases) {
+        const SiteDialogs o = openSiteDialog(*form);
+        ASSERT_NE(o.site, nullptr);
+        o.site->Text1[6]->setText(QString::fromLatin1(c.typed));
+        o.site->Command1->click();
+        settle();
+        EXPECT_EQ(state.model.SiteAltitude, c.altitude) << c.typed;
+        for (QPushButton* b : {o.wind->Command1, o.load->Command1}) {
+            b->click();
+            settle();
+        }
+    }
 }
 
 } // namespace

@@ -375,6 +375,30 @@ TEST_F(GraphicsWindows, FrameLoadGraphicListsTheModel)
     EXPECT_TRUE(form->isEnabled());
 }
 
+// A zoom step puts the drawing at the frame's corner and keeps the bars'
+// values; moving one bar then moves only its own edge (whole pixels of
+// 15 twips).
+TEST_F(GraphicsWindows, FrameLoadGraphicBarsMoveTheirOwnEdge)
+{
+    Form111* w = openFrameLoadGraphic(form.get(), state.model, state.Distribution);
+    w->Picture1_Click();
+    ASSERT_GT(w->HScroll1->Max(), 500);
+    ASSERT_GT(w->VScroll1->Max(), 500);
+    ASSERT_TRUE(w->VScroll1->setValue(300));
+    EXPECT_DOUBLE_EQ(w->Picture1->Top(), -300);
+    EXPECT_DOUBLE_EQ(w->Picture1->Left(), 0);
+    w->Picture1_Click();
+    EXPECT_DOUBLE_EQ(w->Picture1->Top(), 0);
+    ASSERT_TRUE(w->HScroll1->setValue(150));
+    EXPECT_DOUBLE_EQ(w->Picture1->Left(), -150);
+    EXPECT_DOUBLE_EQ(w->Picture1->Top(), 0);
+    ASSERT_TRUE(w->VScroll1->setValue(450));
+    EXPECT_DOUBLE_EQ(w->Picture1->Top(), -450);
+    EXPECT_DOUBLE_EQ(w->Picture1->Left(), -150);
+    w->Command1->click();
+    settle();
+}
+
 // Both graphic windows: zoom off and back with the suite's pictures.
 TEST_F(GraphicsWindows, ButtonsHaveTheSuitePictures)
 {

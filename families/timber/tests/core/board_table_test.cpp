@@ -119,6 +119,21 @@ TEST(BoardTableFile, DamageAndValuesALaterStepWouldTakeWronglyAreRefusedWithThei
     }
 }
 
+// ft,k and E,mean, which nothing calculates with, may be left without a
+// value: read so, and saved back as the empty lines they were.
+TEST(BoardTableFile, StrengthAndModulusShownOnlyMayBeEmpty)
+{
+    const QByteArray bytes = withLine(withLine(fileOf(2, 2), 5, ""), 39, "");
+    BoardTable t;
+    QString problem;
+    ASSERT_TRUE(readBoardTableBytes(bytes, t, &problem)) << problem.toStdString();
+    EXPECT_TRUE(t.at(1)[SheathingMaterialRecord::BoardFtk].isEmpty());
+    EXPECT_TRUE(t.at(2)[SheathingMaterialRecord::BoardEmean].isEmpty());
+    EXPECT_DOUBLE_EQ(t.at(1)[SheathingMaterialRecord::BoardEmean].num(), 3500);
+    EXPECT_DOUBLE_EQ(t.at(2)[SheathingMaterialRecord::BoardFtk].num(), 9.4);
+    EXPECT_EQ(boardTableBytes(t), bytes);
+}
+
 // Values no box of the manager takes, in every field the calculation or the
 // manager reads: each is read as it stands and saved back byte for byte.
 TEST(BoardTableFile, ValuesBeyondTheBoxesReadAsTheyStandAndSaveBack)
@@ -167,7 +182,8 @@ TEST(BoardTableFile, ValuesBeyondTheBoxesReadAsTheyStandAndSaveBack)
 }
 
 // Cuts after every line and inside every field, lines merged or split,
-// values no box takes, a 0 or nothing in place of a value, lines added:
+// values no box takes, a 0 or nothing in place of a value the calculation
+// reads, lines added:
 // each is refused, or the value is kept where it stood.
 TEST(BoardTableFile, NoDamagedCopyIsTakenWithoutAWord)
 {
@@ -181,7 +197,14 @@ TEST(BoardTableFile, NoDamagedCopyIsTakenWithoutAWord)
     ASSERT_TRUE(read(good).taken);
     expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), read);
     expectNoDamageTakenSilently(withEachNumberReplaced(good, notANumberValues()), read);
-    expectNoDamageTakenSilently(withEachNumberReplaced(good, {"0", ""}), read);
+    // ft,k and E,mean (lines 5 and 9 of each board) may be empty.
+    std::vector<DamagedCopy> zeroOrEmpty = withEachNumberReplaced(good, {"0", ""});
+    std::erase_if(zeroOrEmpty, [](const DamagedCopy& c) {
+        const int f = (c.line - 2) % BoardFields + 1;
+        return c.value.isEmpty()
+            && (f == SheathingMaterialRecord::BoardFtk || f == SheathingMaterialRecord::BoardEmean);
+    });
+    expectNoDamageTakenSilently(zeroOrEmpty, read);
     expectNoDamageTakenSilently(cutCopies(good), read);
     expectEachRefused(cutInsideFields(good), read);
     expectNoDamageTakenSilently(withStructureDamaged(good), read);
