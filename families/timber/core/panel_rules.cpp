@@ -106,8 +106,10 @@ void CheckRibSlenderness(const PanelRuleInput& in, PanelRuleState& s)
 {
     if (!in.SingleSheathing)
         return;
-    const bool edge = in.EdgeRibWidth != 0 && in.EdgeRibHeight / in.EdgeRibWidth > 4;
-    const bool inner = in.InnerRibWidth != 0 && in.InnerRibHeight / in.InnerRibWidth > 4;
+    // A rib without width has no ratio to pass the test with: it counts as
+    // not held, like a slender one.
+    const bool edge = in.EdgeRibWidth == 0 || in.EdgeRibHeight / in.EdgeRibWidth > 4;
+    const bool inner = in.InnerRibWidth == 0 || in.InnerRibHeight / in.InnerRibWidth > 4;
     s.RibSlendernessFlag = (edge || inner) ? 1 : 0;
 }
 

@@ -590,6 +590,24 @@ TEST_F(Report, DialogOpensAfterTheCounterAndCancelPrintsNothing)
     settle();
 }
 
+// The page boxes hold whatever number was entered; OK takes them into the
+// 16-bit page values rounding halves to the even number (12.5 to 12, 3.5 to 4).
+TEST_F(Report, PageValuesRoundHalvesToEven)
+{
+    state.suite.header.PrintPageNumbersByDefault = common::Cell(true);
+    Form6* d = openDialog();
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    d->target = &page;
+    d->Textbox1->setValue(12.5);
+    d->Textbox100->setValue(3.5);
+    answerSetup(false);
+    d->Command1_Click();
+    EXPECT_EQ(state.suite.print.FirstPageNumber, 12);
+    EXPECT_EQ(state.suite.header.PageSubNumberStart, 4);
+    d->Command2_Click();
+    settle();
+}
+
 // Page numbers stay in 16 bits: the start box takes no more than 32767, and
 // a counter that cannot be written is reported once while the job ends.
 TEST_F(Report, CounterThatCannotBeWrittenIsReportedOnce)

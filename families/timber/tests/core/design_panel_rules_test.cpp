@@ -99,6 +99,17 @@ TEST(PanelRules, FlagsOfProportionsAndSlenderness)
     in.InnerRibHeight = 240;
     CheckRibSlenderness(in, s);
     EXPECT_EQ(s.RibSlendernessFlag, 0);
+    // A rib of no width (a file may hold one) is not held either: edge ribs
+    // 0 x 240 beside inner ribs 60 x 240, then the other way round.
+    in.EdgeRibWidth = 0;
+    CheckRibSlenderness(in, s);
+    EXPECT_EQ(s.RibSlendernessFlag, 1);
+    in.EdgeRibWidth = 60;
+    CheckRibSlenderness(in, s);
+    EXPECT_EQ(s.RibSlendernessFlag, 0);
+    in.InnerRibWidth = 0;
+    CheckRibSlenderness(in, s);
+    EXPECT_EQ(s.RibSlendernessFlag, 1);
 
     in = base();
     in.layers[0].fastener.Thickness = in.layers[1].fastener.Thickness = 12.5; // 50 t = 625
