@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <limits>
+
 namespace timberwall {
 
 namespace {
@@ -151,8 +153,9 @@ Form14::Form14(Model& model, platform::ValueBox2* target) : model_(model), targe
     platform::setTwipsGeometry(Option1[0], 360, 360, 2500, 285);
     platform::setTwipsGeometry(Option1[1], 360, 720, 2800, 285);
     Option1[0]->setChecked(true);
-    Textbox1[0] = numberBox(f1, QStringLiteral("Dicke der Dämmung ="), QStringLiteral("cm"), 0, 1000, QStringLiteral("0.0"),
-                            2000, 900, 400);
+    // Only an upper limit: the thickness box keeps the control's own lower one.
+    Textbox1[0] = numberBox(f1, QStringLiteral("Dicke der Dämmung ="), QStringLiteral("cm"),
+                            -std::numeric_limits<double>::max(), 1000, QStringLiteral("0.0"), 2000, 900, 400);
     platform::setTwipsGeometry(Textbox1[0], 2880, 340, 3400, 285);
     auto* f2 = new QGroupBox(f1);
     platform::setTwipsGeometry(f2, 360, 1200, 6855, 1095);

@@ -404,7 +404,8 @@ TEST_F(WallWindow, SelfWeightOfTheStartWallGoesIntoTheLoadField)
 }
 
 // The insulation is at most as thick as the wall is deep: a depth of 16,35 cm
-// shows as 16,4, yet 16,4 typed is thicker than the wall and refused.
+// shows as 16,4, yet 16,4 typed is thicker than the wall and refused. The
+// box has no lower limit.
 TEST_F(WallWindow, InsulationUpToTheWallDepth)
 {
     struct Case {
@@ -417,12 +418,14 @@ TEST_F(WallWindow, InsulationUpToTheWallDepth)
     // largest figure of the box's one decimal within it and the old value as shown.
     const Case cases[] = {
         {163.5, "16,3", 16.3, nullptr},
-        {163.5, "16,4", 0, "Der Wert muss zwischen 0 und 16,3 liegen. Der bisherige Wert 16,4 bleibt."},
-        {155.55, "15,6", 0, "Der Wert muss zwischen 0 und 15,5 liegen. Der bisherige Wert 15,6 bleibt."},
+        {163.5, "16,4", 0, "Der Wert darf höchstens 16,3 betragen. Der bisherige Wert 16,4 bleibt."},
+        {155.55, "15,6", 0, "Der Wert darf höchstens 15,5 betragen. Der bisherige Wert 15,6 bleibt."},
         {162.46, "16,2", 16.2, nullptr},
-        {162.46, "16,3", 0, "Der Wert muss zwischen 0 und 16,2 liegen. Der bisherige Wert 16,2 bleibt."},
+        {162.46, "16,3", 0, "Der Wert darf höchstens 16,2 betragen. Der bisherige Wert 16,2 bleibt."},
         {160, "16,0", 16, nullptr},
-        {160, "16,1", 0, "Der Wert muss zwischen 0 und 16 liegen. Der bisherige Wert 16 bleibt."},
+        {160, "16,1", 0, "Der Wert darf höchstens 16 betragen. Der bisherige Wert 16 bleibt."},
+        // The box has an upper limit only.
+        {160, "-2,0", -2, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
