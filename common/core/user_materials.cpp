@@ -15,32 +15,32 @@ namespace {
 
 using F = RecordField;
 
-// Below 0 a strength, a modulus or a density lets a check pass or gives no
-// value (a negative fm,k drops every bending combination in timberbeam), and
-// a charring rate gives a residual fire section larger than the section. Any
-// other number is taken as it stands.
-RecordField notNegative(Cell& c)
-{
-    return F::number(c, kNotNegative);
-}
-
-// The name and the nine values, one a line.
+// The name and the nine values, one a line; every number is taken as it
+// stands.
 void readValues(TextRecords& rec, UserMaterial& m)
 {
     rec.read({F::value(m.values[UserMaterial::Name])});
     for (int f = UserMaterial::Fmk; f <= UserMaterial::RhoK; ++f)
-        rec.read({notNegative(m.values[std::size_t(f)])});
+        rec.read({F::number(m.values[std::size_t(f)], kAnyNumber)});
 }
 
 // beta,n, the Kerto-Q flag (any number; only 1 marks Kerto-Q) and three
-// values carried as read. The first material's beta,n is where an older
-// writer's file ends.
-void readExtras(TextRecords& rec, UserMaterial& m, bool first)
+// values carried as read.
+void readExtras(TextRecords& rec, UserMaterial& m)
 {
-    rec.read({notNegative(m.extras[UserMaterial::BetaN])}, first ? QStringLiteral("Zusatzwerte") : QString());
+    rec.read({F::number(m.extras[UserMaterial::BetaN], kAnyNumber)});
     rec.read({F::number(m.extras[UserMaterial::KertoQ], kAnyNumber)});
     for (int e = UserMaterial::KertoQ + 1; e <= UserMaterialTable::kExtras; ++e)
         rec.read({F::value(m.extras[std::size_t(e)])});
+}
+
+// Every writer ends each value with its line end: a last line without one
+// was cut, perhaps inside its value, and is left out.
+QByteArray wholeLines(const QByteArray& bytes)
+{
+    if (bytes.isEmpty() || bytes.endsWith('\n') || bytes.endsWith('\r'))
+        return bytes;
+    return bytes.left(bytes.lastIndexOf('\n') + 1);
 }
 
 } // namespace
@@ -49,22 +49,21 @@ bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QStr
 {
     if (problem)
         problem->clear();
-    TextRecords rec(bytes);
+    // A file shorter than its count (an older writer's ends before the
+    // extras) is read as far as it goes; the values it does not hold stay
+    // empty.
+    TextRecords rec(wholeLines(bytes), {.endsAfterAnyField = true});
     int n = 0;
-    // Every material takes at least its ten line ends.
-    rec.read({F::count(n, {0, UserMaterialTable::kMaxCount}, UserMaterialTable::kFields).plain()});
+    rec.read({F::number(n, {0, UserMaterialTable::kMaxCount}).plain()});
     UserMaterialTable t;
-    if (!rec.failed()) {
-        // A count of 0 stands for the one material behind it.
-        t.materials.assign(std::size_t(std::max(n, 1)), UserMaterial());
-        for (UserMaterial& m : t.materials)
-            readValues(rec, m);
-        // All values first, then all extras.
-        for (std::size_t i = 0; i < t.materials.size(); ++i)
-            readExtras(rec, t.materials[i], i == 0);
-    }
-    // What follows the last record is not read; a file that ends right
-    // behind it is checked for a last value cut at its comma.
+    // A count of 0 stands for the one material behind it.
+    t.materials.assign(std::size_t(std::max(n, 1)), UserMaterial());
+    for (UserMaterial& m : t.materials)
+        readValues(rec, m);
+    // All values first, then all extras.
+    for (UserMaterial& m : t.materials)
+        readExtras(rec, m);
+    // What follows the last record is not read.
     if (rec.failed() || (rec.onlyBlankLinesLeft() && !rec.finish())) {
         if (problem)
             *problem = rec.problem();

@@ -29,8 +29,8 @@ struct UserMaterial {
 };
 
 // The limits of the material manager's boxes. The file's reader takes any
-// value from 0 (0 or empty: a value never set, which the programs replace by
-// their defaults).
+// number as it stands (0 or empty: a value never set, which the programs
+// replace by their defaults).
 inline constexpr BoxRange kUserMaterialStrengthBox{0.1, 1000};
 inline constexpr BoxRange kUserMaterialModulusBox{0.1, 100000};
 inline constexpr BoxRange kUserMaterialDensityBox{0.1, 10000};
@@ -66,13 +66,14 @@ struct UserMaterialTable {
 inline const QString kUserMaterialFileName = QStringLiteral("Holzwerte.dat");
 
 // Reads the file's form: the count n (0 counts as 1), n blocks of the 10
-// values, then n blocks of the 5 extras, one value a line; a file of an
-// older writer ends before the extras, which then stay empty. Values are
-// taken as they stand (an empty one stays empty, a Kerto-Q flag but 1 marks
-// no Kerto-Q), and what follows the last extra is not read. A count below 0
-// or above kMaxCount, fewer values than announced, a text where a number
-// belongs or a number below 0 damage the file: false, out as it was and the
-// line and the reason in problem.
+// values, then n blocks of the 5 extras, one value a line. Values are taken
+// as they stand (an empty one stays empty, a Kerto-Q flag but 1 marks no
+// Kerto-Q), and what follows the last extra is not read. A file shorter
+// than its count (an older writer's ends before the extras) is read as far
+// as it goes and the rest stays empty; a last line without its line end was
+// cut and is not read. A count below 0 or above kMaxCount, or a text where
+// a number belongs, damage the file: false, out as it was and the line and
+// the reason in problem.
 bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QString* problem = nullptr);
 // Reads "Holzwerte.dat" at path; a missing file gives one empty material
 // and false (problem empty), a folder, a pipe or a file too large the same

@@ -99,7 +99,7 @@ TEST(SettingsFilesRead, TheStartNamesADamagedFileOnceAndLeavesIt)
         QString note;
         std::function<void(const QString& path)> load;
     } cases[] = {
-        {kUserMaterialFileName, "1\r\n\"Eiche\"\r\n24\r\n", QStringLiteral("Die Datei endet nach Zeile 3, es fehlen weitere Werte."),
+        {kUserMaterialFileName, "1\r\n\"Eiche\"\r\nzwei\r\n", QStringLiteral("Zeile 3: „zwei“ ist keine Zahl."),
          [](const QString&) {
              UserMaterialTable t;
              t.materials.resize(3);

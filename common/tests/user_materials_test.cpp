@@ -83,12 +83,20 @@ INSTANTIATE_TEST_SUITE_P(Files, UserMaterialsRead,
                   1, true, "A", 420},
         // Without the extras (an older writer): the values are there, the extras empty.
         ShortCase{"no extras", lines({"1", "\"B\"", "1", "2", "3", "4", "5", "6", "7", "8", "380"}), 1, true, "B", 380},
+        // A file shorter than its count is read as far as it goes.
+        ShortCase{"empty file", QByteArray(), 1, true, "", 0},
+        ShortCase{"count only", lines({"2"}), 2, true, "", 0},
+        ShortCase{"extras cut", lines({"1", "\"D\"", "1", "2", "3", "4", "5", "6", "7", "8", "380", "0.8"}), 1, true, "D",
+                  380},
+        ShortCase{"values cut", lines({"3", "\"F\"", "1", "2", "3", "4", "5", "6", "7", "8", "410", "\"G\"", "1"}), 3,
+                  true, "F", 410},
+        // A last line without its line end may be cut inside its value.
+        ShortCase{"cut inside the last value", lines({"1", "\"D\"", "1", "2", "3", "4", "5", "6", "7", "8"}) + "38", 1,
+                  true, "D", 0},
         // Damaged files leave the table as it was (here one empty material).
-        ShortCase{"empty file", QByteArray(), 1, false, "", 0},
-        ShortCase{"count only", lines({"2"}), 1, false, "", 0},
         ShortCase{"negative count", lines({"-4", "\"C\""}), 1, false, "", 0},
-        ShortCase{"extras cut", lines({"1", "\"D\"", "1", "2", "3", "4", "5", "6", "7", "8", "380", "0.8"}), 1, false, "",
-                  0},
+        ShortCase{"count beyond 16 bits", lines({"32768", "\"C\""}), 1, false, "", 0},
+        ShortCase{"text for a value", lines({"1", "\"C\"", "zwei"}), 1, false, "", 0},
         // What follows the last extra is not read, on its line or after it.
         ShortCase{"lines behind",
                   lines({"1", "\"E\"", "1", "2", "3", "4", "5", "6", "7", "8", "380", "0.8", "0", "", "", "", "7", "\"x\""}),
@@ -96,10 +104,33 @@ INSTANTIATE_TEST_SUITE_P(Files, UserMaterialsRead,
         ShortCase{"values behind on the last line",
                   lines({"1", "\"E\"", "1", "2", "3", "4", "5", "6", "7", "8", "380", "0.8", "0", "", "", ",7,8"}), 1,
                   true, "E", 380},
-        // A last value that stops at a comma with nothing behind: cut there.
+        // A last line that stops at a comma was cut there: not read.
         ShortCase{"cut at a comma",
                   lines({"1", "\"E\"", "1", "2", "3", "4", "5", "6", "7", "8", "380", "0.8", "0", "", ""}) + ",", 1,
-                  false, "", 0}));
+                  true, "E", 380}));
+
+// What a cut file leaves: the values it holds, every later one empty, so
+// that the manager writes back what was read and no more.
+TEST(UserMaterials, ACutFileKeepsItsValuesAndLeavesTheRestEmpty)
+{
+    const QByteArray cut = lines({"2", "\"Eiche alt\"", "2.5", "3.5", "4.5", "5.5", "6.5", "7.5", "8.5", "9.5", "690",
+                                  "\"Furnier\"", "2.5", "3.5"});
+    UserMaterialTable t;
+    QString problem;
+    ASSERT_TRUE(readUserMaterialBytes(cut, t, &problem));
+    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+    ASSERT_EQ(t.count(), 2);
+    EXPECT_DOUBLE_EQ(t.at(1).rhoK(), 690);
+    EXPECT_EQ(t.at(2).name(), QStringLiteral("Furnier"));
+    EXPECT_DOUBLE_EQ(t.at(2).values[UserMaterial::Ft0k].num(), 3.5);
+    for (int f = UserMaterial::Fc0k; f <= UserMaterial::RhoK; ++f)
+        EXPECT_TRUE(t.at(2).values[std::size_t(f)].isEmpty()) << f;
+    for (int i = 1; i <= 2; ++i)
+        for (int e = 1; e <= UserMaterialTable::kExtras; ++e)
+            EXPECT_TRUE(t.at(i).extras[std::size_t(e)].isEmpty()) << i << " " << e;
+    // Written back: the lines read, then empty lines up to 2 x 15 values.
+    EXPECT_EQ(userMaterialBytes(t), cut + QByteArray(17, '\n').replace("\n", "\r\n"));
+}
 
 namespace {
 
@@ -129,14 +160,22 @@ TEST(UserMaterials, NoDamagedCopyIsTakenWithoutAWord)
     ASSERT_TRUE(readCopy(good).taken);
     expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
     expectNoDamageTakenSilently(withEachNumberReplaced(good, notANumberValues()), readCopy);
-    // The cut after the values is the form of an older writer, which opens.
-    const QByteArray older = lines({"2", "\"Eiche alt\"", "2.5", "3.5", "4.5", "5.5", "6.5", "7.5", "8.5", "9.5", "690",
-                                    "\"Furnier\"", "2.5", "3.5", "4.5", "5.5", "6.5", "7.5", "8.5", "9.5", "510"});
-    std::vector<DamagedCopy> cuts;
-    for (const DamagedCopy& c : cutCopies(good))
-        if (c.bytes != older)
-            cuts.push_back(c);
-    expectNoDamageTakenSilently(cuts, readCopy);
+    // A cut file is read as far as its whole lines go (a last line without
+    // its line end may be cut inside its value), the rest left empty.
+    const auto readUpTo = [&](const QByteArray& cut) {
+        const QByteArray whole = cut.left(cut.lastIndexOf('\n') + 1);
+        if (whole.isEmpty())
+            return userMaterialBytes(UserMaterialTable());
+        return whole + QByteArray(31 - whole.count('\n'), '\n').replace("\n", "\r\n");
+    };
+    std::vector<DamagedCopy> cuts = cutCopies(good);
+    for (const DamagedCopy& c : cutInsideFields(good))
+        cuts.push_back(c);
+    for (const DamagedCopy& c : cuts) {
+        const ReadResult r = readCopy(c.bytes);
+        EXPECT_TRUE(r.taken) << c.what.toStdString();
+        EXPECT_EQ(r.saved, readUpTo(c.bytes)) << c.what.toStdString();
+    }
     // A line in front shifts every value: refused. One behind is not read.
     for (const QByteArray& line : {QByteArray("32767"), QByteArray("0")}) {
         const std::vector<DamagedCopy> added = withLineAdded(good, line);
@@ -151,46 +190,45 @@ TEST(UserMaterials, NoDamagedCopyIsTakenWithoutAWord)
     for (DamagedCopy& c : withBytesNumbersAndCheckBoxesDamaged(good))
         if (c.bytes.size() != good.size() || c.bytes.first(good.size() - 1) != good.first(good.size() - 1))
             bytesDamaged.push_back(std::move(c));
+    // Blank space over the last lines reads as the end of a cut file: the
+    // values there stay empty.
+    const qsizetype tail = good.lastIndexOf("\r\n1\r\n") + 2;
+    const auto onlyBlankBehind = [&](const DamagedCopy& c) {
+        return c.bytes.left(tail) == good.left(tail)
+            && (c.bytes.mid(tail).trimmed().isEmpty() || c.bytes.mid(tail).trimmed() == "1");
+    };
+    std::erase_if(bytesDamaged, onlyBlankBehind);
     expectNoDamageTakenSilently(bytesDamaged, readCopy, kKnownRemaining);
     // A comma behind the box adds an empty value in front of the three
     // empty ones behind it: the same values, the last blank line an editor's.
     ASSERT_EQ(readCopy(QByteArray(good).replace("\r\n1\r\n", "\r\n1,\r\n")).saved, readCopy(good).saved);
-    expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy, kKnownRemaining);
+    std::vector<DamagedCopy> fieldsDamaged = withLineEndsFieldsAndTextsDamaged(good);
+    std::erase_if(fieldsDamaged, onlyBlankBehind);
+    expectNoDamageTakenSilently(fieldsDamaged, readCopy, kKnownRemaining);
     // A 0 is kept, and so is nothing (read as 0).
     std::vector<DamagedCopy> zeroOrEmpty = withEachNumberReplaced(good, {"0", ""});
     for (DamagedCopy& c : zeroOrEmpty)
         if (c.value.isEmpty())
             c.kind = QStringLiteral("number to nothing");
     expectNoDamageTakenSilently(zeroOrEmpty, readCopy);
-    expectEachRefused(cutInsideFields(good), readCopy);
 }
 
-// A value below 0 is refused with its line: a strength, a modulus or a
-// density below 0 lets checks pass, a charring rate below 0 gives a residual
-// fire section larger than the section. Every other value is taken as it
-// stands: beyond the manager's boxes, a material filled only in part (an
-// empty value reads as 0), a Kerto-Q flag other than 0 or 1 (not Kerto-Q).
-TEST(UserMaterials, ValuesBelowZeroAreRefusedAndAnyOtherTakenAsItStands)
+// A text where a number belongs is refused with its line. Every number is
+// taken as it stands: below 0, beyond the manager's boxes, a material filled
+// only in part (an empty value reads as 0), a Kerto-Q flag other than 0 or 1
+// (not Kerto-Q).
+TEST(UserMaterials, TextsForNumbersAreRefusedAndAnyNumberTakenAsItStands)
 {
     auto with = [](int line, const QByteArray& value) {
         QList<QByteArray> l = kTwoMaterials.split('\n');
         l[line - 1] = value + "\r";
         return l.join('\n');
     };
-    const QString belowZero = QStringLiteral("liegt unter dem zulässigen Mindestwert 0.");
     struct Refused {
         int line;
         QByteArray value;
         QString reason;
     } refused[] = {
-        {3, "-0.1", belowZero},  // fm,k
-        {4, "-1", belowZero},    // ft,0,k
-        {6, "-100", belowZero},  // E0,mean
-        {7, "-5", belowZero},    // G,mean
-        {11, "-450", belowZero}, // rho,k
-        {16, "-0.5", belowZero}, // material 2's fv,k
-        {22, "-0.5", belowZero}, // beta,n
-        {27, "-0.01", belowZero},
         {9, "#TRUE#", QStringLiteral("ist keine Zahl.")},
         {23, "\"ja\"", QStringLiteral("ist keine Zahl.")}, // the Kerto-Q flag
     };
@@ -209,6 +247,10 @@ TEST(UserMaterials, ValuesBelowZeroAreRefusedAndAnyOtherTakenAsItStands)
         {3, "1000.5", 1000.5}, {3, "0.05", 0.05}, {10, "0.09", 0.09}, {6, "100001", 100001}, {11, "12000", 12000},
         {21, "1e308", 1e308},  {22, "1500", 1500}, {3, "0", 0},       {5, "", 0},           {27, "", 0},
         {23, "2", 2},          {23, "0.5", 0.5},   {28, "-1", -1},
+        // Below 0: fm,k, ft,0,k, E0,mean, G,mean, rho,k, material 2's fv,k,
+        // both beta,n.
+        {3, "-0.1", -0.1},     {4, "-1", -1},      {6, "-100", -100},  {7, "-5", -5},        {11, "-450", -450},
+        {16, "-0.5", -0.5},    {22, "-0.5", -0.5}, {27, "-0.01", -0.01},
     };
     for (const Taken& c : taken) {
         UserMaterialTable t;
@@ -246,10 +288,8 @@ TEST(UserMaterials, DamageNamesTheLineAndTheReasonAndLeavesTheTable)
     } cases[] = {
         {lines({"-1"}), QStringLiteral("Zeile 1: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767.")},
         {lines({"32768"}), QStringLiteral("Zeile 1: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767.")},
-        {lines({"3", "\"A\"", "1"}), QStringLiteral("Zeile 1: „3“ – Die Datei hält weniger Zeilen, als diese Anzahl ankündigt.")},
         {lines({"1", "\"A\"", "1", "zwei", "3", "4", "5", "6", "7", "8", "380"}),
          QStringLiteral("Zeile 4: „zwei“ ist keine Zahl.")},
-        {kTwoMaterials.left(kTwoMaterials.size() - 6), QStringLiteral("Die Datei endet nach Zeile 28, es fehlen weitere Werte.")},
     };
     for (const Case& c : cases) {
         UserMaterialTable t;

@@ -188,6 +188,11 @@ void checkBending(Model& m, const KmodValues& kv)
     const double kh = sizeFactor(m, m.SectionHeight, &d.GlulamSizeFactor, &d.KertoSizeFactor);
     const double km = d.BiaxialBendingFactor, kcrit = d.TiltingFactor;
     d.EtaBending = 0;
+    // A strength not above 0 would drop every combination and show eta 0 as
+    // passed.
+    d.BendingNotPossible = !(fm > 0);
+    if (d.BendingNotPossible)
+        return;
     double bestA = 0, bestB = 0;
     for (int c = 1; c <= CombinationCount; ++c) {
         const double kmod = combinationKmod(m, kv, c), gm = combinationGammaM(m, c);
@@ -297,9 +302,11 @@ void DesignTimberBeam(Model& m)
         checkBending(m, *kv);
         checkShear(m, *kv);
         const QString tilt = m.LateralBucklingCheckOn ? QStringLiteral("  (inkl. Kippen)") : QString();
-        d.Lines[1] = {QStringLiteral("Biegung:  eta = ") + shownText(shownCutUtilisation(d.EtaBending))
-                          + verdictText(d.EtaBending) + tilt,
-                      d.EtaBending > 1};
+        d.Lines[1] = d.BendingNotPossible
+            ? ResultLine{kBendingNotPossible, true}
+            : ResultLine{QStringLiteral("Biegung:  eta = ") + shownText(shownCutUtilisation(d.EtaBending))
+                             + verdictText(d.EtaBending) + tilt,
+                         d.EtaBending > 1};
         d.Lines[2] = {QStringLiteral("Schub (Querkraft):  eta = ") + shownText(common::shownUtilisation(d.EtaShear))
                           + verdictText(d.EtaShear),
                       d.EtaShear > 1};

@@ -14,6 +14,9 @@ struct ResultLine {
     bool failed = false; // shown in dark red
 };
 
+// The bending line, shown and printed, when fm,k is not above 0.
+inline const QString kBendingNotPossible = QStringLiteral("Biegung: kein Nachweis möglich (fm,k <= 0) !");
+
 // What the checks leave for the main window, the printout and the result
 // view; kept until the next design run. Utilisations are unrounded.
 struct DesignResults {
@@ -30,6 +33,8 @@ struct DesignResults {
     double TiltingSlenderness = 0;     // lambda,rel,m
     double GlulamSizeFactor = 1, KertoSizeFactor = 1;
     double EtaBending = 0;
+    // fm,k is not above 0 (a user material's): no bending check at all.
+    bool BendingNotPossible = false;
     double GoverningKmodBending = 0;
     int GoverningBendingCombination = 0;
     double BendingStressY = 0, BendingStressZ = 0; // [N/mm²]

@@ -207,7 +207,14 @@ void printChecks(TimberPrintout& p, Axes axes, double& y)
     const QString bending = axes == Axes::Y ? sigmaZ : axes == Axes::Both ? sigmaY + sigmaZ + kipp : sigmaY + kipp;
     const QString shear = axes == Axes::Y ? tauY : axes == Axes::Both ? tauZ + tauY : tauZ;
     const QString fail = QStringLiteral(" > 1,00 !!!");
-    checkLine(c, y, QStringLiteral("Biegung:  eta = "), d.EtaBending, shownCutUtilisation(d.EtaBending), fail, bending);
+    if (d.BendingNotPossible) {
+        c.setFontBold(true);
+        printAt(c, 20, y, kBendingNotPossible);
+        c.setFontBold(false);
+    } else {
+        checkLine(c, y, QStringLiteral("Biegung:  eta = "), d.EtaBending, shownCutUtilisation(d.EtaBending), fail,
+                  bending);
+    }
     y += 4;
     checkLine(c, y, QStringLiteral("Schub:  eta = "), d.EtaShear, common::shownUtilisation(d.EtaShear), fail, shear);
     y += 4;

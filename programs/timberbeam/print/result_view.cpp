@@ -635,8 +635,15 @@ void reportChecks(W& w, const Model& m)
     const QString tz = QStringLiteral("    |max.Tau,z,d| = ") + F(d.ShearStressZ, "0.00") + QStringLiteral(" N/mm²");
     const QString ty = QStringLiteral("    |max.Tau,y,d| = ") + F(d.ShearStressY, "0.00") + QStringLiteral(" N/mm²");
     const QString fail = QStringLiteral(" > 1,00 !!!");
-    etaLine(QStringLiteral("Biegung:  eta = "), d.EtaBending, shownCutUtilisation(d.EtaBending), fail,
-            yCase ? sz : both ? sy + sz + kipp : sy + kipp);
+    if (d.BendingNotPossible) {
+        w.bold(true);
+        w << kBendingNotPossible;
+        w.bold(false);
+        w.br();
+    } else {
+        etaLine(QStringLiteral("Biegung:  eta = "), d.EtaBending, shownCutUtilisation(d.EtaBending), fail,
+                yCase ? sz : both ? sy + sz + kipp : sy + kipp);
+    }
     etaLine(QStringLiteral("Schub:  eta = "), d.EtaShear, common::shownUtilisation(d.EtaShear), fail,
             yCase ? ty : both ? tz + ty : tz);
     etaLine(QStringLiteral("Durchbiegung:  max.eta = "), d.EtaDeflection, shownCutUtilisation(d.EtaDeflection),

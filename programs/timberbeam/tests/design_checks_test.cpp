@@ -473,3 +473,26 @@ TEST(CombinationTexts, FromTheLoadFlags)
     EXPECT_EQ(m.CombinationTexts(5), QStringLiteral("1,35*g + 1,35*q + 1,35*qs"));
     EXPECT_EQ(m.CombinationTexts(8), QStringLiteral("g + s + Psi,2*q + Psi,2*qs"));
 }
+
+// A user material's fm,k below 0 or at 0 gives no bending check: each
+// combination's fm,d would be negative, and no combination would count.
+TEST_F(Checks, BendingWithoutAStrengthAboveZeroIsNotPossible)
+{
+    for (double fmk : {-24.0, -0.1}) {
+        Model m = referenceBeam();
+        m.BendingStrength = fmk;
+        analyseAndDesign(m);
+        EXPECT_TRUE(m.Design.BendingNotPossible) << fmk;
+        EXPECT_EQ(m.Design.Lines[1].text, QStringLiteral("Biegung: kein Nachweis möglich (fm,k <= 0) !")) << fmk;
+        EXPECT_TRUE(m.Design.Lines[1].failed) << fmk;
+        // Shear does not use fm,k: 1,5 x 7,4124 / 288 / (0,2 x 0,8 / 1,3) = 0,3137.
+        EXPECT_NEAR(m.Design.EtaShear, 0.31368, 1e-4) << fmk;
+    }
+    // A strength just above 0 is checked: 0,5113 x 24 / 0,1 = 122,7.
+    Model m = referenceBeam();
+    m.BendingStrength = 0.1;
+    analyseAndDesign(m);
+    EXPECT_FALSE(m.Design.BendingNotPossible);
+    EXPECT_NEAR(m.Design.EtaBending, 870.0 / 1152 / (0.01 * 0.8 / 1.3), 1e-2);
+    EXPECT_TRUE(m.Design.Lines[1].failed);
+}
