@@ -107,17 +107,14 @@ long long columnPairStamp(const QByteArray& dataFileBytes)
 namespace {
 
 // The header and the twenty loads of actions 1 to 4, then what follows
-// them: nothing, the stamp alone, or the impact tail whole.
-// stampLine takes the file's line of the stamp.
-void readLoads(TextRecords& rec, LoadTransfer& t, int& stampLine)
+// them: nothing, or the stamp (or an unused value) and as many of the four
+// impact loads as the file holds.
+void readLoads(TextRecords& rec, LoadTransfer& t)
 {
     using F = RecordField;
     bool asNumber = false;
     rec.read({F::value(t.PositionNumber), F::text(t.PositionText), F::checkBox(t.AccidentalSnow, &asNumber)});
     t.snowFlagAsInteger = asNumber;
-    // The stamp's line, one further down for each line end an older
-    // version saved inside the position's texts.
-    stampLine = rec.line() + 20;
     // No column carries a load of a stamp's size: a stamp read as a load
     // was moved there by a value lost or added above it, in front of the
     // twenty loads or behind them.
@@ -142,15 +139,14 @@ void readLoads(TextRecords& rec, LoadTransfer& t, int& stampLine)
     t.pairStamp = stampOf(first);
     if (rec.failed())
         return;
-    if (rec.onlyBlankLinesLeft()) {
-        if (!t.pairStamp)
-            rec.refuse(QStringLiteral("Der Wert ist keine Kennung einer Stützendatei, und es folgen keine Anpralllasten."));
-        return;
-    }
-    // Hy of action 5, Hz of 6, Mz of 5, My of 6: the tail is whole or damaged.
+    // Hy of action 5, Hz of 6, Mz of 5, My of 6: each impact value is
+    // optional, and one the file ends before counts 0.
     for (double* v : {&t.foot[5][LoadTransfer::Hy], &t.foot[6][LoadTransfer::Hz], &t.foot[5][LoadTransfer::Mz],
-                      &t.foot[6][LoadTransfer::My]})
+                      &t.foot[6][LoadTransfer::My]}) {
+        if (rec.onlyBlankLinesLeft())
+            return;
         rec.read({load(*v, true)});
+    }
 }
 
 } // namespace
@@ -179,18 +175,11 @@ LoadTransferRead readLoadTransferBytes(const QByteArray& bytes, LoadTransfer& ou
     }
     LoadTransfer t;
     TextRecords rec(bytes);
-    int stampLine = 22;
-    readLoads(rec, t, stampLine);
+    readLoads(rec, t);
     // A footing reads as far as the impact tail and no further: what
     // follows its last record is left unread.
-    if (rec.failed() || (rec.onlyBlankLinesLeft() && !rec.finish())) {
-        // A tail ended after a whole line lacks impact loads: a line lost.
-        if (rec.cut() && !rec.cutInsideALine() && rec.problemLine() > stampLine + 1)
-            return refuse(LoadTransferRead::Damaged,
-                          QStringLiteral("Zeile %1: Die Anpralllasten am Ende der Datei sind unvollständig: nach Zeile %2 "
-                                         "stehen vier Werte.").arg(rec.problemLine() - 1).arg(stampLine));
+    if (rec.failed() || (rec.onlyBlankLinesLeft() && !rec.finish()))
         return refuse(rec.cut() ? LoadTransferRead::Incomplete : LoadTransferRead::Damaged, rec.problem());
-    }
     out = std::move(t);
     return LoadTransferRead::Complete;
 }

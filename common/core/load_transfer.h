@@ -54,9 +54,9 @@ long long columnPairStamp(const QByteArray& dataFileBytes);
 // Reads a load-transfer file, one record a line: the header (position
 // number, text, snow flag as #TRUE#/#FALSE# or -1/0) in line 1 and the
 // twenty values of actions 1 to 4 in lines 2 to 21 are required; then the
-// pair's stamp alone in line 22, or the impact tail whole (lines 22 to 26,
-// its first value unused or the stamp), or nothing, and the impact loads
-// count 0. Lines after the tail are left unread. A file that is refused
+// optional tail: the pair's stamp (or a value that is not used) in line 22
+// and the four impact loads in lines 23 to 26. An impact load the file ends
+// before counts 0. Lines after the tail are left unread. A file that is refused
 // leaves out untouched and gives the line and the reason in problem.
 LoadTransferRead readLoadTransferBytes(const QByteArray& bytes, LoadTransfer& out, QString* problem = nullptr);
 // False when the file cannot be opened; otherwise as above in *outcome. A

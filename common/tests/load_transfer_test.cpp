@@ -290,10 +290,6 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
          QStringLiteral("Zeile 24: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
                         "Wert zu viel.")
              .arg(QString::fromLatin1(stamp))},
-        {"a part of the tail behind a text over two lines", replaced(good, "St\xfctze", "St\r\n\xfctze") + "1.5\r\n",
-         LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 24: Die Anpralllasten am Ende der Datei sind unvollständig: nach Zeile 23 stehen vier "
-                        "Werte.")},
         // One byte changed into an LF or a lone CR: a value more.
         {"100 broken by an LF", replaced(good, "\n100\r\n", "\n10\n0\r\n"), LoadTransferRead::Damaged,
          QStringLiteral("Zeile 23: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
@@ -325,9 +321,6 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
              .arg(QString::fromLatin1(stamp))},
         {"a flag word for a load", replaced(good, "\n3.5\r\n", "\n#TRUE#\r\n"), LoadTransferRead::Damaged,
          QStringLiteral("Zeile 5: „#TRUE#“ ist keine Zahl.")},
-        {"a part of the tail", good + "1.5\r\n", LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 23: Die Anpralllasten am Ende der Datei sind unvollständig: nach Zeile 22 stehen vier "
-                        "Werte.")},
         {"the stamp emptied", good.left(good.lastIndexOf(stamp)) + "\r\n", LoadTransferRead::Damaged,
          QStringLiteral("Zeile 22: „“ ist keine Zahl.")},
         {"cut after line 16", good.left(good.indexOf("400\r\n")), LoadTransferRead::Incomplete,
@@ -385,9 +378,41 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
         ASSERT_EQ(readLoadTransferBytes(bytes, read, &problem), LoadTransferRead::Complete) << problem.toStdString();
         EXPECT_EQ(loadTransferBytes(read), plain);
     }
-    EXPECT_EQ(readLoadTransferBytes(replaced(plain, "\n12\r\n", "\n1\r\n2\r\n"), t, &problem), LoadTransferRead::Damaged);
-    EXPECT_EQ(problem, QStringLiteral("Zeile 22: „20“ – Der Wert ist keine Kennung einer Stützendatei, und es folgen keine "
-                                      "Anpralllasten."));
+}
+
+// The impact tail is optional value by value: a file that ends after a
+// whole line of it, or after the value in front of it that is not used,
+// is read, and the impact loads it does not hold count 0.
+TEST(LoadTransfer, AnImpactTailEndingEarlyLeavesTheMissingLoadsZero)
+{
+    const QByteArray good = stampedColumnFile();
+    const QByteArray plain = columnFile("-1", 20);
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool stamped;
+        std::array<double, 4> impact; // Hy 5, Hz 6, Mz 5, My 6
+    } cases[] = {
+        {"an unused value alone in line 22", plain + "7\r\n", false, {0, 0, 0, 0}},
+        {"an unused value and one impact load", plain + "7\r\n1.5\r\n", false, {1.5, 0, 0, 0}},
+        {"the stamp and one impact load", good + "1.5\r\n", true, {1.5, 0, 0, 0}},
+        {"the stamp and three impact loads", good + "1.5\r\n-2\r\n3.25\r\n", true, {1.5, -2, 3.25, 0}},
+        {"three impact loads behind a text over two lines",
+         replaced(good, "St\xfctze", "St\r\n\xfctze") + "1.5\r\n-2\r\n3.25\r\n", true, {1.5, -2, 3.25, 0}},
+        {"two impact loads and blank lines", good + "1.5\r\n-2\r\n\r\n\r\n", true, {1.5, -2, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadTransfer t;
+        QString problem;
+        ASSERT_EQ(readLoadTransferBytes(c.bytes, t, &problem), LoadTransferRead::Complete) << problem.toStdString();
+        EXPECT_EQ(t.pairStamp.has_value(), c.stamped);
+        EXPECT_EQ(t.at(1, LoadTransfer::N), c.stamped ? 100 : 1);
+        EXPECT_EQ(t.at(5, LoadTransfer::Hy), c.impact[0]);
+        EXPECT_EQ(t.at(6, LoadTransfer::Hz), c.impact[1]);
+        EXPECT_EQ(t.at(5, LoadTransfer::Mz), c.impact[2]);
+        EXPECT_EQ(t.at(6, LoadTransfer::My), c.impact[3]);
+    }
 }
 
 // Every byte of a column's file replaced by one that breaks a line or a
@@ -404,16 +429,23 @@ TEST(LoadTransfer, NoDamagedCopyIsTakenWithoutAWord)
             r.saved = loadTransferBytes(t) + (t.pairStamp ? QByteArray::number(*t.pairStamp) + "\r\n" : QByteArray());
         return r;
     };
+    // Line 22 holds the stamp, or a value a footing does not use: a stamp
+    // changed into another number leaves a file as saved before the stamps,
+    // its loads as they were.
+    const auto offTheStampLine = [](std::vector<DamagedCopy> copies) {
+        std::erase_if(copies, [](const DamagedCopy& c) { return c.line == 22; });
+        return copies;
+    };
     for (const QByteArray& file : {stampedColumnFile(), columnFile("-1", 20)}) {
         ASSERT_TRUE(readCopy(file).taken);
         ASSERT_EQ(readCopy(file).saved, file);
-        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(file, {{1, 3}}), readCopy);
-        expectNoDamageTakenSilently(withEachNumberReplaced(file, outOfRangeValues()), readCopy);
+        expectNoDamageTakenSilently(offTheStampLine(withBytesNumbersAndCheckBoxesDamaged(file, {{1, 3}})), readCopy);
+        expectNoDamageTakenSilently(offTheStampLine(withEachNumberReplaced(file, outOfRangeValues())), readCopy);
         expectNoDamageTakenSilently(withLineAdded(file, "32767"), readCopy);
         expectNoDamageTakenSilently(withLineAdded(file, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(file), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
-        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(file), readCopy);
+        expectNoDamageTakenSilently(offTheStampLine(withLineEndsFieldsAndTextsDamaged(file)), readCopy);
         // Cut after line 21, a stamped file is one written before the stamps.
         std::vector<DamagedCopy> cuts;
         for (const DamagedCopy& c : cutCopies(file))

@@ -201,7 +201,7 @@ QGroupBox* Form1::buildSystemFrame(QWidget* area)
                 + QStringLiteral("beta,z --> Ausknicken in y-Richtung (um z-Achse)"),
             info, QStringLiteral(" Info"));
     });
-    Textbox1[4] = makeBox(sys, {"Textbox1_4", "Stützenhöhe H  =", "m", kHeightBox.min, kHeightBox.max, "0.00", 120, 1050, 2800, 450});
+    Textbox1[4] = makeBox(sys, {"Textbox1_4", "Stützenhöhe H  =", "m", kHeightBox.min, kHeightBox.max, "", 120, 1050, 2800, 450});
     Textbox1[0] = makeBox(sys, {"Textbox1_0", "Knicklängenbeiwert beta,y =", "[-]", kBucklingFactorBox.min, kBucklingFactorBox.max, "0.00", 120, 1340, 2800, 450});
     Textbox1[2] = makeBox(sys, {"Textbox1_2", "Knicklängenbeiwert beta,z =", "[-]", kBucklingFactorBox.min, kBucklingFactorBox.max, "0.00", 120, 1630, 2800, 450});
 
@@ -235,9 +235,9 @@ void Form1::buildMaterialRows(QGroupBox* sys)
     platform::setTwipsGeometry(ComProfile, 4100, 3520, 400, 315);
 
     const BoxSpec strengths[5] = {
-        {"TextBox2_1", "fm,k =", "N/mm² (Biegung)", kStrengthBox.min, kStrengthBox.max, "0.0", 120, 3900, 1100, 2200},
-        {"TextBox2_2", "ft,0,k =", "N/mm² (Zug parallel)", kStrengthBox.min, kStrengthBox.max, "0.0", 120, 4180, 1100, 2200},
-        {"TextBox2_3", "fc,0,k =", "N/mm² (Druck parallel)", kStrengthBox.min, kStrengthBox.max, "0.0", 120, 4460, 1100, 2200},
+        {"TextBox2_1", "fm,k =", "N/mm² (Biegung)", kStrengthBox.min, kStrengthBox.max, "", 120, 3900, 1100, 2200},
+        {"TextBox2_2", "ft,0,k =", "N/mm² (Zug parallel)", kStrengthBox.min, kStrengthBox.max, "", 120, 4180, 1100, 2200},
+        {"TextBox2_3", "fc,0,k =", "N/mm² (Druck parallel)", kStrengthBox.min, kStrengthBox.max, "", 120, 4460, 1100, 2200},
         {"TextBox2_5", "E0,mean =", "N/mm²", kModulusBox.min, kModulusBox.max, "0.0", 120, 4740, 1100, 1800},
         {"TextBox2_7", "G,mean =", "N/mm²", kModulusBox.min, kModulusBox.max, "0.0", 120, 5020, 1100, 1800},
     };
@@ -405,6 +405,9 @@ void Form1::connectInputHandlers()
         guarded([&] {
             model().ShowLoadValues = Check2->Value() == 1;
             redraw();
+            // The choice is kept in the data file: unmarked, closing
+            // would drop it without asking.
+            DataSaved() = 0;
         });
     });
     connect(Check4, &platform::CheckBox::Click, this, [this] {

@@ -129,19 +129,19 @@ TEST(DataFile, AFileWithManyRemarkLinesOpensAgain)
 TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
 {
     const QByteArray good = fixture("new_position.ps3");
-    // Line numbers of new_position.ps3: 1 system, 8 counts, 23 timber,
-    // 24 fire, 25 limits, 329 remark count.
+    // Line numbers of new_position.ps3: 1 system, 8 counts, 22 timber,
+    // 23 fire, 24 limits, 329 remark count.
     const columns::testing::DamagedLine cases[] = {
         {"system 3", 1, "3,1"},
         {"restraint 4", 1, "1,4"},
         {"node loads -1", 8, "-1,0"},
         {"bar loads 101", 8, "2,101"},
-        {"timber 30", 23, "30"},
-        {"fire duration 4", 24, "0,2,4"},
-        {"deflection limit 6", 25, "6,2,2,-1,2,1,0,#TRUE#"},
-        {"deflection limit 0", 25, "3,2,0,-1,2,1,0,#TRUE#"},
-        {"KLED 5", 25, "3,2,2,-1,5,1,0,#TRUE#"},
-        {"service class 4", 25, "3,2,2,-1,2,4,0,#TRUE#"},
+        {"timber 30", 22, "30"},
+        {"fire duration 4", 23, "0,2,4"},
+        {"deflection limit 6", 24, "6,2,2,-1,2,1,0,#TRUE#"},
+        {"deflection limit 0", 24, "3,2,0,-1,2,1,0,#TRUE#"},
+        {"KLED 5", 24, "3,2,2,-1,5,1,0,#TRUE#"},
+        {"service class 4", 24, "3,2,2,-1,2,4,0,#TRUE#"},
         {"remark lines 201", 329, "201"},
         {"remark lines -1", 329, "-1"},
         {"text in a number", 2, "\"drei\""},
@@ -153,6 +153,32 @@ TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
             m.ColumnHeight = 5;
         },
         readDataFileBytes, dataFileBytes);
+    // Each is refused at the line it damaged, for the value it changed.
+    const char* const problems[] = {
+        "Zeile 1: „3“ – das Programm kennt die Systeme 1, 2 und 4.",
+        "Zeile 1: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 1 bis 3.",
+        "Zeile 8: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 100.",
+        "Zeile 8: der Wert „101“ liegt außerhalb des zulässigen Bereichs von 0 bis 100.",
+        "Zeile 22: der Wert „30“ liegt außerhalb des zulässigen Bereichs von 1 bis 29.",
+        "Zeile 23: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 1 bis 3.",
+        "Zeile 24: der Wert „6“ liegt außerhalb des zulässigen Bereichs von 1 bis 5.",
+        "Zeile 24: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 5.",
+        "Zeile 24: der Wert „5“ liegt außerhalb des zulässigen Bereichs von 1 bis 4.",
+        "Zeile 24: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 1 bis 3.",
+        "Zeile 329: „201“ – Die Datei hält weniger Zeilen, als diese Anzahl ankündigt.",
+        "Zeile 329: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767.",
+        "Zeile 2: „drei“ ist keine Zahl.",
+    };
+    static_assert(std::size(problems) == std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const columns::testing::DamagedLine& c = cases[i];
+        Model m;
+        QString problem;
+        EXPECT_EQ(readDataFileBytes(columns::testing::withLine(good, c.line, c.text), m, nullptr, &problem),
+                  DataFileRead::Refused)
+            << c.what;
+        EXPECT_EQ(problem, QString::fromUtf8(problems[i])) << c.what;
+    }
     Model m;
     EXPECT_EQ(readDataFileBytes(QByteArray(), m), DataFileRead::Refused);
 }

@@ -67,7 +67,7 @@ TEST_F(TimbercolumnStart, ShowsTheNewColumnUnderTheProjectDialog)
     EXPECT_EQ(form->Option2[0]->text(), QStringLiteral("Pendelstütze"));
     EXPECT_TRUE(form->Option4[0]->Value());
     EXPECT_TRUE(form->Option4[4]->Value());
-    EXPECT_EQ(text(form->Textbox1[4]), QStringLiteral("3,00"));
+    EXPECT_EQ(text(form->Textbox1[4]), QStringLiteral("3"));
     EXPECT_EQ(text(form->Textbox1[0]), QStringLiteral("1,00"));
     EXPECT_EQ(text(form->Textbox1[2]), QStringLiteral("1,00"));
     EXPECT_EQ(text(form->Textbox1[1]), QStringLiteral("6,00"));
@@ -208,14 +208,14 @@ TEST_F(Timbercolumn, TimberChoiceWritesTheStrengths)
 {
     form->MaterialBox->setListIndex(18);
     EXPECT_EQ(form->MaterialBox->Text(), QStringLiteral("Brettschichtholz GL24h"));
-    EXPECT_EQ(strengthTexts(), strengths("24,0", "16,5", "24,0", "11600,0", "720,0"));
+    EXPECT_EQ(strengthTexts(), strengths("24", "16,5", "24", "11600,0", "720,0"));
     EXPECT_DOUBLE_EQ(m().Ft0k, 16.5);
     EXPECT_FALSE(form->ComboMat->isEnabled());
     EXPECT_FALSE(form->TextBox2[1]->inputenabled());
     EXPECT_EQ(form->DataSaved(), 0);
     // "anderes Material" without a user file: the defaults, the boxes open.
     form->MaterialBox->setListIndex(28);
-    EXPECT_EQ(strengthTexts(), strengths("24,0", "10,0", "15,0", "10000,0", "700,0"));
+    EXPECT_EQ(strengthTexts(), strengths("24", "10", "15", "10000,0", "700,0"));
     EXPECT_DOUBLE_EQ(m().E0Mean, 10000);
     EXPECT_TRUE(form->ComboMat->isEnabled());
     EXPECT_TRUE(form->TextBox2[7]->inputenabled());
@@ -228,7 +228,7 @@ TEST_F(Timbercolumn, UserMaterialFeedsTheBoxesOnlyForOtherMaterial)
     // The materials manager selects the first user material when it closes;
     // with C24 chosen the boxes keep C24's values.
     form->ComboMat->setListIndex(0);
-    EXPECT_EQ(strengthTexts(), strengths("24,0", "14,0", "21,0", "11000,0", "690,0"));
+    EXPECT_EQ(strengthTexts(), strengths("24", "14", "21", "11000,0", "690,0"));
     EXPECT_DOUBLE_EQ(m().Ft0k, 14);
 }
 
@@ -250,10 +250,10 @@ TEST_F(TimbercolumnUserMaterials, OtherMaterialTakesTheChosenUserMaterial)
     EXPECT_EQ(form->ComboMat->ListCount(), 2);
     form->MaterialBox->setListIndex(28);
     // G,mean 0 in the file: 700.
-    EXPECT_EQ(strengthTexts(), strengths("30,0", "18,0", "23,0", "9500,0", "700,0"));
+    EXPECT_EQ(strengthTexts(), strengths("30", "18", "23", "9500,0", "700,0"));
     form->ComboMat->setListIndex(1);
     EXPECT_EQ(m().UserMaterialIndex, 2);
-    EXPECT_EQ(strengthTexts(), strengths("35,0", "21,0", "25,0", "12500,0", "750,0"));
+    EXPECT_EQ(strengthTexts(), strengths("35", "21", "25", "12500,0", "750,0"));
     EXPECT_DOUBLE_EQ(m().Fmk, 35);
 }
 
@@ -351,11 +351,11 @@ TEST_F(Timbercolumn, OpenedFileSetsTheControlsAndItsStrengthsStand)
     // The file's factors, not the proposals of a system change.
     EXPECT_EQ(text(form->Textbox1[0]), QStringLiteral("0,70"));
     EXPECT_EQ(text(form->Textbox1[2]), QStringLiteral("2,00"));
-    EXPECT_EQ(text(form->Textbox1[4]), QStringLiteral("4,50"));
+    EXPECT_EQ(text(form->Textbox1[4]), QStringLiteral("4,5"));
     EXPECT_EQ(text(form->Textbox7), QStringLiteral("1,25"));
     EXPECT_EQ(form->MaterialBox->Text(), QStringLiteral("Brettschichtholz GL24h"));
     // GL24h's table has 24/16,5/24/11600/720; the file's values win.
-    EXPECT_EQ(strengthTexts(), strengths("25,0", "17,0", "26,0", "12000,0", "730,0"));
+    EXPECT_EQ(strengthTexts(), strengths("25", "17", "26", "12000,0", "730,0"));
     EXPECT_DOUBLE_EQ(m().GMean, 730);
     EXPECT_EQ(m().BarLoadCount, 12);
     // The file holds no user material (0) for its glulam column: it takes
@@ -475,7 +475,7 @@ TEST_F(Timbercolumn, ForeignAndDamagedFilesLeaveThePositionWithoutAName)
         dialogs->answerFile(c.path);
         form->mnuFOpen_Click();
         EXPECT_EQ(dataFileBytes(m()), before) << what;
-        EXPECT_EQ(text(form->Textbox1[4]), QStringLiteral("6,00")) << what;
+        EXPECT_EQ(text(form->Textbox1[4]), QStringLiteral("6")) << what;
         EXPECT_EQ(form->DataSaved(), 1) << what;
         EXPECT_EQ(form->windowTitle(), earlier) << what;
         EXPECT_TRUE(state.suite.project.CurrentFileName.str().isEmpty()) << what;
@@ -566,6 +566,36 @@ TEST_F(Timbercolumn, BoxesTakeNegativeUnitWeightAndLongEntries)
     EXPECT_EQ(form->Textbox1[1]->value(), -2.5);
     EXPECT_TRUE(platform::test::typeEntry(form->Textbox7, QStringLiteral("1,2345678")));
     EXPECT_EQ(form->Textbox7->value(), 1.2345678);
+}
+
+// The height and the three strengths show and keep a value as entered,
+// in no fixed number of decimals.
+TEST_F(Timbercolumn, HeightAndStrengthsKeepEveryDecimalEntered)
+{
+    form->MaterialBox->setListIndex(28);
+    settle();
+    struct Case {
+        platform::ValueBox2* box;
+        const char* typed;
+        double value;
+    } cases[] = {
+        {form->Textbox1[4], "3,456", 3.456},
+        {form->TextBox2[1], "24,25", 24.25},
+        {form->TextBox2[2], "14,125", 14.125},
+        {form->TextBox2[3], "21,05", 21.05},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(c.box->inputenabled());
+        EXPECT_TRUE(platform::test::typeEntry(c.box, QString::fromUtf8(c.typed)));
+        EXPECT_EQ(c.box->value(), c.value);
+        EXPECT_EQ(text(c.box), QString::fromUtf8(c.typed));
+    }
+    form->Zuordnen();
+    EXPECT_FLOAT_EQ(m().ColumnHeight, 3.456f);
+    EXPECT_EQ(m().Fmk, 24.25);
+    EXPECT_EQ(m().Ft0k, 14.125);
+    EXPECT_EQ(m().Fc0k, 21.05);
 }
 
 TEST_F(Timbercolumn, MaterialsManagerRefillsTheUserList)
