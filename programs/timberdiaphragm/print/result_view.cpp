@@ -200,12 +200,13 @@ void writeDimensions(W& w, const DiaphragmState& s)
 
 // --- 1.4 and 1.5 -------------------------------------------------------------
 
-QString sheathingName(const DiaphragmState& s, int code, int boardIndex)
+// The material line, or an empty line where the code or board has no name.
+QString materialLine(const DiaphragmState& s, int code, int boardIndex)
 {
     if (code >= 1 && code <= 12)
-        return at(SheathingMaterialNames(), code);
+        return U("Material = ") + at(SheathingMaterialNames(), code);
     if (code >= 13 && s.Boards.contains(boardIndex))
-        return s.Boards.at(boardIndex).name();
+        return U("Material = ") + s.Boards.at(boardIndex).name();
     return {};
 }
 
@@ -216,7 +217,7 @@ void writeSheathingBlock(W& w, const DiaphragmState& s, int n)
     const int code = one ? int(m.Sheathing1Material.num()) : m.Sheathing2Material;
     const int board = one ? int(m.Sheathing1BoardIndex.num()) : m.Sheathing2BoardIndex;
     const int nkl = one ? int(std::lround(m.Sheathing1ServiceClass.num())) : m.Sheathing2ServiceClass;
-    line(w, U("Material = ") + sheathingName(s, code, board));
+    line(w, materialLine(s, code, board));
     line(w, U("Nutzungsklasse für Beplankung %1: NKL ").arg(n) + QString::number(nkl));
     line(w, U("Plattendicke t = ") + F(one ? m.Sheathing1Thickness.num() : m.Sheathing2Thickness, "0.0") + U(" mm"));
     line(w, U("Plattenbreite bp = ") + F((one ? m.Sheathing1PanelWidth : m.Sheathing2PanelWidth) / 1000, "0.000") +
@@ -229,13 +230,16 @@ void writeFastenerBlock(W& w, const Model& m, int n)
 {
     const bool one = n == 1;
     const int t = one ? m.FastenerType1 : m.FastenerType2;
-    QString a = U("VM = ") + at(FastenerTypeNames(), t);
-    if (t == 1) {
-        const int size = one ? m.NailSize1 : m.NailSize2;
-        const auto& nails = StandardNailSizes();
-        a += QLatin1Char(' ');
-        if (size >= 1 && size <= int(nails.size()))
-            a += nails[std::size_t(size - 1)].name;
+    // A type or nail size without a name leaves the first line empty.
+    QString a;
+    if (t >= 1 && t <= FastenerTypeNames().size()) {
+        a = U("VM = ") + at(FastenerTypeNames(), t);
+        if (t == 1) {
+            const int size = one ? m.NailSize1 : m.NailSize2;
+            const auto& nails = StandardNailSizes();
+            a = size >= 1 && size <= int(nails.size()) ? a + QLatin1Char(' ') + nails[std::size_t(size - 1)].name
+                                                       : QString();
+        }
     }
     w << a;
     auto next = [&](const QString& text) {

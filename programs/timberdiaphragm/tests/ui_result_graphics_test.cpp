@@ -16,6 +16,8 @@
 #include "platform/ui/recording_canvas.h"
 #include "platform/ui/window_shrink.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -302,6 +304,37 @@ TEST_F(GraphicsWindows, ResultGraphicsZoomAndDirection)
     EXPECT_EQ(platform::lastShrinkSteps(*w).size(), 5u);
     settle();
     EXPECT_TRUE(form->isEnabled());
+}
+
+// The quantity box takes typed text, but only a choice from its list
+// draws: typing "w" and Enter, or leaving the box, keeps "V".
+TEST_F(GraphicsWindows, QuantityBoxTakesTypedTextWithoutEffect)
+{
+    Form19* w = openResultGraphics(form.get(), state.model, state.Distribution);
+    w->Combo2->setListIndex(1);
+    ASSERT_EQ(w->GraphicMode, GraphicShear);
+    ASSERT_TRUE(w->Combo2->isEditable());
+    ASSERT_NE(w->Combo2->lineEdit(), nullptr);
+    EXPECT_FALSE(w->Combo1->isEditable());
+    w->Combo2->setFocus();
+    w->Combo2->lineEdit()->selectAll();
+    for (const auto& [key, text] : {std::pair{int(Qt::Key_W), QStringLiteral("w")}, {int(Qt::Key_Return), QString()}})
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent e(type, key, Qt::NoModifier, text);
+            QApplication::sendEvent(w->Combo2->lineEdit(), &e);
+        }
+    settle();
+    EXPECT_EQ(w->Combo2->ListCount(), 4);
+    EXPECT_EQ(w->Combo2->ListIndex(), 1);
+    EXPECT_EQ(w->GraphicMode, GraphicShear);
+    EXPECT_EQ(w->Combo2->Text(), QStringLiteral("w"));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w->Combo2->lineEdit(), &out);
+    settle();
+    EXPECT_EQ(w->Combo2->ListIndex(), 1);
+    EXPECT_EQ(w->GraphicMode, GraphicShear);
+    w->Command1->click();
+    settle();
 }
 
 // Wall lines in x of 0.01 m (y 0) and 1000 m (y 10) leave the strip's frame
