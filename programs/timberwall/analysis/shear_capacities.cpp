@@ -113,14 +113,7 @@ void CalcShearCapacity90(Model& m)
         p[j] = kv2 * l.fcd * l.t;
         b[j] = ar == 0 ? 0 : l.t * l.t * (kv2 * l.fcd * 20) / ar;
         c[j] = timber::TakeMinimum(f[j], {p[j], b[j]});
-        // TakeMinimum keeps its start on a tie, so the fastener term governs then.
-        m.FastenerGoverns90[std::size_t(j)] = !(p[j] < f[j]) && !(b[j] < f[j]);
     }
-    m.Weaker90 = {false, false};
-    if (count == 2 && c[0] != c[1])
-        m.Weaker90[c[0] < c[1] ? 0 : 1] = true;
-    if (count == 1)
-        m.FastenerGoverns90[1] = false;
     m.Sheathing1FastenerCapacity90 = f[0];
     m.Sheathing1PanelCapacity90 = p[0];
     m.Sheathing1SlendernessCapacity90 = float(b[0]);

@@ -81,14 +81,21 @@ VerticalLoads CalcVerticalLoadSplit(Model& m, const VerticalLoads& full)
     }
     m.RibsVerticalResistance = ribs;
 
-    // Which term governs each sheathing comes from CalcShearCapacity90.
+    // The fastener terms against the total decide which terms govern; the
+    // comparisons are exact, as the total is formed from the same products.
     const double rd1 = m.FastenerCount1 * m.FastenerRd1, rd2 = m.FastenerCount2 * m.FastenerRd2;
-    const bool two = !m.SingleSheathing && m.FastenerSpacing2 != 0;
-    double sheathing = m.WallLength * 1000 * m.ShearCapacity90;
-    if (m.FastenerSpacing1 != 0 && !two && m.FastenerGoverns90[0])
+    const double f1 = m.Sheathing1FastenerCapacity90, f2 = m.Sheathing2FastenerCapacity90;
+    const double fv90 = m.ShearCapacity90;
+    const bool av1 = m.FastenerSpacing1 != 0, both = av1 && m.FastenerSpacing2 != 0;
+    double sheathing = m.WallLength * 1000 * fv90;
+    if (av1 && f1 == fv90)
         sheathing = rd1;
-    else if (m.FastenerSpacing1 != 0 && two && m.FastenerGoverns90[0] && m.FastenerGoverns90[1])
-        sheathing = (m.Weaker90[0] ? 0.8 : 1.0) * rd1 + (m.Weaker90[1] ? 0.8 : 1.0) * rd2;
+    else if (both && f1 + f2 == fv90)
+        sheathing = rd1 + rd2;
+    else if (both && f1 + 0.8 * f2 == fv90)
+        sheathing = rd1 + 0.8 * rd2;
+    else if (both && 0.8 * f1 + f2 == fv90)
+        sheathing = 0.8 * rd1 + rd2;
     m.SheathingVerticalResistance = sheathing;
 
     if (ribs + sheathing != 0) {

@@ -166,11 +166,6 @@ struct Model : timber::LayerFasteners {
     double SheathingWindMoment = 0; // [kNm/m]
     double SheathingWindStress = 0; // [N/mm²]
 
-    // Which term governs fv,90,d per sheathing and whether the 80 % rule
-    // took it; set by CalcShearCapacity90 for the vertical-load split.
-    std::array<bool, 2> FastenerGoverns90{false, false};
-    std::array<bool, 2> Weaker90{false, false};
-
     // Vertical-load split.
     double FastenerCount1 = 0, FastenerCount2 = 0;
     double RibVerticalShare = 0, SheathingVerticalShare = 0;

@@ -294,6 +294,34 @@ TEST(WallConstructionRules, SheathingWithoutThicknessIsRefused)
     }
 }
 
+// A board with a thickness rule of its own (OSB, particle boards) is
+// refused by that rule alone when its thickness is 0; the 50 t rule exempts
+// it as a board of at most 2 mm.
+TEST(WallConstructionRules, ZeroThicknessOfARuledBoardGivesOnlyItsThicknessMessage)
+{
+    const struct {
+        const char* what;
+        Edit edit;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"OSB t1 0", [](Model& m) { m.Sheathing1Thickness = 0; },
+         {"Beplankung 1: Keine Plattendicke nach DIN 1052(2008)! OSB-Platten müssen mindestens 6mm dick sein!"}},
+        {"OSB t2 0", [](Model& m) { m.Sheathing2Thickness = 0; },
+         {"Beplankung 2: Keine Plattendicke nach DIN 1052(2008)! OSB-Platten müssen mindestens 6mm dick sein!"}},
+        {"P5 t1 0",
+         [](Model& m) {
+             m.Sheathing1Material = 9;
+             m.Sheathing1Thickness = 0;
+         },
+         {"Beplankung 1: Keine Plattendicke nach DIN 1052(2008)! Kunstharzgebundene Spanplatten müssen mindestens "
+          "6mm dick sein!"}},
+    };
+    for (const auto& c : cases) {
+        Model m = wall(5, 2.5, 0.625, c.edit);
+        EXPECT_EQ(messages(m), c.expected) << c.what;
+    }
+}
+
 // A wall calculated with a user board on both sides, then given a board
 // number that names no board. By hand for the first run: fm,d =
 // 0.9 x 18 / 1.3 = 12.4615 N/mm², G,mean 1080 N/mm², rho,k 550 kg/m³.

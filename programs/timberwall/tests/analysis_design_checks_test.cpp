@@ -531,6 +531,24 @@ TEST(VerticalLoadSplit, SheathingResistanceByGoverningTerm)
     EXPECT_EQ(two.FastenerCount2, 24); // Int((2500 - 35) / 100)
 }
 
+TEST(VerticalLoadSplit, FastenerTermOfSheathing1EqualToTheTotal)
+{
+    // Two layers, but sheathing 2 has no compression strength: its board
+    // terms are 0, so fv,90,d is sheathing 1's fastener term alone, and the
+    // sheathing carries what its 49 fasteners of sheathing 1 carry.
+    Model m = calculated(
+        [](Model& w) {
+            splitWall(w);
+            w.SingleSheathing = false;
+        },
+        2.5);
+    m.Materials.sheathing[1].Fcd = 0;
+    CalcWallPanelActions(m, CalcVerticalLoadSplit);
+    ASSERT_EQ(m.ShearCapacity90, m.Sheathing1FastenerCapacity90);
+    EXPECT_EQ(m.FastenerCount1, 49); // Int((2500 - 35) / 50)
+    EXPECT_NEAR(m.SheathingVerticalResistance, 49 * m.FastenerRd1, 1e-9);
+}
+
 TEST(Summary, LimitOfOnePasses)
 {
     using Set = std::function<void(Model&, double)>;
