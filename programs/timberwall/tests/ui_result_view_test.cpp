@@ -11,6 +11,7 @@
 #include "platform/core/colors.h"
 #include "platform/core/context.h"
 #include "platform/ui/rich_text.h"
+#include "platform/ui/twips.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -276,6 +278,23 @@ TEST_F(WallView, ButtonsClipboardSaveAndWayBack)
     v = open();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->Rbox1->Text(), report);
+    close(v);
+}
+
+// The box and the four buttons stand where the window has them, in twips.
+TEST_F(WallView, BoxAndButtonsAtTheirPlaces)
+{
+    Form23* v = open();
+    ASSERT_NE(v, nullptr);
+    const auto place = [](const QWidget* w) {
+        return std::array<double, 4>{platform::twipsLeft(w), platform::twipsTop(w), platform::twipsWidth(w),
+                                     platform::twipsHeight(w)};
+    };
+    EXPECT_EQ(place(v->Rbox1), (std::array<double, 4>{120, 120, 15015, 10455}));
+    EXPECT_EQ(place(v->Command1), (std::array<double, 4>{12600, 10680, 735, 375}));
+    EXPECT_EQ(place(v->ComSave), (std::array<double, 4>{13560, 10680, 375, 375}));
+    EXPECT_EQ(place(v->Command2), (std::array<double, 4>{14160, 10680, 375, 375}));
+    EXPECT_EQ(place(v->ComEnde), (std::array<double, 4>{14760, 10680, 375, 375}));
     close(v);
 }
 
