@@ -58,6 +58,7 @@ void CheckBearingPressure(Model& m)
     d.BearingGoverningSupport = 1;
     d.GoverningKmodBearing = 0;
     d.BearingChecked = false;
+    d.BearingNotPossible = false;
 
     const std::optional<KmodValues> kv = kmodValues(m);
     const auto width = [&m](int i) { return m.SupportWidths.inRange(i) ? m.SupportWidths(i) : 0.0; };
@@ -88,6 +89,12 @@ void CheckBearingPressure(Model& m)
     const double a = m.SnowExceptionalOnly ? 1.0 : 2.3;
     const double gm = m.MaterialFactor, fc90 = m.CompressionStrengthPerpendicular;
     const int girders = std::max<int>(1, m.GirderCount);
+    // Without a strength above 0 no case counts and eta 0 would pass.
+    if (!(fc90 > 0)) {
+        d.BearingNotPossible = true;
+        d.Lines[3] = {kBearingNotPossible, true};
+        return;
+    }
 
     double etaMax[3] = {0, 0, 0};
     int supportMax[3] = {1, 1, 1};

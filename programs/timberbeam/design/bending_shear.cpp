@@ -230,6 +230,10 @@ void checkShear(Model& m, const KmodValues& kv)
     const auto tau = [A](double v) { return 1.5 * v / A; };
     const bool both = m.LoadsOnBothAxes;
     d.EtaShear = 0;
+    // As with bending: no combination would count and eta 0 would pass.
+    d.ShearNotPossible = !(fv > 0);
+    if (d.ShearNotPossible)
+        return;
     double bestA = 0, bestB = 0;
     for (int c = 1; c <= CombinationCount; ++c) {
         const double kmod = combinationKmod(m, kv, c), gm = combinationGammaM(m, c);
@@ -307,9 +311,11 @@ void DesignTimberBeam(Model& m)
             : ResultLine{QStringLiteral("Biegung:  eta = ") + shownText(shownCutUtilisation(d.EtaBending))
                              + verdictText(d.EtaBending) + tilt,
                          d.EtaBending > 1};
-        d.Lines[2] = {QStringLiteral("Schub (Querkraft):  eta = ") + shownText(common::shownUtilisation(d.EtaShear))
-                          + verdictText(d.EtaShear),
-                      d.EtaShear > 1};
+        d.Lines[2] = d.ShearNotPossible
+            ? ResultLine{kShearNotPossible, true}
+            : ResultLine{QStringLiteral("Schub (Querkraft):  eta = ")
+                             + shownText(common::shownUtilisation(d.EtaShear)) + verdictText(d.EtaShear),
+                         d.EtaShear > 1};
     } else {
         // No kmod for OSB in service class 3: no numbers at all.
         d.Lines[1] = {QStringLiteral("Biegung: kein Nachweis möglich (OSB in NKL 3) !"), true};

@@ -46,11 +46,25 @@ void DesignForFire(Model& m)
     DesignResults& d = m.Design;
     const AnalysisResults& r = m.Results;
     d.FireNoDesign = false;
+    d.FireNotPossible.clear();
     d.CharringRate = charringRate(m);
     d.FireFactorKfi = fireFactor(m);
     d.FireDurationMinutes = m.FireDuration == 2 ? 60 : m.FireDuration == 3 ? 90 : 30;
     d.CharringDepth = d.FireDurationMinutes * d.CharringRate;
     d.EffectiveCharringDepth = (7 + d.CharringDepth) / 10;
+    // A negative rate would make the residual section larger than the
+    // section, and a strength not above 0 would give eta 0: either would pass.
+    const char* missing = d.CharringRate < 0         ? "betan < 0"
+                          : !(m.BendingStrength > 0) ? "fm,k <= 0"
+                          : !(m.ShearStrength > 0)   ? "fv,k <= 0"
+                                                     : nullptr;
+    if (missing) {
+        d.EtaFire = d.EtaFireBending = d.EtaFireShear = 0;
+        d.FireNotPossible = QStringLiteral("Brandbemessung: kein Nachweis möglich (") + QString::fromLatin1(missing)
+            + QStringLiteral(") !");
+        d.Lines[6] = {d.FireNotPossible, true};
+        return;
+    }
     const double def = d.EffectiveCharringDepth, b = m.SectionWidth, h = m.SectionHeight;
     const double bfi = m.GirderCount > 1 ? b - def : b - 2 * def;
     const double hfi = m.FireExposureSides == 2 ? h - 2 * def : h - def;

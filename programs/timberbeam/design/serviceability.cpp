@@ -40,6 +40,13 @@ void CheckDeflection(Model& m)
         {m.DeflLimitFin, r.WFinMemberMax, d.LimitWFin, d.EtaWFin, d.EtaWFinSpans, d.EtaWFinCantilevers},
     };
     d.EtaDeflection = 0;
+    // Without a stiffness above 0 there are no deflections, and eta 0 would
+    // pass.
+    d.DeflectionNotPossible = !(m.ElasticModulusKnCm2 > 0);
+    if (d.DeflectionNotPossible) {
+        d.Lines[4] = {kDeflectionNotPossible, true};
+        return;
+    }
     double order[6] = {};
     int o = 0;
     for (const auto& q : quantities) {
@@ -90,6 +97,12 @@ void CheckVibration(Model& m)
     spanDeflectionOfSlot(m, m.LoadCaseCount + 1, s, EI, wG);
     spanDeflectionOfSlot(m, m.LoadCaseCount + 2, s, EI, wQ);
     d.VibrationMaxDeflection = 0;
+    d.VibrationNotPossible = !(EI > 0);
+    if (d.VibrationNotPossible) {
+        d.VibrationEta = 0;
+        d.Lines[5] = {kVibrationNotPossible, true};
+        return;
+    }
     for (int i = 0; i <= PointCount; ++i) {
         const double w = wG[std::size_t(i)] + r.Psi2Imposed * wQ[std::size_t(i)];
         if (d.VibrationMaxDeflection < std::abs(w))

@@ -16,6 +16,11 @@ struct ResultLine {
 
 // The bending line, shown and printed, when fm,k is not above 0.
 inline const QString kBendingNotPossible = QStringLiteral("Biegung: kein Nachweis möglich (fm,k <= 0) !");
+// The same for the other checks whose material value is not above 0.
+inline const QString kShearNotPossible = QStringLiteral("Schub (Querkraft): kein Nachweis möglich (fv,k <= 0) !");
+inline const QString kBearingNotPossible = QStringLiteral("Pressung: kein Nachweis möglich (fc,90,k <= 0) !");
+inline const QString kDeflectionNotPossible = QStringLiteral("Durchbiegung: kein Nachweis möglich (E0,mean <= 0) !");
+inline const QString kVibrationNotPossible = QStringLiteral("Schwingung: kein Nachweis möglich (E0,mean <= 0) !");
 
 // What the checks leave for the main window, the printout and the result
 // view; kept until the next design run. Utilisations are unrounded.
@@ -43,6 +48,7 @@ struct DesignResults {
 
     // --- shear
     double EtaShear = 0;
+    bool ShearNotPossible = false; // fv,k not above 0
     double GoverningKmodShear = 0;
     int GoverningShearCombination = 0;
     double ShearStressZ = 0, ShearStressY = 0; // [N/mm²]
@@ -55,6 +61,7 @@ struct DesignResults {
     double EtaWQInstSpans = 0, EtaWNetFinSpans = 0, EtaWFinSpans = 0;
     double EtaWQInstCantilevers = 0, EtaWNetFinCantilevers = 0, EtaWFinCantilevers = 0;
     double EtaDeflection = 0;
+    bool DeflectionNotPossible = false; // E0,mean not above 0
 
     // --- bearing pressure (per support; axis 1 forces in z, 2 in y)
     common::Array<double, 1> BearingLengths;               // [cm]
@@ -63,11 +70,14 @@ struct DesignResults {
     int BearingGoverningSupport = 1;
     double GoverningKmodBearing = 0;
     bool BearingChecked = false; // some support has a width
+    bool BearingNotPossible = false; // fc,90,k not above 0
 
     // --- fire
     double CharringRate = 0, FireFactorKfi = 0, CharringDepth = 0, EffectiveCharringDepth = 0;
     int FireDurationMinutes = 0;
     bool FireNoDesign = false;
+    // The fire line when a value it needs is not above 0; empty otherwise.
+    QString FireNotPossible;
     double FireSectionWidth = 0, FireSectionHeight = 0, FireSectionWy = 0, FireSectionWz = 0, FireSectionArea = 0;
     double FireTiltingSlenderness = 0, FireTiltingFactor = 1;
     double EtaFireBending = 0, FireBendingStressY = 0, FireBendingStressZ = 0, FireMaxMy = 0, FireMaxMz = 0;
@@ -77,6 +87,7 @@ struct DesignResults {
     // --- vibration
     double VibrationMaxDeflection = 0; // [mm]
     double VibrationEta = 0;
+    bool VibrationNotPossible = false; // E0,mean not above 0
 
     // Lines 1 "Biegung" to 6 "Brandbemessung"; index 0 unused.
     std::array<ResultLine, 7> Lines;

@@ -216,10 +216,26 @@ void printChecks(TimberPrintout& p, Axes axes, double& y)
                   bending);
     }
     y += 4;
-    checkLine(c, y, QStringLiteral("Schub:  eta = "), d.EtaShear, common::shownUtilisation(d.EtaShear), fail, shear);
+    const auto note = [&](const QString& text) {
+        c.setFontBold(true);
+        printAt(c, 20, y, text);
+        c.setFontBold(false);
+    };
+    if (d.ShearNotPossible)
+        note(kShearNotPossible);
+    else
+        checkLine(c, y, QStringLiteral("Schub:  eta = "), d.EtaShear, common::shownUtilisation(d.EtaShear), fail,
+                  shear);
     y += 4;
-    checkLine(c, y, QStringLiteral("Durchbiegung:  max.eta = "), d.EtaDeflection, shownCutUtilisation(d.EtaDeflection),
-              QStringLiteral(" > 1,00 !!!!!!"), QString());
+    if (d.DeflectionNotPossible)
+        note(kDeflectionNotPossible);
+    else
+        checkLine(c, y, QStringLiteral("Durchbiegung:  max.eta = "), d.EtaDeflection,
+                  shownCutUtilisation(d.EtaDeflection), QStringLiteral(" > 1,00 !!!!!!"), QString());
+    if (d.BearingNotPossible) {
+        y += 4;
+        note(kBearingNotPossible);
+    }
     if (d.EtaBearing != 0) {
         y += 4;
         const double e = d.EtaBearing;

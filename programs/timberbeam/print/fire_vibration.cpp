@@ -43,8 +43,9 @@ FireChapterTexts fireChapterTexts(const Model& m)
             << QStringLiteral("- Sicherheitszuschlag d0 = 7 mm")
             << QStringLiteral("- Abbrandtiefe, gesamt def = ") + F(d.EffectiveCharringDepth * 10, "0.0") +
                    QStringLiteral(" mm");
+    t.notPossible = d.FireNotPossible;
     t.burnsThrough = d.FireNoDesign;
-    if (t.burnsThrough)
+    if (t.burnsThrough || !t.notPossible.isEmpty())
         return t;
     t.section << QStringLiteral("- Holzbreite Brand = ") + F(d.FireSectionWidth, "0.0") + QStringLiteral(" cm")
               << QStringLiteral("- Holzhöhe-Brand = ") + F(d.FireSectionHeight, "0.0") + QStringLiteral(" cm")
@@ -104,6 +105,8 @@ ChapterLine vibrationResult(const Model& m)
 {
     const DesignResults& d = m.Design;
     // The verdict follows the unrounded utilisation: 6,05 mm fails.
+    if (d.VibrationNotPossible)
+        return {kVibrationNotPossible, true};
     const QString w = QStringLiteral("max.Durchbiegung = ") + F(d.VibrationMaxDeflection, "0.00");
     if (d.VibrationEta > 1)
         return {w + QStringLiteral(" mm > 6 mm --> unzulässig !!!"), true};
@@ -131,6 +134,15 @@ void PrintFireDesign(TimberPrintout& p)
         y += 6;
         c.setFontBold(true);
         printAt(c, 20, y, QStringLiteral("--> Keine Brandbemessung möglich, der Balken brennt komplett ab!!"));
+        c.setFontBold(false);
+        y += 10;
+        p.PrintY = p.BlockY = y;
+        return;
+    }
+    if (!t.notPossible.isEmpty()) {
+        y += 6;
+        c.setFontBold(true);
+        printAt(c, 20, y, QStringLiteral("--> ") + t.notPossible);
         c.setFontBold(false);
         y += 10;
         p.PrintY = p.BlockY = y;

@@ -644,10 +644,24 @@ void reportChecks(W& w, const Model& m)
         etaLine(QStringLiteral("Biegung:  eta = "), d.EtaBending, shownCutUtilisation(d.EtaBending), fail,
                 yCase ? sz : both ? sy + sz + kipp : sy + kipp);
     }
-    etaLine(QStringLiteral("Schub:  eta = "), d.EtaShear, common::shownUtilisation(d.EtaShear), fail,
-            yCase ? ty : both ? tz + ty : tz);
-    etaLine(QStringLiteral("Durchbiegung:  max.eta = "), d.EtaDeflection, shownCutUtilisation(d.EtaDeflection),
-            QStringLiteral(" > 1,00 !!!!!!"), QString());
+    const auto note = [&](const QString& text) {
+        w.bold(true);
+        w << text;
+        w.bold(false);
+        w.br();
+    };
+    if (d.ShearNotPossible)
+        note(kShearNotPossible);
+    else
+        etaLine(QStringLiteral("Schub:  eta = "), d.EtaShear, common::shownUtilisation(d.EtaShear), fail,
+                yCase ? ty : both ? tz + ty : tz);
+    if (d.DeflectionNotPossible)
+        note(kDeflectionNotPossible);
+    else
+        etaLine(QStringLiteral("Durchbiegung:  max.eta = "), d.EtaDeflection, shownCutUtilisation(d.EtaDeflection),
+                QStringLiteral(" > 1,00 !!!!!!"), QString());
+    if (d.BearingNotPossible)
+        note(kBearingNotPossible);
     if (d.EtaBearing != 0) {
         const double e = d.EtaBearing;
         if (e > 1)
@@ -812,6 +826,13 @@ void fireDesign(W& w, const Model& m)
     if (t.burnsThrough) {
         w.br();
         w << "Keine Brandbemessung möglich, der Balken brennt komplett ab!!";
+        return;
+    }
+    if (!t.notPossible.isEmpty()) {
+        w.br();
+        w.bold(true);
+        w << t.notPossible;
+        w.bold(false);
         return;
     }
     for (const QString& s : t.section) {

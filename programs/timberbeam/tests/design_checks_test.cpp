@@ -496,3 +496,107 @@ TEST_F(Checks, BendingWithoutAStrengthAboveZeroIsNotPossible)
     EXPECT_NEAR(m.Design.EtaBending, 870.0 / 1152 / (0.01 * 0.8 / 1.3), 1e-2);
     EXPECT_TRUE(m.Design.Lines[1].failed);
 }
+
+// A material value not above 0 gives a "not possible" line for the check that
+// needs it, never eta 0 or a negative eta as passed; the other checks keep
+// their values of the reference beam.
+TEST_F(Checks, ChecksWithoutAMaterialValueAboveZeroAreNotPossible)
+{
+    struct Case {
+        const char* name;
+        void (*set)(Model&);
+        int line;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"fv,k -2", [](Model& m) { m.ShearStrength = -2; }, 2,
+         "Schub (Querkraft): kein Nachweis möglich (fv,k <= 0) !"},
+        {"fv,k 0", [](Model& m) { m.ShearStrength = 0; }, 2,
+         "Schub (Querkraft): kein Nachweis möglich (fv,k <= 0) !"},
+        {"fc,90,k -2,5", [](Model& m) { m.CompressionStrengthPerpendicular = -2.5; }, 3,
+         "Pressung: kein Nachweis möglich (fc,90,k <= 0) !"},
+        {"fc,90,k 0", [](Model& m) { m.CompressionStrengthPerpendicular = 0; }, 3,
+         "Pressung: kein Nachweis möglich (fc,90,k <= 0) !"},
+        {"E0,mean -11000",
+         [](Model& m) {
+             m.ElasticModulusMean = -11000;
+             m.ElasticModulusKnCm2 = -1100;
+         },
+         4, "Durchbiegung: kein Nachweis möglich (E0,mean <= 0) !"},
+    };
+    for (const Case& c : cases) {
+        Model m = referenceBeam();
+        c.set(m);
+        analyseAndDesign(m);
+        const DesignResults& d = m.Design;
+        EXPECT_EQ(d.Lines[std::size_t(c.line)].text, QString::fromUtf8(c.text)) << c.name;
+        EXPECT_TRUE(d.Lines[std::size_t(c.line)].failed) << c.name;
+        // Bending does not need fv,k, fc,90,k or E: 0,5113 as before.
+        EXPECT_NEAR(d.EtaBending, 870.0 / 1152 / (2.4 * 0.8 / 1.3), 1e-4) << c.name;
+        if (c.line != 2)
+            EXPECT_NEAR(d.EtaShear, 1.5 * 7.4124 / 288 / (0.2 * 0.8 / 1.3), 1e-4) << c.name;
+        if (c.line != 3)
+            EXPECT_NEAR(d.EtaBearing, 8.7 / (15 * 12) / (0.25 * 0.8 / 1.3), 1e-4) << c.name;
+    }
+}
+
+TEST_F(Checks, VibrationWithoutAStiffnessAboveZeroIsNotPossible)
+{
+    Model m = referenceBeam();
+    m.VibrationCheck = true;
+    m.ElasticModulusMean = -11000;
+    m.ElasticModulusKnCm2 = -1100;
+    analyseAndDesign(m);
+    EXPECT_TRUE(m.Design.VibrationNotPossible);
+    EXPECT_EQ(m.Design.Lines[5].text, QStringLiteral("Schwingung: kein Nachweis möglich (E0,mean <= 0) !"));
+    EXPECT_TRUE(m.Design.Lines[5].failed);
+}
+
+// The fire check of the 10/20 beam of FireResidualSection (eta 0,7371 with
+// C24) with one of its values out of range.
+TEST_F(Checks, FireWithoutAValueAboveZeroIsNotPossible)
+{
+    struct Case {
+        const char* name;
+        void (*set)(Model&);
+        const char* text;
+    };
+    const Case cases[] = {
+        {"fm,k -24", [](Model& m) { m.BendingStrength = -24; }, "Brandbemessung: kein Nachweis möglich (fm,k <= 0) !"},
+        {"fm,k 0", [](Model& m) { m.BendingStrength = 0; }, "Brandbemessung: kein Nachweis möglich (fm,k <= 0) !"},
+        {"fv,k -2", [](Model& m) { m.ShearStrength = -2; }, "Brandbemessung: kein Nachweis möglich (fv,k <= 0) !"},
+        // betan -0,8: def = (7 - 24) / 10 = -1,7 cm, a residual section of
+        // 13,4/21,7 cm around the 10/20 beam.
+        {"betan -0,8",
+         [](Model& m) {
+             m.MaterialIndex = OtherMaterial;
+             m.UserMaterialIndex = 1;
+             m.UserMaterials.at(1).extras[common::UserMaterial::BetaN] = common::Cell(-0.8);
+         },
+         "Brandbemessung: kein Nachweis möglich (betan < 0) !"},
+    };
+    for (const Case& c : cases) {
+        Model m = referenceBeam(10, 20);
+        m.FireDesign = true;
+        m.FireDuration = 1;
+        m.FireExposureSides = 1;
+        c.set(m);
+        analyseAndDesign(m);
+        EXPECT_EQ(m.Design.Lines[6].text, QString::fromUtf8(c.text)) << c.name;
+        EXPECT_TRUE(m.Design.Lines[6].failed) << c.name;
+        EXPECT_EQ(m.Design.FireNotPossible, QString::fromUtf8(c.text)) << c.name;
+    }
+    // betan 0 is a rate the material manager allows: def = 0,7 cm, and the
+    // check is made on 8,6/19,3 cm.
+    Model m = referenceBeam(10, 20);
+    m.FireDesign = true;
+    m.FireDuration = 1;
+    m.FireExposureSides = 1;
+    m.MaterialIndex = OtherMaterial;
+    m.UserMaterialIndex = 1;
+    m.UserMaterials.at(1).extras[common::UserMaterial::BetaN] = common::Cell(0.0);
+    analyseAndDesign(m);
+    EXPECT_TRUE(m.Design.FireNotPossible.isEmpty());
+    EXPECT_NEAR(m.Design.FireSectionWidth, 8.6, 1e-12);
+    EXPECT_NEAR(m.Design.FireSectionHeight, 19.3, 1e-12);
+}

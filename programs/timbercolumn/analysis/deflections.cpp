@@ -356,6 +356,14 @@ void CheckDeflection(Model& m)
         sizes = QStringLiteral("|max.wy| = ") + y + QStringLiteral(" cm   /   |max.wz| = ") + z + QStringLiteral(" cm");
     m.ResultLineRed[4] = false;
 
+    // Without a stiffness above 0 every line is 0 and eta 0 would pass.
+    if (!(m.StiffnessModulus > 0)) {
+        r.EtaDeflection = r.EtaQInst = r.EtaFinMinusGInst = 0;
+        r.EtaFin = 0;
+        m.ResultLines[2] = QStringLiteral("Verformung: kein Nachweis möglich (E0,mean <= 0) !");
+        m.ResultLineRed[2] = true;
+        return;
+    }
     QString line = QStringLiteral("Verformung: max.eta = ")
                    + platform::formatNumber(shownEta(r.EtaDeflection), "0.00");
     const bool over = r.EtaDeflection > 1;

@@ -221,3 +221,19 @@ TEST(TimberDeflectionCheck, LimitWithoutSelectionStillChecks)
     EXPECT_NEAR(m.results.EtaDeflection, 1.2, 1e-6);
     EXPECT_EQ(m.ResultLines[2], QStringLiteral("Verformung: max.eta = 1,20 > 1,00 !!!"));
 }
+
+// The pendulum column above with a user material's E0,mean not above 0: no
+// deflection can be worked out, and eta 0 must not pass.
+TEST(TimberDeflectionCheck, StiffnessNotAboveZeroIsNotPossible)
+{
+    for (double e : {-11000.0, 0.0}) {
+        Model m = column();
+        nodeLoad(m, 1, 1, 1, 100, 10);
+        m.E0Mean = e;
+        computeSectionAndMaterialValues(m);
+        run(m);
+        EXPECT_EQ(m.ResultLines[2], QStringLiteral("Verformung: kein Nachweis möglich (E0,mean <= 0) !")) << e;
+        EXPECT_TRUE(m.ResultLineRed[2]) << e;
+        EXPECT_EQ(m.results.EtaDeflection, 0) << e;
+    }
+}
