@@ -3,20 +3,30 @@
 #include "common/core/text_records.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace timberdiaphragm {
 
 using common::Bounds;
 
-bool readWallImport(const QByteArray& bytes, WallImport& out, QString* problem)
+namespace {
+
+bool readFields(const QByteArray& bytes, WallImport& in, QString& problem, bool& cutInsideALine)
 {
     using F = common::RecordField;
-    WallImport in;
     // The outside program's file is read field after field: how it spreads
-    // them over its lines does not matter.
+    // them over its lines does not matter. A count is any whole number,
+    // however it is written ("4", "4.0").
     common::TextRecords rec(bytes);
-    rec.read({F::count(in.PointCount, {0, MaxImportPoints}, 2), F::count(in.WallCount, {0, MaxWalls}, WallValues),
-              F::number(in.Ignored, common::kAnyNumber)});
+    double points = 0;
+    double walls = 0;
+    const auto fraction = [](const double& v) {
+        return [&v] { return v == std::floor(v) ? QString() : QStringLiteral("keine ganze Zahl."); };
+    };
+    rec.read({F::number(points, {0, MaxImportPoints}).refuseIf(fraction(points)),
+              F::number(walls, {0, MaxWalls}).refuseIf(fraction(walls)), F::number(in.Ignored, common::kAnyNumber)});
+    in.PointCount = int(points);
+    in.WallCount = int(walls);
     // Every wall value and outline point is taken as the file gives it; the
     // plan starts at 0 and reaches to the largest outline coordinates.
     in.WallTable.redim(Bounds{1, MaxWalls}, Bounds{1, WallValues});
@@ -29,8 +39,36 @@ bool readWallImport(const QByteArray& bytes, WallImport& out, QString* problem)
     // Nothing after the last point is read: the announced walls and points
     // are whole whatever follows them.
     if (rec.failed()) {
+        problem = rec.problem();
+        cutInsideALine = rec.cutInsideALine();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool readWallImport(const QByteArray& bytes, WallImport& out, QString* problem)
+{
+    WallImport in;
+    QString why;
+    bool cutInsideALine = false;
+    bool read = readFields(bytes, in, why, cutInsideALine);
+    // The file's last field may end with the file, without a line end: it
+    // is whole there. A file that ends before its announced values, or at a
+    // comma, stays refused as it was.
+    if (!read && cutInsideALine && !bytes.endsWith('\n') && !bytes.endsWith('\r') && !bytes.endsWith(',')) {
+        WallImport whole;
+        QString unused;
+        bool cutAgain = false;
+        if (readFields(bytes + "\r\n", whole, unused, cutAgain)) {
+            in = std::move(whole);
+            read = true;
+        }
+    }
+    if (!read) {
         if (problem)
-            *problem = rec.problem();
+            *problem = why;
         return false;
     }
     for (int i = 1; i <= in.PointCount; ++i) {

@@ -26,6 +26,10 @@ bool withPerpendicular(const CheckInput& in, const DirectionLoadInput& d)
 
 double divideOrZero(double a, double b) { return b == 0 ? 0 : a / b; }
 
+// A force or moment on a section without area or modulus has no stress to
+// check with.
+bool unmakeable(double load, double section) { return load != 0 && section == 0; }
+
 // Compression with bending as (sigma,N / fc)² + sigma,m / fm, or the single term.
 double axialWithBending(double sigmaN, double sigmaM, double fAxial, double fm, bool squared)
 {
@@ -57,6 +61,10 @@ void chords(const CheckInput& in, const DirectionLoadInput& d, double chordForce
     u.EdgeRibCompressionStress = divideOrZero(edgeRibForce * 10, in.EdgeRibArea);
     u.EdgeRibBendingStress = divideOrZero(in.EdgeRibMomentMyd * 1000, in.EdgeRibSectionModulusY);
     u.EdgeRib = float(axialWithBending(u.EdgeRibCompressionStress, u.EdgeRibBendingStress, in.RibFc0d, in.RibFmd, true));
+    if (unmakeable(chordForce, in.EdgeRibArea) || unmakeable(in.ChordMomentMyd, in.EdgeRibSectionModulusY))
+        u.ChordCompression = u.ChordTension = float(kFailedUtilization);
+    if (unmakeable(edgeRibForce, in.EdgeRibArea) || unmakeable(in.EdgeRibMomentMyd, in.EdgeRibSectionModulusY))
+        u.EdgeRib = float(kFailedUtilization);
 }
 
 } // namespace
@@ -118,6 +126,8 @@ void CheckSheathingBending(const CheckInput& in, CheckValues& v)
     }
     v.SheathingBendingStress = divideOrZero(v.SheathingMomentMd * 1000, in.SheathingSectionModulus);
     v.UtilizationSheathingBending = ratio(v.SheathingBendingStress, in.Sheathing1Fmd);
+    if (unmakeable(v.SheathingMomentMd, in.SheathingSectionModulus))
+        v.UtilizationSheathingBending = kFailedUtilization;
 }
 
 void CheckChordsAndEdgeRibs(const CheckInput& in, CheckValues& v)

@@ -81,7 +81,7 @@ TEST(DiaphragmWallImport, AFileThatEndsEarlyIsRefused)
         const char* bytes;
         const char* problem;
     } cases[] = {
-        {"0,2,0\r\n1,2,3\r\n", "Zeile 1: „2“ – Die Datei hält weniger Zeilen, als diese Anzahl ankündigt."},
+        {"0,2,0\r\n1,2,3\r\n", "Die Datei endet nach Zeile 2, es fehlen weitere Werte."},
         {"1,1,0\r\n0,0,5,0,1.5,2.5,3.5,5,0,2.5,0\r\n", "Die Datei endet nach Zeile 2, es fehlen weitere Werte."},
         {"0,0\r\n", "Die Datei endet nach Zeile 1, es fehlen weitere Werte."},
         {"", "Die Datei ist leer."},
@@ -121,6 +121,40 @@ TEST(DiaphragmWallImport, WhatFollowsTheLastPointIsNotRead)
     EXPECT_FLOAT_EQ(in.MaxY, 8.0f);
 }
 
+// The last point may end with the file, without a line end; a count may
+// be written as a whole number with a point.
+TEST(DiaphragmWallImport, LastFieldAtTheFilesEndAndCountsWithAPointAreRead)
+{
+    for (const char* bytes : {"1,0,0\r\n5,8", "1.0,0,0\r\n5,8\r\n", "1,0.0,0\r\n5,8\r\n", "1e0,0,0\r\n5,8"}) {
+        WallImport in;
+        QString problem;
+        ASSERT_TRUE(readWallImport(QByteArray(bytes), in, &problem)) << bytes << " " << problem.toStdString();
+        EXPECT_EQ(in.PointCount, 1) << bytes;
+        EXPECT_EQ(in.WallCount, 0) << bytes;
+        EXPECT_FLOAT_EQ(in.MaxX, 5.0f) << bytes;
+        EXPECT_FLOAT_EQ(in.MaxY, 8.0f) << bytes;
+    }
+    // A wall's last value at the end of a file without points.
+    WallImport in;
+    ASSERT_TRUE(readWallImport("0,1.0,0\r\n15,0,15,8,0,0,0,0,8,15,4", in));
+    EXPECT_EQ(in.WallCount, 1);
+    EXPECT_FLOAT_EQ(in.WallTable(1, 11), 4.0f);
+    // Still short of its announced values without a line end: refused.
+    const struct {
+        const char* bytes;
+        const char* problem;
+    } cut[] = {
+        {"2,0,0\r\n5,8", "Die Datei ist abgeschnitten: sie endet mitten in Zeile 2."},
+        {"1,0,0\r\n5", "Die Datei ist abgeschnitten: sie endet mitten in Zeile 2."},
+    };
+    for (const auto& c : cut) {
+        WallImport w;
+        QString problem;
+        EXPECT_FALSE(readWallImport(QByteArray(c.bytes), w, &problem)) << c.bytes;
+        EXPECT_EQ(problem.toStdString(), std::string(c.problem)) << c.bytes;
+    }
+}
+
 TEST(DiaphragmWallImport, CountsOutsideTheTablesAreRefused)
 {
     const struct {
@@ -132,6 +166,9 @@ TEST(DiaphragmWallImport, CountsOutsideTheTablesAreRefused)
         {"-1,1,0\r\n", "Zeile 1: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 500."},
         {"0,-2,0\r\n", "Zeile 1: der Wert „-2“ liegt außerhalb des zulässigen Bereichs von 0 bis 100."},
         {"\"a\",2,0\r\n", "Zeile 1: „a“ ist keine Zahl."},
+        {"1.5,0,0\r\n5,8\r\n", "Zeile 1: „1.5“ – keine ganze Zahl."},
+        {"0,-1.0,0\r\n", "Zeile 1: der Wert „-1.0“ liegt außerhalb des zulässigen Bereichs von 0 bis 100."},
+        {"0,100.5,0\r\n", "Zeile 1: der Wert „100.5“ liegt außerhalb des zulässigen Bereichs von 0 bis 100."},
     };
     for (const auto& c : cases) {
         WallImport in;
@@ -246,7 +283,13 @@ TEST(DiaphragmWallImport, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(damagedBeforeTheEnd(withEachNumberReplaced(good, notANumberValues()), good), importCopy,
                                 kKnownRemaining);
     expectNoDamageTakenSilently(cutCopies(good), importCopy, kKnownRemaining);
-    expectEachRefused(cutInsideFields(good), importCopy);
+    // Cut right before the last line end, the file still holds every value.
+    std::vector<DamagedCopy> cutInside;
+    for (const DamagedCopy& c : cutInsideFields(good))
+        if (c.bytes != good.left(good.size() - 2))
+            cutInside.push_back(c);
+    expectEachRefused(cutInside, importCopy);
+    EXPECT_EQ(importCopy(good.left(good.size() - 2)).saved, good);
     expectNoDamageTakenSilently(damagedBeforeTheEnd(withLineAdded(good, "32767"), good), importCopy, kKnownRemaining);
     expectNoDamageTakenSilently(damagedBeforeTheEnd(withLineAdded(good, "0"), good), importCopy, kKnownRemaining);
     expectNoDamageTakenSilently(damagedBeforeTheEnd(withStructureDamaged(good), good), importCopy, kKnownRemaining);

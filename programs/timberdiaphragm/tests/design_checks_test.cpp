@@ -207,6 +207,44 @@ TEST(DesignChecks, VerdictLimitsAndFailedChecks)
     EXPECT_FLOAT_EQ(v.x.ChordTension, 10);
     EXPECT_FALSE(v.AllChecksPassed);
 
+    // Ribs without width (a file may hold 0) have no area and no modulus:
+    // the chord force 9.375 kN and a rib force of 16 kN cannot be checked,
+    // and the checks fail rather than pass with 0. The same for a board of
+    // no thickness under its area load.
+    in = fixture();
+    in.EdgeRibForceX = 16;
+    in.EdgeRibArea = 0;
+    in.EdgeRibSectionModulusY = 0;
+    RunDesignChecks(in, v);
+    EvaluateCheckResults(in, v);
+    EXPECT_FLOAT_EQ(v.x.ChordCompression, 10);
+    EXPECT_FLOAT_EQ(v.x.ChordTension, 10);
+    EXPECT_FLOAT_EQ(v.x.EdgeRib, 10);
+    EXPECT_FALSE(v.AllChecksPassed);
+    // A moment alone on a section without modulus: 2 kNm.
+    in = fixture();
+    in.actions.x = {2, 2, 0, false, 22.5, 0, 2};
+    in.ChordMomentMyd = 2;
+    in.EdgeRibMomentMyd = 2;
+    in.EdgeRibSectionModulusY = 0;
+    RunDesignChecks(in, v);
+    EXPECT_FLOAT_EQ(v.x.ChordCompression, 10);
+    EXPECT_FLOAT_EQ(v.x.EdgeRib, 10);
+    in = fixture();
+    in.SheathingSectionModulus = 0;
+    RunDesignChecks(in, v);
+    EvaluateCheckResults(in, v);
+    EXPECT_DOUBLE_EQ(v.UtilizationSheathingBending, 10);
+    EXPECT_FALSE(v.AllChecksPassed);
+    // Without force or moment there is nothing to check: 0, and it passes.
+    in = fixture();
+    in.actions.x = {2, 2, 0, false, 22.5, 0, 2};
+    in.EdgeRibArea = 0;
+    in.EdgeRibSectionModulusY = 0;
+    RunDesignChecks(in, v);
+    EXPECT_FLOAT_EQ(v.x.ChordCompression, 0);
+    EXPECT_FLOAT_EQ(v.x.EdgeRib, 0);
+
     // The rule flags: slenderness of ribs with one layer, proportions always.
     in = fixture();
     in.PanelSlendernessFlag = 1;

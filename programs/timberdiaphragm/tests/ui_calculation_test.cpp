@@ -128,6 +128,24 @@ TEST_F(DiaphragmWindow, NarrowPlanFailsTheVerdict)
     settle();
 }
 
+// Edge ribs of no width, which a file may hold, pass every construction rule
+// with two layers; the chords then have no area to take their force, and the
+// checks fail.
+TEST_F(DiaphragmWindow, EdgeRibsWithoutWidthFailTheChordCheck)
+{
+    examplePosition(*form, state.model, 20, 10);
+    state.model.SingleSheathing = false;
+    state.model.EdgeRibWidth = 0;
+    form->Zuweisen();
+    messages.expectExactly(NotAllChecks, QStringLiteral(" Hinweis"));
+    form->ComErgEin2_Click();
+    EXPECT_EQ(state.MessageCount, 0);
+    EXPECT_FLOAT_EQ(state.Checks.x.ChordCompression, 10);
+    ASSERT_NE(form->openDialog(), nullptr);
+    form->openDialog()->unload();
+    settle();
+}
+
 TEST_F(DiaphragmWindow, WallsThroughOnePointStopAsUnstable)
 {
     // x walls of 2 and 3 m on y 0 and a y wall on x 0: all three lines pass

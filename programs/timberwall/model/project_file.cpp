@@ -177,7 +177,9 @@ bool readInto(const QByteArray& bytes, Model& m, common::ProjectData& p, QString
     readWallAndSheathing(rec, m);
     readFasteners(rec, m);
     readAnchorsAndLoads(rec, m);
-    if (!rec.finish()) {
+    // Nothing after the last record is read: the records are whole whatever
+    // follows them.
+    if (rec.failed()) {
         problem = rec.problem();
         return false;
     }

@@ -52,7 +52,8 @@ void Form6::applyOptions(WallReport& r) const
 
 void Form6::Command1_Click()
 {
-    if (!startCommand(st_.suite, false))
+    // The page boxes become whole page values, halves to the even one.
+    if (!startCommand(st_.suite, false, true))
         return;
     st_.PrintPageNumbers = Check12->isChecked();
 

@@ -228,6 +228,25 @@ QByteArray fullWall()
     return projectFileBytes(m, p);
 }
 
+// Copies damaged only behind the last record's line end hold every value
+// the reader reads: each is taken as the good file. The others are returned.
+std::vector<common::testing::DamagedCopy> damagedBeforeTheEnd(const std::vector<common::testing::DamagedCopy>& copies,
+                                                              const QByteArray& good)
+{
+    std::vector<common::testing::DamagedCopy> before;
+    const QByteArray lastRecordRead = good.left(good.size() - 1);
+    for (const auto& c : copies) {
+        if (!c.bytes.startsWith(lastRecordRead)) {
+            before.push_back(c);
+            continue;
+        }
+        const common::testing::ReadResult r = readCopy(c.bytes);
+        EXPECT_TRUE(r.taken) << c.what.toStdString();
+        EXPECT_EQ(r.saved, good) << c.what.toStdString();
+    }
+    return before;
+}
+
 } // namespace
 
 // Values no box allows, cuts after every line and field, lines added, line
@@ -252,7 +271,7 @@ TEST(WallProjectFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
-        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy);
+        expectNoDamageTakenSilently(damagedBeforeTheEnd(withBytesNumbersAndCheckBoxesDamaged(good), good), readCopy);
         expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy);
     }
 }
@@ -271,7 +290,6 @@ TEST(WallProjectFile, RefusalNamesTheLineAndTheReason)
         {7, "5,2.5,625,80,80,60,160,160,", "Zeile 8: der Wert „#FALSE#“ liegt außerhalb des zulässigen Bereichs von 1 bis 13."},
         {16, "3,0,0,0,0,0,1,#FALSE#,0.35", "Zeile 17: „#FALSE#“ ist keine ganze Zahl."},
         {16, "3,0,0,0,0,0,1,#FALSE#,0.35,9", "Zeile 16: der Wert „9“ liegt außerhalb des zulässigen Bereichs von 1 bis 5."},
-        {18, "#FALSE#,#FALSE#,1,1,1\r\n7", "Zeile 19: „7“ – Nach dem letzten Datensatz folgen weitere Zeilen."},
     };
     for (const auto& c : cases) {
         QList<QByteArray> l = lines(fixture());
@@ -294,6 +312,26 @@ TEST(WallProjectFile, RefusalNamesTheLineAndTheReason)
     QString problem;
     EXPECT_FALSE(readProjectFile(cut, m, p, &problem));
     EXPECT_EQ(problem, QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 17."));
+}
+
+// What follows the last record is not read: the records are taken as they
+// stand.
+TEST(WallProjectFile, WhatFollowsTheLastRecordIsNotRead)
+{
+    for (const char* last : {"#TRUE#,#FALSE#,2,3,4\r\n7", "#TRUE#,#FALSE#,2,3,4,", "#TRUE#,#FALSE#,2,3,4,9\r\n\r\nx"}) {
+        QList<QByteArray> l = lines(fixture());
+        l[17] = last;
+        Model m;
+        common::ProjectData p;
+        QString problem;
+        ASSERT_TRUE(readProjectFile(joined(l), m, p, &problem)) << last << " " << problem.toStdString();
+        EXPECT_TRUE(m.StaggeredRows1);
+        EXPECT_FALSE(m.StaggeredRows2);
+        EXPECT_EQ(m.AnchorCount, 2);
+        EXPECT_EQ(m.Sheathing1BoardIndex, 3);
+        EXPECT_EQ(m.Sheathing2BoardIndex, 4);
+        EXPECT_DOUBLE_EQ(m.WallLength, 5.0);
+    }
 }
 
 namespace {

@@ -70,6 +70,24 @@ TEST_F(Report, DialogProposesTheNextPageAndCancelPrintsNothing)
     settle();
 }
 
+// The page boxes hold whatever number was entered; OK takes them into the
+// 16-bit page values rounding halves to the even number (12.5 to 12, 3.5 to 4).
+TEST_F(Report, PageValuesRoundHalvesToEven)
+{
+    state.suite.header.PrintPageNumbersByDefault = common::Cell(true);
+    Form6* d = openDialog();
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    d->target = &page;
+    d->Textbox1->setValue(12.5);
+    d->Textbox100->setValue(3.5);
+    answerSetup(false);
+    d->Command1_Click();
+    EXPECT_EQ(state.suite.print.FirstPageNumber, 12);
+    EXPECT_EQ(state.suite.header.PageSubNumberStart, 4);
+    d->Command2_Click();
+    settle();
+}
+
 // The preliminary remarks: filled lines close up below the system graphic
 // at 137 and chapter 1 follows 5 mm below the last.
 TEST_F(Report, OpeningPlacesRemarksAndChapterOne)
