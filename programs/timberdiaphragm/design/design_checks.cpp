@@ -26,9 +26,9 @@ bool withPerpendicular(const CheckInput& in, const DirectionLoadInput& d)
 
 double divideOrZero(double a, double b) { return b == 0 ? 0 : a / b; }
 
-// A force or moment on a section without area or modulus has no stress to
-// check with.
-bool unmakeable(double load, double section) { return load != 0 && section == 0; }
+// A force or moment on a section without (or with a negative) area or
+// modulus has no stress to check with.
+bool unmakeable(double load, double section) { return load != 0 && !(section > 0); }
 
 // Compression with bending as (sigma,N / fc)² + sigma,m / fm, or the single term.
 double axialWithBending(double sigmaN, double sigmaM, double fAxial, double fm, bool squared)

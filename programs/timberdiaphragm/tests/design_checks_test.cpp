@@ -230,6 +230,17 @@ TEST(DesignChecks, VerdictLimitsAndFailedChecks)
     RunDesignChecks(in, v);
     EXPECT_FLOAT_EQ(v.x.ChordCompression, 10);
     EXPECT_FLOAT_EQ(v.x.EdgeRib, 10);
+    // A negative width (a file may hold one) gives a negative area and
+    // stress, which must not pass either: -200 cm² under 16 kN.
+    in = fixture();
+    in.EdgeRibForceX = 16;
+    in.EdgeRibArea = -200;
+    in.EdgeRibSectionModulusY = -667;
+    RunDesignChecks(in, v);
+    EvaluateCheckResults(in, v);
+    EXPECT_FLOAT_EQ(v.x.ChordCompression, 10);
+    EXPECT_FLOAT_EQ(v.x.EdgeRib, 10);
+    EXPECT_FALSE(v.AllChecksPassed);
     in = fixture();
     in.SheathingSectionModulus = 0;
     RunDesignChecks(in, v);
