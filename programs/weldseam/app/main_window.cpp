@@ -50,7 +50,6 @@ namespace {
 
 const QString kStartCaption = QStringLiteral(" Weldira - Schweißnahtnachweise nach DIN 18800 ");
 const QString kDataFilter = QStringLiteral("Datei Weldira 2.0 (*.wds)|*.wds|alle Dateien (*.*)|*.*");
-const QString kSaveFailed = QStringLiteral("Die Datei konnte nicht gespeichert werden!");
 // The controls' places are given from the top of the window; the client
 // area starts below the toolbar.
 constexpr double kClientTop = 420;
@@ -738,7 +737,10 @@ bool Form1::saveFile(bool)
     if (!saveWeldFile(path, positionOf(model_))) {
         QApplication::beep();
         DataSaved = 0;
-        MsgBox(kSaveFailed, platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
+        setWindowTitle(path);
+        MsgBox(QStringLiteral("Die Datei konnte nicht gespeichert werden:\n") + path,
+               platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
+        // The pending open or new would drop the input that was not saved.
         return false;
     }
     DataSaved = 1;

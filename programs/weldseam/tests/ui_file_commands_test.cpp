@@ -12,7 +12,7 @@ using namespace weldseam::test;
 namespace {
 
 const QString kSaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
-const QString kSaveFailed = QStringLiteral("Die Datei konnte nicht gespeichert werden!");
+const QString kSaveFailed = QStringLiteral("Die Datei konnte nicht gespeichert werden:\n");
 
 QList<QByteArray> fileLines(const QByteArray& bytes)
 {
@@ -153,15 +153,16 @@ TEST_F(WeldseamWindow, AFailedOrCancelledSaveStopsTheWaitingCommand)
     model.suite.project.CurrentFileName = common::Cell(file(QStringLiteral("fehlt/ordner/pos.wds")));
     form->CmDialog1.FileName = file(QStringLiteral("fehlt/ordner/pos.wds"));
     messages.expect(kSaveQuestion, platform::vbYes);
-    messages.expectExactly(kSaveFailed, QStringLiteral(" Fehler"));
+    messages.expectExactly(kSaveFailed + file(QStringLiteral("fehlt/ordner/pos.wds")), QStringLiteral(" Fehler"));
     form->mnuFOpen_Click();
     EXPECT_EQ(form->DataSaved, 0);
+    EXPECT_EQ(form->windowTitle(), file(QStringLiteral("fehlt/ordner/pos.wds")));
     EXPECT_TRUE(dialogs->fileRequests().size() == 1u);
 
     // Close, "Ja", the save fails: the program stays.
     form->show();
     messages.expect(kSaveQuestion, platform::vbYes);
-    messages.expectExactly(kSaveFailed, QStringLiteral(" Fehler"));
+    messages.expectExactly(kSaveFailed + file(QStringLiteral("fehlt/ordner/pos.wds")), QStringLiteral(" Fehler"));
     form->mnuFClose_Click();
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(programEnds, 0);
