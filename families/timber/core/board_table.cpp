@@ -62,14 +62,16 @@ bool isKmod(int field)
 }
 
 // One field of a board, on a line of its own. A file may carry any number
-// of a field's kind; the boxes' limits bind only what is typed. Refused stay
-// what a later step would take wrongly without a word: a k,mod below 0
-// leaves the connection's k,mod (the root of rib times board k,mod) of an
-// earlier calculation, and one beyond a single does not fit the
-// calculation's k,mod; a density of 0 or below drops the fastener slip from
-// the wall's deflection, which does not show the density. Any rule but 1 to
-// 4 acts as the fixed value; it stays within 16 bits, as the steps take it
-// as a whole number.
+// of a field's kind; the boxes' limits bind only what is typed. An empty
+// line is a value not given, which the steps take as 0, as they take a 0
+// written there. Refused stay what a later step would take wrongly without
+// a word: a k,mod below 0 leaves the connection's k,mod (the root of rib
+// times board k,mod) of an earlier calculation, and one beyond a single does
+// not fit the calculation's k,mod; a density of 0 or below (or none) drops
+// the fastener slip from the wall's deflection, which does not show the
+// density, and a G,mean left empty its shear part. Any rule but 1 to 4 acts
+// as the fixed value; it stays within 16 bits, as the steps take it as a
+// whole number.
 void readBoardField(common::TextRecords& rec, SheathingMaterialRecord& b, int f)
 {
     common::Cell& c = b[f];
@@ -79,33 +81,45 @@ void readBoardField(common::TextRecords& rec, SheathingMaterialRecord& b, int f)
         })});
         return;
     }
-    if (f == Field::BoardFhRule) {
-        rec.read({F::number(c, common::kAnyInt16).plain().whole()});
-        return;
-    }
-    if (!boardFieldBox(f)) {
+    if (f != Field::BoardFhRule && !boardFieldBox(f)) {
         rec.read({F::value(c)});
         return;
     }
-    // ft,k and E,mean are stored and shown only: a line left empty is a
-    // value not given, as any field may be.
+    // ft,k and E,mean are stored and shown only.
     if (f == Field::BoardFtk || f == Field::BoardEmean) {
         rec.read({F::number(c, common::kAnyNumber)});
         return;
     }
-    // The manager stores every box, so none of those the calculation reads
-    // is empty.
-    if (isKmod(f)) {
-        rec.read({F::number(c, {0, common::kAnyNumber.max}).plain().refuseIf([&c] {
-            return c.num() <= common::kAnySingle.max ? QString() : QStringLiteral("Der k,mod-Wert ist zu groß.");
-        })});
-    } else if (f == Field::BoardRhoK) {
+    if (f == Field::BoardRhoK) {
         rec.read({F::number(c, common::kAnyNumber).plain().refuseIf([&c] {
             return c.num() > 0 ? QString() : QStringLiteral("Die Rohdichte ist nicht größer als 0.");
         })});
-    } else {
-        rec.read({F::number(c, common::kAnyNumber).plain()});
+        return;
     }
+    if (f == Field::BoardGmean) {
+        rec.read({F::number(c, common::kAnyNumber).plain()});
+        return;
+    }
+    // Digits as the manager writes them, or nothing: a quoted number or a
+    // check box's word is none of its.
+    const bool rule = f == Field::BoardFhRule;
+    F field = F::value(c).refuseIf([&c, f, rule]() -> QString {
+        if (c.isEmpty())
+            return {};
+        if (!c.isNumber())
+            return QStringLiteral("Der Wert ist keine Zahl.");
+        const double v = c.num();
+        if (rule && (v < common::kAnyInt16.min || v > common::kAnyInt16.max))
+            return QStringLiteral("Die Regel liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.");
+        if (isKmod(f) && v < 0)
+            return QStringLiteral("Der k,mod-Wert liegt unter dem zulässigen Mindestwert 0.");
+        if (isKmod(f) && v > common::kAnySingle.max)
+            return QStringLiteral("Der k,mod-Wert ist zu groß.");
+        return {};
+    });
+    if (rule)
+        field.whole();
+    rec.read({field});
 }
 
 } // namespace

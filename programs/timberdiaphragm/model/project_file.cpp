@@ -145,9 +145,17 @@ void readRibsAndSheathing(common::TextRecords& rec, Model& m)
               F::number(m.EdgeRibHeight, kAnyNumber), F::number(m.InnerRibHeight, kAnyNumber),
               F::number(m.ReservedRibValue2, kAnyNumber)});
     const BoxRange sheathing{1, double(SheathingMaterialNames().size())};
+    // With one sheathing nothing reads the second one's material.
     rec.read({F::number(m.RibMaterial, {1, double(RibMaterialNames().size())}),
-              F::number(m.Sheathing1Material, sheathing), F::number(m.Sheathing2Material, sheathing),
-              F::checkBox(m.SingleSheathing)});
+              F::number(m.Sheathing1Material, sheathing), F::number(m.Sheathing2Material, kAnyInt16),
+              F::checkBox(m.SingleSheathing).refuseIf([&m, sheathing] {
+                  const int code = m.Sheathing2Material;
+                  return m.SingleSheathing || (code >= sheathing.min && code <= sheathing.max)
+                             ? QString()
+                             : QStringLiteral("Das Material der Beplankung 2 liegt außerhalb des zulässigen "
+                                              "Bereichs von 1 bis %1.")
+                                   .arg(int(sheathing.max));
+              })});
     rec.read({F::checkBox(m.ReservedSheathingFlag1), F::checkBox(m.ReservedSheathingFlag2),
               F::number(m.Sheathing1Thickness, kAnyNumber), F::number(m.Sheathing2Thickness, kAnySingle),
               F::number(m.Sheathing1PanelLength, kAnyNumber), F::number(m.Sheathing2PanelLength, kAnyNumber)});

@@ -332,6 +332,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedFile{"FreeEdgesText", 33, "1250,1250,ja,#FALSE#,1", ProjectFileRead::Unreadable,
                                   "Zeile 34"},
                       RefusedFile{"LoadDurationClass0", 22, "0", ProjectFileRead::Unreadable, "Zeile 23"},
+                      // Two sheathings: the second one's material has no values.
+                      RefusedFile{"SecondSheathingMaterial99", 16, "2,1,99,#FALSE#", ProjectFileRead::Unreadable,
+                                  "Zeile 17"},
+                      RefusedFile{"SecondSheathingMaterial0", 16, "2,1,0,0", ProjectFileRead::Unreadable,
+                                  "Zeile 17"},
                       RefusedFile{"WindZone9", 26, "9,1,", ProjectFileRead::Unreadable, "Zeile 27"},
                       // A comma too many or a line merged into the next: the values would stand off their place.
                       RefusedFile{"CommaBehindTheLastValue", 35, "0,0,#FALSE#,1,1,", ProjectFileRead::Unreadable,
@@ -469,6 +474,9 @@ TEST(DiaphragmProjectFile, ValuesBeyondTheInputBoxesAreTaken)
         // Refused codes and values.
         {41, 0, "14", false, "rib material"},
         {41, 1, "0", false, "sheathing material"},
+        {41, 2, "0", true, "second sheathing's material, one sheathing: nothing reads it"},
+        {41, 2, "99", true, "second sheathing's material, one sheathing"},
+        {41, 2, "32768", false, "second sheathing's material beyond a 16-bit field"},
         {47, 0, "6", false, "load duration class"},
         {51, 0, "9", false, "wind zone without a reference pressure"},
         {58, 0, "3", false, "point load direction: the load would act nowhere"},

@@ -208,13 +208,13 @@ void Form1::Command1_Click()
         timber::Form99::Hooks hooks;
         // The wall's board numbers follow the boards that moved up, so that
         // none names another board after a deletion.
-        hooks.deleted = [this](int number) {
+        hooks.deleted = [this, &sheathing](int number) {
             state_.model.Sheathing1BoardIndex =
                 std::int16_t(timber::shiftedBoardIndex(state_.model.Sheathing1BoardIndex, number));
             state_.model.Sheathing2BoardIndex =
                 std::int16_t(timber::shiftedBoardIndex(state_.model.Sheathing2BoardIndex, number));
+            sheathing.BoardDeleted(number);
         };
-        hooks.closed = [&sheathing] { sheathing.RefillBoardLists(); };
         auto* manager =
             new timber::Form99(state_.Boards, platform::Context::instance().programFolder(), std::move(hooks));
         manager->setDeleteOnUnload(true);

@@ -132,12 +132,15 @@ void Form4::fillBoardLists()
     }
 }
 
-void Form4::RefillBoardLists()
+void Form4::BoardDeleted(int number)
 {
+    // A list left as it was would name the board behind the deleted one, or
+    // one past the end, by its position.
+    const int chosen[2] = {timber::shiftedBoardIndex(Combo1->ListIndex() + 1, number),
+                           timber::shiftedBoardIndex(Combo2->ListIndex() + 1, number)};
     fillBoardLists();
-    for (platform::ComboBox* box : {Combo1, Combo2})
-        if (box->ListCount() > 0)
-            box->setListIndex(0);
+    Combo1->setListIndex(chosen[0] - 1);
+    Combo2->setListIndex(chosen[1] - 1);
 }
 
 void Form4::MaterialBox_Click()

@@ -53,8 +53,9 @@ public:
     void ComProfile_Click();
     void Command1_Click();
     void ComEnde_Click();
-    // The user-board lists afresh, each at its first board (the manager closed).
-    void RefillBoardLists();
+    // Board number was deleted in the manager: the user-board lists afresh,
+    // each keeping its board, which may have moved up (none when it went).
+    void BoardDeleted(int number);
 
 protected:
     void Form_Load() override;

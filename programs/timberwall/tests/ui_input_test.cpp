@@ -511,9 +511,10 @@ TEST_F(WallWindow, BoundaryPictureGlidesOnlyAfterTheMouseWentLow)
     settle();
 }
 
-// "Zurück" of the manager refills the sheathing dialog's board lists, each
-// at its first board.
-TEST_F(WallWindow, BoardManagerOpensOverTheSheathingDialogAndRefillsItsLists)
+// The sheathing dialog's board lists are those of its opening: a board
+// renamed in the manager keeps its old name there, and "Zurück" leaves each
+// list at the board chosen.
+TEST_F(WallWindow, BoardManagerOpensOverTheSheathingDialogAndLeavesItsLists)
 {
     timber::SheathingMaterialRecord a, b;
     a[1] = common::Cell(QStringLiteral("Platte A"));
@@ -538,15 +539,16 @@ TEST_F(WallWindow, BoardManagerOpensOverTheSheathingDialogAndRefillsItsLists)
     settle();
     EXPECT_TRUE(d->isEnabled());
     for (platform::ComboBox* list : {d->Combo1, d->Combo2}) {
-        EXPECT_EQ(list->ListIndex(), 0);
-        EXPECT_EQ(list->List(1), QStringLiteral("Platte B neu"));
+        EXPECT_EQ(list->ListIndex(), 1);
+        EXPECT_EQ(list->List(1), QStringLiteral("Platte B"));
     }
     d->Command1_Click();
     settle();
 }
 
 // Deleting a board in the manager moves the wall's later board numbers up
-// with the boards, and clears a number whose board went.
+// with the boards, and clears a number whose board went; the dialog's lists
+// follow, so that its commit names the boards chosen.
 TEST_F(WallWindow, DeletingABoardShiftsTheWallsBoardNumbers)
 {
     timber::SheathingMaterialRecord a, b, c;
@@ -576,8 +578,14 @@ TEST_F(WallWindow, DeletingABoardShiftsTheWallsBoardNumbers)
     EXPECT_EQ(state.model.Sheathing2BoardIndex, 0);
     manager->Command1->click();
     settle();
-    d->Command1_Click();
+    ASSERT_EQ(d->Combo1->ListCount(), 2);
+    EXPECT_EQ(d->Combo1->List(0), QStringLiteral("Platte B"));
+    EXPECT_EQ(d->Combo1->ListIndex(), 1); // "Platte C"
+    EXPECT_EQ(d->Combo2->ListIndex(), -1);
+    d->ComEnde_Click();
     settle();
+    EXPECT_EQ(state.model.Sheathing1BoardIndex, 2);
+    EXPECT_EQ(state.model.Sheathing2BoardIndex, 0);
 }
 
 namespace {

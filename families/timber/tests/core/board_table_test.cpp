@@ -84,8 +84,8 @@ QByteArray withLine(const QByteArray& file, int line, const QByteArray& value)
 }
 
 // A name that is no text, a rule that is no whole number or beyond 16 bits,
-// a k,mod below 0 or beyond a single, a density of 0 or below, no value
-// where the manager always stores one: the file is refused naming the line.
+// a k,mod below 0 or beyond a single, a density of 0 or below or none: the
+// file is refused naming the line.
 TEST(BoardTableFile, DamageAndValuesALaterStepWouldTakeWronglyAreRefusedWithTheirLine)
 {
     const QByteArray good = fileOf(2, 2);
@@ -102,8 +102,8 @@ TEST(BoardTableFile, DamageAndValuesALaterStepWouldTakeWronglyAreRefusedWithThei
         {23, "1e39", QStringLiteral("Der k,mod-Wert ist zu groß.")},               // kmod, very short
         {11, "0", density},                                                        // rho,k
         {41, "-550", density},
-        {14, "", QStringLiteral("ist keine Zahl.")}, // nothing where the box always stores a value
-        {21, "", QStringLiteral("ist keine Zahl.")},
+        {11, "", QStringLiteral("ist keine Zahl.")}, // no density at all
+        {10, "", QStringLiteral("ist keine Zahl.")}, // no G,mean
         {7, "\"7\"", QStringLiteral("ist keine Zahl.")}, // a quoted number the manager never writes
         {2, "17", QStringLiteral("Die Bezeichnung ist kein Text.")},
         {33, "#TRUE#", QStringLiteral("ist keine Zahl.")},
@@ -117,6 +117,36 @@ TEST(BoardTableFile, DamageAndValuesALaterStepWouldTakeWronglyAreRefusedWithThei
         EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: ").arg(c.line))) << problem.toStdString();
         EXPECT_TRUE(problem.endsWith(c.reason)) << problem.toStdString();
     }
+}
+
+// A number line left empty is a value not given, as a 0 written there
+// would be: read so, saved back as the empty line it was, and taken by the
+// calculation as 0 (k,mod, strengths, t,req, rule, unit weight).
+TEST(BoardTableFile, NumberLinesLeftEmptyReadAsValuesNotGiven)
+{
+    // Board 1's lines: 1 count, 2 name, 3 fv,k, 4 fc,k, 6 fm,k, 7 t,req,
+    // 8 rule, 12 unit weight, 13 and 23 k,mod, 21 fixed fh,1,k.
+    QByteArray bytes = fileOf(2, 2);
+    for (int line : {3, 4, 6, 7, 8, 12, 13, 21, 23})
+        bytes = withLine(bytes, line, "");
+    BoardTable t;
+    QString problem;
+    ASSERT_TRUE(readBoardTableBytes(bytes, t, &problem)) << problem.toStdString();
+    using R = SheathingMaterialRecord;
+    for (int f : {R::BoardFvk, R::BoardFck, R::BoardFmk, R::BoardTreqFactor, R::BoardFhRule, R::BoardUnitWeight, R::BoardKmodNkl1Permanent, R::BoardFixedFh1k, R::BoardKmodNkl2VeryShort})
+        EXPECT_TRUE(t.at(1)[f].isEmpty()) << f;
+    EXPECT_DOUBLE_EQ(t.at(2)[R::BoardFvk].num(), 6.8);
+    EXPECT_EQ(boardTableBytes(t), bytes);
+    const std::optional<UserBoardValues> v = userBoardValues(t, 1);
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->Fvk, 0);
+    EXPECT_EQ(v->Kmod[0][0], 0.0f);
+    EXPECT_EQ(v->Kmod[1][4], 0.0f);
+    EXPECT_EQ(v->Kmod[0][4], 1.1f);
+    const std::optional<BoardRow> row = userBoardRow(t, 1);
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->EmbedmentRule, 0);
+    EXPECT_EQ(row->RequiredThicknessFactor, 0);
 }
 
 // ft,k and E,mean, which nothing calculates with, may be left without a
@@ -182,8 +212,8 @@ TEST(BoardTableFile, ValuesBeyondTheBoxesReadAsTheyStandAndSaveBack)
 }
 
 // Cuts after every line and inside every field, lines merged or split,
-// values no box takes, a 0 or nothing in place of a value the calculation
-// reads, lines added:
+// values no box takes, a 0 in place of a value the calculation reads,
+// nothing in place of the density or G,mean, lines added:
 // each is refused, or the value is kept where it stood.
 TEST(BoardTableFile, NoDamagedCopyIsTakenWithoutAWord)
 {
@@ -197,12 +227,12 @@ TEST(BoardTableFile, NoDamagedCopyIsTakenWithoutAWord)
     ASSERT_TRUE(read(good).taken);
     expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), read);
     expectNoDamageTakenSilently(withEachNumberReplaced(good, notANumberValues()), read);
-    // ft,k and E,mean (lines 5 and 9 of each board) may be empty.
+    // A number line may be empty, a value not given, but for the density
+    // and G,mean.
     std::vector<DamagedCopy> zeroOrEmpty = withEachNumberReplaced(good, {"0", ""});
     std::erase_if(zeroOrEmpty, [](const DamagedCopy& c) {
         const int f = (c.line - 2) % BoardFields + 1;
-        return c.value.isEmpty()
-            && (f == SheathingMaterialRecord::BoardFtk || f == SheathingMaterialRecord::BoardEmean);
+        return c.value.isEmpty() && f != SheathingMaterialRecord::BoardRhoK && f != SheathingMaterialRecord::BoardGmean;
     });
     expectNoDamageTakenSilently(zeroOrEmpty, read);
     expectNoDamageTakenSilently(cutCopies(good), read);
