@@ -129,19 +129,23 @@ void drawAngle(Canvas& c, bool equal, bool dims)
 {
     const double l = 70, top = 60, t = 16;
     const double h = 200, b = equal ? 200 : 120;
-    c.polygon({{l, top}, {l + t, top}, {l + t, top + h - t}, {l + b, top + h - t}, {l + b, top + h}, {l, top + h}});
     if (dims) {
+        c.polygon({{l, top}, {l + t, top}, {l + t, top + h - t}, {l + b, top + h - t}, {l + b, top + h}, {l, top + h}});
         c.dimLine({l + b + 10, top + h - t}, {l + b + 10, top + h}, QStringLiteral("t"));
         c.dimLine({l, top + h + 14}, {l + b, top + h + 14}, QStringLiteral("b"));
         c.dimLine({l - 14, top}, {l - 14, top + h}, equal ? QStringLiteral("b") : QStringLiteral("h"));
         c.dim(QStringLiteral("r"), {l + t + 6, top + h - t - 6});
         return;
     }
-    c.seamLine({l - 3, top}, {l - 3, top + h}, QStringLiteral("a1"), {l - 28, top + h / 2});
-    c.seamLine({l + t + 3, top + 4}, {l + t + 3, top + h - t - 14}, QStringLiteral("a2"), {l + t + 8, top + h / 2});
-    c.seamLine({l, top + h + 3}, {l + b, top + h + 3}, QStringLiteral("a3"), {l + b / 2, top + h + 18});
-    c.seamLine({l + t + 14, top + h - t - 3}, {l + b - 4, top + h - t - 3}, QStringLiteral("a4"),
-               {l + b / 2 + 20, top + h - t - 8});
+    // Leg b along y at the top, leg h along z on the left, meeting in the
+    // upper left corner: seams 1 and 2 on the outer and inner face of leg b,
+    // seams 3 and 4 on those of leg h.
+    c.polygon({{l, top}, {l + b, top}, {l + b, top + t}, {l + t, top + t}, {l + t, top + h}, {l, top + h}});
+    c.seamLine({l, top - 3}, {l + b, top - 3}, QStringLiteral("a1"), {l + b / 2, top - 10});
+    c.seamLine({l + t + 14, top + t + 3}, {l + b - 4, top + t + 3}, QStringLiteral("a2"), {l + b / 2, top + t + 18});
+    c.seamLine({l - 3, top}, {l - 3, top + h}, QStringLiteral("a3"), {l - 28, top + h / 2});
+    c.seamLine({l + t + 3, top + t + 14}, {l + t + 3, top + h - 4}, QStringLiteral("a4"),
+               {l + t + 8, top + h / 2 + 20});
 }
 
 void drawTube(Canvas& c, bool square, bool dims)
