@@ -118,11 +118,21 @@ void drawI(Canvas& c, bool half)
     } else {
         c.section(iPath(cx, top, b, h, tf, tw));
     }
+    // Seam 1 on the outer face of each flange, seam 2 on the inner faces
+    // beside the web, seam 3 on both faces of the web.
     c.seamLine({cx - b / 2, top - 3}, {cx + b / 2, top - 3}, QStringLiteral("a1"), {cx - 10, top - 10});
     c.seam({cx + tw / 2, top + tf}, kD, kDd, QStringLiteral("a2"), {cx + 20, top + tf + 24});
     c.seam({cx - tw / 2, top + tf}, kDl, kDd, QString(), {});
-    c.seamLine({cx + tw / 2 + 3, top + tf + 14}, {cx + tw / 2 + 3, top + h - (half ? 0 : tf) - 14},
-               QStringLiteral("a3"), {cx + tw / 2 + 8, top + h / 2 + 20});
+    const double webEnd = top + h - (half ? 0 : tf) - 14;
+    c.seamLine({cx + tw / 2 + 3, top + tf + 14}, {cx + tw / 2 + 3, webEnd}, QStringLiteral("a3"),
+               {cx + tw / 2 + 8, top + h / 2 + 20});
+    c.seamLine({cx - tw / 2 - 3, top + tf + 14}, {cx - tw / 2 - 3, webEnd}, QStringLiteral("a3"),
+               {cx - tw / 2 - 26, top + h / 2 + 20});
+    if (half)
+        return;
+    c.seamLine({cx - b / 2, top + h + 3}, {cx + b / 2, top + h + 3}, QStringLiteral("a1"), {cx - 10, top + h + 18});
+    c.seam({cx + tw / 2, top + h - tf}, kD, kDu, QStringLiteral("a2"), {cx + 20, top + h - tf - 16});
+    c.seam({cx - tw / 2, top + h - tf}, kDl, kDu, QString(), {});
 }
 
 void drawAngle(Canvas& c, bool equal, bool dims)

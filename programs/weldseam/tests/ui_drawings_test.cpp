@@ -126,5 +126,50 @@ TEST(WeldseamDrawings, AnglesCarrySeamsOneAndTwoOnTheLegAlongYAtTheTop)
     }
 }
 
+TEST(WeldseamDrawings, FlangedSectionsMarkEveryFaceTheirSeamsLieOn)
+{
+    struct Case {
+        int index;
+        const char* name;
+        bool lowerFlange; // I and channel; T and half I have one flange
+        bool webBothFaces;
+    };
+    for (const Case& c : {Case{1, "I", true, true}, Case{9, "half I", false, true}}) {
+        SCOPED_TRACE(c.name);
+        const QImage img = systemDrawing(c.index);
+        const QRect box = sectionBox(img);
+        ASSERT_FALSE(box.isEmpty());
+        // Seam 1 on the outer face of each flange.
+        EXPECT_GT(seamAlong(img, box, Side::Top), 0.8);
+        if (c.lowerFlange) {
+            EXPECT_GT(seamAlong(img, box, Side::Bottom), 0.8);
+        }
+        const Span web = webInRow(img, box, box.top() + box.height() * 3 / 5);
+        if (c.webBothFaces) {
+            // Seam 3 on both faces of the web, seam 2 on the flange's inner
+            // face on both sides of it.
+            ASSERT_GE(web.first, 0);
+            const int y = box.top() + box.height() * 3 / 5;
+            EXPECT_TRUE(seamNear(img, web.first - 4, y));
+            EXPECT_TRUE(seamNear(img, web.last + 4, y));
+            for (int x : {web.first - 3, web.last + 3}) {
+                const Span f = flangesInColumn(img, box, x);
+                EXPECT_TRUE(seamNear(img, x, f.first + 3)) << x;
+                if (c.lowerFlange) {
+                    EXPECT_TRUE(seamNear(img, x, f.last - 3)) << x;
+                }
+            }
+        } else {
+            // The channel: seam 3 outside the web, seam 2 on the inner face
+            // of each flange.
+            EXPECT_GT(seamAlong(img, box, Side::Left), 0.8);
+            const int x = box.left() + box.width() * 7 / 10;
+            const Span f = flangesInColumn(img, box, x);
+            EXPECT_TRUE(seamNear(img, x, f.first + 4));
+            EXPECT_TRUE(seamNear(img, x, f.last - 4));
+        }
+    }
+}
+
 } // namespace
 } // namespace weldseam
