@@ -223,8 +223,11 @@ void drawTee(Canvas& c, bool dims)
     }
     c.seamLine({cx - b / 2, top - 3}, {cx + b / 2, top - 3}, QStringLiteral("a1"), {cx - 10, top - 10});
     c.seam({cx + t / 2, top + t}, kD, kDd, QStringLiteral("a2"), {cx + 20, top + t + 24});
+    c.seam({cx - t / 2, top + t}, kDl, kDd, QString(), {});
     c.seamLine({cx + t / 2 + 3, top + t + 14}, {cx + t / 2 + 3, top + h}, QStringLiteral("a3"),
                {cx + t / 2 + 8, top + h / 2 + 20});
+    c.seamLine({cx - t / 2 - 3, top + t + 14}, {cx - t / 2 - 3, top + h}, QStringLiteral("a3"),
+               {cx - t / 2 - 26, top + h / 2 + 20});
 }
 
 void drawChannel(Canvas& c, bool dims)
