@@ -249,7 +249,10 @@ void drawChannel(Canvas& c, bool dims)
         return;
     }
     c.seamLine({l, top - 3}, {l + b, top - 3}, QStringLiteral("a1"), {l + b / 2, top - 10});
+    c.seamLine({l, top + h + 3}, {l + b, top + h + 3}, QStringLiteral("a1"), {l + b / 2, top + h + 18});
     c.seamLine({l + s + 14, top + t + 3}, {l + b - 4, top + t + 3}, QStringLiteral("a2"), {l + b / 2, top + t + 18});
+    c.seamLine({l + s + 14, top + h - t - 3}, {l + b - 4, top + h - t - 3}, QStringLiteral("a2"),
+               {l + b / 2, top + h - t - 8});
     c.seamLine({l - 3, top}, {l - 3, top + h}, QStringLiteral("a3"), {l - 26, top + h / 2});
     c.seamLine({l + s + 3, top + t + 14}, {l + s + 3, top + h - t - 14}, QStringLiteral("a4"),
                {l + s + 8, top + h / 2});

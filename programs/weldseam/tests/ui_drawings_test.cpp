@@ -134,7 +134,8 @@ TEST(WeldseamDrawings, FlangedSectionsMarkEveryFaceTheirSeamsLieOn)
         bool lowerFlange; // I and channel; T and half I have one flange
         bool webBothFaces;
     };
-    for (const Case& c : {Case{1, "I", true, true}, Case{8, "T", false, true}, Case{9, "half I", false, true}}) {
+    for (const Case& c : {Case{1, "I", true, true}, Case{8, "T", false, true}, Case{9, "half I", false, true},
+                          Case{10, "U", true, false}}) {
         SCOPED_TRACE(c.name);
         const QImage img = systemDrawing(c.index);
         const QRect box = sectionBox(img);
