@@ -176,8 +176,12 @@ void drawTube(Canvas& c, bool square, bool dims)
     }
     c.seamLine({cx - w / 2 + 14, cy - h / 2 - 3}, {cx + w / 2 - 14, cy - h / 2 - 3}, QStringLiteral("a1"),
                {cx - 10, cy - h / 2 - 10});
+    c.seamLine({cx - w / 2 + 14, cy + h / 2 + 3}, {cx + w / 2 - 14, cy + h / 2 + 3}, QStringLiteral("a1"),
+               {cx - 10, cy + h / 2 + 18});
     c.seamLine({cx + w / 2 + 3, cy - h / 2 + 14}, {cx + w / 2 + 3, cy + h / 2 - 14}, QStringLiteral("a2"),
                {cx + w / 2 + 8, cy});
+    c.seamLine({cx - w / 2 - 3, cy - h / 2 + 14}, {cx - w / 2 - 3, cy + h / 2 - 14}, QStringLiteral("a2"),
+               {cx - w / 2 - 26, cy});
 }
 
 void drawRound(Canvas& c, bool tube, bool dims)

@@ -172,5 +172,19 @@ TEST(WeldseamDrawings, FlangedSectionsMarkEveryFaceTheirSeamsLieOn)
     }
 }
 
+TEST(WeldseamDrawings, HollowSectionsMarkBothFacesOfEachSeam)
+{
+    for (int index : {4, 5}) {
+        SCOPED_TRACE(index);
+        const QImage img = systemDrawing(index);
+        const QRect box = sectionBox(img);
+        ASSERT_FALSE(box.isEmpty());
+        // Seam 1 on the faces of width b, seam 2 on those of height h, each
+        // on its flat part between the corner radii.
+        for (Side side : {Side::Top, Side::Bottom, Side::Left, Side::Right})
+            EXPECT_GT(seamAlong(img, box, side), 0.7) << int(side);
+    }
+}
+
 } // namespace
 } // namespace weldseam
