@@ -110,18 +110,14 @@ NominalSize nominalSize(const QString& designation)
     return n;
 }
 
-struct ChannelRow {
-    double h, b, s, t;
-    bool namedWithWidth; // "U 30x15": the narrow one of two sizes of one height
-};
-
-constexpr ChannelRow kChannels[] = {
-    {30, 15, 4, 4.5, true},      {30, 33, 5, 7, false},     {40, 20, 5, 5.5, true},      {40, 35, 5, 7, false},
-    {50, 25, 5, 6, true},        {50, 38, 5, 7, false},     {60, 30, 6, 6, false},       {65, 42, 5.5, 7.5, false},
-    {80, 45, 6, 8, false},       {100, 50, 6, 8.5, false},  {120, 55, 7, 9, false},      {140, 60, 7, 10, false},
-    {160, 65, 7.5, 10.5, false}, {180, 70, 8, 11, false},   {200, 75, 8.5, 11.5, false}, {220, 80, 9, 12.5, false},
-    {240, 85, 9.5, 13, false},   {260, 90, 10, 14, false},  {280, 95, 10, 15, false},    {300, 100, 10, 16, false},
-    {320, 100, 14, 17.5, false}, {350, 100, 14, 16, false}, {380, 102, 13.5, 16, false}, {400, 110, 14, 18, false},
+// The built-in channel list; row k is row k of the channel table, whose
+// designations name these sizes in this order.
+constexpr ChannelDims kChannels[] = {
+    {30, 15, 4, 4.5},     {30, 33, 5, 7},     {40, 20, 5, 5.5},     {40, 35, 5, 7},     {50, 25, 5, 6},
+    {50, 38, 5, 7},       {60, 30, 6, 6},     {65, 42, 5.5, 7.5},   {80, 45, 6, 8},     {100, 50, 6, 8.5},
+    {120, 55, 7, 9},      {140, 60, 7, 10},   {160, 65, 7.5, 10.5}, {180, 70, 8, 11},   {200, 75, 8.5, 11.5},
+    {220, 80, 9, 12.5},   {240, 85, 9.5, 13}, {260, 90, 10, 14},    {280, 95, 10, 15},  {300, 100, 10, 16},
+    {320, 100, 14, 17.5}, {350, 100, 14, 16}, {380, 102, 13.5, 16}, {400, 110, 14, 18},
 };
 
 constexpr TeeDims kTees[] = {
@@ -174,14 +170,11 @@ void take(double& target, const common::ProfileTable& t, int family, int column,
 
 } // namespace
 
-ChannelDims channelDims(const QString& designation)
+ChannelDims channelDims(int row)
 {
-    const NominalSize n = nominalSize(designation);
-    for (const ChannelRow& c : kChannels)
-        if (c.h == n.h && (n.b >= 0 ? c.b == n.b : !c.namedWithWidth))
-            return {c.h, c.b, c.s, c.t};
-    const ChannelRow& last = kChannels[std::size(kChannels) - 1];
-    return {last.h, last.b, last.s, last.t};
+    if (row >= 1 && row < int(std::size(kChannels)))
+        return kChannels[row - 1];
+    return kChannels[std::size(kChannels) - 1];
 }
 
 TeeDims teeDims(const QString& designation)
@@ -225,7 +218,7 @@ void LoadSectionDims(Model& m)
         m.SectionR = r1;
         m.SectionR2 = r2;
     } else if (f == 14) {
-        const ChannelDims c = channelDims(name);
+        const ChannelDims c = channelDims(row);
         m.SectionB = c.b;
         m.SectionH = c.h;
         m.SectionT = c.t;

@@ -46,13 +46,15 @@ FamilySetup weldGroupSetup(int family, int ownShape, int buttSeamType, int weldV
 // the Section values and TorsionArea; other families change nothing.
 void LoadSectionDims(Model& m);
 
-// The built-in channel and T dimensions by the nominal size written in a
-// designation ("U 30x15", "U 400", "T 140"); a designation that names none
-// of them gives the last entry, as the tables' "any other" row does.
+// The built-in channel dimensions by row of the channel table; rows 1..23
+// have their own, every other row (0 included) the last entry.
 struct ChannelDims {
     double h, b, s, t;
 };
-ChannelDims channelDims(const QString& designation);
+ChannelDims channelDims(int row);
+// The built-in T dimensions by the nominal size written in a designation
+// ("T 30", "T 140"); a designation that names none of them gives the last
+// entry, as the table's "any other" row does.
 struct TeeDims {
     double hb, t, r2;
 };

@@ -118,30 +118,44 @@ void drawI(Canvas& c, bool half)
     } else {
         c.section(iPath(cx, top, b, h, tf, tw));
     }
+    // Seam 1 on the outer face of each flange, seam 2 on the inner faces
+    // beside the web, seam 3 on both faces of the web.
     c.seamLine({cx - b / 2, top - 3}, {cx + b / 2, top - 3}, QStringLiteral("a1"), {cx - 10, top - 10});
     c.seam({cx + tw / 2, top + tf}, kD, kDd, QStringLiteral("a2"), {cx + 20, top + tf + 24});
     c.seam({cx - tw / 2, top + tf}, kDl, kDd, QString(), {});
-    c.seamLine({cx + tw / 2 + 3, top + tf + 14}, {cx + tw / 2 + 3, top + h - (half ? 0 : tf) - 14},
-               QStringLiteral("a3"), {cx + tw / 2 + 8, top + h / 2 + 20});
+    const double webEnd = top + h - (half ? 0 : tf) - 14;
+    c.seamLine({cx + tw / 2 + 3, top + tf + 14}, {cx + tw / 2 + 3, webEnd}, QStringLiteral("a3"),
+               {cx + tw / 2 + 8, top + h / 2 + 20});
+    c.seamLine({cx - tw / 2 - 3, top + tf + 14}, {cx - tw / 2 - 3, webEnd}, QStringLiteral("a3"),
+               {cx - tw / 2 - 26, top + h / 2 + 20});
+    if (half)
+        return;
+    c.seamLine({cx - b / 2, top + h + 3}, {cx + b / 2, top + h + 3}, QStringLiteral("a1"), {cx - 10, top + h + 18});
+    c.seam({cx + tw / 2, top + h - tf}, kD, kDu, QStringLiteral("a2"), {cx + 20, top + h - tf - 16});
+    c.seam({cx - tw / 2, top + h - tf}, kDl, kDu, QString(), {});
 }
 
 void drawAngle(Canvas& c, bool equal, bool dims)
 {
     const double l = 70, top = 60, t = 16;
     const double h = 200, b = equal ? 200 : 120;
-    c.polygon({{l, top}, {l + t, top}, {l + t, top + h - t}, {l + b, top + h - t}, {l + b, top + h}, {l, top + h}});
     if (dims) {
+        c.polygon({{l, top}, {l + t, top}, {l + t, top + h - t}, {l + b, top + h - t}, {l + b, top + h}, {l, top + h}});
         c.dimLine({l + b + 10, top + h - t}, {l + b + 10, top + h}, QStringLiteral("t"));
         c.dimLine({l, top + h + 14}, {l + b, top + h + 14}, QStringLiteral("b"));
         c.dimLine({l - 14, top}, {l - 14, top + h}, equal ? QStringLiteral("b") : QStringLiteral("h"));
         c.dim(QStringLiteral("r"), {l + t + 6, top + h - t - 6});
         return;
     }
-    c.seamLine({l - 3, top}, {l - 3, top + h}, QStringLiteral("a1"), {l - 28, top + h / 2});
-    c.seamLine({l + t + 3, top + 4}, {l + t + 3, top + h - t - 14}, QStringLiteral("a2"), {l + t + 8, top + h / 2});
-    c.seamLine({l, top + h + 3}, {l + b, top + h + 3}, QStringLiteral("a3"), {l + b / 2, top + h + 18});
-    c.seamLine({l + t + 14, top + h - t - 3}, {l + b - 4, top + h - t - 3}, QStringLiteral("a4"),
-               {l + b / 2 + 20, top + h - t - 8});
+    // Leg b along y at the top, leg h along z on the left, meeting in the
+    // upper left corner: seams 1 and 2 on the outer and inner face of leg b,
+    // seams 3 and 4 on those of leg h.
+    c.polygon({{l, top}, {l + b, top}, {l + b, top + t}, {l + t, top + t}, {l + t, top + h}, {l, top + h}});
+    c.seamLine({l, top - 3}, {l + b, top - 3}, QStringLiteral("a1"), {l + b / 2, top - 10});
+    c.seamLine({l + t + 14, top + t + 3}, {l + b - 4, top + t + 3}, QStringLiteral("a2"), {l + b / 2, top + t + 18});
+    c.seamLine({l - 3, top}, {l - 3, top + h}, QStringLiteral("a3"), {l - 28, top + h / 2});
+    c.seamLine({l + t + 3, top + t + 14}, {l + t + 3, top + h - 4}, QStringLiteral("a4"),
+               {l + t + 8, top + h / 2 + 20});
 }
 
 void drawTube(Canvas& c, bool square, bool dims)
@@ -162,8 +176,12 @@ void drawTube(Canvas& c, bool square, bool dims)
     }
     c.seamLine({cx - w / 2 + 14, cy - h / 2 - 3}, {cx + w / 2 - 14, cy - h / 2 - 3}, QStringLiteral("a1"),
                {cx - 10, cy - h / 2 - 10});
+    c.seamLine({cx - w / 2 + 14, cy + h / 2 + 3}, {cx + w / 2 - 14, cy + h / 2 + 3}, QStringLiteral("a1"),
+               {cx - 10, cy + h / 2 + 18});
     c.seamLine({cx + w / 2 + 3, cy - h / 2 + 14}, {cx + w / 2 + 3, cy + h / 2 - 14}, QStringLiteral("a2"),
                {cx + w / 2 + 8, cy});
+    c.seamLine({cx - w / 2 - 3, cy - h / 2 + 14}, {cx - w / 2 - 3, cy + h / 2 - 14}, QStringLiteral("a2"),
+               {cx - w / 2 - 26, cy});
 }
 
 void drawRound(Canvas& c, bool tube, bool dims)
@@ -209,8 +227,11 @@ void drawTee(Canvas& c, bool dims)
     }
     c.seamLine({cx - b / 2, top - 3}, {cx + b / 2, top - 3}, QStringLiteral("a1"), {cx - 10, top - 10});
     c.seam({cx + t / 2, top + t}, kD, kDd, QStringLiteral("a2"), {cx + 20, top + t + 24});
+    c.seam({cx - t / 2, top + t}, kDl, kDd, QString(), {});
     c.seamLine({cx + t / 2 + 3, top + t + 14}, {cx + t / 2 + 3, top + h}, QStringLiteral("a3"),
                {cx + t / 2 + 8, top + h / 2 + 20});
+    c.seamLine({cx - t / 2 - 3, top + t + 14}, {cx - t / 2 - 3, top + h}, QStringLiteral("a3"),
+               {cx - t / 2 - 26, top + h / 2 + 20});
 }
 
 void drawChannel(Canvas& c, bool dims)
@@ -232,7 +253,10 @@ void drawChannel(Canvas& c, bool dims)
         return;
     }
     c.seamLine({l, top - 3}, {l + b, top - 3}, QStringLiteral("a1"), {l + b / 2, top - 10});
+    c.seamLine({l, top + h + 3}, {l + b, top + h + 3}, QStringLiteral("a1"), {l + b / 2, top + h + 18});
     c.seamLine({l + s + 14, top + t + 3}, {l + b - 4, top + t + 3}, QStringLiteral("a2"), {l + b / 2, top + t + 18});
+    c.seamLine({l + s + 14, top + h - t - 3}, {l + b - 4, top + h - t - 3}, QStringLiteral("a2"),
+               {l + b / 2, top + h - t - 8});
     c.seamLine({l - 3, top}, {l - 3, top + h}, QStringLiteral("a3"), {l - 26, top + h / 2});
     c.seamLine({l + s + 3, top + t + 14}, {l + s + 3, top + h - t - 14}, QStringLiteral("a4"),
                {l + s + 8, top + h / 2});

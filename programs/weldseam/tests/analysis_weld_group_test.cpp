@@ -129,7 +129,7 @@ TEST(WeldseamGroupSetup, FamiliesOpenTheirSeamsAndDrawings)
     EXPECT_FALSE(weldGroupSetup(32, 2, 1, 1).known);
 }
 
-TEST(WeldseamSectionLoaders, BuiltInChannelAndTeeDimensionsByNominalSize)
+TEST(WeldseamSectionLoaders, BuiltInChannelAndTeeDimensionsOfTheShippedTables)
 {
     Model m = modelWithTables();
     for (const LoadedSection& c : {
@@ -147,6 +147,40 @@ TEST(WeldseamSectionLoaders, BuiltInChannelAndTeeDimensionsByNominalSize)
     m.SelectedProfile = 0;
     LoadSectionDims(m);
     EXPECT_EQ(m.SectionH, 400);
+}
+
+TEST(WeldseamSectionLoaders, ChannelDimensionsFollowTheRowNotTheDesignation)
+{
+    // A channel table whose designations do not follow the built-in list:
+    // each row still takes the dimensions of its place in that list.
+    Model m;
+    m.ProfileFamily = 14;
+    m.ProfileTable.setCount(14, 25);
+    const struct {
+        int row;
+        const char* name;
+        double h, b, s, t;
+    } cases[] = {
+        // DIN 1026-1: row 1 is U 30x15 (30 x 15, s 4, t = r 4.5).
+        {1, "U 400", 30, 15, 4, 4.5},
+        // Row 10 is U 100 (100 x 50, s 6, t = r 8.5).
+        {10, "U 30x15", 100, 50, 6, 8.5},
+        // Row 23 is U 380 (380 x 102, s 13.5, t = r 16).
+        {23, "U 380", 380, 102, 13.5, 16},
+        // Rows beyond the list take its last entry, U 400 (400 x 110, s 14, t = r 18).
+        {25, "U 100", 400, 110, 14, 18},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        m.ProfileTable.setValue(14, 1, c.row, common::Cell(QString::fromUtf8(c.name)));
+        m.SelectedProfile = std::int16_t(c.row);
+        LoadSectionDims(m);
+        EXPECT_EQ(m.SectionH, c.h);
+        EXPECT_EQ(m.SectionB, c.b);
+        EXPECT_EQ(m.SectionS, c.s);
+        EXPECT_EQ(m.SectionT, c.t);
+        EXPECT_EQ(m.SectionR, c.t);
+    }
 }
 
 TEST(WeldseamSectionLoaders, TableFamiliesTakeTheirColumns)
