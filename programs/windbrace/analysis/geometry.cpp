@@ -32,7 +32,10 @@ std::vector<GeometryCorrection> CheckGeometry(Model& m)
         out.push_back({box, value, msg});
     };
 
-    if (!m.userMaterials.contains(in.UserMaterialIndex))
+    // Only a user material reads the table, so only then is a row beyond it
+    // taken back to the first.
+    const bool builtIn = in.MaterialIndex >= 1 && in.MaterialIndex <= 28;
+    if (!builtIn && !m.userMaterials.contains(in.UserMaterialIndex))
         in.UserMaterialIndex = 1;
 
     const double H = in.RidgeHeight;
@@ -94,7 +97,7 @@ std::vector<GeometryCorrection> CheckGeometry(Model& m)
         }
     }
 
-    if (in.MaterialIndex >= 1 && in.MaterialIndex <= 28) {
+    if (builtIn) {
         g.RhoK = builtInDensity(in.MaterialIndex);
     } else {
         g.RhoK = m.userMaterials.at(in.UserMaterialIndex).rhoK();

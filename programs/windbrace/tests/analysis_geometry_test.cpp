@@ -199,7 +199,9 @@ TEST(Geometry, DensityOfTheGradeOrTheUserMaterial)
              // No density given: 450.
              Case{29, 1, 450, 1},
              // Outside the table: material 1, not the previous material's density.
-             Case{29, 3, 450, 1}, Case{29, 0, 450, 1}}) {
+             Case{29, 3, 450, 1}, Case{29, 0, 450, 1},
+             // A grade of the list leaves the user row alone, even one beyond the table.
+             Case{6, 3, 350, 3}, Case{27, 0, 480, 0}}) {
         m.in.MaterialIndex = std::int16_t(c.material);
         m.in.UserMaterialIndex = std::int16_t(c.user);
         m.geo.RhoK = 505; // as left by a previous run on material 2
