@@ -83,6 +83,9 @@ Form6::Form6(Form1& main)
         b->setCursor(Qt::PointingHandCursor);
     }
 
+    // A page counter below 0 proposes a start page below 1: printed as proposed.
+    lowStartPages = true;
+
     connectFrame(false);
 }
 

@@ -20,6 +20,7 @@ Form23::Form23(Form1& main)
     setObjectName(QStringLiteral("Form23"));
     // The sketch is part of the report; there is no picture button.
     Command1->hide();
+    placeControls({120, 120, 12615, 10455, 10680, {10320, 11160, 11760, 12360}});
     useCourierBase();
 }
 

@@ -212,6 +212,30 @@ TEST_F(WeldPrintDialog, RunPrintsEndsAndCounts)
     EXPECT_TRUE(form->isEnabled());
 }
 
+// A counter below 0 proposes a start page below 1; OK takes it as proposed
+// and the pages count on from there.
+TEST_F(WeldPrintDialog, StartPageBelowOneFromTheCounterPrintsAsProposed)
+{
+    model.suite.header.PrintPageNumbersByDefault = common::Cell(true);
+    manyRemarks();
+    writeCounter("-5\r\n");
+    Form6* d = open();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->Check12->Value(), 1);
+    EXPECT_EQ(d->Textbox1->value(), -4);
+    answerPrinter(true);
+    d->Command1->click();
+    settle();
+    EXPECT_EQ(printer.documentsEnded(), 1);
+    EXPECT_EQ(model.suite.print.FirstPageNumber, -4);
+    EXPECT_NE(printer.findText(QStringLiteral("Seite -4")), nullptr);
+    EXPECT_NE(printer.findText(QStringLiteral("Seite -3")), nullptr);
+    int pages = 0;
+    for (const platform::RecordedPrimitive& r : printer.primitives())
+        pages = std::max(pages, r.page);
+    EXPECT_EQ(counter(), QString::number(-4 + pages - 1));
+}
+
 // The suffix has no lower limit: a typed -3 is taken at OK and the first
 // page is marked with it.
 TEST_F(WeldPrintDialog, ANegativeSuffixIsTakenAndPrinted)

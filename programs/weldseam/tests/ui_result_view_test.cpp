@@ -7,6 +7,7 @@
 #include "programs/weldseam/print/report.h"
 
 #include "platform/ui/rich_text.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
@@ -235,6 +236,30 @@ protected:
         return dynamic_cast<Form23*>(form->resultWindow());
     }
 };
+
+// The box fills the window above the row of the three picture buttons.
+TEST_F(WeldResultView, BoxAndButtonsStandInTheirPlaces)
+{
+    Form23* v = open();
+    ASSERT_NE(v, nullptr);
+    struct Place { QWidget* control; double left, top, width, height; };
+    const Place places[] = {
+        {v->Rbox1, 120, 120, 12615, 10455},
+        {v->ComSave, 11160, 10680, 375, 375},
+        {v->Command2, 11760, 10680, 375, 375},
+        {v->ComEnde, 12360, 10680, 375, 375},
+    };
+    EXPECT_DOUBLE_EQ(platform::twipsWidth(v), 12870);
+    EXPECT_DOUBLE_EQ(platform::twipsHeight(v), 11145);
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.control->toolTip().toStdString());
+        EXPECT_DOUBLE_EQ(platform::twipsLeft(p.control), p.left);
+        EXPECT_DOUBLE_EQ(platform::twipsTop(p.control), p.top);
+        EXPECT_DOUBLE_EQ(platform::twipsWidth(p.control), p.width);
+        EXPECT_DOUBLE_EQ(platform::twipsHeight(p.control), p.height);
+    }
+    v->unload();
+}
 
 TEST_F(WeldResultView, SketchInTheReportCopyAndSave)
 {
