@@ -7,7 +7,7 @@ namespace weldseam {
 // sigma,w,R,d [kN/cm²] of the chosen material and family: alpha,W * fy,k / gamma,M.
 double weldDesignStrength(const Model& m);
 // Whether alpha,W reduces that strength: always but for a fully penetrated
-// butt seam in compression.
+// butt seam (V, DV, HV, DHV), in tension and compression alike.
 bool appliesWeldFactor(const Model& m);
 
 // The stress verification of the chosen weld group: clears the table and the
