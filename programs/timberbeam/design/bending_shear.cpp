@@ -87,6 +87,18 @@ double combinationGammaM(const Model&, int c)
     return c >= 6 && c <= 9 ? 1.0 : 1.3;
 }
 
+const char* tiltingNotPossible(const Model& m, double b, double h)
+{
+    if (!m.LateralBucklingCheckOn)
+        return nullptr;
+    const double lef = m.LateralBucklingLength, hm = h / 100, bm = b / 100;
+    // A beam short enough never tilts, whatever the moduli.
+    if (!(bm > 0) || !(lef >= 0) || !(hm >= 0) || lef <= 140 * bm * bm / hm)
+        return nullptr;
+    // Two negative moduli would even give a positive product.
+    return !(m.ElasticModulus05 > 0) ? "E0,05 <= 0" : !(m.ShearModulus05 > 0) ? "G05 <= 0" : nullptr;
+}
+
 double tiltingFactor(const Model& m, double b, double h, double* slenderness)
 {
     if (!m.LateralBucklingCheckOn)
@@ -191,6 +203,13 @@ void checkBending(Model& m, const KmodValues& kv)
     // A strength not above 0 would drop every combination and show eta 0 as
     // passed.
     d.BendingNotPossible = !(fm > 0);
+    d.BendingNotPossibleText = kBendingNotPossible;
+    // Without the moduli for tilting, kcrit 1 would pass a beam that tilts.
+    if (const char* tilt = tiltingNotPossible(m, m.SectionWidth, m.SectionHeight); !d.BendingNotPossible && tilt) {
+        d.BendingNotPossible = true;
+        d.BendingNotPossibleText =
+            QStringLiteral("Biegung: kein Nachweis möglich (") + QString::fromLatin1(tilt) + QStringLiteral(") !");
+    }
     if (d.BendingNotPossible)
         return;
     double bestA = 0, bestB = 0;
@@ -307,7 +326,7 @@ void DesignTimberBeam(Model& m)
         checkShear(m, *kv);
         const QString tilt = m.LateralBucklingCheckOn ? QStringLiteral("  (inkl. Kippen)") : QString();
         d.Lines[1] = d.BendingNotPossible
-            ? ResultLine{kBendingNotPossible, true}
+            ? ResultLine{d.BendingNotPossibleText, true}
             : ResultLine{QStringLiteral("Biegung:  eta = ") + shownText(shownCutUtilisation(d.EtaBending))
                              + verdictText(d.EtaBending) + tilt,
                          d.EtaBending > 1};

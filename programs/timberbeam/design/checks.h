@@ -27,6 +27,9 @@ double combinationGammaM(const Model& m, int combination);
 
 // kcrit for a section b x h [cm] and lef [m]; slenderness gets lambda,rel,m.
 double tiltingFactor(const Model& m, double b, double h, double* slenderness = nullptr);
+// Why tilting of a b/h section cannot be checked ("E0,05 <= 0"), or null
+// when it can or need not be.
+const char* tiltingNotPossible(const Model& m, double b, double h);
 // kh of the y term: glulam up to h 600 mm, KERTO above h 300 mm.
 double sizeFactor(const Model& m, double h, double* glulam = nullptr, double* kerto = nullptr);
 

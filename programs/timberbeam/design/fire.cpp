@@ -81,6 +81,13 @@ void DesignForFire(Model& m)
     d.BiaxialBendingFactor = hfi / bfi > 4 ? 1.0 : 0.7;
     d.FireTiltingSlenderness = 0;
     d.FireTiltingFactor = tiltingFactor(m, bfi, hfi, &d.FireTiltingSlenderness);
+    if (const char* tilt = tiltingNotPossible(m, bfi, hfi)) {
+        d.EtaFire = d.EtaFireBending = d.EtaFireShear = 0;
+        d.FireNotPossible = QStringLiteral("Brandbemessung: kein Nachweis möglich (") + QString::fromLatin1(tilt)
+            + QStringLiteral(") !");
+        d.Lines[6] = {d.FireNotPossible, true};
+        return;
+    }
     d.GlulamSizeFactor = d.KertoSizeFactor = 1;
     const double kh = sizeFactor(m, hfi, &d.GlulamSizeFactor, &d.KertoSizeFactor);
     const double kfi = d.FireFactorKfi, km = d.BiaxialBendingFactor, kcrit = d.FireTiltingFactor;

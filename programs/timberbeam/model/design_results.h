@@ -40,6 +40,8 @@ struct DesignResults {
     double EtaBending = 0;
     // fm,k is not above 0 (a user material's): no bending check at all.
     bool BendingNotPossible = false;
+    // The line then shown and printed (fm,k or a tilting modulus).
+    QString BendingNotPossibleText;
     double GoverningKmodBending = 0;
     int GoverningBendingCombination = 0;
     double BendingStressY = 0, BendingStressZ = 0; // [N/mm²]

@@ -209,7 +209,7 @@ void printChecks(TimberPrintout& p, Axes axes, double& y)
     const QString fail = QStringLiteral(" > 1,00 !!!");
     if (d.BendingNotPossible) {
         c.setFontBold(true);
-        printAt(c, 20, y, kBendingNotPossible);
+        printAt(c, 20, y, d.BendingNotPossibleText);
         c.setFontBold(false);
     } else {
         checkLine(c, y, QStringLiteral("Biegung:  eta = "), d.EtaBending, shownCutUtilisation(d.EtaBending), fail,

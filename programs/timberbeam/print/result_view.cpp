@@ -637,7 +637,7 @@ void reportChecks(W& w, const Model& m)
     const QString fail = QStringLiteral(" > 1,00 !!!");
     if (d.BendingNotPossible) {
         w.bold(true);
-        w << kBendingNotPossible;
+        w << d.BendingNotPossibleText;
         w.bold(false);
         w.br();
     } else {

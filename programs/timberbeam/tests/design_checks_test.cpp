@@ -600,3 +600,54 @@ TEST_F(Checks, FireWithoutAValueAboveZeroIsNotPossible)
     EXPECT_NEAR(m.Design.FireSectionWidth, 8.6, 1e-12);
     EXPECT_NEAR(m.Design.FireSectionHeight, 19.3, 1e-12);
 }
+
+// The 8/24 beam with lef 6 m tilts (lef h / b² = 6 x 0,24 / 0,0064 = 225 >
+// 140; kcrit 0,893 with C24). Without E0,05 or G05 above 0 kcrit cannot be
+// worked out, and kcrit 1 must not let bending pass "(inkl. Kippen)".
+TEST_F(Checks, TiltingWithoutModuliAboveZeroIsNotPossible)
+{
+    struct Case {
+        const char* name;
+        double b, lef, e05, g05;
+        const char* text; // null: checked as usual
+    };
+    const Case cases[] = {
+        {"E0,05 -7333", 8, 6, -7333.3, 460, "Biegung: kein Nachweis möglich (E0,05 <= 0) !"},
+        {"E0,05 0", 8, 6, 0, 460, "Biegung: kein Nachweis möglich (E0,05 <= 0) !"},
+        {"G05 -460", 8, 6, 7333.3, -460, "Biegung: kein Nachweis möglich (G05 <= 0) !"},
+        {"both negative", 8, 6, -7333.3, -460, "Biegung: kein Nachweis möglich (E0,05 <= 0) !"},
+        // 12/24 with lef 4: 4 x 0,24 / 0,0144 = 66,7 <= 140, no tilting, so
+        // the moduli are not needed: eta 0,5113 as without tilting.
+        {"short, E0,05 -7333", 12, 4, -7333.3, 460, nullptr},
+    };
+    for (const Case& c : cases) {
+        Model m = referenceBeam(c.b, 24);
+        m.LateralBucklingCheckOn = true;
+        m.LateralBucklingLength = c.lef;
+        m.ElasticModulus05 = c.e05;
+        m.ShearModulus05 = c.g05;
+        analyseAndDesign(m);
+        const DesignResults& d = m.Design;
+        if (c.text) {
+            EXPECT_TRUE(d.BendingNotPossible) << c.name;
+            EXPECT_EQ(d.Lines[1].text, QString::fromUtf8(c.text)) << c.name;
+            EXPECT_EQ(d.BendingNotPossibleText, QString::fromUtf8(c.text)) << c.name;
+            EXPECT_TRUE(d.Lines[1].failed) << c.name;
+        } else {
+            EXPECT_FALSE(d.BendingNotPossible) << c.name;
+            EXPECT_NEAR(d.EtaBending, 870.0 / 1152 / (2.4 * 0.8 / 1.3), 1e-4) << c.name;
+            EXPECT_EQ(d.Lines[1].text, QStringLiteral("Biegung:  eta = 0,51 < 1,00  (inkl. Kippen)")) << c.name;
+        }
+    }
+    // The fire check of the tilting beam needs them as well.
+    Model m = referenceBeam(8, 24);
+    m.LateralBucklingCheckOn = true;
+    m.LateralBucklingLength = 6;
+    m.ShearModulus05 = -460;
+    m.FireDesign = true;
+    m.FireDuration = 1;
+    m.FireExposureSides = 1;
+    analyseAndDesign(m);
+    EXPECT_EQ(m.Design.Lines[6].text, QStringLiteral("Brandbemessung: kein Nachweis möglich (G05 <= 0) !"));
+    EXPECT_TRUE(m.Design.Lines[6].failed);
+}

@@ -94,4 +94,21 @@ bool strengthsOfCase(int designCase, const Resistance& r)
     }
 }
 
+const char* stressGap(Member member, const Forces& f, const Resistance& r)
+{
+    // kcrit acts on the bending about the strong axis only.
+    const bool strong = member == Member::HeldInY ? f.my1 != 0
+                        : member == Member::HeldInZ ? false
+                        : r.kcritOnZ                ? f.mz1 != 0 || f.mz3 != 0
+                                                    : f.my1 != 0 || f.my3 != 0;
+    return strong ? r.kcritMissing : nullptr;
+}
+
+const char* bucklingGap(Member member, const Forces& f, const Outcome& o, const Resistance& r)
+{
+    if (!o.buckling)
+        return nullptr;
+    return r.kcMissing ? r.kcMissing : stressGap(member, f, r);
+}
+
 } // namespace timbercolumn::detail

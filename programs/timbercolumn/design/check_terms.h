@@ -22,6 +22,9 @@ struct Resistance {
     double kcY = 1, kcZ = 1, km = 0.7, kcrit = 1;
     bool kcritOnZ = false;
     double fmd = 0, fc0d = 0, ft0d = 0; // kN/cm²
+    // Why kc or kcrit cannot be worked out (a modulus not above 0), or null.
+    const char* kcMissing = nullptr;
+    const char* kcritMissing = nullptr;
 };
 
 struct Outcome {
@@ -38,5 +41,10 @@ Outcome evaluate(Member member, const Forces& f, const Resistance& r);
 // Whether the strengths a design case divides by are there (> 0): bending
 // fm,d, tension ft,0,d, compression fc,0,d; a case without forces needs none.
 bool strengthsOfCase(int designCase, const Resistance& r);
+
+// Why the kcrit (stressGap) or the kc and kcrit (bucklingGap) a combination
+// depends on cannot be worked out, or null when it needs none of them.
+const char* stressGap(Member member, const Forces& f, const Resistance& r);
+const char* bucklingGap(Member member, const Forces& f, const Outcome& o, const Resistance& r);
 
 } // namespace timbercolumn::detail

@@ -65,6 +65,8 @@ void checkColumn(Model& m, Member member)
         r.km = d.Km;
         r.kcrit = d.Kcrit;
         r.kcritOnZ = d.KcritOnZ;
+        r.kcMissing = d.KcMissing;
+        r.kcritMissing = d.KcritMissing;
         r.fmd = kmod * m.Fmk / 10 / gm;
         r.fc0d = kmod * m.Fc0k / 10 / gm;
         r.ft0d = kmod * m.Ft0k / 10 / gm;
@@ -82,6 +84,16 @@ void checkColumn(Model& m, Member member)
         m.ResultLines[0] = QStringLiteral("Spannungen: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!");
         m.ResultLineRed[0] = true;
         return;
+    }
+    d.StressRefused = d.BucklingRefused = nullptr;
+    for (int c = 1; c <= count; ++c) {
+        const detail::Resistance r = resistanceOf(c);
+        const detail::Forces f = detail::forcesOf(m.results.GoverningValues, c, member);
+        const detail::Outcome o = detail::evaluate(member, f, r);
+        if (!d.StressRefused)
+            d.StressRefused = detail::stressGap(member, f, r);
+        if (!d.BucklingRefused)
+            d.BucklingRefused = detail::bucklingGap(member, f, o, r);
     }
     for (int c = 1; c <= count; ++c) {
         const std::size_t i = std::size_t(c);
@@ -137,7 +149,14 @@ void checkColumn(Model& m, Member member)
     m.ResultLines[0] = QStringLiteral("Spannungen: max.eta = ") + shownEtaText(d.EtaStress) + verdict(d.EtaStress)
                        + QStringLiteral("  --> ") + caseText + accidental;
     m.ResultLineRed[0] = d.EtaStress > 1;
-    if (!d.BucklingCheckNeeded) {
+    if (d.StressRefused) {
+        m.ResultLines[0] = refusedLine("Spannungen", d.StressRefused);
+        m.ResultLineRed[0] = true;
+    }
+    if (d.BucklingCheckNeeded && d.BucklingRefused) {
+        m.ResultLines[1] = refusedLine("Knicknachweis/Stabilität", d.BucklingRefused);
+        m.ResultLineRed[1] = true;
+    } else if (!d.BucklingCheckNeeded) {
         m.ResultLines[1] = QStringLiteral("Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!");
         m.ResultLineRed[1] = false;
     } else {
@@ -156,6 +175,12 @@ QString verdict(double eta)
     if (eta == 1)
         return QStringLiteral(" = 1,00");
     return QStringLiteral(" < 1,00");
+}
+
+QString refusedLine(const char* check, const char* reason)
+{
+    return QString::fromUtf8(check) + QStringLiteral(": kein Nachweis möglich (") + QString::fromLatin1(reason)
+           + QStringLiteral(")!");
 }
 
 QString shownEtaText(double eta)

@@ -31,6 +31,22 @@ void lateralBuckling(double lef, double hcm, double bcm, double fmk, double g05,
         kcrit = lateralBucklingFactor(relM);
 }
 
+// Why kcrit for lef [m] and the widths h >= b [cm] cannot be worked out, or
+// null; a column short enough never tilts, whatever E0,05 and G05.
+const char* kcritMissing(const Model& m, double lef, double hcm, double bcm)
+{
+    // Without them there is no lateral buckling length, and kcrit 1 would pass.
+    if (!(m.E0Mean > 0))
+        return "E0,mean <= 0";
+    if (!(m.GMean > 0))
+        return "G,mean <= 0";
+    const double h = hcm / 100, b = bcm / 100;
+    if (lef <= 0 || h <= 0 || b <= 0 || lef <= 140 * b * b / h)
+        return nullptr;
+    // Two negative moduli would give a positive product.
+    return !(m.E005 > 0) ? "E0,05 <= 0" : !(m.G005 > 0) ? "G05 <= 0" : nullptr;
+}
+
 void charringValues(const Model& m, DesignResults& d)
 {
     const int mat = m.MaterialIndex;
@@ -94,6 +110,7 @@ void residualSection(const Model& m, DesignResults& d)
     const double h = std::max(by, bz), b = std::min(by, bz);
     // The cold lef stands for the residual section.
     lateralBuckling(d.LateralBucklingLength, h, b, m.Fmk, m.G005, m.E005, d.FireRelSlendernessM, d.FireKcrit);
+    d.FireKcritMissing = kcritMissing(m, d.LateralBucklingLength, h, b);
 }
 
 } // namespace
@@ -193,6 +210,9 @@ void PrepareDesignParameters(Model& m)
     // A bracket of zero or less leaves no lateral buckling length: kcrit 1.
     d.LateralBucklingLength = bracket > 0 ? l / (a1 * bracket) / 100 : 0;
     lateralBuckling(d.LateralBucklingLength, hw, bw, m.Fmk, m.G005, m.E005, d.RelSlendernessM, d.Kcrit);
+    d.KcritMissing = kcritMissing(m, d.LateralBucklingLength, hw, bw);
+    // kc 1 of a slender column without E0,05 would pass it unbuckled.
+    d.KcMissing = !(m.E005 > 0) && (d.SlendernessY > 0 || d.SlendernessZ > 0) ? "E0,05 <= 0" : nullptr;
 
     if (m.FireDesign)
         residualSection(m, d);

@@ -34,6 +34,8 @@ void checkFire(Model& m, Member member)
     r.km = d.FireKm;
     r.kcrit = d.FireKcrit;
     r.kcritOnZ = d.FireKcritOnZ;
+    r.kcMissing = d.KcMissing;
+    r.kcritMissing = d.FireKcritMissing;
     r.fmd = d.Kfi * m.Fmk / 10;
     r.fc0d = d.Kfi * m.Fc0k / 10;
     r.ft0d = d.Kfi * m.Ft0k / 10;
@@ -52,6 +54,14 @@ void checkFire(Model& m, Member member)
         m.ResultLines[5] = QStringLiteral("Brand: kein Nachweis möglich (Festigkeit fehlt)!");
         m.ResultLineRed[5] = true;
         return;
+    }
+    d.FireStressRefused = d.FireBucklingRefused = nullptr;
+    for (int k = 1; k <= kFireCombinations; ++k) {
+        const detail::Forces f = forcesOf(k);
+        if (!d.FireStressRefused)
+            d.FireStressRefused = detail::stressGap(member, f, r);
+        if (!d.FireBucklingRefused)
+            d.FireBucklingRefused = detail::bucklingGap(member, f, detail::evaluate(member, f, r), r);
     }
     for (int k = 1; k <= kFireCombinations; ++k) {
         const std::size_t i = std::size_t(k);
@@ -91,6 +101,14 @@ void checkFire(Model& m, Member member)
     m.ResultLines[6] = QStringLiteral("Brandbemessung Knicknachweis/Stabilität: max.eta = ")
                        + shownEtaText(d.EtaFireBuckling) + verdict(d.EtaFireBuckling);
     m.ResultLineRed[6] = d.EtaFireBuckling > 1;
+    if (d.FireStressRefused) {
+        m.ResultLines[5] = refusedLine("Brandbemessung Spannungen", d.FireStressRefused);
+        m.ResultLineRed[5] = true;
+    }
+    if (d.FireBucklingRefused) {
+        m.ResultLines[6] = refusedLine("Brandbemessung Knicknachweis/Stabilität", d.FireBucklingRefused);
+        m.ResultLineRed[6] = true;
+    }
 }
 
 } // namespace

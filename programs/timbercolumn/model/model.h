@@ -100,6 +100,12 @@ struct DesignResults {
     double RelSlendernessM = 0, Kcrit = 1;
     // kcrit belongs to the bending about the strong axis: about z when by > bz.
     bool KcritOnZ = false;
+    // A modulus kc or kcrit needs is not above 0 ("E0,05 <= 0"), or null.
+    const char* KcMissing = nullptr;
+    const char* KcritMissing = nullptr;
+    // The checks that need them were refused for that reason, or null.
+    const char* StressRefused = nullptr;
+    const char* BucklingRefused = nullptr;
 
     // Fire design: the residual section.
     bool CharringRateMissing = false; // a user material without a charring rate
@@ -112,6 +118,9 @@ struct DesignResults {
     double FireRelSlendernessY = 0, FireRelSlendernessZ = 0, FireBucklingKY = 0, FireBucklingKZ = 0;
     double FireKcY = 0, FireKcZ = 0, FireKm = 0.7, FireRelSlendernessM = 0, FireKcrit = 1;
     bool FireKcritOnZ = false;
+    const char* FireKcritMissing = nullptr;
+    const char* FireStressRefused = nullptr;
+    const char* FireBucklingRefused = nullptr;
     // Fire design: the checks.
     bool FireStrengthMissing = false; // the fire checks were refused
     double EtaFireStress = 0, EtaFireBuckling = 0;

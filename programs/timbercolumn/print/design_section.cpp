@@ -262,13 +262,18 @@ void PrintBucklingChecks(ColumnPrintout& p)
         p.CurrentLineY = last + 5;
         c.Line(20, p.CurrentLineY - 1, 160, p.CurrentLineY - 1, 0x000000);
         const QString accidental = m.AccidentalGoverns ? QStringLiteral(" (außergew. LFK)") : QString();
-        boldText(c, 20, p.CurrentLineY,
-                 QStringLiteral("Ausnutzung Spannung: ") +
-                     etaText(d.EtaStress, " > 1,00 !!!  --> ", " = 1,00  --> ", " < 1,00  --> ") +
-                     caseText(m, d.GoverningDesignCase) + accidental,
-                 d.EtaStress > 1);
+        if (d.StressRefused)
+            boldText(c, 20, p.CurrentLineY, refusedLine("Ausnutzung Spannung", d.StressRefused));
+        else
+            boldText(c, 20, p.CurrentLineY,
+                     QStringLiteral("Ausnutzung Spannung: ") +
+                         etaText(d.EtaStress, " > 1,00 !!!  --> ", " = 1,00  --> ", " < 1,00  --> ") +
+                         caseText(m, d.GoverningDesignCase) + accidental,
+                     d.EtaStress > 1);
         p.CurrentLineY += 5;
-        if (!d.BucklingCheckNeeded)
+        if (d.BucklingCheckNeeded && d.BucklingRefused)
+            boldText(c, 20, p.CurrentLineY, refusedLine("Ausnutzung Knicken", d.BucklingRefused));
+        else if (!d.BucklingCheckNeeded)
             printAt(c, 20, p.CurrentLineY, kNoBuckling);
         else
             boldText(c, 20, p.CurrentLineY,
@@ -372,13 +377,18 @@ void PrintFireDesign(ColumnPrintout& p)
     }
     // The fire checks keep no design case: the line names the governing
     // cold combination's.
-    boldText(c, 20, p.CurrentLineY,
-             QStringLiteral("Ausnutzung Spannung: ") +
-                 etaText(d.EtaFireStress, " > 1,00 !!!  --> ", " = 1,00  --> ", " < 1,00  --> ") +
-                 caseText(m, d.GoverningDesignCase),
-             d.EtaFireStress > 1);
+    if (d.FireStressRefused)
+        boldText(c, 20, p.CurrentLineY, refusedLine("Ausnutzung Spannung", d.FireStressRefused));
+    else
+        boldText(c, 20, p.CurrentLineY,
+                 QStringLiteral("Ausnutzung Spannung: ") +
+                     etaText(d.EtaFireStress, " > 1,00 !!!  --> ", " = 1,00  --> ", " < 1,00  --> ") +
+                     caseText(m, d.GoverningDesignCase),
+                 d.EtaFireStress > 1);
     p.CurrentLineY += 5;
-    if (!d.BucklingCheckNeeded)
+    if (d.FireBucklingRefused)
+        boldText(c, 20, p.CurrentLineY, refusedLine("Ausnutzung Knicken", d.FireBucklingRefused));
+    else if (!d.BucklingCheckNeeded)
         printAt(c, 20, p.CurrentLineY, kNoBuckling);
     else
         boldText(c, 20, p.CurrentLineY,
@@ -459,7 +469,11 @@ void PrintDeformations(ColumnPrintout& p)
     const AnalysisResults& r = p.m.results;
     underlinedSection(p, 245, QStringLiteral("Verformungen"), 1);
     const double v = r.EtaDeflection;
-    boldText(c, 20, p.CurrentLineY, QStringLiteral("max.Ausnutzung = ") + shownEtaText(v) + verdict(v), v > 1);
+    // Without a stiffness above 0 every deflection is 0: eta 0 is no result.
+    if (!(p.m.StiffnessModulus > 0))
+        boldText(c, 20, p.CurrentLineY, kDeflectionRefused);
+    else
+        boldText(c, 20, p.CurrentLineY, QStringLiteral("max.Ausnutzung = ") + shownEtaText(v) + verdict(v), v > 1);
     p.CurrentLineY += 5;
     printAt(c, 20, p.CurrentLineY,
             QStringLiteral("|max.wy| = ") + F(r.MaxDeflectionY, "0.00") + QStringLiteral(" cm   /   |max.wz| = ") +

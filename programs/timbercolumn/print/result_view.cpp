@@ -210,15 +210,22 @@ void BuildResultViewBuckling(platform::RichTextBox& box, const Model& m)
         const int i = d.GoverningDesignCase;
         return i >= 0 && i < int(m.DesignCaseTexts.size()) ? m.DesignCaseTexts[std::size_t(i)] : QString();
     };
-    w << "Ausnutzung Spannung:";
-    w.bold(d.EtaStress > 1);
-    w << " max.eta = " << shownEtaText(d.EtaStress)
-      << (d.EtaStress > 1 ? " > 1,00 !!!  --> " : d.EtaStress == 1 ? " = 1,00  --> " : " < 1,00  --> ") << caseText()
-      << accidental;
+    if (d.StressRefused) {
+        w.bold(true);
+        w << refusedLine("Ausnutzung Spannung", d.StressRefused);
+    } else {
+        w << "Ausnutzung Spannung:";
+        w.bold(d.EtaStress > 1);
+        w << " max.eta = " << shownEtaText(d.EtaStress)
+          << (d.EtaStress > 1 ? " > 1,00 !!!  --> " : d.EtaStress == 1 ? " = 1,00  --> " : " < 1,00  --> ")
+          << caseText() << accidental;
+    }
     w.bold(false);
     w.br();
-    w << "Ausnutzung Knicken:";
-    if (!d.BucklingCheckNeeded) {
+    if (d.BucklingCheckNeeded && d.BucklingRefused) {
+        w.bold(true);
+        w << refusedLine("Ausnutzung Knicken", d.BucklingRefused);
+    } else if (w << "Ausnutzung Knicken:"; !d.BucklingCheckNeeded) {
         w << " --> Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!";
     } else {
         w.bold(d.EtaBuckling > 1);
@@ -309,11 +316,19 @@ void WriteFireDesignSection(platform::RichTextBox& box, const Model& m)
                    d.FireRelSlendernessZ, d.FireKcY, d.FireKcZ, d.GoverningFireNormalForce, d.GoverningFireMomentY,
                    d.GoverningFireMomentZAtMaxY, d.GoverningFireMomentZ, d.GoverningFireMomentYAtMaxZ},
                   "0.00");
-    w << "Ausnutzung Spannung:";
-    etaPhrase(w, d.EtaFireStress);
+    if (d.FireStressRefused) {
+        w.bold(true);
+        w << refusedLine("Ausnutzung Spannung", d.FireStressRefused);
+        w.bold(false);
+    } else {
+        w << "Ausnutzung Spannung:";
+        etaPhrase(w, d.EtaFireStress);
+    }
     w.br();
-    w << "Ausnutzung Knicken:";
-    if (!d.BucklingCheckNeeded)
+    if (d.FireBucklingRefused) {
+        w.bold(true);
+        w << refusedLine("Ausnutzung Knicken", d.FireBucklingRefused);
+    } else if (w << "Ausnutzung Knicken:"; !d.BucklingCheckNeeded)
         w << " --> Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!";
     else
         etaPhrase(w, d.EtaFireBuckling);
@@ -591,7 +606,13 @@ void BuildResultView(platform::RichTextBox& box, const Model& m, const ReportPro
     w.br();
     w.ul(false);
     w.bold(false);
-    deflectionVerdict(w, m.results.EtaDeflection);
+    if (!(m.StiffnessModulus > 0)) {
+        w.bold(true);
+        w << kDeflectionRefused;
+        w.bold(false);
+    } else {
+        deflectionVerdict(w, m.results.EtaDeflection);
+    }
     w.br(2);
     w << "|max.wy| = " << num(m.results.MaxDeflectionY, "0.00") << " cm   /   |max.wz| = "
       << num(m.results.MaxDeflectionZ, "0.00") << " cm   /   kdef = " << num(m.results.Kdef, "0.000");

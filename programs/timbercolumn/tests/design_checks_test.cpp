@@ -318,3 +318,48 @@ TEST(TimberColumnChecks, HeldMembersTakeOneMoment)
     EXPECT_NEAR(z.design.StressEtaByCombination[1], 1.2 * s10 / fm, 1e-4);
     EXPECT_EQ(z.design.GoverningMomentY, 0);
 }
+
+// A user material's moduli not above 0 leave kc or kcrit unknown; kc 1 or
+// kcrit 1 must not let the column pass unbuckled or untilted.
+TEST(TimberColumnChecks, ModuliNotAboveZeroRefuseBucklingAndLateralBuckling)
+{
+    // The start-up column in compression alone: the stress check needs no
+    // modulus (0,2966 as before), buckling needs E0,05 (lambda 64,95).
+    for (double e : {-11000.0, 0.0}) {
+        Model m = startUpColumn();
+        m.E0Mean = e;
+        computeSectionAndMaterialValues(m);
+        design(m);
+        EXPECT_NEAR(m.design.EtaStress, 0.2966, 1e-4) << e;
+        EXPECT_EQ(m.ResultLines[0],
+                  QStringLiteral("Spannungen: max.eta = 0,29 < 1,00  --> Bemessung für zentrische Druckkraft"))
+            << e;
+        EXPECT_EQ(m.ResultLines[1], QStringLiteral("Knicknachweis/Stabilität: kein Nachweis möglich (E0,05 <= 0)!"))
+            << e;
+        EXPECT_TRUE(m.ResultLineRed[1]) << e;
+    }
+    // The 28/7 beam of LateralBucklingActsOnTheStrongAxis tilts (kcrit
+    // 0,6877, eta 1,29); bending about the strong axis needs kcrit.
+    const struct {
+        const char* what;
+        double e, g;
+        const char* line;
+    } cases[] = {
+        {"G,mean -690", 11000, -690, "Spannungen: kein Nachweis möglich (G,mean <= 0)!"},
+        {"both negative", -11000, -690, "Spannungen: kein Nachweis möglich (E0,mean <= 0)!"},
+        {"G,mean 0", 11000, 0, "Spannungen: kein Nachweis möglich (G,mean <= 0)!"},
+    };
+    for (const auto& c : cases) {
+        Model m = column();
+        m.ColumnHeight = 6;
+        m.SectionWidthY = 28;
+        m.SectionWidthZ = 7;
+        m.E0Mean = c.e;
+        m.GMean = c.g;
+        computeSectionAndMaterialValues(m);
+        barLoad(m, 2, 1, 2, 2.0);
+        design(m);
+        EXPECT_EQ(m.ResultLines[0], QString::fromUtf8(c.line)) << c.what;
+        EXPECT_TRUE(m.ResultLineRed[0]) << c.what;
+    }
+}

@@ -796,5 +796,38 @@ TEST(TimberPrintout, RemarksEndingLowOpenNoEmptyPage)
     EXPECT_NE(j.text(QStringLiteral("Zeile ") + QString::number(n + 1), 1), nullptr);
 }
 
+
+// The start-up column with a user material's E0,mean not above 0: no
+// deflection and no kc can be worked out, and neither may show as passed.
+TEST(TimberPrintout, ModulusNotAboveZeroSaysSoInPrintAndView)
+{
+    const QString deflection = QStringLiteral("Verformung: kein Nachweis möglich (E0,mean <= 0) !");
+    const QString buckling = QStringLiteral("Ausnutzung Knicken: kein Nachweis möglich (E0,05 <= 0)!");
+    for (double e : {-11000.0, 0.0}) {
+        Model m = testing::startUpColumn();
+        m.E0Mean = e;
+        computeSectionAndMaterialValues(m);
+        testing::design(m);
+        Job j(m);
+        PrintDesignChecks(j.at(40));
+        const RecordedPrimitive* b = j.text(buckling);
+        ASSERT_NE(b, nullptr) << e;
+        EXPECT_TRUE(b->font.bold);
+        Job k(m);
+        PrintDeformations(k.at(100));
+        const RecordedPrimitive* r = k.text(deflection);
+        ASSERT_NE(r, nullptr) << e;
+        EXPECT_AT(r, 20, 105);
+        EXPECT_EQ(k.text(QStringLiteral("max.Ausnutzung = 0,00 < 1,00")), nullptr) << e;
+
+        platform::RichTextBox box;
+        BuildResultView(box, m, {});
+        const QString view = box.Text();
+        EXPECT_TRUE(view.contains(deflection)) << e;
+        EXPECT_TRUE(view.contains(buckling)) << e;
+        EXPECT_FALSE(view.contains(QStringLiteral("max.Ausnutzung = 0,00"))) << e;
+    }
+}
+
 } // namespace
 } // namespace timbercolumn

@@ -98,6 +98,7 @@ TEST(ResultReport, DeflectionVerdictFollowsTheUnroundedValue)
     };
     for (const auto& c : cases) {
         Model m;
+        m.StiffnessModulus = 1100; // C24's E0,mean, as the run leaves it
         m.results.EtaDeflection = c.eta;
         EXPECT_TRUE(report(m).contains(QString::fromUtf8(c.line))) << c.line;
     }
