@@ -108,7 +108,7 @@ Form99::Form99(UserMaterialTable& table, TimberMaterialDialogOptions options)
     Command3 = new QPushButton(QStringLiteral("Übernehmen"), frame);
     platform::setTwipsGeometry(Command3, 6200, 4500, 1800, 400);
     Command1 = new QPushButton(QStringLiteral("Zurück"), this);
-    Command1->setToolTip(QStringLiteral("Zurück "));
+    Command1->setToolTip(options_.returnToolTip);
     platform::setTwipsGeometry(Command1, 120, 6240, 8160, 495);
 
     connect(Combo1, &platform::ComboBox::Click, this, [this] { guard([&] { Combo1_Click(); }); });

@@ -32,6 +32,8 @@ struct TimberMaterialDialogOptions {
     // written, nothing is handed back). Without it a close request from the
     // window system goes back by "Zurück".
     bool closeBox = false;
+    // The tool tip of "Zurück"; empty: none (windbrace).
+    QString returnToolTip = QStringLiteral("Zurück ");
     // The longest name the name box takes; 0 takes a name of any length.
     int nameLength = 40;
     // "Zurück" wrote the file (or tried to): the program refills its list of

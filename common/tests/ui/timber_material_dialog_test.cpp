@@ -106,6 +106,7 @@ TEST_F(Manager, CloseRequestByTheCloseBoxOrByZurueck)
         returned = 0;
         QPointer<Form99> d = open(closeBox);
         EXPECT_EQ(d->controlBox(), closeBox) << closeBox;
+        EXPECT_EQ(d->Command1->toolTip(), QStringLiteral("Zurück ")) << closeBox;
         d->Command2[0]->click();
         d->Textbox1->setText(QStringLiteral("Fichte"));
         d->TextBox2[8]->setValue(470);

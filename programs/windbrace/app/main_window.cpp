@@ -697,6 +697,7 @@ void Form1::ComProfile_Click()
     o.topmost = false;
     o.nameLength = 0;
     o.closeBox = true;
+    o.returnToolTip.clear();
     o.returned = [this] {
         fillUserMaterialList(1);
         model().in.UserMaterialIndex = 1;

@@ -15,6 +15,7 @@ Form23::Form23(const WindbraceState& state)
           },
           [&state] { return patternSketch(state.model.in.BracingPattern); }, 15375, 11145)
 {
+    placeControls({120, 120, 15135, 10455, 10680, {12720, 13680, 14280, 14880}});
     useCourierBase();
     useArrowOverButtons();
 }

@@ -403,6 +403,8 @@ TEST_F(Windbrace, ManagerCloseBoxKeepsTheEditForTheRun)
     manager = openWindow<common::Form99>();
     ASSERT_NE(manager, nullptr);
     EXPECT_TRUE(manager->controlBox());
+    // "Zurück" carries no tool tip in this program.
+    EXPECT_TRUE(manager->Command1->toolTip().isEmpty()) << manager->Command1->toolTip().toStdString();
     manager->Combo1->setListIndex(2);
     manager->Command2[0]->click();
     manager->TextBox2[8]->setValue(600);

@@ -14,6 +14,7 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/recording_canvas.h"
 #include "platform/ui/rich_text.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
 #include <QClipboard>
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <array>
 
 using namespace windbrace;
 using windbrace::test::MainWindowTest;
@@ -319,6 +322,25 @@ TEST_F(Output, ResultViewOfTheDefaults)
     EXPECT_TRUE(alive.isNull() || alive->Rbox1->Text().isEmpty());
     settle();
     EXPECT_TRUE(form->isEnabled());
+}
+
+// The window is 15375 x 11145 twips; the box and the four buttons stand
+// where its design has them.
+TEST_F(Output, ResultViewBoxAndButtonsAtTheirPlaces)
+{
+    Form23* view = openView();
+    ASSERT_NE(view, nullptr);
+    const auto place = [](const QWidget* w) {
+        return std::array<double, 4>{platform::twipsLeft(w), platform::twipsTop(w), platform::twipsWidth(w),
+                                     platform::twipsHeight(w)};
+    };
+    EXPECT_EQ(place(view->Rbox1), (std::array<double, 4>{120, 120, 15135, 10455}));
+    EXPECT_EQ(place(view->Command1), (std::array<double, 4>{12720, 10680, 735, 375}));
+    EXPECT_EQ(place(view->ComSave), (std::array<double, 4>{13680, 10680, 375, 375}));
+    EXPECT_EQ(place(view->Command2), (std::array<double, 4>{14280, 10680, 375, 375}));
+    EXPECT_EQ(place(view->ComEnde), (std::array<double, 4>{14880, 10680, 375, 375}));
+    view->ComEnde->click();
+    settle();
 }
 
 TEST(ResultReport, MonoPitchAndTheOptionalPieces)
