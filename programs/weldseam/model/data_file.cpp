@@ -272,7 +272,9 @@ ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out, QString* p
               F::number(p.PlateThickness, kPlate).zeroFilled(10, QStringLiteral("Blechdicke t")),
               F::number(p.RoundBarDiameter, kDimension).zeroFilled(16, QStringLiteral("Durchmesser d")),
               F::number(p.ButtSeamType, {0, 8}).zeroFilled(1, QStringLiteral("Art der Naht"))});
-    if (!rec.finish()) {
+    // Nothing after the last line's values is read: the position is whole
+    // whatever follows it.
+    if (rec.failed()) {
         if (problem)
             *problem = rec.problem();
         return ReadOutcome::Damaged;

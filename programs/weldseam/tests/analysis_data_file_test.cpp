@@ -386,8 +386,20 @@ TEST(WeldseamDataFile, RefusalNamesTheLineAndTheReason)
     // Without its line end the last value may be cut short ("12" to "1").
     EXPECT_EQ(readWeldBytes(good.chopped(2), p, &problem), ReadOutcome::Damaged);
     EXPECT_EQ(problem, QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 24."));
-    EXPECT_EQ(readWeldBytes(good + "\r\n1\r\n", p, &problem), ReadOutcome::Damaged);
-    EXPECT_EQ(problem, QStringLiteral("Zeile 26: „1“ – Nach dem letzten Datensatz folgen weitere Zeilen."));
+    // What follows the last line's values is not read.
+    for (const QByteArray behind : {QByteArray("\r\n1\r\n"), QByteArray("\r\n\"x\",7,8\r\n")}) {
+        WeldPosition after;
+        EXPECT_EQ(readWeldBytes(good + behind, after, &problem), ReadOutcome::Read) << problem.toStdString();
+        EXPECT_EQ(after.ButtSeamType, 1);
+        EXPECT_EQ(after.RoundBarDiameter, 16.0f);
+    }
+    {
+        WeldPosition after;
+        QByteArray comma = good;
+        comma.insert(comma.size() - 2, ",");
+        EXPECT_EQ(readWeldBytes(comma, after, &problem), ReadOutcome::Read) << problem.toStdString();
+        EXPECT_EQ(after.ButtSeamType, 1);
+    }
     // Blank lines behind are an editor's.
     EXPECT_EQ(readWeldBytes(good + "\r\n\r\n", p, &problem), ReadOutcome::Read);
 }
