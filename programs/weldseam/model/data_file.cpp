@@ -125,8 +125,9 @@ float fileWeldFactor(std::int16_t steelGrade, float stored)
 
 bool weldFactorReadable(const WeldPosition& p)
 {
-    const float a = fileWeldFactor(p.SteelGrade, p.WeldFactorAlpha);
-    return a >= float(kWeldFactorBox.min) && a <= float(kWeldFactorBox.max);
+    // A factor of 0 or below gives no seam strength, and every check would
+    // then read as passed.
+    return fileWeldFactor(p.SteelGrade, p.WeldFactorAlpha) > 0;
 }
 
 namespace {
@@ -212,7 +213,7 @@ void readHead(common::TextRecords& rec, WeldPosition& p, const common::ProfileTa
               }), F::value(p.MaterialReserved),
               F::number(p.WeldFactorAlpha, common::kAnyNumber).refuseIf([&p] {
                   return weldFactorReadable(p) ? QString()
-                                               : QStringLiteral("Der Beiwert alpha,W liegt außerhalb von 0,1 bis 2.");
+                                               : QStringLiteral("Der Beiwert alpha,W muss größer als 0 sein.");
               })});
     for (QString& line : p.PreliminaryRemarkLines)
         rec.read({F::text(line)});

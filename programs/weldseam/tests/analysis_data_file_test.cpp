@@ -137,9 +137,9 @@ TEST(WeldseamDataFile, MissingValuesOfOlderFilesTakeTheirDefaults)
 }
 
 // alpha,W of a file: an S235 or S355 position holds 0 (the box's value is
-// not taken for them) and shows its grade's 0,95 or 0,80; every factor the
-// verification could use lies within the box's limits 0,1 to 2.
-TEST(WeldseamDataFile, WeldFactorOutsideTheBoxLimitsIsNeverTaken)
+// not taken for them) and shows its grade's 0,95 or 0,80; any factor above 0
+// is read, also one outside the box's limits 0,1 to 2.
+TEST(WeldseamDataFile, WeldFactorOfZeroOrBelowIsNeverTaken)
 {
     const QByteArray good = fixture("new_position.wds");
     const struct {
@@ -153,11 +153,12 @@ TEST(WeldseamDataFile, WeldFactorOutsideTheBoxLimitsIsNeverTaken)
         {"3,\"Aluminium\",180,,0.7", ReadOutcome::Read, 0.7f},
         {"3,\"Aluminium\",180,,0.1", ReadOutcome::Read, 0.1f},
         {"3,\"Aluminium\",180,,2", ReadOutcome::Read, 2.0f},
+        {"3,\"Aluminium\",180,,0.05", ReadOutcome::Read, 0.05f},
+        {"3,\"Aluminium\",180,,2.5", ReadOutcome::Read, 2.5f},
+        {"2,\"\",360,,1E+30", ReadOutcome::Read, 1e30f},
         {"3,\"Aluminium\",180,,0", ReadOutcome::Damaged, 0},
-        {"3,\"Aluminium\",180,,0.05", ReadOutcome::Damaged, 0},
-        {"3,\"Aluminium\",180,,2.5", ReadOutcome::Damaged, 0},
+        {"3,\"Aluminium\",180,,-0.7", ReadOutcome::Damaged, 0},
         {"1,\"\",240,,-0.95", ReadOutcome::Damaged, 0},
-        {"2,\"\",360,,1E+30", ReadOutcome::Damaged, 0},
     };
     for (const auto& c : cases) {
         WeldPosition p;
@@ -354,7 +355,7 @@ TEST(WeldseamDataFile, RefusalNamesTheLineAndTheReason)
         {8, "1,1,#FALSE#,2,\"\",5", QStringLiteral("Die Datei endet nach Zeile 24, es fehlen weitere Werte.")},
         {3, "1,\"\",-240,,0", QStringLiteral("Zeile 3: „-240“ – Die Streckgrenze fy,k darf nicht negativ sein.")},
         {3, "4,\"\",240,,0", QStringLiteral("Zeile 3: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 1 bis 3.")},
-        {3, "1,\"\",240,,3", QStringLiteral("Zeile 3: „3“ – Der Beiwert alpha,W liegt außerhalb von 0,1 bis 2.")},
+        {3, "1,\"\",240,,-3", QStringLiteral("Zeile 3: „-3“ – Der Beiwert alpha,W muss größer als 0 sein.")},
         {9, "0", QStringLiteral("Zeile 9: „0“ – Der Teilsicherheitsbeiwert gamma,M muss größer als 0 sein.")},
         {23, "32768", QStringLiteral("Zeile 23: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767.")},
         {24, "0,1,10,16,9", QStringLiteral("Zeile 24: der Wert „9“ liegt außerhalb des zulässigen Bereichs von 0 bis 8.")},
