@@ -660,7 +660,6 @@ void Form1::LoadDataFile()
                QStringLiteral(" Fehler"));
         pd.CurrentFileName = common::Cell(QString());
         LoadingInputs = false;
-        Zuweisen();
         return;
     }
     WeldPosition p = positionOf(model_);
@@ -676,7 +675,6 @@ void Form1::LoadDataFile()
                platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
         pd.CurrentFileName = common::Cell(QString());
         LoadingInputs = false;
-        Zuweisen();
         return;
     }
     applyPosition(model_, p);
