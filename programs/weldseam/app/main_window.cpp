@@ -531,10 +531,6 @@ void Form1::setSeamValuesFromLimits(bool largest)
     for (int seam = 1; seam <= kSeamCount; ++seam) {
         const std::size_t i = std::size_t(seam);
         Textbox1[std::size_t(thicknessBox(seam))]->setValue(largest ? m.SeamAMax[i] : m.SeamAMin[i]);
-        // A seam all round has no length limit: its thickness alone, so that
-        // another section's length limit never removes it.
-        if (m.SeamLimitsSet[i] && !m.SeamLengthLimitSet[i])
-            continue;
         Textbox1[std::size_t(lengthBox(seam))]->setValue(m.SeamLaMax[i]);
         if (m.SeamLaMax[i] < 30) {
             Textbox1[std::size_t(thicknessBox(seam))]->setValue(0);
@@ -660,7 +656,6 @@ void Form1::LoadDataFile()
                QStringLiteral(" Fehler"));
         pd.CurrentFileName = common::Cell(QString());
         LoadingInputs = false;
-        Zuweisen();
         return;
     }
     WeldPosition p = positionOf(model_);
@@ -676,7 +671,6 @@ void Form1::LoadDataFile()
                platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
         pd.CurrentFileName = common::Cell(QString());
         LoadingInputs = false;
-        Zuweisen();
         return;
     }
     applyPosition(model_, p);

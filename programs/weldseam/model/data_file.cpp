@@ -125,8 +125,9 @@ float fileWeldFactor(std::int16_t steelGrade, float stored)
 
 bool weldFactorReadable(const WeldPosition& p)
 {
-    const float a = fileWeldFactor(p.SteelGrade, p.WeldFactorAlpha);
-    return a >= float(kWeldFactorBox.min) && a <= float(kWeldFactorBox.max);
+    // A factor of 0 or below gives no seam strength, and every check would
+    // then read as passed.
+    return fileWeldFactor(p.SteelGrade, p.WeldFactorAlpha) > 0;
 }
 
 namespace {
@@ -212,7 +213,7 @@ void readHead(common::TextRecords& rec, WeldPosition& p, const common::ProfileTa
               }), F::value(p.MaterialReserved),
               F::number(p.WeldFactorAlpha, common::kAnyNumber).refuseIf([&p] {
                   return weldFactorReadable(p) ? QString()
-                                               : QStringLiteral("Der Beiwert alpha,W liegt außerhalb von 0,1 bis 2.");
+                                               : QStringLiteral("Der Beiwert alpha,W muss größer als 0 sein.");
               })});
     for (QString& line : p.PreliminaryRemarkLines)
         rec.read({F::text(line)});
@@ -272,7 +273,9 @@ ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out, QString* p
               F::number(p.PlateThickness, kPlate).zeroFilled(10, QStringLiteral("Blechdicke t")),
               F::number(p.RoundBarDiameter, kDimension).zeroFilled(16, QStringLiteral("Durchmesser d")),
               F::number(p.ButtSeamType, {0, 8}).zeroFilled(1, QStringLiteral("Art der Naht"))});
-    if (!rec.finish()) {
+    // Nothing after the last line's values is read: the position is whole
+    // whatever follows it.
+    if (rec.failed()) {
         if (problem)
             *problem = rec.problem();
         return ReadOutcome::Damaged;

@@ -62,8 +62,8 @@ bool saveWeldFile(const QString& path, const WeldPosition& p, QString* error = n
 enum class ReadOutcome { Read, Missing, Damaged };
 
 // The alpha,W the box shows for a file's value: a 0 of S235 or S355 is the
-// grade's own factor. A factor outside the box's limits 0,1 to 2 (a 0 of
-// another material among them) makes the file damaged.
+// grade's own factor. A factor of 0 or below (a 0 of another material among
+// them) makes the file damaged.
 float fileWeldFactor(std::int16_t steelGrade, float stored);
 bool weldFactorReadable(const WeldPosition& p);
 

@@ -137,9 +137,9 @@ TEST(WeldseamDataFile, MissingValuesOfOlderFilesTakeTheirDefaults)
 }
 
 // alpha,W of a file: an S235 or S355 position holds 0 (the box's value is
-// not taken for them) and shows its grade's 0,95 or 0,80; every factor the
-// verification could use lies within the box's limits 0,1 to 2.
-TEST(WeldseamDataFile, WeldFactorOutsideTheBoxLimitsIsNeverTaken)
+// not taken for them) and shows its grade's 0,95 or 0,80; any factor above 0
+// is read, also one outside the box's limits 0,1 to 2.
+TEST(WeldseamDataFile, WeldFactorOfZeroOrBelowIsNeverTaken)
 {
     const QByteArray good = fixture("new_position.wds");
     const struct {
@@ -153,11 +153,12 @@ TEST(WeldseamDataFile, WeldFactorOutsideTheBoxLimitsIsNeverTaken)
         {"3,\"Aluminium\",180,,0.7", ReadOutcome::Read, 0.7f},
         {"3,\"Aluminium\",180,,0.1", ReadOutcome::Read, 0.1f},
         {"3,\"Aluminium\",180,,2", ReadOutcome::Read, 2.0f},
+        {"3,\"Aluminium\",180,,0.05", ReadOutcome::Read, 0.05f},
+        {"3,\"Aluminium\",180,,2.5", ReadOutcome::Read, 2.5f},
+        {"2,\"\",360,,1E+30", ReadOutcome::Read, 1e30f},
         {"3,\"Aluminium\",180,,0", ReadOutcome::Damaged, 0},
-        {"3,\"Aluminium\",180,,0.05", ReadOutcome::Damaged, 0},
-        {"3,\"Aluminium\",180,,2.5", ReadOutcome::Damaged, 0},
+        {"3,\"Aluminium\",180,,-0.7", ReadOutcome::Damaged, 0},
         {"1,\"\",240,,-0.95", ReadOutcome::Damaged, 0},
-        {"2,\"\",360,,1E+30", ReadOutcome::Damaged, 0},
     };
     for (const auto& c : cases) {
         WeldPosition p;
@@ -244,14 +245,26 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
 } // namespace
 
 // Values no box allows, cuts after every line and field, and lines added
-// in front or behind: each is refused or kept as it stands.
+// in front: each is refused or kept as it stands. What stands behind the
+// last line end is not read, so such a copy reads as the file itself.
 TEST(WeldseamDataFile, NoDamagedCopyIsTakenWithoutAWord)
 {
     using namespace common::testing;
     for (const char* name : {"new_position.wds", "full_position.wds"}) {
         SCOPED_TRACE(name);
         const QByteArray good = fixture(name);
-        expectNoDamagedCopyTakenWithoutAWord(good, readCopy);
+        WeldPosition whole;
+        ASSERT_EQ(readWeldBytes(good, whole), ReadOutcome::Read);
+        expectNoDamagedCopyTakenWithoutAWord(good, [&](const QByteArray& bytes) -> ReadResult {
+            // The last CR ends the last line: whatever stands behind it.
+            if (bytes.size() >= good.size() && bytes.startsWith(good.chopped(1)) && bytes != good) {
+                WeldPosition p;
+                EXPECT_EQ(readWeldBytes(bytes, p), ReadOutcome::Read);
+                EXPECT_EQ(weldFileBytes(p), weldFileBytes(whole));
+                return {};
+            }
+            return readCopy(bytes);
+        });
     }
 }
 
@@ -342,7 +355,7 @@ TEST(WeldseamDataFile, RefusalNamesTheLineAndTheReason)
         {8, "1,1,#FALSE#,2,\"\",5", QStringLiteral("Die Datei endet nach Zeile 24, es fehlen weitere Werte.")},
         {3, "1,\"\",-240,,0", QStringLiteral("Zeile 3: „-240“ – Die Streckgrenze fy,k darf nicht negativ sein.")},
         {3, "4,\"\",240,,0", QStringLiteral("Zeile 3: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 1 bis 3.")},
-        {3, "1,\"\",240,,3", QStringLiteral("Zeile 3: „3“ – Der Beiwert alpha,W liegt außerhalb von 0,1 bis 2.")},
+        {3, "1,\"\",240,,-3", QStringLiteral("Zeile 3: „-3“ – Der Beiwert alpha,W muss größer als 0 sein.")},
         {9, "0", QStringLiteral("Zeile 9: „0“ – Der Teilsicherheitsbeiwert gamma,M muss größer als 0 sein.")},
         {23, "32768", QStringLiteral("Zeile 23: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767.")},
         {24, "0,1,10,16,9", QStringLiteral("Zeile 24: der Wert „9“ liegt außerhalb des zulässigen Bereichs von 0 bis 8.")},
@@ -386,8 +399,20 @@ TEST(WeldseamDataFile, RefusalNamesTheLineAndTheReason)
     // Without its line end the last value may be cut short ("12" to "1").
     EXPECT_EQ(readWeldBytes(good.chopped(2), p, &problem), ReadOutcome::Damaged);
     EXPECT_EQ(problem, QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 24."));
-    EXPECT_EQ(readWeldBytes(good + "\r\n1\r\n", p, &problem), ReadOutcome::Damaged);
-    EXPECT_EQ(problem, QStringLiteral("Zeile 26: „1“ – Nach dem letzten Datensatz folgen weitere Zeilen."));
+    // What follows the last line's values is not read.
+    for (const QByteArray behind : {QByteArray("\r\n1\r\n"), QByteArray("\r\n\"x\",7,8\r\n")}) {
+        WeldPosition after;
+        EXPECT_EQ(readWeldBytes(good + behind, after, &problem), ReadOutcome::Read) << problem.toStdString();
+        EXPECT_EQ(after.ButtSeamType, 1);
+        EXPECT_EQ(after.RoundBarDiameter, 16.0f);
+    }
+    {
+        WeldPosition after;
+        QByteArray comma = good;
+        comma.insert(comma.size() - 2, ",");
+        EXPECT_EQ(readWeldBytes(comma, after, &problem), ReadOutcome::Read) << problem.toStdString();
+        EXPECT_EQ(after.ButtSeamType, 1);
+    }
     // Blank lines behind are an editor's.
     EXPECT_EQ(readWeldBytes(good + "\r\n\r\n", p, &problem), ReadOutcome::Read);
 }

@@ -61,18 +61,19 @@ TEST_F(WeldseamDetailingWindow, SeamButtonsLeaveNoDefectAndNoStop)
     }
 }
 
-// A tube's seam runs all round and has no length limit: the button writes
-// its thickness and leaves the length an earlier section limited.
-TEST_F(WeldseamDetailingWindow, SeamButtonOnATubeKeepsItsSeam)
+// A tube's check sets no length limit, so the buttons write the one an
+// earlier section left: the flat bar's 10 mm, below 30 mm, takes the seam
+// away.
+TEST_F(WeldseamDetailingWindow, SeamButtonOnATubeWritesTheLengthLimitLeftBefore)
 {
     seams(4, 10);
     chooseOwn(1, {10, 100});
     ASSERT_EQ(model.SeamLaMax[1], 10);
     chooseRow(21, QStringLiteral("CHS 21.3x2.3"));
     form->Command2_Click();
-    EXPECT_EQ(form->Textbox1[5]->value(), 2.0);
-    EXPECT_EQ(model.seamA(1), 2.0f);
+    EXPECT_EQ(form->Textbox1[5]->value(), 0);
     EXPECT_EQ(form->Textbox1[6]->value(), 10);
+    EXPECT_EQ(model.seamA(1), 0.0f);
 }
 
 TEST_F(WeldseamDetailingWindow, ThinSeamOnAnAngleShowsTheNoticeAndTheList)

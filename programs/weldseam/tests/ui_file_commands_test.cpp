@@ -116,6 +116,10 @@ TEST_F(WeldseamWindow, RefusedAndDamagedFilesLeaveThePosition)
     EXPECT_EQ(form->Textbox1[0]->value(), 33);
     EXPECT_TRUE(model.suite.project.CurrentFileName.str().isEmpty());
     EXPECT_FALSE(form->LoadingInputs);
+    // The system picture cleared before the refusal stays cleared.
+    EXPECT_EQ(form->Picture1Drawing, -1);
+    emit form->Textbox1[0]->lostFocus();
+    EXPECT_EQ(form->Picture1Drawing, 1);
 
     // Save after the refused file asks for a name: no bare ".wds" anywhere.
     form->DataSaved = 0;
@@ -134,6 +138,7 @@ TEST_F(WeldseamWindow, RefusedAndDamagedFilesLeaveThePosition)
     EXPECT_EQ(form->Textbox1[0]->value(), 33);
     EXPECT_EQ(model.ProfileFamily, 1);
     EXPECT_EQ(form->windowTitle(), file(QStringLiteral("neu.wds")));
+    EXPECT_EQ(form->Picture1Drawing, -1);
 }
 
 TEST_F(WeldseamWindow, AFailedOrCancelledSaveStopsTheWaitingCommand)
