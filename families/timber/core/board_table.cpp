@@ -69,9 +69,9 @@ bool isKmod(int field)
 // times board k,mod) of an earlier calculation, and one beyond a single does
 // not fit the calculation's k,mod; a density of 0 or below (or none) drops
 // the fastener slip from the wall's deflection, which does not show the
-// density, and a G,mean left empty its shear part. Any rule but 1 to 4 acts
-// as the fixed value; it stays within 16 bits, as the steps take it as a
-// whole number.
+// density, and a G,mean of 0 or below (or none) drops or reverses its shear
+// part. Any rule but 1 to 4 acts as the fixed value; it stays within 16
+// bits, as the steps take it as a whole number.
 void readBoardField(common::TextRecords& rec, SheathingMaterialRecord& b, int f)
 {
     common::Cell& c = b[f];
@@ -97,7 +97,9 @@ void readBoardField(common::TextRecords& rec, SheathingMaterialRecord& b, int f)
         return;
     }
     if (f == Field::BoardGmean) {
-        rec.read({F::number(c, common::kAnyNumber).plain()});
+        rec.read({F::number(c, common::kAnyNumber).plain().refuseIf([&c] {
+            return c.num() > 0 ? QString() : QStringLiteral("Der Schubmodul ist nicht größer als 0.");
+        })});
         return;
     }
     // Digits as the manager writes them, or nothing: a quoted number or a

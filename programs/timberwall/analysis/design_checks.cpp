@@ -23,7 +23,18 @@ constexpr double Pi = 3.14159265358979;
 // The utilisation of a check without capacity.
 constexpr double NoShearCapacity = 10;
 constexpr double NoBendingCapacity = 10;
+constexpr double NoRibCapacity = 10;
 constexpr double NoWithdrawalCapacity = 100;
+
+// A strength of 0 or below (a user material may hold any number) cannot
+// carry a stress: the check fails instead of passing with a figure of its
+// own sign or of an earlier run. Without a stress there is nothing to carry.
+double utilisation(double stress, double strength, double failed)
+{
+    if (strength > 0)
+        return stress / strength;
+    return stress == 0 ? 0 : failed;
+}
 
 double round4(double value) { return platform::roundHalfEven(value * 10000) / 10000; }
 
@@ -66,33 +77,33 @@ void CheckShearParallel(Model& m)
 {
     CalcShearCapacity0(m);
     const double f = m.ShearCapacity0;
-    m.ShearUtilisation0 = round4(f != 0 ? m.ShearFlow0 / f : NoShearCapacity);
+    m.ShearUtilisation0 = round4(f > 0 ? m.ShearFlow0 / f : NoShearCapacity);
 }
 
 void CheckCompressionPerpendicular(Model& m)
 {
     CalcShearCapacity90(m);
     const double f = m.ShearCapacity90;
-    m.ShearUtilisation90 = round4(f != 0 ? m.ShearFlow90 / f : NoShearCapacity);
+    m.ShearUtilisation90 = round4(f > 0 ? m.ShearFlow90 / f : NoShearCapacity);
 }
 
 void CheckShearCombined(Model& m)
 {
     const double f0 = m.ShearCapacity0, f90 = m.ShearCapacity90;
-    if (f0 == 0 || f90 == 0)
-        return;
     const double s0 = m.ShearFlow0, s90 = m.ShearFlow90;
     double eta = 0;
-    if (s0 != 0 && s90 != 0) {
+    if (s0 != 0 && s90 != 0 && (f0 <= 0 || f90 <= 0)) {
+        eta = NoShearCapacity;
+    } else if (s0 != 0 && s90 != 0) {
         m.ReducedShearCapacity0 = 0.7 * f0;
         m.ReducedShearCapacity90 = 0.7 * f90;
         eta = std::max(s0 / m.ReducedShearCapacity0, s90 / m.ReducedShearCapacity90);
         m.ShearUtilisation0 = s0 / f0;
         m.ShearUtilisation90 = s90 / f90;
     } else if (s0 != 0) {
-        eta = s0 / f0;
+        eta = utilisation(s0, f0, NoShearCapacity);
     } else if (s90 != 0) {
-        eta = s90 / f90;
+        eta = utilisation(s90, f90, NoShearCapacity);
     }
     m.ShearUtilisationCombined = eta;
 }
@@ -114,15 +125,13 @@ void CheckSillPressure(Model& m)
     CalcInnerRibSectionValues(m);
     CalcSillPressureFactor(m);
     const double fc90d = m.Materials.rib.RibFc90d, kc90 = m.SillKc90;
-    if (fc90d == 0 || kc90 == 0)
-        return;
     const int n = ribCount(m);
     for (int i = 1; i <= lastRib(m); ++i) {
         const double a = i == 1 ? m.EdgeRibSillAreaLeft : i == n ? m.EdgeRibSillAreaRight : m.InnerRibBearingArea;
         if (a == 0)
             continue;
         m.RibSillStress(i) = m.RibSillCompressionForce(i) * 10 / a;
-        m.RibSillUtilisation(i) = round4(m.RibSillStress(i) / (1.2 * kc90 * fc90d));
+        m.RibSillUtilisation(i) = round4(utilisation(m.RibSillStress(i), 1.2 * kc90 * fc90d, NoRibCapacity));
     }
 }
 
@@ -195,10 +204,8 @@ void CheckRibStability(Model& m)
             m.RibCompressionStress(i) = (m.RibCompressionPermanent(i) + m.RibCompressionVariable(i)) * 10 / a;
         if (w != 0)
             m.RibBendingStress(i) = m.RibWindMoment(i) * 1000 / w;
-        if (m.RibKc * r.RibFc0d != 0)
-            m.RibCompressionUtilisation(i) = m.RibCompressionStress(i) / (m.RibKc * r.RibFc0d);
-        if (kcrit * r.RibFmd != 0)
-            m.RibBendingUtilisation(i) = m.RibBendingStress(i) / (kcrit * r.RibFmd);
+        m.RibCompressionUtilisation(i) = utilisation(m.RibCompressionStress(i), m.RibKc * r.RibFc0d, NoRibCapacity);
+        m.RibBendingUtilisation(i) = utilisation(m.RibBendingStress(i), kcrit * r.RibFmd, NoRibCapacity);
         m.RibStabilityUtilisation(i) = m.RibCompressionUtilisation(i) + m.RibBendingUtilisation(i);
     }
 }
@@ -206,14 +213,12 @@ void CheckRibStability(Model& m)
 void CheckRibTension(Model& m)
 {
     const double ft0d = m.Materials.rib.RibFt0d;
-    if (ft0d == 0)
-        return;
     for (int i = 1; i <= lastRib(m); ++i) {
         const double a = edgeRib(m, i) ? m.EdgeRibArea : m.InnerRibArea;
         if (a == 0)
             continue;
         m.RibTensionStress(i) = m.RibTensionForce(i) * 10 / a;
-        m.RibTensionUtilisation(i) = round4(m.RibTensionStress(i) / ft0d);
+        m.RibTensionUtilisation(i) = round4(utilisation(m.RibTensionStress(i), ft0d, NoRibCapacity));
     }
 }
 
@@ -222,10 +227,7 @@ void CheckSheathingBending(Model& m)
     const double fmd = m.Materials.sheathing[0].Fmd;
     // A board without a bending strength (a thickness its table does not
     // hold) fails under a stress instead of keeping an earlier run's figure.
-    if (fmd != 0)
-        m.SheathingBendingUtilisation = round4(m.SheathingWindStress / fmd);
-    else
-        m.SheathingBendingUtilisation = m.SheathingWindStress == 0 ? 0 : NoBendingCapacity;
+    m.SheathingBendingUtilisation = round4(utilisation(m.SheathingWindStress, fmd, NoBendingCapacity));
 }
 
 void CheckFastenerWithdrawal(Model& m)

@@ -111,6 +111,44 @@ TEST(ShearChecks, ParallelPerpendicularCombined)
     EXPECT_EQ(m.ShearUtilisation0, 10.0);
     EvaluateCheckResults(m);
     EXPECT_FALSE(m.AllChecksPassed);
+
+    m.ShearCapacity0 = -10;
+    CheckShearParallel(m);
+    EXPECT_EQ(m.ShearUtilisation0, 10.0);
+    m.ShearCapacity90 = -5;
+    CheckCompressionPerpendicular(m);
+    EXPECT_EQ(m.ShearUtilisation90, 10.0);
+}
+
+// A shear capacity of 0 or below fails the combined check under a shear flow
+// instead of keeping the figure of an earlier run; a flow that acts alone
+// needs only its own capacity.
+TEST(ShearChecks, CombinedWithoutCapacity)
+{
+    struct Case {
+        const char* name;
+        double s0, f0, s90, f90, eta;
+    };
+    for (const Case c : {
+             Case{"both flows, both capacities", 6, 10, 2, 5, 6.0 / 7.0},
+             Case{"both flows, no fv,0,d", 6, 0, 2, 5, 10},
+             Case{"both flows, negative fv,0,d", 6, -10, 2, 5, 10},
+             Case{"both flows, no fv,90,d", 6, 10, 2, 0, 10},
+             Case{"racking only, no fv,90,d", 6, 10, 0, 0, 0.6},
+             Case{"racking only, no fv,0,d", 6, 0, 0, 5, 10},
+             Case{"compression only, negative fv,90,d", 0, 10, 2, -5, 10},
+             Case{"no flow, no capacities", 0, 0, 0, 0, 0},
+         }) {
+        SCOPED_TRACE(c.name);
+        Model m;
+        m.ShearUtilisationCombined = 0.5;
+        m.ShearFlow0 = c.s0;
+        m.ShearCapacity0 = c.f0;
+        m.ShearFlow90 = c.s90;
+        m.ShearCapacity90 = c.f90;
+        CheckShearCombined(m);
+        EXPECT_NEAR(m.ShearUtilisationCombined, c.eta, 1e-12);
+    }
 }
 
 TEST(SillPressure, InnerRibOfTenKilonewtons)
@@ -122,6 +160,61 @@ TEST(SillPressure, InnerRibOfTenKilonewtons)
     CheckSillPressure(m);
     EXPECT_NEAR(m.RibSillStress(5), 100.0 / 224, 1e-12);
     EXPECT_DOUBLE_EQ(m.RibSillUtilisation(5), 0.1984);
+}
+
+// Rib 5 presses 10 kN on 224 cm² (0.4464 N/mm²), rib 4 nothing; kc,90 1.25.
+// A compressive strength of 0 or below fails the pressed rib and keeps no
+// earlier figure; the stress, which the deflection reads, is formed anyway.
+TEST(SillPressure, NoStrengthFailsUnderAStress)
+{
+    for (const double fc90d : {1.5, 0.0, -1.5}) {
+        SCOPED_TRACE(fc90d);
+        Model m;
+        PrepareCalculationInput(m, 5.0, 2.5, 0.625);
+        m.Materials.rib.RibFc90d = fc90d;
+        m.RibSillCompressionForce(5) = 10;
+        m.RibSillUtilisation(4) = m.RibSillUtilisation(5) = 0.5;
+        CheckSillPressure(m);
+        EXPECT_NEAR(m.RibSillStress(5), 100.0 / 224, 1e-12);
+        EXPECT_DOUBLE_EQ(m.RibSillUtilisation(5), fc90d > 0 ? 0.1984 : 10);
+        EXPECT_EQ(m.RibSillUtilisation(4), 0);
+    }
+}
+
+// Start wall: rib 1 carries Ft = 2.25 kN on 128 cm², 0.17578 N/mm²; rib 5
+// none. 0.17578 / 6.25 = 0.028125, rounded 0.0281.
+TEST(RibTension, NoStrengthFailsUnderAStress)
+{
+    for (const double ft0d : {6.25, 0.0, -6.25}) {
+        SCOPED_TRACE(ft0d);
+        Model m = calculated();
+        m.Materials.rib.RibFt0d = ft0d;
+        m.RibTensionUtilisation(1) = m.RibTensionUtilisation(5) = 0.5;
+        CheckRibTension(m);
+        EXPECT_NEAR(m.RibTensionStress(1), 22.5 / 128, 1e-7);
+        EXPECT_DOUBLE_EQ(m.RibTensionUtilisation(1), ft0d > 0 ? 0.0281 : 10);
+        EXPECT_EQ(m.RibTensionUtilisation(5), 0);
+    }
+}
+
+// Start wall: rib 5 is pressed by 0.4725 * 0.625 + 0.45 = 0.7453 kN and has
+// no wind moment. Without a compressive strength it fails; without a bending
+// strength and no bending stress the bending part stays 0.
+TEST(RibStability, NoStrengthFailsUnderAStress)
+{
+    for (const double fc0d : {0.0, -14.5385}) {
+        SCOPED_TRACE(fc0d);
+        Model m = calculated();
+        ASSERT_EQ(m.RibBendingStress(5), 0);
+        m.Materials.rib.RibFc0d = fc0d;
+        m.Materials.rib.RibFmd = fc0d;
+        m.RibCompressionUtilisation(5) = m.RibBendingUtilisation(5) = 0.3;
+        CheckRibStability(m);
+        EXPECT_NEAR(m.RibCompressionStress(5), 7.453125 / 128, 1e-7);
+        EXPECT_EQ(m.RibCompressionUtilisation(5), 10);
+        EXPECT_EQ(m.RibBendingUtilisation(5), 0);
+        EXPECT_EQ(m.RibStabilityUtilisation(5), 10);
+    }
 }
 
 // The start wall by hand: gd = 1.35 * 0.35 = 0.4725 kN/m, Fr = 4.5 * 2.5 / 5
@@ -308,6 +401,7 @@ TEST(SheathingBending, NoStrengthFailsUnderAStress)
     for (const Case c : {
              Case{"stress and strength", 0.9766, 12.4615, 0.0784},
              Case{"stress, no strength", 56.0, 0, 10},
+             Case{"stress, negative strength", 0.9766, -12.4615, 10},
              Case{"no stress, no strength", 0, 0, 0},
          }) {
         SCOPED_TRACE(c.name);

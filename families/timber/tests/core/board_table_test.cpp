@@ -84,13 +84,14 @@ QByteArray withLine(const QByteArray& file, int line, const QByteArray& value)
 }
 
 // A name that is no text, a rule that is no whole number or beyond 16 bits,
-// a k,mod below 0 or beyond a single, a density of 0 or below or none: the
-// file is refused naming the line.
+// a k,mod below 0 or beyond a single, a density or G,mean of 0 or below or
+// none: the file is refused naming the line.
 TEST(BoardTableFile, DamageAndValuesALaterStepWouldTakeWronglyAreRefusedWithTheirLine)
 {
     const QByteArray good = fileOf(2, 2);
     const QString range = QStringLiteral("liegt außerhalb des zulässigen Bereichs von %1 bis %2.");
     const QString density = QStringLiteral("Die Rohdichte ist nicht größer als 0.");
+    const QString shearModulus = QStringLiteral("Der Schubmodul ist nicht größer als 0.");
     struct Case {
         int line;
         QByteArray value;
@@ -104,6 +105,8 @@ TEST(BoardTableFile, DamageAndValuesALaterStepWouldTakeWronglyAreRefusedWithThei
         {41, "-550", density},
         {11, "", QStringLiteral("ist keine Zahl.")}, // no density at all
         {10, "", QStringLiteral("ist keine Zahl.")}, // no G,mean
+        {10, "0", shearModulus},
+        {40, "-1080", shearModulus},
         {7, "\"7\"", QStringLiteral("ist keine Zahl.")}, // a quoted number the manager never writes
         {2, "17", QStringLiteral("Die Bezeichnung ist kein Text.")},
         {33, "#TRUE#", QStringLiteral("ist keine Zahl.")},
@@ -183,7 +186,7 @@ TEST(BoardTableFile, ValuesBeyondTheBoxesReadAsTheyStandAndSaveBack)
         {8, "0", 0},
         {8, "-32768", -32768},
         {9, "100001", 100001}, // E,mean
-        {10, "-1080", -1080},  // G,mean
+        {10, "0.05", 0.05},    // G,mean
         {11, "0.05", 0.05},    // rho,k
         {41, "25000", 25000},
         {12, "1000.5", 1000.5}, // unit weight
