@@ -73,14 +73,19 @@ using Block = std::vector<Row>;
 
 class CalculationPage {
 public:
-    explicit CalculationPage(PagedCanvas& c) : c_(c) {}
+    CalculationPage(PagedCanvas& c, const common::SuiteSettings& s, const QImage& logo) : c_(c), s_(s), logo_(logo) {}
 
     double y = 40;
 
-    // The calculation page has no page break of its own: every line stands
-    // on the first page.
+    // A block whose last line would run into the footer band goes whole to
+    // the next page, where it starts at 30 mm; the lines would otherwise be
+    // printed under the footer. Every other line stands on the first page.
     void print(const Block& block)
     {
+        if (!block.empty() && common::isTrueFlag(s_.header.PrintFooter) && bottomOf(block) > kFooterTop) {
+            pageBreak(c_, s_, logo_);
+            y = 30 - block.front().advance;
+        }
         for (const Row& r : block) {
             y += r.advance;
             if (r.picture) {
@@ -95,7 +100,29 @@ public:
     }
 
 private:
+    static constexpr double kFooterTop = 274;
+
+    // The lowest edge the block's lines and pictures reach from y.
+    double bottomOf(const Block& block)
+    {
+        double at = y;
+        double bottom = y;
+        for (const Row& r : block) {
+            at += r.advance;
+            if (r.picture) {
+                if (!r.picture->isNull())
+                    bottom = std::max(bottom, at + r.pictureBox.height());
+                continue;
+            }
+            arial(c_, r.size, r.style != Style::Regular, r.style == Style::BoldUnderlined);
+            bottom = std::max(bottom, at + c_.TextHeight(r.text.isEmpty() ? QStringLiteral("lala") : r.text));
+        }
+        return bottom;
+    }
+
     PagedCanvas& c_;
+    const common::SuiteSettings& s_;
+    const QImage& logo_;
 };
 
 QString choose(int value, std::initializer_list<const char*> texts)
@@ -168,7 +195,7 @@ double PrintCalculationPage(PagedCanvas& c, const Model& m, const common::SuiteS
     c.setFillStyle(platform::vbFSTransparent);
     arial(c, 10);
 
-    CalculationPage p(c);
+    CalculationPage p(c, s, pictures.logo);
     p.y = 40;
     const common::PositionRemarks& rem = m.remarks;
     bool anyRemark = false;

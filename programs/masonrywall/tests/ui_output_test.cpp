@@ -514,32 +514,53 @@ TEST(CalculationPage, NdTypedInIsNamedAndTheFootLoadsAreListed)
     }
 }
 
-// The calculation page has no page break: with every optional block and
-// three remark lines the foot loads end on page 1, "N aus q" at 275 mm.
-TEST(CalculationPage, EveryLineStandsOnTheFirstPage)
+// With every optional block and three remark lines the foot loads would
+// end at 275 mm, under the footer band (274 to 280 mm): that block goes
+// whole to page 2 and starts at 30 mm (head 30, then +5, +4). Without a
+// footer nothing is hidden and every line stays on page 1.
+TEST(CalculationPage, ABlockThatWouldRunIntoTheFooterGoesToTheNextPage)
 {
     const Model m = fullWall();
-    common::SuiteSettings s;
-    s.header.PrintFooter = common::Cell(true);
-    s.header.PrintProgramName = true;
-    RecordingCanvas c = RecordingCanvas::printerPage();
-    const double y = PrintCalculationPage(c, m, s, pictures());
-    EXPECT_EQ(textStarting(c, QStringLiteral("Vorbemerkung 3"))->p1.y(), 48);
-    EXPECT_EQ(textStarting(c, QStringLiteral("Systemwerte"))->p1.y(), 58);
-    const RecordedPrimitive* verdict = textStarting(c, QStringLiteral("VEd = 40,000"));
-    ASSERT_NE(verdict, nullptr);
-    EXPECT_EQ(verdict->page, 1);
-    EXPECT_EQ(verdict->p1.y(), 260);
-    const RecordedPrimitive* head = textStarting(c, QStringLiteral("Lasten am Wandfuss"));
-    const RecordedPrimitive* last = textStarting(c, QStringLiteral("N aus q  =  "));
-    ASSERT_NE(head, nullptr);
-    ASSERT_NE(last, nullptr);
-    EXPECT_EQ(head->page, 1);
-    EXPECT_EQ(last->page, 1);
-    EXPECT_EQ(last->p1.y(), 275);
-    EXPECT_EQ(y, 275);
-    for (const RecordedPrimitive& p : c.primitives())
-        EXPECT_EQ(p.page, 1) << p.text.toStdString();
+    for (const bool footer : {true, false}) {
+        SCOPED_TRACE(footer);
+        common::SuiteSettings s;
+        s.header.PrintFooter = common::Cell(footer);
+        s.header.PrintProgramName = true;
+        RecordingCanvas c = RecordingCanvas::printerPage();
+        const double y = PrintCalculationPage(c, m, s, pictures());
+        EXPECT_EQ(textStarting(c, QStringLiteral("Vorbemerkung 3"))->p1.y(), 48);
+        EXPECT_EQ(textStarting(c, QStringLiteral("Systemwerte"))->p1.y(), 58);
+        const RecordedPrimitive* verdict = textStarting(c, QStringLiteral("VEd = 40,000"));
+        ASSERT_NE(verdict, nullptr);
+        EXPECT_EQ(verdict->page, 1);
+        EXPECT_EQ(verdict->p1.y(), 260);
+        const RecordedPrimitive* head = textStarting(c, QStringLiteral("Lasten am Wandfuss"));
+        const RecordedPrimitive* permanent = textStarting(c, QStringLiteral("N aus g  =  "));
+        const RecordedPrimitive* last = textStarting(c, QStringLiteral("N aus q  =  "));
+        ASSERT_NE(head, nullptr);
+        ASSERT_NE(permanent, nullptr);
+        ASSERT_NE(last, nullptr);
+        if (footer) {
+            EXPECT_EQ(head->page, 2);
+            EXPECT_EQ(last->page, 2);
+            EXPECT_EQ(head->p1.y(), 30);
+            EXPECT_EQ(permanent->p1.y(), 35);
+            EXPECT_EQ(last->p1.y(), 39);
+            EXPECT_EQ(y, 39);
+            // Page 1 is closed with its footer, page 2 opens with a header.
+            int footers = 0;
+            for (const RecordedPrimitive& p : c.primitives())
+                if (p.text.startsWith(QStringLiteral("Projekt :  ")) && p.p1.y() == 275)
+                    ++footers;
+            EXPECT_EQ(footers, 1);
+            EXPECT_EQ(c.Page(), 2);
+        } else {
+            EXPECT_EQ(last->p1.y(), 275);
+            EXPECT_EQ(y, 275);
+            for (const RecordedPrimitive& p : c.primitives())
+                EXPECT_EQ(p.page, 1) << p.text.toStdString();
+        }
+    }
 }
 
 // --- load compilation and remarks ------------------------------------------------------

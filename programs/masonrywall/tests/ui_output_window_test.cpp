@@ -281,15 +281,22 @@ TEST_F(PrintOut, CancelledSetUpPrintsTheDrawingOnThePrinterBefore)
     EXPECT_FALSE(platform::Printer::instance().documentOpen());
 }
 
-TEST_F(PrintOut, MissingPrinterIsReported)
+// Without a printer the drawing printout prints nothing and says nothing;
+// the window keeps its drawing.
+TEST_F(PrintOut, MissingPrinterPrintsTheDrawingSilently)
 {
+    const QImage before = form->Picture1->Image();
+    const platform::ColorValue back = form->Picture1->BackColor();
     platform::setPrintSetupHook([](platform::PrintSetupChoice& c) {
         c.printerName = QStringLiteral("kein Drucker dieses Namens");
         c.pdfFile.clear();
         return true;
     });
-    messages.expect(QStringLiteral("Es ist kein Drucker verfügbar. Die Grafik wurde nicht gedruckt."));
     form->ComDruck->click();
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_FALSE(platform::Printer::instance().documentOpen());
+    EXPECT_EQ(form->Picture1->BackColor(), back);
+    EXPECT_EQ(form->Picture1->Image(), before);
 }
 
 TEST_F(PrintOut, ZoomedDrawingPrintsOnOnePageAndTheWindowKeepsItsView)
