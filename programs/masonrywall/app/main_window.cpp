@@ -336,8 +336,12 @@ void Form1::buildWindow()
     HScroll1->setSingleStep(100);
     HScroll1->setPageStep(100);
     platform::setTwipsGeometry(HScroll1, 6540, 6375, 6135, 255);
-    connect(VScroll1, &platform::ScrollBar::Change, this, [this] { zoomFrame().scrollTo(HScroll1->Value(), VScroll1->Value()); });
-    connect(HScroll1, &platform::ScrollBar::Change, this, [this] { zoomFrame().scrollTo(HScroll1->Value(), VScroll1->Value()); });
+    // Each bar moves its own edge of the drawing: a zoom puts the drawing
+    // back at the corner and leaves the bars where they were.
+    for (auto signal : {&platform::ScrollBar::Change, &platform::ScrollBar::Scroll}) {
+        connect(VScroll1, signal, this, [this] { Picture1->setTop(-VScroll1->Value()); });
+        connect(HScroll1, signal, this, [this] { Picture1->setLeft(-HScroll1->Value()); });
+    }
     connect(Picture1, &platform::PictureBox::Click, this, [this] { guarded([this] { Picture1_Click(); }); });
 
     // Nachweise

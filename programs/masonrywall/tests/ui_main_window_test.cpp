@@ -168,6 +168,27 @@ TEST_F(MainWindowTest, SevenZoomStepsThenTheLimit)
     EXPECT_EQ(form->ZoomStepCount, 1);
 }
 
+// A zoom step puts the drawing back at the frame's corner and leaves the
+// bars as they were; moving one bar then moves only its own edge.
+TEST_F(MainWindowTest, EachScrollBarMovesItsOwnEdgeOfTheDrawing)
+{
+    form->Picture1_Click();
+    form->Picture1_Click();
+    ASSERT_GE(form->HScroll1->Max(), 600);
+    form->HScroll1->setValue(300);
+    EXPECT_NEAR(form->Picture1->Left(), -300, 15);
+    EXPECT_NEAR(form->Picture1->Top(), 0, 15);
+    form->Picture1_Click();
+    ASSERT_EQ(form->HScroll1->Value(), 300);
+    ASSERT_NEAR(form->Picture1->Left(), 0, 15);
+    form->VScroll1->setValue(600);
+    EXPECT_NEAR(form->Picture1->Top(), -600, 15);
+    EXPECT_NEAR(form->Picture1->Left(), 0, 15);
+    form->HScroll1->setValue(450);
+    EXPECT_NEAR(form->Picture1->Left(), -450, 15);
+    EXPECT_NEAR(form->Picture1->Top(), -600, 15);
+}
+
 // Every button of the window shows the pointing hand, the zoom reset again
 // once its wait is over.
 TEST_F(MainWindowTest, ButtonsShowAPointerOfTheirOwn)
