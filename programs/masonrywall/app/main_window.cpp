@@ -678,13 +678,15 @@ void Form1::PrintSystemDrawing()
 bool Form1::saveFile(bool)
 {
     common::ProjectData& pd = state_.suite.project;
-    const QString path = withDataFileExtension(pd.CurrentFileName.str());
-    // No name of its own: never a file called ".bk3", the dialog asks.
-    if (path.isEmpty()) {
-        CmDialog1.FileName.clear();
-        return ChooseFileToSave();
-    }
     Zuordnen();
+    const QString path = withDataFileExtension(pd.CurrentFileName.str());
+    // No name of its own (a refused open, a cancelled Save As): nothing is
+    // written, never a file called ".bk3".
+    if (path.isEmpty()) {
+        QApplication::beep();
+        model().DataSaved = 0;
+        return false;
+    }
     QString error;
     if (!saveDataFile(path, model(), pd, &error)) {
         QApplication::beep();

@@ -276,6 +276,16 @@ TEST_F(MainWindowTest, UpperCaseExtensionIsRefusedOnOpenAndExtendedOnSave)
     messages.expectExactly(QStringLiteral("Datei passt nicht zum Programm!"), QStringLiteral(" Fehler"));
     form->mnuFOpen_Click();
     EXPECT_TRUE(state.suite.project.CurrentFileName.str().isEmpty());
+
+    // The dialog still holds the refused name, the position none: Save
+    // fails without a dialog and writes nothing.
+    const std::size_t requests = dialogs->fileRequests().size();
+    state.model.DataSaved = 1;
+    form->mnuFSave_Click();
+    EXPECT_EQ(dialogs->fileRequests().size(), requests);
+    EXPECT_EQ(state.model.DataSaved, 0);
+    EXPECT_EQ(readAll(file(QStringLiteral("WALL.BK3"))), saved);
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("WALL.BK3.bk3.bk3"))));
 }
 
 TEST_F(MainWindowTest, ARefusedFileKeepsTheOpenPosition)
