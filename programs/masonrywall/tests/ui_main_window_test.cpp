@@ -6,6 +6,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,6 +151,26 @@ TEST_F(MainWindowTest, MaterialAndOptionDialogsMarkThePositionChanged)
         EXPECT_FALSE(line(0).isEmpty()) << s.name;
         EXPECT_TRUE(form->isEnabled()) << s.name;
     }
+}
+
+// The option groups of the two option dialogs stand in frames without a
+// title of their own: the options say what they are.
+TEST_F(MainWindowTest, OptionDialogFramesHaveNoTitle)
+{
+    form->Command3->click();
+    auto* bricks = openWindow<Form4>();
+    ASSERT_NE(bricks, nullptr);
+    for (const QGroupBox* g : bricks->findChildren<QGroupBox*>())
+        EXPECT_TRUE(g->title().isEmpty()) << g->title().toStdString();
+    bricks->ComEnde->click();
+    settle();
+    form->Command4->click();
+    auto* loading = openWindow<Form6>();
+    ASSERT_NE(loading, nullptr);
+    for (const QGroupBox* g : loading->findChildren<QGroupBox*>())
+        EXPECT_TRUE(g->title().isEmpty()) << g->title().toStdString();
+    loading->ComEnde->click();
+    settle();
 }
 
 TEST_F(MainWindowTest, SevenZoomStepsThenTheLimit)
