@@ -61,6 +61,7 @@ FileCommandStyle fileCommandStyleFor(const QString& program)
         s.closeBoxLeavesUnsaved = true;
     }
     if (program == QLatin1String("masonrywall")) {
+        s.named = FileCommandStyle::Named::ByDialog;
         s.newFlow = FileCommandStyle::NewFlow::InQuestion;
         s.newOnCarryOut = true;
         s.newCaptionFirst = true;

@@ -351,12 +351,6 @@ void Form24::takeOver()
     model_.PermanentLoadSum = sumP;
     model_.VariableLoadSum = sumV;
     const float ned = designLoad();
-    // The Nd box would refuse it and keep its old load.
-    if (ned > kMaxDesignLoad) {
-        MsgBox(QStringLiteral("NEd ist größer als der zulässige Wert Nd = 10000 !"),
-               platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
-        return;
-    }
     model_.PermanentLoadCount = storeTable(Tabelle1, model_.PermanentLoads);
     model_.VariableLoadCount = storeTable(Tabelle2, model_.VariableLoads);
     CompiledDesignLoad = ned;

@@ -22,9 +22,6 @@ namespace masonrywall {
 // back what the model held on opening.
 class Form24 : public common::SuiteDialog {
 public:
-    // The largest value the main window's Nd box takes.
-    static constexpr double kMaxDesignLoad = 10000;
-
     // takeOver gets NEd as the single it is held as.
     Form24(Model& model, std::function<void(float)> takeOver);
     ~Form24() override;

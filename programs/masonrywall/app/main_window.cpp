@@ -335,8 +335,12 @@ void Form1::buildWindow()
     HScroll1->setSingleStep(100);
     HScroll1->setPageStep(100);
     platform::setTwipsGeometry(HScroll1, 6540, 6375, 6135, 255);
-    connect(VScroll1, &platform::ScrollBar::Change, this, [this] { zoomFrame().scrollTo(HScroll1->Value(), VScroll1->Value()); });
-    connect(HScroll1, &platform::ScrollBar::Change, this, [this] { zoomFrame().scrollTo(HScroll1->Value(), VScroll1->Value()); });
+    // Each bar moves its own edge of the drawing: a zoom puts the drawing
+    // back at the corner and leaves the bars where they were.
+    for (auto signal : {&platform::ScrollBar::Change, &platform::ScrollBar::Scroll}) {
+        connect(VScroll1, signal, this, [this] { Picture1->setTop(-VScroll1->Value()); });
+        connect(HScroll1, signal, this, [this] { Picture1->setLeft(-HScroll1->Value()); });
+    }
     connect(Picture1, &platform::PictureBox::Click, this, [this] { guarded([this] { Picture1_Click(); }); });
 
     // Nachweise
@@ -676,13 +680,15 @@ void Form1::PrintSystemDrawing()
 bool Form1::saveFile(bool)
 {
     common::ProjectData& pd = state_.suite.project;
-    const QString path = withDataFileExtension(pd.CurrentFileName.str());
-    // No name of its own: never a file called ".bk3", the dialog asks.
-    if (path.isEmpty()) {
-        CmDialog1.FileName.clear();
-        return ChooseFileToSave();
-    }
     Zuordnen();
+    const QString path = withDataFileExtension(pd.CurrentFileName.str());
+    // No name of its own (a refused open, a cancelled Save As): nothing is
+    // written, never a file called ".bk3".
+    if (path.isEmpty()) {
+        QApplication::beep();
+        model().DataSaved = 0;
+        return false;
+    }
     QString error;
     if (!saveDataFile(path, model(), pd, &error)) {
         QApplication::beep();

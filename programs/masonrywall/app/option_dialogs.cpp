@@ -90,12 +90,12 @@ Form4::Form4(Model& model, std::function<void()> committed)
     , model_(model)
     , committed_(std::move(committed))
 {
-    QGroupBox* kind = frame(this, QStringLiteral("Steinart"), 120, 60, 6495, 1200);
+    QGroupBox* kind = frame(this, QString(), 120, 60, 6495, 1200);
     optionGroup<3>(this, kind, OptionStein,
                    {"Hohlblocksteine", "Hochlochsteine und Steine mit Grifflöchern oder mit Grifföffnungen",
                     "Vollsteine ohne Grifflöcher und ohne Grifföffnungen"},
                    6255);
-    QGroupBox* joints = frame(this, QStringLiteral("Stoßfugen"), 120, 1300, 6495, 800);
+    QGroupBox* joints = frame(this, QString(), 120, 1300, 6495, 800);
     optionGroup<2>(this, joints, OptionFuge, {"Stoßfugen vermörtelt", "Stoßfugen unvermörtelt"}, 6255);
 }
 
@@ -123,10 +123,10 @@ Form6::Form6(Model& model, std::function<void()> committed)
     , model_(model)
     , committed_(std::move(committed))
 {
-    QGroupBox* kind = frame(this, QStringLiteral("Wandscheibe"), 120, 60, 5310, 900);
+    QGroupBox* kind = frame(this, QString(), 120, 60, 5310, 900);
     optionGroup<2>(this, kind, OptionScheibe,
                    {" Wandscheibe mit Wind- oder Erddruckbelastung", " sonstige Wandscheibe"}, 5070);
-    QGroupBox* situation = frame(this, QStringLiteral("Bemessungssituation"), 120, 1000, 5310, 900);
+    QGroupBox* situation = frame(this, QString(), 120, 1000, 5310, 900);
     optionGroup<2>(this, situation, OptionSituation, {" häufige Bemessungssituation", " seltene Bemessungssituation"},
                    5070);
 }

@@ -156,7 +156,9 @@ void readHead(common::TextRecords& rec, Model& m, common::ProjectData& p, Cell& 
 }
 
 // Line 16 on: the loads, their sums, the position text, the remarks.
-void readLoadsAndRemarks(common::TextRecords& rec, Model& m, common::ProjectData& p, int permanentCount)
+// lastLine: the line on which the last record read starts.
+void readLoadsAndRemarks(common::TextRecords& rec, Model& m, common::ProjectData& p, int permanentCount,
+                         int& lastLine)
 {
     m.PermanentLoadCount = Int16(permanentCount);
     readLoads(rec, m.PermanentLoads, permanentCount);
@@ -174,6 +176,7 @@ void readLoadsAndRemarks(common::TextRecords& rec, Model& m, common::ProjectData
         rec.read({F::text(remarks.PreliminaryRemarkLines(i))});
     rec.read({F::checkBox(m.RoofSlab)});
     Cell count;
+    lastLine = rec.line();
     // The remarks dialog stores as many lines as the text has, up to what
     // the 16-bit count holds; a count below 1 holds no lines and keeps the
     // 200 empty ones.
@@ -181,8 +184,10 @@ void readLoadsAndRemarks(common::TextRecords& rec, Model& m, common::ProjectData
         remarks.RemarkLineCount = Int16(count.num());
         if (remarks.RemarkLineCount >= 1) {
             remarks.RemarkLines.redim(common::Bounds{1, remarks.RemarkLineCount});
-            for (int i = 1; i <= remarks.RemarkLineCount; ++i)
+            for (int i = 1; i <= remarks.RemarkLineCount; ++i) {
+                lastLine = rec.line();
                 rec.read({F::text(remarks.RemarkLines(i))});
+            }
         }
     }
     m.remarks = remarks;
@@ -194,11 +199,14 @@ bool readInto(common::TextRecords& rec, Model& target, common::ProjectData& proj
     common::ProjectData p = project;
     Cell permanentCount;
     readHead(rec, m, p, permanentCount);
+    int lastLine = 0;
     if (!rec.failed())
-        readLoadsAndRemarks(rec, m, p, int(permanentCount.num()));
-    // Whatever follows but blank lines refuses the file, a line that is no
-    // value of any kind too.
-    if (!rec.finish())
+        readLoadsAndRemarks(rec, m, p, int(permanentCount.num()), lastLine);
+    // The lines after the last record are not read. More on its own line
+    // is damage: a remark whose quote was lost would be cut at its comma.
+    if (!rec.failed() && !rec.atEnd() && rec.line() == lastLine)
+        rec.refuse(QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
+    if (rec.failed())
         return false;
     if (!std::isfinite(m.CompressiveStrength) || !std::isfinite(m.DesignMoment) || !std::isfinite(m.MinAxialLoad))
         return false;

@@ -184,9 +184,14 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     const QByteArray good = readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/neubau.bk3"));
     common::ProjectData p = neubau();
     Model full = fullPosition();
-    for (const QByteArray& file : {good, dataFileBytes(full, p)}) {
-        expectNoDamagedCopyTakenWithoutAWord(file, readCopy);
-    }
+    // The last line end turned into a character: that character stands on
+    // a line after the last record, which is not read, and every value of
+    // the file is read whole.
+    const QByteArray fullFile = dataFileBytes(full, p);
+    const int lastLine = int(fullFile.count('\n'));
+    ASSERT_EQ(lastLine, 32);
+    expectNoDamagedCopyTakenWithoutAWord(good, readCopy, {{"byte to quote", 24}, {"byte to letter", 24}});
+    expectNoDamagedCopyTakenWithoutAWord(fullFile, readCopy, {{"byte to quote", lastLine}, {"byte to letter", lastLine}});
 }
 
 // A load value is a number: a check box's word there (which would read as
@@ -230,8 +235,6 @@ TEST(DataFile, DamagedValuesAreRefusedWithTheirLine)
         {withLine(4, "1e39"), 4},           // no Single holds it
         {withLine(16, "32768"), 16},        // a load count beyond 16 bits
         {"32767\r\n" + good, 9},           // a line in front: the brick type takes the material row
-        {good + "0\r\n", 25},              // a line behind
-        {good + "x\"\r\n", 25},             // a line behind that is no value
         {good.chopped(3) + "\n\r\n", 24},     // the remark count's digit a line end
     };
     for (const Case& c : cases) {
@@ -242,6 +245,32 @@ TEST(DataFile, DamagedValuesAreRefusedWithTheirLine)
         EXPECT_FALSE(readDataBytes(c.bytes, m, p, &problem)) << c.line;
         EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: ").arg(c.line))) << c.line << " " << problem.toStdString();
         EXPECT_EQ(m.WallHeight, 3.0f);
+    }
+}
+
+// The reader stops after the remark lines the file announces: what
+// follows them is not read, and the file opens with its own values.
+TEST(DataFile, WhatFollowsTheLastRemarkLineIsNotRead)
+{
+    const QByteArray good = readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/neubau.bk3"));
+    const QByteArray withRemark = good.chopped(3) + "1\r\n\"eine Zeile\"\r\n";
+    struct Case {
+        const char* name;
+        QByteArray file;
+        QByteArray bytes;
+    } cases[] = {
+        {"a line behind", good, good + "0\r\n"},
+        {"a line behind that is no value", good, good + "x\"\r\n"},
+        {"two lines behind", good, good + "5,8\r\n6,9\r\n"},
+        {"more remark lines than announced", withRemark, withRemark + "\"noch eine\"\r\n"},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        m.WallHeight = 3;
+        common::ProjectData p;
+        ASSERT_TRUE(readDataBytes(c.bytes, m, p)) << c.name;
+        EXPECT_EQ(m.WallHeight, 2.65f) << c.name;
+        EXPECT_EQ(dataFileBytes(m, p), c.file) << c.name;
     }
 }
 

@@ -177,18 +177,19 @@ TEST_F(LoadCompilationTest, CancelRestoresSumsTablesAndNd)
     EXPECT_DOUBLE_EQ(form->Textbox2[0]->value(), 13.5);
 }
 
-TEST_F(LoadCompilationTest, ADesignLoadAboveTheNdLimitIsNotTaken)
+// The Nd box takes what the compilation hands it, also above the limit of
+// what may be typed there, and the checks run on it.
+TEST_F(LoadCompilationTest, ADesignLoadAboveTheNdLimitIsTakenAsItStands)
 {
     Form24* d = open();
     ASSERT_NE(d, nullptr);
     type(d, 1, 1, 4, QStringLiteral("8000")); // 1.35 · 8000 = 10800
-    messages.expectExactly(QStringLiteral("NEd ist größer als der zulässige Wert Nd = 10000 !"), QStringLiteral(" Hinweis"));
     d->Command1_Click(0);
     settle();
-    EXPECT_EQ(openWindow<Form24>(), d);
-    EXPECT_EQ(state.model.PermanentLoadCount, 0);
-    EXPECT_DOUBLE_EQ(form->Textbox2[0]->value(), 50);
-    d->Command1_Click(1);
+    EXPECT_EQ(openWindow<Form24>(), nullptr);
+    EXPECT_EQ(state.model.PermanentLoadCount, 1);
+    EXPECT_DOUBLE_EQ(form->Textbox2[0]->value(), 10800);
+    EXPECT_EQ(state.model.AxialLoad, 10800.0f);
 }
 
 TEST_F(LoadCompilationTest, CopyAndClearAskFirst)

@@ -6,6 +6,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -152,6 +153,26 @@ TEST_F(MainWindowTest, MaterialAndOptionDialogsMarkThePositionChanged)
     }
 }
 
+// The option groups of the two option dialogs stand in frames without a
+// title of their own: the options say what they are.
+TEST_F(MainWindowTest, OptionDialogFramesHaveNoTitle)
+{
+    form->Command3->click();
+    auto* bricks = openWindow<Form4>();
+    ASSERT_NE(bricks, nullptr);
+    for (const QGroupBox* g : bricks->findChildren<QGroupBox*>())
+        EXPECT_TRUE(g->title().isEmpty()) << g->title().toStdString();
+    bricks->ComEnde->click();
+    settle();
+    form->Command4->click();
+    auto* loading = openWindow<Form6>();
+    ASSERT_NE(loading, nullptr);
+    for (const QGroupBox* g : loading->findChildren<QGroupBox*>())
+        EXPECT_TRUE(g->title().isEmpty()) << g->title().toStdString();
+    loading->ComEnde->click();
+    settle();
+}
+
 TEST_F(MainWindowTest, SevenZoomStepsThenTheLimit)
 {
     const double frameWidth = form->Picture2->Width();
@@ -166,6 +187,27 @@ TEST_F(MainWindowTest, SevenZoomStepsThenTheLimit)
     EXPECT_EQ(form->Picture1->Width(), frameWidth);
     form->Picture1_Click();
     EXPECT_EQ(form->ZoomStepCount, 1);
+}
+
+// A zoom step puts the drawing back at the frame's corner and leaves the
+// bars as they were; moving one bar then moves only its own edge.
+TEST_F(MainWindowTest, EachScrollBarMovesItsOwnEdgeOfTheDrawing)
+{
+    form->Picture1_Click();
+    form->Picture1_Click();
+    ASSERT_GE(form->HScroll1->Max(), 600);
+    form->HScroll1->setValue(300);
+    EXPECT_NEAR(form->Picture1->Left(), -300, 15);
+    EXPECT_NEAR(form->Picture1->Top(), 0, 15);
+    form->Picture1_Click();
+    ASSERT_EQ(form->HScroll1->Value(), 300);
+    ASSERT_NEAR(form->Picture1->Left(), 0, 15);
+    form->VScroll1->setValue(600);
+    EXPECT_NEAR(form->Picture1->Top(), -600, 15);
+    EXPECT_NEAR(form->Picture1->Left(), 0, 15);
+    form->HScroll1->setValue(450);
+    EXPECT_NEAR(form->Picture1->Left(), -450, 15);
+    EXPECT_NEAR(form->Picture1->Top(), -600, 15);
 }
 
 // Every button of the window shows the pointing hand, the zoom reset again
@@ -255,6 +297,16 @@ TEST_F(MainWindowTest, UpperCaseExtensionIsRefusedOnOpenAndExtendedOnSave)
     messages.expectExactly(QStringLiteral("Datei passt nicht zum Programm!"), QStringLiteral(" Fehler"));
     form->mnuFOpen_Click();
     EXPECT_TRUE(state.suite.project.CurrentFileName.str().isEmpty());
+
+    // The dialog still holds the refused name, the position none: Save
+    // fails without a dialog and writes nothing.
+    const std::size_t requests = dialogs->fileRequests().size();
+    state.model.DataSaved = 1;
+    form->mnuFSave_Click();
+    EXPECT_EQ(dialogs->fileRequests().size(), requests);
+    EXPECT_EQ(state.model.DataSaved, 0);
+    EXPECT_EQ(readAll(file(QStringLiteral("WALL.BK3"))), saved);
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("WALL.BK3.bk3.bk3"))));
 }
 
 TEST_F(MainWindowTest, ARefusedFileKeepsTheOpenPosition)
