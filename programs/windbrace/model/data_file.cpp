@@ -205,7 +205,9 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
     readRoof(rec, d, userIndex);
     readLoadsAndFoot(rec, d.loads, d.foot);
     readRemarks(rec, d);
-    if (!rec.finish()) {
+    // Nothing after the foot point's variant is read: the position is whole
+    // whatever follows it.
+    if (rec.failed()) {
         if (problem)
             *problem = rec.problem();
         return false;

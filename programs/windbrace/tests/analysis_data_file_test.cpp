@@ -104,6 +104,29 @@ TEST(DataFile, AFileWithManyRemarkLinesOpensAgain)
     }
 }
 
+// The file is read up to the foot point's variant and no further: a value
+// or line behind it leaves the position as read.
+TEST(DataFile, WhatFollowsTheLastRecordIsNotRead)
+{
+    QByteArray two = kNewFile;
+    two.replace("\r\n0\r\n1\r\n", "\r\n0\r\n2\r\n");
+    for (const QByteArray& behind : {QByteArray("1\r\n"), QByteArray("\"Ende\"\r\n7,8\r\n"), QByteArray("abc")}) {
+        QByteArray bytes = two + behind;
+        Model m = changedModel();
+        QString problem;
+        ASSERT_TRUE(readDataBytes(bytes, m, &problem)) << behind.constData() << " " << problem.toStdString();
+        EXPECT_EQ(m.foot.FootPointVariant, 2) << behind.constData();
+        EXPECT_EQ(dataFileBytes(m), two) << behind.constData();
+    }
+    // More values on the variant's line.
+    QByteArray bytes = two;
+    bytes.replace("\r\n0\r\n2\r\n", "\r\n0\r\n2,5\r\n");
+    Model m = changedModel();
+    ASSERT_TRUE(readDataBytes(bytes, m));
+    EXPECT_EQ(m.foot.FootPointVariant, 2);
+    EXPECT_EQ(dataFileBytes(m), two);
+}
+
 struct RefusedCase {
     const char* what;
     int line; // 1-based line of kNewFile to replace
@@ -200,6 +223,25 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
     return {taken, false, dataFileBytes(m)};
 }
 
+// Copies damaged only behind the variant's line end hold every value the
+// reader takes: each is read as the good file. The others are returned.
+std::vector<common::testing::DamagedCopy> damagedBeforeTheEnd(const std::vector<common::testing::DamagedCopy>& copies,
+                                                              const QByteArray& good)
+{
+    std::vector<common::testing::DamagedCopy> before;
+    const QByteArray variantRead = good.left(good.size() - 1);
+    for (const auto& c : copies) {
+        if (!c.bytes.startsWith(variantRead)) {
+            before.push_back(c);
+            continue;
+        }
+        const common::testing::ReadResult r = readCopy(c.bytes);
+        EXPECT_TRUE(r.taken) << c.what.toStdString();
+        EXPECT_EQ(r.saved, good) << c.what.toStdString();
+    }
+    return before;
+}
+
 } // namespace
 
 // Values beyond the boxes or their kinds, fields that are no number, the
@@ -217,8 +259,10 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
     expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
     expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
-    expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kOlderFileValues);
-    expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy, kOlderFileValues);
+    expectNoDamageTakenSilently(damagedBeforeTheEnd(withBytesNumbersAndCheckBoxesDamaged(good), good), readCopy,
+                                kOlderFileValues);
+    expectNoDamageTakenSilently(damagedBeforeTheEnd(withLineEndsFieldsAndTextsDamaged(good), good), readCopy,
+                                kOlderFileValues);
 }
 
 // The refusal names the line and the reason; the open position stays.
@@ -349,7 +393,6 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         // The file holds no 201 remark lines.
         {15, "201\r", QStringLiteral("Zeile 15: „201“ – Die Datei hält weniger Zeilen, als diese Anzahl ankündigt.")},
         {15, "32768\r", range.arg(15).arg("32768", "0", "32767")},
-        {16, "1,2\r", QStringLiteral("Zeile 16: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
     };
     for (const Case& c : cases) {
         QList<QByteArray> lines = good;
@@ -366,8 +409,6 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
     QString problem;
     EXPECT_FALSE(readDataBytes(kNewFile.left(kNewFile.size() - 2), m, &problem));
     EXPECT_EQ(problem, QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 16."));
-    EXPECT_FALSE(readDataBytes(kNewFile + "1\r\n", m, &problem));
-    EXPECT_EQ(problem, QStringLiteral("Zeile 17: „1“ – Nach dem letzten Datensatz folgen weitere Zeilen."));
     // Blank lines behind are an editor's.
     EXPECT_TRUE(readDataBytes(kNewFile + "\r\n", m, &problem));
     EXPECT_TRUE(problem.isEmpty());
