@@ -55,9 +55,8 @@ common::TextWriter writerFor(const Model& m)
     for (int i = 1; i <= 3; ++i)
         w.record({Field::text(r.PreliminaryRemarkLines.inRange(i) ? r.PreliminaryRemarkLines(i) : QString())});
     w.record({Field::text(m.PositionText)});
-    const int count = r.RemarkLineCount > 0 ? r.RemarkLineCount : 0;
-    w.record({Field::int16(std::int16_t(count))});
-    for (int i = 1; i <= count; ++i)
+    w.record({Field::int16(r.RemarkLineCount)});
+    for (int i = 1; i <= r.RemarkLineCount; ++i)
         w.record({Field::text(r.RemarkLines.inRange(i) ? r.RemarkLines(i) : QString())});
     w.record({Field::int16(f.FootPointVariant)});
     return w;
@@ -169,8 +168,8 @@ void readRemarks(common::TextRecords& rec, Model& d)
     rec.read({F::text(d.PositionText)});
     std::int16_t count = 0;
     // The remarks dialog stores as many lines as the text has, up to what
-    // the 16-bit count holds.
-    if (!rec.read({F::count(count, {0, double(std::numeric_limits<std::int16_t>::max())})}))
+    // the 16-bit count holds; a count below 1 stands for no line.
+    if (!rec.read({F::count(count, kAnyInt16)}))
         return;
     d.remarks.RemarkLineCount = count;
     if (count > 0) {

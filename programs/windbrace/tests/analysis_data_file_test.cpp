@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 using namespace windbrace;
@@ -127,6 +129,23 @@ TEST(DataFile, WhatFollowsTheLastRecordIsNotRead)
     EXPECT_EQ(dataFileBytes(m), two);
 }
 
+// A remark count below 1 reads no line: the next line is the foot point's
+// variant, and the count is saved back as it stood.
+TEST(DataFile, ARemarkCountBelowOneReadsNoLine)
+{
+    for (const char* count : {"-1", "-32768"}) {
+        QByteArray bytes = kNewFile;
+        bytes.replace("\"\"\r\n0\r\n1\r\n", "\"\"\r\n" + QByteArray(count) + "\r\n2\r\n");
+        Model m = changedModel();
+        QString problem;
+        ASSERT_TRUE(readDataBytes(bytes, m, &problem)) << count << " " << problem.toStdString();
+        EXPECT_EQ(m.remarks.RemarkLineCount, std::atoi(count));
+        EXPECT_EQ(m.foot.FootPointVariant, 2) << count;
+        EXPECT_TRUE(m.remarks.RemarkLines(1).isEmpty()) << count;
+        EXPECT_EQ(dataFileBytes(m), bytes) << count;
+    }
+}
+
 struct RefusedCase {
     const char* what;
     int line; // 1-based line of kNewFile to replace
@@ -149,7 +168,7 @@ TEST_P(DataFileRefused, LeavesThePositionAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(Codes, DataFileRefused,
     testing::Values(RefusedCase{"material 0", 2, "0"}, RefusedCase{"strap 0", 6, "2,0,1,1,1"},
-        RefusedCase{"nail 0", 6, "2,2,0,1,1"}, RefusedCase{"remarks 201", 15, "201"}, RefusedCase{"remarks -1", 15, "-1"},
+        RefusedCase{"nail 0", 6, "2,2,0,1,1"}, RefusedCase{"remarks 201", 15, "201"},
         // Three remark lines announced, none there: the variant is missing.
         RefusedCase{"remarks 3 without lines", 15, "3"}, RefusedCase{"house width 0", 5, "15,4,0,0,5,2,0.5,2,0.5"},
         RefusedCase{"not a number", 3, "abc"}, RefusedCase{"short record 9", 9, "0.5,0.8"}));
@@ -392,7 +411,7 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {10, "12,12,3,7,2\r", range.arg(10).arg("7", "1", "6")},
         // The file holds no 201 remark lines.
         {15, "201\r", QStringLiteral("Zeile 15: „201“ – Die Datei hält weniger Zeilen, als diese Anzahl ankündigt.")},
-        {15, "32768\r", range.arg(15).arg("32768", "0", "32767")},
+        {15, "32768\r", range.arg(15).arg("32768", "-32768", "32767")},
     };
     for (const Case& c : cases) {
         QList<QByteArray> lines = good;
