@@ -183,10 +183,11 @@ TEST(DataFile, ShortOrMissingFileIsRefused)
     EXPECT_EQ(dataFileBytes(m), before);
 }
 
-// The user material is checked against this machine's table (3 rows) only
-// when the position uses it (material 29); the empty or 0 of older files
-// becomes 1, and an unused number outside the table stays as it is.
-TEST(DataFile, UserMaterialNumberAgainstTheTable)
+// The user material number is read as the file holds it, whether or not
+// this machine's table (3 rows) has that row: the calculation takes row 1
+// for a number beyond it. The empty or 0 of older files becomes 1, and a
+// fraction the nearest row (2.5 the even 2).
+TEST(DataFile, UserMaterialNumberAsTheFileHoldsIt)
 {
     struct Case {
         const char* material;
@@ -194,11 +195,11 @@ TEST(DataFile, UserMaterialNumberAgainstTheTable)
         bool read;
         int index;
     } cases[] = {
-        {"6", "0", true, 1},   {"6", "", true, 1},     {"6", "4", true, 4},     {"6", "3", true, 3},
-        {"29", "3", true, 3},  {"29", "0", true, 1},   {"29", "4", false, 0},   {"6", "-2", false, 0},
-        {"6", "2.5", false, 0}, {"6", "abc", false, 0}, {"6", "1", true, 1},
-        // A grade beyond the list keeps the shown one, perhaps the user material.
-        {"30", "4", false, 0},  {"30", "3", true, 3},
+        {"6", "0", true, 1},    {"6", "", true, 1},     {"6", "4", true, 4},    {"6", "3", true, 3},
+        {"29", "3", true, 3},   {"29", "0", true, 1},   {"29", "4", true, 4},   {"29", "-1", true, -1},
+        {"6", "-2", true, -2},  {"6", "2.5", true, 2},  {"6", "3.5", true, 4},  {"29", "1.2", true, 1},
+        {"6", "0.4", true, 1},  {"6", "1", true, 1},    {"30", "4", true, 4},   {"30", "3", true, 3},
+        {"6", "abc", false, 0},
     };
     for (const Case& c : cases) {
         QByteArray bytes = kNewFile;
@@ -206,7 +207,9 @@ TEST(DataFile, UserMaterialNumberAgainstTheTable)
                       "\"\"\r\n" + QByteArray(c.material) + "\r\n0.8\r\n" + QByteArray(c.field) + "\r\n15");
         Model m = changedModel(); // 3 user materials
         m.in.UserMaterialIndex = 2;
-        ASSERT_EQ(readDataBytes(bytes, m), c.read) << c.material << " " << c.field;
+        QString problem;
+        ASSERT_EQ(readDataBytes(bytes, m, &problem), c.read) << c.material << " " << c.field << " "
+                                                            << problem.toStdString();
         EXPECT_EQ(m.in.UserMaterialIndex, c.read ? c.index : 2) << c.material << " " << c.field;
     }
 }
@@ -233,6 +236,8 @@ const std::vector<common::testing::KnownDamage> kOlderFileValues = {
     {"number to 0", 4},
     {"number to nothing", 4},
     {"special value", 4},
+    // A fraction names the nearest row.
+    {"fraction in a whole number", 4},
 };
 
 common::testing::ReadResult readCopy(const QByteArray& bytes)
