@@ -228,7 +228,15 @@ TEST_F(WeldseamWindow, ResultButtonsRefuseOnADetailingErrorFirst)
     ASSERT_EQ(form->defectWindow()->List1->ListCount(), 2);
     EXPECT_EQ(form->defectWindow()->List1->List(1), QStringLiteral("Mangel 2"));
     EXPECT_TRUE(form->defectWindow()->topmost());
+    EXPECT_FALSE(form->isEnabled());
     form->defectWindow()->Command1->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+    // Closed by the window system, it gives the main window back as well.
+    form->Command1_Click();
+    ASSERT_NE(form->defectWindow(), nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    form->defectWindow()->close();
     settle();
     EXPECT_TRUE(form->isEnabled());
 }

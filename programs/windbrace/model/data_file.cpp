@@ -55,9 +55,8 @@ common::TextWriter writerFor(const Model& m)
     for (int i = 1; i <= 3; ++i)
         w.record({Field::text(r.PreliminaryRemarkLines.inRange(i) ? r.PreliminaryRemarkLines(i) : QString())});
     w.record({Field::text(m.PositionText)});
-    const int count = r.RemarkLineCount > 0 ? r.RemarkLineCount : 0;
-    w.record({Field::int16(std::int16_t(count))});
-    for (int i = 1; i <= count; ++i)
+    w.record({Field::int16(r.RemarkLineCount)});
+    for (int i = 1; i <= r.RemarkLineCount; ++i)
         w.record({Field::text(r.RemarkLines.inRange(i) ? r.RemarkLines(i) : QString())});
     w.record({Field::int16(f.FootPointVariant)});
     return w;
@@ -121,20 +120,10 @@ void readRoof(common::TextRecords& rec, Model& d, common::Cell& userIndex)
     rec.read({F::value(d.ProjectName), F::text(d.PositionNumber), F::text(d.ProjectDate)});
     rec.read({listCode(in.MaterialIndex)});
     rec.read({divisor(in.Kmod, "die Tragfähigkeit der Nägel")});
-    // Older files leave the user material empty or 0: the first. Only the
-    // position that uses it needs it in this machine's table; a grade code
-    // beyond the list keeps the shown grade, which may be the user material.
-    rec.read({F::number(userIndex, {0, 32767}).whole().refuseIf([&] {
-        const double u = userIndex.num();
-        const int rows = std::max(1, d.userMaterials.count());
-        const bool mayUseOwn = in.MaterialIndex < 1 || in.MaterialIndex >= kOtherMaterial;
-        if (mayUseOwn && u > rows)
-            return QStringLiteral("Der eigene Baustoff Nr. %1 steht nicht in der Tabelle der eigenen "
-                                  "Baustoffe (sie hält %2).")
-                .arg(int(u))
-                .arg(d.userMaterials.count());
-        return QString();
-    })});
+    // Older files leave the user material empty or 0: the first. A number
+    // outside this machine's table is read as it stands: the calculation
+    // takes row 1 for it and the list keeps its choice.
+    rec.read({F::number(userIndex, kAnyInt16)});
     rec.read({divisor(in.HouseLength, "die Neigung der Windrispen"), divisor(in.RidgeHeight, "die Gaubenwange"),
               divisor(in.HouseWidth, "die Dachneigung"), F::number(in.KneeWallHeight, kAnyNumber), leftRoofWidth(in),
               F::number(in.LeftDormerHeight, kAnyNumber), F::number(in.LeftDormerDistance, kAnyNumber),
@@ -169,8 +158,8 @@ void readRemarks(common::TextRecords& rec, Model& d)
     rec.read({F::text(d.PositionText)});
     std::int16_t count = 0;
     // The remarks dialog stores as many lines as the text has, up to what
-    // the 16-bit count holds.
-    if (!rec.read({F::count(count, {0, double(std::numeric_limits<std::int16_t>::max())})}))
+    // the 16-bit count holds; a count below 1 stands for no line.
+    if (!rec.read({F::count(count, kAnyInt16)}))
         return;
     d.remarks.RemarkLineCount = count;
     if (count > 0) {
@@ -205,16 +194,19 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
     readRoof(rec, d, userIndex);
     readLoadsAndFoot(rec, d.loads, d.foot);
     readRemarks(rec, d);
-    if (!rec.finish()) {
+    // Nothing after the foot point's variant is read: the position is whole
+    // whatever follows it.
+    if (rec.failed()) {
         if (problem)
             *problem = rec.problem();
         return false;
     }
 
     // The 0 or empty of older files means the first user material; any
-    // other number stays as the file holds it.
-    const double u = userIndex.num();
-    d.in.UserMaterialIndex = u == 0 ? std::int16_t(1) : std::int16_t(u);
+    // other number stays as the file holds it, a fraction taken to the
+    // nearest row (an even one from a half).
+    const auto u = std::int16_t(std::nearbyint(userIndex.num()));
+    d.in.UserMaterialIndex = u == 0 ? std::int16_t(1) : u;
     m = std::move(d);
     return true;
 }

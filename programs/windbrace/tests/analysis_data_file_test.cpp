@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 using namespace windbrace;
@@ -104,6 +106,46 @@ TEST(DataFile, AFileWithManyRemarkLinesOpensAgain)
     }
 }
 
+// The file is read up to the foot point's variant and no further: a value
+// or line behind it leaves the position as read.
+TEST(DataFile, WhatFollowsTheLastRecordIsNotRead)
+{
+    QByteArray two = kNewFile;
+    two.replace("\r\n0\r\n1\r\n", "\r\n0\r\n2\r\n");
+    for (const QByteArray& behind : {QByteArray("1\r\n"), QByteArray("\"Ende\"\r\n7,8\r\n"), QByteArray("abc")}) {
+        QByteArray bytes = two + behind;
+        Model m = changedModel();
+        QString problem;
+        ASSERT_TRUE(readDataBytes(bytes, m, &problem)) << behind.constData() << " " << problem.toStdString();
+        EXPECT_EQ(m.foot.FootPointVariant, 2) << behind.constData();
+        EXPECT_EQ(dataFileBytes(m), two) << behind.constData();
+    }
+    // More values on the variant's line.
+    QByteArray bytes = two;
+    bytes.replace("\r\n0\r\n2\r\n", "\r\n0\r\n2,5\r\n");
+    Model m = changedModel();
+    ASSERT_TRUE(readDataBytes(bytes, m));
+    EXPECT_EQ(m.foot.FootPointVariant, 2);
+    EXPECT_EQ(dataFileBytes(m), two);
+}
+
+// A remark count below 1 reads no line: the next line is the foot point's
+// variant, and the count is saved back as it stood.
+TEST(DataFile, ARemarkCountBelowOneReadsNoLine)
+{
+    for (const char* count : {"-1", "-32768"}) {
+        QByteArray bytes = kNewFile;
+        bytes.replace("\"\"\r\n0\r\n1\r\n", "\"\"\r\n" + QByteArray(count) + "\r\n2\r\n");
+        Model m = changedModel();
+        QString problem;
+        ASSERT_TRUE(readDataBytes(bytes, m, &problem)) << count << " " << problem.toStdString();
+        EXPECT_EQ(m.remarks.RemarkLineCount, std::atoi(count));
+        EXPECT_EQ(m.foot.FootPointVariant, 2) << count;
+        EXPECT_TRUE(m.remarks.RemarkLines(1).isEmpty()) << count;
+        EXPECT_EQ(dataFileBytes(m), bytes) << count;
+    }
+}
+
 struct RefusedCase {
     const char* what;
     int line; // 1-based line of kNewFile to replace
@@ -126,7 +168,7 @@ TEST_P(DataFileRefused, LeavesThePositionAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(Codes, DataFileRefused,
     testing::Values(RefusedCase{"material 0", 2, "0"}, RefusedCase{"strap 0", 6, "2,0,1,1,1"},
-        RefusedCase{"nail 0", 6, "2,2,0,1,1"}, RefusedCase{"remarks 201", 15, "201"}, RefusedCase{"remarks -1", 15, "-1"},
+        RefusedCase{"nail 0", 6, "2,2,0,1,1"}, RefusedCase{"remarks 201", 15, "201"},
         // Three remark lines announced, none there: the variant is missing.
         RefusedCase{"remarks 3 without lines", 15, "3"}, RefusedCase{"house width 0", 5, "15,4,0,0,5,2,0.5,2,0.5"},
         RefusedCase{"not a number", 3, "abc"}, RefusedCase{"short record 9", 9, "0.5,0.8"}));
@@ -141,10 +183,11 @@ TEST(DataFile, ShortOrMissingFileIsRefused)
     EXPECT_EQ(dataFileBytes(m), before);
 }
 
-// The user material is checked against this machine's table (3 rows) only
-// when the position uses it (material 29); the empty or 0 of older files
-// becomes 1, and an unused number outside the table stays as it is.
-TEST(DataFile, UserMaterialNumberAgainstTheTable)
+// The user material number is read as the file holds it, whether or not
+// this machine's table (3 rows) has that row: the calculation takes row 1
+// for a number beyond it. The empty or 0 of older files becomes 1, and a
+// fraction the nearest row (2.5 the even 2).
+TEST(DataFile, UserMaterialNumberAsTheFileHoldsIt)
 {
     struct Case {
         const char* material;
@@ -152,11 +195,11 @@ TEST(DataFile, UserMaterialNumberAgainstTheTable)
         bool read;
         int index;
     } cases[] = {
-        {"6", "0", true, 1},   {"6", "", true, 1},     {"6", "4", true, 4},     {"6", "3", true, 3},
-        {"29", "3", true, 3},  {"29", "0", true, 1},   {"29", "4", false, 0},   {"6", "-2", false, 0},
-        {"6", "2.5", false, 0}, {"6", "abc", false, 0}, {"6", "1", true, 1},
-        // A grade beyond the list keeps the shown one, perhaps the user material.
-        {"30", "4", false, 0},  {"30", "3", true, 3},
+        {"6", "0", true, 1},    {"6", "", true, 1},     {"6", "4", true, 4},    {"6", "3", true, 3},
+        {"29", "3", true, 3},   {"29", "0", true, 1},   {"29", "4", true, 4},   {"29", "-1", true, -1},
+        {"6", "-2", true, -2},  {"6", "2.5", true, 2},  {"6", "3.5", true, 4},  {"29", "1.2", true, 1},
+        {"6", "0.4", true, 1},  {"6", "1", true, 1},    {"30", "4", true, 4},   {"30", "3", true, 3},
+        {"6", "abc", false, 0},
     };
     for (const Case& c : cases) {
         QByteArray bytes = kNewFile;
@@ -164,7 +207,9 @@ TEST(DataFile, UserMaterialNumberAgainstTheTable)
                       "\"\"\r\n" + QByteArray(c.material) + "\r\n0.8\r\n" + QByteArray(c.field) + "\r\n15");
         Model m = changedModel(); // 3 user materials
         m.in.UserMaterialIndex = 2;
-        ASSERT_EQ(readDataBytes(bytes, m), c.read) << c.material << " " << c.field;
+        QString problem;
+        ASSERT_EQ(readDataBytes(bytes, m, &problem), c.read) << c.material << " " << c.field << " "
+                                                            << problem.toStdString();
         EXPECT_EQ(m.in.UserMaterialIndex, c.read ? c.index : 2) << c.material << " " << c.field;
     }
 }
@@ -191,6 +236,8 @@ const std::vector<common::testing::KnownDamage> kOlderFileValues = {
     {"number to 0", 4},
     {"number to nothing", 4},
     {"special value", 4},
+    // A fraction names the nearest row.
+    {"fraction in a whole number", 4},
 };
 
 common::testing::ReadResult readCopy(const QByteArray& bytes)
@@ -198,6 +245,25 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
     Model m = changedModel();
     const bool taken = readDataBytes(bytes, m);
     return {taken, false, dataFileBytes(m)};
+}
+
+// Copies damaged only behind the variant's line end hold every value the
+// reader takes: each is read as the good file. The others are returned.
+std::vector<common::testing::DamagedCopy> damagedBeforeTheEnd(const std::vector<common::testing::DamagedCopy>& copies,
+                                                              const QByteArray& good)
+{
+    std::vector<common::testing::DamagedCopy> before;
+    const QByteArray variantRead = good.left(good.size() - 1);
+    for (const auto& c : copies) {
+        if (!c.bytes.startsWith(variantRead)) {
+            before.push_back(c);
+            continue;
+        }
+        const common::testing::ReadResult r = readCopy(c.bytes);
+        EXPECT_TRUE(r.taken) << c.what.toStdString();
+        EXPECT_EQ(r.saved, good) << c.what.toStdString();
+    }
+    return before;
 }
 
 } // namespace
@@ -217,8 +283,10 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
     expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
     expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
-    expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kOlderFileValues);
-    expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy, kOlderFileValues);
+    expectNoDamageTakenSilently(damagedBeforeTheEnd(withBytesNumbersAndCheckBoxesDamaged(good), good), readCopy,
+                                kOlderFileValues);
+    expectNoDamageTakenSilently(damagedBeforeTheEnd(withLineEndsFieldsAndTextsDamaged(good), good), readCopy,
+                                kOlderFileValues);
 }
 
 // The refusal names the line and the reason; the open position stays.
@@ -348,8 +416,7 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {10, "12,12,3,7,2\r", range.arg(10).arg("7", "1", "6")},
         // The file holds no 201 remark lines.
         {15, "201\r", QStringLiteral("Zeile 15: „201“ – Die Datei hält weniger Zeilen, als diese Anzahl ankündigt.")},
-        {15, "32768\r", range.arg(15).arg("32768", "0", "32767")},
-        {16, "1,2\r", QStringLiteral("Zeile 16: Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
+        {15, "32768\r", range.arg(15).arg("32768", "-32768", "32767")},
     };
     for (const Case& c : cases) {
         QList<QByteArray> lines = good;
@@ -366,8 +433,6 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
     QString problem;
     EXPECT_FALSE(readDataBytes(kNewFile.left(kNewFile.size() - 2), m, &problem));
     EXPECT_EQ(problem, QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 16."));
-    EXPECT_FALSE(readDataBytes(kNewFile + "1\r\n", m, &problem));
-    EXPECT_EQ(problem, QStringLiteral("Zeile 17: „1“ – Nach dem letzten Datensatz folgen weitere Zeilen."));
     // Blank lines behind are an editor's.
     EXPECT_TRUE(readDataBytes(kNewFile + "\r\n", m, &problem));
     EXPECT_TRUE(problem.isEmpty());
