@@ -98,6 +98,10 @@ ResultLabels resultLabels(const Model& m)
     if (p.LateralBucklingCheckOn)
         l[4].text += QStringLiteral("    (inkl. Kippen)");
     l[4].colour = colourOf(r.EtaBending);
+    if (!r.FieldCheckPossible) {
+        l[4].text = QStringLiteral("Md + Nd Feld   :  kein Nachweis möglich!");
+        l[4].colour = LabelColour::DarkRed;
+    }
     l[1].text = QStringLiteral("Md + Nd Stütze :  eta = ") + common::utilisationText(r.EtaBendingSupport)
         + mark(r.EtaBendingSupport, over, equal, under) + combination(m, r.GoverningCombinationSupport)
         + QStringLiteral("    |max.Sigma,d| = ") + two(r.MaxBendingStressSupport) + QStringLiteral(" N/mm²");

@@ -14,6 +14,27 @@ bool snowCombination(int c)
     return c == 2 || c == 3 || c == 4 || c == 8 || c == 9 || c == 10;
 }
 
+// Why a bending check under this force cannot be made ("fm,k <= 0"), or
+// null: a strength not above 0 gives a negative or squared-away term, and
+// without its moduli a rafter that tilts would keep km 1.
+const char* bendingNotPossible(const Model& m, double normal, double b, double h)
+{
+    const Position& p = m.in;
+    if (!(p.Fmk > 0))
+        return "fm,k <= 0";
+    if (normal > 0 && !(p.Ft0k > 0))
+        return "ft,0,k <= 0";
+    if (normal < 0 && !(p.Fc0k > 0))
+        return "fc,0,k <= 0";
+    if (p.LateralBucklingCheckOn && b > 0 && h > 0 && p.LateralBucklingLength * h / (b * b) > 140) {
+        if (!(m.E005 > 0))
+            return "E0,05 <= 0";
+        if (!(m.G005 > 0))
+            return "G05 <= 0";
+    }
+    return nullptr;
+}
+
 } // namespace
 
 BendingCheck bendingWithAxialForce(double n, double mom, double area, double w, double ft0d, double fc0d,
@@ -88,6 +109,10 @@ void DesignCrossSection(Model& m)
         d.GoverningFieldMoment, d.GoverningFieldNormalForce, d.RafterArea, d.RafterWy);
     d.EtaBending = field.eta;
     d.StressSumField = field.stressSum;
+    const char* fieldMissing = bendingNotPossible(m, d.GoverningFieldNormalForce, b / 100, h / 100);
+    d.FieldNotPossible = fieldMissing ? QString::fromLatin1(fieldMissing) : QString();
+    if (fieldMissing)
+        d.EtaBending = 0;
 
     d.KmodSupport = d.GoverningSupportKmod;
     // A claw as deep as the section leaves nothing to check.
@@ -98,6 +123,12 @@ void DesignCrossSection(Model& m)
     d.GoverningSupportMoment = support;
     d.EtaSupport = d.SupportCheckPossible ? atClaws.eta : 0;
     d.StressSumSupport = d.SupportCheckPossible ? float(atClaws.stressSum) : 0;
+    const char* supportMissing = bendingNotPossible(m, d.GoverningSupportNormalForce, b / 100, h / 100);
+    d.SupportNotPossible = supportMissing ? QString::fromLatin1(supportMissing) : QString();
+    if (d.SupportCheckPossible && supportMissing) {
+        d.SupportCheckPossible = false;
+        d.EtaSupport = 0;
+    }
 }
 
 } // namespace contrafter

@@ -125,6 +125,10 @@ void CheckDeflections(Model& m)
     for (int c : choice)
         if (c < 1 || c > 5)
             d.DeflectionCheckPossible = false;
+    // A negative E0,mean mirrors the deflections, whose magnitudes would pass.
+    d.DeflectionModulusMissing = !(m.in.E0Mean > 0);
+    if (d.DeflectionModulusMissing)
+        d.DeflectionCheckPossible = false;
     const bool left = p.CantileverLeft > 0, right = p.CantileverRight > 0;
     const int firstSpan = left ? 2 : 1;
     Checks checks[3];

@@ -60,6 +60,7 @@ void publishResults(Model& m)
     r.AccidentalGovernsField = d.FieldAccidental;
     r.AccidentalGovernsSupport = d.SupportAccidental;
     r.EtaBending = d.EtaBending;
+    r.FieldCheckPossible = d.FieldNotPossible.isEmpty();
     r.EtaBendingSupport = d.EtaSupport;
     r.MaxBendingStressField = d.StressSumField;
     r.MaxBendingStressSupport = d.StressSumSupport;

@@ -45,6 +45,8 @@ struct DesignResults {
     double EtaDeflection = 0;
     // False when a limit choice gives no allowed deflection.
     bool DeflectionCheckPossible = true;
+    // E0,mean is not above 0: the deflections mean nothing.
+    bool DeflectionModulusMissing = false;
     double SpanDeflQInst = 0, SpanDeflNetFin = 0, SpanDeflFin = 0;
     double CantileverDeflQInst = 0, CantileverDeflNetFin = 0, CantileverDeflFin = 0;
     double SpanEtaQInst = 0, CantileverEtaQInst = 0, SpanEtaNetFin = 0, CantileverEtaNetFin = 0, SpanEtaFin = 0,
@@ -73,6 +75,8 @@ struct DesignResults {
     float StressSumSupport = 0;
     // False when the claws leave no section at the supports.
     bool SupportCheckPossible = true;
+    // The value a bending check lacks ("fm,k <= 0"), empty when it was made.
+    QString FieldNotPossible, SupportNotPossible;
 
     // Fire situation: lines (member, point 0..300), end shears (member, 1..2).
     common::Array<double, 2> FireMomentLine;

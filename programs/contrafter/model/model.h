@@ -249,6 +249,8 @@ struct ResultArrays {
 // What the design stages leave for the result labels.
 struct Results {
     double EtaBending = 0;
+    // False when the field bending lacks a strength or a tilting modulus.
+    bool FieldCheckPossible = true;
     double EtaBendingSupport = 0;
     double EtaDeflection = 0;
     // False when a limit choice gives no allowed deflection.

@@ -158,16 +158,26 @@ void checkTexts(DesignTexts& t, const Model& m)
                         combinationName(d, d.GoverningSupportCombination) +
                             QStringLiteral("    |max.Sigma,d| = ") + F(d.StressSumSupport, "0.00") +
                             QStringLiteral(" N/mm²"));
+    if (!d.FieldNotPossible.isEmpty()) {
+        t.field.text = QStringLiteral("Md + Nd Feld (Biegespannung):  kein Nachweis möglich (") + d.FieldNotPossible
+            + QStringLiteral(")");
+        t.field.over = true;
+    }
     if (!d.SupportCheckPossible) {
         // The claws leave no section: never a utilisation that passes.
-        t.support.text = QStringLiteral("Md + Nd Stütze (Biegespannung):  kein Nachweis möglich (Klauentiefe >= Sparrenhöhe)");
+        t.support.text = d.SupportNotPossible.isEmpty()
+            ? QStringLiteral("Md + Nd Stütze (Biegespannung):  kein Nachweis möglich (Klauentiefe >= Sparrenhöhe)")
+            : QStringLiteral("Md + Nd Stütze (Biegespannung):  kein Nachweis möglich (") + d.SupportNotPossible
+                + QStringLiteral(")");
         t.support.over = true;
     }
     t.deflection = etaLine(QStringLiteral("Durchbiegung :  max.eta = "), d.EtaDeflection,
                            Verdict{" > 1,00 !!!!!!", " = 1,00", " < 1,00"});
     if (!d.DeflectionCheckPossible) {
         // A limit outside the list gives no allowed deflection.
-        t.deflection.text = QStringLiteral("Durchbiegung :  kein Nachweis möglich (keine zul. Durchbiegung)");
+        t.deflection.text = d.DeflectionModulusMissing
+            ? QStringLiteral("Durchbiegung :  kein Nachweis möglich (E0,mean <= 0)")
+            : QStringLiteral("Durchbiegung :  kein Nachweis möglich (keine zul. Durchbiegung)");
         t.deflection.over = true;
     }
     t.km = QStringLiteral("Kippbeiwert km = ") + F(d.LateralBucklingFactor, "0.000");

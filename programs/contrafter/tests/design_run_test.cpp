@@ -182,3 +182,25 @@ TEST(ContrafterDesignRun, FieldMomentIsTheFieldsOwnExtreme)
     l = resultLabels(n);
     EXPECT_EQ(l[2].text, QStringLiteral("Md,F / Nd,F = -0,94 / 0,00 (Feld) --> Grundkombination"));
 }
+
+// A user material with E0,mean < 0 mirrors the deflections, whose magnitudes
+// would pass, and one with fm,k < 0 gives a negative bending term: the main
+// window says neither check can be made.
+TEST(ContrafterDesignRun, ModulusOrStrengthNotAboveZeroIsSaidToBeImpossible)
+{
+    Model m = test::rafter({4, 4});
+    BuildLoadCases(m);
+    for (int lc = 1; lc <= kLoadCaseCount; ++lc)
+        PrepareBarLoadComponents(m, lc);
+    DesignStages stages;
+    m.in.E0Mean = -11000;
+    m.StiffnessModulus = -1100;
+    m.in.Fmk = -24;
+    ASSERT_EQ(runCalculation(m, stages), RunEnd::Calculated);
+    const ResultLabels l = resultLabels(m);
+    EXPECT_EQ(l[3].text, QStringLiteral("Durchbiegung :  kein Nachweis möglich!"));
+    EXPECT_EQ(l[4].text, QStringLiteral("Md + Nd Feld   :  kein Nachweis möglich!"));
+    EXPECT_EQ(l[4].colour, LabelColour::DarkRed);
+    EXPECT_EQ(l[1].text, QStringLiteral("Md + Nd Stütze :  kein Nachweis möglich!"));
+    EXPECT_TRUE(m.design.DeflectionModulusMissing);
+}

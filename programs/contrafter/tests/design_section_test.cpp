@@ -158,3 +158,48 @@ TEST(ContrafterSection, UtilisationsAreCutAndAFailingOneStillFails)
     EXPECT_DOUBLE_EQ(cutUtilisation(0.004), 0.004);
     EXPECT_DOUBLE_EQ(cutUtilisation(0.57), 0.57);
 }
+
+// A user material's value not above 0 must not let the bending checks pass:
+// fm,k < 0 gives a negative term, fc,0,k < 0 is squared away, and E0,05 or
+// G05 ≤ 0 would keep km 1 for a rafter that tilts (6/24, lef 3 m:
+// 3 · 0,24 / 0,06² = 200 > 140; lef 2 m: 133 ≤ 140, no tilting).
+TEST(ContrafterSection, AStrengthOrTiltingModulusNotAboveZeroIsNotPossible)
+{
+    const struct {
+        const char* what;
+        double normal, lef;
+        void (*breakIt)(Model&);
+        const char* missing; // null: the check is made
+    } cases[] = {
+        {"fm,k -24", -10, 0, [](Model& m) { m.in.Fmk = -24; }, "fm,k <= 0"},
+        {"fm,k 0", 10, 0, [](Model& m) { m.in.Fmk = 0; }, "fm,k <= 0"},
+        {"ft,0,k -14 under tension", 10, 0, [](Model& m) { m.in.Ft0k = -14; }, "ft,0,k <= 0"},
+        {"fc,0,k -21 under compression", -10, 0, [](Model& m) { m.in.Fc0k = -21; }, "fc,0,k <= 0"},
+        {"fc,0,k -21 under tension", 10, 0, [](Model& m) { m.in.Fc0k = -21; }, nullptr},
+        {"E0,05 negative, tilts", -10, 3, [](Model& m) { m.E005 = -7400; }, "E0,05 <= 0"},
+        {"G05 0, tilts", -10, 3, [](Model& m) { m.G005 = 0; }, "G05 <= 0"},
+        {"E0,05 negative, too short to tilt", -10, 2, [](Model& m) { m.E005 = -7400; }, nullptr},
+    };
+    for (const auto& c : cases) {
+        Model m = governed(6, 24, c.normal, 3);
+        m.in.LateralBucklingCheckOn = c.lef > 0;
+        m.in.LateralBucklingLength = c.lef;
+        c.breakIt(m);
+        DesignCrossSection(m);
+        const DesignResults& d = m.design;
+        const QString missing = c.missing ? QString::fromLatin1(c.missing) : QString();
+        EXPECT_EQ(d.FieldNotPossible, missing) << c.what;
+        EXPECT_EQ(d.SupportNotPossible, missing) << c.what;
+        EXPECT_EQ(d.SupportCheckPossible, c.missing == nullptr) << c.what;
+        if (c.missing) {
+            EXPECT_EQ(d.EtaBending, 0.0) << c.what;
+            EXPECT_EQ(d.EtaSupport, 0.0) << c.what;
+        }
+    }
+    // The made case still carries its value: 6/24 C24, N +10, M 3, kmod 0,9,
+    // γM 1,3: 0,694 / 9,69 + 5,208 / 16,62 = 0,385.
+    Model m = governed(6, 24, 10, 3);
+    m.in.Fc0k = -21;
+    DesignCrossSection(m);
+    EXPECT_DOUBLE_EQ(m.design.EtaBending, 0.38);
+}

@@ -102,6 +102,11 @@ void hingeJoints(Model& m, bool enlargedWasher)
         r.HingeEta2 = r.HingeBendingStress / fmd;
     }
 
+    // A density not above 0 (a user material's) leaves the nails or bolts
+    // no shear capacity: their shear line would read as passed.
+    if (p.HeldInY != -1 && !(m.DensityRhoK > 0))
+        return;
+
     const double tz = 10 * 1.5 * r.HingeVzd / (b * he);
     const double ty = 10 * 1.5 * r.HingeVyd / (b * he);
     r.HingeShearStress = p.HeldInY == -1 ? tz : std::sqrt(tz * tz + ty * ty);

@@ -703,3 +703,57 @@ TEST(HingeJoints, AnUnmadeCheckKeepsNoEarlierResult)
         EXPECT_FLOAT_EQ(float(m.hinges.HingeVzd), 3) << c.what;
     }
 }
+
+// A user density not above 0 gives √(negative) for the nail embedment and the
+// bolt shear: the shear line would read as passed (NaN is never > 1). A
+// purlin held in y has no fastener shear to check and keeps its check.
+TEST(HingeJoints, DensityNotAboveZeroLeavesTheFastenerShearNotPossible)
+{
+    const struct {
+        const char* what;
+        int type;
+        double rhoK;
+        Int16 heldInY;
+        bool possible;
+    } cases[] = {
+        {"nails, rho -350", 2, -350, 0, false},
+        {"hooked nails, rho 0", 4, 0, 0, false},
+        {"bolts, rho -350", 3, -350, 0, false},
+        {"hooked bolts, rho -1", 5, -1, 0, false},
+        {"nails, rho -350, held in y", 2, -350, -1, true},
+        {"bolts, rho 350", 3, 350, 0, true},
+    };
+    for (const auto& c : cases) {
+        Model m = hingedPurlin(c.type, 3, 1);
+        Position& p = m.in;
+        p.Fmk = 24;
+        p.Fvk = 2;
+        p.Fc90k = 2.5;
+        p.Ft90k = 0.4;
+        p.GammaM = 1.3f;
+        p.HeldInY = c.heldInY;
+        p.NailSizeStraight = p.NailSizeHooked = 22;
+        p.NailCountStraight = 6;
+        p.NailCountHooked = 6;
+        p.BoltSizeStraight = p.BoltSizeHooked = 3;
+        p.BoltCountStraight = p.BoltCountHooked = 2;
+        p.WasherDiameterStraight = 58;
+        p.WasherDiameterHooked = 58;
+        m.DensityRhoK = c.rhoK;
+        CheckHingeJoints(m);
+        EXPECT_EQ(m.hinges.Possible, c.possible) << c.what;
+    }
+    // M16 bolts with ρk 350 at kmod 0,9, γM 1,3: 8,36 · 0,9 / 0,8 · 1 =
+    // 9,405 kN each; Vy,d 1 kN on 2 bolts: η = 0,5 / 9,405 = 0,0532.
+    Model m = hingedPurlin(3, 3, 1);
+    m.in.Fmk = 24;
+    m.in.Fvk = 2;
+    m.in.Fc90k = 2.5;
+    m.in.GammaM = 1.3f;
+    m.in.BoltSizeStraight = 3;
+    m.in.BoltCountStraight = 2;
+    m.in.WasherDiameterStraight = 58;
+    CheckHingeJoints(m);
+    EXPECT_NEAR(m.hinges.BoltShearResistance, 9.405, 1e-3);
+    EXPECT_NEAR(m.hinges.HingeEta5, 0.5 / 9.405, 1e-4);
+}
