@@ -17,6 +17,7 @@ using platform::PagedCanvas;
 namespace {
 
 constexpr double kBodyEnd = 264; // the last line position above the footer band
+constexpr double kBodyTop = 30;  // the first line below the page header
 
 QString fmt(double v, const char* pattern)
 {
@@ -366,6 +367,11 @@ int printTable(PagedCanvas& c, double y, const common::Array<common::Cell, 2>& r
     rules(y, T);
     c.Line(20, T, 200, T, black);
     c.setDrawWidth(1);
+    // A count below 0 (from a file) lifts the sum row above the head; where it
+    // would land above the page body, in the header or off the sheet, the
+    // table prints as an empty one instead.
+    if (count < 0 && T + h * count + 1 < kBodyTop)
+        count = 0;
     for (int k = 0; k < count; ++k) {
         const int row = k + 1;
         rules(T + h * k, T + h * (k + 1));
@@ -396,11 +402,12 @@ void PrintLoadPages(PagedCanvas& c, const Model& m, const common::SuiteSettings&
         arial(c, 10);
     };
     if (m.PrintLoadCompilation) {
-        // Every row a file brought is printed; a count below 0 prints none,
-        // so no sum row lands above its table's head.
-        const int permanent = std::max<int>(m.PermanentLoadCount, 0);
-        const int variable = std::max<int>(m.VariableLoadCount, 0);
-        if (pos >= 270 - (18 + 5 * permanent)) {
+        // Every row a file brought is printed. A count below 0 budgets like an
+        // empty table, which still needs room for its head and sum row above
+        // the footer.
+        const int permanent = m.PermanentLoadCount;
+        const int variable = m.VariableLoadCount;
+        if (pos >= 270 - (18 + 5 * std::max(permanent, 0))) {
             breakPage();
             pos = 0;
         }
@@ -419,7 +426,7 @@ void PrintLoadPages(PagedCanvas& c, const Model& m, const common::SuiteSettings&
         text(c, 20, y, QStringLiteral("a) ständige Lasten (charakt. Werte): "));
         pos = printTable(c, y, m.PermanentLoads, permanent, m.PermanentLoadSum) + 10;
 
-        if (pos >= 270 - (15 + 5 * variable)) {
+        if (pos >= 270 - (15 + 5 * std::max(variable, 0))) {
             breakPage();
             pos = 0;
         }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -655,6 +656,44 @@ TEST(LoadTables, RowsAreCutAndSummedAsStored)
     for (const RecordedPrimitive& p : c.primitives())
         thickHead = thickHead || (p.kind == Kind::Line && p.drawWidth == 5 && p.p1.x() == 20 && p.p2.x() == 200);
     EXPECT_TRUE(thickHead);
+}
+
+// A count below 0 read from a file lifts the sum row by 5 mm a row; only
+// where it would land above the page body does the table print as empty.
+TEST(LoadTables, ANegativeCountLiftsTheSumRowWhileItStaysInThePageBody)
+{
+    RecordingCanvas probe = RecordingCanvas::printerPage();
+    probe.setFontSize(8);
+    const double TH = probe.TextHeight(QStringLiteral("lala"));
+    const double h = std::nearbyint(TH + 2);
+    ASSERT_EQ(h, 5); // the usual 8 pt metrics
+    // Entry 20 gives line position 30: heading 30, "a)" 36, head rule 41,
+    // head texts 43, head bottom T = 44 + TH.
+    const double T = 44 + TH;
+    struct Case {
+        int count;
+        double sumAt;
+    };
+    const Case cases[] = {
+        {-1, T - 5 + 1},  // on the head line, about 43,2
+        {-3, T - 15 + 1}, // about 33,2: still below the header
+        {-5, T + 1},      // 23,2 would be in the header: empty table, about 48,2
+        {-12, T + 1},     // -11,8 would be off the sheet
+    };
+    for (const Case& k : cases) {
+        Model m = withLoads(0, 0);
+        m.PermanentLoadCount = Int16(k.count);
+        common::SuiteSettings s;
+        RecordingCanvas c = RecordingCanvas::printerPage();
+        PrintLoadPages(c, m, s, pictures(), 20);
+        const RecordedPrimitive* sum = exactText(c, QStringLiteral("12,500"));
+        ASSERT_NE(sum, nullptr) << k.count;
+        EXPECT_EQ(sum->page, 1) << k.count;
+        EXPECT_NEAR(sum->p1.y(), k.sumAt, 1e-9) << k.count;
+        const RecordedPrimitive* b = exactText(c, QStringLiteral("b) veränderliche Lasten (charakt. Werte): "));
+        ASSERT_NE(b, nullptr) << k.count;
+        EXPECT_GE(b->p1.y(), 30) << k.count;
+    }
 }
 
 TEST(Remarks, LinesBreakAt264AndTheLastNeverBreaks)

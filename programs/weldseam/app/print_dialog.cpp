@@ -87,6 +87,14 @@ Form6::Form6(Form1& main)
     lowStartPages = true;
 
     connectFrame(false);
+    // After a failed run "Druck stoppen" still discards what it printed.
+    connect(Command3, &QPushButton::clicked, this, [this] {
+        if (printing() || !unfinished_)
+            return;
+        unfinished_->KillDoc();
+        unfinished_->EndDoc();
+        unfinished_ = nullptr;
+    });
 }
 
 Form6::~Form6() = default;
@@ -135,6 +143,8 @@ void Form6::Command1_Click()
     IncludeDefectList = Check3->Value() == 1 ? -1 : 0;
 
     prtDlg = std::make_unique<platform::PrintSetup>();
+    // A run after a failed one goes on in the document that one left open.
+    unfinished_ = nullptr;
     platform::PagedCanvas* out = chooseOutput(*prtDlg);
     if (!out)
         return;
@@ -166,9 +176,9 @@ void Form6::Command1_Click()
     }
     endJob();
     if (!done) {
-        // The document is never left open: what was printed is handed on,
-        // and the dialog stays for another try.
-        out->EndDoc();
+        // What was printed stays in the open document: "Druck stoppen"
+        // discards it, and the dialog stays for another try.
+        unfinished_ = out;
         setWindowTitle(QStringLiteral(" Drucken"));
         platform::MsgBox(QStringLiteral("Der Ausdruck konnte nicht beendet werden!"),
                          platform::vbOKOnly | platform::vbExclamation, kCaption);

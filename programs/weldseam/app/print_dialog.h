@@ -37,6 +37,8 @@ protected:
 
 private:
     Form1& main_;
+    // The document a failed run left open, for "Druck stoppen" to discard.
+    platform::PagedCanvas* unfinished_ = nullptr;
 };
 
 } // namespace weldseam

@@ -274,9 +274,9 @@ TEST_F(WeldPrintDialog, UnwritableCounterIsReportedOnceAndThePrintoutEnds)
     EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
 }
 
-// A run that fails on the way ends the document, says so and gives the
-// dialog back for another try.
-TEST_F(WeldPrintDialog, FailedRunEndsTheDocumentAndSaysSo)
+// A run that fails on the way says so and leaves what it printed in the
+// open document, which "Druck stoppen" then discards.
+TEST_F(WeldPrintDialog, FailedRunLeavesItsDocumentForDruckStoppen)
 {
     manyRemarks();
     Form6* d = open();
@@ -286,10 +286,20 @@ TEST_F(WeldPrintDialog, FailedRunEndsTheDocumentAndSaysSo)
     messages.expectExactly(QStringLiteral("Der Ausdruck konnte nicht beendet werden!"), QStringLiteral("   Drucken "));
     d->Command1->click();
     settle();
-    EXPECT_EQ(printer.documentsEnded(), 1);
+    EXPECT_EQ(printer.documentsEnded(), 0);
+    EXPECT_EQ(printer.documentsKilled(), 0);
     ASSERT_FALSE(dialog.isNull());
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral(" Drucken"));
+    ASSERT_TRUE(d->Command3->isEnabled());
+    d->Command3->click();
+    settle();
+    EXPECT_EQ(printer.documentsKilled(), 1);
+    EXPECT_EQ(printer.documentsEnded(), 0);
+    // "Abbruch" still closes the dialog.
+    d->Command2->click();
+    settle();
+    EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
 }
 
 // The worked own double T of the verification (b 50, h 100, t 6, s 4, r 7;

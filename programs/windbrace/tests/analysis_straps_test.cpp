@@ -115,6 +115,23 @@ TEST(Straps, NailValuesOfTheDefaults)
     EXPECT_NEAR(m.res.FootForceZLeft, 0.8667, 0.0005);
 }
 
+// A user density below 0 would leave no root to take; it counts as none
+// given, 450, which the printout also shows.
+TEST(Straps, NegativeUserDensityNailsAsNoneGiven)
+{
+    Model m;
+    m.userMaterials.materials.resize(1);
+    m.userMaterials.at(1).values[common::UserMaterial::RhoK] = common::Cell(-300.0);
+    m.in.MaterialIndex = 29;
+    m.in.UserMaterialIndex = 1;
+    CheckGeometry(m);
+    ComputeStraps(m);
+    EXPECT_EQ(m.geo.RhoK, 450);
+    // 0.082 x 450 x 0.65975 = 24.345; sqrt(2 x 6616.5 x 24.345 x 4) = 1135.2: x 1.4 / 1000 = 1.5892.
+    EXPECT_NEAR(m.res.NailEmbedmentStrength, 24.345, 0.0005);
+    EXPECT_NEAR(m.res.NailResistanceChar, 1.5892, 0.0005);
+}
+
 TEST(Straps, NailCountAddsOneAtAnExactMultiple)
 {
     struct Case {
