@@ -138,6 +138,8 @@ void DesignFireResistance(Model& m)
     d.FireStressSumField = 0;
     d.FireStressSumSupport = 0;
     d.FireBendingCheckPossible = d.FireShearCheckPossible = true;
+    d.FireFieldNotPossible.clear();
+    d.FireSupportNotPossible.clear();
     if (d.SectionBurntThrough != 0)
         return;
     d.FireWidth = float(bfi);
@@ -148,12 +150,16 @@ void DesignFireResistance(Model& m)
     d.FireWyNet = float(bfi * hs * hs / 6);
 
     d.FireLateralBucklingFactor = 1;
+    // Without its moduli a rafter that tilts would keep km 1.
+    const char* tiltingMissing = nullptr;
     if (p.LateralBucklingCheckOn) {
         // One section's residual width: an outer one of several chars on one flank.
         const double one = p.SectionCount > 1 && b - def > 0 ? b - def : bfi;
         const LateralBuckling lb = lateralBuckling(m, one / 100, hfi / 100);
         d.FireRelativeSlenderness = float(lb.relativeSlenderness);
         d.FireLateralBucklingFactor = float(lb.km);
+        if (p.LateralBucklingLength * (hfi / 100) / ((one / 100) * (one / 100)) > 140)
+            tiltingMissing = !(m.E005 > 0) ? "E0,05 <= 0" : !(m.G005 > 0) ? "G05 <= 0" : nullptr;
     }
     const MaterialGroup group = materialGroup(m);
     const double hmm = 10 * hfi;
@@ -162,20 +168,36 @@ void DesignFireResistance(Model& m)
     const double size = sizeFactor(group, d.GlulamSizeFactor, d.LvlSizeFactor);
     const double kfi = d.Kfi;
     const double fmfi = p.Fmk * d.FireLateralBucklingFactor * kfi * size;
-    d.FireBendingCheckPossible = fmfi > 0 && kfi > 0;
-    auto check = [&](double normal, double moment, double area, double w, double& stressSum) {
+    // Why the check under this force cannot be made, or null: a tensile or
+    // compressive strength not above 0 gives a negative or squared-away term.
+    auto missing = [&](double normal) -> const char* {
+        if (!(fmfi > 0) || !(kfi > 0))
+            return "fm,fi <= 0";
+        if (normal > 0 && !(p.Ft0k > 0))
+            return "ft,0,k <= 0";
+        if (normal < 0 && !(p.Fc0k > 0))
+            return "fc,0,k <= 0";
+        return tiltingMissing;
+    };
+    auto check = [&](double normal, double moment, double area, double w, double& stressSum, QString& notPossible) {
         const double sn = 10 * std::abs(normal) / area;
         const double sm = 1000 * std::abs(moment) / w;
         stressSum = sn + sm;
-        if (fmfi <= 0 || kfi <= 0)
+        const char* why = missing(normal);
+        notPossible = why ? QString::fromLatin1(why) : QString();
+        if (why)
             return 0.0;
-        const double eta = normal >= 0 ? sn / (p.Ft0k * kfi) + sm / fmfi : std::pow(sn / (p.Fc0k * kfi), 2) + sm / fmfi;
-        return cutUtilisation(eta);
+        // No axial force, no axial term (ft,0,k may be 0 then).
+        const double axial = sn == 0 ? 0 : normal > 0 ? sn / (p.Ft0k * kfi) : std::pow(sn / (p.Fc0k * kfi), 2);
+        return cutUtilisation(axial + sm / fmfi);
     };
-    d.EtaFireField = check(d.FireFieldNormalForce, d.FireFieldMoment, d.FireArea, d.FireWy, d.FireStressSumField);
+    d.EtaFireField = check(d.FireFieldNormalForce, d.FireFieldMoment, d.FireArea, d.FireWy, d.FireStressSumField,
+                           d.FireFieldNotPossible);
     double supportSum = 0;
-    d.EtaFireSupport = check(d.FireSupportNormalForce, d.FireSupportMoment, d.FireAreaNet, d.FireWyNet, supportSum);
+    d.EtaFireSupport = check(d.FireSupportNormalForce, d.FireSupportMoment, d.FireAreaNet, d.FireWyNet, supportSum,
+                             d.FireSupportNotPossible);
     d.FireStressSumSupport = float(supportSum);
+    d.FireBendingCheckPossible = d.FireFieldNotPossible.isEmpty() && d.FireSupportNotPossible.isEmpty();
 
     double axis = 0;
     for (int i = 1; i <= m.rafter.MemberCount; ++i)

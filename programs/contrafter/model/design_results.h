@@ -102,6 +102,8 @@ struct DesignResults {
     // False when a strength of the fire situation is not above 0: the
     // utilisation of that check is unknown, not 0.
     bool FireBendingCheckPossible = true, FireShearCheckPossible = true;
+    // The value a fire bending check lacks ("fm,fi <= 0"), empty when made.
+    QString FireFieldNotPossible, FireSupportNotPossible;
 };
 
 } // namespace contrafter

@@ -63,11 +63,15 @@ void FireDesignSection(ChapterOut& o)
                          tilting ? QStringLiteral("  (inkl. Kippen)") : QString());
     Line support = fireEta(QStringLiteral("Md + Nd Stütze (Biegespannung):  eta = "), d.EtaFireSupport, "    ",
                            F(d.FireStressSumSupport, "0.00"), QString());
-    if (!d.FireBendingCheckPossible) {
-        // Without a bending strength there is no utilisation, never a pass.
-        field = {QStringLiteral("Md + Nd Feld (Biegespannung):  kein Nachweis möglich (fm,fi <= 0)"), true};
-        support = {QStringLiteral("Md + Nd Stütze (Biegespannung):  kein Nachweis möglich (fm,fi <= 0)"), true};
-    }
+    // Without a strength or a tilting modulus there is no utilisation, never a pass.
+    if (!d.FireFieldNotPossible.isEmpty())
+        field = {QStringLiteral("Md + Nd Feld (Biegespannung):  kein Nachweis möglich (") + d.FireFieldNotPossible
+                     + QStringLiteral(")"),
+                 true};
+    if (!d.FireSupportNotPossible.isEmpty())
+        support = {QStringLiteral("Md + Nd Stütze (Biegespannung):  kein Nachweis möglich (") + d.FireSupportNotPossible
+                       + QStringLiteral(")"),
+                   true};
     const QString kfi = QStringLiteral("k,fi = ") + F(d.Kfi, "0.00") + QStringLiteral(" [-]");
     const QString km = QStringLiteral("--> Kippbeiwert km = ") + F(d.FireLateralBucklingFactor, "0.000");
     const QString lambda =

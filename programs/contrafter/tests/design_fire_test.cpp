@@ -172,3 +172,69 @@ TEST(ContrafterFire, ChecksWithoutStrengthAreNotMade)
         EXPECT_EQ(m.res.FireCheckPossible, c.bending && c.shear) << c.fmk << " " << c.fvk;
     }
 }
+
+// C24 10/24 in F30 leaves 3,8/20,9. A tensile or compressive strength not
+// above 0 gives a negative or squared-away term, and without E0,05 or G05 a
+// tilting rafter would keep km 1 (lef 1 m: 1 · 0,209 / 0,038² = 144,7 > 140;
+// lef 0,9 m: 130,3, no tilting): such a check is not made.
+TEST(ContrafterFire, BendingWithoutAnAxialStrengthOrTiltingModulusIsNotMade)
+{
+    const struct {
+        const char* what;
+        double fieldN, supportN, lef;
+        void (*breakIt)(Model&);
+        const char *field, *support; // null: the check is made
+    } cases[] = {
+        {"ft,0,k -14 under tension", 10, -10, 0, [](Model& m) { m.in.Ft0k = -14; }, "ft,0,k <= 0", nullptr},
+        {"ft,0,k 0 under tension", 10, 10, 0, [](Model& m) { m.in.Ft0k = 0; }, "ft,0,k <= 0", "ft,0,k <= 0"},
+        {"fc,0,k -21 under compression", 10, -10, 0, [](Model& m) { m.in.Fc0k = -21; }, nullptr, "fc,0,k <= 0"},
+        {"ft,0,k 0 without axial force", 0, 0, 0, [](Model& m) { m.in.Ft0k = 0; }, nullptr, nullptr},
+        {"fm,k 0 before the rest", 10, -10, 0,
+         [](Model& m) {
+             m.in.Fmk = 0;
+             m.in.Ft0k = -14;
+         },
+         "fm,fi <= 0", "fm,fi <= 0"},
+        {"E0,05 negative, tilts", 10, -10, 1, [](Model& m) { m.E005 = -7400; }, "E0,05 <= 0", "E0,05 <= 0"},
+        {"both moduli negative, tilts", 10, -10, 1,
+         [](Model& m) {
+             m.E005 = -7400;
+             m.G005 = -460;
+         },
+         "E0,05 <= 0", "E0,05 <= 0"},
+        {"G05 0, tilts", 10, -10, 1, [](Model& m) { m.G005 = 0; }, "G05 <= 0", "G05 <= 0"},
+        {"E0,05 negative, too short to tilt", 10, -10, 0.9, [](Model& m) { m.E005 = -7400; }, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        Model m = fire(6, 10, 24, 1);
+        m.in.LateralBucklingCheckOn = c.lef > 0;
+        m.in.LateralBucklingLength = float(c.lef);
+        m.design.FireFieldMoment = 3.8;
+        m.design.FireFieldNormalForce = c.fieldN;
+        m.design.FireSupportMoment = -3.8;
+        m.design.FireSupportNormalForce = float(c.supportN);
+        c.breakIt(m);
+        DesignFireResistance(m);
+        const DesignResults& d = m.design;
+        EXPECT_EQ(d.FireFieldNotPossible, c.field ? QString::fromLatin1(c.field) : QString()) << c.what;
+        EXPECT_EQ(d.FireSupportNotPossible, c.support ? QString::fromLatin1(c.support) : QString()) << c.what;
+        EXPECT_EQ(d.FireBendingCheckPossible, !c.field && !c.support) << c.what;
+        if (c.field)
+            EXPECT_EQ(d.EtaFireField, 0.0) << c.what;
+        else
+            EXPECT_GT(d.EtaFireField, 0.0) << c.what;
+        if (c.support)
+            EXPECT_EQ(d.EtaFireSupport, 0.0) << c.what;
+        publishResults(m);
+        EXPECT_EQ(m.res.FireCheckPossible, !c.field && !c.support) << c.what;
+    }
+    // Made under tension with fc,0,k -21 unused: N +10 kN, M 3,8 kNm:
+    // 100 / 79,42 / (14 · 1,25) + 3800 / 276,65 / 30 = 0,072 + 0,458 = 0,530.
+    Model m = fire(6, 10, 24, 1);
+    m.in.Fc0k = -21;
+    m.design.FireFieldMoment = 3.8;
+    m.design.FireFieldNormalForce = 10;
+    DesignFireResistance(m);
+    EXPECT_TRUE(m.design.FireFieldNotPossible.isEmpty());
+    EXPECT_DOUBLE_EQ(m.design.EtaFireField, 0.52);
+}

@@ -204,3 +204,28 @@ TEST(ContrafterDesignRun, ModulusOrStrengthNotAboveZeroIsSaidToBeImpossible)
     EXPECT_EQ(l[1].text, QStringLiteral("Md + Nd Stütze :  kein Nachweis möglich!"));
     EXPECT_TRUE(m.design.DeflectionModulusMissing);
 }
+
+// A tilting rafter in fire without E0,05: C24 10/24 in F30 leaves 3,8/20,9,
+// lef 1 m: 1 · 0,209 / 0,038² = 144,7 > 140, while the whole section does
+// not tilt (1 · 0,24 / 0,10² = 24): only the fire check cannot be made.
+TEST(ContrafterDesignRun, FireCheckOfATiltingRafterWithoutModulusIsNotPossible)
+{
+    Model m = test::rafter({4, 4});
+    m.in.SectionWidth = 10;
+    m.in.SectionHeight = 24;
+    m.in.FireDesignOn = true;
+    m.in.FireResistanceClass = 1;
+    m.in.LateralBucklingCheckOn = true;
+    m.in.LateralBucklingLength = 1;
+    BuildLoadCases(m);
+    for (int lc = 1; lc <= kLoadCaseCount; ++lc)
+        PrepareBarLoadComponents(m, lc);
+    DesignStages stages;
+    m.E005 = -7400;
+    ASSERT_EQ(runCalculation(m, stages), RunEnd::Calculated);
+    const ResultLabels l = resultLabels(m);
+    EXPECT_EQ(l[7].text, QStringLiteral("Brandbemessung :  kein Nachweis möglich!"));
+    EXPECT_EQ(l[7].colour, LabelColour::DarkRed);
+    EXPECT_TRUE(l[4].text.startsWith(QStringLiteral("Md + Nd Feld   :  eta = "))) << l[4].text.toStdString();
+    EXPECT_EQ(m.design.FireFieldNotPossible, QStringLiteral("E0,05 <= 0"));
+}

@@ -219,6 +219,7 @@ TEST_F(DesignChapterTest, FireDesignOfTheResidualSection)
     // A bending check without a strength is said to be not made; the fire
     // chapter prints no shear line, so an unmade shear check adds none.
     d.FireBendingCheckPossible = false;
+    d.FireFieldNotPossible = d.FireSupportNotPossible = QStringLiteral("fm,fi <= 0");
     d.FireShearCheckPossible = false;
     {
         const platform::RecordingCanvas unmade = print(30);
@@ -232,7 +233,20 @@ TEST_F(DesignChapterTest, FireDesignOfTheResidualSection)
         EXPECT_EQ(starting(unmade, QStringLiteral("Md + Nd Feld (Biegespannung):  eta = 1,00 = 1,00      |")), nullptr);
         EXPECT_EQ(starting(unmade, QStringLiteral("Querkraft")), nullptr);
     }
+    // Each line names what it lacks; a line that was made keeps its value.
+    d.FireFieldNotPossible = QStringLiteral("fc,0,k <= 0");
+    d.FireSupportNotPossible.clear();
+    {
+        const platform::RecordingCanvas one = print(30);
+        const platform::RecordedPrimitive* x =
+            starting(one, QStringLiteral("Md + Nd Feld (Biegespannung):  kein Nachweis möglich (fc,0,k <= 0)"));
+        ASSERT_NE(x, nullptr);
+        EXPECT_TRUE(x->font.bold);
+        EXPECT_NE(starting(one, QStringLiteral("Md + Nd Stütze (Biegespannung):  eta = 1,01 > 1,00 !!!    |")), nullptr);
+        EXPECT_TRUE(report().contains(QStringLiteral("Md + Nd Feld (Biegespannung):  kein Nachweis möglich (fc,0,k <= 0)")));
+    }
     d.FireBendingCheckPossible = true;
+    d.FireFieldNotPossible.clear();
     EXPECT_NE(starting(print(30), QStringLiteral("Md + Nd Feld (Biegespannung):  eta = 1,00 = 1,00      |")), nullptr);
     d.FireShearCheckPossible = true;
 

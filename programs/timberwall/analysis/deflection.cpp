@@ -32,6 +32,18 @@ struct Stiffness {
     double k1, k2, e0, e90, g1, g2, kA;
 };
 
+// The displacement, as a multiple of its limit, of a wall whose rib moduli
+// are missing: the check fails, as one without capacity does.
+constexpr double NoStiffness = 10;
+
+// A rib modulus of 0 or below (a user material may hold any number) would
+// drop its part or turn it negative and lower the sum; it counts only where
+// its part is loaded.
+bool ribModulusMissing(double F, double sigma, const Stiffness& k)
+{
+    return (F != 0 && !(k.e0 > 0)) || (sigma != 0 && !(k.e90 > 0));
+}
+
 // The five parts and their sum for actions F [kN], s [N/mm], sigma [N/mm²], Z [kN].
 double displacement(Model& m, double F, double s, double sigma, double Z, const Stiffness& k,
                     std::array<double, 5>& parts)
@@ -117,9 +129,11 @@ void CalcDeflectionServiceability(Model& m)
                       m.Materials.sheathing[0].GMean, m.Materials.sheathing[1].GMean, m.AnchorStiffness};
     const double z = m.TieDownForce > 0 ? m.TieDownForce : 0;
     // A racking load to the left displaces the head as far as one to the right.
-    m.DeflectionService = displacement(m, std::fabs(m.DesignRackingLoad) / gamma, m.ShearFlow0 / gamma,
-                                       endRibSillStress(m) / gamma, z, k, m.DeflectionComponentsService);
+    const double F = std::fabs(m.DesignRackingLoad) / gamma, sigma = endRibSillStress(m) / gamma;
+    m.DeflectionService = displacement(m, F, m.ShearFlow0 / gamma, sigma, z, k, m.DeflectionComponentsService);
     m.DeflectionLimitService = m.WallHeight * 1000 / 150;
+    if (ribModulusMissing(F, sigma, k))
+        m.DeflectionService = NoStiffness * m.DeflectionLimitService;
 }
 
 void CalcDeflectionUltimate(Model& m)
@@ -131,9 +145,11 @@ void CalcDeflectionUltimate(Model& m)
     const Stiffness k{m.FastenerSlipModulusUltimate1, m.FastenerSlipModulusUltimate2, r.RibE0Mean / 1.3,
                       r.RibE90Mean / 1.3, m.Materials.sheathing[0].GMean / 1.3, m.Materials.sheathing[1].GMean / 1.3,
                       kA};
-    m.DeflectionUltimate = displacement(m, std::fabs(m.DesignRackingLoad), m.ShearFlow0, endRibSillStress(m), m.TieDownForce, k,
-                                        m.DeflectionComponentsUltimate);
+    const double F = std::fabs(m.DesignRackingLoad), sigma = endRibSillStress(m);
+    m.DeflectionUltimate = displacement(m, F, m.ShearFlow0, sigma, m.TieDownForce, k, m.DeflectionComponentsUltimate);
     m.DeflectionLimitUltimate = m.WallHeight * 1000 / 100;
+    if (ribModulusMissing(F, sigma, k))
+        m.DeflectionUltimate = NoStiffness * m.DeflectionLimitUltimate;
 }
 
 } // namespace timberwall

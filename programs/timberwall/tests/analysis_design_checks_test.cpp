@@ -518,6 +518,46 @@ TEST(Deflection, StartWall)
     EXPECT_NEAR(left.DeflectionUltimate, m.DeflectionUltimate, 1e-9);
 }
 
+// A rib modulus of 0 or below (a user material) would drop the rib or sill
+// part of the start wall or make it negative, lowering u below the 0.529 /
+// 1.421 mm of the grade: the deflection fails at 10 times its limit,
+// 10 x 2500 / 150 = 166.667 mm and 10 x 2500 / 100 = 250 mm.
+TEST(Deflection, RibModulusNotAboveZeroFails)
+{
+    struct Case {
+        const char* name;
+        double e0, e90;
+        bool fails;
+    };
+    for (const Case c : {
+             Case{"grade values", 11000, 370, false},
+             Case{"E0 0", 0, 370, true},
+             Case{"E0 negative", -11000, 370, true},
+             Case{"E90 0", 11000, 0, true},
+             Case{"E90 negative", 11000, -370, true},
+         }) {
+        SCOPED_TRACE(c.name);
+        Model m = calculated();
+        ASSERT_TRUE(m.AllChecksPassed);
+        m.Materials.rib.RibE0Mean = c.e0;
+        m.Materials.rib.RibE90Mean = c.e90;
+        CalcDeflectionServiceability(m);
+        CalcDeflectionUltimate(m);
+        EvaluateCheckResults(m);
+        EXPECT_NEAR(m.DeflectionService, c.fails ? 166.667 : 0.529, 0.0005);
+        EXPECT_NEAR(m.DeflectionUltimate, c.fails ? 250.0 : 1.421, 0.0005);
+        EXPECT_EQ(m.AllChecksPassed, !c.fails);
+    }
+
+    // Without racking the rib part carries nothing: E0 0 changes nothing.
+    Model m = calculated([](Model& w) { w.RackingLoad = 0; });
+    const double before = m.DeflectionService;
+    m.Materials.rib.RibE0Mean = 0;
+    CalcDeflectionServiceability(m);
+    EXPECT_NEAR(m.DeflectionService, before, 1e-12);
+    EXPECT_LT(m.DeflectionService, m.DeflectionLimitService);
+}
+
 TEST(Deflection, SlipModuliAndPanelEdges)
 {
     struct Case {
