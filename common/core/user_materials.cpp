@@ -90,6 +90,8 @@ void loadUserMaterialTable(UserMaterialTable& out)
     if (readUserMaterialFile(path, out, &problem))
         return;
     out = UserMaterialTable();
+    // A file that is there but was refused stays for the user to mend.
+    out.standsForARefusedFile = !problem.isEmpty();
     if (!problem.isEmpty())
         reportRefusedSettingsFile(path, QStringLiteral("die Liste der eigenen Materialien bleibt leer."), problem);
 }

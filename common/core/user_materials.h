@@ -55,6 +55,10 @@ struct UserMaterialTable {
     UserMaterialTable() : materials(1) {}
 
     std::vector<UserMaterial> materials;
+    // Set by the start when "Holzwerte.dat" was there but refused: the
+    // table is no copy of it, and the manager leaves the file on disk until
+    // the table is changed.
+    bool standsForARefusedFile = false;
 
     int count() const { return int(materials.size()); }
     // 1-based; throws std::out_of_range outside 1 to count().
@@ -81,7 +85,8 @@ bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QStr
 bool readUserMaterialFile(const QString& path, UserMaterialTable& out, QString* problem = nullptr);
 // The programs' start: "Holzwerte.dat" of the program folder into out. A
 // missing file gives one empty material without a word; a damaged one the
-// same, with a message naming the file, the line and the reason.
+// same, with a message naming the file, the line and the reason, and
+// standsForARefusedFile set.
 void loadUserMaterialTable(UserMaterialTable& out);
 
 // The whole table in the file's form, extras included.
