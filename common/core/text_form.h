@@ -146,6 +146,8 @@ public:
     {
         return !last_.quoted && last_.size > 0 && bytes_[last_.start] != '#';
     }
+    // The same, in quotes or not.
+    bool lastFieldHoldsDigits() const { return last_.size > 0 && bytes_[last_.start] != '#'; }
     // The field read last was empty: no quotes, no characters.
     bool lastFieldIsEmpty() const { return !last_.quoted && last_.size == 0; }
     // The field read last holds no point and no exponent: a whole number as

@@ -141,6 +141,14 @@ public:
         plain_ = true;
         return *this;
     }
+    // As plain(), and the same digits in quotes are taken too (a count
+    // quoted by hand holds its number all the same).
+    RecordField& plainQuotedOrNot()
+    {
+        plain_ = true;
+        quotedToo_ = true;
+        return *this;
+    }
     // A whole number kept in a double, a float or a cell (a value that a
     // whole-number box shows): a fraction is refused as for the integer
     // targets.
@@ -211,6 +219,7 @@ private:
     BoxRange range_;
     bool* asNumber_ = nullptr;
     bool plain_ = false;
+    bool quotedToo_ = false;
     bool whole_ = false;
     bool orZero_ = false;
     int linesPerRow_ = 0; // a count when above 0

@@ -54,7 +54,7 @@ bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QStr
     // empty.
     TextRecords rec(wholeLines(bytes), {.endsAfterAnyField = true});
     int n = 0;
-    rec.read({F::number(n, {0, UserMaterialTable::kMaxCount}).plain()});
+    rec.read({F::number(n, {0, UserMaterialTable::kMaxCount}).plainQuotedOrNot()});
     UserMaterialTable t;
     // A count of 0 stands for the one material behind it.
     t.materials.assign(std::size_t(std::max(n, 1)), UserMaterial());
@@ -90,6 +90,8 @@ void loadUserMaterialTable(UserMaterialTable& out)
     if (readUserMaterialFile(path, out, &problem))
         return;
     out = UserMaterialTable();
+    // A file that is there but was refused stays for the user to mend.
+    out.standsForARefusedFile = !problem.isEmpty();
     if (!problem.isEmpty())
         reportRefusedSettingsFile(path, QStringLiteral("die Liste der eigenen Materialien bleibt leer."), problem);
 }

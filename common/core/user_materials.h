@@ -55,6 +55,10 @@ struct UserMaterialTable {
     UserMaterialTable() : materials(1) {}
 
     std::vector<UserMaterial> materials;
+    // Set by the start when "Holzwerte.dat" was there but refused: the
+    // table is no copy of it, and the manager leaves the file on disk until
+    // the table is changed.
+    bool standsForARefusedFile = false;
 
     int count() const { return int(materials.size()); }
     // 1-based; throws std::out_of_range outside 1 to count().
@@ -66,12 +70,12 @@ struct UserMaterialTable {
 inline const QString kUserMaterialFileName = QStringLiteral("Holzwerte.dat");
 
 // Reads the file's form: the count n (0 counts as 1), n blocks of the 10
-// values, then n blocks of the 5 extras, one value a line. Values are taken
-// as they stand (an empty one stays empty, a Kerto-Q flag but 1 marks no
-// Kerto-Q), and what follows the last extra is not read. A file shorter
-// than its count (an older writer's ends before the extras) is read as far
-// as it goes and the rest stays empty; a last line without its line end was
-// cut and is not read. A count below 0 or above kMaxCount, or a text where
+// values, then n blocks of the 5 extras, one value a line; the count is
+// digits, in quotes or not. Values are taken as they stand (an empty one
+// stays empty, a Kerto-Q flag but 1 marks no Kerto-Q), and what follows
+// the last extra is not read. A file shorter than its count (an older
+// writer's ends before the extras) is read as far as it goes and the rest
+// stays empty; a last line without its line end was cut and is not read. A count below 0 or above kMaxCount, or a text where
 // a number belongs, damage the file: false, out as it was and the line and
 // the reason in problem.
 bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QString* problem = nullptr);
@@ -81,7 +85,8 @@ bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QStr
 bool readUserMaterialFile(const QString& path, UserMaterialTable& out, QString* problem = nullptr);
 // The programs' start: "Holzwerte.dat" of the program folder into out. A
 // missing file gives one empty material without a word; a damaged one the
-// same, with a message naming the file, the line and the reason.
+// same, with a message naming the file, the line and the reason, and
+// standsForARefusedFile set.
 void loadUserMaterialTable(UserMaterialTable& out);
 
 // The whole table in the file's form, extras included.

@@ -290,6 +290,12 @@ TEST(UserMaterials, DamageNamesTheLineAndTheReasonAndLeavesTheTable)
         {lines({"32768"}), QStringLiteral("Zeile 1: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767.")},
         {lines({"1", "\"A\"", "1", "zwei", "3", "4", "5", "6", "7", "8", "380"}),
          QStringLiteral("Zeile 4: „zwei“ ist keine Zahl.")},
+        // A count in quotes holds its digits, nothing or a word is none.
+        {lines({"\"\"", "\"A\""}), QStringLiteral("Zeile 1: „“ ist keine Zahl.")},
+        {lines({"#FALSE#", "\"A\""}), QStringLiteral("Zeile 1: „#FALSE#“ ist keine ganze Zahl.")},
+        {lines({"\"#FALSE#\"", "\"A\""}), QStringLiteral("Zeile 1: „#FALSE#“ ist keine ganze Zahl.")},
+        {lines({"\"-1\"", "\"A\""}),
+         QStringLiteral("Zeile 1: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767.")},
     };
     for (const Case& c : cases) {
         UserMaterialTable t;
@@ -300,6 +306,21 @@ TEST(UserMaterials, DamageNamesTheLineAndTheReasonAndLeavesTheTable)
         ASSERT_EQ(t.count(), 1);
         EXPECT_EQ(t.at(1).name(), QStringLiteral("bleibt"));
     }
+}
+
+// A count in quotes is the same number: the materials behind it are read,
+// and written back with the count in digits.
+TEST(UserMaterials, AQuotedCountReadsAsItsNumber)
+{
+    QByteArray quoted = kTwoMaterials;
+    quoted.replace(0, 1, "\"2\"");
+    UserMaterialTable t;
+    QString problem;
+    ASSERT_TRUE(readUserMaterialBytes(quoted, t, &problem)) << problem.toStdString();
+    ASSERT_EQ(t.count(), 2);
+    EXPECT_EQ(t.at(2).name(), QStringLiteral("Furnier"));
+    EXPECT_TRUE(t.at(2).isKertoQ());
+    EXPECT_EQ(userMaterialBytes(t), kTwoMaterials);
 }
 
 TEST(UserMaterials, MissingFileGivesOneEmptyMaterialAndSaveReplacesTheFile)

@@ -205,6 +205,7 @@ void Form99::Command2_Click(int index)
             return;
         if (table_.contains(SelectedMaterial))
             table_.materials.erase(table_.materials.begin() + (SelectedMaterial - 1));
+        table_.standsForARefusedFile = false;
         Command2[2]->setEnabled(table_.count() < UserMaterialTable::kMaxAdded);
         fillList();
         break;
@@ -237,6 +238,7 @@ void Form99::Command3_Click()
             c = Cell(TextBox2[std::size_t(i)]->value());
         }
         target->extras[UserMaterial::KertoQ] = Cell(Check1->isChecked() ? 1 : 0);
+        table_.standsForARefusedFile = false;
     }
     fillList();
     lockFields(false, true);
@@ -248,7 +250,9 @@ void Form99::Command1_Click()
 {
     platform::doEvents();
     const QString path = platform::Context::instance().programFile(kUserMaterialFileName);
-    if (!saveUserMaterialFile(path, table_))
+    // Unchanged, the table is no copy of a refused file: writing it would
+    // put one empty material in place of the user's.
+    if (!table_.standsForARefusedFile && !saveUserMaterialFile(path, table_))
         platform::MsgBox(QStringLiteral("Die Datei ") + kUserMaterialFileName
                 + QStringLiteral(" konnte nicht gespeichert werden !"),
             platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));

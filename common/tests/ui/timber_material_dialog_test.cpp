@@ -251,3 +251,86 @@ TEST_F(Manager, APastedLineEndReadsBackAsABlank)
     ASSERT_EQ(back.count(), 1);
     EXPECT_EQ(back.at(1).name(), common::test::pastedAsOneLine());
 }
+
+// A file refused at the start stays on disk for the user to mend: "Zurück"
+// leaves it while the manager changed nothing, and writes the table once
+// it did (a new material, a deletion, an applied edit).
+TEST_F(Manager, ARefusedFileStaysUntilTheTableIsChanged)
+{
+    const QString path = platform::Context::instance().programFile(kUserMaterialFileName);
+    const QByteArray damaged = "2\r\n\"Eiche\"\r\nzwei\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n690\r\n\"Buche\"\r\n";
+    const auto loadDamaged = [&] {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(damaged);
+        f.close();
+        platform::test::ScriptedMessages messages;
+        messages.expect(QStringLiteral(" wurde nicht gelesen"));
+        loadUserMaterialTable(table);
+        ASSERT_EQ(messages.shown().size(), 1);
+    };
+    loadDamaged();
+    ASSERT_EQ(table.count(), 1);
+    QPointer<Form99> d = open();
+    // Looking at the material or opening it for editing changes nothing.
+    d->Command2[0]->click();
+    d->Combo1_Click();
+    d->Command1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(d.isNull());
+    EXPECT_EQ(returned, 1);
+    EXPECT_EQ(file(), damaged);
+    // Opened again without a change: the file still stays.
+    d = open();
+    d->Command1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(file(), damaged);
+
+    struct Change {
+        const char* what;
+        std::function<void(Form99&)> make;
+        int count;
+    } changes[] = {
+        {"applied edit",
+         [](Form99& f) {
+             f.Command2[0]->click();
+             f.Textbox1->setText(QStringLiteral("Fichte"));
+             f.Command3->click();
+         },
+         1},
+        {"new material",
+         [](Form99& f) {
+             f.Command2[2]->click();
+             f.Textbox1->setText(QStringLiteral("Fichte"));
+             f.Command3->click();
+         },
+         2},
+    };
+    for (const Change& c : changes) {
+        loadDamaged();
+        d = open();
+        c.make(*d);
+        d->Command1->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        UserMaterialTable back;
+        QString problem;
+        ASSERT_TRUE(readUserMaterialBytes(file(), back, &problem)) << c.what << " " << problem.toStdString();
+        EXPECT_EQ(back.count(), c.count) << c.what;
+        EXPECT_EQ(back.at(c.count).name(), QStringLiteral("Fichte")) << c.what;
+    }
+    // A deletion: only a table of more than one material has one.
+    loadDamaged();
+    table.materials = {named(QStringLiteral("A"), 400), named(QStringLiteral("B"), 500)};
+    d = open();
+    {
+        platform::test::ScriptedMessages messages;
+        messages.expect(QStringLiteral("wirklich gelöscht"), platform::vbYes);
+        d->Command2[1]->click();
+    }
+    d->Command1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    UserMaterialTable back;
+    ASSERT_TRUE(readUserMaterialBytes(file(), back));
+    ASSERT_EQ(back.count(), 1);
+    EXPECT_EQ(back.at(1).name(), QStringLiteral("B"));
+}
