@@ -58,11 +58,14 @@ void DesignForFire(Model& m)
                           : !(m.BendingStrength > 0) ? "fm,k <= 0"
                           : !(m.ShearStrength > 0)   ? "fv,k <= 0"
                                                      : nullptr;
-    if (missing) {
+    const auto notPossible = [&d](const char* why) {
         d.EtaFire = d.EtaFireBending = d.EtaFireShear = 0;
-        d.FireNotPossible = QStringLiteral("Brandbemessung: kein Nachweis möglich (") + QString::fromLatin1(missing)
+        d.FireNotPossible = QStringLiteral("Brandbemessung: kein Nachweis möglich (") + QString::fromLatin1(why)
             + QStringLiteral(") !");
         d.Lines[6] = {d.FireNotPossible, true};
+    };
+    if (missing) {
+        notPossible(missing);
         return;
     }
     const double def = d.EffectiveCharringDepth, b = m.SectionWidth, h = m.SectionHeight;
@@ -82,10 +85,7 @@ void DesignForFire(Model& m)
     d.FireTiltingSlenderness = 0;
     d.FireTiltingFactor = tiltingFactor(m, bfi, hfi, &d.FireTiltingSlenderness);
     if (const char* tilt = tiltingNotPossible(m, bfi, hfi)) {
-        d.EtaFire = d.EtaFireBending = d.EtaFireShear = 0;
-        d.FireNotPossible = QStringLiteral("Brandbemessung: kein Nachweis möglich (") + QString::fromLatin1(tilt)
-            + QStringLiteral(") !");
-        d.Lines[6] = {d.FireNotPossible, true};
+        notPossible(tilt);
         return;
     }
     d.GlulamSizeFactor = d.KertoSizeFactor = 1;

@@ -207,20 +207,17 @@ void printChecks(TimberPrintout& p, Axes axes, double& y)
     const QString bending = axes == Axes::Y ? sigmaZ : axes == Axes::Both ? sigmaY + sigmaZ + kipp : sigmaY + kipp;
     const QString shear = axes == Axes::Y ? tauY : axes == Axes::Both ? tauZ + tauY : tauZ;
     const QString fail = QStringLiteral(" > 1,00 !!!");
-    if (d.BendingNotPossible) {
-        c.setFontBold(true);
-        printAt(c, 20, y, d.BendingNotPossibleText);
-        c.setFontBold(false);
-    } else {
-        checkLine(c, y, QStringLiteral("Biegung:  eta = "), d.EtaBending, shownCutUtilisation(d.EtaBending), fail,
-                  bending);
-    }
-    y += 4;
     const auto note = [&](const QString& text) {
         c.setFontBold(true);
         printAt(c, 20, y, text);
         c.setFontBold(false);
     };
+    if (d.BendingNotPossible)
+        note(d.BendingNotPossibleText);
+    else
+        checkLine(c, y, QStringLiteral("Biegung:  eta = "), d.EtaBending, shownCutUtilisation(d.EtaBending), fail,
+                  bending);
+    y += 4;
     if (d.ShearNotPossible)
         note(kShearNotPossible);
     else

@@ -635,21 +635,17 @@ void reportChecks(W& w, const Model& m)
     const QString tz = QStringLiteral("    |max.Tau,z,d| = ") + F(d.ShearStressZ, "0.00") + QStringLiteral(" N/mm²");
     const QString ty = QStringLiteral("    |max.Tau,y,d| = ") + F(d.ShearStressY, "0.00") + QStringLiteral(" N/mm²");
     const QString fail = QStringLiteral(" > 1,00 !!!");
-    if (d.BendingNotPossible) {
-        w.bold(true);
-        w << d.BendingNotPossibleText;
-        w.bold(false);
-        w.br();
-    } else {
-        etaLine(QStringLiteral("Biegung:  eta = "), d.EtaBending, shownCutUtilisation(d.EtaBending), fail,
-                yCase ? sz : both ? sy + sz + kipp : sy + kipp);
-    }
     const auto note = [&](const QString& text) {
         w.bold(true);
         w << text;
         w.bold(false);
         w.br();
     };
+    if (d.BendingNotPossible)
+        note(d.BendingNotPossibleText);
+    else
+        etaLine(QStringLiteral("Biegung:  eta = "), d.EtaBending, shownCutUtilisation(d.EtaBending), fail,
+                yCase ? sz : both ? sy + sz + kipp : sy + kipp);
     if (d.ShearNotPossible)
         note(kShearNotPossible);
     else

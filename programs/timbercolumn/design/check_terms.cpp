@@ -111,4 +111,13 @@ const char* bucklingGap(Member member, const Forces& f, const Outcome& o, const 
     return r.kcMissing ? r.kcMissing : stressGap(member, f, r);
 }
 
+void keepGaps(Member member, const Forces& f, const Outcome& o, const Resistance& r, const char*& stress,
+              const char*& buckling)
+{
+    if (!stress)
+        stress = stressGap(member, f, r);
+    if (!buckling)
+        buckling = bucklingGap(member, f, o, r);
+}
+
 } // namespace timbercolumn::detail

@@ -46,5 +46,8 @@ bool strengthsOfCase(int designCase, const Resistance& r);
 // depends on cannot be worked out, or null when it needs none of them.
 const char* stressGap(Member member, const Forces& f, const Resistance& r);
 const char* bucklingGap(Member member, const Forces& f, const Outcome& o, const Resistance& r);
+// Keeps in stress and buckling the first such reason of the combinations.
+void keepGaps(Member member, const Forces& f, const Outcome& o, const Resistance& r, const char*& stress,
+              const char*& buckling);
 
 } // namespace timbercolumn::detail

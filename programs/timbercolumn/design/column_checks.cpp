@@ -87,15 +87,6 @@ void checkColumn(Model& m, Member member)
     }
     d.StressRefused = d.BucklingRefused = nullptr;
     for (int c = 1; c <= count; ++c) {
-        const detail::Resistance r = resistanceOf(c);
-        const detail::Forces f = detail::forcesOf(m.results.GoverningValues, c, member);
-        const detail::Outcome o = detail::evaluate(member, f, r);
-        if (!d.StressRefused)
-            d.StressRefused = detail::stressGap(member, f, r);
-        if (!d.BucklingRefused)
-            d.BucklingRefused = detail::bucklingGap(member, f, o, r);
-    }
-    for (int c = 1; c <= count; ++c) {
         const std::size_t i = std::size_t(c);
         const double gm = combinationGammaM(m, c), kmod = combinationKmod(m, c);
         d.CombinationGammaM = gm;
@@ -103,6 +94,7 @@ void checkColumn(Model& m, Member member)
         const detail::Resistance r = resistanceOf(c);
         const detail::Forces f = detail::forcesOf(m.results.GoverningValues, c, member);
         const detail::Outcome o = detail::evaluate(member, f, r);
+        detail::keepGaps(member, f, o, r, d.StressRefused, d.BucklingRefused);
         d.StressEtaByCombination[i] = float(o.stress);
         d.BucklingEtaByCombination[i] = o.buckling;
         d.DesignCaseByCombination[i] = std::int16_t(o.designCase);

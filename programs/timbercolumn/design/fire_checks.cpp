@@ -57,16 +57,10 @@ void checkFire(Model& m, Member member)
     }
     d.FireStressRefused = d.FireBucklingRefused = nullptr;
     for (int k = 1; k <= kFireCombinations; ++k) {
-        const detail::Forces f = forcesOf(k);
-        if (!d.FireStressRefused)
-            d.FireStressRefused = detail::stressGap(member, f, r);
-        if (!d.FireBucklingRefused)
-            d.FireBucklingRefused = detail::bucklingGap(member, f, detail::evaluate(member, f, r), r);
-    }
-    for (int k = 1; k <= kFireCombinations; ++k) {
         const std::size_t i = std::size_t(k);
         const detail::Forces f = forcesOf(k);
         const detail::Outcome o = detail::evaluate(member, f, r);
+        detail::keepGaps(member, f, o, r, d.FireStressRefused, d.FireBucklingRefused);
         if (o.designCase != 1)
             d.FireStressEtaByCombination[i] = o.stress;
         d.FireBucklingEtaByCombination[i] = o.buckling;

@@ -133,6 +133,34 @@ QString etaText(double eta, const char* over, const char* equal, const char* und
 const QString kNoBuckling =
     QStringLiteral("Ausnutzung Knicken: --> Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!");
 
+// The stress and buckling lines of the cold or the fire checks; a refused
+// check names why, and accidental follows the cold lines only.
+void printUtilisations(ColumnPrintout& p, double stress, const char* stressRefused, double buckling,
+                       const char* bucklingRefused, const QString& accidental)
+{
+    platform::PagedCanvas& c = p.c;
+    const Model& m = p.m;
+    if (stressRefused)
+        boldText(c, 20, p.CurrentLineY, refusedLine("Ausnutzung Spannung", stressRefused));
+    else
+        boldText(c, 20, p.CurrentLineY,
+                 QStringLiteral("Ausnutzung Spannung: ")
+                     + etaText(stress, " > 1,00 !!!  --> ", " = 1,00  --> ", " < 1,00  --> ")
+                     + caseText(m, m.design.GoverningDesignCase) + accidental,
+                 stress > 1);
+    p.CurrentLineY += 5;
+    if (bucklingRefused)
+        boldText(c, 20, p.CurrentLineY, refusedLine("Ausnutzung Knicken", bucklingRefused));
+    else if (!m.design.BucklingCheckNeeded)
+        printAt(c, 20, p.CurrentLineY, kNoBuckling);
+    else
+        boldText(c, 20, p.CurrentLineY,
+                 QStringLiteral("Ausnutzung Knicken: ") + etaText(buckling, " > 1,00 !!!", " = 1,00", " < 1,00")
+                     + accidental,
+                 buckling > 1);
+    p.CurrentLineY += 6;
+}
+
 } // namespace
 
 void PrintSectionAndMaterial(ColumnPrintout& p)
@@ -262,25 +290,8 @@ void PrintBucklingChecks(ColumnPrintout& p)
         p.CurrentLineY = last + 5;
         c.Line(20, p.CurrentLineY - 1, 160, p.CurrentLineY - 1, 0x000000);
         const QString accidental = m.AccidentalGoverns ? QStringLiteral(" (außergew. LFK)") : QString();
-        if (d.StressRefused)
-            boldText(c, 20, p.CurrentLineY, refusedLine("Ausnutzung Spannung", d.StressRefused));
-        else
-            boldText(c, 20, p.CurrentLineY,
-                     QStringLiteral("Ausnutzung Spannung: ") +
-                         etaText(d.EtaStress, " > 1,00 !!!  --> ", " = 1,00  --> ", " < 1,00  --> ") +
-                         caseText(m, d.GoverningDesignCase) + accidental,
-                     d.EtaStress > 1);
-        p.CurrentLineY += 5;
-        if (d.BucklingCheckNeeded && d.BucklingRefused)
-            boldText(c, 20, p.CurrentLineY, refusedLine("Ausnutzung Knicken", d.BucklingRefused));
-        else if (!d.BucklingCheckNeeded)
-            printAt(c, 20, p.CurrentLineY, kNoBuckling);
-        else
-            boldText(c, 20, p.CurrentLineY,
-                     QStringLiteral("Ausnutzung Knicken: ") + etaText(d.EtaBuckling, " > 1,00 !!!", " = 1,00", " < 1,00") +
-                         accidental,
-                     d.EtaBuckling > 1);
-        p.CurrentLineY += 6;
+        printUtilisations(p, d.EtaStress, d.StressRefused, d.EtaBuckling,
+                          d.BucklingCheckNeeded ? d.BucklingRefused : nullptr, accidental);
         if (layout == Layout::Both) {
             printAt(c, 20, p.CurrentLineY, QStringLiteral("Kippschlankheit "));
             greek(c, 47, p.CurrentLineY, QStringLiteral("l"), 1);
@@ -377,24 +388,7 @@ void PrintFireDesign(ColumnPrintout& p)
     }
     // The fire checks keep no design case: the line names the governing
     // cold combination's.
-    if (d.FireStressRefused)
-        boldText(c, 20, p.CurrentLineY, refusedLine("Ausnutzung Spannung", d.FireStressRefused));
-    else
-        boldText(c, 20, p.CurrentLineY,
-                 QStringLiteral("Ausnutzung Spannung: ") +
-                     etaText(d.EtaFireStress, " > 1,00 !!!  --> ", " = 1,00  --> ", " < 1,00  --> ") +
-                     caseText(m, d.GoverningDesignCase),
-                 d.EtaFireStress > 1);
-    p.CurrentLineY += 5;
-    if (d.FireBucklingRefused)
-        boldText(c, 20, p.CurrentLineY, refusedLine("Ausnutzung Knicken", d.FireBucklingRefused));
-    else if (!d.BucklingCheckNeeded)
-        printAt(c, 20, p.CurrentLineY, kNoBuckling);
-    else
-        boldText(c, 20, p.CurrentLineY,
-                 QStringLiteral("Ausnutzung Knicken: ") + etaText(d.EtaFireBuckling, " > 1,00 !!!", " = 1,00", " < 1,00"),
-                 d.EtaFireBuckling > 1);
-    p.CurrentLineY += 6;
+    printUtilisations(p, d.EtaFireStress, d.FireStressRefused, d.EtaFireBuckling, d.FireBucklingRefused, QString());
     if (layout == Layout::Both) {
         printAt(c, 20, p.CurrentLineY, QStringLiteral("Kippschlankheit "));
         greek(c, 47, p.CurrentLineY, QStringLiteral("l"), 1);
