@@ -57,30 +57,17 @@ std::optional<long long> stampOfFile(const QString& dataFile)
     return columnPairStamp(bytes);
 }
 
-// Whether the load-transfer file at path, with its stamp, belongs to the data file.
-bool belongsTo(const QString& path, std::optional<long long> stamp, const QString& dataFile)
+QString mismatchedDataFile(const QString& path, std::optional<long long> stamp)
 {
     // A file saved before the pair carried a stamp tells nothing of its
     // data file: it is read as it stands.
-    Q_UNUSED(path);
-    return !stamp || stampOfFile(dataFile) == stamp;
-}
-
-QString mismatchedDataFile(const QString& path, std::optional<long long> stamp)
-{
-    if (!QFileInfo(path).isFile())
+    if (!stamp || !QFileInfo(path).isFile())
         return QString();
     const QStringList data = dataFilesBeside(path);
-    if (stamp) {
-        for (const QString& d : data)
-            if (belongsTo(path, stamp, d))
-                return QString();
-        return data.isEmpty() ? QString() : data.first();
-    }
     for (const QString& d : data)
-        if (!belongsTo(path, stamp, d))
-            return d;
-    return QString();
+        if (stampOfFile(d) == stamp)
+            return QString();
+    return data.isEmpty() ? QString() : data.first();
 }
 
 std::optional<long long> stampOfTransferFile(const QString& path)

@@ -142,10 +142,7 @@ public:
     bool cutInsideALine() const;
     // The field read last stood as a number is written: unquoted, not
     // empty, not a check box's word.
-    bool lastFieldIsDigits() const
-    {
-        return !last_.quoted && last_.size > 0 && bytes_[last_.start] != '#';
-    }
+    bool lastFieldIsDigits() const { return !last_.quoted && lastFieldHoldsDigits(); }
     // The same, in quotes or not.
     bool lastFieldHoldsDigits() const { return last_.size > 0 && bytes_[last_.start] != '#'; }
     // The field read last was empty: no quotes, no characters.

@@ -12,6 +12,7 @@ namespace common {
 // from the window system (the close box a window manager draws all the same,
 // Alt+F4) does what the dialog names with setCloseAction (its cancel, else
 // its one way back); the dialog is never unloaded past its own buttons.
+// A dialog given a close box (setControlBox) is unloaded by it as usual.
 // Its texts are in the forms' own face, "MS Sans Serif" 8.25 (shown as Arial),
 // for which the dialogs are laid out.
 class SuiteDialog : public platform::Form {
@@ -21,7 +22,7 @@ public:
 protected:
     void Form_QueryUnload(bool& cancel, int unloadMode) override
     {
-        if (unloadMode == platform::vbFormControlMenu)
+        if (unloadMode == platform::vbFormControlMenu && !controlBox())
             cancel = true;
     }
     void showEvent(QShowEvent* e) override;

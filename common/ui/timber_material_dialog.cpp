@@ -120,12 +120,6 @@ Form99::Form99(UserMaterialTable& table, TimberMaterialDialogOptions options)
         setCloseAction(Command1);
 }
 
-void Form99::Form_QueryUnload(bool& cancel, int unloadMode)
-{
-    if (!options_.closeBox)
-        SuiteDialog::Form_QueryUnload(cancel, unloadMode);
-}
-
 void Form99::fillList()
 {
     Combo1->Clear();

@@ -66,7 +66,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(bool& cancel, int unloadMode) override;
     void Form_KeyPress(int& keyAscii) override;
     void Form_Resize() override;
 

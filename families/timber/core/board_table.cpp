@@ -90,15 +90,11 @@ void readBoardField(common::TextRecords& rec, SheathingMaterialRecord& b, int f)
         rec.read({F::number(c, common::kAnyNumber)});
         return;
     }
-    if (f == Field::BoardRhoK) {
-        rec.read({F::number(c, common::kAnyNumber).plain().refuseIf([&c] {
-            return c.num() > 0 ? QString() : QStringLiteral("Die Rohdichte ist nicht größer als 0.");
-        })});
-        return;
-    }
-    if (f == Field::BoardGmean) {
-        rec.read({F::number(c, common::kAnyNumber).plain().refuseIf([&c] {
-            return c.num() > 0 ? QString() : QStringLiteral("Der Schubmodul ist nicht größer als 0.");
+    if (f == Field::BoardRhoK || f == Field::BoardGmean) {
+        const QString why = f == Field::BoardRhoK ? QStringLiteral("Die Rohdichte ist nicht größer als 0.")
+                                                  : QStringLiteral("Der Schubmodul ist nicht größer als 0.");
+        rec.read({F::number(c, common::kAnyNumber).plain().refuseIf([&c, why] {
+            return c.num() > 0 ? QString() : why;
         })});
         return;
     }
