@@ -134,7 +134,8 @@ WideSheet::WideSheet(QWidget* parent, ContainerSite* site) : QWidget(parent), si
     connect(cmdLookup_, &QPushButton::clicked, this, [this] {
         try {
             BeginEdit(32);
-        } catch (const WsError&) {
+        } catch (const std::exception& e) {
+            showHandlerError(e);
         }
     });
 
