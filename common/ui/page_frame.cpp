@@ -77,11 +77,13 @@ void PrintPageFrame(PagedCanvas& c, const SuiteSettings& s, const QImage& logo, 
         text(c, column, 12, predefinedHeaderLine1());
         text(c, column, 17, predefinedHeaderLine2());
     } else {
-        font(c, h.HeaderLine1FontName.str().isEmpty() ? QStringLiteral("Arial") : h.HeaderLine1FontName.str(), 10,
-             isTrueFlag(h.HeaderLine1Bold), isTrueFlag(h.HeaderLine1Italic), isTrueFlag(h.HeaderLine1Underline));
+        // The printer refuses an empty face and keeps the one in force:
+        // Arial for line 1, the face of line 1 for line 2.
+        font(c, h.HeaderLine1FontName.str(), 10, isTrueFlag(h.HeaderLine1Bold), isTrueFlag(h.HeaderLine1Italic),
+             isTrueFlag(h.HeaderLine1Underline));
         text(c, column, withProgram ? 12 : 6, h.HeaderLine1.str());
-        font(c, h.HeaderLine2FontName.isEmpty() ? QStringLiteral("Arial") : h.HeaderLine2FontName, 10,
-             isTrueFlag(h.HeaderLine2Bold), isTrueFlag(h.HeaderLine2Italic), isTrueFlag(h.HeaderLine2Underline));
+        font(c, h.HeaderLine2FontName, 10, isTrueFlag(h.HeaderLine2Bold), isTrueFlag(h.HeaderLine2Italic),
+             isTrueFlag(h.HeaderLine2Underline));
         text(c, column, withProgram ? 17 : 11, h.HeaderLine2.str());
     }
     if (s.print.PrintPageNumbers == -1) {
@@ -133,10 +135,6 @@ SuiteSettings ReportPageFrame::frameSettings() const
     PageHeaderSettings& h = f.header;
     if (logoRule_ == LogoRule::OnlyTrue)
         h.PrintLogo = Cell(isTrueFlag(h.PrintLogo));
-    // The printer refuses an empty face as it refuses an unknown one: line 2
-    // then keeps the face of line 1.
-    if (h.HeaderLine2FontName.isEmpty())
-        h.HeaderLine2FontName = h.HeaderLine1FontName.str();
     return f;
 }
 

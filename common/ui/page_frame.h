@@ -36,8 +36,9 @@ struct PageFrameStyle {
 // The page header: frames of the chosen template (one outside the templates
 // draws like template 2), logo, program line, the two header lines and the
 // page mark. The style flags, the program line and the footer count only at
-// True (-1), the logo at any value but False. Leaves the canvas in
-// millimetres, Arial 10 pt regular, line width 1, black.
+// True (-1), the logo at any value but False. A header line without a face
+// prints in the one in force: Arial for line 1, line 1's for line 2. Leaves
+// the canvas in millimetres, Arial 10 pt regular, line width 1, black.
 void PrintPageFrame(platform::PagedCanvas& page, const SuiteSettings& s, const QImage& logo,
                     const PageFrameStyle& style);
 // The footer box with project and position when the footer is on, then the
@@ -46,9 +47,8 @@ void PrintPageFooter(platform::PagedCanvas& page, const SuiteSettings& s, Settin
                      const PageFrameStyle& style);
 
 // The page frame of one print job as the timber reports draw it: the logo by
-// the program's rule, header line 2 without a face of its own in the face of
-// line 1, a page number beyond 16 bits left out, and a page counter that
-// cannot be written reported once, never ending the job.
+// the program's rule, a page number beyond 16 bits left out, and a page
+// counter that cannot be written reported once, never ending the job.
 class ReportPageFrame {
 public:
     enum class LogoRule { OnlyTrue, AnyNonZero };

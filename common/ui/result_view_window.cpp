@@ -7,6 +7,7 @@
 #include "platform/ui/rich_text.h"
 #include "platform/ui/twips.h"
 
+#include <QPalette>
 #include <QPushButton>
 
 namespace common {
@@ -124,6 +125,15 @@ void ResultViewWindow::useArrowOverButtons()
 {
     for (QPushButton* b : {Command1, ComSave, Command2, ComEnde})
         b->unsetCursor();
+}
+
+void ResultViewWindow::useButtonFace(const QColor& face)
+{
+    for (QPushButton* b : {Command1, ComSave, Command2, ComEnde}) {
+        QPalette p = b->palette();
+        p.setColor(QPalette::Button, face);
+        b->setPalette(p);
+    }
 }
 
 void ResultViewWindow::useCourierBase()

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QColor;
 class QPushButton;
 
 namespace platform {
@@ -65,6 +66,8 @@ public:
     // The ordinary arrow over the buttons, for a window whose buttons have
     // no pointer of their own.
     void useArrowOverButtons();
+    // The four buttons on a face of their own; otherwise the style's.
+    void useButtonFace(const QColor& face);
 
     // The message of a failed save; empty: the standard text with the path.
     QString SaveFailedMessage;

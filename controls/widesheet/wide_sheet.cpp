@@ -134,7 +134,8 @@ WideSheet::WideSheet(QWidget* parent, ContainerSite* site) : QWidget(parent), si
     connect(cmdLookup_, &QPushButton::clicked, this, [this] {
         try {
             BeginEdit(32);
-        } catch (const WsError&) {
+        } catch (const std::exception& e) {
+            showHandlerError(e);
         }
     });
 
@@ -740,31 +741,33 @@ WideSheet::ColumnSetting& WideSheet::columnSetting(std::int32_t col)
 
 void WideSheet::setCellPrec(std::int32_t Col, const QString& v)
 {
+    ColumnSetting& s = columnSetting(Col);
     lastCellPrec_ = v;
-    columnSetting(Col).prec = v;
+    s.prec = v;
     changed("CellPrec");
 }
 
 void WideSheet::setCellminValue(std::int32_t Col, const QVariant& v)
 {
-    lastCellminValue_ = v;
     ColumnSetting& s = columnSetting(Col);
+    lastCellminValue_ = v;
     s.minValue = toSingle(v);
     changed("CellminValue");
 }
 
 void WideSheet::setCellmaxValue(std::int32_t Col, const QVariant& v)
 {
-    lastCellmaxValue_ = v;
     ColumnSetting& s = columnSetting(Col);
+    lastCellmaxValue_ = v;
     s.maxValue = toSingle(v);
     changed("CellmaxValue");
 }
 
 void WideSheet::setCellValidation(std::int32_t Col, bool v)
 {
+    ColumnSetting& s = columnSetting(Col);
     lastCellValidation_ = v;
-    columnSetting(Col).validation = v;
+    s.validation = v;
     changed("CellValidation");
 }
 

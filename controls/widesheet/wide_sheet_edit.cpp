@@ -61,10 +61,8 @@ template <class F> void GridSurface::guarded(F&& f)
 {
     try {
         f();
-    } catch (const WsError& e) {
-        platform::MsgBox(e.message(), platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Fehler"));
     } catch (const std::exception& e) {
-        platform::MsgBox(QString::fromUtf8(e.what()), platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Fehler"));
+        showHandlerError(e);
     }
 }
 

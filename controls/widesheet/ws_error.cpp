@@ -1,5 +1,7 @@
 #include "controls/widesheet/ws_error.h"
 
+#include "platform/core/message_box.h"
+
 namespace widesheet {
 
 namespace {
@@ -19,5 +21,12 @@ QString textOf(int number)
 WsError::WsError(int number) : std::runtime_error(textOf(number).toStdString()), number_(number) {}
 
 QString WsError::message() const { return textOf(number_); }
+
+void showHandlerError(const std::exception& e)
+{
+    const auto* ws = dynamic_cast<const WsError*>(&e);
+    platform::MsgBox(ws ? ws->message() : QString::fromUtf8(e.what()), platform::vbOKOnly | platform::vbExclamation,
+                     QStringLiteral("Fehler"));
+}
 
 } // namespace widesheet

@@ -26,6 +26,10 @@ private:
     int number_;
 };
 
+// Tells the user of an error that escaped one of the control's own
+// handlers, which has no caller to pass it to.
+void showHandlerError(const std::exception& e);
+
 inline void checkIndex(bool ok)
 {
     if (!ok)

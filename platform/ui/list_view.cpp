@@ -54,8 +54,9 @@ void ListView::setSubItem(int r, int i, const QString& text)
     QTreeWidgetItem* item = row(r);
     if (!item || i < 0 || i >= qMax(1, columnCount()))
         return;
+    // The cell keeps its alignment: centred from addItem, or what the
+    // caller gave it.
     item->setText(i, text);
-    item->setTextAlignment(i, i == 0 ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter);
 }
 
 void ListView::setSubItemColor(int r, int i, platform::ColorValue color)

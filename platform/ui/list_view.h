@@ -26,6 +26,7 @@ public:
     QString itemText(int row) const { return subItem(row, 0); }
     // Sub-item i (1..) of a row; "" for a missing one.
     QString subItem(int row, int i) const;
+    // Writes the text only; the cell's alignment stays.
     void setSubItem(int row, int i, const QString& text);
     void setSubItemColor(int row, int i, platform::ColorValue color);
 

@@ -1,6 +1,6 @@
 // The page frame the printouts share: which stored values switch the header
 // styles, the program line and the footer on, a template index outside the
-// list, the logo, and the timber reports' face of header line 2.
+// list, the logo, and the face of a header line that has none.
 #include "common/ui/page_frame.h"
 
 #include "common/core/settings_files.h"
@@ -112,8 +112,7 @@ TEST(PageFrame, TemplateOutsideTheListDrawsLikeTemplateTwo)
 
 // The shared frame prints the logo at any value but False; the timber
 // reports' frame by its program's rule. Header line 2 without a face of its
-// own prints in Arial there, and in the face of line 1 in the timber
-// reports, whose printer refuses an empty face.
+// own prints in the face of line 1 in both.
 TEST(PageFrame, LogoRulesAndTheFaceOfLineTwo)
 {
     QImage logo(10, 10, QImage::Format_RGB32);
@@ -136,7 +135,7 @@ TEST(PageFrame, LogoRulesAndTheFaceOfLineTwo)
         RecordingCanvas shared = RecordingCanvas::printerPage();
         common::PrintPageFrame(shared, s, logo, style());
         EXPECT_EQ(boxes(shared, Kind::Picture, {23, 6}, {38, 21}), k.shared ? 1 : 0);
-        EXPECT_EQ(exact(shared, QStringLiteral("Kopf zwei"))->font.name, QStringLiteral("Arial"));
+        EXPECT_EQ(exact(shared, QStringLiteral("Kopf zwei"))->font.name, QStringLiteral("Times New Roman"));
         for (const auto& [rule, shown] : {std::pair{Rule::OnlyTrue, k.onlyTrue}, std::pair{Rule::AnyNonZero, k.anyNonZero}}) {
             RecordingCanvas page = RecordingCanvas::printerPage();
             common::ReportPageFrame frame(page, s, logo, QStringLiteral("Programm 1.0"), rule);
@@ -144,6 +143,34 @@ TEST(PageFrame, LogoRulesAndTheFaceOfLineTwo)
             EXPECT_EQ(boxes(page, Kind::Picture, {23, 6}, {38, 21}), shown ? 1 : 0);
             EXPECT_EQ(exact(page, QStringLiteral("Kopf eins"))->p1.x(), shown ? 40 : 24);
             EXPECT_EQ(exact(page, QStringLiteral("Kopf zwei"))->font.name, QStringLiteral("Times New Roman"));
+        }
+    }
+}
+
+// The printer refuses an empty face and keeps the one in force: Arial for
+// header line 1, the face of line 1 for line 2.
+TEST(PageFrame, AHeaderLineWithoutAFaceKeepsTheFaceInForce)
+{
+    const struct {
+        const char *face1, *face2, *printed1, *printed2;
+    } cases[] = {
+        {"Times New Roman", "", "Times New Roman", "Times New Roman"},
+        {"Times New Roman", "  ", "Times New Roman", "Times New Roman"},
+        {"", "", "Arial", "Arial"},
+        {"", "Courier New", "Arial", "Courier New"},
+        {"Times New Roman", "Courier New", "Times New Roman", "Courier New"},
+    };
+    for (const bool withProgram : {true, false}) {
+        for (const auto& k : cases) {
+            SCOPED_TRACE(QStringLiteral("%1 | %2 | %3").arg(k.face1, k.face2).arg(withProgram).toStdString());
+            common::SuiteSettings s = settings(1);
+            s.header.PrintProgramName = Cell(withProgram);
+            s.header.HeaderLine1FontName = Cell(QString::fromLatin1(k.face1));
+            s.header.HeaderLine2FontName = QString::fromLatin1(k.face2);
+            RecordingCanvas c = RecordingCanvas::printerPage();
+            common::PrintPageFrame(c, s, QImage(), style());
+            EXPECT_EQ(exact(c, QStringLiteral("Kopf eins"))->font.name, QString::fromLatin1(k.printed1));
+            EXPECT_EQ(exact(c, QStringLiteral("Kopf zwei"))->font.name, QString::fromLatin1(k.printed2));
         }
     }
 }

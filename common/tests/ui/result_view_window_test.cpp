@@ -78,6 +78,22 @@ TEST(ResultViewWindow, PointerOverTheButtons)
     }
 }
 
+// The buttons keep the style's face unless the window is given one.
+TEST(ResultViewWindow, ButtonFace)
+{
+    for (const bool own : {false, true}) {
+        SCOPED_TRACE(own);
+        common::ResultViewWindow v({}, {});
+        const QColor styleFace = v.palette().color(QPalette::Button);
+        ASSERT_NE(styleFace, QColor(0x12, 0x34, 0x56));
+        if (own)
+            v.useButtonFace(QColor(0x12, 0x34, 0x56));
+        for (QPushButton* b : {v.Command1, v.ComSave, v.Command2, v.ComEnde})
+            EXPECT_EQ(b->palette().color(QPalette::Button), own ? QColor(0x12, 0x34, 0x56) : styleFace)
+                << b->toolTip().toStdString();
+    }
+}
+
 // Without a picture the insert only unlocks the box.
 TEST(ResultViewWindow, NoPictureInsertsNothing)
 {

@@ -585,6 +585,41 @@ TEST_F(TwoGridHost, LookupChoiceGoesToTheGridItWasMadeIn)
     EXPECT_EQ(a->TextMatrix(2, 2), QStringLiteral("5"));
 }
 
+// An error that escapes the lookup button's handler, from the grid or from
+// the host's handler, is told in a message box, as on the surface; no list
+// opens and the program goes on.
+TEST_F(TwoGridHost, AnErrorEscapingTheLookupButtonIsToldInAMessageBox)
+{
+    a->AddLookup(2, QStringLiteral("Lager"));
+    const struct {
+        const char* name;
+        std::function<void()> fail;
+        QString text;
+    } cases[] = {
+        {"grid error", [] { throw WsError(WsError::SubscriptOutOfRange); },
+         QStringLiteral("Index außerhalb des gültigen Bereichs")},
+        {"other error", [] { throw std::runtime_error("Handler fehlgeschlagen"); },
+         QStringLiteral("Handler fehlgeschlagen")},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        press(a, 1, 2);
+        ASSERT_TRUE(a->cmdLookup()->isVisible());
+        hostA.log.clear();
+        hostA.onBeforeEdit = k.fail;
+        {
+            platform::test::ScriptedMessages messages;
+            messages.expectExactly(k.text, QStringLiteral("Fehler"));
+            a->cmdLookup()->click();
+        }
+        hostA.onBeforeEdit = nullptr;
+        EXPECT_EQ(hostA.log, QStringList({"A:BeforeEdit(1,2)"}));
+        EXPECT_FALSE(a->Editing());
+        EXPECT_FALSE(ListForm::exists() && ListForm::instance()->isVisible());
+        EXPECT_EQ(a->TextMatrix(1, 2), QStringLiteral("0"));
+    }
+}
+
 TEST_F(TwoGridHost, RightButtonReleaseInTheListTakesNothing)
 {
     a->AddLookup(2, QStringLiteral("Lager"));

@@ -109,19 +109,36 @@ TEST(CellTexts, TextMatrixFormatsAndChecksTheColumn)
     EXPECT_EQ(errorOf([&] { s.setTextMatrix(2, 1, QStringLiteral("x")); }), 9);
 }
 
-TEST(CellTexts, ColumnSettersCheckTheColumnButRememberTheValue)
+// A column outside 1..100 fails before anything is stored: the saved
+// properties keep the values of the last call that went through.
+TEST(CellTexts, ColumnSettersCheckTheColumnBeforeRememberingTheValue)
 {
     WideSheet s;
     EXPECT_EQ(errorOf([&] { s.setCellPrec(101, QStringLiteral("0.0")); }), 9);
     EXPECT_EQ(errorOf([&] { s.setCellPrec(0, QStringLiteral("0.0")); }), 9);
     EXPECT_EQ(errorOf([&] { s.setCellminValue(101, 1); }), 9);
+    EXPECT_EQ(errorOf([&] { s.setCellmaxValue(101, 5); }), 9);
     EXPECT_EQ(errorOf([&] { s.setCellValidation(-1, true); }), 9);
     EXPECT_EQ(errorOf([&] { s.setCellmaxValue(2, QStringLiteral("viel")); }), 13);
     MemoryBag bag;
     s.WriteProperties(bag);
-    EXPECT_EQ(bag.values.value(QStringLiteral("CellPrec")).toString(), QStringLiteral("0.0"));
-    EXPECT_TRUE(bag.values.value(QStringLiteral("CellValidation")).toBool());
-    EXPECT_EQ(bag.values.value(QStringLiteral("CellminValue")).toInt(), 1);
+    // The start values equal the write defaults, which are left out.
+    for (const char* key : {"CellPrec", "CellValidation", "CellminValue"})
+        EXPECT_FALSE(bag.values.contains(QString::fromLatin1(key))) << key;
+
+    // A column in range is remembered as before.
+    s.setCellPrec(100, QStringLiteral("0.0"));
+    s.setCellminValue(1, 1);
+    s.setCellValidation(3, true);
+    MemoryBag after;
+    s.WriteProperties(after);
+    EXPECT_EQ(after.values.value(QStringLiteral("CellPrec")).toString(), QStringLiteral("0.0"));
+    EXPECT_TRUE(after.values.value(QStringLiteral("CellValidation")).toBool());
+    EXPECT_EQ(after.values.value(QStringLiteral("CellminValue")).toInt(), 1);
+    EXPECT_EQ(errorOf([&] { s.setCellminValue(0, 7); }), 9);
+    MemoryBag last;
+    s.WriteProperties(last);
+    EXPECT_EQ(last.values.value(QStringLiteral("CellminValue")).toInt(), 1);
 }
 
 TEST(CellTexts, CellAttributesTakeColumnThenRow)

@@ -35,6 +35,7 @@ public:
     bool cancelEdit = false, cancelAddRow = false, cancelDeleteRow = false;
     bool quiet = true; // leave mouse moves and key ups out
     std::function<void(std::int16_t&)> onKeyPress;
+    std::function<void()> onBeforeEdit; // after the event is logged
 
     void BtnClick(std::int16_t& c) override { add(QStringLiteral("BtnClick(%1)").arg(c)); }
     void KeyDown(std::int16_t& k, std::int16_t& s) override { if (!quiet) add(QStringLiteral("KeyDown(%1,%2)").arg(k).arg(s)); }
@@ -45,6 +46,8 @@ public:
     {
         cancel = cancelEdit;
         add(QStringLiteral("BeforeEdit(%1,%2)").arg(r).arg(c));
+        if (onBeforeEdit)
+            onBeforeEdit();
     }
     void AfterEdit(std::int16_t& r, std::int16_t& c, QString& v) override { add(QStringLiteral("AfterEdit(%1,%2,%3)").arg(r).arg(c).arg(v)); }
     void BeforeAddRow(bool& cancel) override { cancel = cancelAddRow; add(QStringLiteral("BeforeAddRow")); }

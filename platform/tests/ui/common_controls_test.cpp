@@ -152,6 +152,12 @@ TEST(ListView, ReportRowsWithSubItems)
     lv.setSubItemColor(2, 1, platform::RGB(0, 0, 128));
     EXPECT_EQ(lv.subItem(2, 1), QStringLiteral("-12,50"));
     EXPECT_EQ(lv.itemText(2), QStringLiteral("2"));
+    // Writing a sub-item keeps the cell's alignment: centred from addItem,
+    // or the one the caller set.
+    lv.topLevelItem(1)->setTextAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+    lv.setSubItem(2, 2, QStringLiteral("4,00"));
+    EXPECT_EQ(lv.topLevelItem(1)->textAlignment(1), int(Qt::AlignCenter));
+    EXPECT_EQ(lv.topLevelItem(1)->textAlignment(2), int(Qt::AlignLeft | Qt::AlignVCenter));
     EXPECT_EQ(lv.subItem(3, 1), QString());
 
     EXPECT_EQ(lv.firstSelected(), 0);

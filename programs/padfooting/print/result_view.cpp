@@ -7,6 +7,8 @@
 #include "platform/ui/form.h"
 #include "platform/ui/rich_text.h"
 
+#include <QColor>
+
 
 namespace padfooting {
 
@@ -27,6 +29,7 @@ Form23::Form23(const PadState& state)
     setObjectName(QStringLiteral("Form23"));
     setDeleteOnUnload(true);
     useCourierBase();
+    useButtonFace(QColor(192, 192, 192));
 }
 
 // Both pictures go in, and the box keeps its lock, unlike the common buttons.

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace padfooting::test {
@@ -53,6 +54,15 @@ TEST_F(ResultView, OpensLockedOverTheDisabledMainWindow)
     close(v);
     EXPECT_TRUE(form->isEnabled());
     EXPECT_EQ(openWindow<Form23>(), nullptr);
+}
+
+TEST_F(ResultView, ButtonsHaveALightGreyFace)
+{
+    Form23* v = open();
+    ASSERT_NE(v, nullptr);
+    for (QPushButton* b : {v->Command1, v->ComSave, v->Command2, v->ComEnde})
+        EXPECT_EQ(b->palette().color(QPalette::Button), QColor(192, 192, 192)) << b->toolTip().toStdString();
+    close(v);
 }
 
 TEST_F(ResultView, SaveTakesTheNameAsChosenAsksBeforeReplacingAndCancelWritesNothing)

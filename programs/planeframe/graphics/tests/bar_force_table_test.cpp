@@ -73,6 +73,16 @@ TEST(BarForceTable, RowOfOneBar)
         ASSERT_EQ(f->ListView1->itemCount(), 1);
         for (std::size_t c = 0; c < k.cells.size(); ++c)
             EXPECT_EQ(f->ListView1->subItem(1, int(c)), QString::fromUtf8(k.cells[c])) << c;
+        // "Stab", "max.M [kNm]" and "x-max.M [m]" stand left, head and value;
+        // the end values centred.
+        const QTreeWidgetItem* item = f->ListView1->topLevelItem(0);
+        for (int c = 1; c < 9; ++c) {
+            const bool left = c >= 7;
+            const int expected = left ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignCenter);
+            EXPECT_EQ(item->textAlignment(c), expected) << c;
+            EXPECT_EQ(f->ListView1->headerItem()->textAlignment(c), expected) << c;
+        }
+        EXPECT_EQ(f->ListView1->headerItem()->textAlignment(0), int(Qt::AlignLeft | Qt::AlignVCenter));
         f->unload();
         EXPECT_TRUE(opener.isEnabled());
     }
