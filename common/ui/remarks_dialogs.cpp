@@ -2,6 +2,7 @@
 
 #include "common/ui/suite_host.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
 
 #include <QFrame>
 #include <QInputMethodEvent>
@@ -244,7 +245,7 @@ RemarkTemplatesDialogBase::RemarkTemplatesDialogBase(SuiteHost& host, PositionRe
     Command2 = button("neue Vorlage anlegen -->", "neue Textvorlage anlegen", this, 120, row, 3255, 375);
     platform::setTwipsGeometry(new QLabel(QStringLiteral("Name der Vorlage: "), this), 3495, row + 60, 1800, 300);
     Text2 = new QLineEdit(this);
-    Text2->setMaxLength(40);
+    platform::limitTypedLength(Text2, 40);
     platform::setTwipsGeometry(Text2, 5300, row, 5600, 375);
     Command3 = button("Vorlage sichern", "Vorlage sichern", this, 11000, row, 2470, 375);
     Command1 = button("Abbruch ohne Übernehmen", "Übernehmen und zurück", this, 120, row + 465, 13350, 375);
