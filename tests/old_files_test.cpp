@@ -1,8 +1,7 @@
 // Older versions saved a line end pasted into a project name as it stood,
 // inside the quotes: every program's file of that kind opens with the name
 // as it stood, its line end too, and is saved back byte for byte as it was
-// read; so do the project list and a column's loads. A remark template's
-// name is one line: read with a blank for the line end, and saved so.
+// read; so do the project list, a remark template and a column's loads.
 #include "programs/contrafter/model/data_file.h"
 #include "programs/crackwidth/model/position_file.h"
 #include "programs/masonrywall/model/data_file.h"
@@ -229,18 +228,17 @@ const OldFile kFiles[] = {
      [](const QString& n) {
          common::RemarkTemplateList list;
          list.count = 1;
-         list.templates = {common::RemarkTemplate{n, QStringLiteral("Zeile 1\nZeile 2")}};
+         list.templates = {common::RemarkTemplate{n, QStringLiteral("Zeile 1\r\nZeile 2")}};
          return common::templateBytes(list);
      },
      [](const QByteArray& bytes, QByteArray& again, QString& problem) {
          common::RemarkTemplateList list;
          if (!common::readTemplateBytes(bytes, list, &problem) || list.templates.size() != 1)
              return QString();
-         if (list.templates[0].text != QStringLiteral("Zeile 1\nZeile 2"))
+         if (list.templates[0].text != QStringLiteral("Zeile 1\r\nZeile 2"))
              return QStringLiteral("text of its lines lost: ") + list.templates[0].text;
          again = common::templateBytes(list);
-         // A template keeps its line ends as LF in memory.
-         return QString(list.templates[0].name).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+         return list.templates[0].name;
      }},
     {"a column's loads handed over",
      [](const QString& n) {

@@ -18,15 +18,9 @@ constexpr int kScrollBarTwips = 255;
 QString withLf(QString s)
 {
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    // A lone CR is a line end too, so that a text reads back as it was saved.
+    // A lone CR is a line end too.
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return s;
-}
-
-// Every line end as CR LF, a lone CR too, as the writer ends its lines.
-QString withCrLf(const QString& s)
-{
-    return withLf(s).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
 // A name typed into the dialog's name box is one line, as the box holds it:
@@ -151,11 +145,10 @@ bool readTemplateBytes(const QByteArray& bytes, RemarkTemplateList& list, QStrin
     QList<RemarkTemplate> templates(count);
     // A read that fails leaves its entry empty and the next one goes on.
     for (RemarkTemplate& t : templates) {
-        // A name is read up to its closing quote, as the text is.
-        if (r.readText(t.name))
-            t.name = withLf(t.name);
-        if (r.readText(t.text))
-            t.text = withLf(t.text);
+        // A name is read up to its closing quote, as the text is; both keep
+        // their line ends as read, so that a rewrite leaves them.
+        r.readText(t.name);
+        r.readText(t.text);
     }
     list.count = count;
     list.templates = std::move(templates);
@@ -184,8 +177,8 @@ QByteArray templateBytes(const RemarkTemplateList& list)
     TextWriter w;
     w.record({Field::int16(list.count)});
     for (int i = 0; i < list.count && i < list.templates.size(); ++i) {
-        w.record({Field::text(withCrLf(list.templates[i].name))});
-        w.record({Field::text(withCrLf(list.templates[i].text))});
+        w.record({Field::text(list.templates[i].name)});
+        w.record({Field::text(list.templates[i].text)});
     }
     return w.bytes();
 }

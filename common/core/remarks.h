@@ -61,14 +61,14 @@ QString remarksText(const RemarkStore& r);
 void storeRemarks(const RemarkStore& r, const QString& remarks, const QString& preliminary,
     int remarkColumns = kRemarkBoxColumns, int preliminaryColumns = kPreliminaryBoxColumns);
 // The preliminary remarks hold at most three display lines, and their box
-// takes at most 240 typed characters.
+// takes at most 240 typed characters, a line break counting as two (CR LF).
 inline constexpr int kMaxPreliminaryLines = 3;
 inline constexpr int kMaxPreliminaryTyped = 240;
 bool fitsPreliminaryLines(const QString& text, int columns);
 
 struct RemarkTemplate {
     QString name;
-    QString text; // line breaks as "\n"
+    QString text; // line ends as the file or the box holds them
 };
 
 // The templates of one template file, in file order.
@@ -79,7 +79,8 @@ struct RemarkTemplateList {
 
 // Reads the templates of a template file's bytes as far as they go: the
 // count, then each template's name and text, each up to its closing quote
-// (a name or a text may run over several lines). A count that does not read keeps the list's count; a
+// (a name or a text may run over several lines, its line ends kept as they
+// stand). A count that does not read keeps the list's count; a
 // negative one is none. A name or text that does not read stays empty and
 // the reading goes on; what follows the last template is not read. The list
 // always takes what was read; false, with where and why in problem, when a
@@ -90,9 +91,10 @@ bool readTemplateBytes(const QByteArray& bytes, RemarkTemplateList& list, QStrin
 // templates; so does one that cannot be opened (a folder in its place, no
 // read permission, too large), also without a word.
 void readTemplates(const QString& fileName, RemarkTemplateList& list);
+// Every name and text written as it stands, its line ends too.
 QByteArray templateBytes(const RemarkTemplateList& list);
-// Appends a template in memory (its name on one line, as the name box holds it) and
-// rewrites the whole file; false when the
+// Appends a template in memory (its name on one line, as the name box holds
+// it; its text as given) and rewrites the whole file; false when the
 // file could not be written (the template stays in memory), or when the list
 // is full (then it is refused with a message and nothing changes).
 bool appendTemplate(SettingsFiles& files, const QString& fileName, RemarkTemplateList& list, const RemarkTemplate& t);

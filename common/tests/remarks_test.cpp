@@ -101,20 +101,20 @@ TEST(RemarkTemplates, MultiLineTextAndQuotesReadBackWhole)
     RemarkTemplateList list;
     common::readTemplates(common::kRemarkTemplateFile, list);
     EXPECT_EQ(list.count, 0);
-    ASSERT_TRUE(common::appendTemplate(files, common::kRemarkTemplateFile, list, {QStringLiteral("T"), QStringLiteral("x\ny")}));
+    ASSERT_TRUE(common::appendTemplate(files, common::kRemarkTemplateFile, list, {QStringLiteral("T"), QStringLiteral("x\r\ny")}));
     EXPECT_EQ(readSettingsFile(common::kRemarkTemplateFile), QByteArray("1\r\n\"T\"\r\n\"x\r\ny\"\r\n"));
 
     // A double quote is written as a single one, so the next template survives.
     ASSERT_TRUE(common::appendTemplate(files, common::kRemarkTemplateFile, list,
-        {QStringLiteral("Zitat \"A\""), QStringLiteral("er sagte \"nein\"\nund ging")}));
+        {QStringLiteral("Zitat \"A\""), QStringLiteral("er sagte \"nein\"\r\nund ging")}));
     ASSERT_TRUE(common::appendTemplate(files, common::kRemarkTemplateFile, list, {QStringLiteral("T"), QStringLiteral("ä")}));
 
     RemarkTemplateList back;
     common::readTemplates(common::kRemarkTemplateFile, back);
     ASSERT_EQ(back.count, 3);
-    EXPECT_EQ(back.templates[0].text, QStringLiteral("x\ny"));
+    EXPECT_EQ(back.templates[0].text, QStringLiteral("x\r\ny"));
     EXPECT_EQ(back.templates[1].name, QStringLiteral("Zitat 'A'"));
-    EXPECT_EQ(back.templates[1].text, QStringLiteral("er sagte 'nein'\nund ging"));
+    EXPECT_EQ(back.templates[1].text, QStringLiteral("er sagte 'nein'\r\nund ging"));
     EXPECT_EQ(back.templates[2].name, QStringLiteral("T")); // duplicates stay
     EXPECT_EQ(back.templates[2].text, QStringLiteral("ä"));
 }
@@ -194,9 +194,10 @@ TEST(RemarkTemplates, AFullDiskKeepsTheTemplateFile)
     EXPECT_EQ(readSettingsFile(common::kPreliminaryTemplateFile), old);
 }
 
-// A lone CR or an LF alone inside a text ends a line of it as CR LF does:
-// the file is read without a word, and the text keeps its lines.
-TEST(RemarkTemplates, ALoneLineEndInsideATextIsOneOfItsLineEnds)
+// A lone CR and an LF alone inside a text end lines of it as CR LF does:
+// the file is read without a word, the text keeps each line end as it
+// stands, and the file written again holds the same bytes.
+TEST(RemarkTemplates, ALoneLineEndInsideATextIsKeptAsRead)
 {
     const QByteArray bytes = "1\r\n\"T\"\r\n\"a\r\r\nb\nc\"\r\n";
     common::test::writeSettingsFile(common::kRemarkTemplateFile, bytes);
@@ -207,15 +208,17 @@ TEST(RemarkTemplates, ALoneLineEndInsideATextIsOneOfItsLineEnds)
     EXPECT_EQ(list.count, 1);
     ASSERT_EQ(list.templates.size(), 1);
     EXPECT_EQ(list.templates[0].name, QStringLiteral("T"));
-    EXPECT_EQ(list.templates[0].text, QStringLiteral("a\n\nb\nc"));
+    EXPECT_EQ(list.templates[0].text, QStringLiteral("a\r\r\nb\nc"));
+    EXPECT_EQ(common::displayLines(list.templates[0].text, 80), (QList<QString>{"a", "", "b", "c"}));
+    EXPECT_EQ(common::templateBytes(list), bytes);
     EXPECT_EQ(readSettingsFile(common::kRemarkTemplateFile), bytes);
 }
 
 // A name, as a text, is read up to its closing quote: one that runs over
-// lines (a file edited by hand) keeps its lines, and what is saved opens
-// again with every template and saves the same bytes. Every line of a name
-// or a text is written ending in CR LF. A name pasted into the name box is
-// one line, as the box holds it.
+// lines (a file edited by hand) keeps its lines, each line end as it
+// stands (LF, CR LF or a lone CR), and what is saved opens again with every
+// template and saves the same bytes; the records end in CR LF. A name
+// pasted into the name box is one line, as the box holds it.
 TEST(RemarkTemplates, ANameKeepsItsLinesAndTheSavedFileReadsBack)
 {
     const struct {
@@ -225,9 +228,11 @@ TEST(RemarkTemplates, ANameKeepsItsLinesAndTheSavedFileReadsBack)
         QByteArray saved;
     } cases[] = {
         {"a name over four lines, in a file of LF lines", "2\n\n\n\"$\n\n\n\"\n\n", {"", "$\n\n\n"},
-         "2\r\n\"\"\r\n\"\"\r\n\"$\r\n\r\n\r\n\"\r\n\"\"\r\n"},
-        {"a name over two CR LF lines", "1\r\n\"Wind\r\nlast\"\r\n\"a\r\nb\"\r\n", {"Wind\nlast"},
+         "2\r\n\"\"\r\n\"\"\r\n\"$\n\n\n\"\r\n\"\"\r\n"},
+        {"a name over two CR LF lines", "1\r\n\"Wind\r\nlast\"\r\n\"a\r\nb\"\r\n", {"Wind\r\nlast"},
          "1\r\n\"Wind\r\nlast\"\r\n\"a\r\nb\"\r\n"},
+        {"a name and a text with lone CRs", "1\r\n\"Wind\rlast\"\r\n\"a\rb\r\"\r\n", {"Wind\rlast"},
+         "1\r\n\"Wind\rlast\"\r\n\"a\rb\r\"\r\n"},
     };
     for (const auto& f : cases) {
         SCOPED_TRACE(f.what);
@@ -245,18 +250,34 @@ TEST(RemarkTemplates, ANameKeepsItsLinesAndTheSavedFileReadsBack)
         EXPECT_EQ(common::templateBytes(back), saved);
     }
 
-    // From the dialog: a pasted name with its line ends, a text with a lone CR.
+    // A new template: a pasted name with its line ends goes on one line, the
+    // text is written as given.
     common::SettingsFiles files(common::SettingsForm::Short);
     RemarkTemplateList list;
     ASSERT_TRUE(common::appendTemplate(files, common::kRemarkTemplateFile, list,
-        {QStringLiteral("Dach\r\nSchnee\nWind\rRegen"), QStringLiteral("eins\rzwei\ndrei")}));
+        {QStringLiteral("Dach\r\nSchnee\nWind\rRegen"), QStringLiteral("eins\r\nzwei\r\ndrei")}));
     EXPECT_EQ(list.templates[0].name, QStringLiteral("Dach Schnee Wind Regen"));
     const QByteArray written = readSettingsFile(common::kRemarkTemplateFile);
     EXPECT_EQ(written, QByteArray("1\r\n\"Dach Schnee Wind Regen\"\r\n\"eins\r\nzwei\r\ndrei\"\r\n"));
     RemarkTemplateList back;
     common::readTemplates(common::kRemarkTemplateFile, back);
     ASSERT_EQ(back.count, 1);
-    EXPECT_EQ(back.templates[0].text, QStringLiteral("eins\nzwei\ndrei"));
+    EXPECT_EQ(back.templates[0].text, QStringLiteral("eins\r\nzwei\r\ndrei"));
+}
+
+// "Vorlage sichern" rewrites the file: a template read with LF lines or a
+// lone CR keeps them, beside the new one.
+TEST(RemarkTemplates, SavingANewTemplateKeepsTheLineEndsOfTheOthers)
+{
+    const QByteArray old = "2\r\n\"Schnee\"\r\n\"s 1\ns 2\"\r\n\"Wind\"\r\n\"w 1\rw 2\"\r\n";
+    common::test::writeSettingsFile(common::kRemarkTemplateFile, old);
+    RemarkTemplateList list;
+    common::readTemplates(common::kRemarkTemplateFile, list);
+    common::SettingsFiles files(common::SettingsForm::Short);
+    ASSERT_TRUE(common::appendTemplate(files, common::kRemarkTemplateFile, list,
+                                       {QStringLiteral("neu"), QStringLiteral("n 1\r\nn 2")}));
+    EXPECT_EQ(readSettingsFile(common::kRemarkTemplateFile),
+              QByteArray("3") + old.mid(1) + "\"neu\"\r\n\"n 1\r\nn 2\"\r\n");
 }
 
 // A damaged file is read as far as it goes: the count, then name and text

@@ -2,6 +2,7 @@
 
 #include "common/ui/suite_host.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +20,7 @@ ItemRemarkDialog::ItemRemarkDialog(SuiteHost& host, LoadRemarkStore store, ItemR
     platform::setTwipsSize(this, 8670, 1245);
     platform::setTwipsGeometry(new QLabel(QStringLiteral("Bemerkung:"), this), 120, 150, 1200, 300);
     Text1 = new QLineEdit(this);
-    Text1->setMaxLength(15);
+    platform::limitTypedLength(Text1, 15);
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(8.25);
     f.setBold(true);

@@ -3,6 +3,7 @@
 #include "common/ui/folder_chooser.h"
 #include "common/ui/suite_host.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -74,10 +75,10 @@ PageHeaderSettingsDialog::PageHeaderSettingsDialog(SuiteHost& host)
     Shape4 = shape(picture2, QFrame::NoFrame, 6240, 360, 135, 735, "background: gray;");
     Shape6 = shape(picture2, QFrame::Box, 360, 360, 5775, 615);
     Text1 = placed(new QLineEdit(picture2), 480, 400, 4920, 300);
-    Text1->setMaxLength(200);
+    platform::limitTypedLength(Text1, 200);
     Text1->setFrame(false);
     Text2 = placed(new QLineEdit(picture2), 480, 720, 4920, 240);
-    Text2->setMaxLength(150);
+    platform::limitTypedLength(Text2, 150);
     Text2->setFrame(false);
     selectAllOnFocus(Text1);
     selectAllOnFocus(Text2);

@@ -4,6 +4,7 @@
 #include "common/ui/folder_chooser.h"
 #include "common/ui/suite_host.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -61,8 +62,7 @@ ProjectDataDialog::ProjectDataDialog(SuiteHost& host)
         Text1[i] = new QLineEdit(this);
         Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
         platform::setTwipsGeometry(Text1[i], 1500, fieldRows[i], i == 0 ? 5520 : 6120, 330);
-        if (limits[i] > 0)
-            Text1[i]->setMaxLength(limits[i]);
+        platform::limitTypedLength(Text1[i], limits[i]);
         selectAllOnFocus(Text1[i]);
     }
     Text1[0]->setReadOnly(true);

@@ -2,6 +2,7 @@
 
 #include "common/ui/suite_host.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
 
 #include <QFrame>
 #include <QInputMethodEvent>
@@ -24,6 +25,32 @@ QPushButton* button(const char* caption, const char* tip, QWidget* parent, doubl
     b->setToolTip(QString::fromUtf8(tip));
     platform::setTwipsGeometry(b, l, t, w, h);
     return b;
+}
+
+bool isBreak(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
+// Characters as the box counts them: it holds each line break as CR LF.
+int heldLength(const QString& text)
+{
+    return int(text.size() + std::count_if(text.begin(), text.end(), isBreak));
+}
+
+// The longest start of text that takes at most room held characters; a
+// line break goes in whole or not at all.
+QString fittingStart(const QString& text, int room)
+{
+    int used = 0;
+    qsizetype n = 0;
+    for (; n < text.size(); ++n) {
+        const int size = isBreak(text[n]) ? 2 : 1;
+        if (used + size > room)
+            break;
+        used += size;
+    }
+    return text.left(n);
 }
 
 // A QTextEdit with a limit on what the user types, pastes or drops.
@@ -49,7 +76,7 @@ protected:
         QString t = source->text();
         t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        t.truncate(std::max(room(), 0));
+        t = fittingStart(t, room());
         if (!t.isEmpty()) {
             textCursor().insertText(t);
             ensureCursorVisible();
@@ -57,9 +84,9 @@ protected:
     }
     void inputMethodEvent(QInputMethodEvent* e) override
     {
-        if (maxTyped_ > 0 && e->commitString().size() > std::max(room(), 0)) {
+        if (maxTyped_ > 0 && heldLength(e->commitString()) > std::max(room(), 0)) {
             QInputMethodEvent cut(e->preeditString(), e->attributes());
-            cut.setCommitString(e->commitString().left(std::max(room(), 0)), e->replacementStart(),
+            cut.setCommitString(fittingStart(e->commitString(), room()), e->replacementStart(),
                                 e->replacementLength());
             QTextEdit::inputMethodEvent(&cut);
             return;
@@ -69,13 +96,13 @@ protected:
 
 private:
     // Characters that may still go in, in place of the selection.
-    int room() const { return maxTyped_ - int(toPlainText().size() - textCursor().selectedText().size()); }
-    // How many characters the key types: Enter one line break, a printable
-    // key its text; 0 for keys that type nothing.
+    int room() const { return maxTyped_ - (heldLength(toPlainText()) - heldLength(textCursor().selectedText())); }
+    // How many characters the key types: Enter a line break, CR LF, a
+    // printable key its text; 0 for keys that type nothing.
     static int typedLength(const QKeyEvent* e)
     {
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-            return 1;
+            return 2;
         const QString t = e->text();
         if (t.isEmpty() || !(t[0].isPrint() || t[0] == QLatin1Char('\t')))
             return 0;
@@ -244,7 +271,7 @@ RemarkTemplatesDialogBase::RemarkTemplatesDialogBase(SuiteHost& host, PositionRe
     Command2 = button("neue Vorlage anlegen -->", "neue Textvorlage anlegen", this, 120, row, 3255, 375);
     platform::setTwipsGeometry(new QLabel(QStringLiteral("Name der Vorlage: "), this), 3495, row + 60, 1800, 300);
     Text2 = new QLineEdit(this);
-    Text2->setMaxLength(40);
+    platform::limitTypedLength(Text2, 40);
     platform::setTwipsGeometry(Text2, 5300, row, 5600, 375);
     Command3 = button("Vorlage sichern", "Vorlage sichern", this, 11000, row, 2470, 375);
     Command1 = button("Abbruch ohne Übernehmen", "Übernehmen und zurück", this, 120, row + 465, 13350, 375);
@@ -303,8 +330,11 @@ void RemarkTemplatesDialogBase::Command2_Click()
 void RemarkTemplatesDialogBase::Command3_Click()
 {
     platform::doEvents();
+    // The text as the box holds it, each line break a CR LF.
+    QString text = remarkBoxText(Text1);
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     appendTemplate(host_.settingsFiles(), preliminary_ ? kPreliminaryTemplateFile : kRemarkTemplateFile, list(),
-        {Text2->text(), remarkBoxText(Text1)});
+        {Text2->text(), text});
     fillList();
     Text2->clear();
     Command3->setEnabled(false);

@@ -18,8 +18,8 @@ class RemarkTemplatesDialogBase;
 
 // A multi-line remark box in "Courier New" 9.75 pt that wraps at the given
 // number of columns, as its stored lines do. With maxTyped above 0 it takes
-// no typed or pasted character beyond that many; a text the program sets is
-// taken whole.
+// no typed or pasted character beyond that many, each line break counting
+// as two (CR LF); a text the program sets is taken whole.
 QTextEdit* makeRemarkBox(QWidget* parent, int columns, int maxTyped = 0);
 // The box's text with "\n" line breaks.
 QString remarkBoxText(const QTextEdit* box);

@@ -82,8 +82,7 @@ Form99::Form99(UserMaterialTable& table, TimberMaterialDialogOptions options)
     platform::setTwipsGeometry(new QLabel(QStringLiteral("Bezeichnung:"), frame), 120, 270, 1100, 300);
     Textbox1 = new QLineEdit(frame);
     Textbox1->setObjectName(QStringLiteral("Textbox1"));
-    if (options_.nameLength > 0)
-        Textbox1->setMaxLength(options_.nameLength);
+    platform::limitTypedLength(Textbox1, options_.nameLength);
     platform::setTwipsGeometry(Textbox1, 1260, 240, 2700, 315);
     Check1 = new QCheckBox(QStringLiteral("Material als KERTO-Q Querschnitt  definieren"), frame);
     platform::setTwipsGeometry(Check1, 4100, 240, 3980, 315);

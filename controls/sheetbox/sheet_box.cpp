@@ -1029,7 +1029,7 @@ void SheetBox::setCellmaxLength(const Cell& col, int v)
         // A text box takes no negative limit and keeps the one it has.
         if (text1_[k] && v >= 0) {
             text1MaxLength_[k] = v;
-            text1_[k]->setMaxLength(v > 0 ? v : 32767);
+            platform::limitTypedLength(text1_[k], v);
         }
     });
 }

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QValidator>
 
@@ -24,21 +25,25 @@ namespace {
 
 // Refuses only the edits that lengthen an entry past the limit; an entry
 // the program wrote longer may still be shortened character by character.
+// A rule the field had before (the characters it takes) still holds.
 class TypedLengthLimit final : public QValidator {
 public:
     TypedLengthLimit(QLineEdit* field, int maxLength)
-        : QValidator(field), field_(field), max_(maxLength), before_(field->text().size())
+        : QValidator(field), field_(field), max_(maxLength), before_(field->text().size()), earlier_(field->validator())
     {
         connect(field, &QLineEdit::textChanged, this, [this](const QString& t) { before_ = t.size(); });
     }
 
     void setLimit(int maxLength) { max_ = maxLength; }
 
-    State validate(QString& input, int&) const override
+    State validate(QString& input, int& pos) const override
     {
+        const State earlier = earlier_ ? earlier_->validate(input, pos) : Acceptable;
+        if (earlier == Invalid)
+            return Invalid;
         // A text the program writes leaves the field unmodified.
         if (max_ <= 0 || !field_->isModified() || input.size() <= max_ || input.size() <= before_)
-            return Acceptable;
+            return earlier;
         return Invalid;
     }
 
@@ -46,6 +51,7 @@ private:
     QLineEdit* field_;
     int max_;
     qsizetype before_;
+    QPointer<const QValidator> earlier_;
 };
 
 // A limit at the end of the single range or beyond stands for none: the

@@ -115,7 +115,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     case PageCounter: files.updatePageCounter(s, 3); break;
     case HandOver: files.save(kHandOverFile, "\"/home/anna/Statik/1-Binder.fr4\"\r\n"); break;
     case Templates:
-        appendTemplate(files, kRemarkTemplateFile, list, {QStringLiteral("Schnee"), QStringLiteral("Zeile 1\nZeile 2")});
+        appendTemplate(files, kRemarkTemplateFile, list, {QStringLiteral("Schnee"), QStringLiteral("Zeile 1\r\nZeile 2")});
         appendTemplate(files, kRemarkTemplateFile, list, {QStringLiteral("Wind"), QString()});
         break;
     default: saveLocaleSetting(QLatin1Char('.')); break;

@@ -101,7 +101,8 @@ TEST(PositionRemarksDialog, PreliminaryRemarksOf239TypedCharactersComeBackWhole)
     const QString loaded = typed.left(81) + QLatin1Char('\n') + typed.mid(81, 81) + QLatin1Char('\n') + typed.mid(162);
     EXPECT_EQ(d->Text2->toPlainText(), loaded);
     EXPECT_EQ(d->acceptedPreliminaryText(), loaded);
-    // 241 characters held: a typed one does not go in.
+    // 239 characters and two breaks held, 243 as the box counts them: a
+    // typed one does not go in.
     d->Text2->moveCursor(QTextCursor::End);
     platform::test::typeText(d->Text2, QStringLiteral("x"));
     EXPECT_EQ(d->Text2->toPlainText(), loaded);
@@ -123,6 +124,36 @@ TEST(PositionRemarksDialog, PreliminaryRemarksOf239TypedCharactersComeBackWhole)
     EXPECT_EQ(d->Text2->toPlainText(), typed + QLatin1Char('c'));
     d->ComBem->click();
     settle();
+}
+
+// The preliminary box holds each typed Enter as CR LF, two of its 240
+// characters: 236 characters and two breaks fill it, and no further
+// character goes in, typed or pasted; a removed one makes room for one.
+TEST(PositionRemarksDialog, ATypedBreakCountsTwoOfThe240Characters)
+{
+    TestHost host;
+    common::PositionRemarks remarks;
+    auto* d = common::showPositionRemarksDialog(host, common::storeOf(remarks));
+    const QString lines[3] = {QString(80, QLatin1Char('a')), QString(80, QLatin1Char('b')), QString(76, QLatin1Char('c'))};
+    d->Text2->setFocus();
+    platform::test::typeText(d->Text2, lines[0]);
+    platform::test::pressEnter(d->Text2);
+    platform::test::typeText(d->Text2, lines[1]);
+    platform::test::pressEnter(d->Text2);
+    platform::test::typeText(d->Text2, lines[2]);
+    const QString full = lines[0] + QLatin1Char('\n') + lines[1] + QLatin1Char('\n') + lines[2];
+    ASSERT_EQ(d->Text2->toPlainText(), full);
+    platform::test::typeText(d->Text2, QStringLiteral("x"));
+    EXPECT_EQ(d->Text2->toPlainText(), full);
+    QApplication::clipboard()->setText(QStringLiteral("y"));
+    d->Text2->paste();
+    EXPECT_EQ(d->Text2->toPlainText(), full);
+    platform::test::pressKey(d->Text2, Qt::Key_Backspace);
+    platform::test::typeText(d->Text2, QStringLiteral("xy"));
+    EXPECT_EQ(d->Text2->toPlainText(), full.chopped(1) + QLatin1Char('x'));
+    d->ComBem->click();
+    settle();
+    EXPECT_EQ(remarks.PreliminaryRemarkLines(3), lines[2].chopped(1) + QLatin1Char('x'));
 }
 
 // A preliminary template of three full lines, 242 characters with its line

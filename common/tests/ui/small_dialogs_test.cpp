@@ -344,7 +344,10 @@ TEST(ItemRemarkDialog, SelectorsChooseWhatIsShownAndStored)
         auto* d = common::showItemRemarkDialog(host, {remarks, item, loadRow, cantileverRow}, c.variant);
         EXPECT_EQ(d->Text1->text(), QString::fromLatin1(c.shown)) << c.item << c.loadRow << c.cantileverRow;
         EXPECT_EQ(item.toInt(), c.itemAfterOpen);
-        EXPECT_EQ(d->Text1->maxLength(), 15);
+        // Typing stops at 15 characters.
+        d->Text1->clear();
+        platform::test::typeText(d->Text1, QStringLiteral("Bemerkung 123456"));
+        EXPECT_EQ(d->Text1->text(), QStringLiteral("Bemerkung 12345"));
         const common::Array<QString, 2> before = remarks;
         d->Text1->setText(QStringLiteral("neu"));
         d->Command1->click();

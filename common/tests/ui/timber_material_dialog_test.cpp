@@ -5,6 +5,7 @@
 #include "platform/core/context.h"
 #include "platform/testing/file_access.h"
 #include "platform/testing/scripted_messages.h"
+#include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"
 
@@ -204,6 +205,39 @@ TEST_F(Manager, EditingStoresTheBoxesByTheirFields)
     EXPECT_TRUE(m.isKertoQ());
     EXPECT_EQ(m.extras[4].str(), QStringLiteral("frei"));
     d->Command1->click();
+}
+
+// A name of 41 characters, one more than the box takes typed (a file may
+// hold one), is shown whole, and "Übernehmen" and "Zurück" write it whole;
+// typing takes no character beyond 40.
+TEST_F(Manager, ANameLongerThanTheBoxIsShownAndWrittenWhole)
+{
+    const QString name = QStringLiteral("Brettschichtholz aus Fichte, Güte GL 24 h");
+    ASSERT_EQ(name.size(), 41);
+    table.materials = {named(name, 380)};
+    QPointer<Form99> d = open();
+    EXPECT_EQ(d->Textbox1->text(), name);
+    d->Command2[0]->click(); // "Material bearbeiten"
+    EXPECT_EQ(d->Textbox1->text(), name);
+    d->Textbox1->end(false);
+    platform::test::typeText(d->Textbox1, QStringLiteral("x"));
+    EXPECT_EQ(d->Textbox1->text(), name);
+    d->Command3->click(); // "Übernehmen"
+    EXPECT_EQ(table.at(1).name(), name);
+    d->Command1->click(); // "Zurück"
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    UserMaterialTable back;
+    QString problem;
+    ASSERT_TRUE(readUserMaterialBytes(file(), back, &problem)) << problem.toStdString();
+    EXPECT_EQ(back.at(1).name(), name);
+
+    // Typed from empty, the 41st character does not go in.
+    d = open();
+    d->Command2[2]->click(); // "Neues Material anlegen"
+    platform::test::typeText(d->Textbox1, name);
+    EXPECT_EQ(d->Textbox1->text(), name.left(40));
+    d->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // A write that fails leaves the older file readable; the manager opened

@@ -10,6 +10,7 @@
 #include "platform/ui/qt_color.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
 
@@ -458,7 +459,8 @@ TEST(SheetBox4Geometry, ARowMarkMovesOnlyTheEditorOfTheColumnsKind)
 }
 
 // The limit of a column's text box reads back as given; a negative one is
-// refused by the text box, which keeps the limit it had.
+// refused by the text box, which keeps the limit it had. The limit binds
+// typing: a text the box is given stays whole.
 TEST(SheetBox4Interface, TheTextBoxLimitReadsBackAsGiven)
 {
     Host<SheetBox4> h;
@@ -469,11 +471,19 @@ TEST(SheetBox4Interface, TheTextBoxLimitReadsBackAsGiven)
     EXPECT_EQ(b.CellmaxLength(1), 32767);
     b.setCellmaxLength(2, 8);
     b.setCellmaxLength(2, -1);
-    EXPECT_EQ(b.textBoxEditor(1)->maxLength(), 8);
+    QLineEdit* editor = b.textBoxEditor(1);
+    const auto typed = [&](const QString& text) {
+        editor->clear();
+        platform::test::typeText(editor, text);
+        return editor->text();
+    };
+    EXPECT_EQ(typed(QStringLiteral("Stuetze 1")), QStringLiteral("Stuetze ")); // 8
     EXPECT_EQ(b.CellmaxLength(2), 8);
+    editor->setText(QStringLiteral("Stuetze 12"));
+    EXPECT_EQ(editor->text(), QStringLiteral("Stuetze 12"));
     b.setCellmaxLength(2, 0);
     EXPECT_EQ(b.CellmaxLength(2), 0);
-    EXPECT_EQ(b.textBoxEditor(1)->maxLength(), 32767); // no limit
+    EXPECT_EQ(typed(QStringLiteral("Stuetze 1")), QStringLiteral("Stuetze 1")); // no limit
 }
 
 TEST(SheetBox4Geometry, BoxesFitTheControlSize)

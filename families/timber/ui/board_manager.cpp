@@ -74,9 +74,9 @@ Form99::Form99(BoardTable& table, const QString& folder, Hooks hooks)
     auto* l2 = new QLabel(QStringLiteral("Bezeichnung:"), this);
     platform::setTwipsGeometry(l2, 120, 1110, 1300, 300);
     Textbox1 = new QLineEdit(this);
-    Textbox1->setMaxLength(40);
     // The file has no escape for a double quote.
     Textbox1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"]*")), Textbox1));
+    platform::limitTypedLength(Textbox1, 40);
     platform::setTwipsGeometry(Textbox1, 1500, 1080, 7200, 330);
 
     auto* nkl1 = new QGroupBox(QStringLiteral("k,mod - Werte für NKL 1"), this);

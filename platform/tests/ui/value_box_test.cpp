@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include <cctype>
@@ -233,6 +234,13 @@ TEST(ValueBoxLengthLimit, AWrittenValueStaysWholeAndOnlyTypingIsLimited)
     plain.clear();
     typeText(&plain, QStringLiteral("0033"));
     EXPECT_EQ(plain.text(), QStringLiteral("003"));
+
+    // A rule the field had before the limit still holds: no double quote.
+    QLineEdit named;
+    named.setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"]*")), &named));
+    platform::limitTypedLength(&named, 4);
+    typeText(&named, QStringLiteral("a\"bcde"));
+    EXPECT_EQ(named.text(), QStringLiteral("abcd"));
     EXPECT_EQ(messages.pending(), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/keys.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -35,7 +36,7 @@ Form2::Form2(std::array<QString, 3>& remarkLines, std::function<void()> changed)
     for (int i = 0; i < 3; ++i) {
         auto* t = new QLineEdit(this);
         t->setObjectName(QStringLiteral("Text3_%1").arg(i));
-        t->setMaxLength(kLineLength);
+        platform::limitTypedLength(t, kLineLength);
         t->setFrame(false);
         t->setFont(courier);
         platform::setTwipsGeometry(t, 240, 240 + 240 * i, 10455, 255);

@@ -148,7 +148,7 @@ void SectionTab::build(QWidget* page)
     d.TextNameLabel = label(page, QStringLiteral("Bezeichnung :"), 240, 650, 1740, 255);
     d.TextName = new QLineEdit(page);
     d.TextName->setObjectName(QStringLiteral("TextName"));
-    d.TextName->setMaxLength(30);
+    platform::limitTypedLength(d.TextName, 30);
     platform::setTwipsGeometry(d.TextName, 2040, 600, 3480, 315);
     label(page, QStringLiteral("Querschnitte (bei Stahl) :"), 240, 1020, 3000, 255);
     d.ComboProfile = new platform::ComboBox(page);

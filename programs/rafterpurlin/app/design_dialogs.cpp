@@ -5,6 +5,7 @@
 #include "families/roof/ui/labelled_value_box.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
 
 #include <QGroupBox>
 
@@ -202,7 +203,7 @@ AxialCompressionDialog::AxialCompressionDialog(Model& m, std::function<void()> m
     auto* from = new QLabel(QStringLiteral("  aus Position ="), frame);
     platform::setTwipsGeometry(from, 120, 620, 2600, 300);
     Text1 = new QLineEdit(frame);
-    Text1->setMaxLength(45);
+    platform::limitTypedLength(Text1, 45);
     platform::setTwipsGeometry(Text1, 2720, 620, 5000, 300);
     Textbox1[0] = box(this, QStringLiteral("Knicklängenbeiwert beta,y ="), QString(), kBucklingFactorBox.min, kBucklingFactorBox.max, "0.00", 2280);
     Textbox1[2] = box(this, QStringLiteral("Knicklängenbeiwert beta,z ="), QString(), kBucklingFactorBox.min, kBucklingFactorBox.max, "", 2660);

@@ -259,7 +259,7 @@ void Form1::buildOptionsPage(QWidget* page)
         Option2[3 + i] = option(material, gradeGroup, QString::fromUtf8(grades[i]), 120, 300 + 330 * i, 1900);
     Textbox4 = new QLineEdit(material);
     Textbox4->setObjectName(QStringLiteral("Textbox4"));
-    Textbox4->setMaxLength(50);
+    platform::limitTypedLength(Textbox4, 50);
     Textbox4->setText(QStringLiteral("Aluminium "));
     platform::setTwipsGeometry(Textbox4, 2050, 910, 1130, 315);
     Textbox5 = valueBox(material, QStringLiteral("Textbox5"), QStringLiteral("fyk ="), QStringLiteral("N/mm²"), 120,

@@ -71,7 +71,7 @@ OwnProfileEditor::OwnProfileEditor(common::ProfileTable& table, std::function<vo
     auto* n = new QLabel(QStringLiteral("Bezeichnung:"), this);
     platform::setTwipsGeometry(n, 120, 650, 1200, 255);
     Textbox1 = new QLineEdit(this);
-    Textbox1->setMaxLength(kOwnProfileNameLength);
+    platform::limitTypedLength(Textbox1, kOwnProfileNameLength);
     platform::setTwipsGeometry(Textbox1, 1400, 620, 3000, 315);
     auto* k = new QLabel(QStringLiteral("Profilart:"), this);
     platform::setTwipsGeometry(k, 120, 1050, 1200, 255);

@@ -232,7 +232,7 @@ Form15::Form15(Form1& main) : main_(main)
     platform::setTwipsGeometry(l0, 120, 180, 1000, 240);
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setMaxLength(15);
+    platform::limitTypedLength(Text1, 15);
     Text1->setAlignment(Qt::AlignCenter);
     platform::setTwipsGeometry(Text1, 1200, 140, 1800, 285);
     auto* l1 = new QLabel(QStringLiteral("(max. 15 Zeichen)"), this);
@@ -401,7 +401,7 @@ Form7::Form7(Form1& main) : main_(main)
     platform::setTwipsGeometry(dl, 120, 660, 1200, 240);
     Textbox1 = new QLineEdit(this);
     Textbox1->setObjectName(QStringLiteral("Textbox1"));
-    Textbox1->setMaxLength(kOwnProfileNameLength);
+    platform::limitTypedLength(Textbox1, kOwnProfileNameLength);
     platform::setTwipsGeometry(Textbox1, 1400, 620, 3000, 285);
     auto* kl = new QLabel(QStringLiteral("Profilart:"), this);
     platform::setTwipsGeometry(kl, 120, 1080, 1200, 240);

@@ -3,6 +3,7 @@
 #include "programs/steelcolumn/app/dialogs.h"
 #include "programs/steelcolumn/model/profile_tables.h"
 
+#include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"
 
@@ -112,6 +113,41 @@ TEST_F(OwnProfiles, OpeningShowsTheFirstProfileLocked)
     // The curve lists start at "a" and "b" whatever the row holds.
     EXPECT_EQ(e->Combo2[0]->Text(), QStringLiteral("a"));
     EXPECT_EQ(e->Combo2[1]->Text(), QStringLiteral("b"));
+    e->Command1->click();
+    settle();
+}
+
+// A designation longer than the 20 characters the box takes (a file may
+// hold one) is shown whole, and "Übernehmen" and "Zurück" write it whole;
+// typing takes no character beyond the limit.
+TEST_F(OwnProfiles, ALongDesignationIsShownAndWrittenWhole)
+{
+    const QString name = QStringLiteral("Kasten 1 mit langer Bezeichnung");
+    ASSERT_EQ(name.size(), 31);
+    table().setCount(18, 1);
+    table().setValue(18, 1, 1, common::Cell(name));
+    table().setValue(18, 2, 1, common::Cell(3));
+    Form7* e = openEditor();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->Textbox1->text(), name);
+    e->Command2[0]->click(); // "Profil bearbeiten"
+    EXPECT_EQ(e->Textbox1->text(), name);
+    e->Textbox1->end(false);
+    platform::test::typeText(e->Textbox1, QStringLiteral("x"));
+    EXPECT_EQ(e->Textbox1->text(), name);
+    e->Command3->click(); // "Übernehmen"
+    EXPECT_EQ(table().value(18, 1, 1).str(), name);
+    e->Command1->click(); // "Zurück"
+    settle();
+    EXPECT_TRUE(readAll(ownFile()).startsWith("1\r\n\"Kasten 1 mit langer Bezeichnung\"\r\n3\r\n"));
+    EXPECT_EQ(loadProfileTables(platform::test::testProgramFolder()).value(18, 1, 1).str(), name);
+
+    // Typed from empty, the 21st character does not go in.
+    e = openEditor();
+    ASSERT_NE(e, nullptr);
+    e->Command2[2]->click(); // "Neues Profil"
+    platform::test::typeText(e->Textbox1, QStringLiteral("Kasten 1 mit langer B"));
+    EXPECT_EQ(e->Textbox1->text(), QStringLiteral("Kasten 1 mit langer "));
     e->Command1->click();
     settle();
 }

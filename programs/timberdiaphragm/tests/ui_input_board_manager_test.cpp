@@ -4,6 +4,7 @@
 #include "programs/timberdiaphragm/tests/ui_test_support.h"
 
 #include "common/testing/pasted_line_ends.h"
+#include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 
 #include <QLineEdit>
@@ -72,6 +73,16 @@ QByteArray beyondTheBoxes()
 class BoardsBeyondTheBoxes : public BoardManager {
 protected:
     QByteArray boardFile() override { return beyondTheBoxes(); }
+};
+
+// A first board named with 47 characters, more than the 40 the name box
+// takes typed.
+class LongBoardName : public BoardManager {
+protected:
+    QByteArray boardFile() override { return boardTableBytes(boards).replace("\"Platte A\"", "\"" + longName() + "\""); }
+
+public:
+    static QByteArray longName() { return "OSB/3 Platte 22 mm, Verlegung quer zur Spannung"; }
 };
 
 // A file whose fc,k is no number: the start refuses it with a note.
@@ -193,6 +204,41 @@ TEST_F(BoardManager, APastedLineEndReadsBackAsABlank)
     ASSERT_TRUE(readBoardTableBytes(readAll(file(BoardFileName)), reread, &problem)) << problem.toStdString();
     ASSERT_EQ(reread.BoardCount, 3);
     EXPECT_EQ(reread.at(1).name(), common::test::pastedAsOneLine());
+    sheathing->Command1->click();
+    settle();
+}
+
+// The long name is shown whole, "Übernehmen" and "Zurück" write it whole,
+// and typing takes no character beyond 40, nor a double quote.
+TEST_F(LongBoardName, IsShownAndWrittenWhole)
+{
+    const QString name = QString::fromLatin1(longName());
+    ASSERT_GT(name.size(), 40);
+    Form99* m = openManager();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->Textbox1->text(), name);
+    m->Command2[0]->click(); // "Material bearbeiten"
+    m->Textbox1->end(false);
+    platform::test::typeText(m->Textbox1, QStringLiteral("x"));
+    EXPECT_EQ(m->Textbox1->text(), name);
+    m->Command3->click(); // "Übernehmen"
+    settle();
+    m->Command1->click(); // "Zurück"
+    settle();
+    BoardTable reread;
+    QString problem;
+    ASSERT_TRUE(readBoardTableBytes(readAll(file(BoardFileName)), reread, &problem)) << problem.toStdString();
+    EXPECT_EQ(reread.at(1).name(), name);
+
+    sheathing->ComProfile->click();
+    settle();
+    m = openWindow<Form99>();
+    ASSERT_NE(m, nullptr);
+    m->Command2[2]->click(); // "Neues Material anlegen"
+    platform::test::typeText(m->Textbox1, QStringLiteral("Platte \"B\"") + name);
+    EXPECT_EQ(m->Textbox1->text(), (QStringLiteral("Platte B") + name).left(40));
+    m->Command1->click();
+    settle();
     sheathing->Command1->click();
     settle();
 }

@@ -65,7 +65,7 @@ Form7::Form7(Model& model, std::function<void()> zuweisen) : model_(model), zuwe
         connect(o, &platform::OptionButton::Click, this, [this] { guardedCall([&] { refresh(); }); });
     }
     Text1 = new QLineEdit(Frame1);
-    Text1->setMaxLength(40);
+    platform::limitTypedLength(Text1, 40);
     platform::setTwipsGeometry(Text1, 1860, 120 + 12 * 270, 4800, 285);
     Textbox1[3] = numberBox(Frame1, QStringLiteral("Anzahl Anker ="), QStringLiteral(" Stck. je Wandende"),
                             kAnchorCountBox.min, kAnchorCountBox.max, QStringLiteral("0"), 1600, 700, 1700);

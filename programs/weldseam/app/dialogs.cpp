@@ -108,7 +108,7 @@ Form2::Form2(Model& model, std::function<void()> recalculate) : model_(model), r
     platform::setTwipsGeometry(nameLabel, 120, 200, 1300, 300);
     Textbox2 = new QLineEdit(frame);
     Textbox2->setObjectName(QStringLiteral("Textbox2"));
-    Textbox2->setMaxLength(60);
+    platform::limitTypedLength(Textbox2, 60);
     platform::setTwipsGeometry(Textbox2, 1450, 170, 2750, 315);
     auto* shapeLabel = new QLabel(QStringLiteral("Profilart:"), frame);
     platform::setTwipsGeometry(shapeLabel, 120, 600, 1300, 300);

@@ -214,7 +214,7 @@ void Form1::buildWindow()
     }
     Textbox4 = new QLineEdit(QStringLiteral("Aluminium "), frame4);
     Textbox4->setObjectName(QStringLiteral("Textbox4"));
-    Textbox4->setMaxLength(50);
+    platform::limitTypedLength(Textbox4, 50);
     platform::setTwipsGeometry(Textbox4, 2300, 1150, 3000, 315);
     Textbox5 = valueBox(frame4, QStringLiteral("Textbox5"), QStringLiteral("fyk ="), QStringLiteral("N/mm²"), 6000, 360,
                         1000, 800, kYieldStrengthBox.min, kYieldStrengthBox.max, "", 9);

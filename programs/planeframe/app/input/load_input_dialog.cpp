@@ -297,7 +297,7 @@ void Form4::buildLoadCaseControls()
     label(frame3, QStringLiteral("LF - Bezeichnung :"), 120, 2040, 2055, 255, 8.25);
     TextLFName = place(new QLineEdit(frame3), 1680, 1980, 3135, 315);
     TextLFName->setObjectName(QStringLiteral("TextLFName"));
-    TextLFName->setMaxLength(40);
+    platform::limitTypedLength(TextLFName, 40);
 
     auto* frame4 = place(new QFrame(this), 120, 9600, 9375, 735);
     frame4->setFrameShape(QFrame::Box);
