@@ -752,7 +752,7 @@ void Form4::Text2_GotFocus(int i)
                                   "Lastgröße am Ende [kN/m]", "Abstand der Last vom Stabanfang"};
     if (i == 3) {
         static const char* units[] = {"kN/m", "kN", "kNm", "K"};
-        const double type = fieldValue(Text2[1]->text());
+        const double type = loadFieldValue(Text2[1]->text());
         for (int t = 1; t <= 4; ++t)
             if (type == t)
                 Label1->setText(QStringLiteral("Lastgröße am Anfang [%1]").arg(QString::fromUtf8(units[t - 1])));
@@ -766,11 +766,11 @@ void Form4::Text2_Change(int i)
 {
     const BarLoadFields f = barFields();
     if (i == 0) {
-        const double v = std::floor(fieldValue(f[0]));
+        const double v = std::floor(loadFieldValue(f[0]));
         if (v > 0 && v <= m_.barCount())
             host_->Zeichnen99(Int16(v));
     } else if (i == 3 || i == 4) {
-        if (fieldValue(f[1]) == 1 && fieldValue(f[2]) == 3)
+        if (loadFieldValue(f[1]) == 1 && loadFieldValue(f[2]) == 3)
             setText(Text2[i == 3 ? 4 : 3], f[std::size_t(i)]);
     }
 }
@@ -785,7 +785,7 @@ void Form4::Text2_LostFocus(int i)
             ComCopy->setEnabled(true);
         break;
     case 1: {
-        const double type = fieldValue(f[1]);
+        const double type = loadFieldValue(f[1]);
         if (type < 1 || type > 4 || type != std::floor(type))
             break;
         for (int k : {0, 1, 3})
@@ -820,7 +820,7 @@ void Form4::Text2_LostFocus(int i)
             ShowMessage(code, 0);
         break;
     case 3:
-        if (fieldValue(f[4]) == 0)
+        if (loadFieldValue(f[4]) == 0)
             setText(Text2[4], f[3]);
         break;
     case 4:
@@ -860,7 +860,7 @@ void Form4::Text1_Change(int i)
 {
     if (i != 0)
         return;
-    const double v = std::floor(fieldValue(Text1[0]->text()));
+    const double v = std::floor(loadFieldValue(Text1[0]->text()));
     if (v > 0 && v <= m_.nodeCount())
         host_->Zeichnen999(Int16(v));
 }
