@@ -159,7 +159,7 @@ void Form4::buildBarLoadTab(QWidget* page)
         = loadList(page, QStringLiteral("ListView1"), 2220,
                    {"Nr.", "Stab Nr.", "Lastart", "Richtung", "Last am Anfang", "Last am Ende", "Abstand x´ von a"},
                    {500, 800, 700, 1150, 1350, 1300, 1450}, &Form4::ListView1_Click, &Form4::ListView1_DblClick);
-    loadButtons(page, {"Datensatz bearbeiten", "Änderung übernehmen", "Datensatz löschen"},
+    loadButtons(page, {"", "Datensatz bearbeiten", "Änderung übernehmen", "Datensatz löschen"},
                 {&ComEinf, &ComBearb, &ComUebern, &ComDel}, {&ComCopy, &ComPaste},
                 {&Form4::ComEinf_Click, &Form4::ComBearb_Click, &Form4::ComUebern_Click, &Form4::ComDel_Click,
                  &Form4::ComCopy_Click, &Form4::ComPaste_Click});
@@ -207,15 +207,15 @@ platform::ListView* Form4::loadList(QWidget* page, const QString& name, double h
 }
 
 // The buttons right of a load tab's list: "Einfügen", "Bearbeiten",
-// "Übernehmen", "Löschen" (the last three with the tab's tool tips), copy
-// and paste; the handlers in that order.
-void Form4::loadButtons(QWidget* page, std::array<const char*, 3> tips, std::array<QPushButton**, 4> buttons,
+// "Übernehmen", "Löschen" with the tab's tool tips (the bar-load tab's
+// "Einfügen" has none), copy and paste; the handlers in that order.
+void Form4::loadButtons(QWidget* page, std::array<const char*, 4> tips, std::array<QPushButton**, 4> buttons,
                         std::array<QToolButton**, 2> pictures, std::array<Handler, 6> handlers)
 {
-    *buttons[0] = button(page, QStringLiteral("Einfügen"), QStringLiteral("Last einfügen"), 7560, 240, 1455, 735);
-    *buttons[1] = button(page, QStringLiteral("Bearbeiten"), QString::fromUtf8(tips[0]), 7560, 1080, 1455, 735);
-    *buttons[2] = button(page, QStringLiteral("Übernehmen"), QString::fromUtf8(tips[1]), 7560, 1920, 1455, 735);
-    *buttons[3] = button(page, QStringLiteral("Löschen"), QString::fromUtf8(tips[2]), 7560, 2760, 1455, 735);
+    *buttons[0] = button(page, QStringLiteral("Einfügen"), QString::fromUtf8(tips[0]), 7560, 240, 1455, 735);
+    *buttons[1] = button(page, QStringLiteral("Bearbeiten"), QString::fromUtf8(tips[1]), 7560, 1080, 1455, 735);
+    *buttons[2] = button(page, QStringLiteral("Übernehmen"), QString::fromUtf8(tips[2]), 7560, 1920, 1455, 735);
+    *buttons[3] = button(page, QStringLiteral("Löschen"), QString::fromUtf8(tips[3]), 7560, 2760, 1455, 735);
     *pictures[0] = pictureButton(page, false, QStringLiteral("Kopiert die Werte in den Textboxen"), 7560, 3600);
     *pictures[1]
         = pictureButton(page, true, QStringLiteral("Fügt die kopierten Werte in die Textboxen ein"), 8400, 3600);
@@ -231,7 +231,7 @@ void Form4::buildNodeLoadTab(QWidget* page)
 {
     ListView2 = loadList(page, QStringLiteral("ListView2"), 3735, {"Nr.", "KnotenNr.", "Fx [kN]", "Fz [kN]", "M [kNm]"},
                          {600, 1200, 1800, 1800, 1800}, &Form4::ListView2_Click, &Form4::ListView2_DblClick);
-    loadButtons(page, {"Last bearbeiten", "Last übernehmen", "Last löschen"},
+    loadButtons(page, {"Last einfügen", "Last bearbeiten", "Last übernehmen", "Last löschen"},
                 {&ComEinf2, &ComBearb2, &ComUebern2, &ComDel2}, {&ComCopy2, &ComPaste2},
                 {&Form4::ComEinf2_Click, &Form4::ComBearb2_Click, &Form4::ComUebern2_Click, &Form4::ComDel2_Click,
                  &Form4::ComCopy2_Click, &Form4::ComPaste2_Click});

@@ -171,7 +171,7 @@ private:
     platform::ListView* loadList(QWidget* page, const QString& name, double height,
                                  std::initializer_list<const char*> heads, std::initializer_list<double> widths,
                                  Handler click, Handler dblClick);
-    void loadButtons(QWidget* page, std::array<const char*, 3> tips, std::array<QPushButton**, 4> buttons,
+    void loadButtons(QWidget* page, std::array<const char*, 4> tips, std::array<QPushButton**, 4> buttons,
                      std::array<QToolButton**, 2> pictures, std::array<Handler, 6> handlers);
     void buildLoadCaseControls();
     BarLoadFields barFields() const;

@@ -563,6 +563,28 @@ TEST_F(LoadInputDialog, NodeLoadButtonsAreGrey)
         EXPECT_EQ(b->palette().color(QPalette::Button), QColor(0xC0, 0xC0, 0xC0)) << b->toolTip().toStdString();
 }
 
+// The tool tips of both tabs' buttons; the bar-load tab's "Einfügen" has none.
+TEST_F(LoadInputDialog, ButtonToolTipsOfBothTabs)
+{
+    open();
+    const std::pair<QAbstractButton*, const char*> tips[] = {
+        {dialog->ComEinf, ""},
+        {dialog->ComBearb, "Datensatz bearbeiten"},
+        {dialog->ComUebern, "Änderung übernehmen"},
+        {dialog->ComDel, "Datensatz löschen"},
+        {dialog->ComCopy, "Kopiert die Werte in den Textboxen"},
+        {dialog->ComPaste, "Fügt die kopierten Werte in die Textboxen ein"},
+        {dialog->ComEinf2, "Last einfügen"},
+        {dialog->ComBearb2, "Last bearbeiten"},
+        {dialog->ComUebern2, "Last übernehmen"},
+        {dialog->ComDel2, "Last löschen"},
+        {dialog->ComCopy2, "Kopiert die Werte in den Textboxen"},
+        {dialog->ComPaste2, "Fügt die kopierten Werte in die Textboxen ein"},
+    };
+    for (const auto& [b, tip] : tips)
+        EXPECT_EQ(b->toolTip(), QString::fromUtf8(tip)) << b->text().toStdString();
+}
+
 TEST_F(LoadInputDialog, EditWithoutSelectionStoresNothing)
 {
     open();
