@@ -45,8 +45,8 @@ public:
 
     // --- load tables
     platform::TabPages* SSTab1;
-    platform::ListView* ListView1;
-    platform::ListView* ListView2;
+    platform::ListView* ListView1 = nullptr;
+    platform::ListView* ListView2 = nullptr;
     std::array<QLineEdit*, BarLoadFieldCount> Text2;
     std::array<QLabel*, BarLoadFieldCount> Label2;
     std::array<QLineEdit*, NodeLoadFieldCount> Text1;
@@ -196,6 +196,7 @@ private:
     bool cancelling_ = false;
     bool committed_ = false;
     QObject* suspendedField_ = nullptr; // the field that had the focus when the window was left
+    QObject* emptyPress_ = nullptr; // the list whose empty space the left button went down on
 };
 
 } // namespace planeframe

@@ -907,6 +907,55 @@ TEST_F(LoadInputDialog, EditButtonOpensTheEditAsTheDoubleClickDoes)
     EXPECT_DOUBLE_EQ(model->NodeLoadFx(1, 1).num(), 5);
 }
 
+// A click on the empty space below the rows is a click on the list: it
+// empties the fields and offers "Bearbeiten" and "Löschen"; with no row
+// selected "Löschen" then shows message 34 and removes nothing.
+TEST_F(LoadInputDialog, ClickOnEmptySpaceOfTheListOffersDeletion)
+{
+    Model& m = *model;
+    m.BarLoadCount(1) = 1;
+    m.BarLoadBar(1, 1) = Cell(1.0);
+    m.BarLoadType(1, 1) = Cell(1.0);
+    m.BarLoadDirection(1, 1) = 2;
+    m.NodeLoadCount(1) = Cell(1);
+    m.NodeLoadNode(1, 1) = Cell(2.0);
+    open();
+    ASSERT_TRUE(platform::test::showActive(dialog));
+    struct Tab {
+        const char* what;
+        int page;
+        platform::ListView* list;
+        QPushButton *insert, *edit, *del;
+        QLineEdit* field;
+        std::function<void()> deletion;
+    };
+    const Tab tabs[] = {
+        {"bar loads", 0, dialog->ListView1, dialog->ComEinf, dialog->ComBearb, dialog->ComDel, dialog->Text2[3],
+         [this] { dialog->ComDel_Click(); }},
+        {"node loads", 1, dialog->ListView2, dialog->ComEinf2, dialog->ComBearb2, dialog->ComDel2, dialog->Text1[1],
+         [this] { dialog->ComDel2_Click(); }},
+    };
+    for (const Tab& t : tabs) {
+        SCOPED_TRACE(t.what);
+        dialog->SSTab1->setTab(t.page);
+        QApplication::processEvents();
+        t.list->setSelected(1, true);
+        t.field->setText(QStringLiteral("7"));
+        ASSERT_FALSE(t.del->isEnabled());
+        clickAt(t.list->viewport(), QPoint(10, t.list->viewport()->height() - 5));
+        EXPECT_TRUE(t.field->text().isEmpty());
+        EXPECT_FALSE(t.insert->isEnabled());
+        EXPECT_TRUE(t.edit->isEnabled());
+        EXPECT_TRUE(t.del->isEnabled());
+        EXPECT_EQ(t.list->firstSelected(), 0);
+        ScriptedMessages messages;
+        messages.expectExactly(QStringLiteral("Es wurde kein Datensatz markiert !"), QStringLiteral("Hinweis"));
+        t.deletion();
+    }
+    EXPECT_EQ(model->BarLoadCount(1), 1);
+    EXPECT_EQ(model->NodeLoadCount(1).toInt(), 1);
+}
+
 class DeleteLoadCaseInDialog : public LoadInputDialog, public ::testing::WithParamInterface<int> {};
 
 TEST_P(DeleteLoadCaseInDialog, RenumbersAndRefusesNamedCases)
