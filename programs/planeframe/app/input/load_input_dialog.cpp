@@ -112,6 +112,36 @@ QLabel* label(QWidget* parent, const QString& caption, double l, double t, doubl
     return lab;
 }
 
+// The red sign sketch left of the node-load labels: Fx an arrow to the
+// right, Fz one downward, M a circle without its lower right quarter and
+// with an arrow head on its right end (clockwise). Drawn in twips of the
+// tab page, from the sketch's corner at 120, 4800.
+class SignSketch : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::red, 1));
+        auto pt = [](double x, double y) {
+            return QPointF(platform::twipsToPixels(x - 120), platform::twipsToPixels(y - 4800));
+        };
+        p.drawLine(pt(180, 4930), pt(660, 4930));
+        p.drawLine(pt(560, 4870), pt(660, 4930));
+        p.drawLine(pt(560, 4990), pt(660, 4930));
+        p.drawLine(pt(420, 5160), pt(420, 5420));
+        p.drawLine(pt(360, 5320), pt(420, 5420));
+        p.drawLine(pt(480, 5320), pt(420, 5420));
+        const QRectF circle(pt(220, 5580), pt(620, 5980));
+        p.drawArc(circle, 0, 270 * 16); // from its right end over the top round to the bottom
+        p.drawLine(pt(560, 5700), pt(620, 5790));
+        p.drawLine(pt(680, 5700), pt(620, 5790));
+    }
+};
+
 // Runs one step of a handler; a step that fails is skipped and the rest of the handler runs.
 template <class F>
 void step(F&& f)
@@ -257,11 +287,8 @@ void Form4::buildNodeLoadTab(QWidget* page)
         connect(t, &QLineEdit::textChanged, this, [this, i] { edge([this, i] { Text1_Change(i); }); });
         Text1[std::size_t(i)] = t;
     }
-    // The sign sketch: Fx to the right, Fz downward, M clockwise.
-    auto* sketch = place(new QLabel(page), 120, 4800, 615, 1215);
-    sketch->setText(QStringLiteral("→\n↓\n↻"));
-    sketch->setAlignment(Qt::AlignCenter);
-    sketch->setStyleSheet(QStringLiteral("color: red; font-size: 14pt"));
+    auto* sketch = place(new SignSketch(page), 120, 4800, 615, 1215);
+    sketch->setObjectName(QStringLiteral("SignSketch"));
 }
 
 void Form4::buildLoadCaseControls()

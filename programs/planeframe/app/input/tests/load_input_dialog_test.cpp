@@ -12,11 +12,13 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/tab_pages.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -561,6 +563,40 @@ TEST_F(LoadInputDialog, NodeLoadButtonsAreGrey)
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
              dialog->ComEinf2, dialog->ComBearb2, dialog->ComUebern2, dialog->ComDel2, dialog->ComCopy2, dialog->ComPaste2})
         EXPECT_EQ(b->palette().color(QPalette::Button), QColor(0xC0, 0xC0, 0xC0)) << b->toolTip().toStdString();
+}
+
+// The sign sketch of the node loads stands in x 120..735, y 4800..6015 of
+// the tab: a red arrow beside Fx, one beside Fz, and the moment's circle
+// drawn red except its lower right quarter.
+TEST_F(LoadInputDialog, NodeLoadSignSketch)
+{
+    open();
+    auto* sketch = dialog->findChild<QWidget*>(QStringLiteral("SignSketch"));
+    ASSERT_NE(sketch, nullptr);
+    EXPECT_EQ(sketch->geometry(), QRect(platform::twipsToPixels(120), platform::twipsToPixels(4800),
+                                        platform::twipsToPixels(615), platform::twipsToPixels(1215)));
+    QImage image(sketch->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    sketch->render(&image);
+    // Is there red within two pixels of the point (twips of the tab page)?
+    auto redNear = [&](double x, double y) {
+        const QPoint c(platform::twipsToPixels(x - 120), platform::twipsToPixels(y - 4800));
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy) {
+                const QPoint q = c + QPoint(dx, dy);
+                if (image.rect().contains(q)) {
+                    const QColor col = image.pixelColor(q);
+                    if (col.red() > 200 && col.green() < 120 && col.blue() < 120)
+                        return true;
+                }
+            }
+        return false;
+    };
+    EXPECT_TRUE(redNear(420, 4930));  // the Fx arrow's shaft
+    EXPECT_TRUE(redNear(420, 5300));  // the Fz arrow's shaft
+    EXPECT_TRUE(redNear(420, 5580));  // the top of the moment's circle
+    EXPECT_TRUE(redNear(279, 5921));  // its lower left
+    EXPECT_FALSE(redNear(561, 5921)); // its lower right is left out
 }
 
 // The tool tips of both tabs' buttons; the bar-load tab's "Einfügen" has none.
