@@ -24,6 +24,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -111,6 +112,36 @@ QLabel* label(QWidget* parent, const QString& caption, double l, double t, doubl
     return lab;
 }
 
+// The red sign sketch left of the node-load labels: Fx an arrow to the
+// right, Fz one downward, M a circle without its lower right quarter and
+// with an arrow head on its right end (clockwise). Drawn in twips of the
+// tab page, from the sketch's corner at 120, 4800.
+class SignSketch : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::red, 1));
+        auto pt = [](double x, double y) {
+            return QPointF(platform::twipsToPixels(x - 120), platform::twipsToPixels(y - 4800));
+        };
+        p.drawLine(pt(180, 4930), pt(660, 4930));
+        p.drawLine(pt(560, 4870), pt(660, 4930));
+        p.drawLine(pt(560, 4990), pt(660, 4930));
+        p.drawLine(pt(420, 5160), pt(420, 5420));
+        p.drawLine(pt(360, 5320), pt(420, 5420));
+        p.drawLine(pt(480, 5320), pt(420, 5420));
+        const QRectF circle(pt(220, 5580), pt(620, 5980));
+        p.drawArc(circle, 0, 270 * 16); // from its right end over the top round to the bottom
+        p.drawLine(pt(560, 5700), pt(620, 5790));
+        p.drawLine(pt(680, 5700), pt(620, 5790));
+    }
+};
+
 // Runs one step of a handler; a step that fails is skipped and the rest of the handler runs.
 template <class F>
 void step(F&& f)
@@ -159,7 +190,7 @@ void Form4::buildBarLoadTab(QWidget* page)
         = loadList(page, QStringLiteral("ListView1"), 2220,
                    {"Nr.", "Stab Nr.", "Lastart", "Richtung", "Last am Anfang", "Last am Ende", "Abstand x´ von a"},
                    {500, 800, 700, 1150, 1350, 1300, 1450}, &Form4::ListView1_Click, &Form4::ListView1_DblClick);
-    loadButtons(page, {"Datensatz bearbeiten", "Änderung übernehmen", "Datensatz löschen"},
+    loadButtons(page, {"", "Datensatz bearbeiten", "Änderung übernehmen", "Datensatz löschen"},
                 {&ComEinf, &ComBearb, &ComUebern, &ComDel}, {&ComCopy, &ComPaste},
                 {&Form4::ComEinf_Click, &Form4::ComBearb_Click, &Form4::ComUebern_Click, &Form4::ComDel_Click,
                  &Form4::ComCopy_Click, &Form4::ComPaste_Click});
@@ -207,15 +238,15 @@ platform::ListView* Form4::loadList(QWidget* page, const QString& name, double h
 }
 
 // The buttons right of a load tab's list: "Einfügen", "Bearbeiten",
-// "Übernehmen", "Löschen" (the last three with the tab's tool tips), copy
-// and paste; the handlers in that order.
-void Form4::loadButtons(QWidget* page, std::array<const char*, 3> tips, std::array<QPushButton**, 4> buttons,
+// "Übernehmen", "Löschen" with the tab's tool tips (the bar-load tab's
+// "Einfügen" has none), copy and paste; the handlers in that order.
+void Form4::loadButtons(QWidget* page, std::array<const char*, 4> tips, std::array<QPushButton**, 4> buttons,
                         std::array<QToolButton**, 2> pictures, std::array<Handler, 6> handlers)
 {
-    *buttons[0] = button(page, QStringLiteral("Einfügen"), QStringLiteral("Last einfügen"), 7560, 240, 1455, 735);
-    *buttons[1] = button(page, QStringLiteral("Bearbeiten"), QString::fromUtf8(tips[0]), 7560, 1080, 1455, 735);
-    *buttons[2] = button(page, QStringLiteral("Übernehmen"), QString::fromUtf8(tips[1]), 7560, 1920, 1455, 735);
-    *buttons[3] = button(page, QStringLiteral("Löschen"), QString::fromUtf8(tips[2]), 7560, 2760, 1455, 735);
+    *buttons[0] = button(page, QStringLiteral("Einfügen"), QString::fromUtf8(tips[0]), 7560, 240, 1455, 735);
+    *buttons[1] = button(page, QStringLiteral("Bearbeiten"), QString::fromUtf8(tips[1]), 7560, 1080, 1455, 735);
+    *buttons[2] = button(page, QStringLiteral("Übernehmen"), QString::fromUtf8(tips[2]), 7560, 1920, 1455, 735);
+    *buttons[3] = button(page, QStringLiteral("Löschen"), QString::fromUtf8(tips[3]), 7560, 2760, 1455, 735);
     *pictures[0] = pictureButton(page, false, QStringLiteral("Kopiert die Werte in den Textboxen"), 7560, 3600);
     *pictures[1]
         = pictureButton(page, true, QStringLiteral("Fügt die kopierten Werte in die Textboxen ein"), 8400, 3600);
@@ -231,7 +262,7 @@ void Form4::buildNodeLoadTab(QWidget* page)
 {
     ListView2 = loadList(page, QStringLiteral("ListView2"), 3735, {"Nr.", "KnotenNr.", "Fx [kN]", "Fz [kN]", "M [kNm]"},
                          {600, 1200, 1800, 1800, 1800}, &Form4::ListView2_Click, &Form4::ListView2_DblClick);
-    loadButtons(page, {"Last bearbeiten", "Last übernehmen", "Last löschen"},
+    loadButtons(page, {"Last einfügen", "Last bearbeiten", "Last übernehmen", "Last löschen"},
                 {&ComEinf2, &ComBearb2, &ComUebern2, &ComDel2}, {&ComCopy2, &ComPaste2},
                 {&Form4::ComEinf2_Click, &Form4::ComBearb2_Click, &Form4::ComUebern2_Click, &Form4::ComDel2_Click,
                  &Form4::ComCopy2_Click, &Form4::ComPaste2_Click});
@@ -256,11 +287,8 @@ void Form4::buildNodeLoadTab(QWidget* page)
         connect(t, &QLineEdit::textChanged, this, [this, i] { edge([this, i] { Text1_Change(i); }); });
         Text1[std::size_t(i)] = t;
     }
-    // The sign sketch: Fx to the right, Fz downward, M clockwise.
-    auto* sketch = place(new QLabel(page), 120, 4800, 615, 1215);
-    sketch->setText(QStringLiteral("→\n↓\n↻"));
-    sketch->setAlignment(Qt::AlignCenter);
-    sketch->setStyleSheet(QStringLiteral("color: red; font-size: 14pt"));
+    auto* sketch = place(new SignSketch(page), 120, 4800, 615, 1215);
+    sketch->setObjectName(QStringLiteral("SignSketch"));
 }
 
 void Form4::buildLoadCaseControls()
@@ -647,6 +675,25 @@ void Form4::switchToLoadCase(int lc)
 
 bool Form4::eventFilter(QObject* watched, QEvent* event)
 {
+    // A click on a list's empty space is a click on the list too (the list
+    // itself drops the selection); a click on a row comes from the list's
+    // own signal.
+    for (platform::ListView* list : {ListView1, ListView2}) {
+        if (!list || watched != list->viewport())
+            continue;
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
+            break;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool empty = mouse->button() == Qt::LeftButton && !list->itemAt(mouse->position().toPoint());
+        if (type == QEvent::MouseButtonPress) {
+            emptyPress_ = empty ? list : nullptr;
+        } else if (empty && emptyPress_ == list) {
+            emptyPress_ = nullptr;
+            edge([this, list] { list == ListView1 ? ListView1_Click() : ListView2_Click(); });
+        }
+        break;
+    }
     const int bar = [&] {
         for (int i = 0; i < BarLoadFieldCount; ++i)
             if (watched == Text2[std::size_t(i)])
@@ -752,7 +799,7 @@ void Form4::Text2_GotFocus(int i)
                                   "Lastgröße am Ende [kN/m]", "Abstand der Last vom Stabanfang"};
     if (i == 3) {
         static const char* units[] = {"kN/m", "kN", "kNm", "K"};
-        const double type = fieldValue(Text2[1]->text());
+        const double type = loadFieldValue(Text2[1]->text());
         for (int t = 1; t <= 4; ++t)
             if (type == t)
                 Label1->setText(QStringLiteral("Lastgröße am Anfang [%1]").arg(QString::fromUtf8(units[t - 1])));
@@ -766,11 +813,11 @@ void Form4::Text2_Change(int i)
 {
     const BarLoadFields f = barFields();
     if (i == 0) {
-        const double v = std::floor(fieldValue(f[0]));
+        const double v = std::floor(loadFieldValue(f[0]));
         if (v > 0 && v <= m_.barCount())
             host_->Zeichnen99(Int16(v));
     } else if (i == 3 || i == 4) {
-        if (fieldValue(f[1]) == 1 && fieldValue(f[2]) == 3)
+        if (loadFieldValue(f[1]) == 1 && loadFieldValue(f[2]) == 3)
             setText(Text2[i == 3 ? 4 : 3], f[std::size_t(i)]);
     }
 }
@@ -785,7 +832,7 @@ void Form4::Text2_LostFocus(int i)
             ComCopy->setEnabled(true);
         break;
     case 1: {
-        const double type = fieldValue(f[1]);
+        const double type = loadFieldValue(f[1]);
         if (type < 1 || type > 4 || type != std::floor(type))
             break;
         for (int k : {0, 1, 3})
@@ -820,7 +867,7 @@ void Form4::Text2_LostFocus(int i)
             ShowMessage(code, 0);
         break;
     case 3:
-        if (fieldValue(f[4]) == 0)
+        if (loadFieldValue(f[4]) == 0)
             setText(Text2[4], f[3]);
         break;
     case 4:
@@ -860,7 +907,7 @@ void Form4::Text1_Change(int i)
 {
     if (i != 0)
         return;
-    const double v = std::floor(fieldValue(Text1[0]->text()));
+    const double v = std::floor(loadFieldValue(Text1[0]->text()));
     if (v > 0 && v <= m_.nodeCount())
         host_->Zeichnen999(Int16(v));
 }

@@ -45,8 +45,8 @@ public:
 
     // --- load tables
     platform::TabPages* SSTab1;
-    platform::ListView* ListView1;
-    platform::ListView* ListView2;
+    platform::ListView* ListView1 = nullptr;
+    platform::ListView* ListView2 = nullptr;
     std::array<QLineEdit*, BarLoadFieldCount> Text2;
     std::array<QLabel*, BarLoadFieldCount> Label2;
     std::array<QLineEdit*, NodeLoadFieldCount> Text1;
@@ -171,7 +171,7 @@ private:
     platform::ListView* loadList(QWidget* page, const QString& name, double height,
                                  std::initializer_list<const char*> heads, std::initializer_list<double> widths,
                                  Handler click, Handler dblClick);
-    void loadButtons(QWidget* page, std::array<const char*, 3> tips, std::array<QPushButton**, 4> buttons,
+    void loadButtons(QWidget* page, std::array<const char*, 4> tips, std::array<QPushButton**, 4> buttons,
                      std::array<QToolButton**, 2> pictures, std::array<Handler, 6> handlers);
     void buildLoadCaseControls();
     BarLoadFields barFields() const;
@@ -196,6 +196,7 @@ private:
     bool cancelling_ = false;
     bool committed_ = false;
     QObject* suspendedField_ = nullptr; // the field that had the focus when the window was left
+    QObject* emptyPress_ = nullptr; // the list whose empty space the left button went down on
 };
 
 } // namespace planeframe

@@ -93,7 +93,7 @@ void storeBarLoad(Model& m, int lc, int n, const BarLoadFields& f, StoreKind kin
 {
     double v[BarLoadFieldCount];
     for (int i = 0; i < BarLoadFieldCount; ++i)
-        v[i] = fieldValue(f[std::size_t(i)]);
+        v[i] = loadFieldValue(f[std::size_t(i)]);
     m.BarLoadBar(lc, n) = Cell(v[0]);
     m.BarLoadType(lc, n) = Cell(v[1]);
     const auto dir = platform::toInt16(platform::roundHalfEven(v[2]));
@@ -170,10 +170,10 @@ void clearBarLoad(Model& m, int lc, int n)
 
 void storeNodeLoad(Model& m, int lc, int n, const NodeLoadFields& f)
 {
-    m.NodeLoadNode(lc, n) = Cell(fieldValue(f[0]));
-    m.NodeLoadFx(lc, n) = Cell(fieldValue(f[1]));
-    m.NodeLoadFz(lc, n) = Cell(fieldValue(f[2]));
-    m.NodeLoadM(lc, n) = Cell(fieldValue(f[3]));
+    m.NodeLoadNode(lc, n) = Cell(loadFieldValue(f[0]));
+    m.NodeLoadFx(lc, n) = Cell(loadFieldValue(f[1]));
+    m.NodeLoadFz(lc, n) = Cell(loadFieldValue(f[2]));
+    m.NodeLoadM(lc, n) = Cell(loadFieldValue(f[3]));
 }
 
 int barLoadCount(const Model& m, int lc) { return m.BarLoadCount.inRange(lc) ? m.BarLoadCount(lc) : 0; }
@@ -188,11 +188,13 @@ double fieldValue(const QString& text)
     return platform::val(QString(text).replace(QLatin1Char(','), QLatin1Char('.')));
 }
 
+double loadFieldValue(const QString& text) { return platform::val(text); }
+
 FieldRefusal CheckBarLoadFields(const Model& m, const BarLoadFields& f)
 {
     double v[BarLoadFieldCount];
     for (int i = 0; i < BarLoadFieldCount; ++i)
-        v[i] = fieldValue(f[std::size_t(i)]);
+        v[i] = loadFieldValue(f[std::size_t(i)]);
     const int bar = barOf(v[0]);
 
     // Bar numbers are whole: a fraction would be listed but never reach the equations.
@@ -231,9 +233,9 @@ FieldRefusal CheckBarLoadFields(const Model& m, const BarLoadFields& f)
 
 int DirectionWarning(const Model& m, const BarLoadFields& f)
 {
-    const double type = fieldValue(f[1]);
-    const double dir = fieldValue(f[2]);
-    const int bar = barOf(fieldValue(f[0]));
+    const double type = loadFieldValue(f[1]);
+    const double dir = loadFieldValue(f[2]);
+    const int bar = barOf(loadFieldValue(f[0]));
     double dx = 0, dz = 0;
     // A bar that cannot be looked up counts as one without projection.
     if (!lookup(m.BarAbsDx, bar, dx) || !lookup(m.BarAbsDz, bar, dz))
@@ -249,20 +251,20 @@ int DirectionWarning(const Model& m, const BarLoadFields& f)
 
 int EndValueWarning(const BarLoadFields& f)
 {
-    const double start = fieldValue(f[3]), end = fieldValue(f[4]);
-    if (fieldValue(f[1]) == 1 && fieldValue(f[2]) == 3 && end != start)
+    const double start = loadFieldValue(f[3]), end = loadFieldValue(f[4]);
+    if (loadFieldValue(f[1]) == 1 && loadFieldValue(f[2]) == 3 && end != start)
         return 36;
     return 0;
 }
 
 FieldRefusal CheckNodeLoadFields(const Model& m, const NodeLoadFields& f)
 {
-    const double node = fieldValue(f[0]);
+    const double node = loadFieldValue(f[0]);
     // Node numbers are whole: the equations compare them exactly.
     if (node < 1 || node > m.nodeCount() || !isWhole(node))
         return {43, 0, {}};
     for (int i = 1; i <= 3; ++i) {
-        const double v = fieldValue(f[std::size_t(i)]);
+        const double v = loadFieldValue(f[std::size_t(i)]);
         if (v < kNodeLoadBox.min || v > kNodeLoadBox.max)
             return {40, i, {}};
     }

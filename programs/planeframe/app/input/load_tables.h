@@ -24,9 +24,12 @@ using NodeLoadFields = std::array<QString, NodeLoadFieldCount>;
 inline constexpr std::array<int, BarLoadFieldCount> BarLoadFieldLengths = {3, 1, 1, 10, 10, 10};
 inline constexpr std::array<int, NodeLoadFieldCount> NodeLoadFieldLengths = {3, 10, 10, 10};
 
-// The number at the start of a field text of the graphic inputs and the
-// load tables, point or comma as decimal separator; 0 for an empty text or one that starts with no number.
+// The number at the start of a field text of the graphic inputs, point or
+// comma as decimal separator; 0 for an empty text or one that starts with no number.
 double fieldValue(const QString& text);
+// The number at the start of a load-table field: only the point separates
+// the decimals, so a pasted "2,5" reads as 2; 0 as above.
+double loadFieldValue(const QString& text);
 
 // The outcome of a check: message 0 when the fields pass, otherwise the
 // message code and the field that gets the focus (-1 for none). text, a

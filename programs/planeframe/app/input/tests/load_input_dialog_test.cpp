@@ -12,11 +12,13 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/tab_pages.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -563,6 +565,62 @@ TEST_F(LoadInputDialog, NodeLoadButtonsAreGrey)
         EXPECT_EQ(b->palette().color(QPalette::Button), QColor(0xC0, 0xC0, 0xC0)) << b->toolTip().toStdString();
 }
 
+// The sign sketch of the node loads stands in x 120..735, y 4800..6015 of
+// the tab: a red arrow beside Fx, one beside Fz, and the moment's circle
+// drawn red except its lower right quarter.
+TEST_F(LoadInputDialog, NodeLoadSignSketch)
+{
+    open();
+    auto* sketch = dialog->findChild<QWidget*>(QStringLiteral("SignSketch"));
+    ASSERT_NE(sketch, nullptr);
+    EXPECT_EQ(sketch->geometry(), QRect(platform::twipsToPixels(120), platform::twipsToPixels(4800),
+                                        platform::twipsToPixels(615), platform::twipsToPixels(1215)));
+    QImage image(sketch->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    sketch->render(&image);
+    // Is there red within two pixels of the point (twips of the tab page)?
+    auto redNear = [&](double x, double y) {
+        const QPoint c(platform::twipsToPixels(x - 120), platform::twipsToPixels(y - 4800));
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy) {
+                const QPoint q = c + QPoint(dx, dy);
+                if (image.rect().contains(q)) {
+                    const QColor col = image.pixelColor(q);
+                    if (col.red() > 200 && col.green() < 120 && col.blue() < 120)
+                        return true;
+                }
+            }
+        return false;
+    };
+    EXPECT_TRUE(redNear(420, 4930));  // the Fx arrow's shaft
+    EXPECT_TRUE(redNear(420, 5300));  // the Fz arrow's shaft
+    EXPECT_TRUE(redNear(420, 5580));  // the top of the moment's circle
+    EXPECT_TRUE(redNear(279, 5921));  // its lower left
+    EXPECT_FALSE(redNear(561, 5921)); // its lower right is left out
+}
+
+// The tool tips of both tabs' buttons; the bar-load tab's "Einfügen" has none.
+TEST_F(LoadInputDialog, ButtonToolTipsOfBothTabs)
+{
+    open();
+    const std::pair<QAbstractButton*, const char*> tips[] = {
+        {dialog->ComEinf, ""},
+        {dialog->ComBearb, "Datensatz bearbeiten"},
+        {dialog->ComUebern, "Änderung übernehmen"},
+        {dialog->ComDel, "Datensatz löschen"},
+        {dialog->ComCopy, "Kopiert die Werte in den Textboxen"},
+        {dialog->ComPaste, "Fügt die kopierten Werte in die Textboxen ein"},
+        {dialog->ComEinf2, "Last einfügen"},
+        {dialog->ComBearb2, "Last bearbeiten"},
+        {dialog->ComUebern2, "Last übernehmen"},
+        {dialog->ComDel2, "Last löschen"},
+        {dialog->ComCopy2, "Kopiert die Werte in den Textboxen"},
+        {dialog->ComPaste2, "Fügt die kopierten Werte in die Textboxen ein"},
+    };
+    for (const auto& [b, tip] : tips)
+        EXPECT_EQ(b->toolTip(), QString::fromUtf8(tip)) << b->text().toStdString();
+}
+
 TEST_F(LoadInputDialog, EditWithoutSelectionStoresNothing)
 {
     open();
@@ -883,6 +941,55 @@ TEST_F(LoadInputDialog, EditButtonOpensTheEditAsTheDoubleClickDoes)
     EXPECT_DOUBLE_EQ(model->BarLoadQzEnd(1, 1).num(), 3);
     EXPECT_EQ(model->NodeLoadCount(1).toInt(), 1);
     EXPECT_DOUBLE_EQ(model->NodeLoadFx(1, 1).num(), 5);
+}
+
+// A click on the empty space below the rows is a click on the list: it
+// empties the fields and offers "Bearbeiten" and "Löschen"; with no row
+// selected "Löschen" then shows message 34 and removes nothing.
+TEST_F(LoadInputDialog, ClickOnEmptySpaceOfTheListOffersDeletion)
+{
+    Model& m = *model;
+    m.BarLoadCount(1) = 1;
+    m.BarLoadBar(1, 1) = Cell(1.0);
+    m.BarLoadType(1, 1) = Cell(1.0);
+    m.BarLoadDirection(1, 1) = 2;
+    m.NodeLoadCount(1) = Cell(1);
+    m.NodeLoadNode(1, 1) = Cell(2.0);
+    open();
+    ASSERT_TRUE(platform::test::showActive(dialog));
+    struct Tab {
+        const char* what;
+        int page;
+        platform::ListView* list;
+        QPushButton *insert, *edit, *del;
+        QLineEdit* field;
+        std::function<void()> deletion;
+    };
+    const Tab tabs[] = {
+        {"bar loads", 0, dialog->ListView1, dialog->ComEinf, dialog->ComBearb, dialog->ComDel, dialog->Text2[3],
+         [this] { dialog->ComDel_Click(); }},
+        {"node loads", 1, dialog->ListView2, dialog->ComEinf2, dialog->ComBearb2, dialog->ComDel2, dialog->Text1[1],
+         [this] { dialog->ComDel2_Click(); }},
+    };
+    for (const Tab& t : tabs) {
+        SCOPED_TRACE(t.what);
+        dialog->SSTab1->setTab(t.page);
+        QApplication::processEvents();
+        t.list->setSelected(1, true);
+        t.field->setText(QStringLiteral("7"));
+        ASSERT_FALSE(t.del->isEnabled());
+        clickAt(t.list->viewport(), QPoint(10, t.list->viewport()->height() - 5));
+        EXPECT_TRUE(t.field->text().isEmpty());
+        EXPECT_FALSE(t.insert->isEnabled());
+        EXPECT_TRUE(t.edit->isEnabled());
+        EXPECT_TRUE(t.del->isEnabled());
+        EXPECT_EQ(t.list->firstSelected(), 0);
+        ScriptedMessages messages;
+        messages.expectExactly(QStringLiteral("Es wurde kein Datensatz markiert !"), QStringLiteral("Hinweis"));
+        t.deletion();
+    }
+    EXPECT_EQ(model->BarLoadCount(1), 1);
+    EXPECT_EQ(model->NodeLoadCount(1).toInt(), 1);
 }
 
 class DeleteLoadCaseInDialog : public LoadInputDialog, public ::testing::WithParamInterface<int> {};

@@ -328,7 +328,7 @@ TEST(BarLoadEdit, ValuesWithAPointReadBackUnchanged)
         int n = 0;
         ASSERT_FALSE(InsertBarLoad(m, 1, bar("1", "1", "3", "2.75", "2.75", ""), n).refused());
         ASSERT_FALSE(InsertBarLoad(m, 1, bar("1", "4", "1", "3", "", ""), n).refused());
-        ASSERT_FALSE(InsertBarLoad(m, 1, bar("1", "2", "3", "12,345", "", "1,125"), n).refused());
+        ASSERT_FALSE(InsertBarLoad(m, 1, bar("1", "2", "3", "12.345", "", "1.125"), n).refused());
         const QString point = QStringLiteral(".");
         const BarLoadEditTexts line = EditTextsOfBarLoad(m, 1, 1);
         EXPECT_EQ(line.values, (std::array<QString, 3>{"2" + point + "75", "2" + point + "75", " "}));
@@ -346,21 +346,34 @@ TEST(BarLoadEdit, ValuesWithAPointReadBackUnchanged)
     platform::Context::instance().reset();
 }
 
-// A field reads as the number at its start; an empty text or one that does
-// not begin with a number reads as 0, and no field is refused for its text.
+// A field reads as the number at its start, with the point as the only
+// decimal separator (a comma can come in only by a paste and ends the
+// number); an empty text or one that does not begin with a number reads as
+// 0, and no field is refused for its text.
 TEST(BarLoadCheck, FieldsReadAsTheNumberAtTheirStart)
 {
     const struct {
         const char* text;
         double value;
     } cases[] = {{"", 0}, {" ", 0}, {"x", 0}, {"-", 0}, {".", 0}, {"1x", 1}, {"1.2.3", 1.2},
-                 {"2,5", 2.5}, {"1.500", 1.5}, {"-3.25", -3.25}, {"12-4", 12}};
+                 {"2,5", 2}, {",5", 0}, {"1.500", 1.5}, {"-3.25", -3.25}, {"12-4", 12}};
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(fieldValue(QString::fromUtf8(c.text)), c.value) << c.text;
+        EXPECT_DOUBLE_EQ(loadFieldValue(QString::fromUtf8(c.text)), c.value) << c.text;
     auto model = smallSystem();
     EXPECT_FALSE(CheckBarLoadFields(*model, bar("1x", "1", "2", "3", "3", "")).refused());
     EXPECT_FALSE(CheckBarLoadFields(*model, bar("1", "1", "2", "1.500", "x", "")).refused());
     EXPECT_FALSE(CheckNodeLoadFields(*model, {"2", "1", "2.000", "x"}).refused());
+
+    // A pasted comma value is stored as the number before the comma.
+    Model& m = *model;
+    int n = 0;
+    ASSERT_FALSE(InsertBarLoad(m, 1, bar("1", "2", "2", "7,5", "", "1,25"), n).refused());
+    EXPECT_DOUBLE_EQ(m.BarLoadPz(1, n).num(), 7);
+    EXPECT_DOUBLE_EQ(m.BarLoadX(1, n).num(), 1);
+    ASSERT_FALSE(InsertNodeLoad(m, 1, {"2", "1,5", "-2,25", "0,5"}, n).refused());
+    EXPECT_DOUBLE_EQ(m.NodeLoadFx(1, n).num(), 1);
+    EXPECT_DOUBLE_EQ(m.NodeLoadFz(1, n).num(), -2);
+    EXPECT_DOUBLE_EQ(m.NodeLoadM(1, n).num(), 0);
 }
 
 TEST(BarLoadDelete, LaterLoadsMoveUp)
