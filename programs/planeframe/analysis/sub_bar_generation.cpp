@@ -164,7 +164,8 @@ void makeHaunchSection(Model& m, int start, int end, int q, int k)
         d[4] = d[5] = 0;
     else if (kind == 3)
         d[5] = 0;
-    ComputeHaunchedSectionValues(m, Int16(kind), Int16(q), 0.0f, d[0], d[1], d[2], d[3], d[4], d[5]);
+    ComputeHaunchedSectionValues(m, Int16(kind), Int16(q), 0.0f, d[0], d[1], d[2], d[3], d[4], d[5],
+                                 m.SectionValuesRecord);
     for (int row : {CsName, CsE, CsAlphaT, CsMaterial, CsSeries, CsProfileIndex, 21, 22, CsOrientation})
         m.CrossSectionTable(q, row) = m.CrossSectionTable(start, row);
 }

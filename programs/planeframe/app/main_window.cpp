@@ -136,6 +136,7 @@ Form1::Form1(Model& model, ShellValues& values)
     buildToolbar();
     client()->installEventFilter(this);
     model_.ResultsDropped.set([this] { resultsDropped(); });
+    model_.SectionValuesRecord = &values_.SectionValues;
     endProgram_ = [] {
         for (QWidget* w : QApplication::topLevelWidgets())
             w->hide();
@@ -146,6 +147,7 @@ Form1::Form1(Model& model, ShellValues& values)
 Form1::~Form1()
 {
     model_.ResultsDropped.set(nullptr);
+    model_.SectionValuesRecord = nullptr;
     for (const QPointer<QWidget>& w : windows_)
         delete w.data();
 }

@@ -119,7 +119,7 @@ void PrepareDesignSectionValues(const Model& m, DesignState& d)
                 d.DesignSectionValues(DsWidth, k, i) = float(dims[0]);
                 d.DesignSectionValues(DsDepth, k, i) = float(h);
             }
-            ComputeDesignSectionValues(d.DesignSectionValues, shape, k, i, fyd, dims);
+            ComputeDesignSectionValues(d.DesignSectionValues, shape, k, i, fyd, dims, nullptr, m.SectionValuesRecord);
         }
     }
 }

@@ -26,6 +26,8 @@ using common::Bounds;
 using common::Cell;
 using Int16 = std::int16_t;
 
+struct ProfileSectionValues;
+
 // Capacities.
 inline constexpr int MaxNodes = 500;            // nodes as entered
 inline constexpr int MaxBars = 500;             // bars as entered
@@ -243,6 +245,11 @@ struct Model {
     // the size table draws with them, in every later drawing too.
     mutable double ProfileHeight = 0;
     mutable float ProfileWidth = 0;
+    // The section values computed last, whose Iy and Iz the section values
+    // of the haunch stations, of an imported section and of the design also
+    // leave behind; the program points it at the record of the cross-section
+    // input, a model of its own has none.
+    ProfileSectionValues* SectionValuesRecord = nullptr;
 
     // --- Calculation and result state
     bool ResultsPresent = false;

@@ -7,6 +7,7 @@
 #include "programs/planeframe/analysis/sub_bar_generation.h"
 #include "programs/planeframe/analysis/system_preparation.h"
 #include "programs/planeframe/model/analysis_arrays.h"
+#include "programs/planeframe/model/sections/section_values.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,9 @@ TEST(HaunchStage, TenSteppedSubBars)
     s.f.bar(1, 2, 1, {0, 0, 1, 1, 1, 1});
     m.BarTable(BarEndSection, 1) = Cell(2);
     s.f.bar(2, 3, 2);
+    ProfileSectionValues record;
+    record.Iy = record.Iz = -1;
+    m.SectionValuesRecord = &record;
     s.prepare();
     ASSERT_EQ(s.a.run.LastSpringSection, 7);
     s.stages.GenerateHaunchSubBars(s.a);
@@ -111,6 +115,10 @@ TEST(HaunchStage, TenSteppedSubBars)
     // 30 x 58 and 30 x 58^3 / 12.
     EXPECT_NEAR(m.CrossSectionTable(15, CsArea).num(), 1740, 1e-3);
     EXPECT_NEAR(m.CrossSectionTable(15, CsInertia).num(), 487780, 0.5);
+    // The section values computed last are the eighth station's, 30 x 44:
+    // Iy = 30 * 44^3 / 12, Iz = 44 * 30^3 / 12.
+    EXPECT_NEAR(record.Iy, 212960, 0.05);
+    EXPECT_NEAR(record.Iz, 99000, 0.05);
     EXPECT_EQ(s.a.run.LastHaunchSection, 22);
     const int expected[10] = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     for (int k = 1; k <= 10; ++k) {

@@ -617,7 +617,8 @@ QString ImportCadExchangeText(Model& m, const QByteArray& text)
         m.CrossSectionTable(i, 21) = Cell(5.0);
         m.CrossSectionTable(i, 22) = Cell(5.0);
         m.CrossSectionTable(i, 23) = Cell(2);
-        ComputeHaunchedSectionValues(m, ShapeRectangle, Int16(i), 0.0f, cad.b[i - 1] / 10, cad.h[i - 1] / 10, 0, 0, 0, 0);
+        ComputeHaunchedSectionValues(m, ShapeRectangle, Int16(i), 0.0f, cad.b[i - 1] / 10, cad.h[i - 1] / 10, 0, 0, 0, 0,
+                                     m.SectionValuesRecord);
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include "programs/planeframe/app/section_shapes_dialog.h"
 #include "programs/planeframe/app/section_tab.h"
 #include "programs/planeframe/app/system_input_dialog.h"
+#include "programs/planeframe/design/design_preparation.h"
 #include "programs/planeframe/model/messages.h"
 
 #include "platform/core/context.h"
@@ -236,6 +237,33 @@ TEST_F(SectionInput, TheRecordOutlivesTheDialogAndSharesTheProfileSize)
     EXPECT_EQ(box(d, 1), 0.0);
     EXPECT_DOUBLE_EQ(box(d, 4), iy);
     EXPECT_EQ(model->ProfileHeight, 0.0);
+    d->ComAbbruch_Click();
+}
+
+// The design values of a haunched bar are computed into the same record: an
+// opening whose profile cannot be computed shows the last station's Iy.
+TEST_F(SectionInput, TheDesignValuesOfAHaunchedBarLeaveTheirIyInTheRecord)
+{
+    // A rectangle 30 x 40 haunched to 30 x 60: at its end Iy = 30 * 60^3 / 12.
+    Model& m = *model;
+    m.CrossSectionCount = 2;
+    for (int s = 1; s <= 2; ++s) {
+        m.CrossSectionTable(s, CsMaterial) = Cell(36);
+        m.CrossSectionTable(s, CsSeries) = Cell(1);
+        m.CrossSectionTable(s, 13) = Cell(30.0);
+        m.CrossSectionTable(s, 14) = Cell(s == 1 ? 40.0 : 60.0);
+    }
+    m.BarTable.redim(Bounds{1, BarTableColumns}, Bounds{1, BarSlots});
+    m.BarCount = Cell(1);
+    m.BarTable(BarStartSection, 1) = Cell(1);
+    m.BarTable(BarEndSection, 1) = Cell(2);
+    PrepareDesignSectionValues(m, values->Design);
+
+    // IPE 100 without a number for its height: Iy cannot be formed.
+    values->ProfileTables.setValue(1, 2, 1, Cell(QStringLiteral("x")));
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_NEAR(box(d, 2), 540000, 0.05);
     d->ComAbbruch_Click();
 }
 

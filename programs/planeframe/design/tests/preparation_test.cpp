@@ -4,6 +4,7 @@
 #include "design_fixture.h"
 
 #include "programs/planeframe/model/material_classes.h"
+#include "programs/planeframe/model/sections/section_values.h"
 
 #include <gtest/gtest.h>
 
@@ -223,9 +224,16 @@ TEST(DesignSectionValues, ConstantTurnedAndHaunchedBars)
     x.beam(4, angleA, angleE);
     x.beam(4, tee);
     x.prepare();
+    ProfileSectionValues record;
+    record.Iy = record.Iz = -1;
+    m.SectionValuesRecord = &record;
     AllocateDesignArrays(m, x.d);
     PrepareDesignSectionValues(m, x.d);
     const auto& v = x.d.DesignSectionValues;
+    // The last station computed, 30 x 60 at the end of bar 1, leaves its
+    // Iy = 30 * 60^3 / 12 and Iz = 60 * 30^3 / 12 behind.
+    EXPECT_NEAR(record.Iy, 540000, 0.05);
+    EXPECT_NEAR(record.Iz, 135000, 0.05);
 
     const int points[] = {0, 150, 300};
     const float heights[] = {40, 50, 60};

@@ -1,6 +1,7 @@
 #include "programs/planeframe/app/input/standard_systems.h"
 
 #include "programs/planeframe/model/analysis_arrays.h"
+#include "programs/planeframe/model/sections/section_values.h"
 
 #include <gtest/gtest.h>
 
@@ -363,7 +364,12 @@ TEST(StandardSystems, NewSystemKeepsSpringsRotationsAndBarProperties)
 TEST(CadImport, FixtureGivesTheTimberTruss)
 {
     Model m;
+    ProfileSectionValues record;
+    m.SectionValuesRecord = &record;
     ASSERT_EQ(ImportCadExchangeText(m, cadText()), QString());
+    // The eighth section, 10 x 24 cm, is the one computed last.
+    EXPECT_NEAR(record.Iy, 11520, 1e-3);
+    EXPECT_NEAR(record.Iz, 2000, 1e-3);
     ASSERT_EQ(m.nodeCount(), 3);
     ASSERT_EQ(m.barCount(), 3);
     EXPECT_EQ(m.CrossSectionCount, 8);
