@@ -59,7 +59,6 @@ QString proposedFileName(const ProjectData& p)
     QString name = p.PositionNumber.str();
     if (!p.PositionText.isEmpty())
         name += QLatin1Char('-') + p.PositionText;
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
     return name;
 }
 

@@ -113,7 +113,8 @@ TEST(ProjectData, ProposedFileNames)
         {"12", "", "12"},
         {"", "", ""},
         {"", "Dach", "-Dach"},
-        {"3/4", "a/b", "3-4-a-b"},
+        // A "/" stays too: the save dialog shows the folder it names.
+        {"3/4", "a/b", "3/4-a/b"},
         // A line end or control character stays as it was typed: Linux
         // takes it in a file name.
         {"1", "Halle\r\nSüd", "1-Halle\r\nSüd"},
