@@ -4,13 +4,6 @@
 
 namespace common {
 
-// The suite speaks German whatever the machine's locale, and the date
-// field holds ten characters.
-QString shortDateText(const QDate& date)
-{
-    return date.toString(QStringLiteral("dd.MM.yyyy"));
-}
-
 ProjectDialogFields loadProjectDialog(SuiteSettings& s, const QString& today)
 {
     ProjectDialogFields f;

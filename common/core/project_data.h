@@ -8,9 +8,6 @@
 
 namespace common {
 
-// Today's date as the project-data dialog proposes it.
-QString shortDateText(const QDate& date);
-
 // What the project-data dialog shows.
 struct ProjectDialogFields {
     QStringList projects;

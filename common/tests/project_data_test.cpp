@@ -129,13 +129,6 @@ TEST(ProjectData, ProposedFileNames)
     }
 }
 
-// The date field holds ten characters: the German short date fits, whatever
-// the machine's own locale would write.
-TEST(ProjectData, TodayIsProposedAsGermanShortDate)
-{
-    EXPECT_EQ(common::shortDateText(QDate(2026, 3, 5)), QStringLiteral("05.03.2026"));
-}
-
 TEST(ProjectData, AFullProjectListRefusesTheNewProjectWithAMessage)
 {
     SuiteSettings s;
