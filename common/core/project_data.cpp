@@ -4,13 +4,6 @@
 
 namespace common {
 
-// The suite speaks German whatever the machine's locale, and the date
-// field holds ten characters.
-QString shortDateText(const QDate& date)
-{
-    return date.toString(QStringLiteral("dd.MM.yyyy"));
-}
-
 ProjectDialogFields loadProjectDialog(SuiteSettings& s, const QString& today)
 {
     ProjectDialogFields f;
@@ -59,7 +52,6 @@ QString proposedFileName(const ProjectData& p)
     QString name = p.PositionNumber.str();
     if (!p.PositionText.isEmpty())
         name += QLatin1Char('-') + p.PositionText;
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
     return name;
 }
 

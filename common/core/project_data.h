@@ -8,9 +8,6 @@
 
 namespace common {
 
-// Today's date as the project-data dialog proposes it.
-QString shortDateText(const QDate& date);
-
 // What the project-data dialog shows.
 struct ProjectDialogFields {
     QStringList projects;
@@ -29,8 +26,9 @@ QString chooseProject(SuiteSettings& s, int entry);
 // The commit of the fields: a new, non-empty project is appended with the
 // path field's folder; an empty project folder becomes the default folder.
 void commitProjectDialog(SuiteSettings& s, const ProjectDialogFields& f);
-// The file name proposed for saving: position, "-" and remark; a '/' would
-// make it a path, so it becomes '-'. Every other character stays as typed.
+// The file name proposed for saving: position, "-" and remark, every
+// character as typed. A '/' names a folder, which the save dialog shows
+// before anything is written.
 QString proposedFileName(const ProjectData& p);
 
 // The name a data file is saved under: name with ".ext" appended unless it

@@ -333,8 +333,11 @@ bool SettingsFiles::updatePageCounter(const SuiteSettings& s, int pageCount)
 {
     if (s.print.PrintPageNumbers == 0 || s.header.PageSubNumberStart != 0)
         return false;
-    // The counter is a 16-bit value.
-    const int last = std::clamp(int(s.print.FirstPageNumber) + pageCount - 1, -32768, 32767);
+    // The counter is a 16-bit value: a last page beyond it is no number the
+    // file can hold, and the file keeps the counter of the printout before.
+    const long long last = static_cast<long long>(s.print.FirstPageNumber) + pageCount - 1;
+    if (last < -32768 || last > 32767)
+        return false;
     TextWriter w;
     w.record({Field::int16(std::int16_t(last))});
     // Written with every printout: no sync of its own (a counter lost to a

@@ -192,8 +192,8 @@ public:
     // "DSeite.dat": 0 when missing or not read.
     static std::int16_t readLastPageNumber();
     // After a printout of pageCount pages: keeps the number of its last page
-    // when page numbers were printed without a sub-number. Returns true when
-    // the file was written.
+    // when page numbers were printed without a sub-number and that number
+    // is a 16-bit value. Returns true when the file was written.
     bool updatePageCounter(const SuiteSettings& s, int pageCount);
 
     // The start-up hand-off: reads "Posdat.dat" into CurrentFileName; when it

@@ -324,10 +324,17 @@ TEST(SettingsFiles, PageCounterRule)
     EXPECT_FALSE(files.updatePageCounter(s, 5));
     EXPECT_EQ(SettingsFiles::readLastPageNumber(), 14);
 
-    // The counter stays a 16-bit value.
+    // The counter is a 16-bit value: a last page beyond it is not written,
+    // without a word, and the counter of the printout before stays.
+    platform::test::ScriptedMessages none;
     s.print.PrintPageNumbers = -1;
     s.print.FirstPageNumber = 32767;
-    EXPECT_TRUE(files.updatePageCounter(s, 4));
+    EXPECT_FALSE(files.updatePageCounter(s, 4));
+    EXPECT_EQ(readSettingsFile(common::kPageCounterFile), QByteArray("14\r\n"));
+    s.print.FirstPageNumber = 32765;
+    EXPECT_TRUE(files.updatePageCounter(s, 3));
+    EXPECT_EQ(SettingsFiles::readLastPageNumber(), 32767);
+    EXPECT_FALSE(files.updatePageCounter(s, 4));
     EXPECT_EQ(SettingsFiles::readLastPageNumber(), 32767);
 }
 

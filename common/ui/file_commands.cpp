@@ -41,7 +41,6 @@ FileCommandStyle fileCommandStyleFor(const QString& program)
         || program == QLatin1String("timberbeam")) {
         s.newFlow = FileCommandStyle::NewFlow::Beam;
         s.newAfterSave = true;
-        s.proposal = FileCommandStyle::Proposal::NumberAndTextAsTyped;
         s.cancelledSaveKeepsName = true;
         s.saveAsCommand = QStringLiteral("su");
         s.refusedCloseRestoresSaved = true;
@@ -105,7 +104,7 @@ FileCommandStyle fileCommandStyleFor(const QString& program)
         s.newOnCarryOutFirst = true;
         s.saveThenCommand = true;
         s.failedSaveClearsCommand = false;
-        s.proposal = program == QLatin1String("rafterpurlin") ? FileCommandStyle::Proposal::NumberAndTextAsTyped
+        s.proposal = program == QLatin1String("rafterpurlin") ? FileCommandStyle::Proposal::NumberAndText
                                                                : FileCommandStyle::Proposal::Number;
         s.emptySaveNameCancels = true;
         s.cancelledOpenKeepsName = true;
@@ -137,13 +136,8 @@ bool& FileCommands::closeConfirmed()
 QString FileCommands::proposedSaveName()
 {
     const ProjectData& pd = fileSettings().project;
-    switch (style_.proposal) {
-    case FileCommandStyle::Proposal::Number: return pd.PositionNumber.str();
-    case FileCommandStyle::Proposal::NumberAndTextAsTyped:
-        return pd.PositionText.isEmpty() ? pd.PositionNumber.str()
-                                         : pd.PositionNumber.str() + QStringLiteral("-") + pd.PositionText;
-    case FileCommandStyle::Proposal::NumberAndText: break;
-    }
+    if (style_.proposal == FileCommandStyle::Proposal::Number)
+        return pd.PositionNumber.str();
     return proposedFileName(pd);
 }
 

@@ -40,9 +40,8 @@ struct FileCommandStyle {
     // A save (menu or question) that did not happen clears the waiting command.
     bool failedSaveClearsCommand = true;
     // The name the save dialog proposes for a position without a file:
-    // number and text ("/" made "-"), the number alone, or number and text
-    // as typed.
-    enum class Proposal { NumberAndText, Number, NumberAndTextAsTyped };
+    // number and text, or the number alone.
+    enum class Proposal { NumberAndText, Number };
     Proposal proposal = Proposal::NumberAndText;
     // A cancelled save dialog gets back the name it had before the proposal.
     bool cancelledSaveKeepsName = false;

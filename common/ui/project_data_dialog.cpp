@@ -1,6 +1,7 @@
 #include "common/ui/project_data_dialog.h"
 
 #include "common/core/project_data.h"
+#include "common/core/system_info.h"
 #include "common/ui/folder_chooser.h"
 #include "common/ui/suite_host.h"
 #include "platform/ui/twips.h"
@@ -138,7 +139,7 @@ void ProjectDataDialog::Form_Load()
     if (QWidget* main = host_.mainWindow(); main && main != this)
         main->setEnabled(false);
     loading_ = true;
-    const ProjectDialogFields f = loadProjectDialog(host_.suite(), shortDateText(QDate::currentDate()));
+    const ProjectDialogFields f = loadProjectDialog(host_.suite(), userShortDateText(QDate::currentDate()));
     Combo1->addItems(f.projects);
     Combo1->setEditText(f.project);
     Text1[0]->setText(f.path);

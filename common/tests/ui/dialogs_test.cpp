@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QTreeView>
@@ -112,6 +113,30 @@ TEST(ProjectDataDialog, NewProjectAppendedEmptyNeverAndSaveAs)
     EXPECT_EQ(host.settings.projects.ProjectCount, 2);
     EXPECT_EQ(host.settings.project.ProjectPath, QStringLiteral("/home/u/Dokumente/"));
     EXPECT_EQ(host.saveRequests.size(), 1u);
+}
+
+// A position without a date gets today's in the short form of the system's
+// own locale; a date it holds is shown as it stands.
+TEST(ProjectDataDialog, AnEmptyDateShowsTodayInTheSystemsShortForm)
+{
+    TestHost host;
+    const QDate before = QDate::currentDate();
+    QPointer<common::ProjectDataDialog> d = common::showProjectDataDialog(host);
+    const QDate after = QDate::currentDate();
+    const QLocale system = QLocale::system();
+    const QString shown = d->Text1[2]->text();
+    EXPECT_TRUE(shown == system.toString(before, QLocale::ShortFormat)
+                || shown == system.toString(after, QLocale::ShortFormat))
+        << shown.toStdString() << " in " << system.name().toStdString();
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(host.settings.project.ProjectDate.str(), shown);
+
+    host.settings.project.ProjectDate = Cell("1.2.2020");
+    d = common::showProjectDataDialog(host);
+    EXPECT_EQ(d->Text1[2]->text(), QStringLiteral("1.2.2020"));
+    d->ComEnde->click();
+    settle();
 }
 
 // Shown at start-up, before or after the main window appears: centred over

@@ -168,13 +168,13 @@ TEST(FileCommands, SaveWithoutANameIsSaveAs)
         const char* program;
         const char* proposal;
     };
-    // Position "12", text "Dach/Süd".
+    // Position "12", text "Dach/Süd": the "/" stays as typed.
     const Case cases[] = {
         {"windbrace", "12"},          {"masonrywall", "12"},        {"steelcolumn", "12"},
-        {"timbercolumn", "12"},       {"contrafter", "12"},         {"crackwidth", "12-Dach-Süd"},
-        {"weldseam", "12-Dach-Süd"},  {"timberdiaphragm", "12-Dach-Süd"}, {"timberwall", "12-Dach-Süd"},
-        {"padfooting", "12-Dach-Süd"}, {"rcbeam", "12-Dach/Süd"},   {"steelbeam", "12-Dach/Süd"},
-        {"timberbeam", "12-Dach/Süd"}, {"rafterpurlin", "12-Dach/Süd"}, {"planeframe", "12-Dach-Süd"},
+        {"timbercolumn", "12"},       {"contrafter", "12"},         {"crackwidth", "12-Dach/Süd"},
+        {"weldseam", "12-Dach/Süd"},  {"timberdiaphragm", "12-Dach/Süd"}, {"timberwall", "12-Dach/Süd"},
+        {"padfooting", "12-Dach/Süd"}, {"rcbeam", "12-Dach/Süd"},   {"steelbeam", "12-Dach/Süd"},
+        {"timberbeam", "12-Dach/Süd"}, {"rafterpurlin", "12-Dach/Süd"}, {"planeframe", "12-Dach/Süd"},
     };
     for (const Case& c : cases) {
         for (const bool cancel : {false, true}) {

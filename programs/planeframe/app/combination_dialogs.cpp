@@ -281,13 +281,14 @@ void Form51::ComEnde_Click()
         storeShownRows(CurrentLfk);
     }
     // A changed combination is a change of the position: closing or opening
-    // another file asks to save it. The results of the last run belong to the
-    // combinations it had; offered under the new names they would be those
-    // of other sets.
-    if (!(LfkTable::of(m_) == entryCopy_)) {
+    // another file asks to save it. The results of a combination run belong
+    // to the combinations it had; offered under the new names they would be
+    // those of other sets. A run of single load cases read none of them.
+    const LfkTable now = LfkTable::of(m_);
+    if (!(now == entryCopy_))
         m_.DataSaved = common::Cell(0);
+    if (combinationMode(m_) && !now.sameCombinations(entryCopy_))
         DropResults(m_);
-    }
     unload();
 }
 

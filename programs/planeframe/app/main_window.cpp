@@ -417,7 +417,9 @@ void Form1::Form_Load()
     // The hand-off enables the window in any case; the project-data dialog
     // it may show then disables it until the dialog closes.
     setEnabled(true);
-    skipOnFailure([&] { OpenHandedOverProject(m, *this, settingsFiles()); });
+    skipOnFailure([&] {
+        OpenHandedOverProject(m, *this, settingsFiles(), [this](const QString& path) { setFileDialogFileName(path); });
+    });
     // The start-up runs before the window is on the screen: bring the
     // project-data dialog up again once it is.
     QTimer::singleShot(0, this, [this] {

@@ -17,6 +17,35 @@ void LfkTable::restoreInto(Model& m) const
     m.LfkAccidental = accidental;
 }
 
+namespace {
+
+template <class T, class... I>
+bool sameElement(const T& a, const T& b, I... idx)
+{
+    const bool inA = a.inRange(idx...), inB = b.inRange(idx...);
+    if (inA != inB)
+        return false;
+    return !inA || a(idx...) == b(idx...);
+}
+
+} // namespace
+
+bool LfkTable::sameCombinations(const LfkTable& other) const
+{
+    if (count != other.count)
+        return false;
+    for (int k = 1; k <= std::min<int>(count, LfkSlots); ++k) {
+        if (!sameElement(termCount, other.termCount, k) || !sameElement(accidental, other.accidental, k))
+            return false;
+        const int n = termCount.inRange(k) ? std::clamp<int>(termCount(k), 0, LfkTermSlots) : 0;
+        for (int t = 1; t <= n; ++t)
+            for (int v = 1; v <= LfkTermValues; ++v)
+                if (!sameElement(terms, other.terms, v, t, k))
+                    return false;
+    }
+    return true;
+}
+
 double defaultGammaF(const Model& m, int loadCase)
 {
     const bool permanent = m.LoadCaseCategory.inRange(loadCase) && m.LoadCaseCategory(loadCase) == 1;

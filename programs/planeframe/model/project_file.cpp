@@ -1061,7 +1061,8 @@ bool ReadResultsFlagFile(Model& m)
     return m.ResultsPresent;
 }
 
-void OpenHandedOverProject(Model& m, MainWindowHooks& window, common::SettingsFiles& files)
+void OpenHandedOverProject(Model& m, MainWindowHooks& window, common::SettingsFiles& files,
+                           const std::function<void(const QString&)>& setDialogFileName)
 {
     class Forwarding : public MainWindowHooks {
     public:
@@ -1088,7 +1089,7 @@ void OpenHandedOverProject(Model& m, MainWindowHooks& window, common::SettingsFi
     common::SuiteSettings& s = m.Suite;
     s.FileHandedOver = false;
     files.openHandedOverFile(
-        s, nullptr,
+        s, setDialogFileName,
         [&](const QString& path) {
             Forwarding handOff(window);
             if (!OpenProjectFile(m, handOff, path))

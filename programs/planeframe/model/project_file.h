@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace planeframe {
 
 // The records of the project file (.fr4) for the model as it stands.
@@ -56,7 +58,10 @@ void DropResults(Model& m);
 
 // The start-up hand-off: opens the data file named in "Posdat.dat" without a
 // view reset, or shows the project-data dialog when none was handed over.
+// The handed-over path is first given to setDialogFileName (the main
+// window's file dialog), so that a save writes that file without asking.
 // Afterwards FileHandedOver is off again, so later opens reset the view.
-void OpenHandedOverProject(Model& m, MainWindowHooks& window, common::SettingsFiles& files);
+void OpenHandedOverProject(Model& m, MainWindowHooks& window, common::SettingsFiles& files,
+                           const std::function<void(const QString&)>& setDialogFileName);
 
 } // namespace planeframe

@@ -33,8 +33,10 @@ namespace {
 class DroppedResults : public MainWindowTest {
 protected:
     // The fixture's frame on a pin and a roller with two combinations of
-    // its load case, calculated; the output choice the run shows is left.
-    void calculate()
+    // its load case, calculated with the given option of the settings (2 the
+    // combinations, 0 the single load cases); the output choice the run
+    // shows is left.
+    void calculate(int option = 2)
     {
         openFixture();
         for (int c = 1; c <= 3; ++c) {
@@ -54,7 +56,7 @@ protected:
         window->ComRechnen_Click();
         Form49* s = openForm<Form49>();
         ASSERT_NE(s, nullptr);
-        s->Option1_Click(2);
+        s->Option1_Click(option);
         {
             ScriptedMessages messages;
             messages.expect(QStringLiteral("Soll die Berechnung gestartet werden ?"), platform::vbYes);
@@ -68,9 +70,9 @@ protected:
         ASSERT_TRUE(window->ComAusgabe->isEnabled());
     }
 
-    // "Berechnung", "Nein", "LFK eingeben", LFK 2 deleted, "Übernehmen und
-    // Zurück", "Abbruch".
-    void deleteSecondCombination()
+    // "Berechnung", "Nein", the combination option, "LFK eingeben", the
+    // change, "Übernehmen und Zurück", "Abbruch".
+    void changeCombinations(const std::function<void(Form51&)>& change)
     {
         {
             ScriptedMessages messages;
@@ -83,16 +85,27 @@ protected:
         s->Com2_Click();
         Form51* list = openForm<Form51>();
         ASSERT_NE(list, nullptr);
-        list->List1->setListIndex(1);
-        {
-            ScriptedMessages messages;
-            messages.expect(QStringLiteral("Soll das LFK wirklich gelöscht werden ?"), platform::vbYes);
-            list->ComDelLFaktiv_Click();
-        }
+        change(*list);
         list->ComEnde_Click();
         s->ComAbbruch_Click();
-        ASSERT_FALSE(model->ResultsPresent);
         ASSERT_TRUE(window->isEnabled());
+    }
+
+    static void deleteShownCombination(Form51& list)
+    {
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("Soll das LFK wirklich gelöscht werden ?"), platform::vbYes);
+        list.ComDelLFaktiv_Click();
+    }
+
+    // LFK 2 deleted.
+    void deleteSecondCombination()
+    {
+        changeCombinations([](Form51& list) {
+            list.List1->setListIndex(1);
+            deleteShownCombination(list);
+        });
+        ASSERT_FALSE(model->ResultsPresent);
     }
 
     // Every way to the results from the main window is closed.
@@ -208,6 +221,45 @@ TEST_F(DroppedResults, AusgabeOffersNothingAfterAChangedCombination)
     deleteSecondCombination();
     expectNothingOffered();
     EXPECT_EQ(window->CurrentView, 0);
+}
+
+// Results that read no combination, or combinations that stayed the same,
+// are kept; the changed table is still a change of the position.
+TEST_F(DroppedResults, CombinationsARunDidNotReadKeepTheResults)
+{
+    struct Case {
+        const char* name;
+        int option;
+        std::function<void(Form51&)> change;
+    };
+    const Case cases[] = {
+        {"single load cases, LFK 2 deleted", 0,
+         [](Form51& list) {
+             list.List1->setListIndex(1);
+             deleteShownCombination(list);
+         }},
+        {"combinations, a new LFK declared and deleted", 2,
+         [](Form51& list) {
+             list.ComLFNew_Click();
+             Form52* d = list.declaration();
+             ASSERT_NE(d, nullptr);
+             d->setTicked(1, true);
+             d->ComEnde_Click();
+             ASSERT_EQ(list.model().LfkTermCount(3), 1);
+             deleteShownCombination(list);
+             ASSERT_EQ(list.model().LfkCount, 2);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        calculate(c.option);
+        model->DataSaved = Cell(1);
+        changeCombinations(c.change);
+        EXPECT_TRUE(model->ResultsPresent);
+        EXPECT_EQ(model->DataSaved.toInt(), 0);
+        EXPECT_TRUE(window->ComAusgabe->isEnabled());
+        closeAllWindows();
+    }
 }
 
 // A window showing the results, or leading to them, when they are dropped

@@ -285,16 +285,14 @@ TEST(StartUpFiles, HandedOverFileIsOpenedWithoutProjectDialog)
     EXPECT_TRUE(window.isEnabled());
     EXPECT_EQ(model.DataSaved.toInt(), 0);
     EXPECT_FALSE(model.Suite.FileHandedOver);
-    // The file dialog has chosen no name yet: "Speichern" asks for one,
-    // starting from an empty name.
+    // The file dialog holds the handed-over name: "Speichern" writes the
+    // file without asking.
+    EXPECT_EQ(window.CmDialog1.FileName, path);
     platform::ScriptedDialogs dialogs([](const QString& f) { ADD_FAILURE() << f.toStdString(); });
-    dialogs.answerFile(path);
     platform::test::ScriptedMessages messages;
-    messages.expect(QStringLiteral("handed.fr4 ist bereits vorhanden"), platform::vbYes);
+    ASSERT_TRUE(QFile::remove(path));
     window.mnuFSave_Click();
-    ASSERT_EQ(dialogs.fileRequests().size(), 1u);
-    EXPECT_EQ(dialogs.fileRequests()[0].kind, platform::FileDialogRequest::Save);
-    EXPECT_TRUE(dialogs.fileRequests()[0].fileName.isEmpty());
+    EXPECT_TRUE(dialogs.fileRequests().empty());
     EXPECT_EQ(model.DataSaved.toInt(), 1);
     EXPECT_EQ(fileBytes(path), fileBytes(fixturePath("frame_small.fr4")));
 }

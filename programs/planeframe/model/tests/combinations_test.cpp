@@ -157,3 +157,43 @@ TEST(Combinations, TheCopyRestoresEverySlotToTheLastDigit)
     EXPECT_EQ(m.LfkTermCount(2), 0);
     EXPECT_FALSE(m.LfkAccidental(1).value);
 }
+
+// The combinations a run reads are the count and, of each combination up to
+// it, the term count, the terms up to that count and the accidental mark;
+// whatever else the slots hold is no combination.
+TEST(Combinations, OnlyWhatARunReadsMakesOtherCombinations)
+{
+    struct Case {
+        const char* name;
+        void (*change)(Model&);
+        bool same;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](Model&) {}, true},
+        {"count", [](Model& m) { m.LfkCount = 1; }, false},
+        {"term count", [](Model& m) { m.LfkTermCount(2) = 1; }, false},
+        {"load case of a term", [](Model& m) { m.LfkTerms(1, 2, 2) = 1; }, false},
+        {"Gamma,F of a term", [](Model& m) { m.LfkTerms(2, 1, 1) = 1.0; }, false},
+        {"Psi,0 of a term", [](Model& m) { m.LfkTerms(3, 2, 2) = 0.7; }, false},
+        {"accidental mark", [](Model& m) { m.LfkAccidental(2) = true; }, false},
+        {"a term behind the term count", [](Model& m) { m.LfkTerms(2, 2, 1) = 1.5; }, true},
+        {"a free slot's terms", [](Model& m) { setTerms(m, 3, {{1, 1.35, 1.0}}); m.LfkTermCount(3) = 0; }, true},
+        {"a free slot's term count and mark",
+         [](Model& m) {
+             m.LfkTermCount(3) = 2;
+             m.LfkAccidental(3) = true;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m = modelWithLoadCases({1, 2});
+        m.LfkCount = 2;
+        setTerms(m, 1, {{1, 1.35, 1.0}});
+        setTerms(m, 2, {{1, 1.35, 1.0}, {2, 1.5, 0.5}});
+        const LfkTable before = LfkTable::of(m);
+        c.change(m);
+        EXPECT_EQ(LfkTable::of(m).sameCombinations(before), c.same);
+        EXPECT_EQ(before.sameCombinations(LfkTable::of(m)), c.same);
+    }
+}

@@ -1362,7 +1362,9 @@ TEST(HandOff, OpensTheFileWithoutViewResetAndEndsAfterwards)
     Model m;
     RecordingWindow window;
     common::SettingsFiles files(common::SettingsForm::Short);
-    OpenHandedOverProject(m, window, files);
+    QStringList dialogNames;
+    OpenHandedOverProject(m, window, files, [&](const QString& p) { dialogNames << p; });
+    EXPECT_EQ(dialogNames, QStringList{folder() + "h.fr4"});
     EXPECT_EQ(m.project().CurrentFileName.str(), folder() + "h.fr4");
     EXPECT_EQ(m.nodeCount(), 2);
     EXPECT_EQ(m.DataSaved.toInt(), 0);
@@ -1382,7 +1384,9 @@ TEST(HandOff, WithoutAFileShowsTheProjectData)
     Model m;
     RecordingWindow window;
     common::SettingsFiles files(common::SettingsForm::Short);
-    OpenHandedOverProject(m, window, files);
+    QStringList dialogNames;
+    OpenHandedOverProject(m, window, files, [&](const QString& p) { dialogNames << p; });
+    EXPECT_TRUE(dialogNames.isEmpty());
     EXPECT_EQ(window.calls, QStringList({"projectData"}));
     EXPECT_FALSE(m.Suite.FileHandedOver);
 }
