@@ -329,17 +329,28 @@ std::int16_t SettingsFiles::readLastPageNumber()
     return n;
 }
 
+bool SettingsFiles::lastPageNumber(std::int16_t firstPage, int pageCount, std::int16_t& last)
+{
+    // The sum overflows as soon as first page + page count leaves 16 bits,
+    // before the 1 is taken off.
+    const long long sum = static_cast<long long>(firstPage) + pageCount;
+    if (sum < -32768 || sum > 32767 || sum - 1 < -32768)
+        return false;
+    last = std::int16_t(sum - 1);
+    return true;
+}
+
 bool SettingsFiles::updatePageCounter(const SuiteSettings& s, int pageCount)
 {
     if (s.print.PrintPageNumbers == 0 || s.header.PageSubNumberStart != 0)
         return false;
-    // The counter is a 16-bit value: a last page beyond it is no number the
-    // file can hold, and the file keeps the counter of the printout before.
-    const long long last = static_cast<long long>(s.print.FirstPageNumber) + pageCount - 1;
-    if (last < -32768 || last > 32767)
+    // A last page beyond 16 bits is no number the file can hold: the file
+    // keeps the counter of the printout before.
+    std::int16_t last = 0;
+    if (!lastPageNumber(s.print.FirstPageNumber, pageCount, last))
         return false;
     TextWriter w;
-    w.record({Field::int16(std::int16_t(last))});
+    w.record({Field::int16(last)});
     // Written with every printout: no sync of its own (a counter lost to a
     // power failure starts again from the page number set).
     return save(kPageCounterFile, w.bytes(), true);

@@ -195,6 +195,10 @@ public:
     // when page numbers were printed without a sub-number and that number
     // is a 16-bit value. Returns true when the file was written.
     bool updatePageCounter(const SuiteSettings& s, int pageCount);
+    // The last page of a printout, first page + page count - 1, worked out
+    // in 16 bits step by step: false when a step leaves them, so the counter
+    // is not written.
+    static bool lastPageNumber(std::int16_t firstPage, int pageCount, std::int16_t& last);
 
     // The start-up hand-off: reads "Posdat.dat" into CurrentFileName; when it
     // names a file, empties the hand-off file, passes the path to

@@ -331,11 +331,16 @@ TEST(SettingsFiles, PageCounterRule)
     s.print.FirstPageNumber = 32767;
     EXPECT_FALSE(files.updatePageCounter(s, 4));
     EXPECT_EQ(readSettingsFile(common::kPageCounterFile), QByteArray("14\r\n"));
+    // The sum overflows at first page + page count, before the 1 comes off:
+    // 32765 over 2 pages writes 32766, over 3 pages (32768) nothing.
     s.print.FirstPageNumber = 32765;
-    EXPECT_TRUE(files.updatePageCounter(s, 3));
-    EXPECT_EQ(SettingsFiles::readLastPageNumber(), 32767);
-    EXPECT_FALSE(files.updatePageCounter(s, 4));
-    EXPECT_EQ(SettingsFiles::readLastPageNumber(), 32767);
+    EXPECT_TRUE(files.updatePageCounter(s, 2));
+    EXPECT_EQ(SettingsFiles::readLastPageNumber(), 32766);
+    EXPECT_FALSE(files.updatePageCounter(s, 3));
+    EXPECT_EQ(SettingsFiles::readLastPageNumber(), 32766);
+    s.print.FirstPageNumber = 32767;
+    EXPECT_FALSE(files.updatePageCounter(s, 1));
+    EXPECT_EQ(SettingsFiles::readLastPageNumber(), 32766);
 }
 
 TEST(SettingsFiles, PageMarks)

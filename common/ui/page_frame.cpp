@@ -160,15 +160,16 @@ void ReportPageFrame::footer()
     PageFrameStyle style;
     style.programLine = programLine_;
     style.updateCounter = [this, &s](int page) {
-        const int n = int(s.print.FirstPageNumber) + page - 1;
-        bool ok = n <= 32767;
-        if (ok) {
-            TextWriter w;
-            w.record({Field::int16(std::int16_t(n))});
-            // No sync of its own: written with every printout.
-            ok = platform::saveFileAtomically(SettingsFiles::path(kPageCounterFile), w.bytes(), nullptr,
-                                              platform::SaveSync::Unsynced);
-        }
+        // A last page beyond 16 bits is not written, and not told: the
+        // statement that works it out fails before anything is written.
+        std::int16_t n = 0;
+        if (!SettingsFiles::lastPageNumber(s.print.FirstPageNumber, page, n))
+            return;
+        TextWriter w;
+        w.record({Field::int16(n)});
+        // No sync of its own: written with every printout.
+        const bool ok = platform::saveFileAtomically(SettingsFiles::path(kPageCounterFile), w.bytes(), nullptr,
+                                                     platform::SaveSync::Unsynced);
         if (!ok && !counterReported_) {
             counterReported_ = true;
             platform::MsgBox(kPageCounterFailed, platform::vbOKOnly | platform::vbExclamation,

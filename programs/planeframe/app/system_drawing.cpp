@@ -295,12 +295,15 @@ bool Drawings::PrintCurrentGraphic()
     const int view = w_.CurrentView;
     if (view < 1 || view > 9)
         return false;
-    // Without a printer, or when the page cannot be made, nothing is printed
-    // and nothing said: a print is no file of the position.
+    // Without a printer nothing is printed, and the user is told so: a
+    // print that did not happen would pass for done.
     const QImage picture = PrintPicture();
     platform::Printer& p = platform::Printer::instance();
-    if (!p.available())
+    if (!p.available()) {
+        platform::MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Die Grafik wurde nicht gedruckt."),
+                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
         return false;
+    }
     p.setPrintQuality(4);
     p.setColorMode(platform::vbPRCMColor);
     PrintGraphicPage(p, w_.model().Suite, picture);

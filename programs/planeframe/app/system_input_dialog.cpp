@@ -1253,8 +1253,11 @@ void Form2::PrintInputGraphic(int which)
     setup.ShowPrinter(nullptr);
     platform::Printer& p = platform::Printer::instance();
     InputPicturePanel& panel = *InputPictures[std::size_t(which - 1)];
-    // Without a usable printer nothing is printed, and nothing is said.
-    if (p.available()) {
+    // Without a usable printer nothing is printed, and the user is told so.
+    if (!p.available())
+        platform::MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Die Grafik wurde nicht gedruckt."),
+                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
+    else {
         const QImage picture = panel.parts.inner->Image();
         PrintInputPicturePage(p, model_.Suite, which, picture);
         if (p.documentOpen())

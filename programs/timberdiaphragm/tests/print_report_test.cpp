@@ -634,16 +634,21 @@ TEST_F(Report, CounterThatCannotBeWrittenIsReportedOnce)
     EXPECT_GE(page.primitives().back().page, 2);
     QDir().rmdir(file(common::kPageCounterFile));
 
-    // The last page of a job that starts at 32767 is beyond the counter.
+    // The last page of a job that starts at 32767 is beyond the counter: it
+    // is not written, without a word, and the counter keeps what it held.
     pageNumbers(32767);
+    QFile counter(file(common::kPageCounterFile));
+    ASSERT_TRUE(counter.open(QIODevice::WriteOnly));
+    counter.write("14\r\n");
+    counter.close();
     platform::RecordingCanvas more = platform::RecordingCanvas::printerPage();
     DiaphragmReport r(more, state);
-    messages.expectExactly(kPageCounterFailed, QStringLiteral(" Hinweis"));
     r.PrintPageHeader();
     r.newPage();
     r.newPage();
     r.PrintPageFooter();
-    EXPECT_TRUE(r.counterFailed());
+    EXPECT_FALSE(r.counterFailed());
+    EXPECT_EQ(common::SettingsFiles::readLastPageNumber(), 14);
     EXPECT_TRUE(more.texts(1).contains(QStringLiteral("Seite 32767")));
     EXPECT_FALSE(more.texts(2).join(QString()).contains(QStringLiteral("Seite")));
 }

@@ -259,7 +259,7 @@ TEST_F(SystemView, PrintPictureIsWhiteAtThePrintSize)
 }
 
 // A cancelled set-up keeps the printer as it was and prints the page all
-// the same; without a printer nothing is printed and nothing said.
+// the same; without a printer nothing is printed, and the user is told.
 TEST_F(SystemView, GraphicPrintAfterCancelAndWithoutPrinter)
 {
     platform::Printer::instance().reset();
@@ -282,7 +282,9 @@ TEST_F(SystemView, GraphicPrintAfterCancelAndWithoutPrinter)
         c.printerName = QStringLiteral("kein Drucker dieses Namens");
         return true;
     });
-    ScriptedMessages none;
+    ScriptedMessages told;
+    told.expectExactly(QStringLiteral("Es ist kein Drucker verfügbar. Die Grafik wurde nicht gedruckt."),
+                       QStringLiteral("Drucken"));
     d().ComDruck_Click();
     EXPECT_FALSE(platform::Printer::instance().documentOpen());
 }
