@@ -208,6 +208,16 @@ int lastRecord(const Model& m, int lc)
     return m.BarLoadCount(lc);
 }
 
+// The length between two nodes as the bar geometry computes it (the height
+// difference in single precision): the length the load input checked a
+// load's distance against.
+double chordLength(const Model& m, int start, int end)
+{
+    const double dx = num(m.NodeX, end) - num(m.NodeX, start);
+    const double dz = double(float(num(m.NodeZ, end) - num(m.NodeZ, start)));
+    return std::sqrt(dz * dz + dx * dx);
+}
+
 void clearRecord(Model& m, int lc, int j)
 {
     for (auto* f : {&m.BarLoadX, &m.BarLoadQxStart, &m.BarLoadQxEnd, &m.BarLoadQzStart, &m.BarLoadQzEnd,
@@ -426,9 +436,12 @@ void TransferLoadsToSubBars(Analysis& a, SubBarKind kind)
             } else if (type == 2 || type == 3) {
                 // The sub-bar that holds x, the later one at a joint; the last
                 // one also takes the end, which the rounded lengths of the
-                // sub-bars may put a little short of the bar's own length.
+                // sub-bars, and the bar's length in single precision, may put
+                // a little short of the length the input allowed.
                 const double x = m.BarLoadX(lc, j).num();
-                const double whole = original.inRange(parent) ? double(original(parent)) : at;
+                const double whole = std::max(original.inRange(parent) ? double(original(parent)) : at,
+                                              chordLength(m, barNode(m, BarStartNode, parent),
+                                                          barNode(m, BarEndNode, sub[count - 1])));
                 int k = -1;
                 for (int i = 0; i < count && k < 0; ++i)
                     if (st[i] <= x && (x < st[i] + ls[i] || (i == count - 1 && x <= std::max(at, whole))))

@@ -310,6 +310,58 @@ INSTANTIATE_TEST_SUITE_P(BothKinds, PointLoadTransfer,
                                                                            PointCase{5.0, 6, 0.0},
                                                                            PointCase{10.0, 10, 1.0})));
 
+// On an inclined bar the lengths of the sub-bars, from single-precision height
+// differences, can add up a little short of the bar's length, and so can that
+// length in single precision; a point load and a moment at the bar's end, as
+// far as the load input lets them stand, go to the end of the last sub-bar.
+TEST(LoadTransfer, ALoadAtTheEndOfAnInclinedBarGoesToTheLastSubBar)
+{
+    const double ends[][2] = {{3.4, 14.55}, {12.65, 19.45}, {19.6, 0.05}};
+    for (const bool bedded : {false, true}) {
+        for (const auto& e : ends) {
+            SCOPED_TRACE(testing::Message() << bedded << " " << e[0] << " " << e[1]);
+            Stages s;
+            Model& m = s.m;
+            m.CrossSectionCount = 2;
+            rectangle(m, 1, 30, 60);
+            rectangle(m, 2, 30, 42);
+            s.f.node(0, 0, 0, 0, 1);
+            s.f.node(e[0], e[1], 1, 0, 1);
+            s.f.bar(1, 2);
+            if (bedded) {
+                m.BarBeddingModulus(1) = 10000.0f;
+                m.BarBeddingWidth(1) = 1.0f;
+            } else {
+                m.BarTable(BarEndSection, 1) = Cell(2);
+            }
+            ComputeBarGeometry(m);
+            const double length = m.BarLength(1).num();
+            s.f.pointLoadZ(1, 1, length, 7);
+            const int moment = s.f.barLoad(1, 1, 3, 0);
+            m.BarLoadMoment(1, moment) = 3.0f;
+            m.BarLoadX(1, moment) = Cell(length);
+            s.prepare();
+            if (bedded)
+                s.stages.GenerateBeddedSubBars(s.a);
+            else
+                s.stages.GenerateHaunchSubBars(s.a);
+
+            const Array<Int16, 2>& table = bedded ? s.a.run.SubBars.BeddedSubBars : s.a.run.SubBars.HaunchSubBars;
+            int pieces = 10;
+            while (pieces < 50 && table(pieces + 1, 1) != 0)
+                ++pieces;
+            const int last = table(pieces, 1);
+            ASSERT_EQ(m.BarLoadCount(1), 4);
+            EXPECT_EQ(m.BarLoadBar(1, 3).toInt(), last);
+            EXPECT_EQ(m.BarLoadPz(1, 3).num(), 7.0);
+            EXPECT_NEAR(m.BarLoadX(1, 3).num(), m.BarLength(last).num(), 1e-6);
+            EXPECT_EQ(m.BarLoadBar(1, 4).toInt(), last);
+            EXPECT_EQ(m.BarLoadMoment(1, 4), 3.0f);
+            EXPECT_NEAR(m.BarLoadX(1, 4).num(), m.BarLength(last).num(), 1e-6);
+        }
+    }
+}
+
 // A record that no rule carries over, and a point load or moment beyond the
 // bar, are cleared and act nowhere: not on the first sub-bar, which now
 // bears the parent's number.
