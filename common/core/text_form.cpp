@@ -273,6 +273,15 @@ void TextReader::refuseLinesAfterTheLast()
     refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
 }
 
+bool TextReader::refuseBlanksCutInsideALine()
+{
+    if (failed_ || keptByHand_ || !onlyBlankLinesLeft() || !cutInsideALine())
+        return false;
+    pos_ = bytes_.size();
+    failPastEnd();
+    return true;
+}
+
 bool TextReader::open(const QString& path)
 {
     QByteArray bytes;

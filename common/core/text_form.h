@@ -100,6 +100,11 @@ public:
     // True when nothing but blanks and line ends is left (an editor's or an
     // older writer's trailing empty line).
     bool onlyBlankLinesLeft() const;
+    // Where only blanks and line ends are left but the text does not end
+    // with a line end, they are what is left of a line cut inside: the
+    // text is refused as cut, and true returned. False, and nothing done,
+    // otherwise and in a table kept by hand, whose end ends its last line.
+    bool refuseBlanksCutInsideALine();
     // True when any read since construction failed.
     bool failed() const { return failed_; }
     // Line ends read as the end of a field (not those inside a quoted text):

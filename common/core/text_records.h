@@ -289,6 +289,11 @@ public:
     // (for a reader whose last records depend on what follows).
     bool atEnd() const { return r_.atEnd(); }
     bool onlyBlankLinesLeft() const { return r_.atEnd() || r_.onlyBlankLinesLeft(); }
+    // The file ends here, but for blank lines (an older, shorter file).
+    // Every line of a file the program saves ends with its line end: blanks
+    // behind the last one are a line cut inside, and the file is refused as
+    // cut (false).
+    bool endsEarlyHere();
     // The file was refused as cut inside a line (not after a whole line).
     bool cutInsideALine() const { return cut() && r_.cutInsideALine(); }
 

@@ -630,3 +630,67 @@ TEST(TextRecords, ZeroOrAValueWithinTheBox)
         EXPECT_EQ(rec.problem().toStdString(), problem);
     }
 }
+
+namespace {
+
+// Reads every field as a record older versions did not write, so that the
+// file may end before any of them.
+TextRecords readAsFarAsItGoes(const QByteArray& bytes)
+{
+    TextRecords rec(bytes);
+    Cell v;
+    while (!rec.failed() && !rec.ended())
+        rec.read({F::value(v)}, QStringLiteral("Neu"));
+    return rec;
+}
+
+// The bytes of a file that a fuzz run found taken although it ends inside
+// a line: its last line holds a tab and no line end.
+const QByteArray kTabAfterTheLastLine(
+    "\n11111111\n12,\n\n\n\n\n,\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n3\n1\n1,1\n1\n\n\n111\n\n\n\n\n\n\n\n\n\n\n\n\n\n2\n1\n"
+    "1,1\n\n\n\n\n\n\n\n\n2\n1\n1,1\n1\n\n\n05555\n\n1\n1\n1,1\n1\n\n\n1\n\n11111\n\n1\n1\n1,1\n101\n,\n\n\t");
+
+} // namespace
+
+// Every line of a file the program saves ends with its line end: where the
+// file ends early, blanks behind its last line end are a line cut inside,
+// and the file is refused as cut. Ended by a line end, the same blanks are
+// blank lines, and the file is an older, shorter one.
+TEST(TextRecords, BlanksAfterAnEarlyEndWithoutALineEndAreACutLine)
+{
+    const QString cut = QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile %1.");
+    {
+        TextRecords rec = readAsFarAsItGoes(kTabAfterTheLastLine);
+        EXPECT_FALSE(rec.finish());
+        EXPECT_TRUE(rec.cutInsideALine());
+        EXPECT_EQ(rec.problem(), cut.arg(kTabAfterTheLastLine.count('\n') + 1));
+    }
+    for (const QByteArray& end : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("\r")}) {
+        TextRecords rec = readAsFarAsItGoes(kTabAfterTheLastLine + end);
+        EXPECT_TRUE(rec.finish()) << rec.problem().toStdString();
+        EXPECT_TRUE(rec.ended());
+    }
+    // Before a record of a newer version, and where a file may end after any
+    // whole field.
+    const struct {
+        QByteArray bytes;
+        bool endsAfterAnyField;
+        QString problem;
+    } cases[] = {
+        {"14\r\n ", false, cut.arg(2)},
+        {"14\r\n\r\n \t", false, cut.arg(3)},
+        {"14\r\n \t\r\n", false, QString()},
+        {"14,", true, cut.arg(1)},
+        {"14\r\n\t", true, cut.arg(2)},
+        {"14\r\n\t\n", true, QString()},
+    };
+    for (const auto& c : cases) {
+        int n = 0, later = 5;
+        TextRecords rec(c.bytes, {.endsAfterAnyField = c.endsAfterAnyField});
+        rec.read({F::number(n, {0, 100})});
+        rec.read({F::number(later, {0, 100}).named(QStringLiteral("Neu"))}, QStringLiteral("Neu"));
+        EXPECT_EQ(rec.finish(), c.problem.isEmpty()) << c.bytes.toStdString();
+        EXPECT_EQ(rec.problem(), c.problem) << c.bytes.toStdString();
+        EXPECT_EQ(later, 5) << c.bytes.toStdString();
+    }
+}
