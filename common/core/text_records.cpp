@@ -243,6 +243,7 @@ bool TextRecords::read(std::initializer_list<RecordField> fields, const QString&
     if (failed_)
         return false;
     const int line = r_.currentLine();
+    lastRecordLine_ = line;
     std::size_t i = 0;
     for (const RecordField& f : fields) {
         if (endsAfterAnyField_ && r_.onlyBlankLinesLeft()) {
@@ -266,6 +267,13 @@ bool TextRecords::endsEarlyHere()
     if (r_.refuseBlanksCutInsideALine())
         return failFromReader();
     return true;
+}
+
+bool TextRecords::finishLeavingLaterLinesUnread()
+{
+    if (!failed_ && !r_.atEnd() && r_.currentLine() == lastRecordLine_)
+        refuse(QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
+    return !failed_;
 }
 
 bool TextRecords::finish()

@@ -259,6 +259,12 @@ public:
     // After the last record: a line that follows, but for blank ones (an
     // editor's), refuses the file. True when the file was read without fault.
     bool finish();
+    // After the last record, for a file whose lines behind it are not read:
+    // more values on the line the last record starts on refuse the file
+    // ("Die Zeile hält mehr Werte als an dieser Stelle erwartet."), what
+    // follows on later lines is left unread. True when the file was read
+    // without fault.
+    bool finishLeavingLaterLinesUnread();
 
     // Refuses the file at the field read last, for a reason of the reader's
     // own found after its record ("Zeile 8: „99“ – reason").
@@ -314,6 +320,7 @@ private:
     bool ended_ = false;
     QString problem_;
     int problemLine_ = 0;
+    int lastRecordLine_ = 0; // the line the last record read starts on
     QStringList groupsLeft_;
     QStringList valuesFilled_;
 };

@@ -694,3 +694,31 @@ TEST(TextRecords, BlanksAfterAnEarlyEndWithoutALineEndAreACutLine)
         EXPECT_EQ(later, 5) << c.bytes.toStdString();
     }
 }
+
+// A file whose lines behind the last record are not read: more values on
+// the last record's line refuse it, a later line is left unread.
+TEST(TextRecords, MoreValuesOnTheLastRecordsLineAreRefusedLaterLinesNot)
+{
+    const struct {
+        QByteArray bytes;
+        QString problem;
+    } cases[] = {
+        {"1\r\n\"a\"\r\n", QString()},
+        {"1\r\n\"a\"\r\n,\r\n", QString()},
+        {"1\r\n\"a\"\r\n2,\"b\"\r\nx\"\r\n", QString()},
+        {"1\r\n\"a\"\r\n\r\n", QString()},
+        {"1\r\n\"a\",2\r\n", QStringLiteral("Zeile 2: „a“ – Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
+        {"1,\"a\",\r\n", QStringLiteral("Zeile 1: „a“ – Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
+    };
+    for (const auto& c : cases) {
+        int n = 0;
+        QString text;
+        TextRecords rec(c.bytes);
+        rec.read({F::count(n, {0, 5})});
+        rec.read({F::text(text)});
+        EXPECT_EQ(rec.finishLeavingLaterLinesUnread(), c.problem.isEmpty()) << c.bytes.toStdString();
+        EXPECT_EQ(rec.problem(), c.problem) << c.bytes.toStdString();
+        EXPECT_EQ(n, 1);
+        EXPECT_EQ(text, QStringLiteral("a"));
+    }
+}
