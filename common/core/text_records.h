@@ -151,7 +151,7 @@ public:
     }
     // A whole number kept in a double, a float or a cell (a value that a
     // whole-number box shows): a fraction is refused as for the integer
-    // targets.
+    // targets. Its writer writes it with Field::wholeNumber (digits).
     RecordField& whole()
     {
         whole_ = true;

@@ -722,3 +722,51 @@ TEST(TextRecords, MoreValuesOnTheLastRecordsLineAreRefusedLaterLinesNot)
         EXPECT_EQ(text, QStringLiteral("a"));
     }
 }
+
+// A whole number read into a double, a float or a cell is written back as
+// its digits, which the whole-number field takes again (3000000000, not
+// "3E+09"; 100000, not "1E+05"), however many it has; a fraction as any
+// number. Fields of any number keep their shortest form.
+TEST(TextWriter, AWholeNumberIsWrittenAsDigitsThatReadBack)
+{
+    const QByteArray bytes = "3000000000,100000,3000000000,-3000000000,2.5\r\n";
+    double d = 0, fraction = 0;
+    float f = 0;
+    Cell c, negative;
+    const auto read = [&](const QByteArray& b) {
+        TextRecords rec(b);
+        rec.read({F::number(d, kAnyNumber).whole(), F::number(f, kAnySingle).whole(),
+                  F::number(c, kAnyNumber).whole(), F::number(negative, kAnyNumber).whole(),
+                  F::number(fraction, kAnyNumber)});
+        const bool ok = rec.finish();
+        EXPECT_EQ(rec.problem(), QString());
+        return ok;
+    };
+    ASSERT_TRUE(read(bytes));
+    EXPECT_EQ(d, 3e9);
+    EXPECT_EQ(f, 1e5f);
+    TextWriter w;
+    w.record({Field::wholeNumber(d), Field::wholeNumber(f), Field::wholeNumber(c), Field::wholeNumber(negative),
+              Field::wholeNumber(fraction)});
+    EXPECT_EQ(w.bytes(), bytes);
+    ASSERT_TRUE(read(w.bytes()));
+    EXPECT_EQ(c.num(), 3e9);
+    EXPECT_EQ(negative.num(), -3e9);
+    EXPECT_EQ(fraction, 2.5);
+    // 127 digits, beyond what any integer holds.
+    const QByteArray large = QByteArray("1") + QByteArray(126, '3') + "\r\n";
+    Cell kind;
+    TextRecords rec(large);
+    rec.read({F::number(kind, kAnyNumber).whole()});
+    ASSERT_TRUE(rec.finish());
+    TextWriter again;
+    again.record({Field::wholeNumber(kind)});
+    EXPECT_EQ(again.bytes().size(), 129);
+    Cell back;
+    TextRecords reread(again.bytes());
+    reread.read({F::number(back, kAnyNumber).whole()});
+    ASSERT_TRUE(reread.finish()) << reread.problem().toStdString();
+    EXPECT_EQ(back.num(), kind.num());
+    EXPECT_EQ(TextWriter::fieldText(Cell(3e9)), QByteArray("3E+09"));
+    EXPECT_EQ(TextWriter::fieldText(Cell(1e5f)), QByteArray("1E+05"));
+}
