@@ -130,7 +130,7 @@ void readLoads(TextRecords& rec, LoadTransfer& t)
     // optional, and one the file ends before counts 0.
     for (double* v : {&t.foot[5][LoadTransfer::Hy], &t.foot[6][LoadTransfer::Hz], &t.foot[5][LoadTransfer::Mz],
                       &t.foot[6][LoadTransfer::My]}) {
-        if (rec.onlyBlankLinesLeft())
+        if (rec.endsEarlyHere() || rec.failed())
             return;
         rec.read({load(*v, true)});
     }

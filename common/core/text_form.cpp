@@ -26,13 +26,20 @@ namespace {
 constexpr const char* kNoField = "weder eine Zahl noch ein Text in Anführungszeichen";
 
 // Appends the shortest text that reads back to the same value, with a point
-// and "E".
+// and "E"; asDigits: a whole value as its digits.
 template <typename T>
-void appendNumber(QByteArray& out, T v)
+void appendNumber(QByteArray& out, T v, bool asDigits = false)
 {
     // A zero is written without its sign, as it reads back.
     if (!std::isfinite(v) || v == T(0))
         v = T(0);
+    if (asDigits && std::trunc(v) == v) {
+        // The largest double has 309 digits.
+        char digits[320];
+        const auto r = std::to_chars(digits, digits + sizeof digits, v, std::chars_format::fixed);
+        out.append(digits, r.ptr - digits);
+        return;
+    }
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     for (char* c = buf; c != r.ptr; ++c)
@@ -43,7 +50,7 @@ void appendNumber(QByteArray& out, T v)
 
 // Appends one field as the writer puts it on disk, straight into the
 // record: a file holds hundreds of fields, most of them empty texts.
-void appendField(QByteArray& out, const Cell& value)
+void appendField(QByteArray& out, const Cell& value, bool asDigits = false)
 {
     switch (value.kind()) {
     case Cell::Kind::Empty: return;
@@ -58,7 +65,7 @@ void appendField(QByteArray& out, const Cell& value)
         out.append('"');
         return;
     }
-    case Cell::Kind::Single: appendNumber(out, value.single()); return;
+    case Cell::Kind::Single: appendNumber(out, value.single(), asDigits); return;
     case Cell::Kind::Integer:
     case Cell::Kind::Long: {
         char buf[24];
@@ -66,7 +73,7 @@ void appendField(QByteArray& out, const Cell& value)
         out.append(buf, r.ptr - buf);
         return;
     }
-    case Cell::Kind::Double: appendNumber(out, value.num()); return;
+    case Cell::Kind::Double: appendNumber(out, value.num(), asDigits); return;
     }
 }
 
@@ -96,7 +103,7 @@ void TextWriter::record(std::initializer_list<Field> fields)
         if (!first)
             bytes_.append(',');
         first = false;
-        appendField(bytes_, f.cell());
+        appendField(bytes_, f.cell(), f.asDigits());
     }
     bytes_.append("\r\n");
 }
@@ -271,6 +278,15 @@ void TextReader::refuseLinesAfterTheLast()
     Cell extra;
     readAny(extra);
     refuseLastField(QStringLiteral("Nach dem letzten Datensatz folgen weitere Zeilen."));
+}
+
+bool TextReader::refuseBlanksCutInsideALine()
+{
+    if (failed_ || keptByHand_ || !onlyBlankLinesLeft() || !cutInsideALine())
+        return false;
+    pos_ = bytes_.size();
+    failPastEnd();
+    return true;
 }
 
 bool TextReader::open(const QString& path)

@@ -33,12 +33,21 @@ public:
     static Field boolean(bool v) { return Field(Cell(v)); }
     // A value cell, written as the value it holds; an empty cell is an empty field.
     static Field any(const Cell& v) { return Field(v); }
+    // A number that a whole-number field reads back (a count, a list entry
+    // kept in a double, a float or a cell): a whole value is written as its
+    // digits, never with an exponent, which that field refuses (3000000000,
+    // not "3E+09"). Any other value is written as dbl, single or any write it.
+    static Field wholeNumber(double v) { return Field(Cell(v), true); }
+    static Field wholeNumber(float v) { return Field(Cell(v), true); }
+    static Field wholeNumber(const Cell& v) { return Field(v, true); }
 
     const Cell& cell() const { return cell_; }
+    bool asDigits() const { return asDigits_; }
 
 private:
-    explicit Field(Cell c) : cell_(std::move(c)) {}
+    explicit Field(Cell c, bool asDigits = false) : cell_(std::move(c)), asDigits_(asDigits) {}
     Cell cell_;
+    bool asDigits_;
 };
 
 // Writes records: fields separated by commas, each record ending in CR LF,
@@ -100,6 +109,11 @@ public:
     // True when nothing but blanks and line ends is left (an editor's or an
     // older writer's trailing empty line).
     bool onlyBlankLinesLeft() const;
+    // Where only blanks and line ends are left but the text does not end
+    // with a line end, they are what is left of a line cut inside: the
+    // text is refused as cut, and true returned. False, and nothing done,
+    // otherwise and in a table kept by hand, whose end ends its last line.
+    bool refuseBlanksCutInsideALine();
     // True when any read since construction failed.
     bool failed() const { return failed_; }
     // Line ends read as the end of a field (not those inside a quoted text):

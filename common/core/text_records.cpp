@@ -233,17 +233,21 @@ bool TextRecords::read(std::initializer_list<RecordField> fields, const QString&
         return false;
     // Blank lines after the last record are an editor's: a record of a
     // newer version that stands there is not in the file.
-    if (ended_ || (!group.isEmpty() && (r_.atEnd() || r_.onlyBlankLinesLeft()))) {
+    if (ended_ || (!group.isEmpty() && endsEarlyHere())) {
         ended_ = true;
         if (!group.isEmpty() && !groupsLeft_.contains(group))
             groupsLeft_ << group;
         return endsAfterAnyField_ ? endBefore(fields, 0, 0) : false;
     }
+    // Blanks cut inside a line refused the file there.
+    if (failed_)
+        return false;
     const int line = r_.currentLine();
+    lastRecordLine_ = line;
     std::size_t i = 0;
     for (const RecordField& f : fields) {
         if (endsAfterAnyField_ && r_.onlyBlankLinesLeft()) {
-            if (cutAfterAComma())
+            if (cutAfterAComma() || !endsEarlyHere())
                 return false;
             return endBefore(fields, i, line);
         }
@@ -254,6 +258,22 @@ bool TextRecords::read(std::initializer_list<RecordField> fields, const QString&
     for (const RecordField& f : fields)
         fill(f, line);
     return true;
+}
+
+bool TextRecords::endsEarlyHere()
+{
+    if (failed_ || !(r_.atEnd() || r_.onlyBlankLinesLeft()))
+        return false;
+    if (r_.refuseBlanksCutInsideALine())
+        return failFromReader();
+    return true;
+}
+
+bool TextRecords::finishLeavingLaterLinesUnread()
+{
+    if (!failed_ && !r_.atEnd() && r_.currentLine() == lastRecordLine_)
+        refuse(QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
+    return !failed_;
 }
 
 bool TextRecords::finish()

@@ -151,7 +151,7 @@ public:
     }
     // A whole number kept in a double, a float or a cell (a value that a
     // whole-number box shows): a fraction is refused as for the integer
-    // targets.
+    // targets. Its writer writes it with Field::wholeNumber (digits).
     RecordField& whole()
     {
         whole_ = true;
@@ -259,6 +259,12 @@ public:
     // After the last record: a line that follows, but for blank ones (an
     // editor's), refuses the file. True when the file was read without fault.
     bool finish();
+    // After the last record, for a file whose lines behind it are not read:
+    // more values on the line the last record starts on refuse the file
+    // ("Die Zeile hält mehr Werte als an dieser Stelle erwartet."), what
+    // follows on later lines is left unread. True when the file was read
+    // without fault.
+    bool finishLeavingLaterLinesUnread();
 
     // Refuses the file at the field read last, for a reason of the reader's
     // own found after its record ("Zeile 8: „99“ – reason").
@@ -289,6 +295,11 @@ public:
     // (for a reader whose last records depend on what follows).
     bool atEnd() const { return r_.atEnd(); }
     bool onlyBlankLinesLeft() const { return r_.atEnd() || r_.onlyBlankLinesLeft(); }
+    // The file ends here, but for blank lines (an older, shorter file).
+    // Every line of a file the program saves ends with its line end: blanks
+    // behind the last one are a line cut inside, and the file is refused as
+    // cut (false).
+    bool endsEarlyHere();
     // The file was refused as cut inside a line (not after a whole line).
     bool cutInsideALine() const { return cut() && r_.cutInsideALine(); }
 
@@ -309,6 +320,7 @@ private:
     bool ended_ = false;
     QString problem_;
     int problemLine_ = 0;
+    int lastRecordLine_ = 0; // the line the last record read starts on
     QStringList groupsLeft_;
     QStringList valuesFilled_;
 };

@@ -330,6 +330,9 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
         // A last line ending in a lone CR is a whole line.
         {"cut after line 17, ending in a lone CR", good.left(good.indexOf("400\r\n") + 4), LoadTransferRead::Incomplete,
          QStringLiteral("Die Datei endet nach Zeile 17, es fehlen weitere Werte.")},
+        // Blanks without a line end behind the impact tail are a line cut.
+        {"cut inside line 24 after its blanks", good + "1.5\r\n \t", LoadTransferRead::Incomplete,
+         QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 24.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -400,6 +403,7 @@ TEST(LoadTransfer, AnImpactTailEndingEarlyLeavesTheMissingLoadsZero)
         {"three impact loads behind a text over two lines",
          replaced(good, "St\xfctze", "St\r\n\xfctze") + "1.5\r\n-2\r\n3.25\r\n", true, {1.5, -2, 3.25, 0}},
         {"two impact loads and blank lines", good + "1.5\r\n-2\r\n\r\n\r\n", true, {1.5, -2, 0, 0}},
+        {"one impact load and a line of blanks", good + "1.5\r\n \t\r\n", true, {1.5, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

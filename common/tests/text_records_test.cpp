@@ -630,3 +630,143 @@ TEST(TextRecords, ZeroOrAValueWithinTheBox)
         EXPECT_EQ(rec.problem().toStdString(), problem);
     }
 }
+
+namespace {
+
+// Reads every field as a record older versions did not write, so that the
+// file may end before any of them.
+TextRecords readAsFarAsItGoes(const QByteArray& bytes)
+{
+    TextRecords rec(bytes);
+    Cell v;
+    while (!rec.failed() && !rec.ended())
+        rec.read({F::value(v)}, QStringLiteral("Neu"));
+    return rec;
+}
+
+// The bytes of a file that a fuzz run found taken although it ends inside
+// a line: its last line holds a tab and no line end.
+const QByteArray kTabAfterTheLastLine(
+    "\n11111111\n12,\n\n\n\n\n,\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n3\n1\n1,1\n1\n\n\n111\n\n\n\n\n\n\n\n\n\n\n\n\n\n2\n1\n"
+    "1,1\n\n\n\n\n\n\n\n\n2\n1\n1,1\n1\n\n\n05555\n\n1\n1\n1,1\n1\n\n\n1\n\n11111\n\n1\n1\n1,1\n101\n,\n\n\t");
+
+} // namespace
+
+// Every line of a file the program saves ends with its line end: where the
+// file ends early, blanks behind its last line end are a line cut inside,
+// and the file is refused as cut. Ended by a line end, the same blanks are
+// blank lines, and the file is an older, shorter one.
+TEST(TextRecords, BlanksAfterAnEarlyEndWithoutALineEndAreACutLine)
+{
+    const QString cut = QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile %1.");
+    {
+        TextRecords rec = readAsFarAsItGoes(kTabAfterTheLastLine);
+        EXPECT_FALSE(rec.finish());
+        EXPECT_TRUE(rec.cutInsideALine());
+        EXPECT_EQ(rec.problem(), cut.arg(kTabAfterTheLastLine.count('\n') + 1));
+    }
+    for (const QByteArray& end : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("\r")}) {
+        TextRecords rec = readAsFarAsItGoes(kTabAfterTheLastLine + end);
+        EXPECT_TRUE(rec.finish()) << rec.problem().toStdString();
+        EXPECT_TRUE(rec.ended());
+    }
+    // Before a record of a newer version, and where a file may end after any
+    // whole field.
+    const struct {
+        QByteArray bytes;
+        bool endsAfterAnyField;
+        QString problem;
+    } cases[] = {
+        {"14\r\n ", false, cut.arg(2)},
+        {"14\r\n\r\n \t", false, cut.arg(3)},
+        {"14\r\n \t\r\n", false, QString()},
+        {"14,", true, cut.arg(1)},
+        {"14\r\n\t", true, cut.arg(2)},
+        {"14\r\n\t\n", true, QString()},
+    };
+    for (const auto& c : cases) {
+        int n = 0, later = 5;
+        TextRecords rec(c.bytes, {.endsAfterAnyField = c.endsAfterAnyField});
+        rec.read({F::number(n, {0, 100})});
+        rec.read({F::number(later, {0, 100}).named(QStringLiteral("Neu"))}, QStringLiteral("Neu"));
+        EXPECT_EQ(rec.finish(), c.problem.isEmpty()) << c.bytes.toStdString();
+        EXPECT_EQ(rec.problem(), c.problem) << c.bytes.toStdString();
+        EXPECT_EQ(later, 5) << c.bytes.toStdString();
+    }
+}
+
+// A file whose lines behind the last record are not read: more values on
+// the last record's line refuse it, a later line is left unread.
+TEST(TextRecords, MoreValuesOnTheLastRecordsLineAreRefusedLaterLinesNot)
+{
+    const struct {
+        QByteArray bytes;
+        QString problem;
+    } cases[] = {
+        {"1\r\n\"a\"\r\n", QString()},
+        {"1\r\n\"a\"\r\n,\r\n", QString()},
+        {"1\r\n\"a\"\r\n2,\"b\"\r\nx\"\r\n", QString()},
+        {"1\r\n\"a\"\r\n\r\n", QString()},
+        {"1\r\n\"a\",2\r\n", QStringLiteral("Zeile 2: „a“ – Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
+        {"1,\"a\",\r\n", QStringLiteral("Zeile 1: „a“ – Die Zeile hält mehr Werte als an dieser Stelle erwartet.")},
+    };
+    for (const auto& c : cases) {
+        int n = 0;
+        QString text;
+        TextRecords rec(c.bytes);
+        rec.read({F::count(n, {0, 5})});
+        rec.read({F::text(text)});
+        EXPECT_EQ(rec.finishLeavingLaterLinesUnread(), c.problem.isEmpty()) << c.bytes.toStdString();
+        EXPECT_EQ(rec.problem(), c.problem) << c.bytes.toStdString();
+        EXPECT_EQ(n, 1);
+        EXPECT_EQ(text, QStringLiteral("a"));
+    }
+}
+
+// A whole number read into a double, a float or a cell is written back as
+// its digits, which the whole-number field takes again (3000000000, not
+// "3E+09"; 100000, not "1E+05"), however many it has; a fraction as any
+// number. Fields of any number keep their shortest form.
+TEST(TextWriter, AWholeNumberIsWrittenAsDigitsThatReadBack)
+{
+    const QByteArray bytes = "3000000000,100000,3000000000,-3000000000,2.5\r\n";
+    double d = 0, fraction = 0;
+    float f = 0;
+    Cell c, negative;
+    const auto read = [&](const QByteArray& b) {
+        TextRecords rec(b);
+        rec.read({F::number(d, kAnyNumber).whole(), F::number(f, kAnySingle).whole(),
+                  F::number(c, kAnyNumber).whole(), F::number(negative, kAnyNumber).whole(),
+                  F::number(fraction, kAnyNumber)});
+        const bool ok = rec.finish();
+        EXPECT_EQ(rec.problem(), QString());
+        return ok;
+    };
+    ASSERT_TRUE(read(bytes));
+    EXPECT_EQ(d, 3e9);
+    EXPECT_EQ(f, 1e5f);
+    TextWriter w;
+    w.record({Field::wholeNumber(d), Field::wholeNumber(f), Field::wholeNumber(c), Field::wholeNumber(negative),
+              Field::wholeNumber(fraction)});
+    EXPECT_EQ(w.bytes(), bytes);
+    ASSERT_TRUE(read(w.bytes()));
+    EXPECT_EQ(c.num(), 3e9);
+    EXPECT_EQ(negative.num(), -3e9);
+    EXPECT_EQ(fraction, 2.5);
+    // 127 digits, beyond what any integer holds.
+    const QByteArray large = QByteArray("1") + QByteArray(126, '3') + "\r\n";
+    Cell kind;
+    TextRecords rec(large);
+    rec.read({F::number(kind, kAnyNumber).whole()});
+    ASSERT_TRUE(rec.finish());
+    TextWriter again;
+    again.record({Field::wholeNumber(kind)});
+    EXPECT_EQ(again.bytes().size(), 129);
+    Cell back;
+    TextRecords reread(again.bytes());
+    reread.read({F::number(back, kAnyNumber).whole()});
+    ASSERT_TRUE(reread.finish()) << reread.problem().toStdString();
+    EXPECT_EQ(back.num(), kind.num());
+    EXPECT_EQ(TextWriter::fieldText(Cell(3e9)), QByteArray("3E+09"));
+    EXPECT_EQ(TextWriter::fieldText(Cell(1e5f)), QByteArray("1E+05"));
+}

@@ -26,12 +26,16 @@ void writeCantileverRecords(common::TextWriter& w, const Model& m)
 template <class Model>
 void writeLoadRecords(common::TextWriter& w, const Model& m)
 {
+    // The span or side, the load kind and the action are whole numbers.
+    const auto cell = [](double v, int c) {
+        return c == 1 || c == 2 || c == 9 ? common::Field::wholeNumber(v) : dbl(v);
+    };
     for (int i = 1; i <= m.LoadCount; ++i)
         for (int c = 1; c <= 10; ++c)
-            w.record({dbl(at(m.LoadTable, i, c))});
+            w.record({cell(at(m.LoadTable, i, c), c)});
     for (int i = 1; i <= m.CantileverLoadCount; ++i)
         for (int c = 1; c <= 10; ++c)
-            w.record({dbl(at(m.CantileverLoadTable, i, c))});
+            w.record({cell(at(m.CantileverLoadTable, i, c), c)});
     const common::ProjectData& pd = m.suite.project;
     w.record({common::Field::any(pd.ProjectName), common::Field::any(pd.PositionNumber),
               common::Field::any(pd.ProjectDate)});

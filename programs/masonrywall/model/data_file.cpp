@@ -156,9 +156,7 @@ void readHead(common::TextRecords& rec, Model& m, common::ProjectData& p, Cell& 
 }
 
 // Line 16 on: the loads, their sums, the position text, the remarks.
-// lastLine: the line on which the last record read starts.
-void readLoadsAndRemarks(common::TextRecords& rec, Model& m, common::ProjectData& p, int permanentCount,
-                         int& lastLine)
+void readLoadsAndRemarks(common::TextRecords& rec, Model& m, common::ProjectData& p, int permanentCount)
 {
     m.PermanentLoadCount = Int16(permanentCount);
     readLoads(rec, m.PermanentLoads, permanentCount);
@@ -176,7 +174,6 @@ void readLoadsAndRemarks(common::TextRecords& rec, Model& m, common::ProjectData
         rec.read({F::text(remarks.PreliminaryRemarkLines(i))});
     rec.read({F::checkBox(m.RoofSlab)});
     Cell count;
-    lastLine = rec.line();
     // The remarks dialog stores as many lines as the text has, up to what
     // the 16-bit count holds; a count below 1 holds no lines and keeps the
     // 200 empty ones.
@@ -184,10 +181,8 @@ void readLoadsAndRemarks(common::TextRecords& rec, Model& m, common::ProjectData
         remarks.RemarkLineCount = Int16(count.num());
         if (remarks.RemarkLineCount >= 1) {
             remarks.RemarkLines.redim(common::Bounds{1, remarks.RemarkLineCount});
-            for (int i = 1; i <= remarks.RemarkLineCount; ++i) {
-                lastLine = rec.line();
+            for (int i = 1; i <= remarks.RemarkLineCount; ++i)
                 rec.read({F::text(remarks.RemarkLines(i))});
-            }
         }
     }
     m.remarks = remarks;
@@ -199,14 +194,11 @@ bool readInto(common::TextRecords& rec, Model& target, common::ProjectData& proj
     common::ProjectData p = project;
     Cell permanentCount;
     readHead(rec, m, p, permanentCount);
-    int lastLine = 0;
     if (!rec.failed())
-        readLoadsAndRemarks(rec, m, p, int(permanentCount.num()), lastLine);
+        readLoadsAndRemarks(rec, m, p, int(permanentCount.num()));
     // The lines after the last record are not read. More on its own line
     // is damage: a remark whose quote was lost would be cut at its comma.
-    if (!rec.failed() && !rec.atEnd() && rec.line() == lastLine)
-        rec.refuse(QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
-    if (rec.failed())
+    if (!rec.finishLeavingLaterLinesUnread())
         return false;
     if (!std::isfinite(m.CompressiveStrength) || !std::isfinite(m.DesignMoment) || !std::isfinite(m.MinAxialLoad))
         return false;

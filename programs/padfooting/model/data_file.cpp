@@ -36,6 +36,10 @@ Field S(float v) { return Field::single(v); }
 Field I(std::int16_t v) { return Field::int16(v); }
 Field B(bool v) { return Field::boolean(v); }
 Field T(const QString& v) { return Field::text(v); }
+// A value of chosen bars by its place q: the count and the diameter's list
+// entry are read back as whole numbers, the area as any number.
+Field bar(float v, int q) { return q == 3 ? S(v) : Field::wholeNumber(v); }
+Field bar(double v, int q) { return q == 3 ? N(v) : Field::wholeNumber(v); }
 
 void charKind(common::TextWriter& w, const Model& m, int k)
 {
@@ -79,18 +83,18 @@ common::TextWriter writerFor(const Model& m)
     w.record({B(m.ReinforcementChosen)});
     for (int i = 1; i <= 8; ++i)
         for (int q = 1; q <= 3; ++q) {
-            w.record({S(m.BendingBarsX[i][q])});
-            w.record({S(m.BendingBarsY[i][q])});
+            w.record({bar(m.BendingBarsX[i][q], q)});
+            w.record({bar(m.BendingBarsY[i][q], q)});
         }
     for (int q = 1; q <= 3; ++q) {
-        w.record({N(m.UniformBarsX[q])});
-        w.record({N(m.UniformBarsY[q])});
+        w.record({bar(m.UniformBarsX[q], q)});
+        w.record({bar(m.UniformBarsY[q], q)});
     }
     w.record({S(m.BaseMesh[1])});
     w.record({S(m.BaseMesh[2])});
     for (int q = 1; q <= 3; ++q) {
-        w.record({S(m.PunchingExtraBars[q][1])});
-        w.record({S(m.PunchingExtraBars[q][2])});
+        w.record({bar(m.PunchingExtraBars[q][1], q)});
+        w.record({bar(m.PunchingExtraBars[q][2], q)});
     }
     w.record({B(m.ColumnConnectionRebar), B(m.PunchingAlwaysHeft525)});
     w.record({B(m.GenerateCombinations)});
@@ -137,10 +141,13 @@ common::TextWriter writerFor(const Model& m)
     w.record({B(m.CheckColumnAnchorage)});
     w.record({B(m.ShearAtDistanceD), B(m.FootingHeldX), B(m.FootingHeldY), S(m.ColumnMomentFactor),
               B(m.AutoColumnRebar), S(m.SocketStrutAngle), B(m.ReservedSocketFlag)});
+    // The socket's diameters (list entries) and counts, read back as whole
+    // numbers.
     for (const auto* a : {&m.SocketRebarSizes, &m.SocketRebarCounts}) {
-        w.record({N((*a)[1]), N((*a)[2]), N((*a)[3]), I(std::int16_t((*a)[4]))});
-        w.record({N((*a)[5]), N((*a)[6]), N((*a)[7]), I(std::int16_t((*a)[8]))});
-        w.record({N((*a)[9]), N((*a)[10]), N((*a)[11]), N((*a)[12]), N((*a)[13]), I(std::int16_t((*a)[14]))});
+        const auto W = [a](int i) { return Field::wholeNumber((*a)[i]); };
+        w.record({W(1), W(2), W(3), I(std::int16_t((*a)[4]))});
+        w.record({W(5), W(6), W(7), I(std::int16_t((*a)[8]))});
+        w.record({W(9), W(10), W(11), W(12), W(13), I(std::int16_t((*a)[14]))});
     }
     return w;
 }

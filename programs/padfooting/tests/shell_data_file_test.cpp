@@ -48,6 +48,28 @@ TEST(PadfootingDataFile, SaveOpenSaveKeepsTheBytes)
     }
 }
 
+// Bar counts are read as whole numbers: one whose shortest form has an
+// exponent (100000 is "1E+05") is saved as its digits and opens again, a
+// strip, uniform or punching count of 100000 and a socket count of
+// 3000000000 alike.
+TEST(PadfootingDataFile, WholeNumbersAreSavedAsDigitsThatOpenAgain)
+{
+    Model saved;
+    ASSERT_EQ(readDataBytes(fixture("loads.pd2"), saved), ReadOutcome::Loaded);
+    QList<QByteArray> l = lines(dataFileBytes(saved));
+    for (const int line : {116, 117, 164, 172, 173})
+        l[line - 1] = "100000";
+    l[566 - 1] = "3000000000,4,4,4";
+    const QByteArray bytes = join(l);
+    Model m;
+    ASSERT_EQ(readDataBytes(bytes, m), ReadOutcome::Loaded);
+    EXPECT_EQ(m.SocketRebarCounts[1], 3e9);
+    EXPECT_EQ(dataFileBytes(m), bytes);
+    Model back;
+    ASSERT_EQ(readDataBytes(dataFileBytes(m), back), ReadOutcome::Loaded);
+    EXPECT_EQ(back.BendingBarsX[1][1], 1e5f);
+}
+
 TEST(PadfootingDataFile, HandWrittenFixtureReadsAsWritten)
 {
     const QByteArray bytes = fixture("loads.pd2");

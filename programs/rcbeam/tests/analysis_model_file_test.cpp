@@ -468,6 +468,7 @@ TEST(RcbeamDataFile, CodesTheStepsTakeAsOneOfTheirCasesOpen)
         {2, 1, "-1", "left end condition before the options"},
         {12, 1, "14", "action type of q beyond the list"},
         {13, 0, "3", "a load on a span the beam lacks"},
+        {13, 0, "3000000000", "a load on span 3000000000, written back as its digits"},
         {34, 0, "3", "section type 3"},
         {34, 3, "19", "concrete class beyond the list"},
         {36, 0, "3", "support kind 3, shown as 1"},

@@ -151,6 +151,7 @@ TEST(OwnProfileFile, ValuesBeyondTheEditorsBoxesAreReadAsTheyStand)
         {3, 2, "9", Cell(9)},
         {3, 2, "0", Cell(0)},
         {3, 2, "-3", Cell(-3)},
+        {3, 2, "3000000000", Cell(3000000000.0)},
         {2, 1, "\"Kasten 1 mit langer Bezeichnung\"", Cell(QStringLiteral("Kasten 1 mit langer Bezeichnung"))},
         {4, 3, "5000001", Cell(5000001)},
         {4, 3, "0", Cell(0)},

@@ -427,6 +427,7 @@ TEST(DataFile, ValuesBeyondTheInputBoxesAreTakenAsTheyStand)
         {{{11, "12000,1,#TRUE#,5"}}, "qz beyond 10000 kN/m"},
         {{{11, "2,1,#TRUE#,101"}, {61, "#TRUE#,2,2,101"}}, "unit weight beyond 100 kN/m³, both copies"},
         {{{12, "4"}}, "load on a span the beam lacks: the transfer puts it on the last"},
+        {{{12, "3000000000"}}, "load on span 3000000000: written back as its digits"},
         {{{14, "6000"}}, "load beyond 5000"},
         {{{28, "300.5"}}, "position beyond 300 m"},
         {{{31, "-1.5"}}, "negative row factor"},

@@ -142,7 +142,8 @@ TEST(DiaphragmProjectFile, MissingRecordsAtTheEndKeepTheValuesGiven)
 // here): a file that ends there or after a later whole record opens with
 // the notice; one that ends before lacks values every version wrote and is
 // refused with its line, changing nothing. Every version ends each record
-// with its line end: one that ends in a comma in its place was cut there.
+// with its line end: one that ends in a comma in its place was cut there,
+// and so was one whose blanks behind the end lack it.
 TEST(DiaphragmProjectFile, OnlyAnEndAfterThePointLoadsOpens)
 {
     struct Case {
@@ -150,18 +151,22 @@ TEST(DiaphragmProjectFile, OnlyAnEndAfterThePointLoadsOpens)
         bool opens;
         QStringList defaulted; // or the reason of the refusal
         bool commaForTheLastLineEnd = false;
+        QByteArray behind = {};
     };
+    const QStringList olderThanPanels = {QStringLiteral("Plattenformat und Verlegerichtung"),
+                                         QStringLiteral("Biegemomente in Randgurten und Verteilern"),
+                                         QStringLiteral("Flächenlasten und Plattenwahl")};
     const Case cases[] = {
         {10, false, {QStringLiteral("Die Datei endet nach Zeile 10, es fehlen weitere Werte.")}},
         {16, false, {QStringLiteral("Die Datei endet nach Zeile 16, es fehlen weitere Werte.")}},
         {32, false, {QStringLiteral("Die Datei endet nach Zeile 32, es fehlen weitere Werte.")}},
-        {33, true,
-         {QStringLiteral("Plattenformat und Verlegerichtung"), QStringLiteral("Biegemomente in Randgurten und Verteilern"),
-          QStringLiteral("Flächenlasten und Plattenwahl")}},
+        {33, true, olderThanPanels},
         {35, true, {QStringLiteral("Flächenlasten und Plattenwahl")}},
         {36, true, {}},
         {33, false, {QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 33.")}, true},
         {35, false, {QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 35.")}, true},
+        {33, false, {QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 35.")}, false, "\r\n\t"},
+        {33, true, olderThanPanels, false, "\r\n\t\r\n"},
     };
     const QList<QByteArray> l = lines(fixture("new_position.pkd"));
     for (const Case& c : cases) {
@@ -175,6 +180,7 @@ TEST(DiaphragmProjectFile, OnlyAnEndAfterThePointLoadsOpens)
             bytes.chop(2);
             bytes += ',';
         }
+        bytes += c.behind;
         const ProjectFileRead read = readProjectFile(bytes, m, p, &report);
         if (c.opens) {
             EXPECT_EQ(read, ProjectFileRead::Loaded) << c.linesKept;
