@@ -232,6 +232,12 @@ bool readHandOverBytes(const QByteArray& bytes, QString& named, QString* problem
         problem->clear();
     // The project manager writes the file: only its first item is read, and
     // what it may have written behind it is not looked at.
+    // A file of blanks alone, with or without a line end, hands nothing
+    // over: the project manager's file is no file this program saved.
+    if (bytes.trimmed().isEmpty()) {
+        named.clear();
+        return true;
+    }
     TextRecords rec(bytes);
     QString path;
     // A file without its line hands nothing over.

@@ -624,7 +624,7 @@ TEST(SettingsFiles, TheReadersTakeWhatTheirFilesHold)
     EXPECT_EQ(named, QStringLiteral("vorher"));
     EXPECT_TRUE(common::readHandOverBytes("12\r\n", named));
     EXPECT_EQ(named, QStringLiteral("12"));
-    for (const QByteArray& nothing : {QByteArray(), QByteArray("\r\n")}) {
+    for (const QByteArray& nothing : {QByteArray(), QByteArray("\r\n"), QByteArray(" \t")}) {
         named = QStringLiteral("vorher");
         EXPECT_TRUE(common::readHandOverBytes(nothing, named));
         EXPECT_TRUE(named.isEmpty());
