@@ -107,8 +107,9 @@ void ComputeSupportReactions(Analysis& a, Int16 slot)
 
     // A load standing right on a held node: held at the bar end, it never
     // reached the equations and the support takes it in full; released, it
-    // went to the end's own freedom and is in the end force, which the
-    // support does not take.
+    // went to the end's own freedom and is in that end's force, which the
+    // gathering above took and which cancels it. At a turned roller the
+    // same holds: the end force of a released end is the load on it.
     const int loadCount = m.BarLoadCount.inRange(slot) ? m.BarLoadCount(slot) : 0;
     if (loadCount >= 1) {
         // Each bar's loads in their order, as the line passes read them.
@@ -125,13 +126,7 @@ void ComputeSupportReactions(Analysis& a, Int16 slot)
                     const int node = barNode(m, e == 0 ? BarStartNode : BarEndNode, b);
                     if (!there || node < 1 || node > nodes)
                         continue;
-                    // At a turned roller: an end that moves with the node.
-                    auto heldEnd = [&](int dir) {
-                        const int code = s.DofCodesFree.inRange(dir + 3 * e, b) ? s.DofCodesFree(dir + 3 * e, b) : 0;
-                        if (dir <= 2 && turned(node))
-                            return code >= 1 && s.NodeDofNumbers.inRange(dir, node) && code == s.NodeDofNumbers(dir, node);
-                        return held(m, dir, node);
-                    };
+                    auto heldEnd = [&](int dir) { return reacts(dir, node); };
                     auto& q = R[std::size_t(node)];
                     if (heldEnd(1))
                         q[0] -= ld.px;

@@ -399,6 +399,27 @@ INSTANTIATE_TEST_SUITE_P(Loads, TurnedRollerLoad,
                              return std::string(i.param.name);
                          });
 
+// A cantilever 3 m from a clamp whose end rests on a roller turned by 30
+// degrees, the end released for the vertical force there, 10 kN at the end:
+// the load stays on the bar, so the clamp takes 10 kN and 30 kNm and the
+// roller, which only meets the bar's axial force (0), takes nothing.
+TEST(ResultFrames, LoadOnAReleasedEndAtATurnedRollerStaysOnTheBar)
+{
+    HandRun h;
+    h.f.section(kE, kA, kI1000);
+    h.f.node(0, 0, 0, 0, 0);
+    h.f.node(3, 0, 1, 0, 1);
+    h.m.SupportRotation(2) = 30.0f;
+    h.f.bar(1, 2, 1, {0, 0, 0, 0, 1, 0});
+    h.f.pointLoadZ(1, 1, 3.0, 10);
+    h.start();
+    EXPECT_NEAR(h.reaction(1, 2), 10.0, 1e-4);
+    EXPECT_NEAR(h.reaction(1, 3), -30.0, 1e-4);
+    EXPECT_NEAR(h.reaction(2, 1), 0.0, 1e-4);
+    EXPECT_NEAR(h.reaction(2, 2), 0.0, 1e-4);
+    h.expectEquilibrium();
+}
+
 TEST(ResultFrames, RotatedPinShowsTurnedComponents)
 {
     // Pin turned by 90 degrees: its x reaction points up, its z to the left;
