@@ -158,10 +158,23 @@ void ComputeSupportReactions(Analysis& a, Int16 slot)
             q[2] -= m.NodeLoadM(slot, j).num();
     }
 
-    // Sums over every held direction, generated spring nodes and turned
-    // rollers included, in global directions: they balance the loads.
+    // Sums of the supports as entered, in global directions: every held
+    // direction, turned rollers and the far nodes of the support springs
+    // included (a spring's force is shown at its node). The anchors of a
+    // bedding are no support: what the soil takes is not in the sums.
+    std::vector<char> summed(std::size_t(nodes + 1), 0);
+    for (int i = 1; i <= original; ++i) {
+        summed[std::size_t(i)] = 1;
+        for (int dir = 1; dir <= 3; ++dir) {
+            const int g = at(r.SupportElementNode, dir, i);
+            if (at(r.SupportElementBar, dir, i) != 0 && g >= 1 && g <= nodes)
+                summed[std::size_t(g)] = 1;
+        }
+    }
     double sumX = 0.0, sumZ = 0.0;
     for (int i = 1; i <= nodes; ++i) {
+        if (!summed[std::size_t(i)])
+            continue;
         sumX += R[std::size_t(i)][0];
         sumZ += R[std::size_t(i)][1];
     }
