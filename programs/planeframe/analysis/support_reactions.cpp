@@ -107,8 +107,9 @@ void ComputeSupportReactions(Analysis& a, Int16 slot)
 
     // A load standing right on a held node: held at the bar end, it never
     // reached the equations and the support takes it in full; released, it
-    // went to the end's own freedom and is in the end force, which the
-    // support does not take.
+    // went to the end's own freedom and is in that end's force, which the
+    // gathering above took and which cancels it. At a turned roller the
+    // same holds: the end force of a released end is the load on it.
     const int loadCount = m.BarLoadCount.inRange(slot) ? m.BarLoadCount(slot) : 0;
     if (loadCount >= 1) {
         // Each bar's loads in their order, as the line passes read them.
@@ -125,13 +126,7 @@ void ComputeSupportReactions(Analysis& a, Int16 slot)
                     const int node = barNode(m, e == 0 ? BarStartNode : BarEndNode, b);
                     if (!there || node < 1 || node > nodes)
                         continue;
-                    // At a turned roller: an end that moves with the node.
-                    auto heldEnd = [&](int dir) {
-                        const int code = s.DofCodesFree.inRange(dir + 3 * e, b) ? s.DofCodesFree(dir + 3 * e, b) : 0;
-                        if (dir <= 2 && turned(node))
-                            return code >= 1 && s.NodeDofNumbers.inRange(dir, node) && code == s.NodeDofNumbers(dir, node);
-                        return held(m, dir, node);
-                    };
+                    auto heldEnd = [&](int dir) { return reacts(dir, node); };
                     auto& q = R[std::size_t(node)];
                     if (heldEnd(1))
                         q[0] -= ld.px;
@@ -163,10 +158,23 @@ void ComputeSupportReactions(Analysis& a, Int16 slot)
             q[2] -= m.NodeLoadM(slot, j).num();
     }
 
-    // Sums over every held direction, generated spring nodes and turned
-    // rollers included, in global directions: they balance the loads.
+    // Sums of the supports as entered, in global directions: every held
+    // direction, turned rollers and the far nodes of the support springs
+    // included (a spring's force is shown at its node). The anchors of a
+    // bedding are no support: what the soil takes is not in the sums.
+    std::vector<char> summed(std::size_t(nodes + 1), 0);
+    for (int i = 1; i <= original; ++i) {
+        summed[std::size_t(i)] = 1;
+        for (int dir = 1; dir <= 3; ++dir) {
+            const int g = at(r.SupportElementNode, dir, i);
+            if (at(r.SupportElementBar, dir, i) != 0 && g >= 1 && g <= nodes)
+                summed[std::size_t(g)] = 1;
+        }
+    }
     double sumX = 0.0, sumZ = 0.0;
     for (int i = 1; i <= nodes; ++i) {
+        if (!summed[std::size_t(i)])
+            continue;
         sumX += R[std::size_t(i)][0];
         sumZ += R[std::size_t(i)][1];
     }

@@ -310,6 +310,27 @@ TEST(ResultFrames, SpringSupportsCarryTheirForce)
     c.expectEquilibrium();
 }
 
+TEST(ResultFrames, ReactionSumsLeaveOutWhatTheBeddingTakes)
+{
+    // A beam 6 m on two pins and on bedding (c 20000 kN/m3, 0.5 m wide),
+    // 10 kN/m: the sums are those of the two support reactions shown; the
+    // soil takes the rest of the 60 kN.
+    HandRun h;
+    h.f.section(kE, 1000, 100000);
+    h.f.node(0, 0, 0, 0, 1);
+    h.f.node(6, 0, 1, 0, 1);
+    h.f.bar(1, 2);
+    h.m.BarBeddingModulus(1) = 20000.0f;
+    h.m.BarBeddingWidth(1) = 0.5f;
+    h.f.lineLoadZ(1, 1, 10, 10);
+    h.start();
+    const Array<float, 3>& s = h.a.run.LoadReactionSums;
+    EXPECT_NEAR(s(1, 2, 1), 60.0, 1e-6);
+    EXPECT_NEAR(s(2, 2, 1), h.reaction(1, 2) + h.reaction(2, 2), 1e-4);
+    EXPECT_NEAR(s(2, 1, 1), h.reaction(1, 1), 1e-4);
+    EXPECT_LT(s(2, 2, 1), 60.0 - 1.0);
+}
+
 TEST(ResultFrames, RotatedRoller)
 {
     // Simple beam, its right roller turned by 30 degrees, P 10 kN at midspan:
@@ -398,6 +419,27 @@ INSTANTIATE_TEST_SUITE_P(Loads, TurnedRollerLoad,
                          [](const testing::TestParamInfo<TurnedRollerLoadCase>& i) {
                              return std::string(i.param.name);
                          });
+
+// A cantilever 3 m from a clamp whose end rests on a roller turned by 30
+// degrees, the end released for the vertical force there, 10 kN at the end:
+// the load stays on the bar, so the clamp takes 10 kN and 30 kNm and the
+// roller, which only meets the bar's axial force (0), takes nothing.
+TEST(ResultFrames, LoadOnAReleasedEndAtATurnedRollerStaysOnTheBar)
+{
+    HandRun h;
+    h.f.section(kE, kA, kI1000);
+    h.f.node(0, 0, 0, 0, 0);
+    h.f.node(3, 0, 1, 0, 1);
+    h.m.SupportRotation(2) = 30.0f;
+    h.f.bar(1, 2, 1, {0, 0, 0, 0, 1, 0});
+    h.f.pointLoadZ(1, 1, 3.0, 10);
+    h.start();
+    EXPECT_NEAR(h.reaction(1, 2), 10.0, 1e-4);
+    EXPECT_NEAR(h.reaction(1, 3), -30.0, 1e-4);
+    EXPECT_NEAR(h.reaction(2, 1), 0.0, 1e-4);
+    EXPECT_NEAR(h.reaction(2, 2), 0.0, 1e-4);
+    h.expectEquilibrium();
+}
 
 TEST(ResultFrames, RotatedPinShowsTurnedComponents)
 {
