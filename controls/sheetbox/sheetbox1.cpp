@@ -724,8 +724,9 @@ Cell SheetBox1::Value(const Cell& row, const Cell& col)
     const auto c = columnOf(col);
     if (!c)
         return value_;
+    // Row 0 is the column's template, which is there whatever the count.
     const auto r = int16Of(row);
-    if (!r || *r < 0 || *r > rows_)
+    if (!r || !elementExists(*r))
         return value_;
     if (*c <= 4)
         value_ = Cell(colText(*c, *r)->value());
@@ -739,7 +740,7 @@ void SheetBox1::setValue(const Cell& row, const Cell& col, const Cell& value)
     value_ = value;
     if (const auto c = columnOf(col)) {
         const auto r = int16Of(row);
-        if (!r || *r < 0 || *r > rows_)
+        if (!r || !elementExists(*r))
             return;
         if (*c <= 4) {
             const auto d = numberOf(value_);

@@ -711,9 +711,16 @@ TEST_F(SheetBox1Test, ValueOfNoColumnOrNoRowKeepsTheStoredValue)
     box().setValue(5, 1, 9.0);
     EXPECT_TRUE(host.changed.isEmpty());
     EXPECT_DOUBLE_EQ(box().Value(5, 1).num(), 9.0);
-    // Row 0 is the column's template.
-    box().setValue(0, 1, 2.5);
-    EXPECT_DOUBLE_EQ(box().colText(1, 0)->value(), 2.5);
+    // Row 0 is the column's template, also while the count is below 0.
+    for (int count : {2, -2}) {
+        box().setRows(count);
+        host.changed.clear();
+        box().setValue(0, 1, 2.5);
+        EXPECT_DOUBLE_EQ(box().colText(1, 0)->value(), 2.5) << count;
+        EXPECT_EQ(host.changed, QStringList{QStringLiteral("Value")}) << count;
+        box().colText(1, 0)->setValue(7);
+        EXPECT_DOUBLE_EQ(box().Value(0, 1).num(), 7.0) << count;
+    }
 }
 
 TEST_F(SheetBox1Test, NewInstanceWritesTheTwentyOneKeysInOrder)
