@@ -493,12 +493,20 @@ int SheetBox1::Rows()
 
 void SheetBox1::setRows(int value)
 {
-    if (refuseRowCount(value))
-        return;
+    const int before = rows_;
     rows_ = value;
     notify(QStringLiteral("Rows"));
     rowcount_ = rows_;
     notify(QStringLiteral("Rowcount"));
+    if (rows_ > kRowLimit) {
+        // The layout lays out the head, then its 16-bit body height fails:
+        // no row goes or comes, and the count goes back to the rows shown.
+        layoutColumns();
+        rows_ = before;
+        rowcount_ = before;
+        refuseRowCount(value);
+        return;
+    }
     buildRows();
 }
 
@@ -716,8 +724,9 @@ Cell SheetBox1::Value(const Cell& row, const Cell& col)
     const auto c = columnOf(col);
     if (!c)
         return value_;
+    // Row 0 is the column's template, which is there whatever the count.
     const auto r = int16Of(row);
-    if (!r || *r < 0 || *r > rows_)
+    if (!r || !elementExists(*r))
         return value_;
     if (*c <= 4)
         value_ = Cell(colText(*c, *r)->value());
@@ -731,7 +740,7 @@ void SheetBox1::setValue(const Cell& row, const Cell& col, const Cell& value)
     value_ = value;
     if (const auto c = columnOf(col)) {
         const auto r = int16Of(row);
-        if (!r || *r < 0 || *r > rows_)
+        if (!r || !elementExists(*r))
             return;
         if (*c <= 4) {
             const auto d = numberOf(value_);
@@ -1010,7 +1019,10 @@ void SheetBox1::layoutColumns()
         place(head_[k]);
         sum += head_[k].width;
     }
-    const int bodyHeight = kRowPitch * rows_ - 5; // rows_ <= 121 keeps this within 16 bits
+    // The body height is a 16-bit value: beyond 121 rows the layout ends here.
+    if (rows_ > kRowLimit)
+        return;
+    const int bodyHeight = kRowPitch * rows_ - 5;
     float sheet = text_[0][0].width;
     sheet += text_[1][0].width;
     sheet += text_[2][0].width;

@@ -207,19 +207,26 @@ struct CountCase {
 
 class SheetBox1BadCount : public SheetBox1Test, public ::testing::WithParamInterface<CountCase> {};
 
-// The 16-bit layout holds 121 rows: a count above is refused before it is stored.
-TEST_P(SheetBox1BadCount, RowsBeyondTheLayoutAreRefused)
+// The 16-bit layout holds 121 rows: a count above is stored and reported,
+// the layout lays out the head and then fails at the body height, and the
+// rows stay as they were, the count with them.
+TEST_P(SheetBox1BadCount, RowsBeyondTheLayoutLeaveTheRows)
 {
     box().setRows(5);
     box().setValue(2, 1, 4.0);
+    // A width that no layout has taken yet: the head takes it on the way.
+    box().setColWidth(1, 2000);
     host.changed.clear();
     platform::test::ScriptedMessages messages;
     messages.expectExactly(QStringLiteral("Unzulässige Anzahl von Zeilen !"), QStringLiteral("Achtung"));
     box().setRows(GetParam().value);
-    EXPECT_TRUE(host.changed.isEmpty());
+    EXPECT_EQ(host.changed, QStringList({"Rows", "Rowcount"}));
+    EXPECT_FLOAT_EQ(box().headGeometry(1).left, 2585); // 600 + 2000 - 15
+    EXPECT_DOUBLE_EQ(box().picture2Geometry().height, 1345);
     EXPECT_EQ(box().Rows(), 5);
     EXPECT_EQ(box().Rowcount(), 5);
     EXPECT_DOUBLE_EQ(box().Value(2, 1).num(), 4.0);
+    EXPECT_EQ(box().rowLabel(6), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SheetBox1BadCount,
@@ -704,9 +711,16 @@ TEST_F(SheetBox1Test, ValueOfNoColumnOrNoRowKeepsTheStoredValue)
     box().setValue(5, 1, 9.0);
     EXPECT_TRUE(host.changed.isEmpty());
     EXPECT_DOUBLE_EQ(box().Value(5, 1).num(), 9.0);
-    // Row 0 is the column's template.
-    box().setValue(0, 1, 2.5);
-    EXPECT_DOUBLE_EQ(box().colText(1, 0)->value(), 2.5);
+    // Row 0 is the column's template, also while the count is below 0.
+    for (int count : {2, -2}) {
+        box().setRows(count);
+        host.changed.clear();
+        box().setValue(0, 1, 2.5);
+        EXPECT_DOUBLE_EQ(box().colText(1, 0)->value(), 2.5) << count;
+        EXPECT_EQ(host.changed, QStringList{QStringLiteral("Value")}) << count;
+        box().colText(1, 0)->setValue(7);
+        EXPECT_DOUBLE_EQ(box().Value(0, 1).num(), 7.0) << count;
+    }
 }
 
 TEST_F(SheetBox1Test, NewInstanceWritesTheTwentyOneKeysInOrder)

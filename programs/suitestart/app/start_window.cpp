@@ -35,6 +35,9 @@ namespace {
 constexpr platform::ColorValue LinkColor = 0x00400000u;
 constexpr platform::ColorValue ButtonGrey = 0x00C0C0C0u;
 constexpr platform::ColorValue LineGrey = 0x00808080u;
+// Where each page's frame stands in the tab control, in twips.
+constexpr int FrameLeft = 120;
+constexpr int FrameTop = 720;
 
 const QString& windowCaption()
 {
@@ -143,8 +146,10 @@ void Form1::buildWindow()
         QWidget* p = SSTab1->addPage(pageCaption(page));
         auto* frame = new QGroupBox(p);
         frame->setObjectName(QStringLiteral("Frame1_%1").arg(page));
-        platform::setTwipsGeometry(frame, 120, 240, 14655, 6495);
         Frame1[page] = frame;
+        placeFrame(page);
+        // The page moves when the tab control lays it out below its tabs.
+        p->installEventFilter(this);
     }
 
     for (const ProgramButton& b : programTable()) {
@@ -282,8 +287,22 @@ void Form1::Timer1_Timer()
     }
 }
 
+// A page's frame stands at its place in the tab control, tabs included,
+// wherever the style puts the page below its tabs.
+void Form1::placeFrame(int page)
+{
+    QGroupBox* frame = Frame1[page];
+    const QPoint origin = frame->parentWidget()->mapTo(SSTab1, QPoint(0, 0));
+    platform::setTwipsGeometry(frame, FrameLeft - platform::pixelsToTwips(origin.x()),
+                               FrameTop - platform::pixelsToTwips(origin.y()), 14655, 6495);
+}
+
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        for (int page = 0; page < PageCount; ++page)
+            if (Frame1[page] && watched == Frame1[page]->parentWidget())
+                placeFrame(page);
     if (watched == Label5 || watched == Label6)
         if (linkEvent(static_cast<QLabel*>(watched), event))
             return true;

@@ -75,6 +75,7 @@ protected:
 
 private:
     void buildWindow();
+    void placeFrame(int page);
     void switchDecimal(QChar decimal);
     bool linkEvent(QLabel* link, QEvent* event);
     void setLinkUnderline(QLabel* link, bool on);

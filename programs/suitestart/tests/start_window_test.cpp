@@ -166,6 +166,15 @@ TEST(StartWindow, PagesButtonsAndPlaces)
     EXPECT_EQ(crackel.parentWidget(), w.Frame1[2]);
     EXPECT_EQ(platform::twipsLeft(&crackel), 3000);
     EXPECT_EQ(platform::twipsTop(&crackel), 3600);
+    // Each page's frame stands at 120, 720 in the tab control, tabs included.
+    w.show();
+    for (int page = 0; page < 6; ++page) {
+        w.SSTab1->setTab(page);
+        QApplication::processEvents();
+        EXPECT_EQ(w.Frame1[page]->mapTo(w.SSTab1, QPoint(0, 0)), QPoint(8, 48)) << page;
+        EXPECT_EQ(platform::twipsWidth(w.Frame1[page]), 14655);
+        EXPECT_EQ(platform::twipsHeight(w.Frame1[page]), 6495);
+    }
     EXPECT_FALSE(w.Command4->isEnabled());
     EXPECT_EQ(w.Command3->text(), QStringLiteral("Ende"));
     EXPECT_EQ(w.Command3->toolTip(), QStringLiteral("Programm beenden"));
