@@ -410,8 +410,8 @@ TEST_F(SystemGraphics, PrintGoesToPdfAlsoAfterACancelledSetUp)
     }
 }
 
-// Without a printer nothing prints and nothing is said, but the picture is
-// still drawn anew from the tables as they stand.
+// Without a printer nothing prints and the user is told so, and the picture
+// is still drawn anew from the tables as they stand.
 TEST_F(SystemGraphics, PrintWithoutPrinterStillRedrawsThePicture)
 {
     setPortal();
@@ -430,8 +430,9 @@ TEST_F(SystemGraphics, PrintWithoutPrinterStillRedrawsThePicture)
     });
     {
         ScriptedMessages msgs;
+        msgs.expectExactly(QStringLiteral("Es ist kein Drucker verfügbar. Die Grafik wurde nicht gedruckt."),
+                           QStringLiteral("Drucken"));
         p.parts.print->click();
-        EXPECT_TRUE(msgs.shown().isEmpty());
     }
     EXPECT_FALSE(platform::Printer::instance().documentOpen());
     EXPECT_NEAR(model->NodeX(3).num(), 4, 1e-12);

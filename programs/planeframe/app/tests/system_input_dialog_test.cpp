@@ -8,8 +8,6 @@
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
-#include "platform/ui/print_setup.h"
-#include "platform/ui/printer.h"
 #include "platform/ui/tab_pages.h"
 #include "platform/ui/value_box.h"
 
@@ -621,32 +619,6 @@ TEST_F(SystemInput, ARefusalLeavesTheTabShownAsAChangeOfTabDoes)
     EXPECT_EQ(d->Register->Tab(), Form2::TabBars);
     EXPECT_FALSE(d->ComDruck[0]->isEnabled());
     EXPECT_FALSE(d->ComScreenshot[0]->isEnabled());
-    d->ComAbbruch_Click();
-}
-
-// The node picture printed without a printer: nothing is printed, the user
-// is told, and the picture is drawn again.
-TEST_F(SystemInput, APicturePrintWithoutAPrinterSaysSo)
-{
-    setSystem(1, {{0, 0}, {3, 0}}, {{1, 2}});
-    Form2* d = open();
-    ASSERT_NE(d, nullptr);
-    d->Register->setTab(Form2::TabNodes);
-    d->DrawNodesPicture();
-    platform::Printer::instance().reset();
-    platform::setPrintSetupHook([](platform::PrintSetupChoice& c) {
-        c.printerName = QStringLiteral("kein Drucker dieses Namens");
-        return true;
-    });
-    {
-        ScriptedMessages told;
-        told.expectExactly(QStringLiteral("Es ist kein Drucker verfügbar. Die Grafik wurde nicht gedruckt."),
-                           QStringLiteral("Drucken"));
-        d->PrintInputGraphic(1);
-    }
-    EXPECT_FALSE(platform::Printer::instance().documentOpen());
-    platform::setPrintSetupHook(nullptr);
-    platform::Printer::instance().reset();
     d->ComAbbruch_Click();
 }
 
