@@ -137,8 +137,8 @@ void Drawings::singleDiagram(int view, DiagramQuantity q, int lfall, Int16 print
 
     if (moment) {
         const int count = int(r.markers.size());
-        for (int i = count + 1; i <= v.ValueMarkerCount; ++i)
-            Picture7().unload(i);
+        // Markers beyond this drawing's count stay loaded where they are;
+        // the pointer looks at the counted ones only.
         v.ValueMarkerCount = 0;
         platform::PictureBox* templ = w_.Picture7;
         for (int index = 1; index <= count; ++index) {

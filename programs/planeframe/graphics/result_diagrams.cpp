@@ -33,7 +33,7 @@ bool nonZeroAt(double v, int decimals)
     return std::nearbyint(v * f) != 0;
 }
 
-QString printedNumber(int n) { return (n < 0 ? QString() : QStringLiteral(" ")) + QString::number(n) + QStringLiteral(" "); }
+QString printedNumber(int n) { return (n < 0 ? QString() : QStringLiteral(" ")) + QString::number(n); }
 
 LineView leftLine(const Model& m, DiagramQuantity q)
 {

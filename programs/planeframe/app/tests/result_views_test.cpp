@@ -104,6 +104,33 @@ TEST_F(ResultViews, MomentMarkerOfTheSimpleBeam)
         EXPECT_EQ(statusAt(p), QString());
 }
 
+// A moment diagram that sets no markers (scaling 0 flattens every ordinate)
+// leaves the markers it finds loaded where they are, only uncounted; the next
+// drawing without values finds marker 1 still telling its maximum.
+TEST_F(ResultViews, MomentDiagramWithoutMarkersLeavesTheOldOnesLoaded)
+{
+    window->Comm1_Click(1);
+    ASSERT_EQ(values->ValueMarkerCount, 1);
+    const QRectF place = window->Picture1->childPlace(d().Picture7()(1));
+    const QString text = QString::fromUtf8("maxM = 4,50  bei 1,500 m vom Stabanfang");
+    ASSERT_EQ(d().Picture7()(1)->toolTip(), text);
+
+    values->DiagramScale = 0;
+    window->redrawCurrentView();
+    EXPECT_EQ(values->ValueMarkerCount, 0);
+    ASSERT_NE(d().Picture7().find(1), nullptr);
+    EXPECT_EQ(window->Picture1->childPlace(d().Picture7()(1)), place);
+    EXPECT_EQ(d().Picture7()(1)->toolTip(), text);
+    EXPECT_EQ(statusAt(place.topLeft()), QString()); // not counted, so not looked at
+
+    window->WerteButton_Click(); // values off
+    values->DiagramScale = 1;
+    window->redrawCurrentView();
+    ASSERT_EQ(values->ValueMarkerCount, 1);
+    EXPECT_EQ(d().Picture7()(1)->toolTip(), text);
+    EXPECT_EQ(statusAt(place.topLeft()), text);
+}
+
 // The input state unloads the value markers; a result window that is open
 // already is shown again with the main window in the input state too.
 TEST_F(ResultViews, InputStateUnloadsTheMarkersAndResultWindowsSetIt)

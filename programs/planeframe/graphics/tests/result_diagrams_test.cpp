@@ -166,6 +166,28 @@ TEST(ResultDiagrams, CombinedViewTitles)
     }
 }
 
+// Node numbers are plain numbers: the sign position's blank in front, none
+// behind.
+TEST(ResultDiagrams, NodeNumbers)
+{
+    ResultFrame f;
+    const QStringList numbers{QStringLiteral(" 1"), QStringLiteral(" 2")};
+    for (Q q : {Q::Moment, Q::Shear, Q::Normal, Q::Deflection}) {
+        SCOPED_TRACE(int(q));
+        DiagramOptions o = options(1);
+        o.showNumbers = true;
+        o.printoutActive = true; // no title among the texts
+        RecordingCanvas c(QSizeF(1000, 600));
+        DrawResultDiagram(c, f.m, q, o);
+        const std::vector<QString> single = textsOf(c);
+        EXPECT_EQ(QStringList(single.begin(), single.end()), numbers);
+        RecordingCanvas quarter(QSizeF(500, 300));
+        DrawQuarterDiagram(quarter, f.m, q, o);
+        const std::vector<QString> small = textsOf(quarter); // the title first
+        EXPECT_EQ(QStringList(small.begin() + 1, small.end()), numbers);
+    }
+}
+
 // --- the fit
 
 TEST(ResultDiagrams, FitOfATenByThreeFrame)
