@@ -150,7 +150,7 @@ bool readHeaderRecords(TextRecords& rec, SettingsForm form, PageHeaderSettings& 
 {
     // An index of no template is kept: the dialog then selects none and
     // changes no line.
-    rec.read({F::number(s.HeaderTemplateIndex, kAnyInt16).plain(), F::value(s.HeaderLine1),
+    rec.read({F::number(s.HeaderTemplateIndex, kAnyInt16), F::value(s.HeaderLine1),
               F::value(s.HeaderLine2)});
     rec.read({F::text(s.DefaultPath), F::value(s.HeaderLine1FontName), F::text(s.HeaderLine2FontName),
               F::checkBox(s.HeaderLine1Underline), F::checkBox(s.HeaderLine2Underline)});
@@ -160,7 +160,7 @@ bool readHeaderRecords(TextRecords& rec, SettingsForm form, PageHeaderSettings& 
     if (form == SettingsForm::Long)
         rec.read({F::checkBox(s.PrintPageNumbersByDefault), F::checkBox(s.PrintSystemPicturesByDefault),
                   F::checkBox(s.PrintForceDiagramsByDefault), F::checkBox(s.PrintProgramName),
-                  F::checkBox(s.PrintSheetInsteadOfPage), F::number(s.PageSubNumberStart, kPageSubNumberBox).plain()});
+                  F::checkBox(s.PrintSheetInsteadOfPage), F::number(s.PageSubNumberStart, kPageSubNumberBox)});
     else
         rec.read({F::checkBox(s.PrintPageNumbersByDefault), F::checkBox(s.PrintSystemPicturesByDefault),
                   F::checkBox(s.PrintForceDiagramsByDefault), F::checkBox(s.PrintProgramName)});
@@ -199,7 +199,7 @@ bool readProjectListBytes(const QByteArray& bytes, ProjectData& project, Project
     Cell name;
     std::int16_t count = 0;
     // Each project takes a line for its name and one for its folder.
-    rec.read({F::value(name), F::count(count, {0, kMaxListEntries}, 2).plain()});
+    rec.read({F::value(name), F::count(count, {0, kMaxListEntries}, 2)});
     ProjectList read;
     read.reset(rec.failed() ? 1 : count);
     for (int i = 1; i <= read.ProjectCount && !rec.failed(); ++i)
@@ -219,7 +219,7 @@ bool readPageCounterBytes(const QByteArray& bytes, std::int16_t& last, QString* 
         problem->clear();
     TextRecords rec(bytes);
     std::int16_t n = 0;
-    rec.read({F::number(n, kAnyInt16).plain()});
+    rec.read({F::number(n, kAnyInt16)});
     if (!rec.finish())
         return refused(rec, problem);
     last = n;

@@ -229,6 +229,35 @@ TEST(SettingsFiles, ADamagedHeaderFileIsNamedOnceAndChangesNothing)
     }
 }
 
+// An item left empty reads as 0 into a 16-bit field: the template index,
+// the sub-number start, the project count (then one project) and the page
+// counter. The file is taken without a word.
+TEST(SettingsFiles, AnEmptyWholeNumberReadsAsZero)
+{
+    common::PageHeaderSettings h;
+    h.HeaderTemplateIndex = 3;
+    ASSERT_TRUE(common::readHeaderSettingsBytes(factoryBytes(false).replace("0,\"", ",\""), SettingsForm::Short, h));
+    EXPECT_EQ(h.HeaderTemplateIndex, 0);
+    EXPECT_EQ(h.HeaderLine1.str(), common::predefinedHeaderLine1());
+
+    h.PageSubNumberStart = 4;
+    ASSERT_TRUE(common::readHeaderSettingsBytes(factoryBytes(true).replace("#FALSE#,0\r\n", "#FALSE#,\r\n"),
+                                                SettingsForm::Long, h));
+    EXPECT_EQ(h.PageSubNumberStart, 0);
+
+    common::ProjectData project;
+    common::ProjectList list;
+    list.append(Cell("Alt"), QStringLiteral("/alt/"));
+    ASSERT_TRUE(common::readProjectListBytes("\"P\",\r\n\"Halle\"\r\n\"/p/halle/\"\r\n", project, list));
+    EXPECT_EQ(list.ProjectCount, 1);
+    EXPECT_EQ(list.name(1), QStringLiteral("Halle"));
+    EXPECT_EQ(list.path(1), QStringLiteral("/p/halle/"));
+
+    writeSettingsFile(common::kPageCounterFile, "\r\n");
+    platform::test::ScriptedMessages none;
+    EXPECT_EQ(SettingsFiles::readLastPageNumber(), 0);
+}
+
 TEST(SettingsFiles, TemplateAtLoad)
 {
     struct Case {

@@ -99,7 +99,9 @@ void PrintSettingsDialog::Form_Load()
     enableFields(on);
     Textbox2->setValue(0);
     Text1->clear();
-    if (!isTrue(s.header.PrintPageNumbersByDefault)) {
+    // Off only when the default is False or not set; -1 or 1 from a file
+    // keeps page numbers on.
+    if (!isNotFalse(s.header.PrintPageNumbersByDefault)) {
         Check1->setChecked(false);
         enableFields(false);
     }

@@ -629,6 +629,32 @@ TEST(PrintSettingsDialog, PageNumbersOffByDefaultAndUnchecked)
     EXPECT_EQ(host.printJobs, QList<int>{99}); // the host starts nothing for it
 }
 
+// Page numbers are switched off at opening only when the default is False
+// or not set: a flag of -1 or 1, as a file may hold it, keeps them on.
+TEST(PrintSettingsDialog, PageNumbersOffOnlyWhenTheDefaultIsFalseOrUnset)
+{
+    common::PageHeaderSettings fromFile;
+    ASSERT_TRUE(common::readHeaderSettingsBytes(
+        "1,\"a\",\"b\"\r\n\"/p/\",\"Arial\",\"Arial\",#FALSE#,#FALSE#\r\n,,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#TRUE#,#TRUE#\r\n"
+        "-1,#TRUE#,#TRUE#,#TRUE#\r\n",
+        common::SettingsForm::Short, fromFile));
+    const std::pair<Cell, bool> cases[] = {
+        {Cell(), false},     {Cell(false), false}, {Cell(0), false}, {Cell(true), true},
+        {Cell(-1), true},    {Cell(1), true},      {fromFile.PrintPageNumbersByDefault, true},
+    };
+    for (const auto& [flag, on] : cases) {
+        TestHost host;
+        host.settings.print.PrintPageNumbers = -1;
+        host.settings.header.PrintPageNumbersByDefault = flag;
+        QPointer<common::PrintSettingsDialog> d = common::showPrintSettingsDialog(host);
+        EXPECT_EQ(d->Check1->isChecked(), on) << flag.str().toStdString();
+        EXPECT_EQ(d->Textbox1->inputenabled(), on) << flag.str().toStdString();
+        EXPECT_EQ(d->Text1->isEnabled(), on) << flag.str().toStdString();
+        d->Command1->click();
+        settle();
+    }
+}
+
 TEST(PrintSettingsDialog, PageBoxesAcceptOnlySixteenBitPages)
 {
     TestHost host;
