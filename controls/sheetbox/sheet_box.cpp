@@ -1733,11 +1733,12 @@ void SheetBox::editorKey(int index, int keyCode, bool textBox)
             focusColumnEditor(cols_);
         break;
     case kKeyRight:
-        // The plain build wraps from the last column only; any other editor
-        // moves on, one right of the last column too.
+        // The plain build wraps from the last column only; in the plain and
+        // the fourth build any other editor moves on, one right of the last
+        // column too.
         if (kGen2 && c == cols_)
             focusColumnEditor(1);
-        else if (c < cols_ || kGen2)
+        else if (c < cols_ || ((kGen2 || kGen4) && c > cols_))
             sendKey(true);
         break;
     case kKeyUp:
@@ -1782,7 +1783,7 @@ void SheetBox::Liste_KeyDown(int index, int& keyCode, int)
             focusColumnEditor(cols_);
         break;
     case kKeyRight:
-        if (c < cols_ || (kGen2 && c > cols_))
+        if (c < cols_ || ((kGen2 || kGen4) && c > cols_))
             sendKey(true);
         else if (c == cols_) {
 #if SHEETBOX_GENERATION != 2

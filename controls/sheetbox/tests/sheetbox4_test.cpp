@@ -405,6 +405,44 @@ TEST(SheetBox4Events, TabOrderRunsThroughAllThreeKinds)
     EXPECT_EQ(QApplication::focusWidget(), b.textBoxEditor(1));
 }
 
+// An editor right of the last column (column 4 of 3, reached by Tab) is not
+// the last column: Right moves on to the next editor, in all three kinds,
+// and a list keeps its item.
+TEST(SheetBox4Events, RightBeyondTheLastColumnMovesOn)
+{
+    for (int kind : {1, 2, 3}) {
+        SCOPED_TRACE(kind);
+        Host<SheetBox4> h;
+        auto& b = *h.box;
+        columns(b, 3, 1);
+        b.setElement(4, kind);
+        b.setColWidth(4, 1575);
+        for (const char* t : {"A", "B", "C"})
+            b.setListItem(4, 1, Cell(t));
+        b.setRows(2);
+        QWidget* editor = kind == 1 ? static_cast<QWidget*>(b.textEditor(3))
+            : kind == 2             ? static_cast<QWidget*>(b.listEditor(3))
+                                    : static_cast<QWidget*>(b.textBoxEditor(3));
+        editor->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        ASSERT_EQ(h.focusedColumn(), 4);
+        if (kind == 2)
+            b.listEditor(3)->setCurrentIndex(1);
+        int code = sheetbox::kKeyRight;
+        if (kind == 1)
+            b.HandleEditorKey(3, code, 0);
+        else if (kind == 2)
+            b.Liste_KeyDown(3, code, 0);
+        else
+            b.Text1_KeyDown(3, code, 0);
+        QApplication::processEvents();
+        EXPECT_EQ(h.focusedColumn(), 5);
+        EXPECT_EQ(h.focusedRowButton(), 0);
+        if (kind == 2)
+            EXPECT_EQ(b.cell(1, 4).toInt(), 2);
+    }
+}
+
 // ---- geometry
 
 TEST(SheetBox4Geometry, EditorsAndHeadsStandOnTheColumnEdges)
