@@ -43,7 +43,7 @@ constexpr int FormWidth = 12135;
 constexpr int FormHeight = 11580;
 const platform::ColorValue StripeColour = 0xE0E0E0;
 const platform::ColorValue ListBackColour = 0xFFFFFF;
-const platform::ColorValue NodeButtonGrey = 0xC0C0C0;
+const platform::ColorValue ButtonGrey = 0xC0C0C0;
 
 // Option buttons by category code 1..4 and back.
 constexpr int OptionOfCategory[5] = {-1, 0, 2, 3, 1};
@@ -64,12 +64,28 @@ W* place(W* w, double left, double top, double width, double height)
     return w;
 }
 
+void greyFace(QAbstractButton* b)
+{
+    QPalette p = b->palette();
+    p.setColor(QPalette::Button, platform::toQColor(ButtonGrey));
+    b->setPalette(p);
+}
+
 QPushButton* button(QWidget* parent, const QString& caption, const QString& tip, double l, double t, double w, double h,
                     double points = 8.25)
 {
     auto* b = place(new QPushButton(caption, parent), l, t, w, h);
     b->setToolTip(tip);
     b->setFont(arialBold(points));
+    return b;
+}
+
+// The load-case buttons and the two bottom ones have grey faces.
+QPushButton* greyButton(QWidget* parent, const QString& caption, const QString& tip, double l, double t, double w,
+                        double h, double points = 8.25)
+{
+    QPushButton* b = button(parent, caption, tip, l, t, w, h, points);
+    greyFace(b);
     return b;
 }
 
@@ -267,11 +283,8 @@ void Form4::buildNodeLoadTab(QWidget* page)
                 {&Form4::ComEinf2_Click, &Form4::ComBearb2_Click, &Form4::ComUebern2_Click, &Form4::ComDel2_Click,
                  &Form4::ComCopy2_Click, &Form4::ComPaste2_Click});
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{ComEinf2, ComBearb2, ComUebern2, ComDel2,
-                                                                      ComCopy2, ComPaste2}) {
-        QPalette p = b->palette();
-        p.setColor(QPalette::Button, platform::toQColor(NodeButtonGrey));
-        b->setPalette(p);
-    }
+                                                                      ComCopy2, ComPaste2})
+        greyFace(b);
 
     const double tops[] = {4320, 4800, 5160, 5520};
     const char* captions[] = {"Knoten Nummer :", "Fx in [kN]            :", "Fz in [kN]            :",
@@ -308,7 +321,7 @@ void Form4::buildLoadCaseControls()
         Option1[std::size_t(i)]->setFont(arialBold(8.25));
     }
     Option1[0]->setValue(true);
-    Command1 = button(frame3, QStringLiteral("Eigengewichte"), QStringLiteral("Eigengewichte für Stäbe eingeben"), 4560, 220, 1575, 300);
+    Command1 = greyButton(frame3, QStringLiteral("Eigengewichte"), QStringLiteral("Eigengewichte für Stäbe eingeben"), 4560, 220, 1575, 300);
     connect(Command1, &QPushButton::clicked, this, [this] { edge([this] { Command1_Click(); }); });
 
     FaktorBox = place(new platform::ValueBox2(frame3), 480, 1560, 2160, 285);
@@ -353,7 +366,7 @@ void Form4::buildLoadCaseControls()
         {&ComDelAll, "alle Lastfälle löschen", "Alle vorhandenen Lastfälle löschen", 8760, &Form4::ComDelAll_Click},
     };
     for (const ButtonRow& s : rows) {
-        *s.target = button(frame5, QString::fromUtf8(s.caption), QString::fromUtf8(s.tip), 120, s.top, 2055, 1065, 9);
+        *s.target = greyButton(frame5, QString::fromUtf8(s.caption), QString::fromUtf8(s.tip), 120, s.top, 2055, 1065, 9);
         auto handler = s.handler;
         connect(*s.target, &QPushButton::clicked, this, [this, handler] { edge([this, handler] { (this->*handler)(); }); });
     }
@@ -361,8 +374,8 @@ void Form4::buildLoadCaseControls()
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Sunken);
 
-    ComAbbruch = button(this, QStringLiteral("Abbruch"), QStringLiteral("Eingabe abbrechen ohne Übernahme der Änderungen"), 120, 10440, 5775, 615, 9);
-    ComEnde = button(this, QStringLiteral("Übernehmen und zurück"), QStringLiteral("Eingaben übernehmen und zurück zum Hauptfenster"), 6120, 10440, 5775, 615);
+    ComAbbruch = greyButton(this, QStringLiteral("Abbruch"), QStringLiteral("Eingabe abbrechen ohne Übernahme der Änderungen"), 120, 10440, 5775, 615, 9);
+    ComEnde = greyButton(this, QStringLiteral("Übernehmen und zurück"), QStringLiteral("Eingaben übernehmen und zurück zum Hauptfenster"), 6120, 10440, 5775, 615);
     connect(ComAbbruch, &QPushButton::clicked, this, [this] { edge([this] { ComAbbruch_Click(); }); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { edge([this] { ComEnde_Click(); }); });
 }

@@ -556,13 +556,24 @@ TEST_F(LoadInputDialog, ControlKeysAreSwallowedByTheKeyFilter)
     }
 }
 
-// The buttons of the node-load tab have the grey face 0xC0C0C0.
-TEST_F(LoadInputDialog, NodeLoadButtonsAreGrey)
+// The buttons of the node-load tab, of the load-case frame, the column of
+// load-case buttons and the bottom row have the grey face 0xC0C0C0; so have
+// the buttons of the copy dialog and of the load types picture.
+TEST_F(LoadInputDialog, GreyButtons)
 {
     open();
+    const QColor grey(0xC0, 0xC0, 0xC0);
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-             dialog->ComEinf2, dialog->ComBearb2, dialog->ComUebern2, dialog->ComDel2, dialog->ComCopy2, dialog->ComPaste2})
-        EXPECT_EQ(b->palette().color(QPalette::Button), QColor(0xC0, 0xC0, 0xC0)) << b->toolTip().toStdString();
+             dialog->ComEinf2, dialog->ComBearb2, dialog->ComUebern2, dialog->ComDel2, dialog->ComCopy2,
+             dialog->ComPaste2, dialog->Command1, dialog->ComLArten, dialog->ComLastBild, dialog->ComKopie,
+             dialog->ComLastDel, dialog->ComLastInputGraf, dialog->ComLFNew, dialog->ComDelLFaktiv, dialog->ComDelAll,
+             dialog->ComAbbruch, dialog->ComEnde})
+        EXPECT_EQ(b->palette().color(QPalette::Button), grey) << b->toolTip().toStdString();
+    Form40 copy(*dialog);
+    EXPECT_EQ(copy.ComAbbruch->palette().color(QPalette::Button), grey);
+    EXPECT_EQ(copy.ComEnde->palette().color(QPalette::Button), grey);
+    Form7 types;
+    EXPECT_EQ(types.ComEnde->palette().color(QPalette::Button), grey);
 }
 
 // The sign sketch of the node loads stands in x 120..735, y 4800..6015 of
