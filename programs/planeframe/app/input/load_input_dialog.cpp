@@ -158,6 +158,25 @@ protected:
     }
 };
 
+// Between "Grafische Eingabe" and "neuer Lastfall": a grey line at y 6230
+// and a white one, two pixels wide, at y 6240, from x 120 to 2160 of the
+// frame. Drawn in twips of the frame, from the widget's corner at 120, 6200.
+class ButtonSeparator : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const int right = platform::twipsToPixels(2160 - 120);
+        auto y = [](double twips) { return platform::twipsToPixels(twips - 6200); };
+        const int grey = y(6230);
+        p.fillRect(0, grey, right, 1, platform::toQColor(0x808080));
+        p.fillRect(0, std::max(grey + 1, y(6240)), right, 2, Qt::white);
+    }
+};
+
 // Runs one step of a handler; a step that fails is skipped and the rest of the handler runs.
 template <class F>
 void step(F&& f)
@@ -370,9 +389,8 @@ void Form4::buildLoadCaseControls()
         auto handler = s.handler;
         connect(*s.target, &QPushButton::clicked, this, [this, handler] { edge([this, handler] { (this->*handler)(); }); });
     }
-    auto* separator = place(new QFrame(frame5), 120, 6230, 2040, 30);
-    separator->setFrameShape(QFrame::HLine);
-    separator->setFrameShadow(QFrame::Sunken);
+    auto* separator = place(new ButtonSeparator(frame5), 120, 6200, 2040, 90);
+    separator->setObjectName(QStringLiteral("ButtonSeparator"));
 
     ComAbbruch = greyButton(this, QStringLiteral("Abbruch"), QStringLiteral("Eingabe abbrechen ohne Übernahme der Änderungen"), 120, 10440, 5775, 615, 9);
     ComEnde = greyButton(this, QStringLiteral("Übernehmen und zurück"), QStringLiteral("Eingaben übernehmen und zurück zum Hauptfenster"), 6120, 10440, 5775, 615);

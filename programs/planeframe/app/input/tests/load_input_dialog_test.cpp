@@ -576,6 +576,29 @@ TEST_F(LoadInputDialog, GreyButtons)
     EXPECT_EQ(types.ComEnde->palette().color(QPalette::Button), grey);
 }
 
+// Between "Grafische Eingabe" and "neuer Lastfall": a grey line (0x808080)
+// at y 6230 and a white one of width 2 at y 6240, x 120 to 2160.
+TEST_F(LoadInputDialog, SeparatorBetweenTheButtonGroups)
+{
+    open();
+    auto* line = dialog->findChild<QWidget*>(QStringLiteral("ButtonSeparator"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->x(), platform::twipsToPixels(120));
+    QImage image(line->size(), QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    line->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    const int top = line->y();
+    auto at = [&](int x, int row) { return image.pixelColor(x, row - top); };
+    const int grey = 6230 / 15, white = 6240 / 15;
+    for (int x : {0, 60, platform::twipsToPixels(2160 - 120) - 1}) {
+        EXPECT_EQ(at(x, grey), QColor(0x80, 0x80, 0x80)) << x;
+        EXPECT_EQ(at(x, white), QColor(Qt::white)) << x;
+        EXPECT_EQ(at(x, white + 1), QColor(Qt::white)) << x;
+        EXPECT_EQ(at(x, grey - 1), QColor(Qt::black)) << x;
+        EXPECT_EQ(at(x, white + 2), QColor(Qt::black)) << x;
+    }
+}
+
 // The sign sketch of the node loads stands in x 120..735, y 4800..6015 of
 // the tab: a red arrow beside Fx, one beside Fz, and the moment's circle
 // drawn red except its lower right quarter.
