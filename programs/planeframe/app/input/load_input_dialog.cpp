@@ -1385,7 +1385,7 @@ void Form4::ComDelAll_Click()
                          platform::vbYesNo | platform::vbExclamation | platform::vbDefaultButton1, QStringLiteral("Achtung"))
         != platform::vbYes)
         return;
-    if (combinationMode(m_) && m_.LfkCount > 0) {
+    if (m_.CalculationMode == 3 && m_.LfkCount > 0) {
         platform::MsgBox(QStringLiteral("Die Lastfälle können nicht gelöscht werden, da LFK definiert sind! Bitte erst die LFK bearbeiten!"),
                          platform::vbInformation, QStringLiteral(" Hinweis"));
         return;

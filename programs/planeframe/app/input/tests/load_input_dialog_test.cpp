@@ -738,6 +738,14 @@ TEST_F(LoadInputDialog, LoadCaseMessagesAndQuestions)
                            QStringLiteral(" Hinweis"));
     dialog->ComDelAll_Click();
     EXPECT_EQ(m.LoadCaseCount, 10);
+    // Only mode 3 refuses: a file's other mode number lets them go.
+    m.CalculationMode = 4;
+    messages.expectExactly(QStringLiteral("Sollen wirklich alle Lasten gelöscht werden ?"), QStringLiteral("Achtung"),
+                           platform::vbYes);
+    dialog->ComDelAll_Click();
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(m.LoadCaseCount, 1);
+    EXPECT_EQ(m.LfkTermCount(1), 0);
 }
 
 // The category and factor chosen for a new load case stay through the load
