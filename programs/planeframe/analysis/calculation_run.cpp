@@ -175,17 +175,6 @@ void CalculationRun::ComStartCal_Click()
                          platform::vbExclamation, kRunTitle);
         return;
     }
-    if (m.CalculationMode == 2) {
-        if (const int lc = firstUncategorisedLoadCase(m)) {
-            platform::MsgBox(QStringLiteral("Dem Lastfall %1 (%2) ist keine Einwirkung zugeordnet (ständige Lasten, "
-                                            "Schneelasten, Windlasten oder Nutzlasten).\n"
-                                            "Die Berechnung mit Extremierung wird nicht gestartet.")
-                                 .arg(lc)
-                                 .arg(m.LoadCaseName.inRange(lc) ? m.LoadCaseName(lc) : QString()),
-                             platform::vbExclamation, kRunTitle);
-            return;
-        }
-    }
     if (const QString refusal = subBarLimitsRefusal(m, r.LastHaunchSection); !refusal.isEmpty()) {
         platform::MsgBox(refusal + QStringLiteral("\nDie Berechnung wird nicht gestartet."), platform::vbExclamation,
                          kRunTitle);

@@ -95,16 +95,6 @@ void CategorySuperposition::add(int loadCase, double v)
     }
 }
 
-int firstUncategorisedLoadCase(const Model& m)
-{
-    for (int i = 1; i <= m.LoadCaseCount; ++i) {
-        const int c = m.LoadCaseCategory.inRange(i) ? m.LoadCaseCategory(i) : 0;
-        if (c < 1 || c > 4)
-            return i;
-    }
-    return 0;
-}
-
 void ExtremizeBarInternalForces(Analysis& a)
 {
     Model& m = a.model;

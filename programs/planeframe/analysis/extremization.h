@@ -50,9 +50,6 @@ private:
     float sums_[2][3] = {};
 };
 
-// First load case (1..LoadCaseCount) whose category is not 1 to 4, 0 if none.
-int firstUncategorisedLoadCase(const Model& m);
-
 // Minimum (slot LF + 1) and maximum (LF + 2) of the ten bar lines at every
 // point of bars 1..BarCount, the six sums of every point of the six force
 // lines into ExtremizationBookkeeping (allocated here for those bars), then

@@ -167,14 +167,21 @@ TEST(ExtremizationRun, ClampedEndMomentIsTheMinimumAtTheEnd)
     EXPECT_NEAR(m.BarExtremeTable(2, 4, 1), 4.0, 1e-5);
 }
 
-TEST(ExtremizationRun, LoadCaseWithoutCategoryIsRefused)
+// A load case without an action (0 from a file) is calculated and enters
+// no sum: the envelopes hold the permanent load case alone.
+TEST(ExtremizationRun, LoadCaseWithoutCategoryEntersNoSum)
 {
     ExtremizedBeam b({{1, 10}, {0, 5}});
-    b.start(QStringLiteral("Lastfall 2 (LF2)"));
-    EXPECT_FALSE(b.m.ResultsPresent);
-    EXPECT_EQ(b.m.CalculationMode, 2);
-    EXPECT_EQ(b.m.barCount(), 1);
-    EXPECT_EQ(b.m.BarLoadCount(1), 1);
+    b.start();
+    Model& m = b.m;
+    ASSERT_TRUE(m.ResultsPresent);
+    EXPECT_EQ(m.CalculationMode, 2);
+    // qL2/8: 20 kNm of the permanent case, 10 of the other; the maximum
+    // 1.35 x 20 without the 10.
+    EXPECT_NEAR(m.MomentRight(2, 150, 1), 10.0, 1e-3);
+    EXPECT_NEAR(m.MomentRight(4, 150, 1), 27.0, 1e-3);
+    EXPECT_EQ(m.barCount(), 1);
+    EXPECT_EQ(m.BarLoadCount(1), 1);
 }
 
 namespace {

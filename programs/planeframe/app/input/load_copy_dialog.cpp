@@ -28,6 +28,13 @@ QFont boldFont(const char* family, double points)
     return f;
 }
 
+void greyFace(QPushButton* b)
+{
+    QPalette p = b->palette();
+    p.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
+    b->setPalette(p);
+}
+
 } // namespace
 
 Form40::Form40(Form4& input)
@@ -67,10 +74,12 @@ Form40::Form40(Form4& input)
     ComAbbruch = new QPushButton(QStringLiteral("Abbruch ohne Übernehmen"), this);
     ComAbbruch->setToolTip(QStringLiteral("Eingabe abbrechen"));
     ComAbbruch->setFont(boldFont("Arial", 9));
+    greyFace(ComAbbruch);
     platform::setTwipsGeometry(ComAbbruch, 120, 840, 7815, 735);
     ComEnde = new QPushButton(QStringLiteral("Übernehmen und Zurück"), this);
     ComEnde->setToolTip(QStringLiteral("Zurück zum Hauptprogramm"));
     ComEnde->setFont(boldFont("Arial", 9));
+    greyFace(ComEnde);
     platform::setTwipsGeometry(ComEnde, 120, 1680, 7815, 735);
     connect(ComAbbruch, &QPushButton::clicked, this, [this] { common::guarded([this] { ComAbbruch_Click(); }, applicationTitle()); });
     setCloseAction(ComAbbruch);

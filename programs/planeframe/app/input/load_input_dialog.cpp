@@ -43,7 +43,7 @@ constexpr int FormWidth = 12135;
 constexpr int FormHeight = 11580;
 const platform::ColorValue StripeColour = 0xE0E0E0;
 const platform::ColorValue ListBackColour = 0xFFFFFF;
-const platform::ColorValue NodeButtonGrey = 0xC0C0C0;
+const platform::ColorValue ButtonGrey = 0xC0C0C0;
 
 // Option buttons by category code 1..4 and back.
 constexpr int OptionOfCategory[5] = {-1, 0, 2, 3, 1};
@@ -64,12 +64,28 @@ W* place(W* w, double left, double top, double width, double height)
     return w;
 }
 
+void greyFace(QAbstractButton* b)
+{
+    QPalette p = b->palette();
+    p.setColor(QPalette::Button, platform::toQColor(ButtonGrey));
+    b->setPalette(p);
+}
+
 QPushButton* button(QWidget* parent, const QString& caption, const QString& tip, double l, double t, double w, double h,
                     double points = 8.25)
 {
     auto* b = place(new QPushButton(caption, parent), l, t, w, h);
     b->setToolTip(tip);
     b->setFont(arialBold(points));
+    return b;
+}
+
+// The load-case buttons and the two bottom ones have grey faces.
+QPushButton* greyButton(QWidget* parent, const QString& caption, const QString& tip, double l, double t, double w,
+                        double h, double points = 8.25)
+{
+    QPushButton* b = button(parent, caption, tip, l, t, w, h, points);
+    greyFace(b);
     return b;
 }
 
@@ -139,6 +155,25 @@ protected:
         p.drawArc(circle, 0, 270 * 16); // from its right end over the top round to the bottom
         p.drawLine(pt(560, 5700), pt(620, 5790));
         p.drawLine(pt(680, 5700), pt(620, 5790));
+    }
+};
+
+// Between "Grafische Eingabe" and "neuer Lastfall": a grey line at y 6230
+// and a white one, two pixels wide, at y 6240, from x 120 to 2160 of the
+// frame. Drawn in twips of the frame, from the widget's corner at 120, 6200.
+class ButtonSeparator : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const int right = platform::twipsToPixels(2160 - 120);
+        auto y = [](double twips) { return platform::twipsToPixels(twips - 6200); };
+        const int grey = y(6230);
+        p.fillRect(0, grey, right, 1, platform::toQColor(0x808080));
+        p.fillRect(0, std::max(grey + 1, y(6240)), right, 2, Qt::white);
     }
 };
 
@@ -267,11 +302,8 @@ void Form4::buildNodeLoadTab(QWidget* page)
                 {&Form4::ComEinf2_Click, &Form4::ComBearb2_Click, &Form4::ComUebern2_Click, &Form4::ComDel2_Click,
                  &Form4::ComCopy2_Click, &Form4::ComPaste2_Click});
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{ComEinf2, ComBearb2, ComUebern2, ComDel2,
-                                                                      ComCopy2, ComPaste2}) {
-        QPalette p = b->palette();
-        p.setColor(QPalette::Button, platform::toQColor(NodeButtonGrey));
-        b->setPalette(p);
-    }
+                                                                      ComCopy2, ComPaste2})
+        greyFace(b);
 
     const double tops[] = {4320, 4800, 5160, 5520};
     const char* captions[] = {"Knoten Nummer :", "Fx in [kN]            :", "Fz in [kN]            :",
@@ -308,7 +340,7 @@ void Form4::buildLoadCaseControls()
         Option1[std::size_t(i)]->setFont(arialBold(8.25));
     }
     Option1[0]->setValue(true);
-    Command1 = button(frame3, QStringLiteral("Eigengewichte"), QStringLiteral("Eigengewichte für Stäbe eingeben"), 4560, 220, 1575, 300);
+    Command1 = greyButton(frame3, QStringLiteral("Eigengewichte"), QStringLiteral("Eigengewichte für Stäbe eingeben"), 4560, 220, 1575, 300);
     connect(Command1, &QPushButton::clicked, this, [this] { edge([this] { Command1_Click(); }); });
 
     FaktorBox = place(new platform::ValueBox2(frame3), 480, 1560, 2160, 285);
@@ -353,16 +385,15 @@ void Form4::buildLoadCaseControls()
         {&ComDelAll, "alle Lastfälle löschen", "Alle vorhandenen Lastfälle löschen", 8760, &Form4::ComDelAll_Click},
     };
     for (const ButtonRow& s : rows) {
-        *s.target = button(frame5, QString::fromUtf8(s.caption), QString::fromUtf8(s.tip), 120, s.top, 2055, 1065, 9);
+        *s.target = greyButton(frame5, QString::fromUtf8(s.caption), QString::fromUtf8(s.tip), 120, s.top, 2055, 1065, 9);
         auto handler = s.handler;
         connect(*s.target, &QPushButton::clicked, this, [this, handler] { edge([this, handler] { (this->*handler)(); }); });
     }
-    auto* separator = place(new QFrame(frame5), 120, 6230, 2040, 30);
-    separator->setFrameShape(QFrame::HLine);
-    separator->setFrameShadow(QFrame::Sunken);
+    auto* separator = place(new ButtonSeparator(frame5), 120, 6200, 2040, 90);
+    separator->setObjectName(QStringLiteral("ButtonSeparator"));
 
-    ComAbbruch = button(this, QStringLiteral("Abbruch"), QStringLiteral("Eingabe abbrechen ohne Übernahme der Änderungen"), 120, 10440, 5775, 615, 9);
-    ComEnde = button(this, QStringLiteral("Übernehmen und zurück"), QStringLiteral("Eingaben übernehmen und zurück zum Hauptfenster"), 6120, 10440, 5775, 615);
+    ComAbbruch = greyButton(this, QStringLiteral("Abbruch"), QStringLiteral("Eingabe abbrechen ohne Übernahme der Änderungen"), 120, 10440, 5775, 615, 9);
+    ComEnde = greyButton(this, QStringLiteral("Übernehmen und zurück"), QStringLiteral("Eingaben übernehmen und zurück zum Hauptfenster"), 6120, 10440, 5775, 615);
     connect(ComAbbruch, &QPushButton::clicked, this, [this] { edge([this] { ComAbbruch_Click(); }); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { edge([this] { ComEnde_Click(); }); });
 }
@@ -1354,7 +1385,7 @@ void Form4::ComDelAll_Click()
                          platform::vbYesNo | platform::vbExclamation | platform::vbDefaultButton1, QStringLiteral("Achtung"))
         != platform::vbYes)
         return;
-    if (combinationMode(m_) && m_.LfkCount > 0) {
+    if (m_.CalculationMode == 3 && m_.LfkCount > 0) {
         platform::MsgBox(QStringLiteral("Die Lastfälle können nicht gelöscht werden, da LFK definiert sind! Bitte erst die LFK bearbeiten!"),
                          platform::vbInformation, QStringLiteral(" Hinweis"));
         return;

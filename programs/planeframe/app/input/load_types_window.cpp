@@ -148,6 +148,11 @@ Form7::Form7()
     ComEnde = new QPushButton(QStringLiteral("Zurück"), this);
     ComEnde->setToolTip(QStringLiteral("Zurück zur Lasteingabe"));
     ComEnde->setFont(arialBold(8.25));
+    {
+        QPalette p = ComEnde->palette();
+        p.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
+        ComEnde->setPalette(p);
+    }
     platform::setTwipsGeometry(ComEnde, 120, 5280, 10455, 615);
     connect(ComEnde, &QPushButton::clicked, this, [this] { common::guarded([this] { ComEnde_Click(); }, applicationTitle()); });
     setCloseAction(ComEnde);

@@ -556,13 +556,47 @@ TEST_F(LoadInputDialog, ControlKeysAreSwallowedByTheKeyFilter)
     }
 }
 
-// The buttons of the node-load tab have the grey face 0xC0C0C0.
-TEST_F(LoadInputDialog, NodeLoadButtonsAreGrey)
+// The buttons of the node-load tab, of the load-case frame, the column of
+// load-case buttons and the bottom row have the grey face 0xC0C0C0; so have
+// the buttons of the copy dialog and of the load types picture.
+TEST_F(LoadInputDialog, GreyButtons)
 {
     open();
+    const QColor grey(0xC0, 0xC0, 0xC0);
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-             dialog->ComEinf2, dialog->ComBearb2, dialog->ComUebern2, dialog->ComDel2, dialog->ComCopy2, dialog->ComPaste2})
-        EXPECT_EQ(b->palette().color(QPalette::Button), QColor(0xC0, 0xC0, 0xC0)) << b->toolTip().toStdString();
+             dialog->ComEinf2, dialog->ComBearb2, dialog->ComUebern2, dialog->ComDel2, dialog->ComCopy2,
+             dialog->ComPaste2, dialog->Command1, dialog->ComLArten, dialog->ComLastBild, dialog->ComKopie,
+             dialog->ComLastDel, dialog->ComLastInputGraf, dialog->ComLFNew, dialog->ComDelLFaktiv, dialog->ComDelAll,
+             dialog->ComAbbruch, dialog->ComEnde})
+        EXPECT_EQ(b->palette().color(QPalette::Button), grey) << b->toolTip().toStdString();
+    Form40 copy(*dialog);
+    EXPECT_EQ(copy.ComAbbruch->palette().color(QPalette::Button), grey);
+    EXPECT_EQ(copy.ComEnde->palette().color(QPalette::Button), grey);
+    Form7 types;
+    EXPECT_EQ(types.ComEnde->palette().color(QPalette::Button), grey);
+}
+
+// Between "Grafische Eingabe" and "neuer Lastfall": a grey line (0x808080)
+// at y 6230 and a white one of width 2 at y 6240, x 120 to 2160.
+TEST_F(LoadInputDialog, SeparatorBetweenTheButtonGroups)
+{
+    open();
+    auto* line = dialog->findChild<QWidget*>(QStringLiteral("ButtonSeparator"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->x(), platform::twipsToPixels(120));
+    QImage image(line->size(), QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    line->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    const int top = line->y();
+    auto at = [&](int x, int row) { return image.pixelColor(x, row - top); };
+    const int grey = 6230 / 15, white = 6240 / 15;
+    for (int x : {0, 60, platform::twipsToPixels(2160 - 120) - 1}) {
+        EXPECT_EQ(at(x, grey), QColor(0x80, 0x80, 0x80)) << x;
+        EXPECT_EQ(at(x, white), QColor(Qt::white)) << x;
+        EXPECT_EQ(at(x, white + 1), QColor(Qt::white)) << x;
+        EXPECT_EQ(at(x, grey - 1), QColor(Qt::black)) << x;
+        EXPECT_EQ(at(x, white + 2), QColor(Qt::black)) << x;
+    }
 }
 
 // The sign sketch of the node loads stands in x 120..735, y 4800..6015 of
@@ -704,6 +738,14 @@ TEST_F(LoadInputDialog, LoadCaseMessagesAndQuestions)
                            QStringLiteral(" Hinweis"));
     dialog->ComDelAll_Click();
     EXPECT_EQ(m.LoadCaseCount, 10);
+    // Only mode 3 refuses: a file's other mode number lets them go.
+    m.CalculationMode = 4;
+    messages.expectExactly(QStringLiteral("Sollen wirklich alle Lasten gelöscht werden ?"), QStringLiteral("Achtung"),
+                           platform::vbYes);
+    dialog->ComDelAll_Click();
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(m.LoadCaseCount, 1);
+    EXPECT_EQ(m.LfkTermCount(1), 0);
 }
 
 // The category and factor chosen for a new load case stay through the load
