@@ -87,6 +87,9 @@ public:
     const std::optional<ShownShape>& shownShape() const { return shownShape_; }
     void setShownShape(const std::optional<ShownShape>& s) { shownShape_ = s; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     int materialCode() const;
     void runSectionRoutine();
@@ -106,6 +109,7 @@ private:
     ShellValues& shell_;
     ProfileSectionValues& values_;
     std::optional<ShownShape> shownShape_;
+    bool emptyPress_ = false; // the last press on the list fell on its empty space
 };
 
 } // namespace planeframe

@@ -884,8 +884,6 @@ void Form2::Comm1_Click(int index)
         step([&] { Tabelle2->AddItem(QString()); });
         const int r = Tabelle2->Rows();
         step([&] { writeBarRow(r, {1, 2, 1, 0, 0, 0, 0, 0, 0, 1}); });
-        // A new bar starts without properties, whatever its slot held.
-        ResetBarProperties(m, r);
         Tabelle2->Refresh();
         if (r >= MaxBars)
             Comm1[2]->setEnabled(false);

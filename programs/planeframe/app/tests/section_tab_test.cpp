@@ -16,6 +16,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -465,6 +466,38 @@ TEST_F(SectionInput, ApplyAfterDeleteWritesNoSection)
     EXPECT_EQ(model->CrossSectionTable(1, CsName).str(), QStringLiteral("Q2"));
     EXPECT_EQ(row(1, CsArea), 2);
     EXPECT_EQ(model->CrossSectionTable(2, CsName).str(), QStringLiteral("Q3"));
+    d->ComAbbruch_Click();
+}
+
+// A click on the list's empty space is a click on the list: with sections
+// listed it offers "Bearbeiten" and "Löschen"; a double click there runs
+// "Bearbeiten", which finds no entry and only switches the buttons.
+TEST_F(SectionInput, ClickOnTheListsEmptySpaceActsAsOnAnEntry)
+{
+    for (int s = 1; s <= 2; ++s)
+        addSection(s, 3, QStringLiteral("Q%1").arg(s), s);
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    QWidget* space = d->ListView1->viewport();
+    const QPointF below(10, space->height() - 5);
+    ASSERT_EQ(d->ListView1->itemAt(below.toPoint()), nullptr);
+    ASSERT_TRUE(d->Command1[0]->isEnabled());
+    ASSERT_FALSE(d->Command1[1]->isEnabled());
+    platform::test::clickWidget(space, below);
+    EXPECT_FALSE(d->Command1[0]->isEnabled());
+    EXPECT_TRUE(d->Command1[1]->isEnabled());
+    EXPECT_FALSE(d->Command1[2]->isEnabled());
+    EXPECT_TRUE(d->Command1[3]->isEnabled());
+
+    d->sections().RefreshSectionList();
+    QMouseEvent twice(QEvent::MouseButtonDblClick, below, space->mapToGlobal(below), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(space, &twice);
+    EXPECT_FALSE(d->Command1[0]->isEnabled());
+    EXPECT_FALSE(d->Command1[1]->isEnabled());
+    EXPECT_TRUE(d->Command1[2]->isEnabled());
+    EXPECT_FALSE(d->Command1[3]->isEnabled());
+    EXPECT_FALSE(d->EditingExistingSection);
     d->ComAbbruch_Click();
 }
 

@@ -546,6 +546,30 @@ TEST_F(SystemInput, CancelKeepsAnArrangementSetWhileNoBarWasRemoved)
     EXPECT_EQ(m.BarHaunchArrangement(3), 2);
 }
 
+// Appending a bar row writes the row; the slot behind the bars keeps what
+// a cancelled input left there.
+TEST_F(SystemInput, AppendedBarRowLeavesItsSlotAsItIs)
+{
+    setSystem(1, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {{1, 2}, {2, 3}, {3, 4}});
+    Model& m = *model;
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Register->setTab(Form2::TabBars);
+    d->Comm1_Click(2);
+    m.BarHaunchArrangement(4) = 2; // as "Übernehmen" of the arrangement dialog writes it
+    d->ComAbbruch_Click();
+    ASSERT_EQ(m.barCount(), 3);
+    ASSERT_EQ(m.BarHaunchArrangement(4), 2);
+
+    d = open();
+    ASSERT_NE(d, nullptr);
+    d->Register->setTab(Form2::TabBars);
+    d->Comm1_Click(2);
+    ASSERT_EQ(d->Tabelle2->Rows(), 4);
+    EXPECT_EQ(m.BarHaunchArrangement(4), 2);
+    d->ComAbbruch_Click();
+}
+
 TEST_F(SystemInput, BarWithLoadsStaysAndOthersRenumber)
 {
     setSystem(1, {{0, 0}, {1, 0}, {2, 0}}, {{1, 2}, {2, 3}});
