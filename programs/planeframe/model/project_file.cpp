@@ -776,15 +776,14 @@ void rebuildResultSets(Model& m)
 
 bool OpenProjectFile(Model& m, MainWindowHooks& window, const QString& fileName)
 {
-    if (fileName.isEmpty()) {
-        m.ResultsPresent = false;
-        m.DesignResultsPresent = 0;
+    // Every open drops the result flags first, also one that is refused
+    // afterwards; the position and its results stay, and the open windows
+    // show them still.
+    m.ResultsPresent = false;
+    m.DesignResultsPresent = 0;
+    if (fileName.isEmpty())
         return false;
-    }
     if (!fileName.endsWith(projectExtension)) {
-        // The position and its results stay; the open windows show them still.
-        m.ResultsPresent = false;
-        m.DesignResultsPresent = 0;
         platform::MsgBox(QStringLiteral("Datei passt nicht zum Programm!"), platform::vbOKOnly | platform::vbCritical,
                          QStringLiteral(" Fehler"));
         m.project().CurrentFileName = Cell(QString());

@@ -673,6 +673,15 @@ Snapshot snapshot(const Model& m)
             m.DataSaved.toInt()};
 }
 
+// A refused open keeps the position; only the two result flags drop, as at
+// the start of every open.
+Snapshot withoutResults(Snapshot s)
+{
+    s.results = false;
+    s.design = 0;
+    return s;
+}
+
 void expectUnchanged(const Snapshot& a, const Model& m)
 {
     const Snapshot b = snapshot(m);
@@ -839,7 +848,7 @@ TEST(ProjectFile, RefusedOrDamagedFileLeavesThePositionAsItWas)
         ScriptedMessages box;
         box.expect("beschädigt oder unvollständig");
         EXPECT_FALSE(OpenProjectFile(m, window, folder() + "bad.fr4"));
-        expectUnchanged(before, m);
+        expectUnchanged(withoutResults(before), m);
         EXPECT_TRUE(window.calls.isEmpty()) << window.calls.join(',').toStdString();
     }
 }
@@ -896,7 +905,7 @@ TEST(ProjectFile, DamagedFieldsAreRefusedWithTheirLine)
                                   "Die bisherige Position bleibt erhalten.\n")
                    + QString::fromUtf8(c.reason));
         EXPECT_FALSE(OpenProjectFile(m, window, folder() + "bad.fr4"));
-        expectUnchanged(before, m);
+        expectUnchanged(withoutResults(before), m);
     }
     // Ending after the timber parameters (124 of 143 lines), as an older file does.
     ASSERT_TRUE(writeAll(folder() + "old.fr4", platform::test::joinLines(lines.mid(0, 124))));
@@ -957,7 +966,7 @@ TEST(ProjectFile, WrongExtensionOrMissingFileIsRefused)
         ScriptedMessages box;
         box.expect("konnte nicht geöffnet werden");
         EXPECT_FALSE(OpenProjectFile(m, window, folder() + "missing.fr4"));
-        expectUnchanged(before, m);
+        expectUnchanged(withoutResults(before), m);
     }
     {
         // An empty name only drops the result flags.
@@ -1089,7 +1098,7 @@ TEST(ProjectFile, PlateSwitchZeroOpensAsABeamAndEmptyOrZeroEndSectionRefused)
             // and saves as the beam it is shown as
             EXPECT_EQ(platform::test::fileLines(projectFileBytes(m))[129], "1");
         } else {
-            expectUnchanged(before, m);
+            expectUnchanged(withoutResults(before), m);
         }
     }
     // A bar added after the open is a beam, as in a new position.
@@ -1432,7 +1441,7 @@ TEST(ProjectFile, DamagedCopiesNeverCrashOrLeaveHalfAPosition)
             EXPECT_NO_THROW(projectFileBytes(m));
         } else {
             EXPECT_EQ(box.shown, 1);
-            expectUnchanged(before, m);
+            expectUnchanged(withoutResults(before), m);
         }
     }
 }
