@@ -558,12 +558,21 @@ void readOptionalGroups(TextRecords& rec, Model& m, int nodes, int bars)
     m.BarHaunchArrangement.redim(barSlots);
     m.BarDesignAsPlate.redim(barSlots);
     m.KmodTable.redim(Bounds{1, ServiceClasses}, Bounds{1, LoadDurations});
-    // Every writer puts a section there; only a file without the group
-    // takes the start section.
-    for (int b = 1; b <= bars; ++b)
-        rec.read({reference(m.BarTable(BarEndSection, b), {1, MaxCrossSections}, m.CrossSectionCount, "Querschnitt",
-                            "Querschnitte")},
+    // A section the file holds, or 0 (empty reads as 0): the bar then takes
+    // its start section, as where the file lacks the group.
+    for (int b = 1; b <= bars; ++b) {
+        Cell& end = m.BarTable(BarEndSection, b);
+        const int sections = m.CrossSectionCount;
+        rec.read({F::number(end, {0, MaxCrossSections})
+                      .whole()
+                      .refuseIf([&end, sections] {
+                          return end.num() == 0 ? QString()
+                                                : notOneOf(end.num(), sections, "Querschnitt", "Querschnitte");
+                      })
+                      .zeroFilled(m.BarTable(BarStartSection, b).num(),
+                                  QStringLiteral("Querschnitt am Stabende Stab %1").arg(b))},
                  startOf(kEndSectionsGroup, b));
+    }
     for (int n = 1; n <= nodes; ++n)
         rec.read({F::number(m.SupportRotation(n), kAnySingle)}, startOf(kSupportRotationGroup, n));
     // Above 1000 the higher site, else the lower.
@@ -571,11 +580,10 @@ void readOptionalGroups(TextRecords& rec, Model& m, int nodes, int bars)
     for (int b = 1; b <= bars; ++b)
         // 0 symmetric, 1 upper edge parallel, any other lower edge parallel.
         rec.read({F::number(m.BarHaunchArrangement(b), common::kAnyInt16)}, startOf(kHaunchGroup, b));
-    // 1 beam, any other plate; 0 where a bar was added after an older file
-    // was opened. No writer leaves it empty.
+    // 1 beam, any other plate; 0 (empty reads as 0) where a bar was added
+    // after an older file was opened: a beam.
     for (int b = 1; b <= bars; ++b)
         rec.read({F::number(m.BarDesignAsPlate(b), common::kAnyInt16)
-                      .plain()
                       .zeroFilled(1, QStringLiteral("Platte / Balken Stab %1").arg(b))},
                  startOf(kPlateGroup, b));
     rec.read({F::checkBox(m.ReinforcementStaggered)}, kStaggeredGroup);
@@ -591,7 +599,7 @@ void readOptionalGroups(TextRecords& rec, Model& m, int nodes, int bars)
 // value, as in a new position (the notice names the groups).
 void fillWhatTheFileLacks(Model& m, int bars)
 {
-    // Only a file without the end sections leaves one at 0.
+    // A file without the end sections, or with a 0 there, leaves one at 0.
     for (int b = 1; b <= bars; ++b)
         if (m.BarTable(BarEndSection, b).num() == 0.0)
             m.BarTable(BarEndSection, b) = m.BarTable(BarStartSection, b);
@@ -776,15 +784,14 @@ void rebuildResultSets(Model& m)
 
 bool OpenProjectFile(Model& m, MainWindowHooks& window, const QString& fileName)
 {
-    if (fileName.isEmpty()) {
-        m.ResultsPresent = false;
-        m.DesignResultsPresent = 0;
+    // Every open drops the result flags first, also one that is refused
+    // afterwards; the position and its results stay, and the open windows
+    // show them still.
+    m.ResultsPresent = false;
+    m.DesignResultsPresent = 0;
+    if (fileName.isEmpty())
         return false;
-    }
     if (!fileName.endsWith(projectExtension)) {
-        // The position and its results stay; the open windows show them still.
-        m.ResultsPresent = false;
-        m.DesignResultsPresent = 0;
         platform::MsgBox(QStringLiteral("Datei passt nicht zum Programm!"), platform::vbOKOnly | platform::vbCritical,
                          QStringLiteral(" Fehler"));
         m.project().CurrentFileName = Cell(QString());

@@ -36,9 +36,10 @@ bool readProjectRecords(const QByteArray& bytes, Model& m, QStringList* unread =
 
 // Opens a project file: on success the model holds the position, the results
 // are taken from the results-flag file beside it, CurrentFileName is the file
-// and the window is put into its state for a freshly opened position. A file
-// that is refused or cannot be read is reported and leaves the open position
-// exactly as it was. An empty name only drops the two result flags.
+// and the window is put into its state for a freshly opened position. Every
+// call first drops the two result flags; a file that is refused or cannot be
+// read is reported and leaves the rest of the open position as it was. An
+// empty name only drops the two result flags.
 bool OpenProjectFile(Model& m, MainWindowHooks& window, const QString& fileName);
 
 // Reads the results-flag file ResultsFlagFileName. ResultsPresent becomes

@@ -673,6 +673,15 @@ Snapshot snapshot(const Model& m)
             m.DataSaved.toInt()};
 }
 
+// A refused open keeps the position; only the two result flags drop, as at
+// the start of every open.
+Snapshot withoutResults(Snapshot s)
+{
+    s.results = false;
+    s.design = 0;
+    return s;
+}
+
 void expectUnchanged(const Snapshot& a, const Model& m)
 {
     const Snapshot b = snapshot(m);
@@ -839,7 +848,7 @@ TEST(ProjectFile, RefusedOrDamagedFileLeavesThePositionAsItWas)
         ScriptedMessages box;
         box.expect("beschädigt oder unvollständig");
         EXPECT_FALSE(OpenProjectFile(m, window, folder() + "bad.fr4"));
-        expectUnchanged(before, m);
+        expectUnchanged(withoutResults(before), m);
         EXPECT_TRUE(window.calls.isEmpty()) << window.calls.join(',').toStdString();
     }
 }
@@ -896,7 +905,7 @@ TEST(ProjectFile, DamagedFieldsAreRefusedWithTheirLine)
                                   "Die bisherige Position bleibt erhalten.\n")
                    + QString::fromUtf8(c.reason));
         EXPECT_FALSE(OpenProjectFile(m, window, folder() + "bad.fr4"));
-        expectUnchanged(before, m);
+        expectUnchanged(withoutResults(before), m);
     }
     // Ending after the timber parameters (124 of 143 lines), as an older file does.
     ASSERT_TRUE(writeAll(folder() + "old.fr4", platform::test::joinLines(lines.mid(0, 124))));
@@ -957,7 +966,7 @@ TEST(ProjectFile, WrongExtensionOrMissingFileIsRefused)
         ScriptedMessages box;
         box.expect("konnte nicht geöffnet werden");
         EXPECT_FALSE(OpenProjectFile(m, window, folder() + "missing.fr4"));
-        expectUnchanged(before, m);
+        expectUnchanged(withoutResults(before), m);
     }
     {
         // An empty name only drops the result flags.
@@ -1047,9 +1056,10 @@ TEST(ProjectFile, ZerosOfOlderFilesAreFilledWithoutANotice)
 }
 
 // The plate switch of a bar added after an older file was opened is 0: it
-// opens as a beam. An empty switch and an end section 0 or empty, which
-// no writer leaves, are refused with their line.
-TEST(ProjectFile, PlateSwitchZeroOpensAsABeamAndEmptyOrZeroEndSectionRefused)
+// opens as a beam, and so does an empty one, which reads as 0. An end
+// section 0 or empty takes the start section, as a file without the end
+// sections does. A switch that is no number is refused with its line.
+TEST(ProjectFile, PlateSwitchZeroOpensAsABeamAndEndSectionZeroTakesTheStartSection)
 {
     const QByteArray good = readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/frame_small.fr4"));
     const QList<QByteArray> lines = platform::test::fileLines(good);
@@ -1061,12 +1071,14 @@ TEST(ProjectFile, PlateSwitchZeroOpensAsABeamAndEmptyOrZeroEndSectionRefused)
         QByteArray text;
         const char* shown; // the refusal's reason, or what the case is
         bool opens;
+        int plate; // the switch read, for a file that opens
     } cases[] = {
-        {130, "0", "plate switch 0 opens as a beam", true},
-        {130, "", "Zeile 130: „“ ist keine Zahl.", false},
-        {130, "\"2\"", "Zeile 130: „2“ ist keine Zahl.", false},
-        {125, "0", "Zeile 125: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 899.", false},
-        {125, "", "Zeile 125: der Wert „“ liegt außerhalb des zulässigen Bereichs von 1 bis 899.", false},
+        {130, "0", "plate switch 0 opens as a beam", true, 1},
+        {130, "", "empty plate switch opens as a beam", true, 1},
+        {130, "#FAL1E#", "Zeile 130: „#FAL1E#“ ist keine Zahl.", false, 0},
+        {125, "0", "end section 0 takes the start section", true, 2},
+        {125, "", "empty end section takes the start section", true, 2},
+        {125, "2", "Zeile 125: „2“ – Die Datei hält nur 1 Querschnitt.", false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -1085,11 +1097,14 @@ TEST(ProjectFile, PlateSwitchZeroOpensAsABeamAndEmptyOrZeroEndSectionRefused)
                               QStringLiteral("Fehler"));
         EXPECT_EQ(OpenProjectFile(m, window, folder() + "zero.fr4"), c.opens);
         if (c.opens) {
-            EXPECT_EQ(m.BarDesignAsPlate(1), 1);
-            // and saves as the beam it is shown as
-            EXPECT_EQ(platform::test::fileLines(projectFileBytes(m))[129], "1");
+            EXPECT_EQ(m.BarDesignAsPlate(1), c.plate);
+            EXPECT_EQ(m.BarTable(BarEndSection, 1).num(), 1);
+            // and saves as it is shown
+            const QList<QByteArray> saved = platform::test::fileLines(projectFileBytes(m));
+            EXPECT_EQ(saved[124], "1");
+            EXPECT_EQ(saved[129], QByteArray::number(c.plate));
         } else {
-            expectUnchanged(before, m);
+            expectUnchanged(withoutResults(before), m);
         }
     }
     // A bar added after the open is a beam, as in a new position.
@@ -1432,7 +1447,7 @@ TEST(ProjectFile, DamagedCopiesNeverCrashOrLeaveHalfAPosition)
             EXPECT_NO_THROW(projectFileBytes(m));
         } else {
             EXPECT_EQ(box.shown, 1);
-            expectUnchanged(before, m);
+            expectUnchanged(withoutResults(before), m);
         }
     }
 }
