@@ -208,7 +208,8 @@ Form2::Form2(Form1& main)
 
     const double row = 10380;
     ComCal = pushButton(this, QString(), QStringLiteral("Taschenrechner"), 120, row, 615, 495);
-    ComCal->setText(QStringLiteral("="));
+    ComCal->setIcon(common::toolPicture(common::ToolPicture::Calculator));
+    ComCal->setIconSize(QSize(20, 20));
     ComStandardSys = pushButton(this, QStringLiteral("Standardsysteme"), QStringLiteral("Laden von Standardsystemen"), 855, row, 2100, 495);
     ComGrafik = pushButton(this, QStringLiteral("Grafik - Eingabe"), QStringLiteral("Grafische Eingabe des Systems"), 3075, row, 2100, 495);
     ComAbbruch = pushButton(this, QStringLiteral("Abbruch"), QStringLiteral("Abbruch"), 6600, row, 2100, 495);

@@ -136,6 +136,16 @@ TEST_F(SystemInput, EmptySystemOpensOnTheSections)
     EXPECT_FALSE(window->ComRechnen->isEnabled());
 }
 
+TEST_F(SystemInput, CalculatorButtonShowsAPictureOnly)
+{
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->ComCal->text().isEmpty());
+    EXPECT_FALSE(d->ComCal->icon().isNull());
+    EXPECT_EQ(d->ComCal->toolTip(), QStringLiteral("Taschenrechner"));
+    d->ComAbbruch_Click();
+}
+
 TEST_F(SystemInput, BarPageButtonsShowTheirCaptionsWhole)
 {
     Form2* d = open();
