@@ -739,34 +739,36 @@ WideSheet::ColumnSetting& WideSheet::columnSetting(std::int32_t col)
     return settings_[std::size_t(col)];
 }
 
+// Each setter remembers the value for the saved properties first: a column
+// outside 1..100 then fails and leaves the column tables as they were.
 void WideSheet::setCellPrec(std::int32_t Col, const QString& v)
 {
-    ColumnSetting& s = columnSetting(Col);
     lastCellPrec_ = v;
+    ColumnSetting& s = columnSetting(Col);
     s.prec = v;
     changed("CellPrec");
 }
 
 void WideSheet::setCellminValue(std::int32_t Col, const QVariant& v)
 {
-    ColumnSetting& s = columnSetting(Col);
     lastCellminValue_ = v;
+    ColumnSetting& s = columnSetting(Col);
     s.minValue = toSingle(v);
     changed("CellminValue");
 }
 
 void WideSheet::setCellmaxValue(std::int32_t Col, const QVariant& v)
 {
-    ColumnSetting& s = columnSetting(Col);
     lastCellmaxValue_ = v;
+    ColumnSetting& s = columnSetting(Col);
     s.maxValue = toSingle(v);
     changed("CellmaxValue");
 }
 
 void WideSheet::setCellValidation(std::int32_t Col, bool v)
 {
-    ColumnSetting& s = columnSetting(Col);
     lastCellValidation_ = v;
+    ColumnSetting& s = columnSetting(Col);
     s.validation = v;
     changed("CellValidation");
 }
