@@ -368,10 +368,7 @@ void WideSheet::MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*/, float
                 pointer = 9;
         }
         mousePointer_ = pointer;
-        if (pointer == 9)
-            picGrid_->setCursor(Qt::SizeHorCursor);
-        else
-            picGrid_->unsetCursor();
+        showPointer();
     }
 }
 
