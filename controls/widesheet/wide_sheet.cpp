@@ -246,6 +246,7 @@ void WideSheet::ReadProperties(const PropertyBag& bag)
     autoRedraw_ = rd("Redraw", true).toBool();
     borderStyle_ = axgridBorderStyleEnum(rd("BorderStyle", 1).toInt());
     mousePointer_ = std::int16_t(rd("MousePointer", 0).toInt());
+    showPointer();
     allowSelection_ = rd("AllowSelection", true).toBool();
     sharedBackColor = color("BackColor", 0xFFFFFF);
     backColorFixed_ = color("BackColorFixed", 0x8000000Fu);
@@ -739,34 +740,36 @@ WideSheet::ColumnSetting& WideSheet::columnSetting(std::int32_t col)
     return settings_[std::size_t(col)];
 }
 
+// Each setter remembers the value for the saved properties first: a column
+// outside 1..100 then fails and leaves the column tables as they were.
 void WideSheet::setCellPrec(std::int32_t Col, const QString& v)
 {
-    ColumnSetting& s = columnSetting(Col);
     lastCellPrec_ = v;
+    ColumnSetting& s = columnSetting(Col);
     s.prec = v;
     changed("CellPrec");
 }
 
 void WideSheet::setCellminValue(std::int32_t Col, const QVariant& v)
 {
-    ColumnSetting& s = columnSetting(Col);
     lastCellminValue_ = v;
+    ColumnSetting& s = columnSetting(Col);
     s.minValue = toSingle(v);
     changed("CellminValue");
 }
 
 void WideSheet::setCellmaxValue(std::int32_t Col, const QVariant& v)
 {
-    ColumnSetting& s = columnSetting(Col);
     lastCellmaxValue_ = v;
+    ColumnSetting& s = columnSetting(Col);
     s.maxValue = toSingle(v);
     changed("CellmaxValue");
 }
 
 void WideSheet::setCellValidation(std::int32_t Col, bool v)
 {
-    ColumnSetting& s = columnSetting(Col);
     lastCellValidation_ = v;
+    ColumnSetting& s = columnSetting(Col);
     s.validation = v;
     changed("CellValidation");
 }
@@ -973,6 +976,13 @@ void WideSheet::setMousePointer(std::int16_t v)
 {
     mousePointer_ = v;
     changed("MousePointer");
+    showPointer();
+}
+
+// The pointer is the control's own: it shows over the cells, the scroll bars
+// and the border alike.
+void WideSheet::showPointer()
+{
     // The standard pointers by number. 0, the icon pointer (4), which the
     // toolkit lacks, the custom one (99), which has no icon here, and any
     // other number show the default pointer.
@@ -983,11 +993,11 @@ void WideSheet::setMousePointer(std::int16_t v)
         {14, Qt::WhatsThisCursor}, {15, Qt::SizeAllCursor},
     };
     for (const auto& [pointer, shape] : shapes)
-        if (pointer == v) {
-            picGrid_->setCursor(shape);
+        if (pointer == mousePointer_) {
+            setCursor(shape);
             return;
         }
-    picGrid_->unsetCursor();
+    unsetCursor();
 }
 
 // ------------------------------------------------------------- layout

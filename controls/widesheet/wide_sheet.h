@@ -305,6 +305,7 @@ private:
     };
 
     void changed(const char* name);
+    void showPointer();
     void layoutChildren();
     void ensureCanvas();
     int sw() const;

@@ -368,10 +368,7 @@ void WideSheet::MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*/, float
                 pointer = 9;
         }
         mousePointer_ = pointer;
-        if (pointer == 9)
-            picGrid_->setCursor(Qt::SizeHorCursor);
-        else
-            picGrid_->unsetCursor();
+        showPointer();
     }
 }
 
@@ -772,9 +769,12 @@ void WideSheet::EditKeyDown(std::int16_t KeyCode, std::int16_t /*Shift*/)
         picGrid_->setFocus();
         redrawCurrentCell();
         raiseAfterEdit();
-        // The arrow goes on to the surface and moves the current cell.
-        if (KeyCode != 13)
+        // The arrow goes on to the surface as a whole keystroke and moves
+        // the current cell.
+        if (KeyCode != 13) {
             surfaceKeyDown(KeyCode, 0);
+            surfaceKeyUp(KeyCode, 0);
+        }
     } else if (KeyCode == 27) {
         editing_ = false;
         hideEditor();

@@ -209,8 +209,10 @@ TEST_F(Drawing, ClearingAScrolledGridShowsItsNewRowsFromTheTop)
     EXPECT_EQ(at(60, 25), qRgb(255, 255, 255)); // a data cell, not the background
 }
 
-// The host's pointer shows over the cells, whichever standard pointer it is.
-TEST_F(Drawing, MousePointerShowsItsShapeOverTheCells)
+// The pointer is the control's own: whichever standard pointer the host
+// sets, or the saved properties give, shows over the cells, the scroll bars
+// and the border alike.
+TEST_F(Drawing, MousePointerShowsItsShapeOverTheWholeControl)
 {
     const std::pair<int, Qt::CursorShape> cases[] = {
         {11, Qt::WaitCursor}, {2, Qt::CrossCursor}, {3, Qt::IBeamCursor}, {12, Qt::ForbiddenCursor},
@@ -219,11 +221,24 @@ TEST_F(Drawing, MousePointerShowsItsShapeOverTheCells)
     for (const auto& [pointer, shape] : cases) {
         sheet.setMousePointer(std::int16_t(pointer));
         EXPECT_EQ(sheet.MousePointer(), pointer);
-        EXPECT_TRUE(sheet.picGrid()->testAttribute(Qt::WA_SetCursor)) << pointer;
-        EXPECT_EQ(sheet.picGrid()->cursor().shape(), shape) << pointer;
+        EXPECT_TRUE(sheet.testAttribute(Qt::WA_SetCursor)) << pointer;
+        const QWidget* parts[] = {&sheet, sheet.picGrid(), sheet.scrVertical(), sheet.scrHorizontal()};
+        for (const QWidget* w : parts)
+            EXPECT_EQ(w->cursor().shape(), shape) << pointer;
     }
     sheet.setMousePointer(0);
+    EXPECT_EQ(sheet.scrVertical()->cursor().shape(), Qt::ArrowCursor);
     EXPECT_FALSE(sheet.picGrid()->testAttribute(Qt::WA_SetCursor));
+
+    for (const auto& [pointer, shape] : cases) {
+        MemoryBag saved;
+        saved.values[QStringLiteral("MousePointer")] = pointer;
+        WideSheet restored;
+        restored.ReadProperties(saved);
+        EXPECT_EQ(restored.MousePointer(), pointer);
+        EXPECT_EQ(restored.picGrid()->cursor().shape(), shape) << pointer;
+        EXPECT_EQ(restored.scrVertical()->cursor().shape(), shape) << pointer;
+    }
 }
 
 TEST_F(Drawing, BorderStyleFramesTheControl)

@@ -124,6 +124,26 @@ TEST_F(TwoGridHost, EditEndingKeysInOrder)
     }
 }
 
+// An arrow that ends an edit goes on to the surface as a whole keystroke:
+// the host sees it go down and up there after the edit's AfterEdit.
+TEST_F(TwoGridHost, AnArrowEndingAnEditReachesTheSurfaceDownAndUp)
+{
+    const std::pair<int, int> arrows[] = {{Qt::Key_Left, 37}, {Qt::Key_Up, 38}, {Qt::Key_Right, 39}, {Qt::Key_Down, 40}};
+    for (const auto& [key, code] : arrows) {
+        press(a, 2, 2);
+        typeChar(surface(a), u'9');
+        ASSERT_TRUE(a->Editing());
+        hostA.quiet = false;
+        hostA.log.clear();
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(a->txtEdit(), &down);
+        hostA.quiet = true;
+        EXPECT_EQ(hostA.log, QStringList({QStringLiteral("A:AfterEdit(2,2,9)"), QStringLiteral("A:KeyDown(%1,0)").arg(code),
+                                          QStringLiteral("A:KeyUp(%1,0)").arg(code)}))
+            << code;
+    }
+}
+
 TEST_F(TwoGridHost, PressOnAnotherCellCommitsTheEdit)
 {
     press(a, 1, 2);

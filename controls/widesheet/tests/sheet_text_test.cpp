@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace widesheet;
 using namespace widesheet::test;
 
@@ -109,36 +111,54 @@ TEST(CellTexts, TextMatrixFormatsAndChecksTheColumn)
     EXPECT_EQ(errorOf([&] { s.setTextMatrix(2, 1, QStringLiteral("x")); }), 9);
 }
 
-// A column outside 1..100 fails before anything is stored: the saved
-// properties keep the values of the last call that went through.
-TEST(CellTexts, ColumnSettersCheckTheColumnBeforeRememberingTheValue)
+// Each setter remembers its value for the saved properties before it looks
+// at the column: a column outside 1..100, or a limit that is no number, then
+// fails with the value remembered, the column tables untouched and no change
+// reported to the container.
+TEST(CellTexts, ColumnSettersRememberTheValueBeforeTheColumnFails)
 {
-    WideSheet s;
-    EXPECT_EQ(errorOf([&] { s.setCellPrec(101, QStringLiteral("0.0")); }), 9);
-    EXPECT_EQ(errorOf([&] { s.setCellPrec(0, QStringLiteral("0.0")); }), 9);
-    EXPECT_EQ(errorOf([&] { s.setCellminValue(101, 1); }), 9);
-    EXPECT_EQ(errorOf([&] { s.setCellmaxValue(101, 5); }), 9);
-    EXPECT_EQ(errorOf([&] { s.setCellValidation(-1, true); }), 9);
-    EXPECT_EQ(errorOf([&] { s.setCellmaxValue(2, QStringLiteral("viel")); }), 13);
-    MemoryBag bag;
-    s.WriteProperties(bag);
-    // The start values equal the write defaults, which are left out.
-    for (const char* key : {"CellPrec", "CellValidation", "CellminValue"})
-        EXPECT_FALSE(bag.values.contains(QString::fromLatin1(key))) << key;
+    DesignSite site;
+    WideSheet s(nullptr, &site);
+    site.changedNames.clear();
+    struct Case {
+        const char* key;
+        std::function<void()> set;
+        int error;
+        QVariant remembered;
+    };
+    const Case cases[] = {
+        {"CellPrec", [&] { s.setCellPrec(101, QStringLiteral("0.0")); }, 9, QStringLiteral("0.0")},
+        {"CellPrec", [&] { s.setCellPrec(0, QStringLiteral("0.00")); }, 9, QStringLiteral("0.00")},
+        {"CellminValue", [&] { s.setCellminValue(101, 1); }, 9, 1},
+        {"CellmaxValue", [&] { s.setCellmaxValue(101, 5); }, 9, 5},
+        {"CellValidation", [&] { s.setCellValidation(-1, true); }, 9, true},
+        {"CellmaxValue", [&] { s.setCellmaxValue(2, QStringLiteral("viel")); }, 13, QStringLiteral("viel")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(errorOf(c.set), c.error) << c.key;
+        MemoryBag bag;
+        s.WriteProperties(bag);
+        EXPECT_EQ(bag.values.value(QString::fromLatin1(c.key)), c.remembered) << c.key;
+    }
+    EXPECT_TRUE(site.changedNames.isEmpty()) << site.changedNames.join(u',').toStdString();
+    // Column 2 got no setting from the failing calls: it stays unformatted
+    // and unnormalised.
+    s.setTextMatrix(1, 2, QStringLiteral("7"));
+    s.Filtern(1, 2);
+    EXPECT_EQ(s.TextMatrix(1, 2), QStringLiteral("7"));
 
-    // A column in range is remembered as before.
-    s.setCellPrec(100, QStringLiteral("0.0"));
-    s.setCellminValue(1, 1);
-    s.setCellValidation(3, true);
+    // A column in range is remembered and reported as before.
+    s.setCellPrec(100, QStringLiteral("0.000"));
+    s.setCellminValue(1, 0);
+    s.setCellmaxValue(1, 10);
+    s.setCellValidation(3, false);
     MemoryBag after;
     s.WriteProperties(after);
-    EXPECT_EQ(after.values.value(QStringLiteral("CellPrec")).toString(), QStringLiteral("0.0"));
-    EXPECT_TRUE(after.values.value(QStringLiteral("CellValidation")).toBool());
-    EXPECT_EQ(after.values.value(QStringLiteral("CellminValue")).toInt(), 1);
-    EXPECT_EQ(errorOf([&] { s.setCellminValue(0, 7); }), 9);
-    MemoryBag last;
-    s.WriteProperties(last);
-    EXPECT_EQ(last.values.value(QStringLiteral("CellminValue")).toInt(), 1);
+    for (const char* key : {"CellPrec", "CellValidation", "CellminValue", "CellmaxValue"})
+        EXPECT_FALSE(after.values.contains(QString::fromLatin1(key))) << key;
+    EXPECT_EQ(site.changedNames,
+              QStringList({QStringLiteral("CellPrec"), QStringLiteral("CellminValue"), QStringLiteral("CellmaxValue"),
+                           QStringLiteral("CellValidation")}));
 }
 
 TEST(CellTexts, CellAttributesTakeColumnThenRow)

@@ -39,6 +39,7 @@ public:
 
     void BtnClick(std::int16_t& c) override { add(QStringLiteral("BtnClick(%1)").arg(c)); }
     void KeyDown(std::int16_t& k, std::int16_t& s) override { if (!quiet) add(QStringLiteral("KeyDown(%1,%2)").arg(k).arg(s)); }
+    void KeyUp(std::int16_t& k, std::int16_t& s) override { if (!quiet) add(QStringLiteral("KeyUp(%1,%2)").arg(k).arg(s)); }
     void KeyPress(std::int16_t& k) override { if (onKeyPress) onKeyPress(k); if (!quiet) add(QStringLiteral("KeyPress(%1)").arg(k)); }
     void MouseDown(std::int16_t& b, std::int16_t& s, float& x, float& y) override { add(QStringLiteral("MouseDown(%1,%2,%3,%4)").arg(b).arg(s).arg(x).arg(y)); }
     void Scroll() override { add(QStringLiteral("Scroll")); }
