@@ -17,41 +17,74 @@
 #include <QTimer>
 #include <QValidator>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
 
 namespace {
 
-// Refuses only the edits that lengthen an entry past the limit; an entry
-// the program wrote longer may still be shortened character by character.
-// A rule the field had before (the characters it takes) still holds.
+// Lets an edit of the engineer's (typed, pasted, dropped) insert only as many
+// characters as fit beside the text it keeps: a replaced selection goes, the
+// rest of the inserted run is dropped and the cursor stands after what went
+// in. An entry the program wrote longer stays whole and may still be
+// shortened. A rule the field had before (the characters it takes) still
+// holds for what goes in.
 class TypedLengthLimit final : public QValidator {
 public:
     TypedLengthLimit(QLineEdit* field, int maxLength)
-        : QValidator(field), field_(field), max_(maxLength), before_(field->text().size()), earlier_(field->validator())
+        : QValidator(field), field_(field), max_(maxLength), before_(field->text()), earlier_(field->validator())
     {
-        connect(field, &QLineEdit::textChanged, this, [this](const QString& t) { before_ = t.size(); });
+        // Read from the field: a handler of the same signal may have set it anew.
+        connect(field, &QLineEdit::textChanged, this, [this] { before_ = field_->text(); });
     }
 
     void setLimit(int maxLength) { max_ = maxLength; }
 
     State validate(QString& input, int& pos) const override
     {
-        const State earlier = earlier_ ? earlier_->validate(input, pos) : Acceptable;
-        if (earlier == Invalid)
-            return Invalid;
+        // QLineEdit sets a text the validator changed afresh, which clears
+        // its modified flag; the fitted edit is still the engineer's.
+        if (!fitted_.isNull() && input == fitted_)
+            field_->setModified(true);
+        fitted_ = QString();
         // A text the program writes leaves the field unmodified.
-        if (max_ <= 0 || !field_->isModified() || input.size() <= max_ || input.size() <= before_)
-            return earlier;
-        return Invalid;
+        const bool fitted = max_ > 0 && field_->isModified() && input.size() > max_ && fit(input, pos);
+        // Nothing of the edit went in: refused, so the field keeps its undo steps.
+        if (fitted && input == before_)
+            return Invalid;
+        const State earlier = earlier_ ? earlier_->validate(input, pos) : Acceptable;
+        if (fitted && earlier != Invalid)
+            fitted_ = input;
+        return earlier;
     }
 
 private:
+    // The edit replaced a middle part of the text before it by a run that
+    // ends at the cursor; keeps of that run what fits. False if all of it fits.
+    bool fit(QString& input, int& pos) const
+    {
+        const qsizetype tail = std::clamp<qsizetype>(input.size() - pos, 0, input.size());
+        qsizetype q = 0;
+        while (q < tail && q < before_.size() && input[input.size() - 1 - q] == before_[before_.size() - 1 - q])
+            ++q;
+        const qsizetype head = std::min(input.size(), before_.size()) - q;
+        qsizetype p = 0;
+        while (p < head && input[p] == before_[p])
+            ++p;
+        const qsizetype room = std::max<qsizetype>(max_ - (p + q), 0);
+        if (input.size() - p - q <= room)
+            return false;
+        input = input.left(p) + input.mid(p, room) + input.right(q);
+        pos = int(p + room);
+        return true;
+    }
+
     QLineEdit* field_;
     int max_;
-    qsizetype before_;
+    QString before_;
     QPointer<const QValidator> earlier_;
+    mutable QString fitted_;
 };
 
 // A limit at the end of the single range or beyond stands for none: the

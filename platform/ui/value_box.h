@@ -175,7 +175,7 @@ private:
 };
 
 // A text field that takes at most maxLength typed characters (0: any
-// number): a key or a paste that would make the entry longer does not enter.
+// number): of a key or a paste, only what fits beside the kept text enters.
 // A text the program writes stays whole, where QLineEdit's own maximum
 // length would cut it. A validator the field already has keeps its say.
 void limitTypedLength(QLineEdit* field, int maxLength);

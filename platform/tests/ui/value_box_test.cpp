@@ -194,8 +194,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, ValueBoxLengthLimit,
     });
 
 // What the program writes stays whole, also beyond the limit; the engineer
-// may shorten it but not lengthen it, and a paste that would run past the
-// limit does not enter. A plain text field limited the same way behaves alike.
+// may shorten it but not lengthen it, and of a paste only what fits enters.
+// A plain text field limited the same way behaves alike.
 TEST(ValueBoxLengthLimit, AWrittenValueStaysWholeAndOnlyTypingIsLimited)
 {
     Context::instance().setDecimalSeparator(QLatin1Char(','));
@@ -215,17 +215,20 @@ TEST(ValueBoxLengthLimit, AWrittenValueStaysWholeAndOnlyTypingIsLimited)
     pressEnter(f);
     EXPECT_DOUBLE_EQ(box.value(), 3.3333333);
 
-    // A paste that fits enters, one that would run past the limit does not.
+    // A paste that fits enters whole, of a longer one what fits; the box
+    // takes it as an entry.
     box.setValue(12);
     f->end(false);
     QGuiApplication::clipboard()->setText(QStringLiteral("345"));
     f->paste();
     EXPECT_EQ(box.text(), QStringLiteral("12345"));
-    f->setText(QStringLiteral("12"));
+    box.setValue(12);
     f->end(false);
     QGuiApplication::clipboard()->setText(QStringLiteral("3456"));
     f->paste();
-    EXPECT_EQ(box.text(), QStringLiteral("12"));
+    EXPECT_EQ(box.text(), QStringLiteral("12345"));
+    pressEnter(f);
+    EXPECT_DOUBLE_EQ(box.value(), 12345.0);
 
     QLineEdit plain;
     platform::limitTypedLength(&plain, 3);
@@ -241,8 +244,83 @@ TEST(ValueBoxLengthLimit, AWrittenValueStaysWholeAndOnlyTypingIsLimited)
     platform::limitTypedLength(&named, 4);
     typeText(&named, QStringLiteral("a\"bcde"));
     EXPECT_EQ(named.text(), QStringLiteral("abcd"));
+    named.clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\"b"));
+    named.paste();
+    EXPECT_EQ(named.text(), QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("abcdef"));
+    named.paste();
+    EXPECT_EQ(named.text(), QStringLiteral("abcd"));
     EXPECT_EQ(messages.pending(), 0);
 }
+
+// An edit that would run past the limit inserts what fits beside the text it
+// keeps: a replaced selection goes, the rest of the inserted run is dropped,
+// the cursor stands after what went in. The edit stays the engineer's (one
+// of which nothing goes in leaves the field as it was), so a further key is
+// limited as well.
+struct FitCase {
+    const char* what;
+    int maxLength;
+    const char* written; // set by the program
+    int selStart, selLength; // selLength 0: the cursor at selStart
+    bool paste; // else typed
+    const char* inserted;
+    const char* result;
+    int cursor;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.what; }
+
+class TypedLengthFit : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(TypedLengthFit, InsertsWhatFits)
+{
+    const FitCase& c = GetParam();
+    QLineEdit field;
+    platform::limitTypedLength(&field, c.maxLength);
+    field.setText(QString::fromUtf8(c.written));
+    if (c.selLength > 0)
+        field.setSelection(c.selStart, c.selLength);
+    else
+        field.setCursorPosition(c.selStart);
+    if (c.paste) {
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.inserted));
+        field.paste();
+    } else {
+        typeText(&field, QString::fromUtf8(c.inserted));
+    }
+    const QString result = QString::fromUtf8(c.result);
+    EXPECT_EQ(field.text(), result);
+    EXPECT_EQ(field.cursorPosition(), c.cursor);
+    EXPECT_EQ(field.isModified(), result != QString::fromUtf8(c.written));
+    field.end(false);
+    typeText(&field, QStringLiteral("y"));
+    const bool full = c.maxLength > 0 && result.size() >= c.maxLength;
+    EXPECT_EQ(field.text(), full ? result : result + QLatin1Char('y'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, TypedLengthFit,
+    ::testing::Values(
+        FitCase{"paste at the end", 10, "12345", 5, 0, true, "abcdefghij", "12345abcde", 10},
+        FitCase{"paste in the middle", 10, "12345", 2, 0, true, "abcdefghij", "12abcde345", 7},
+        FitCase{"paste over a selection", 10, "1234567890", 3, 4, true, "abcdef", "123abcd890", 7},
+        FitCase{"paste that fits", 10, "12", 2, 0, true, "345", "12345", 5},
+        FitCase{"paste into a full field", 10, "1234567890", 4, 0, true, "ab", "1234567890", 4},
+        FitCase{"paste repeating the text around it", 3, "ab", 1, 0, true, "bab", "abb", 2},
+        FitCase{"typing over a selection of a longer written text", 10, "123456789012345", 0, 5, false, "x",
+            "6789012345", 0},
+        FitCase{"paste over a selection of a longer written text", 10, "123456789012345", 0, 2, true, "xy",
+            "3456789012345", 0},
+        FitCase{"typing into a longer written text", 10, "123456789012345", 3, 0, false, "x", "123456789012345", 3},
+        FitCase{"no limit", 0, "12345", 5, 0, true, "abcdefghij", "12345abcdefghij", 15}),
+    [](const ::testing::TestParamInfo<FitCase>& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p)))
+                name.push_back(*p);
+        return name;
+    });
 
 // Limits on one side only are said in plain German.
 TEST(ValueBox, OneSidedLimitIsSaid)

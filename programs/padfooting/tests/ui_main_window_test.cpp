@@ -267,19 +267,20 @@ TEST_F(MainWindowTest, TypedLengthLimitsOnlyWhereGiven)
     const QString entry = QStringLiteral("-12345.6789012");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box->objectName().toStdString());
+        // What an edit that gives the text leaves in the emptied box.
         const auto typed = [&](const QString& text) {
             QString t = text;
             int pos = int(t.size());
             c.box->field()->setText(QString());
             c.box->field()->setModified(true);
             const QValidator* v = c.box->field()->validator();
-            return !v || v->validate(t, pos) != QValidator::Invalid;
+            return !v || v->validate(t, pos) != QValidator::Invalid ? t : QString();
         };
         if (c.limit == 0) {
-            EXPECT_TRUE(typed(entry));
+            EXPECT_EQ(typed(entry), entry);
         } else {
-            EXPECT_TRUE(typed(entry.left(c.limit)));
-            EXPECT_FALSE(typed(entry.left(c.limit + 1)));
+            EXPECT_EQ(typed(entry.left(c.limit)), entry.left(c.limit));
+            EXPECT_EQ(typed(entry.left(c.limit + 1)), entry.left(c.limit));
         }
     }
 }

@@ -515,9 +515,9 @@ INSTANTIATE_TEST_SUITE_P(Entries, LoadInputShortField,
         return name;
     });
 
-// A paste takes no character beyond a field's length, as typing does: one
-// that would run past it does not enter, one that fits does. A text the
-// program writes stays whole.
+// A paste takes no character beyond a field's length, as typing does: of
+// one that would run past it what fits enters, one that fits enters whole. A
+// text the program writes stays whole.
 TEST_F(LoadInputDialog, APasteTakesNoCharacterBeyondTheFieldsLength)
 {
     open();
@@ -526,7 +526,8 @@ TEST_F(LoadInputDialog, APasteTakesNoCharacterBeyondTheFieldsLength)
         field->clear();
         QGuiApplication::clipboard()->setText(digits.left(length + 1));
         field->paste();
-        EXPECT_EQ(field->text(), QString()) << what;
+        EXPECT_EQ(field->text(), digits.left(length)) << what;
+        field->clear();
         QGuiApplication::clipboard()->setText(digits.left(length));
         field->paste();
         EXPECT_EQ(field->text(), digits.left(length)) << what;
