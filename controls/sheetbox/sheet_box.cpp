@@ -1165,11 +1165,7 @@ void SheetBox::layoutColumns()
         heads += headGeo_[k].width;
     }
     picture2_->setFontFamily(text_[0]->font().family());
-    double height = rows_ > 0 ? kRowPitch * rows_ - 5 : 265;
-    // The builds before the fourth form the height as a 16-bit number: a
-    // height beyond it (more than 121 rows) leaves the canvas as high as it was.
-    if (!kGen4 && height > 32767)
-        height = canvasGeo_.height;
+    const double height = canvasHeightForRows();
     layoutX_ = 520;
     for (int k = 0; k < kColumns; ++k)
         if (columnActive_[k])
@@ -1189,6 +1185,21 @@ void SheetBox::layoutColumns()
     hScroll_->setMin(0);
     if (std::abs(hMax) <= 32767)
         hScroll_->setMax(int(hMax));
+    fitVerticalRange();
+}
+
+double SheetBox::canvasHeightForRows() const
+{
+    const double height = rows_ > 0 ? kRowPitch * rows_ - 5 : 265;
+    // The builds before the fourth form the height as a 16-bit number: a
+    // height beyond it (more than 121 rows) leaves the canvas as high as it was.
+    if (!kGen4 && height > 32767)
+        return canvasGeo_.height;
+    return height;
+}
+
+void SheetBox::fitVerticalRange()
+{
     const double vMax = std::max(0.0, platform::roundHalfEven(canvasGeo_.height - pic1Geo_.height));
     vScroll_->setMin(0);
     if (vMax <= 32767)
@@ -1354,14 +1365,20 @@ void SheetBox::cutRowsTo(int rows)
         unloadButton(rowLabels_[r], this);
     previousRows_ = Cell::int16(std::int16_t(rows));
     rows_ = rows;
-    notify(QStringLiteral("Rows"));
-    setRowcount(rows_);
+    rowcount_ = rows_;
+    // Editors on a row that is gone go back to row 1; editors on a row that
+    // stays are left where they are, with what is being typed there.
+    if (currentRow_ > rows_) {
+        layoutColumns();
+        if (rows_ == 0)
+            for (int k = 0; k < kColumns; ++k)
+                editorOf(k)->setVisible(false);
+        currentRow_ = 1;
+        return;
+    }
     // The canvas shrinks to the rows left and loses what lay below them.
-    layoutColumns();
-    if (rows_ == 0)
-        for (int k = 0; k < kColumns; ++k)
-            editorOf(k)->setVisible(false);
-    currentRow_ = 1;
+    setCanvasSize(canvasGeo_.width, canvasHeightForRows());
+    fitVerticalRange();
 }
 
 Cell SheetBox::AddInRow(const Cell& row)

@@ -228,6 +228,8 @@ private:
     bool storeIndexOk(int row, int col) const;
 
     void layoutColumns();
+    double canvasHeightForRows() const;
+    void fitVerticalRange();
     void placeEditors();
     void buildRows();
     void appendRow();

@@ -138,12 +138,51 @@ TEST(SheetBox4Append, StopsAtTheRowLimitAndCutsRowsBeyondIt)
     // Rows written beyond the limit: appending cuts back to it, and the
     // rows the host never reads leave the canvas.
     b.setRows(7);
+    h.changed.clear();
     b.AddRow();
+    EXPECT_TRUE(h.changed.isEmpty()) << h.changed.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(b.Rows(), 5);
     EXPECT_EQ(b.rowLabel(6), nullptr);
     EXPECT_EQ(b.rowLabel(7), nullptr);
     EXPECT_EQ(b.canvasGeometry().height, 270 * 5 - 5);
     EXPECT_TRUE(h.log.isEmpty());
+}
+
+// Cutting back to the limit moves the editors only off a row that is gone;
+// on a row that stays they keep their row and what is typed there lands in it.
+TEST(SheetBox4Append, CutToTheLimitKeepsTheEditorsOnARowThatStays)
+{
+    struct Case {
+        int editorsOn;
+        int rowAfter;
+    };
+    for (const Case& c : {Case{3, 3}, Case{5, 5}, Case{6, 1}}) {
+        Host<SheetBox4> h;
+        auto& b = *h.box;
+        columns(b, 2, 1);
+        b.setmaxRow(5);
+        b.setRows(7);
+        b.setValue(1, 1, 1.0);
+        b.setValue(c.editorsOn, 1, 2.0);
+        b.RowLabel_Click(c.editorsOn);
+        b.AddRow();
+        QApplication::processEvents();
+        EXPECT_EQ(b.Rows(), 5) << c.editorsOn;
+        EXPECT_EQ(b.rowLabel(6), nullptr) << c.editorsOn;
+        EXPECT_EQ(b.canvasGeometry().height, 270 * 5 - 5) << c.editorsOn;
+        EXPECT_EQ(b.CurrentRow(), c.rowAfter) << c.editorsOn;
+        EXPECT_EQ(b.textGeometry(0).top, 270 * (c.rowAfter - 1) - 5) << c.editorsOn;
+        EXPECT_TRUE(b.textEditor(0)->isVisible()) << c.editorsOn;
+
+        h.focusText(1);
+        h.type(1, QStringLiteral("4"));
+        b.rowLabel(c.rowAfter)->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(b.Value(c.rowAfter, 1).num(), 4.0) << c.editorsOn;
+        if (c.rowAfter != 1) {
+            EXPECT_EQ(b.Value(1, 1).num(), 1.0) << c.editorsOn;
+        }
+    }
 }
 
 // A limit beyond the 500 rows of the cell store: the append stops there
