@@ -4,6 +4,7 @@
 #include "controls/about/about_box.h"
 #include "controls/sheetbox/cell_entry.h"
 #include "controls/sheetbox/variant_args.h"
+#include "controls/widesheet/ws_error.h"
 
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
@@ -474,8 +475,7 @@ void SheetBox1::setRowcount(int v) { rowcount_ = v; notify(QStringLiteral("Rowco
 
 // ---------------------------------------------------------------- rows
 
-// A count beyond what the 16-bit layout holds is refused; one below 0 builds
-// no rows.
+// An append beyond what the 16-bit layout holds is refused: nothing changes.
 bool SheetBox1::refuseRowCount(int rows)
 {
     if (rows <= kRowLimit)
@@ -498,16 +498,15 @@ void SheetBox1::setRows(int value)
     notify(QStringLiteral("Rows"));
     rowcount_ = rows_;
     notify(QStringLiteral("Rowcount"));
-    if (rows_ > kRowLimit) {
-        // The layout lays out the head, then its 16-bit body height fails:
-        // no row goes or comes, and the count goes back to the rows shown.
-        layoutColumns();
+    try {
+        buildRows();
+    } catch (const widesheet::WsError&) {
+        // The layout laid out the head, then its 16-bit body height failed
+        // before any row went or came: the count goes back to the rows shown.
         rows_ = before;
         rowcount_ = before;
-        refuseRowCount(value);
-        return;
+        throw;
     }
-    buildRows();
 }
 
 Cell SheetBox1::AddRow()
@@ -1019,10 +1018,8 @@ void SheetBox1::layoutColumns()
         place(head_[k]);
         sum += head_[k].width;
     }
-    // The body height is a 16-bit value: beyond 121 rows the layout ends here.
-    if (rows_ > kRowLimit)
-        return;
-    const int bodyHeight = kRowPitch * rows_ - 5;
+    // The body height is a 16-bit value: beyond 121 rows the layout fails here.
+    const int bodyHeight = widesheet::checkedInt16(static_cast<long long>(kRowPitch) * rows_ - 5);
     float sheet = text_[0][0].width;
     sheet += text_[1][0].width;
     sheet += text_[2][0].width;

@@ -1,6 +1,7 @@
 #include "controls/sheetbox/tests/test_host.h"
 
 #include "controls/about/about_box.h"
+#include "controls/widesheet/ws_error.h"
 #include "platform/core/context.h"
 #include "platform/testing/modal_messages.h"
 #include "platform/testing/scripted_messages.h"
@@ -21,10 +22,22 @@ using common::Cell;
 using sheetbox::PropertyBag;
 using sheetbox::SheetBox1;
 using sheetbox::test::Host;
+using widesheet::WsError;
 
 namespace {
 
 constexpr std::uint32_t kWindowColour = platform::vbWindowBackground;
+
+// The number of the error a call passes to its caller; 0 when it passes none.
+int errorOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const WsError& e) {
+        return e.number();
+    }
+    return 0;
+}
 
 class SheetBox1Test : public ::testing::Test {
 protected:
@@ -208,18 +221,18 @@ struct CountCase {
 class SheetBox1BadCount : public SheetBox1Test, public ::testing::WithParamInterface<CountCase> {};
 
 // The 16-bit layout holds 121 rows: a count above is stored and reported,
-// the layout lays out the head and then fails at the body height, and the
-// rows stay as they were, the count with them.
-TEST_P(SheetBox1BadCount, RowsBeyondTheLayoutLeaveTheRows)
+// the layout lays out the head and then fails at the body height with an
+// overflow that reaches the caller, without a message; the rows stay as they
+// were, and the count goes back to them.
+TEST_P(SheetBox1BadCount, RowsBeyondTheLayoutFailWithAnOverflow)
 {
     box().setRows(5);
     box().setValue(2, 1, 4.0);
     // A width that no layout has taken yet: the head takes it on the way.
     box().setColWidth(1, 2000);
     host.changed.clear();
-    platform::test::ScriptedMessages messages;
-    messages.expectExactly(QStringLiteral("Unzulässige Anzahl von Zeilen !"), QStringLiteral("Achtung"));
-    box().setRows(GetParam().value);
+    platform::test::ScriptedMessages messages; // no message
+    EXPECT_EQ(errorOf([&] { box().setRows(GetParam().value); }), WsError::Overflow);
     EXPECT_EQ(host.changed, QStringList({"Rows", "Rowcount"}));
     EXPECT_FLOAT_EQ(box().headGeometry(1).left, 2585); // 600 + 2000 - 15
     EXPECT_DOUBLE_EQ(box().picture2Geometry().height, 1345);
@@ -227,6 +240,10 @@ TEST_P(SheetBox1BadCount, RowsBeyondTheLayoutLeaveTheRows)
     EXPECT_EQ(box().Rowcount(), 5);
     EXPECT_DOUBLE_EQ(box().Value(2, 1).num(), 4.0);
     EXPECT_EQ(box().rowLabel(6), nullptr);
+    // Late bound, the error reaches the caller the same way.
+    EXPECT_EQ(errorOf([&] { box().invoke(0x68030010, sheetbox::Invoke::Put, {Cell::int16(std::int16_t(GetParam().value))}); }),
+              WsError::Overflow);
+    EXPECT_EQ(box().Rows(), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SheetBox1BadCount,
