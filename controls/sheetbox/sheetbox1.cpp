@@ -687,7 +687,11 @@ void SheetBox1::dropRow(const Cell& row)
     // Row 0, a negative row or one that is no number removes nothing.
     if (!r || *r <= 0)
         return;
+    // A count kept from a failed load may name rows that were never made:
+    // the removal ends at the first of them, the steps before it done.
+    const auto need = [this](int index) { widesheet::checkIndex(elementExists(index)); };
     for (int i = *r; i < rows_; ++i) {
+        need(i + 1);
         for (int c = 1; c <= 4; ++c)
             colText(c, i)->setValue(colText(c, i + 1)->value());
         combo1(i)->setCurrentIndex(combo1(i + 1)->currentIndex());
@@ -704,6 +708,7 @@ void SheetBox1::dropRow(const Cell& row)
                 return true;
         return false;
     };
+    need(last);
     if (inLastRow())
         parkFocusBeforeRemoval();
     removeLastRow();
@@ -1069,7 +1074,12 @@ void SheetBox1::resizeTwips(double width, double height)
     platform::setTwipsGeometry(hScroll_, hGeo_.left, hGeo_.top, hGeo_.width, hGeo_.height);
     vGeo_ = {width - kBar, kHeadBand, kBar, pic1_.height};
     platform::setTwipsGeometry(vScroll_, vGeo_.left, vGeo_.top, vGeo_.width, vGeo_.height);
-    layoutColumns();
+    // A resize has no caller to take a failure: a count the layout cannot
+    // hold (kept from saved settings) ends the layout at the body height.
+    try {
+        layoutColumns();
+    } catch (const widesheet::WsError&) {
+    }
 }
 
 void SheetBox1::setSizeTwips(double width, double height)
@@ -1179,11 +1189,13 @@ bool SheetBox1::takesFocus(QWidget* w) const
 bool SheetBox1::moveFocusFrom(QWidget* w, bool forward)
 {
     // The row elements in the order they were made: row by row, the row
-    // button, columns 1 to 4, the shape list.
+    // button, columns 1 to 4, the shape list; only rows that were made, as a
+    // count kept from a failed load may name more.
+    const int made = int(rowLabel_.size()) - 1;
     std::vector<QWidget*> order;
-    order.reserve(std::size_t(rows_) * 6);
+    order.reserve(std::size_t(std::max(made, 0)) * 6);
     int from = -1;
-    for (int r = 1; r <= rows_; ++r) {
+    for (int r = 1; r <= made; ++r) {
         order.push_back(rowLabel_[r].w);
         for (int k = 0; k < 4; ++k)
             order.push_back(text_[k][r].w);
@@ -1403,12 +1415,7 @@ void SheetBox1::ReadProperties(const PropertyBag& bag)
         else if (key == QLatin1String("Enabled")) readBool(v, enabledValue_);
         else if (key == QLatin1String("BackStyle")) short16(v, backStyle_);
         else if (key == QLatin1String("BorderStyle")) short16(v, borderStyle_);
-        else if (key == QLatin1String("Rows")) {
-            // A count the layout cannot hold loads as an empty table; one
-            // below 0 is kept and builds no rows.
-            const auto i = int16Of(v);
-            rows_ = i && *i <= kRowLimit ? *i : 0;
-        }
+        else if (key == QLatin1String("Rows")) short16(v, rows_);
         else if (key == QLatin1String("SelRow")) short16(v, selRow_);
         else if (key == QLatin1String("Value")) value_ = v;
         else if (key == QLatin1String("Rowcount")) short16(v, rowcount_);

@@ -791,9 +791,56 @@ TEST_P(SheetBox1Load, LoadingBuildsTheSavedRowsAndLeavesTheColumns)
 
 INSTANTIATE_TEST_SUITE_P(Settings, SheetBox1Load,
                          ::testing::Values(LoadCase{"FourRows", Cell::int16(4), 4, 4},
-                                           LoadCase{"AboveTheLimit", Cell::int16(122), 0, 0},
                                            LoadCase{"Negative", Cell::int16(-3), -3, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A saved count beyond the 16-bit layout is read as it stands; the layout
+// then lays out the head and fails at the body height, so the load ends
+// with an overflow before the rebuild: the rows shown stay with their values.
+TEST_F(SheetBox1Test, ASavedCountBeyondTheLayoutIsKeptAndTheLoadFails)
+{
+    ASSERT_TRUE(platform::test::showActive(host.window.get()));
+    box().setRows(3);
+    box().setValue(2, 1, 2.5);
+    box().setValue(3, 1, 3.5);
+    box().setColWidth(1, 2000); // no layout has taken it yet
+    PropertyBag bag;
+    bag.write(QStringLiteral("Rows"), Cell::int16(122), Cell::int16(0));
+    bag.write(QStringLiteral("CellColor"), Cell((long long)0xFF), Cell((long long)0xFFFFFF));
+    platform::test::ScriptedMessages quiet; // no message
+    EXPECT_EQ(errorOf([&] { box().ReadProperties(bag); }), WsError::Overflow);
+    EXPECT_FLOAT_EQ(box().headGeometry(1).left, 2585); // 600 + 2000 - 15
+    EXPECT_EQ(box().Rows(), 122);
+    ASSERT_NE(box().rowLabel(3), nullptr);
+    EXPECT_EQ(box().rowLabel(4), nullptr);
+    EXPECT_DOUBLE_EQ(box().Value(2, 1).num(), 2.5);
+
+    // Saving writes every key as stored, then fails at the same layout.
+    PropertyBag saved;
+    EXPECT_EQ(errorOf([&] { box().WriteProperties(saved); }), WsError::Overflow);
+    EXPECT_EQ(saved.keys().size(), 21);
+    EXPECT_EQ(saved.read(QStringLiteral("Rows"), Cell()).toInt(), 122);
+    EXPECT_EQ(saved.read(QStringLiteral("CellColor"), Cell()).toInt(), 0xFF);
+    // A resize has no caller: it places the panes and lays out what it can.
+    EXPECT_NO_THROW(box().setSizeTwips(8000, 3000));
+    EXPECT_DOUBLE_EQ(box().picture1Geometry().width, 7865);
+
+    // The focus goes round the rows that were made.
+    focus(5, 3);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(hasFocus(0, 1)) << QApplication::focusWidget();
+    // A removal moves values up as far as rows were made and then fails at
+    // the first row that never was; nothing is removed or reported.
+    host.changed.clear();
+    EXPECT_EQ(errorOf([&] { box().RemoveRow(Cell(2)); }), WsError::SubscriptOutOfRange);
+    EXPECT_DOUBLE_EQ(box().Value(2, 1).num(), 3.5);
+    EXPECT_NE(box().rowLabel(3), nullptr);
+    EXPECT_TRUE(host.changed.isEmpty());
+    // A count the layout holds builds the table again.
+    box().setRows(2);
+    EXPECT_NE(box().rowLabel(2), nullptr);
+    EXPECT_EQ(box().rowLabel(3), nullptr);
+}
 
 // ---------------------------------------------------------------- interface
 
