@@ -1399,20 +1399,38 @@ void SheetBox1::InitProperties()
 
 void SheetBox1::ReadProperties(const PropertyBag& bag)
 {
-    // A value that does not convert keeps the one the control has.
-    const auto long32 = [](const Cell& v, std::int32_t& out) {
-        if (const auto i = intOf(v))
-            out = *i;
+    // A value that does not convert ends the load with the conversion's
+    // error: the keys before it are read, the later ones keep their values.
+    using widesheet::WsError;
+    const auto number = [](const Cell& v) {
+        const auto d = numberOf(v);
+        if (!d)
+            throw WsError(WsError::TypeMismatch);
+        return *d;
     };
-    const auto short16 = [](const Cell& v, int& out) {
-        if (const auto i = int16Of(v))
-            out = *i;
+    const auto whole = [&](const Cell& v, double lo, double hi) {
+        const double r = platform::roundHalfEven(number(v));
+        if (r < lo || r > hi)
+            throw WsError(WsError::Overflow);
+        return int(r);
+    };
+    const auto long32 = [&](const Cell& v, std::int32_t& out) { out = whole(v, -2147483648.0, 2147483647.0); };
+    const auto short16 = [&](const Cell& v, int& out) { out = whole(v, -32768, 32767); };
+    const auto flag = [](const Cell& v, bool& out) {
+        if (!readBool(v, out))
+            throw WsError(WsError::TypeMismatch);
+    };
+    const auto single = [&](const Cell& v, float& out) {
+        const double d = number(v);
+        if (std::abs(d) > double(std::numeric_limits<float>::max()))
+            throw WsError(WsError::Overflow);
+        out = float(d);
     };
     for (const BagKey& k : bagKeys()) {
         const QString key = QLatin1String(k.key);
         const Cell v = bag.read(key, k.def);
         if (key == QLatin1String("BackColor")) long32(v, backColor_);
-        else if (key == QLatin1String("Enabled")) readBool(v, enabledValue_);
+        else if (key == QLatin1String("Enabled")) flag(v, enabledValue_);
         else if (key == QLatin1String("BackStyle")) short16(v, backStyle_);
         else if (key == QLatin1String("BorderStyle")) short16(v, borderStyle_);
         else if (key == QLatin1String("Rows")) short16(v, rows_);
@@ -1420,17 +1438,17 @@ void SheetBox1::ReadProperties(const PropertyBag& bag)
         else if (key == QLatin1String("Value")) value_ = v;
         else if (key == QLatin1String("Rowcount")) short16(v, rowcount_);
         else if (key == QLatin1String("Col")) short16(v, col_);
-        else if (key == QLatin1String("CellEnabled")) readBool(v, cellEnabled_);
+        else if (key == QLatin1String("CellEnabled")) flag(v, cellEnabled_);
         else if (key == QLatin1String("CellColor")) long32(v, cellColor_);
-        else if (key == QLatin1String("CellValidation")) readBool(v, cellValidation_);
+        else if (key == QLatin1String("CellValidation")) flag(v, cellValidation_);
         else if (key == QLatin1String("CellmaxValue")) cellmaxValue_ = v;
         else if (key == QLatin1String("CellminValue")) cellminValue_ = v;
-        else if (key == QLatin1String("CellLocked")) readBool(v, cellLocked_);
+        else if (key == QLatin1String("CellLocked")) flag(v, cellLocked_);
         else if (key == QLatin1String("ColCaption")) colCaption_ = v.str();
-        else if (key == QLatin1String("ColWidth")) { if (const auto d = numberOf(v)) colWidth_ = float(*d); }
+        else if (key == QLatin1String("ColWidth")) single(v, colWidth_);
         else if (key == QLatin1String("CellPrec")) cellPrec_ = v.str();
         else if (key == QLatin1String("CellmaxLength")) short16(v, cellmaxLength_);
-        else if (key == QLatin1String("CellCanGetFocus")) readBool(v, cellCanGetFocus_);
+        else if (key == QLatin1String("CellCanGetFocus")) flag(v, cellCanGetFocus_);
         else if (key == QLatin1String("ListItems")) listItems_ = v;
     }
     layoutColumns();

@@ -842,6 +842,65 @@ TEST_F(SheetBox1Test, ASavedCountBeyondTheLayoutIsKeptAndTheLoadFails)
     EXPECT_EQ(box().rowLabel(3), nullptr);
 }
 
+struct StopCase {
+    const char* name;
+    const char* key;
+    Cell bad;
+    int error;
+};
+
+class SheetBox1LoadStops : public ::testing::TestWithParam<StopCase> {};
+
+// A saved value that does not convert to its stored value's type ends the
+// load at that key with the conversion's error: the keys before it are read,
+// the later ones keep the control's values, and no row is built.
+TEST_P(SheetBox1LoadStops, AtTheFirstValueThatDoesNotConvert)
+{
+    const QList<std::pair<QString, Cell>> values{
+        {"BackColor", Cell((long long)0x1234)}, {"Enabled", Cell(true)},
+        {"BackStyle", Cell::int16(1)},          {"BorderStyle", Cell::int16(1)},
+        {"Rows", Cell::int16(4)},               {"SelRow", Cell::int16(2)},
+        {"Value", Cell(2.5)},                   {"Rowcount", Cell::int16(4)},
+        {"Col", Cell::int16(3)},                {"CellEnabled", Cell(false)},
+        {"CellColor", Cell((long long)0xFF)},   {"CellValidation", Cell(false)},
+        {"CellmaxValue", Cell(99.0)},           {"CellminValue", Cell(1.0)},
+        {"CellLocked", Cell(false)},            {"ColCaption", Cell("Breite")},
+        {"ColWidth", Cell(2000.0f)},            {"CellPrec", Cell("0.0")},
+        {"CellmaxLength", Cell::int16(5)},      {"CellCanGetFocus", Cell(false)},
+        {"ListItems", Cell("Kreis")},
+    };
+    const StopCase& c = GetParam();
+    PropertyBag bag;
+    for (const auto& [key, value] : values)
+        bag.write(key, key == QLatin1String(c.key) ? c.bad : value, Cell());
+    Host<SheetBox1> host;
+    PropertyBag before;
+    host.box->WriteProperties(before);
+    EXPECT_EQ(errorOf([&] { host.box->ReadProperties(bag); }), c.error);
+    EXPECT_EQ(host.box->rowLabel(1), nullptr);
+    PropertyBag after;
+    host.box->WriteProperties(after);
+    bool read = true;
+    for (const auto& [key, value] : values) {
+        SCOPED_TRACE(key.toStdString());
+        if (key == QLatin1String(c.key))
+            read = false;
+        EXPECT_EQ(after.read(key, Cell()), read ? value : before.read(key, Cell()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SheetBox1LoadStops,
+    ::testing::Values(StopCase{"FirstKey", "BackColor", Cell("rot"), WsError::TypeMismatch},
+                      StopCase{"ShortTooLarge", "BackStyle", Cell(40000), WsError::Overflow},
+                      StopCase{"CountNoNumber", "Rows", Cell("viele"), WsError::TypeMismatch},
+                      StopCase{"AfterTheCount", "Col", Cell(-1e6), WsError::Overflow},
+                      StopCase{"FlagNoWord", "CellValidation", Cell("vielleicht"), WsError::TypeMismatch},
+                      StopCase{"LongTooLarge", "CellColor", Cell(1e12), WsError::Overflow},
+                      StopCase{"WidthBeyondSingle", "ColWidth", Cell(1e300), WsError::Overflow},
+                      StopCase{"EmptyFlagText", "CellCanGetFocus", Cell(""), WsError::TypeMismatch}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------- interface
 
 TEST(SheetBox1Interface, MembersAndEventsByNumber)
