@@ -4,6 +4,7 @@
 #include "controls/about/about_box.h"
 #include "controls/sheetbox/cell_entry.h"
 #include "controls/sheetbox/variant_args.h"
+#include "controls/widesheet/ws_error.h"
 
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
@@ -474,8 +475,7 @@ void SheetBox1::setRowcount(int v) { rowcount_ = v; notify(QStringLiteral("Rowco
 
 // ---------------------------------------------------------------- rows
 
-// A count beyond what the 16-bit layout holds is refused; one below 0 builds
-// no rows.
+// An append beyond what the 16-bit layout holds is refused: nothing changes.
 bool SheetBox1::refuseRowCount(int rows)
 {
     if (rows <= kRowLimit)
@@ -498,16 +498,15 @@ void SheetBox1::setRows(int value)
     notify(QStringLiteral("Rows"));
     rowcount_ = rows_;
     notify(QStringLiteral("Rowcount"));
-    if (rows_ > kRowLimit) {
-        // The layout lays out the head, then its 16-bit body height fails:
-        // no row goes or comes, and the count goes back to the rows shown.
-        layoutColumns();
+    try {
+        buildRows();
+    } catch (const widesheet::WsError&) {
+        // The layout laid out the head, then its 16-bit body height failed
+        // before any row went or came: the count goes back to the rows shown.
         rows_ = before;
         rowcount_ = before;
-        refuseRowCount(value);
-        return;
+        throw;
     }
-    buildRows();
 }
 
 Cell SheetBox1::AddRow()
@@ -688,7 +687,11 @@ void SheetBox1::dropRow(const Cell& row)
     // Row 0, a negative row or one that is no number removes nothing.
     if (!r || *r <= 0)
         return;
+    // A count kept from a failed load may name rows that were never made:
+    // the removal ends at the first of them, the steps before it done.
+    const auto need = [this](int index) { widesheet::checkIndex(elementExists(index)); };
     for (int i = *r; i < rows_; ++i) {
+        need(i + 1);
         for (int c = 1; c <= 4; ++c)
             colText(c, i)->setValue(colText(c, i + 1)->value());
         combo1(i)->setCurrentIndex(combo1(i + 1)->currentIndex());
@@ -705,6 +708,7 @@ void SheetBox1::dropRow(const Cell& row)
                 return true;
         return false;
     };
+    need(last);
     if (inLastRow())
         parkFocusBeforeRemoval();
     removeLastRow();
@@ -1019,10 +1023,8 @@ void SheetBox1::layoutColumns()
         place(head_[k]);
         sum += head_[k].width;
     }
-    // The body height is a 16-bit value: beyond 121 rows the layout ends here.
-    if (rows_ > kRowLimit)
-        return;
-    const int bodyHeight = kRowPitch * rows_ - 5;
+    // The body height is a 16-bit value: beyond 121 rows the layout fails here.
+    const int bodyHeight = widesheet::checkedInt16(static_cast<long long>(kRowPitch) * rows_ - 5);
     float sheet = text_[0][0].width;
     sheet += text_[1][0].width;
     sheet += text_[2][0].width;
@@ -1072,7 +1074,12 @@ void SheetBox1::resizeTwips(double width, double height)
     platform::setTwipsGeometry(hScroll_, hGeo_.left, hGeo_.top, hGeo_.width, hGeo_.height);
     vGeo_ = {width - kBar, kHeadBand, kBar, pic1_.height};
     platform::setTwipsGeometry(vScroll_, vGeo_.left, vGeo_.top, vGeo_.width, vGeo_.height);
-    layoutColumns();
+    // A resize has no caller to take a failure: a count the layout cannot
+    // hold (kept from saved settings) ends the layout at the body height.
+    try {
+        layoutColumns();
+    } catch (const widesheet::WsError&) {
+    }
 }
 
 void SheetBox1::setSizeTwips(double width, double height)
@@ -1182,11 +1189,13 @@ bool SheetBox1::takesFocus(QWidget* w) const
 bool SheetBox1::moveFocusFrom(QWidget* w, bool forward)
 {
     // The row elements in the order they were made: row by row, the row
-    // button, columns 1 to 4, the shape list.
+    // button, columns 1 to 4, the shape list; only rows that were made, as a
+    // count kept from a failed load may name more.
+    const int made = int(rowLabel_.size()) - 1;
     std::vector<QWidget*> order;
-    order.reserve(std::size_t(rows_) * 6);
+    order.reserve(std::size_t(std::max(made, 0)) * 6);
     int from = -1;
-    for (int r = 1; r <= rows_; ++r) {
+    for (int r = 1; r <= made; ++r) {
         order.push_back(rowLabel_[r].w);
         for (int k = 0; k < 4; ++k)
             order.push_back(text_[k][r].w);
@@ -1390,43 +1399,56 @@ void SheetBox1::InitProperties()
 
 void SheetBox1::ReadProperties(const PropertyBag& bag)
 {
-    // A value that does not convert keeps the one the control has.
-    const auto long32 = [](const Cell& v, std::int32_t& out) {
-        if (const auto i = intOf(v))
-            out = *i;
+    // A value that does not convert ends the load with the conversion's
+    // error: the keys before it are read, the later ones keep their values.
+    using widesheet::WsError;
+    const auto number = [](const Cell& v) {
+        const auto d = numberOf(v);
+        if (!d)
+            throw WsError(WsError::TypeMismatch);
+        return *d;
     };
-    const auto short16 = [](const Cell& v, int& out) {
-        if (const auto i = int16Of(v))
-            out = *i;
+    const auto whole = [&](const Cell& v, double lo, double hi) {
+        const double r = platform::roundHalfEven(number(v));
+        if (r < lo || r > hi)
+            throw WsError(WsError::Overflow);
+        return int(r);
+    };
+    const auto long32 = [&](const Cell& v, std::int32_t& out) { out = whole(v, -2147483648.0, 2147483647.0); };
+    const auto short16 = [&](const Cell& v, int& out) { out = whole(v, -32768, 32767); };
+    const auto flag = [](const Cell& v, bool& out) {
+        if (!readBool(v, out))
+            throw WsError(WsError::TypeMismatch);
+    };
+    const auto single = [&](const Cell& v, float& out) {
+        const double d = number(v);
+        if (std::abs(d) > double(std::numeric_limits<float>::max()))
+            throw WsError(WsError::Overflow);
+        out = float(d);
     };
     for (const BagKey& k : bagKeys()) {
         const QString key = QLatin1String(k.key);
         const Cell v = bag.read(key, k.def);
         if (key == QLatin1String("BackColor")) long32(v, backColor_);
-        else if (key == QLatin1String("Enabled")) readBool(v, enabledValue_);
+        else if (key == QLatin1String("Enabled")) flag(v, enabledValue_);
         else if (key == QLatin1String("BackStyle")) short16(v, backStyle_);
         else if (key == QLatin1String("BorderStyle")) short16(v, borderStyle_);
-        else if (key == QLatin1String("Rows")) {
-            // A count the layout cannot hold loads as an empty table; one
-            // below 0 is kept and builds no rows.
-            const auto i = int16Of(v);
-            rows_ = i && *i <= kRowLimit ? *i : 0;
-        }
+        else if (key == QLatin1String("Rows")) short16(v, rows_);
         else if (key == QLatin1String("SelRow")) short16(v, selRow_);
         else if (key == QLatin1String("Value")) value_ = v;
         else if (key == QLatin1String("Rowcount")) short16(v, rowcount_);
         else if (key == QLatin1String("Col")) short16(v, col_);
-        else if (key == QLatin1String("CellEnabled")) readBool(v, cellEnabled_);
+        else if (key == QLatin1String("CellEnabled")) flag(v, cellEnabled_);
         else if (key == QLatin1String("CellColor")) long32(v, cellColor_);
-        else if (key == QLatin1String("CellValidation")) readBool(v, cellValidation_);
+        else if (key == QLatin1String("CellValidation")) flag(v, cellValidation_);
         else if (key == QLatin1String("CellmaxValue")) cellmaxValue_ = v;
         else if (key == QLatin1String("CellminValue")) cellminValue_ = v;
-        else if (key == QLatin1String("CellLocked")) readBool(v, cellLocked_);
+        else if (key == QLatin1String("CellLocked")) flag(v, cellLocked_);
         else if (key == QLatin1String("ColCaption")) colCaption_ = v.str();
-        else if (key == QLatin1String("ColWidth")) { if (const auto d = numberOf(v)) colWidth_ = float(*d); }
+        else if (key == QLatin1String("ColWidth")) single(v, colWidth_);
         else if (key == QLatin1String("CellPrec")) cellPrec_ = v.str();
         else if (key == QLatin1String("CellmaxLength")) short16(v, cellmaxLength_);
-        else if (key == QLatin1String("CellCanGetFocus")) readBool(v, cellCanGetFocus_);
+        else if (key == QLatin1String("CellCanGetFocus")) flag(v, cellCanGetFocus_);
         else if (key == QLatin1String("ListItems")) listItems_ = v;
     }
     layoutColumns();

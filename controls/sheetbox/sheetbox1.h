@@ -56,6 +56,8 @@ public:
     void setRowcount(int v);
 
     // ---- rows and cells
+    // A failing step ends the call and reaches the caller as a
+    // widesheet::WsError (a count beyond the 16-bit layout: Overflow).
     void Refresh() {}
     common::Cell AddRow();
     common::Cell RemoveRow(const common::Cell& row);

@@ -1,6 +1,7 @@
 #include "controls/sheetbox/tests/test_host.h"
 
 #include "controls/about/about_box.h"
+#include "controls/widesheet/ws_error.h"
 #include "platform/core/context.h"
 #include "platform/testing/modal_messages.h"
 #include "platform/testing/scripted_messages.h"
@@ -21,10 +22,22 @@ using common::Cell;
 using sheetbox::PropertyBag;
 using sheetbox::SheetBox1;
 using sheetbox::test::Host;
+using widesheet::WsError;
 
 namespace {
 
 constexpr std::uint32_t kWindowColour = platform::vbWindowBackground;
+
+// The number of the error a call passes to its caller; 0 when it passes none.
+int errorOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const WsError& e) {
+        return e.number();
+    }
+    return 0;
+}
 
 class SheetBox1Test : public ::testing::Test {
 protected:
@@ -208,18 +221,18 @@ struct CountCase {
 class SheetBox1BadCount : public SheetBox1Test, public ::testing::WithParamInterface<CountCase> {};
 
 // The 16-bit layout holds 121 rows: a count above is stored and reported,
-// the layout lays out the head and then fails at the body height, and the
-// rows stay as they were, the count with them.
-TEST_P(SheetBox1BadCount, RowsBeyondTheLayoutLeaveTheRows)
+// the layout lays out the head and then fails at the body height with an
+// overflow that reaches the caller, without a message; the rows stay as they
+// were, and the count goes back to them.
+TEST_P(SheetBox1BadCount, RowsBeyondTheLayoutFailWithAnOverflow)
 {
     box().setRows(5);
     box().setValue(2, 1, 4.0);
     // A width that no layout has taken yet: the head takes it on the way.
     box().setColWidth(1, 2000);
     host.changed.clear();
-    platform::test::ScriptedMessages messages;
-    messages.expectExactly(QStringLiteral("Unzulässige Anzahl von Zeilen !"), QStringLiteral("Achtung"));
-    box().setRows(GetParam().value);
+    platform::test::ScriptedMessages messages; // no message
+    EXPECT_EQ(errorOf([&] { box().setRows(GetParam().value); }), WsError::Overflow);
     EXPECT_EQ(host.changed, QStringList({"Rows", "Rowcount"}));
     EXPECT_FLOAT_EQ(box().headGeometry(1).left, 2585); // 600 + 2000 - 15
     EXPECT_DOUBLE_EQ(box().picture2Geometry().height, 1345);
@@ -227,6 +240,10 @@ TEST_P(SheetBox1BadCount, RowsBeyondTheLayoutLeaveTheRows)
     EXPECT_EQ(box().Rowcount(), 5);
     EXPECT_DOUBLE_EQ(box().Value(2, 1).num(), 4.0);
     EXPECT_EQ(box().rowLabel(6), nullptr);
+    // Late bound, the error reaches the caller the same way.
+    EXPECT_EQ(errorOf([&] { box().invoke(0x68030010, sheetbox::Invoke::Put, {Cell::int16(std::int16_t(GetParam().value))}); }),
+              WsError::Overflow);
+    EXPECT_EQ(box().Rows(), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SheetBox1BadCount,
@@ -774,9 +791,115 @@ TEST_P(SheetBox1Load, LoadingBuildsTheSavedRowsAndLeavesTheColumns)
 
 INSTANTIATE_TEST_SUITE_P(Settings, SheetBox1Load,
                          ::testing::Values(LoadCase{"FourRows", Cell::int16(4), 4, 4},
-                                           LoadCase{"AboveTheLimit", Cell::int16(122), 0, 0},
                                            LoadCase{"Negative", Cell::int16(-3), -3, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A saved count beyond the 16-bit layout is read as it stands; the layout
+// then lays out the head and fails at the body height, so the load ends
+// with an overflow before the rebuild: the rows shown stay with their values.
+TEST_F(SheetBox1Test, ASavedCountBeyondTheLayoutIsKeptAndTheLoadFails)
+{
+    ASSERT_TRUE(platform::test::showActive(host.window.get()));
+    box().setRows(3);
+    box().setValue(2, 1, 2.5);
+    box().setValue(3, 1, 3.5);
+    box().setColWidth(1, 2000); // no layout has taken it yet
+    PropertyBag bag;
+    bag.write(QStringLiteral("Rows"), Cell::int16(122), Cell::int16(0));
+    bag.write(QStringLiteral("CellColor"), Cell((long long)0xFF), Cell((long long)0xFFFFFF));
+    platform::test::ScriptedMessages quiet; // no message
+    EXPECT_EQ(errorOf([&] { box().ReadProperties(bag); }), WsError::Overflow);
+    EXPECT_FLOAT_EQ(box().headGeometry(1).left, 2585); // 600 + 2000 - 15
+    EXPECT_EQ(box().Rows(), 122);
+    ASSERT_NE(box().rowLabel(3), nullptr);
+    EXPECT_EQ(box().rowLabel(4), nullptr);
+    EXPECT_DOUBLE_EQ(box().Value(2, 1).num(), 2.5);
+
+    // Saving writes every key as stored, then fails at the same layout.
+    PropertyBag saved;
+    EXPECT_EQ(errorOf([&] { box().WriteProperties(saved); }), WsError::Overflow);
+    EXPECT_EQ(saved.keys().size(), 21);
+    EXPECT_EQ(saved.read(QStringLiteral("Rows"), Cell()).toInt(), 122);
+    EXPECT_EQ(saved.read(QStringLiteral("CellColor"), Cell()).toInt(), 0xFF);
+    // A resize has no caller: it places the panes and lays out what it can.
+    EXPECT_NO_THROW(box().setSizeTwips(8000, 3000));
+    EXPECT_DOUBLE_EQ(box().picture1Geometry().width, 7865);
+
+    // The focus goes round the rows that were made.
+    focus(5, 3);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(hasFocus(0, 1)) << QApplication::focusWidget();
+    // A removal moves values up as far as rows were made and then fails at
+    // the first row that never was; nothing is removed or reported.
+    host.changed.clear();
+    EXPECT_EQ(errorOf([&] { box().RemoveRow(Cell(2)); }), WsError::SubscriptOutOfRange);
+    EXPECT_DOUBLE_EQ(box().Value(2, 1).num(), 3.5);
+    EXPECT_NE(box().rowLabel(3), nullptr);
+    EXPECT_TRUE(host.changed.isEmpty());
+    // A count the layout holds builds the table again.
+    box().setRows(2);
+    EXPECT_NE(box().rowLabel(2), nullptr);
+    EXPECT_EQ(box().rowLabel(3), nullptr);
+}
+
+struct StopCase {
+    const char* name;
+    const char* key;
+    Cell bad;
+    int error;
+};
+
+class SheetBox1LoadStops : public ::testing::TestWithParam<StopCase> {};
+
+// A saved value that does not convert to its stored value's type ends the
+// load at that key with the conversion's error: the keys before it are read,
+// the later ones keep the control's values, and no row is built.
+TEST_P(SheetBox1LoadStops, AtTheFirstValueThatDoesNotConvert)
+{
+    const QList<std::pair<QString, Cell>> values{
+        {"BackColor", Cell((long long)0x1234)}, {"Enabled", Cell(true)},
+        {"BackStyle", Cell::int16(1)},          {"BorderStyle", Cell::int16(1)},
+        {"Rows", Cell::int16(4)},               {"SelRow", Cell::int16(2)},
+        {"Value", Cell(2.5)},                   {"Rowcount", Cell::int16(4)},
+        {"Col", Cell::int16(3)},                {"CellEnabled", Cell(false)},
+        {"CellColor", Cell((long long)0xFF)},   {"CellValidation", Cell(false)},
+        {"CellmaxValue", Cell(99.0)},           {"CellminValue", Cell(1.0)},
+        {"CellLocked", Cell(false)},            {"ColCaption", Cell("Breite")},
+        {"ColWidth", Cell(2000.0f)},            {"CellPrec", Cell("0.0")},
+        {"CellmaxLength", Cell::int16(5)},      {"CellCanGetFocus", Cell(false)},
+        {"ListItems", Cell("Kreis")},
+    };
+    const StopCase& c = GetParam();
+    PropertyBag bag;
+    for (const auto& [key, value] : values)
+        bag.write(key, key == QLatin1String(c.key) ? c.bad : value, Cell());
+    Host<SheetBox1> host;
+    PropertyBag before;
+    host.box->WriteProperties(before);
+    EXPECT_EQ(errorOf([&] { host.box->ReadProperties(bag); }), c.error);
+    EXPECT_EQ(host.box->rowLabel(1), nullptr);
+    PropertyBag after;
+    host.box->WriteProperties(after);
+    bool read = true;
+    for (const auto& [key, value] : values) {
+        SCOPED_TRACE(key.toStdString());
+        if (key == QLatin1String(c.key))
+            read = false;
+        EXPECT_EQ(after.read(key, Cell()), read ? value : before.read(key, Cell()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SheetBox1LoadStops,
+    ::testing::Values(StopCase{"FirstKey", "BackColor", Cell("rot"), WsError::TypeMismatch},
+                      StopCase{"ShortTooLarge", "BackStyle", Cell(40000), WsError::Overflow},
+                      StopCase{"CountNoNumber", "Rows", Cell("viele"), WsError::TypeMismatch},
+                      StopCase{"AfterTheCount", "Col", Cell(-1e6), WsError::Overflow},
+                      StopCase{"FlagNoWord", "CellValidation", Cell("vielleicht"), WsError::TypeMismatch},
+                      StopCase{"LongTooLarge", "CellColor", Cell(1e12), WsError::Overflow},
+                      StopCase{"WidthBeyondSingle", "ColWidth", Cell(1e300), WsError::Overflow},
+                      StopCase{"EmptyFlagText", "CellCanGetFocus", Cell(""), WsError::TypeMismatch}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- interface
 

@@ -4,6 +4,7 @@
 #include "controls/sheetbox/tests/test_host.h"
 
 #include "controls/about/about_box.h"
+#include "controls/widesheet/ws_error.h"
 #include "platform/core/context.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/ui_input.h"
@@ -20,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 using common::Cell;
 using sheetbox::DrawOp;
@@ -860,7 +862,9 @@ TEST(SheetBox4Interface, ASavedColumnCountIsTakenAsItStands)
 }
 
 // The flags of the bag take a number held as text, and the words True and
-// False, as a Variant converts them; any other text keeps the flag.
+// False, as a Variant converts them; any other text keeps the flag. The
+// first table passes that failure on and ends its load at the first flag,
+// "Enabled", so every flag keeps its value there too.
 template <class Box>
 void flagsFromText()
 {
@@ -879,7 +883,15 @@ void flagsFromText()
         PropertyBag bag;
         for (const QString& key : keys)
             bag.write(key, Cell(QString::fromLatin1(p.text)), Cell(1));
-        h.box->ReadProperties(bag);
+        if constexpr (std::is_same_v<Box, sheetbox::SheetBox1>) {
+            if (!p.flag) {
+                EXPECT_THROW(h.box->ReadProperties(bag), widesheet::WsError);
+            } else {
+                h.box->ReadProperties(bag);
+            }
+        } else {
+            h.box->ReadProperties(bag);
+        }
         PropertyBag after;
         h.box->WriteProperties(after);
         for (const QString& key : keys) {
