@@ -107,6 +107,13 @@ struct Strength {
     double fyd = 0, gamma = 1;
 };
 
+// A resistance factor or strength a check can divide by: with gamma,M not
+// above 0 it is infinite or negative and the utilisation reads as passed.
+bool usableFactor(double v)
+{
+    return std::isfinite(v) && v > 0.0;
+}
+
 Strength strengthOf(const Model& m, int s, int k)
 {
     const bool acc = accidental(m, k);
@@ -256,6 +263,13 @@ void checkBarWidthToThickness(const Model& m, const ProfileTable& profiles, Desi
     const Plates p = platesOf(m, profiles, s);
     if (!p.checked)
         return;
+    // The limits take gamma,M (the plastic ones through fy,d): without a usable
+    // one the check is not made.
+    for (int k = 1; k <= m.LfkCount; ++k) {
+        const Strength f = strengthOf(m, s, k);
+        if (!usableFactor(f.gamma) || !usableFactor(f.fyd))
+            return;
+    }
     d.BtCheckDone(bar) = true;
     d.WebSlenderness(bar) = double(float(p.web));
     d.FlangeSlenderness(bar) = double(float(p.flange));
@@ -451,8 +465,11 @@ void CheckSteelElasticElastic(const Model& m, const ProfileTable& profiles, Desi
         const double plasticity = m.SteelLocalPlasticity ? 1.1 : 1.0;
         for (int k = 1; k <= m.LfkCount; ++k) {
             const Strength f = strengthOf(m, s, k);
-            if (f.fyd <= 0.0)
+            if (!usableFactor(f.fyd)) {
+                d.StressNotCheckable(i) = true;
+                d.ShearNotCheckable(i) = true;
                 continue;
+            }
             const double tauRd = f.fyd / std::sqrt(3.0);
             for (int j = 0; j <= ResultPoints; ++j) {
                 const SteelStresses st = stressesOf(m, d, i, j, k, angle);
@@ -477,7 +494,7 @@ void CheckSteelElasticElastic(const Model& m, const ProfileTable& profiles, Desi
         // eta Tau, over all combinations, is at most 0.5.
         for (int k = 1; k <= m.LfkCount; ++k) {
             const Strength f = strengthOf(m, s, k);
-            if (f.fyd <= 0.0)
+            if (!usableFactor(f.fyd))
                 continue;
             for (int j = 0; j <= ResultPoints; ++j) {
                 if (!(d.UtilizationStress(i, j) > 0.5f && d.UtilizationShear(i, j) > 0.5f))
@@ -514,6 +531,10 @@ void CheckSteelElasticPlastic(const Model& m, const ProfileTable& profiles, Desi
         for (int k = 1; k <= m.LfkCount; ++k) {
             const int slot = m.LoadCaseCount + k;
             const double f = steelResistanceFactor(m, accidental(m, k));
+            if (!usableFactor(f)) {
+                d.PlasticNotCheckable(i) = true;
+                continue;
+            }
             for (int j = 0; j <= ResultPoints; ++j) {
                 // Without plastic resistances the quotients would read 0, a
                 // passed check: the bar is marked instead.
@@ -617,7 +638,7 @@ void CheckSteelBuckling(const Model& m, DesignState& d)
                     continue;
                 const double npl = f * sectionValue(d, DsNpl, j, i);
                 const double mpl = f * sectionValue(d, DsMpl, j, i);
-                if ((skY != 0.0 && (npl <= 0.0 || mpl <= 0.0 || kappaY <= 0.0))
+                if ((!usableFactor(f) && (skY != 0.0 || skZ != 0.0)) || (skY != 0.0 && (npl <= 0.0 || mpl <= 0.0 || kappaY <= 0.0))
                     || (skZ != 0.0 && (npl <= 0.0 || kappaZ <= 0.0))) {
                     d.BucklingNotCheckable(i) = true;
                     continue;

@@ -823,3 +823,46 @@ TEST(SteelDesign, SimpleBeamThroughTheCalculation)
     EXPECT_NEAR(d.BucklingMomentFactor(1), 1.0, 1e-9);
     EXPECT_NEAR(d.UtilizationBucklingY(1), 0.819, 5e-4);
 }
+
+// With gamma,M not above 0 the design strength is infinite or negative, and
+// every quotient would read as a passed check: each check that takes gamma,M
+// says it cannot be made, the b/t check is not made.
+TEST(SteelHandCase, GammaMNotAboveZeroLeavesTheChecksUnmade)
+{
+    for (const float gammaM : {1.1f, 0.0f, -1.1f}) {
+        SteelSetup x;
+        x.m.SteelGammaM = gammaM;
+        const int s = x.rolled(1, 1, kIpe200);
+        x.beam(4, s);
+        x.beam(4, s);
+        x.prepare();
+        x.method(1, 1);
+        x.method(2, 2);
+        x.combinations(1);
+        for (int b : {1, 2})
+            x.forces(x.slot(1), b, 20, -200, 30);
+        x.m.MinNormal(x.slot(1), 1) = -200;
+        Injected v{28.48, 194.3, 194.3, 10.72, 1943, 28.48 * 21.8, 10.72 * 21.8 / std::sqrt(3.0), 220.6 * 21.8};
+        x.run(v);
+        x.d.BucklingLengthZ(1) = 2;
+        x.d.BucklingReductionZ(1) = 0.5;
+        CheckSteelBuckling(x.m, x.d);
+        const bool usable = gammaM > 0.0f;
+        EXPECT_EQ(bool(x.d.StressNotCheckable(1)), !usable) << gammaM;
+        EXPECT_EQ(bool(x.d.ShearNotCheckable(1)), !usable) << gammaM;
+        EXPECT_EQ(bool(x.d.PlasticNotCheckable(2)), !usable) << gammaM;
+        EXPECT_EQ(bool(x.d.BucklingNotCheckable(1)), !usable) << gammaM;
+        EXPECT_EQ(bool(x.d.BtCheckDone(1)), usable) << gammaM;
+        EXPECT_EQ(bool(x.d.BtCheckDone(2)), usable) << gammaM;
+        if (usable) {
+            // sigma = 200 / 28.48 + 2000 / 194.3 = 17.316 kN/cm², fy,d 21.818.
+            EXPECT_NEAR(x.d.MaxUtilizationStress(1), 17.316 / (24.0 / 1.1), 5e-4);
+            // -N / (kappa,z f N,pl), f = 1.1 / gamma,M = 1.
+            EXPECT_NEAR(x.d.UtilizationBucklingZ(1), 200 / (0.5 * 28.48 * 21.8), 5e-4);
+        } else {
+            EXPECT_EQ(x.d.MaxUtilizationStress(1), 0.0) << gammaM;
+            EXPECT_EQ(x.d.MaxUtilizationNpl(2), 0.0) << gammaM;
+            EXPECT_EQ(x.d.UtilizationBucklingZ(1), 0.0f) << gammaM;
+        }
+    }
+}
