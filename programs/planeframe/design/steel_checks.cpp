@@ -114,6 +114,15 @@ bool usableFactor(double v)
     return std::isfinite(v) && v > 0.0;
 }
 
+// The edge stresses at a point need A, Wo and Wu above 0: a negative one
+// flips the sign of its share, a 0 leaves the edge at 0, and either way the
+// stress check could read as passed.
+bool edgeValuesUsable(const DesignState& d, int point, int bar)
+{
+    return usableFactor(sectionValue(d, DsArea, point, bar)) && usableFactor(sectionValue(d, DsWo, point, bar))
+        && usableFactor(sectionValue(d, DsWu, point, bar));
+}
+
 Strength strengthOf(const Model& m, int s, int k)
 {
     const bool acc = accidental(m, k);
@@ -270,6 +279,10 @@ void checkBarWidthToThickness(const Model& m, const ProfileTable& profiles, Desi
         if (!usableFactor(f.gamma) || !usableFactor(f.fyd))
             return;
     }
+    // Which plates are compressed comes from the edge stresses.
+    for (int j = 0; j <= ResultPoints; ++j)
+        if (!edgeValuesUsable(d, j, bar))
+            return;
     d.BtCheckDone(bar) = true;
     d.WebSlenderness(bar) = double(float(p.web));
     d.FlangeSlenderness(bar) = double(float(p.flange));
@@ -473,7 +486,11 @@ void CheckSteelElasticElastic(const Model& m, const ProfileTable& profiles, Desi
             const double tauRd = f.fyd / std::sqrt(3.0);
             for (int j = 0; j <= ResultPoints; ++j) {
                 const SteelStresses st = stressesOf(m, d, i, j, k, angle);
-                const float etaSigma = float(std::max(std::fabs(st.top), std::fabs(st.bottom)) / f.fyd);
+                const bool sigmaUsable = edgeValuesUsable(d, j, i);
+                if (!sigmaUsable)
+                    d.StressNotCheckable(i) = true;
+                const float etaSigma
+                    = sigmaUsable ? float(std::max(std::fabs(st.top), std::fabs(st.bottom)) / f.fyd) : 0.0f;
                 const float etaTau = float(st.tau / tauRd);
                 d.UtilizationStress(i, j) = std::max(d.UtilizationStress(i, j), etaSigma);
                 d.UtilizationShear(i, j) = std::max(d.UtilizationShear(i, j), etaTau);
@@ -638,7 +655,8 @@ void CheckSteelBuckling(const Model& m, DesignState& d)
                     continue;
                 const double npl = f * sectionValue(d, DsNpl, j, i);
                 const double mpl = f * sectionValue(d, DsMpl, j, i);
-                if ((!usableFactor(f) && (skY != 0.0 || skZ != 0.0)) || (skY != 0.0 && (npl <= 0.0 || mpl <= 0.0 || kappaY <= 0.0))
+                if ((!usableFactor(f) && (skY != 0.0 || skZ != 0.0))
+                    || (skY != 0.0 && (npl <= 0.0 || mpl <= 0.0 || kappaY <= 0.0))
                     || (skZ != 0.0 && (npl <= 0.0 || kappaZ <= 0.0))) {
                     d.BucklingNotCheckable(i) = true;
                     continue;
@@ -719,7 +737,10 @@ void DesignFreeSections(const Model& m, DesignState& d)
             const double x = pointX(m, j, i);
             const double etaO = quot(std::fabs(d.StressTop(i, j)), sigmaD);
             const double etaU = quot(std::fabs(double(d.StressBottom(i, j))), sigmaD);
-            d.UtilizationStress(i, j) = float(etaO > etaU ? etaO : etaU);
+            const bool sigmaUsable = edgeValuesUsable(d, j, i);
+            if (!sigmaUsable)
+                d.StressNotCheckable(i) = true;
+            d.UtilizationStress(i, j) = sigmaUsable ? float(etaO > etaU ? etaO : etaU) : 0.0f;
             if (d.MaxUtilizationStress(i) < double(d.UtilizationStress(i, j))) {
                 d.MaxUtilizationStress(i) = double(d.UtilizationStress(i, j));
                 d.MaxUtilizationStressX(i) = x;
