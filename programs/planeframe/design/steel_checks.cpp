@@ -107,6 +107,22 @@ struct Strength {
     double fyd = 0, gamma = 1;
 };
 
+// A resistance factor or strength a check can divide by: with gamma,M not
+// above 0 it is infinite or negative and the utilisation reads as passed.
+bool usableFactor(double v)
+{
+    return std::isfinite(v) && v > 0.0;
+}
+
+// The edge stresses at a point need A, Wo and Wu above 0: a negative one
+// flips the sign of its share, a 0 leaves the edge at 0, and either way the
+// stress check could read as passed.
+bool edgeValuesUsable(const DesignState& d, int point, int bar)
+{
+    return usableFactor(sectionValue(d, DsArea, point, bar)) && usableFactor(sectionValue(d, DsWo, point, bar))
+        && usableFactor(sectionValue(d, DsWu, point, bar));
+}
+
 Strength strengthOf(const Model& m, int s, int k)
 {
     const bool acc = accidental(m, k);
@@ -256,6 +272,17 @@ void checkBarWidthToThickness(const Model& m, const ProfileTable& profiles, Desi
     const Plates p = platesOf(m, profiles, s);
     if (!p.checked)
         return;
+    // The limits take gamma,M (the plastic ones through fy,d): without a usable
+    // one the check is not made.
+    for (int k = 1; k <= m.LfkCount; ++k) {
+        const Strength f = strengthOf(m, s, k);
+        if (!usableFactor(f.gamma) || !usableFactor(f.fyd))
+            return;
+    }
+    // Which plates are compressed comes from the edge stresses.
+    for (int j = 0; j <= ResultPoints; ++j)
+        if (!edgeValuesUsable(d, j, bar))
+            return;
     d.BtCheckDone(bar) = true;
     d.WebSlenderness(bar) = double(float(p.web));
     d.FlangeSlenderness(bar) = double(float(p.flange));
@@ -451,12 +478,19 @@ void CheckSteelElasticElastic(const Model& m, const ProfileTable& profiles, Desi
         const double plasticity = m.SteelLocalPlasticity ? 1.1 : 1.0;
         for (int k = 1; k <= m.LfkCount; ++k) {
             const Strength f = strengthOf(m, s, k);
-            if (f.fyd <= 0.0)
+            if (!usableFactor(f.fyd)) {
+                d.StressNotCheckable(i) = true;
+                d.ShearNotCheckable(i) = true;
                 continue;
+            }
             const double tauRd = f.fyd / std::sqrt(3.0);
             for (int j = 0; j <= ResultPoints; ++j) {
                 const SteelStresses st = stressesOf(m, d, i, j, k, angle);
-                const float etaSigma = float(std::max(std::fabs(st.top), std::fabs(st.bottom)) / f.fyd);
+                const bool sigmaUsable = edgeValuesUsable(d, j, i);
+                if (!sigmaUsable)
+                    d.StressNotCheckable(i) = true;
+                const float etaSigma
+                    = sigmaUsable ? float(std::max(std::fabs(st.top), std::fabs(st.bottom)) / f.fyd) : 0.0f;
                 const float etaTau = float(st.tau / tauRd);
                 d.UtilizationStress(i, j) = std::max(d.UtilizationStress(i, j), etaSigma);
                 d.UtilizationShear(i, j) = std::max(d.UtilizationShear(i, j), etaTau);
@@ -477,7 +511,7 @@ void CheckSteelElasticElastic(const Model& m, const ProfileTable& profiles, Desi
         // eta Tau, over all combinations, is at most 0.5.
         for (int k = 1; k <= m.LfkCount; ++k) {
             const Strength f = strengthOf(m, s, k);
-            if (f.fyd <= 0.0)
+            if (!usableFactor(f.fyd))
                 continue;
             for (int j = 0; j <= ResultPoints; ++j) {
                 if (!(d.UtilizationStress(i, j) > 0.5f && d.UtilizationShear(i, j) > 0.5f))
@@ -514,6 +548,10 @@ void CheckSteelElasticPlastic(const Model& m, const ProfileTable& profiles, Desi
         for (int k = 1; k <= m.LfkCount; ++k) {
             const int slot = m.LoadCaseCount + k;
             const double f = steelResistanceFactor(m, accidental(m, k));
+            if (!usableFactor(f)) {
+                d.PlasticNotCheckable(i) = true;
+                continue;
+            }
             for (int j = 0; j <= ResultPoints; ++j) {
                 // Without plastic resistances the quotients would read 0, a
                 // passed check: the bar is marked instead.
@@ -617,7 +655,8 @@ void CheckSteelBuckling(const Model& m, DesignState& d)
                     continue;
                 const double npl = f * sectionValue(d, DsNpl, j, i);
                 const double mpl = f * sectionValue(d, DsMpl, j, i);
-                if ((skY != 0.0 && (npl <= 0.0 || mpl <= 0.0 || kappaY <= 0.0))
+                if ((!usableFactor(f) && (skY != 0.0 || skZ != 0.0))
+                    || (skY != 0.0 && (npl <= 0.0 || mpl <= 0.0 || kappaY <= 0.0))
                     || (skZ != 0.0 && (npl <= 0.0 || kappaZ <= 0.0))) {
                     d.BucklingNotCheckable(i) = true;
                     continue;
@@ -698,7 +737,10 @@ void DesignFreeSections(const Model& m, DesignState& d)
             const double x = pointX(m, j, i);
             const double etaO = quot(std::fabs(d.StressTop(i, j)), sigmaD);
             const double etaU = quot(std::fabs(double(d.StressBottom(i, j))), sigmaD);
-            d.UtilizationStress(i, j) = float(etaO > etaU ? etaO : etaU);
+            const bool sigmaUsable = edgeValuesUsable(d, j, i);
+            if (!sigmaUsable)
+                d.StressNotCheckable(i) = true;
+            d.UtilizationStress(i, j) = sigmaUsable ? float(etaO > etaU ? etaO : etaU) : 0.0f;
             if (d.MaxUtilizationStress(i) < double(d.UtilizationStress(i, j))) {
                 d.MaxUtilizationStress(i) = double(d.UtilizationStress(i, j));
                 d.MaxUtilizationStressX(i) = x;

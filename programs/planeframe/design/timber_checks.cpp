@@ -66,9 +66,11 @@ double pointX(const Model& m, int point, int bar)
     return m.BarPointX.inRange(point, bar) ? double(m.BarPointX(point, bar)) : 0.0;
 }
 
+// A design strength or section value a check can divide by: a negative one
+// would give a negative utilisation, which reads as passed.
 bool usable(double v)
 {
-    return std::isfinite(v) && v != 0.0;
+    return std::isfinite(v) && v > 0.0;
 }
 
 // Section height [mm] for the size factors, 0 when the shape gives none.
@@ -167,7 +169,7 @@ void CheckTimberStresses(const Model& m, DesignState& d)
                 const double A = d.DesignSectionValues(DsArea, j, i);
                 const double wo = d.DesignSectionValues(DsWo, j, i);
                 const double wu = d.DesignSectionValues(DsWu, j, i);
-                if (A == 0.0 || wo == 0.0 || wu == 0.0) {
+                if (!usable(A) || !usable(wo) || !usable(wu)) {
                     d.StressNotCheckable(i) = true;
                     d.ShearNotCheckable(i) = true;
                     continue;
@@ -346,7 +348,7 @@ void CheckTimberBuckling(const Model& m, DesignState& d)
                 const double A = d.DesignSectionValues(DsArea, j, i);
                 const double wo = d.DesignSectionValues(DsWo, j, i);
                 const double wu = d.DesignSectionValues(DsWu, j, i);
-                if (A == 0.0 || wo == 0.0 || wu == 0.0) {
+                if (!usable(A) || !usable(wo) || !usable(wu)) {
                     d.BucklingNotCheckable(i) = true;
                     continue;
                 }

@@ -237,14 +237,12 @@ using F = common::RecordField;
 // - a support freedom other than 0 (held) or 1 (free): the solver gives a
 //   direction an equation only where it is 1, the support reactions only
 //   where it is 0, so a 2 holds the node without a reaction;
-// - a negative area or section modulus: the timber checks divide the stress
-//   by it and a negative utilisation reads as passed;
-// - a steel gamma,M of 0 or less, a negative timber gamma,M or kmod: the
-//   design strength is infinite or negative and every check passes;
 // - numbers the program converts to a single or a whole number beyond what
 //   that holds.
+// A negative area or section modulus, a steel gamma,M of 0 or less and a
+// negative timber gamma,M or kmod are read as they stand: the checks that
+// would divide by them say they cannot be made.
 constexpr BoxRange kAnySingle = common::kAnySingle;
-constexpr BoxRange kNotNegativeSingle = common::kNotNegativeSingle;
 // A value the drawings and dialogs take as a whole number.
 constexpr BoxRange kAnyInt{double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())};
 
@@ -253,12 +251,12 @@ constexpr BoxRange CrossSectionRowRanges[CrossSectionRows + 1] = {
     {0, 0},                                  // (no row 0)
     {0, 0},                                  // name, a text
     kAnySingle,                              // E
-    kNotNegativeSingle,                      // A
+    kAnySingle,                              // A
     kAnySingle,                              // I
     kAnySingle,                              // alpha,T
     kAnySingle,                              // I about the other axis
-    kNotNegativeSingle,                      // Wo
-    kNotNegativeSingle,                      // Wu
+    kAnySingle,                              // Wo
+    kAnySingle,                              // Wu
     kAnySingle,                              // Aq
     {0, 50},                                 // material code, 1..50 of the material list
     {0, common::kSteelProfileSeriesCount},   // profile series or section shape
@@ -536,16 +534,14 @@ void readDesignParameters(TextRecords& rec, Model& m, int bars)
               F::number(m.ConcreteCoverBottom, kAnySingle), F::checkBox(m.ConsiderMinimumReinforcement),
               F::checkBox(m.ShearDesignActive)});
     rec.read({F::checkBox(m.ReservedFileFlag), F::checkBox(m.SteelAngleStressIncrease),
-              F::checkBox(m.SteelLocalPlasticity), F::number(m.SteelGammaM, kAnySingle).refuseIf([&m] {
-                  return m.SteelGammaM > 0 ? QString() : QStringLiteral("Der Wert muss größer als 0 sein.");
-              })});
+              F::checkBox(m.SteelLocalPlasticity), F::number(m.SteelGammaM, kAnySingle)});
     m.SteelDesignMethod.redim(Bounds{1, BarSlots});
     for (int b = 1; b <= bars; ++b)
         // 1 elastic-elastic, 2 elastic-plastic; any other value is taken as
         // never chosen, and the design run makes it elastic-elastic.
         rec.read({F::number(m.SteelDesignMethod(b), common::kAnyInt16)});
-    // A timber gamma,M of 0 leaves the strengths unusable, and the checks say so.
-    rec.read({F::number(m.TimberGammaM, kNotNegativeSingle), F::number(m.ServiceClass, {1, ServiceClasses}),
+    // A timber gamma,M not above 0 leaves the strengths unusable, and the checks say so.
+    rec.read({F::number(m.TimberGammaM, kAnySingle), F::number(m.ServiceClass, {1, ServiceClasses}),
               F::checkBox(m.GlulamBendingIncrease), F::checkBox(m.KertoBendingReduction),
               F::checkBox(m.ShearStrengthIncrease), F::checkBox(m.BucklingCreep)});
 }
@@ -589,7 +585,7 @@ void readOptionalGroups(TextRecords& rec, Model& m, int nodes, int bars)
     rec.read({F::checkBox(m.ReinforcementStaggered)}, kStaggeredGroup);
     for (int i = 1; i <= ServiceClasses; ++i)
         for (int j = 1; j <= LoadDurations; ++j)
-            rec.read({F::number(m.KmodTable(i, j), kNotNegativeSingle)
+            rec.read({F::number(m.KmodTable(i, j), kAnySingle)
                           .zeroFilled(defaultKmod(i, j),
                                       QStringLiteral("kmod Nutzungsklasse %1, Lasteinwirkungsdauer %2").arg(i).arg(j))},
                      startOf(kKmodGroup, (i - 1) * LoadDurations + j));

@@ -823,3 +823,98 @@ TEST(SteelDesign, SimpleBeamThroughTheCalculation)
     EXPECT_NEAR(d.BucklingMomentFactor(1), 1.0, 1e-9);
     EXPECT_NEAR(d.UtilizationBucklingY(1), 0.819, 5e-4);
 }
+
+// With gamma,M not above 0 the design strength is infinite or negative, and
+// every quotient would read as a passed check: each check that takes gamma,M
+// says it cannot be made, the b/t check is not made.
+TEST(SteelHandCase, GammaMNotAboveZeroLeavesTheChecksUnmade)
+{
+    for (const float gammaM : {1.1f, 0.0f, -1.1f}) {
+        SteelSetup x;
+        x.m.SteelGammaM = gammaM;
+        const int s = x.rolled(1, 1, kIpe200);
+        x.beam(4, s);
+        x.beam(4, s);
+        x.prepare();
+        x.method(1, 1);
+        x.method(2, 2);
+        x.combinations(1);
+        for (int b : {1, 2})
+            x.forces(x.slot(1), b, 20, -200, 30);
+        x.m.MinNormal(x.slot(1), 1) = -200;
+        Injected v{28.48, 194.3, 194.3, 10.72, 1943, 28.48 * 21.8, 10.72 * 21.8 / std::sqrt(3.0), 220.6 * 21.8};
+        x.run(v);
+        x.d.BucklingLengthZ(1) = 2;
+        x.d.BucklingReductionZ(1) = 0.5;
+        CheckSteelBuckling(x.m, x.d);
+        const bool usable = gammaM > 0.0f;
+        EXPECT_EQ(bool(x.d.StressNotCheckable(1)), !usable) << gammaM;
+        EXPECT_EQ(bool(x.d.ShearNotCheckable(1)), !usable) << gammaM;
+        EXPECT_EQ(bool(x.d.PlasticNotCheckable(2)), !usable) << gammaM;
+        EXPECT_EQ(bool(x.d.BucklingNotCheckable(1)), !usable) << gammaM;
+        EXPECT_EQ(bool(x.d.BtCheckDone(1)), usable) << gammaM;
+        EXPECT_EQ(bool(x.d.BtCheckDone(2)), usable) << gammaM;
+        if (usable) {
+            // sigma = 200 / 28.48 + 2000 / 194.3 = 17.316 kN/cm², fy,d 21.818.
+            EXPECT_NEAR(x.d.MaxUtilizationStress(1), 17.316 / (24.0 / 1.1), 5e-4);
+            // -N / (kappa,z f N,pl), f = 1.1 / gamma,M = 1.
+            EXPECT_NEAR(x.d.UtilizationBucklingZ(1), 200 / (0.5 * 28.48 * 21.8), 5e-4);
+        } else {
+            EXPECT_EQ(x.d.MaxUtilizationStress(1), 0.0) << gammaM;
+            EXPECT_EQ(x.d.MaxUtilizationNpl(2), 0.0) << gammaM;
+            EXPECT_EQ(x.d.UtilizationBucklingZ(1), 0.0f) << gammaM;
+        }
+    }
+}
+
+// IPE 200, S235, gamma,M 1.1, N -200 kN, M 20 kNm, V 30 kN; bar 1 elastic,
+// bar 2 plastic, bar 3 a free section (zul.Sigma 160 N/mm²). A negative A, Wo
+// or Wu flips a share of sigma = N/A -/+ 100 M/W: the stress checks and the
+// b/t check (which plates are compressed) are not made; the shear, on Aq
+// alone, and the plastic check, on N,pl, M,pl and V,pl, still are.
+TEST(SteelHandCase, NegativeAreaOrModulusLeavesTheStressChecksUnmade)
+{
+    struct Case {
+        double A, Wo, Wu;
+    };
+    const Case cases[]
+        = {{28.48, 194.3, 194.3}, {-28.48, 194.3, 194.3}, {28.48, -194.3, 194.3}, {28.48, 194.3, -194.3}};
+    for (const Case& c : cases) {
+        SteelSetup x;
+        const int s = x.rolled(1, 1, kIpe200);
+        x.beam(4, s);
+        x.beam(4, s);
+        x.beam(4, x.typical(FreeSectionCode, ShapeRectangle, {10, 10, 0, 0, 0, 0}));
+        x.prepare();
+        x.method(1, 1);
+        x.method(2, 2);
+        x.combinations(1);
+        x.m.FreeSectionAllowedSigma = 160;
+        x.m.FreeSectionAllowedTau = 92;
+        for (int b : {1, 2, 3})
+            x.forces(x.slot(1), b, 20, -200, 30);
+        x.run(Injected{c.A, c.Wo, c.Wu, 10.72, 1943, 28.48 * 21.8, 10.72 * 21.8 / std::sqrt(3.0), 220.6 * 21.8});
+        DesignFreeSections(x.m, x.d);
+        const std::string name = std::to_string(c.A) + " " + std::to_string(c.Wo) + " " + std::to_string(c.Wu);
+        const bool usable = c.A > 0 && c.Wo > 0 && c.Wu > 0;
+        EXPECT_EQ(bool(x.d.StressNotCheckable(1)), !usable) << name;
+        EXPECT_EQ(bool(x.d.StressNotCheckable(3)), !usable) << name;
+        EXPECT_EQ(bool(x.d.BtCheckDone(1)), usable) << name;
+        EXPECT_EQ(bool(x.d.BtCheckDone(2)), usable) << name;
+        EXPECT_FALSE(bool(x.d.ShearNotCheckable(1))) << name;
+        EXPECT_FALSE(bool(x.d.PlasticNotCheckable(2))) << name;
+        // tau = 30 / 10.72 = 2.7985 against fy,d / sqrt(3) = 12.597 kN/cm².
+        EXPECT_NEAR(x.d.MaxUtilizationShear(1), 0.22216, 5e-5) << name;
+        // N / N,pl = 200 / (28.48 * 21.8) = 0.32212 with f = 1.1 / 1.1.
+        EXPECT_NEAR(x.d.MaxUtilizationNpl(2), 0.32212, 5e-5) << name;
+        if (usable) {
+            // sigma = 200 / 28.48 + 2000 / 194.3 = 17.316 kN/cm²: / 21.818, / 16.
+            EXPECT_NEAR(x.d.MaxUtilizationStress(1), 0.79364, 5e-5) << name;
+            EXPECT_NEAR(x.d.MaxUtilizationStress(3), 1.08224, 5e-5) << name;
+        } else {
+            EXPECT_EQ(x.d.MaxUtilizationStress(1), 0.0) << name;
+            EXPECT_EQ(x.d.MaxUtilizationStress(3), 0.0) << name;
+            EXPECT_EQ(x.d.MaxUtilizationEquivalent(1), 0.0f) << name;
+        }
+    }
+}

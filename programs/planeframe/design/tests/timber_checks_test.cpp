@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 
 using namespace planeframe;
 using namespace planeframe::test;
@@ -413,4 +414,40 @@ TEST(TimberDesign, SimpleBeamThroughTheCalculation)
     EXPECT_NEAR(d.MaxUtilizationShear(1), 0.39, 5e-5);
     EXPECT_EQ(d.MaxUtilizationShearX(1), 0.0);
     EXPECT_NEAR(d.MaxUtilizationBar(1), 0.65, 5e-5);
+}
+
+// A negative area, section modulus, gamma,M or kmod would give a negative
+// utilisation, which reads as passed: the checks say they cannot be made.
+TEST(TimberStress, NegativeValuesTheChecksDivideByLeaveThemUnmade)
+{
+    const struct Case {
+        const char* what;
+        std::function<void(Model&, int)> set;
+    } cases[] = {
+        {"A -200", [](Model& m, int s) { m.CrossSectionTable(s, CsArea) = Cell(-200); }},
+        {"Wo -666.67", [](Model& m, int s) { m.CrossSectionTable(s, CsWo) = Cell(-666.67); }},
+        {"Wu -666.67", [](Model& m, int s) { m.CrossSectionTable(s, CsWu) = Cell(-666.67); }},
+        {"gamma,M -1.3", [](Model& m, int) { m.TimberGammaM = -1.3f; }},
+        {"kmod -0.9",
+         [](Model& m, int) {
+             for (int i = 1; i <= ServiceClasses; ++i)
+                 for (int j = 1; j <= LoadDurations; ++j)
+                     m.KmodTable(i, j) = -0.9f;
+         }},
+    };
+    for (const Case& c : cases) {
+        CheckSetup x;
+        const int s = x.rectangle(11, 10, 20);
+        x.beam(4, s);
+        x.m.BarBucklingBetaY(1) = Cell(1.0);
+        c.set(x.m, s);
+        x.prepare();
+        x.forces(x.lfkSlot(1), 1, 10, -20, 20);
+        x.run();
+        EXPECT_TRUE(x.d.StressNotCheckable(1)) << c.what;
+        EXPECT_TRUE(x.d.ShearNotCheckable(1)) << c.what;
+        EXPECT_TRUE(x.d.BucklingNotCheckable(1)) << c.what;
+        EXPECT_EQ(x.d.MaxUtilizationStress(1), 0.0) << c.what;
+        EXPECT_EQ(x.d.MaxUtilizationShear(1), 0.0) << c.what;
+    }
 }

@@ -1518,22 +1518,20 @@ TEST(ProjectFile, NoCopyWithATextForANumberOrCutInsideALineIsTaken)
 
 // Every number replaced by one of the values the damaged copies use is
 // refused where its field cannot hold it: a count, a reference, a code of a
-// list, a 16-bit field, a support freedom, a negative area or section
-// modulus, a steel gamma,M not above 0, a negative timber gamma,M or kmod, a
-// number beyond a single where the program keeps a single. Every other value
-// is read as it stands (lines of the small fixture, field from 0).
+// list, a 16-bit field, a support freedom, a number beyond a single where
+// the program keeps a single. Every other value, a negative area, section
+// modulus, gamma,M or kmod too, is read as it stands (lines of the small
+// fixture, field from 0).
 TEST(ProjectFile, EveryNumberBeyondItsKindIsRefused)
 {
     using namespace common::testing;
     const QByteArray good = readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/frame_small.fr4"));
     ASSERT_FALSE(good.isEmpty());
-    enum Kind { Refused, Single, NotNegative, AboveZero, Double, Whole };
+    enum Kind { Refused, Single, Double, Whole };
     const auto kindOf = [](int line, int field) {
         switch (line) {
-        case 6: case 8: case 9: case 13: case 27: // E, I, alpha,T, Aq, orientation
+        case 6: case 7: case 8: case 9: case 11: case 12: case 13: case 27: // E, A, I, alpha,T, Wo, Wu, Aq, orientation
             return Single;
-        case 7: case 11: case 12: // A, Wo, Wu
-            return NotNegative;
         case 35: case 36: case 40: case 41: // coordinates
             return Single;
         case 56: case 64: case 65: case 68: case 69: // load-case factor, Qn, P as entered, moment
@@ -1548,10 +1546,10 @@ TEST(ProjectFile, EveryNumberBeyondItsKindIsRefused)
             return Single;
         case 121: // strut angle, covers
             return field <= 2 ? Single : Refused;
-        case 122:
-            return field == 3 ? AboveZero : Refused;
-        case 124:
-            return field == 0 ? NotNegative : Refused;
+        case 122: // steel gamma,M
+            return field == 3 ? Single : Refused;
+        case 124: // timber gamma,M
+            return field == 0 ? Single : Refused;
         default:
             break;
         }
@@ -1560,15 +1558,13 @@ TEST(ProjectFile, EveryNumberBeyondItsKindIsRefused)
         if (line >= 85 && line <= 100) // the actions' Psi and Gamma,F
             return Double;
         if (line >= 132 && line <= 143) // kmod
-            return NotNegative;
+            return Single;
         return Refused;
     };
     const auto takes = [](Kind k, double v) {
         const double single = std::numeric_limits<float>::max();
         switch (k) {
         case Single: return std::fabs(v) <= single;
-        case NotNegative: return v >= 0 && v <= single;
-        case AboveZero: return v > 0 && v <= single;
         case Double: return true;
         case Whole: return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
         case Refused: break;
@@ -1656,6 +1652,17 @@ TEST(ProjectFile, ValuesBeyondTheInputBoxesAreReadAsTheyStand)
              m.BarDesignAsPlate(2) = 3;
          }},
         {"kmod 150", [](Model& m) { m.KmodTable(2, 3) = 150.0f; }},
+        // The checks that would divide by these say they cannot be made.
+        {"A, Wo, Wu negative",
+         [](Model& m) {
+             m.CrossSectionTable(1, CsArea) = Cell(-1);
+             m.CrossSectionTable(1, CsWo) = Cell(-2.5);
+             m.CrossSectionTable(1, CsWu) = Cell(-2);
+         }},
+        {"steel gamma,M 0", [](Model& m) { m.SteelGammaM = 0.0f; }},
+        {"steel gamma,M -1.1", [](Model& m) { m.SteelGammaM = -1.1f; }},
+        {"timber gamma,M -1.3", [](Model& m) { m.TimberGammaM = -1.3f; }},
+        {"kmod -0.5", [](Model& m) { m.KmodTable(1, 1) = -0.5f; }},
     };
     const QString path = folder() + QStringLiteral("wide.fr4");
     for (const Case& c : cases) {
@@ -1684,8 +1691,7 @@ TEST(ProjectFile, ValuesBeyondTheInputBoxesAreReadAsTheyStand)
 }
 
 // A number that names a node, a bar, a section or a load case names one the
-// file holds; a support freedom is 0 or 1; an area, a section modulus, the
-// timber gamma,M and kmod are not negative, the steel gamma,M is above 0. A
+// file holds; a support freedom is 0 or 1. A
 // field behind a record's last one is read as the next record's, so the
 // values behind it stand one place off and the file is refused where that
 // shows.
@@ -1695,7 +1701,6 @@ TEST(ProjectFile, ValuesTheChecksCannotTakeAndReferencesToNothingNameTheirLine)
     // 1 combination of 1 term.
     const PositionShape shape{"refs", 1, 4, 3, 1, 1, 1, 0, 1, 1};
     const Cell marker(77.125);
-    const QString below = QStringLiteral("der Wert „%1“ liegt unter dem zulässigen Mindestwert 0.");
     struct Case {
         const char* what;
         std::function<void(Model&)> mark;
@@ -1707,14 +1712,6 @@ TEST(ProjectFile, ValuesTheChecksCannotTakeAndReferencesToNothingNameTheirLine)
          QStringLiteral("der Wert „2“ liegt außerhalb des zulässigen Bereichs von 0 bis 1.")},
         {"freedom 0.5", [&](Model& m) { m.NodeFreedom(1, 2) = marker; }, "0.5",
          QStringLiteral("„0.5“ – Ein Auflager ist fest (0) oder frei (1).")},
-        {"A -1", [&](Model& m) { m.CrossSectionTable(1, CsArea) = marker; }, "-1", below.arg("-1")},
-        {"Wu -2", [&](Model& m) { m.CrossSectionTable(1, CsWu) = marker; }, "-2", below.arg("-2")},
-        {"steel gamma,M 0", [&](Model& m) { m.SteelGammaM = float(marker.num()); }, "0",
-         QStringLiteral("„0“ – Der Wert muss größer als 0 sein.")},
-        {"steel gamma,M -1.1", [&](Model& m) { m.SteelGammaM = float(marker.num()); }, "-1.1",
-         QStringLiteral("„-1.1“ – Der Wert muss größer als 0 sein.")},
-        {"timber gamma,M -1.3", [&](Model& m) { m.TimberGammaM = float(marker.num()); }, "-1.3", below.arg("-1.3")},
-        {"kmod -0.5", [&](Model& m) { m.KmodTable(1, 1) = float(marker.num()); }, "-0.5", below.arg("-0.5")},
         {"end node 9", [&](Model& m) { m.BarTable(BarEndNode, 3) = marker; }, "9",
          QStringLiteral("„9“ – Die Datei hält nur 4 Knoten.")},
         {"start node 5", [&](Model& m) { m.BarTable(BarStartNode, 1) = marker; }, "5",
