@@ -19,9 +19,10 @@ constexpr const char* StepsProperty = "_bramil_shrink_steps";
 
 } // namespace
 
-bool shrinkWindow(Form& form, int heightStep, int widthStep)
+bool shrinkWindow(Form& form, int heightStep, int widthStep, WhileShrinking whileShrinking)
 {
-    if (form.property(ShrinkingProperty).toBool() || heightStep <= 0)
+    const bool shrinking = form.property(ShrinkingProperty).toBool();
+    if ((shrinking && whileShrinking == WhileShrinking::Ignore) || heightStep <= 0)
         return false;
     form.setProperty(ShrinkingProperty, true);
     QVariantList steps;
@@ -37,7 +38,8 @@ bool shrinkWindow(Form& form, int heightStep, int widthStep)
         form.setFixedSize(std::max(twipsToPixels(width), 1), std::max(twipsToPixels(h), 1));
     }
     form.setProperty(StepsProperty, steps);
-    form.setProperty(ShrinkingProperty, false);
+    // A shrink run inside another leaves the outer one marked as running.
+    form.setProperty(ShrinkingProperty, shrinking);
     return true;
 }
 

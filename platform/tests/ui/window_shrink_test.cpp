@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 namespace {
 
 using Steps = std::vector<std::pair<int, int>>;
@@ -35,6 +38,42 @@ TEST(WindowShrink, StepsDownToZeroAndIgnoresASecondClick)
         // Once done it may shrink again.
         EXPECT_TRUE(platform::shrinkWindow(form, c.heightStep, c.widthStep));
     }
+}
+
+TEST(WindowShrink, RunAgainStartsFromTheSizeReached)
+{
+    // 6000 x 6000 twips in steps of 1500 and 900: whole pixels all the way.
+    platform::Form form;
+    platform::setTwipsSize(&form, 6000, 6000);
+    form.show();
+    const auto twips = [&] {
+        return std::pair{int(std::lround(platform::twipsHeight(&form))), int(std::lround(platform::twipsWidth(&form)))};
+    };
+    std::pair<int, int> start;
+    Steps inner;
+    bool innerRan = false, ignoredAfterInner = true;
+    // The second call comes once the outer shrink has taken two steps; a
+    // call without the option after it is still ignored, the outer one
+    // still running.
+    std::function<void()> second = [&] {
+        if (twips().first == 6000) {
+            QTimer::singleShot(0, &form, second);
+            return;
+        }
+        start = twips();
+        innerRan = platform::shrinkWindow(form, 1500, 900, platform::WhileShrinking::RunAgain);
+        inner = platform::lastShrinkSteps(form);
+        QTimer::singleShot(0, &form, [&] { ignoredAfterInner = !platform::shrinkWindow(form, 1500, 900); });
+    };
+    QTimer::singleShot(0, &form, second);
+    EXPECT_TRUE(platform::shrinkWindow(form, 1500, 900, platform::WhileShrinking::RunAgain));
+    EXPECT_TRUE(innerRan);
+    EXPECT_EQ(start, (std::pair{4500, 4200}));
+    EXPECT_EQ(inner, (Steps{{4500, 3300}, {3000, 2400}, {1500, 1500}, {0, 600}}));
+    // The outer shrink goes on with its own steps.
+    EXPECT_EQ(platform::lastShrinkSteps(form), (Steps{{6000, 5100}, {4500, 4200}, {3000, 3300}, {1500, 2400}, {0, 1500}}));
+    EXPECT_TRUE(ignoredAfterInner);
+    EXPECT_TRUE(platform::shrinkWindow(form, 1500, 900));
 }
 
 } // namespace

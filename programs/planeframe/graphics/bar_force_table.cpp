@@ -109,8 +109,10 @@ void Form28::ComEnde_Click()
     // The single-bar window takes input again while this one shrinks.
     if (QWidget* o = opener())
         o->setEnabled(true);
-    // A second click while the window shrinks does nothing.
-    if (platform::shrinkWindow(*this, 600, 1000))
+    // A second click while the window shrinks closes it again from the
+    // size it has reached; unload() and the deferred delete keep that to one
+    // unload, and a shrink whose window has gone returns false.
+    if (platform::shrinkWindow(*this, 600, 1000, platform::WhileShrinking::RunAgain))
         unload();
 }
 

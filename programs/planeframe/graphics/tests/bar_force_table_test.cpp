@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace planeframe::test {
@@ -88,43 +90,80 @@ TEST(BarForceTable, RowOfOneBar)
     }
 }
 
-TEST(BarForceTable, BackShrinksAndADoubleClickIsHarmless)
+TEST(BarForceTable, BackShrinksAndASecondClickClosesAgain)
 {
-    TableModel t;
-    platform::Form opener;
-    opener.show();
-    QPointer<Form28> f = new Form28(t.m);
-    f->DetailBar = 1;
-    f->showModeless(&opener);
-    // The outer size with title bar and border, as the shrink meets it.
-    f->setFixedBorder(false);
-    platform::setTwipsSize(f.data(), 15200, 2500);
-    f->setFixedBorder(true);
-    // Sizes hold whole pixels: 2500 x 15200 twips come within 15 twips.
-    const int H = int(std::lround(platform::pixelsToTwips(f->height())));
-    const int W = int(std::lround(platform::pixelsToTwips(f->width())));
-    ASSERT_NEAR(H, 2500, 15);
-    ASSERT_NEAR(W, 15200, 15);
-    // The second click arrives while the window shrinks; the opener takes
-    // input again from the first step on.
-    bool openerEnabledWhileShrinking = false;
-    QTimer::singleShot(0, f.data(), [&] {
-        openerEnabledWhileShrinking = opener.isEnabled();
-        if (f)
+    using Steps = std::vector<std::pair<int, int>>;
+    const auto twips = [](const QWidget& w) {
+        return std::pair{int(std::lround(platform::pixelsToTwips(w.height()))),
+                         int(std::lround(platform::pixelsToTwips(w.width())))};
+    };
+    // Heights down by 600 while not below 0, widths down by 1000 from the
+    // size the window has when "Zurück" is pressed.
+    const auto stepsFrom = [](std::pair<int, int> size) {
+        Steps steps;
+        for (int h = size.first, w = size.second; h >= 0; h -= 600) {
+            w = std::max(0, w - 1000);
+            steps.push_back({h, w});
+        }
+        return steps;
+    };
+    for (const bool secondClick : {false, true}) {
+        SCOPED_TRACE(secondClick ? "second click" : "one click");
+        TableModel t;
+        platform::Form opener;
+        opener.show();
+        QPointer<Form28> f = new Form28(t.m);
+        f->DetailBar = 1;
+        f->showModeless(&opener);
+        int unloads = 0;
+        QObject::connect(f.data(), &platform::Form::unloadedForm, &opener, [&] { ++unloads; });
+        // The outer size with title bar and border, as the shrink meets it.
+        f->setFixedBorder(false);
+        platform::setTwipsSize(f.data(), 15200, 2500);
+        f->setFixedBorder(true);
+        // Sizes hold whole pixels: 2500 x 15200 twips come within 15 twips.
+        const std::pair<int, int> size = twips(*f);
+        ASSERT_NEAR(size.first, 2500, 15);
+        ASSERT_NEAR(size.second, 15200, 15);
+        // The opener takes input again from the first step on. The second
+        // click comes once the window has taken two steps.
+        bool openerEnabledWhileShrinking = false;
+        std::pair<int, int> secondStart;
+        Steps secondSteps;
+        std::function<void()> during = [&] {
+            if (!f)
+                return;
+            if (twips(*f).first == size.first) {
+                QTimer::singleShot(0, &opener, during);
+                return;
+            }
+            openerEnabledWhileShrinking = opener.isEnabled();
+            if (!secondClick)
+                return;
+            secondStart = twips(*f);
             f->ComEnde->click();
-    });
-    f->ComEnde_Click();
-    ASSERT_FALSE(f.isNull()); // deleted only once the events run
-    // Heights down by 600 while not below 0, widths down by 1000.
-    std::vector<std::pair<int, int>> steps;
-    for (int i = 0; i < 5; ++i)
-        steps.push_back({H - 600 * i, W - 1000 * (i + 1)});
-    EXPECT_EQ(platform::lastShrinkSteps(*f), steps);
-    EXPECT_FALSE(f->isVisible());
-    EXPECT_TRUE(openerEnabledWhileShrinking);
-    EXPECT_TRUE(opener.isEnabled());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(f.isNull());
+            if (f)
+                secondSteps = platform::lastShrinkSteps(*f);
+        };
+        QTimer::singleShot(0, &opener, during);
+        f->ComEnde_Click();
+        if (secondClick) {
+            // The second click shrinks it again from where the first had got.
+            EXPECT_EQ(secondStart.first, size.first - 600);
+            EXPECT_NEAR(secondStart.second, size.second - 2000, 8);
+            EXPECT_EQ(secondSteps, stepsFrom(secondStart));
+        } else {
+            ASSERT_FALSE(f.isNull()); // deleted only once the events run
+            // 2500 x 15200: heights 2500 to 100, widths 14200 to 10200.
+            EXPECT_EQ(platform::lastShrinkSteps(*f), stepsFrom(size));
+        }
+        EXPECT_TRUE(!f || !f->isVisible());
+        EXPECT_EQ(unloads, 1);
+        EXPECT_TRUE(openerEnabledWhileShrinking);
+        EXPECT_TRUE(opener.isEnabled());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(f.isNull());
+    }
 }
 
 } // namespace
