@@ -325,6 +325,29 @@ TEST_F(SectionInput, InsertStoresTheShownValuesAndNames)
     EXPECT_EQ(model->CrossSectionCount, 0);
 }
 
+// A series whose table gave a negative count lists no profile; a section
+// of it names no profile (row 12 = 0) and is taken for editing again.
+TEST_F(SectionInput, ASeriesWithANegativeCountListsNoProfile)
+{
+    values->ProfileTables.setCount(5, -3);
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    d->ComboProfile->setListIndex(4);
+    EXPECT_EQ(d->ComboProfile2->ListCount(), 0);
+    d->Command1[0]->click();
+    ASSERT_EQ(model->CrossSectionCount, 1);
+    EXPECT_EQ(model->CrossSectionTable(1, CsName).str(), QStringLiteral(" - S235 (St37)"));
+    EXPECT_EQ(row(1, CsSeries), 5);
+    EXPECT_EQ(row(1, CsProfileIndex), 0);
+    select(d, 1);
+    d->Command1[1]->click();
+    EXPECT_EQ(d->ComboProfile->ListIndex(), 4);
+    EXPECT_EQ(d->ComboProfile2->ListIndex(), -1);
+    d->Command1[2]->click();
+    EXPECT_EQ(row(1, CsProfileIndex), 0);
+    d->ComAbbruch_Click();
+}
+
 TEST_F(SectionInput, ListShowsTheNumbersInTheLocale)
 {
     for (QChar sep : {QChar(u','), QChar(u'.')}) {
