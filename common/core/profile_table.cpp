@@ -150,9 +150,8 @@ bool ProfileTable::readSeries(int series, const QString& path, int valuesPerRow,
         blank();
         return false;
     };
-    // The count is a whole number not below 0, however it is written
-    // ("2", "2.0"); a negative count, a fraction or a text there is a
-    // damaged file.
+    // The count is a whole number, however it is written ("2", "2.0"); a
+    // fraction or a text there is a damaged file.
     double written = 0.0;
     if (!reader.readDouble(written))
         return refused();
@@ -161,16 +160,15 @@ bool ProfileTable::readSeries(int series, const QString& path, int valuesPerRow,
         return refused();
     }
     // A count beyond 16 bits counts as 0: the one row behind it is read.
-    if (written > 32767)
+    if (written > 32767 || written < -32768)
         written = 0;
-    if (std::fabs(written) > std::numeric_limits<int>::max()) {
-        reader.refuseLastFieldAsNo("keine ganze Zahl im Bereich des Programms");
-        return refused();
-    }
     int count = int(written);
+    // A negative count names no row: none is read, and the series keeps
+    // the count as its file gives it, with an empty profile list.
     if (count < 0) {
-        reader.refuseLastField(QStringLiteral("Die Anzahl der Profile kann nicht negativ sein."));
-        return refused();
+        series_[std::size_t(series - 1)] = Series();
+        setCount(series, std::int16_t(count));
+        return true;
     }
     // Every value takes at least its delimiter: a count the rest of the file
     // cannot hold is refused before any row is made.

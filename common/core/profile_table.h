@@ -55,14 +55,14 @@ public:
     // then count rows of valuesPerRow values each, spread over the lines in
     // any way, blanks around a value left out and the last one read as it
     // stands without a line end behind it; an unquoted value that is no
-    // number is a text. Rows beyond
+    // number is a text. A count beyond 16 bits counts as 0; a negative one
+    // reads no row and stays as read. Rows beyond
     // kProfileRowCapacity are read and not kept (the count is then the
     // capacity), and what follows the last row is not read. A missing file,
     // or one that cannot be opened (a folder, a pipe, a file without access),
-    // gives count 1 with one empty row. A damaged one (a count below 0, not
-    // whole or no number, or beyond what the file holds, a file cut inside
-    // its rows), or a file too large, gives the same, false, and the reason
-    // in problem.
+    // gives count 1 with one empty row. A damaged one (a count not whole or
+    // no number, or beyond what the file holds, a file cut inside its rows),
+    // or a file too large, gives the same, false, and the reason in problem.
     // Read as far as it goes, a damaged file keeps what it holds: the count
     // taken as a whole number (a fraction rounded, halves to the even
     // neighbour; one that is no number or beyond 32767 as 0, and 0 as 1; a

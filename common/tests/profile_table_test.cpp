@@ -106,9 +106,9 @@ TEST(ProfileTableList, AFileThatCannotBeOpenedIsReadAsAMissingOne)
     }
 }
 
-// A negative count, a count with a fraction or no number, and a file cut
-// inside its rows are refused with their line and reason: the series keeps
-// one empty row, never blank rows or a wrong count.
+// A count with a fraction or no number, and a file cut inside its rows,
+// are refused with their line and reason: the series keeps one empty row,
+// never blank rows or a wrong count.
 TEST(ProfileTableList, DamagedSeriesAreRefusedWithTheLineAndTheReason)
 {
     const QString path = platform::test::testProgramFolder() + "Profildatei2.dat";
@@ -118,7 +118,6 @@ TEST(ProfileTableList, DamagedSeriesAreRefusedWithTheLineAndTheReason)
         QString problem;
     } cases[] = {
         {"32767\r\n" + row, QStringLiteral("Zeile 1: „32767“ – Die Datei hält weniger Werte als die Anzahl 32767 ankündigt.")},
-        {"-1\r\n" + row, QStringLiteral("Zeile 1: „-1“ – Die Anzahl der Profile kann nicht negativ sein.")},
         {"2\r\n" + row + "\"HEA 120\",114,", QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 3.")},
         {"2\r\n" + row + "\"HEA 120\",114\r\n", QStringLiteral("Die Datei endet nach Zeile 3, es fehlen weitere Werte.")},
         {"x\r\n" + row, QStringLiteral("Zeile 1: „x“ ist keine Zahl.")},
@@ -136,6 +135,37 @@ TEST(ProfileTableList, DamagedSeriesAreRefusedWithTheLineAndTheReason)
         EXPECT_EQ(problem.toStdString(), c.problem.toStdString());
         EXPECT_EQ(t.count(1), 1);
         EXPECT_TRUE(t.value(1, 1, 1).isEmpty());
+    }
+}
+
+// A negative count reads no row, without a word: the series keeps the count
+// as read and lists no profile, and what follows is not read.
+TEST(ProfileTableList, ANegativeCountReadsNoRow)
+{
+    const QString path = platform::test::testProgramFolder() + "Profildatei2.dat";
+    const QByteArray row = "\"HEA 100\",96,100,5,8\r\n";
+    const struct {
+        QByteArray bytes;
+        int count;
+    } cases[] = {
+        {"-1\r\n" + row, -1},
+        {"-3\r\n", -3},
+        {"-32768\r\n" + row + row, -32768},
+        // Written with a point, and followed by a cut text that is not read.
+        {"-2.0\r\n\"HEA", -2},
+    };
+    for (const auto& [bytes, count] : cases) {
+        SCOPED_TRACE(bytes.constData());
+        writeFile(path, bytes);
+        common::ProfileTable t;
+        t.setCount(1, 1);
+        t.setValue(1, 1, 1, common::Cell(QStringLiteral("alt")));
+        QString problem = QStringLiteral("alt");
+        EXPECT_TRUE(t.readSeries(1, path, 5, &problem));
+        EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+        EXPECT_EQ(t.count(1), count);
+        for (int r : {-1, 0, 1, 2})
+            EXPECT_TRUE(t.value(1, 1, r).isEmpty()) << r;
     }
 }
 
@@ -170,6 +200,7 @@ TEST(ProfileTableList, ValuesAreTakenInOrderWhateverTheirLines)
         {"a whole count written with an exponent", "1E0\r\n" + row},
         {"a count beyond 16 bits, read as 0", "40000\r\n" + row + row + row},
         {"a count far beyond 16 bits, read as 0", "1E12\r\n" + row},
+        {"a count below 16 bits, read as 0", "-40000\r\n" + row},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

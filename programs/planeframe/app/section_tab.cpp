@@ -465,8 +465,15 @@ void SectionTab::storeInputs(int n)
         cell(CsSeries) = Cell(shownShape_ ? shownShape_->shape : 0);
         cell(CsProfileIndex) = Cell(1);
     }
-    for (int k = 0; k < 6; ++k)
-        cell(13 + k) = Cell(shownShape_ && code != 1 && code != 2 ? double(shownShape_->dims[std::size_t(k)]) : 0.0);
+    // A shown shape keeps its own dimensions; any other section takes those
+    // of the last shape taken over, which nothing reads without a shape in
+    // row 11 (a rolled section's series is read by material first).
+    const bool ownShape = shownShape_ && code != 1 && code != 2;
+    const Array<float, 1>& taken = shell_.SectionShapeDimensions;
+    for (int k = 0; k < 6; ++k) {
+        const float v = ownShape ? shownShape_->dims[std::size_t(k)] : taken.inRange(k + 1) ? taken(k + 1) : 0.0f;
+        cell(13 + k) = Cell(double(v));
+    }
     cell(19) = Cell(box(4));
     cell(20) = Cell(box(8));
     const bool turned = d.Check1->Value() == 1;

@@ -100,7 +100,9 @@ void readLoadsAndProfile(common::TextRecords& rec, Model& m, const common::Profi
     if (rec.read({F::number(m.ProfileIndex, {0, common::kProfileRowCapacity}),
                   F::number(m.ProfileFamily, {1, kProfileFamilyCount}).refuseIf([&m, profiles] {
                       const int rows = profiles ? profiles->count(m.ProfileFamily) : m.ProfileIndex;
-                      return m.ProfileIndex <= rows
+                      // A family read with a negative count lists no
+                      // profile: the stored number is kept and names no row.
+                      return m.ProfileIndex <= rows || rows < 0
                                  ? QString()
                                  : QStringLiteral("Das Profil Nr. %1 steht nicht in der Profilreihe (sie hält %2 Profile).")
                                        .arg(m.ProfileIndex)

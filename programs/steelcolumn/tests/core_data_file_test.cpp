@@ -529,6 +529,17 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
     ASSERT_EQ(readDataFileBytes(withLine(good, 23, "20,17,#FALSE#"), m, nullptr, &problem, &profiles), DataFileRead::Read);
     EXPECT_EQ(m.ProfileIndex, 20);
     EXPECT_TRUE(problem.isEmpty());
+    // A table read with a negative count lists no profile: a position saved
+    // with it (profile 0, no entry chosen) or before it opens.
+    profiles.setCount(2, -3);
+    for (const QByteArray& line : {QByteArray("0,2,#FALSE#"), QByteArray("7,2,#FALSE#")}) {
+        Model n;
+        QString none;
+        EXPECT_EQ(readDataFileBytes(withLine(good, 23, line), n, nullptr, &none, &profiles), DataFileRead::Read)
+            << line.constData();
+        EXPECT_EQ(n.ProfileFamily, 2);
+        EXPECT_TRUE(none.isEmpty()) << none.toStdString();
+    }
     QString cut;
     EXPECT_EQ(readDataFileBytes(columns::testing::firstLines(good, 12), m, nullptr, &cut, &profiles), DataFileRead::Refused);
     EXPECT_EQ(cut, QStringLiteral("Die Datei endet nach Zeile 12, es fehlen weitere Werte."));

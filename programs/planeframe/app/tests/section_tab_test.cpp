@@ -1,10 +1,12 @@
 #include "programs/planeframe/app/tests/main_window_fixture.h"
 
+#include "programs/planeframe/app/input/system_tables.h"
 #include "programs/planeframe/app/section_info_dialogs.h"
 #include "programs/planeframe/app/section_shapes_dialog.h"
 #include "programs/planeframe/app/section_tab.h"
 #include "programs/planeframe/app/system_input_dialog.h"
 #include "programs/planeframe/design/design_preparation.h"
+#include "programs/planeframe/graphics/section_graphics.h"
 #include "programs/planeframe/model/messages.h"
 
 #include "platform/core/context.h"
@@ -304,7 +306,8 @@ TEST_F(SectionInput, InsertStoresTheShownValuesAndNames)
     EXPECT_EQ(model->CrossSectionTable(3, CsName).str(), QStringLiteral("Beton C50/60"));
     EXPECT_EQ(row(3, CsE), 3426.6);
     EXPECT_EQ(row(3, CsMaterial), 41);
-    // Values that came from no standard shape carry none.
+    // Values that came from no standard shape name none; no shape has been
+    // taken over yet, so the dimensions are 0.
     EXPECT_EQ(row(3, CsSeries), 0);
     for (int r = 13; r <= 18; ++r)
         EXPECT_EQ(row(3, r), 0) << r;
@@ -323,6 +326,29 @@ TEST_F(SectionInput, InsertStoresTheShownValuesAndNames)
     EXPECT_EQ(d->ListView1->palette().color(QPalette::AlternateBase), QColor(224, 224, 224));
     d->ComAbbruch_Click();
     EXPECT_EQ(model->CrossSectionCount, 0);
+}
+
+// A series whose table gave a negative count lists no profile; a section
+// of it names no profile (row 12 = 0) and is taken for editing again.
+TEST_F(SectionInput, ASeriesWithANegativeCountListsNoProfile)
+{
+    values->ProfileTables.setCount(5, -3);
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    d->ComboProfile->setListIndex(4);
+    EXPECT_EQ(d->ComboProfile2->ListCount(), 0);
+    d->Command1[0]->click();
+    ASSERT_EQ(model->CrossSectionCount, 1);
+    EXPECT_EQ(model->CrossSectionTable(1, CsName).str(), QStringLiteral(" - S235 (St37)"));
+    EXPECT_EQ(row(1, CsSeries), 5);
+    EXPECT_EQ(row(1, CsProfileIndex), 0);
+    select(d, 1);
+    d->Command1[1]->click();
+    EXPECT_EQ(d->ComboProfile->ListIndex(), 4);
+    EXPECT_EQ(d->ComboProfile2->ListIndex(), -1);
+    d->Command1[2]->click();
+    EXPECT_EQ(row(1, CsProfileIndex), 0);
+    d->ComAbbruch_Click();
 }
 
 TEST_F(SectionInput, ListShowsTheNumbersInTheLocale)
@@ -784,6 +810,59 @@ TEST_F(ShapeInput, EveryConcreteShapeHoldsTheReinforcementWithinHalfItsSecondDim
         EXPECT_EQ(row(1, RowD1), half);
         d->ComAbbruch_Click();
     }
+}
+
+// A section whose values came from no shape, and a rolled one, take the
+// dimensions of the last shape taken over; row 11 names no shape (or the
+// series), so the graphic, the haunch check and the printout pass them by.
+TEST_F(ShapeInput, SectionsOfNoShapeTakeTheLastShapesDimensions)
+{
+    for (int s = 1; s <= 4; ++s)
+        for (int r = 11; r <= 23; ++r)
+            model->CrossSectionTable(s, r) = Cell(0);
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    Form48* f = openShapes(d, Timber, 1, {20, 40});
+    ASSERT_NE(f, nullptr);
+    f->Command2->click();
+    d->Command1[0]->click();
+    for (int s = 2; s <= 3; ++s) {
+        d->ComboMaterial->setListIndex(Concrete);
+        d->Command1[0]->click();
+    }
+    d->ComboProfile2->setListIndex(1);
+    d->Command1[0]->click();
+    ASSERT_EQ(model->CrossSectionCount, 4);
+    // The hidden inputs of the rectangle kept the 1.0 of a slot without a shape.
+    const double taken[6] = {20, 40, 1, 1, 1, 1};
+    for (int s = 1; s <= 4; ++s)
+        for (int r = 13; r <= 18; ++r)
+            EXPECT_EQ(row(s, r), taken[r - 13]) << s << " row " << r;
+    EXPECT_EQ(row(1, CsSeries), 1);
+    EXPECT_EQ(row(2, CsSeries), 0);
+    EXPECT_EQ(row(4, CsSeries), 1);
+    EXPECT_EQ(row(4, CsProfileIndex), 2);
+
+    // IPE 200 is drawn 200 mm deep, a concrete section of no shape as a line.
+    EXPECT_EQ(SectionDrawDepth(*model, values->ProfileTables, 4), 0.2);
+    EXPECT_EQ(SectionDrawDepth(*model, values->ProfileTables, 2), std::nullopt);
+    // Two concrete sections of no shape make no haunch.
+    setBars({{2, 3}});
+    EXPECT_EQ(CheckHaunchedBar(*model, 1), 92);
+    setBars({});
+
+    // Taken for editing, the section opens the shapes dialog with no shape
+    // chosen and the dimensions it holds.
+    select(d, 2);
+    d->Command1[1]->click();
+    d->Command4->click();
+    f = openWindow<Form48>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Text1[0]->isHidden());
+    EXPECT_EQ(f->Text1[0]->value(), 20);
+    EXPECT_EQ(f->Text1[1]->value(), 40);
+    f->Command3->click();
+    d->ComAbbruch_Click();
 }
 
 TEST_F(ShapeInput, NewSlotWithoutShapeOpensBlank)

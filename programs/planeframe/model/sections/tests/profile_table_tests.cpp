@@ -92,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A value without quotes that is no number is a text.
         LoaderCase{"UnquotedTextIsAText", "1\r\nX7,a,2\r\n", 1, {{"'X7", "'a", "2"}}},
         LoaderCase{"CountThatIsNoNumberIsRefused", "abc\r\n\"A\",1,2\r\n", 1, {{nullptr, nullptr, nullptr}}},
-        LoaderCase{"NegativeCountIsRefused", "-2\r\n\"A\",1,2\r\n", 1, {{nullptr, nullptr, nullptr}}},
+        // A negative count reads no row and stays as read: the list is empty.
+        LoaderCase{"NegativeCountReadsNoRow", "-2\r\n\"A\",1,2\r\n", -2, {}},
+        LoaderCase{"CountBelowSixteenBitsCountsAsZero", "-40000\r\n\"A\",1,2\r\n", 1, {{"'A", "1", "2"}}},
         LoaderCase{"UnterminatedQuoteIsRefused", "1\r\n\"abc,1,2", 1, {{nullptr, nullptr, nullptr}}},
         LoaderCase{"ValuesAfterTheRowsAreNotRead", "1\r\n\"A\",1,2\r\n\"B\",3,4\r\n", 1, {{"'A", "1", "2"}}}),
     [](const ::testing::TestParamInfo<LoaderCase>& info) { return std::string(info.param.name); });
