@@ -114,6 +114,43 @@ bool readBool(const Cell& c, bool& out)
     return true;
 }
 
+// The conversions a typed argument or a loaded value goes through: one that
+// is no number fails as a type mismatch, one beyond the type as an overflow.
+double numberOrFail(const Cell& v)
+{
+    const auto d = numberOf(v);
+    if (!d)
+        throw widesheet::WsError(widesheet::WsError::TypeMismatch);
+    return *d;
+}
+
+int wholeOrFail(const Cell& v, double lo, double hi)
+{
+    const double r = platform::roundHalfEven(numberOrFail(v));
+    if (r < lo || r > hi)
+        throw widesheet::WsError(widesheet::WsError::Overflow);
+    return int(r);
+}
+
+std::int32_t long32OrFail(const Cell& v) { return wholeOrFail(v, -2147483648.0, 2147483647.0); }
+int int16OrFail(const Cell& v) { return wholeOrFail(v, -32768, 32767); }
+
+bool flagOrFail(const Cell& v)
+{
+    bool out = false;
+    if (!readBool(v, out))
+        throw widesheet::WsError(widesheet::WsError::TypeMismatch);
+    return out;
+}
+
+float singleOrFail(const Cell& v)
+{
+    const double d = numberOrFail(v);
+    if (std::abs(d) > double(std::numeric_limits<float>::max()))
+        throw widesheet::WsError(widesheet::WsError::Overflow);
+    return float(d);
+}
+
 QPointer<tablecontrols::frmAbout>& aboutInstance()
 {
     static QPointer<tablecontrols::frmAbout> instance;
@@ -188,21 +225,12 @@ Cell SheetBox1::invoke(std::uint32_t id, Invoke how, const QList<Cell>& args)
     const bool put = how == Invoke::Put;
     const Cell last = args.isEmpty() ? Cell() : args.last();
     // An argument that does not convert to the member's type fails before
-    // the let runs: nothing is stored or notified.
-    const auto i32 = [](const Cell& c) { return intOf(c); };
-    const auto i16 = [](const Cell& c) { return int16Of(c); };
-    const auto flag = [](const Cell& c) { return boolOf(c); };
-    const auto single = [](const Cell& c) -> std::optional<float> {
-        const auto d = numberOf(c);
-        if (!d || std::abs(*d) > double(std::numeric_limits<float>::max()))
-            return std::nullopt;
-        return float(*d);
-    };
+    // the let runs: the error goes to the caller, nothing is stored or notified.
 
-    if (n == QLatin1String("BackColor")) { if (put) { if (auto v = i32(last)) setBackColor(*v); } else return Cell((long long)BackColor()); }
-    else if (n == QLatin1String("Enabled")) { if (put) { if (auto v = flag(last)) setEnabled(*v); } else return Cell(Enabled()); }
-    else if (n == QLatin1String("BackStyle")) { if (put) { if (auto v = i16(last)) setBackStyle(*v); } else return Cell::int16(std::int16_t(BackStyle())); }
-    else if (n == QLatin1String("BorderStyle")) { if (put) { if (auto v = i16(last)) setBorderStyle(*v); } else return Cell::int16(std::int16_t(BorderStyle())); }
+    if (n == QLatin1String("BackColor")) { if (put) setBackColor(long32OrFail(last)); else return Cell((long long)BackColor()); }
+    else if (n == QLatin1String("Enabled")) { if (put) setEnabled(flagOrFail(last)); else return Cell(Enabled()); }
+    else if (n == QLatin1String("BackStyle")) { if (put) setBackStyle(int16OrFail(last)); else return Cell::int16(std::int16_t(BackStyle())); }
+    else if (n == QLatin1String("BorderStyle")) { if (put) setBorderStyle(int16OrFail(last)); else return Cell::int16(std::int16_t(BorderStyle())); }
     else if (n == QLatin1String("Refresh")) Refresh();
     else if (n == QLatin1String("AddRow")) return AddRow();
     else if (n == QLatin1String("RemoveRow")) return RemoveRow(arg(0));
@@ -212,25 +240,24 @@ Cell SheetBox1::invoke(std::uint32_t id, Invoke how, const QList<Cell>& args)
         if (!put)
             return Cell::int16(std::int16_t(Rows()));
         // A count that is no 16-bit number fails before the let runs.
-        if (const auto v = i16(last))
-            setRows(*v);
+        setRows(int16OrFail(last));
     }
     else if (n == QLatin1String("SelRow")) return Cell::int16(std::int16_t(SelRow()));
     else if (n == QLatin1String("Value")) { if (put) setValue(arg(0), arg(1), last); else return Value(arg(0), arg(1)); }
-    else if (n == QLatin1String("CellEnabled")) { if (put) { if (auto v = flag(last)) setCellEnabled(arg(0), *v); } else return Cell(CellEnabled(arg(0))); }
-    else if (n == QLatin1String("CellColor")) { if (put) { if (auto v = i32(last)) setCellColor(arg(0), *v); } else return Cell((long long)CellColor(arg(0))); }
-    else if (n == QLatin1String("CellValidation")) { if (put) { if (auto v = flag(last)) setCellValidation(arg(0), *v); } else return Cell(CellValidation(arg(0))); }
+    else if (n == QLatin1String("CellEnabled")) { if (put) setCellEnabled(arg(0), flagOrFail(last)); else return Cell(CellEnabled(arg(0))); }
+    else if (n == QLatin1String("CellColor")) { if (put) setCellColor(arg(0), long32OrFail(last)); else return Cell((long long)CellColor(arg(0))); }
+    else if (n == QLatin1String("CellValidation")) { if (put) setCellValidation(arg(0), flagOrFail(last)); else return Cell(CellValidation(arg(0))); }
     else if (n == QLatin1String("CellmaxValue")) { if (put) setCellmaxValue(arg(0), last); else return CellmaxValue(arg(0)); }
     else if (n == QLatin1String("CellminValue")) { if (put) setCellminValue(arg(0), last); else return CellminValue(arg(0)); }
-    else if (n == QLatin1String("CellLocked")) { if (put) { if (auto v = flag(last)) setCellLocked(arg(0), *v); } else return Cell(CellLocked(arg(0))); }
+    else if (n == QLatin1String("CellLocked")) { if (put) setCellLocked(arg(0), flagOrFail(last)); else return Cell(CellLocked(arg(0))); }
     else if (n == QLatin1String("ColCaption")) { if (put) setColCaption(arg(0), last.str()); else return Cell(ColCaption(arg(0))); }
-    else if (n == QLatin1String("ColWidth")) { if (put) { if (auto v = single(last)) setColWidth(arg(0), *v); } else return Cell(ColWidth(arg(0))); }
+    else if (n == QLatin1String("ColWidth")) { if (put) setColWidth(arg(0), singleOrFail(last)); else return Cell(ColWidth(arg(0))); }
     else if (n == QLatin1String("CellPrec")) { if (put) setCellPrec(arg(0), last.str()); else return Cell(CellPrec(arg(0))); }
-    else if (n == QLatin1String("CellmaxLength")) { if (put) { if (auto v = i16(last)) setCellmaxLength(arg(0), *v); } else return Cell::int16(std::int16_t(CellmaxLength(arg(0)))); }
-    else if (n == QLatin1String("CellCanGetFocus")) { if (put) { if (auto v = flag(last)) setCellCanGetFocus(arg(0), *v); } else return Cell(CellCanGetFocus(arg(0))); }
+    else if (n == QLatin1String("CellmaxLength")) { if (put) setCellmaxLength(arg(0), int16OrFail(last)); else return Cell::int16(std::int16_t(CellmaxLength(arg(0)))); }
+    else if (n == QLatin1String("CellCanGetFocus")) { if (put) setCellCanGetFocus(arg(0), flagOrFail(last)); else return Cell(CellCanGetFocus(arg(0))); }
     else if (n == QLatin1String("ListItems")) { if (put) setListItems(last); else return ListItems(); }
-    else if (n == QLatin1String("Rowcount")) { if (put) { if (auto v = i16(last)) setRowcount(*v); } else return Cell::int16(std::int16_t(Rowcount())); }
-    else if (n == QLatin1String("Col")) { if (put) { if (auto v = i16(last)) setCol(*v); } else return Cell::int16(std::int16_t(Col())); }
+    else if (n == QLatin1String("Rowcount")) { if (put) setRowcount(int16OrFail(last)); else return Cell::int16(std::int16_t(Rowcount())); }
+    else if (n == QLatin1String("Col")) { if (put) setCol(int16OrFail(last)); else return Cell::int16(std::int16_t(Col())); }
     return {};
 }
 
@@ -680,17 +707,19 @@ void SheetBox1::appendRow()
 
 void SheetBox1::dropRow(const Cell& row)
 {
-    // No rows, or a count below 0 that names no last row: nothing goes.
-    if (rows_ <= 0)
+    if (rows_ == 0)
         return;
-    const auto r = intOf(row);
-    // Row 0, a negative row or one that is no number removes nothing.
-    if (!r || *r <= 0)
+    const double r = platform::roundHalfEven(numberOrFail(row));
+    if (r == 0)
         return;
-    // A count kept from a failed load may name rows that were never made:
-    // the removal ends at the first of them, the steps before it done.
+    // A row below 0, or a count below 0 that names no last row, fails at the
+    // first missing element before anything moved. A count kept from a
+    // failed load may name rows that were never made: the removal ends at
+    // the first of them, the steps before it done.
     const auto need = [this](int index) { widesheet::checkIndex(elementExists(index)); };
-    for (int i = *r; i < rows_; ++i) {
+    widesheet::checkIndex(r > 0);
+    // A row beyond the table moves nothing; the last row goes.
+    for (int i = int(std::min(r, double(rows_))); i < rows_; ++i) {
         need(i + 1);
         for (int c = 1; c <= 4; ++c)
             colText(c, i)->setValue(colText(c, i + 1)->value());
@@ -728,39 +757,34 @@ Cell SheetBox1::Value(const Cell& row, const Cell& col)
     const auto c = columnOf(col);
     if (!c)
         return value_;
-    // Row 0 is the column's template, which is there whatever the count.
-    const auto r = int16Of(row);
-    if (!r || !elementExists(*r))
-        return value_;
+    // Row 0 is the column's template, which is there whatever the count; a
+    // row that does not exist fails before the stored value changes.
+    const int r = int16OrFail(row);
+    widesheet::checkIndex(elementExists(r));
     if (*c <= 4)
-        value_ = Cell(colText(*c, *r)->value());
+        value_ = Cell(colText(*c, r)->value());
     else
-        value_ = Cell::int16(std::int16_t(combo1(*r)->currentIndex() + 1));
+        value_ = Cell::int16(std::int16_t(combo1(r)->currentIndex() + 1));
     return value_;
 }
 
 void SheetBox1::setValue(const Cell& row, const Cell& col, const Cell& value)
 {
+    // The stored value changes first; a step that fails after it ends the
+    // let unnotified and leaves the cell as it was.
     value_ = value;
     if (const auto c = columnOf(col)) {
-        const auto r = int16Of(row);
-        if (!r || !elementExists(*r))
-            return;
+        const int r = int16OrFail(row);
+        widesheet::checkIndex(elementExists(r));
         if (*c <= 4) {
-            const auto d = numberOf(value_);
-            if (!d)
-                return;
-            colText(*c, *r)->setValue(*d);
+            colText(*c, r)->setValue(numberOrFail(value_));
         } else {
-            // The list position is the value less 1, then made whole.
-            const auto d = numberOf(value_);
-            QComboBox* list = combo1(*r);
-            if (!d)
-                return;
-            const double index = platform::roundHalfEven(*d - 1);
+            // The list position is the value less 1, made a 16-bit whole number.
+            const int index = int16OrFail(Cell(numberOrFail(value_) - 1));
+            QComboBox* list = combo1(r);
             if (index < -1 || index >= list->count())
-                return;
-            list->setCurrentIndex(int(index));
+                throw widesheet::WsError(widesheet::WsError::InvalidPropertyValue);
+            list->setCurrentIndex(index);
         }
     }
     notify(QStringLiteral("Value"));
@@ -1401,31 +1425,10 @@ void SheetBox1::ReadProperties(const PropertyBag& bag)
 {
     // A value that does not convert ends the load with the conversion's
     // error: the keys before it are read, the later ones keep their values.
-    using widesheet::WsError;
-    const auto number = [](const Cell& v) {
-        const auto d = numberOf(v);
-        if (!d)
-            throw WsError(WsError::TypeMismatch);
-        return *d;
-    };
-    const auto whole = [&](const Cell& v, double lo, double hi) {
-        const double r = platform::roundHalfEven(number(v));
-        if (r < lo || r > hi)
-            throw WsError(WsError::Overflow);
-        return int(r);
-    };
-    const auto long32 = [&](const Cell& v, std::int32_t& out) { out = whole(v, -2147483648.0, 2147483647.0); };
-    const auto short16 = [&](const Cell& v, int& out) { out = whole(v, -32768, 32767); };
-    const auto flag = [](const Cell& v, bool& out) {
-        if (!readBool(v, out))
-            throw WsError(WsError::TypeMismatch);
-    };
-    const auto single = [&](const Cell& v, float& out) {
-        const double d = number(v);
-        if (std::abs(d) > double(std::numeric_limits<float>::max()))
-            throw WsError(WsError::Overflow);
-        out = float(d);
-    };
+    const auto long32 = [](const Cell& v, std::int32_t& out) { out = long32OrFail(v); };
+    const auto short16 = [](const Cell& v, int& out) { out = int16OrFail(v); };
+    const auto flag = [](const Cell& v, bool& out) { out = flagOrFail(v); };
+    const auto single = [](const Cell& v, float& out) { out = singleOrFail(v); };
     for (const BagKey& k : bagKeys()) {
         const QString key = QLatin1String(k.key);
         const Cell v = bag.read(key, k.def);

@@ -57,7 +57,9 @@ public:
 
     // ---- rows and cells
     // A failing step ends the call and reaches the caller as a
-    // widesheet::WsError (a count beyond the 16-bit layout: Overflow).
+    // widesheet::WsError (a count beyond the 16-bit layout: Overflow; a row
+    // that does not exist: SubscriptOutOfRange; a value that does not
+    // convert: TypeMismatch or Overflow), the steps before it done.
     void Refresh() {}
     common::Cell AddRow();
     common::Cell RemoveRow(const common::Cell& row);

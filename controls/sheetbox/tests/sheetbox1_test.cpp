@@ -123,9 +123,10 @@ TEST_F(SheetBox1Test, SettingRowsAgainEmptiesEveryCell)
 struct RemoveCase {
     const char* name;
     int rows;
-    int remove;
+    Cell remove;
     std::vector<double> column1After; // values 11, 12, 13 ... before
     std::vector<int> shapesAfter;     // shapes 1, 2, 3 ... before
+    int error = 0;                    // what the removal fails with
 };
 
 class SheetBox1Remove : public SheetBox1Test, public ::testing::WithParamInterface<RemoveCase> {};
@@ -139,7 +140,8 @@ TEST_P(SheetBox1Remove, MovesValuesUpAndDropsTheLastRow)
         box().setValue(r, 5, r);
     }
     host.changed.clear();
-    box().RemoveRow(c.remove);
+    EXPECT_EQ(errorOf([&] { EXPECT_TRUE(box().RemoveRow(c.remove).isEmpty()); }), c.error);
+    const QStringList reported = host.changed;
     const int left = int(c.column1After.size());
     EXPECT_EQ(box().Rows(), left);
     EXPECT_EQ(box().Rowcount(), left);
@@ -150,7 +152,7 @@ TEST_P(SheetBox1Remove, MovesValuesUpAndDropsTheLastRow)
         EXPECT_EQ(box().rowLabel(r)->text(), QString::number(r));
     }
     if (left == c.rows) {
-        EXPECT_FALSE(host.changed.contains(QStringLiteral("Rows")));
+        EXPECT_TRUE(reported.isEmpty());
     }
 }
 
@@ -159,8 +161,18 @@ INSTANTIATE_TEST_SUITE_P(Rows, SheetBox1Remove,
                                            RemoveCase{"First", 3, 1, {12, 13}, {2, 3}},
                                            RemoveCase{"BeyondTheTable", 3, 9, {11, 12}, {1, 2}},
                                            RemoveCase{"RowZero", 3, 0, {11, 12, 13}, {1, 2, 3}},
-                                           RemoveCase{"Negative", 3, -1, {11, 12, 13}, {1, 2, 3}},
-                                           RemoveCase{"EmptyTable", 0, 1, {}, {}}),
+                                           RemoveCase{"BeyondSixteenBits", 3, 40000, {11, 12}, {1, 2}},
+                                           RemoveCase{"FarBeyond", 3, 1e12, {11, 12}, {1, 2}},
+                                           // below 0 the first element named is missing: nothing moves
+                                           RemoveCase{"Negative", 3, -1, {11, 12, 13}, {1, 2, 3},
+                                                      WsError::SubscriptOutOfRange},
+                                           RemoveCase{"NegativeBeyondSixteenBits", 3, -40000, {11, 12, 13},
+                                                      {1, 2, 3}, WsError::SubscriptOutOfRange},
+                                           RemoveCase{"NoNumber", 3, Cell(QStringLiteral("zwei")), {11, 12, 13},
+                                                      {1, 2, 3}, WsError::TypeMismatch},
+                                           RemoveCase{"EmptyTable", 0, 1, {}, {}},
+                                           // an empty table stops before it looks at the row
+                                           RemoveCase{"EmptyTableNoNumber", 0, Cell(QStringLiteral("zwei")), {}, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A removal raises no event: a focused cell of the row that goes raises no
@@ -180,9 +192,9 @@ TEST_F(SheetBox1Test, RemovingTheFocusedRowRaisesNoEvent)
     EXPECT_EQ(host.count(QStringLiteral("OnEndEditing")), 1);
 }
 
-// Below 0 the count names no last row to remove: nothing changes, also
-// while the focus rests on another control of the host.
-TEST_F(SheetBox1Test, ACountBelowZeroRemovesNothing)
+// Below 0 the count names no last row to remove: the removal fails at it and
+// nothing changes, also while the focus rests on another control of the host.
+TEST_F(SheetBox1Test, ACountBelowZeroFailsToRemove)
 {
     ASSERT_TRUE(platform::test::showActive(host.window.get()));
     auto* other = new QLineEdit(host.window.get());
@@ -190,9 +202,9 @@ TEST_F(SheetBox1Test, ACountBelowZeroRemovesNothing)
     other->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
     box().setRows(-2);
-    for (int row : {1, -5}) {
+    for (int row : {1, -1, -5}) {
         host.changed.clear();
-        box().RemoveRow(row);
+        EXPECT_EQ(errorOf([&] { box().RemoveRow(row); }), WsError::SubscriptOutOfRange) << row;
         EXPECT_TRUE(host.changed.isEmpty()) << row;
         EXPECT_EQ(box().Rowcount(), -2) << row;
         EXPECT_EQ(box().Rows(), -2) << row;
@@ -691,8 +703,9 @@ TEST_F(SheetBox1Test, ColumnWidthWidensHeadAndEditorAtOnceButMovesNoElement)
 struct ShapeCase {
     const char* name;
     Cell set;
-    int index;  // the list's selection after the let
-    int value;  // what Value reads then
+    int index;     // the list's selection after the let
+    int value;     // what Value reads then
+    int error = 0; // what the let fails with
 };
 
 class SheetBox1Shape : public SheetBox1Test, public ::testing::WithParamInterface<ShapeCase> {};
@@ -700,7 +713,12 @@ class SheetBox1Shape : public SheetBox1Test, public ::testing::WithParamInterfac
 TEST_P(SheetBox1Shape, ValueOfTheShapeColumnIsTheOneBasedEntry)
 {
     box().setRows(1);
-    box().setValue(1, 5, GetParam().set);
+    ASSERT_EQ(box().combo1(1)->currentIndex(), 0);
+    host.changed.clear();
+    EXPECT_EQ(errorOf([&] { box().setValue(1, 5, GetParam().set); }), GetParam().error);
+    // A let the list refuses has stored the value but notifies nothing.
+    EXPECT_EQ(host.changed.isEmpty(), GetParam().error != 0);
+    EXPECT_EQ(box().Value(1, 7).str(), GetParam().set.str());
     EXPECT_EQ(box().combo1(1)->currentIndex(), GetParam().index);
     EXPECT_EQ(box().Value(1, 5).toInt(), GetParam().value);
 }
@@ -710,8 +728,15 @@ INSTANTIATE_TEST_SUITE_P(Cells, SheetBox1Shape,
                                            // 2.5 - 1 = 1.5 rounds to the even 2: the third entry
                                            ShapeCase{"AHalfAboveTheSecond", Cell(2.5), 2, 3},
                                            ShapeCase{"AHalfAboveTheFirst", Cell(1.5), 0, 1},
-                                           ShapeCase{"BeyondTheList", Cell(6), 0, 1},
-                                           ShapeCase{"BelowTheList", Cell(-1), 0, 1}),
+                                           ShapeCase{"TheLast", Cell(5), 4, 5},
+                                           // outside the list: it refuses the position and keeps its own
+                                           ShapeCase{"BeyondTheList", Cell(6), 0, 1, WsError::InvalidPropertyValue},
+                                           ShapeCase{"AHalfBeyondTheList", Cell(5.6), 0, 1,
+                                                     WsError::InvalidPropertyValue},
+                                           ShapeCase{"BelowTheList", Cell(-1), 0, 1, WsError::InvalidPropertyValue},
+                                           ShapeCase{"NoNumber", Cell(QStringLiteral("drei")), 0, 1,
+                                                     WsError::TypeMismatch},
+                                           ShapeCase{"BeyondSixteenBits", Cell(40000), 0, 1, WsError::Overflow}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SheetBox1Test, ValueOfNoColumnOrNoRowKeepsTheStoredValue)
@@ -723,11 +748,33 @@ TEST_F(SheetBox1Test, ValueOfNoColumnOrNoRowKeepsTheStoredValue)
     box().setValue(1, 6, 4);
     EXPECT_EQ(host.changed, QStringList{QStringLiteral("Value")});
     EXPECT_EQ(box().Value(1, 6).toInt(), 4);
-    // A missing row fails after the stored value took the new one: no notice.
+    // A missing row, or one that does not convert, fails to the caller: a let
+    // after the stored value took the new one, without notice; a get before
+    // the stored value changes. Column 6 addresses no row at all.
+    const std::pair<Cell, int> rows[] = {{Cell(5), WsError::SubscriptOutOfRange},
+                                         {Cell(-1), WsError::SubscriptOutOfRange},
+                                         {Cell(40000), WsError::Overflow},
+                                         {Cell(QStringLiteral("zwei")), WsError::TypeMismatch}};
+    for (const auto& [row, error] : rows) {
+        SCOPED_TRACE(row.str().toStdString());
+        for (int col : {1, 5}) {
+            box().setValue(1, 6, 4);
+            host.changed.clear();
+            EXPECT_EQ(errorOf([&] { box().setValue(row, col, Cell(3.0)); }), error);
+            EXPECT_TRUE(host.changed.isEmpty());
+            EXPECT_DOUBLE_EQ(box().Value(row, 6).num(), 3.0);
+            EXPECT_EQ(errorOf([&] { box().Value(row, col); }), error);
+            EXPECT_DOUBLE_EQ(box().Value(row, 6).num(), 3.0);
+        }
+    }
+    EXPECT_DOUBLE_EQ(box().Value(1, 1).num(), 2.5);
+    EXPECT_EQ(box().Value(1, 5).toInt(), 1);
+    // A value that is no number fails after it is stored; the cell keeps its own.
     host.changed.clear();
-    box().setValue(5, 1, 9.0);
+    EXPECT_EQ(errorOf([&] { box().setValue(1, 1, Cell(QStringLiteral("viel"))); }), WsError::TypeMismatch);
     EXPECT_TRUE(host.changed.isEmpty());
-    EXPECT_DOUBLE_EQ(box().Value(5, 1).num(), 9.0);
+    EXPECT_EQ(box().Value(1, 6).str(), QStringLiteral("viel"));
+    EXPECT_DOUBLE_EQ(box().colText(1, 1)->value(), 2.5);
     // Row 0 is the column's template, also while the count is below 0.
     for (int count : {2, -2}) {
         box().setRows(count);
@@ -953,18 +1000,23 @@ TEST_F(SheetBox1Test, LateBoundCallsReachTheMembers)
     EXPECT_TRUE(box().invoke(0x12345678, sheetbox::Invoke::Get).isEmpty());
 }
 
-// A late-bound count that is no 16-bit number changes nothing: the rows,
-// their values and the stored count stay, and nothing is notified.
-TEST_F(SheetBox1Test, ALateBoundCountThatDoesNotConvertLeavesTheRows)
+// A late-bound count that is no 16-bit number fails in the conversion,
+// before the let: the rows, their values and the stored count stay, and
+// nothing is notified.
+TEST_F(SheetBox1Test, ALateBoundCountThatDoesNotConvertFailsAndLeavesTheRows)
 {
     box().setRows(3);
     box().setValue(2, 1, 2.5);
-    for (const Cell& bad : {Cell(QStringLiteral("viele")), Cell(-40000), Cell(32767.5), Cell(40000),
-                            Cell(QStringLiteral("1e9"))}) {
+    const std::pair<Cell, int> cases[] = {
+        {Cell(QStringLiteral("viele")), WsError::TypeMismatch}, {Cell(-40000), WsError::Overflow},
+        {Cell(32767.5), WsError::Overflow}, // rounds to the even 32768
+        {Cell(40000), WsError::Overflow},   {Cell(QStringLiteral("1e9")), WsError::Overflow},
+    };
+    for (const auto& [bad, error] : cases) {
         SCOPED_TRACE(bad.str().toStdString());
         host.changed.clear();
         platform::test::ScriptedMessages messages; // no message either
-        box().invoke(0x68030010, sheetbox::Invoke::Put, {bad});
+        EXPECT_EQ(errorOf([&] { box().invoke(0x68030010, sheetbox::Invoke::Put, {bad}); }), error);
         EXPECT_TRUE(host.changed.isEmpty());
         EXPECT_EQ(box().Rows(), 3);
         EXPECT_NE(box().rowLabel(3), nullptr);
@@ -978,24 +1030,27 @@ TEST_F(SheetBox1Test, ALateBoundCountThatDoesNotConvertLeavesTheRows)
 }
 
 // A late-bound put whose value does not convert to the property's type
-// changes nothing and notifies nothing; a flag held as a word or a number
-// converts.
-TEST_F(SheetBox1Test, ALateBoundSettingThatDoesNotConvertChangesNothing)
+// fails to the caller and changes and notifies nothing; a flag held as a
+// word or a number converts.
+TEST_F(SheetBox1Test, ALateBoundSettingThatDoesNotConvertFailsAndChangesNothing)
 {
     box().setBackColor(0x1234);
     box().setCellColor(2, 0x00FF00);
-    for (const Cell& bad : {Cell(QStringLiteral("rot")), Cell(1e12)}) {
+    const std::pair<Cell, int> cases[] = {{Cell(QStringLiteral("rot")), WsError::TypeMismatch},
+                                          {Cell(1e12), WsError::Overflow}};
+    for (const auto& [bad, error] : cases) {
         SCOPED_TRACE(bad.str().toStdString());
         host.changed.clear();
-        box().invoke(0x68030014, sheetbox::Invoke::Put, {bad});
-        box().invoke(0x6803000c, sheetbox::Invoke::Put, {Cell(2), bad});
+        EXPECT_EQ(errorOf([&] { box().invoke(0x68030014, sheetbox::Invoke::Put, {bad}); }), error);
+        EXPECT_EQ(errorOf([&] { box().invoke(0x6803000c, sheetbox::Invoke::Put, {Cell(2), bad}); }), error);
         EXPECT_TRUE(host.changed.isEmpty());
         EXPECT_EQ(box().BackColor(), 0x1234);
         EXPECT_EQ(box().colText(2, 0)->backcolor(), 0x00FF00u);
     }
     box().setColWidth(2, 1800);
     host.changed.clear();
-    box().invoke(0x68030006, sheetbox::Invoke::Put, {Cell(2), Cell(1e300)});
+    EXPECT_EQ(errorOf([&] { box().invoke(0x68030006, sheetbox::Invoke::Put, {Cell(2), Cell(1e300)}); }),
+              WsError::Overflow);
     EXPECT_TRUE(host.changed.isEmpty());
     EXPECT_FLOAT_EQ(box().ColWidth(2), 1800);
     struct Flag {
@@ -1019,7 +1074,7 @@ TEST_F(SheetBox1Test, ALateBoundSettingThatDoesNotConvertChangesNothing)
         };
         put(Cell(true));
         host.changed.clear();
-        put(Cell(QStringLiteral("vielleicht")));
+        EXPECT_EQ(errorOf([&] { put(Cell(QStringLiteral("vielleicht"))); }), WsError::TypeMismatch);
         EXPECT_TRUE(host.changed.isEmpty());
         EXPECT_TRUE(f.read());
         put(Cell(QStringLiteral("False")));
