@@ -32,15 +32,17 @@ bool RunDesign(Model& m, const ProfileTable& profiles, DesignState& d, const Des
     step("LoadTimberStrengths");
     LoadTimberStrengths(m, d);
     // A start section whose row 30 holds 21.8 or 32.7 is checked
-    // elastic-elastic, whatever its material code. A method never chosen (a 0
-    // from a file) would be counted elastic-plastic yet checked by neither
-    // method, its utilization reading 0: it takes the elastic-elastic start
-    // value, which suits every steel section.
+    // elastic-elastic, whatever its material code. A steel bar's method never
+    // chosen (a 0 from a file) would be counted elastic-plastic yet checked
+    // by neither method, its utilization reading 0: it takes the
+    // elastic-elastic start value. Other bars keep what they hold.
     for (int i = 1; i <= m.barCount(); ++i) {
         if (!m.SteelDesignMethod.inRange(i))
             continue;
         Int16& method = m.SteelDesignMethod(i);
-        if (hasSteelMarker(m, startSectionOf(m, i)) || (method != 1 && method != 2))
+        const int section = startSectionOf(m, i);
+        if (hasSteelMarker(m, section)
+            || (isSteelCode(materialCodeOf(m, section)) && method != 1 && method != 2))
             method = 1;
     }
     CountSteelMethods(m, d);

@@ -153,16 +153,20 @@ const BranchKind* branchKind(int kind)
          PERBAR(MaxUtilizationEquivalent), PERBAR(MaxUtilizationEquivalentX), ALL(MaxUtilizationEquivalentAll),
          FLAG(StressNotCheckable)},
         {11, Filter::Designed, -1, 4, true, +1, Labels::Three, POINTS(MaxUtilizationPerPoint),
-         PERBAR(MaxUtilizationBar), PERBAR(MaxUtilizationBarX), ALL(MaxUtilizationAll), NOFLAG},
+         PERBAR(MaxUtilizationBar), PERBAR(MaxUtilizationBarX), ALL(MaxUtilizationAll),
+         [](const DesignState& d, int b) {
+             return flagAt(d.StressNotCheckable, b) || flagAt(d.ShearNotCheckable, b)
+                 || flagAt(d.BucklingNotCheckable, b) || flagAt(d.PlasticNotCheckable, b);
+         }},
         {15, Filter::PlasticSteel, -1, 9, true, +1, Labels::Three, POINTS(UtilizationNpl), PERBAR(MaxUtilizationNpl),
-         PERBAR(MaxUtilizationNplX), ALL(MaxUtilizationNplAll), NOFLAG},
+         PERBAR(MaxUtilizationNplX), ALL(MaxUtilizationNplAll), FLAG(PlasticNotCheckable)},
         {9, Filter::PlasticSteel, -1, 4, true, +1, Labels::Three, POINTS(UtilizationMpl), PERBAR(MaxUtilizationMpl),
-         PERBAR(MaxUtilizationMplX), ALL(MaxUtilizationMplAll), NOFLAG},
+         PERBAR(MaxUtilizationMplX), ALL(MaxUtilizationMplAll), FLAG(PlasticNotCheckable)},
         {8, Filter::PlasticSteel, -1, 9, true, +1, Labels::Three, POINTS(UtilizationVpl), PERBAR(MaxUtilizationVpl),
-         PERBAR(MaxUtilizationVplX), ALL(MaxUtilizationVplAll), NOFLAG},
+         PERBAR(MaxUtilizationVplX), ALL(MaxUtilizationVplAll), FLAG(PlasticNotCheckable)},
         {10, Filter::PlasticSteel, -1, 4, true, +1, Labels::Three, POINTS(UtilizationInteraction),
          PERBAR(MaxUtilizationInteraction), PERBAR(MaxUtilizationInteractionX), ALL(MaxUtilizationInteractionAll),
-         NOFLAG},
+         FLAG(PlasticNotCheckable)},
         {13, Filter::Buckling, -1, 4, true, +1, Labels::Middle,
          [](const DesignState& d, int b, int) { return at(d.MaxUtilizationBuckling, b); },
          PERBAR(MaxUtilizationBuckling), [](const DesignState&, int) { return 0.0; }, ALL(MaxUtilizationBucklingAll),
@@ -293,9 +297,8 @@ QPainterPath bandOf(const BarFrame& f, const std::function<QPointF(int)>& pointA
 // line ending at the text reads as a minus sign ("0,36" as "-0,36"), so the
 // label then moves outwards, away from the axis, until it stands clear.
 void label(platform::Canvas& c, const QPainterPath& band, QPointF outward, QPointF at, double dx, double dy,
-           double value, bool utilisation)
+           const QString& text)
 {
-    const QString text = utilisation ? common::utilisationText(value) : platform::formatNumber(value, "0.00");
     const QSizeF size(c.TextWidth(text), c.TextHeight(text));
     constexpr double Gap = 1;
     QPointF topLeft = at + QPointF(dx, dy);
@@ -309,6 +312,13 @@ void label(platform::Canvas& c, const QPainterPath& band, QPointF outward, QPoin
     c.setCurrentX(topLeft.x());
     c.setCurrentY(topLeft.y());
     c.Print(text);
+}
+
+void label(platform::Canvas& c, const QPainterPath& band, QPointF outward, QPointF at, double dx, double dy,
+           double value, bool utilisation)
+{
+    label(c, band, outward, at, dx, dy,
+          utilisation ? common::utilisationText(value) : platform::formatNumber(value, "0.00"));
 }
 
 // P_i of a branch kind's outline.
@@ -346,9 +356,20 @@ void drawBranch(platform::Canvas& c, const Model& m, const DesignState& d, Desig
     const double dx = 5.0 * k.labelSign;
     for (int bar = 1; bar <= bars; ++bar) {
         const BarFrame f = barFrame(m, v, bar, k.side);
-        if (!f.valid || !passes(m, bar, k.filter) || k.notCheckable(d, bar))
+        if (!f.valid || !passes(m, bar, k.filter))
             continue;
         const QPainterPath band = bandOf(f, branchPoint(f, k, d));
+        // A check that could not be made shows so in place of the figures of
+        // the points that could, which would read as passed.
+        if (k.notCheckable(d, bar)) {
+            const double vMax = k.barMax(d, bar);
+            const QPointF at = k.labels == Labels::Middle ? (f.A + f.B) / 2 + f.a * vMax * f.side
+                                                          : f.ordinate(k.barMaxX(d, bar), vMax);
+            const double toward = sgn(vMax) != 0 ? sgn(vMax) : 1.0;
+            c.setFontBold(false);
+            label(c, band, toward * f.side, at, dx, 15.0 * k.labelSign * toward, kNotCheckable);
+            continue;
+        }
         auto put = [&](QPointF at, double value) {
             if (roundsToZero(value, 3))
                 return;

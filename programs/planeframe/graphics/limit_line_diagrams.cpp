@@ -175,7 +175,7 @@ double slotFactor(const Model& m, DiagramQuantity q, int slot, double scale)
 
 bool linesPresent(const Model& m, const LineView& line, int slot, int b)
 {
-    return m.ResultsPresent && m.BarPointX.inRange(kLastPoint, b) && line.inRange(slot, kLastPoint, b);
+    return m.BarPointX.inRange(kLastPoint, b) && line.inRange(slot, kLastPoint, b);
 }
 
 void drawForces(Canvas& c, const Model& m, DiagramQuantity q, const DiagramOptions& o, EnvelopeDrawing& r)

@@ -310,12 +310,15 @@ private:
 };
 
 // One table of section values: 6 pt, a 245 mm test before its heading. The
-// heading and heads stand even when no section has a row.
+// heading and heads stand even when no section has a row. With
+// rowlessFromHeading, a table that prints no row at all hands on its
+// heading's y + 10, as only a printed row moves the carried y.
 void sectionTable(Printout& p, const QString& heading, RuledTableLayout l, const std::vector<int>& sections,
-                  int lastSection, const std::function<TableCells(int)>& cells)
+                  int lastSection, const std::function<TableCells(int)>& cells, bool rowlessFromHeading = false)
 {
     breakBefore(p, design_page::TableBreak);
     openSection(p, heading);
+    const float headingY = p.PageCursorY;
     p.SectionY += 6;
     l.fontSize = 6;
     l.continuationBold = false;
@@ -325,6 +328,11 @@ void sectionTable(Printout& p, const QString& heading, RuledTableLayout l, const
     // no look at the sections still to come.
     for (int section : sections)
         t.row(cells(section), section != lastSection);
+    if (rowlessFromHeading && sections.empty()) {
+        p.PageCursorY = headingY + 10;
+        p.SectionY = p.PageCursorY;
+        return;
+    }
     endTable(p);
 }
 
@@ -418,7 +426,7 @@ void PrintSectionDesignValues(Printout& p, const Model& m, const DesignState& d)
                               {156, sectionNumber(d, i, 8, "0.00")},
                               {171, sectionNumber(d, i, 9, "0.00")},
                               {186, sectionNumber(d, i, 10, "0.00")}};
-        });
+        }, true);
     }
     if (m.SteelBarCount > 0) {
         RuledTableLayout l;

@@ -2,7 +2,9 @@
 
 #include "programs/planeframe/print/page_footer.h"
 
-#include <QLocale>
+#include "platform/core/number_format.h"
+
+#include <string>
 
 namespace planeframe {
 
@@ -18,13 +20,10 @@ void printAt(platform::Canvas& c, double x, double y, const QString& text, bool 
 
 QString formatNumber(double value, int decimals)
 {
-    QString t = QLocale().toString(value, 'f', decimals);
-    t.remove(QLocale().groupSeparator());
-    // No "-0,0" for a value that rounds to zero.
-    const QString zero = QLocale().toString(0.0, 'f', decimals);
-    if (t == QStringLiteral("-") + zero)
-        t = zero;
-    return t;
+    std::string pattern = "0";
+    if (decimals > 0)
+        pattern += "." + std::string(std::size_t(decimals), '0');
+    return platform::formatNumber(value, pattern);
 }
 
 Printout::Printout(platform::PagedCanvas& printer, const common::SuiteSettings& settings, QImage logo)

@@ -55,8 +55,8 @@ private:
 // Text at (x, y), ending the line or keeping it.
 void printAt(platform::Canvas& c, double x, double y, const QString& text, bool endLine = true);
 
-// A number in a fixed-decimals pattern with the locale's separator, no
-// leading blank.
+// A number in a fixed-decimals pattern ("0", "0.00") with the suite's
+// decimal separator, rounded half away from zero, no leading blank.
 QString formatNumber(double value, int decimals);
 
 } // namespace planeframe

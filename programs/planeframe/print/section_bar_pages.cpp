@@ -1,7 +1,8 @@
 #include "programs/planeframe/print/input_pages.h"
 #include "programs/planeframe/print/ruled_table.h"
 
-#include <QLocale>
+#include "platform/core/number_format.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -14,9 +15,7 @@ using platform::QBColor;
 
 QString plainNumber(double v)
 {
-    QString t = QLocale().toString(v, 'g', 15);
-    t.remove(QLocale().groupSeparator());
-    return v < 0 ? t : QStringLiteral(" ") + t;
+    return platform::numberText(v);
 }
 
 namespace {

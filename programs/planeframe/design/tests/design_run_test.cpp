@@ -111,8 +111,15 @@ TEST(DesignRun, SteelMethodCounts)
     x.m.SteelDesignMethod(b3) = 0; // never chosen: e-e
     x.m.SteelDesignMethod(b4) = 2;
     x.m.SteelDesignMethod(b5) = 2;
+    // Bars that are not steel keep the method they hold.
+    const int b6 = x.beam(3, x.rectangle(Timber, 10, 20));
+    const int b7 = x.beam(3, x.rectangle(Free, 10, 20, 21000));
+    x.m.SteelDesignMethod(b6) = 0;
+    x.m.SteelDesignMethod(b7) = 0;
     x.prepare();
     RunDesign(x.m, x.profiles, x.d);
+    EXPECT_EQ(x.m.SteelDesignMethod(b6), 0);
+    EXPECT_EQ(x.m.SteelDesignMethod(b7), 0);
     EXPECT_EQ(x.m.SteelDesignMethod(b4), 1);
     EXPECT_EQ(x.m.SteelDesignMethod(b5), 1);
     EXPECT_EQ(x.m.SteelDesignMethod(b2), 2);

@@ -437,18 +437,29 @@ TEST(DesignDiagrams, LabelsFollowShowValuesOrPrintout)
     }
 }
 
-// A timber bar without a design strength: its utilizations are left
-// unlabelled, while its stresses, which no strength enters, keep theirs.
-TEST(DesignDiagrams, UncheckedBarKeepsItsStressLabelsOnly)
+bool hasText(const DesignPicture& p, const QString& t)
+{
+    for (const RecordedPrimitive& q : p.texts())
+        if (q.text == t)
+            return true;
+    return false;
+}
+
+// A timber bar without a design strength: each utilization it could not
+// check shows "nicht nachweisbar" in place of its three labels, while its
+// stresses, which no strength enters, keep theirs.
+TEST(DesignDiagrams, UncheckedBarShowsTheNoteForItsUtilizations)
 {
     const struct {
         int kind;
         bool stress, shear;
         int labels;
+        bool note;
         int colour;
     } cases[] = {
-        {6, true, false, 0, 4}, {6, false, true, 3, 4},  {12, false, true, 0, 9}, {12, true, false, 3, 9},
-        {3, true, true, 3, 4},  {14, true, true, 3, 12}, {5, true, true, 3, 9},
+        {6, true, false, 1, true, 4}, {6, false, true, 3, false, 4},  {12, false, true, 1, true, 9},
+        {12, true, false, 3, false, 9}, {3, true, true, 3, false, 4},  {14, true, true, 3, false, 12},
+        {5, true, true, 3, false, 9},
     };
     for (const auto& k : cases) {
         DesignPicture p(6, 0, 0);
@@ -463,8 +474,46 @@ TEST(DesignDiagrams, UncheckedBarKeepsItsStressLabelsOnly)
         p.d.ShearNotCheckable(1) = Flag(k.shear);
         p.draw(k.kind);
         EXPECT_EQ(int(p.texts().size()) - 1, k.labels) << k.kind << k.stress << k.shear;
+        EXPECT_EQ(hasText(p, QStringLiteral("nicht nachweisbar")), k.note) << k.kind;
+        EXPECT_EQ(hasText(p, QStringLiteral("0,50")), !k.note) << k.kind;
         // The diagram itself stands.
         EXPECT_EQ(p.lines(QBColor(k.colour)).size(), 332u) << k.kind;
+    }
+}
+
+// An e-p steel bar whose plastic resistances are missing, and the maximum
+// diagram of a bar with any check not made: the note in place of the
+// figures of the points checked.
+TEST(DesignDiagrams, PlasticAndMaximumKindsShowTheNote)
+{
+    using Fill = std::function<void(DesignState&)>;
+    const struct {
+        int kind, method;
+        Fill fill;
+    } cases[] = {
+        {15, 2, [](DesignState& d) { fillPoints(d.UtilizationNpl, 1, [](int) { return 0.5; }); d.MaxUtilizationNpl(1) = 0.5; d.MaxUtilizationNplAll = 0.5; }},
+        {9, 2, [](DesignState& d) { fillPoints(d.UtilizationMpl, 1, [](int) { return 0.5; }); d.MaxUtilizationMpl(1) = 0.5; d.MaxUtilizationMplAll = 0.5; }},
+        {8, 2, [](DesignState& d) { fillPoints(d.UtilizationVpl, 1, [](int) { return 0.5; }); d.MaxUtilizationVpl(1) = 0.5; d.MaxUtilizationVplAll = 0.5; }},
+        {10, 2, [](DesignState& d) { fillPoints(d.UtilizationInteraction, 1, [](int) { return 0.5; }); d.MaxUtilizationInteraction(1) = 0.5f; d.MaxUtilizationInteractionAll = 0.5; }},
+        {11, 2, [](DesignState& d) { fillPoints(d.MaxUtilizationPerPoint, 1, [](int) { return 0.5; }); d.MaxUtilizationBar(1) = 0.5; d.MaxUtilizationAll = 0.5f; }},
+        {11, 1, [](DesignState& d) { fillPoints(d.MaxUtilizationPerPoint, 1, [](int) { return 0.5; }); d.MaxUtilizationBar(1) = 0.5; d.MaxUtilizationAll = 0.5f; }},
+    };
+    for (const auto& k : cases) {
+        for (const bool flagged : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << k.kind << " method " << k.method << " flagged " << flagged);
+            DesignPicture p(1, 0, k.method);
+            k.fill(p.d);
+            if (flagged) {
+                if (k.method == 2)
+                    p.d.PlasticNotCheckable(1) = Flag(true);
+                else
+                    p.d.BucklingNotCheckable(1) = Flag(true);
+            }
+            p.draw(k.kind);
+            EXPECT_EQ(hasText(p, QStringLiteral("nicht nachweisbar")), flagged);
+            EXPECT_EQ(hasText(p, QStringLiteral("0,50")), !flagged);
+            EXPECT_EQ(int(p.texts().size()) - 1, flagged ? 1 : 3);
+        }
     }
 }
 

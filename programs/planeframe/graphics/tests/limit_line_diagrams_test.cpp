@@ -501,6 +501,44 @@ TEST(SoilPressure, BeddedBeam)
     }
 }
 
+// "Speichern unter" and a refused open clear the results flag but keep the
+// results and the view: the lines and labels are drawn from the slots as
+// long as they hold the bar.
+TEST(LimitLines, DrawnFromTheSlotsWhateverTheResultsFlag)
+{
+    platform::Context::instance().setDecimalSeparator(u',');
+    {
+        EnvelopeFrame f;
+        f.m.ResultsPresent = false;
+        f.line(Q::Moment, kMax, 1, [](double x) { return 45 * x * (6 - x) / 9; });
+        f.m.MaxMoment(kMax, 1) = 45;
+        f.m.MaxMomentX(kMax, 1) = 3;
+        f.m.ResultSlotMaxima(1, kMax) = 45;
+        RecordingCanvas c = canvas();
+        DrawLimitLines(c, f.m, Q::Moment, options());
+        EXPECT_TRUE(reaches(c, 12, {393, 270}));
+        EXPECT_TRUE(c.findText(QStringLiteral("45,00")));
+    }
+    {
+        EnvelopeFrame f({{0, 0}, {5, 0}});
+        Model& m = f.m;
+        m.ResultsPresent = false;
+        m.BarBeddingModulus(1) = 10000.0f;
+        for (int j = 0; j <= 300; ++j)
+            m.SoilPressureLine(2, j, 1) = 50.0f;
+        m.MaxSoilPressure(2, 1) = 50.0f;
+        m.MaxSoilPressureX(2, 1) = Cell(double(m.BarPointX(299, 1)));
+        m.ResultSlotMaxima(5, 2) = 50.0f;
+        RecordingCanvas c = canvas();
+        DiagramOptions o = options();
+        o.slot = 2;
+        o.printoutActive = true;
+        DrawSoilPressureDiagram(c, m, o);
+        EXPECT_EQ(thinLines(c, 4).size(), 332u);
+        EXPECT_EQ(texts(c).size(), 3u);
+    }
+}
+
 TEST(SoilPressure, SmallValuesAndScaling)
 {
     struct Case {

@@ -682,6 +682,27 @@ TEST_F(DesignPages, SectionTableWithoutRowsPrintsItsHeads)
     EXPECT_FALSE(c.findText(QStringLiteral("Plattenbalken")));
 }
 
+// Only a printed row moves the carried y: a timber table without a row (its
+// bars all of codes 43 and 44) hands on its heading's y + 10. The steel and
+// concrete tables without a row go on 10 mm below their heads, at
+// y + 6 + 2 + h + 1 + 10.
+TEST_F(DesignPages, RowlessTablesHandOnTheirEnd)
+{
+    section(43, QStringLiteral("Holz frei"));
+    section(42, QStringLiteral("freier Querschnitt"));
+    m.TimberBarCount = 1;
+    m.SteelBarCount = 1;
+    m.ConcreteBarCount = 1;
+    p->PageCursorY = 100;
+    PrintSectionDesignValues(*p, m, d);
+    const double h = lineHeight(6);
+    expectPlaced({{"Bemessungskennwerte für Holzquerschnitte:", 20, 100},
+                  {"Bemessungskennwerte für Stahlquerschnitte:", 20, 110},
+                  {"Bemessungskennwerte für Betonquerschnitte:", 20, 129 + h}});
+    EXPECT_FALSE(text(QStringLiteral("Holz frei")));
+    EXPECT_NEAR(p->PageCursorY, 148 + 2 * h, 1e-3);
+}
+
 // The steel table takes every material code up to 4, a section without a
 // material (code 0) among them; aluminium (5) and above stay out.
 TEST_F(DesignPages, SteelSectionTableTakesEveryCodeUpToFour)

@@ -1,11 +1,10 @@
 #include "programs/planeframe/print/input_pages.h"
 #include "programs/planeframe/print/printout_job.h"
 
+#include "platform/core/context.h"
 #include "platform/ui/recording_canvas.h"
 
 #include <gtest/gtest.h>
-
-#include <QLocale>
 
 #include <cmath>
 
@@ -37,15 +36,15 @@ class InputPages : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        before = QLocale();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        before = platform::Context::instance().decimalSeparator();
+        platform::Context::instance().setDecimalSeparator(QChar(','));
         s.header.HeaderTemplateIndex = 1;
         s.header.HeaderLine1 = common::Cell(QStringLiteral("Kopf eins"));
         s.header.PrintFooter = common::Cell(true);
         s.print.PrintPageNumbers = -1;
         s.print.FirstPageNumber = 1;
     }
-    void TearDown() override { QLocale::setDefault(before); }
+    void TearDown() override { platform::Context::instance().setDecimalSeparator(before); }
 
     // n nodes 1 m apart; node 1 pinned, node n on a z spring turned by -30 degrees.
     void nodes(int n)
@@ -80,7 +79,7 @@ protected:
         return 74 + 2 + line + 1 + k * (line + 2) + 1;
     }
 
-    QLocale before;
+    QChar before;
     common::SuiteSettings s;
     Model m;
 };

@@ -4,13 +4,13 @@
 #include "programs/planeframe/print/result_tables.h"
 #include "programs/planeframe/model/analysis_arrays.h"
 
+#include "platform/core/context.h"
 #include "platform/ui/recording_canvas.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include <QLocale>
 
 namespace planeframe::test {
 namespace {
@@ -50,8 +50,8 @@ class Chapters : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        before = QLocale();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        before = platform::Context::instance().decimalSeparator();
+        platform::Context::instance().setDecimalSeparator(QChar(','));
         s.header.HeaderTemplateIndex = 1;
         m.resetToEmptyPosition();
         m.NodeCount = common::Cell(8);
@@ -70,7 +70,7 @@ protected:
             for (int d = 1; d <= 3; ++d)
                 m.NodeFreedom(d, n) = common::Cell(1);
     }
-    void TearDown() override { QLocale::setDefault(before); }
+    void TearDown() override { platform::Context::instance().setDecimalSeparator(before); }
 
     void mode(int mode, int lfk)
     {
@@ -79,7 +79,7 @@ protected:
         BuildResultSetNames(m);
     }
 
-    QLocale before;
+    QChar before;
     common::SuiteSettings s;
     Model m;
     common::Array<float, 3> sums;

@@ -1,5 +1,6 @@
 #include "programs/planeframe/print/input_pages.h"
 
+#include "platform/core/context.h"
 #include "platform/ui/recording_canvas.h"
 
 #include <gtest/gtest.h>
@@ -26,11 +27,11 @@ class SectionBarPages : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        before = QLocale();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        before = platform::Context::instance().decimalSeparator();
+        platform::Context::instance().setDecimalSeparator(QChar(','));
         s.header.HeaderTemplateIndex = 1;
     }
-    void TearDown() override { QLocale::setDefault(before); }
+    void TearDown() override { platform::Context::instance().setDecimalSeparator(before); }
 
     void sections(int n, int material = 1)
     {
@@ -78,7 +79,7 @@ protected:
         return c;
     }
 
-    QLocale before;
+    QChar before;
     common::SuiteSettings s;
     Model m;
 };
@@ -103,6 +104,31 @@ TEST_F(SectionBarPages, SectionTableValues)
     // No bar with compression failure: no third note, heads 9 mm below "Stabwerte:".
     EXPECT_FALSE(exact(c, QStringLiteral("--> Index d = Stab mit Druckausfall")));
     EXPECT_DOUBLE_EQ(exact(c, QStringLiteral("Knoten a"))->p1.y() - exact(c, QStringLiteral("Stabwerte:"))->p1.y(), 11);
+}
+
+// The tables print in the suite's separator setting whatever Qt's locale
+// (the program fixes it to German), and a pattern rounds half away from zero
+// on the decimal value: 2.675 in "0.00" is 2,68.
+TEST_F(SectionBarPages, NumbersInTheSuitesSeparator)
+{
+    const QLocale was;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    for (const char sep : {',', '.'}) {
+        SCOPED_TRACE(sep);
+        platform::Context::instance().setDecimalSeparator(QChar(sep));
+        sections(1);
+        m.CrossSectionTable(1, CsArea) = common::Cell(2.675);
+        bars(1);
+        m.BarAngle(1) = -12.5;
+        RecordingCanvas c = print();
+        const auto with = [&](const char* t) { return QString::fromLatin1(t).replace(QChar(','), QChar(sep)); };
+        EXPECT_TRUE(exact(c, with("21000,00")));
+        EXPECT_TRUE(exact(c, with("0,00001200")));
+        EXPECT_TRUE(exact(c, with("2,68")));
+        EXPECT_TRUE(exact(c, with("2,000")));
+        EXPECT_TRUE(exact(c, with("-12,500")));
+    }
+    QLocale::setDefault(was);
 }
 
 TEST_F(SectionBarPages, BarRows)
