@@ -670,6 +670,7 @@ struct XlsxWriter {
     decltype(&::worksheet_write_string) worksheet_write_string = nullptr;
     decltype(&::worksheet_write_number) worksheet_write_number = nullptr;
     decltype(&::worksheet_insert_image_buffer) worksheet_insert_image_buffer = nullptr;
+    decltype(&::worksheet_activate) worksheet_activate = nullptr;
     decltype(&::workbook_close) workbook_close = nullptr;
     decltype(&::lxw_workbook_free) lxw_workbook_free = nullptr;
     decltype(&::lxw_strerror) lxw_strerror = nullptr;
@@ -687,6 +688,7 @@ const XlsxWriter* xlsxWriter()
                            && library.function(x.worksheet_write_string, "worksheet_write_string")
                            && library.function(x.worksheet_write_number, "worksheet_write_number")
                            && library.function(x.worksheet_insert_image_buffer, "worksheet_insert_image_buffer")
+                           && library.function(x.worksheet_activate, "worksheet_activate")
                            && library.function(x.workbook_close, "workbook_close")
                            && library.function(x.lxw_workbook_free, "lxw_workbook_free")
                            && library.function(x.lxw_strerror, "lxw_strerror");
@@ -748,6 +750,7 @@ struct Workbook::Writer {
     // stand-ins as one file, as it would the equal pictures.
     std::vector<StoredPicture> pictures;
     QHash<QByteArray, quint32> numbers;
+    lxw_worksheet* lastSheet = nullptr;
     QString error; // the first failure; the tasks after it do nothing
 
     Writer()
@@ -820,6 +823,8 @@ struct Workbook::Writer {
         const QByteArray name = QStringLiteral("Tabelle%1").arg(number).toUtf8();
         lxw_worksheet* ws = lxw->workbook_add_worksheet(wb, name.constData());
         bool ok = ws != nullptr;
+        if (ok)
+            lastSheet = ws;
         // Row after row, as the constant-memory mode takes them.
         for (auto c = sheet.cells.begin(); ok && c != sheet.cells.end(); ++c) {
             const lxw_row_t r = lxw_row_t(c->first.first - 1);
@@ -857,6 +862,9 @@ struct Workbook::Writer {
 
     void close()
     {
+        // The file opens on the sheet that was active last, the one added last.
+        if (lastSheet)
+            lxw->worksheet_activate(lastSheet);
         const lxw_error closed = lxw->workbook_close(wb);
         wb = nullptr;
         if (closed != LXW_NO_ERROR)

@@ -52,7 +52,8 @@ using WorkbookProgress = std::function<void(int done, int total)>;
 // A new workbook that goes to the desktop's spreadsheet application: cells
 // of the active sheet by row and column from 1, sheets named "Tabelle1",
 // "Tabelle2", ... in the order they were added, pictures at an anchor cell.
-// Nothing is written to disk until release().
+// The file opens on the sheet that was active last. Nothing is written to
+// disk until release().
 class Workbook {
 public:
     // A workbook with its first sheet active. Without a spreadsheet

@@ -133,6 +133,10 @@ TEST(Workbook, CellsSheetsAndPicturesReadBack)
     const XlsxFile x(file);
     ASSERT_TRUE(x.ok());
     EXPECT_EQ(x.sheetNames(), (QStringList{QStringLiteral("Tabelle1"), QStringLiteral("Tabelle2"), QStringLiteral("Tabelle3")}));
+    // It opens on the sheet active last: the third tab, selected alone.
+    EXPECT_TRUE(x.part(QStringLiteral("xl/workbook.xml")).contains("activeTab=\"2\""));
+    for (int s = 1; s <= 3; ++s)
+        EXPECT_EQ(x.part(QStringLiteral("xl/worksheets/sheet%1.xml").arg(s)).contains("tabSelected=\"1\""), s == 3) << s;
     struct Expect {
         int row, col;
         const char* value;

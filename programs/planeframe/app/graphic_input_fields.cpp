@@ -80,7 +80,6 @@ QLineEdit* makeInputField(QWidget* parent, int maxLength, FieldKeys keys)
 {
     auto* field = new QLineEdit(parent);
     platform::limitTypedLength(field, maxLength);
-    field->setAlignment(Qt::AlignCenter);
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(9.75);
     field->setFont(f);

@@ -25,7 +25,7 @@ enum class FieldKeys { Number, LocaleNumber };
 // True when the typed text is taken; `text` becomes what is entered.
 bool acceptFieldKey(FieldKeys keys, QString& text);
 
-// A centred text field that selects its whole text when it gets the focus
+// A text field that selects its whole text when it gets the focus
 // and takes at most maxLength typed characters.
 QLineEdit* makeInputField(QWidget* parent, int maxLength, FieldKeys keys);
 

@@ -134,6 +134,7 @@ Form244::Form244(Form1& main)
         Label1[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         platform::setTwipsGeometry(Label1[k], 120 + k * 3600, 10050 + MenuHeight, 1800, 315);
         Text1[k] = makeInputField(this, 10, FieldKeys::Number);
+        Text1[k]->setAlignment(Qt::AlignCenter);
         Text1[k]->setObjectName(QStringLiteral("Text1_%1").arg(k));
         Text1[k]->setFont(bold);
         platform::setTwipsGeometry(Text1[k], 2000 + k * 3600, 10050 + MenuHeight, 1440, 315);

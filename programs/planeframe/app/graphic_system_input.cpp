@@ -582,6 +582,8 @@ NodeDialog::NodeDialog(Form17& window)
                              common::toolPicture(common::ToolPicture::Finish));
     ComEnde = dialogButton(frame, QStringLiteral("Zurück"), QStringLiteral("Eingabe beenden"), 120, 3360, 4815, 615,
                            common::toolPicture(common::ToolPicture::Back));
+    for (QPushButton* b : {ComNeu, ComUebern, ComEnde})
+        SetPickPointer(*b);
     setTabOrder(Text1[0], Text1[1]);
     setTabOrder(Text1[1], Text1[2]);
     setTabOrder(Text1[2], ComNeu);

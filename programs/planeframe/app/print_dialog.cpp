@@ -10,6 +10,7 @@
 #include "programs/planeframe/print/workbook_export.h"
 #include "programs/planeframe/analysis/analysis_context.h"
 #include "programs/planeframe/graphics/section_graphics.h"
+#include "programs/planeframe/graphics/window_pictures.h"
 #include "programs/planeframe/model/messages.h"
 
 #include "common/core/project_data.h"
@@ -169,6 +170,8 @@ Form6::Form6(Form1& main)
     Command2->setToolTip(QStringLiteral("Zurück zum Programm"));
     Command1 = new QPushButton(QStringLiteral("Drucken"), this);
     Command1->setToolTip(QStringLiteral("Startet den Ausdruck / Export"));
+    for (QPushButton* b : {Command3, Command2, Command1})
+        SetPickPointer(*b);
     buttons->addWidget(Command3);
     buttons->addWidget(Command2);
     buttons->addWidget(Command1);
@@ -382,7 +385,7 @@ void Form6::exportWorkbook()
         ExportAnalysis(*wb, main_.model(), picture);
         wb->release(main_.model().project().PositionNumber.str());
     }
-    Command1->unsetCursor();
+    SetPickPointer(*Command1);
 }
 
 void Form6::defaultProcedures()

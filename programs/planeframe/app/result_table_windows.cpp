@@ -4,6 +4,7 @@
 
 #include "common/ui/tool_pictures.h"
 #include "programs/planeframe/graphics/result_table_rows.h"
+#include "programs/planeframe/graphics/window_pictures.h"
 #include "programs/planeframe/print/printout.h"
 #include "programs/planeframe/print/result_window_printouts.h"
 #include "programs/planeframe/print/workbook_export.h"
@@ -220,6 +221,7 @@ QPushButton* ResultTableWindow::backButton(QWidget* parent, const QString& tip)
     b->setToolTip(tip);
     b->setFont(arialFont(8.25, true));
     b->setIcon(common::toolPicture(common::ToolPicture::Back));
+    SetPickPointer(*b);
     return b;
 }
 
@@ -367,6 +369,8 @@ Form20::Form20(const Model& model, common::SuiteSettings& settings, ResultWindow
     ComExport->setToolTip(QStringLiteral("Export der Werte"));
     ComExport->setIcon(common::toolPicture(common::ToolPicture::Export));
     platform::setTwipsGeometry(ComExport, 5640, 7200, 1095, 495);
+    SetPickPointer(*ComDruck);
+    SetPickPointer(*ComExport);
     ComEnde = backButton(this, QStringLiteral("Zurück zum Hauptfenster"));
     ComEnde->setObjectName(QStringLiteral("ComEnde"));
     platform::setTwipsGeometry(ComEnde, 120, 7920, 6855, 615);
@@ -443,7 +447,7 @@ void Form20::ComExport_Click()
         ExportNodeDeformations(*wb, model_, ShownResultSlot);
         wb->release(settings_.project.PositionNumber.str());
     }
-    ComExport->unsetCursor();
+    SetPickPointer(*ComExport);
 }
 
 void Form20::ComEnde_Click()
@@ -497,6 +501,7 @@ Form14::Form14(const Model& model, common::SuiteSettings& settings, ResultWindow
         b->setToolTip(QString::fromUtf8(tip));
         b->setFont(arialFont(14.25, true));
         platform::setTwipsGeometry(b, left, 2160, 495, 375);
+        SetPickPointer(*b);
         return b;
     };
     ComBack = arrow("<<", "Vorheriger Stab", 120);
@@ -511,6 +516,8 @@ Form14::Form14(const Model& model, common::SuiteSettings& settings, ResultWindow
     ComExport->setIcon(common::toolPicture(common::ToolPicture::Export));
     ComExport->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 192);"));
     platform::setTwipsGeometry(ComExport, 11400, 3600, 1335, 615);
+    SetPickPointer(*Comm2[0]);
+    SetPickPointer(*ComExport);
     Comm2[1] = backButton(frame, QStringLiteral("Zurück zum Hauptfenster"));
     platform::setTwipsGeometry(Comm2[1], 120, 4320, 12615, 615);
 
@@ -607,7 +614,7 @@ void Form14::ComExport_Click()
         ExportBarExtremes(*wb, model_, CurrentBar);
         wb->release(settings_.project.PositionNumber.str());
     }
-    ComExport->unsetCursor();
+    SetPickPointer(*ComExport);
 }
 
 } // namespace planeframe

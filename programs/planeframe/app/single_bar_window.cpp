@@ -62,6 +62,7 @@ QPushButton* button(QWidget* parent, const QString& caption, const QString& tip,
     b->setToolTip(tip);
     b->setFont(arial(8.25, true));
     b->setIcon(icon);
+    SetPickPointer(*b);
     platform::setTwipsGeometry(b, l, t, w, h);
     return b;
 }
@@ -174,6 +175,8 @@ Form9::Form9(const Model& model, common::SuiteSettings& settings, ResultWindowLi
     ComVor->setToolTip(QStringLiteral("Nächster Stab"));
     ComVor->setFont(arial(14.25, true));
     platform::setTwipsGeometry(ComVor, 1995, 2520, 1695, 495);
+    SetPickPointer(*ComBack);
+    SetPickPointer(*ComVor);
 
     QFrame* sets = frame(Frame1, 10365, 3360, 3810, 3480);
     auto* setsLabel = new QLabel(QStringLiteral("Lastfälle / LFK / min/max:"), sets);
@@ -450,7 +453,7 @@ void Form9::ComExport_Click()
         ExportSingleBar(*wb, model_, bar, CurrentResultSet, [this, bar](int kind) { return diagramPicture(kind, bar); });
         wb->release(settings_.project.PositionNumber.str());
     }
-    ComExport->unsetCursor();
+    SetPickPointer(*ComExport);
 }
 
 void Form9::Comm2_Click(int index)

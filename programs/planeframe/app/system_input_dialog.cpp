@@ -301,6 +301,9 @@ void Form2::buildBarsTab(QWidget* page)
     ComGrafik5->setIcon(InputToolPicture(InputTool::SectionNumbers));
     ComGrafik4->setObjectName(QStringLiteral("ComGrafik4"));
     ComGrafik5->setObjectName(QStringLiteral("ComGrafik5"));
+    // The pointer of the picture buttons beside them.
+    SetZoomPointer(*ComGrafik4);
+    SetZoomPointer(*ComGrafik5);
     connect(ComGrafik4, &QPushButton::clicked, this, [this] { guard([this] { ComGrafik4_Click(); }); });
     connect(ComGrafik5, &QPushButton::clicked, this, [this] { guard([this] { ComGrafik5_Click(); }); });
     connect(ComDruckausfall, &QPushButton::clicked, this, [this] { guard([this] { ComDruckausfall_Click(); }); });

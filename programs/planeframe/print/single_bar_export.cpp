@@ -55,17 +55,17 @@ void ExportSingleBar(platform::Workbook& wb, const Model& m, int bar, int slot,
         const QString fx = QStringLiteral("0.0000");
         const QString fv = p == 0 ? QStringLiteral("0.000") : QStringLiteral("0.0000");
         if (m.BarPointX.inRange(p, bar))
-            wb.setNumber(row, 1, platform::singleDecimal(m.BarPointX(p, bar)), fx);
+            wb.setNumber(row, 1, double(m.BarPointX(p, bar)), fx);
         for (int col = 2; col <= 9; ++col) {
             if (col == 9 && !bedded) {
                 // The column's format is set before the bedding is looked at.
                 wb.setText(row, col, QStringLiteral("---"), fv);
                 continue;
             }
-            // Written as singles.
+            // The cell holds the single itself, as the analysis export writes it.
             const LineView& a = lines[col - 2];
             if (a.inRange(slot, p, bar))
-                wb.setNumber(row, col, platform::singleDecimal(float(a(slot, p, bar))), fv);
+                wb.setNumber(row, col, double(float(a(slot, p, bar))), fv);
         }
     }
 

@@ -154,6 +154,9 @@ TEST_F(GraphicInput, ToolPicturesAndPickPointer)
     for (platform::PictureBox* box : {l->Picture1, l->Picture2})
         EXPECT_EQ(box->MousePointer(), platform::vbCustom);
     EXPECT_EQ(image(l->ComOK->cursor().pixmap()), image(PickPointerPicture()));
+    // The load input's value boxes are centred.
+    for (QLineEdit* t : l->Text1)
+        EXPECT_EQ(t->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 }
 
 TEST_F(GraphicInput, OpensWithOneNodeWithoutBars)
@@ -253,6 +256,11 @@ TEST_F(GraphicInput, NodeDialogChecksCoordinatesAndTheNodeLimit)
     auto* d = opened<NodeDialog>("NodeDialog");
     ASSERT_NE(d, nullptr);
     EXPECT_FALSE(g->isEnabled());
+    for (QPushButton* b : {d->ComNeu, d->ComUebern, d->ComEnde})
+        EXPECT_TRUE(ownPointer(b)) << b->text().toStdString();
+    // The fields are left at the left alignment.
+    for (QLineEdit* t : d->Text1)
+        EXPECT_EQ(t->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft) << t->objectName().toStdString();
     d->ComNeu_Click();
     EXPECT_EQ(model->nodeCount(), 4);
     EXPECT_EQ(d->Text1[0]->text(), QStringLiteral("4"));
@@ -328,6 +336,8 @@ TEST_F(GraphicInput, BarToolsSupportsAndCancel)
     click(g, 3);
     auto* d = opened<BarDialog>("Form19");
     ASSERT_NE(d, nullptr);
+    for (QLineEdit* t : d->Text1)
+        EXPECT_EQ(t->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft) << t->objectName().toStdString();
     // Fields bold Arial 9.75; lists and value boxes bold 8.25 (MS Sans Serif shows as Arial).
     struct FontCase {
         QWidget* w;

@@ -17,6 +17,12 @@
 
 namespace planeframe::test {
 
+// A control showing a mouse pointer of the program's own, not the default.
+inline bool ownPointer(const QWidget* w)
+{
+    return w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::BitmapCursor;
+}
+
 inline QString fixturePath(const char* name) { return QStringLiteral(BRAMIL_TEST_DATA_DIR "/") + QLatin1String(name); }
 
 // The shipped design tables in the test's program folder, as an installation has them.

@@ -409,7 +409,11 @@ TEST_F(PrintDialog, ExportWritesTheAnalysisWorkbook)
     // The export does not use the dialog's bar.
     int moved = 0;
     QObject::connect(f->ProgressBar1, &QProgressBar::valueChanged, [&](int) { ++moved; });
+    for (QPushButton* b : {f->Command3, f->Command2, f->Command1})
+        EXPECT_TRUE(ownPointer(b)) << b->text().toStdString();
     f->Command1_Click();
+    // The hourglass of the export gives way to the button's own pointer.
+    EXPECT_TRUE(ownPointer(f->Command1));
     EXPECT_EQ(setups, 0);
     EXPECT_TRUE(closed());
     EXPECT_EQ(moved, 0);

@@ -1,4 +1,5 @@
 #include "programs/planeframe/app/result_table_windows.h"
+#include "programs/planeframe/app/tests/main_window_fixture.h"
 
 #include "programs/planeframe/graphics/result_table_rows.h"
 #include "programs/planeframe/model/analysis_arrays.h"
@@ -214,8 +215,11 @@ TEST_F(ResultWindows, NodeDeformationsFormatsPrintJobAndExport)
     EXPECT_EQ(settings.print.PendingPrintJob, 6);
     EXPECT_EQ(printSettingsShown, 1);
 
+    for (QPushButton* b : {f->ComDruck, f->ComExport, f->ComEnde})
+        EXPECT_TRUE(ownPointer(b)) << b->toolTip().toStdString();
     platform::test::FakeSpreadsheetApplication app;
     f->ComExport_Click();
+    EXPECT_TRUE(ownPointer(f->ComExport));
     ASSERT_EQ(app.files().size(), 1);
     const platform::test::XlsxFile x(app.files()[0]);
     EXPECT_EQ(x.cell(1, 1, 1).value, QStringLiteral("Knotenverformungen aus LF 2: S"));
@@ -277,6 +281,8 @@ TEST_F(ResultWindows, MaxMinForcesRowsBarsAndPrintQuestion)
     m.BarExtremeTable(3, 2, 1) = 4.5f;
     m.BarExtremeTable(1, 5, 1) = 2;
     auto* f = open<Form14>();
+    for (QPushButton* b : f->findChildren<QPushButton*>())
+        EXPECT_TRUE(ownPointer(b)) << b->toolTip().toStdString();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("  min / max Werte der Stabschnittgrößen aus Lastkollektiven"));
     EXPECT_EQ(f->ListView1->headerItem()->text(6), QStringLiteral("aus LFK Nummer"));
     ASSERT_EQ(f->ListView1->itemCount(), 6);

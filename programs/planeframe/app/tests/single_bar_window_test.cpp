@@ -374,6 +374,8 @@ TEST_F(SingleBarWindow, LinesWindowWithItsPrintout)
     f->Comm1_Click(4);
     Form32* lines = shown<Form32>();
     ASSERT_TRUE(lines);
+    EXPECT_TRUE(ownPointer(lines->ComDruck));
+    EXPECT_TRUE(ownPointer(lines->Command1));
     EXPECT_EQ(lines->windowTitle(), QStringLiteral("  M/Q/N/v - Grafiken für Stab 2 (aus LF 1: Eigengewicht)"));
     EXPECT_EQ(values->LineDiagramBar, 2);
     EXPECT_EQ(values->LineDiagramSlot, 1);
@@ -476,8 +478,11 @@ TEST_F(SingleBarWindow, ExportWritesTheBarShown)
     ASSERT_TRUE(f);
     f->ComVor_Click();
     f->Pic1_Click();
+    for (QPushButton* b : f->findChildren<QPushButton*>())
+        EXPECT_TRUE(ownPointer(b)) << b->toolTip().toStdString();
     platform::test::FakeSpreadsheetApplication app;
     f->ComExport_Click();
+    EXPECT_TRUE(ownPointer(f->ComExport));
     ASSERT_FALSE(app.files().empty());
     const platform::test::XlsxFile x(app.files().back());
     ASSERT_TRUE(x.ok());

@@ -150,6 +150,8 @@ TEST_F(SystemInput, BarPageButtonsShowTheirCaptionsWhole)
 {
     Form2* d = open();
     ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(ownPointer(d->ComGrafik4));
+    EXPECT_TRUE(ownPointer(d->ComGrafik5));
     for (QPushButton* b : {d->ComDruckausfall, d->ComBettung, d->ComVoute, d->ComGrafik4, d->ComGrafik5}) {
         EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
         for (QPushButton* other : {d->ComDruckausfall, d->ComBettung, d->ComVoute, d->ComInfo, d->ComGrafik4, d->ComGrafik5})

@@ -234,6 +234,10 @@ TEST_F(SingleBarExport, CellsFormatsAndPictures)
     EXPECT_DOUBLE_EQ(x.cell(1, 34, 1).value.toDouble(), 3.0);
     EXPECT_NEAR(x.cell(1, 34, 2).value.toDouble(), 3.0, 1e-6);
     EXPECT_FALSE(x.cell(1, 34, 1).isText);
+    // The cells hold the singles themselves: x and M at point 10 are both
+    // float(0.1) = 0.100000001490116..., not the decimal 0.1.
+    EXPECT_EQ(x.cell(1, 5, 1).value, QStringLiteral("0.1000000014901161"));
+    EXPECT_EQ(x.cell(1, 5, 2).value, QStringLiteral("0.1000000014901161"));
     for (int col = 1; col <= 9; ++col)
         EXPECT_FALSE(x.has(1, 35, col));
     EXPECT_TRUE(x.cell(1, 20, 9).isText);

@@ -182,6 +182,10 @@ TEST_F(WorkbookExport, CombinationsGiveSevenBlocksAndSevenPictureSheets)
     // 3 system sheets, 2 load pictures, reactions, end forces, 7 pictures.
     ASSERT_EQ(x.sheetCount(), 3 + 2 + 2 + 7);
     EXPECT_EQ(x.sheetNames().back(), QStringLiteral("Tabelle14"));
+    // The workbook opens on the picture sheet of the last result set.
+    EXPECT_TRUE(x.part(QStringLiteral("xl/workbook.xml")).contains("activeTab=\"13\""));
+    EXPECT_TRUE(x.part(QStringLiteral("xl/worksheets/sheet14.xml")).contains("tabSelected=\"1\""));
+    EXPECT_FALSE(x.part(QStringLiteral("xl/worksheets/sheet1.xml")).contains("tabSelected=\"1\""));
     const int forces = 7;
     // Block k starts at (k - 1)(3 + 3) + 1.
     for (int k = 1; k <= 7; ++k)
