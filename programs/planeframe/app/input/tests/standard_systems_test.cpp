@@ -439,7 +439,8 @@ TEST(CadImport, DamagedFileIsRefusedWhole)
         {"ends early", cadText("2\n1\n")},
         {"no count", QByteArray(cadFixture)},
         {"no number", replaced("6000,0", "6000,x")},
-        {"empty slot", replaced("1,3,1,0,0", "1,2,1,0,0")},
+        // Slot 5 less the empty slot 2 is node 4, past the three nodes.
+        {"empty slot after the last node", replaced("1,3,1,0,0", "1,5,1,0,0")},
         {"slot 22", replaced("1,3,1,0,0", "1,22,1,0,0")},
         {"slot 0", replaced("1,3,1,0,0", "0,3,1,0,0")},
         {"section 9", replaced("1,3,1,0,0", "1,3,9,0,0")},
@@ -470,6 +471,8 @@ TEST(CadImport, DamagedFileIsRefusedWhole)
         Model m;
         EXPECT_EQ(ImportCadExchangeText(m, replaced("80,200", "80,-1")),
                   QStringLiteral("Zeile 2: der Wert „-1“ liegt unter dem zulässigen Mindestwert 0."));
+        EXPECT_EQ(ImportCadExchangeText(m, replaced("3,4,2,1,1", "3,21,2,1,1")),
+                  QStringLiteral("Stab 3 nennt einen leeren Knotenplatz hinter dem letzten Knoten."));
     }
     Model m;
     QTemporaryDir dir;
@@ -575,7 +578,8 @@ TEST(CadImport, ValuesTheTextFormDoesNotHoldAreRefused)
 }
 
 // Values a CAD file may hold that the import takes as they stand: nodes
-// anywhere in single precision, a bar ending at its start node, any whole
+// anywhere in single precision, a bar ending at its start node, a bar naming
+// an empty slot (the node of the next used slot), any whole
 // hinge flag, large unused sections; support counts and entries as 16-bit
 // whole numbers (a fraction to the nearest, halves to even), a count below 1
 // naming none, entries outside 1 to 300 passed over, one beyond the nodes
@@ -601,6 +605,7 @@ TEST(CadImport, ValuesTakenAsTheyStand)
         {"node x 600000 mm", replaced("6000,0", "600000,0"), {true, true, false, false}},
         {"empty slot's z 1e300", replaced("555,0\n6000", "555,1e300\n6000"), {true, true, false, false}},
         {"bar to its own start", replaced("1,3,1,0,0", "3,3,1,0,0"), {true, true, false, false}},
+        {"bar to an empty slot", replaced("1,3,1,0,0", "1,2,1,0,0"), {true, true, false, false}},
         {"hinge flag 2", replaced("1,3,1,0,0", "1,3,1,2,0"), {true, true, false, false}},
         {"unused section 20 m high", replaced("100,240", "100,20000"), {true, true, false, false}},
         {"used section 0 mm wide", replaced(" 60 , 160", "0,160"), {true, true, false, false}},
@@ -637,19 +642,25 @@ TEST(CadImport, ValuesTakenAsTheyStand)
     EXPECT_NEAR(m.NodeZ(3).num(), -0.001, 1e-9);
     ASSERT_EQ(ImportCadExchangeText(m, cases[3].text), QString());
     EXPECT_NEAR(m.NodeX(2).num(), 600.0, 1e-9);
+    // Empty slot 2 names the node of the next used slot, 3: node 2 at (6000, 0).
+    ASSERT_EQ(ImportCadExchangeText(m, cases[6].text), QString());
+    EXPECT_EQ(m.BarTable(BarStartNode, 1).toInt(), 1);
+    EXPECT_EQ(m.BarTable(BarEndNode, 1).toInt(), 2);
+    EXPECT_NEAR(m.NodeX(2).num(), 6.0, 1e-9);
+    EXPECT_NEAR(m.NodeZ(2).num(), 0.0, 1e-9);
     // Slot 3 is node 2: the bar runs from node 2 to node 2.
     ASSERT_EQ(ImportCadExchangeText(m, cases[5].text), QString());
     EXPECT_EQ(m.BarTable(BarStartNode, 1).toInt(), 2);
     EXPECT_EQ(m.BarTable(BarEndNode, 1).toInt(), 2);
-    ASSERT_EQ(ImportCadExchangeText(m, cases[6].text), QString());
+    ASSERT_EQ(ImportCadExchangeText(m, cases[7].text), QString());
     EXPECT_EQ(m.BarTable(BarHingeStartM, 1).num(), 2.0);
     // Section 3, 10 x 2000 cm: A = 20000 cm², Iy = 10 * 2000^3 / 12 = 6.6667e9 cm⁴.
-    ASSERT_EQ(ImportCadExchangeText(m, cases[7].text), QString());
+    ASSERT_EQ(ImportCadExchangeText(m, cases[8].text), QString());
     EXPECT_NEAR(m.CrossSectionTable(3, 3).num(), 20000, 1e-6);
     EXPECT_NEAR(m.CrossSectionTable(3, 4).num(), 10.0 * 2000 * 2000 * 2000 / 12, 1);
     // A side of 0 gives a section of no area and no stiffness: 0 x 16 cm and
     // 8 x 0 cm, A = b h = 0, Iy = b h^3 / 12 = 0, Iz = h b^3 / 12 = 0.
-    for (const auto& [text, sec, b, h] : {std::tuple{cases[8].text, 1, 0.0, 16.0}, std::tuple{cases[9].text, 2, 8.0, 0.0}}) {
+    for (const auto& [text, sec, b, h] : {std::tuple{cases[9].text, 1, 0.0, 16.0}, std::tuple{cases[10].text, 2, 8.0, 0.0}}) {
         ASSERT_EQ(ImportCadExchangeText(m, text), QString());
         EXPECT_EQ(m.CrossSectionTable(sec, 13).num(), b);
         EXPECT_EQ(m.CrossSectionTable(sec, 14).num(), h);
