@@ -1,10 +1,14 @@
 #include "programs/planeframe/app/input/standard_systems.h"
 
+#include "programs/planeframe/analysis/tests/frame_fixture.h"
 #include "programs/planeframe/model/analysis_arrays.h"
 #include "programs/planeframe/model/sections/section_values.h"
 
+#include "platform/testing/scripted_messages.h"
+
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <set>
@@ -667,6 +671,45 @@ TEST(CadImport, ValuesTakenAsTheyStand)
         for (int row : {3, 4, 6})
             EXPECT_EQ(m.CrossSectionTable(sec, row).num(), 0.0) << sec << " " << row;
     }
+}
+
+// The fuzz target's finding: the two rafters stand on section 2, 0 mm wide,
+// so nothing but bars of no area and no stiffness holds the ridge node.
+// Taken over and loaded there, the run stops as unstable with no results.
+TEST(CadImport, RaftersOfNoAreaMakeTheRunStopAsUnstable)
+{
+    Model m;
+    const QString finding = QDir::cleanPath(QStringLiteral(
+        BRAMIL_TEST_DATA_DIR "/../fuzz/findings/planeframe_cad_import_fuzz/rafters-on-a-section-without-width"));
+    ASSERT_EQ(ImportCadExchangeFile(m, finding), QString());
+    ASSERT_EQ(m.nodeCount(), 3);
+    ASSERT_EQ(m.barCount(), 3);
+    for (int b : {2, 3})
+        EXPECT_EQ(m.BarTable(BarStartSection, b).toInt(), 2);
+    EXPECT_EQ(m.CrossSectionTable(2, 3).num(), 0.0);
+    EXPECT_EQ(m.CrossSectionTable(2, 4).num(), 0.0);
+    // 60 x 1608 mm: A = 6 * 160.8 = 964.8 cm², kept in single precision.
+    EXPECT_NEAR(m.CrossSectionTable(1, 3).num(), 964.8, 1e-3);
+    ASSERT_TRUE(GenerateStandardSystem(m, CadImport, params(4, 1, 10, 4)).ok());
+    m.LoadCaseCount = 1;
+    m.LoadCaseName(1) = QStringLiteral("ständig");
+    addNodeLoad(m, 1, 3, 0, -10, 0);
+    m.ResultsPresent = true; // results of an earlier system
+    RecordingView view;
+    Analysis a{m, &view};
+    CalculationRun run{a};
+    platform::test::ScriptedMessages msgs;
+    msgs.expect(QStringLiteral("Soll die Berechnung"), platform::vbYes);
+    msgs.expectExactly(QStringLiteral("Das eingegebene System ist instabil!"), QStringLiteral("Framora"));
+    run.Form_Load();
+    run.Option1_Click(CalculationRun::SingleLoadCases);
+    run.ComStartCal_Click();
+    EXPECT_EQ(msgs.pending(), 0);
+    EXPECT_TRUE(a.run.CalcErrorFlag);
+    EXPECT_FALSE(m.ResultsPresent);
+    EXPECT_FALSE(view.outputButtonEnabled);
+    EXPECT_FALSE(view.events.contains(QStringLiteral("output choice")));
+    EXPECT_EQ(m.barCount(), 3); // the system as taken over
 }
 
 TEST(CadImport, UnusedSectionsMayBeEmptyAndZeroSupportsLeaveNodesFree)
