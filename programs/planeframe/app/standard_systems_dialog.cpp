@@ -20,7 +20,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 
 #include <cmath>
@@ -127,6 +129,37 @@ struct Preview {
     }
     void hinge(double x, double z, double r) { p.Circle(px(x), pz(z), r, c); }
 };
+
+// The dialog's one picture of the truss type it imports, whatever the file
+// holds: a studio truss, the room between its posts under the collar, on two
+// hinged supports; drawn to fit the given size.
+QImage importIllustration(QSize size)
+{
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setPen(QPen(QColor(0, 0, 128), 1));
+    // The truss in units of a 10 wide, 4 high outline, z upward.
+    const double margin = 0.1 * std::min(size.width(), size.height());
+    const double s = std::min((size.width() - 2 * margin) / 10, (size.height() - 2 * margin) / 4);
+    const double x0 = (size.width() - 10 * s) / 2, z0 = (size.height() + 4 * s) / 2;
+    auto at = [&](double x, double z) { return QPointF(x0 + s * x, z0 - s * z); };
+    const double members[][4] = {
+        {0, 0, 10, 0},       {0, 0, 5, 4},          {10, 0, 5, 4},         {2.5, 0, 2.5, 2}, {7.5, 0, 7.5, 2},
+        {2.5, 2, 7.5, 2},    {5, 2, 5, 4},          {1.25, 1, 2.5, 0},     {8.75, 1, 7.5, 0}, {5, 2, 3.75, 3},
+        {5, 2, 6.25, 3},
+    };
+    for (const auto& b : members)
+        p.drawLine(at(b[0], b[1]), at(b[2], b[3]));
+    const double t = 0.3 * s;
+    for (double x : {0.0, 10.0}) {
+        const QPointF n = at(x, 0);
+        p.drawPolygon(QPolygonF({n, n + QPointF(-t, t), n + QPointF(t, t)}));
+        for (int k = 0; k <= 5; ++k)
+            p.drawLine(n + QPointF(-t + 0.4 * t * k, t), n + QPointF(-1.5 * t + 0.4 * t * k, 1.5 * t));
+    }
+    return img;
+}
 
 } // namespace
 
@@ -479,28 +512,12 @@ void Form10::ComAuswahl_Click()
     showImportedSystem();
 }
 
-// The illustration after an import: the imported truss itself.
+// After every import the preview shows the dialog's fixed illustration of
+// the imported truss type, in the part of the preview in view.
 void Form10::showImportedSystem()
 {
-    const Model& m = main_.model();
-    Picture1->setPicture(QImage());
+    Picture1->setPicture(importIllustration(Picture2->size()));
     Picture1->Cls();
-    double w = 0, h = 0;
-    for (int i = 1; i <= m.nodeCount(); ++i) {
-        w = std::max(w, m.NodeX(i).num());
-        h = std::max(h, m.NodeZ(i).num());
-    }
-    previewScale_ = PreviewScale(w, h, PreviewZoom);
-    Picture1->Scale(0, 6000, 6000, 0);
-    Picture1->setDrawWidth(1);
-    Preview pv{*Picture1, previewScale_};
-    for (int b = 1; b <= m.barCount(); ++b) {
-        const int s = m.BarTable(BarStartNode, b).toInt(), e = m.BarTable(BarEndNode, b).toInt();
-        pv.line(m.NodeX(s).num(), m.NodeZ(s).num(), m.NodeX(e).num(), m.NodeZ(e).num());
-    }
-    for (int i = 1; i <= m.nodeCount(); ++i)
-        if (m.NodeFreedom(1, i).toInt() == 0 || m.NodeFreedom(2, i).toInt() == 0)
-            pv.hinged(pv.px(m.NodeX(i).num()), pv.pz(m.NodeZ(i).num()));
 }
 
 void Form10::System(int type)

@@ -504,7 +504,10 @@ struct CadBar {
 struct CadSystem {
     double b[CadSections]{}, h[CadSections]{};
     std::vector<Node> nodes;
-    int slotNode[CadNodeSlots + 1]{}; // 0 = empty slot
+    // The node a slot names: the slot's number less the empty slots before
+    // it. An empty slot so names the node of the next used one, and one
+    // after the last node names none.
+    int slotNode[CadNodeSlots + 1]{};
     std::vector<CadBar> bars;
     std::vector<int> supports;
 };
@@ -537,11 +540,12 @@ QString parseCad(const QByteArray& text, CadSystem& cad)
         const bool empty = float(x) == CadEmpty;
         if (!(empty ? r.read(z) : r.read(z, common::kAnySingle.min, common::kAnySingle.max)))
             return r.problem();
+        cad.slotNode[s] = int(cad.nodes.size()) + 1;
         if (empty)
             continue;
         cad.nodes.push_back(Node{double(float(x) / 1000.0f), double(float(z) / 1000.0f)});
-        cad.slotNode[s] = int(cad.nodes.size());
     }
+    const int nodeCount = int(cad.nodes.size());
     for (int s = 1; s <= CadBarSlots; ++s) {
         float v[5];
         for (float& e : v) {
@@ -554,8 +558,8 @@ QString parseCad(const QByteArray& text, CadSystem& cad)
             continue;
         if (!isSlotValue(v[0]) || !isSlotValue(v[1]))
             return QStringLiteral("Stab %1 nennt einen Knotenplatz außerhalb 1 bis 21.").arg(s);
-        if (!cad.slotNode[int(v[0])] || !cad.slotNode[int(v[1])])
-            return QStringLiteral("Stab %1 nennt einen leeren Knotenplatz.").arg(s);
+        if (cad.slotNode[int(v[0])] > nodeCount || cad.slotNode[int(v[1])] > nodeCount)
+            return QStringLiteral("Stab %1 nennt einen leeren Knotenplatz hinter dem letzten Knoten.").arg(s);
         if (v[2] < 1 || v[2] > CadSections || v[2] != std::floor(v[2]))
             return QStringLiteral("Stab %1 nennt einen Querschnitt außerhalb 1 bis 8.").arg(s);
         // A hinge is released where its flag is 1; a flag is saved as a

@@ -311,5 +311,36 @@ TEST_F(StandardSystemsDialog, CadFileChoice)
     EXPECT_EQ(model->BarTable(BarHingeStartM, 2).toInt(), 1);
 }
 
+// Whatever truss a file holds, the preview shows the one picture of the
+// truss type after every import, and a zoom click takes it away.
+TEST_F(StandardSystemsDialog, EveryImportShowsTheOneIllustration)
+{
+    dialog->SystemOption_Click(9);
+    EXPECT_TRUE(dialog->Picture1->Picture().isNull());
+    ScriptedMessages box;
+    platform::ScriptedDialogs files([](const QString& f) { ADD_FAILURE() << f.toStdString(); });
+    files.answerFile(writeFile(cadText("2\n1\n2\n")));
+    dialog->ComAuswahl_Click();
+    ASSERT_EQ(model->barCount(), 3);
+    const QImage first = dialog->Picture1->Picture();
+    ASSERT_FALSE(first.isNull());
+    // Another truss: two bars on other nodes, one support.
+    QByteArray other = cadText("1\n1\n");
+    other.replace("6000,0\n3000,2000", "9000,0\n4500,3000").replace("1,3,1,0,0\n", "555,0,0,0,0\n");
+    files.answerFile(writeFile(other));
+    dialog->ComAuswahl_Click();
+    ASSERT_EQ(model->barCount(), 2);
+    EXPECT_EQ(dialog->Picture1->Picture(), first);
+    // It is drawn in the preview's dark blue.
+    const QImage shown = dialog->Picture1->Image();
+    int inked = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            inked += shown.pixelColor(x, y) == QColor(0, 0, 128);
+    EXPECT_GT(inked, 100);
+    dialog->Picture1_Click();
+    EXPECT_TRUE(dialog->Picture1->Picture().isNull());
+}
+
 } // namespace
 } // namespace planeframe::test

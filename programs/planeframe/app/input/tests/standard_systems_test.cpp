@@ -1,10 +1,14 @@
 #include "programs/planeframe/app/input/standard_systems.h"
 
+#include "programs/planeframe/analysis/tests/frame_fixture.h"
 #include "programs/planeframe/model/analysis_arrays.h"
 #include "programs/planeframe/model/sections/section_values.h"
 
+#include "platform/testing/scripted_messages.h"
+
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <set>
@@ -439,7 +443,8 @@ TEST(CadImport, DamagedFileIsRefusedWhole)
         {"ends early", cadText("2\n1\n")},
         {"no count", QByteArray(cadFixture)},
         {"no number", replaced("6000,0", "6000,x")},
-        {"empty slot", replaced("1,3,1,0,0", "1,2,1,0,0")},
+        // Slot 5 less the empty slot 2 is node 4, past the three nodes.
+        {"empty slot after the last node", replaced("1,3,1,0,0", "1,5,1,0,0")},
         {"slot 22", replaced("1,3,1,0,0", "1,22,1,0,0")},
         {"slot 0", replaced("1,3,1,0,0", "0,3,1,0,0")},
         {"section 9", replaced("1,3,1,0,0", "1,3,9,0,0")},
@@ -470,6 +475,8 @@ TEST(CadImport, DamagedFileIsRefusedWhole)
         Model m;
         EXPECT_EQ(ImportCadExchangeText(m, replaced("80,200", "80,-1")),
                   QStringLiteral("Zeile 2: der Wert „-1“ liegt unter dem zulässigen Mindestwert 0."));
+        EXPECT_EQ(ImportCadExchangeText(m, replaced("3,4,2,1,1", "3,21,2,1,1")),
+                  QStringLiteral("Stab 3 nennt einen leeren Knotenplatz hinter dem letzten Knoten."));
     }
     Model m;
     QTemporaryDir dir;
@@ -575,7 +582,8 @@ TEST(CadImport, ValuesTheTextFormDoesNotHoldAreRefused)
 }
 
 // Values a CAD file may hold that the import takes as they stand: nodes
-// anywhere in single precision, a bar ending at its start node, any whole
+// anywhere in single precision, a bar ending at its start node, a bar naming
+// an empty slot (the node of the next used slot), any whole
 // hinge flag, large unused sections; support counts and entries as 16-bit
 // whole numbers (a fraction to the nearest, halves to even), a count below 1
 // naming none, entries outside 1 to 300 passed over, one beyond the nodes
@@ -601,6 +609,7 @@ TEST(CadImport, ValuesTakenAsTheyStand)
         {"node x 600000 mm", replaced("6000,0", "600000,0"), {true, true, false, false}},
         {"empty slot's z 1e300", replaced("555,0\n6000", "555,1e300\n6000"), {true, true, false, false}},
         {"bar to its own start", replaced("1,3,1,0,0", "3,3,1,0,0"), {true, true, false, false}},
+        {"bar to an empty slot", replaced("1,3,1,0,0", "1,2,1,0,0"), {true, true, false, false}},
         {"hinge flag 2", replaced("1,3,1,0,0", "1,3,1,2,0"), {true, true, false, false}},
         {"unused section 20 m high", replaced("100,240", "100,20000"), {true, true, false, false}},
         {"used section 0 mm wide", replaced(" 60 , 160", "0,160"), {true, true, false, false}},
@@ -637,25 +646,70 @@ TEST(CadImport, ValuesTakenAsTheyStand)
     EXPECT_NEAR(m.NodeZ(3).num(), -0.001, 1e-9);
     ASSERT_EQ(ImportCadExchangeText(m, cases[3].text), QString());
     EXPECT_NEAR(m.NodeX(2).num(), 600.0, 1e-9);
+    // Empty slot 2 names the node of the next used slot, 3: node 2 at (6000, 0).
+    ASSERT_EQ(ImportCadExchangeText(m, cases[6].text), QString());
+    EXPECT_EQ(m.BarTable(BarStartNode, 1).toInt(), 1);
+    EXPECT_EQ(m.BarTable(BarEndNode, 1).toInt(), 2);
+    EXPECT_NEAR(m.NodeX(2).num(), 6.0, 1e-9);
+    EXPECT_NEAR(m.NodeZ(2).num(), 0.0, 1e-9);
     // Slot 3 is node 2: the bar runs from node 2 to node 2.
     ASSERT_EQ(ImportCadExchangeText(m, cases[5].text), QString());
     EXPECT_EQ(m.BarTable(BarStartNode, 1).toInt(), 2);
     EXPECT_EQ(m.BarTable(BarEndNode, 1).toInt(), 2);
-    ASSERT_EQ(ImportCadExchangeText(m, cases[6].text), QString());
+    ASSERT_EQ(ImportCadExchangeText(m, cases[7].text), QString());
     EXPECT_EQ(m.BarTable(BarHingeStartM, 1).num(), 2.0);
     // Section 3, 10 x 2000 cm: A = 20000 cm², Iy = 10 * 2000^3 / 12 = 6.6667e9 cm⁴.
-    ASSERT_EQ(ImportCadExchangeText(m, cases[7].text), QString());
+    ASSERT_EQ(ImportCadExchangeText(m, cases[8].text), QString());
     EXPECT_NEAR(m.CrossSectionTable(3, 3).num(), 20000, 1e-6);
     EXPECT_NEAR(m.CrossSectionTable(3, 4).num(), 10.0 * 2000 * 2000 * 2000 / 12, 1);
     // A side of 0 gives a section of no area and no stiffness: 0 x 16 cm and
     // 8 x 0 cm, A = b h = 0, Iy = b h^3 / 12 = 0, Iz = h b^3 / 12 = 0.
-    for (const auto& [text, sec, b, h] : {std::tuple{cases[8].text, 1, 0.0, 16.0}, std::tuple{cases[9].text, 2, 8.0, 0.0}}) {
+    for (const auto& [text, sec, b, h] : {std::tuple{cases[9].text, 1, 0.0, 16.0}, std::tuple{cases[10].text, 2, 8.0, 0.0}}) {
         ASSERT_EQ(ImportCadExchangeText(m, text), QString());
         EXPECT_EQ(m.CrossSectionTable(sec, 13).num(), b);
         EXPECT_EQ(m.CrossSectionTable(sec, 14).num(), h);
         for (int row : {3, 4, 6})
             EXPECT_EQ(m.CrossSectionTable(sec, row).num(), 0.0) << sec << " " << row;
     }
+}
+
+// The fuzz target's finding: the two rafters stand on section 2, 0 mm wide,
+// so nothing but bars of no area and no stiffness holds the ridge node.
+// Taken over and loaded there, the run stops as unstable with no results.
+TEST(CadImport, RaftersOfNoAreaMakeTheRunStopAsUnstable)
+{
+    Model m;
+    const QString finding = QDir::cleanPath(QStringLiteral(
+        BRAMIL_TEST_DATA_DIR "/../fuzz/findings/planeframe_cad_import_fuzz/rafters-on-a-section-without-width"));
+    ASSERT_EQ(ImportCadExchangeFile(m, finding), QString());
+    ASSERT_EQ(m.nodeCount(), 3);
+    ASSERT_EQ(m.barCount(), 3);
+    for (int b : {2, 3})
+        EXPECT_EQ(m.BarTable(BarStartSection, b).toInt(), 2);
+    EXPECT_EQ(m.CrossSectionTable(2, 3).num(), 0.0);
+    EXPECT_EQ(m.CrossSectionTable(2, 4).num(), 0.0);
+    // 60 x 1608 mm: A = 6 * 160.8 = 964.8 cm², kept in single precision.
+    EXPECT_NEAR(m.CrossSectionTable(1, 3).num(), 964.8, 1e-3);
+    ASSERT_TRUE(GenerateStandardSystem(m, CadImport, params(4, 1, 10, 4)).ok());
+    m.LoadCaseCount = 1;
+    m.LoadCaseName(1) = QStringLiteral("ständig");
+    addNodeLoad(m, 1, 3, 0, -10, 0);
+    m.ResultsPresent = true; // results of an earlier system
+    RecordingView view;
+    Analysis a{m, &view};
+    CalculationRun run{a};
+    platform::test::ScriptedMessages msgs;
+    msgs.expect(QStringLiteral("Soll die Berechnung"), platform::vbYes);
+    msgs.expectExactly(QStringLiteral("Das eingegebene System ist instabil!"), QStringLiteral("Framora"));
+    run.Form_Load();
+    run.Option1_Click(CalculationRun::SingleLoadCases);
+    run.ComStartCal_Click();
+    EXPECT_EQ(msgs.pending(), 0);
+    EXPECT_TRUE(a.run.CalcErrorFlag);
+    EXPECT_FALSE(m.ResultsPresent);
+    EXPECT_FALSE(view.outputButtonEnabled);
+    EXPECT_FALSE(view.events.contains(QStringLiteral("output choice")));
+    EXPECT_EQ(m.barCount(), 3); // the system as taken over
 }
 
 TEST(CadImport, UnusedSectionsMayBeEmptyAndZeroSupportsLeaveNodesFree)

@@ -1,5 +1,6 @@
 // The CAD exchange file: a file is taken whole or not at all; a taken one has
-// at most 21 nodes and 35 bars whose nodes and sections exist.
+// at most 21 nodes and 35 bars whose nodes exist and whose sections are 1 to
+// 8, whatever a section's values (a side of 0 is taken as the file gives it).
 
 #include "programs/planeframe/app/input/standard_systems.h"
 
@@ -56,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const int s = m.BarTable(BarStartNode, b).toInt(), e = m.BarTable(BarEndNode, b).toInt();
         const int q = m.BarTable(BarStartSection, b).toInt();
         check(s >= 1 && s <= nodes && e >= 1 && e <= nodes, "a bar names no node");
-        check(q >= 1 && q <= 8 && m.CrossSectionTable(q, 3).num() > 0, "a bar names no usable section");
+        check(q >= 1 && q <= 8, "a bar names no section");
     }
     return 0;
 }
