@@ -169,27 +169,31 @@ void CheckTimberStresses(const Model& m, DesignState& d)
                 const double A = d.DesignSectionValues(DsArea, j, i);
                 const double wo = d.DesignSectionValues(DsWo, j, i);
                 const double wu = d.DesignSectionValues(DsWu, j, i);
-                if (!usable(A) || !usable(wo) || !usable(wu)) {
-                    d.StressNotCheckable(i) = true;
-                    d.ShearNotCheckable(i) = true;
-                    continue;
-                }
                 const double M = governing(mL, mR, j);
                 const double N = governing(nL, nR, j);
                 const double V = governing(vL, vR, j);
+                // A section value not above 0 leaves a check unmade only where
+                // the point's load needs it: A for N and V, Wo and Wu for M.
+                const bool sectionForStress = (N == 0.0 || usable(A)) && (M == 0.0 || (usable(wo) && usable(wu)));
+                const bool sectionForShear = V == 0.0 || usable(A);
+                if (!sectionForStress)
+                    d.StressNotCheckable(i) = true;
+                if (!sectionForShear)
+                    d.ShearNotCheckable(i) = true;
                 const double x = pointX(m, j, i);
-                const double so = N / A - 100.0 * M / wo;
-                const float su = float(N / A + 100.0 * M / wu);
-                const float tau = float(1.5 * std::fabs(V) / A);
+                const auto share = [](double load, double divisor) { return load == 0.0 ? 0.0 : load / divisor; };
+                const double so = share(N, A) - share(100.0 * M, wo);
+                const float su = float(share(N, A) + share(100.0 * M, wu));
+                const float tau = float(share(1.5 * std::fabs(V), A));
 
                 double& top = d.StressTop(i, j);
                 float& bottom = d.StressBottom(i, j);
                 float& shear = d.ShearStress(i, j);
-                if (std::fabs(so) >= std::fabs(top))
+                if (sectionForStress && std::fabs(so) >= std::fabs(top))
                     top = so;
-                if (std::fabs(su) > std::fabs(bottom))
+                if (sectionForStress && std::fabs(su) > std::fabs(bottom))
                     bottom = su;
-                if (tau > shear)
+                if (sectionForShear && tau > shear)
                     shear = tau;
                 if (std::fabs(top) > std::fabs(maxTop)) {
                     maxTop = top;
@@ -213,11 +217,11 @@ void CheckTimberStresses(const Model& m, DesignState& d)
                     d.StressNotCheckable(i) = true;
                 if (!shearStrength && tau != 0.0f)
                     d.ShearNotCheckable(i) = true;
-                if (stressStrengths) {
+                if (stressStrengths && sectionForStress) {
                     const double absM = std::max(std::fabs(mL(j)), std::fabs(mR(j)));
-                    const double sN = N / A;
-                    const double smo = 100.0 * absM / wo;
-                    const double smu = 100.0 * absM / wu;
+                    const double sN = share(N, A);
+                    const double smo = share(100.0 * absM, wo);
+                    const double smu = share(100.0 * absM, wu);
                     const double fN = sN < 0.0 ? f.fc : f.ft;
                     const double etaO = std::fabs(sN) / fN + smo / f.fm;
                     const double etaU = std::fabs(sN) / fN + smu / f.fm;
@@ -234,7 +238,7 @@ void CheckTimberStresses(const Model& m, DesignState& d)
                     }
                     d.MaxUtilizationStressAll = std::max(d.MaxUtilizationStressAll, maxEta);
                 }
-                if (shearStrength) {
+                if (shearStrength && sectionForShear) {
                     const bool inner = increase && x > 1.5 && x < length - 1.5;
                     const double fv = inner ? double(f.fv) * 1.3 : double(f.fv);
                     const double etaTau = double(tau) / fv;
@@ -348,14 +352,15 @@ void CheckTimberBuckling(const Model& m, DesignState& d)
                 const double A = d.DesignSectionValues(DsArea, j, i);
                 const double wo = d.DesignSectionValues(DsWo, j, i);
                 const double wu = d.DesignSectionValues(DsWu, j, i);
-                if (!usable(A) || !usable(wo) || !usable(wu)) {
+                const double absM = std::max(std::fabs(mL(j)), std::fabs(mR(j)));
+                // Wo and Wu enter only with a moment.
+                if (!usable(A) || (absM != 0.0 && (!usable(wo) || !usable(wu)))) {
                     d.BucklingNotCheckable(i) = true;
                     continue;
                 }
-                const double absM = std::max(std::fabs(mL(j)), std::fabs(mR(j)));
                 const double sc = std::fabs(N) / A;
-                const double smo = 100.0 * absM / wo;
-                const double smu = 100.0 * absM / wu;
+                const double smo = absM == 0.0 ? 0.0 : 100.0 * absM / wo;
+                const double smu = absM == 0.0 ? 0.0 : 100.0 * absM / wu;
                 double etaYo = 0, etaYu = 0, etaZ = 0;
                 if (skY != 0.0) {
                     etaYo = smo / fm + sc / (kcY * fc);

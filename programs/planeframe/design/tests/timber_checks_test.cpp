@@ -10,6 +10,7 @@
 
 #include <cctype>
 #include <functional>
+#include <memory>
 
 using namespace planeframe;
 using namespace planeframe::test;
@@ -420,20 +421,24 @@ TEST(TimberDesign, SimpleBeamThroughTheCalculation)
 // utilisation, which reads as passed: the checks say they cannot be made.
 TEST(TimberStress, NegativeValuesTheChecksDivideByLeaveThemUnmade)
 {
+    // shear: whether the shear check needs the value (Wo and Wu enter only
+    // the normal stresses).
     const struct Case {
         const char* what;
         std::function<void(Model&, int)> set;
+        bool shear;
     } cases[] = {
-        {"A -200", [](Model& m, int s) { m.CrossSectionTable(s, CsArea) = Cell(-200); }},
-        {"Wo -666.67", [](Model& m, int s) { m.CrossSectionTable(s, CsWo) = Cell(-666.67); }},
-        {"Wu -666.67", [](Model& m, int s) { m.CrossSectionTable(s, CsWu) = Cell(-666.67); }},
-        {"gamma,M -1.3", [](Model& m, int) { m.TimberGammaM = -1.3f; }},
+        {"A -200", [](Model& m, int s) { m.CrossSectionTable(s, CsArea) = Cell(-200); }, true},
+        {"Wo -666.67", [](Model& m, int s) { m.CrossSectionTable(s, CsWo) = Cell(-666.67); }, false},
+        {"Wu -666.67", [](Model& m, int s) { m.CrossSectionTable(s, CsWu) = Cell(-666.67); }, false},
+        {"gamma,M -1.3", [](Model& m, int) { m.TimberGammaM = -1.3f; }, true},
         {"kmod -0.9",
          [](Model& m, int) {
              for (int i = 1; i <= ServiceClasses; ++i)
                  for (int j = 1; j <= LoadDurations; ++j)
                      m.KmodTable(i, j) = -0.9f;
-         }},
+         },
+         true},
     };
     for (const Case& c : cases) {
         CheckSetup x;
@@ -445,9 +450,60 @@ TEST(TimberStress, NegativeValuesTheChecksDivideByLeaveThemUnmade)
         x.forces(x.lfkSlot(1), 1, 10, -20, 20);
         x.run();
         EXPECT_TRUE(x.d.StressNotCheckable(1)) << c.what;
-        EXPECT_TRUE(x.d.ShearNotCheckable(1)) << c.what;
+        EXPECT_EQ(bool(x.d.ShearNotCheckable(1)), c.shear) << c.what;
         EXPECT_TRUE(x.d.BucklingNotCheckable(1)) << c.what;
         EXPECT_EQ(x.d.MaxUtilizationStress(1), 0.0) << c.what;
-        EXPECT_EQ(x.d.MaxUtilizationShear(1), 0.0) << c.what;
+        if (c.shear)
+            EXPECT_EQ(x.d.MaxUtilizationShear(1), 0.0) << c.what;
+        else // tau 1.5 * 20 / 200 = 0.15 against fv,d 2 * 0.9 / 1.3 / 10
+            EXPECT_NEAR(x.d.MaxUtilizationShear(1), 0.15 / (2 * 0.9 / 1.3 / 10), 5e-5) << c.what;
+    }
+}
+
+// A section value not above 0 leaves unmade only the checks that the point's
+// load needs it for: Wo and Wu enter with a moment alone, and an unloaded bar
+// has nothing to check.
+TEST(TimberStress, SectionValuesNotAbove0OnlyWhereTheLoadNeedsThem)
+{
+    const auto setup = [](double A, double W, double M, double N, double V) {
+        auto x = std::make_unique<CheckSetup>();
+        const int s = x->rectangle(11, 10, 20);
+        x->beam(4, s);
+        x->m.BarBucklingBetaY(1) = Cell(1.0);
+        x->m.CrossSectionTable(s, CsArea) = Cell(A);
+        x->m.CrossSectionTable(s, CsWo) = Cell(W);
+        x->m.CrossSectionTable(s, CsWu) = Cell(W);
+        x->prepare();
+        x->forces(x->lfkSlot(1), 1, M, N, V);
+        x->run();
+        return x;
+    };
+    // Compression alone on Wo = Wu = -666.67: sigma 20 / 200 = 0.1 against
+    // fc,0,d 21 * 0.9 / 1.3 / 10.
+    {
+        const auto x = setup(200, -666.67, 0, -20, 0);
+        EXPECT_FALSE(x->d.StressNotCheckable(1));
+        EXPECT_FALSE(x->d.ShearNotCheckable(1));
+        EXPECT_FALSE(x->d.BucklingNotCheckable(1));
+        const double eta = 0.1 / (21 * 0.9 / 1.3 / 10);
+        EXPECT_NEAR(x->d.MaxUtilizationStress(1), eta, 5e-5);
+        EXPECT_NEAR(x->d.StressTop(1, 150), -0.1, 1e-6);
+        EXPECT_GE(x->d.UtilizationBucklingY(1), eta - 5e-5); // kc at most 1
+    }
+    // Nothing loads a bar of negative section values.
+    for (const double A : {-200.0, 0.0}) {
+        const auto x = setup(A, -666.67, 0, 0, 0);
+        EXPECT_FALSE(x->d.StressNotCheckable(1)) << A;
+        EXPECT_FALSE(x->d.ShearNotCheckable(1)) << A;
+        EXPECT_FALSE(x->d.BucklingNotCheckable(1)) << A;
+        EXPECT_EQ(x->d.MaxUtilizationStress(1), 0.0) << A;
+    }
+    // A moment on Wo -666.67 leaves the normal stresses and buckling unmade,
+    // not the shear.
+    {
+        const auto x = setup(200, -666.67, 10, -20, 20);
+        EXPECT_TRUE(x->d.StressNotCheckable(1));
+        EXPECT_FALSE(x->d.ShearNotCheckable(1));
+        EXPECT_TRUE(x->d.BucklingNotCheckable(1));
     }
 }
