@@ -517,16 +517,16 @@ bool isSlotValue(float v) { return v >= 1 && v <= CadNodeSlots && v == std::floo
 QString parseCad(const QByteArray& text, CadSystem& cad)
 {
     CadValues r(text);
-    // A side of 0 gives a section without area or stiffness, which the
-    // calculation meets as it meets any other one. Every section's values
-    // are saved with the position: a negative side or a second moment of
-    // area beyond single precision would keep the saved position from
-    // opening again.
+    // A side of 0 or below gives a section without area or with a negative
+    // one, which the calculation and the design meet as they meet such a
+    // section read from a position. Every section's values are saved with
+    // the position: a second moment of area beyond single precision would
+    // keep the saved position from opening again.
     constexpr double most = common::kAnySingle.max;
     for (int i = 0; i < CadSections; ++i) {
-        if (!r.read(cad.b[i], 0, common::kAnyNumber.max) || !r.read(cad.h[i], 0, common::kAnyNumber.max))
+        if (!r.read(cad.b[i]) || !r.read(cad.h[i]))
             return r.problem();
-        const double b = cad.b[i] / 10, h = cad.h[i] / 10;
+        const double b = std::fabs(cad.b[i] / 10), h = std::fabs(cad.h[i] / 10);
         if ((b > most || h > most || b * h * h * h / 12 > most || h * b * b * b / 12 > most)
             && !r.refuse(QStringLiteral("Die Querschnittswerte von Querschnitt %1 übersteigen den Zahlenbereich.").arg(i + 1)))
             return r.problem();

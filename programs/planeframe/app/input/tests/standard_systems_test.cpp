@@ -2,6 +2,7 @@
 
 #include "programs/planeframe/analysis/tests/frame_fixture.h"
 #include "programs/planeframe/model/analysis_arrays.h"
+#include "programs/planeframe/model/project_file.h"
 #include "programs/planeframe/model/sections/section_values.h"
 
 #include "platform/testing/scripted_messages.h"
@@ -450,9 +451,9 @@ TEST(CadImport, DamagedFileIsRefusedWhole)
         {"section 9", replaced("1,3,1,0,0", "1,3,9,0,0")},
         {"section 0", replaced("1,3,1,0,0", "1,3,0,0,0")},
         {"hinge 3e9", replaced("1,3,1,0,0", "1,3,1,3e9,0")},
-        {"height -1", replaced("80,200", "80,-1")},
         // 1e38 cm wide, 16 cm high: Iy = 1e38 * 16^3 / 12, beyond single precision.
         {"width 1e39", replaced(" 60 , 160", "1e39,160")},
+        {"width -1e39", replaced(" 60 , 160", "-1e39,160")},
         {"node x 1e39", replaced("6000,0", "1e39,0")},
         {"support count 32768", cadText("32768\n1\n2\n")},
         {"support 40000", cadText("2\n1\n40000\n")},
@@ -473,8 +474,7 @@ TEST(CadImport, DamagedFileIsRefusedWhole)
     {
         // The reason names the line and the range.
         Model m;
-        EXPECT_EQ(ImportCadExchangeText(m, replaced("80,200", "80,-1")),
-                  QStringLiteral("Zeile 2: der Wert „-1“ liegt unter dem zulässigen Mindestwert 0."));
+        EXPECT_EQ(ImportCadExchangeText(m, replaced("80,200", "80,x")), QStringLiteral("Zeile 2: „x“ ist keine Zahl."));
         EXPECT_EQ(ImportCadExchangeText(m, replaced("3,4,2,1,1", "3,21,2,1,1")),
                   QStringLiteral("Stab 3 nennt einen leeren Knotenplatz hinter dem letzten Knoten."));
     }
@@ -614,6 +614,7 @@ TEST(CadImport, ValuesTakenAsTheyStand)
         {"unused section 20 m high", replaced("100,240", "100,20000"), {true, true, false, false}},
         {"used section 0 mm wide", replaced(" 60 , 160", "0,160"), {true, true, false, false}},
         {"used section 0 mm high", replaced("80,200", "80,0"), {true, true, false, false}},
+        {"used section -1 mm high", replaced("80,200", "80,-1"), {true, true, false, false}},
         {"negative count", cadText("-1\n"), {false, false, false, false}},
         {"count 0.4", cadText("0.4\n"), {false, false, false, false}},
         {"count 1.5 is 2", cadText("1.5\n1\n2\n"), {true, true, false, false}},
@@ -670,6 +671,20 @@ TEST(CadImport, ValuesTakenAsTheyStand)
         EXPECT_EQ(m.CrossSectionTable(sec, 14).num(), h);
         for (int row : {3, 4, 6})
             EXPECT_EQ(m.CrossSectionTable(sec, row).num(), 0.0) << sec << " " << row;
+    }
+    // A negative side gives negative values, 8 x -0.1 cm: A = -0.8 cm²,
+    // Iy = 8 * (-0.1)^3 / 12 = -6.667e-4 cm⁴, Iz = -0.1 * 8^3 / 12 = -4.267 cm⁴,
+    // kept to four decimals; saved, the position opens with them.
+    ASSERT_EQ(ImportCadExchangeText(m, cases[11].text), QString());
+    ASSERT_TRUE(GenerateStandardSystem(m, CadImport, params(4, 1, 10, 4)).ok());
+    Model back;
+    ASSERT_TRUE(readProjectRecords(projectFileBytes(m), back));
+    for (const Model* k : {&m, &back}) {
+        EXPECT_NEAR(k->CrossSectionTable(2, 14).num(), -0.1, 1e-9);
+        EXPECT_NEAR(k->CrossSectionTable(2, 3).num(), -0.8, 1e-6);
+        EXPECT_NEAR(k->CrossSectionTable(2, 4).num(), -8.0 * 0.001 / 12, 5e-5);
+        EXPECT_NEAR(k->CrossSectionTable(2, 6).num(), -0.1 * 512 / 12, 5e-5);
+        EXPECT_EQ(k->barCount(), 3);
     }
 }
 
