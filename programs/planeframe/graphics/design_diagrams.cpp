@@ -142,7 +142,7 @@ const BranchKind* branchKind(int kind)
         {5, Filter::NotConcrete, -1, 9, false, +1, Labels::Three, POINTS(ShearStress), PERBAR(MaxTau), PERBAR(MaxTauX),
          ALL(MaxTauAll), NOFLAG},
         {4, Filter::Steel, -1, 4, false, +1, Labels::Three, POINTS(EquivalentStress), PERBAR(MaxEquivalentStress),
-         PERBAR(MaxEquivalentStressX), ALL(MaxEquivalentStressAll), FLAG(StressNotCheckable)},
+         PERBAR(MaxEquivalentStressX), ALL(MaxEquivalentStressAll), NOFLAG},
         {6, Filter::StressChecked, -1, 4, true, +1, Labels::Three, POINTS(UtilizationStress),
          PERBAR(MaxUtilizationStress), PERBAR(MaxUtilizationStressX), ALL(MaxUtilizationStressAll),
          FLAG(StressNotCheckable)},

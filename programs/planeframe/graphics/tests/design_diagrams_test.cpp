@@ -447,7 +447,8 @@ bool hasText(const DesignPicture& p, const QString& t)
 
 // A timber bar without a design strength: each utilization it could not
 // check shows "nicht nachweisbar" in place of its three labels, while its
-// stresses, which no strength enters, keep theirs.
+// stresses, which no strength enters, keep theirs; so does the equivalent
+// stress of a steel bar flagged so.
 TEST(DesignDiagrams, UncheckedBarShowsTheNoteForItsUtilizations)
 {
     const struct {
@@ -456,20 +457,22 @@ TEST(DesignDiagrams, UncheckedBarShowsTheNoteForItsUtilizations)
         int labels;
         bool note;
         int colour;
+        int code = 6;
     } cases[] = {
         {6, true, false, 1, true, 4}, {6, false, true, 3, false, 4},  {12, false, true, 1, true, 9},
         {12, true, false, 3, false, 9}, {3, true, true, 3, false, 4},  {14, true, true, 3, false, 12},
-        {5, true, true, 3, false, 9},
+        {5, true, true, 3, false, 9},   {4, true, true, 3, false, 4, 1}, {4, true, false, 3, false, 4, 1},
     };
     for (const auto& k : cases) {
-        DesignPicture p(6, 0, 0);
-        for (auto* a : {&p.d.UtilizationStress, &p.d.UtilizationShear, &p.d.StressBottom, &p.d.ShearStress})
+        DesignPicture p(k.code, 0, k.code == 6 ? 0 : 1);
+        for (auto* a : {&p.d.UtilizationStress, &p.d.UtilizationShear, &p.d.StressBottom, &p.d.ShearStress,
+                        &p.d.EquivalentStress})
             fillPoints(*a, 1, [](int) { return 0.5; });
         fillPoints(p.d.StressTop, 1, [](int) { return 0.5; });
         p.d.MaxUtilizationStress(1) = p.d.MaxUtilizationShear(1) = 0.5;
         p.d.MaxUtilizationStressAll = p.d.MaxUtilizationShearAll = 0.5;
-        p.d.MaxStressTop(1) = p.d.MaxStressBottom(1) = p.d.MaxTau(1) = 0.5;
-        p.d.MaxStressTopAll = p.d.MaxStressBottomAll = p.d.MaxTauAll = 0.5;
+        p.d.MaxStressTop(1) = p.d.MaxStressBottom(1) = p.d.MaxTau(1) = p.d.MaxEquivalentStress(1) = 0.5;
+        p.d.MaxStressTopAll = p.d.MaxStressBottomAll = p.d.MaxTauAll = p.d.MaxEquivalentStressAll = 0.5;
         p.d.StressNotCheckable(1) = Flag(k.stress);
         p.d.ShearNotCheckable(1) = Flag(k.shear);
         p.draw(k.kind);
