@@ -303,6 +303,19 @@ TEST_F(PrintDialog, ClickDuringTheClosingAnimationDoesNothing)
     EXPECT_TRUE(closed());
 }
 
+// "Stop", "Abbruch" and "Drucken" are graphical buttons: each shows a
+// picture beside its caption and the program's own pointer.
+TEST_F(PrintDialog, ButtonsShowAPictureAndTheirOwnPointer)
+{
+    Form6* f = open();
+    ASSERT_TRUE(f);
+    for (QPushButton* b : {f->Command3, f->Command2, f->Command1}) {
+        SCOPED_TRACE(b->text().toStdString());
+        EXPECT_FALSE(b->icon().isNull());
+        EXPECT_TRUE(ownPointer(b));
+    }
+}
+
 TEST_F(PrintDialog, StartPageIsKeptInSixteenBits)
 {
     Form6* f = open();
