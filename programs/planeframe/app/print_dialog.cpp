@@ -564,7 +564,6 @@ void Form6::Command1_Click()
     main_.setEnabled(true);
     Command1->setEnabled(true);
     Command2->setEnabled(true);
-    Command3->setEnabled(false);
     if (end == PrintoutEnd::Failed) {
         QString text = QStringLiteral("Der Ausdruck konnte nicht erstellt werden; das Dokument wurde verworfen.");
         if (!error.isEmpty())
