@@ -143,6 +143,22 @@ QIcon viewToolIcon(ViewToolIcon kind)
     });
 }
 
+QIcon stopIcon()
+{
+    return drawn(22, [](QPainter& p) {
+        QPolygonF sign;
+        for (int i = 0; i < 8; ++i) {
+            const double t = M_PI / 8 + i * M_PI / 4;
+            sign << QPointF(11 + 9 * std::cos(t), 11 + 9 * std::sin(t));
+        }
+        p.setPen(QPen(Qt::white, 1));
+        p.setBrush(QColor(200, 30, 30));
+        p.drawPolygon(sign);
+        p.setPen(QPen(Qt::white, 2));
+        p.drawLine(QPointF(7, 11), QPointF(15, 11));
+    });
+}
+
 QIcon outputChoiceIcon(int index)
 {
     switch (index) {

@@ -11,6 +11,8 @@ QIcon toolIcon(ToolIcon kind);
 QIcon viewIcon(int index);
 enum class ViewToolIcon { ZoomOut, Screenshot, Print };
 QIcon viewToolIcon(ViewToolIcon kind);
+// The print dialog's "Stop": a red stop sign.
+QIcon stopIcon();
 // A small mark for the buttons of the output choice, by button index.
 QIcon outputChoiceIcon(int index);
 

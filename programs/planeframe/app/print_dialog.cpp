@@ -1,5 +1,6 @@
 #include "programs/planeframe/app/print_dialog.h"
 
+#include "programs/planeframe/app/icons.h"
 #include "programs/planeframe/app/main_window.h"
 #include "programs/planeframe/app/output_choice.h"
 #include "programs/planeframe/print/calculation_notes.h"
@@ -14,6 +15,7 @@
 #include "programs/planeframe/model/messages.h"
 
 #include "common/core/project_data.h"
+#include "common/ui/tool_pictures.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/print_setup.h"
 #include "platform/ui/printer.h"
@@ -170,6 +172,9 @@ Form6::Form6(Form1& main)
     Command2->setToolTip(QStringLiteral("Zurück zum Programm"));
     Command1 = new QPushButton(QStringLiteral("Drucken"), this);
     Command1->setToolTip(QStringLiteral("Startet den Ausdruck / Export"));
+    Command3->setIcon(stopIcon());
+    Command2->setIcon(common::toolPicture(common::ToolPicture::Cancel));
+    Command1->setIcon(common::toolPicture(common::ToolPicture::Print));
     for (QPushButton* b : {Command3, Command2, Command1})
         SetPickPointer(*b);
     buttons->addWidget(Command3);
@@ -559,7 +564,6 @@ void Form6::Command1_Click()
     main_.setEnabled(true);
     Command1->setEnabled(true);
     Command2->setEnabled(true);
-    Command3->setEnabled(false);
     if (end == PrintoutEnd::Failed) {
         QString text = QStringLiteral("Der Ausdruck konnte nicht erstellt werden; das Dokument wurde verworfen.");
         if (!error.isEmpty())

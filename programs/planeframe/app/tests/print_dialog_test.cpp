@@ -255,11 +255,14 @@ TEST_F(PrintDialog, StopWaitsUntilTheDocumentHasEnded)
     ASSERT_TRUE(f);
     RecordingCanvas page = RecordingCanvas::printerPage();
     f->target = &page;
+    bool stopDuringClosing = false;
     f->procedures = {};
     f->procedures[std::size_t(PrintoutSection::SystemInput)] = [&](Printout& p) {
         p.PrintPageFrame();
         // The user presses "Stop" while page 1 prints.
         QMetaObject::invokeMethod(f->Command3, &QPushButton::click, Qt::QueuedConnection);
+        // The closing animation shows it as the frame left it.
+        QMetaObject::invokeMethod(f, [&] { stopDuringClosing = f->Command3->isEnabled(); }, Qt::QueuedConnection);
         p.pageBreak();
         printAt(p.printer(), 20, 30, QStringLiteral("Seite zwei"));
     };
@@ -267,6 +270,7 @@ TEST_F(PrintDialog, StopWaitsUntilTheDocumentHasEnded)
     f->Command1_Click();
     EXPECT_EQ(page.documentsKilled(), 0);
     EXPECT_EQ(page.documentsEnded(), 1);
+    EXPECT_TRUE(stopDuringClosing);
     EXPECT_TRUE(page.findText(QStringLiteral("Seite zwei")));
     EXPECT_TRUE(closed());
 }
@@ -290,6 +294,11 @@ TEST_F(PrintDialog, FailureDiscardsTheDocumentAndSaysSo)
     EXPECT_EQ(page.documentsKilled(), 1);
     EXPECT_EQ(page.documentsEnded(), 0);
     EXPECT_TRUE(f->Command1->isEnabled());
+    // The frame enabled "Stop" and nothing disables it again; with no
+    // document open its cancel does nothing.
+    EXPECT_TRUE(f->Command3->isEnabled());
+    f->Command3->click();
+    EXPECT_EQ(page.documentsKilled(), 1);
 }
 
 TEST_F(PrintDialog, ClickDuringTheClosingAnimationDoesNothing)
@@ -301,6 +310,19 @@ TEST_F(PrintDialog, ClickDuringTheClosingAnimationDoesNothing)
     f->Command2_Click();
     EXPECT_EQ(setups, 0);
     EXPECT_TRUE(closed());
+}
+
+// "Stop", "Abbruch" and "Drucken" are graphical buttons: each shows a
+// picture beside its caption and the program's own pointer.
+TEST_F(PrintDialog, ButtonsShowAPictureAndTheirOwnPointer)
+{
+    Form6* f = open();
+    ASSERT_TRUE(f);
+    for (QPushButton* b : {f->Command3, f->Command2, f->Command1}) {
+        SCOPED_TRACE(b->text().toStdString());
+        EXPECT_FALSE(b->icon().isNull());
+        EXPECT_TRUE(ownPointer(b));
+    }
 }
 
 TEST_F(PrintDialog, StartPageIsKeptInSixteenBits)
