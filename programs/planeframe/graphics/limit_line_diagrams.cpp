@@ -296,9 +296,10 @@ void EnvelopeSlots(const Model& m, int& minSlot, int& maxSlot)
 QString LimitLineTitle(const Model& m, DiagramQuantity q)
 {
     QString source;
+    // A mode the program does not know gets no title, as the single-case mode.
     if (m.CalculationMode == 2)
         source = QStringLiteral("aus Extremierung");
-    else if (combinationMode(m))
+    else if (m.CalculationMode == 3)
         source = QStringLiteral("aus LFK");
     else
         return {};

@@ -19,7 +19,8 @@ struct EnvelopeDrawing {
 // The envelope slots of the calculation mode: the minimum first.
 void EnvelopeSlots(const Model& m, int& minSlot, int& maxSlot);
 
-// The title of a limit-line diagram; empty in the single-load-case mode.
+// The title of a limit-line diagram; empty but in the extremization and
+// combination modes.
 QString LimitLineTitle(const Model& m, DiagramQuantity q);
 
 // Clears the canvas and draws the limit lines of a quantity from the two
