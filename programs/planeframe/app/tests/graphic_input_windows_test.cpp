@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -338,6 +339,14 @@ TEST_F(GraphicInput, BarToolsSupportsAndCancel)
     ASSERT_NE(d, nullptr);
     for (QLineEdit* t : d->Text1)
         EXPECT_EQ(t->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft) << t->objectName().toStdString();
+    // So are the labels, whose captions are padded to line up their colons.
+    int labels = 0;
+    for (QLabel* label : d->findChildren<QLabel*>())
+        if (label->text().endsWith(QLatin1Char(':'))) {
+            ++labels;
+            EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft) << label->text().toStdString();
+        }
+    EXPECT_EQ(labels, 5);
     // Fields bold Arial 9.75; lists and value boxes bold 8.25 (MS Sans Serif shows as Arial).
     struct FontCase {
         QWidget* w;
