@@ -633,6 +633,8 @@ void NodeDialog::ComNeu_Click()
     Model& m = window_.model();
     ComNeu->setEnabled(false);
     if (!AddNode(m)) {
+        // The count shows one past the limit while the message is up.
+        window_.StatusBar1->setPanelText(4, withNumber(QStringLiteral("Knoten : "), m.nodeCount() + 1));
         ShowMessage(10, 0);
         window_.StatusBar1->setPanelText(4, withNumber(QStringLiteral("Knoten : "), m.nodeCount()));
         for (QLineEdit* t : Text1)

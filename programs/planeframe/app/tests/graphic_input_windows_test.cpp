@@ -25,6 +25,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <vector>
@@ -249,9 +250,23 @@ TEST_F(GraphicInput, NodeMarkersPickTheirNodeAndEndTheToolWhenLeft)
     EXPECT_NEAR(zoomed.y(), g->markers()[1].y(), 1 / std::abs(g->Picture1->pixelsPerUnitY()));
 }
 
+// Notes what a status panel shows while a message is up.
+std::function<QString()> panelDuringMessage;
+class PanelWatchingMessages : public ScriptedMessages {
+public:
+    ~PanelWatchingMessages() override { panelDuringMessage = nullptr; }
+    int present(const platform::MessageRequest& request) override
+    {
+        if (panelDuringMessage)
+            panelSeen = panelDuringMessage();
+        return ScriptedMessages::present(request);
+    }
+    QString panelSeen;
+};
+
 TEST_F(GraphicInput, NodeDialogChecksCoordinatesAndTheNodeLimit)
 {
-    ScriptedMessages box;
+    PanelWatchingMessages box;
     Form17* g = open<Form17>();
     g->Toolbar1_ButtonClick(2);
     auto* d = opened<NodeDialog>("NodeDialog");
@@ -279,8 +294,12 @@ TEST_F(GraphicInput, NodeDialogChecksCoordinatesAndTheNodeLimit)
 
     model->NodeCount = Cell(MaxNodes);
     box.expectExactly(QStringLiteral("Maximale Knotenanzahl erreicht ! (Esc)"), QStringLiteral("Hinweis"));
+    panelDuringMessage = [g] { return g->StatusBar1->panelText(4); };
     d->ComNeu_Click();
     EXPECT_EQ(box.pending(), 0);
+    // The count is raised and shown before the message, and set back after it.
+    EXPECT_EQ(box.panelSeen, QStringLiteral("Knoten : 501"));
+    EXPECT_EQ(g->StatusBar1->panelText(4), QStringLiteral("Knoten : 500"));
     EXPECT_EQ(model->nodeCount(), MaxNodes);
     EXPECT_FALSE(d->ComNeu->isEnabled());
     EXPECT_FALSE(d->ComUebern->isEnabled());
