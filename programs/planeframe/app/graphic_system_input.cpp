@@ -804,6 +804,8 @@ void BarDialog::ComEnde_Click()
             Text1[r.focus]->setFocus();
         return;
     }
+    // The window shows the new bar while the dialog folds up.
+    window_.zeichnen();
     closeDialog();
 }
 

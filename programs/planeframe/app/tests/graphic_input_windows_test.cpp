@@ -340,6 +340,24 @@ TEST_F(GraphicInput, PickedNodeShowsItsCoordinatesWithAPoint)
     EXPECT_EQ(values->PickedNode, 0); // the tool was reset after the opening
 }
 
+// Runs a check at the first resize of the window it watches.
+class FoldWatch : public QObject {
+public:
+    explicit FoldWatch(std::function<void()> check) : check_(std::move(check)) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize && !folded) {
+            folded = true;
+            check_();
+        }
+        return QObject::eventFilter(o, e);
+    }
+    bool folded = false;
+
+private:
+    std::function<void()> check_;
+};
+
 TEST_F(GraphicInput, BarToolsSupportsAndCancel)
 {
     ScriptedMessages box;
@@ -381,7 +399,16 @@ TEST_F(GraphicInput, BarToolsSupportsAndCancel)
     EXPECT_EQ(model->barCount(), 3);
     EXPECT_EQ(d->Text1[1]->text(), QStringLiteral("1"));
     EXPECT_FALSE(d->ComDel->isEnabled());
-    d->ComEnde_Click();
+    {
+        // The window is drawn with the new bar before the dialog folds up.
+        const QImage before = g->Picture1->Image();
+        bool redrawnWhileFolding = false;
+        FoldWatch watch([&] { redrawnWhileFolding = g->Picture1->Image() != before; });
+        d->installEventFilter(&watch);
+        d->ComEnde_Click();
+        EXPECT_TRUE(watch.folded);
+        EXPECT_TRUE(redrawnWhileFolding);
+    }
     EXPECT_EQ(model->BarTable(BarEndNode, 3).toInt(), 3);
     // The same pair once more is a bar of its own.
     g->Toolbar1_ButtonClick(5);
