@@ -94,14 +94,15 @@ QPushButton* dialogButton(QWidget* parent, const QString& caption, const QString
     return b;
 }
 
-QLabel* fieldLabel(QWidget* parent, const QString& text, double x, double y, double w, double h, double size = 9.75)
+QLabel* fieldLabel(QWidget* parent, const QString& text, double x, double y, double w, double h,
+                   Qt::Alignment align = Qt::AlignRight)
 {
     auto* l = new QLabel(text, parent);
     QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(size);
+    f.setPointSizeF(9.75);
     f.setBold(true);
     l->setFont(f);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setAlignment(align | Qt::AlignVCenter);
     platform::setTwipsGeometry(l, x, y, w, h);
     return l;
 }
@@ -632,6 +633,8 @@ void NodeDialog::ComNeu_Click()
     Model& m = window_.model();
     ComNeu->setEnabled(false);
     if (!AddNode(m)) {
+        // The count shows one past the limit while the message is up.
+        window_.StatusBar1->setPanelText(4, withNumber(QStringLiteral("Knoten : "), m.nodeCount() + 1));
         ShowMessage(10, 0);
         window_.StatusBar1->setPanelText(4, withNumber(QStringLiteral("Knoten : "), m.nodeCount()));
         for (QLineEdit* t : Text1)
@@ -690,7 +693,8 @@ BarDialog::BarDialog(Form17& window, const BarDialogOpening& opening, Int16 barC
                              "Querschnitt in e :"};
     double y = 240;
     for (int k = 0; k < 3; ++k, y += 420) {
-        fieldLabel(frame, QString::fromUtf8(labels[k]), 240, y, 2175, 285);
+        // The captions are padded to line up their colons from the left.
+        fieldLabel(frame, QString::fromUtf8(labels[k]), 240, y, 2175, 285, Qt::AlignLeft);
         // Digits, sign and point; a comma is entered as a point.
         Text1[k] = makeInputField(frame, 3, FieldKeys::Number);
         Text1[k]->setObjectName(QStringLiteral("Text1_%1").arg(k));
@@ -702,7 +706,7 @@ BarDialog::BarDialog(Form17& window, const BarDialogOpening& opening, Int16 barC
     const QFont boxFont = platform::screenFont({QStringLiteral("MS Sans Serif"), 8.25, true});
     Text1[0]->setReadOnly(true);
     for (int k = 3; k < 5; ++k, y += 420) {
-        fieldLabel(frame, QString::fromUtf8(labels[k]), 240, y, 2175, 285);
+        fieldLabel(frame, QString::fromUtf8(labels[k]), 240, y, 2175, 285, Qt::AlignLeft);
         auto* combo = new platform::ComboBox(frame);
         platform::setTwipsGeometry(combo, 2520, y, 1095, 315);
         combo->setObjectName(k == 3 ? QStringLiteral("Combo1") : QStringLiteral("Combo2"));
@@ -800,6 +804,8 @@ void BarDialog::ComEnde_Click()
             Text1[r.focus]->setFocus();
         return;
     }
+    // The window shows the new bar while the dialog folds up.
+    window_.zeichnen();
     closeDialog();
 }
 

@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <vector>
@@ -248,9 +250,23 @@ TEST_F(GraphicInput, NodeMarkersPickTheirNodeAndEndTheToolWhenLeft)
     EXPECT_NEAR(zoomed.y(), g->markers()[1].y(), 1 / std::abs(g->Picture1->pixelsPerUnitY()));
 }
 
+// Notes what a status panel shows while a message is up.
+std::function<QString()> panelDuringMessage;
+class PanelWatchingMessages : public ScriptedMessages {
+public:
+    ~PanelWatchingMessages() override { panelDuringMessage = nullptr; }
+    int present(const platform::MessageRequest& request) override
+    {
+        if (panelDuringMessage)
+            panelSeen = panelDuringMessage();
+        return ScriptedMessages::present(request);
+    }
+    QString panelSeen;
+};
+
 TEST_F(GraphicInput, NodeDialogChecksCoordinatesAndTheNodeLimit)
 {
-    ScriptedMessages box;
+    PanelWatchingMessages box;
     Form17* g = open<Form17>();
     g->Toolbar1_ButtonClick(2);
     auto* d = opened<NodeDialog>("NodeDialog");
@@ -278,8 +294,12 @@ TEST_F(GraphicInput, NodeDialogChecksCoordinatesAndTheNodeLimit)
 
     model->NodeCount = Cell(MaxNodes);
     box.expectExactly(QStringLiteral("Maximale Knotenanzahl erreicht ! (Esc)"), QStringLiteral("Hinweis"));
+    panelDuringMessage = [g] { return g->StatusBar1->panelText(4); };
     d->ComNeu_Click();
     EXPECT_EQ(box.pending(), 0);
+    // The count is raised and shown before the message, and set back after it.
+    EXPECT_EQ(box.panelSeen, QStringLiteral("Knoten : 501"));
+    EXPECT_EQ(g->StatusBar1->panelText(4), QStringLiteral("Knoten : 500"));
     EXPECT_EQ(model->nodeCount(), MaxNodes);
     EXPECT_FALSE(d->ComNeu->isEnabled());
     EXPECT_FALSE(d->ComUebern->isEnabled());
@@ -320,6 +340,24 @@ TEST_F(GraphicInput, PickedNodeShowsItsCoordinatesWithAPoint)
     EXPECT_EQ(values->PickedNode, 0); // the tool was reset after the opening
 }
 
+// Runs a check at the first resize of the window it watches.
+class FoldWatch : public QObject {
+public:
+    explicit FoldWatch(std::function<void()> check) : check_(std::move(check)) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize && !folded) {
+            folded = true;
+            check_();
+        }
+        return QObject::eventFilter(o, e);
+    }
+    bool folded = false;
+
+private:
+    std::function<void()> check_;
+};
+
 TEST_F(GraphicInput, BarToolsSupportsAndCancel)
 {
     ScriptedMessages box;
@@ -338,6 +376,14 @@ TEST_F(GraphicInput, BarToolsSupportsAndCancel)
     ASSERT_NE(d, nullptr);
     for (QLineEdit* t : d->Text1)
         EXPECT_EQ(t->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft) << t->objectName().toStdString();
+    // So are the labels, whose captions are padded to line up their colons.
+    int labels = 0;
+    for (QLabel* label : d->findChildren<QLabel*>())
+        if (label->text().endsWith(QLatin1Char(':'))) {
+            ++labels;
+            EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft) << label->text().toStdString();
+        }
+    EXPECT_EQ(labels, 5);
     // Fields bold Arial 9.75; lists and value boxes bold 8.25 (MS Sans Serif shows as Arial).
     struct FontCase {
         QWidget* w;
@@ -353,7 +399,16 @@ TEST_F(GraphicInput, BarToolsSupportsAndCancel)
     EXPECT_EQ(model->barCount(), 3);
     EXPECT_EQ(d->Text1[1]->text(), QStringLiteral("1"));
     EXPECT_FALSE(d->ComDel->isEnabled());
-    d->ComEnde_Click();
+    {
+        // The window is drawn with the new bar before the dialog folds up.
+        const QImage before = g->Picture1->Image();
+        bool redrawnWhileFolding = false;
+        FoldWatch watch([&] { redrawnWhileFolding = g->Picture1->Image() != before; });
+        d->installEventFilter(&watch);
+        d->ComEnde_Click();
+        EXPECT_TRUE(watch.folded);
+        EXPECT_TRUE(redrawnWhileFolding);
+    }
     EXPECT_EQ(model->BarTable(BarEndNode, 3).toInt(), 3);
     // The same pair once more is a bar of its own.
     g->Toolbar1_ButtonClick(5);
