@@ -518,11 +518,13 @@ ShearPoint designShearPoint(const ShearInput& in)
     if (in.fixedAngle) {
         r.theta = float(in.angle);
     } else {
-        // DIN 1045-1 eq. 73/74 with a longitudinal tension, which steepens
-        // the struts; compression keeps the angle of the member without it.
+        // A longitudinal tension steepens the struts (DIN 1045-1 eq. 73);
+        // compression keeps the angle of the member without it. The concrete
+        // share stays without the axial term: eq. 74 would raise it under
+        // tension, so leaving it out stays on the safe side.
         const double fcd = 0.85 * fck / gammaC;
         const double ratio = std::max(0.0, sigmaCd / fcd);
-        r.VRdC = 0.24 * std::cbrt(fck) * (1.0 - 1.2 * ratio) * (b / 100.0) * z;
+        r.VRdC = 0.24 * std::cbrt(fck) * (b / 100.0) * z;
         const double strut = 1.2 - 1.4 * ratio;
         if (VEd == 0) {
             r.theta = 18.4f;

@@ -205,18 +205,19 @@ TEST(ConcreteShear, WorkedPoint)
 }
 
 // 30/50, d 45, z = (45 - 2 * 2.5)/100 = 0.40 m, C25/30 (fcd 14.167), V 200 kN,
-// As 10 cm². DIN 1045-1 eq. 73/74 with sigma,cd = N / (0.30 * 0.50):
-// cot theta = (1.2 - 1.4 sigma/fcd) / (1 - VRd,c/VEd),
-// VRd,c = 0.24 * 25^(1/3) * (1 - 1.2 sigma/fcd) * b * z, for tension only.
+// As 10 cm². DIN 1045-1 eq. 73 with sigma,cd = N / (0.30 * 0.50), tension
+// positive: cot theta = (1.2 - 1.4 sigma/fcd) / (1 - VRd,c/VEd), for tension
+// only, with VRd,c = 0.24 * 25^(1/3) * b * z whatever the axial force (eq. 74's
+// factor 1 + 1.2 sigma/fcd would raise it under tension).
 TEST(ConcreteShear, StrutAngleTakesTheAxialTension)
 {
     struct Case {
         double N, cot, asw;
     };
     // N 0: VRd,c 84.21 kN, cot 1.2 / 0.57895 = 2.0727; N +300 (2 N/mm² tension):
-    // VRd,c 69.95, cot 1.00235 / 0.65028 = 1.5414. Compression (N -300) takes
-    // the angle without axial stress, cot 2.0727. a_sw = VEd / (cot z fyd).
-    for (const Case c : {Case{0, 2.0727, 5.548}, Case{300, 1.5414, 7.461}, Case{-300, 2.0727, 5.548}}) {
+    // VRd,c still 84.21, cot 1.00235 / 0.57895 = 1.7314. Compression (N -300)
+    // takes the angle without axial stress, cot 2.0727. a_sw = VEd / (cot z fyd).
+    for (const Case c : {Case{0, 2.0727, 5.548}, Case{300, 1.7314, 6.642}, Case{-300, 2.0727, 5.548}}) {
         ShearInput in;
         in.classIndex = C25;
         in.b = 30, in.h = 50, in.d1 = in.d2 = 5;
@@ -224,6 +225,7 @@ TEST(ConcreteShear, StrutAngleTakesTheAxialTension)
         in.coverTop = in.coverBottom = 2.5;
         const ShearPoint r = designShearPoint(in);
         EXPECT_NEAR(r.z, 0.40, 1e-9) << c.N;
+        EXPECT_NEAR(r.VRdC, 0.08421, 5e-6) << c.N;
         EXPECT_NEAR(r.cotTheta, c.cot, 5e-4) << c.N;
         EXPECT_NEAR(r.asw, c.asw, 5e-3) << c.N;
     }
