@@ -52,18 +52,32 @@ double quot(double a, double b)
     return b != 0.0 && std::isfinite(b) ? a / b : 0.0;
 }
 
-// The edge stresses N/A -/+ 100 M/W; a missing area or modulus leaves the
-// whole edge at 0, never half of it.
+// A share of an edge stress: a load of 0 adds nothing, whatever it would be
+// divided by.
+double share(double load, double divisor)
+{
+    return load == 0.0 ? 0.0 : load / divisor;
+}
+
+bool divisible(double v)
+{
+    return v != 0.0 && std::isfinite(v);
+}
+
+// The edge stresses N/A -/+ 100 M/W; a missing area or modulus that the load
+// needs leaves the whole edge at 0, never half of it.
 double edgeTop(double N, double M, double A, double Wo)
 {
-    const auto usable = [](double v) { return v != 0.0 && std::isfinite(v); };
-    return usable(A) && usable(Wo) ? N / A + (-M * 100.0) / Wo : 0.0;
+    if ((N != 0.0 && !divisible(A)) || (M != 0.0 && !divisible(Wo)))
+        return 0.0;
+    return share(N, A) + share(-M * 100.0, Wo);
 }
 
 double edgeBottom(double N, double M, double A, double Wu)
 {
-    const auto usable = [](double v) { return v != 0.0 && std::isfinite(v); };
-    return usable(A) && usable(Wu) ? double(float(N / A + (M * 100.0) / Wu)) : 0.0;
+    if ((N != 0.0 && !divisible(A)) || (M != 0.0 && !divisible(Wu)))
+        return 0.0;
+    return double(float(share(N, A) + share(M * 100.0, Wu)));
 }
 
 bool accidental(const Model& m, int k)
@@ -121,6 +135,22 @@ bool edgeValuesUsable(const DesignState& d, int point, int bar)
 {
     return usableFactor(sectionValue(d, DsArea, point, bar)) && usableFactor(sectionValue(d, DsWo, point, bar))
         && usableFactor(sectionValue(d, DsWu, point, bar));
+}
+
+// The same for the load at a point: A is needed only with a normal force, Wo
+// and Wu only with a moment; elsewhere the edge stress is right as formed.
+bool edgeValuesUsableFor(const DesignState& d, int point, int bar, double N, double M)
+{
+    return (N == 0.0 || usableFactor(sectionValue(d, DsArea, point, bar)))
+        && (M == 0.0
+            || (usableFactor(sectionValue(d, DsWo, point, bar)) && usableFactor(sectionValue(d, DsWu, point, bar))));
+}
+
+bool edgeValuesUsableAt(const Model& m, const DesignState& d, int bar, int point, int k)
+{
+    const int slot = m.LoadCaseCount + k;
+    return edgeValuesUsableFor(d, point, bar, atPoint(m.NormalLeft, m.NormalRight, slot, point, bar),
+                               atPoint(m.MomentLeft, m.MomentRight, slot, point, bar));
 }
 
 Strength strengthOf(const Model& m, int s, int k)
@@ -486,7 +516,7 @@ void CheckSteelElasticElastic(const Model& m, const ProfileTable& profiles, Desi
             const double tauRd = f.fyd / std::sqrt(3.0);
             for (int j = 0; j <= ResultPoints; ++j) {
                 const SteelStresses st = stressesOf(m, d, i, j, k, angle);
-                const bool sigmaUsable = edgeValuesUsable(d, j, i);
+                const bool sigmaUsable = edgeValuesUsableAt(m, d, i, j, k);
                 if (!sigmaUsable)
                     d.StressNotCheckable(i) = true;
                 const float etaSigma
@@ -515,6 +545,10 @@ void CheckSteelElasticElastic(const Model& m, const ProfileTable& profiles, Desi
                 continue;
             for (int j = 0; j <= ResultPoints; ++j) {
                 if (!(d.UtilizationStress(i, j) > 0.5f && d.UtilizationShear(i, j) > 0.5f))
+                    continue;
+                // A combination whose edge stresses are unmade here gives no
+                // equivalent stress either.
+                if (!edgeValuesUsableAt(m, d, i, j, k))
                     continue;
                 const SteelStresses st = stressesOf(m, d, i, j, k, angle);
                 const float etaV = float(st.equivalent / (plasticity * f.fyd));
@@ -694,11 +728,15 @@ void DesignFreeSections(const Model& m, DesignState& d)
         // The combination that set each point's largest sigma and tau, for
         // the bar maxima's combination number.
         std::vector<int> lfkSigma(ResultPoints + 1, 1), lfkTau(ResultPoints + 1, 1);
+        // Whether every combination's load at the point can be divided out.
+        std::vector<char> sigmaUsable(ResultPoints + 1, 1);
         // With extremization the envelope slots stand in for the combinations.
         const int combinations = concreteCombinationCount(m);
         for (int k = 1; k <= combinations; ++k) {
             for (int j = 0; j <= ResultPoints; ++j) {
                 const DesignForces f = designForcesAt(m, k, i, j);
+                if (!edgeValuesUsableFor(d, j, i, f.N, f.M))
+                    sigmaUsable[std::size_t(j)] = 0;
                 const double A = sectionValue(d, DsArea, j, i);
                 SteelStresses st;
                 st.top = edgeTop(f.N, f.M, A, sectionValue(d, DsWo, j, i));
@@ -737,10 +775,10 @@ void DesignFreeSections(const Model& m, DesignState& d)
             const double x = pointX(m, j, i);
             const double etaO = quot(std::fabs(d.StressTop(i, j)), sigmaD);
             const double etaU = quot(std::fabs(double(d.StressBottom(i, j))), sigmaD);
-            const bool sigmaUsable = edgeValuesUsable(d, j, i);
-            if (!sigmaUsable)
+            const bool usable = sigmaUsable[std::size_t(j)] != 0;
+            if (!usable)
                 d.StressNotCheckable(i) = true;
-            d.UtilizationStress(i, j) = sigmaUsable ? float(etaO > etaU ? etaO : etaU) : 0.0f;
+            d.UtilizationStress(i, j) = usable ? float(etaO > etaU ? etaO : etaU) : 0.0f;
             if (d.MaxUtilizationStress(i) < double(d.UtilizationStress(i, j))) {
                 d.MaxUtilizationStress(i) = double(d.UtilizationStress(i, j));
                 d.MaxUtilizationStressX(i) = x;

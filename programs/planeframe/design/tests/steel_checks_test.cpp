@@ -871,14 +871,26 @@ TEST(SteelHandCase, GammaMNotAboveZeroLeavesTheChecksUnmade)
 // bar 2 plastic, bar 3 a free section (zul.Sigma 160 N/mm²). A negative A, Wo
 // or Wu flips a share of sigma = N/A -/+ 100 M/W: the stress checks and the
 // b/t check (which plates are compressed) are not made; the shear, on Aq
-// alone, and the plastic check, on N,pl, M,pl and V,pl, still are.
+// alone, and the plastic check, on N,pl, M,pl and V,pl, still are. Where the
+// load does not use the bad value (no moment for Wo or Wu, no normal force for
+// A) sigma is the other share alone and the stress checks are made; the b/t
+// check stays dropped for the whole bar.
 TEST(SteelHandCase, NegativeAreaOrModulusLeavesTheStressChecksUnmade)
 {
     struct Case {
-        double A, Wo, Wu;
+        double A, Wo, Wu, M, N;
+        double sigma; // by hand [kN/cm²]; -1 where the check is unmade
     };
-    const Case cases[]
-        = {{28.48, 194.3, 194.3}, {-28.48, 194.3, 194.3}, {28.48, -194.3, 194.3}, {28.48, 194.3, -194.3}};
+    const Case cases[] = {
+        {28.48, 194.3, 194.3, 20, -200, 200 / 28.48 + 2000 / 194.3},
+        {-28.48, 194.3, 194.3, 20, -200, -1},
+        {28.48, -194.3, 194.3, 20, -200, -1},
+        {28.48, 194.3, -194.3, 20, -200, -1},
+        {28.48, -194.3, 194.3, 0, -200, 200 / 28.48},
+        {28.48, 194.3, -194.3, 0, -200, 200 / 28.48},
+        {28.48, 0, 0, 0, -200, 200 / 28.48},
+        {-28.48, 194.3, 194.3, 20, 0, 2000 / 194.3},
+    };
     for (const Case& c : cases) {
         SteelSetup x;
         const int s = x.rolled(1, 1, kIpe200);
@@ -892,25 +904,28 @@ TEST(SteelHandCase, NegativeAreaOrModulusLeavesTheStressChecksUnmade)
         x.m.FreeSectionAllowedSigma = 160;
         x.m.FreeSectionAllowedTau = 92;
         for (int b : {1, 2, 3})
-            x.forces(x.slot(1), b, 20, -200, 30);
+            x.forces(x.slot(1), b, c.M, c.N, 30);
         x.run(Injected{c.A, c.Wo, c.Wu, 10.72, 1943, 28.48 * 21.8, 10.72 * 21.8 / std::sqrt(3.0), 220.6 * 21.8});
         DesignFreeSections(x.m, x.d);
-        const std::string name = std::to_string(c.A) + " " + std::to_string(c.Wo) + " " + std::to_string(c.Wu);
-        const bool usable = c.A > 0 && c.Wo > 0 && c.Wu > 0;
-        EXPECT_EQ(bool(x.d.StressNotCheckable(1)), !usable) << name;
-        EXPECT_EQ(bool(x.d.StressNotCheckable(3)), !usable) << name;
-        EXPECT_EQ(bool(x.d.BtCheckDone(1)), usable) << name;
-        EXPECT_EQ(bool(x.d.BtCheckDone(2)), usable) << name;
+        const std::string name = std::to_string(c.A) + " " + std::to_string(c.Wo) + " " + std::to_string(c.Wu) + " M "
+            + std::to_string(c.M) + " N " + std::to_string(c.N);
+        const bool made = c.sigma >= 0;
+        const bool allAbove0 = c.A > 0 && c.Wo > 0 && c.Wu > 0;
+        EXPECT_EQ(bool(x.d.StressNotCheckable(1)), !made) << name;
+        EXPECT_EQ(bool(x.d.StressNotCheckable(3)), !made) << name;
+        EXPECT_EQ(bool(x.d.BtCheckDone(1)), allAbove0) << name;
+        EXPECT_EQ(bool(x.d.BtCheckDone(2)), allAbove0) << name;
         EXPECT_FALSE(bool(x.d.ShearNotCheckable(1))) << name;
         EXPECT_FALSE(bool(x.d.PlasticNotCheckable(2))) << name;
         // tau = 30 / 10.72 = 2.7985 against fy,d / sqrt(3) = 12.597 kN/cm².
         EXPECT_NEAR(x.d.MaxUtilizationShear(1), 0.22216, 5e-5) << name;
         // N / N,pl = 200 / (28.48 * 21.8) = 0.32212 with f = 1.1 / 1.1.
-        EXPECT_NEAR(x.d.MaxUtilizationNpl(2), 0.32212, 5e-5) << name;
-        if (usable) {
-            // sigma = 200 / 28.48 + 2000 / 194.3 = 17.316 kN/cm²: / 21.818, / 16.
-            EXPECT_NEAR(x.d.MaxUtilizationStress(1), 0.79364, 5e-5) << name;
-            EXPECT_NEAR(x.d.MaxUtilizationStress(3), 1.08224, 5e-5) << name;
+        EXPECT_NEAR(x.d.MaxUtilizationNpl(2), std::fabs(c.N) / (28.48 * 21.8), 5e-5) << name;
+        if (made) {
+            // sigma against fy,d = 24 / 1.1 and against 16 kN/cm²; for the
+            // full load 17.316 gives 0.79364 and 1.08224.
+            EXPECT_NEAR(x.d.MaxUtilizationStress(1), c.sigma / (24 / 1.1), 5e-5) << name;
+            EXPECT_NEAR(x.d.MaxUtilizationStress(3), c.sigma / 16, 5e-5) << name;
         } else {
             EXPECT_EQ(x.d.MaxUtilizationStress(1), 0.0) << name;
             EXPECT_EQ(x.d.MaxUtilizationStress(3), 0.0) << name;
