@@ -129,10 +129,15 @@ struct BarKinds {
     // free sections and codes 43/44 have no row, whatever the design did.
     bool timber(int bar) const { return code(bar) >= 6 && code(bar) <= 32; }
     bool steel(int bar) const { return section(bar) != 0 && code(bar) < 5; }
-    bool plasticMethod(int bar) const { return m.SteelDesignMethod.inRange(bar) && m.SteelDesignMethod(bar) == 2; }
-    // Any method other than 2 counts as elastic-elastic, as in the count.
-    bool elasticSteel(int bar) const { return steel(bar) && !plasticMethod(bar); }
-    bool plasticSteel(int bar) const { return steel(bar) && plasticMethod(bar); }
+    // Each method table lists its own method only: the design run gives a
+    // steel bar 1 or 2, but a bar without a material keeps what it holds,
+    // and any other value has a row in neither table.
+    bool method(int bar, int wanted) const
+    {
+        return !m.SteelDesignMethod.inRange(bar) || m.SteelDesignMethod(bar) == wanted;
+    }
+    bool elasticSteel(int bar) const { return steel(bar) && method(bar, 1); }
+    bool plasticSteel(int bar) const { return steel(bar) && method(bar, 2); }
     bool buckling(int bar) const
     {
         const double by = m.BarBucklingBetaY.inRange(bar) ? m.BarBucklingBetaY(bar).num() : 0.0;

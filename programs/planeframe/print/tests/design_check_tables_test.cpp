@@ -771,6 +771,42 @@ TEST_F(CheckTables, UnchosenMethodPrintsAnElasticRow)
               (QStringList{"1", "-1,500", "1,500", "0,000", "1,500", "0,07", "0,00", "0,00"}));
 }
 
+// The elastic-elastic table lists method 1 and the elastic-plastic table
+// method 2; a bar on a section without a material (code 0), which the design
+// run leaves as it is, has a row in neither with any other method.
+TEST_F(CheckTables, MethodTablesListTheirOwnMethodOnly)
+{
+    const int steel = section(1);
+    const int bare = section(0);
+    bars({steel, bare, bare, bare, steel, bare});
+    const Int16 methods[] = {1, 0, 1, 2, 2, 3};
+    for (int b = 1; b <= 6; ++b)
+        m.SteelDesignMethod(b) = methods[b - 1];
+    print(Chapter::Steel);
+    const auto rowsUnder = [&](const char* heading) {
+        const RecordedPrimitive* h = text(c, QString::fromUtf8(heading));
+        QStringList numbers;
+        if (!h)
+            return numbers;
+        for (const RecordedPrimitive& q : c.primitives()) {
+            if (&q <= h || q.kind != Kind::Text)
+                continue;
+            if (q.font.size == 12)
+                break;
+            if (q.p1.x() == 21 && q.font.size == 6 && !q.font.bold)
+                numbers << q.text;
+        }
+        return numbers;
+    };
+    EXPECT_EQ(rowsUnder("Nachweise Stahlquerschnitte nach DIN 18800 (Verfahren elastisch-elastisch):"),
+              (QStringList{"1", "3"}));
+    EXPECT_EQ(rowsUnder("Nachweise Stahlquerschnitte nach DIN 18800 (Verfahren elastisch-plastisch):"),
+              (QStringList{"4", "5"}));
+    // The b/t table takes every code below 5, whatever the method.
+    EXPECT_EQ(rowsUnder("Beulnachweis über Verhältnis b/t nach DIN 18800:"),
+              (QStringList{"1", "2", "3", "4", "5", "6"}));
+}
+
 // VEd above VRd,max at an inner point is named under the shear table; a bar
 // failing only at an end shows it in its asq cell.
 TEST_F(CheckTables, InnerShearFailureIsNamed)
