@@ -5,6 +5,7 @@
 #include "controls/widesheet/ws_error.h"
 
 #include "platform/core/colors.h"
+#include "platform/core/context.h"
 #include "platform/core/number_format.h"
 
 #include <QApplication>
@@ -811,7 +812,10 @@ void WideSheet::Filtern(std::int32_t Row22, std::int32_t Col22)
     if (hasSetting && rowOk) {
         const ColumnSetting& s = settings_[std::size_t(Col22)];
         QString t = cells_.text(Col22, Row22);
-        if (t.isEmpty() || t == QStringLiteral(",") || t == QStringLiteral("-"))
+        // The editor types the separator in use for both marks, so a lone
+        // one counts as the lone comma does.
+        const QString lone(platform::Context::instance().decimalSeparator());
+        if (t.isEmpty() || t == QStringLiteral(",") || t == lone || t == QStringLiteral("-"))
             t = formatSingle(s.minValue, s.prec);
         t = formatText(t, s.prec);
         // A text that does not read as a number fails both tests and so

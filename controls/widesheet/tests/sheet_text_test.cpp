@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(BothLocales, Filtern, ::testing::Values(
     FilterCase{'.', "600", "500.000"},
     FilterCase{'.', "", "1.000"},
     FilterCase{'.', "-", "1.000"},
+    FilterCase{'.', ".", "1.000"},
+    FilterCase{'.', ",", "1.000"},
     FilterCase{'.', "abc", "500.000"},
     FilterCase{'.', "0.5", "1.000"}));
 
