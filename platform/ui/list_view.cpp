@@ -4,6 +4,7 @@
 #include "platform/ui/twips.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 
 namespace platform {
 
@@ -19,8 +20,34 @@ ListView::ListView(QWidget* parent)
     setColumnCount(0);
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
-    connect(this, &QTreeWidget::itemClicked, this, [this] { emit Click(); });
+    connect(this, &QTreeWidget::itemClicked, this, [this] {
+        emit ItemClick();
+        emit Click();
+    });
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { emit DblClick(); });
+    // Clicks on the empty space below the rows reach the list too.
+    viewport()->installEventFilter(this);
+}
+
+bool ListView::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == viewport()
+        && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick)) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool empty = mouse->button() == Qt::LeftButton && !itemAt(mouse->position().toPoint());
+        if (type == QEvent::MouseButtonPress) {
+            emptyPress_ = empty;
+        } else if (type == QEvent::MouseButtonDblClick) {
+            emptyPress_ = false;
+            if (empty)
+                emit DblClick();
+        } else if (empty && emptyPress_) {
+            emptyPress_ = false;
+            emit Click();
+        }
+    }
+    return QTreeWidget::eventFilter(watched, event);
 }
 
 int ListView::addColumnHeader(const QString& caption, double widthTwips)

@@ -41,10 +41,17 @@ public:
     void setStripes(platform::ColorValue first, platform::ColorValue second);
 
 signals:
+    // A click (and a double click) anywhere on the list, on a row or on its
+    // empty space; ItemClick only on a row.
     void Click();
     void DblClick();
+    void ItemClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool emptyPress_ = false; // the left button went down on the empty space
     QTreeWidgetItem* row(int r) const { return (r >= 1 && r <= topLevelItemCount()) ? topLevelItem(r - 1) : nullptr; }
 };
 

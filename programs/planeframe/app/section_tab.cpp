@@ -227,7 +227,6 @@ void SectionTab::build(QWidget* page)
     connect(d.ListView1, &platform::ListView::DblClick, this, [this] { d_.guard([this] { ListView1_DblClick(); }); });
     // The list signals clicks on its rows only; those on its empty space
     // are seen here.
-    d.ListView1->viewport()->installEventFilter(this);
     connect(d.Command3, &QPushButton::clicked, this, [this] { d_.guard([this] { Command3_Click(); }); });
     connect(d.Command4, &QPushButton::clicked, this, [this] { d_.guard([this] { Command4_Click(); }); });
     connect(d.Command5, &QPushButton::clicked, this, [this] { d_.guard([this] { Command5_Click(); }); });
@@ -712,28 +711,6 @@ void SectionTab::ListView1_DblClick()
 {
     if (model_.CrossSectionCount > 0)
         editSection();
-}
-
-bool SectionTab::eventFilter(QObject* watched, QEvent* event)
-{
-    // A click on the list's empty space is a click on the list too.
-    const QEvent::Type type = event->type();
-    if (watched == d_.ListView1->viewport()
-        && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick)) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const bool empty = mouse->button() == Qt::LeftButton && !d_.ListView1->itemAt(mouse->position().toPoint());
-        if (type == QEvent::MouseButtonPress) {
-            emptyPress_ = empty;
-        } else if (type == QEvent::MouseButtonDblClick) {
-            emptyPress_ = false;
-            if (empty)
-                d_.guard([this] { ListView1_DblClick(); });
-        } else if (empty && emptyPress_) {
-            emptyPress_ = false;
-            d_.guard([this] { ListView1_Click(); });
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 // ------------------------------------------------------------ the small dialogs

@@ -88,7 +88,6 @@ public:
     void setShownShape(const std::optional<ShownShape>& s) { shownShape_ = s; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int materialCode() const;
@@ -109,7 +108,6 @@ private:
     ShellValues& shell_;
     ProfileSectionValues& values_;
     std::optional<ShownShape> shownShape_;
-    bool emptyPress_ = false; // the last press on the list fell on its empty space
 };
 
 } // namespace planeframe

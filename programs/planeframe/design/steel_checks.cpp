@@ -130,21 +130,18 @@ bool usableFactor(double v)
 
 // The edge stresses at a point need A, Wo and Wu above 0: a negative one
 // flips the sign of its share, a 0 leaves the edge at 0, and either way the
-// stress check could read as passed.
-bool edgeValuesUsable(const DesignState& d, int point, int bar)
-{
-    return usableFactor(sectionValue(d, DsArea, point, bar)) && usableFactor(sectionValue(d, DsWo, point, bar))
-        && usableFactor(sectionValue(d, DsWu, point, bar));
-}
-
-// The same for the load at a point: A is needed only with a normal force, Wo
-// and Wu only with a moment; elsewhere the edge stress is right as formed.
+// stress check could read as passed. For the load at a point, A is needed
+// only with a normal force, Wo and Wu only with a moment; elsewhere the edge
+// stress is right as formed.
 bool edgeValuesUsableFor(const DesignState& d, int point, int bar, double N, double M)
 {
     return (N == 0.0 || usableFactor(sectionValue(d, DsArea, point, bar)))
         && (M == 0.0
             || (usableFactor(sectionValue(d, DsWo, point, bar)) && usableFactor(sectionValue(d, DsWu, point, bar))));
 }
+
+// Whatever the load (the b/t check needs the edges of every point).
+bool edgeValuesUsable(const DesignState& d, int point, int bar) { return edgeValuesUsableFor(d, point, bar, 1, 1); }
 
 bool edgeValuesUsableAt(const Model& m, const DesignState& d, int bar, int point, int k)
 {

@@ -135,7 +135,7 @@ Form36::Form36(const Model& model, const DesignState& design, Links links)
         list->setObjectName(QStringLiteral("ListView%1").arg(l));
         platform::setTwipsGeometry(list, 120, 240, ListWidth, p.height - 360);
         ListView[std::size_t(l)] = list;
-        connect(list, &platform::ListView::Click, this,
+        connect(list, &platform::ListView::ItemClick, this,
                 [this, l] { common::guarded([this, l] { ListView_ItemClick(l); }, applicationTitle()); });
     }
 

@@ -706,25 +706,6 @@ void Form4::switchToLoadCase(int lc)
 
 bool Form4::eventFilter(QObject* watched, QEvent* event)
 {
-    // A click on a list's empty space is a click on the list too (the list
-    // itself drops the selection); a click on a row comes from the list's
-    // own signal.
-    for (platform::ListView* list : {ListView1, ListView2}) {
-        if (!list || watched != list->viewport())
-            continue;
-        const QEvent::Type type = event->type();
-        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
-            break;
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const bool empty = mouse->button() == Qt::LeftButton && !list->itemAt(mouse->position().toPoint());
-        if (type == QEvent::MouseButtonPress) {
-            emptyPress_ = empty ? list : nullptr;
-        } else if (empty && emptyPress_ == list) {
-            emptyPress_ = nullptr;
-            edge([this, list] { list == ListView1 ? ListView1_Click() : ListView2_Click(); });
-        }
-        break;
-    }
     const int bar = [&] {
         for (int i = 0; i < BarLoadFieldCount; ++i)
             if (watched == Text2[std::size_t(i)])

@@ -196,7 +196,6 @@ private:
     bool cancelling_ = false;
     bool committed_ = false;
     QObject* suspendedField_ = nullptr; // the field that had the focus when the window was left
-    QObject* emptyPress_ = nullptr; // the list whose empty space the left button went down on
 };
 
 } // namespace planeframe
