@@ -584,19 +584,20 @@ void CheckSteelElasticPlastic(const Model& m, const ProfileTable& profiles, Desi
                 continue;
             }
             for (int j = 0; j <= ResultPoints; ++j) {
-                // Without plastic resistances the quotients would read 0, a
-                // passed check: the bar is marked instead.
-                if (!(sectionValue(d, DsNpl, j, i) > 0) || !(sectionValue(d, DsMpl, j, i) > 0)
-                    || !(sectionValue(d, DsVpl, j, i) > 0)) {
-                    d.PlasticNotCheckable(i) = true;
-                    continue;
-                }
                 const double M = atPoint(m.MomentLeft, m.MomentRight, slot, j, i);
                 const double N = atPoint(m.NormalLeft, m.NormalRight, slot, j, i);
                 const double V = atPoint(m.ShearLeft, m.ShearRight, slot, j, i);
-                const double n = quot(std::fabs(N), f * sectionValue(d, DsNpl, j, i));
-                const double mm = quot(std::fabs(M * 100.0), f * sectionValue(d, DsMpl, j, i));
-                const double v = quot(std::fabs(V), f * sectionValue(d, DsVpl, j, i));
+                // Without the plastic resistance a load needs, its quotient
+                // would read 0, a passed check: the bar is marked instead. A
+                // load of 0 uses none of them.
+                const auto missing = [&](double load, int r) { return load != 0.0 && !(sectionValue(d, r, j, i) > 0); };
+                if (missing(N, DsNpl) || missing(M, DsMpl) || missing(V, DsVpl)) {
+                    d.PlasticNotCheckable(i) = true;
+                    continue;
+                }
+                const double n = share(std::fabs(N), f * sectionValue(d, DsNpl, j, i));
+                const double mm = share(std::fabs(M * 100.0), f * sectionValue(d, DsMpl, j, i));
+                const double v = share(std::fabs(V), f * sectionValue(d, DsVpl, j, i));
                 const float eta = float(plasticInteraction(n, mm, v, turned));
                 if (d.UtilizationNpl(i, j) <= n)
                     d.UtilizationNpl(i, j) = n;

@@ -246,6 +246,51 @@ TEST(SteelHandCase, PlasticCheckWithoutPlasticValuesIsNotPassed)
     EXPECT_TRUE(x.d.PlasticNotCheckable(2));
 }
 
+// A missing plastic resistance matters only where the point's load needs it:
+// IPE 200, S235, gamma,M 1.1, N -200 kN, M 20 kNm; Npl 620.86, Mpl 4809.08.
+// n = 0.3221, m = 0.4159, and without shear n + 0.9 m = 0.6964.
+TEST(SteelHandCase, PlasticCheckNeedsOnlyTheResistancesTheLoadUses)
+{
+    struct Case {
+        const char* name;
+        double N, M, V;
+        bool dropNpl, dropMpl, dropVpl;
+        bool notCheckable;
+    };
+    const Case cases[] = {
+        {"no shear, no V,pl", -200, 20, 0, false, false, true, false},
+        {"no normal force, no N,pl", 0, 20, 0, true, false, false, false},
+        {"no moment, no M,pl", -200, 0, 0, false, true, false, false},
+        {"shear without V,pl", -200, 20, 30, false, false, true, true},
+        {"normal force without N,pl", -200, 20, 0, true, false, false, true},
+        {"moment without M,pl", -200, 20, 0, false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SteelSetup x;
+        const int s = x.rolled(1, 1, kIpe200);
+        x.beam(4, s);
+        x.prepare();
+        x.method(1, 2);
+        x.combinations(1);
+        x.forces(x.slot(1), 1, c.M, c.N, c.V);
+        x.run({28.48, 194.3, 194.3, 10.72, 1943, 28.48 * 21.8, 10.72 * 21.8 / std::sqrt(3.0), 220.6 * 21.8});
+        for (int j = 0; j <= ResultPoints; ++j)
+            for (auto [slot, drop] : {std::pair{DsNpl, c.dropNpl}, {DsMpl, c.dropMpl}, {DsVpl, c.dropVpl}})
+                if (drop)
+                    x.d.DesignSectionValues(slot, j, 1) = 0;
+        AllocateDesignArrays(x.m, x.d);
+        x.checks();
+        EXPECT_EQ(bool(x.d.PlasticNotCheckable(1)), c.notCheckable) << c.name;
+        if (c.notCheckable)
+            continue;
+        const double n = -c.N / (28.48 * 21.8), mm = 100.0 * c.M / (220.6 * 21.8);
+        EXPECT_NEAR(x.d.MaxUtilizationNpl(1), n, 5e-4) << c.name;
+        EXPECT_NEAR(x.d.MaxUtilizationMpl(1), mm, 5e-4) << c.name;
+        EXPECT_NEAR(x.d.MaxUtilizationVpl(1), 0.0, 1e-12) << c.name;
+        EXPECT_NEAR(x.d.MaxUtilizationInteraction(1), n > 0.1 ? n + 0.9 * mm : mm, 5e-4) << c.name;
+    }
+}
+
 TEST(SteelHandCase, ReductionFactorsAndMomentFactor)
 {
     // DIN 18800-2 kappa at lambda,bar 0.521 (a 0.918, b 0.875) and 0.961 (b 0.622).
