@@ -163,7 +163,10 @@ Form244::Form244(Form1& main)
     connect(mnuAbbruch, &QAction::triggered, this, guard([this] { mnuAbbruch_Click(); }));
     // A close request only unloads: the loads taken over stay, and the load
     // input is not shown again.
-    setCloseAction(guard([this] { unload(); }));
+    setCloseAction(guard([this] {
+        dropResultsIfLoadsChanged();
+        unload();
+    }));
     // A load across the bar is uniform.
     connect(Text1[0], &QLineEdit::textChanged, this, [this](const QString& t) {
         if (BarLoadMode == 3)
@@ -382,12 +385,18 @@ void Form244::backToLoadInput()
         openLoadInput(main_);
 }
 
-void Form244::mnuEnde_Click()
+// Whoever looks at the input next takes these loads as its starting point
+// (the load input that opens again, or the main window after a close
+// request), so results worked out before them are dropped here.
+void Form244::dropResultsIfLoadsChanged()
 {
-    // The load input that opens next takes these loads as its own starting
-    // point, so results worked out before them are dropped here.
     if (opening_ && LoadCaseDiffers(model_, *opening_))
         DropResults(model_);
+}
+
+void Form244::mnuEnde_Click()
+{
+    dropResultsIfLoadsChanged();
     opening_.reset();
     backToLoadInput();
 }
