@@ -163,17 +163,23 @@ Form244::Form244(Form1& main)
     connect(mnuAbbruch, &QAction::triggered, this, guard([this] { mnuAbbruch_Click(); }));
     // A close request only unloads: the loads taken over stay, and the load
     // input is not shown again.
-    setCloseAction(guard([this] { unload(); }));
+    setCloseAction(guard([this] {
+        dropResultsIfLoadsChanged();
+        unload();
+    }));
     // A load across the bar is uniform.
     connect(Text1[0], &QLineEdit::textChanged, this, [this](const QString& t) {
         if (BarLoadMode == 3)
             Text1[1]->setText(t);
     });
-    auto scroll = [this] { zoom_->scrollTo(HScroll1->Value(), VScroll1->Value()); };
-    for (platform::ScrollBar* s : {HScroll1, VScroll1}) {
-        connect(s, &platform::ScrollBar::Change, this, scroll);
-        connect(s, &platform::ScrollBar::Scroll, this, scroll);
-    }
+    // Each bar moves its own edge only: after a zoom has put the drawing in
+    // the corner, the other edge stays there until its own bar moves.
+    auto left = [this] { Picture1->setLeft(-HScroll1->Value()); };
+    auto top = [this] { Picture1->setTop(-VScroll1->Value()); };
+    connect(HScroll1, &platform::ScrollBar::Change, this, left);
+    connect(HScroll1, &platform::ScrollBar::Scroll, this, left);
+    connect(VScroll1, &platform::ScrollBar::Change, this, top);
+    connect(VScroll1, &platform::ScrollBar::Scroll, this, top);
 }
 
 Form244::~Form244() = default;
@@ -379,12 +385,18 @@ void Form244::backToLoadInput()
         openLoadInput(main_);
 }
 
-void Form244::mnuEnde_Click()
+// Whoever looks at the input next takes these loads as its starting point
+// (the load input that opens again, or the main window after a close
+// request), so results worked out before them are dropped here.
+void Form244::dropResultsIfLoadsChanged()
 {
-    // The load input that opens next takes these loads as its own starting
-    // point, so results worked out before them are dropped here.
     if (opening_ && LoadCaseDiffers(model_, *opening_))
         DropResults(model_);
+}
+
+void Form244::mnuEnde_Click()
+{
+    dropResultsIfLoadsChanged();
     opening_.reset();
     backToLoadInput();
 }

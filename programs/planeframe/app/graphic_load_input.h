@@ -75,6 +75,7 @@ private:
     void chooseMode(int button);
     void enableValues(int box, bool on);
     void backToLoadInput();
+    void dropResultsIfLoadsChanged();
 
     Form1& main_;
     Model& model_;

@@ -12,6 +12,7 @@
 #include "programs/planeframe/app/result_windows.h"
 #include "programs/planeframe/app/single_bar_window.h"
 
+#include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
 
@@ -167,18 +169,21 @@ TEST_F(DroppedResults, LoadInputLeavesItsDrawingWhetherOrNotTheLoadsChanged)
 }
 
 // A load entered in the graphic input, which the load input opens and takes
-// back from, drops the results; the graphic input cancelled, or ended with
-// the loads as they were, keeps them.
+// back from, drops the results, also where a close request ends the input
+// and the main window is given back; the graphic input cancelled, or ended
+// with the loads as they were, keeps them.
 TEST_F(DroppedResults, GraphicLoadInputThatChangedTheLoadsDropsTheResults)
 {
-    enum End { Ended, Cancelled, EndedAfterUndo };
+    enum End { Ended, Cancelled, EndedAfterUndo, CloseRequest, CloseRequestAfterUndo };
     struct Case {
         const char* name;
         End end;
         bool dropped;
     };
     for (const Case& c : {Case{"ended", Ended, true}, Case{"cancelled", Cancelled, false},
-                          Case{"undone and ended", EndedAfterUndo, false}}) {
+                          Case{"undone and ended", EndedAfterUndo, false},
+                          Case{"closed by request", CloseRequest, true},
+                          Case{"undone and closed by request", CloseRequestAfterUndo, false}}) {
         SCOPED_TRACE(c.name);
         calculate();
         window->ComLasten_Click();
@@ -194,17 +199,27 @@ TEST_F(DroppedResults, GraphicLoadInputThatChangedTheLoadsDropsTheResults)
         g->Picture1_MouseDown(p.x() + 5, p.y() - 5);
         ASSERT_TRUE(g->ComOK->isEnabled());
         g->ComOK_Click();
-        if (c.end == EndedAfterUndo)
+        if (c.end == EndedAfterUndo || c.end == CloseRequestAfterUndo)
             g->Toolbar1_ButtonClick(23);
-        if (c.end == Cancelled)
-            g->mnuAbbruch_Click();
-        else
-            g->mnuEnde_Click();
-        platform::doEvents();
-        input = openForm<Form4>();
-        ASSERT_NE(input, nullptr);
-        input->ComEnde_Click();
-        platform::doEvents();
+        if (c.end == CloseRequest || c.end == CloseRequestAfterUndo) {
+            ASSERT_TRUE(platform::test::showActive(g));
+            ASSERT_NE(g->windowHandle(), nullptr);
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(g->windowHandle());
+            platform::doEvents();
+            EXPECT_EQ(openForm<Form244>(), nullptr);
+            EXPECT_EQ(openForm<Form4>(), nullptr);
+            ASSERT_TRUE(window->isEnabled());
+        } else {
+            if (c.end == Cancelled)
+                g->mnuAbbruch_Click();
+            else
+                g->mnuEnde_Click();
+            platform::doEvents();
+            input = openForm<Form4>();
+            ASSERT_NE(input, nullptr);
+            input->ComEnde_Click();
+            platform::doEvents();
+        }
         EXPECT_EQ(model->ResultsPresent, !c.dropped);
         if (c.dropped) {
             // "Berechnung" goes straight to the settings, offering no results.
