@@ -23,6 +23,9 @@ bool validNode(const Model& m, int n)
 
 double finiteOr0(double v) { return std::isfinite(v) ? v : 0.0; }
 
+// A shape code that is a whole number, or 0 for one that is not.
+int wholeCode(double v) { return v == std::floor(v) && std::abs(v) < 1e6 ? int(v) : 0; }
+
 // The bar's start and end node, or false when either is not a node.
 bool barNodes(const Model& m, int bar, int& a, int& e)
 {
@@ -102,7 +105,7 @@ void drawHaunchedBand(platform::Canvas& c, const Model& m, const DrawingFrame& f
         return;
     const int start = int(num(m.BarTable, BarStartSection, bar));
     const int end = int(num(m.BarTable, BarEndSection, bar));
-    const int shape = int(num(m.CrossSectionTable, start, CsSeries));
+    const double shape = num(m.CrossSectionTable, start, CsSeries);
     // A shape the haunch rule does not know is drawn as a line, never with
     // what an earlier bar left.
     const std::optional<double> startDepth = HaunchedSectionDrawDepth(m, shape, start);
@@ -248,40 +251,45 @@ std::optional<double> SectionDrawDepth(const Model& m, const ProfileTable& profi
     if (!m.CrossSectionTable.inRange(n, CrossSectionRows))
         return held;
     const double material = m.CrossSectionTable(n, CsMaterial).num();
-    const int s = int(m.CrossSectionTable(n, CsSeries).num());
+    // The code as stored: a fraction matches no shape and no single series,
+    // and a series range indexes the table at the rounded series.
+    const double s = m.CrossSectionTable(n, CsSeries).num();
+    const int series = m.CrossSectionTable(n, CsSeries).toInt();
     const int p = m.CrossSectionTable(n, CsProfileIndex).int16();
     const bool turned = m.CrossSectionTable(n, CsOrientation).num() == 1;
     auto r = [&](int row) { return finiteOr0(m.CrossSectionTable(n, row).num()); };
     auto profileValue = [&](int column) -> std::optional<double> {
         if (p < 1 || p > common::kProfileRowCapacity)
             return held;
-        const double v = profiles.number(s, column, p);
+        const double v = profiles.number(series, column, p);
         if (!std::isfinite(v))
             return held;
         return v / 1000.0;
     };
     if (material <= 2) {
         if (s == 14 || s == 23 || s == 29) {
+            const int nominal = int(s);
             if (lastProfile) {
                 // A pair outside the table keeps the sizes looked up last.
-                LookupProfileDimensions(s, p, lastProfile->h, lastProfile->b);
+                LookupProfileDimensions(nominal, p, lastProfile->h, lastProfile->b);
                 return turned ? double(lastProfile->b) / 1000.0 : lastProfile->h / 1000.0;
             }
-            const auto size = NominalProfileDimensions(s, p);
+            const auto size = NominalProfileDimensions(nominal, p);
             if (!size)
                 return std::nullopt;
             return turned ? double(size->b) / 1000.0 : size->h / 1000.0;
         }
-        if (s < 1 || s > 28)
+        if (!((s >= 1 && s <= 13) || (s >= 15 && s <= 22) || (s >= 24 && s <= 28)))
             return std::nullopt;
         // A round tube is as deep as its outside diameter either way.
-        const bool tube = s == 21 || s == 22;
+        const bool tube = series == 21 || series == 22;
         return profileValue(turned && !tube ? 3 : 2);
     }
     if (!turned && material == 42)
         return 0.0;
+    const int shape = wholeCode(s);
     if (!turned) {
-        switch (s) {
+        switch (shape) {
         case 1: return r(14) / 100;
         case 2: return (r(15) + r(16)) / 100;
         case 3: return (r(16) + r(17)) / 100;
@@ -293,7 +301,7 @@ std::optional<double> SectionDrawDepth(const Model& m, const ProfileTable& profi
         default: return std::nullopt;
         }
     }
-    switch (s) {
+    switch (shape) {
     case 1:
     case 2: return r(13) / 100;
     case 3:
@@ -313,12 +321,12 @@ std::optional<double> SectionDrawDepth(const Model& m, const ProfileTable& profi
     }
 }
 
-std::optional<double> HaunchedSectionDrawDepth(const Model& m, int shape, int n)
+std::optional<double> HaunchedSectionDrawDepth(const Model& m, double shape, int n)
 {
     if (!m.CrossSectionTable.inRange(n, CrossSectionRows))
         return std::nullopt;
     auto r = [&](int row) { return finiteOr0(m.CrossSectionTable(n, row).num()); };
-    switch (shape) {
+    switch (wholeCode(shape)) {
     case 1: return r(14) / 100;
     case 2: return (r(15) + r(16)) / 100;
     case 3: return (r(16) + r(17)) / 100;

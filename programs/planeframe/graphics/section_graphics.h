@@ -45,7 +45,7 @@ void DrawSupportSymbols(platform::Canvas& c, const Model& m, double f, double ox
 std::optional<double> SectionDrawDepth(const Model& m, const ProfileTable& profiles, int section,
                                        NominalProfileSize* lastProfile = nullptr, double held = 0);
 // Depth of a haunched bar's end section under the start section's shape.
-std::optional<double> HaunchedSectionDrawDepth(const Model& m, int shape, int section);
+std::optional<double> HaunchedSectionDrawDepth(const Model& m, double shape, int section);
 // Palette colour of a bar by its start section's material.
 int SectionBarColor(const Model& m, int section);
 

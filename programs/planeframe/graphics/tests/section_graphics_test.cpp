@@ -162,6 +162,43 @@ TEST(SectionDrawDepth, ProfilesShapesAndTurnedSections)
     }
 }
 
+// Series and shape codes as stored: a series range takes a fraction and
+// reads the rounded series, a single series or a shape matches a whole code
+// only.
+TEST(SectionDrawDepth, FractionalCodes)
+{
+    struct Case {
+        const char* name;
+        int material;
+        double code;
+        std::vector<double> dims;
+        std::optional<double> depth;
+    };
+    const Case cases[] = {
+        {"series_6.6_reads_HEB", 1, 6.6, {}, 0.300},
+        {"series_14.4_is_no_U", 1, 14.4, {}, std::nullopt},
+        {"series_13.5_beyond_the_range", 1, 13.5, {}, std::nullopt},
+        {"shape_1.5_is_no_rectangle", 33, 1.5, {20, 50}, std::nullopt},
+        {"shape_1", 33, 1.0, {20, 50}, 0.50},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        SectionModel s;
+        s.profile(7, 15, 300, 300);
+        s.section(1, k.material, 0, 15, k.dims);
+        s.m.CrossSectionTable(1, CsSeries) = Cell(k.code);
+        const auto d = SectionDrawDepth(s.m, s.profiles, 1);
+        EXPECT_EQ(d.has_value(), k.depth.has_value());
+        if (d && k.depth) {
+            EXPECT_NEAR(*d, *k.depth, 1e-9);
+        }
+    }
+    SectionModel s;
+    s.section(1, 33, 1, 0, {20, 50});
+    EXPECT_EQ(HaunchedSectionDrawDepth(s.m, 1.5, 1), std::nullopt);
+    EXPECT_NEAR(*HaunchedSectionDrawDepth(s.m, 1.0, 1), 0.50, 1e-9);
+}
+
 TEST(SectionBarColor, ByMaterialAndSteelStrength)
 {
     struct Case {
