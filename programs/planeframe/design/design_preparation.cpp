@@ -98,8 +98,9 @@ void PrepareBucklingData(const Model& m, DesignState& d)
         a->redim(bars);
     d.BucklingSlendernessZ.redim(bars);
     CountBucklingBars(m, d);
-    if (d.BucklingNotCheckable.ubound() < m.barCount())
-        d.BucklingNotCheckable.redimPreserve(bars);
+    for (auto* a : {&d.BucklingNotCheckable, &d.BucklingNotCheckableY, &d.BucklingNotCheckableZ})
+        if (a->ubound() < m.barCount())
+            a->redimPreserve(bars);
 
     for (int i = 1; i <= m.barCount(); ++i) {
         const int s = startSectionOf(m, i);
@@ -113,8 +114,7 @@ void PrepareBucklingData(const Model& m, DesignState& d)
         const double iz = row(m, s, 20);
         // A buckling length without a radius of gyration leaves no slenderness:
         // that is no check, not a stocky bar.
-        if ((d.BucklingLengthY(i) != 0.0 && iy == 0.0) || (d.BucklingLengthZ(i) != 0.0 && iz == 0.0))
-            d.BucklingNotCheckable(i) = true;
+        MarkBucklingNotCheckable(d, i, d.BucklingLengthY(i) != 0.0 && iy == 0.0, d.BucklingLengthZ(i) != 0.0 && iz == 0.0);
         if (iy != 0.0)
             d.BucklingSlendernessY(i) = 100.0 * d.BucklingLengthY(i) / iy;
         if (iz != 0.0)
@@ -129,8 +129,8 @@ void PrepareBucklingData(const Model& m, DesignState& d)
         if (d.ReferenceSlenderness(i) != 0.0) {
             d.RelativeSlendernessY(i) = d.BucklingSlendernessY(i) / d.ReferenceSlenderness(i);
             d.RelativeSlendernessZ(i) = double(d.BucklingSlendernessZ(i)) / d.ReferenceSlenderness(i);
-        } else if (betaY != 0.0 || betaZ != 0.0f) {
-            d.BucklingNotCheckable(i) = true;
+        } else {
+            MarkBucklingNotCheckable(d, i, betaY != 0.0, betaZ != 0.0f);
         }
         d.BucklingReductionY(i) = steelBucklingReduction(d.RelativeSlendernessY(i), alphaY);
         d.BucklingReductionZ(i) = steelBucklingReduction(d.RelativeSlendernessZ(i), double(alphaZ));

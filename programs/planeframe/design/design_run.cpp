@@ -46,7 +46,9 @@ bool RunDesign(Model& m, const ProfileTable& profiles, DesignState& d, const Des
             method = 1;
     }
     CountSteelMethods(m, d);
-    const bool combinations = combinationMode(m);
+    // Timber, steel and the maximum utilization run after a calculation of
+    // load-case combinations alone.
+    const bool combinations = m.CalculationMode == 3;
     if (m.TimberBarCount > 0 && combinations) {
         step("PrepareLfkDesignData");
         PrepareLfkDesignData(m, d);
@@ -118,7 +120,7 @@ bool WriteDesignDataFile(const Model& m, const DesignState& d, const QString& pa
     const auto num = [&](double v, bool written = true) { w.record({written ? Field::dbl(v) : Field::any(Cell())}); };
     const auto single = [&](float v) { w.record({Field::single(v)}); };
     w.record({Field::boolean(m.DesignResultsPresent != 0)});
-    const bool mode3 = combinationMode(m);
+    const bool mode3 = m.CalculationMode == 3;
     // Every check, the concrete design too, loops over the combinations of the mode.
     const bool anyCombination = concreteCombinationCount(m) > 0;
     const int bars = m.barCount();

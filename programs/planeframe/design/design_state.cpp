@@ -60,7 +60,7 @@ void AllocateDesignArrays(const Model& m, DesignState& d)
         a->fill(1.0);
     }
     for (auto* a : {&d.ReinforcementRatioExceeded, &d.ConcreteBendingDesigned, &d.ConcreteNotCheckable, &d.StressNotCheckable, &d.ShearNotCheckable, &d.BucklingNotCheckable,
-                    &d.PlasticNotCheckable, &d.BtCheckDone})
+                    &d.BucklingNotCheckableY, &d.BucklingNotCheckableZ, &d.PlasticNotCheckable, &d.BtCheckDone})
         a->redim(bars);
 
     d.MaxStressTopAll = d.MaxStressBottomAll = d.MaxTauAll = 0;
@@ -95,6 +95,17 @@ std::size_t DesignState::byteSize() const
     n += bytesOf(DesignSectionValues) + bytesOf(LfkKmod);
     n += SectionCharacteristicValues.size() * sizeof(Cell);
     return n;
+}
+
+void MarkBucklingNotCheckable(DesignState& d, int bar, bool aboutY, bool aboutZ)
+{
+    if (!aboutY && !aboutZ)
+        return;
+    d.BucklingNotCheckable(bar) = true;
+    if (aboutY)
+        d.BucklingNotCheckableY(bar) = true;
+    if (aboutZ)
+        d.BucklingNotCheckableZ(bar) = true;
 }
 
 } // namespace planeframe

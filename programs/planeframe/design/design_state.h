@@ -139,6 +139,8 @@ struct DesignState {
 
     // --- Checks that could not be made, per bar (shown as kNotCheckable)
     Array<Flag, 1> StressNotCheckable, ShearNotCheckable, BucklingNotCheckable; // bar
+    // The buckling check about y or about z alone; either sets the bar's flag.
+    Array<Flag, 1> BucklingNotCheckableY, BucklingNotCheckableZ; // bar
     // Steel bars whose section has no plastic resistances for the e-p check.
     Array<Flag, 1> PlasticNotCheckable; // bar
     // Concrete bars left undesigned because a design table was refused.
@@ -177,5 +179,8 @@ struct DesignState {
 // Dimensions and clears the result tables for the model's BarCount: every
 // number 0, every flag cleared, every governing combination number 1.
 void AllocateDesignArrays(const Model& m, DesignState& d);
+
+// Marks the buckling check of a bar unmade about y, about z or both.
+void MarkBucklingNotCheckable(DesignState& d, int bar, bool aboutY, bool aboutZ);
 
 } // namespace planeframe

@@ -687,10 +687,10 @@ void CheckSteelBuckling(const Model& m, DesignState& d)
                     continue;
                 const double npl = f * sectionValue(d, DsNpl, j, i);
                 const double mpl = f * sectionValue(d, DsMpl, j, i);
-                if ((!usableFactor(f) && (skY != 0.0 || skZ != 0.0))
-                    || (skY != 0.0 && (npl <= 0.0 || mpl <= 0.0 || kappaY <= 0.0))
-                    || (skZ != 0.0 && (npl <= 0.0 || kappaZ <= 0.0))) {
-                    d.BucklingNotCheckable(i) = true;
+                const bool uncheckedY = skY != 0.0 && (!usableFactor(f) || npl <= 0.0 || mpl <= 0.0 || kappaY <= 0.0);
+                const bool uncheckedZ = skZ != 0.0 && (!usableFactor(f) || npl <= 0.0 || kappaZ <= 0.0);
+                if (uncheckedY || uncheckedZ) {
+                    MarkBucklingNotCheckable(d, i, uncheckedY, uncheckedZ);
                     continue;
                 }
                 double etaY = 0.0, deltaN = 0.0;

@@ -327,7 +327,7 @@ void CheckTimberBuckling(const Model& m, DesignState& d)
                 // Only a compressed point is checked, so only one leaves the check unmade.
                 for (int j = 0; j <= ResultPoints; ++j)
                     if (std::min(value(m.NormalLeft, slot, j, i), value(m.NormalRight, slot, j, i)) < 0.0) {
-                        d.BucklingNotCheckable(i) = true;
+                        MarkBucklingNotCheckable(d, i, skY != 0.0, skZ != 0.0);
                         break;
                     }
                 continue;
@@ -355,7 +355,7 @@ void CheckTimberBuckling(const Model& m, DesignState& d)
                 const double absM = std::max(std::fabs(mL(j)), std::fabs(mR(j)));
                 // Wo and Wu enter only with a moment.
                 if (!usable(A) || (absM != 0.0 && (!usable(wo) || !usable(wu)))) {
-                    d.BucklingNotCheckable(i) = true;
+                    MarkBucklingNotCheckable(d, i, skY != 0.0, skZ != 0.0);
                     continue;
                 }
                 const double sc = std::fabs(N) / A;

@@ -30,8 +30,8 @@ double sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 bool nonZeroAt(double v, int decimals) { return std::nearbyint(v * std::pow(10.0, decimals)) != 0; }
 
-// A number printed as numeric output: a blank for the sign and one behind.
-QString printedNumber(int n) { return (n < 0 ? QString() : QStringLiteral(" ")) + QString::number(n) + QStringLiteral(" "); }
+// A node number: a blank for the sign, none behind.
+QString printedNumber(int n) { return (n < 0 ? QString() : QStringLiteral(" ")) + QString::number(n); }
 
 // How the three force diagrams differ.
 struct ForceStyle {

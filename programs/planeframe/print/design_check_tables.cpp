@@ -283,8 +283,9 @@ void PrintTimberChecks(Printout& p, const Model& m, const DesignState& d)
             number(101, "Lambda,z [-]", d.BucklingSlendernessZ, "0.000"),
             number(121, "kc,y [-]", d.TimberBucklingFactorY, "0.00"),
             number(141, "kc,z [-]", d.TimberBucklingFactorZ, "0.00"),
-            utilization(161, "eta Knicken,y [-]", d.UtilizationBucklingY, &d.BucklingNotCheckable),
-            utilization(181, "eta Knicken,z [-]", d.UtilizationBucklingZ, &d.BucklingNotCheckable),
+            // Each direction is checked on its own: one unmade leaves the other's value.
+            utilization(161, "eta Knicken,y [-]", d.UtilizationBucklingY, &d.BucklingNotCheckableY),
+            utilization(181, "eta Knicken,z [-]", d.UtilizationBucklingZ, &d.BucklingNotCheckableZ),
         },
         {},
     };

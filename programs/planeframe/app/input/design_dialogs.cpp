@@ -293,7 +293,8 @@ void Form37::Form_Load()
     if (!free && !steel && !timber)
         first = ConcreteTab;
     SSTab1->setTab(first);
-    if (!combinationMode(m) && (steel || timber)) {
+    // Timber and steel are checked on load-case combinations alone.
+    if (m.CalculationMode != 3 && (steel || timber)) {
         ComDruck->setEnabled(false);
         SSTab1->setTabEnabled(TimberTab, false);
         SSTab1->setTabEnabled(SteelTab, false);

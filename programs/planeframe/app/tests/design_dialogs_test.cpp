@@ -57,20 +57,24 @@ protected:
     }
 };
 
-TEST_F(DesignDialogs, TimberOnlyWithExtremizationCannotStart)
+// Extremization, and any mode a file may hold but 3.
+TEST_F(DesignDialogs, TimberOnlyWithoutCombinationsCannotStart)
 {
-    system({{11, 1}}, {1, 1}, 2);
-    ScriptedMessages box;
-    box.expectExactly(QStringLiteral("Holz- und Stahlbemessung nur bei Lastfallkollektiven möglich!"), Hinweis);
-    Form37* f = open();
-    EXPECT_EQ(box.pending(), 0);
-    EXPECT_FALSE(f->SSTab1->TabEnabled(1));
-    EXPECT_FALSE(f->SSTab1->TabEnabled(2));
-    // Switched off, the tabs stay in sight.
-    EXPECT_EQ(f->SSTab1->Tabs(), 5);
-    EXPECT_FALSE(f->ComTakeIt->isEnabled());
-    EXPECT_FALSE(f->ComDruck->isEnabled());
-    f->ComAbbruch_Click();
+    for (const int mode : {2, 0, 4}) {
+        SCOPED_TRACE(mode);
+        system({{11, 1}}, {1, 1}, mode);
+        ScriptedMessages box;
+        box.expectExactly(QStringLiteral("Holz- und Stahlbemessung nur bei Lastfallkollektiven möglich!"), Hinweis);
+        Form37* f = open();
+        EXPECT_EQ(box.pending(), 0);
+        EXPECT_FALSE(f->SSTab1->TabEnabled(1));
+        EXPECT_FALSE(f->SSTab1->TabEnabled(2));
+        // Switched off, the tabs stay in sight.
+        EXPECT_EQ(f->SSTab1->Tabs(), 5);
+        EXPECT_FALSE(f->ComTakeIt->isEnabled());
+        EXPECT_FALSE(f->ComDruck->isEnabled());
+        f->ComAbbruch_Click();
+    }
 }
 
 TEST_F(DesignDialogs, FirstTabFollowsTheMaterials)

@@ -20,7 +20,7 @@ using platform::test::ScriptedMessages;
 
 bool near(QPointF a, QPointF b, double tol) { return std::abs(a.x() - b.x()) <= tol && std::abs(a.y() - b.y()) <= tol; }
 
-// The value labels: neither the title nor a node number (" 1 ").
+// The value labels: neither the title nor a node number (" 1").
 std::vector<RecordedPrimitive> labels(const RecordingCanvas& c)
 {
     std::vector<RecordedPrimitive> out;
@@ -156,7 +156,7 @@ TEST_F(LimitLineViews, MomentLimitLinesOfTheCombinations)
         EXPECT_EQ(window->CurrentView, 7);
         ASSERT_FALSE(rec.texts().isEmpty());
         EXPECT_EQ(rec.texts()[0], QStringLiteral("M - Grenzlinien aus LFK [kNm]"));
-        EXPECT_EQ(rec.texts().mid(1, 2), (QStringList{QStringLiteral(" 1 "), QStringLiteral(" 2 ")}));
+        EXPECT_EQ(rec.texts().mid(1, 2), (QStringList{QStringLiteral(" 1"), QStringLiteral(" 2")}));
         const std::vector<RecordedPrimitive> l = labels(rec);
         ASSERT_EQ(int(l.size()), s.labelCount);
         if (s.labelCount > 0) {

@@ -92,7 +92,12 @@ INSTANTIATE_TEST_SUITE_P(
                         "ComputeMaxUtilization"}})},
         GateCase{"mode2_free_sections", 2, {Free}, true,
                  join({{"LoadTimberStrengths"}, kPreparation, {"DesignFreeSections"}})},
-        GateCase{"mode3_free_sections_off", 3, {Free}, false, join({{"LoadTimberStrengths"}, kPreparation})}),
+        GateCase{"mode3_free_sections_off", 3, {Free}, false, join({{"LoadTimberStrengths"}, kPreparation})},
+        // A file may hold a mode outside 1 to 3: only 3 checks timber and steel.
+        GateCase{"mode4_every_class", 4, {Concrete, Steel, Timber, Free}, true,
+                 join({{"LoadTimberStrengths"}, kPreparation,
+                       {"DesignConcreteBending", "DesignConcreteShear", "DesignFreeSections"}})},
+        GateCase{"mode0_steel_timber", 0, {Steel, Timber}, false, join({{"LoadTimberStrengths"}, kPreparation})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DesignRun, SteelMethodCounts)
@@ -213,20 +218,21 @@ TEST(DesignRun, DesignDataFileLeavesUnwrittenValuesEmpty)
 {
     struct Case {
         const char* what;
-        int code, shape, combinations;
+        int mode, code, shape, combinations;
         double M;
         std::vector<int> empty, zero;
     };
     // Lines: 1 + 14 p per point; 4215 on the bar block (4215-4220 the
     // summaries, 4223 eta max, 4225 sigma,o max, 4229 its x, 4241 eta Sigma max).
     const Case cases[] = {
-        {"concrete T-beam", Concrete, ShapeT, 1, 5, {1, 2, 15, 4215, 4217, 4218, 4220}, {3}},
-        {"timber without forces", Timber, ShapeRectangle, 1, 0, {4223, 4225, 4229, 4241, 4244}, {}},
-        {"no combinations", Timber, ShapeRectangle, 0, 5, {4, 18, 4225, 4241}, {5}},
+        {"concrete T-beam", 3, Concrete, ShapeT, 1, 5, {1, 2, 15, 4215, 4217, 4218, 4220}, {3}},
+        {"timber without forces", 3, Timber, ShapeRectangle, 1, 0, {4223, 4225, 4229, 4241, 4244}, {}},
+        {"no combinations", 3, Timber, ShapeRectangle, 0, 5, {4, 18, 4225, 4241}, {5}},
+        {"timber after mode 4", 4, Timber, ShapeRectangle, 1, 5, {4, 18, 4223, 4225, 4241}, {5}},
     };
     for (const Case& c : cases) {
         DesignFixture x;
-        x.m.CalculationMode = 3;
+        x.m.CalculationMode = Int16(c.mode);
         x.m.LoadCaseCount = 1;
         const int s = x.rectangle(c.code, 10, 20, c.code == Concrete ? 3000 : 1100);
         x.m.CrossSectionTable(s, CsSeries) = Cell(c.shape);

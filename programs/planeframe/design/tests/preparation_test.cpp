@@ -337,6 +337,9 @@ TEST(BucklingData, SlendernessAndCountsPerBar)
     EXPECT_EQ(d.TimberBucklingBarCount, 2);
     EXPECT_FALSE(d.BucklingNotCheckable(3));
     EXPECT_TRUE(d.BucklingNotCheckable(4));
+    // Only the axis whose buckling length meets no radius of gyration.
+    EXPECT_TRUE(d.BucklingNotCheckableY(4));
+    EXPECT_FALSE(d.BucklingNotCheckableZ(4));
 }
 
 // Row 30 = 21.8 or 32.7 marks steel for the buckling data and the

@@ -226,6 +226,7 @@ TEST(LimitLines, Titles)
 
 // The node numbers and the title are written on the text background that
 // the drawing before left; the deformation limit lines write them opaque.
+// A node number has the sign's blank in front and none behind.
 TEST(LimitLines, TextBackgroundAsTheDrawingBeforeLeftIt)
 {
     for (int what = 1; what <= 5; ++what)
@@ -245,7 +246,8 @@ TEST(LimitLines, TextBackgroundAsTheDrawingBeforeLeftIt)
             const std::vector<RecordedPrimitive> t = texts(c);
             ASSERT_EQ(t.size(), 3u); // the title and the two node numbers
             EXPECT_EQ(t[0].fontTransparent, before);
-            EXPECT_EQ(t[1].text, QStringLiteral(" 1 "));
+            EXPECT_EQ(t[1].text, QStringLiteral(" 1"));
+            EXPECT_EQ(t[2].text, QStringLiteral(" 2"));
             EXPECT_EQ(t[1].fontTransparent, expected);
             EXPECT_EQ(t[2].fontTransparent, expected);
         }

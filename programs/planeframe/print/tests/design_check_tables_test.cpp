@@ -771,6 +771,55 @@ TEST_F(CheckTables, UnchosenMethodPrintsAnElasticRow)
               (QStringList{"1", "-1,500", "1,500", "0,000", "1,500", "0,07", "0,00", "0,00"}));
 }
 
+// A buckling check unmade about one axis leaves the other axis' value. C24
+// 10/20, sk 3 m about both axes, M 5 kNm, N -50 kN in 1.35 G + 1.5 S (kmod
+// 0.9): lambda 51.962 / 103.923, kc 0.7717 / 0.2822, eta 0.6742 / 0.9253 by
+// hand; an axis without a radius of gyration has lambda 0 and kc 1. With
+// no design strength (gamma,M -1.3) the one axis with a factor is unmade.
+TEST_F(CheckTables, TimberStabilityRowMarksEachAxisOnItsOwn)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Model&, int section)> set;
+        QStringList cells;
+    };
+    const Case cases[] = {
+        {"iy 0", [](Model& m, int s) { m.CrossSectionTable(s, 19) = Cell(0); },
+         {"3,000", "3,000", "0,000", "103,923", "1,00", "0,28", "nicht nachweisbar", "0,93"}},
+        {"iz 0", [](Model& m, int s) { m.CrossSectionTable(s, 20) = Cell(0); },
+         {"3,000", "3,000", "51,962", "0,000", "0,77", "1,00", "0,67", "nicht nachweisbar"}},
+        {"no strength, factor z only",
+         [](Model& m, int) {
+             m.TimberGammaM = -1.3f;
+             m.BarBucklingBetaY(1) = Cell(0.0);
+         },
+         {"0,000", "3,000", "0,000", "103,923", "0,00", "0,00", "0,00", "nicht nachweisbar"}},
+    };
+    for (const Case& k : cases) {
+        DesignFixture x;
+        x.m.LoadCaseCount = 2;
+        x.m.LoadCaseCategory(1) = 1;
+        x.m.LoadCaseCategory(2) = 2;
+        x.m.CalculationMode = 3;
+        x.setTerm(1, 1, 1, 1.35, 1);
+        x.setTerm(1, 2, 2, 1.5, 1);
+        const int s = x.rectangle(11, 10, 20, 1100);
+        x.beam(3, s);
+        x.m.BarBucklingBetaY(1) = Cell(1.0);
+        x.m.BarBucklingBetaZ(1) = 1.0f;
+        k.set(x.m, s);
+        x.prepare();
+        x.forces(x.m.LoadCaseCount + 1, 1, 5, -50, 0);
+        x.run();
+        RecordingCanvas rc = RecordingCanvas::printerPage();
+        Printout out{rc, this->s};
+        PrintTimberChecks(out, x.m, x.d);
+        ASSERT_TRUE(text(rc, QStringLiteral("Nachweise Knicken/Stabilität für Holzquerschnitte nach DIN 1052 (2008):")))
+            << k.what;
+        EXPECT_EQ(textsOf(rowOf(rc, 1, 1)).mid(1), k.cells) << k.what;
+    }
+}
+
 // The elastic-elastic table lists method 1 and the elastic-plastic table
 // method 2; a bar on a section without a material (code 0), which the design
 // run leaves as it is, has a row in neither with any other method.
