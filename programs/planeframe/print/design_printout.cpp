@@ -272,12 +272,13 @@ public:
         RuledTable t(p_, l);
         t.head(p_.SectionY);
         // A row for every bar whose code lies below the concrete ones, whatever
-        // its factors: steel, aluminium and timber up to code 32. Only steel
-        // has buckling curves; aluminium has no remark of its own.
+        // its factors: steel, aluminium, timber up to code 32 and a section
+        // without a material. Only steel has buckling curves; aluminium and a
+        // section without a material have no remark of their own.
         barRows(t, [this](int b) -> std::optional<TableCells> {
             const int s = startSectionOf(m_, b);
             const int code = materialCodeOf(m_, s);
-            if (code < 1 || code >= 33)
+            if (code >= 33)
                 return std::nullopt;
             const bool steel = isSteelCode(code);
             const auto curve = [&](int column) {

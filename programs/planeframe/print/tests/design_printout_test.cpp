@@ -539,6 +539,31 @@ TEST_F(DesignPages, BucklingRowsForCodesBelowConcrete)
     EXPECT_NEAR(p->PageCursorY, rowY(2) + 10, 1e-4);
 }
 
+// A section without a material (code 0, as a file may hold it) lies below the
+// concrete codes too: its bar is listed with its factors, neither as steel
+// nor as timber.
+TEST_F(DesignPages, BucklingRowForASectionWithoutMaterial)
+{
+    bar(section(0, QStringLiteral("ohne")));
+    m.BarBucklingBetaY(1) = Cell(1.5);
+    m.BarBucklingBetaZ(1) = 0.5f;
+    d.BucklingBarCount = 1;
+    p->PageCursorY = 30;
+    PrintBucklingFactors(*p, m, d);
+    const double y = 49 + lineHeight(8);
+    expectPlaced({{"1", 21, y}, {"1,500", 45, y}, {"0,500", 75, y}});
+    QList<double> dashes;
+    for (const RecordedPrimitive& q : c.primitives())
+        if (q.kind == Kind::Text && q.text == QStringLiteral("---")) {
+            dashes << q.p1.x();
+            EXPECT_NEAR(q.p1.y(), y, 1e-4);
+        }
+    EXPECT_EQ(dashes, QList<double>({105, 135, 161}));
+    EXPECT_FALSE(text(QStringLiteral("Stahlquerschnitt")));
+    EXPECT_FALSE(text(QStringLiteral("Holzquerschnitt")));
+    EXPECT_NEAR(p->PageCursorY, y + 10, 1e-4);
+}
+
 // A buckling factor is the only gate: a frame of concrete bars prints the
 // section with its heads alone, 10 mm above the next chapter.
 TEST_F(DesignPages, BucklingHeadsAloneForConcreteBars)
