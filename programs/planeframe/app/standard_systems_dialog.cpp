@@ -293,7 +293,7 @@ void Form10::Form_Load()
     }
     Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
     PreviewZoom = 1;
-    PreviewZoomClicks = 0;
+    ZoomClickCount = 0;
     SystemOption[0]->setValue(true);
     SystemOption_Click(0);
 }
@@ -308,7 +308,7 @@ void Form10::SystemOption_Click(int index)
     Picture1->setEnabled(true);
     Picture2->setEnabled(true);
     PreviewZoom = 1;
-    PreviewZoomClicks = 0;
+    ZoomClickCount = 0;
     Model& m = main_.model();
     m.PureTruss = 0;
     StandardSystemType = index + 1;
@@ -448,8 +448,8 @@ void Form10::Form_Unload(bool& cancel)
 
 void Form10::Picture1_Click()
 {
-    ++PreviewZoomClicks;
-    if (PreviewZoomClicks > 6) {
+    ++ZoomClickCount;
+    if (ZoomClickCount > 6) {
         ShowMessage(2);
         return;
     }
@@ -463,7 +463,7 @@ void Form10::Picture1_Click()
 void Form10::ComZoomAus_Click()
 {
     PreviewZoom = 1;
-    PreviewZoomClicks = 0;
+    ZoomClickCount = 0;
     Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
     System(StandardSystemType);
 }
@@ -495,16 +495,16 @@ void Form10::ComAuswahl_Click()
     dialog.FilterIndex = 1;
     dialog.DefaultExt = QStringLiteral("imp");
     dialog.Flags = platform::cdlOFNFileMustExist;
-    dialog.FileName = ImportFileName;
+    dialog.FileName = CadFileName;
     const QString& folder = main_.model().project().ProjectPath;
     if (!folder.isEmpty())
         dialog.InitDir = folder;
     // A cancel keeps the file chosen before, which is read again.
     if (dialog.ShowOpen() != platform::DialogResult::Cancelled)
-        ImportFileName = dialog.FileName;
-    if (ImportFileName.isEmpty())
+        CadFileName = dialog.FileName;
+    if (CadFileName.isEmpty())
         return;
-    const QString reason = ImportCadExchangeFile(main_.model(), ImportFileName);
+    const QString reason = ImportCadExchangeFile(main_.model(), CadFileName);
     if (!reason.isEmpty()) {
         platform::MsgBox(CadImportRefusalText(reason), platform::vbOKOnly | platform::vbCritical, QStringLiteral("Fehler"));
         return;

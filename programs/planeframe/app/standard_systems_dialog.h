@@ -55,8 +55,8 @@ public:
     int StandardSystemType = ParallelChordTruss;
     StandardSystemParameters values;
     double PreviewZoom = 1;
-    int PreviewZoomClicks = 0;
-    QString ImportFileName;
+    int ZoomClickCount = 0;
+    QString CadFileName;
     // Scale of the last preview, units per metre.
     double previewScale() const { return previewScale_; }
 

@@ -213,7 +213,7 @@ TEST_F(StandardSystemsDialog, SixZoomClicksThenTheMessage)
     EXPECT_DOUBLE_EQ(dialog->Picture1->Width(), reached);
     dialog->ComZoomAus_Click();
     EXPECT_NEAR(dialog->Picture1->Width(), start, 1);
-    EXPECT_EQ(dialog->PreviewZoomClicks, 0);
+    EXPECT_EQ(dialog->ZoomClickCount, 0);
 }
 
 TEST_F(StandardSystemsDialog, CancelLeavesAnEmptySystem)
