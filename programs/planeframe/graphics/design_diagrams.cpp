@@ -409,6 +409,7 @@ struct ReinforcementPass {
     int marks; // 0 none, 1 opaque at the axis, 2 transparent 2 units above it
     std::function<double(int bar, int point)> value;
     std::function<double(int bar)> barMax, barMaxX;
+    std::function<bool(int bar)> notCheckable = {}; // none: every bar designed
 };
 
 // P_i of a reinforcement outline: on the axis where the point fails.
@@ -446,15 +447,24 @@ void drawReinforcementPass(platform::Canvas& c, const Model& m, DesignDiagramVie
             continue;
         if (values) {
             const QPainterPath band = bandOf(f, reinforcementPoint(f, p, exceeded));
-            auto put = [&](QPointF at, double value) {
-                if (!roundsToZero(value, 2))
-                    label(c, band, sgn(value) * f.side, at, 5.0, p.labelOffset * sgn(value), value, false);
-            };
-            if (!exceeded(bar, 0))
-                put(f.A + f.a * p.value(bar, 0) * f.side, p.value(bar, 0));
-            if (!exceeded(bar, Points))
-                put(f.ordinate(f.xAt(Points), p.value(bar, Points)), p.value(bar, Points));
-            put(f.ordinate(p.barMaxX(bar), p.barMax(bar)), p.barMax(bar));
+            if (p.notCheckable && p.notCheckable(bar)) {
+                // Without usable design tables the bar keeps As 0, which
+                // would read as no steel needed.
+                const double vMax = p.barMax(bar);
+                const double toward = sgn(vMax) != 0 ? sgn(vMax) : 1.0;
+                label(c, band, toward * f.side, f.ordinate(p.barMaxX(bar), vMax), 5.0, p.labelOffset * toward,
+                      kNotCheckable);
+            } else {
+                auto put = [&](QPointF at, double value) {
+                    if (!roundsToZero(value, 2))
+                        label(c, band, sgn(value) * f.side, at, 5.0, p.labelOffset * sgn(value), value, false);
+                };
+                if (!exceeded(bar, 0))
+                    put(f.A + f.a * p.value(bar, 0) * f.side, p.value(bar, 0));
+                if (!exceeded(bar, Points))
+                    put(f.ordinate(f.xAt(Points), p.value(bar, Points)), p.value(bar, Points));
+                put(f.ordinate(p.barMaxX(bar), p.barMax(bar)), p.barMax(bar));
+            }
         }
         // The marks tell a failing point from one that needs nothing, so
         // they stand with or without value labels.
@@ -487,7 +497,8 @@ void Zeichnen555(platform::Canvas& c, const Model& m, const DesignState& d, Desi
                                     1,
                                     [&](int b, int i) { return at(d.ReinforcementBottom, b, i); },
                                     [&](int b) { return at(d.MaxReinforcementBottom, b); },
-                                    [&](int b) { return at(d.MaxReinforcementBottomX, b); }};
+                                    [&](int b) { return at(d.MaxReinforcementBottomX, b); },
+                                    [&](int b) { return flagAt(d.ConcreteNotCheckable, b); }};
         const ReinforcementPass as2{-1,
                                     9,
                                     15,

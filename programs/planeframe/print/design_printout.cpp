@@ -2,6 +2,7 @@
 
 #include "programs/planeframe/print/chapter_support.h"
 #include "programs/planeframe/print/page_footer.h"
+#include "programs/planeframe/print/picture_depth.h"
 #include "programs/planeframe/print/design_check_tables.h"
 #include "programs/planeframe/print/ruled_table.h"
 #include "programs/planeframe/design/steel_checks.h"
@@ -491,11 +492,11 @@ void PrintSectionDesignValues(Printout& p, const Model& m, const DesignState& d)
     }
 }
 
-bool diagramStartsNewPage(double y, double height, bool footer)
+bool diagramStartsNewPage(double y, double drawn, bool footer)
 {
-    // Above 170 mm, and never under the footer box, whose texts would cover
-    // the diagram's lowest values.
-    return y > design_page::DiagramPageBreak || (footer && y + height >= FooterTop);
+    // Above 170 mm, and where the drawn part would reach the footer box,
+    // whose texts would cover the diagram's lowest values.
+    return y > design_page::DiagramPageBreak || (footer && y + drawn >= FooterTop);
 }
 
 void PrintDesignDiagramPage(Printout& p, const QImage& picture)
@@ -504,7 +505,7 @@ void PrintDesignDiagramPage(Printout& p, const QImage& picture)
     const double aspect
         = picture.isNull() || picture.width() <= 0 ? DesignDiagramAspect : double(picture.height()) / picture.width();
     const double height = DesignDiagramWidth * aspect;
-    if (diagramStartsNewPage(p.PageCursorY, height, printsFooter(p.settings()))) {
+    if (diagramStartsNewPage(p.PageCursorY, drawingDepth(picture) * height, printsFooter(p.settings()))) {
         p.pageBreak();
         p.PageCursorY = 30;
     }

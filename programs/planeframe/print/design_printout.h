@@ -54,9 +54,9 @@ void PrintBucklingFactors(Printout& p, const Model& m, const DesignState& d);
 // Characteristic values of the timber, steel and concrete sections.
 void PrintSectionDesignValues(Printout& p, const Model& m, const DesignState& d);
 
-// Whether a diagram of the given height, placed at y, goes on a new page;
-// footer: whether the pages carry the footer box.
-bool diagramStartsNewPage(double y, double height, bool footer);
+// Whether a diagram placed at y goes on a new page; drawn: how far below y
+// its drawing reaches (mm), footer: whether the pages carry the footer box.
+bool diagramStartsNewPage(double y, double drawn, bool footer);
 // One diagram 190 mm wide at x 15; a null picture keeps its place.
 void PrintDesignDiagramPage(Printout& p, const QImage& picture);
 

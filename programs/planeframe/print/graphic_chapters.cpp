@@ -2,8 +2,7 @@
 
 #include "programs/planeframe/print/chapter_support.h"
 #include "programs/planeframe/print/page_footer.h"
-
-#include <QHash>
+#include "programs/planeframe/print/picture_depth.h"
 
 #include <algorithm>
 
@@ -32,40 +31,6 @@ constexpr double kPairLimit = 160;
 constexpr double kSingleHeight = 160;
 constexpr double kSingleAdvance = 170;
 constexpr double kSingleLimit = 125;
-
-// How far down a picture its drawing reaches, as a part of its height: to
-// the lowest row holding anything but the background, the colour most of
-// its border has. 0 for an empty picture.
-double drawingDepth(const QImage& picture)
-{
-    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
-        return 0;
-    const QImage im = picture.convertToFormat(QImage::Format_RGB32);
-    const int w = im.width(), h = im.height();
-    QHash<QRgb, int> border;
-    for (int x = 0; x < w; ++x) {
-        ++border[im.pixel(x, 0)];
-        ++border[im.pixel(x, h - 1)];
-    }
-    for (int y = 0; y < h; ++y) {
-        ++border[im.pixel(0, y)];
-        ++border[im.pixel(w - 1, y)];
-    }
-    QRgb background = 0;
-    int most = -1;
-    for (auto it = border.cbegin(); it != border.cend(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            background = it.key();
-        }
-    for (int y = h - 1; y >= 0; --y) {
-        const auto* row = reinterpret_cast<const QRgb*>(im.constScanLine(y));
-        for (int x = 0; x < w; ++x)
-            if (row[x] != background)
-                return double(y + 1) / h;
-    }
-    return 0;
-}
 
 // The lowest y a drawing may reach: the footer's top where the footer is
 // printed, else the end of the printable area.

@@ -603,6 +603,64 @@ TEST(DesignDiagrams, ReinforcementMarks)
     }
 }
 
+// A concrete bar whose design tables are unusable keeps As 0: with values
+// on, its As,1 labels give way to one note at the label place of the bar
+// maximum, here the bar start (120, 280) + (5, -3) = (125, 277). Its box
+// (h high) touches the outline on the axis at 280, so the label rule moves
+// it down by whole units until 277 - k + h + 1 < 280. The As,2 labels stay.
+TEST(DesignDiagrams, BendingNotCheckableShowsTheNoteForAs1)
+{
+    const struct {
+        const char* what;
+        bool flagged;
+        Int16 show, print;
+        double as1, as2; // bar maxima: As,1 at 5 m, As,2 at the start
+        std::vector<std::pair<const char*, QPointF>> texts;
+    } cases[] = {
+        {"flagged, shown", true, 1, 0, 0, 0, {{"nicht nachweisbar", {125, 277}}}},
+        {"flagged, printed", true, 0, 1, 0, 0, {{"nicht nachweisbar", {125, 277}}}},
+        {"flagged, values off", true, 0, 0, 0, 0, {}},
+        // On the scale 60 / 2 cm²: As,2 1 cm² at the start 30 units above, its
+        // start and maximum labels 15 above that; As,1 2 cm² 60 below.
+        {"flagged, As,2 set", true, 1, 0, 0, 1,
+         {{"nicht nachweisbar", {125, 277}}, {"1,00", {125, 325}}, {"1,00", {125, 325}}}},
+        {"designed", false, 1, 0, 2, 0, {{"2,00", {419, 217}}}},
+        {"designed, As 0", false, 1, 0, 0, 0, {}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        DesignPicture p(35, 0, 1);
+        p.v.ShowValues = k.show;
+        p.v.PrintValuesDesign = k.print;
+        p.d.ConcreteNotCheckable(1) = Flag(k.flagged);
+        p.d.ReinforcementBottom(1, 150) = float(k.as1);
+        p.d.MaxReinforcementBottom(1) = k.as1;
+        p.d.MaxReinforcementBottomX(1) = k.as1 > 0 ? 5 : 0;
+        p.d.ReinforcementTop(1, 0) = float(k.as2);
+        p.d.MaxReinforcementTop(1) = k.as2;
+        p.d.MaxReinforcementAll = k.as1 > 0 || k.as2 > 0 ? 2 : 0;
+        p.draw(1);
+        auto t = p.texts();
+        t.erase(t.begin()); // the title
+        ASSERT_EQ(t.size(), k.texts.size());
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const QString want = QString::fromUtf8(k.texts[i].first);
+            EXPECT_EQ(t[i].text, want);
+            const double down = want == kNotCheckable ? std::floor(p.canvas.TextHeight(want) - 2) + 1 : 0;
+            EXPECT_NEAR(t[i].p1.x(), k.texts[i].second.x(), 1e-3) << k.texts[i].first;
+            EXPECT_NEAR(t[i].p1.y(), k.texts[i].second.y() - down, 1e-3) << k.texts[i].first;
+            EXPECT_FALSE(t[i].font.bold);
+        }
+        // Both outlines stand with their hatching: 1 + 300 + 1 + 30 thin lines.
+        for (const int colour : {1, 9}) {
+            int thin = 0;
+            for (const auto& l : p.lines(QBColor(colour)))
+                thin += l.drawWidth == 1 ? 1 : 0;
+            EXPECT_EQ(thin, 332) << colour;
+        }
+    }
+}
+
 // A constant utilisation 0.36 on a beam and on columns standing either way:
 // the band is the rectangle of the kind's lines, and no label box may reach
 // into it (a hatch line ending at "0,36" reads as "-0,36").

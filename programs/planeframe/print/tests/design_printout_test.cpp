@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -110,29 +111,73 @@ TEST(DesignPageThresholds, OneTable)
         EXPECT_EQ(value, mm);
 }
 
+// A 1001 x 673 picture (the frame at 15 twips a pixel) prints 127.742 mm
+// high: one picture unit (600 to the height) is 127.742 / 600 mm, one pixel
+// row 127.742 / 673 mm. Only the drawn part may not reach the footer box at
+// 274; above 170 mm a diagram begins a new page whatever it holds.
 struct DiagramBreakCase {
+    const char* what;
     double y;
+    int lowestRow; // lowest drawn pixel row, -1 for a blank picture
     bool footer;
-    bool newPage;
+    int page;
+    double placedY;
 };
 
-class DiagramBreak : public ::testing::TestWithParam<DiagramBreakCase> {};
-
-// 190 * 10095 / 15015 = 127.742 mm; the footer box starts at 274, so with
-// the footer printed a diagram from 146.258 on would run into it. Without
-// the footer only the 170 mm rule holds.
-TEST_P(DiagramBreak, EndsAboveTheFooter)
+void PrintTo(const DiagramBreakCase& k, std::ostream* os)
 {
-    const DiagramBreakCase& k = GetParam();
-    EXPECT_EQ(diagramStartsNewPage(k.y, 190 * DesignDiagramAspect, k.footer), k.newPage) << k.y << " " << k.footer;
+    *os << k.what << " at " << k.y;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DiagramBreak,
-                         ::testing::Values(DiagramBreakCase{30, true, false}, DiagramBreakCase{146.25, true, false},
-                                           DiagramBreakCase{146.27, true, true}, DiagramBreakCase{157.742, true, true},
-                                           DiagramBreakCase{170.1, true, true}, DiagramBreakCase{146.27, false, false},
-                                           DiagramBreakCase{157.742, false, false}, DiagramBreakCase{170, false, false},
-                                           DiagramBreakCase{170.1, false, true}));
+class DiagramBreak : public DesignPages, public ::testing::WithParamInterface<DiagramBreakCase> {};
+
+TEST_P(DiagramBreak, OnlyTheDrawnPartKeepsClearOfTheFooter)
+{
+    const DiagramBreakCase& k = GetParam();
+    s.header.PrintFooter = k.footer ? Cell(true) : Cell();
+    Printout q(c, s);
+    q.PageCursorY = float(k.y);
+    QImage picture(1001, 673, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    // The title near the top and the lowest drawn row.
+    for (int x = 100; x < 900 && k.lowestRow >= 0; ++x) {
+        picture.setPixel(x, 10, qRgb(0, 0, 0));
+        picture.setPixel(x, k.lowestRow, qRgb(0, 0, 128));
+    }
+    PrintDesignDiagramPage(q, picture);
+    const RecordedPrimitive* placed = nullptr;
+    for (const RecordedPrimitive& r : c.primitives())
+        if (r.kind == Kind::Picture)
+            placed = &r;
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->page, k.page);
+    EXPECT_NEAR(placed->p1.y(), k.placedY, 1e-3);
+    EXPECT_NEAR(q.PageCursorY, k.placedY + 127.742, 1e-3);
+}
+
+// The plain beam: a 10 m beam fitted by x lies at 600 / 2 - 20 = 280 units,
+// a full downward ordinate 60 below at 220, its label 15 below that and
+// about 10 units high down to 195.3, 404.7 units from the top: pixel row
+// 404.7 x 673 / 600 = 453.9, so 454 rows are drawn, 454 / 673 x 127.742 =
+// 86.173 mm; from 157.742 it ends at 243.915, above the footer.
+// The system fitted by z: its lowest bar at z = 0 lies at (600 - 330) / 2 -
+// 20 = 115 units, the ordinate at 55, the label's top 3 below at 52, 548
+// units from the top: row 548 x 673 / 600 = 614.7, 615 rows, 116.731 mm;
+// from 157.742 the label reaches 274.473, inside the footer box.
+// A picture drawn to its last row reaches y + 127.742: from 146.25 that is
+// 273.992, from 146.26 it is 274.002.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DiagramBreak,
+    ::testing::Values(DiagramBreakCase{"blank", 157.742, -1, true, 1, 157.742},
+                      DiagramBreakCase{"plain beam", 157.742, 453, true, 1, 157.742},
+                      DiagramBreakCase{"fitted by z", 157.742, 614, true, 2, 30},
+                      DiagramBreakCase{"fitted by z, no footer", 157.742, 614, false, 1, 157.742},
+                      DiagramBreakCase{"to the last row", 146.25, 672, true, 1, 146.25},
+                      DiagramBreakCase{"to the last row", 146.26, 672, true, 2, 30},
+                      DiagramBreakCase{"to the last row, no footer", 146.26, 672, false, 1, 146.26},
+                      DiagramBreakCase{"blank at 170", 170, -1, true, 1, 170},
+                      DiagramBreakCase{"blank at 170.1", 170.1, -1, true, 2, 30},
+                      DiagramBreakCase{"blank at 170.1, no footer", 170.1, -1, false, 2, 30}));
 
 // --- timber parameters
 
@@ -772,8 +817,8 @@ TEST_F(DesignPages, SectionTableBreaksWithoutLookingAhead)
 
 // --- the run
 
-// With the footer each diagram gets a page of its own; without it two
-// stand on a page, at 30 and 30 + 127.742 = 157.742 mm, as 157.742 <= 170.
+// Two blank diagrams stand on a page, at 30 and 30 + 127.742 = 157.742 mm,
+// as 157.742 <= 170; with the footer too, as nothing drawn reaches it.
 TEST_F(DesignPages, RunPrintsTheDiagramsInTheirOrder)
 {
     for (const bool footer : {true, false}) {
@@ -798,17 +843,14 @@ TEST_F(DesignPages, RunPrintsTheDiagramsInTheirOrder)
         for (const RecordedPrimitive& r : c.primitives())
             if (r.kind == Kind::Picture) {
                 const int n = pictures++;
-                EXPECT_EQ(r.page, footer ? n + 1 : n / 2 + 1) << footer << " " << n;
+                EXPECT_EQ(r.page, n / 2 + 1) << footer << " " << n;
                 EXPECT_NEAR(r.p1.x(), 15, 1e-9);
-                EXPECT_NEAR(r.p1.y(), footer || n % 2 == 0 ? 30 : 157.742, 1e-3) << footer << " " << n;
+                EXPECT_NEAR(r.p1.y(), n % 2 == 0 ? 30 : 157.742, 1e-3) << footer << " " << n;
                 EXPECT_NEAR(r.p2.x() - r.p1.x(), 190, 1e-9);
                 EXPECT_NEAR(r.p2.y() - r.p1.y(), 127.742, 1e-3);
             }
         EXPECT_EQ(pictures, 17);
-        if (footer)
-            expectPlaced({{"Seite 5", 175, 6, 1}, {"Seite 6", 175, 6, 2}, {"Seite 21", 175, 6, 17}});
-        else
-            expectPlaced({{"Seite 5", 175, 6, 1}, {"Seite 6", 175, 6, 2}, {"Seite 13", 175, 6, 9}});
+        expectPlaced({{"Seite 5", 175, 6, 1}, {"Seite 6", 175, 6, 2}, {"Seite 13", 175, 6, 9}});
         EXPECT_EQ(c.documentsEnded(), 1);
     }
 }
