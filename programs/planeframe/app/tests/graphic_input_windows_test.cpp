@@ -723,21 +723,21 @@ TEST_F(GraphicInput, SelfWeightOnlyInTheFirstLoadCase)
     }
 }
 
-// Each scroll bar of the load input moves the drawing along its own axis
+// Each scroll bar of a graphic input moves the drawing along its own axis
 // only: after a zoom-in has put the drawing back in the corner, a move of
 // one bar leaves the other edge where the zoom put it.
-TEST_F(GraphicInput, LoadInputScrollBarsEachMoveTheirOwnEdge)
+template <class Window>
+void expectEachScrollBarMovesItsOwnEdge(Window* g, int zoomIn, int zoomOut)
 {
-    Form244* g = open<Form244>();
-    g->Toolbar1_ButtonClick(18);
-    g->Toolbar1_ButtonClick(18);
+    g->Toolbar1_ButtonClick(zoomIn);
+    g->Toolbar1_ButtonClick(zoomIn);
     ASSERT_GT(g->HScroll1->Max(), 600);
     ASSERT_GT(g->VScroll1->Max(), 300);
     // Twips in whole pixels, so that the edges are exact.
     g->VScroll1->setValue(300);
     EXPECT_EQ(g->Picture1->Left(), 0);
     EXPECT_EQ(g->Picture1->Top(), -300);
-    g->Toolbar1_ButtonClick(18);
+    g->Toolbar1_ButtonClick(zoomIn);
     EXPECT_EQ(g->Picture1->Top(), 0);
     ASSERT_EQ(g->VScroll1->Value(), 300);
     g->HScroll1->setValue(600);
@@ -747,10 +747,20 @@ TEST_F(GraphicInput, LoadInputScrollBarsEachMoveTheirOwnEdge)
     EXPECT_EQ(g->Picture1->Left(), -600);
     EXPECT_EQ(g->Picture1->Top(), -150);
     // The same after a zoom-off, which keeps the bars as they are.
-    g->Toolbar1_ButtonClick(19);
+    g->Toolbar1_ButtonClick(zoomOut);
     g->VScroll1->setValue(90);
     EXPECT_EQ(g->Picture1->Left(), 0);
     EXPECT_EQ(g->Picture1->Top(), -90);
+}
+
+TEST_F(GraphicInput, LoadInputScrollBarsEachMoveTheirOwnEdge)
+{
+    expectEachScrollBarMovesItsOwnEdge(open<Form244>(), 18, 19);
+}
+
+TEST_F(GraphicInput, SystemInputScrollBarsEachMoveTheirOwnEdge)
+{
+    expectEachScrollBarMovesItsOwnEdge(open<Form17>(), 16, 17);
 }
 
 TEST_F(GraphicInput, UndoAfterTwoTakeOversGivesTheStateAfterTheFirst)
