@@ -78,10 +78,11 @@ TEST(DesignPrintoutToPdf, ChaptersAndDiagramPages)
     // the concrete section values and five check tables of one row each
     // (timber stresses, steel e-e and b/t, concrete bending and shear, about
     // 25 mm each, to about 190 mm), which leave no room for a diagram of
-    // 127.74 mm above the footer; then one page for each of the 12 diagrams
-    // the materials allow (neither e-p steel nor a buckling factor).
+    // 127.74 mm above the footer; then the 12 diagrams the materials allow
+    // (neither e-p steel nor a buckling factor), two a page: the second starts
+    // below 170 mm and what it draws of this beam ends well above the footer.
     const int pages = int(text.count(QChar('\f')));
-    EXPECT_EQ(pages, 14);
+    EXPECT_EQ(pages, 8);
     for (int i = 1; i <= pages; ++i)
         EXPECT_TRUE(text.contains(QStringLiteral("Seite %1").arg(i))) << i;
     EXPECT_EQ(text.count(QStringLiteral("Projekt :")), pages);
