@@ -566,7 +566,12 @@ void CheckSteelElasticElastic(const Model& m, const ProfileTable& profiles, Desi
 
 double steelResistanceFactor(const Model& m, bool accidentalCombination)
 {
-    return accidentalCombination ? 1.1 : 1.1 / double(m.SteelGammaM);
+    if (accidentalCombination)
+        return 1.1;
+    // A gamma,M not above 0 (only from a file) scales nothing: the stored
+    // resistances stand.
+    const double gammaM = double(m.SteelGammaM);
+    return gammaM > 0.0 ? 1.1 / gammaM : 1.0;
 }
 
 void CheckSteelElasticPlastic(const Model& m, const ProfileTable& profiles, DesignState& d)
@@ -579,10 +584,6 @@ void CheckSteelElasticPlastic(const Model& m, const ProfileTable& profiles, Desi
         for (int k = 1; k <= m.LfkCount; ++k) {
             const int slot = m.LoadCaseCount + k;
             const double f = steelResistanceFactor(m, accidental(m, k));
-            if (!usableFactor(f)) {
-                d.PlasticNotCheckable(i) = true;
-                continue;
-            }
             for (int j = 0; j <= ResultPoints; ++j) {
                 const double M = atPoint(m.MomentLeft, m.MomentRight, slot, j, i);
                 const double N = atPoint(m.NormalLeft, m.NormalRight, slot, j, i);
@@ -659,15 +660,22 @@ void CheckSteelBuckling(const Model& m, DesignState& d)
             const double Ma = value(m.MomentRight, slot, 0, i);
             const double Me = value(m.MomentLeft, slot, ResultPoints, i);
             double betaM = 1.0;
+            // eta,Ki divides the stiffness by gamma,M: with gamma,M not above 0
+            // it has no value, and neither has beta,M.
+            bool etaKiMissing = false;
             if (Ma != 0.0 || Me != 0.0) {
                 float psi = 0.0f;
                 if (Ma != 0.0 && Me != 0.0)
                     psi = float(std::fabs(Ma) > std::fabs(Me) ? Me / Ma : Ma / Me);
                 const double nMin = m.MinNormal.inRange(slot, i) ? std::fabs(double(m.MinNormal(slot, i))) : 0.0;
                 double etaKi = 0.0;
-                if (nMin > 0.0 && skY > 0.0)
-                    etaKi = kPi * kPi * row(m, s, CsE) * sectionValue(d, DsInertia, 150, i)
-                        / ((100.0 * skY) * (100.0 * skY) * gamma * nMin);
+                if (nMin > 0.0 && skY > 0.0) {
+                    if (gamma > 0.0)
+                        etaKi = kPi * kPi * row(m, s, CsE) * sectionValue(d, DsInertia, 150, i)
+                            / ((100.0 * skY) * (100.0 * skY) * gamma * nMin);
+                    else
+                        etaKiMissing = true;
+                }
                 const double betaPsi = momentFactor(double(psi), etaKi);
                 betaM = betaPsi;
                 const double mMax = m.MaxMoment.inRange(slot, i) ? double(m.MaxMoment(slot, i)) : 0.0;
@@ -687,8 +695,9 @@ void CheckSteelBuckling(const Model& m, DesignState& d)
                     continue;
                 const double npl = f * sectionValue(d, DsNpl, j, i);
                 const double mpl = f * sectionValue(d, DsMpl, j, i);
-                const bool uncheckedY = skY != 0.0 && (!usableFactor(f) || npl <= 0.0 || mpl <= 0.0 || kappaY <= 0.0);
-                const bool uncheckedZ = skZ != 0.0 && (!usableFactor(f) || npl <= 0.0 || kappaZ <= 0.0);
+                // eta,Ki belongs to the check about y only.
+                const bool uncheckedY = skY != 0.0 && (etaKiMissing || npl <= 0.0 || mpl <= 0.0 || kappaY <= 0.0);
+                const bool uncheckedZ = skZ != 0.0 && (npl <= 0.0 || kappaZ <= 0.0);
                 if (uncheckedY || uncheckedZ) {
                     MarkBucklingNotCheckable(d, i, uncheckedY, uncheckedZ);
                     continue;

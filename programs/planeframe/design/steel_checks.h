@@ -7,7 +7,8 @@ namespace planeframe {
 
 // The factor that turns the stored plastic resistances of a steel section
 // (N,pl, M,pl, V,pl, computed with fy,d = fy/1.1) into those of gamma,M:
-// 1.1/gamma,M, or 1.1 in an accidental combination (gamma,M = 1.0).
+// 1.1/gamma,M, 1 where gamma,M is not above 0, or 1.1 in an accidental
+// combination (gamma,M = 1.0).
 double steelResistanceFactor(const Model& m, bool accidentalCombination);
 
 // Stresses of one combination at a point [kN/cm²].

@@ -12,7 +12,6 @@
 
 #include <QPainter>
 
-#include <cmath>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -444,10 +443,9 @@ void PrintSectionDesignValues(Printout& p, const Model& m, const DesignState& d)
         // Every code up to 4: the steel codes and a section without a material.
         const auto rows = select([&](int i) { return materialCodeOf(m, i) <= 4; });
         // N,pl, M,pl and V,pl of the gamma,M stated in the design parameters,
-        // the ones that the checks of the ordinary combinations use. A gamma,M
-        // not above 0 leaves every check unmade: the stored values stand.
-        const double scaled = steelResistanceFactor(m, false);
-        const double factor = std::isfinite(scaled) && scaled > 0 ? scaled : 1.0;
+        // the ones that the checks of the ordinary combinations use (the
+        // stored values where gamma,M is not above 0).
+        const double factor = steelResistanceFactor(m, false);
         const auto resistance = [&](int i, int column) {
             const std::optional<double> v = sectionValue(d, i, column);
             return patterned(v ? std::optional<double>(*v * factor) : std::nullopt, "0.00");

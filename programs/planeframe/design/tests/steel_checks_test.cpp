@@ -869,47 +869,61 @@ TEST(SteelDesign, SimpleBeamThroughTheCalculation)
     EXPECT_NEAR(d.UtilizationBucklingY(1), 0.819, 5e-4);
 }
 
-// With gamma,M not above 0 the design strength is infinite or negative, and
-// every quotient would read as a passed check: each check that takes gamma,M
-// says it cannot be made, the b/t check is not made.
-TEST(SteelHandCase, GammaMNotAboveZeroLeavesTheChecksUnmade)
+// With gamma,M not above 0 (only from a file) the elastic design strength and
+// the b/t limits have no value: those checks are not made. The plastic
+// resistances stand as stored (fy/1.1), and buckling is checked wherever it
+// needs no eta,Ki, which divides by gamma,M: with end moments it is not made.
+// The hand case of the IPE 200 column: N,pl 620.86 kN, M,pl 4809.1 kNcm;
+// r = 200 / (0.875 * 620.86) = 0.3682, delta,n 0.0483; beta,M 1.10 at
+// gamma,M 1.1 with end moments of 20 kNm, 1 without moments.
+TEST(SteelHandCase, GammaMNotAboveZero)
 {
-    for (const float gammaM : {1.1f, 0.0f, -1.1f}) {
-        SteelSetup x;
-        x.m.SteelGammaM = gammaM;
-        const int s = x.rolled(1, 1, kIpe200);
-        x.beam(4, s);
-        x.beam(4, s);
-        x.prepare();
-        x.method(1, 1);
-        x.method(2, 2);
-        x.combinations(1);
-        for (int b : {1, 2})
-            x.forces(x.slot(1), b, 20, -200, 30);
-        x.m.MinNormal(x.slot(1), 1) = -200;
-        Injected v{28.48, 194.3, 194.3, 10.72, 1943, 28.48 * 21.8, 10.72 * 21.8 / std::sqrt(3.0), 220.6 * 21.8};
-        x.run(v);
-        x.d.BucklingLengthZ(1) = 2;
-        x.d.BucklingReductionZ(1) = 0.5;
-        CheckSteelBuckling(x.m, x.d);
-        const bool usable = gammaM > 0.0f;
-        EXPECT_EQ(bool(x.d.StressNotCheckable(1)), !usable) << gammaM;
-        EXPECT_EQ(bool(x.d.ShearNotCheckable(1)), !usable) << gammaM;
-        EXPECT_EQ(bool(x.d.PlasticNotCheckable(2)), !usable) << gammaM;
-        EXPECT_EQ(bool(x.d.BucklingNotCheckable(1)), !usable) << gammaM;
-        EXPECT_EQ(bool(x.d.BtCheckDone(1)), usable) << gammaM;
-        EXPECT_EQ(bool(x.d.BtCheckDone(2)), usable) << gammaM;
-        if (usable) {
-            // sigma = 200 / 28.48 + 2000 / 194.3 = 17.316 kN/cm², fy,d 21.818.
-            EXPECT_NEAR(x.d.MaxUtilizationStress(1), 17.316 / (24.0 / 1.1), 5e-4);
-            // -N / (kappa,z f N,pl), f = 1.1 / gamma,M = 1.
-            EXPECT_NEAR(x.d.UtilizationBucklingZ(1), 200 / (0.5 * 28.48 * 21.8), 5e-4);
-        } else {
-            EXPECT_EQ(x.d.MaxUtilizationStress(1), 0.0) << gammaM;
-            EXPECT_EQ(x.d.MaxUtilizationNpl(2), 0.0) << gammaM;
-            EXPECT_EQ(x.d.UtilizationBucklingZ(1), 0.0f) << gammaM;
+    for (const float gammaM : {1.1f, 0.0f, -1.1f})
+        for (const double M : {20.0, 0.0}) {
+            SteelSetup x;
+            x.m.SteelGammaM = gammaM;
+            const int s = x.rolled(1, 1, kIpe200);
+            x.beam(4, s);
+            x.beam(4, s);
+            x.prepare();
+            x.method(1, 1);
+            x.method(2, 2);
+            x.combinations(1);
+            for (int b : {1, 2}) {
+                x.forces(x.slot(1), b, M, -200, 30);
+                x.m.MinNormal(x.slot(1), b) = -200;
+                x.m.MaxMoment(x.slot(1), b) = float(M);
+            }
+            x.run({28.48, 194.3, 194.3, 10.72, 1943, 28.48 * 21.8, 10.72 * 21.8 / std::sqrt(3.0), 220.6 * 21.8});
+            x.d.BucklingLengthY(1) = 4;
+            x.d.BucklingLengthZ(1) = 2;
+            x.d.RelativeSlendernessY(1) = 0.521;
+            x.d.BucklingReductionY(1) = 0.875;
+            x.d.BucklingReductionZ(1) = 0.622;
+            CheckSteelBuckling(x.m, x.d);
+            const std::string name = std::to_string(gammaM) + " M " + std::to_string(M);
+            const bool usable = gammaM > 0.0f;
+            EXPECT_EQ(bool(x.d.StressNotCheckable(1)), !usable) << name;
+            EXPECT_EQ(bool(x.d.ShearNotCheckable(1)), !usable) << name;
+            EXPECT_EQ(bool(x.d.BtCheckDone(1)), usable) << name;
+            EXPECT_EQ(bool(x.d.BtCheckDone(2)), usable) << name;
+            if (usable)
+                // sigma = 200 / 28.48 + 100 M / 194.3, fy,d 24 / 1.1.
+                EXPECT_NEAR(x.d.MaxUtilizationStress(1), (200 / 28.48 + 100 * M / 194.3) / (24.0 / 1.1), 5e-4);
+            else
+                EXPECT_EQ(x.d.MaxUtilizationStress(1), 0.0) << name;
+            EXPECT_FALSE(x.d.PlasticNotCheckable(2)) << name;
+            EXPECT_NEAR(x.d.MaxUtilizationNpl(2), 200 / 620.864, 5e-4) << name;
+            EXPECT_NEAR(x.d.MaxUtilizationMpl(2), 100 * M / 4809.08, 5e-4) << name;
+            const bool etaKiMissing = !usable && M != 0.0;
+            EXPECT_EQ(bool(x.d.BucklingNotCheckable(1)), etaKiMissing) << name;
+            if (!etaKiMissing) {
+                EXPECT_NEAR(x.d.UtilizationBucklingY(1), M != 0.0 ? 0.8740 : 0.4165, 5e-4) << name;
+                EXPECT_NEAR(x.d.UtilizationBucklingZ(1), 200 / (0.622 * 620.864), 5e-4) << name;
+            } else {
+                EXPECT_EQ(x.d.UtilizationBucklingY(1), 0.0) << name;
+            }
         }
-    }
 }
 
 // IPE 200, S235, gamma,M 1.1, N -200 kN, M 20 kNm, V 30 kN; bar 1 elastic,
