@@ -4,6 +4,7 @@
 #include "programs/planeframe/app/system_input_dialog.h"
 #include "programs/planeframe/graphics/window_pictures.h"
 #include "programs/planeframe/model/messages.h"
+#include "programs/planeframe/model/project_file.h"
 
 #include "common/ui/guarded.h"
 #include "common/ui/tool_pictures.h"
@@ -281,6 +282,7 @@ void Form10::Form_Load()
     centerOnScreen();
     mainWasEnabled_ = main_.isEnabled();
     opened_ = TakeSystemBackup(main_.model());
+    openedLoads_.take(main_.model());
     main_.setEnabled(false);
     ComAuswahl->setEnabled(false);
     ComZoomAus->setEnabled(false);
@@ -468,13 +470,21 @@ void Form10::ComZoomAus_Click()
     System(StandardSystemType);
 }
 
+// The generator empties the loads also where it builds the same system again.
+void Form10::dropResultsIfInputChanged()
+{
+    Model& m = main_.model();
+    if (SystemDiffers(m, opened_) || openedLoads_.differs(m))
+        DropResults(m);
+}
+
 void Form10::ComAbbruch_Click()
 {
     Model& m = main_.model();
     m.CrossSectionCount = 0;
     m.BarCount = Cell(0);
     m.NodeCount = Cell(0);
-    DropResultsIfSystemChanged(m, opened_);
+    dropResultsIfInputChanged();
     if (unload())
         main_.own(new Form2(main_))->showModeless(&main_);
 }
@@ -483,7 +493,7 @@ void Form10::ComEnde_Click()
 {
     // The dialog closes also after the generator refused a value with its message.
     generate();
-    DropResultsIfSystemChanged(main_.model(), opened_);
+    dropResultsIfInputChanged();
     if (unload())
         main_.own(new Form2(main_))->showModeless(&main_);
 }

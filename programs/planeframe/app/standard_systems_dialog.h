@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programs/planeframe/app/input/load_cases.h"
 #include "programs/planeframe/app/input/standard_systems.h"
 #include "programs/planeframe/app/input/system_commit.h"
 
@@ -70,10 +71,13 @@ private:
     bool generate();
     void readBoxes();
     void showImportedSystem();
+    void dropResultsIfInputChanged();
 
     Form1& main_;
     double previewScale_ = 0;
-    SystemBackup opened_; // the system at opening: results of it go with it
+    // The system and the loads at opening: results of them go with them.
+    SystemBackup opened_;
+    LoadInputBackup openedLoads_;
     bool mainWasEnabled_ = true;
     bool quiet_ = false; // no generator run while a refusal moves the focus
 };

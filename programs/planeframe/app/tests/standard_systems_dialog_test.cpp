@@ -255,6 +255,33 @@ TEST_F(StandardSystemsDialog, TakeOverOfAGeneratedSystem)
     EXPECT_NE(window->systemInputDialog(), nullptr);
 }
 
+// The defaults taken over again build the same truss; the results go only
+// where the take-over emptied loads they were computed from.
+TEST_F(StandardSystemsDialog, TakeOverOfTheSameSystemKeepsResultsOnlyWithoutLoads)
+{
+    const StandardSystemParameters defaults = dialog->values;
+    dialog->unload();
+    for (const bool loaded : {true, false}) {
+        SCOPED_TRACE(loaded ? "loads at opening" : "no loads at opening");
+        closeAllWindows();
+        window->setEnabled(true);
+        ASSERT_TRUE(GenerateStandardSystem(*model, ParallelChordTruss, defaults).ok());
+        if (loaded) {
+            model->LoadCaseCount = 1;
+            model->NodeLoadCount(1) = Cell(1);
+            model->NodeLoadNode(1, 1) = Cell(2);
+            model->NodeLoadFz(1, 1) = Cell(-10.0);
+        }
+        model->ResultsPresent = true;
+        Form10* again = window->own(new Form10(*window));
+        again->show();
+        again->ComEnde_Click();
+        EXPECT_EQ(model->nodeCount(), 10);
+        EXPECT_EQ(model->LoadCaseCount, 0);
+        EXPECT_EQ(model->ResultsPresent, !loaded);
+    }
+}
+
 TEST_F(StandardSystemsDialog, ArchOptionDrawsRadiusFiveAtOnce)
 {
     dialog->SystemOption_Click(8);
