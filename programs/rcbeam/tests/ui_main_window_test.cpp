@@ -7,6 +7,7 @@
 #include "common/ui/remarks_dialogs.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
 #include "platform/ui/tab_pages.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/twips.h"
@@ -61,6 +62,16 @@ TEST_F(MainWindowTest, StartUpShowsTheNewFileDefaults)
     EXPECT_FALSE(model.designTables.kd.empty());
     // A fresh start names no position: the first project dialog showed none.
     EXPECT_TRUE(model.suite.project.PositionNumber.str().isEmpty());
+    // The default 5 m beam is on screen: the drawing area holds more than
+    // its background.
+    EXPECT_EQ(model.CurrentGraphic, 1);
+    const QImage shown = form->Picture1->Image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(shown.isNull());
+    bool drawn = false;
+    for (int y = 0; y < shown.height() && !drawn; ++y)
+        for (int x = 0; x < shown.width() && !drawn; ++x)
+            drawn = shown.pixel(x, y) != shown.pixel(0, 0);
+    EXPECT_TRUE(drawn);
 }
 
 namespace {
@@ -109,7 +120,7 @@ TEST(RcbeamStartUp, HandedOverFileOpensInsteadOfTheProjectDialog)
         model.FileSaved = 1;
         model.suite.CloseConfirmed = true;
     }
-    settle();
+    platform::test::settle();
 }
 
 // The beam-wide loads show two decimals: a typed load is the load shown, in
@@ -583,7 +594,7 @@ TEST_F(MainWindowTest, ResizeTakesAPendingCellEditFirst)
 TEST_F(MainWindowTest, InputPageCaptionsShowWhole)
 {
     form->show();
-    settle();
+    platform::test::settle();
     QStringList cut;
     for (const QGroupBox* page : {form->Frame12, form->Frame5, form->Frame6, form->Frame10}) {
         for (const QAbstractButton* b : page->findChildren<QAbstractButton*>())
@@ -603,7 +614,7 @@ TEST_F(MainWindowTest, InputPageCaptionsShowWhole)
 TEST_F(MainWindowTest, ToolbarShowsEveryButtonAtTheStartSize)
 {
     form->show();
-    settle();
+    platform::test::settle();
     platform::Toolbar* tb = form->toolbar();
     const QRect bar = tb->rect();
     QStringList hidden;
@@ -638,7 +649,7 @@ TEST_F(MainWindowTest, TheSpansPageIsLaidOutAgainAtEverySize)
     const double designed[5] = {1785, 1790, 1795, 1790, 1775};
     form->show();
     form->Text1->setFocus(); // the table's own focus runs the section rule
-    settle();
+    platform::test::settle();
     model.SpanSections(1, 3) = 20;
     for (const QSize size : {QSize(1280, 1024), QSize(1600, 1200), QSize(1920, 1200)}) {
         SCOPED_TRACE(size.width());
@@ -663,3 +674,4 @@ TEST_F(MainWindowTest, SpanRemovalsLeaveNoLoadOnARemovedSpan)
 {
     spanRemovalsLeaveNoLoadOnARemovedSpan();
 }
+
