@@ -281,6 +281,55 @@ TEST_F(MainWindowTest, CodesTheWindowCannotShowKeepItsChoice)
     EXPECT_EQ(model.LoadTable(1, 1), 2);
 }
 
+// A file's flags show checked only as -1, the yes every save writes: a 1
+// shows unchecked (self weight then leaves "nur Steg" disabled) and saves
+// back as 0.
+TEST_F(MainWindowTest, FlagsOfOneShowUncheckedAndSaveAsNo)
+{
+    QList<QByteArray> lines = readAll(fixturePath("two_spans.cc2")).split('\n');
+    const std::pair<int, QByteArray> ones[] = {
+        {40, "45,0,1"},          // self weight
+        {613, "1"},              // psi0 not applied
+        {617, "1"},              // web only
+        {618, "\"Unterzug\",1,1"}, // snow and wind per span, snow 2.3-fold
+        {974, "1,6"},            // flange shear
+        {978, "1,2,1,1,1,0,0"},  // gamma,c of precast parts
+    };
+    for (const auto& [line, text] : ones)
+        lines[line - 1] = text + '\r';
+    const QString path = file(QStringLiteral("ones.cc2"));
+    writeAll(path, lines.join('\n'));
+    form->openDataFile(path);
+    ASSERT_EQ(model.SpanCount, 2);
+    const std::pair<const char*, platform::CheckBox*> boxes[] = {
+        {"Check8", form->Check8},   {"Check9", form->Check9},   {"Check10", form->Check10},
+        {"Check11", form->Check11}, {"Check12", form->Check12}, {"Check13", form->Check13},
+        {"Check15", form->Check15}};
+    for (const auto& [name, box] : boxes)
+        EXPECT_EQ(box->Value(), 0) << name;
+    EXPECT_FALSE(form->Check10->isEnabled());
+    const QString again = file(QStringLiteral("ones_again"));
+    dialogs->answerFile(again);
+    form->mnuFSave_Click();
+    const QList<QByteArray> saved = readAll(again + QStringLiteral(".cc2")).split('\n');
+    ASSERT_GT(saved.size(), 978);
+    EXPECT_EQ(saved[39], "45,0,0\r");
+    EXPECT_EQ(saved[612], "0\r");
+    EXPECT_EQ(saved[616], "0\r");
+    EXPECT_EQ(saved[617], "\"Unterzug\",0,0\r");
+    EXPECT_EQ(saved[973], "0,6\r");
+    EXPECT_EQ(saved[977], "1,2,1,1,0,0,0\r");
+
+    // The -1 of a yes shows checked, and "nur Steg" enabled.
+    lines[39] = "45,0,-1\r";
+    lines[973] = "-1,6\r";
+    writeAll(path, lines.join('\n'));
+    form->openDataFile(path);
+    EXPECT_EQ(form->Check8->Value(), 1);
+    EXPECT_TRUE(form->Check10->isEnabled());
+    EXPECT_EQ(form->Check13->Value(), 1);
+}
+
 // Values beyond the boxes and the spans table's columns show as the file
 // holds them, the transfer takes them as they stand, and a save writes the
 // file as it was.
