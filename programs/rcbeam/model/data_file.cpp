@@ -282,6 +282,9 @@ struct Groups {
 // and the project, which every file holds.
 void readBeam(common::TextRecords& rec, Model& m)
 {
+    // Ten spans at most: the spans table holds ten rows, and its edits are
+    // told apart from a ten-row copy, so an edit of an eleventh span would
+    // leave the results of the old one current.
     if (!rec.read({F::count(m.SpanCount, {0, MaxSpans}, 2)}))
         return;
     const int n = m.SpanCount;
