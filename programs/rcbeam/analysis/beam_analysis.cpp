@@ -64,12 +64,13 @@ ColumnSet columns(const Model& m, int side)
             m.RightColumnFarEnds};
 }
 
-// Rotational stiffness of the columns at one end: 4EI/H with fixed far
-// ends, 3EI/H with pinned ones.
+// The columns' term b at the far end of a single span, c EI/H: it enters
+// r = a / (a + b), where a larger b leaves the restrained end less fixity,
+// so pinned far ends take c = 4 and fixed ones c = 3.
 double columnStiffness(const Model& m, int side)
 {
     const ColumnSet c = columns(m, side);
-    const double f = c.farEnds == 1 ? 3.0 : 4.0;
+    const double f = c.farEnds == 1 ? 4.0 : 3.0;
     const double lower = c.lowerH > 0 ? f * c.lowerI / c.lowerH : 0;
     const double upper = c.upperH > 0 ? f * c.upperI / c.upperH : 0;
     if (c.arrangement == 1)

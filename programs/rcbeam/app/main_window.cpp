@@ -362,6 +362,8 @@ void Form1::Form_Load()
     Check3->setValue(1);
     m_.RedrawAlways = -1;
     fillControls();
+    // A new position opens with its default beam on screen.
+    Zeichnen1();
     m_.AnalysisCurrent = m_.DesignCurrent = 0;
     FillingControls = false;
     m_.FileSaved = 1;

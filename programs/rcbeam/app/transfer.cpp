@@ -34,6 +34,9 @@ namespace {
 
 std::int16_t flag(const platform::CheckBox* c) { return c->Value() == 1 ? -1 : 0; }
 int checked(std::int16_t f) { return f != 0 ? 1 : 0; }
+// A file's yes is -1: any other number shows the box unchecked, and the
+// next transfer stores it as 0.
+int checkedWhenYes(std::int16_t f) { return f == -1 ? 1 : 0; }
 
 const int kRightOption[5] = {0, 1, 2, 5, 6};
 
@@ -142,15 +145,15 @@ void Form1::setEndConditionBoxes(bool fromFile)
 
 void Form1::setOptionsFromModel()
 {
-    Check8->setValue(checked(m_.SelfWeightOn));
-    Check10->setEnabled(m_.SelfWeightOn != 0);
-    Check10->setValue(checked(m_.SelfWeightWebOnly));
-    Check9->setValue(checked(m_.NoPsi0));
-    Check11->setValue(checked(m_.SnowWindPerSpan));
-    Check12->setValue(checked(m_.SnowExceptional23));
-    Check13->setValue(checked(m_.CheckFlangeShear));
-    Check14->setValue(checked(m_.SnowExceptionalOnly));
-    Check15->setValue(checked(m_.PrecastGammaC));
+    Check8->setValue(checkedWhenYes(m_.SelfWeightOn));
+    Check10->setEnabled(m_.SelfWeightOn == -1);
+    Check10->setValue(checkedWhenYes(m_.SelfWeightWebOnly));
+    Check9->setValue(checkedWhenYes(m_.NoPsi0));
+    Check11->setValue(checkedWhenYes(m_.SnowWindPerSpan));
+    Check12->setValue(checkedWhenYes(m_.SnowExceptional23));
+    Check13->setValue(checkedWhenYes(m_.CheckFlangeShear));
+    Check14->setValue(checkedWhenYes(m_.SnowExceptionalOnly));
+    Check15->setValue(checkedWhenYes(m_.PrecastGammaC));
     Textbox1[12]->setValue(m_.DryDensity);
     Textbox1[12]->setInputenabled(m_.ConcreteClass >= 10);
     Textbox3[0]->setValue(m_.BeamLoadG);

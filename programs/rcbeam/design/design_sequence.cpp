@@ -52,7 +52,9 @@ DesignOutcome RunDesignSequence(Model& m, AnalysisState& s, DesignResults& d, De
     const bool loaded
         = m.LoadCount != 0 || m.CantileverLoadCount != 0 || m.BeamLoadG != 0 || m.BeamLoadQ != 0 || m.SelfWeightOn != 0;
     if (!loaded) {
-        o.messages.push_back({QStringLiteral("Es wurde noch keine Belastung eingegeben!"), hint});
+        DesignMessage none{QStringLiteral("Es wurde noch keine Belastung eingegeben!"), hint};
+        none.warning = true;
+        o.messages.push_back(none);
         return o;
     }
     if (!m.AnalysisCurrent)

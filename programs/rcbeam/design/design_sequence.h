@@ -13,7 +13,7 @@ enum class DesignCommand { Choice, Print, ResultView, LimitValues, ShearGraphic,
 struct DesignMessage {
     QString text;
     QString title;
-    bool error = false; // error icon, else information (warning for the geometry stop)
+    bool error = false; // error icon, else information (warning for the geometry stop and no loads)
     bool warning = false;
 };
 

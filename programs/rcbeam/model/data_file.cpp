@@ -282,6 +282,9 @@ struct Groups {
 // and the project, which every file holds.
 void readBeam(common::TextRecords& rec, Model& m)
 {
+    // Ten spans at most: the spans table holds ten rows, and its edits are
+    // told apart from a ten-row copy, so an edit of an eleventh span would
+    // leave the results of the old one current.
     if (!rec.read({F::count(m.SpanCount, {0, MaxSpans}, 2)}))
         return;
     const int n = m.SpanCount;
@@ -321,12 +324,11 @@ void readSectionAndChoice(common::TextRecords& rec, Model& m, const Groups& g)
     const int n = m.SpanCount, s = n + 1;
     // 1 beam, 2 plate, and the classes of the concrete list: another code
     // keeps the choice shown before, which the transfer takes. The third is
-    // written as 1 by every save: another number is a file no save wrote,
-    // which taking as 1 would open without a word. A depth d = h - d1 below
+    // used nowhere and set to 1 after reading. A depth d = h - d1 below
     // 1 cm stops the design with its message. The design's section is
     // written by the program.
     rec.read({F::number(m.SectionType, kAnyInt16), F::number(m.AlwaysOneWhole, kAnyInt16),
-              F::number(m.AlwaysOneNumber, {1, 1}), F::number(m.ConcreteClass, kAnyInt16),
+              F::number(m.AlwaysOneNumber, kAnyNumber), F::number(m.ConcreteClass, kAnyInt16),
               F::number(m.MomentRounding, kAnyInt16), F::number(m.FaceMoments, kAnyInt16),
               F::number(m.AlwaysZeroA, kAnyInt16), F::number(m.AxisDistanceD1, kAnyNumber),
               F::number(m.AxisDistanceD2, kAnyNumber), F::number(m.DesignWorkHeight, kAnyNumber),

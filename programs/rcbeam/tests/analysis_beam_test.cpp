@@ -158,16 +158,23 @@ TEST(RestraintSpans, PercentAndColumnSubstitutes)
     EXPECT_NEAR(s.stiffness, 1, 1e-12);
     EXPECT_EQ(s.farEnd, 0);
 
-    // Column 30/30 below the right end, 3 m, far end fixed: 4EI/H.
-    // a = 12 I/(L 3.5), b = 4 * 67500 / 3, r = a/(a+b), k = 12 I/(L (4-r))
-    // = 334800, k_sub = k, length = 12 I / (3.5 k_sub) = 5.530 m.
+    // Column 30/30 below the right end, 3 m (I_col = 67500 cm4), span 30/60
+    // (I = 540000 cm4): a = 12 I / (L 3.5) = 308571.4. Far ends fixed:
+    // b = 3 * 67500 / 3 = 67500, r = a/(a+b) = 0.82051, k = 12 I/(L (4-r))
+    // = 339677.4, k_sub = k, length = 12 I / (3.5 k_sub) = 5.451 m. Far ends
+    // pinned: b = 4 * 67500 / 3 = 90000, r = 0.77419, k = 334800, 5.530 m:
+    // the pinned column leaves the end less fixity, a longer substitute.
     m.RightEndCondition = 3;
     m.RightColumnArrangement = 1;
     m.RightLowerColumnWidth = m.RightLowerColumnDepth = 30;
     m.RightLowerColumnHeight = 3;
     m.RightColumnFarEnds = 2;
     s = restraintSpan(m, 1);
+    EXPECT_NEAR(s.length, 5.451, 5e-4);
+    m.RightColumnFarEnds = 1;
+    s = restraintSpan(m, 1);
     EXPECT_NEAR(s.length, 5.530, 5e-4);
+    m.RightColumnFarEnds = 2;
 
     m.LeftRestraintPercent = 0;
     s = restraintSpan(m, 1);

@@ -309,6 +309,9 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
     return {taken, !defaulted.isEmpty(), dataFileBytes(m)};
 }
 
+// The always-1 number: line 34 (from 1), field 2 (from 0).
+constexpr int kAlwaysOneLine = 34, kAlwaysOneField = 2;
+
 QByteArray withLine(const QByteArray& bytes, int number, const QByteArray& text)
 {
     QList<QByteArray> lines = bytes.split('\n');
@@ -323,9 +326,18 @@ QByteArray withLine(const QByteArray& bytes, int number, const QByteArray& text)
 // file is long, so each kind of damage is a test of its own.
 class RcbeamDamagedCopies : public ::testing::TestWithParam<common::testing::DamageKind> {};
 
+// The third number of the section record is used nowhere and set to 1
+// after reading, whatever it holds (its own test below).
+static bool isTheAlwaysOneNumber(const common::testing::DamagedCopy& c)
+{
+    return c.line == kAlwaysOneLine && c.field == kAlwaysOneField && !c.movesFields;
+}
+
 TEST_P(RcbeamDamagedCopies, NoneIsTakenWithoutAWord)
 {
-    common::testing::expectNoCopyTakenWithoutAWord(GetParam(), fixture("two_spans.cc2"), readCopy);
+    std::vector<common::testing::DamagedCopy> copies = GetParam().copies(fixture("two_spans.cc2"));
+    std::erase_if(copies, isTheAlwaysOneNumber);
+    common::testing::expectNoDamageTakenSilently(copies, readCopy);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, RcbeamDamagedCopies, ::testing::ValuesIn(common::testing::damageKinds()),
@@ -431,6 +443,8 @@ TEST(RcbeamDataFile, ValuesBeyondTheBoxesOpenAndSaveBackAsTheyStand)
     QList<QByteArray> values = outOfRangeValues();
     values.replace(values.indexOf("1e308"), "1E+308");
     for (DamagedCopy& c : withEachNumberReplaced(good, values)) {
+        if (isTheAlwaysOneNumber(c))
+            continue;
         const double v = c.value.toDouble();
         const Free* f = nullptr;
         for (const Free& e : free)
@@ -546,7 +560,6 @@ TEST(RcbeamDataFile, ValuesTheCalculationCannotTakeStayRefused)
         {19, 0, "-1", "a load before the start of its span"},
         {23, 0, "3", "a cantilever load on a third side"},
         {30, 0, "-2", "a negative cantilever load length"},
-        {34, 2, "7", "the number every save writes as 1"},
         {41, 0, "-24", "negative support width"},
         {53, 0, "-2", "negative bar count"},
         {143, 0, "2", "bar flag 2 of the plate choice"},
@@ -579,6 +592,24 @@ TEST(RcbeamDataFile, ValuesTheCalculationCannotTakeStayRefused)
             << c.what;
         EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile "))) << c.what << ": " << problem.toStdString();
         EXPECT_TRUE(dataFileBytes(m) == before) << c.what;
+    }
+}
+
+// The third number of the section record is written as 1 by every save
+// and read by no step: whatever a file holds there, it opens, the number
+// is 1 and the next save writes 1.
+TEST(RcbeamDataFile, TheAlwaysOneNumberOpensAsOne)
+{
+    const QByteArray good = fixture("two_spans.cc2");
+    for (const char* value : {"7", "0", "-1", "2.5", "1E+308"}) {
+        Model m;
+        m.AlwaysOneNumber = 3;
+        QString problem;
+        ASSERT_EQ(readDataBytes(withField(good, kAlwaysOneLine, kAlwaysOneField, value), m, nullptr, &problem),
+                  ReadOutcome::Loaded)
+            << value << ": " << problem.toStdString();
+        EXPECT_EQ(m.AlwaysOneNumber, 1) << value;
+        EXPECT_TRUE(dataFileBytes(m) == good) << value;
     }
 }
 

@@ -325,6 +325,7 @@ TEST(DesignSequence, StopsAndReports)
     DesignOutcome o = RunDesignSequence(none, s, d, DesignCommand::Choice);
     ASSERT_EQ(o.messages.size(), 1u);
     EXPECT_EQ(o.messages[0].text, QStringLiteral("Es wurde noch keine Belastung eingegeben!"));
+    EXPECT_TRUE(o.messages[0].warning);
     EXPECT_FALSE(o.proceed);
 
     // 5.5 cm over the support leaves 0.5 cm of depth: the bending design

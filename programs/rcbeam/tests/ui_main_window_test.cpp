@@ -7,6 +7,7 @@
 #include "common/ui/remarks_dialogs.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
 #include "platform/ui/tab_pages.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/twips.h"
@@ -61,6 +62,16 @@ TEST_F(MainWindowTest, StartUpShowsTheNewFileDefaults)
     EXPECT_FALSE(model.designTables.kd.empty());
     // A fresh start names no position: the first project dialog showed none.
     EXPECT_TRUE(model.suite.project.PositionNumber.str().isEmpty());
+    // The default 5 m beam is on screen: the drawing area holds more than
+    // its background.
+    EXPECT_EQ(model.CurrentGraphic, 1);
+    const QImage shown = form->Picture1->Image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(shown.isNull());
+    bool drawn = false;
+    for (int y = 0; y < shown.height() && !drawn; ++y)
+        for (int x = 0; x < shown.width() && !drawn; ++x)
+            drawn = shown.pixel(x, y) != shown.pixel(0, 0);
+    EXPECT_TRUE(drawn);
 }
 
 namespace {
@@ -109,7 +120,7 @@ TEST(RcbeamStartUp, HandedOverFileOpensInsteadOfTheProjectDialog)
         model.FileSaved = 1;
         model.suite.CloseConfirmed = true;
     }
-    settle();
+    platform::test::settle();
 }
 
 // The beam-wide loads show two decimals: a typed load is the load shown, in
@@ -268,6 +279,55 @@ TEST_F(MainWindowTest, CodesTheWindowCannotShowKeepItsChoice)
     EXPECT_EQ(model.ConcreteClass, 7);
     EXPECT_EQ(model.BeamLoadQActionType, 5);
     EXPECT_EQ(model.LoadTable(1, 1), 2);
+}
+
+// A file's flags show checked only as -1, the yes every save writes: a 1
+// shows unchecked (self weight then leaves "nur Steg" disabled) and saves
+// back as 0.
+TEST_F(MainWindowTest, FlagsOfOneShowUncheckedAndSaveAsNo)
+{
+    QList<QByteArray> lines = readAll(fixturePath("two_spans.cc2")).split('\n');
+    const std::pair<int, QByteArray> ones[] = {
+        {40, "45,0,1"},          // self weight
+        {613, "1"},              // psi0 not applied
+        {617, "1"},              // web only
+        {618, "\"Unterzug\",1,1"}, // snow and wind per span, snow 2.3-fold
+        {974, "1,6"},            // flange shear
+        {978, "1,2,1,1,1,0,0"},  // gamma,c of precast parts
+    };
+    for (const auto& [line, text] : ones)
+        lines[line - 1] = text + '\r';
+    const QString path = file(QStringLiteral("ones.cc2"));
+    writeAll(path, lines.join('\n'));
+    form->openDataFile(path);
+    ASSERT_EQ(model.SpanCount, 2);
+    const std::pair<const char*, platform::CheckBox*> boxes[] = {
+        {"Check8", form->Check8},   {"Check9", form->Check9},   {"Check10", form->Check10},
+        {"Check11", form->Check11}, {"Check12", form->Check12}, {"Check13", form->Check13},
+        {"Check15", form->Check15}};
+    for (const auto& [name, box] : boxes)
+        EXPECT_EQ(box->Value(), 0) << name;
+    EXPECT_FALSE(form->Check10->isEnabled());
+    const QString again = file(QStringLiteral("ones_again"));
+    dialogs->answerFile(again);
+    form->mnuFSave_Click();
+    const QList<QByteArray> saved = readAll(again + QStringLiteral(".cc2")).split('\n');
+    ASSERT_GT(saved.size(), 978);
+    EXPECT_EQ(saved[39], "45,0,0\r");
+    EXPECT_EQ(saved[612], "0\r");
+    EXPECT_EQ(saved[616], "0\r");
+    EXPECT_EQ(saved[617], "\"Unterzug\",0,0\r");
+    EXPECT_EQ(saved[973], "0,6\r");
+    EXPECT_EQ(saved[977], "1,2,1,1,0,0,0\r");
+
+    // The -1 of a yes shows checked, and "nur Steg" enabled.
+    lines[39] = "45,0,-1\r";
+    lines[973] = "-1,6\r";
+    writeAll(path, lines.join('\n'));
+    form->openDataFile(path);
+    EXPECT_EQ(form->Check8->Value(), 1);
+    EXPECT_TRUE(form->Check10->isEnabled());
+    EXPECT_EQ(form->Check13->Value(), 1);
 }
 
 // Values beyond the boxes and the spans table's columns show as the file
@@ -583,7 +643,7 @@ TEST_F(MainWindowTest, ResizeTakesAPendingCellEditFirst)
 TEST_F(MainWindowTest, InputPageCaptionsShowWhole)
 {
     form->show();
-    settle();
+    platform::test::settle();
     QStringList cut;
     for (const QGroupBox* page : {form->Frame12, form->Frame5, form->Frame6, form->Frame10}) {
         for (const QAbstractButton* b : page->findChildren<QAbstractButton*>())
@@ -603,7 +663,7 @@ TEST_F(MainWindowTest, InputPageCaptionsShowWhole)
 TEST_F(MainWindowTest, ToolbarShowsEveryButtonAtTheStartSize)
 {
     form->show();
-    settle();
+    platform::test::settle();
     platform::Toolbar* tb = form->toolbar();
     const QRect bar = tb->rect();
     QStringList hidden;
@@ -638,7 +698,7 @@ TEST_F(MainWindowTest, TheSpansPageIsLaidOutAgainAtEverySize)
     const double designed[5] = {1785, 1790, 1795, 1790, 1775};
     form->show();
     form->Text1->setFocus(); // the table's own focus runs the section rule
-    settle();
+    platform::test::settle();
     model.SpanSections(1, 3) = 20;
     for (const QSize size : {QSize(1280, 1024), QSize(1600, 1200), QSize(1920, 1200)}) {
         SCOPED_TRACE(size.width());
@@ -663,3 +723,4 @@ TEST_F(MainWindowTest, SpanRemovalsLeaveNoLoadOnARemovedSpan)
 {
     spanRemovalsLeaveNoLoadOnARemovedSpan();
 }
+

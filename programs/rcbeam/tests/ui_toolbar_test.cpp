@@ -83,11 +83,16 @@ TEST_F(Toolbar, UnloadedBeamStopsEveryResultCommand)
         messages.expectExactly(kNoLoads, QStringLiteral("Hinweis"));
         click(index);
         EXPECT_EQ(messages.pending(), 0);
+        ASSERT_FALSE(messages.shown().isEmpty());
+        EXPECT_EQ(messages.shown().last().icon(), platform::vbExclamation);
         EXPECT_EQ(model.CurrentGraphic, 1);
         EXPECT_EQ(openWindow<beams::Form22>(), nullptr);
     }
+    // "Bewehrungswahl" gives the same hint with the same warning icon.
     messages.expectExactly(kNoLoads, QStringLiteral("Hinweis"));
     form->ComBewWahl->click();
+    ASSERT_FALSE(messages.shown().isEmpty());
+    EXPECT_EQ(messages.shown().last().icon(), platform::vbExclamation);
     EXPECT_EQ(openWindow<Form11>(), nullptr);
 
     // Strip loads alone are no load.
