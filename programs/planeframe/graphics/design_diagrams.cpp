@@ -300,11 +300,15 @@ void label(platform::Canvas& c, const QPainterPath& band, QPointF outward, QPoin
            const QString& text)
 {
     const QSizeF size(c.TextWidth(text), c.TextHeight(text));
+    // The text hangs from its point in device terms: on a scale whose y
+    // grows upwards it covers the units below that point.
+    const QSizeF extent(c.pixelsPerUnitX() < 0 ? -size.width() : size.width(),
+                        c.pixelsPerUnitY() < 0 ? -size.height() : size.height());
     constexpr double Gap = 1;
     QPointF topLeft = at + QPointF(dx, dy);
     const double reach = size.width() + size.height() + std::fabs(dx) + std::fabs(dy) + 4 * Gap;
     for (double moved = 0; moved <= reach; moved += 1) {
-        const QRectF box = QRectF(topLeft, size).adjusted(-Gap, -Gap, Gap, Gap);
+        const QRectF box = QRectF(topLeft, extent).normalized().adjusted(-Gap, -Gap, Gap, Gap);
         if (!band.intersects(box))
             break;
         topLeft += outward;

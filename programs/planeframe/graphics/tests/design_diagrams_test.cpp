@@ -605,9 +605,9 @@ TEST(DesignDiagrams, ReinforcementMarks)
 
 // A concrete bar whose design tables are unusable keeps As 0: with values
 // on, its As,1 labels give way to one note at the label place of the bar
-// maximum, here the bar start (120, 280) + (5, -3) = (125, 277). Its box
-// (h high) touches the outline on the axis at 280, so the label rule moves
-// it down by whole units until 277 - k + h + 1 < 280. The As,2 labels stay.
+// maximum, here the bar start (120, 280) + (5, -3) = (125, 277). The text
+// hangs below that point, 3 units clear of the outline on the axis at 280,
+// so it stays there. The As,2 labels stay too.
 TEST(DesignDiagrams, BendingNotCheckableShowsTheNoteForAs1)
 {
     const struct {
@@ -646,9 +646,8 @@ TEST(DesignDiagrams, BendingNotCheckableShowsTheNoteForAs1)
         for (std::size_t i = 0; i < t.size(); ++i) {
             const QString want = QString::fromUtf8(k.texts[i].first);
             EXPECT_EQ(t[i].text, want);
-            const double down = want == kNotCheckable ? std::floor(p.canvas.TextHeight(want) - 2) + 1 : 0;
             EXPECT_NEAR(t[i].p1.x(), k.texts[i].second.x(), 1e-3) << k.texts[i].first;
-            EXPECT_NEAR(t[i].p1.y(), k.texts[i].second.y() - down, 1e-3) << k.texts[i].first;
+            EXPECT_NEAR(t[i].p1.y(), k.texts[i].second.y(), 1e-3) << k.texts[i].first;
             EXPECT_FALSE(t[i].font.bold);
         }
         // Both outlines stand with their hatching: 1 + 300 + 1 + 30 thin lines.
@@ -662,17 +661,22 @@ TEST(DesignDiagrams, BendingNotCheckableShowsTheNoteForAs1)
 }
 
 // A constant utilisation 0.36 on a beam and on columns standing either way:
-// the band is the rectangle of the kind's lines, and no label box may reach
-// into it (a hatch line ending at "0,36" reads as "-0,36").
+// the band is the rectangle of the kind's lines, and no label may reach into
+// it (a hatch line ending at "0,36" reads as "-0,36"). The text hangs from
+// its point: on this upward scale it covers the TextHeight below it. The
+// beam whose utilisation steps from 0.2 to 1 at point 3 has its start label
+// 60 * 0.2 + 15 = 27 above the axis, over band already 60 high, and moves.
 TEST(DesignDiagrams, LabelsStandClearOfTheHatching)
 {
     const struct {
         const char* what;
         double x2, z2, value;
+        bool step = false;
     } cases[] = {
         {"beam, positive", 10, 0, 0.36},   {"beam, negative", 10, 0, -0.36},
         {"column down, positive", 0, 5, 0.36}, {"column down, negative", 0, 5, -0.36},
         {"column up, positive", 0, -5, 0.36},  {"column up, negative", 0, -5, -0.36},
+        {"beam, step up", 10, 0, 1, true},     {"beam, step down", 10, 0, -1, true},
     };
     for (const auto& k : cases) {
         DesignPicture p(1, 0, 1);
@@ -681,10 +685,10 @@ TEST(DesignDiagrams, LabelsStandClearOfTheHatching)
         p.pm.geometry();
         for (int i = 0; i <= ResultPoints; ++i)
             p.m.BarPointX(i, 1) = float(p.m.BarLength(1).num() * i / ResultPoints);
-        fillPoints(p.d.UtilizationEquivalent, 1, [&](int) { return k.value; });
+        fillPoints(p.d.UtilizationEquivalent, 1, [&](int i) { return k.step && i < 3 ? 0.2 * k.value : k.value; });
         p.d.MaxUtilizationEquivalent(1) = float(k.value);
         p.d.MaxUtilizationEquivalentX(1) = 2.5f;
-        p.d.MaxUtilizationEquivalentAll = 0.36f;
+        p.d.MaxUtilizationEquivalentAll = float(std::fabs(k.value));
         p.draw(7);
         QRectF band;
         for (const auto& l : p.lines(QBColor(4)))
@@ -693,9 +697,19 @@ TEST(DesignDiagrams, LabelsStandClearOfTheHatching)
         auto t = p.texts();
         t.erase(t.begin());
         ASSERT_EQ(t.size(), 3u) << k.what;
+        if (k.step) {
+            // Start, end and maximum; the end and maximum labels stand 15 out
+            // and stay.
+            EXPECT_EQ(t[0].text, k.value > 0 ? QStringLiteral("0,20") : QStringLiteral("-0,20")) << k.what;
+            EXPECT_NEAR(t[1].p1.y(), 280 + 75 * k.value, 1e-3) << k.what;
+            EXPECT_NEAR(t[2].p1.y(), 280 + 75 * k.value, 1e-3) << k.what;
+        }
         for (const auto& l : t) {
-            EXPECT_EQ(l.text, k.value > 0 ? QStringLiteral("0,36") : QStringLiteral("-0,36")) << k.what;
-            const QRectF box(l.p1, QSizeF(p.canvas.TextWidth(l.text), p.canvas.TextHeight(l.text)));
+            if (!k.step) {
+                EXPECT_EQ(l.text, k.value > 0 ? QStringLiteral("0,36") : QStringLiteral("-0,36")) << k.what;
+            }
+            const double h = p.canvas.TextHeight(l.text);
+            const QRectF box(l.p1 - QPointF(0, h), QSizeF(p.canvas.TextWidth(l.text), h));
             EXPECT_FALSE(box.intersects(band)) << k.what << " box " << box.x() << "," << box.y() << " "
                                                << box.width() << "x" << box.height() << " band " << band.x()
                                                << "," << band.y() << " " << band.width() << "x" << band.height();
