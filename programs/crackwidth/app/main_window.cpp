@@ -172,6 +172,8 @@ void Form1::buildWindow()
     ComboWk->setEditable(true);
     // A typed width never becomes an entry of its own.
     ComboWk->setInsertPolicy(QComboBox::NoInsert);
+    // What is typed stays as typed: "0,2" is not completed to "0,25".
+    ComboWk->setCompleter(nullptr);
     platform::setTwipsGeometry(ComboWk, 1850, 1330, 900, 330);
     auto* mm = new QLabel(QStringLiteral("mm"), frame2);
     platform::setTwipsGeometry(mm, 2800, 1360, 400, 300);
@@ -275,7 +277,6 @@ void Form1::buildWindow()
         connect(o, &platform::OptionButton::Click, this, click);
     for (auto* o : Option4)
         connect(o, &platform::OptionButton::Click, this, click);
-    connect(ComboWk->lineEdit(), &QLineEdit::editingFinished, this, [this] { guarded([&] { crackWidthTyped(); }); });
     connect(ComErgEins, &QPushButton::clicked, this, [this] { guarded([&] { ComErgEins_Click(); }); });
     connect(ComErgDruck, &QPushButton::clicked, this, [this] { guarded([&] { ComErgDruck_Click(); }); });
     connect(ComInfo, &QPushButton::clicked, this, [this] { guarded([&] { ComInfo_Click(); }); });
@@ -370,23 +371,6 @@ void Form1::clickEvent()
         RunCalculation();
     }
     DataSaved = 0;
-}
-
-void Form1::crackWidthTyped()
-{
-    // A typed width of the list chooses its entry; any other text stays and
-    // chooses none.
-    const QString typed = ComboWk->lineEdit()->text().trimmed();
-    const std::optional<double> v = platform::parseLocaleNumber(typed);
-    for (int i = 0; v && i < 6; ++i) {
-        if (std::abs(*v - platform::parseLocaleNumber(QString::fromLatin1(kCrackWidths[i]), QChar(','), QChar('.')).value_or(-1)) < 1e-9) {
-            if (ComboWk->ListIndex() != i)
-                ComboWk->setListIndex(i);
-            else
-                ComboWk->lineEdit()->setText(QString::fromLatin1(kCrackWidths[i]));
-            return;
-        }
-    }
 }
 
 void Form1::ReadInputs()

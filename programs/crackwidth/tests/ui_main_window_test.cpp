@@ -80,7 +80,6 @@ TEST_F(MainWindowTest, CompressedSectionShowsItsOwnLine)
 // A typed width off the list chooses no entry: the next read gives no class,
 // without a word, and the calculation shows only what needs no crack width
 // (C20/25, h 50: fct,eff = 0,5 · 2,2 = 1,10; kc = 1,00; k = 0,98 - 0,6 · 0,5 = 0,68).
-// A width of the list chooses its entry.
 TEST_F(MainWindowTest, ATypedCrackWidthOffTheListGivesNoClass)
 {
     form->ComboWk->setListIndex(1);
@@ -99,9 +98,31 @@ TEST_F(MainWindowTest, ATypedCrackWidthOffTheListGivesNoClass)
     EXPECT_EQ(form->Label2[5]->text(), QString());
     EXPECT_TRUE(messages.shown().isEmpty());
 
+    // A width that reads as one of the list is no entry of it either: the
+    // box keeps what was typed.
     form->ComboWk->lineEdit()->setText(QStringLiteral("0,2"));
     emit form->ComboWk->lineEdit()->editingFinished();
-    EXPECT_EQ(state.inputs.CrackWidthClass, 4);
+    EXPECT_EQ(form->ComboWk->currentText(), QStringLiteral("0,2"));
+    form->ReadInputs();
+    EXPECT_EQ(state.inputs.CrackWidthClass, 0);
+}
+
+// Typed key by key, "0,2" is not completed to the entry "0,20".
+TEST_F(MainWindowTest, ATypedCrackWidthIsNotCompletedToAnEntry)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    form->ComboWk->setFocus();
+    form->ComboWk->lineEdit()->selectAll();
+    for (const QChar ch : QStringLiteral("0,2")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(form->ComboWk->lineEdit(), &press);
+    }
+    form->Textbox1[0]->setFocus();
+    settle();
+    EXPECT_EQ(form->ComboWk->currentText(), QStringLiteral("0,2"));
+    form->ReadInputs();
+    EXPECT_EQ(state.inputs.CrackWidthClass, 0);
 }
 
 TEST_F(MainWindowTest, AxisDistanceIsHeldBelowHalfTheHeightWithoutAMessage)
