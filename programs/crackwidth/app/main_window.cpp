@@ -490,23 +490,26 @@ void Form1::takePosition(const PositionData& p)
 bool Form1::saveFile(bool)
 {
     common::ProjectData& pd = state_.suite.project;
-    const QString path = withDataFileExtension(pd.CurrentFileName.str());
-    // No name of its own: never a file called ".ck3", the dialog asks.
-    if (path.isEmpty())
-        return ChooseFileToSave();
     ReadInputs();
-    pd.CurrentFileName = common::Cell(path);
-    QString error;
-    if (!savePositionFile(path, positionData(), &error)) {
+    const QString name = pd.CurrentFileName.str();
+    const QString path = withDataFileExtension(name);
+    const auto fail = [this](const QString& what) {
         QApplication::beep();
         DataSaved = 0;
-        MsgBox(QStringLiteral("Die Datei konnte nicht gespeichert werden:\n") + path,
+        MsgBox(QStringLiteral("Die Datei konnte nicht gespeichert werden:\n") + what,
                platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
         return false;
-    }
+    };
+    // A position without a file name of its own (its file refused or
+    // missing) has nothing to be written under: never a file called ".ck3".
+    if (name.size() < 3 || path.isEmpty())
+        return fail(name.isEmpty() ? QStringLiteral("Die Position hat keinen Dateinamen.")
+                                   : name + QStringLiteral("\nDer Dateiname ist zu kurz."));
+    pd.CurrentFileName = common::Cell(path);
+    if (!savePositionFile(path, positionData()))
+        return fail(path);
     DataSaved = 1;
     setWindowTitle(path);
-    CmDialog1.FileName = path;
     CarryOutFileCommand();
     return true;
 }

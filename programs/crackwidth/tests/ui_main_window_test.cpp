@@ -436,9 +436,19 @@ TEST_F(MainWindowTest, DamagedFileIsRefusedAndThePositionStays)
         EXPECT_TRUE(state.suite.project.CurrentFileName.str().isEmpty()) << c.name;
         EXPECT_EQ(readAll(path), c.bytes) << c.name;
     }
-    // So Save asks for one and writes neither file unasked.
-    dialogs->cancelFile();
+    // So Save, the open dialog still holding the refused name, has no name to
+    // write under: it fails with its message, asks for no name and writes
+    // neither file.
+    ASSERT_FALSE(form->CmDialog1.FileName.isEmpty());
+    form->DataSaved = 1;
+    const std::size_t asked = dialogs->fileRequests().size();
+    messages.expect(QStringLiteral("Die Position hat keinen Dateinamen."));
     form->mnuFSave_Click();
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(dialogs->fileRequests().size(), asked);
+    EXPECT_EQ(form->DataSaved, 0);
+    EXPECT_TRUE(form->PendingFileCommand.isEmpty());
+    EXPECT_EQ(form->windowTitle(), open);
     EXPECT_EQ(readAll(file(QStringLiteral("ds.ck3"))), QByteArray(good).replace("16,2", "x,2"));
     EXPECT_EQ(readAll(open), good);
 }
@@ -528,6 +538,36 @@ TEST_F(MainWindowTest, SaveAsProposesPositionAndText)
     EXPECT_EQ(form->DataSaved, 1);
 }
 
+// Save as writes the new position without giving the open dialog its name:
+// the next Save still asks through the save dialog, which proposes no name
+// since the position has one, and writes under the name chosen there.
+TEST_F(MainWindowTest, SaveAfterSaveAsOfANewPositionAsksThroughTheDialog)
+{
+    ASSERT_TRUE(form->CmDialog1.FileName.isEmpty());
+    const QString first = file(QStringLiteral("erste.ck3"));
+    form->mnuFSaveAs_Click();
+    auto* d = openWindow<common::ProjectDataDialog>();
+    ASSERT_NE(d, nullptr);
+    dialogs->answerFile(first);
+    d->ComEnde->click();
+    settle();
+    ASSERT_TRUE(QFile::exists(first));
+    EXPECT_TRUE(form->CmDialog1.FileName.isEmpty());
+
+    form->Textbox1[0]->setValue(30);
+    form->ReadInputs();
+    const QString second = file(QStringLiteral("zweite.ck3"));
+    dialogs->answerFile(second);
+    form->mnuFSave_Click();
+    EXPECT_EQ(dialogs->pending(), 0);
+    ASSERT_EQ(dialogs->fileRequests().size(), 2u);
+    EXPECT_TRUE(dialogs->fileRequests().back().fileName.isEmpty());
+    EXPECT_TRUE(QFile::exists(second));
+    EXPECT_TRUE(readAll(second).startsWith("30\r\n"));
+    EXPECT_TRUE(readAll(first).startsWith("50\r\n"));
+    EXPECT_EQ(form->windowTitle(), second);
+}
+
 TEST_F(MainWindowTest, SystemCloseAsksToSaveThenToEnd)
 {
     form->show();
@@ -611,16 +651,18 @@ TEST(MainWindowStart, MissingHandedOverFileLeavesNoNameForTheNextSave)
         Form1 form(state);
         form.load();
         EXPECT_TRUE(state.suite.project.CurrentFileName.str().isEmpty());
-        // Save asks for a name; cancelled, nothing is written anywhere.
-        dialogs.cancelFile();
+        // The open dialog holds the handed-over name, so Save writes at once,
+        // and without a name of the position it fails: no dialog, no file.
+        form.DataSaved = 1;
+        messages.expect(QStringLiteral("Die Position hat keinen Dateinamen."));
         form.mnuFSave_Click();
+        EXPECT_EQ(messages.pending(), 0);
+        EXPECT_TRUE(dialogs.fileRequests().empty());
+        EXPECT_EQ(form.DataSaved, 0);
+        EXPECT_FALSE(QFile::exists(pos));
         EXPECT_FALSE(QFile::exists(QStringLiteral(".ck3")));
         EXPECT_FALSE(QFile::exists(platform::test::testProgramFolder() + QStringLiteral(".ck3")));
         EXPECT_NE(form.windowTitle(), QStringLiteral(".ck3"));
-        // Named in the dialog, the position is saved under that name.
-        dialogs.answerFile(platform::test::testProgramFolder() + QStringLiteral("neu"));
-        form.mnuFSave_Click();
-        EXPECT_TRUE(QFile::exists(platform::test::testProgramFolder() + QStringLiteral("neu.ck3")));
         form.DataSaved = 1;
         state.suite.CloseConfirmed = true;
     }
