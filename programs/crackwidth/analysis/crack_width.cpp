@@ -131,13 +131,17 @@ void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& li
             out.CrackingForce = static_cast<float>(1000 * fctEff * out.EffectiveTensionArea);
         }
         const double fs = out.SteelTensileForce;
-        if ((!out.SteelForceMissing && fs < 0) || (!out.EffectiveAreaMissing && !(out.EffectiveTensionArea > 0))) {
+        if (!out.SteelForceMissing && fs < 0) {
             // No tension in the reinforcement: nothing to limit, and no spacing.
             out.SectionCompressed = true;
             out.Valid = true;
             lines[4] = QStringLiteral("min.As = ") + f(0, "0.00") + QStringLiteral(" cm² (Querschnitt überdrückt)");
             return;
         }
+        // A bar too thick for the section leaves no effective area below the
+        // tension face: no result, rather than "no reinforcement needed".
+        if (!out.EffectiveAreaMissing && !(out.EffectiveTensionArea > 0))
+            return;
         const double fcr = out.CrackingForce;
         out.Valid = true;
         lines[0] = QStringLiteral("fct,eff = ") + f(fctEff, "0.00") + QStringLiteral(" N/mm²");

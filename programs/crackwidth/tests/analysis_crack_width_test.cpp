@@ -385,6 +385,32 @@ TEST(CrackWidth, AxisDistanceFromHalfTheHeightOnGivesNoResult)
     }
 }
 
+// A bar too thick for the section (ds 60 mm, only a file gives one) leaves no
+// effective area below the tension face, though the reinforcement is in
+// tension. By hand: h 5, b 100, d1 2,4, Md 50, Nd 0: d = 0,026 m,
+// Fs = 50 / 0,026 = 1923,08 kN; a = 0,024 + 0,030 = 0,054 m,
+// Ac,eff = min(2,5 · 0,054 · 1,0; (0,05 - 0,054)/2 · 1,0) = -0,002 m².
+// That is no compressed section but no result; with Nd -10 kN,
+// Fs = (0 + 10 · 0,001)/0,026 - 10 = -9,62 kN, it still is one.
+TEST(CrackWidth, AnEffectiveAreaOfNoneGivesNoResult)
+{
+    const Calc x = run(bending(3, 5, 100, 2.4, 60, 1, 50, 0));
+    EXPECT_NEAR(x.r.SteelTensileForce, 50 / 0.026, 1e-6);
+    EXPECT_NEAR(x.r.EffectiveTensionArea, -0.002, 1e-12);
+    EXPECT_FALSE(x.r.Valid);
+    EXPECT_FALSE(x.r.SectionCompressed);
+    EXPECT_EQ(x.r.MinSteelArea, 0);
+    for (int i = 0; i <= 4; ++i)
+        EXPECT_EQ(x.lines[i], QStringLiteral(" ")) << i;
+    EXPECT_EQ(x.lines[5], QString());
+
+    const Calc pressed = run(bending(3, 5, 100, 2.4, 60, 1, 0, -10));
+    EXPECT_NEAR(pressed.r.SteelTensileForce, 0.01 / 0.026 - 10, 1e-9);
+    EXPECT_TRUE(pressed.r.Valid);
+    EXPECT_TRUE(pressed.r.SectionCompressed);
+    EXPECT_EQ(pressed.lines[4], QStringLiteral("min.As = 0,00 cm² (Querschnitt überdrückt)"));
+}
+
 // With the computed reinforcement the crack-width formula must give back the
 // permitted width (to the three decimals that matter for "0,30").
 enum class Governs {

@@ -158,6 +158,28 @@ TEST(ResultPrint, BendingRestraintAndCompression)
     EXPECT_EQ(second.findText(QStringLiteral("Einzelrissbild")), nullptr);
 }
 
+// A tensioned section without an effective area (Ac,eff = -0,002 m², worked
+// by hand in the calculation's tests) is no compressed one: the page says
+// that no result could be found.
+TEST(ResultPrint, AnEffectiveAreaOfNoneIsNoCompressedSection)
+{
+    CrackInputs in;
+    in.RestraintKind = 3;
+    in.ConcreteAge = 2;
+    in.SectionHeight = 5;
+    in.SectionWidth = 100;
+    in.AxisDistance = 2.4;
+    in.BarDiameter = 60;
+    in.DesignMoment = 50;
+    CrackState st = computed(in);
+    RecordingCanvas page = RecordingCanvas::printerPage();
+    common::SettingsFiles files(common::SettingsForm::Long);
+    printResultPage(page, st, QImage(), files);
+    expectAt(page, QStringLiteral("Keine Berechnung möglich: Eingabewerte prüfen!"), 20, 137);
+    for (const char* gone : {"überdrückt", "min.As", "Fs = "})
+        EXPECT_EQ(page.findText(QString::fromUtf8(gone)), nullptr) << gone;
+}
+
 // Without a permitted crack width the page holds every value that does not
 // need it; the steel stress, the reinforcement and the spacing stay off it.
 TEST(ResultPrint, WithoutACrackWidthTheSteelIsLeftOut)
