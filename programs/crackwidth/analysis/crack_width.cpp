@@ -2,6 +2,8 @@
 
 #include "platform/core/number_format.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 namespace crackwidth {
@@ -79,6 +81,28 @@ QString ConcreteClassName(int index)
     return (index >= 1 && index <= 9) ? QString::fromLatin1(kConcrete[index - 1].name) : QString();
 }
 
+QString MissingCheckNote(const CrackInputs& in, const CrackResults& r)
+{
+    if (!r.Valid || r.SectionCompressed || !r.steelMissing())
+        return QString();
+    QStringList why;
+    if (r.CrackWidthMissing)
+        why << QStringLiteral("keine zulässige Rissweite wk");
+    if (r.SizeMissing) {
+        QStringList sizes;
+        if (!(in.SectionHeight > 0))
+            sizes << QStringLiteral("h");
+        if (!(in.SectionWidth > 0))
+            sizes << QStringLiteral("b");
+        if (!(in.AxisDistance > 0))
+            sizes << QStringLiteral("d1");
+        if (!(in.BarDiameter > 0))
+            sizes << QStringLiteral("ds");
+        why << QStringLiteral("Abmessung 0 oder kleiner (") + sizes.join(QStringLiteral(", ")) + QStringLiteral(")");
+    }
+    return QStringLiteral("Nachweis nicht möglich: ") + why.join(QStringLiteral(", ")) + QStringLiteral("!");
+}
+
 void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& lines)
 {
     out = CrackResults{};
@@ -153,8 +177,10 @@ void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& li
         }
         if (!out.SteelForceMissing && !out.EffectiveAreaMissing)
             out.SingleCrackState = fcr > fs;
-        if (noWidth || badSize)
+        if (noWidth || badSize) {
+            lines[4] = MissingCheckNote(in, out);
             return;
+        }
         double as = 0;
         if (fcr > fs) {
             as = std::sqrt(100 * 0.6 * ds * fs * fs / (3.6 * kSteelModulus * fctEff * wk));
@@ -253,8 +279,10 @@ void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& li
     }
     if (!out.KMissing)
         lines[2] = QStringLiteral("k = ") + f(k, "0.00");
-    if (noWidth || badSize)
+    if (noWidth || badSize) {
+        lines[4] = MissingCheckNote(in, out);
         return;
+    }
 
     if (out.Method == CentricMethod::Direct) {
         const DirectResult r = directArea(kc, k, fctEff, act, out.EffectiveTensionArea, ds, wk);

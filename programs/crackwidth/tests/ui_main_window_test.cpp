@@ -78,8 +78,9 @@ TEST_F(MainWindowTest, CompressedSectionShowsItsOwnLine)
 }
 
 // A typed width off the list chooses no entry: the next read gives no class,
-// without a word, and the calculation shows only what needs no crack width
-// (C20/25, h 50: fct,eff = 0,5 · 2,2 = 1,10; kc = 1,00; k = 0,98 - 0,6 · 0,5 = 0,68).
+// without a message, and the calculation shows only what needs no crack width
+// (C20/25, h 50: fct,eff = 0,5 · 2,2 = 1,10; kc = 1,00; k = 0,98 - 0,6 · 0,5 = 0,68),
+// with the reinforcement's line saying why it is missing.
 TEST_F(MainWindowTest, ATypedCrackWidthOffTheListGivesNoClass)
 {
     form->ComboWk->setListIndex(1);
@@ -94,7 +95,7 @@ TEST_F(MainWindowTest, ATypedCrackWidthOffTheListGivesNoClass)
     EXPECT_EQ(form->Label2[1]->text(), QStringLiteral("kc = 1,00"));
     EXPECT_EQ(form->Label2[2]->text(), QStringLiteral("k = 0,68"));
     EXPECT_EQ(form->Label2[3]->text(), QStringLiteral(" "));
-    EXPECT_EQ(form->Label2[4]->text(), QStringLiteral(" "));
+    EXPECT_EQ(form->Label2[4]->text(), QStringLiteral("Nachweis nicht möglich: keine zulässige Rissweite wk!"));
     EXPECT_EQ(form->Label2[5]->text(), QString());
     EXPECT_TRUE(messages.shown().isEmpty());
 
@@ -372,8 +373,8 @@ TEST_F(MainWindowTest, ConcreteClassZeroOpensWithoutAChoiceAndCalculatesAsTheLas
 }
 
 // A crack-width class of no entry leaves the list without a choice: the
-// position has no class and the calculation no reinforcement (C25/30, h 30:
-// fct,eff = 1,30, k = 0,80).
+// position has no class and the calculation no reinforcement, which its line
+// says (C25/30, h 30: fct,eff = 1,30, k = 0,80).
 TEST_F(MainWindowTest, CrackWidthClassZeroOpensWithoutAChoiceAndWithoutAReinforcement)
 {
     const QString path = openSaved(QStringLiteral("ohne-wk.ck3"),
@@ -384,7 +385,8 @@ TEST_F(MainWindowTest, CrackWidthClassZeroOpensWithoutAChoiceAndWithoutAReinforc
     EXPECT_EQ(form->Label2[0]->text(), QStringLiteral("fct,eff = 1,30 N/mm²"));
     EXPECT_EQ(form->Label2[2]->text(), QStringLiteral("k = 0,80"));
     EXPECT_EQ(form->Label2[3]->text(), QStringLiteral(" "));
-    EXPECT_EQ(form->Label2[4]->text(), QStringLiteral(" "));
+    EXPECT_EQ(form->Label2[4]->text(), QStringLiteral("Nachweis nicht möglich: keine zulässige Rissweite wk!"));
+    EXPECT_EQ(form->Label2[5]->text(), QString());
 }
 
 // A file with a value that no list of the window holds is refused
