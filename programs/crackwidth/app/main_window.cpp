@@ -120,9 +120,8 @@ void Form1::buildMenu()
 {
     const common::SuiteCommands c = suiteCommands();
     common::ProgramFrame f;
-    f.menus = {common::suiteFileMenu(c),
-               common::menuOf(QStringLiteral(" Pro&jektdaten"),
-                              {common::menuCommand(QStringLiteral("Pro&jektdaten"), c.projectData)}),
+    f.menus = {common::suiteFileMenu(c), common::menuSpacer(),
+               common::menuCommand(QStringLiteral(" Pro&jektdaten"), c.projectData), common::menuSpacer(),
                common::suiteOptionsMenu(c, QStringLiteral(" &Optionen"), true,
                                         {common::menuCommand(QStringLiteral("Comp&uterkonfiguration"), c.systemInfo),
                                          common::menuCommand(QStringLiteral("&Taschenrechner"), c.calculator)})};

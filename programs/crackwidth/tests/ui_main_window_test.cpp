@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 
 using namespace crackwidth;
 using namespace crackwidth::test;
@@ -695,6 +697,35 @@ TEST_F(MainWindowTest, EnterInTheWidthListAddsNoEntry)
     EXPECT_EQ(form->ComboWk->count(), 6);
     EXPECT_EQ(form->ComboWk->currentText(), QStringLiteral("0,33"));
     EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+// The bar: " &Datei", " Pro&jektdaten" as a command of its own and
+// " &Optionen", with an empty, disabled spacer between each two.
+TEST_F(MainWindowTest, ProjectDataIsACommandOnTheMenuBar)
+{
+    const QList<QAction*> bar = form->menuBar()->actions();
+    QStringList captions;
+    for (QAction* a : bar)
+        captions << a->text();
+    ASSERT_EQ(captions, QStringList({QStringLiteral(" &Datei"), QString(), QStringLiteral(" Pro&jektdaten"), QString(),
+                                     QStringLiteral(" &Optionen")}));
+    for (int i : {1, 3})
+        EXPECT_FALSE(bar[i]->isEnabled()) << i;
+    EXPECT_EQ(bar[2]->menu(), nullptr);
+    QStringList options;
+    for (QAction* a : bar[4]->menu()->actions())
+        options << a->text();
+    EXPECT_EQ(options, QStringList({QStringLiteral("&Einstellungen"), QStringLiteral("&Drucker einrichten"),
+                                    QStringLiteral("Comp&uterkonfiguration"), QStringLiteral("&Taschenrechner")}));
+    for (QAction* a : bar[0]->menu()->actions())
+        EXPECT_NE(a->text(), QStringLiteral("Pro&jektdaten"));
+
+    form->show();
+    bar[2]->trigger();
+    auto* d = openWindow<common::ProjectDataDialog>();
+    ASSERT_NE(d, nullptr);
+    d->ComEnde->click();
+    settle();
 }
 
 TEST_F(MainWindowTest, MessagesOfTheWindow)
