@@ -53,6 +53,7 @@ FileCommandStyle fileCommandStyleFor(const QString& program)
         s.close = FileCommandStyle::Close::UnloadOnly;
     }
     if (program == QLatin1String("crackwidth")) {
+        s.named = FileCommandStyle::Named::ByDialog;
         s.newFlow = FileCommandStyle::NewFlow::InQuestion;
         s.newOnCarryOut = true;
         s.newCaptionFirst = true;

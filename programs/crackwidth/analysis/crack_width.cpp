@@ -2,6 +2,8 @@
 
 #include "platform/core/number_format.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 namespace crackwidth {
@@ -79,6 +81,28 @@ QString ConcreteClassName(int index)
     return (index >= 1 && index <= 9) ? QString::fromLatin1(kConcrete[index - 1].name) : QString();
 }
 
+QString MissingCheckNote(const CrackInputs& in, const CrackResults& r)
+{
+    if (!r.Valid || r.SectionCompressed || !r.steelMissing())
+        return QString();
+    QStringList why;
+    if (r.CrackWidthMissing)
+        why << QStringLiteral("keine zulässige Rissweite wk");
+    if (r.SizeMissing) {
+        QStringList sizes;
+        if (!(in.SectionHeight > 0))
+            sizes << QStringLiteral("h");
+        if (!(in.SectionWidth > 0))
+            sizes << QStringLiteral("b");
+        if (!(in.AxisDistance > 0))
+            sizes << QStringLiteral("d1");
+        if (!(in.BarDiameter > 0))
+            sizes << QStringLiteral("ds");
+        why << QStringLiteral("Abmessung 0 oder kleiner (") + sizes.join(QStringLiteral(", ")) + QStringLiteral(")");
+    }
+    return QStringLiteral("Nachweis nicht möglich: ") + why.join(QStringLiteral(", ")) + QStringLiteral("!");
+}
+
 void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& lines)
 {
     out = CrackResults{};
@@ -131,13 +155,17 @@ void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& li
             out.CrackingForce = static_cast<float>(1000 * fctEff * out.EffectiveTensionArea);
         }
         const double fs = out.SteelTensileForce;
-        if ((!out.SteelForceMissing && fs < 0) || (!out.EffectiveAreaMissing && !(out.EffectiveTensionArea > 0))) {
+        if (!out.SteelForceMissing && fs < 0) {
             // No tension in the reinforcement: nothing to limit, and no spacing.
             out.SectionCompressed = true;
             out.Valid = true;
             lines[4] = QStringLiteral("min.As = ") + f(0, "0.00") + QStringLiteral(" cm² (Querschnitt überdrückt)");
             return;
         }
+        // A bar too thick for the section leaves no effective area below the
+        // tension face: no result, rather than "no reinforcement needed".
+        if (!out.EffectiveAreaMissing && !(out.EffectiveTensionArea > 0))
+            return;
         const double fcr = out.CrackingForce;
         out.Valid = true;
         lines[0] = QStringLiteral("fct,eff = ") + f(fctEff, "0.00") + QStringLiteral(" N/mm²");
@@ -149,8 +177,10 @@ void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& li
         }
         if (!out.SteelForceMissing && !out.EffectiveAreaMissing)
             out.SingleCrackState = fcr > fs;
-        if (noWidth || badSize)
+        if (noWidth || badSize) {
+            lines[4] = MissingCheckNote(in, out);
             return;
+        }
         double as = 0;
         if (fcr > fs) {
             as = std::sqrt(100 * 0.6 * ds * fs * fs / (3.6 * kSteelModulus * fctEff * wk));
@@ -249,8 +279,10 @@ void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& li
     }
     if (!out.KMissing)
         lines[2] = QStringLiteral("k = ") + f(k, "0.00");
-    if (noWidth || badSize)
+    if (noWidth || badSize) {
+        lines[4] = MissingCheckNote(in, out);
         return;
+    }
 
     if (out.Method == CentricMethod::Direct) {
         const DirectResult r = directArea(kc, k, fctEff, act, out.EffectiveTensionArea, ds, wk);

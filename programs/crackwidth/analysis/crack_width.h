@@ -17,6 +17,11 @@ double ConcreteModulusOf(int concreteClassIndex);
 // "C12/15" .. "C50/60" for rows 1..9, empty otherwise.
 QString ConcreteClassName(int concreteClassIndex);
 
+// Why the minimum reinforcement could not be found, for the place of its
+// line ("Nachweis nicht möglich: ..."); empty when it was found, when the
+// section is in compression and when the inputs gave no result at all.
+QString MissingCheckNote(const CrackInputs& in, const CrackResults& r);
+
 // Every run starts from cleared results, so no value of an earlier run is
 // shown or printed; without a permitted crack width, or with a size of 0 or
 // less, the values that need it stay unset (CrackWidthMissing, SizeMissing

@@ -120,9 +120,8 @@ void Form1::buildMenu()
 {
     const common::SuiteCommands c = suiteCommands();
     common::ProgramFrame f;
-    f.menus = {common::suiteFileMenu(c),
-               common::menuOf(QStringLiteral(" Pro&jektdaten"),
-                              {common::menuCommand(QStringLiteral("Pro&jektdaten"), c.projectData)}),
+    f.menus = {common::suiteFileMenu(c), common::menuSpacer(),
+               common::menuCommand(QStringLiteral(" Pro&jektdaten"), c.projectData), common::menuSpacer(),
                common::suiteOptionsMenu(c, QStringLiteral(" &Optionen"), true,
                                         {common::menuCommand(QStringLiteral("Comp&uterkonfiguration"), c.systemInfo),
                                          common::menuCommand(QStringLiteral("&Taschenrechner"), c.calculator)})};
@@ -172,6 +171,8 @@ void Form1::buildWindow()
     ComboWk->setEditable(true);
     // A typed width never becomes an entry of its own.
     ComboWk->setInsertPolicy(QComboBox::NoInsert);
+    // What is typed stays as typed: "0,2" is not completed to "0,25".
+    ComboWk->setCompleter(nullptr);
     platform::setTwipsGeometry(ComboWk, 1850, 1330, 900, 330);
     auto* mm = new QLabel(QStringLiteral("mm"), frame2);
     platform::setTwipsGeometry(mm, 2800, 1360, 400, 300);
@@ -275,7 +276,6 @@ void Form1::buildWindow()
         connect(o, &platform::OptionButton::Click, this, click);
     for (auto* o : Option4)
         connect(o, &platform::OptionButton::Click, this, click);
-    connect(ComboWk->lineEdit(), &QLineEdit::editingFinished, this, [this] { guarded([&] { crackWidthTyped(); }); });
     connect(ComErgEins, &QPushButton::clicked, this, [this] { guarded([&] { ComErgEins_Click(); }); });
     connect(ComErgDruck, &QPushButton::clicked, this, [this] { guarded([&] { ComErgDruck_Click(); }); });
     connect(ComInfo, &QPushButton::clicked, this, [this] { guarded([&] { ComInfo_Click(); }); });
@@ -370,23 +370,6 @@ void Form1::clickEvent()
         RunCalculation();
     }
     DataSaved = 0;
-}
-
-void Form1::crackWidthTyped()
-{
-    // A typed width of the list chooses its entry; any other text stays and
-    // chooses none.
-    const QString typed = ComboWk->lineEdit()->text().trimmed();
-    const std::optional<double> v = platform::parseLocaleNumber(typed);
-    for (int i = 0; v && i < 6; ++i) {
-        if (std::abs(*v - platform::parseLocaleNumber(QString::fromLatin1(kCrackWidths[i]), QChar(','), QChar('.')).value_or(-1)) < 1e-9) {
-            if (ComboWk->ListIndex() != i)
-                ComboWk->setListIndex(i);
-            else
-                ComboWk->lineEdit()->setText(QString::fromLatin1(kCrackWidths[i]));
-            return;
-        }
-    }
 }
 
 void Form1::ReadInputs()
@@ -506,23 +489,26 @@ void Form1::takePosition(const PositionData& p)
 bool Form1::saveFile(bool)
 {
     common::ProjectData& pd = state_.suite.project;
-    const QString path = withDataFileExtension(pd.CurrentFileName.str());
-    // No name of its own: never a file called ".ck3", the dialog asks.
-    if (path.isEmpty())
-        return ChooseFileToSave();
     ReadInputs();
-    pd.CurrentFileName = common::Cell(path);
-    QString error;
-    if (!savePositionFile(path, positionData(), &error)) {
+    const QString name = pd.CurrentFileName.str();
+    const QString path = withDataFileExtension(name);
+    const auto fail = [this](const QString& what) {
         QApplication::beep();
         DataSaved = 0;
-        MsgBox(QStringLiteral("Die Datei konnte nicht gespeichert werden:\n") + path,
+        MsgBox(QStringLiteral("Die Datei konnte nicht gespeichert werden:\n") + what,
                platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
         return false;
-    }
+    };
+    // A position without a file name of its own (its file refused or
+    // missing) has nothing to be written under: never a file called ".ck3".
+    if (name.size() < 3 || path.isEmpty())
+        return fail(name.isEmpty() ? QStringLiteral("Die Position hat keinen Dateinamen.")
+                                   : name + QStringLiteral("\nDer Dateiname ist zu kurz."));
+    pd.CurrentFileName = common::Cell(path);
+    if (!savePositionFile(path, positionData()))
+        return fail(path);
     DataSaved = 1;
     setWindowTitle(path);
-    CmDialog1.FileName = path;
     CarryOutFileCommand();
     return true;
 }

@@ -120,7 +120,6 @@ private:
     void setDefaults();
     void fillLists();
     void setControlsFromInputs();
-    void crackWidthTyped();
     PositionData positionData() const;
     void takePosition(const PositionData& p);
 

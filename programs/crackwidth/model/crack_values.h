@@ -45,9 +45,10 @@ struct CrackResults {
     double SteelStress = 0;         // N/mm²
     double MinSteelArea = 0;        // cm² over the width b
     float BarSpacing = 0;           // cm
-    // Kind 3 with Fs <= 0: the section is in compression, no reinforcement.
+    // Kind 3 with Fs < 0: the section is in compression, no reinforcement.
     bool SectionCompressed = false;
-    // False when the inputs gave no result (d1 from h/2 on).
+    // False when the inputs gave no result (d1 from h/2 on, or in kind 3 an
+    // effective tension area of 0 or less under a tensioned reinforcement).
     bool Valid = false;
     // No permitted crack width (a class outside 1 to 6): the steel stress,
     // the reinforcement and the spacing, which need it, are not found and

@@ -117,13 +117,16 @@ void printResultPage(PagedCanvas& c, const CrackState& st, const QImage& logo, c
         text(c, 20, y, methodNote(in));
         y += 10;
         c.setFontBold(true);
-        if (steel)
-            text(c, 20, y, centricReinforcementText(in, r));
-        if (perMetre && steel)
-            text(c, 152, y, QStringLiteral("(= Ø") + fmt(in.BarDiameter, "0.0") + QStringLiteral("/")
-                                + fmt(r.BarSpacing, "0.0") + QStringLiteral(" cm)"));
-        else
+        // Without the reinforcement its line says why, and per metre no
+        // spacing stands beside it.
+        text(c, 20, y, steel ? centricReinforcementText(in, r) : MissingCheckNote(in, r));
+        if (perMetre) {
+            if (steel)
+                text(c, 152, y, QStringLiteral("(= Ø") + fmt(in.BarDiameter, "0.0") + QStringLiteral("/")
+                                    + fmt(r.BarSpacing, "0.0") + QStringLiteral(" cm)"));
+        } else {
             text(c, 152, y, QStringLiteral("Ø") + fmt(in.BarDiameter, "0"));
+        }
         c.setFontBold(false);
         y += 15;
     } else {
@@ -135,8 +138,8 @@ void printResultPage(PagedCanvas& c, const CrackState& st, const QImage& logo, c
             text(c, 20, 158, QStringLiteral("Ac,eff = ") + fmt(r.EffectiveTensionArea, "0.0000") + QStringLiteral(" m²"));
         }
         c.setFontBold(true);
-        if (r.SectionCompressed || !r.steelMissing())
-            text(c, 20, 172, bendingReinforcementText(in, r));
+        text(c, 20, 172, r.SectionCompressed || !r.steelMissing() ? bendingReinforcementText(in, r)
+                                                                   : MissingCheckNote(in, r));
         text(c, 160, 172, QStringLiteral("Ø") + fmt(in.BarDiameter, "0"));
         c.setFontBold(false);
         y = 188;

@@ -100,7 +100,8 @@ void BuildResultReport(platform::RichTextBox& box, const CrackState& st)
         w.br();
     } else if (in.RestraintKind != 3) {
         w << QStringLiteral("fct,eff = ") + fmt(r.EffectiveTensileStrength, "0.00") + QStringLiteral(" N/mm²");
-        // A value that needs a missing crack width or size stands empty.
+        // A value that needs a missing crack width or size stands empty; the
+        // reinforcement's line says why it is missing.
         w.br();
         if (!r.TensionZoneMissing)
             w << QStringLiteral("Ac,t = ") + fmt(r.TensionZoneArea, "0.000") + QStringLiteral(" m²");
@@ -125,8 +126,7 @@ void BuildResultReport(platform::RichTextBox& box, const CrackState& st)
         w.br();
         w << methodNote(in);
         w.br(2);
-        if (steel)
-            w << centricReinforcementText(in, r);
+        w << (steel ? centricReinforcementText(in, r) : MissingCheckNote(in, r));
         w.br();
         if (perMetre && steel)
             w << bar;
@@ -143,8 +143,7 @@ void BuildResultReport(platform::RichTextBox& box, const CrackState& st)
             w.br();
         }
         w.br();
-        if (r.SectionCompressed || !r.steelMissing())
-            w << bendingReinforcementText(in, r);
+        w << (r.SectionCompressed || !r.steelMissing() ? bendingReinforcementText(in, r) : MissingCheckNote(in, r));
         w.br();
         // Without steel there is no bar spacing to show.
         if (perMetre && r.MinSteelArea > 0)

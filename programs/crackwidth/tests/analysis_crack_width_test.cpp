@@ -62,6 +62,13 @@ double dinCrackWidth(double asCm2, double forceMN, double acEff, double fct, dou
     return sr * strain;
 }
 
+// What the reinforcement's line says when it cannot be found.
+const char* const kNoWidth = "Nachweis nicht möglich: keine zulässige Rissweite wk!";
+const char* const kNoH = "Nachweis nicht möglich: Abmessung 0 oder kleiner (h)!";
+const char* const kNoB = "Nachweis nicht möglich: Abmessung 0 oder kleiner (b)!";
+const char* const kNoD1 = "Nachweis nicht möglich: Abmessung 0 oder kleiner (d1)!";
+const char* const kNoDs = "Nachweis nicht möglich: Abmessung 0 oder kleiner (ds)!";
+
 } // namespace
 
 TEST(CrackWidth, DefaultsGiveTheSixLinesOfANewPosition)
@@ -276,7 +283,8 @@ TEST(CrackWidth, EveryRunStartsFromClearedResults)
 
 // Without a permitted crack width (a class outside 1 to 6) the values that do
 // not need it are still found and shown; the steel stress, the reinforcement
-// and the bar spacing are left out. By hand (DIN 1045-1):
+// and the bar spacing are left out, and the reinforcement's line says why.
+// By hand (DIN 1045-1):
 //  kind 1, C25/30, h 30: fct,eff = 0,5 · 2,6 = 1,30; kc = 0,4 · (1 + 1/(2/3)) = 1,00;
 //    k = 0,80 (h <= 30); Act = 1,0 · 0,15 = 0,150 m²; Ac,eff = 2,5 · 0,05 · 1,0 = 0,125 m²
 //  kind 1, C30/37, h 70, DBV-07: fct,eff = 1,45; q = 70/5 = 14, h,eff/d1 = 2,5 + 0,9 = 3,4;
@@ -297,13 +305,13 @@ TEST(CrackWidth, WithoutACrackWidthOnlyWhatNeedsItIsLeftOut)
     };
     const Row rows[] = {
         {"kind1Direct", centric(1, 4, 30, 100, 5, 12, 0),
-         {"fct,eff = 1,30 N/mm²", "kc = 1,00", "k = 0,80", " ", " "}, 0.125},
+         {"fct,eff = 1,30 N/mm²", "kc = 1,00", "k = 0,80", " ", kNoWidth}, 0.125},
         {"kind1ThickMember", withDbv(centric(1, 5, 70, 100, 5, 16, 7), true),
-         {"fct,eff = 1,45 N/mm²", "Ac,eff = 0,170 m²", "k = 0,56", " ", " "}, 0.170},
+         {"fct,eff = 1,45 N/mm²", "Ac,eff = 0,170 m²", "k = 0,56", " ", kNoWidth}, 0.170},
         {"kind2DirectStress", withDbv(aged(centric(2, 4, 120, 100, 5, 20, 0)), false),
-         {"fct,eff = 3,00 N/mm²", "kc = 1,00", "k = 1,00", " ", " "}, 0.125},
+         {"fct,eff = 3,00 N/mm²", "kc = 1,00", "k = 1,00", " ", kNoWidth}, 0.125},
         {"kind3", bending(4, 50, 30, 5, 16, 0, 100, 0),
-         {"fct,eff = 3,00 N/mm²", "Fs = 222,22 kN", "Fcr = 130,50 kN", "Ac,eff = 0,0435 m²", " "}, 0.0435},
+         {"fct,eff = 3,00 N/mm²", "Fs = 222,22 kN", "Fcr = 130,50 kN", "Ac,eff = 0,0435 m²", kNoWidth}, 0.0435},
         {"kind3Compressed", bending(3, 40, 100, 5, 12, 0, 10, -300),
          {" ", " ", " ", " ", "min.As = 0,00 cm² (Querschnitt überdrückt)"}, 0.140},
     };
@@ -326,7 +334,8 @@ TEST(CrackWidth, WithoutACrackWidthOnlyWhatNeedsItIsLeftOut)
 }
 
 // A size of 0 or less (only a file gives one) leaves out the steel stress,
-// the reinforcement and the spacing, and each value that needs that size.
+// the reinforcement and the spacing, and each value that needs that size;
+// the reinforcement's line names the size.
 //  kind 1, C25/30, h 30: fct,eff = 0,5 · 2,6 = 1,30; kc = 1,00; k = 0,80 (h <= 30);
 //    with b 100: Act = 1,0 · 0,30/2 = 0,150 m²; with d1 5: Ac,eff = 2,5 · 0,05 · 1,0 = 0,125 m².
 //  kind 1, C30/37, h 70, thick-member rule: fct,eff = 0,5 · 2,9 = 1,45; k = 0,98 - 0,6 · 0,70 = 0,56;
@@ -343,17 +352,17 @@ TEST(CrackWidth, ASizeOfNoneLeavesOutOnlyWhatNeedsIt)
         double act, acEff;
     };
     const Row rows[] = {
-        {"kind1NoWidth", centric(1, 4, 30, 0, 5, 12, 2), {"fct,eff = 1,30 N/mm²", "kc = 1,00", "k = 0,80", " ", " "}, 0, 0},
-        {"kind1NoBar", centric(1, 4, 30, 100, 5, 0, 2), {"fct,eff = 1,30 N/mm²", "kc = 1,00", "k = 0,80", " ", " "}, 0.150, 0.125},
+        {"kind1NoWidth", centric(1, 4, 30, 0, 5, 12, 2), {"fct,eff = 1,30 N/mm²", "kc = 1,00", "k = 0,80", " ", kNoB}, 0, 0},
+        {"kind1NoBar", centric(1, 4, 30, 100, 5, 0, 2), {"fct,eff = 1,30 N/mm²", "kc = 1,00", "k = 0,80", " ", kNoDs}, 0.150, 0.125},
         {"kind1NoAxisDistance", centric(1, 4, 30, 100, -2, 12, 2),
-         {"fct,eff = 1,30 N/mm²", "kc = 1,00", "k = 0,80", " ", " "}, 0.150, 0},
-        {"kind1NoHeight", centric(1, 4, 0, 100, 5, 12, 2), {"fct,eff = 1,30 N/mm²", " ", " ", " ", " "}, 0, 0.125},
-        {"kind2NoHeight", aged(centric(2, 4, -10, 100, 5, 12, 2)), {"fct,eff = 3,00 N/mm²", " ", "k = 1,00", " ", " "}, 0, 0.125},
+         {"fct,eff = 1,30 N/mm²", "kc = 1,00", "k = 0,80", " ", kNoD1}, 0.150, 0},
+        {"kind1NoHeight", centric(1, 4, 0, 100, 5, 12, 2), {"fct,eff = 1,30 N/mm²", " ", " ", " ", kNoH}, 0, 0.125},
+        {"kind2NoHeight", aged(centric(2, 4, -10, 100, 5, 12, 2)), {"fct,eff = 3,00 N/mm²", " ", "k = 1,00", " ", kNoH}, 0, 0.125},
         {"kind1ThickNoAxisDistance", withDbv(centric(1, 5, 70, 100, 0, 16, 2), true),
-         {"fct,eff = 1,45 N/mm²", " ", "k = 0,56", " ", " "}, 0.350, 0},
-        {"kind3NoWidth", bending(4, 50, 0, 5, 16, 2, 100, 0), {"fct,eff = 3,00 N/mm²", "Fs = 222,22 kN", " ", " ", " "}, 0, 0},
-        {"kind3NoBar", bending(4, 50, 30, 5, -16, 2, 100, 0), {"fct,eff = 3,00 N/mm²", "Fs = 222,22 kN", " ", " ", " "}, 0, 0},
-        {"kind3NoAxisDistance", bending(4, 50, 30, 0, 16, 2, 100, 0), {"fct,eff = 3,00 N/mm²", " ", " ", " ", " "}, 0, 0},
+         {"fct,eff = 1,45 N/mm²", " ", "k = 0,56", " ", kNoD1}, 0.350, 0},
+        {"kind3NoWidth", bending(4, 50, 0, 5, 16, 2, 100, 0), {"fct,eff = 3,00 N/mm²", "Fs = 222,22 kN", " ", " ", kNoB}, 0, 0},
+        {"kind3NoBar", bending(4, 50, 30, 5, -16, 2, 100, 0), {"fct,eff = 3,00 N/mm²", "Fs = 222,22 kN", " ", " ", kNoDs}, 0, 0},
+        {"kind3NoAxisDistance", bending(4, 50, 30, 0, 16, 2, 100, 0), {"fct,eff = 3,00 N/mm²", " ", " ", " ", kNoD1}, 0, 0},
         {"kind3CompressedNoWidth", bending(3, 40, 0, 5, 12, 2, 10, -300),
          {" ", " ", " ", " ", "min.As = 0,00 cm² (Querschnitt überdrückt)"}, 0, 0},
     };
@@ -372,6 +381,9 @@ TEST(CrackWidth, ASizeOfNoneLeavesOutOnlyWhatNeedsIt)
     EXPECT_NEAR(run(bending(4, 50, 0, 5, 16, 2, 100, 0)).r.SteelTensileForce, 100 / 0.45, 1e-9);
     EXPECT_TRUE(run(bending(3, 40, 0, 5, 12, 2, 10, -300)).r.SectionCompressed);
     EXPECT_FALSE(run(centric(1, 4, 30, 100, 5, 12, 2)).r.SizeMissing);
+    // Each reason that holds is named.
+    EXPECT_EQ(run(centric(1, 4, 30, 0, 5, 0, 0)).lines[4],
+              QStringLiteral("Nachweis nicht möglich: keine zulässige Rissweite wk, Abmessung 0 oder kleiner (b, ds)!"));
 }
 
 TEST(CrackWidth, AxisDistanceFromHalfTheHeightOnGivesNoResult)
@@ -383,6 +395,32 @@ TEST(CrackWidth, AxisDistanceFromHalfTheHeightOnGivesNoResult)
         EXPECT_EQ(x.r.MinSteelArea, 0);
         EXPECT_EQ(x.lines[5], QString());
     }
+}
+
+// A bar too thick for the section (ds 60 mm, only a file gives one) leaves no
+// effective area below the tension face, though the reinforcement is in
+// tension. By hand: h 5, b 100, d1 2,4, Md 50, Nd 0: d = 0,026 m,
+// Fs = 50 / 0,026 = 1923,08 kN; a = 0,024 + 0,030 = 0,054 m,
+// Ac,eff = min(2,5 · 0,054 · 1,0; (0,05 - 0,054)/2 · 1,0) = -0,002 m².
+// That is no compressed section but no result; with Nd -10 kN,
+// Fs = (0 + 10 · 0,001)/0,026 - 10 = -9,62 kN, it still is one.
+TEST(CrackWidth, AnEffectiveAreaOfNoneGivesNoResult)
+{
+    const Calc x = run(bending(3, 5, 100, 2.4, 60, 1, 50, 0));
+    EXPECT_NEAR(x.r.SteelTensileForce, 50 / 0.026, 1e-6);
+    EXPECT_NEAR(x.r.EffectiveTensionArea, -0.002, 1e-12);
+    EXPECT_FALSE(x.r.Valid);
+    EXPECT_FALSE(x.r.SectionCompressed);
+    EXPECT_EQ(x.r.MinSteelArea, 0);
+    for (int i = 0; i <= 4; ++i)
+        EXPECT_EQ(x.lines[i], QStringLiteral(" ")) << i;
+    EXPECT_EQ(x.lines[5], QString());
+
+    const Calc pressed = run(bending(3, 5, 100, 2.4, 60, 1, 0, -10));
+    EXPECT_NEAR(pressed.r.SteelTensileForce, 0.01 / 0.026 - 10, 1e-9);
+    EXPECT_TRUE(pressed.r.Valid);
+    EXPECT_TRUE(pressed.r.SectionCompressed);
+    EXPECT_EQ(pressed.lines[4], QStringLiteral("min.As = 0,00 cm² (Querschnitt überdrückt)"));
 }
 
 // With the computed reinforcement the crack-width formula must give back the

@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 
 using namespace crackwidth;
 using namespace crackwidth::test;
@@ -78,9 +80,9 @@ TEST_F(MainWindowTest, CompressedSectionShowsItsOwnLine)
 }
 
 // A typed width off the list chooses no entry: the next read gives no class,
-// without a word, and the calculation shows only what needs no crack width
-// (C20/25, h 50: fct,eff = 0,5 · 2,2 = 1,10; kc = 1,00; k = 0,98 - 0,6 · 0,5 = 0,68).
-// A width of the list chooses its entry.
+// without a message, and the calculation shows only what needs no crack width
+// (C20/25, h 50: fct,eff = 0,5 · 2,2 = 1,10; kc = 1,00; k = 0,98 - 0,6 · 0,5 = 0,68),
+// with the reinforcement's line saying why it is missing.
 TEST_F(MainWindowTest, ATypedCrackWidthOffTheListGivesNoClass)
 {
     form->ComboWk->setListIndex(1);
@@ -95,13 +97,35 @@ TEST_F(MainWindowTest, ATypedCrackWidthOffTheListGivesNoClass)
     EXPECT_EQ(form->Label2[1]->text(), QStringLiteral("kc = 1,00"));
     EXPECT_EQ(form->Label2[2]->text(), QStringLiteral("k = 0,68"));
     EXPECT_EQ(form->Label2[3]->text(), QStringLiteral(" "));
-    EXPECT_EQ(form->Label2[4]->text(), QStringLiteral(" "));
+    EXPECT_EQ(form->Label2[4]->text(), QStringLiteral("Nachweis nicht möglich: keine zulässige Rissweite wk!"));
     EXPECT_EQ(form->Label2[5]->text(), QString());
     EXPECT_TRUE(messages.shown().isEmpty());
 
+    // A width that reads as one of the list is no entry of it either: the
+    // box keeps what was typed.
     form->ComboWk->lineEdit()->setText(QStringLiteral("0,2"));
     emit form->ComboWk->lineEdit()->editingFinished();
-    EXPECT_EQ(state.inputs.CrackWidthClass, 4);
+    EXPECT_EQ(form->ComboWk->currentText(), QStringLiteral("0,2"));
+    form->ReadInputs();
+    EXPECT_EQ(state.inputs.CrackWidthClass, 0);
+}
+
+// Typed key by key, "0,2" is not completed to the entry "0,20".
+TEST_F(MainWindowTest, ATypedCrackWidthIsNotCompletedToAnEntry)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    form->ComboWk->setFocus();
+    form->ComboWk->lineEdit()->selectAll();
+    for (const QChar ch : QStringLiteral("0,2")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(form->ComboWk->lineEdit(), &press);
+    }
+    form->Textbox1[0]->setFocus();
+    settle();
+    EXPECT_EQ(form->ComboWk->currentText(), QStringLiteral("0,2"));
+    form->ReadInputs();
+    EXPECT_EQ(state.inputs.CrackWidthClass, 0);
 }
 
 TEST_F(MainWindowTest, AxisDistanceIsHeldBelowHalfTheHeightWithoutAMessage)
@@ -351,8 +375,8 @@ TEST_F(MainWindowTest, ConcreteClassZeroOpensWithoutAChoiceAndCalculatesAsTheLas
 }
 
 // A crack-width class of no entry leaves the list without a choice: the
-// position has no class and the calculation no reinforcement (C25/30, h 30:
-// fct,eff = 1,30, k = 0,80).
+// position has no class and the calculation no reinforcement, which its line
+// says (C25/30, h 30: fct,eff = 1,30, k = 0,80).
 TEST_F(MainWindowTest, CrackWidthClassZeroOpensWithoutAChoiceAndWithoutAReinforcement)
 {
     const QString path = openSaved(QStringLiteral("ohne-wk.ck3"),
@@ -363,7 +387,8 @@ TEST_F(MainWindowTest, CrackWidthClassZeroOpensWithoutAChoiceAndWithoutAReinforc
     EXPECT_EQ(form->Label2[0]->text(), QStringLiteral("fct,eff = 1,30 N/mm²"));
     EXPECT_EQ(form->Label2[2]->text(), QStringLiteral("k = 0,80"));
     EXPECT_EQ(form->Label2[3]->text(), QStringLiteral(" "));
-    EXPECT_EQ(form->Label2[4]->text(), QStringLiteral(" "));
+    EXPECT_EQ(form->Label2[4]->text(), QStringLiteral("Nachweis nicht möglich: keine zulässige Rissweite wk!"));
+    EXPECT_EQ(form->Label2[5]->text(), QString());
 }
 
 // A file with a value that no list of the window holds is refused
@@ -415,9 +440,19 @@ TEST_F(MainWindowTest, DamagedFileIsRefusedAndThePositionStays)
         EXPECT_TRUE(state.suite.project.CurrentFileName.str().isEmpty()) << c.name;
         EXPECT_EQ(readAll(path), c.bytes) << c.name;
     }
-    // So Save asks for one and writes neither file unasked.
-    dialogs->cancelFile();
+    // So Save, the open dialog still holding the refused name, has no name to
+    // write under: it fails with its message, asks for no name and writes
+    // neither file.
+    ASSERT_FALSE(form->CmDialog1.FileName.isEmpty());
+    form->DataSaved = 1;
+    const std::size_t asked = dialogs->fileRequests().size();
+    messages.expect(QStringLiteral("Die Position hat keinen Dateinamen."));
     form->mnuFSave_Click();
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(dialogs->fileRequests().size(), asked);
+    EXPECT_EQ(form->DataSaved, 0);
+    EXPECT_TRUE(form->PendingFileCommand.isEmpty());
+    EXPECT_EQ(form->windowTitle(), open);
     EXPECT_EQ(readAll(file(QStringLiteral("ds.ck3"))), QByteArray(good).replace("16,2", "x,2"));
     EXPECT_EQ(readAll(open), good);
 }
@@ -507,6 +542,36 @@ TEST_F(MainWindowTest, SaveAsProposesPositionAndText)
     EXPECT_EQ(form->DataSaved, 1);
 }
 
+// Save as writes the new position without giving the open dialog its name:
+// the next Save still asks through the save dialog, which proposes no name
+// since the position has one, and writes under the name chosen there.
+TEST_F(MainWindowTest, SaveAfterSaveAsOfANewPositionAsksThroughTheDialog)
+{
+    ASSERT_TRUE(form->CmDialog1.FileName.isEmpty());
+    const QString first = file(QStringLiteral("erste.ck3"));
+    form->mnuFSaveAs_Click();
+    auto* d = openWindow<common::ProjectDataDialog>();
+    ASSERT_NE(d, nullptr);
+    dialogs->answerFile(first);
+    d->ComEnde->click();
+    settle();
+    ASSERT_TRUE(QFile::exists(first));
+    EXPECT_TRUE(form->CmDialog1.FileName.isEmpty());
+
+    form->Textbox1[0]->setValue(30);
+    form->ReadInputs();
+    const QString second = file(QStringLiteral("zweite.ck3"));
+    dialogs->answerFile(second);
+    form->mnuFSave_Click();
+    EXPECT_EQ(dialogs->pending(), 0);
+    ASSERT_EQ(dialogs->fileRequests().size(), 2u);
+    EXPECT_TRUE(dialogs->fileRequests().back().fileName.isEmpty());
+    EXPECT_TRUE(QFile::exists(second));
+    EXPECT_TRUE(readAll(second).startsWith("30\r\n"));
+    EXPECT_TRUE(readAll(first).startsWith("50\r\n"));
+    EXPECT_EQ(form->windowTitle(), second);
+}
+
 TEST_F(MainWindowTest, SystemCloseAsksToSaveThenToEnd)
 {
     form->show();
@@ -590,16 +655,18 @@ TEST(MainWindowStart, MissingHandedOverFileLeavesNoNameForTheNextSave)
         Form1 form(state);
         form.load();
         EXPECT_TRUE(state.suite.project.CurrentFileName.str().isEmpty());
-        // Save asks for a name; cancelled, nothing is written anywhere.
-        dialogs.cancelFile();
+        // The open dialog holds the handed-over name, so Save writes at once,
+        // and without a name of the position it fails: no dialog, no file.
+        form.DataSaved = 1;
+        messages.expect(QStringLiteral("Die Position hat keinen Dateinamen."));
         form.mnuFSave_Click();
+        EXPECT_EQ(messages.pending(), 0);
+        EXPECT_TRUE(dialogs.fileRequests().empty());
+        EXPECT_EQ(form.DataSaved, 0);
+        EXPECT_FALSE(QFile::exists(pos));
         EXPECT_FALSE(QFile::exists(QStringLiteral(".ck3")));
         EXPECT_FALSE(QFile::exists(platform::test::testProgramFolder() + QStringLiteral(".ck3")));
         EXPECT_NE(form.windowTitle(), QStringLiteral(".ck3"));
-        // Named in the dialog, the position is saved under that name.
-        dialogs.answerFile(platform::test::testProgramFolder() + QStringLiteral("neu"));
-        form.mnuFSave_Click();
-        EXPECT_TRUE(QFile::exists(platform::test::testProgramFolder() + QStringLiteral("neu.ck3")));
         form.DataSaved = 1;
         state.suite.CloseConfirmed = true;
     }
@@ -630,6 +697,35 @@ TEST_F(MainWindowTest, EnterInTheWidthListAddsNoEntry)
     EXPECT_EQ(form->ComboWk->count(), 6);
     EXPECT_EQ(form->ComboWk->currentText(), QStringLiteral("0,33"));
     EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+// The bar: " &Datei", " Pro&jektdaten" as a command of its own and
+// " &Optionen", with an empty, disabled spacer between each two.
+TEST_F(MainWindowTest, ProjectDataIsACommandOnTheMenuBar)
+{
+    const QList<QAction*> bar = form->menuBar()->actions();
+    QStringList captions;
+    for (QAction* a : bar)
+        captions << a->text();
+    ASSERT_EQ(captions, QStringList({QStringLiteral(" &Datei"), QString(), QStringLiteral(" Pro&jektdaten"), QString(),
+                                     QStringLiteral(" &Optionen")}));
+    for (int i : {1, 3})
+        EXPECT_FALSE(bar[i]->isEnabled()) << i;
+    EXPECT_EQ(bar[2]->menu(), nullptr);
+    QStringList options;
+    for (QAction* a : bar[4]->menu()->actions())
+        options << a->text();
+    EXPECT_EQ(options, QStringList({QStringLiteral("&Einstellungen"), QStringLiteral("&Drucker einrichten"),
+                                    QStringLiteral("Comp&uterkonfiguration"), QStringLiteral("&Taschenrechner")}));
+    for (QAction* a : bar[0]->menu()->actions())
+        EXPECT_NE(a->text(), QStringLiteral("Pro&jektdaten"));
+
+    form->show();
+    bar[2]->trigger();
+    auto* d = openWindow<common::ProjectDataDialog>();
+    ASSERT_NE(d, nullptr);
+    d->ComEnde->click();
+    settle();
 }
 
 TEST_F(MainWindowTest, MessagesOfTheWindow)

@@ -8,6 +8,7 @@
 #include "platform/ui/recording_canvas.h"
 
 #include <QProcess>
+#include <cmath>
 #include <cstdlib>
 #include <QStandardPaths>
 
@@ -158,8 +159,31 @@ TEST(ResultPrint, BendingRestraintAndCompression)
     EXPECT_EQ(second.findText(QStringLiteral("Einzelrissbild")), nullptr);
 }
 
+// A tensioned section without an effective area (Ac,eff = -0,002 m², worked
+// by hand in the calculation's tests) is no compressed one: the page says
+// that no result could be found.
+TEST(ResultPrint, AnEffectiveAreaOfNoneIsNoCompressedSection)
+{
+    CrackInputs in;
+    in.RestraintKind = 3;
+    in.ConcreteAge = 2;
+    in.SectionHeight = 5;
+    in.SectionWidth = 100;
+    in.AxisDistance = 2.4;
+    in.BarDiameter = 60;
+    in.DesignMoment = 50;
+    CrackState st = computed(in);
+    RecordingCanvas page = RecordingCanvas::printerPage();
+    common::SettingsFiles files(common::SettingsForm::Long);
+    printResultPage(page, st, QImage(), files);
+    expectAt(page, QStringLiteral("Keine Berechnung möglich: Eingabewerte prüfen!"), 20, 137);
+    for (const char* gone : {"überdrückt", "min.As", "Fs = "})
+        EXPECT_EQ(page.findText(QString::fromUtf8(gone)), nullptr) << gone;
+}
+
 // Without a permitted crack width the page holds every value that does not
-// need it; the steel stress, the reinforcement and the spacing stay off it.
+// need it; the steel stress, the reinforcement and the spacing stay off it,
+// and the reinforcement's place says why.
 TEST(ResultPrint, WithoutACrackWidthTheSteelIsLeftOut)
 {
     common::SettingsFiles files(common::SettingsForm::Long);
@@ -174,8 +198,17 @@ TEST(ResultPrint, WithoutACrackWidthTheSteelIsLeftOut)
     expectAt(page, QStringLiteral("Ac,eff = 0,125 m²"), 100, 144);
     expectAt(page, QStringLiteral("k = 0,80"), 20, 151);
     expectAt(page, QStringLiteral("Ermittlung der Stahlspannung über direkte Berechnung, nicht über Tabelle für ds*!"), 20, 165);
+    const QString note = QStringLiteral("Nachweis nicht möglich: keine zulässige Rissweite wk!");
+    expectAt(page, note, 20, 175);
+    ASSERT_NE(textAt(page, note), nullptr);
+    EXPECT_TRUE(textAt(page, note)->font.bold);
     for (const char* gone : {"SigmaS", "min.As", "(= Ø", "Keine Berechnung"})
         EXPECT_EQ(page.findText(QString::fromUtf8(gone)), nullptr) << gone;
+    // Per metre nothing stands in the place of the spacing.
+    for (const RecordedPrimitive& p : page.primitives())
+        EXPECT_FALSE(p.kind == RecordedPrimitive::Kind::Text && std::abs(p.p1.x() - 152) < 1e-6
+                     && std::abs(p.p1.y() - 175) < 1e-6)
+            << p.text.toStdString();
 
     // The bare diameter of a narrow section needs no crack width.
     in.SectionWidth = 30;
@@ -183,6 +216,7 @@ TEST(ResultPrint, WithoutACrackWidthTheSteelIsLeftOut)
     RecordingCanvas narrow = RecordingCanvas::printerPage();
     printResultPage(narrow, st, QImage(), files);
     expectAt(narrow, QStringLiteral("Ø12"), 152, 175);
+    expectAt(narrow, note, 20, 175);
     EXPECT_EQ(narrow.findText(QStringLiteral("min.As")), nullptr);
 
     // Bending: C25/30, h 50, b 30, d1 5, ds 16, Md 100 (hand values in the
@@ -200,13 +234,14 @@ TEST(ResultPrint, WithoutACrackWidthTheSteelIsLeftOut)
     expectAt(bending, QStringLiteral("Fcr = 130,50 kN"), 20, 151);
     expectAt(bending, QStringLiteral("Ac,eff = 0,0435 m²"), 20, 158);
     expectAt(bending, QStringLiteral("Ø16"), 160, 172);
+    expectAt(bending, note, 20, 172);
     EXPECT_EQ(bending.findText(QStringLiteral("min.As")), nullptr);
     EXPECT_EQ(bending.findText(QStringLiteral("Keine Berechnung")), nullptr);
 }
 
 // A width of 0 (only a file gives one): the page holds what does not need
 // it (hand values in the calculation's tests), and neither the areas nor the
-// steel.
+// steel, whose place names the width.
 TEST(ResultPrint, WithoutAWidthOnlyWhatNeedsItIsLeftOut)
 {
     common::SettingsFiles files(common::SettingsForm::Long);
@@ -218,6 +253,8 @@ TEST(ResultPrint, WithoutAWidthOnlyWhatNeedsItIsLeftOut)
     expectAt(page, QStringLiteral("fct,eff = 1,30 N/mm²"), 20, 137);
     expectAt(page, QStringLiteral("kc = 1,00"), 20, 144);
     expectAt(page, QStringLiteral("k = 0,80"), 20, 151);
+    const QString note = QStringLiteral("Nachweis nicht möglich: Abmessung 0 oder kleiner (b)!");
+    expectAt(page, note, 20, 175);
     for (const char* gone : {"Ac,t", "Ac,eff", "SigmaS", "min.As", "(= Ø", "Keine Berechnung"})
         EXPECT_EQ(page.findText(QString::fromUtf8(gone)), nullptr) << gone;
 
@@ -232,6 +269,7 @@ TEST(ResultPrint, WithoutAWidthOnlyWhatNeedsItIsLeftOut)
     printResultPage(bending, st, QImage(), files);
     expectAt(bending, QStringLiteral("fct,eff = 3,00 N/mm²"), 20, 137);
     expectAt(bending, QStringLiteral("Fs = 222,22 kN"), 20, 144);
+    expectAt(bending, note, 20, 172);
     for (const char* gone : {"Fcr", "Ac,eff", "min.As", "Keine Berechnung"})
         EXPECT_EQ(bending.findText(QString::fromUtf8(gone)), nullptr) << gone;
 }

@@ -96,8 +96,9 @@ TEST_F(ResultViewTest, BendingBlock)
                 t.contains(QStringLiteral(" cm² (abgeschl. Rissbild bei Fs >= Fcr)")));
 }
 
-// Without a permitted crack width the lines of the steel stress and the
-// reinforcement stand empty and the spacing is left out; the rest is shown.
+// Without a permitted crack width the line of the steel stress stands empty,
+// the reinforcement's line says why it is missing and the spacing is left
+// out; the rest is shown.
 TEST_F(ResultViewTest, WithoutACrackWidthTheSteelLinesStandEmpty)
 {
     // C20/25, h 30, b 100, d1 5: fct,eff = 0,5 · 2,2 = 1,10; Act = 1,0 · 0,15 m²;
@@ -113,7 +114,8 @@ TEST_F(ResultViewTest, WithoutACrackWidthTheSteelLinesStandEmpty)
     QString t = open()->Rbox1->Text();
     EXPECT_TRUE(t.contains(QStringLiteral("---------\nfct,eff = 1,10 N/mm²\nAc,t = 0,150 m²\nkc = 1,00\n"
                                           "Ac,eff = 0,125 m²\nk = 0,80\n\nErmittlung der Stahlspannung")));
-    EXPECT_TRUE(t.endsWith(QStringLiteral("ds*!") + QString(9, QLatin1Char('\n'))));
+    const QString note = QStringLiteral("Nachweis nicht möglich: keine zulässige Rissweite wk!");
+    EXPECT_TRUE(t.endsWith(QStringLiteral("ds*!\n\n") + note + QString(7, QLatin1Char('\n'))));
     for (const char* gone : {"SigmaS", "min.As", "entspricht", "Keine Berechnung"})
         EXPECT_FALSE(t.contains(QString::fromUtf8(gone))) << gone;
     form->resultView()->ComEnde->click();
@@ -124,15 +126,16 @@ TEST_F(ResultViewTest, WithoutACrackWidthTheSteelLinesStandEmpty)
     form->Option3[2]->setValue(true);
     t = open()->Rbox1->Text();
     EXPECT_TRUE(t.contains(QStringLiteral("---------\nfct,eff = 3,00 N/mm²\nFs = 200,00 kN\nFcr = 366,00 kN\n"
-                                          "Ac,eff = 0,1220 m²") + QString(8, QLatin1Char('\n'))));
-    EXPECT_TRUE(t.endsWith(QStringLiteral(" m²") + QString(8, QLatin1Char('\n'))));
+                                          "Ac,eff = 0,1220 m²\n")
+                           + note + QString(7, QLatin1Char('\n'))));
+    EXPECT_TRUE(t.endsWith(note + QString(7, QLatin1Char('\n'))));
     for (const char* gone : {"min.As", "entspricht", "Keine Berechnung"})
         EXPECT_FALSE(t.contains(QString::fromUtf8(gone))) << gone;
 }
 
-// A width of 0 (only a file gives one): the lines of Act, Ac,eff, the steel
-// stress and the reinforcement stand empty; fct,eff = 0,5 · 2,2 = 1,10,
-// kc = 1,00 and k = 0,80 (h 30) need no width.
+// A width of 0 (only a file gives one): the lines of Act, Ac,eff and the
+// steel stress stand empty and the reinforcement's line names the width;
+// fct,eff = 0,5 · 2,2 = 1,10, kc = 1,00 and k = 0,80 (h 30) need no width.
 TEST_F(ResultViewTest, WithoutAWidthItsLinesStandEmpty)
 {
     form->Textbox1[0]->setValue(30);
@@ -144,6 +147,7 @@ TEST_F(ResultViewTest, WithoutAWidthItsLinesStandEmpty)
     const QString t = open()->Rbox1->Text();
     EXPECT_TRUE(t.contains(QStringLiteral("---------\nfct,eff = 1,10 N/mm²\n\nkc = 1,00\n\nk = 0,80\n\n"
                                           "Ermittlung der Stahlspannung")));
+    EXPECT_TRUE(t.contains(QStringLiteral("ds*!\n\nNachweis nicht möglich: Abmessung 0 oder kleiner (b)!\n")));
     for (const char* gone : {"Ac,t", "Ac,eff", "SigmaS", "min.As", "entspricht", "Keine Berechnung"})
         EXPECT_FALSE(t.contains(QString::fromUtf8(gone))) << gone;
 }
