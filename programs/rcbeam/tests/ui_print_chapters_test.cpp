@@ -407,31 +407,76 @@ TEST(PrintedLineDiagrams, MomentAndShearLabels)
 // A failed plate joint design prints the asv block with its shear line, and
 // its message in place of the joint line, whose values past the stop were
 // never designed.
-TEST(PrintedLineDiagrams, FailedJointDesignPrintsItsMessageInPlaceOfTheJointLine)
+// A plate joint design that stopped in span 2 keeps what it designed in
+// span 1: its joint line, labels and legend are printed; span 2, whose
+// values stop half-way, prints none, and the message stands below the axis.
+// Stopped in span 1, nothing of the joint line is printed.
+TEST(PrintedLineDiagrams, FailedJointDesignPrintsTheMembersDesignedBeforeTheStop)
 {
-    PrintedBeam b(twoSpans());
-    b.m.SectionType = 2;
-    b.m.CheckJoint = -1;
-    b.d.JointCheckApplies = true;
-    b.d.JointCheckAborted = 1;
-    b.d.JointAbortMessage =
-        QStringLiteral("Tragfähigkeit der Betondruckstreben bei Verbundfuge überschritten(vRdj,max) in Feld 2 überschritten! ");
-    BeamPrintout p = b.printout();
-    PrintShearSteelDiagram(p);
-    EXPECT_EQ(b.text(QStringLiteral("asv - Linie / Fugenbewehrung [cm²/m²]")).p1, QPointF(20, 30));
-    const RecordedPrimitive message = b.text(QStringLiteral("Tragfähigkeit der Betondruckstreben"));
-    EXPECT_EQ(message.text, b.d.JointAbortMessage);
-    EXPECT_EQ(message.p1, QPointF(20, 36));
-    EXPECT_TRUE(b.texts(QStringLiteral("Fugenbewehrung")).empty()) << "the joint legend";
-    bool axis = false;
-    for (const RecordedPrimitive& r : b.c.primitives()) {
-        if (r.kind != RecordedPrimitive::Kind::Line)
-            continue;
-        axis = axis || (r.drawWidth == 4 && r.p1.y() == 71 && r.p2.y() == 71);
-        EXPECT_NE(r.color, platform::QBColor(9)) << "a joint line";
+    for (const int stop : {1, 2}) {
+        SCOPED_TRACE(stop);
+        PrintedBeam b(twoSpans());
+        b.m.SectionType = 2;
+        b.m.CheckJoint = -1;
+        b.m.GraphicValuesOn = 1;
+        auto& d = b.d;
+        d.JointCheckApplies = true;
+        d.SpanHasFlange.redim(Bounds{1, 2});
+        d.SpanHasFlange(1) = d.SpanHasFlange(2) = -1;
+        d.CantileverHasFlange.redim(Bounds{1, 2});
+        d.JointSteelLine.redim(Bounds{1, 4}, Bounds{0, PointCount});
+        for (int j = 0; j <= PointCount; ++j) {
+            d.JointSteelLine(1, j) = stop > 1 ? 3 : 0;
+            d.JointSteelLine(2, j) = j < 250 ? 7 : 0;
+        }
+        d.MaxShearSteel = std::max(d.MaxShearSteel, 7.0);
+        d.JointCheckAborted = 1;
+        d.JointAbortMember = stop;
+        d.JointAbortMessage = QStringLiteral(
+                                  "Tragfähigkeit der Betondruckstreben bei Verbundfuge überschritten(vRdj,max) in Feld ")
+            + QString::number(stop) + QStringLiteral(" überschritten! ");
+        BeamPrintout p = b.printout();
+        PrintShearSteelDiagram(p);
+        EXPECT_EQ(b.text(QStringLiteral("asv - Linie / Fugenbewehrung [cm²/m²]")).p1, QPointF(20, 30));
+        // Axis at 30 + 41 mm; the message 4 mm below it.
+        const RecordedPrimitive message = b.text(QStringLiteral("Tragfähigkeit der Betondruckstreben"));
+        EXPECT_EQ(message.text, d.JointAbortMessage);
+        EXPECT_EQ(message.p1, QPointF(20, 75));
+        // Span 1 runs from x 20 to 100 mm of the 12 m beam, span 2 on to 180.
+        int legend = 0, jointLines = 0;
+        for (const RecordedPrimitive& r : b.c.primitives()) {
+            if (r.kind != RecordedPrimitive::Kind::Line || r.color != platform::QBColor(9))
+                continue;
+            if (r.p1 == QPointF(100, 38) && r.p2 == QPointF(120, 38)) {
+                ++legend;
+                continue;
+            }
+            ++jointLines;
+            EXPECT_LE(std::max(r.p1.x(), r.p2.x()), 100 + 1e-9) << "a joint line in span 2";
+        }
+        const auto legendText = b.texts(QStringLiteral("Fugenbewehrung"));
+        const auto threes = b.texts(QStringLiteral("3,0"));
+        EXPECT_TRUE(b.texts(QStringLiteral("7,0")).empty());
+        if (stop == 1) {
+            EXPECT_EQ(legend, 0);
+            EXPECT_EQ(jointLines, 0);
+            EXPECT_TRUE(legendText.empty());
+            EXPECT_TRUE(threes.empty());
+        } else {
+            EXPECT_EQ(legend, 1);
+            EXPECT_GT(jointLines, PointCount);
+            ASSERT_EQ(legendText.size(), 1u);
+            EXPECT_EQ(legendText[0].p1, QPointF(125, 36));
+            // First support and the support after span 1, 1 mm to the right.
+            ASSERT_EQ(threes.size(), 2u);
+            EXPECT_EQ(threes[0].color, platform::QBColor(9));
+            std::vector<double> xs{threes[0].p1.x(), threes[1].p1.x()};
+            std::sort(xs.begin(), xs.end());
+            EXPECT_DOUBLE_EQ(xs[0], 21);
+            EXPECT_DOUBLE_EQ(xs[1], 101);
+        }
+        EXPECT_EQ(p.PrintLineY, 110);
     }
-    EXPECT_TRUE(axis);
-    EXPECT_EQ(p.PrintLineY, 110);
 }
 
 // Without cantilevers the end-support labels of the As block take the
