@@ -100,13 +100,14 @@ struct PrintFrame {
         if (spreadLabels) {
             // Labels of one line that meet (a span's largest value at the
             // support that is labelled already) would print into each other
-            // or read as one number: the same value is printed once, another
-            // one a gap after it. Labels closer than the gap count as meeting.
-            constexpr double gap = 1;
+            // or read as one number: a label is moved a gap after the one it
+            // meets. Labels closer than the gap count as meeting; one that
+            // stands exactly on an equal one is that one already.
+            constexpr double gap = 1, same = 1e-9;
             const double width = c.TextWidth(text), height = c.TextHeight(text);
             for (const Placed& q : placed)
                 if (std::abs(q.y - y) < height && x < q.x + q.width + gap && q.x < x + width + gap) {
-                    if (q.text == text)
+                    if (q.text == text && std::abs(q.x - x) < same && std::abs(q.y - y) < same)
                         return;
                     x = q.x + q.width + gap;
                 }

@@ -795,9 +795,11 @@ TEST(PrintedLineDiagrams, EndSupportLabels)
     }
 }
 
-// Two 6 m spans: the largest hogging steel of both spans lies at the middle
-// support, where the support's own label stands at X(6) + 1 = 20 + 160 · 6 / 12
-// + 1 = 101 mm; the value is printed there once, not three times over itself.
+// Two 6 m spans: span 2's largest bottom steel lies at its start, the
+// middle support, where the support's own label stands at X(6) + 1 = 20 +
+// 160 · 6 / 12 + 1 = 101 mm; the value is printed there once, not twice over
+// itself. Span 1's equal largest value at 5,88 m (99,4 mm) only meets it
+// and is moved after it.
 TEST(PrintedLineDiagrams, SteelLabelsThatMeetArePrintedOnce)
 {
     PrintedBeam b(beam({6, 6}, 20, 10, 30, 70));
@@ -807,12 +809,18 @@ TEST(PrintedLineDiagrams, SteelLabelsThatMeetArePrintedOnce)
     const double support = b.d.RequiredSteelLine(1, PointCount, 1);
     ASSERT_GT(support, 0);
     const QString label = platform::formatNumber(support, "0.0");
-    std::vector<RecordedPrimitive> atSupport;
+    ASSERT_EQ(b.d.SpanSteelMaxima(2, 2, 1), 0);
+    ASSERT_EQ(platform::formatNumber(b.d.SpanSteelMaxima(2, 1, 1), "0.0"), label);
+    ASSERT_EQ(platform::formatNumber(b.d.SpanSteelMaxima(1, 1, 1), "0.0"), label);
+    std::vector<RecordedPrimitive> atSupport, near;
     for (const RecordedPrimitive& r : b.texts(label))
-        if (r.text == label && std::abs(r.p1.x() - 101) < 5)
+        if (r.text == label && r.p1.x() == 101)
             atSupport.push_back(r);
+        else if (r.text == label && std::abs(r.p1.x() - 101) < 10)
+            near.push_back(r);
     ASSERT_EQ(atSupport.size(), 1u);
-    EXPECT_EQ(atSupport[0].p1.x(), 101);
+    ASSERT_EQ(near.size(), 1u);
+    EXPECT_GT(near[0].p1.x(), 101 + 3);
     // No two labels of the diagram print into each other.
     std::vector<RecordedPrimitive> labels;
     for (const RecordedPrimitive& r : b.c.primitives())
@@ -824,6 +832,30 @@ TEST(PrintedLineDiagrams, SteelLabelsThatMeetArePrintedOnce)
                 EXPECT_GT(std::abs(labels[i].p1.x() - labels[k].p1.x()), 3) << qPrintable(labels[i].text) << " / "
                                                                           << qPrintable(labels[k].text);
             }
+}
+
+// The largest bottom steel of span 1, 5,5 at 5,9 m, labelled at
+// X(5,9) + 1 = 20 + 160 · 5,9 / 12 + 1 = 99,67 mm, meets the equal label of
+// the middle support at 101 mm without standing on it: it is moved after
+// that one, not dropped.
+TEST(PrintedLineDiagrams, AnEqualLabelNearbyIsMovedNotDropped)
+{
+    PrintedBeam b(twoSpans());
+    b.m.GraphicValuesOn = 1;
+    auto& d = b.d;
+    d.RequiredSteelLine(1, PointCount, 1) = 5.5;
+    d.SpanSteelMaxima(1, 1, 1) = 5.5;
+    d.SpanSteelMaxima(1, 2, 1) = 5.9;
+    BeamPrintout p = b.printout();
+    PrintRequiredSteelDiagram(p);
+    std::vector<RecordedPrimitive> labels;
+    for (const RecordedPrimitive& r : b.texts(QStringLiteral("5,5")))
+        if (r.text == QStringLiteral("5,5"))
+            labels.push_back(r);
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_DOUBLE_EQ(labels[0].p1.x(), 101);
+    EXPECT_EQ(labels[1].p1.y(), labels[0].p1.y());
+    EXPECT_GT(labels[1].p1.x(), 101 + 3);
 }
 
 // A single 7 m span, 30/70, g 30, q 15 kN/m: the asv line's largest value of
