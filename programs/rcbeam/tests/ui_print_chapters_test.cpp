@@ -479,6 +479,33 @@ TEST(PrintedLineDiagrams, FailedJointDesignPrintsTheMembersDesignedBeforeTheStop
     }
 }
 
+// A print picture of the dialog's largest height, 240 mm, begins at 45 on
+// a new page and would end at 285, under the footer box at 274: it is
+// scaled by (272 - 45) / 240 to end at 272, its 50 mm width to 47,29 mm.
+TEST(PrintSystemValuesPicture, ATallPictureEndsAboveTheFooter)
+{
+    PrintedBeam b(twoSpans());
+    b.m.PrintPicturePath = QStringLiteral("bild.png");
+    b.m.PrintPictureWidth = 50;
+    b.m.PrintPictureHeight = common::Cell(240.0);
+    BeamPrintout p = b.printout();
+    p.opt.PrintTrueDimensionGraphic = p.opt.PrintEffectiveWidthGraphic = false;
+    p.opt.PrintRemarksAndPicture = true;
+    QImage picture(10, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    p.printPicture = picture;
+    PrintSystemValues(p);
+    std::vector<RecordedPrimitive> pictures;
+    for (const RecordedPrimitive& r : b.c.primitives())
+        if (r.kind == RecordedPrimitive::Kind::Picture && r.pictureSize == QSizeF(10, 20))
+            pictures.push_back(r);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].page, 2);
+    EXPECT_EQ(pictures[0].p1, QPointF(20, 45));
+    EXPECT_NEAR(pictures[0].p2.y(), 272, 1e-9);
+    EXPECT_NEAR(pictures[0].p2.x() - 20, 50 * 227.0 / 240, 1e-9);
+}
+
 // Without cantilevers the end-support labels of the As block take the
 // values of the end spans.
 TEST(PrintedLineDiagrams, RequiredSteelLabelsWithoutCantilevers)
