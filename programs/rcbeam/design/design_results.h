@@ -59,6 +59,7 @@ struct DesignResults {
     int JointCheckAborted = 0;
     bool JointStrutCapacityExceeded = false;
     QString JointAbortMessage; // the plate check's stop, to show
+    int JointAbortMember = 0;  // the member it stopped in: span, n + 1 left, n + 2 right cantilever
     double JointMu = 0, JointCj = 0, JointNu = 0;
 
     // --- flange shear of T-beams

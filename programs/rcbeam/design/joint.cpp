@@ -31,6 +31,7 @@ void clearJoint(const Model& m, DesignResults& d)
     d.JointCheckAborted = 0;
     d.JointStrutCapacityExceeded = false;
     d.JointAbortMessage.clear();
+    d.JointAbortMember = 0;
 }
 
 class JointRun {
@@ -148,6 +149,7 @@ bool JointRun::span(int i)
             if (strutFails(mat, v, z)) {
                 if (plate_) {
                     d_.JointCheckAborted = 1;
+                    d_.JointAbortMember = i;
                     d_.JointAbortMessage
                         = QStringLiteral(
                               "Tragfähigkeit der Betondruckstreben bei Verbundfuge überschritten(vRdj,max) in "
@@ -222,6 +224,7 @@ bool JointRun::cantilever(int side)
             if (strutFails(mat, v, z)) {
                 if (plate_) {
                     d_.JointCheckAborted = 1;
+                    d_.JointAbortMember = mem;
                     d_.JointAbortMessage = side == 1
                         ? QStringLiteral("Tragfähigkeit der Betondruckstreben in der Verbundfuge (vRdj,max) am "
                                          "linken Kragarm überschritten! ")

@@ -561,7 +561,7 @@ void Zeichnen3(Canvas& c, const GraphicInput& in)
         const bool leftJoint = flag(d.CantileverHasFlange, 1), rightJoint = flag(d.CantileverHasFlange, 2);
         auto spanJoint = [&](int i) { return flag(d.SpanHasFlange, i); };
         drawJointSteelLine(f, sl, d, [&f](int i) { return f.s(i); }, green,
-                           [](auto&& s) { beams::graphics::step(s); });
+                           [](auto&& s) { beams::graphics::step(s); }, [](int) { return true; });
         if (m.GraphicValuesOn == 1) {
             labelFont();
             for (int i = 1; i <= n - 1; ++i)

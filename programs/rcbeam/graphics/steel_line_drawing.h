@@ -53,17 +53,19 @@ void drawSteelLine(Frame& f, const Scale& sl, const Value& value, bool upward, b
 // The joint reinforcement line of the shear steel diagram, as the screen and
 // the printout draw it: the cantilevers and spans with a flange, with the
 // verticals at their supports. spanStart(i) is the left support of span i;
-// step runs one drawing step the way the screen or the printout does.
-template <class Frame, class Scale, class SpanStart, class Step>
+// step runs one drawing step the way the screen or the printout does;
+// designed(member) tells which members the joint design reached.
+template <class Frame, class Scale, class SpanStart, class Step, class Designed>
 void drawJointSteelLine(Frame& f, const Scale& sl, const DesignResults& d, SpanStart spanStart,
-                        platform::ColorValue colour, Step step)
+                        platform::ColorValue colour, Step step, Designed designed)
 {
     auto& c = f.c;
     const int n = f.n;
     const auto& js = d.JointSteelLine;
     auto flag = [](const Array<std::int16_t, 1>& a, int k) { return a.inRange(k) && a(k) != 0; };
-    const bool leftJoint = flag(d.CantileverHasFlange, 1), rightJoint = flag(d.CantileverHasFlange, 2);
-    auto spanJoint = [&](int i) { return flag(d.SpanHasFlange, i); };
+    const bool leftJoint = flag(d.CantileverHasFlange, 1) && designed(n + 1),
+               rightJoint = flag(d.CantileverHasFlange, 2) && designed(n + 2);
+    auto spanJoint = [&](int i) { return flag(d.SpanHasFlange, i) && designed(i); };
     if (f.Ll > 0)
         step([&] {
             f.moveTo(f.X(0), sl.y0);

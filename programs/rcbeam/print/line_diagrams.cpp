@@ -100,13 +100,14 @@ struct PrintFrame {
         if (spreadLabels) {
             // Labels of one line that meet (a span's largest value at the
             // support that is labelled already) would print into each other
-            // or read as one number: the same value is printed once, another
-            // one a gap after it. Labels closer than the gap count as meeting.
-            constexpr double gap = 1;
+            // or read as one number: a label is moved a gap after the one it
+            // meets. Labels closer than the gap count as meeting; one that
+            // stands exactly on an equal one is that one already.
+            constexpr double gap = 1, same = 1e-9;
             const double width = c.TextWidth(text), height = c.TextHeight(text);
             for (const Placed& q : placed)
                 if (std::abs(q.y - y) < height && x < q.x + q.width + gap && q.x < x + width + gap) {
-                    if (q.text == text)
+                    if (q.text == text && std::abs(q.x - x) < same && std::abs(q.y - y) < same)
                         return;
                     x = q.x + q.width + gap;
                 }
@@ -522,38 +523,49 @@ void PrintShearSteelDiagram(BeamPrintout& p)
     if (m.SectionType == 1 && m.MinimumReinforcement)
         minimumSteel(f, sl, d.MemberMinimumShearSteel, n, false, -3, m.GraphicValuesOn == 1);
 
-    if (d.JointCheckAborted == 1) {
-        // The joint design stopped: its message stands in place of the joint
-        // line, whose values past the stop were never designed.
-        f.labelFont(10);
-        f.c.setFontName(QStringLiteral("Arial"));
-        printAt(c, 20, f.top + 6, d.JointAbortMessage);
-    } else if (m.CheckJoint != 0 && d.JointCheckApplies) {
-        const auto blue = colour(9);
-        c.setDrawStyle(platform::vbSolid);
-        c.setDrawWidth(1);
-        c.Line(100, f.top + 8, 120, f.top + 8, blue);
-        f.labelFont(8, 9);
-        f.c.setFontName(QStringLiteral("Arial"));
-        printAt(c, 125, f.top + 6, QStringLiteral("Fugenbewehrung"));
+    // A stopped plate joint design leaves the member it stopped in and those
+    // after it without values; the members designed before keep theirs.
+    const bool aborted = d.JointCheckAborted == 1;
+    auto designed = [&](int member) { return !aborted || member < d.JointAbortMember; };
+    if (m.CheckJoint != 0 && d.JointCheckApplies) {
         const auto& js = d.JointSteelLine;
         auto flag = [](const Array<std::int16_t, 1>& a, int k) { return a.inRange(k) && a(k) != 0; };
-        const bool leftJoint = flag(d.CantileverHasFlange, 1), rightJoint = flag(d.CantileverHasFlange, 2);
-        auto spanJoint = [&](int i) { return flag(d.SpanHasFlange, i); };
-        drawJointSteelLine(f, sl, d, [&f](int i) { return f.a(i); }, blue,
-                           [](auto&& s) { common::step(s); });
-        if (m.GraphicValuesOn == 1) {
+        const bool leftJoint = flag(d.CantileverHasFlange, 1) && designed(n + 1),
+                   rightJoint = flag(d.CantileverHasFlange, 2) && designed(n + 2);
+        auto spanJoint = [&](int i) { return flag(d.SpanHasFlange, i) && designed(i); };
+        bool anyJoint = leftJoint || rightJoint;
+        for (int i = 1; i <= n; ++i)
+            anyJoint = anyJoint || spanJoint(i);
+        if (anyJoint) {
+            const auto blue = colour(9);
+            c.setDrawStyle(platform::vbSolid);
+            c.setDrawWidth(1);
+            c.Line(100, f.top + 8, 120, f.top + 8, blue);
             f.labelFont(8, 9);
-            for (int i = 1; i <= n - 1; ++i)
-                if (spanJoint(i))
-                    step([&] { f.label(f.X(f.e(i)) + 1, sl.up(js(i, PointCount)) - 5, js(i, PointCount), "0.0"); });
-            if (spanJoint(1) || leftJoint)
-                step([&] { f.label(f.X(f.Ll) + 1, sl.up(js(1, 0)) - 5, js(1, 0), "0.0"); });
-            if (spanJoint(n) || rightJoint)
-                step([&] {
-                    f.label(f.X(f.lastSupport()) + 1, sl.up(js(n, PointCount)) - 5, js(n, PointCount), "0.0");
-                });
+            f.c.setFontName(QStringLiteral("Arial"));
+            printAt(c, 125, f.top + 6, QStringLiteral("Fugenbewehrung"));
+            drawJointSteelLine(f, sl, d, [&f](int i) { return f.a(i); }, blue,
+                               [](auto&& s) { common::step(s); }, designed);
+            if (m.GraphicValuesOn == 1) {
+                f.labelFont(8, 9);
+                for (int i = 1; i <= n - 1; ++i)
+                    if (spanJoint(i))
+                        step([&] { f.label(f.X(f.e(i)) + 1, sl.up(js(i, PointCount)) - 5, js(i, PointCount), "0.0"); });
+                if (spanJoint(1) || leftJoint)
+                    step([&] { f.label(f.X(f.Ll) + 1, sl.up(js(1, 0)) - 5, js(1, 0), "0.0"); });
+                if (spanJoint(n) || rightJoint)
+                    step([&] {
+                        f.label(f.X(f.lastSupport()) + 1, sl.up(js(n, PointCount)) - 5, js(n, PointCount), "0.0");
+                    });
+            }
         }
+    }
+    if (aborted) {
+        // Below the axis, where the plate's block holds nothing, so that the
+        // message covers neither the joint legend nor its line.
+        f.labelFont(10);
+        f.c.setFontName(QStringLiteral("Arial"));
+        printAt(c, 20, f.y0 + 4, d.JointAbortMessage);
     }
     f.title(shearTitle(m, d));
 }

@@ -116,15 +116,24 @@ void printRemarksAndPicture(BeamPrintout& p)
     p.PrintLineY = p.DiagramTopY;
     if (m.PrintPicturePath.isEmpty())
         return;
-    const double height = m.PrintPictureHeight.num();
+    double width = m.PrintPictureWidth;
+    double height = m.PrintPictureHeight.num();
     if (p.DiagramTopY + height > 260) {
         p.finishPage();
         p.PrintPageFrame();
         p.DiagramTopY = 45;
+        // A picture taller than a page is scaled down to end above the
+        // footer box at 274.
+        constexpr double pictureLimit = 272;
+        if (height > 0 && p.DiagramTopY + height > pictureLimit) {
+            const double k = (pictureLimit - p.DiagramTopY) / height;
+            width *= k;
+            height *= k;
+        }
     }
     step([&] {
         if (!p.printPicture.isNull())
-            c.PaintPicture(p.printPicture, 20, p.DiagramTopY, m.PrintPictureWidth, height);
+            c.PaintPicture(p.printPicture, 20, p.DiagramTopY, width, height);
     });
     p.DiagramTopY += height + 10;
 }

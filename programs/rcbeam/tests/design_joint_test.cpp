@@ -106,6 +106,7 @@ TEST(CompositeJoint, VerySmoothJointFailsItsStruts)
     AnalysisState ps;
     DesignOutcome o = RunDesignSequence(p, ps, d, DesignCommand::Choice);
     EXPECT_EQ(d.JointCheckAborted, 1);
+    EXPECT_EQ(d.JointAbortMember, 1);
     ASSERT_FALSE(o.messages.empty());
     EXPECT_EQ(o.messages.back().text,
               QStringLiteral("Tragfähigkeit der Betondruckstreben bei Verbundfuge überschritten(vRdj,max) in Feld 1 "

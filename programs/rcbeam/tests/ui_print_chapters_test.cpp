@@ -407,31 +407,103 @@ TEST(PrintedLineDiagrams, MomentAndShearLabels)
 // A failed plate joint design prints the asv block with its shear line, and
 // its message in place of the joint line, whose values past the stop were
 // never designed.
-TEST(PrintedLineDiagrams, FailedJointDesignPrintsItsMessageInPlaceOfTheJointLine)
+// A plate joint design that stopped in span 2 keeps what it designed in
+// span 1: its joint line, labels and legend are printed; span 2, whose
+// values stop half-way, prints none, and the message stands below the axis.
+// Stopped in span 1, nothing of the joint line is printed.
+TEST(PrintedLineDiagrams, FailedJointDesignPrintsTheMembersDesignedBeforeTheStop)
+{
+    for (const int stop : {1, 2}) {
+        SCOPED_TRACE(stop);
+        PrintedBeam b(twoSpans());
+        b.m.SectionType = 2;
+        b.m.CheckJoint = -1;
+        b.m.GraphicValuesOn = 1;
+        auto& d = b.d;
+        d.JointCheckApplies = true;
+        d.SpanHasFlange.redim(Bounds{1, 2});
+        d.SpanHasFlange(1) = d.SpanHasFlange(2) = -1;
+        d.CantileverHasFlange.redim(Bounds{1, 2});
+        d.JointSteelLine.redim(Bounds{1, 4}, Bounds{0, PointCount});
+        for (int j = 0; j <= PointCount; ++j) {
+            d.JointSteelLine(1, j) = stop > 1 ? 3 : 0;
+            d.JointSteelLine(2, j) = j < 250 ? 7 : 0;
+        }
+        d.MaxShearSteel = std::max(d.MaxShearSteel, 7.0);
+        d.JointCheckAborted = 1;
+        d.JointAbortMember = stop;
+        d.JointAbortMessage = QStringLiteral(
+                                  "Tragfähigkeit der Betondruckstreben bei Verbundfuge überschritten(vRdj,max) in Feld ")
+            + QString::number(stop) + QStringLiteral(" überschritten! ");
+        BeamPrintout p = b.printout();
+        PrintShearSteelDiagram(p);
+        EXPECT_EQ(b.text(QStringLiteral("asv - Linie / Fugenbewehrung [cm²/m²]")).p1, QPointF(20, 30));
+        // Axis at 30 + 41 mm; the message 4 mm below it.
+        const RecordedPrimitive message = b.text(QStringLiteral("Tragfähigkeit der Betondruckstreben"));
+        EXPECT_EQ(message.text, d.JointAbortMessage);
+        EXPECT_EQ(message.p1, QPointF(20, 75));
+        // Span 1 runs from x 20 to 100 mm of the 12 m beam, span 2 on to 180.
+        int legend = 0, jointLines = 0;
+        for (const RecordedPrimitive& r : b.c.primitives()) {
+            if (r.kind != RecordedPrimitive::Kind::Line || r.color != platform::QBColor(9))
+                continue;
+            if (r.p1 == QPointF(100, 38) && r.p2 == QPointF(120, 38)) {
+                ++legend;
+                continue;
+            }
+            ++jointLines;
+            EXPECT_LE(std::max(r.p1.x(), r.p2.x()), 100 + 1e-9) << "a joint line in span 2";
+        }
+        const auto legendText = b.texts(QStringLiteral("Fugenbewehrung"));
+        const auto threes = b.texts(QStringLiteral("3,0"));
+        EXPECT_TRUE(b.texts(QStringLiteral("7,0")).empty());
+        if (stop == 1) {
+            EXPECT_EQ(legend, 0);
+            EXPECT_EQ(jointLines, 0);
+            EXPECT_TRUE(legendText.empty());
+            EXPECT_TRUE(threes.empty());
+        } else {
+            EXPECT_EQ(legend, 1);
+            EXPECT_GT(jointLines, PointCount);
+            ASSERT_EQ(legendText.size(), 1u);
+            EXPECT_EQ(legendText[0].p1, QPointF(125, 36));
+            // First support and the support after span 1, 1 mm to the right.
+            ASSERT_EQ(threes.size(), 2u);
+            EXPECT_EQ(threes[0].color, platform::QBColor(9));
+            std::vector<double> xs{threes[0].p1.x(), threes[1].p1.x()};
+            std::sort(xs.begin(), xs.end());
+            EXPECT_DOUBLE_EQ(xs[0], 21);
+            EXPECT_DOUBLE_EQ(xs[1], 101);
+        }
+        EXPECT_EQ(p.PrintLineY, 110);
+    }
+}
+
+// A print picture of the dialog's largest height, 240 mm, begins at 45 on
+// a new page and would end at 285, under the footer box at 274: it is
+// scaled by (272 - 45) / 240 to end at 272, its 50 mm width to 47,29 mm.
+TEST(PrintSystemValuesPicture, ATallPictureEndsAboveTheFooter)
 {
     PrintedBeam b(twoSpans());
-    b.m.SectionType = 2;
-    b.m.CheckJoint = -1;
-    b.d.JointCheckApplies = true;
-    b.d.JointCheckAborted = 1;
-    b.d.JointAbortMessage =
-        QStringLiteral("Tragfähigkeit der Betondruckstreben bei Verbundfuge überschritten(vRdj,max) in Feld 2 überschritten! ");
+    b.m.PrintPicturePath = QStringLiteral("bild.png");
+    b.m.PrintPictureWidth = 50;
+    b.m.PrintPictureHeight = common::Cell(240.0);
     BeamPrintout p = b.printout();
-    PrintShearSteelDiagram(p);
-    EXPECT_EQ(b.text(QStringLiteral("asv - Linie / Fugenbewehrung [cm²/m²]")).p1, QPointF(20, 30));
-    const RecordedPrimitive message = b.text(QStringLiteral("Tragfähigkeit der Betondruckstreben"));
-    EXPECT_EQ(message.text, b.d.JointAbortMessage);
-    EXPECT_EQ(message.p1, QPointF(20, 36));
-    EXPECT_TRUE(b.texts(QStringLiteral("Fugenbewehrung")).empty()) << "the joint legend";
-    bool axis = false;
-    for (const RecordedPrimitive& r : b.c.primitives()) {
-        if (r.kind != RecordedPrimitive::Kind::Line)
-            continue;
-        axis = axis || (r.drawWidth == 4 && r.p1.y() == 71 && r.p2.y() == 71);
-        EXPECT_NE(r.color, platform::QBColor(9)) << "a joint line";
-    }
-    EXPECT_TRUE(axis);
-    EXPECT_EQ(p.PrintLineY, 110);
+    p.opt.PrintTrueDimensionGraphic = p.opt.PrintEffectiveWidthGraphic = false;
+    p.opt.PrintRemarksAndPicture = true;
+    QImage picture(10, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    p.printPicture = picture;
+    PrintSystemValues(p);
+    std::vector<RecordedPrimitive> pictures;
+    for (const RecordedPrimitive& r : b.c.primitives())
+        if (r.kind == RecordedPrimitive::Kind::Picture && r.pictureSize == QSizeF(10, 20))
+            pictures.push_back(r);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].page, 2);
+    EXPECT_EQ(pictures[0].p1, QPointF(20, 45));
+    EXPECT_NEAR(pictures[0].p2.y(), 272, 1e-9);
+    EXPECT_NEAR(pictures[0].p2.x() - 20, 50 * 227.0 / 240, 1e-9);
 }
 
 // Without cantilevers the end-support labels of the As block take the
@@ -750,9 +822,11 @@ TEST(PrintedLineDiagrams, EndSupportLabels)
     }
 }
 
-// Two 6 m spans: the largest hogging steel of both spans lies at the middle
-// support, where the support's own label stands at X(6) + 1 = 20 + 160 · 6 / 12
-// + 1 = 101 mm; the value is printed there once, not three times over itself.
+// Two 6 m spans: span 2's largest bottom steel lies at its start, the
+// middle support, where the support's own label stands at X(6) + 1 = 20 +
+// 160 · 6 / 12 + 1 = 101 mm; the value is printed there once, not twice over
+// itself. Span 1's equal largest value at 5,88 m (99,4 mm) only meets it
+// and is moved after it.
 TEST(PrintedLineDiagrams, SteelLabelsThatMeetArePrintedOnce)
 {
     PrintedBeam b(beam({6, 6}, 20, 10, 30, 70));
@@ -762,12 +836,18 @@ TEST(PrintedLineDiagrams, SteelLabelsThatMeetArePrintedOnce)
     const double support = b.d.RequiredSteelLine(1, PointCount, 1);
     ASSERT_GT(support, 0);
     const QString label = platform::formatNumber(support, "0.0");
-    std::vector<RecordedPrimitive> atSupport;
+    ASSERT_EQ(b.d.SpanSteelMaxima(2, 2, 1), 0);
+    ASSERT_EQ(platform::formatNumber(b.d.SpanSteelMaxima(2, 1, 1), "0.0"), label);
+    ASSERT_EQ(platform::formatNumber(b.d.SpanSteelMaxima(1, 1, 1), "0.0"), label);
+    std::vector<RecordedPrimitive> atSupport, near;
     for (const RecordedPrimitive& r : b.texts(label))
-        if (r.text == label && std::abs(r.p1.x() - 101) < 5)
+        if (r.text == label && r.p1.x() == 101)
             atSupport.push_back(r);
+        else if (r.text == label && std::abs(r.p1.x() - 101) < 10)
+            near.push_back(r);
     ASSERT_EQ(atSupport.size(), 1u);
-    EXPECT_EQ(atSupport[0].p1.x(), 101);
+    ASSERT_EQ(near.size(), 1u);
+    EXPECT_GT(near[0].p1.x(), 101 + 3);
     // No two labels of the diagram print into each other.
     std::vector<RecordedPrimitive> labels;
     for (const RecordedPrimitive& r : b.c.primitives())
@@ -779,6 +859,30 @@ TEST(PrintedLineDiagrams, SteelLabelsThatMeetArePrintedOnce)
                 EXPECT_GT(std::abs(labels[i].p1.x() - labels[k].p1.x()), 3) << qPrintable(labels[i].text) << " / "
                                                                           << qPrintable(labels[k].text);
             }
+}
+
+// The largest bottom steel of span 1, 5,5 at 5,9 m, labelled at
+// X(5,9) + 1 = 20 + 160 · 5,9 / 12 + 1 = 99,67 mm, meets the equal label of
+// the middle support at 101 mm without standing on it: it is moved after
+// that one, not dropped.
+TEST(PrintedLineDiagrams, AnEqualLabelNearbyIsMovedNotDropped)
+{
+    PrintedBeam b(twoSpans());
+    b.m.GraphicValuesOn = 1;
+    auto& d = b.d;
+    d.RequiredSteelLine(1, PointCount, 1) = 5.5;
+    d.SpanSteelMaxima(1, 1, 1) = 5.5;
+    d.SpanSteelMaxima(1, 2, 1) = 5.9;
+    BeamPrintout p = b.printout();
+    PrintRequiredSteelDiagram(p);
+    std::vector<RecordedPrimitive> labels;
+    for (const RecordedPrimitive& r : b.texts(QStringLiteral("5,5")))
+        if (r.text == QStringLiteral("5,5"))
+            labels.push_back(r);
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_DOUBLE_EQ(labels[0].p1.x(), 101);
+    EXPECT_EQ(labels[1].p1.y(), labels[0].p1.y());
+    EXPECT_GT(labels[1].p1.x(), 101 + 3);
 }
 
 // A single 7 m span, 30/70, g 30, q 15 kN/m: the asv line's largest value of

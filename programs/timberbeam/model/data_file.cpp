@@ -100,9 +100,10 @@ using common::kNotNegative;
 //   outside its options (the window keeps the old choice, OSB in another
 //   class keeps an earlier run's kmod, a limit of 0 or less or none chosen
 //   leaves the deflection check at 0);
-// - a span length, section height or width, gamma M, fm,k, fv,k, fc,90,k,
-//   E0,mean or G,mean of 0 or less: the check that divides by it shows 0
-//   or a negative eta as passed, or the tilting factor stays 1;
+// - a span length, section height or width or gamma M of 0 or less: the
+//   check that divides by it shows 0 or a negative eta as passed (an fm,k,
+//   fv,k, fc,90,k, E0,mean or G,mean of 0 or less is read: the checks that
+//   need it say that they cannot be made);
 // - a negative cantilever length, support width or kc,90 (the cantilever
 //   or the check is left out, or passes with a negative eta);
 // - a load row on span 0 or less, on a cantilever other than 1 and 2, of a
@@ -257,10 +258,10 @@ void readDesignChoices(common::TextRecords& rec, Model& m)
     const QString strengths = QStringLiteral("Kippen, Schwingung, Festigkeitswerte, Auflagerpressung");
     rec.read({F::checkBox(m.VibrationCheck), F::checkBox(m.ShearAtDistanceH)}, strengths);
     // fc,0,k enters no check of the beam.
-    rec.read({aboveZero(m.BendingStrength), aboveZero(m.ShearStrength),
-              F::number(m.CompressionStrengthParallel, kAnyNumber), aboveZero(m.CompressionStrengthPerpendicular),
-              aboveZero(m.ElasticModulusMean), aboveZero(m.ShearModulusMean),
-              aboveZero(m.MaterialFactor),
+    rec.read({F::number(m.BendingStrength, kAnyNumber), F::number(m.ShearStrength, kAnyNumber),
+              F::number(m.CompressionStrengthParallel, kAnyNumber),
+              F::number(m.CompressionStrengthPerpendicular, kAnyNumber), F::number(m.ElasticModulusMean, kAnyNumber),
+              F::number(m.ShearModulusMean, kAnyNumber), aboveZero(m.MaterialFactor),
               F::number(m.CommonKc90, kNotNegative), F::checkBox(m.BearingOverhang)},
              strengths);
 }

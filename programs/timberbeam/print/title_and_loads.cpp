@@ -140,18 +140,27 @@ void PrintTitleAndSystem(TimberPrintout& p)
         p.BlockY += 5 * n + 5;
         p.PrintY = p.BlockY;
         if (!m.PrintPicturePath.isEmpty()) {
-            const double h = m.PrintPictureHeight.num();
+            double w = m.PrintPictureWidth;
+            double h = m.PrintPictureHeight.num();
             if (p.BlockY + h > 260) {
                 p.finishPage();
                 p.PrintPageFrame();
                 p.PrintY = common::PageFlow::BodyTop;
                 p.BlockY = 45;
+                // A picture taller than a page is scaled down to end above
+                // the footer box at 274.
+                constexpr double pictureLimit = 272;
+                if (h > 0 && p.BlockY + h > pictureLimit) {
+                    const double k = (pictureLimit - p.BlockY) / h;
+                    w *= k;
+                    h *= k;
+                }
             }
             setFont(c, 12);
             ++p.FrameCount;
             step([&] {
                 if (!p.printPicture.isNull())
-                    c.PaintPicture(p.printPicture, 20, p.BlockY, m.PrintPictureWidth, h);
+                    c.PaintPicture(p.printPicture, 20, p.BlockY, w, h);
             });
             p.BlockY += h + 10;
         }

@@ -443,6 +443,12 @@ TEST(DataFile, ValuesBeyondTheInputBoxesAreTakenAsTheyStand)
         {{{62, "#TRUE#,,3,2,2,#FALSE#,-1,2,#FALSE#,#TRUE#"}}, "load duration class -1"},
         {{{63, "#TRUE#,0,#TRUE#,201"}}, "category 0 and a tilting length beyond 200 m"},
         {{{65, "1200,0.05,-3,2.7,100001,720,1.3,11,#TRUE#"}}, "strengths and E beyond their boxes, kc,90 beyond 10"},
+        // The checks that need them say that they cannot be made.
+        {{{65, "0,2.5,24,2.7,11600,720,1.3,1,#TRUE#"}}, "fm,k 0"},
+        {{{65, "24,-2.5,24,2.7,11600,720,1.3,1,#TRUE#"}}, "fv,k below 0"},
+        {{{65, "24,2.5,24,0,11600,720,1.3,1,#TRUE#"}}, "fc,90,k 0"},
+        {{{65, "24,2.5,24,2.7,0,720,1.3,1,#TRUE#"}}, "E0,mean 0"},
+        {{{65, "24,2.5,24,2.7,11600,-720,1.3,1,#TRUE#"}}, "G,mean below 0"},
         {{{370, "-3,#FALSE#,#TRUE#,0.8,0,0,0,0,10001"}}, "user material -3, qy aus qs beyond 10000"},
         {{{372, "10.5"}}, "kc,90 beyond 10"},
     };
@@ -510,11 +516,7 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {62, "#TRUE#,,3,0,2,#FALSE#,3,2,#FALSE#,#TRUE#\r", range.arg("0", "1", "5")},
         {62, "#TRUE#,,3,2,2,#FALSE#,3,4,#FALSE#,#TRUE#\r", range.arg("4", "1", "3")},
         {62, "#TRUE#,,3,2,2,#FALSE#,3,0,#FALSE#,#TRUE#\r", range.arg("0", "1", "3")},
-        {65, "0,2.5,24,2.7,11600,720,1.3,1,#TRUE#\r", positive.arg("0")},
-        {65, "24,-2.5,24,2.7,11600,720,1.3,1,#TRUE#\r", positive.arg("-2.5")},
-        {65, "24,2.5,24,0,11600,720,1.3,1,#TRUE#\r", positive.arg("0")},
-        {65, "24,2.5,24,2.7,0,720,1.3,1,#TRUE#\r", positive.arg("0")},
-        {65, "24,2.5,24,2.7,11600,-720,1.3,1,#TRUE#\r", positive.arg("-720")},
+        {65, "24,2.5,24,2.7,11600,720,0,1,#TRUE#\r", positive.arg("0")},
         {65, "24,2.5,24,2.7,11600,720,1.3,-1,#TRUE#\r", above.arg("-1", "0")},
         {372, "-0.5\r", above.arg("-0.5", "0")},
         // Beyond what a field of its kind holds.

@@ -26,6 +26,7 @@
 #include <QTextEdit>
 
 #include <cmath>
+#include <functional>
 
 using namespace timberbeam;
 using namespace timberbeam::test;
@@ -133,6 +134,60 @@ TEST_F(CantileverLoads, RowsAreCompletedAndFittedToTheirCantilever)
     settle();
     ASSERT_EQ(model.CantileverLoadCount, 4);
     EXPECT_EQ(model.CantileverLoadTable(3, 2), 10);
+}
+
+// Opening the dialog leaves the file as saved, and so do a close and an
+// "Übernehmen" that change nothing; a committed edit of a row or a removed
+// row marks it changed. Each opening makes the results out of date.
+TEST_F(CantileverLoads, OnlyACommittedChangeMarksTheFileChanged)
+{
+    model.CantileverLoadCount = 2;
+    model.CantileverLoadTable.redim(common::Bounds{1, 2}, common::Bounds{1, 10});
+    for (int r = 1; r <= 2; ++r) {
+        const std::array<double, 10> v = load(1, 2, r, 0);
+        for (int c = 1; c <= 10; ++c)
+            model.CantileverLoadTable(r, c) = v[std::size_t(c - 1)];
+    }
+    form->Textbox1[0]->setValue(2.0);
+    form->Option1[2]->setValue(true);
+    struct Case {
+        const char* what;
+        std::function<void(beams::Form4*)> act;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"closed", [](beams::Form4* d) { d->close(); }, false},
+        {"committed unchanged", [](beams::Form4* d) { d->Command1_Click(); }, false},
+        {"committed with a new G",
+         [this](beams::Form4* d) {
+             setRow(d, 1, load(1, 2, 5, 0));
+             d->Command1_Click();
+         },
+         true},
+        {"committed with a row removed",
+         [](beams::Form4* d) {
+             d->SelectedCantileverLoadRow = 2;
+             d->Com1_Click(1);
+             d->Command1_Click();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model.DataSaved = 1;
+        model.AnalysisCurrent = true;
+        form->ComKragLasten_Click();
+        auto* d = dynamic_cast<beams::Form4*>(form->lastDialog.data());
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(model.DataSaved, 1);
+        EXPECT_FALSE(model.AnalysisCurrent);
+        c.act(d);
+        settle();
+        EXPECT_TRUE(form->isEnabled());
+        EXPECT_EQ(model.DataSaved, c.changed ? 0 : 1);
+    }
+    EXPECT_EQ(model.CantileverLoadCount, 1);
+    EXPECT_EQ(model.CantileverLoadTable(1, 3), 5);
 }
 
 // With both cantilevers a row whose "Kragarm" is still empty is not fitted,

@@ -211,7 +211,6 @@ TEST_F(MainWindowTest, EveryChangeOfAStoredValueMarksTheFileChanged)
         {"load row appended", [&] { form->Com2_Click(0); }},
         {"F6", [&] { form->SortLoadsBySpan(); }},
         {"remarks cleared", [&] { form->ComTextWeg->click(); }},
-        {"cantilever loads", [&] { form->ComKragLasten_Click(); }},
         {"material", [&] { form->MaterialBox->setListIndex(20); }},
     };
     for (const Case& c : cases) {

@@ -23,6 +23,8 @@
 #include <QStyle>
 #include <QTextEdit>
 
+#include <map>
+
 using namespace timberbeam;
 using namespace timberbeam::test;
 
@@ -291,6 +293,53 @@ TEST_F(MainWindowTest, ABeamBeyondTheBoxesOpensComputesAndSavesAsItWas)
     EXPECT_EQ(form->Label2[1]->text(), QStringLiteral("Biegung:  eta = 42,32 > 1,00 !!!"));
     form->mnuFSave_Click();
     EXPECT_EQ(readAll(path), bytes);
+}
+
+// A file whose strength or modulus is 0 or less opens as it stands; the
+// checks that need the value say in the window that they cannot be made
+// (fire design is on in the sample, with vibration and tilting; a tilting
+// length of 9 m lies beyond 140 x 0,12² / 0,24 = 8,4 m, so that G,mean
+// enters).
+TEST_F(MainWindowTest, StrengthsAndModuliOfZeroOrLessOpenAndTheirChecksSaySo)
+{
+    struct Case {
+        const char* what;
+        QByteArray values;
+        std::map<int, QString> lines; // Label2 index -> text
+    };
+    const Case cases[] = {
+        {"fm,k 0", "0,2.5,24,2.7,11600,720,1.3,1,#TRUE#",
+         {{1, QStringLiteral("Biegung: kein Nachweis möglich (fm,k <= 0) !")},
+          {6, QStringLiteral("Brandbemessung: kein Nachweis möglich (fm,k <= 0) !")}}},
+        {"fv,k -2,5", "24,-2.5,24,2.7,11600,720,1.3,1,#TRUE#",
+         {{2, QStringLiteral("Schub (Querkraft): kein Nachweis möglich (fv,k <= 0) !")},
+          {6, QStringLiteral("Brandbemessung: kein Nachweis möglich (fv,k <= 0) !")}}},
+        {"fc,90,k 0", "24,2.5,24,0,11600,720,1.3,1,#TRUE#",
+         {{3, QStringLiteral("Pressung: kein Nachweis möglich (fc,90,k <= 0) !")}}},
+        {"E0,mean 0", "24,2.5,24,2.7,0,720,1.3,1,#TRUE#",
+         {{1, QStringLiteral("Biegung: kein Nachweis möglich (E0,05 <= 0) !")},
+          {4, QStringLiteral("Durchbiegung: kein Nachweis möglich (E0,mean <= 0) !")},
+          {5, QStringLiteral("Schwingung: kein Nachweis möglich (E0,mean <= 0) !")}}},
+        {"G,mean -720", "24,2.5,24,2.7,11600,-720,1.3,1,#TRUE#",
+         {{1, QStringLiteral("Biegung: kein Nachweis möglich (G05 <= 0) !")}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<QByteArray> lines = readAll(fixturePath("three_spans.tb3")).split('\n');
+        lines[62] = "#TRUE#,2,#TRUE#,9\r";
+        lines[64] = c.values + '\r';
+        const QString path = file(QStringLiteral("null.tb3"));
+        writeAll(path, lines.join('\n'));
+        model.DataSaved = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        ASSERT_EQ(form->windowTitle(), path);
+        form->ComStartCalc->click();
+        for (const auto& [line, text] : c.lines) {
+            EXPECT_EQ(form->Label2[std::size_t(line)]->text(), text) << line;
+            EXPECT_TRUE(form->Label2[std::size_t(line)]->styleSheet().contains(QStringLiteral("128, 0, 0"))) << line;
+        }
+    }
 }
 
 TEST_F(MainWindowTest, DamagedOrUnreadableFilesAreRefusedAndThePositionStays)

@@ -254,32 +254,42 @@ TEST_F(PrintChapters, TitleRemarksAndSupports)
     EXPECT_EQ(kc[2]->text, QStringLiteral("1,50"));
 }
 
+// A picture that does not fit below the remarks goes to the next page at 45
+// mm; one of the dialog's largest height, 240 mm, would end at 285, under
+// the footer box at 274: it is scaled by (272 - 45) / 240 = 0,94583 to end
+// at 272, its 50 mm width to 47,29 mm.
 TEST_F(PrintChapters, TallPictureGoesToTheNextPage)
 {
-    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
-    TimberPrintout p(page, model, *form);
-    p.opt.OptSystemGraphic = true;
-    model.NoLoadsEntered = true;
-    for (int i = 1; i <= RemarkBoxLineCount; ++i)
-        model.RemarkLines(i).clear();
-    // Graphic to 115, eight remark lines to 160: 160 + 110 > 260.
-    for (int i = 1; i <= RemarkBoxLineCount; ++i)
-        model.RemarkLines(i) = QStringLiteral("Zeile");
-    model.PrintPicturePath = QStringLiteral("bild.png");
-    model.PrintPictureWidth = 50;
-    model.PrintPictureHeight = common::Cell(110.0);
-    QImage picture(10, 20, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    p.printPicture = picture;
-    ASSERT_TRUE(run(p));
-    std::vector<const platform::RecordedPrimitive*> pictures;
-    for (const auto& q : page.primitives())
-        if (q.kind == platform::RecordedPrimitive::Kind::Picture)
-            pictures.push_back(&q);
-    ASSERT_EQ(pictures.size(), 1u); // no system picture without its hook
-    EXPECT_EQ(pictures[0]->page, 2);
-    EXPECT_DOUBLE_EQ(pictures[0]->p1.y(), 45);
-    EXPECT_DOUBLE_EQ(pictures[0]->p2.y(), 155);
+    struct Case {
+        double height, endY, width;
+    };
+    for (const Case c : {Case{110, 155, 50}, Case{240, 272, 50 * 227.0 / 240}}) {
+        SCOPED_TRACE(c.height);
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        TimberPrintout p(page, model, *form);
+        p.opt.OptSystemGraphic = true;
+        model.NoLoadsEntered = true;
+        // Graphic to 115, eight remark lines to 160: 160 + 110 > 260.
+        for (int i = 1; i <= RemarkBoxLineCount; ++i)
+            model.RemarkLines(i) = QStringLiteral("Zeile");
+        model.PrintPicturePath = QStringLiteral("bild.png");
+        model.PrintPictureWidth = 50;
+        model.PrintPictureHeight = common::Cell(c.height);
+        QImage picture(10, 20, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        p.printPicture = picture;
+        ASSERT_TRUE(run(p));
+        std::vector<const platform::RecordedPrimitive*> pictures;
+        for (const auto& q : page.primitives())
+            if (q.kind == platform::RecordedPrimitive::Kind::Picture)
+                pictures.push_back(&q);
+        ASSERT_EQ(pictures.size(), 1u); // no system picture without its hook
+        EXPECT_EQ(pictures[0]->page, 2);
+        EXPECT_DOUBLE_EQ(pictures[0]->p1.x(), 20);
+        EXPECT_DOUBLE_EQ(pictures[0]->p1.y(), 45);
+        EXPECT_NEAR(pictures[0]->p2.y(), c.endY, 1e-9);
+        EXPECT_NEAR(pictures[0]->p2.x() - 20, c.width, 1e-9);
+    }
 }
 
 TEST_F(PrintChapters, SixtyLoadRowsGoOnAfterTheContinuationHeading)

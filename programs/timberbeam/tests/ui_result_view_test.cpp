@@ -5,9 +5,12 @@
 #include "programs/timberbeam/print/result_view.h"
 
 #include "platform/core/context.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/rich_text.h"
 #include "platform/ui/value_box.h"
+
+#include <array>
 
 #include <QPushButton>
 
@@ -136,3 +139,22 @@ TEST(ResultReport, TabsAndMissingWidths)
     EXPECT_TRUE(t.contains(QStringLiteral("max.Durchbiegung = 6,05 mm > 6 mm --> unzulässig !!!")));
     EXPECT_EQ(box.SelStart(), 0);
 }
+// The box and the four buttons stand where the window has them, in twips.
+TEST_F(ResultView, BoxAndButtonsAtTheirPlaces)
+{
+    form->Toolbar1_ButtonClick(26);
+    auto* v = openWindow<Form23>();
+    ASSERT_NE(v, nullptr);
+    const auto place = [](const QWidget* w) {
+        return std::array<double, 4>{platform::twipsLeft(w), platform::twipsTop(w), platform::twipsWidth(w),
+                                     platform::twipsHeight(w)};
+    };
+    EXPECT_EQ(place(v->Rbox1), (std::array<double, 4>{120, 120, 15015, 10455}));
+    EXPECT_EQ(place(v->Command1), (std::array<double, 4>{12600, 10680, 735, 375}));
+    EXPECT_EQ(place(v->ComSave), (std::array<double, 4>{13560, 10680, 375, 375}));
+    EXPECT_EQ(place(v->Command2), (std::array<double, 4>{14160, 10680, 375, 375}));
+    EXPECT_EQ(place(v->ComEnde), (std::array<double, 4>{14760, 10680, 375, 375}));
+    v->ComEnde->click();
+    settle();
+}
+
