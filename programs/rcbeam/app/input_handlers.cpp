@@ -17,12 +17,14 @@
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/send_keys.h"
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -715,7 +717,7 @@ void Form1::Command5_Click()
 void Form1::Form_KeyPress(int& keyAscii)
 {
     QWidget* active = QApplication::focusWidget();
-    if (!active)
+    if (!active || passingEnterToTable_)
         return;
     if (within(Text1, active))
         return;
@@ -723,10 +725,21 @@ void Form1::Form_KeyPress(int& keyAscii)
     for (auto* b : Textbox1)
         inBox = inBox || within(b, active);
     inBox = inBox || within(Textbox3[0], active) || within(Textbox3[1], active) || within(Textbox4, active) ||
-            within(ComboBeton, active) || within(ComboLast, active) || within(Tabelle1, active) || within(Tabelle2, active);
+            within(ComboBeton, active) || within(ComboLast, active);
     if (!inBox && keyAscii == platform::vbKeyReturn) {
         keyAscii = 0;
-        focusNextField();
+        if (within(Tabelle1, active) || within(Tabelle2, active)) {
+            // The table acts on Enter as its key goes down, before the window
+            // sees the character: it moves on (or adds a row) first, and the
+            // window's Tab follows that move.
+            passingEnterToTable_ = true;
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QApplication::sendEvent(active, &enter);
+            passingEnterToTable_ = false;
+            platform::sendKeys(QStringLiteral("{TAB}"));
+        } else {
+            focusNextField();
+        }
     }
     markOutOfDate();
     markChanged();

@@ -96,6 +96,8 @@ public:
 
     // --- window state
     bool FillingControls = false;
+    // Set while Enter goes on to a table from the key preview.
+    bool passingEnterToTable_ = false;
     int SelectedSpanRow = 0;
     int SelectedLoadRow = 0;
     QString LastAcceptedRemarkText;

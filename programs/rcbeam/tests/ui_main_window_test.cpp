@@ -724,3 +724,37 @@ TEST_F(MainWindowTest, SpanRemovalsLeaveNoLoadOnARemovedSpan)
     spanRemovalsLeaveNoLoadOnARemovedSpan();
 }
 
+
+// The table takes Enter first (its next cell, or a new row after the last
+// cell of the last row); the window then swallows the character and sends a
+// Tab, as it does from every control that is no input box or list.
+TEST_F(MainWindowTest, EnterInATableMovesOnAndThenTabs)
+{
+    form->show();
+    form->activateWindow();
+    settle();
+    const auto pressEnter = [] {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(QApplication::focusWidget(), &e);
+        settle();
+    };
+    const auto focused = [](QWidget* w) {
+        QWidget* f = QApplication::focusWidget();
+        return w && f && (w == f || w->isAncestorOf(f));
+    };
+    form->Tabelle1->RowLabel_Click(1);
+    form->Tabelle1->textEditor(0)->setFocus(Qt::OtherFocusReason);
+    settle();
+    pressEnter();
+    EXPECT_TRUE(focused(form->Tabelle1->textEditor(2))); // "Höhe h0 [cm]"
+
+    form->Com2[0]->click();
+    settle();
+    ASSERT_EQ(form->Tabelle2->Rowcount(), 1);
+    form->Tabelle2->RowLabel_Click(1);
+    form->Tabelle2->textBoxEditor(10)->setFocus(Qt::OtherFocusReason);
+    settle();
+    pressEnter();
+    EXPECT_EQ(form->Tabelle2->Rowcount(), 2);
+    form->hide();
+}
