@@ -14,7 +14,9 @@ double effectiveWidth(double b0, double bpo, double l0)
 
 namespace {
 
-bool isT(double b0, double bpo) { return bpo > 0 && bpo != b0; }
+// A flange of the web's width but thinner than the section still makes a
+// T-section; its effective width is the web's.
+bool isT(double b0, double h0, double bpo, double hpo) { return bpo > 0 && (bpo != b0 || hpo != h0); }
 
 } // namespace
 
@@ -49,7 +51,7 @@ void computeSectionValues(Model& m)
     auto len = [&](int i) { return m.SpanData(i, 1); };
     for (int i = 1; i <= n; ++i) {
         const double b0 = m.SpanSections(i, 1), bpo = m.SpanSections(i, 3), li = len(i);
-        if (!isT(b0, bpo) || li <= 0)
+        if (!isT(b0, m.SpanSections(i, 2), bpo, m.SpanSections(i, 4)) || li <= 0)
             continue;
         const double l0L = i > 1 ? 0.15 * (li + len(i - 1)) : 0;
         const double l0R = i < n ? 0.15 * (li + len(i + 1)) : 0;
@@ -70,7 +72,7 @@ void computeSectionValues(Model& m)
             w(i, p) = effectiveWidth(b0, bpo, l0);
         }
     }
-    if (m.LeftCantileverLength > 0 && isT(cant(1), cant(5))) {
+    if (m.LeftCantileverLength > 0 && isT(cant(1), cant(2), cant(5), cant(6))) {
         const double lc = m.LeftCantileverLength, wc = effectiveWidth(cant(1), cant(5), 1.5 * lc);
         for (int p = 0; p <= PointCount; ++p) {
             w(n + 1, p) = wc;
@@ -78,7 +80,7 @@ void computeSectionValues(Model& m)
                 w(1, p) = wc;
         }
     }
-    if (m.RightCantileverLength > 0 && isT(cant(3), cant(7))) {
+    if (m.RightCantileverLength > 0 && isT(cant(3), cant(4), cant(7), cant(8))) {
         const double lr = m.RightCantileverLength, wc = effectiveWidth(cant(3), cant(7), 1.5 * lr);
         for (int p = 0; p <= PointCount; ++p) {
             w(n + 2, p) = wc;

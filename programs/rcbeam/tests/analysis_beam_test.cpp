@@ -443,6 +443,35 @@ TEST(SectionValues, EffectiveFlangeWidths)
     EXPECT_NEAR(m.SectionInertias(1), 540000, 1e-6);
 }
 
+// A flange thinner than the section makes a T-section even at the web's
+// width. A 2 m left cantilever of b0 = bpo = 30, h0 50, hpo 20 has
+// b_eff = 30 (b1 = 0) and caps span 1 (6 m, b0 30, bpo 100: l0 = 6,
+// b1 = 0.35, b_eff = 100 (2 min(0.67, 1.2, 0.35) + 0.3) = 100 cm) up to
+// x = 0.5 · 2 = 1.0 m from the support, that is points 0 to 83 (12 mm each).
+TEST(SectionValues, CantileverWithAThinnerFlangeCapsTheSpanNearItsSupport)
+{
+    Model m = beam({6}, 2, 0, 0);
+    m.SpanSections(1, 3) = 100;
+    m.SpanSections(1, 4) = 15;
+    m.LeftCantileverLength = 2;
+    m.CantileverSections(1) = 30; // b0
+    m.CantileverSections(2) = 50; // h0
+    m.CantileverSections(5) = 30; // bpo
+    m.CantileverSections(6) = 20; // hpo
+    computeSectionValues(m);
+    EXPECT_NEAR(m.EffectiveWidths(2, 250), 30, 1e-9);
+    EXPECT_NEAR(m.EffectiveWidths(1, 0), 30, 1e-9);
+    EXPECT_NEAR(m.EffectiveWidths(1, 83), 30, 1e-9);
+    EXPECT_NEAR(m.EffectiveWidths(1, 84), 100, 1e-9);
+    EXPECT_NEAR(m.EffectiveWidths(1, 250), 100, 1e-9);
+
+    // With the flange as thick as the section the cantilever is a rectangle
+    // and leaves the span's widths alone.
+    m.CantileverSections(6) = 50;
+    computeSectionValues(m);
+    EXPECT_NEAR(m.EffectiveWidths(1, 0), 100, 1e-9);
+}
+
 // g only on 2 x 6 m: M = 22.5 x - 5 x² in span 1 is zero at 0 and 4.5 m
 // (point 375). The neighbour test also flags the point beside an exact
 // zero, so the outward search stops one step of 12 mm beyond it. The fixed end of a fixed-pinned span holds -qL²/8 as its restraint moment.
