@@ -724,3 +724,8 @@ TEST_F(MainWindowTest, SpanRemovalsLeaveNoLoadOnARemovedSpan)
     spanRemovalsLeaveNoLoadOnARemovedSpan();
 }
 
+
+TEST_F(MainWindowTest, DrawingFrameAndTabPagesKeepTheirDesignedPlaces)
+{
+    beams::test::expectDrawingFrameAndPagesAtTheStartSize(*form, {form->Frame12, form->Frame5, form->Frame6, form->Frame10});
+}
