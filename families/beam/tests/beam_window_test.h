@@ -18,6 +18,7 @@
 
 #include <QColor>
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
 #include <QPalette>
 #include <QSize>
@@ -98,6 +99,55 @@ void expectTooLowWindowKeepsOnlyTheTabAreasHeight(Form& form, std::initializer_l
         EXPECT_NEAR(platform::twipsWidth(f), w - 360 - 240, 30) << f->objectName().toStdString();
         EXPECT_NEAR(platform::twipsHeight(f), oldPageHeight, 15) << f->objectName().toStdString();
     }
+    form.hide();
+}
+
+// At the window's start size (15360 x 11520 twips) the drawing frame stands
+// at (120, 60), 14895 x 5775 twips (the toolbar stands above the client area),
+// and every control shown on a tab page lies wholly inside that page and
+// inside each frame that holds it, so each can be seen and reached.
+template <class Form>
+void expectDrawingFrameAndPagesAtTheStartSize(Form& form, std::initializer_list<QWidget*> pages)
+{
+    form.show();
+    form.resize(QSize(1024, 768));
+    platform::test::settle();
+    QWidget* frame = form.Picture2;
+    EXPECT_NEAR(platform::twipsLeft(frame), 120, 15);
+    EXPECT_NEAR(platform::twipsTop(frame), 60, 15);
+    EXPECT_NEAR(platform::twipsWidth(frame), 14895, 15);
+    EXPECT_NEAR(platform::twipsHeight(frame), 5775, 15);
+    for (QWidget* f : pages) {
+        QWidget* page = f->parentWidget();
+        ASSERT_NE(page, nullptr);
+        form.SSTab1->setTab(form.SSTab1->indexOf(page));
+        platform::test::settle();
+        for (QWidget* w : f->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(page) || w->isWindow())
+                continue;
+            // The controls themselves: each holder up to the page is a frame
+            // or a plain box in a frame, not a control's own inner parts.
+            bool control = true;
+            for (QWidget* h = w->parentWidget(); control && h != page; h = h->parentWidget())
+                control = qobject_cast<QGroupBox*>(h)
+                    || (h->metaObject() == &QWidget::staticMetaObject && h->objectName().isEmpty()
+                        && qobject_cast<QGroupBox*>(h->parentWidget()));
+            if (!control)
+                continue;
+            const QRect inPage(w->mapTo(page, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(page->rect().contains(inPage))
+                << w->metaObject()->className() << " " << w->objectName().toStdString() << " on "
+                << f->objectName().toStdString() << " at " << inPage.x() << "," << inPage.y() << " "
+                << inPage.width() << "x" << inPage.height() << " of " << page->width() << "x" << page->height();
+            for (QWidget* holder = w->parentWidget(); holder && holder != page; holder = holder->parentWidget()) {
+                const QRect inHolder(w->mapTo(holder, QPoint(0, 0)), w->size());
+                EXPECT_TRUE(holder->rect().contains(inHolder))
+                    << w->metaObject()->className() << " " << w->objectName().toStdString() << " in "
+                    << holder->metaObject()->className() << " " << holder->objectName().toStdString();
+            }
+        }
+    }
+    form.SSTab1->setTab(0);
     form.hide();
 }
 

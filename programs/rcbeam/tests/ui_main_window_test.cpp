@@ -758,3 +758,8 @@ TEST_F(MainWindowTest, EnterInATableMovesOnAndThenTabs)
     EXPECT_EQ(form->Tabelle2->Rowcount(), 2);
     form->hide();
 }
+
+TEST_F(MainWindowTest, DrawingFrameAndTabPagesKeepTheirDesignedPlaces)
+{
+    beams::test::expectDrawingFrameAndPagesAtTheStartSize(*form, {form->Frame12, form->Frame5, form->Frame6, form->Frame10});
+}

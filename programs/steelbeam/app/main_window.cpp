@@ -100,7 +100,7 @@ void Form1::buildWindow()
     Drawing = new beams::BeamDrawingArea(area, {m_.CurrentGraphic, m_.ZoomFactor, m_.DrawingScale, ZoomSteps},
                                           drawingCursor());
     Drawing->graphicsKeepZoom = true;
-    Drawing->place(120, 60, 14895, 3900);
+    Drawing->place(120, 60, 14895, 5775);
     Picture2 = Drawing->Picture2;
     Picture1 = Drawing->Picture1;
     // The drawing box's own font is bold until a drawing switches it off.
@@ -116,7 +116,7 @@ void Form1::buildWindow()
             statusBar()->setPanelText(2, QString());
     };
     SSTab1 = new platform::TabPages(area);
-    platform::setTwipsGeometry(SSTab1, 120, 4335, 15000, 5460);
+    platform::setTwipsGeometry(SSTab1, 120, 6210, 15000, 4110);
     buildSpansPage(SSTab1->addPage(QStringLiteral("System / Profil")));
     buildLoadsPage(SSTab1->addPage(QStringLiteral("Belastungen")));
     buildOptionsPage(SSTab1->addPage(QStringLiteral("Material / Bemessung")));
@@ -126,18 +126,18 @@ void Form1::buildWindow()
 
 void Form1::buildSpansPage(QWidget* page)
 {
-    Frame12 = frame(page, QString(), 120, 60, 14760, 4980);
+    Frame12 = frame(page, QString(), 120, 60, 14760, 3630);
     // Narrow enough to leave the end conditions room for a length box beside
     // each " Kragarm".
-    QGroupBox* spans = frame(Frame12, QStringLiteral("Feldlängen / Querschnittswahl"), 120, 120, 9020, 4700);
+    QGroupBox* spans = frame(Frame12, QStringLiteral("Feldlängen / Querschnittswahl"), 120, 120, 9020, 3450);
     Tabelle1 = new sheetbox::SheetBox2(spans);
     Tabelle1->setObjectName(QStringLiteral("Tabelle1"));
-    platform::setTwipsGeometry(Tabelle1, 120, 270, 4940, 2700);
+    platform::setTwipsGeometry(Tabelle1, 120, 270, 4940, 1900);
     const char* tips[4] = {"Feld am Ende hinzufügen", "Feld entfernen", "alle Felder entfernen", "Feld einfügen"};
     const char* texts[4] = {"+", "-", "alle -", "einfügen"};
     for (int i = 0; i < 4; ++i)
         Com1[i]
-            = button(spans, QString::fromUtf8(texts[i]), QString::fromUtf8(tips[i]), 120 + 1050 * i, 3050, 1000, 400);
+            = button(spans, QString::fromUtf8(texts[i]), QString::fromUtf8(tips[i]), 120 + 1050 * i, 2230, 1000, 360);
     ComProfile = button(spans, QStringLiteral("..."), QStringLiteral("Profildatei für eigene Profile bearbeiten"), 5250,
                         300, 500, 400);
     ComErgEins = button(spans, QStringLiteral("A, I"),
@@ -147,8 +147,8 @@ void Form1::buildSpansPage(QWidget* page)
     // One row under the table: "Profil:", the girder count " x", the series,
     // the profile and the note, read as "2 x IPE 200".
     auto* profileLabel = new QLabel(QStringLiteral("Profil:"), spans);
-    platform::setTwipsGeometry(profileLabel, 120, 3700, 700, 255);
-    Textbox1[2] = valueBox(spans, QStringLiteral("Textbox1_2"), QString(), QStringLiteral(" x"), 840, 3650,
+    platform::setTwipsGeometry(profileLabel, 120, 2750, 700, 255);
+    Textbox1[2] = valueBox(spans, QStringLiteral("Textbox1_2"), QString(), QStringLiteral(" x"), 840, 2700,
                            kGirderCountBox.min, kGirderCountBox.max, "0", 2, 0);
     Textbox1[2]->setWholenumber(true); // girders side by side
     Textbox1[2]->setTextboxwidth(500);
@@ -156,19 +156,19 @@ void Form1::buildSpansPage(QWidget* page)
     platform::setTwipsSize(Textbox1[2], 800, 300);
     ComboProfile = new platform::ComboBox(spans);
     ComboProfile->setObjectName(QStringLiteral("ComboProfile"));
-    platform::setTwipsGeometry(ComboProfile, 1800, 3630, 2200, 330);
+    platform::setTwipsGeometry(ComboProfile, 1800, 2680, 2200, 330);
     ComboProfile2 = new platform::ComboBox(spans);
     ComboProfile2->setObjectName(QStringLiteral("ComboProfile2"));
-    platform::setTwipsGeometry(ComboProfile2, 4090, 3630, 2000, 330);
-    unrecorded_.push_back({ComboProfile, 1800, 3630, 2200});
-    unrecorded_.push_back({ComboProfile2, 4090, 3630, 2000});
+    platform::setTwipsGeometry(ComboProfile2, 4090, 2680, 2000, 330);
+    unrecorded_.push_back({ComboProfile, 1800, 2680, 2200});
+    unrecorded_.push_back({ComboProfile2, 4090, 2680, 2000});
     Label8 = new QLabel(QStringLiteral("(mehrere Träger = Träger nebeneinander)"), spans);
-    platform::setTwipsGeometry(Label8, 6240, 3580, 2700, 480);
+    platform::setTwipsGeometry(Label8, 6240, 2630, 2700, 480);
     Label8->setWordWrap(true);
 
-    QGroupBox* ends = frame(Frame12, QStringLiteral("Randbedingungen an den Trägerenden"), 9220, 120, 5420, 4700);
-    QGroupBox* left = frame(ends, QStringLiteral("links"), 60, 240, 2620, 4380);
-    QGroupBox* right = frame(ends, QStringLiteral("rechts"), 2740, 240, 2620, 4380);
+    QGroupBox* ends = frame(Frame12, QStringLiteral("Randbedingungen an den Trägerenden"), 9220, 120, 5420, 3450);
+    QGroupBox* left = frame(ends, QStringLiteral("links"), 60, 240, 2620, 3130);
+    QGroupBox* right = frame(ends, QStringLiteral("rechts"), 2740, 240, 2620, 3130);
     const char* captions[3] = {" gelenkig gelagert", " fest eingespannt", " Kragarm"};
     auto* leftGroup = new QButtonGroup(this);
     auto* rightGroup = new QButtonGroup(this);
@@ -189,36 +189,36 @@ void Form1::buildSpansPage(QWidget* page)
 
 void Form1::buildLoadsPage(QWidget* page)
 {
-    Frame5 = frame(page, QStringLiteral("Taste F6 = feldweise sortieren"), 120, 60, 14760, 4980);
+    Frame5 = frame(page, QStringLiteral("Taste F6 = feldweise sortieren"), 120, 60, 14760, 3630);
     Tabelle2 = new sheetbox::SheetBox4(Frame5);
     Tabelle2->setObjectName(QStringLiteral("Tabelle2"));
-    platform::setTwipsGeometry(Tabelle2, 120, 270, 14500, 2700);
+    platform::setTwipsGeometry(Tabelle2, 120, 270, 14500, 1500);
     const char* tips[4] = {"Zeile anfügen", "Zeile löschen", "Alle Zeilen  löschen", "Lasten kopieren"};
     const char* texts[4] = {"+", "-", "alle -", "kopieren"};
     for (int i = 0; i < 4; ++i)
-        Com2[i] = button(Frame5, QString::fromUtf8(texts[i]), QString::fromUtf8(tips[i]), 120 + 1050 * i, 3050, 1000, 400);
+        Com2[i] = button(Frame5, QString::fromUtf8(texts[i]), QString::fromUtf8(tips[i]), 120 + 1050 * i, 1830, 1000, 360);
     for (int i = 0; i < 2; ++i) {
         Textbox3[i] = valueBox(Frame5, QStringLiteral("Textbox3_%1").arg(i),
                                i == 0 ? QStringLiteral("Gleichlast g über gesamten Träger :")
                                       : QStringLiteral("Gleichlast q über gesamten Träger :"),
-                               QStringLiteral("kN/m"), 120, 3550 + 400 * i, kBeamLineLoadBox.min, kBeamLineLoadBox.max, "0.00", 9, 3700);
+                               QStringLiteral("kN/m"), 120, 2300 + 350 * i, kBeamLineLoadBox.min, kBeamLineLoadBox.max, "0.00", 9, 3700);
     }
     ComboLast = new platform::ComboBox(Frame5);
     ComboLast->setObjectName(QStringLiteral("ComboLast"));
-    platform::setTwipsGeometry(ComboLast, 5520, 3920, 2900, 330);
-    unrecorded_.push_back({ComboLast, 5520, 3920, 2900});
-    Check8 = check(Frame5, QStringLiteral("Eigengewicht Träger ansetzen"), 120, 4400, 3900);
-    // Above the action list, which stands on the line of the q box.
-    Check9 = check(Frame5, QStringLiteral("Schnee- u. Windlasten feldweise ansetzen"), 7500, 3020, 5400);
-    Check12 = check(Frame5, QStringLiteral(" Schnee zusätzlich 2,3-fach außergewöhnlich ansetzen"), 7500, 3320, 5400);
-    Check11 = check(Frame5, QStringLiteral(" Schnee ausschl. einfach außergewöhnlich ansetzen"), 7500, 3620, 5400);
-    Command14 = button(Frame5, QStringLiteral("i"), QString(), 12950, 3320, 285, 285);
+    platform::setTwipsGeometry(ComboLast, 5520, 2620, 2900, 330);
+    unrecorded_.push_back({ComboLast, 5520, 2620, 2900});
+    Check8 = check(Frame5, QStringLiteral("Eigengewicht Träger ansetzen"), 120, 3050, 3900);
+    // Right of the row buttons, above the action list on the line of the q box.
+    Check9 = check(Frame5, QStringLiteral("Schnee- u. Windlasten feldweise ansetzen"), 8600, 1830, 5400);
+    Check12 = check(Frame5, QStringLiteral(" Schnee zusätzlich 2,3-fach außergewöhnlich ansetzen"), 8600, 2130, 5400);
+    Check11 = check(Frame5, QStringLiteral(" Schnee ausschl. einfach außergewöhnlich ansetzen"), 8600, 2430, 5400);
+    Command14 = button(Frame5, QStringLiteral("i"), QString(), 14050, 2130, 285, 285);
     auto* positionGroup = new QButtonGroup(this);
     const char* positions[3] = {"Lastangriff oben", "Lastangriff Mitte", "Lastangriff unten"};
     for (int i = 0; i < 3; ++i)
-        Option5[i] = option(Frame5, positionGroup, QString::fromUtf8(positions[i]), 4200 + 2100 * i, 4400, 2000);
-    ComLastart = button(Frame5, QStringLiteral("Lastarten"), QString(), 12500, 3950, 2100, 400);
-    ComKragLasten = button(Frame5, QStringLiteral("Kragarmlasten"), QString(), 12500, 4400, 2100, 400);
+        Option5[i] = option(Frame5, positionGroup, QString::fromUtf8(positions[i]), 4200 + 2100 * i, 3050, 2000);
+    ComLastart = button(Frame5, QStringLiteral("Lastarten"), QString(), 12500, 2800, 2100, 360);
+    ComKragLasten = button(Frame5, QStringLiteral("Kragarmlasten"), QString(), 12500, 3200, 2100, 360);
 
     Frame9 = frame(Frame5, QStringLiteral("Einwirkungsarten (veränderliche Einwirkungen)"), 720, 720, 5000, 1400);
     const char* legend[4] = {" 1 = Nutzlasten", " 2 = Schnee", " 3 = Wind", " 4 = sonstige veränderliche Einwirkungen"};
@@ -248,7 +248,7 @@ void Form1::buildOptionsPage(QWidget* page)
 {
     using platform::vb3DHighlight;
     using platform::vbButtonShadow;
-    Frame6 = frame(page, QString(), 120, 60, 14760, 4980);
+    Frame6 = frame(page, QString(), 120, 60, 14760, 3630);
     // Material and design options narrow, so that the buckling frame holds
     // the moment factor list with its info button and the long check box
     // on one line.
@@ -287,7 +287,7 @@ void Form1::buildOptionsPage(QWidget* page)
     Line6 = line(Frame8, vbButtonShadow, 120, 1795, 4360);
     Line4[1] = line(Frame8, vb3DHighlight, 120, 1810, 4360);
 
-    Frame7 = frame(Frame6, QStringLiteral("Biegedrillknicken"), 8260, 120, 6380, 4700);
+    Frame7 = frame(Frame6, QStringLiteral("Biegedrillknicken"), 8260, 120, 6380, 3450);
     Label6 = new QLabel(QStringLiteral("Momentenbeiwert:"), Frame7);
     platform::setTwipsGeometry(Label6, 120, 340, 2300, 255);
     ComboPsi = new platform::ComboBox(Frame7);
@@ -314,7 +314,7 @@ void Form1::buildOptionsPage(QWidget* page)
 
 void Form1::buildProtectionPage(QWidget* page)
 {
-    Frame11 = frame(page, QString(), 120, 60, 14760, 4980);
+    Frame11 = frame(page, QString(), 120, 60, 14760, 3630);
     QGroupBox* fire = frame(Frame11, QStringLiteral("Brandschutz"), 120, 120, 14400, 1900);
     auto* fireGroup = new QButtonGroup(this);
     const char* classes[4] = {
@@ -333,15 +333,15 @@ void Form1::buildProtectionPage(QWidget* page)
 
 void Form1::buildRemarksPage(QWidget* page)
 {
-    Frame10 = frame(page, QStringLiteral("max. 8 Zeilen (wird automatisch geprüft)"), 120, 60, 14760, 4980);
+    Frame10 = frame(page, QStringLiteral("max. 8 Zeilen (wird automatisch geprüft)"), 120, 60, 14760, 3630);
     Text1 = common::makeRemarkBox(Frame10, kRemarkColumns);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFont(QFont(QStringLiteral("Courier New"), 9.75));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    platform::setTwipsGeometry(Text1, 120, 300, 9600, 2700);
-    ComTextWeg = button(Frame10, QStringLiteral("gesamten Text löschen"), QString(), 120, 3150, 3000, 400);
-    Command3 = button(Frame10, QStringLiteral("weitere Bemerkungen einfügen"), QString(), 3300, 3150, 3500, 400);
-    ComGrafik = button(Frame10, QStringLiteral("Grafik für Ausdruck laden"), QString(), 6980, 3150, 2740, 400);
+    platform::setTwipsGeometry(Text1, 120, 300, 9600, 2600);
+    ComTextWeg = button(Frame10, QStringLiteral("gesamten Text löschen"), QString(), 120, 3000, 3000, 400);
+    Command3 = button(Frame10, QStringLiteral("weitere Bemerkungen einfügen"), QString(), 3300, 3000, 3500, 400);
+    ComGrafik = button(Frame10, QStringLiteral("Grafik für Ausdruck laden"), QString(), 6980, 3000, 2740, 400);
 }
 
 // --- start-up and shutdown -------------------------------------------------

@@ -870,3 +870,9 @@ TEST_F(MainWindowTest, AHelpFileThatIsNotThereIsNotReported)
     // No message: an unexpected one fails the test.
     help->trigger();
 }
+
+TEST_F(MainWindowTest, DrawingFrameAndTabPagesKeepTheirDesignedPlaces)
+{
+    beams::test::expectDrawingFrameAndPagesAtTheStartSize(
+        *form, {form->Frame12, form->Frame5, form->Frame6, form->Frame11, form->Frame10});
+}

@@ -99,7 +99,7 @@ void Form1::buildWindow()
     // zoomed enlarges again until the toolbar starts afresh.
     Drawing->graphicsKeepZoom = true;
     Drawing->zoomClickTurnsRedrawOn = true;
-    Drawing->place(120, 60, 14895, 3900);
+    Drawing->place(120, 60, 14895, 5775);
     Picture2 = Drawing->Picture2;
     Picture1 = Drawing->Picture1;
     HScroll1 = Drawing->HScroll1;
@@ -118,7 +118,7 @@ void Form1::buildWindow()
             statusBar()->setPanelText(2, QString());
     };
     SSTab1 = new platform::TabPages(area);
-    platform::setTwipsGeometry(SSTab1, 120, 4335, 15000, 5460);
+    platform::setTwipsGeometry(SSTab1, 120, 6210, 15000, 4110);
     buildSpansPage(SSTab1->addPage(QStringLiteral("Systemeingabe")));
     buildLoadsPage(SSTab1->addPage(QStringLiteral("Lasteingabe").leftJustified(80, QLatin1Char(' '))));
     buildMaterialPage(SSTab1->addPage(QStringLiteral("Material / Bemessungsparameter")));
@@ -127,18 +127,18 @@ void Form1::buildWindow()
 
 void Form1::buildSpansPage(QWidget* page)
 {
-    Frame12 = frame(page, QString(), 120, 60, 14760, 4980);
+    Frame12 = frame(page, QString(), 120, 60, 14760, 3630);
     // The spans frame leaves the end conditions room for a length box
     // beside each " Kragarm".
-    Frame1 = frame(Frame12, QStringLiteral("Feldlängen / Auflager"), 120, 120, 4380, 4700);
+    Frame1 = frame(Frame12, QStringLiteral("Feldlängen / Auflager"), 120, 120, 4380, 3240);
     Tabelle1 = new sheetbox::SheetBox2(Frame1);
     Tabelle1->setObjectName(QStringLiteral("Tabelle1"));
-    platform::setTwipsGeometry(Tabelle1, 120, 270, 4020, 3000);
+    platform::setTwipsGeometry(Tabelle1, 120, 270, 4020, 2040);
     const char* tips[4] = {"Feld am Ende hinzufügen", "Feld entfernen", "alle Felder entfernen", "Feld einfügen"};
     const char* texts[4] = {"+", "-", "alle -", "einfügen"};
     for (int i = 0; i < 4; ++i)
-        Com1[i] = button(Frame1, QString::fromUtf8(texts[i]), QString::fromUtf8(tips[i]), 120 + 980 * i, 3350, 940, 400);
-    Command1 = button(Frame1, QStringLiteral("Auflagerbreiten / kc90 - Werte definieren"), QString(), 120, 3850, 4020, 400);
+        Com1[i] = button(Frame1, QString::fromUtf8(texts[i]), QString::fromUtf8(tips[i]), 120 + 980 * i, 2370, 940, 360);
+    Command1 = button(Frame1, QStringLiteral("Auflagerbreiten / kc90 - Werte definieren"), QString(), 120, 2790, 4020, 360);
 
     QGroupBox* ends = frame(Frame12, QStringLiteral("Randbedingungen an den Trägerenden"), 4600, 120, 5420, 2700);
     QGroupBox* left = frame(ends, QStringLiteral("links"), 60, 240, 2620, 2340);
@@ -161,7 +161,7 @@ void Form1::buildSpansPage(QWidget* page)
         Textbox1[std::size_t(side)] = b;
     }
 
-    Frame7 = frame(Frame12, QStringLiteral("Bemessung / Querschnitt"), 10140, 120, 4500, 4700);
+    Frame7 = frame(Frame12, QStringLiteral("Bemessung / Querschnitt"), 10140, 120, 4500, 3450);
     label(Frame7, QStringLiteral("Träger:"), 120, 330, 700);
     Textbox1[2] = valueBox(Frame7, QStringLiteral("Textbox1_2"), QString(), QStringLiteral(" x"), 800, 300,
                            kGirderCountBox.min, kGirderCountBox.max, "0", 7, 0, 300);
@@ -174,15 +174,15 @@ void Form1::buildSpansPage(QWidget* page)
                            kSectionHeightBox.min, kSectionHeightBox.max, "0.0", 7, 0, 400);
     platform::setTwipsGeometry(Textbox5[1], 2800, 300, 1300, 300);
     for (int i = 1; i <= 6; ++i) {
-        Label2[std::size_t(i)] = label(Frame7, QString(), 120, 800 + 420 * (i - 1), 4260, 400);
+        Label2[std::size_t(i)] = label(Frame7, QString(), 120, 660 + 380 * (i - 1), 4260, 380);
         Label2[std::size_t(i)]->setWordWrap(true);
     }
-    ComStartCalc = button(Frame7, QStringLiteral("Bemessung starten"), QString(), 120, 3400, 4260, 500);
+    ComStartCalc = button(Frame7, QStringLiteral("Bemessung starten"), QString(), 120, 2990, 4260, 400);
 }
 
 void Form1::buildLoadsPage(QWidget* page)
 {
-    Frame5 = frame(page, QStringLiteral("Taste F6 = feldweise sortieren"), 120, 60, 14760, 4980);
+    Frame5 = frame(page, QStringLiteral("Taste F6 = feldweise sortieren"), 120, 60, 14760, 3630);
     // The narrow form font, so the captions fit: in the wider default one the snow and
     // altitude captions run under their neighbours.
     QFont loadFont = Frame5->font();
@@ -190,12 +190,13 @@ void Form1::buildLoadsPage(QWidget* page)
     Frame5->setFont(loadFont);
     Tabelle2 = new sheetbox::SheetBox4(Frame5);
     Tabelle2->setObjectName(QStringLiteral("Tabelle2"));
-    platform::setTwipsGeometry(Tabelle2, 120, 270, 14500, 1900);
+    platform::setTwipsGeometry(Tabelle2, 120, 270, 13200, 1500);
     const char* tips[4] = {"Zeile anfügen", "Zeile löschen", "Alle Zeilen  löschen", "Lasten kopieren"};
     const char* texts[4] = {"+", "-", "alle -", "kopieren"};
+    // The row buttons beside the table.
     for (int i = 0; i < 4; ++i)
-        Com2[i] = button(Frame5, QString::fromUtf8(texts[i]), QString::fromUtf8(tips[i]), 120 + 1050 * i, 2230, 1000, 360);
-    // z loads left, y loads right of them.
+        Com2[i] = button(Frame5, QString::fromUtf8(texts[i]), QString::fromUtf8(tips[i]), 13440, 270 + 375 * i, 1200, 330);
+    // The z loads in one row, the y loads of the same kind under them.
     const char* names[11] = {"gz =", "qz aus q =", "gz =", "gy =", "qy aus q =", "qz aus s =", "qz aus w =",
                              "qz aus qs =", "qy aus s =", "qy aus w =", "qy aus qs ="};
     const int zBoxes[5] = {0, 1, 5, 6, 7};
@@ -204,31 +205,31 @@ void Form1::buildLoadsPage(QWidget* page)
         for (int side = 0; side < 2; ++side) {
             const int i = side == 0 ? zBoxes[k] : yBoxes[k];
             auto* b = valueBox(Frame5, QStringLiteral("Textbox3_%1").arg(i), QString::fromUtf8(names[i]),
-                               QStringLiteral("kN/m"), 4450 + 2600 * side, 2700 + 310 * k, kBeamLineLoadBox.min, kBeamLineLoadBox.max, "0.00", 12,
+                               QStringLiteral("kN/m"), 120 + 2920 * k, 1860 + 330 * side, kBeamLineLoadBox.min, kBeamLineLoadBox.max, "0.00", 12,
                                1100, 550);
             b->setToolTip(QStringLiteral("Taste F5 drücken, um zu den Lasten Bemerkungen einzugeben / zu ändern"));
             Textbox3[std::size_t(i)] = b;
         }
     }
-    // Self weight at the foot of the page, the load buttons above it.
-    Frame13 = frame(Frame5, QString(), 120, 3940, 4200, 1000);
+    // Self weight at the foot of the page, level with the foot of the spans frame.
+    Frame13 = frame(Frame5, QString(), 120, 2480, 4200, 1000);
     Check8 = check(Frame13, QStringLiteral("Eigengewicht ansetzen"), 120, 240, 2295);
     Textbox3[2] = valueBox(Frame13, QStringLiteral("Textbox3_2"), QStringLiteral("gz ="), QStringLiteral("kN/m³"), 120,
                            600, kUnitWeightBox.min, kUnitWeightBox.max, "0.00", 12, 600);
-    Label3 = label(Frame5, QStringLiteral("z = vertikal,   y = horizontal"), 4500, 4300, 4000);
-    Check9 = check(Frame5, QStringLiteral(" Schnee- u. Windlasten feldweise ansetzen"), 9700, 2700, 4700);
-    Check12 = check(Frame5, QStringLiteral(" Schnee zusätzl. 2,3-fach außergewöhnlich ansetzen"), 9700, 3000, 4650);
-    Command14 = button(Frame5, QStringLiteral("i"), QString(), 14380, 3015, 255, 255);
-    Check5 = check(Frame5, QStringLiteral(" Schnee ausschl. einfach außergewöhnlich ansetzen"), 9700, 3300, 4700);
+    Label3 = label(Frame5, QStringLiteral("z = vertikal,   y = horizontal"), 6100, 2520, 2700);
+    Check9 = check(Frame5, QStringLiteral(" Schnee- u. Windlasten feldweise ansetzen"), 8900, 2500, 4700);
+    Check12 = check(Frame5, QStringLiteral(" Schnee zusätzl. 2,3-fach außergewöhnlich ansetzen"), 8900, 2770, 4650);
+    Command14 = button(Frame5, QStringLiteral("i"), QString(), 13580, 2785, 255, 255);
+    Check5 = check(Frame5, QStringLiteral(" Schnee ausschl. einfach außergewöhnlich ansetzen"), 8900, 3040, 4700);
     auto* altitude = new QButtonGroup(this);
-    Option4[0] = option(Frame5, altitude, QStringLiteral("Höhe über NN <= 1000m"), 9700, 3650, 2400);
-    Option4[1] = option(Frame5, altitude, QStringLiteral("Höhe über NN > 1000m"), 12150, 3650, 2400);
+    Option4[0] = option(Frame5, altitude, QStringLiteral("Höhe über NN <= 1000m"), 8900, 3310, 2400);
+    Option4[1] = option(Frame5, altitude, QStringLiteral("Höhe über NN > 1000m"), 11350, 3310, 2400);
     // The two labels of the load category and duration stand above "KLED...".
-    ComKLED = button(Frame5, QStringLiteral("KLED..."), QStringLiteral("KLED usw. einstellen"), 120, 3300, 1300, 320);
-    Label6[0] = label(Frame5, QString(), 120, 3300 - 555, 2000);
-    Label6[1] = label(Frame5, QString(), 120, 3300 - 315, 2000);
-    ComLastart = button(Frame5, QStringLiteral("Lastarten"), QString(), 1500, 3300, 1300, 320);
-    ComKragLasten = button(Frame5, QStringLiteral("Kragarmlasten"), QStringLiteral("Kragarmbelastung eingeben"), 2880, 3300,
+    ComKLED = button(Frame5, QStringLiteral("KLED..."), QStringLiteral("KLED usw. einstellen"), 4500, 3075, 1300, 320);
+    Label6[0] = label(Frame5, QString(), 4500, 3075 - 555, 1500);
+    Label6[1] = label(Frame5, QString(), 4500, 3075 - 315, 1500);
+    ComLastart = button(Frame5, QStringLiteral("Lastarten"), QString(), 5880, 3075, 1300, 320);
+    ComKragLasten = button(Frame5, QStringLiteral("Kragarmlasten"), QStringLiteral("Kragarmbelastung eingeben"), 7260, 3075,
                            1440, 320);
 
     Frame9 = frame(Frame5, QStringLiteral("Einwirkungsarten (veränderliche Einwirkungen)"), 720, 720, 5000, 1400);
@@ -242,16 +243,16 @@ void Form1::buildLoadsPage(QWidget* page)
 
 void Form1::buildMaterialPage(QWidget* page)
 {
-    Frame6 = frame(page, QString(), 120, 60, 14760, 4980);
-    QGroupBox* material = frame(Frame6, QStringLiteral("Material"), 120, 120, 7300, 4700);
+    Frame6 = frame(page, QString(), 120, 60, 14760, 3630);
+    QGroupBox* material = frame(Frame6, QStringLiteral("Material"), 120, 120, 7300, 3450);
     MaterialBox = new platform::ComboBox(material);
     MaterialBox->setObjectName(QStringLiteral("MaterialBox"));
-    platform::setTwipsGeometry(MaterialBox, 120, 300, 4200, 330);
+    platform::setTwipsGeometry(MaterialBox, 120, 270, 4200, 330);
     ComboMat = new platform::ComboBox(material);
     ComboMat->setObjectName(QStringLiteral("ComboMat"));
-    platform::setTwipsGeometry(ComboMat, 120, 720, 3500, 330);
+    platform::setTwipsGeometry(ComboMat, 120, 630, 3500, 330);
     ComProfile = button(material, QStringLiteral("..."), QStringLiteral("eigene Materialien definieren / verwalten"),
-                        3700, 720, 500, 330);
+                        3700, 630, 500, 330);
     struct Box {
         int index;
         const char* label;
@@ -260,6 +261,7 @@ void Form1::buildMaterialPage(QWidget* page)
         const char* prec;
         int length;
     };
+    constexpr double kFirstMaterialBox = 1050;
     const Box boxes[7] = {{1, "fm,k =", "N/mm² (Biegung)", kStrengthBox.max, "", 7},
                           {2, "fv,k =", "N/mm² (Schub)", kStrengthBox.max, "", 7},
                           {3, "fc,0,k =", "N/mm² (Druck parallel)", kStrengthBox.max, "", 7},
@@ -271,45 +273,45 @@ void Form1::buildMaterialPage(QWidget* page)
         const Box& b = boxes[r];
         TextBox2[std::size_t(b.index)] =
             valueBox(material, QStringLiteral("TextBox2_%1").arg(b.index), QString::fromUtf8(b.label),
-                     QString::fromUtf8(b.unit), 120, 1200 + 360 * r, kStrengthBox.min, b.max, b.prec, b.length, 1000, 2900);
+                     QString::fromUtf8(b.unit), 120, kFirstMaterialBox + 330 * r, kStrengthBox.min, b.max, b.prec, b.length, 1000, 2900);
     }
     // gamma M: the letter and its index before the box's "=".
     TextBox2[4]->setLabeltextwidth(500);
     // Where the re-layout puts them: the box 795 right of the boxes above,
     // the letter 435 before it and its index below and right of the letter.
-    platform::setTwipsGeometry(TextBox2[4], 915, 1200 + 360 * 6, 500 + 900 + 2900, 300);
-    Label4 = label(material, QStringLiteral("γ"), 480, 1200 + 360 * 6 - 120, 200, 480);
-    Label5 = label(material, QStringLiteral(" M"), 600, 1200 + 360 * 6 + 120, 300, 200);
-    ComInfo3 = button(material, QStringLiteral("i"), QString(), 120 + 4200 - 255, 1200, 255, 255);
-    ComInfo4 = button(material, QStringLiteral("i"), QString(), 915 + 1800, 1200 + 360 * 6, 255, 255);
+    platform::setTwipsGeometry(TextBox2[4], 915, kFirstMaterialBox + 330 * 6, 500 + 900 + 2900, 300);
+    Label4 = label(material, QStringLiteral("γ"), 480, kFirstMaterialBox + 330 * 6 - 120, 200, 480);
+    Label5 = label(material, QStringLiteral(" M"), 600, kFirstMaterialBox + 330 * 6 + 120, 300, 200);
+    ComInfo3 = button(material, QStringLiteral("i"), QString(), 120 + 4200 - 255, kFirstMaterialBox, 255, 255);
+    ComInfo4 = button(material, QStringLiteral("i"), QString(), 915 + 1800, kFirstMaterialBox + 330 * 6, 255, 255);
 
     ComBemOpt = button(Frame6, QStringLiteral("Bemessungsparameter"), QStringLiteral("Bemessungsparameter bestimmen"), 7560,
                        180, 3300, 900);
     // The picture of the toolbar's "Optionen" button, the eighth of the image list.
     ComBemOpt->setIcon(common::toolPicture(common::ToolPicture::Options));
-    Frame8 = frame(Frame6, QStringLiteral("Brandschutz"), 7560, 1200, 7000, 1500);
-    Check1 = check(Frame8, QStringLiteral("Bemessung im Brandfall führen (DIN 4102-22)"), 120, 300, 6000);
+    Frame8 = frame(Frame6, QStringLiteral("Brandschutz"), 7560, 1140, 7000, 1340);
+    Check1 = check(Frame8, QStringLiteral("Bemessung im Brandfall führen (DIN 4102-22)"), 120, 270, 6000);
     auto* fire = new QButtonGroup(this);
     const char* classes[3] = {"F30", "F60", "F90"};
     for (int i = 0; i < 3; ++i)
-        Option3[i] = option(Frame8, fire, QString::fromLatin1(classes[i]), 120 + 1000 * i, 680, 900);
-    Check2 = check(Frame8, QStringLiteral("dreiseitige Brandbeanspruchung (sonst vierseitig)"), 120, 1060, 6000);
-    Frame11 = frame(Frame6, QStringLiteral("Schwingungsnachweis"), 7560, 2850, 7000, 800);
-    Check4 = check(Frame11, QStringLiteral("Schwingungsnachweis führen"), 120, 330, 4000);
-    ComInfo5 = button(Frame11, QStringLiteral("i"), QString(), 4300, 330, 255, 255);
+        Option3[i] = option(Frame8, fire, QString::fromLatin1(classes[i]), 120 + 1000 * i, 620, 900);
+    Check2 = check(Frame8, QStringLiteral("dreiseitige Brandbeanspruchung (sonst vierseitig)"), 120, 970, 6000);
+    Frame11 = frame(Frame6, QStringLiteral("Schwingungsnachweis"), 7560, 2560, 7000, 750);
+    Check4 = check(Frame11, QStringLiteral("Schwingungsnachweis führen"), 120, 300, 4000);
+    ComInfo5 = button(Frame11, QStringLiteral("i"), QString(), 4300, 300, 255, 255);
 }
 
 void Form1::buildRemarksPage(QWidget* page)
 {
-    Frame10 = frame(page, QStringLiteral("max. 8 Zeilen (wird automatisch geprüft)"), 120, 60, 14760, 4980);
+    Frame10 = frame(page, QStringLiteral("max. 8 Zeilen (wird automatisch geprüft)"), 120, 60, 14760, 3630);
     Text1 = common::makeRemarkBox(Frame10, kRemarkColumns);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFont(QFont(QStringLiteral("Courier New"), 9.75));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    platform::setTwipsGeometry(Text1, 120, 300, 9600, 2700);
-    ComTextWeg = button(Frame10, QStringLiteral("X"), QStringLiteral("gesamten Text löschen"), 120, 3150, 600, 400);
-    Command2 = button(Frame10, QStringLiteral("+"), QStringLiteral("weitere Bemerkungen einfügen"), 800, 3150, 600, 400);
-    ComGrafik = button(Frame10, QStringLiteral("Grafik"), QStringLiteral("Grafik für Ausdruck laden"), 1480, 3150, 1200, 400);
+    platform::setTwipsGeometry(Text1, 120, 300, 9600, 2600);
+    ComTextWeg = button(Frame10, QStringLiteral("X"), QStringLiteral("gesamten Text löschen"), 120, 3000, 600, 400);
+    Command2 = button(Frame10, QStringLiteral("+"), QStringLiteral("weitere Bemerkungen einfügen"), 800, 3000, 600, 400);
+    ComGrafik = button(Frame10, QStringLiteral("Grafik"), QStringLiteral("Grafik für Ausdruck laden"), 1480, 3000, 1200, 400);
 }
 
 // --- start-up and shutdown -------------------------------------------------

@@ -487,3 +487,8 @@ TEST_F(MainWindowTest, AWindowTooLowForTheTabsStillPlacesWhatItCan)
 {
     beams::test::expectTooLowWindowKeepsOnlyTheTabAreasHeight(*form, {form->Frame12, form->Frame5, form->Frame6, form->Frame10});
 }
+
+TEST_F(MainWindowTest, DrawingFrameAndTabPagesKeepTheirDesignedPlaces)
+{
+    beams::test::expectDrawingFrameAndPagesAtTheStartSize(*form, {form->Frame12, form->Frame5, form->Frame6, form->Frame10});
+}
