@@ -673,9 +673,15 @@ void Form1::Ergebnisdruck()
     platform::PrintSetup setup;
     setup.PD_PrintSetup = true;
     setup.ShowPrinter(nullptr);
-    // Without a printer nothing reaches paper, and the page counter stays.
-    if (setup.Cancelled() || !platform::Printer::instance().available())
+    if (setup.Cancelled())
         return;
+    // Without a printer nothing reaches paper and the page counter stays;
+    // said, so that a printout that never happened does not pass for done.
+    if (!platform::Printer::instance().available()) {
+        MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Es wurde nichts gedruckt."),
+               platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
+        return;
+    }
     printResultPage(platform::Printer::instance(), state_, logoImage(), settingsFiles());
 }
 

@@ -418,7 +418,7 @@ TEST_F(PrintToPdf, CancelledSetUpPrintsNothing)
     EXPECT_FALSE(platform::Printer::instance().documentOpen());
 }
 
-TEST_F(PrintToPdf, NoPrinterKeepsTheCounter)
+TEST_F(PrintToPdf, NoPrinterIsSaidAndKeepsTheCounter)
 {
     writeAll(counterFile(), "3\r\n");
     state.suite.print.PrintPageNumbers = -1;
@@ -428,6 +428,10 @@ TEST_F(PrintToPdf, NoPrinterKeepsTheCounter)
         c.pdfFile.clear();
         return true;
     });
+    messages.expectExactly(QStringLiteral("Es ist kein Drucker verfügbar. Es wurde nichts gedruckt."),
+                           QStringLiteral("Drucken"));
     form->Ergebnisdruck();
+    EXPECT_EQ(messages.pending(), 0) << "the missing printer is named";
     EXPECT_EQ(readAll(counterFile()), QByteArray("3\r\n"));
+    EXPECT_FALSE(platform::Printer::instance().documentOpen());
 }
