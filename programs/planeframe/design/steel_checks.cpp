@@ -650,7 +650,13 @@ void CheckSteelBuckling(const Model& m, DesignState& d)
         const double f = accidental(m, k) ? 1.0 : steelResistanceFactor(m, false);
         for (int i = 1; i <= m.barCount(); ++i) {
             const int s = startSectionOf(m, i);
-            if (s == 0 || !countsAsSteel(m, s) || (d.BucklingNotCheckable.inRange(i) && d.BucklingNotCheckable(i)))
+            if (s == 0 || !countsAsSteel(m, s))
+                continue;
+            // An axis already found not checkable is left out; the other one
+            // is still checked.
+            const bool unmadeY = d.BucklingNotCheckableY.inRange(i) && d.BucklingNotCheckableY(i);
+            const bool unmadeZ = d.BucklingNotCheckableZ.inRange(i) && d.BucklingNotCheckableZ(i);
+            if (unmadeY && unmadeZ)
                 continue;
             const double skY = d.BucklingLengthY.inRange(i) ? d.BucklingLengthY(i) : 0.0;
             const double skZ = d.BucklingLengthZ.inRange(i) ? d.BucklingLengthZ(i) : 0.0;
@@ -661,7 +667,8 @@ void CheckSteelBuckling(const Model& m, DesignState& d)
             const double Me = value(m.MomentLeft, slot, ResultPoints, i);
             double betaM = 1.0;
             // eta,Ki divides the stiffness by gamma,M: with gamma,M not above 0
-            // it has no value, and neither has beta,M.
+            // it has no value, and beta,M has none wherever the bound
+            // 1 - 1/eta,Ki could govern, that is where beta,psi is below 1.
             bool etaKiMissing = false;
             if (Ma != 0.0 || Me != 0.0) {
                 float psi = 0.0f;
@@ -674,7 +681,7 @@ void CheckSteelBuckling(const Model& m, DesignState& d)
                         etaKi = kPi * kPi * row(m, s, CsE) * sectionValue(d, DsInertia, 150, i)
                             / ((100.0 * skY) * (100.0 * skY) * gamma * nMin);
                     else
-                        etaKiMissing = true;
+                        etaKiMissing = 0.66 + 0.44 * double(psi) < 1.0;
                 }
                 const double betaPsi = momentFactor(double(psi), etaKi);
                 betaM = betaPsi;
@@ -695,20 +702,21 @@ void CheckSteelBuckling(const Model& m, DesignState& d)
                     continue;
                 const double npl = f * sectionValue(d, DsNpl, j, i);
                 const double mpl = f * sectionValue(d, DsMpl, j, i);
-                // eta,Ki belongs to the check about y only.
-                const bool uncheckedY = skY != 0.0 && (etaKiMissing || npl <= 0.0 || mpl <= 0.0 || kappaY <= 0.0);
-                const bool uncheckedZ = skZ != 0.0 && (npl <= 0.0 || kappaZ <= 0.0);
-                if (uncheckedY || uncheckedZ) {
-                    MarkBucklingNotCheckable(d, i, uncheckedY, uncheckedZ);
-                    continue;
-                }
+                // eta,Ki belongs to the check about y only; each axis is left
+                // out on its own.
+                const bool uncheckedY
+                    = !unmadeY && skY != 0.0 && (etaKiMissing || npl <= 0.0 || mpl <= 0.0 || kappaY <= 0.0);
+                const bool uncheckedZ = !unmadeZ && skZ != 0.0 && (npl <= 0.0 || kappaZ <= 0.0);
+                MarkBucklingNotCheckable(d, i, uncheckedY, uncheckedZ);
+                const bool checkY = skY != 0.0 && !unmadeY && !uncheckedY;
+                const bool checkZ = skZ != 0.0 && !unmadeZ && !uncheckedZ;
                 double etaY = 0.0, deltaN = 0.0;
-                if (skY != 0.0) {
+                if (checkY) {
                     const BucklingY b = bucklingAboutY(-N / npl, kappaY, lambdaY, 100.0 * M / mpl, betaM);
                     etaY = b.eta;
                     deltaN = b.deltaN;
                 }
-                const double etaZ = skZ != 0.0 ? -N / (kappaZ * npl) : 0.0;
+                const double etaZ = checkZ ? -N / (kappaZ * npl) : 0.0;
                 if (d.UtilizationBucklingY(i) < etaY) {
                     d.UtilizationBucklingY(i) = etaY;
                     d.BucklingMomentFactor(i) = betaM;

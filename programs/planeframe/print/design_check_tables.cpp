@@ -377,8 +377,9 @@ void PrintSteelChecks(Printout& p, const Model& m, const DesignState& d)
             number(116, "Kappa,z [-]", d.BucklingReductionZ, "0.00"),
             number(131, "beta,M [-]", d.BucklingMomentFactor, "0.00"),
             number(146, "delta,n [-]", d.BucklingDeltaN, "0.00"),
-            utilization(161, "eta Knicken,y [-]", d.UtilizationBucklingY, &d.BucklingNotCheckable),
-            utilization(181, "eta Knicken,z [-]", d.UtilizationBucklingZ, &d.BucklingNotCheckable),
+            // Each direction is checked on its own: one unmade leaves the other's value.
+            utilization(161, "eta Knicken,y [-]", d.UtilizationBucklingY, &d.BucklingNotCheckableY),
+            utilization(181, "eta Knicken,z [-]", d.UtilizationBucklingZ, &d.BucklingNotCheckableZ),
         },
         {},
     };

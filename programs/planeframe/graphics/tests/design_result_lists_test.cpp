@@ -172,6 +172,33 @@ TEST_F(Lists, SteelCellsMarksAndWidthToThickness)
     EXPECT_NE(colour(1, 2, 8), darkBlue);
 }
 
+// Each buckling axis reads its own flag: an unmade one says so, the checked
+// one beside it shows its value, in the steel and the timber list alike.
+TEST_F(Lists, BucklingCellsMarkEachAxisOnItsOwn)
+{
+    build({{1, 0, 1, 1, 1.0}, {1, 0, 1, 1, 1.0}, {6, 0, 1, 0, 1.0}});
+    m.SteelBarCount = 2;
+    m.TimberBarCount = 1;
+    for (int b = 1; b <= 3; ++b) {
+        d.UtilizationBucklingY(b) = 0.874;
+        d.UtilizationBucklingZ(b) = 0.5179f;
+    }
+    MarkBucklingNotCheckable(d, 1, true, false);
+    MarkBucklingNotCheckable(d, 2, false, true);
+    MarkBucklingNotCheckable(d, 3, true, false);
+    open();
+    const platform::ListView& steel = *f->ListView[3];
+    ASSERT_EQ(steel.itemCount(), 2);
+    EXPECT_EQ(steel.subItem(1, 9), QStringLiteral("nicht nachweisbar"));
+    EXPECT_EQ(steel.subItem(1, 10), QStringLiteral("0,52"));
+    EXPECT_EQ(steel.subItem(2, 9), QStringLiteral("0,87"));
+    EXPECT_EQ(steel.subItem(2, 10), QStringLiteral("nicht nachweisbar"));
+    const platform::ListView& timber = *f->ListView[5];
+    ASSERT_EQ(timber.itemCount(), 1);
+    EXPECT_EQ(timber.subItem(1, 7), QStringLiteral("nicht nachweisbar"));
+    EXPECT_EQ(timber.subItem(1, 8), QStringLiteral("0,52"));
+}
+
 TEST_F(Lists, ConcreteTexts)
 {
     build({{35, 0, 1, 0, 0}, {35, 0, 1, 0, 0}});

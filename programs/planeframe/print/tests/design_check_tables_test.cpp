@@ -820,6 +820,48 @@ TEST_F(CheckTables, TimberStabilityRowMarksEachAxisOnItsOwn)
     }
 }
 
+// The steel stability row marks each axis on its own. The IPE 200 column at
+// gamma,M 0 with one end moment: beta,M has no value, so only eta Knicken,y
+// is unmade, while eta,z = 200 / (0.622 * 620.86) = 0.5179 stands; with both
+// axes unmade both cells say so.
+TEST_F(CheckTables, SteelStabilityRowMarksEachAxisOnItsOwn)
+{
+    struct Case {
+        bool unmadeY, unmadeZ;
+        QStringList eta;
+    };
+    const Case cases[] = {
+        {true, false, {"nicht nachweisbar", "0,52"}},
+        {false, true, {"0,87", "nicht nachweisbar"}},
+        {true, true, {"nicht nachweisbar", "nicht nachweisbar"}},
+    };
+    for (const Case& k : cases) {
+        reset();
+        RecordingCanvas rc = RecordingCanvas::printerPage();
+        Printout out{rc, s};
+        bars({section(1)});
+        m.BarBucklingBetaY(1) = Cell(1.0);
+        m.BarBucklingBetaZ(1) = 1.0f;
+        m.SteelDesignMethod(1) = 1;
+        d.BucklingLengthY(1) = 4;
+        d.BucklingLengthZ(1) = 2;
+        d.BucklingReductionY(1) = 0.875;
+        d.BucklingReductionZ(1) = 0.622;
+        if (!k.unmadeY)
+            d.UtilizationBucklingY(1) = 0.874;
+        if (!k.unmadeZ)
+            d.UtilizationBucklingZ(1) = 0.5179f;
+        MarkBucklingNotCheckable(d, 1, k.unmadeY, k.unmadeZ);
+        count();
+        PrintSteelChecks(out, m, d);
+        // The e-e row, the b/t row, then the stability row.
+        const QStringList cells = textsOf(rowOf(rc, 1, 2));
+        ASSERT_EQ(cells.size(), 11) << k.unmadeY << k.unmadeZ;
+        EXPECT_EQ(cells.mid(1, 6), (QStringList{"4,000", "2,000", "0,000", "0,000", "0,88", "0,62"}));
+        EXPECT_EQ(cells.mid(9), k.eta) << k.unmadeY << k.unmadeZ;
+    }
+}
+
 // The elastic-elastic table lists method 1 and the elastic-plastic table
 // method 2; a bar on a section without a material (code 0), which the design
 // run leaves as it is, has a row in neither with any other method.
