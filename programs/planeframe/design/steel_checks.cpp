@@ -261,6 +261,15 @@ BtLimits plasticBtLimits(const Plates& p, double sigmaO, double sigmaU, double N
     return l;
 }
 
+// Whether the web's elastic-plastic limit at a point takes fy,d: only through
+// alpha, where the web is compressed and the point carries both a normal
+// force and a moment; the web of a turned I section lies on the neutral axis.
+bool plasticWebLimitNeedsStrength(const Plates& p, double sigmaO, double sigmaU, double N, double M)
+{
+    const bool box = p.hollow || (p.typical && p.shape == ShapeBox);
+    return (sigmaO < 0 || sigmaU < 0) && (box || !p.turned) && M != 0.0 && N != 0.0;
+}
+
 // Point b/t utilizations of one combination into the bar's envelope.
 void btAtPoint(const Model& m, DesignState& d, const Plates& p, int bar, int j, int k, const BtLimits& lim)
 {
@@ -299,12 +308,16 @@ void checkBarWidthToThickness(const Model& m, const ProfileTable& profiles, Desi
     const Plates p = platesOf(m, profiles, s);
     if (!p.checked)
         return;
-    // The limits take gamma,M (the plastic ones through fy,d): without a usable
-    // one the check is not made.
+    // The elastic limits take gamma,M: without a usable one the check is not
+    // made. The plastic ones take it only through fy,d in the web's limit.
+    bool strengthMissing = false;
     for (int k = 1; k <= m.LfkCount; ++k) {
         const Strength f = strengthOf(m, s, k);
-        if (!usableFactor(f.gamma) || !usableFactor(f.fyd))
-            return;
+        if (!usableFactor(f.gamma) || !usableFactor(f.fyd)) {
+            if (!plastic)
+                return;
+            strengthMissing = true;
+        }
     }
     // Which plates are compressed comes from the edge stresses.
     for (int j = 0; j <= ResultPoints; ++j)
@@ -315,6 +328,23 @@ void checkBarWidthToThickness(const Model& m, const ProfileTable& profiles, Desi
     d.FlangeSlenderness(bar) = double(float(p.flange));
     const bool angle = isAngle(m, s);
     const double eps = std::sqrt(240.0 / steelYieldStrength(m, s));
+    const auto normal = [&](int slot, int j) { return atPoint(m.NormalLeft, m.NormalRight, slot, j, bar); };
+    const auto moment = [&](int slot, int j) { return atPoint(m.MomentLeft, m.MomentRight, slot, j, bar); };
+    // A web whose limit has no value at one point is left unmade on the
+    // whole bar, so that its largest value cannot read as passed.
+    bool webUnmade = false;
+    for (int k = 1; strengthMissing && k <= m.LfkCount && !webUnmade; ++k) {
+        const Strength f = strengthOf(m, s, k);
+        if (usableFactor(f.gamma) && usableFactor(f.fyd))
+            continue;
+        const int slot = m.LoadCaseCount + k;
+        for (int j = 0; j <= ResultPoints && !webUnmade; ++j) {
+            const SteelStresses st = stressesOf(m, d, bar, j, k, angle);
+            webUnmade
+                = plasticWebLimitNeedsStrength(p, 10.0 * st.top, 10.0 * st.bottom, normal(slot, j), moment(slot, j));
+        }
+    }
+    d.BtWebNotCheckable(bar) = webUnmade;
     for (int k = 1; k <= m.LfkCount; ++k) {
         const Strength f = strengthOf(m, s, k);
         const int slot = m.LoadCaseCount + k;
@@ -323,11 +353,12 @@ void checkBarWidthToThickness(const Model& m, const ProfileTable& profiles, Desi
             const double so = 10.0 * st.top, su = 10.0 * st.bottom;
             BtLimits lim;
             if (plastic)
-                lim = plasticBtLimits(p, so, su, atPoint(m.NormalLeft, m.NormalRight, slot, j, bar),
-                                      atPoint(m.MomentLeft, m.MomentRight, slot, j, bar), f.fyd, eps);
+                lim = plasticBtLimits(p, so, su, normal(slot, j), moment(slot, j), f.fyd, eps);
             else
                 lim = p.typical ? typicalBtLimits(p.shape, p.turned, so, su, f.gamma)
                                 : rolledBtLimits(p.hollow, p.turned, so, su, f.gamma);
+            if (webUnmade)
+                lim.web = NoBtLimit;
             btAtPoint(m, d, p, bar, j, k, lim);
         }
     }

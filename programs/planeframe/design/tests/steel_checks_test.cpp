@@ -871,8 +871,12 @@ TEST(SteelDesign, SimpleBeamThroughTheCalculation)
 }
 
 // With gamma,M not above 0 (only from a file) the elastic design strength and
-// the b/t limits have no value: those checks are not made. The plastic
-// resistances stand as stored (fy/1.1). eta,Ki divides by gamma,M, so beta,M
+// the elastic b/t limits have no value: those checks are not made. The plastic
+// resistances stand as stored (fy/1.1). Of the elastic-plastic b/t limits
+// only the web's takes fy,d, through alpha where N and M act together: the
+// flange keeps 4.4706 / 11 = 0.4064 (outstand (50 - 12) / 8.5), the web
+// without a moment 28.39 / 37 = 0.767 (alpha 1), and with one it is unmade
+// (at gamma,M 1.1 alpha = 0.5 (1 + 200 / (8.904 * 21.82)) is above 1: 0.767). eta,Ki divides by gamma,M, so beta,M
 // has no value where its bound 1 - 1/eta,Ki could govern, beta,psi =
 // 0.66 + 0.44 psi below 1: there only the check about y is not made.
 // The hand case of the IPE 200 column: N,pl 620.86 kN, M,pl 4809.1 kNcm;
@@ -922,7 +926,11 @@ TEST(SteelHandCase, GammaMNotAboveZero)
             EXPECT_EQ(bool(x.d.StressNotCheckable(1)), !usable) << name;
             EXPECT_EQ(bool(x.d.ShearNotCheckable(1)), !usable) << name;
             EXPECT_EQ(bool(x.d.BtCheckDone(1)), usable) << name;
-            EXPECT_EQ(bool(x.d.BtCheckDone(2)), usable) << name;
+            EXPECT_TRUE(x.d.BtCheckDone(2)) << name;
+            const bool webUnmade = !usable && M != 0.0;
+            EXPECT_EQ(bool(x.d.BtWebNotCheckable(2)), webUnmade) << name;
+            EXPECT_NEAR(x.d.MaxUtilizationWebSlenderness(2), webUnmade ? 0.0 : 28.393 / 37, 5e-4) << name;
+            EXPECT_NEAR(x.d.MaxUtilizationFlangeSlenderness(2), 4.4706 / 11, 5e-4) << name;
             if (usable)
                 // sigma = 200 / 28.48 + 100 M / 194.3, fy,d 24 / 1.1.
                 EXPECT_NEAR(x.d.MaxUtilizationStress(1), (200 / 28.48 + 100 * M / 194.3) / (24.0 / 1.1), 5e-4);

@@ -148,7 +148,10 @@ TEST_F(Lists, FirstTabByClass)
 
 TEST_F(Lists, SteelCellsMarksAndWidthToThickness)
 {
-    build({{1, 0, 1, 1, 0}, {1, 0, 1, 1, 0}});
+    build({{1, 0, 1, 1, 0}, {1, 0, 1, 1, 0}, {1, 0, 1, 2, 0}});
+    d.BtCheckDone(3) = Flag(true);
+    d.BtWebNotCheckable(3) = Flag(true);
+    d.MaxUtilizationFlangeSlenderness(3) = 0.4064f;
     d.MaxStressTop(1) = -12.3456;
     d.MaxUtilizationStress(1) = 1.0;
     d.MaxUtilizationStress(2) = 1.004;
@@ -170,6 +173,12 @@ TEST_F(Lists, SteelCellsMarksAndWidthToThickness)
     EXPECT_EQ(l.subItem(2, 8), QStringLiteral("kein Nachweis"));
     EXPECT_EQ(l.subItem(2, 9), QStringLiteral("kein Nachweis"));
     EXPECT_NE(colour(1, 2, 8), darkBlue);
+    // An e-p bar whose web has no limit (IPE 200 at gamma,M 0): the flange
+    // 4.4706 / 11 stands beside it.
+    const platform::ListView& plastic = *f->ListView[2];
+    ASSERT_EQ(plastic.itemCount(), 1);
+    EXPECT_EQ(plastic.subItem(1, 9), QStringLiteral("kein Nachweis"));
+    EXPECT_EQ(plastic.subItem(1, 10), QStringLiteral("0,41"));
 }
 
 // Each buckling axis reads its own flag: an unmade one says so, the checked

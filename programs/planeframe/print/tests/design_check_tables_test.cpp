@@ -655,8 +655,13 @@ TEST_F(CheckTables, WidthToThicknessRows)
 {
     const int checked = section(1);
     const int rolled = section(2);
-    bars({checked, rolled});
+    bars({checked, rolled, checked});
     btMarks(m, d);
+    // Bar 3: a web without a limit beside a checked flange, IPE 200 e-p at
+    // gamma,M 0: 4.4706 / 11 = 0.41.
+    d.BtCheckDone(3) = true;
+    d.BtWebNotCheckable(3) = true;
+    d.MaxUtilizationFlangeSlenderness(3) = 0.4064;
     count();
     PrintSteelChecks(p, m, d);
     // Bar 1: e-e row, then its b/t row; bar 2 without the b/t check.
@@ -667,6 +672,7 @@ TEST_F(CheckTables, WidthToThicknessRows)
     EXPECT_EQ(bt1[1]->p1.x(), 42);
     EXPECT_EQ(bt1[2]->p1.x(), 82);
     EXPECT_EQ(textsOf(rowOf(c, 2, 1)).mid(1), (QStringList{"kein Nachweis", "kein Nachweis"}));
+    EXPECT_EQ(textsOf(rowOf(c, 3, 1)).mid(1), (QStringList{"kein Nachweis", "0,41"}));
 }
 
 // The shear table's worked point: VRd,ct 65.45, VRd,max 541.98, theta
