@@ -60,7 +60,8 @@ void AllocateDesignArrays(const Model& m, DesignState& d)
         a->fill(1.0);
     }
     for (auto* a : {&d.ReinforcementRatioExceeded, &d.ConcreteBendingDesigned, &d.ConcreteNotCheckable, &d.StressNotCheckable, &d.ShearNotCheckable, &d.BucklingNotCheckable,
-                    &d.BucklingNotCheckableY, &d.BucklingNotCheckableZ, &d.PlasticNotCheckable, &d.BtCheckDone})
+                    &d.BucklingNotCheckableY, &d.BucklingNotCheckableZ, &d.PlasticNotCheckable, &d.BtCheckDone,
+                    &d.BtWebNotCheckable})
         a->redim(bars);
 
     d.MaxStressTopAll = d.MaxStressBottomAll = d.MaxTauAll = 0;

@@ -99,6 +99,7 @@ struct DesignState {
     Array<float, 1> MaxUtilizationWebSlendernessX, MaxUtilizationFlangeSlendernessX; // bar
     Array<double, 1> GoverningLfkWebSlenderness, GoverningLfkFlangeSlenderness;     // bar
     Array<Flag, 1> BtCheckDone; // bar: the b/t check covers its shape
+    Array<Flag, 1> BtWebNotCheckable; // bar: of a covered shape, the web's limit has no value
     double MaxUtilizationWebSlendernessAll = 0;
     float MaxUtilizationFlangeSlendernessAll = 0;
 

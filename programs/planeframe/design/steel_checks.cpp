@@ -261,6 +261,15 @@ BtLimits plasticBtLimits(const Plates& p, double sigmaO, double sigmaU, double N
     return l;
 }
 
+// Whether the web's elastic-plastic limit at a point takes fy,d: only through
+// alpha, where the web is compressed and the point carries both a normal
+// force and a moment; the web of a turned I section lies on the neutral axis.
+bool plasticWebLimitNeedsStrength(const Plates& p, double sigmaO, double sigmaU, double N, double M)
+{
+    const bool box = p.hollow || (p.typical && p.shape == ShapeBox);
+    return (sigmaO < 0 || sigmaU < 0) && (box || !p.turned) && M != 0.0 && N != 0.0;
+}
+
 // Point b/t utilizations of one combination into the bar's envelope.
 void btAtPoint(const Model& m, DesignState& d, const Plates& p, int bar, int j, int k, const BtLimits& lim)
 {
@@ -299,12 +308,16 @@ void checkBarWidthToThickness(const Model& m, const ProfileTable& profiles, Desi
     const Plates p = platesOf(m, profiles, s);
     if (!p.checked)
         return;
-    // The limits take gamma,M (the plastic ones through fy,d): without a usable
-    // one the check is not made.
+    // The elastic limits take gamma,M: without a usable one the check is not
+    // made. The plastic ones take it only through fy,d in the web's limit.
+    bool strengthMissing = false;
     for (int k = 1; k <= m.LfkCount; ++k) {
         const Strength f = strengthOf(m, s, k);
-        if (!usableFactor(f.gamma) || !usableFactor(f.fyd))
-            return;
+        if (!usableFactor(f.gamma) || !usableFactor(f.fyd)) {
+            if (!plastic)
+                return;
+            strengthMissing = true;
+        }
     }
     // Which plates are compressed comes from the edge stresses.
     for (int j = 0; j <= ResultPoints; ++j)
@@ -315,6 +328,23 @@ void checkBarWidthToThickness(const Model& m, const ProfileTable& profiles, Desi
     d.FlangeSlenderness(bar) = double(float(p.flange));
     const bool angle = isAngle(m, s);
     const double eps = std::sqrt(240.0 / steelYieldStrength(m, s));
+    const auto normal = [&](int slot, int j) { return atPoint(m.NormalLeft, m.NormalRight, slot, j, bar); };
+    const auto moment = [&](int slot, int j) { return atPoint(m.MomentLeft, m.MomentRight, slot, j, bar); };
+    // A web whose limit has no value at one point is left unmade on the
+    // whole bar, so that its largest value cannot read as passed.
+    bool webUnmade = false;
+    for (int k = 1; strengthMissing && k <= m.LfkCount && !webUnmade; ++k) {
+        const Strength f = strengthOf(m, s, k);
+        if (usableFactor(f.gamma) && usableFactor(f.fyd))
+            continue;
+        const int slot = m.LoadCaseCount + k;
+        for (int j = 0; j <= ResultPoints && !webUnmade; ++j) {
+            const SteelStresses st = stressesOf(m, d, bar, j, k, angle);
+            webUnmade
+                = plasticWebLimitNeedsStrength(p, 10.0 * st.top, 10.0 * st.bottom, normal(slot, j), moment(slot, j));
+        }
+    }
+    d.BtWebNotCheckable(bar) = webUnmade;
     for (int k = 1; k <= m.LfkCount; ++k) {
         const Strength f = strengthOf(m, s, k);
         const int slot = m.LoadCaseCount + k;
@@ -323,11 +353,12 @@ void checkBarWidthToThickness(const Model& m, const ProfileTable& profiles, Desi
             const double so = 10.0 * st.top, su = 10.0 * st.bottom;
             BtLimits lim;
             if (plastic)
-                lim = plasticBtLimits(p, so, su, atPoint(m.NormalLeft, m.NormalRight, slot, j, bar),
-                                      atPoint(m.MomentLeft, m.MomentRight, slot, j, bar), f.fyd, eps);
+                lim = plasticBtLimits(p, so, su, normal(slot, j), moment(slot, j), f.fyd, eps);
             else
                 lim = p.typical ? typicalBtLimits(p.shape, p.turned, so, su, f.gamma)
                                 : rolledBtLimits(p.hollow, p.turned, so, su, f.gamma);
+            if (webUnmade)
+                lim.web = NoBtLimit;
             btAtPoint(m, d, p, bar, j, k, lim);
         }
     }
@@ -650,7 +681,13 @@ void CheckSteelBuckling(const Model& m, DesignState& d)
         const double f = accidental(m, k) ? 1.0 : steelResistanceFactor(m, false);
         for (int i = 1; i <= m.barCount(); ++i) {
             const int s = startSectionOf(m, i);
-            if (s == 0 || !countsAsSteel(m, s) || (d.BucklingNotCheckable.inRange(i) && d.BucklingNotCheckable(i)))
+            if (s == 0 || !countsAsSteel(m, s))
+                continue;
+            // An axis already found not checkable is left out; the other one
+            // is still checked.
+            const bool unmadeY = d.BucklingNotCheckableY.inRange(i) && d.BucklingNotCheckableY(i);
+            const bool unmadeZ = d.BucklingNotCheckableZ.inRange(i) && d.BucklingNotCheckableZ(i);
+            if (unmadeY && unmadeZ)
                 continue;
             const double skY = d.BucklingLengthY.inRange(i) ? d.BucklingLengthY(i) : 0.0;
             const double skZ = d.BucklingLengthZ.inRange(i) ? d.BucklingLengthZ(i) : 0.0;
@@ -661,7 +698,8 @@ void CheckSteelBuckling(const Model& m, DesignState& d)
             const double Me = value(m.MomentLeft, slot, ResultPoints, i);
             double betaM = 1.0;
             // eta,Ki divides the stiffness by gamma,M: with gamma,M not above 0
-            // it has no value, and neither has beta,M.
+            // it has no value, and beta,M has none wherever the bound
+            // 1 - 1/eta,Ki could govern, that is where beta,psi is below 1.
             bool etaKiMissing = false;
             if (Ma != 0.0 || Me != 0.0) {
                 float psi = 0.0f;
@@ -674,7 +712,7 @@ void CheckSteelBuckling(const Model& m, DesignState& d)
                         etaKi = kPi * kPi * row(m, s, CsE) * sectionValue(d, DsInertia, 150, i)
                             / ((100.0 * skY) * (100.0 * skY) * gamma * nMin);
                     else
-                        etaKiMissing = true;
+                        etaKiMissing = 0.66 + 0.44 * double(psi) < 1.0;
                 }
                 const double betaPsi = momentFactor(double(psi), etaKi);
                 betaM = betaPsi;
@@ -695,20 +733,21 @@ void CheckSteelBuckling(const Model& m, DesignState& d)
                     continue;
                 const double npl = f * sectionValue(d, DsNpl, j, i);
                 const double mpl = f * sectionValue(d, DsMpl, j, i);
-                // eta,Ki belongs to the check about y only.
-                const bool uncheckedY = skY != 0.0 && (etaKiMissing || npl <= 0.0 || mpl <= 0.0 || kappaY <= 0.0);
-                const bool uncheckedZ = skZ != 0.0 && (npl <= 0.0 || kappaZ <= 0.0);
-                if (uncheckedY || uncheckedZ) {
-                    MarkBucklingNotCheckable(d, i, uncheckedY, uncheckedZ);
-                    continue;
-                }
+                // eta,Ki belongs to the check about y only; each axis is left
+                // out on its own.
+                const bool uncheckedY
+                    = !unmadeY && skY != 0.0 && (etaKiMissing || npl <= 0.0 || mpl <= 0.0 || kappaY <= 0.0);
+                const bool uncheckedZ = !unmadeZ && skZ != 0.0 && (npl <= 0.0 || kappaZ <= 0.0);
+                MarkBucklingNotCheckable(d, i, uncheckedY, uncheckedZ);
+                const bool checkY = skY != 0.0 && !unmadeY && !uncheckedY;
+                const bool checkZ = skZ != 0.0 && !unmadeZ && !uncheckedZ;
                 double etaY = 0.0, deltaN = 0.0;
-                if (skY != 0.0) {
+                if (checkY) {
                     const BucklingY b = bucklingAboutY(-N / npl, kappaY, lambdaY, 100.0 * M / mpl, betaM);
                     etaY = b.eta;
                     deltaN = b.deltaN;
                 }
-                const double etaZ = skZ != 0.0 ? -N / (kappaZ * npl) : 0.0;
+                const double etaZ = checkZ ? -N / (kappaZ * npl) : 0.0;
                 if (d.UtilizationBucklingY(i) < etaY) {
                     d.UtilizationBucklingY(i) = etaY;
                     d.BucklingMomentFactor(i) = betaM;

@@ -240,9 +240,12 @@ void Form36::ShowDesignResultLists()
     auto num = [](const auto& arr, const char* pattern) {
         return [&arr, pattern](int bar) { return fmt(val(arr, bar), pattern); };
     };
-    auto bt = [&](const auto& arr) {
-        return [&arr, &d](int bar) {
-            return flag(d.BtCheckDone, bar) ? marked(val(arr, bar)) : QStringLiteral("kein Nachweis");
+    // A bar the b/t check does not cover, or a plate whose limit has no value,
+    // says so.
+    auto bt = [&](const auto& arr, const Array<Flag, 1>* unmade) {
+        return [&arr, &d, unmade](int bar) {
+            return flag(d.BtCheckDone, bar) && !(unmade && flag(*unmade, bar)) ? marked(val(arr, bar))
+                                                                                : QStringLiteral("kein Nachweis");
         };
     };
 
@@ -286,16 +289,16 @@ void Form36::ShowDesignResultLists()
               {{"eta Sigma [-]", eta(d.MaxUtilizationStress, d.StressNotCheckable), true},
                {"eta Tau [-]", eta(d.MaxUtilizationShear, d.ShearNotCheckable), true},
                {"eta Sigma,V [-]", eta(d.MaxUtilizationEquivalent, d.StressNotCheckable), true},
-               {"eta b/t - Steg [-]", bt(d.MaxUtilizationWebSlenderness)},
-               {"eta b/t - Flansch [-]", bt(d.MaxUtilizationFlangeSlenderness)}})},
+               {"eta b/t - Steg [-]", bt(d.MaxUtilizationWebSlenderness, &d.BtWebNotCheckable)},
+               {"eta b/t - Flansch [-]", bt(d.MaxUtilizationFlangeSlenderness, nullptr)}})},
         {[&](int b) { return isSteelCode(code(b)) && method(b) == 2; },
          with(with(stresses, {{"max.Sigma,V [kN/cm²]", num(d.MaxEquivalentStress, "0.000")}}),
               {{"eta N,pl [-]", eta(d.MaxUtilizationNpl, d.PlasticNotCheckable), true},
                {"eta M,pl [-]", eta(d.MaxUtilizationMpl, d.PlasticNotCheckable), true},
                {"eta Q,pl [-]", eta(d.MaxUtilizationVpl, d.PlasticNotCheckable), true},
                {"eta Interakt.,pl [-]", eta(d.MaxUtilizationInteraction, d.PlasticNotCheckable), true},
-               {"eta b/t - Steg [-]", bt(d.MaxUtilizationWebSlenderness)},
-               {"eta b/t - Flansch [-]", bt(d.MaxUtilizationFlangeSlenderness)}})},
+               {"eta b/t - Steg [-]", bt(d.MaxUtilizationWebSlenderness, &d.BtWebNotCheckable)},
+               {"eta b/t - Flansch [-]", bt(d.MaxUtilizationFlangeSlenderness, nullptr)}})},
         {[&](int b) { return steel(b) && buckling(b); },
          {{"sk,y [m]", num(d.BucklingLengthY, "0.000")},
           {"sk,z [m]", num(d.BucklingLengthZ, "0.000")},
@@ -305,8 +308,9 @@ void Form36::ShowDesignResultLists()
           {"Kappa,z [-]", num(d.BucklingReductionZ, "0.00")},
           {"beta,M [-]", num(d.BucklingMomentFactor, "0.00")},
           {"delta,n [-]", num(d.BucklingDeltaN, "0.00")},
-          {"eta Knick,y [-]", eta(d.UtilizationBucklingY, d.BucklingNotCheckable), true},
-          {"eta Knick,z [-]", eta(d.UtilizationBucklingZ, d.BucklingNotCheckable), true}}},
+          // Each direction is checked on its own: one unmade leaves the other's value.
+          {"eta Knick,y [-]", eta(d.UtilizationBucklingY, d.BucklingNotCheckableY), true},
+          {"eta Knick,z [-]", eta(d.UtilizationBucklingZ, d.BucklingNotCheckableZ), true}}},
         {timber,
          with(stresses,
               {{"eta Sigma [-]", eta(d.MaxUtilizationStress, d.StressNotCheckable), true},
@@ -320,8 +324,8 @@ void Form36::ShowDesignResultLists()
           {"Lambda,z [-]", num(d.BucklingSlendernessZ, "0.000")},
           {"kc,y [-]", num(d.TimberBucklingFactorY, "0.00")},
           {"kc,z [-]", num(d.TimberBucklingFactorZ, "0.00")},
-          {"eta Knick,y [-]", eta(d.UtilizationBucklingY, d.BucklingNotCheckable), true},
-          {"eta Knick,z [-]", eta(d.UtilizationBucklingZ, d.BucklingNotCheckable), true}}},
+          {"eta Knick,y [-]", eta(d.UtilizationBucklingY, d.BucklingNotCheckableY), true},
+          {"eta Knick,z [-]", eta(d.UtilizationBucklingZ, d.BucklingNotCheckableZ), true}}},
         {rectangularConcrete,
          {{"As,1,a [cm²]", asCell(d.ReinforcementBottomSummary, 1, "0.00", dash)},
           {"As,2,a [cm²]", asCell(d.ReinforcementTopSummary, 1, "0.00", dash)},

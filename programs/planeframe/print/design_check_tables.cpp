@@ -336,11 +336,12 @@ void PrintSteelChecks(Printout& p, const Model& m, const DesignState& d)
     };
     printCheckTable(p, m, plastic, d.SteelPlasticBarCount > 0);
 
-    // The b/t marks are plain; a bar the b/t check does not cover says so.
-    const auto bt = [&d](double headX, const char* head, const auto& a) {
+    // The b/t marks are plain; a bar the b/t check does not cover, or a plate
+    // whose limit has no value, says so.
+    const auto bt = [&d](double headX, const char* head, const auto& a, const Array<Flag, 1>* unmade) {
         const double cellX = headX + 1;
-        return CheckColumn{headX, head, cellX, [&d, &a, cellX](int bar) {
-                               if (!isSet(d.BtCheckDone, bar))
+        return CheckColumn{headX, head, cellX, [&d, &a, unmade, cellX](int bar) {
+                               if (!isSet(d.BtCheckDone, bar) || (unmade && isSet(*unmade, bar)))
                                    return RuledCell{cellX, QStringLiteral("kein Nachweis"), false};
                                return marked(cellX, at(a, bar), false);
                            }};
@@ -353,8 +354,8 @@ void PrintSteelChecks(Printout& p, const Model& m, const DesignState& d)
         "Fortsetzung Beulnachweise Stahl:",
         [k](int bar) { return k.steel(bar); },
         {
-            bt(41, "eta b/t-Steg [-]", d.MaxUtilizationWebSlenderness),
-            bt(81, "eta b/t-Flansch [-]", d.MaxUtilizationFlangeSlenderness),
+            bt(41, "eta b/t-Steg [-]", d.MaxUtilizationWebSlenderness, &d.BtWebNotCheckable),
+            bt(81, "eta b/t-Flansch [-]", d.MaxUtilizationFlangeSlenderness, nullptr),
         },
         {},
     };
@@ -377,8 +378,9 @@ void PrintSteelChecks(Printout& p, const Model& m, const DesignState& d)
             number(116, "Kappa,z [-]", d.BucklingReductionZ, "0.00"),
             number(131, "beta,M [-]", d.BucklingMomentFactor, "0.00"),
             number(146, "delta,n [-]", d.BucklingDeltaN, "0.00"),
-            utilization(161, "eta Knicken,y [-]", d.UtilizationBucklingY, &d.BucklingNotCheckable),
-            utilization(181, "eta Knicken,z [-]", d.UtilizationBucklingZ, &d.BucklingNotCheckable),
+            // Each direction is checked on its own: one unmade leaves the other's value.
+            utilization(161, "eta Knicken,y [-]", d.UtilizationBucklingY, &d.BucklingNotCheckableY),
+            utilization(181, "eta Knicken,z [-]", d.UtilizationBucklingZ, &d.BucklingNotCheckableZ),
         },
         {},
     };

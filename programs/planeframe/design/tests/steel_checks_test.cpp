@@ -629,7 +629,8 @@ TEST(SteelBuckling, MissingResistanceMarksTheBar)
     EXPECT_TRUE(x.d.BucklingNotCheckable(1));
     EXPECT_EQ(x.d.UtilizationBucklingZ(1), 0.0f);
     // With N,pl 400 kN: 100 / (0.5 * 400).
-    x.d.BucklingNotCheckable(1) = false;
+    EXPECT_TRUE(x.d.BucklingNotCheckableZ(1));
+    x.d.BucklingNotCheckable(1) = x.d.BucklingNotCheckableZ(1) = false;
     for (int j = 0; j <= ResultPoints; ++j)
         x.d.DesignSectionValues(DsNpl, j, 1) = 400;
     CheckSteelBuckling(x.m, x.d);
@@ -870,16 +871,32 @@ TEST(SteelDesign, SimpleBeamThroughTheCalculation)
 }
 
 // With gamma,M not above 0 (only from a file) the elastic design strength and
-// the b/t limits have no value: those checks are not made. The plastic
-// resistances stand as stored (fy/1.1), and buckling is checked wherever it
-// needs no eta,Ki, which divides by gamma,M: with end moments it is not made.
+// the elastic b/t limits have no value: those checks are not made. The plastic
+// resistances stand as stored (fy/1.1). Of the elastic-plastic b/t limits
+// only the web's takes fy,d, through alpha where N and M act together: the
+// flange keeps 4.4706 / 11 = 0.4064 (outstand (50 - 12) / 8.5), the web
+// without a moment 28.39 / 37 = 0.767 (alpha 1), and with one it is unmade
+// (at gamma,M 1.1 alpha = 0.5 (1 + 200 / (8.904 * 21.82)) is above 1: 0.767). eta,Ki divides by gamma,M, so beta,M
+// has no value where its bound 1 - 1/eta,Ki could govern, beta,psi =
+// 0.66 + 0.44 psi below 1: there only the check about y is not made.
 // The hand case of the IPE 200 column: N,pl 620.86 kN, M,pl 4809.1 kNcm;
-// r = 200 / (0.875 * 620.86) = 0.3682, delta,n 0.0483; beta,M 1.10 at
-// gamma,M 1.1 with end moments of 20 kNm, 1 without moments.
+// r = 200 / (0.875 * 620.86) = 0.3682, delta,n 0.0483, M/M,pl = 0.4159.
+// psi 1 (20 kNm at both ends): beta,M 1.10 at any gamma,M, eta,y 0.8740.
+// psi 0 (20 kNm at the start only): at gamma,M 1.1 eta,Ki = pi² 21000 1943 /
+// (400² 1.1 200) = 11.44, beta,M = 1 - 1/11.44 = 0.9126 and eta,y = 0.3682
+// + 0.9126 * 0.4159 + 0.0483 = 0.7960. No moment: beta,M 1, eta,y 0.4165.
+// eta,z = 200 / (0.622 * 620.86) = 0.5179 in every case.
 TEST(SteelHandCase, GammaMNotAboveZero)
 {
+    struct Shape {
+        double M;
+        bool momentAtEnd; // psi 1 with it, psi 0 without
+        double etaY;      // with a usable gamma,M
+    };
+    const Shape shapes[] = {{20.0, true, 0.8740}, {20.0, false, 0.7960}, {0.0, true, 0.4165}};
     for (const float gammaM : {1.1f, 0.0f, -1.1f})
-        for (const double M : {20.0, 0.0}) {
+        for (const Shape& shape : shapes) {
+            const double M = shape.M;
             SteelSetup x;
             x.m.SteelGammaM = gammaM;
             const int s = x.rolled(1, 1, kIpe200);
@@ -891,6 +908,8 @@ TEST(SteelHandCase, GammaMNotAboveZero)
             x.combinations(1);
             for (int b : {1, 2}) {
                 x.forces(x.slot(1), b, M, -200, 30);
+                if (!shape.momentAtEnd)
+                    x.m.MomentLeft(x.slot(1), ResultPoints, b) = 0;
                 x.m.MinNormal(x.slot(1), b) = -200;
                 x.m.MaxMoment(x.slot(1), b) = float(M);
             }
@@ -901,12 +920,17 @@ TEST(SteelHandCase, GammaMNotAboveZero)
             x.d.BucklingReductionY(1) = 0.875;
             x.d.BucklingReductionZ(1) = 0.622;
             CheckSteelBuckling(x.m, x.d);
-            const std::string name = std::to_string(gammaM) + " M " + std::to_string(M);
+            const std::string name
+                = std::to_string(gammaM) + " M " + std::to_string(M) + " psi " + (shape.momentAtEnd ? "1" : "0");
             const bool usable = gammaM > 0.0f;
             EXPECT_EQ(bool(x.d.StressNotCheckable(1)), !usable) << name;
             EXPECT_EQ(bool(x.d.ShearNotCheckable(1)), !usable) << name;
             EXPECT_EQ(bool(x.d.BtCheckDone(1)), usable) << name;
-            EXPECT_EQ(bool(x.d.BtCheckDone(2)), usable) << name;
+            EXPECT_TRUE(x.d.BtCheckDone(2)) << name;
+            const bool webUnmade = !usable && M != 0.0;
+            EXPECT_EQ(bool(x.d.BtWebNotCheckable(2)), webUnmade) << name;
+            EXPECT_NEAR(x.d.MaxUtilizationWebSlenderness(2), webUnmade ? 0.0 : 28.393 / 37, 5e-4) << name;
+            EXPECT_NEAR(x.d.MaxUtilizationFlangeSlenderness(2), 4.4706 / 11, 5e-4) << name;
             if (usable)
                 // sigma = 200 / 28.48 + 100 M / 194.3, fy,d 24 / 1.1.
                 EXPECT_NEAR(x.d.MaxUtilizationStress(1), (200 / 28.48 + 100 * M / 194.3) / (24.0 / 1.1), 5e-4);
@@ -915,15 +939,49 @@ TEST(SteelHandCase, GammaMNotAboveZero)
             EXPECT_FALSE(x.d.PlasticNotCheckable(2)) << name;
             EXPECT_NEAR(x.d.MaxUtilizationNpl(2), 200 / 620.864, 5e-4) << name;
             EXPECT_NEAR(x.d.MaxUtilizationMpl(2), 100 * M / 4809.08, 5e-4) << name;
-            const bool etaKiMissing = !usable && M != 0.0;
-            EXPECT_EQ(bool(x.d.BucklingNotCheckable(1)), etaKiMissing) << name;
-            if (!etaKiMissing) {
-                EXPECT_NEAR(x.d.UtilizationBucklingY(1), M != 0.0 ? 0.8740 : 0.4165, 5e-4) << name;
-                EXPECT_NEAR(x.d.UtilizationBucklingZ(1), 200 / (0.622 * 620.864), 5e-4) << name;
-            } else {
-                EXPECT_EQ(x.d.UtilizationBucklingY(1), 0.0) << name;
-            }
+            const bool yUnmade = !usable && !shape.momentAtEnd;
+            EXPECT_EQ(bool(x.d.BucklingNotCheckableY(1)), yUnmade) << name;
+            EXPECT_FALSE(x.d.BucklingNotCheckableZ(1)) << name;
+            EXPECT_NEAR(x.d.UtilizationBucklingY(1), yUnmade ? 0.0 : shape.etaY, 5e-4) << name;
+            EXPECT_NEAR(x.d.UtilizationBucklingZ(1), 200 / (0.622 * 620.864), 5e-4) << name;
         }
+}
+
+// An axis not checkable leaves the other checked in every combination: the
+// IPE 200 column of the case above with psi 0 and N -200 then -250 kN, the
+// check about y unmade by gamma,M 0 in combination 1, or before the check (a
+// missing radius of gyration). eta,z = 250 / (0.622 * 620.86) = 0.6474.
+TEST(SteelBuckling, UnmadeAxisLeavesTheOtherChecked)
+{
+    for (const bool unmadeBefore : {false, true}) {
+        SteelSetup x;
+        x.m.SteelGammaM = unmadeBefore ? 1.1f : 0.0f;
+        x.beam(4, x.rolled(1, 1, kIpe200));
+        x.prepare();
+        x.method(1, 1);
+        x.combinations(2);
+        for (int k : {1, 2}) {
+            const double N = k == 1 ? -200 : -250;
+            x.forces(x.slot(k), 1, 20, N, 0);
+            x.m.MomentLeft(x.slot(k), ResultPoints, 1) = 0;
+            x.m.MinNormal(x.slot(k), 1) = float(N);
+            x.m.MaxMoment(x.slot(k), 1) = 20;
+        }
+        x.run({28.48, 194.3, 194.3, 10.72, 1943, 28.48 * 21.8, 10.72 * 21.8 / std::sqrt(3.0), 220.6 * 21.8});
+        x.d.BucklingLengthY(1) = 4;
+        x.d.BucklingLengthZ(1) = 2;
+        x.d.RelativeSlendernessY(1) = 0.521;
+        x.d.BucklingReductionY(1) = 0.875;
+        x.d.BucklingReductionZ(1) = 0.622;
+        if (unmadeBefore)
+            MarkBucklingNotCheckable(x.d, 1, true, false);
+        CheckSteelBuckling(x.m, x.d);
+        EXPECT_TRUE(x.d.BucklingNotCheckableY(1)) << unmadeBefore;
+        EXPECT_FALSE(x.d.BucklingNotCheckableZ(1)) << unmadeBefore;
+        EXPECT_EQ(x.d.UtilizationBucklingY(1), 0.0) << unmadeBefore;
+        EXPECT_NEAR(x.d.UtilizationBucklingZ(1), 250 / (0.622 * 620.864), 5e-4) << unmadeBefore;
+        EXPECT_NEAR(x.d.MaxUtilizationBuckling(1), 250 / (0.622 * 620.864), 5e-4) << unmadeBefore;
+    }
 }
 
 // IPE 200, S235, gamma,M 1.1, N -200 kN, M 20 kNm, V 30 kN; bar 1 elastic,

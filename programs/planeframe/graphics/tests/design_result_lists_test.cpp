@@ -148,7 +148,10 @@ TEST_F(Lists, FirstTabByClass)
 
 TEST_F(Lists, SteelCellsMarksAndWidthToThickness)
 {
-    build({{1, 0, 1, 1, 0}, {1, 0, 1, 1, 0}});
+    build({{1, 0, 1, 1, 0}, {1, 0, 1, 1, 0}, {1, 0, 1, 2, 0}});
+    d.BtCheckDone(3) = Flag(true);
+    d.BtWebNotCheckable(3) = Flag(true);
+    d.MaxUtilizationFlangeSlenderness(3) = 0.4064f;
     d.MaxStressTop(1) = -12.3456;
     d.MaxUtilizationStress(1) = 1.0;
     d.MaxUtilizationStress(2) = 1.004;
@@ -170,6 +173,39 @@ TEST_F(Lists, SteelCellsMarksAndWidthToThickness)
     EXPECT_EQ(l.subItem(2, 8), QStringLiteral("kein Nachweis"));
     EXPECT_EQ(l.subItem(2, 9), QStringLiteral("kein Nachweis"));
     EXPECT_NE(colour(1, 2, 8), darkBlue);
+    // An e-p bar whose web has no limit (IPE 200 at gamma,M 0): the flange
+    // 4.4706 / 11 stands beside it.
+    const platform::ListView& plastic = *f->ListView[2];
+    ASSERT_EQ(plastic.itemCount(), 1);
+    EXPECT_EQ(plastic.subItem(1, 9), QStringLiteral("kein Nachweis"));
+    EXPECT_EQ(plastic.subItem(1, 10), QStringLiteral("0,41"));
+}
+
+// Each buckling axis reads its own flag: an unmade one says so, the checked
+// one beside it shows its value, in the steel and the timber list alike.
+TEST_F(Lists, BucklingCellsMarkEachAxisOnItsOwn)
+{
+    build({{1, 0, 1, 1, 1.0}, {1, 0, 1, 1, 1.0}, {6, 0, 1, 0, 1.0}});
+    m.SteelBarCount = 2;
+    m.TimberBarCount = 1;
+    for (int b = 1; b <= 3; ++b) {
+        d.UtilizationBucklingY(b) = 0.874;
+        d.UtilizationBucklingZ(b) = 0.5179f;
+    }
+    MarkBucklingNotCheckable(d, 1, true, false);
+    MarkBucklingNotCheckable(d, 2, false, true);
+    MarkBucklingNotCheckable(d, 3, true, false);
+    open();
+    const platform::ListView& steel = *f->ListView[3];
+    ASSERT_EQ(steel.itemCount(), 2);
+    EXPECT_EQ(steel.subItem(1, 9), QStringLiteral("nicht nachweisbar"));
+    EXPECT_EQ(steel.subItem(1, 10), QStringLiteral("0,52"));
+    EXPECT_EQ(steel.subItem(2, 9), QStringLiteral("0,87"));
+    EXPECT_EQ(steel.subItem(2, 10), QStringLiteral("nicht nachweisbar"));
+    const platform::ListView& timber = *f->ListView[5];
+    ASSERT_EQ(timber.itemCount(), 1);
+    EXPECT_EQ(timber.subItem(1, 7), QStringLiteral("nicht nachweisbar"));
+    EXPECT_EQ(timber.subItem(1, 8), QStringLiteral("0,52"));
 }
 
 TEST_F(Lists, ConcreteTexts)

@@ -655,8 +655,13 @@ TEST_F(CheckTables, WidthToThicknessRows)
 {
     const int checked = section(1);
     const int rolled = section(2);
-    bars({checked, rolled});
+    bars({checked, rolled, checked});
     btMarks(m, d);
+    // Bar 3: a web without a limit beside a checked flange, IPE 200 e-p at
+    // gamma,M 0: 4.4706 / 11 = 0.41.
+    d.BtCheckDone(3) = true;
+    d.BtWebNotCheckable(3) = true;
+    d.MaxUtilizationFlangeSlenderness(3) = 0.4064;
     count();
     PrintSteelChecks(p, m, d);
     // Bar 1: e-e row, then its b/t row; bar 2 without the b/t check.
@@ -667,6 +672,7 @@ TEST_F(CheckTables, WidthToThicknessRows)
     EXPECT_EQ(bt1[1]->p1.x(), 42);
     EXPECT_EQ(bt1[2]->p1.x(), 82);
     EXPECT_EQ(textsOf(rowOf(c, 2, 1)).mid(1), (QStringList{"kein Nachweis", "kein Nachweis"}));
+    EXPECT_EQ(textsOf(rowOf(c, 3, 1)).mid(1), (QStringList{"kein Nachweis", "0,41"}));
 }
 
 // The shear table's worked point: VRd,ct 65.45, VRd,max 541.98, theta
@@ -817,6 +823,48 @@ TEST_F(CheckTables, TimberStabilityRowMarksEachAxisOnItsOwn)
         ASSERT_TRUE(text(rc, QStringLiteral("Nachweise Knicken/Stabilität für Holzquerschnitte nach DIN 1052 (2008):")))
             << k.what;
         EXPECT_EQ(textsOf(rowOf(rc, 1, 1)).mid(1), k.cells) << k.what;
+    }
+}
+
+// The steel stability row marks each axis on its own. The IPE 200 column at
+// gamma,M 0 with one end moment: beta,M has no value, so only eta Knicken,y
+// is unmade, while eta,z = 200 / (0.622 * 620.86) = 0.5179 stands; with both
+// axes unmade both cells say so.
+TEST_F(CheckTables, SteelStabilityRowMarksEachAxisOnItsOwn)
+{
+    struct Case {
+        bool unmadeY, unmadeZ;
+        QStringList eta;
+    };
+    const Case cases[] = {
+        {true, false, {"nicht nachweisbar", "0,52"}},
+        {false, true, {"0,87", "nicht nachweisbar"}},
+        {true, true, {"nicht nachweisbar", "nicht nachweisbar"}},
+    };
+    for (const Case& k : cases) {
+        reset();
+        RecordingCanvas rc = RecordingCanvas::printerPage();
+        Printout out{rc, s};
+        bars({section(1)});
+        m.BarBucklingBetaY(1) = Cell(1.0);
+        m.BarBucklingBetaZ(1) = 1.0f;
+        m.SteelDesignMethod(1) = 1;
+        d.BucklingLengthY(1) = 4;
+        d.BucklingLengthZ(1) = 2;
+        d.BucklingReductionY(1) = 0.875;
+        d.BucklingReductionZ(1) = 0.622;
+        if (!k.unmadeY)
+            d.UtilizationBucklingY(1) = 0.874;
+        if (!k.unmadeZ)
+            d.UtilizationBucklingZ(1) = 0.5179f;
+        MarkBucklingNotCheckable(d, 1, k.unmadeY, k.unmadeZ);
+        count();
+        PrintSteelChecks(out, m, d);
+        // The e-e row, the b/t row, then the stability row.
+        const QStringList cells = textsOf(rowOf(rc, 1, 2));
+        ASSERT_EQ(cells.size(), 11) << k.unmadeY << k.unmadeZ;
+        EXPECT_EQ(cells.mid(1, 6), (QStringList{"4,000", "2,000", "0,000", "0,000", "0,88", "0,62"}));
+        EXPECT_EQ(cells.mid(9), k.eta) << k.unmadeY << k.unmadeZ;
     }
 }
 
