@@ -392,7 +392,7 @@ void Form1::Form_Load()
     ComboLast->setListIndex(0);
     Check3->setValue(1);
     m_.RedrawAlways = true;
-    setInputDefaults();
+    setInputDefaults(true);
     m_.AnalysisCurrent = m_.DesignCurrent = false;
     SuppressInputEvents = false;
     TransferInput();
@@ -457,7 +457,7 @@ void Form1::NewDataFile()
     const std::int16_t action = m_.BeamLoadQActionType;
     resetInput(m_);
     m_.BeamLoadQActionType = action;
-    setInputDefaults();
+    setInputDefaults(false);
     // The profile list's selection in ProfilTabelle runs the profile choice
     // (analysis, design and utilisation graphic) on the fresh input.
     SuppressInputEvents = false;

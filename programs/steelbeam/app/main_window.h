@@ -192,7 +192,7 @@ private:
     void setUpLoadTable();
     void fillSpansTable();
     void fillLoadTable();
-    void setInputDefaults();
+    void setInputDefaults(bool startUp);
     void fillControls();
     void fillProfileList(int series);
     void profileChosen(bool seriesChanged);
