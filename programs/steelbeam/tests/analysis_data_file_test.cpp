@@ -148,17 +148,26 @@ TEST(SteelbeamDataFile, AFileWithManyRemarkLinesOpensAgain)
     }
 }
 
+// A count below 1, a negative one too, gives 200 empty lines and reads
+// none; the next save writes the file as it was.
 TEST(SteelbeamDataFile, NoRemarkLinesGiveTwoHundredEmptyOnes)
 {
-    Model m;
-    m.RemarkLineCount = 5;
-    m.RemarkLines.redim(Bounds{1, 5});
-    ASSERT_EQ(readDataBytes(dataFileBytes(Model()), m), ReadOutcome::Loaded);
-    EXPECT_EQ(m.RemarkLineCount, 0);
-    ASSERT_TRUE(m.RemarkLines.inRange(200));
-    EXPECT_FALSE(m.RemarkLines.inRange(201));
-    for (int i = 1; i <= 200; ++i)
-        EXPECT_TRUE(m.RemarkLines(i).isEmpty()) << i;
+    for (const std::int16_t count : {std::int16_t(0), std::int16_t(-2)}) {
+        Model saved;
+        saved.RemarkLineCount = count;
+        const QByteArray bytes = dataFileBytes(saved);
+        Model m;
+        m.RemarkLineCount = 5;
+        m.RemarkLines.redim(Bounds{1, 5});
+        ASSERT_EQ(readDataBytes(bytes, m), ReadOutcome::Loaded) << count;
+        EXPECT_EQ(m.RemarkLineCount, count);
+        ASSERT_TRUE(m.RemarkLines.inRange(200));
+        EXPECT_FALSE(m.RemarkLines.inRange(201));
+        for (int i = 1; i <= 200; ++i)
+            EXPECT_TRUE(m.RemarkLines(i).isEmpty()) << i;
+        EXPECT_EQ(m.SnowExceptionalOnly, saved.SnowExceptionalOnly) << count;
+        EXPECT_EQ(dataFileBytes(m), bytes) << count;
+    }
 }
 
 // Damaged files are refused and the open position stays; short files take
