@@ -53,7 +53,8 @@ int fitSpanLoads(std::vector<LoadRow>& rows, const Model& m)
     int n = 0;
     for (LoadRow& row : rows) {
         beams::clampSpan(row, m.SpanCount);
-        const double L = m.spanLength(int(std::lround(row.span())));
+        // Half to even, as the analysis puts the row on its span.
+        const double L = m.spanLength(int(std::nearbyint(row.span())));
         n += beams::fitToSpan(row, L);
         if (int(row.kind()) == 5 && row.x() + row.length() > L) {
             row.x() = 0;

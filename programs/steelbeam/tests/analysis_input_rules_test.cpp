@@ -113,6 +113,23 @@ TEST(SteelbeamRules, SpanLoadFitting)
     }
 }
 
+// A fractional span number (only from a file) is fitted to the span that
+// the analysis puts the row on: rounded half to even, 2,5 to span 2 of
+// 6 m, where a point load at 5 m fits; 1,5 to span 2 as well.
+TEST(SteelbeamRules, SpanLoadFittingRoundsTheSpanNumberHalfToEven)
+{
+    const Model m = beam({4, 6, 3});
+    for (const double span : {1.5, 2.5}) {
+        std::vector<LoadRow> rows{row(span, 1, 5, 0)};
+        EXPECT_EQ(fitSpanLoads(rows, m), 0) << span;
+        EXPECT_EQ(rows[0].x(), 5) << span;
+    }
+    // 2,6 is span 3 of 3 m.
+    std::vector<LoadRow> rows{row(2.6, 1, 5, 0)};
+    EXPECT_EQ(fitSpanLoads(rows, m), 1);
+    EXPECT_EQ(rows[0].x(), 3);
+}
+
 TEST(SteelbeamRules, CantileverLoadFitting)
 {
     struct Case {
