@@ -148,6 +148,10 @@ TEST(SteelbeamRules, CantileverLoadFitting)
         {"left removed: its load moves right", 0, 2, 3, 1, 2, 0},
         {"right removed: both loads move left", 3, 0, 3, 2, 1, 2},
         {"both removed", 0, 0, 0, 1, 0, 0},
+        // A length below 0 (only from a file) is no missing cantilever: its
+        // rows stay and are fitted to it.
+        {"left below 0: its load stays, at the length", -1.5, 2, 3, 1, 1, -1.5},
+        {"both below 0: every row stays", -1.5, -1, 3, 4, 1, -1.5},
     };
     for (const Case& c : cases) {
         Model m;
