@@ -49,6 +49,20 @@ public:
     // Whether a file handed over (at start or later) was opened.
     bool HandedOverFileOpened = false;
 
+    // "Ausdruck" and "Eingabewerte / Ergebnisse in RTF - Fenster": the
+    // window's print dialog (Window::PrintDialog) and result view
+    // (Window::ResultView) over the position, each held while open.
+    void openPrintDialog()
+    {
+        Window& w = window();
+        showOwnWindow(new typename Window::PrintDialog(w.model(), w, systemPictureHooks()), w.printDialog);
+    }
+    void openResultView()
+    {
+        Window& w = window();
+        showOwnWindow(new typename Window::ResultView(w.model(), systemPictureAtItsZoom()), w.resultView);
+    }
+
     // --- SuiteHost
     common::SuiteSettings& suite() override { return window().model().suite; }
     // A file handed over is read as if opened.
@@ -186,6 +200,52 @@ protected:
         common::SuiteCommands c = common::suiteCommands(*this, window().CmDialog3, true);
         common::bindFileCommands(c, window());
         return c;
+    }
+
+    // The end of Form_Load once the controls hold the new position: the
+    // results out of date, the input events on again (filling is the
+    // window's flag for them), the input taken over and drawn, the position
+    // counted as saved, then finishStartUp.
+    void finishBeamStartUp(bool& filling)
+    {
+        Window& w = window();
+        w.model().AnalysisCurrent = w.model().DesignCurrent = false;
+        filling = false;
+        w.TransferInput();
+        w.Zeichnen1();
+        w.model().DataSaved = 1;
+        finishStartUp([&w](QWidget* o, QWidget* n) { w.focusMoved(o, n); });
+    }
+
+    // Form_QueryUnload and Form_Unload of a window whose ExitConfirmed
+    // ends it without the question.
+    void queryUnloadUnlessConfirmed(bool& cancel, int unloadMode)
+    {
+        queryUnload(cancel, unloadMode, window().ExitConfirmed);
+    }
+    void unloadConfirmingExit(bool& cancel)
+    {
+        Window& w = window();
+        unloadBeamWindow(cancel, [&w] { w.ExitConfirmed = true; });
+    }
+
+    // The head of LoadDataFile: the drawing cleared first, whether or not
+    // the file is read, then dataFileToRead.
+    template <class HasExtension>
+    QString clearedDataFileToRead(HasExtension hasExtension)
+    {
+        window().ClearGraphic(1);
+        return dataFileToRead(hasExtension);
+    }
+
+    // Button 31 after its view reset: the arrow pointer while nothing is
+    // drawn, then the current graphic again.
+    void redrawAfterViewReset()
+    {
+        Window& w = window();
+        if (w.model().CurrentGraphic == 0)
+            w.Picture1->setCursor(Qt::ArrowCursor);
+        w.redrawCurrentGraphic();
     }
 
     // Form_QueryUnload: the save question first, unless the end is

@@ -409,13 +409,7 @@ void readPictureAndRemarks(common::TextRecords& rec, Model& m, const Groups& g)
     readChosenMeshes(rec, m.ChosenSupportMeshFlags, s, 20, 24, g.loadRemarks);
     // Any ductility but 2 names the meshes A.
     rec.read({F::number(m.MeshDuctility, kAnyInt16)}, g.loadRemarks);
-    std::int16_t a = 0;
-    if (!rec.read({F::count(a, {0, 32767})}, g.remarks))
-        return;
-    m.remarks.RemarkLineCount = a;
-    m.remarks.RemarkLines.redim(Bounds{1, a >= 1 ? int(a) : 200});
-    for (int i = 1; i <= a; ++i)
-        beams::readTextRecord(rec, m.remarks.RemarkLines, g.remarks, i);
+    beams::readRemarkLines(rec, m.remarks.RemarkLineCount, m.remarks.RemarkLines, 200, g.remarks);
 }
 
 // Records 48 to 54. Here and below, 0 is an older file's value not set:

@@ -526,6 +526,28 @@ TEST(RcbeamDataFile, CodesTheStepsTakeAsOneOfTheirCasesOpen)
     }
 }
 
+// A remark count below 1, a negative one too, gives 200 empty lines and
+// reads none; the file saves back as it was.
+TEST(RcbeamDataFile, ANegativeRemarkCountOpensWithTheEmptyLines)
+{
+    QList<QByteArray> lines = fixture("two_spans.cc2").split('\n');
+    ASSERT_EQ(lines[969], QByteArray("1\r"));
+    ASSERT_EQ(lines[970], QByteArray("\"Zusatz\"\r"));
+    lines[969] = "-1\r";
+    lines.removeAt(970);
+    const QByteArray bytes = lines.join('\n');
+    Model m;
+    QString problem;
+    ASSERT_EQ(readDataBytes(bytes, m, nullptr, &problem), ReadOutcome::Loaded) << problem.toStdString();
+    EXPECT_EQ(m.remarks.RemarkLineCount, -1);
+    ASSERT_TRUE(m.remarks.RemarkLines.inRange(200));
+    EXPECT_FALSE(m.remarks.RemarkLines.inRange(201));
+    for (int i = 1; i <= 200; ++i)
+        EXPECT_TRUE(m.remarks.RemarkLines(i).isEmpty()) << i;
+    EXPECT_EQ(m.DryDensity, 1800); // the record after the lines
+    EXPECT_TRUE(dataFileBytes(m) == bytes);
+}
+
 // Refused stay the values a later step cannot take: 0 or negative sizes it
 // divides by or takes the sign of, codes the controls cannot show or the
 // steps take differently, counts beyond their tables. The open position
@@ -577,7 +599,6 @@ TEST(RcbeamDataFile, ValuesTheCalculationCannotTakeStayRefused)
         {977, 0, "4", "column arrangement beyond the list"},
         {1, 0, "11", "spans beyond the table"},
         {9, 0, "101", "loads beyond the table"},
-        {970, 0, "-1", "negative remark count"},
         {34, 4, "32768", "beyond a 16-bit field"},
         {976, 11, "1E+39", "beyond a single"},
         {11, 0, "1e309", "beyond a double"},

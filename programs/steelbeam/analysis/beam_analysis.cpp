@@ -165,8 +165,8 @@ beams::BeamSystem SteelBeamSystem(const Model& m)
     }
     s.leftEnd = m.LeftEndCondition;
     s.rightEnd = m.RightEndCondition;
-    s.leftCantilever = m.LeftEndCondition == 2 ? std::max(m.LeftCantileverLength, 0.0) : 0.0;
-    s.rightCantilever = m.RightEndCondition == 2 ? std::max(m.RightCantileverLength, 0.0) : 0.0;
+    s.leftCantilever = m.LeftEndCondition == 2 ? m.LeftCantileverLength : 0.0;
+    s.rightCantilever = m.RightEndCondition == 2 ? m.RightCantileverLength : 0.0;
     s.selfWeightOn = m.SelfWeightOn != 0;
     return s;
 }

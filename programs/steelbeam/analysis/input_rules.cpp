@@ -53,7 +53,8 @@ int fitSpanLoads(std::vector<LoadRow>& rows, const Model& m)
     int n = 0;
     for (LoadRow& row : rows) {
         beams::clampSpan(row, m.SpanCount);
-        const double L = m.spanLength(int(std::lround(row.span())));
+        // Half to even, as the analysis puts the row on its span.
+        const double L = m.spanLength(int(std::nearbyint(row.span())));
         n += beams::fitToSpan(row, L);
         if (int(row.kind()) == 5 && row.x() + row.length() > L) {
             row.x() = 0;
@@ -67,7 +68,7 @@ int fitSpanLoads(std::vector<LoadRow>& rows, const Model& m)
 int fitCantileverLoads(Model& m)
 {
     const double left = m.LeftCantileverLength, right = m.RightCantileverLength;
-    if (left <= 0 && right <= 0) {
+    if (left == 0 && right == 0) {
         const int adjusted = m.CantileverLoadCount > 0 ? 1 : 0;
         m.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
         m.CantileverLoadCount = 0;
@@ -78,11 +79,11 @@ int fitCantileverLoads(Model& m)
         if (!m.CantileverLoadTable.inRange(i, 10))
             continue;
         auto v = [&m, i](int c) -> double& { return m.CantileverLoadTable(i, c); };
-        if (v(1) == 1 && left <= 0) {
+        if (v(1) == 1 && left == 0) {
             v(1) = 2;
             v(7) = 0;
             ++adjusted;
-        } else if (v(1) == 2 && right <= 0) {
+        } else if (v(1) == 2 && right == 0) {
             v(1) = 1;
             v(7) = 0;
             ++adjusted;

@@ -392,33 +392,25 @@ void Form1::Form_Load()
     ComboLast->setListIndex(0);
     Check3->setValue(1);
     m_.RedrawAlways = true;
-    setInputDefaults();
-    m_.AnalysisCurrent = m_.DesignCurrent = false;
-    SuppressInputEvents = false;
-    TransferInput();
-    Zeichnen1();
-
-    m_.DataSaved = 1;
-    finishStartUp([this](QWidget* o, QWidget* n) { focusMoved(o, n); });
+    setInputDefaults(true);
+    finishBeamStartUp(SuppressInputEvents);
 }
 
 void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
-    queryUnload(cancel, unloadMode, ExitConfirmed);
+    queryUnloadUnlessConfirmed(cancel, unloadMode);
 }
 
 void Form1::Form_Unload(bool& cancel)
 {
-    unloadBeamWindow(cancel, [this] { ExitConfirmed = true; });
+    unloadConfirmingExit(cancel);
 }
 
 // --- data file -----------------------------------------------------------
 
 void Form1::LoadDataFile()
 {
-    // The drawing goes first, whether or not the file is read.
-    ClearGraphic(1);
-    const QString path = dataFileToRead(hasDataFileExtension);
+    const QString path = clearedDataFileToRead(hasDataFileExtension);
     if (path.isEmpty())
         return;
     common::ProjectData& pd = m_.suite.project;
@@ -457,7 +449,7 @@ void Form1::NewDataFile()
     const std::int16_t action = m_.BeamLoadQActionType;
     resetInput(m_);
     m_.BeamLoadQActionType = action;
-    setInputDefaults();
+    setInputDefaults(false);
     // The profile list's selection in ProfilTabelle runs the profile choice
     // (analysis, design and utilisation graphic) on the fresh input.
     SuppressInputEvents = false;

@@ -27,6 +27,9 @@
 
 namespace steelbeam {
 
+class Form6;
+class Form23;
+
 // The main window: spans, end conditions, profile, loads, material, design,
 // fire and corrosion options and the remarks of one steel beam position,
 // with the file commands.
@@ -124,11 +127,11 @@ public:
     // --- commands and handlers
     void Toolbar1_ButtonClick(int index);
     // The print dialog of the last print command, while it is open.
+    using PrintDialog = Form6;
     QPointer<QWidget> printDialog;
-    void openPrintDialog();
     // The result view of the last result command, while it is open.
+    using ResultView = Form23;
     QPointer<QWidget> resultView;
-    void openResultView();
     void ComboProfile_Click();
     void ComboProfile2_Click();
     void Tabelle1_ClickRow();
@@ -192,7 +195,7 @@ private:
     void setUpLoadTable();
     void fillSpansTable();
     void fillLoadTable();
-    void setInputDefaults();
+    void setInputDefaults(bool startUp);
     void fillControls();
     void fillProfileList(int series);
     void profileChosen(bool seriesChanged);

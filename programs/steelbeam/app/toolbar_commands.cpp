@@ -201,31 +201,11 @@ void Form1::Toolbar1_ButtonClick(int index)
     case 31:
         Picture1->Cls();
         resetDrawingArea();
-        if (m_.CurrentGraphic == 0)
-            Picture1->setCursor(Qt::ArrowCursor);
-        redrawCurrentGraphic();
+        redrawAfterViewReset();
         break;
     case 33: saveScreenshot(); break;
     default: break;
     }
-}
-
-} // namespace steelbeam
-
-namespace steelbeam {
-
-void Form1::openPrintDialog()
-{
-    showOwnWindow(new Form6(m_, *this, systemPictureHooks()), printDialog);
-}
-
-} // namespace steelbeam
-
-namespace steelbeam {
-
-void Form1::openResultView()
-{
-    showOwnWindow(new Form23(m_, systemPictureAtItsZoom()), resultView);
 }
 
 } // namespace steelbeam

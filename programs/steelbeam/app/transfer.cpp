@@ -56,10 +56,13 @@ void Form1::fillLoadTable()
 }
 
 // The input of a new position on the controls (start-up and "Neu").
-void Form1::setInputDefaults()
+void Form1::setInputDefaults(bool startUp)
 {
-    Textbox1[0]->setValue(1.0);
-    Textbox1[1]->setValue(1.0);
+    if (startUp) {
+        // The start-up gives the length boxes 1.0; a new position keeps their text.
+        Textbox1[0]->setValue(1.0);
+        Textbox1[1]->setValue(1.0);
+    }
     Option1[0]->setValue(true);
     Option2[0]->setValue(true);
     fillSpansTable();

@@ -18,11 +18,11 @@ void DesignSteelBeam(Model& m)
     d.DesignPossible = true;
     // A tapered row past the built-in buckling values would borrow another
     // profile's izg, It and Iw; its Mpl and Vpl are its own. An own row
-    // without Mpl or Vpl has no plastic resistance.
+    // without Mpl or Vpl of the axis it bends about has no plastic
+    // resistance: a turned profile bends about z.
     const bool taperedBeyondTable = m.ProfileSeries == TaperedISeries && m.SelectedProfileIndex > TaperedIRows;
-    const bool plasticMissing = !(sv.PlasticMomentY > 0) || !(sv.PlasticShearZ > 0)
-        || (m.ProfileRotated && (!(sv.PlasticMomentZ > 0) || !(sv.PlasticShearY > 0)));
-    d.PlasticPossible = !plasticMissing;
+    d.PlasticPossible = m.ProfileRotated ? sv.PlasticMomentZ > 0 && sv.PlasticShearY > 0
+                                         : sv.PlasticMomentY > 0 && sv.PlasticShearZ > 0;
     d.LtbPossible = !taperedBeyondTable && sv.PlasticMomentY > 0 && sv.PlasticShearZ > 0;
 
     ComputeDesignStresses(m);

@@ -9,6 +9,14 @@ namespace steelbeam {
 // chosen method, b/t where the series has one, lateral-torsional buckling.
 void DesignSteelBeam(Model& m);
 
+// The stress check of the chosen method could be made: a section, and the
+// moduli and shear area (elastic) or Mpl and Vpl (plastic) it needs.
+inline bool StressCheckPossible(const Model& m)
+{
+    const DesignResults& d = m.Design;
+    return d.DesignPossible && (m.StressMethod == 1 ? d.StressesPossible : d.PlasticPossible);
+}
+
 void ComputeDesignStresses(Model& m);
 void CheckStressesElastic(Model& m);
 void CheckStressesPlastic(Model& m);

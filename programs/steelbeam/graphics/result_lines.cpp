@@ -1,5 +1,6 @@
 #include "programs/steelbeam/graphics/beam_graphics.h"
 
+#include "programs/steelbeam/design/steel_design.h"
 #include "programs/steelbeam/graphics/graphic_frame.h"
 
 #include "platform/ui/canvas.h"
@@ -504,6 +505,10 @@ void Zeichnen9(platform::Canvas& c, Model& m)
                                [&d](int k, int mem) { return d.StressUtilization(k, mem); });
     g.keepZeroPeak = true;
     g.girderNoteX = 8500;
+    // A check that could not be made says so and labels no peak of 0.
+    const bool checked = StressCheckPossible(m);
+    if (!checked)
+        g.labels = nullptr;
     const bool plastic = m.StressMethod != 1;
     const bool cantilever = m.LeftCantileverLength != 0 || m.RightCantileverLength != 0;
     g.titles = [plastic](platform::Canvas& c) {
@@ -513,13 +518,16 @@ void Zeichnen9(platform::Canvas& c, Model& m)
                       : QStringLiteral("[-] (Ausnutzung elastisch - elastisch)"));
     };
     // A failed buckling check leaves the picture bold for what comes next.
-    g.notes = [&d, &r, cantilever](platform::Canvas& c) {
+    g.notes = [&d, &r, cantilever, checked](platform::Canvas& c) {
         c.setFontName(QStringLiteral("Arial"));
         c.setFontSize(10);
         if (!d.DesignPossible) {
             text(c, 4500, 350, QString::fromUtf8(CheckNotPossibleText));
             return;
         }
+        // The deflections stand as computed; the note goes above them.
+        if (!checked)
+            text(c, 4500, 1050, QString::fromUtf8(CheckNotPossibleText));
         text(c, 4500, 350,
              QStringLiteral("max.Durchbiegung (Felder) = ") + fmt(r.SpanMaxAbsDeflection, "0.000")
                  + QStringLiteral(" cm = L/") + fmt(r.SpanMaxDeflectionRatio, "0.0"));

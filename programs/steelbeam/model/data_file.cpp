@@ -202,10 +202,10 @@ void readMaterialAndProfile(common::TextRecords& rec, Model& m, const common::Pr
               aboveZero(m.OtherMaterialModulus, true)});
     for (int i = 1; i <= RemarkBoxLineCount; ++i)
         beams::readTextRecord(rec, m.RemarkBoxLines, QString(), i);
-    // The picture's size in mm; 0 is a size never set. A picture taller than
-    // the page is scaled down after the page break.
-    rec.read({F::text(m.PrintPicturePath), F::number(m.PrintPictureHeight, kNotNegative),
-              F::number(m.PrintPictureWidth, {0, 170})});
+    // The picture's size in mm; 0 is a size never set. The printout fits a
+    // picture its page cannot hold.
+    rec.read({F::text(m.PrintPicturePath), F::number(m.PrintPictureHeight, kAnyNumber),
+              F::number(m.PrintPictureWidth, kAnyNumber)});
     rec.read({F::text(m.suite.project.PositionText)});
     // A row of 0 or less stands for the first.
     rec.read({F::number(m.SelectedProfileIndex, {kAnyInt16.min, common::kProfileRowCapacity}),

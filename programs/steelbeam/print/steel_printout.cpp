@@ -106,6 +106,8 @@ using beams::loadRemark;
 
 // The lowest place an inserted picture may reach: the footer box begins at 274.
 constexpr double PictureLimit = 272;
+// From x 20 to the frame's right edge at 195.
+constexpr double PictureWidthLimit = 175;
 constexpr double FreshPicturePlace = 45;
 
 } // namespace
@@ -145,8 +147,14 @@ void PrintTitleAndSystemValues(SteelPrintout& p)
         p.ChapterY += 5 * n + 5;
         p.PrintY = p.ChapterY;
         if (!m.PrintPicturePath.isEmpty()) {
-            double w = m.PrintPictureWidth;
-            double h = m.PrintPictureHeight.num();
+            // A negative size would paint up over the text above or left off
+            // the paper; a picture wider than the page is scaled to its width.
+            double w = std::abs(m.PrintPictureWidth);
+            double h = std::abs(m.PrintPictureHeight.num());
+            if (w > PictureWidthLimit) {
+                h *= PictureWidthLimit / w;
+                w = PictureWidthLimit;
+            }
             if (p.ChapterY + h > 260) {
                 p.finishPage();
                 p.PrintPageFrame();

@@ -3,6 +3,8 @@
 #include "programs/steelbeam/print/design_report.h"
 #include "programs/steelbeam/print/result_report.h"
 
+#include "programs/steelbeam/design/steel_design.h"
+
 #include "families/beam/print/view_table.h"
 
 #include "common/ui/rich_text_writer.h"
@@ -28,11 +30,6 @@ constexpr double NotRequired = 1000000;
 
 bool hasCantilever(const Model& m) { return m.LeftCantileverLength != 0 || m.RightCantileverLength != 0; }
 bool accidental(const Model& m) { return m.Results.AccidentalMomentGoverns || m.Results.AccidentalShearGoverns; }
-bool stressesPossible(const Model& m)
-{
-    const DesignResults& d = m.Design;
-    return d.DesignPossible && (m.StressMethod == 1 ? d.StressesPossible : d.PlasticPossible);
-}
 
 double value(const common::Array<double, 3>& a, int q, int place, int member)
 {
@@ -277,7 +274,7 @@ void printElastic(SteelPrintout& p)
     const Model& m = p.m;
     printAt(c, 20, p.ChapterY, elasticHeading(m));
     c.setFontUnderline(false);
-    if (!stressesPossible(m)) {
+    if (!StressCheckPossible(m)) {
         notPossible(p);
         return;
     }
@@ -312,7 +309,7 @@ void printPlastic(SteelPrintout& p)
     const Model& m = p.m;
     printAt(c, 20, p.ChapterY, plasticHeading(m));
     c.setFontUnderline(false);
-    if (!stressesPossible(m)) {
+    if (!StressCheckPossible(m)) {
         notPossible(p);
         return;
     }
@@ -506,7 +503,7 @@ void showElastic(Writer& w, const Model& m)
     w.bold(false);
     w.size(8);
     w.ul(false);
-    if (!stressesPossible(m)) {
+    if (!StressCheckPossible(m)) {
         viewNotPossible(w);
         return;
     }
@@ -531,7 +528,7 @@ void showPlastic(Writer& w, const Model& m)
     w.bold(false);
     w.size(8);
     w.ul(false);
-    if (!stressesPossible(m)) {
+    if (!StressCheckPossible(m)) {
         viewNotPossible(w);
         return;
     }

@@ -223,6 +223,33 @@ TEST(SteelbeamSolver, LeftCantileverAndLoadsOverSupports)
     EXPECT_NEAR(b.Results.ShearLeftOfSupport(2, q), a.Results.ShearLeftOfSupport(2, q), kTol);
 }
 
+// A cantilever length below 0 (only from a file) enters the solver as it
+// stands. 5 m span, left cantilever -1.5 m: a point load of 10 at x = -1.5
+// gives ML = -10 (l - x) = 0 and VL = 10 on support 1 alone; a uniform
+// load of 4 gives ML = -4 l² / 2 = -4.5 and VL = 4 l = -6, so support 1
+// carries -6 + 4.5 / 5 = -5.1 and support 2 -0.9.
+TEST(SteelbeamSolver, CantileverOfNegativeLengthEntersAsItStands)
+{
+    const struct {
+        const char* what;
+        Row row;
+        double support1, support2;
+    } cases[] = {
+        {"point load", {1, 1, 10, 0, 0, 0, -1.5, 0, 1, 1}, 10, 0},
+        {"uniform load", {1, 2, 4, 0, 4, 0, 0, 0, 1, 1}, -5.1, -0.9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = beam({5}, 2, 0, -1.5);
+        setCantileverLoads(m, {c.row});
+        ASSERT_TRUE(analyse(m));
+        const AnalysisResults& r = m.Results;
+        const int p = r.LoadCaseCount;
+        EXPECT_NEAR(r.SupportForces(1, p), c.support1, kTol);
+        EXPECT_NEAR(r.SupportForces(2, p), c.support2, kTol);
+    }
+}
+
 TEST(SteelbeamSolver, PartialTrapezoidOverTheSpanIsTheTrapezoid)
 {
     Model a = beam({6, 4}), b = beam({6, 4});

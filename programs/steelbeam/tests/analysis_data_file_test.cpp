@@ -148,17 +148,26 @@ TEST(SteelbeamDataFile, AFileWithManyRemarkLinesOpensAgain)
     }
 }
 
+// A count below 1, a negative one too, gives 200 empty lines and reads
+// none; the next save writes the file as it was.
 TEST(SteelbeamDataFile, NoRemarkLinesGiveTwoHundredEmptyOnes)
 {
-    Model m;
-    m.RemarkLineCount = 5;
-    m.RemarkLines.redim(Bounds{1, 5});
-    ASSERT_EQ(readDataBytes(dataFileBytes(Model()), m), ReadOutcome::Loaded);
-    EXPECT_EQ(m.RemarkLineCount, 0);
-    ASSERT_TRUE(m.RemarkLines.inRange(200));
-    EXPECT_FALSE(m.RemarkLines.inRange(201));
-    for (int i = 1; i <= 200; ++i)
-        EXPECT_TRUE(m.RemarkLines(i).isEmpty()) << i;
+    for (const std::int16_t count : {std::int16_t(0), std::int16_t(-2)}) {
+        Model saved;
+        saved.RemarkLineCount = count;
+        const QByteArray bytes = dataFileBytes(saved);
+        Model m;
+        m.RemarkLineCount = 5;
+        m.RemarkLines.redim(Bounds{1, 5});
+        ASSERT_EQ(readDataBytes(bytes, m), ReadOutcome::Loaded) << count;
+        EXPECT_EQ(m.RemarkLineCount, count);
+        ASSERT_TRUE(m.RemarkLines.inRange(200));
+        EXPECT_FALSE(m.RemarkLines.inRange(201));
+        for (int i = 1; i <= 200; ++i)
+            EXPECT_TRUE(m.RemarkLines(i).isEmpty()) << i;
+        EXPECT_EQ(m.SnowExceptionalOnly, saved.SnowExceptionalOnly) << count;
+        EXPECT_EQ(dataFileBytes(m), bytes) << count;
+    }
 }
 
 // Damaged files are refused and the open position stays; short files take
@@ -459,7 +468,7 @@ TEST(DataFile, ACutFileIsRefusedNamingWhereItEnds)
 // Every number field is read within its kind: a 16-bit field, a count, a
 // code of a list or a check box refuses what it cannot hold. A double of a
 // box or a table column takes any number, the span lengths, fy,k, E and γM
-// any above 0, the picture's height and the restraint spacing any from 0;
+// any above 0, the restraint spacing any from 0, the picture's size any;
 // a span load's span any whole from 1 on.
 TEST(DataFile, EveryNumberBeyondItsKindIsRefused)
 {
@@ -481,7 +490,7 @@ TEST(DataFile, EveryNumberBeyondItsKindIsRefused)
         if (line == 72)
             return (field == 3 || field == 4) && v > 0;
         if (line == 81)
-            return field == 2 && v >= 0;
+            return field == 2 || field == 3;
         if (line == 84)
             return field == 3 && v >= 0;
         if (line == 85)
@@ -499,9 +508,9 @@ TEST(DataFile, EveryNumberBeyondItsKindIsRefused)
     expectNoDamageTakenSilently(kept, readCopy);
 }
 
-// Values the checks cannot take, codes and columns beyond their lists, and
-// a picture beyond the page: refused with the line, the open position as it
-// was. The limits themselves open.
+// Values the checks cannot take and codes and columns beyond their lists:
+// refused with the line, the open position as it was. The limits themselves
+// open.
 TEST(DataFile, ValuesTheChecksCannotTakeAreRefusedWithTheirLine)
 {
     const QList<QByteArray> good = linesOf(fixture("two_spans.svt"));
@@ -530,10 +539,6 @@ TEST(DataFile, ValuesTheChecksCannotTakeAreRefusedWithTheirLine)
         {"action -1", 19, "-1"},
         {"action 5", 19, "5"},
         {"cantilever 3", 51, "3"},
-        // Printed off the paper or over the text above.
-        {"picture height -1", 81, "\"\",-1,0"},
-        {"picture width 171", 81, "\"\",0,171"},
-        {"picture width -1", 81, "\"\",0,-1"},
     };
     for (const Case& c : refused) {
         QList<QByteArray> lines = good;
@@ -610,6 +615,10 @@ TEST(DataFile, ValuesBeyondTheInputBoxesOpenAndSaveBack)
         {"fy,k 0.05", 72, "3,\"\",0.05,20000", [](const Model& m) { return m.YieldStrength; }, 0.05},
         {"E 1500000", 72, "3,\"\",240,1500000", [](const Model& m) { return m.OtherMaterialModulus; }, 1500000},
         {"picture height 300", 81, "\"\",300,0", [](const Model& m) { return m.PrintPictureHeight.num(); }, 300},
+        // The printout fits a picture its page cannot hold.
+        {"picture height -1", 81, "\"\",-1,0", [](const Model& m) { return m.PrintPictureHeight.num(); }, -1},
+        {"picture width 171", 81, "\"\",0,171", [](const Model& m) { return m.PrintPictureWidth; }, 171},
+        {"picture width -1", 81, "\"\",0,-1", [](const Model& m) { return m.PrintPictureWidth; }, -1},
         {"profile row -3", 83, "-3,1,0", [](const Model& m) { return double(m.SelectedProfileIndex); }, -3},
         {"turned 2", 83, "5,1,2", [](const Model& m) { return double(m.ProfileRotated); }, 2},
         {"method 3", 84, "3,1,0", [](const Model& m) { return double(m.StressMethod); }, 3},

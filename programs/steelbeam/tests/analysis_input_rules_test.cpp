@@ -113,6 +113,23 @@ TEST(SteelbeamRules, SpanLoadFitting)
     }
 }
 
+// A fractional span number (only from a file) is fitted to the span that
+// the analysis puts the row on: rounded half to even, 2,5 to span 2 of
+// 6 m, where a point load at 5 m fits; 1,5 to span 2 as well.
+TEST(SteelbeamRules, SpanLoadFittingRoundsTheSpanNumberHalfToEven)
+{
+    const Model m = beam({4, 6, 3});
+    for (const double span : {1.5, 2.5}) {
+        std::vector<LoadRow> rows{row(span, 1, 5, 0)};
+        EXPECT_EQ(fitSpanLoads(rows, m), 0) << span;
+        EXPECT_EQ(rows[0].x(), 5) << span;
+    }
+    // 2,6 is span 3 of 3 m.
+    std::vector<LoadRow> rows{row(2.6, 1, 5, 0)};
+    EXPECT_EQ(fitSpanLoads(rows, m), 1);
+    EXPECT_EQ(rows[0].x(), 3);
+}
+
 TEST(SteelbeamRules, CantileverLoadFitting)
 {
     struct Case {
@@ -131,6 +148,10 @@ TEST(SteelbeamRules, CantileverLoadFitting)
         {"left removed: its load moves right", 0, 2, 3, 1, 2, 0},
         {"right removed: both loads move left", 3, 0, 3, 2, 1, 2},
         {"both removed", 0, 0, 0, 1, 0, 0},
+        // A length below 0 (only from a file) is no missing cantilever: its
+        // rows stay and are fitted to it.
+        {"left below 0: its load stays, at the length", -1.5, 2, 3, 1, 1, -1.5},
+        {"both below 0: every row stays", -1.5, -1, 3, 4, 1, -1.5},
     };
     for (const Case& c : cases) {
         Model m;

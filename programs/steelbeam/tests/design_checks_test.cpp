@@ -547,6 +547,51 @@ TEST(SteelbeamDesign, ChecksThatCannotBeMade)
     EXPECT_NE(QString::fromUtf8(CheckNotPossibleText), QString());
 }
 
+// The plastic check of a profile turned by 90° takes Mpl,z and Vpl,y only:
+// an own row without the y values still gets its check. 5 m, g 2 plus
+// A / 10000 · 78.5 self weight, q 3: Md = (1.35 g + 1.5 · 3) · 5² / 8 at mid
+// span, where V = 0, so η = rM = 100 Md / Mpl; at the support rV = Vd / Vpl
+// stays below 0.25 (0.33 unturned).
+TEST(SteelbeamDesign, PlasticCheckOfATurnedProfileTakesTheZValues)
+{
+    const struct {
+        const char* what;
+        bool rotated;
+        double mplY, vplZ, mplZ, vplY;
+        bool possible;
+        double mpl;
+    } cases[] = {
+        {"turned, no y values", true, 0, 0, 1000, 200, true, 1000},
+        {"turned, no Mpl,z", true, MplY, 300, 0, 200, false, 0},
+        {"turned, no Vpl,y", true, MplY, 300, 1000, 0, false, 0},
+        {"unturned, no z values", false, MplY, 300, 0, 0, true, MplY},
+        {"unturned, no Mpl,y", false, 0, 300, 1000, 200, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = ipeBeam();
+        m.ProfileSeries = OwnProfileSeries;
+        m.Section.ProfileKind = 1;
+        m.StressMethod = 2;
+        m.ProfileRotated = c.rotated ? -1 : 0;
+        m.Section.PlasticMomentY = c.mplY;
+        m.Section.PlasticShearZ = c.vplZ;
+        m.Section.PlasticMomentZ = c.mplZ;
+        m.Section.PlasticShearY = c.vplY;
+        design(m);
+        EXPECT_TRUE(m.Design.DesignPossible);
+        EXPECT_EQ(m.Design.PlasticPossible, c.possible);
+        if (!c.possible) {
+            EXPECT_EQ(m.Design.StressUtilizationMax, 0);
+            continue;
+        }
+        const double g = 2 + m.Section.SectionArea / 10000 * 78.5;
+        const double md = (1.35 * g + 1.5 * 3) * 25 / 8;
+        EXPECT_NEAR(m.Design.StressUtilizationMax, 100 * md / c.mpl, 1e-4);
+        EXPECT_NEAR(m.Design.StressUtilizationMaxX, 2.5, 1e-9);
+    }
+}
+
 // An own welded I takes αpl from its own moduli, the larger one: 4813.9 /
 // (200 · 21.82) = 1.103, whatever SectionWy an earlier profile left.
 TEST(SteelbeamDesign, OwnWeldedShapeFactorFromItsRow)

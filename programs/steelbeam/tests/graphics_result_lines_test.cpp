@@ -53,7 +53,7 @@ Model fixture(const std::function<double(double x, int line)>& value, double pea
     }
     r.MaxAbsDesignShear = r.MaxAbsDesignMoment = peak;
     d.StressUtilizationMax = peak;
-    d.DesignPossible = true;
+    d.DesignPossible = d.StressesPossible = d.PlasticPossible = true;
     return m;
 }
 
@@ -214,6 +214,41 @@ TEST_F(ResultLines, UtilisationLimitLineAndTitle)
     Zeichnen9(c, m);
     expectText(CheckNotPossibleText, 4500, 350);
     EXPECT_EQ(c.findText(QStringLiteral("max.Durchbiegung")), nullptr);
+}
+
+// The η graphic says that the stress check of the chosen method could not
+// be made whenever the printout does, and then labels no peak of 0. With a
+// section the deflections still stand; without one the note replaces them.
+TEST_F(ResultLines, UtilisationGraphicSaysWhenTheStressCheckCouldNotBeMade)
+{
+    const struct {
+        const char* what;
+        std::int16_t method;
+        bool section, elastic, plastic;
+        bool note;
+        double noteY;
+    } cases[] = {
+        {"elastic made", 1, true, true, false, false, 0},
+        {"elastic without moduli", 1, true, false, true, true, 1050},
+        {"plastic made", 2, true, false, true, false, 0},
+        {"plastic without Mpl", 2, true, true, false, true, 1050},
+        {"no section", 1, false, true, true, true, 350},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Model m = fixture([](double, int) { return 0.0; }, 0);
+        m.StressMethod = k.method;
+        m.Design.DesignPossible = k.section;
+        m.Design.StressesPossible = k.elastic;
+        m.Design.PlasticPossible = k.plastic;
+        c.forget();
+        Zeichnen9(c, m);
+        EXPECT_EQ(text(QStringLiteral("max. 0,00")) != nullptr, !k.note);
+        EXPECT_EQ(text(QString::fromUtf8(CheckNotPossibleText)) != nullptr, k.note);
+        if (k.note)
+            expectText(CheckNotPossibleText, 4500, k.noteY, "Arial", 10);
+        EXPECT_EQ(c.findText(QStringLiteral("max.Durchbiegung (Felder)")) != nullptr, k.section);
+    }
 }
 
 // A failed buckling check is printed bold and leaves the picture bold: the

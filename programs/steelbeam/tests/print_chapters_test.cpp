@@ -174,27 +174,48 @@ TEST(SteelPrintTitle, TitleSystemPictureAndEndConditions)
     }
 }
 
-// A picture taller than a page ends above the footer, its aspect kept:
-// 170 × 240 mm from 45 mm down to 272 mm is 227 high, 170 · 227 / 240 wide.
-TEST(SteelPrintTitle, TallInsertedPictureIsScaledAboveTheFooter)
+// An inserted picture stays on its page, its aspect kept. One taller than a
+// page ends above the footer: 170 × 240 mm from 45 down to 272 mm is 227
+// high, 170 · 227 / 240 = 160,79 wide. One wider than the 175 mm from x 20
+// to 195 is scaled to that width: 350 × 100 becomes 175 × 50 below the
+// remark block (115 + 5 = 120), while 171 wide fits as it is. A negative size is drawn at its magnitude
+// downwards from the place of the picture.
+TEST(SteelPrintTitle, InsertedPictureStaysOnItsPage)
 {
-    Model m = beam({6});
-    m.PrintPicturePath = QStringLiteral("bild.png");
-    m.PrintPictureWidth = 170;
-    m.PrintPictureHeight = common::Cell(240.0);
-    Print t(std::move(m));
-    t.p.opt.PrintSystemGraphic = false;
-    t.p.printPicture = QImage(170, 240, QImage::Format_RGB32);
-    PrintTitleAndSystemValues(t.p);
-    const RecordedPrimitive* pic = nullptr;
-    for (const auto& r : t.c.primitives())
-        if (r.kind == Kind::Picture)
-            pic = &r;
-    ASSERT_NE(pic, nullptr);
-    EXPECT_EQ(pic->page, 2);
-    EXPECT_NEAR(pic->p1.y(), 45, 1e-9);
-    EXPECT_NEAR(pic->p2.y(), 272, 1e-9);
-    EXPECT_NEAR(pic->p2.x() - pic->p1.x(), 160.79, 0.01);
+    struct Case {
+        const char* what;
+        double width, height;
+        int page;
+        double top, bottom, drawnWidth;
+    };
+    for (const Case& k : {Case{"tall", 170, 240, 2, 45, 272, 160.79}, Case{"wide", 350, 100, 1, 120, 170, 175},
+                          Case{"171 wide", 171, 10, 1, 120, 130, 171},
+                          Case{"176 wide", 176, 10, 1, 120, 120 + 1750.0 / 176, 175},
+                          Case{"negative", -80, -40, 1, 120, 160, 80}}) {
+        SCOPED_TRACE(k.what);
+        Model m = beam({6});
+        m.PrintPicturePath = QStringLiteral("bild.png");
+        m.PrintPictureWidth = k.width;
+        m.PrintPictureHeight = common::Cell(k.height);
+        Print t(std::move(m));
+        t.p.opt.PrintSystemGraphic = true;
+        QImage system(400, 100, QImage::Format_RGB32);
+        system.fill(Qt::white);
+        t.p.drawSystem = [&] { return system; };
+        t.p.printPicture = QImage(170, 240, QImage::Format_RGB32);
+        PrintTitleAndSystemValues(t.p);
+        // The system picture comes first, the inserted one last.
+        const RecordedPrimitive* pic = nullptr;
+        for (const auto& r : t.c.primitives())
+            if (r.kind == Kind::Picture)
+                pic = &r;
+        ASSERT_NE(pic, nullptr);
+        EXPECT_EQ(pic->page, k.page);
+        EXPECT_NEAR(pic->p1.x(), 20, 1e-9);
+        EXPECT_NEAR(pic->p1.y(), k.top, 1e-9);
+        EXPECT_NEAR(pic->p2.y(), k.bottom, 1e-9);
+        EXPECT_NEAR(pic->p2.x() - pic->p1.x(), k.drawnWidth, 0.01);
+    }
 }
 
 TEST(SteelPrintRun, ChaptersRunUnderTheirGates)

@@ -100,6 +100,28 @@ TEST_F(MainWindowTest, TheOtherMaterialIsNamedAluminiumAtFirst)
     EXPECT_EQ(model.SteelGrade, 1);
 }
 
+// "Neu" makes both ends pinned with no cantilever, but the length boxes keep
+// what they show; only the start-up puts 1,0 there.
+TEST_F(MainWindowTest, NewKeepsTheCantileverLengthBoxes)
+{
+    form->Option1[2]->setValue(true);
+    form->Textbox1[0]->setValue(2.5);
+    form->Option2[2]->setValue(true);
+    form->Textbox1[1]->setValue(0.75);
+    form->TransferInput();
+    ASSERT_EQ(model.LeftCantileverLength, 2.5);
+    messages.expect(kSaveQuestion, platform::vbNo);
+    form->mnuFNew_Click();
+    closeProjectDialog();
+    EXPECT_TRUE(form->Option1[0]->isChecked());
+    EXPECT_TRUE(form->Option2[0]->isChecked());
+    EXPECT_EQ(form->Textbox1[0]->value(), 2.5);
+    EXPECT_EQ(form->Textbox1[1]->value(), 0.75);
+    EXPECT_FALSE(form->Textbox1[0]->inputenabled());
+    EXPECT_EQ(model.LeftCantileverLength, 0);
+    EXPECT_EQ(model.RightCantileverLength, 0);
+}
+
 // The start-up keeps the position number and date it found; only "Neu"
 // starts them afresh.
 TEST_F(HeldProjectData, FirstProjectDialogShowsThem)

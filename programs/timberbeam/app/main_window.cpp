@@ -362,33 +362,25 @@ void Form1::Form_Load()
     setInputDefaults(true);
     Check3->setValue(1);
     m_.RedrawAlways = true;
-    m_.AnalysisCurrent = m_.DesignCurrent = false;
-    FillingControls = false;
-    TransferInput();
-    Zeichnen1();
-
-    m_.DataSaved = 1;
-    finishStartUp([this](QWidget* o, QWidget* n) { focusMoved(o, n); });
+    finishBeamStartUp(FillingControls);
 }
 
 void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
     // The close box asks about unsaved data first, as "Schließen" does.
-    queryUnload(cancel, unloadMode, ExitConfirmed);
+    queryUnloadUnlessConfirmed(cancel, unloadMode);
 }
 
 void Form1::Form_Unload(bool& cancel)
 {
-    unloadBeamWindow(cancel, [this] { ExitConfirmed = true; });
+    unloadConfirmingExit(cancel);
 }
 
 // --- data file -----------------------------------------------------------
 
 void Form1::LoadDataFile()
 {
-    // The drawing goes first, whether or not the file is read.
-    ClearGraphic(1);
-    const QString path = dataFileToRead(hasDataFileExtension);
+    const QString path = clearedDataFileToRead(hasDataFileExtension);
     if (path.isEmpty())
         return;
     common::ProjectData& pd = m_.suite.project;

@@ -28,6 +28,9 @@
 
 namespace timberbeam {
 
+class Form6;
+class Form23;
+
 // The texts of the ten load kinds, in the order of their codes.
 QStringList loadKindNames();
 
@@ -118,10 +121,10 @@ public:
     void Zeichnen(int graphic);
     void Zeichnen1() { Zeichnen(1); }
     // "Ausdruck": the print dialog over the window.
-    void openPrintDialog();
+    using PrintDialog = Form6;
     QPointer<QWidget> printDialog;
     // "Eingabewerte / Ergebnisse in RTF - Fenster": the result view.
-    void openResultView();
+    using ResultView = Form23;
     QPointer<QWidget> resultView;
 
     // --- commands and handlers

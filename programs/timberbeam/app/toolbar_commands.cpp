@@ -179,31 +179,11 @@ void Form1::Toolbar1_ButtonClick(int index)
         break;
     case 31:
         resetDrawingArea(true);
-        if (m_.CurrentGraphic == 0)
-            Picture1->setCursor(Qt::ArrowCursor);
-        redrawCurrentGraphic();
+        redrawAfterViewReset();
         break;
     case 33: saveScreenshot(); break;
     default: break;
     }
-}
-
-} // namespace timberbeam
-
-namespace timberbeam {
-
-void Form1::openPrintDialog()
-{
-    showOwnWindow(new Form6(m_, *this, systemPictureHooks()), printDialog);
-}
-
-} // namespace timberbeam
-
-namespace timberbeam {
-
-void Form1::openResultView()
-{
-    showOwnWindow(new Form23(m_, systemPictureAtItsZoom()), resultView);
 }
 
 } // namespace timberbeam
