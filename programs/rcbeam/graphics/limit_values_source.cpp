@@ -118,6 +118,9 @@ const common::PageFrameStyle& beamPageFrame()
         common::PageFrameStyle s;
         s.programLine = QStringLiteral("Concrava 6.7 - DIN 1045-1");
         s.innerBox = QRectF(QPointF(20.5, 7.5), QPointF(194, 22));
+        // The footer sets only its size and weight: a page closed under the
+        // remark lines prints it in their face.
+        s.footerInCurrentFace = true;
         return s;
     }();
     return style;

@@ -110,7 +110,6 @@ void printRemarksAndPicture(BeamPrintout& p)
         for (int i = 1; i <= 8; ++i)
             if (m.InputRemarkLines.inRange(i) && !m.InputRemarkLines(i).isEmpty())
                 printAt(c, 20, p.DiagramTopY + 5 * (i - 1), m.InputRemarkLines(i));
-        setFont(c, 12);
     }
     p.DiagramTopY += 5 * last + 5;
     p.PrintLineY = p.DiagramTopY;

@@ -506,6 +506,38 @@ TEST(PrintSystemValuesPicture, ATallPictureEndsAboveTheFooter)
     EXPECT_NEAR(pictures[0].p2.x() - 20, 50 * 227.0 / 240, 1e-9);
 }
 
+// The footer sets only its size and weight: when the print picture moves
+// to page 2 right after the remark lines, page 1's footer stands in their
+// Courier New; without remark lines in the Arial of the block.
+TEST(PrintSystemValuesPicture, TheFooterKeepsTheFaceOfTheRemarkLines)
+{
+    for (const bool remarks : {true, false}) {
+        SCOPED_TRACE(remarks);
+        PrintedBeam b(twoSpans());
+        b.m.suite.header.PrintFooter = common::Cell(true);
+        b.m.suite.project.ProjectName = common::Cell(QStringLiteral("Neubau"));
+        b.m.InputRemarkLines.redim(Bounds{1, 8});
+        if (remarks)
+            b.m.InputRemarkLines(1) = QStringLiteral("Bemerkung");
+        b.m.PrintPicturePath = QStringLiteral("bild.png");
+        b.m.PrintPictureWidth = 50;
+        // 45 + 10 + 220 (remarks) or 45 + 5 + 220 passes 260: page 2.
+        b.m.PrintPictureHeight = common::Cell(220.0);
+        BeamPrintout p = b.printout();
+        p.opt.PrintSystemGraphic = p.opt.PrintTrueDimensionGraphic = p.opt.PrintEffectiveWidthGraphic = false;
+        p.opt.PrintRemarksAndPicture = true;
+        PrintSystemValues(p);
+        const RecordedPrimitive project = b.text(QStringLiteral("Projekt :  Neubau"));
+        EXPECT_EQ(project.page, 1);
+        EXPECT_EQ(project.p1, QPointF(25, 275));
+        EXPECT_EQ(project.font.name, remarks ? QStringLiteral("Courier New") : QStringLiteral("Arial"));
+        EXPECT_DOUBLE_EQ(project.font.size, 8);
+        EXPECT_TRUE(project.font.bold);
+        if (remarks)
+            EXPECT_EQ(b.text(QStringLiteral("Bemerkung")).font.name, QStringLiteral("Courier New"));
+    }
+}
+
 // Without cantilevers the end-support labels of the As block take the
 // values of the end spans.
 TEST(PrintedLineDiagrams, RequiredSteelLabelsWithoutCantilevers)
