@@ -21,6 +21,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/send_keys.h"
 #include "platform/ui/tab_pages.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/toolbar.h"
@@ -28,6 +29,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -504,16 +506,32 @@ void Form1::Command3_Click()
 void Form1::Form_KeyPress(int& keyAscii)
 {
     QWidget* active = QApplication::focusWidget();
-    if (!active)
+    if (!active || passingEnterToTable_)
         return;
     markChanged();
     if (within(Text1, active))
         return;
     markOutOfDate();
-    const bool list = within(ComboProfile, active) || within(ComboProfile2, active) || within(ComboLast, active) ||
-                      within(ComboPsi, active) || within(Tabelle1, active) || within(Tabelle2, active);
-    if (!list && keyAscii == platform::vbKeyReturn) {
-        keyAscii = 0;
+    bool inBox = within(Textbox2, active) || within(Textbox4, active) || within(Textbox5, active) ||
+                 within(Textbox6, active) || within(Textbox7, active) || within(ComboProfile, active) ||
+                 within(ComboProfile2, active) || within(ComboLast, active) || within(ComboPsi, active);
+    for (auto* b : Textbox1)
+        inBox = inBox || within(b, active);
+    for (auto* b : Textbox3)
+        inBox = inBox || within(b, active);
+    if (inBox || keyAscii != platform::vbKeyReturn)
+        return;
+    keyAscii = 0;
+    if (within(Tabelle1, active) || within(Tabelle2, active)) {
+        // The table acts on Enter as its key goes down, before the window
+        // sees the character: it moves on (or adds a row) first, and the
+        // window's Tab follows that move.
+        passingEnterToTable_ = true;
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(active, &enter);
+        passingEnterToTable_ = false;
+        platform::sendKeys(QStringLiteral("{TAB}"));
+    } else {
         focusNextField();
     }
 }

@@ -91,6 +91,8 @@ public:
 
     // --- window state
     bool SuppressInputEvents = false;
+    // Set while Enter goes on to a table from the key preview.
+    bool passingEnterToTable_ = false;
     bool ExitConfirmed = false;
     int SelectedSpanRow = 0;
     int CurrentLoadRow = 0;

@@ -898,3 +898,50 @@ TEST_F(MainWindowTest, DrawingFrameAndTabPagesKeepTheirDesignedPlaces)
     beams::test::expectDrawingFrameAndPagesAtTheStartSize(
         *form, {form->Frame12, form->Frame5, form->Frame6, form->Frame11, form->Frame10});
 }
+
+// Enter in a value box, the material name or a list stays with that control;
+// from a table the table takes Enter first (a new row after the last cell of
+// the last load row) and the window then sends a Tab on from there.
+TEST_F(MainWindowTest, EnterMovesOnOutsideTheBoxesAndListsAfterTheTable)
+{
+    ASSERT_TRUE(platform::test::showActive(form.get()));
+    const auto focused = [](QWidget* w) {
+        QWidget* f = QApplication::focusWidget();
+        return w && f && (w == f || w->isAncestorOf(f));
+    };
+    const auto enterIn = [](QWidget* w) {
+        w->setFocus(Qt::OtherFocusReason);
+        settle();
+        platform::test::pressEnter(QApplication::focusWidget());
+        settle();
+    };
+    form->Option2[5]->setValue(true); // "anderes Material:" enables the name
+    settle();
+    for (QWidget* box : std::initializer_list<QWidget*>{form->Textbox1[2]->field(), form->Textbox7->field(),
+                                                        form->Textbox4, form->ComboPsi}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        form->SSTab1->setTab(box == form->Textbox1[2]->field() ? 0 : 2);
+        settle();
+        ASSERT_TRUE(box->isEnabled() && box->isVisible());
+        enterIn(box);
+        EXPECT_TRUE(focused(box));
+    }
+
+    form->SSTab1->setTab(0);
+    settle();
+    QWidget* span = form->Tabelle1->textEditor(0)->field();
+    enterIn(span);
+    EXPECT_FALSE(focused(span));
+
+    form->SSTab1->setTab(1);
+    settle();
+    form->Com2[0]->click();
+    settle();
+    ASSERT_EQ(form->Tabelle2->Rowcount(), 1);
+    form->Tabelle2->RowLabel_Click(1);
+    settle();
+    enterIn(form->Tabelle2->textBoxEditor(10));
+    EXPECT_EQ(form->Tabelle2->Rowcount(), 2);
+    EXPECT_FALSE(focused(form->Tabelle2->textBoxEditor(10)));
+    form->hide();
+}

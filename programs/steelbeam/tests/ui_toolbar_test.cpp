@@ -18,8 +18,8 @@
 using namespace steelbeam;
 using namespace steelbeam::test;
 
-// The beam-wide g typed, the focus still in the box (Enter here moves on to
-// the next field): each command that calculates, prints or shows results
+// The beam-wide g typed, the focus still in the box (Enter here stays in
+// the box): each command that calculates, prints or shows results
 // takes the typed value. IPE 200 on one span of L: g adds g L² / 8 to the midspan moment of
 // the permanent case, whatever the self weight.
 TEST_F(MainWindowTest, ResultCommandsTakeTheValueOfTheFocusedBox)
