@@ -183,15 +183,15 @@ void Form1::fillControls(bool fromFile)
     ClearGraphic(1);
     setOptionsFromModel();
     setEndConditionBoxes(fromFile);
-    QStringList lines;
-    for (int i = 1; i <= 8; ++i)
-        lines << (m_.InputRemarkLines.inRange(i) ? m_.InputRemarkLines(i) : QString());
-    // A new position starts with an empty box.
-    if (!fromFile)
-        while (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
-    Text1->setPlainText(lines.join(QLatin1Char('\n')));
-    LastAcceptedRemarkText = Text1->toPlainText();
+    // Only a file fills the remark box: a new position keeps what the box
+    // shows, and the transfer takes it as the new position's remark.
+    if (fromFile) {
+        QStringList lines;
+        for (int i = 1; i <= 8; ++i)
+            lines << (m_.InputRemarkLines.inRange(i) ? m_.InputRemarkLines(i) : QString());
+        Text1->setPlainText(lines.join(QLatin1Char('\n')));
+        LastAcceptedRemarkText = Text1->toPlainText();
+    }
     fillSpansTable();
     fillLoadTable();
     Com1[1]->setEnabled(false);

@@ -506,6 +506,7 @@ TEST_F(MainWindowTest, NewFileResetsTheInputButKeepsTheConcreteClass)
         model.DesignWorkWidth = 25;
         model.LeftRestraintPercent = 40;
         model.RightRestraintPercent = 30;
+        form->Text1->setPlainText(QStringLiteral("Unterzug Achse B"));
         model.FileSaved = c.saved;
         if (c.answer != 0)
             messages.expect(kSaveQuestion, c.answer);
@@ -516,6 +517,9 @@ TEST_F(MainWindowTest, NewFileResetsTheInputButKeepsTheConcreteClass)
         EXPECT_EQ(model.LeftRestraintPercent, 40) << c.what;
         EXPECT_EQ(model.RightRestraintPercent, 30) << c.what;
         EXPECT_EQ(form->Textbox1[13]->value(), 0) << c.what;
+        // The remark box is no part of the reset: its text is the new position's remark.
+        EXPECT_EQ(form->Text1->toPlainText(), QStringLiteral("Unterzug Achse B")) << c.what;
+        EXPECT_EQ(model.InputRemarkLines(1), QStringLiteral("Unterzug Achse B")) << c.what;
         EXPECT_EQ(form->Tabelle1->Rowcount(), 1) << c.what;
         EXPECT_EQ(form->Tabelle2->Rowcount(), 0) << c.what;
         EXPECT_EQ(model.LoadCount, 0) << c.what;
