@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -149,6 +150,7 @@ Form22::Form22(const Model& m, common::SuiteHost& host, QWidget* opener)
     connect(Command5, &QPushButton::clicked, this, [this] { guard([&] { Command5_Click(); }); });
     connect(Comm2[0], &QPushButton::clicked, this, [this] { guard([&] { Comm2_Click(); }); });
     connect(List1, &platform::ListBox::Click, this, [this] { guard([&] { List1_Click(); }); });
+    List1->installEventFilter(this);
     setFixedBorder(true);
     setControlBox(false);
     setCloseAction(Command1[0]);
@@ -291,6 +293,16 @@ void Form22::ShowSpanForces()
         for (int c = 0; c < 9; ++c)
             ListView1->setSubItem(row, c + 1, fmt(v[c], "0.00"));
     }
+}
+
+bool Form22::eventFilter(QObject* watched, QEvent* event)
+{
+    // A character typed in the list shows the table again, also when it
+    // leaves the choice where it is; a key that moves the choice clicks too.
+    if (watched == List1 && event->type() == QEvent::KeyPress
+        && !static_cast<QKeyEvent*>(event)->text().isEmpty())
+        guard([&] { List1_Click(); });
+    return platform::Form::eventFilter(watched, event);
 }
 
 void Form22::List1_Click()

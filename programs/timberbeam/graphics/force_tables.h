@@ -63,6 +63,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The member of the shown view: s + 2 for span s, 1 or 2 a cantilever.

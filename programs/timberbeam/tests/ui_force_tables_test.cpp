@@ -106,6 +106,11 @@ TEST_F(ForceTables, TablesOfSupportForcesAndSpans)
     EXPECT_EQ(f->Division, 50);
     EXPECT_EQ(f->ListView1->itemCount(), 51);
     f->List1->setListIndex(4);
+    // A typed character shows the table anew, also where it moves no choice.
+    f->ListView1->setSubItem(1, 1, QStringLiteral("x"));
+    platform::test::pressEnter(f->List1);
+    EXPECT_EQ(f->Division, 100);
+    EXPECT_EQ(f->ListView1->subItem(1, 1), QStringLiteral("0,00"));
     // No cantilevers; two spans: "<<" off, ">>" on until span 2.
     EXPECT_FALSE(f->Command2->isEnabled());
     EXPECT_FALSE(f->Command3->isEnabled());
