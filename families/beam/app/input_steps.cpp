@@ -7,7 +7,10 @@
 #include "platform/ui/form.h"
 #include "platform/ui/twips.h"
 
+#include "platform/ui/send_keys.h"
+
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -137,6 +140,15 @@ void placeTabArea(const QWidget* window, const QWidget* scroll, QWidget* tab, st
     setSize(tab, twipsWidth(window) - 360, twipsHeight(window) - platform::twipsTop(tab) - 1200);
     for (QWidget* page : pages)
         setSize(page, twipsWidth(tab) - 240, twipsHeight(tab) - 480);
+}
+
+void enterInTableThenTab(QWidget* active, bool& passing)
+{
+    passing = true;
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(active, &enter);
+    passing = false;
+    platform::sendKeys(QStringLiteral("{TAB}"));
 }
 
 } // namespace beams

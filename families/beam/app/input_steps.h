@@ -125,4 +125,10 @@ void takePendingTableEdits(SpanTable& spans, sheetbox::SheetBox4& loads)
     }
 }
 
+// Enter in a table: the table acts on the key first, as it does when the key
+// goes down before the window sees the character (it moves on, or adds a row
+// after its last cell); then a Tab follows that move. `passing` is set while
+// the key is handed on, so the window's key preview lets it through.
+void enterInTableThenTab(QWidget* active, bool& passing);
+
 } // namespace beams

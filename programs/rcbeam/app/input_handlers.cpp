@@ -17,14 +17,12 @@
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
-#include "platform/ui/send_keys.h"
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -729,14 +727,7 @@ void Form1::Form_KeyPress(int& keyAscii)
     if (!inBox && keyAscii == platform::vbKeyReturn) {
         keyAscii = 0;
         if (within(Tabelle1, active) || within(Tabelle2, active)) {
-            // The table acts on Enter as its key goes down, before the window
-            // sees the character: it moves on (or adds a row) first, and the
-            // window's Tab follows that move.
-            passingEnterToTable_ = true;
-            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-            QApplication::sendEvent(active, &enter);
-            passingEnterToTable_ = false;
-            platform::sendKeys(QStringLiteral("{TAB}"));
+            beams::enterInTableThenTab(active, passingEnterToTable_);
         } else {
             focusNextField();
         }

@@ -21,7 +21,6 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/picture_box.h"
-#include "platform/ui/send_keys.h"
 #include "platform/ui/tab_pages.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/toolbar.h"
@@ -29,7 +28,6 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -523,14 +521,7 @@ void Form1::Form_KeyPress(int& keyAscii)
         return;
     keyAscii = 0;
     if (within(Tabelle1, active) || within(Tabelle2, active)) {
-        // The table acts on Enter as its key goes down, before the window
-        // sees the character: it moves on (or adds a row) first, and the
-        // window's Tab follows that move.
-        passingEnterToTable_ = true;
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QApplication::sendEvent(active, &enter);
-        passingEnterToTable_ = false;
-        platform::sendKeys(QStringLiteral("{TAB}"));
+        beams::enterInTableThenTab(active, passingEnterToTable_);
     } else {
         focusNextField();
     }
@@ -574,7 +565,6 @@ void Form1::placeFixedControls()
     using platform::twipsTop;
     using platform::twipsWidth;
     const double w = twipsWidth(this);
-    const double h = twipsHeight(this);
     if (w > 375)
         toolbar()->setMaximumWidth(platform::twipsToPixels(w - 375));
     setTwipsPosition(Check3, 4000, 40);
