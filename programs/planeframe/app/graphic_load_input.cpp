@@ -172,14 +172,7 @@ Form244::Form244(Form1& main)
         if (BarLoadMode == 3)
             Text1[1]->setText(t);
     });
-    // Each bar moves its own edge only: after a zoom has put the drawing in
-    // the corner, the other edge stays there until its own bar moves.
-    auto left = [this] { Picture1->setLeft(-HScroll1->Value()); };
-    auto top = [this] { Picture1->setTop(-VScroll1->Value()); };
-    connect(HScroll1, &platform::ScrollBar::Change, this, left);
-    connect(HScroll1, &platform::ScrollBar::Scroll, this, left);
-    connect(VScroll1, &platform::ScrollBar::Change, this, top);
-    connect(VScroll1, &platform::ScrollBar::Scroll, this, top);
+    ConnectEdgeScrollBars(*this, *Picture1, *HScroll1, *VScroll1);
 }
 
 Form244::~Form244() = default;

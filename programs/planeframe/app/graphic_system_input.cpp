@@ -250,14 +250,7 @@ Form17::Form17(Form1& main)
     connect(mnuEnde, &QAction::triggered, this, guardedSlot([this] { mnuEnde_Click(); }));
     connect(mnuAbbruch, &QAction::triggered, this, guardedSlot([this] { mnuAbbruch_Click(); }));
     setCloseAction(guardedSlot([this] { mnuAbbruch_Click(); }));
-    // Each bar moves its own edge only: after a zoom has put the drawing in
-    // the corner, the other edge stays there until its own bar moves.
-    auto left = [this] { Picture1->setLeft(-HScroll1->Value()); };
-    auto top = [this] { Picture1->setTop(-VScroll1->Value()); };
-    connect(HScroll1, &platform::ScrollBar::Change, this, left);
-    connect(HScroll1, &platform::ScrollBar::Scroll, this, left);
-    connect(VScroll1, &platform::ScrollBar::Change, this, top);
-    connect(VScroll1, &platform::ScrollBar::Scroll, this, top);
+    ConnectEdgeScrollBars(*this, *Picture1, *HScroll1, *VScroll1);
 }
 
 Form17::~Form17() = default;

@@ -12,6 +12,19 @@
 
 namespace planeframe {
 
+// Each bar moves its own edge only: after a zoom has put the picture in the
+// corner, the other edge stays there until its own bar moves.
+inline void ConnectEdgeScrollBars(QObject& window, platform::PictureBox& picture, platform::ScrollBar& horizontal,
+                                  platform::ScrollBar& vertical)
+{
+    auto left = [&picture, &horizontal] { picture.setLeft(-horizontal.Value()); };
+    auto top = [&picture, &vertical] { picture.setTop(-vertical.Value()); };
+    QObject::connect(&horizontal, &platform::ScrollBar::Change, &window, left);
+    QObject::connect(&horizontal, &platform::ScrollBar::Scroll, &window, left);
+    QObject::connect(&vertical, &platform::ScrollBar::Change, &window, top);
+    QObject::connect(&vertical, &platform::ScrollBar::Scroll, &window, top);
+}
+
 // The zoom of the load graphic and the system graphic: 1.15 a click, six
 // clicks, then message 2; the scroll bars move the picture in its frame.
 inline std::unique_ptr<platform::ZoomFrame> MakeGraphicWindowZoom(QObject& window, platform::PictureBox& frame,
@@ -26,14 +39,7 @@ inline std::unique_ptr<platform::ZoomFrame> MakeGraphicWindowZoom(QObject& windo
     rule.maxSteps = 6;
     rule.limitMessage = [] { ShowMessage(2, 0); };
     auto zoom = std::make_unique<platform::ZoomFrame>(frame, picture, horizontal, vertical, rule);
-    // Each bar moves its own edge only: after a zoom has put the picture in
-    // the corner, the other edge stays there until its own bar moves.
-    auto left = [&picture, &horizontal] { picture.setLeft(-horizontal.Value()); };
-    auto top = [&picture, &vertical] { picture.setTop(-vertical.Value()); };
-    QObject::connect(&horizontal, &platform::ScrollBar::Change, &window, left);
-    QObject::connect(&horizontal, &platform::ScrollBar::Scroll, &window, left);
-    QObject::connect(&vertical, &platform::ScrollBar::Change, &window, top);
-    QObject::connect(&vertical, &platform::ScrollBar::Scroll, &window, top);
+    ConnectEdgeScrollBars(window, picture, horizontal, vertical);
     return zoom;
 }
 
