@@ -99,17 +99,17 @@ void ComputeDesignStresses(Model& m)
     const double alpha = rotated ? d.PlasticShapeFactorZ : d.PlasticShapeFactorY;
     const double shearArea = rotated ? sv.ShearAreaVy : sv.ShearAreaVz;
     const bool angleRaise = (m.ProfileSeries == 12 || m.ProfileSeries == 13) && m.SteelAngleStressIncrease;
-    // An own row without moduli or shear area gives no stresses, not zero ones.
-    d.StressesPossible = wc > 0 && wt > 0 && shearArea > 0;
-    if (!d.StressesPossible)
-        return;
+    // Each stress needs its own section value; an own row may lack one. The
+    // equivalent stress and the elastic check need them all.
+    const bool compressionSide = wc > 0, tensionSide = wt > 0, shear = shearArea > 0;
+    d.StressesPossible = compressionSide && tensionSide && shear;
 
     forEachPoint(m, [&](int member, int p, double x) {
         const double md = std::abs(r.DesignMomentLine(p, 2, member)) > std::abs(r.DesignMomentLine(p, 1, member))
             ? r.DesignMomentLine(p, 2, member)
             : r.DesignMomentLine(p, 1, member);
-        double s1 = -std::abs(md) * 100 / wc;
-        double s2 = std::abs(md) * 100 / wt;
+        double s1 = compressionSide ? -std::abs(md) * 100 / wc : 0.0;
+        double s2 = tensionSide ? std::abs(md) * 100 / wt : 0.0;
         if (m.ApplyAlphaPlStar && alpha != 0) {
             s1 /= alpha;
             s2 /= alpha;
@@ -129,16 +129,16 @@ void ComputeDesignStresses(Model& m)
             d.MaxCompressiveStressX = x;
         }
         const double v = larger(r.DesignShearLine(p, 1, member), r.DesignShearLine(p, 2, member));
-        const double tau = std::abs(v) / shearArea;
+        const double tau = shear ? std::abs(v) / shearArea : 0.0;
         d.ShearStressLine(p, member) = tau;
         if (tau >= d.BeamMaxShearStress) {
             d.BeamMaxShearStress = tau;
             d.BeamMaxShearStressX = x;
         }
         const double sigma = std::abs(s1) > std::abs(s2) ? s1 : s2;
-        const double sv2 = std::sqrt(sigma * sigma + 3 * tau * tau);
+        const double sv2 = d.StressesPossible ? std::sqrt(sigma * sigma + 3 * tau * tau) : 0.0;
         d.EquivalentStressLine(p, member) = sv2;
-        if (sv2 >= d.MaxEquivalentStress) {
+        if (d.StressesPossible && sv2 >= d.MaxEquivalentStress) {
             d.MaxEquivalentStress = sv2;
             d.MaxEquivalentStressX = x;
         }

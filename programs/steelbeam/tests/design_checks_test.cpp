@@ -504,7 +504,9 @@ TEST(SteelbeamDesign, ChecksThatCannotBeMade)
     EXPECT_FALSE(m.Design.LtbAnyMemberRequired);
     EXPECT_EQ(m.Design.StressUtilizationMax, 0);
 
-    // An own row without moduli: no stresses and no elastic check.
+    // An own row without a modulus: no bending stress on that side, no
+    // equivalent stress and no elastic check; the shear stress still stands,
+    // Vd / Avz = 18.75 / 10.72 = 1.749 kN/cm².
     m.Section.PlasticMomentY = MplY;
     m.Section.SectionWyo = 0;
     m.StressMethod = 1;
@@ -512,6 +514,22 @@ TEST(SteelbeamDesign, ChecksThatCannotBeMade)
     EXPECT_FALSE(m.Design.StressesPossible);
     EXPECT_EQ(m.Design.StressUtilizationMax, 0);
     EXPECT_EQ(m.Design.FlangeSlendernessRatio, 0);
+    EXPECT_EQ(m.Design.MaxCompressiveStress, 0);
+    EXPECT_NEAR(m.Design.MaxTensileStress, Md * 100 / 194.3, 0.05);
+    EXPECT_NEAR(m.Design.BeamMaxShearStress, 18.75 / 10.72, 0.005);
+    EXPECT_EQ(m.Design.MaxEquivalentStress, 0);
+
+    // Without a shear area the bending stresses stand, Md / Wy = 2344 / 194.3
+    // = 12.06 kN/cm² on both sides; no shear, no equivalent stress, no check.
+    m.Section.SectionWyo = m.Section.SectionWyu;
+    m.Section.ShearAreaVz = 0;
+    DesignSteelBeam(m);
+    EXPECT_FALSE(m.Design.StressesPossible);
+    EXPECT_EQ(m.Design.StressUtilizationMax, 0);
+    EXPECT_NEAR(m.Design.MaxCompressiveStress, -Md * 100 / 194.3, 0.05);
+    EXPECT_NEAR(m.Design.MaxAbsNormalStress, Md * 100 / 194.3, 0.05);
+    EXPECT_EQ(m.Design.BeamMaxShearStress, 0);
+    EXPECT_EQ(m.Design.MaxEquivalentStress, 0);
 
     // An I 550 as row 21 of the tapered series, after the IPE 200: its own
     // Mpl,y = 4335.08 cm³ · 240 / 11 = 94583.6 kNcm carries the plastic check,
