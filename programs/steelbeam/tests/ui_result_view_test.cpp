@@ -95,15 +95,7 @@ TEST_F(ResultView, BoxAndButtonsAtTheirPlaces)
     form->Toolbar1_ButtonClick(26);
     auto* v = openWindow<Form23>();
     ASSERT_NE(v, nullptr);
-    const auto place = [](const QWidget* w) {
-        return std::array<double, 4>{platform::twipsLeft(w), platform::twipsTop(w), platform::twipsWidth(w),
-                                     platform::twipsHeight(w)};
-    };
-    EXPECT_EQ(place(v->Rbox1), (std::array<double, 4>{120, 120, 15015, 10455}));
-    EXPECT_EQ(place(v->Command1), (std::array<double, 4>{12600, 10680, 735, 375}));
-    EXPECT_EQ(place(v->ComSave), (std::array<double, 4>{13560, 10680, 375, 375}));
-    EXPECT_EQ(place(v->Command2), (std::array<double, 4>{14160, 10680, 375, 375}));
-    EXPECT_EQ(place(v->ComEnde), (std::array<double, 4>{14760, 10680, 375, 375}));
+    beams::test::expectResultViewPlaces(*v);
     v->ComEnde->click();
     settle();
 }
