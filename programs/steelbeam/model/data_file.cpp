@@ -181,8 +181,9 @@ void readBeam(common::TextRecords& rec, Model& m)
     // A cantilever of 0 or less is computed as none.
     rec.read({F::number(m.LeftCantileverLength, kAnyNumber)});
     rec.read({F::number(m.RightCantileverLength, kAnyNumber)});
-    rec.read({F::count(m.LoadCount, {0, MaxLoadRows}, 10)});
-    rec.read({F::count(m.CantileverLoadCount, {0, MaxLoadRows}, 10)});
+    // A count below 0 holds no rows, as 0 does.
+    rec.read({F::count(m.LoadCount, {kAnyInt16.min, MaxLoadRows}, 10)});
+    rec.read({F::count(m.CantileverLoadCount, {kAnyInt16.min, MaxLoadRows}, 10)});
     rec.read({F::number(m.BeamLoadG, kAnyNumber)});
     rec.read({F::number(m.BeamLoadQ, kAnyNumber), F::number(m.BeamLoadQActionType, {1, ActionTypeCount})});
     if (rec.failed())

@@ -508,6 +508,27 @@ TEST(DataFile, EveryNumberBeyondItsKindIsRefused)
     expectNoDamageTakenSilently(kept, readCopy);
 }
 
+// A count of load rows below 0 holds no rows, as 0 does: the file opens
+// with empty tables and saves back as it was.
+TEST(DataFile, NegativeLoadCountsHoldNoRows)
+{
+    Model unloaded;
+    resetInput(unloaded);
+    QList<QByteArray> lines = linesOf(dataFileBytes(unloaded));
+    // Lines (from 1): 6 the load rows, 7 the cantilever load rows.
+    ASSERT_EQ(lines[5], "0\r");
+    ASSERT_EQ(lines[6], "0\r");
+    lines[5] = "-3\r";
+    lines[6] = "-1\r";
+    const QByteArray bytes = joined(lines);
+    Model m;
+    QString problem;
+    ASSERT_EQ(readDataBytes(bytes, m, nullptr, &problem), ReadOutcome::Loaded) << problem.toStdString();
+    EXPECT_EQ(m.LoadCount, -3);
+    EXPECT_EQ(m.CantileverLoadCount, -1);
+    EXPECT_EQ(dataFileBytes(m), bytes);
+}
+
 // Values the checks cannot take and codes and columns beyond their lists:
 // refused with the line, the open position as it was. The limits themselves
 // open.
