@@ -155,7 +155,7 @@ void Form1::buildSpansPage(QWidget* page)
     for (int side = 0; side < 2; ++side) {
         auto* b = valueBox(side == 0 ? left : right, QStringLiteral("Textbox1_%1").arg(side), QStringLiteral("Länge ="),
                            QStringLiteral("m"), 1180, 1020, kCantileverLengthBox.min,
-                           kCantileverLengthBox.max, "0.00", 7, 650, 240);
+                           kCantileverLengthBox.max, "", 7, 650, 240);
         b->setTextboxwidth(540);
         platform::setTwipsGeometry(b, 1180, 1020, 650 + 540 + 240, 300);
         Textbox1[std::size_t(side)] = b;
@@ -205,7 +205,7 @@ void Form1::buildLoadsPage(QWidget* page)
         for (int side = 0; side < 2; ++side) {
             const int i = side == 0 ? zBoxes[k] : yBoxes[k];
             auto* b = valueBox(Frame5, QStringLiteral("Textbox3_%1").arg(i), QString::fromUtf8(names[i]),
-                               QStringLiteral("kN/m"), 120 + 2920 * k, 1860 + 330 * side, kBeamLineLoadBox.min, kBeamLineLoadBox.max, "0.00", 12,
+                               QStringLiteral("kN/m"), 120 + 2920 * k, 1860 + 330 * side, kBeamLineLoadBox.min, kBeamLineLoadBox.max, "", 12,
                                1100, 550);
             b->setToolTip(QStringLiteral("Taste F5 drücken, um zu den Lasten Bemerkungen einzugeben / zu ändern"));
             Textbox3[std::size_t(i)] = b;

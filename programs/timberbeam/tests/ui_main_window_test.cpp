@@ -187,6 +187,27 @@ TEST_F(MainWindowTest, GirderCountShowsTheCountItUses)
     }
 }
 
+// The cantilever lengths and the beam-wide loads have no display pattern:
+// they show the number as it stands; the unit weight keeps its two places.
+TEST_F(MainWindowTest, LengthAndLoadBoxesShowThePlainNumber)
+{
+    struct Case {
+        platform::ValueBoxBase* box;
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case& c : {Case{form->Textbox1[0], "1,125", "1,125"}, Case{form->Textbox1[1], "2", "2"},
+                          Case{form->Textbox3[0], "1,125", "1,125"}, Case{form->Textbox3[10], "3", "3"},
+                          Case{form->Textbox3[2], "6", "6,00"}}) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_TRUE(platform::test::takeEntry(c.box, QString::fromLatin1(c.typed)));
+        c.box->refreshText();
+        EXPECT_EQ(c.box->text(), QString::fromLatin1(c.shown));
+    }
+    EXPECT_EQ(form->Textbox1[0]->prec(), QString());
+    EXPECT_EQ(form->Textbox3[5]->prec(), QString());
+}
+
 TEST_F(MainWindowTest, SavedNamesAndTheExtensionCheck)
 {
     struct Case {
