@@ -19,9 +19,16 @@ using Cells = std::vector<std::pair<double, QString>>;
 
 namespace {
 
-// A limit of 0 comes only from an elastic design without normal stress: no
-// plate is compressed, so none buckles, and a printed "grenz(b/t) = 0,00 >="
-// would claim 0 is at least the actual b/t.
+// With the stresses formed, a limit of 0 comes only from an elastic design
+// without normal stress: no plate is compressed, so none buckles, and a
+// printed "grenz(b/t) = 0,00 >=" would claim 0 is at least the actual b/t.
+// Without the stresses there is no limit to compare with at all.
+bool btPossible(const Model& m)
+{
+    const DesignResults& d = m.Design;
+    return (d.FlangeSlendernessLimit > 0 && d.WebSlendernessLimit > 0) || (d.DesignPossible && d.StressesPossible);
+}
+
 QString btLine(const char* part, double limit, double actual, double ratio)
 {
     const QString name = QString::fromUtf8(part);
@@ -109,9 +116,14 @@ void PrintWidthThicknessCheck(SteelPrintout& p)
     printAt(c, 20, p.ChapterY, QStringLiteral("Nachweis b/t: (Nachweis Beulsicherheit nach DIN 18800)"));
     setFont(c, 10);
     p.ChapterY += 6;
-    printAt(c, 20, p.ChapterY, flangeLine(m));
-    p.ChapterY += 5;
-    printAt(c, 20, p.ChapterY, webLine(m));
+    if (btPossible(m)) {
+        printAt(c, 20, p.ChapterY, flangeLine(m));
+        p.ChapterY += 5;
+        printAt(c, 20, p.ChapterY, webLine(m));
+    } else {
+        printAt(c, 20, p.ChapterY, QString::fromUtf8(CheckNotPossibleText));
+        p.ChapterY += 5;
+    }
     p.ChapterY += 10;
     p.PrintY = p.ChapterY;
 }
@@ -121,9 +133,13 @@ void ShowWidthThicknessCheck(platform::RichTextBox& box, const Model& m)
     Writer w(box);
     viewHeading(w, "Nachweis b/t: (Nachweis Beulsicherheit nach DIN 18800)");
     w.size(8);
-    w << flangeLine(m);
-    w.br();
-    w << webLine(m);
+    if (btPossible(m)) {
+        w << flangeLine(m);
+        w.br();
+        w << webLine(m);
+    } else {
+        w << CheckNotPossibleText;
+    }
     w.br(2);
 }
 

@@ -526,6 +526,32 @@ TEST(SteelDesignReport, WidthToThicknessWithoutNormalStress)
     EXPECT_FALSE(v.box.Text().contains(QStringLiteral("grenz(b/t)")));
 }
 
+// The loaded IPE 200 beam whose row lacks the moduli (as a hand-edited table
+// row without them): no stress is formed, so the elastic limits are not
+// either, and the chapter must not say that no buckling check is needed.
+TEST(SteelDesignReport, WidthToThicknessWithoutStresses)
+{
+    Model m = test::ipe200();
+    m.Section.SectionWyo = m.Section.SectionWyu = 0;
+    m.Results.LoadCases = BuildLoadCases(m);
+    ASSERT_TRUE(AnalyseBeam(m));
+    DesignSteelBeam(m);
+    ASSERT_FALSE(m.Design.StressesPossible);
+
+    const QString note = QString::fromUtf8(CheckNotPossibleText);
+    Print t(m);
+    t.p.PrintY = t.p.ChapterY = 50;
+    PrintWidthThicknessCheck(t.p);
+    EXPECT_EQ(t.count(note), 1);
+    for (const auto& r : t.c.primitives())
+        EXPECT_FALSE(r.kind == Kind::Text && r.text.contains(QStringLiteral("vorh(b/t)"))) << r.text.toStdString();
+    EXPECT_NEAR(t.p.PrintY, 50 + 6 + 5 + 10, 1e-6);
+
+    View v(m, ShowWidthThicknessCheck);
+    EXPECT_TRUE(v.lines().contains(note));
+    EXPECT_FALSE(v.box.Text().contains(QStringLiteral("Beulnachweis nach")));
+}
+
 // Only a right cantilever: both rows, the left one without values.
 TEST(SteelDesignPrint, DeflectionsAndProtection)
 {
