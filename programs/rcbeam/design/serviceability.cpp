@@ -98,6 +98,12 @@ void CheckCrackControl(const Model& m, const Envelopes& e, DesignResults& d)
             if (k < 1)
                 k = 1;
             d.CrackSupportAllowedDiameter(j) = std::int16_t(std::nearbyint(k * ds));
+        } else if (mq != 0) {
+            // No lever arm gives no stress to look up: the limit of a zero
+            // stress, as at a span.
+            d.CrackSupportSteelStress(j) = 0;
+            d.CrackSupportLimitDiameter(j) = 28;
+            d.CrackSupportAllowedDiameter(j) = 28;
         } else {
             d.CrackSupportAllowedDiameter(j) = 0;
         }

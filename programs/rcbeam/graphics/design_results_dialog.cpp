@@ -72,12 +72,12 @@ Form20::Form20(const Model& model, const DesignResults& results, QWidget* below)
     platform::setTwipsGeometry(shear, 120, 4400, 15300, 4100);
     ListView3 = list(shear, 120, 300, 15060, 2700);
     label(shear,
-          QStringLiteral("Ved = Querkraft am Auflagerrand (für Nachweis von VRd,ct und VRd,max)"), 120, 3100, 15000);
-    // Theta, cot(Theta) and with them VRd,max come from the shear the links
-    // are designed for.
+          QStringLiteral("Ved = Querkraft am Auflagerrand (für Nachweis von VRd,ct und"
+                         " VRd,max bzw. Theta und cot(Theta)"),
+          120, 3100, 15000);
     label(shear,
-          QStringLiteral("Ved,red = Querkraft im Abstand d vom Auflagerrand (direkte Lagerung) bzw. am Auflagerrand "
-                         "(indirekte Lagerung) für Ermittlung der Bewehrung, Theta und cot(Theta)"),
+          QStringLiteral("Ved,red = Querkraft im Abstand d vom Auflagerrand (direkte Lagerung) bzw. "
+                         "am Auflagerrand (indirekte Lagerung) für Ermittlung der Bewehrung"),
           120, 3450, 15000);
     ComRiss = new QPushButton(QStringLiteral("Ergebnisse Rissbreitenbegrenzung"), this);
     platform::setTwipsGeometry(ComRiss, 120, 8650, 4000, 450);

@@ -290,6 +290,30 @@ TEST(CrackControl, SpanAndHingedSupports)
     EXPECT_EQ(d.CrackSupportAllowedDiameter(2), 0);
 }
 
+// A top axis distance equal to the height leaves the supports no lever arm:
+// a support with a moment gets the limit of a zero stress, 28 mm; one without
+// a moment stays empty.
+TEST(CrackControl, SupportWithoutLeverArm)
+{
+    Model m = beam({4, 4}, 10);
+    AnalysisState s = analyse(m);
+    DesignResults d;
+    DesignBending(m, s.run.results, s.run.envelopes, d);
+    m.AxisDistanceD2 = 60;
+    CheckCrackControl(m, s.run.envelopes, d);
+    const struct {
+        int support;
+        double moment; // by hand: -g L² / 8 over the middle support
+        int ds, allowed;
+    } cases[] = {{1, 0, 0, 0}, {2, -20, 28, 28}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(d.CrackSupportMoment(c.support), c.moment, 1e-6) << c.support;
+        EXPECT_EQ(d.CrackSupportSteelStress(c.support), 0) << c.support;
+        EXPECT_EQ(d.CrackSupportLimitDiameter(c.support), c.ds) << c.support;
+        EXPECT_EQ(d.CrackSupportAllowedDiameter(c.support), c.allowed) << c.support;
+    }
+}
+
 TEST(ChosenReinforcement, ProvidedSteel)
 {
     Model m;

@@ -68,17 +68,16 @@ TEST_F(DesignDialogs, ResultListsShowMinimumsMomentsAndUnits)
     // (0.8775 g + 0.975 q) 4² / 8 = 27.30 kNm.
     EXPECT_EQ(f->ListView1->subItem(2, 4), QStringLiteral("27,30 *)"));
     EXPECT_EQ(f->ListView1->headerItem()->text(1), QStringLiteral("erf. As oben [cm²]"));
-    // The shear notes: the support's theta comes from the reduced shear, which
-    // the links are worked out from.
+    // The shear notes under the list.
     QStringList notes;
     for (const QLabel* l : f->findChildren<QLabel*>())
         if (l->text().startsWith(QStringLiteral("Ved")))
             notes << l->text();
     EXPECT_EQ(notes,
-              QStringList({QStringLiteral("Ved = Querkraft am Auflagerrand (für Nachweis von VRd,ct und VRd,max)"),
+              QStringList({QStringLiteral("Ved = Querkraft am Auflagerrand (für Nachweis von VRd,ct und"
+                                          " VRd,max bzw. Theta und cot(Theta)"),
                            QStringLiteral("Ved,red = Querkraft im Abstand d vom Auflagerrand (direkte Lagerung) bzw. "
-                                          "am Auflagerrand (indirekte Lagerung) für Ermittlung der Bewehrung, Theta "
-                                          "und cot(Theta)")}));
+                                          "am Auflagerrand (indirekte Lagerung) für Ermittlung der Bewehrung")}));
 
     f->ComRiss_Click();
     Form19* crack = f->crackDialog();

@@ -1074,6 +1074,8 @@ bool AnalyseBeam(Model& m)
     if (m.carriesNoLoad())
         return false;
     m.AnalysisCurrent = m.DesignCurrent = false;
+    if (m.cantileverBelowZero())
+        return false;
     AllocateAnalysisArrays(m);
     AnalysisResults& r = m.Results;
     const int p = r.LoadCaseCount;

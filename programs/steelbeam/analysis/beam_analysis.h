@@ -31,7 +31,8 @@ void ComputeShearEnvelopeAccidental(Model& m);
 void ComputeDeflectionLine(Model& m);
 
 // The analysis after the input transfer, from load cases already built:
-// false (and nothing changed) for a beam without any load.
+// false (and nothing changed) for a beam without any load; false, with the
+// results out of date, for a cantilever below 0.
 bool AnalyseBeam(Model& m);
 
 } // namespace steelbeam

@@ -89,6 +89,10 @@ int fitCantileverLoads(Model& m)
             ++adjusted;
         }
         const double l = v(1) == 1 ? left : right;
+        // A cantilever below 0 is no length to fit to: the analysis refuses
+        // it, and the rows stay as the file holds them.
+        if (l < 0)
+            continue;
         if (v(7) > l) {
             v(7) = l;
             ++adjusted;

@@ -40,7 +40,8 @@ int fitSpanLoads(std::vector<LoadRow>& rows, const Model& m);
 // The cantilever loads against the cantilevers: without cantilevers the
 // rows go (one adjustment); a row of a cantilever that no longer exists
 // moves to the other one at x 0; positions beyond a cantilever's length are
-// pulled back. Returns the adjustments.
+// pulled back, except on a cantilever below 0, whose rows stay. Returns the
+// adjustments.
 int fitCantileverLoads(Model& m);
 
 // A variable value of action 2 (snow) anywhere.

@@ -157,9 +157,7 @@ void Form1::connectHandlers()
             // after a profile choice.
             if (m_.carriesNoLoad()) {
                 Zeichnen1();
-            } else {
-                if (!m_.AnalysisCurrent)
-                    RunBeamAnalysis();
+            } else if (m_.AnalysisCurrent || RunBeamAnalysis()) {
                 TransferSystemInput();
                 DesignSteelBeam();
                 Zeichnen9();

@@ -115,7 +115,9 @@ public:
     void SortLoadsBySpan();
     void LoadProfileTables();
     void ProfilTabelle();
-    void RunBeamAnalysis();
+    // False, with a message, when the beam cannot be computed: a cantilever
+    // below 0.
+    bool RunBeamAnalysis();
     void DesignSteelBeam();
     bool saveFile(bool carryOn) { return saveBeamFile(carryOn, withDataFileExtension, saveDataFile); }
     void saveFile() override { saveFile(true); }

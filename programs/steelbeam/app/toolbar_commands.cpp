@@ -116,13 +116,20 @@ void Form1::Zeichnen(int graphic)
     Drawing->draw(graphic);
 }
 
-void Form1::RunBeamAnalysis()
+bool Form1::RunBeamAnalysis()
 {
     TransferInput();
     if (m_.carriesNoLoad())
-        return;
+        return true;
+    if (m_.cantileverBelowZero()) {
+        m_.AnalysisCurrent = m_.DesignCurrent = false;
+        platform::MsgBox(QStringLiteral("Die Länge des Kragarms ist kleiner als 0: Eine Berechnung ist nicht möglich!"),
+                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));
+        return false;
+    }
     ++AnalysisRuns;
     AnalyseBeam(m_);
+    return true;
 }
 
 void Form1::DesignSteelBeam()
@@ -147,9 +154,7 @@ void Form1::Toolbar1_ButtonClick(int index)
     const auto analysed = [this] {
         if (!beamLoaded())
             return false;
-        if (!m_.AnalysisCurrent)
-            RunBeamAnalysis();
-        return true;
+        return m_.AnalysisCurrent || RunBeamAnalysis();
     };
     const auto designed = [&] {
         if (!analysed())

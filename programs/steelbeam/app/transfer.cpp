@@ -483,9 +483,7 @@ void Form1::profileChosen(bool seriesChanged)
         if (m_.carriesNoLoad()) {
             Picture1->setCursor(drawingCursor());
             Zeichnen1();
-        } else {
-            if (!m_.AnalysisCurrent)
-                RunBeamAnalysis();
+        } else if (m_.AnalysisCurrent || RunBeamAnalysis()) {
             TransferSystemInput();
             DesignSteelBeam();
             Zeichnen9();

@@ -178,7 +178,7 @@ void readBeam(common::TextRecords& rec, Model& m)
     for (int i = 1; i <= n; ++i)
         rec.read({F::number(m.SpanData(i, 0), kAnyNumber), aboveZero(m.SpanData(i, 1)),
                   F::number(m.SpanData(i, 2), kAnyNumber)});
-    // A cantilever of 0 or less is computed as none.
+    // A cantilever below 0 is kept as it stands; the analysis refuses it.
     rec.read({F::number(m.LeftCantileverLength, kAnyNumber)});
     rec.read({F::number(m.RightCantileverLength, kAnyNumber)});
     // A count below 0 holds no rows, as 0 does.

@@ -44,6 +44,11 @@ bool Model::carriesNoLoad() const
     return LoadCount == 0 && CantileverLoadCount == 0 && BeamLoadG == 0 && BeamLoadQ == 0 && SelfWeightOn == 0;
 }
 
+bool Model::cantileverBelowZero() const
+{
+    return (LeftEndCondition == 2 && LeftCantileverLength < 0) || (RightEndCondition == 2 && RightCantileverLength < 0);
+}
+
 void resetInput(Model& m)
 {
     m.SpanCount = 1;

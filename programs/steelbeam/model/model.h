@@ -132,6 +132,9 @@ struct Model {
     double spanLength(int span) const;
     // No load row, no cantilever load, no beam-wide load and no self weight.
     bool carriesNoLoad() const;
+    // A cantilever end whose length is below 0 (only from a file): the beam
+    // cannot be computed.
+    bool cantileverBelowZero() const;
 };
 
 // The input of a new position (everything but the settings, the project

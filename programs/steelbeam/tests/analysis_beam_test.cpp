@@ -223,30 +223,29 @@ TEST(SteelbeamSolver, LeftCantileverAndLoadsOverSupports)
     EXPECT_NEAR(b.Results.ShearLeftOfSupport(2, q), a.Results.ShearLeftOfSupport(2, q), kTol);
 }
 
-// A cantilever length below 0 (only from a file) enters the solver as it
-// stands. 5 m span, left cantilever -1.5 m: a point load of 10 at x = -1.5
-// gives ML = -10 (l - x) = 0 and VL = 10 on support 1 alone; a uniform
-// load of 4 gives ML = -4 l² / 2 = -4.5 and VL = 4 l = -6, so support 1
-// carries -6 + 4.5 / 5 = -5.1 and support 2 -0.9.
-TEST(SteelbeamSolver, CantileverOfNegativeLengthEntersAsItStands)
+// A cantilever length below 0 (only from a file) cannot be computed: taken
+// as it stands, a downward load of 4 on a left cantilever of -1.5 m would
+// give VL = 4 l = -6 and lift the beam. The analysis refuses it and leaves
+// the results out of date.
+TEST(SteelbeamSolver, CantileverBelowZeroIsNotComputed)
 {
     const struct {
         const char* what;
-        Row row;
-        double support1, support2;
+        int left, right;
+        double lLeft, lRight;
+        int side;
     } cases[] = {
-        {"point load", {1, 1, 10, 0, 0, 0, -1.5, 0, 1, 1}, 10, 0},
-        {"uniform load", {1, 2, 4, 0, 4, 0, 0, 0, 1, 1}, -5.1, -0.9},
+        {"left", 2, 0, -1.5, 0, 1},
+        {"right", 0, 2, 0, -1.5, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Model m = beam({5}, 2, 0, -1.5);
-        setCantileverLoads(m, {c.row});
-        ASSERT_TRUE(analyse(m));
-        const AnalysisResults& r = m.Results;
-        const int p = r.LoadCaseCount;
-        EXPECT_NEAR(r.SupportForces(1, p), c.support1, kTol);
-        EXPECT_NEAR(r.SupportForces(2, p), c.support2, kTol);
+        Model m = beam({5}, c.left, c.right, c.lLeft, c.lRight);
+        setCantileverLoads(m, {{double(c.side), 2, 4, 0, 4, 0, 0, 0, 1, 1}});
+        m.AnalysisCurrent = m.DesignCurrent = true;
+        EXPECT_FALSE(analyse(m));
+        EXPECT_FALSE(m.AnalysisCurrent);
+        EXPECT_FALSE(m.DesignCurrent);
     }
 }
 

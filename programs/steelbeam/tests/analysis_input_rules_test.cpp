@@ -148,10 +148,11 @@ TEST(SteelbeamRules, CantileverLoadFitting)
         {"left removed: its load moves right", 0, 2, 3, 1, 2, 0},
         {"right removed: both loads move left", 3, 0, 3, 2, 1, 2},
         {"both removed", 0, 0, 0, 1, 0, 0},
-        // A length below 0 (only from a file) is no missing cantilever: its
-        // rows stay and are fitted to it.
-        {"left below 0: its load stays, at the length", -1.5, 2, 3, 1, 1, -1.5},
-        {"both below 0: every row stays", -1.5, -1, 3, 4, 1, -1.5},
+        // A length below 0 (only from a file) is no missing cantilever, and
+        // no length to fit to: its rows stay as they stand.
+        {"left below 0: every row stays", -1.5, 2, 3, 0, 1, 2},
+        {"both below 0: every row stays", -1.5, -1, 3, 0, 1, 2},
+        {"left below 0, right removed: the right rows move left", -1.5, 0, 3, 2, 1, 2},
     };
     for (const Case& c : cases) {
         Model m;
@@ -173,6 +174,10 @@ TEST(SteelbeamRules, CantileverLoadFitting)
             EXPECT_EQ(m.CantileverLoadTable(1, 7), c.firstX) << c.what;
             EXPECT_EQ(m.LoadRemarks(3, 1), QStringLiteral("1")) << c.what;
         }
+        if (c.adjusted == 0)
+            for (int i = 1; i <= 3; ++i)
+                for (int k = 1; k <= 10; ++k)
+                    EXPECT_EQ(m.CantileverLoadTable(i, k), table[i - 1][k - 1]) << c.what << " row " << i;
     }
     // Right shortened to 1 m: the partial trapezoid at 0.5, 1 long, runs
     // past its end and covers it from 0.

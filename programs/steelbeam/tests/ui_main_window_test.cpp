@@ -328,6 +328,45 @@ TEST_F(MainWindowTest, ValuesBeyondTheBoxesOpenComputeAndSaveBack)
     EXPECT_EQ(readAll(path), bytes);
 }
 
+// A right cantilever of -1,5 m from a file: the open and every command that
+// needs the analysis say that nothing can be computed; nothing is computed
+// or designed, the cantilever rows stay as they stand, and saved again the
+// file is the same.
+TEST_F(MainWindowTest, CantileverBelowZeroIsRefusedAndSavesBack)
+{
+    QList<QByteArray> lines = readAll(fixturePath("two_spans.svt")).split('\n');
+    ASSERT_EQ(lines[5], "1.5\r");
+    lines[5] = "-1.5\r";
+    // The angle-stress increase off, as the window sets it for an IPE.
+    lines[84] = "0,1,-1,1.1,#TRUE#,#FALSE#\r";
+    const QByteArray bytes = lines.join('\n');
+    const QString path = file(QStringLiteral("kragarm.svt"));
+    writeAll(path, bytes);
+    const QString refused
+        = QStringLiteral("Die Länge des Kragarms ist kleiner als 0: Eine Berechnung ist nicht möglich!");
+    model.DataSaved = 1;
+    dialogs->answerFile(path);
+    // The profile shown after the open asks for the utilisation.
+    messages.expectExactly(refused, QStringLiteral("Hinweis"));
+    form->mnuFOpen_Click();
+    ASSERT_EQ(model.RightCantileverLength, -1.5);
+    EXPECT_EQ(model.CurrentGraphic, 1);
+    for (int index : {16, 20, 25, 26, 27}) {
+        messages.expectExactly(refused, QStringLiteral("Hinweis"));
+        form->Toolbar1_ButtonClick(index);
+        EXPECT_EQ(messages.pending(), 0) << index;
+        ASSERT_FALSE(messages.shown().isEmpty());
+        EXPECT_EQ(messages.shown().last().icon(), platform::vbExclamation) << index;
+        EXPECT_FALSE(model.AnalysisCurrent) << index;
+    }
+    EXPECT_EQ(form->AnalysisRuns, 0);
+    EXPECT_EQ(form->DesignRuns, 0);
+    EXPECT_EQ(model.CantileverLoadTable(1, 7), 1);
+    form->mnuFSave_Click();
+    EXPECT_EQ(model.DataSaved, 1);
+    EXPECT_EQ(readAll(path), bytes);
+}
+
 // A stress method other than 1 opens as "elastisch - plastisch", the
 // method the design then runs.
 TEST_F(MainWindowTest, AnyStressMethodButOneOpensElasticPlastic)
