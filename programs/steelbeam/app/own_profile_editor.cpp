@@ -331,8 +331,6 @@ void OwnProfileEditor::Command1_Click()
 
 void OwnProfileEditor::closeRequested()
 {
-    if (refresh_)
-        refresh_();
     unload();
 }
 

@@ -49,8 +49,8 @@ public:
     void Command2_Click(int index);
     void Command3_Click();
     void Command1_Click();
-    // The window system's close request: no file is written, but the main
-    // window's list follows the rows in memory, which the design reads.
+    // The window system's close request: no file is written and the main
+    // window's list is left as it stands; the rows in memory stay.
     void closeRequested();
 
 protected:

@@ -178,10 +178,10 @@ TEST_F(OwnProfileFile, FailedWriteKeepsTheFile)
     EXPECT_EQ(form->ComboProfile2->List(0), QStringLiteral("Eigen B"));
 }
 
-// The window system's close request writes no file, but the main window's
-// list follows the rows in memory: with its old names the list would show
-// "Eigen A" while the design took row 1, now "Eigen B".
-TEST_F(OwnProfileFile, CloseRequestRefreshesTheListWithoutWriting)
+// The window system's close request only gives the main window back: no
+// file is written and its profile list keeps the names it showed, while the
+// rows in memory stay changed.
+TEST_F(OwnProfileFile, CloseRequestWritesNothingAndLeavesTheList)
 {
     const QString path = file(QStringLiteral("Profildatei.dat"));
     const QByteArray before = readAll(path);
@@ -197,9 +197,10 @@ TEST_F(OwnProfileFile, CloseRequestRefreshesTheListWithoutWriting)
     EXPECT_EQ(openWindow<OwnProfileEditor>(), nullptr);
     EXPECT_TRUE(form->isEnabled());
     EXPECT_EQ(readAll(path), before);
-    ASSERT_EQ(form->ComboProfile2->ListCount(), 1);
-    EXPECT_EQ(form->ComboProfile2->Text(), QStringLiteral("Eigen B"));
-    EXPECT_EQ(model.ProfileName, QStringLiteral("Eigen B"));
+    ASSERT_EQ(form->ComboProfile2->ListCount(), 2);
+    EXPECT_EQ(form->ComboProfile2->Text(), QStringLiteral("Eigen A"));
+    EXPECT_EQ(form->ProfileTable.count(OwnProfileSeries), 1);
+    EXPECT_EQ(form->ProfileTable.value(OwnProfileSeries, 1, 1).str(), QStringLiteral("Eigen B"));
 }
 
 // The view shows the values of the chosen profile with two decimals, the
