@@ -596,6 +596,28 @@ TEST_F(MainWindowTest, EveryChangeOfAStoredValueMarksTheFileChanged)
     EXPECT_EQ(model.remarks.RemarkLines(1), QStringLiteral("Nachweis siehe Anlage"));
 }
 
+TEST_F(MainWindowTest, RemovingAllSpansMarksTheFileChangedOnlyWhenTheTableHeldMore)
+{
+    struct Case { const char* what; std::function<void()> setUp; std::int16_t saved; };
+    const Case cases[] = {
+        {"only the default span", [] {}, 1},
+        {"two spans", [&] { form->Com1_Click(0); }, 0},
+        {"one span of 6 m", [&] { form->Tabelle1->setValue(Cell(1), Cell(1), Cell(6.0)); }, 0},
+        {"one span of another section", [&] { form->Tabelle1->setValue(Cell(1), Cell(3), Cell(80.0)); }, 0}};
+    for (const Case& c : cases) {
+        c.setUp();
+        model.FileSaved = 1;
+        model.AnalysisCurrent = -1;
+        messages.expectExactly(QStringLiteral("Sollen wirklich alle Felder gelöscht werden ?"),
+                               QStringLiteral("Achtung"), platform::vbYes);
+        form->Com1_Click(2);
+        ASSERT_EQ(form->Tabelle1->Rowcount(), 1) << c.what;
+        EXPECT_EQ(rowOf(form->Tabelle1, 1, 5), (std::vector<double>{5, 30, 70, 30, 70})) << c.what;
+        EXPECT_EQ(model.FileSaved, c.saved) << c.what;
+        EXPECT_EQ(model.AnalysisCurrent, 0) << c.what;
+    }
+}
+
 TEST_F(MainWindowTest, RemovingASpanRemovesItsLoadsAndKeepsTheOthersOnTheirSpans)
 {
     form->Com1_Click(0);
