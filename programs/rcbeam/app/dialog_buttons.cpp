@@ -92,7 +92,22 @@ void Form1::connectDialogButtons()
         });
     });
     ComGrafik->setEnabled(true);
-    connect(ComGrafik, &QPushButton::clicked, this, [this] { guarded([&] { open(new beams::Form12(printPictureStoreOf(m_), this)); }); });
+    connect(ComGrafik, &QPushButton::clicked, this, [this] {
+        guarded([&] {
+            auto* f = new beams::Form12(printPictureStoreOf(m_), this);
+            // The dialog's keys and clicks never reach this window: a picture
+            // chosen, cleared or resized there is marked here when it closes.
+            const QString path = m_.PrintPicturePath;
+            const double width = m_.PrintPictureWidth;
+            const double height = m_.PrintPictureHeight.num();
+            connect(f, &platform::Form::unloadedForm, this, [this, path, width, height] {
+                if (m_.PrintPicturePath != path || m_.PrintPictureWidth != width
+                    || m_.PrintPictureHeight.num() != height)
+                    markChanged();
+            });
+            open(f);
+        });
+    });
     for (QPushButton* b : {Command7, Command8, Command9, ComRiss})
         b->setEnabled(true);
     connect(Command7, &QPushButton::clicked, this, [this] {

@@ -263,10 +263,10 @@ void Form1::Tabelle1_LostFocus()
 void Form1::Com1_Click(int index)
 {
     markOutOfDate();
+    static constexpr double defaultSpan[5] = {5, 30, 70, 30, 70};
     auto fillDefaultRow = [this](int r) {
-        const double v[5] = {5, 30, 70, 30, 70};
         for (int c = 1; c <= 5; ++c)
-            Tabelle1->setValue(Cell(r), Cell(c), Cell(v[c - 1]));
+            Tabelle1->setValue(Cell(r), Cell(c), Cell(defaultSpan[c - 1]));
     };
     auto copyRow = [this](int from, int to) {
         for (int c = 1; c <= 5; ++c)
@@ -314,12 +314,19 @@ void Form1::Com1_Click(int index)
             done = false;
             break;
         }
-        Tabelle1->Refresh();
-        Tabelle1->AddRow();
-        fillDefaultRow(1);
-        Com1[1]->setEnabled(false);
-        SelectedSpanRow = 0;
-        markChanged();
+        {
+            // A table that held only the default span is left as it was: nothing to save.
+            bool defaultOnly = Tabelle1->Rowcount() == 1;
+            for (int c = 1; c <= 5 && defaultOnly; ++c)
+                defaultOnly = Tabelle1->Value(Cell(1), Cell(c)).num() == defaultSpan[c - 1];
+            Tabelle1->Refresh();
+            Tabelle1->AddRow();
+            fillDefaultRow(1);
+            Com1[1]->setEnabled(false);
+            SelectedSpanRow = 0;
+            if (!defaultOnly)
+                markChanged();
+        }
         break;
     case 3: {
         const int at = SelectedSpanRow;

@@ -4,6 +4,8 @@
 
 #include "programs/rcbeam/model/data_file.h"
 
+#include "families/beam/app/print_picture_dialogs.h"
+
 #include "common/ui/remarks_dialogs.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTextEdit>
 
 using namespace rcbeam;
@@ -594,6 +597,64 @@ TEST_F(MainWindowTest, EveryChangeOfAStoredValueMarksTheFileChanged)
     }
     EXPECT_EQ(model.ConcreteClass, 5);
     EXPECT_EQ(model.remarks.RemarkLines(1), QStringLiteral("Nachweis siehe Anlage"));
+}
+
+TEST_F(MainWindowTest, RemovingAllSpansMarksTheFileChangedOnlyWhenTheTableHeldMore)
+{
+    struct Case { const char* what; std::function<void()> setUp; std::int16_t saved; };
+    const Case cases[] = {
+        {"only the default span", [] {}, 1},
+        {"two spans", [&] { form->Com1_Click(0); }, 0},
+        {"one span of 6 m", [&] { form->Tabelle1->setValue(Cell(1), Cell(1), Cell(6.0)); }, 0},
+        {"one span of another section", [&] { form->Tabelle1->setValue(Cell(1), Cell(3), Cell(80.0)); }, 0}};
+    for (const Case& c : cases) {
+        c.setUp();
+        model.FileSaved = 1;
+        model.AnalysisCurrent = -1;
+        messages.expectExactly(QStringLiteral("Sollen wirklich alle Felder gelöscht werden ?"),
+                               QStringLiteral("Achtung"), platform::vbYes);
+        form->Com1_Click(2);
+        ASSERT_EQ(form->Tabelle1->Rowcount(), 1) << c.what;
+        EXPECT_EQ(rowOf(form->Tabelle1, 1, 5), (std::vector<double>{5, 30, 70, 30, 70})) << c.what;
+        EXPECT_EQ(model.FileSaved, c.saved) << c.what;
+        EXPECT_EQ(model.AnalysisCurrent, 0) << c.what;
+    }
+}
+
+TEST_F(MainWindowTest, ThePrintPictureDialogMarksTheFileChangedOnlyWhenItChangedThePicture)
+{
+    const QString folder = platform::test::testProgramFolder();
+    const QString picture = folder + QStringLiteral("skizze.bmp");
+    QImage square(100, 100, QImage::Format_RGB32);
+    square.fill(Qt::red);
+    ASSERT_TRUE(square.save(picture));
+    struct Case { const char* what; QString path; std::function<void(beams::Form12*)> act; std::int16_t saved; };
+    const Case cases[] = {
+        {"opened and closed", picture, [](beams::Form12*) {}, 1},
+        {"a picture chosen", QString(), [&](beams::Form12* d) {
+             d->ComLadenGrafik->click();
+             auto* b = openWindow<beams::Form18>();
+             ASSERT_NE(b, nullptr);
+             b->showFolder(folder);
+             b->File1_Click(QStringLiteral("skizze.bmp"));
+             b->Com1->click();
+             settle();
+         }, 0},
+        {"another width", picture, [](beams::Form12* d) { d->Textbox1[0]->setValue(120); }, 0},
+        {"the picture cleared", picture, [](beams::Form12* d) { d->Command2->click(); }, 0}};
+    for (const Case& c : cases) {
+        model.PrintPicturePath = c.path;
+        model.PrintPictureWidth = 100;
+        model.PrintPictureHeight = Cell(100.0);
+        model.FileSaved = 1;
+        form->ComGrafik->click();
+        auto* d = openWindow<beams::Form12>();
+        ASSERT_NE(d, nullptr) << c.what;
+        c.act(d);
+        d->Command1->click();
+        settle();
+        EXPECT_EQ(model.FileSaved, c.saved) << c.what;
+    }
 }
 
 TEST_F(MainWindowTest, RemovingASpanRemovesItsLoadsAndKeepsTheOthersOnTheirSpans)
