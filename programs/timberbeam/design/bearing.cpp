@@ -36,6 +36,11 @@ double force(const Array<double, 3>& a, int i, int t, int axis)
     return a.inRange(i, t, axis) ? a(i, t, axis) : 0.0;
 }
 
+double kc90Of(const Model& m, int support)
+{
+    return m.SupportKc90.inRange(support) ? m.SupportKc90(support) : 1.0;
+}
+
 struct Case {
     double F = 0;
     double kmod = 0;
@@ -59,6 +64,13 @@ void CheckBearingPressure(Model& m)
     d.GoverningKmodBearing = 0;
     d.BearingChecked = false;
     d.BearingNotPossible = false;
+    d.BearingNotPossibleText.clear();
+    const auto notPossible = [&d](const QString& reason) {
+        d.BearingNotPossible = true;
+        d.BearingNotPossibleText =
+            QStringLiteral("Pressung: kein Nachweis möglich (") + reason + QStringLiteral(") !");
+        d.Lines[3] = {d.BearingNotPossibleText, true};
+    };
 
     const std::optional<KmodValues> kv = kmodValues(m);
     const auto width = [&m](int i) { return m.SupportWidths.inRange(i) ? m.SupportWidths(i) : 0.0; };
@@ -73,7 +85,7 @@ void CheckBearingPressure(Model& m)
         d.BearingLengths(i) = len;
     }
     if (!kv) {
-        d.Lines[3] = {QStringLiteral("Pressung: kein Nachweis möglich (OSB in NKL 3) !"), true};
+        notPossible(noKmodReason(m));
         return;
     }
     const KmodValues& k = *kv;
@@ -91,9 +103,20 @@ void CheckBearingPressure(Model& m)
     const int girders = std::max<int>(1, m.GirderCount);
     // Without a strength above 0 no case counts and eta 0 would pass.
     if (!(fc90 > 0)) {
-        d.BearingNotPossible = true;
-        d.Lines[3] = {kBearingNotPossible, true};
+        notPossible(QStringLiteral("fc,90,k <= 0"));
         return;
+    }
+    // So would a support's negative contact area or resistance.
+    for (int i = 1; i <= supports; ++i) {
+        const QString at = QStringLiteral(", Lager ") + QString::number(i);
+        if (width(i) < 0) {
+            notPossible(QStringLiteral("Auflagerbreite < 0") + at);
+            return;
+        }
+        if (width(i) > 0 && !(kc90Of(m, i) > 0)) {
+            notPossible(QStringLiteral("kc,90 <= 0") + at);
+            return;
+        }
     }
 
     double etaMax[3] = {0, 0, 0};
@@ -104,7 +127,7 @@ void CheckBearingPressure(Model& m)
         if (!(width(i) > 0))
             continue;
         d.BearingChecked = true;
-        const double kc90 = m.SupportKc90.inRange(i) ? m.SupportKc90(i) : 1.0;
+        const double kc90 = kc90Of(m, i);
         for (int axis = 1; axis <= 2; ++axis) {
             const double G = force(r.SupportForceShares, i, 1, axis), Q = force(r.SupportForcesMax, i, 1, axis),
                          S = force(r.SupportForcesMax, i, 2, axis), W = force(r.SupportForcesMax, i, 3, axis),

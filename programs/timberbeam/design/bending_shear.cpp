@@ -30,6 +30,8 @@ std::optional<KmodValues> kmodValues(const Model& m)
 {
     const int duration = m.LoadDurationClass >= 1 && m.LoadDurationClass <= 3 ? m.LoadDurationClass : 4;
     const bool high = m.SiteAltitude > 1000;
+    if (m.ServiceClass < 1 || m.ServiceClass > 3)
+        return std::nullopt;
     KmodValues k;
     if (!m.OsbFactors) {
         if (m.ServiceClass == 3) {
@@ -49,6 +51,12 @@ std::optional<KmodValues> kmodValues(const Model& m)
         return std::nullopt;
     }
     return k;
+}
+
+QString noKmodReason(const Model& m)
+{
+    const QString nkl = QStringLiteral("NKL ") + QString::number(m.ServiceClass);
+    return m.OsbFactors && m.ServiceClass == 3 ? QStringLiteral("OSB in ") + nkl : nkl;
 }
 
 double combinationKmod(const Model& m, const KmodValues& k, int c)
@@ -251,6 +259,7 @@ void checkShear(Model& m, const KmodValues& kv)
     d.EtaShear = 0;
     // As with bending: no combination would count and eta 0 would pass.
     d.ShearNotPossible = !(fv > 0);
+    d.ShearNotPossibleText = kShearNotPossible;
     if (d.ShearNotPossible)
         return;
     double bestA = 0, bestB = 0;
@@ -331,14 +340,18 @@ void DesignTimberBeam(Model& m)
                              + verdictText(d.EtaBending) + tilt,
                          d.EtaBending > 1};
         d.Lines[2] = d.ShearNotPossible
-            ? ResultLine{kShearNotPossible, true}
+            ? ResultLine{d.ShearNotPossibleText, true}
             : ResultLine{QStringLiteral("Schub (Querkraft):  eta = ")
                              + shownText(common::shownUtilisation(d.EtaShear)) + verdictText(d.EtaShear),
                          d.EtaShear > 1};
     } else {
-        // No kmod for OSB in service class 3: no numbers at all.
-        d.Lines[1] = {QStringLiteral("Biegung: kein Nachweis möglich (OSB in NKL 3) !"), true};
-        d.Lines[2] = {QStringLiteral("Schub (Querkraft): kein Nachweis möglich (OSB in NKL 3) !"), true};
+        // No kmod for this service class: no numbers at all.
+        const QString reason = QStringLiteral(" kein Nachweis möglich (") + noKmodReason(m) + QStringLiteral(") !");
+        d.BendingNotPossible = d.ShearNotPossible = true;
+        d.BendingNotPossibleText = QStringLiteral("Biegung:") + reason;
+        d.ShearNotPossibleText = QStringLiteral("Schub (Querkraft):") + reason;
+        d.Lines[1] = {d.BendingNotPossibleText, true};
+        d.Lines[2] = {d.ShearNotPossibleText, true};
     }
     CheckBearingPressure(m);
     if (m.FireDesign)

@@ -13,11 +13,14 @@
 namespace timberbeam {
 
 // kmod of the four action groups (imposed and other variable actions share
-// one); none for OSB in service class 3, which DIN 1052 does not give.
+// one); none for OSB in service class 3 and for a class outside 1 to 3,
+// which DIN 1052 does not give.
 struct KmodValues {
     double permanent = 0, imposed = 0, snow = 0, wind = 0;
 };
 std::optional<KmodValues> kmodValues(const Model& m);
+// Why there is none: "OSB in NKL 3" or "NKL 4".
+QString noKmodReason(const Model& m);
 
 // kmod of combination 1..10: the largest of the actions that enter it with
 // a factor above 0 and are present.

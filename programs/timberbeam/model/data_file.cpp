@@ -96,16 +96,16 @@ using common::kNotNegative;
 // cannot work with:
 // - a span count of 0 or less (the span table keeps the old spans) or above
 //   the ten spans the analysis holds, and more than 100 load rows;
-// - an end condition, a material, a service class or a deflection limit
-//   outside its options (the window keeps the old choice, OSB in another
-//   class keeps an earlier run's kmod, a limit of 0 or less or none chosen
+// - an end condition, a material or a deflection limit outside its options
+//   (the window keeps the old choice, a limit of 0 or less or none chosen
 //   leaves the deflection check at 0);
 // - a span length, section height or width or gamma M of 0 or less: the
 //   check that divides by it shows 0 or a negative eta as passed (an fm,k,
-//   fv,k, fc,90,k, E0,mean or G,mean of 0 or less is read: the checks that
-//   need it say that they cannot be made);
-// - a negative cantilever length, support width or kc,90 (the cantilever
-//   or the check is left out, or passes with a negative eta);
+//   fv,k, fc,90,k, E0,mean or G,mean of 0 or less, a service class outside
+//   1 to 3 and a negative support width or kc,90 are read: the checks that
+//   need them say that they cannot be made);
+// - a negative cantilever length at an end held as a cantilever (the
+//   cantilever is left out; at another end the transfer makes it 0);
 // - a load row on span 0 or less, on a cantilever other than 1 and 2, of a
 //   kind beyond the list or an action beyond 13 (it enters no load case),
 //   or starting before its span or with a negative length.
@@ -191,8 +191,9 @@ void readBeam(common::TextRecords& rec, Model& m)
             m.SpanData(i, 1) = length;
     }
     // 0 where the end holds no cantilever.
-    rec.read({F::number(m.LeftCantileverLength, kNotNegative)});
-    rec.read({F::number(m.RightCantileverLength, kNotNegative)});
+    const auto cantilever = [](std::int16_t end) { return end == 2 ? kNotNegative : kAnyNumber; };
+    rec.read({F::number(m.LeftCantileverLength, cantilever(m.LeftEndCondition))});
+    rec.read({F::number(m.RightCantileverLength, cantilever(m.RightEndCondition))});
     rec.read({F::count(m.LoadCount, {kAnyInt16.min, MaxLoadRows}, 10)});
     rec.read({F::count(m.CantileverLoadCount, {kAnyInt16.min, MaxLoadRows}, 10)});
     rec.read({F::number(m.BeamLoadGz, kAnyNumber), F::number(m.BeamLoadGy, kAnyNumber),
@@ -235,7 +236,7 @@ void readDesignChoices(common::TextRecords& rec, Model& m)
               F::number(m.SiteAltitude, common::kAnyNumber)},
              material);
     for (int i = 1; i <= n + 1; ++i)
-        beams::readNumberRecord(rec, m.SupportWidths, kNotNegative, material, i);
+        beams::readNumberRecord(rec, m.SupportWidths, kAnyNumber, material, i);
     const QString fire = QStringLiteral("Brandschutz, Durchbiegungsgrenzen, Lasteinwirkungsdauer, Nutzungsklasse");
     // Sides other than 1 are four-sided, a duration other than 1 and 2 F90.
     rec.read({F::checkBox(m.FireDesign), F::number(m.FireExposureSides, kAnyInt16),
@@ -249,7 +250,7 @@ void readDesignChoices(common::TextRecords& rec, Model& m)
     rec.read({F::checkBox(m.CantileverPositiveOnly), F::value(unused), F::number(m.DeflLimitQInst, {1, 5}),
               F::number(m.DeflLimitNetFin, {1, 5}), F::number(m.DeflLimitFin, {1, 5}),
               F::checkBox(m.CantileverDoubleLimit), F::number(m.LoadDurationClass, kAnyInt16),
-              F::number(m.ServiceClass, {1, 3}), F::checkBox(m.KdefWetIncrease), F::checkBox(m.GlulamFmIncrease)},
+              F::number(m.ServiceClass, kAnyInt16), F::checkBox(m.KdefWetIncrease), F::checkBox(m.GlulamFmIncrease)},
              fire);
     // A tilting length below 0 keeps kcrit at 1, as a short one does.
     rec.read({F::checkBox(m.KertoFmReduction), F::number(m.ImposedLoadCategory, kAnyInt16),
@@ -262,7 +263,7 @@ void readDesignChoices(common::TextRecords& rec, Model& m)
               F::number(m.CompressionStrengthParallel, kAnyNumber),
               F::number(m.CompressionStrengthPerpendicular, kAnyNumber), F::number(m.ElasticModulusMean, kAnyNumber),
               F::number(m.ShearModulusMean, kAnyNumber), aboveZero(m.MaterialFactor),
-              F::number(m.CommonKc90, kNotNegative), F::checkBox(m.BearingOverhang)},
+              F::number(m.CommonKc90, kAnyNumber), F::checkBox(m.BearingOverhang)},
              strengths);
 }
 
@@ -286,7 +287,7 @@ void readRemarksAndLoads(common::TextRecords& rec, Model& m)
              own);
     // 0 in older files: the value of the whole beam is taken.
     for (int i = 1; i <= m.SpanCount + 1; ++i)
-        beams::readNumberRecord(rec, m.SupportKc90, kNotNegative, own, i);
+        beams::readNumberRecord(rec, m.SupportKc90, kAnyNumber, own, i);
     rec.read({F::checkBox(m.SnowExceptionalOnly)}, own);
 }
 

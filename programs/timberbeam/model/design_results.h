@@ -18,7 +18,6 @@ struct ResultLine {
 inline const QString kBendingNotPossible = QStringLiteral("Biegung: kein Nachweis möglich (fm,k <= 0) !");
 // The same for the other checks whose material value is not above 0.
 inline const QString kShearNotPossible = QStringLiteral("Schub (Querkraft): kein Nachweis möglich (fv,k <= 0) !");
-inline const QString kBearingNotPossible = QStringLiteral("Pressung: kein Nachweis möglich (fc,90,k <= 0) !");
 inline const QString kDeflectionNotPossible = QStringLiteral("Durchbiegung: kein Nachweis möglich (E0,mean <= 0) !");
 inline const QString kVibrationNotPossible = QStringLiteral("Schwingung: kein Nachweis möglich (E0,mean <= 0) !");
 
@@ -38,9 +37,10 @@ struct DesignResults {
     double TiltingSlenderness = 0;     // lambda,rel,m
     double GlulamSizeFactor = 1, KertoSizeFactor = 1;
     double EtaBending = 0;
-    // fm,k is not above 0 (a user material's): no bending check at all.
+    // fm,k is not above 0 (a user material's) or there is no kmod: no
+    // bending check at all.
     bool BendingNotPossible = false;
-    // The line then shown and printed (fm,k or a tilting modulus).
+    // The line then shown and printed (fm,k, a tilting modulus or kmod).
     QString BendingNotPossibleText;
     double GoverningKmodBending = 0;
     int GoverningBendingCombination = 0;
@@ -50,7 +50,8 @@ struct DesignResults {
 
     // --- shear
     double EtaShear = 0;
-    bool ShearNotPossible = false; // fv,k not above 0
+    bool ShearNotPossible = false; // fv,k not above 0, or no kmod
+    QString ShearNotPossibleText;
     double GoverningKmodShear = 0;
     int GoverningShearCombination = 0;
     double ShearStressZ = 0, ShearStressY = 0; // [N/mm²]
@@ -72,7 +73,10 @@ struct DesignResults {
     int BearingGoverningSupport = 1;
     double GoverningKmodBearing = 0;
     bool BearingChecked = false; // some support has a width
-    bool BearingNotPossible = false; // fc,90,k not above 0
+    // No kmod, fc,90,k not above 0, or a support's width or kc,90 the check
+    // cannot work with; the text says which.
+    bool BearingNotPossible = false;
+    QString BearingNotPossibleText;
 
     // --- fire
     double CharringRate = 0, FireFactorKfi = 0, CharringDepth = 0, EffectiveCharringDepth = 0;

@@ -219,7 +219,7 @@ void printChecks(TimberPrintout& p, Axes axes, double& y)
                   bending);
     y += 4;
     if (d.ShearNotPossible)
-        note(kShearNotPossible);
+        note(d.ShearNotPossibleText);
     else
         checkLine(c, y, QStringLiteral("Schub:  eta = "), d.EtaShear, common::shownUtilisation(d.EtaShear), fail,
                   shear);
@@ -231,7 +231,7 @@ void printChecks(TimberPrintout& p, Axes axes, double& y)
                   shownCutUtilisation(d.EtaDeflection), QStringLiteral(" > 1,00 !!!!!!"), QString());
     if (d.BearingNotPossible) {
         y += 4;
-        note(kBearingNotPossible);
+        note(d.BearingNotPossibleText);
     }
     if (d.EtaBearing != 0) {
         y += 4;

@@ -647,7 +647,7 @@ void reportChecks(W& w, const Model& m)
         etaLine(QStringLiteral("Biegung:  eta = "), d.EtaBending, shownCutUtilisation(d.EtaBending), fail,
                 yCase ? sz : both ? sy + sz + kipp : sy + kipp);
     if (d.ShearNotPossible)
-        note(kShearNotPossible);
+        note(d.ShearNotPossibleText);
     else
         etaLine(QStringLiteral("Schub:  eta = "), d.EtaShear, common::shownUtilisation(d.EtaShear), fail,
                 yCase ? ty : both ? tz + ty : tz);
@@ -657,7 +657,7 @@ void reportChecks(W& w, const Model& m)
         etaLine(QStringLiteral("Durchbiegung:  max.eta = "), d.EtaDeflection, shownCutUtilisation(d.EtaDeflection),
                 QStringLiteral(" > 1,00 !!!!!!"), QString());
     if (d.BearingNotPossible)
-        note(kBearingNotPossible);
+        note(d.BearingNotPossibleText);
     if (d.EtaBearing != 0) {
         const double e = d.EtaBearing;
         if (e > 1)

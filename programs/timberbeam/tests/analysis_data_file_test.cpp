@@ -349,6 +349,12 @@ TEST(TimberDataFile, ZerosOfOlderFilesTakeWorkingValues)
          {1, 0.75, 1, 0.75},
          1,
          {QStringLiteral("kc,90 des Auflagers 2 = 0,75"), QStringLiteral("kc,90 des Auflagers 4 = 0,75")}},
+        // A negative value of the whole beam is taken as it stands too: the
+        // bearing check says it cannot be made.
+        {{{372, "0\r"}, {65, "24,2.5,24,2.7,11600,720,1.3,-1,#TRUE#\r"}},
+         {1, -1, 1, 1},
+         1,
+         {QStringLiteral("kc,90 des Auflagers 2 = -1")}},
         {{{370, "0,#FALSE#,#TRUE#,0.8,0,0,0,0,0\r"}}, {1, 0.9, 1, 1}, 1, {QStringLiteral("eigener Baustoff Nr. = 1")}},
         {{{370, "0,#FALSE#,#TRUE#,0.8,0,0,0,0,0\r"}, {43, "29\r"}},
          {1, 0.9, 1, 1},
@@ -438,6 +444,9 @@ TEST(DataFile, ValuesBeyondTheInputBoxesAreTakenAsTheyStand)
         {{{54, "2,24,0.5"}}, "b below 1 cm"},
         {{{55, "1000.5"}, {65, "24,2.5,24,2.7,11600,720,1000.5,1,#TRUE#"}}, "gamma M beyond 1000, both copies"},
         {{{57, "100.5"}}, "support width beyond 100 cm"},
+        // No cantilever at that end: the transfer makes the length 0.
+        {{{6, "-1"}}, "left cantilever below 0 at a hinged end"},
+        {{{2, "0,0"}, {7, "-1.5"}}, "right cantilever below 0 at a hinged end"},
         {{{61, "#TRUE#,3,4,5"}}, "fire sides 3 and duration 4"},
         {{{62, "#TRUE#,,3,2,2,#FALSE#,5,2,#FALSE#,#TRUE#"}}, "load duration class 5: very short"},
         {{{62, "#TRUE#,,3,2,2,#FALSE#,-1,2,#FALSE#,#TRUE#"}}, "load duration class -1"},
@@ -449,6 +458,11 @@ TEST(DataFile, ValuesBeyondTheInputBoxesAreTakenAsTheyStand)
         {{{65, "24,2.5,24,0,11600,720,1.3,1,#TRUE#"}}, "fc,90,k 0"},
         {{{65, "24,2.5,24,2.7,0,720,1.3,1,#TRUE#"}}, "E0,mean 0"},
         {{{65, "24,2.5,24,2.7,11600,-720,1.3,1,#TRUE#"}}, "G,mean below 0"},
+        {{{62, "#TRUE#,,3,2,2,#FALSE#,3,4,#FALSE#,#TRUE#"}}, "service class 4"},
+        {{{62, "#TRUE#,,3,2,2,#FALSE#,3,0,#FALSE#,#TRUE#"}}, "service class 0"},
+        {{{57, "-1"}}, "support width below 0"},
+        {{{372, "-0.5"}}, "kc,90 of a support below 0"},
+        {{{65, "24,2.5,24,2.7,11600,720,1.3,-1,#TRUE#"}}, "kc,90 of the whole beam below 0, every support its own"},
         {{{370, "-3,#FALSE#,#TRUE#,0.8,0,0,0,0,10001"}}, "user material -3, qy aus qs beyond 10000"},
         {{{372, "10.5"}}, "kc,90 beyond 10"},
     };
@@ -511,14 +525,9 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {54, "2,0,12\r", positive.arg("0")},
         {54, "2,24,-12\r", positive.arg("-12")},
         {55, "0\r", positive.arg("0")},
-        {57, "-1\r", above.arg("-1", "0")},
         {62, "#TRUE#,,6,2,2,#FALSE#,3,2,#FALSE#,#TRUE#\r", range.arg("6", "1", "5")},
         {62, "#TRUE#,,3,0,2,#FALSE#,3,2,#FALSE#,#TRUE#\r", range.arg("0", "1", "5")},
-        {62, "#TRUE#,,3,2,2,#FALSE#,3,4,#FALSE#,#TRUE#\r", range.arg("4", "1", "3")},
-        {62, "#TRUE#,,3,2,2,#FALSE#,3,0,#FALSE#,#TRUE#\r", range.arg("0", "1", "3")},
         {65, "24,2.5,24,2.7,11600,720,0,1,#TRUE#\r", positive.arg("0")},
-        {65, "24,2.5,24,2.7,11600,720,1.3,-1,#TRUE#\r", above.arg("-1", "0")},
-        {372, "-0.5\r", above.arg("-0.5", "0")},
         // Beyond what a field of its kind holds.
         {54, "32768,24,12\r", range.arg("32768", "-32768", "32767")},
     };

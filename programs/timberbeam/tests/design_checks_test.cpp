@@ -540,6 +540,90 @@ TEST_F(Checks, ChecksWithoutAMaterialValueAboveZeroAreNotPossible)
     }
 }
 
+// A service class without kmod, or a support whose width or kc,90 is below
+// 0, as a file may hold them: the checks that need the value say that they
+// cannot be made, the others are made. Reference beam by hand: bending
+// 0,5113, shear 0,3137 and bearing 0,3142 as above; wfin - wG,inst =
+// kdef wG,inst + (1 + 0,3 kdef) wQ,inst with wG,inst 0,21921 and wQ,inst
+// 0,43841 cm against 2 cm, kdef 0,6 in NKL 1, 2,0 in other classes and 5,0
+// for OSB beyond NKL 2.
+TEST_F(Checks, AServiceClassWidthOrKc90ACheckCannotTakeSaysSo)
+{
+    const double bending = 870.0 / 1152 / (2.4 * 0.8 / 1.3), fvd = 0.2 * 0.8 / 1.3;
+    const double shear = 1.5 * 7.4124 / 288 / fvd, bearing = 8.7 / (15 * 12) / (0.25 * 0.8 / 1.3);
+    const auto net = [](double kdef) { return (0.21921 * kdef + 0.43841 * (1 + 0.3 * kdef)) / 2; };
+    struct Case {
+        const char* name;
+        void (*set)(Model&);
+        const char* reason; // of bending and shear; null when they are made
+        const char* bearingLine;
+        double eta[3]; // bending, shear, bearing where made
+        double netFin;
+    };
+    const Case cases[] = {
+        {"NKL 4", [](Model& m) { m.ServiceClass = 4; }, "NKL 4", "Pressung: kein Nachweis möglich (NKL 4) !",
+         {}, net(2.0)},
+        {"NKL 0", [](Model& m) { m.ServiceClass = 0; }, "NKL 0", "Pressung: kein Nachweis möglich (NKL 0) !",
+         {}, net(2.0)},
+        {"OSB in NKL 3",
+         [](Model& m) {
+             m.ServiceClass = 3;
+             m.OsbFactors = true;
+         },
+         "OSB in NKL 3", "Pressung: kein Nachweis möglich (OSB in NKL 3) !", {}, net(5.0)},
+        // The check section at the right support moves to 0,24 - 0,05 =
+        // 0,19 m, on the grid 0,192 m: 4,35 x (2 - 0,192) = 7,8648 kN.
+        {"width -10 at support 2", [](Model& m) { m.SupportWidths(2) = -10; }, nullptr,
+         "Pressung: kein Nachweis möglich (Auflagerbreite < 0, Lager 2) !",
+         {bending, 1.5 * 7.8648 / 288 / fvd, 0}, net(0.6)},
+        {"kc,90 -1 at support 2", [](Model& m) { m.SupportKc90(2) = -1; }, nullptr,
+         "Pressung: kein Nachweis möglich (kc,90 <= 0, Lager 2) !", {bending, shear, 0}, net(0.6)},
+        // A support of width 0 is not checked, whatever its kc,90; shear
+        // there at the last point before the support line, 3,992 m:
+        // 4,35 x 1,992 = 8,6652 kN.
+        {"kc,90 -1 at support 2 of width 0",
+         [](Model& m) {
+             m.SupportKc90(2) = -1;
+             m.SupportWidths(2) = 0;
+         },
+         nullptr, "Pressung:  max.eta = 0,31 < 1,00  (Lager 1)", {bending, 1.5 * 8.6652 / 288 / fvd, bearing},
+         net(0.6)},
+        {"kc,90 of the whole beam -1", [](Model& m) { m.CommonKc90 = -1; }, nullptr,
+         "Pressung:  max.eta = 0,31 < 1,00  (Lager 1)", {bending, shear, bearing}, net(0.6)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m = referenceBeam();
+        c.set(m);
+        analyseAndDesign(m);
+        const DesignResults& d = m.Design;
+        if (c.reason) {
+            const QString reason = QStringLiteral(" kein Nachweis möglich (") + QString::fromUtf8(c.reason) +
+                                   QStringLiteral(") !");
+            EXPECT_EQ(d.Lines[1].text, QStringLiteral("Biegung:") + reason);
+            EXPECT_EQ(d.Lines[2].text, QStringLiteral("Schub (Querkraft):") + reason);
+            EXPECT_TRUE(d.Lines[1].failed && d.Lines[2].failed);
+            EXPECT_TRUE(d.BendingNotPossible && d.ShearNotPossible);
+            EXPECT_EQ(d.BendingNotPossibleText, d.Lines[1].text);
+            EXPECT_EQ(d.ShearNotPossibleText, d.Lines[2].text);
+        } else {
+            EXPECT_NEAR(d.EtaBending, c.eta[0], 1e-4);
+            EXPECT_NEAR(d.EtaShear, c.eta[1], 1e-4);
+            EXPECT_FALSE(d.BendingNotPossible || d.ShearNotPossible);
+        }
+        EXPECT_EQ(d.Lines[3].text, QString::fromUtf8(c.bearingLine));
+        const bool bearingMade = c.eta[2] > 0;
+        EXPECT_EQ(d.BearingNotPossible, !bearingMade);
+        EXPECT_EQ(d.Lines[3].failed, !bearingMade);
+        EXPECT_EQ(d.BearingNotPossibleText, bearingMade ? QString() : d.Lines[3].text);
+        EXPECT_NEAR(d.EtaBearing, c.eta[2], 1e-4);
+        // Deflection needs no kmod, width or kc,90.
+        EXPECT_NEAR(d.EtaWQInstSpans, 0.43841 / (400.0 / 300), 1e-4);
+        EXPECT_NEAR(d.EtaWNetFinSpans, c.netFin, 1e-4);
+        EXPECT_TRUE(d.Lines[4].text.startsWith(QStringLiteral("Durchbiegung: max.eta = ")));
+    }
+}
+
 TEST_F(Checks, VibrationWithoutAStiffnessAboveZeroIsNotPossible)
 {
     Model m = referenceBeam();

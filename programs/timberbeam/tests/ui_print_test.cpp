@@ -5,13 +5,16 @@
 
 #include "families/beam/tests/print_dialog_fixture.h"
 
+#include "programs/timberbeam/design/checks.h"
 #include "programs/timberbeam/print/print_dialog.h"
+#include "programs/timberbeam/print/result_view.h"
 
 #include "platform/core/context.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/print_setup.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/recording_canvas.h"
+#include "platform/ui/rich_text.h"
 #include "platform/ui/value_box.h"
 
 #include <QFile>
@@ -518,6 +521,58 @@ TEST_F(PrintDialog, FailingChecksPrintBold)
         const auto* d = text(page, QString::fromUtf8(k.deflectionLine));
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->font.bold, k.deflectionBold);
+    }
+}
+
+// A check that cannot be made says so in bold in the printout and in the
+// view, in place of its eta line; the checks that can be made print theirs.
+TEST_F(PrintDialog, ChecksThatCannotBeMadeSaySoInPrintAndView)
+{
+    fourMetreBeam();
+    const Model before = model;
+    struct Case {
+        const char* name;
+        void (*set)(Model&);
+        std::vector<const char*> notes;
+        std::vector<const char*> made; // beginnings of eta lines
+    };
+    const Case cases[] = {
+        {"NKL 4", [](Model& m) { m.ServiceClass = 4; },
+         {"Biegung: kein Nachweis möglich (NKL 4) !", "Schub (Querkraft): kein Nachweis möglich (NKL 4) !",
+          "Pressung: kein Nachweis möglich (NKL 4) !"},
+         {"Durchbiegung:  max.eta = "}},
+        {"width -10 at support 2", [](Model& m) { m.SupportWidths(2) = -10; },
+         {"Pressung: kein Nachweis möglich (Auflagerbreite < 0, Lager 2) !"},
+         {"Biegung:  eta = 0,51 < 1,00", "Schub:  eta = ", "Durchbiegung:  max.eta = "}},
+        {"kc,90 -1 at support 1", [](Model& m) { m.SupportKc90(1) = -1; },
+         {"Pressung: kein Nachweis möglich (kc,90 <= 0, Lager 1) !"},
+         {"Biegung:  eta = 0,51 < 1,00", "Schub:  eta = 0,31 < 1,00", "Durchbiegung:  max.eta = "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model = before;
+        c.set(model);
+        DesignTimberBeam(model);
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        TimberPrintout p(page, model, *form);
+        PrintDesign(p);
+        platform::RichTextBox box;
+        WriteResultReport(box, model);
+        const QString view = box.Text();
+        for (const char* n : c.notes) {
+            const auto* t = text(page, QString::fromUtf8(n));
+            ASSERT_NE(t, nullptr) << n;
+            EXPECT_TRUE(t->font.bold) << n;
+            EXPECT_TRUE(view.contains(QLatin1Char('\n') + QString::fromUtf8(n) + QLatin1Char('\n'))) << n;
+        }
+        for (const char* e : c.made) {
+            const QString start = QString::fromUtf8(e);
+            EXPECT_TRUE(std::any_of(page.primitives().begin(), page.primitives().end(),
+                                    [&](const auto& q) { return q.text.startsWith(start); }))
+                << e;
+            EXPECT_TRUE(view.contains(QLatin1Char('\n') + start)) << e;
+        }
+        EXPECT_FALSE(view.contains(QStringLiteral("Auflagerpressung:  max.eta")));
     }
 }
 
