@@ -174,10 +174,12 @@ TEST(SteelbeamRules, CantileverLoadFitting)
             EXPECT_EQ(m.CantileverLoadTable(1, 7), c.firstX) << c.what;
             EXPECT_EQ(m.LoadRemarks(3, 1), QStringLiteral("1")) << c.what;
         }
-        if (c.adjusted == 0)
-            for (int i = 1; i <= 3; ++i)
+        if (c.adjusted == 0) {
+            for (int i = 1; i <= 3; ++i) {
                 for (int k = 1; k <= 10; ++k)
                     EXPECT_EQ(m.CantileverLoadTable(i, k), table[i - 1][k - 1]) << c.what << " row " << i;
+            }
+        }
     }
     // Right shortened to 1 m: the partial trapezoid at 0.5, 1 long, runs
     // past its end and covers it from 0.

@@ -533,10 +533,12 @@ TEST_F(Checks, ChecksWithoutAMaterialValueAboveZeroAreNotPossible)
         EXPECT_TRUE(d.Lines[std::size_t(c.line)].failed) << c.name;
         // Bending does not need fv,k, fc,90,k or E: 0,5113 as before.
         EXPECT_NEAR(d.EtaBending, 870.0 / 1152 / (2.4 * 0.8 / 1.3), 1e-4) << c.name;
-        if (c.line != 2)
+        if (c.line != 2) {
             EXPECT_NEAR(d.EtaShear, 1.5 * 7.4124 / 288 / (0.2 * 0.8 / 1.3), 1e-4) << c.name;
-        if (c.line != 3)
+        }
+        if (c.line != 3) {
             EXPECT_NEAR(d.EtaBearing, 8.7 / (15 * 12) / (0.25 * 0.8 / 1.3), 1e-4) << c.name;
+        }
     }
 }
 
