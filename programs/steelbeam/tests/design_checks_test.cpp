@@ -582,6 +582,20 @@ TEST(SteelbeamDesign, BucklingCheckWithoutShearResistance)
     EXPECT_NEAR(m.Design.LtbMaxUtilization, 1.069, 0.001);
 }
 
+// A row is classed on the span the analysis puts it on, its number rounded:
+// a point load on "1,6" of a single span acts on no span, so the span under
+// its line loads alone keeps ζ 1.12 and kc 0.94.
+TEST(SteelbeamDesign, ZetaClassesARowOnItsRoundedSpan)
+{
+    Model m = ipeBeam();
+    m.CompressionFlangeRestraint = 2;
+    setLoads(m, {{1.6, 1, 5, 5, 0, 0, 2.5, 0, 1, 1}});
+    design(m);
+    EXPECT_NEAR(m.Design.LtbZeta(3), 1.12, 1e-12);
+    EXPECT_NEAR(m.Design.LtbCorrectionFactor(3), 0.94, 1e-12);
+    EXPECT_NEAR(m.Design.LtbMaxUtilization, 1.069, 0.001);
+}
+
 // The plastic check of a profile turned by 90° takes Mpl,z and Vpl,y only:
 // an own row without the y values still gets its check. 5 m, g 2 plus
 // A / 10000 · 78.5 self weight, q 3: Md = (1.35 g + 1.5 · 3) · 5² / 8 at mid
