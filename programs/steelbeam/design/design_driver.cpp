@@ -19,11 +19,12 @@ void DesignSteelBeam(Model& m)
     // A tapered row past the built-in buckling values would borrow another
     // profile's izg, It and Iw; its Mpl and Vpl are its own. An own row
     // without Mpl or Vpl of the axis it bends about has no plastic
-    // resistance: a turned profile bends about z.
+    // resistance: a turned profile bends about z. The buckling check needs
+    // Mpl,y alone.
     const bool taperedBeyondTable = m.ProfileSeries == TaperedISeries && m.SelectedProfileIndex > TaperedIRows;
     d.PlasticPossible = m.ProfileRotated ? sv.PlasticMomentZ > 0 && sv.PlasticShearY > 0
                                          : sv.PlasticMomentY > 0 && sv.PlasticShearZ > 0;
-    d.LtbPossible = !taperedBeyondTable && sv.PlasticMomentY > 0 && sv.PlasticShearZ > 0;
+    d.LtbPossible = !taperedBeyondTable && sv.PlasticMomentY > 0;
 
     ComputeDesignStresses(m);
     ComputeDeflectionLine(m);

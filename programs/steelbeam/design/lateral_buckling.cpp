@@ -55,12 +55,14 @@ struct SpanLoads {
 };
 
 // The kinds of load that act on span s: a row whose values are all 0 does not.
+// A row's span number is rounded half to even, as the analysis places it.
 SpanLoads loadsOfSpan(const Model& m, int s)
 {
     SpanLoads l;
     l.line = m.BeamLoadG != 0 || m.BeamLoadQ != 0;
     for (int row = 1; row <= m.LoadCount; ++row) {
-        if (int(m.LoadTable(row, 1)) != s)
+        const double span = m.LoadTable(row, 1);
+        if (!std::isfinite(span) || std::nearbyint(span) != s)
             continue;
         bool acts = false;
         for (int c = 3; c <= 6; ++c)

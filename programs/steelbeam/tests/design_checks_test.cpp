@@ -565,6 +565,37 @@ TEST(SteelbeamDesign, ChecksThatCannotBeMade)
     EXPECT_NE(QString::fromUtf8(CheckNotPossibleText), QString());
 }
 
+// The buckling check needs Mpl,y but no shear resistance: an own I row
+// without Vpl,z gets the IPE span's check (ζ 1.12, MKi 23.29 kNm, η 1.069,
+// worked by hand in LateralTorsionalBucklingOfTheIpeSpan).
+TEST(SteelbeamDesign, BucklingCheckWithoutShearResistance)
+{
+    Model m = ipeBeam();
+    m.CompressionFlangeRestraint = 2;
+    m.ProfileSeries = OwnProfileSeries;
+    m.Section.ProfileKind = 1;
+    m.Section.PlasticShearZ = 0;
+    design(m);
+    EXPECT_TRUE(m.Design.LtbPossible);
+    EXPECT_TRUE(m.Design.LtbAnyMemberRequired);
+    EXPECT_NEAR(m.Design.LtbCriticalMoment(3), 23.29, 0.02);
+    EXPECT_NEAR(m.Design.LtbMaxUtilization, 1.069, 0.001);
+}
+
+// A row is classed on the span the analysis puts it on, its number rounded:
+// a point load on "1,6" of a single span acts on no span, so the span under
+// its line loads alone keeps ζ 1.12 and kc 0.94.
+TEST(SteelbeamDesign, ZetaClassesARowOnItsRoundedSpan)
+{
+    Model m = ipeBeam();
+    m.CompressionFlangeRestraint = 2;
+    setLoads(m, {{1.6, 1, 5, 5, 0, 0, 2.5, 0, 1, 1}});
+    design(m);
+    EXPECT_NEAR(m.Design.LtbZeta(3), 1.12, 1e-12);
+    EXPECT_NEAR(m.Design.LtbCorrectionFactor(3), 0.94, 1e-12);
+    EXPECT_NEAR(m.Design.LtbMaxUtilization, 1.069, 0.001);
+}
+
 // The plastic check of a profile turned by 90° takes Mpl,z and Vpl,y only:
 // an own row without the y values still gets its check. 5 m, g 2 plus
 // A / 10000 · 78.5 self weight, q 3: Md = (1.35 g + 1.5 · 3) · 5² / 8 at mid
