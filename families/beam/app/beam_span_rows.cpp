@@ -34,7 +34,7 @@ void BeamSpanCommands::Com1_Click(int index)
         break;
     case 3: {
         const int at = selected;
-        if (at < 1 || at > rows || rows >= maxSpans) {
+        if (at < 1 || rows >= maxSpans) {
             done = false;
             break;
         }
@@ -82,7 +82,6 @@ void BeamSpanCommands::Com1_Click(int index)
         spans.AddRow();
         spans.setValue(Cell(1), Cell(1), Cell(5.0));
         spanButton(1)->setEnabled(false);
-        selected = 0;
         break;
     default: done = false; break;
     }

@@ -338,6 +338,36 @@ protected:
         EXPECT_EQ(this->messages.pending(), 0);
     }
 
+    // "alle Felder entfernen" keeps the span row clicked last: "Feld
+    // einfügen" then inserts before it, and where that row is gone the table
+    // adds its row at the end, showing what the table still holds there.
+    void clearingAllSpansKeepsTheChosenRow()
+    {
+        Form& f = *this->form;
+        const QString question = QStringLiteral("Sollen wirklich alle Felder gelöscht werden ?");
+        editSpans({4, 6.5, 3});
+        f.SelectedSpanRow = 1;
+        this->messages.expect(question, platform::vbYes);
+        f.Com1_Click(2);
+        EXPECT_EQ(spans(), (std::vector<double>{5}));
+        EXPECT_EQ(f.SelectedSpanRow, 1);
+        EXPECT_TRUE(f.Com1[3]->isEnabled());
+        EXPECT_FALSE(f.Com1[1]->isEnabled());
+        f.Com1_Click(3);
+        EXPECT_EQ(spans(), (std::vector<double>{5, 5}));
+        EXPECT_EQ(this->state.SpanCount, 2);
+
+        editSpans({4, 6.5, 3});
+        f.SelectedSpanRow = 3;
+        this->messages.expect(question, platform::vbYes);
+        f.Com1_Click(2);
+        f.Com1_Click(3);
+        EXPECT_EQ(spans(), (std::vector<double>{5, 6.5}));
+        EXPECT_EQ(this->state.SpanCount, 2);
+        EXPECT_EQ(this->state.spanLength(2), 6.5);
+        EXPECT_EQ(this->messages.pending(), 0);
+    }
+
     // Types text into the first span cell and resizes the window while the
     // edit is pending; the reason when this platform gives the window no
     // activation or the cell no focus (the test is skipped then), else null.

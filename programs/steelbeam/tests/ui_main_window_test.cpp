@@ -703,6 +703,11 @@ TEST_F(MainWindowTest, SpanRemovalsLeaveNoLoadOnARemovedSpan)
     spanRemovalsLeaveNoLoadOnARemovedSpan();
 }
 
+TEST_F(MainWindowTest, ClearingAllSpansKeepsTheChosenRow)
+{
+    clearingAllSpansKeepsTheChosenRow();
+}
+
 namespace {
 
 // A control's place in the window [px].

@@ -484,10 +484,12 @@ void Form1::ComKragLasten_Click()
     showDialog(new beams::Form4(std::move(store), this, [this, before = CantileverLoadsSnapshot(m_)] {
         // Edits in the dialog reach no key preview of this window: what
         // "Übernehmen" changed is marked here, or a close would drop it.
-        if (!(CantileverLoadsSnapshot(m_) == before))
+        // Changed loads are taken in at once: the load gate of the next
+        // calculation and the result lines would still describe the old ones.
+        if (!(CantileverLoadsSnapshot(m_) == before)) {
             markChanged();
-        markOutOfDate();
-        TransferInput();
+            TransferInput();
+        }
         Zeichnen1();
     }));
     redrawIfSet();

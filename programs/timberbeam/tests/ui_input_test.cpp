@@ -347,3 +347,8 @@ TEST_F(MainWindowTest, SpanRemovalsLeaveNoLoadOnARemovedSpan)
     // left and fit it: a clamped span number alone brings no notice.
     spanRemovalsLeaveNoLoadOnARemovedSpan();
 }
+
+TEST_F(MainWindowTest, ClearingAllSpansKeepsTheChosenRow)
+{
+    clearingAllSpansKeepsTheChosenRow();
+}
