@@ -254,26 +254,39 @@ TEST_F(PrintChapters, TitleRemarksAndSupports)
     EXPECT_EQ(kc[2]->text, QStringLiteral("1,50"));
 }
 
-// A picture that does not fit below the remarks goes to the next page at 45
-// mm; one of the dialog's largest height, 240 mm, would end at 285, under
-// the footer box at 274: it is scaled by (272 - 45) / 240 = 0,94583 to end
-// at 272, its 50 mm width to 47,29 mm.
-TEST_F(PrintChapters, TallPictureGoesToTheNextPage)
+// A picture that does not fit below the remarks (at 160) goes to the next
+// page at 45 mm; one of the dialog's largest height, 240 mm, would end at
+// 285, under the footer box at 274: it is scaled by (272 - 45) / 240 =
+// 0,94583 to end at 272, its 50 mm width to 47,29 mm. One wider than the
+// 175 mm from x 20 to the frame at 195 is scaled to that width: 300 x 100
+// prints 175 x 58,33; 171 wide fits as it is. A negative size is printed at
+// its magnitude, downwards from the picture's place.
+TEST_F(PrintChapters, InsertedPictureStaysOnItsPage)
 {
     struct Case {
-        double height, endY, width;
+        const char* what;
+        double width, height;
+        int page;
+        double top, bottom, drawnWidth;
     };
-    for (const Case c : {Case{110, 155, 50}, Case{240, 272, 50 * 227.0 / 240}}) {
-        SCOPED_TRACE(c.height);
+    const Case cases[] = {
+        {"110 tall", 50, 110, 2, 45, 155, 50},
+        {"240 tall", 50, 240, 2, 45, 272, 50 * 227.0 / 240},
+        {"300 wide", 300, 100, 1, 160, 160 + 100 * 175.0 / 300, 175},
+        {"171 wide", 171, 10, 1, 160, 170, 171},
+        {"negative", -80, -40, 1, 160, 200, 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
         TimberPrintout p(page, model, *form);
         p.opt.OptSystemGraphic = true;
         model.NoLoadsEntered = true;
-        // Graphic to 115, eight remark lines to 160: 160 + 110 > 260.
+        // Graphic to 115, eight remark lines to 160.
         for (int i = 1; i <= RemarkBoxLineCount; ++i)
             model.RemarkLines(i) = QStringLiteral("Zeile");
         model.PrintPicturePath = QStringLiteral("bild.png");
-        model.PrintPictureWidth = 50;
+        model.PrintPictureWidth = c.width;
         model.PrintPictureHeight = common::Cell(c.height);
         QImage picture(10, 20, QImage::Format_RGB32);
         picture.fill(Qt::red);
@@ -284,11 +297,11 @@ TEST_F(PrintChapters, TallPictureGoesToTheNextPage)
             if (q.kind == platform::RecordedPrimitive::Kind::Picture)
                 pictures.push_back(&q);
         ASSERT_EQ(pictures.size(), 1u); // no system picture without its hook
-        EXPECT_EQ(pictures[0]->page, 2);
+        EXPECT_EQ(pictures[0]->page, c.page);
         EXPECT_DOUBLE_EQ(pictures[0]->p1.x(), 20);
-        EXPECT_DOUBLE_EQ(pictures[0]->p1.y(), 45);
-        EXPECT_NEAR(pictures[0]->p2.y(), c.endY, 1e-9);
-        EXPECT_NEAR(pictures[0]->p2.x() - 20, c.width, 1e-9);
+        EXPECT_NEAR(pictures[0]->p1.y(), c.top, 1e-9);
+        EXPECT_NEAR(pictures[0]->p2.y(), c.bottom, 1e-9);
+        EXPECT_NEAR(pictures[0]->p2.x() - 20, c.drawnWidth, 1e-9);
     }
 }
 
