@@ -5,13 +5,16 @@
 
 #include "families/beam/tests/print_dialog_fixture.h"
 
+#include "programs/timberbeam/design/checks.h"
 #include "programs/timberbeam/print/print_dialog.h"
+#include "programs/timberbeam/print/result_view.h"
 
 #include "platform/core/context.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/print_setup.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/recording_canvas.h"
+#include "platform/ui/rich_text.h"
 #include "platform/ui/value_box.h"
 
 #include <QFile>
@@ -631,5 +634,61 @@ TEST_F(PrintDialog, FireAndVibrationChapters)
         const auto* r = text(v, QString::fromUtf8(k.line));
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->font.bold, k.bold);
+    }
+}
+
+// A strength not above 0 leaves out only the fire check that needs it: print
+// and report show the residual section of the 10/20 beam (3,8 cm), the other
+// check with its eta and, in place of the one not made, its note; the shear
+// forces go with the shear check.
+TEST_F(PrintDialog, FireChapterWithoutAStrengthShowsTheSectionAndTheOtherCheck)
+{
+    fourMetreBeam();
+    form->Textbox5[0]->setValue(10);
+    form->Textbox5[1]->setValue(20);
+    form->Check4->setValue(0);
+    form->Check1->setValue(1);
+    form->Option3[0]->setValue(true);
+    form->Check2->setValue(1);
+    form->ComStartCalc->click();
+    ASSERT_TRUE(model.FireDesign);
+    struct Case {
+        const char* what;
+        double fm, fv;
+        const char* note;
+        const char* made; // the start of the line of the check made
+        bool shearForces;
+    };
+    const Case cases[] = {
+        {"fm,k 0", 0, 2, "Biegung: kein Nachweis möglich (fm,k <= 0) !", "Schub:  eta = ", true},
+        {"fv,k -2", 24, -2, "Schub: kein Nachweis möglich (fv,k <= 0) !", "Biegung:  eta = ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model.BendingStrength = c.fm;
+        model.ShearStrength = c.fv;
+        DesignForFire(model);
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        TimberPrintout p(page, model, *form);
+        PrintFireDesign(p);
+        bool made = false, shearForces = false;
+        for (const auto& q : page.primitives()) {
+            made = made || q.text.startsWith(QString::fromUtf8(c.made));
+            shearForces = shearForces || q.text.startsWith(QStringLiteral("|max.Vzd| = "));
+        }
+        EXPECT_NE(text(page, QStringLiteral("- Holzbreite Brand = 3,8 cm")), nullptr);
+        const auto* note = text(page, QString::fromUtf8(c.note));
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->font.bold);
+        EXPECT_TRUE(made);
+        EXPECT_EQ(shearForces, c.shearForces);
+
+        platform::RichTextBox box;
+        WriteResultReport(box, model);
+        const QString t = box.Text();
+        EXPECT_TRUE(t.contains(QStringLiteral("- Holzbreite Brand = 3,8 cm")));
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.note)));
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.made)));
+        EXPECT_EQ(t.contains(QStringLiteral("|max.Vzd| = ")), c.shearForces);
     }
 }
