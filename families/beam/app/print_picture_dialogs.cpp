@@ -132,6 +132,9 @@ void Form12::Form_Load()
 {
     if (opener_)
         opener_->setEnabled(false);
+    openedPath_ = m_.PrintPicturePath;
+    openedWidth_ = m_.PrintPictureWidth;
+    openedHeight_ = m_.PrintPictureHeight.num();
     loadPicture();
     Textbox1[0]->setValue(m_.PrintPictureWidth == 0 ? 100 : m_.PrintPictureWidth);
     const double h = m_.PrintPictureHeight.num();
@@ -143,6 +146,12 @@ void Form12::Form_Load()
     Textbox1[0]->setEnabled(true);
     Textbox1[1]->setEnabled(false);
     centerOnScreen();
+}
+
+bool Form12::pictureChanged() const
+{
+    return m_.PrintPicturePath != openedPath_ || m_.PrintPictureWidth != openedWidth_ ||
+           m_.PrintPictureHeight.num() != openedHeight_;
 }
 
 void Form12::Form_Unload(bool&)

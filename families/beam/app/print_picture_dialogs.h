@@ -61,6 +61,9 @@ public:
     // cannot be read).
     void loadPicture();
     PrintPictureStore& model() { return m_; }
+    // Whether the path or the printed size differ from what they were when
+    // the dialog opened.
+    bool pictureChanged() const;
 
 protected:
     void Form_Load() override;
@@ -71,6 +74,8 @@ protected:
 private:
     PrintPictureStore m_;
     QPointer<QWidget> opener_;
+    QString openedPath_;
+    double openedWidth_ = 0, openedHeight_ = 0;
 };
 
 // "   Bild laden": folders and picture files with a preview.

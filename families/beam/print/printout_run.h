@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 
+#include <cmath>
 #include <exception>
 
 namespace beams {
@@ -79,6 +80,41 @@ void printSystemPicture(Printout& p, double y)
             p.systemPrinted();
     });
     p.PrintY += 70;
+}
+
+// Where the print picture of width x height mm goes when the text above
+// ends at top, and how large it is printed.
+struct PrintPicturePlace {
+    double top, width, height;
+};
+
+// A negative size would paint up over the text above or left off the paper;
+// a picture wider than the 175 mm from x 20 to the frame at 195 is scaled to
+// that width. One that does not end by 260 goes to a fresh page at 45
+// (newPage closes the page and frames the next), and one taller than that
+// page is scaled down to end at 272, above the footer box at 274.
+template <class NewPage>
+PrintPicturePlace placePrintPicture(double top, double width, double height, NewPage&& newPage)
+{
+    constexpr double widthLimit = 175;
+    constexpr double freshTop = 45;
+    constexpr double bottomLimit = 272;
+    double w = std::abs(width);
+    double h = std::abs(height);
+    if (w > widthLimit) {
+        h *= widthLimit / w;
+        w = widthLimit;
+    }
+    if (top + h > 260) {
+        newPage();
+        top = freshTop;
+        if (h > 0 && top + h > bottomLimit) {
+            const double k = (bottomLimit - top) / h;
+            w *= k;
+            h *= k;
+        }
+    }
+    return {top, w, h};
 }
 
 // Runs a printout's chapters, then prints the project data, the footer of

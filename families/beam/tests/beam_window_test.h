@@ -3,6 +3,8 @@
 // The window fixture of the beam programs: the span table (Tabelle1) and the
 // load table (Tabelle2) edited as the engineer edits them.
 
+#include "families/beam/app/print_picture_dialogs.h"
+
 #include "common/core/value_cell.h"
 #include "common/testing/program_window_test.h"
 #include "common/ui/project_data_dialog.h"
@@ -21,6 +23,8 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QPalette>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -29,6 +33,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -278,6 +283,58 @@ protected:
         EXPECT_FALSE(written);
         EXPECT_EQ(this->state.DataSaved, 0);
         EXPECT_EQ(readAll(path), before);
+    }
+
+    // "gesamten Text löschen" and closing the print picture dialog mark the
+    // position changed only when they changed the remarks or the picture.
+    void remarkClearAndPrintPictureMarkOnlyAChange()
+    {
+        using platform::test::openWindow;
+        using platform::test::settle;
+        Form& f = *this->form;
+        auto& m = this->state;
+        const auto closePicture = [&](const std::function<void(beams::Form12&)>& edit) {
+            f.ComGrafik->click();
+            auto* d = openWindow<beams::Form12>();
+            ASSERT_NE(d, nullptr);
+            edit(*d);
+            d->Command1->click();
+            settle();
+        };
+        const auto keep = [](beams::Form12&) {};
+        const auto pictureOf = [&](const char* path, double width, double height) {
+            return [&m, path, width, height] {
+                m.PrintPicturePath = QString::fromUtf8(path);
+                m.PrintPictureWidth = width;
+                m.PrintPictureHeight = Cell(height);
+            };
+        };
+        struct Case {
+            const char* what;
+            std::function<void()> before, act;
+            bool changed;
+        };
+        const Case cases[] = {
+            {"empty box cleared", [&] { f.Text1->clear(); }, [&] { f.ComTextWeg->click(); }, false},
+            {"remarks cleared", [&] { f.Text1->setPlainText(QStringLiteral("Zeile 1")); },
+             [&] { f.ComTextWeg->click(); }, true},
+            {"picture kept", pictureOf("", 100, 100), [&] { closePicture(keep); }, false},
+            {"stored picture kept", pictureOf("bild.bmp", 120, 120), [&] { closePicture(keep); }, false},
+            {"width typed", pictureOf("", 100, 100),
+             [&] { closePicture([](beams::Form12& d) { d.Textbox1[0]->setValue(120); }); }, true},
+            {"picture removed", pictureOf("bild.bmp", 100, 100),
+             [&] { closePicture([](beams::Form12& d) { d.Command2->click(); }); }, true},
+            // A new position's size 0 leaves the dialog as 100 x 100.
+            {"size 0 closed", pictureOf("", 0, 0), [&] { closePicture(keep); }, true},
+        };
+        for (const Case& c : cases) {
+            c.before();
+            m.DataSaved = 1;
+            c.act();
+            EXPECT_EQ(m.DataSaved, c.changed ? 0 : 1) << c.what;
+        }
+        EXPECT_EQ(m.PrintPictureWidth, 100);
+        EXPECT_EQ(m.PrintPictureHeight.num(), 100);
     }
 
     // "Grafik sichern" on toolbar button 33: a new file is written as a

@@ -1,5 +1,6 @@
 #include "programs/rcbeam/print/chapters.h"
 
+#include "families/beam/print/printout_run.h"
 #include "platform/ui/canvas.h"
 
 namespace rcbeam {
@@ -115,21 +116,14 @@ void printRemarksAndPicture(BeamPrintout& p)
     p.PrintLineY = p.DiagramTopY;
     if (m.PrintPicturePath.isEmpty())
         return;
-    double width = m.PrintPictureWidth;
-    double height = m.PrintPictureHeight.num();
-    if (p.DiagramTopY + height > 260) {
-        p.finishPage();
-        p.PrintPageFrame();
-        p.DiagramTopY = 45;
-        // A picture taller than a page is scaled down to end above the
-        // footer box at 274.
-        constexpr double pictureLimit = 272;
-        if (height > 0 && p.DiagramTopY + height > pictureLimit) {
-            const double k = (pictureLimit - p.DiagramTopY) / height;
-            width *= k;
-            height *= k;
-        }
-    }
+    const beams::PrintPicturePlace place
+        = beams::placePrintPicture(p.DiagramTopY, m.PrintPictureWidth, m.PrintPictureHeight.num(), [&] {
+              p.finishPage();
+              p.PrintPageFrame();
+          });
+    p.DiagramTopY = place.top;
+    const double width = place.width;
+    const double height = place.height;
     step([&] {
         if (!p.printPicture.isNull())
             c.PaintPicture(p.printPicture, 20, p.DiagramTopY, width, height);

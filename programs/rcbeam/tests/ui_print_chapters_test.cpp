@@ -482,28 +482,49 @@ TEST(PrintedLineDiagrams, FailedJointDesignPrintsTheMembersDesignedBeforeTheStop
 // A print picture of the dialog's largest height, 240 mm, begins at 45 on
 // a new page and would end at 285, under the footer box at 274: it is
 // scaled by (272 - 45) / 240 to end at 272, its 50 mm width to 47,29 mm.
-TEST(PrintSystemValuesPicture, ATallPictureEndsAboveTheFooter)
+// One wider than the 175 mm from x 20 to the frame at 195 is scaled to that
+// width below the system graphic (45 + 70 + 5 = 120): 300 x 100 prints
+// 175 x 58,33; 171 wide fits as it is. A negative size is printed at its
+// magnitude, downwards from the picture's place.
+TEST(PrintSystemValuesPicture, APictureStaysOnItsPage)
 {
-    PrintedBeam b(twoSpans());
-    b.m.PrintPicturePath = QStringLiteral("bild.png");
-    b.m.PrintPictureWidth = 50;
-    b.m.PrintPictureHeight = common::Cell(240.0);
-    BeamPrintout p = b.printout();
-    p.opt.PrintTrueDimensionGraphic = p.opt.PrintEffectiveWidthGraphic = false;
-    p.opt.PrintRemarksAndPicture = true;
-    QImage picture(10, 20, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    p.printPicture = picture;
-    PrintSystemValues(p);
-    std::vector<RecordedPrimitive> pictures;
-    for (const RecordedPrimitive& r : b.c.primitives())
-        if (r.kind == RecordedPrimitive::Kind::Picture && r.pictureSize == QSizeF(10, 20))
-            pictures.push_back(r);
-    ASSERT_EQ(pictures.size(), 1u);
-    EXPECT_EQ(pictures[0].page, 2);
-    EXPECT_EQ(pictures[0].p1, QPointF(20, 45));
-    EXPECT_NEAR(pictures[0].p2.y(), 272, 1e-9);
-    EXPECT_NEAR(pictures[0].p2.x() - 20, 50 * 227.0 / 240, 1e-9);
+    struct Case {
+        const char* what;
+        double width, height;
+        int page;
+        double top, bottom, drawnWidth;
+    };
+    const Case cases[] = {
+        {"240 tall", 50, 240, 2, 45, 272, 50 * 227.0 / 240},
+        {"300 wide", 300, 100, 1, 120, 120 + 100 * 175.0 / 300, 175},
+        {"171 wide", 171, 10, 1, 120, 130, 171},
+        {"negative", -80, -40, 1, 120, 160, 80},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        PrintedBeam b(twoSpans());
+        b.m.PrintPicturePath = QStringLiteral("bild.png");
+        b.m.PrintPictureWidth = k.width;
+        b.m.PrintPictureHeight = common::Cell(k.height);
+        BeamPrintout p = b.printout();
+        p.opt.PrintSystemGraphic = true;
+        p.opt.PrintTrueDimensionGraphic = p.opt.PrintEffectiveWidthGraphic = false;
+        p.opt.PrintRemarksAndPicture = true;
+        QImage picture(10, 20, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        p.printPicture = picture;
+        PrintSystemValues(p);
+        std::vector<RecordedPrimitive> pictures;
+        for (const RecordedPrimitive& r : b.c.primitives())
+            if (r.kind == RecordedPrimitive::Kind::Picture && r.pictureSize == QSizeF(10, 20))
+                pictures.push_back(r);
+        ASSERT_EQ(pictures.size(), 1u);
+        EXPECT_EQ(pictures[0].page, k.page);
+        EXPECT_DOUBLE_EQ(pictures[0].p1.x(), 20);
+        EXPECT_NEAR(pictures[0].p1.y(), k.top, 1e-9);
+        EXPECT_NEAR(pictures[0].p2.y(), k.bottom, 1e-9);
+        EXPECT_NEAR(pictures[0].p2.x() - 20, k.drawnWidth, 1e-9);
+    }
 }
 
 // The footer sets only its size and weight: when the print picture moves

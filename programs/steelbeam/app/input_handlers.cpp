@@ -214,7 +214,10 @@ void Form1::connectHandlers()
                                                                m_.PrintPictureHeight, [this] { markOutOfDate(); }},
                                      this);
         f->setDeleteOnUnload(true);
-        connect(f, &platform::Form::unloadedForm, this, [this] { markChanged(); });
+        connect(f, &platform::Form::unloadedForm, this, [this, f] {
+            if (f->pictureChanged())
+                markChanged();
+        });
         f->show();
         f->raise();
     });

@@ -104,12 +104,6 @@ QString endLine(const Model& m, int side)
 
 using beams::loadRemark;
 
-// The lowest place an inserted picture may reach: the footer box begins at 274.
-constexpr double PictureLimit = 272;
-// From x 20 to the frame's right edge at 195.
-constexpr double PictureWidthLimit = 175;
-constexpr double FreshPicturePlace = 45;
-
 } // namespace
 
 void PrintTitleAndSystemValues(SteelPrintout& p)
@@ -147,27 +141,16 @@ void PrintTitleAndSystemValues(SteelPrintout& p)
         p.ChapterY += 5 * n + 5;
         p.PrintY = p.ChapterY;
         if (!m.PrintPicturePath.isEmpty()) {
-            // A negative size would paint up over the text above or left off
-            // the paper; a picture wider than the page is scaled to its width.
-            double w = std::abs(m.PrintPictureWidth);
-            double h = std::abs(m.PrintPictureHeight.num());
-            if (w > PictureWidthLimit) {
-                h *= PictureWidthLimit / w;
-                w = PictureWidthLimit;
-            }
-            if (p.ChapterY + h > 260) {
-                p.finishPage();
-                p.PrintPageFrame();
-                p.PrintY = common::PageFlow::BodyTop;
-                p.ChapterY = FreshPicturePlace;
-                ++p.PrintStepCounter;
-                // A picture taller than a page is scaled down to end above the footer.
-                if (h > 0 && p.ChapterY + h > PictureLimit) {
-                    const double k = (PictureLimit - p.ChapterY) / h;
-                    w *= k;
-                    h *= k;
-                }
-            }
+            const beams::PrintPicturePlace place
+                = beams::placePrintPicture(p.ChapterY, m.PrintPictureWidth, m.PrintPictureHeight.num(), [&] {
+                      p.finishPage();
+                      p.PrintPageFrame();
+                      p.PrintY = common::PageFlow::BodyTop;
+                      ++p.PrintStepCounter;
+                  });
+            p.ChapterY = place.top;
+            const double w = place.width;
+            const double h = place.height;
             setFont(c, 12);
             step([&] {
                 if (!p.printPicture.isNull())

@@ -177,8 +177,9 @@ TEST(SteelPrintTitle, TitleSystemPictureAndEndConditions)
 // An inserted picture stays on its page, its aspect kept. One taller than a
 // page ends above the footer: 170 × 240 mm from 45 down to 272 mm is 227
 // high, 170 · 227 / 240 = 160,79 wide. One wider than the 175 mm from x 20
-// to 195 is scaled to that width: 350 × 100 becomes 175 × 50 below the
-// remark block (115 + 5 = 120), while 171 wide fits as it is. A negative size is drawn at its magnitude
+// to 195 is scaled to that width: 350 × 100 becomes 175 × 50 and 300 × 100
+// 175 × 58,33 below the remark block (115 + 5 = 120), while 171 wide fits as
+// it is. A negative size is drawn at its magnitude
 // downwards from the place of the picture.
 TEST(SteelPrintTitle, InsertedPictureStaysOnItsPage)
 {
@@ -189,6 +190,7 @@ TEST(SteelPrintTitle, InsertedPictureStaysOnItsPage)
         double top, bottom, drawnWidth;
     };
     for (const Case& k : {Case{"tall", 170, 240, 2, 45, 272, 160.79}, Case{"wide", 350, 100, 1, 120, 170, 175},
+                          Case{"300 wide", 300, 100, 1, 120, 120 + 100 * 175.0 / 300, 175},
                           Case{"171 wide", 171, 10, 1, 120, 130, 171},
                           Case{"176 wide", 176, 10, 1, 120, 120 + 1750.0 / 176, 175},
                           Case{"negative", -80, -40, 1, 120, 160, 80}}) {

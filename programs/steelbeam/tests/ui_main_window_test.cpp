@@ -432,6 +432,11 @@ TEST_F(MainWindowTest, EveryChangeOfAStoredValueMarksTheFileChanged)
     EXPECT_EQ(model.CorrosionProtectionNote, -1);
 }
 
+TEST_F(MainWindowTest, RemarkClearAndPrintPictureMarkOnlyAChange)
+{
+    remarkClearAndPrintPictureMarkOnlyAChange();
+}
+
 TEST_F(MainWindowTest, ChangedGirderCountPutsTheAnalysisOutOfDate)
 {
     form->Toolbar1_ButtonClick(16);

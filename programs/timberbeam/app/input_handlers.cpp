@@ -193,17 +193,18 @@ void Form1::connectHandlers()
                                                                m_.PrintPictureHeight, [this] { markOutOfDate(); }},
                                      this);
         f->setDeleteOnUnload(true);
-        connect(f, &platform::Form::unloadedForm, this, [this] { markChanged(); });
+        connect(f, &platform::Form::unloadedForm, this, [this, f] {
+            if (f->pictureChanged())
+                markChanged();
+        });
         lastDialog = f;
         dialogs_.emplace_back(f);
         f->show();
         f->raise();
     });
     on(Command2, &QPushButton::clicked, [this] { Command2_Click(); });
-    on(ComTextWeg, &QPushButton::clicked, [this] {
-        Text1->clear();
-        markChanged();
-    });
+    // Text1_Change marks the file changed when there was text to clear.
+    on(ComTextWeg, &QPushButton::clicked, [this] { Text1->clear(); });
     on(ComInfo3, &QPushButton::clicked,
        [] { info(QStringLiteral("Die Werte für die Festigkeiten sind charakteristische Werte!")); });
     on(ComInfo4, &QPushButton::clicked,

@@ -47,25 +47,23 @@ void DesignForFire(Model& m)
     const AnalysisResults& r = m.Results;
     d.FireNoDesign = false;
     d.FireNotPossible.clear();
+    d.FireBendingNotPossible.clear();
+    d.FireShearNotPossible.clear();
     d.CharringRate = charringRate(m);
     d.FireFactorKfi = fireFactor(m);
     d.FireDurationMinutes = m.FireDuration == 2 ? 60 : m.FireDuration == 3 ? 90 : 30;
     d.CharringDepth = d.FireDurationMinutes * d.CharringRate;
     d.EffectiveCharringDepth = (7 + d.CharringDepth) / 10;
-    // A negative rate would make the residual section larger than the
-    // section, and a strength not above 0 would give eta 0: either would pass.
-    const char* missing = d.CharringRate < 0         ? "betan < 0"
-                          : !(m.BendingStrength > 0) ? "fm,k <= 0"
-                          : !(m.ShearStrength > 0)   ? "fv,k <= 0"
-                                                     : nullptr;
     const auto notPossible = [&d](const char* why) {
         d.EtaFire = d.EtaFireBending = d.EtaFireShear = 0;
         d.FireNotPossible = QStringLiteral("Brandbemessung: kein Nachweis möglich (") + QString::fromLatin1(why)
             + QStringLiteral(") !");
         d.Lines[6] = {d.FireNotPossible, true};
     };
-    if (missing) {
-        notPossible(missing);
+    // A negative rate would make the residual section larger than the
+    // section and pass it.
+    if (d.CharringRate < 0) {
+        notPossible("betan < 0");
         return;
     }
     const double def = d.EffectiveCharringDepth, b = m.SectionWidth, h = m.SectionHeight;
@@ -82,9 +80,17 @@ void DesignForFire(Model& m)
     d.FireSectionWz = bfi * bfi * hfi / 6;
     d.FireSectionArea = bfi * hfi;
     d.BiaxialBendingFactor = hfi / bfi > 4 ? 1.0 : 0.7;
+    // A strength not above 0 would give that check eta 0 as passed: it is
+    // not made, the other one is.
+    const bool bending = m.BendingStrength > 0, shear = m.ShearStrength > 0;
+    if (!bending)
+        d.FireBendingNotPossible = kFireBendingNotPossible;
+    if (!shear)
+        d.FireShearNotPossible = kFireShearNotPossible;
+    // Tilting belongs to bending and needs fm,k.
     d.FireTiltingSlenderness = 0;
-    d.FireTiltingFactor = tiltingFactor(m, bfi, hfi, &d.FireTiltingSlenderness);
-    if (const char* tilt = tiltingNotPossible(m, bfi, hfi)) {
+    d.FireTiltingFactor = bending ? tiltingFactor(m, bfi, hfi, &d.FireTiltingSlenderness) : 1;
+    if (const char* tilt = bending ? tiltingNotPossible(m, bfi, hfi) : nullptr) {
         notPossible(tilt);
         return;
     }
@@ -99,7 +105,8 @@ void DesignForFire(Model& m)
     const double Wy = d.FireSectionWy, Wz = d.FireSectionWz;
     const double sAy = std::abs(100 * at(M, 1, 1)) / Wy, sAz = std::abs(100 * at(M, 2, 1)) / Wz;
     const double sBy = std::abs(100 * at(M, 2, 2)) / Wy, sBz = std::abs(100 * at(M, 1, 2)) / Wz;
-    if (fy > 0 && fz > 0) {
+    d.FireBendingStressY = d.FireBendingStressZ = 0;
+    if (bending && fy > 0 && fz > 0) {
         const double etaA = sAy / fy + km * sAz / fz, etaB = km * sBy / fy + sBz / fz;
         const bool a = etaA > etaB;
         d.EtaFireBending = a ? etaA : etaB;
@@ -120,7 +127,7 @@ void DesignForFire(Model& m)
     const double A = d.FireSectionArea;
     const auto tau = [A](double v) { return 1.5 * v / A; };
     double etaA = 0, etaB = 0;
-    if (fdA > 0 && fdB > 0) {
+    if (shear && fdA > 0 && fdB > 0) {
         // Row 1 holds the governing magnitude, row 2 the shear beside it
         // with its sign.
         const double ra = tau(at(V, 1, 1)) / fdA, rb = tau(at(V, 2, 1)) / fdA;
@@ -136,7 +143,7 @@ void DesignForFire(Model& m)
     const bool a = etaA > etaB;
     d.EtaFireShear = a ? etaA : etaB;
     d.FireShearForceZ = d.FireShearForceY = d.FireShearStressZ = d.FireShearStressY = 0;
-    if (!m.LoadsOnBothAxes) {
+    if (shear && !m.LoadsOnBothAxes) {
         if (a) {
             d.FireShearForceZ = at(V, 1, 1);
             d.FireShearStressZ = 10 * tau(at(V, 1, 1));
@@ -144,16 +151,24 @@ void DesignForFire(Model& m)
             d.FireShearForceY = at(V, 1, 2);
             d.FireShearStressY = 10 * tau(at(V, 1, 2));
         }
-    } else {
+    } else if (shear) {
         d.FireShearForceZ = a ? at(V, 1, 1) : at(V, 2, 2);
         d.FireShearForceY = a ? at(V, 2, 1) : at(V, 1, 2);
         d.FireShearStressZ = 10 * tau(d.FireShearForceZ);
         d.FireShearStressY = 10 * tau(d.FireShearForceY);
     }
 
+    d.EtaFire = std::max(d.EtaFireBending, d.EtaFireShear);
+    // A check not made leaves the fire design open, whatever the other gives.
+    if (!bending || !shear) {
+        const QString why = !bending && !shear ? QStringLiteral("kein Nachweis möglich (fm,k <= 0, fv,k <= 0)")
+                            : !bending         ? QStringLiteral("kein vollständiger Nachweis möglich (fm,k <= 0)")
+                                               : QStringLiteral("kein vollständiger Nachweis möglich (fv,k <= 0)");
+        d.Lines[6] = {QStringLiteral("Brandbemessung: ") + why + QStringLiteral(" !"), true};
+        return;
+    }
     // The figure is the cut bending value when it exceeds the shear, else the
     // shear; the verdict goes by the larger unrounded value.
-    d.EtaFire = std::max(d.EtaFireBending, d.EtaFireShear);
     const double cutBending = shownCutUtilisation(d.EtaFireBending);
     const double shown = cutBending > d.EtaFireShear ? cutBending : common::shownUtilisation(d.EtaFireShear);
     d.Lines[6] = {QStringLiteral("Brandbemessung:  max.eta = ") + shownText(shown) + verdictText(d.EtaFire),

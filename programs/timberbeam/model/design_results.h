@@ -20,6 +20,10 @@ inline const QString kBendingNotPossible = QStringLiteral("Biegung: kein Nachwei
 inline const QString kShearNotPossible = QStringLiteral("Schub (Querkraft): kein Nachweis möglich (fv,k <= 0) !");
 inline const QString kDeflectionNotPossible = QStringLiteral("Durchbiegung: kein Nachweis möglich (E0,mean <= 0) !");
 inline const QString kVibrationNotPossible = QStringLiteral("Schwingung: kein Nachweis möglich (E0,mean <= 0) !");
+// The lines of the fire checks, printed in place of their eta, when the
+// strength a check needs is not above 0.
+inline const QString kFireBendingNotPossible = QStringLiteral("Biegung: kein Nachweis möglich (fm,k <= 0) !");
+inline const QString kFireShearNotPossible = QStringLiteral("Schub: kein Nachweis möglich (fv,k <= 0) !");
 
 // What the checks leave for the main window, the printout and the result
 // view; kept until the next design run. Utilisations are unrounded.
@@ -84,6 +88,8 @@ struct DesignResults {
     bool FireNoDesign = false;
     // The fire line when a value it needs is not above 0; empty otherwise.
     QString FireNotPossible;
+    // A fire check's line when its strength is not above 0; empty otherwise.
+    QString FireBendingNotPossible, FireShearNotPossible;
     double FireSectionWidth = 0, FireSectionHeight = 0, FireSectionWy = 0, FireSectionWz = 0, FireSectionArea = 0;
     double FireTiltingSlenderness = 0, FireTiltingFactor = 1;
     double EtaFireBending = 0, FireBendingStressY = 0, FireBendingStressZ = 0, FireMaxMy = 0, FireMaxMz = 0;

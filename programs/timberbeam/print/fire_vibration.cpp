@@ -60,33 +60,42 @@ FireChapterTexts fireChapterTexts(const Model& m)
     const QString ty = QStringLiteral("    |max.Tau,y,d| = ") + F(d.FireShearStressY, "0.00") + QStringLiteral(" N/mm²");
     t.bendingShown = !std::isnan(d.EtaFireBending);
     t.shearShown = !std::isnan(d.EtaFireShear);
-    t.bending = check(QStringLiteral("Biegung:  eta = "), d.EtaFireBending, shownCutUtilisation(d.EtaFireBending),
-                      yOnly ? sz : both ? sy + sz + kipp : sy + kipp);
-    t.shear = check(QStringLiteral("Schub:  eta = "), d.EtaFireShear, common::shownUtilisation(d.EtaFireShear),
-                    yOnly ? ty : both ? tz + ty : tz);
+    const bool bending = d.FireBendingNotPossible.isEmpty(), shear = d.FireShearNotPossible.isEmpty();
+    t.bending = bending ? check(QStringLiteral("Biegung:  eta = "), d.EtaFireBending,
+                                shownCutUtilisation(d.EtaFireBending), yOnly ? sz : both ? sy + sz + kipp : sy + kipp)
+                        : ChapterLine{d.FireBendingNotPossible, true};
+    t.shear = shear ? check(QStringLiteral("Schub:  eta = "), d.EtaFireShear, common::shownUtilisation(d.EtaFireShear),
+                            yOnly ? ty : both ? tz + ty : tz)
+                    : ChapterLine{d.FireShearNotPossible, true};
     t.kfi = QStringLiteral("k,fi = ") + F(d.FireFactorKfi, "0.00") + QStringLiteral(" [-]");
     if (both)
         t.kred = QStringLiteral("k,red = ") + F(d.BiaxialBendingFactor, "0.000") + QStringLiteral(" [-]");
-    if (m.LateralBucklingCheckOn)
+    if (m.LateralBucklingCheckOn && bending)
         t.tilting << QStringLiteral("--> Kippbeiwert km = ") + F(d.FireTiltingFactor, "0.000")
                   << QStringLiteral("--> Kippschlankheitsgrad Lambda,rel = ") + F(d.FireTiltingSlenderness, "0.000");
     auto a3 = [](double v) { return F(std::abs(v), "0.000"); };
     auto pairOf = [](const Array<double, 2>& a, int i, int j) { return a.inRange(i, j) ? a(i, j) : 0.0; };
-    if (both)
-        t.forces << QStringLiteral("|max.Myd| = ") + a3(d.FireMaxMy) + QStringLiteral(" kNm /  |zugeh.Mzd| = ") +
-                        a3(pairOf(r.FireDesignMoments, 2, 1)) + QStringLiteral(" kNm")
-                 << QStringLiteral("|max.Mzd| = ") + a3(d.FireMaxMz) + QStringLiteral(" kNm /  |zugeh.Myd| = ") +
-                        a3(pairOf(r.FireDesignMoments, 2, 2)) + QStringLiteral(" kNm")
-                 << QStringLiteral("|max.Vzd| = ") + a3(d.FireShearForceZ) + QStringLiteral(" kN /  |zugeh.Vyd| = ") +
-                        a3(pairOf(r.FireDesignShears, 2, 1)) + QStringLiteral(" kN (jeweils an der Bemessungsstelle)")
-                 << QStringLiteral("|max.Vyd| = ") + a3(d.FireShearForceY) + QStringLiteral(" kN /  |zugeh.Vzd| = ") +
-                        a3(pairOf(r.FireDesignShears, 2, 2)) + QStringLiteral(" kN (jeweils an der Bemessungsstelle)");
-    else if (zOnly)
-        t.forces << QStringLiteral("|max.Myd| = ") + a3(d.FireMaxMy) + QStringLiteral(" kNm ")
-                 << QStringLiteral("|max.Vzd| = ") + a3(d.FireShearForceZ) + QStringLiteral(" kN (an der Bemessungsstelle)");
-    else if (yOnly)
-        t.forces << QStringLiteral("|max.Mzd| = ") + a3(d.FireMaxMz) + QStringLiteral(" kNm ")
-                 << QStringLiteral("|max.Vyd| = ") + a3(d.FireShearForceY) + QStringLiteral(" kN (an der Bemessungsstelle)");
+    QStringList moments, shears;
+    if (both) {
+        moments << QStringLiteral("|max.Myd| = ") + a3(d.FireMaxMy) + QStringLiteral(" kNm /  |zugeh.Mzd| = ") +
+                       a3(pairOf(r.FireDesignMoments, 2, 1)) + QStringLiteral(" kNm")
+                << QStringLiteral("|max.Mzd| = ") + a3(d.FireMaxMz) + QStringLiteral(" kNm /  |zugeh.Myd| = ") +
+                       a3(pairOf(r.FireDesignMoments, 2, 2)) + QStringLiteral(" kNm");
+        shears << QStringLiteral("|max.Vzd| = ") + a3(d.FireShearForceZ) + QStringLiteral(" kN /  |zugeh.Vyd| = ") +
+                      a3(pairOf(r.FireDesignShears, 2, 1)) + QStringLiteral(" kN (jeweils an der Bemessungsstelle)")
+               << QStringLiteral("|max.Vyd| = ") + a3(d.FireShearForceY) + QStringLiteral(" kN /  |zugeh.Vzd| = ") +
+                      a3(pairOf(r.FireDesignShears, 2, 2)) + QStringLiteral(" kN (jeweils an der Bemessungsstelle)");
+    } else if (zOnly) {
+        moments << QStringLiteral("|max.Myd| = ") + a3(d.FireMaxMy) + QStringLiteral(" kNm ");
+        shears << QStringLiteral("|max.Vzd| = ") + a3(d.FireShearForceZ) + QStringLiteral(" kN (an der Bemessungsstelle)");
+    } else if (yOnly) {
+        moments << QStringLiteral("|max.Mzd| = ") + a3(d.FireMaxMz) + QStringLiteral(" kNm ");
+        shears << QStringLiteral("|max.Vyd| = ") + a3(d.FireShearForceY) + QStringLiteral(" kN (an der Bemessungsstelle)");
+    }
+    // The governing shear comes from the shear check: without it there is none.
+    t.forces << moments;
+    if (shear)
+        t.forces << shears;
     return t;
 }
 

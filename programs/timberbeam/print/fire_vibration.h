@@ -17,7 +17,7 @@ struct ChapterLine {
 struct FireChapterTexts {
     QStringList intro;      // F2 to F9, with the two lines before the duration
     bool burnsThrough = false;
-    QString notPossible;    // a value the check needs is not above 0
+    QString notPossible;    // no fire check could be made at all
     QStringList section;    // the residual section
     ChapterLine bending, shear;
     bool bendingShown = true, shearShown = true;

@@ -140,22 +140,15 @@ void PrintTitleAndSystem(TimberPrintout& p)
         p.BlockY += 5 * n + 5;
         p.PrintY = p.BlockY;
         if (!m.PrintPicturePath.isEmpty()) {
-            double w = m.PrintPictureWidth;
-            double h = m.PrintPictureHeight.num();
-            if (p.BlockY + h > 260) {
-                p.finishPage();
-                p.PrintPageFrame();
-                p.PrintY = common::PageFlow::BodyTop;
-                p.BlockY = 45;
-                // A picture taller than a page is scaled down to end above
-                // the footer box at 274.
-                constexpr double pictureLimit = 272;
-                if (h > 0 && p.BlockY + h > pictureLimit) {
-                    const double k = (pictureLimit - p.BlockY) / h;
-                    w *= k;
-                    h *= k;
-                }
-            }
+            const beams::PrintPicturePlace place
+                = beams::placePrintPicture(p.BlockY, m.PrintPictureWidth, m.PrintPictureHeight.num(), [&] {
+                      p.finishPage();
+                      p.PrintPageFrame();
+                      p.PrintY = common::PageFlow::BodyTop;
+                  });
+            p.BlockY = place.top;
+            const double w = place.width;
+            const double h = place.height;
             setFont(c, 12);
             ++p.FrameCount;
             step([&] {

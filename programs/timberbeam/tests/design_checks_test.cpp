@@ -638,19 +638,38 @@ TEST_F(Checks, VibrationWithoutAStiffnessAboveZeroIsNotPossible)
     EXPECT_TRUE(m.Design.Lines[5].failed);
 }
 
-// The fire check of the 10/20 beam of FireResidualSection (eta 0,7371 with
-// C24) with one of its values out of range.
+// The fire check of the 10/20 beam of FireResidualSection with one of its
+// values out of range. A strength not above 0 leaves out only the check that
+// needs it: the residual section (F30, betan 0,8: def = 30 x 0,8 + 7 = 31 mm;
+// bfi = 10 - 2 x 3,1 = 3,8 cm, hfi = 20 - 3,1 = 16,9 cm) and the other check
+// are made, bending 400 / (3,8 x 16,9² / 6) / (1,25 x 2,4) = 0,7371, shear
+// 1,5 x 2 x (2 - 0,256) / (3,8 x 16,9) / (1,25 x 0,2) = 0,3259. A negative
+// charring rate stops the whole fire design.
 TEST_F(Checks, FireWithoutAValueAboveZeroIsNotPossible)
 {
+    constexpr double notMade = -1;
+    const double bendingEta = 400 / (3.8 * 16.9 * 16.9 / 6) / (1.25 * 2.4);
+    const double shearEta = 1.5 * 2 * (2 - 0.256) / (3.8 * 16.9) / (1.25 * 0.2);
     struct Case {
         const char* name;
         void (*set)(Model&);
         const char* text;
+        bool stopped; // no section, the whole design not possible
+        double bending, shear;
     };
     const Case cases[] = {
-        {"fm,k -24", [](Model& m) { m.BendingStrength = -24; }, "Brandbemessung: kein Nachweis möglich (fm,k <= 0) !"},
-        {"fm,k 0", [](Model& m) { m.BendingStrength = 0; }, "Brandbemessung: kein Nachweis möglich (fm,k <= 0) !"},
-        {"fv,k -2", [](Model& m) { m.ShearStrength = -2; }, "Brandbemessung: kein Nachweis möglich (fv,k <= 0) !"},
+        {"fm,k -24", [](Model& m) { m.BendingStrength = -24; },
+         "Brandbemessung: kein vollständiger Nachweis möglich (fm,k <= 0) !", false, notMade, shearEta},
+        {"fm,k 0", [](Model& m) { m.BendingStrength = 0; },
+         "Brandbemessung: kein vollständiger Nachweis möglich (fm,k <= 0) !", false, notMade, shearEta},
+        {"fv,k -2", [](Model& m) { m.ShearStrength = -2; },
+         "Brandbemessung: kein vollständiger Nachweis möglich (fv,k <= 0) !", false, bendingEta, notMade},
+        {"fm,k and fv,k 0",
+         [](Model& m) {
+             m.BendingStrength = 0;
+             m.ShearStrength = 0;
+         },
+         "Brandbemessung: kein Nachweis möglich (fm,k <= 0, fv,k <= 0) !", false, notMade, notMade},
         // betan -0,8: def = (7 - 24) / 10 = -1,7 cm, a residual section of
         // 13,4/21,7 cm around the 10/20 beam.
         {"betan -0,8",
@@ -659,18 +678,34 @@ TEST_F(Checks, FireWithoutAValueAboveZeroIsNotPossible)
              m.UserMaterialIndex = 1;
              m.UserMaterials.at(1).extras[common::UserMaterial::BetaN] = common::Cell(-0.8);
          },
-         "Brandbemessung: kein Nachweis möglich (betan < 0) !"},
+         "Brandbemessung: kein Nachweis möglich (betan < 0) !", true, notMade, notMade},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Model m = referenceBeam(10, 20);
         m.FireDesign = true;
         m.FireDuration = 1;
         m.FireExposureSides = 1;
         c.set(m);
         analyseAndDesign(m);
-        EXPECT_EQ(m.Design.Lines[6].text, QString::fromUtf8(c.text)) << c.name;
-        EXPECT_TRUE(m.Design.Lines[6].failed) << c.name;
-        EXPECT_EQ(m.Design.FireNotPossible, QString::fromUtf8(c.text)) << c.name;
+        const DesignResults& d = m.Design;
+        EXPECT_EQ(d.Lines[6].text, QString::fromUtf8(c.text));
+        EXPECT_TRUE(d.Lines[6].failed);
+        EXPECT_EQ(d.FireNotPossible, c.stopped ? QString::fromUtf8(c.text) : QString());
+        if (!c.stopped) {
+            EXPECT_NEAR(d.EffectiveCharringDepth, 3.1, 1e-12);
+            EXPECT_NEAR(d.FireSectionWidth, 3.8, 1e-12);
+            EXPECT_NEAR(d.FireSectionHeight, 16.9, 1e-12);
+            EXPECT_NEAR(d.FireSectionArea, 3.8 * 16.9, 1e-9);
+        }
+        EXPECT_EQ(d.FireBendingNotPossible,
+                  !c.stopped && c.bending == notMade ? QStringLiteral("Biegung: kein Nachweis möglich (fm,k <= 0) !")
+                                                     : QString());
+        EXPECT_EQ(d.FireShearNotPossible,
+                  !c.stopped && c.shear == notMade ? QStringLiteral("Schub: kein Nachweis möglich (fv,k <= 0) !")
+                                                   : QString());
+        EXPECT_NEAR(d.EtaFireBending, c.bending == notMade ? 0 : c.bending, 1e-4);
+        EXPECT_NEAR(d.EtaFireShear, c.shear == notMade ? 0 : c.shear, 1e-4);
     }
     // betan 0 is a rate the material manager allows: def = 0,7 cm, and the
     // check is made on 8,6/19,3 cm.

@@ -210,7 +210,6 @@ TEST_F(MainWindowTest, EveryChangeOfAStoredValueMarksTheFileChanged)
         {"span appended", [&] { form->Com1_Click(0); }},
         {"load row appended", [&] { form->Com2_Click(0); }},
         {"F6", [&] { form->SortLoadsBySpan(); }},
-        {"remarks cleared", [&] { form->ComTextWeg->click(); }},
         {"material", [&] { form->MaterialBox->setListIndex(20); }},
     };
     for (const Case& c : cases) {
@@ -225,6 +224,11 @@ TEST_F(MainWindowTest, EveryChangeOfAStoredValueMarksTheFileChanged)
     // "2,3-fach" and "ausschl. einfach" exclude each other.
     EXPECT_EQ(form->Check5->Value(), 0);
     EXPECT_FALSE(model.SnowExceptionalOnly);
+}
+
+TEST_F(MainWindowTest, RemarkClearAndPrintPictureMarkOnlyAChange)
+{
+    remarkClearAndPrintPictureMarkOnlyAChange();
 }
 
 TEST_F(MainWindowTest, MaterialChoiceFillsTheBoxes)

@@ -331,10 +331,10 @@ TEST_F(MainWindowTest, StrengthsAndModuliOfZeroOrLessOpenAndTheirChecksSaySo)
     const Case cases[] = {
         {"fm,k 0", "0,2.5,24,2.7,11600,720,1.3,1,#TRUE#",
          {{1, QStringLiteral("Biegung: kein Nachweis möglich (fm,k <= 0) !")},
-          {6, QStringLiteral("Brandbemessung: kein Nachweis möglich (fm,k <= 0) !")}}},
+          {6, QStringLiteral("Brandbemessung: kein vollständiger Nachweis möglich (fm,k <= 0) !")}}},
         {"fv,k -2,5", "24,-2.5,24,2.7,11600,720,1.3,1,#TRUE#",
          {{2, QStringLiteral("Schub (Querkraft): kein Nachweis möglich (fv,k <= 0) !")},
-          {6, QStringLiteral("Brandbemessung: kein Nachweis möglich (fv,k <= 0) !")}}},
+          {6, QStringLiteral("Brandbemessung: kein vollständiger Nachweis möglich (fv,k <= 0) !")}}},
         {"fc,90,k 0", "24,2.5,24,0,11600,720,1.3,1,#TRUE#",
          {{3, QStringLiteral("Pressung: kein Nachweis möglich (fc,90,k <= 0) !")}}},
         {"E0,mean 0", "24,2.5,24,2.7,0,720,1.3,1,#TRUE#",

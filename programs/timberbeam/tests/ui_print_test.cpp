@@ -257,26 +257,39 @@ TEST_F(PrintChapters, TitleRemarksAndSupports)
     EXPECT_EQ(kc[2]->text, QStringLiteral("1,50"));
 }
 
-// A picture that does not fit below the remarks goes to the next page at 45
-// mm; one of the dialog's largest height, 240 mm, would end at 285, under
-// the footer box at 274: it is scaled by (272 - 45) / 240 = 0,94583 to end
-// at 272, its 50 mm width to 47,29 mm.
-TEST_F(PrintChapters, TallPictureGoesToTheNextPage)
+// A picture that does not fit below the remarks (at 160) goes to the next
+// page at 45 mm; one of the dialog's largest height, 240 mm, would end at
+// 285, under the footer box at 274: it is scaled by (272 - 45) / 240 =
+// 0,94583 to end at 272, its 50 mm width to 47,29 mm. One wider than the
+// 175 mm from x 20 to the frame at 195 is scaled to that width: 300 x 100
+// prints 175 x 58,33; 171 wide fits as it is. A negative size is printed at
+// its magnitude, downwards from the picture's place.
+TEST_F(PrintChapters, InsertedPictureStaysOnItsPage)
 {
     struct Case {
-        double height, endY, width;
+        const char* what;
+        double width, height;
+        int page;
+        double top, bottom, drawnWidth;
     };
-    for (const Case c : {Case{110, 155, 50}, Case{240, 272, 50 * 227.0 / 240}}) {
-        SCOPED_TRACE(c.height);
+    const Case cases[] = {
+        {"110 tall", 50, 110, 2, 45, 155, 50},
+        {"240 tall", 50, 240, 2, 45, 272, 50 * 227.0 / 240},
+        {"300 wide", 300, 100, 1, 160, 160 + 100 * 175.0 / 300, 175},
+        {"171 wide", 171, 10, 1, 160, 170, 171},
+        {"negative", -80, -40, 1, 160, 200, 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
         TimberPrintout p(page, model, *form);
         p.opt.OptSystemGraphic = true;
         model.NoLoadsEntered = true;
-        // Graphic to 115, eight remark lines to 160: 160 + 110 > 260.
+        // Graphic to 115, eight remark lines to 160.
         for (int i = 1; i <= RemarkBoxLineCount; ++i)
             model.RemarkLines(i) = QStringLiteral("Zeile");
         model.PrintPicturePath = QStringLiteral("bild.png");
-        model.PrintPictureWidth = 50;
+        model.PrintPictureWidth = c.width;
         model.PrintPictureHeight = common::Cell(c.height);
         QImage picture(10, 20, QImage::Format_RGB32);
         picture.fill(Qt::red);
@@ -287,11 +300,11 @@ TEST_F(PrintChapters, TallPictureGoesToTheNextPage)
             if (q.kind == platform::RecordedPrimitive::Kind::Picture)
                 pictures.push_back(&q);
         ASSERT_EQ(pictures.size(), 1u); // no system picture without its hook
-        EXPECT_EQ(pictures[0]->page, 2);
+        EXPECT_EQ(pictures[0]->page, c.page);
         EXPECT_DOUBLE_EQ(pictures[0]->p1.x(), 20);
-        EXPECT_DOUBLE_EQ(pictures[0]->p1.y(), 45);
-        EXPECT_NEAR(pictures[0]->p2.y(), c.endY, 1e-9);
-        EXPECT_NEAR(pictures[0]->p2.x() - 20, c.width, 1e-9);
+        EXPECT_NEAR(pictures[0]->p1.y(), c.top, 1e-9);
+        EXPECT_NEAR(pictures[0]->p2.y(), c.bottom, 1e-9);
+        EXPECT_NEAR(pictures[0]->p2.x() - 20, c.drawnWidth, 1e-9);
     }
 }
 
@@ -673,5 +686,61 @@ TEST_F(PrintDialog, FireAndVibrationChapters)
         const auto* r = text(v, QString::fromUtf8(k.line));
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->font.bold, k.bold);
+    }
+}
+
+// A strength not above 0 leaves out only the fire check that needs it: print
+// and report show the residual section of the 10/20 beam (3,8 cm), the other
+// check with its eta and, in place of the one not made, its note; the shear
+// forces go with the shear check.
+TEST_F(PrintDialog, FireChapterWithoutAStrengthShowsTheSectionAndTheOtherCheck)
+{
+    fourMetreBeam();
+    form->Textbox5[0]->setValue(10);
+    form->Textbox5[1]->setValue(20);
+    form->Check4->setValue(0);
+    form->Check1->setValue(1);
+    form->Option3[0]->setValue(true);
+    form->Check2->setValue(1);
+    form->ComStartCalc->click();
+    ASSERT_TRUE(model.FireDesign);
+    struct Case {
+        const char* what;
+        double fm, fv;
+        const char* note;
+        const char* made; // the start of the line of the check made
+        bool shearForces;
+    };
+    const Case cases[] = {
+        {"fm,k 0", 0, 2, "Biegung: kein Nachweis möglich (fm,k <= 0) !", "Schub:  eta = ", true},
+        {"fv,k -2", 24, -2, "Schub: kein Nachweis möglich (fv,k <= 0) !", "Biegung:  eta = ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model.BendingStrength = c.fm;
+        model.ShearStrength = c.fv;
+        DesignForFire(model);
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        TimberPrintout p(page, model, *form);
+        PrintFireDesign(p);
+        bool made = false, shearForces = false;
+        for (const auto& q : page.primitives()) {
+            made = made || q.text.startsWith(QString::fromUtf8(c.made));
+            shearForces = shearForces || q.text.startsWith(QStringLiteral("|max.Vzd| = "));
+        }
+        EXPECT_NE(text(page, QStringLiteral("- Holzbreite Brand = 3,8 cm")), nullptr);
+        const auto* note = text(page, QString::fromUtf8(c.note));
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->font.bold);
+        EXPECT_TRUE(made);
+        EXPECT_EQ(shearForces, c.shearForces);
+
+        platform::RichTextBox box;
+        WriteResultReport(box, model);
+        const QString t = box.Text();
+        EXPECT_TRUE(t.contains(QStringLiteral("- Holzbreite Brand = 3,8 cm")));
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.note)));
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.made)));
+        EXPECT_EQ(t.contains(QStringLiteral("|max.Vzd| = ")), c.shearForces);
     }
 }
