@@ -82,18 +82,23 @@ void DesignForFire(Model& m)
     d.BiaxialBendingFactor = hfi / bfi > 4 ? 1.0 : 0.7;
     // A strength not above 0 would give that check eta 0 as passed: it is
     // not made, the other one is.
-    const bool bending = m.BendingStrength > 0, shear = m.ShearStrength > 0;
-    if (!bending)
-        d.FireBendingNotPossible = kFireBendingNotPossible;
-    if (!shear)
-        d.FireShearNotPossible = kFireShearNotPossible;
-    // Tilting belongs to bending and needs fm,k.
+    bool bending = m.BendingStrength > 0;
+    const bool shear = m.ShearStrength > 0;
+    QString bendingWhy = QStringLiteral("fm,k <= 0");
+    // Tilting belongs to bending and needs fm,k; without the moduli it
+    // leaves bending unmade, not shear.
     d.FireTiltingSlenderness = 0;
     d.FireTiltingFactor = bending ? tiltingFactor(m, bfi, hfi, &d.FireTiltingSlenderness) : 1;
     if (const char* tilt = bending ? tiltingNotPossible(m, bfi, hfi) : nullptr) {
-        notPossible(tilt);
-        return;
+        bending = false;
+        bendingWhy = QString::fromLatin1(tilt);
+        d.FireTiltingFactor = 1;
+        d.FireTiltingSlenderness = 0;
     }
+    if (!bending)
+        d.FireBendingNotPossible = QStringLiteral("Biegung: kein Nachweis möglich (") + bendingWhy + QStringLiteral(") !");
+    if (!shear)
+        d.FireShearNotPossible = kFireShearNotPossible;
     d.GlulamSizeFactor = d.KertoSizeFactor = 1;
     const double kh = sizeFactor(m, hfi, &d.GlulamSizeFactor, &d.KertoSizeFactor);
     const double kfi = d.FireFactorKfi, km = d.BiaxialBendingFactor, kcrit = d.FireTiltingFactor;
@@ -161,9 +166,10 @@ void DesignForFire(Model& m)
     d.EtaFire = std::max(d.EtaFireBending, d.EtaFireShear);
     // A check not made leaves the fire design open, whatever the other gives.
     if (!bending || !shear) {
-        const QString why = !bending && !shear ? QStringLiteral("kein Nachweis möglich (fm,k <= 0, fv,k <= 0)")
-                            : !bending         ? QStringLiteral("kein vollständiger Nachweis möglich (fm,k <= 0)")
-                                               : QStringLiteral("kein vollständiger Nachweis möglich (fv,k <= 0)");
+        const QString why = !bending && !shear
+                                ? QStringLiteral("kein Nachweis möglich (") + bendingWhy + QStringLiteral(", fv,k <= 0)")
+                            : !bending ? QStringLiteral("kein vollständiger Nachweis möglich (") + bendingWhy + QStringLiteral(")")
+                                       : QStringLiteral("kein vollständiger Nachweis möglich (fv,k <= 0)");
         d.Lines[6] = {QStringLiteral("Brandbemessung: ") + why + QStringLiteral(" !"), true};
         return;
     }

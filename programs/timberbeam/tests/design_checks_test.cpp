@@ -760,7 +760,8 @@ TEST_F(Checks, TiltingWithoutModuliAboveZeroIsNotPossible)
             EXPECT_EQ(d.Lines[1].text, QStringLiteral("Biegung:  eta = 0,51 < 1,00  (inkl. Kippen)")) << c.name;
         }
     }
-    // The fire check of the tilting beam needs them as well.
+    // The fire bending of the tilting beam needs them as well; its shear
+    // does not and is made.
     Model m = referenceBeam(8, 24);
     m.LateralBucklingCheckOn = true;
     m.LateralBucklingLength = 6;
@@ -769,6 +770,15 @@ TEST_F(Checks, TiltingWithoutModuliAboveZeroIsNotPossible)
     m.FireDuration = 1;
     m.FireExposureSides = 1;
     analyseAndDesign(m);
-    EXPECT_EQ(m.Design.Lines[6].text, QStringLiteral("Brandbemessung: kein Nachweis möglich (G05 <= 0) !"));
-    EXPECT_TRUE(m.Design.Lines[6].failed);
+    const DesignResults& d = m.Design;
+    EXPECT_EQ(d.Lines[6].text, QStringLiteral("Brandbemessung: kein vollständiger Nachweis möglich (G05 <= 0) !"));
+    EXPECT_TRUE(d.Lines[6].failed);
+    EXPECT_EQ(d.FireBendingNotPossible, QStringLiteral("Biegung: kein Nachweis möglich (G05 <= 0) !"));
+    EXPECT_TRUE(d.FireShearNotPossible.isEmpty());
+    EXPECT_EQ(d.EtaFireBending, 0.0);
+    // d_ef = (7 + 30 x 0,8) / 10 = 3,1 cm: the residual 1,8/20,9 carries the
+    // shear.
+    EXPECT_NEAR(d.FireSectionWidth, 8 - 2 * 3.1, 1e-9);
+    EXPECT_NEAR(d.FireSectionHeight, 24 - 3.1, 1e-9);
+    EXPECT_GT(d.EtaFireShear, 0.0);
 }
