@@ -97,12 +97,8 @@ void Form1::connectDialogButtons()
             auto* f = new beams::Form12(printPictureStoreOf(m_), this);
             // The dialog's keys and clicks never reach this window: a picture
             // chosen, cleared or resized there is marked here when it closes.
-            const QString path = m_.PrintPicturePath;
-            const double width = m_.PrintPictureWidth;
-            const double height = m_.PrintPictureHeight.num();
-            connect(f, &platform::Form::unloadedForm, this, [this, path, width, height] {
-                if (m_.PrintPicturePath != path || m_.PrintPictureWidth != width
-                    || m_.PrintPictureHeight.num() != height)
+            connect(f, &platform::Form::unloadedForm, this, [this, f] {
+                if (f->pictureChanged())
                     markChanged();
             });
             open(f);

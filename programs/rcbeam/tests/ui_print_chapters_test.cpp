@@ -554,8 +554,9 @@ TEST(PrintSystemValuesPicture, TheFooterKeepsTheFaceOfTheRemarkLines)
         EXPECT_EQ(project.font.name, remarks ? QStringLiteral("Courier New") : QStringLiteral("Arial"));
         EXPECT_DOUBLE_EQ(project.font.size, 8);
         EXPECT_TRUE(project.font.bold);
-        if (remarks)
+        if (remarks) {
             EXPECT_EQ(b.text(QStringLiteral("Bemerkung")).font.name, QStringLiteral("Courier New"));
+        }
     }
 }
 
@@ -623,8 +624,9 @@ TEST(PrintSupportTables, SuspensionTableBreaksAfterAnyButTheLastSupport)
         ASSERT_GE(rows[2].p1.y(), 264);
         const auto continued = b.texts(QStringLiteral("Fortsetzung Aufhängebewehrung:"));
         EXPECT_EQ(continued.size(), last == 4 ? 0u : 1u) << last;
-        if (!continued.empty())
+        if (!continued.empty()) {
             EXPECT_EQ(continued[0].page, 2);
+        }
     }
 }
 
