@@ -28,4 +28,15 @@ void showDefaultedValues(const QString& path, const common::FilledValues& defaul
     common::showFilledValues(path, defaulted);
 }
 
+void showChoicesTakenAsNew(const QString& path, const QStringList& taken)
+{
+    if (taken.isEmpty())
+        return;
+    MsgBox(QStringLiteral("Die Datei ") + path
+               + QStringLiteral(" hält an diesen Stellen eine Auswahl, die es im Programm nicht gibt; "
+                                "gewählt ist die einer neuen Datei:\n")
+               + taken.join(QLatin1Char('\n')),
+           platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
+}
+
 } // namespace beams

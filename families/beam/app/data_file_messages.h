@@ -17,5 +17,9 @@ void showUnreadDataFile(const QString& path, bool missing, const QString& proble
 // The file at path was loaded, but these values stand on their defaults or
 // replaced a 0 of an older file; nothing when both lists are empty.
 void showDefaultedValues(const QString& path, const common::FilledValues& defaulted);
+// The file at path was loaded, but these choices (line, code and the choice
+// taken) hold a code the program does not offer and took a new position's
+// choice; nothing when the list is empty.
+void showChoicesTakenAsNew(const QString& path, const QStringList& taken);
 
 } // namespace beams

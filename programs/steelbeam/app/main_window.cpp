@@ -415,9 +415,10 @@ void Form1::LoadDataFile()
         return;
     common::ProjectData& pd = m_.suite.project;
     QString problem;
+    QStringList takenAsNew;
     // An older file that ends before the last records opens without a word;
     // what it lacks takes the new-file values.
-    const ReadOutcome outcome = readDataFile(path, m_, nullptr, &problem, &ProfileTable);
+    const ReadOutcome outcome = readDataFile(path, m_, nullptr, &problem, &ProfileTable, &takenAsNew);
     if (outcome != ReadOutcome::Loaded) {
         dataFileUnread(path, outcome == ReadOutcome::Missing, problem);
         return;
@@ -433,6 +434,7 @@ void Form1::LoadDataFile()
     ProfilTabelle();
     Zeichnen1();
     m_.DataSaved = 0;
+    beams::showChoicesTakenAsNew(path, takenAsNew);
 }
 
 void Form1::NewDataFile()

@@ -10,6 +10,9 @@
 #include <QFile>
 
 #include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
 
 namespace steelbeam {
 
@@ -78,12 +81,14 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
 }
 
 ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted, QString* problem,
-                         const common::ProfileTable* profiles)
+                         const common::ProfileTable* profiles, QStringList* takenAsNew)
 {
     if (problem)
         problem->clear();
+    if (takenAsNew)
+        takenAsNew->clear();
     return common::readDataFileWith(path, ReadOutcome::Missing, [&](const QByteArray& bytes) {
-        return readDataBytes(bytes, m, defaulted, problem, profiles);
+        return readDataBytes(bytes, m, defaulted, problem, profiles, takenAsNew);
     });
 }
 
@@ -98,9 +103,8 @@ using common::kNotNegative;
 // only what is typed, and a value beyond them is shown and computed as it
 // stands. What stays refused would give results the inputs shown do not
 // give, or lose what the file holds:
-// - a code without its option or list entry (an end condition, the action of
-//   the beam-wide q, material, profile series, restraint, load position, ζ,
-//   fire protection): no control shows it, so the window would compute with
+// - a code without its list entry (the action of the beam-wide q, the
+//   profile series): no control shows it, so the window would compute with
 //   a choice the file does not hold;
 // - a load kind or action outside its list, a load on span 0 or a cantilever
 //   load on neither cantilever: the row stays in the table but is computed
@@ -112,6 +116,8 @@ using common::kNotNegative;
 // - a picture wider than the page, or of a negative size: the printout cuts
 //   it off or prints it over the text above;
 // - counts beyond their tables.
+// A code of an option group or of the ζ list that the group does not offer
+// (see Choice below) opens as a new position's choice, named in the notice.
 
 // A value the checks divide by or scale with, above 0; unset: a 0 takes the
 // box's default.
@@ -124,8 +130,50 @@ F aboveZero(double& v, bool unset = false)
     return f;
 }
 
+// An option group's code, read as any whole number: one the group does not
+// offer keeps the new position's choice (the target's value as the read
+// starts), and the notice names the line, the code and that choice. No
+// control could show the code, and a choice carried over from the open
+// position would not be the file's either.
+struct Choice {
+    std::int16_t& code;
+    int first;
+    int last;
+    const char* name;
+    const char* newFileChoice; // the caption of the new position's choice
+};
+
+// Reads a record holding choices; false when it was not read.
+bool readWithChoices(common::TextRecords& rec, std::initializer_list<F> fields, std::initializer_list<Choice> choices,
+                     QStringList* taken, const QString& group = QString())
+{
+    const int line = rec.line();
+    std::vector<std::int16_t> fresh;
+    for (const Choice& c : choices)
+        fresh.push_back(c.code);
+    if (!rec.read(fields, group))
+        return false;
+    std::size_t i = 0;
+    for (const Choice& c : choices) {
+        const std::int16_t newFile = fresh[i++];
+        if (c.code >= c.first && c.code <= c.last)
+            continue;
+        if (taken)
+            *taken << QStringLiteral("Zeile %1: %2 = %3, gelesen als „%4“")
+                          .arg(line)
+                          .arg(QString::fromUtf8(c.name))
+                          .arg(c.code)
+                          .arg(QString::fromUtf8(c.newFileChoice));
+        c.code = newFile;
+    }
+    return true;
+}
+
 // 0 hinged, 1 clamped, 2 cantilever.
-constexpr common::BoxRange kEndCondition{0, 2};
+Choice endCondition(std::int16_t& code, const char* name)
+{
+    return {code, 0, 2, name, "gelenkig gelagert"};
+}
 // A check box the program writes as -1 (on) or 0; any other number is on.
 constexpr common::BoxRange kSwitch = kAnyInt16;
 
@@ -166,12 +214,15 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
 
 // Records 1 to 12: spans, cantilevers, the beam's line loads, the load rows
 // and the project.
-void readBeam(common::TextRecords& rec, Model& m)
+void readBeam(common::TextRecords& rec, Model& m, QStringList* taken)
 {
     if (!rec.read({F::count(m.SpanCount, {1, MaxSpans}, 1)}))
         return;
     const int n = m.SpanCount;
-    rec.read({F::number(m.RightEndCondition, kEndCondition), F::number(m.LeftEndCondition, kEndCondition)});
+    readWithChoices(rec, {F::number(m.RightEndCondition, kAnyInt16), F::number(m.LeftEndCondition, kAnyInt16)},
+                    {endCondition(m.RightEndCondition, "Lagerung rechts"),
+                     endCondition(m.LeftEndCondition, "Lagerung links")},
+                    taken);
     m.SpanData.redim(Bounds{1, 2 * MaxSpans}, Bounds{0, 2});
     // The program numbers the spans itself. The stiffness ratio has no box:
     // the program writes 1, and the analysis takes 1 for any ratio not above 0.
@@ -196,11 +247,14 @@ void readBeam(common::TextRecords& rec, Model& m)
 
 // Records 13 to 17: material, remark box, picture, position text and
 // profile, which every file of the program holds.
-void readMaterialAndProfile(common::TextRecords& rec, Model& m, const common::ProfileTable* profiles)
+void readMaterialAndProfile(common::TextRecords& rec, Model& m, const common::ProfileTable* profiles,
+                            QStringList* taken)
 {
     // fy,k and E of another material; 0 takes 240 and 20000.
-    rec.read({F::number(m.SteelGrade, {1, 3}), F::text(m.OtherMaterialName), aboveZero(m.YieldStrength, true),
-              aboveZero(m.OtherMaterialModulus, true)});
+    readWithChoices(rec,
+                    {F::number(m.SteelGrade, kAnyInt16), F::text(m.OtherMaterialName),
+                     aboveZero(m.YieldStrength, true), aboveZero(m.OtherMaterialModulus, true)},
+                    {{m.SteelGrade, 1, 3, "Material", "S235"}}, taken);
     for (int i = 1; i <= RemarkBoxLineCount; ++i)
         beams::readTextRecord(rec, m.RemarkBoxLines, QString(), i);
     // The picture's size in mm; 0 is a size never set. The printout fits a
@@ -222,25 +276,31 @@ void readMaterialAndProfile(common::TextRecords& rec, Model& m, const common::Pr
 }
 
 // Records 18 to 25, which older versions did not all write.
-void readDesignChoices(common::TextRecords& rec, Model& m)
+void readDesignChoices(common::TextRecords& rec, Model& m, QStringList* taken)
 {
     const QString design = QStringLiteral("Profillage, Nachweisverfahren, Kippen, Teilsicherheitsbeiwert");
     // Any method but 1 is elastic-plastic.
-    rec.read({F::number(m.StressMethod, kAnyInt16), F::number(m.CompressionFlangeRestraint, {1, 3}),
-              F::number(m.RestraintSpacing, kNotNegative)},
-             design);
-    rec.read({F::number(m.WeldedProfile, kSwitch), F::number(m.LoadPosition, {1, 3}),
-              F::number(m.ApplyAlphaPlStar, kSwitch), aboveZero(m.PartialFactorSteel),
-              F::checkBox(m.SteelLocalPlasticity), F::checkBox(m.SteelAngleStressIncrease)},
-             design);
+    readWithChoices(rec,
+                    {F::number(m.StressMethod, kAnyInt16), F::number(m.CompressionFlangeRestraint, kAnyInt16),
+                     F::number(m.RestraintSpacing, kNotNegative)},
+                    {{m.CompressionFlangeRestraint, 1, 3, "Kippen", "Druckgurt kontinuierlich gehalten"}}, taken,
+                    design);
+    readWithChoices(rec,
+                    {F::number(m.WeldedProfile, kSwitch), F::number(m.LoadPosition, kAnyInt16),
+                     F::number(m.ApplyAlphaPlStar, kSwitch), aboveZero(m.PartialFactorSteel),
+                     F::checkBox(m.SteelLocalPlasticity), F::checkBox(m.SteelAngleStressIncrease)},
+                    {{m.LoadPosition, 1, 3, "Lastangriff", "Lastangriff oben"}}, taken, design);
     // Fewer than two girders carry the loads as one.
-    rec.read({F::number(m.ZetaChoice, {1, 4}), F::checkBox(m.SimplifiedCriticalMoment),
-              F::number(m.SelfWeightOn, kSwitch), F::number(m.SnowWindPerSpan, kSwitch),
-              F::number(m.GirderCount, kAnyInt16), F::number(m.SnowExceptional23, kSwitch)},
-             QStringLiteral("Eigengewicht, Schnee und Wind, Trägeranzahl"));
+    readWithChoices(rec,
+                    {F::number(m.ZetaChoice, kAnyInt16), F::checkBox(m.SimplifiedCriticalMoment),
+                     F::number(m.SelfWeightOn, kSwitch), F::number(m.SnowWindPerSpan, kSwitch),
+                     F::number(m.GirderCount, kAnyInt16), F::number(m.SnowExceptional23, kSwitch)},
+                    {{m.ZetaChoice, 1, 4, "Zeta", "Zeta automatisch ermitteln"}}, taken,
+                    QStringLiteral("Eigengewicht, Schnee und Wind, Trägeranzahl"));
     const QString remarks = QStringLiteral("Bemerkungen der Lastzeilen, Brand- und Korrosionsschutz");
     beams::readLoadRemarks(rec, m.LoadRemarks, remarks);
-    rec.read({F::number(m.FireProtection, {1, 4}), F::number(m.CorrosionProtectionNote, kSwitch)}, remarks);
+    readWithChoices(rec, {F::number(m.FireProtection, kAnyInt16), F::number(m.CorrosionProtectionNote, kSwitch)},
+                    {{m.FireProtection, 1, 4, "Brandschutz", "keine Brandschutzanforderung"}}, taken, remarks);
     beams::readRemarkLines(rec, m.RemarkLineCount, m.RemarkLines, MaxRemarkLines, QStringLiteral("Bemerkungszeilen"));
     rec.read({F::number(m.SnowExceptionalOnly, kSwitch)}, QStringLiteral("Schnee als außergewöhnliche Einwirkung"));
 }
@@ -248,12 +308,14 @@ void readDesignChoices(common::TextRecords& rec, Model& m)
 } // namespace
 
 ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* defaulted, QString* problem,
-                          const common::ProfileTable* profiles)
+                          const common::ProfileTable* profiles, QStringList* takenAsNew)
 {
     if (defaulted)
         defaulted->clear();
     if (problem)
         problem->clear();
+    if (takenAsNew)
+        takenAsNew->clear();
     // The position is read into a copy that starts as a new file, so neither
     // a short file nor a refused one mixes with the open position.
     Model m = target;
@@ -265,9 +327,10 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
     // lines after the last record, or a file that ends before the profile or
     // inside a line refuses the file, naming the line and the reason.
     common::TextRecords rec(bytes);
-    readBeam(rec, m);
-    readMaterialAndProfile(rec, m, profiles);
-    readDesignChoices(rec, m);
+    QStringList taken;
+    readBeam(rec, m, &taken);
+    readMaterialAndProfile(rec, m, profiles, &taken);
+    readDesignChoices(rec, m, &taken);
     if (!rec.finish()) {
         if (problem)
             *problem = rec.problem();
@@ -276,6 +339,8 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
     target = std::move(m);
     if (defaulted)
         *defaulted = rec.filled();
+    if (takenAsNew)
+        *takenAsNew = taken;
     return ReadOutcome::Loaded;
 }
 

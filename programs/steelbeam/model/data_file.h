@@ -26,13 +26,17 @@ enum class ReadOutcome { Loaded, Missing, Damaged };
 // profile series is refused and m stays as it was, as it does for a missing
 // file. A file that ends later gives the new-file values for what it does not
 // hold, and defaulted names those groups.
-// Every choice and every value of a box is read within its list or the
-// box's limits; lines after the last record refuse the file too, and
-// problem then takes the line and the reason. With profiles (the program's
-// tables) a profile row beyond its series is refused.
+// A code of an option group or of the ζ list that the group does not offer
+// takes the new position's choice, and takenAsNew names each ("Zeile 2:
+// Lagerung rechts = 5, gelesen als „gelenkig gelagert“"). Every other
+// choice and every value of a box is read within its list or the box's
+// limits; lines after the last record refuse the file too, and problem then
+// takes the line and the reason. With profiles (the program's tables) a
+// profile row beyond its series is refused.
 ReadOutcome readDataBytes(const QByteArray& bytes, Model& m, QStringList* defaulted = nullptr,
-                          QString* problem = nullptr, const common::ProfileTable* profiles = nullptr);
+                          QString* problem = nullptr, const common::ProfileTable* profiles = nullptr,
+                          QStringList* takenAsNew = nullptr);
 ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted = nullptr, QString* problem = nullptr,
-                         const common::ProfileTable* profiles = nullptr);
+                         const common::ProfileTable* profiles = nullptr, QStringList* takenAsNew = nullptr);
 
 } // namespace steelbeam

@@ -342,9 +342,9 @@ namespace {
 common::testing::ReadResult readCopy(const QByteArray& bytes)
 {
     Model m;
-    QStringList defaulted;
-    const bool taken = readDataBytes(bytes, m, &defaulted) == ReadOutcome::Loaded;
-    return {taken, !defaulted.isEmpty(), dataFileBytes(m)};
+    QStringList defaulted, takenAsNew;
+    const bool taken = readDataBytes(bytes, m, &defaulted, nullptr, nullptr, &takenAsNew) == ReadOutcome::Loaded;
+    return {taken, !defaulted.isEmpty() || !takenAsNew.isEmpty(), dataFileBytes(m)};
 }
 
 } // namespace
@@ -358,10 +358,9 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamagedCopyTakenWithoutAWord(good, readCopy);
 }
 
-// A choice outside its list, a value the checks cannot take, a number
-// beyond its kind, a profile row beyond its series (IPE holds 18 rows here)
-// and a line after the last record refuse the file, naming the line and the
-// reason.
+// A value the checks cannot take, a number beyond its kind, a profile row
+// beyond its series (IPE holds 18 rows here) and a line after the last
+// record refuse the file, naming the line and the reason.
 TEST(DataFile, RefusalNamesTheLineAndTheReason)
 {
     const QList<QByteArray> good = linesOf(fixture("two_spans.svt"));
@@ -376,23 +375,15 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
          QStringLiteral("Zeile 83: „1“ – Das Profil Nr. 99 steht nicht in dieser Profilreihe (sie hält 18 Profile).")},
         {83, "501,1,0",
          QStringLiteral("Zeile 83: der Wert „501“ liegt außerhalb des zulässigen Bereichs von -32768 bis 500.")},
-        {2, "3,0\r", QStringLiteral("Zeile 2: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 0 bis 2.")},
-        {72, "4,\"\",240,20000\r",
-         QStringLiteral("Zeile 72: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 1 bis 3.")},
+        {2, "40000,0\r",
+         QStringLiteral("Zeile 2: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
         {72, "3,\"\",-240,20000\r", QStringLiteral("Zeile 72: „-240“ – Der Wert muss größer als 0 sein.")},
-        {84, "1,4,0\r", QStringLiteral("Zeile 84: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 1 bis 3.")},
-        {85, "0,4,-1,1.1,#TRUE#,#TRUE#\r",
-         QStringLiteral("Zeile 85: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 1 bis 3.")},
         {85, "0,1,-1,0,#TRUE#,#TRUE#\r", QStringLiteral("Zeile 85: „0“ – Der Wert muss größer als 0 sein.")},
-        {86, "5,#TRUE#,-1,0,1,0\r",
-         QStringLiteral("Zeile 86: der Wert „5“ liegt außerhalb des zulässigen Bereichs von 1 bis 4.")},
         {86, "4,#TRUE#,-1,0,40000,0\r",
          QStringLiteral("Zeile 86: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
-        {387, "5,0\r", QStringLiteral("Zeile 387: der Wert „5“ liegt außerhalb des zulässigen Bereichs von 1 bis 4.")},
         // Two records merged into one line move the values on until one does
-        // not fit its box; a load kind between two entries of its list.
-        {84, "1,2,0,-1,1,-1,1.1,#TRUE#,#TRUE#\r",
-         QStringLiteral("Zeile 85: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 4.")},
+        // not fit its kind; a load kind between two entries of its list.
+        {84, "1,2,0,-1,1,-1,1.1,#TRUE#,#TRUE#\r", QStringLiteral("Zeile 85: „1.1“ ist keine ganze Zahl.")},
         {12, "1.5\r",
          QStringLiteral("Zeile 12: „1.5“ – Eine Lastzeile hält eine Lastart oder Einwirkung außerhalb ihrer Liste.")},
     };
@@ -428,6 +419,54 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         Model read;
         ASSERT_EQ(readDataBytes(bytes, read, nullptr, &problem, &profiles), ReadOutcome::Loaded) << problem.toStdString();
         EXPECT_EQ(dataFileBytes(read), joined(good));
+    }
+}
+
+// A code that its option group or the ζ list does not offer opens as a new
+// position's choice, not the open position's: both ends hinged, S235, the
+// compression flange held continuously, the load on top, ζ found by the
+// program, no fire protection. The notice names the line, the code and the
+// choice taken; every other value stays as the file holds it.
+TEST(DataFile, ACodeNoOptionOffersOpensAsANewPositionsChoiceWithANotice)
+{
+    const QList<QByteArray> good = linesOf(fixture("two_spans.svt"));
+    struct Case {
+        int line; // from 1
+        const char* text;
+        const char* saved;
+        QStringList notice;
+    };
+    const Case cases[] = {
+        {2, "3,-1", "0,0",
+         {QStringLiteral("Zeile 2: Lagerung rechts = 3, gelesen als „gelenkig gelagert“"),
+          QStringLiteral("Zeile 2: Lagerung links = -1, gelesen als „gelenkig gelagert“")}},
+        {72, "4,\"Alu\",160,7000", "1,\"Alu\",160,7000", {QStringLiteral("Zeile 72: Material = 4, gelesen als „S235“")}},
+        {84, "2,0,3.5", "2,1,3.5",
+         {QStringLiteral("Zeile 84: Kippen = 0, gelesen als „Druckgurt kontinuierlich gehalten“")}},
+        {85, "0,-2,-1,1.1,#TRUE#,#TRUE#", "0,1,-1,1.1,#TRUE#,#TRUE#",
+         {QStringLiteral("Zeile 85: Lastangriff = -2, gelesen als „Lastangriff oben“")}},
+        {86, "5,#TRUE#,-1,0,1,0", "4,#TRUE#,-1,0,1,0",
+         {QStringLiteral("Zeile 86: Zeta = 5, gelesen als „Zeta automatisch ermitteln“")}},
+        {387, "0,-1", "1,-1", {QStringLiteral("Zeile 387: Brandschutz = 0, gelesen als „keine Brandschutzanforderung“")}},
+    };
+    for (const Case& c : cases) {
+        QList<QByteArray> lines = good;
+        lines[c.line - 1] = QByteArray(c.text) + '\r';
+        // The open position holds other choices than a new one.
+        Model m;
+        m.LeftEndCondition = m.RightEndCondition = 1;
+        m.SteelGrade = 2;
+        m.CompressionFlangeRestraint = 2;
+        m.LoadPosition = 3;
+        m.ZetaChoice = 1;
+        m.FireProtection = 3;
+        QString problem;
+        QStringList taken;
+        ASSERT_EQ(readDataBytes(joined(lines), m, nullptr, &problem, nullptr, &taken), ReadOutcome::Loaded)
+            << c.text << ": " << problem.toStdString();
+        EXPECT_EQ(taken, c.notice) << c.text;
+        lines[c.line - 1] = QByteArray(c.saved) + '\r';
+        EXPECT_EQ(dataFileBytes(m), joined(lines)) << c.text;
     }
 }
 

@@ -294,6 +294,38 @@ TEST_F(MainWindowTest, AnOpenedOtherMaterialKeepsItsModulus)
     EXPECT_EQ(model.YieldStrength, 160);
 }
 
+// A ζ and a fire protection code that no entry offers open as a new
+// position's choices, not as the ones the window showed before, and the
+// notice names them.
+TEST_F(MainWindowTest, ACodeNoOptionOffersOpensAsANewPositionsChoiceWithANotice)
+{
+    QByteArray bytes = readAll(fixturePath("two_spans.svt"));
+    bytes.replace("\r\n4,#TRUE#,-1,0,1,0\r\n", "\r\n7,#TRUE#,-1,0,1,0\r\n");
+    bytes.replace("\r\n1,0\r\n3\r\n", "\r\n9,0\r\n3\r\n");
+    const QString path = file(QStringLiteral("auswahl.svt"));
+    writeAll(path, bytes);
+    form->ComboPsi->setListIndex(0);
+    form->Option6[2]->setValue(true);
+    form->TransferInput();
+    ASSERT_EQ(model.ZetaChoice, 1);
+    ASSERT_EQ(model.FireProtection, 3);
+    model.DataSaved = 1;
+    dialogs->answerFile(path);
+    messages.expectExactly(QStringLiteral("Die Datei ") + path
+                               + QStringLiteral(" hält an diesen Stellen eine Auswahl, die es im Programm nicht gibt; "
+                                                "gewählt ist die einer neuen Datei:\n"
+                                                "Zeile 86: Zeta = 7, gelesen als „Zeta automatisch ermitteln“\n"
+                                                "Zeile 387: Brandschutz = 9, gelesen als „keine Brandschutzanforderung“"),
+                           QStringLiteral(" Hinweis"));
+    form->mnuFOpen_Click();
+    EXPECT_EQ(messages.pending(), 0);
+    ASSERT_EQ(form->windowTitle(), path);
+    EXPECT_EQ(form->ComboPsi->ListIndex(), 3);
+    EXPECT_TRUE(form->Option6[0]->Value());
+    EXPECT_EQ(model.ZetaChoice, 4);
+    EXPECT_EQ(model.FireProtection, 1);
+}
+
 // One girder of 12 carrying g = 12000 kN/m over a single 8 m span, with γM
 // 12: the load, the girder count and γM lie beyond the main window's boxes
 // and open into them as they stand. By hand, per girder g = 12000 / 12 =
