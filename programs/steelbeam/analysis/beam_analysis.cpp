@@ -41,7 +41,9 @@ double at(const A& a, I... idx)
 
 double SteelSelfWeight(double area)
 {
-    return area / 10000 * 78.5;
+    // A negative area (an own profile as its file holds it) weighs nothing
+    // rather than lifting the beam; its design is refused as one of no area.
+    return area > 0 ? area / 10000 * 78.5 : 0.0;
 }
 
 beams::LoadCaseTable BuildLoadCases(const Model& m)

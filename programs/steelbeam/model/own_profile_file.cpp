@@ -14,22 +14,16 @@ namespace {
 using common::Cell;
 using F = common::RecordField;
 
-// A value as the file holds it, whatever the editor's box would take: only
-// a negative area is refused, since it would turn the self weight into a
-// load acting upwards.
-constexpr common::BoxRange ownProfileFileRange(int box)
-{
-    return box == 0 ? common::kNotNegative : common::kAnyNumber;
-}
-
 // One row: 21 values a line each, as the editor writes them (the
-// designation quoted, the numbers as digits).
+// designation quoted, the numbers as digits). A number is taken as the file
+// holds it, whatever the editor's box would take: a profile that cannot be
+// designed is said so where it is chosen, and the rest of the list stays.
 void readOwnProfileRow(common::TextRecords& rec, Cell* row)
 {
     rec.read({common::ownProfileName(row[0], kOwnProfileNameLength, false)});
     rec.read({common::ownProfileKind(row[1], kOwnProfileKinds).plain()});
     for (int box = 0; box < kOwnProfileBoxCount; ++box)
-        rec.read({common::ownProfileValue(row[ownProfileColumn(box) - 1], ownProfileFileRange(box)).plain()});
+        rec.read({common::ownProfileValue(row[ownProfileColumn(box) - 1], common::kAnyNumber).plain()});
 }
 
 } // namespace

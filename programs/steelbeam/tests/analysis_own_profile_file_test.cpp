@@ -120,9 +120,6 @@ TEST(OwnProfileFile, ValuesOutsideTheEditorsBoxesAreRefusedWithTheirLine)
          QStringLiteral("Zeile 3: „99999999999“ – Der Wert liegt außerhalb des zulässigen Bereichs von 1 bis 9 (0 für "
                         "nicht gesetzt).")},
         {3, "2.5", QStringLiteral("Zeile 3: „2.5“ ist keine ganze Zahl.")},
-        // A negative area would make the self weight act upwards.
-        {4, "-1E+308", QStringLiteral("Zeile 4: der Wert „-1E+308“ liegt unter dem zulässigen Mindestwert 0.")},
-        {4, "-0.5", QStringLiteral("Zeile 4: der Wert „-0.5“ liegt unter dem zulässigen Mindestwert 0.")},
         {5, "", QStringLiteral("Zeile 5: „“ ist keine Zahl.")},
         {5, "\"28\"", QStringLiteral("Zeile 5: „28“ ist keine Zahl.")},
         {13, "1D2", QStringLiteral("Zeile 13: „1D2“ ist keine Zahl.")},
@@ -159,8 +156,9 @@ TEST(OwnProfileFile, ValuesOutsideTheEditorsBoxesAreRefusedWithTheirLine)
 
 // Numbers beyond the editor's boxes are read as they stand and saved back:
 // a hand-written Iw of 6 000 000 cm⁶ (line 17), an Iy below 0,01 (line 5),
-// an area above 5 000 000 (line 4), a negative modulus (line 7) and shear
-// area (line 12), a flange thickness of 1E+308 (line 22).
+// an area above 5 000 000 (line 4), a negative area (line 4), a negative
+// modulus (line 7) and shear area (line 12), a flange thickness of 1E+308
+// (line 22).
 TEST(OwnProfileFile, NumbersBeyondTheEditorsBoxesAreReadAsTheyStand)
 {
     const QByteArray good = ownProfileFileBytes(editorTable());
@@ -168,8 +166,8 @@ TEST(OwnProfileFile, NumbersBeyondTheEditorsBoxesAreReadAsTheyStand)
         int line;
         QByteArray text;
         double value;
-    } cases[] = {{17, "6000000", 6000000}, {5, "0.005", 0.005}, {4, "5000001", 5000001},
-                 {7, "-12.5", -12.5},      {12, "-3", -3},      {22, "1E+308", 1e308}};
+    } cases[] = {{17, "6000000", 6000000}, {5, "0.005", 0.005}, {4, "5000001", 5000001}, {4, "-0.5", -0.5},
+                 {4, "-1E+308", -1e308},   {7, "-12.5", -12.5}, {12, "-3", -3},          {22, "1E+308", 1e308}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         const QByteArray bytes = withLine(good, c.line, c.text);
@@ -215,7 +213,7 @@ TEST(OwnProfileFile, NoDamagedCopyIsTakenWithoutAWord)
 }
 
 // A row's designation and kind by the rules the programs' own-profile
-// files share; its numbers as they stand, a negative area aside.
+// files share; its numbers as they stand.
 TEST(OwnProfileFile, ARowIsReadByTheSharedRules)
 {
     const QByteArray good = ownProfileFileBytes(editorTable());
@@ -233,7 +231,7 @@ TEST(OwnProfileFile, ARowIsReadByTheSharedRules)
         {3, "10", QStringLiteral("Zeile 3: „10“ – ") + kind},
         {3, "0", QString()},
         {3, "9", QString()},
-        {4, "-1", QStringLiteral("Zeile 4: der Wert „-1“ liegt unter dem zulässigen Mindestwert 0.")},
+        {4, "-1", QString()},
         {4, "0.005", QString()},
         {4, "0", QString()},
         {4, "0.01", QString()},

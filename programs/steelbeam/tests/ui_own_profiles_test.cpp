@@ -1,5 +1,6 @@
 #include "ui_test_support.h"
 
+#include "programs/steelbeam/graphics/beam_graphics.h"
 #include "programs/steelbeam/graphics/section_view.h"
 #include "programs/steelbeam/app/own_profile_editor.h"
 
@@ -9,6 +10,7 @@
 #include "platform/testing/ui_input.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/recording_canvas.h"
 #include "platform/ui/value_box.h"
 
 #include <QFile>
@@ -47,6 +49,17 @@ protected:
     void beforeLoad() override
     {
         messages.expect(QStringLiteral("Diese Profiltabellen sind beschädigt und wurden nicht gelesen"));
+    }
+};
+
+// Three own profiles, the middle one with a negative area (-30 cm²).
+class OwnProfileOfNegativeArea : public OwnProfileFile {
+protected:
+    QByteArray ownProfiles() const override
+    {
+        QByteArray minus = ownProfileRow("Minus", 1, 10, 125.97);
+        minus.replace("\r\n30\r\n", "\r\n-30\r\n");
+        return "3\r\n" + ownProfileRow("Eigen A", 1, 10, 125.97) + minus + ownProfileRow("Eigen B", 6, 10, 125.97);
     }
 };
 
@@ -276,4 +289,40 @@ TEST_F(OwnProfileFile, AlphaPlOnlyForOwnIProfiles)
     form->ComboProfile2->setListIndex(0);
     EXPECT_TRUE(form->Check4->isEnabled());
     EXPECT_EQ(form->Check4->Value(), 0);
+}
+
+// A profile of negative area leaves the rest of the list to open; chosen,
+// its design is said to be impossible and its area lifts nothing. 5 m
+// span, g 2 and q 3 kN/m, self weight of 30 cm²: 30 / 10000 · 78.5 =
+// 0.2355 kN/m, G = (2 + 0.2355) · 5 / 2 = 5.589 kN a support, Md = (1.35 ·
+// 2.2355 + 1.5 · 3) · 5² / 8 = 23.494 kNm; with no self weight G = 5.000 kN.
+TEST_F(OwnProfileOfNegativeArea, OnlyThatProfileCannotBeDesigned)
+{
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_TRUE(messages.shown().isEmpty());
+    form->ComboProfile->setListIndex(OwnProfileSeries - 1);
+    ASSERT_EQ(form->ComboProfile2->ListCount(), 3);
+    EXPECT_EQ(form->ComboProfile2->List(1), QStringLiteral("Minus"));
+    form->Textbox3[0]->setValue(2);
+    form->Textbox3_LostFocus(0);
+    form->Textbox3[1]->setValue(3);
+    form->Textbox3_LostFocus(1);
+    const struct {
+        int row;
+        bool possible;
+        double support;
+    } cases[] = {{0, true, 5.589}, {1, false, 5.0}, {2, true, 5.589}, {0, true, 5.589}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.row);
+        form->ComboProfile2->setListIndex(k.row);
+        EXPECT_EQ(model.Design.DesignPossible, k.possible);
+        EXPECT_NEAR(model.Results.SupportForceParts(1, 1), k.support, 0.0005);
+        EXPECT_NEAR(model.Results.SupportForceParts(2, 1), k.support, 0.0005);
+        if (k.possible) {
+            EXPECT_NEAR(model.Results.MaxAbsDesignMoment, 23.494, 0.0005);
+        }
+        platform::RecordingCanvas c;
+        drawSteelGraphic(9, c, model);
+        EXPECT_EQ(c.findText(QString::fromUtf8(CheckNotPossibleText)) != nullptr, !k.possible);
+    }
 }
