@@ -1,5 +1,7 @@
 #include "programs/steelbeam/design/steel_design.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -91,23 +93,27 @@ void resetMembers(const Model& m, DesignResults& d)
                     &d.LtbEndMomentRatio, &d.LtbCriticalMoment, &d.LtbSlenderness, &d.LtbReductionFactor,
                     &d.LtbBeamFactorN, &d.LtbExponentFactor, &d.LtbUtilization})
         a->redim(members);
+    d.LtbUnchecked.redim(members);
     d.LtbSpanMoment.redim(Bounds{1, std::max<int>(1, m.SpanCount)});
 }
 
-// λM, κM and η of member mem from its MKi,y,d; false when MKi,y,d is not
-// positive and so no check can be made.
-bool finishMember(const Model& m, DesignResults& d, int mem, double moment, double mki, double spacing, double n)
+// λM, κM and η of member mem from its MKi,y,d. A MKi,y,d that is not
+// positive leaves this member unchecked: with λM 0 and κM 1 its η would be
+// |M| / Mpl,y,d, on the unsafe side.
+void finishMember(const Model& m, DesignResults& d, int mem, double moment, double mki, double spacing, double n)
 {
     const SectionValues& sv = m.Section;
     const double mpl = sv.PlasticMomentY;
     d.LtbCriticalMoment(mem) = mki;
-    if (!(mki > 0))
-        return false;
+    d.LtbBeamFactorN(mem) = n;
+    if (!(mki > 0)) {
+        d.LtbUnchecked(mem) = 1;
+        return;
+    }
     const double lambdaM = std::sqrt(mpl / (100 * mki));
     d.LtbSlenderness(mem) = lambdaM;
     const double h = sv.ProfileHeight / 10, b = sv.FlangeWidth / 10, t = sv.FlangeThickness / 10;
     const double cLim = h > 0 ? 200 * (b * t / h) * 240 / m.YieldStrength : 0;
-    d.LtbBeamFactorN(mem) = n;
     double kappaM = 1;
     if (!((sv.ProfileHeight <= 600 && spacing <= cLim) || lambdaM <= 0.4))
         kappaM = reductionFactor(lambdaM, n);
@@ -116,7 +122,6 @@ bool finishMember(const Model& m, DesignResults& d, int mem, double moment, doub
     d.LtbUtilization(mem) = eta;
     if (eta >= d.LtbMaxUtilization)
         d.LtbMaxUtilization = eta;
-    return true;
 }
 
 } // namespace
@@ -279,8 +284,7 @@ void CheckLateralTorsionalBuckling(Model& m)
         else if (psi > 0.5)
             kn = 0.8 + 0.2 * (0.75 - psi) / 0.25;
         d.LtbExponentFactor(mem) = kn;
-        if (!finishMember(m, d, mem, M, mki, c, (m.WeldedProfile ? 2.0 : 2.5) * kn))
-            d.LtbPossible = false;
+        finishMember(m, d, mem, M, mki, c, (m.WeldedProfile ? 2.0 : 2.5) * kn);
     }
 
     if (m.LeftCantileverLength != 0 || m.RightCantileverLength != 0)
@@ -291,8 +295,28 @@ void CheckLateralTorsionalBuckling(Model& m)
     if (m.RightCantileverLength == 0)
         d.LtbRequired(2) = 0;
     d.LtbAnyMemberRequired = false;
-    for (int i = 1; i <= m.SpanCount + 2; ++i)
+    bool anyChecked = false;
+    for (int i = 1; i <= m.SpanCount + 2; ++i) {
         d.LtbAnyMemberRequired = d.LtbAnyMemberRequired || d.LtbRequired(i) != 0;
+        anyChecked = anyChecked || (d.LtbRequired(i) != 0 && d.LtbUnchecked(i) == 0);
+    }
+    // Where no member could be checked the whole check could not be made.
+    if (!anyChecked && d.ltbAnyUnchecked())
+        d.LtbPossible = false;
+}
+
+QString UncheckedBucklingMembersText(const Model& m)
+{
+    const DesignResults& d = m.Design;
+    QStringList names;
+    for (int s = 1; s <= m.SpanCount; ++s)
+        if (d.ltbUnchecked(s + 2))
+            names << QStringLiteral("Feld %1").arg(s);
+    if (d.ltbUnchecked(1))
+        names << QStringLiteral("Kragarm links");
+    if (d.ltbUnchecked(2))
+        names << QStringLiteral("Kragarm rechts");
+    return names.isEmpty() ? QString() : QStringLiteral("Nachweis nicht möglich: ") + names.join(QStringLiteral(", "));
 }
 
 void CheckCantileverBuckling(Model& m)
@@ -331,8 +355,7 @@ void CheckCantileverBuckling(Model& m)
         const double qki = k * std::sqrt(E * sv.SectionIz * ShearModulus * sv.TorsionConstant) / cm2 / L;
         const double mki = qki * L * L / (2 * gM);
         d.LtbExponentFactor(mem) = 1;
-        if (!finishMember(m, d, mem, M, mki, c, m.WeldedProfile ? 2.0 : 2.5))
-            d.LtbPossible = false;
+        finishMember(m, d, mem, M, mki, c, m.WeldedProfile ? 2.0 : 2.5);
     }
 }
 

@@ -22,6 +22,9 @@ void CheckStressesElastic(Model& m);
 void CheckStressesPlastic(Model& m);
 void CheckWidthToThickness(Model& m);
 void CheckLateralTorsionalBuckling(Model& m);
+// "Nachweis nicht möglich: " and the members whose buckling check could not
+// be made ("Feld 2, Kragarm links"); empty when every member was checked.
+QString UncheckedBucklingMembersText(const Model& m);
 void CheckCantileverBuckling(Model& m);
 void ComputeSpanEndMoments(Model& m, int span);
 void ComputeZetaFromMoments(DesignResults& d);

@@ -518,7 +518,7 @@ void Zeichnen9(platform::Canvas& c, Model& m)
                       : QStringLiteral("[-] (Ausnutzung elastisch - elastisch)"));
     };
     // A failed buckling check leaves the picture bold for what comes next.
-    g.notes = [&d, &r, cantilever, checked](platform::Canvas& c) {
+    g.notes = [&m, &d, &r, cantilever, checked](platform::Canvas& c) {
         c.setFontName(QStringLiteral("Arial"));
         c.setFontSize(10);
         if (!d.DesignPossible) {
@@ -535,12 +535,16 @@ void Zeichnen9(platform::Canvas& c, Model& m)
             text(c, 4500, 550,
                  QStringLiteral("max.Durchbiegung (Kragarm) = ") + fmt(r.CantileverMaxAbsDeflection, "0.000")
                      + QStringLiteral(" cm = L/") + fmt(r.CantileverMaxDeflectionRatio, "0.0"));
-        if (d.LtbCheckNeeded && d.LtbAnyMemberRequired) {
+        if (d.LtbCheckNeeded && d.LtbAnyMemberRequired && d.LtbPossible) {
             const bool over = d.LtbMaxUtilization > 1;
             c.setFontBold(over);
             text(c, 4500, 850,
                  QStringLiteral("max. Ausnutzung Biegedrillknicken = ") + formatUtilisation(d.LtbMaxUtilization)
                      + (over ? QStringLiteral(" > 1,00 !!!") : QStringLiteral(" <= 1,00")));
+            // A pass is no pass of a member that could not be checked; the
+            // line goes under the stress check's note where that stands.
+            if (!over && d.ltbAnyUnchecked())
+                text(c, 4500, checked ? 1050 : 1250, UncheckedBucklingMembersText(m));
         }
     };
     drawLineGraphic(c, m, g);

@@ -6,6 +6,8 @@ namespace steelbeam {
 
 // Shown in place of a utilisation whose check could not be made.
 inline constexpr const char* CheckNotPossibleText = "Nachweis nicht möglich: Querschnittswerte fehlen!";
+// The buckling table's cell of a member whose check could not be made.
+inline constexpr const char* MemberNotPossibleText = "nicht möglich";
 
 // What one design run leaves. Members are numbered as the design lines:
 // 1 left, 2 right cantilever, s + 2 span s; points 0..500.
@@ -47,6 +49,7 @@ struct DesignResults {
     common::Array<double, 1> LtbActualSpacing, LtbPermittedSpacing, LtbZeta, LtbCorrectionFactor, LtbEndMomentRatio;
     common::Array<double, 1> LtbCriticalMoment, LtbSlenderness, LtbReductionFactor, LtbBeamFactorN, LtbExponentFactor;
     common::Array<double, 1> LtbUtilization;
+    common::Array<int, 1> LtbUnchecked;     // (member) 1: required, but MKi,y,d <= 0 leaves no check
     common::Array<double, 1> LtbSpanMoment; // (span) largest value of the maximum line [kNm]
     double LoadPointOffset = 0;             // zp [cm]
     double ReferenceSlenderness = 0;        // λa
@@ -54,6 +57,16 @@ struct DesignResults {
     // --- moment factor of a span in a continuous system
     double ZetaEndMomentLeft = 0, ZetaEndMomentRight = 0, ZetaFieldMoment = 0;
     double ZetaFromMoments = 0;
+
+    bool ltbUnchecked(int member) const { return LtbUnchecked.inRange(member) && LtbUnchecked(member) != 0; }
+    bool ltbAnyUnchecked() const
+    {
+        const auto b = LtbUnchecked.bounds(1);
+        for (int i = b.lo; i <= b.hi; ++i)
+            if (LtbUnchecked(i) != 0)
+                return true;
+        return false;
+    }
 };
 
 } // namespace steelbeam

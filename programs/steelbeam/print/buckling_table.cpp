@@ -27,16 +27,25 @@ bool required(const Model& m, int member)
     return m.Design.LtbRequired.inRange(member) && m.Design.LtbRequired(member) != 0;
 }
 
-MarkedValue eta(const Model& m, int member) { return markedUtilisation(value(m.Design.LtbUtilization, member), " !!"); }
+// A member whose check could not be made has no η: it reads "nicht möglich".
+MarkedValue eta(const Model& m, int member)
+{
+    if (m.Design.ltbUnchecked(member))
+        return {QString::fromUtf8(MemberNotPossibleText), false};
+    return markedUtilisation(value(m.Design.LtbUtilization, member), " !!");
+}
 
 // The five buckling values of a member after the spacings: ζ (spans only),
-// MKi,y,d, λM, κM, n.
+// MKi,y,d, λM, κM, n; λM and κM are "--" where MKi,y,d left no check.
 QString zeta(const Model& m, int member) { return F(value(m.Design.LtbZeta, member), "0.00"); }
 std::vector<QString> bucklingValues(const Model& m, int member)
 {
     const DesignResults& d = m.Design;
-    return {F(value(d.LtbCriticalMoment, member), "0.00"), F(value(d.LtbSlenderness, member), "0.00"),
-            F(value(d.LtbReductionFactor, member), "0.00"), F(value(d.LtbBeamFactorN, member), "0.00")};
+    const bool unchecked = d.ltbUnchecked(member);
+    const QString none = QStringLiteral("--");
+    return {
+        F(value(d.LtbCriticalMoment, member), "0.00"), unchecked ? none : F(value(d.LtbSlenderness, member), "0.00"),
+        unchecked ? none : F(value(d.LtbReductionFactor, member), "0.00"), F(value(d.LtbBeamFactorN, member), "0.00")};
 }
 
 void greek(platform::Canvas& c, double x, double y, const char* letter)

@@ -1,5 +1,7 @@
 #include "programs/steelbeam/print/steel_printout.h"
 
+#include "programs/steelbeam/design/steel_design.h"
+
 #include "programs/steelbeam/graphics/beam_graphics.h"
 
 #include "platform/core/number_format.h"
@@ -413,8 +415,9 @@ void PrintEtaDiagram(SteelPrintout& p)
                                      ? QStringLiteral("[-] (Ausnutzung elastisch - elastisch) - je Träger")
                                      : QStringLiteral("[-] (Ausnutzung elastisch - plastisch) - je Träger"),
                                  24, false);
-                    // The buckling note only after a buckling check that examined members.
-                    if (d.LtbCheckNeeded && d.LtbAnyMemberRequired) {
+                    // The buckling note only after a buckling check that examined
+                    // members and could check one of them.
+                    if (d.LtbCheckNeeded && d.LtbAnyMemberRequired && d.LtbPossible) {
                         setFont(c, 10);
                         const bool over = d.LtbMaxUtilization > 1;
                         c.setFontBold(over);
@@ -424,6 +427,9 @@ void PrintEtaDiagram(SteelPrintout& p)
                                     (over ? formatUtilisation(d.LtbMaxUtilization) + QStringLiteral(" > 1,00 !!!")
                                           : platform::plainNumber(d.LtbMaxUtilization) + QStringLiteral(" <= 1,00")));
                         c.setFontBold(false);
+                        // A pass is no pass of a member that could not be checked.
+                        if (!over && d.ltbAnyUnchecked())
+                            printAt(c, 100, b.y0 + 5, UncheckedBucklingMembersText(m));
                     }
                 });
 }

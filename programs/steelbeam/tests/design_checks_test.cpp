@@ -1,6 +1,8 @@
 #include "programs/steelbeam/analysis/beam_analysis.h"
 #include "programs/steelbeam/design/steel_design.h"
 
+#include "ipe200_beam.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -580,6 +582,43 @@ TEST(SteelbeamDesign, BucklingCheckWithoutShearResistance)
     EXPECT_TRUE(m.Design.LtbAnyMemberRequired);
     EXPECT_NEAR(m.Design.LtbCriticalMoment(3), 23.29, 0.02);
     EXPECT_NEAR(m.Design.LtbMaxUtilization, 1.069, 0.001);
+}
+
+// Without It the cantilever's qKi = k √(E Iz G It) / L³ is 0: that member
+// alone goes unchecked, the span keeps its check. By hand, Md = (1.35 · 2 +
+// 1.5 · 3) · 5² / 8 = 22.5 kNm; zul c = 0.5 · 4813.09 / 2250 · 2.52 · 92.93 =
+// 250.48 cm < 500; Nki = π² · 21000 · 142.4 / (500² · 1.1) = 107.32 kN, zp 0,
+// MKi = 107.32 · √(90000 / 142.4) / 100 = 26.98 kNm, λM = √(48.131 / 26.98) =
+// 1.3356, κM = (1 + 1.3356^5)^-0.4 = 0.5151, η = 22.5 / (0.5151 · 48.131) =
+// 0.9075. With Iz 0 as well no member can be checked: no check at all.
+TEST(SteelbeamDesign, BucklingMemberWithoutCriticalMomentGoesUnchecked)
+{
+    Model m = test::ownRowWithoutTorsion();
+    const DesignResults& d = m.Design;
+    EXPECT_TRUE(d.LtbPossible);
+    EXPECT_TRUE(d.LtbAnyMemberRequired);
+    ASSERT_EQ(d.LtbRequired(3), 1);
+    EXPECT_FALSE(d.ltbUnchecked(3));
+    EXPECT_NEAR(d.LtbPermittedSpacing(3), 250.48, 0.01);
+    EXPECT_NEAR(d.LtbCriticalMoment(3), 26.98, 0.005);
+    EXPECT_NEAR(d.LtbSlenderness(3), 1.3356, 0.0001);
+    EXPECT_NEAR(d.LtbReductionFactor(3), 0.5151, 0.0001);
+    EXPECT_NEAR(d.LtbUtilization(3), 0.9075, 0.0001);
+    EXPECT_NEAR(d.LtbMaxUtilization, 0.9075, 0.0001);
+    EXPECT_EQ(d.LtbRequired(1), 1);
+    EXPECT_TRUE(d.ltbUnchecked(1));
+    EXPECT_EQ(d.LtbCriticalMoment(1), 0);
+    EXPECT_EQ(d.LtbUtilization(1), 0);
+    EXPECT_FALSE(d.ltbUnchecked(2));
+    EXPECT_EQ(UncheckedBucklingMembersText(m), QStringLiteral("Nachweis nicht möglich: Kragarm links"));
+
+    m.Section.SectionIz = 0;
+    DesignSteelBeam(m);
+    EXPECT_TRUE(m.Design.ltbUnchecked(1));
+    EXPECT_TRUE(m.Design.ltbUnchecked(3));
+    EXPECT_FALSE(m.Design.LtbPossible);
+    EXPECT_EQ(m.Design.LtbMaxUtilization, 0);
+    EXPECT_EQ(UncheckedBucklingMembersText(m), QStringLiteral("Nachweis nicht möglich: Feld 1, Kragarm links"));
 }
 
 // A row is classed on the span the analysis puts it on, its number rounded:

@@ -53,7 +53,7 @@ Model fixture(const std::function<double(double x, int line)>& value, double pea
     }
     r.MaxAbsDesignShear = r.MaxAbsDesignMoment = peak;
     d.StressUtilizationMax = peak;
-    d.DesignPossible = d.StressesPossible = d.PlasticPossible = true;
+    d.DesignPossible = d.StressesPossible = d.PlasticPossible = d.LtbPossible = true;
     return m;
 }
 
@@ -276,6 +276,49 @@ TEST_F(ResultLines, FailedBucklingCheckLeavesThePictureBold)
         EXPECT_EQ(text(QStringLiteral("max. 10,00"))->font.bold, k.bold);
         EXPECT_FALSE(text(QStringLiteral("[-] (Ausnutzung elastisch - elastisch)"))->font.bold);
         EXPECT_FALSE(text(QStringLiteral("max.Durchbiegung (Felder) = 0,000 cm = L/0,0"))->font.bold);
+    }
+}
+
+// A passing buckling check with a member that could not be checked says so
+// under the verdict, below the stress check's note where that stands; a
+// check that could check no member gives no verdict.
+TEST_F(ResultLines, BucklingVerdictNamesAMemberThatCouldNotBeChecked)
+{
+    const struct {
+        const char* what;
+        double ltb;
+        bool possible, stresses;
+        const char* verdict; // nullptr: none
+        double noteY;        // 0: no note
+    } cases[] = {
+        {"passed", 0.91, true, true, "max. Ausnutzung Biegedrillknicken = 0,91 <= 1,00", 1050},
+        {"passed, no stress check", 0.91, true, false, "max. Ausnutzung Biegedrillknicken = 0,91 <= 1,00", 1250},
+        {"failed", 1.2, true, true, "max. Ausnutzung Biegedrillknicken = 1,20 > 1,00 !!!", 0},
+        {"no member checked", 0, false, true, nullptr, 0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Model m = fixture([](double, int) { return 0.0; }, 0);
+        DesignResults& d = m.Design;
+        d.LtbCheckNeeded = d.LtbAnyMemberRequired = true;
+        d.LtbPossible = k.possible;
+        d.StressesPossible = k.stresses;
+        d.LtbMaxUtilization = k.ltb;
+        d.LtbUnchecked.redim(Bounds{1, 3});
+        d.LtbUnchecked(1) = 1;
+        c.setFontBold(false);
+        c.forget();
+        Zeichnen9(c, m);
+        EXPECT_EQ(c.findText(QStringLiteral("max. Ausnutzung Biegedrillknicken")) != nullptr, k.verdict != nullptr);
+        if (k.verdict)
+            expectText(k.verdict, 4500, 850);
+        const char* named = "Nachweis nicht möglich: Kragarm links";
+        const RecordedPrimitive* note = text(QString::fromUtf8(named));
+        EXPECT_EQ(note != nullptr, k.noteY != 0);
+        if (note) {
+            expectText(named, 4500, k.noteY, "Arial", 10);
+            EXPECT_FALSE(note->font.bold);
+        }
     }
 }
 

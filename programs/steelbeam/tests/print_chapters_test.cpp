@@ -361,34 +361,49 @@ TEST(SteelPrintDiagrams, EtaLimitLine)
 
 // The buckling note on the eta title line: a failing utilisation in two
 // decimals and bold, a passing one as the plain number, none without a check
-// that examined members.
+// that examined members or could check one; a pass with a member that could
+// not be checked says so on the next line.
 TEST(SteelPrintDiagrams, BucklingNoteOnTheEtaTitleLine)
 {
     const struct {
         double eta;
-        bool applicable, examined;
+        bool applicable, examined, possible, unchecked;
         const char* note; // nullptr: no note
-        bool bold;
+        bool bold, memberNote;
     } cases[] = {
-        {1.0693, true, true, "max. Ausnutzung Biegedrillknicken = 1,07 > 1,00 !!!", true},
-        {0.873456, true, true, "max. Ausnutzung Biegedrillknicken = 0,873456 <= 1,00", false},
-        {0.5, true, true, "max. Ausnutzung Biegedrillknicken = 0,5 <= 1,00", false},
-        {1.0, true, true, "max. Ausnutzung Biegedrillknicken = 1 <= 1,00", false},
-        {0.5, false, true, nullptr, false},
-        {0.5, true, false, nullptr, false},
+        {1.0693, true, true, true, false, "max. Ausnutzung Biegedrillknicken = 1,07 > 1,00 !!!", true, false},
+        {0.873456, true, true, true, false, "max. Ausnutzung Biegedrillknicken = 0,873456 <= 1,00", false, false},
+        {0.5, true, true, true, false, "max. Ausnutzung Biegedrillknicken = 0,5 <= 1,00", false, false},
+        {1.0, true, true, true, false, "max. Ausnutzung Biegedrillknicken = 1 <= 1,00", false, false},
+        {0.5, false, true, true, false, nullptr, false, false},
+        {0.5, true, false, true, false, nullptr, false, false},
+        {0.5, true, true, true, true, "max. Ausnutzung Biegedrillknicken = 0,5 <= 1,00", false, true},
+        {1.0693, true, true, true, true, "max. Ausnutzung Biegedrillknicken = 1,07 > 1,00 !!!", true, false},
+        {0, true, true, false, true, nullptr, false, false},
     };
     for (const auto& k : cases) {
-        SCOPED_TRACE(k.eta);
+        SCOPED_TRACE(k.eta * 10 + k.unchecked);
         Print t(beam({6}));
-        t.m.Design.LtbMaxUtilization = k.eta;
-        t.m.Design.LtbCheckNeeded = k.applicable;
-        t.m.Design.LtbAnyMemberRequired = k.examined;
+        DesignResults& d = t.m.Design;
+        d.LtbMaxUtilization = k.eta;
+        d.LtbCheckNeeded = k.applicable;
+        d.LtbAnyMemberRequired = k.examined;
+        d.LtbPossible = k.possible;
+        d.LtbUnchecked.redim(Bounds{1, 3});
+        d.LtbUnchecked(3) = k.unchecked;
         t.p.PrintY = 100;
         PrintEtaDiagram(t.p);
         const RecordedPrimitive* note = nullptr;
         for (const auto& r : t.c.primitives())
             if (r.kind == Kind::Text && r.text.startsWith(QStringLiteral("max. Ausnutzung Biegedrillknicken")))
                 note = &r;
+        const RecordedPrimitive* member = t.text(QStringLiteral("Nachweis nicht möglich: Feld 1"));
+        EXPECT_EQ(member != nullptr, k.memberNote);
+        if (member) {
+            EXPECT_AT(member, 100, 105);
+            EXPECT_FALSE(member->font.bold);
+            EXPECT_EQ(member->font.size, 10);
+        }
         if (!k.note) {
             EXPECT_EQ(note, nullptr);
             continue;

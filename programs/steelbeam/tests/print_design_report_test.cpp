@@ -414,6 +414,56 @@ TEST(SteelDesignPrint, BucklingRowNotRequired)
         v.lines().contains(QStringLiteral("1\t\t\t0,8\t\t\t0,8\t\t\t ja\t\t\t0,80\t0,80\t\t\t0,80\t0,80\t0,80\t0,80")));
 }
 
+// A member whose check could not be made reads "nicht möglich" in place of
+// its η, λM and κM "--"; the span keeps its row (values worked by hand in
+// BucklingMemberWithoutCriticalMomentGoesUnchecked: MKi 26,98, λM 1,34,
+// κM 0,52, n 2,50, η 0,91).
+TEST(SteelDesignPrint, BucklingMemberThatCannotBeChecked)
+{
+    const Model m = test::ownRowWithoutTorsion();
+    Print t(m);
+    t.p.PrintY = 50;
+    t.p.ChapterY = 50;
+    PrintLateralBucklingTable(t.p);
+    EXPECT_EQ(t.text(QString::fromUtf8(CheckNotPossibleText)), nullptr);
+    const RecordedPrimitive* ja = t.text(QStringLiteral("  ja"));
+    ASSERT_NE(ja, nullptr);
+    const RecordedPrimitive* links = t.text(QStringLiteral("links"));
+    ASSERT_NE(links, nullptr);
+    const struct {
+        const RecordedPrimitive* row;
+        double x;
+        const char* text;
+    } cells[] = {{ja, 97, "1,00"},
+                 {ja, 112, "26,98"},
+                 {ja, 132, "1,34"},
+                 {ja, 147, "0,52"},
+                 {ja, 162, "2,50"},
+                 {ja, 177, "0,91"},
+                 {links, 42, "0,00"},
+                 {links, 72, "--"},
+                 {links, 92, "--"},
+                 {links, 112, "2,50"},
+                 {links, 132, "nicht möglich"}};
+    for (const auto& k : cells) {
+        const RecordedPrimitive* r = t.textAt(k.x, k.row->p1.y());
+        ASSERT_NE(r, nullptr) << k.x;
+        EXPECT_EQ(r->text, QString::fromUtf8(k.text)) << k.x;
+        EXPECT_FALSE(r->font.bold) << k.x;
+    }
+    View v(m, ShowLateralBucklingTable);
+    EXPECT_FALSE(v.box.Text().contains(QString::fromUtf8(CheckNotPossibleText)));
+    const QStringList lines = v.lines();
+    const auto row = [&lines](const char* start) {
+        for (const QString& l : lines)
+            if (l.startsWith(QString::fromUtf8(start)))
+                return l.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        return QStringList();
+    };
+    EXPECT_EQ(row("1\t"), QStringList({"1", "250,5", "500,0", " ja", "1,00", "26,98", "1,34", "0,52", "2,50", "0,91"}));
+    EXPECT_EQ(row("links"), QStringList({"links", "0,00", "--", "--", "2,50", "nicht möglich"}));
+}
+
 // The design basis by profile: the kind, the values listed, the buckling
 // conclusion in place of the table, and the b/t chapter.
 TEST(SteelDesignPrint, ProfileCases)
