@@ -211,17 +211,22 @@ TEST(DataFile, LoadCodesOutOfEveryRangeAreRefused)
     }
 }
 
-// A profile index 0 or an empty one (older files) stands for the first row,
-// and the reader names it as a 0 replaced.
+// A profile index 0, an empty one (older files) or one below 0 stands for
+// the first row, and the reader names it as a 0 replaced.
 TEST(DataFile, ProfileIndexZeroBecomesTheFirstRowAndIsNamed)
 {
     Model m;
     m.ProfileIndex = 0;
     const QByteArray zero = dataFileBytes(m);
-    QByteArray empty = zero;
-    empty.replace("\r\n0,1,", "\r\n,1,");
-    ASSERT_NE(empty, zero);
-    for (const QByteArray& bytes : {zero, empty}) {
+    QList<QByteArray> files{zero};
+    for (const char* index : {"", "-1", "-32768"}) {
+        QByteArray other = zero;
+        other.replace("\r\n0,1,", QByteArray("\r\n") + index + ",1,");
+        ASSERT_NE(other, zero);
+        files << other;
+    }
+    for (const QByteArray& bytes : files) {
+        SCOPED_TRACE(bytes.constData());
         Model back;
         back.ProfileIndex = 9;
         common::FilledValues defaulted;
@@ -499,13 +504,11 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         // number is read from line 18.
         {8, "0,1", QStringLiteral("Zeile 18: „5“ – Das Profil Nr. 2 steht nicht in der Profilreihe (sie hält 0 Profile).")},
         {23, "2147483647,17,#FALSE#",
-         QStringLiteral("Zeile 23: der Wert „2147483647“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
+         QStringLiteral("Zeile 23: der Wert „2147483647“ liegt außerhalb des zulässigen Bereichs von -32768 bis 500.")},
         {23, "40000,17,#FALSE#",
-         QStringLiteral("Zeile 23: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
+         QStringLiteral("Zeile 23: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von -32768 bis 500.")},
         {23, "99,17,#FALSE#",
          QStringLiteral("Zeile 23: „17“ – Das Profil Nr. 99 steht nicht in der Profilreihe (sie hält 20 Profile).")},
-        {23, "-1,1,#FALSE#",
-         QStringLiteral("Zeile 23: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
         {1, "2,3,4", QStringLiteral("Zeile 2: „4.5“ ist kein Wahrheitswert.")},
         // A side left open is not named.
         {2, "-0.5", QStringLiteral("Zeile 2: der Wert „-0.5“ liegt unter dem zulässigen Mindestwert 0.")},
