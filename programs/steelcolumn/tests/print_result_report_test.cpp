@@ -334,6 +334,7 @@ TEST(ResultReport, DesignChapterValuesAndNotes)
     m.design.MaxStressUtilisation = 1.0;
     m.design.BucklingCheckRequired = false;
     m.design.LtbCheckRequired = false;
+    m.section.SectionIy = m.section.SectionIz = 1297;
     m.MaxDeflectionY = 0.456f;
     // The design step's own value, which the run zeroes for a held direction
     // and leaves from an earlier run for a frame column, is not shown.
