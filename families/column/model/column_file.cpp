@@ -102,8 +102,8 @@ void readRemarkLines(common::TextRecords& rec, common::PositionRemarks& remarks,
 {
     int lines = 0;
     // The remarks dialog stores as many lines as the text has, up to what
-    // the 16-bit count holds.
-    if (!rec.read({common::RecordField::count(lines, {0, common::kAnyInt16.max})}, group))
+    // the 16-bit count holds; a count below 1 stands for no remark line.
+    if (!rec.read({common::RecordField::count(lines, common::kAnyInt16)}, group))
         return;
     remarks.RemarkLines.redim(common::Bounds{1, lines >= 1 ? lines : kEmptyRemarkLines});
     int taken = 0;

@@ -97,7 +97,7 @@ void RunCalculation(Model& m, CalculationSteps& s)
     }
     // The deflection reads only E·I; without a bending stiffness there is
     // nothing to show, not a deflection of 0.
-    if (!(m.section.SectionIy > 0 && m.section.SectionIz > 0))
+    if (!deflectionsComputed(m))
         return;
     m.ResultLines[4] = QStringLiteral("|max.fy| = ") + platform::formatNumber(m.MaxDeflectionY, "0.00")
                        + QStringLiteral(" cm   /   |max.fz| = ") + platform::formatNumber(m.MaxDeflectionZ, "0.00")

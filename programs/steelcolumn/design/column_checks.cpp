@@ -70,17 +70,22 @@ double interactionD(double n, double my, double mz, double vy, double vz, double
 {
     if (!(vz <= 0.33 && vy <= 0.25))
         return kShearExceeded;
-    // Beyond the plastic normal force the powers below cannot be formed.
-    if (n > 1)
-        return n;
     const double mply = in.PlasticMomentY;
     const double mlim = fabs(mply) * (1 - std::pow(n, 1.2)) / 100;
     const double a = std::pow(n, 2.6);
+    // Beyond the plastic normal force c and d are fractional powers of a
+    // negative base: they cannot be formed and keep their start value 0.
     // Without a normal force the exponent grows beyond bounds; c tends to 1.
-    const float c = absN == 0 ? 1.0f : float(std::pow(1 - a, in.PlasticNormalForce / absN));
+    float c = 0;
+    if (absN == 0)
+        c = 1.0f;
+    else if (const double power = std::pow(1 - a, in.PlasticNormalForce / absN); !std::isnan(power))
+        c = float(power);
     if (absMy <= mlim)
         return mz + a + std::pow(my, 2.3) * c;
-    const double d = (1 - a) - std::pow(mlim / (mply / 100), 2.3) * c;
+    double d = 0;
+    if (const double term = (1 - a) - std::pow(mlim / (mply / 100), 2.3) * c; !std::isnan(term))
+        d = term;
     return (mz - d) / 40 + std::pow(n, 1.2) + my;
 }
 

@@ -81,8 +81,8 @@ void readSystem(common::TextRecords& rec, Model& m)
 }
 
 // The load counts and rows, the material and the profile: every file of the
-// program holds them. A profile index 0 (older files) stands for the first
-// profile; replaced takes the notice that names it.
+// program holds them. A profile index 0 (older files) or below stands for
+// the first profile; replaced takes the notice that names it.
 void readLoadsAndProfile(common::TextRecords& rec, Model& m, const common::ProfileTable* profiles,
                          QStringList& replaced)
 {
@@ -97,7 +97,7 @@ void readLoadsAndProfile(common::TextRecords& rec, Model& m, const common::Profi
                               m.BarLoadCount);
     }
     rec.read({F::number(m.MaterialKind, {1, 3})});
-    if (rec.read({F::number(m.ProfileIndex, {0, common::kProfileRowCapacity}),
+    if (rec.read({F::number(m.ProfileIndex, {common::kAnyInt16.min, common::kProfileRowCapacity}),
                   F::number(m.ProfileFamily, {1, kProfileFamilyCount}).refuseIf([&m, profiles] {
                       const int rows = profiles ? profiles->count(m.ProfileFamily) : m.ProfileIndex;
                       // A family read with a negative count lists no
@@ -108,8 +108,11 @@ void readLoadsAndProfile(common::TextRecords& rec, Model& m, const common::Profi
                                        .arg(m.ProfileIndex)
                                        .arg(rows);
                   }),
-                  F::checkBox(m.IncreaseMplBy10Percent)}))
+                  F::checkBox(m.IncreaseMplBy10Percent)})) {
+        if (m.ProfileIndex < 0)
+            m.ProfileIndex = 0;
         common::zeroTo(m.ProfileIndex, 1, &replaced, QStringLiteral("Profil Nr."));
+    }
 }
 
 // The records later versions added: a file that ends before one of them

@@ -107,6 +107,16 @@ struct Model {
     std::array<bool, 5> ResultLineRed{};
 };
 
+// The deflections read E·I only: without a bending stiffness about both axes
+// none is computed, and the printout and the view show the note instead of
+// a deflection of 0.
+inline bool deflectionsComputed(const Model& m)
+{
+    return m.section.SectionIy > 0 && m.section.SectionIz > 0;
+}
+inline const QString kDeflectionsNotComputed =
+    QStringLiteral("Verformungen können nicht berechnet werden (keine Biegesteifigkeit Iy bzw. Iz)!");
+
 // The loads and values of a new position (the project name, text and the
 // profile choice are not touched).
 void setNewFileDefaults(Model& m);

@@ -48,11 +48,12 @@ constexpr common::BoxRange ownProfileFileRange(int box)
 // One row: 25 values a line each, as the editor writes them; a blank row
 // (the one of a new list) holds nothing. The kind and the buckling curves
 // index no table (the editor shows only the options and letters it has), so
-// any kind, any curve text and a designation of any length are taken.
+// any 16-bit kind, any curve text and a designation of any length are
+// taken. A larger kind does not fit the integer the file holds there.
 void readOwnProfileRow(common::TextRecords& rec, Cell* row)
 {
     rec.read({common::ownProfileName(row[0], std::numeric_limits<int>::max(), true)});
-    rec.read({F::number(row[1], common::kAnyNumber).whole()});
+    rec.read({F::number(row[1], common::kAnyInt16).whole()});
     for (int box = 0; box < kOwnProfileBoxCount; ++box) {
         rec.read({common::ownProfileValue(row[ownProfileColumn(box) - 1], ownProfileFileRange(box))});
         if (ownProfileColumn(box) == 21) {

@@ -301,6 +301,10 @@ void printDeflections(ColumnPrintout& p)
     c.setFontBold(true);
     printAt(c, 20, S - 1, QStringLiteral("Verformungen"));
     c.setFontBold(false);
+    if (!deflectionsComputed(m)) {
+        printAt(c, 20, S + 4, kDeflectionsNotComputed);
+        return;
+    }
     printAt(c, 20, S + 4,
             QStringLiteral("|max.fy| = ") + F(m.MaxDeflectionY, "0.00") + QStringLiteral(" cm   /   |max.fz| = ") +
                 F(m.MaxDeflectionZ, "0.00") + QStringLiteral(" cm"));

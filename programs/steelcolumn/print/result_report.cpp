@@ -8,6 +8,7 @@
 #include "platform/core/number_format.h"
 #include "platform/ui/rich_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace steelcolumn {
@@ -356,8 +357,11 @@ void flexuralBucklingTable(Writer& w, const Model& m)
     row(2, num(sv.RadiusOfGyrationZ, "0.00") + " cm", 2 + zShift, num(sv.RadiusOfGyrationY, "0.00") + " cm");
     w << LF << "Schlankheit ";
     w.greek("l");
-    // Slenderness values are short: three tabs bring the second to its column.
-    row(3, num(d.SlendernessZ, "0.00"), 3, num(d.SlendernessY, "0.00"));
+    // λz stands at 3600 twips (10 pt Courier, 120 twips a character); the
+    // tabs behind it reach "z - Richtung" at 5760 whatever its digits.
+    const QString slendernessZ = num(d.SlendernessZ, "0.00");
+    const int slendernessEnd = 3600 + 120 * int((showY ? slendernessZ : none).size());
+    row(3, slendernessZ, std::max(1, 5760 / 720 - slendernessEnd / 720), num(d.SlendernessY, "0.00"));
     w << LF << "Bezugsschlankheit ";
     w.greek("l") << "a";
     row(2, num(d.ReferenceSlenderness, "0.00"), 3, num(d.ReferenceSlenderness, "0.00"));
@@ -530,8 +534,12 @@ void designChapters(Writer& w, const Model& m)
     w.size(10).bold(true) << LF << "Verformungen:" << LF << LF;
     // The run's values, as the printout: 0 in a held direction and for a
     // frame column.
-    w.bold(false) << "|max.fy| = " << num(m.MaxDeflectionY, "0.00") << " cm   /   |max.fz| = "
-                  << num(m.MaxDeflectionZ, "0.00") << " cm" << LF << LF;
+    w.bold(false);
+    if (deflectionsComputed(m))
+        w << "|max.fy| = " << num(m.MaxDeflectionY, "0.00") << " cm   /   |max.fz| = " << num(m.MaxDeflectionZ, "0.00")
+          << " cm" << LF << LF;
+    else
+        w << kDeflectionsNotComputed << LF << LF;
     const common::PositionRemarks& r = m.remarks;
     for (int i = 1; i <= r.RemarkLineCount; ++i)
         if (r.RemarkLines.inRange(i))

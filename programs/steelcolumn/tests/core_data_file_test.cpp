@@ -39,6 +39,25 @@ TEST(DataFile, NewPositionHas326LinesAndReadsBackByteForByte)
     EXPECT_EQ(back.remarks.RemarkLines.ubound(), 200);
 }
 
+// A remark count below 1 reads no remark line: the position opens with 200
+// empty lines, as one with the count 0.
+TEST(DataFile, ARemarkCountBelowOneReadsNoRemarkLine)
+{
+    const QByteArray bytes = dataFileBytes(Model{});
+    ASSERT_TRUE(bytes.endsWith("\r\n0\r\n0,0,0,0\r\n"));
+    for (const char* count : {"-1", "-32768"}) {
+        SCOPED_TRACE(count);
+        QByteArray negative = bytes;
+        negative.replace(negative.size() - 12, 1, count);
+        Model back;
+        back.remarks.RemarkLineCount = 3;
+        ASSERT_EQ(readDataFileBytes(negative, back), DataFileRead::Read);
+        EXPECT_EQ(back.remarks.RemarkLines.ubound(), 200);
+        EXPECT_EQ(back.remarks.RemarkLineCount, 0);
+        EXPECT_EQ(dataFileBytes(back), bytes);
+    }
+}
+
 TEST(DataFile, HandMadeFixtureReadsAsWritten)
 {
     const QByteArray bytes = fixture("hand_made.cst");
@@ -211,17 +230,22 @@ TEST(DataFile, LoadCodesOutOfEveryRangeAreRefused)
     }
 }
 
-// A profile index 0 or an empty one (older files) stands for the first row,
-// and the reader names it as a 0 replaced.
+// A profile index 0, an empty one (older files) or one below 0 stands for
+// the first row, and the reader names it as a 0 replaced.
 TEST(DataFile, ProfileIndexZeroBecomesTheFirstRowAndIsNamed)
 {
     Model m;
     m.ProfileIndex = 0;
     const QByteArray zero = dataFileBytes(m);
-    QByteArray empty = zero;
-    empty.replace("\r\n0,1,", "\r\n,1,");
-    ASSERT_NE(empty, zero);
-    for (const QByteArray& bytes : {zero, empty}) {
+    QList<QByteArray> files{zero};
+    for (const char* index : {"", "-1", "-32768"}) {
+        QByteArray other = zero;
+        other.replace("\r\n0,1,", QByteArray("\r\n") + index + ",1,");
+        ASSERT_NE(other, zero);
+        files << other;
+    }
+    for (const QByteArray& bytes : files) {
+        SCOPED_TRACE(bytes.constData());
         Model back;
         back.ProfileIndex = 9;
         common::FilledValues defaulted;
@@ -499,13 +523,11 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         // number is read from line 18.
         {8, "0,1", QStringLiteral("Zeile 18: „5“ – Das Profil Nr. 2 steht nicht in der Profilreihe (sie hält 0 Profile).")},
         {23, "2147483647,17,#FALSE#",
-         QStringLiteral("Zeile 23: der Wert „2147483647“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
+         QStringLiteral("Zeile 23: der Wert „2147483647“ liegt außerhalb des zulässigen Bereichs von -32768 bis 500.")},
         {23, "40000,17,#FALSE#",
-         QStringLiteral("Zeile 23: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
+         QStringLiteral("Zeile 23: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von -32768 bis 500.")},
         {23, "99,17,#FALSE#",
          QStringLiteral("Zeile 23: „17“ – Das Profil Nr. 99 steht nicht in der Profilreihe (sie hält 20 Profile).")},
-        {23, "-1,1,#FALSE#",
-         QStringLiteral("Zeile 23: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
         {1, "2,3,4", QStringLiteral("Zeile 2: „4.5“ ist kein Wahrheitswert.")},
         // A side left open is not named.
         {2, "-0.5", QStringLiteral("Zeile 2: der Wert „-0.5“ liegt unter dem zulässigen Mindestwert 0.")},

@@ -135,8 +135,8 @@ TEST(OwnProfileFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy);
 }
 
-// Values beyond the editor's boxes are read as they stand and saved back:
-// a kind of 0, 9 or -3 (line 3), a designation of 31 characters (line 2), an
+// Values beyond the editor's boxes are read as they stand and saved back to
+// the same bytes: a kind of 0, 9, -3, 32767 or -32768 (line 3), a designation of 31 characters (line 2), an
 // area above 5 000 000 (line 4), an Iy below 0,01 (line 5), a negative
 // modulus (line 7), a curve "e" and a blank one (lines 23 and 24), a plastic
 // Npl of 1E+308 (line 26).
@@ -151,7 +151,8 @@ TEST(OwnProfileFile, ValuesBeyondTheEditorsBoxesAreReadAsTheyStand)
         {3, 2, "9", Cell(9)},
         {3, 2, "0", Cell(0)},
         {3, 2, "-3", Cell(-3)},
-        {3, 2, "3000000000", Cell(3000000000.0)},
+        {3, 2, "32767", Cell(32767)},
+        {3, 2, "-32768", Cell(-32768)},
         {2, 1, "\"Kasten 1 mit langer Bezeichnung\"", Cell(QStringLiteral("Kasten 1 mit langer Bezeichnung"))},
         {4, 3, "5000001", Cell(5000001)},
         {4, 3, "0", Cell(0)},
@@ -177,15 +178,26 @@ TEST(OwnProfileFile, ValuesBeyondTheEditorsBoxesAreReadAsTheyStand)
         common::ProfileTable again;
         ASSERT_TRUE(readOwnProfileSeries(again, kOwnProfileFamily, ownFile(), nullptr));
         EXPECT_EQ(again.value(kOwnProfileFamily, c.column, 1), c.value);
+        EXPECT_EQ(ownProfileFileBytes(again), ownProfileFileBytes(t));
     }
-    // A kind is a whole number; a designation is a text.
+    // A kind is a 16-bit whole number (a larger one would be saved with an
+    // exponent and no longer read back); a designation is a text.
+    const QByteArray longKind = "13" + QByteArray(125, '5');
     for (const auto& [line, text, problem] :
          {std::tuple<int, QByteArray, QString>{3, "2.5", QStringLiteral("Zeile 3: „2.5“ ist keine ganze Zahl.")},
+          {3, "3000000000",
+           QStringLiteral("Zeile 3: der Wert „3000000000“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
+          {3, "32768",
+           QStringLiteral("Zeile 3: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
+          {28, longKind,
+           QStringLiteral("Zeile 28: der Wert „%1“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")
+               .arg(QString::fromLatin1(longKind.left(40)) + QChar(0x2026))},
           {2, "#TRUE#", QStringLiteral("Zeile 2: „#TRUE#“ – Die Bezeichnung ist kein Text.")}}) {
+        SCOPED_TRACE(text.constData());
         writeFile(withLine(good, line, text));
         common::ProfileTable t;
         QString why;
         EXPECT_FALSE(readOwnProfileSeries(t, kOwnProfileFamily, ownFile(), &why));
-        EXPECT_EQ(why, problem);
+        EXPECT_EQ(why.toStdString(), problem.toStdString());
     }
 }

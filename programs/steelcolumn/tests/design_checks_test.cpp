@@ -203,15 +203,18 @@ TEST(ColumnChecks, SmallAxialForceDoesNotFloorTheInteraction)
 }
 
 // W −500 kN at ey = ez = 0,5 cm: combination 3 pulls with 750 kN, beyond
-// Npl,d: n = 750/621,47 = 1,207 governs.
+// Npl,d: n = 750/621,47 = 1,20682. Mlim < 0, and d, a fractional power of
+// 1 − n^1,2 < 0, stays 0: u = mz/40 + n^1,2 + my with My = Mz = 3,75 kNm,
+// my = 3,75/48,1393 = 0,077899, mz = 3,75/9,73309 = 0,385284,
+// n^1,2 = 1,253053: u = 0,009632 + 1,253053 + 0,077899 = 1,34058.
 TEST(ColumnChecks, TensionBeyondThePlasticForceFails)
 {
     Column c(4);
     c.loads.nodeLoads = {centric(2, -500, 0.5, 0.5)};
     c.check();
     EXPECT_EQ(c.d.DesignCase(3), 4);
-    EXPECT_NEAR(c.d.StressUtilisation(3), 750 / 621.47, 1e-4);
-    EXPECT_EQ(shown(c.d.Labels[0]), "max. Ausnutzung aus Spannungen (e-p) = 1,21 > 1,00!!!");
+    EXPECT_NEAR(c.d.StressUtilisation(3), 1.34058, 1e-4);
+    EXPECT_EQ(shown(c.d.Labels[0]), "max. Ausnutzung aus Spannungen (e-p) = 1,34 > 1,00!!!");
 }
 
 // The governing combination of flexural buckling is the one of the overall

@@ -3,6 +3,7 @@
 // chapters and the design chapter's layout, and case S2 against its hand
 // values.
 #include "programs/steelcolumn/print/column_printout.h"
+#include "programs/steelcolumn/print/result_report.h"
 #include "programs/steelcolumn/model/section_values.h"
 #include "programs/steelcolumn/app/analysis_steps.h"
 #include "programs/steelcolumn/app/calculation_run.h"
@@ -10,6 +11,7 @@
 #include "common/core/settings_files.h"
 #include "platform/core/context.h"
 #include "platform/ui/recording_canvas.h"
+#include "platform/ui/rich_text.h"
 
 #include <gtest/gtest.h>
 
@@ -674,6 +676,44 @@ TEST(CaseS2, DesignChapterShowsTheHandValues)
     EXPECT_NE(j.text(QStringLiteral("1,12 !!!")), nullptr);
     EXPECT_NE(j.text(QStringLiteral("|max.fy| = 0,00 cm   /   |max.fz| = 0,16 cm")), nullptr);
     EXPECT_NE(j.text(QStringLiteral("4,000 m")), nullptr);
+}
+
+// Without a bending stiffness about one axis no deflection is computed: the
+// printout and the view say so and print no |max.fy| = 0,00 for it.
+TEST(CaseS2, SectionWithoutStiffnessPrintsNoDeflection)
+{
+    for (double SectionValues::* inertia : {&SectionValues::SectionIz, &SectionValues::SectionIy}) {
+        Job j;
+        Model& m = j.m;
+        m.ProfileFamily = 1;
+        m.ProfileIndex = 1;
+        m.ColumnHeight = 4;
+        m.ProfileName = QStringLiteral("IPE 200");
+        common::ProfileTable t;
+        t.setCount(1, 1);
+        int c = 1;
+        for (const common::Cell& v : {common::Cell("IPE 200"), common::Cell(200), common::Cell(100),
+                                      common::Cell(5.6), common::Cell(8.5), common::Cell(12), common::Cell("a"),
+                                      common::Cell("b")})
+            t.setValue(1, c++, 1, v);
+        ComputeRolledISectionValues(m, t);
+        m.section.*inertia = 0;
+        j.nodeLoad(1, 1, 1, 1, 100);
+        j.barLoad(1, 2, 2, 2, 2);
+        AnalysisSteps steps;
+        RunCalculation(m, steps);
+        const QString note =
+            QStringLiteral("Verformungen können nicht berechnet werden (keine Biegesteifigkeit Iy bzw. Iz)!");
+        ColumnPrintout& p = j.p();
+        p.PagePosition = 30;
+        PrintDesign(p);
+        EXPECT_NE(j.text(note), nullptr);
+        EXPECT_EQ(j.textStarting(QStringLiteral("|max.fy| = ")), nullptr);
+        platform::RichTextBox box;
+        BuildResultView(box, m, {});
+        EXPECT_TRUE(box.Text().contains(QStringLiteral("Verformungen:\n\n") + note + QStringLiteral("\n\n")));
+        EXPECT_FALSE(box.Text().contains(QStringLiteral("|max.fy| = 0,00")));
+    }
 }
 
 // A section whose lateral-torsional check cannot be formed prints the note

@@ -286,6 +286,12 @@ TEST(ResultReport, FlexuralBucklingTableLayouts)
     EXPECT_FALSE(two.contains(QStringLiteral("Beiwert Dn")));
     EXPECT_TRUE(two.endsWith(QStringLiteral("Ausnutzung hK\t\t0,87 (max. Ausnutzung für beide Richtungen kombiniert) ")));
 
+    // A λz of 100 or more ends at 3600 + 6 · 120 = 4320 twips: two tabs
+    // bring λy to "z - Richtung" at 5760, as three do behind "66,96" (4200).
+    Model slender = withBuckling(1, false, 0, 0);
+    slender.design.SlendernessZ = 178.57;
+    EXPECT_TRUE(bucklingTable(slender).contains(QStringLiteral("Schlankheit l\t\t\t178,57\t\t36,32\n")));
+
     // Held in y: "---" in the y column, the z values three tabs on.
     const QString heldY = bucklingTable(withBuckling(2, false, 6, 0));
     EXPECT_TRUE(heldY.contains(QStringLiteral("Knicklänge\t\t\t\t---\t\t\t3,000 m\n")));
@@ -334,6 +340,7 @@ TEST(ResultReport, DesignChapterValuesAndNotes)
     m.design.MaxStressUtilisation = 1.0;
     m.design.BucklingCheckRequired = false;
     m.design.LtbCheckRequired = false;
+    m.section.SectionIy = m.section.SectionIz = 1297;
     m.MaxDeflectionY = 0.456f;
     // The design step's own value, which the run zeroes for a held direction
     // and leaves from an earlier run for a frame column, is not shown.

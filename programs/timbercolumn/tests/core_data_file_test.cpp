@@ -126,6 +126,18 @@ TEST(DataFile, AFileWithManyRemarkLinesOpensAgain)
     }
 }
 
+// A remark count below 1 reads no remark line: the position opens with 200
+// empty lines.
+TEST(DataFile, ARemarkCountBelowOneReadsNoRemarkLine)
+{
+    const QByteArray good = fixture("new_position.ps3");
+    Model back;
+    ASSERT_EQ(readDataFileBytes(withLine(good, 329, "-1"), back), DataFileRead::Read);
+    EXPECT_EQ(back.remarks.RemarkLines.ubound(), 200);
+    EXPECT_EQ(back.remarks.RemarkLineCount, 0);
+    EXPECT_EQ(dataFileBytes(back), good);
+}
+
 TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
 {
     const QByteArray good = fixture("new_position.ps3");
@@ -143,7 +155,6 @@ TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
         {"KLED 5", 24, "3,2,2,-1,5,1,0,#TRUE#"},
         {"service class 4", 24, "3,2,2,-1,2,4,0,#TRUE#"},
         {"remark lines 201", 329, "201"},
-        {"remark lines -1", 329, "-1"},
         {"text in a number", 2, "\"drei\""},
     };
     columns::testing::expectDamagedLinesRefused(
@@ -166,7 +177,6 @@ TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
         "Zeile 24: der Wert „5“ liegt außerhalb des zulässigen Bereichs von 1 bis 4.",
         "Zeile 24: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 1 bis 3.",
         "Zeile 329: „201“ – Die Datei hält weniger Zeilen, als diese Anzahl ankündigt.",
-        "Zeile 329: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767.",
         "Zeile 2: „drei“ ist keine Zahl.",
     };
     static_assert(std::size(problems) == std::size(cases));
@@ -275,10 +285,13 @@ TEST(DataFile, FileCutInsideALaterRecordIsRefused)
 namespace {
 
 // The user material number on the last line: older files hold it empty or
-// 0, and either reads as the first user material without a word.
+// 0, and either reads as the first user material without a word. A remark
+// count below 1 (line 329 of the new position) stands for no remark line and
+// saves as 0.
 const std::vector<common::testing::KnownDamage> kOlderFileValues = {
     {"number to 0", 330},  {"number to nothing", 330},  {"special value", 330},
     {"number to 0", 410},  {"number to nothing", 410},  {"special value", 410},
+    {"special value", 329},
 };
 
 common::testing::ReadResult readCopy(const QByteArray& bytes)
