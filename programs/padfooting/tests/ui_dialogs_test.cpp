@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QValidator>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 
@@ -299,6 +300,12 @@ TEST_P(Import, MapsTheColumnOntoTheFooting)
     Form10* d = loads->importDialog();
     ASSERT_NE(d, nullptr);
     EXPECT_FALSE(loads->isVisible());
+    // The three lists stand in one frame with the caption.
+    for (QWidget* list : std::initializer_list<QWidget*>{d->Drive1, d->Dir1, d->File1}) {
+        auto* frame = qobject_cast<QGroupBox*>(list->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->title(), QStringLiteral("Stützenposition auswählen (Dateien mit Extension *.abc)"));
+    }
     d->setFolder(platform::test::testProgramFolder());
     ASSERT_EQ(d->File1->count(), 1);
     d->File1_Click(0);
@@ -385,7 +392,10 @@ TEST_F(DialogTest, DamagedColumnFileIsRefusedWithItsLineAndTheLoadsStay)
          QStringLiteral("Zeile 22: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
                         "Wert zu viel.")
              .arg(stamp)},
-        {changed("\n2.5\r", "\n2.5,\r"), QStringLiteral("Zeile 4: „“ ist keine Zahl.")},
+        {changed("\n2.5\r", "\n2.5,\r"),
+         QStringLiteral("Zeile 22: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
+                        "Wert zu viel.")
+             .arg(stamp)},
         {changed("\n100\r\n", "\n10\r\n0\r\n"),
          QStringLiteral("Zeile 23: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
                         "Wert zu viel.")
