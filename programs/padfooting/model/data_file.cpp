@@ -520,7 +520,8 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, common::Filled
     m.OverturningCheck = true;
     common::TextRecords rec(bytes);
     readRecords(rec, m);
-    if (!rec.finish()) {
+    // What follows the last record is left unread.
+    if (!(rec.onlyBlankLinesLeft() ? rec.finish() : rec.finishLeavingLaterLinesUnread())) {
         if (problem)
             *problem = rec.problem();
         return ReadOutcome::Refused;

@@ -380,10 +380,20 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
     }
     Model m;
     QString problem;
+    // What follows the last record is left unread, whatever it holds.
     QList<QByteArray> behind = good;
-    behind << "1";
-    EXPECT_EQ(readDataBytes(join(behind), m, nullptr, &problem), ReadOutcome::Refused);
-    EXPECT_EQ(problem, QStringLiteral("Zeile %1: „1“ – Nach dem letzten Datensatz folgen weitere Zeilen.").arg(good.size() + 1));
+    behind << "1" << "\"Notiz\",2";
+    ASSERT_EQ(readDataBytes(join(behind), m, nullptr, &problem), ReadOutcome::Loaded) << problem.toStdString();
+    Model plain;
+    ASSERT_EQ(readDataBytes(join(good), plain), ReadOutcome::Loaded);
+    EXPECT_EQ(dataFileBytes(m), dataFileBytes(plain));
+    // More values on the last record's own line still refuse the file.
+    QList<QByteArray> longer = good;
+    longer.back() += ",1";
+    Model kept;
+    kept.FootingDepth = 77;
+    EXPECT_EQ(readDataBytes(join(longer), kept, nullptr, &problem), ReadOutcome::Refused);
+    EXPECT_EQ(kept.FootingDepth, 77);
     // An older file ends after line 215; one whose line end stands there as
     // a comma was cut inside that line.
     QByteArray cut = join(good.mid(0, 215));
