@@ -32,6 +32,7 @@ QString withDataFileExtension(const QString& path)
 namespace {
 
 Field N(double v) { return Field::dbl(v); }
+Field N(const NumberSlot& v) { return v.isEmpty() ? Field::any(Cell()) : Field::dbl(v.value()); }
 Field S(float v) { return Field::single(v); }
 Field I(std::int16_t v) { return Field::int16(v); }
 Field B(bool v) { return Field::boolean(v); }
@@ -279,13 +280,13 @@ void readFootingData(common::TextRecords& rec, Model& m)
 void readCollectives(common::TextRecords& rec, Model& m)
 {
     for (int k = 1; k <= EditedCollectives; ++k) {
-        rec.read({F::number(m.CollectiveN[k], kAnyNumber)});
-        rec.read({F::number(m.CollectiveHx[k], kAnyNumber)});
-        rec.read({F::number(m.CollectiveHy[k], kAnyNumber)});
-        rec.read({F::number(m.CollectiveMy[k], kAnyNumber)});
-        rec.read({F::number(m.CollectiveMx[k], kAnyNumber)});
-        rec.read({F::number(m.CollectiveSoilUnitWeight[k], kAnyNumber)});
-        rec.read({F::number(m.CollectiveSoilHeight[k], kAnyNumber)});
+        rec.read({F::number(m.CollectiveN[k].cell(), kAnyNumber)});
+        rec.read({F::number(m.CollectiveHx[k].cell(), kAnyNumber)});
+        rec.read({F::number(m.CollectiveHy[k].cell(), kAnyNumber)});
+        rec.read({F::number(m.CollectiveMy[k].cell(), kAnyNumber)});
+        rec.read({F::number(m.CollectiveMx[k].cell(), kAnyNumber)});
+        rec.read({F::number(m.CollectiveSoilUnitWeight[k].cell(), kAnyNumber)});
+        rec.read({F::number(m.CollectiveSoilHeight[k].cell(), kAnyNumber)});
         rec.read({F::number(m.CollectiveSurcharge[k], kAnySingle)});
         rec.read({F::number(m.CollectiveStabilityFactor[k], kAnyNumber)});
         rec.read({F::number(m.CollectivePermanentShare[k], kAnySingle)});

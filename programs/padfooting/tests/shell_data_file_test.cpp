@@ -36,6 +36,30 @@ TEST(PadfootingDataFile, NewPositionHasTheFixedLayout)
     EXPECT_EQ(l[13], "500"); // collective 1 N
 }
 
+// The collectives' loads and soil stay empty until a value is taken over:
+// a new position saves them as empty lines, and an empty line and a 0 each
+// read back as they were written.
+TEST(PadfootingDataFile, CollectiveSlotsNotTakenOverAreSavedEmpty)
+{
+    const QList<QByteArray> l = lines(dataFileBytes(Model()));
+    ASSERT_GE(l.size(), 113);
+    // Lines 14 to 113: per collective N, Hx, Hy, My, Mx, soil unit weight,
+    // soil height, surcharge, stability factor, permanent share.
+    const QList<QByteArray> first{"500", "", "", "", "", "19", "80", "5", "0.7", "0.6"};
+    const QList<QByteArray> other{"", "", "", "", "", "", "", "0", "0.7", "0.6"};
+    for (int k = 1; k <= 10; ++k)
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(l[13 + 10 * (k - 1) + i], (k == 1 ? first : other)[i]) << "collective " << k << " line " << i;
+    QList<QByteArray> typed = l;
+    typed[24] = "0"; // collective 2 Hx
+    Model m;
+    ASSERT_EQ(readDataBytes(join(typed), m), ReadOutcome::Loaded);
+    EXPECT_TRUE(m.CollectiveN[2].isEmpty());
+    EXPECT_EQ(m.CollectiveN[2], 0);
+    EXPECT_FALSE(m.CollectiveHx[2].isEmpty());
+    EXPECT_EQ(lines(dataFileBytes(m)), typed);
+}
+
 TEST(PadfootingDataFile, SaveOpenSaveKeepsTheBytes)
 {
     for (const QByteArray& bytes : {dataFileBytes(Model()), fixture("loads.pd2")}) {
