@@ -826,8 +826,14 @@ TEST_F(DialogTest, SafetyFactorsOpenWithTheirDefaultsAndRecalculateOnClosing)
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), QStringLiteral("  Sicherheitsbeiwerte nach DIN 1054 (11.2005)"));
     const double defaults[5] = {1.1, 1.4, 0.95, 1.05, 1.5};
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         EXPECT_DOUBLE_EQ(d->TextBox1[std::size_t(i)]->value(), defaults[i]) << i;
+        // Sliding's two in the blue-titled frame, buoyancy's three in theirs.
+        auto* frame = qobject_cast<QGroupBox*>(d->TextBox1[std::size_t(i)]->parentWidget());
+        ASSERT_NE(frame, nullptr) << i;
+        EXPECT_EQ(frame->title(), i < 2 ? QStringLiteral("Gleitnachweis") : QStringLiteral("Nachweis Auftrieb")) << i;
+        EXPECT_EQ(frame->styleSheet().contains(QStringLiteral("blue")), i < 2) << i;
+    }
     d->TextBox1[2]->setValue(0.9);
     d->ComEnde->click();
     settle();
