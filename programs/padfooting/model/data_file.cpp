@@ -190,7 +190,8 @@ constexpr BoxRange kStirrupSpacingBox = common::kAboveZeroSingle;
 constexpr BoxRange kBarCount{-2147483520.0, 2147483520.0};
 constexpr BoxRange kAdditionalLoadCount{0, MaxAdditionalLoads};
 // The remarks box takes any number of lines.
-constexpr BoxRange kRemarkLineCount{0, common::kAnyInt16.max};
+// Below 1 no remark line follows, whatever the count.
+constexpr BoxRange kRemarkLineCount{common::kAnyInt16.min, common::kAnyInt16.max};
 constexpr BoxRange kFromFirstEntry{1, kAnyInt16.max};
 constexpr BoxRange kSocketBarDiameterList{1, BarDiameters};
 constexpr BoxRange kSocketKindList{1, 3};

@@ -2,6 +2,7 @@
 
 #include "platform/core/context.h"
 
+#include <algorithm>
 #include <QDir>
 #include "platform/testing/test_files.h"
 #include "common/testing/damaged_copies.h"
@@ -211,6 +212,21 @@ TEST(PadfootingDataFile, ZeroValuesTakeTheirReadingDefaults)
     }
 }
 
+// A remark count below 1 reads no remark line and leaves 200 empty ones.
+TEST(PadfootingDataFile, ANegativeRemarkCountOpensWithEmptyRemarks)
+{
+    QList<QByteArray> l = lines(dataFileBytes(Model()));
+    ASSERT_EQ(l[517], "0");
+    l[517] = "-1";
+    Model m;
+    m.RemarkLines.assign(5, QStringLiteral("alt"));
+    ASSERT_EQ(readDataBytes(join(l), m), ReadOutcome::Loaded);
+    EXPECT_EQ(m.RemarkLineCount, -1);
+    ASSERT_EQ(m.RemarkLines.size(), 201u);
+    EXPECT_TRUE(std::all_of(m.RemarkLines.begin(), m.RemarkLines.end(), [](const QString& t) { return t.isEmpty(); }));
+    EXPECT_EQ(dataFileBytes(m), dataFileBytes(Model())); // saved with the count 0
+}
+
 struct BadCount {
     const char* name;
     int line; // 0-based
@@ -240,7 +256,6 @@ TEST_P(PadfootingRefusedFile, LeavesThePositionAlone)
 INSTANTIATE_TEST_SUITE_P(Counts, PadfootingRefusedFile,
                          ::testing::Values(BadCount{"points51", 215, "51,0"}, BadCount{"pointsNegative", 215, "-1,0"},
                                            BadCount{"lines51", 215, "0,51"}, BadCount{"linesNegative", 215, "0,-2"},
-                                           BadCount{"remarksNegative", 517, "-1"},
                                            // Cut before the fields every version holds.
                                            BadCount{"empty", -1, "0"}, BadCount{"cut100", -1, "100"},
                                            BadCount{"cut214", -1, "214"},
