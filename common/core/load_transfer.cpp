@@ -2,7 +2,6 @@
 
 #include "common/core/text_form.h"
 #include "common/core/text_records.h"
-#include "common/core/settings_read.h"
 #include "platform/core/file_read.h"
 #include "platform/core/file_save.h"
 #include "platform/core/windows1252.h"
@@ -22,8 +21,8 @@ namespace {
 // any value a hand-made file puts where footings skip one.
 constexpr long long kStampBase = 1LL << 47;
 
-// No column writes more than 26 short lines: a file far larger is no
-// load-transfer file and is refused before it is read.
+// No column writes more than 26 short lines: the reader takes the file's
+// head and leaves the rest unread, whatever its size.
 constexpr qsizetype kMostBytes = 64 * 1024;
 
 std::optional<long long> stampOf(double v)
@@ -74,7 +73,7 @@ std::optional<long long> stampOfTransferFile(const QString& path)
 {
     QByteArray bytes;
     LoadTransfer t;
-    if (platform::readRegularFile(path, bytes, kMostBytes) != platform::FileRead::Ok
+    if (platform::readRegularFileHead(path, bytes, kMostBytes) != platform::FileRead::Ok
         || readLoadTransferBytes(bytes, t) != LoadTransferRead::Complete)
         return std::nullopt;
     return t.pairStamp;
@@ -106,13 +105,11 @@ void readLoads(TextRecords& rec, LoadTransfer& t)
     // was moved there by a value lost or added above it, in front of the
     // twenty loads or behind them.
     const auto load = [](double& v, bool impact) {
-        return F::number(v, kAnyNumber).plain().refuseIf([&v, impact] {
-            if (std::fabs(v) < double(kStampBase))
+        return F::number(v, kAnyNumber).plainOrEmpty().refuseIf([&v, impact] {
+            if (!stampOf(v))
                 return QString();
-            if (stampOf(v))
-                return QStringLiteral("Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb %1.")
-                    .arg(impact ? QStringLiteral("steht ein Wert zu viel") : QStringLiteral("fehlt ein Wert"));
-            return QStringLiteral("Der Wert liegt außerhalb des Bereichs einer Last.");
+            return QStringLiteral("Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb %1.")
+                .arg(impact ? QStringLiteral("steht ein Wert zu viel") : QStringLiteral("fehlt ein Wert"));
         });
     };
     for (int a = 1; a <= 4; ++a)
@@ -122,7 +119,7 @@ void readLoads(TextRecords& rec, LoadTransfer& t)
         return;
     // Line 22: the stamp, or the unused value in front of the impact loads.
     double first = 0;
-    rec.read({F::number(first, kAnyNumber).plain()});
+    rec.read({F::number(first, kAnyNumber).plainOrEmpty()});
     t.pairStamp = stampOf(first);
     if (rec.failed())
         return;
@@ -145,8 +142,6 @@ LoadTransferRead readLoadTransferBytes(const QByteArray& bytes, LoadTransfer& ou
             *problem = why;
         return how;
     };
-    if (bytes.size() > kMostBytes)
-        return refuse(LoadTransferRead::Damaged, QStringLiteral("Die Datei ist größer als %1 KB.").arg(kMostBytes / 1024));
     // A file of fewer than its 21 lines ended early, whatever its last line
     // holds. A line ends in CR LF, LF or a lone CR.
     qsizetype lines = bytes.count('\n');
@@ -174,16 +169,7 @@ LoadTransferRead readLoadTransferBytes(const QByteArray& bytes, LoadTransfer& ou
 bool readLoadTransferFile(const QString& path, LoadTransfer& out, LoadTransferRead* outcome, QString* problem)
 {
     QByteArray bytes;
-    QString tooLarge;
-    const SettingsRead opened = readSettingsBytes(path, bytes, &tooLarge, kMostBytes);
-    if (opened == SettingsRead::Refused && QFileInfo(path).isFile() && QFileInfo(path).size() > kMostBytes) {
-        if (problem)
-            *problem = tooLarge;
-        if (outcome)
-            *outcome = LoadTransferRead::Damaged;
-        return true;
-    }
-    if (opened != SettingsRead::Read)
+    if (platform::readRegularFileHead(path, bytes, kMostBytes) != platform::FileRead::Ok)
         return false;
     LoadTransfer t;
     LoadTransferRead read = readLoadTransferBytes(bytes, t, problem);

@@ -125,7 +125,8 @@ bool TextRecords::readField(const RecordField& f)
         r_.refuseLastFieldAsNo("keine ganze Zahl");
         return failFromReader(f.label_);
     }
-    if (f.plain_ && !(f.quotedToo_ ? r_.lastFieldHoldsDigits() : r_.lastFieldIsDigits())) {
+    if (f.plain_ && !(f.quotedToo_ ? r_.lastFieldHoldsDigits() : r_.lastFieldIsDigits())
+        && !(f.emptyToo_ && r_.lastFieldIsEmpty())) {
         r_.refuseLastFieldAsNo("keine Zahl");
         return failFromReader(f.label_);
     }

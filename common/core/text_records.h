@@ -141,6 +141,14 @@ public:
         plain_ = true;
         return *this;
     }
+    // As plain(), and an empty field reads as 0 (a value a writer may leave
+    // out).
+    RecordField& plainOrEmpty()
+    {
+        plain_ = true;
+        emptyToo_ = true;
+        return *this;
+    }
     // As plain(), and the same digits in quotes are taken too (a count
     // quoted by hand holds its number all the same).
     RecordField& plainQuotedOrNot()
@@ -220,6 +228,7 @@ private:
     bool* asNumber_ = nullptr;
     bool plain_ = false;
     bool quotedToo_ = false;
+    bool emptyToo_ = false;
     bool whole_ = false;
     bool orZero_ = false;
     int linesPerRow_ = 0; // a count when above 0

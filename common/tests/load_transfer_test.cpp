@@ -276,8 +276,12 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
          QStringLiteral("Zeile 22: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
                         "Wert zu viel.")
              .arg(QString::fromLatin1(stamp))},
+        // The empty field behind the comma is a value of 0: the stamp moves
+        // one value down.
         {"a comma behind line 4", replaced(good, "\n2.5\r", "\n2.5,\r"), LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 4: „“ ist keine Zahl.")},
+         QStringLiteral("Zeile 22: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
+                        "Wert zu viel.")
+             .arg(QString::fromLatin1(stamp))},
         // Every later value one line down: the stamp lands in line 23.
         {"100 broken over two lines", replaced(good, "\n100\r\n", "\n10\r\n0\r\n"), LoadTransferRead::Damaged,
          QStringLiteral("Zeile 23: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
@@ -311,8 +315,6 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
              .arg(QString::fromLatin1(stamp))},
         {"a snow flag 12345", replaced(good, "#FALSE#", "12345"), LoadTransferRead::Damaged,
          QStringLiteral("Zeile 1: „12345“ ist kein Wahrheitswert.")},
-        {"an empty line for a value", replaced(good, "\n3.5\r\n", "\n\r\n"), LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 5: „“ ist keine Zahl.")},
         {"a blank behind a value", replaced(good, "\n3.5\r\n", "\n3.5 \r\n"), LoadTransferRead::Damaged,
          QStringLiteral("Zeile 5: „3.5 “ ist keine Zahl.")},
         {"a lone CR", replaced(good, "\n3.5\r\n", "\n3.5\r4.5\r\n"), LoadTransferRead::Damaged,
@@ -321,8 +323,6 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
              .arg(QString::fromLatin1(stamp))},
         {"a flag word for a load", replaced(good, "\n3.5\r\n", "\n#TRUE#\r\n"), LoadTransferRead::Damaged,
          QStringLiteral("Zeile 5: „#TRUE#“ ist keine Zahl.")},
-        {"the stamp emptied", good.left(good.lastIndexOf(stamp)) + "\r\n", LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 22: „“ ist keine Zahl.")},
         {"cut after line 16", good.left(good.indexOf("400\r\n")), LoadTransferRead::Incomplete,
          QStringLiteral("Die Datei endet nach Zeile 16, es fehlen weitere Werte.")},
         {"cut inside line 17", good.left(good.indexOf("400\r\n") + 2), LoadTransferRead::Incomplete,
@@ -366,6 +366,31 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
         EXPECT_EQ(more.at(5, LoadTransfer::Mz), 3);
         EXPECT_EQ(more.at(6, LoadTransfer::My), 4);
         EXPECT_TRUE(more.pairStamp.has_value());
+    }
+    // An empty line reads as 0: a load, and line 22 (no stamp then).
+    {
+        LoadTransfer empty;
+        ASSERT_EQ(readLoadTransferBytes(replaced(good, "\n3.5\r\n", "\n\r\n"), empty, &problem),
+                  LoadTransferRead::Complete)
+            << problem.toStdString();
+        EXPECT_EQ(empty.at(1, LoadTransfer::Hz), 2.5);
+        EXPECT_EQ(empty.at(1, LoadTransfer::My), 0);
+        EXPECT_EQ(empty.at(1, LoadTransfer::Mz), 4.5);
+        LoadTransfer noStamp;
+        ASSERT_EQ(readLoadTransferBytes(good.left(good.lastIndexOf(stamp)) + "\r\n", noStamp, &problem),
+                  LoadTransferRead::Complete)
+            << problem.toStdString();
+        EXPECT_FALSE(noStamp.pairStamp.has_value());
+        EXPECT_EQ(noStamp.at(4, LoadTransfer::N), 400);
+    }
+    // A load of any size is read as it stands; only a stamp at a load's
+    // place is refused.
+    {
+        LoadTransfer huge;
+        ASSERT_EQ(readLoadTransferBytes(replaced(good, "\n3.5\r\n", "\n1E+15\r\n"), huge, &problem),
+                  LoadTransferRead::Complete)
+            << problem.toStdString();
+        EXPECT_EQ(huge.at(1, LoadTransfer::My), 1e15);
     }
     const QByteArray plain = columnFile("-1", 20);
     ASSERT_EQ(readLoadTransferBytes(plain, t), LoadTransferRead::Complete);
@@ -460,22 +485,26 @@ TEST(LoadTransfer, NoDamagedCopyIsTakenWithoutAWord)
     }
 }
 
-// A file far larger than a column writes is refused before it is read.
-TEST(LoadTransfer, AFileFarLargerThanAnyColumnWritesIsRefusedUnread)
+// A file far larger than a column writes: its head is read, the rest is
+// left unread.
+TEST(LoadTransfer, AFileFarLargerThanAnyColumnWritesReadsItsLoads)
 {
     const QString path = platform::test::testProgramFolder() + QStringLiteral("Gross.abc");
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    const QByteArray line = "1\r\n";
+    f.write(columnFile("0", 20));
     for (int i = 0; i < 40000; ++i)
-        f.write(line);
+        f.write("1\r\n");
     f.close();
+    ASSERT_GT(f.size(), 64 * 1024);
     LoadTransfer t;
-    t.foot[1][LoadTransfer::N] = 42;
-    LoadTransferRead read = LoadTransferRead::Complete;
+    LoadTransferRead read = LoadTransferRead::Damaged;
     QString problem;
     ASSERT_TRUE(readLoadTransferFile(path, t, &read, &problem));
-    EXPECT_EQ(read, LoadTransferRead::Damaged);
-    EXPECT_EQ(problem, QStringLiteral("Die Datei ist größer als 64 KB."));
-    EXPECT_EQ(t.at(1, LoadTransfer::N), 42);
+    EXPECT_EQ(read, LoadTransferRead::Complete) << problem.toStdString();
+    EXPECT_EQ(t.at(1, LoadTransfer::N), 1);
+    EXPECT_EQ(t.at(4, LoadTransfer::Mz), 20);
+    // Line 22 and the four impact values are read; the rest is not.
+    EXPECT_EQ(t.at(5, LoadTransfer::Hy), 1);
+    EXPECT_EQ(t.at(6, LoadTransfer::My), 1);
 }

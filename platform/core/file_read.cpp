@@ -2,7 +2,9 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <limits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -74,6 +76,33 @@ FileRead readRegularFile(const QString& path, QByteArray& out, std::int64_t limi
             result = FileRead::TooLarge;
             break;
         }
+        bytes.append(buf, qsizetype(n));
+    }
+    ::close(fd);
+    if (result == FileRead::Ok)
+        out = std::move(bytes);
+    return result;
+}
+
+FileRead readRegularFileHead(const QString& path, QByteArray& out, std::int64_t maxBytes)
+{
+    int fd = -1;
+    const FileRead opened = openRegular(path, fd, std::numeric_limits<std::int64_t>::max());
+    if (opened != FileRead::Ok)
+        return opened;
+    QByteArray bytes;
+    FileRead result = FileRead::Ok;
+    char buf[65536];
+    while (bytes.size() < maxBytes) {
+        const ssize_t n = ::read(fd, buf, size_t(std::min<std::int64_t>(sizeof buf, maxBytes - bytes.size())));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            result = FileRead::Unreadable;
+            break;
+        }
+        if (n == 0)
+            break;
         bytes.append(buf, qsizetype(n));
     }
     ::close(fd);

@@ -26,6 +26,10 @@ enum class FileRead {
 // left as it was.
 FileRead readRegularFile(const QString& path, QByteArray& out, std::int64_t limit = kMaxReadFileSize);
 
+// Reads the first maxBytes of a regular file of any size (all of a shorter
+// one), for a reader that looks at nothing behind its records.
+FileRead readRegularFileHead(const QString& path, QByteArray& out, std::int64_t maxBytes);
+
 // Why a file could not be read, in German, for a message; empty when it can
 // be read (then the content was what a reader refused).
 QString fileReadProblem(FileRead result);

@@ -68,7 +68,8 @@ template <class Outcome, class M>
 Outcome finishRead(common::TextRecords& rec, M& m, M& out, const QStringList& replaced, common::FilledValues* defaulted,
                    QString* problem = nullptr)
 {
-    if (!rec.finish()) {
+    // What follows the last record is left unread.
+    if (!(rec.onlyBlankLinesLeft() ? rec.finish() : rec.finishLeavingLaterLinesUnread())) {
         if (problem)
             *problem = rec.problem();
         return Outcome::Refused;

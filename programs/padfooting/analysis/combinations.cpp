@@ -564,7 +564,7 @@ void PrepareCombinationResults(Model& m, AnalysisResults& r)
         // the column carries.
         if (q == 0 && m.GenerateCombinations && i <= n && GeneratedCombination(i).contains(KindQ))
             q = m.CollectiveSurcharge[1];
-        const double gamma = entered ? m.CollectiveSoilUnitWeight[i] : 0;
+        const double gamma = entered ? m.CollectiveSoilUnitWeight[i].value() : 0;
         r.CaseEmpty[i] = q == 0 && gamma == 0 && m.CollectiveHy[i] == 0 && m.CollectiveHx[i] == 0
             && m.CollectiveN[i] == 0 && m.CollectiveMx[i] == 0 && m.CollectiveMy[i] == 0;
         if (r.CaseEmpty[i])

@@ -8,6 +8,7 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -52,16 +53,17 @@ Form14::Form14(Form1& main)
                          {" G,stb", "(günstige ständige Einwirkungen)"},
                          {" G,dst", "(ungünstige ständige Einwirkungen)"},
                          {" Q,dst", "(ungünstige veränderl. Einwirkungen)"}};
-    auto* sliding = new QLabel(QStringLiteral("Gleitnachweis"), this);
-    sliding->setStyleSheet(QStringLiteral("color: blue"));
-    platform::setTwipsGeometry(sliding, 120, 60, 3000, 255);
-    auto* buoyancy = new QLabel(QStringLiteral("Nachweis Auftrieb"), this);
-    platform::setTwipsGeometry(buoyancy, 120, 1200, 3000, 255);
+    auto* sliding = new QGroupBox(QStringLiteral("Gleitnachweis"), this);
+    sliding->setStyleSheet(QStringLiteral("QGroupBox::title { color: blue; }"));
+    platform::setTwipsGeometry(sliding, 60, 60, 6780, 1080);
+    auto* buoyancy = new QGroupBox(QStringLiteral("Nachweis Auftrieb"), this);
+    platform::setTwipsGeometry(buoyancy, 60, 1200, 6780, 1980);
     for (int i = 0; i < 5; ++i) {
-        const double top = i < 2 ? 360 + 350 * i : 1500 + 350 * (i - 2);
-        auto* gamma = new QLabel(QStringLiteral("γ") + QString::fromUtf8(rows[i].index), this);
-        platform::setTwipsGeometry(gamma, 240, top + 20, 800, 255);
-        auto* b = new platform::ValueBox2(this);
+        QGroupBox* frame = i < 2 ? sliding : buoyancy;
+        const double top = (i < 2 ? 360 + 350 * i : 1500 + 350 * (i - 2)) - (i < 2 ? 60 : 1200);
+        auto* gamma = new QLabel(QStringLiteral("γ") + QString::fromUtf8(rows[i].index), frame);
+        platform::setTwipsGeometry(gamma, 180, top + 20, 800, 255);
+        auto* b = new platform::ValueBox2(frame);
         b->setObjectName(QStringLiteral("TextBox1_%1").arg(i));
         b->setLabeltext(QStringLiteral("="));
         b->setDimension(QStringLiteral("[-]"));
@@ -71,10 +73,10 @@ Form14::Form14(Form1& main)
         b->setMinvalue(0.1);
         b->setMaxvalue(1000);
         b->setMaxlength(7);
-        platform::setTwipsGeometry(b, 1050, top, 1450, 300);
+        platform::setTwipsGeometry(b, 990, top, 1450, 300);
         TextBox1[std::size_t(i)] = b;
-        auto* remark = new QLabel(QString::fromUtf8(rows[i].remark), this);
-        platform::setTwipsGeometry(remark, 2600, top + 20, 4200, 255);
+        auto* remark = new QLabel(QString::fromUtf8(rows[i].remark), frame);
+        platform::setTwipsGeometry(remark, 2540, top + 20, 4200, 255);
     }
     ComEnde = pictureButton(this, QStringLiteral("Zurück zum Hauptfenster"));
     platform::setTwipsGeometry(ComEnde, 60, 3300, 6780, 600);

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -323,16 +324,16 @@ Form10::Form10(Form1& main, Form9& loads)
     setDeleteOnUnload(true);
     const double width = 8400;
     platform::setTwipsSize(this, width, 7200);
-    auto* frame = new QLabel(QStringLiteral("Stützenposition auswählen (Dateien mit Extension *.abc)"), this);
-    platform::setTwipsGeometry(frame, 120, 120, 8000, 255);
-    Drive1 = new QComboBox(this);
+    auto* frame = new QGroupBox(QStringLiteral("Stützenposition auswählen (Dateien mit Extension *.abc)"), this);
+    platform::setTwipsGeometry(frame, 60, 60, 8220, 4180);
+    Drive1 = new QComboBox(frame);
     Drive1->addItem(common::documentsFolder());
     Drive1->addItem(common::rootFolder());
-    platform::setTwipsGeometry(Drive1, 120, 450, 3900, 330);
-    Dir1 = new QListWidget(this);
-    platform::setTwipsGeometry(Dir1, 120, 850, 3900, 3300);
-    File1 = new QListWidget(this);
-    platform::setTwipsGeometry(File1, 4200, 450, 4000, 3700);
+    platform::setTwipsGeometry(Drive1, 60, 390, 3900, 330);
+    Dir1 = new QListWidget(frame);
+    platform::setTwipsGeometry(Dir1, 60, 790, 3900, 3300);
+    File1 = new QListWidget(frame);
+    platform::setTwipsGeometry(File1, 4140, 390, 4000, 3700);
     Com1 = button(this, QStringLiteral("Lasten aus gewählter Position einlesen"),
                   QStringLiteral("Lasten aus gewählter Position laden"), 120, 4300, 5600, 500);
     Check3 = new platform::CheckBox(QString(), Com1);

@@ -537,7 +537,9 @@ void DesignPunchingShear(const Model& m, const AnalysisResults& a, bool gapingOr
     const double offX = (m.ColumnAxisX - m.FootingWidthX / 2) / 100;
     const double offY = (m.ColumnAxisY - m.FootingWidthY / 2) / 100;
     p.cx1 = round3(m.FootingWidthX / 200 + offX - cx / 200);
-    p.cx2 = round3(m.FootingWidthX / 100 - p.cx1 - cx / 100);
+    // Held in single precision, as dm is: a distance equal to dm compares
+    // as equal.
+    p.cx2 = double(float(round3(m.FootingWidthX / 100 - p.cx1 - cx / 100)));
     p.cy1 = round3(m.FootingWidthY / 200 - offY - cy / 200);
     p.cy2 = round3(m.FootingWidthY / 100 - p.cy1 - cy / 100);
 

@@ -32,6 +32,7 @@ QString withDataFileExtension(const QString& path)
 namespace {
 
 Field N(double v) { return Field::dbl(v); }
+Field N(const NumberSlot& v) { return v.isEmpty() ? Field::any(Cell()) : Field::dbl(v.value()); }
 Field S(float v) { return Field::single(v); }
 Field I(std::int16_t v) { return Field::int16(v); }
 Field B(bool v) { return Field::boolean(v); }
@@ -189,7 +190,8 @@ constexpr BoxRange kStirrupSpacingBox = common::kAboveZeroSingle;
 constexpr BoxRange kBarCount{-2147483520.0, 2147483520.0};
 constexpr BoxRange kAdditionalLoadCount{0, MaxAdditionalLoads};
 // The remarks box takes any number of lines.
-constexpr BoxRange kRemarkLineCount{0, common::kAnyInt16.max};
+// Below 1 no remark line follows, whatever the count.
+constexpr BoxRange kRemarkLineCount{common::kAnyInt16.min, common::kAnyInt16.max};
 constexpr BoxRange kFromFirstEntry{1, kAnyInt16.max};
 constexpr BoxRange kSocketBarDiameterList{1, BarDiameters};
 constexpr BoxRange kSocketKindList{1, 3};
@@ -279,13 +281,13 @@ void readFootingData(common::TextRecords& rec, Model& m)
 void readCollectives(common::TextRecords& rec, Model& m)
 {
     for (int k = 1; k <= EditedCollectives; ++k) {
-        rec.read({F::number(m.CollectiveN[k], kAnyNumber)});
-        rec.read({F::number(m.CollectiveHx[k], kAnyNumber)});
-        rec.read({F::number(m.CollectiveHy[k], kAnyNumber)});
-        rec.read({F::number(m.CollectiveMy[k], kAnyNumber)});
-        rec.read({F::number(m.CollectiveMx[k], kAnyNumber)});
-        rec.read({F::number(m.CollectiveSoilUnitWeight[k], kAnyNumber)});
-        rec.read({F::number(m.CollectiveSoilHeight[k], kAnyNumber)});
+        rec.read({F::number(m.CollectiveN[k].cell(), kAnyNumber)});
+        rec.read({F::number(m.CollectiveHx[k].cell(), kAnyNumber)});
+        rec.read({F::number(m.CollectiveHy[k].cell(), kAnyNumber)});
+        rec.read({F::number(m.CollectiveMy[k].cell(), kAnyNumber)});
+        rec.read({F::number(m.CollectiveMx[k].cell(), kAnyNumber)});
+        rec.read({F::number(m.CollectiveSoilUnitWeight[k].cell(), kAnyNumber)});
+        rec.read({F::number(m.CollectiveSoilHeight[k].cell(), kAnyNumber)});
         rec.read({F::number(m.CollectiveSurcharge[k], kAnySingle)});
         rec.read({F::number(m.CollectiveStabilityFactor[k], kAnyNumber)});
         rec.read({F::number(m.CollectivePermanentShare[k], kAnySingle)});
@@ -520,7 +522,8 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, common::Filled
     m.OverturningCheck = true;
     common::TextRecords rec(bytes);
     readRecords(rec, m);
-    if (!rec.finish()) {
+    // What follows the last record is left unread.
+    if (!(rec.onlyBlankLinesLeft() ? rec.finish() : rec.finishLeavingLaterLinesUnread())) {
         if (problem)
             *problem = rec.problem();
         return ReadOutcome::Refused;

@@ -23,6 +23,29 @@ inline constexpr int SocketRebarItems = 14;
 template <class T, int N>
 using Row = std::array<T, N + 1>;
 
+// A number that stays empty until a value is taken over: it counts as 0
+// and is saved as an empty item.
+class NumberSlot {
+public:
+    NumberSlot() = default;
+    NumberSlot(double v) : cell_(v) {}
+    NumberSlot& operator=(double v)
+    {
+        cell_ = Cell(v);
+        return *this;
+    }
+    NumberSlot& operator*=(double f) { return *this = value() * f; }
+    NumberSlot& operator+=(double d) { return *this = value() + d; }
+    operator double() const { return cell_.num(); }
+    double value() const { return cell_.num(); }
+    bool isEmpty() const { return cell_.isEmpty(); }
+    // For the reader: an empty item stays empty.
+    Cell& cell() { return cell_; }
+
+private:
+    Cell cell_;
+};
+
 // The input of the one pad-footing position being edited. Holds no widget.
 struct Model {
     Model() { setArrayDefaults(); }
@@ -75,9 +98,10 @@ struct Model {
     // Loads
     bool GenerateCombinations = true;
     int ActiveCollective = 1;
-    Row<double, MaxCollectives> CollectiveN{}, CollectiveHx{}, CollectiveHy{}, CollectiveMx{}, CollectiveMy{};
+    Row<NumberSlot, MaxCollectives> CollectiveN{}, CollectiveHx{}, CollectiveHy{}, CollectiveMx{}, CollectiveMy{};
     Row<float, MaxCollectives> CollectiveSurcharge{};
-    Row<double, MaxCollectives> CollectiveSoilUnitWeight{}, CollectiveSoilHeight{}, CollectiveStabilityFactor{};
+    Row<NumberSlot, MaxCollectives> CollectiveSoilUnitWeight{}, CollectiveSoilHeight{};
+    Row<double, MaxCollectives> CollectiveStabilityFactor{};
     Row<float, MaxCollectives> CollectivePermanentShare{};
     Row<double, CharLoadKinds> CharLoadN{}, CharLoadHx{}, CharLoadHy{}, CharLoadMx{};
     Row<float, CharLoadKinds> CharLoadMy{};

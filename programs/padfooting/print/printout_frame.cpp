@@ -14,6 +14,9 @@ common::PageFrameStyle frameStyle()
 {
     common::PageFrameStyle style;
     style.programLine = kProgramLine;
+    // The footer sets size and bold only: a page broken inside an underlined
+    // table ends with its footer in that face.
+    style.footerInCurrentFace = true;
     return style;
 }
 

@@ -321,6 +321,27 @@ INSTANTIATE_TEST_SUITE_P(
                       ClassRowCase{"cut_edge_within_dm", 1.00, 1.00, 0.50, 0.50, false, O::ReplacedByShear, false}),
     [](const auto& i) { return std::string(i.param.name); });
 
+// h 60, d2 = d4 = 5: dx = dy = 0,55 m, dm = 0,55 in single precision.
+// Footing 200 x 200, column 40 x 40 at ax 125, ay 100: cx1 = 1,0 + 0,25 - 0,2
+// = 1,05, cx2 = 2,0 - 1,05 - 0,4 = 0,55 = dm, cy1 = cy2 = 0,80. No distance
+// lies below dm, three lie at most 1,5 dm = 0,825: the footing is cut, all
+// four are at least dm, so it is checked at 1,0 dm as a compact footing.
+TEST(PunchingDesign, AnEdgeDistanceEqualToDmIsNotBelowIt)
+{
+    Fixture15 f;
+    f.m.FootingWidthX = f.m.FootingWidthY = 200;
+    f.m.ColumnAxisX = 125;
+    f.m.ColumnAxisY = 100;
+    f.a.DesignEffectivePressure[1] = 2500.0 / 4;
+    PunchingResults p;
+    DesignPunchingShear(f.m, f.a, false, p);
+    EXPECT_NEAR(p.cx1, 1.05, 1e-9);
+    EXPECT_EQ(float(p.cx2), float(p.dm));
+    EXPECT_EQ(p.classification.outcome, PunchingOutcome::CheckOneDm);
+    EXPECT_TRUE(p.classification.cutCheckedAsCompact);
+    EXPECT_TRUE(p.classification.compact);
+}
+
 TEST(PunchingDesign, PerimeterOutsideOnlyWithoutShearAtD)
 {
     PunchingOptions o;

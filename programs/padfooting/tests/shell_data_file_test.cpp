@@ -2,6 +2,7 @@
 
 #include "platform/core/context.h"
 
+#include <algorithm>
 #include <QDir>
 #include "platform/testing/test_files.h"
 #include "common/testing/damaged_copies.h"
@@ -34,6 +35,30 @@ TEST(PadfootingDataFile, NewPositionHasTheFixedLayout)
     EXPECT_EQ(l[2], "250,30,5,6,5,6");
     EXPECT_EQ(l[10], "200,200,80,30,30,100,100");
     EXPECT_EQ(l[13], "500"); // collective 1 N
+}
+
+// The collectives' loads and soil stay empty until a value is taken over:
+// a new position saves them as empty lines, and an empty line and a 0 each
+// read back as they were written.
+TEST(PadfootingDataFile, CollectiveSlotsNotTakenOverAreSavedEmpty)
+{
+    const QList<QByteArray> l = lines(dataFileBytes(Model()));
+    ASSERT_GE(l.size(), 113);
+    // Lines 14 to 113: per collective N, Hx, Hy, My, Mx, soil unit weight,
+    // soil height, surcharge, stability factor, permanent share.
+    const QList<QByteArray> first{"500", "", "", "", "", "19", "80", "5", "0.7", "0.6"};
+    const QList<QByteArray> other{"", "", "", "", "", "", "", "0", "0.7", "0.6"};
+    for (int k = 1; k <= 10; ++k)
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(l[13 + 10 * (k - 1) + i], (k == 1 ? first : other)[i]) << "collective " << k << " line " << i;
+    QList<QByteArray> typed = l;
+    typed[24] = "0"; // collective 2 Hx
+    Model m;
+    ASSERT_EQ(readDataBytes(join(typed), m), ReadOutcome::Loaded);
+    EXPECT_TRUE(m.CollectiveN[2].isEmpty());
+    EXPECT_EQ(m.CollectiveN[2], 0);
+    EXPECT_FALSE(m.CollectiveHx[2].isEmpty());
+    EXPECT_EQ(lines(dataFileBytes(m)), typed);
 }
 
 TEST(PadfootingDataFile, SaveOpenSaveKeepsTheBytes)
@@ -187,6 +212,21 @@ TEST(PadfootingDataFile, ZeroValuesTakeTheirReadingDefaults)
     }
 }
 
+// A remark count below 1 reads no remark line and leaves 200 empty ones.
+TEST(PadfootingDataFile, ANegativeRemarkCountOpensWithEmptyRemarks)
+{
+    QList<QByteArray> l = lines(dataFileBytes(Model()));
+    ASSERT_EQ(l[517], "0");
+    l[517] = "-1";
+    Model m;
+    m.RemarkLines.assign(5, QStringLiteral("alt"));
+    ASSERT_EQ(readDataBytes(join(l), m), ReadOutcome::Loaded);
+    EXPECT_EQ(m.RemarkLineCount, -1);
+    ASSERT_EQ(m.RemarkLines.size(), 201u);
+    EXPECT_TRUE(std::all_of(m.RemarkLines.begin(), m.RemarkLines.end(), [](const QString& t) { return t.isEmpty(); }));
+    EXPECT_EQ(dataFileBytes(m), dataFileBytes(Model())); // saved with the count 0
+}
+
 struct BadCount {
     const char* name;
     int line; // 0-based
@@ -216,7 +256,6 @@ TEST_P(PadfootingRefusedFile, LeavesThePositionAlone)
 INSTANTIATE_TEST_SUITE_P(Counts, PadfootingRefusedFile,
                          ::testing::Values(BadCount{"points51", 215, "51,0"}, BadCount{"pointsNegative", 215, "-1,0"},
                                            BadCount{"lines51", 215, "0,51"}, BadCount{"linesNegative", 215, "0,-2"},
-                                           BadCount{"remarksNegative", 517, "-1"},
                                            // Cut before the fields every version holds.
                                            BadCount{"empty", -1, "0"}, BadCount{"cut100", -1, "100"},
                                            BadCount{"cut214", -1, "214"},
@@ -380,10 +419,20 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
     }
     Model m;
     QString problem;
+    // What follows the last record is left unread, whatever it holds.
     QList<QByteArray> behind = good;
-    behind << "1";
-    EXPECT_EQ(readDataBytes(join(behind), m, nullptr, &problem), ReadOutcome::Refused);
-    EXPECT_EQ(problem, QStringLiteral("Zeile %1: „1“ – Nach dem letzten Datensatz folgen weitere Zeilen.").arg(good.size() + 1));
+    behind << "1" << "\"Notiz\",2";
+    ASSERT_EQ(readDataBytes(join(behind), m, nullptr, &problem), ReadOutcome::Loaded) << problem.toStdString();
+    Model plain;
+    ASSERT_EQ(readDataBytes(join(good), plain), ReadOutcome::Loaded);
+    EXPECT_EQ(dataFileBytes(m), dataFileBytes(plain));
+    // More values on the last record's own line still refuse the file.
+    QList<QByteArray> longer = good;
+    longer.back() += ",1";
+    Model kept;
+    kept.FootingDepth = 77;
+    EXPECT_EQ(readDataBytes(join(longer), kept, nullptr, &problem), ReadOutcome::Refused);
+    EXPECT_EQ(kept.FootingDepth, 77);
     // An older file ends after line 215; one whose line end stands there as
     // a comma was cut inside that line.
     QByteArray cut = join(good.mid(0, 215));

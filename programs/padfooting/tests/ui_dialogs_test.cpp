@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QValidator>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 
@@ -299,6 +300,12 @@ TEST_P(Import, MapsTheColumnOntoTheFooting)
     Form10* d = loads->importDialog();
     ASSERT_NE(d, nullptr);
     EXPECT_FALSE(loads->isVisible());
+    // The three lists stand in one frame with the caption.
+    for (QWidget* list : std::initializer_list<QWidget*>{d->Drive1, d->Dir1, d->File1}) {
+        auto* frame = qobject_cast<QGroupBox*>(list->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->title(), QStringLiteral("Stützenposition auswählen (Dateien mit Extension *.abc)"));
+    }
     d->setFolder(platform::test::testProgramFolder());
     ASSERT_EQ(d->File1->count(), 1);
     d->File1_Click(0);
@@ -385,7 +392,10 @@ TEST_F(DialogTest, DamagedColumnFileIsRefusedWithItsLineAndTheLoadsStay)
          QStringLiteral("Zeile 22: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
                         "Wert zu viel.")
              .arg(stamp)},
-        {changed("\n2.5\r", "\n2.5,\r"), QStringLiteral("Zeile 4: „“ ist keine Zahl.")},
+        {changed("\n2.5\r", "\n2.5,\r"),
+         QStringLiteral("Zeile 22: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
+                        "Wert zu viel.")
+             .arg(stamp)},
         {changed("\n100\r\n", "\n10\r\n0\r\n"),
          QStringLiteral("Zeile 23: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
                         "Wert zu viel.")
@@ -816,8 +826,14 @@ TEST_F(DialogTest, SafetyFactorsOpenWithTheirDefaultsAndRecalculateOnClosing)
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), QStringLiteral("  Sicherheitsbeiwerte nach DIN 1054 (11.2005)"));
     const double defaults[5] = {1.1, 1.4, 0.95, 1.05, 1.5};
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         EXPECT_DOUBLE_EQ(d->TextBox1[std::size_t(i)]->value(), defaults[i]) << i;
+        // Sliding's two in the blue-titled frame, buoyancy's three in theirs.
+        auto* frame = qobject_cast<QGroupBox*>(d->TextBox1[std::size_t(i)]->parentWidget());
+        ASSERT_NE(frame, nullptr) << i;
+        EXPECT_EQ(frame->title(), i < 2 ? QStringLiteral("Gleitnachweis") : QStringLiteral("Nachweis Auftrieb")) << i;
+        EXPECT_EQ(frame->styleSheet().contains(QStringLiteral("blue")), i < 2) << i;
+    }
     d->TextBox1[2]->setValue(0.9);
     d->ComEnde->click();
     settle();

@@ -107,6 +107,23 @@ TEST(PadPrintFrame, TemplateTwoWithoutLogo)
     EXPECT_EQ(r.at(QStringLiteral("Position :  12")), QPointF(155, 275));
 }
 
+// The footer sets 8 pt bold and keeps the face the page left.
+TEST(PadPrintFrame, FooterKeepsTheFaceAndUnderlineOfThePage)
+{
+    Sheet r;
+    PrintPageFrame(r.p);
+    r.page.setFontName(QStringLiteral("Courier New"));
+    r.page.setFontSize(10);
+    r.page.setFontUnderline(true);
+    PrintPageFooter(r.p);
+    const auto* t = r.find(QStringLiteral("Projekt :  Halle Nord"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->font.name, QStringLiteral("Courier New"));
+    EXPECT_TRUE(t->font.underline);
+    EXPECT_TRUE(t->font.bold);
+    EXPECT_EQ(t->font.size, 8);
+}
+
 struct MarkCase {
     const char* name;
     int sub;

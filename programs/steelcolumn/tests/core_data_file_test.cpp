@@ -37,6 +37,10 @@ TEST(DataFile, NewPositionHas326LinesAndReadsBackByteForByte)
     ASSERT_EQ(readDataFileBytes(bytes, back), DataFileRead::Read);
     EXPECT_EQ(dataFileBytes(back), bytes);
     EXPECT_EQ(back.remarks.RemarkLines.ubound(), 200);
+    // What follows the last record is left unread, whatever it holds.
+    Model behind;
+    ASSERT_EQ(readDataFileBytes(bytes + "1\r\n\"Notiz\",2\r\n", behind), DataFileRead::Read);
+    EXPECT_EQ(dataFileBytes(behind), bytes);
 }
 
 // A remark count below 1 reads no remark line: the position opens with 200

@@ -32,6 +32,10 @@ TEST(DataFile, NewPositionWritesTheFixtureAndReadsBackByteForByte)
     // RemarkLineCount 0: no remark line is read, room for 200 stays.
     EXPECT_EQ(back.remarks.RemarkLineCount, 0);
     EXPECT_EQ(back.remarks.RemarkLines.ubound(1), 200);
+    // What follows the last record is left unread, whatever it holds.
+    Model behind;
+    ASSERT_EQ(readDataFileBytes(expected + "1\r\n\"Notiz\",2\r\n", behind), DataFileRead::Read);
+    EXPECT_EQ(dataFileBytes(behind), expected);
 }
 
 TEST(DataFile, TwelveBarLoadsAndEveryLaterRecordReadRight)
