@@ -936,6 +936,7 @@ bool Form1::saveFile(bool carryOn)
         return false;
     }
     DataSaved() = 1;
+    lastFileName_ = path;
     // The file dialog keeps the name its own open or save gave it: a name
     // chosen in "Projektdaten" does not make "Speichern" skip the dialog.
     setWindowTitle(path);
@@ -1001,12 +1002,10 @@ void Form1::LoadDataFile()
 {
     common::ProjectData& pd = state_.suite.project;
     const QString path = pd.CurrentFileName.str();
-    // A refused file leaves the position on screen without a name, so the
-    // next save asks for one; the open dialog keeps the refused name.
-    auto keepPosition = [&] { pd.CurrentFileName = Cell(QString()); };
     if (!hasDataFileExtension(path)) {
+        // The chosen name stays: a save then writes the position beside the
+        // refused file, under that name with ".ps3" appended.
         MsgBox(QStringLiteral("Datei passt nicht zum Programm!"), platform::vbOKOnly | platform::vbCritical, kError);
-        keepPosition();
         return;
     }
     Model read = model();
@@ -1022,7 +1021,9 @@ void Form1::LoadDataFile()
         MsgBox(QStringLiteral("Die Datei ") + path
                 + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.\n") + why,
             platform::vbOKOnly | platform::vbCritical, kError);
-        keepPosition();
+        // The position on screen keeps the file it came from.
+        pd.CurrentFileName = Cell(lastFileName_);
+        CmDialog1.FileName = lastFileName_;
         return;
     }
     {
@@ -1032,6 +1033,7 @@ void Form1::LoadDataFile()
         setWindowTitle(path);
         DataSaved() = 0;
         CmDialog1.FileName = path;
+        lastFileName_ = path;
         setControlsFromModel();
     }
     Zuordnen();
@@ -1045,6 +1047,7 @@ void Form1::SetNewFileDefaults()
         pd.PositionNumber = Cell(QString());
         pd.ProjectDate = Cell(QString());
         CmDialog1.FileName.clear();
+        lastFileName_.clear();
         setNewFileDefaults(model());
         setNewFileControls();
     }
