@@ -447,7 +447,7 @@ TEST_F(Timbercolumn, RefusedOpensKeepTheNameTheFileCommandsUse)
     const QString foreign = file(QStringLiteral("x.txt"));
     writeAll(foreign, fixture("new_position.ps3"));
     QByteArray bytes = fixture("new_position.ps3");
-    bytes.replace(0, 3, "3,1");
+    bytes.replace(0, 1, "\"x\"");
     const QString damaged = file(QStringLiteral("kaputt.ps3"));
     writeAll(damaged, bytes);
     const struct {
@@ -460,7 +460,7 @@ TEST_F(Timbercolumn, RefusedOpensKeepTheNameTheFileCommandsUse)
         {damaged, QStringLiteral("Die Datei ") + damaged
                       + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.\n"
                                        "Die Datei ist unvollständig oder beschädigt!\n"
-                                       "Zeile 1: „3“ – das Programm kennt die Systeme 1, 2 und 4."),
+                                       "Zeile 1: „x“ ist keine Zahl."),
          file(QStringLiteral("vorher2.ps3")), file(QStringLiteral("vorher2.ps3"))},
     };
     for (const auto& c : cases) {
