@@ -224,6 +224,29 @@ TEST(TimberPrintout, BarLoadsGoOnANewPageOnlyWhereTheirFirstRowReachesTheFooter)
     }
 }
 
+// Without bar loads the line stays below a node-load table that ends low,
+// unless the line itself would reach the footer's top at 274 mm.
+TEST(TimberPrintout, NoBarLoadsLineGoesOnANewPageOnlyWhereItReachesTheFooter)
+{
+    Model m = testing::column();
+    Job probe(m);
+    common::setFont(probe.at(30).c, 10);
+    const double h = probe.p().c.TextHeight(QStringLiteral("lala"));
+    // About 4,1 mm at 10 pt: 264 and 268 stay, 272 does not.
+    ASSERT_GT(h, 3.0);
+    ASSERT_LT(h, 5.0);
+    for (const double y : {264.0, 268.0, 274 - h, 272.0}) {
+        Job j(m);
+        ColumnPrintout& p = j.at(y);
+        PrintBarLoads(p);
+        const RecordedPrimitive* line = j.text(QStringLiteral("Keine Stablasten vorhanden!"));
+        ASSERT_NE(line, nullptr) << y;
+        const bool reaches = y + h > 274;
+        EXPECT_EQ(line->p1.y() == y, !reaches) << y << " h " << h;
+        EXPECT_EQ(j.c.Page() > 1, reaches) << y;
+    }
+}
+
 TEST(TimberPrintout, LoadTablesBreakAfterARowAt260)
 {
     const struct {
