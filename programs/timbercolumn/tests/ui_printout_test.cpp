@@ -711,6 +711,35 @@ TEST(TimberPrintout, SillPressureByHand)
     }
 }
 
+// A gamma,M of 0 gives no finite sill strength, one below 0 a negative one:
+// the main window, the printout and the result view say that the check
+// could not be made, and none shows it passed with eta 0,00.
+TEST(TimberPrintout, SillCheckWithoutAPositiveGammaMIsNotPossible)
+{
+    for (const float gammaM : {0.0f, -1.0f}) {
+        Model m = testing::startUpColumn();
+        m.SillPressureCheck = true;
+        m.SillOverhangDirection = 3;
+        m.GammaM = gammaM;
+        testing::design(m);
+        EXPECT_FALSE(m.SillPressureChecked) << gammaM;
+        EXPECT_EQ(m.ResultLines[7],
+                  QStringLiteral("|  Querpressung: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!"))
+            << gammaM;
+        Job j(m);
+        PrintSillPressure(j.at(100));
+        EXPECT_NE(j.text(QStringLiteral("Nachweis Querpressung nicht möglich!")), nullptr) << gammaM;
+        for (const auto& r : j.c.primitives())
+            EXPECT_FALSE(r.text.contains(QStringLiteral("eta = 0,00"))) << gammaM;
+        platform::RichTextBox box;
+        BuildResultView(box, m, {});
+        const QString t = box.Text();
+        EXPECT_TRUE(t.contains(QStringLiteral("Nachweis Querpressung nicht möglich!\n"))) << gammaM;
+        EXPECT_FALSE(t.contains(QStringLiteral("Querpressung: Ausnutzung"))) << gammaM;
+        EXPECT_FALSE(t.contains(QStringLiteral("Ausnutzung eta = 0,00 < 1,00   (vorh.Sigma,c,d"))) << gammaM;
+    }
+}
+
 TEST(TimberPrintout, SillSketchByOverhangDirection)
 {
     const struct {
