@@ -126,6 +126,29 @@ TEST(DataFile, AFileWithManyRemarkLinesOpensAgain)
     }
 }
 
+// A remark count below 1 announces no line: the file opens with 200 empty
+// remark lines and reads its last record from the next line.
+TEST(DataFile, ARemarkCountBelowOneReadsNoLine)
+{
+    const QByteArray good = fixture("new_position.ps3");
+    for (const char* count : {"-1", "-32768"}) {
+        Model m;
+        m.remarks.RemarkLines.redim(common::Bounds{1, 3});
+        m.remarks.RemarkLines(1) = QStringLiteral("alt");
+        QString problem;
+        ASSERT_EQ(readDataFileBytes(withLine(withLine(good, 329, count), 330, "3,2"), m, nullptr, &problem),
+                  DataFileRead::Read)
+            << count << " " << problem.toStdString();
+        EXPECT_EQ(m.remarks.RemarkLineCount, QByteArray(count).toInt()) << count;
+        ASSERT_EQ(m.remarks.RemarkLines.ubound(1), 200) << count;
+        for (int i = 1; i <= 200; ++i)
+            EXPECT_TRUE(m.remarks.RemarkLines(i).isEmpty()) << count << " " << i;
+        EXPECT_EQ(m.UserMaterialIndex, 3) << count;
+        EXPECT_EQ(m.SillUserMaterialIndex, 2) << count;
+        EXPECT_EQ(dataFileBytes(m), withLine(withLine(good, 329, count), 330, "3,2")) << count;
+    }
+}
+
 TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
 {
     const QByteArray good = fixture("new_position.ps3");
@@ -138,7 +161,6 @@ TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
         {"deflection limit beyond 16 bits", 24, "3,2,-32769,-1,2,1,0,#TRUE#"},
         {"timber 30", 22, "30"},
         {"remark lines 201", 329, "201"},
-        {"remark lines -1", 329, "-1"},
         {"text in a number", 2, "\"drei\""},
     };
     columns::testing::expectDamagedLinesRefused(
@@ -156,7 +178,6 @@ TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
         "Zeile 24: der Wert „-32769“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.",
         "Zeile 22: der Wert „30“ liegt außerhalb des zulässigen Bereichs von 1 bis 29.",
         "Zeile 329: „201“ – Die Datei hält weniger Zeilen, als diese Anzahl ankündigt.",
-        "Zeile 329: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767.",
         "Zeile 2: „drei“ ist keine Zahl.",
     };
     static_assert(std::size(problems) == std::size(cases));
