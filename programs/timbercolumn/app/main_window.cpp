@@ -977,12 +977,15 @@ void Form1::setControlsFromModel()
     Option4[m.SiteAltitude > 1000 ? 3 : 4]->setValue(true);
     Check3->setEnabled(false);
     Check3->setValue(0);
-    Option2[m.SystemKind == 2 ? 1 : m.SystemKind == 4 ? 5 : 0]->setValue(true);
+    // A code outside the lists sets no option: the one on stays on.
+    if (m.SystemKind == 1 || m.SystemKind == 2 || m.SystemKind == 4)
+        Option2[m.SystemKind == 2 ? 1 : m.SystemKind == 4 ? 5 : 0]->setValue(true);
     if (m.SystemKind == 2) {
         Check3->setEnabled(true);
         Check3->setValue(m.HeldAtHeadOnly ? 1 : 0);
     }
-    Option4[std::size_t(std::clamp(m.HeadRestraint, 1, 3) - 1)]->setValue(true);
+    if (m.HeadRestraint >= 1 && m.HeadRestraint <= 3)
+        Option4[std::size_t(m.HeadRestraint - 1)]->setValue(true);
     Textbox1[0]->setValue(m.BucklingFactorY);
     Textbox1[2]->setValue(m.BucklingFactorZ);
     Textbox1[4]->setValue(shown(m.ColumnHeight));

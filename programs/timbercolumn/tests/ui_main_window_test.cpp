@@ -437,6 +437,30 @@ TEST_F(Timbercolumn, FileThatEndsEarlyOpensWithoutANotice)
     EXPECT_EQ(form->DataSaved(), 0);
 }
 
+// A system or restraint code outside the lists sets no option: the options
+// on before the open stay on, and the calculation after the open takes its
+// system from them.
+TEST_F(Timbercolumn, CodesOutsideTheListsSetNoOption)
+{
+    form->Option2[1]->setValue(true);
+    form->Option4[1]->setValue(true);
+    form->Zuordnen();
+    QByteArray bytes = fixture("new_position.ps3");
+    bytes.replace(0, 3, "3,4");
+    const QString path = file(QStringLiteral("codes.ps3"));
+    writeAll(path, bytes);
+    form->DataSaved() = 1;
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(m().SystemKind, 2);
+    EXPECT_EQ(m().HeadRestraint, 2);
+    EXPECT_TRUE(form->Option2[1]->Value());
+    EXPECT_TRUE(form->Option4[1]->Value());
+    EXPECT_FALSE(form->Option2[0]->Value());
+    EXPECT_FALSE(form->Option4[2]->Value());
+}
+
 // A refused open leaves the position on screen as it was. A file of another
 // kind keeps its chosen name, so "Speichern" writes the position beside it
 // with ".ps3" appended; after a damaged file the position keeps its own file.
