@@ -31,8 +31,9 @@ void writeLoadRows(common::TextWriter& w, const common::Array<float, 2>& nodeLoa
 
 void writeRemarkLines(common::TextWriter& w, const common::PositionRemarks& remarks)
 {
+    // A count below 1 (as read from a file) is written back with no line.
     const int lines = std::max<int>(remarks.RemarkLineCount, 0);
-    w.record({Field::int16(std::int16_t(lines))});
+    w.record({Field::int16(remarks.RemarkLineCount)});
     for (int i = 1; i <= lines; ++i)
         w.record({Field::text(remarks.RemarkLines.inRange(i) ? remarks.RemarkLines(i) : QString())});
 }
@@ -102,10 +103,14 @@ void readRemarkLines(common::TextRecords& rec, common::PositionRemarks& remarks,
 {
     int lines = 0;
     // The remarks dialog stores as many lines as the text has, up to what
-    // the 16-bit count holds; a count below 1 stands for no remark line.
+    // the 16-bit count holds; a count below 1 announces no line.
     if (!rec.read({common::RecordField::count(lines, common::kAnyInt16)}, group))
         return;
     remarks.RemarkLines.redim(common::Bounds{1, lines >= 1 ? lines : kEmptyRemarkLines});
+    if (lines < 1) {
+        remarks.RemarkLineCount = std::int16_t(lines);
+        return;
+    }
     int taken = 0;
     for (int i = 1; i <= lines; ++i)
         if (rec.read({common::RecordField::text(remarks.RemarkLines(i))}, group))

@@ -129,6 +129,24 @@ TEST(DataFile, AFileWithManyRemarkLinesOpensAgain)
     }
 }
 
+// A remark count below 1 announces no line: the file opens with 200 empty
+// remark lines, reads its last record from the next line and saves back.
+TEST(DataFile, ARemarkCountBelowOneReadsNoLine)
+{
+    QByteArray bytes = withLine(fixture("hand_made.cst"), 326, "-1");
+    const qsizetype remark = bytes.indexOf("\"Bemerkung eins\"\r\n");
+    ASSERT_GE(remark, 0);
+    bytes.remove(remark, qsizetype(sizeof("\"Bemerkung eins\"\r\n") - 1));
+    Model m;
+    ASSERT_EQ(readDataFileBytes(bytes, m), DataFileRead::Read);
+    EXPECT_EQ(m.remarks.RemarkLineCount, -1);
+    ASSERT_EQ(m.remarks.RemarkLines.ubound(1), 200);
+    for (int i = 1; i <= 200; ++i)
+        EXPECT_TRUE(m.remarks.RemarkLines(i).isEmpty()) << i;
+    EXPECT_EQ(m.ImpactLoadY, 2.5);
+    EXPECT_EQ(dataFileBytes(m), bytes);
+}
+
 TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
 {
     const QByteArray good = fixture("hand_made.cst");
@@ -141,7 +159,6 @@ TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
         {"material 4", 22, "4"},
         {"family 20", 23, "12,20,#FALSE#"},
         {"remark count 201", 326, "201"},
-        {"remark count -1", 326, "-1"},
         {"text for a number", 2, "\"hoch\""},
     };
     columns::testing::expectDamagedLinesRefused(

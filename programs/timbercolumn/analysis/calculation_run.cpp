@@ -110,11 +110,14 @@ void RunCalculation(Model& m, CalculationSteps& s)
     m.SillPressureChecked = false;
     if (m.SillPressureCheck)
         s.CheckSillPressure(m);
-    // A check that was not made shows no utilization.
+    // A check that could not be made says so and shows no utilization.
     if (m.SillPressureCheck && m.SillPressureChecked) {
         bool red = false;
         m.ResultLines[7] = sillPressureLine(m.EtaSillPressure, m.design.SillAccidental, &red);
         m.ResultLineRed[7] = red;
+    } else if (m.SillPressureCheck) {
+        m.ResultLines[7] = kSillPressureNotPossible;
+        m.ResultLineRed[7] = true;
     }
 }
 

@@ -34,4 +34,8 @@ double shownEta(double eta);
 // whether it is red.
 QString sillPressureLine(double eta, bool accidentalGoverns, bool* red);
 
+// The sill-pressure line where the check could not be made.
+inline const QString kSillPressureNotPossible =
+    QStringLiteral("|  Querpressung: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!");
+
 } // namespace timbercolumn

@@ -936,6 +936,7 @@ bool Form1::saveFile(bool carryOn)
         return false;
     }
     DataSaved() = 1;
+    lastFileName_ = path;
     // The file dialog keeps the name its own open or save gave it: a name
     // chosen in "Projektdaten" does not make "Speichern" skip the dialog.
     setWindowTitle(path);
@@ -976,12 +977,15 @@ void Form1::setControlsFromModel()
     Option4[m.SiteAltitude > 1000 ? 3 : 4]->setValue(true);
     Check3->setEnabled(false);
     Check3->setValue(0);
-    Option2[m.SystemKind == 2 ? 1 : m.SystemKind == 4 ? 5 : 0]->setValue(true);
+    // A code outside the lists sets no option: the one on stays on.
+    if (m.SystemKind == 1 || m.SystemKind == 2 || m.SystemKind == 4)
+        Option2[m.SystemKind == 2 ? 1 : m.SystemKind == 4 ? 5 : 0]->setValue(true);
     if (m.SystemKind == 2) {
         Check3->setEnabled(true);
         Check3->setValue(m.HeldAtHeadOnly ? 1 : 0);
     }
-    Option4[std::size_t(std::clamp(m.HeadRestraint, 1, 3) - 1)]->setValue(true);
+    if (m.HeadRestraint >= 1 && m.HeadRestraint <= 3)
+        Option4[std::size_t(m.HeadRestraint - 1)]->setValue(true);
     Textbox1[0]->setValue(m.BucklingFactorY);
     Textbox1[2]->setValue(m.BucklingFactorZ);
     Textbox1[4]->setValue(shown(m.ColumnHeight));
@@ -1001,12 +1005,10 @@ void Form1::LoadDataFile()
 {
     common::ProjectData& pd = state_.suite.project;
     const QString path = pd.CurrentFileName.str();
-    // A refused file leaves the position on screen without a name, so the
-    // next save asks for one; the open dialog keeps the refused name.
-    auto keepPosition = [&] { pd.CurrentFileName = Cell(QString()); };
     if (!hasDataFileExtension(path)) {
+        // The chosen name stays: a save then writes the position beside the
+        // refused file, under that name with ".ps3" appended.
         MsgBox(QStringLiteral("Datei passt nicht zum Programm!"), platform::vbOKOnly | platform::vbCritical, kError);
-        keepPosition();
         return;
     }
     Model read = model();
@@ -1022,7 +1024,9 @@ void Form1::LoadDataFile()
         MsgBox(QStringLiteral("Die Datei ") + path
                 + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.\n") + why,
             platform::vbOKOnly | platform::vbCritical, kError);
-        keepPosition();
+        // The position on screen keeps the file it came from.
+        pd.CurrentFileName = Cell(lastFileName_);
+        CmDialog1.FileName = lastFileName_;
         return;
     }
     {
@@ -1032,6 +1036,7 @@ void Form1::LoadDataFile()
         setWindowTitle(path);
         DataSaved() = 0;
         CmDialog1.FileName = path;
+        lastFileName_ = path;
         setControlsFromModel();
     }
     Zuordnen();
@@ -1045,6 +1050,7 @@ void Form1::SetNewFileDefaults()
         pd.PositionNumber = Cell(QString());
         pd.ProjectDate = Cell(QString());
         CmDialog1.FileName.clear();
+        lastFileName_.clear();
         setNewFileDefaults(model());
         setNewFileControls();
     }

@@ -166,6 +166,8 @@ private:
     std::unique_ptr<CalculationSteps> analysisSteps_;
     CalculationSteps* steps_ = nullptr;
     bool inZuordnen_ = false;
+    // The file the position on screen was last opened from or saved to.
+    QString lastFileName_;
     // The load tables edit the steel column's impact loads; this program has none.
     double noImpact_[4] = {0, 0, 0, 0};
 };

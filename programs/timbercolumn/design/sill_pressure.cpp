@@ -27,13 +27,18 @@ void CheckSillPressure(Model& m)
     d.Fc90d = strength(governing);
     d.SillAccidental = m.AccidentalSnow && (governing == 11 || governing == 12);
     d.SillNormalForce = d.SillStress = 0;
-    if (!(d.SillBearingArea > 0) || !(m.Kc90 > 0) || !(d.Fc90d > 0))
+    // A gamma,M of 0 gives no finite strength: the check cannot be made, and
+    // an utilisation of 0 would pass it.
+    auto usable = [](double f) { return f > 0 && std::isfinite(f); };
+    if (!(d.SillBearingArea > 0) || !(m.Kc90 > 0) || !usable(d.Fc90d))
         return;
     const int count = m.analysis.CombinationCount;
     const common::Array<float, 3>& g = m.results.GoverningValues;
     for (int c = 1; c <= count; ++c) {
         if (!g.inRange(c, 1, 2) || !(g(c, 1, 2) < 0))
             continue;
+        if (!usable(strength(c)))
+            return;
         const double nd = std::fabs(double(g(c, 1, 2)));
         const double stress = 10 * nd / d.SillBearingArea;
         const double eta = stress / (double(m.Kc90) * strength(c));

@@ -96,11 +96,9 @@ constexpr int kMaxUserMaterialNumber = 32767;
 // preliminary remarks.
 void readSystem(common::TextRecords& rec, Model& m)
 {
-    // Systems 1, 2 and 4: the frame column (3) is no system of this program.
-    rec.read({F::number(m.SystemKind, {1, 4}).refuseIf([&m] {
-                  return m.SystemKind == 3 ? QStringLiteral("das Programm kennt die Systeme 1, 2 und 4.") : QString();
-              }),
-              F::number(m.HeadRestraint, {1, 3})});
+    // Codes outside the lists index no table: the calculation, the dialogs
+    // and the printouts take them as their last or no entry.
+    rec.read({F::number(m.SystemKind, common::kAnyInt16), F::number(m.HeadRestraint, common::kAnyInt16)});
     rec.read({F::number(m.ColumnHeight, {0, kAnySingle.max})});
     rec.read({F::checkBox(m.IncludeSelfWeight), F::number(m.BucklingFactorY, kNotNegative),
               F::number(m.BucklingFactorZ, kNotNegative), F::checkBox(m.ShowLoadValues),
@@ -131,11 +129,13 @@ void readLoadsAndSection(common::TextRecords& rec, Model& m)
 // snow, imposed load and altitude: records later versions added.
 void readDesignRecords(common::TextRecords& rec, Model& m)
 {
-    rec.read({F::checkBox(m.FireDesign), F::number(m.FireExposureSides, {1, 2}), F::number(m.FireDuration, {1, 3})},
+    rec.read({F::checkBox(m.FireDesign), F::number(m.FireExposureSides, {1, 2}), F::number(m.FireDuration, common::kAnyInt16)},
              QStringLiteral("Brandschutz"));
-    rec.read({F::number(m.DeflectionLimitQInst, {1, 5}), F::number(m.DeflectionLimitFinMinusGInst, {1, 5}),
-              F::number(m.DeflectionLimitFin, {1, 5}), F::checkBox(m.DoubleCantileverLimits),
-              F::number(m.LoadDurationClass, {1, 4}), F::number(m.ServiceClass, {1, 3}), F::checkBox(m.WetTimberKdef),
+    rec.read({F::number(m.DeflectionLimitQInst, common::kAnyInt16),
+              F::number(m.DeflectionLimitFinMinusGInst, common::kAnyInt16),
+              F::number(m.DeflectionLimitFin, common::kAnyInt16), F::checkBox(m.DoubleCantileverLimits),
+              F::number(m.LoadDurationClass, common::kAnyInt16), F::number(m.ServiceClass, common::kAnyInt16),
+              F::checkBox(m.WetTimberKdef),
               F::checkBox(m.ReservedFlagA)},
              QStringLiteral("Durchbiegungsgrenzen, Lasteinwirkungsdauer, Nutzungsklasse"));
     // A flag carried through the file only: a file that ends before it
@@ -160,7 +160,7 @@ void readSillAndRemarks(common::TextRecords& rec, Model& m)
                                 QStringLiteral("Bemerkungen der Lastzeilen"));
     rec.read({F::number(m.SillFc90k, kAboveZero), F::number(m.Kc90, kAboveZeroSingle), F::checkBox(m.IncludeOverhang1),
               F::checkBox(m.IncludeOverhang2), F::checkBox(m.SillPressureCheck),
-              F::number(m.SillOverhangDirection, {1, 3}), F::checkBox(m.HeldAtHeadOnly),
+              F::number(m.SillOverhangDirection, common::kAnyInt16), F::checkBox(m.HeldAtHeadOnly),
               F::number(m.Kc90Choice, {0, 7}), F::number(m.SillMaterialIndex, {1, kMaterialCount})},
              QStringLiteral("Schwellenpressung, Kopfhalterung"));
     columns::readRemarkLines(rec, m.remarks, QStringLiteral("Bemerkungszeilen"));

@@ -129,8 +129,11 @@ void PrintBarLoads(ColumnPrintout& p)
 {
     const Model& m = p.m;
     if (m.BarLoadCount == 0) {
-        // A node-load table that ends low leaves no room above the footer.
-        p.sectionStart(264);
+        // The node-load table has no break of its own and may end low: a new
+        // page only where the line would reach past the footer's top at 274 mm.
+        setFont(p.c, 10);
+        const double h = p.c.TextHeight(QStringLiteral("lala"));
+        p.sectionStart(std::nextafter(274 - h, 1000.0));
         printAt(p.c, 20, p.CurrentLineY, QStringLiteral("Keine Stablasten vorhanden!"));
         p.CurrentLineY += 7;
         p.PagePosition = p.CurrentLineY;

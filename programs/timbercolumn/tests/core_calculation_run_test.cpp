@@ -108,8 +108,9 @@ TEST(RunCalculation, ClearsTheLinesAndWritesTheSillLineOnlyWhenChecked)
     RunCalculation(m, s);
     EXPECT_EQ(m.ResultLines[7], QStringLiteral("|  Querpressung: Ausnutzung eta = 1,01 > 1,00 !!!"));
     EXPECT_TRUE(m.ResultLineRed[7]);
-    // A check that could not be made shows no utilization.
+    // A check that could not be made says so and shows no utilization.
     s.made = false;
     RunCalculation(m, s);
-    EXPECT_TRUE(m.ResultLines[7].isEmpty());
+    EXPECT_EQ(m.ResultLines[7], QStringLiteral("|  Querpressung: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!"));
+    EXPECT_TRUE(m.ResultLineRed[7]);
 }

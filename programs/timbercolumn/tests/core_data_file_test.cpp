@@ -130,16 +130,27 @@ TEST(DataFile, AFileWithManyRemarkLinesOpensAgain)
     }
 }
 
-// A remark count below 1 reads no remark line: the position opens with 200
-// empty lines.
-TEST(DataFile, ARemarkCountBelowOneReadsNoRemarkLine)
+// A remark count below 1 announces no line: the file opens with 200 empty
+// remark lines and reads its last record from the next line.
+TEST(DataFile, ARemarkCountBelowOneReadsNoLine)
 {
     const QByteArray good = fixture("new_position.ps3");
-    Model back;
-    ASSERT_EQ(readDataFileBytes(withLine(good, 329, "-1"), back), DataFileRead::Read);
-    EXPECT_EQ(back.remarks.RemarkLines.ubound(), 200);
-    EXPECT_EQ(back.remarks.RemarkLineCount, 0);
-    EXPECT_EQ(dataFileBytes(back), good);
+    for (const char* count : {"-1", "-32768"}) {
+        Model m;
+        m.remarks.RemarkLines.redim(common::Bounds{1, 3});
+        m.remarks.RemarkLines(1) = QStringLiteral("alt");
+        QString problem;
+        ASSERT_EQ(readDataFileBytes(withLine(withLine(good, 329, count), 330, "3,2"), m, nullptr, &problem),
+                  DataFileRead::Read)
+            << count << " " << problem.toStdString();
+        EXPECT_EQ(m.remarks.RemarkLineCount, QByteArray(count).toInt()) << count;
+        ASSERT_EQ(m.remarks.RemarkLines.ubound(1), 200) << count;
+        for (int i = 1; i <= 200; ++i)
+            EXPECT_TRUE(m.remarks.RemarkLines(i).isEmpty()) << count << " " << i;
+        EXPECT_EQ(m.UserMaterialIndex, 3) << count;
+        EXPECT_EQ(m.SillUserMaterialIndex, 2) << count;
+        EXPECT_EQ(dataFileBytes(m), withLine(withLine(good, 329, count), 330, "3,2")) << count;
+    }
 }
 
 TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
@@ -148,16 +159,11 @@ TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
     // Line numbers of new_position.ps3: 1 system, 8 counts, 22 timber,
     // 23 fire, 24 limits, 329 remark count.
     const columns::testing::DamagedLine cases[] = {
-        {"system 3", 1, "3,1"},
-        {"restraint 4", 1, "1,4"},
         {"node loads -1", 8, "-1,0"},
         {"bar loads 101", 8, "2,101"},
+        {"system beyond 16 bits", 1, "32768,1"},
+        {"deflection limit beyond 16 bits", 24, "3,2,-32769,-1,2,1,0,#TRUE#"},
         {"timber 30", 22, "30"},
-        {"fire duration 4", 23, "0,2,4"},
-        {"deflection limit 6", 24, "6,2,2,-1,2,1,0,#TRUE#"},
-        {"deflection limit 0", 24, "3,2,0,-1,2,1,0,#TRUE#"},
-        {"KLED 5", 24, "3,2,2,-1,5,1,0,#TRUE#"},
-        {"service class 4", 24, "3,2,2,-1,2,4,0,#TRUE#"},
         {"remark lines 201", 329, "201"},
         {"text in a number", 2, "\"drei\""},
     };
@@ -170,16 +176,11 @@ TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
         readDataFileBytes, dataFileBytes);
     // Each is refused at the line it damaged, for the value it changed.
     const char* const problems[] = {
-        "Zeile 1: „3“ – das Programm kennt die Systeme 1, 2 und 4.",
-        "Zeile 1: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 1 bis 3.",
         "Zeile 8: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 100.",
         "Zeile 8: der Wert „101“ liegt außerhalb des zulässigen Bereichs von 0 bis 100.",
+        "Zeile 1: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.",
+        "Zeile 24: der Wert „-32769“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.",
         "Zeile 22: der Wert „30“ liegt außerhalb des zulässigen Bereichs von 1 bis 29.",
-        "Zeile 23: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 1 bis 3.",
-        "Zeile 24: der Wert „6“ liegt außerhalb des zulässigen Bereichs von 1 bis 5.",
-        "Zeile 24: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 5.",
-        "Zeile 24: der Wert „5“ liegt außerhalb des zulässigen Bereichs von 1 bis 4.",
-        "Zeile 24: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 1 bis 3.",
         "Zeile 329: „201“ – Die Datei hält weniger Zeilen, als diese Anzahl ankündigt.",
         "Zeile 2: „drei“ ist keine Zahl.",
     };
@@ -358,6 +359,18 @@ TEST(DataFile, EveryNumberBeyondItsFieldIsRefused)
         a.push_back({first + 5, 1, kind == 2 || kind == 3 ? -single : 0, single, "distance"});
         a.push_back({first + 6, 1, kind == 4 ? 0 : -single, single, "length"});
     };
+    // Codes the lists do not hold: any 16-bit whole number.
+    const auto codes = [&](std::vector<Allowed>& a, int fire, int sill) {
+        constexpr double lo = -32768, hi = 32767;
+        a.push_back({1, 1, lo, hi, "system"});
+        a.push_back({1, 2, lo, hi, "restraint"});
+        a.push_back({fire, 3, lo, hi, "fire duration"});
+        for (int f : {1, 2, 3})
+            a.push_back({fire + 1, f, lo, hi, "deflection limit"});
+        a.push_back({fire + 1, 5, lo, hi, "KLED"});
+        a.push_back({fire + 1, 6, lo, hi, "service class"});
+        a.push_back({sill, 6, lo, hi, "overhang direction"});
+    };
     const auto tail = [&](std::vector<Allowed>& a, int widths, int strengths, int sill) {
         const double aboveZero = std::numeric_limits<double>::denorm_min();
         a.push_back({widths, 1, aboveZero, open, "by: above 0"});
@@ -373,10 +386,12 @@ TEST(DataFile, EveryNumberBeyondItsFieldIsRefused)
     nodeRow(newPosition, 9);
     nodeRow(newPosition, 15);
     tail(newPosition, 21, 26, 328);
+    codes(newPosition, 23, 328);
     nodeRow(twelve, 9);
     for (int i = 1; i <= 12; ++i)
         barRow(twelve, 15 + 7 * (i - 1), (i - 1) % 5 + 1);
     tail(twelve, 99, 104, 406);
+    codes(twelve, 101, 406);
     const File files[] = {{"new_position.ps3", newPosition}, {"twelve_bar_loads.ps3", twelve}};
     for (const File& f : files) {
         SCOPED_TRACE(f.name);
@@ -505,6 +520,17 @@ TEST(DataFile, ValuesBeyondTheInputBoxesAreTakenAndSavedBack)
         {"a point load's length -1.5, which it does not use", bars, {{21, "-1.5"}}},
         {"a uniform load's distance -1, which it does not use", bars, {{27, "-1"}}},
         {"partial load of 5001 m", bars, {{42, "5001"}}},
+        // Codes outside their lists: the calculation and the printouts take
+        // them as their last or no entry.
+        {"system 3", good, {{1, "3,1"}}},
+        {"system 0", good, {{1, "0,1"}}},
+        {"restraint 4", good, {{1, "1,4"}}},
+        {"fire duration 4", good, {{23, "0,2,4"}}},
+        {"deflection limits 0, 6 and -1", good, {{24, "0,6,-1,-1,2,1,0,#TRUE#"}}},
+        {"KLED 5", good, {{24, "3,2,2,-1,5,1,0,#TRUE#"}}},
+        {"service class 4", good, {{24, "3,2,2,-1,2,4,0,#TRUE#"}}},
+        {"overhang direction 4", good, {{328, "2.5,1,#TRUE#,-1,0,4,0,2,6"}}},
+        {"overhang direction 4 after twelve rows", bars, {{406, "2.7,1.25,#FALSE#,-1,-1,4,-1,4,20"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -580,7 +606,6 @@ TEST(DataFile, WholeNumbersOutsideTheirListsAreRefusedWithTheirLine)
         {105, "-1,5,3000"},
         {105, "-1,2,32768"},                        // altitude
         {105, "-1,2,2147483647"},
-        {406, "2.7,1.25,#FALSE#,-1,-1,4,-1,4,20"},  // overhang direction
         {406, "2.7,1.25,#FALSE#,-1,-1,2,-1,8,20"},  // kc90 choice
         {406, "2.7,1.25,#FALSE#,-1,-1,2,-1,4,30"},  // sill material
         {406, "2.7,1.25,#FALSE#,-1,-1,2,-1,4,32768"},

@@ -4,6 +4,7 @@
 
 #include "programs/timbercolumn/model/data_file.h"
 
+#include "common/core/project_data.h"
 #include "common/core/load_transfer.h"
 #include "common/core/user_materials.h"
 #include "common/ui/timber_material_dialog.h"
@@ -436,38 +437,66 @@ TEST_F(Timbercolumn, FileThatEndsEarlyOpensWithoutANotice)
     EXPECT_EQ(form->DataSaved(), 0);
 }
 
-// A refused file leaves the position on screen but not its name: the next
-// "Speichern" asks for one, and the old file stays as it was.
-TEST_F(Timbercolumn, ForeignAndDamagedFilesLeaveThePositionWithoutAName)
+// A system or restraint code outside the lists sets no option: the options
+// on before the open stay on, and the calculation after the open takes its
+// system from them.
+TEST_F(Timbercolumn, CodesOutsideTheListsSetNoOption)
+{
+    form->Option2[1]->setValue(true);
+    form->Option4[1]->setValue(true);
+    form->Zuordnen();
+    QByteArray bytes = fixture("new_position.ps3");
+    bytes.replace(0, 3, "3,4");
+    const QString path = file(QStringLiteral("codes.ps3"));
+    writeAll(path, bytes);
+    form->DataSaved() = 1;
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(m().SystemKind, 2);
+    EXPECT_EQ(m().HeadRestraint, 2);
+    EXPECT_TRUE(form->Option2[1]->Value());
+    EXPECT_TRUE(form->Option4[1]->Value());
+    EXPECT_FALSE(form->Option2[0]->Value());
+    EXPECT_FALSE(form->Option4[2]->Value());
+}
+
+// A refused open leaves the position on screen as it was. A file of another
+// kind keeps its chosen name, so "Speichern" writes the position beside it
+// with ".ps3" appended; after a damaged file the position keeps its own file.
+TEST_F(Timbercolumn, RefusedOpensKeepTheNameTheFileCommandsUse)
 {
     form->Textbox1[4]->setValue(6);
     form->Zuordnen();
     const QString foreign = file(QStringLiteral("x.txt"));
     writeAll(foreign, fixture("new_position.ps3"));
     QByteArray bytes = fixture("new_position.ps3");
-    bytes.replace(0, 3, "3,1");
+    bytes.replace(0, 1, "\"x\"");
     const QString damaged = file(QStringLiteral("kaputt.ps3"));
     writeAll(damaged, bytes);
     const struct {
         QString path;
         QString message;
         QString earlier;
+        QString nameAfter;
     } cases[] = {
-        {foreign, QStringLiteral("Datei passt nicht zum Programm!"), file(QStringLiteral("vorher1.ps3"))},
+        {foreign, QStringLiteral("Datei passt nicht zum Programm!"), file(QStringLiteral("vorher1.ps3")), foreign},
         {damaged, QStringLiteral("Die Datei ") + damaged
                       + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.\n"
                                        "Die Datei ist unvollständig oder beschädigt!\n"
-                                       "Zeile 1: „3“ – das Programm kennt die Systeme 1, 2 und 4."),
-         file(QStringLiteral("vorher2.ps3"))},
+                                       "Zeile 1: „x“ ist keine Zahl."),
+         file(QStringLiteral("vorher2.ps3")), file(QStringLiteral("vorher2.ps3"))},
     };
     for (const auto& c : cases) {
         const std::string what = c.path.toStdString();
         const QString& earlier = c.earlier;
-        // The position on screen has a file of its own before the open.
+        // The position on screen has a file of its own before the open,
+        // saved through the dialog as a new position is.
+        state.suite.project.CurrentFileName = common::Cell(QString());
+        form->CmDialog1.FileName.clear();
         dialogs->answerFile(earlier);
         form->mnuFSave_Click();
         ASSERT_EQ(state.suite.project.CurrentFileName.str(), earlier) << what;
-        const QByteArray earlierBytes = readAll(earlier);
         const QByteArray before = dataFileBytes(m());
         ASSERT_EQ(form->DataSaved(), 1) << what;
 
@@ -478,18 +507,18 @@ TEST_F(Timbercolumn, ForeignAndDamagedFilesLeaveThePositionWithoutAName)
         EXPECT_EQ(text(form->Textbox1[4]), QStringLiteral("6")) << what;
         EXPECT_EQ(form->DataSaved(), 1) << what;
         EXPECT_EQ(form->windowTitle(), earlier) << what;
-        EXPECT_TRUE(state.suite.project.CurrentFileName.str().isEmpty()) << what;
+        EXPECT_EQ(state.suite.project.CurrentFileName.str(), c.nameAfter) << what;
 
-        // "Speichern" asks; cancelled, it writes nothing.
+        // "Speichern" asks nothing: it writes under the name kept, and the
+        // refused file stays as it was.
         const std::size_t asked = dialogs->fileRequests().size();
-        dialogs->cancelFile();
         form->mnuFSave_Click();
-        ASSERT_EQ(dialogs->fileRequests().size(), asked + 1) << what;
-        EXPECT_EQ(dialogs->fileRequests().back().kind, platform::FileDialogRequest::Save) << what;
-        EXPECT_EQ(readAll(earlier), earlierBytes) << what;
+        EXPECT_EQ(dialogs->fileRequests().size(), asked) << what;
+        const QString written = common::withFileExtension(c.nameAfter, QStringLiteral("ps3"));
+        EXPECT_EQ(readAll(written), before) << what;
         EXPECT_EQ(readAll(c.path), c.path == foreign ? fixture("new_position.ps3") : bytes) << what;
-        EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("x.ps3")))) << what;
     }
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("x.txt.ps3"))));
 }
 
 TEST_F(Timbercolumn, ToolbarEndAsksLikeClose)

@@ -224,6 +224,29 @@ TEST(TimberPrintout, BarLoadsGoOnANewPageOnlyWhereTheirFirstRowReachesTheFooter)
     }
 }
 
+// Without bar loads the line stays below a node-load table that ends low,
+// unless the line itself would reach the footer's top at 274 mm.
+TEST(TimberPrintout, NoBarLoadsLineGoesOnANewPageOnlyWhereItReachesTheFooter)
+{
+    Model m = testing::column();
+    Job probe(m);
+    common::setFont(probe.at(30).c, 10);
+    const double h = probe.p().c.TextHeight(QStringLiteral("lala"));
+    // About 4,1 mm at 10 pt: 264 and 268 stay, 272 does not.
+    ASSERT_GT(h, 3.0);
+    ASSERT_LT(h, 5.0);
+    for (const double y : {264.0, 268.0, 274 - h, 272.0}) {
+        Job j(m);
+        ColumnPrintout& p = j.at(y);
+        PrintBarLoads(p);
+        const RecordedPrimitive* line = j.text(QStringLiteral("Keine Stablasten vorhanden!"));
+        ASSERT_NE(line, nullptr) << y;
+        const bool reaches = y + h > 274;
+        EXPECT_EQ(line->p1.y() == y, !reaches) << y << " h " << h;
+        EXPECT_EQ(j.c.Page() > 1, reaches) << y;
+    }
+}
+
 TEST(TimberPrintout, LoadTablesBreakAfterARowAt260)
 {
     const struct {
@@ -685,6 +708,35 @@ TEST(TimberPrintout, SillPressureByHand)
         for (const auto& r : j.c.primitives())
             pictures += r.kind == Kind::Picture;
         EXPECT_EQ(pictures, 0);
+    }
+}
+
+// A gamma,M of 0 gives no finite sill strength, one below 0 a negative one:
+// the main window, the printout and the result view say that the check
+// could not be made, and none shows it passed with eta 0,00.
+TEST(TimberPrintout, SillCheckWithoutAPositiveGammaMIsNotPossible)
+{
+    for (const float gammaM : {0.0f, -1.0f}) {
+        Model m = testing::startUpColumn();
+        m.SillPressureCheck = true;
+        m.SillOverhangDirection = 3;
+        m.GammaM = gammaM;
+        testing::design(m);
+        EXPECT_FALSE(m.SillPressureChecked) << gammaM;
+        EXPECT_EQ(m.ResultLines[7],
+                  QStringLiteral("|  Querpressung: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!"))
+            << gammaM;
+        Job j(m);
+        PrintSillPressure(j.at(100));
+        EXPECT_NE(j.text(QStringLiteral("Nachweis Querpressung nicht möglich!")), nullptr) << gammaM;
+        for (const auto& r : j.c.primitives())
+            EXPECT_FALSE(r.text.contains(QStringLiteral("eta = 0,00"))) << gammaM;
+        platform::RichTextBox box;
+        BuildResultView(box, m, {});
+        const QString t = box.Text();
+        EXPECT_TRUE(t.contains(QStringLiteral("Nachweis Querpressung nicht möglich!\n"))) << gammaM;
+        EXPECT_FALSE(t.contains(QStringLiteral("Querpressung: Ausnutzung"))) << gammaM;
+        EXPECT_FALSE(t.contains(QStringLiteral("Ausnutzung eta = 0,00 < 1,00   (vorh.Sigma,c,d"))) << gammaM;
     }
 }
 
