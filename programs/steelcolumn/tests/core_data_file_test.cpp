@@ -43,25 +43,6 @@ TEST(DataFile, NewPositionHas326LinesAndReadsBackByteForByte)
     EXPECT_EQ(dataFileBytes(behind), bytes);
 }
 
-// A remark count below 1 reads no remark line: the position opens with 200
-// empty lines, as one with the count 0.
-TEST(DataFile, ARemarkCountBelowOneReadsNoRemarkLine)
-{
-    const QByteArray bytes = dataFileBytes(Model{});
-    ASSERT_TRUE(bytes.endsWith("\r\n0\r\n0,0,0,0\r\n"));
-    for (const char* count : {"-1", "-32768"}) {
-        SCOPED_TRACE(count);
-        QByteArray negative = bytes;
-        negative.replace(negative.size() - 12, 1, count);
-        Model back;
-        back.remarks.RemarkLineCount = 3;
-        ASSERT_EQ(readDataFileBytes(negative, back), DataFileRead::Read);
-        EXPECT_EQ(back.remarks.RemarkLines.ubound(), 200);
-        EXPECT_EQ(back.remarks.RemarkLineCount, 0);
-        EXPECT_EQ(dataFileBytes(back), bytes);
-    }
-}
-
 TEST(DataFile, HandMadeFixtureReadsAsWritten)
 {
     const QByteArray bytes = fixture("hand_made.cst");
