@@ -52,17 +52,19 @@ FileRead openRegular(const QString& path, int& fd, std::int64_t limit)
 
 } // namespace
 
-FileRead readRegularFile(const QString& path, QByteArray& out, std::int64_t limit)
+namespace {
+
+// Reads an opened file to its end or to `limit` bytes: beyond the limit the
+// read either stops there (a head is all that is wanted) or fails as too
+// large; a file that grows while it is read is held to the limit too.
+FileRead readOpened(int fd, QByteArray& out, std::int64_t limit, bool headOnly)
 {
-    int fd = -1;
-    const FileRead opened = openRegular(path, fd, limit);
-    if (opened != FileRead::Ok)
-        return opened;
     QByteArray bytes;
     FileRead result = FileRead::Ok;
     char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+    while (!headOnly || bytes.size() < limit) {
+        const std::int64_t want = headOnly ? std::min<std::int64_t>(sizeof buf, limit - bytes.size()) : sizeof buf;
+        const ssize_t n = ::read(fd, buf, size_t(want));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -71,7 +73,6 @@ FileRead readRegularFile(const QString& path, QByteArray& out, std::int64_t limi
         }
         if (n == 0)
             break;
-        // A file that grows while it is read is held to the limit too.
         if (bytes.size() + n > limit) {
             result = FileRead::TooLarge;
             break;
@@ -84,31 +85,20 @@ FileRead readRegularFile(const QString& path, QByteArray& out, std::int64_t limi
     return result;
 }
 
+} // namespace
+
+FileRead readRegularFile(const QString& path, QByteArray& out, std::int64_t limit)
+{
+    int fd = -1;
+    const FileRead opened = openRegular(path, fd, limit);
+    return opened == FileRead::Ok ? readOpened(fd, out, limit, false) : opened;
+}
+
 FileRead readRegularFileHead(const QString& path, QByteArray& out, std::int64_t maxBytes)
 {
     int fd = -1;
     const FileRead opened = openRegular(path, fd, std::numeric_limits<std::int64_t>::max());
-    if (opened != FileRead::Ok)
-        return opened;
-    QByteArray bytes;
-    FileRead result = FileRead::Ok;
-    char buf[65536];
-    while (bytes.size() < maxBytes) {
-        const ssize_t n = ::read(fd, buf, size_t(std::min<std::int64_t>(sizeof buf, maxBytes - bytes.size())));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            result = FileRead::Unreadable;
-            break;
-        }
-        if (n == 0)
-            break;
-        bytes.append(buf, qsizetype(n));
-    }
-    ::close(fd);
-    if (result == FileRead::Ok)
-        out = std::move(bytes);
-    return result;
+    return opened == FileRead::Ok ? readOpened(fd, out, maxBytes, true) : opened;
 }
 
 QString fileReadProblem(FileRead result)
