@@ -429,7 +429,6 @@ void PrintSillPressure(ColumnPrintout& p)
         printAt(c, 20, p.CurrentLineY, m.IncludeOverhang2 ? QStringLiteral("ü2 = 30 mm") : QStringLiteral("ü2 = 0 mm"));
     } else {
         printAt(c, 20, p.CurrentLineY, QStringLiteral("Überstände werden nicht angesetzt."));
-        p.CurrentLineY += 4;
     }
     p.CurrentLineY += 5;
     printAt(c, 20, p.CurrentLineY, QStringLiteral("Fläche A,ef = ") + F(d.SillBearingArea, "0.000") + QStringLiteral(" cm²"));

@@ -697,7 +697,7 @@ TEST(TimberPrintout, SillPressureByHand)
         EXPECT_AT(j.text(QStringLiteral("Nachweis Querpressung: ")), 20, 100);
         EXPECT_NE(j.text(QStringLiteral("fc,90,k = 2,50 N/mm² (für ") + materialName(6) + QStringLiteral(")")), nullptr);
         EXPECT_AT(j.text(QStringLiteral("Überstände werden nicht angesetzt.")), 20, 113);
-        EXPECT_AT(j.text(QStringLiteral("Fläche A,ef = 256,000 cm²")), 20, 122);
+        EXPECT_AT(j.text(QStringLiteral("Fläche A,ef = 256,000 cm²")), 20, 118);
         EXPECT_NE(j.text(QStringLiteral("Nd = 100,000 kN")), nullptr);
         EXPECT_NE(j.text(QStringLiteral("fc,90,d = 1,731 N/mm²")), nullptr);
         const RecordedPrimitive* eta = j.text(
