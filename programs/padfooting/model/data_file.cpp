@@ -142,8 +142,8 @@ common::TextWriter writerFor(const Model& m)
     w.record({B(m.CheckColumnAnchorage)});
     w.record({B(m.ShearAtDistanceD), B(m.FootingHeldX), B(m.FootingHeldY), S(m.ColumnMomentFactor),
               B(m.AutoColumnRebar), S(m.SocketStrutAngle), B(m.ReservedSocketFlag)});
-    // The socket's diameters (list entries) and counts, read back as whole
-    // numbers.
+    // The socket's diameters (list entries) and counts: a whole value is
+    // written as its digits, so that it reads back.
     for (const auto* a : {&m.SocketRebarSizes, &m.SocketRebarCounts}) {
         const auto W = [a](int i) { return Field::wholeNumber((*a)[i]); };
         w.record({W(1), W(2), W(3), I(std::int16_t((*a)[4]))});
@@ -456,18 +456,24 @@ void readSocketRebar(common::TextRecords& rec, Model& m)
             return QStringLiteral("Köcherbewehrung Pos. %1: %2").arg(i).arg(sizes ? QStringLiteral("Durchmesser")
                                                                                   : QStringLiteral("Anzahl"));
         };
-        // A list entry or a count: a whole number, though kept in a double.
-        const auto item = [&](auto& v, int i) { return zeroOr(v, box, fill, name(i)).whole(); };
+        // A list entry is a whole number within its list; a count is taken as
+        // it stands. The closing item is a 16-bit number either way.
+        const auto item = [&](double& v, int i) {
+            return sizes ? zeroOr(v, box, fill, name(i)).whole() : zeroOr(v, box, fill, name(i));
+        };
+        const auto closingItem = [&](std::int16_t& v, int i) {
+            return zeroOr(v, sizes ? box : kAnyInt16, fill, name(i)).whole();
+        };
         for (const auto& [first, last] : lines) {
             std::int16_t closing = std::int16_t((*a)[last]);
             double* v = &(*a)[first];
             // A line holds 3 or 5 doubles and the closing 16-bit number.
             if (last - first == 3)
-                rec.read({item(v[0], first), item(v[1], first + 1), item(v[2], first + 2), item(closing, last)},
+                rec.read({item(v[0], first), item(v[1], first + 1), item(v[2], first + 2), closingItem(closing, last)},
                          kSocketRebarGroup);
             else
                 rec.read({item(v[0], first), item(v[1], first + 1), item(v[2], first + 2), item(v[3], first + 3),
-                          item(v[4], first + 4), item(closing, last)},
+                          item(v[4], first + 4), closingItem(closing, last)},
                          kSocketRebarGroup);
             (*a)[last] = closing;
         }

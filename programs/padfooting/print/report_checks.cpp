@@ -111,12 +111,14 @@ void appendEccentricity(ReportWriter& w, const ReportInput& in)
         (w << QStringLiteral("Auftrieb wird berücksichtigt!")).br();
     w.bold(true);
     w.br();
-    w << QStringLiteral("LFK Nr.");
-    w.tab() << QStringLiteral("ex [cm]");
-    w.tab() << QStringLiteral("ey [cm]");
-    w.tab() << QStringLiteral("(ex/bx)² + (ey/by)²");
-    w.tab() << QStringLiteral("|ex|/bx + |ey|/by");
-    w.tab() << QStringLiteral("Bemerkung");
+    const QStringList captions = {QStringLiteral("LFK Nr."),
+                                  QStringLiteral("ex [cm]"),
+                                  QStringLiteral("ey [cm]"),
+                                  QStringLiteral("(ex/bx)² + (ey/by)²"),
+                                  QStringLiteral("|ex|/bx + |ey|/by"),
+                                  QStringLiteral("Bemerkung")};
+    const CaptionColumns columns(captions, kCharTwips8);
+    w << captions.join(QLatin1Char('\t'));
     w.br();
     w.bold(false);
     const double bx = m.FootingWidthX / 100, by = m.FootingWidthY / 100;
@@ -130,23 +132,26 @@ void appendEccentricity(ReportWriter& w, const ReportInput& in)
             const double p = (bx != 0 && by != 0)
                                  ? std::abs(a.PermanentEccentricityX[i]) / bx + std::abs(a.PermanentEccentricityY[i]) / by
                                  : 0;
-            w << fmt(i, "0");
-            w.tab(2) << fmt(exc, "0.0");
-            w.tab(tabsAfter(exc, "0.0")) << fmt(eyc, "0.0");
+            const QString cells[] = {fmt(i, "0"), fmt(exc, "0.0"), fmt(eyc, "0.0"), fmt(q, "0.0000"),
+                                     fmt(p, "0.0000")};
+            const auto cell = [&](int k) { w.tab(columns.tabsAfter(k - 1, cells[k - 1])) << cells[k]; };
+            w << cells[0];
+            cell(1);
+            cell(2);
             const bool qBold = q > 0.1111, pBold = p > 0.1666;
             w.bold(qBold);
-            w.tab(tabsAfter(eyc, "0.0")) << fmt(q, "0.0000");
+            cell(3);
             w.bold(false);
             w.bold(pBold);
-            w.tab(tabsAfter(q, "0.0000", 4)) << fmt(p, "0.0000");
+            cell(4);
             w.bold(false);
+            w.tab(columns.tabsAfter(4, cells[4]));
             if (gapInadmissible(a, i)) {
                 w.bold(true);
-                w.tab(tabsAfter(p, "0.0000", 3)) << QStringLiteral("unzul.klaff.Fuge!");
+                w << QStringLiteral("unzul.klaff.Fuge!");
                 w.bold(false);
             } else {
-                w.tab(tabsAfter(p, "0.0000", 3)) << (a.GapingJoint[i] ? QStringLiteral("zul.klaff.Fuge")
-                                                            : QStringLiteral("keine klaff.Fuge"));
+                w << (a.GapingJoint[i] ? QStringLiteral("zul.klaff.Fuge") : QStringLiteral("keine klaff.Fuge"));
             }
             w.br();
         });
@@ -411,9 +416,11 @@ void appendSoilPressures(ReportWriter& w, const ReportInput& in)
     w.br(2);
     w.size(8);
     w.bold(true);
-    w << QStringLiteral("LFK");
-    for (const char* h : {"Punkt 1", "Punkt 2", "Punkt 3", "Punkt 4", "max. Sigma", "Sigma DIN", "Bemerkung"})
-        w.tab() << QString::fromUtf8(h);
+    const QStringList captions = {QStringLiteral("LFK"),        QStringLiteral("Punkt 1"),   QStringLiteral("Punkt 2"),
+                                  QStringLiteral("Punkt 3"),    QStringLiteral("Punkt 4"),   QStringLiteral("max. Sigma"),
+                                  QStringLiteral("Sigma DIN"),  QStringLiteral("Bemerkung")};
+    const CaptionColumns columns(captions, kCharTwips8);
+    w << captions.join(QLatin1Char('\t'));
     w.br();
     w.bold(false);
     const double allowed = m.AllowableSoilPressure;
@@ -422,26 +429,27 @@ void appendSoilPressures(ReportWriter& w, const ReportInput& in)
             continue;
         step([&] {
             const auto& s = a.SoilPressureCorners[std::size_t(i)];
-            w << fmt(i, "0");
-            w.tab() << fmt(s[1], "0.000");
-            w.tab(tabsAfter(s[1], "0.000")) << fmt(s[2], "0.000");
-            w.tab(tabsAfter(s[2], "0.000")) << fmt(s[3], "0.000");
-            w.tab(tabsAfter(s[3], "0.000")) << fmt(s[4], "0.000");
             const double mx = float(a.MaxCornerPressure[i]);
-            w.tab(tabsAfter(s[4], "0.000")) << fmt(mx, "0.000");
             const double din = a.EffectiveSoilPressure[i];
+            const QString cells[] = {fmt(i, "0"),        fmt(s[1], "0.000"), fmt(s[2], "0.000"), fmt(s[3], "0.000"),
+                                     fmt(s[4], "0.000"), fmt(mx, "0.000"),   fmt(din, "0.000")};
+            const auto cell = [&](int k) { w.tab(columns.tabsAfter(k - 1, cells[k - 1])) << cells[k]; };
+            w << cells[0];
+            for (int k = 1; k <= 5; ++k)
+                cell(k);
             w.bold(din > allowed);
-            w.tab(tabsAfter(mx, "0.000")) << fmt(din, "0.000");
+            cell(6);
             w.bold(false);
+            w.tab(columns.tabsAfter(6, cells[6]));
             if (gapInadmissible(a, i)) {
                 w.bold(true);
-                w.tab(tabsAfter(din, "0.000")) << QStringLiteral("unzul.klaff.Fuge!");
+                w << QStringLiteral("unzul.klaff.Fuge!");
                 w.bold(false);
             } else if (din <= allowed) {
-                w.tab(tabsAfter(din, "0.000")) << QStringLiteral("Nachweis erfüllt");
+                w << QStringLiteral("Nachweis erfüllt");
             } else {
                 w.bold(true);
-                w.tab(tabsAfter(din, "0.000")) << QStringLiteral("Pressung zu groß!");
+                w << QStringLiteral("Pressung zu groß!");
                 w.bold(false);
             }
             w.br();

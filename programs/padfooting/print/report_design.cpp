@@ -252,12 +252,11 @@ void AppendPunchingResults(ReportWriter& w, const ReportInput& in)
     w.size(8);
     (w << t.remark).br();
     w.bold(true);
-    w << QStringLiteral("Schnitt");
-    w.tab() << QStringLiteral("ai [m]");
-    w.tab() << QStringLiteral("ui [m]");
-    w.tab() << QStringLiteral("ved,i [kN/m]");
-    w.tab() << QStringLiteral("erf.As [cm²]");
-    w.tab() << QStringLiteral("min.As [cm²]");
+    const QStringList captions = {QStringLiteral("Schnitt"),      QStringLiteral("ai [m]"),
+                                  QStringLiteral("ui [m]"),       QStringLiteral("ved,i [kN/m]"),
+                                  QStringLiteral("erf.As [cm²]"), QStringLiteral("min.As [cm²]")};
+    const CaptionColumns columns(captions, kCharTwips8);
+    w << captions.join(QLatin1Char('\t'));
     w.br();
     w.bold(false);
     const int rows = std::clamp(c.rowCount, 0, PunchingRowCapacity);
@@ -265,12 +264,11 @@ void AppendPunchingResults(ReportWriter& w, const ReportInput& in)
         const auto& r = c.rows[std::size_t(i)];
         if (!(r[3] > 0))
             continue;
-        w << fmt(i, "0");
-        w.tab(2) << fmt(r[1], "0.000");
-        w.tab(tabsAfter(r[1], "0.000")) << fmt(r[2], "0.000");
-        w.tab(tabsAfter(r[2], "0.000")) << fmt(r[5], "0.000");
-        w.tab(tabsAfter(r[5], "0.000", 3)) << fmt(r[3], "0.00");
-        w.tab(tabsAfter(r[3], "0.00", 3)) << fmt(r[4], "0.00");
+        const QString cells[] = {fmt(i, "0"),        fmt(r[1], "0.000"), fmt(r[2], "0.000"),
+                                 fmt(r[5], "0.000"), fmt(r[3], "0.00"),  fmt(r[4], "0.00")};
+        w << cells[0];
+        for (int k = 1; k < 6; ++k)
+            w.tab(columns.tabsAfter(k - 1, cells[k - 1])) << cells[k];
         w.br();
     }
     w.br();

@@ -5,8 +5,14 @@
 
 #include <QImage>
 #include <QString>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <QStringList>
 
 #include <algorithm>
+#include <vector>
 
 namespace padfooting {
 
@@ -18,29 +24,24 @@ public:
 
     ReportWriter& operator<<(const QString& text)
     {
-        box_.setSelText(text);
+        append(text);
         return *this;
     }
     ReportWriter& br(int n = 1)
     {
-        box_.setSelText(QString(n, QLatin1Char('\n')));
+        append(QString(n, QLatin1Char('\n')));
         return *this;
     }
     ReportWriter& tab(int n = 1)
     {
         if (n > 0)
-            box_.setSelText(QString(n, QLatin1Char('\t')));
+            append(QString(n, QLatin1Char('\t')));
         return *this;
     }
     void bold(bool on) { box_.setSelBold(on); }
     void underline(bool on) { box_.setSelUnderline(on); }
-    // The tables count their tabs for stops six characters apart, so each
-    // size brings stops of six of its characters.
-    void size(double points)
-    {
-        box_.setSelFontSize(points);
-        box_.setSelTabStopCharacters(6);
-    }
+    // The tables stand on the box's default stops every 720 twips.
+    void size(double points) { box_.setSelFontSize(points); }
     void colour(int paletteIndex);
     // Bold heading with a row of "-" of its length (or of `dashes`), bold off.
     void heading(const QString& text, int dashes = -1);
@@ -51,6 +52,25 @@ public:
     platform::RichTextBox& box() { return box_; }
 
 private:
+    // The screen sets 10-pt text in a 13-px face, 7,8 px a character, so
+    // six characters end short of a 48-px stop that six 120-twip characters
+    // of the saved text fill, and the tab after them would stop one stop
+    // early. Fully hinted, the character is 8 px, 120 twips. At 8 pt the
+    // screen's 11-px face crosses the stops where 96-twip characters do.
+    void append(const QString& text)
+    {
+        const int from = box_.SelStart();
+        box_.setSelText(text);
+        if (box_.SelFontSize() != 10)
+            return;
+        QTextCursor c(box_.document());
+        c.setPosition(from);
+        c.setPosition(box_.SelStart(), QTextCursor::KeepAnchor);
+        QTextCharFormat hinted;
+        hinted.setFontHintingPreference(QFont::PreferFullHinting);
+        c.mergeCharFormat(hinted);
+    }
+
     platform::RichTextBox& box_;
 };
 
@@ -59,11 +79,51 @@ inline QString fmt(double v, const char* pattern)
     return platform::formatNumber(v, pattern);
 }
 
-// Tabs from a value shown in `pattern` to the next column, `columnStops`
-// stops of six characters on: one fewer for every six characters it fills.
+// The box's default tab stops lie every 720 twips; the text face is 0,6 em
+// wide, so a 10-pt character takes 120 twips (six to a stop) and an 8-pt one
+// 96 twips.
+constexpr int kTabStopTwips = 720;
+constexpr int kCharTwips10 = 120;
+constexpr int kCharTwips8 = 96;
+
+// Tabs from a cell starting at `from` holding `chars` characters to the
+// column at `to` [twips]. A text that fills a stop exactly goes on to the
+// next one, as in a word processor; at least one tab.
+inline int tabsBetween(int from, int chars, int to, int charTwips)
+{
+    const int end = from + chars * charTwips;
+    return std::max(1, to / kTabStopTwips - end / kTabStopTwips);
+}
+
+// Tabs from a 10-pt value shown in `pattern` to the next column,
+// `columnStops` stops on: one fewer for every six characters it fills.
 inline int tabsAfter(double v, const char* pattern, int columnStops = 2)
 {
-    return std::max(1, columnStops - int(fmt(v, pattern).size()) / 6);
+    return tabsBetween(0, int(fmt(v, pattern).size()), columnStops * kTabStopTwips, kCharTwips10);
 }
+
+// The columns of a table whose caption row is written with one tab between
+// its captions: each row's cells reach the stop their caption stands at.
+class CaptionColumns {
+public:
+    CaptionColumns(const QStringList& captions, int charTwips) : charTwips_(charTwips)
+    {
+        int x = 0;
+        for (const QString& c : captions) {
+            starts_.push_back(x);
+            x = (x + int(c.size()) * charTwips_) / kTabStopTwips * kTabStopTwips + kTabStopTwips;
+        }
+    }
+    // Tabs after `text` standing in `column` to reach the next column.
+    int tabsAfter(int column, const QString& text) const
+    {
+        const int next = std::min(column + 1, int(starts_.size()) - 1);
+        return tabsBetween(starts_[std::size_t(column)], int(text.size()), starts_[std::size_t(next)], charTwips_);
+    }
+
+private:
+    int charTwips_;
+    std::vector<int> starts_;
+};
 
 } // namespace padfooting

@@ -76,7 +76,7 @@ TEST(PadfootingDataFile, SaveOpenSaveKeepsTheBytes)
 // Bar counts are read as whole numbers: one whose shortest form has an
 // exponent (100000 is "1E+05") is saved as its digits and opens again, a
 // strip, uniform or punching count of 100000 and a socket count of
-// 3000000000 alike.
+// 3000000000 alike, and a socket count of 2,5 stays as it stands.
 TEST(PadfootingDataFile, WholeNumbersAreSavedAsDigitsThatOpenAgain)
 {
     Model saved;
@@ -84,11 +84,14 @@ TEST(PadfootingDataFile, WholeNumbersAreSavedAsDigitsThatOpenAgain)
     QList<QByteArray> l = lines(dataFileBytes(saved));
     for (const int line : {116, 117, 164, 172, 173})
         l[line - 1] = "100000";
-    l[566 - 1] = "3000000000,4,4,4";
+    // A socket count is any number; the group's closing count a 16-bit one.
+    l[566 - 1] = "3000000000,2.5,4,32767";
     const QByteArray bytes = join(l);
     Model m;
     ASSERT_EQ(readDataBytes(bytes, m), ReadOutcome::Loaded);
     EXPECT_EQ(m.SocketRebarCounts[1], 3e9);
+    EXPECT_EQ(m.SocketRebarCounts[2], 2.5);
+    EXPECT_EQ(m.SocketRebarCounts[4], 32767);
     EXPECT_EQ(dataFileBytes(m), bytes);
     Model back;
     ASSERT_EQ(readDataBytes(dataFileBytes(m), back), ReadOutcome::Loaded);
@@ -406,6 +409,9 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
         {554, "0", range.arg(554).arg("0", "1", "32767")},
         {557, "-3", listOrZero.arg(557).arg("-3", "1", "32767")},
         {563, "10,3,3,3", listOrZero.arg(563).arg("10", "1", "9")},
+        // The closing count of a socket group is a 16-bit number.
+        {566, "4,4,4,32768", range.arg(566).arg("32768", "-32768", "32767")},
+        {566, "4,4,4,3000000000", QStringLiteral("Zeile 566: „3000000000“ ist keine ganze Zahl im Bereich des Programms.")},
     };
     for (const Case& c : cases) {
         QList<QByteArray> l = good;
@@ -519,12 +525,7 @@ TEST(PadfootingDataFile, NumbersBeyondTheBoxesAreTakenUnlessTheyDoNotFit)
         {565, 565, 1, 5, 1, 9, "socket bar diameters"},
         {563, 564, 1, 4, 1, 9, "socket bar diameters, 16-bit"},
         {565, 565, 1, 6, 1, 9, "socket bar diameters, 16-bit"},
-        // Whole numbers as the writer writes them: 1e308 is no count.
-        {566, 568, 1, 1, -1e300, 1e300, "socket bar counts: whole numbers"},
-        {566, 568, 1, 2, -1e300, 1e300, "socket bar counts"},
-        {566, 568, 1, 3, -1e300, 1e300, "socket bar counts"},
-        {568, 568, 1, 4, -1e300, 1e300, "socket bar counts"},
-        {568, 568, 1, 5, -1e300, 1e300, "socket bar counts"},
+        // The socket bar counts are any number; each line's last is 16-bit.
         {566, 567, 1, 4, -32768, 32767, "socket bar counts closing a line: 16-bit numbers"},
         {568, 568, 1, 6, -32768, 32767, "socket bar counts closing a line: 16-bit numbers"},
     };

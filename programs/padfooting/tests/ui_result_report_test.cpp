@@ -229,8 +229,8 @@ TEST(ResultReport, SoilPressureRowsMarkWhatFails)
     a.EffectiveSoilPressure[1] = 250;
     a.EffectiveSoilPressure[2] = 260;
     const QString t = r.build();
-    EXPECT_TRUE(t.contains(QStringLiteral("\n1\t100,000\t50,000\t40,000\t30,000\t100,000\t250,000\tNachweis erfüllt\n")));
-    EXPECT_TRUE(t.contains(QStringLiteral("\n2\t0,000\t\t0,000\t\t0,000\t\t0,000\t\t0,000\t\t260,000\tPressung zu groß!\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\n1\t100,000\t50,000\t40,000\t30,000\t100,000\t\t250,000\t\tNachweis erfüllt\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\n2\t0,000\t0,000\t0,000\t0,000\t0,000\t\t260,000\t\tPressung zu groß!\n")));
     EXPECT_TRUE(r.bold(QStringLiteral("Pressung zu groß!")));
     EXPECT_FALSE(r.bold(QStringLiteral("Nachweis erfüllt")));
 }
@@ -249,10 +249,12 @@ TEST(ResultReport, EccentricityMarksItsOwnRatiosAndTheAnalysisRemark)
     a.GapingJointInadmissibleTotal[3] = true;
     a.GapingJoint[2] = true;
     const QString t = r.build();
-    EXPECT_TRUE(t.contains(QStringLiteral("\n1\t\t66,7\t\t0,0\t\t0,1112\t\t\t0,0000\t\tkeine klaff.Fuge\n")));
-    EXPECT_TRUE(t.contains(QStringLiteral("\n2\t\t66,7\t\t0,0\t\t0,1111\t\t\t0,0000\t\tzul.klaff.Fuge\n")));
-    // 123,4 (five characters) takes two tabs before ey; -150,0 fills a stop and takes one.
-    EXPECT_TRUE(t.contains(QStringLiteral("\n3\t\t123,4\t\t-150,0\t0,9432\t\t\t0,0000\t\tunzul.klaff.Fuge!\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\n1\t66,7\t0,0\t0,1112\t\t\t0,0000\t\t\tkeine klaff.Fuge\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\n2\t66,7\t0,0\t0,1111\t\t\t0,0000\t\t\tzul.klaff.Fuge\n")));
+    // 8 pt on stops every 720 twips, 96 twips a character: the captions stand at
+    // 720, 1440, 2160, 4320 and 6480 twips (and at 3600, 5040, 6480 behind
+    // "max. Sigma" and "Sigma DIN").
+    EXPECT_TRUE(t.contains(QStringLiteral("\n3\t123,4\t-150,0\t0,9432\t\t\t0,0000\t\t\tunzul.klaff.Fuge!\n")));
     EXPECT_TRUE(r.bold(QStringLiteral("0,1112")));
     EXPECT_FALSE(r.bold(QStringLiteral("0,1111")));
     EXPECT_TRUE(r.bold(QStringLiteral("unzul.klaff.Fuge!")));

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextBlock>
 
 namespace padfooting::test {
 namespace {
@@ -102,15 +103,44 @@ TEST_F(ResultView, SaveTakesTheNameAsChosenAsksBeforeReplacingAndCancelWritesNot
     close(v);
 }
 
-// The tables count their tabs for stops six characters apart; at 8 and at
-// 10 pt every value stands under its heading, also where a text fills its
-// stops exactly ("Schnee", "N [kN]", "sonst. veränderl. Lasten").
-TEST_F(ResultView, EveryColumnStandsUnderItsHeading)
+// The tables stand on the box's default stops, 720 twips (48 px) apart, and
+// set none of their own; at 8 and at 10 pt every value stands under its
+// heading, also where a text fills its stops exactly ("Schnee", "N [kN]",
+// "sonst. veränderl. Lasten"), and each heading where the saved text's
+// 120-twip (10 pt) or 96-twip (8 pt) characters put it.
+TEST_F(ResultView, EveryColumnStandsUnderItsHeadingOnTheDefaultStops)
 {
     Form23* v = open();
     ASSERT_NE(v, nullptr);
     v->Rbox1->resize(2000, 600);
     settle();
+    for (QTextBlock b = v->Rbox1->document()->begin(); b.isValid(); b = b.next())
+        ASSERT_FALSE(b.blockFormat().hasProperty(QTextFormat::TabPositions)) << b.text().toStdString();
+    dialogs->answerFile(file(QStringLiteral("stopps.rtf")));
+    ASSERT_TRUE(v->ComSave_Click());
+    const QByteArray rtf = readAll(file(QStringLiteral("stopps.rtf")));
+    EXPECT_TRUE(rtf.contains("\\deftab720"));
+    EXPECT_FALSE(rtf.contains("\\tx"));
+
+    const auto headingAt = [&](const QString& heading) {
+        QTextBlock b = v->Rbox1->document()->begin();
+        while (b.isValid() && !b.text().startsWith(heading))
+            b = b.next();
+        return b.isValid() ? fieldStarts(*v->Rbox1, b) : QList<double>();
+    };
+    // "Lastfall" (960 twips) and four tabs: 3600 twips; "N [kN]" fills its
+    // stop and "Hx [kN]" starts two stops on.
+    const QList<double> loads = headingAt(QStringLiteral("Lastfall\t\t\t\tN [kN]"));
+    ASSERT_GE(loads.size(), 3);
+    EXPECT_NEAR(loads[1], 3600 / 15, 0.5);
+    EXPECT_NEAR(loads[2], 5040 / 15, 0.5);
+    // 8 pt: "LFK Nr." (672 twips) keeps its stop, "(ex/bx)² + (ey/by)²"
+    // from 2160 ends at 3984, so "|ex|/bx + |ey|/by" stands at 4320.
+    const QList<double> eccentricity = headingAt(QStringLiteral("LFK Nr.\tex [cm]"));
+    ASSERT_EQ(eccentricity.size(), 6);
+    for (int k = 0; k < 6; ++k)
+        EXPECT_NEAR(eccentricity[k], QList<int>({0, 720, 1440, 2160, 4320, 6480})[k] / 15, 0.5) << k;
+
     expectColumnsUnderHeading(*v->Rbox1, QStringLiteral("Lastfall\t\t\t\tN [kN]"), 7);
     expectColumnsUnderHeading(*v->Rbox1, QStringLiteral("LFK Nr.\tex [cm]"), 1);
     expectColumnsUnderHeading(*v->Rbox1, QStringLiteral("LFK\tPunkt 1"), 1);
