@@ -130,8 +130,6 @@ void Form6::Command1_Click()
     p.PrintChosenReinforcement = Check1[7]->Value() == 1;
     p.PrintMaxValuesOnly = Option1[0]->Value();
     p.onFrame = [this](PrintState& run) { showJobStarted(run.SectionCounter, false); };
-    // Once a page the window gets its events, so "Druck stoppen" can be clicked.
-    p.onPageBreak = [](PrintState&) { platform::doEvents(); };
     beginJob(p.StopRequested, false);
     enum class End { Done, Stopped, Failed } end = End::Done;
     try {

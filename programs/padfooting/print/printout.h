@@ -57,11 +57,9 @@ struct PrintState {
     double BlockY = 0;
     int SectionCounter = 0;
 
-    // Called by every page header (the dialog enables its stop button and
-    // drives its bar) and at every page break before the new page (the
-    // dialog lets pending events through there).
+    // Called by every page header: the dialog enables its stop button and
+    // drives its bar. The run lets no events through while it prints.
     std::function<void(PrintState&)> onFrame;
-    std::function<void(PrintState&)> onPageBreak;
     // Set by "Druck stoppen": the next page break ends the run.
     bool StopRequested = false;
 

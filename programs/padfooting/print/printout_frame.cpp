@@ -37,8 +37,6 @@ void PrintPageFooter(PrintState& p)
 void breakPage(PrintState& p)
 {
     PrintPageFooter(p);
-    if (p.onPageBreak)
-        p.onPageBreak(p);
     if (p.StopRequested)
         throw PrintStopped();
     p.page.NewPage();

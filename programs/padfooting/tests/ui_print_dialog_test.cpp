@@ -7,6 +7,7 @@
 #include "platform/ui/print_setup.h"
 #include "platform/ui/recording_canvas.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPointer>
@@ -224,6 +225,34 @@ TEST_F(PrintDialogTest, StopKillsAtTheNextPageBreak)
     EXPECT_EQ(printer.documentsKilled(), 1);
     EXPECT_EQ(printer.documentsEnded(), 0);
     EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
+}
+
+// The run prints to its end without letting window events through: a click
+// on "Druck stoppen" that waits in the queue while pages print is never
+// handled by the run, and the whole document is ended.
+TEST_F(PrintDialogTest, RunLetsNoEventsThroughWhilePrinting)
+{
+    state.remarks.RemarkLines.redim(common::Bounds{1, 200});
+    for (int i = 1; i <= 200; ++i)
+        state.remarks.RemarkLines(i) = QStringLiteral("Zeile");
+    state.remarks.RemarkLineCount = 200;
+    Form6* d = open();
+    answerPrinter(true);
+    bool queued = false;
+    printer.onNewPage = [this, &queued] {
+        if (queued || !dialog || !dialog->Command3->isEnabled())
+            return;
+        queued = true;
+        QMetaObject::invokeMethod(
+            dialog.data(), [this] { if (dialog) dialog->Command3->click(); }, Qt::QueuedConnection);
+    };
+    d->Command1->click();
+    EXPECT_TRUE(queued);
+    EXPECT_GE(pages(), 3);
+    EXPECT_EQ(printer.documentsEnded(), 1);
+    EXPECT_EQ(printer.documentsKilled(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(printer.documentsKilled(), 0);
 }
 
 } // namespace
