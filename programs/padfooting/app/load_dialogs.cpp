@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
 
@@ -570,39 +571,45 @@ Form12::Form12(Form1& main, Form9& loads)
     setWindowTitle(QStringLiteral("  Eingabe von Einzel- und Linienlasten"));
     setShowInTaskbar(false);
     setDeleteOnUnload(true);
-    const double width = 14400;
-    platform::setTwipsSize(this, width, 9600);
-    auto* pointFrame = new QLabel(QStringLiteral("Einzellasten"), this);
-    platform::setTwipsGeometry(pointFrame, 120, 60, 3000, 255);
-    Tabelle2 = new sheetbox::SheetBox4(this);
-    platform::setTwipsGeometry(Tabelle2, 120, 360, 13200, 2900);
+    const double width = 17400;
+    platform::setTwipsSize(this, width, 9150);
+    auto* pointFrame = new QGroupBox(QStringLiteral("Einzellasten"), this);
+    platform::setTwipsGeometry(pointFrame, 60, 60, 17280, 4320);
+    auto* lineFrame = new QGroupBox(QStringLiteral("Linienlasten"), this);
+    platform::setTwipsGeometry(lineFrame, 60, 4500, 17280, 3840);
+    Tabelle2 = new sheetbox::SheetBox4(pointFrame);
+    platform::setTwipsGeometry(Tabelle2, 120, 300, 13200, 2900);
+    Tabelle3 = new sheetbox::SheetBox4(lineFrame);
+    platform::setTwipsGeometry(Tabelle3, 120, 300, 13200, 2900);
+    for (const bool lineLoads : {false, true}) {
+        auto* picture = new QLabel(lineLoads ? lineFrame : pointFrame);
+        platform::setTwipsGeometry(picture, 13440, 300, 2900, 2900);
+        picture->setPixmap(QPixmap::fromImage(additionalLoadPicture(picture->size(), lineLoads)));
+        (lineLoads ? Picture2 : Picture1) = picture;
+    }
     auto* warning = new QLabel(QStringLiteral("Die zusätzlichen Einzellasten werden für den Nachweis des Durchstanzens nicht "
                                               "zur Stützenlast addiert, auch wenn sie von der Lage\nher direkt im Bereich "
                                               "der Stütze liegen! Für diesen Fall muss die Stützenlast entsprechend direkt "
                                               "vom Nutzer erhöht werden!"),
-                               this);
+                               pointFrame);
     warning->setStyleSheet(QStringLiteral("color: red"));
-    platform::setTwipsGeometry(warning, 120, 3300, 13200, 480);
-    auto* lineFrame = new QLabel(QStringLiteral("Linienlasten"), this);
-    platform::setTwipsGeometry(lineFrame, 120, 4400, 3000, 255);
-    Tabelle3 = new sheetbox::SheetBox4(this);
-    platform::setTwipsGeometry(Tabelle3, 120, 4700, 13200, 2900);
+    platform::setTwipsGeometry(warning, 120, 3260, 13200, 480);
     const char* tips[3] = {"Zeile anfügen", "Zeile löschen", "Alle Zeilen  löschen"};
     const common::ToolPicture icons[3] = {common::ToolPicture::RowAdd, common::ToolPicture::RowDelete,
                                           common::ToolPicture::RowsClear};
     for (int i = 0; i < 6; ++i) {
-        auto* b = new QPushButton(this);
+        auto* b = new QPushButton(i < 3 ? pointFrame : lineFrame);
         b->setIcon(common::toolPicture(icons[i % 3]));
         b->setToolTip(QString::fromUtf8(tips[i % 3]));
-        platform::setTwipsGeometry(b, 13450, (i < 3 ? 360 : 4700) + 480 * (i % 3), 450, 420);
+        platform::setTwipsGeometry(b, 16500, 300 + 480 * (i % 3), 450, 420);
         Com2[std::size_t(i)] = b;
         connect(b, &QPushButton::clicked, this, [this, i] { guarded([&] { Com2_Click(i); }); });
     }
-    Command2 = button(this, QStringLiteral("Kontrollgrafik anzeigen"), QStringLiteral("Anzeige der Kontrollgrafik"), 120,
-                      3850, 3200);
-    Command1 = button(this, QStringLiteral("Kontrollgrafik anzeigen"), QStringLiteral("Anzeige der Kontrollgrafik"), 120,
-                      7700, 3200);
-    ComEnde = closingButton(this, width, 8500);
+    Command2 = button(pointFrame, QStringLiteral("Kontrollgrafik anzeigen"), QStringLiteral("Anzeige der Kontrollgrafik"),
+                      120, 3800, 3200);
+    Command1 = button(lineFrame, QStringLiteral("Kontrollgrafik anzeigen"), QStringLiteral("Anzeige der Kontrollgrafik"),
+                      120, 3320, 3200);
+    ComEnde = closingButton(this, width, 8460);
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { guarded([&] { Command2_Click(); }); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { guarded([&] { ComEnde_Click(); }); });
@@ -612,15 +619,23 @@ Form12::Form12(Form1& main, Form9& loads)
     Tabelle2->OnEndEditing = [this] { guarded([&] { keepOnFooting(false); }); };
     Tabelle3->OnEndEditing = [this] { guarded([&] { keepOnFooting(true); }); };
     // A table that gets the focus selects its first row; one that loses it
-    // puts its distances back on the footing.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    // puts its distances back on the footing. Only a move inside this dialog
+    // counts: the dialog keeps its focus control while another window (a
+    // message, another program) is active, so leaving and coming back is
+    // neither a leave nor an entry.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget*) {
         guarded([&] {
+            QWidget* focus = focusWidget();
             for (const bool lineLoads : {false, true}) {
                 sheetbox::SheetBox4* t = table(lineLoads);
-                const bool was = old && t->isAncestorOf(old), is = now && t->isAncestorOf(now);
-                if (is && !was)
+                bool& had = lineLoads ? lineTableFocused_ : pointTableFocused_;
+                const bool has = focus && t->isAncestorOf(focus);
+                if (has == had)
+                    continue;
+                had = has;
+                if (has)
                     (lineLoads ? SelectedLineLoadRow : SelectedPointLoadRow) = 1;
-                if (was && !is)
+                else
                     keepOnFooting(lineLoads);
             }
         });

@@ -136,6 +136,8 @@ public:
 
     sheetbox::SheetBox4* Tabelle2; // point loads
     sheetbox::SheetBox4* Tabelle3; // line loads
+    QLabel* Picture1; // what the point-load distances measure
+    QLabel* Picture2; // what the line-load distances measure
     std::array<QPushButton*, 6> Com2{};
     QPushButton* Command1; // check graphic of the line loads
     QPushButton* Command2; // check graphic of the point loads
@@ -168,6 +170,8 @@ private:
     Form1& main_;
     Form9& loads_;
     QPointer<QWidget> graphic_;
+    bool pointTableFocused_ = false;
+    bool lineTableFocused_ = false;
 };
 
 // The list item (1..7) of a load-case code of the additional loads and back;

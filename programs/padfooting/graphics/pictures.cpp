@@ -502,6 +502,50 @@ QImage columnAxesPicture(const QSize& size)
     return img;
 }
 
+QImage additionalLoadPicture(const QSize& size, bool lineLoads)
+{
+    // The footing in plan with its centre axes, x to the right and y upwards;
+    // a point load F at xF, yF or a line load from A (xA, yA) to E (xE, yE).
+    QImage img = blank(size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = img.width(), h = img.height();
+    const QRectF plan(w * 0.1, h * 0.12, w * 0.8, h * 0.76);
+    p.setPen(QPen(kLine, 2));
+    p.setBrush(kConcrete);
+    p.drawRect(plan);
+    const QPointF c = plan.center();
+    axis(p, c, QPointF(plan.right() - w * 0.04, c.y()), QStringLiteral("x"));
+    axis(p, c, QPointF(c.x(), plan.top() + h * 0.06), QStringLiteral("y"));
+    auto load = [&](QPointF at) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kForce);
+        p.drawEllipse(at, 4, 4);
+    };
+    auto distances = [&](QPointF at, const QString& x, const QString& y) {
+        dimension(p, QPointF(c.x(), at.y()), at, x, {-6, -4});
+        dimension(p, QPointF(at.x(), c.y()), at, y, {4, 4});
+    };
+    if (!lineLoads) {
+        const QPointF f(c.x() + plan.width() * 0.28, c.y() - plan.height() * 0.3);
+        load(f);
+        text(p, f.x() + 6, f.y() - 6, QStringLiteral("F"));
+        distances(f, QStringLiteral("xF"), QStringLiteral("yF"));
+        return img;
+    }
+    const QPointF a(c.x() - plan.width() * 0.3, c.y() - plan.height() * 0.3);
+    const QPointF e(c.x() + plan.width() * 0.3, c.y() - plan.height() * 0.12);
+    p.setPen(QPen(kForce, 3));
+    p.drawLine(a, e);
+    load(a);
+    load(e);
+    text(p, a.x() - 4, a.y() - 8, QStringLiteral("A"));
+    text(p, e.x() + 6, e.y() - 6, QStringLiteral("E"));
+    distances(a, QStringLiteral("xA"), QStringLiteral("yA"));
+    distances(e, QStringLiteral("xE"), QStringLiteral("yE"));
+    return img;
+}
+
 QImage loadMappingPicture(const QSize& size)
 {
     QImage img = blank(size);

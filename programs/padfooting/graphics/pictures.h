@@ -37,6 +37,9 @@ QImage groundwaterPicture(const QSize& size);
 QImage calculationBasisPicture(const QSize& size);
 QImage columnAxesPicture(const QSize& size);
 QImage loadMappingPicture(const QSize& size);
+// The distances of the additional loads: the footing in plan with a point
+// load at xF, yF, or a line load from xA, yA to xE, yE, from its centre.
+QImage additionalLoadPicture(const QSize& size, bool lineLoads);
 // The socket reinforcement sketches: sections through an attached socket with
 // smooth (0) or profiled (1) walls, through a block footing with a smooth (2)
 // or profiled (3) socket; and the plan of the smooth block socket with its

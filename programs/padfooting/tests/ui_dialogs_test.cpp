@@ -738,6 +738,67 @@ TEST_F(AdditionalLoads, FiftyRowsAtMost)
     EXPECT_EQ(state.model.PointLoadCount, 0);
 }
 
+TEST_F(AdditionalLoads, EachTableStandsInItsFrameWithItsButtonsAndPicture)
+{
+    const QString frames[2] = {QStringLiteral("Einzellasten"), QStringLiteral("Linienlasten")};
+    for (const bool lineLoads : {false, true}) {
+        const QString& title = frames[lineLoads ? 1 : 0];
+        QWidget* members[] = {lineLoads ? static_cast<QWidget*>(d->Tabelle3) : d->Tabelle2,
+                              lineLoads ? d->Picture2 : d->Picture1,
+                              d->Com2[lineLoads ? 3u : 0u],
+                              d->Com2[lineLoads ? 4u : 1u],
+                              d->Com2[lineLoads ? 5u : 2u],
+                              lineLoads ? d->Command1 : d->Command2};
+        for (QWidget* w : members) {
+            auto* frame = qobject_cast<QGroupBox*>(w->parentWidget());
+            ASSERT_NE(frame, nullptr) << title.toStdString();
+            EXPECT_EQ(frame->title(), title);
+        }
+        const QLabel* picture = lineLoads ? d->Picture2 : d->Picture1;
+        EXPECT_FALSE(picture->pixmap().isNull()) << title.toStdString();
+        // The picture stands beside its table, not over it.
+        const QWidget* t = lineLoads ? static_cast<QWidget*>(d->Tabelle3) : d->Tabelle2;
+        EXPECT_GE(picture->x(), t->x() + t->width()) << title.toStdString();
+    }
+}
+
+TEST_F(AdditionalLoads, AnotherWindowIsNeitherALeaveNorAnEntryOfATable)
+{
+    d->show();
+    QApplication::setActiveWindow(d);
+    for (int i = 0; i < 3; ++i)
+        d->Com2_Click(0);
+    d->Com2[0]->setFocus();
+    settle();
+    d->Tabelle2->setValue(Cell(1), Cell(3), Cell(500.0));
+    d->SelectedPointLoadRow = 0;
+    d->Tabelle2->setFocus();
+    settle();
+    ASSERT_TRUE(d->focusWidget() && d->Tabelle2->isAncestorOf(d->focusWidget()));
+    EXPECT_EQ(d->SelectedPointLoadRow, 1);
+    d->SelectedPointLoadRow = 3; // the row button of row 3
+    // Another window takes the focus and gives it back.
+    QLineEdit other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    other.setFocus();
+    settle();
+    EXPECT_EQ(d->Tabelle2->Value(Cell(1), Cell(3)).num(), 500);
+    QApplication::setActiveWindow(d);
+    settle();
+    EXPECT_EQ(d->SelectedPointLoadRow, 3);
+    // A button of the dialog is a leave: the distance goes back on the footing
+    // (200 cm wide), and "Zeile löschen" still takes row 3.
+    d->Com2[1]->setEnabled(true);
+    d->Com2[1]->setFocus();
+    settle();
+    EXPECT_EQ(d->Tabelle2->Value(Cell(1), Cell(3)).num(), 100);
+    d->Tabelle2->setValue(Cell(3), Cell(2), Cell(33.0));
+    d->Com2_Click(1);
+    EXPECT_EQ(d->Tabelle2->Rowcount(), 2);
+    EXPECT_EQ(d->Tabelle2->Value(Cell(2), Cell(2)).num(), 10);
+}
+
 // --- socket ---------------------------------------------------------------------------
 
 namespace {
