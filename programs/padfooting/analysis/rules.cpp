@@ -7,6 +7,43 @@
 
 namespace padfooting {
 
+namespace {
+
+// One direction of the plan: footing width b, column width bs, axis a. The
+// rules all test the values as entered.
+void correctDirection(double b, double& bs, double& a)
+{
+    const double bs0 = bs, a0 = a;
+    if (bs0 >= b)
+        bs = b - 10;
+    if (a0 + bs0 / 2 > b)
+        a = b - bs0 / 2;
+    if (a0 - bs0 / 2 < 0)
+        a = bs0 / 2;
+    if (a < 0) {
+        bs = b - 10;
+        a = (b - 10) / 2;
+    }
+    if (a - bs / 2 >= 0 && a + bs / 2 <= b)
+        return;
+    // Those rules can leave the narrowed column standing past the footing's
+    // edge; then each rule works on what the previous one left.
+    bs = bs0;
+    a = a0;
+    if (bs >= b)
+        bs = b - 10;
+    if (a + bs / 2 > b)
+        a = b - bs / 2;
+    if (a - bs / 2 < 0)
+        a = bs / 2;
+    if (a < 0) {
+        bs = b - 10;
+        a = (b - 10) / 2;
+    }
+}
+
+} // namespace
+
 bool correctPlan(PlanGeometry& g)
 {
     const PlanGeometry before = g;
@@ -16,26 +53,8 @@ bool correctPlan(PlanGeometry& g)
     g.bsy = std::abs(g.bsy);
     g.ax = std::abs(g.ax);
     g.ay = std::abs(g.ay);
-    if (g.bsx >= g.bx)
-        g.bsx = g.bx - 10;
-    if (g.bsy >= g.by)
-        g.bsy = g.by - 10;
-    if (g.ax + g.bsx / 2 > g.bx)
-        g.ax = g.bx - g.bsx / 2;
-    if (g.ay + g.bsy / 2 > g.by)
-        g.ay = g.by - g.bsy / 2;
-    if (g.ax - g.bsx / 2 < 0)
-        g.ax = g.bsx / 2;
-    if (g.ay - g.bsy / 2 < 0)
-        g.ay = g.bsy / 2;
-    if (g.ay < 0) {
-        g.bsy = g.by - 10;
-        g.ay = (g.by - 10) / 2;
-    }
-    if (g.ax < 0) {
-        g.bsx = g.bx - 10;
-        g.ax = (g.bx - 10) / 2;
-    }
+    correctDirection(g.bx, g.bsx, g.ax);
+    correctDirection(g.by, g.bsy, g.ay);
     return g.bx != before.bx || g.by != before.by || g.bsx != before.bsx || g.bsy != before.bsy ||
            g.ax != before.ax || g.ay != before.ay;
 }

@@ -15,8 +15,9 @@ struct PlanGeometry {
 };
 
 // Makes the plan possible: the column narrower than the footing by 10 cm and
-// its axis at bs/2 <= a <= b - bs/2 in both directions. Each rule works on the
-// values the previous rules left. Returns true when anything changed.
+// its axis at bs/2 <= a <= b - bs/2 in both directions. The rules test the
+// values as entered, unless that leaves the column past the footing's edge.
+// Returns true when anything changed.
 bool correctPlan(PlanGeometry& g);
 
 // "Stütze zentrieren": the column axis in the middle of the footing.

@@ -39,6 +39,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 300 on 200: the column shrinks to 190 and its axis at 100 already fits.
         PlanCase{"wideColumn", {200, 200, 300, 300, 100, 100}, {200, 200, 190, 190, 100, 100}},
+        // A column as wide as the footing: narrowed to 190, its axis moved to
+        // half the width entered (100), which fits (5 .. 195).
+        PlanCase{"asWideAsTheFooting", {200, 200, 200, 200, 50, 50}, {200, 200, 190, 190, 100, 100}},
+        // 205 on 200 at 150: narrowed to 190, axis 200 - 205/2 = 97.5 (2.5 .. 192.5).
+        PlanCase{"widerAndPastTheEdge", {200, 200, 205, 205, 150, 150}, {200, 200, 190, 190, 97.5, 97.5}},
         PlanCase{"nearLeftEdge", {200, 200, 30, 30, 10, 100}, {200, 200, 30, 30, 15, 100}},
         PlanCase{"pastRightEdge", {200, 200, 30, 40, 195, 190}, {200, 200, 30, 40, 185, 180}},
         PlanCase{"negativeBoxes", {-200, 200, -30, 30, -100, 100}, {200, 200, 30, 30, 100, 100}},
