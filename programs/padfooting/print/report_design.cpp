@@ -255,8 +255,8 @@ void AppendPunchingResults(ReportWriter& w, const ReportInput& in)
     const QStringList captions = {QStringLiteral("Schnitt"),      QStringLiteral("ai [m]"),
                                   QStringLiteral("ui [m]"),       QStringLiteral("ved,i [kN/m]"),
                                   QStringLiteral("erf.As [cm²]"), QStringLiteral("min.As [cm²]")};
-    const CaptionColumns columns(captions, kCharTwips8);
-    w << captions.join(QLatin1Char('\t'));
+    const CaptionColumns columns(captions, kCharTwips8, {1, 2, 2, 1, 1});
+    w << columns.row();
     w.br();
     w.bold(false);
     const int rows = std::clamp(c.rowCount, 0, PunchingRowCapacity);

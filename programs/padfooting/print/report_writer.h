@@ -102,18 +102,28 @@ inline int tabsAfter(double v, const char* pattern, int columnStops = 2)
     return tabsBetween(0, int(fmt(v, pattern).size()), columnStops * kTabStopTwips, kCharTwips10);
 }
 
-// The columns of a table whose caption row is written with one tab between
-// its captions: each row's cells reach the stop their caption stands at.
+// The columns of a table's caption row, each caption after its number of
+// tabs (one where `tabs` gives none): each row's cells reach the stop their
+// caption stands at.
 class CaptionColumns {
 public:
-    CaptionColumns(const QStringList& captions, int charTwips) : charTwips_(charTwips)
+    CaptionColumns(const QStringList& captions, int charTwips, const std::vector<int>& tabs = {})
+        : charTwips_(charTwips)
     {
         int x = 0;
-        for (const QString& c : captions) {
+        for (int k = 0; k < int(captions.size()); ++k) {
+            const int n = k == 0 ? 0 : k - 1 < int(tabs.size()) ? std::max(1, tabs[std::size_t(k - 1)]) : 1;
+            if (n > 0)
+                x = x / kTabStopTwips * kTabStopTwips + n * kTabStopTwips;
             starts_.push_back(x);
-            x = (x + int(c.size()) * charTwips_) / kTabStopTwips * kTabStopTwips + kTabStopTwips;
+            if (n > 0)
+                row_ += QString(n, QLatin1Char('\t'));
+            row_ += captions[k];
+            x += int(captions[k].size()) * charTwips_;
         }
     }
+    // The caption row with its tabs.
+    const QString& row() const { return row_; }
     // Tabs after `text` standing in `column` to reach the next column.
     int tabsAfter(int column, const QString& text) const
     {
@@ -124,6 +134,7 @@ public:
 private:
     int charTwips_;
     std::vector<int> starts_;
+    QString row_;
 };
 
 } // namespace padfooting

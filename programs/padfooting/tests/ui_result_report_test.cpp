@@ -177,7 +177,11 @@ TEST(ResultReport, PunchingNumbersInPerCentAndThePerimeterVariant)
     EXPECT_TRUE(r.bold(QStringLiteral("==> vRd,ct >= ved,crit ==> keine Durchstanzbewehrung erforderlich !")));
 }
 
-// Values of five to seven characters in each column of the rows table.
+// The caption row keeps its two tabs after "ai [m]" and "ui [m]": at 8 pt
+// (96 twips a character, stops every 720) its captions stand at 0, 720,
+// 2160, 3600, 5040 and 6480 twips. Values of four to seven characters in
+// each column of the rows table, also a shear flow and an area of 100 or
+// more side by side, stand under them.
 TEST(ResultReport, PunchingRowsStandUnderTheirHeadings)
 {
     Report r;
@@ -189,15 +193,26 @@ TEST(ResultReport, PunchingRowsStandUnderTheirHeadings)
     p.checked = true;
     p.dm = 0.5f;
     p.check.reinforcementRequired = true;
-    p.check.rowCount = 3;
+    p.check.rowCount = 4;
     p.check.rows[1] = {0, 0.25, 3.142, 2.5, 1.0, 123.456};
     p.check.rows[2] = {0, 0.625, 12.345, 12.5, 10.25, 12.345};
     p.check.rows[3] = {0, 1.0, 6.283, 0.75, 0.5, 1.234};
-    r.build();
+    p.check.rows[4] = {0, 1.5, 9.425, 123.45, 2.0, 234.567};
+    const QString t = r.build();
+    const QString header = QStringLiteral("Schnitt\tai [m]\t\tui [m]\t\tved,i [kN/m]\terf.As [cm²]\tmin.As [cm²]\n");
+    EXPECT_TRUE(t.contains(QStringLiteral("\n") + header)) << t.toStdString();
     r.box.resize(1600, 400);
     r.box.show();
     QApplication::processEvents();
-    expectColumnsUnderHeading(r.box, QStringLiteral("Schnitt\tai [m]"), 3);
+    QTextBlock b = r.box.document()->begin();
+    while (b.isValid() && !b.text().startsWith(QStringLiteral("Schnitt\t")))
+        b = b.next();
+    ASSERT_TRUE(b.isValid());
+    const QList<double> heads = fieldStarts(r.box, b);
+    ASSERT_EQ(heads.size(), 6);
+    for (int k = 0; k < 6; ++k)
+        EXPECT_NEAR(heads[k], QList<int>({0, 720, 2160, 3600, 5040, 6480})[k] / 15, 0.5) << k;
+    expectColumnsUnderHeading(r.box, QStringLiteral("Schnitt\t"), 4);
 }
 
 TEST(ResultReport, CutOffFootingShowsTheShearSections)
