@@ -157,14 +157,14 @@ bool solve3(std::array<std::array<double, 3>, 3> H, Plane r, Plane& d)
     return true;
 }
 
-void storeSection(const StripDesign& s, Row<double, 2>& as, AnalysisResults& r)
+void storeSection(const StripDesign& s, int direction, Row<double, 2>& as, AnalysisResults& r)
 {
     as[1] = s.compressionAs;
     as[2] = s.tensionAs;
     if (s.impossible()) {
-        r.BendingDesignImpossible = true;
+        (direction == 1 ? r.BendingDesign.x : r.BendingDesign.y) = true;
         if (s.factors.tablesMissing)
-            r.BendingDesignTablesMissing = true;
+            r.BendingDesign.tablesMissing = true;
     }
 }
 
@@ -490,8 +490,7 @@ void AnalyseCase(const Model& m, const common::DesignTables& t, const PassGeomet
 
     if (kind != Kind::Centric && c.noDesignPressure) {
         design = {};
-        r.BendingDesignImpossible = true;
-        r.BendingDesignNoStabilityFactor = true;
+        r.BendingDesign.noStabilityFactor = true;
     }
 
     r.SlidingSafety[i] = SlidingSafetyOf(m, g, c, ex, ey, i, r);
@@ -574,8 +573,8 @@ void AnalyseCase(const Model& m, const common::DesignTables& t, const PassGeomet
     }
     r.DesignMomentMy[i] = myd;
     r.DesignMomentMx[i] = mxd;
-    storeSection(DesignBendingSection(m, t, std::max(myd, 0.0), 1), r.CombinationAsX[i], r);
-    storeSection(DesignBendingSection(m, t, std::max(mxd, 0.0), 2), r.CombinationAsY[i], r);
+    storeSection(DesignBendingSection(m, t, std::max(myd, 0.0), 1), 1, r.CombinationAsX[i], r);
+    storeSection(DesignBendingSection(m, t, std::max(mxd, 0.0), 2), 2, r.CombinationAsY[i], r);
 }
 
 } // namespace padfooting

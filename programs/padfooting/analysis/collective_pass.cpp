@@ -9,13 +9,13 @@ namespace {
 
 constexpr double MinimumAs = 0.1; // cm²: smaller values are no reinforcement
 
-void flagSection(const StripDesign& s, AnalysisResults& r)
+void flagSection(const StripDesign& s, int direction, BendingFailure& f)
 {
     if (!s.impossible())
         return;
-    r.BendingDesignImpossible = true;
+    (direction == 1 ? f.x : f.y) = true;
     if (s.factors.tablesMissing)
-        r.BendingDesignTablesMissing = true;
+        f.tablesMissing = true;
 }
 
 void fillSocketLoad(const Model& m, int i, AnalysisResults& r)
@@ -268,10 +268,10 @@ void summarize(const Model& m, const common::DesignTables& t, AnalysisResults& r
     r.MinMyd = 1000 * fctm * (m.FootingWidthY / 100) * h * h / 6;
     r.MinMxd = 1000 * fctm * (m.FootingWidthX / 100) * h * h / 6;
     const StripDesign minX = DesignBendingSection(m, t, r.MinMyd, 1);
-    flagSection(minX, r);
+    flagSection(minX, 1, r.BendingDesign);
     r.MinAsX = minX.tensionAs;
     const StripDesign minY = DesignBendingSection(m, t, r.MinMxd, 2);
-    flagSection(minY, r);
+    flagSection(minY, 2, r.BendingDesign);
     r.MinAsY = minY.tensionAs;
     if (m.MinimumReinforcement) {
         if (r.MinAsX > r.RequiredAsXBottom) {
@@ -348,6 +348,7 @@ void DesignUpliftReinforcement(const Model& m, const common::DesignTables& t, An
 {
     r.UpliftAsX = r.UpliftMomentX = r.UpliftLengthX = 0;
     r.UpliftAsY = r.UpliftMomentY = r.UpliftLengthY = 0;
+    r.UpliftDesign = {};
     const double Bx = m.FootingWidthX / 100, By = m.FootingWidthY / 100, h = m.FootingDepth;
     const int count = std::clamp(r.CombinationCount, 0, MaxCases);
     for (int c = 1; c <= count; ++c) {
@@ -366,14 +367,14 @@ void DesignUpliftReinforcement(const Model& m, const common::DesignTables& t, An
         const double p = 1.35 * 25 * h / 100 + (m.GenerateCombinations ? 1.5 * q : q) + soil;
         const double Mx = By * std::abs(p * lx * lx / 2), My = Bx * std::abs(p * ly * ly / 2);
         const StripDesign sx = DesignUpliftSection(m, t, Mx, 1);
-        flagSection(sx, r);
+        flagSection(sx, 1, r.UpliftDesign);
         if (r.UpliftAsX < sx.tensionAs) {
             r.UpliftAsX = sx.tensionAs;
             r.UpliftMomentX = Mx;
             r.UpliftLengthX = lx;
         }
         const StripDesign sy = DesignUpliftSection(m, t, My, 2);
-        flagSection(sy, r);
+        flagSection(sy, 2, r.UpliftDesign);
         if (r.UpliftAsY < sy.tensionAs) {
             r.UpliftAsY = sy.tensionAs;
             r.UpliftMomentY = My;
@@ -407,9 +408,7 @@ void FillCalculationResults(const AnalysisResults& r, CalculationResults& out)
     out.MaxSoilPressure = r.MaxEffectiveSoilPressure;
     out.RequiredAsX = r.RequiredAsXBottom;
     out.RequiredAsY = r.RequiredAsYBottom;
-    out.BendingDesignImpossible = r.BendingDesignImpossible;
-    out.BendingDesignTablesMissing = r.BendingDesignTablesMissing;
-    out.BendingDesignNoStabilityFactor = r.BendingDesignNoStabilityFactor;
+    out.BendingDesign = r.BendingDesign;
 }
 
 } // namespace padfooting

@@ -16,6 +16,19 @@ inline constexpr double FavourableLoadNegative = -1000000;
 // it has no resultant to hold the moments, so it exceeds any allowance.
 inline constexpr double UnboundedEccentricity = 1000000;
 
+// Bottom sections the design tables could not design: the bars along x
+// (direction 1) and along y (direction 2) apart, so what was designed still
+// shows. A case whose design pressures could not be formed fails the whole
+// footing.
+struct BendingFailure {
+    bool x = false, y = false;
+    bool tablesMissing = false;     // for want of usable tables
+    bool noStabilityFactor = false; // a case with a stability factor of 0
+    bool failed(int direction) const { return noStabilityFactor || (direction == 1 ? x : y); }
+    bool whole() const { return noStabilityFactor || (x && y); }
+    bool any() const { return noStabilityFactor || x || y; }
+};
+
 using CaseRow = Row<double, MaxCases>;
 using CaseFlags = Row<bool, MaxCases>;
 using CornerRows = std::array<Row<double, 4>, MaxCases + 1>;
@@ -85,10 +98,7 @@ struct AnalysisResults {
     int GoverningCaseSoilPressure = 0, GoverningCaseSliding = 0, GoverningCaseEccentricity = 0;
     double MinSlidingSafety = 0, MaxEccentricityX = 0, MaxEccentricityY = 0;
     double TotalGapingRatioMax = 0, PermanentGapingRatio = 0;
-    // A section the tables could not design; the second flag: for want of usable tables.
-    bool BendingDesignImpossible = false, BendingDesignTablesMissing = false;
-    // A case whose design corner pressures could not be formed (stability factor 0).
-    bool BendingDesignNoStabilityFactor = false;
+    BendingFailure BendingDesign;
 
     // Stability
     CaseRow StabilisingLoad{}, DestabilisingLoad{}, LiftOffSafety{};
@@ -108,6 +118,7 @@ struct AnalysisResults {
     double UpliftAsX = 0, UpliftAsY = 0, UpliftAsPerMetreX = 0, UpliftAsPerMetreY = 0;
     double UpliftMomentX = 0, UpliftMomentY = 0, UpliftLengthX = 0, UpliftLengthY = 0;
     bool UpliftReinforcementNeeded = false;
+    BendingFailure UpliftDesign; // top sections of lifted parts the tables could not design
 };
 
 } // namespace padfooting

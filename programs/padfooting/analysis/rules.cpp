@@ -174,6 +174,16 @@ QString bendingDesignImpossibleText(bool tablesMissing, bool noStabilityFactor)
     return QStringLiteral("Biegebemessung nicht möglich (Druckzone zu klein) --> Fundamentdicke vergrößern!");
 }
 
+QString bendingFailureText(const BendingFailure& f, int direction)
+{
+    if (f.whole())
+        return bendingDesignImpossibleText(f.tablesMissing, f.noStabilityFactor);
+    const QString head = QStringLiteral("Biegebemessung %1-Richtung nicht möglich ")
+                             .arg(direction == 2 ? QLatin1Char('y') : QLatin1Char('x'));
+    return head + (f.tablesMissing ? QStringLiteral("(Bemessungstabellen fehlen)!")
+                                   : QStringLiteral("(Druckzone zu klein) --> Fundamentdicke vergrößern!"));
+}
+
 QString socketBendingImpossibleText(int direction, bool tablesMissing)
 {
     const QString head = QStringLiteral("Biegebemessung Köcher %1-Richtung nicht möglich ")
@@ -228,13 +238,22 @@ Summary summaryFor(const Model& m, const CalculationResults& r)
                 (m.AllowableSoilPressure < r.MaxSoilPressure
                      ? QStringLiteral(" kN/m²!!! (größer als zulässige Pressung)")
                      : QStringLiteral(" kN/m²"));
-    s.line[1] = QStringLiteral("erf.Asx = ") + fmt(r.RequiredAsX, 1) + QStringLiteral(" cm²") +
-                QStringLiteral("      erf.Asy = ") + fmt(r.RequiredAsY, 1) +
-                (r.PunchingRaisesReinforcement
-                     ? QStringLiteral(" cm² (Bewehrung muss wegen Durchstanzen noch erhöht werden, s.Details !)")
-                     : QStringLiteral(" cm²"));
-    if (r.BendingDesignImpossible)
-        s.line[1] = bendingDesignImpossibleText(r.BendingDesignTablesMissing, r.BendingDesignNoStabilityFactor);
+    const BendingFailure& f = r.BendingDesign;
+    const QString punching =
+        r.PunchingRaisesReinforcement
+            ? QStringLiteral(" cm² (Bewehrung muss wegen Durchstanzen noch erhöht werden, s.Details !)")
+            : QStringLiteral(" cm²");
+    // A direction that could not be designed shows its note, the other its area.
+    if (f.whole())
+        s.line[1] = bendingFailureText(f, 1);
+    else if (f.failed(1))
+        s.line[1] = bendingFailureText(f, 1) + QStringLiteral("      erf.Asy = ") + fmt(r.RequiredAsY, 1) + punching;
+    else if (f.failed(2))
+        s.line[1] = QStringLiteral("erf.Asx = ") + fmt(r.RequiredAsX, 1) + punching + QStringLiteral("      ") +
+                    bendingFailureText(f, 2);
+    else
+        s.line[1] = QStringLiteral("erf.Asx = ") + fmt(r.RequiredAsX, 1) + QStringLiteral(" cm²") +
+                    QStringLiteral("      erf.Asy = ") + fmt(r.RequiredAsY, 1) + punching;
     if (r.OnlyUpliftLoads)
         s.line[2] = QStringLiteral("Durchstanznachweis nicht möglich, da nur abhebende Vertikallasten!");
     else if (r.ShearInsteadOfPunching || r.ShearAtFaceInsteadOfPunching) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programs/padfooting/analysis/results.h"
 #include "programs/padfooting/model/cover_fit.h"
 #include "programs/padfooting/model/model.h"
 
@@ -51,10 +52,7 @@ struct CalculationResults {
     bool ShearVRdMaxExceeded[4] = {false, false, false, false};
     double MaxShearReinforcement = 0;
     bool PunchingPerimeterInside = false, PunchingVRdMaxExceeded = false, PunchingReinforcementNeeded = false;
-    // A footing section the design tables could not design; the second flag:
-    // for want of usable tables.
-    bool BendingDesignImpossible = false, BendingDesignTablesMissing = false;
-    bool BendingDesignNoStabilityFactor = false; // a case with a stability factor of 0
+    BendingFailure BendingDesign;
 
     // Read by the run between the design steps.
     double LongitudinalRatioX = 0, LongitudinalRatioY = 0;
@@ -75,6 +73,9 @@ struct CalculationResults {
 // The reinforcement line (main window, view, printout) when a section could
 // not be designed.
 QString bendingDesignImpossibleText(bool tablesMissing, bool noStabilityFactor = false);
+// The note in place of the areas of direction 1 (x) or 2 (y) that could not be
+// formed: the footing-wide line when neither direction could be designed.
+QString bendingFailureText(const BendingFailure& f, int direction);
 // The same for the vertical steel of the socket section of direction 1 (x) or 2 (y).
 QString socketBendingImpossibleText(int direction, bool tablesMissing);
 // The cell of a combination's row whose socket section could not be designed.

@@ -1,5 +1,7 @@
 #include "programs/padfooting/app/reinforcement_dialog.h"
 
+#include "programs/padfooting/analysis/rules.h"
+
 #include "programs/padfooting/graphics/command_pictures.h"
 #include "programs/padfooting/graphics/pictures.h"
 #include "programs/padfooting/design/reinforcement_choice.h"
@@ -351,31 +353,38 @@ void Form21::ShowChosenReinforcement()
     Textbox2->setValue(m_.UniformBarsY[1]);
     Label5->setText(uniformAreaLabel(m_.UniformBarsX[3]));
     Label6->setText(uniformAreaLabel(m_.UniformBarsY[3]));
-    Label3[0]->setText(QStringLiteral("erforderliche Bewehrung = ") + fmt2(analysis_.RequiredAsXBottom) +
-                       QStringLiteral(" cm² "));
-    Label3[3]->setText(QStringLiteral("erforderliche Bewehrung = ") + fmt2(analysis_.RequiredAsYBottom) +
-                       QStringLiteral(" cm² "));
+    // A direction the tables could not design shows the note, never a 0,00 requirement.
+    const BendingFailure& f = analysis_.BendingDesign;
+    auto required = [&](int direction, double as) {
+        return f.failed(direction) ? bendingFailureText(f, direction)
+                                   : QStringLiteral("erforderliche Bewehrung = ") + fmt2(as) + QStringLiteral(" cm² ");
+    };
+    Label3[0]->setText(required(1, analysis_.RequiredAsXBottom));
+    Label3[3]->setText(required(2, analysis_.RequiredAsYBottom));
     if (m_.MinimumReinforcement) {
         Label14->setText(QStringLiteral("(erf. Bewehrung unter Berücksichtigung der Mindestbewehrung nach DIN 1045-1)"));
-        auto minText = [](bool governs, double as) {
+        auto minText = [&](int direction, bool governs, double as) {
+            if (f.failed(direction) && !(as > 0))
+                return QString(); // the minimum section itself could not be designed
             return governs ? QStringLiteral("(erforderliche Mindestbewehrung nach DIN 1045-1 ist maßgebend und wurde "
                                             "berücksichtigt)")
                            : QStringLiteral("(erforderliche Mindestbewehrung DIN 1045-1 = ") + fmt2(as) +
                                  QStringLiteral(" cm²)");
         };
-        Label3[1]->setText(minText(analysis_.MinAsXGoverns, analysis_.MinAsX));
-        Label3[2]->setText(minText(analysis_.MinAsYGoverns, analysis_.MinAsY));
+        Label3[1]->setText(minText(1, analysis_.MinAsXGoverns, analysis_.MinAsX));
+        Label3[2]->setText(minText(2, analysis_.MinAsYGoverns, analysis_.MinAsY));
     } else {
         Label14->setText(QStringLiteral("(erf. Bewehrung ohne Berücksichtigung der Mindestbewehrung nach DIN 1045-1)"));
         const QString none = QStringLiteral("(erforderliche Mindestbewehrung DIN 1045-1 wurde nicht berücksichtigt)");
         Label3[1]->setText(none);
         Label3[2]->setText(none);
     }
-    Label16->setText(QString());
+    // The strip cells are too narrow for the note: it stands above the tables.
+    Label16->setText(f.failed(1) ? bendingFailureText(f, 1) : f.failed(2) ? bendingFailureText(f, 2) : QString());
     for (int l = 1; l <= 8; ++l) {
         const std::size_t x = std::size_t(l - 1), y = std::size_t(l + 7);
-        Label10[x]->setText(fmt2(analysis_.StripReinforcementX[l][2]));
-        Label10[y]->setText(fmt2(analysis_.StripReinforcementY[l][2]));
+        Label10[x]->setText(f.failed(1) ? QString() : fmt2(analysis_.StripReinforcementX[l][2]));
+        Label10[y]->setText(f.failed(2) ? QString() : fmt2(analysis_.StripReinforcementY[l][2]));
         Textbox3[x]->setValue(m_.BendingBarsX[l][1]);
         Textbox3[y]->setValue(m_.BendingBarsY[l][1]);
         Combo5[x]->setListIndex(int(m_.BendingBarsX[l][2]) - 1);

@@ -33,6 +33,15 @@ QString minimumMomentText(const char* axis, double moment)
 
 QString upliftBendingText(bool x, const AnalysisResults& a)
 {
+    const int direction = x ? 1 : 2;
+    if (a.UpliftDesign.failed(direction)) {
+        // The top section could not be designed: its note, not a zero area.
+        BendingFailure one;
+        (x ? one.x : one.y) = true;
+        one.tablesMissing = a.UpliftDesign.tablesMissing;
+        return QStringLiteral("erf.As,") + (x ? QStringLiteral("x") : QStringLiteral("y")) + QStringLiteral(",oben: ") +
+               bendingFailureText(one, direction);
+    }
     const QString d = x ? QStringLiteral("x") : QStringLiteral("y");
     return QStringLiteral("erf.As,") + d + QStringLiteral(",oben = ") + fmt(x ? a.UpliftAsX : a.UpliftAsY, "0.0") +
            QStringLiteral(" cm², (as,") + d + QStringLiteral(",oben =") +

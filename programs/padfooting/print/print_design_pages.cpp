@@ -196,25 +196,47 @@ void requiredReinforcement(PrintState& p)
     blockStart(p, graded ? 230 : 250, false, false, 10);
     line(p, QStringLiteral("Bemessung für Biegung / erf. Längsbewehrung:"), 6, true);
     setEnd(p);
-    if (a.BendingDesignImpossible) {
-        // A section the tables could not design says so in place of the areas.
-        line(p, bendingDesignImpossibleText(a.BendingDesignTablesMissing, a.BendingDesignNoStabilityFactor), 10, true);
+    const BendingFailure& f = a.BendingDesign;
+    if (f.whole()) {
+        // Neither direction could be designed: the note stands in place of the areas.
+        line(p, bendingFailureText(f, 1), 10, true);
         setEnd(p);
         return;
     }
+    // A direction the tables could not design says so in place of its areas.
     if (!graded) {
-        text(c, 20, p.BlockY, QStringLiteral("erf.Asx,unten = ") + num(a.RequiredAsXBottom, "0.0") + QStringLiteral(" cm²"));
-        text(c, 70, p.BlockY, QStringLiteral("erf.Asx,oben = ") + num(a.RequiredAsXTop, "0.0") + QStringLiteral(" cm²"));
+        if (f.failed(1)) {
+            c.setFontBold(true);
+            text(c, 20, p.BlockY, bendingFailureText(f, 1));
+            c.setFontBold(false);
+        } else {
+            text(c, 20, p.BlockY, QStringLiteral("erf.Asx,unten = ") + num(a.RequiredAsXBottom, "0.0") + QStringLiteral(" cm²"));
+            text(c, 70, p.BlockY, QStringLiteral("erf.Asx,oben = ") + num(a.RequiredAsXTop, "0.0") + QStringLiteral(" cm²"));
+        }
         p.BlockY += 4;
-        text(c, 20, p.BlockY, QStringLiteral("erf.Asy,unten = ") + num(a.RequiredAsYBottom, "0.0") + QStringLiteral(" cm²"));
-        text(c, 70, p.BlockY, QStringLiteral("erf.Asy,oben = ") + num(a.RequiredAsYTop, "0.0") + QStringLiteral(" cm²"));
+        if (f.failed(2)) {
+            c.setFontBold(true);
+            text(c, 20, p.BlockY, bendingFailureText(f, 2));
+            c.setFontBold(false);
+        } else {
+            text(c, 20, p.BlockY, QStringLiteral("erf.Asy,unten = ") + num(a.RequiredAsYBottom, "0.0") + QStringLiteral(" cm²"));
+            text(c, 70, p.BlockY, QStringLiteral("erf.Asy,oben = ") + num(a.RequiredAsYTop, "0.0") + QStringLiteral(" cm²"));
+        }
         p.PageY += 10;
         p.BlockY = p.PageY;
         return;
     }
-    stripTable(p, true);
+    auto strips = [&](bool x) {
+        if (!f.failed(x ? 1 : 2)) {
+            stripTable(p, x);
+            return;
+        }
+        line(p, bendingFailureText(f, x ? 1 : 2), 10, true);
+        setEnd(p);
+    };
+    strips(true);
     blockStart(p, 230, false, false, 10);
-    stripTable(p, false);
+    strips(false);
 }
 
 void notes(PrintState& p)

@@ -135,11 +135,29 @@ void appendBending(ReportWriter& w, const ReportInput& in)
 
     w.size(10);
     w.heading(QStringLiteral("Bemessung für Biegung / erf. Längsbewehrung:"));
-    if (!graded) {
-        (w << QStringLiteral("erf.Asx,unten = ") << fmt(a.RequiredAsXBottom, "0.0") << QStringLiteral(" cm²")).br();
-        (w << QStringLiteral("erf.Asx,oben = ") << fmt(a.RequiredAsXTop, "0.0") << QStringLiteral(" cm²")).br(2);
-        (w << QStringLiteral("erf.Asy,unten = ") << fmt(a.RequiredAsYBottom, "0.0") << QStringLiteral(" cm²")).br();
-        (w << QStringLiteral("erf.Asy,oben = ") << fmt(a.RequiredAsYTop, "0.0") << QStringLiteral(" cm²")).br();
+    // A section the tables could not design says so in place of its areas, not as a zero.
+    const BendingFailure& f = a.BendingDesign;
+    auto note = [&](int direction) {
+        w.bold(true);
+        (w << bendingFailureText(f, direction)).br();
+        w.bold(false);
+    };
+    if (f.whole()) {
+        note(1);
+    } else if (!graded) {
+        if (f.failed(1)) {
+            note(1);
+            w.br();
+        } else {
+            (w << QStringLiteral("erf.Asx,unten = ") << fmt(a.RequiredAsXBottom, "0.0") << QStringLiteral(" cm²")).br();
+            (w << QStringLiteral("erf.Asx,oben = ") << fmt(a.RequiredAsXTop, "0.0") << QStringLiteral(" cm²")).br(2);
+        }
+        if (f.failed(2)) {
+            note(2);
+        } else {
+            (w << QStringLiteral("erf.Asy,unten = ") << fmt(a.RequiredAsYBottom, "0.0") << QStringLiteral(" cm²")).br();
+            (w << QStringLiteral("erf.Asy,oben = ") << fmt(a.RequiredAsYTop, "0.0") << QStringLiteral(" cm²")).br();
+        }
     } else {
         auto table = [&](const char* dir, const char* strip, const auto& as) {
             const QString d = QString::fromUtf8(dir);
@@ -157,15 +175,15 @@ void appendBending(ReportWriter& w, const ReportInput& in)
                 w.br();
             }
         };
-        table("x", "bx/8", a.StripReinforcementX);
+        if (f.failed(1))
+            note(1);
+        else
+            table("x", "bx/8", a.StripReinforcementX);
         w.br();
-        table("y", "by/8", a.StripReinforcementY);
-    }
-    // A section the tables could not design says so here, not as a zero.
-    if (a.BendingDesignImpossible) {
-        w.bold(true);
-        (w << bendingDesignImpossibleText(a.BendingDesignTablesMissing, a.BendingDesignNoStabilityFactor)).br();
-        w.bold(false);
+        if (f.failed(2))
+            note(2);
+        else
+            table("y", "by/8", a.StripReinforcementY);
     }
     w.br();
     if (m.MinimumReinforcement)

@@ -1,6 +1,8 @@
 #include "programs/padfooting/analysis/collective_pass.h"
 #include "programs/padfooting/analysis/kd_design.h"
 
+#include "programs/padfooting/tests/undesignable_footing.h"
+
 #include "common/testing/shipped_tables.h"
 
 #include <gtest/gtest.h>
@@ -162,7 +164,8 @@ TEST(DesignStrip, ThePassFlagsTheSectionAndTheSummaryLineSaysSo)
         AnalysisResults r;
         AnalyseDesignCollectives(m, c.tables, r);
         EXPECT_NEAR(r.DesignMomentMy[1], 320, 1e-9);
-        EXPECT_TRUE(r.BendingDesignImpossible);
+        EXPECT_TRUE(r.BendingDesign.x);
+        EXPECT_TRUE(r.BendingDesign.y);
         EXPECT_EQ(r.RequiredAsXBottom, 0);
         EXPECT_EQ(r.RequiredAsYBottom, 0);
         EXPECT_EQ(r.MinAsX, 0);
@@ -170,6 +173,33 @@ TEST(DesignStrip, ThePassFlagsTheSectionAndTheSummaryLineSaysSo)
         CalculationResults calc;
         FillCalculationResults(r, calc);
         EXPECT_EQ(summaryFor(m, calc).line[1], c.line);
+    }
+}
+
+// Only the bars along x cannot be designed: the summary line keeps the y area.
+TEST(DesignStrip, TheNoteReplacesOnlyTheDirectionThatCouldNotBeDesigned)
+{
+    const QString note =
+        QStringLiteral("Biegebemessung x-Richtung nicht möglich (Druckzone zu klein) --> Fundamentdicke vergrößern!");
+    struct Case {
+        bool minimum;
+        double asY;
+        const char* shown;
+    } cases[] = {
+        {false, 14.60, "      erf.Asy = 14,6 cm²"},
+        {true, 21.54, "      erf.Asy = 21,5 cm²"}, // the minimum governs y
+    };
+    for (const Case& c : cases) {
+        Model m;
+        AnalysisResults r;
+        test::footingUndesignableAlongX(m, r, c.minimum);
+        EXPECT_NEAR(r.DesignMomentMy[1], 3240, 1e-6);
+        EXPECT_NEAR(r.DesignMomentMx[1], 360, 1e-6);
+        EXPECT_NEAR(r.RequiredAsYBottom, c.asY, 0.01);
+        EXPECT_EQ(r.RequiredAsYTop, 0);
+        CalculationResults calc;
+        FillCalculationResults(r, calc);
+        EXPECT_EQ(summaryFor(m, calc).line[1], note + QString::fromUtf8(c.shown)) << c.minimum;
     }
 }
 
@@ -204,7 +234,7 @@ TEST(DesignStrip, AStabilityFactorOfZeroCannotDesignAnEccentricCase)
         }
         AnalysisResults r;
         AnalyseDesignCollectives(m, shippedTables(), r);
-        EXPECT_EQ(r.BendingDesignImpossible, c.impossible) << c.f << " " << c.socket;
+        EXPECT_EQ(r.BendingDesign.noStabilityFactor, c.impossible) << c.f << " " << c.socket;
         if (c.centricMoment > 0)
             EXPECT_NEAR(r.DesignMomentMy[1], c.centricMoment, 1e-9);
         CalculationResults calc;

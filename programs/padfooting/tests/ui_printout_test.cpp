@@ -5,6 +5,7 @@
 #include "programs/padfooting/graphics/footing_drawing.h"
 #include "programs/padfooting/print/printout.h"
 #include "programs/padfooting/analysis/rules.h"
+#include "programs/padfooting/tests/undesignable_footing.h"
 
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
@@ -645,12 +646,56 @@ TEST(PadPrintDesign, GradedTablesKeepTheNotesBelow)
 TEST(PadPrintDesign, UndesignableSectionInPlaceOfTheAreas)
 {
     Sheet r;
-    r.st.analysis.BendingDesignImpossible = true;
+    r.st.analysis.BendingDesign.x = r.st.analysis.BendingDesign.y = true;
     PrintPageFrame(r.p);
     r.p.PageY = 40;
     PrintBendingAndPunching(r.p);
     EXPECT_EQ(r.find(QStringLiteral("erf.Asx,unten")), nullptr);
+    EXPECT_EQ(r.find(QStringLiteral("erf.Asy,unten")), nullptr);
     EXPECT_TRUE(r.bold(bendingDesignImpossibleText(false)));
+}
+
+// Only the bars along x cannot be designed (hand values in the fixture): the
+// note stands in place of the x areas, the y areas and strips print.
+TEST(PadPrintDesign, OnlyTheUndesignableDirectionGivesWayToTheNote)
+{
+    const QString note =
+        QStringLiteral("Biegebemessung x-Richtung nicht möglich (Druckzone zu klein) --> Fundamentdicke vergrößern!");
+    {
+        Sheet r;
+        r.st.model.RebarDistribution = 2;
+        footingUndesignableAlongX(r.st.model, r.st.analysis);
+        PrintPageFrame(r.p);
+        r.p.PageY = 40;
+        PrintBendingAndPunching(r.p);
+        EXPECT_EQ(r.find(QStringLiteral("erf.Asx")), nullptr);
+        EXPECT_EQ(r.find(bendingDesignImpossibleText(false)), nullptr);
+        ASSERT_TRUE(r.bold(note));
+        const QPointF n = r.at(note);
+        EXPECT_EQ(n.x(), 20);
+        EXPECT_EQ(r.at(QStringLiteral("erf.Asy,unten = 14,6 cm²")), QPointF(20, n.y() + 4));
+        EXPECT_EQ(r.at(QStringLiteral("erf.Asy,oben = 0,0 cm²")), QPointF(70, n.y() + 4));
+    }
+    {
+        // Strips after Heft 240, r = 40 / 400 <= 0.2: 0.07, 0.10, 0.14, 0.19 of 14.60 cm²
+        Sheet r;
+        r.st.model.RebarDistribution = 1;
+        footingUndesignableAlongX(r.st.model, r.st.analysis);
+        PrintPageFrame(r.p);
+        r.p.PageY = 40;
+        PrintBendingAndPunching(r.p);
+        EXPECT_TRUE(r.bold(note));
+        EXPECT_EQ(r.find(QStringLiteral("x-Richtung")), nullptr);
+        EXPECT_EQ(r.find(QStringLiteral("asx,unten")), nullptr);
+        const double row = r.at(QStringLiteral("asy,unten [cm²]")).y();
+        EXPECT_GT(row, r.at(note).y());
+        for (const auto& [x, v] : {std::pair{51.0, "1,0"}, {66.0, "1,5"}, {81.0, "2,0"}, {96.0, "2,8"}}) {
+            bool found = false;
+            for (const RecordedPrimitive& p : r.page.primitives())
+                found = found || (p.kind == Kind::Text && p.p1 == QPointF(x, row) && p.text == QString::fromUtf8(v));
+            EXPECT_TRUE(found) << x << " " << v;
+        }
+    }
 }
 
 TEST(PadPrintDesign, PunchingRowsSkipEmptyAndContinue)

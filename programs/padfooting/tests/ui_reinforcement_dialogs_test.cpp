@@ -52,6 +52,7 @@ TEST(PunchingBarsDialog, ChoosesStoresAndClears)
 } // namespace
 
 #include "programs/padfooting/app/reinforcement_dialog.h"
+#include "programs/padfooting/tests/undesignable_footing.h"
 
 #include "platform/ui/tab_pages.h"
 
@@ -100,6 +101,43 @@ TEST(ReinforcementDialog, ShowsProvidedAreasAndClears)
     f->Command1->click();
     EXPECT_TRUE(m.ReinforcementChosen);
     settle();
+}
+
+// Only the bars along x cannot be designed (hand values in the fixture): the
+// dialog opens and shows the note for x, never a 0,00 requirement.
+TEST(ReinforcementDialog, ADirectionThatCouldNotBeDesignedShowsTheNote)
+{
+    const QString note =
+        QStringLiteral("Biegebemessung x-Richtung nicht möglich (Druckzone zu klein) --> Fundamentdicke vergrößern!");
+    DesignResults d;
+    {
+        Model m;
+        m.RebarDistribution = 2;
+        AnalysisResults a;
+        footingUndesignableAlongX(m, a);
+        auto* f = new Form21(m, a, d);
+        f->show();
+        EXPECT_EQ(f->Label3[0]->text(), note);
+        EXPECT_EQ(f->Label3[3]->text(), QStringLiteral("erforderliche Bewehrung = 14,60 cm² "));
+        f->Command1->click();
+        settle();
+    }
+    {
+        // Heft 240, r = 40 / 400 <= 0.2: strips 1 and 4 of y 0.07 and 0.19 of 14.60 cm²
+        Model m;
+        m.RebarDistribution = 1;
+        AnalysisResults a;
+        footingUndesignableAlongX(m, a);
+        auto* f = new Form21(m, a, d);
+        f->show();
+        EXPECT_EQ(f->Label16->text(), note);
+        for (int l = 0; l < 8; ++l)
+            EXPECT_TRUE(f->Label10[std::size_t(l)]->text().isEmpty()) << l;
+        EXPECT_EQ(f->Label10[8]->text(), QStringLiteral("1,02"));
+        EXPECT_EQ(f->Label10[11]->text(), QStringLiteral("2,77"));
+        f->Command1->click();
+        settle();
+    }
 }
 
 // Every box of the bar choices holds a number of bars.

@@ -1,8 +1,10 @@
 // The result report through its plain text and its character runs.
 #include "programs/padfooting/design/pad_state.h"
+#include "programs/padfooting/print/design_texts.h"
 #include "programs/padfooting/print/report_design.h"
 #include "programs/padfooting/print/result_report.h"
 #include "programs/padfooting/tests/ui_test_support.h"
+#include "programs/padfooting/tests/undesignable_footing.h"
 
 #include "platform/core/colors.h"
 #include "platform/core/number_format.h"
@@ -126,13 +128,64 @@ TEST(ResultReport, InadmissibleGapingJointLeavesOnlyTheNoDesignChapter)
 TEST(ResultReport, BendingDesignImpossibleSaysSoInTheBendingChapter)
 {
     Report r;
-    r.st.analysis.BendingDesignImpossible = true;
+    r.st.analysis.BendingDesign.x = r.st.analysis.BendingDesign.y = true;
     const QString t = r.build();
     const int chapter = int(t.indexOf(QStringLiteral("Bemessung für Biegung / erf. Längsbewehrung:")));
     const int note = int(t.indexOf(QStringLiteral("Biegebemessung nicht möglich (Druckzone zu klein)")));
     ASSERT_GE(chapter, 0);
     EXPECT_GT(note, chapter);
     EXPECT_LT(note, t.indexOf(QStringLiteral("Durchstanznachweis:")));
+    // In place of the areas, not after them.
+    EXPECT_FALSE(t.contains(QStringLiteral("erf.Asx,unten")));
+    EXPECT_FALSE(t.contains(QStringLiteral("erf.Asy,unten")));
+}
+
+// Only the bars along x cannot be designed (hand values in the fixture).
+TEST(ResultReport, OnlyTheUndesignableDirectionGivesWayToTheNote)
+{
+    const QString note =
+        QStringLiteral("Biegebemessung x-Richtung nicht möglich (Druckzone zu klein) --> Fundamentdicke vergrößern!");
+    Report r;
+    r.st.model.RebarDistribution = 2;
+    footingUndesignableAlongX(r.st.model, r.st.analysis);
+    QString t = r.build();
+    EXPECT_TRUE(t.contains(note + QStringLiteral("\n\nerf.Asy,unten = 14,6 cm²\nerf.Asy,oben = 0,0 cm²\n")))
+        << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("erf.Asx")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Biegebemessung nicht möglich")));
+    EXPECT_TRUE(r.bold(note));
+
+    // Strips after Heft 240, r = 40 / 400 <= 0.2: strip 1 0.07 * 14.60 = 1.0, strip 4 0.19 * 14.60 = 2.8
+    r.st.model.RebarDistribution = 1;
+    r.st.analysis = {};
+    footingUndesignableAlongX(r.st.model, r.st.analysis);
+    t = r.build();
+    const int n = int(t.indexOf(note + QStringLiteral("\n")));
+    const int y = int(t.indexOf(QStringLiteral("y-Richtung\terf.Asy,u [cm²]")));
+    ASSERT_GE(n, 0) << t.toStdString();
+    EXPECT_GT(y, n);
+    EXPECT_FALSE(t.contains(QStringLiteral("x-Richtung\terf.Asx")));
+    EXPECT_TRUE(t.contains(QStringLiteral("by/8\t\t1,0\t\t\t0,0\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("by/8\t\t2,8\t\t\t0,0\n")));
+}
+
+// A top section of a lifted part that cannot be designed says so in its own
+// line and leaves the bottom areas alone.
+TEST(ResultReport, AnUndesignableUpliftSectionShowsItsNote)
+{
+    Model m;
+    AnalysisResults a;
+    a.CombinationCount = 1;
+    a.GapingJoint[1] = true;
+    a.CombinationEccentricityX[1] = 0.5;
+    DesignUpliftReinforcement(m, common::DesignTables{}, a);
+    EXPECT_TRUE(a.UpliftDesign.x);
+    EXPECT_FALSE(a.BendingDesign.any());
+    EXPECT_EQ(upliftBendingText(true, a),
+              QStringLiteral("erf.As,x,oben: Biegebemessung x-Richtung nicht möglich (Bemessungstabellen fehlen)!"));
+
+    a.UpliftDesign = {};
+    EXPECT_TRUE(upliftBendingText(true, a).startsWith(QStringLiteral("erf.As,x,oben = 0,0 cm²")));
 }
 
 TEST(ResultReport, BetaLines)
