@@ -98,8 +98,12 @@ namespace {
 void readLoads(TextRecords& rec, LoadTransfer& t)
 {
     using F = RecordField;
+    // The snow flag is a whole number: only -1 (or #TRUE#) is the column's
+    // accidental snow, any other number leaves the option off.
     bool asNumber = false;
-    rec.read({F::value(t.PositionNumber), F::text(t.PositionText), F::checkBox(t.AccidentalSnow, &asNumber)});
+    std::int16_t snowFlag = 0;
+    rec.read({F::value(t.PositionNumber), F::text(t.PositionText), F::number(snowFlag, kAnyNumber, &asNumber)});
+    t.AccidentalSnow = snowFlag == -1;
     t.snowFlagAsInteger = asNumber;
     // No column carries a load of a stamp's size: a stamp read as a load
     // was moved there by a value lost or added above it, in front of the

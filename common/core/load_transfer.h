@@ -52,7 +52,8 @@ enum class LoadTransferRead {
 long long columnPairStamp(const QByteArray& dataFileBytes);
 
 // Reads a load-transfer file, one record a line: the header (position
-// number, text, snow flag as #TRUE#/#FALSE# or -1/0) in line 1 and the
+// number, text, snow flag: a whole number, #TRUE#/#FALSE# read as -1/0, and
+// only -1 is accidental snow) in line 1 and the
 // twenty values of actions 1 to 4 in lines 2 to 21 are required; then the
 // optional tail: the pair's stamp (or a value that is not used) in line 22
 // and the four impact loads in lines 23 to 26. An impact load the file ends

@@ -121,7 +121,12 @@ bool TextRecords::readField(const RecordField& f)
     if (!readValue(f))
         return failFromReader(f.label_);
     const bool integer = std::holds_alternative<std::int16_t*>(f.target_) || std::holds_alternative<int*>(f.target_);
-    if ((integer || f.whole_) && !r_.lastFieldIsWhole()) {
+    // An integer read with its spelling asked for takes #TRUE# and #FALSE#
+    // too (as -1 and 0, the only fields starting with "#" that read).
+    const bool truthWord = integer && f.asNumber_ && !r_.lastFieldIsEmpty() && !r_.lastFieldHoldsDigits();
+    if (integer && f.asNumber_)
+        *f.asNumber_ = !truthWord;
+    if ((integer || f.whole_) && !truthWord && !r_.lastFieldIsWhole()) {
         r_.refuseLastFieldAsNo("keine ganze Zahl");
         return failFromReader(f.label_);
     }

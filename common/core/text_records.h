@@ -93,6 +93,15 @@ public:
     static RecordField number(double& v, BoxRange r) { return {&v, r}; }
     static RecordField number(float& v, BoxRange r) { return {&v, r}; }
     static RecordField number(std::int16_t& v, BoxRange r) { return {&v, r}; }
+    // The same, and #TRUE# and #FALSE# read as -1 and 0 (a flag a writer
+    // may write either way); asNumber tells whether it stood as a number,
+    // for a writer that writes it back in the spelling it found.
+    static RecordField number(std::int16_t& v, BoxRange r, bool* asNumber)
+    {
+        RecordField f{&v, r};
+        f.asNumber_ = asNumber;
+        return f;
+    }
     static RecordField number(int& v, BoxRange r) { return {&v, r}; }
     // A number kept as the cell it reads as (an empty field stays empty, a
     // quoted number is taken as its number), within the limits.

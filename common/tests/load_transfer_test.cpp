@@ -26,13 +26,16 @@ QByteArray columnFile(const char* flag, int values, const char* tail = "")
 
 } // namespace
 
-TEST(LoadTransfer, HeaderFlagInBothSpellings)
+// The snow flag is a whole number: only -1 (#TRUE#) is accidental snow.
+TEST(LoadTransfer, HeaderFlagIsAWholeNumberAndOnlyMinusOneIsSnow)
 {
     struct Case {
         const char* flag;
         bool snow;
     };
-    for (const Case& c : {Case{"#TRUE#", true}, Case{"#FALSE#", false}, Case{"-1", true}, Case{"0", false}}) {
+    for (const Case& c : {Case{"#TRUE#", true}, Case{"#FALSE#", false}, Case{"-1", true}, Case{"0", false},
+                          Case{"1", false}, Case{"2", false}, Case{"", false}, Case{"-2", false},
+                          Case{"12345", false}}) {
         LoadTransfer t;
         ASSERT_EQ(readLoadTransferBytes(columnFile(c.flag, 20), t), LoadTransferRead::Complete) << c.flag;
         EXPECT_EQ(t.AccidentalSnow, c.snow) << c.flag;
@@ -313,8 +316,10 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
          QStringLiteral("Zeile 22: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
                         "Wert zu viel.")
              .arg(QString::fromLatin1(stamp))},
-        {"a snow flag 12345", replaced(good, "#FALSE#", "12345"), LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 1: „12345“ ist kein Wahrheitswert.")},
+        {"a snow flag beyond 16 bits", replaced(good, "#FALSE#", "40000"), LoadTransferRead::Damaged,
+         QStringLiteral("Zeile 1: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
+        {"a snow flag with a point", replaced(good, "#FALSE#", "1.5"), LoadTransferRead::Damaged,
+         QStringLiteral("Zeile 1: „1.5“ ist keine ganze Zahl.")},
         {"a blank behind a value", replaced(good, "\n3.5\r\n", "\n3.5 \r\n"), LoadTransferRead::Damaged,
          QStringLiteral("Zeile 5: „3.5 “ ist keine Zahl.")},
         {"a lone CR", replaced(good, "\n3.5\r\n", "\n3.5\r4.5\r\n"), LoadTransferRead::Damaged,
@@ -445,8 +450,7 @@ TEST(LoadTransfer, AnImpactTailEndingEarlyLeavesTheMissingLoadsZero)
 }
 
 // Every byte of a column's file replaced by one that breaks a line or a
-// field, every value 0 or nothing, the snow flag a number no box holds, and
-// the structural damages: refused, or the value kept where it stood.
+// field, every value 0 or nothing, and the structural damages: refused, or the value kept where it stood.
 TEST(LoadTransfer, NoDamagedCopyIsTakenWithoutAWord)
 {
     using namespace common::testing;
@@ -461,19 +465,24 @@ TEST(LoadTransfer, NoDamagedCopyIsTakenWithoutAWord)
     // Line 22 holds the stamp, or a value a footing does not use: a stamp
     // changed into another number leaves a file as saved before the stamps,
     // its loads as they were.
+    // The snow flag reads any whole number (only -1 is snow, see the flag
+    // cases above): a number changed there is a flag like any other.
     const auto offTheStampLine = [](std::vector<DamagedCopy> copies) {
-        std::erase_if(copies, [](const DamagedCopy& c) { return c.line == 22; });
+        std::erase_if(copies, [](const DamagedCopy& c) { return c.line == 22 || (c.line == 1 && c.field == 2); });
         return copies;
     };
     for (const QByteArray& file : {stampedColumnFile(), columnFile("-1", 20)}) {
         ASSERT_TRUE(readCopy(file).taken);
         ASSERT_EQ(readCopy(file).saved, file);
-        expectNoDamageTakenSilently(offTheStampLine(withBytesNumbersAndCheckBoxesDamaged(file, {{1, 3}})), readCopy);
+        std::vector<DamagedCopy> copies = withEachByteReplaced(file);
+        for (DamagedCopy& c : withEachNumberZeroOrEmpty(file))
+            copies.push_back(std::move(c));
+        expectNoDamageTakenSilently(offTheStampLine(copies), readCopy);
         expectNoDamageTakenSilently(offTheStampLine(withEachNumberReplaced(file, outOfRangeValues())), readCopy);
         expectNoDamageTakenSilently(withLineAdded(file, "32767"), readCopy);
         expectNoDamageTakenSilently(withLineAdded(file, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(file), readCopy);
-        expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
+        expectNoDamageTakenSilently(offTheStampLine(withCountDigitChanged(file)), readCopy);
         expectNoDamageTakenSilently(offTheStampLine(withLineEndsFieldsAndTextsDamaged(file)), readCopy);
         // Cut after line 21, a stamped file is one written before the stamps.
         std::vector<DamagedCopy> cuts;

@@ -95,7 +95,7 @@ void PrintPageFrame(PagedCanvas& c, const SuiteSettings& s, const QImage& logo, 
     c.setForeColor(kBlack);
 }
 
-void PrintPageFooter(PagedCanvas& c, const SuiteSettings& s, SettingsFiles& files, const PageFrameStyle& style)
+bool PrintPageFooter(PagedCanvas& c, const SuiteSettings& s, SettingsFiles& files, const PageFrameStyle& style)
 {
     if (isTrueFlag(s.header.PrintFooter)) {
         c.setDrawWidth(5);
@@ -112,11 +112,16 @@ void PrintPageFooter(PagedCanvas& c, const SuiteSettings& s, SettingsFiles& file
         c.setDrawWidth(1);
     }
     if (s.print.PrintPageNumbers == -1 && s.header.PageSubNumberStart == 0) {
-        if (style.updateCounter)
+        if (style.updateCounter) {
             style.updateCounter(c.Page());
-        else
-            files.updatePageCounter(s, c.Page());
+            return true;
+        }
+        // A last page beyond 16 bits leaves the counter as it was on purpose.
+        std::int16_t last = 0;
+        if (SettingsFiles::lastPageNumber(s.print.FirstPageNumber, c.Page(), last))
+            return files.updatePageCounter(s, c.Page());
     }
+    return true;
 }
 
 ReportPageFrame::ReportPageFrame(PagedCanvas& page, const SuiteSettings& settings, QImage logo, QString programLine,

@@ -42,8 +42,9 @@ struct PageFrameStyle {
 void PrintPageFrame(platform::PagedCanvas& page, const SuiteSettings& s, const QImage& logo,
                     const PageFrameStyle& style);
 // The footer box with project and position when the footer is on, then the
-// page counter (plain page numbers only).
-void PrintPageFooter(platform::PagedCanvas& page, const SuiteSettings& s, SettingsFiles& files,
+// page counter (plain page numbers only). False when the page counter file
+// "DSeite.dat" could not be written (the store has reported it).
+bool PrintPageFooter(platform::PagedCanvas& page, const SuiteSettings& s, SettingsFiles& files,
                      const PageFrameStyle& style);
 
 // The page frame of one print job as the timber reports draw it: the logo by

@@ -73,8 +73,9 @@ inline const QString kProgramLine = QStringLiteral("Padora 5.0 - DIN 1045-1 (201
 
 void PrintPageFrame(PrintState& p);
 // Footer and page counter; a counter that cannot be written is reported by
-// the settings store and never stops the printout.
-void PrintPageFooter(PrintState& p);
+// the settings store and gives false. A section's page end goes on after
+// it; the run's last page end fails the run.
+bool PrintPageFooter(PrintState& p);
 // Footer, new page, header, PageY 0.
 void breakPage(PrintState& p);
 // Before a heading or block: a new page when PageY >= limit; the printer set

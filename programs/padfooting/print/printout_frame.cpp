@@ -29,9 +29,9 @@ void PrintPageFrame(PrintState& p)
     common::PrintPageFrame(p.page, p.suite, p.logo, frameStyle());
 }
 
-void PrintPageFooter(PrintState& p)
+bool PrintPageFooter(PrintState& p)
 {
-    common::PrintPageFooter(p.page, p.suite, p.files, frameStyle());
+    return common::PrintPageFooter(p.page, p.suite, p.files, frameStyle());
 }
 
 void breakPage(PrintState& p)

@@ -16,8 +16,10 @@ void PrintCalculation(PrintState& p)
         skipFailure([&] { PrintReinforcementChoice(p); });
     if (p.PrintRemarkTexts)
         skipFailure([&] { PrintRemarks(p); });
-    // The last page end belongs to the run itself: its failure ends the run.
-    PrintPageFooter(p);
+    // The last page end belongs to the run itself: its failure, a page
+    // counter that could not be written too, ends the run.
+    if (!PrintPageFooter(p))
+        throw std::runtime_error("page counter not written");
 }
 
 } // namespace padfooting

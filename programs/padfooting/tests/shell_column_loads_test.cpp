@@ -84,3 +84,20 @@ TEST(PadfootingColumnLoadsSnow, ImportFollowsTheFlagRefreshOnlySetsIt)
         EXPECT_EQ(m.SnowAccidental, c.after) << int(c.use) << c.before << c.flag;
     }
 }
+
+// A flag of 1 in the column's file is no accidental snow: an import clears
+// the option, a refresh leaves it as it was.
+TEST(PadfootingColumnLoadsSnow, AFlagOfOneClearsTheOptionOnImportOnly)
+{
+    QByteArray bytes = "\"S3\",\"\",1\r\n";
+    for (int i = 1; i <= 20; ++i)
+        bytes += "1\r\n";
+    LoadTransfer t;
+    ASSERT_EQ(common::readLoadTransferBytes(bytes, t), common::LoadTransferRead::Complete);
+    for (const ColumnLoadUse use : {ColumnLoadUse::Import, ColumnLoadUse::Refresh}) {
+        Model m;
+        m.SnowAccidental = true;
+        applyColumnLoads(t, false, use, m);
+        EXPECT_EQ(m.SnowAccidental, use == ColumnLoadUse::Refresh) << int(use);
+    }
+}

@@ -189,7 +189,9 @@ TEST_F(PrintDialogTest, FailedEndKillsTheDocument)
     EXPECT_TRUE(d->isVisible());
 }
 
-TEST_F(PrintDialogTest, UnwritableCounterNeverStopsThePrintout)
+// A page counter that cannot be written: the page ends inside the run go
+// on, the run's last one fails the run, which discards the document.
+TEST_F(PrintDialogTest, UnwritableCounterFailsTheRunAtItsLastPageEnd)
 {
     state.suite.header.PrintPageNumbersByDefault = Cell(true);
     // A folder in the counter's place: the file cannot be written.
@@ -202,10 +204,33 @@ TEST_F(PrintDialogTest, UnwritableCounterNeverStopsThePrintout)
     Form6* d = open();
     answerPrinter(true);
     messages.expect(QStringLiteral("DSeite.dat"));
+    messages.expect(QStringLiteral("Der Ausdruck konnte nicht abgeschlossen werden!"));
+    d->Command1->click();
+    EXPECT_GE(pages(), 3);
+    EXPECT_EQ(printer.documentsEnded(), 0);
+    EXPECT_EQ(printer.documentsKilled(), 1);
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("    Ausdruck erfolgt...."));
+    EXPECT_TRUE(d->isVisible());
+}
+
+// A last page beyond 16 bits is no failure: the counter keeps the number
+// of the printout before, without a word, and the document is ended.
+TEST_F(PrintDialogTest, PageNumberBeyondSixteenBitsLeavesTheCounterAndEndsTheDocument)
+{
+    state.suite.header.PrintPageNumbersByDefault = Cell(true);
+    writeAll(file(QStringLiteral("DSeite.dat")), "32766\r\n");
+    state.remarks.RemarkLines.redim(common::Bounds{1, 120});
+    for (int i = 1; i <= 120; ++i)
+        state.remarks.RemarkLines(i) = QStringLiteral("Zeile");
+    state.remarks.RemarkLineCount = 120;
+    Form6* d = open();
+    ASSERT_EQ(d->Textbox1->value(), 32767);
+    answerPrinter(true);
     d->Command1->click();
     EXPECT_GE(pages(), 3);
     EXPECT_EQ(printer.documentsEnded(), 1);
     EXPECT_EQ(printer.documentsKilled(), 0);
+    EXPECT_EQ(counter(), QStringLiteral("32766"));
 }
 
 TEST_F(PrintDialogTest, StopKillsAtTheNextPageBreak)
