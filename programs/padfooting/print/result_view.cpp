@@ -27,6 +27,7 @@ Form23::Form23(const PadState& state)
     , state_(state)
 {
     setObjectName(QStringLiteral("Form23"));
+    placeControls({120, 120, 15015, 9975, 10200, {12600, 13560, 14160, 14760}});
     setDeleteOnUnload(true);
     useCourierBase();
     useButtonFace(QColor(192, 192, 192));

@@ -15,7 +15,7 @@ public:
 
     // The sketch, then the footing drawing, at the caret; the box stays locked.
     void Command1_Click() override;
-    // The whole report to the clipboard; the box stays locked.
+    // The whole report to the clipboard; the box is left open to editing.
     void Command2_Click() override;
 
 private:

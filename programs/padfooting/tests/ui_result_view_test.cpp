@@ -4,6 +4,7 @@
 
 #include "common/testing/result_view_steps.h"
 #include "platform/ui/rich_text.h"
+#include "platform/ui/twips.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -63,6 +64,33 @@ TEST_F(ResultView, ButtonsHaveALightGreyFace)
     ASSERT_NE(v, nullptr);
     for (QPushButton* b : {v->Command1, v->ComSave, v->Command2, v->ComEnde})
         EXPECT_EQ(b->palette().color(QPalette::Button), QColor(192, 192, 192)) << b->toolTip().toStdString();
+    close(v);
+}
+
+// The box above the row of the four picture buttons, each where the window
+// puts it, in twips.
+TEST_F(ResultView, BoxAndButtonsStandInTheirPlaces)
+{
+    Form23* v = open();
+    ASSERT_NE(v, nullptr);
+    struct Place {
+        QWidget* control;
+        double left, top, width, height;
+    };
+    const Place places[] = {
+        {v->Rbox1, 120, 120, 15015, 9975},   {v->Command1, 12600, 10200, 735, 375},
+        {v->ComSave, 13560, 10200, 375, 375}, {v->Command2, 14160, 10200, 375, 375},
+        {v->ComEnde, 14760, 10200, 375, 375},
+    };
+    EXPECT_DOUBLE_EQ(platform::twipsWidth(v), 15270);
+    EXPECT_DOUBLE_EQ(platform::twipsHeight(v), 10695);
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.control->toolTip().toStdString());
+        EXPECT_DOUBLE_EQ(platform::twipsLeft(p.control), p.left);
+        EXPECT_DOUBLE_EQ(platform::twipsTop(p.control), p.top);
+        EXPECT_DOUBLE_EQ(platform::twipsWidth(p.control), p.width);
+        EXPECT_DOUBLE_EQ(platform::twipsHeight(p.control), p.height);
+    }
     close(v);
 }
 
