@@ -328,8 +328,10 @@ void appendSoilValues(ReportWriter& w, const ReportInput& in)
             const double q = m.CollectiveSurcharge[1], h = m.CollectiveSoilHeight[1];
             w << fmt(q, "0.00");
             w.tab(q >= 100 ? 2 : 3) << fmt(h, "0");
-            // The soil height takes one tab more when it is large.
-            w.tab(h >= 100 ? 4 : 3) << fmt(m.CollectiveSoilUnitWeight[1], "0.00");
+            // The unit weight goes under its caption at 4320 twips, whatever
+            // the soil height's width.
+            w.tab(tabsBetween(2160, int(fmt(h, "0").size()), 4320, kCharTwips10))
+                << fmt(m.CollectiveSoilUnitWeight[1], "0.00");
             w.br();
         }
         w.br();
@@ -343,7 +345,9 @@ void appendSoilValues(ReportWriter& w, const ReportInput& in)
         w << fmt(k, "0");
         w.tab(2) << fmt(q, "0.00");
         w.tab(q >= 100 ? 3 : 4) << fmt(h, "0");
-        w.tab(h >= 100 ? 4 : 3) << fmt(m.CollectiveSoilUnitWeight[k], "0.00");
+        // The unit weight goes under its caption at 6480 twips.
+        w.tab(tabsBetween(4320, int(fmt(h, "0").size()), 6480, kCharTwips10))
+            << fmt(m.CollectiveSoilUnitWeight[k], "0.00");
         w.br();
     }
     w.br();

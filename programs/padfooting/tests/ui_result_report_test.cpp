@@ -100,8 +100,19 @@ TEST(ResultReport, DesignCollectivesLeaveGapsForEmptyOnes)
     const QString t = r.build();
     EXPECT_TRUE(t.contains(QStringLiteral("My [kNm]\n1\t\t500,00\t0,00\t\t0,00\t\t0,00\t\t0,00\n3\t\t250,00\t0,00\t\t0,00\t\t0,00\t\t0,00\n\n")));
     EXPECT_FALSE(t.contains(QStringLiteral("\n2\t\t")));
-    // The soil height of 100 or more takes one tab more.
-    EXPECT_TRUE(t.contains(QStringLiteral("\n3\t\t10,00\t\t\t\t120\t\t\t\t18,00\n")));
+    // "120" at 4320 twips ends at 4680: three stops on to the unit weight's
+    // caption at 6480, as for a two-digit height.
+    EXPECT_TRUE(t.contains(QStringLiteral("\n3\t\t10,00\t\t\t\t120\t\t\t18,00\n")));
+
+    // With characteristic loads the height stands at 2160 and the unit weight
+    // under its caption at 4320.
+    Report g;
+    g.st.model.GenerateCombinations = true;
+    g.st.analysis.CaseEmpty[1] = false;
+    g.st.model.CollectiveSurcharge[1] = 5;
+    g.st.model.CollectiveSoilHeight[1] = 120;
+    g.st.model.CollectiveSoilUnitWeight[1] = 19;
+    EXPECT_TRUE(g.build().contains(QStringLiteral("\n5,00\t\t\t120\t\t\t19,00\n")));
 }
 
 TEST(ResultReport, InadmissibleGapingJointLeavesOnlyTheNoDesignChapter)
