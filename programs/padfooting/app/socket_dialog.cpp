@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -159,9 +160,16 @@ Form19::Form19(Form1& main)
     const char* options4[4] = {"guter Verbund im Stützenfuß", "mäßiger Verbund im Stützenfuß",
                                "Stützenbewehrung mit geraden Stabenden verankert",
                                "Stützenbewehrung mit Haken am Stabende verankert (nur für Zug zulässig)"};
+    // Bond and anchorage each in a frame of their own.
+    std::array<QGroupBox*, 2> optionFrames{};
+    for (int f = 0; f < 2; ++f) {
+        optionFrames[std::size_t(f)] = new QGroupBox(p);
+        platform::setTwipsGeometry(optionFrames[std::size_t(f)], 120, 3800 + 700 * f, 8400, 660);
+    }
     for (int i = 0; i < 4; ++i) {
-        Option4[std::size_t(i)] = new platform::OptionButton(QString::fromUtf8(options4[i]), p);
-        platform::setTwipsGeometry(Option4[std::size_t(i)], 240, 3850 + 300 * i + (i >= 2 ? 150 : 0), 8000, 285);
+        Option4[std::size_t(i)] =
+            new platform::OptionButton(QString::fromUtf8(options4[i]), optionFrames[std::size_t(i / 2)]);
+        platform::setTwipsGeometry(Option4[std::size_t(i)], 120, 60 + 300 * (i % 2), 8000, 285);
         (i < 2 ? bond : anchorage)->addButton(Option4[std::size_t(i)]);
     }
     box(p, 16, 120, 5300, 3300, 1900);

@@ -851,6 +851,19 @@ TEST_F(SocketDialog, BlockFootingWithoutDepthIsRefused)
     EXPECT_EQ(state.model.SocketKind, 3);
 }
 
+TEST_F(SocketDialog, BondAndAnchorageOptionsStandInTwoFrames)
+{
+    Form19* d = open();
+    ASSERT_NE(d, nullptr);
+    QWidget* bond = d->Option4[0]->parentWidget();
+    QWidget* anchorage = d->Option4[2]->parentWidget();
+    ASSERT_NE(qobject_cast<QGroupBox*>(bond), nullptr);
+    ASSERT_NE(qobject_cast<QGroupBox*>(anchorage), nullptr);
+    EXPECT_NE(bond, anchorage);
+    EXPECT_EQ(d->Option4[1]->parentWidget(), bond);
+    EXPECT_EQ(d->Option4[3]->parentWidget(), anchorage);
+}
+
 TEST_F(SocketDialog, YGeometryCopiesXAndNoSocketClosesUnchecked)
 {
     Form19* d = open();
