@@ -245,8 +245,9 @@ void Form19::Form_Load()
     Option1[std::size_t(std::clamp(int(m.SocketKind), 1, 3) - 1)]->setValue(true);
     Option2[m.ProfiledSocketWalls ? 0 : 1]->setValue(true);
     Option3[std::size_t(std::clamp(int(m.SocketDesignMethod), 1, 3) - 1)]->setValue(true);
-    Combo1->setListIndex(std::clamp(int(m.ColumnMaxBarSize), 1, 10) - 1);
-    Combo2->setListIndex(std::clamp(int(m.ColumnConcreteClass), 1, ConcreteClassCount) - 1);
+    // A code beyond a list leaves it without a selection.
+    Combo1->setListIndex(int(m.ColumnMaxBarSize) - 1);
+    Combo2->setListIndex(int(m.ColumnConcreteClass) - 1);
     Check2->setValue(m.AutoColumnRebar ? 1 : 0);
     Check1->setValue(m.CheckColumnAnchorage ? 1 : 0);
     Option4[m.ColumnBondCondition == 2 ? 1 : 0]->setValue(true);
