@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -159,9 +160,16 @@ Form19::Form19(Form1& main)
     const char* options4[4] = {"guter Verbund im Stützenfuß", "mäßiger Verbund im Stützenfuß",
                                "Stützenbewehrung mit geraden Stabenden verankert",
                                "Stützenbewehrung mit Haken am Stabende verankert (nur für Zug zulässig)"};
+    // Bond and anchorage each in a frame of their own.
+    std::array<QGroupBox*, 2> optionFrames{};
+    for (int f = 0; f < 2; ++f) {
+        optionFrames[std::size_t(f)] = new QGroupBox(p);
+        platform::setTwipsGeometry(optionFrames[std::size_t(f)], 120, 3800 + 700 * f, 8400, 660);
+    }
     for (int i = 0; i < 4; ++i) {
-        Option4[std::size_t(i)] = new platform::OptionButton(QString::fromUtf8(options4[i]), p);
-        platform::setTwipsGeometry(Option4[std::size_t(i)], 240, 3850 + 300 * i + (i >= 2 ? 150 : 0), 8000, 285);
+        Option4[std::size_t(i)] =
+            new platform::OptionButton(QString::fromUtf8(options4[i]), optionFrames[std::size_t(i / 2)]);
+        platform::setTwipsGeometry(Option4[std::size_t(i)], 120, 60 + 300 * (i % 2), 8000, 285);
         (i < 2 ? bond : anchorage)->addButton(Option4[std::size_t(i)]);
     }
     box(p, 16, 120, 5300, 3300, 1900);
@@ -237,8 +245,9 @@ void Form19::Form_Load()
     Option1[std::size_t(std::clamp(int(m.SocketKind), 1, 3) - 1)]->setValue(true);
     Option2[m.ProfiledSocketWalls ? 0 : 1]->setValue(true);
     Option3[std::size_t(std::clamp(int(m.SocketDesignMethod), 1, 3) - 1)]->setValue(true);
-    Combo1->setListIndex(std::clamp(int(m.ColumnMaxBarSize), 1, 10) - 1);
-    Combo2->setListIndex(std::clamp(int(m.ColumnConcreteClass), 1, ConcreteClassCount) - 1);
+    // A code beyond a list leaves it without a selection.
+    Combo1->setListIndex(int(m.ColumnMaxBarSize) - 1);
+    Combo2->setListIndex(int(m.ColumnConcreteClass) - 1);
     Check2->setValue(m.AutoColumnRebar ? 1 : 0);
     Check1->setValue(m.CheckColumnAnchorage ? 1 : 0);
     Option4[m.ColumnBondCondition == 2 ? 1 : 0]->setValue(true);

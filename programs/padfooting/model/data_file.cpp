@@ -193,6 +193,7 @@ constexpr BoxRange kAdditionalLoadCount{0, MaxAdditionalLoads};
 // Below 1 no remark line follows, whatever the count.
 constexpr BoxRange kRemarkLineCount{common::kAnyInt16.min, common::kAnyInt16.max};
 constexpr BoxRange kFromFirstEntry{1, kAnyInt16.max};
+constexpr BoxRange kBarSizeCode{0, kAnyInt16.max};
 constexpr BoxRange kSocketBarDiameterList{1, BarDiameters};
 constexpr BoxRange kSocketKindList{1, 3};
 constexpr BoxRange kSocketMethodList{1, 3};
@@ -421,7 +422,8 @@ void readSocket(common::TextRecords& rec, Model& m)
 void readColumn(common::TextRecords& rec, Model& m)
 {
     const QString& g = kSocketGroup;
-    rec.read({F::number(m.ColumnMaxBarSize, kFromFirstEntry)}, g);
+    // 0 is what the socket dialog stores for a bar size beyond its list.
+    rec.read({F::number(m.ColumnMaxBarSize, kBarSizeCode)}, g);
     rec.read({F::number(m.ColumnRebarRequired12, kAnyNumber), F::number(m.ColumnRebarRequired34, kAnySingle)}, g);
     rec.read(
         {zeroOr(m.ColumnRebarProvided12, kAnyNumber, 1, QStringLiteral("vorhandene Stützenbewehrung Seiten 1 und 2")),

@@ -402,11 +402,10 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
         {116, "2147483647", range.arg(116).arg("2147483647", "-2147483520", "2147483520")},
         {216, "51,1", range.arg(216).arg("51", "0", "50")},
         {216, "1.5,1", QStringLiteral("Zeile 216: „1.5“ ist keine ganze Zahl.")},
-        // Socket kind and method beyond their options, the column's bar size
-        // and concrete below the lists, a socket bar diameter beyond its list.
+        // Socket kind and method beyond their options, the column's concrete
+        // below its list, a socket bar diameter beyond its list.
         {548, "4", listOrZero.arg(548).arg("4", "1", "3")},
         {560, "-1", listOrZero.arg(560).arg("-1", "1", "3")},
-        {554, "0", range.arg(554).arg("0", "1", "32767")},
         {557, "-3", listOrZero.arg(557).arg("-3", "1", "32767")},
         {563, "10,3,3,3", listOrZero.arg(563).arg("10", "1", "9")},
         // The closing count of a socket group is a 16-bit number.
@@ -452,14 +451,14 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
     edge[117] = "9";
     edge[169] = "14";
     edge[547] = "3";
-    edge[553] = "1";
+    edge[553] = "0"; // the column's bar size the socket dialog leaves unchosen
     edge[559] = "3";
     ASSERT_EQ(readDataBytes(join(edge), m, nullptr, &problem), ReadOutcome::Loaded);
     EXPECT_EQ(m.StirrupRowSpacing, 0.03f);
     EXPECT_EQ(m.BendingBarsX[1][2], 9);
     EXPECT_EQ(m.BaseMesh[1], 14);
     EXPECT_EQ(m.SocketKind, 3);
-    EXPECT_EQ(m.ColumnMaxBarSize, 1);
+    EXPECT_EQ(m.ColumnMaxBarSize, 0);
     EXPECT_EQ(m.SocketDesignMethod, 3);
     EXPECT_TRUE(problem.isEmpty());
 }

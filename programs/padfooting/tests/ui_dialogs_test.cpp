@@ -851,6 +851,49 @@ TEST_F(SocketDialog, BlockFootingWithoutDepthIsRefused)
     EXPECT_EQ(state.model.SocketKind, 3);
 }
 
+TEST_F(SocketDialog, BondAndAnchorageOptionsStandInTwoFrames)
+{
+    Form19* d = open();
+    ASSERT_NE(d, nullptr);
+    QWidget* bond = d->Option4[0]->parentWidget();
+    QWidget* anchorage = d->Option4[2]->parentWidget();
+    ASSERT_NE(qobject_cast<QGroupBox*>(bond), nullptr);
+    ASSERT_NE(qobject_cast<QGroupBox*>(anchorage), nullptr);
+    EXPECT_NE(bond, anchorage);
+    EXPECT_EQ(d->Option4[1]->parentWidget(), bond);
+    EXPECT_EQ(d->Option4[3]->parentWidget(), anchorage);
+}
+
+TEST_F(SocketDialog, CodesBeyondTheListsLeaveThemEmptyAndTheFileReadsBack)
+{
+    // Eleven bar sizes and twelve concrete classes do not exist: the lists
+    // show none, and closing stores "none" as 0.
+    state.model.ColumnMaxBarSize = 11;
+    state.model.ColumnConcreteClass = 12;
+    Form19* d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Combo1->ListIndex(), -1);
+    EXPECT_EQ(d->Combo2->ListIndex(), -1);
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(state.model.ColumnMaxBarSize, 0);
+    EXPECT_EQ(state.model.ColumnConcreteClass, 0);
+    const QString footing = file(QStringLiteral("F1.pd2"));
+    state.suite.project.CurrentFileName = Cell(footing);
+    form->saveFile();
+    state.model.ColumnMaxBarSize = 6;
+    form->openDataFile(footing);
+    EXPECT_EQ(state.model.ColumnMaxBarSize, 0);
+    EXPECT_EQ(state.model.ColumnConcreteClass, 3); // a 0 class reads as C20/25
+    // A code inside the lists is shown as it stands.
+    state.model.ColumnMaxBarSize = 10;
+    state.model.ColumnConcreteClass = 9;
+    d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Combo1->currentText(), QStringLiteral("32"));
+    EXPECT_EQ(d->Combo2->currentText(), QStringLiteral("C50/60"));
+}
+
 TEST_F(SocketDialog, YGeometryCopiesXAndNoSocketClosesUnchecked)
 {
     Form19* d = open();
