@@ -136,14 +136,14 @@ void Form4::Command1_Click()
     m.CollectiveSoilHeight[target] = m.CollectiveSoilHeight[source];
     m.CollectiveStabilityFactor[target] = m.CollectiveStabilityFactor[source];
     m.CollectivePermanentShare[target] = m.CollectivePermanentShare[source];
-    unload();
+    shrinkAndUnload(*this);
 }
 
 void Form4::Command2_Click()
 {
     platform::doEvents();
     state_.CopyTargetCollective = 0;
-    unload();
+    shrinkAndUnload(*this);
 }
 
 // --- Form9 -------------------------------------------------------------------------

@@ -164,7 +164,10 @@ using common::kAnySingle;
 // it stands (the plan check and the covers' fit correct the geometry as
 // they do for typed values). A choice of two options beyond them shows and
 // computes as the second; a concrete class, column bar size or column
-// concrete beyond its list as the list's last entry.
+// concrete beyond its list as the list's last entry. A socket kind or
+// design method none of the options is kept: the checks and the design
+// treat it as the kind or method it does not name. A negative point or line
+// load count reads no loads, as 0 does, and is kept.
 //
 // Still refused, where the value would be computed as another than the one
 // shown, or not at all:
@@ -172,9 +175,6 @@ using common::kAnySingle;
 //   keeps its previous entry, while the areas take another bar or none;
 // - a column bar size or column concrete below 1: the socket dialog shows
 //   the first entry, the socket design takes the last;
-// - a socket kind or socket design method beyond its options: the socket
-//   dialog shows the nearest, while the checks and the design of the
-//   socket pass over it;
 // - a stirrup row spacing of 0 or less: the rows of the punching zone
 //   would never move outwards;
 // - a count of bars beyond what an int holds: its area would be undefined;
@@ -188,15 +188,16 @@ constexpr BoxRange kBarDiameterList{0, BarDiameters};
 constexpr BoxRange kStirrupSpacingBox = common::kAboveZeroSingle;
 // The design takes a count of bars as an int.
 constexpr BoxRange kBarCount{-2147483520.0, 2147483520.0};
-constexpr BoxRange kAdditionalLoadCount{0, MaxAdditionalLoads};
+// Up to the tables' rows; below 1 no load line follows. The point count is
+// taken as an int.
+constexpr BoxRange kPointLoadCount{kBarCount.min, MaxAdditionalLoads};
+constexpr BoxRange kLineLoadCount{kAnyInt16.min, MaxAdditionalLoads};
 // The remarks box takes any number of lines.
 // Below 1 no remark line follows, whatever the count.
 constexpr BoxRange kRemarkLineCount{common::kAnyInt16.min, common::kAnyInt16.max};
 constexpr BoxRange kFromFirstEntry{1, kAnyInt16.max};
 constexpr BoxRange kBarSizeCode{0, kAnyInt16.max};
 constexpr BoxRange kSocketBarDiameterList{1, BarDiameters};
-constexpr BoxRange kSocketKindList{1, 3};
-constexpr BoxRange kSocketMethodList{1, 3};
 
 // The record groups older versions did not write, as the notice names them.
 const QString kAdditionalLoadsGroup =
@@ -347,7 +348,7 @@ void readAdditionalLoads(common::TextRecords& rec, Model& m)
     const QString& g = kAdditionalLoadsGroup;
     double p = 0;
     std::int16_t l = 0;
-    if (!rec.read({F::number(p, kAdditionalLoadCount).whole(), F::number(l, kAdditionalLoadCount)}, g))
+    if (!rec.read({F::number(p, kPointLoadCount).whole(), F::number(l, kLineLoadCount)}, g))
         return;
     m.PointLoadCount = p;
     m.LineLoadCount = l;
@@ -399,7 +400,7 @@ void readSocket(common::TextRecords& rec, Model& m)
     const QString& g = kSocketGroup;
     const double x = m.ColumnWidthX + 10;
     const double y = m.ColumnWidthY + 10;
-    rec.read({zeroOr(m.SocketKind, kSocketKindList, 1, QStringLiteral("Köcherart"))}, g);
+    rec.read({zeroOr(m.SocketKind, kAnyInt16, 1, QStringLiteral("Köcherart"))}, g);
     rec.read({F::checkBox(m.ProfiledSocketWalls)}, g);
     rec.read({zeroOr(m.SocketTopWidthX, kAnyNumber, x, QStringLiteral("Köcherbreite oben in x")),
               zeroOr(m.SocketBottomWidthX, kAnyNumber, x, QStringLiteral("Köcherbreite unten in x")),
@@ -434,7 +435,7 @@ void readColumn(common::TextRecords& rec, Model& m)
     rec.read({zeroOr(m.ColumnBarAnchorage, kAnyInt16, 1, QStringLiteral("Verankerung der Stützenbewehrung"))}, g);
     rec.read({zeroOr(m.ColumnBondCondition, kAnyInt16, 1, QStringLiteral("Verbundbedingung der Stützenbewehrung"))}, g);
     // Heft 411, DBV, block method.
-    rec.read({zeroOr(m.SocketDesignMethod, kSocketMethodList, 2, QStringLiteral("Bemessungsverfahren des Köchers"))}, g);
+    rec.read({zeroOr(m.SocketDesignMethod, kAnyInt16, 2, QStringLiteral("Bemessungsverfahren des Köchers"))}, g);
     rec.read({F::checkBox(m.CheckColumnAnchorage)}, g);
     rec.read({F::checkBox(m.ShearAtDistanceD), F::checkBox(m.FootingHeldX), F::checkBox(m.FootingHeldY),
               zeroOr(m.ColumnMomentFactor, kAnySingle, 1, QStringLiteral("Momentenfaktor der Stütze")),

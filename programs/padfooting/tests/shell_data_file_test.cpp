@@ -257,8 +257,7 @@ TEST_P(PadfootingRefusedFile, LeavesThePositionAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, PadfootingRefusedFile,
-                         ::testing::Values(BadCount{"points51", 215, "51,0"}, BadCount{"pointsNegative", 215, "-1,0"},
-                                           BadCount{"lines51", 215, "0,51"}, BadCount{"linesNegative", 215, "0,-2"},
+                         ::testing::Values(BadCount{"points51", 215, "51,0"}, BadCount{"lines51", 215, "0,51"},
                                            // Cut before the fields every version holds.
                                            BadCount{"empty", -1, "0"}, BadCount{"cut100", -1, "100"},
                                            BadCount{"cut214", -1, "214"},
@@ -363,8 +362,46 @@ TEST(PadfootingDataFile, RecordOverOtherLinesReadsAsOnItsLine)
     }
 }
 
-// A value that does not fit its kind, a list entry that the dialogs would
-// show as another, a footing width of 0, covers beyond the depth and a line
+// A socket kind or design method that none of the options names, and a
+// negative count of point or line loads (no load line follows), open and
+// are saved back as written.
+TEST(PadfootingDataFile, OddSocketChoicesAndNegativeLoadCountsOpenAsWritten)
+{
+    const QList<QByteArray> plain = lines(dataFileBytes(Model()));
+    // From 1; the socket kind and the design method stand 21 and 9 lines
+    // before the end.
+    const int kind = int(plain.size()) - 20, method = int(plain.size()) - 8;
+    struct Case {
+        int line;
+        QByteArray text;
+    } cases[] = {{216, "-1,-2"}, {216, "-7,0"}, {kind, "4"}, {kind, "-2"}, {method, "-1"}, {method, "7"}};
+    for (const Case& c : cases) {
+        QList<QByteArray> l = plain;
+        l[c.line - 1] = c.text;
+        Model m;
+        QString problem;
+        ASSERT_EQ(readDataBytes(join(l), m, nullptr, &problem), ReadOutcome::Loaded) << c.text.constData();
+        EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+        const QList<QByteArray> saved = lines(dataFileBytes(m));
+        ASSERT_EQ(saved.size(), plain.size()) << c.text.constData();
+        for (const auto& [i, want] : {std::pair{c.line - 1, c.text.split(',')}})
+            for (int f = 0; f < want.size(); ++f)
+                EXPECT_EQ(saved[i].split(',')[f].toDouble(), want[f].toDouble()) << c.text.constData();
+    }
+    QList<QByteArray> l = plain;
+    l[kind - 1] = "4";
+    l[method - 1] = "-1";
+    l[215] = "-1,-2";
+    Model m;
+    ASSERT_EQ(readDataBytes(join(l), m), ReadOutcome::Loaded);
+    EXPECT_EQ(m.SocketKind, 4);
+    EXPECT_EQ(m.SocketDesignMethod, -1);
+    EXPECT_EQ(m.PointLoadCount, -1);
+    EXPECT_EQ(m.LineLoadCount, -2);
+}
+
+// A value that does not fit its kind, a list entry past its table, a count
+// past the load tables, a footing width of 0, covers beyond the depth and a line
 // after the last record refuse the file, naming the line and the reason.
 TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
 {
@@ -400,12 +437,10 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
         {118, "10", range.arg(118).arg("10", "0", "9")},
         {170, "15", range.arg(170).arg("15", "0", "14")},
         {116, "2147483647", range.arg(116).arg("2147483647", "-2147483520", "2147483520")},
-        {216, "51,1", range.arg(216).arg("51", "0", "50")},
+        {216, "51,1", range.arg(216).arg("51", "-2147483520", "50")},
         {216, "1.5,1", QStringLiteral("Zeile 216: „1.5“ ist keine ganze Zahl.")},
-        // Socket kind and method beyond their options, the column's concrete
-        // below its list, a socket bar diameter beyond its list.
-        {548, "4", listOrZero.arg(548).arg("4", "1", "3")},
-        {560, "-1", listOrZero.arg(560).arg("-1", "1", "3")},
+        // The column's concrete below its list, a socket bar diameter beyond
+        // its list.
         {557, "-3", listOrZero.arg(557).arg("-3", "1", "32767")},
         {563, "10,3,3,3", listOrZero.arg(563).arg("10", "1", "9")},
         // The closing count of a socket group is a 16-bit number.
@@ -496,6 +531,8 @@ TEST(PadfootingDataFile, NumbersBeyondTheBoxesAreTakenUnlessTheyDoNotFit)
         {174, 175, 1, 1, 0, 9, "punching bar diameters: the list"},
         {176, 177, 1, 1, -single, single, "punching bar areas: singles"},
         {184, 214, 5, 1, -single, single, "My of actions 1 to 7: singles"},
+        // A negative count is read, but then reads none of this file's loads,
+        // and those lines stand where the following records belong.
         {216, 216, 1, 1, 0, 50, "point load count: the table"},
         {216, 216, 1, 2, 0, 50, "line load count: the table"},
         {225, 230, 1, 1, -single, single, "line load table: singles"},
@@ -505,7 +542,7 @@ TEST(PadfootingDataFile, NumbersBeyondTheBoxesAreTakenUnlessTheyDoNotFit)
         {536, 536, 1, 7, -single, single, "gamma Q,dst: a single"},
         {536, 536, 1, 8, -32768, 32767, "soil kind: a 16-bit number"},
         {542, 547, 5, 1, -single, single, "My of actions 8 and 9: singles"},
-        {548, 548, 1, 1, 1, 3, "socket kind: its options"},
+        {548, 548, 1, 1, -32768, 32767, "socket kind: a 16-bit number"},
         {550, 550, 1, 4, -single, single, "socket width bu,y: a single"},
         {551, 551, 1, 2, -single, single, "socket wall in y: a single"},
         {552, 552, 1, 3, -single, single, "socket tf: a single"},
@@ -514,7 +551,7 @@ TEST(PadfootingDataFile, NumbersBeyondTheBoxesAreTakenUnlessTheyDoNotFit)
         {555, 556, 1, 2, -single, single, "column rebar of sides 3 and 4: singles"},
         {557, 557, 1, 1, 1, 32767, "column concrete: from the list's first"},
         {558, 559, 1, 1, -32768, 32767, "anchorage, bond: 16-bit numbers"},
-        {560, 560, 1, 1, 1, 3, "socket design method: its options"},
+        {560, 560, 1, 1, -32768, 32767, "socket design method: a 16-bit number"},
         {562, 562, 1, 4, -single, single, "column moment factor: a single"},
         {562, 562, 1, 6, -single, single, "socket strut angle: a single"},
         {563, 565, 1, 1, 1, 9, "socket bar diameters: the list"},

@@ -12,6 +12,7 @@
 #include "common/ui/info_graphic_dialog.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/tab_pages.h"
+#include "platform/ui/window_shrink.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -21,6 +22,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 
 #include <cstring>
 #include <functional>
@@ -186,6 +188,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CollectiveCase>& i) { return std::string(i.param.name); });
 #undef COLLECTIVE
 #undef ZERO
+
+// Both buttons close the copy dialog by shrinking it: from its window height
+// 600 twips less at each step while any height is left, and from its width
+// of 4500 twips 1000 less at each step (3500, 2500, ...).
+TEST_F(DialogTest, CopyDialogShrinksAsItCloses)
+{
+    designMode();
+    for (int button = 1; button <= 2; ++button) {
+        form->ComKopier->click();
+        auto* d = openWindow<Form4>();
+        ASSERT_NE(d, nullptr);
+        QPointer<Form4> guard(d);
+        (button == 1 ? d->Command1 : d->Command2)->click();
+        const std::vector<std::pair<int, int>> steps = platform::lastShrinkSteps(*d);
+        ASSERT_GE(steps.size(), 2u) << button;
+        EXPECT_EQ(steps.front().second, 3500) << button;
+        for (std::size_t i = 1; i < steps.size(); ++i) {
+            EXPECT_EQ(steps[i - 1].first - steps[i].first, 600) << button;
+            EXPECT_EQ(steps[i].second, std::max(0, 3500 - 1000 * int(i))) << button;
+        }
+        EXPECT_GT(steps.back().first, 0) << button;
+        EXPECT_LE(steps.back().first, 600) << button;
+        EXPECT_TRUE(form->isEnabled());
+        settle();
+        EXPECT_TRUE(guard.isNull()) << button;
+    }
+}
 
 TEST_F(DialogTest, SwitchingModesEmptiesTheForcesOfEveryCollective)
 {
