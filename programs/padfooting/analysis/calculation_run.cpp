@@ -21,10 +21,11 @@ bool runCalculation(Model& m, CalculationResults& r, const CalculationSteps& s, 
     if (!runChecksAndSummary(m, unused, out))
         return false;
 
-    // A combination pass works in the collective arrays; the collectives
-    // entered for the other mode come back after the design steps.
-    const auto enteredN = m.CollectiveN, enteredHx = m.CollectiveHx, enteredHy = m.CollectiveHy;
-    const auto enteredMx = m.CollectiveMx, enteredMy = m.CollectiveMy;
+    // A combination pass works in the collective arrays. Collective 1 is the
+    // one the design-load mode takes back from its boxes, so its entered
+    // forces come back after the design steps; the others keep the pass's.
+    const double entered[] = {m.CollectiveN[1], m.CollectiveHx[1], m.CollectiveHy[1], m.CollectiveMx[1],
+                              m.CollectiveMy[1]};
     if (m.GenerateCombinations && m.SnowAccidental) {
         call(s.AnalyseSnowAccidentCombinations, m, r);
         call(s.CheckStabilitySnowAccidentCombinations, m, r);
@@ -63,11 +64,11 @@ bool runCalculation(Model& m, CalculationResults& r, const CalculationSteps& s, 
             m.CollectiveMy[k] = r.SavedCollectiveForces[k][4];
         }
     if (m.GenerateCombinations) {
-        m.CollectiveN = enteredN;
-        m.CollectiveHx = enteredHx;
-        m.CollectiveHy = enteredHy;
-        m.CollectiveMx = enteredMx;
-        m.CollectiveMy = enteredMy;
+        m.CollectiveN[1] = entered[0];
+        m.CollectiveHx[1] = entered[1];
+        m.CollectiveHy[1] = entered[2];
+        m.CollectiveMx[1] = entered[3];
+        m.CollectiveMy[1] = entered[4];
     }
     out = summaryFor(m, r);
     return true;

@@ -791,7 +791,10 @@ TEST_F(MainWindowTest, TheRunAnalysesGeneratedCombinations)
         ASSERT_TRUE(runCalculation(m, state.results, state.steps, summary));
         EXPECT_EQ(summary.line[0], QStringLiteral("max. Bodenpressung nach DIN 1054 = 138,482 kN/m²")) << snow;
         EXPECT_EQ(state.results.CombinationCount, snow ? 76 : 74);
+        // Collective 1 keeps what was entered; collective 2 holds combination
+        // 2, 1,35*G: N 1,35 * 300 = 405 kN, My 0.
         EXPECT_EQ(m.CollectiveN[1], 500);
-        EXPECT_EQ(m.CollectiveMy[2], 40);
+        EXPECT_DOUBLE_EQ(m.CollectiveN[2], 405) << snow;
+        EXPECT_EQ(m.CollectiveMy[2], 0) << snow;
     }
 }
