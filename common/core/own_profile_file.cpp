@@ -6,7 +6,8 @@
 namespace common {
 
 bool readOwnProfileFile(ProfileTable& t, int series, const QString& path, int maxRows, int columns,
-                        const std::function<void(TextRecords&, Cell* row)>& readRow, QString* problem)
+                        const std::function<void(TextRecords&, Cell* row)>& readRow, QString* problem,
+                        bool laterLinesUnread)
 {
     if (problem)
         problem->clear();
@@ -38,7 +39,8 @@ bool readOwnProfileFile(ProfileTable& t, int series, const QString& path, int ma
     std::vector<Cell> cells(std::size_t(rows) * std::size_t(columns));
     for (int r = 0; r < rows && !rec.failed(); ++r)
         readRow(rec, &cells[std::size_t(r) * std::size_t(columns)]);
-    if (!rec.finish()) {
+    const bool whole = laterLinesUnread && !rec.onlyBlankLinesLeft() ? rec.finishLeavingLaterLinesUnread() : rec.finish();
+    if (!whole) {
         if (problem)
             *problem = rec.problem();
         blank();

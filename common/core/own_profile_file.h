@@ -21,9 +21,11 @@ namespace common {
 // the one row behind it, or for one blank row when nothing follows. A
 // missing file, or a folder or a pipe in its place, gives one blank row; a
 // refused one (a file without access or too large, a fault in a record) the
-// same, false and the line and the reason in problem.
+// same, false and the line and the reason in problem. laterLinesUnread:
+// what follows the last row on later lines is left unread, not refused.
 bool readOwnProfileFile(ProfileTable& table, int series, const QString& path, int maxRows, int columns,
-                        const std::function<void(TextRecords&, Cell* row)>& readRow, QString* problem);
+                        const std::function<void(TextRecords&, Cell* row)>& readRow, QString* problem,
+                        bool laterLinesUnread = false);
 
 // The designation: a text of at most maxLength characters (the editor's
 // box); emptyField takes a field left empty too.

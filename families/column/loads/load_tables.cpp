@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -425,27 +426,29 @@ Form5::Form5(LoadTableHost& host, LoadTableVariant variant) : LoadTableForm(host
     platform::setTwipsSize(this, 15270, height);
     buildTableFrame(15015, 14055, 4095);
     if (variant.impactLoads) {
-        auto* frame = new QLabel(QStringLiteral("Anpralllasten"), this);
+        // The four boxes stand in the frame; its title is blue, the boxes keep their own font.
+        auto* frame = new QGroupBox(QStringLiteral("Anpralllasten"), this);
+        frame->setObjectName(QStringLiteral("Frame_Anpralllasten"));
         QFont f(QStringLiteral("Arial"));
         f.setPointSizeF(8.25);
         f.setBold(true);
         frame->setFont(f);
-        frame->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255)"));
-        platform::setTwipsGeometry(frame, 240, 4560, 3000, 240);
+        frame->setStyleSheet(QStringLiteral("QGroupBox::title { color: rgb(0, 0, 255); }"));
+        platform::setTwipsGeometry(frame, 120, 4560, 8160, 1050);
         struct Box {
             const char* label;
             const char* unit;
             double l, t;
         };
-        const Box boxes[4] = {{"Anpralllast in y-Richtung =", "kN", 240, 4860},
-                              {"Anpralllast in z-Richtung =", "kN", 240, 5220},
-                              {"in einer Höhe von =", "m", 4400, 4860},
-                              {"in einer Höhe von =", "m", 4400, 5220}};
+        const Box boxes[4] = {{"Anpralllast in y-Richtung =", "kN", 120, 300},
+                              {"Anpralllast in z-Richtung =", "kN", 120, 660},
+                              {"in einer Höhe von =", "m", 4280, 300},
+                              {"in einer Höhe von =", "m", 4280, 660}};
         QFont boxFont(QStringLiteral("MS Sans Serif"));
         boxFont.setPointSizeF(8.25);
         boxFont.setBold(true);
         for (int i = 0; i < 4; ++i) {
-            auto* b = new platform::ValueBox2(this);
+            auto* b = new platform::ValueBox2(frame);
             b->setObjectName(QStringLiteral("Textbox1_%1").arg(i));
             b->setLabeltext(QString::fromUtf8(boxes[i].label));
             b->setDimension(QString::fromUtf8(boxes[i].unit));

@@ -66,10 +66,11 @@ void readOwnProfileRow(common::TextRecords& rec, Cell* row)
 
 } // namespace
 
+// The rows the count announces are read; what stands behind them is not.
 bool readOwnProfileSeries(common::ProfileTable& t, int series, const QString& path, QString* problem)
 {
     return common::readOwnProfileFile(t, series, path, kMaxOwnProfiles, common::kProfileColumnCapacity,
-                                      readOwnProfileRow, problem);
+                                      readOwnProfileRow, problem, true);
 }
 
 common::ProfileTable loadProfileTables(const QString& folder, QStringList* problems)

@@ -118,21 +118,54 @@ TEST(OwnProfileFile, ADamagedValueOrANegativeAreaIsRefusedWithItsLine)
         EXPECT_EQ(readCopy(QByteArray(good).replace(good.indexOf("3\r\n"), 3, end)).saved, good) << end;
 }
 
+// The rows the count announces are read and what stands behind them is
+// left unread: the list opens with its two profiles and saves without it.
+TEST(OwnProfileFile, LinesBehindTheLastRowAreLeftUnread)
+{
+    const QByteArray good = editorFile();
+    // Behind the last line, or behind the CR of the last value where its LF was lost.
+    for (const QByteArray& file : {good + "32767\r\n", good + "\"Rest\"\r\n1,2\r\n", good.chopped(1) + "x"}) {
+        SCOPED_TRACE(file.right(12).constData());
+        writeFile(file);
+        common::ProfileTable t;
+        QString problem;
+        ASSERT_TRUE(readOwnProfileSeries(t, kOwnProfileFamily, ownFile(), &problem)) << problem.toStdString();
+        EXPECT_EQ(t.count(kOwnProfileFamily), 2);
+        EXPECT_EQ(t.value(kOwnProfileFamily, 1, 2), Cell(QStringLiteral("Zwei")));
+        EXPECT_EQ(ownProfileFileBytes(t), good);
+    }
+    // A count of 0 stands for one row: the first is read, the second not.
+    const QByteArray zero = withLine(good, 1, "0");
+    const common::testing::ReadResult one = readCopy(zero);
+    ASSERT_TRUE(one.taken);
+    const QList<QByteArray> lines = good.split('\n');
+    EXPECT_EQ(one.saved, "1\r\n" + lines.mid(1, 25).join('\n') + '\n');
+}
+
 // Every byte, number and line of the editor's file damaged: refused, or the
 // value kept where it stood.
 TEST(OwnProfileFile, NoDamagedCopyIsTakenWithoutAWord)
 {
     using namespace common::testing;
     const QByteArray good = editorFile();
-    expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy);
-    expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
-    expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
-    expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
-    expectNoDamageTakenSilently(cutCopies(good), readCopy);
-    expectNoDamageTakenSilently(cutInsideFields(good), readCopy);
+    // What stands behind the rows the count announces is not read: a count
+    // of 0 reads the first row (as a count of 1), and the last line end's LF
+    // replaced leaves a line behind the last value.
+    const auto readAsThePartsRead = [&](std::vector<DamagedCopy> copies) {
+        std::erase_if(copies, [&](const DamagedCopy& c) {
+            return c.bytes.startsWith("0\r\n") || (c.bytes.size() == good.size() && c.bytes.chopped(1) == good.chopped(1));
+        });
+        return copies;
+    };
+    expectNoDamageTakenSilently(readAsThePartsRead(withBytesNumbersAndCheckBoxesDamaged(good)), readCopy);
+    expectNoDamageTakenSilently(readAsThePartsRead(withEachNumberReplaced(good, outOfRangeValues())), readCopy);
+    expectNoDamageTakenSilently(readAsThePartsRead(withStructureDamaged(good)), readCopy);
+    expectNoDamageTakenSilently(readAsThePartsRead(withCountDigitChanged(good)), readCopy);
+    expectNoDamageTakenSilently(readAsThePartsRead(cutCopies(good)), readCopy);
+    expectNoDamageTakenSilently(readAsThePartsRead(cutInsideFields(good)), readCopy);
     expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
     expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
-    expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy);
+    expectNoDamageTakenSilently(readAsThePartsRead(withLineEndsFieldsAndTextsDamaged(good)), readCopy);
 }
 
 // Values beyond the editor's boxes are read as they stand and saved back to

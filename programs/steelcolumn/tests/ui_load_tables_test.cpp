@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 
 using namespace steelcolumn;
@@ -229,6 +230,14 @@ TEST_F(SteelLoadTables, ImpactHeightComesOntoTheColumnEvenOnAbbruch)
     m().ImpactLoadY = 20;
     Form5* d = openBarTable();
     ASSERT_NE(d, nullptr);
+    // The four impact boxes stand in the blue-titled frame "Anpralllasten".
+    for (platform::ValueBox2* b : d->Textbox1) {
+        auto* frame = qobject_cast<QGroupBox*>(b->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->title(), QStringLiteral("Anpralllasten"));
+        EXPECT_TRUE(frame->styleSheet().contains(QStringLiteral("rgb(0, 0, 255)")));
+        EXPECT_TRUE(frame->font().bold());
+    }
     EXPECT_EQ(m().ImpactHeightY, 5.0);
     EXPECT_EQ(d->Textbox1[2]->value(), 5.0);
     EXPECT_EQ(d->Textbox1[0]->value(), 20.0);
