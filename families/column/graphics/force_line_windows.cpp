@@ -365,7 +365,6 @@ void ForceLineWindow::Combo2_Click()
 void ForceLineWindow::ComScreenShot_Click()
 {
     common::SavePictureRequest r;
-    r.title = QStringLiteral("Grafik speichern");
     r.filter = QStringLiteral("Screenshots (*.bmp)|*.bmp");
     r.defaultExt = QStringLiteral("bmp");
     common::SavePictureWithDialog(CmDialog2, *Picture1, r);

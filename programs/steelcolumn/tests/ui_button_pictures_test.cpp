@@ -50,6 +50,12 @@ TEST_F(ButtonPictures, ForceLineWindowSavesItsGraphicWithTheSuitePicture)
     common::test::expectOwnPictures({{QStringLiteral("save graphic"), w->ComScreenShot}});
     EXPECT_EQ(common::test::buttonImage(w->ComScreenShot->icon()),
               common::test::buttonImage(common::toolPicture(common::ToolPicture::SaveGraphic)));
+    // The save dialog has no title of its own; a cancel writes nothing.
+    dialogs->cancelFile();
+    w->ComScreenShot->click();
+    ASSERT_EQ(dialogs->fileRequests().size(), 1u);
+    EXPECT_EQ(dialogs->fileRequests().front().title, QString());
+    EXPECT_EQ(dialogs->fileRequests().front().filter, QStringLiteral("Screenshots (*.bmp)|*.bmp"));
     w->ComEnde->click();
     settle();
 }
