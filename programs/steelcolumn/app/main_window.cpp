@@ -1003,9 +1003,11 @@ void Form1::setControlsFromModel()
     const Model m = model();
     ComboProfile->setListIndex(m.ProfileFamily - 1);
     fillProfileList(m.ProfileFamily, m.ProfileIndex);
-    const int material = m.MaterialKind == 2 ? 4 : m.MaterialKind == 3 ? 6 : 3;
-    Option2[std::size_t(material)]->setValue(true);
-    Command13->setEnabled(m.MaterialKind == 3);
+    // A code outside the options sets no option: the one on stays on.
+    if (m.MaterialKind >= 1 && m.MaterialKind <= 3) {
+        Option2[std::size_t(m.MaterialKind == 2 ? 4 : m.MaterialKind == 3 ? 6 : 3)]->setValue(true);
+        Command13->setEnabled(m.MaterialKind == 3);
+    }
     // A Single's own digits: 1.1f widened as it is would show 1,10000002384186.
     auto single = [](float v) { return platform::val(platform::strNumber(v)); };
     Textbox7->setValue(single(m.PartialFactorSteel));
@@ -1015,13 +1017,14 @@ void Form1::setControlsFromModel()
     Check12->setValue(m.AccidentalSnow ? 1 : 0);
     Check3->setValue(0);
     Check3->setEnabled(false);
-    const int system = m.SystemKind == 2 ? 1 : m.SystemKind == 3 ? 2 : m.SystemKind == 4 ? 5 : 0;
-    Option2[std::size_t(system)]->setValue(true);
+    if (m.SystemKind >= 1 && m.SystemKind <= 4)
+        Option2[std::size_t(m.SystemKind == 2 ? 1 : m.SystemKind == 3 ? 2 : m.SystemKind == 4 ? 5 : 0)]->setValue(true);
     if (m.SystemKind == 2) {
         Check3->setEnabled(true);
         Check3->setValue(m.HeldAtHeadOnly ? 1 : 0);
     }
-    Option4[std::size_t(std::clamp(m.HeadRestraint, 1, 3) - 1)]->setValue(true);
+    if (m.HeadRestraint >= 1 && m.HeadRestraint <= 3)
+        Option4[std::size_t(m.HeadRestraint - 1)]->setValue(true);
     Textbox1[0]->setValue(m.BucklingFactorY);
     Textbox1[2]->setValue(m.BucklingFactorZ);
     Textbox1[4]->setValue(single(m.ColumnHeight));

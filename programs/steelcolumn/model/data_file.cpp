@@ -72,7 +72,9 @@ using common::kAnySingle;
 // Lines 1 to 7: system, height, factors, position and preliminary remarks.
 void readSystem(common::TextRecords& rec, Model& m)
 {
-    rec.read({F::number(m.SystemKind, {1, 4}), F::number(m.HeadRestraint, {1, 3})});
+    // A system or restraint code outside the options is kept as written: the
+    // main window sets no option for it, and nothing indexes a table by it.
+    rec.read({F::number(m.SystemKind, common::kAnyInt16), F::number(m.HeadRestraint, common::kAnyInt16)});
     rec.read({F::number(m.ColumnHeight, kNotNegativeSingle)});
     rec.read({F::checkBox(m.IncludeSelfWeight), F::number(m.BucklingFactorY, kNotNegative),
               F::number(m.BucklingFactorZ, kNotNegative), F::checkBox(m.ShowLoadValues),
@@ -82,9 +84,11 @@ void readSystem(common::TextRecords& rec, Model& m)
 
 // The load counts and rows, the material and the profile: every file of the
 // program holds them. A profile index 0 (older files) or below stands for
-// the first profile; replaced takes the notice that names it.
-void readLoadsAndProfile(common::TextRecords& rec, Model& m, const common::ProfileTable* profiles,
-                         QStringList& replaced)
+// the first profile; replaced takes the notice that names it. A material
+// code outside the options and a profile beyond its family's rows are kept
+// as written (the profile list then takes the family's last row); a family
+// outside the table's 19 is refused.
+void readLoadsAndProfile(common::TextRecords& rec, Model& m, QStringList& replaced)
 {
     int nodes = 0, bars = 0;
     if (rec.read({F::count(nodes, {0, kMaxLoadRows}), F::count(bars, {0, kMaxLoadRows})})) {
@@ -96,18 +100,8 @@ void readLoadsAndProfile(common::TextRecords& rec, Model& m, const common::Profi
                               columns::LoadRowColumns<4>{columns::kBarLoadListSizes, columns::kBarLoadFileValues},
                               m.BarLoadCount);
     }
-    rec.read({F::number(m.MaterialKind, {1, 3})});
-    if (rec.read({F::number(m.ProfileIndex, {common::kAnyInt16.min, common::kProfileRowCapacity}),
-                  F::number(m.ProfileFamily, {1, kProfileFamilyCount}).refuseIf([&m, profiles] {
-                      const int rows = profiles ? profiles->count(m.ProfileFamily) : m.ProfileIndex;
-                      // A family read with a negative count lists no
-                      // profile: the stored number is kept and names no row.
-                      return m.ProfileIndex <= rows || rows < 0
-                                 ? QString()
-                                 : QStringLiteral("Das Profil Nr. %1 steht nicht in der Profilreihe (sie hält %2 Profile).")
-                                       .arg(m.ProfileIndex)
-                                       .arg(rows);
-                  }),
+    rec.read({F::number(m.MaterialKind, common::kAnyInt16)});
+    if (rec.read({F::number(m.ProfileIndex, common::kAnyInt16), F::number(m.ProfileFamily, {1, kProfileFamilyCount}),
                   F::checkBox(m.IncreaseMplBy10Percent)})) {
         if (m.ProfileIndex < 0)
             m.ProfileIndex = 0;
@@ -140,7 +134,7 @@ void readLaterRecords(common::TextRecords& rec, Model& m)
 } // namespace
 
 DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, common::FilledValues* defaulted, QString* problem,
-                               const common::ProfileTable* profiles)
+                               [[maybe_unused]] const common::ProfileTable* profiles)
 {
     if (problem)
         problem->clear();
@@ -153,7 +147,7 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, common::Fill
     common::TextRecords rec(bytes);
     QStringList replaced;
     readSystem(rec, m);
-    readLoadsAndProfile(rec, m, profiles, replaced);
+    readLoadsAndProfile(rec, m, replaced);
     readLaterRecords(rec, m);
     return columns::finishRead<DataFileRead>(rec, m, out, replaced, defaulted, problem);
 }

@@ -133,11 +133,11 @@ TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
     const QByteArray good = fixture("hand_made.cst");
     const columns::testing::DamagedLine cases[] = {
         {"node count above 10", 8, "11,1"},
-        {"system kind 5", 1, "5,1"},
-        {"restraint 0", 1, "1,0"},
+        {"system kind beyond 16 bits", 1, "32768,1"},
+        {"restraint beyond 16 bits", 1, "1,-32769"},
         {"load kind 3 of a node load", 9, "3"},
         {"bar-load action 5", 17, "5"},
-        {"material 4", 22, "4"},
+        {"material beyond 16 bits", 22, "40000"},
         {"family 20", 23, "12,20,#FALSE#"},
         {"remark count 201", 326, "201"},
         {"text for a number", 2, "\"hoch\""},
@@ -315,6 +315,12 @@ TEST(DataFile, EveryNumberBeyondItsFieldIsRefused)
         {328, 2, -open, open, "impact load y"},
         {328, 3, 0, open, "impact height z: not negative"},
         {328, 4, 0, open, "impact height y: not negative"},
+        // Codes outside the options and a profile beyond its family: any
+        // 16-bit whole number.
+        {1, 1, -32768, 32767, "system"},
+        {1, 2, -32768, 32767, "restraint"},
+        {22, 1, -32768, 32767, "material"},
+        {23, 1, -32768, 32767, "profile position"},
     };
     std::vector<DamagedCopy> refused, within;
     for (DamagedCopy& c : withEachNumberReplaced(fixture("hand_made.cst"), outOfRangeValues())) {
@@ -424,6 +430,15 @@ TEST(DataFile, ValuesBeyondTheInputBoxesOpenComputeAndSaveBack)
         {"impact load z 20000", {{328, "20000,2.5,2,1.5"}}},
         {"impact load y -20000", {{328, "0,-20000,0,1.5"}}},
         {"impact height 150 m, brought down to the head", {{328, "10,2.5,150,1.5"}}},
+        // Codes outside the options: the calculation and the printouts take
+        // them as no entry of their lists.
+        {"system 5", {{1, "5,1"}}},
+        {"system 0", {{1, "0,1"}}},
+        {"restraint 0", {{1, "2,0"}}},
+        {"restraint 4", {{1, "2,4"}}},
+        {"material 4", {{22, "4"}}},
+        {"material 0", {{22, "0"}}},
+        {"profile 32767, beyond every family", {{23, "32767,17,#FALSE#"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -508,8 +523,9 @@ TEST(DataFile, TheBoxesLimitsAreTaken)
     EXPECT_DOUBLE_EQ(m.YieldStrength, 0.1);
 }
 
-// Counts that no longer fit the records, profiles beyond their family and
-// 16-bit wraps are refused, and the refusal names the line and the reason.
+// Counts that no longer fit the records and 16-bit wraps are refused, and
+// the refusal names the line and the reason; a profile beyond its family
+// opens as written.
 TEST(DataFile, RefusalNamesTheLineAndTheReason)
 {
     const QByteArray good = fixture("hand_made.cst");
@@ -522,14 +538,12 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         QString problem;
     } cases[] = {
         // One node load fewer: the loads shift by a row, so the profile
-        // number is read from line 18.
-        {8, "0,1", QStringLiteral("Zeile 18: „5“ – Das Profil Nr. 2 steht nicht in der Profilreihe (sie hält 0 Profile).")},
+        // record is read from lines 17 to 19.
+        {8, "0,1", QStringLiteral("Zeile 19: „5“ ist kein Wahrheitswert.")},
         {23, "2147483647,17,#FALSE#",
-         QStringLiteral("Zeile 23: der Wert „2147483647“ liegt außerhalb des zulässigen Bereichs von -32768 bis 500.")},
+         QStringLiteral("Zeile 23: der Wert „2147483647“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
         {23, "40000,17,#FALSE#",
-         QStringLiteral("Zeile 23: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von -32768 bis 500.")},
-        {23, "99,17,#FALSE#",
-         QStringLiteral("Zeile 23: „17“ – Das Profil Nr. 99 steht nicht in der Profilreihe (sie hält 20 Profile).")},
+         QStringLiteral("Zeile 23: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
         {1, "2,3,4", QStringLiteral("Zeile 2: „4.5“ ist kein Wahrheitswert.")},
         // A side left open is not named.
         {2, "-0.5", QStringLiteral("Zeile 2: der Wert „-0.5“ liegt unter dem zulässigen Mindestwert 0.")},
@@ -547,12 +561,17 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         EXPECT_EQ(problem.toStdString(), c.problem.toStdString()) << c.text.constData();
         EXPECT_EQ(m.ColumnHeight, 6.0f);
     }
-    // The last profile of the family is taken.
+    // The last profile of the family, and one beyond it, are taken as
+    // written.
     Model m;
-    QString problem = QStringLiteral("alt");
-    ASSERT_EQ(readDataFileBytes(withLine(good, 23, "20,17,#FALSE#"), m, nullptr, &problem, &profiles), DataFileRead::Read);
-    EXPECT_EQ(m.ProfileIndex, 20);
-    EXPECT_TRUE(problem.isEmpty());
+    for (const auto& [line, index] : {std::pair{QByteArray("20,17,#FALSE#"), 20}, std::pair{QByteArray("99,17,#FALSE#"), 99}}) {
+        QString problem = QStringLiteral("alt");
+        ASSERT_EQ(readDataFileBytes(withLine(good, 23, line), m, nullptr, &problem, &profiles), DataFileRead::Read)
+            << problem.toStdString();
+        EXPECT_EQ(m.ProfileIndex, index);
+        EXPECT_TRUE(problem.isEmpty());
+        EXPECT_EQ(dataFileBytes(m), withLine(good, 23, line));
+    }
     // A table read with a negative count lists no profile: a position saved
     // with it (profile 0, no entry chosen) or before it opens.
     profiles.setCount(2, -3);

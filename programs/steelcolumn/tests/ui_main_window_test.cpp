@@ -248,6 +248,45 @@ TEST_F(Steelcolumn, OpenedFileSetsTheControls)
     EXPECT_EQ(m().ColumnHeight, 4.5f);
 }
 
+// A system, restraint or material code outside the options sets no option:
+// the options on before the open stay on, and the calculation after the
+// open takes its values from them. A profile beyond its family's list takes
+// the family's last row.
+TEST_F(Steelcolumn, CodesOutsideTheOptionsSetNoOption)
+{
+    form->Option2[1]->setValue(true); // "Kragstütze"
+    form->Option4[1]->setValue(true); // "in y-Richtung fest"
+    form->Option2[4]->setValue(true); // "S355"
+    form->Zuordnen();
+    Model f;
+    f.SystemKind = 7;
+    f.HeadRestraint = 5;
+    f.MaterialKind = 9;
+    f.ProfileFamily = 1;
+    f.ProfileIndex = 999;
+    const QString path = file(QStringLiteral("codes.cst"));
+    writeAll(path, dataFileBytes(f));
+    form->DataSaved() = 1;
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(form->windowTitle(), path);
+    EXPECT_TRUE(form->Option2[1]->Value());
+    EXPECT_TRUE(form->Option4[1]->Value());
+    EXPECT_TRUE(form->Option2[4]->Value());
+    for (std::size_t i : {std::size_t(0), std::size_t(2), std::size_t(3), std::size_t(5), std::size_t(6)})
+        EXPECT_FALSE(form->Option2[i]->Value()) << i;
+    EXPECT_FALSE(form->Option4[0]->Value());
+    EXPECT_FALSE(form->Option4[2]->Value());
+    EXPECT_FALSE(form->Command13->isEnabled());
+    EXPECT_EQ(m().SystemKind, 2);
+    EXPECT_EQ(m().HeadRestraint, 2);
+    EXPECT_EQ(m().MaterialKind, 2);
+    EXPECT_EQ(m().YieldStrength, 360);
+    EXPECT_EQ(form->ComboProfile2->ListIndex(), state.profiles.count(1) - 1);
+    EXPECT_EQ(m().ProfileIndex, state.profiles.count(1));
+}
+
 TEST_F(Steelcolumn, WrongExtensionAndSavingUnderIt)
 {
     QDir(platform::test::testProgramFolder()).mkdir(QStringLiteral("alt"));
