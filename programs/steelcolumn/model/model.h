@@ -107,12 +107,15 @@ struct Model {
     std::array<bool, 5> ResultLineRed{};
 };
 
-// The deflections read E·I only: without a bending stiffness about both axes
-// none is computed, and the printout and the view show the note instead of
-// a deflection of 0.
+// The deflections read E·I only: fy needs Iz, fz needs Iy. Without the
+// stiffness of a direction whose deflection is shown none is computed, and
+// the printout and the view show the note instead of a deflection of 0. A
+// direction held along the height shows 0 whatever its stiffness.
 inline bool deflectionsComputed(const Model& m)
 {
-    return m.section.SectionIy > 0 && m.section.SectionIz > 0;
+    const bool heldAlongHeight = !(m.SystemKind == 2 && m.HeldAtHeadOnly);
+    const bool yHeld = heldAlongHeight && m.HeadRestraint == 2, zHeld = heldAlongHeight && m.HeadRestraint == 3;
+    return (m.section.SectionIz > 0 || yHeld) && (m.section.SectionIy > 0 || zHeld);
 }
 inline const QString kDeflectionsNotComputed =
     QStringLiteral("Verformungen können nicht berechnet werden (keine Biegesteifigkeit Iy bzw. Iz)!");

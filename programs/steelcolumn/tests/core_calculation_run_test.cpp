@@ -115,6 +115,38 @@ TEST(CalculationRun, DeflectionLineAndHeldDirection)
     EXPECT_TRUE(m.ResultLines[4].isEmpty());
 }
 
+// A held direction shows 0 whatever its stiffness, so only the stiffness of
+// a direction whose deflection is computed decides whether the line stands.
+TEST(CalculationRun, DeflectionLineWithoutTheStiffnessOfOneDirection)
+{
+    struct Case {
+        const char* what;
+        int system, restraint;
+        bool headOnly;
+        double iy, iz;
+        const char* line; // empty: no line
+    };
+    const Case cases[] = {
+        {"free, no Iz", 1, 1, false, 1943.17, 0, ""},
+        {"held in y, no Iz", 1, 2, false, 1943.17, 0, "|max.fy| = 0,00 cm   /   |max.fz| = 1,23 cm"},
+        {"held in y, no Iy", 1, 2, false, 0, 142.37, ""},
+        {"held in z, no Iy", 4, 3, false, 0, 142.37, "|max.fy| = 0,50 cm   /   |max.fz| = 0,00 cm"},
+        {"free cantilever held in z, no Iy", 2, 3, false, 0, 142.37, "|max.fy| = 0,50 cm   /   |max.fz| = 0,00 cm"},
+        {"held in y at the head only, no Iz", 2, 2, true, 1943.17, 0, ""},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        m.SystemKind = c.system;
+        m.HeadRestraint = c.restraint;
+        m.HeldAtHeadOnly = c.headOnly;
+        m.section.SectionIy = c.iy;
+        m.section.SectionIz = c.iz;
+        Recorder r;
+        RunCalculation(m, r);
+        EXPECT_EQ(m.ResultLines[4], QString::fromUtf8(c.line)) << c.what;
+    }
+}
+
 TEST(InputRules, LoadsAboveTheHeadComeOntoTheColumn)
 {
     struct Case {

@@ -716,6 +716,44 @@ TEST(CaseS2, SectionWithoutStiffnessPrintsNoDeflection)
     }
 }
 
+// A column held in y shows fy = 0 whatever its Iz: the line stands with fz
+// of the section's Iy. Uniform 2 kN/m in z on 4 m, E 21000 kN/cm², Iy
+// 2000 cm⁴: fz = 5·2·4⁴/(384·21000·2000·1e-4) m = 0,1587 cm.
+TEST(CaseS2, HeldDirectionWithoutStiffnessKeepsTheDeflectionLine)
+{
+    Job j;
+    Model& m = j.m;
+    m.ProfileFamily = 1;
+    m.ProfileIndex = 1;
+    m.ColumnHeight = 4;
+    m.HeadRestraint = 2;
+    m.ElasticModulus = 21000;
+    m.ProfileName = QStringLiteral("IPE 200");
+    common::ProfileTable t;
+    t.setCount(1, 1);
+    int c = 1;
+    for (const common::Cell& v : {common::Cell("IPE 200"), common::Cell(200), common::Cell(100), common::Cell(5.6),
+                                  common::Cell(8.5), common::Cell(12), common::Cell("a"), common::Cell("b")})
+        t.setValue(1, c++, 1, v);
+    ComputeRolledISectionValues(m, t);
+    m.section.SectionIy = 2000;
+    m.section.SectionIz = 0;
+    j.nodeLoad(1, 1, 1, 1, 100);
+    j.barLoad(1, 2, 2, 2, 2);
+    AnalysisSteps steps;
+    RunCalculation(m, steps);
+    const QString line = QStringLiteral("|max.fy| = 0,00 cm   /   |max.fz| = 0,16 cm");
+    EXPECT_EQ(m.ResultLines[4], line);
+    ColumnPrintout& p = j.p();
+    p.PagePosition = 30;
+    PrintDesign(p);
+    EXPECT_NE(j.text(line), nullptr);
+    platform::RichTextBox box;
+    BuildResultView(box, m, {});
+    EXPECT_TRUE(box.Text().contains(QStringLiteral("Verformungen:\n\n") + line + QStringLiteral("\n\n")));
+    EXPECT_FALSE(box.Text().contains(QStringLiteral("keine Biegesteifigkeit")));
+}
+
 // A section whose lateral-torsional check cannot be formed prints the note
 // of the result line, never a utilisation that would read as passed.
 TEST(Design, LtbThatCannotBeFormedPrintsItsNote)
