@@ -67,9 +67,9 @@ CombinationEntry entryOf(const Pattern& p, int wind, double gFactor)
     return e;
 }
 
-std::array<CombinationEntry, SnowAccidentCombinations + 1> makeList()
+std::array<CombinationEntry, PersistentCombinations + 1> makeList()
 {
-    std::array<CombinationEntry, SnowAccidentCombinations + 1> list{};
+    std::array<CombinationEntry, PersistentCombinations + 1> list{};
     int i = 1;
     auto addPair = [&](const Pattern& p, int wind) {
         list[i++] = entryOf(p, wind, 1.0);
@@ -80,23 +80,73 @@ std::array<CombinationEntry, SnowAccidentCombinations + 1> makeList()
     for (int wind : {int(KindWindPlusY), int(KindWindMinusX), int(KindWindMinusY)})
         for (int p : WindPatterns)
             addPair(Patterns[p], wind);
-    CombinationEntry snow;
-    snow.factor[KindG] = 1.0;
-    snow.factor[KindS] = SnowAccidentFactor;
-    snow.accidental = true;
-    snow.label = QStringLiteral("1,00*G + 2,30*S (außergew.LFK)");
-    list[i++] = snow;
-    snow.factor[KindQ] = AccidentalQFactor;
-    snow.label = QStringLiteral("1,00*G + 2,30*S + 0,50*Q (außergew.LFK)");
-    list[i++] = snow;
     return list;
 }
 
-const std::array<CombinationEntry, SnowAccidentCombinations + 1>& combinationList()
+const std::array<CombinationEntry, PersistentCombinations + 1>& combinationList()
 {
     static const auto list = makeList();
     return list;
 }
+
+// The list with accidental snow: no persistent entry with accompanying snow,
+// snow leading only with 1,35 on G, and the 2,30-fold snow of the accidental
+// situation, once per wind group.
+std::array<CombinationEntry, SnowAccidentCombinations + 1> makeSnowList()
+{
+    std::array<CombinationEntry, SnowAccidentCombinations + 1> list{};
+    int i = 1;
+    auto addPair = [&](int pattern, int wind) {
+        list[i++] = entryOf(Patterns[pattern], wind, 1.0);
+        list[i++] = entryOf(Patterns[pattern], wind, 1.35);
+    };
+    auto addAccidental = [&](bool withQ, int offWith) {
+        CombinationEntry e;
+        e.factor[KindG] = 1.0;
+        e.factor[KindS] = SnowAccidentFactor;
+        e.accidental = true;
+        e.alsoOffWith = offWith;
+        if (withQ) {
+            e.factor[KindQ] = AccidentalQFactor;
+            e.label = QStringLiteral("1,00*G + 2,30*S + 0,50*Q (außergew.LFK)");
+        } else {
+            e.label = QStringLiteral("1,00*G + 2,30*S (außergew.LFK)");
+        }
+        list[i++] = e;
+    };
+    // Patterns (0-based): 0 G, 1 wind, 2 snow, 3 Q, 6 wind + Q, 7 Q + wind,
+    // 8 snow + Q, 11 snow + wind + Q.
+    addPair(0, KindWindPlusX);
+    addPair(1, KindWindPlusX);
+    addAccidental(false, 0);
+    addPair(3, KindWindPlusX);
+    addPair(6, KindWindPlusX);
+    addPair(7, KindWindPlusX);
+    addAccidental(true, 0);
+    addAccidental(true, KindWindPlusX);
+    for (int wind : {int(KindWindPlusY), int(KindWindMinusX), int(KindWindMinusY)}) {
+        addPair(1, wind);
+        addPair(6, wind);
+        addPair(7, wind);
+        addAccidental(true, wind);
+    }
+    list[i++] = entryOf(Patterns[2], KindWindPlusX, 1.35);
+    list[i++] = entryOf(Patterns[8], KindWindPlusX, 1.35);
+    for (int wind : {int(KindWindPlusX), int(KindWindPlusY), int(KindWindMinusX), int(KindWindMinusY)})
+        list[i++] = entryOf(Patterns[11], wind, 1.35);
+    return list;
+}
+
+const std::array<CombinationEntry, SnowAccidentCombinations + 1>& snowList()
+{
+    static const auto list = makeSnowList();
+    return list;
+}
+
+// The persistent entries with snow accompanying a leading wind or Q.
+constexpr std::array<int, SnowAccompanyingCombinations + 1> AccompanyingSnow = {
+    0, 9, 10, 19, 20, 21, 22, 25, 26, 29, 30, 37, 38, 41, 42, 45, 46, 53, 54, 57, 58, 61, 62, 69, 70, 73, 74,
+};
 
 // Stability combinations: ψ of each kind 2..7 (1 for the leading one).
 struct StabilityCombination {
@@ -104,33 +154,72 @@ struct StabilityCombination {
     bool accidental = false;
 };
 
-std::array<StabilityCombination, SnowStabilityCombinations + 1> makeStabilityList()
+constexpr int StS = KindS, StQ = KindQ, StXp = KindWindPlusX, StXm = KindWindMinusX, StYp = KindWindPlusY,
+              StYm = KindWindMinusY;
+constexpr Pattern PersistentStabilityTerms[GeneratedStabilityCombinations] = {
+    {0, 0, 0},        {StS, 0, 0},      {StXp, 0, 0},     {StQ, 0, 0},      {StXm, 0, 0},     {StYp, 0, 0},
+    {StYm, 0, 0},     {StS, StXp, 0},   {StS, StQ, 0},    {StS, StXm, 0},   {StS, StYp, 0},   {StS, StYm, 0},
+    {StXp, StS, 0},   {StXp, StQ, 0},   {StQ, StS, 0},    {StQ, StXp, 0},   {StQ, StXm, 0},   {StQ, StYp, 0},
+    {StQ, StYm, 0},   {StXm, StS, 0},   {StXm, StQ, 0},   {StYp, StS, 0},   {StYp, StQ, 0},   {StYm, StS, 0},
+    {StYm, StQ, 0},   {StS, StXp, StQ}, {StS, StXm, StQ}, {StS, StYp, StQ}, {StS, StYm, StQ}, {StXp, StS, StQ},
+    {StXm, StS, StQ}, {StYp, StS, StQ}, {StYm, StS, StQ}, {StQ, StXp, StS}, {StQ, StXm, StS}, {StQ, StYp, StS},
+    {StQ, StYm, StS},
+};
+// Accidental snow: 2 and 8 belong to the accidental situation.
+constexpr Pattern SnowStabilityTerms[SnowListStabilityCombinations] = {
+    {0, 0, 0},      {StS, 0, 0},    {StXp, 0, 0},   {StQ, 0, 0},    {StXm, 0, 0},   {StYp, 0, 0},
+    {StYm, 0, 0},   {StS, StQ, 0},  {StXp, StQ, 0}, {StXm, StQ, 0}, {StYp, StQ, 0}, {StYm, StQ, 0},
+    {StQ, StXp, 0}, {StQ, StXm, 0}, {StQ, StYp, 0}, {StQ, StYm, 0},
+};
+// Behind them, the persistent stability combinations of the accompanying-snow entries.
+constexpr std::array<int, SnowStabilityCombinations - SnowListStabilityCombinations + 1> AccompanyingStability = {
+    0, 13, 15, 20, 22, 24, 30, 31, 32, 33, 34, 35, 36, 37,
+};
+constexpr std::array<int, SnowAccidentCombinations + 1> SnowStabilityMap = {
+    0, 1, 1,  3,  3,  2,  4, 4, 9, 9,  13, 13, 8,  8, 6, 6, 11, 11, 15, 15, 8,
+    5, 5, 10, 10, 14, 14, 8, 7, 7, 12, 12, 16, 16, 8, 2, 8, 8,  8,  8,  8,
+};
+
+StabilityCombination stabilityOf(const Pattern& p, bool accidental)
 {
-    constexpr int S = KindS, Q = KindQ, Xp = KindWindPlusX, Xm = KindWindMinusX, Yp = KindWindPlusY,
-                  Ym = KindWindMinusY;
-    static constexpr Pattern terms[] = {
-        {0, 0, 0},  {S, 0, 0},  {Xp, 0, 0}, {Q, 0, 0},  {Xm, 0, 0}, {Yp, 0, 0}, {Ym, 0, 0}, {S, Xp, 0},
-        {S, Q, 0},  {S, Xm, 0}, {S, Yp, 0}, {S, Ym, 0}, {Xp, S, 0}, {Xp, Q, 0}, {Q, S, 0},  {Q, Xp, 0},
-        {Q, Xm, 0}, {Q, Yp, 0}, {Q, Ym, 0}, {Xm, S, 0}, {Xm, Q, 0}, {Yp, S, 0}, {Yp, Q, 0}, {Ym, S, 0},
-        {Ym, Q, 0}, {S, Xp, Q}, {S, Xm, Q}, {S, Yp, Q}, {S, Ym, Q}, {Xp, S, Q}, {Xm, S, Q}, {Yp, S, Q},
-        {Ym, S, Q}, {Q, Xp, S}, {Q, Xm, S}, {Q, Yp, S}, {Q, Ym, S}, {S, 0, 0},  {S, Q, 0},
-    };
-    std::array<StabilityCombination, SnowStabilityCombinations + 1> list{};
-    for (int c = 1; c <= SnowStabilityCombinations; ++c) {
-        const Pattern& p = terms[c - 1];
-        if (p.lead != 0)
-            list[c].psi[p.lead] = 1;
-        for (int a : {p.acc1, p.acc2})
-            if (a != 0)
-                list[c].psi[a] = combinationFactor(a);
-        list[c].accidental = c > GeneratedStabilityCombinations;
-    }
+    StabilityCombination s;
+    if (p.lead != 0)
+        s.psi[p.lead] = 1;
+    for (int a : {p.acc1, p.acc2})
+        if (a != 0)
+            s.psi[a] = combinationFactor(a);
+    s.accidental = accidental;
+    return s;
+}
+
+std::array<StabilityCombination, GeneratedStabilityCombinations + 1> makeStabilityList()
+{
+    std::array<StabilityCombination, GeneratedStabilityCombinations + 1> list{};
+    for (int c = 1; c <= GeneratedStabilityCombinations; ++c)
+        list[c] = stabilityOf(PersistentStabilityTerms[c - 1], false);
     return list;
 }
 
-const std::array<StabilityCombination, SnowStabilityCombinations + 1>& stabilityList()
+std::array<StabilityCombination, SnowStabilityCombinations + 1> makeSnowStabilityList()
+{
+    std::array<StabilityCombination, SnowStabilityCombinations + 1> list{};
+    for (int c = 1; c <= SnowListStabilityCombinations; ++c)
+        list[c] = stabilityOf(SnowStabilityTerms[c - 1], c == 2 || c == 8);
+    for (int c = SnowListStabilityCombinations + 1; c <= SnowStabilityCombinations; ++c)
+        list[c] = stabilityOf(PersistentStabilityTerms[AccompanyingStability[c - SnowListStabilityCombinations] - 1],
+                              false);
+    return list;
+}
+
+const std::array<StabilityCombination, GeneratedStabilityCombinations + 1>& stabilityList()
 {
     static const auto list = makeStabilityList();
+    return list;
+}
+
+const std::array<StabilityCombination, SnowStabilityCombinations + 1>& snowStabilityList()
+{
+    static const auto list = makeSnowStabilityList();
     return list;
 }
 
@@ -221,6 +310,66 @@ double momentFactorOf(const Model& m)
     return m.ColumnMomentFactor == 0 ? 1.0 : double(m.ColumnMomentFactor);
 }
 
+using Absent = std::array<bool, 8>;
+
+// Label, switch-off, characteristic sums, design values and column force of
+// entry e under number i.
+void writeEntry(Model& m, AnalysisResults& r, const KindLoads& l, const Absent& absent, int i,
+                const CombinationEntry& e)
+{
+    r.CombinationNames[i] = e.label;
+    r.CombinationAccidental[i] = e.accidental;
+    for (int k = 2; k <= 7; ++k)
+        if (absent[k] && e.needs(k))
+            r.CombinationActive[i] = false;
+    double cN = 0, cHx = 0, cHy = 0, cMx = 0, cMy = 0;
+    double dN = 0, dHx = 0, dHy = 0, dMx = 0, dMy = 0, column = 0;
+    for (int k = 1; k <= 7; ++k) {
+        if (!e.contains(k))
+            continue;
+        const double f = e.factor[k];
+        cN += l.N[k];
+        cHx += l.Hx[k];
+        cHy += l.Hy[k];
+        cMx += l.Mx[k];
+        cMy += l.My[k];
+        dN += f * l.N[k];
+        dHx += f * l.Hx[k];
+        dHy += f * l.Hy[k];
+        dMx += f * l.Mx[k];
+        dMy += f * l.My[k];
+        column += f * m.CharLoadN[k];
+    }
+    r.CombinationCharN[i] = cN;
+    r.CombinationCharHx[i] = cHx;
+    r.CombinationCharHy[i] = cHy;
+    r.CombinationCharMx[i] = cMx;
+    r.CombinationCharMy[i] = cMy;
+    m.CollectiveN[i] = dN;
+    m.CollectiveHx[i] = dHx;
+    m.CollectiveHy[i] = dHy;
+    m.CollectiveMx[i] = dMx;
+    m.CollectiveMy[i] = dMy;
+    r.ColumnDesignN[i] = column;
+}
+
+// The socket forces of entry e under number i, from the column's own loads.
+void writeSocketEntry(const Model& m, AnalysisResults& r, int i, const CombinationEntry& e)
+{
+    const double F = momentFactorOf(m);
+    r.SocketLoadHx[i] = m.CollectiveHx[i];
+    r.SocketLoadHy[i] = float(m.CollectiveHy[i]);
+    // The column's own force: the additional loads on the footing never reach it.
+    r.SocketLoadN[i] = -r.ColumnDesignN[i];
+    double Mx = 0, My = 0;
+    for (int k = 1; k <= 7; ++k) {
+        Mx += e.factor[k] * m.CharLoadMx[k];
+        My += e.factor[k] * double(m.CharLoadMy[k]);
+    }
+    r.SocketLoadMx[i] = Mx * F;
+    r.SocketLoadMy[i] = My * F;
+}
+
 void buildList(Model& m, AnalysisResults& r, bool snowAccidental)
 {
     const int n = snowAccidental ? SnowAccidentCombinations : PersistentCombinations;
@@ -228,7 +377,7 @@ void buildList(Model& m, AnalysisResults& r, bool snowAccidental)
     r.ColumnOffsetY = (m.ColumnAxisY - m.FootingWidthY / 2) / 100;
     const KindLoads l = augmentedLoads(m, r.ColumnOffsetX, r.ColumnOffsetY);
 
-    std::array<bool, 8> absent{};
+    Absent absent{};
     for (int k = 2; k <= 7; ++k)
         absent[k] = l.N[k] == 0 && l.Hx[k] == 0 && l.Hy[k] == 0 && l.Mx[k] == 0 && l.My[k] == 0;
     // The surcharge on the ground is imposed load: it brings the combinations
@@ -236,46 +385,40 @@ void buildList(Model& m, AnalysisResults& r, bool snowAccidental)
     if (m.CollectiveSurcharge[1] != 0)
         absent[KindQ] = false;
 
-    r.CombinationCount = n;
+    if (snowAccidental)
+        for (int i = n + 1; i <= PersistentCombinations; ++i)
+            r.CombinationActive[i] = false;
     for (int i = 1; i <= n; ++i) {
-        const CombinationEntry& e = GeneratedCombination(i);
-        r.CombinationNames[i] = e.label;
-        r.CombinationAccidental[i] = e.accidental;
-        for (int k = 2; k <= 7; ++k)
-            if (absent[k] && e.contains(k))
-                r.CombinationActive[i] = false;
-        double cN = 0, cHx = 0, cHy = 0, cMx = 0, cMy = 0;
-        double dN = 0, dHx = 0, dHy = 0, dMx = 0, dMy = 0, column = 0;
-        for (int k = 1; k <= 7; ++k) {
-            if (!e.contains(k))
-                continue;
-            const double f = e.factor[k];
-            cN += l.N[k];
-            cHx += l.Hx[k];
-            cHy += l.Hy[k];
-            cMx += l.Mx[k];
-            cMy += l.My[k];
-            dN += f * l.N[k];
-            dHx += f * l.Hx[k];
-            dHy += f * l.Hy[k];
-            dMx += f * l.Mx[k];
-            dMy += f * l.My[k];
-            column += f * m.CharLoadN[k];
-        }
-        r.CombinationCharN[i] = cN;
-        r.CombinationCharHx[i] = cHx;
-        r.CombinationCharHy[i] = cHy;
-        r.CombinationCharMx[i] = cMx;
-        r.CombinationCharMy[i] = cMy;
-        m.CollectiveN[i] = dN;
-        m.CollectiveHx[i] = dHx;
-        m.CollectiveHy[i] = dHy;
-        m.CollectiveMx[i] = dMx;
-        m.CollectiveMy[i] = dMy;
-        r.ColumnDesignN[i] = column;
+        writeEntry(m, r, l, absent, i, snowAccidental ? SnowAccidentCombination(i) : GeneratedCombination(i));
+        r.PersistentNumber[i] = snowAccidental ? 0 : i;
     }
+    // The column forces of the persistent list, in either mode.
+    for (int i = 1; i <= PersistentCombinations; ++i) {
+        double column = 0;
+        for (int k = 1; k <= 7; ++k)
+            column += GeneratedCombination(i).factor[k] * m.CharLoadN[k];
+        r.StandardColumnN[i] = column;
+    }
+    r.CombinationCount = n;
     if (m.SocketKind != 1)
         AddImpactCombinations(m, r, snowAccidental);
+    if (snowAccidental) {
+        // Behind the impact cases: the entries with accompanying snow.
+        const int first = (m.SocketKind != 1 ? std::max(r.SocketLoadCount, n) : n) + 1;
+        r.FirstAccompanyingSnow = first;
+        for (int j = 1; j <= SnowAccompanyingCombinations && first + j - 1 <= MaxCases; ++j) {
+            const int i = first + j - 1;
+            const CombinationEntry& e = GeneratedCombination(SnowAccompanyingEntry(j));
+            r.CombinationActive[i] = true;
+            writeEntry(m, r, l, absent, i, e);
+            r.PersistentNumber[i] = SnowAccompanyingEntry(j);
+            if (m.SocketKind != 1) {
+                writeSocketEntry(m, r, i, e);
+                r.SocketLoadCount = i;
+            }
+            r.CombinationCount = i;
+        }
+    }
     PrepareCombinationResults(m, r);
     ComputeFootingGeometry(m, r);
 }
@@ -299,7 +442,7 @@ void analysePass(Model& m, const common::DesignTables& t, AnalysisResults& r, bo
     for (int i = 1; i <= count; ++i) {
         r.SoilPressureCorners[i].fill(0);
         r.DesignSoilPressureCorners[i].fill(0);
-        if (!r.CombinationActive[i])
+        if (!r.CombinationActive[i] || r.ImpactCase[i])
             continue;
         if (!r.CaseEmpty[i]) {
             const CaseLoadSet c = CombinationCaseLoads(m, g, cover, i, r);
@@ -369,9 +512,8 @@ void checkStability(const Model& m, AnalysisResults& r, bool snowAccidental)
     }
 
     const int count = snowAccidental ? SnowStabilityCombinations : GeneratedStabilityCombinations;
-    const auto& list = stabilityList();
     for (int c = 1; c <= count; ++c) {
-        const StabilityCombination& s = list[c];
+        const StabilityCombination& s = snowAccidental ? snowStabilityList()[c] : stabilityList()[c];
         const double Bf = s.accidental ? 1.0 : 1.1;
         double dst = 0, ecc = 0, vmx = 0, vmy = 0;
         for (int k = 2; k <= 7; ++k) {
@@ -427,9 +569,16 @@ void checkStability(const Model& m, AnalysisResults& r, bool snowAccidental)
             r.GoverningDestabilisingLoad = Vdst;
         }
     }
-    const int n = snowAccidental ? SnowAccidentCombinations : PersistentCombinations;
-    for (int j = 1; j <= n; ++j)
-        r.CombinationLiftOffSafety[j] = r.LiftOffSafety[StabilityCombinationOf(j)];
+    if (snowAccidental) {
+        for (int j = 1; j <= SnowAccidentCombinations; ++j)
+            r.CombinationLiftOffSafety[j] = r.LiftOffSafety[SnowStabilityCombinationOf(j)];
+        const int first = r.FirstAccompanyingSnow;
+        for (int j = 1; first > 0 && j <= SnowAccompanyingCombinations && first + j - 1 <= MaxCases; ++j)
+            r.CombinationLiftOffSafety[first + j - 1] = r.LiftOffSafety[SnowAccompanyingStabilityOf(j)];
+    } else {
+        for (int j = 1; j <= PersistentCombinations; ++j)
+            r.CombinationLiftOffSafety[j] = r.LiftOffSafety[StabilityCombinationOf(j)];
+    }
 
     r.MaxStabilityEccentricityX = r.MaxStabilityEccentricityY = 0;
     r.AllowableEccentricityX = bx / 200;
@@ -454,15 +603,32 @@ void checkStability(const Model& m, AnalysisResults& r, bool snowAccidental)
 
 const CombinationEntry& GeneratedCombination(int i)
 {
-    return combinationList()[std::clamp(i, 1, SnowAccidentCombinations)];
+    return combinationList()[std::clamp(i, 1, PersistentCombinations)];
+}
+
+const CombinationEntry& SnowAccidentCombination(int i)
+{
+    return snowList()[std::clamp(i, 1, SnowAccidentCombinations)];
+}
+
+int SnowAccompanyingEntry(int j)
+{
+    return AccompanyingSnow[std::clamp(j, 1, SnowAccompanyingCombinations)];
+}
+
+const CombinationEntry* ListEntry(const AnalysisResults& r, int i)
+{
+    if (i < 1 || i > MaxCases || r.ImpactCase[i])
+        return nullptr;
+    if (r.PersistentNumber[i] > 0)
+        return &GeneratedCombination(r.PersistentNumber[i]);
+    if (r.FirstAccompanyingSnow > 0 && i <= SnowAccidentCombinations)
+        return &SnowAccidentCombination(i);
+    return nullptr;
 }
 
 int StabilityCombinationOf(int i)
 {
-    if (i == PersistentCombinations + 1)
-        return GeneratedStabilityCombinations + 1;
-    if (i == PersistentCombinations + 2)
-        return GeneratedStabilityCombinations + 2;
     const CombinationEntry& e = GeneratedCombination(i);
     const auto& list = stabilityList();
     for (int c = 1; c <= GeneratedStabilityCombinations; ++c) {
@@ -472,6 +638,20 @@ int StabilityCombinationOf(int i)
         if (same)
             return c;
     }
+    return 1;
+}
+
+int SnowStabilityCombinationOf(int i)
+{
+    return SnowStabilityMap[std::clamp(i, 1, SnowAccidentCombinations)];
+}
+
+int SnowAccompanyingStabilityOf(int j)
+{
+    const int c = StabilityCombinationOf(SnowAccompanyingEntry(j));
+    for (int t = 1; t < int(AccompanyingStability.size()); ++t)
+        if (AccompanyingStability[t] == c)
+            return SnowListStabilityCombinations + t;
     return 1;
 }
 
@@ -490,20 +670,8 @@ void AddImpactCombinations(const Model& m, AnalysisResults& r, bool snowAccident
     const int n = snowAccidental ? SnowAccidentCombinations : PersistentCombinations;
     const double F = momentFactorOf(m);
     r.SocketLoadCount = n;
-    for (int i = 1; i <= n; ++i) {
-        const CombinationEntry& e = GeneratedCombination(i);
-        r.SocketLoadHx[i] = m.CollectiveHx[i];
-        r.SocketLoadHy[i] = float(m.CollectiveHy[i]);
-        // The column's own force: the additional loads on the footing never reach it.
-        r.SocketLoadN[i] = -r.ColumnDesignN[i];
-        double Mx = 0, My = 0;
-        for (int k = 1; k <= 7; ++k) {
-            Mx += e.factor[k] * m.CharLoadMx[k];
-            My += e.factor[k] * double(m.CharLoadMy[k]);
-        }
-        r.SocketLoadMx[i] = Mx * F;
-        r.SocketLoadMy[i] = My * F;
-    }
+    for (int i = 1; i <= n; ++i)
+        writeSocketEntry(m, r, i, snowAccidental ? SnowAccidentCombination(i) : GeneratedCombination(i));
 
     const double NG = m.CharLoadN[KindG], NQ = m.CharLoadN[KindQ];
     const double HxG = m.CharLoadHx[KindG], HxQ = m.CharLoadHx[KindQ];
@@ -512,6 +680,7 @@ void AddImpactCombinations(const Model& m, AnalysisResults& r, bool snowAccident
     const double MyG = m.CharLoadMy[KindG], MyQ = m.CharLoadMy[KindQ];
     auto append = [&](const QString& label, double N, double Hx, double Hy, double Mx, double My) {
         const int j = ++r.SocketLoadCount;
+        r.ImpactCase[j] = true;
         r.CombinationActive[j] = true;
         r.CaseEmpty[j] = false;
         r.CombinationAccidental[j] = true;
@@ -542,10 +711,12 @@ void AddImpactCombinations(const Model& m, AnalysisResults& r, bool snowAccident
 void PrepareCombinationResults(Model& m, AnalysisResults& r)
 {
     // The generated entries, without the impact cases behind them.
-    const int n = std::clamp(r.CombinationCount, 0, SnowAccidentCombinations);
+    const int n = std::clamp(r.CombinationCount, 0, MaxCases);
     if (m.GenerateCombinations) {
         const double F = momentFactorOf(m);
         for (int i = 1; i <= n; ++i) {
+            if (r.ImpactCase[i])
+                continue;
             if (m.FootingHeldX)
                 m.CollectiveHx[i] = r.CombinationCharHx[i] = 0;
             if (m.FootingHeldY)
@@ -555,14 +726,18 @@ void PrepareCombinationResults(Model& m, AnalysisResults& r)
         }
     }
     const int count = std::clamp(r.CombinationCount, 0, MaxCases);
-    int empty = 0;
+    int empty = 0, cases = 0;
     for (int i = 1; i <= count; ++i) {
+        if (r.ImpactCase[i])
+            continue;
+        ++cases;
         // The surcharge and soil of the entered collective with the same number.
         const bool entered = i <= EditedCollectives;
         double q = entered ? m.CollectiveSurcharge[i] : 0;
         // The ground surcharge acts in every generated entry with Q, whatever
         // the column carries.
-        if (q == 0 && m.GenerateCombinations && i <= n && GeneratedCombination(i).contains(KindQ))
+        const CombinationEntry* e = m.GenerateCombinations ? ListEntry(r, i) : nullptr;
+        if (q == 0 && e && e->contains(KindQ))
             q = m.CollectiveSurcharge[1];
         const double gamma = entered ? m.CollectiveSoilUnitWeight[i].value() : 0;
         r.CaseEmpty[i] = q == 0 && gamma == 0 && m.CollectiveHy[i] == 0 && m.CollectiveHx[i] == 0
@@ -584,7 +759,7 @@ void PrepareCombinationResults(Model& m, AnalysisResults& r)
         r.StripReinforcementX[j].fill(0);
         r.StripReinforcementY[j].fill(0);
     }
-    if (empty == count)
+    if (empty == cases)
         r.NoLoadsEntered = true;
 }
 
@@ -662,7 +837,8 @@ CaseLoadSet CombinationCaseLoads(const Model& m, const PassGeometry& g, const Fo
                                  AnalysisResults& r)
 {
     const bool accidental = r.CombinationAccidental[i];
-    const bool withQ = i <= SnowAccidentCombinations && GeneratedCombination(i).contains(KindQ);
+    const CombinationEntry* entry = ListEntry(r, i);
+    const bool withQ = entry && entry->contains(KindQ);
     const double G = g.selfWeight, Ws = cover.soil, Qs = cover.surcharge, B = r.BuoyancyForce, h = g.h;
     // The accidental situation takes footing, soil and surcharge unfactored.
     const double weights = accidental ? G + Ws + Qs : 1.35 * G + 1.35 * Ws + 1.50 * Qs;
@@ -721,8 +897,8 @@ CaseLoadSet CombinationCaseLoads(const Model& m, const PassGeometry& g, const Fo
     // a variable load counts only where it lifts (unfavourable), never the
     // surcharge. After buoyancy, whatever the soil pressure shows.
     double lifting = 0;
-    for (int k = 2; k <= 7 && i <= SnowAccidentCombinations; ++k)
-        if (GeneratedCombination(i).contains(k))
+    for (int k = 2; k <= 7 && entry; ++k)
+        if (entry->contains(k))
             lifting += std::min(cover.kindN[k], 0.0);
     c.frictionV = G + cover.kindN[KindG] + Ws - B + lifting;
     return c;

@@ -22,10 +22,16 @@ enum LoadKind {
 };
 
 inline constexpr int PersistentCombinations = 74;
-// With snow also accidental: the persistent list and two accidental entries.
-inline constexpr int SnowAccidentCombinations = 76;
+// With snow also accidental: 40 entries, six of them accidental.
+inline constexpr int SnowAccidentCombinations = 40;
+// Behind that list's impact cases: the persistent combinations in which snow
+// accompanies a leading wind or Q, which the 40 entries lack.
+inline constexpr int SnowAccompanyingCombinations = 26;
+inline constexpr int MaxImpactCases = 4;
 inline constexpr int GeneratedStabilityCombinations = 37;
-inline constexpr int SnowStabilityCombinations = 39;
+// The 16 of the snow list and the persistent ones of the accompanying entries.
+inline constexpr int SnowListStabilityCombinations = 16;
+inline constexpr int SnowStabilityCombinations = 29;
 inline constexpr int BuoyancyCombinations = 20;
 
 // One entry of a generated list: the design factor of each kind 1..7 (0 when
@@ -34,22 +40,38 @@ struct CombinationEntry {
     std::array<double, 8> factor{};
     QString label;
     bool accidental = false;
+    // A kind whose absence also switches the entry off, though it takes no part.
+    int alsoOffWith = 0;
     bool contains(int kind) const { return factor[kind] != 0; }
+    bool needs(int kind) const { return contains(kind) || alsoOffWith == kind; }
 };
 
-// Entry i (1..76) of the generated list; 75 and 76 exist only with accidental snow.
+// Entry i (1..74) of the persistent list.
 const CombinationEntry& GeneratedCombination(int i);
-// The stability combination (1..39) whose lift-off safety stands for entry i.
+// Entry i (1..40) of the list with accidental snow.
+const CombinationEntry& SnowAccidentCombination(int i);
+// The persistent entry (1..74) behind accompanying entry j (1..26) of the snow list.
+int SnowAccompanyingEntry(int j);
+// The entry behind number i of the current combination pass; nullptr for an
+// impact case or a number outside the list.
+const CombinationEntry* ListEntry(const AnalysisResults& r, int i);
+// The stability combination (1..37) whose lift-off safety stands for entry i
+// (1..74) of the persistent list.
 int StabilityCombinationOf(int i);
+// The same for entry i (1..40) of the snow list (1..16) and, beyond it, for
+// accompanying entry j (17..29).
+int SnowStabilityCombinationOf(int i);
+int SnowAccompanyingStabilityOf(int j);
 
-// The list of 74 persistent combinations (with accidental snow also 75 and 76):
-// labels, design values in the collective arrays, characteristic sums,
-// switch-off, ColumnDesignN; then the socket list, preparation and geometry.
+// The list of 74 persistent combinations, or the 40 with accidental snow
+// followed, behind the impact cases, by the accompanying entries: labels,
+// design values in the collective arrays, characteristic sums, switch-off,
+// ColumnDesignN; then the socket list, preparation and geometry.
 void BuildCombinations(Model& m, AnalysisResults& r);
 void BuildSnowAccidentCombinations(Model& m, AnalysisResults& r);
 
 // The socket-design list of the generated entries and the impact cases behind
-// them. snowAccidental: the list of 76.
+// them. snowAccidental: the list of 40.
 void AddImpactCombinations(const Model& m, AnalysisResults& r, bool snowAccidental);
 
 // Held directions, column-moment factor, empty entries and cleared results.

@@ -80,6 +80,15 @@ struct AnalysisResults {
     // Design column force from the column loads alone, without the additional
     // loads on the footing (the collective's N when collectives are entered).
     CaseRow ColumnDesignN{};
+    // The column forces of the 74 persistent combinations (1..74), in either
+    // generated list; the column connection takes the largest.
+    CaseRow StandardColumnN{};
+    // Combination passes: the impact cases of the socket design, which the
+    // footing analysis never sees; the persistent entry (1..74) behind each
+    // number (0 for none) and the first accompanying-snow entry (0 for none).
+    CaseFlags ImpactCase{};
+    Row<int, MaxCases> PersistentNumber{};
+    int FirstAccompanyingSnow = 0;
     int GoverningCasePunching = 0;
 
     // Back-up of the entered collectives

@@ -61,7 +61,7 @@ CalculationSteps calculationSteps(const common::DesignTables& tables, AnalysisRe
         fillStabilityResults(analysis, r);
     };
     s.AnalyseSnowAccidentCombinations = [&tables, &analysis](Model& m, CalculationResults& r) {
-        resetPass(m, r, 76);
+        resetPass(m, r, 40);
         AnalyseSnowAccidentCombinations(m, tables, analysis);
         r.CombinationCount = analysis.CombinationCount;
         FillCalculationResults(analysis, r);

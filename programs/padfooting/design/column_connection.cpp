@@ -1,5 +1,7 @@
 #include "programs/padfooting/design/column_connection.h"
 
+#include "programs/padfooting/analysis/combinations.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,10 +52,14 @@ void ComputeDistributionWidths(const Model& m, PunchingResults& p, double& loade
 ColumnConnection ComputeColumnReinforcement(const Model& m, const AnalysisResults& a)
 {
     ColumnConnection c;
-    const int count = m.GenerateCombinations ? std::clamp(a.CombinationCount, 0, MaxCases) : EditedCollectives;
+    // Generated loads: the column forces of the 74 persistent combinations,
+    // whichever list the footing was analysed for.
+    const bool generated = m.GenerateCombinations;
+    const CaseRow& columnN = generated ? a.StandardColumnN : a.ColumnDesignN;
+    const int count = generated ? PersistentCombinations : EditedCollectives;
     for (int k = 1; k <= count; ++k)
-        if (std::abs(c.governingN) < std::abs(a.ColumnDesignN[k]))
-            c.governingN = a.ColumnDesignN[k];
+        if (std::abs(c.governingN) < std::abs(columnN[k]))
+            c.governingN = columnN[k];
     const double N = std::abs(c.governingN);
     const double cx = m.ColumnWidthX, cy = m.ColumnWidthY;
     if (c.governingN < 0) {

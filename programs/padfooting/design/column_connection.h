@@ -15,8 +15,8 @@ struct ColumnConnection {
     double tensionAs = 0, minAs = 0, ratio = 0; // cm2, cm2, %
 };
 
-// Connection bars of the column from the design column force of every
-// combination or collective (1..CombinationCount, 1..10 when entered).
+// Connection bars of the column from the largest column force of every
+// persistent combination (1..74, either generated list) or collective (1..10).
 ColumnConnection ComputeColumnReinforcement(const Model& m, const AnalysisResults& a);
 
 } // namespace padfooting

@@ -477,8 +477,11 @@ void FormPunchingDesignN(const Model& m, AnalysisResults& a)
         return;
     const double G = m.CharLoadN[KindG], S = m.CharLoadN[KindS], Q = m.CharLoadN[KindQ];
     for (int k : {19, 20})
-        if (k <= a.CombinationCount)
-            a.ColumnDesignN[k] = (k == 19 ? 1.0 : 1.35) * G + 0.9 * S + 1.5 * Q;
+        a.StandardColumnN[k] = (k == 19 ? 1.0 : 1.35) * G + 0.9 * S + 1.5 * Q;
+    const int count = std::clamp(a.CombinationCount, 0, MaxCases);
+    for (int i = 1; i <= count; ++i)
+        if (a.PersistentNumber[i] == 19 || a.PersistentNumber[i] == 20)
+            a.ColumnDesignN[i] = a.StandardColumnN[a.PersistentNumber[i]];
 }
 
 void DesignPunchingShear(const Model& m, const AnalysisResults& a, bool gapingOrStabilityFailed,
@@ -498,8 +501,12 @@ void DesignPunchingShear(const Model& m, const AnalysisResults& a, bool gapingOr
     // Nölting beta and the governing combination.
     const double D = 2 * std::sqrt((m.ColumnWidthX / 100) * (m.ColumnWidthY / 100) / Pi);
     const int count = m.GenerateCombinations ? std::clamp(a.CombinationCount, 0, MaxCases) : EditedCollectives;
-    int lifting = 0, governing = 0;
+    int lifting = 0, governing = 0, scanned = 0;
     for (int k = 1; k <= count; ++k) {
+        // The impact cases belong to the socket alone.
+        if (a.ImpactCase[k])
+            continue;
+        ++scanned;
         const double N = a.ColumnDesignN[k];
         if (N < 0)
             ++lifting;
@@ -513,7 +520,7 @@ void DesignPunchingShear(const Model& m, const AnalysisResults& a, bool gapingOr
             governing = k;
         }
     }
-    if (count > 0 && lifting == count) {
+    if (scanned > 0 && lifting == scanned) {
         p.onlyUplift = true;
         p.classification.outcome = PunchingOutcome::OnlyUplift;
         return;

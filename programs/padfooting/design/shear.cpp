@@ -184,7 +184,7 @@ void DesignShear(const Model& m, const AnalysisResults& a, const std::array<bool
     const double fck = concreteFck(int(m.ConcreteClass));
     const double dX = m.FootingDepth - m.RebarCoverD2, dY = m.FootingDepth - double(m.RebarCoverD4);
     for (int c = 1; c <= count; ++c) {
-        if (!a.CombinationActive[c] || a.CaseEmpty[c])
+        if (!a.CombinationActive[c] || a.CaseEmpty[c] || a.ImpactCase[c])
             continue;
         const int k = m.GenerateCombinations ? 1 : c;
         const double soil = m.CollectiveSoilUnitWeight[k] * m.CollectiveSoilHeight[k] / 100 * netArea;

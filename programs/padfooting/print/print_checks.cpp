@@ -135,10 +135,11 @@ void PrintCombinationList(PrintState& p)
     const double height = h + 1;
     int k = 0;
 
-    // Two columns 1..37 and 38..74; the accidental snow entries 75 and 76
-    // follow below them at x 20.
+    // Two columns 1..37 and 38..74, up to the end of the list (40 with
+    // accidental snow).
     const int count = listCount(a);
-    auto shown = [&](int n) { return n >= 1 && n <= count && n <= PersistentCombinations && a.CombinationActive[n]; };
+    const int listEnd = m.SnowAccidental ? SnowAccidentCombinations : PersistentCombinations;
+    auto shown = [&](int n) { return n >= 1 && n <= count && n <= listEnd && a.CombinationActive[n]; };
     struct ListRow {
         int left = 0, right = 0;
     };
@@ -146,10 +147,6 @@ void PrintCombinationList(PrintState& p)
     for (int i = 1; i <= 37; ++i)
         if (shown(i) || shown(i + 37))
             rows.push_back({shown(i) ? i : 0, shown(i + 37) ? i + 37 : 0});
-    if (m.SnowAccidental)
-        for (int i = PersistentCombinations + 1; i <= std::min(count, SnowAccidentCombinations); ++i)
-            if (a.CombinationActive[i])
-                rows.push_back({i, 0});
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const double y = base + k * height + 1;
         if (rows[r].left)
@@ -181,6 +178,30 @@ void PrintCombinationList(PrintState& p)
             if (j > 1)
                 p.PageY += 4;
             text(c, 20, p.BlockY + 4 * (j - 1), combinationLine(a, b + j));
+        }
+    }
+    // With accidental snow, the entries with accompanying snow behind the impact cases.
+    std::vector<int> accompanying;
+    for (int i = a.FirstAccompanyingSnow; m.SnowAccidental && i >= 1 && i <= count; ++i)
+        if (a.CombinationActive[i] && !a.ImpactCase[i])
+            accompanying.push_back(i);
+    if (!accompanying.empty()) {
+        p.PageY += 7;
+        blockStart(p, 250, false, true, 10);
+        font(c, 8);
+        double y = p.BlockY;
+        for (std::size_t j = 0; j < accompanying.size(); ++j) {
+            text(c, 20, y, combinationLine(a, accompanying[j]));
+            p.PageY = y;
+            y += 4;
+            if (p.PageY >= 264 && j + 1 < accompanying.size()) {
+                breakPage(p);
+                font(c, 10);
+                c.setForeColor(0);
+                text(c, 20, 30, QStringLiteral("Fortsetzung Lastfallkollektive:"));
+                c.setFontSize(8);
+                y = 40;
+            }
         }
     }
     p.PageY += 10;

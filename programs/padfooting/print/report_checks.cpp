@@ -36,7 +36,7 @@ bool gapInadmissible(const AnalysisResults& a, int i)
 
 bool listed(const AnalysisResults& a, int i)
 {
-    return a.CombinationActive[i] && !a.CaseEmpty[i];
+    return a.CombinationActive[i] && !a.CaseEmpty[i] && !a.ImpactCase[i];
 }
 
 QImage cornerNumberingPicture()
@@ -78,7 +78,6 @@ void appendCombinationList(ReportWriter& w, const ReportInput& in)
     (w << QStringLiteral("Folgende LFK werden für Bemessung Biegung/Durchstanzen automatisch untersucht (nur LFK für "
                          "vorh. Lasten):"))
         .br();
-    // The snow-accident set ends with its accidental entries 75 and 76, listed as the others.
     const int n = m.SnowAccidental ? SnowAccidentCombinations : PersistentCombinations;
     for (int i = 1; i <= n; ++i)
         if (a.CombinationActive[i])
@@ -90,6 +89,10 @@ void appendCombinationList(ReportWriter& w, const ReportInput& in)
         for (int j = n + 1; j <= n + count && j <= MaxCases; ++j)
             (w << QStringLiteral("LFK") << fmt(j, "0") << QStringLiteral(": + ") << a.CombinationNames[j]).br();
     }
+    // With accidental snow, the entries with accompanying snow behind the impact cases.
+    for (int i = a.FirstAccompanyingSnow; m.SnowAccidental && i >= 1 && i <= listCount(a); ++i)
+        if (a.CombinationActive[i] && !a.ImpactCase[i])
+            (w << QStringLiteral("LFK") << fmt(i, "0") << QStringLiteral(": ") << a.CombinationNames[i]).br();
     w.br();
 }
 

@@ -12,7 +12,10 @@ using namespace padfooting;
 
 namespace {
 
-const common::DesignTables& shippedTables() { return common::test::shippedDesignTables(); }
+const common::DesignTables& shippedTables()
+{
+    return common::test::shippedDesignTables();
+}
 
 // Characteristic loads only: no soil or surcharge on the footing.
 Model bareModel()
@@ -148,6 +151,55 @@ const KindEntries EntriesPerKind[] = {
     {KindWindMinusY, spans({{59, 74}})},
 };
 
+const char* const SnowLabels[] = {
+    "",
+    "1,00*G",
+    "1,35*G",
+    "1,00*G + 1,50*W+x",
+    "1,35*G + 1,50*W+x",
+    "1,00*G + 2,30*S (außergew.LFK)",
+    "1,00*G + 1,50*Q",
+    "1,35*G + 1,50*Q",
+    "1,00*G + 1,50*W+x + 1,50*0,70*Q",
+    "1,35*G + 1,50*W+x + 1,50*0,70*Q",
+    "1,00*G + 1,50*0,60*W+x + 1,50*Q",
+    "1,35*G + 1,50*0,60*W+x + 1,50*Q",
+    "1,00*G + 2,30*S + 0,50*Q (außergew.LFK)",
+    "1,00*G + 2,30*S + 0,50*Q (außergew.LFK)",
+    "1,00*G + 1,50*W+y",
+    "1,35*G + 1,50*W+y",
+    "1,00*G + 1,50*W+y + 1,50*0,70*Q",
+    "1,35*G + 1,50*W+y + 1,50*0,70*Q",
+    "1,00*G + 1,50*0,60*W+y + 1,50*Q",
+    "1,35*G + 1,50*0,60*W+y + 1,50*Q",
+    "1,00*G + 2,30*S + 0,50*Q (außergew.LFK)",
+    "1,00*G + 1,50*W-x",
+    "1,35*G + 1,50*W-x",
+    "1,00*G + 1,50*W-x + 1,50*0,70*Q",
+    "1,35*G + 1,50*W-x + 1,50*0,70*Q",
+    "1,00*G + 1,50*0,60*W-x + 1,50*Q",
+    "1,35*G + 1,50*0,60*W-x + 1,50*Q",
+    "1,00*G + 2,30*S + 0,50*Q (außergew.LFK)",
+    "1,00*G + 1,50*W-y",
+    "1,35*G + 1,50*W-y",
+    "1,00*G + 1,50*W-y + 1,50*0,70*Q",
+    "1,35*G + 1,50*W-y + 1,50*0,70*Q",
+    "1,00*G + 1,50*0,60*W-y + 1,50*Q",
+    "1,35*G + 1,50*0,60*W-y + 1,50*Q",
+    "1,00*G + 2,30*S + 0,50*Q (außergew.LFK)",
+    "1,35*G + 1,50*S",
+    "1,35*G + 1,50*S + 1,50*0,70*Q",
+    "1,35*G + 1,50*0,60*W+x + 1,50*S + 1,50*0,70*Q",
+    "1,35*G + 1,50*0,60*W+y + 1,50*S + 1,50*0,70*Q",
+    "1,35*G + 1,50*0,60*W-x + 1,50*S + 1,50*0,70*Q",
+    "1,35*G + 1,50*0,60*W-y + 1,50*S + 1,50*0,70*Q",
+};
+
+// Behind the 40 entries (and any impact cases): the persistent entries in
+// which snow accompanies a leading wind or Q.
+const int AccompanyingSnowEntries[]
+    = {9, 10, 19, 20, 21, 22, 25, 26, 29, 30, 37, 38, 41, 42, 45, 46, 53, 54, 57, 58, 61, 62, 69, 70, 73, 74};
+
 void enterAllKinds(Model& m)
 {
     for (int k = 1; k <= 7; ++k)
@@ -164,16 +216,30 @@ TEST(CombinationList, LabelsOfBothLists)
         AnalysisResults r;
         ResetCombinationResults(m, r);
         snow ? BuildSnowAccidentCombinations(m, r) : BuildCombinations(m, r);
-        ASSERT_EQ(r.CombinationCount, snow ? 76 : 74);
-        for (int i = 1; i <= 74; ++i) {
-            EXPECT_EQ(r.CombinationNames[i], QString::fromUtf8(PersistentLabels[i])) << i;
-            EXPECT_FALSE(r.CombinationAccidental[i]) << i;
+        if (!snow) {
+            ASSERT_EQ(r.CombinationCount, 74);
+            for (int i = 1; i <= 74; ++i) {
+                EXPECT_EQ(r.CombinationNames[i], QString::fromUtf8(PersistentLabels[i])) << i;
+                EXPECT_FALSE(r.CombinationAccidental[i]) << i;
+            }
+            continue;
         }
-        if (snow) {
-            EXPECT_EQ(r.CombinationNames[75], QStringLiteral("1,00*G + 2,30*S (außergew.LFK)"));
-            EXPECT_EQ(r.CombinationNames[76], QStringLiteral("1,00*G + 2,30*S + 0,50*Q (außergew.LFK)"));
-            EXPECT_TRUE(r.CombinationAccidental[75] && r.CombinationAccidental[76]);
+        // No socket: the accompanying-snow entries follow at once from 41.
+        ASSERT_EQ(r.CombinationCount, 66);
+        const std::set<int> accidental = {5, 12, 13, 20, 27, 34};
+        for (int i = 1; i <= 40; ++i) {
+            EXPECT_EQ(r.CombinationNames[i], QString::fromUtf8(SnowLabels[i])) << i;
+            EXPECT_EQ(r.CombinationAccidental[i], accidental.count(i) == 1) << i;
+            EXPECT_TRUE(r.CombinationActive[i]) << i;
         }
+        for (int j = 0; j < 26; ++j) {
+            EXPECT_EQ(r.CombinationNames[41 + j], QString::fromUtf8(PersistentLabels[AccompanyingSnowEntries[j]]))
+                << 41 + j;
+            EXPECT_FALSE(r.CombinationAccidental[41 + j]) << 41 + j;
+            EXPECT_TRUE(r.CombinationActive[41 + j]) << 41 + j;
+        }
+        for (int i = 67; i <= 74; ++i)
+            EXPECT_FALSE(r.CombinationActive[i]) << i;
     }
 }
 
@@ -221,21 +287,42 @@ TEST(CombinationList, SwitchOff)
     }
 }
 
-TEST(CombinationList, SnowAccidentEntriesSwitchOffWithSnowAndQ)
+TEST(CombinationList, SnowAccidentSwitchOff)
 {
     struct Case {
+        const char* name;
         std::set<int> kinds;
-        bool on75, on76;
-    } cases[] = {{{KindG, KindS, KindQ}, true, true}, {{KindG, KindS}, true, false}, {{KindG, KindQ}, false, false}};
+        std::set<int> active;       // of 1..40
+        std::set<int> accompanying; // of 41..66
+    };
+    const Case cases[] = {
+        {"only G", {KindG}, {1, 2}, {}},
+        {"G and S", {KindG, KindS}, {1, 2, 5, 35}, {}},
+        // 13, 20, 27 and 34 hold no wind but go with their wind group;
+        // "1,00*G + 1,50*0,50*S + 1,50*Q" and its 1,35 pair stay.
+        {"G, S and Q", {KindG, KindS, KindQ}, {1, 2, 5, 6, 7, 12, 35, 36}, {43, 44}},
+        {"G, S, Q and W+x", {KindG, KindS, KindQ, KindWindPlusX}, spans({{1, 13}, {35, 37}}), spans({{41, 48}})},
+        {"all seven", {1, 2, 3, 4, 5, 6, 7}, spans({{1, 40}}), spans({{41, 66}})},
+        {"all but W+x",
+         {1, 2, 4, 5, 6, 7},
+         spans({{1, 2}, {5, 7}, {12, 12}, {14, 36}, {38, 40}}),
+         spans({{43, 44}, {49, 66}})},
+        // G, S and W+x without Q: no entry of the 40 holds wind and snow together.
+        {"G, S and W+x", {KindG, KindS, KindWindPlusX}, {1, 2, 3, 4, 5, 35}, {41, 42}},
+    };
     for (const Case& c : cases) {
         Model m = bareModel();
         for (int k : c.kinds)
-            m.CharLoadN[k] = 10;
+            m.CharLoadMx[k] = 5;
         AnalysisResults r;
         ResetCombinationResults(m, r);
         BuildSnowAccidentCombinations(m, r);
-        EXPECT_EQ(r.CombinationActive[75], c.on75);
-        EXPECT_EQ(r.CombinationActive[76], c.on76);
+        EXPECT_EQ(activeEntries(r, 40), c.active) << c.name;
+        std::set<int> behind;
+        for (int i = 41; i <= 74; ++i)
+            if (r.CombinationActive[i])
+                behind.insert(i);
+        EXPECT_EQ(behind, c.accompanying) << c.name;
     }
 }
 
@@ -286,14 +373,33 @@ TEST(SnowAccident, AccidentalEntriesAndTheirLoads)
     AnalysisResults r;
     ResetCombinationResults(m, r);
     BuildSnowAccidentCombinations(m, r);
-    EXPECT_EQ(r.CombinationCount, 76);
-    EXPECT_NEAR(m.CollectiveN[75], 146, 1e-9);
-    EXPECT_NEAR(r.CombinationCharN[75], 120, 1e-9);
-    EXPECT_NEAR(m.CollectiveN[76], 161, 1e-9);
-    EXPECT_NEAR(r.CombinationCharN[76], 150, 1e-9);
-    // The persistent list is kept whole: entry 19 "1,00*G + 1,50*0,50*S + 1,50*Q".
-    EXPECT_NEAR(m.CollectiveN[19], 160, 1e-9);
-    EXPECT_TRUE(r.CombinationActive[19]);
+    EXPECT_EQ(r.CombinationCount, 66);
+    struct Case {
+        int i;
+        double designN, charN;
+    } cases[] = {
+        {5, 146, 120},                                                                    // 100 + 2.3·20
+        {12, 161, 150},                                                                   // 100 + 2.3·20 + 0.5·30
+        {13, 161, 150},   {20, 161, 150}, {27, 161, 150}, {34, 161, 150}, {35, 165, 120}, // 1.35·100 + 1.5·20
+        {36, 196.5, 150},                                                                 // 135 + 30 + 1.05·30
+        {43, 160, 150}, // "1,00*G + 1,50*0,50*S + 1,50*Q": 100 + 15 + 45
+        {44, 195, 150},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(m.CollectiveN[c.i], c.designN, 1e-9) << c.i;
+        EXPECT_NEAR(r.CombinationCharN[c.i], c.charN, 1e-9) << c.i;
+    }
+    EXPECT_EQ(activeEntries(r, 74), (std::set<int>{1, 2, 5, 6, 7, 12, 35, 36, 43, 44}));
+
+    // The same factors on the moments: snow My 10 kNm alone.
+    Model s = bareModel();
+    s.CharLoadN[KindG] = 100;
+    s.CharLoadMy[KindS] = 10;
+    ResetCombinationResults(s, r);
+    BuildSnowAccidentCombinations(s, r);
+    EXPECT_NEAR(s.CollectiveMy[5], 23, 1e-9);
+    EXPECT_NEAR(r.CombinationCharMy[5], 10, 1e-9);
+    EXPECT_NEAR(s.CollectiveMy[35], 15, 1e-9);
 }
 
 // G 60 kN (2 x 2 x 0.6 m), soil 40 kN and surcharge 10 kN on 3.2 m² beside
@@ -319,9 +425,9 @@ TEST(SnowAccident, UnfactoredWeightsInTheAccidentalEntries)
         int entry;
         double relief, V, Vd;
     } cases[] = {
-        {75, 110, 60 + 120 + 40, 146 + 60 + 40 + 10},
-        {76, 110, 60 + 150 + 40 + 10, 161 + 60 + 40 + 10},
-        {6, 150, 60 + 120 + 40, 165 + 81 + 54 + 15}, // "1,35*G + 1,50*S"
+        {5, 110, 60 + 120 + 40, 146 + 60 + 40 + 10},
+        {12, 110, 60 + 150 + 40 + 10, 161 + 60 + 40 + 10},
+        {35, 150, 60 + 120 + 40, 165 + 81 + 54 + 15}, // "1,35*G + 1,50*S"
     };
     for (const Case& c : cases) {
         const CaseLoadSet loads = CombinationCaseLoads(m, g, cover, c.entry, r);
@@ -331,9 +437,10 @@ TEST(SnowAccident, UnfactoredWeightsInTheAccidentalEntries)
     }
 }
 
-// G 300, S 100, W+x Hx 30 kN with My −60 kNm on 2 x 2 x 0.6 m: entry 9
-// "1,00*G + 1,50*W+x + 1,50*0,50*S" has V 460 kN, ex 78/460 = 0.170 m and
-// 460 / ((2 − 2·0.16957)·2) = 138.48 kN/m² on the effective area.
+// G 300, S 100, W+x Hx 30 kN with My −60 kNm on 2 x 2 x 0.6 m:
+// "1,00*G + 1,50*W+x + 1,50*0,50*S" (entry 9, with accidental snow 41) has
+// V 460 kN, ex 78/460 = 0.170 m and 460 / ((2 − 2·0.16957)·2) = 138.48 kN/m²
+// on the effective area.
 TEST(SnowAccident, WindWithSnowStaysInTheList)
 {
     for (bool snow : {false, true}) {
@@ -347,12 +454,37 @@ TEST(SnowAccident, WindWithSnowStaysInTheList)
         AnalysisResults r;
         snow ? AnalyseSnowAccidentCombinations(m, shippedTables(), r)
              : AnalyseGeneratedCombinations(m, shippedTables(), r);
-        EXPECT_EQ(r.CombinationNames[9], QStringLiteral("1,00*G + 1,50*W+x + 1,50*0,50*S"));
-        EXPECT_NEAR(r.BaseVerticalLoad[9], 460, 1e-9) << snow;
-        EXPECT_NEAR(r.CombinationEccentricityX[9], 78.0 / 460, 1e-12) << snow;
-        EXPECT_NEAR(r.EffectiveSoilPressure[9], 138.4817, 1e-4) << snow;
+        const int i = snow ? 41 : 9;
+        EXPECT_EQ(r.CombinationNames[i], QStringLiteral("1,00*G + 1,50*W+x + 1,50*0,50*S"));
+        EXPECT_NEAR(r.BaseVerticalLoad[i], 460, 1e-9) << snow;
+        EXPECT_NEAR(r.CombinationEccentricityX[i], 78.0 / 460, 1e-12) << snow;
+        EXPECT_NEAR(r.EffectiveSoilPressure[i], 138.4817, 1e-4) << snow;
         EXPECT_NEAR(r.MaxEffectiveSoilPressure, 138.4817, 1e-4) << snow;
     }
+}
+
+// 2 x 2 x 0.5 m (50 kN), no soil; G N 500, S N 200, W+x My 100 kNm. With wind
+// and snow together V = 750 kN, ex = 100/750 = 0.1333 m, A' = (2 − 0.2667)·2
+// = 3.4667 m², 216.35 kN/m². Without such an entry the largest would be
+// G + S: 750/4 = 187.50 kN/m².
+TEST(SnowAccident, SnowAccompanyingWindReachesTheSoilPressure)
+{
+    Model m = bareModel();
+    m.FootingDepth = 50;
+    m.SnowAccidental = true;
+    m.CharLoadN[KindG] = 500;
+    m.CharLoadN[KindS] = 200;
+    m.CharLoadMy[KindWindPlusX] = 100;
+    AnalysisResults r;
+    AnalyseSnowAccidentCombinations(m, shippedTables(), r);
+    EXPECT_NEAR(r.EffectiveSoilPressure[35], 187.5, 1e-9); // "1,35*G + 1,50*S"
+    ASSERT_EQ(r.CombinationNames[42], QStringLiteral("1,35*G + 1,50*W+x + 1,50*0,50*S"));
+    ASSERT_TRUE(r.CombinationActive[42]);
+    EXPECT_NEAR(r.EffectiveSoilPressure[42], 750 / ((2 - 2 * 100.0 / 750) * 2), 1e-9);
+    EXPECT_NEAR(r.MaxEffectiveSoilPressure, 216.346, 5e-4);
+    // Design column loads: 1.35·500 + 0.75·200 and the wind moment 1.5·100.
+    EXPECT_NEAR(m.CollectiveN[42], 825, 1e-9);
+    EXPECT_NEAR(m.CollectiveMy[42], 150, 1e-9);
 }
 
 // 2 x 2 x 0.6 m, 0.4 x 0.4 m column, soil 19 kN/m³ x 0.8 m, water 0.5 m above
@@ -409,10 +541,11 @@ TEST(GeneratedPass, SurchargeActsWithoutAnImposedColumnLoad)
         AnalysisResults r;
         snow ? AnalyseSnowAccidentCombinations(m, shippedTables(), r)
              : AnalyseGeneratedCombinations(m, shippedTables(), r);
-        EXPECT_EQ(r.CombinationNames[7], QStringLiteral("1,00*G + 1,50*Q"));
-        ASSERT_TRUE(r.CombinationActive[7]) << snow;
-        EXPECT_NEAR(r.BaseVerticalLoad[7], 937.568, 1e-9) << snow;
-        EXPECT_NEAR(r.EffectiveSoilPressure[7], 247.596, 5e-4) << snow;
+        const int q = snow ? 6 : 7; // "1,00*G + 1,50*Q"
+        EXPECT_EQ(r.CombinationNames[q], QStringLiteral("1,00*G + 1,50*Q"));
+        ASSERT_TRUE(r.CombinationActive[q]) << snow;
+        EXPECT_NEAR(r.BaseVerticalLoad[q], 937.568, 1e-9) << snow;
+        EXPECT_NEAR(r.EffectiveSoilPressure[q], 247.596, 5e-4) << snow;
         EXPECT_NEAR(r.MaxEffectiveSoilPressure, 247.596, 5e-4) << snow;
         // The permanent load alone still goes without it.
         EXPECT_NEAR(r.EffectiveSoilPressure[1], 242.812, 5e-4) << snow;
@@ -469,11 +602,12 @@ TEST(GeneratedPass, SurchargeActsWithoutAnyColumnLoad)
         AnalysisResults r;
         snow ? AnalyseSnowAccidentCombinations(m, shippedTables(), r)
              : AnalyseGeneratedCombinations(m, shippedTables(), r);
+        const int q = snow ? 6 : 7; // "1,00*G + 1,50*Q"
         EXPECT_FALSE(r.NoLoadsEntered) << snow;
-        ASSERT_EQ(r.CombinationNames[7], QStringLiteral("1,00*G + 1,50*Q"));
-        ASSERT_TRUE(r.CombinationActive[7]) << snow;
-        EXPECT_FALSE(r.CaseEmpty[7]) << snow;
-        EXPECT_NEAR(r.EffectiveSoilPressure[7], 39.7455, 1e-9) << snow;
+        ASSERT_EQ(r.CombinationNames[q], QStringLiteral("1,00*G + 1,50*Q"));
+        ASSERT_TRUE(r.CombinationActive[q]) << snow;
+        EXPECT_FALSE(r.CaseEmpty[q]) << snow;
+        EXPECT_NEAR(r.EffectiveSoilPressure[q], 39.7455, 1e-9) << snow;
         EXPECT_NEAR(r.EffectiveSoilPressure[1], 34.858, 1e-9) << snow;
         EXPECT_NEAR(r.MaxEffectiveSoilPressure, 39.7455, 1e-9) << snow;
     }
@@ -502,9 +636,10 @@ TEST(SocketList, ImpactCasesBehindTheList)
 {
     struct Case {
         bool snow, impactY;
-        int count;
-        int x1; // number of the first impact case
-    } cases[] = {{false, false, 76, 75}, {true, true, 80, 77}};
+        int socketCount, combinationCount;
+        int x1;    // number of the first impact case
+        int gq135; // "1,35*G + 1,50*Q"
+    } cases[] = {{false, false, 76, 74, 75, 8}, {true, true, 70, 70, 41, 7}};
     for (const Case& c : cases) {
         Model m = bareModel();
         m.SocketKind = 3;
@@ -526,13 +661,13 @@ TEST(SocketList, ImpactCasesBehindTheList)
         AnalysisResults r;
         ResetCombinationResults(m, r);
         c.snow ? BuildSnowAccidentCombinations(m, r) : BuildCombinations(m, r);
-        EXPECT_EQ(r.SocketLoadCount, c.count);
-        EXPECT_EQ(r.CombinationCount, c.snow ? 76 : 74);
+        EXPECT_EQ(r.SocketLoadCount, c.socketCount);
+        EXPECT_EQ(r.CombinationCount, c.combinationCount);
         struct Row {
             int i;
             double N, Hx, Hy, Mx, My;
         } rows[] = {
-            {8, -690, 19.5, 9.75, 42.9, 54.45},
+            {c.gq135, -690, 19.5, 9.75, 42.9, 54.45},
             {c.x1, -400, 60, 5, 22, 73},
             {c.x1 + 1, -450, 62, 6, 26.4, 76.3},
         };
@@ -544,17 +679,29 @@ TEST(SocketList, ImpactCasesBehindTheList)
             EXPECT_NEAR(r.SocketLoadMx[w.i], w.Mx, 1e-5) << w.i;
             EXPECT_NEAR(r.SocketLoadMy[w.i], w.My, 1e-5) << w.i;
         }
-        for (int i = c.x1; i <= c.count; ++i)
-            EXPECT_TRUE(r.CombinationActive[i] && !r.CaseEmpty[i] && r.CombinationAccidental[i]) << i;
+        const int impacts = c.impactY ? 4 : 2;
+        for (int i = c.x1; i < c.x1 + impacts; ++i)
+            EXPECT_TRUE(r.CombinationActive[i] && !r.CaseEmpty[i] && r.CombinationAccidental[i] && r.ImpactCase[i])
+                << i;
         EXPECT_EQ(r.CombinationNames[c.x1], QStringLiteral("1,00*G + Anprall,x (nur für Köcherbemessung)"));
         if (c.impactY) {
             // 1,00*G + Anprall,y: Hy 5 + 30, Mx 1.1·20, My 1.1·30.
-            EXPECT_EQ(r.CombinationNames[79], QStringLiteral("1,00*G + Anprall,y (nur für Köcherbemessung)"));
-            EXPECT_NEAR(r.SocketLoadHy[79], 35, 1e-9);
-            EXPECT_NEAR(r.SocketLoadMy[79], 33, 1e-5);
-            // 76 "1,00*G + 2,30*S + 0,50*Q": 400 + 50 kN, Mx 1.1·(20 + 4).
-            EXPECT_NEAR(r.SocketLoadN[76], -450, 1e-9);
-            EXPECT_NEAR(r.SocketLoadMx[76], 26.4, 1e-5);
+            EXPECT_EQ(r.CombinationNames[c.x1 + 2], QStringLiteral("1,00*G + Anprall,y (nur für Köcherbemessung)"));
+            EXPECT_NEAR(r.SocketLoadHy[c.x1 + 2], 35, 1e-9);
+            EXPECT_NEAR(r.SocketLoadMy[c.x1 + 2], 33, 1e-5);
+        }
+        if (c.snow) {
+            // 12 "1,00*G + 2,30*S + 0,50*Q": 400 + 50 kN, Mx 1.1·(20 + 4).
+            EXPECT_NEAR(r.SocketLoadN[12], -450, 1e-9);
+            EXPECT_NEAR(r.SocketLoadMx[12], 26.4, 1e-5);
+            // Behind the four impact cases, 45 on: 47 "1,00*G + 1,50*0,50*S + 1,50*Q"
+            // gives 400 + 150 kN, Mx 1.1·(20 + 12), and is no impact case; with
+            // no snow entered it is switched off.
+            EXPECT_EQ(r.CombinationNames[47], QStringLiteral("1,00*G + 1,50*0,50*S + 1,50*Q"));
+            EXPECT_NEAR(r.SocketLoadN[47], -550, 1e-9);
+            EXPECT_NEAR(r.SocketLoadMx[47], 35.2, 1e-5);
+            EXPECT_FALSE(r.ImpactCase[47] || r.CombinationAccidental[47]);
+            EXPECT_FALSE(r.CombinationActive[47]);
         }
     }
 }
@@ -650,8 +797,11 @@ TEST(Stability, MappingOfTheListOntoTheStabilityCombinations)
         EXPECT_EQ(StabilityCombinationOf(2 * pair - 1), s[pair]) << pair;
         EXPECT_EQ(StabilityCombinationOf(2 * pair), s[pair]) << pair;
     }
-    EXPECT_EQ(StabilityCombinationOf(75), 38);
-    EXPECT_EQ(StabilityCombinationOf(76), 39);
+    // The list with accidental snow onto its 16.
+    const int snow[] = {0, 1, 1,  3,  3,  2,  4, 4, 9, 9,  13, 13, 8,  8, 6, 6, 11, 11, 15, 15, 8,
+                        5, 5, 10, 10, 14, 14, 8, 7, 7, 12, 12, 16, 16, 8, 2, 8, 8,  8,  8,  8};
+    for (int j = 1; j <= 40; ++j)
+        EXPECT_EQ(SnowStabilityCombinationOf(j), snow[j]) << j;
 }
 
 // 2 x 2 x 0.5 m, no soil: V_G = 0.9·50 + 0.9·100 = 135 kN; wind W+x pulls
@@ -675,16 +825,22 @@ TEST(Stability, LiftOffOfTheGeneratedCombinations)
 
 TEST(Stability, AccidentalSnowCombinationsUseTheirOwnFactors)
 {
-    // Snow pulls with −20 kN: 0.95·50 + 0.95·100 = 142.5 kN against 1.5·20.
+    // 2 x 2 x 0.5 m, snow pulls with −20 kN: accidental 0.95·50 + 0.95·100 =
+    // 142.5 kN against 1.5·20; persistent 0.9·50 + 0.9·100 = 135 kN.
     Model m = bareModel();
     m.FootingDepth = 50;
     m.CharLoadN[KindG] = 100;
     m.CharLoadN[KindS] = -20;
     AnalysisResults r;
+    ResetCombinationResults(m, r);
+    BuildSnowAccidentCombinations(m, r);
     CheckStabilitySnowAccidentCombinations(m, r);
-    EXPECT_NEAR(r.StabilisingLoad[38], 142.5, 1e-9);
-    EXPECT_NEAR(r.CombinationLiftOffSafety[75], 142.5 / 30, 1e-12);
-    EXPECT_NEAR(r.CombinationLiftOffSafety[5], 135.0 / 30, 1e-12); // "1,00*G + 1,50*S"
+    EXPECT_NEAR(r.StabilisingLoad[2], 142.5, 1e-9);
+    EXPECT_NEAR(r.CombinationLiftOffSafety[5], 142.5 / 30, 1e-12);  // "1,00*G + 2,30*S (außergew.LFK)"
+    EXPECT_NEAR(r.CombinationLiftOffSafety[35], 142.5 / 30, 1e-12); // "1,35*G + 1,50*S" as the Part maps it
+    // 41 "1,00*G + 1,50*W+x + 1,50*0,50*S": W+x + 0.5·S, 135 against 0.5·1.5·20.
+    EXPECT_NEAR(r.CombinationLiftOffSafety[41], 135.0 / 15, 1e-12);
+    EXPECT_NEAR(r.MinLiftOffSafety, 142.5 / 30, 1e-12);
 }
 
 // Snow −30 kN with a moment against 0.9·50 kN of footing: no vertical resultant.

@@ -1,5 +1,8 @@
 #include "programs/padfooting/design/column_connection.h"
 
+#include "programs/padfooting/analysis/collective_pass.h"
+#include "programs/padfooting/analysis/combinations.h"
+
 #include <gtest/gtest.h>
 
 using namespace padfooting;
@@ -40,16 +43,61 @@ INSTANTIATE_TEST_SUITE_P(
                       ConnectionRow{"nothing", 0, 0, 0, 0, 0, 0}),
     [](const auto& i) { return std::string(i.param.name); });
 
-TEST(ColumnConnection, ReadsEveryGeneratedCombination)
+TEST(ColumnConnection, ReadsTheColumnForcesOfThePersistentCombinations)
 {
     Model m;
     m.ColumnWidthX = m.ColumnWidthY = 40;
     m.GenerateCombinations = true;
     AnalysisResults a;
-    a.CombinationCount = 76;
-    a.ColumnDesignN[10] = 1000;
-    a.ColumnDesignN[76] = -2000; // accidental snow entry
+    a.CombinationCount = 70;
+    a.StandardColumnN[10] = 1000;
+    a.StandardColumnN[74] = -2000;
+    a.ColumnDesignN[12] = -2500; // an entry of the list with accidental snow
+    a.ColumnDesignN[75] = -3000; // an impact case of the socket
     EXPECT_DOUBLE_EQ(ComputeColumnReinforcement(m, a).governingN, -2000);
+}
+
+// Column 30 x 30, C20/25: Nc = 1000 * 0.85 * 20 / 1.5 * 0.09 = 1020 kN.
+// G 100, S 200, Q 1000 kN: of the persistent combinations
+// "1,35*G + 1,50*0,50*S + 1,50*Q" takes snow with 0.9 for the column,
+// 1.35 * 100 + 0.9 * 200 + 1.5 * 1000 = 1815 kN (the largest of the 40 with
+// accidental snow would be 1.35 * 100 + 1.5 * 1000 = 1635 kN):
+// As = (1815 - 1020) / 43.5 = 18.276 cm². Both generated lists alike.
+// A pulling column G -200 kN under 300 kN of footing load: 1.35 * 200 / 43.5
+// = 6.2069 cm² in tension; the footing load never reaches the column.
+TEST(ColumnConnection, GeneratedListsTakeTheColumnForcesByHand)
+{
+    struct Case {
+        bool snow;
+        double G, S, Q, footingG;
+        double governing, as;
+    } cases[] = {
+        {false, 100, 200, 1000, 0, 1815, 795.0 / 43.5},
+        {true, 100, 200, 1000, 0, 1815, 795.0 / 43.5},
+        {true, -200, 0, 0, 300, -270, 270.0 / 43.5},
+        {false, -200, 0, 0, 300, -270, 270.0 / 43.5},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        m.ColumnWidthX = m.ColumnWidthY = 30;
+        m.ConcreteClass = 3;
+        m.GenerateCombinations = true;
+        m.SnowAccidental = c.snow;
+        m.CharLoadN[KindG] = c.G;
+        m.CharLoadN[KindS] = c.S;
+        m.CharLoadN[KindQ] = c.Q;
+        if (c.footingG != 0) {
+            m.PointLoadCount = 1;
+            m.PointLoads[1] = {0, KindG, c.footingG, 0, 0};
+        }
+        AnalysisResults a;
+        ResetCombinationResults(m, a);
+        c.snow ? BuildSnowAccidentCombinations(m, a) : BuildCombinations(m, a);
+        FormPunchingDesignN(m, a);
+        const ColumnConnection k = ComputeColumnReinforcement(m, a);
+        EXPECT_NEAR(k.governingN, c.governing, 1e-9) << c.snow << " " << c.G;
+        EXPECT_NEAR(k.tensionAs, c.as, 1e-4) << c.snow << " " << c.G;
+    }
 }
 
 TEST(DistributionWidths, OnlyEverWiden)

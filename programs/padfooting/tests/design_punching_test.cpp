@@ -234,8 +234,10 @@ TEST(PunchingDesign, PairsNineteenAndTwentyTakeSnowWithPointNine)
         f.m.CharLoadN[KindS] = 50;
         f.m.CharLoadN[KindQ] = 80;
         f.a.CombinationCount = 74;
-        for (int k = 1; k <= 74; ++k)
+        for (int k = 1; k <= 74; ++k) {
             f.a.ColumnDesignN[k] = 200;
+            f.a.PersistentNumber[k] = generated ? k : 0;
+        }
         f.a.ColumnDesignN[19] = 100 + 0.75 * 50 + 1.5 * 80;
         f.a.ColumnDesignN[20] = 135 + 0.75 * 50 + 1.5 * 80;
         FormPunchingDesignN(f.m, f.a);
@@ -252,24 +254,33 @@ TEST(PunchingDesign, PairsNineteenAndTwentyTakeSnowWithPointNine)
     }
 }
 
+// With accidental snow the scan covers the 40 entries and those behind the
+// impact cases, never the impact cases of the socket (41 to 44 here).
 TEST(PunchingDesign, GeneratedScanCoversAccidentalSnowEntries)
 {
-
     Fixture15 f;
     f.m.GenerateCombinations = true;
     f.m.SnowAccidental = true;
-    f.a.CombinationCount = 76;
-    for (int k = 1; k <= 76; ++k)
+    f.a.CombinationCount = 70;
+    for (int k = 1; k <= 70; ++k)
         f.a.ColumnDesignN[k] = 1000 + k % 5;
-    f.a.ColumnDesignN[75] = 2500;
-    f.a.CombinationAccidental[75] = true;
-    f.a.DesignEffectivePressure[75] = 2500.0 / 9;
+    for (int k = 41; k <= 44; ++k) {
+        f.a.ImpactCase[k] = f.a.CombinationAccidental[k] = true;
+        f.a.ColumnDesignN[k] = 3000;
+    }
+    f.a.ColumnDesignN[12] = 2500;
+    f.a.CombinationAccidental[12] = true;
+    f.a.DesignEffectivePressure[12] = 2500.0 / 9;
     PunchingResults p;
     DesignPunchingShear(f.m, f.a, false, p);
-    EXPECT_EQ(p.governingCase, 75);
+    EXPECT_EQ(p.governingCase, 12);
     EXPECT_DOUBLE_EQ(p.load, 2500);
     EXPECT_TRUE(p.governingAccidental);
     EXPECT_DOUBLE_EQ(p.check.fyd, 500);
+    f.a.ColumnDesignN[66] = 2600; // an accompanying-snow entry
+    DesignPunchingShear(f.m, f.a, false, p);
+    EXPECT_EQ(p.governingCase, 66);
+    EXPECT_FALSE(p.governingAccidental);
 }
 
 TEST(PunchingDesign, OnlyLiftingCollectives)

@@ -397,12 +397,7 @@ TEST(PadPrintChecks, CombinationListInTwoColumns)
 {
     Sheet r;
     r.p.PrintMaxValuesOnly = false;
-    r.st.model.SnowAccidental = true;
-    r.st.model.SocketKind = 2;
-    r.st.model.CharLoadHx[8] = 5;
-    generated(r.st.analysis, 76);
-    for (int i = 77; i <= 78; ++i)
-        r.st.analysis.CombinationNames[i] = QStringLiteral("A%1").arg(i);
+    generated(r.st.analysis, 74);
     PrintPageFrame(r.p);
     r.p.PageY = 40;
     PrintCombinationList(r.p);
@@ -411,13 +406,39 @@ TEST(PadPrintChecks, CombinationListInTwoColumns)
     EXPECT_EQ(r.at(QStringLiteral("LFK38 = ")).x(), 110);
     EXPECT_EQ(r.at(QStringLiteral("LFK74 = ")).x(), 110);
     EXPECT_EQ(r.at(QStringLiteral("LFK1 = ")).y(), r.at(QStringLiteral("LFK38 = ")).y());
-    EXPECT_EQ(r.at(QStringLiteral("LFK75 = K75")).x(), 20);
-    EXPECT_EQ(r.at(QStringLiteral("LFK76 = K76")).x(), 20);
-    EXPECT_GT(r.at(QStringLiteral("LFK75 = ")).y(), r.at(QStringLiteral("LFK37 = ")).y());
-    // Impact in x only: two lines from 77 on.
-    EXPECT_NE(r.find(QStringLiteral("LFK77 = A77")), nullptr);
-    EXPECT_NE(r.find(QStringLiteral("LFK78 = A78")), nullptr);
-    EXPECT_EQ(r.find(QStringLiteral("LFK79")), nullptr);
+}
+
+// Accidental snow, impact in x: the right column ends at 40, the impact cases
+// 41 and 42 follow, and behind them the entries with accompanying snow.
+TEST(PadPrintChecks, SnowListImpactCasesAndAccompanyingSnow)
+{
+    Sheet r;
+    r.p.PrintMaxValuesOnly = false;
+    r.st.model.SnowAccidental = true;
+    r.st.model.SocketKind = 2;
+    r.st.model.CharLoadHx[8] = 5;
+    AnalysisResults& a = r.st.analysis;
+    generated(a, 68);
+    for (int i = 41; i <= 42; ++i) {
+        a.ImpactCase[i] = true;
+        a.CombinationNames[i] = QStringLiteral("A%1").arg(i);
+    }
+    a.FirstAccompanyingSnow = 43;
+    a.CombinationActive[44] = false;
+    PrintPageFrame(r.p);
+    r.p.PageY = 40;
+    PrintCombinationList(r.p);
+    EXPECT_EQ(r.at(QStringLiteral("LFK3 = ")).y(), r.at(QStringLiteral("LFK40 = ")).y());
+    EXPECT_EQ(r.at(QStringLiteral("LFK40 = K40")).x(), 110);
+    EXPECT_EQ(r.at(QStringLiteral("LFK41 = A41")).x(), 20);
+    EXPECT_GT(r.at(QStringLiteral("LFK41 = ")).y(), r.at(QStringLiteral("LFK37 = ")).y());
+    EXPECT_EQ(r.at(QStringLiteral("LFK42 = A42")).y(), r.at(QStringLiteral("LFK41 = ")).y() + 4);
+    EXPECT_EQ(r.at(QStringLiteral("LFK43 = K43")).x(), 20);
+    EXPECT_GT(r.at(QStringLiteral("LFK43 = ")).y(), r.at(QStringLiteral("LFK42 = ")).y());
+    EXPECT_EQ(r.find(QStringLiteral("LFK44 = ")), nullptr);
+    EXPECT_EQ(r.at(QStringLiteral("LFK45 = K45")).y(), r.at(QStringLiteral("LFK43 = ")).y() + 4);
+    EXPECT_NE(r.find(QStringLiteral("LFK68 = K68")), nullptr);
+    EXPECT_EQ(r.find(QStringLiteral("LFK69")), nullptr);
 }
 
 // The printed verdicts compare the printed ratios with the printed limits,

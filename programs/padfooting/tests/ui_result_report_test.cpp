@@ -403,14 +403,19 @@ TEST(ResultReport, CombinationListWithTheSnowSetAndImpactInY)
     m.SnowAccidental = true;
     m.SocketKind = 2;
     m.CharLoadHy[9] = 30;
-    a.CombinationActive[1] = a.CombinationActive[75] = true;
+    a.CombinationCount = 68;
+    a.CombinationActive[1] = a.CombinationActive[12] = a.CombinationActive[43] = true;
     a.CombinationNames[1] = QStringLiteral("1,35*G");
-    a.CombinationNames[75] = QStringLiteral("1,00*G + 2,3*S");
-    a.CombinationNames[77] = QStringLiteral("1,00*G + Anprall,y (nur für Köcherbemessung)");
+    a.CombinationNames[12] = QStringLiteral("1,00*G + 2,30*S + 0,50*Q (außergew.LFK)");
+    a.CombinationActive[41] = a.CombinationActive[42] = a.ImpactCase[41] = a.ImpactCase[42] = true;
+    a.CombinationNames[41] = QStringLiteral("1,00*G + Anprall,y (nur für Köcherbemessung)");
+    a.FirstAccompanyingSnow = 43;
+    a.CombinationNames[43] = QStringLiteral("1,00*G + 1,50*W+x + 1,50*0,50*S");
     const QString t = r.build();
-    EXPECT_TRUE(t.contains(QStringLiteral("LFK1: 1,35*G\nLFK75: 1,00*G + 2,3*S\n"
-                                          "LFK77: + 1,00*G + Anprall,y (nur für Köcherbemessung)\nLFK78: + ")));
-    EXPECT_FALSE(t.contains(QStringLiteral("LFK79")));
+    EXPECT_TRUE(t.contains(QStringLiteral("LFK1: 1,35*G\nLFK12: 1,00*G + 2,30*S + 0,50*Q (außergew.LFK)\n"
+                                          "LFK41: + 1,00*G + Anprall,y (nur für Köcherbemessung)\nLFK42: + \n"
+                                          "LFK43: 1,00*G + 1,50*W+x + 1,50*0,50*S\n")));
+    EXPECT_FALSE(t.contains(QStringLiteral("LFK44")));
 }
 
 TEST(ResultReport, SocketChapterForASmoothBlockAfterCheng)

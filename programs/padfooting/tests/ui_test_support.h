@@ -32,7 +32,7 @@ inline CalculationSteps emptySteps()
     CalculationSteps s;
     s.AnalyseDesignCollectives = [](Model& m, CalculationResults& r) { resetPass(m, r, 10); };
     s.AnalyseGeneratedCombinations = [](Model& m, CalculationResults& r) { resetPass(m, r, 74); };
-    s.AnalyseSnowAccidentCombinations = [](Model& m, CalculationResults& r) { resetPass(m, r, 76); };
+    s.AnalyseSnowAccidentCombinations = [](Model& m, CalculationResults& r) { resetPass(m, r, 40); };
     s.DesignSocket = [](Model&, CalculationResults& r) {
         r.SocketColumnOverloaded = r.SocketEccentricityTooLarge = r.SocketEccentricityTooSmall = false;
         r.SocketHeightInsufficient = r.ColumnTensionInSocket = false;
