@@ -72,6 +72,11 @@ CalculationSteps calculationSteps(const common::DesignTables& tables, AnalysisRe
     };
     s.DesignPunchingShear = [&analysis, &design](Model& m, CalculationResults& r) {
         FormPunchingDesignN(m, analysis);
+        // The collectives take the column's own design forces of the
+        // persistent list, without the loads standing on the footing.
+        if (m.GenerateCombinations)
+            for (int k = 1; k <= PersistentCombinations; ++k)
+                m.CollectiveN[k] = analysis.StandardColumnN[k];
         DesignPunchingShear(m, analysis, r.GapingJointExceeded || r.StabilityInsufficient, design.punching);
         fillPunchingSummary(design.punching, r);
     };

@@ -769,6 +769,26 @@ TEST_F(MainWindowTest, TheRunAnalysesTheDesignCollectives)
 // S 100, W+x with Hx 30 kN and My −60 kNm on 2 x 2 x 0.6 m without soil:
 // "1,00*G + 1,50*W+x + 1,50*0,50*S" governs with V 460 kN, ex 78/460 m and
 // 460 / ((2 − 2·0.16957)·2) = 138.482 kN/m² on the effective area.
+// After a run with characteristic loads the collectives hold the column's
+// own design forces: a load standing on the footing is not the column's.
+TEST_F(MainWindowTest, CollectivesHoldTheColumnForcesAfterAGeneratedRun)
+{
+    for (bool snow : {false, true}) {
+        Model& m = state.model;
+        m.GenerateCombinations = true;
+        m.SnowAccidental = snow;
+        m.FootingWidthX = m.FootingWidthY = 200;
+        m.FootingDepth = 60;
+        m.CharLoadN[KindG] = 300;
+        m.PointLoadCount = 1;
+        m.PointLoads[1] = {0, 1, 50, 0, 0};
+        Summary summary;
+        ASSERT_TRUE(runCalculation(m, state.results, state.steps, summary));
+        // 1,35 * 300 = 405 kN, not 1,35 * 350.
+        EXPECT_DOUBLE_EQ(m.CollectiveN[2], 405) << snow;
+    }
+}
+
 TEST_F(MainWindowTest, TheRunAnalysesGeneratedCombinations)
 {
     for (bool snow : {false, true}) {
