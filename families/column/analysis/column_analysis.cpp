@@ -387,9 +387,11 @@ void ComputeFieldForceLines(ColumnAnalysis& a, const ColumnInput& in, int field,
         return;
     const double mf = a.SupportMoments(field, set), mh = a.SupportMoments(field + 1, set);
     std::vector<double> v(std::size_t(points) + 1), m(v);
+    // Every line takes x as the point list holds it, so a point that lies at
+    // a load's distance (both held as floats) falls on the foot side of it.
     for (int i = 0; i <= points; ++i) {
-        const double x = double(i) * l / points;
-        a.PointX(i, field) = float(x);
+        a.PointX(i, field) = float(double(i) * l / points);
+        const double x = a.PointX(i, field);
         v[std::size_t(i)] = (mh - mf) / l;
         m[std::size_t(i)] = mf + x * (mh - mf) / l;
     }
@@ -401,7 +403,7 @@ void ComputeFieldForceLines(ColumnAnalysis& a, const ColumnInput& in, int field,
         const double q1 = a.SetLoadLowerValue(j, set), q2 = a.SetLoadUpperValue(j, set);
         const double v0 = ownLines(type, ad, c, q1, q2, l, h, 0, 0).v;
         for (int i = 0; i <= points; ++i) {
-            const double x = double(i) * l / points;
+            const double x = a.PointX(i, field);
             LoadLines k = ownLines(type, ad, c, q1, q2, l, h, x, v0);
             if (type == kSetPointMoment && i == points && ad == l)
                 k.m = l * v0;

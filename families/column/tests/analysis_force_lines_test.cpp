@@ -61,6 +61,21 @@ TEST(ColumnFieldLines, PendulumWithAHeadMoment)
     EXPECT_NEAR(a.ForceLineM(500, 1, 2), -8, kTol);
 }
 
+TEST(ColumnFieldLines, ALinePointAtAPointLoadCarriesTheShearBelowIt)
+{
+    // 10 kN at 1,3 m of 5 m, the distance as the load table holds it: point
+    // 130 lies at the load and takes the shear below it, (1 − 1,3/5)·10 = 7,4;
+    // point 131 the shear above it, −1,3/5·10 = −2,6.
+    ColumnInput in = column(1, 5);
+    in.barLoads = {{1, 1, 1, 10, 0, double(1.3f), 0}};
+    const ColumnAnalysis a = solvedToReactions(in);
+    EXPECT_NEAR(a.ForceLineV(129, 1, 1), 7.4, kTol);
+    EXPECT_NEAR(a.ForceLineV(130, 1, 1), 7.4, kTol);
+    EXPECT_NEAR(a.ForceLineV(131, 1, 1), -2.6, kTol);
+    // M = 7,4·1,3 = 9,62 at the load.
+    EXPECT_NEAR(a.ForceLineM(130, 1, 1), 9.62, 1e-3);
+}
+
 TEST(ColumnFieldLines, PartialUniformLoadEqualsAUniformLoadOnItsLength)
 {
     // q = 3 on 1..3 m of 4 m: both reactions 3 kN, midspan moment 3·2 − 3·1²/2 = 4.5.
