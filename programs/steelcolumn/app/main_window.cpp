@@ -741,8 +741,9 @@ void Form1::Message(int code)
 
 void Form1::ResetMousePointers()
 {
+    // The zoom-off button has a pointer of its own, as the drawing has.
     Picture1->setMousePointer(platform::vbCrosshair);
-    ComZoomAus->unsetCursor();
+    platform::setMousePointer(ComZoomAus, platform::vbCrosshair);
 }
 
 void Form1::Picture1_Click()

@@ -151,6 +151,19 @@ TEST_F(DrawingArea, SevenClicksEnlargeTheEighthIsRefused)
     EXPECT_NEAR(form->Picture1->Width(), width, 1);
 }
 
+// The zoom-off button carries its own pointer like the drawing: from the
+// first drawing on, and again once a zoom reset has redrawn.
+TEST_F(DrawingArea, ZoomOffButtonKeepsItsOwnPointer)
+{
+    EXPECT_TRUE(form->ComZoomAus->testAttribute(Qt::WA_SetCursor));
+    EXPECT_EQ(form->ComZoomAus->cursor().shape(), Qt::CrossCursor);
+    form->Picture1_Click();
+    form->ComZoomAus->click();
+    EXPECT_TRUE(form->ComZoomAus->testAttribute(Qt::WA_SetCursor));
+    EXPECT_EQ(form->ComZoomAus->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(form->Picture1->cursor().shape(), Qt::CrossCursor);
+}
+
 TEST_F(DrawingArea, FailedScreenshotIsReported)
 {
     dialogs->answerFile(file(QStringLiteral("fehlt/saeule.bmp")));
