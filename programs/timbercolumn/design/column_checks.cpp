@@ -72,13 +72,14 @@ void checkColumn(Model& m, Member member)
         r.ft0d = kmod * m.Ft0k / 10 / gm;
         return r;
     };
-    // Without γM no strength is known; a strength of 0 stops the check only
-    // where a combination's design case divides by it.
-    d.StrengthOrGammaMMissing = !(m.GammaM > 0);
+    // Without γM no strength is known, and a strength of 0 is none: either
+    // stops the check only where a combination's design case divides by it.
+    d.StrengthOrGammaMMissing = false;
     for (int c = 1; c <= count && !d.StrengthOrGammaMMissing; ++c) {
         const detail::Resistance r = resistanceOf(c);
         const detail::Outcome o = detail::evaluate(member, detail::forcesOf(m.results.GoverningValues, c, member), r);
-        d.StrengthOrGammaMMissing = !detail::strengthsOfCase(o.designCase, r);
+        d.StrengthOrGammaMMissing =
+            o.designCase != 1 && (!(combinationGammaM(m, c) > 0) || !detail::strengthsOfCase(o.designCase, r));
     }
     if (d.StrengthOrGammaMMissing) {
         m.ResultLines[0] = QStringLiteral("Spannungen: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!");

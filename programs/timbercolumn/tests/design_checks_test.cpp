@@ -102,6 +102,21 @@ TEST(TimberColumnChecks, AMissingStrengthStopsOnlyTheChecksThatDivideByIt)
     }
 }
 
+// A column without any load divides by no strength: whatever γM is, every
+// combination is case 1 and the line says that no loads were entered.
+TEST(TimberColumnChecks, NoLoadsNeedNoGammaM)
+{
+    for (float gammaM : {0.0f, -1.0f}) {
+        Model m = handColumn();
+        m.GammaM = gammaM;
+        check(m);
+        EXPECT_FALSE(m.design.StrengthOrGammaMMissing) << gammaM;
+        EXPECT_TRUE(m.NoLoadsEntered) << gammaM;
+        EXPECT_EQ(m.ResultLines[0], QStringLiteral("Es wurden keine Lasten eingegeben --> keine Nachweise geführt!!!"));
+        EXPECT_TRUE(m.ResultLines[1].isEmpty());
+    }
+}
+
 TEST(TimberColumnChecks, DesignCasesAndTheirTexts)
 {
     struct Case {
