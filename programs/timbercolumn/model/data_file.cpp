@@ -75,8 +75,6 @@ using common::kAboveZeroSingle;
 using common::kNotNegative;
 using common::kAnySingle;
 
-constexpr int kMaxUserMaterialNumber = 32767;
-
 // A file may carry any value of a field's kind; the input boxes' limits bind
 // only what is typed. What stays refused would make a check pass that the
 // column cannot form, or leave it out:
@@ -122,14 +120,14 @@ void readLoadsAndSection(common::TextRecords& rec, Model& m)
                               m.BarLoadCount);
     }
     rec.read({F::number(m.SectionWidthY, kAboveZero), F::number(m.SectionWidthZ, kAboveZeroSingle)});
-    rec.read({F::number(m.MaterialIndex, {1, kMaterialCount})});
+    rec.read({F::number(m.MaterialIndex, common::kAnyInt16)});
 }
 
 // Fire design, the deflection limits and classes, the strengths and the
 // snow, imposed load and altitude: records later versions added.
 void readDesignRecords(common::TextRecords& rec, Model& m)
 {
-    rec.read({F::checkBox(m.FireDesign), F::number(m.FireExposureSides, {1, 2}), F::number(m.FireDuration, common::kAnyInt16)},
+    rec.read({F::checkBox(m.FireDesign), F::number(m.FireExposureSides, common::kAnyInt16), F::number(m.FireDuration, common::kAnyInt16)},
              QStringLiteral("Brandschutz"));
     rec.read({F::number(m.DeflectionLimitQInst, common::kAnyInt16),
               F::number(m.DeflectionLimitFinMinusGInst, common::kAnyInt16),
@@ -146,7 +144,7 @@ void readDesignRecords(common::TextRecords& rec, Model& m)
     rec.read({F::number(m.Fmk, kAnyNumber), F::number(m.Ft0k, kAnyNumber), F::number(m.Fc0k, kAnyNumber),
               F::number(m.E0Mean, kAboveZero), F::number(m.GMean, kAboveZero)},
              strengths);
-    rec.read({F::checkBox(m.AccidentalSnow), F::number(m.ImposedLoadCategory, {1, 4}),
+    rec.read({F::checkBox(m.AccidentalSnow), F::number(m.ImposedLoadCategory, common::kAnyInt16),
               F::number(m.SiteAltitude, common::kAnyInt16)},
              QStringLiteral("außergewöhnliche Schneelast, Nutzlastkategorie, Geländehöhe"));
 }
@@ -161,11 +159,11 @@ void readSillAndRemarks(common::TextRecords& rec, Model& m)
     rec.read({F::number(m.SillFc90k, kAboveZero), F::number(m.Kc90, kAboveZeroSingle), F::checkBox(m.IncludeOverhang1),
               F::checkBox(m.IncludeOverhang2), F::checkBox(m.SillPressureCheck),
               F::number(m.SillOverhangDirection, common::kAnyInt16), F::checkBox(m.HeldAtHeadOnly),
-              F::number(m.Kc90Choice, {0, 7}), F::number(m.SillMaterialIndex, {1, kMaterialCount})},
+              F::number(m.Kc90Choice, common::kAnyInt16), F::number(m.SillMaterialIndex, common::kAnyInt16)},
              QStringLiteral("Schwellenpressung, Kopfhalterung"));
     columns::readRemarkLines(rec, m.remarks, QStringLiteral("Bemerkungszeilen"));
-    if (rec.read({F::number(m.UserMaterialIndex, {0, kMaxUserMaterialNumber}),
-                  F::number(m.SillUserMaterialIndex, {0, kMaxUserMaterialNumber})},
+    if (rec.read({F::number(m.UserMaterialIndex, common::kAnyInt16),
+                  F::number(m.SillUserMaterialIndex, common::kAnyInt16)},
                  QStringLiteral("eigene Baustoffe")))
         common::zeroTo(m.UserMaterialIndex, 1);
 }

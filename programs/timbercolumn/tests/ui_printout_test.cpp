@@ -897,5 +897,32 @@ TEST(TimberPrintout, ModulusNotAboveZeroSaysSoInPrintAndView)
     }
 }
 
+// Codes that none of their lists name, as a data file may hold them: the
+// calculation, the printout and the result view run through without a
+// table entry for them.
+TEST(TimberPrintout, CodesOutsideTheirListsPrintWithoutATableEntry)
+{
+    for (const int code : {0, 9, -3}) {
+        Model m = testing::startUpColumn();
+        m.FireDesign = true;
+        m.SillPressureCheck = true;
+        m.MaterialIndex = code == 0 ? 0 : 30;
+        m.FireExposureSides = code;
+        m.ImposedLoadCategory = code;
+        m.Kc90Choice = code;
+        m.SillMaterialIndex = code;
+        m.UserMaterialIndex = code;
+        m.SillUserMaterialIndex = code;
+        testing::design(m);
+        Job j(m);
+        PrintColumnInput(j.at(40));
+        PrintDesign(j.at(40));
+        PrintSillPressure(j.at(40));
+        platform::RichTextBox box;
+        BuildResultView(box, m, {});
+        EXPECT_FALSE(box.Text().isEmpty()) << code;
+    }
+}
+
 } // namespace
 } // namespace timbercolumn
