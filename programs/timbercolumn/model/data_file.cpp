@@ -84,11 +84,11 @@ using common::kAnySingle;
 //   a negative area passes the stresses);
 // - an E0,mean of 0 or less (no buckling, deflections 0) and a G,mean of 0
 //   or less (no lateral buckling);
-// - an fc,90,k or kc,90 of 0 or less (the sill check is left out);
 // - in the load rows a point load, moment or partial load starting below
 //   the foot or a partial load of negative length (the load works off the
 //   column, or drops out).
-// Strengths and gamma,M of 0 or less the calculation names as no check.
+// Strengths, fc,90,k, kc,90 and gamma,M of 0 or less the calculation names
+// as no check.
 
 // Lines 1 to 7: system, height, factors and density, position and
 // preliminary remarks.
@@ -156,7 +156,7 @@ void readSillAndRemarks(common::TextRecords& rec, Model& m)
 {
     columns::readLoadRowRemarks(rec, m.LoadRowRemarks, kRemarkColumns, kRemarkRows,
                                 QStringLiteral("Bemerkungen der Lastzeilen"));
-    rec.read({F::number(m.SillFc90k, kAboveZero), F::number(m.Kc90, kAboveZeroSingle), F::checkBox(m.IncludeOverhang1),
+    rec.read({F::number(m.SillFc90k, kAnyNumber), F::number(m.Kc90, kAnySingle), F::checkBox(m.IncludeOverhang1),
               F::checkBox(m.IncludeOverhang2), F::checkBox(m.SillPressureCheck),
               F::number(m.SillOverhangDirection, common::kAnyInt16), F::checkBox(m.HeldAtHeadOnly),
               F::number(m.Kc90Choice, common::kAnyInt16), F::number(m.SillMaterialIndex, common::kAnyInt16)},

@@ -379,8 +379,8 @@ TEST(DataFile, EveryNumberBeyondItsFieldIsRefused)
             a.push_back({strengths, f, -open, open, "fm,k, ft,0,k, fc,0,k"});
         a.push_back({strengths, 4, aboveZero, open, "E0,mean: above 0"});
         a.push_back({strengths, 5, aboveZero, open, "G,mean: above 0"});
-        a.push_back({sill, 1, aboveZero, open, "fc,90,k: above 0"});
-        a.push_back({sill, 2, aboveZero, single, "kc,90: above 0"});
+        a.push_back({sill, 1, -open, open, "fc,90,k"});
+        a.push_back({sill, 2, -single, single, "kc,90"});
     };
     std::vector<Allowed> newPosition = head(), twelve = head();
     nodeRow(newPosition, 9);
@@ -448,9 +448,6 @@ TEST(DataFile, ValuesTheCalculationCannotTakeAreRefusedWithTheirLine)
         {"E0,mean 0: no buckling, deflections 0", good, 26, {{26, "24,14,21,0,690"}}},
         {"E0,mean -11000", good, 26, {{26, "24,14,21,-11000,690"}}},
         {"G,mean 0: no lateral buckling", good, 26, {{26, "24,14,21,11000,0"}}},
-        {"fc,90,k 0: no sill check", good, 328, {{328, "0,1,#TRUE#,-1,0,1,0,2,6"}}},
-        {"kc,90 0", good, 328, {{328, "2.5,0,#TRUE#,-1,0,1,0,2,6"}}},
-        {"kc,90 -1", good, 328, {{328, "2.5,-1,#TRUE#,-1,0,1,0,2,6"}}},
         {"point load below the foot", bars, 20, {{20, "-0.1"}}},
         {"partial load from below the foot", bars, 41, {{41, "-1"}}},
         {"partial load of negative length", bars, 42, {{42, "-1.5"}}},
