@@ -75,8 +75,6 @@ using common::kAboveZeroSingle;
 using common::kNotNegative;
 using common::kAnySingle;
 
-constexpr int kMaxUserMaterialNumber = 32767;
-
 // A file may carry any value of a field's kind; the input boxes' limits bind
 // only what is typed. What stays refused would make a check pass that the
 // column cannot form, or leave it out:
@@ -86,11 +84,11 @@ constexpr int kMaxUserMaterialNumber = 32767;
 //   a negative area passes the stresses);
 // - an E0,mean of 0 or less (no buckling, deflections 0) and a G,mean of 0
 //   or less (no lateral buckling);
-// - an fc,90,k or kc,90 of 0 or less (the sill check is left out);
 // - in the load rows a point load, moment or partial load starting below
 //   the foot or a partial load of negative length (the load works off the
 //   column, or drops out).
-// Strengths and gamma,M of 0 or less the calculation names as no check.
+// Strengths, fc,90,k, kc,90 and gamma,M of 0 or less the calculation names
+// as no check.
 
 // Lines 1 to 7: system, height, factors and density, position and
 // preliminary remarks.
@@ -122,14 +120,14 @@ void readLoadsAndSection(common::TextRecords& rec, Model& m)
                               m.BarLoadCount);
     }
     rec.read({F::number(m.SectionWidthY, kAboveZero), F::number(m.SectionWidthZ, kAboveZeroSingle)});
-    rec.read({F::number(m.MaterialIndex, {1, kMaterialCount})});
+    rec.read({F::number(m.MaterialIndex, common::kAnyInt16)});
 }
 
 // Fire design, the deflection limits and classes, the strengths and the
 // snow, imposed load and altitude: records later versions added.
 void readDesignRecords(common::TextRecords& rec, Model& m)
 {
-    rec.read({F::checkBox(m.FireDesign), F::number(m.FireExposureSides, {1, 2}), F::number(m.FireDuration, common::kAnyInt16)},
+    rec.read({F::checkBox(m.FireDesign), F::number(m.FireExposureSides, common::kAnyInt16), F::number(m.FireDuration, common::kAnyInt16)},
              QStringLiteral("Brandschutz"));
     rec.read({F::number(m.DeflectionLimitQInst, common::kAnyInt16),
               F::number(m.DeflectionLimitFinMinusGInst, common::kAnyInt16),
@@ -146,7 +144,7 @@ void readDesignRecords(common::TextRecords& rec, Model& m)
     rec.read({F::number(m.Fmk, kAnyNumber), F::number(m.Ft0k, kAnyNumber), F::number(m.Fc0k, kAnyNumber),
               F::number(m.E0Mean, kAboveZero), F::number(m.GMean, kAboveZero)},
              strengths);
-    rec.read({F::checkBox(m.AccidentalSnow), F::number(m.ImposedLoadCategory, {1, 4}),
+    rec.read({F::checkBox(m.AccidentalSnow), F::number(m.ImposedLoadCategory, common::kAnyInt16),
               F::number(m.SiteAltitude, common::kAnyInt16)},
              QStringLiteral("außergewöhnliche Schneelast, Nutzlastkategorie, Geländehöhe"));
 }
@@ -158,14 +156,14 @@ void readSillAndRemarks(common::TextRecords& rec, Model& m)
 {
     columns::readLoadRowRemarks(rec, m.LoadRowRemarks, kRemarkColumns, kRemarkRows,
                                 QStringLiteral("Bemerkungen der Lastzeilen"));
-    rec.read({F::number(m.SillFc90k, kAboveZero), F::number(m.Kc90, kAboveZeroSingle), F::checkBox(m.IncludeOverhang1),
+    rec.read({F::number(m.SillFc90k, kAnyNumber), F::number(m.Kc90, kAnySingle), F::checkBox(m.IncludeOverhang1),
               F::checkBox(m.IncludeOverhang2), F::checkBox(m.SillPressureCheck),
               F::number(m.SillOverhangDirection, common::kAnyInt16), F::checkBox(m.HeldAtHeadOnly),
-              F::number(m.Kc90Choice, {0, 7}), F::number(m.SillMaterialIndex, {1, kMaterialCount})},
+              F::number(m.Kc90Choice, common::kAnyInt16), F::number(m.SillMaterialIndex, common::kAnyInt16)},
              QStringLiteral("Schwellenpressung, Kopfhalterung"));
     columns::readRemarkLines(rec, m.remarks, QStringLiteral("Bemerkungszeilen"));
-    if (rec.read({F::number(m.UserMaterialIndex, {0, kMaxUserMaterialNumber}),
-                  F::number(m.SillUserMaterialIndex, {0, kMaxUserMaterialNumber})},
+    if (rec.read({F::number(m.UserMaterialIndex, common::kAnyInt16),
+                  F::number(m.SillUserMaterialIndex, common::kAnyInt16)},
                  QStringLiteral("eigene Baustoffe")))
         common::zeroTo(m.UserMaterialIndex, 1);
 }

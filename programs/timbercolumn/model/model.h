@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -134,6 +135,10 @@ struct DesignResults {
     double SillKmod = 0;
     bool SillAccidental = false;
 };
+
+// Whether the sill's design strength came out as a usable number (a gamma,M
+// of 0 or below gives an infinite or negative one).
+inline bool sillStrengthFormed(const DesignResults& d) { return d.Fc90d > 0 && std::isfinite(d.Fc90d); }
 
 // The five values a timber choice writes into the main window, in N/mm².
 struct MaterialValues {

@@ -435,6 +435,14 @@ void PrintSillPressure(ColumnPrintout& p)
     p.CurrentLineY += 4;
     printAt(c, 20, p.CurrentLineY, QStringLiteral("Nd = ") + F(d.SillNormalForce, "0.000") + QStringLiteral(" kN"));
     p.CurrentLineY += 4;
+    // A gamma,M of 0 or below forms no design strength: the note takes the
+    // place of its line rather than an infinite or negative value.
+    if (!m.SillPressureChecked && !sillStrengthFormed(d)) {
+        printAt(c, 20, p.CurrentLineY, QStringLiteral("Nachweis Querpressung nicht möglich!"));
+        p.CurrentLineY += 8;
+        p.PagePosition = p.CurrentLineY;
+        return;
+    }
     printAt(c, 20, p.CurrentLineY, QStringLiteral("fc,90,d = ") + F(d.Fc90d, "0.000") + QStringLiteral(" N/mm²"));
     p.CurrentLineY += 5;
     if (!m.SillPressureChecked) {

@@ -395,6 +395,12 @@ void WriteSillPressureSection(platform::RichTextBox& box, const Model& m, const 
     w.br();
     w << "Nd = " << num(d.SillNormalForce, "0.000") << " kN";
     w.br();
+    // As the printout: no design strength formed, the note in place of it.
+    if (!m.SillPressureChecked && !sillStrengthFormed(d)) {
+        w << "Nachweis Querpressung nicht möglich!";
+        w.br(2);
+        return;
+    }
     w << "fc,90,d = " << num(d.Fc90d, "0.000") << " N/mm²";
     w.br();
     // As the printout: a check not made says so, and the accidental note

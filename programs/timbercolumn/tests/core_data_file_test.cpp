@@ -163,7 +163,7 @@ TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
         {"bar loads 101", 8, "2,101"},
         {"system beyond 16 bits", 1, "32768,1"},
         {"deflection limit beyond 16 bits", 24, "3,2,-32769,-1,2,1,0,#TRUE#"},
-        {"timber 30", 22, "30"},
+        {"timber beyond 16 bits", 22, "32768"},
         {"remark lines 201", 329, "201"},
         {"text in a number", 2, "\"drei\""},
     };
@@ -180,7 +180,7 @@ TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
         "Zeile 8: der Wert „101“ liegt außerhalb des zulässigen Bereichs von 0 bis 100.",
         "Zeile 1: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.",
         "Zeile 24: der Wert „-32769“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.",
-        "Zeile 22: der Wert „30“ liegt außerhalb des zulässigen Bereichs von 1 bis 29.",
+        "Zeile 22: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.",
         "Zeile 329: „201“ – Die Datei hält weniger Zeilen, als diese Anzahl ankündigt.",
         "Zeile 2: „drei“ ist keine Zahl.",
     };
@@ -379,8 +379,8 @@ TEST(DataFile, EveryNumberBeyondItsFieldIsRefused)
             a.push_back({strengths, f, -open, open, "fm,k, ft,0,k, fc,0,k"});
         a.push_back({strengths, 4, aboveZero, open, "E0,mean: above 0"});
         a.push_back({strengths, 5, aboveZero, open, "G,mean: above 0"});
-        a.push_back({sill, 1, aboveZero, open, "fc,90,k: above 0"});
-        a.push_back({sill, 2, aboveZero, single, "kc,90: above 0"});
+        a.push_back({sill, 1, -open, open, "fc,90,k"});
+        a.push_back({sill, 2, -single, single, "kc,90"});
     };
     std::vector<Allowed> newPosition = head(), twelve = head();
     nodeRow(newPosition, 9);
@@ -448,9 +448,6 @@ TEST(DataFile, ValuesTheCalculationCannotTakeAreRefusedWithTheirLine)
         {"E0,mean 0: no buckling, deflections 0", good, 26, {{26, "24,14,21,0,690"}}},
         {"E0,mean -11000", good, 26, {{26, "24,14,21,-11000,690"}}},
         {"G,mean 0: no lateral buckling", good, 26, {{26, "24,14,21,11000,0"}}},
-        {"fc,90,k 0: no sill check", good, 328, {{328, "0,1,#TRUE#,-1,0,1,0,2,6"}}},
-        {"kc,90 0", good, 328, {{328, "2.5,0,#TRUE#,-1,0,1,0,2,6"}}},
-        {"kc,90 -1", good, 328, {{328, "2.5,-1,#TRUE#,-1,0,1,0,2,6"}}},
         {"point load below the foot", bars, 20, {{20, "-0.1"}}},
         {"partial load from below the foot", bars, 41, {{41, "-1"}}},
         {"partial load of negative length", bars, 42, {{42, "-1.5"}}},
@@ -590,28 +587,23 @@ TEST(DataFile, TheBarLoadColumnsLimitsAreTaken)
     EXPECT_FLOAT_EQ(m.BarLoads(1, 7), 5000);
 }
 
-// The whole-number fields after the material, each beyond what its list or
-// box allows (and where 16 bits would wrap it), refuse the file and name
-// their line.
-TEST(DataFile, WholeNumbersOutsideTheirListsAreRefusedWithTheirLine)
+// The codes after the height are whole numbers of 16 bits: one beyond that
+// does not fit its field and refuses the file, naming its line.
+TEST(DataFile, WholeNumbersBeyondSixteenBitsAreRefusedWithTheirLine)
 {
     const QByteArray good = fixture("twelve_bar_loads.ps3");
     struct Case {
         int line;
         QByteArray text;
     } cases[] = {
-        {101, "-1,3,2"},                            // fire sides
-        {101, "-1,2147483647,2"},
-        {105, "-1,99,3000"},                        // category
-        {105, "-1,5,3000"},
+        {101, "-1,2147483647,2"},                   // fire sides
+        {105, "-1,32768,3000"},                     // category
         {105, "-1,2,32768"},                        // altitude
         {105, "-1,2,2147483647"},
-        {406, "2.7,1.25,#FALSE#,-1,-1,2,-1,8,20"},  // kc90 choice
-        {406, "2.7,1.25,#FALSE#,-1,-1,2,-1,4,30"},  // sill material
-        {406, "2.7,1.25,#FALSE#,-1,-1,2,-1,4,32768"},
+        {406, "2.7,1.25,#FALSE#,-1,-1,2,-1,32768,20"}, // kc90 choice
+        {406, "2.7,1.25,#FALSE#,-1,-1,2,-1,4,32768"},  // sill material
         {410, "2147483647,3"},                      // user materials
         {410, "0,32768"},
-        {410, "-1,3"},
     };
     for (const Case& c : cases) {
         Model m;
@@ -622,15 +614,47 @@ TEST(DataFile, WholeNumbersOutsideTheirListsAreRefusedWithTheirLine)
         EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: ").arg(c.line))) << problem.toStdString();
         EXPECT_EQ(m.ColumnHeight, 6.0f);
     }
-    // The lists' last entries are taken.
+}
+
+// A code none of its list's entries names indexes no table: the file opens
+// with the code as written.
+TEST(DataFile, CodesOutsideTheirListsAreReadAsWritten)
+{
+    const QByteArray good = fixture("twelve_bar_loads.ps3");
+    QByteArray odd = withLine(good, 100, "30");
+    odd = withLine(odd, 101, "-1,3,2");
+    odd = withLine(odd, 105, "-1,5,3000");
+    odd = withLine(odd, 406, "2.7,1.25,#FALSE#,-1,-1,3,-1,8,30");
+    odd = withLine(odd, 410, "-1,-2");
     Model m;
+    ASSERT_EQ(readDataFileBytes(odd, m), DataFileRead::Read);
+    EXPECT_EQ(m.MaterialIndex, 30);
+    EXPECT_EQ(m.FireExposureSides, 3);
+    EXPECT_EQ(m.ImposedLoadCategory, 5);
+    EXPECT_EQ(m.SillOverhangDirection, 3);
+    EXPECT_EQ(m.Kc90Choice, 8);
+    EXPECT_EQ(m.SillMaterialIndex, 30);
+    EXPECT_EQ(m.UserMaterialIndex, -1);
+    EXPECT_EQ(m.SillUserMaterialIndex, -2);
+    QByteArray low = withLine(good, 100, "0");
+    low = withLine(low, 101, "-1,0,2");
+    low = withLine(low, 105, "-1,0,3000");
+    low = withLine(low, 406, "2.7,1.25,#FALSE#,-1,-1,3,-1,-1,0");
+    Model n;
+    ASSERT_EQ(readDataFileBytes(low, n), DataFileRead::Read);
+    EXPECT_EQ(n.MaterialIndex, 0);
+    EXPECT_EQ(n.FireExposureSides, 0);
+    EXPECT_EQ(n.ImposedLoadCategory, 0);
+    EXPECT_EQ(n.Kc90Choice, -1);
+    EXPECT_EQ(n.SillMaterialIndex, 0);
+    // The lists' last entries are taken as well.
+    Model e;
     QByteArray edge = withLine(good, 105, "-1,4,3000");
     edge = withLine(edge, 406, "2.7,1.25,#FALSE#,-1,-1,3,-1,7,29");
-    ASSERT_EQ(readDataFileBytes(edge, m), DataFileRead::Read);
-    EXPECT_EQ(m.ImposedLoadCategory, 4);
-    EXPECT_EQ(m.SillOverhangDirection, 3);
-    EXPECT_EQ(m.Kc90Choice, 7);
-    EXPECT_EQ(m.SillMaterialIndex, 29);
+    ASSERT_EQ(readDataFileBytes(edge, e), DataFileRead::Read);
+    EXPECT_EQ(e.ImposedLoadCategory, 4);
+    EXPECT_EQ(e.Kc90Choice, 7);
+    EXPECT_EQ(e.SillMaterialIndex, 29);
 }
 
 // A user material number 0 or empty (a file without one) takes the first,

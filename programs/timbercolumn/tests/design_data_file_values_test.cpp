@@ -51,6 +51,35 @@ TEST(DataFileValues, BeyondTheBoxesOpenComputeAndSaveBack)
     }
 }
 
+// A sill strength or kc,90 of 0 or below opens as written; the sill check
+// then says it could not be made instead of a utilisation.
+TEST(DataFileValues, ASillWithoutStrengthOpensAndIsNotChecked)
+{
+    const struct {
+        double fc90k;
+        float kc90;
+    } cases[] = {{0, 1}, {-2.5, 1}, {2.5, 0}, {2.5, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fc90k);
+        SCOPED_TRACE(c.kc90);
+        Model f = startUpColumn();
+        f.SillPressureCheck = true;
+        f.SillFc90k = c.fc90k;
+        f.Kc90 = c.kc90;
+        const QByteArray bytes = dataFileBytes(f);
+        Model m;
+        QString problem;
+        ASSERT_EQ(readDataFileBytes(bytes, m, nullptr, &problem), DataFileRead::Read) << problem.toStdString();
+        EXPECT_DOUBLE_EQ(m.SillFc90k, c.fc90k);
+        EXPECT_FLOAT_EQ(m.Kc90, c.kc90);
+        EXPECT_EQ(dataFileBytes(m), bytes);
+        computeSectionAndMaterialValues(m);
+        design(m);
+        EXPECT_FALSE(m.SillPressureChecked);
+        EXPECT_TRUE(m.ResultLines[7].contains(QStringLiteral("kein Nachweis möglich"))) << m.ResultLines[7].toStdString();
+    }
+}
+
 // A free cantilever of 12 m with G 60000 kN at the head and a wind load of
 // 6000 kN/m in z, all beyond their boxes, no self weight. By hand at the
 // foot: N = 60000 kN, Hz = 6000 · 12 = 72000 kN,

@@ -728,13 +728,29 @@ TEST(TimberPrintout, SillCheckWithoutAPositiveGammaMIsNotPossible)
             << gammaM;
         Job j(m);
         PrintSillPressure(j.at(100));
-        EXPECT_NE(j.text(QStringLiteral("Nachweis Querpressung nicht möglich!")), nullptr) << gammaM;
+        // No design strength could be formed: the note stands in place of
+        // the fc,90,d line, 4 mm below Nd, and no strength is printed.
+        const RecordedPrimitive* nd = nullptr;
         for (const auto& r : j.c.primitives())
+            if (r.kind == Kind::Text && r.text.startsWith(QStringLiteral("Nd = ")))
+                nd = &r;
+        const RecordedPrimitive* note = j.text(QStringLiteral("Nachweis Querpressung nicht möglich!"));
+        ASSERT_NE(nd, nullptr) << gammaM;
+        ASSERT_NE(note, nullptr) << gammaM;
+        EXPECT_DOUBLE_EQ(note->p1.y(), nd->p1.y() + 4) << gammaM;
+        int notes = 0;
+        for (const auto& r : j.c.primitives()) {
             EXPECT_FALSE(r.text.contains(QStringLiteral("eta = 0,00"))) << gammaM;
+            EXPECT_FALSE(r.text.contains(QStringLiteral("fc,90,d"))) << gammaM;
+            notes += r.text == QStringLiteral("Nachweis Querpressung nicht möglich!");
+        }
+        EXPECT_EQ(notes, 1) << gammaM;
         platform::RichTextBox box;
         BuildResultView(box, m, {});
         const QString t = box.Text();
-        EXPECT_TRUE(t.contains(QStringLiteral("Nachweis Querpressung nicht möglich!\n"))) << gammaM;
+        EXPECT_TRUE(t.contains(QStringLiteral(" kN\nNachweis Querpressung nicht möglich!\n"))) << gammaM;
+        EXPECT_FALSE(t.contains(QStringLiteral("fc,90,d"))) << gammaM;
+        EXPECT_EQ(t.count(QStringLiteral("Nachweis Querpressung nicht möglich!")), 1) << gammaM;
         EXPECT_FALSE(t.contains(QStringLiteral("Querpressung: Ausnutzung"))) << gammaM;
         EXPECT_FALSE(t.contains(QStringLiteral("Ausnutzung eta = 0,00 < 1,00   (vorh.Sigma,c,d"))) << gammaM;
     }
@@ -878,6 +894,33 @@ TEST(TimberPrintout, ModulusNotAboveZeroSaysSoInPrintAndView)
         EXPECT_TRUE(view.contains(deflection)) << e;
         EXPECT_TRUE(view.contains(buckling)) << e;
         EXPECT_FALSE(view.contains(QStringLiteral("max.Ausnutzung = 0,00"))) << e;
+    }
+}
+
+// Codes that none of their lists name, as a data file may hold them: the
+// calculation, the printout and the result view run through without a
+// table entry for them.
+TEST(TimberPrintout, CodesOutsideTheirListsPrintWithoutATableEntry)
+{
+    for (const int code : {0, 9, -3}) {
+        Model m = testing::startUpColumn();
+        m.FireDesign = true;
+        m.SillPressureCheck = true;
+        m.MaterialIndex = code == 0 ? 0 : 30;
+        m.FireExposureSides = code;
+        m.ImposedLoadCategory = code;
+        m.Kc90Choice = code;
+        m.SillMaterialIndex = code;
+        m.UserMaterialIndex = code;
+        m.SillUserMaterialIndex = code;
+        testing::design(m);
+        Job j(m);
+        PrintColumnInput(j.at(40));
+        PrintDesign(j.at(40));
+        PrintSillPressure(j.at(40));
+        platform::RichTextBox box;
+        BuildResultView(box, m, {});
+        EXPECT_FALSE(box.Text().isEmpty()) << code;
     }
 }
 
