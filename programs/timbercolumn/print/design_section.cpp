@@ -4,6 +4,8 @@
 
 #include "platform/ui/canvas.h"
 
+#include <cmath>
+
 namespace timbercolumn {
 
 using common::F;
@@ -12,6 +14,8 @@ using common::setFont;
 using common::step;
 
 namespace {
+
+const QString kSillRefused = QStringLiteral("Nachweis Querpressung nicht möglich!");
 
 // A Greek letter in "Symbol" 12 pt on the line whose Arial 10 text starts
 // at y, then Arial 10 again. The larger letter is raised only by what lines
@@ -435,10 +439,16 @@ void PrintSillPressure(ColumnPrintout& p)
     p.CurrentLineY += 4;
     printAt(c, 20, p.CurrentLineY, QStringLiteral("Nd = ") + F(d.SillNormalForce, "0.000") + QStringLiteral(" kN"));
     p.CurrentLineY += 4;
-    printAt(c, 20, p.CurrentLineY, QStringLiteral("fc,90,d = ") + F(d.Fc90d, "0.000") + QStringLiteral(" N/mm²"));
+    // A strength that could not be formed is no number to print: the note
+    // stands in its line.
+    const bool strengthFormed = d.Fc90d > 0 && std::isfinite(d.Fc90d);
+    printAt(c, 20, p.CurrentLineY,
+            strengthFormed ? QStringLiteral("fc,90,d = ") + F(d.Fc90d, "0.000") + QStringLiteral(" N/mm²")
+                           : kSillRefused);
     p.CurrentLineY += 5;
     if (!m.SillPressureChecked) {
-        printAt(c, 20, p.CurrentLineY, QStringLiteral("Nachweis Querpressung nicht möglich!"));
+        if (strengthFormed)
+            printAt(c, 20, p.CurrentLineY, kSillRefused);
     } else {
         // The combination that governs the sill, which need not be the one
         // that governs the column.

@@ -395,10 +395,13 @@ void WriteSillPressureSection(platform::RichTextBox& box, const Model& m, const 
     w.br();
     w << "Nd = " << num(d.SillNormalForce, "0.000") << " kN";
     w.br();
-    w << "fc,90,d = " << num(d.Fc90d, "0.000") << " N/mm²";
-    w.br();
-    // As the printout: a check not made says so, and the accidental note
-    // follows the combination that governs the sill.
+    // As the printout: a check not made says so, in place of a strength
+    // that could not be formed, and the accidental note follows the
+    // combination that governs the sill.
+    if (d.Fc90d > 0 && std::isfinite(d.Fc90d)) {
+        w << "fc,90,d = " << num(d.Fc90d, "0.000") << " N/mm²";
+        w.br();
+    }
     if (!m.SillPressureChecked) {
         w << "Nachweis Querpressung nicht möglich!";
         w.br(2);

@@ -728,13 +728,21 @@ TEST(TimberPrintout, SillCheckWithoutAPositiveGammaMIsNotPossible)
             << gammaM;
         Job j(m);
         PrintSillPressure(j.at(100));
-        EXPECT_NE(j.text(QStringLiteral("Nachweis Querpressung nicht möglich!")), nullptr) << gammaM;
-        for (const auto& r : j.c.primitives())
+        // No strength was formed: the note stands once, in the line of
+        // fc,90,d (100 + 5 + 4 + 4 + 5 + 4 + 4), and no fc,90,d is printed.
+        int notes = 0;
+        for (const auto& r : j.c.primitives()) {
             EXPECT_FALSE(r.text.contains(QStringLiteral("eta = 0,00"))) << gammaM;
+            EXPECT_FALSE(r.text.contains(QStringLiteral("fc,90,d"))) << gammaM;
+            notes += r.text == QStringLiteral("Nachweis Querpressung nicht möglich!");
+        }
+        EXPECT_EQ(notes, 1) << gammaM;
+        EXPECT_AT(j.text(QStringLiteral("Nachweis Querpressung nicht möglich!")), 20, 126);
         platform::RichTextBox box;
         BuildResultView(box, m, {});
         const QString t = box.Text();
-        EXPECT_TRUE(t.contains(QStringLiteral("Nachweis Querpressung nicht möglich!\n"))) << gammaM;
+        EXPECT_TRUE(t.contains(QStringLiteral("Nd = 0,000 kN\nNachweis Querpressung nicht möglich!\n"))) << gammaM;
+        EXPECT_FALSE(t.contains(QStringLiteral("fc,90,d"))) << gammaM;
         EXPECT_FALSE(t.contains(QStringLiteral("Querpressung: Ausnutzung"))) << gammaM;
         EXPECT_FALSE(t.contains(QStringLiteral("Ausnutzung eta = 0,00 < 1,00   (vorh.Sigma,c,d"))) << gammaM;
     }
