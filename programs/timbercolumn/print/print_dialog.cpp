@@ -28,6 +28,9 @@ Form6::Form6(Model& m, common::SuiteHost& host, std::function<QImage(int)> drawV
     Check12->setFont(arialBold(9));
     Command1->setFont(arialBold(9.75));
     Command2->setFont(arialBold(9.75));
+    // The buttons carry the program's own pointer.
+    for (QPushButton* b : {Command1, Command2, Command3})
+        b->setCursor(Qt::PointingHandCursor);
 }
 
 void Form6::Form_Load()

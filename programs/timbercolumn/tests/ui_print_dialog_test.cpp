@@ -65,6 +65,8 @@ TEST_F(PrintDialog, StatesAtLoad)
         EXPECT_EQ(f->Textbox1->inputenabled(), k.numbersByDefault);
         // Always page 1, whatever the last job began with.
         EXPECT_EQ(f->Textbox1->value(), 1);
+        for (QPushButton* b : {f->Command1, f->Command2, f->Command3})
+            EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor) << b->text().toStdString();
         f->Command2_Click();
         settle();
         EXPECT_TRUE(form->isEnabled());

@@ -6,6 +6,7 @@
 #include "programs/timbercolumn/tests/design_test_support.h"
 
 #include "platform/ui/rich_text.h"
+#include "platform/ui/twips.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -384,6 +385,31 @@ TEST(ResultView, ViewsPastedByRestraintAndClosingEmptiesTheText)
         EXPECT_EQ(drawn, expected);
         w.ComEnde->click();
         EXPECT_TRUE(w.Rbox1->Text().isEmpty());
+    }
+}
+
+TEST(ResultView, WindowBoxAndButtonSizes)
+{
+    Model m;
+    Form23 w(m, {}, {});
+    EXPECT_DOUBLE_EQ(platform::twipsWidth(&w), 14790);
+    EXPECT_DOUBLE_EQ(platform::twipsHeight(&w), 11145);
+    EXPECT_DOUBLE_EQ(platform::twipsWidth(w.Rbox1), 14535);
+    EXPECT_DOUBLE_EQ(platform::twipsHeight(w.Rbox1), 10455);
+    const struct {
+        QPushButton* button;
+        double width;
+    } buttons[] = {{w.Command1, 735}, {w.ComSave, 375}, {w.Command2, 375}, {w.ComEnde, 375}};
+    double left = 0;
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.button->toolTip().toStdString());
+        EXPECT_DOUBLE_EQ(platform::twipsWidth(b.button), b.width);
+        EXPECT_DOUBLE_EQ(platform::twipsHeight(b.button), 375);
+        // One row below the text, left to right.
+        EXPECT_GT(platform::twipsTop(b.button), platform::twipsTop(w.Rbox1) + 10455);
+        EXPECT_GT(platform::twipsLeft(b.button), left);
+        left = platform::twipsLeft(b.button);
+        EXPECT_EQ(b.button->cursor().shape(), Qt::PointingHandCursor);
     }
 }
 
