@@ -182,10 +182,14 @@ void computeRows(const PunchingInput& in, PunchingCheck& c, double firstRow, dou
         c.vRdctA = c.kappaA * baseResistance;
         c.ua = 0;
         const RowLength outer = rowLength(in, c.flags, c.la, true);
-        if (outer.leaves || !(outer.length > 0)) {
+        if (outer.leaves) {
             c.outerPerimeterChecked = false;
             return;
         }
+        // A perimeter of no length checks nothing: ved,a stays as it was and
+        // the next row follows, as for a perimeter that does not carry.
+        if (!(outer.length > 0))
+            continue;
         c.ua = outer.length;
         c.vedA = load / c.ua;
         if (c.vRdctA < c.vedA)

@@ -76,6 +76,7 @@ void DesignSocketColumns(const Model& m, const AnalysisResults& a, SocketResults
             const ColumnFace f = designColumnFace(a.SocketLoadN[k], M, side, other, ds, fck, acc);
             if (f.overloaded) {
                 out.columnOverloaded = true;
+                out.columnOverloadedCase = k;
                 return;
             }
             out.columnAsCompression[k][d] = f.asCompression;

@@ -37,6 +37,9 @@ struct SocketResults {
     int maxHorizontalAsCombinationX = 1, maxHorizontalAsCombinationY = 1;
     double requiredSocketHeight = 0;
     bool columnOverloaded = false, smoothSocketTension = false;
+    // The combination the column could not carry; the rows before it hold
+    // their column steel, none after it is designed.
+    int columnOverloadedCase = 0;
     bool socketHeightInsufficient = false, smallEccentricityEverywhere = false, largeEccentricityHint = false;
     // Heft 411: the tables could not design the socket section of a direction
     // for its vertical steel in some combination; tablesMissing: for want of a table.

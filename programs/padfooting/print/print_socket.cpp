@@ -39,12 +39,15 @@ struct Column {
     std::function<bool(int i)> failed = {}; // a cell no design stands behind
 };
 
-// One row per combination of the socket list that is in use and carries load.
-void socketTable(PrintState& p, const std::vector<Column>& cols, double right, const QString& continuation, double gap)
+// One row per combination of the socket list that is in use and carries load,
+// up to the one before `before`.
+void socketTable(PrintState& p, const std::vector<Column>& cols, double right, const QString& continuation, double gap,
+                 int before = MaxCases + 1)
 {
     platform::PagedCanvas& c = p.page;
     std::vector<int> rows;
-    for (int i = 1; i <= std::clamp(p.a.SocketLoadCount, 0, MaxCases); ++i)
+    const int last = std::min(std::clamp(p.a.SocketLoadCount, 0, MaxCases), before - 1);
+    for (int i = 1; i <= last; ++i)
         if (listed(p.a, i))
             rows.push_back(i);
     std::vector<double> borders;
@@ -100,7 +103,7 @@ void socketTable(PrintState& p, const std::vector<Column>& cols, double right, c
     c.setFontSize(10);
 }
 
-void columnBlock(PrintState& p)
+void columnBlock(PrintState& p, int before = MaxCases + 1)
 {
     const SocketResults& s = p.d.socket;
     const QString heading = QStringLiteral("Bewehrung Stütze / Zugkräfte Zs: (D=Druck, Z=Zug)");
@@ -130,7 +133,7 @@ void columnBlock(PrintState& p)
                  {115, QStringLiteral("erf.As,3/4,Z [cm²]"), v(s.columnAsTension, 2)},
                  {140, QStringLiteral("Zs,x [kN]"), v(s.columnTensionForce, 1)},
                  {165, QStringLiteral("Zs,y [kN]"), v(s.columnTensionForce, 2)}},
-                190, QStringLiteral("Fortsetzung Stützenbewehrung/Zugkräfte:"), 7);
+                190, QStringLiteral("Fortsetzung Stützenbewehrung/Zugkräfte:"), 7, before);
 }
 
 void reinforcementHeading(PrintState& p, int sketch, bool loopPlan)
@@ -396,8 +399,13 @@ void PrintSocketDesign(PrintState& p)
     p.BlockY += 8;
     p.PageY = p.BlockY;
 
-    // The design stopped at the column: no block holds a result.
+    // The design stopped at the column. The combinations designed before the
+    // stop keep their rows in the column table; from the stopped one on, and
+    // in every maximum and socket result, the message stands in place.
     if (s.columnOverloaded) {
+        const int stop = s.columnOverloadedCase;
+        if (!p.PrintMaxValuesOnly && socketRowsBefore(p.a, stop) && (attached || m.SocketDesignMethod == 2))
+            skipFailure([&] { columnBlock(p, stop); });
         block(p, 250);
         // In its clauses, one line each, so that it stays on the page.
         const QStringList parts = kSocketColumnOverloadedText.split(QRegularExpression(QStringLiteral("(?<=[,!]) ")));

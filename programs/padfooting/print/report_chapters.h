@@ -24,6 +24,8 @@ void appendNoDesign(ReportWriter& w, const ReportInput& in);
 
 // A combination is listed when it is in use and not empty.
 bool listed(const AnalysisResults& a, int i);
+// Whether a combination of the socket list before `stop` is listed.
+bool socketRowsBefore(const AnalysisResults& a, int stop);
 
 // The plan with the soil-pressure corners 1 (lower left) to 4 (lower right), 175 x 175.
 QImage cornerNumberingPicture();

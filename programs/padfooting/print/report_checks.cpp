@@ -39,6 +39,15 @@ bool listed(const AnalysisResults& a, int i)
     return a.CombinationActive[i] && !a.CaseEmpty[i] && !a.ImpactCase[i];
 }
 
+bool socketRowsBefore(const AnalysisResults& a, int stop)
+{
+    const int last = std::min(std::clamp(a.SocketLoadCount, 0, MaxCases), stop - 1);
+    for (int i = 1; i <= last; ++i)
+        if (listed(a, i))
+            return true;
+    return false;
+}
+
 QImage cornerNumberingPicture()
 {
     QImage img(175, 175, QImage::Format_RGB32);

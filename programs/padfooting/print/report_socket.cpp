@@ -114,7 +114,8 @@ QString dir(int k, const char* x)
     return s;
 }
 
-void columnTable(ReportWriter& w, const ReportInput& in)
+// The rows stop before the combination `before`.
+void columnTable(ReportWriter& w, const ReportInput& in, int before = MaxCases + 1)
 {
     const SocketResults& s = in.d.socket;
     // One table for both directions: k is taken per cell below.
@@ -128,7 +129,7 @@ void columnTable(ReportWriter& w, const ReportInput& in)
     w.br();
     w.underline(false);
     const AnalysisResults& a = in.a;
-    const int n = std::clamp(a.SocketLoadCount, 0, MaxCases);
+    const int n = std::min(std::clamp(a.SocketLoadCount, 0, MaxCases), before - 1);
     const QString three(3, QLatin1Char('\t'));
     for (int c = 1; c <= n; ++c) {
         if (!listed(a, c))
@@ -248,8 +249,15 @@ void AppendSocketResults(ReportWriter& w, const ReportInput& in)
 {
     const Model& m = in.m;
     const SocketResults& s = in.d.socket;
-    // The design stopped at the column: no table holds a result.
+    // The design stopped at the column. The combinations designed before the
+    // stop keep their rows in the column table; from the stopped one on, and
+    // in every socket result, the message stands in place.
     if (s.columnOverloaded) {
+        const int stop = s.columnOverloadedCase;
+        if (socketRowsBefore(in.a, stop) && (m.SocketKind == 2 || m.SocketDesignMethod == 2)) {
+            columnTable(w, in, stop);
+            w.br();
+        }
         w.bold(true);
         (w << kSocketColumnOverloadedText).br(2);
         w.bold(false);

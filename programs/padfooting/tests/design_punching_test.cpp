@@ -154,6 +154,45 @@ TEST(PunchingDesign, RowsStandAtTheSpacingAsEntered)
     EXPECT_NEAR(c.rows[2][1], 0.2915, 1e-6);
 }
 
+// An outer perimeter of no length checks nothing: the next row follows.
+// 2,40 x 2,40 m, column 40 x 40 centred, dm = dx = dy = 0,50, every edge
+// distance 1,00 m, As 24 cm2 each way, C20/25, Vd 1300 kN, no soil share, at 1.5 dm.
+// rho = 24 / 2.4 / 5000 = 0.002, kappa = 1 + sqrt(0.4) = 1.632456,
+// vRd,ct = 0.14 * 1.632456 * 4^(1/3) * 500 = 181.40 kN/m, vRd,max = 272.09;
+// u = 1.6 + 2 * 3.1415 * 0.75 = 6.31225, ved = 1.05 * 1300 / 6.31225 = 216.25.
+// Row 1 at 0.25: u1 = 1.6 + 2 * 3.1415 * 0.25 = 3.17075, ved,1 = 430.50 kN/m,
+// kappa,s = 0.775, erf.As = 0.24910 * 3.17075 / (0.775 * 435) * 1e4 = 23.43,
+// min.As = 0.00042 * 0.5 * 3.17075 * 1e4 = 6.66. Its outer perimeter at
+// la = 0.25 + 0.75 = 1.00 meets all four edges: no edge, no corner counts.
+// Row 2 at 0.625: u2 = 1.6 + 2 * 3.1415 * 0.625 = 5.526875, ved,2 = 246.98,
+// erf.As = 0.065579 * 5.526875 * 0.375 / (0.775 * 435 * 0.5) * 1e4 = 8.06,
+// min.As = 0.00042 * 0.375 * 5.526875 * 1e4 = 8.70; its outer perimeter at
+// 1.375 leaves the footing.
+TEST(PunchingDesign, OuterPerimeterOfNoLengthGoesOnToTheNextRow)
+{
+    PunchingInput in = interiorInput();
+    in.dm = in.dx = in.dy = 0.5;
+    in.cy1 = in.cy2 = in.cx1 = in.cx2 = 1.0;
+    in.load = 1300;
+    in.soilPressure = 0;
+    in.asX = in.asY = 24;
+    in.bxCm = in.byCm = 240;
+    const PunchingCheck c = checkPunchingPerimeter(in, perimeterSetOneAndHalfDm(0.5));
+    ASSERT_TRUE(c.flags.interior);
+    EXPECT_NEAR(c.vRdct, 181.40, 0.01);
+    EXPECT_NEAR(c.vedCrit, 216.25, 0.01);
+    ASSERT_TRUE(c.reinforcementRequired);
+    EXPECT_FALSE(c.impossible);
+    EXPECT_EQ(c.rowCount, 2);
+    EXPECT_FALSE(c.outerPerimeterChecked);
+    const double rows[3][5] = {{}, {0.25, 3.17075, 23.43, 6.66, 430.50}, {0.625, 5.526875, 8.06, 8.70, 246.98}};
+    for (int n = 1; n <= 2; ++n)
+        for (int j = 1; j <= 5; ++j)
+            EXPECT_NEAR(c.rows[std::size_t(n)][std::size_t(j)], rows[n][j - 1], j <= 2 ? 1e-6 : 0.01) << n << "/" << j;
+    EXPECT_NEAR(c.la, 1.375, 1e-6);
+    EXPECT_DOUBLE_EQ(c.ua, 0);
+}
+
 // 3,00 x 3,00 x 0,60 m, C25/30, column 30 x 30 centred, dx 0.55, dy 0.54,
 // dm 0.545, Vd 1260 kN on 9 m²: at r = 1.5 dm = 0.8175 m u = 1.2 + 2 * 3.1415 * r
 // = 6.33635 m, A = 0.09 + 1.2 r + 3.1415 r² = 3.17048 m²,

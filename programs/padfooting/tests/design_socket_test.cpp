@@ -69,6 +69,33 @@ TEST(ColumnFace, TensionWithMomentCountsTheFaceInTension)
     EXPECT_NEAR(f.tensionForce, float(f.asTension) * 43.5, 1e-6);
 }
 
+// The column stage stops at the first combination the column cannot carry and
+// says which; the combinations before it keep their steel (by hand as above:
+// 100 kN tension gives 100 / 4 / 43,5 a face).
+TEST(ColumnFace, OverloadStopsAtItsCombination)
+{
+    Model m;
+    m.ColumnWidthX = m.ColumnWidthY = 30;
+    m.SocketCoverDs = 6;
+    m.ColumnConcreteClass = 5;
+    m.AutoColumnRebar = true;
+    m.SocketDesignMethod = 2;
+    AnalysisResults a;
+    a.SocketLoadCount = 4;
+    for (int c = 1; c <= 4; ++c) {
+        a.CombinationActive[c] = true;
+        a.SocketLoadN[c] = 100;
+    }
+    a.SocketLoadN[3] = -5000;
+    a.SocketLoadMy[3] = 10;
+    SocketResults s;
+    DesignSocketColumns(m, a, s);
+    EXPECT_TRUE(s.columnOverloaded);
+    EXPECT_EQ(s.columnOverloadedCase, 3);
+    EXPECT_NEAR(s.columnAsTension[2][2], 100 / 4.0 / 43.5, 1e-6);
+    EXPECT_EQ(s.columnAsTension[4][1], 0);
+}
+
 TEST(IntegrationTable, OmegaOfPureBending)
 {
     // mu = 100 * 50 / (30 * 30^2 * 1.7) = 0.1089 at d1/h 0.2

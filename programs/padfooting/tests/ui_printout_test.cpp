@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace padfooting::test {
 namespace {
 
@@ -941,6 +943,67 @@ TEST(PadPrintSocket, OverloadedColumnPrintsTheMessageInPlaceOfTheTables)
         for (const char* absent : {"Bewehrung Stütze / Zugkräfte Zs", "erf.Köcherbewehrung:", "T1 [kN]", "Bh [kN]",
                                    "max.erf.As", "Prüfung Verankerungs"})
             EXPECT_EQ(r.find(QString::fromUtf8(absent)), nullptr) << absent;
+    }
+}
+
+// Column 30 x 30, ds 6, C30/37, column steel found by the design. Combination 1
+// pulls 100 kN: 100 / 4 / 43,5 = 0,57 cm² a face, Zs = 25,00 kN each way.
+// Combination 2 presses 2000 kN: NRd,c = 0,09 * 0,85 * 30 / 1,5 * 1000 = 1530 kN,
+// (2000 - 1530) / 43,5 / 4 = 2,70 cm² a face, no tension. Combination 3 presses
+// 5000 kN with 10 kNm: more than the section carries, the design stops there.
+void overloadAtThree(Model& m, AnalysisResults& a, SocketResults& s)
+{
+    m.ColumnWidthX = m.ColumnWidthY = 30;
+    m.SocketCoverDs = 6;
+    m.ColumnConcreteClass = 5;
+    m.AutoColumnRebar = true;
+    a.SocketLoadCount = 3;
+    for (int c = 1; c <= 3; ++c)
+        a.CombinationActive[c] = true;
+    a.SocketLoadN[1] = 100;
+    a.SocketLoadN[2] = -2000;
+    a.SocketLoadN[3] = -5000;
+    a.SocketLoadMy[3] = 10;
+    DesignSocketColumns(m, a, s);
+}
+
+// The combinations designed before the one the column cannot carry keep their
+// rows in the column table; the message follows them, and in the short form,
+// whose maxima would leave that combination out, it stands alone.
+TEST(PadPrintSocket, OverloadedColumnKeepsTheRowsBeforeIt)
+{
+    for (const auto& [kind, method] : {std::pair{2, 1}, std::pair{2, 2}, std::pair{3, 2}}) {
+        for (bool maxOnly : {false, true}) {
+            SCOPED_TRACE(kind * 100 + method * 10 + maxOnly);
+            SocketSheet r(kind, method, true);
+            r.p.PrintMaxValuesOnly = maxOnly;
+            overloadAtThree(r.st.model, r.st.analysis, r.st.design.socket);
+            ASSERT_TRUE(r.st.design.socket.columnOverloaded);
+            PrintSocketDesign(r.p);
+            const QString first = QStringLiteral("Die Stütze kann die angegebenen Lasten nicht aufnehmen,");
+            ASSERT_NE(r.find(first), nullptr);
+            for (const char* absent : {"erf.Köcherbewehrung:", "T1 [kN]", "Bh [kN]", "max.erf.As", "max.Zs",
+                                       "Prüfung Verankerungs"})
+                EXPECT_EQ(r.find(QString::fromUtf8(absent)), nullptr) << absent;
+            if (maxOnly) {
+                EXPECT_EQ(r.find(QStringLiteral("Bewehrung Stütze / Zugkräfte Zs")), nullptr);
+                continue;
+            }
+            ASSERT_NE(r.find(QStringLiteral("Bewehrung Stütze / Zugkräfte Zs: (D=Druck, Z=Zug)")), nullptr);
+            // The cells of each row, left to right, by the row's number.
+            std::map<QString, QStringList> rows;
+            std::map<double, QString> numberAt;
+            for (const RecordedPrimitive& t : r.page.primitives())
+                if (t.kind == Kind::Text && t.font.size == 8 && t.p1.x() == 21 && t.text.toInt() > 0)
+                    numberAt[t.p1.y()] = t.text;
+            for (const RecordedPrimitive& t : r.page.primitives())
+                if (t.kind == Kind::Text && t.font.size == 8 && t.p1.x() > 21 && numberAt.count(t.p1.y()))
+                    rows[numberAt[t.p1.y()]] << t.text;
+            ASSERT_EQ(rows.size(), 2u);
+            EXPECT_EQ(rows[QStringLiteral("1")], QStringList({"0,57", "0,57", "0,57", "0,57", "25,00", "25,00"}));
+            EXPECT_EQ(rows[QStringLiteral("2")], QStringList({"2,70", "0,00", "2,70", "0,00", "0,00", "0,00"}));
+            EXPECT_GT(r.at(first).y(), numberAt.rbegin()->first);
+        }
     }
 }
 

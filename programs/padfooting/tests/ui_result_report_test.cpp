@@ -531,6 +531,52 @@ TEST(ResultReport, OverloadedColumnShowsTheMessageInPlaceOfTheTables)
     }
 }
 
+// Column 30 x 30, ds 6, C30/37, column steel found by the design. Combination 1
+// pulls 100 kN: 100 / 4 / 43,5 = 0,57 cm² a face, Zs = 25,00 kN each way.
+// Combination 2 presses 2000 kN: NRd,c = 0,09 * 0,85 * 30 / 1,5 * 1000 = 1530 kN,
+// (2000 - 1530) / 43,5 / 4 = 2,70 cm² a face, no tension. Combination 3 presses
+// 5000 kN with 10 kNm: more than the section carries, the design stops there.
+// Rows 1 and 2 stand in the column table, the message follows them.
+TEST(ResultReport, OverloadedColumnKeepsTheRowsBeforeIt)
+{
+    for (const auto& [kind, method] : {std::pair{2, 1}, std::pair{2, 2}, std::pair{3, 2}}) {
+        SCOPED_TRACE(kind * 10 + method);
+        Report r;
+        Model& m = r.st.model;
+        m.SocketKind = std::int16_t(kind);
+        m.SocketDesignMethod = std::int16_t(method);
+        m.ProfiledSocketWalls = true;
+        m.ColumnWidthX = m.ColumnWidthY = 30;
+        m.SocketCoverDs = 6;
+        m.ColumnConcreteClass = 5;
+        m.AutoColumnRebar = true;
+        AnalysisResults& a = r.st.analysis;
+        a.SocketLoadCount = 3;
+        for (int c = 1; c <= 3; ++c)
+            a.CombinationActive[c] = true;
+        a.SocketLoadN[1] = 100;
+        a.SocketLoadN[2] = -2000;
+        a.SocketLoadN[3] = -5000;
+        a.SocketLoadMy[3] = 10;
+        DesignSocketColumns(m, a, r.st.design.socket);
+        ASSERT_TRUE(r.st.design.socket.columnOverloaded);
+        const QString t = r.build();
+        const QString message = QStringLiteral("Die Stütze kann die angegebenen Lasten nicht aufnehmen, es konnte keine "
+                                               "Bewehrung für den Köcher ermittelt werden! Bitte Stützenabmessung "
+                                               "vergrößern!");
+        EXPECT_TRUE(t.contains(QStringLiteral("Bewehrung Stütze [cm²] / Zugkräfte Zs [kN]: (D=Druck, Z=Zug)\n"
+                                              "LFK\terf.As,1/2,D \terf.As,1/2,Z\terf.As,3/4,D\terf.As,3/4,Z\tZs,x   \tZs,y   \n"
+                                              "1\t0,57\t\t\t0,57\t\t\t0,57\t\t\t0,57\t\t\t25,00  \t25,00\n"
+                                              "2\t2,70\t\t\t0,00\t\t\t2,70\t\t\t0,00\t\t\t0,00  \t0,00\n"
+                                              "\n")
+                               + message + QStringLiteral("\n\n")));
+        EXPECT_TRUE(r.bold(message));
+        EXPECT_FALSE(t.contains(QStringLiteral("\n3\t")));
+        for (const char* absent : {"T1 [kN]", "Bh [kN]", "max.erf.As", "erf.Köcherhöhe", "Prüfung Verankerungs"})
+            EXPECT_FALSE(t.contains(QString::fromUtf8(absent))) << absent;
+    }
+}
+
 TEST(ResultReport, AttachedSocketAfterTheDbvSumsT1AndChecksTheLengths)
 {
     Report r;
