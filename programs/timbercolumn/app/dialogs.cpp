@@ -614,8 +614,15 @@ void Form7::MaterialBox_Click()
     ComboMat->setEnabled(other);
     if (ChosenMaterial < 0)
         return;
-    Textbox1[1]->setValue(
-        sillFc90k(ChosenMaterial + 1, main_.state().userMaterials, main_.model().SillUserMaterialIndex));
+    const common::UserMaterialTable& users = main_.state().userMaterials;
+    const int row = main_.model().SillUserMaterialIndex;
+    if (other && !users.contains(row)) {
+        // No such user material: the box keeps its value; only an empty one takes 2.5.
+        if (Textbox1[1]->value() == 0)
+            Textbox1[1]->setValue(2.5);
+        return;
+    }
+    Textbox1[1]->setValue(sillFc90k(ChosenMaterial + 1, users, row));
 }
 
 void Form7::ComboMat_Click()

@@ -216,6 +216,34 @@ TEST_F(Settings, SillTimberSetsCompressionPerpendicularToGrain)
     EXPECT_EQ(form->Label5[7]->text(), QStringLiteral("|  Querpressung: Ausnutzung eta = 2,26 > 1,00 !!!"));
 }
 
+// "anderes Material" with a user-material row the list does not hold: the
+// fc,90,k box keeps what it shows, and only a box at 0 takes 2,5.
+TEST_F(Settings, SillOtherMaterialWithoutItsRowKeepsTheBox)
+{
+    ASSERT_LT(state.userMaterials.count(), 3);
+    struct Case {
+        double stored;
+        int before; // entry chosen first, -1 none
+        const char* shown;
+    };
+    // D30 8,00 stays; a box at 0 becomes 2,50.
+    const Case cases[] = {{2.5, 12, "8,00"}, {3.7, -1, "3,70"}, {0.0, -1, "2,50"}};
+    for (const Case& c : cases) {
+        m().SillMaterialIndex = 29;
+        m().SillUserMaterialIndex = 3;
+        m().SillFc90k = c.stored;
+        auto* d = open<Form7>(&Form1::Command10_Click);
+        ASSERT_NE(d, nullptr);
+        d->Check1->setValue(1);
+        if (c.before >= 0)
+            d->MaterialBox->setListIndex(c.before);
+        d->MaterialBox->setListIndex(28);
+        EXPECT_EQ(text(d->Textbox1[1]), QString::fromUtf8(c.shown)) << c.stored;
+        EXPECT_TRUE(d->Textbox1[1]->inputenabled());
+        back(d->ComEnde);
+    }
+}
+
 TEST_F(Settings, Kc90InfoWritesTheSillBoxCommittedOnlyByTheSillDialog)
 {
     auto* sill = open<Form7>(&Form1::Command10_Click);
