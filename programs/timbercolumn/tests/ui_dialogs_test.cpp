@@ -255,6 +255,27 @@ TEST_F(Settings, Kc90InfoWritesTheSillBoxCommittedOnlyByTheSillDialog)
     EXPECT_DOUBLE_EQ(platform::twipsHeight(info), 5685);
     EXPECT_FALSE(sill->isEnabled());
     EXPECT_TRUE(info->Option1[1]->Value()); // Kc90Choice 2
+    // Each option is followed by a label with its text; the option has none.
+    const std::pair<int, const char*> rowTexts[7] = {{2, "kc,90 = 1,00"},
+        {3, "kc,90 = 1,00   (l1 < 2h)"}, {4, "kc,90 = 1,50   (Auflagerdruck bei l1 > 2h und l <= 400 mm)"},
+        {5, "kc,90 = 1,25   (Schwellendruck bei l1 > 2h)"}, {7, "kc,90 = 1,00   (l1 < 2h)"},
+        {8, "kc,90 = 1,75   (Auflagerdruck bei l1 > 2h und l <= 400 mm)"},
+        {9, "kc,90 = 1,50   (Schwellendruck bei l1 > 2h)"}};
+    for (int i = 0; i < 7; ++i) {
+        platform::OptionButton* o = info->Option1[std::size_t(i)];
+        QLabel* l = info->findChild<QLabel*>(QStringLiteral("Label1_%1").arg(rowTexts[i].first));
+        ASSERT_NE(l, nullptr) << i;
+        EXPECT_TRUE(o->text().isEmpty()) << i;
+        EXPECT_EQ(l->text(), QString::fromUtf8(rowTexts[i].second)) << i;
+        EXPECT_EQ(l->parentWidget(), o->parentWidget());
+        EXPECT_GE(l->x(), o->x() + o->width()) << i;
+        EXPECT_EQ(l->y(), o->y()) << i;
+    }
+    for (const auto& [index, kind] : {std::pair{0, "Laubholz:"}, {1, "Nadelholz VH: "}, {6, "BSH aus NH: "}}) {
+        QLabel* l = info->findChild<QLabel*>(QStringLiteral("Label1_%1").arg(index));
+        ASSERT_NE(l, nullptr) << index;
+        EXPECT_EQ(l->text(), QString::fromUtf8(kind));
+    }
     info->Option1[3]->setValue(true);
     info->Command1_Click();
     EXPECT_EQ(text(sill->Textbox1[0]), QStringLiteral("1,25"));
