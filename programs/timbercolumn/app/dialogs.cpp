@@ -614,8 +614,15 @@ void Form7::MaterialBox_Click()
     ComboMat->setEnabled(other);
     if (ChosenMaterial < 0)
         return;
-    Textbox1[1]->setValue(
-        sillFc90k(ChosenMaterial + 1, main_.state().userMaterials, main_.model().SillUserMaterialIndex));
+    const common::UserMaterialTable& users = main_.state().userMaterials;
+    const int row = main_.model().SillUserMaterialIndex;
+    if (other && !users.contains(row)) {
+        // No such user material: the box keeps its value; only an empty one takes 2.5.
+        if (Textbox1[1]->value() == 0)
+            Textbox1[1]->setValue(2.5);
+        return;
+    }
+    Textbox1[1]->setValue(sillFc90k(ChosenMaterial + 1, users, row));
 }
 
 void Form7::ComboMat_Click()
@@ -695,14 +702,23 @@ Form15::Form15(Model& model, Form7& sill) : model_(model), sill_(sill)
     };
     auto* options = new QWidget(f1);
     platform::setTwipsGeometry(options, 120, 2160, 6495, 2240);
+    const int kindLabel[7] = {0, 1, -1, -1, 6, -1, -1};
+    const int textLabel[7] = {2, 3, 4, 5, 7, 8, 9};
     for (int i = 0; i < 7; ++i) {
         const double top = 320 * i;
-        if (*rows[i].kind) {
+        if (kindLabel[i] >= 0) {
             auto* k = new QLabel(QString::fromUtf8(rows[i].kind), options);
             platform::setTwipsGeometry(k, 0, top, 1400, 240);
+            k->setObjectName(QStringLiteral("Label1_%1").arg(kindLabel[i]));
+            Label1[std::size_t(kindLabel[i])] = k;
         }
-        Option1[std::size_t(i)] = new platform::OptionButton(QString::fromUtf8(rows[i].text), options);
-        platform::setTwipsGeometry(Option1[std::size_t(i)], 1440, top, 5000, 240);
+        // The option and its text are two controls: the text is a label.
+        Option1[std::size_t(i)] = new platform::OptionButton(QString(), options);
+        platform::setTwipsGeometry(Option1[std::size_t(i)], 1440, top, 300, 240);
+        auto* t = new QLabel(QString::fromUtf8(rows[i].text), options);
+        platform::setTwipsGeometry(t, 1740, top, 4700, 240);
+        t->setObjectName(QStringLiteral("Label1_%1").arg(textLabel[i]));
+        Label1[std::size_t(textLabel[i])] = t;
     }
     Command1 = button(this, QStringLiteral("Übernehmen"), QStringLiteral("Wert übernehmen"), 120, 4680, 3300, 420);
     ComEnde = button(this, QStringLiteral("Zurück"), QStringLiteral("Zurück zum Eingabefenster"), 3555, 4680, 3300, 420);

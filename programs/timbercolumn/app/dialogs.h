@@ -123,6 +123,8 @@ public:
     Form15(Model& model, Form7& sill);
 
     std::array<platform::OptionButton*, 7> Option1{};
+    // 0, 1, 6 the kinds of timber; 2 to 5 and 7 to 9 the texts of the rows.
+    std::array<QLabel*, 10> Label1{};
     QLabel* Picture1;
     QPushButton* Command1;
     QPushButton* ComEnde;

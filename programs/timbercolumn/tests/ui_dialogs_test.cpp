@@ -216,6 +216,34 @@ TEST_F(Settings, SillTimberSetsCompressionPerpendicularToGrain)
     EXPECT_EQ(form->Label5[7]->text(), QStringLiteral("|  Querpressung: Ausnutzung eta = 2,26 > 1,00 !!!"));
 }
 
+// "anderes Material" with a user-material row the list does not hold: the
+// fc,90,k box keeps what it shows, and only a box at 0 takes 2,5.
+TEST_F(Settings, SillOtherMaterialWithoutItsRowKeepsTheBox)
+{
+    ASSERT_LT(state.userMaterials.count(), 3);
+    struct Case {
+        double stored;
+        int before; // entry chosen first, -1 none
+        const char* shown;
+    };
+    // D30 8,00 stays; a box at 0 becomes 2,50.
+    const Case cases[] = {{2.5, 12, "8,00"}, {3.7, -1, "3,70"}, {0.0, -1, "2,50"}};
+    for (const Case& c : cases) {
+        m().SillMaterialIndex = 29;
+        m().SillUserMaterialIndex = 3;
+        m().SillFc90k = c.stored;
+        auto* d = open<Form7>(&Form1::Command10_Click);
+        ASSERT_NE(d, nullptr);
+        d->Check1->setValue(1);
+        if (c.before >= 0)
+            d->MaterialBox->setListIndex(c.before);
+        d->MaterialBox->setListIndex(28);
+        EXPECT_EQ(text(d->Textbox1[1]), QString::fromUtf8(c.shown)) << c.stored;
+        EXPECT_TRUE(d->Textbox1[1]->inputenabled());
+        back(d->ComEnde);
+    }
+}
+
 TEST_F(Settings, Kc90InfoWritesTheSillBoxCommittedOnlyByTheSillDialog)
 {
     auto* sill = open<Form7>(&Form1::Command10_Click);
@@ -227,6 +255,27 @@ TEST_F(Settings, Kc90InfoWritesTheSillBoxCommittedOnlyByTheSillDialog)
     EXPECT_DOUBLE_EQ(platform::twipsHeight(info), 5685);
     EXPECT_FALSE(sill->isEnabled());
     EXPECT_TRUE(info->Option1[1]->Value()); // Kc90Choice 2
+    // Each option is followed by a label with its text; the option has none.
+    const std::pair<int, const char*> rowTexts[7] = {{2, "kc,90 = 1,00"},
+        {3, "kc,90 = 1,00   (l1 < 2h)"}, {4, "kc,90 = 1,50   (Auflagerdruck bei l1 > 2h und l <= 400 mm)"},
+        {5, "kc,90 = 1,25   (Schwellendruck bei l1 > 2h)"}, {7, "kc,90 = 1,00   (l1 < 2h)"},
+        {8, "kc,90 = 1,75   (Auflagerdruck bei l1 > 2h und l <= 400 mm)"},
+        {9, "kc,90 = 1,50   (Schwellendruck bei l1 > 2h)"}};
+    for (int i = 0; i < 7; ++i) {
+        platform::OptionButton* o = info->Option1[std::size_t(i)];
+        QLabel* l = info->findChild<QLabel*>(QStringLiteral("Label1_%1").arg(rowTexts[i].first));
+        ASSERT_NE(l, nullptr) << i;
+        EXPECT_TRUE(o->text().isEmpty()) << i;
+        EXPECT_EQ(l->text(), QString::fromUtf8(rowTexts[i].second)) << i;
+        EXPECT_EQ(l->parentWidget(), o->parentWidget());
+        EXPECT_GE(l->x(), o->x() + o->width()) << i;
+        EXPECT_EQ(l->y(), o->y()) << i;
+    }
+    for (const auto& [index, kind] : {std::pair{0, "Laubholz:"}, {1, "Nadelholz VH: "}, {6, "BSH aus NH: "}}) {
+        QLabel* l = info->findChild<QLabel*>(QStringLiteral("Label1_%1").arg(index));
+        ASSERT_NE(l, nullptr) << index;
+        EXPECT_EQ(l->text(), QString::fromUtf8(kind));
+    }
     info->Option1[3]->setValue(true);
     info->Command1_Click();
     EXPECT_EQ(text(sill->Textbox1[0]), QStringLiteral("1,25"));
