@@ -444,7 +444,6 @@ void Form1::connectInputHandlers()
     connect(Check2, &platform::CheckBox::Click, this, [this] {
         guarded([&] {
             model().ShowLoadValues = Check2->Value() == 1;
-            DataSaved() = 0;
             redraw();
         });
     });

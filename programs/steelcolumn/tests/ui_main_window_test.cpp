@@ -480,7 +480,6 @@ TEST_F(Steelcolumn, ClickedChoicesCountAsUnsavedChanges)
     const std::vector<Case> cases = {
         {"system", [](Form1& f) { f.Option2[5]->setValue(true); }},
         {"material", [](Form1& f) { f.Option2[4]->setValue(true); }},
-        {"load values", [](Form1& f) { f.Check2->setValue(0); }},
         {"profile", [](Form1& f) { f.ComboProfile2->setListIndex(3); }},
     };
     for (const Case& c : cases) {
@@ -488,6 +487,12 @@ TEST_F(Steelcolumn, ClickedChoicesCountAsUnsavedChanges)
         c.click(*form);
         EXPECT_EQ(form->DataSaved(), 0) << c.what;
     }
+    // Showing the load values or not is a view of the drawing: the position
+    // stays as saved.
+    form->DataSaved() = 1;
+    form->Check2->setValue(0);
+    EXPECT_FALSE(form->model().ShowLoadValues);
+    EXPECT_EQ(form->DataSaved(), 1);
 }
 
 TEST_F(Steelcolumn, SavedColumnClosesWithoutAQuestion)

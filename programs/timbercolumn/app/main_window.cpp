@@ -405,9 +405,6 @@ void Form1::connectInputHandlers()
         guarded([&] {
             model().ShowLoadValues = Check2->Value() == 1;
             redraw();
-            // The choice is kept in the data file: unmarked, closing
-            // would drop it without asking.
-            DataSaved() = 0;
         });
     });
     connect(Check4, &platform::CheckBox::Click, this, [this] {

@@ -41,18 +41,17 @@ TEST_F(DrawingArea, SevenStepsEnlargeTheEighthIsRefused)
     EXPECT_EQ(state.ZoomSteps, 1);
 }
 
-// The load values are saved with the position, so a click on them is a
-// change the closing question must ask about.
-TEST_F(DrawingArea, EqualScalesAndLoadValuesMarkThePositionChanged)
+// Equal scales mark the position changed; showing the load values or not
+// leaves it as saved.
+TEST_F(DrawingArea, EqualScalesMarkThePositionChangedLoadValuesDoNot)
 {
     form->DataSaved() = 1;
     form->Check2->setValue(0);
     EXPECT_FALSE(m().ShowLoadValues);
-    EXPECT_EQ(form->DataSaved(), 0);
-    form->DataSaved() = 1;
+    EXPECT_EQ(form->DataSaved(), 1);
     form->Check2->setValue(1);
     EXPECT_TRUE(m().ShowLoadValues);
-    EXPECT_EQ(form->DataSaved(), 0);
+    EXPECT_EQ(form->DataSaved(), 1);
     form->DataSaved() = 1;
     form->Check4->setValue(1);
     EXPECT_EQ(form->DataSaved(), 0);
