@@ -837,3 +837,19 @@ TEST(Design, LtbThatCannotBeFormedPrintsItsNoteInPlaceOfTheCheck)
     EXPECT_EQ(g.text(QStringLiteral("Ausnutzung:")), nullptr);
 }
 
+// The view's chapter likewise: the lines without M_Ki, then the note in
+// place of the rest (values as above).
+TEST(Design, ResultViewShowsTheLtbNoteInPlaceOfTheCheck)
+{
+    Job j;
+    runWithoutCriticalMoment(j);
+    platform::RichTextBox box;
+    BuildResultView(box, j.m, {});
+    const QString text = box.Text();
+    EXPECT_TRUE(text.contains(QStringLiteral("Kipplänge:\t\t4,000 m\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("z:\t\t0,22\nBiegedrillknicken kann für dieses Profil nicht "
+                                             "nachgewiesen werden! \n")))
+        << text.toStdString();
+    for (const char* gone : {"MKi,y,d:", "Beiwert ky:", "Ausnutzung:"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(gone))) << gone;
+}
