@@ -233,12 +233,16 @@ struct Critical {
     double kappa = 1, lambda = 0;
 };
 
-// N / (κ·Npl,d) as it enters ky and kz (DIN 18800-2 eq. 27, 28, 30). The
-// factors hold for columns that carry N alone; beyond 1 the check fails by
-// its first term already, and the factor stays at its value for 1.
-double axialShareOfFactor(double absN, double npl, double kappa)
+// N / (κ·Npl,d) as it enters k = 1 − a·N/(κ·Npl,d) (DIN 18800-2 eq. 27, 28,
+// 30). Beyond 1 the check fails by its first term already; with a > 0 the
+// factor would keep falling, below 0, and hide the moment term, so it stays
+// at its value for 1. With a ≤ 0 it grows and its own upper bound holds.
+double axialShareOfFactor(double absN, double npl, double kappa, double a)
 {
-    return kappa * npl > 0 ? std::min(absN / (npl * kappa), 1.0) : 0;
+    if (kappa * npl <= 0)
+        return 0;
+    const double share = absN / (npl * kappa);
+    return a > 0 ? std::min(share, 1.0) : share;
 }
 
 // κ' from the critical force about an axis.
@@ -456,7 +460,7 @@ void compressionWithBending(ColumnDesign& d, const DesignInput& in, const Column
         const Critical cz = fromCriticalForce(d, in, 2);
         d.LtbKappaZ = cz.kappa;
         const double ay = std::min(0.15 * cz.lambda * d.MomentCoefficientBetaMy(k) - 0.15, 0.9);
-        d.FactorKY(k) = std::min(1 - ay * axialShareOfFactor(absN, npl, cz.kappa), 1.0);
+        d.FactorKY(k) = std::min(1 - ay * axialShareOfFactor(absN, npl, cz.kappa, ay), 1.0);
         if (verified)
             d.LtbUtilisation(k) =
                 absN / (npl * cz.kappa) + d.FactorKY(k) * fabs(v.my) / (in.PlasticMomentY * d.LtbKappaM(k) / 100);
@@ -469,9 +473,9 @@ void compressionWithBending(ColumnDesign& d, const DesignInput& in, const Column
         const double alphaY = std::min(double(in.PlasticShapeFactorY), 1.25);
         const double alphaZ = std::min(in.PlasticShapeFactorZ, 1.25);
         const double ay = std::min((2 * d.MomentCoefficientBetaMy(k) - 4) * cy.lambda + (alphaY - 1), 0.8);
-        d.FactorKY(k) = std::min(1 - ay * axialShareOfFactor(absN, npl, cy.kappa), 1.5);
+        d.FactorKY(k) = std::min(1 - ay * axialShareOfFactor(absN, npl, cy.kappa, ay), 1.5);
         const double az = std::min((2 * double(d.MomentCoefficientBetaMz(k)) - 4) * cz.lambda + (alphaZ - 1), 0.8);
-        d.FactorKZ(k) = float(std::min(1 - az * axialShareOfFactor(absN, npl, cz.kappa), 1.5));
+        d.FactorKZ(k) = float(std::min(1 - az * axialShareOfFactor(absN, npl, cz.kappa, az), 1.5));
         const double kappaMin = cz.kappa < cy.kappa ? cz.kappa : cy.kappa;
         const double u = absN / (npl * kappaMin) + d.FactorKY(k) * fabs(v.my) / (in.PlasticMomentY / 100)
                          + d.FactorKZ(k) * fabs(v.mz) / (in.PlasticMomentZ / 100);
@@ -479,7 +483,7 @@ void compressionWithBending(ColumnDesign& d, const DesignInput& in, const Column
         d.LtbCheckApplies(k) = ltbApplies(d, in);
         if (d.LtbCheckApplies(k) && takeLtbFactor(d, in, a, k)) {
             const double ay2 = std::min(0.15 * cz.lambda * d.MomentCoefficientBetaMy(k) - 0.15, 0.9);
-            const double ky2 = std::min(1 - ay2 * axialShareOfFactor(absN, npl, cz.kappa), 1.0);
+            const double ky2 = std::min(1 - ay2 * axialShareOfFactor(absN, npl, cz.kappa, ay2), 1.0);
             d.LtbUtilisation(k) = absN / (npl * cz.kappa)
                                   + ky2 * fabs(v.my) / (in.PlasticMomentY * d.LtbKappaM(k) / 100)
                                   + d.FactorKZ(k) * fabs(v.mz) / (in.PlasticMomentZ / 100);

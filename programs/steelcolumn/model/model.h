@@ -120,6 +120,14 @@ inline bool deflectionsComputed(const Model& m)
 inline const QString kDeflectionsNotComputed =
     QStringLiteral("Verformungen können nicht berechnet werden (keine Biegesteifigkeit Iy bzw. Iz)!");
 
+// Without a critical moment the lateral-torsional check could not be made:
+// the result line holds its note, and the printout and the view show it in
+// place of the values that need M_Ki (they would read as a verdict).
+inline bool ltbNotVerifiable(const ColumnDesign& d)
+{
+    return d.Labels[2].text.rfind("Biegedrillknicken kann", 0) == 0;
+}
+
 // The loads and values of a new position (the project name, text and the
 // profile choice are not touched).
 void setNewFileDefaults(Model& m);

@@ -253,27 +253,18 @@ void printFlexuralBucklingBlock(ColumnPrintout& p)
     p.PagePosition = y + gap;
 }
 
-// The lateral-torsional check could not be formed for this section: its
-// note instead of values that would read as a verdict.
-bool ltbNotVerifiable(const ColumnDesign& d)
-{
-    return d.Labels[2].text.rfind("Biegedrillknicken kann", 0) == 0;
-}
-
 void printLtbBlock(ColumnPrintout& p)
 {
     platform::PagedCanvas& c = p.c;
     const ColumnDesign& d = p.m.design;
     double y = 0, gap = 0;
     const QString heading = QStringLiteral("Nachweis Biegedrillknicken (DIN 18800):");
-    if (!d.LtbCheckRequired || ltbNotVerifiable(d)) {
+    if (!d.LtbCheckRequired) {
         p.blockStart(250, true);
         const double S = p.LineY;
         printAt(c, 20, S, heading);
         c.setFontBold(false);
-        printAt(c, 20, S + 6,
-                d.LtbCheckRequired ? QString::fromStdString(d.Labels[2].text)
-                                   : QStringLiteral("Der Nachweis für Biegedrillknicken ist nicht erforderlich!"));
+        printAt(c, 20, S + 6, QStringLiteral("Der Nachweis für Biegedrillknicken ist nicht erforderlich!"));
         y = S + 6;
         gap = 7;
     } else {
@@ -431,6 +422,11 @@ void PrintLateralTorsionalBuckling(ColumnPrintout& p)
     line(QStringLiteral("Kipplänge:"), F(d.BucklingLengthZ, "0.000") + QStringLiteral(" m"));
     letter(31, "k", "z");
     line(QStringLiteral("Faktor "), F(biaxial ? double(d.ReductionFactorZ) : d.LtbKappaZ, "0.00"));
+    if (ltbNotVerifiable(d)) {
+        printAt(c, 20, y, QString::fromStdString(d.Labels[2].text));
+        p.LineY = y;
+        return;
+    }
     line(QStringLiteral("MKi,y,d:"), F(d.LtbCriticalMoment, "0.00") + QStringLiteral(" kNm"));
     letter(40, "l", "M");
     line(QStringLiteral("Schlankheit "), F(d.LtbRelativeSlenderness, "0.00"));

@@ -518,16 +518,20 @@ void designChapters(Writer& w, const Model& m)
         w << "Kipplänge:" << tabs(2) << num(d.BucklingLengthZ, "0.000") << " m" << LF;
         w << "Faktor ";
         w.greek("k") << "z:" << tabs(2) << num(bothMoments ? double(d.ReductionFactorZ) : d.LtbKappaZ, "0.00") << LF;
-        w << "MKi,y,d:" << tabs(2) << num(d.LtbCriticalMoment, "0.00") << " kNm" << LF;
-        w << "Schlankheit ";
-        w.greek("l") << "M:" << TAB << num(d.LtbRelativeSlenderness, "0.00") << LF;
-        w << "Faktor ";
-        w.greek("k") << "M:" << tabs(2) << num(d.LtbReductionFactor, "0.00") << LF;
-        w << "Beiwert ky:" << tabs(2) << num(d.ShownFactorKY, "0.00") << LF;
-        if (bothMoments)
-            w << "Beiwert kz:" << tabs(2) << num(d.ShownFactorKZ, "0.00") << LF;
-        w << QString(37, QLatin1Char('-')) << LF;
-        w << "Ausnutzung:" << tabs(2) << marked(d.MaxLtbUtilisation);
+        if (ltbNotVerifiable(d)) {
+            w << QString::fromStdString(d.Labels[2].text);
+        } else {
+            w << "MKi,y,d:" << tabs(2) << num(d.LtbCriticalMoment, "0.00") << " kNm" << LF;
+            w << "Schlankheit ";
+            w.greek("l") << "M:" << TAB << num(d.LtbRelativeSlenderness, "0.00") << LF;
+            w << "Faktor ";
+            w.greek("k") << "M:" << tabs(2) << num(d.LtbReductionFactor, "0.00") << LF;
+            w << "Beiwert ky:" << tabs(2) << num(d.ShownFactorKY, "0.00") << LF;
+            if (bothMoments)
+                w << "Beiwert kz:" << tabs(2) << num(d.ShownFactorKZ, "0.00") << LF;
+            w << QString(37, QLatin1Char('-')) << LF;
+            w << "Ausnutzung:" << tabs(2) << marked(d.MaxLtbUtilisation);
+        }
     }
 
     w << LF << LF;

@@ -389,6 +389,33 @@ TEST(ColumnChecks, BiaxialBendingAtThePlasticNormalForce)
     EXPECT_EQ(shown(c.d.Labels[0]), "max. Ausnutzung aus Spannungen (e-p) = 1,10 > 1,00!!!");
 }
 
+// IPE 200, H 0,6 m, N −650 kN beyond κz'·Npl,d, My 10 kNm at the foot falling
+// to 0 at the head (βM,y = 1,8), Mz 2 kNm constant (βM,z = 1,1). By hand:
+// N_Ki,y,d = π²·21000·1943,17/(1,1·60²) = 101 702 kN, λ̄y' = 0,078170, κy' 1;
+// N_Ki,z,d = 7451,6 kN, λ̄z' = 0,288794, k = 0,5·(1 + 0,34·0,088794 +
+// 0,083402) = 0,556797, κz' = 1/(0,556797 + √(0,310023 − 0,083402)) = 0,968202.
+// ay = (3,6 − 4)·0,078170 + 0,14 = 0,108732 > 0: ky = 1 − 0,108732·1
+// = 0,891268 (N/(κy'·Npl,d) = 1,045907 is held at 1);
+// az = (2,2 − 4)·0,288794 + 0,25 = −0,269830 < 0: kz = 1 + 0,269830·1,080257
+// = 1,291486 (N/(κz'·Npl,d) = 650/601,709 = 1,080257), below 1,5;
+// u = 1,080257 + 0,891268·10/48,1393 + 1,291486·2/9,73309 = 1,530781.
+TEST(ColumnChecks, BiaxialFactorBeyondTheBucklingLoadKeepsItsGrowth)
+{
+    Column c(0.6);
+    c.analyse();
+    setCombination(c.a, 1, 10, -650, 2, 0, 0, [](double x) { return 10 * (1 - x / 0.6); }, {}, 0.6);
+    c.a.CombinationCount = 1;
+    CheckColumnDesign(c.d, c.in, c.a);
+    EXPECT_NEAR(c.d.MomentCoefficientBetaMy(1), 1.8, 1e-9);
+    EXPECT_NEAR(c.d.MomentCoefficientBetaMz(1), 1.1, 1e-6);
+    EXPECT_NEAR(c.d.LtbKappaZ, 0.968202, 1e-6);
+    EXPECT_NEAR(c.d.FactorKY(1), 0.891268, 1e-5);
+    EXPECT_NEAR(c.d.FactorKZ(1), 1.291486, 1e-5);
+    EXPECT_NEAR(c.d.BucklingUtilisation(1, 1), 1.530781, 1e-4);
+    EXPECT_NEAR(c.d.BucklingUtilisation(1, 2), 1.530781, 1e-4);
+    EXPECT_NEAR(c.d.ShownFactorKZ, 1.291486, 1e-5);
+}
+
 TEST(ColumnChecks, BiaxialBendingWithoutNormalForce)
 {
     // N = 0: c = 1, u = mz + n^2,6 + my^2,3 = 0,2 + 0,5^2,3.

@@ -754,20 +754,102 @@ TEST(CaseS2, HeldDirectionWithoutStiffnessKeepsTheDeflectionLine)
     EXPECT_FALSE(box.Text().contains(QStringLiteral("keine Biegesteifigkeit")));
 }
 
-// A section whose lateral-torsional check cannot be formed prints the note
-// of the result line, never a utilisation that would read as passed.
-TEST(Design, LtbThatCannotBeFormedPrintsItsNote)
+namespace {
+
+// Case S2 with It = Iw = 0: no critical moment, so no lateral-torsional
+// check can be made.
+void runWithoutCriticalMoment(Job& j)
 {
+    Model& m = j.m;
+    m.ProfileFamily = 1;
+    m.ProfileIndex = 1;
+    m.ColumnHeight = 4;
+    m.ProfileName = QStringLiteral("IPE 200");
+    common::ProfileTable t;
+    t.setCount(1, 1);
+    int c = 1;
+    for (const common::Cell& v : {common::Cell("IPE 200"), common::Cell(200), common::Cell(100), common::Cell(5.6),
+                                  common::Cell(8.5), common::Cell(12), common::Cell("a"), common::Cell("b")})
+        t.setValue(1, c++, 1, v);
+    ComputeRolledISectionValues(m, t);
+    m.section.TorsionConstant = 0;
+    m.section.WarpingConstant = 0;
+    j.nodeLoad(1, 1, 1, 1, 100);
+    j.barLoad(1, 2, 2, 2, 2);
+    AnalysisSteps steps;
+    RunCalculation(m, steps);
+}
+
+} // namespace
+
+// Without a critical moment (It = Iw = 0) the lateral-torsional check cannot
+// be made: the lines that need no M_Ki print, the result line's note stands
+// in place of M_Ki, λM, κM, ky and the utilisation. Case S2 by hand:
+// Kipplänge sk,z = 1,0·4 m; A = 2·10·0,85 + 18,3·0,56 + (4 − π)·1,2² = 28,484
+// cm², Iz ≈ 2·0,85·10³/12 + 18,3·0,56³/12 + fillets ≈ 142,4 cm⁴, iz 2,236 cm,
+// λ̄z = 400/2,236/(π·√(21000/24)) = 1,925, curve b: κz = 0,224.
+TEST(Design, LtbThatCannotBeFormedPrintsItsNoteInPlaceOfTheCheck)
+{
+    const QString note = QStringLiteral("Biegedrillknicken kann für dieses Profil nicht nachgewiesen werden! ");
+    auto at = [](const Job& j, double x, double y) {
+        for (const auto& r : j.c.primitives())
+            if (r.kind == Kind::Text && std::abs(r.p1.x() - x) < 1e-6 && std::abs(r.p1.y() - y) < 1e-6)
+                return r.text;
+        return QString();
+    };
     Job j;
-    layoutValues(j.m);
-    const std::string note = "Biegedrillknicken kann für dieses Profil nicht nachgewiesen werden! ";
-    j.m.design.Labels[2].text = note;
+    runWithoutCriticalMoment(j);
+    Model& m = j.m;
+    ASSERT_EQ(m.design.Labels[2].text, note.toStdString());
     ColumnPrintout& p = j.p();
     p.PagePosition = 30;
     PrintDesign(p);
     const RecordedPrimitive* heading = j.text(QStringLiteral("Nachweis Biegedrillknicken (DIN 18800):"));
     ASSERT_NE(heading, nullptr);
-    EXPECT_AT(j.text(QString::fromStdString(note)), 20, heading->p1.y() + 6);
-    EXPECT_EQ(j.text(QStringLiteral("Ausnutzung:")), nullptr);
-    EXPECT_EQ(j.text(QStringLiteral("Kipplänge:")), nullptr);
+    const double y0 = heading->p1.y() + 10;
+    // No combination governs a check that was never made: no "(massg. LFK".
+    EXPECT_EQ(at(j, 20, heading->p1.y() + 4), QString());
+    EXPECT_AT(j.text(QStringLiteral("Kipplänge:")), 20, y0);
+    EXPECT_EQ(at(j, 80, y0), QStringLiteral("4,000 m"));
+    EXPECT_EQ(at(j, 20, y0 + 4), QStringLiteral("Faktor "));
+    EXPECT_EQ(at(j, 80, y0 + 4), QStringLiteral("0,22"));
+    EXPECT_AT(j.text(note), 20, y0 + 8);
+    EXPECT_EQ(at(j, 80, y0 + 8), QString());
+    EXPECT_EQ(at(j, 20, y0 + 12), QString());
+    for (const char* gone : {"MKi,y,d:", "Beiwert ky:", "Beiwert kz:", "Ausnutzung:"})
+        EXPECT_EQ(j.text(QString::fromUtf8(gone)), nullptr) << gone;
+    EXPECT_EQ(p.PagePosition, y0 + 8 + 10);
+
+    // With a governing combination its line stands below the heading.
+    Job g;
+    layoutValues(g.m);
+    g.m.design.Labels[2].text = note.toStdString();
+    g.m.design.BucklingLengthZ = 4;
+    g.m.design.LtbKappaZ = 0.224;
+    ColumnPrintout& q = g.p();
+    q.PagePosition = 30;
+    PrintDesign(q);
+    heading = g.text(QStringLiteral("Nachweis Biegedrillknicken (DIN 18800):"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(at(g, 20, heading->p1.y() + 4), QStringLiteral("(massg. LFK = 1,35*G + 1,50*W)"));
+    EXPECT_AT(g.text(QStringLiteral("Kipplänge:")), 20, heading->p1.y() + 10);
+    EXPECT_AT(g.text(note), 20, heading->p1.y() + 18);
+    EXPECT_EQ(g.text(QStringLiteral("Ausnutzung:")), nullptr);
+}
+
+// The view's chapter likewise: the lines without M_Ki, then the note in
+// place of the rest (values as above).
+TEST(Design, ResultViewShowsTheLtbNoteInPlaceOfTheCheck)
+{
+    Job j;
+    runWithoutCriticalMoment(j);
+    platform::RichTextBox box;
+    BuildResultView(box, j.m, {});
+    const QString text = box.Text();
+    EXPECT_TRUE(text.contains(QStringLiteral("Kipplänge:\t\t4,000 m\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("z:\t\t0,22\nBiegedrillknicken kann für dieses Profil nicht "
+                                             "nachgewiesen werden! \n")))
+        << text.toStdString();
+    for (const char* gone : {"MKi,y,d:", "Beiwert ky:", "Ausnutzung:"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(gone))) << gone;
 }
