@@ -173,8 +173,6 @@ using common::kAnySingle;
 // shown, or not at all:
 // - a bar diameter or base mesh outside its list: the reinforcement dialog
 //   keeps its previous entry, while the areas take another bar or none;
-// - a column bar size or column concrete below 1: the socket dialog shows
-//   the first entry, the socket design takes the last;
 // - a stirrup row spacing of 0 or less: the rows of the punching zone
 //   would never move outwards;
 // - a count of bars beyond what an int holds: its area would be undefined;
@@ -195,8 +193,6 @@ constexpr BoxRange kLineLoadCount{kAnyInt16.min, MaxAdditionalLoads};
 // The remarks box takes any number of lines.
 // Below 1 no remark line follows, whatever the count.
 constexpr BoxRange kRemarkLineCount{common::kAnyInt16.min, common::kAnyInt16.max};
-constexpr BoxRange kFromFirstEntry{1, kAnyInt16.max};
-constexpr BoxRange kBarSizeCode{0, kAnyInt16.max};
 constexpr BoxRange kSocketBarDiameterList{1, BarDiameters};
 
 // The record groups older versions did not write, as the notice names them.
@@ -423,14 +419,16 @@ void readSocket(common::TextRecords& rec, Model& m)
 void readColumn(common::TextRecords& rec, Model& m)
 {
     const QString& g = kSocketGroup;
-    // 0 is what the socket dialog stores for a bar size beyond its list.
-    rec.read({F::number(m.ColumnMaxBarSize, kBarSizeCode)}, g);
+    // 0 is what the socket dialog stores for a bar size beyond its list; a
+    // code outside the list leaves the dialog's list unchosen and the design
+    // takes its fallback bar.
+    rec.read({F::number(m.ColumnMaxBarSize, kAnyInt16)}, g);
     rec.read({F::number(m.ColumnRebarRequired12, kAnyNumber), F::number(m.ColumnRebarRequired34, kAnySingle)}, g);
     rec.read(
         {zeroOr(m.ColumnRebarProvided12, kAnyNumber, 1, QStringLiteral("vorhandene Stützenbewehrung Seiten 1 und 2")),
          zeroOr(m.ColumnRebarProvided34, kAnySingle, 1, QStringLiteral("vorhandene Stützenbewehrung Seiten 3 und 4"))},
         g);
-    rec.read({zeroOr(m.ColumnConcreteClass, kFromFirstEntry, 3, QStringLiteral("Betonfestigkeitsklasse der Stütze"))},
+    rec.read({zeroOr(m.ColumnConcreteClass, kAnyInt16, 3, QStringLiteral("Betonfestigkeitsklasse der Stütze"))},
              g);
     rec.read({zeroOr(m.ColumnBarAnchorage, kAnyInt16, 1, QStringLiteral("Verankerung der Stützenbewehrung"))}, g);
     rec.read({zeroOr(m.ColumnBondCondition, kAnyInt16, 1, QStringLiteral("Verbundbedingung der Stützenbewehrung"))}, g);

@@ -374,7 +374,8 @@ TEST(PadfootingDataFile, OddSocketChoicesAndNegativeLoadCountsOpenAsWritten)
     struct Case {
         int line;
         QByteArray text;
-    } cases[] = {{216, "-1,-2"}, {216, "-7,0"}, {kind, "4"}, {kind, "-2"}, {method, "-1"}, {method, "7"}};
+    } cases[] = {{216, "-1,-2"}, {216, "-7,0"}, {kind, "4"},     {kind, "-2"},
+                 {method, "-1"}, {method, "7"},  {kind + 6, "-2"}, {kind + 9, "-3"}};
     for (const Case& c : cases) {
         QList<QByteArray> l = plain;
         l[c.line - 1] = c.text;
@@ -398,6 +399,14 @@ TEST(PadfootingDataFile, OddSocketChoicesAndNegativeLoadCountsOpenAsWritten)
     EXPECT_EQ(m.SocketDesignMethod, -1);
     EXPECT_EQ(m.PointLoadCount, -1);
     EXPECT_EQ(m.LineLoadCount, -2);
+    // The column's bar size and concrete below their lists are kept too: the
+    // socket design takes its fallback bar and concrete for them.
+    l[kind + 5] = "-2";
+    l[kind + 8] = "-3";
+    Model n;
+    ASSERT_EQ(readDataBytes(join(l), n), ReadOutcome::Loaded);
+    EXPECT_EQ(n.ColumnMaxBarSize, -2);
+    EXPECT_EQ(n.ColumnConcreteClass, -3);
 }
 
 // A value that does not fit its kind, a list entry past its table, a count
@@ -439,9 +448,7 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
         {116, "2147483647", range.arg(116).arg("2147483647", "-2147483520", "2147483520")},
         {216, "51,1", range.arg(216).arg("51", "-2147483520", "50")},
         {216, "1.5,1", QStringLiteral("Zeile 216: „1.5“ ist keine ganze Zahl.")},
-        // The column's concrete below its list, a socket bar diameter beyond
-        // its list.
-        {557, "-3", listOrZero.arg(557).arg("-3", "1", "32767")},
+        // A socket bar diameter beyond its list.
         {563, "10,3,3,3", listOrZero.arg(563).arg("10", "1", "9")},
         // The closing count of a socket group is a 16-bit number.
         {566, "4,4,4,32768", range.arg(566).arg("32768", "-32768", "32767")},
@@ -547,9 +554,9 @@ TEST(PadfootingDataFile, NumbersBeyondTheBoxesAreTakenUnlessTheyDoNotFit)
         {551, 551, 1, 2, -single, single, "socket wall in y: a single"},
         {552, 552, 1, 3, -single, single, "socket tf: a single"},
         {553, 553, 1, 3, -single, single, "socket cover d2: a single"},
-        {554, 554, 1, 1, 1, 32767, "column bar size: from the list's first"},
+        {554, 554, 1, 1, -32768, 32767, "column bar size: a 16-bit number"},
         {555, 556, 1, 2, -single, single, "column rebar of sides 3 and 4: singles"},
-        {557, 557, 1, 1, 1, 32767, "column concrete: from the list's first"},
+        {557, 557, 1, 1, -32768, 32767, "column concrete: a 16-bit number"},
         {558, 559, 1, 1, -32768, 32767, "anchorage, bond: 16-bit numbers"},
         {560, 560, 1, 1, -32768, 32767, "socket design method: a 16-bit number"},
         {562, 562, 1, 4, -single, single, "column moment factor: a single"},
