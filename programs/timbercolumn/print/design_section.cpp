@@ -74,7 +74,10 @@ struct BucklingValues {
 
 // The rows of the table from "Knicken in" down, at 4 mm steps after the
 // 5 mm below the head line; returns the y of the last row.
-double bucklingRows(ColumnPrintout& p, Layout layout, const BucklingValues& v)
+// Without fc,0,k there is no relative slenderness, and without a governing
+// combination no design forces: their rows are left out.
+double bucklingRows(ColumnPrintout& p, Layout layout, const BucklingValues& v, bool relativeFormed = true,
+                    bool forcesFormed = true)
 {
     platform::PagedCanvas& c = p.c;
     const bool showY = layout != Layout::ZOnly, showZ = layout != Layout::YOnly;
@@ -103,11 +106,15 @@ double bucklingRows(ColumnPrintout& p, Layout layout, const BucklingValues& v)
     row(QStringLiteral("Trägheitsradius iz / iy"), showY, cm(v.radiusZ), showZ, cm(v.radiusY));
     row(QStringLiteral("Schlankheit "), showY, n2(v.slenderZ), showZ, n2(v.slenderY));
     greek(c, 40, y, QStringLiteral("l"), 1);
-    row(QStringLiteral("Beiwert k"), showY, n2(v.kZ), showZ, n2(v.kY));
-    row(QString(), showY, n2(v.relZ), showZ, n2(v.relY));
-    greek(c, 20, y, QStringLiteral("l"), 1);
-    printAt(c, 22, y, QStringLiteral("rel,c"));
-    row(QStringLiteral("Beiwert kc"), showY, n2(v.kcZ), showZ, n2(v.kcY));
+    if (relativeFormed) {
+        row(QStringLiteral("Beiwert k"), showY, n2(v.kZ), showZ, n2(v.kY));
+        row(QString(), showY, n2(v.relZ), showZ, n2(v.relY));
+        greek(c, 20, y, QStringLiteral("l"), 1);
+        printAt(c, 22, y, QStringLiteral("rel,c"));
+        row(QStringLiteral("Beiwert kc"), showY, n2(v.kcZ), showZ, n2(v.kcY));
+    }
+    if (!forcesFormed)
+        return y;
     row(QStringLiteral("Normalkraft Nd"), showY, kn(v.normal), showZ, kn(v.normal));
     if (layout == Layout::Both) {
         row(QStringLiteral("zugeh.Mz,d / max.My,d"), true, knm(v.momentZAtMaxY), true, knm(v.momentY));
@@ -277,38 +284,53 @@ void PrintBucklingChecks(ColumnPrintout& p)
     const DesignResults& d = m.design;
     ++p.SectionCounter;
     const Layout layout = layoutOf(m);
-    // A refused check has no governing forces and no utilisation to show.
-    if (const QString note = coldCheckNote(d); !note.isEmpty()) {
+    // A refused check has no governing combination: its note stands for
+    // the forces, the utilisations, kmod and the combination's name, while
+    // the section's own values still print.
+    const QString note = coldCheckNote(d);
+    if (layout == Layout::None && !note.isEmpty()) {
         boldText(c, 20, p.CurrentLineY, note);
     } else if (layout != Layout::None) {
-        const double last = bucklingRows(
-            p, layout,
-            {d.BucklingLengthY, d.BucklingLengthZ, d.RadiusOfGyrationY, d.RadiusOfGyrationZ, d.SlendernessY,
-             d.SlendernessZ, d.BucklingKY, d.BucklingKZ, d.RelSlendernessY, d.RelSlendernessZ, d.KcY, d.KcZ,
-             d.GoverningNormalForce, d.GoverningMomentY, d.GoverningMomentZAtMaxY, d.GoverningMomentZ,
-             d.GoverningMomentYAtMaxZ});
+        const double last
+            = bucklingRows(p, layout,
+                           {d.BucklingLengthY, d.BucklingLengthZ, d.RadiusOfGyrationY, d.RadiusOfGyrationZ,
+                            d.SlendernessY, d.SlendernessZ, d.BucklingKY, d.BucklingKZ, d.RelSlendernessY,
+                            d.RelSlendernessZ, d.KcY, d.KcZ, d.GoverningNormalForce, d.GoverningMomentY,
+                            d.GoverningMomentZAtMaxY, d.GoverningMomentZ, d.GoverningMomentYAtMaxZ},
+                           note.isEmpty() || m.Fc0k > 0, note.isEmpty());
         p.CurrentLineY = last + 5;
         c.Line(20, p.CurrentLineY - 1, 160, p.CurrentLineY - 1, 0x000000);
         const QString accidental = m.AccidentalGoverns ? QStringLiteral(" (außergew. LFK)") : QString();
-        printUtilisations(p, d.EtaStress, d.StressRefused, d.EtaBuckling,
-                          d.BucklingCheckNeeded ? d.BucklingRefused : nullptr, accidental);
+        if (!note.isEmpty()) {
+            boldText(c, 20, p.CurrentLineY, note);
+            p.CurrentLineY += 11;
+        } else {
+            printUtilisations(p, d.EtaStress, d.StressRefused, d.EtaBuckling,
+                              d.BucklingCheckNeeded ? d.BucklingRefused : nullptr, accidental);
+        }
         if (layout == Layout::Both) {
-            printAt(c, 20, p.CurrentLineY, QStringLiteral("Kippschlankheit "));
-            greek(c, 47, p.CurrentLineY, QStringLiteral("l"), 1);
-            printAt(c, 49, p.CurrentLineY, QStringLiteral("rel,m = ") + F(d.RelSlendernessM, "0.00"));
-            p.CurrentLineY += 4;
-            printAt(c, 20, p.CurrentLineY, QStringLiteral("Kippbeiwert km = ") + F(d.Kcrit, "0.00"));
-            p.CurrentLineY += 4;
+            // lambda,rel,m and kcrit need fm,k.
+            if (note.isEmpty() || m.Fmk > 0) {
+                printAt(c, 20, p.CurrentLineY, QStringLiteral("Kippschlankheit "));
+                greek(c, 47, p.CurrentLineY, QStringLiteral("l"), 1);
+                printAt(c, 49, p.CurrentLineY, QStringLiteral("rel,m = ") + F(d.RelSlendernessM, "0.00"));
+                p.CurrentLineY += 4;
+                printAt(c, 20, p.CurrentLineY, QStringLiteral("Kippbeiwert km = ") + F(d.Kcrit, "0.00"));
+                p.CurrentLineY += 4;
+            }
             printAt(c, 20, p.CurrentLineY, QStringLiteral("Interaktionswert kred = ") + F(d.Km, "0.00"));
             p.CurrentLineY += 4;
         }
-        printAt(c, 20, p.CurrentLineY, QStringLiteral("kmod = ") + F(d.GoverningKmod, "0.00"));
-        p.CurrentLineY += 4;
-        const auto& names = m.analysis.CombinationNames;
-        const int g = d.GoverningCombination;
-        printAt(c, 20, p.CurrentLineY,
-                QStringLiteral("massg. LFK = ") +
-                    (g >= 0 && g < int(names.size()) ? QString::fromStdString(names[std::size_t(g)]) : QString()));
+        if (note.isEmpty()) {
+            printAt(c, 20, p.CurrentLineY, QStringLiteral("kmod = ") + F(d.GoverningKmod, "0.00"));
+            p.CurrentLineY += 4;
+            const auto& names = m.analysis.CombinationNames;
+            const int g = d.GoverningCombination;
+            printAt(
+                c, 20, p.CurrentLineY,
+                QStringLiteral("massg. LFK = ")
+                    + (g >= 0 && g < int(names.size()) ? QString::fromStdString(names[std::size_t(g)]) : QString()));
+        }
     }
     setFont(c, 10);
     p.CurrentLineY += 8;
@@ -341,8 +363,10 @@ void PrintFireDesign(ColumnPrintout& p)
             p.CurrentLineY += 4;
         printAt(c, 20, p.CurrentLineY, lines[i]);
     }
+    // Without a charring rate there is no residual section; a missing
+    // strength stops only the checks.
     const QString note = fireCheckNote(d);
-    if (!note.isEmpty() || d.BurntThrough) {
+    if (d.CharringRateMissing || d.BurntThrough) {
         p.CurrentLineY += 6;
         boldText(c, 20, p.CurrentLineY,
                  !note.isEmpty() ? note
@@ -376,26 +400,33 @@ void PrintFireDesign(ColumnPrintout& p)
     p.CurrentLineY += 6;
     const Layout layout = layoutOf(m);
     if (layout != Layout::None) {
-        const double last =
-            bucklingRows(p, layout,
-                         {d.BucklingLengthY, d.BucklingLengthZ, d.FireRadiusOfGyrationY, d.FireRadiusOfGyrationZ,
-                          d.FireSlendernessY, d.FireSlendernessZ, d.FireBucklingKY, d.FireBucklingKZ,
-                          d.FireRelSlendernessY, d.FireRelSlendernessZ, d.FireKcY, d.FireKcZ,
-                          d.GoverningFireNormalForce, d.GoverningFireMomentY, d.GoverningFireMomentZAtMaxY,
-                          d.GoverningFireMomentZ, d.GoverningFireMomentYAtMaxZ});
+        const double last = bucklingRows(
+            p, layout,
+            {d.BucklingLengthY, d.BucklingLengthZ, d.FireRadiusOfGyrationY, d.FireRadiusOfGyrationZ, d.FireSlendernessY,
+             d.FireSlendernessZ, d.FireBucklingKY, d.FireBucklingKZ, d.FireRelSlendernessY, d.FireRelSlendernessZ,
+             d.FireKcY, d.FireKcZ, d.GoverningFireNormalForce, d.GoverningFireMomentY, d.GoverningFireMomentZAtMaxY,
+             d.GoverningFireMomentZ, d.GoverningFireMomentYAtMaxZ},
+            note.isEmpty() || m.Fc0k > 0, note.isEmpty());
         p.CurrentLineY = last + 5;
         c.Line(20, p.CurrentLineY - 1, 160, p.CurrentLineY - 1, 0x000000);
     }
     // The fire checks keep no design case: the line names the governing
     // cold combination's.
-    printUtilisations(p, d.EtaFireStress, d.FireStressRefused, d.EtaFireBuckling, d.FireBucklingRefused, QString());
+    if (!note.isEmpty()) {
+        boldText(c, 20, p.CurrentLineY, note);
+        p.CurrentLineY += 11;
+    } else {
+        printUtilisations(p, d.EtaFireStress, d.FireStressRefused, d.EtaFireBuckling, d.FireBucklingRefused, QString());
+    }
     if (layout == Layout::Both) {
-        printAt(c, 20, p.CurrentLineY, QStringLiteral("Kippschlankheit "));
-        greek(c, 47, p.CurrentLineY, QStringLiteral("l"), 1);
-        printAt(c, 49, p.CurrentLineY, QStringLiteral("rel,m = ") + F(d.FireRelSlendernessM, "0.00"));
-        p.CurrentLineY += 4;
-        printAt(c, 20, p.CurrentLineY, QStringLiteral("Kippbeiwert km = ") + F(d.FireKcrit, "0.00"));
-        p.CurrentLineY += 4;
+        if (note.isEmpty() || m.Fmk > 0) {
+            printAt(c, 20, p.CurrentLineY, QStringLiteral("Kippschlankheit "));
+            greek(c, 47, p.CurrentLineY, QStringLiteral("l"), 1);
+            printAt(c, 49, p.CurrentLineY, QStringLiteral("rel,m = ") + F(d.FireRelSlendernessM, "0.00"));
+            p.CurrentLineY += 4;
+            printAt(c, 20, p.CurrentLineY, QStringLiteral("Kippbeiwert km = ") + F(d.FireKcrit, "0.00"));
+            p.CurrentLineY += 4;
+        }
         printAt(c, 20, p.CurrentLineY, QStringLiteral("Interaktionswert kred = ") + F(d.FireKm, "0.00"));
         p.CurrentLineY += 5;
     }

@@ -126,7 +126,10 @@ Layout layoutOf(const Model& m)
 
 // The rows "Knicken in" to the rule; kZOnlyPattern is the pattern of the
 // z column's k in the z-only layout.
-void bucklingTable(common::RichTextWriter& w, Layout layout, const BucklingTable& t, const char* kZOnlyPattern)
+// Without fc,0,k there is no relative slenderness, and without a governing
+// combination no design forces: their rows are left out.
+void bucklingTable(common::RichTextWriter& w, Layout layout, const BucklingTable& t, const char* kZOnlyPattern,
+                   bool relativeFormed = true, bool forcesFormed = true)
 {
     const bool zOnly = layout == Layout::ZOnly, yOnly = layout == Layout::YOnly;
     const QString dash = QStringLiteral("----");
@@ -148,19 +151,23 @@ void bucklingTable(common::RichTextWriter& w, Layout layout, const BucklingTable
     w << "Schlankheit ";
     lambda(w);
     row(w, QString(), 3, col(showY, num(t.slenderZ, "0.0")), 3, col(showZ, num(t.slenderY, "0.0")));
-    row(w, QStringLiteral("Beiwert k"), 4, col(showY, num(t.kZ, "0.00")), 3,
-        col(showZ, num(t.kY, zOnly ? kZOnlyPattern : "0.00")));
-    lambda(w);
-    row(w, QStringLiteral("rel,c"), 5, col(showY, num(t.relZ, "0.00")), 3, col(showZ, num(t.relY, "0.00")));
-    row(w, QStringLiteral("Beiwert kc"), 4, col(showY, num(t.kcZ, "0.00")), 3, col(showZ, num(t.kcY, "0.00")));
-    row(w, QStringLiteral("Normalkraft Nd"), 3, col(showY, kn(t.normal)), zOnly ? 3 : 2, col(showZ, kn(t.normal)));
-    if (layout == Layout::Both) {
-        row(w, QStringLiteral("zugeh.Mz,d /max.My,d"), 2, knm(t.momentZAtMaxY), 2, knm(t.momentY));
-        row(w, QStringLiteral("max.Mz,d / zugeh.My,d"), 2, knm(t.momentZ), 2, knm(t.momentYAtMaxZ));
-    } else if (zOnly) {
-        row(w, QStringLiteral("max.My,d"), 4, dash, 3, knm(t.momentY));
-    } else {
-        row(w, QStringLiteral("max.Mz,d"), 4, knm(t.momentZ), 2, dash);
+    if (relativeFormed) {
+        row(w, QStringLiteral("Beiwert k"), 4, col(showY, num(t.kZ, "0.00")), 3,
+            col(showZ, num(t.kY, zOnly ? kZOnlyPattern : "0.00")));
+        lambda(w);
+        row(w, QStringLiteral("rel,c"), 5, col(showY, num(t.relZ, "0.00")), 3, col(showZ, num(t.relY, "0.00")));
+        row(w, QStringLiteral("Beiwert kc"), 4, col(showY, num(t.kcZ, "0.00")), 3, col(showZ, num(t.kcY, "0.00")));
+    }
+    if (forcesFormed) {
+        row(w, QStringLiteral("Normalkraft Nd"), 3, col(showY, kn(t.normal)), zOnly ? 3 : 2, col(showZ, kn(t.normal)));
+        if (layout == Layout::Both) {
+            row(w, QStringLiteral("zugeh.Mz,d /max.My,d"), 2, knm(t.momentZAtMaxY), 2, knm(t.momentY));
+            row(w, QStringLiteral("max.Mz,d / zugeh.My,d"), 2, knm(t.momentZ), 2, knm(t.momentYAtMaxZ));
+        } else if (zOnly) {
+            row(w, QStringLiteral("max.My,d"), 4, dash, 3, knm(t.momentY));
+        } else {
+            row(w, QStringLiteral("max.Mz,d"), 4, knm(t.momentZ), 2, dash);
+        }
     }
     w << QString(yOnly ? 82 : 83, QLatin1Char('-'));
     w.br();
@@ -187,63 +194,83 @@ void BuildResultViewBuckling(platform::RichTextBox& box, const Model& m)
     common::RichTextWriter w(box);
     const DesignResults& d = m.design;
     const Layout layout = layoutOf(m);
-    // A refused check has no governing forces and no utilisation to show.
-    if (const QString note = coldCheckNote(d); !note.isEmpty()) {
+    // A refused check has no governing combination: its note stands for
+    // the forces, the utilisations, kmod and the combination's name, while
+    // the section's own values still show.
+    const QString note = coldCheckNote(d);
+    const auto noteLine = [&] {
         w.bold(true);
         w << note;
         w.bold(false);
         w.br();
+    };
+    if (layout == Layout::None) {
+        if (!note.isEmpty())
+            noteLine();
         return;
     }
-    if (layout == Layout::None)
-        return;
     const bool both = layout == Layout::Both;
     bucklingTable(w, layout,
                   {d.BucklingLengthY, d.BucklingLengthZ, d.RadiusOfGyrationY, d.RadiusOfGyrationZ, d.SlendernessY,
                    d.SlendernessZ, d.BucklingKY, d.BucklingKZ, d.RelSlendernessY, d.RelSlendernessZ, d.KcY, d.KcZ,
                    d.GoverningNormalForce, d.GoverningMomentY, d.GoverningMomentZAtMaxY, d.GoverningMomentZ,
                    d.GoverningMomentYAtMaxZ},
-                  "0.0");
+                  "0.0", note.isEmpty() || m.Fc0k > 0, note.isEmpty());
 
-    const QString accidental = m.AccidentalGoverns ? QStringLiteral(" (außergew. LFK)") : QString();
-    const auto caseText = [&] {
-        const int i = d.GoverningDesignCase;
-        return i >= 0 && i < int(m.DesignCaseTexts.size()) ? m.DesignCaseTexts[std::size_t(i)] : QString();
-    };
-    if (d.StressRefused) {
-        w.bold(true);
-        w << refusedLine("Ausnutzung Spannung", d.StressRefused);
+    if (!note.isEmpty()) {
+        noteLine();
+        w.br();
     } else {
-        w << "Ausnutzung Spannung:";
-        w.bold(d.EtaStress > 1);
-        w << " max.eta = " << shownEtaText(d.EtaStress)
-          << (d.EtaStress > 1 ? " > 1,00 !!!  --> " : d.EtaStress == 1 ? " = 1,00  --> " : " < 1,00  --> ")
-          << caseText() << accidental;
+        const QString accidental = m.AccidentalGoverns ? QStringLiteral(" (außergew. LFK)") : QString();
+        const auto caseText = [&] {
+            const int i = d.GoverningDesignCase;
+            return i >= 0 && i < int(m.DesignCaseTexts.size()) ? m.DesignCaseTexts[std::size_t(i)] : QString();
+        };
+        if (d.StressRefused) {
+            w.bold(true);
+            w << refusedLine("Ausnutzung Spannung", d.StressRefused);
+        } else {
+            w << "Ausnutzung Spannung:";
+            w.bold(d.EtaStress > 1);
+            w << " max.eta = " << shownEtaText(d.EtaStress)
+              << (d.EtaStress > 1        ? " > 1,00 !!!  --> "
+                      : d.EtaStress == 1 ? " = 1,00  --> "
+                                         : " < 1,00  --> ")
+              << caseText() << accidental;
+        }
+        w.bold(false);
+        w.br();
+        if (d.BucklingCheckNeeded && d.BucklingRefused) {
+            w.bold(true);
+            w << refusedLine("Ausnutzung Knicken", d.BucklingRefused);
+        } else if (w << "Ausnutzung Knicken:"; !d.BucklingCheckNeeded) {
+            w << " --> Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!";
+        } else {
+            w.bold(d.EtaBuckling > 1);
+            w << " max.eta = " << shownEtaText(d.EtaBuckling)
+              << (d.EtaBuckling > 1        ? " > 1,00 !!!"
+                      : d.EtaBuckling == 1 ? " = 1,00"
+                                           : " < 1,00")
+              << accidental;
+        }
+        w.bold(false);
+        w.br(2);
     }
-    w.bold(false);
-    w.br();
-    if (d.BucklingCheckNeeded && d.BucklingRefused) {
-        w.bold(true);
-        w << refusedLine("Ausnutzung Knicken", d.BucklingRefused);
-    } else if (w << "Ausnutzung Knicken:"; !d.BucklingCheckNeeded) {
-        w << " --> Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!";
-    } else {
-        w.bold(d.EtaBuckling > 1);
-        w << " max.eta = " << shownEtaText(d.EtaBuckling)
-          << (d.EtaBuckling > 1 ? " > 1,00 !!!" : d.EtaBuckling == 1 ? " = 1,00" : " < 1,00") << accidental;
-    }
-    w.bold(false);
-    w.br(2);
     if (both) {
-        w << "Kippschlankheit ";
-        lambda(w);
-        w << "rel,m = " << num(d.RelSlendernessM, "0.00");
-        w.br();
-        w << "Kippbeiwert km = " << num(d.Kcrit, "0.00");
-        w.br();
+        // lambda,rel,m and kcrit need fm,k.
+        if (note.isEmpty() || m.Fmk > 0) {
+            w << "Kippschlankheit ";
+            lambda(w);
+            w << "rel,m = " << num(d.RelSlendernessM, "0.00");
+            w.br();
+            w << "Kippbeiwert km = " << num(d.Kcrit, "0.00");
+            w.br();
+        }
         w << "Interaktionswert kred = " << num(d.Km, "0.00");
         w.br();
     }
+    if (!note.isEmpty())
+        return;
     w << "kmod = " << num(d.GoverningKmod, "0.00");
     w.br();
     const auto& names = m.analysis.CombinationNames;
@@ -283,7 +310,10 @@ void WriteFireDesignSection(platform::RichTextBox& box, const Model& m)
     w.br();
     w << "- Abbrandtiefe, gesamt def = " << num(10 * d.EffectiveCharringDepth, "0.0") << " mm";
     w.br();
-    if (const QString note = fireCheckNote(d); !note.isEmpty()) {
+    // Without a charring rate there is no residual section; a missing
+    // strength stops only the checks.
+    const QString note = fireCheckNote(d);
+    if (d.CharringRateMissing) {
         w.br();
         w.bold(true);
         w << note;
@@ -308,45 +338,62 @@ void WriteFireDesignSection(platform::RichTextBox& box, const Model& m)
     w.br();
     w.bold(false);
     const Layout layout = layoutOf(m);
-    if (layout == Layout::None)
+    if (layout == Layout::None) {
+        if (!note.isEmpty()) {
+            w.bold(true);
+            w << note;
+            w.bold(false);
+        }
         return;
+    }
     bucklingTable(w, layout,
                   {d.BucklingLengthY, d.BucklingLengthZ, d.FireRadiusOfGyrationY, d.FireRadiusOfGyrationZ,
                    d.FireSlendernessY, d.FireSlendernessZ, d.FireBucklingKY, d.FireBucklingKZ, d.FireRelSlendernessY,
                    d.FireRelSlendernessZ, d.FireKcY, d.FireKcZ, d.GoverningFireNormalForce, d.GoverningFireMomentY,
                    d.GoverningFireMomentZAtMaxY, d.GoverningFireMomentZ, d.GoverningFireMomentYAtMaxZ},
-                  "0.00");
-    if (d.FireStressRefused) {
+                  "0.00", note.isEmpty() || m.Fc0k > 0, note.isEmpty());
+    if (!note.isEmpty()) {
         w.bold(true);
-        w << refusedLine("Ausnutzung Spannung", d.FireStressRefused);
+        w << note;
         w.bold(false);
+        w.br();
     } else {
-        w << "Ausnutzung Spannung:";
-        etaPhrase(w, d.EtaFireStress);
+        if (d.FireStressRefused) {
+            w.bold(true);
+            w << refusedLine("Ausnutzung Spannung", d.FireStressRefused);
+            w.bold(false);
+        } else {
+            w << "Ausnutzung Spannung:";
+            etaPhrase(w, d.EtaFireStress);
+        }
+        w.br();
+        if (d.FireBucklingRefused) {
+            w.bold(true);
+            w << refusedLine("Ausnutzung Knicken", d.FireBucklingRefused);
+        } else if (w << "Ausnutzung Knicken:"; !d.BucklingCheckNeeded)
+            w << " --> Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!";
+        else
+            etaPhrase(w, d.EtaFireBuckling);
+        w.bold(false);
+        w.br();
     }
-    w.br();
-    if (d.FireBucklingRefused) {
-        w.bold(true);
-        w << refusedLine("Ausnutzung Knicken", d.FireBucklingRefused);
-    } else if (w << "Ausnutzung Knicken:"; !d.BucklingCheckNeeded)
-        w << " --> Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!";
-    else
-        etaPhrase(w, d.EtaFireBuckling);
-    w.bold(false);
-    w.br();
     if (layout == Layout::Both) {
         w.br();
-        w << "Kippschlankheit ";
-        lambda(w);
-        w << "rel,m = " << num(d.FireRelSlendernessM, "0.00");
-        w.br();
-        w << "Kippbeiwert km = " << num(d.FireKcrit, "0.00");
-        w.br();
+        if (note.isEmpty() || m.Fmk > 0) {
+            w << "Kippschlankheit ";
+            lambda(w);
+            w << "rel,m = " << num(d.FireRelSlendernessM, "0.00");
+            w.br();
+            w << "Kippbeiwert km = " << num(d.FireKcrit, "0.00");
+            w.br();
+        }
         w << "Interaktionswert kred = " << num(d.FireKm, "0.00");
         w.br();
     }
     w << "k,fi = " << num(d.Kfi, "0.00") << " [-]";
     w.br();
+    if (!note.isEmpty())
+        return;
     const auto& texts = m.results.FireCombinationTexts;
     const int g = d.GoverningFireCombination;
     w << "massg. LFK = "

@@ -671,6 +671,82 @@ TEST(TimberPrintout, ChecksThatCouldNotBeMadeSaySoInPrintAndView)
     }
 }
 
+// The start-up column C24 16 / 16, H 3 m, beta 1, free in both directions,
+// F30 four-sided. By hand: i = 16 / sqrt(12) = 4,62 cm, lambda = 3000 ·
+// sqrt(12) / 160 = 64,95; with fc,0,k 21 and E0,05 = 2/3 · 11000 = 7333
+// lambda,rel,c = 64,95 / pi · sqrt(21 / 7333) = 1,106, k = 0,5 · (1 + 0,2 ·
+// (1,106 - 0,3) + 1,106²) = 1,193, kc = 1 / (1,193 + sqrt(1,193² - 1,106²))
+// = 0,610; kred of
+// the square 0,70, kcrit 1,00 (lef far below 140 · b² / h = 22,4 m). In
+// fire def = (30 · 0,8 + 7) / 10 = 3,1 cm: by = bz = 16 - 2 · 3,1 = 9,8 cm,
+// A = 96,0 cm², W = 9,8³ / 6 = 156,9 cm³.
+struct RefusedCase {
+    const char* name;
+    void (*change)(Model&);
+    bool relativeFormed; // fc,0,k is there
+    bool fireRefused;
+};
+const RefusedCase kRefusedCases[] = {
+    {"no gamma,M", [](Model& m) { m.GammaM = 0; }, true, false},
+    {"no fc,0,k", [](Model& m) { m.Fc0k = 0; }, false, true},
+};
+
+Model refusedColumn(const RefusedCase& k)
+{
+    Model m = testing::startUpColumn();
+    m.HeadRestraint = 1;
+    m.BucklingFactorY = m.BucklingFactorZ = 1;
+    m.FireDesign = true;
+    m.FireDuration = 1;
+    m.FireExposureSides = 2;
+    k.change(m);
+    computeSectionAndMaterialValues(m);
+    return designed(m);
+}
+
+// A refused check prints the values that need no governing combination and
+// its note only in place of the forces, the utilisations, kmod and the
+// combination.
+TEST(TimberPrintout, RefusedCheckStillPrintsTheValuesItCanForm)
+{
+    const QString cold = QStringLiteral("--> Kein Nachweis möglich, Festigkeit oder gamma,M fehlt!!");
+    const QString fire = QStringLiteral("--> Keine Brandbemessung möglich, Festigkeit fehlt!!");
+    for (const RefusedCase& k : kRefusedCases) {
+        Job j(refusedColumn(k));
+        ColumnPrintout& p = j.at(40);
+        p.CurrentLineY = 40;
+        PrintBucklingChecks(p);
+        EXPECT_EQ(j.count(QStringLiteral("3,000 m")), 2) << k.name;
+        EXPECT_EQ(j.count(QStringLiteral("4,62 cm")), 2) << k.name;
+        EXPECT_EQ(j.count(QStringLiteral("64,95")), 2) << k.name;
+        for (const char* v : {"1,19", "1,11", "0,61"})
+            EXPECT_EQ(j.count(QString::fromUtf8(v)), k.relativeFormed ? 2 : 0) << k.name << " " << v;
+        EXPECT_EQ(j.text(QStringLiteral("Beiwert kc")) != nullptr, k.relativeFormed) << k.name;
+        // Head at 40, rows from 45 every 4 mm; the note stands below the rule.
+        const double lastRow = k.relativeFormed ? 65 : 53;
+        EXPECT_NE(j.line(20, lastRow + 4, 160, lastRow + 4), nullptr) << k.name;
+        const RecordedPrimitive* note = j.text(cold);
+        EXPECT_AT(note, 20, lastRow + 5);
+        EXPECT_TRUE(note->font.bold);
+        EXPECT_AT(j.text(QStringLiteral("Kippbeiwert km = 1,00")), 20, lastRow + 5 + 15);
+        EXPECT_AT(j.text(QStringLiteral("Interaktionswert kred = 0,70")), 20, lastRow + 5 + 19);
+        for (const auto& r : j.c.primitives())
+            if (r.kind == Kind::Text)
+                for (const char* gone : {"Normalkraft Nd", "max.Mz,d", "kN", "Ausnutzung", "kmod = ", "massg. LFK"})
+                    EXPECT_FALSE(r.text.contains(QString::fromUtf8(gone))) << k.name << ": " << r.text.toStdString();
+
+        Job f(refusedColumn(k));
+        PrintFireDesign(f.at(40));
+        for (const char* t : {"- by-Brand = 9,8 cm", "- bz-Brand = 9,8 cm", "- A-Brand = 96,0 cm²",
+                              "- Wy-Brand = 156,9 cm³", "- Wz-Brand = 156,9 cm³", "M = 1,00 [-]",
+                              "Nachweise:", "Interaktionswert kred = 0,70", "k,fi = 1,25 [-]"})
+            EXPECT_NE(f.text(QString::fromUtf8(t)), nullptr) << k.name << ": " << t;
+        EXPECT_EQ(f.text(fire) != nullptr, k.fireRefused) << k.name;
+        EXPECT_EQ(f.text(QStringLiteral("Normalkraft Nd")) == nullptr, k.fireRefused) << k.name;
+        EXPECT_EQ(f.text(QStringLiteral("Beiwert kc")) != nullptr, k.relativeFormed) << k.name;
+    }
+}
+
 // 16 / 16 cm without overhangs, Nd 100 kN, kmod 0,9, fc,90,k 2,5:
 // fc,90,d = 2,5 · 0,9 / 1,3 = 1,731 N/mm², sigma = 100 / 256 · 10 = 3,906
 // N/mm², eta = 3,906 / 1,731 = 2,257, shown cut to 2,25.

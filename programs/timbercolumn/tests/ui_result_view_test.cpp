@@ -180,6 +180,67 @@ TEST(ResultReport, BucklingLayoutsByRestraint)
     }
 }
 
+// The start-up column C24 16 / 16, H 3 m, beta 1, without gamma,M: by hand
+// i = 16 / sqrt(12) = 4,62 cm, lambda = 3000 · sqrt(12) / 160 = 64,95,
+// E0,05 = 2/3 · 11000 = 7333, lambda,rel,c = 64,95 / pi · sqrt(21 / 7333) =
+// 1,106, k = 0,5 · (1 + 0,2 · (1,106 - 0,3) + 1,106²) = 1,193, kc = 1 /
+// (1,193 + sqrt(1,193² - 1,106²)) = 0,610. Without fc,0,k the relative slenderness and what follows from it
+// cannot be formed. In fire by = bz = 16 - 2 · 3,1 = 9,8 cm (F30
+// four-sided).
+TEST(ResultReport, RefusedCheckStillShowsTheValuesItCanForm)
+{
+    const QString cold = QStringLiteral("--> Kein Nachweis möglich, Festigkeit oder gamma,M fehlt!!");
+    const QString fire = QStringLiteral("--> Keine Brandbemessung möglich, Festigkeit fehlt!!");
+    const QString head = QStringLiteral("Knicken in\t\t\t\ty - Richtung \tz - Richtung\n"
+                                        "Knicklänge\t\t\t\t3,000 m\t\t3,000 m\n"
+                                        "Trägheitsradius iz / iy\t\t4,62 cm\t\t4,62 cm\n"
+                                        "Schlankheit l\t\t\t65,0\t\t\t65,0\n");
+    const QString relative = QStringLiteral("Beiwert k\t\t\t\t1,19\t\t\t1,19\n"
+                                            "lrel,c\t\t\t\t\t1,11\t\t\t1,11\n"
+                                            "Beiwert kc\t\t\t\t0,61\t\t\t0,61\n");
+    const QString rule = QString(83, QLatin1Char('-')) + QStringLiteral("\n");
+    const struct {
+        const char* name;
+        void (*change)(Model&);
+        bool relativeFormed, fireRefused;
+    } cases[] = {
+        {"no gamma,M", [](Model& m) { m.GammaM = 0; }, true, false},
+        {"no fc,0,k", [](Model& m) { m.Fc0k = 0; }, false, true},
+    };
+    for (const auto& k : cases) {
+        Model m = testing::startUpColumn();
+        m.HeadRestraint = 1;
+        m.BucklingFactorY = m.BucklingFactorZ = 1;
+        m.FireDesign = true;
+        m.FireDuration = 1;
+        m.FireExposureSides = 2;
+        k.change(m);
+        computeSectionAndMaterialValues(m);
+        testing::design(m);
+
+        const QString t = bucklingSection(m);
+        EXPECT_TRUE(
+            t.startsWith(head + (k.relativeFormed ? relative : QString()) + rule + cold + QStringLiteral("\n\n")))
+            << k.name << "\n"
+            << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("\nKippschlankheit lrel,m = "))) << k.name;
+        EXPECT_TRUE(t.endsWith(QStringLiteral("\nKippbeiwert km = 1,00\nInteraktionswert kred = 0,70\n")))
+            << k.name << "\n"
+            << t.toStdString();
+        for (const char* gone : {"Normalkraft Nd", "kN", "Ausnutzung", "kmod = ", "massg. LFK"})
+            EXPECT_FALSE(t.contains(QString::fromUtf8(gone))) << k.name << ": " << gone;
+
+        const QString view = report(m);
+        for (const char* shown : {"- by-Brand = 9,8 cm\n", "- bz-Brand = 9,8 cm\n", "- A-Brand = 96,0 cm²\n",
+                                  "Nachweise:\n", "k,fi = 1,25 [-]\n"})
+            EXPECT_TRUE(view.contains(QString::fromUtf8(shown))) << k.name << ": " << shown;
+        EXPECT_EQ(view.contains(fire + QStringLiteral("\n")), k.fireRefused) << k.name;
+        // The cold table holds no Nd; the fire table holds one where its check was made.
+        EXPECT_EQ(view.count(QStringLiteral("Normalkraft Nd")), k.fireRefused ? 0 : 1) << k.name;
+        EXPECT_EQ(view.count(QStringLiteral("Beiwert kc")), k.relativeFormed ? 2 : 0) << k.name;
+    }
+}
+
 // Where each field of a line of the buckling table starts [twips]: Courier
 // New 10 pt is 120 twips a character, the box's stops stand every 720. A
 // word processor takes a tab at a stop on to the next stop; a view whose
