@@ -71,7 +71,7 @@ void PictureBox::setWidth(double twips)
     const int w = toPixels(twips);
     if (w >= 0) {
         resize(w, height());
-        resizeImage(size());
+        followSize();
     }
 }
 
@@ -80,7 +80,7 @@ void PictureBox::setHeight(double twips)
     const int h = toPixels(twips);
     if (h >= 0) {
         resize(width(), h);
-        resizeImage(size());
+        followSize();
     }
 }
 
@@ -92,13 +92,64 @@ void PictureBox::Move(double left, double top, double width, double height)
     setGeometry(toPixels(left), toPixels(top), w, h);
     // A hidden widget hears of its new size only when shown; the image must
     // follow at once.
-    resizeImage(size());
+    followSize();
+}
+
+double PictureBox::InnerWidth() const { return innerRect().width() * twipsPerPixel; }
+double PictureBox::InnerHeight() const { return innerRect().height() * twipsPerPixel; }
+
+QRect PictureBox::innerRect() const
+{
+    const int b = inside_ && borderStyle_ == 1 ? 1 : 0;
+    const QRect r = rect().adjusted(b, b, -b, -b);
+    return QRect(r.topLeft(), r.size().expandedTo(QSize(0, 0)));
+}
+
+void PictureBox::followSize()
+{
+    const QRect inner = innerRect();
+    if (inside_)
+        inside_->setGeometry(inner);
+    resizeImage(inner.size());
+}
+
+void PictureBox::setBorderStyle(int style)
+{
+    borderStyle_ = style;
+    if (inside_)
+        followSize();
+    update();
+}
+
+void PictureBox::setBorderTakesRoom(bool on)
+{
+    if (on == BorderTakesRoom())
+        return;
+    QWidget* from = on ? static_cast<QWidget*>(this) : inside_;
+    QWidget* to = on ? new QWidget(this) : static_cast<QWidget*>(this);
+    for (QWidget* child : from->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child == to)
+            continue;
+        const bool shown = !child->isHidden();
+        child->setParent(to);
+        if (shown)
+            child->show();
+    }
+    if (on) {
+        inside_ = to;
+        inside_->show();
+    } else {
+        delete inside_;
+        inside_ = nullptr;
+    }
+    followSize();
+    update();
 }
 
 void PictureBox::placeChild(QWidget* child, double left, double top, std::optional<double> width,
                             std::optional<double> height)
 {
-    if (!child || child->parentWidget() != this || !std::isfinite(left) || !std::isfinite(top))
+    if (!child || child->parentWidget() != inside() || !std::isfinite(left) || !std::isfinite(top))
         return;
     const QPointF at = toDevice(left, top);
     int w = child->width(), h = child->height();
@@ -165,7 +216,7 @@ QImage PictureBox::Image() const
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    resizeImage(size());
+    followSize();
 }
 
 template <class F>
@@ -266,8 +317,11 @@ void PictureBox::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     p.fillRect(event->rect(), toQColor(BackColor()));
-    if (!blank_)
-        p.drawImage(event->rect().topLeft(), image_, event->rect());
+    const QPoint origin = innerRect().topLeft();
+    if (!blank_) {
+        const QRect r = event->rect().translated(-origin);
+        p.drawImage(r.topLeft() + origin, image_, r);
+    }
     if (borderStyle_ == 1) {
         p.setPen(Qt::black);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -277,19 +331,19 @@ void PictureBox::paintEvent(QPaintEvent* event)
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = true;
-    const QPointF u = fromDevice(event->position());
+    const QPointF u = fromDevice(event->position() - QPointF(innerRect().topLeft()));
     emit MouseDown(buttonsOf(event->button()), shiftStateOf(event->modifiers()), u.x(), u.y());
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPointF u = fromDevice(event->position());
+    const QPointF u = fromDevice(event->position() - QPointF(innerRect().topLeft()));
     emit MouseMove(buttonsOf(event->buttons()), shiftStateOf(event->modifiers()), u.x(), u.y());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPointF u = fromDevice(event->position());
+    const QPointF u = fromDevice(event->position() - QPointF(innerRect().topLeft()));
     emit MouseUp(buttonsOf(event->button()), shiftStateOf(event->modifiers()), u.x(), u.y());
     if (pressed_ && rect().contains(event->position().toPoint()))
         emit Click();

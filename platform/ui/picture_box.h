@@ -74,13 +74,21 @@ public:
     // Kept for the programs' sake; the image always keeps the drawing.
     bool AutoRedraw() const { return autoRedraw_; }
     void setAutoRedraw(bool on) { autoRedraw_ = on; }
-    // 0 no border, 1 a single line round the box (drawn over its edge pixels).
+    // 0 no border, 1 a single line round the box. By default the line is
+    // drawn over the edge pixels and children placed there cover it.
     int BorderStyle() const { return borderStyle_; }
-    void setBorderStyle(int style)
-    {
-        borderStyle_ = style;
-        update();
-    }
+    void setBorderStyle(int style);
+    // A border that takes room: the box's own area (its image, scale, mouse
+    // coordinates and the children in inside()) is the inner one within the
+    // border. Children the box already holds move inside. Off by default.
+    void setBorderTakesRoom(bool on);
+    bool BorderTakesRoom() const { return inside_ != nullptr; }
+    // The parent for controls in the box: its inner area while the border
+    // takes room, else the box itself.
+    QWidget* inside() { return inside_ ? inside_ : this; }
+    // The inner size in twips: the size less a room-taking border on each side.
+    double InnerWidth() const;
+    double InnerHeight() const;
     void setBackColor(ColorValue c) override;
     // Writes the whole image as a BMP file; false when it could not be written.
     bool SavePicture(const QString& path) const;
@@ -122,6 +130,10 @@ private:
     // The image as pixels, for drawing into it.
     void materialise();
     void applyPointer();
+    // The inner area in the box's pixels.
+    QRect innerRect() const;
+    // The image and the inner area follow the box's size.
+    void followSize();
 
     // Until something is drawn the image holds the back colour alone and
     // has no pixels: a box nobody draws into costs no memory.
@@ -132,6 +144,7 @@ private:
     QPixmap mouseIcon_;
     bool autoRedraw_ = true;
     int borderStyle_ = 0;
+    QWidget* inside_ = nullptr;
     int mousePointer_ = vbDefault;
     bool pressed_ = false;
 };

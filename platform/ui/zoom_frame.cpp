@@ -60,9 +60,9 @@ ZoomFrame::Step ZoomFrame::step(float& steps, double& factor, bool canvasClick)
 
 void ZoomFrame::reset(float& steps, double& factor)
 {
-    canvas_.Move(0, 0, frame_.Width(), frame_.Height());
-    exactWidth_ = frame_.Width();
-    exactHeight_ = frame_.Height();
+    canvas_.Move(0, 0, frame_.InnerWidth(), frame_.InnerHeight());
+    exactWidth_ = frame_.InnerWidth();
+    exactHeight_ = frame_.InnerHeight();
     factor = 1;
     steps = 0;
 }

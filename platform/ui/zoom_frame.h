@@ -29,7 +29,7 @@ struct ZoomRule {
 // The zoom-by-click picture: a canvas inside a fixed frame with two scroll
 // bars. A step grows the canvas, puts it at the frame's top left and sets
 // the scroll ranges to what the canvas overhangs; zoom off gives it the
-// frame's size again. The zoom state (factor and step count) stays with the
+// frame's inner size again. The zoom state (factor and step count) stays with the
 // window that owns it and is handed in.
 class ZoomFrame {
 public:
@@ -42,7 +42,7 @@ public:
 
     // One step; a canvas click at the limit shows the rule's message.
     Step step(float& steps, double& factor, bool canvasClick);
-    // Zoom off: the frame's size at its top left, factor 1 and no steps.
+    // Zoom off: the frame's inner size at its top left, factor 1 and no steps.
     // The scroll bars keep their ranges and values.
     void reset(float& steps, double& factor);
     // Scroll positions from the bars.

@@ -220,10 +220,11 @@ protected:
     // The drawing area: Picture1 inside Picture2 at picture, the scroll bars
     // right of and below it (or at the tops left of hScroll and vScroll),
     // scrollThickness twips thick, a click on the drawing, and the commands
-    // Command3 and Command4 for the views in y and z at their places.
+    // Command3 and Command4 for the views in y and z at their places. A
+    // bordered Picture2 keeps its border in view: Picture1 fills the inside.
     void buildDrawingArea(QWidget* area, const QRectF& picture, const QRectF& viewY, const QRectF& viewZ,
                           const QString& errorTitle, std::optional<QPointF> hScroll = {},
-                          std::optional<QPointF> vScroll = {}, double scrollThickness = 255)
+                          std::optional<QPointF> vScroll = {}, double scrollThickness = 255, bool bordered = false)
     {
         if (!hScroll)
             hScroll = QPointF(picture.x(), picture.bottom());
@@ -236,10 +237,14 @@ protected:
         w.Picture2 = new platform::PictureBox(area);
         w.Picture2->setObjectName(QStringLiteral("Picture2"));
         platform::setTwipsGeometry(w.Picture2, picture.x(), picture.y(), picture.width(), picture.height());
-        w.Picture1 = new platform::PictureBox(w.Picture2);
+        if (bordered) {
+            w.Picture2->setBorderStyle(1);
+            w.Picture2->setBorderTakesRoom(true);
+        }
+        w.Picture1 = new platform::PictureBox(w.Picture2->inside());
         w.Picture1->setObjectName(QStringLiteral("Picture1"));
         w.Picture1->setBackColor(platform::QBColor(15));
-        platform::setTwipsGeometry(w.Picture1, 0, 0, picture.width(), picture.height());
+        platform::setTwipsGeometry(w.Picture1, 0, 0, w.Picture2->InnerWidth(), w.Picture2->InnerHeight());
         w.VScroll1 = new platform::ScrollBar(Qt::Vertical, area);
         platform::setTwipsGeometry(w.VScroll1, vScroll->x(), vScroll->y(), scrollThickness, picture.height());
         w.HScroll1 = new platform::ScrollBar(Qt::Horizontal, area);
@@ -286,7 +291,7 @@ protected:
     void fitDrawingToView()
     {
         Window& w = window();
-        w.Picture1->Move(0, 0, w.Picture2->Width(), w.Picture2->Height());
+        w.Picture1->Move(0, 0, w.Picture2->InnerWidth(), w.Picture2->InnerHeight());
     }
 
     // A new position is position 1 of no date and no file; the project data

@@ -361,6 +361,74 @@ TEST_F(PictureBoxTest, ChildControlsArePlacedInTheBoxScale)
     EXPECT_EQ(marker->geometry(), QRect(0, 0, 20, 20));
 }
 
+// A bordered box whose border takes room keeps the line in view: children,
+// drawing and mouse live in the inner area, one pixel in from each edge. By
+// default the border lies over the edge pixels and a child covers it.
+TEST(PictureBoxBorder, ARoomTakingBorderStaysInViewAroundItsChildren)
+{
+    for (bool room : {false, true}) {
+        SCOPED_TRACE(room);
+        PictureBox frame;
+        frame.Move(0, 0, 100 * 15, 80 * 15);
+        frame.setBorderStyle(1);
+        frame.setBorderTakesRoom(room);
+        auto* child = new PictureBox(frame.inside());
+        EXPECT_EQ(child->parentWidget() != &frame, room);
+        const int b = room ? 1 : 0;
+        EXPECT_DOUBLE_EQ(frame.InnerWidth(), (100 - 2 * b) * 15);
+        EXPECT_DOUBLE_EQ(frame.InnerHeight(), (80 - 2 * b) * 15);
+        child->Move(0, 0, frame.InnerWidth(), frame.InnerHeight());
+        child->setBackColor(QBColor(14));
+        child->Line(0, 0, 15, 15, blue, LineKind::FilledBox); // its top-left pixel
+        EXPECT_EQ(child->mapTo(&frame, QPoint(0, 0)), QPoint(b, b));
+        EXPECT_EQ(child->Image().size(), QSize(100 - 2 * b, 80 - 2 * b));
+        EXPECT_EQ(frame.Image().size(), QSize(100 - 2 * b, 80 - 2 * b));
+        frame.show();
+        QImage shown = frame.grab().toImage();
+        const QColor edge = room ? QColor(Qt::black) : shown.pixelColor(50, 40);
+        EXPECT_EQ(shown.pixelColor(0, 0), room ? QColor(Qt::black) : QColor(Qt::blue));
+        for (QPoint p : {QPoint(50, 0), QPoint(0, 40), QPoint(99, 40), QPoint(50, 79)})
+            EXPECT_EQ(shown.pixelColor(p), edge) << p.x() << "," << p.y();
+        EXPECT_EQ(shown.pixelColor(b, b), QColor(Qt::blue));
+        // Scrolled to the left, the child is cut at the border, not over it.
+        child->setLeft(-10 * 15);
+        shown = frame.grab().toImage();
+        EXPECT_EQ(shown.pixelColor(0, 40), edge);
+        // A click beside nothing arrives in the box's own units, from the inner corner.
+        child->hide();
+        frame.setScaleMode(vbPixels);
+        double gotX = -1, gotY = -1;
+        QObject::connect(&frame, &PictureBox::MouseDown, [&](int, int, double x, double y) {
+            gotX = x;
+            gotY = y;
+        });
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(11, 21), QPointF(11, 21), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&frame, &press);
+        EXPECT_DOUBLE_EQ(gotX, 11 - b);
+        EXPECT_DOUBLE_EQ(gotY, 21 - b);
+    }
+}
+
+// Children a box holds move inside with it and keep their places there.
+TEST(PictureBoxBorder, ChildrenMoveInsideWhenTheBorderTakesRoom)
+{
+    PictureBox frame;
+    frame.Move(0, 0, 100 * 15, 80 * 15);
+    auto* child = new PictureBox(&frame);
+    child->Move(5 * 15, 6 * 15, 20 * 15, 10 * 15);
+    frame.setBorderStyle(1);
+    frame.setBorderTakesRoom(true);
+    EXPECT_EQ(child->parentWidget(), frame.inside());
+    EXPECT_DOUBLE_EQ(child->Left(), 5 * 15);
+    EXPECT_EQ(child->mapTo(&frame, QPoint(0, 0)), QPoint(6, 7));
+    frame.show();
+    EXPECT_TRUE(child->isVisible());
+    frame.setBorderStyle(0); // no border, no room
+    EXPECT_DOUBLE_EQ(frame.InnerWidth(), 100 * 15);
+    EXPECT_EQ(child->mapTo(&frame, QPoint(0, 0)), QPoint(5, 6));
+}
+
 TEST_F(PictureBoxTest, MouseEventsArriveInUserUnits)
 {
     box.Scale(0, 300, 200, 0);

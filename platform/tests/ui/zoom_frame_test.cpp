@@ -115,5 +115,24 @@ TEST(ZoomFrame, WholeOverhangOrCutAt32767)
     }
 }
 
+// A frame whose border takes room gives the canvas its inner size on a
+// reset (600 x 300 px less a pixel each side); the steps still measure the
+// overhang against the frame's own size.
+TEST(ZoomFrame, ResetFitsTheCanvasInsideARoomTakingBorder)
+{
+    Frame f;
+    f.frame->setBorderStyle(1);
+    f.frame->setBorderTakesRoom(true);
+    ZoomFrame z(*f.frame, *f.canvas, *f.h, *f.v);
+    float steps = 0;
+    double factor = 1;
+    z.step(steps, factor, true);
+    EXPECT_EQ(f.h->Max(), int(std::lround(f.canvas->Width() - 9000)));
+    z.reset(steps, factor);
+    EXPECT_EQ(f.canvas->Width(), 598 * 15);
+    EXPECT_EQ(f.canvas->Height(), 298 * 15);
+    EXPECT_EQ(f.canvas->mapTo(f.frame, QPoint(0, 0)), QPoint(1, 1));
+}
+
 } // namespace
 } // namespace platform

@@ -130,6 +130,18 @@ TEST_F(DrawingArea, ControlsStandAtTheirPlaces)
     form->hide();
 }
 
+// Picture2 has no border: the fitted Picture1 is its whole size, at start
+// and after a zoom back.
+TEST_F(DrawingArea, BorderlessViewportIsFilledByThePicture)
+{
+    EXPECT_EQ(form->Picture2->BorderStyle(), 0);
+    EXPECT_EQ(form->Picture1->parentWidget(), form->Picture2);
+    EXPECT_EQ(form->Picture1->geometry(), QRect(0, 0, 409, 385));
+    form->Picture1_Click();
+    form->ComZoomAus->click();
+    EXPECT_EQ(form->Picture1->geometry(), QRect(0, 0, 409, 385));
+}
+
 TEST_F(DrawingArea, SevenClicksEnlargeTheEighthIsRefused)
 {
     const Size before = zoomToTheLimit();

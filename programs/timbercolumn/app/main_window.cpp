@@ -354,7 +354,7 @@ void Form1::buildDrawingRow(QWidget* area)
     onClick(ComDruck, [this] { ComDruck_Click(); });
     onClick(ComScreenShot, [this] { ComScreenShot_Click(); });
     buildDrawingArea(area, {5520, 600, 6135, 5655}, {5520, 6600, 6375, 300}, {5520, 6990, 6375, 300}, kError,
-                     QPointF(5520, 6240), QPointF(11640, 600));
+                     QPointF(5520, 6240), QPointF(11640, 600), 255, true);
 }
 
 // The frame "Ergebnisse".

@@ -41,6 +41,34 @@ TEST_F(DrawingArea, SevenStepsEnlargeTheEighthIsRefused)
     EXPECT_EQ(state.ZoomSteps, 1);
 }
 
+// Picture2 (6135 x 5655 twips, 409 x 377 px) has a single border that stays
+// in view: the fitted Picture1 fills the inside, 407 x 375 px (6105 x 5625
+// twips) at one pixel in, at start, for a new position and after a zoom back.
+TEST_F(DrawingArea, BorderedViewportHoldsThePictureInside)
+{
+    form->show();
+    settle();
+    EXPECT_EQ(form->Picture2->BorderStyle(), 1);
+    EXPECT_EQ(form->Picture2->size(), QSize(409, 377));
+    const auto expectFitted = [this](const char* when) {
+        EXPECT_EQ(form->Picture1->mapTo(form->Picture2, QPoint(0, 0)), QPoint(1, 1)) << when;
+        EXPECT_EQ(form->Picture1->size(), QSize(407, 375)) << when;
+        EXPECT_DOUBLE_EQ(form->Picture1->Width(), 6105) << when;
+        EXPECT_DOUBLE_EQ(form->Picture1->Height(), 5625) << when;
+    };
+    expectFitted("start");
+    const QImage shown = form->Picture2->grab().toImage();
+    for (QPoint p : {QPoint(0, 0), QPoint(200, 0), QPoint(0, 180), QPoint(408, 180), QPoint(200, 376)})
+        EXPECT_EQ(shown.pixelColor(p), QColor(Qt::black)) << p.x() << "," << p.y();
+    form->Picture1_Click();
+    form->ComZoomAus->click();
+    expectFitted("zoom back");
+    form->Picture1_Click();
+    form->SetNewFileDefaults();
+    expectFitted("new position");
+    form->hide();
+}
+
 // Equal scales mark the position changed; showing the load values or not
 // leaves it as saved.
 TEST_F(DrawingArea, EqualScalesMarkThePositionChangedLoadValuesDoNot)
