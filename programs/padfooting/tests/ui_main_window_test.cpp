@@ -810,8 +810,9 @@ TEST_F(MainWindowTest, TheRunAnalysesGeneratedCombinations)
         Summary summary;
         ASSERT_TRUE(runCalculation(m, state.results, state.steps, summary));
         EXPECT_EQ(summary.line[0], QStringLiteral("max. Bodenpressung nach DIN 1054 = 138,482 kN/m²")) << snow;
-        // With accidental snow: 40 entries and the 26 with accompanying snow.
-        EXPECT_EQ(state.results.CombinationCount, snow ? 66 : 74);
+        // With accidental snow: 40 entries, the 26 with accompanying snow and
+        // the 8 with snow leading an accompanying wind.
+        EXPECT_EQ(state.results.CombinationCount, 74);
         // Collective 1 keeps what was entered; collective 2 holds combination
         // 2, 1,35*G: N 1,35 * 300 = 405 kN, My 0.
         EXPECT_EQ(m.CollectiveN[1], 500);
