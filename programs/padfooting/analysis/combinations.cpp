@@ -143,9 +143,11 @@ const std::array<CombinationEntry, SnowAccidentCombinations + 1>& snowList()
     return list;
 }
 
-// The persistent entries with snow accompanying a leading wind or Q.
+// The persistent entries with snow accompanying a leading wind or Q, then
+// those with snow leading and wind accompanying without Q.
 constexpr std::array<int, SnowAccompanyingCombinations + 1> AccompanyingSnow = {
-    0, 9, 10, 19, 20, 21, 22, 25, 26, 29, 30, 37, 38, 41, 42, 45, 46, 53, 54, 57, 58, 61, 62, 69, 70, 73, 74,
+    0,  9,  10, 19, 20, 21, 22, 25, 26, 29, 30, 37, 38, 41, 42, 45, 46, 53,
+    54, 57, 58, 61, 62, 69, 70, 73, 74, 11, 12, 31, 32, 47, 48, 63, 64,
 };
 
 // Stability combinations: ψ of each kind 2..7 (1 for the leading one).
@@ -173,7 +175,7 @@ constexpr Pattern SnowStabilityTerms[SnowListStabilityCombinations] = {
 };
 // Behind them, the persistent stability combinations of the accompanying-snow entries.
 constexpr std::array<int, SnowStabilityCombinations - SnowListStabilityCombinations + 1> AccompanyingStability = {
-    0, 13, 15, 20, 22, 24, 30, 31, 32, 33, 34, 35, 36, 37,
+    0, 13, 15, 20, 22, 24, 30, 31, 32, 33, 34, 35, 36, 37, 8, 11, 10, 12,
 };
 constexpr std::array<int, SnowAccidentCombinations + 1> SnowStabilityMap = {
     0, 1, 1,  3,  3,  2,  4, 4, 9, 9,  13, 13, 8,  8, 6, 6, 11, 11, 15, 15, 8,

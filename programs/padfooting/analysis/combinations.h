@@ -24,14 +24,15 @@ enum LoadKind {
 inline constexpr int PersistentCombinations = 74;
 // With snow also accidental: 40 entries, six of them accidental.
 inline constexpr int SnowAccidentCombinations = 40;
-// Behind that list's impact cases: the persistent combinations in which snow
-// accompanies a leading wind or Q, which the 40 entries lack.
-inline constexpr int SnowAccompanyingCombinations = 26;
+// Behind that list's impact cases: the persistent combinations the 40 entries
+// lack, first those in which snow accompanies a leading wind or Q, then those
+// in which snow leads an accompanying wind without Q.
+inline constexpr int SnowAccompanyingCombinations = 34;
 inline constexpr int MaxImpactCases = 4;
 inline constexpr int GeneratedStabilityCombinations = 37;
 // The 16 of the snow list and the persistent ones of the accompanying entries.
 inline constexpr int SnowListStabilityCombinations = 16;
-inline constexpr int SnowStabilityCombinations = 29;
+inline constexpr int SnowStabilityCombinations = 33;
 inline constexpr int BuoyancyCombinations = 20;
 
 // One entry of a generated list: the design factor of each kind 1..7 (0 when

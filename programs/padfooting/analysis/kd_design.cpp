@@ -154,8 +154,12 @@ StripDesign DesignStrip(const common::DesignTables& t, int concreteClass, double
     s.moment = std::abs(moment);
     if (s.moment == 0)
         s.moment = 0.01;
-    if (widthM <= 0 || effectiveDepthCm <= 0)
-        return s; // the input limits keep both positive
+    // Covers or walls that leave no depth or width (as read from a file)
+    // leave no section: flagged, never shown as needing no steel.
+    if (widthM <= 0 || effectiveDepthCm <= 0) {
+        s.factors.impossible = true;
+        return s;
+    }
     s.kd = effectiveDepthCm / std::sqrt(s.moment / widthM);
     LookUpKdTable(t, concreteClass, s.kd, heightCm, effectiveDepthCm, s.factors);
     // A section the tables cannot design gets no reinforcement: the flag says so.

@@ -256,6 +256,8 @@ Summary summaryFor(const Model& m, const CalculationResults& r)
                     QStringLiteral("      erf.Asy = ") + fmt(r.RequiredAsY, 1) + punching;
     if (r.OnlyUpliftLoads)
         s.line[2] = QStringLiteral("Durchstanznachweis nicht möglich, da nur abhebende Vertikallasten!");
+    else if (r.PunchingDepthMissing)
+        s.line[2] = kPunchingNoDepthText;
     else if (r.ShearInsteadOfPunching || r.ShearAtFaceInsteadOfPunching) {
         const bool over = std::any_of(std::begin(r.ShearVRdMaxExceeded), std::end(r.ShearVRdMaxExceeded),
                                       [](bool b) { return b; });

@@ -47,7 +47,7 @@ struct CalculationResults {
     double BuoyancyMinEta = 0;
     double EccentricityMaxX = 0, EccentricityLimitX = 0, EccentricityMaxY = 0, EccentricityLimitY = 0;
     double MaxSoilPressure = 0, RequiredAsX = 0, RequiredAsY = 0;
-    bool PunchingRaisesReinforcement = false, OnlyUpliftLoads = false;
+    bool PunchingRaisesReinforcement = false, OnlyUpliftLoads = false, PunchingDepthMissing = false;
     bool ShearInsteadOfPunching = false, ShearAtFaceInsteadOfPunching = false;
     bool ShearVRdMaxExceeded[4] = {false, false, false, false};
     double MaxShearReinforcement = 0;
@@ -84,6 +84,12 @@ inline const QString kSocketSectionNotDesignedCell = QStringLiteral("nicht mögl
 inline const QString kSocketColumnOverloadedText =
     QStringLiteral("Die Stütze kann die angegebenen Lasten nicht aufnehmen, es konnte keine Bewehrung für den Köcher "
                    "ermittelt werden! Bitte Stützenabmessung vergrößern!");
+
+// Covers that leave no effective depth in a direction: no punching check.
+inline const QString kPunchingNoDepthText =
+    QStringLiteral("Durchstanznachweis nicht möglich, da die Achsabstände der Bewehrung keine statische Höhe lassen!");
+// A footing width of 0 leaves no eccentricity ratio.
+inline const QString kGapingNoWidthText = QStringLiteral("kein Nachweis möglich");
 
 inline const QString kNoBuoyancyText =
     QStringLiteral("Nachweis Auftrieb: Keine Auftriebslasten vorhanden, Nachweis entfällt!");

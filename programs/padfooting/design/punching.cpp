@@ -541,6 +541,11 @@ void DesignPunchingShear(const Model& m, const AnalysisResults& a, bool gapingOr
     p.dx = (depth - m.RebarCoverD2) / 100;
     p.dy = (depth - double(m.RebarCoverD4)) / 100;
     p.dm = float((p.dx + p.dy) / 2);
+    // Covers beyond the depth (as a file may hold them) leave nothing to check.
+    if (!(p.dx > 0 && p.dy > 0)) {
+        p.noDepth = true;
+        return;
+    }
     p.a = cx / 100;
     p.b = cy / 100;
     limitLoadedArea(p.a, p.b, p.dm);
@@ -607,6 +612,10 @@ void DesignPunchingShear(const Model& m, const AnalysisResults& a, bool gapingOr
 void fillPunchingSummary(const PunchingResults& p, CalculationResults& r)
 {
     const PunchingOutcome out = p.classification.outcome;
+    if (p.noDepth) {
+        r.PunchingDepthMissing = true;
+        return;
+    }
     if (out == PunchingOutcome::NotRun)
         return;
     r.OnlyUpliftLoads = p.onlyUplift;

@@ -101,6 +101,7 @@ double concreteRhoPerMille(int concreteClass);
 struct PunchingResults {
     PunchingClassification classification;
     bool onlyUplift = false;
+    bool noDepth = false; // the covers leave no effective depth in a direction
     double load = 0, soilPressure = 0, noeltingBeta = 1;
     bool governingAccidental = false;
     int governingCase = 0;

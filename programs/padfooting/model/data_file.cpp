@@ -4,7 +4,6 @@
 #include "common/core/text_form.h"
 #include "common/core/text_records.h"
 #include "common/core/data_file_read.h"
-#include "programs/padfooting/model/cover_fit.h"
 #include "programs/padfooting/model/tables.h"
 
 #include "platform/core/number_format.h"
@@ -176,9 +175,7 @@ using common::kAnySingle;
 // - a stirrup row spacing of 0 or less: the rows of the punching zone
 //   would never move outwards;
 // - a count of bars beyond what an int holds: its area would be undefined;
-// - a point or line load count beyond the tables;
-// - a footing width of 0 and covers that leave an effective depth of 0 or
-//   less (see below).
+// - a point or line load count beyond the tables.
 // The entries of the diameter and mesh lists (0 none chosen).
 constexpr int BarDiameters = 9;
 constexpr int BaseMeshes = 14;
@@ -222,36 +219,6 @@ void readCharKind(common::TextRecords& rec, Model& m, int k, const QString& grou
     rec.read({F::number(m.CharLoadMy[k], kAnySingle)}, group);
 }
 
-// The gaping-joint ratios and the uplift reinforcement per metre divide by
-// the footing's widths: with a 0 they come out as no number, shown as 0.
-F footingWidth(double& v)
-{
-    F f = F::number(v, kAnyNumber);
-    f.refuseIf([&v] {
-        return v == 0 ? QStringLiteral("Mit einer Fundamentbreite von 0 lässt sich nichts berechnen.") : QString();
-    });
-    return f;
-}
-
-// The covers' fit keeps the two covers of a direction within the depth, but
-// a negative cover lets the other pass it: the bending design then skips an
-// effective depth of 0 or less and shows no reinforcement.
-F footingDepth(Model& m)
-{
-    F f = F::number(m.FootingDepth, kAnyNumber);
-    f.refuseIf([&m] {
-        const double h = std::abs(m.FootingDepth);
-        double d1 = m.RebarCoverD1, d2 = m.RebarCoverD2, d3 = m.RebarCoverD3;
-        float d4 = m.RebarCoverD4;
-        fitCovers(h, d1, d2, d3, d4);
-        for (double d : {d1, d2, d3, double(d4)})
-            if (h - d <= 0)
-                return QStringLiteral("Die Betondeckung reicht über die Fundamenthöhe hinaus.");
-        return QString();
-    });
-    return f;
-}
-
 // Concrete, soil, covers, project data, preliminary remarks, dimensions,
 // punching and the bending design switches.
 void readFootingData(common::TextRecords& rec, Model& m)
@@ -268,7 +235,8 @@ void readFootingData(common::TextRecords& rec, Model& m)
         rec.read({F::text(m.PreliminaryRemarkLines[i])});
     rec.read({F::text(m.PositionText)});
     rec.read({F::checkBox(m.ReinforcementChosen)});
-    rec.read({footingWidth(m.FootingWidthX), footingWidth(m.FootingWidthY), footingDepth(m),
+    rec.read({F::number(m.FootingWidthX, kAnyNumber), F::number(m.FootingWidthY, kAnyNumber),
+              F::number(m.FootingDepth, kAnyNumber),
               F::number(m.ColumnWidthX, kAnyNumber), F::number(m.ColumnWidthY, kAnyNumber),
               F::number(m.ColumnAxisX, kAnyNumber), F::number(m.ColumnAxisY, kAnyNumber)});
     rec.read({F::number(m.PunchingLoadFactor, kAnyNumber), F::number(m.StirrupRowSpacing, kStirrupSpacingBox)});

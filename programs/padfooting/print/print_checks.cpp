@@ -229,6 +229,16 @@ void PrintGapingJoint(PrintState& p)
     p.BlockY += 5;
     c.setFontSize(10);
 
+    if (p.maxValuesMode() && !(m.FootingWidthX > 0 && m.FootingWidthY > 0)) {
+        // Without a width the maxima cannot be formed.
+        line(c, p.BlockY, QStringLiteral("klaffende Fuge ständige Lasten: ") + kGapingNoWidthText + QStringLiteral(" (Fundamentbreite = 0)!"),
+             true);
+        p.BlockY += 5;
+        line(c, p.BlockY, QStringLiteral("klaffende Fuge Gesamtlast: ") + kGapingNoWidthText + QStringLiteral(" (Fundamentbreite = 0)!"), true);
+        p.BlockY += 7;
+        p.PageY = p.BlockY;
+        return;
+    }
     if (p.maxValuesMode()) {
         // The printed verdicts compare the printed maxima with the printed
         // limits, in single precision as the values are held.
@@ -261,12 +271,19 @@ void PrintGapingJoint(PrintState& p)
                 {143, QStringLiteral("Bemerkung")}},
                QStringLiteral("Fortsetzung Nachweis Ausmitten:"), [&](int i) {
                    const double ex = a.CombinationEccentricityX[i], ey = a.CombinationEccentricityY[i];
-                   const bool sized = bx != 0 && by != 0;
+                   // Without a width the ratios cannot be formed: no 0 in their place.
+                   const bool sized = bx > 0 && by > 0;
                    const double q = sized ? std::pow(ex / bx, 2) + std::pow(ey / by, 2) : 0;
                    const double r = sized ? std::abs(a.PermanentEccentricityY[i]) / by +
                                                 std::abs(a.PermanentEccentricityX[i]) / bx
                                           : 0;
                    RuledTable::Cell remark{143, QString()};
+                   if (!sized)
+                       return Cells{{43, num(ex * 100, "0.0")},
+                                    {63, num(ey * 100, "0.0")},
+                                    {83, QStringLiteral("nicht möglich"), true},
+                                    {113, QStringLiteral("nicht möglich"), true},
+                                    {143, kGapingNoWidthText, true}};
                    if (gapInadmissible(a, i))
                        remark = {143, QStringLiteral("unzulässige klaffende Fuge !!!"), true};
                    else

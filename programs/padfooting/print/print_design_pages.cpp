@@ -341,8 +341,11 @@ void punchingChapter(PrintState& p)
     p.PageY += 6;
     p.BlockY += 6;
     snowNotes(p);
-    if (pr.onlyUplift) {
-        line(p, QStringLiteral("Durchstanznachweis nicht möglich, da nur abhebende Vertikallasten!"), 10, true);
+    if (pr.onlyUplift || pr.noDepth) {
+        line(p,
+             pr.onlyUplift ? QStringLiteral("Durchstanznachweis nicht möglich, da nur abhebende Vertikallasten!")
+                           : kPunchingNoDepthText,
+             10, true);
         setEnd(p);
         return;
     }

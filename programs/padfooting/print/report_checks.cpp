@@ -140,12 +140,15 @@ void appendEccentricity(ReportWriter& w, const ReportInput& in)
         step([&] {
             const double ex = a.CombinationEccentricityX[i], ey = a.CombinationEccentricityY[i];
             const double exc = 100 * ex, eyc = 100 * ey;
-            const double q = (bx != 0 && by != 0) ? std::pow(ex / bx, 2) + std::pow(ey / by, 2) : 0;
-            const double p = (bx != 0 && by != 0)
+            // Without a width the ratios cannot be formed: no 0 in their place.
+            const bool sized = bx > 0 && by > 0;
+            const double q = sized ? std::pow(ex / bx, 2) + std::pow(ey / by, 2) : 0;
+            const double p = sized
                                  ? std::abs(a.PermanentEccentricityX[i]) / bx + std::abs(a.PermanentEccentricityY[i]) / by
                                  : 0;
-            const QString cells[] = {fmt(i, "0"), fmt(exc, "0.0"), fmt(eyc, "0.0"), fmt(q, "0.0000"),
-                                     fmt(p, "0.0000")};
+            const QString none = QStringLiteral("nicht möglich");
+            const QString cells[] = {fmt(i, "0"), fmt(exc, "0.0"), fmt(eyc, "0.0"), sized ? fmt(q, "0.0000") : none,
+                                     sized ? fmt(p, "0.0000") : none};
             const auto cell = [&](int k) { w.tab(columns.tabsAfter(k - 1, cells[k - 1])) << cells[k]; };
             w << cells[0];
             cell(1);
@@ -158,7 +161,11 @@ void appendEccentricity(ReportWriter& w, const ReportInput& in)
             cell(4);
             w.bold(false);
             w.tab(columns.tabsAfter(4, cells[4]));
-            if (gapInadmissible(a, i)) {
+            if (!sized) {
+                w.bold(true);
+                w << kGapingNoWidthText;
+                w.bold(false);
+            } else if (gapInadmissible(a, i)) {
                 w.bold(true);
                 w << QStringLiteral("unzul.klaff.Fuge!");
                 w.bold(false);

@@ -320,9 +320,11 @@ void appendPunching(ReportWriter& w, const ReportInput& in)
     w.bold(false);
 
     const bool cutOff = p.classification.outcome == PunchingOutcome::ReplacedByShear;
-    if (p.onlyUplift) {
+    if (p.onlyUplift || p.noDepth) {
         w.bold(true);
-        (w << QStringLiteral("Durchstanznachweis nicht möglich, da nur abhebende Vertikallasten!")).br();
+        (w << (p.onlyUplift ? QStringLiteral("Durchstanznachweis nicht möglich, da nur abhebende Vertikallasten!")
+                            : kPunchingNoDepthText))
+            .br();
         w.bold(false);
         w.br(2);
         return;

@@ -196,9 +196,10 @@ const char* const SnowLabels[] = {
 };
 
 // Behind the 40 entries (and any impact cases): the persistent entries in
-// which snow accompanies a leading wind or Q.
-const int AccompanyingSnowEntries[]
-    = {9, 10, 19, 20, 21, 22, 25, 26, 29, 30, 37, 38, 41, 42, 45, 46, 53, 54, 57, 58, 61, 62, 69, 70, 73, 74};
+// which snow accompanies a leading wind or Q, then those in which snow leads
+// an accompanying wind without Q.
+const int AccompanyingSnowEntries[] = {9,  10, 19, 20, 21, 22, 25, 26, 29, 30, 37, 38, 41, 42, 45, 46, 53,
+                                       54, 57, 58, 61, 62, 69, 70, 73, 74, 11, 12, 31, 32, 47, 48, 63, 64};
 
 void enterAllKinds(Model& m)
 {
@@ -225,21 +226,19 @@ TEST(CombinationList, LabelsOfBothLists)
             continue;
         }
         // No socket: the accompanying-snow entries follow at once from 41.
-        ASSERT_EQ(r.CombinationCount, 66);
+        ASSERT_EQ(r.CombinationCount, 74);
         const std::set<int> accidental = {5, 12, 13, 20, 27, 34};
         for (int i = 1; i <= 40; ++i) {
             EXPECT_EQ(r.CombinationNames[i], QString::fromUtf8(SnowLabels[i])) << i;
             EXPECT_EQ(r.CombinationAccidental[i], accidental.count(i) == 1) << i;
             EXPECT_TRUE(r.CombinationActive[i]) << i;
         }
-        for (int j = 0; j < 26; ++j) {
+        for (int j = 0; j < 34; ++j) {
             EXPECT_EQ(r.CombinationNames[41 + j], QString::fromUtf8(PersistentLabels[AccompanyingSnowEntries[j]]))
                 << 41 + j;
             EXPECT_FALSE(r.CombinationAccidental[41 + j]) << 41 + j;
             EXPECT_TRUE(r.CombinationActive[41 + j]) << 41 + j;
         }
-        for (int i = 67; i <= 74; ++i)
-            EXPECT_FALSE(r.CombinationActive[i]) << i;
     }
 }
 
@@ -293,7 +292,7 @@ TEST(CombinationList, SnowAccidentSwitchOff)
         const char* name;
         std::set<int> kinds;
         std::set<int> active;       // of 1..40
-        std::set<int> accompanying; // of 41..66
+        std::set<int> accompanying; // of 41..74
     };
     const Case cases[] = {
         {"only G", {KindG}, {1, 2}, {}},
@@ -301,14 +300,20 @@ TEST(CombinationList, SnowAccidentSwitchOff)
         // 13, 20, 27 and 34 hold no wind but go with their wind group;
         // "1,00*G + 1,50*0,50*S + 1,50*Q" and its 1,35 pair stay.
         {"G, S and Q", {KindG, KindS, KindQ}, {1, 2, 5, 6, 7, 12, 35, 36}, {43, 44}},
-        {"G, S, Q and W+x", {KindG, KindS, KindQ, KindWindPlusX}, spans({{1, 13}, {35, 37}}), spans({{41, 48}})},
-        {"all seven", {1, 2, 3, 4, 5, 6, 7}, spans({{1, 40}}), spans({{41, 66}})},
+        {"G, S, Q and W+x",
+         {KindG, KindS, KindQ, KindWindPlusX},
+         spans({{1, 13}, {35, 37}}),
+         spans({{41, 48}, {67, 68}})},
+        {"all seven", {1, 2, 3, 4, 5, 6, 7}, spans({{1, 40}}), spans({{41, 74}})},
         {"all but W+x",
          {1, 2, 4, 5, 6, 7},
          spans({{1, 2}, {5, 7}, {12, 12}, {14, 36}, {38, 40}}),
-         spans({{43, 44}, {49, 66}})},
-        // G, S and W+x without Q: no entry of the 40 holds wind and snow together.
-        {"G, S and W+x", {KindG, KindS, KindWindPlusX}, {1, 2, 3, 4, 5, 35}, {41, 42}},
+         spans({{43, 44}, {49, 66}, {69, 74}})},
+        // G, S and W+x without Q: no entry of the 40 holds wind and snow
+        // together; behind them wind leads snow (41, 42) and snow leads wind
+        // (67, 68).
+        {"G, S and W+x", {KindG, KindS, KindWindPlusX}, {1, 2, 3, 4, 5, 35}, {41, 42, 67, 68}},
+        {"G, S and W-y", {KindG, KindS, KindWindMinusY}, {1, 2, 5, 28, 29, 35}, {61, 62, 73, 74}},
     };
     for (const Case& c : cases) {
         Model m = bareModel();
@@ -373,7 +378,7 @@ TEST(SnowAccident, AccidentalEntriesAndTheirLoads)
     AnalysisResults r;
     ResetCombinationResults(m, r);
     BuildSnowAccidentCombinations(m, r);
-    EXPECT_EQ(r.CombinationCount, 66);
+    EXPECT_EQ(r.CombinationCount, 74);
     struct Case {
         int i;
         double designN, charN;
@@ -485,6 +490,15 @@ TEST(SnowAccident, SnowAccompanyingWindReachesTheSoilPressure)
     // Design column loads: 1.35·500 + 0.75·200 and the wind moment 1.5·100.
     EXPECT_NEAR(m.CollectiveN[42], 825, 1e-9);
     EXPECT_NEAR(m.CollectiveMy[42], 150, 1e-9);
+    // Snow leading with wind accompanying: 1.35·500 + 1.5·200 = 975 kN and
+    // 1.5·0.6·100 = 90 kNm; on the base the same 750 kN and 100 kNm as above.
+    ASSERT_EQ(r.CombinationNames[68], QStringLiteral("1,35*G + 1,50*0,60*W+x + 1,50*S"));
+    ASSERT_TRUE(r.CombinationActive[68]);
+    EXPECT_NEAR(m.CollectiveN[68], 975, 1e-9);
+    EXPECT_NEAR(m.CollectiveMy[68], 90, 1e-9);
+    EXPECT_NEAR(r.EffectiveSoilPressure[68], 216.346, 5e-4);
+    EXPECT_EQ(r.CombinationNames[67], QStringLiteral("1,00*G + 1,50*0,60*W+x + 1,50*S"));
+    EXPECT_NEAR(m.CollectiveN[67], 800, 1e-9); // 500 + 1.5·200
 }
 
 // 2 x 2 x 0.6 m, 0.4 x 0.4 m column, soil 19 kN/m³ x 0.8 m, water 0.5 m above
@@ -639,7 +653,7 @@ TEST(SocketList, ImpactCasesBehindTheList)
         int socketCount, combinationCount;
         int x1;    // number of the first impact case
         int gq135; // "1,35*G + 1,50*Q"
-    } cases[] = {{false, false, 76, 74, 75, 8}, {true, true, 70, 70, 41, 7}};
+    } cases[] = {{false, false, 76, 74, 75, 8}, {true, true, 78, 78, 41, 7}};
     for (const Case& c : cases) {
         Model m = bareModel();
         m.SocketKind = 3;
@@ -840,7 +854,10 @@ TEST(Stability, AccidentalSnowCombinationsUseTheirOwnFactors)
     EXPECT_NEAR(r.CombinationLiftOffSafety[35], 142.5 / 30, 1e-12); // "1,35*G + 1,50*S" as the Part maps it
     // 41 "1,00*G + 1,50*W+x + 1,50*0,50*S": W+x + 0.5·S, 135 against 0.5·1.5·20.
     EXPECT_NEAR(r.CombinationLiftOffSafety[41], 135.0 / 15, 1e-12);
-    EXPECT_NEAR(r.MinLiftOffSafety, 142.5 / 30, 1e-12);
+    // 67 "1,00*G + 1,50*0,60*W+x + 1,50*S": snow leading, 135 against 1.5·20.
+    EXPECT_NEAR(r.CombinationLiftOffSafety[67], 135.0 / 30, 1e-12);
+    // Snow leading with the persistent factors governs, as in the standard list.
+    EXPECT_NEAR(r.MinLiftOffSafety, 135.0 / 30, 1e-12);
 }
 
 // Snow −30 kN with a moment against 0.9·50 kN of footing: no vertical resultant.

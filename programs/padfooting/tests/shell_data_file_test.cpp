@@ -409,9 +409,46 @@ TEST(PadfootingDataFile, OddSocketChoicesAndNegativeLoadCountsOpenAsWritten)
     EXPECT_EQ(n.ColumnConcreteClass, -3);
 }
 
+// A footing width of 0 (also as an empty item) and covers that leave no
+// effective depth open with their values as written and save back to them:
+// the calculation says what it cannot check.
+TEST(PadfootingDataFile, AZeroWidthAndCoversBeyondTheDepthOpenAsWritten)
+{
+    const QList<QByteArray> good = lines(fixture("loads.pd2"));
+    struct Case {
+        int line;
+        QByteArray text;
+        double bx, by, d1, d3, d2;
+        float d4;
+    } cases[] = {
+        {11, "0,220,90,40,35,120,110", 0, 220, 5, 6, 5, 6},
+        {11, "240,,90,40,35,120,110", 240, 0, 5, 6, 5, 6},
+        // d1 -100 lets d2 95 pass the depth of 90: d = 90 - 95 < 0.
+        {3, "300,35,-100,-100,95,95", 240, 220, -100, -100, 95, 95},
+    };
+    for (const Case& c : cases) {
+        QList<QByteArray> l = good;
+        l[c.line - 1] = c.text;
+        Model m;
+        QString problem;
+        ASSERT_EQ(readDataBytes(join(l), m, nullptr, &problem), ReadOutcome::Loaded) << problem.toStdString();
+        EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+        EXPECT_EQ(m.FootingWidthX, c.bx);
+        EXPECT_EQ(m.FootingWidthY, c.by);
+        EXPECT_EQ(m.FootingDepth, 90);
+        EXPECT_EQ(m.RebarCoverD1, c.d1);
+        EXPECT_EQ(m.RebarCoverD3, c.d3);
+        EXPECT_EQ(m.RebarCoverD2, c.d2);
+        EXPECT_EQ(m.RebarCoverD4, c.d4);
+        Model again;
+        ASSERT_EQ(readDataBytes(dataFileBytes(m), again), ReadOutcome::Loaded);
+        EXPECT_EQ(dataFileBytes(again), dataFileBytes(m));
+    }
+}
+
 // A value that does not fit its kind, a list entry past its table, a count
-// past the load tables, a footing width of 0, covers beyond the depth and a line
-// after the last record refuse the file, naming the line and the reason.
+// past the load tables and a line after the last record refuse the file,
+// naming the line and the reason.
 TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
 {
     const QList<QByteArray> good = lines(fixture("loads.pd2"));
@@ -431,14 +468,6 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
         {5, "2,#FALSE#", QStringLiteral("Zeile 5: „2“ ist kein Wahrheitswert.")},
         {13, "1,1,12345", QStringLiteral("Zeile 13: „12345“ ist kein Wahrheitswert.")},
         {13, "1,1,\"ja\"", QStringLiteral("Zeile 13: „ja“ ist kein Wahrheitswert.")},
-        // The loads divide by the widths.
-        {11, "0,220,90,40,35,120,110",
-         QStringLiteral("Zeile 11: „0“ – Mit einer Fundamentbreite von 0 lässt sich nichts berechnen.")},
-        {11, "240,,90,40,35,120,110",
-         QStringLiteral("Zeile 11: „“ – Mit einer Fundamentbreite von 0 lässt sich nichts berechnen.")},
-        // d1 -100 lets d2 95 pass the depth of 90 unfitted: d = 90 - 95 < 0.
-        {3, "300,35,-100,6,95,6",
-         QStringLiteral("Zeile 11: „90“ – Die Betondeckung reicht über die Fundamenthöhe hinaus.")},
         // A spacing of 0 never moves the rows of the punching zone outwards.
         {12, "1.2,0",
          QStringLiteral("Zeile 12: der Wert „0“ muss größer als 0 sein.")},

@@ -3,6 +3,12 @@
 #include "programs/padfooting/analysis/combinations.h"
 #include "programs/padfooting/graphics/check_windows.h"
 #include "programs/padfooting/model/data_file.h"
+#include "programs/padfooting/print/printout.h"
+#include "programs/padfooting/print/result_report.h"
+
+#include "common/testing/shipped_tables.h"
+#include "platform/ui/recording_canvas.h"
+#include "platform/ui/rich_text.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/status_bar.h"
@@ -13,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QValidator>
 #if BRAMIL_QUEUED_INPUT
 #include <qpa/qwindowsysteminterface.h>
@@ -748,6 +755,103 @@ TEST_F(MainWindowTest, ValuesBeyondTheBoxesOpenComputeAndSaveBack)
     EXPECT_EQ(readAll(path), bytes);
 }
 
+// A file with a footing width of 0 or with covers beyond the 90 cm depth
+// (d = 90 - 95 cm in both directions) opens as written and computes: what
+// divides by the width or needs a depth says it cannot be done, and neither
+// the summary, the view nor the printout shows a number that could not be
+// formed or a check passed on one.
+struct NoSectionCase {
+    const char* name;
+    int line; // from 1
+    const char* text;
+    std::vector<QString> summary; // lines 0..2 (a null one not looked at)
+    std::vector<QString> notes;   // in the view and the printout
+    std::vector<QString> absent;
+};
+
+class FileWithoutSection : public MainWindowTest, public ::testing::WithParamInterface<NoSectionCase> {};
+
+TEST_P(FileWithoutSection, OpensAndSaysWhatCannotBeChecked)
+{
+    const NoSectionCase& c = GetParam();
+    state.tables = common::test::shippedDesignTables();
+    QList<QByteArray> l = fileLines(readAll(fixture("loads.pd2")));
+    l[c.line - 1] = c.text;
+    const QString path = file(QStringLiteral("ohne.pd2"));
+    writeAll(path, l.join("\r\n") + "\r\n");
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    ASSERT_EQ(form->windowTitle(), path);
+    const Model& m = state.model;
+    const QList<QByteArray> written = c.line == 11 ? QByteArray(c.text).split(',') : QList<QByteArray>{};
+    if (c.line == 11)
+        EXPECT_EQ(m.FootingWidthX, written[0].toDouble());
+    else
+        EXPECT_EQ(std::vector<double>({m.RebarCoverD1, m.RebarCoverD3, m.RebarCoverD2, double(m.RebarCoverD4)}),
+                  std::vector<double>({-100, -100, 95, 95}));
+    for (int i = 0; i < 3; ++i) {
+        if (!c.summary[std::size_t(i)].isNull()) {
+            EXPECT_EQ(form->Label4[i]->text(), c.summary[std::size_t(i)]) << i;
+        }
+    }
+
+    // As the result buttons leave the results for the view and the printout.
+    state.steps.SumChosenReinforcement(state.model, state.results);
+    platform::RichTextBox box;
+    BuildResultView(box, ReportInput{state.model, state.suite.project, state.analysis, state.design, state.results});
+    const QString view = box.Text();
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    common::SettingsFiles files(common::SettingsForm::Short);
+    PrintState p{page, state.model, state.analysis, state.design, state.results, state.suite, state.remarks, files};
+    p.PrintSystemPicture = p.PrintCheckGraphic = p.PrintRemarkTexts = false;
+    PrintCalculation(p);
+    QString printed;
+    for (const platform::RecordedPrimitive& r : page.primitives())
+        if (r.kind == platform::RecordedPrimitive::Kind::Text)
+            printed += r.text + QLatin1Char('\n');
+    // Apart from "G,inf", the lower partial factor.
+    const QRegularExpression noNumber(QStringLiteral("(?<![,A-Za-z])(inf|nan)(?![A-Za-z])"),
+                                      QRegularExpression::CaseInsensitiveOption);
+    for (const QString& text : {view, printed}) {
+        EXPECT_FALSE(noNumber.match(text).hasMatch()) << noNumber.match(text).captured().toStdString();
+        for (const QString& note : c.notes)
+            EXPECT_TRUE(text.contains(note)) << note.toStdString();
+        for (const QString& not_ : c.absent)
+            EXPECT_FALSE(text.contains(not_)) << not_.toStdString();
+    }
+    // Both open as they were written and save back to what they hold.
+    form->mnuFSave_Click();
+    Model again;
+    ASSERT_EQ(readDataBytes(readAll(path), again), ReadOutcome::Loaded);
+    EXPECT_EQ(again.FootingWidthX, m.FootingWidthX);
+    EXPECT_EQ(again.RebarCoverD2, m.RebarCoverD2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileWithoutSection,
+    ::testing::Values(
+        // Every combination gapes without a width: the summary stops the design.
+        NoSectionCase{"widthZero",
+                      11,
+                      "0,220,90,40,35,120,110",
+                      {QStringLiteral("Bei mindestens einem Lastkollektiv entsteht eine unzul. klaffende Fuge!"),
+                       QStringLiteral("Bemessung nicht möglich!"), QStringLiteral("Abmessungen vergrößern!")},
+                      {QStringLiteral("kein Nachweis möglich")},
+                      {QStringLiteral("0,0000"), QStringLiteral("= 0,000 >"), QStringLiteral("erf.As")}},
+        NoSectionCase{"coversBeyondTheDepth",
+                      3,
+                      "300,35,-100,-100,95,95",
+                      {QString(),
+                       QStringLiteral("Biegebemessung nicht möglich (Druckzone zu klein) --> Fundamentdicke vergrößern!"),
+                       QStringLiteral("Durchstanznachweis nicht möglich, da die Achsabstände der Bewehrung keine "
+                                      "statische Höhe lassen!")},
+                      {QStringLiteral("Biegebemessung nicht möglich (Druckzone zu klein) --> Fundamentdicke vergrößern!"),
+                       QStringLiteral("Durchstanznachweis nicht möglich, da die Achsabstände der Bewehrung keine "
+                                      "statische Höhe lassen!")},
+                      {QStringLiteral("erforderlich !"), QStringLiteral("Durchstanzbewehrung erforderlich"),
+                       QStringLiteral("dm ="), QStringLiteral("erf.Asx"), QStringLiteral("bx/8")}}),
+    [](const ::testing::TestParamInfo<NoSectionCase>& i) { return std::string(i.param.name); });
+
 // The real analysis behind the window's steps. 2 x 2 x 0.6 m, a design N of
 // 1000 kN with the default factor 0.7, soil 19 kN/m³ x 0.8 m and q 5 kN/m²:
 // V = 700 + 60 + 58.368 + 13.44 = 831.808 kN, V/A = 207.952 kN/m².
@@ -810,8 +914,9 @@ TEST_F(MainWindowTest, TheRunAnalysesGeneratedCombinations)
         Summary summary;
         ASSERT_TRUE(runCalculation(m, state.results, state.steps, summary));
         EXPECT_EQ(summary.line[0], QStringLiteral("max. Bodenpressung nach DIN 1054 = 138,482 kN/m²")) << snow;
-        // With accidental snow: 40 entries and the 26 with accompanying snow.
-        EXPECT_EQ(state.results.CombinationCount, snow ? 66 : 74);
+        // With accidental snow: 40 entries, the 26 with accompanying snow and
+        // the 8 with snow leading an accompanying wind.
+        EXPECT_EQ(state.results.CombinationCount, 74);
         // Collective 1 keeps what was entered; collective 2 holds combination
         // 2, 1,35*G: N 1,35 * 300 = 405 kN, My 0.
         EXPECT_EQ(m.CollectiveN[1], 500);
