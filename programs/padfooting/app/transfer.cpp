@@ -20,12 +20,14 @@ TransferOutcome transferInputs(FormInputs& in, Model& m)
     m.BaseFrictionAngle = in.baseFrictionAngle;
 
     correctPlan(in.plan);
-    m.ColumnWidthX = in.plan.bsx;
-    m.ColumnWidthY = in.plan.bsy;
-    m.ColumnAxisY = in.plan.ay;
-    m.FootingWidthY = in.plan.by;
-    m.FootingWidthX = in.plan.bx;
-    m.ColumnAxisX = in.plan.ax;
+    // The data take the boxes' magnitudes: a correction on a footing narrower
+    // than 10 cm leaves a negative column width or axis in its box.
+    m.ColumnWidthX = std::abs(in.plan.bsx);
+    m.ColumnWidthY = std::abs(in.plan.bsy);
+    m.ColumnAxisY = std::abs(in.plan.ay);
+    m.FootingWidthY = std::abs(in.plan.by);
+    m.FootingWidthX = std::abs(in.plan.bx);
+    m.ColumnAxisX = std::abs(in.plan.ax);
     in.depth = std::abs(in.depth);
     m.FootingDepth = in.depth;
 

@@ -38,6 +38,17 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_DOUBLE_EQ(m.RebarCoverD3, 4); // 6 + 6 >= 10: 10/2 - 1
                          EXPECT_FLOAT_EQ(m.RebarCoverD4, 4);
                      }},
+        TransferCase{"footingWithoutWidth",
+                     [](FormInputs& in) { in.plan.bx = 0; },
+                     [](const FormInputs& in, const Model& m, const TransferOutcome&) {
+                         // bsx := 0 - 10 and the axis follows it below 0 in the
+                         // boxes; the data take their magnitudes.
+                         EXPECT_LT(in.plan.bsx, 0);
+                         EXPECT_LT(in.plan.ax, 0);
+                         EXPECT_DOUBLE_EQ(m.ColumnWidthX, -in.plan.bsx);
+                         EXPECT_DOUBLE_EQ(m.ColumnAxisX, -in.plan.ax);
+                         EXPECT_DOUBLE_EQ(m.ColumnWidthX, 10);
+                     }},
         TransferCase{"defaultsNeedNoNotice", [](FormInputs&) {},
                      [](const FormInputs&, const Model& m, const TransferOutcome& o) {
                          EXPECT_FALSE(o.coversAdjusted);
