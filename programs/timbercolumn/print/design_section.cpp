@@ -502,10 +502,18 @@ void PrintDeformations(ColumnPrintout& p)
     underlinedSection(p, 245, QStringLiteral("Verformungen"), 1);
     const double v = r.EtaDeflection;
     // Without a stiffness above 0 every deflection is 0: eta 0 is no result.
-    if (!(p.m.StiffnessModulus > 0))
+    if (!(p.m.StiffnessModulus > 0)) {
         boldText(c, 20, p.CurrentLineY, kDeflectionRefused);
-    else
+    } else if (!anyDeflectionCriterionChecked(p.m)) {
+        boldText(c, 20, p.CurrentLineY, kDeflectionWithoutLimit);
+    } else {
         boldText(c, 20, p.CurrentLineY, QStringLiteral("max.Ausnutzung = ") + shownEtaText(v) + verdict(v), v > 1);
+        const QString note = uncheckedDeflectionNote(p.m);
+        if (!note.isEmpty()) {
+            p.CurrentLineY += 5;
+            boldText(c, 20, p.CurrentLineY, note);
+        }
+    }
     p.CurrentLineY += 5;
     printAt(c, 20, p.CurrentLineY,
             QStringLiteral("|max.wy| = ") + F(r.MaxDeflectionY, "0.00") + QStringLiteral(" cm   /   |max.wz| = ") +

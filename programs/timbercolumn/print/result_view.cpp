@@ -663,8 +663,19 @@ void BuildResultView(platform::RichTextBox& box, const Model& m, const ReportPro
         w.bold(true);
         w << kDeflectionRefused;
         w.bold(false);
+    } else if (!anyDeflectionCriterionChecked(m)) {
+        w.bold(true);
+        w << kDeflectionWithoutLimit;
+        w.bold(false);
     } else {
         deflectionVerdict(w, m.results.EtaDeflection);
+        const QString note = uncheckedDeflectionNote(m);
+        if (!note.isEmpty()) {
+            w.br();
+            w.bold(true);
+            w << note;
+            w.bold(false);
+        }
     }
     w.br(2);
     w << "|max.wy| = " << num(m.results.MaxDeflectionY, "0.00") << " cm   /   |max.wz| = "

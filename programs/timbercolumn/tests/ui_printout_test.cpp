@@ -973,6 +973,43 @@ TEST(TimberPrintout, ModulusNotAboveZeroSaysSoInPrintAndView)
     }
 }
 
+// A deflection limit outside 1..5 leaves its criterion unchecked: the
+// printout and the view name it below the utilisation of the others, or
+// give the note in place of the utilisation where no criterion has a limit.
+TEST(TimberPrintout, DeflectionLimitOutsideItsListIsNamedInPrintAndView)
+{
+    const QString one = QStringLiteral("kein Nachweis für wQ,inst (keine zul. Verformung gewählt) !");
+    const QString none = QStringLiteral("Verformung: kein Nachweis möglich (keine zul. Verformung gewählt) !");
+    for (const bool all : {false, true}) {
+        Model m = testing::startUpColumn();
+        m.DeflectionLimitQInst = 0;
+        if (all)
+            m.DeflectionLimitFinMinusGInst = m.DeflectionLimitFin = 6;
+        testing::design(m);
+        Job j(m);
+        PrintDeformations(j.at(100));
+        const RecordedPrimitive* r = j.text(all ? none : one);
+        ASSERT_NE(r, nullptr) << all;
+        EXPECT_AT(r, 20, all ? 105 : 110);
+        EXPECT_TRUE(r->font.bold);
+        EXPECT_EQ(j.text(all ? one : none), nullptr) << all;
+        bool shown = false;
+        for (const auto& p : j.c.primitives())
+            shown = shown || (p.kind == Kind::Text && p.text.startsWith(QStringLiteral("max.Ausnutzung = ")));
+        EXPECT_EQ(shown, !all);
+        for (const auto& p : j.c.primitives())
+            if (p.kind == Kind::Text && p.text.startsWith(QStringLiteral("|max.wy| = "))) {
+                EXPECT_NEAR(p.p1.y(), all ? 110 : 115, 1e-6);
+            }
+
+        platform::RichTextBox box;
+        BuildResultView(box, m, {});
+        const QString view = box.Text();
+        EXPECT_TRUE(view.contains(all ? none : one)) << all;
+        EXPECT_EQ(view.contains(QStringLiteral("max.Ausnutzung = ")), !all);
+    }
+}
+
 // Codes that none of their lists name, as a data file may hold them: the
 // calculation, the printout and the result view run through without a
 // table entry for them.
