@@ -34,6 +34,9 @@ QString uncheckedDeflectionCriteria(const Model& m);
 QString uncheckedDeflectionNote(const Model& m);
 // Whether at least one criterion has a limit and is checked.
 bool anyDeflectionCriterionChecked(const Model& m);
+// The line in place of the largest deflections where E0,mean is not above 0.
+inline const QString kDeflectionsNotFormed =
+    QStringLiteral("Verformungen können nicht berechnet werden (E0,mean <= 0)!");
 // The deflection line where no criterion has a limit.
 inline const QString kDeflectionWithoutLimit =
     QStringLiteral("Verformung: kein Nachweis möglich (keine zul. Verformung gewählt) !");

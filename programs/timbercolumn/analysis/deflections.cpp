@@ -380,7 +380,9 @@ void CheckDeflection(Model& m)
     const QString y = platform::formatNumber(r.MaxDeflectionY, "0.00"),
                   z = platform::formatNumber(r.MaxDeflectionZ, "0.00");
     QString& sizes = m.ResultLines[4];
-    if (m.HeadRestraint == 2 && !m.HeldAtHeadOnly)
+    if (!(m.StiffnessModulus > 0))
+        sizes = kDeflectionsNotFormed;
+    else if (m.HeadRestraint == 2 && !m.HeldAtHeadOnly)
         sizes = QStringLiteral("|max.wz| = ") + z + QStringLiteral(" cm");
     else if (m.HeadRestraint == 3 && !m.HeldAtHeadOnly)
         sizes = QStringLiteral("|max.wy| = ") + y + QStringLiteral(" cm");

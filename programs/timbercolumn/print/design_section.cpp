@@ -515,9 +515,12 @@ void PrintDeformations(ColumnPrintout& p)
         }
     }
     p.CurrentLineY += 5;
-    printAt(c, 20, p.CurrentLineY,
-            QStringLiteral("|max.wy| = ") + F(r.MaxDeflectionY, "0.00") + QStringLiteral(" cm   /   |max.wz| = ") +
-                F(r.MaxDeflectionZ, "0.00") + QStringLiteral(" cm   /   kdef = ") + F(r.Kdef, "0.000"));
+    const QString sizes = !(p.m.StiffnessModulus > 0)
+                              ? kDeflectionsNotFormed + QStringLiteral("   /   kdef = ")
+                              : QStringLiteral("|max.wy| = ") + F(r.MaxDeflectionY, "0.00") +
+                                    QStringLiteral(" cm   /   |max.wz| = ") + F(r.MaxDeflectionZ, "0.00") +
+                                    QStringLiteral(" cm   /   kdef = ");
+    printAt(c, 20, p.CurrentLineY, sizes + F(r.Kdef, "0.000"));
     p.CurrentLineY += 8;
     p.PagePosition = p.CurrentLineY;
 }

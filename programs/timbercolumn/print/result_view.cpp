@@ -678,8 +678,12 @@ void BuildResultView(platform::RichTextBox& box, const Model& m, const ReportPro
         }
     }
     w.br(2);
-    w << "|max.wy| = " << num(m.results.MaxDeflectionY, "0.00") << " cm   /   |max.wz| = "
-      << num(m.results.MaxDeflectionZ, "0.00") << " cm   /   kdef = " << num(m.results.Kdef, "0.000");
+    if (!(m.StiffnessModulus > 0))
+        w << kDeflectionsNotFormed << "   /   kdef = ";
+    else
+        w << "|max.wy| = " << num(m.results.MaxDeflectionY, "0.00") << " cm   /   |max.wz| = "
+          << num(m.results.MaxDeflectionZ, "0.00") << " cm   /   kdef = ";
+    w << num(m.results.Kdef, "0.000");
     w.br(2);
     // 10. Remarks and end.
     for (int i = 1; i <= m.remarks.RemarkLineCount; ++i) {

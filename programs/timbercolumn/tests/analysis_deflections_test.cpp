@@ -257,5 +257,6 @@ TEST(TimberDeflectionCheck, StiffnessNotAboveZeroIsNotPossible)
         EXPECT_EQ(m.ResultLines[2], QStringLiteral("Verformung: kein Nachweis möglich (E0,mean <= 0) !")) << e;
         EXPECT_TRUE(m.ResultLineRed[2]) << e;
         EXPECT_EQ(m.results.EtaDeflection, 0) << e;
+        EXPECT_EQ(m.ResultLines[4], QStringLiteral("Verformungen können nicht berechnet werden (E0,mean <= 0)!")) << e;
     }
 }

@@ -963,6 +963,9 @@ TEST(TimberPrintout, ModulusNotAboveZeroSaysSoInPrintAndView)
         ASSERT_NE(r, nullptr) << e;
         EXPECT_AT(r, 20, 105);
         EXPECT_EQ(k.text(QStringLiteral("max.Ausnutzung = 0,00 < 1,00")), nullptr) << e;
+        // kdef 0,6 of service class 1 stands beside the note.
+        const QString sizes = QStringLiteral("Verformungen können nicht berechnet werden (E0,mean <= 0)!   /   kdef = 0,600");
+        EXPECT_AT(k.text(sizes), 20, 110);
 
         platform::RichTextBox box;
         BuildResultView(box, m, {});
@@ -970,6 +973,8 @@ TEST(TimberPrintout, ModulusNotAboveZeroSaysSoInPrintAndView)
         EXPECT_TRUE(view.contains(deflection)) << e;
         EXPECT_TRUE(view.contains(buckling)) << e;
         EXPECT_FALSE(view.contains(QStringLiteral("max.Ausnutzung = 0,00"))) << e;
+        EXPECT_TRUE(view.contains(sizes)) << e;
+        EXPECT_FALSE(view.contains(QStringLiteral("|max.wy| = "))) << e;
     }
 }
 
