@@ -363,10 +363,10 @@ void PrintFireDesign(ColumnPrintout& p)
             p.CurrentLineY += 4;
         printAt(c, 20, p.CurrentLineY, lines[i]);
     }
-    // Without a charring rate there is no residual section; a missing
-    // strength stops only the checks.
+    // Without a charring rate or a duration there is no residual section; a
+    // missing strength stops only the checks.
     const QString note = fireCheckNote(d);
-    if (d.CharringRateMissing || d.BurntThrough) {
+    if (d.CharringRateMissing || d.FireDurationMissing || d.BurntThrough) {
         p.CurrentLineY += 6;
         boldText(c, 20, p.CurrentLineY,
                  !note.isEmpty() ? note

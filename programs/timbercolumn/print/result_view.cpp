@@ -310,10 +310,10 @@ void WriteFireDesignSection(platform::RichTextBox& box, const Model& m)
     w.br();
     w << "- Abbrandtiefe, gesamt def = " << num(10 * d.EffectiveCharringDepth, "0.0") << " mm";
     w.br();
-    // Without a charring rate there is no residual section; a missing
-    // strength stops only the checks.
+    // Without a charring rate or a duration there is no residual section; a
+    // missing strength stops only the checks.
     const QString note = fireCheckNote(d);
-    if (d.CharringRateMissing) {
+    if (d.CharringRateMissing || d.FireDurationMissing) {
         w.br();
         w.bold(true);
         w << note;

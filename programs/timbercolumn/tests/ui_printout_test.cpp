@@ -599,6 +599,31 @@ TEST(TimberPrintout, FireDesignOfAColumnThatBurnsThrough)
     EXPECT_NEAR(p.PagePosition, 149, 1e-6);
 }
 
+// A fire duration outside the list prints the F90 line of "any other
+// value" and, having no t, the note in place of the residual section and
+// the checks; the view likewise.
+TEST(TimberPrintout, FireDurationOutsideTheListIsNotChecked)
+{
+    const QString note = QStringLiteral("--> Keine Brandbemessung möglich, keine Branddauer gewählt!!");
+    for (int duration : {4, 0}) {
+        Job j(designedForFire(duration, 2));
+        ColumnPrintout& p = j.at(100);
+        PrintFireDesign(p);
+        EXPECT_NE(j.text(QStringLiteral("- Branddauer tf = 90 Minuten (F90)")), nullptr) << duration;
+        const RecordedPrimitive* r = j.text(note);
+        ASSERT_NE(r, nullptr) << duration;
+        EXPECT_TRUE(r->font.bold);
+        EXPECT_EQ(j.text(QStringLiteral("Nachweise:")), nullptr) << duration;
+
+        platform::RichTextBox box;
+        BuildResultView(box, j.m, {});
+        const QString view = box.Text();
+        EXPECT_TRUE(view.contains(QStringLiteral("- Branddauer tf = 90 Minuten (F90)"))) << duration;
+        EXPECT_TRUE(view.contains(note)) << duration;
+        EXPECT_FALSE(view.contains(QStringLiteral("- by-Brand = "))) << duration;
+    }
+}
+
 TEST(TimberPrintout, FireStressLineNamesTheColdCombinationsCase)
 {
     Model m = testing::startUpColumn();
