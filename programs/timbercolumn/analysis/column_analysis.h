@@ -26,6 +26,20 @@ void ComputeProppedCantileverDeflections(Model& m);
 void CombineDeflections(Model& m);
 void CombineProppedCantileverDeflections(Model& m);
 void CheckDeflection(Model& m);
+// A deflection criterion whose limit lies outside 1..5 has no allowable
+// deflection and is not checked: the names of such criteria ("wQ,inst,
+// wfin"), and the printed note naming them; both empty when all three are
+// checked.
+QString uncheckedDeflectionCriteria(const Model& m);
+QString uncheckedDeflectionNote(const Model& m);
+// Whether at least one criterion has a limit and is checked.
+bool anyDeflectionCriterionChecked(const Model& m);
+// The line in place of the largest deflections where E0,mean is not above 0.
+inline const QString kDeflectionsNotFormed =
+    QStringLiteral("Verformungen können nicht berechnet werden (E0,mean <= 0)!");
+// The deflection line where no criterion has a limit.
+inline const QString kDeflectionWithoutLimit =
+    QStringLiteral("Verformung: kein Nachweis möglich (keine zul. Verformung gewählt) !");
 
 // The analysis steps of a calculation; the design steps are DesignSteps'.
 class AnalysisSteps : public columns::ForceLineSteps<CalculationSteps, Model> {

@@ -2,6 +2,8 @@
 
 #include "platform/core/number_format.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -260,7 +262,10 @@ void combine(Model& m, const Lines& lines)
         }
 }
 
-int limitDivisor(int n, int fallback) { return (n >= 1 && n <= 5 ? n : fallback) * 100; }
+bool limitChosen(int n) { return n >= 1 && n <= 5; }
+
+// The allowable deflection in cm for limit n (l/100 .. l/500); 0 without one.
+double allowedDeflection(double heightCm, int n) { return limitChosen(n) ? heightCm / (n * 100) : 0; }
 
 } // namespace
 
@@ -325,17 +330,44 @@ void CombineProppedCantileverDeflections(Model& m)
     });
 }
 
+QString uncheckedDeflectionCriteria(const Model& m)
+{
+    QStringList names;
+    if (!limitChosen(m.DeflectionLimitQInst))
+        names << QStringLiteral("wQ,inst");
+    if (!limitChosen(m.DeflectionLimitFinMinusGInst))
+        names << QStringLiteral("wfin - wG,inst");
+    if (!limitChosen(m.DeflectionLimitFin))
+        names << QStringLiteral("wfin");
+    return names.join(QStringLiteral(", "));
+}
+
+QString uncheckedDeflectionNote(const Model& m)
+{
+    const QString names = uncheckedDeflectionCriteria(m);
+    if (names.isEmpty())
+        return {};
+    return QStringLiteral("kein Nachweis für ") + names + QStringLiteral(" (keine zul. Verformung gewählt) !");
+}
+
+bool anyDeflectionCriterionChecked(const Model& m)
+{
+    return limitChosen(m.DeflectionLimitQInst) || limitChosen(m.DeflectionLimitFinMinusGInst) ||
+           limitChosen(m.DeflectionLimitFin);
+}
+
 void CheckDeflection(Model& m)
 {
     AnalysisResults& r = m.results;
     r.EtaDeflection = r.EtaQInst = r.EtaFinMinusGInst = 0;
     r.EtaFin = 0;
-    // A list without selection counts as the dialog's default limit.
+    // A criterion without a chosen limit gets no allowable deflection and
+    // stays unchecked; the result lines name it.
     const double hcm = double(m.ColumnHeight) * 100;
     const double factor = m.SystemKind == 2 && m.DoubleCantileverLimits ? 2 : 1;
-    r.AllowedDeflectionQInst = float(hcm / limitDivisor(m.DeflectionLimitQInst, 3) * factor);
-    r.AllowedDeflectionFinMinusGInst = float(hcm / limitDivisor(m.DeflectionLimitFinMinusGInst, 2) * factor);
-    r.AllowedDeflectionFin = float(hcm / limitDivisor(m.DeflectionLimitFin, 2) * factor);
+    r.AllowedDeflectionQInst = float(allowedDeflection(hcm, m.DeflectionLimitQInst) * factor);
+    r.AllowedDeflectionFinMinusGInst = float(allowedDeflection(hcm, m.DeflectionLimitFinMinusGInst) * factor);
+    r.AllowedDeflectionFin = float(allowedDeflection(hcm, m.DeflectionLimitFin) * factor);
     if (r.AllowedDeflectionQInst > 0)
         r.EtaQInst = std::fabs(r.MaxDeflectionQInst) / r.AllowedDeflectionQInst;
     if (r.AllowedDeflectionFinMinusGInst > 0)
@@ -348,7 +380,9 @@ void CheckDeflection(Model& m)
     const QString y = platform::formatNumber(r.MaxDeflectionY, "0.00"),
                   z = platform::formatNumber(r.MaxDeflectionZ, "0.00");
     QString& sizes = m.ResultLines[4];
-    if (m.HeadRestraint == 2 && !m.HeldAtHeadOnly)
+    if (!(m.StiffnessModulus > 0))
+        sizes = kDeflectionsNotFormed;
+    else if (m.HeadRestraint == 2 && !m.HeldAtHeadOnly)
         sizes = QStringLiteral("|max.wz| = ") + z + QStringLiteral(" cm");
     else if (m.HeadRestraint == 3 && !m.HeldAtHeadOnly)
         sizes = QStringLiteral("|max.wy| = ") + y + QStringLiteral(" cm");
@@ -364,6 +398,11 @@ void CheckDeflection(Model& m)
         m.ResultLineRed[2] = true;
         return;
     }
+    if (!anyDeflectionCriterionChecked(m)) {
+        m.ResultLines[2] = kDeflectionWithoutLimit;
+        m.ResultLineRed[2] = true;
+        return;
+    }
     QString line = QStringLiteral("Verformung: max.eta = ")
                    + platform::formatNumber(shownEta(r.EtaDeflection), "0.00");
     const bool over = r.EtaDeflection > 1;
@@ -373,6 +412,10 @@ void CheckDeflection(Model& m)
         line += QStringLiteral(" = 1,00");
     else
         line += QStringLiteral(" < 1,00");
+    // Short enough for the result frame's line.
+    const QString unchecked = uncheckedDeflectionCriteria(m);
+    if (!unchecked.isEmpty())
+        line += QStringLiteral("  (ungeprüft: ") + unchecked + QStringLiteral(")");
     m.ResultLines[2] = line;
     m.ResultLineRed[2] = over;
 }

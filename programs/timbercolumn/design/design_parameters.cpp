@@ -79,8 +79,10 @@ void charringValues(const Model& m, DesignResults& d)
 void residualSection(const Model& m, DesignResults& d)
 {
     charringValues(m, d);
-    d.FireMinutes = m.FireDuration == 2 ? 60 : m.FireDuration == 3 ? 90 : 30;
-    if (d.CharringRateMissing) {
+    // Another duration gives no t: the column cannot be charred for it.
+    d.FireDurationMissing = m.FireDuration < 1 || m.FireDuration > 3;
+    d.FireMinutes = d.FireDurationMissing ? 0 : 30 * m.FireDuration;
+    if (d.CharringRateMissing || d.FireDurationMissing) {
         d.CharringDepth = d.EffectiveCharringDepth = 0;
         return;
     }

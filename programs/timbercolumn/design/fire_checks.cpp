@@ -18,6 +18,11 @@ void checkFire(Model& m, Member member)
         m.ResultLineRed[5] = true;
         return;
     }
+    if (d.FireDurationMissing) {
+        m.ResultLines[5] = QStringLiteral("Brand: keine Branddauer gewählt - kein Nachweis!");
+        m.ResultLineRed[5] = true;
+        return;
+    }
     if (d.BurntThrough) {
         m.ResultLines[5] = QStringLiteral("Brand: keine Bemessung möglich, Abbrand!!");
         m.ResultLineRed[5] = true;
@@ -111,6 +116,8 @@ QString fireCheckNote(const DesignResults& d)
 {
     if (d.CharringRateMissing)
         return QStringLiteral("--> Keine Brandbemessung möglich, für das Material ist keine Abbrandrate vorhanden!!");
+    if (d.FireDurationMissing)
+        return QStringLiteral("--> Keine Brandbemessung möglich, keine Branddauer gewählt!!");
     if (d.FireStrengthMissing)
         return QStringLiteral("--> Keine Brandbemessung möglich, Festigkeit fehlt!!");
     return {};

@@ -142,7 +142,7 @@ void readDesignRecords(common::TextRecords& rec, Model& m)
     rec.read({F::checkBox(m.ReservedFlagB)}, strengths);
     // fm,k, ft,0,k, fc,0,k, then the two moduli.
     rec.read({F::number(m.Fmk, kAnyNumber), F::number(m.Ft0k, kAnyNumber), F::number(m.Fc0k, kAnyNumber),
-              F::number(m.E0Mean, kAboveZero), F::number(m.GMean, kAboveZero)},
+              F::number(m.E0Mean, kAnyNumber), F::number(m.GMean, kAnyNumber)},
              strengths);
     rec.read({F::checkBox(m.AccidentalSnow), F::number(m.ImposedLoadCategory, common::kAnyInt16),
               F::number(m.SiteAltitude, common::kAnyInt16)},

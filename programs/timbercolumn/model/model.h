@@ -110,6 +110,7 @@ struct DesignResults {
 
     // Fire design: the residual section.
     bool CharringRateMissing = false; // a user material without a charring rate
+    bool FireDurationMissing = false; // a fire duration outside F30, F60, F90
     double CharringRate = 0, Kfi = 0;
     int FireMinutes = 0;
     double CharringDepth = 0, EffectiveCharringDepth = 0; // mm, cm

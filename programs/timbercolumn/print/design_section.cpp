@@ -363,10 +363,10 @@ void PrintFireDesign(ColumnPrintout& p)
             p.CurrentLineY += 4;
         printAt(c, 20, p.CurrentLineY, lines[i]);
     }
-    // Without a charring rate there is no residual section; a missing
-    // strength stops only the checks.
+    // Without a charring rate or a duration there is no residual section; a
+    // missing strength stops only the checks.
     const QString note = fireCheckNote(d);
-    if (d.CharringRateMissing || d.BurntThrough) {
+    if (d.CharringRateMissing || d.FireDurationMissing || d.BurntThrough) {
         p.CurrentLineY += 6;
         boldText(c, 20, p.CurrentLineY,
                  !note.isEmpty() ? note
@@ -502,14 +502,25 @@ void PrintDeformations(ColumnPrintout& p)
     underlinedSection(p, 245, QStringLiteral("Verformungen"), 1);
     const double v = r.EtaDeflection;
     // Without a stiffness above 0 every deflection is 0: eta 0 is no result.
-    if (!(p.m.StiffnessModulus > 0))
+    if (!(p.m.StiffnessModulus > 0)) {
         boldText(c, 20, p.CurrentLineY, kDeflectionRefused);
-    else
+    } else if (!anyDeflectionCriterionChecked(p.m)) {
+        boldText(c, 20, p.CurrentLineY, kDeflectionWithoutLimit);
+    } else {
         boldText(c, 20, p.CurrentLineY, QStringLiteral("max.Ausnutzung = ") + shownEtaText(v) + verdict(v), v > 1);
+        const QString note = uncheckedDeflectionNote(p.m);
+        if (!note.isEmpty()) {
+            p.CurrentLineY += 5;
+            boldText(c, 20, p.CurrentLineY, note);
+        }
+    }
     p.CurrentLineY += 5;
-    printAt(c, 20, p.CurrentLineY,
-            QStringLiteral("|max.wy| = ") + F(r.MaxDeflectionY, "0.00") + QStringLiteral(" cm   /   |max.wz| = ") +
-                F(r.MaxDeflectionZ, "0.00") + QStringLiteral(" cm   /   kdef = ") + F(r.Kdef, "0.000"));
+    const QString sizes = !(p.m.StiffnessModulus > 0)
+                              ? kDeflectionsNotFormed + QStringLiteral("   /   kdef = ")
+                              : QStringLiteral("|max.wy| = ") + F(r.MaxDeflectionY, "0.00") +
+                                    QStringLiteral(" cm   /   |max.wz| = ") + F(r.MaxDeflectionZ, "0.00") +
+                                    QStringLiteral(" cm   /   kdef = ");
+    printAt(c, 20, p.CurrentLineY, sizes + F(r.Kdef, "0.000"));
     p.CurrentLineY += 8;
     p.PagePosition = p.CurrentLineY;
 }

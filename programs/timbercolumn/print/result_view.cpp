@@ -310,10 +310,10 @@ void WriteFireDesignSection(platform::RichTextBox& box, const Model& m)
     w.br();
     w << "- Abbrandtiefe, gesamt def = " << num(10 * d.EffectiveCharringDepth, "0.0") << " mm";
     w.br();
-    // Without a charring rate there is no residual section; a missing
-    // strength stops only the checks.
+    // Without a charring rate or a duration there is no residual section; a
+    // missing strength stops only the checks.
     const QString note = fireCheckNote(d);
-    if (d.CharringRateMissing) {
+    if (d.CharringRateMissing || d.FireDurationMissing) {
         w.br();
         w.bold(true);
         w << note;
@@ -663,12 +663,27 @@ void BuildResultView(platform::RichTextBox& box, const Model& m, const ReportPro
         w.bold(true);
         w << kDeflectionRefused;
         w.bold(false);
+    } else if (!anyDeflectionCriterionChecked(m)) {
+        w.bold(true);
+        w << kDeflectionWithoutLimit;
+        w.bold(false);
     } else {
         deflectionVerdict(w, m.results.EtaDeflection);
+        const QString note = uncheckedDeflectionNote(m);
+        if (!note.isEmpty()) {
+            w.br();
+            w.bold(true);
+            w << note;
+            w.bold(false);
+        }
     }
     w.br(2);
-    w << "|max.wy| = " << num(m.results.MaxDeflectionY, "0.00") << " cm   /   |max.wz| = "
-      << num(m.results.MaxDeflectionZ, "0.00") << " cm   /   kdef = " << num(m.results.Kdef, "0.000");
+    if (!(m.StiffnessModulus > 0))
+        w << kDeflectionsNotFormed << "   /   kdef = ";
+    else
+        w << "|max.wy| = " << num(m.results.MaxDeflectionY, "0.00") << " cm   /   |max.wz| = "
+          << num(m.results.MaxDeflectionZ, "0.00") << " cm   /   kdef = ";
+    w << num(m.results.Kdef, "0.000");
     w.br(2);
     // 10. Remarks and end.
     for (int i = 1; i <= m.remarks.RemarkLineCount; ++i) {

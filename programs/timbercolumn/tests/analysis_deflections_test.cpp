@@ -169,8 +169,9 @@ TEST(TimberDeflectionCheck, AllowedDeflections)
         {"pendulum ignores doubling", 1, 3, 3, 2, 2, true, 1.00, 1.50, 1.50},
         {"defaults on 4 m", 1, 4, 3, 2, 2, false, 4.0 / 3, 2.00, 2.00},
         {"l/100 and l/500", 1, 3, 1, 5, 4, false, 3.00, 0.60, 0.75},
-        // A list without selection counts as the default.
-        {"no selection", 1, 3, 0, 0, 6, false, 1.00, 1.50, 1.50},
+        // A limit outside 1..5 leaves its allowable deflection 0.
+        {"no selection", 1, 3, 0, 0, 6, false, 0, 0, 0},
+        {"only wfin chosen", 2, 3, -1, 6, 2, true, 0, 0, 3.00},
     };
     for (const Case& c : cases) {
         Model m = column(c.system);
@@ -211,15 +212,36 @@ TEST(TimberDeflectionCheck, UtilisationLabel)
     }
 }
 
-// A limit without selection still checks: 1,2 cm against the default l/300.
-TEST(TimberDeflectionCheck, LimitWithoutSelectionStillChecks)
+// A criterion without a chosen limit is not checked and is named; the
+// others are. H 3 m: l/300 = 1,00 cm, l/200 = 1,50 cm; wQ,inst 1,215 cm
+// gives 1,215, wfin - wG,inst 0,915 cm gives 0,61, wfin 1,245 cm gives 0,83.
+TEST(TimberDeflectionCheck, LimitOutsideItsListIsNotChecked)
 {
-    Model m = column();
-    m.DeflectionLimitQInst = 0;
-    m.results.MaxDeflectionQInst = 1.2;
-    CheckDeflection(m);
-    EXPECT_NEAR(m.results.EtaDeflection, 1.2, 1e-6);
-    EXPECT_EQ(m.ResultLines[2], QStringLiteral("Verformung: max.eta = 1,20 > 1,00 !!!"));
+    const struct {
+        int qinst, finMinusG, fin;
+        double eta;
+        const char* label;
+        bool red;
+    } cases[] = {
+        {3, 2, 2, 1.215, "Verformung: max.eta = 1,21 > 1,00 !!!", true},
+        {0, 2, 2, 0.83, "Verformung: max.eta = 0,83 < 1,00  (ungeprüft: wQ,inst)", false},
+        {3, 0, 6, 1.215, "Verformung: max.eta = 1,21 > 1,00 !!!  (ungeprüft: wfin - wG,inst, wfin)", true},
+        {6, 2, -1, 0.61, "Verformung: max.eta = 0,61 < 1,00  (ungeprüft: wQ,inst, wfin)", false},
+        {0, -1, 6, 0, "Verformung: kein Nachweis möglich (keine zul. Verformung gewählt) !", true},
+    };
+    for (const auto& c : cases) {
+        Model m = column();
+        m.DeflectionLimitQInst = c.qinst;
+        m.DeflectionLimitFinMinusGInst = c.finMinusG;
+        m.DeflectionLimitFin = c.fin;
+        m.results.MaxDeflectionQInst = 1.215;
+        m.results.MaxDeflectionFinMinusGInst = 0.915;
+        m.results.MaxDeflectionFin = 1.245f;
+        CheckDeflection(m);
+        EXPECT_NEAR(m.results.EtaDeflection, c.eta, 1e-5) << c.label;
+        EXPECT_EQ(m.ResultLines[2], QString::fromUtf8(c.label));
+        EXPECT_EQ(m.ResultLineRed[2], c.red) << c.label;
+    }
 }
 
 // The pendulum column above with a user material's E0,mean not above 0: no
@@ -235,5 +257,6 @@ TEST(TimberDeflectionCheck, StiffnessNotAboveZeroIsNotPossible)
         EXPECT_EQ(m.ResultLines[2], QStringLiteral("Verformung: kein Nachweis möglich (E0,mean <= 0) !")) << e;
         EXPECT_TRUE(m.ResultLineRed[2]) << e;
         EXPECT_EQ(m.results.EtaDeflection, 0) << e;
+        EXPECT_EQ(m.ResultLines[4], QStringLiteral("Verformungen können nicht berechnet werden (E0,mean <= 0)!")) << e;
     }
 }

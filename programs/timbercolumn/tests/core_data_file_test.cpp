@@ -377,8 +377,8 @@ TEST(DataFile, EveryNumberBeyondItsFieldIsRefused)
         a.push_back({widths, 2, aboveZero, single, "bz: above 0"});
         for (int f = 1; f <= 3; ++f)
             a.push_back({strengths, f, -open, open, "fm,k, ft,0,k, fc,0,k"});
-        a.push_back({strengths, 4, aboveZero, open, "E0,mean: above 0"});
-        a.push_back({strengths, 5, aboveZero, open, "G,mean: above 0"});
+        a.push_back({strengths, 4, -open, open, "E0,mean"});
+        a.push_back({strengths, 5, -open, open, "G,mean"});
         a.push_back({sill, 1, -open, open, "fc,90,k"});
         a.push_back({sill, 2, -single, single, "kc,90"});
     };
@@ -445,9 +445,6 @@ TEST(DataFile, ValuesTheCalculationCannotTakeAreRefusedWithTheirLine)
         {"width y 0", good, 21, {{21, "0,16"}}},
         {"width y -16", good, 21, {{21, "-16,16"}}},
         {"width z 0", good, 21, {{21, "16,0"}}},
-        {"E0,mean 0: no buckling, deflections 0", good, 26, {{26, "24,14,21,0,690"}}},
-        {"E0,mean -11000", good, 26, {{26, "24,14,21,-11000,690"}}},
-        {"G,mean 0: no lateral buckling", good, 26, {{26, "24,14,21,11000,0"}}},
         {"point load below the foot", bars, 20, {{20, "-0.1"}}},
         {"partial load from below the foot", bars, 41, {{41, "-1"}}},
         {"partial load of negative length", bars, 42, {{42, "-1.5"}}},
@@ -507,6 +504,11 @@ TEST(DataFile, ValuesBeyondTheInputBoxesAreTakenAndSavedBack)
         {"fc,0,k 1001", good, {{26, "24,14,1001,11000,690"}}},
         {"E0,mean 100001", good, {{26, "24,14,21,100001,690"}}},
         {"G,mean 0.05", good, {{26, "24,14,21,11000,0.05"}}},
+        // Moduli not above 0: the checks that need them say so.
+        {"E0,mean 0", good, {{26, "24,14,21,0,690"}}},
+        {"E0,mean -11000", good, {{26, "24,14,21,-11000,690"}}},
+        {"G,mean 0", good, {{26, "24,14,21,11000,0"}}},
+        {"G,mean -690", good, {{26, "24,14,21,11000,-690"}}},
         {"fc,90,k 0.05", good, {{328, "0.05,1,#TRUE#,-1,0,1,0,2,6"}}},
         {"fc,90,k 1001", good, {{328, "1001,1,#TRUE#,-1,0,1,0,2,6"}}},
         {"kc,90 5.01", good, {{328, "2.5,5.01,#TRUE#,-1,0,1,0,2,6"}}},

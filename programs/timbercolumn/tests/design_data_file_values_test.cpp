@@ -103,3 +103,47 @@ TEST(DataFileValues, AColumnBeyondItsBoxesComputesAsWorkedOutByHand)
     EXPECT_EQ(t.at(2, LT::Hy), 0);
     EXPECT_EQ(dataFileBytes(m), bytes);
 }
+
+// A file with E0,mean or G,mean not above 0 opens as written; the checks
+// that need the modulus say so, and the deflections are not shown as 0,00.
+// The 28/7 column of 6 m under wind tilts, so its bending needs kcrit.
+TEST(DataFileValues, ModuliNotAboveZeroOpenAndAreNamed)
+{
+    const QString noDeflections = QStringLiteral("Verformungen können nicht berechnet werden (E0,mean <= 0)!");
+    const struct {
+        double e, g;
+        const char* stresses;
+    } cases[] = {
+        {0, 690, "Spannungen: kein Nachweis möglich (E0,mean <= 0)!"},
+        {-11000, 690, "Spannungen: kein Nachweis möglich (E0,mean <= 0)!"},
+        {11000, 0, "Spannungen: kein Nachweis möglich (G,mean <= 0)!"},
+        {11000, -690, "Spannungen: kein Nachweis möglich (G,mean <= 0)!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.e);
+        SCOPED_TRACE(c.g);
+        Model f = column();
+        f.ColumnHeight = 6;
+        f.SectionWidthY = 28;
+        f.SectionWidthZ = 7;
+        f.E0Mean = c.e;
+        f.GMean = c.g;
+        barLoad(f, 2, 1, 2, 2.0);
+        const QByteArray bytes = dataFileBytes(f);
+        Model m;
+        QString problem;
+        ASSERT_EQ(readDataFileBytes(bytes, m, nullptr, &problem), DataFileRead::Read) << problem.toStdString();
+        EXPECT_DOUBLE_EQ(m.E0Mean, c.e);
+        EXPECT_DOUBLE_EQ(m.GMean, c.g);
+        EXPECT_EQ(dataFileBytes(m), bytes);
+        computeSectionAndMaterialValues(m);
+        design(m);
+        EXPECT_EQ(m.ResultLines[0], QString::fromUtf8(c.stresses));
+        if (c.e > 0) {
+            EXPECT_TRUE(m.ResultLines[4].startsWith(QStringLiteral("|max.wy| = "))) << m.ResultLines[4].toStdString();
+        } else {
+            EXPECT_EQ(m.ResultLines[4], noDeflections);
+            EXPECT_EQ(m.ResultLines[2], QStringLiteral("Verformung: kein Nachweis möglich (E0,mean <= 0) !"));
+        }
+    }
+}

@@ -119,6 +119,20 @@ TEST(TimberFireDesign, NoCheckWithoutResidualSection)
     EXPECT_TRUE(burnt.ResultLines[6].isEmpty());
     EXPECT_EQ(burnt.design.EtaFireStress, 0);
 
+    // A fire duration outside F30, F60, F90 gives no t to char the column
+    // for: the 16 / 16 C24 column is not checked rather than checked at
+    // some other duration.
+    for (int duration : {4, 0, -1}) {
+        Model none = fireColumn(6, 16, 16, duration, 2);
+        design(none);
+        EXPECT_EQ(none.design.FireMinutes, 0) << duration;
+        EXPECT_EQ(none.ResultLines[5], QStringLiteral("Brand: keine Branddauer gewählt - kein Nachweis!")) << duration;
+        EXPECT_TRUE(none.ResultLineRed[5]) << duration;
+        EXPECT_TRUE(none.ResultLines[6].isEmpty()) << duration;
+        EXPECT_EQ(none.design.EtaFireStress, 0) << duration;
+        EXPECT_EQ(none.design.EtaFireBuckling, 0) << duration;
+    }
+
     // A user material without a charring rate.
     Model user = fireColumn(29, 16, 16, 1, 2);
     common::UserMaterialTable table;

@@ -599,6 +599,31 @@ TEST(TimberPrintout, FireDesignOfAColumnThatBurnsThrough)
     EXPECT_NEAR(p.PagePosition, 149, 1e-6);
 }
 
+// A fire duration outside the list prints the F90 line of "any other
+// value" and, having no t, the note in place of the residual section and
+// the checks; the view likewise.
+TEST(TimberPrintout, FireDurationOutsideTheListIsNotChecked)
+{
+    const QString note = QStringLiteral("--> Keine Brandbemessung möglich, keine Branddauer gewählt!!");
+    for (int duration : {4, 0}) {
+        Job j(designedForFire(duration, 2));
+        ColumnPrintout& p = j.at(100);
+        PrintFireDesign(p);
+        EXPECT_NE(j.text(QStringLiteral("- Branddauer tf = 90 Minuten (F90)")), nullptr) << duration;
+        const RecordedPrimitive* r = j.text(note);
+        ASSERT_NE(r, nullptr) << duration;
+        EXPECT_TRUE(r->font.bold);
+        EXPECT_EQ(j.text(QStringLiteral("Nachweise:")), nullptr) << duration;
+
+        platform::RichTextBox box;
+        BuildResultView(box, j.m, {});
+        const QString view = box.Text();
+        EXPECT_TRUE(view.contains(QStringLiteral("- Branddauer tf = 90 Minuten (F90)"))) << duration;
+        EXPECT_TRUE(view.contains(note)) << duration;
+        EXPECT_FALSE(view.contains(QStringLiteral("- by-Brand = "))) << duration;
+    }
+}
+
 TEST(TimberPrintout, FireStressLineNamesTheColdCombinationsCase)
 {
     Model m = testing::startUpColumn();
@@ -963,6 +988,9 @@ TEST(TimberPrintout, ModulusNotAboveZeroSaysSoInPrintAndView)
         ASSERT_NE(r, nullptr) << e;
         EXPECT_AT(r, 20, 105);
         EXPECT_EQ(k.text(QStringLiteral("max.Ausnutzung = 0,00 < 1,00")), nullptr) << e;
+        // kdef 0,6 of service class 1 stands beside the note.
+        const QString sizes = QStringLiteral("Verformungen können nicht berechnet werden (E0,mean <= 0)!   /   kdef = 0,600");
+        EXPECT_AT(k.text(sizes), 20, 110);
 
         platform::RichTextBox box;
         BuildResultView(box, m, {});
@@ -970,6 +998,45 @@ TEST(TimberPrintout, ModulusNotAboveZeroSaysSoInPrintAndView)
         EXPECT_TRUE(view.contains(deflection)) << e;
         EXPECT_TRUE(view.contains(buckling)) << e;
         EXPECT_FALSE(view.contains(QStringLiteral("max.Ausnutzung = 0,00"))) << e;
+        EXPECT_TRUE(view.contains(sizes)) << e;
+        EXPECT_FALSE(view.contains(QStringLiteral("|max.wy| = "))) << e;
+    }
+}
+
+// A deflection limit outside 1..5 leaves its criterion unchecked: the
+// printout and the view name it below the utilisation of the others, or
+// give the note in place of the utilisation where no criterion has a limit.
+TEST(TimberPrintout, DeflectionLimitOutsideItsListIsNamedInPrintAndView)
+{
+    const QString one = QStringLiteral("kein Nachweis für wQ,inst (keine zul. Verformung gewählt) !");
+    const QString none = QStringLiteral("Verformung: kein Nachweis möglich (keine zul. Verformung gewählt) !");
+    for (const bool all : {false, true}) {
+        Model m = testing::startUpColumn();
+        m.DeflectionLimitQInst = 0;
+        if (all)
+            m.DeflectionLimitFinMinusGInst = m.DeflectionLimitFin = 6;
+        testing::design(m);
+        Job j(m);
+        PrintDeformations(j.at(100));
+        const RecordedPrimitive* r = j.text(all ? none : one);
+        ASSERT_NE(r, nullptr) << all;
+        EXPECT_AT(r, 20, all ? 105 : 110);
+        EXPECT_TRUE(r->font.bold);
+        EXPECT_EQ(j.text(all ? one : none), nullptr) << all;
+        bool shown = false;
+        for (const auto& p : j.c.primitives())
+            shown = shown || (p.kind == Kind::Text && p.text.startsWith(QStringLiteral("max.Ausnutzung = ")));
+        EXPECT_EQ(shown, !all);
+        for (const auto& p : j.c.primitives())
+            if (p.kind == Kind::Text && p.text.startsWith(QStringLiteral("|max.wy| = "))) {
+                EXPECT_NEAR(p.p1.y(), all ? 110 : 115, 1e-6);
+            }
+
+        platform::RichTextBox box;
+        BuildResultView(box, m, {});
+        const QString view = box.Text();
+        EXPECT_TRUE(view.contains(all ? none : one)) << all;
+        EXPECT_EQ(view.contains(QStringLiteral("max.Ausnutzung = ")), !all);
     }
 }
 
