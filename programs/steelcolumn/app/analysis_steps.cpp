@@ -12,7 +12,9 @@ ColumnInput columnInput(const Model& m)
 {
     ColumnInput in;
     copySystemAndFrameForces(in, m);
-    in.SectionArea = m.section.SectionArea;
+    // A negative area (an own profile as its file holds it) weighs nothing
+    // rather than lifting the column; its design is refused.
+    in.SectionArea = std::max(m.section.SectionArea, 0.0);
     in.IncludeSelfWeight = m.IncludeSelfWeight;
     for (int i = 1; i <= std::min(m.NodeLoadCount, kMaxLoadRows); ++i) {
         if (!m.NodeLoads.inRange(i, kNodeLoadValues))

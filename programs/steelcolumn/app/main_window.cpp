@@ -677,10 +677,15 @@ void Form1::Zuordnen()
 
     m.ProfileIndex = ComboProfile2->ListIndex() + 1;
     m.ProfileFamily = ComboProfile->ListIndex() + 1;
-    // No profile chosen in the list: no section values, the calculation runs.
+    // No profile chosen in the list (a family the list cannot show, a family
+    // without rows): no section values, the calculation runs. The values of
+    // the profile chosen before would be checked as this column's, so the
+    // check finds none and says no valid profile is chosen.
     if (m.ProfileIndex >= 1 && m.ProfileFamily >= 1) {
         m.ProfileName = state_.profiles.value(m.ProfileFamily, 1, m.ProfileIndex).str();
         computeSectionValues(m, state_.profiles);
+    } else {
+        m.section = SectionValues{};
     }
     platform::doEvents();
     RunCalculation();

@@ -85,9 +85,10 @@ void readSystem(common::TextRecords& rec, Model& m)
 // The load counts and rows, the material and the profile: every file of the
 // program holds them. A profile index 0 (older files) or below stands for
 // the first profile; replaced takes the notice that names it. A material
-// code outside the options and a profile beyond its family's rows are kept
-// as written (the profile list then takes the family's last row); a family
-// outside the table's 19 is refused.
+// code outside the options, a profile beyond its family's rows and a family
+// code outside the list are kept as written (the profile list then takes the
+// family's last row; a family outside the list lists no profile, and the
+// table answers no row for it).
 void readLoadsAndProfile(common::TextRecords& rec, Model& m, QStringList& replaced)
 {
     int nodes = 0, bars = 0;
@@ -101,7 +102,7 @@ void readLoadsAndProfile(common::TextRecords& rec, Model& m, QStringList& replac
                               m.BarLoadCount);
     }
     rec.read({F::number(m.MaterialKind, common::kAnyInt16)});
-    if (rec.read({F::number(m.ProfileIndex, common::kAnyInt16), F::number(m.ProfileFamily, {1, kProfileFamilyCount}),
+    if (rec.read({F::number(m.ProfileIndex, common::kAnyInt16), F::number(m.ProfileFamily, common::kAnyInt16),
                   F::checkBox(m.IncreaseMplBy10Percent)})) {
         if (m.ProfileIndex < 0)
             m.ProfileIndex = 0;

@@ -1,6 +1,6 @@
 #include "programs/steelcolumn/model/model.h"
 
-#include "platform/core/number_format.h"
+#include <algorithm>
 
 namespace steelcolumn {
 
@@ -55,9 +55,9 @@ void setNewFileDefaults(Model& m)
 
 void clampLoadsToColumn(Model& m)
 {
-    // The head as the height box shows it: an impact at 3,1 m on a column of
-    // 3,1 m stays at 3,1, not at the single's 3,09999990463257.
-    const double h = platform::singleDecimal(m.ColumnHeight);
+    // The head as the analysis holds it (3,1 m as 3,09999990463257), so an
+    // impact at the head measures 0 from it on a cantilever, never below.
+    const double h = m.ColumnHeight;
     if (m.ImpactHeightZ > h)
         m.ImpactHeightZ = h;
     if (m.ImpactHeightY > h)

@@ -38,24 +38,20 @@ namespace {
 using common::Cell;
 using F = common::RecordField;
 
-// A number as the file holds it, whatever the editor's box would take: only
-// a negative area is refused, since the self weight would act upwards.
-constexpr common::BoxRange ownProfileFileRange(int box)
-{
-    return box == 0 ? common::kNotNegative : common::kAnyNumber;
-}
-
 // One row: 25 values a line each, as the editor writes them; a blank row
 // (the one of a new list) holds nothing. The kind and the buckling curves
 // index no table (the editor shows only the options and letters it has), so
 // any 16-bit kind, any curve text and a designation of any length are
-// taken. A larger kind does not fit the integer the file holds there.
+// taken. A larger kind does not fit the integer the file holds there. A
+// number is taken as the file holds it, whatever the editor's box would
+// take: a profile that cannot be designed (a negative area) says so where it
+// is chosen, and the rest of the list stays.
 void readOwnProfileRow(common::TextRecords& rec, Cell* row)
 {
     rec.read({common::ownProfileName(row[0], std::numeric_limits<int>::max(), true)});
     rec.read({F::number(row[1], common::kAnyInt16).whole()});
     for (int box = 0; box < kOwnProfileBoxCount; ++box) {
-        rec.read({common::ownProfileValue(row[ownProfileColumn(box) - 1], ownProfileFileRange(box))});
+        rec.read({common::ownProfileValue(row[ownProfileColumn(box) - 1], common::kAnyNumber)});
         if (ownProfileColumn(box) == 21) {
             for (int c = 22; c <= 23; ++c)
                 rec.read({F::value(row[c - 1])});

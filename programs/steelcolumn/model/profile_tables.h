@@ -28,7 +28,7 @@ inline constexpr int kOwnProfileKinds = 5;
 inline constexpr const char* kBucklingCurves[] = {"a", "b", "c", "d"};
 
 // Reads the own-profile file into a series, one value a line, each as it
-// stands (a negative area aside); a file that is refused gives one empty
+// stands; a file that is refused gives one empty
 // row, false and the line and the reason in problem (a missing one the
 // empty row alone).
 bool readOwnProfileSeries(common::ProfileTable& table, int series, const QString& path, QString* problem);

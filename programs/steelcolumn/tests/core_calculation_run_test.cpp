@@ -1,3 +1,4 @@
+#include "programs/steelcolumn/app/analysis_steps.h"
 #include "programs/steelcolumn/app/calculation_run.h"
 
 #include <gtest/gtest.h>
@@ -179,11 +180,14 @@ TEST(InputRules, LoadsAboveTheHeadComeOntoTheColumn)
     }
 }
 
-// A height held as a single (3,1 m as 3,09999990463257): loads and impacts
-// typed at the head as shown stay there; beyond it they come down to the
-// shown head.
+// A height held as a single (3,1 m as 3,09999990463257): loads typed at the
+// head as shown stay there; an impact above the single's head comes down to
+// the single itself, where the analysis puts the head.
 TEST(InputRules, LoadsAtTheShownHeadStay)
 {
+    // The singles nearest 3,1, 3,3 and 7,35, worked out by hand.
+    constexpr double h31 = 3.099999904632568359375, h33 = 3.2999999523162841796875,
+                     h735 = 7.349999904632568359375;
     struct Case {
         float height;
         int kind;
@@ -192,12 +196,13 @@ TEST(InputRules, LoadsAtTheShownHeadStay)
         double impact, impactAfter;
     };
     const Case cases[] = {
-        {3.1f, 4, 1.2f, 1.9f, 1.2f, 1.9f, 3.1, 3.1},     // partial trapezoid ending at the head
-        {3.3f, 4, 1.1f, 2.2f, 1.1f, 2.2f, 3.3, 3.3},
-        {7.35f, 4, 2.15f, 5.2f, 2.15f, 5.2f, 7.35, 7.35},
-        {3.1f, 4, 1.2f, 2.0f, 0, 3.1f, 3.2, 3.1},         // beyond: the whole column, the impact at the head
-        {3.1f, 1, 3.1f, 0, 3.1f, 0, 3.1, 3.1},            // point load at the head
-        {3.1f, 1, 3.2f, 0, 3.1f, 0, 5, 3.1},
+        {3.1f, 4, 1.2f, 1.9f, 1.2f, 1.9f, 3.1, h31},     // partial trapezoid ending at the head
+        {3.3f, 4, 1.1f, 2.2f, 1.1f, 2.2f, 3.3, h33},
+        {7.35f, 4, 2.15f, 5.2f, 2.15f, 5.2f, 7.35, h735},
+        {3.1f, 4, 1.2f, 2.0f, 0, 3.1f, 3.2, h31},         // beyond: the whole column, the impact at the head
+        {3.1f, 1, 3.1f, 0, 3.1f, 0, h31, h31},            // point load and impact at the head
+        {3.1f, 1, 3.2f, 0, 3.1f, 0, 5, h31},
+        {3.1f, 1, 1, 0, 1, 0, 3.0999999, 3.0999999},      // below the head: stays
     };
     for (const Case& c : cases) {
         Model m;
@@ -214,6 +219,26 @@ TEST(InputRules, LoadsAtTheShownHeadStay)
         EXPECT_EQ(m.BarLoads(1, 7), c.lAfter);
         EXPECT_EQ(m.ImpactHeightY, c.impactAfter);
         EXPECT_EQ(m.ImpactHeightZ, c.impactAfter);
+    }
+}
+
+// A free cantilever measures an impact from its head: one typed at or above
+// the head of 3,1 m stands at the head, 0 from it, not below it.
+TEST(InputRules, ImpactAtTheCantileverHeadStandsAtTheHead)
+{
+    for (double typed : {3.1, 3.2}) {
+        Model m;
+        m.SystemKind = 2;
+        m.ColumnHeight = 3.1f;
+        m.ImpactLoadY = 10;
+        m.ImpactHeightY = typed;
+        m.ImpactLoadZ = 10;
+        m.ImpactHeightZ = typed;
+        clampLoadsToColumn(m);
+        columns::BuildLoadSets(m.analysis, columnInput(m));
+        ASSERT_EQ(m.analysis.LoadSetCount, 10) << typed;
+        EXPECT_EQ(m.analysis.SetLoadDistance(1, 9), 0.0) << typed;
+        EXPECT_EQ(m.analysis.SetLoadDistance(1, 10), 0.0) << typed;
     }
 }
 

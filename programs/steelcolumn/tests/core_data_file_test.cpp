@@ -138,7 +138,6 @@ TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
         {"load kind 3 of a node load", 9, "3"},
         {"bar-load action 5", 17, "5"},
         {"material beyond 16 bits", 22, "40000"},
-        {"family 20", 23, "12,20,#FALSE#"},
         {"remark count 201", 326, "201"},
         {"text for a number", 2, "\"hoch\""},
     };
@@ -321,6 +320,7 @@ TEST(DataFile, EveryNumberBeyondItsFieldIsRefused)
         {1, 2, -32768, 32767, "restraint"},
         {22, 1, -32768, 32767, "material"},
         {23, 1, -32768, 32767, "profile position"},
+        {23, 2, -32768, 32767, "profile family"},
     };
     std::vector<DamagedCopy> refused, within;
     for (DamagedCopy& c : withEachNumberReplaced(fixture("hand_made.cst"), outOfRangeValues())) {
@@ -439,6 +439,10 @@ TEST(DataFile, ValuesBeyondTheInputBoxesOpenComputeAndSaveBack)
         {"material 4", {{22, "4"}}},
         {"material 0", {{22, "0"}}},
         {"profile 32767, beyond every family", {{23, "32767,17,#FALSE#"}}},
+        {"family 20", {{23, "12,20,#FALSE#"}}},
+        {"family 0", {{23, "12,0,#FALSE#"}}},
+        {"family 51, beyond the table", {{23, "12,51,#FALSE#"}}},
+        {"family -32768", {{23, "12,-32768,#FALSE#"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -80,7 +80,7 @@ TEST(OwnProfileFile, TheEditorsFileReadsBackByteForByte)
 
 // Each value within the editor's box: line 1 the count, then 25 lines a row
 // (designation, kind, the boxes, the buckling curves in lines 24 and 25).
-TEST(OwnProfileFile, ADamagedValueOrANegativeAreaIsRefusedWithItsLine)
+TEST(OwnProfileFile, ADamagedValueIsRefusedWithItsLine)
 {
     const QByteArray good = editorFile();
     struct Case {
@@ -88,9 +88,6 @@ TEST(OwnProfileFile, ADamagedValueOrANegativeAreaIsRefusedWithItsLine)
         QByteArray text;
         QString problem;
     } cases[] = {
-        // A negative area would make the self weight act upwards.
-        {4, "-1E+308", QStringLiteral("Zeile 4: der Wert „-1E+308“ liegt unter dem zulässigen Mindestwert 0.")},
-        {4, "-0.5", QStringLiteral("Zeile 4: der Wert „-0.5“ liegt unter dem zulässigen Mindestwert 0.")},
         {13, "1D2", QStringLiteral("Zeile 13: „1D2“ ist keine Zahl.")},
         {2, "7", QStringLiteral("Zeile 2: „7“ – Die Bezeichnung ist kein Text.")},
         {1, "3", QStringLiteral("Die Datei endet nach Zeile 51, es fehlen weitere Werte.")},
@@ -170,8 +167,8 @@ TEST(OwnProfileFile, NoDamagedCopyIsTakenWithoutAWord)
 
 // Values beyond the editor's boxes are read as they stand and saved back to
 // the same bytes: a kind of 0, 9, -3, 32767 or -32768 (line 3), a designation of 31 characters (line 2), an
-// area above 5 000 000 (line 4), an Iy below 0,01 (line 5), a negative
-// modulus (line 7), a curve "e" and a blank one (lines 23 and 24), a plastic
+// area above 5 000 000 or below 0 (line 4), an Iy below 0,01 (line 5), a
+// negative modulus (line 7), a curve "e" and a blank one (lines 23 and 24), a plastic
 // Npl of 1E+308 (line 26).
 TEST(OwnProfileFile, ValuesBeyondTheEditorsBoxesAreReadAsTheyStand)
 {
@@ -189,6 +186,8 @@ TEST(OwnProfileFile, ValuesBeyondTheEditorsBoxesAreReadAsTheyStand)
         {2, 1, "\"Kasten 1 mit langer Bezeichnung\"", Cell(QStringLiteral("Kasten 1 mit langer Bezeichnung"))},
         {4, 3, "5000001", Cell(5000001)},
         {4, 3, "0", Cell(0)},
+        {4, 3, "-0.5", Cell(-0.5)},
+        {4, 3, "-1E+308", Cell(-1e308)},
         {5, 4, "0.005", Cell(0.005)},
         {7, 6, "-12.5", Cell(-12.5)},
         {23, 22, "\"e\"", Cell(QStringLiteral("e"))},

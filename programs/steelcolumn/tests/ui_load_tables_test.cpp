@@ -275,14 +275,16 @@ TEST_F(SteelLoadTables, LoadsAtTheHeadAsShown)
     struct Case {
         double height;
         const char* typed;
-        double a, l; // a partial load ending at the head
+        double a, l;  // a partial load ending at the head
+        double headImpact; // the impact once the column's head (a single) bounds it
     };
+    // The singles of 3,1, 3,3 and 7,35 lie below them (worked out by hand);
+    // that of 4,3 lies above it (4,30000019...), so 4,3 stays.
     const Case cases[] = {
-        {3.1, "3,1", 1.2, 1.9},
-        {3.3, "3,3", 1.1, 2.2},
-        {7.35, "7,35", 2.15, 5.2},
-        // a height whose single lies above it
-        {4.3, "4,3", 1.2, 3.1},
+        {3.1, "3,1", 1.2, 1.9, 3.099999904632568359375},
+        {3.3, "3,3", 1.1, 2.2, 3.2999999523162841796875},
+        {7.35, "7,35", 2.15, 5.2, 7.349999904632568359375},
+        {4.3, "4,3", 1.2, 3.1, 4.3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -313,13 +315,14 @@ TEST_F(SteelLoadTables, LoadsAtTheHeadAsShown)
         d->Command1->click();
         settle();
         ASSERT_EQ(openWindow<Form5>(), nullptr);
-        EXPECT_EQ(m().ImpactHeightY, c.height);
+        EXPECT_EQ(m().ImpactHeightY, c.headImpact); // closing runs the input transfer
         ASSERT_EQ(m().BarLoadCount, 1);
         EXPECT_EQ(m().BarLoads(1, 6), float(c.a));
         EXPECT_EQ(m().BarLoads(1, 7), float(c.l));
-        // The next change of the column keeps them where they are.
+        // The next change of the column keeps the loads where they are and
+        // brings the impact onto the head as the analysis holds it.
         form->Zuordnen();
-        EXPECT_EQ(m().ImpactHeightY, c.height);
+        EXPECT_EQ(m().ImpactHeightY, c.headImpact);
         EXPECT_EQ(m().BarLoads(1, 6), float(c.a));
         EXPECT_EQ(m().BarLoads(1, 7), float(c.l));
     }

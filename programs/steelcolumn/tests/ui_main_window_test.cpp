@@ -287,6 +287,37 @@ TEST_F(Steelcolumn, CodesOutsideTheOptionsSetNoOption)
     EXPECT_EQ(m().ProfileIndex, state.profiles.count(1));
 }
 
+// A family code outside the family list (any 16-bit code) opens: the family
+// list cannot show it and stays as it was (0 clears its choice), the code
+// lists no profile, and the check says that no valid profile is chosen.
+TEST_F(Steelcolumn, AFamilyOutsideTheListOpensWithoutAValidProfile)
+{
+    const QString path = file(QStringLiteral("family.cst"));
+    for (int code : {0, -1, 20, 50, 51, 32767, -32768}) {
+        SCOPED_TRACE(code);
+        form->ComboProfile->setListIndex(6); // "HEB", a profile that can be designed
+        form->ComboProfile2->setListIndex(2);
+        ASSERT_FALSE(m().design.NoValidProfile);
+        Model f;
+        f.ProfileFamily = code;
+        f.ProfileIndex = 3;
+        writeAll(path, dataFileBytes(f));
+        form->DataSaved() = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        EXPECT_TRUE(messages.shown().empty());
+        EXPECT_EQ(form->windowTitle(), path);
+        EXPECT_EQ(form->ComboProfile->ListIndex(), code == 0 ? -1 : 6);
+        // The input transfer takes the family from the list, and the list of
+        // profiles is then that family's.
+        EXPECT_EQ(m().ProfileFamily, code == 0 ? 0 : 7);
+        EXPECT_EQ(form->ComboProfile2->ListCount(), code == 0 ? 0 : state.profiles.count(7));
+        EXPECT_TRUE(m().design.NoValidProfile);
+        EXPECT_EQ(m().ResultLines[0], QStringLiteral("Kein gültiges Profil gewählt - kein Nachweis möglich!"));
+        EXPECT_TRUE(m().ResultLines[1].isEmpty());
+    }
+}
+
 TEST_F(Steelcolumn, WrongExtensionAndSavingUnderIt)
 {
     QDir(platform::test::testProgramFolder()).mkdir(QStringLiteral("alt"));

@@ -8,6 +8,7 @@
 #include "platform/ui/value_box.h"
 
 #include <QDir>
+#include <cmath>
 #include <QLineEdit>
 #include <QStyle>
 
@@ -30,7 +31,68 @@ protected:
     QString ownFile() const { return file(kOwnProfileFile); }
 };
 
+// Three own profiles of A = 30 cm² (every other value of the boxes above
+// 0), the middle one with A = -30 cm², as a file holds them.
+QByteArray threeProfilesOneOfNegativeArea()
+{
+    common::ProfileTable t;
+    t.setCount(kOwnProfileFamily, 3);
+    const char* names[] = {"Eigen A", "Minus", "Eigen B"};
+    for (int row = 1; row <= 3; ++row) {
+        t.setValue(kOwnProfileFamily, 1, row, common::Cell(QString::fromLatin1(names[row - 1])));
+        t.setValue(kOwnProfileFamily, 2, row, common::Cell(5));
+        for (int box = 0; box < kOwnProfileBoxCount; ++box)
+            t.setValue(kOwnProfileFamily, ownProfileColumn(box), row, common::Cell(box == 0 ? 30.0 : 100.0 + box));
+        t.setValue(kOwnProfileFamily, 22, row, common::Cell(QStringLiteral("a")));
+        t.setValue(kOwnProfileFamily, 23, row, common::Cell(QStringLiteral("b")));
+    }
+    t.setValue(kOwnProfileFamily, 3, 2, common::Cell(-30.0));
+    return ownProfileFileBytes(t);
+}
+
+class OwnProfileOfNegativeArea : public OwnProfiles {
+protected:
+    void prepareFolder() override { platform::test::writeAll(ownFile(), threeProfilesOneOfNegativeArea()); }
+};
+
 } // namespace
+
+// A profile of negative area leaves the rest of the list to open; chosen,
+// it cannot be designed and its area lifts nothing; "Zurück" writes the
+// rows back as they stood. Foot force of G: the head load of 50 kN plus the
+// self weight 78,5 kN/m³ · 30 cm² / 10000 · 3 m = 0,7065 kN, i.e. 50,7065
+// kN; with no self weight 50,000 kN.
+TEST_F(OwnProfileOfNegativeArea, OnlyThatProfileCannotBeDesigned)
+{
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_TRUE(messages.shown().isEmpty());
+    form->ComboProfile->setListIndex(17);
+    ASSERT_EQ(form->ComboProfile2->ListCount(), 3);
+    EXPECT_EQ(form->ComboProfile2->List(1), QStringLiteral("Minus"));
+    const QString refused = QStringLiteral("Kein gültiges Profil gewählt - kein Nachweis möglich!");
+    const struct {
+        int row;
+        bool possible;
+        double footN;
+    } cases[] = {{0, true, 50.7065}, {1, false, 50.0}, {2, true, 50.7065}, {0, true, 50.7065}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.row);
+        form->ComboProfile2->setListIndex(k.row);
+        const Model& m = form->model();
+        EXPECT_EQ(m.design.NoValidProfile, !k.possible);
+        EXPECT_EQ(m.ResultLines[0] == refused, !k.possible);
+        EXPECT_EQ(m.ResultLines[1].contains(QStringLiteral("Ausnutzung")), k.possible);
+        ASSERT_TRUE(m.analysis.SupportReactions.inRange(1, 1, 1, 1));
+        EXPECT_NEAR(std::fabs(m.analysis.SupportReactions(1, 1, 1, 1)), k.footN, 0.00005);
+    }
+
+    Form7* e = openEditor();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->Combo1->ListCount(), 3);
+    e->Command1->click(); // "Zurück"
+    settle();
+    EXPECT_EQ(readAll(ownFile()), threeProfilesOneOfNegativeArea());
+}
 
 TEST_F(OwnProfiles, OneEmptyEntryEditedAndSaved)
 {
