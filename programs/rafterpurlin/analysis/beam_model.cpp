@@ -57,6 +57,20 @@ void BuildBeamModel(Model& model)
     }
     if (CR > 0)
         nodes.push_back(supports.back() + CR);
+    // Without a left cantilever and without hinges the nodes are the sums of
+    // the spans from x = 0: a cantilever below 0 then leaves them off the
+    // supports, and the solver reports the system unstable.
+    if (hinges.empty() && !(CL > 0)) {
+        nodes.assign(1, 0.0);
+        double sum = 0;
+        for (int i = 1; i <= n; ++i) {
+            if (p.SpanLength.inRange(i))
+                sum += p.SpanLength(i);
+            nodes.push_back(sum);
+        }
+        if (CR > 0)
+            nodes.push_back(sum + CR);
+    }
     const int count = std::min(int(nodes.size()), kMaxNodes);
     b.NodeCount = count;
     b.MemberCount = count - 1;

@@ -128,6 +128,21 @@ INSTANTIATE_TEST_SUITE_P(
         ModelCase{"HingeInTheCantilever", {5}, 1, 0, {0.5}, {0, 1, 6}, {}, 6, 4}),
     [](const auto& i) { return std::string(i.param.name); });
 
+// A left cantilever below 0 (as a data file may hold one) is no cantilever:
+// the nodes run from 0 over the spans, the supports from -0,50 m, so no node
+// is held across the member and the system cannot stand.
+TEST(PurlinBeamModel, NegativeLeftCantileverHoldsNoNodeAcross)
+{
+    Model m;
+    setGeometry(m, {5, 5}, -0.5, 0);
+    EXPECT_EQ(nodeXs(m), (std::vector<double>{0, 5, 10}));
+    EXPECT_FLOAT_EQ(m.beam.SupportX(1), -0.5f);
+    EXPECT_FLOAT_EQ(m.beam.SupportX(3), 9.5f);
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(m.beam.SupportFixity(k, 2), 1) << k;
+    EXPECT_EQ(m.beam.SupportFixity(1, 1), 0);
+}
+
 TEST(PurlinBeamModel, CrossSectionRecord)
 {
     Model m;
