@@ -8,6 +8,10 @@
 #include "platform/core/number_format.h"
 #include "platform/ui/rich_text.h"
 
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
 #include <algorithm>
 #include <cmath>
 
@@ -33,8 +37,12 @@ public:
     Writer& size(double pt) { b_.setSelFontSize(pt); return *this; }
     Writer& operator<<(const QString& t)
     {
-        if (!t.isEmpty())
-            b_.setSelText(t);
+        if (t.isEmpty())
+            return *this;
+        const int from = b_.SelStart();
+        b_.setSelText(t);
+        if (b_.SelFontSize() == 10)
+            hint(from);
         return *this;
     }
     Writer& operator<<(const char* t) { return *this << QString::fromUtf8(t); }
@@ -48,6 +56,21 @@ public:
     }
 
 private:
+    // The screen sets 10-pt text in a 13-px face, 7,8 px a character, where
+    // the saved text has 120 twips (8 px): a text that fills a 720-twip stop
+    // would end short of it and its tab stop one stop early. Fully hinted,
+    // the character is 8 px. 8-pt text keeps its 11-px face, whose cells
+    // cross the stops where 96-twip characters do.
+    void hint(int from)
+    {
+        QTextCursor c(b_.document());
+        c.setPosition(from);
+        c.setPosition(b_.SelStart(), QTextCursor::KeepAnchor);
+        QTextCharFormat hinted;
+        hinted.setFontHintingPreference(QFont::PreferFullHinting);
+        c.mergeCharFormat(hinted);
+    }
+
     platform::RichTextBox& b_;
 };
 
@@ -345,8 +368,7 @@ void flexuralBucklingTable(Writer& w, const Model& m)
     // In the z-only layout the z cells stand one tab further right.
     const int zShift = onlyZ ? 1 : 0;
 
-    // The blank keeps the bold caption off the tab stop, so "z - Richtung" heads its column.
-    w.bold(true) << "Knicken in" << tabs(4) << "y - Richtung " << TAB << "z - Richtung" << LF;
+    w.bold(true) << "Knicken in" << tabs(4) << "y - Richtung" << TAB << "z - Richtung" << LF;
     w.bold(false);
     auto row = [&](int yTabs, const QString& yCell, int zTabs, const QString& zCell) {
         w << tabs(yTabs) << (showY ? yCell : none) << tabs(zTabs) << (showZ ? zCell : none);
@@ -475,10 +497,8 @@ void designChapters(Writer& w, const Model& m)
     w.bold(false);
     if (m.AccidentalSnow)
         w << "--> Schneelasten werden zusätzlich 2,3-fach in außergewöhnlicher LFK angesetzt" << LF << LF;
-    // The shear captions are one character short of the moment captions: a
-    // blank keeps each off the tab stop, so every caption heads its column.
-    w << "|max.Nd| kN" << tabs(2) << "|max.Myd| kNm" << TAB << "|max.Mzd| kNm" << TAB << "|max.Vyd| kN " << TAB
-      << "|max.Vzd| kN ";
+    w << "|max.Nd| kN" << tabs(2) << "|max.Myd| kNm" << TAB << "|max.Mzd| kNm" << TAB << "|max.Vyd| kN" << TAB
+      << "|max.Vzd| kN";
     w << TAB;
     w.greek("h") << ",pl [-]" << LF << QString(98, QLatin1Char('-')) << LF;
     w << num(std::abs(d.StressNormalForce), "0.00");

@@ -10,8 +10,13 @@
 #include "platform/ui/rich_text.h"
 #include "platform/ui/twips.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -264,7 +269,7 @@ TEST(ResultReport, FlexuralBucklingTableLayouts)
     // Free, compression only: no optional row, two utilisations, 1,001 shown
     // rounded as 1,00 and marked as failing.
     EXPECT_EQ(bucklingTable(withBuckling(1, false, 0, 0)),
-              QStringLiteral("Knicken in\t\t\t\ty - Richtung \tz - Richtung\n"
+              QStringLiteral("Knicken in\t\t\t\ty - Richtung\tz - Richtung\n"
                              "Knicklänge\t\t\t\t1,500 m\t\t3,000 m\n"
                              "Trägheitsradius iz / iy\t\t2,24 cm\t\t8,26 cm\n"
                              "Schlankheit l\t\t\t66,96\t\t\t36,32\n"
@@ -307,9 +312,80 @@ TEST(ResultReport, FlexuralBucklingTableLayouts)
     EXPECT_TRUE(heldZ.endsWith(QStringLiteral("Ausnutzung hK\t\t\t1,00 !!!\t\t---")));
     EXPECT_TRUE(heldZ.contains(QStringLiteral("Schlankheit l\t\t\t66,96\t\t\t---\n")));
 
-    // The stress table's shear captions end with a blank, clear of the next caption.
+    // The stress table's captions, one tab apart.
     EXPECT_TRUE(report(withBuckling(1, false, 0, 0))
-                    .contains(QStringLiteral("|max.Mzd| kNm\t|max.Vyd| kN \t|max.Vzd| kN \th,pl [-]\n")));
+                    .contains(QStringLiteral("|max.Nd| kN\t\t|max.Myd| kNm\t|max.Mzd| kNm\t|max.Vyd| kN\t|max.Vzd| kN\th,pl [-]\n")));
+}
+
+// Where each tab-separated field of a laid-out line starts, in twips from
+// the line's start (96 dpi: 15 twips a pixel).
+QList<double> fieldStarts(const QTextBlock& b)
+{
+    QList<double> xs;
+    const QTextLine line = b.layout()->lineAt(0);
+    const QString t = b.text();
+    for (int pos = 0; pos < t.size(); ++pos)
+        if (t[pos] != QLatin1Char('\t') && (pos == 0 || t[pos - 1] == QLatin1Char('\t')))
+            xs.append(line.cursorToX(pos) * 15);
+    return xs;
+}
+
+QTextBlock lineStarting(const platform::RichTextBox& box, const QString& start)
+{
+    QTextBlock b = box.document()->begin();
+    while (b.isValid() && !b.text().startsWith(start))
+        b = b.next();
+    return b;
+}
+
+void expectStarts(const platform::RichTextBox& box, const QString& start, const QList<int>& twips)
+{
+    const QTextBlock b = lineStarting(box, start);
+    ASSERT_TRUE(b.isValid()) << start.toStdString();
+    const QList<double> xs = fieldStarts(b);
+    ASSERT_EQ(xs.size(), twips.size()) << b.text().toStdString();
+    for (qsizetype k = 0; k < xs.size(); ++k)
+        EXPECT_NEAR(xs[k], twips[k], 8) << b.text().toStdString() << " field " << k;
+}
+
+// On screen the text stands on the box's default stops (720 twips) where
+// the saved text's characters (120 twips at 10 pt, 96 at 8 pt) put it: a
+// caption or value that fills its stops exactly does not stop short.
+TEST(ResultView, ColumnsStandOnScreenWhereTheSavedTextPutsThem)
+{
+    Model m = withBuckling(1, false, 0, 0);
+    for (const double slenderness : {66.96, 178.57}) {
+        m.design.SlendernessZ = slenderness;
+        platform::RichTextBox box;
+        BuildResultView(box, m, {});
+        box.resize(2000, 600);
+        box.show();
+        QCoreApplication::processEvents();
+        box.document()->documentLayout()->documentSize();
+        EXPECT_DOUBLE_EQ(box.document()->defaultTextOption().tabStopDistance(), 48.0);
+
+        // A 10-pt character is 120 twips ("Knicken in" ends at 1200).
+        EXPECT_NEAR(lineStarting(box, QStringLiteral("Knicken in")).layout()->lineAt(0).cursorToX(10) * 15, 1200, 1);
+        // "y - Richtung" from 3600 ends on the stop at 5040.
+        expectStarts(box, QStringLiteral("Knicken in"), {0, 3600, 5760});
+        // λz "66,96" ends at 4200, "178,57" on the stop at 4320: λy under
+        // its caption either way.
+        expectStarts(box, QStringLiteral("Schlankheit "), {0, 3600, 5760});
+        // "|max.Vyd| kN" from 6480 ends on the stop at 7920, "|max.Vzd| kN"
+        // from 8640 on the one at 10080.
+        expectStarts(box, QStringLiteral("|max.Nd| kN"), {0, 2160, 4320, 6480, 8640, 10800});
+        expectStarts(box, QStringLiteral("0,00\t\t\t"), {0, 2160, 4320, 6480, 8640, 10800});
+    }
+
+    // 8 pt: a new position's node loads, each column behind its widest cell.
+    platform::RichTextBox box;
+    BuildResultView(box, Model(), {});
+    box.resize(2000, 600);
+    box.show();
+    QCoreApplication::processEvents();
+    box.document()->documentLayout()->documentSize();
+    expectStarts(box, QStringLiteral("Lastart\t"), {0, 1440, 2880, 5760, 7920, 9360, 10800});
+    expectStarts(box, QStringLiteral("Einzellast\t1\t\tsonst."), {0, 1440, 2880, 5760, 7920, 9360});
 }
 
 // The 10 % raise of Mpl,d is noted whenever it is chosen, for every section.

@@ -9,6 +9,11 @@
 #include "platform/ui/rich_text.h"
 
 
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
 #include <cmath>
 
 namespace timbercolumn {
@@ -141,9 +146,7 @@ void bucklingTable(common::RichTextWriter& w, Layout layout, const BucklingTable
     const auto knm = [](double v) { return num(v, "0.00") + QStringLiteral(" kNm"); };
 
     w.bold(true);
-    // "y - Richtung" ends on a stop: the blank keeps the tab from stopping
-    // there in a view that measures the text a hair short.
-    row(w, QStringLiteral("Knicken in"), 4, QStringLiteral("y - Richtung "), 1, QStringLiteral("z - Richtung"));
+    row(w, QStringLiteral("Knicken in"), 4, QStringLiteral("y - Richtung"), 1, QStringLiteral("z - Richtung"));
     w.bold(false);
     row(w, QStringLiteral("Knicklänge"), 4, col(showY, m_(t.lengthZ)), zOnly ? 3 : 2, col(showZ, m_(t.lengthY)));
     row(w, QStringLiteral("Trägheitsradius iz / iy"), 2, col(showY, cm(t.radiusZ)), zOnly ? 3 : 2,
@@ -489,9 +492,7 @@ void deflectionVerdict(common::RichTextWriter& w, double eta)
     }
 }
 
-} // namespace
-
-void BuildResultView(platform::RichTextBox& box, const Model& m, const ReportProject& project)
+void buildResultView(platform::RichTextBox& box, const Model& m, const ReportProject& project)
 {
     common::RichTextWriter w(box);
     box.setLocked(true);
@@ -692,6 +693,34 @@ void BuildResultView(platform::RichTextBox& box, const Model& m, const ReportPro
     }
     w.br(6);
     box.setSelStart(0);
+}
+
+// The screen sets 10-pt text in a 13-px face, 7,8 px a character, where the
+// saved text has 120 twips (8 px): a text that fills a 720-twip stop would
+// end short of it and its tab stop one stop early. Fully hinted, the
+// character is 8 px.
+void hintTenPointText(platform::RichTextBox& box)
+{
+    QTextCharFormat hinted;
+    hinted.setFontHintingPreference(QFont::PreferFullHinting);
+    for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.charFormat().fontPointSize() != 10)
+                continue;
+            QTextCursor c(box.document());
+            c.setPosition(f.position());
+            c.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
+            c.mergeCharFormat(hinted);
+        }
+}
+
+} // namespace
+
+void BuildResultView(platform::RichTextBox& box, const Model& m, const ReportProject& project)
+{
+    buildResultView(box, m, project);
+    hintTenPointText(box);
 }
 
 PastedViews pastedViews(int headRestraint, bool heldAtHeadOnly)

@@ -8,8 +8,13 @@
 #include "platform/ui/rich_text.h"
 #include "platform/ui/twips.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -131,7 +136,7 @@ QString bucklingSection(const Model& m)
 TEST(ResultReport, BucklingValuesByHand)
 {
     const QString t = bucklingSection(c24Column(1));
-    EXPECT_TRUE(t.startsWith(QStringLiteral("Knicken in\t\t\t\ty - Richtung \tz - Richtung\n"
+    EXPECT_TRUE(t.startsWith(QStringLiteral("Knicken in\t\t\t\ty - Richtung\tz - Richtung\n"
                                             "Knicklänge\t\t\t\t3,000 m\t\t3,000 m\n"
                                             "Trägheitsradius iz / iy\t\t3,46 cm\t\t4,62 cm\n"
                                             "Schlankheit l\t\t\t86,6\t\t\t65,0\n")))
@@ -191,7 +196,7 @@ TEST(ResultReport, RefusedCheckStillShowsTheValuesItCanForm)
 {
     const QString cold = QStringLiteral("--> Kein Nachweis möglich, Festigkeit oder gamma,M fehlt!!");
     const QString fire = QStringLiteral("--> Keine Brandbemessung möglich, Festigkeit fehlt!!");
-    const QString head = QStringLiteral("Knicken in\t\t\t\ty - Richtung \tz - Richtung\n"
+    const QString head = QStringLiteral("Knicken in\t\t\t\ty - Richtung\tz - Richtung\n"
                                         "Knicklänge\t\t\t\t3,000 m\t\t3,000 m\n"
                                         "Trägheitsradius iz / iy\t\t4,62 cm\t\t4,62 cm\n"
                                         "Schlankheit l\t\t\t65,0\t\t\t65,0\n");
@@ -244,8 +249,7 @@ TEST(ResultReport, RefusedCheckStillShowsTheValuesItCanForm)
 // Where each field of a line of the buckling table starts [twips]: Courier
 // New 10 pt is 120 twips a character, the box's stops stand every 720. A
 // word processor takes a tab at a stop on to the next stop; a view whose
-// text ends a hair short of a stop takes it only to that stop. The
-// headings stand on the stops of their values, 2.5 and 4 in, either way.
+// text ends a hair short of a stop takes it only to that stop.
 std::vector<int> fieldStarts(const QString& line, bool shortOfTheStop)
 {
     std::vector<int> starts{0};
@@ -287,13 +291,30 @@ TEST(ResultReport, BucklingHeadingsStandOverTheirColumns)
             box.setSelLength(int(lines[i].size()));
             EXPECT_EQ(box.SelFontName(), QStringLiteral("Courier New"));
             EXPECT_EQ(box.SelFontSize(), 10);
-            for (bool shortOfTheStop : {false, true}) {
-                const std::vector<int> heading = fieldStarts(lines[i], shortOfTheStop);
-                EXPECT_EQ(heading, (std::vector<int>{0, 3600, 5760})) << restraint << " " << lines[i].toStdString();
-                EXPECT_EQ(fieldStarts(lines[i + 1], shortOfTheStop), heading)
-                    << restraint << " " << lines[i + 1].toStdString();
-            }
+            const std::vector<int> heading = fieldStarts(lines[i], false);
+            EXPECT_EQ(heading, (std::vector<int>{0, 3600, 5760})) << restraint << " " << lines[i].toStdString();
+            EXPECT_EQ(fieldStarts(lines[i + 1], false), heading) << restraint << " " << lines[i + 1].toStdString();
         }
+        // On screen too, where "y - Richtung" from 3600 ends on the stop at
+        // 5040: a 10-pt character is 120 twips there as well.
+        box.resize(2000, 600);
+        box.show();
+        QCoreApplication::processEvents();
+        box.document()->documentLayout()->documentSize();
+        int shown = 0;
+        for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next()) {
+            if (!b.text().startsWith(QStringLiteral("Knicken in")) && !b.text().startsWith(QStringLiteral("Knicklänge")))
+                continue;
+            ++shown;
+            const QTextLine line = b.layout()->lineAt(0);
+            const QString t = b.text();
+            std::vector<int> starts;
+            for (int pos = 0; pos < t.size(); ++pos)
+                if (t[pos] != QLatin1Char('\t') && (pos == 0 || t[pos - 1] == QLatin1Char('\t')))
+                    starts.push_back(int(std::lround(line.cursorToX(pos) * 15)));
+            EXPECT_EQ(starts, (std::vector<int>{0, 3600, 5760})) << restraint << " " << t.toStdString();
+        }
+        EXPECT_EQ(shown, 4) << restraint;
         EXPECT_EQ(tables, 2) << restraint;
     }
 }
