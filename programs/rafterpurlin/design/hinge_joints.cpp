@@ -131,12 +131,19 @@ void hingeJoints(Model& m, bool enlargedWasher)
         const double D = type == 3 ? p.WasherDiameterStraight : double(p.WasherDiameterHooked);
         if (size < 1 || size > 5 || n < 1 || !(fc90d > 0))
             return;
-        // The steel factor follows the governing hinge's own combination:
-        // 1,1 for every basic one; only the accidental g+s+w goes without it,
-        // the accidental g+s keeps the 1,1.
-        const int hingeCombination = governing > 0 ? int(c.HingeShearForces(2, governing, 1)) : 0;
-        const bool accidentalHinge = c.AccidentalCase && hingeCombination == 4;
-        r.BoltTensionResistance = kBolts[size].as * (320.0 / (accidentalHinge ? 1.0 : 1.1)) / 1000;
+        // 1,1 on the steel when hinge 1 records g+s or g+Qk,F, and for any
+        // governing Vz of a basic combination: without it the bolt would be
+        // 10 % unsafe. In the lowland case slots 2 and 4 hold the accidental
+        // g+s, whose force goes without it.
+        auto recorded = [&](int k) {
+            return k >= 1 && c.HingeShearForces.inRange(2, k, 1) ? int(c.HingeShearForces(2, k, 1)) : 0;
+        };
+        const int first = p.HingeCount >= 1 ? recorded(1) : 0;
+        const int governingCombination = recorded(governing);
+        const bool basicForce = governing > 0 && r.HingeVzd > 0
+                                && !(c.AccidentalCase && (governingCombination == 2 || governingCombination == 4));
+        const bool steelFactor = first == 2 || first == 5 || basicForce;
+        r.BoltTensionResistance = kBolts[size].as * (320.0 / (steelFactor ? 1.1 : 1.0)) / 1000;
         double area = kPi * D * D / 4 - kBolts[size].hole;
         if (enlargedWasher && D >= 30) {
             const double root = std::sqrt(D * D - 30 * 30);

@@ -609,31 +609,47 @@ TEST(HingeJoints, NailCapacityAndLength)
 struct BoltCase {
     const char* what;
     bool lowland;
-    int combination;
-    double tension; // kN of one M16
+    int combination; // of hinge 1
+    float vz;        // at hinge 1
+    int combination2; // of hinge 2, which carries 12 kN when it is set
+    double tension;   // kN of one M16
 };
 
 TEST(HingeJoints, BoltTensionSteelFactorByTheHingeCombination)
 {
-    // M16, As 157 mm²: 157 · 320 / 1,1 = 45,67 kN for a basic combination
-    // and the accidental g+s, 157 · 320 = 50,24 kN for the accidental g+s+w.
+    // M16, As 157 mm²: 157 · 320 / 1,1 = 45,673 kN, 157 · 320 = 50,24 kN.
+    // 1,1 when hinge 1 records g+s or g+Qk,F, and when the governing hinge's
+    // Vz comes from a basic combination; 1,0 for an accidental Vz
+    // (slots 2 and 4 hold 1,0 g + 2,3 s in the lowland case) and when no
+    // hinge carries a force.
     const BoltCase cases[] = {
-        {"basic g+w", false, 3, 45.673},
-        {"basic g+Qk,F", false, 5, 45.673},
-        {"basic g+s+w", false, 4, 45.673},
-        {"accidental g+s", true, 2, 45.673},
-        {"accidental g+s+w", true, 4, 50.24},
+        {"basic g+w", false, 3, 10, 0, 45.673},
+        {"basic g+Qk,F", false, 5, 10, 0, 45.673},
+        {"basic g+s+w", false, 4, 10, 0, 45.673},
+        {"accidental g+s", true, 2, 10, 0, 45.673},
+        {"accidental g+s+w", true, 4, 10, 0, 50.24},
+        {"accidental g+s at hinge 2, hinge 1 basic g+w", true, 3, 10, 2, 50.24},
+        {"accidental g+s at hinge 2, hinge 1 accidental g+s", true, 2, 10, 4, 45.673},
+        {"basic g+w at hinge 2, hinge 1 accidental", true, 4, 10, 3, 45.673},
+        {"basic g+s at hinge 2 without lowland snow", false, 3, 10, 2, 45.673},
+        {"no hinge force", false, 0, 0, 0, 50.24},
     };
     for (const BoltCase& c : cases) {
-        Model m = hingedPurlin(3, 10, 0, c.combination);
+        Model m = hingedPurlin(3, c.vz, 0, c.combination);
         m.in.NorthLowlandSnow = c.lowland;
         m.comb.AccidentalCase = c.lowland;
+        if (c.combination2 != 0) {
+            m.in.HingeCount = 2;
+            m.in.HingePosition(2) = 6;
+            m.comb.HingeShearForces(1, 2, 1) = 12;
+            m.comb.HingeShearForces(2, 2, 1) = float(c.combination2);
+        }
         m.in.BoltSizeStraight = 3;
         m.in.BoltCountStraight = 1;
         m.in.WasherDiameterStraight = 30;
         CheckHingeJoints(m);
         EXPECT_NEAR(m.hinges.BoltTensionResistance, c.tension, 1e-3) << c.what;
-        EXPECT_NEAR(m.hinges.HingeEta3, 10 / c.tension, 1e-4) << c.what;
+        EXPECT_NEAR(m.hinges.HingeEta3, m.hinges.HingeVzd / c.tension, 1e-4) << c.what;
     }
     // Washer D 30 with M10: π · 900 / 4 − 95,03 = 611,83 mm².
     Model m = hingedPurlin(3, 6.1183f, 0);
