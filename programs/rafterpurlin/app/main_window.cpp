@@ -460,7 +460,6 @@ void Form1::Form_Load()
     setUpSpanTable(true);
     Com1[1]->setEnabled(false);
     setNewPosition(model());
-    model().in.NorthLowlandSnow = model().defaults.DefaultNorthLowland != 0;
     model().in.ReservedValue = 0;
     setNewPositionControls();
     invalidate();

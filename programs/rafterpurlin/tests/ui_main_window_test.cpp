@@ -698,7 +698,8 @@ TEST_F(Rafterpurlin, MaterialChoiceFillsAndLocksTheBoxes)
     EXPECT_EQ(form->FileSaved(), 0);
 }
 
-// A saved lowland default: the start-up takes it, a new data file does not.
+// A saved lowland default: the start-up takes it, and so does a new data file
+// after the position turned it off.
 class LowlandDefault : public MainWindowTest {
 protected:
     void prepareFolder() override
@@ -707,14 +708,15 @@ protected:
     }
 };
 
-TEST_F(LowlandDefault, HoldsAtStartAndNotForANewFile)
+TEST_F(LowlandDefault, HoldsAtStartAndForANewFile)
 {
     EXPECT_EQ(form->model().defaults.DefaultNorthLowland, -1);
     EXPECT_TRUE(form->model().in.NorthLowlandSnow);
+    form->model().in.NorthLowlandSnow = false;
     form->FileSaved() = 1;
     form->mnuFNew_Click();
     closeProjectDialog();
-    EXPECT_FALSE(form->model().in.NorthLowlandSnow);
+    EXPECT_TRUE(form->model().in.NorthLowlandSnow);
     EXPECT_EQ(form->model().in.SnowLoadSk, 0.85f);
 }
 
