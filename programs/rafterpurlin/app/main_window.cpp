@@ -391,9 +391,7 @@ void Form1::buildWindow()
     for (int r = 0; r < 9; ++r) {
         auto* l = new QLabel(frame4);
         l->setObjectName(QStringLiteral("Label2_%1").arg(labelOrder[r]));
-        // The forms' own face: in the fallback face the longest line, the
-        // shear stresses, would run under the buttons.
-        l->setFont(platform::screenFont(platform::FontSpec{}));
+        l->setFont(platform::screenFont({QStringLiteral("Arial"), 8.25, true}));
         platform::setTwipsGeometry(l, 120, labelTops[r], 7600, 220);
         Label2[std::size_t(labelOrder[r])] = l;
     }

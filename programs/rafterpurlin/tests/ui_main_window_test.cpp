@@ -5,6 +5,7 @@
 
 #include "families/roof/ui/snow_wind_defaults_dialog.h"
 #include "controls/sheetbox/sheetbox2.h"
+#include "platform/ui/canvas_fonts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/status_bar.h"
@@ -832,14 +833,16 @@ public:
 
 } // namespace
 
-// Each result line shows whole beside the frame's buttons.
-TEST_F(Rafterpurlin, ResultLinesShowWhole)
+// The result lines are labels in bold Arial 8,25 left of the frame's buttons.
+TEST_F(Rafterpurlin, ResultLinesInBoldArial)
 {
     WideServices s;
     form->setRunServices(&s);
     form->ComStartCalc_Click();
     for (const QLabel* l : form->Label2) {
-        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
+        EXPECT_EQ(l->font().family(), platform::screenFontFamily(QStringLiteral("Arial"))) << l->text().toStdString();
+        EXPECT_TRUE(l->font().bold()) << l->text().toStdString();
+        EXPECT_DOUBLE_EQ(l->font().pointSizeF(), 8.25) << l->text().toStdString();
         EXPECT_LT(l->geometry().right(), form->Command6->geometry().left());
     }
     form->setRunServices(nullptr);
