@@ -351,25 +351,31 @@ void Form4::showResults()
     if (type < 2 || type > 5)
         return;
     auto& lines = Results[std::size_t(type - 2)];
-    // Its utilisations were never computed: no line may read as passed.
-    if (!r.Possible) {
-        setLine(lines[0], QStringLiteral("Nachweis nicht möglich"), true);
-        for (std::size_t i = 1; i < lines.size(); ++i)
-            setLine(lines[i], QString(), false);
-        return;
-    }
-    forceLine(lines[0], QStringLiteral("Querzug / Schub"), r.NotchShearResistance, r.HingeVzd, r.EtaNotchShear);
+    // A check its values did not allow: never a utilisation that reads as passed.
+    auto notMade = [](QLabel* l, const QString& head) {
+        setLine(l, head + QStringLiteral(":   Nachweis nicht möglich"), true);
+    };
+    auto eta = [&](QLabel* l, int k, const QString& head, double value) {
+        if (r.Made[k])
+            etaLine(l, head + QStringLiteral(":   Ausnutzung = "), value);
+        else
+            notMade(l, head);
+    };
+    if (r.Made[0])
+        forceLine(lines[0], QStringLiteral("Querzug / Schub"), r.NotchShearResistance, r.HingeVzd, r.EtaNotchShear);
+    else
+        notMade(lines[0], QStringLiteral("Querzug / Schub"));
     const bool held = p.HeldInY == -1;
     if (type == 2 || type == 4) {
         int i = 1;
         if (type == 2) {
-            etaLine(lines[i++], QStringLiteral("Biegung:   Ausnutzung = "), r.HingeEta1);
+            eta(lines[i++], 1, QStringLiteral("Biegung"), r.HingeEta1);
         } else {
-            etaLine(lines[i++], QStringLiteral("Biegung am schrägen Rand:   Ausnutzung = "), r.HingeEta1);
-            etaLine(lines[i++], QStringLiteral("Biegung am geraden Rand:   Ausnutzung = "), r.HingeEta2);
+            eta(lines[i++], 1, QStringLiteral("Biegung am schrägen Rand"), r.HingeEta1);
+            eta(lines[i++], 2, QStringLiteral("Biegung am geraden Rand"), r.HingeEta2);
         }
-        etaLine(lines[i++], QStringLiteral("Schub Restquerschnitt:   Ausnutzung = "),
-                type == 2 ? r.HingeEta2 : r.HingeEta3);
+        const int shear = type == 2 ? 2 : 3;
+        eta(lines[i++], shear, QStringLiteral("Schub Restquerschnitt"), type == 2 ? r.HingeEta2 : r.HingeEta3);
         const double nailEta = type == 2 ? r.HingeEta3 : r.HingeEta4;
         if (r.NailsTooShort)
             setLine(lines[i], QStringLiteral("Abscheren Nägel:   Nägel sind zu kurz!"), true);
@@ -378,29 +384,35 @@ void Form4::showResults()
         else if (held)
             setLine(lines[i], QStringLiteral("Abscheren Nägel:   Pfette gehalten --> kein Abscheren!"), false);
         else
-            etaLine(lines[i], QStringLiteral("Abscheren Nägel:   Ausnutzung = "), nailEta);
+            eta(lines[i], shear + 1, QStringLiteral("Abscheren Nägel"), nailEta);
         return;
     }
     int i = 1;
     if (type == 3) {
-        etaLine(lines[i++], QStringLiteral("Biegung:   Ausnutzung = "), r.HingeEta1);
-        etaLine(lines[i++], QStringLiteral("Schub Restquerschnitt:   Ausnutzung = "), r.HingeEta2);
+        eta(lines[i++], 1, QStringLiteral("Biegung"), r.HingeEta1);
+        eta(lines[i++], 2, QStringLiteral("Schub Restquerschnitt"), r.HingeEta2);
     } else {
-        etaLine(lines[i++], QStringLiteral("Biegung am schrägen Rand:   Ausnutzung = "), r.HingeEta1);
-        etaLine(lines[i++], QStringLiteral("Biegung am geraden Rand:   Ausnutzung = "), r.HingeEta2);
-        etaLine(lines[i++], QStringLiteral("Schub Restquerschnitt:   Ausnutzung = "), r.HingeEta3);
+        eta(lines[i++], 1, QStringLiteral("Biegung am schrägen Rand"), r.HingeEta1);
+        eta(lines[i++], 2, QStringLiteral("Biegung am geraden Rand"), r.HingeEta2);
+        eta(lines[i++], 3, QStringLiteral("Schub Restquerschnitt"), r.HingeEta3);
     }
+    // Tension, washer pressure, shear.
+    const int k = type == 3 ? 3 : 4;
     const double tension = type == 3 ? r.HingeEta3 : r.HingeEta4;
     const double washer = type == 3 ? r.HingeEta4 : r.HingeEta5;
     const double shear = type == 3 ? r.HingeEta5 : r.HingeEta6;
     const int n = type == 3 ? p.BoltCountStraight : p.BoltCountHooked;
-    etaLine(lines[i++], QStringLiteral("Pressung unter Scheibe:   Ausnutzung = "), washer);
-    forceLine(lines[i++], QStringLiteral("Zugkraft Bolzen"), r.BoltTensionResistance, n > 0 ? r.HingeVzd / n : 0.0,
-              tension);
+    eta(lines[i++], k + 1, QStringLiteral("Pressung unter Scheibe"), washer);
+    if (r.Made[k])
+        forceLine(lines[i], QStringLiteral("Zugkraft Bolzen"), r.BoltTensionResistance, n > 0 ? r.HingeVzd / n : 0.0,
+                  tension);
+    else
+        notMade(lines[i], QStringLiteral("Zugkraft Bolzen"));
+    ++i;
     if (held)
         setLine(lines[i], QStringLiteral("Abscheren Bolzen:   Pfette gehalten --> kein Abscheren!"), false);
     else
-        etaLine(lines[i], QStringLiteral("Abscheren Bolzen:   Ausnutzung = "), shear);
+        eta(lines[i], k + 2, QStringLiteral("Abscheren Bolzen"), shear);
 }
 
 void Form4::ComEnde_Click()

@@ -72,7 +72,9 @@ using platform::MsgBox;
 namespace {
 
 // The fixed sketch beside the dimension boxes: a sloped rafter line with the
-// purlin's section standing square on it, labelled b, h and the pitch α.
+// purlin's section standing square on it. Drawn in twips from the frame's
+// corner at one scale whatever the frame's size, so that it stays with its
+// labels b, h and α, which stand at fixed places (Form1::placeSketchLabels).
 class SectionSketch : public QFrame {
 public:
     explicit SectionSketch(QWidget* parent) : QFrame(parent)
@@ -87,31 +89,25 @@ protected:
         QFrame::paintEvent(e);
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const double w = width(), h = height();
-        const double alpha = 20.0; // degrees, a picture only
-        // Rafter line from bottom left rising to the right.
-        const QPointF a(0.08 * w, 0.82 * h), b(0.92 * w, 0.82 * h - 0.84 * w * std::tan(alpha * std::numbers::pi / 180));
-        p.setPen(QPen(Qt::black, 1.5));
-        p.drawLine(a, b);
-        p.setPen(QPen(Qt::black, 1, Qt::DashLine));
-        p.drawLine(a, QPointF(0.6 * w, a.y()));
-        // The section square on the rafter, rotated with it.
-        p.save();
-        p.translate(QPointF(0.5 * w, a.y() - 0.42 * w * std::tan(alpha * std::numbers::pi / 180)));
-        p.rotate(-alpha);
-        const QRectF section(-0.14 * w, -0.4 * h, 0.28 * w, 0.4 * h);
-        p.setPen(QPen(Qt::black, 1.5));
+        p.scale(1.0 / platform::kTwipsPerPixel, 1.0 / platform::kTwipsPerPixel);
+        const double pitch = 25 * std::numbers::pi / 180; // a picture only
+        const double c = std::cos(pitch), s = std::sin(pitch);
+        // The section's foot on the rafter, where the horizontal meets it.
+        const QPointF foot(1135, 957), vertex(foot.x() - (1330 - foot.y()) * c / s, 1330);
+        p.setPen(QPen(Qt::black, 20));
+        p.drawLine(vertex - QPointF(150 * c, -150 * s), foot + QPointF(760 * c, -760 * s));
+        p.setPen(QPen(Qt::black, 12, Qt::DashLine));
+        p.drawLine(vertex, QPointF(1850, vertex.y()));
+        // The pitch arc, α beside it.
+        const double r = 1050;
+        p.setPen(QPen(Qt::black, 12));
+        p.drawArc(QRectF(vertex.x() - r, vertex.y() - r, 2 * r, 2 * r), 0, int(25 * 16));
+        // The section b × h, square on the rafter.
+        p.translate(foot);
+        p.rotate(-25);
+        p.setPen(QPen(Qt::black, 20));
         p.setBrush(QColor(222, 184, 135));
-        p.drawRect(section);
-        p.restore();
-        QFont f = font();
-        f.setPointSizeF(9);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(Qt::black);
-        p.drawText(QPointF(0.47 * w, 0.95 * h), QStringLiteral("b"));
-        p.drawText(QPointF(0.72 * w, 0.4 * h), QStringLiteral(" h"));
-        p.drawText(QPointF(0.3 * w, a.y() - 4), QString(QChar(0x03B1)));
+        p.drawRect(QRectF(-210, -592, 420, 592));
     }
 };
 
@@ -324,6 +320,18 @@ void Form1::buildWindow()
     TextBox2[6] = makeBox(frame2, QStringLiteral("TextBox2_6"), kTextBox2[6], 3720, 1680, 1650, 400);
     auto* sketch = new SectionSketch(frame2);
     platform::setTwipsGeometry(sketch, 6720, 160, 1935, 1960);
+    const QFont labelFont = platform::screenFont({QStringLiteral("Arial"), 8.25, true});
+    auto sketchLabel = [&](const char* name, const QString& text) {
+        auto* l = new QLabel(text, sketch);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setFont(labelFont);
+        platform::setTwipsSize(l, 300, 240);
+        return l;
+    };
+    Label5_0 = sketchLabel("Label5_0", QStringLiteral(" h"));
+    Label5_2 = sketchLabel("Label5_2", QStringLiteral("b"));
+    Label1_2 = sketchLabel("Label1_2", QString(QChar(0x03B1)));
+    placeSketchLabels();
     Command1 = new QPushButton(QStringLiteral("Gelenke definieren"), frame2);
     platform::setTwipsGeometry(Command1, 9000, 240, 2775, 375);
     Command2 = new QPushButton(QStringLiteral("Auflagerbreiten definieren"), frame2);
@@ -379,7 +387,7 @@ void Form1::buildWindow()
     TextBox2[4] = makeBox(frame8, QStringLiteral("TextBox2_4"), kTextBox2[4], 8395, 180, 200, 400);
     for (QWidget* w : {static_cast<QWidget*>(Textbox5[0]), static_cast<QWidget*>(Textbox5[1]),
              static_cast<QWidget*>(Textbox5[3]), static_cast<QWidget*>(TextBox2[4])})
-        pinned_.push_back({w, platform::twipsLeft(w), platform::twipsWidth(w)});
+        pinned_.push_back({w, platform::twipsLeft(w)});
     for (int i : {0, 1, 2, 3, 4, 5, 6, 8})
         connect(TextBox2[std::size_t(i)], &platform::ValueBoxBase::lostFocus, this,
             [this] { guarded([&] { TextBox2_LostFocus(); }); });
@@ -391,9 +399,7 @@ void Form1::buildWindow()
     for (int r = 0; r < 9; ++r) {
         auto* l = new QLabel(frame4);
         l->setObjectName(QStringLiteral("Label2_%1").arg(labelOrder[r]));
-        // The forms' own face: in the fallback face the longest line, the
-        // shear stresses, would run under the buttons.
-        l->setFont(platform::screenFont(platform::FontSpec{}));
+        l->setFont(platform::screenFont({QStringLiteral("Arial"), 8.25, true}));
         platform::setTwipsGeometry(l, 120, labelTops[r], 7600, 220);
         Label2[std::size_t(labelOrder[r])] = l;
     }
@@ -460,7 +466,6 @@ void Form1::Form_Load()
     setUpSpanTable(true);
     Com1[1]->setEnabled(false);
     setNewPosition(model());
-    model().in.NorthLowlandSnow = model().defaults.DefaultNorthLowland != 0;
     model().in.ReservedValue = 0;
     setNewPositionControls();
     invalidate();
@@ -516,8 +521,8 @@ void Form1::Form_Resize()
     relayout_.Resize();
     // What the proportional move must not shift.
     for (const Pinned& p : pinned_)
-        platform::setTwipsGeometry(p.widget, p.left, platform::twipsTop(p.widget), p.width,
-            platform::twipsHeight(p.widget));
+        platform::setTwipsPosition(p.widget, p.left, platform::twipsTop(p.widget));
+    placeSketchLabels();
     const double factorLeft = platform::twipsLeft(TextBox2[4]);
     const double factorTop = platform::twipsTop(TextBox2[4]);
     platform::setTwipsPosition(Label4, factorLeft - 435, factorTop - 120);
@@ -533,6 +538,13 @@ void Form1::Form_Resize()
     // The picture keeps its drawing only at its size: the system again.
     Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
     Zeichnen(1);
+}
+
+void Form1::placeSketchLabels()
+{
+    platform::setTwipsPosition(Label5_0, 1200, 480);
+    platform::setTwipsPosition(Label5_2, 840, 120);
+    platform::setTwipsPosition(Label1_2, 1440, 1080);
 }
 
 void Form1::placeBracket()

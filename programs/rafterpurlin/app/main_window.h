@@ -65,6 +65,10 @@ public:
     // The bracket from Check7 to Check2.
     QFrame* Line5 = nullptr;
     QFrame* Line6 = nullptr;
+    // The section sketch's labels: " h", "b" and α.
+    QLabel* Label5_0 = nullptr;
+    QLabel* Label5_2 = nullptr;
+    QLabel* Label1_2 = nullptr;
 
     // --- window state ---
     bool LoadingInputs = false;
@@ -143,6 +147,7 @@ private:
     void setUpSpanTable(bool startUp);
     void fillSpanTable();
     void placeBracket();
+    void placeSketchLabels();
     void setNewPositionControls();
     void setControlsFromModel();
     // --- roof::RoofMainWindow
@@ -168,11 +173,10 @@ private:
     // Set while the input reading unchecks Check2: no handler run of its own.
     bool readingInputs_ = false;
     // The controls grow and shrink with the window (relayout_); the section
-    // boxes and the partial factor keep their place and width in their strip.
+    // boxes and the partial factor keep their left in their strip.
     struct Pinned {
         QWidget* widget;
         double left;
-        double width;
     };
     std::vector<Pinned> pinned_;
     QLabel* Label4 = nullptr;

@@ -48,7 +48,6 @@ void hingeJoints(Model& m, bool enlargedWasher)
     HingeJointResults& r = m.hinges;
     // Nothing of an earlier run stays: a check left unmade shows none of it.
     r = HingeJointResults{};
-    r.Possible = false;
     const int type = p.HingeJointType;
     int governing = 0;
     for (int k = 1; k <= p.HingeCount && c.HingeShearForces.inRange(1, k, 2); ++k) {
@@ -76,41 +75,49 @@ void hingeJoints(Model& m, bool enlargedWasher)
         kn = m.userMaterials.contains(p.UserMaterialIndex) && m.userMaterials.at(p.UserMaterialIndex).isKertoQ() ? 16 : 5;
     r.NotchKv = halvingJointKv(type, kn, h, L);
     r.NotchShearResistance = (10 * he) * (10 * b) * fvd * r.NotchKv / 1.5 / 1000;
-    if (!(r.NotchShearResistance > 0) || !(fmd > 0))
-        return;
-    r.EtaNotchShear = r.HingeVzd / r.NotchShearResistance;
+    if (r.NotchShearResistance > 0) {
+        r.EtaNotchShear = r.HingeVzd / r.NotchShearResistance;
+        r.Made[0] = true;
+    }
 
     const double Md = x * r.HingeVzd / 100;
     const double beta = std::atan((h / 2) / (L / 2));
     const double sb = std::sin(beta), cb = std::cos(beta), tb = std::tan(beta);
-    if (type == 2 || type == 3) {
+    if (fmd > 0 && (type == 2 || type == 3)) {
         const double W = b * he * he / 6;
         r.HingeBendingStress = 10 * (100 * Md) / W;
         r.HingeEta1 = r.HingeBendingStress / fmd;
-    } else if (type == 4 || type == 5) {
+        r.Made[1] = true;
+    } else if (fmd > 0 && (type == 4 || type == 5)) {
         const double W = type == 4 ? b * h * h / 6 : b * (0.75 * h) * (0.75 * h) / 6;
-        const double f90 = type == 4 ? ft90d : fc90d;
-        const double fv = type == 4 ? 0.75 * fvd : 1.5 * fvd;
-        if (!(f90 > 0) || !(fv > 0))
-            return;
-        const double kma = 1 / std::sqrt(std::pow(fmd / f90 * sb * sb, 2) + std::pow(fmd / fv * sb * cb, 2)
-                                          + std::pow(cb, 4));
         const double s0 = 10 * (100 * Md) / W;
         r.HingeBendingStressOblique = s0;
-        r.HingeEta1 = s0 / (fmd * kma);
         r.HingeBendingStress = (1 + 4 * tb * tb) * s0;
         r.HingeEta2 = r.HingeBendingStress / fmd;
+        r.Made[2] = true;
+        // The oblique edge also needs the strength across the grain and in shear.
+        const double f90 = type == 4 ? ft90d : fc90d;
+        const double fv = type == 4 ? 0.75 * fvd : 1.5 * fvd;
+        if (f90 > 0 && fv > 0) {
+            const double kma = 1 / std::sqrt(std::pow(fmd / f90 * sb * sb, 2) + std::pow(fmd / fv * sb * cb, 2)
+                                              + std::pow(cb, 4));
+            r.HingeEta1 = s0 / (fmd * kma);
+            r.Made[1] = true;
+        }
     }
-
-    // A density not above 0 (a user material's) leaves the nails or bolts
-    // no shear capacity: their shear line would read as passed.
-    if (p.HeldInY != -1 && !(m.DensityRhoK > 0))
-        return;
 
     const double tz = 10 * 1.5 * r.HingeVzd / (b * he);
     const double ty = 10 * 1.5 * r.HingeVyd / (b * he);
     r.HingeShearStress = p.HeldInY == -1 ? tz : std::sqrt(tz * tz + ty * ty);
-    (type == 2 || type == 3 ? r.HingeEta2 : r.HingeEta3) = r.HingeShearStress / fvd;
+    if (fvd > 0) {
+        const int k = type == 2 || type == 3 ? 2 : 3;
+        (k == 2 ? r.HingeEta2 : r.HingeEta3) = r.HingeShearStress / fvd;
+        r.Made[k] = true;
+    }
+
+    // A density not above 0 (a user material's) leaves the nails or bolts
+    // no shear capacity: their shear line would read as passed.
+    const bool density = m.DensityRhoK > 0;
 
     if (type == 2 || type == 4) {
         const int size = type == 2 ? p.NailSizeStraight : p.NailSizeHooked;
@@ -118,48 +125,65 @@ void hingeJoints(Model& m, bool enlargedWasher)
         const bool predrilled = type == 2 ? p.NailsPredrilledStraight : p.NailsPredrilledHooked != 0;
         const auto nail = nailSize(size);
         const double dn = nail[0] / 10.0, Ln = nail[1];
-        if (!(dn > 0) || !(count > 0))
-            return;
-        r.NailsTooShort = Ln - 10 * h / 2 < 9 * dn;
-        r.NailsTooLong = Ln > 10 * h;
-        r.NailRk = nailRk(dn, m.DensityRhoK, predrilled);
-        r.NailShearResistance = kmod / 1.1 * r.NailRk / 1000;
-        (type == 2 ? r.HingeEta3 : r.HingeEta4) = r.HingeVyd / count / r.NailShearResistance;
+        if (dn > 0) {
+            r.NailsTooShort = Ln - 10 * h / 2 < 9 * dn;
+            r.NailsTooLong = Ln > 10 * h;
+            if (density) {
+                r.NailRk = nailRk(dn, m.DensityRhoK, predrilled);
+                r.NailShearResistance = kmod / 1.1 * r.NailRk / 1000;
+                if (count > 0) {
+                    const int k = type == 2 ? 3 : 4;
+                    (k == 3 ? r.HingeEta3 : r.HingeEta4) = r.HingeVyd / count / r.NailShearResistance;
+                    r.Made[k] = true;
+                }
+            }
+        }
     } else if (type == 3 || type == 5) {
         const int size = type == 3 ? p.BoltSizeStraight : p.BoltSizeHooked;
         const int n = type == 3 ? p.BoltCountStraight : p.BoltCountHooked;
         const double D = type == 3 ? p.WasherDiameterStraight : double(p.WasherDiameterHooked);
-        if (size < 1 || size > 5 || n < 1 || !(fc90d > 0))
+        if (size < 1 || size > 5)
             return;
-        // The steel factor follows the governing hinge's own combination:
-        // 1,1 for every basic one; only the accidental g+s+w goes without it,
-        // the accidental g+s keeps the 1,1.
-        const int hingeCombination = governing > 0 ? int(c.HingeShearForces(2, governing, 1)) : 0;
-        const bool accidentalHinge = c.AccidentalCase && hingeCombination == 4;
-        r.BoltTensionResistance = kBolts[size].as * (320.0 / (accidentalHinge ? 1.0 : 1.1)) / 1000;
+        // 1,1 on the steel when hinge 1 records g+s or g+Qk,F, and for any
+        // governing Vz of a basic combination: without it the bolt would be
+        // 10 % unsafe. In the lowland case slots 2 and 4 hold the accidental
+        // g+s, whose force goes without it.
+        auto recorded = [&](int k) {
+            return k >= 1 && c.HingeShearForces.inRange(2, k, 1) ? int(c.HingeShearForces(2, k, 1)) : 0;
+        };
+        const int first = p.HingeCount >= 1 ? recorded(1) : 0;
+        const int governingCombination = recorded(governing);
+        const bool basicForce = governing > 0 && r.HingeVzd > 0
+                                && !(c.AccidentalCase && (governingCombination == 2 || governingCombination == 4));
+        const bool steelFactor = first == 2 || first == 5 || basicForce;
+        r.BoltTensionResistance = kBolts[size].as * (320.0 / (steelFactor ? 1.1 : 1.0)) / 1000;
         double area = kPi * D * D / 4 - kBolts[size].hole;
         if (enlargedWasher && D >= 30) {
             const double root = std::sqrt(D * D - 30 * 30);
             area += 60 * root + (D - root);
         }
-        if (!(area > 0))
+        if (density)
+            r.BoltShearResistance =
+                p.GammaM * kBolts[size].table * (kmod / 0.8) * std::sqrt(m.DensityRhoK / 350) / gammaM;
+        if (n < 1)
             return;
-        r.WasherPressure = 1000 * r.HingeVzd / (n * area);
-        r.BoltShearResistance = p.GammaM * kBolts[size].table * (kmod / 0.8) * std::sqrt(m.DensityRhoK / 350) / gammaM;
-        const double e1 = r.HingeVzd / (n * r.BoltTensionResistance);
-        const double e2 = r.WasherPressure / fc90d;
-        const double e3 = r.HingeVyd / n / r.BoltShearResistance;
-        if (type == 3) {
-            r.HingeEta3 = e1;
-            r.HingeEta4 = e2;
-            r.HingeEta5 = e3;
-        } else {
-            r.HingeEta4 = e1;
-            r.HingeEta5 = e2;
-            r.HingeEta6 = e3;
+        // Tension, washer pressure, shear: HingeEta3..5 (straight), 4..6 (hooked).
+        const int k = type == 3 ? 3 : 4;
+        double* eta[7] = {nullptr, &r.HingeEta1, &r.HingeEta2, &r.HingeEta3, &r.HingeEta4, &r.HingeEta5, &r.HingeEta6};
+        *eta[k] = r.HingeVzd / (n * r.BoltTensionResistance);
+        r.Made[k] = true;
+        if (area > 0) {
+            r.WasherPressure = 1000 * r.HingeVzd / (n * area);
+            if (fc90d > 0) {
+                *eta[k + 1] = r.WasherPressure / fc90d;
+                r.Made[k + 1] = true;
+            }
+        }
+        if (density) {
+            *eta[k + 2] = r.HingeVyd / n / r.BoltShearResistance;
+            r.Made[k + 2] = true;
         }
     }
-    r.Possible = true;
 }
 
 } // namespace

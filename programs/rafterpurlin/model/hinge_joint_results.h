@@ -17,8 +17,9 @@ struct HingeJointResults {
     double NailRk = 0;
     bool NailsTooShort = false;
     bool NailsTooLong = false;
-    // The check could be made (a section, a strength, fasteners).
-    bool Possible = true;
+    // Which checks could be made: 0 the notch ("Querzug / Schub"), k the
+    // utilisation HingeEtak. A check left unmade says so in its own line.
+    bool Made[7] = {};
 };
 
 } // namespace rafterpurlin

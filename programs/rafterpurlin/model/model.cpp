@@ -29,8 +29,7 @@ void setNewPosition(Model& m)
     m.in.SnowZone = d.DefaultSnowZone;
     m.in.SiteAltitude = d.DefaultSiteAltitude;
     m.in.BuildingHeight = d.DefaultBuildingHeight;
-    // The saved lowland default applies at start-up only.
-    m.in.NorthLowlandSnow = false;
+    m.in.NorthLowlandSnow = d.DefaultNorthLowland != 0;
     m.FlatRoof = false;
     m.AltitudeWindIncrease = 0;
 }

@@ -125,6 +125,12 @@ std::vector<HingeLine> dataLines(const Position& in)
     return lines;
 }
 
+// A check its values did not allow: never a utilisation that reads as passed.
+HingeLine notMade(const char* head)
+{
+    return {QString::fromUtf8(head) + QStringLiteral(":   ") + kJointCheckNotPossible, true};
+}
+
 // The check lines, then the nail or bolt-shear block apart: its lines stand
 // one text line below each other.
 void checkLines(const Model& m, std::vector<HingeLine>& checks, std::vector<HingeLine>& block)
@@ -132,26 +138,25 @@ void checkLines(const Model& m, std::vector<HingeLine>& checks, std::vector<Hing
     const Position& in = m.in;
     const HingeJointResults& r = m.hinges;
     const int type = in.HingeJointType;
-    // Its utilisations were never computed: no line may read as passed.
-    if (!r.Possible) {
-        checks.push_back({kJointCheckNotPossible, true});
-        return;
-    }
-    checks.push_back(forceCheck(QStringLiteral("Querzug / Schub"), r.NotchShearResistance, r.HingeVzd,
-                                r.EtaNotchShear, true, r.NotchKv));
+    checks.push_back(r.Made[0] ? forceCheck(QStringLiteral("Querzug / Schub"), r.NotchShearResistance, r.HingeVzd,
+                                            r.EtaNotchShear, true, r.NotchKv)
+                               : notMade("Querzug / Schub"));
     const double eta[7] = {0, r.HingeEta1, r.HingeEta2, r.HingeEta3, r.HingeEta4, r.HingeEta5, r.HingeEta6};
+    auto etaCheck = [&](int k, const char* head, const char* label, const char* name, double value,
+                        const char* unit) { return r.Made[k] ? checkLine(label, eta[k], name, value, unit) : notMade(head); };
     const bool straight = type == 2 || type == 3;
     int k = 1;
     if (straight) {
-        checks.push_back(checkLine("Biegung:   Ausnutzung = ", eta[k++], "vorh.Sigma,d", r.HingeBendingStress, " N/mm²)"));
+        checks.push_back(etaCheck(k++, "Biegung", "Biegung:   Ausnutzung = ", "vorh.Sigma,d", r.HingeBendingStress,
+                                  " N/mm²)"));
     } else {
-        checks.push_back(checkLine("Biegung am schrägen Rand:   Ausnutzung = ", eta[k++], "vorh.Sigma,d",
-                                   r.HingeBendingStressOblique, " N/mm²)"));
-        checks.push_back(checkLine("Biegung am geraden Rand:   Ausnutzung = ", eta[k++], "vorh.Sigma,d",
-                                   r.HingeBendingStress, " N/mm²)"));
+        checks.push_back(etaCheck(k++, "Biegung am schrägen Rand", "Biegung am schrägen Rand:   Ausnutzung = ",
+                                  "vorh.Sigma,d", r.HingeBendingStressOblique, " N/mm²)"));
+        checks.push_back(etaCheck(k++, "Biegung am geraden Rand", "Biegung am geraden Rand:   Ausnutzung = ",
+                                  "vorh.Sigma,d", r.HingeBendingStress, " N/mm²)"));
     }
-    checks.push_back(
-        checkLine("Schub Restquerschnitt:   Ausnutzung = ", eta[k++], "vorh.Tau,d", r.HingeShearStress, " N/mm²)"));
+    checks.push_back(etaCheck(k++, "Schub Restquerschnitt", "Schub Restquerschnitt:   Ausnutzung = ", "vorh.Tau,d",
+                              r.HingeShearStress, " N/mm²)"));
     if (nailed(type)) {
         if (r.NailsTooShort)
             block.push_back({QStringLiteral("Abscheren Nägel:   Nägel sind zu kurz!"), true});
@@ -160,20 +165,22 @@ void checkLines(const Model& m, std::vector<HingeLine>& checks, std::vector<Hing
         if (held(in))
             block.push_back({QStringLiteral("Abscheren Nägel:   Pfette gehalten --> kein Abscheren!"), false});
         else
-            block.push_back(
-                checkLine("Abscheren Nägel:   Ausnutzung = ", eta[k], "zul.F,d je Nagel", r.NailShearResistance, " kN)"));
+            block.push_back(etaCheck(k, "Abscheren Nägel", "Abscheren Nägel:   Ausnutzung = ", "zul.F,d je Nagel",
+                                     r.NailShearResistance, " kN)"));
         return;
     }
     const int n = hangerBolts(in);
-    checks.push_back(forceCheck(QStringLiteral("Zugkraft Bolzen"), r.BoltTensionResistance, n > 0 ? r.HingeVzd / n : 0.0,
-                                eta[k++], false, 0));
-    checks.push_back(
-        checkLine("Pressung unter Scheibe:   Ausnutzung = ", eta[k++], "vorh.Sigma,90,d", r.WasherPressure, " N/mm²)"));
+    checks.push_back(r.Made[k] ? forceCheck(QStringLiteral("Zugkraft Bolzen"), r.BoltTensionResistance,
+                                            n > 0 ? r.HingeVzd / n : 0.0, eta[k], false, 0)
+                               : notMade("Zugkraft Bolzen"));
+    ++k;
+    checks.push_back(etaCheck(k++, "Pressung unter Scheibe", "Pressung unter Scheibe:   Ausnutzung = ",
+                              "vorh.Sigma,90,d", r.WasherPressure, " N/mm²)"));
     if (held(in))
         block.push_back({QStringLiteral("Abscheren Bolzen:   Pfette gehalten --> kein Abscheren!"), false});
     else
-        block.push_back(
-            checkLine("Abscheren Bolzen:   Ausnutzung = ", eta[k], "zul.F,d je Bolzen", r.BoltShearResistance, " kN)"));
+        block.push_back(etaCheck(k, "Abscheren Bolzen", "Abscheren Bolzen:   Ausnutzung = ", "zul.F,d je Bolzen",
+                                 r.BoltShearResistance, " kN)"));
 }
 
 void printHingeDesign(PurlinPrintout& p)

@@ -583,7 +583,7 @@ TEST(HingeJoints, NotchFactorAndResidualShear)
     CheckHingeJoints(m);
     EXPECT_NEAR(m.hinges.NotchShearResistance, 4.268, 1e-3);
     EXPECT_NEAR(m.hinges.EtaNotchShear, 0.5, 1e-3);
-    EXPECT_TRUE(m.hinges.Possible);
+    EXPECT_TRUE(m.hinges.Made[0]);
 }
 
 TEST(HingeJoints, NailCapacityAndLength)
@@ -609,31 +609,47 @@ TEST(HingeJoints, NailCapacityAndLength)
 struct BoltCase {
     const char* what;
     bool lowland;
-    int combination;
-    double tension; // kN of one M16
+    int combination; // of hinge 1
+    float vz;        // at hinge 1
+    int combination2; // of hinge 2, which carries 12 kN when it is set
+    double tension;   // kN of one M16
 };
 
 TEST(HingeJoints, BoltTensionSteelFactorByTheHingeCombination)
 {
-    // M16, As 157 mm²: 157 · 320 / 1,1 = 45,67 kN for a basic combination
-    // and the accidental g+s, 157 · 320 = 50,24 kN for the accidental g+s+w.
+    // M16, As 157 mm²: 157 · 320 / 1,1 = 45,673 kN, 157 · 320 = 50,24 kN.
+    // 1,1 when hinge 1 records g+s or g+Qk,F, and when the governing hinge's
+    // Vz comes from a basic combination; 1,0 for an accidental Vz
+    // (slots 2 and 4 hold 1,0 g + 2,3 s in the lowland case) and when no
+    // hinge carries a force.
     const BoltCase cases[] = {
-        {"basic g+w", false, 3, 45.673},
-        {"basic g+Qk,F", false, 5, 45.673},
-        {"basic g+s+w", false, 4, 45.673},
-        {"accidental g+s", true, 2, 45.673},
-        {"accidental g+s+w", true, 4, 50.24},
+        {"basic g+w", false, 3, 10, 0, 45.673},
+        {"basic g+Qk,F", false, 5, 10, 0, 45.673},
+        {"basic g+s+w", false, 4, 10, 0, 45.673},
+        {"accidental g+s", true, 2, 10, 0, 45.673},
+        {"accidental g+s+w", true, 4, 10, 0, 50.24},
+        {"accidental g+s at hinge 2, hinge 1 basic g+w", true, 3, 10, 2, 50.24},
+        {"accidental g+s at hinge 2, hinge 1 accidental g+s", true, 2, 10, 4, 45.673},
+        {"basic g+w at hinge 2, hinge 1 accidental", true, 4, 10, 3, 45.673},
+        {"basic g+s at hinge 2 without lowland snow", false, 3, 10, 2, 45.673},
+        {"no hinge force", false, 0, 0, 0, 50.24},
     };
     for (const BoltCase& c : cases) {
-        Model m = hingedPurlin(3, 10, 0, c.combination);
+        Model m = hingedPurlin(3, c.vz, 0, c.combination);
         m.in.NorthLowlandSnow = c.lowland;
         m.comb.AccidentalCase = c.lowland;
+        if (c.combination2 != 0) {
+            m.in.HingeCount = 2;
+            m.in.HingePosition(2) = 6;
+            m.comb.HingeShearForces(1, 2, 1) = 12;
+            m.comb.HingeShearForces(2, 2, 1) = float(c.combination2);
+        }
         m.in.BoltSizeStraight = 3;
         m.in.BoltCountStraight = 1;
         m.in.WasherDiameterStraight = 30;
         CheckHingeJoints(m);
         EXPECT_NEAR(m.hinges.BoltTensionResistance, c.tension, 1e-3) << c.what;
-        EXPECT_NEAR(m.hinges.HingeEta3, 10 / c.tension, 1e-4) << c.what;
+        EXPECT_NEAR(m.hinges.HingeEta3, m.hinges.HingeVzd / c.tension, 1e-4) << c.what;
     }
     // Washer D 30 with M10: π · 900 / 4 − 95,03 = 611,83 mm².
     Model m = hingedPurlin(3, 6.1183f, 0);
@@ -644,25 +660,27 @@ TEST(HingeJoints, BoltTensionSteelFactorByTheHingeCombination)
     EXPECT_NEAR(m.hinges.WasherPressure, 10.0, 1e-3);
 }
 
-// A joint the check cannot take leaves it not possible, and nothing of the
-// run before stays for it: each case first passes, then one value breaks it,
-// and the results are those of a first run on the broken joint.
-TEST(HingeJoints, AnUnmadeCheckKeepsNoEarlierResult)
+// A value a check cannot take leaves that check unmade and no other; nothing
+// of the run before stays for it: each case first makes every check, then one
+// value breaks it, and the results are those of a first run on the broken
+// joint. Made: notch, then HingeEta1..6 ('x' made).
+TEST(HingeJoints, AnUnmadeCheckLeavesTheOthersMade)
 {
     const struct {
         const char* what;
         int type;
         void (*breakIt)(Position&);
+        const char* made;
     } cases[] = {
-        {"joint length 0", 2, [](Position& p) { p.HalvingJointLength = 0; }},
-        {"fv,k 0", 3, [](Position& p) { p.Fvk = 0; }},
-        {"fm,k 0", 2, [](Position& p) { p.Fmk = 0; }},
-        {"negative ft,90,k", 4, [](Position& p) { p.Ft90k = -0.4; }},
-        {"no nails", 2, [](Position& p) { p.NailCountStraight = 0; }},
-        {"negative hooked nails", 4, [](Position& p) { p.NailCountHooked = -5; }},
-        {"no bolts", 3, [](Position& p) { p.BoltCountStraight = 0; }},
-        {"bolt size 0", 5, [](Position& p) { p.BoltSizeHooked = 0; }},
-        {"washer smaller than the hole", 3, [](Position& p) { p.WasherDiameterStraight = 5; }},
+        {"joint length 0", 2, [](Position& p) { p.HalvingJointLength = 0; }, "-------"},
+        {"fv,k 0", 3, [](Position& p) { p.Fvk = 0; }, "-x-xxx-"},
+        {"fm,k 0", 2, [](Position& p) { p.Fmk = 0; }, "x-xx---"},
+        {"negative ft,90,k", 4, [](Position& p) { p.Ft90k = -0.4; }, "x-xxx--"},
+        {"no nails", 2, [](Position& p) { p.NailCountStraight = 0; }, "xxx----"},
+        {"negative hooked nails", 4, [](Position& p) { p.NailCountHooked = -5; }, "xxxx---"},
+        {"no bolts", 3, [](Position& p) { p.BoltCountStraight = 0; }, "xxx----"},
+        {"bolt size 0", 5, [](Position& p) { p.BoltSizeHooked = 0; }, "xxxx---"},
+        {"washer smaller than the hole", 3, [](Position& p) { p.WasherDiameterStraight = 5; }, "xxxx-x-"},
     };
     auto joint = [](int type) {
         Model m = hingedPurlin(type, 3, 1);
@@ -688,25 +706,43 @@ TEST(HingeJoints, AnUnmadeCheckKeepsNoEarlierResult)
                                    r.NailShearResistance, r.BoltTensionResistance, r.BoltShearResistance,
                                    r.WasherPressure, r.NailRk, double(r.NailsTooShort), double(r.NailsTooLong)};
     };
+    auto made = [](const HingeJointResults& r) {
+        std::string s;
+        for (bool k : r.Made)
+            s += k ? 'x' : '-';
+        return s;
+    };
+    const std::string all[6] = {"", "", "xxxx---", "xxxxxx-", "xxxxx--", "xxxxxxx"};
     for (const auto& c : cases) {
         Model m = joint(c.type);
         CheckHingeJoints(m);
-        ASSERT_TRUE(m.hinges.Possible) << c.what;
+        ASSERT_EQ(made(m.hinges), all[c.type]) << c.what;
         c.breakIt(m.in);
         CheckHingeJoints(m);
         Model fresh = joint(c.type);
         c.breakIt(fresh.in);
         CheckHingeJoints(fresh);
-        EXPECT_FALSE(m.hinges.Possible) << c.what;
+        EXPECT_EQ(made(m.hinges), c.made) << c.what;
         EXPECT_EQ(values(m.hinges), values(fresh.hinges)) << c.what;
         // The hinge forces are the run's, not the check's.
         EXPECT_FLOAT_EQ(float(m.hinges.HingeVzd), 3) << c.what;
     }
+    // Without nails the joint keeps its other checks: Vz,d 3 kN, Vy,d 1 kN,
+    // 10/20, L 10, kmod 0,9, γM 1,3. zul.Vd 4,268 kN: η 3 / 4,268 = 0,7029;
+    // Md 0,15 kNm on W 166,67 cm³: 0,9 N/mm² / 16,615 = 0,0542; τ = 15 ·
+    // √(3² + 1²) / 100 = 0,4743 N/mm² / 1,3846 = 0,3426.
+    Model m = joint(2);
+    m.in.NailCountStraight = 0;
+    CheckHingeJoints(m);
+    EXPECT_NEAR(m.hinges.EtaNotchShear, 0.7029, 1e-3);
+    EXPECT_NEAR(m.hinges.HingeEta1, 0.0542, 1e-4);
+    EXPECT_NEAR(m.hinges.HingeEta2, 0.3426, 1e-4);
 }
 
 // A user density not above 0 gives √(negative) for the nail embedment and the
-// bolt shear: the shear line would read as passed (NaN is never > 1). A
-// purlin held in y has no fastener shear to check and keeps its check.
+// bolt shear: the shear line would read as passed (NaN is never > 1). Only
+// the fastener shear goes unmade; a purlin held in y shows no fastener
+// shear to check anyway.
 TEST(HingeJoints, DensityNotAboveZeroLeavesTheFastenerShearNotPossible)
 {
     const struct {
@@ -714,14 +750,14 @@ TEST(HingeJoints, DensityNotAboveZeroLeavesTheFastenerShearNotPossible)
         int type;
         double rhoK;
         Int16 heldInY;
-        bool possible;
+        const char* made;
     } cases[] = {
-        {"nails, rho -350", 2, -350, 0, false},
-        {"hooked nails, rho 0", 4, 0, 0, false},
-        {"bolts, rho -350", 3, -350, 0, false},
-        {"hooked bolts, rho -1", 5, -1, 0, false},
-        {"nails, rho -350, held in y", 2, -350, -1, true},
-        {"bolts, rho 350", 3, 350, 0, true},
+        {"nails, rho -350", 2, -350, 0, "xxx----"},
+        {"hooked nails, rho 0", 4, 0, 0, "xxxx---"},
+        {"bolts, rho -350", 3, -350, 0, "xxxxx--"},
+        {"hooked bolts, rho -1", 5, -1, 0, "xxxxxx-"},
+        {"nails, rho -350, held in y", 2, -350, -1, "xxx----"},
+        {"bolts, rho 350", 3, 350, 0, "xxxxxx-"},
     };
     for (const auto& c : cases) {
         Model m = hingedPurlin(c.type, 3, 1);
@@ -741,7 +777,10 @@ TEST(HingeJoints, DensityNotAboveZeroLeavesTheFastenerShearNotPossible)
         p.WasherDiameterHooked = 58;
         m.DensityRhoK = c.rhoK;
         CheckHingeJoints(m);
-        EXPECT_EQ(m.hinges.Possible, c.possible) << c.what;
+        std::string made;
+        for (bool k : m.hinges.Made)
+            made += k ? 'x' : '-';
+        EXPECT_EQ(made, c.made) << c.what;
     }
     // M16 bolts with ρk 350 at kmod 0,9, γM 1,3: 8,36 · 0,9 / 0,8 · 1 =
     // 9,405 kN each; Vy,d 1 kN on 2 bolts: η = 0,5 / 9,405 = 0,0532.

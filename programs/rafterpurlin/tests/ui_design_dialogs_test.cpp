@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 
+#include <cstring>
 #include <vector>
 
 using namespace rafterpurlin;
@@ -369,8 +370,9 @@ TEST_F(DesignDialogs, HingeNailCountsTakeAFractionAsTheWholeNumberShown)
     settle();
 }
 
-// With fv,k 0 no joint check can be made: each joint's tab says so in place
-// of its check lines and keeps nothing of the check before.
+// With fv,k 0 the notch, the residual shear and the oblique edge cannot be
+// checked: each of them says so in its own line, in red, and every other
+// check keeps its line.
 TEST_F(DesignDialogs, HingeDesignSaysAnUnmadeCheckWasNotPossible)
 {
     Model& m = form->model();
@@ -383,6 +385,8 @@ TEST_F(DesignDialogs, HingeDesignSaysAnUnmadeCheckWasNotPossible)
     auto* d = openWindow<Form4>();
     ASSERT_NE(d, nullptr);
     const double fvk = p.Fvk;
+    // Per result line: 'n' not possible, 'm' made.
+    const char* const expected[6] = {"", "", "nmnm", "nmnmmm", "nnmnm", "nnmnmmm"};
     for (int type = 2; type <= 5; ++type) {
         d->Option1[std::size_t(type - 1)]->setValue(true);
         d->Textbox1[std::size_t(type - 2)]->setValue(10);
@@ -390,15 +394,22 @@ TEST_F(DesignDialogs, HingeDesignSaysAnUnmadeCheckWasNotPossible)
             d->Textbox1[std::size_t(type == 3 ? 4 : 5)]->setValue(58);
         p.Fvk = fvk;
         d->Recompute();
-        ASSERT_TRUE(m.hinges.Possible) << type;
         const auto& lines = d->Results[std::size_t(type - 2)];
-        EXPECT_TRUE(lines[0]->text().startsWith(QStringLiteral("Querzug / Schub"))) << type;
+        EXPECT_TRUE(lines[0]->text().contains(QStringLiteral("zul.Vd"))) << type;
         p.Fvk = 0;
         d->Recompute();
-        EXPECT_FALSE(m.hinges.Possible) << type;
-        EXPECT_EQ(lines[0]->text(), QStringLiteral("Nachweis nicht möglich")) << type;
-        for (std::size_t i = 1; i < lines.size(); ++i)
-            EXPECT_EQ(lines[i]->text(), QString()) << type << " line " << i;
+        ASSERT_EQ(lines.size(), std::strlen(expected[type])) << type;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const QString t = lines[i]->text();
+            if (expected[type][i] == 'n') {
+                EXPECT_TRUE(t.endsWith(QStringLiteral(":   Nachweis nicht möglich"))) << type << " " << t.toStdString();
+                EXPECT_TRUE(lines[i]->styleSheet().contains(QStringLiteral("255, 0, 0"))) << type << " line " << i;
+            } else {
+                EXPECT_FALSE(t.contains(QStringLiteral("nicht möglich"))) << type << " " << t.toStdString();
+                EXPECT_FALSE(t.trimmed().endsWith(QLatin1Char(':'))) << type << " " << t.toStdString();
+            }
+        }
+        EXPECT_EQ(lines[0]->text(), QStringLiteral("Querzug / Schub:   Nachweis nicht möglich")) << type;
     }
     p.Fvk = fvk;
     d->ComEnde->click();

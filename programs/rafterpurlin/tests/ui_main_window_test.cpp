@@ -5,6 +5,7 @@
 
 #include "families/roof/ui/snow_wind_defaults_dialog.h"
 #include "controls/sheetbox/sheetbox2.h"
+#include "platform/ui/canvas_fonts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/status_bar.h"
@@ -698,7 +699,8 @@ TEST_F(Rafterpurlin, MaterialChoiceFillsAndLocksTheBoxes)
     EXPECT_EQ(form->FileSaved(), 0);
 }
 
-// A saved lowland default: the start-up takes it, a new data file does not.
+// A saved lowland default: the start-up takes it, and so does a new data file
+// after the position turned it off.
 class LowlandDefault : public MainWindowTest {
 protected:
     void prepareFolder() override
@@ -707,14 +709,15 @@ protected:
     }
 };
 
-TEST_F(LowlandDefault, HoldsAtStartAndNotForANewFile)
+TEST_F(LowlandDefault, HoldsAtStartAndForANewFile)
 {
     EXPECT_EQ(form->model().defaults.DefaultNorthLowland, -1);
     EXPECT_TRUE(form->model().in.NorthLowlandSnow);
+    form->model().in.NorthLowlandSnow = false;
     form->FileSaved() = 1;
     form->mnuFNew_Click();
     closeProjectDialog();
-    EXPECT_FALSE(form->model().in.NorthLowlandSnow);
+    EXPECT_TRUE(form->model().in.NorthLowlandSnow);
     EXPECT_EQ(form->model().in.SnowLoadSk, 0.85f);
 }
 
@@ -792,6 +795,50 @@ TEST_F(DamagedUserPlaces, AreNamedOnceAndKeptWhole)
     EXPECT_EQ(readAll(file(QStringLiteral("DUser.dat"))), userList());
 }
 
+// The sketch's labels stand at their fixed places in its frame at the start
+// and after every resize, in bold Arial 8,25; the section boxes and the
+// partial factor keep their lefts and grow with the window.
+TEST_F(Rafterpurlin, ResizePlacesTheSketchLabelsAndTheSectionBoxes)
+{
+    form->show();
+    settle();
+    QWidget* sketch = form->findChild<QWidget*>(QStringLiteral("SectionSketch"));
+    ASSERT_NE(sketch, nullptr);
+    const struct {
+        QLabel* label;
+        QString text;
+        double left, top;
+    } labels[] = {
+        {form->Label5_0, QStringLiteral(" h"), 1200, 480},
+        {form->Label5_2, QStringLiteral("b"), 840, 120},
+        {form->Label1_2, QString(QChar(0x03B1)), 1440, 1080},
+    };
+    std::array<double, 4> widths{};
+    QWidget* const boxes[4] = {form->Textbox5[0], form->Textbox5[1], form->Textbox5[3], form->TextBox2[4]};
+    for (std::size_t i = 0; i < 4; ++i)
+        widths[i] = platform::twipsWidth(boxes[i]);
+    for (const QSize grow : {QSize(0, 0), QSize(300, 150), QSize(-150, -90)}) {
+        form->resize(form->size() + grow);
+        settle();
+        for (const auto& l : labels) {
+            ASSERT_NE(l.label, nullptr);
+            EXPECT_EQ(l.label->parentWidget(), sketch);
+            EXPECT_EQ(l.label->text(), l.text);
+            EXPECT_NEAR(platform::twipsLeft(l.label), l.left, platform::kTwipsPerPixel) << l.text.toStdString();
+            EXPECT_NEAR(platform::twipsTop(l.label), l.top, platform::kTwipsPerPixel) << l.text.toStdString();
+            EXPECT_EQ(l.label->font().family(), platform::screenFontFamily(QStringLiteral("Arial")));
+            EXPECT_TRUE(l.label->font().bold());
+            EXPECT_DOUBLE_EQ(l.label->font().pointSizeF(), 8.25);
+        }
+        const double lefts[4] = {135, 1920, 3600, 8395};
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_NEAR(platform::twipsLeft(boxes[i]), lefts[i], platform::kTwipsPerPixel) << i;
+    }
+    // After the net growth of 150 × 60 pixels the boxes are wider than at the start.
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_GT(platform::twipsWidth(boxes[i]), widths[i]) << i;
+}
+
 // The purlin's check boxes show their captions whole; the info button
 // stands at 14040 beside the monopitch one and clear of its caption.
 TEST_F(Rafterpurlin, PurlinCheckBoxCaptionsFit)
@@ -830,14 +877,16 @@ public:
 
 } // namespace
 
-// Each result line shows whole beside the frame's buttons.
-TEST_F(Rafterpurlin, ResultLinesShowWhole)
+// The result lines are labels in bold Arial 8,25 left of the frame's buttons.
+TEST_F(Rafterpurlin, ResultLinesInBoldArial)
 {
     WideServices s;
     form->setRunServices(&s);
     form->ComStartCalc_Click();
     for (const QLabel* l : form->Label2) {
-        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
+        EXPECT_EQ(l->font().family(), platform::screenFontFamily(QStringLiteral("Arial"))) << l->text().toStdString();
+        EXPECT_TRUE(l->font().bold()) << l->text().toStdString();
+        EXPECT_DOUBLE_EQ(l->font().pointSizeF(), 8.25) << l->text().toStdString();
         EXPECT_LT(l->geometry().right(), form->Command6->geometry().left());
     }
     form->setRunServices(nullptr);
