@@ -42,14 +42,19 @@ void CollectSupportForces(Model& m)
             const double G = s.SupportForcesByAction(n, 1, d), S = s.SupportForcesByAction(n, 2, d),
                          W = s.SupportForcesByAction(n, 3, d);
             float R = 0;
-            // The basic candidates always count, also in the north German
-            // lowland: dropping g+s there made the design force too small.
-            for (const double candidate :
-                {1.35 * G, 1.35 * G + 1.5 * S, 1.35 * G + 1.5 * W, 1.35 * G + 1.35 * S + 1.35 * W})
+            auto raise = [&R](double candidate) {
                 if (R < float(candidate))
                     R = float(candidate);
+            };
+            raise(1.35 * G);
+            raise(1.35 * G + 1.5 * W);
             if (p.NorthLowlandSnow && R < float((G + 2.3 * S) / 1.3))
                 R = float(G + 2.3 * S);
+            // The snow combinations come after the accidental test: in the
+            // lowland they still hold, and without them the force could fall
+            // below 1,35 g + 1,5 s.
+            raise(1.35 * G + 1.5 * S);
+            raise(1.35 * G + 1.35 * S + 1.35 * W);
             if (R < 0)
                 R = 0;
             for (int sp = 1; sp <= p.SpanCount + 1; ++sp)

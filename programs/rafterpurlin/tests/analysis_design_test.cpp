@@ -136,8 +136,11 @@ TEST(SupportForces, GoverningCandidate)
         {"basic", 10, 8, -3, false, 25.5f},
         // The basic g+s 16,5 stays a candidate; (10 + 4,6)/1,3 = 11,2 is less.
         {"lowland, basic wins", 10, 2, 0, true, 16.5f},
-        // 13,5; 28,5; 13,5; 27; (10 + 23)/1,3 = 25,4 stays below 28,5.
-        {"lowland, heavy snow", 10, 10, 0, true, 28.5f},
+        // 1,35 · 10 + 1,5 · 2 = 16,5 is passed by 1,35 · (10 + 2 + 2) = 18,9.
+        {"lowland, snow and wind", 10, 2, 2, true, 18.9f},
+        // 13,5 and 13,5 stay below (10 + 23)/1,3 = 25,4, so the accidental
+        // 33 kN is taken; the basic 28,5 and 27 do not pass it.
+        {"lowland, heavy snow", 10, 10, 0, true, 33.0f},
         {"dead load only", 10, 0, 0, false, 13.5f},
         {"lifted", -2, 0, 0, false, 0.0f},
     };
