@@ -36,10 +36,12 @@ bool isTube(const DesignInput& in)
     return s == Shape::Rectangular || s == Shape::Circular;
 }
 
+// Without an area or a plastic normal force no check can be formed; a
+// missing shear or moment resistance costs only the checks that meet a
+// load of its own.
 bool profileUsable(const DesignInput& in)
 {
-    return in.SectionArea > 0 && in.PlasticNormalForce > 0 && in.PlasticShearY > 0 && in.PlasticShearZ > 0
-           && in.PlasticMomentY > 0 && in.PlasticMomentZ > 0;
+    return in.SectionArea > 0 && in.PlasticNormalForce > 0;
 }
 
 constexpr double kShearExceeded = 1000;
@@ -91,7 +93,16 @@ double interactionD(double n, double my, double mz, double vy, double vz, double
 
 struct Ratios {
     double n = 0, my = 0, mz = 0, vy = 0, vz = 0;
+    // The load is not 0 but its resistance is: the ratio could not be formed.
+    bool lostMy = false, lostMz = false, lostVy = false, lostVz = false;
 };
+
+// Whether the stress interaction for the moments present reads a ratio that
+// could not be formed (a single moment reads its own ratio and shear).
+bool stressLost(const Ratios& r, bool hasMy, bool hasMz)
+{
+    return (hasMy && (r.lostMy || r.lostVz)) || (hasMz && (r.lostMz || r.lostVy));
+}
 
 // The stress utilisation for the moments present.
 double stressUtilisation(const DesignInput& in, const Ratios& r, bool hasMy, bool hasMz, double absMy, double absN)
@@ -293,10 +304,17 @@ struct Values {
 Ratios ratiosOf(ColumnDesign& d, const DesignInput& in, int k, const Values& v, bool withN)
 {
     Ratios r;
-    r.vz = fabs(v.vz / in.PlasticShearZ);
-    r.my = fabs(v.my) / (in.PlasticMomentY / 100);
-    r.vy = fabs(v.vy / in.PlasticShearY);
-    r.mz = fabs(v.mz) / (in.PlasticMomentZ / 100);
+    // A load of 0 on a resistance of 0 gives the ratio 0, not 0/0.
+    auto ratio = [](double load, double resistance, bool& lost) {
+        if (resistance > 0)
+            return fabs(load) / resistance;
+        lost = load != 0;
+        return 0.0;
+    };
+    r.vz = ratio(v.vz, in.PlasticShearZ, r.lostVz);
+    r.my = ratio(v.my, in.PlasticMomentY / 100, r.lostMy);
+    r.vy = ratio(v.vy, in.PlasticShearY, r.lostVy);
+    r.mz = ratio(v.mz, in.PlasticMomentZ / 100, r.lostMz);
     r.n = withN ? fabs(v.n) / in.PlasticNormalForce : 0;
     d.ShearRatios(k, 1) = r.vz;
     d.MomentRatios(k, 1) = r.my;
@@ -304,6 +322,16 @@ Ratios ratiosOf(ColumnDesign& d, const DesignInput& in, int k, const Values& v, 
     d.MomentRatios(k, 2) = r.mz;
     d.AxialRatio(k) = r.n;
     return r;
+}
+
+float stressOf(ColumnDesign& d, const DesignInput& in, const Ratios& r, bool hasMy, bool hasMz, double absMy,
+               double absN)
+{
+    if (stressLost(r, hasMy, hasMz)) {
+        d.StressUnverifiable = true;
+        return 0;
+    }
+    return float(stressUtilisation(in, r, hasMy, hasMz, absMy, absN));
 }
 
 void recordStress(ColumnDesign& d, int k, const Values& v)
@@ -421,6 +449,14 @@ int combinationsToCheck(const ColumnAnalysis& a)
     return std::clamp(a.CombinationCount, 0, kDesignSlots);
 }
 
+// A buckling term read a ratio that could not be formed: no value of this
+// combination may stand as a verdict.
+void loseBuckling(ColumnDesign& d, int k)
+{
+    d.BucklingUtilisation(k, 1) = d.BucklingUtilisation(k, 2) = 0;
+    d.BucklingUnverifiable = true;
+}
+
 // Case 5 of the full check: compression with bending.
 void compressionWithBending(ColumnDesign& d, const DesignInput& in, const ColumnAnalysis& a, int k, const Values& v)
 {
@@ -432,7 +468,7 @@ void compressionWithBending(ColumnDesign& d, const DesignInput& in, const Column
     d.BucklingUtilisation(k, 1) = 0;
     d.BucklingUtilisation(k, 2) = 0;
     const bool hasMy = v.my != 0, hasMz = v.mz != 0;
-    d.StressUtilisation(k) = float(stressUtilisation(in, r, hasMy, hasMz, fabs(v.my), absN));
+    d.StressUtilisation(k) = stressOf(d, in, r, hasMy, hasMz, fabs(v.my), absN);
     const bool increased = r.n > 0.2 && in.IncreaseMplBy10Percent;
     if (!hasMy) {
         d.LtbCheckApplies(k) = false;
@@ -445,6 +481,8 @@ void compressionWithBending(ColumnDesign& d, const DesignInput& in, const Column
         d.BucklingUtilisation(k, 1) = absN / (res.npl * kappaY);
         d.BucklingUtilisation(k, 2) =
             absN / (npl * kappaZ) + d.BucklingMomentFactorZ(k) * fabs(v.mz) / res.mpl + d.DeltaNZ(k);
+        if (r.lostMz || r.lostVy)
+            loseBuckling(d, k);
     } else if (!hasMz) {
         d.MplIncreased(k) = increased;
         const bool reduce = r.vz > 0.33;
@@ -455,8 +493,12 @@ void compressionWithBending(ColumnDesign& d, const DesignInput& in, const Column
         d.BucklingUtilisation(k, 1) =
             absN / (npl * kappaY) + d.BucklingMomentFactorY(k) * fabs(v.my) / res.mpl + d.DeltaNY(k);
         d.BucklingUtilisation(k, 2) = absN / (res.npl * kappaZ);
+        if (r.lostMy || r.lostVz)
+            loseBuckling(d, k);
         d.LtbCheckApplies(k) = ltbApplies(d, in);
-        const bool verified = d.LtbCheckApplies(k) && takeLtbFactor(d, in, a, k);
+        if (d.LtbCheckApplies(k) && r.lostMy)
+            d.LtbUnverifiable = true;
+        const bool verified = d.LtbCheckApplies(k) && !r.lostMy && takeLtbFactor(d, in, a, k);
         const Critical cz = fromCriticalForce(d, in, 2);
         d.LtbKappaZ = cz.kappa;
         const double ay = std::min(0.15 * cz.lambda * d.MomentCoefficientBetaMy(k) - 0.15, 0.9);
@@ -480,8 +522,13 @@ void compressionWithBending(ColumnDesign& d, const DesignInput& in, const Column
         const double u = absN / (npl * kappaMin) + d.FactorKY(k) * fabs(v.my) / (in.PlasticMomentY / 100)
                          + d.FactorKZ(k) * fabs(v.mz) / (in.PlasticMomentZ / 100);
         d.BucklingUtilisation(k, 1) = d.BucklingUtilisation(k, 2) = u;
+        const bool lost = r.lostMy || r.lostMz;
+        if (lost)
+            loseBuckling(d, k);
         d.LtbCheckApplies(k) = ltbApplies(d, in);
-        if (d.LtbCheckApplies(k) && takeLtbFactor(d, in, a, k)) {
+        if (d.LtbCheckApplies(k) && lost)
+            d.LtbUnverifiable = true;
+        else if (d.LtbCheckApplies(k) && takeLtbFactor(d, in, a, k)) {
             const double ay2 = std::min(0.15 * cz.lambda * d.MomentCoefficientBetaMy(k) - 0.15, 0.9);
             const double ky2 = std::min(1 - ay2 * axialShareOfFactor(absN, npl, cz.kappa, ay2), 1.0);
             d.LtbUtilisation(k) = absN / (npl * cz.kappa)
@@ -563,6 +610,10 @@ void finish(ColumnDesign& d, const DesignInput& in, const ColumnAnalysis& a, int
     d.Labels[2] = d.LtbCheckRequired
                       ? verdict("max. Ausnutzung für Biegedrillknicken = ", d.MaxLtbUtilisation, d.LtbAccidental)
                       : plain("Kein Nachweis für Biegedrillknicken erforderlich!");
+    if (d.StressUnverifiable)
+        d.Labels[0] = plain(kStressNotVerifiable);
+    if (d.BucklingUnverifiable)
+        d.Labels[1] = plain(kBucklingNotVerifiable);
     if (fullCheck && (d.LtbNotApplicable || d.LtbUnverifiable))
         d.Labels[2] = plain("Biegedrillknicken kann für dieses Profil nicht nachgewiesen werden! ");
 }
@@ -609,12 +660,12 @@ void checkHeldColumn(ColumnDesign& d, const DesignInput& in, const ColumnAnalysi
             d.DesignCase(k) = v.n == 0 ? 6 : 4;
             d.BucklingCheckApplies(k) = false;
             const Ratios r = ratiosOf(d, in, k, v, v.n != 0);
-            d.StressUtilisation(k) = float(stressUtilisation(in, r, aboutY, !aboutY, fabs(v.my), absN));
+            d.StressUtilisation(k) = stressOf(d, in, r, aboutY, !aboutY, fabs(v.my), absN);
         } else if (v.n < 0 && m != 0) {
             d.DesignCase(k) = 5;
             d.BucklingCheckApplies(k) = true;
             const Ratios r = ratiosOf(d, in, k, v, true);
-            d.StressUtilisation(k) = float(stressUtilisation(in, r, aboutY, !aboutY, fabs(v.my), absN));
+            d.StressUtilisation(k) = stressOf(d, in, r, aboutY, !aboutY, fabs(v.my), absN);
             const bool increased = r.n > 0.2 && in.IncreaseMplBy10Percent;
             const double v_ = aboutY ? r.vz : r.vy;
             const bool reduce = v_ > shearReductionLimit(in, aboutY);
@@ -624,6 +675,10 @@ void checkHeldColumn(ColumnDesign& d, const DesignInput& in, const ColumnAnalysi
             const double dn = additionalTerm(absN, kappa, aboutY ? d.RelativeSlendernessY : d.RelativeSlendernessZ, npl);
             const Resistances res = reducedResistances(in, aboutY, r.n, v_, reduce, increased);
             bu = absN / (res.npl * kappa) + beta * fabs(m) / res.mpl + dn;
+            if (aboutY ? r.lostMy || r.lostVz : r.lostMz || r.lostVy) {
+                bu = 0;
+                d.BucklingUnverifiable = true;
+            }
             if (aboutY) {
                 d.BucklingMomentFactorY(k) = beta;
                 d.DeltaNY(k) = dn;
@@ -706,10 +761,12 @@ void CheckColumnDesign(ColumnDesign& d, const DesignInput& in, const ColumnAnaly
             d.DesignCase(k) = v.n == 0 ? 6 : 4;
             d.BucklingCheckApplies(k) = false;
             const Ratios r = ratiosOf(d, in, k, v, v.n != 0);
-            d.StressUtilisation(k) = float(stressUtilisation(in, r, v.my != 0, v.mz != 0, fabs(v.my), absN));
+            d.StressUtilisation(k) = stressOf(d, in, r, v.my != 0, v.mz != 0, fabs(v.my), absN);
             if (v.my != 0) {
                 d.LtbCheckApplies(k) = ltbApplies(d, in);
-                if (d.LtbCheckApplies(k) && takeLtbFactor(d, in, a, k))
+                if (d.LtbCheckApplies(k) && r.lostMy)
+                    d.LtbUnverifiable = true;
+                else if (d.LtbCheckApplies(k) && takeLtbFactor(d, in, a, k))
                     d.LtbUtilisation(k) = fabs(v.my) / (in.PlasticMomentY * d.LtbKappaM(k) / 100);
             } else {
                 d.LtbCheckApplies(k) = false;

@@ -109,6 +109,7 @@ void PrepareDesignParameters(ColumnDesign& d, const DesignInput& in, const Colum
     d.StressAccidental = d.BucklingAccidental = d.LtbAccidental = false;
     d.NoValidProfile = false;
     d.LtbUnverifiable = false;
+    d.StressUnverifiable = d.BucklingUnverifiable = false;
     d.CurrentLtbUnverifiable = false;
     d.Labels = {};
 

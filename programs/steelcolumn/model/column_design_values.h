@@ -49,6 +49,11 @@ struct DesignInput {
 
 // One result line: text, the value shown with two decimals (when there is
 // one) and the tail; red lines exceed their limit.
+inline constexpr const char* kStressNotVerifiable
+    = "Spannungsnachweis kann für dieses Profil nicht geführt werden - kein Nachweis möglich!";
+inline constexpr const char* kBucklingNotVerifiable
+    = "Biegeknicken kann für dieses Profil nicht nachgewiesen werden - kein Nachweis möglich!";
+
 struct ResultLabel {
     std::string text;
     bool hasValue = false;
@@ -119,10 +124,14 @@ struct ColumnDesign {
     bool NoLoadsEntered = false;
     bool LtbCheckRequired = true, BucklingCheckRequired = true;
     bool StressAccidental = false, BucklingAccidental = false, LtbAccidental = false;
-    // No usable profile (no area or a plastic resistance of 0): nothing checked.
+    // No usable profile (no area or no plastic normal force): nothing checked.
     bool NoValidProfile = false;
     // Some combination's lateral-torsional check could not be formed.
     bool LtbUnverifiable = false;
+    // A plastic shear or moment resistance of 0 met a load of its own in
+    // some combination: the stress or flexural buckling check reading it
+    // could not be formed.
+    bool StressUnverifiable = false, BucklingUnverifiable = false;
 
     // Result lines 1 to 3 (Label5 0, 1, 2).
     std::array<ResultLabel, 3> Labels;

@@ -170,6 +170,13 @@ void printStressCheck(ColumnPrintout& p)
     const double S = p.LineY;
     c.setFontBold(true);
     printAt(c, 20, S + 4, QStringLiteral("Spannungsnachweis elastisch - plastisch (DIN 18800):"));
+    if (d.StressUnverifiable) {
+        // The table's values would read as a verdict.
+        c.setFontBold(false);
+        printAt(c, 20, S + 10, QString::fromUtf8(kStressNotVerifiable));
+        p.PagePosition = S + 19;
+        return;
+    }
     setFont(c, 8);
     governing(p, S + 9, d.StressCombination);
     double y = S + 14;
@@ -217,12 +224,15 @@ void printFlexuralBucklingBlock(ColumnPrintout& p)
     const Model& m = p.m;
     const ColumnDesign& d = m.design;
     double y = 0, gap = 0;
-    if (!d.BucklingCheckRequired) {
+    if (!d.BucklingCheckRequired || d.BucklingUnverifiable) {
         p.blockStart(250, true);
         const double S = p.LineY;
         printAt(c, 20, S, QStringLiteral("Nachweis Biegeknicken (DIN 18800):"));
         c.setFontBold(false);
-        printAt(c, 20, S + 6, QStringLiteral("Der Nachweis für Biegeknicken ist nicht erforderlich (nur Zugkraft / Biegung)!"));
+        printAt(c, 20, S + 6,
+                d.BucklingUnverifiable
+                    ? QString::fromUtf8(kBucklingNotVerifiable)
+                    : QStringLiteral("Der Nachweis für Biegeknicken ist nicht erforderlich (nur Zugkraft / Biegung)!"));
         y = S + 6;
         gap = 7;
     } else {

@@ -492,23 +492,31 @@ void designChapters(Writer& w, const Model& m)
 
     w << LF << LF;
     w.size(10).bold(true) << LF << "Spannungsnachweis elastisch - plastisch (DIN 18800):" << LF;
-    governing(w, m, d.StressCombination);
-    w << LF << LF;
-    w.bold(false);
-    if (m.AccidentalSnow)
-        w << "--> Schneelasten werden zusätzlich 2,3-fach in außergewöhnlicher LFK angesetzt" << LF << LF;
-    w << "|max.Nd| kN" << tabs(2) << "|max.Myd| kNm" << TAB << "|max.Mzd| kNm" << TAB << "|max.Vyd| kN" << TAB
-      << "|max.Vzd| kN";
-    w << TAB;
-    w.greek("h") << ",pl [-]" << LF << QString(98, QLatin1Char('-')) << LF;
-    w << num(std::abs(d.StressNormalForce), "0.00");
-    for (double v : {d.StressMomentY, d.StressMomentZ, d.StressShearY, d.StressShearZ})
-        w << tabs(3) << num(std::abs(v), "0.00");
-    w << tabs(3) << marked(d.MaxStressUtilisation);
+    if (d.StressUnverifiable) {
+        w << LF;
+        w.bold(false) << QString::fromUtf8(kStressNotVerifiable);
+    } else {
+        governing(w, m, d.StressCombination);
+        w << LF << LF;
+        w.bold(false);
+        if (m.AccidentalSnow)
+            w << "--> Schneelasten werden zusätzlich 2,3-fach in außergewöhnlicher LFK angesetzt" << LF << LF;
+        w << "|max.Nd| kN" << tabs(2) << "|max.Myd| kNm" << TAB << "|max.Mzd| kNm" << TAB << "|max.Vyd| kN" << TAB
+          << "|max.Vzd| kN";
+        w << TAB;
+        w.greek("h") << ",pl [-]" << LF << QString(98, QLatin1Char('-')) << LF;
+        w << num(std::abs(d.StressNormalForce), "0.00");
+        for (double v : {d.StressMomentY, d.StressMomentZ, d.StressShearY, d.StressShearZ})
+            w << tabs(3) << num(std::abs(v), "0.00");
+        w << tabs(3) << marked(d.MaxStressUtilisation);
+    }
 
     w << LF << LF;
     w.size(10).bold(true) << LF;
-    if (!d.BucklingCheckRequired) {
+    if (d.BucklingUnverifiable) {
+        w << "Nachweis Biegeknicken (DIN 18800):" << LF << LF;
+        w.bold(false) << QString::fromUtf8(kBucklingNotVerifiable);
+    } else if (!d.BucklingCheckRequired) {
         w << "Nachweis Biegeknicken: (DIN 18800):" << LF << LF;
         w.bold(false) << "Der Nachweis für Biegeknicken ist nicht erforderlich (nur Zugkraft / Biegung)!";
     } else {

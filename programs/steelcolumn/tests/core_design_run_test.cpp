@@ -85,9 +85,9 @@ TEST_F(DesignRun, NoLoadsAndNoProfile)
     EXPECT_TRUE(m.ResultLines[0].isEmpty());
     EXPECT_EQ(m.ResultLines[2], QStringLiteral("Es wurden keine Lasten eingegeben --> Kein Nachweis möglich!"));
 
-    // The deflection reads E·I only: a missing plastic resistance refuses
-    // the checks but keeps the deflection line of the intact column; a
-    // missing moment of inertia leaves the line empty.
+    // The deflection reads E·I only: a missing area or plastic normal force
+    // refuses the checks but keeps the deflection line of the intact
+    // column; a missing moment of inertia leaves the line empty.
     Model intact = ipe200Column();
     addWindInZ(intact, 2);
     RunCalculation(intact, steps);
@@ -102,7 +102,7 @@ TEST_F(DesignRun, NoLoadsAndNoProfile)
     };
     const Case cases[] = {
         {"Npl", &SectionValues::PlasticNormalForce, true, deflection},
-        {"Mpl,z", &SectionValues::PlasticMomentZ, true, deflection},
+        {"A", &SectionValues::SectionArea, true, deflection},
         {"Iz", &SectionValues::SectionIz, false, QString()},
         {"Iy", &SectionValues::SectionIy, false, QString()},
     };
@@ -119,4 +119,63 @@ TEST_F(DesignRun, NoLoadsAndNoProfile)
         }
         EXPECT_EQ(m2.ResultLines[4], c.line) << c.what;
     }
+}
+
+// A shear or moment resistance of 0 costs only the checks that meet a load
+// of its own. The column of ResultLinesOfTheCalculation by hand (fyd =
+// 24/1,1 = 21,818 kN/cm², A 28,48 cm², Wpl,y 220,6 cm³: Npl,d 621,4 kN,
+// Mpl,y,d 48,14 kNm); combination 1,35·G + 1,50·W: N 135 kN, My 1,5·2·4²/8
+// = 6 kNm, Vz 1,5·2·4/2 = 6 kN, no Mz and no Vy.
+//   stresses: 0,9·6/48,14 + 135/621,4 = 0,329;
+//   buckling about z: λ̄z = 400/2,236/92,93 = 1,925, curve b κz = 0,224:
+//   135/(0,224·621,4) = 0,969;
+//   lateral-torsional: Mki = 1,12·π²·21000·142,4/400²·√397/100/1,1 = 37,4
+//   kNm, λ̄M = √(48,14/37,4) = 1,134, κM = (1/(1 + λ̄M⁵))^0,4 = 0,655,
+//   ky = 1 − (0,15·1,925·1,3 − 0,15)·0,969 = 0,782: 0,969 + 0,782·6/(48,14·
+//   0,655) = 1,118.
+TEST_F(DesignRun, MissingShearOrMomentResistanceCostsOnlyTheChecksThatMeetItsLoad)
+{
+    const QString stress = QStringLiteral("max. Ausnutzung aus Spannungen (e-p) = 0,33 <= 1,00");
+    const QString buckling = QStringLiteral("max. Ausnutzung für Biegeknicken = 0,97 <= 1,00");
+    const QString ltb = QStringLiteral("max. Ausnutzung für Biegedrillknicken = 1,12 > 1,00!!!");
+    const QString noStress
+        = QStringLiteral("Spannungsnachweis kann für dieses Profil nicht geführt werden - kein Nachweis möglich!");
+    const QString noBuckling
+        = QStringLiteral("Biegeknicken kann für dieses Profil nicht nachgewiesen werden - kein Nachweis möglich!");
+    const QString noLtb = QStringLiteral("Biegedrillknicken kann für dieses Profil nicht nachgewiesen werden! ");
+    struct Case {
+        const char* what;
+        double SectionValues::*value;
+        QString lines[3];
+    };
+    const Case cases[] = {
+        // No Mz and no Vy: their ratios are 0, every line as intact.
+        {"Mpl,z", &SectionValues::PlasticMomentZ, {stress, buckling, ltb}},
+        {"Vpl,y", &SectionValues::PlasticShearY, {stress, buckling, ltb}},
+        // vz is read by the stress table and by the shear reduction of the
+        // buckling check; the lateral-torsional check reads no shear.
+        {"Vpl,z", &SectionValues::PlasticShearZ, {noStress, noBuckling, ltb}},
+        {"Mpl,y", &SectionValues::PlasticMomentY, {noStress, noBuckling, noLtb}},
+    };
+    AnalysisSteps steps;
+    for (const Case& c : cases) {
+        Model m = ipe200Column();
+        addWindInZ(m, 2);
+        m.section.*c.value = 0;
+        RunCalculation(m, steps);
+        EXPECT_FALSE(m.design.NoValidProfile) << c.what;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(m.ResultLines[i], c.lines[i]) << c.what << " line " << i;
+        EXPECT_FALSE(m.ResultLineRed[0]) << c.what;
+    }
+
+    // Held in y the column bends about y alone: with Vpl,z = 0 under Vz the
+    // stress and buckling checks cannot be formed.
+    Model held = ipe200Column();
+    addWindInZ(held, 2);
+    held.HeadRestraint = 2;
+    held.section.PlasticShearZ = 0;
+    RunCalculation(held, steps);
+    EXPECT_EQ(held.ResultLines[0], noStress);
+    EXPECT_EQ(held.ResultLines[1], noBuckling);
 }

@@ -501,12 +501,14 @@ TEST(ColumnChecks, ResultLines)
              c.in.SectionArea = 0;
          },
          0, "Kein gültiges Profil gewählt - kein Nachweis möglich!"},
-        {"no profile, buckling line",
+        // A moment resistance of 0 meets no moment in centric compression:
+        // 1,35·100/(κz 0,22408 · 621,47) = 0,969.
+        {"no moment resistance, centric load",
          [](Column& c) {
              c.loads.nodeLoads = {centric(1, 100)};
-             c.in.PlasticMomentZ = 0;
+             c.in.PlasticMomentY = c.in.PlasticMomentZ = 0;
          },
-         1, ""},
+         1, "max. Ausnutzung für Biegeknicken = 0,97 <= 1,00"},
     };
     for (const Case& t : cases) {
         Column c(4);

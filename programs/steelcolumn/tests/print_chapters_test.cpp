@@ -853,3 +853,52 @@ TEST(Design, ResultViewShowsTheLtbNoteInPlaceOfTheCheck)
     for (const char* gone : {"MKi,y,d:", "Beiwert ky:", "Ausnutzung:"})
         EXPECT_FALSE(text.contains(QString::fromUtf8(gone))) << gone;
 }
+
+// Case S2 with Vpl,z = 0 under Vz 6 kN: the stress and buckling checks
+// could not be formed, so the printout and the view show their notes in
+// place of the tables; the lateral-torsional check reads no shear and keeps
+// its hand value 1,12.
+TEST(Design, ChecksWithoutTheirResistanceShowTheirNotes)
+{
+    Job j;
+    Model& m = j.m;
+    m.ProfileFamily = 1;
+    m.ProfileIndex = 1;
+    m.ColumnHeight = 4;
+    m.ProfileName = QStringLiteral("IPE 200");
+    common::ProfileTable t;
+    t.setCount(1, 1);
+    int c = 1;
+    for (const common::Cell& v : {common::Cell("IPE 200"), common::Cell(200), common::Cell(100), common::Cell(5.6),
+                                  common::Cell(8.5), common::Cell(12), common::Cell("a"), common::Cell("b")})
+        t.setValue(1, c++, 1, v);
+    ComputeRolledISectionValues(m, t);
+    m.section.PlasticShearZ = 0;
+    j.nodeLoad(1, 1, 1, 1, 100);
+    j.barLoad(1, 2, 2, 2, 2);
+    AnalysisSteps steps;
+    RunCalculation(m, steps);
+    const QString stress
+        = QStringLiteral("Spannungsnachweis kann für dieses Profil nicht geführt werden - kein Nachweis möglich!");
+    const QString buckling
+        = QStringLiteral("Biegeknicken kann für dieses Profil nicht nachgewiesen werden - kein Nachweis möglich!");
+    ColumnPrintout& p = j.p();
+    p.PagePosition = 30;
+    PrintDesign(p);
+    EXPECT_NE(j.text(stress), nullptr);
+    EXPECT_NE(j.text(buckling), nullptr);
+    for (const char* gone : {"|max.Nd| kN", ",pl [-]"})
+        EXPECT_EQ(j.text(QString::fromUtf8(gone)), nullptr) << gone;
+    EXPECT_NE(j.text(QStringLiteral("Nachweis Biegedrillknicken (DIN 18800):")), nullptr);
+    EXPECT_NE(j.text(QStringLiteral("1,12 !!!")), nullptr);
+
+    platform::RichTextBox box;
+    BuildResultView(box, m, {});
+    const QString text = box.Text();
+    EXPECT_TRUE(text.contains(QStringLiteral("Spannungsnachweis elastisch - plastisch (DIN 18800):\n\n") + stress))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Nachweis Biegeknicken (DIN 18800):\n\n") + buckling))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("|max.Nd| kN")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Ausnutzung:\t\t1,12")));
+}
