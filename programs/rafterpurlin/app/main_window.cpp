@@ -569,9 +569,11 @@ void Form1::Com1_Click(int index)
     invalidate();
     switch (index) {
     case 0: {
+        // The model holds 20 spans: no row beyond them, the inputs are
+        // taken over all the same.
         if (Tabelle1->Rows() >= kMaxSpans) {
             Com1[0]->setEnabled(false);
-            return;
+            break;
         }
         Tabelle1->AddRow();
         const int rows = Tabelle1->Rows();
