@@ -785,6 +785,8 @@ void Form1::ComProfile_Click()
     Ruecksetzen();
     Zuweisen();
     common::TimberMaterialDialogOptions o;
+    // Its resize does nothing: it is not kept above other windows.
+    o.topmost = false;
     // The manager's list starts at its first material, so does ours.
     o.returned = [this] { fillUserMaterialList(); };
     dialog_ = common::showTimberMaterialDialog(this, model().userMaterials, o);
