@@ -21,8 +21,8 @@ namespace common {
 
 // What differs between the timber programs that share the dialog.
 struct TimberMaterialDialogOptions {
-    // rafterpurlin, contrafter, timberbeam and timbercolumn keep it on top of
-    // their main window; windbrace does not.
+    // Kept above every other window; rafterpurlin, contrafter, timberbeam and
+    // windbrace turn it off.
     bool topmost = true;
     // The dialog's size in twips (timberbeam's is larger).
     double width = 8400;

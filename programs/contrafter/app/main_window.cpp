@@ -628,6 +628,8 @@ void Form1::ComProfile_Click()
     Ruecksetzen();
     Zuweisen();
     common::TimberMaterialDialogOptions o;
+    // Its resize does nothing: it is not kept above other windows.
+    o.topmost = false;
     o.returned = [this] {
         ComboMat->Clear();
         for (const common::UserMaterial& u : model().userMaterials.materials)

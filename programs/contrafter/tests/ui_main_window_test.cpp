@@ -648,6 +648,22 @@ TEST_F(Contrafter, MaterialsPutTheirValues)
     EXPECT_EQ(form->TextBox2[5]->value(), 10000);
 }
 
+// The materials manager's resize does nothing: it stays above its main
+// window only, not above every other window.
+TEST_F(Contrafter, MaterialsManagerIsNotKeptOnTop)
+{
+    form->MaterialBox->setListIndex(28);
+    form->ComProfile_Click();
+    auto* d = openWindow<common::Form99>();
+    ASSERT_NE(d, nullptr);
+    d->resize(d->width() + 10, d->height());
+    settle();
+    EXPECT_FALSE(d->topmost());
+    EXPECT_FALSE(d->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    d->Command1_Click();
+    settle();
+}
+
 // After a write that fails (the older file still readable) the manager
 // opened again shows the list as edited, not the file's.
 TEST_F(Contrafter, MaterialsManagerKeepsTheEditedListAfterAFailedWrite)

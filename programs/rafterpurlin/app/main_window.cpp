@@ -581,9 +581,11 @@ void Form1::Com1_Click(int index)
     invalidate();
     switch (index) {
     case 0: {
+        // The model holds 20 spans: no row beyond them, the inputs are
+        // taken over all the same.
         if (Tabelle1->Rows() >= kMaxSpans) {
             Com1[0]->setEnabled(false);
-            return;
+            break;
         }
         Tabelle1->AddRow();
         const int rows = Tabelle1->Rows();
@@ -795,6 +797,8 @@ void Form1::ComProfile_Click()
     Ruecksetzen();
     Zuweisen();
     common::TimberMaterialDialogOptions o;
+    // Its resize does nothing: it is not kept above other windows.
+    o.topmost = false;
     // The manager's list starts at its first material, so does ours.
     o.returned = [this] { fillUserMaterialList(); };
     dialog_ = common::showTimberMaterialDialog(this, model().userMaterials, o);

@@ -651,6 +651,33 @@ TEST_F(Rafterpurlin, RowButtonsKeepOneToTwentySpans)
     EXPECT_EQ(form->model().TotalLength, 10.0);
 }
 
+// A file of 20 spans leaves "Zeile hinzufügen" enabled; its click adds no
+// 21st span (the model holds 20), but it still takes the inputs over and
+// shows the system, as every other click of the row buttons does.
+TEST_F(Rafterpurlin, AddingToTwentyLoadedSpansAddsNoneAndShowsTheSystem)
+{
+    Model m = form->model();
+    setNewPosition(m);
+    m.in.SpanCount = 20;
+    for (int i = 1; i <= 20; ++i)
+        m.in.SpanLength(i) = 1.5;
+    const QString path = file(QStringLiteral("zwanzig.rt3"));
+    ASSERT_TRUE(saveDataFile(path, m));
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    ASSERT_EQ(form->Tabelle1->Rows(), 20);
+    ASSERT_TRUE(form->Com1[0]->isEnabled());
+    form->Zeichnen(2);
+    ASSERT_EQ(form->state().CurrentGraphic, 2);
+    form->Com1_Click(0);
+    EXPECT_EQ(form->Tabelle1->Rows(), 20);
+    EXPECT_FALSE(form->Com1[0]->isEnabled());
+    EXPECT_EQ(form->model().in.SpanCount, 20);
+    // 20 spans of 1,5 m.
+    EXPECT_DOUBLE_EQ(form->model().TotalLength, 30.0);
+    EXPECT_EQ(form->state().CurrentGraphic, 1);
+}
+
 TEST_F(Rafterpurlin, InputsResetOnlyWhenChanged)
 {
     DoneServices s;

@@ -140,3 +140,17 @@ TEST_F(ManagerOf49, FiftyMaterialsDisableAdding)
     settle();
     EXPECT_EQ(form->ComboMat->ListCount(), 50);
 }
+
+// The manager's resize does nothing: it stays above its main window only,
+// not above every other window.
+TEST_F(Manager, TheManagerIsNotKeptOnTop)
+{
+    common::Form99* d = open();
+    ASSERT_NE(d, nullptr);
+    d->resize(d->width() + 10, d->height());
+    settle();
+    EXPECT_FALSE(d->topmost());
+    EXPECT_FALSE(d->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    d->Command1_Click();
+    settle();
+}
