@@ -556,6 +556,8 @@ void Form1::ComProfile_Click()
             ComboMat->AddItem(u.name());
         ComboMat->setListIndex(0);
     };
+    // The manager stays above its main window only, not above other programs.
+    o.topmost = false;
     dialog_ = common::showTimberMaterialDialog(this, state_.userMaterials, o);
     Zuordnen();
     DataSaved() = 0;

@@ -635,6 +635,11 @@ TEST_F(Timbercolumn, MaterialsManagerRefillsTheUserList)
     ASSERT_NE(d, nullptr);
     EXPECT_FALSE(form->isEnabled());
     EXPECT_EQ(form->DataSaved(), 0);
+    // Not kept above other programs' windows, also after a resize.
+    d->resize(d->width() + 10, d->height());
+    settle();
+    EXPECT_FALSE(d->topmost());
+    EXPECT_FALSE(d->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     d->Command1_Click();
     settle();
     EXPECT_TRUE(form->isEnabled());
