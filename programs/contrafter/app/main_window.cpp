@@ -142,6 +142,25 @@ Form1::Form1(ContrafterState& state)
     buildMainWindow();
 }
 
+namespace {
+
+// The drawing surface's own pointer: a magnifier, since a click enlarges.
+QPixmap magnifierPointer()
+{
+    QPixmap p(32, 32);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    for (const auto& [colour, width] : {std::pair{QColor(Qt::white), 4}, std::pair{QColor(Qt::black), 2}}) {
+        g.setPen(QPen(colour, width));
+        g.drawEllipse(QPoint(12, 12), 8, 8);
+        g.drawLine(18, 18, 28, 28);
+    }
+    return p;
+}
+
+} // namespace
+
 Form1::~Form1()
 {
     releaseWindow({memberForces_.data()});
@@ -242,6 +261,8 @@ void Form1::buildWindow()
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setBackColor(platform::QBColor(15));
     platform::setTwipsGeometry(Picture1, 0, 0, 10335, 6735);
+    Picture1->setMouseIcon(magnifierPointer());
+    Picture1->setMousePointer(platform::vbCustom);
     VScroll1 = new platform::ScrollBar(Qt::Vertical, area);
     VScroll1->setSingleStep(100);
     VScroll1->setPageStep(100);
@@ -739,6 +760,7 @@ void Form1::Zeichnen1(bool zoomStep)
     GraphicView v = viewOf(state_);
     contrafter::Zeichnen1(*Picture1, model(), v, zoomStep);
     keepView(state_, v);
+    Picture1->setMousePointer(platform::vbCustom);
 }
 
 void Form1::Zeichnen2()
@@ -818,19 +840,19 @@ void Form1::startPrintJob(int code)
 
 void Form1::Toolbar1_ButtonClick(int index)
 {
-    platform::setMousePointer(Picture1, 11);
+    Picture1->setMousePointer(platform::vbHourglass);
     platform::setMousePointer(toolbar(), 11);
     struct Pointers {
         Form1* f;
         ~Pointers()
         {
             platform::setMousePointer(f->toolbar(), 1);
-            platform::setMousePointer(f->Picture1, 0);
+            f->Picture1->setMousePointer(platform::vbCustom);
         }
     } restore{this};
     // New, open and close may ask and show the file dialog: not under the hourglass.
     if (index == 1 || index == 2 || index == 12)
-        platform::setMousePointer(Picture1, 1);
+        Picture1->setMousePointer(platform::vbArrow);
     if (common::suiteToolbarClick(index, suiteCommands()))
         return;
     switch (index) {

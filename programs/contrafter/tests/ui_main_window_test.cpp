@@ -246,6 +246,21 @@ TEST_F(Contrafter, NewOpenAndCloseButtonsAskUnderTheArrow)
     }
 }
 
+// The drawing surface carries a pointer of its own: shown from the start,
+// after a drawing, and again at the end of every toolbar command.
+TEST_F(Contrafter, DrawingSurfaceShowsItsOwnPointer)
+{
+    EXPECT_EQ(form->Picture1->cursor().shape(), Qt::BitmapCursor);
+    for (const int button : {22, 25, 26, 27}) {
+        form->Toolbar1_ButtonClick(button);
+        EXPECT_EQ(form->Picture1->cursor().shape(), Qt::BitmapCursor) << button;
+        EXPECT_EQ(form->toolbar()->cursor().shape(), Qt::ArrowCursor) << button;
+    }
+    form->Picture1->setMousePointer(platform::vbArrow);
+    form->Zeichnen1();
+    EXPECT_EQ(form->Picture1->cursor().shape(), Qt::BitmapCursor);
+}
+
 // The project manager command lets pending events through before it
 // starts the program (missing here, which it says).
 TEST_F(Contrafter, ProjectManagerLetsPendingEventsThroughFirst)
