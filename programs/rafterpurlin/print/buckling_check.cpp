@@ -37,7 +37,7 @@ QStringList modeLines(const Position& in)
 EtaLine etaText(const Results& r)
 {
     if (!r.CompressionPossible)
-        return {QStringLiteral(" Nachweis nicht möglich"), true};
+        return {QStringLiteral(" Nachweis nicht möglich"), false};
     return {QStringLiteral(" max.eta = ") + F(shownBucklingEta(r.EtaCompression), "0.00") + etaEnding(r.EtaCompression),
             r.EtaCompression > 1.0};
 }

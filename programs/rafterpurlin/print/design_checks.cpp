@@ -17,14 +17,14 @@ QString cell(const A& a, int i, int j, const char* pattern)
 }
 
 // The four utilisation lines both media share; a check that could not be
-// made says so instead of showing η = 0.
+// made says so instead of showing η = 0, and keeps the stresses it has.
 std::vector<EtaLine> etaLines(const Model& m)
 {
     const Results& r = m.res;
     auto line = [](const QString& head, double eta, bool possible, const QString& name, const QString& over,
                    const QString& tail = QString()) {
         if (!possible)
-            return EtaLine{name + QStringLiteral(":  Nachweis nicht möglich"), true};
+            return EtaLine{name + QStringLiteral(":  Nachweis nicht möglich") + tail, false};
         return EtaLine{head + F(shownEta(eta), "0.00") + etaEnding(eta, over) + tail, eta > 1.0};
     };
     const QString over = QStringLiteral(" > 1,00 !!!");

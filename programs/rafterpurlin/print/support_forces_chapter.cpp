@@ -127,7 +127,7 @@ void printSupportForces(PurlinPrintout& p)
         p.BlockY = p.PrintY;
     }
 
-    if (p.opt.PrintHingeForceTable && m.in.HingeCount >= 1) {
+    if (p.opt.PrintHingeForceTable) {
         beginTable(p, QStringLiteral("Gelenkkräfte (Design-Werte):"), QString(), 6);
         step([&] {
             PrintedTable t{p, {{20, 30, 50, 70, 100}}};

@@ -123,7 +123,7 @@ TEST_F(DesignChecksTest, UtilisationEndingsAndBoldFailures)
                           Case{1.0, true, "Auflagerpressung:  max.eta = 1,00 = 1,00", false},
                           Case{1.009, true, "Auflagerpressung:  max.eta = 1,00 > 1,00 !!!", true},
                           Case{1.239, true, "Auflagerpressung:  max.eta = 1,23 > 1,00 !!!", true},
-                          Case{0.0, false, "Auflagerpressung:  Nachweis nicht möglich", true}}) {
+                          Case{0.0, false, "Auflagerpressung:  Nachweis nicht möglich", false}}) {
         m().res.EtaBearing = k.eta;
         m().res.BearingPossible = k.possible;
         const platform::RecordingCanvas page = print(40);
@@ -135,6 +135,41 @@ TEST_F(DesignChecksTest, UtilisationEndingsAndBoldFailures)
     }
     m().res.EtaDeflection = 1.2;
     EXPECT_NE(text(print(40), QStringLiteral("Durchbiegung :  max.eta = 1,20 > 1,00 !!!!!!")), nullptr);
+}
+
+TEST_F(DesignChecksTest, AnUnmadeCheckKeepsItsStressesInRegularType)
+{
+    // The hand-checked purlin with fm,k and fv,k 0: neither check can be
+    // made, but its stresses stand: σm,y 13,29 + σm,z 4,69 = 17,98 N/mm²,
+    // τz,d = 1,5 · Vz,d / A = 0,468 N/mm².
+    Model& mm = m();
+    test::singleSpanC24Position(mm);
+    mm.in.SupportWidth(1) = mm.in.SupportWidth(2) = 12;
+    mm.in.HingeCount = 0;
+    mm.in.Fmk = 0;
+    mm.in.Fvk = 0;
+    test::buildLoadsOfPosition(mm);
+    PurlinStages s;
+    s.DimensionResultArrays(mm);
+    s.SolveFrame(mm);
+    s.CombineLoadCases(mm);
+    s.CheckDeflections(mm);
+    s.CollectSupportForces(mm);
+    s.DesignCrossSection(mm);
+    s.CheckBearingPressure(mm);
+    ASSERT_FALSE(mm.res.BendingPossible);
+    ASSERT_FALSE(mm.res.ShearPossible);
+    const platform::RecordingCanvas page = print(40);
+    const QString bending = QStringLiteral("Biegung:  Nachweis nicht möglich    |max.Sigma,d| = 17,98 N/mm²");
+    const platform::RecordedPrimitive* b = text(page, bending);
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(b->font.bold);
+    const platform::RecordedPrimitive* q =
+        starting(page, QStringLiteral("Querkraft:  Nachweis nicht möglich    |max.Tau,z,d| = 0,47 N/mm²    |max.Tau,y,d| = "));
+    ASSERT_NE(q, nullptr);
+    EXPECT_FALSE(q->font.bold);
+    const QString t = report();
+    EXPECT_TRUE(t.contains(QStringLiteral("\nNachweise:\n\n") + bending + QStringLiteral("\nQuerkraft:  Nachweis nicht möglich    |max.Tau,z,d| = 0,47 N/mm²")));
 }
 
 TEST_F(DesignChecksTest, HeldPurlinCantileversAndAccidentalCombinations)
@@ -338,6 +373,18 @@ TEST_F(DesignChecksTest, BucklingBlockByForceHoldAndMode)
         EXPECT_TRUE(t.contains(QString(83, QLatin1Char('-')) + QStringLiteral("\nAusnutzung Knicken: ") +
                                QString::fromUtf8(k.etaLine).mid(20) + QStringLiteral("\n")));
     }
+}
+
+TEST_F(DesignChecksTest, AnUnmadeBucklingCheckSaysSoInRegularType)
+{
+    m().in.AxialForceNd = 12.5f;
+    m().res.CompressionPossible = false;
+    m().res.EtaCompression = 0;
+    const platform::RecordedPrimitive* eta =
+        text(print(40), QStringLiteral("Ausnutzung Knicken: Nachweis nicht möglich"));
+    ASSERT_NE(eta, nullptr);
+    EXPECT_FALSE(eta->font.bold);
+    EXPECT_TRUE(report().contains(QString(83, QLatin1Char('-')) + QStringLiteral("\nAusnutzung Knicken: Nachweis nicht möglich\n")));
 }
 
 TEST_F(DesignChecksTest, BucklingBlockStartsByItsThreshold)

@@ -681,6 +681,30 @@ TEST_F(Report, SupportForcesOfTheDefaultTwoSpans)
     EXPECT_FALSE(t.contains(QStringLiteral("Gelenkkräfte (Design-Werte):")));
 }
 
+TEST_F(Report, HingeForceTableFollowsItsPrintOptionAlone)
+{
+    // A hinge count below 1 has no hinges to list, but the ticked option
+    // still prints the table's heading and captions; the report, gated by the
+    // count, has no hinge part.
+    form->Zuweisen();
+    form->RunCalculation();
+    ASSERT_TRUE(m().AnalysisValid);
+    m().in.HingeCount = -1;
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    PurlinPrintout p(page, state, form->settingsFiles());
+    p.opt.PrintHingeForceTable = true;
+    p.PrintPageFrame();
+    p.PrintY = 40;
+    ChapterOut o{&p, nullptr, state, m(), {}};
+    SupportForcesChapter(o);
+    const platform::RecordedPrimitive* h = text(page, QStringLiteral("Gelenkkräfte (Design-Werte):"));
+    ASSERT_NE(h, nullptr);
+    EXPECT_NE(text(page, QStringLiteral("Fz,d [kN]")), nullptr);
+    // No rows: the chapter ends 8 mm below the table's top line.
+    EXPECT_DOUBLE_EQ(p.PrintY, h->p1.y() + 6 + 8);
+    EXPECT_FALSE(report().contains(QStringLiteral("Gelenkkräfte (Design-Werte):")));
+}
+
 namespace {
 
 const platform::RecordedPrimitive* textStarting(const platform::RecordingCanvas& page, const QString& t)
