@@ -62,10 +62,13 @@ void hingeJoints(Model& m, bool enlargedWasher)
     const double gammaM = accidental ? 1.0 : double(p.GammaM);
     const double kmod = c.GoverningShearKmod;
     const double b = p.SectionWidth, h = p.SectionHeight, L = p.HalvingJointLength;
-    if (!(gammaM > 0) || !(kmod > 0) || !(b > 0) || !(h > 0) || !(L > 0))
+    if (!(b > 0) || !(h > 0) || !(L > 0))
         return;
-    const double fmd = p.Fmk * kmod / gammaM, fvd = p.Fvk * kmod / gammaM, ft90d = p.Ft90k * kmod / gammaM,
-                 fc90d = p.Fc90k * kmod / gammaM;
+    // Without a kmod or a partial factor no strength exists: the timber
+    // checks go unmade, the bolt steel and the nail lengths do not need one.
+    const double toDesign = gammaM > 0 ? kmod / gammaM : 0.0;
+    const double fmd = p.Fmk * toDesign, fvd = p.Fvk * toDesign, ft90d = p.Ft90k * toDesign,
+                 fc90d = p.Fc90k * toDesign;
     const double he = h / 2, x = L / 2;
     const int mat = p.MaterialIndex;
     double kn = 5;
@@ -131,7 +134,7 @@ void hingeJoints(Model& m, bool enlargedWasher)
             if (density) {
                 r.NailRk = nailRk(dn, m.DensityRhoK, predrilled);
                 r.NailShearResistance = kmod / 1.1 * r.NailRk / 1000;
-                if (count > 0) {
+                if (count > 0 && r.NailShearResistance > 0) {
                     const int k = type == 2 ? 3 : 4;
                     (k == 3 ? r.HingeEta3 : r.HingeEta4) = r.HingeVyd / count / r.NailShearResistance;
                     r.Made[k] = true;
@@ -162,7 +165,7 @@ void hingeJoints(Model& m, bool enlargedWasher)
             const double root = std::sqrt(D * D - 30 * 30);
             area += 60 * root + (D - root);
         }
-        if (density)
+        if (density && gammaM > 0)
             r.BoltShearResistance =
                 p.GammaM * kBolts[size].table * (kmod / 0.8) * std::sqrt(m.DensityRhoK / 350) / gammaM;
         if (n < 1)
@@ -179,7 +182,7 @@ void hingeJoints(Model& m, bool enlargedWasher)
                 r.Made[k + 1] = true;
             }
         }
-        if (density) {
+        if (r.BoltShearResistance > 0) {
             *eta[k + 2] = r.HingeVyd / n / r.BoltShearResistance;
             r.Made[k + 2] = true;
         }

@@ -799,3 +799,38 @@ TEST(HingeJoints, DensityNotAboveZeroLeavesTheFastenerShearNotPossible)
     EXPECT_NEAR(m.hinges.BoltShearResistance, 9.405, 1e-3);
     EXPECT_NEAR(m.hinges.HingeEta5, 0.5 / 9.405, 1e-4);
 }
+
+// An unloaded purlin records no governing shear and so no kmod: the timber
+// checks have no strength, but the bolt steel and the nail lengths need none.
+TEST(HingeJoints, WithoutAKmodTheSteelAndTheNailLengthsAreStillChecked)
+{
+    Model bolts = hingedPurlin(3, 0, 0, 0);
+    bolts.comb.GoverningShearKmod = 0;
+    bolts.in.Fmk = 24;
+    bolts.in.Fvk = 2;
+    bolts.in.Fc90k = 2.5;
+    bolts.in.BoltSizeStraight = 4;
+    bolts.in.BoltCountStraight = 1;
+    bolts.in.WasherDiameterStraight = 58;
+    CheckHingeJoints(bolts);
+    std::string made;
+    for (bool k : bolts.hinges.Made)
+        made += k ? 'x' : '-';
+    EXPECT_EQ(made, "---x---");
+    // M20: As 245 mm² at 320 N/mm² (no force, so no 1,1) = 78,4 kN.
+    EXPECT_NEAR(bolts.hinges.BoltTensionResistance, 78.4, 1e-9);
+    EXPECT_EQ(bolts.hinges.HingeEta3, 0);
+
+    // 55/140 nails in a 20 cm purlin: 140 - 100 = 40 mm < 9 · 5,5 = 49,5 mm.
+    Model nails = hingedPurlin(2, 0, 0, 0);
+    nails.comb.GoverningShearKmod = 0;
+    nails.in.Fmk = 24;
+    nails.in.Fvk = 2;
+    nails.in.NailSizeStraight = 22;
+    nails.in.NailCountStraight = 6;
+    CheckHingeJoints(nails);
+    EXPECT_TRUE(nails.hinges.NailsTooShort);
+    EXPECT_FALSE(nails.hinges.NailsTooLong);
+    for (bool k : nails.hinges.Made)
+        EXPECT_FALSE(k);
+}
