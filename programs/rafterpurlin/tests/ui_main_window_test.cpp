@@ -293,7 +293,7 @@ TEST_F(Rafterpurlin, RefusedFilesKeepThePosition)
                                        + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt "
                                                         "erhalten.\nDie Datei ist unvollständig oder beschädigt!\n"
                                                         "Zeile 6: der Wert „21“ liegt außerhalb des zulässigen "
-                                                        "Bereichs von 0 bis 20."),
+                                                        "Bereichs von -32768 bis 20."),
                 QStringLiteral(" Fehler"));
         else
             messages.expectExactly(kWrongFile, QStringLiteral(" Fehler"));
