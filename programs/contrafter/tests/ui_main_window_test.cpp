@@ -535,6 +535,7 @@ TEST_F(Contrafter, YesThenCancelledSaveStopsTheNewPosition)
     form->mnuFNew_Click();
     EXPECT_EQ(form->Textbox1[2]->value(), 25);
     EXPECT_EQ(form->FileSaved(), 0);
+    EXPECT_EQ(form->windowTitle(), file(QStringLiteral("fehlt/p.ct3")));
     EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
     // "Abbrechen" changes nothing either.
     messages.expectExactly(kSaveQuestion, QStringLiteral("Datei öffnen"), platform::vbCancel);

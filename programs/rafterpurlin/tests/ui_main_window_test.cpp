@@ -330,6 +330,21 @@ TEST_F(Rafterpurlin, CancelledSaveAsLeavesNoNamelessFile)
     EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral(".rt3"))));
 }
 
+// A save into a folder that does not exist: the message, the position not
+// saved, and the caption names the file all the same.
+TEST_F(Rafterpurlin, AFailedSaveStillNamesTheFileInTheCaption)
+{
+    const QString path = file(QStringLiteral("fehlt/p.rt3"));
+    state.suite.project.CurrentFileName = Cell(path);
+    form->CmDialog1.FileName = path;
+    form->FileSaved() = 0;
+    messages.expectExactly(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht gespeichert werden !"),
+                           QStringLiteral(" Fehler"));
+    form->mnuFSave_Click();
+    EXPECT_EQ(form->FileSaved(), 0);
+    EXPECT_EQ(form->windowTitle(), path);
+}
+
 TEST_F(Rafterpurlin, YesToTheSaveQuestionThenCancelStopsTheNewPosition)
 {
     form->Textbox1[2]->setValue(25);
