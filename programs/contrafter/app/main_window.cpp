@@ -662,9 +662,7 @@ MainInputs Form1::mainInputs() const
         in.SpanLengths.push_back(Tabelle1->Value(Cell(i), Cell(1)).num());
     in.CantileverLeft = Textbox1[0]->value();
     in.CantileverRight = Textbox1[1]->value();
-    // The box shows whole degrees: the pitch is taken as shown, so that the
-    // printed pitch is the one calculated with.
-    in.RoofPitch = std::round(Textbox1[2]->value());
+    in.RoofPitch = Textbox1[2]->value();
     in.ClawDepth = TextBox2[0]->value();
     return in;
 }

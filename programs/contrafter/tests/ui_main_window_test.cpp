@@ -951,6 +951,35 @@ TEST_F(Contrafter, FixedCaptionsShowTheirWholeText)
     EXPECT_EQ(letters, (QStringList{QStringLiteral("  b"), QStringLiteral("h")}));
 }
 
+// A file's pitch with a fraction is calculated and saved as it stands, though
+// the box shows it in whole degrees. DIN 1055-5, 30° < α < 60°: μ1 = 0.8 (60 −
+// α) / 30 = 0.8 · 24.5 / 30 = 0.65333 at 35.5°; 4.6° lies below 5°, a flat
+// roof, with μ1 = 0.8.
+TEST_F(Contrafter, AFilesPitchIsTakenAsItStands)
+{
+    const struct {
+        double pitch;
+        bool flat;
+        double mu1;
+        const char* line; // the geometry line as saved
+    } cases[] = {{35.5, false, 0.8 * 24.5 / 30, "35.5,67,3,1,"}, {4.6, true, 0.8, "4.6,67,3,1,"}};
+    for (const auto& c : cases) {
+        Model m = form->model();
+        setNewPosition(m);
+        m.in.RoofPitch = c.pitch;
+        const QString path = file(QStringLiteral("neigung.ct3"));
+        writeAll(path, dataFileBytes(m));
+        form->FileSaved() = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        EXPECT_EQ(form->model().in.RoofPitch, c.pitch);
+        EXPECT_EQ(form->model().FlatRoof, c.flat) << c.pitch;
+        EXPECT_NEAR(form->model().loadValues.SnowShapeCoefficient, c.mu1, 1e-6) << c.pitch;
+        form->mnuFSave_Click();
+        EXPECT_TRUE(readAll(path).contains(QByteArray("\r\n") + c.line)) << c.pitch;
+    }
+}
+
 // The pitch box shows whole degrees ("0"); a typed 35,5 is calculated with
 // the 36 ° that the box and the printout show.
 TEST_F(Contrafter, TypedPitchIsTakenInTheWholeDegreesShown)
