@@ -99,7 +99,7 @@ using roof::BoxSpec;
 using roof::frame;
 using roof::makeBox;
 
-// Limits without a minimum in the window take 0: no negative length or pitch.
+// The cantilevers take no negative length.
 const BoxSpec kTextbox1[4] = {
     {"Kragarm links =", "m", kCantileverBox.min, kCantileverBox.max, "0.00", 7},
     {"Kragarm rechts =", "m", kCantileverBox.min, kCantileverBox.max, "0.00", 7},

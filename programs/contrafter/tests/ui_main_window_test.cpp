@@ -295,6 +295,28 @@ TEST_F(Contrafter, SpanCountTakesAFractionAsTheWholeNumberShown)
     EXPECT_EQ(form->Tabelle1->Rows(), 3);
 }
 
+// The pitch box has no minimum: a typed negative pitch is taken. The
+// cantilevers refuse a negative length.
+TEST_F(Contrafter, TypedNegativePitchIsTakenAndANegativeCantileverIsNot)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QLineEdit* pitch = form->Textbox1[2]->field();
+    pitch->setFocus();
+    pitch->selectAll();
+    platform::test::typeText(pitch, QStringLiteral("-12"));
+    EXPECT_TRUE(form->Textbox1[2]->refusal().isEmpty());
+    platform::test::pressEnter(pitch);
+    EXPECT_EQ(form->Textbox1[2]->value(), -12);
+    form->Zuweisen();
+    EXPECT_EQ(form->model().in.RoofPitch, -12);
+    QLineEdit* left = form->Textbox1[0]->field();
+    left->setFocus();
+    left->selectAll();
+    platform::test::typeText(left, QStringLiteral("-0,5"));
+    EXPECT_FALSE(form->Textbox1[0]->refusal().isEmpty());
+}
+
 TEST_F(Contrafter, KeysMarkTheFileUnsavedAndEnterMovesOn)
 {
     form->show();

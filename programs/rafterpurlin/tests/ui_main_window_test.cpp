@@ -345,6 +345,31 @@ TEST_F(Rafterpurlin, AFailedSaveStillNamesTheFileInTheCaption)
     EXPECT_EQ(form->windowTitle(), path);
 }
 
+// The cantilever and pitch boxes have no minimum: a typed negative is taken.
+TEST_F(Rafterpurlin, TypedNegativeCantileversAndPitchAreTaken)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    const struct {
+        int box;
+        const char* typed;
+        double value;
+    } cases[] = {{0, "-0,5", -0.5}, {1, "-0,25", -0.25}, {2, "-12", -12}};
+    for (const auto& c : cases) {
+        QLineEdit* e = form->Textbox1[c.box]->field();
+        e->setFocus();
+        e->selectAll();
+        platform::test::typeText(e, QString::fromUtf8(c.typed));
+        EXPECT_TRUE(form->Textbox1[c.box]->refusal().isEmpty()) << c.typed;
+        platform::test::pressEnter(e);
+        EXPECT_EQ(form->Textbox1[c.box]->value(), c.value) << c.typed;
+    }
+    form->Zuweisen();
+    EXPECT_EQ(form->model().in.CantileverLeft, -0.5);
+    EXPECT_EQ(form->model().in.CantileverRight, -0.25f);
+    EXPECT_EQ(form->model().in.RoofPitch, -12);
+}
+
 TEST_F(Rafterpurlin, YesToTheSaveQuestionThenCancelStopsTheNewPosition)
 {
     form->Textbox1[2]->setValue(25);
