@@ -65,6 +65,8 @@ bool RoofMainWindow<Window>::saveFile(bool carryOn)
         window().FileSaved() = 0;
         platform::MsgBox(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht gespeichert werden !"),
             platform::vbOKOnly | platform::vbCritical, detail::errorTitle());
+        // The caption names the file the position now belongs to, written or not.
+        window().setWindowTitle(path);
         return false;
     }
     window().FileSaved() = 1;

@@ -99,7 +99,7 @@ using roof::BoxSpec;
 using roof::frame;
 using roof::makeBox;
 
-// Limits without a minimum in the window take 0: no negative length or pitch.
+// The cantilevers take no negative length.
 const BoxSpec kTextbox1[4] = {
     {"Kragarm links =", "m", kCantileverBox.min, kCantileverBox.max, "0.00", 7},
     {"Kragarm rechts =", "m", kCantileverBox.min, kCantileverBox.max, "0.00", 7},
@@ -685,9 +685,7 @@ MainInputs Form1::mainInputs() const
         in.SpanLengths.push_back(Tabelle1->Value(Cell(i), Cell(1)).num());
     in.CantileverLeft = Textbox1[0]->value();
     in.CantileverRight = Textbox1[1]->value();
-    // The box shows whole degrees: the pitch is taken as shown, so that the
-    // printed pitch is the one calculated with.
-    in.RoofPitch = std::round(Textbox1[2]->value());
+    in.RoofPitch = Textbox1[2]->value();
     in.ClawDepth = TextBox2[0]->value();
     return in;
 }

@@ -131,8 +131,11 @@ void DesignFireResistance(Model& m)
     const double hfi = h - def;
     const double hs = p.ClawCharReduction ? hfi - c : h - c;
     d.SectionBurntThrough = 0;
-    if (bfi <= 0 || hfi <= 0 || hs <= 0)
+    if (bfi <= 0 || hfi <= 0 || (p.ClawCharReduction && hs <= 0))
         d.SectionBurntThrough = -1;
+    // Uncharred claws as deep as the rafter leave nothing at the supports to
+    // check; the field keeps its section.
+    const bool clawsLeaveASection = hs > 0;
     d.EtaFireField = d.EtaFireSupport = 0;
     d.EtaFireShear = d.EtaFireMax = 0;
     d.FireStressSumField = 0;
@@ -194,8 +197,11 @@ void DesignFireResistance(Model& m)
     d.EtaFireField = check(d.FireFieldNormalForce, d.FireFieldMoment, d.FireArea, d.FireWy, d.FireStressSumField,
                            d.FireFieldNotPossible);
     double supportSum = 0;
-    d.EtaFireSupport = check(d.FireSupportNormalForce, d.FireSupportMoment, d.FireAreaNet, d.FireWyNet, supportSum,
-                             d.FireSupportNotPossible);
+    if (clawsLeaveASection)
+        d.EtaFireSupport = check(d.FireSupportNormalForce, d.FireSupportMoment, d.FireAreaNet, d.FireWyNet,
+                                 supportSum, d.FireSupportNotPossible);
+    else
+        d.FireSupportNotPossible = QStringLiteral("Klauentiefe >= Sparrenhöhe");
     d.FireStressSumSupport = float(supportSum);
     d.FireBendingCheckPossible = d.FireFieldNotPossible.isEmpty() && d.FireSupportNotPossible.isEmpty();
 
@@ -203,15 +209,15 @@ void DesignFireResistance(Model& m)
     for (int i = 1; i <= m.rafter.MemberCount; ++i)
         if (m.rafter.MemberLength.inRange(i))
             axis += m.rafter.MemberLength(i);
-    const double tau = 15 * d.FireShearForce / d.FireAreaNet;
     const double fvfi = p.Fvk * kfi;
     // fv rises by 30 % 1,50 m away from the end grain, for softwood and
     // glulam only.
     const int mi = p.MaterialIndex;
     const bool increaseApplies = (mi >= 1 && mi <= 12) || (mi >= 19 && mi <= 26);
     double shear = 0;
-    d.FireShearCheckPossible = fvfi > 0;
-    if (fvfi > 0) {
+    d.FireShearCheckPossible = fvfi > 0 && clawsLeaveASection;
+    if (d.FireShearCheckPossible) {
+        const double tau = 15 * d.FireShearForce / d.FireAreaNet;
         if (p.ShearIncrease && increaseApplies && d.FireShearPosition >= 1.5 && d.FireShearPosition <= axis - 1.5)
             shear = tau / (1.3 * fvfi);
         else

@@ -82,9 +82,8 @@ common::TextWriter writerFor(const Model& m)
         Field::any(p.ReservedDriftValue), Field::int16(p.StepType), Field::single(p.AdjacentPitch),
         Field::int16(p.HigherRoofPitchedToAnnex), Field::int16(p.TroughFormation), Field::int16(p.DriftLimitRule)});
     const common::PositionRemarks& r = m.remarks;
-    const int count = std::max<int>(r.RemarkLineCount, 0);
-    w.record({Field::int16(Int16(count))});
-    for (int i = 1; i <= count; ++i)
+    w.record({Field::int16(r.RemarkLineCount)});
+    for (int i = 1; i <= r.RemarkLineCount; ++i)
         w.record({Field::text(r.RemarkLines.inRange(i) ? r.RemarkLines(i) : QString())});
     w.record({Field::int16(p.UserMaterialIndex)});
     w.record({Field::boolean(p.FireDesignOn), Field::int16(p.FireResistanceClass), Field::single(p.Kc90),
@@ -245,7 +244,7 @@ void readRemarksAndChecks(common::TextRecords& rec, Model& d)
     Int16 count = 0;
     // The remarks dialog stores as many lines as the text has, up to what
     // the 16-bit count holds.
-    if (!rec.read({F::count(count, {0, double(std::numeric_limits<Int16>::max())})}))
+    if (!rec.read({F::count(count, kAnyInt16)}))
         return;
     d.remarks.RemarkLineCount = count;
     d.remarks.RemarkLines.redim(common::Bounds{1, std::max<int>(kEmptyRemarkLines, count)});

@@ -37,7 +37,7 @@ inline constexpr int kEmptyRemarkLines = 200;
 // file holds.
 inline constexpr double kNoLowerLimit = common::kAnyNumber.min;
 inline constexpr common::BoxRange kCantileverBox{0, 5};
-inline constexpr common::BoxRange kRoofPitchBox{0, 89};
+inline constexpr common::BoxRange kRoofPitchBox{kNoLowerLimit, 89};
 inline constexpr common::BoxRange kSpanCountBox{1, kMaxSpans};
 inline constexpr common::BoxRange kClawDepthBox{0, 100};
 inline constexpr common::BoxRange kStrengthBox{0.1, 1000}; // fm,k, ft,0,k, fc,0,k, gamma,M, the purlin's fc,90,k

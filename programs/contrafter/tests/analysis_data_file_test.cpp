@@ -275,6 +275,26 @@ TEST(ContrafterDataFile, AFileWithManyRemarkLinesOpensAgain)
     }
 }
 
+// A negative remark count has no lines: the file holds none for it, opens,
+// and the count is saved as it stood.
+TEST(ContrafterDataFile, ANegativeRemarkCountOpensWithNoLines)
+{
+    QList<QByteArray> lines = linesOf(fixture("hand_written.ct3"));
+    lines[53] = "-2";
+    lines.removeAt(54);
+    Model m = newPosition();
+    ASSERT_TRUE(readDataBytes(lines.join("\r\n") + "\r\n", m));
+    EXPECT_EQ(m.remarks.RemarkLineCount, -2);
+    EXPECT_EQ(m.in.FireResistanceClass, 2);
+    EXPECT_EQ(m.in.PlaceName, QStringLiteral("Kassel"));
+    const QList<QByteArray> saved = linesOf(dataFileBytes(m));
+    EXPECT_EQ(saved.size(), expectedLines(3, 1, 0));
+    EXPECT_EQ(saved[53], "-2");
+    Model back = newPosition();
+    ASSERT_TRUE(readDataBytes(dataFileBytes(m), back));
+    EXPECT_EQ(back.remarks.RemarkLineCount, -2);
+}
+
 TEST(ContrafterDataFile, SaveOpenSaveKeepsTheBytes)
 {
     Model m = newPosition();

@@ -1,4 +1,5 @@
 #include "programs/contrafter/design/fire.h"
+#include "programs/contrafter/analysis/calculation.h"
 #include "programs/contrafter/tests/design_support.h"
 #include "programs/contrafter/design/design_stages.h"
 
@@ -237,4 +238,55 @@ TEST(ContrafterFire, BendingWithoutAnAxialStrengthOrTiltingModulusIsNotMade)
     DesignFireResistance(m);
     EXPECT_TRUE(m.design.FireFieldNotPossible.isEmpty());
     EXPECT_DOUBLE_EQ(m.design.EtaFireField, 0.52);
+}
+
+// A claw as deep as the height that is left: burnt through only when the
+// claws char too. Without it the supports keep h - c, and at h - c <= 0 only
+// the field is checked.
+// C24 in F30: def = (0,8 · 30 + 7) / 10 = 3,1 cm; 10/24: bfi = 3,8, hfi = 20,9,
+// Wfi = 3,8 · 20,9² / 6 = 276,65 cm³, 3800 / 276,65 / 30 = 0,458 (kept 0,45).
+// C24 in F60: def = (0,8 · 60 + 7) / 10 = 5,5 cm; 12/24: bfi = 1, hfi = 18,5.
+TEST(ContrafterFire, AClawAsDeepAsTheRafterBurnsItThroughOnlyWhenTheClawsChar)
+{
+    const struct {
+        int fireClass;
+        double b, claw;
+        bool clawsChar, burnt, supportMade;
+    } cases[] = {
+        {2, 12, 18.5, true, true, false},
+        {2, 12, 18.5, false, false, true}, // hs = 24 - 18,5 = 5,5 cm
+        {1, 10, 24, true, true, false},
+        {1, 10, 24, false, false, false}, // hs = 0
+        {1, 10, 25, false, false, false},
+    };
+    for (const auto& c : cases) {
+        Model m = fire(6, c.b, 24, c.fireClass);
+        m.in.ClawDepth = float(c.claw);
+        m.in.ClawCharReduction = c.clawsChar;
+        m.design.FireFieldMoment = 3.8;
+        m.design.FireSupportMoment = -1;
+        m.design.FireShearForce = 2;
+        m.design.FireShearPosition = 4;
+        DesignFireResistance(m);
+        const DesignResults& d = m.design;
+        const std::string what = std::to_string(c.claw) + (c.clawsChar ? " charred" : "");
+        ASSERT_EQ(d.SectionBurntThrough != 0, c.burnt) << what;
+        publishResults(m);
+        const QString line = resultLabels(m)[7].text;
+        if (c.burnt) {
+            EXPECT_EQ(line, QStringLiteral("Brandbemessung nicht möglich, Sparren brennt komplett ab!")) << what;
+            continue;
+        }
+        EXPECT_GT(d.EtaFireField, 0.0) << what;
+        EXPECT_TRUE(d.FireFieldNotPossible.isEmpty()) << what;
+        EXPECT_EQ(d.FireSupportNotPossible.isEmpty(), c.supportMade) << what;
+        EXPECT_EQ(d.FireShearCheckPossible, c.supportMade) << what;
+        if (c.supportMade)
+            continue;
+        EXPECT_EQ(d.FireSupportNotPossible, QStringLiteral("Klauentiefe >= Sparrenhöhe")) << what;
+        EXPECT_EQ(d.EtaFireSupport, 0.0) << what;
+        EXPECT_EQ(d.EtaFireShear, 0.0f) << what;
+        EXPECT_DOUBLE_EQ(d.EtaFireField, 0.45) << what;
+        EXPECT_EQ(line, QStringLiteral("Brandbemessung :  kein Nachweis möglich!")) << what;
+    }
 }

@@ -310,6 +310,28 @@ TEST_F(Contrafter, SpanCountTakesAFractionAsTheWholeNumberShown)
     EXPECT_EQ(form->Tabelle1->Rows(), 3);
 }
 
+// The pitch box has no minimum: a typed negative pitch is taken. The
+// cantilevers refuse a negative length.
+TEST_F(Contrafter, TypedNegativePitchIsTakenAndANegativeCantileverIsNot)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QLineEdit* pitch = form->Textbox1[2]->field();
+    pitch->setFocus();
+    pitch->selectAll();
+    platform::test::typeText(pitch, QStringLiteral("-12"));
+    EXPECT_TRUE(form->Textbox1[2]->refusal().isEmpty());
+    platform::test::pressEnter(pitch);
+    EXPECT_EQ(form->Textbox1[2]->value(), -12);
+    form->Zuweisen();
+    EXPECT_EQ(form->model().in.RoofPitch, -12);
+    QLineEdit* left = form->Textbox1[0]->field();
+    left->setFocus();
+    left->selectAll();
+    platform::test::typeText(left, QStringLiteral("-0,5"));
+    EXPECT_FALSE(form->Textbox1[0]->refusal().isEmpty());
+}
+
 TEST_F(Contrafter, KeysMarkTheFileUnsavedAndEnterMovesOn)
 {
     form->show();
@@ -550,6 +572,7 @@ TEST_F(Contrafter, YesThenCancelledSaveStopsTheNewPosition)
     form->mnuFNew_Click();
     EXPECT_EQ(form->Textbox1[2]->value(), 25);
     EXPECT_EQ(form->FileSaved(), 0);
+    EXPECT_EQ(form->windowTitle(), file(QStringLiteral("fehlt/p.ct3")));
     EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
     // "Abbrechen" changes nothing either.
     messages.expectExactly(kSaveQuestion, QStringLiteral("Datei öffnen"), platform::vbCancel);
@@ -979,6 +1002,35 @@ TEST_F(Contrafter, FixedCaptionsShowTheirWholeText)
     }
     letters.sort();
     EXPECT_EQ(letters, (QStringList{QStringLiteral("  b"), QStringLiteral("h")}));
+}
+
+// A file's pitch with a fraction is calculated and saved as it stands, though
+// the box shows it in whole degrees. DIN 1055-5, 30° < α < 60°: μ1 = 0.8 (60 −
+// α) / 30 = 0.8 · 24.5 / 30 = 0.65333 at 35.5°; 4.6° lies below 5°, a flat
+// roof, with μ1 = 0.8.
+TEST_F(Contrafter, AFilesPitchIsTakenAsItStands)
+{
+    const struct {
+        double pitch;
+        bool flat;
+        double mu1;
+        const char* line; // the geometry line as saved
+    } cases[] = {{35.5, false, 0.8 * 24.5 / 30, "35.5,67,3,1,"}, {4.6, true, 0.8, "4.6,67,3,1,"}};
+    for (const auto& c : cases) {
+        Model m = form->model();
+        setNewPosition(m);
+        m.in.RoofPitch = c.pitch;
+        const QString path = file(QStringLiteral("neigung.ct3"));
+        writeAll(path, dataFileBytes(m));
+        form->FileSaved() = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        EXPECT_EQ(form->model().in.RoofPitch, c.pitch);
+        EXPECT_EQ(form->model().FlatRoof, c.flat) << c.pitch;
+        EXPECT_NEAR(form->model().loadValues.SnowShapeCoefficient, c.mu1, 1e-6) << c.pitch;
+        form->mnuFSave_Click();
+        EXPECT_TRUE(readAll(path).contains(QByteArray("\r\n") + c.line)) << c.pitch;
+    }
 }
 
 // The pitch box shows whole degrees ("0"); a typed 35,5 is calculated with

@@ -91,9 +91,8 @@ common::TextWriter writerFor(const Model& m)
     w.record({Field::int16(p.NailSizeStraight), Field::int16(p.NailSizeHooked), Field::dbl(p.NailCountStraight),
         Field::int16(p.NailCountHooked), Field::boolean(p.NailsPredrilledStraight), flag(p.NailsPredrilledHooked)});
     const common::PositionRemarks& r = m.remarks;
-    const int count = r.RemarkLineCount > 0 ? r.RemarkLineCount : 0;
-    w.record({Field::int16(Int16(count))});
-    for (int i = 1; i <= count; ++i)
+    w.record({Field::int16(r.RemarkLineCount)});
+    for (int i = 1; i <= r.RemarkLineCount; ++i)
         w.record({Field::text(r.RemarkLines.inRange(i) ? r.RemarkLines(i) : QString())});
     w.record({Field::int16(p.UserMaterialIndex), Field::text(p.PlaceName), flag(p.FlatRoofPositiveCpe),
         Field::int16(p.AxialCheckMode), Field::int16(p.BucklingField)});
@@ -127,11 +126,11 @@ using common::kAnySingle;
 // cannot take makes them say "nicht möglich"; a file without spans opens
 // with an empty span table; a joint the joint check cannot take says that
 // check was not possible; a material 0 leaves the list without a choice
-// and is computed and saved as 0). Refused, besides negative counts and
-// counts beyond their tables, stay a material beyond the list (the list
-// keeps the entry of the position before, which the calculation would then
-// take) and bolt and nail sizes beyond their tables, which the joint checks
-// would look up past the end.
+// and is computed and saved as 0; a negative count has no rows). Refused,
+// besides counts beyond their tables, stay a material beyond the list (the
+// list keeps the entry of the position before, which the calculation would
+// then take) and bolt and nail sizes beyond their tables, which the joint
+// checks would look up past the end.
 
 // A check box the writer writes as -1 or 0.
 struct Flag {
@@ -151,7 +150,7 @@ void readSystem(common::TextRecords& rec, Model& d)
     for (int i = 1; i <= 3; ++i)
         rec.read({F::text(d.remarks.PreliminaryRemarkLines(i))});
     // Each span takes its length and its support's width.
-    if (!rec.read({F::count(p.SpanCount, {0, kMaxSpans}, 2)}))
+    if (!rec.read({F::count(p.SpanCount, {kAnyInt16.min, kMaxSpans}, 2)}))
         return;
     p.SpanLength.redim(common::Bounds{1, kMaxSpans});
     p.SupportWidth.redim(common::Bounds{1, kLoadedSupportSlots});
@@ -218,7 +217,7 @@ void readMaterial(common::TextRecords& rec, Position& p)
 // The hinges, the buckling check and the hinge joints.
 void readHinges(common::TextRecords& rec, Position& p)
 {
-    if (!rec.read({F::count(p.HingeCount, {0, kMaxHinges})}))
+    if (!rec.read({F::count(p.HingeCount, {kAnyInt16.min, kMaxHinges})}))
         return;
     for (int k = 1; k <= p.HingeCount; ++k)
         rec.read({F::number(p.HingePosition(k), kAnyNumber)});
@@ -249,7 +248,7 @@ void readRemarks(common::TextRecords& rec, Model& d)
     Int16 count = 0;
     // The remarks dialog stores as many lines as the text has, up to what
     // the 16-bit count holds.
-    if (!rec.read({F::count(count, {0, double(std::numeric_limits<Int16>::max())})}))
+    if (!rec.read({F::count(count, kAnyInt16)}))
         return;
     d.remarks.RemarkLineCount = count;
     d.remarks.RemarkLines.redim(common::Bounds{1, count > 0 ? int(count) : kEmptyRemarkLines});

@@ -42,8 +42,8 @@ inline constexpr int kNailSizeCount = 27;
 
 // The limits of the input boxes, for what is typed; a value read from a data
 // file is taken beyond them.
-inline constexpr common::BoxRange kCantileverBox{0, 5};
-inline constexpr common::BoxRange kRoofPitchBox{0, 89};
+inline constexpr common::BoxRange kCantileverBox{common::kAnyNumber.min, 5};
+inline constexpr common::BoxRange kRoofPitchBox{common::kAnyNumber.min, 89};
 inline constexpr common::BoxRange kStrengthBox{0.1, 1000}; // fm,k, fv,k, fc,90,k, ft,90,k, fc,0,k, gamma,M
 inline constexpr common::BoxRange kStiffnessBox{0.1, 100000}; // E0,mean
 inline constexpr common::BoxRange kBuildingDepthBox{1, 100};

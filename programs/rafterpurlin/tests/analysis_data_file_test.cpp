@@ -214,14 +214,37 @@ const QByteArray kGood = fixture("new_position.rt3");
 
 INSTANTIATE_TEST_SUITE_P(
     DataFile, DamagedFile,
-    ::testing::Values(Damaged{"negative spans", withLine(6, "-1")}, Damaged{"21 spans", withLine(6, "21")},
-                      Damaged{"21 hinges", withLine(27, "21")}, Damaged{"negative hinges", withLine(27, "-1")},
+    ::testing::Values(Damaged{"21 spans", withLine(6, "21")}, Damaged{"21 hinges", withLine(27, "21")},
                       Damaged{"201 remark lines", withLine(32, "201")},
-                      Damaged{"negative remark lines", withLine(32, "-3")},
                       Damaged{"material 30", withLine(23, "30,24,2,2.5,0.4,21,11000,1.3")},
                       Damaged{"text for a number", withLine(14, "\"zehn\",300")},
                       Damaged{"short file", kGood.left(kGood.lastIndexOf("22,22"))},
                       Damaged{"empty file", QByteArray()}, Damaged{"not a number", withLine(7, "nan")}));
+
+// A negative count has no rows: the file holds none for it, opens, and is
+// written back as it stood.
+TEST(DataFile, NegativeCountsOpenWithNoRows)
+{
+    QList<QByteArray> lines = fixture("new_position.rt3").split('\n');
+    lines[31] = "-3\r";     // remark lines
+    lines[26] = "-1\r";     // hinges
+    lines[5] = "-1\r";      // spans
+    lines.remove(6, 5); // two spans and three supports
+    const QByteArray file = lines.join('\n');
+    Model m = newPosition();
+    m.remarks.RemarkLineCount = 1;
+    ASSERT_TRUE(readDataBytes(file, m));
+    EXPECT_EQ(m.in.SpanCount, -1);
+    EXPECT_EQ(m.in.HingeCount, -1);
+    EXPECT_EQ(m.remarks.RemarkLineCount, -3);
+    EXPECT_EQ(m.remarks.RemarkLines.ubound(), 200);
+    // The records behind each count are read in their places.
+    EXPECT_EQ(m.in.RoofPitch, 10);
+    EXPECT_EQ(m.in.InfluenceWidth, 300);
+    EXPECT_EQ(m.in.HighEaves, 2);
+    EXPECT_EQ(m.in.BucklingField, 1);
+    EXPECT_EQ(dataFileBytes(m), file);
+}
 
 TEST(DataFile, ExtensionIsMatchedWithCase)
 {
@@ -437,7 +460,7 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {"a crack bolt beyond M24", withLine(30, "0,0,0,6,0,0,0,0,0,0,0"),
          "Zeile 30: der Wert „6“ liegt außerhalb des zulässigen Bereichs von 0 bis 5."},
         {"a span count beyond 16 bits", withLine(6, "32768"),
-         "Zeile 6: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von 0 bis 20."},
+         "Zeile 6: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von -32768 bis 20."},
         // An integer field takes no fraction; the straight nails are a number.
         {"a span count of 2.5", withLine(6, "2.5"), "Zeile 6: „2.5“ ist keine ganze Zahl."},
         {"a hooked nail count of 5.4", withLine(31, "22,22,5,5.4,#FALSE#,0"), "Zeile 31: „5.4“ ist keine ganze Zahl."},

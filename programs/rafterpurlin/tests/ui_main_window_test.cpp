@@ -294,7 +294,7 @@ TEST_F(Rafterpurlin, RefusedFilesKeepThePosition)
                                        + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt "
                                                         "erhalten.\nDie Datei ist unvollständig oder beschädigt!\n"
                                                         "Zeile 6: der Wert „21“ liegt außerhalb des zulässigen "
-                                                        "Bereichs von 0 bis 20."),
+                                                        "Bereichs von -32768 bis 20."),
                 QStringLiteral(" Fehler"));
         else
             messages.expectExactly(kWrongFile, QStringLiteral(" Fehler"));
@@ -329,6 +329,46 @@ TEST_F(Rafterpurlin, CancelledSaveAsLeavesNoNamelessFile)
     form->mnuFSave_Click();
     EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("b.rt3"))));
     EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral(".rt3"))));
+}
+
+// A save into a folder that does not exist: the message, the position not
+// saved, and the caption names the file all the same.
+TEST_F(Rafterpurlin, AFailedSaveStillNamesTheFileInTheCaption)
+{
+    const QString path = file(QStringLiteral("fehlt/p.rt3"));
+    state.suite.project.CurrentFileName = Cell(path);
+    form->CmDialog1.FileName = path;
+    form->FileSaved() = 0;
+    messages.expectExactly(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht gespeichert werden !"),
+                           QStringLiteral(" Fehler"));
+    form->mnuFSave_Click();
+    EXPECT_EQ(form->FileSaved(), 0);
+    EXPECT_EQ(form->windowTitle(), path);
+}
+
+// The cantilever and pitch boxes have no minimum: a typed negative is taken.
+TEST_F(Rafterpurlin, TypedNegativeCantileversAndPitchAreTaken)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    const struct {
+        int box;
+        const char* typed;
+        double value;
+    } cases[] = {{0, "-0,5", -0.5}, {1, "-0,25", -0.25}, {2, "-12", -12}};
+    for (const auto& c : cases) {
+        QLineEdit* e = form->Textbox1[c.box]->field();
+        e->setFocus();
+        e->selectAll();
+        platform::test::typeText(e, QString::fromUtf8(c.typed));
+        EXPECT_TRUE(form->Textbox1[c.box]->refusal().isEmpty()) << c.typed;
+        platform::test::pressEnter(e);
+        EXPECT_EQ(form->Textbox1[c.box]->value(), c.value) << c.typed;
+    }
+    form->Zuweisen();
+    EXPECT_EQ(form->model().in.CantileverLeft, -0.5);
+    EXPECT_EQ(form->model().in.CantileverRight, -0.25f);
+    EXPECT_EQ(form->model().in.RoofPitch, -12);
 }
 
 TEST_F(Rafterpurlin, YesToTheSaveQuestionThenCancelStopsTheNewPosition)
