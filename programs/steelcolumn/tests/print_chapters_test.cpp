@@ -719,15 +719,16 @@ TEST(CaseS2, SectionWithoutStiffnessPrintsNoDeflection)
 // A column held in y shows fy = 0 whatever its Iz: the line stands with fz
 // of the section's Iy. Uniform 2 kN/m in z on 4 m, E 21000 kN/cm², Iy
 // 2000 cm⁴: fz = 5·2·4⁴/(384·21000·2000·1e-4) m = 0,1587 cm.
-TEST(CaseS2, HeldDirectionWithoutStiffnessKeepsTheDeflectionLine)
+namespace {
+
+// Case S2's IPE 200 column of 4 m: its section values from the profile row,
+// then `adjust` on them, then its node and bar loads and the calculation.
+void runCaseS2(Job& j, const std::function<void(Model&)>& adjust)
 {
-    Job j;
     Model& m = j.m;
     m.ProfileFamily = 1;
     m.ProfileIndex = 1;
     m.ColumnHeight = 4;
-    m.HeadRestraint = 2;
-    m.ElasticModulus = 21000;
     m.ProfileName = QStringLiteral("IPE 200");
     common::ProfileTable t;
     t.setCount(1, 1);
@@ -736,12 +737,25 @@ TEST(CaseS2, HeldDirectionWithoutStiffnessKeepsTheDeflectionLine)
                                   common::Cell(8.5), common::Cell(12), common::Cell("a"), common::Cell("b")})
         t.setValue(1, c++, 1, v);
     ComputeRolledISectionValues(m, t);
-    m.section.SectionIy = 2000;
-    m.section.SectionIz = 0;
+    adjust(m);
     j.nodeLoad(1, 1, 1, 1, 100);
     j.barLoad(1, 2, 2, 2, 2);
     AnalysisSteps steps;
     RunCalculation(m, steps);
+}
+
+} // namespace
+
+TEST(CaseS2, HeldDirectionWithoutStiffnessKeepsTheDeflectionLine)
+{
+    Job j;
+    Model& m = j.m;
+    m.HeadRestraint = 2;
+    m.ElasticModulus = 21000;
+    runCaseS2(j, [](Model& s) {
+        s.section.SectionIy = 2000;
+        s.section.SectionIz = 0;
+    });
     const QString line = QStringLiteral("|max.fy| = 0,00 cm   /   |max.fz| = 0,16 cm");
     EXPECT_EQ(m.ResultLines[4], line);
     ColumnPrintout& p = j.p();
@@ -760,24 +774,10 @@ namespace {
 // check can be made.
 void runWithoutCriticalMoment(Job& j)
 {
-    Model& m = j.m;
-    m.ProfileFamily = 1;
-    m.ProfileIndex = 1;
-    m.ColumnHeight = 4;
-    m.ProfileName = QStringLiteral("IPE 200");
-    common::ProfileTable t;
-    t.setCount(1, 1);
-    int c = 1;
-    for (const common::Cell& v : {common::Cell("IPE 200"), common::Cell(200), common::Cell(100), common::Cell(5.6),
-                                  common::Cell(8.5), common::Cell(12), common::Cell("a"), common::Cell("b")})
-        t.setValue(1, c++, 1, v);
-    ComputeRolledISectionValues(m, t);
-    m.section.TorsionConstant = 0;
-    m.section.WarpingConstant = 0;
-    j.nodeLoad(1, 1, 1, 1, 100);
-    j.barLoad(1, 2, 2, 2, 2);
-    AnalysisSteps steps;
-    RunCalculation(m, steps);
+    runCaseS2(j, [](Model& m) {
+        m.section.TorsionConstant = 0;
+        m.section.WarpingConstant = 0;
+    });
 }
 
 } // namespace
