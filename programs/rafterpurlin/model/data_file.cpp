@@ -126,11 +126,11 @@ using common::kAnySingle;
 // cannot take makes them say "nicht möglich"; a file without spans opens
 // with an empty span table; a joint the joint check cannot take says that
 // check was not possible; a material 0 leaves the list without a choice
-// and is computed and saved as 0; a negative count has no rows). Refused,
-// besides counts beyond their tables, stay a material beyond the list (the
+// and is computed and saved as 0; a negative count has no rows; a bolt or
+// nail size beyond its table leaves that joint check not possible). Refused,
+// besides counts beyond their tables, stays a material beyond the list (the
 // list keeps the entry of the position before, which the calculation would
-// then take) and bolt and nail sizes beyond their tables, which the joint
-// checks would look up past the end.
+// then take).
 
 // A check box the writer writes as -1 or 0.
 struct Flag {
@@ -228,14 +228,14 @@ void readHinges(common::TextRecords& rec, Position& p)
     // defaults.
     Flag crackBolt{p.CrackBoltOn};
     if (rec.read({F::checkBox(crackBolt.on), F::number(p.HalvingJointLength, kAnyNumber),
-                  F::number(p.HingeJointType, kAnyInt16), F::number(p.CrackBoltSizeStraight, {0, 5}),
-                  F::number(p.BoltSizeStraight, {0, 5}), F::number(p.CrackBoltSizeHooked, {0, 5}),
-                  F::number(p.BoltSizeHooked, {0, 5}), F::number(p.WasherDiameterStraight, kAnyNumber),
+                  F::number(p.HingeJointType, kAnyInt16), F::number(p.CrackBoltSizeStraight, kAnyInt16),
+                  F::number(p.BoltSizeStraight, kAnyInt16), F::number(p.CrackBoltSizeHooked, kAnyInt16),
+                  F::number(p.BoltSizeHooked, kAnyInt16), F::number(p.WasherDiameterStraight, kAnyNumber),
                   F::number(p.WasherDiameterHooked, kAnySingle), F::number(p.BoltCountStraight, kAnyInt16),
                   F::number(p.BoltCountHooked, kAnyInt16)}))
         crackBolt.take();
     Flag predrilled{p.NailsPredrilledHooked};
-    if (rec.read({F::number(p.NailSizeStraight, {0, kNailSizeCount}), F::number(p.NailSizeHooked, {0, kNailSizeCount}),
+    if (rec.read({F::number(p.NailSizeStraight, kAnyInt16), F::number(p.NailSizeHooked, kAnyInt16),
                   F::number(p.NailCountStraight, kAnyNumber), F::number(p.NailCountHooked, kAnyInt16),
                   F::checkBox(p.NailsPredrilledStraight), F::checkBox(predrilled.on)}))
         predrilled.take();

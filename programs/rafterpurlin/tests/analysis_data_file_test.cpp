@@ -388,6 +388,12 @@ TEST(DataFile, ValuesBeyondTheInputBoxesAreTakenAndSavedBack)
         {30, 7, "20", "straight washer below 30 mm: no enlargement"},
         {30, 8, "20", "hooked washer below 30 mm"},
         {30, 8, "-5", "negative washer"},
+        // Sizes beyond their tables: only that joint check is not possible.
+        {30, 3, "6", "crack bolt size beyond M24"},
+        {30, 4, "-1", "bolt size -1"},
+        {30, 6, "9", "hooked bolt size beyond M24"},
+        {31, 0, "28", "nail size beyond the table"},
+        {31, 1, "-3", "hooked nail size -3"},
     };
     for (const FieldCase& c : cases) {
         const QByteArray bytes = withField(c.line, c.field, c.value);
@@ -416,17 +422,13 @@ TEST(DataFile, ValuesBeyondTheInputBoxesAreTakenAndSavedBack)
     }
 }
 
-// Refused stay a material beyond the list, bolt and nail sizes beyond their
-// tables and what no field of its kind holds. The open position stays as it
-// was.
+// Refused stay a material beyond the list and what no field of its kind
+// holds. The open position stays as it was.
 TEST(DataFile, ValuesTheCalculationCannotTakeStayRefused)
 {
     const FieldCase cases[] = {
         {23, 0, "30", "material beyond the list"},
         {23, 0, "-1", "material -1"},
-        {30, 3, "6", "crack bolt size beyond M24"},
-        {30, 4, "-1", "bolt size -1: the bolt check left out"},
-        {31, 0, "28", "nail size beyond the table: the nail check left out"},
         {15, 2, "1E+39", "beyond a Single"},
         {16, 0, "32768", "beyond a 16-bit field"},
         {7, 0, "1e309", "beyond a Double"},
@@ -457,15 +459,11 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {"a word", withLine(14, "abc,300"), "Zeile 14: „abc“ ist keine Zahl."},
         {"NaN", withLine(12, "NaN"), "Zeile 12: „NaN“ ist keine Zahl."},
         {"inf", withLine(8, "inf"), "Zeile 8: „inf“ ist keine Zahl."},
-        {"a crack bolt beyond M24", withLine(30, "0,0,0,6,0,0,0,0,0,0,0"),
-         "Zeile 30: der Wert „6“ liegt außerhalb des zulässigen Bereichs von 0 bis 5."},
         {"a span count beyond 16 bits", withLine(6, "32768"),
          "Zeile 6: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von -32768 bis 20."},
         // An integer field takes no fraction; the straight nails are a number.
         {"a span count of 2.5", withLine(6, "2.5"), "Zeile 6: „2.5“ ist keine ganze Zahl."},
         {"a hooked nail count of 5.4", withLine(31, "22,22,5,5.4,#FALSE#,0"), "Zeile 31: „5.4“ ist keine ganze Zahl."},
-        {"a nail beyond the table", withLine(31, "28,22,5,5,#FALSE#,0"),
-         "Zeile 31: der Wert „28“ liegt außerhalb des zulässigen Bereichs von 0 bis 27."},
         // A D exponent is no form the saver writes: not read as 3.
         {"a D exponent", withLine(20, "3D0,3,1"), "Zeile 20: „3D0“ ist keine Zahl."},
         {"a line behind the last record", good + "0\r\n", "Zeile 34: „0“ – Nach dem letzten"},

@@ -683,6 +683,10 @@ TEST(HingeJoints, AnUnmadeCheckLeavesTheOthersMade)
         {"negative hooked nails", 4, [](Position& p) { p.NailCountHooked = -5; }, "xxxx---"},
         {"no bolts", 3, [](Position& p) { p.BoltCountStraight = 0; }, "xxx----"},
         {"bolt size 0", 5, [](Position& p) { p.BoltSizeHooked = 0; }, "xxxx---"},
+        {"bolt size beyond M24", 3, [](Position& p) { p.BoltSizeStraight = 6; }, "xxx----"},
+        {"bolt size -1", 5, [](Position& p) { p.BoltSizeHooked = -1; }, "xxxx---"},
+        {"nail size beyond the table", 2, [](Position& p) { p.NailSizeStraight = 28; }, "xxx----"},
+        {"nail size -3", 4, [](Position& p) { p.NailSizeHooked = -3; }, "xxxx---"},
         {"washer smaller than the hole", 3, [](Position& p) { p.WasherDiameterStraight = 5; }, "xxxx-x-"},
     };
     auto joint = [](int type) {
