@@ -4,10 +4,10 @@
 
 namespace contrafter {
 
-// Fits the grid rows to the current rafter: rows of a field that is gone, or
-// with a code no grid column offers, are removed; positions are pulled into
-// their field and directions normalised. Sets PartialLoadOn and clamps the
-// partial trapezoid load to the rafter.
+// Fits the grid rows to the current rafter: rows of a span beyond the span
+// count or of a cantilever that is gone are removed, other codes stay;
+// positions are pulled into their field and directions normalised. Sets
+// PartialLoadOn and clamps the partial trapezoid load to the rafter.
 void PrepareAdditionalLoads(Model& m);
 
 // The partial trapezoid load as twenty point rows per loaded member in load
