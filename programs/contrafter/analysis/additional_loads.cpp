@@ -29,7 +29,7 @@ bool fieldExists(const Position& p, int f)
 
 // A row goes only when its field is gone: a span beyond the span count or a
 // cantilever the rafter no longer has. Rows with other codes, a field below 1
-// among them, stay in the user's data; the transfer gives them no load.
+// among them, stay in the user's data.
 bool keep(const Position& p, int row)
 {
     const float f = p.AdditionalLoads(row, Field);
@@ -143,7 +143,8 @@ bool convert(const Model& m, int i, MemberLoad& row)
     const RafterModel& r = m.rafter;
     const auto& a = p.AdditionalLoads;
     const float code = a(i, Field);
-    // A row of a field the rafter lacks has no member to act on.
+    // Span numbers move up by one behind a left cantilever; a code that ends
+    // up on no member of the rafter has nothing to act on.
     int f = 0;
     if (code == 99 || code == 100) {
         if (!fieldExists(p, int(code)))
@@ -151,7 +152,7 @@ bool convert(const Model& m, int i, MemberLoad& row)
         f = code == 99 ? 1 : r.MemberCount;
     } else {
         const int span = fieldNumber(code);
-        if (!fieldExists(p, span) || span == 99 || span == 100)
+        if (span > p.SpanCount || span == 99 || span == 100)
             return false;
         f = p.CantileverLeft > 0 ? span + 1 : span;
     }

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include <cmath>
 
@@ -327,21 +329,32 @@ TEST(AdditionalLoads, PreparationRemovesOnlyRowsOfVanishedFieldsKeepingTheOrder)
     EXPECT_EQ(g, expected);
 }
 
-TEST(AdditionalLoads, ARowOfFieldZeroStaysButLoadsNoMember)
+TEST(AdditionalLoads, ARowOfFieldZeroMovesUpBehindALeftCantilever)
 {
-    // With a left cantilever the field 0 would be counted on to member 1.
-    Model m = rafter(2, 1.0);
-    gridRow(m, {0, 1, 1.0f, 0, 0, 2, 1, 1});
-    gridRow(m, {1, 1, 2.0f, 0, 0, 2, 1, 1});
-    PrepareAdditionalLoads(m);
-    ASSERT_EQ(m.in.AdditionalLoadCount, 2);
-    EXPECT_EQ(m.in.AdditionalLoads(1, 1), 0);
-    EXPECT_EQ(m.in.AdditionalLoads(2, 1), 1);
-    DimensionLoadCaseTable(m);
-    TransferAdditionalLoads(m);
-    ASSERT_EQ(m.loads.LoadItemCount(1), 1);
-    EXPECT_EQ(m.loads.of(1)[0].member, 2);
-    EXPECT_NEAR(m.loads.of(1)[0].qzStart, 2.0, 1e-6);
+    // Field numbers below 99 count one up behind a left cantilever, so field
+    // 0 lands on member 1; without a cantilever it names no member at all.
+    const struct {
+        double left;
+        std::vector<std::pair<int, double>> rows; // member, qz
+    } cases[] = {
+        {1.0, {{1, 1.0}, {2, 2.0}}},
+        {0.0, {{1, 2.0}}},
+    };
+    for (const auto& c : cases) {
+        Model m = rafter(2, c.left);
+        gridRow(m, {0, 1, 1.0f, 0, 0, 2, 1, 1});
+        gridRow(m, {1, 1, 2.0f, 0, 0, 2, 1, 1});
+        PrepareAdditionalLoads(m);
+        ASSERT_EQ(m.in.AdditionalLoadCount, 2);
+        EXPECT_EQ(m.in.AdditionalLoads(1, 1), 0);
+        DimensionLoadCaseTable(m);
+        TransferAdditionalLoads(m);
+        ASSERT_EQ(m.loads.LoadItemCount(1), int(c.rows.size())) << c.left;
+        for (std::size_t i = 0; i < c.rows.size(); ++i) {
+            EXPECT_EQ(m.loads.of(1)[i].member, c.rows[i].first) << c.left;
+            EXPECT_NEAR(m.loads.of(1)[i].qzStart, c.rows[i].second, 1e-6) << c.left;
+        }
+    }
 }
 
 TEST(AdditionalLoads, ACodeBetweenTwoEntriesMatchesNoneAndAFieldCodeTakesItsNearestField)
