@@ -221,7 +221,10 @@ void bearingTexts(DesignTexts& t, const Model& m)
                                 " < 1,00    |max.Sigma,90,d| = "},
                         F(d.BearingStress, "0.00") + QStringLiteral(" N/mm²"));
     if (!d.BearingCheckPossible) {
-        t.bearing.text = QStringLiteral("Auflagerpressung: kein Nachweis möglich (keine Auflagerfläche)");
+        // A seat was formed, but the purlin has no strength to compare with.
+        t.bearing.text = d.BearingArea > 0
+            ? QStringLiteral("Auflagerpressung: kein Nachweis möglich (fc,90,d <= 0)")
+            : QStringLiteral("Auflagerpressung: kein Nachweis möglich (keine Auflagerfläche)");
         t.bearing.over = true;
     }
     t.bearingTail = {

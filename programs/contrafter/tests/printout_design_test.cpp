@@ -1,6 +1,7 @@
 // The design chapter: section and material, parameters, the checks with
 // their verdicts and the bearing pressure, printed and in the report.
 #include "programs/contrafter/print/rafter_printout.h"
+#include "programs/contrafter/design/bearing.h"
 
 #include "platform/core/context.h"
 #include "platform/ui/recording_canvas.h"
@@ -291,4 +292,38 @@ TEST_F(DesignChapterTest, LateralBucklingLinesAndChecksThatCannotBeMade)
     ASSERT_NE(bearing, nullptr);
     EXPECT_TRUE(bearing->text.contains(QStringLiteral("kein Nachweis möglich")));
     EXPECT_TRUE(bearing->font.bold);
+}
+
+// A bearing check that cannot be made names its own cause: no seat, or a
+// seat of 8 x 8 cm (claw 4 cm at 30 degrees) on a purlin without strength.
+TEST_F(DesignChapterTest, UnmadeBearingCheckNamesItsCause)
+{
+    struct Case {
+        float claw, fc90k;
+        const char* text;
+    };
+    const Case cases[] = {
+        {4, 0, "Auflagerpressung: kein Nachweis möglich (fc,90,d <= 0)"},
+        {0, 2.5f, "Auflagerpressung: kein Nachweis möglich (keine Auflagerfläche)"},
+    };
+    for (const Case& k : cases) {
+        Position& in = st.model.in;
+        DesignResults& d = st.model.design;
+        in.BearingCheckOn = true;
+        in.RoofPitch = 30;
+        in.ClawDepth = k.claw;
+        in.PurlinWidth = 10;
+        in.PurlinFc90k = k.fc90k;
+        in.Kc90 = 1;
+        in.BearingOverhang = 1;
+        d.BearingForce = 10;
+        d.BearingKmod = 0.9f;
+        d.BearingAccidental = 0;
+        CheckBearingPressure(st.model);
+        ASSERT_FALSE(d.BearingCheckPossible) << k.text;
+        const platform::RecordedPrimitive* bearing = starting(print(), QStringLiteral("Auflagerpressung: "));
+        ASSERT_NE(bearing, nullptr);
+        EXPECT_EQ(bearing->text, QString::fromUtf8(k.text));
+        EXPECT_TRUE(report().contains(QString::fromUtf8(k.text))) << k.text;
+    }
 }
