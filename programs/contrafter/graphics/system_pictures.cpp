@@ -7,19 +7,31 @@
 
 namespace contrafter {
 
+void drawSystemPicture(platform::Canvas& box, const Model& m, int graphic, int showValues, double fontZoom,
+    platform::ColorValue background)
+{
+    box.setFontName(QStringLiteral("MS Sans Serif"));
+    box.setFontSize(8.25);
+    box.setFontBold(true);
+    const auto draw = [&] {
+        if (graphic == 2)
+            Form14Zeichnen111(box, m, showValues, fontZoom);
+        else
+            Form16Zeichnen111(box, m, showValues);
+    };
+    // The window's load draws the picture once; the printed one is the
+    // second drawing, whose support numbers keep the face the first left.
+    draw();
+    box.setBackColor(background);
+    draw();
+}
+
 QImage systemPictureImage(const Model& m, int graphic, int showValues, double fontZoom,
     platform::ColorValue background)
 {
     platform::PictureBox box;
-    box.setBackColor(background);
     box.Move(0, 0, 15015, 10335);
-    box.setFontName(QStringLiteral("MS Sans Serif"));
-    box.setFontSize(8.25);
-    box.setFontBold(true);
-    if (graphic == 2)
-        Form14Zeichnen111(box, m, showValues, fontZoom);
-    else
-        Form16Zeichnen111(box, m, showValues);
+    drawSystemPicture(box, m, graphic, showValues, fontZoom, background);
     return box.Image();
 }
 

@@ -571,6 +571,47 @@ TEST_F(Drawings, OffScreenPicturesForThePrintout)
     }
 }
 
+TEST_F(Drawings, PrintedPicturesNumberTheSupportsInTheFaceOfTheWindowsFirstDrawing)
+{
+    // Opening a window draws its picture once, its support numbers in the
+    // designed "MS Sans Serif"; the printout draws the loaded window's picture
+    // again, in the face the first drawing set last: "Arial" for the loads of
+    // the base-load picture, "Technic" for the dimension chains of an
+    // additional-load picture without loads.
+    Model m = rafter({4, 4}, 0, 0, 0);
+    for (int graphic : {1, 2}) {
+        RecordingCanvas window = fullCanvas();
+        window.setFontName(QStringLiteral("MS Sans Serif"));
+        if (graphic == 2)
+            Form14Zeichnen111(window, m, 1, 1);
+        else
+            Form16Zeichnen111(window, m, 1);
+        const RecordedPrimitive* shown = textAt(window, QStringLiteral("1"));
+        ASSERT_NE(shown, nullptr) << graphic;
+        EXPECT_EQ(shown->font.name, QStringLiteral("MS Sans Serif")) << graphic;
+
+        RecordingCanvas print = fullCanvas();
+        drawSystemPicture(print, m, graphic, 1, 1);
+        int lastClear = -1;
+        for (int i = 0; i < print.primitives().size(); ++i)
+            if (print.primitives()[i].kind == Kind::Clear)
+                lastClear = i;
+        ASSERT_GE(lastClear, 0) << graphic;
+        EXPECT_EQ(print.primitives()[lastClear].backColor, platform::QBColor(15)) << graphic;
+        int numbers = 0;
+        for (int i = lastClear; i < print.primitives().size(); ++i) {
+            const RecordedPrimitive& p = print.primitives()[i];
+            if (p.kind == Kind::Text && (p.text == QStringLiteral("1") || p.text == QStringLiteral("3"))) {
+                ++numbers;
+                EXPECT_EQ(p.font.name, graphic == 2 ? QStringLiteral("Technic") : QStringLiteral("Arial"))
+                    << graphic << " " << p.text.toStdString();
+                EXPECT_TRUE(p.font.bold) << graphic;
+            }
+        }
+        EXPECT_EQ(numbers, 2) << graphic;
+    }
+}
+
 TEST_F(Drawings, FinishingBandOfTheOtherSpans)
 {
     // Finishing load 0,5 alone (20 units high): the main window runs it to
