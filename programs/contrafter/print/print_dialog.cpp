@@ -93,11 +93,12 @@ void PrintDialog::Form_Load()
     const bool extra = additionalLoadsExist();
     Check1[0]->setEnabled(extra);
     Check1[0]->setChecked(extra);
-    if (!common::isTrue(s.header.PrintSystemPicturesByDefault))
+    // Only a False setting (or none) clears them; a -1 in the file counts as set.
+    if (!common::isNotFalse(s.header.PrintSystemPicturesByDefault))
         Check2->setChecked(false);
     Check2_Click();
 
-    Check12->setChecked(s.print.PrintPageNumbers == -1 && common::isTrue(s.header.PrintPageNumbersByDefault));
+    Check12->setChecked(s.print.PrintPageNumbers == -1 && common::isNotFalse(s.header.PrintPageNumbersByDefault));
     Textbox1->setValue(1);
     Check12_Click();
     centerOnScreen();

@@ -163,6 +163,34 @@ TEST_F(PrintRun, StartPageBoxTakesFiveDigitsAndFollowsItsTick)
     settle();
 }
 
+TEST_F(PrintRun, OnlyAFalseDefaultClearsPicturesAndPageNumbers)
+{
+    // A settings file may hold -1 in place of True: that is not False.
+    struct Case {
+        common::Cell setting;
+        bool ticked;
+    };
+    const Case cases[] = {
+        {common::Cell(true), true},
+        {common::Cell((long long)-1), true},
+        {common::Cell(false), false},
+        {common::Cell((long long)0), false},
+        {common::Cell(), false},
+    };
+    state.suite.print.PrintPageNumbers = -1;
+    for (const Case& k : cases) {
+        state.suite.header.PrintSystemPicturesByDefault = k.setting;
+        state.suite.header.PrintPageNumbersByDefault = k.setting;
+        PrintDialog* d = openPrintDialog();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Check2->isChecked(), k.ticked) << k.setting.num();
+        EXPECT_EQ(d->Check12->isChecked(), k.ticked) << k.setting.num();
+        EXPECT_EQ(d->Textbox1->inputenabled(), k.ticked);
+        d->Command2_Click();
+        settle();
+    }
+}
+
 TEST_F(PrintRun, CancelledSetupPrintsNothingAndOkWorksAgain)
 {
     PrintDialog* d = openPrintDialog();
