@@ -70,9 +70,10 @@ void PrintDialog::Form_Load()
         Check1[6]->setEnabled(false);
         Check1[7]->setEnabled(false);
     }
-    if (!common::isTrue(s.header.PrintSystemPicturesByDefault))
+    // Only a False setting (or none) clears them; a -1 in the file counts as set.
+    if (!common::isNotFalse(s.header.PrintSystemPicturesByDefault))
         Check2->setChecked(false);
-    if (!common::isTrue(s.header.PrintForceDiagramsByDefault))
+    if (!common::isNotFalse(s.header.PrintForceDiagramsByDefault))
         for (int i : {0, 1, 3})
             Check1[std::size_t(i)]->setChecked(false);
     centerOnScreen();

@@ -132,6 +132,31 @@ TEST_F(Printout, LoadSetsTheOptionsByHingesAndDefaults)
     settle();
 }
 
+// A settings file may hold -1 in place of True: only False (or no setting)
+// clears the system picture and the force diagrams.
+TEST_F(Printout, OnlyAFalseDefaultClearsPicturesAndDiagrams)
+{
+    const struct {
+        common::Cell setting;
+        bool ticked;
+    } cases[] = {{common::Cell(true), true},
+                 {common::Cell((long long)-1), true},
+                 {common::Cell(false), false},
+                 {common::Cell((long long)0), false},
+                 {common::Cell(), false}};
+    for (const auto& k : cases) {
+        state.suite.header.PrintSystemPicturesByDefault = k.setting;
+        state.suite.header.PrintForceDiagramsByDefault = k.setting;
+        PrintDialog* d = openPrintDialog();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Check2->isChecked(), k.ticked) << k.setting.num();
+        for (int i : {0, 1, 3})
+            EXPECT_EQ(d->Check1[std::size_t(i)]->isChecked(), k.ticked) << k.setting.num();
+        d->Command2_Click();
+        settle();
+    }
+}
+
 TEST_F(Printout, SystemPictureFitsTheViewportAndTheScreenStaysAtItsSize)
 {
     // A zoomed drawing: the printed picture is drawn unzoomed at the
