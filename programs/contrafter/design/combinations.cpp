@@ -97,13 +97,12 @@ double kmodOf(const DesignResults& d, const std::vector<Term>& terms)
     return k;
 }
 
-// The points of a member's moment line (0..kResultPoints) where it has a
-// field extreme of its own: a sagging peak, lower on both sides, or an
-// uplift trough, higher on both sides, both inside the member. The run of a
-// support moment towards its support has none, whatever the end moments.
-// A flat stretch counts once; values closer than the solver's rounding are
-// taken as level.
-std::vector<int> fieldExtremes(const std::vector<double>& md)
+// The points of a member's moment line (0..kResultPoints) where it has an
+// uplift trough of its own: a negative value, higher on both sides, inside
+// the member. The run of a support moment towards its support has none,
+// whatever the end moments. A flat stretch counts once; values closer than
+// the solver's rounding are taken as level.
+std::vector<int> upliftTroughs(const std::vector<double>& md)
 {
     std::vector<int> points;
     double scale = 0;
@@ -129,18 +128,25 @@ std::vector<int> fieldExtremes(const std::vector<double>& md)
         const double here = md[std::size_t(stretches[s].first)];
         const double before = md[std::size_t(stretches[s - 1].first)];
         const double after = md[std::size_t(stretches[s + 1].first)];
-        const bool peak = here > 0 && here > before && here > after;
-        const bool trough = here < 0 && here < before && here < after;
-        if (!peak && !trough)
+        if (!(here < 0 && here < before && here < after))
             continue;
         int best = stretches[s].first;
         for (int k = stretches[s].first + 1; k <= stretches[s].last; ++k)
-            if (peak ? md[std::size_t(k)] > md[std::size_t(best)] : md[std::size_t(k)] < md[std::size_t(best)])
+            if (md[std::size_t(k)] < md[std::size_t(best)])
                 best = k;
         points.push_back(best);
     }
     return points;
 }
+
+// A field value candidate, its moment held as Md / kmod (/ 1,3).
+struct FieldValue {
+    double moment = 0;
+    float kmod = 0;
+    int combination = 0;
+    float normalForce = 0;
+    bool accidental = false;
+};
 
 } // namespace
 
@@ -210,6 +216,12 @@ void CombineLoadCases(Model& m)
         }
     }
 
+    // The field value is the largest signed Md / kmod, scanned from the
+    // start moment of the member; an uplift trough replaces it where its
+    // |Md| / kmod is larger, as the signed scan would never see uplift.
+    FieldValue scanned;
+    scanned.combination = d.GoverningFieldCombination;
+    FieldValue uplift;
     d.GoverningFieldMoment = 0;
     d.GoverningSupportMoment = 0;
     d.GoverningFieldNormalForce = 0;
@@ -265,6 +277,10 @@ void CombineLoadCases(Model& m)
                 std::vector<double> normal(std::size_t(kResultPoints + 1));
                 line.front() = md0;
                 line.back() = md300;
+                // Until an interior value has governed, the scan starts from
+                // the design moment at the member start as it stands.
+                if (scanned.moment == 0)
+                    scanned.moment = md0;
                 for (int k = 1; k < kResultPoints; ++k) {
                     const double md = sum(v, [&](int lc) { return a.MomentLeft(i, k, lc); });
                     const double nd = sum(v, [&](int lc) { return a.NormalLeft(i, k, lc); });
@@ -272,26 +288,25 @@ void CombineLoadCases(Model& m)
                     d.CombinationNormalForces(i, k, number) = float(nd);
                     line[std::size_t(k)] = md;
                     normal[std::size_t(k)] = nd;
+                    if (md / kc / v.divisor > scanned.moment)
+                        scanned = {md / kc / v.divisor, float(kc), number, float(nd), v.accidental};
                 }
-                // The field governs by |Md| / kmod with its sign kept, so
-                // that uplift is found as well as sagging, but only at an
-                // extreme of the field itself: next to a support the line is
-                // the run of the support moment, which the support check
-                // covers.
-                for (int k : fieldExtremes(line)) {
+                for (int k : upliftTroughs(line)) {
                     const double md = line[std::size_t(k)];
-                    if (std::abs(md) / kc / v.divisor > std::abs(d.GoverningFieldMoment)) {
-                        d.FieldAccidental = v.accidental;
-                        d.GoverningFieldKmod = float(kc);
-                        d.GoverningFieldCombination = number;
-                        d.GoverningFieldMoment = md / kc / v.divisor;
-                        d.GoverningFieldNormalForce = float(normal[std::size_t(k)]);
-                    }
+                    if (std::abs(md) / kc / v.divisor > std::abs(uplift.moment))
+                        uplift = {md / kc / v.divisor, float(kc), number, float(normal[std::size_t(k)]), v.accidental};
                 }
             }
         }
     }
-    d.GoverningFieldMoment *= d.GoverningFieldKmod;
+    // With no interior value governing the scan gives 0.
+    const double scannedSize = scanned.kmod > 0 ? std::abs(scanned.moment) : 0;
+    const FieldValue& field = std::abs(uplift.moment) > scannedSize ? uplift : scanned;
+    d.FieldAccidental = field.accidental;
+    d.GoverningFieldKmod = field.kmod;
+    d.GoverningFieldCombination = field.combination;
+    d.GoverningFieldMoment = field.moment * field.kmod;
+    d.GoverningFieldNormalForce = field.normalForce;
     d.GoverningSupportMoment *= d.GoverningSupportKmod;
 }
 

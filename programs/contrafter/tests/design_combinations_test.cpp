@@ -91,10 +91,31 @@ TEST(ContrafterCombinations, RelievingPermanentLoadEntersWithOne)
     EXPECT_EQ(n.design.GoverningSupportCombination, 5);
 }
 
-// Single span 5 m, g 0,3 and wind suction -1,0 kN/m: the field governs by
-// |Md| / kmod, so the uplift 1,00 g + 1,50 w = -3,75 kNm is found.
+namespace {
+
+// Load case lc as a line load q (kN/m) on two equal spans l: the inner
+// support moment -q·l²/8, in each span q·x·(l - x)/2 plus the straight run
+// of the support moment.
+void twoSpanMoments(Model& m, int lc, double q, double l)
+{
+    const double mb = -q * l * l / 8;
+    supportMoment(m, lc, mb);
+    for (int k = 0; k <= kResultPoints; ++k) {
+        const double x = l * k / kResultPoints;
+        m.results.MomentLeft(1, k, lc) = q * x * (l - x) / 2 + mb * x / l;
+        m.results.MomentLeft(2, k, lc) = q * x * (l - x) / 2 + mb * (1 - x / l);
+    }
+}
+
+} // namespace
+
+// The field value is the largest signed Md / kmod; an uplift trough takes
+// its place only where its |Md| / kmod is larger.
 TEST(ContrafterCombinations, FieldScanFindsUplift)
 {
+    // Single span 5 m, g 0,3 and wind suction -1,0 kN/m: the signed scan
+    // keeps 1,35 g = +1,27 kNm (kmod 0,6, 2,11), the uplift 1,00 g + 1,50 w
+    // = -3,75 kNm (kmod 0,9, 4,17) is larger and governs.
     Model m = test::rafter({5});
     test::simpleSpanMoments(m, 1, 0.3, 5);
     test::simpleSpanMoments(m, 3, -1.0, 5);
@@ -103,25 +124,26 @@ TEST(ContrafterCombinations, FieldScanFindsUplift)
     EXPECT_NEAR(d.GoverningFieldMoment, 0.3 * 25 / 8 - 1.5 * 25 / 8, 1e-6);
     EXPECT_NEAR(d.GoverningFieldMoment, -3.75, 1e-6);
     EXPECT_EQ(d.GoverningFieldCombination, kRelievingOffset + 5);
+    EXPECT_FLOAT_EQ(d.GoverningFieldKmod, 0.9f);
     EXPECT_FALSE(d.FieldAccidental);
     // Nothing at the ends: no support value governs.
     EXPECT_EQ(d.GoverningSupportMoment, 0);
 
-    // Two spans of 4 m under suction -1,0 kN/m only: M_B = +2,0 and the
-    // field minimum -9/128 qL² = -1,125 at 1,5 m; the hogging of g near the
-    // support would be the run of the support moment and is no field value.
+    // Two spans of 4 m, g 0,2 and suction -1,0 kN/m: M_B = -0,4 + 1,5 * 2,0
+    // = +2,6 kNm for 1,00 g + 1,50 w, whose line in span 1 is 0,65 x (x - 3).
+    // Its trough at 1,5 m is -1,4625; beside the support, at x = 4 - 4/300,
+    // the signed scan finds 0,65 * 3,98667 * 0,98667 = +2,5568, which is
+    // larger and stays.
     Model n = test::rafter({4, 4});
-    for (int k = 0; k <= kResultPoints; ++k) {
-        const double x = 4.0 * k / kResultPoints;
-        n.results.MomentLeft(1, k, 3) = -x * (4 - x) / 2 + 2.0 * x / 4;
-        n.results.MomentLeft(1, k, 1) = 0.1 * (x * (4 - x) / 2) - 0.2 * x / 4;
-    }
-    supportMoment(n, 3, 2.0);
-    supportMoment(n, 1, -0.2);
+    twoSpanMoments(n, 1, 0.2, 4);
+    twoSpanMoments(n, 3, -1.0, 4);
     CombineLoadCases(n);
-    EXPECT_NEAR(n.design.GoverningFieldMoment, 0.1 * 1.875 - 0.1 * 0.75 - 1.5 * 1.125, 1e-3);
+    const double x = 4.0 * (kResultPoints - 1) / kResultPoints;
+    EXPECT_NEAR(n.design.GoverningFieldMoment, 0.65 * x * (x - 3), 1e-6);
+    EXPECT_NEAR(n.design.GoverningFieldMoment, 2.5568, 1e-4);
     EXPECT_EQ(n.design.GoverningFieldCombination, kRelievingOffset + 5);
-    EXPECT_NEAR(n.design.GoverningSupportMoment, -0.2 + 1.5 * 2.0, 1e-6);
+    EXPECT_FLOAT_EQ(n.design.GoverningFieldKmod, 0.9f);
+    EXPECT_NEAR(n.design.GoverningSupportMoment, -0.4 + 1.5 * 2.0, 1e-6);
 }
 
 TEST(ContrafterCombinations, AccidentalSnowGovernsDividedByOnePointThree)

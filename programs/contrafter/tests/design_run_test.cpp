@@ -129,7 +129,7 @@ TEST(ContrafterDesignRun, FireLineShowsTheResidualSectionOrItsLoss)
 
 // The field value is an extreme of the field itself, sagging or uplift; next
 // to a support the moment line is the run of the support moment.
-TEST(ContrafterDesignRun, FieldMomentIsTheFieldsOwnExtreme)
+TEST(ContrafterDesignRun, FieldMomentFromTheInteriorPoints)
 {
     // Three spans of 3,5 m at 22°, 10/20, roofing 1,0 kN/m per plan metre:
     // M_B = M_C = -0,1 qL² = -1,225; the end spans peak at 0,4 L with
@@ -137,7 +137,7 @@ TEST(ContrafterDesignRun, FieldMomentIsTheFieldsOwnExtreme)
     // peaks at 0,025 qL² = 0,306. With 1,35: Md,F = 1,323, W = 666,67 cm³,
     // 132,3 / 666,67 = 1,98 N/mm², 1,98 / (24 · 0,6 / 1,3) = 0,179. The
     // middle span's line next to B, -1,225 + 1,75 · 0,0117 = -1,205 (-1,63
-    // with 1,35), is the run of the support moment.
+    // with 1,35), runs into the support moment and is no uplift trough.
     Model m = test::rafter({3.5, 3.5, 3.5}, 22);
     m.in.SectionWidth = 10;
     BuildLoadCases(m);
@@ -161,9 +161,10 @@ TEST(ContrafterDesignRun, FieldMomentIsTheFieldsOwnExtreme)
     // 4 M_B + 13 M_C = 1,2 · 79,625 / 4 = 23,8875 give M_B = 1,5623,
     // M_C = 1,3568. The middle span: V_B = (M_C - M_B) / 4 - 2,4 = -2,4514,
     // zero shear at 2,043 m, uplift 1,5623 - 2,4514 · 2,043 + 0,6 · 2,043²
-    // = -0,9415; the end spans reach -0,682 and -0,382. Next to B the line
-    // falls from M_B past M_C (1,34 at 0,09 m): the run of the support moment.
-    // 94,15 / 533,33 = 1,77 N/mm², 1,77 / (24 · 0,9 / 1,3) = 0,106.
+    // = -0,9415; the end spans reach -0,682 and -0,382. The largest signed
+    // value is in span 1 beside B, at 2,99 m: -0,6 · 2,99 · 0,01 + 1,5623 ·
+    // 2,99 / 3 = 1,5392, larger than the uplift, so it stays.
+    // 153,92 / 533,33 = 2,886 N/mm², 2,886 / (24 · 0,9 / 1,3) = 0,174.
     Model n = test::rafter({3, 4, 2.5});
     n.loadValues.RafterDeadLoads[1] = 0.3f;
     BuildLoadCases(n);
@@ -174,13 +175,13 @@ TEST(ContrafterDesignRun, FieldMomentIsTheFieldsOwnExtreme)
         PrepareBarLoadComponents(n, lc);
     ASSERT_EQ(runCalculation(n, stages), RunEnd::Calculated);
     const DesignResults& e = n.design;
-    EXPECT_NEAR(e.GoverningFieldMoment, -0.9415, 1e-3);
+    EXPECT_NEAR(e.GoverningFieldMoment, 1.5392, 1e-3);
     EXPECT_EQ(e.GoverningFieldCombination, kRelievingOffset + 5);
     EXPECT_FLOAT_EQ(e.GoverningFieldKmod, 0.9f);
     EXPECT_NEAR(e.GoverningSupportMoment, 1.5623, 1e-3);
-    EXPECT_DOUBLE_EQ(e.EtaBending, 0.10);
+    EXPECT_DOUBLE_EQ(e.EtaBending, 0.17);
     l = resultLabels(n);
-    EXPECT_EQ(l[2].text, QStringLiteral("Md,F / Nd,F = -0,94 / 0,00 (Feld) --> Grundkombination"));
+    EXPECT_EQ(l[2].text, QStringLiteral("Md,F / Nd,F = 1,54 / 0,00 (Feld) --> Grundkombination"));
 }
 
 // A user material with E0,mean < 0 mirrors the deflections, whose magnitudes
