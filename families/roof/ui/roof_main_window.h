@@ -121,8 +121,9 @@ protected:
     // The nine result labels Label2, black or dark red.
     template <class Labels>
     void showLabels(const Labels& labels);
-    // A dialog in the screen's centre, without waiting; it deletes itself when unloaded.
-    void showDialog(platform::Form* dialog);
+    // A dialog in the screen's centre, or centred over centreOver, without
+    // waiting; it deletes itself when unloaded.
+    void showDialog(platform::Form* dialog, const QWidget* centreOver = nullptr);
     // Form_Unload: the window goes and the program ends, unless refused.
     void unloadWindow(bool& cancel);
 

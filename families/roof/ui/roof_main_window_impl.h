@@ -443,11 +443,14 @@ void RoofMainWindow<Window>::showLabels(const Labels& labels)
 }
 
 template <class Window>
-void RoofMainWindow<Window>::showDialog(platform::Form* dialog)
+void RoofMainWindow<Window>::showDialog(platform::Form* dialog, const QWidget* centreOver)
 {
     dialog->setDeleteOnUnload(true);
     dialog_ = dialog;
-    dialog->centerOnScreen();
+    if (centreOver)
+        dialog->centerOver(centreOver);
+    else
+        dialog->centerOnScreen();
     dialog->showModeless(&window());
 }
 

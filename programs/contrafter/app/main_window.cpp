@@ -907,12 +907,8 @@ void Form1::Toolbar1_ButtonClick(int index)
         Zuweisen();
         if (!model().AnalysisValid)
             RunCalculation();
-        {
-            auto* w = new LoadGraphicWindow(model());
-            showDialog(w);
-            // This one window opens over the main window, wherever that stands.
-            w->centerOver(this);
-        }
+        // This one window opens over the main window, wherever that stands.
+        showDialog(new LoadGraphicWindow(model()), this);
         break;
     default: break;
     }

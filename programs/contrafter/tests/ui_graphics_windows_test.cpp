@@ -12,7 +12,9 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/value_box.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QScreen>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -72,20 +74,37 @@ TEST_F(GraphicsWindows, EachScrollBarMovesOnlyItsOwnEdgeOfTheDrawing)
     EXPECT_DOUBLE_EQ(form->Picture1->Top(), 0);
 }
 
-// The load graphic opens centred on the main window, not on the screen.
+// The load graphic opens centred on the main window, not on the screen, and
+// stands there when it first shows rather than being moved there afterwards.
 TEST_F(GraphicsWindows, LoadGraphicOpensOverTheMainWindow)
 {
     form->show();
     settle();
     form->move(0, 0);
     settle();
+    struct FirstShow : QObject {
+        QPoint place;
+        bool seen = false;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show && !seen && dynamic_cast<LoadGraphicWindow*>(o)) {
+                seen = true;
+                place = static_cast<QWidget*>(o)->pos();
+            }
+            return false;
+        }
+    } probe;
+    qApp->installEventFilter(&probe);
     form->Toolbar1_ButtonClick(32);
+    qApp->removeEventFilter(&probe);
     settle();
     auto* w = openWindow<LoadGraphicWindow>();
     ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(probe.seen);
     const QPoint owner = form->frameGeometry().center();
     ASSERT_GT((owner - form->screen()->availableGeometry().center()).manhattanLength(), 20);
     EXPECT_LE((w->frameGeometry().center() - owner).manhattanLength(), 1);
+    EXPECT_EQ(probe.place, w->pos());
     w->Command1_Click();
     settle();
 }
