@@ -543,6 +543,16 @@ TEST_F(Contrafter, AFileWithNoRowsForItsCountsOpens)
     EXPECT_TRUE(messages.shown().isEmpty());
     EXPECT_EQ(form->windowTitle(), path);
     EXPECT_EQ(form->Tabelle1->Rows(), 0);
+    // Leaving the span count adds no row for the 0 it shows.
+    form->Textbox1_GotFocus();
+    form->Textbox1_LostFocus(3);
+    EXPECT_EQ(form->Tabelle1->Rows(), 0);
+    // A count below 0 leaves no row either.
+    form->Tabelle1->AddRow();
+    form->Tabelle1->AddRow();
+    form->Textbox1[3]->setValue(-1);
+    form->Textbox1_LostFocus(3);
+    EXPECT_EQ(form->Tabelle1->Rows(), 0);
 }
 
 TEST_F(Contrafter, DamagedFileIsRefusedAndThePositionStays)
