@@ -536,12 +536,13 @@ void Form1::Textbox1_LostFocus(int index)
     if (InputLoading == -1)
         return;
     if (index == 3) {
-        const int n = std::clamp(int(std::lround(Textbox1[3]->value())), 1, kMaxSpans);
+        // A file's count of 0 or below leaves the table without rows.
+        const int n = std::min(int(std::lround(Textbox1[3]->value())), kMaxSpans);
         for (int r = Tabelle1->Rows() + 1; r <= n; ++r) {
             Tabelle1->AddRow();
             Tabelle1->setValue(Cell(r), Cell(1), Cell(2.5));
         }
-        for (int r = Tabelle1->Rows(); r > n; --r)
+        for (int r = Tabelle1->Rows(); r > std::max(n, 0); --r)
             Tabelle1->RemoveRow(Cell(r));
     }
     bool changed = false;

@@ -45,8 +45,9 @@ common::TextWriter writerFor(const Model& m)
     w.record({Field::int16(p.SpanCount)});
     for (int i = 1; i <= p.SpanCount; ++i)
         w.record({Field::single(p.SpanLength.inRange(i) ? p.SpanLength(i) : 0.0f)});
+    // A count of 0 or below holds no rows and is written as it is held.
     const int rows = std::clamp<int>(p.AdditionalLoadCount, 0, kMaxAdditionalLoads);
-    w.record({Field::int16(Int16(rows))});
+    w.record({Field::int16(p.AdditionalLoadCount < 0 ? p.AdditionalLoadCount : Int16(rows))});
     for (int r = 1; r <= rows; ++r)
         for (int k = 1; k <= kAdditionalLoadValues; ++k)
             w.record({Field::single(p.AdditionalLoads(r, k))});
@@ -156,12 +157,14 @@ void readSystem(common::TextRecords& rec, Model& d)
     p.HorizontalSupport.redim(common::Bounds{1, kSupportSlots});
     for (int j = 1; j <= kSupportSlots; ++j)
         rec.read({F::number(p.HorizontalSupport(j), kAnyInt16)});
-    if (!rec.read({F::count(p.SpanCount, kSpanCountBox)}))
+    // A count of 0 or below reads no rows; more than the table holds is
+    // refused.
+    if (!rec.read({F::count(p.SpanCount, {kAnyInt16.min, kMaxSpans})}))
         return;
     p.SpanLength.redim(common::Bounds{1, kMaxSpans});
     for (int i = 1; i <= p.SpanCount; ++i)
         rec.read({F::number(p.SpanLength(i), kNotNegativeSingle)});
-    if (!rec.read({F::count(p.AdditionalLoadCount, {0, kMaxAdditionalLoads}, kAdditionalLoadValues)}))
+    if (!rec.read({F::count(p.AdditionalLoadCount, {kAnyInt16.min, kMaxAdditionalLoads}, kAdditionalLoadValues)}))
         return;
     p.AdditionalLoads.redim(common::Bounds{1, kMaxAdditionalLoads}, common::Bounds{1, kAdditionalLoadValues});
     // A row: field code, kind, Q left, Q right, distance, direction,

@@ -326,10 +326,8 @@ TEST(ContrafterDataFile, DamagedFilesAreRefusedWithoutTouchingThePosition)
         const char* what;
         QByteArray bytes;
     } cases[] = {
-        {"no spans", with(25, "0")},
         {"eleven spans", with(25, "11")},
         {"51 additional-load rows", with(29, "51")},
-        {"negative rows", with(29, "-1")},
         {"201 remark lines", with(53, "201")},
         {"material 30", with(49, "30,24,2.5,24,16.5,11600,1.25")},
         {"a text for a number", with(26, "\"vier\"")},
@@ -584,3 +582,36 @@ TEST(ContrafterDataFile, RefusalNamesTheLineAndTheReason)
     }
 }
 
+
+// A count of 0 or below holds no rows: the file is read with no lines for
+// it and saved back with the count as it was.
+TEST(ContrafterDataFile, CountsOfNoRowsAreReadAndSavedAsTheyStand)
+{
+    const struct {
+        int spans;
+        int loads;
+        const char* what;
+    } cases[] = {
+        {0, 0, "no spans"},
+        {-2, 0, "a negative span count"},
+        {2, -1, "a negative number of additional loads"},
+        {-1, -3, "both negative"},
+    };
+    for (const auto& c : cases) {
+        Model m = newPosition();
+        m.in.SpanCount = Int16(c.spans);
+        m.in.AdditionalLoadCount = Int16(c.loads);
+        const QByteArray bytes = dataFileBytes(m);
+        const QList<QByteArray> lines = linesOf(bytes);
+        const int spanLines = std::max(c.spans, 0);
+        ASSERT_EQ(lines.size(), expectedLines(spanLines, 0, 0)) << c.what;
+        EXPECT_EQ(lines[25].toInt(), c.spans) << c.what;
+        EXPECT_EQ(lines[26 + spanLines].toInt(), c.loads) << c.what;
+        Model back = newPosition();
+        ASSERT_TRUE(readDataBytes(bytes, back)) << c.what;
+        EXPECT_EQ(back.in.SpanCount, c.spans) << c.what;
+        EXPECT_EQ(back.in.AdditionalLoadCount, c.loads) << c.what;
+        EXPECT_EQ(back.in.CantileverLeft, 0.8) << c.what;
+        EXPECT_EQ(dataFileBytes(back), bytes) << c.what;
+    }
+}

@@ -527,6 +527,34 @@ TEST_F(Contrafter, AnOlderFilesZerosOpenWithoutANotice)
     EXPECT_EQ(form->windowTitle(), path);
 }
 
+// A file with no spans and a negative number of additional loads opens
+// with an empty span table.
+TEST_F(Contrafter, AFileWithNoRowsForItsCountsOpens)
+{
+    Model m = form->model();
+    setNewPosition(m);
+    m.in.SpanCount = 0;
+    m.in.AdditionalLoadCount = -1;
+    const QString path = file(QStringLiteral("leer.ct3"));
+    ASSERT_TRUE(saveDataFile(path, m));
+    form->FileSaved() = 1;
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_EQ(form->windowTitle(), path);
+    EXPECT_EQ(form->Tabelle1->Rows(), 0);
+    // Leaving the span count adds no row for the 0 it shows.
+    form->Textbox1_GotFocus();
+    form->Textbox1_LostFocus(3);
+    EXPECT_EQ(form->Tabelle1->Rows(), 0);
+    // A count below 0 leaves no row either.
+    form->Tabelle1->AddRow();
+    form->Tabelle1->AddRow();
+    form->Textbox1[3]->setValue(-1);
+    form->Textbox1_LostFocus(3);
+    EXPECT_EQ(form->Tabelle1->Rows(), 0);
+}
+
 TEST_F(Contrafter, DamagedFileIsRefusedAndThePositionStays)
 {
     form->Textbox1[2]->setValue(25);
@@ -543,7 +571,7 @@ TEST_F(Contrafter, DamagedFileIsRefusedAndThePositionStays)
                                + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.\n"
                                                 "Die Datei ist unvollständig oder beschädigt!\n"
                                                 "Zeile 26: der Wert „11“ liegt außerhalb des zulässigen Bereichs "
-                                                "von 1 bis 10."),
+                                                "von -32768 bis 10."),
         QStringLiteral(" Fehler"));
     dialogs->answerFile(damaged);
     form->mnuFOpen_Click();
