@@ -6,6 +6,7 @@
 #include "platform/ui/picture_box.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace contrafter {
 namespace {
@@ -41,6 +42,8 @@ ForceGraphicsWindow::ForceGraphicsWindow(const Model& m, common::SuiteHost& host
     // leaving the box.
     QObject::disconnect(Combo2->lineEdit(), &QLineEdit::editingFinished, Combo2, nullptr);
     QObject::disconnect(Combo2->lineEdit(), &QLineEdit::returnPressed, Combo2, nullptr);
+    for (QPushButton* b : {Comm2, ComZoomAus, Command1})
+        b->setCursor(Qt::PointingHandCursor);
 }
 
 QStringList ForceGraphicsWindow::loadCaseEntries() const

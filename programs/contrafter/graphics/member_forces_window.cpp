@@ -168,6 +168,9 @@ MemberForcesWindow::MemberForcesWindow(const Model& m, common::SuiteHost& host)
     auto guard = [this](void (MemberForcesWindow::*f)()) {
         return [this, f] { common::guarded([this, f] { (this->*f)(); }, QStringLiteral(" Fehler")); };
     };
+    for (QPushButton* b : {ComBack, ComVor, Comm2Print, Comm2Back})
+        b->setCursor(Qt::PointingHandCursor);
+
     connect(List1, &platform::ListBox::Click, this, guard(&MemberForcesWindow::List1_Click));
     connect(LFListe, &platform::ListBox::Click, this, guard(&MemberForcesWindow::LFListe_Click));
     connect(ComVor, &QPushButton::clicked, this, guard(&MemberForcesWindow::ComVor_Click));

@@ -151,6 +151,8 @@ ResultsListWindow::ResultsListWindow(const Model& m, std::function<void(QWidget*
     Comm2->setToolTip(QStringLiteral("Zurück zum Hauptfenster"));
     Comm2->setIcon(common::toolPicture(common::ToolPicture::Back));
     platform::setTwipsGeometry(Comm2, 14520, 8040, 375, 375);
+    for (QPushButton* b : {ComSGroessen, ComSog, Comm2})
+        b->setCursor(Qt::PointingHandCursor);
     const QString error = QStringLiteral(" Fehler");
     connect(ComSGroessen, &QPushButton::clicked, this,
         [this, error] { common::guarded([this] { ComSGroessen_Click(); }, error); });

@@ -663,3 +663,33 @@ TEST_F(ResultWindows, ButtonsHaveTheSuitePictures)
     graphics->Command1_Click();
     settle();
 }
+
+// The buttons of the three result windows carry their own pointer, the one
+// the program's dialogs give their buttons; the arrow stays on the lists.
+TEST_F(ResultWindows, ResultButtonsShowTheHandPointer)
+{
+    Model m = twoSpans();
+    form->show();
+    ResultsListWindow list(m, [](QWidget*) {});
+    MemberForcesWindow members(m, *form);
+    ForceGraphicValues values;
+    ForceGraphicsWindow graphics(m, *form, values);
+    const std::pair<const char*, QWidget*> buttons[] = {
+        {"Schnittgrößen einsehen", list.ComSGroessen},
+        {"Ergebnis Sognachweis", list.ComSog},
+        {"list back", list.Comm2},
+        {"<<", members.ComBack},
+        {">>", members.ComVor},
+        {"members print", members.Comm2Print},
+        {"members back", members.Comm2Back},
+        {"graphic print", graphics.Comm2},
+        {"zoom off", graphics.ComZoomAus},
+        {"graphic back", graphics.Command1},
+    };
+    for (const auto& [name, b] : buttons) {
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_TRUE(b->testAttribute(Qt::WA_SetCursor)) << name;
+        EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor) << name;
+    }
+    EXPECT_FALSE(members.ListView1->testAttribute(Qt::WA_SetCursor));
+}
