@@ -279,8 +279,8 @@ struct Model {
 };
 
 // Resets every input to its value for a new position; PlaceName and
-// CrackBoltOn keep theirs, the snow, wind and site values come from the
-// defaults, NorthLowlandSnow is off.
+// CrackBoltOn keep theirs, the snow, wind and site values and the lowland
+// snow come from the defaults.
 void setNewPosition(Model& m);
 
 // The titles of the thirteen load cases (1-based).
