@@ -444,7 +444,7 @@ TEST_F(ResultWindows, MemberForcesListCaptionsAreTallAndTopAligned)
 {
     Model m = twoSpans(1.0);
     MemberForcesWindow w(m, *form);
-    for (const QString text : {QStringLiteral("Vorhandene Stäbe :"), QStringLiteral(" Lastfälle :")}) {
+    for (const QString& text : {QStringLiteral("Vorhandene Stäbe :"), QStringLiteral(" Lastfälle :")}) {
         const QLabel* label = nullptr;
         for (const QLabel* l : w.findChildren<QLabel*>())
             if (l->text() == text)
