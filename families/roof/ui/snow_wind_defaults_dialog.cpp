@@ -9,6 +9,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace roof {
@@ -19,6 +20,21 @@ platform::ValueBox2* box(QWidget* parent, const QString& caption, const QString&
                          const char* prec, double left, double top)
 {
     return roof::labelledValueBox(parent, caption, unit, min, max, prec, left, top, {2400, 1000, 800, 4300});
+}
+
+// The defaults record holds qref in double precision, so the zone's value
+// is not passed through the single-precision qref of the current values.
+ReferencePressure defaultReferencePressure(int windZone, double altitude, double previous, double& qref)
+{
+    static constexpr std::array<double, kWindZoneCount> table{0.32, 0.39, 0.39, 0.47, 0.47, 0.56, 0.56, 0.56};
+    ReferencePressure r;
+    qref = windZone >= 1 && windZone <= kWindZoneCount ? table[std::size_t(windZone - 1)] : previous;
+    if (altitude > kWindAltitudeLimit) {
+        qref *= 0.2 + altitude / 1000.0;
+        r.raised = true;
+    }
+    r.qref = float(qref);
+    return r;
 }
 
 } // namespace
@@ -137,8 +153,7 @@ void DefaultValuesDialog::ComputeDefaultVelocityPressure()
             d.DefaultTerrainCategory = std::int16_t(i + 1);
     d.DefaultBuildingHeight = float(Textbox1[6]->value());
     const double altitude = Textbox1[1]->value();
-    const ReferencePressure r = referenceVelocityPressure(d.DefaultWindZone, altitude, float(d.DefaultQref));
-    d.DefaultQref = r.qref;
+    const ReferencePressure r = defaultReferencePressure(d.DefaultWindZone, altitude, d.DefaultQref, d.DefaultQref);
     v_.AltitudeWindIncrease = r.raised ? -1 : 0;
     Textbox1[2]->setValue(d.DefaultQref);
     TerrainFrame->setEnabled(usesHeightProfile(d.DefaultWindZone, d.DefaultBuildingHeight));

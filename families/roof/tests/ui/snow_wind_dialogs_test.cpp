@@ -10,10 +10,12 @@
 #include "platform/testing/ui_input.h"
 #include "platform/testing/widget_test_helpers.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
 
 #include <algorithm>
 #include <memory>
@@ -371,6 +373,41 @@ TEST_F(SnowWindDialogs, DefaultsAreSavedAndBecomeCurrent)
     EXPECT_EQ(back.DefaultNorthLowland, -1);
     EXPECT_NEAR(back.DefaultVelocityPressure, 0.5, 1e-9);
     d.ComEnde_Click();
+}
+
+// The defaults record keeps qref in double precision: the zone's table
+// value is saved as it stands (0,32, 0,39, 0,47, 0,56), and 0,32 · (0,2 + 0,9)
+// at 900 m is 0,352.
+TEST_F(SnowWindDialogs, DefaultQrefIsTheZoneValueAsItStands)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Standard.dat"));
+    struct Case {
+        int option;
+        double altitude;
+        double qref;
+        const char* saved;
+    } cases[] = {{0, 300, 0.32, "0.32"}, {1, 300, 0.39, "0.39"}, {3, 300, 0.47, "0.47"},
+                 {5, 300, 0.56, "0.56"}, {0, 900, 0.32 * 1.1, nullptr}};
+    for (const Case& c : cases) {
+        DefaultValuesDialog d(store.values(), path);
+        d.show();
+        settle();
+        d.Option1[std::size_t(c.option)]->setValue(true);
+        d.Textbox1[1]->setValue(c.altitude);
+        d.ComputeDefaultVelocityPressure();
+        EXPECT_DOUBLE_EQ(store.defaults.DefaultQref, c.qref) << c.option;
+        d.Command1_Click();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> values = f.readAll().trimmed().split(',');
+        ASSERT_EQ(values.size(), 9);
+        if (c.saved)
+            EXPECT_EQ(values[1].toStdString(), c.saved) << c.option;
+        EXPECT_EQ(values[1].toDouble(), c.qref) << c.option;
+        d.ComEnde_Click();
+        settle();
+    }
 }
 
 // A defaults file may hold an altitude beyond the dialog's box; the dialog
