@@ -402,8 +402,9 @@ TEST_F(SnowWindDialogs, DefaultQrefIsTheZoneValueAsItStands)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QList<QByteArray> values = f.readAll().trimmed().split(',');
         ASSERT_EQ(values.size(), 9);
-        if (c.saved)
+        if (c.saved) {
             EXPECT_EQ(values[1].toStdString(), c.saved) << c.option;
+        }
         EXPECT_EQ(values[1].toDouble(), c.qref) << c.option;
         d.ComEnde_Click();
         settle();
