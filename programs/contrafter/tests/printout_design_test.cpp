@@ -321,7 +321,8 @@ TEST_F(DesignChapterTest, UnmadeBearingCheckNamesItsCause)
         d.BearingAccidental = 0;
         CheckBearingPressure(st.model);
         ASSERT_FALSE(d.BearingCheckPossible) << k.text;
-        const platform::RecordedPrimitive* bearing = starting(print(), QStringLiteral("Auflagerpressung: "));
+        const auto page = print();
+        const platform::RecordedPrimitive* bearing = starting(page, QStringLiteral("Auflagerpressung: "));
         ASSERT_NE(bearing, nullptr);
         EXPECT_EQ(bearing->text, QString::fromUtf8(k.text));
         EXPECT_TRUE(report().contains(QString::fromUtf8(k.text))) << k.text;

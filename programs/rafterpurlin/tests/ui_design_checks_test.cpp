@@ -380,8 +380,8 @@ TEST_F(DesignChecksTest, AnUnmadeBucklingCheckSaysSoInRegularType)
     m().in.AxialForceNd = 12.5f;
     m().res.CompressionPossible = false;
     m().res.EtaCompression = 0;
-    const platform::RecordedPrimitive* eta =
-        text(print(40), QStringLiteral("Ausnutzung Knicken: Nachweis nicht möglich"));
+    const platform::RecordingCanvas page = print(40);
+    const platform::RecordedPrimitive* eta = text(page, QStringLiteral("Ausnutzung Knicken: Nachweis nicht möglich"));
     ASSERT_NE(eta, nullptr);
     EXPECT_FALSE(eta->font.bold);
     EXPECT_TRUE(report().contains(QString(83, QLatin1Char('-')) + QStringLiteral("\nAusnutzung Knicken: Nachweis nicht möglich\n")));
