@@ -60,7 +60,7 @@ void PrintPageFrame(PagedCanvas& c, const SuiteSettings& s, const QImage& logo, 
     }
 
     double column = 24;
-    if (isNotFalse(h.PrintLogo)) {
+    if (style.logoOnlyAtTrue ? isTrueFlag(h.PrintLogo) : isNotFalse(h.PrintLogo)) {
         if (!logo.isNull())
             c.PaintPicture(logo, 23, 6, 15, 15);
         column = 40;

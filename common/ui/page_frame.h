@@ -31,14 +31,18 @@ struct PageFrameStyle {
     // The footer keeps the face, italic and underline the page has, setting
     // only 8 pt bold; otherwise it prints in Arial.
     bool footerInCurrentFace = false;
+    // The logo only when its switch holds True (-1), not at any value but
+    // False.
+    bool logoOnlyAtTrue = false;
 };
 
 // The page header: frames of the chosen template (one outside the templates
 // draws like template 2), logo, program line, the two header lines and the
 // page mark. The style flags, the program line and the footer count only at
-// True (-1), the logo at any value but False. A header line without a face
-// prints in the one in force: Arial for line 1, line 1's for line 2. Leaves
-// the canvas in millimetres, Arial 10 pt regular, line width 1, black.
+// True (-1), the logo at any value but False unless the style asks for True.
+// A header line without a face prints in the one in force: Arial for line 1,
+// line 1's for line 2. Leaves the canvas in millimetres, Arial 10 pt
+// regular, line width 1, black.
 void PrintPageFrame(platform::PagedCanvas& page, const SuiteSettings& s, const QImage& logo,
                     const PageFrameStyle& style);
 // The footer box with project and position when the footer is on, then the

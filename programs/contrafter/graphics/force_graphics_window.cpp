@@ -19,6 +19,7 @@ common::PageFrameStyle pageStyle()
     common::PageFrameStyle style;
     style.programLine = QStringLiteral("Contira 5.2");
     style.pageMarkX = 170;
+    style.logoOnlyAtTrue = true;
     // This print keeps no page counter.
     style.updateCounter = [](int) {};
     return style;

@@ -346,6 +346,7 @@ void MemberForcesWindow::printFrame(platform::PagedCanvas& page)
     common::PageFrameStyle style;
     style.programLine = QStringLiteral("Contira 5.2");
     style.pageMarkX = 170;
+    style.logoOnlyAtTrue = true;
     common::PrintPageFrame(page, host_.suite(), host_.logoImage(), style);
 }
 

@@ -19,6 +19,7 @@ common::PageFrameStyle rafterPageFrame(const common::SuiteSettings& s)
     style.pageMark = [first](int page) { return QStringLiteral("Seite ") + F(first - 1 + page, "0"); };
     style.updateCounter = [](int) {};
     style.footerInCurrentFace = true;
+    style.logoOnlyAtTrue = true;
     return style;
 }
 

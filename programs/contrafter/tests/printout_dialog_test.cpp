@@ -322,3 +322,46 @@ TEST_F(PrintRun, ChaptersRunInOrderWithNumberedPagesAndFooters)
         EXPECT_TRUE(form->isEnabled());
     }
 }
+
+// The logo stands in the header only when its switch holds True; any other
+// value leaves it out and the header texts at x 24.
+TEST(PrintoutFrame, LogoOnlyWhenItsSwitchHoldsTrue)
+{
+    QImage logo(10, 10, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    const struct {
+        common::Cell value;
+        bool shown;
+    } cases[] = {{common::Cell(true), true},
+                 {common::Cell::int16(-1), true},
+                 {common::Cell::int16(1), false},
+                 {common::Cell::int16(2), false},
+                 {common::Cell(false), false},
+                 {common::Cell(), false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.value.num());
+        ContrafterState st;
+        common::PageHeaderSettings& h = st.suite.header;
+        h.HeaderTemplateIndex = 1;
+        h.PrintProgramName = true;
+        h.HeaderLine1 = common::Cell(QStringLiteral("Kopf eins"));
+        h.HeaderLine1FontName = common::Cell(QStringLiteral("Arial"));
+        h.PrintLogo = k.value;
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        RafterPrintout p(page, st, logo);
+        p.PrintPageFrame();
+        int pictures = 0;
+        for (const platform::RecordedPrimitive& r : page.primitives())
+            if (r.kind == Kind::Picture) {
+                ++pictures;
+                EXPECT_EQ(r.p1, QPointF(23, 6));
+                EXPECT_EQ(r.p2, QPointF(38, 21));
+            }
+        EXPECT_EQ(pictures, k.shown ? 1 : 0);
+        const double x = k.shown ? 40 : 24;
+        ASSERT_NE(page.findText(QStringLiteral("Contira 4.1")), nullptr);
+        EXPECT_EQ(page.findText(QStringLiteral("Contira 4.1"))->p1, QPointF(x, 6));
+        ASSERT_NE(page.findText(QStringLiteral("Kopf eins")), nullptr);
+        EXPECT_EQ(page.findText(QStringLiteral("Kopf eins"))->p1, QPointF(x, 12));
+    }
+}
