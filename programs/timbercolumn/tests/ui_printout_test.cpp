@@ -679,8 +679,9 @@ TEST(TimberPrintout, ChecksThatCouldNotBeMadeSaySoInPrintAndView)
             const bool wanted = (note == &cold && k.coldNote) || note == k.fireNote;
             const RecordedPrimitive* r = j.text(*note);
             EXPECT_EQ(r != nullptr, wanted) << k.name << ": " << note->toStdString();
-            if (r)
+            if (r) {
                 EXPECT_TRUE(r->font.bold) << k.name;
+            }
         }
         for (const auto& r : j.c.primitives())
             EXPECT_FALSE(r.kind == Kind::Text && r.text.contains(QStringLiteral("max.eta = 0,00")))
@@ -755,10 +756,12 @@ TEST(TimberPrintout, RefusedCheckStillPrintsTheValuesItCanForm)
         EXPECT_TRUE(note->font.bold);
         EXPECT_AT(j.text(QStringLiteral("Kippbeiwert km = 1,00")), 20, lastRow + 5 + 15);
         EXPECT_AT(j.text(QStringLiteral("Interaktionswert kred = 0,70")), 20, lastRow + 5 + 19);
-        for (const auto& r : j.c.primitives())
-            if (r.kind == Kind::Text)
-                for (const char* gone : {"Normalkraft Nd", "max.Mz,d", "kN", "Ausnutzung", "kmod = ", "massg. LFK"})
-                    EXPECT_FALSE(r.text.contains(QString::fromUtf8(gone))) << k.name << ": " << r.text.toStdString();
+        for (const auto& r : j.c.primitives()) {
+            if (r.kind != Kind::Text)
+                continue;
+            for (const char* gone : {"Normalkraft Nd", "max.Mz,d", "kN", "Ausnutzung", "kmod = ", "massg. LFK"})
+                EXPECT_FALSE(r.text.contains(QString::fromUtf8(gone))) << k.name << ": " << r.text.toStdString();
+        }
 
         Job f(refusedColumn(k));
         PrintFireDesign(f.at(40));
