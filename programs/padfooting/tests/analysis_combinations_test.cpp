@@ -851,7 +851,7 @@ TEST(Stability, AccidentalSnowCombinationsUseTheirOwnFactors)
     CheckStabilitySnowAccidentCombinations(m, r);
     EXPECT_NEAR(r.StabilisingLoad[2], 142.5, 1e-9);
     EXPECT_NEAR(r.CombinationLiftOffSafety[5], 142.5 / 30, 1e-12);  // "1,00*G + 2,30*S (außergew.LFK)"
-    EXPECT_NEAR(r.CombinationLiftOffSafety[35], 142.5 / 30, 1e-12); // "1,35*G + 1,50*S" as the Part maps it
+    EXPECT_NEAR(r.CombinationLiftOffSafety[35], 142.5 / 30, 1e-12); // "1,35*G + 1,50*S", on the accidental-snow stability case
     // 41 "1,00*G + 1,50*W+x + 1,50*0,50*S": W+x + 0.5·S, 135 against 0.5·1.5·20.
     EXPECT_NEAR(r.CombinationLiftOffSafety[41], 135.0 / 15, 1e-12);
     // 67 "1,00*G + 1,50*0,60*W+x + 1,50*S": snow leading, 135 against 1.5·20.

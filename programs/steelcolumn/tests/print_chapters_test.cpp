@@ -862,22 +862,7 @@ TEST(Design, ChecksWithoutTheirResistanceShowTheirNotes)
 {
     Job j;
     Model& m = j.m;
-    m.ProfileFamily = 1;
-    m.ProfileIndex = 1;
-    m.ColumnHeight = 4;
-    m.ProfileName = QStringLiteral("IPE 200");
-    common::ProfileTable t;
-    t.setCount(1, 1);
-    int c = 1;
-    for (const common::Cell& v : {common::Cell("IPE 200"), common::Cell(200), common::Cell(100), common::Cell(5.6),
-                                  common::Cell(8.5), common::Cell(12), common::Cell("a"), common::Cell("b")})
-        t.setValue(1, c++, 1, v);
-    ComputeRolledISectionValues(m, t);
-    m.section.PlasticShearZ = 0;
-    j.nodeLoad(1, 1, 1, 1, 100);
-    j.barLoad(1, 2, 2, 2, 2);
-    AnalysisSteps steps;
-    RunCalculation(m, steps);
+    runCaseS2(j, [](Model& s) { s.section.PlasticShearZ = 0; });
     const QString stress
         = QStringLiteral("Spannungsnachweis kann für dieses Profil nicht geführt werden - kein Nachweis möglich!");
     const QString buckling
