@@ -4,11 +4,11 @@ namespace timberwall {
 
 namespace {
 
-// GKB and GKF, and the particle boards P4 and P6 for dry use only, are not
-// allowed in service class 2 (P5 and P7 are the boards for humid use).
-bool dryOnly(int material)
+// Refused in service class 2: GKB, GKF and the particle boards P4 and P5;
+// P6 too, a board for dry use only.
+bool refusedInClass2(int material)
 {
-    return material == 3 || material == 5 || material == 8 || material == 10;
+    return material == 3 || material == 5 || material == 8 || material == 9 || material == 10;
 }
 
 bool plasterboard(int material)
@@ -25,10 +25,10 @@ QString checkSheathingChoice(const SheathingChoice& c)
         "unzulässig! Bitte ändern!");
     const QString kindFirst = QStringLiteral(
         "Das gewählte Plattenmaterial für Beplankung 2 ist bei der Art der Beplankung 1 unzulässig! Bitte ändern!");
-    if (c.serviceClass1 == 2 && dryOnly(c.material1))
+    if (c.serviceClass1 == 2 && refusedInClass2(c.material1))
         return QStringLiteral(
             "Das gewählte Plattenmaterial für Beplankung 1 ist bei NKL 2 unzulässig! Bitte ändern!");
-    if (c.serviceClass2 == 2 && dryOnly(c.material2))
+    if (c.serviceClass2 == 2 && refusedInClass2(c.material2))
         return QStringLiteral(
             "Das gewählte Plattenmaterial für Beplankung 2 ist bei NKL 2 unzulässig! Bitte ändern!");
     if ((c.material1 == 1 || c.material1 == 2) && c.thickness1 < 12 && c.material2 == 7)

@@ -182,29 +182,29 @@ void Form4::ComEnde_Click()
     c.thickness1 = Textbox1[0]->value();
     c.serviceClass1 = Option3[0]->Value() ? 1 : 2;
     c.serviceClass2 = Option3[3]->Value() ? 1 : 2;
-    // Checked before anything is written: a refused entry leaves the model
-    // as it was.
+    model_.SingleSheathing = Option1[0]->Value();
+    model_.Sheathing1HorizontalJoint = !Option2[0]->Value();
+    model_.Sheathing2HorizontalJoint = !Option2[2]->Value();
+    // A board list without a choice gives board 0.
+    model_.Sheathing1BoardIndex = std::int16_t(Combo1->ListIndex() + 1);
+    model_.Sheathing2BoardIndex = std::int16_t(Combo2->ListIndex() + 1);
+    model_.Sheathing1PanelWidth = Textbox1[1]->value() * 1000;
+    model_.Sheathing2Thickness = float(Textbox1[2]->value());
+    model_.Sheathing2PanelWidth = Textbox1[3]->value() * 1000;
+    // The checked values are written only once they pass: a refused pair
+    // left in the wall would be calculated, as nothing checks it again.
     const QString refused = checkSheathingChoice(c);
     if (!refused.isEmpty()) {
         platform::MsgBox(refused, platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
         return;
     }
-    model_.SingleSheathing = Option1[0]->Value();
-    model_.Sheathing1HorizontalJoint = !Option2[0]->Value();
-    model_.Sheathing2HorizontalJoint = !Option2[2]->Value();
     model_.Sheathing1ServiceClass = std::int16_t(c.serviceClass1);
     model_.Sheathing2ServiceClass = std::int16_t(c.serviceClass2);
     if (c.material1 >= 1)
         model_.Sheathing1Material = std::int16_t(c.material1);
     if (c.material2 >= 1)
         model_.Sheathing2Material = std::int16_t(c.material2);
-    // A board list without a choice gives board 0.
-    model_.Sheathing1BoardIndex = std::int16_t(Combo1->ListIndex() + 1);
-    model_.Sheathing2BoardIndex = std::int16_t(Combo2->ListIndex() + 1);
     model_.Sheathing1Thickness = Textbox1[0]->value();
-    model_.Sheathing1PanelWidth = Textbox1[1]->value() * 1000;
-    model_.Sheathing2Thickness = float(Textbox1[2]->value());
-    model_.Sheathing2PanelWidth = Textbox1[3]->value() * 1000;
     if (zuweisen_)
         zuweisen_();
     unload();

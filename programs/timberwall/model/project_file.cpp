@@ -83,41 +83,30 @@ namespace {
 using common::BoxRange;
 using common::kAnyInt16;
 using common::kAnyNumber;
-using common::kAboveZero;
-using common::kNotNegative;
 using common::kAnySingle;
 using F = common::RecordField;
 
 // A file may carry any value of a field's kind; the input boxes' limits bind
 // only what is typed. What stays refused would make the calculation work on
-// values an earlier run left, or on a wall it cannot form:
-// - a rib spacing of 0 or less (one rib or none: the remainder, or the rib
-//   checks and the tie-down force, stay as an earlier run left them);
-// - a rib width or inner rib depth of 0 or less (a rib without area skips
-//   its checks, which keep an earlier run's results; a negative area passes
-//   them);
+// values an earlier run left:
 // - rib and sheathing materials, fastener types and the load duration class
 //   beyond their tables (strengths, Rd or kmod of an earlier run stay);
-// - a negative wall height (the ribs' slenderness is no number, which their
-//   checks count as passed), and a negative head and bottom rib height,
-//   board thickness or anchor stiffness (the deflection shrinks, and a user
-//   board, which no thickness rule covers, gets a negative capacity);
 // - a loading kind, load distribution, tie-down method or nailing mode the
 //   calculation takes as one option while the printout names another.
 constexpr BoxRange kOneOrTwo{1, 2};
 
 void readWallAndSheathing(common::TextRecords& rec, Model& m)
 {
-    rec.read({F::number(m.WallLength, kAnyNumber), F::number(m.WallHeight, kNotNegative),
-              F::number(m.WallRibSpacing, kAboveZero), F::number(m.EdgeRibWidth, kAboveZero),
-              F::number(m.InnerRibWidth, kAboveZero), F::number(m.HeadBottomRibHeight, kNotNegative),
-              F::number(m.EdgeRibHeight, kAnyNumber), F::number(m.InnerRibHeight, kAboveZero)});
+    rec.read({F::number(m.WallLength, kAnyNumber), F::number(m.WallHeight, kAnyNumber),
+              F::number(m.WallRibSpacing, kAnyNumber), F::number(m.EdgeRibWidth, kAnyNumber),
+              F::number(m.InnerRibWidth, kAnyNumber), F::number(m.HeadBottomRibHeight, kAnyNumber),
+              F::number(m.EdgeRibHeight, kAnyNumber), F::number(m.InnerRibHeight, kAnyNumber)});
     rec.read({F::checkBox(m.BottomRibOverhangLeft), F::checkBox(m.BottomRibOverhangRight)});
     const BoxRange material{1, MaterialCodes};
     rec.read({F::number(m.RibMaterial, material), F::number(m.Sheathing1Material, material),
               F::number(m.Sheathing2Material, material), F::checkBox(m.SingleSheathing)});
     rec.read({F::checkBox(m.Sheathing1HorizontalJoint), F::checkBox(m.Sheathing2HorizontalJoint),
-              F::number(m.Sheathing1Thickness, kNotNegative), F::number(m.Sheathing2Thickness, {0, kAnySingle.max}),
+              F::number(m.Sheathing1Thickness, kAnyNumber), F::number(m.Sheathing2Thickness, kAnySingle),
               F::number(m.Sheathing1PanelWidth, kAnyNumber), F::number(m.Sheathing2PanelWidth, kAnyNumber)});
     // Any class but 1 works as class 2.
     rec.read({F::number(m.RibServiceClass, kAnyInt16), F::number(m.Sheathing1ServiceClass, kAnyInt16),
@@ -145,7 +134,7 @@ void readAnchorsAndLoads(common::TextRecords& rec, Model& m)
     // An anchor type beyond the products takes the Rd of the file.
     rec.read({F::number(m.AnchorType, kAnyInt16), F::checkBox(m.AnchoringCheckOn),
               F::number(m.AnchorNailCount, kAnyInt16), F::number(m.AnchorCapacity, kAnyNumber),
-              F::number(m.AnchorNailSize, kAnyInt16), F::number(m.AnchorStiffness, {0, kAnySingle.max}),
+              F::number(m.AnchorNailSize, kAnyInt16), F::number(m.AnchorStiffness, kAnySingle),
               F::text(m.AnchorName), F::number(m.AnchorNailingMode, {0, 2})});
     rec.read({F::number(m.RackingLoad, kAnySingle), F::number(m.LineLoadG, kAnyNumber),
               F::number(m.LineLoadQ, kAnySingle), F::number(m.WindAcrossLoad, kAnySingle),

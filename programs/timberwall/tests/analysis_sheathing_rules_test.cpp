@@ -23,18 +23,20 @@ TEST(WallSheathingRules, RefusedCombinationsInTheirOrder)
     } cases[] = {
         {1, 1, 15, 1, 1, ""},
         {1, 1, 15, 2, 2, ""},
-        // GKB, GKF and the particle boards for dry use P4, P6 not in NKL 2.
+        // GKB, GKF and the particle boards P4, P5 and P6 not in NKL 2.
         {3, 1, 15, 2, 1, Nkl1},
         {5, 1, 15, 2, 1, Nkl1},
         {8, 1, 15, 2, 1, Nkl1},
+        {9, 1, 15, 2, 1, Nkl1},
         {10, 1, 15, 2, 1, Nkl1},
         {4, 1, 15, 2, 1, ""},
         {6, 1, 15, 2, 1, ""},
-        {9, 1, 15, 2, 1, ""},
         {11, 1, 15, 2, 1, ""},
+        {9, 1, 15, 1, 1, ""},
         {1, 3, 15, 1, 2, Nkl2},
+        {1, 9, 15, 1, 2, Nkl2},
         {1, 10, 15, 1, 2, Nkl2},
-        {1, 9, 15, 1, 2, ""},
+        {1, 11, 15, 1, 2, ""},
         // Layer 1 comes first.
         {3, 3, 15, 2, 2, Nkl1},
         // Gypsum fibre on side 2 behind thin OSB or particle board.

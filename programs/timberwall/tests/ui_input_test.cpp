@@ -97,7 +97,9 @@ TEST_F(WallWindow, RibDialogShowsTheStartRibsAndKeepsOneWallDepth)
 
 // --- sheathing ------------------------------------------------------------------
 
-TEST_F(WallWindow, SheathingRefusalsWriteNothing)
+// A refused commit writes what it does not check and withholds the checked
+// materials, service classes and t1.
+TEST_F(WallWindow, SheathingRefusalsWithholdOnlyTheCheckedValues)
 {
     const struct {
         int m1;
@@ -111,6 +113,8 @@ TEST_F(WallWindow, SheathingRefusalsWriteNothing)
         // A hidden layer 2 is still checked.
         {1, 15, false, 3, true, true, "Das gewählte Plattenmaterial für Beplankung 2 ist bei NKL 2 unzulässig! Bitte ändern!"},
         {10, 15, true, 1, false, false,
+         "Das gewählte Plattenmaterial für Beplankung 1 ist bei NKL 2 unzulässig! Bitte ändern!"},
+        {9, 15, true, 1, false, false,
          "Das gewählte Plattenmaterial für Beplankung 1 ist bei NKL 2 unzulässig! Bitte ändern!"},
         {1, 10, false, 7, false, false,
          "Das gewählte Plattenmaterial für Beplankung 2 ist bei der Art der Beplankung 1 und der Dicke t1<12mm "
@@ -127,20 +131,29 @@ TEST_F(WallWindow, SheathingRefusalsWriteNothing)
         d->Option3[c.nkl2First ? 1 : 0]->setValue(true);
         d->Option3[c.nkl2Second ? 2 : 3]->setValue(true);
         d->Textbox1[1]->setValue(2.5);
+        d->Option2[1]->setValue(true);
+        d->Textbox1[2]->setValue(18);
+        d->Textbox1[3]->setValue(0.8);
         messages.expectExactly(QString::fromUtf8(c.message), QStringLiteral(" Fehler"));
         d->ComEnde_Click();
         EXPECT_TRUE(d->isVisible());
-        // Abbruch after the refusal: the wall is as it was.
+        // Abbruch after the refusal: Zuweisen has not run.
         d->Command1_Click();
         settle();
         EXPECT_EQ(state.model.Sheathing1Material, before.Sheathing1Material);
+        EXPECT_EQ(state.model.Sheathing2Material, before.Sheathing2Material);
+        EXPECT_EQ(state.model.Sheathing1ServiceClass, before.Sheathing1ServiceClass);
         EXPECT_EQ(state.model.Sheathing2ServiceClass, before.Sheathing2ServiceClass);
         EXPECT_EQ(state.model.Sheathing1Thickness, before.Sheathing1Thickness);
-        EXPECT_EQ(state.model.SingleSheathing, before.SingleSheathing);
-        EXPECT_EQ(state.model.Sheathing1PanelWidth, before.Sheathing1PanelWidth);
+        EXPECT_EQ(state.model.Sheathing1ThicknessValue, before.Sheathing1ThicknessValue);
+        EXPECT_EQ(state.model.SingleSheathing, c.single);
+        EXPECT_TRUE(state.model.Sheathing1HorizontalJoint);
+        EXPECT_EQ(state.model.Sheathing1PanelWidth, 2500.0);
+        EXPECT_EQ(state.model.Sheathing2Thickness, 18.0f);
+        EXPECT_EQ(state.model.Sheathing2PanelWidth, 800.0);
     }
 
-    // 12 mm of OSB/3 in front of gypsum fibre is accepted; P5 may go into NKL 2.
+    // 12 mm of OSB/3 in front of gypsum fibre is accepted; P7 may go into NKL 2.
     auto* d = opened<Form4>(*form, form->Command1);
     d->MaterialBox->setListIndex(0);
     d->Textbox1[0]->setValue(12);
@@ -154,12 +167,12 @@ TEST_F(WallWindow, SheathingRefusalsWriteNothing)
     EXPECT_EQ(state.model.Sheathing1PanelWidth, 1250.0);
 
     d = opened<Form4>(*form, form->Command1);
-    d->MaterialBox->setListIndex(8);
+    d->MaterialBox->setListIndex(10);
     d->Option3[1]->setValue(true);
     d->Materialbox2->setListIndex(0);
     d->ComEnde_Click();
     settle();
-    EXPECT_EQ(state.model.Sheathing1Material, 9);
+    EXPECT_EQ(state.model.Sheathing1Material, 11);
     EXPECT_EQ(state.model.Sheathing1ServiceClass, 2);
 }
 
