@@ -192,7 +192,8 @@ MaterialInput materialInput(const DiaphragmState& s)
     in.RibMaterial = m.RibMaterial;
     in.layers[0].Material = material1(m);
     in.layers[0].Thickness = m.Sheathing1ThicknessValue;
-    in.layers[0].ServiceClass = int(m.Sheathing1ServiceClass.num());
+    // The file keeps a fraction here: only a plain 1 selects NKL 1.
+    in.layers[0].ServiceClass = m.Sheathing1ServiceClass.num() == 1 ? 1 : 2;
     in.layers[0].Board = userBoardValues(s.Boards, int(m.Sheathing1BoardIndex.num()));
     in.layers[1].Material = m.Sheathing2Material;
     in.layers[1].Thickness = m.Sheathing2ThicknessValue;

@@ -148,24 +148,29 @@ void RunDesignChecks(const CheckInput& in, CheckValues& v)
     CheckChordsAndEdgeRibs(in, v);
 }
 
-void EvaluateCheckResults(const CheckInput& in, CheckValues& v)
+ShearRatios unroundedShearRatios(const CheckValues& v, const DirectionUtilizations& u, const DirectionActions& a)
 {
-    bool passed = true;
-    // The shear figures stand rounded to four decimals; their verdicts are
-    // taken on the unrounded ratios, so 1,00004 fails.
     const double f0 = v.capacities.ShearCapacity0, f90 = v.capacities.ShearCapacity90;
     const auto ratio = [](double rounded, double flow, double f) {
         return rounded == 0 ? 0.0 : f == 0 ? kFailedUtilization : flow / f;
     };
+    ShearRatios r;
+    r.Shear0 = ratio(u.Shear0, a.ShearFlow0, f0);
+    r.Shear90 = ratio(u.Shear90, a.ShearFlow90, f90);
+    r.ShearCombined = u.ShearCombined == 0 ? 0.0
+        : f0 == 0 || f90 == 0
+        ? kFailedUtilization
+        : std::sqrt(std::pow(a.ShearFlow0 / f0, 2) + std::pow(a.ShearFlow90 / f90, 2));
+    return r;
+}
+
+void EvaluateCheckResults(const CheckInput& in, CheckValues& v)
+{
+    bool passed = true;
     for (const auto& [u, a] : {std::pair{&v.x, &v.actions.x}, std::pair{&v.y, &v.actions.y}}) {
-        const double shear0 = ratio(u->Shear0, a->ShearFlow0, f0);
-        const double shear90 = ratio(u->Shear90, a->ShearFlow90, f90);
-        const double combined = u->ShearCombined == 0 ? 0.0
-            : f0 == 0 || f90 == 0
-            ? kFailedUtilization
-            : std::sqrt(std::pow(a->ShearFlow0 / f0, 2) + std::pow(a->ShearFlow90 / f90, 2));
-        for (double eta : {double(u->ChordCompression), double(u->ChordTension), double(u->EdgeRib), shear0, shear90,
-                           combined})
+        const ShearRatios shear = unroundedShearRatios(v, *u, *a);
+        for (double eta : {double(u->ChordCompression), double(u->ChordTension), double(u->EdgeRib), shear.Shear0,
+                           shear.Shear90, shear.ShearCombined})
             if (eta > 1)
                 passed = false;
     }

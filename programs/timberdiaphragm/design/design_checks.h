@@ -52,4 +52,12 @@ void CheckChordsAndEdgeRibs(const CheckInput& in, CheckValues& v);
 void RunDesignChecks(const CheckInput& in, CheckValues& v);
 void EvaluateCheckResults(const CheckInput& in, CheckValues& v);
 
+// The shear ratios of one direction before their figures were rounded to
+// four decimals; 0 where the figure is 0 (the check was not made). Every
+// shear verdict is taken on these, so 1,00004 fails though it stands as 1.
+struct ShearRatios {
+    double Shear0 = 0, Shear90 = 0, ShearCombined = 0;
+};
+ShearRatios unroundedShearRatios(const CheckValues& v, const DirectionUtilizations& u, const DirectionActions& a);
+
 } // namespace timberdiaphragm

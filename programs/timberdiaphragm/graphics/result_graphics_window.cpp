@@ -126,11 +126,14 @@ Form19::Form19(const Model& m, DistributionResults& results) : model_(m), result
     connect(ComZoomAus, &QPushButton::clicked, this, guarded([this] { ComZoomAus_Click(); }));
     connect(Command1, &QPushButton::clicked, this, guarded([this] { Command1_Click(); }));
     setCloseAction(Command1);
-    auto scroll = [this] { zoomFrame_->scrollTo(HScroll1->Value(), VScroll1->Value()); };
-    for (platform::ScrollBar* s : {HScroll1, VScroll1}) {
-        connect(s, &platform::ScrollBar::Change, this, scroll);
-        connect(s, &platform::ScrollBar::Scroll, this, scroll);
-    }
+    // Each bar moves its own edge of the drawing: a zoom step or zoom off
+    // puts the drawing back at the frame's corner and leaves the bars' values.
+    auto scrollLeft = [this] { Picture1->setLeft(-HScroll1->Value()); };
+    auto scrollTop = [this] { Picture1->setTop(-VScroll1->Value()); };
+    connect(HScroll1, &platform::ScrollBar::Change, this, scrollLeft);
+    connect(HScroll1, &platform::ScrollBar::Scroll, this, scrollLeft);
+    connect(VScroll1, &platform::ScrollBar::Change, this, scrollTop);
+    connect(VScroll1, &platform::ScrollBar::Scroll, this, scrollTop);
 }
 
 Form19::~Form19() = default;

@@ -104,28 +104,31 @@ void PrintChecks(DiaphragmReport& r)
 
     r.sectionHeading(QStringLiteral("5.1 Nachweis der Scheibenbeanspruchung"));
     r.PrintY += 5;
-    auto shear = [&](bool loaded, const QString& dir, const DirectionUtilizations& u, double sv90, const char* failFirst) {
+    // The figures stand rounded, the verdicts go by the unrounded ratios.
+    auto shear = [&](bool loaded, const QString& dir, const DirectionUtilizations& u, const DirectionActions& a,
+                     const char* failFirst) {
         const QString label = QStringLiteral("Wind in ") + dir + QStringLiteral("-Richtung:");
         if (!loaded) {
             r.line(0, label + QStringLiteral(" nicht vorhanden"));
             return;
         }
+        const ShearRatios eta = unroundedShearRatios(v, u, a);
         r.line(0, label);
         r.line(0, QStringLiteral("Ausnutzung Scheibenschub parallel zu Rändern: eta = sv,0,d / fv,0,d = ")
-                      + common::utilisationText(u.Shear0) + verdict(u.Shear0, " <= 1,00 ", failFirst), 55);
-        if (sv90 > 0) {
+                      + common::utilisationText(u.Shear0) + verdict(eta.Shear0, " <= 1,00 ", failFirst), 55);
+        if (a.ShearFlow90 > 0) {
             r.line(4, QStringLiteral("Ausnutzung Druckbeanspr. senkrecht zu Rändern: eta = sv,90,d / fv,90,d = ")
-                          + common::utilisationText(u.Shear90) + verdict(u.Shear90, " <= 1,00 ", " > 1,00!!! "), 55);
+                          + common::utilisationText(u.Shear90) + verdict(eta.Shear90, " <= 1,00 ", " > 1,00!!! "), 55);
             r.line(4, QStringLiteral("Ausnutzung kombiniert: eta = ((sv,0,d / fv,0,d)² + (sv,90,d / fv,90,d)²)^1/2 = ")
-                          + common::utilisationText(u.ShearCombined) + verdict(u.ShearCombined, " <= 1,00 ", " > 1,00!!! "), 55);
+                          + common::utilisationText(u.ShearCombined) + verdict(eta.ShearCombined, " <= 1,00 ", " > 1,00!!! "), 55);
         } else {
             r.line(4, QStringLiteral("Ausnutzung Druckbeanspr. senkrecht zu Rändern: Nachweis nicht erforderlich"), 55);
             r.line(4, QStringLiteral("Ausnutzung Scheibenschub kombiniert: Nachweis nicht erforderlich"), 55);
         }
     };
-    shear(x, QStringLiteral("x"), v.x, v.actions.x.ShearFlow90, " > 1,00 !!!");
+    shear(x, QStringLiteral("x"), v.x, v.actions.x, " > 1,00 !!!");
     r.check(5, 245);
-    shear(y, QStringLiteral("y"), v.y, v.actions.y.ShearFlow90, " > 1,00!!! ");
+    shear(y, QStringLiteral("y"), v.y, v.actions.y, " > 1,00!!! ");
     r.check(6, 230);
 
     auto chord = [&](bool loaded, const QString& dir, const DirectionUtilizations& u) {

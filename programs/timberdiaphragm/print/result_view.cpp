@@ -91,9 +91,12 @@ bool loadedX(const Model& m) { return m.LoadItemCountX > 0; }
 bool loadedY(const Model& m) { return !(m.LoadItemCountY < 1); }
 
 // A utilisation rounded to the digits shown, the mark by the unrounded
-// value: 1,004 reads "1,00 > 1,00!!!". The chord and rib values are kept in
-// single precision and show as the printout shows them.
-QString eta51(double u) { return common::utilisationText(u) + (u > 1 ? U(" > 1,00!!! ") : U(" <= 1,00 ")); }
+// ratio: 1,004 and 1,00004 read "1,00 > 1,00!!!". The chord and rib values
+// are kept in single precision and show as the printout shows them.
+QString eta51(double figure, double ratio)
+{
+    return common::utilisationText(figure) + (ratio > 1 ? U(" > 1,00!!! ") : U(" <= 1,00 "));
+}
 template <typename T>
 QString eta52(T u)
 {
@@ -645,13 +648,14 @@ void writeChecks(W& w, const DiaphragmState& s)
         if (!loaded) {
             line(w, U(label) + U("nicht vorhanden"));
         } else {
+            const ShearRatios eta = unroundedShearRatios(c, u, a);
             line(w, U(label) + U("Ausnutzung Scheibenschub parallel zu Rändern: eta = sv,0,d / fv,0,d = ") +
-                        eta51(u.Shear0));
+                        eta51(u.Shear0, eta.Shear0));
             if (a.ShearFlow90 > 0) {
                 line(w, Indent + U("Ausnutzung Druckbeanspr. senkrecht zu Rändern: eta = sv,90,d / fv,90,d = ") +
-                            eta51(u.Shear90));
+                            eta51(u.Shear90, eta.Shear90));
                 line(w, Indent + U("Ausnutzung kombiniert: eta = ((sv,0,d / fv,0,d)² + (sv,90,d / fv,90,d)²)^1/2 = ") +
-                            eta51(u.ShearCombined));
+                            eta51(u.ShearCombined, eta.ShearCombined));
             } else {
                 line(w, Indent + U("Ausnutzung Druckbeanspr. senkrecht zu Rändern: Nachweis nicht erforderlich"));
                 line(w, Indent + U("Ausnutzung Scheibenschub kombiniert: Nachweis nicht erforderlich"));

@@ -414,34 +414,44 @@ TEST_F(Report, OffsetMomentFromWallAndLoadCentroids)
     }
 }
 
-// The verdict suffixes of chapter 5 compare the stored utilization with 1; a
-// failing value is rounded to its digits but never shows as the limit.
+// The verdict suffixes of chapter 5 compare the utilization with 1; a
+// failing value is rounded to its digits but never shows as the limit. The
+// shear lines show the figure stored to four decimals and take the verdict
+// from sv,0,d / fv,0,d itself: 1,00004 stands as 1,0000 and fails.
 TEST_F(Report, CheckLinesCarryTheirVerdicts)
 {
     position();
     calculate();
     handChecks(false);
+    // fv,0,d = min(Rd / av = 600 / 50; ...) = 12 N/mm.
+    ASSERT_DOUBLE_EQ(state.Checks.capacities.ShearCapacity0, 12);
     struct Case {
-        double shear0;
+        double shear0;  // sv,0,d / fv,0,d
+        double figure0; // as stored, to four decimals
         float chordTension;
         double sv90;
         const char* shearLine;
         const char* tensionLine;
     };
     for (const Case& k : {
-             Case{1.004, 1.0004f, 3,
+             Case{1.004, 1.004, 1.0004f, 3,
                   "Ausnutzung Scheibenschub parallel zu Rändern: eta = sv,0,d / fv,0,d = 1,00 > 1,00 !!!",
                   "Ausnutzung Zug und Biegung = 1,000 > 1,00!!!"},
-             Case{1.0, 1.0f, 0, "Ausnutzung Scheibenschub parallel zu Rändern: eta = sv,0,d / fv,0,d = 1,00 <= 1,00 ",
+             Case{1.0, 1.0, 1.0f, 0, "Ausnutzung Scheibenschub parallel zu Rändern: eta = sv,0,d / fv,0,d = 1,00 <= 1,00 ",
                   "Ausnutzung Zug und Biegung = 1,000 <= 1,00"},
-             Case{1.2349, 1.2349f, 0,
+             Case{1.00004, 1.0, 1.0f, 0,
+                  "Ausnutzung Scheibenschub parallel zu Rändern: eta = sv,0,d / fv,0,d = 1,00 > 1,00 !!!",
+                  "Ausnutzung Zug und Biegung = 1,000 <= 1,00"},
+             Case{1.2349, 1.2349, 1.2349f, 0,
                   "Ausnutzung Scheibenschub parallel zu Rändern: eta = sv,0,d / fv,0,d = 1,23 > 1,00 !!!",
                   "Ausnutzung Zug und Biegung = 1,235 > 1,00!!!"},
              // Kept in single precision, 0,0605 still rounds as 0,0605: 0,061.
-             Case{0.2662, 0.0605f, 0, "Ausnutzung Scheibenschub parallel zu Rändern: eta = sv,0,d / fv,0,d = 0,27 <= 1,00 ",
+             Case{0.2662, 0.2662, 0.0605f, 0,
+                  "Ausnutzung Scheibenschub parallel zu Rändern: eta = sv,0,d / fv,0,d = 0,27 <= 1,00 ",
                   "Ausnutzung Zug und Biegung = 0,061 <= 1,00"},
          }) {
-        state.Checks.x.Shear0 = k.shear0;
+        state.Checks.actions.x.ShearFlow0 = 12 * k.shear0;
+        state.Checks.x.Shear0 = k.figure0;
         state.Checks.x.ChordTension = k.chordTension;
         state.Checks.actions.x.ShearFlow90 = k.sv90;
         platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();

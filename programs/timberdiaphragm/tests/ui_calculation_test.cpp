@@ -301,6 +301,27 @@ TEST(CollectLoadData, CountsAndOneSidedLoading)
 
 namespace {
 
+// Short-term OSB/3 under C24 ribs: NKL 1 takes 0,9 for the board, NKL 2 0,7;
+// the connection is sqrt(0,9 x board).
+TEST(MaterialInput, OnlyServiceClassOneOfTheTopLayerSelectsNklOne)
+{
+    struct Case {
+        double serviceClass;
+        float board;
+    };
+    for (const Case& c : std::vector<Case>{{1, 0.9f}, {1.5, 0.7f}, {2, 0.7f}, {1.99, 0.7f}, {0.5, 0.7f}}) {
+        DiaphragmState s;
+        s.model.LoadDurationClass = 4;
+        s.model.Sheathing1Material = common::Cell(1);
+        s.model.Sheathing1ServiceClass = common::Cell(c.serviceClass);
+        timber::MaterialValues v;
+        timber::CalcKmod(materialInput(s), 1, v);
+        EXPECT_FLOAT_EQ(v.KmodRib, 0.9f) << c.serviceClass;
+        EXPECT_FLOAT_EQ(v.KmodSheathing[0], c.board) << c.serviceClass;
+        EXPECT_NEAR(v.KmodConnection[0], c.board == 0.9f ? 0.9 : 0.793725, 1e-6) << c.serviceClass;
+    }
+}
+
 TEST(ConstructionRuleCheck, PanelWidthMultipleOfRibSpacing)
 {
     const std::string text = "Plattenbreite der Beplankung 1 ist kein Vielfaches des Rippenabstandes --> unzulässig!";

@@ -184,6 +184,45 @@ TEST_F(LoadDialog, AutomaticWindWritesTheLineLoadsIntoTheLoadDialog)
     EXPECT_NEAR(state.model.WindPressureX.num(), 1.4733, 1e-4);
 }
 
+// wy is kept as a single: 0,3 enters the pressure in y as 0,30000001192...,
+// the value the calculation adds to the same line load.
+TEST_F(LoadDialog, AutomaticWindAddsTheStoredAdditionalLoadInY)
+{
+    form->Textbox1[0]->setValue(12);
+    form->Textbox1[1]->setValue(10);
+    form->Zuweisen();
+    state.model.WindZone = common::Cell::int16(1);
+    state.model.SiteAltitude = 300;
+    Form9* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Option1[0]->setValue(true);
+    double pressureY[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        d->Command3->click();
+        settle();
+        auto* w = openWindow<Form11>();
+        ASSERT_NE(w, nullptr);
+        w->Textbox1[5]->setValue(10.5);
+        w->Textbox1[6]->setValue(8);
+        w->Textbox1[0]->setValue(3);
+        w->Textbox1[1]->setValue(3);
+        w->Textbox1[2]->setValue(0);
+        w->Textbox1[3]->setValue(i == 0 ? 0 : 0.3);
+        w->ComEnde->click();
+        settle();
+        pressureY[i] = d->Textbox1[2]->value();
+    }
+    // 3 x 0,77333 x 0,65 = 1,508 without wy.
+    EXPECT_NEAR(pressureY[0], 1.5080, 1e-4);
+    EXPECT_NEAR(pressureY[1] - pressureY[0], 0.300000011920928955, 1e-12);
+    d->ComEnde->click();
+    settle();
+    const double committed = state.model.WindPressureY.num();
+    EXPECT_EQ(committed, pressureY[1]);
+    PrepareCalculationInput(state, 12, 10);
+    EXPECT_EQ(state.model.WindPressureY.num(), committed);
+}
+
 } // namespace
 
 #include "programs/timberdiaphragm/graphics/load_graphic_window.h"

@@ -408,12 +408,12 @@ TEST_F(GraphicsWindows, FrameLoadGraphicListsTheModel)
     EXPECT_TRUE(form->isEnabled());
 }
 
-// A zoom step puts the drawing at the frame's corner and keeps the bars'
-// values; moving one bar then moves only its own edge (whole pixels of
-// 15 twips).
-TEST_F(GraphicsWindows, FrameLoadGraphicBarsMoveTheirOwnEdge)
+// A zoom step or zoom off puts the drawing at the frame's corner and keeps
+// the bars' values; moving one bar then moves only its own edge (whole
+// pixels of 15 twips).
+template <typename Window>
+void expectBarsMoveTheirOwnEdge(Window* w)
 {
-    Form111* w = openFrameLoadGraphic(form.get(), state.model, state.Distribution);
     w->Picture1_Click();
     ASSERT_GT(w->HScroll1->Max(), 500);
     ASSERT_GT(w->VScroll1->Max(), 500);
@@ -428,8 +428,28 @@ TEST_F(GraphicsWindows, FrameLoadGraphicBarsMoveTheirOwnEdge)
     ASSERT_TRUE(w->VScroll1->setValue(450));
     EXPECT_DOUBLE_EQ(w->Picture1->Top(), -450);
     EXPECT_DOUBLE_EQ(w->Picture1->Left(), -150);
+    w->ComZoomAus_Click();
+    EXPECT_DOUBLE_EQ(w->Picture1->Left(), 0);
+    EXPECT_DOUBLE_EQ(w->Picture1->Top(), 0);
+    EXPECT_EQ(w->HScroll1->Value(), 150);
+    EXPECT_EQ(w->VScroll1->Value(), 450);
+    ASSERT_TRUE(w->HScroll1->setValue(300));
+    EXPECT_DOUBLE_EQ(w->Picture1->Left(), -300);
+    EXPECT_DOUBLE_EQ(w->Picture1->Top(), 0);
     w->Command1->click();
     settle();
+}
+
+TEST_F(GraphicsWindows, EachBarOfBothGraphicWindowsMovesItsOwnEdge)
+{
+    {
+        SCOPED_TRACE("results");
+        expectBarsMoveTheirOwnEdge(openResultGraphics(form.get(), state.model, state.Distribution));
+    }
+    {
+        SCOPED_TRACE("frame loads");
+        expectBarsMoveTheirOwnEdge(openFrameLoadGraphic(form.get(), state.model, state.Distribution));
+    }
 }
 
 // Both graphic windows: zoom off and back with the suite's pictures.

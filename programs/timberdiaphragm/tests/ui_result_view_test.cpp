@@ -238,6 +238,33 @@ TEST(ResultReport, WallRowAndOptionTexts)
 
 } // namespace
 
+// The shear lines of 5.1 show the figure stored to four decimals and take
+// the verdict from the ratio itself: with fv,0,d 12 and fv,90,d 10 N/mm,
+// sv,0,d 12,00048 gives 1,00004 (stands as 1,0000), sv,90,d 5 gives 0,5 and
+// the combination (1,00004² + 0,5²)^1/2 = 1,1181.
+TEST(ResultReport, ShearVerdictsTakeTheUnroundedRatio)
+{
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    DiaphragmState s;
+    s.model.LoadItemCountX = 1;
+    s.model.LoadItemCountY = 0;
+    s.Checks.capacities.ShearCapacity0 = 12;
+    s.Checks.capacities.ShearCapacity90 = 10;
+    s.Checks.actions.x.ShearFlow0 = 12.00048;
+    s.Checks.actions.x.ShearFlow90 = 5;
+    s.Checks.x.Shear0 = 1.0;
+    s.Checks.x.Shear90 = 0.5;
+    s.Checks.x.ShearCombined = 1.1181;
+    platform::RichTextBox box;
+    WriteResultReport(box, s);
+    const QString t = box.Text();
+    EXPECT_TRUE(t.contains(QString::fromUtf8(
+        "Wind in x-Richtung: Ausnutzung Scheibenschub parallel zu Rändern: eta = sv,0,d / fv,0,d = 1,00 > 1,00!!! \n"
+        "                    Ausnutzung Druckbeanspr. senkrecht zu Rändern: eta = sv,90,d / fv,90,d = 0,50 <= 1,00 \n"
+        "                    Ausnutzung kombiniert: eta = ((sv,0,d / fv,0,d)² + (sv,90,d / fv,90,d)²)^1/2 = "
+        "1,12 > 1,00!!! \n")));
+}
+
 // A material, board, fastener type or nail size without an entry in its
 // list leaves its line empty: no label without its name.
 TEST(ResultReport, NamesWithoutAnEntryLeaveTheirLineEmpty)
