@@ -172,9 +172,12 @@ common::SuiteCommands Form1::suiteCommands()
 void Form1::buildMenu()
 {
     const common::SuiteCommands c = suiteCommands();
+    const common::CommandGuard guard = common::guardedBy(QStringLiteral(" Fehler"));
     common::ProgramFrame f;
+    // The menu shows Ctrl+C; the key itself goes through the close key, which
+    // takes it from the value boxes too.
     f.menus = {
-        common::suiteFileMenu(c),
+        common::suiteFileMenu(c, true),
         common::menuCommand(QStringLiteral("Pro&jektdaten"), c.projectData),
         common::suiteOptionsMenu(c, QStringLiteral("&Optionen"), true),
         common::menuCommand(QStringLiteral("Comp&uterkonfiguration"), c.systemInfo),
@@ -191,7 +194,8 @@ void Form1::buildMenu()
     f.toolbarClick = [this](int i) { Toolbar1_ButtonClick(i); };
     f.panels = {{4000, platform::sbrText, QStringLiteral("Brickora DIN 1053-100"), true}};
     f.statusClick = c.calendar;
-    common::buildProgramFrame(*this, f, common::guardedBy(QStringLiteral(" Fehler")));
+    common::buildProgramFrame(*this, f, guard);
+    common::addCloseKey(this, c.close, guard);
 
     platform::Toolbar* tb = toolbar();
     ComZoomAus = new QPushButton(common::toolPicture(common::ToolPicture::ZoomReset), QString());

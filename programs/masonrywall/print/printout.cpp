@@ -17,7 +17,7 @@ using platform::PagedCanvas;
 namespace {
 
 constexpr double kBodyEnd = 264; // the last line position above the footer band
-constexpr double kBodyTop = 30;  // the first line below the page header
+constexpr double kHeaderEnd = 25; // the page header takes y 5 to 25 mm
 
 QString fmt(double v, const char* pattern)
 {
@@ -345,6 +345,30 @@ QString cellText(const common::Array<common::Cell, 2>& t, int col, int row)
     return t.inRange(col, row) ? t(col, row).str() : QString();
 }
 
+// Head bottom T and row height h of a table whose head rule is at y + 5.
+struct TableHead {
+    double T;
+    double h;
+};
+
+TableHead tableHead(PagedCanvas& c, double y)
+{
+    const double TH = c.TextHeight(QStringLiteral("lala"));
+    return {TH + (y + 5 + 2) + 1, double(rnd(TH + 2))};
+}
+
+// A count below 0 (from a file) lifts the sum row above the head by h a row.
+// Where the row would stand in the page header or off the sheet, the table
+// prints as an empty one instead (printTable).
+bool printsEmpty(PagedCanvas& c, double y, int count)
+{
+    if (count >= 0)
+        return false;
+    arial(c, 8);
+    const TableHead head = tableHead(c, y);
+    return head.T + head.h * count < kHeaderEnd;
+}
+
 // One ruled table from y: head, rows, bold sum row. Returns T + h (count - 1)
 // + 1 rounded, the text line of the last data row.
 int printTable(PagedCanvas& c, double y, const common::Array<common::Cell, 2>& rows, int count, double sum)
@@ -356,21 +380,16 @@ int printTable(PagedCanvas& c, double y, const common::Array<common::Cell, 2>& r
     };
     c.setFontSize(8);
     c.setDrawWidth(5);
+    const auto [T, h] = tableHead(c, y);
     y += 5;
     c.Line(20, y, 200, y, black);
     text(c, 21, y + 2, QStringLiteral("Bemerkung"));
     text(c, 91, y + 2, QStringLiteral("Formel"));
     text(c, 171, y + 2, QStringLiteral("Auflast [kN/m bzw. kN]"));
-    const double TH = c.TextHeight(QStringLiteral("lala"));
-    const double T = TH + (y + 2) + 1;
-    const double h = rnd(TH + 2);
     rules(y, T);
     c.Line(20, T, 200, T, black);
     c.setDrawWidth(1);
-    // A count below 0 (from a file) lifts the sum row above the head; where it
-    // would land above the page body, in the header or off the sheet, the
-    // table prints as an empty one instead.
-    if (count < 0 && T + h * count + 1 < kBodyTop)
+    if (count < 0 && T + h * count < kHeaderEnd)
         count = 0;
     for (int k = 0; k < count; ++k) {
         const int row = k + 1;
@@ -402,12 +421,13 @@ void PrintLoadPages(PagedCanvas& c, const Model& m, const common::SuiteSettings&
         arial(c, 10);
     };
     if (m.PrintLoadCompilation) {
-        // Every row a file brought is printed. A count below 0 budgets like an
-        // empty table, which still needs room for its head and sum row above
-        // the footer.
+        // Every row a file brought is printed, and each table is budgeted by
+        // its own count. One that prints empty needs the room of an empty
+        // table for its head and sum row above the footer.
         const int permanent = m.PermanentLoadCount;
         const int variable = m.VariableLoadCount;
-        if (pos >= 270 - (18 + 5 * std::max(permanent, 0))) {
+        auto budgeted = [&](int count, double at) { return printsEmpty(c, at, count) ? 0 : count; };
+        if (pos >= 270 - (18 + 5 * budgeted(permanent, pos + 6))) {
             breakPage();
             pos = 0;
         }
@@ -426,7 +446,7 @@ void PrintLoadPages(PagedCanvas& c, const Model& m, const common::SuiteSettings&
         text(c, 20, y, QStringLiteral("a) ständige Lasten (charakt. Werte): "));
         pos = printTable(c, y, m.PermanentLoads, permanent, m.PermanentLoadSum) + 10;
 
-        if (pos >= 270 - (15 + 5 * std::max(variable, 0))) {
+        if (pos >= 270 - (15 + 5 * budgeted(variable, pos))) {
             breakPage();
             pos = 0;
         }
@@ -444,8 +464,10 @@ void PrintLoadPages(PagedCanvas& c, const Model& m, const common::SuiteSettings&
     }
 
     const common::PositionRemarks& rem = m.remarks;
-    const int count = std::max<int>(0, rem.RemarkLineCount);
-    if (count > 0) {
+    // A count below 0 (from a file) prints no line, but above 264 the page
+    // still breaks before it.
+    const int count = rem.RemarkLineCount;
+    if (count != 0) {
         if (pos > kBodyEnd) {
             breakPage();
             pos = 30;

@@ -14,6 +14,7 @@ Form23::Form23(const WallState& state)
           [&state](platform::RichTextBox& box) { BuildResultReport(box, state.model, state.suite.project); }, {}, 12870,
           10200)
 {
+    placeControls({120, 120, 12615, 9495, 9720, {10320, 11160, 11760, 12360}});
     useCourierBase();
     Command1->setEnabled(false);
     ComSave->setEnabled(false);

@@ -248,6 +248,35 @@ TEST(DataFile, DamagedValuesAreRefusedWithTheirLine)
     }
 }
 
+// More values on the line of the last record are damage, not a later line:
+// the file is refused at that line and the position stays as it was.
+TEST(DataFile, MoreValuesOnTheLastRecordsLineAreRefused)
+{
+    const QByteArray good = readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/neubau.bk3"));
+    const QByteArray head = good.chopped(3);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int line;
+    } cases[] = {
+        {"a second value on the last remark line", head + "1\r\n\"eine Zeile\",\"zweite\"\r\n", 25},
+        {"a number behind the last remark", head + "2\r\n\"eins\"\r\n\"zwei\",5\r\n", 26},
+        {"a second value on the count line without remarks", head + "0,5\r\n", 24},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        m.WallHeight = 3;
+        common::ProjectData p;
+        QString problem;
+        EXPECT_FALSE(readDataBytes(c.bytes, m, p, &problem)) << c.name;
+        EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: ").arg(c.line))) << c.name << " " << problem.toStdString();
+        EXPECT_TRUE(problem.endsWith(QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet.")))
+            << c.name << " " << problem.toStdString();
+        EXPECT_EQ(m.WallHeight, 3.0f) << c.name;
+        EXPECT_EQ(m.remarks.RemarkLineCount, 0) << c.name;
+    }
+}
+
 // The reader stops after the remark lines the file announces: what
 // follows them is not read, and the file opens with its own values.
 TEST(DataFile, WhatFollowsTheLastRemarkLineIsNotRead)

@@ -362,6 +362,17 @@ TEST_F(MainWindowTest, NewStopsWhenTheSaveBeforeItIsCancelled)
     EXPECT_TRUE(form->PendingFileCommand.isEmpty());
 }
 
+// Ctrl+C closes the window from a value box too: the box does not copy with it.
+TEST_F(MainWindowTest, CtrlCClosesFromAValueBox)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    form->Textbox1[0]->field()->setFocus();
+    messages.expectExactly(kQuitQuestion, QStringLiteral("Achtung"), platform::vbYes);
+    platform::test::pressShortcutKey(form->Textbox1[0]->field(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(programEnds, 1);
+}
+
 struct CloseCase {
     const char* name;
     bool changed;

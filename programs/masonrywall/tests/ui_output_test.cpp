@@ -659,7 +659,8 @@ TEST(LoadTables, RowsAreCutAndSummedAsStored)
 }
 
 // A count below 0 read from a file lifts the sum row by 5 mm a row; only
-// where it would land above the page body does the table print as empty.
+// where the row would stand in the page header (5 to 25 mm) or off the sheet
+// does the table print as empty.
 TEST(LoadTables, ANegativeCountLiftsTheSumRowWhileItStaysInThePageBody)
 {
     RecordingCanvas probe = RecordingCanvas::printerPage();
@@ -677,7 +678,8 @@ TEST(LoadTables, ANegativeCountLiftsTheSumRowWhileItStaysInThePageBody)
     const Case cases[] = {
         {-1, T - 5 + 1},  // on the head line, about 43,2
         {-3, T - 15 + 1}, // about 33,2: still below the header
-        {-5, T + 1},      // 23,2 would be in the header: empty table, about 48,2
+        {-4, T - 20 + 1}, // about 28,2, the row from about 27,2: clear of the header
+        {-5, T + 1},      // the row from about 22,2 would be in the header: empty table, about 48,2
         {-12, T + 1},     // -11,8 would be off the sheet
     };
     for (const Case& k : cases) {
@@ -693,6 +695,34 @@ TEST(LoadTables, ANegativeCountLiftsTheSumRowWhileItStaysInThePageBody)
         const RecordedPrimitive* b = exactText(c, QStringLiteral("b) veränderliche Lasten (charakt. Werte): "));
         ASSERT_NE(b, nullptr) << k.count;
         EXPECT_GE(b->p1.y(), 30) << k.count;
+    }
+}
+
+// A count of -1 budgets 18 - 5 = 13 mm: the table stays on the page below
+// line position 270 - 13 = 257. At 254 its head bottom is 254 + 6 + 5 + 2 +
+// 1 + TH, about 271,2, and the lifted sum row ends there: above the footer
+// band at 274.
+TEST(LoadTables, ANegativeCountBudgetsItsOwnRows)
+{
+    struct Case {
+        double entry;
+        int page;
+        double headingAt;
+    } cases[] = {{244, 1, 254}, {246, 1, 256}, {247, 2, 30}};
+    for (const Case& k : cases) {
+        Model m = withLoads(0, 0);
+        m.PermanentLoadCount = -1;
+        common::SuiteSettings s;
+        RecordingCanvas c = RecordingCanvas::printerPage();
+        PrintLoadPages(c, m, s, pictures(), k.entry);
+        const RecordedPrimitive* heading = exactText(c, QStringLiteral("Lastzusammenstellung : "));
+        ASSERT_NE(heading, nullptr) << k.entry;
+        EXPECT_EQ(heading->page, k.page) << k.entry;
+        EXPECT_EQ(heading->p1.y(), k.headingAt) << k.entry;
+        const RecordedPrimitive* sum = exactText(c, QStringLiteral("12,500"));
+        ASSERT_NE(sum, nullptr) << k.entry;
+        EXPECT_EQ(sum->page, k.page) << k.entry;
+        EXPECT_LT(sum->p1.y(), 274) << k.entry;
     }
 }
 
@@ -731,6 +761,26 @@ TEST(Remarks, LinesBreakAt264AndTheLastNeverBreaks)
         EXPECT_EQ(next->page, 2);
         EXPECT_EQ(next->p1.y(), 31);
         EXPECT_EQ(c.documentsEnded(), 1);
+    }
+}
+
+// A count below 0 from a file holds no line to print, yet it is not 0:
+// above line position 264 the page still breaks before the remarks.
+TEST(Remarks, ANegativeCountBreaksAbove264AndPrintsNoLine)
+{
+    const std::pair<double, int> cases[] = {{254, 1}, {255, 2}};
+    for (const auto& [entry, pages] : cases) {
+        Model m = plainWall();
+        m.remarks.RemarkLineCount = -1;
+        m.remarks.RemarkLines(1) = QStringLiteral("Eine Bemerkung");
+        common::SuiteSettings s;
+        RecordingCanvas c = RecordingCanvas::printerPage();
+        PrintLoadPages(c, m, s, pictures(), entry);
+        int lastPage = 1;
+        for (const RecordedPrimitive& p : c.primitives())
+            lastPage = std::max(lastPage, p.page);
+        EXPECT_EQ(lastPage, pages) << entry;
+        EXPECT_EQ(exactText(c, QStringLiteral("Eine Bemerkung")), nullptr) << entry;
     }
 }
 

@@ -14,9 +14,12 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/recording_canvas.h"
 #include "platform/ui/rich_text.h"
+#include "platform/ui/twips.h"
 
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <array>
 
 namespace masonrywall::test {
 namespace {
@@ -56,6 +59,29 @@ TEST_F(MainWindowTest, ResultViewShowsTheChecksOverTheDisabledWindow)
     view->ComEnde->click();
     settle();
     EXPECT_TRUE(form->isEnabled());
+}
+
+// The box and the four buttons stand where the window has them, in twips.
+TEST_F(MainWindowTest, ResultViewBoxAndButtonsAtTheirPlaces)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<Form23*>(w))
+            delete w;
+    shearWall(*form);
+    form->ComErgEins->click();
+    auto* view = openWindow<Form23>();
+    ASSERT_NE(view, nullptr);
+    const auto place = [](const QWidget* w) {
+        return std::array<double, 4>{platform::twipsLeft(w), platform::twipsTop(w), platform::twipsWidth(w),
+                                     platform::twipsHeight(w)};
+    };
+    EXPECT_EQ(place(view->Rbox1), (std::array<double, 4>{120, 120, 12615, 9495}));
+    EXPECT_EQ(place(view->Command1), (std::array<double, 4>{10320, 9720, 735, 375}));
+    EXPECT_EQ(place(view->ComSave), (std::array<double, 4>{11160, 9720, 375, 375}));
+    EXPECT_EQ(place(view->Command2), (std::array<double, 4>{11760, 9720, 375, 375}));
+    EXPECT_EQ(place(view->ComEnde), (std::array<double, 4>{12360, 9720, 375, 375}));
+    view->ComEnde->click();
+    settle();
 }
 
 // A wall run twice in one position, as a user enters it. After the second

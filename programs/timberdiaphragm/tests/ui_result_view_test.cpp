@@ -8,8 +8,11 @@
 #include "common/testing/rtf_save_steps.h"
 #include "platform/core/context.h"
 #include "platform/ui/rich_text.h"
+#include "platform/ui/twips.h"
 
 #include <QDir>
+
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +166,24 @@ TEST_F(ResultView, WindowPictureSaveAndReopen)
     v = open();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->Rbox1->Text(), report);
+    v->ComEnde->click();
+    settle();
+}
+
+// The box and the four buttons stand where the window has them, in twips.
+TEST_F(ResultView, BoxAndButtonsAtTheirPlaces)
+{
+    Form23* v = open();
+    ASSERT_NE(v, nullptr);
+    const auto place = [](const QWidget* w) {
+        return std::array<double, 4>{platform::twipsLeft(w), platform::twipsTop(w), platform::twipsWidth(w),
+                                     platform::twipsHeight(w)};
+    };
+    EXPECT_EQ(place(v->Rbox1), (std::array<double, 4>{120, 120, 15015, 10455}));
+    EXPECT_EQ(place(v->Command1), (std::array<double, 4>{12600, 10680, 735, 375}));
+    EXPECT_EQ(place(v->ComSave), (std::array<double, 4>{13560, 10680, 375, 375}));
+    EXPECT_EQ(place(v->Command2), (std::array<double, 4>{14160, 10680, 375, 375}));
+    EXPECT_EQ(place(v->ComEnde), (std::array<double, 4>{14760, 10680, 375, 375}));
     v->ComEnde->click();
     settle();
 }

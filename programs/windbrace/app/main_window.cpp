@@ -152,12 +152,17 @@ common::SuiteCommands Form1::suiteCommands()
 void Form1::buildMenu()
 {
     const common::SuiteCommands c = suiteCommands();
-    common::ProgramFrame f = common::suiteFrame(this, c, [this](int i) { Toolbar1_ButtonClick(i); });
+    const common::CommandGuard guard = common::guardedBy(QStringLiteral(" Fehler"));
+    // The menu shows Ctrl+C; the key itself goes through the close key, which
+    // takes it from the value boxes too.
+    common::ProgramFrame f = common::suiteFrame(
+        this, c, [this](int i) { Toolbar1_ButtonClick(i); }, true);
     f.panels = {{4500, platform::sbrText, QStringLiteral("  Windrispenbänder - DIN 1052 (2008)")},
                 {4000, platform::sbrText, QString(), true},
                 {1500, platform::sbrDate},
                 {1200, platform::sbrTime}};
-    common::buildProgramFrame(*this, f, common::guardedBy(QStringLiteral(" Fehler")));
+    common::buildProgramFrame(*this, f, guard);
+    common::addCloseKey(this, c.close, guard);
 }
 
 void Form1::buildWindow()

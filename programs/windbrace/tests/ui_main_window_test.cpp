@@ -12,6 +12,7 @@
 #include "platform/ui/status_bar.h"
 #include "platform/ui/value_box.h"
 #include "platform/testing/file_access.h"
+#include "platform/testing/ui_input.h"
 
 #include <QLabel>
 #include <qpa/qwindowsysteminterface.h>
@@ -346,6 +347,19 @@ TEST_F(Windbrace, ClosingWithUnsavedDataAsksToSaveFirst)
     messages.expectExactly(QStringLiteral("Wollen Sie das Programm wirklich beenden ?"), QStringLiteral("Achtung"),
         platform::vbYes);
     form->mnuFClose_Click();
+    EXPECT_EQ(programEnds, 1);
+}
+
+// Ctrl+C closes the window from a value box too: the box does not copy with it.
+TEST_F(Windbrace, CtrlCClosesFromAValueBox)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    form->FileSaved() = 1;
+    form->TextBox2[0]->field()->setFocus();
+    messages.expectExactly(QStringLiteral("Wollen Sie das Programm wirklich beenden ?"), QStringLiteral("Achtung"),
+        platform::vbYes);
+    platform::test::pressShortcutKey(form->TextBox2[0]->field(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(programEnds, 1);
 }
 
