@@ -239,9 +239,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedOpen{"WallCount101", "viele.pkd", 0, "101,12,10",
                     "konnte nicht geöffnet werden!\nZeile 1: der Wert „101“ liegt außerhalb des zulässigen Bereichs von "
                     "0 bis 100."},
-        RefusedOpen{"RemarkLineCountNegative", "bem.pkd", 14, "-1",
-                    "konnte nicht geöffnet werden!\nZeile 15: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von "
-                    "0 bis 32767."},
+        RefusedOpen{"RemarkLineCountBelowInt16", "bem.pkd", 14, "-32769",
+                    "konnte nicht geöffnet werden!\nZeile 15: der Wert „-32769“ liegt außerhalb des zulässigen Bereichs "
+                    "von -32768 bis 32767."},
         RefusedOpen{"CapitalExtension", "x.PKD", 0, "0,12,10", "Datei passt nicht zum Programm!"}),
     [](const ::testing::TestParamInfo<RefusedOpen>& i) { return std::string(i.param.name); });
 
