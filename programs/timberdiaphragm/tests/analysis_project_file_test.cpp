@@ -306,6 +306,32 @@ TEST(DiaphragmProjectFile, NegativeRemarkCountReadsNoLineAndSavesBack)
     }
 }
 
+// An older file that ends early with a tab and no line end behind its last
+// line (LF lines) was cut inside a line: refused, the position unchanged.
+TEST(DiaphragmProjectFile, TabWithoutALineEndAfterAnEarlyEndIsRefused)
+{
+    const QByteArray bytes(
+        "\n11111111\n12,\n\n\n\n\n,\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n3\n1\n"
+        "1,1\n1\n\n\n111\n\n\n\n\n\n\n\n\n\n\n\n\n\n2\n1\n1,1\n\n\n\n\n\n\n\n"
+        "\n2\n1\n1,1\n1\n\n\n05555\n\n1\n1\n1,1\n1\n\n\n1\n\n11111\n"
+        "\n1\n1\n1,1\n101\n,\n\n\t",
+        138);
+    ASSERT_TRUE(bytes.endsWith(",\n\n\t"));
+    Model m = newPosition();
+    m.RibSpacing = 500;
+    common::ProjectData p = newProject();
+    p.PositionText = QStringLiteral("offen");
+    const QByteArray before = projectFileBytes(m, p);
+    ProjectFileReport report;
+    EXPECT_EQ(readProjectFile(bytes, m, p, &report), ProjectFileRead::Unreadable);
+    EXPECT_TRUE(report.reason.startsWith(QStringLiteral("Die Datei ist abgeschnitten"))) << report.reason.toStdString();
+    EXPECT_EQ(projectFileBytes(m, p), before);
+    // The same bytes with the tab's line end open.
+    Model n = newPosition();
+    common::ProjectData q = newProject();
+    EXPECT_EQ(readProjectFile(bytes + "\n", n, q), ProjectFileRead::Loaded);
+}
+
 TEST_P(DiaphragmProjectFileRefused, FileIsNotTaken)
 {
     const RefusedFile& c = GetParam();
