@@ -1,5 +1,7 @@
 #include "families/timber/core/project_head.h"
 
+#include <limits>
+
 namespace timber {
 
 void readProjectHead(common::TextRecords& rec, common::ProjectData& p, common::Array<QString, 1>& preliminaryLines,
@@ -14,7 +16,8 @@ void readProjectHead(common::TextRecords& rec, common::ProjectData& p, common::A
     for (int i = 1; i <= 3; ++i)
         rec.read({F::text(preliminaryLines(i))});
     rec.read({F::text(p.PositionText)});
-    if (!rec.read({F::count(remarkLineCount, {0, double(countLimit)})}))
+    // A count below 1 stands for no line and is kept as it stood.
+    if (!rec.read({F::count(remarkLineCount, {double(std::numeric_limits<std::int16_t>::min()), double(countLimit)})}))
         return;
     remarkLines.redim(common::Bounds{1, remarkLineCount > 0 ? int(remarkLineCount) : maxRemarkLines});
     for (int i = 1; i <= remarkLineCount; ++i)

@@ -15,8 +15,9 @@
 namespace timber {
 
 // Reads them into p and the remark lines. The remark table holds the lines
-// read, or maxRemarkLines empty ones when the file holds none. The count may
-// reach countLimit (maxRemarkLines when left out).
+// read, or maxRemarkLines empty ones when the count is below 1 (such a count
+// is kept as read). The count may reach countLimit (maxRemarkLines when left
+// out).
 void readProjectHead(common::TextRecords& rec, common::ProjectData& p, common::Array<QString, 1>& preliminaryLines,
                      std::int16_t& remarkLineCount, common::Array<QString, 1>& remarkLines, int maxRemarkLines,
                      int countLimit = -1);

@@ -104,25 +104,26 @@ public:
             return;
         }
         w.Zuweisen();
+        // The position goes by the chosen name from here on, written or not:
+        // the next save tries that file again.
         p.CurrentFileName = common::Cell(path);
+        positionFile_ = path;
         // Through a temporary file beside the target: a failed save leaves the
         // previous file whole.
         QString why;
-        if (!platform::saveFileAtomically(path, w.positionBytes(), &why)) {
+        const bool written = platform::saveFileAtomically(path, w.positionBytes(), &why);
+        w.setWindowTitle(path);
+        if (!written) {
             QApplication::beep();
             w.DataSaved() = 0;
             PendingFileAction.clear();
             platform::MsgBox(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht gespeichert werden!\n")
                     + why,
                 platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
-            // The position still belongs to the file it came from.
-            p.CurrentFileName = common::Cell(positionFile_);
             return;
         }
         lastSaveOk_ = true;
-        positionFile_ = path;
         w.DataSaved() = 1;
-        w.setWindowTitle(path);
         this->CarryOutFileCommand();
     }
 
@@ -268,7 +269,7 @@ protected:
     State& state_;
     std::function<void()> endProgram_;
     bool lastSaveOk_ = false;
-    // The file the position on screen came from or went to.
+    // The file the position on screen came from or was last saved under.
     QString positionFile_;
 
 private:

@@ -279,6 +279,59 @@ TEST(DiaphragmProjectFile, OwnSavedValuesOpenAgain)
     EXPECT_EQ(projectFileBytes(back, q), saved);
 }
 
+// A remark count below 1 stands for no line: the table gets 200 empty lines,
+// the next line is the rib record, and the count saves back as it stood.
+TEST(DiaphragmProjectFile, NegativeRemarkCountReadsNoLineAndSavesBack)
+{
+    for (const char* count : {"-1", "-200", "-32768"}) {
+        QList<QByteArray> l = lines(fixture("new_position.pkd"));
+        ASSERT_EQ(l[14], QByteArray("0"));
+        l[14] = count;
+        l[15] = "500,60,60,100,160,160,200";
+        const QByteArray bytes = join(l);
+        Model m = newPosition();
+        m.RemarkLineCount = 1;
+        m.RemarkLines.redim(common::Bounds{1, 1});
+        m.RemarkLines(1) = QStringLiteral("alt");
+        common::ProjectData p = newProject();
+        ProjectFileReport report;
+        ASSERT_EQ(readProjectFile(bytes, m, p, &report), ProjectFileRead::Loaded)
+            << count << " " << report.reason.toStdString();
+        EXPECT_EQ(m.RemarkLineCount, QByteArray(count).toInt());
+        ASSERT_EQ(m.RemarkLines.ubound(), 200);
+        EXPECT_TRUE(m.RemarkLines(1).isEmpty());
+        EXPECT_EQ(m.RibSpacing, 500);
+        EXPECT_EQ(m.EdgeRibWidth, 60);
+        EXPECT_EQ(projectFileBytes(m, p), bytes) << count;
+    }
+}
+
+// An older file that ends early with a tab and no line end behind its last
+// line (LF lines) was cut inside a line: refused, the position unchanged.
+TEST(DiaphragmProjectFile, TabWithoutALineEndAfterAnEarlyEndIsRefused)
+{
+    const QByteArray bytes(
+        "\n11111111\n12,\n\n\n\n\n,\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n3\n1\n"
+        "1,1\n1\n\n\n111\n\n\n\n\n\n\n\n\n\n\n\n\n\n2\n1\n1,1\n\n\n\n\n\n\n\n"
+        "\n2\n1\n1,1\n1\n\n\n05555\n\n1\n1\n1,1\n1\n\n\n1\n\n11111\n"
+        "\n1\n1\n1,1\n101\n,\n\n\t",
+        138);
+    ASSERT_TRUE(bytes.endsWith(",\n\n\t"));
+    Model m = newPosition();
+    m.RibSpacing = 500;
+    common::ProjectData p = newProject();
+    p.PositionText = QStringLiteral("offen");
+    const QByteArray before = projectFileBytes(m, p);
+    ProjectFileReport report;
+    EXPECT_EQ(readProjectFile(bytes, m, p, &report), ProjectFileRead::Unreadable);
+    EXPECT_TRUE(report.reason.startsWith(QStringLiteral("Die Datei ist abgeschnitten"))) << report.reason.toStdString();
+    EXPECT_EQ(projectFileBytes(m, p), before);
+    // The same bytes with the tab's line end open.
+    Model n = newPosition();
+    common::ProjectData q = newProject();
+    EXPECT_EQ(readProjectFile(bytes + "\n", n, q), ProjectFileRead::Loaded);
+}
+
 TEST_P(DiaphragmProjectFileRefused, FileIsNotTaken)
 {
     const RefusedFile& c = GetParam();
@@ -318,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedFile{"WallCountText", 0, "\"zwei\",12,10", ProjectFileRead::Unreadable},
                       RefusedFile{"LengthWithALetter", 0, "0,1O,6", ProjectFileRead::Unreadable},
                       RefusedFile{"RibSpacingText", 15, "\"breit\"", ProjectFileRead::Unreadable},
-                      RefusedFile{"RemarkLineCountNegative", 14, "-1", ProjectFileRead::Unreadable, "Zeile 15"},
+                      RefusedFile{"RemarkLineCountBelowInt16", 14, "-32769", ProjectFileRead::Unreadable, "Zeile 15"},
                       RefusedFile{"RemarkLineCount32768", 14, "32768", ProjectFileRead::Unreadable, "Zeile 15"},
                       RefusedFile{"LoadCount101", 32, "101", ProjectFileRead::Unreadable, "Zeile 33"},
                       // Cut inside a line: in the wind loads, the load count, the last value.

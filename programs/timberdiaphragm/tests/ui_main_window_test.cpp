@@ -9,6 +9,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/picture_box.h"
+#include "platform/testing/file_access.h"
 #include "platform/testing/ui_input.h"
 
 #include <QDir>
@@ -238,9 +239,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedOpen{"WallCount101", "viele.pkd", 0, "101,12,10",
                     "konnte nicht geöffnet werden!\nZeile 1: der Wert „101“ liegt außerhalb des zulässigen Bereichs von "
                     "0 bis 100."},
-        RefusedOpen{"RemarkLineCountNegative", "bem.pkd", 14, "-1",
-                    "konnte nicht geöffnet werden!\nZeile 15: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von "
-                    "0 bis 32767."},
+        RefusedOpen{"RemarkLineCountBelowInt16", "bem.pkd", 14, "-32769",
+                    "konnte nicht geöffnet werden!\nZeile 15: der Wert „-32769“ liegt außerhalb des zulässigen Bereichs "
+                    "von -32768 bis 32767."},
         RefusedOpen{"CapitalExtension", "x.PKD", 0, "0,12,10", "Datei passt nicht zum Programm!"}),
     [](const ::testing::TestParamInfo<RefusedOpen>& i) { return std::string(i.param.name); });
 
@@ -394,6 +395,44 @@ TEST_F(DiaphragmWindow, FailedSaveKeepsTheOldFileAndDropsThePendingOpen)
     EXPECT_EQ(form->DataSaved(), 0);
     EXPECT_EQ(state.suite.project.CurrentFileName.str(), path);
     EXPECT_FALSE(old.isEmpty());
+}
+
+// A failed "Speichern unter" leaves the position under the chosen name: the
+// title shows it and the next "Speichern" writes there, not to the old file.
+TEST_F(DiaphragmWindow, FailedSaveAsKeepsTheChosenNameForTheNextSave)
+{
+    const QString old = file(QStringLiteral("Alt.pkd"));
+    dialogs->answerFile(old);
+    form->mnuFSave_Click();
+    const QByteArray oldBytes = readAll(old);
+    ASSERT_FALSE(oldBytes.isEmpty());
+    const QString chosen = file(QStringLiteral("Neu"));
+    const QString written = chosen + QStringLiteral(".pkd");
+    state.model.WallCount = 1;
+    form->mnuFSaveAs_Click();
+    auto* d = openWindow<common::ProjectDataDialog>();
+    ASSERT_NE(d, nullptr);
+    dialogs->answerFile(chosen);
+    messages.expectExactly(QStringLiteral("Die Datei ") + written
+            + QStringLiteral(" konnte nicht gespeichert werden!\nAuf dem Datenträger ist kein Platz mehr frei."),
+        QStringLiteral(" Fehler"));
+    {
+        const platform::test::FullDisk full(20);
+        d->ComEnde->click();
+        settle();
+    }
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(form->DataSaved(), 0);
+    EXPECT_EQ(state.suite.project.CurrentFileName.str(), written);
+    EXPECT_EQ(form->windowTitle(), written);
+
+    const std::size_t asked = dialogs->fileRequests().size();
+    form->mnuFSave_Click();
+    EXPECT_EQ(dialogs->fileRequests().size(), asked);
+    EXPECT_EQ(fileLines(readAll(written)).value(0), QByteArray("1,12,10"));
+    EXPECT_EQ(readAll(written), positionBytes(state));
+    EXPECT_EQ(readAll(old), oldBytes);
+    EXPECT_EQ(form->DataSaved(), 1);
 }
 
 TEST_F(DiaphragmWindow, CloseBoxAsksToSaveFirst)

@@ -105,6 +105,32 @@ TEST(WallProjectFile, AFileWithManyRemarkLinesOpensAgain)
     }
 }
 
+// A remark count below 1 stands for no line: the table gets 200 empty lines,
+// the next line is the wall record, and the count saves back as it stood.
+TEST(WallProjectFile, NegativeRemarkCountReadsNoLineAndSavesBack)
+{
+    for (const char* count : {"-1", "-200", "-32768"}) {
+        QList<QByteArray> l = lines(fixture());
+        ASSERT_EQ(l[5], QByteArray("0"));
+        l[5] = count;
+        l[6] = "4.5,2.75,625,80,80,60,160,160";
+        const QByteArray bytes = joined(l);
+        Model m;
+        m.RemarkLineCount = 1;
+        m.RemarkLines.redim(common::Bounds{1, 1});
+        m.RemarkLines(1) = QStringLiteral("alt");
+        common::ProjectData p;
+        QString problem;
+        ASSERT_TRUE(readProjectFile(bytes, m, p, &problem)) << count << " " << problem.toStdString();
+        EXPECT_EQ(m.RemarkLineCount, QByteArray(count).toInt());
+        ASSERT_EQ(m.RemarkLines.ubound(), 200);
+        EXPECT_TRUE(m.RemarkLines(1).isEmpty());
+        EXPECT_EQ(m.WallLength, 4.5);
+        EXPECT_EQ(m.WallHeight, 2.75);
+        EXPECT_EQ(projectFileBytes(m, p), bytes) << count;
+    }
+}
+
 // An older file without the last record keeps the new wall's values there,
 // and a 0 (or an empty field) for the anchors or boards takes the working
 // value; the notice names what was not read and, apart, the zeros replaced.
@@ -164,7 +190,10 @@ TEST(WallProjectFile, ShortDamagedOrOutOfTableFilesAreRefused)
         const char* text; // nullptr cuts the file before this line
     } cases[] = {
         {11, nullptr},                                         // ends inside the data records
-        {6, "201"},                                            // remark lines
+        {5, "201"},                                            // more remark lines than the file holds
+        {5, "zwei"},                                           // remark count not a number
+        {5, "-32769"},                                         // remark count beyond 16 bits
+        {6, "201"},                                            // wall record of one value
         {6, "-1"},
         {6, "zwei"},
         {8, "2,1,14,#FALSE#"},                                 // sheathing material

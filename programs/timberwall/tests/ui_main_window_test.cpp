@@ -236,6 +236,41 @@ TEST_F(WallWindow, FailedSaveKeepsTheOldFileAndStopsThePendingOpen)
     EXPECT_EQ(programEnds, 0);
 }
 
+// A failed "Speichern unter" leaves the position under the chosen name: the
+// title shows it and the next "Speichern" writes there, not to the old file.
+TEST_F(WallWindow, FailedSaveAsKeepsTheChosenNameForTheNextSave)
+{
+    const QString old = file(QStringLiteral("Alt.wlt"));
+    dialogs->answerFile(old);
+    form->mnuFSave_Click();
+    const QByteArray oldBytes = readAll(old);
+    ASSERT_FALSE(oldBytes.isEmpty());
+    const QString chosen = file(QStringLiteral("Neu"));
+    const QString written = chosen + QStringLiteral(".wlt");
+    state.model.RackingLoad = 9;
+    form->mnuFSaveAs_Click();
+    dialogs->answerFile(chosen);
+    messages.expectExactly(QStringLiteral("Die Datei ") + written
+            + QStringLiteral(" konnte nicht gespeichert werden!\nAuf dem Datenträger ist kein Platz mehr frei."),
+        QStringLiteral(" Fehler"));
+    {
+        const platform::test::FullDisk full(20);
+        closeProjectDialog();
+    }
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(form->DataSaved(), 0);
+    EXPECT_EQ(state.suite.project.CurrentFileName.str(), written);
+    EXPECT_EQ(form->windowTitle(), written);
+
+    const std::size_t asked = dialogs->fileRequests().size();
+    form->mnuFSave_Click();
+    EXPECT_EQ(dialogs->fileRequests().size(), asked);
+    EXPECT_EQ(fileLines(readAll(written)).size(), 18);
+    EXPECT_EQ(readAll(written), wallBytes(state));
+    EXPECT_EQ(readAll(old), oldBytes);
+    EXPECT_EQ(form->DataSaved(), 1);
+}
+
 TEST_F(WallWindow, YesWithACancelledSaveStopsNewAndClose)
 {
     state.model.RackingLoad = 7;

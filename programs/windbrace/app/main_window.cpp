@@ -546,9 +546,13 @@ bool Form1::saveFile(bool carryOn)
     if (path.isEmpty())
         return ChooseFileToSave();
     Zuweisen();
+    // The position goes by the chosen name from here on, written or not.
     pd.CurrentFileName = common::Cell(path);
+    lastFileName_ = path;
     takeProjectIntoModel();
-    if (!saveDataFile(path, model())) {
+    const bool written = saveDataFile(path, model());
+    setWindowTitle(path);
+    if (!written) {
         QApplication::beep();
         FileSaved() = 0;
         MsgBox(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht gespeichert werden !"),
@@ -556,8 +560,6 @@ bool Form1::saveFile(bool carryOn)
         return false;
     }
     FileSaved() = 1;
-    lastFileName_ = path;
-    setWindowTitle(path);
     if (carryOn)
         CarryOutFileCommand();
     return true;

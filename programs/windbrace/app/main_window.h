@@ -120,7 +120,7 @@ private:
 
     WindbraceState& state_;
     QPointer<platform::Form> dialog_;
-    // The file the position on screen came from or went to.
+    // The file the position on screen came from or was last saved under.
     QString lastFileName_;
     std::function<void()> endProgram_;
 };

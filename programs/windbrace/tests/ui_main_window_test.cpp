@@ -336,6 +336,37 @@ TEST_F(Windbrace, FailedSaveKeepsTheOldFileAndStopsTheNewFile)
     EXPECT_EQ(form->FileSaved(), 0);
 }
 
+// A failed save under a new name leaves that name in the caption, and the
+// next Save writes there.
+TEST_F(Windbrace, FailedSaveAsShowsTheChosenNameAndTheNextSaveWritesIt)
+{
+    const QString old = file(QStringLiteral("alt.bcl"));
+    dialogs->answerFile(old);
+    form->mnuFSave_Click();
+    const QByteArray oldBytes = readAll(old);
+    ASSERT_FALSE(oldBytes.isEmpty());
+    type(BoxHouseLength, 20);
+    const QString chosen = file(QStringLiteral("neu"));
+    const QString written = chosen + QStringLiteral(".bcl");
+    form->mnuFSaveAs_Click();
+    dialogs->answerFile(chosen);
+    messages.expectExactly(QStringLiteral("Die Datei ") + written + QStringLiteral(" konnte nicht gespeichert werden !"),
+        QStringLiteral(" Fehler"));
+    {
+        const platform::test::FullDisk full(10);
+        closeProjectDialog();
+    }
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(form->FileSaved(), 0);
+    EXPECT_EQ(state.suite.project.CurrentFileName.str(), written);
+    EXPECT_EQ(form->windowTitle(), written);
+
+    form->mnuFSave_Click();
+    EXPECT_EQ(form->FileSaved(), 1);
+    EXPECT_EQ(readAll(old), oldBytes);
+    EXPECT_TRUE(readAll(written).contains("\r\n20,4,10,0,5,2,0.5,2,0.5\r\n"));
+}
+
 TEST_F(Windbrace, ClosingWithUnsavedDataAsksToSaveFirst)
 {
     type(BoxHouseLength, 20);
