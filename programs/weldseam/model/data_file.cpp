@@ -9,8 +9,6 @@
 #include <QFileInfo>
 #include <QList>
 
-#include <limits>
-
 namespace weldseam {
 
 using common::Field;
@@ -56,6 +54,7 @@ WeldPosition positionOf(const Model& m)
         p.Seams[std::size_t(i - 1)] = {m.SeamDims(1, i), m.SeamDims(2, i)};
     for (int i = 1; i <= 5; ++i)
         p.OwnSectionDims[std::size_t(i - 1)] = m.OwnSectionDims(i);
+    p.RemarkLineCount = m.remarks.RemarkLineCount;
     for (int i = 1; i <= m.remarks.RemarkLineCount; ++i)
         p.RemarkLines << (m.remarks.RemarkLines.inRange(i) ? m.remarks.RemarkLines(i) : QString());
     p.DesignMt = m.DesignMt;
@@ -105,7 +104,7 @@ void applyPosition(Model& m, const WeldPosition& p)
         m.remarks.RemarkLines.redimPreserve(common::Bounds{1, n});
     for (int i = 1; i <= n; ++i)
         m.remarks.RemarkLines(i) = p.RemarkLines[i - 1];
-    m.remarks.RemarkLineCount = std::int16_t(n);
+    m.remarks.RemarkLineCount = p.RemarkLineCount;
     m.DesignMt = p.DesignMt;
     m.WeldVariant = p.WeldVariant;
     m.PlateThickness = p.PlateThickness;
@@ -152,9 +151,9 @@ common::TextWriter writerFor(const WeldPosition& p)
     }
     for (float d : p.OwnSectionDims)
         w.record({Field::single(d)});
-    w.record({Field::int16(std::int16_t(p.RemarkLines.size()))});
-    for (const QString& line : p.RemarkLines)
-        w.record({Field::text(line)});
+    w.record({Field::int16(p.RemarkLineCount)});
+    for (int i = 0; i < p.RemarkLineCount; ++i)
+        w.record({Field::text(i < p.RemarkLines.size() ? p.RemarkLines[i] : QString())});
     w.record({Field::single(p.DesignMt), Field::int16(p.WeldVariant), Field::dbl(p.PlateThickness),
               Field::single(p.RoundBarDiameter), Field::int16(p.ButtSeamType)});
     return w;
@@ -241,8 +240,8 @@ void readHead(common::TextRecords& rec, WeldPosition& p, const common::ProfileTa
     for (float& d : p.OwnSectionDims)
         rec.read({F::number(d, kDimension)});
     // The remarks dialog stores as many lines as the text has, up to what
-    // the 16-bit count holds.
-    rec.read({F::count(count, {0, double(std::numeric_limits<std::int16_t>::max())})});
+    // the 16-bit count holds; a count below 1 stands for no line.
+    rec.read({F::count(count, common::kAnyInt16)});
 }
 
 } // namespace
@@ -257,10 +256,9 @@ ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out, QString* p
     // Into a copy: a damaged file leaves the open position whole.
     WeldPosition p = out;
     common::TextRecords rec(bytes);
-    std::int16_t count = 0;
-    readHead(rec, p, profiles, count);
+    readHead(rec, p, profiles, p.RemarkLineCount);
     p.RemarkLines.clear();
-    for (int i = 0; i < count && !rec.failed(); ++i) {
+    for (int i = 0; i < p.RemarkLineCount && !rec.failed(); ++i) {
         QString t;
         if (rec.read({F::text(t)}))
             p.RemarkLines << t;
