@@ -188,7 +188,9 @@ namespace {
 // A file may carry any value of a field's kind; the input boxes' limits bind
 // only what is typed. Kept out are the values whose check would pass
 // without meaning: a partial factor of 0 or below, negative lengths and
-// strengths.
+// strengths. They are kept out whatever grade and family the file names: a
+// value read stays in its box or in the position, and one click on "anderes
+// Material" or on the plate-to-plate family computes with it.
 constexpr common::BoxRange kSeamA = common::kAnySingle;
 constexpr common::BoxRange kSeamLa{0, common::kAnySingle.max};
 // Dimensions from 0 (no value yet).
@@ -217,9 +219,9 @@ void readHead(common::TextRecords& rec, WeldPosition& p, const common::ProfileTa
     for (QString& line : p.PreliminaryRemarkLines)
         rec.read({F::text(line)});
     rec.read({F::text(p.PositionText)});
-    // A row 0 (older files) stands for the first; a family without rows
-    // (own section, plates) shows no list.
-    rec.read({F::number(p.SelectedProfile, {0, common::kProfileRowCapacity}),
+    // A row of 0 or below stands for the first; a family without rows (own
+    // section, plates) shows no list.
+    rec.read({F::number(p.SelectedProfile, {common::kAnyInt16.min, common::kProfileRowCapacity}),
               F::number(p.ProfileFamily, {1, kFamilyCount}).refuseIf([&p, profiles] {
                   const int rows = profiles ? profiles->count(p.ProfileFamily) : 0;
                   if (rows > 0 && p.SelectedProfile > rows)
