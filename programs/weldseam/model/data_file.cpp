@@ -271,7 +271,9 @@ ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out, QString* p
               // Any variant but 1 has fillet seams on four sides.
               F::number(p.WeldVariant, common::kAnyInt16).zeroFilled(1, QStringLiteral("Variante")),
               F::number(p.PlateThickness, kPlate).zeroFilled(10, QStringLiteral("Blechdicke t")),
-              F::number(p.RoundBarDiameter, kDimension).zeroFilled(16, QStringLiteral("Durchmesser d")),
+              // The diameter is shown and printed only: the seams alone carry
+              // the round bar's force.
+              F::number(p.RoundBarDiameter, common::kAnySingle).zeroFilled(16, QStringLiteral("Durchmesser d")),
               F::number(p.ButtSeamType, {0, 8}).zeroFilled(1, QStringLiteral("Art der Naht"))});
     // Nothing after the last line's values is read: the position is whole
     // whatever follows it.

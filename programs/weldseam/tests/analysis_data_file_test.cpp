@@ -321,6 +321,7 @@ TEST(WeldseamDataFile, ValuesBeyondTheInputBoxesAreTaken)
         {26, "1.5,2,6000,7000,4", [](const WeldPosition& p) { return p.PlateThickness; }, 6000},
         {26, "1.5,2,6000,7000,4", [](const WeldPosition& p) { return double(p.RoundBarDiameter); }, 7000},
         {26, "1.5,3,12,20,4", [](const WeldPosition& p) { return double(p.WeldVariant); }, 3},
+        {26, "1.5,2,12,-20,4", [](const WeldPosition& p) { return double(p.RoundBarDiameter); }, -20},
     };
     for (const Case& c : cases) {
         WeldPosition p;
