@@ -9,8 +9,6 @@
 #include <QFileInfo>
 #include <QList>
 
-#include <limits>
-
 namespace weldseam {
 
 using common::Field;
@@ -56,6 +54,7 @@ WeldPosition positionOf(const Model& m)
         p.Seams[std::size_t(i - 1)] = {m.SeamDims(1, i), m.SeamDims(2, i)};
     for (int i = 1; i <= 5; ++i)
         p.OwnSectionDims[std::size_t(i - 1)] = m.OwnSectionDims(i);
+    p.RemarkLineCount = m.remarks.RemarkLineCount;
     for (int i = 1; i <= m.remarks.RemarkLineCount; ++i)
         p.RemarkLines << (m.remarks.RemarkLines.inRange(i) ? m.remarks.RemarkLines(i) : QString());
     p.DesignMt = m.DesignMt;
@@ -105,7 +104,7 @@ void applyPosition(Model& m, const WeldPosition& p)
         m.remarks.RemarkLines.redimPreserve(common::Bounds{1, n});
     for (int i = 1; i <= n; ++i)
         m.remarks.RemarkLines(i) = p.RemarkLines[i - 1];
-    m.remarks.RemarkLineCount = std::int16_t(n);
+    m.remarks.RemarkLineCount = p.RemarkLineCount;
     m.DesignMt = p.DesignMt;
     m.WeldVariant = p.WeldVariant;
     m.PlateThickness = p.PlateThickness;
@@ -152,9 +151,9 @@ common::TextWriter writerFor(const WeldPosition& p)
     }
     for (float d : p.OwnSectionDims)
         w.record({Field::single(d)});
-    w.record({Field::int16(std::int16_t(p.RemarkLines.size()))});
-    for (const QString& line : p.RemarkLines)
-        w.record({Field::text(line)});
+    w.record({Field::int16(p.RemarkLineCount)});
+    for (int i = 0; i < p.RemarkLineCount; ++i)
+        w.record({Field::text(i < p.RemarkLines.size() ? p.RemarkLines[i] : QString())});
     w.record({Field::single(p.DesignMt), Field::int16(p.WeldVariant), Field::dbl(p.PlateThickness),
               Field::single(p.RoundBarDiameter), Field::int16(p.ButtSeamType)});
     return w;
@@ -189,7 +188,9 @@ namespace {
 // A file may carry any value of a field's kind; the input boxes' limits bind
 // only what is typed. Kept out are the values whose check would pass
 // without meaning: a partial factor of 0 or below, negative lengths and
-// strengths.
+// strengths. They are kept out whatever grade and family the file names: a
+// value read stays in its box or in the position, and one click on "anderes
+// Material" or on the plate-to-plate family computes with it.
 constexpr common::BoxRange kSeamA = common::kAnySingle;
 constexpr common::BoxRange kSeamLa{0, common::kAnySingle.max};
 // Dimensions from 0 (no value yet).
@@ -218,9 +219,9 @@ void readHead(common::TextRecords& rec, WeldPosition& p, const common::ProfileTa
     for (QString& line : p.PreliminaryRemarkLines)
         rec.read({F::text(line)});
     rec.read({F::text(p.PositionText)});
-    // A row 0 (older files) stands for the first; a family without rows
-    // (own section, plates) shows no list.
-    rec.read({F::number(p.SelectedProfile, {0, common::kProfileRowCapacity}),
+    // A row of 0 or below stands for the first; a family without rows (own
+    // section, plates) shows no list.
+    rec.read({F::number(p.SelectedProfile, {common::kAnyInt16.min, common::kProfileRowCapacity}),
               F::number(p.ProfileFamily, {1, kFamilyCount}).refuseIf([&p, profiles] {
                   const int rows = profiles ? profiles->count(p.ProfileFamily) : 0;
                   if (rows > 0 && p.SelectedProfile > rows)
@@ -241,8 +242,8 @@ void readHead(common::TextRecords& rec, WeldPosition& p, const common::ProfileTa
     for (float& d : p.OwnSectionDims)
         rec.read({F::number(d, kDimension)});
     // The remarks dialog stores as many lines as the text has, up to what
-    // the 16-bit count holds.
-    rec.read({F::count(count, {0, double(std::numeric_limits<std::int16_t>::max())})});
+    // the 16-bit count holds; a count below 1 stands for no line.
+    rec.read({F::count(count, common::kAnyInt16)});
 }
 
 } // namespace
@@ -257,10 +258,9 @@ ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out, QString* p
     // Into a copy: a damaged file leaves the open position whole.
     WeldPosition p = out;
     common::TextRecords rec(bytes);
-    std::int16_t count = 0;
-    readHead(rec, p, profiles, count);
+    readHead(rec, p, profiles, p.RemarkLineCount);
     p.RemarkLines.clear();
-    for (int i = 0; i < count && !rec.failed(); ++i) {
+    for (int i = 0; i < p.RemarkLineCount && !rec.failed(); ++i) {
         QString t;
         if (rec.read({F::text(t)}))
             p.RemarkLines << t;
@@ -271,7 +271,9 @@ ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out, QString* p
               // Any variant but 1 has fillet seams on four sides.
               F::number(p.WeldVariant, common::kAnyInt16).zeroFilled(1, QStringLiteral("Variante")),
               F::number(p.PlateThickness, kPlate).zeroFilled(10, QStringLiteral("Blechdicke t")),
-              F::number(p.RoundBarDiameter, kDimension).zeroFilled(16, QStringLiteral("Durchmesser d")),
+              // The diameter is shown and printed only: the seams alone carry
+              // the round bar's force.
+              F::number(p.RoundBarDiameter, common::kAnySingle).zeroFilled(16, QStringLiteral("Durchmesser d")),
               F::number(p.ButtSeamType, {0, 8}).zeroFilled(1, QStringLiteral("Art der Naht"))});
     // Nothing after the last line's values is read: the position is whole
     // whatever follows it.

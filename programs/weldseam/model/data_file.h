@@ -35,7 +35,9 @@ struct WeldPosition {
     float PartialFactorWeld = 1.1f;
     std::array<std::array<float, 2>, kSeamCount> Seams{}; // (a, La) of seams 1..4
     std::array<float, 5> OwnSectionDims{};
-    QStringList RemarkLines; // RemarkLineCount entries
+    // The count as the file holds it; below 1 no remark line follows.
+    std::int16_t RemarkLineCount = 0;
+    QStringList RemarkLines; // RemarkLineCount entries when above 0
     float DesignMt = 0;
     std::int16_t WeldVariant = 1;
     double PlateThickness = 10;

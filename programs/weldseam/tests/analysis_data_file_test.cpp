@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 using namespace weldseam;
@@ -98,6 +100,7 @@ TEST(WeldseamDataFile, AFileWithManyRemarkLinesOpensAgain)
         saved.RemarkLines.clear();
         for (int i = 1; i <= count; ++i)
             saved.RemarkLines << QStringLiteral("Zeile %1").arg(i);
+        saved.RemarkLineCount = std::int16_t(count);
         const QByteArray bytes = weldFileBytes(saved);
         WeldPosition p;
         QString problem;
@@ -106,6 +109,35 @@ TEST(WeldseamDataFile, AFileWithManyRemarkLinesOpensAgain)
         EXPECT_EQ(p.ButtSeamType, 4) << count;
         EXPECT_EQ(weldFileBytes(p), bytes) << count;
     }
+}
+
+// A count below 1 reads no remark line: the next line is the last one, and
+// the count is saved back as it stood.
+TEST(WeldseamDataFile, ARemarkCountBelowOneReadsNoLine)
+{
+    const QByteArray good = fixture("new_position.wds");
+    for (const char* count : {"0", "-1", "-32768"}) {
+        const QByteArray bytes = withLine(withLine(good, 23, count), 24, "1.5,2,12,20,4");
+        WeldPosition p;
+        p.RemarkLines << QStringLiteral("vorher");
+        QString problem;
+        ASSERT_EQ(readWeldBytes(bytes, p, &problem), ReadOutcome::Read) << count << " " << problem.toStdString();
+        EXPECT_EQ(p.RemarkLineCount, std::atoi(count)) << count;
+        EXPECT_TRUE(p.RemarkLines.isEmpty()) << count;
+        EXPECT_FLOAT_EQ(p.DesignMt, 1.5f) << count;
+        EXPECT_EQ(p.ButtSeamType, 4) << count;
+        EXPECT_EQ(weldFileBytes(p), bytes) << count;
+        // The position keeps the count and 200 empty lines.
+        Model m;
+        applyPosition(m, p);
+        EXPECT_EQ(m.remarks.RemarkLineCount, std::atoi(count)) << count;
+        EXPECT_EQ(m.remarks.RemarkLines.ubound(), 200) << count;
+        EXPECT_TRUE(m.remarks.RemarkLines(1).isEmpty()) << count;
+        EXPECT_EQ(weldFileBytes(positionOf(m)), bytes) << count;
+    }
+    // A line announced by a count of 1 is a remark, not the last line.
+    WeldPosition p;
+    EXPECT_EQ(readWeldBytes(withLine(good, 23, "1"), p), ReadOutcome::Damaged);
 }
 
 TEST(WeldseamDataFile, MissingValuesOfOlderFilesTakeTheirDefaults)
@@ -191,14 +223,14 @@ TEST(WeldseamDataFile, DamagedOrShortFilesAreRefusedWhole)
         {"family 32", withLine(good, 8, "1,32,#FALSE#,2,\"\""), ReadOutcome::Damaged},
         {"family 31", withLine(good, 8, "1,31,#FALSE#,2,\"\""), ReadOutcome::Read},
         {"row 501", withLine(good, 8, "501,1,#FALSE#,2,\"\""), ReadOutcome::Damaged},
-        {"row -1", withLine(good, 8, "-1,1,#FALSE#,2,\"\""), ReadOutcome::Damaged},
+        {"row -1", withLine(good, 8, "-1,1,#FALSE#,2,\"\""), ReadOutcome::Read},
+        {"row -32768", withLine(good, 8, "-32768,1,#FALSE#,2,\"\""), ReadOutcome::Read},
         {"row 0", withLine(good, 8, "0,1,#FALSE#,2,\"\""), ReadOutcome::Read},
         {"row 500", withLine(good, 8, "500,1,#FALSE#,2,\"\""), ReadOutcome::Read},
         {"own shape 0", withLine(good, 8, "1,1,#FALSE#,0,\"\""), ReadOutcome::Damaged},
         {"own shape 11", withLine(good, 8, "1,1,#FALSE#,11,\"\""), ReadOutcome::Damaged},
         {"butt seam 9", withLine(good, 24, "0,1,10,16,9"), ReadOutcome::Damaged},
         {"butt seam 8", withLine(good, 24, "0,1,10,16,8"), ReadOutcome::Read},
-        {"remark count -1", withLine(good, 23, "-1"), ReadOutcome::Damaged},
         {"remark count 201", withLine(good, 23, "201"), ReadOutcome::Damaged},
         {"two remarks announced, one there", withLine(good, 23, "2"), ReadOutcome::Damaged},
         {"remark count 70000", withLine(good, 23, "70000"), ReadOutcome::Damaged},
@@ -289,6 +321,7 @@ TEST(WeldseamDataFile, ValuesBeyondTheInputBoxesAreTaken)
         {26, "1.5,2,6000,7000,4", [](const WeldPosition& p) { return p.PlateThickness; }, 6000},
         {26, "1.5,2,6000,7000,4", [](const WeldPosition& p) { return double(p.RoundBarDiameter); }, 7000},
         {26, "1.5,3,12,20,4", [](const WeldPosition& p) { return double(p.WeldVariant); }, 3},
+        {26, "1.5,2,12,-20,4", [](const WeldPosition& p) { return double(p.RoundBarDiameter); }, -20},
     };
     for (const Case& c : cases) {
         WeldPosition p;
@@ -357,7 +390,7 @@ TEST(WeldseamDataFile, RefusalNamesTheLineAndTheReason)
         {3, "4,\"\",240,,0", QStringLiteral("Zeile 3: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 1 bis 3.")},
         {3, "1,\"\",240,,-3", QStringLiteral("Zeile 3: „-3“ – Der Beiwert alpha,W muss größer als 0 sein.")},
         {9, "0", QStringLiteral("Zeile 9: „0“ – Der Teilsicherheitsbeiwert gamma,M muss größer als 0 sein.")},
-        {23, "32768", QStringLiteral("Zeile 23: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767.")},
+        {23, "32768", QStringLiteral("Zeile 23: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
         {24, "0,1,10,16,9", QStringLiteral("Zeile 24: der Wert „9“ liegt außerhalb des zulässigen Bereichs von 0 bis 8.")},
         {24, "0,1,-10,16,1", QStringLiteral("Zeile 24: der Wert „-10“ liegt unter dem zulässigen Mindestwert 0.")},
         {15, "15D1", QStringLiteral("Zeile 15: „15D1“ ist keine Zahl.")},

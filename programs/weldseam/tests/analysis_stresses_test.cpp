@@ -320,6 +320,17 @@ const std::vector<WorkedCase>& workedCases()
              forces(m, {.nd = -50});
          },
          {9.6, {}, {}, {}, {0}, {5.208}, {5.208}, {}, 1, 0.2513}},
+        // The bar's diameter takes no part: a negative one from a file gives
+        // the two seams' 10,417 / 20,727 = 0,503 all the same.
+        {"round bar to plate, negative diameter",
+         [](Model& m) {
+             m.ProfileFamily = kRoundBarPlateFamily;
+             m.WeldVariant = 1;
+             m.RoundBarDiameter = -20;
+             seams(m, {{4, 60}});
+             forces(m, {.nd = -50});
+         },
+         {4.8, {}, {}, {}, {0}, {10.417}, {10.417}, {}, 1, 0.503}},
     };
     return cases;
 }

@@ -104,6 +104,24 @@ TEST_F(WeldseamWindow, OpenedFileFillsTheWindow)
     EXPECT_EQ(model.ProfileName, QStringLiteral("1/2 HEB 260"));
 }
 
+// A row of 0 or below opens the family's first row, and is saved as row 1.
+TEST_F(WeldseamWindow, ARowBelowOneOpensTheFirstRow)
+{
+    const QString path = file(QStringLiteral("row.wds"));
+    QByteArray bytes = readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/full_position.wds"));
+    bytes.replace("9,26,#FALSE#", "-1,26,#FALSE#");
+    writeAll(path, bytes);
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->windowTitle(), path);
+    EXPECT_EQ(form->ComboProfile->ListIndex(), 25);
+    EXPECT_EQ(form->ComboProfile2->ListIndex(), 0);
+    EXPECT_EQ(model.SelectedProfile, 1);
+    EXPECT_EQ(model.ProfileName, QStringLiteral("1/2 HEB 100"));
+    form->mnuFSave_Click();
+    EXPECT_EQ(fileLines(readAll(path))[7], QByteArray("1,26,#FALSE#,5,\"eigen\""));
+}
+
 TEST_F(WeldseamWindow, RefusedAndDamagedFilesLeaveThePosition)
 {
     form->Textbox1[0]->setValue(33);

@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     p.ProfileFamily = 29;
     p.OwnSectionName = QStringLiteral("Blech \"A\"");
     p.RemarkLines << QStringLiteral("Anschluss Träger, Achse 3") << QString();
+    p.RemarkLineCount = 2;
     platform::fuzz::writeSeed("position", weldFileBytes(p));
     return 0;
 }
