@@ -121,8 +121,9 @@ using common::kAnySingle;
 
 // A file may carry any value of a field's kind: the input boxes' limits bind
 // only what is typed, and a value beyond them is shown and computed as it
-// stands (a span, section, E0,mean or gamma,M of 0 or less stops the run
-// with its message; a support, strength or deflection limit the checks
+// stands (a span, section or E0,mean below 0 or a gamma,M not above 0
+// stops the run with its message, and one of 0 leaves the solver an
+// unstable system; a support, strength or deflection limit the checks
 // cannot take makes them say "nicht möglich"; a file without spans opens
 // with an empty span table; a joint the joint check cannot take says that
 // check was not possible; a material 0 leaves the list without a choice
