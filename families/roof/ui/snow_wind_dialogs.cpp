@@ -537,11 +537,11 @@ bool SiteDataDialog::Command1_Click()
     const double q = velocityPressure(v_.WindZone, v_.TerrainCategory, ref.qref, v_.BuildingHeight, v_.SiteAltitude);
 
     float sk = snowLoadSk(v_.SnowZone, v_.SiteAltitude);
-    if (r && r->fields[12].num() == 1) {
+    // The zone formula undershoots where the list marks 5,5 kN/m²; the raised
+    // value is what the fields show.
+    if (r && r->fields[12].num() == 1)
         sk = std::max(sk, 5.5f);
-        platform::MsgBox(QStringLiteral("Für diesen Standort gilt sk = 5,5 kN/m²!"), platform::vbInformation,
-                         QStringLiteral(" Hinweis zu Schneelast"));
-    }
+    // No rule gives sk in the island region: the formula value is not the site's.
     if (r && r->fields[11].num() == 1)
         platform::MsgBox(QStringLiteral("Harzinsel: sk ist gesondert festzulegen!"), platform::vbInformation,
                          QStringLiteral(" Hinweis zu Schneelast"));

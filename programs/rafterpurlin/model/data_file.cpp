@@ -6,10 +6,12 @@
 #include "common/core/text_records.h"
 #include "common/core/timber_strengths.h"
 #include "platform/core/file_read.h"
+#include "platform/core/number_format.h"
 
 #include <QFile>
 
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <type_traits>
 
@@ -121,8 +123,9 @@ using common::kAnySingle;
 
 // A file may carry any value of a field's kind: the input boxes' limits bind
 // only what is typed, and a value beyond them is shown and computed as it
-// stands (a span, section, E0,mean or gamma,M of 0 or less stops the run
-// with its message; a support, strength or deflection limit the checks
+// stands (a span, section or E0,mean below 0 or a gamma,M not above 0
+// stops the run with its message, and one of 0 leaves the solver an
+// unstable system; a support, strength or deflection limit the checks
 // cannot take makes them say "nicht möglich"; a file without spans opens
 // with an empty span table; a joint the joint check cannot take says that
 // check was not possible; a material 0 leaves the list without a choice
@@ -131,6 +134,33 @@ using common::kAnySingle;
 // besides counts beyond their tables, stays a material beyond the list (the
 // list keeps the entry of the position before, which the calculation would
 // then take).
+
+// An integer field takes any number, as a whole-number conversion takes it:
+// rounded half to even ("2.5" is 2, "3.5" is 4). Only a number the
+// integer cannot hold is refused.
+class WholeNumbers {
+public:
+    F operator()(Int16& target, common::BoxRange r = kAnyInt16)
+    {
+        Slot& s = slots_.emplace_back(Slot{&target, 0});
+        return F::number(s.read, kAnyNumber).refuseIf([&s, r] {
+            const double v = platform::roundHalfEven(s.read);
+            if (!(v >= r.min && v <= r.max))
+                return QStringLiteral("der Wert liegt außerhalb des zulässigen Bereichs von %1 bis %2.")
+                    .arg(platform::plainNumber(r.min), platform::plainNumber(r.max));
+            *s.target = Int16(v);
+            return QString();
+        });
+    }
+
+private:
+    struct Slot {
+        Int16* target;
+        double read;
+    };
+    // Each field reads into its own slot until its record is read.
+    std::deque<Slot> slots_;
+};
 
 // A check box the writer writes as -1 or 0.
 struct Flag {
@@ -168,25 +198,26 @@ void readSystem(common::TextRecords& rec, Model& d)
 // The loads, the wind, the snow and the design settings.
 void readLoads(common::TextRecords& rec, Position& p)
 {
+    WholeNumbers whole;
     rec.read({F::number(p.RoofingLoad, kAnyNumber), F::number(p.RoofFinishLoad, kAnyNumber),
               F::number(p.SnowLoadSk, kAnySingle), F::number(p.VelocityPressure, kAnySingle),
               F::number(p.ReferenceVelocityPressure, kAnySingle), F::number(p.TimberUnitWeight, kAnySingle)});
     // A zone or category beyond the lists gives no table value.
-    rec.read({F::number(p.WindZone, kAnyInt16), F::number(p.TerrainCategory, kAnyInt16), F::checkBox(p.PositiveCpeOn)});
+    rec.read({whole(p.WindZone), whole(p.TerrainCategory), F::checkBox(p.PositiveCpeOn)});
     rec.read({F::number(p.BuildingHeight, kAnySingle), F::number(p.UnderwindCpe1, kAnyNumber),
               F::number(p.UnderwindCpe10, kAnySingle), F::number(p.ParapetHeight, kAnySingle),
               F::number(p.DeadLoadReduction, kAnyNumber)});
     rec.read({F::number(p.ReservedValue, kAnySingle), F::checkBox(p.UnderwindOn), F::checkBox(p.UpliftCheckOn),
               F::checkBox(p.PointLoadOn), F::checkBox(p.SnowOverhangOn)});
-    rec.read({F::checkBox(p.SnowGuardOn), F::number(p.RoofForm, kAnyInt16), F::number(p.ReservedFlag, kAnyInt16),
-              F::number(p.PointLoadDuration, kAnyInt16)});
-    rec.read({F::number(p.SiteAltitude, kAnyInt16), F::number(p.SnowZone, kAnyInt16),
+    rec.read({F::checkBox(p.SnowGuardOn), whole(p.RoofForm), whole(p.ReservedFlag),
+              whole(p.PointLoadDuration)});
+    rec.read({whole(p.SiteAltitude), whole(p.SnowZone),
               F::number(p.SnowIncreaseFactor, kAnySingle)});
     // Any service class but 1 and 2 works as class 3; a deflection limit
     // beyond the list makes its check "nicht möglich".
     common::Cell ignored;
-    rec.read({F::number(p.ServiceClass, kAnyInt16), F::checkBox(p.CantileverPositiveOnly),
-              F::number(p.DeflLimitQInst, kAnyInt16), F::number(p.DeflLimitNetFin, kAnyInt16), F::value(ignored),
+    rec.read({whole(p.ServiceClass), F::checkBox(p.CantileverPositiveOnly),
+              whole(p.DeflLimitQInst), whole(p.DeflLimitNetFin), F::value(ignored),
               F::checkBox(p.GlulamFmIncrease), F::checkBox(p.KertoFmReduction), F::checkBox(p.KdefWetIncrease),
               F::checkBox(p.CantileverDoubleLimit)});
 }
@@ -194,20 +225,21 @@ void readLoads(common::TextRecords& rec, Position& p)
 // The section, the material, the wind of the building and the edge purlin.
 void readMaterial(common::TextRecords& rec, Position& p)
 {
+    WholeNumbers whole;
     rec.read({F::number(p.SectionWidth, kAnySingle), F::number(p.SectionHeight, kAnySingle)});
-    rec.read({F::number(p.MaterialIndex, {0, common::kTimberClassCount}), F::number(p.Fmk, kAnyNumber),
+    rec.read({whole(p.MaterialIndex, {0, common::kTimberClassCount}), F::number(p.Fmk, kAnyNumber),
               F::number(p.Fvk, kAnyNumber), F::number(p.Fc90k, kAnyNumber), F::number(p.Ft90k, kAnyNumber),
               F::number(p.Fc0k, kAnyNumber), F::number(p.E0Mean, kAnyNumber), F::number(p.GammaM, kAnySingle)});
     Flag constantWind{p.ConstantWindOn};
     if (rec.read({F::number(p.BuildingDepth, kAnySingle), F::checkBox(constantWind.on),
                   F::number(p.ConstantWindPressure, kAnySingle), F::checkBox(p.Underwind90On),
-                  F::number(p.WindAreasFromBuildingEdge, kAnyInt16), F::number(p.ImposedLoadCategory, kAnyInt16)}))
+                  whole(p.WindAreasFromBuildingEdge), whole(p.ImposedLoadCategory)}))
         constantWind.take();
     rec.read({F::number(p.GMean, kAnyNumber), F::checkBox(p.NorthLowlandSnow), F::checkBox(p.GableUnderwindOn),
               F::number(p.EavesOverhangExtra, kAnySingle)});
     Flag edge{p.EdgePurlin}, held{p.HeldInY};
     if (rec.read({F::checkBox(p.ShearAtDistanceH), F::checkBox(p.ShearIncrease), F::checkBox(p.BearingOverhang),
-                  F::number(p.Kc90, kAnyNumber), F::checkBox(edge.on), F::number(p.FlatRoofArea, kAnyInt16),
+                  F::number(p.Kc90, kAnyNumber), F::checkBox(edge.on), whole(p.FlatRoofArea),
                   F::checkBox(held.on)})) {
         edge.take();
         held.take();
@@ -217,26 +249,27 @@ void readMaterial(common::TextRecords& rec, Position& p)
 // The hinges, the buckling check and the hinge joints.
 void readHinges(common::TextRecords& rec, Position& p)
 {
+    WholeNumbers whole;
     if (!rec.read({F::count(p.HingeCount, {kAnyInt16.min, kMaxHinges})}))
         return;
     for (int k = 1; k <= p.HingeCount; ++k)
         rec.read({F::number(p.HingePosition(k), kAnyNumber)});
-    rec.read({F::number(p.HighEaves, kAnyInt16)});
+    rec.read({whole(p.HighEaves)});
     rec.read({F::number(p.BucklingFactorY, kAnyNumber), F::number(p.BucklingFactorZ, kAnySingle),
               F::number(p.AxialForceNd, kAnySingle), F::text(p.AxialForceSource)});
     // The joint dialog shows 0 (a file from before the joints) as its
     // defaults.
     Flag crackBolt{p.CrackBoltOn};
     if (rec.read({F::checkBox(crackBolt.on), F::number(p.HalvingJointLength, kAnyNumber),
-                  F::number(p.HingeJointType, kAnyInt16), F::number(p.CrackBoltSizeStraight, kAnyInt16),
-                  F::number(p.BoltSizeStraight, kAnyInt16), F::number(p.CrackBoltSizeHooked, kAnyInt16),
-                  F::number(p.BoltSizeHooked, kAnyInt16), F::number(p.WasherDiameterStraight, kAnyNumber),
-                  F::number(p.WasherDiameterHooked, kAnySingle), F::number(p.BoltCountStraight, kAnyInt16),
-                  F::number(p.BoltCountHooked, kAnyInt16)}))
+                  whole(p.HingeJointType), whole(p.CrackBoltSizeStraight),
+                  whole(p.BoltSizeStraight), whole(p.CrackBoltSizeHooked),
+                  whole(p.BoltSizeHooked), F::number(p.WasherDiameterStraight, kAnyNumber),
+                  F::number(p.WasherDiameterHooked, kAnySingle), whole(p.BoltCountStraight),
+                  whole(p.BoltCountHooked)}))
         crackBolt.take();
     Flag predrilled{p.NailsPredrilledHooked};
-    if (rec.read({F::number(p.NailSizeStraight, kAnyInt16), F::number(p.NailSizeHooked, kAnyInt16),
-                  F::number(p.NailCountStraight, kAnyNumber), F::number(p.NailCountHooked, kAnyInt16),
+    if (rec.read({whole(p.NailSizeStraight), whole(p.NailSizeHooked),
+                  F::number(p.NailCountStraight, kAnyNumber), whole(p.NailCountHooked),
                   F::checkBox(p.NailsPredrilledStraight), F::checkBox(predrilled.on)}))
         predrilled.take();
 }
@@ -245,6 +278,7 @@ void readHinges(common::TextRecords& rec, Position& p)
 void readRemarks(common::TextRecords& rec, Model& d)
 {
     Position& p = d.in;
+    WholeNumbers whole;
     Int16 count = 0;
     // The remarks dialog stores as many lines as the text has, up to what
     // the 16-bit count holds.
@@ -257,8 +291,8 @@ void readRemarks(common::TextRecords& rec, Model& d)
     // A user material beyond the list leaves the material values as they
     // are; a buckling field beyond the spans is moved to the last one.
     Flag positiveCpe{p.FlatRoofPositiveCpe};
-    if (rec.read({F::number(p.UserMaterialIndex, kAnyInt16), F::text(p.PlaceName), F::checkBox(positiveCpe.on),
-                  F::number(p.AxialCheckMode, kAnyInt16), F::number(p.BucklingField, kAnyInt16)}))
+    if (rec.read({whole(p.UserMaterialIndex), F::text(p.PlaceName), F::checkBox(positiveCpe.on),
+                  whole(p.AxialCheckMode), whole(p.BucklingField)}))
         positiveCpe.take();
 }
 

@@ -70,6 +70,13 @@ const std::vector<common::testing::KnownDamage> kOlderFileValues = {
     {"number to 0", 33}, {"number to nothing", 33}, {"special value", 33},
     {"number to 0", 39}, {"number to nothing", 39}, {"special value", 39},
 };
+// An integer field takes any number whole, rounded half to even: a
+// fraction there is read, not damage.
+const std::vector<common::testing::KnownDamage> kOlderFileValuesAndFractions = {
+    {"number to 0", 33}, {"number to nothing", 33}, {"special value", 33},
+    {"number to 0", 39}, {"number to nothing", 39}, {"special value", 39},
+    {"fraction in a whole number", 0},
+};
 
 // The six flags written as numbers, by line and field (from 1): their
 // lines follow the spans, hinges and remark lines of the position.
@@ -271,7 +278,7 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
         expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(file, numericFlagsOf(position)), readCopy, kOlderFileValues);
         expectEachRefused(cutInsideFields(file), readCopy);
-        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(file), readCopy, kOlderFileValues);
+        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(file), readCopy, kOlderFileValuesAndFractions);
     }
 }
 
@@ -422,6 +429,32 @@ TEST(DataFile, ValuesBeyondTheInputBoxesAreTakenAndSavedBack)
     }
 }
 
+// A number in an integer field is taken whole, rounded half to even, and
+// saved back as that whole number.
+TEST(DataFile, NumbersInIntegerFieldsAreTakenWholeHalfToEven)
+{
+    const struct {
+        int line, field;
+        const char *value, *taken;
+    } cases[] = {
+        {20, 1, "2.5", "2"},    {20, 1, "3.5", "4"},     {20, 1, "2.6", "3"},   {16, 0, "1.5", "2"},
+        {20, 0, "300.5", "300"}, {20, 0, "-0.5", "0"},   {20, 0, "-1.5", "-2"}, {31, 3, "5.4", "5"},
+        {23, 0, "28.5", "28"},  {21, 0, "1.49", "1"},    {33, 4, "1.5", "2"},   {16, 0, "2e0", "2"},
+    };
+    for (const auto& c : cases) {
+        Model m = newPosition();
+        QString problem;
+        ASSERT_TRUE(readDataBytes(withField(c.line, c.field, c.value), m, &problem))
+            << c.value << ": " << problem.toStdString();
+        EXPECT_EQ(dataFileBytes(m), withField(c.line, c.field, c.taken)) << c.line << " " << c.value;
+    }
+    Model m = newPosition();
+    ASSERT_TRUE(readDataBytes(withField(20, 1, "2.5"), m));
+    EXPECT_EQ(m.in.SnowZone, 2);
+    ASSERT_TRUE(readDataBytes(withField(31, 3, "5.4"), m));
+    EXPECT_EQ(m.in.NailCountHooked, 5);
+}
+
 // Refused stay a material beyond the list and what no field of its kind
 // holds. The open position stays as it was.
 TEST(DataFile, ValuesTheCalculationCannotTakeStayRefused)
@@ -429,6 +462,7 @@ TEST(DataFile, ValuesTheCalculationCannotTakeStayRefused)
     const FieldCase cases[] = {
         {23, 0, "30", "material beyond the list"},
         {23, 0, "-1", "material -1"},
+        {23, 0, "29.5", "material 29,5, taken as 30"},
         {15, 2, "1E+39", "beyond a Single"},
         {16, 0, "32768", "beyond a 16-bit field"},
         {7, 0, "1e309", "beyond a Double"},
@@ -461,9 +495,10 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {"inf", withLine(8, "inf"), "Zeile 8: „inf“ ist keine Zahl."},
         {"a span count beyond 16 bits", withLine(6, "32768"),
          "Zeile 6: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von -32768 bis 20."},
-        // An integer field takes no fraction; the straight nails are a number.
+        // A count takes no fraction.
         {"a span count of 2.5", withLine(6, "2.5"), "Zeile 6: „2.5“ ist keine ganze Zahl."},
-        {"a hooked nail count of 5.4", withLine(31, "22,22,5,5.4,#FALSE#,0"), "Zeile 31: „5.4“ ist keine ganze Zahl."},
+        {"a snow zone that rounds beyond 16 bits", withField(20, 1, "32767.5"),
+         "Zeile 20: „32767.5“ – der Wert liegt außerhalb des zulässigen Bereichs von -32768 bis 32767."},
         // A D exponent is no form the saver writes: not read as 3.
         {"a D exponent", withLine(20, "3D0,3,1"), "Zeile 20: „3D0“ ist keine Zahl."},
         {"a line behind the last record", good + "0\r\n", "Zeile 34: „0“ – Nach dem letzten"},

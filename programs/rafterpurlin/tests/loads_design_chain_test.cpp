@@ -100,3 +100,37 @@ TEST(DesignChain, AFileWithValuesBeyondTheBoxesComputesThemAsTheyStand)
     EXPECT_NEAR(m.res.EtaBending, 0.9563, 5e-5);
     EXPECT_EQ(dataFileBytes(m), bytes);
 }
+
+// A run without stiffness is the solver's to refuse; a negative length,
+// section or modulus, which would be solved as it stands, and a gamma,M of
+// 0 are refused before it.
+TEST(DesignChain, ARunThatCannotBeMadeIsRefused)
+{
+    const struct {
+        const char* what;
+        void (*set)(Position&);
+        RunStop stop;
+    } cases[] = {
+        {"no span", [](Position& p) { p.SpanCount = 0; }, RunStop::Unstable},
+        {"span 0", [](Position& p) { p.SpanLength(1) = 0; }, RunStop::Unstable},
+        {"b 0", [](Position& p) { p.SectionWidth = 0; }, RunStop::Unstable},
+        {"h 0", [](Position& p) { p.SectionHeight = 0; }, RunStop::Unstable},
+        {"E 0", [](Position& p) { p.E0Mean = 0; }, RunStop::Unstable},
+        {"span -4", [](Position& p) { p.SpanLength(1) = -4; }, RunStop::NotPossible},
+        {"b -8", [](Position& p) { p.SectionWidth = -8; }, RunStop::NotPossible},
+        {"h -16", [](Position& p) { p.SectionHeight = -16; }, RunStop::NotPossible},
+        {"E -11000", [](Position& p) { p.E0Mean = -11000; }, RunStop::NotPossible},
+        {"gamma 0", [](Position& p) { p.GammaM = 0; }, RunStop::NotPossible},
+    };
+    for (const auto& c : cases) {
+        Model m;
+        test::singleSpanC24Position(m);
+        c.set(m.in);
+        test::buildLoadsOfPosition(m);
+        PurlinStages s;
+        const RunOutcome out = runCalculation(m, s);
+        EXPECT_EQ(out.stop, c.stop) << c.what;
+        EXPECT_EQ(out.unstable, c.stop == RunStop::Unstable) << c.what;
+        EXPECT_FALSE(m.AnalysisValid) << c.what;
+    }
+}

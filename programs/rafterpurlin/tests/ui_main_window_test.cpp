@@ -254,8 +254,8 @@ TEST_F(Rafterpurlin, ValuesBeyondTheBoxesOpenShowAndSaveBack)
     EXPECT_EQ(readAll(path), before);
 }
 
-// A file without spans opens with an empty span table; the calculation
-// says it cannot run, and a row can be added again.
+// A file without spans opens with an empty span table; the solver finds
+// no stable system, and a row can be added again.
 TEST_F(Rafterpurlin, AFileWithoutSpansOpensAndCannotBeCalculated)
 {
     Model m = form->model();
@@ -267,8 +267,7 @@ TEST_F(Rafterpurlin, AFileWithoutSpansOpensAndCannotBeCalculated)
     form->mnuFOpen_Click();
     EXPECT_EQ(form->Tabelle1->Rows(), 0);
     EXPECT_EQ(form->model().in.SpanCount, 0);
-    messages.expectExactly(QStringLiteral("Die Berechnung konnte nicht durchgeführt werden!"),
-                           QStringLiteral(" Fehler"));
+    messages.expectExactly(QStringLiteral("Das eingegebene System ist instabil!"), QString());
     form->ComStartCalc_Click();
     EXPECT_FALSE(form->model().AnalysisValid);
     form->Com1_Click(0);
@@ -645,7 +644,7 @@ TEST_F(Rafterpurlin, TheStagesFillTheLabelsAndAnImpossibleRunSaysSo)
 
     DoneServices s;
     form->setRunServices(&s);
-    form->Textbox5[1]->setValue(0);
+    form->Textbox5[1]->setValue(-16);
     messages.expectExactly(QStringLiteral("Die Berechnung konnte nicht durchgeführt werden!"), QStringLiteral(" Fehler"));
     form->ComStartCalc_Click();
     EXPECT_EQ(s.runs, 0);

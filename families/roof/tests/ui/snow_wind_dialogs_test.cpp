@@ -96,14 +96,11 @@ TEST_F(SnowWindDialogs, ZoneMapsDisableOrHideTheirOpener)
     }
 }
 
-TEST_F(SnowWindDialogs, SiteWithoutAltitudeOrWithSpecialSnow)
+TEST_F(SnowWindDialogs, SiteWithoutAltitudeAsksForIt)
 {
-    usePlaces(placeRecord("38700", "Harzort", "", "3", "2", "0", "1", "1"), 1);
+    usePlaces(placeRecord("38700", "Harzort", "", "3", "2", "0", "0", "0"), 1);
     store.SiteAltitude = 250;
-    auto targetsSk = std::make_shared<float>(0);
-    SiteTargets t;
-    t.setSk = [targetsSk](float sk) { *targetsSk = sk; };
-    SiteDataDialog site(store.values(), t);
+    SiteDataDialog site(store.values(), SiteTargets{});
     site.show();
     settle();
     EXPECT_TRUE(site.Text1(6)->text().isEmpty());
@@ -111,13 +108,35 @@ TEST_F(SnowWindDialogs, SiteWithoutAltitudeOrWithSpecialSnow)
     EXPECT_FALSE(site.Command1_Click());
     EXPECT_EQ(store.SiteAltitude, 250);
     EXPECT_TRUE(site.isVisible());
-    site.Text1(6)->setText(QStringLiteral("400"));
-    messages.expectExactly(QStringLiteral("Für diesen Standort gilt sk = 5,5 kN/m²!"), QStringLiteral(" Hinweis zu Schneelast"))
-        .expectExactly(QStringLiteral("Harzinsel: sk ist gesondert festzulegen!"), QStringLiteral(" Hinweis zu Schneelast"));
-    EXPECT_TRUE(site.Command1_Click());
-    EXPECT_EQ(store.SiteAltitude, 400);
-    EXPECT_FLOAT_EQ(*targetsSk, 5.5f);
-    EXPECT_FLOAT_EQ(store.ComputedSnowLoadSk, 5.5f);
+}
+
+// Zone 3 at 400 m: sk = 0,31 + 2,91 * ((400 + 140) / 760)^2 = 1,7791 kN/m².
+// A place marked 5,5 takes 5,5 without a word; only the island region,
+// where no rule gives sk, says so.
+TEST_F(SnowWindDialogs, SiteWithSpecialSnow)
+{
+    const struct {
+        const char *harz, *snow55;
+        float sk;
+    } cases[] = {{"0", "0", 1.7791f}, {"0", "1", 5.5f}, {"1", "0", 1.7791f}, {"1", "1", 5.5f}};
+    for (const auto& c : cases) {
+        usePlaces(placeRecord("38700", "Harzort", "400", "3", "2", "0", c.harz, c.snow55), 1);
+        store.ComputedSnowLoadSk = 0;
+        auto targetsSk = std::make_shared<float>(0);
+        SiteTargets t;
+        t.setSk = [targetsSk](float sk) { *targetsSk = sk; };
+        SiteDataDialog site(store.values(), t);
+        site.show();
+        settle();
+        if (c.harz[0] == '1')
+            messages.expectExactly(QStringLiteral("Harzinsel: sk ist gesondert festzulegen!"),
+                                   QStringLiteral(" Hinweis zu Schneelast"));
+        EXPECT_TRUE(site.Command1_Click()) << c.harz << c.snow55;
+        EXPECT_EQ(messages.pending(), 0) << c.harz << c.snow55;
+        EXPECT_EQ(store.SiteAltitude, 400);
+        EXPECT_NEAR(*targetsSk, c.sk, 1e-4) << c.harz << c.snow55;
+        EXPECT_NEAR(store.ComputedSnowLoadSk, c.sk, 1e-4) << c.harz << c.snow55;
+    }
 }
 
 // The return takes the lowland flag as the place's box shows it: a place
