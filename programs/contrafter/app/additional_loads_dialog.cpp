@@ -435,9 +435,9 @@ bool Form4::ComEnde_Click()
     for (auto* b : Textbox1)
         b->commitEntry();
     const std::vector<LoadRow> rows = tableRows();
-    if (const int bad = firstIncompleteRow(rows)) {
-        platform::MsgBox(QStringLiteral("In Zeile %1 der Zusatzlasten ist nicht jede Auswahl getroffen (Feld, Lastart, "
-                                        "Richtung, Lastgruppe)!\nBitte ergänzen oder die Zeile löschen.")
+    if (const int bad = firstRowWithoutField(rows, system_)) {
+        platform::MsgBox(QStringLiteral("In Zeile %1 der Zusatzlasten ist kein Feld gewählt!\nBitte ergänzen oder die "
+                                        "Zeile löschen.")
                              .arg(bad),
                          platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Achtung"));
         return false;

@@ -119,9 +119,8 @@ MemberForcesWindow::MemberForcesWindow(const Model& m, common::SuiteHost& host)
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setFont(arial(true));
     platform::setTwipsGeometry(ListView1, 120, 360, 8655, 5565);
-    // Wider than 500 twips: in 500 our list's cell padding leaves no room
-    // for "0,000", and every position would show cut ("1,2…" for 1,283).
-    ListView1->addColumnHeader(QStringLiteral("x [m]"), 800);
+    // A position that does not fit shows cut; the header can be dragged wider.
+    ListView1->addColumnHeader(QStringLiteral("x [m]"), 500);
     for (const char* c : {"Mli [kNm]", "Mre [kNm]", "Qli [kN]", "Qre [kN]", "Nli [kN]", "Nre [kN]", "vs [cm]"})
         ListView1->addColumnHeader(QString::fromUtf8(c), 1100);
 

@@ -70,17 +70,21 @@ TEST(AdditionalLoadRows, AnEndedEditCorrectsEachKind)
     }
 }
 
-TEST(AdditionalLoadRows, ARowWithoutAChoiceIsIncomplete)
+TEST(AdditionalLoadRows, OnlyARowWithoutAFieldBesideALeftCantileverIsRefused)
 {
+    // An empty field is stored as 0, which the transfer puts on member 1:
+    // the left cantilever where there is one, no member where there is none.
     const LoadRow whole = {1, 1, 1, 1, 0, 1, 1, 1};
-    EXPECT_EQ(firstIncompleteRow({whole, whole}), 0);
-    // Field, kind, direction and group must be chosen; a row without a
-    // reference is complete.
-    for (int column : {0, 1, 5, 6, 7}) {
+    LoadRow noField = whole;
+    noField[0] = 0;
+    EXPECT_EQ(firstRowWithoutField({whole, whole}, rafter()), 0);
+    EXPECT_EQ(firstRowWithoutField({whole, noField}, rafter()), 2);
+    EXPECT_EQ(firstRowWithoutField({whole, noField}, rafter(30, 0, 0.8)), 0);
+    // Kind, direction, reference and group left empty are stored as 0: no
+    // load case or member reads anything of such a row.
+    for (int column : {1, 5, 6, 7}) {
         LoadRow gap = whole;
         gap[std::size_t(column)] = 0;
-        EXPECT_EQ(firstIncompleteRow({whole, gap}), column == 6 ? 0 : 2) << column;
+        EXPECT_EQ(firstRowWithoutField({whole, gap}, rafter()), 0) << column;
     }
-    // A moment needs no direction.
-    EXPECT_EQ(firstIncompleteRow({{1, 4, 2, 0, 1, 0, 1, 1}}), 0);
 }

@@ -553,23 +553,43 @@ TEST_F(AdditionalLoads, MoreRowsThanTheTableAddsOpenAndAreStoredAgain)
     EXPECT_EQ(p.AdditionalLoads(35, 5), 0.5f);
 }
 
-TEST_F(AdditionalLoads, ARowWithoutAChoiceKeepsTheDialogOpen)
+TEST_F(AdditionalLoads, OnlyARowWithoutAFieldBesideALeftCantileverKeepsTheDialogOpen)
 {
+    // Stored as field 0, the row would load the left cantilever.
+    system(0.8, 0.5, 35);
     Form4* d = openLoads();
     ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->Tabelle2->listEditor(0)->count(), 4);
     d->Com2_Click(0);
     d->Com2_Click(0);
-    d->Tabelle2->setValue(Cell(2), Cell(8), Cell(0));
-    messages.expect(QStringLiteral("Zeile 2"));
+    d->Tabelle2->setValue(Cell(2), Cell(1), Cell(0));
+    messages.expectExactly(QStringLiteral("In Zeile 2 der Zusatzlasten ist kein Feld gewählt!\nBitte ergänzen oder "
+                                          "die Zeile löschen."),
+                           QStringLiteral("Achtung"));
     EXPECT_FALSE(d->ComEnde_Click());
     settle();
     EXPECT_EQ(form->openDialog(), d);
     EXPECT_EQ(m().in.AdditionalLoadCount, 0);
-    d->Tabelle2->setValue(Cell(2), Cell(8), Cell(3));
+    // Kind, direction and group left empty are stored as 0.
+    d->Tabelle2->setValue(Cell(2), Cell(1), Cell(2));
+    for (int col : {2, 6, 8})
+        d->Tabelle2->setValue(Cell(2), Cell(col), Cell(0));
     EXPECT_TRUE(d->ComEnde_Click());
     settle();
-    EXPECT_EQ(m().in.AdditionalLoadCount, 2);
-    EXPECT_EQ(m().in.AdditionalLoads(2, 8), 3.0f);
+    ASSERT_EQ(m().in.AdditionalLoadCount, 2);
+    for (int col : {2, 6, 8})
+        EXPECT_EQ(m().in.AdditionalLoads(2, col), 0.0f) << col;
+    EXPECT_EQ(m().in.AdditionalLoads(2, 1), 2.0f);
+
+    // Without a left cantilever an empty field is stored as 0 too.
+    system(0, 0.5, 35);
+    d = openLoads();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->Tabelle2->listEditor(0)->count(), 3);
+    d->Tabelle2->setValue(Cell(1), Cell(1), Cell(0));
+    EXPECT_TRUE(d->ComEnde_Click());
+    settle();
+    EXPECT_EQ(m().in.AdditionalLoads(1, 1), 0.0f);
 }
 
 TEST_F(AdditionalLoads, TheCommitWritesOnlyTheChosenStepTypesCheckBox)

@@ -24,6 +24,7 @@
 #include "platform/ui/twips.h"
 
 #include <QFile>
+#include <QHeaderView>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -454,6 +455,21 @@ TEST_F(ResultWindows, MemberForcesListCaptionsAreTallAndTopAligned)
         EXPECT_NEAR(platform::twipsWidth(label), 1575, 15) << text.toStdString();
         EXPECT_NEAR(platform::twipsHeight(label), 495, 15) << text.toStdString();
         EXPECT_TRUE(label->alignment() & Qt::AlignTop) << text.toStdString();
+    }
+}
+
+// "x [m]" is 500 twips wide, the seven value columns 1100; a value cut in
+// its cell is still there, and every column can be dragged wider.
+TEST_F(ResultWindows, MemberForcesColumnsTakeTheirWidths)
+{
+    Model m = twoSpans(1.0);
+    MemberForcesWindow w(m, *form);
+    QHeaderView* header = w.ListView1->header();
+    ASSERT_EQ(w.ListView1->columnCount(), 8);
+    EXPECT_EQ(w.ListView1->headerItem()->text(0), QStringLiteral("x [m]"));
+    for (int c = 0; c < 8; ++c) {
+        EXPECT_NEAR(platform::pixelsToTwips(header->sectionSize(c)), c == 0 ? 500 : 1100, 15) << c;
+        EXPECT_EQ(header->sectionResizeMode(c), QHeaderView::Interactive) << c;
     }
 }
 

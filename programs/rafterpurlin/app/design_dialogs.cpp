@@ -155,12 +155,11 @@ void DesignParametersDialog::ComEnde_Click()
     for (int i = 0; i < 4; ++i)
         if (Option2[std::size_t(i)]->Value())
             p.Kc90 = kKc90[i];
-    if (Combo1->ListIndex() >= 0)
-        p.DeflLimitQInst = Int16(Combo1->ListIndex() + 1);
-    if (Combo2->ListIndex() >= 0)
-        p.DeflLimitNetFin = Int16(Combo2->ListIndex() + 1);
-    if (Combo3->ListIndex() >= 0)
-        p.DeflLimitFin = Int16(Combo3->ListIndex() + 1);
+    // A list left unchosen stores 0: like any code outside 1..5, the
+    // deflection check then says it is not possible.
+    p.DeflLimitQInst = Int16(Combo1->ListIndex() + 1);
+    p.DeflLimitNetFin = Int16(Combo2->ListIndex() + 1);
+    p.DeflLimitFin = Int16(Combo3->ListIndex() + 1);
     p.KdefWetIncrease = Check1->Value() == 1;
     p.GlulamFmIncrease = Check2->Value() == 1;
     p.CantileverDoubleLimit = Check3->Value() == 1;

@@ -62,8 +62,6 @@ void hingeJoints(Model& m, bool enlargedWasher)
     const double gammaM = accidental ? 1.0 : double(p.GammaM);
     const double kmod = c.GoverningShearKmod;
     const double b = p.SectionWidth, h = p.SectionHeight, L = p.HalvingJointLength;
-    if (!(b > 0) || !(h > 0) || !(L > 0))
-        return;
     // Without a kmod or a partial factor no strength exists: the timber
     // checks go unmade, the bolt steel and the nail lengths do not need one.
     const double toDesign = gammaM > 0 ? kmod / gammaM : 0.0;
@@ -76,23 +74,35 @@ void hingeJoints(Model& m, bool enlargedWasher)
         kn = 6.5;
     else if (mat == 29)
         kn = m.userMaterials.contains(p.UserMaterialIndex) && m.userMaterials.at(p.UserMaterialIndex).isKertoQ() ? 16 : 5;
-    r.NotchKv = halvingJointKv(type, kn, h, L);
-    r.NotchShearResistance = (10 * he) * (10 * b) * fvd * r.NotchKv / 1.5 / 1000;
-    if (r.NotchShearResistance > 0) {
-        r.EtaNotchShear = r.HingeVzd / r.NotchShearResistance;
-        r.Made[0] = true;
+    // The notch factor of a joint laid on and every bending moment take the
+    // joint length: without a positive one the notch reads stronger than that
+    // of a real overlap and the moment as none, so only those checks go
+    // unmade. The factor also divides by the height.
+    const bool laidOn = type == 2 || type == 4;
+    const bool length = L > 0;
+    if (!laidOn || (length && h > 0)) {
+        r.NotchKv = halvingJointKv(type, kn, h, L);
+        r.NotchShearResistance = (10 * he) * (10 * b) * fvd * r.NotchKv / 1.5 / 1000;
+        if (r.NotchShearResistance > 0) {
+            r.EtaNotchShear = r.HingeVzd / r.NotchShearResistance;
+            r.Made[0] = true;
+        }
     }
 
     const double Md = x * r.HingeVzd / 100;
     const double beta = std::atan((h / 2) / (L / 2));
     const double sb = std::sin(beta), cb = std::cos(beta), tb = std::tan(beta);
-    if (fmd > 0 && (type == 2 || type == 3)) {
-        const double W = b * he * he / 6;
+    // A section modulus not above 0 (no width or height) gives no stress or
+    // one of the wrong sign.
+    const double straightW = b * he * he / 6;
+    const double hookedW = type == 4 ? b * h * h / 6 : b * (0.75 * h) * (0.75 * h) / 6;
+    if (length && fmd > 0 && (type == 2 || type == 3) && straightW > 0) {
+        const double W = straightW;
         r.HingeBendingStress = 10 * (100 * Md) / W;
         r.HingeEta1 = r.HingeBendingStress / fmd;
         r.Made[1] = true;
-    } else if (fmd > 0 && (type == 4 || type == 5)) {
-        const double W = type == 4 ? b * h * h / 6 : b * (0.75 * h) * (0.75 * h) / 6;
+    } else if (length && fmd > 0 && (type == 4 || type == 5) && hookedW > 0) {
+        const double W = hookedW;
         const double s0 = 10 * (100 * Md) / W;
         r.HingeBendingStressOblique = s0;
         r.HingeBendingStress = (1 + 4 * tb * tb) * s0;
@@ -109,10 +119,15 @@ void hingeJoints(Model& m, bool enlargedWasher)
         }
     }
 
-    const double tz = 10 * 1.5 * r.HingeVzd / (b * he);
-    const double ty = 10 * 1.5 * r.HingeVyd / (b * he);
-    r.HingeShearStress = p.HeldInY == -1 ? tz : std::sqrt(tz * tz + ty * ty);
-    if (fvd > 0) {
+    // The residual section's area: not above 0, the shear stress is infinite
+    // or of the wrong sign.
+    const double residualArea = b * he;
+    if (residualArea > 0) {
+        const double tz = 10 * 1.5 * r.HingeVzd / residualArea;
+        const double ty = 10 * 1.5 * r.HingeVyd / residualArea;
+        r.HingeShearStress = p.HeldInY == -1 ? tz : std::sqrt(tz * tz + ty * ty);
+    }
+    if (fvd > 0 && residualArea > 0) {
         const int k = type == 2 || type == 3 ? 2 : 3;
         (k == 2 ? r.HingeEta2 : r.HingeEta3) = r.HingeShearStress / fvd;
         r.Made[k] = true;

@@ -675,7 +675,19 @@ TEST(HingeJoints, AnUnmadeCheckLeavesTheOthersMade)
         void (*breakIt)(Position&);
         const char* made;
     } cases[] = {
-        {"joint length 0", 2, [](Position& p) { p.HalvingJointLength = 0; }, "-------"},
+        // The joint length enters the notch factor of a joint laid on and
+        // every bending moment, nothing else.
+        {"joint length 0", 2, [](Position& p) { p.HalvingJointLength = 0; }, "--xx---"},
+        {"joint length 0, hung under", 3, [](Position& p) { p.HalvingJointLength = 0; }, "x-xxxx-"},
+        {"negative joint length", 4, [](Position& p) { p.HalvingJointLength = -10; }, "---xx--"},
+        {"joint length 0, hooked hung under", 5, [](Position& p) { p.HalvingJointLength = 0; }, "x--xxxx"},
+        // No width or height leaves the checks that divide by the section
+        // (a negative height squares away in the bending modulus); the
+        // fasteners do not read it.
+        {"width 0", 3, [](Position& p) { p.SectionWidth = 0; }, "---xxx-"},
+        {"negative width", 2, [](Position& p) { p.SectionWidth = -10; }, "---x---"},
+        {"height 0", 4, [](Position& p) { p.SectionHeight = 0; }, "----x--"},
+        {"negative height", 5, [](Position& p) { p.SectionHeight = -20; }, "-xx-xxx"},
         {"fv,k 0", 3, [](Position& p) { p.Fvk = 0; }, "-x-xxx-"},
         {"fm,k 0", 2, [](Position& p) { p.Fmk = 0; }, "x-xx---"},
         {"negative ft,90,k", 4, [](Position& p) { p.Ft90k = -0.4; }, "x-xxx--"},
@@ -744,6 +756,26 @@ TEST(HingeJoints, AnUnmadeCheckLeavesTheOthersMade)
     EXPECT_NEAR(m.hinges.EtaNotchShear, 0.7029, 1e-3);
     EXPECT_NEAR(m.hinges.HingeEta1, 0.0542, 1e-4);
     EXPECT_NEAR(m.hinges.HingeEta2, 0.3426, 1e-4);
+    // Without a joint length the residual shear is the same 0,3426, and six
+    // 55/140 nails carry Vy,d 1 kN: zul.F,d = 0,9 / 1,1 · 1,6931 = 1,3853 kN,
+    // η = 1 / 6 / 1,3853 = 0,1203.
+    m = joint(2);
+    m.in.HalvingJointLength = 0;
+    CheckHingeJoints(m);
+    EXPECT_NEAR(m.hinges.HingeEta2, 0.3426, 1e-4);
+    EXPECT_NEAR(m.hinges.HingeEta3, 0.1203, 1e-4);
+    // Without a width two M16 with washers 58 mm keep their checks: tension
+    // 3 / (2 · 157 · 320 / 1,1 / 1000) = 0,0328; washer π · 58² / 4 − 226,98
+    // = 2415,1 mm², 3000 / (2 · 2415,1) = 0,6211 N/mm² on fc,90,d 2,5 · 0,9 /
+    // 1,3 = 1,7308: 0,3589; shear 0,5 kN on 8,36 · 0,9 / 0,8 = 9,405 kN:
+    // 0,0532.
+    m = joint(3);
+    m.in.SectionWidth = 0;
+    CheckHingeJoints(m);
+    EXPECT_NEAR(m.hinges.HingeEta3, 0.0328, 1e-4);
+    EXPECT_NEAR(m.hinges.WasherPressure, 0.6211, 1e-4);
+    EXPECT_NEAR(m.hinges.HingeEta4, 0.3589, 1e-4);
+    EXPECT_NEAR(m.hinges.HingeEta5, 0.0532, 1e-4);
 }
 
 // A user density not above 0 gives √(negative) for the nail embedment and the

@@ -27,6 +27,8 @@ TEST_F(DesignDialogs, ParametersAreStoredAndTheResultsReset)
 {
     Position& p = form->model().in;
     p.Kc90 = 1.3;
+    // 7 is none of the five limits: the list opens unchosen and stores 0.
+    p.DeflLimitNetFin = 7;
     form->model().AnalysisValid = true;
     form->ComBemOpt_Click();
     settle();
@@ -38,7 +40,7 @@ TEST_F(DesignDialogs, ParametersAreStoredAndTheResultsReset)
     for (auto* o : d->Option2)
         EXPECT_FALSE(o->Value());
     EXPECT_EQ(d->Combo1->ListIndex(), 2);
-    EXPECT_EQ(d->Combo2->ListIndex(), 1);
+    EXPECT_EQ(d->Combo2->ListIndex(), -1);
     d->Option1[2]->setValue(true);
     d->Combo3->setListIndex(4);
     d->Check9->setValue(1);
@@ -47,6 +49,8 @@ TEST_F(DesignDialogs, ParametersAreStoredAndTheResultsReset)
     settle();
     EXPECT_EQ(p.ServiceClass, 3);
     EXPECT_EQ(p.DeflLimitFin, 5);
+    EXPECT_EQ(p.DeflLimitNetFin, 0);
+    EXPECT_EQ(p.DeflLimitQInst, 3);
     EXPECT_TRUE(p.ShearIncrease);
     EXPECT_FALSE(p.BearingOverhang);
     EXPECT_DOUBLE_EQ(p.Kc90, 1.3);

@@ -114,14 +114,13 @@ void normalizeLoadRow(LoadRow& row, const FieldSystem& s, bool perpendicularEqua
     }
 }
 
-int firstIncompleteRow(const std::vector<LoadRow>& rows)
+int firstRowWithoutField(const std::vector<LoadRow>& rows, const FieldSystem& s)
 {
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const LoadRow& row = rows[r];
-        const bool moment = row[1] == 4;
-        if (row[0] == 0 || row[1] == 0 || (row[5] == 0 && !moment) || row[7] == 0)
+    if (!(s.cantileverLeft > 0))
+        return 0;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (fieldCodeOf(int(rows[r][0]), s) == 0)
             return int(r) + 1;
-    }
     return 0;
 }
 

@@ -45,9 +45,11 @@ double fieldLength(int listPosition, const FieldSystem& s);
 // perpendicularEqual is set). Column 0 holds the list position.
 void normalizeLoadRow(LoadRow& row, const FieldSystem& s, bool perpendicularEqual);
 
-// The first row (1-based) without a field, kind, direction or group (a moment
-// needs no direction); 0 when every row is complete. A row without a
-// reference is stored as it stands: its load still applies.
-int firstIncompleteRow(const std::vector<LoadRow>& rows);
+// The first row (1-based) without a field while the rafter has a left
+// cantilever; 0 when there is none. Stored as field 0, such a row would go
+// onto the left cantilever, which nobody chose. Without a left cantilever
+// field 0 loads no member, and an empty kind, direction or group is stored
+// as 0 and acts nowhere.
+int firstRowWithoutField(const std::vector<LoadRow>& rows, const FieldSystem& s);
 
 } // namespace contrafter
