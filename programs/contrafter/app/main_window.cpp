@@ -215,6 +215,9 @@ void Form1::buildMenu()
                 {1500, platform::sbrDate},
                 {1500, platform::sbrTime}};
     common::buildProgramFrame(*this, f, common::guardedBy(kError));
+    // The bar's panels keep their widths and are cut at the window's edge,
+    // so the window shrinks below their sum.
+    statusBar()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     toolbar()->setButtonValue(22, true);
     toolbar()->setButtonValue(26, true);
 }
@@ -223,6 +226,7 @@ void Form1::buildWindow()
 {
     QWidget* area = client();
     platform::setTwipsSize(area, 15255, 10200);
+    // Held only until the window has taken its start size (Form_Load).
     area->setMinimumSize(area->size());
 
     // --- dimensions and loads (left) ---
@@ -374,6 +378,8 @@ void Form1::Form_Load()
     common::SuiteSettings& s = state_.suite;
     Model& m = model();
     beginFormLoad();
+    // From its start size on the window may be made smaller as well.
+    client()->setMinimumSize(0, 0);
     common::Einstellungenladen(*this);
     state_.ZoomFactor = 0;
     state_.ZoomScale = 0;
@@ -463,7 +469,7 @@ void Form1::Form_Resize()
     platform::setTwipsGeometry(GammaIndexLabel, 600, platform::twipsTop(GammaIndexLabel),
         platform::twipsWidth(GammaIndexLabel), platform::twipsHeight(GammaIndexLabel));
     const double width = platform::twipsWidth(Tabelle1);
-    Tabelle1->setColWidth(Cell(1), float(std::max(width - 640, 300.0)));
+    Tabelle1->setColWidth(Cell(1), float(width - 640));
     if (model().in.SpanCount > 0)
         fillSpanTable();
     SelectedSpanRow = 0;

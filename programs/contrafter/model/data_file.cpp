@@ -5,7 +5,6 @@
 #include "common/core/text_form.h"
 #include "common/core/text_records.h"
 #include "common/core/timber_strengths.h"
-#include "families/roof/core/snow_wind_rules.h"
 #include "platform/core/file_read.h"
 
 #include <QFile>
@@ -142,7 +141,11 @@ using common::kAnySingle;
 // and printed as the next; any other field code is taken to its nearest
 // field, as it is printed. A kind, direction, reference or group between
 // two entries, or beyond its list, matches no entry: it computes and prints
-// nothing and is read as it stands.
+// nothing and is read as it stands. An option code beyond its list is read
+// as it stands too: each use takes it as the list's other choice. Refused stay a material
+// beyond the 29 entries (E0,05 and G0,05 would keep the values computed
+// before for another material) and a user material below the first (it
+// would index before the user table).
 
 // Lines 1 to 5 and the horizontal supports, the spans and the additional
 // loads.
@@ -198,17 +201,16 @@ void readLoads(common::TextRecords& rec, Position& p)
               F::number(p.RoofFinishLoad, kAnyNumber), F::number(p.RoofFinishLoadOther, kAnySingle),
               F::number(p.SnowLoadSk, kAnySingle), F::number(p.VelocityPressure, kAnySingle),
               F::number(p.ReferenceVelocityPressure, kAnySingle)});
-    rec.read({F::number(p.WindZone, {0, roof::kWindZoneCount}),
-              F::number(p.TerrainCategory, {0, roof::kTerrainCategoryCount}), F::checkBox(p.PositiveCpeOn)});
+    rec.read({F::number(p.WindZone, kAnyInt16),
+              F::number(p.TerrainCategory, kAnyInt16), F::checkBox(p.PositiveCpeOn)});
     rec.read({F::number(p.BuildingHeight, kNotNegativeSingle), F::number(p.UnderwindCpe1, kAnyNumber),
               F::number(p.UnderwindCpe10, kAnySingle), F::number(p.ParapetHeight, kAnySingle),
               F::number(p.DeadLoadReduction, kAnyNumber)});
     rec.read({F::number(p.SnowGuardPosition, kAnySingle), F::checkBox(p.UnderwindOn), F::checkBox(p.UpliftCheckOn),
               F::checkBox(p.PointLoadOn), F::checkBox(p.SnowOverhangOn)});
-    // The load-duration list has four entries, 0 stands for one not chosen.
     rec.read({F::checkBox(p.SnowGuardOn), F::number(p.RoofForm, kAnyInt16), F::number(p.ReservedFlagB, kAnyInt16),
-              F::number(p.ImposedLoadDuration, {0, 4})});
-    rec.read({F::number(p.SiteAltitude, kAnyInt16), F::number(p.SnowZone, {0, roof::kSnowZoneCount})});
+              F::number(p.ImposedLoadDuration, kAnyInt16)});
+    rec.read({F::number(p.SiteAltitude, kAnyInt16), F::number(p.SnowZone, kAnyInt16)});
 }
 
 // The design settings, the section, the material and the snow drift.
@@ -216,7 +218,7 @@ void readDesign(common::TextRecords& rec, Position& p)
 {
     // A deflection limit outside the list leaves the check not possible.
     constexpr common::BoxRange limit = kAnyInt16;
-    rec.read({F::number(p.ServiceClass, {1, 3}), F::checkBox(p.CantileverPositiveOnly),
+    rec.read({F::number(p.ServiceClass, kAnyInt16), F::checkBox(p.CantileverPositiveOnly),
               F::number(p.DeflLimitQInst, limit), F::number(p.DeflLimitNetFin, limit), F::number(p.DeflLimitFin, limit),
               F::checkBox(p.GlulamFmIncrease), F::checkBox(p.KertoFmReduction), F::checkBox(p.KdefWetIncrease),
               F::checkBox(p.CantileverDoubleLimit)});
@@ -224,10 +226,9 @@ void readDesign(common::TextRecords& rec, Position& p)
     rec.read({F::number(p.MaterialIndex, {1, common::kTimberClassCount}), F::number(p.Fmk, kNotNegative),
               F::number(p.Fvk, kNotNegative), F::number(p.Fc0k, kNotNegative), F::number(p.Ft0k, kNotNegative),
               F::number(p.E0Mean, kNotNegative), F::number(p.GammaM, kAnySingle)});
-    // The option pairs store 1 or 2; 0 stands for one never set.
     rec.read({F::number(p.BuildingLength, kNotNegativeSingle), F::checkBox(p.ConstantWindOn),
               F::number(p.ConstantWindPressure, kAnySingle), F::checkBox(p.Underwind90On),
-              F::number(p.WindAreasFromBuildingEdge, {0, 2}), F::number(p.ImposedLoadCategory, {0, 4})});
+              F::number(p.WindAreasFromBuildingEdge, kAnyInt16), F::number(p.ImposedLoadCategory, kAnyInt16)});
     // 0 (older files) takes the rafter spacing, which may be wider than
     // the box of the edge rafter.
     rec.read({F::number(p.GMean, kNotNegative), F::checkBox(p.LateralBucklingCheckOn),
@@ -235,9 +236,9 @@ void readDesign(common::TextRecords& rec, Position& p)
               F::checkBox(p.GableUnderwindOn), F::number(p.EdgeRafterSpacing, kAnyNumber),
               F::checkBox(p.WindExtraLoadsAllDirections), F::checkBox(p.UpperCantileverUnderwind)});
     rec.read({F::checkBox(p.SnowDriftOn), F::number(p.StepHeight, kAnyNumber), F::number(p.AdjacentWidth, kAnyNumber),
-              F::value(p.ReservedDriftValue), F::number(p.StepType, {0, 3}), F::number(p.AdjacentPitch, kAnySingle),
-              F::number(p.HigherRoofPitchedToAnnex, {0, 2}), F::number(p.TroughFormation, {0, 2}),
-              F::number(p.DriftLimitRule, {0, 2})});
+              F::value(p.ReservedDriftValue), F::number(p.StepType, kAnyInt16), F::number(p.AdjacentPitch, kAnySingle),
+              F::number(p.HigherRoofPitchedToAnnex, kAnyInt16), F::number(p.TroughFormation, kAnyInt16),
+              F::number(p.DriftLimitRule, kAnyInt16)});
 }
 
 // The remark lines, the fire and bearing checks and the partial loads.
@@ -254,9 +255,9 @@ void readRemarksAndChecks(common::TextRecords& rec, Model& d)
     for (int i = 1; i <= count; ++i)
         rec.read({F::text(d.remarks.RemarkLines(i))});
     rec.read({F::number(p.UserMaterialIndex, {0, 32767})});
-    rec.read({F::checkBox(p.FireDesignOn), F::number(p.FireResistanceClass, {0, 3}), F::number(p.Kc90, kAnySingle),
+    rec.read({F::checkBox(p.FireDesignOn), F::number(p.FireResistanceClass, kAnyInt16), F::number(p.Kc90, kAnySingle),
               F::checkBox(p.BearingCheckOn), F::checkBox(p.ClawCharReduction), F::number(p.PurlinFc90k, kAnySingle),
-              F::number(p.BearingOverhang, {0, 3})});
+              F::number(p.BearingOverhang, kAnyInt16)});
     p.PartialLoadValues.redim(common::Bounds{1, 4}, common::Bounds{1, 2});
     for (int row = 1; row <= 4; ++row)
         for (int side = 1; side <= 2; ++side)

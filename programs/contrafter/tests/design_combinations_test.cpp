@@ -17,6 +17,9 @@ TEST(ContrafterKmod, TableBySituation)
         {2, 300, 1, 0.9, 0.7, 0.6},
         {3, 300, 4, 0.7, 0.9, 0.5},
         {3, 1200, 3, 0.65, 0.7, 0.5},
+        // Any other class or duration: the wet column and very short.
+        {4, 300, 5, 0.7, 0.9, 0.5},
+        {0, 300, 0, 0.7, 0.9, 0.5},
     };
     for (const auto& c : cases) {
         const KmodValues k = kmodValues(c.serviceClass, c.altitude, c.duration);

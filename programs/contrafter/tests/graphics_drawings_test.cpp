@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 using namespace contrafter;
@@ -195,6 +196,64 @@ TEST_F(Drawings, SupportsNumberedFromTheEavesAndTheChainCarriesEverySegment)
         EXPECT_TRUE(hasLine(c, 80, 30, 90, 40, platform::QBColor(0)));
         EXPECT_TRUE(hasLine(c, 85 + 0.8 * k - 5, 30, 85 + 0.8 * k + 5, 40, platform::QBColor(0)));
     }
+}
+
+// The main picture's supports and dimensions. Cantilever 1 m, one span of
+// 4 m, 30°: xmax = 5, zmax = 5 tan 30° = 2,8868; sx = (300 · 689/449 − 70) / 5
+// = 78,071 < sz = 230 / 2,8868 = 79,674. Support 1 (x 1 m) is held
+// horizontally, support 2 (x 5 m) moves.
+TEST_F(Drawings, MainPictureSupportsAndDimensionsStandAtTheirUnits)
+{
+    Model m = rafter({4}, 1, 0, 30);
+    RecordingCanvas c = mainCanvas();
+    Zeichnen1(c, m, view);
+    const double s = (300 * 689.0 / 449.0 - 70) / 5, t = std::tan(30 * 3.1415927 / 180);
+    const auto blue = platform::QBColor(1), black = platform::QBColor(0);
+    const double p1x = 85 + s, p1y = 60 + s * t, p2x = 85 + 5 * s, p2y = 60 + 5 * s * t;
+    // Held: triangle and hatch from its base; moving: a second base 2,5 below.
+    EXPECT_TRUE(hasLine(c, p1x, p1y, p1x - 10, p1y - 10, blue, 1));
+    EXPECT_TRUE(hasLine(c, p1x - 10, p1y - 10, p1x - 12.5, p1y - 12.5, blue, 1));
+    EXPECT_TRUE(hasLine(c, p1x + 10, p1y - 10, p1x + 7.5, p1y - 12.5, blue, 1));
+    EXPECT_FALSE(hasLine(c, p1x - 10, p1y - 12.5, p1x + 10, p1y - 12.5, blue));
+    EXPECT_TRUE(hasLine(c, p2x - 10, p2y - 10, p2x + 10, p2y - 10, blue, 1));
+    EXPECT_TRUE(hasLine(c, p2x - 10, p2y - 12.5, p2x + 10, p2y - 12.5, blue, 1));
+    EXPECT_TRUE(hasLine(c, p2x + 10, p2y - 12.5, p2x + 7.5, p2y - 15, blue, 1));
+    for (const auto& [number, x, y] : {std::tuple{"1", p1x, p1y}, std::tuple{"2", p2x, p2y}}) {
+        const RecordedPrimitive* n = textAt(c, QString::fromLatin1(number));
+        ASSERT_NE(n, nullptr) << number;
+        EXPECT_TRUE(near(n->p1, x + 13, y)) << number;
+        EXPECT_EQ(n->font.size, 8);
+        EXPECT_TRUE(n->font.bold);
+        EXPECT_EQ(n->color, blue);
+    }
+    // Overall 5,00 at y 33 between the lines at 15; the chain at 35 with its
+    // texts at 55; the height 2,89 right of the system.
+    const double xr = 85 + 5 * s, yt = 60 + 5 * s * t;
+    EXPECT_TRUE(hasLine(c, 80, 15, xr + 5, 15, black, 1));
+    EXPECT_TRUE(hasLine(c, xr, 52, xr, 10, black, 1));
+    EXPECT_TRUE(hasLine(c, xr - 5, 10, xr + 5, 20, black, 1));
+    EXPECT_TRUE(hasLine(c, 80, 35, xr + 5, 35, black, 1));
+    EXPECT_TRUE(hasLine(c, 85 + s, 52, 85 + s, 30, black, 1));
+    EXPECT_TRUE(hasLine(c, 80, 30, 90, 40, black, 1));
+    const struct {
+        const char* text;
+        double centre, y;
+    } texts[] = {{"5,00", 85 + 2.5 * s, 33}, {"1,00", 85 + 0.5 * s, 55}, {"4,00", 85 + 3 * s, 55}};
+    for (const auto& e : texts) {
+        const RecordedPrimitive* p = textAt(c, QString::fromLatin1(e.text));
+        ASSERT_NE(p, nullptr) << e.text;
+        EXPECT_NEAR(p->p1.y(), e.y, 1e-9) << e.text;
+        EXPECT_NEAR(centreX(c, *p), e.centre, 1e-4) << e.text;
+        EXPECT_EQ(p->font.name, QStringLiteral("Technic"));
+        EXPECT_EQ(p->font.size, 9);
+        EXPECT_FALSE(p->font.bold);
+    }
+    EXPECT_TRUE(hasLine(c, xr + 40, 55, xr + 40, yt + 5, black, 1));
+    EXPECT_TRUE(hasLine(c, xr + 20, 60, xr + 45, 60, black, 1));
+    EXPECT_TRUE(hasLine(c, xr + 35, yt + 5, xr + 45, yt - 5, black, 1));
+    const RecordedPrimitive* h = textAt(c, QStringLiteral("2,89"));
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(near(h->p1, xr + 44, 60 + 2.5 * s * t + 10));
 }
 
 TEST_F(Drawings, WithoutValuesNoDimensionIsDrawn)

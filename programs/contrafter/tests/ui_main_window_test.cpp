@@ -949,6 +949,40 @@ TEST_F(Contrafter, ResizeRebuildsTheSpanRowsFromTheModel)
     EXPECT_EQ(state.GraphicDrawn, 1);
 }
 
+// The window shrinks below its start size too, and every control keeps its
+// share of the inner area: at 60 % of the start width and 70 % of its height
+// the drawing area (start 4680, 120, 10335 x 6735 twips of 15255 x 10200)
+// stands at 2808, 84 and is 6201 x 4714.5 twips. Down to a few pixels
+// nothing fails, and the status bar's panels hold no width.
+TEST_F(Contrafter, ShrinkingBelowTheStartSizeKeepsTheControlsInProportion)
+{
+    form->show();
+    settle();
+    QWidget* area = form->client();
+    const QSize start = area->size();
+    const QSize chrome = form->size() - start;
+    form->resize(chrome + QSize(int(start.width() * 0.6), int(start.height() * 0.7)));
+    settle();
+    const double fx = platform::twipsWidth(area) / 15255, fy = platform::twipsHeight(area) / 10200;
+    EXPECT_NEAR(fx, 0.6, 0.01);
+    EXPECT_NEAR(fy, 0.7, 0.01);
+    EXPECT_NEAR(platform::twipsLeft(form->Picture2), 4680 * fx, 20);
+    EXPECT_NEAR(platform::twipsTop(form->Picture2), 120 * fy, 20);
+    EXPECT_NEAR(platform::twipsWidth(form->Picture2), 10335 * fx, 20);
+    EXPECT_NEAR(platform::twipsHeight(form->Picture2), 6735 * fy, 20);
+    // The span table's column follows the table: its width less 640 twips.
+    EXPECT_NEAR(form->Tabelle1->ColWidth(Cell(1)), platform::twipsWidth(form->Tabelle1) - 640, 1);
+    EXPECT_EQ(state.GraphicDrawn, 1);
+    for (const QSize tiny : {QSize(120, 90), QSize(1, 1)}) {
+        form->resize(chrome + tiny);
+        settle();
+        // Only the toolbar's own handle and arrow stay: not the status bar's panels.
+        EXPECT_LE(area->width(), std::max(tiny.width(), 60));
+    }
+    ASSERT_EQ(form->Tabelle1->Rows(), 2);
+    EXPECT_EQ(span(2), 2.5);
+}
+
 // After a resize the section fields stand at their fixed places across and
 // grow with the window; gamma M stands 800 twips right of E0,mean with its
 // letter at 480 and its index at 600.

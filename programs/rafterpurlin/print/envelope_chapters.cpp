@@ -57,9 +57,9 @@ void printEnvelope(PurlinPrintout& p, const Envelope& e)
     const double t = p.BlockY;
     step([&] {
         const double L = totalLength(in);
-        if (!(L > 0))
-            return;
-        const double sx = 160 / L;
+        // A purlin of no length (a negative cantilever as long as the spans)
+        // draws every point at x 20.
+        const double sx = L != 0 ? 160 / L : 0;
         auto x = [&](double xi) { return 20 + sx * xi; };
         const double y0 = t + 41;
         const double H = e.family == Family::Deflection ? 15 : 25;

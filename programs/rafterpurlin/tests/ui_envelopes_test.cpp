@@ -6,6 +6,7 @@
 #include "platform/core/context.h"
 #include "platform/ui/recording_canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace rafterpurlin;
@@ -182,4 +183,32 @@ TEST_F(Envelopes, HeldPurlinHingesAndGraphicsWithoutValues)
     EXPECT_EQ(hinge->p1, QPointF(60, 81));
     EXPECT_DOUBLE_EQ(hinge->radius, 0.5);
     EXPECT_EQ(hinge->fillColor, 0xFFFFFFu);
+}
+
+// A left cantilever of -4 m before the span of 4 m leaves a purlin of no
+// length: the scale 160 / 0 cannot be formed and stays 0, so the graphic is
+// drawn on x 20: the axis as a point, the support marks there, and the
+// largest moment 4,54 at 25 mm below the axis, its corner 1 mm lower.
+TEST_F(Envelopes, APurlinOfNoLengthIsDrawnOnItsLeftEnd)
+{
+    m().in.HeldInY = -1;
+    m().in.CantileverLeft = -4;
+    const platform::RecordingCanvas page = print(MomentEnvelopes, 40);
+    const double y0 = 81;
+    bool axis = false, mark = false;
+    double deepest = y0;
+    for (const platform::RecordedPrimitive& r : page.primitives()) {
+        if (r.kind != Kind::Line || r.p1.y() > 120 || r.p1.y() < 40)
+            continue;
+        EXPECT_DOUBLE_EQ(r.p1.x(), 20);
+        EXPECT_DOUBLE_EQ(r.p2.x(), 20);
+        axis = axis || (r.drawWidth == 4 && r.p1 == QPointF(20, y0) && r.p2 == QPointF(20, y0));
+        mark = mark || (r.drawWidth == 4 && r.p1 == QPointF(20, y0 - 1) && r.p2 == QPointF(20, y0 + 1));
+        deepest = std::max({deepest, r.p1.y(), r.p2.y()});
+    }
+    EXPECT_TRUE(axis);
+    EXPECT_TRUE(mark);
+    EXPECT_NEAR(deepest, y0 + 25, 1e-6);
+    expectAt(text(page, QStringLiteral("4,54")), 21, y0 + 25 + 1);
+    EXPECT_NE(text(page, QStringLiteral("max.My,d - Grenzlinie [kNm]")), nullptr);
 }
