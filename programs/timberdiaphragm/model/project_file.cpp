@@ -111,6 +111,11 @@ using common::kAnySingle;
 // direction, height option, point load direction and side), and counts
 // beyond the tables.
 constexpr BoxRange kOneOrTwo{1, 2};
+// A count below 1 stands for no row; it stays as it stood.
+constexpr BoxRange countUpTo(int rows)
+{
+    return {kAnyInt16.min, double(rows)};
+}
 // The board list is the user's own and has no set length.
 constexpr BoxRange kAnyBoard{0, 32767};
 // The point load table's columns: direction and side lists, Fk, distance.
@@ -124,7 +129,7 @@ constexpr BoxRange loadValueRange(int v)
 // length and depth.
 void readPlan(common::TextRecords& rec, Model& m)
 {
-    if (!rec.read({F::count(m.WallCount, {0, MaxWalls}, WallValues), F::number(m.DiaphragmLength, kAnyNumber),
+    if (!rec.read({F::count(m.WallCount, countUpTo(MaxWalls), WallValues), F::number(m.DiaphragmLength, kAnyNumber),
                    F::number(m.DiaphragmHeight, kAnySingle)}))
         return;
     m.WallTable.redim(Bounds{1, MaxWalls}, Bounds{1, WallValues});
@@ -203,7 +208,7 @@ void readWindAndLoads(common::TextRecords& rec, Model& m)
               F::number(m.BuildingHeight, kAnySingle)});
     rec.read({F::number(m.WindPressureX, kAnyNumber), F::number(m.WindSuctionX, kAnyNumber),
               F::number(m.WindPressureY, kAnyNumber), F::number(m.WindSuctionY, kAnySingle)});
-    if (!rec.read({F::count(m.LoadCount, {0, MaxLoads}, LoadValues)}))
+    if (!rec.read({F::count(m.LoadCount, countUpTo(MaxLoads), LoadValues)}))
         return;
     m.LoadTable.redim(Bounds{1, MaxLoads}, Bounds{1, LoadValues});
     for (int i = 1; i <= m.LoadCount; ++i)

@@ -306,6 +306,30 @@ TEST(DiaphragmProjectFile, NegativeRemarkCountReadsNoLineAndSavesBack)
     }
 }
 
+// A wall or load count below 1 stands for no row: none is read, the line
+// after it is the next record, and the count saves back as it stood.
+TEST(DiaphragmProjectFile, NegativeWallAndLoadCountsReadNoRowAndSaveBack)
+{
+    for (const char* count : {"-1", "-100", "-32768"}) {
+        QList<QByteArray> l = lines(fixture("new_position.pkd"));
+        ASSERT_EQ(l[0], QByteArray("0,12,10"));
+        ASSERT_EQ(l[32], QByteArray("0"));
+        l[0] = QByteArray(count) + ",12,10";
+        l[32] = count;
+        const QByteArray bytes = join(l);
+        Model m = newPosition();
+        common::ProjectData p = newProject();
+        ProjectFileReport report;
+        ASSERT_EQ(readProjectFile(bytes, m, p, &report), ProjectFileRead::Loaded)
+            << count << " " << report.reason.toStdString();
+        EXPECT_EQ(m.WallCount, QByteArray(count).toInt());
+        EXPECT_EQ(m.LoadCount, QByteArray(count).toInt());
+        EXPECT_EQ(m.PlanCorners(2, 1), 12.0f);
+        EXPECT_EQ(m.Sheathing1PanelWidth, 1250);
+        EXPECT_EQ(projectFileBytes(m, p), bytes) << count;
+    }
+}
+
 // An older file that ends early with a tab and no line end behind its last
 // line (LF lines) was cut inside a line: refused, the position unchanged.
 TEST(DiaphragmProjectFile, TabWithoutALineEndAfterAnEarlyEndIsRefused)
@@ -366,8 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedFile{"NoProjectRecord", -1, "9", ProjectFileRead::Unreadable},
                       RefusedFile{"Empty", -1, "0", ProjectFileRead::Unreadable},
                       RefusedFile{"WallCount101", 0, "101,12,10", ProjectFileRead::Unreadable,
-                                  "Zeile 1: der Wert „101“ liegt außerhalb des zulässigen Bereichs von 0 bis 100."},
-                      RefusedFile{"WallCountNegative", 0, "-1,12,10", ProjectFileRead::Unreadable, "Zeile 1"},
+                                  "Zeile 1: der Wert „101“ liegt außerhalb des zulässigen Bereichs von -32768 bis 100."},
                       RefusedFile{"WallCountText", 0, "\"zwei\",12,10", ProjectFileRead::Unreadable},
                       RefusedFile{"LengthWithALetter", 0, "0,1O,6", ProjectFileRead::Unreadable},
                       RefusedFile{"RibSpacingText", 15, "\"breit\"", ProjectFileRead::Unreadable},

@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A count beyond its table is named with its line and its limits.
         RefusedOpen{"WallCount101", "viele.pkd", 0, "101,12,10",
                     "konnte nicht geöffnet werden!\nZeile 1: der Wert „101“ liegt außerhalb des zulässigen Bereichs von "
-                    "0 bis 100."},
+                    "-32768 bis 100."},
         RefusedOpen{"RemarkLineCountBelowInt16", "bem.pkd", 14, "-32769",
                     "konnte nicht geöffnet werden!\nZeile 15: der Wert „-32769“ liegt außerhalb des zulässigen Bereichs "
                     "von -32768 bis 32767."},
