@@ -126,7 +126,7 @@ bool TextRecords::readField(const RecordField& f)
     const bool truthWord = integer && f.asNumber_ && !r_.lastFieldIsEmpty() && !r_.lastFieldHoldsDigits();
     if (integer && f.asNumber_)
         *f.asNumber_ = !truthWord;
-    if ((integer || f.whole_) && !truthWord && !r_.lastFieldIsWhole()) {
+    if ((integer || f.whole_) && !(integer && f.rounded_) && !truthWord && !r_.lastFieldIsWhole()) {
         r_.refuseLastFieldAsNo("keine ganze Zahl");
         return failFromReader(f.label_);
     }

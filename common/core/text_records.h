@@ -88,8 +88,8 @@ class RecordField {
 public:
     // A number within the box's limits. The integer targets take a whole
     // number only as the writers write it (digits, no point): a fraction is
-    // refused, never rounded. An empty field reads as 0, which must lie in
-    // the limits too.
+    // refused, never rounded (unless rounded()). An empty field reads as 0,
+    // which must lie in the limits too.
     static RecordField number(double& v, BoxRange r) { return {&v, r}; }
     static RecordField number(float& v, BoxRange r) { return {&v, r}; }
     static RecordField number(std::int16_t& v, BoxRange r) { return {&v, r}; }
@@ -174,6 +174,14 @@ public:
         whole_ = true;
         return *this;
     }
+    // For the integer targets: a number with a fraction is taken rounded
+    // half to even, as a whole-number conversion takes it ("2.5" is 2,
+    // "3.5" is 4); the limits and a count's rows judge the rounded value.
+    RecordField& rounded()
+    {
+        rounded_ = true;
+        return *this;
+    }
     // 0, which older files hold for a value not set yet, or a value within
     // the box: a value between 0 and the box's lower limit is refused.
     RecordField& orZero()
@@ -239,6 +247,7 @@ private:
     bool quotedToo_ = false;
     bool emptyToo_ = false;
     bool whole_ = false;
+    bool rounded_ = false;
     bool orZero_ = false;
     int linesPerRow_ = 0; // a count when above 0
     std::function<QString()> check_;

@@ -137,7 +137,7 @@ using common::kAnySingle;
 
 // An integer field takes any number, as a whole-number conversion takes it:
 // rounded half to even ("2.5" is 2, "3.5" is 4). Only a number the
-// integer cannot hold is refused.
+// integer cannot hold is refused. The counts round alike (rounded()).
 class WholeNumbers {
 public:
     F operator()(Int16& target, common::BoxRange r = kAnyInt16)
@@ -180,7 +180,7 @@ void readSystem(common::TextRecords& rec, Model& d)
     for (int i = 1; i <= 3; ++i)
         rec.read({F::text(d.remarks.PreliminaryRemarkLines(i))});
     // Each span takes its length and its support's width.
-    if (!rec.read({F::count(p.SpanCount, {kAnyInt16.min, kMaxSpans}, 2)}))
+    if (!rec.read({F::count(p.SpanCount, {kAnyInt16.min, kMaxSpans}, 2).rounded()}))
         return;
     p.SpanLength.redim(common::Bounds{1, kMaxSpans});
     p.SupportWidth.redim(common::Bounds{1, kLoadedSupportSlots});
@@ -250,7 +250,7 @@ void readMaterial(common::TextRecords& rec, Position& p)
 void readHinges(common::TextRecords& rec, Position& p)
 {
     WholeNumbers whole;
-    if (!rec.read({F::count(p.HingeCount, {kAnyInt16.min, kMaxHinges})}))
+    if (!rec.read({F::count(p.HingeCount, {kAnyInt16.min, kMaxHinges}).rounded()}))
         return;
     for (int k = 1; k <= p.HingeCount; ++k)
         rec.read({F::number(p.HingePosition(k), kAnyNumber)});
@@ -282,7 +282,7 @@ void readRemarks(common::TextRecords& rec, Model& d)
     Int16 count = 0;
     // The remarks dialog stores as many lines as the text has, up to what
     // the 16-bit count holds.
-    if (!rec.read({F::count(count, kAnyInt16)}))
+    if (!rec.read({F::count(count, kAnyInt16).rounded()}))
         return;
     d.remarks.RemarkLineCount = count;
     d.remarks.RemarkLines.redim(common::Bounds{1, count > 0 ? int(count) : kEmptyRemarkLines});

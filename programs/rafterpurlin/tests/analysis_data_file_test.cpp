@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace rafterpurlin;
 
 namespace {
@@ -455,6 +457,72 @@ TEST(DataFile, NumbersInIntegerFieldsAreTakenWholeHalfToEven)
     EXPECT_EQ(m.in.NailCountHooked, 5);
 }
 
+// A count with a fraction is taken as the integer fields take one, rounded
+// half to even: that many rows are read, and it is saved back whole.
+TEST(DataFile, CountsWithAFractionAreTakenHalfToEven)
+{
+    // The fixture with the count on line `line` set to count and the rows
+    // behind it (rowsNow lines in the fixture) replaced by rows.
+    const auto withCount = [](int line, int rowsNow, const QByteArray& count, const QList<QByteArray>& rows) {
+        QList<QByteArray> lines = fixture("new_position.rt3").split('\n');
+        lines[line - 1] = count + '\r';
+        lines.remove(line, rowsNow);
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            lines.insert(line + i, rows[i] + '\r');
+        return lines.join('\n');
+    };
+    const auto spanRows = [](int n) {
+        QList<QByteArray> rows(n, "4.5");
+        return rows + QList<QByteArray>(n + 1, "14");
+    };
+    const auto hingeRows = [](int n) { return QList<QByteArray>(n, "1.25"); };
+    const auto remarkRows = [](int n) {
+        QList<QByteArray> rows;
+        for (int i = 1; i <= n; ++i)
+            rows << "\"Zeile " + QByteArray::number(i) + '"';
+        return rows;
+    };
+    const struct {
+        const char* what;
+        int line, rowsNow;
+        std::function<QList<QByteArray>(int)> rows;
+        std::function<int(const Model&)> count;
+    } counts[] = {
+        {"spans", 6, 5, spanRows, [](const Model& m) { return int(m.in.SpanCount); }},
+        {"hinges", 27, 0, hingeRows, [](const Model& m) { return int(m.in.HingeCount); }},
+        {"remark lines", 32, 0, remarkRows, [](const Model& m) { return int(m.remarks.RemarkLineCount); }},
+    };
+    const struct {
+        const char* value;
+        int taken;
+    } values[] = {{"2.5", 2}, {"3.5", 4}, {"-0.5", 0}, {"20.5", 20}};
+    for (const auto& c : counts) {
+        for (const auto& v : values) {
+            const QByteArray file = withCount(c.line, c.rowsNow, v.value, c.rows(v.taken));
+            Model m = newPosition();
+            QString problem;
+            ASSERT_TRUE(readDataBytes(file, m, &problem)) << c.what << " " << v.value << ": " << problem.toStdString();
+            EXPECT_EQ(c.count(m), v.taken) << c.what << " " << v.value;
+            EXPECT_EQ(dataFileBytes(m), withCount(c.line, c.rowsNow, QByteArray::number(v.taken), c.rows(v.taken)))
+                << c.what << " " << v.value;
+        }
+    }
+    // The rows read are the file's, and no count reads one for -0.5.
+    Model m = newPosition();
+    ASSERT_TRUE(readDataBytes(withCount(6, 5, "3.5", spanRows(4)), m));
+    EXPECT_EQ(m.in.SpanLength(4), 4.5);
+    EXPECT_EQ(m.in.SupportWidth(5), 14.0f);
+    ASSERT_TRUE(readDataBytes(withCount(27, 0, "3.5", hingeRows(4)), m));
+    EXPECT_EQ(m.in.HingePosition(4), 1.25);
+    ASSERT_TRUE(readDataBytes(withCount(32, 0, "3.5", remarkRows(4)), m));
+    EXPECT_EQ(m.remarks.RemarkLines(4), QStringLiteral("Zeile 4"));
+    ASSERT_TRUE(readDataBytes(withCount(32, 0, "-0.5", {}), m));
+    EXPECT_EQ(m.remarks.RemarkLineCount, 0);
+    EXPECT_EQ(m.remarks.RemarkLines.ubound(), kEmptyRemarkLines);
+    ASSERT_TRUE(readDataBytes(withCount(6, 5, "-0.5", spanRows(0)), m));
+    EXPECT_EQ(m.in.SpanCount, 0);
+}
+
 // Refused stay a material beyond the list and what no field of its kind
 // holds. The open position stays as it was.
 TEST(DataFile, ValuesTheCalculationCannotTakeStayRefused)
@@ -495,8 +563,14 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {"inf", withLine(8, "inf"), "Zeile 8: „inf“ ist keine Zahl."},
         {"a span count beyond 16 bits", withLine(6, "32768"),
          "Zeile 6: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von -32768 bis 20."},
-        // A count takes no fraction.
-        {"a span count of 2.5", withLine(6, "2.5"), "Zeile 6: „2.5“ ist keine ganze Zahl."},
+        // A count is judged as it rounds: 20.6 is 21 spans or hinges, and
+        // 32766.5 remark lines are more than the file holds.
+        {"a span count of 20.6", withLine(6, "20.6"),
+         "Zeile 6: der Wert „20.6“ liegt außerhalb des zulässigen Bereichs von -32768 bis 20."},
+        {"a hinge count of 20.6", withLine(27, "20.6"),
+         "Zeile 27: der Wert „20.6“ liegt außerhalb des zulässigen Bereichs von -32768 bis 20."},
+        {"a remark count of 32766.5", withLine(32, "32766.5"),
+         "Zeile 32: „32766.5“ – Die Datei hält weniger Zeilen, als diese Anzahl ankündigt."},
         {"a snow zone that rounds beyond 16 bits", withField(20, 1, "32767.5"),
          "Zeile 20: „32767.5“ – der Wert liegt außerhalb des zulässigen Bereichs von -32768 bis 32767."},
         // A D exponent is no form the saver writes: not read as 3.
