@@ -32,16 +32,31 @@ struct Stiffness {
     double k1, k2, e0, e90, g1, g2, kA;
 };
 
-// The displacement, as a multiple of its limit, of a wall whose rib moduli
-// are missing: the check fails, as one without capacity does.
+// The displacement shown for a check that could not be made: ten times its
+// limit, as a check without capacity shows 10, and above the limit also
+// where a wall of no height has a limit of 0 or below.
 constexpr double NoStiffness = 10;
 
-// A rib modulus of 0 or below (a user material may hold any number) would
-// drop its part or turn it negative and lower the sum; it counts only where
-// its part is loaded.
-bool ribModulusMissing(double F, double sigma, const Stiffness& k)
+double notPossible(double limit)
 {
-    return (F != 0 && !(k.e0 > 0)) || (sigma != 0 && !(k.e90 > 0));
+    const double u = NoStiffness * std::fabs(limit);
+    return u > limit ? u : NoStiffness;
+}
+
+// A size or stiffness of 0 or below (a file may hold any wall height, rib
+// size or anchor stiffness, a user board any modulus) would drop a loaded
+// part or turn it negative and lower the sum, so that the check passed on a
+// displacement the wall does not have.
+bool partMissing(const Model& m, double F, double sigma, double Z, const Stiffness& k)
+{
+    const bool ribs = k.e0 > 0 && m.EdgeRibWidth > 0 && m.EdgeRibHeight > 0;
+    const bool layer1 = k.g1 > 0 && m.Sheathing1ThicknessValue > 0;
+    const bool layer2 = k.g2 > 0 && m.Sheathing2ThicknessValue > 0;
+    const bool sheathing = m.SingleSheathing ? layer1 : layer1 && layer2;
+    const double sillArea = m.DesignRackingLoad >= 0 ? m.EdgeRibSillAreaRight : m.EdgeRibSillAreaLeft;
+    const bool bottomRib = k.e90 > 0 && m.HeadBottomRibHeight >= 0 && sillArea > 0;
+    return !(m.WallHeight > 0) || (F != 0 && !(ribs && sheathing)) || (sigma != 0 && !bottomRib) ||
+           (Z > 0 && k.kA < 0);
 }
 
 // The five parts and their sum for actions F [kN], s [N/mm], sigma [N/mm²], Z [kN].
@@ -132,8 +147,8 @@ void CalcDeflectionServiceability(Model& m)
     const double F = std::fabs(m.DesignRackingLoad) / gamma, sigma = endRibSillStress(m) / gamma;
     m.DeflectionService = displacement(m, F, m.ShearFlow0 / gamma, sigma, z, k, m.DeflectionComponentsService);
     m.DeflectionLimitService = m.WallHeight * 1000 / 150;
-    if (ribModulusMissing(F, sigma, k))
-        m.DeflectionService = NoStiffness * m.DeflectionLimitService;
+    if (partMissing(m, F, sigma, z, k))
+        m.DeflectionService = notPossible(m.DeflectionLimitService);
 }
 
 void CalcDeflectionUltimate(Model& m)
@@ -148,8 +163,8 @@ void CalcDeflectionUltimate(Model& m)
     const double F = std::fabs(m.DesignRackingLoad), sigma = endRibSillStress(m);
     m.DeflectionUltimate = displacement(m, F, m.ShearFlow0, sigma, m.TieDownForce, k, m.DeflectionComponentsUltimate);
     m.DeflectionLimitUltimate = m.WallHeight * 1000 / 100;
-    if (ribModulusMissing(F, sigma, k))
-        m.DeflectionUltimate = NoStiffness * m.DeflectionLimitUltimate;
+    if (partMissing(m, F, sigma, m.TieDownForce, k))
+        m.DeflectionUltimate = notPossible(m.DeflectionLimitUltimate);
 }
 
 } // namespace timberwall

@@ -558,6 +558,39 @@ TEST(Deflection, RibModulusNotAboveZeroFails)
     EXPECT_LT(m.DeflectionService, m.DeflectionLimitService);
 }
 
+// Sizes a file may hold that drop a loaded part of the start wall (edge rib
+// width 0: no area) or turn it negative (edge rib -80 mm, bottom rib
+// -60 mm, anchor -5 kN/mm under its tie-down force of 1.71 kN), and a wall
+// of negative height: the deflection is not possible and fails at 10 times
+// its limit, 10 x 2500 / 150 = 166.667 mm and 10 x 2500 / 100 = 250 mm.
+TEST(Deflection, SizeNotAboveZeroFails)
+{
+    struct Case {
+        const char* name;
+        Edit edit;
+        double H;
+    };
+    for (const Case& c : {
+             Case{"edge rib width 0", [](Model& w) { w.EdgeRibWidth = 0; }, 2.5},
+             Case{"edge rib width -80", [](Model& w) { w.EdgeRibWidth = -80; }, 2.5},
+             Case{"bottom rib height -60", [](Model& w) { w.HeadBottomRibHeight = -60; }, 2.5},
+             Case{"anchor stiffness -5", [](Model& w) { w.AnchorStiffness = -5; }, 2.5},
+             Case{"wall height -2.5", {}, -2.5},
+         }) {
+        SCOPED_TRACE(c.name);
+        const Model m = calculated(c.edit, 5.0, c.H);
+        EXPECT_NEAR(m.DeflectionService, 166.667, 0.0005);
+        EXPECT_NEAR(m.DeflectionUltimate, 250.0, 0.0005);
+        EXPECT_GT(m.DeflectionService, m.DeflectionLimitService);
+        EXPECT_FALSE(m.AllChecksPassed);
+    }
+
+    // A positive anchor stiffness adds its part: 2.5 / 5 x 1.713 / 5 = 0.171 mm.
+    const Model soft = calculated([](Model& w) { w.AnchorStiffness = 5; });
+    EXPECT_NEAR(soft.DeflectionService, 0.529 + 0.5 * soft.TieDownForce / 5, 0.0005);
+    EXPECT_TRUE(soft.AllChecksPassed);
+}
+
 TEST(Deflection, SlipModuliAndPanelEdges)
 {
     struct Case {
