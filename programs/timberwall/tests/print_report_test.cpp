@@ -14,6 +14,8 @@ TEST_F(Report, DialogProposesTheNextPageAndCancelPrintsNothing)
     writeAll(file(common::kPageCounterFile), "12\r\n");
     Form6* d = openDialog();
     EXPECT_EQ(d->windowTitle(), QStringLiteral("   Drucken "));
+    EXPECT_FALSE(d->movable());
+    EXPECT_FALSE(d->controlBox());
     EXPECT_EQ(d->Textbox1->value(), 13);
     EXPECT_TRUE(d->Check12->isChecked());
     EXPECT_TRUE(d->Textbox1->inputenabled());
