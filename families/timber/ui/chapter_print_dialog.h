@@ -40,8 +40,8 @@ protected:
     }
 
     // Form_Load: "Bemerkungen" offered where the position has remarks, the
-    // system graphic as the settings print pictures, the page numbers after
-    // the last printout; the dialog in the screen's centre.
+    // system graphic and the page numbers after the last printout unless the
+    // settings switch them off; the dialog in the screen's centre.
     template <class Model>
     void loadChapterChecks(const Model& m, common::SuiteSettings& s, bool numbered)
     {
@@ -50,8 +50,13 @@ protected:
         Check2->setChecked(true);
 
         loadPageNumbersAfterLast(s, numbered, true);
-        pageNumbersOffUnlessDefault(s);
-        if (!common::isTrue(s.header.PrintSystemPicturesByDefault))
+        // A default switches its box off only at False or when not set: -1
+        // or 1, as "Bset.dat" may hold it, leaves the box as it is.
+        if (!common::isNotFalse(s.header.PrintPageNumbersByDefault)) {
+            Check12->setChecked(false);
+            Check12_Click();
+        }
+        if (!common::isNotFalse(s.header.PrintSystemPicturesByDefault))
             Check2->setChecked(false);
         centerOnScreen();
     }

@@ -600,6 +600,27 @@ TEST_F(Report, DialogOpensAfterTheCounterAndCancelPrintsNothing)
     settle();
 }
 
+// A header default switches its box off at opening only when it is False or
+// not set: -1 or 1, as "Bset.dat" may hold it, leaves the box on.
+TEST_F(Report, DefaultsSwitchBoxesOffOnlyWhenFalseOrUnset)
+{
+    const std::pair<common::Cell, bool> cases[] = {
+        {common::Cell(), false}, {common::Cell(false), false}, {common::Cell(true), true},
+        {common::Cell(-1), true}, {common::Cell(1), true},
+    };
+    for (const auto& [flag, on] : cases) {
+        state.PrintPageNumbers = true;
+        state.suite.header.PrintPageNumbersByDefault = flag;
+        state.suite.header.PrintSystemPicturesByDefault = flag;
+        Form6* d = openDialog();
+        EXPECT_EQ(d->Check12->isChecked(), on) << flag.str().toStdString();
+        EXPECT_EQ(d->Textbox1->inputenabled(), on) << flag.str().toStdString();
+        EXPECT_EQ(d->Check2->isChecked(), on) << flag.str().toStdString();
+        d->Command2_Click();
+        settle();
+    }
+}
+
 // The page boxes hold whatever number was entered; OK takes them into the
 // 16-bit page values rounding halves to the even number (12.5 to 12, 3.5 to 4).
 TEST_F(Report, PageValuesRoundHalvesToEven)

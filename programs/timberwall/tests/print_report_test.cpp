@@ -14,6 +14,8 @@ TEST_F(Report, DialogProposesTheNextPageAndCancelPrintsNothing)
     writeAll(file(common::kPageCounterFile), "12\r\n");
     Form6* d = openDialog();
     EXPECT_EQ(d->windowTitle(), QStringLiteral("   Drucken "));
+    EXPECT_FALSE(d->movable());
+    EXPECT_FALSE(d->controlBox());
     EXPECT_EQ(d->Textbox1->value(), 13);
     EXPECT_TRUE(d->Check12->isChecked());
     EXPECT_TRUE(d->Textbox1->inputenabled());
@@ -68,6 +70,29 @@ TEST_F(Report, DialogProposesTheNextPageAndCancelPrintsNothing)
     EXPECT_TRUE(d->Check1_8->isEnabled());
     d->Command2_Click();
     settle();
+}
+
+// A header default switches its box off at opening only when it is False or
+// not set: -1 or 1, as "Bset.dat" may hold it, leaves the box on.
+TEST_F(Report, DefaultsSwitchBoxesOffOnlyWhenFalseOrUnset)
+{
+    const std::pair<common::Cell, bool> cases[] = {
+        {common::Cell(), false},    {common::Cell(false), false}, {common::Cell(0), false},
+        {common::Cell(true), true}, {common::Cell(-1), true},     {common::Cell(1), true},
+    };
+    for (const auto& [flag, on] : cases) {
+        state.PrintPageNumbers = true;
+        state.suite.header.PrintPageNumbersByDefault = flag;
+        state.suite.header.PrintSystemPicturesByDefault = flag;
+        Form6* d = openDialog();
+        EXPECT_EQ(d->Check12->isChecked(), on) << flag.str().toStdString();
+        EXPECT_EQ(d->Textbox1->inputenabled(), on) << flag.str().toStdString();
+        EXPECT_EQ(d->Textbox100->inputenabled(), on) << flag.str().toStdString();
+        EXPECT_EQ(d->Text200->isEnabled(), on) << flag.str().toStdString();
+        EXPECT_EQ(d->Check2->isChecked(), on) << flag.str().toStdString();
+        d->Command2_Click();
+        settle();
+    }
 }
 
 // The page boxes hold whatever number was entered; OK takes them into the
