@@ -247,6 +247,9 @@ void Form1::buildMenu()
     f.panels = {{7000, platform::sbrText, QStringLiteral("© 2011 Bramil Software"), true},
                 {7000, platform::sbrText, QStringLiteral(" Raftune - DIN 1052 (2008)")}};
     common::buildProgramFrame(*this, f, common::guardedBy(kError));
+    // The bar's panels keep their widths and are cut at the window's edge,
+    // so the window shrinks below their sum.
+    statusBar()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     toolbar()->setButtonValue(31, true);
 }
 
@@ -264,6 +267,7 @@ void Form1::buildWindow()
 {
     QWidget* area = client();
     platform::setTwipsSize(area, 15255, 10020);
+    // Held only until the window has taken its start size (Form_Load).
     area->setMinimumSize(area->size());
 
     Picture2 = new platform::PictureBox(area);
@@ -454,6 +458,8 @@ void Form1::Form_Load()
 {
     common::SuiteSettings& s = state_.suite;
     beginFormLoad();
+    // From its start size on the window may be made smaller as well.
+    client()->setMinimumSize(0, 0);
     Einstellungenladen();
     state_.ZoomFactor = 0;
     ZoomSteps = 0;
@@ -527,9 +533,9 @@ void Form1::Form_Resize()
     const double factorTop = platform::twipsTop(TextBox2[4]);
     platform::setTwipsPosition(Label4, factorLeft - 435, factorTop - 120);
     platform::setTwipsPosition(Label5_1, factorLeft - 315, factorTop + 120);
-    // The table again, its column as wide as the table allows.
+    // The table again, its column 640 twips narrower than the table.
     const double width = platform::twipsWidth(Tabelle1);
-    Tabelle1->setColWidth(Cell(1), float(std::max(width - 640, 300.0)));
+    Tabelle1->setColWidth(Cell(1), float(width - 640));
     if (model().in.SpanCount >= 1)
         fillSpanTable();
     SelectedSpanRow = 0;

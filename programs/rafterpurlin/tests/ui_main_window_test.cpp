@@ -905,6 +905,51 @@ TEST_F(Rafterpurlin, ResizePlacesTheSketchLabelsAndTheSectionBoxes)
         EXPECT_GT(platform::twipsWidth(boxes[i]), widths[i]) << i;
 }
 
+// The window shrinks below its start size too, and every control keeps its
+// share of the inner area: at 60 % of the start width and 70 % of its height
+// the drawing area (start 120, 60, 14775 x 4455 twips of 15255 x 10020)
+// stands at 72, 42 and is 8865 x 3118.5 twips, the frame of the spans (start
+// 120, 4860, 15015 x 2250) at 72, 3402, 9009 x 1575. Down to a few pixels
+// nothing fails, and the status bar's panels hold no width.
+TEST_F(Rafterpurlin, ShrinkingBelowTheStartSizeKeepsTheControlsInProportion)
+{
+    form->show();
+    settle();
+    QWidget* area = form->client();
+    const QSize start = area->size();
+    const QSize chrome = form->size() - start;
+    form->resize(chrome + QSize(int(start.width() * 0.6), int(start.height() * 0.7)));
+    settle();
+    const double fx = platform::twipsWidth(area) / 15255, fy = platform::twipsHeight(area) / 10020;
+    EXPECT_NEAR(fx, 0.6, 0.01);
+    EXPECT_NEAR(fy, 0.7, 0.01);
+    QWidget* frame2 = form->Tabelle1->parentWidget();
+    const struct {
+        QWidget* w;
+        double left, top, width, height;
+    } shares[] = {{form->Picture2, 120, 60, 14775, 4455}, {frame2, 120, 4860, 15015, 2250}};
+    for (const auto& c : shares) {
+        EXPECT_NEAR(platform::twipsLeft(c.w), c.left * fx, 20) << c.w->objectName().toStdString();
+        EXPECT_NEAR(platform::twipsTop(c.w), c.top * fy, 20) << c.w->objectName().toStdString();
+        EXPECT_NEAR(platform::twipsWidth(c.w), c.width * fx, 20) << c.w->objectName().toStdString();
+        EXPECT_NEAR(platform::twipsHeight(c.w), c.height * fy, 20) << c.w->objectName().toStdString();
+    }
+    // The span table's column follows the table: its width less 640 twips.
+    EXPECT_NEAR(form->Tabelle1->ColWidth(Cell(1)), platform::twipsWidth(form->Tabelle1) - 640, 1);
+    EXPECT_EQ(form->state().CurrentGraphic, 1);
+    for (const QSize tiny : {QSize(120, 90), QSize(1, 1)}) {
+        form->resize(chrome + tiny);
+        settle();
+        // Only the toolbar's own handle and arrow stay: not the status bar's panels.
+        EXPECT_LE(area->width(), std::max(tiny.width(), 60));
+        // No least width for the column: below 640 twips of table it is negative.
+        EXPECT_NEAR(form->Tabelle1->ColWidth(Cell(1)), platform::twipsWidth(form->Tabelle1) - 640, 1);
+    }
+    ASSERT_EQ(form->Tabelle1->Rows(), 2);
+    EXPECT_EQ(span(1), 3.0);
+    EXPECT_EQ(span(2), 2.5);
+}
+
 // The purlin's check boxes show their captions whole; the info button
 // stands at 14040 beside the monopitch one and clear of its caption.
 TEST_F(Rafterpurlin, PurlinCheckBoxCaptionsFit)
