@@ -36,6 +36,15 @@ double utilisation(double stress, double strength, double failed)
     return stress == 0 ? 0 : failed;
 }
 
+// A capacity of 0 gives the shear utilisation 10; a negative one fails a
+// shear flow instead of passing it with a negative figure.
+double shearUtilisation(double flow, double capacity)
+{
+    if (capacity == 0)
+        return NoShearCapacity;
+    return capacity > 0 ? flow / capacity : utilisation(flow, capacity, NoShearCapacity);
+}
+
 double round4(double value) { return platform::roundHalfEven(value * 10000) / 10000; }
 
 int ribCount(const Model& m) { return int(std::lround(m.RibCount)); }
@@ -77,14 +86,14 @@ void CheckShearParallel(Model& m)
 {
     CalcShearCapacity0(m);
     const double f = m.ShearCapacity0;
-    m.ShearUtilisation0 = round4(f > 0 ? m.ShearFlow0 / f : NoShearCapacity);
+    m.ShearUtilisation0 = round4(shearUtilisation(m.ShearFlow0, f));
 }
 
 void CheckCompressionPerpendicular(Model& m)
 {
     CalcShearCapacity90(m);
     const double f = m.ShearCapacity90;
-    m.ShearUtilisation90 = round4(f > 0 ? m.ShearFlow90 / f : NoShearCapacity);
+    m.ShearUtilisation90 = round4(shearUtilisation(m.ShearFlow90, f));
 }
 
 void CheckShearCombined(Model& m)

@@ -117,7 +117,16 @@ TEST(ShearChecks, ParallelPerpendicularCombined)
     EXPECT_EQ(m.ShearUtilisation0, 10.0);
     m.ShearCapacity90 = -5;
     CheckCompressionPerpendicular(m);
+    EXPECT_EQ(m.ShearUtilisation90, 0.0); // no compression across the edges: 0 / -5
+    m.ShearFlow90 = 2;
+    CheckCompressionPerpendicular(m);
     EXPECT_EQ(m.ShearUtilisation90, 10.0);
+    m.ShearFlow0 = 0;
+    CheckShearParallel(m);
+    EXPECT_EQ(m.ShearUtilisation0, 0.0);
+    m.ShearCapacity0 = 0;
+    CheckShearParallel(m);
+    EXPECT_EQ(m.ShearUtilisation0, 10.0); // no capacity at all: 10 even without a flow
 }
 
 // A shear capacity of 0 or below fails the combined check under a shear flow
