@@ -176,8 +176,9 @@ void CalcRibLateralBucklingFactor(Model& m)
         m.InnerRibKcrit = kcritOf(m.InnerRibRelativeSlendernessM);
     };
     if (m.SingleSheathing) {
-        const bool edgeSlender = m.EdgeRibHeight > 4 * m.EdgeRibWidth;
-        const bool innerSlender = m.InnerRibHeight > 4 * m.InnerRibWidth;
+        // The ratio, not a product: a negative width gives a negative ratio.
+        const bool edgeSlender = m.EdgeRibHeight / m.EdgeRibWidth > 4;
+        const bool innerSlender = m.InnerRibHeight / m.InnerRibWidth > 4;
         if (!edgeSlender && innerSlender) {
             m.EdgeRibKcrit = 1.0;
             inner();

@@ -62,6 +62,16 @@ TEST(RibFactors, LateralBucklingOneSided)
         EXPECT_NEAR(m.EdgeRibKcrit, c.kcrit, 0.00005);
         EXPECT_NEAR(m.InnerRibKcrit, c.kcrit, 0.00005);
     }
+    // An edge rib of width -80 has h / b = -2, not slender: with inner ribs
+    // 40 x 160 (h / b = 4) both kinds are computed, the inner ones 0.7952.
+    Model neg = calculated([](Model& w) {
+        w.SingleSheathing = true;
+        w.EdgeRibWidth = -80;
+        w.InnerRibWidth = 40;
+    });
+    CalcRibLateralBucklingFactor(neg);
+    EXPECT_NEAR(neg.EdgeRibRelativeSlendernessM, 0.5099, 0.00005);
+    EXPECT_NEAR(neg.InnerRibKcrit, 0.7952, 0.00005);
     // Both sides 15 mm at 625 mm: 50 t = 750 >= 625, no lateral buckling.
     const Model both = calculated([](Model& w) { w.EdgeRibWidth = w.InnerRibWidth = 40; });
     EXPECT_EQ(both.EdgeRibKcrit, 1.0);
