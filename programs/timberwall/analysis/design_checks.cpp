@@ -45,6 +45,11 @@ double shearUtilisation(double flow, double capacity)
     return capacity > 0 ? flow / capacity : utilisation(flow, capacity, NoShearCapacity);
 }
 
+// A rib section of no area or modulus (or a negative one) cannot carry a
+// force: the check fails instead of passing with a negative figure or
+// keeping an earlier run's.
+bool noSection(double sectionValue, double force) { return sectionValue <= 0 && force != 0; }
+
 double round4(double value) { return platform::roundHalfEven(value * 10000) / 10000; }
 
 int ribCount(const Model& m) { return int(std::lround(m.RibCount)); }
@@ -137,10 +142,13 @@ void CheckSillPressure(Model& m)
     const int n = ribCount(m);
     for (int i = 1; i <= lastRib(m); ++i) {
         const double a = i == 1 ? m.EdgeRibSillAreaLeft : i == n ? m.EdgeRibSillAreaRight : m.InnerRibBearingArea;
-        if (a == 0)
-            continue;
-        m.RibSillStress(i) = m.RibSillCompressionForce(i) * 10 / a;
-        m.RibSillUtilisation(i) = round4(utilisation(m.RibSillStress(i), 1.2 * kc90 * fc90d, NoRibCapacity));
+        const double fc = m.RibSillCompressionForce(i);
+        if (a != 0)
+            m.RibSillStress(i) = fc * 10 / a;
+        m.RibSillUtilisation(i) =
+            noSection(a, fc) ? NoRibCapacity
+            : a == 0         ? 0
+                             : round4(utilisation(m.RibSillStress(i), 1.2 * kc90 * fc90d, NoRibCapacity));
     }
 }
 
@@ -214,8 +222,14 @@ void CheckRibStability(Model& m)
             m.RibCompressionStress(i) = (m.RibCompressionPermanent(i) + m.RibCompressionVariable(i)) * 10 / a;
         if (w != 0)
             m.RibBendingStress(i) = m.RibWindMoment(i) * 1000 / w;
-        m.RibCompressionUtilisation(i) = utilisation(m.RibCompressionStress(i), m.RibKc * r.RibFc0d, NoRibCapacity);
-        m.RibBendingUtilisation(i) = utilisation(m.RibBendingStress(i), kcrit * r.RibFmd, NoRibCapacity);
+        const double s = m.RibCompressionPermanent(i) + m.RibCompressionVariable(i), my = m.RibWindMoment(i);
+        m.RibCompressionUtilisation(i) =
+            noSection(a, s) ? NoRibCapacity
+            : a == 0        ? 0
+                            : utilisation(m.RibCompressionStress(i), m.RibKc * r.RibFc0d, NoRibCapacity);
+        m.RibBendingUtilisation(i) = noSection(w, my) ? NoRibCapacity
+                                     : w == 0         ? 0
+                                                      : utilisation(m.RibBendingStress(i), kcrit * r.RibFmd, NoRibCapacity);
         m.RibStabilityUtilisation(i) = m.RibCompressionUtilisation(i) + m.RibBendingUtilisation(i);
     }
 }
@@ -225,10 +239,12 @@ void CheckRibTension(Model& m)
     const double ft0d = m.Materials.rib.RibFt0d;
     for (int i = 1; i <= lastRib(m); ++i) {
         const double a = edgeRib(m, i) ? m.EdgeRibArea : m.InnerRibArea;
-        if (a == 0)
-            continue;
-        m.RibTensionStress(i) = m.RibTensionForce(i) * 10 / a;
-        m.RibTensionUtilisation(i) = round4(utilisation(m.RibTensionStress(i), ft0d, NoRibCapacity));
+        const double ft = m.RibTensionForce(i);
+        if (a != 0)
+            m.RibTensionStress(i) = ft * 10 / a;
+        m.RibTensionUtilisation(i) = noSection(a, ft) ? NoRibCapacity
+                                     : a == 0         ? 0
+                                                      : round4(utilisation(m.RibTensionStress(i), ft0d, NoRibCapacity));
     }
 }
 

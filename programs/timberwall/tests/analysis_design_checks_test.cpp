@@ -236,6 +236,52 @@ TEST(RibStability, NoStrengthFailsUnderAStress)
     }
 }
 
+// A rib section of no or negative area or modulus carries no force: the
+// check of a loaded rib fails with 10; an unloaded one reads 0. Start wall:
+// rib 1 takes the tension Fr = 2.25 kN, rib 9 the compression, inner rib 5
+// compression only; sill areas (b + 30) h / 100 at the ends, (b + 60) h / 100
+// inside.
+TEST(RibChecks, NoSectionFailsALoadedRib)
+{
+    struct Case {
+        const char* name;
+        Edit edit;
+        double tension1, sill9, stability9, sill5, stability5, tension5;
+    };
+    const double ok = -1; // a figure of its own, below 1
+    const std::vector<Case> cases = {
+        {"edge rib width 0", [](Model& w) { w.EdgeRibWidth = 0; }, 10, ok, 10, ok, ok, 0},
+        {"edge rib width -80", [](Model& w) { w.EdgeRibWidth = -80; }, 10, 10, 10, ok, ok, 0},
+        {"inner rib width 0", [](Model& w) { w.InnerRibWidth = 0; }, ok, ok, ok, ok, 10, 0},
+        {"inner rib depth 0", [](Model& w) { w.InnerRibHeight = 0; }, ok, ok, ok, 10, 10, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m;
+        c.edit(m);
+        m.RibTensionUtilisation(1) = m.RibSillUtilisation(5) = m.RibStabilityUtilisation(5) = 0.5;
+        PrepareCalculationInput(m, 5.0, 2.5, 0.625);
+        CalcDesignLoads(m);
+        RunCalculation(m, UserBoards{});
+        auto expect = [ok](double value, double wanted) {
+            if (wanted == ok) {
+                EXPECT_GE(value, 0);
+                EXPECT_LT(value, 1);
+            } else {
+                EXPECT_GE(value, wanted);
+                EXPECT_LT(value, wanted + 1);
+            }
+        };
+        expect(m.RibTensionUtilisation(1), c.tension1);
+        expect(m.RibSillUtilisation(9), c.sill9);
+        expect(m.RibStabilityUtilisation(9), c.stability9);
+        expect(m.RibSillUtilisation(5), c.sill5);
+        expect(m.RibStabilityUtilisation(5), c.stability5);
+        EXPECT_EQ(m.RibTensionUtilisation(5), c.tension5);
+        EXPECT_FALSE(m.AllChecksPassed);
+    }
+}
+
 // The start wall by hand: gd = 1.35 * 0.35 = 0.4725 kN/m, Fr = 4.5 * 2.5 / 5
 // = 2.25 kN on rib 1 (tension) and rib 9 (compression, c = 0.67), 0.2 Fr on
 // the inner ribs; A = 128 cm², sill areas 176 / 224 cm²; C24 with kmod 0.9:
