@@ -36,6 +36,20 @@ double utilisation(double stress, double strength, double failed)
     return stress == 0 ? 0 : failed;
 }
 
+// A capacity of 0 gives the shear utilisation 10; a negative one fails a
+// shear flow instead of passing it with a negative figure.
+double shearUtilisation(double flow, double capacity)
+{
+    if (capacity == 0)
+        return NoShearCapacity;
+    return capacity > 0 ? flow / capacity : utilisation(flow, capacity, NoShearCapacity);
+}
+
+// A rib section of no area or modulus (or a negative one) cannot carry a
+// force: the check fails instead of passing with a negative figure or
+// keeping an earlier run's.
+bool noSection(double sectionValue, double force) { return sectionValue <= 0 && force != 0; }
+
 double round4(double value) { return platform::roundHalfEven(value * 10000) / 10000; }
 
 int ribCount(const Model& m) { return int(std::lround(m.RibCount)); }
@@ -77,14 +91,14 @@ void CheckShearParallel(Model& m)
 {
     CalcShearCapacity0(m);
     const double f = m.ShearCapacity0;
-    m.ShearUtilisation0 = round4(f > 0 ? m.ShearFlow0 / f : NoShearCapacity);
+    m.ShearUtilisation0 = round4(shearUtilisation(m.ShearFlow0, f));
 }
 
 void CheckCompressionPerpendicular(Model& m)
 {
     CalcShearCapacity90(m);
     const double f = m.ShearCapacity90;
-    m.ShearUtilisation90 = round4(f > 0 ? m.ShearFlow90 / f : NoShearCapacity);
+    m.ShearUtilisation90 = round4(shearUtilisation(m.ShearFlow90, f));
 }
 
 void CheckShearCombined(Model& m)
@@ -128,10 +142,13 @@ void CheckSillPressure(Model& m)
     const int n = ribCount(m);
     for (int i = 1; i <= lastRib(m); ++i) {
         const double a = i == 1 ? m.EdgeRibSillAreaLeft : i == n ? m.EdgeRibSillAreaRight : m.InnerRibBearingArea;
-        if (a == 0)
-            continue;
-        m.RibSillStress(i) = m.RibSillCompressionForce(i) * 10 / a;
-        m.RibSillUtilisation(i) = round4(utilisation(m.RibSillStress(i), 1.2 * kc90 * fc90d, NoRibCapacity));
+        const double fc = m.RibSillCompressionForce(i);
+        if (a != 0)
+            m.RibSillStress(i) = fc * 10 / a;
+        m.RibSillUtilisation(i) =
+            noSection(a, fc) ? NoRibCapacity
+            : a == 0         ? 0
+                             : round4(utilisation(m.RibSillStress(i), 1.2 * kc90 * fc90d, NoRibCapacity));
     }
 }
 
@@ -167,8 +184,9 @@ void CalcRibLateralBucklingFactor(Model& m)
         m.InnerRibKcrit = kcritOf(m.InnerRibRelativeSlendernessM);
     };
     if (m.SingleSheathing) {
-        const bool edgeSlender = m.EdgeRibHeight > 4 * m.EdgeRibWidth;
-        const bool innerSlender = m.InnerRibHeight > 4 * m.InnerRibWidth;
+        // The ratio, not a product: a negative width gives a negative ratio.
+        const bool edgeSlender = m.EdgeRibHeight / m.EdgeRibWidth > 4;
+        const bool innerSlender = m.InnerRibHeight / m.InnerRibWidth > 4;
         if (!edgeSlender && innerSlender) {
             m.EdgeRibKcrit = 1.0;
             inner();
@@ -204,8 +222,14 @@ void CheckRibStability(Model& m)
             m.RibCompressionStress(i) = (m.RibCompressionPermanent(i) + m.RibCompressionVariable(i)) * 10 / a;
         if (w != 0)
             m.RibBendingStress(i) = m.RibWindMoment(i) * 1000 / w;
-        m.RibCompressionUtilisation(i) = utilisation(m.RibCompressionStress(i), m.RibKc * r.RibFc0d, NoRibCapacity);
-        m.RibBendingUtilisation(i) = utilisation(m.RibBendingStress(i), kcrit * r.RibFmd, NoRibCapacity);
+        const double s = m.RibCompressionPermanent(i) + m.RibCompressionVariable(i), my = m.RibWindMoment(i);
+        m.RibCompressionUtilisation(i) =
+            noSection(a, s) ? NoRibCapacity
+            : a == 0        ? 0
+                            : utilisation(m.RibCompressionStress(i), m.RibKc * r.RibFc0d, NoRibCapacity);
+        m.RibBendingUtilisation(i) = noSection(w, my) ? NoRibCapacity
+                                     : w == 0         ? 0
+                                                      : utilisation(m.RibBendingStress(i), kcrit * r.RibFmd, NoRibCapacity);
         m.RibStabilityUtilisation(i) = m.RibCompressionUtilisation(i) + m.RibBendingUtilisation(i);
     }
 }
@@ -215,10 +239,12 @@ void CheckRibTension(Model& m)
     const double ft0d = m.Materials.rib.RibFt0d;
     for (int i = 1; i <= lastRib(m); ++i) {
         const double a = edgeRib(m, i) ? m.EdgeRibArea : m.InnerRibArea;
-        if (a == 0)
-            continue;
-        m.RibTensionStress(i) = m.RibTensionForce(i) * 10 / a;
-        m.RibTensionUtilisation(i) = round4(utilisation(m.RibTensionStress(i), ft0d, NoRibCapacity));
+        const double ft = m.RibTensionForce(i);
+        if (a != 0)
+            m.RibTensionStress(i) = ft * 10 / a;
+        m.RibTensionUtilisation(i) = noSection(a, ft) ? NoRibCapacity
+                                     : a == 0         ? 0
+                                                      : round4(utilisation(m.RibTensionStress(i), ft0d, NoRibCapacity));
     }
 }
 

@@ -62,6 +62,16 @@ TEST(RibFactors, LateralBucklingOneSided)
         EXPECT_NEAR(m.EdgeRibKcrit, c.kcrit, 0.00005);
         EXPECT_NEAR(m.InnerRibKcrit, c.kcrit, 0.00005);
     }
+    // An edge rib of width -80 has h / b = -2, not slender: with inner ribs
+    // 40 x 160 (h / b = 4) both kinds are computed, the inner ones 0.7952.
+    Model neg = calculated([](Model& w) {
+        w.SingleSheathing = true;
+        w.EdgeRibWidth = -80;
+        w.InnerRibWidth = 40;
+    });
+    CalcRibLateralBucklingFactor(neg);
+    EXPECT_NEAR(neg.EdgeRibRelativeSlendernessM, 0.5099, 0.00005);
+    EXPECT_NEAR(neg.InnerRibKcrit, 0.7952, 0.00005);
     // Both sides 15 mm at 625 mm: 50 t = 750 >= 625, no lateral buckling.
     const Model both = calculated([](Model& w) { w.EdgeRibWidth = w.InnerRibWidth = 40; });
     EXPECT_EQ(both.EdgeRibKcrit, 1.0);
@@ -117,7 +127,16 @@ TEST(ShearChecks, ParallelPerpendicularCombined)
     EXPECT_EQ(m.ShearUtilisation0, 10.0);
     m.ShearCapacity90 = -5;
     CheckCompressionPerpendicular(m);
+    EXPECT_EQ(m.ShearUtilisation90, 0.0); // no compression across the edges: 0 / -5
+    m.ShearFlow90 = 2;
+    CheckCompressionPerpendicular(m);
     EXPECT_EQ(m.ShearUtilisation90, 10.0);
+    m.ShearFlow0 = 0;
+    CheckShearParallel(m);
+    EXPECT_EQ(m.ShearUtilisation0, 0.0);
+    m.ShearCapacity0 = 0;
+    CheckShearParallel(m);
+    EXPECT_EQ(m.ShearUtilisation0, 10.0); // no capacity at all: 10 even without a flow
 }
 
 // A shear capacity of 0 or below fails the combined check under a shear flow
@@ -214,6 +233,52 @@ TEST(RibStability, NoStrengthFailsUnderAStress)
         EXPECT_EQ(m.RibCompressionUtilisation(5), 10);
         EXPECT_EQ(m.RibBendingUtilisation(5), 0);
         EXPECT_EQ(m.RibStabilityUtilisation(5), 10);
+    }
+}
+
+// A rib section of no or negative area or modulus carries no force: the
+// check of a loaded rib fails with 10; an unloaded one reads 0. Start wall:
+// rib 1 takes the tension Fr = 2.25 kN, rib 9 the compression, inner rib 5
+// compression only; sill areas (b + 30) h / 100 at the ends, (b + 60) h / 100
+// inside.
+TEST(RibChecks, NoSectionFailsALoadedRib)
+{
+    struct Case {
+        const char* name;
+        Edit edit;
+        double tension1, sill9, stability9, sill5, stability5, tension5;
+    };
+    const double ok = -1; // a figure of its own, below 1
+    const std::vector<Case> cases = {
+        {"edge rib width 0", [](Model& w) { w.EdgeRibWidth = 0; }, 10, ok, 10, ok, ok, 0},
+        {"edge rib width -80", [](Model& w) { w.EdgeRibWidth = -80; }, 10, 10, 10, ok, ok, 0},
+        {"inner rib width 0", [](Model& w) { w.InnerRibWidth = 0; }, ok, ok, ok, ok, 10, 0},
+        {"inner rib depth 0", [](Model& w) { w.InnerRibHeight = 0; }, ok, ok, ok, 10, 10, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m;
+        c.edit(m);
+        m.RibTensionUtilisation(1) = m.RibSillUtilisation(5) = m.RibStabilityUtilisation(5) = 0.5;
+        PrepareCalculationInput(m, 5.0, 2.5, 0.625);
+        CalcDesignLoads(m);
+        RunCalculation(m, UserBoards{});
+        auto expect = [ok](double value, double wanted) {
+            if (wanted == ok) {
+                EXPECT_GE(value, 0);
+                EXPECT_LT(value, 1);
+            } else {
+                EXPECT_GE(value, wanted);
+                EXPECT_LT(value, wanted + 1);
+            }
+        };
+        expect(m.RibTensionUtilisation(1), c.tension1);
+        expect(m.RibSillUtilisation(9), c.sill9);
+        expect(m.RibStabilityUtilisation(9), c.stability9);
+        expect(m.RibSillUtilisation(5), c.sill5);
+        expect(m.RibStabilityUtilisation(5), c.stability5);
+        EXPECT_EQ(m.RibTensionUtilisation(5), c.tension5);
+        EXPECT_FALSE(m.AllChecksPassed);
     }
 }
 
