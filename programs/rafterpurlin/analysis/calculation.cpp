@@ -73,15 +73,15 @@ RunStop checkRunInputs(const Model& m)
     // No span, or a span, section or E0,mean of 0, leaves the system without
     // stiffness: the solver finds it unstable and says so. A negative span or
     // section would be solved as a mirrored system whose checks pass on
-    // nothing; a gamma,M of 0 leaves the bearing check at 0. A negative
-    // E0,mean leaves the forces as they are and turns the deflections over:
-    // the deflection check goes unmade, the others are made.
+    // nothing. A negative E0,mean leaves the forces as they are, and a
+    // gamma,M not above 0 reaches only the checks that read it: those checks
+    // go unmade, the others are made.
     if (p.SpanCount > kMaxSpans)
         return RunStop::NotPossible;
     for (int i = 1; i <= p.SpanCount; ++i)
         if (!p.SpanLength.inRange(i) || !(p.SpanLength(i) >= 0))
             return RunStop::NotPossible;
-    if (!(p.SectionWidth >= 0) || !(p.SectionHeight >= 0) || std::isnan(p.E0Mean) || !(p.GammaM > 0))
+    if (!(p.SectionWidth >= 0) || !(p.SectionHeight >= 0) || std::isnan(p.E0Mean))
         return RunStop::NotPossible;
     return RunStop::None;
 }

@@ -700,6 +700,10 @@ TEST(HingeJoints, AnUnmadeCheckLeavesTheOthersMade)
         {"nail size beyond the table", 2, [](Position& p) { p.NailSizeStraight = 28; }, "xxx----"},
         {"nail size -3", 4, [](Position& p) { p.NailSizeHooked = -3; }, "xxxx---"},
         {"washer smaller than the hole", 3, [](Position& p) { p.WasherDiameterStraight = 5; }, "xxxx-x-"},
+        // gamma,M reaches every timber strength and the bolt shear; the nail
+        // shear and the bolt steel do without it.
+        {"gamma,M 0", 2, [](Position& p) { p.GammaM = 0; }, "---x---"},
+        {"negative gamma,M", 3, [](Position& p) { p.GammaM = -1.3f; }, "---x---"},
     };
     auto joint = [](int type) {
         Model m = hingedPurlin(type, 3, 1);

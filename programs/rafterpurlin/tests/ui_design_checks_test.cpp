@@ -175,7 +175,7 @@ TEST_F(DesignChecksTest, AnUnmadeCheckKeepsItsStressesInRegularType)
 // A value only some checks read leaves only those unmade; the run is made
 // and the others show the hand-checked values of the purlin. A negative
 // E0,mean turns every stiffness negative: the forces stand, the deflections
-// turn over.
+// do not. A gamma,M not above 0 gives no design strength.
 TEST_F(DesignChecksTest, AValueOnlySomeChecksReadLeavesOnlyThoseUnmade)
 {
     // By hand (SingleSpanC24PrintsItsHandCheckedValues): bending 0,9972 →
@@ -187,6 +187,10 @@ TEST_F(DesignChecksTest, AValueOnlySomeChecksReadLeavesOnlyThoseUnmade)
         bool deflection, bearing, buckling;
     } cases[] = {
         {"E0,mean -11000", [](Position& p) { p.E0Mean = -11000; }, false, true, false},
+        // gamma,M enters the bearing and the buckling check only; bending
+        // and shear take their own 1,3.
+        {"gamma,M 0", [](Position& p) { p.GammaM = 0; }, true, false, false},
+        {"gamma,M -1,3", [](Position& p) { p.GammaM = -1.3f; }, true, false, false},
     };
     for (const auto& c : cases) {
         Model& mm = m();
