@@ -71,15 +71,17 @@ RunStop checkRunInputs(const Model& m)
 {
     const Position& p = m.in;
     // No span, or a span, section or E0,mean of 0, leaves the system without
-    // stiffness: the solver finds it unstable and says so. Negative values
-    // would be solved as a mirrored system whose checks pass on nothing; a
-    // gamma,M of 0 leaves the bearing check at 0.
+    // stiffness: the solver finds it unstable and says so. A negative span or
+    // section would be solved as a mirrored system whose checks pass on
+    // nothing. A negative E0,mean leaves the forces as they are, and a
+    // gamma,M not above 0 reaches only the checks that read it: those checks
+    // go unmade, the others are made.
     if (p.SpanCount > kMaxSpans)
         return RunStop::NotPossible;
     for (int i = 1; i <= p.SpanCount; ++i)
         if (!p.SpanLength.inRange(i) || !(p.SpanLength(i) >= 0))
             return RunStop::NotPossible;
-    if (!(p.SectionWidth >= 0) || !(p.SectionHeight >= 0) || !(p.E0Mean >= 0) || !(p.GammaM > 0))
+    if (!(p.SectionWidth >= 0) || !(p.SectionHeight >= 0) || std::isnan(p.E0Mean))
         return RunStop::NotPossible;
     return RunStop::None;
 }

@@ -210,6 +210,10 @@ void CheckDeflections(Model& m)
     ratios(d.MemberExtremeDeflFin, d.AllowedDeflFin, d.EtaDeflFinField, d.EtaDeflFinCantilever);
     m.res.EtaDeflection = std::max({d.EtaDeflQInstField, d.EtaDeflNetFinField, d.EtaDeflFinField,
                                     d.EtaDeflQInstCantilever, d.EtaDeflNetFinCantilever, d.EtaDeflFinCantilever});
+    // The deflection lines of a negative modulus are no deflection of the
+    // purlin (they come out as none), so there is nothing to check.
+    if (!(p.E0Mean > 0))
+        m.res.DeflectionPossible = false;
     m.res.MaxDeflectionField = d.FieldDeflFin;
     m.res.MaxDeflectionCantilever = d.CantileverDeflFin;
 }

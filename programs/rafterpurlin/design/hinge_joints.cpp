@@ -75,12 +75,15 @@ void hingeJoints(Model& m, bool enlargedWasher)
     else if (mat == 29)
         kn = m.userMaterials.contains(p.UserMaterialIndex) && m.userMaterials.at(p.UserMaterialIndex).isKertoQ() ? 16 : 5;
     // The notch factor of a joint laid on and every bending moment take the
-    // joint length: without a positive one the notch reads stronger than that
-    // of a real overlap and the moment as none, so only those checks go
-    // unmade. The factor also divides by the height.
+    // joint length. The straight notch's factor runs on to x = 0; below it,
+    // and for the hooked notch's slope at any length not above 0, the notch
+    // reads stronger than that of a real overlap. Without a positive length
+    // the moment is none. Only those checks go unmade. The factor also
+    // divides by the height.
     const bool laidOn = type == 2 || type == 4;
     const bool length = L > 0;
-    if (!laidOn || (length && h > 0)) {
+    const bool notchLength = type == 2 ? L >= 0 : length;
+    if (!laidOn || (notchLength && h > 0)) {
         r.NotchKv = halvingJointKv(type, kn, h, L);
         r.NotchShearResistance = (10 * he) * (10 * b) * fvd * r.NotchKv / 1.5 / 1000;
         if (r.NotchShearResistance > 0) {
@@ -119,15 +122,18 @@ void hingeJoints(Model& m, bool enlargedWasher)
         }
     }
 
-    // The residual section's area: not above 0, the shear stress is infinite
-    // or of the wrong sign.
+    // The residual section's area: 0 makes the shear stress infinite; below
+    // 0 it turns the sign of the stress a purlin held in y takes alone, where
+    // the resultant of both directions keeps its size.
     const double residualArea = b * he;
-    if (residualArea > 0) {
+    const bool held = p.HeldInY == -1;
+    const bool residual = held ? residualArea > 0 : std::abs(residualArea) > 0;
+    if (residual) {
         const double tz = 10 * 1.5 * r.HingeVzd / residualArea;
         const double ty = 10 * 1.5 * r.HingeVyd / residualArea;
-        r.HingeShearStress = p.HeldInY == -1 ? tz : std::sqrt(tz * tz + ty * ty);
+        r.HingeShearStress = held ? tz : std::sqrt(tz * tz + ty * ty);
     }
-    if (fvd > 0 && residualArea > 0) {
+    if (fvd > 0 && residual) {
         const int k = type == 2 || type == 3 ? 2 : 3;
         (k == 2 ? r.HingeEta2 : r.HingeEta3) = r.HingeShearStress / fvd;
         r.Made[k] = true;

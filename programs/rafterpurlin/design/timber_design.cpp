@@ -130,7 +130,10 @@ void CheckBearingPressure(Model& m)
 
     const bool accidentalShear = p.NorthLowlandSnow && c.AccidentalGovernsShear
                                  && (c.GoverningShearCombination == 2 || c.GoverningShearCombination == 4);
-    d.BearingStrength = c.GoverningShearKmod * p.Fc90k / (accidentalShear ? 1.0 : double(p.GammaM));
+    // A partial factor not above 0 gives no design strength: 0 would make it
+    // infinite and every support pass at 0.
+    const double gammaM = accidentalShear ? 1.0 : double(p.GammaM);
+    d.BearingStrength = gammaM > 0 ? c.GoverningShearKmod * p.Fc90k / gammaM : 0.0;
     const double fc90d = d.BearingStrength * p.Kc90;
 
     for (int i = 1; i <= n + 1; ++i) {
@@ -188,7 +191,7 @@ void CheckAxialCompression(Model& m)
     const int n = p.SpanCount;
     markFieldsWithHinge(m);
     const double A = b * h, Wy = b * h * h / 6, Wz = b * b * h / 6;
-    if (!(fmd > 0) || !(fc0d > 0) || !(A > 0) || !(m.E005 > 0) || !(d.RadiusOfGyrationY > 0)
+    if (!(gammaM > 0) || !(fmd > 0) || !(fc0d > 0) || !(A > 0) || !(m.E005 > 0) || !(d.RadiusOfGyrationY > 0)
         || !(d.RadiusOfGyrationZ > 0))
         return;
     const double km = kmFactor(p.SectionWidth, p.SectionHeight);

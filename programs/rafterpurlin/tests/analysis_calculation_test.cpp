@@ -171,8 +171,6 @@ INSTANTIATE_TEST_SUITE_P(Calculation, CalculationStops,
         StopCase{"unstable system", StageResult::Done, StageResult::Unstable, nullptr, RunStop::Unstable},
         StopCase{"negative section", StageResult::Done, StageResult::Done,
             [](Model& m) { m.in.SectionHeight = -16; }, RunStop::NotPossible},
-        StopCase{"gamma,M 0", StageResult::Done, StageResult::Done, [](Model& m) { m.in.GammaM = 0; },
-            RunStop::NotPossible},
         StopCase{"hinge refused after stages that computed nothing", StageResult::NotComputed, StageResult::Done,
             [](Model& m) {
                 m.in.HingeCount = 1;

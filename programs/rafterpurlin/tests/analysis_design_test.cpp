@@ -676,18 +676,35 @@ TEST(HingeJoints, AnUnmadeCheckLeavesTheOthersMade)
         const char* made;
     } cases[] = {
         // The joint length enters the notch factor of a joint laid on and
-        // every bending moment, nothing else.
-        {"joint length 0", 2, [](Position& p) { p.HalvingJointLength = 0; }, "--xx---"},
+        // every bending moment, nothing else. The straight notch takes a
+        // length of 0 (its factor is that of x = 0); the hooked one's slope
+        // needs a length.
+        {"joint length 0", 2, [](Position& p) { p.HalvingJointLength = 0; }, "x-xx---"},
+        {"negative joint length, laid on", 2, [](Position& p) { p.HalvingJointLength = -10; }, "--xx---"},
         {"joint length 0, hung under", 3, [](Position& p) { p.HalvingJointLength = 0; }, "x-xxxx-"},
+        {"joint length 0, hooked laid on", 4, [](Position& p) { p.HalvingJointLength = 0; }, "---xx--"},
         {"negative joint length", 4, [](Position& p) { p.HalvingJointLength = -10; }, "---xx--"},
         {"joint length 0, hooked hung under", 5, [](Position& p) { p.HalvingJointLength = 0; }, "x--xxxx"},
         // No width or height leaves the checks that divide by the section
-        // (a negative height squares away in the bending modulus); the
-        // fasteners do not read it.
+        // (a negative height squares away in the bending modulus, a negative
+        // residual area in the shear of both directions, but not in the
+        // signed shear of a purlin held in y); the fasteners do not read it.
         {"width 0", 3, [](Position& p) { p.SectionWidth = 0; }, "---xxx-"},
-        {"negative width", 2, [](Position& p) { p.SectionWidth = -10; }, "---x---"},
+        {"negative width", 2, [](Position& p) { p.SectionWidth = -10; }, "--xx---"},
+        {"negative width, held in y", 2,
+            [](Position& p) {
+                p.SectionWidth = -10;
+                p.HeldInY = -1;
+            },
+            "---x---"},
         {"height 0", 4, [](Position& p) { p.SectionHeight = 0; }, "----x--"},
-        {"negative height", 5, [](Position& p) { p.SectionHeight = -20; }, "-xx-xxx"},
+        {"negative height", 5, [](Position& p) { p.SectionHeight = -20; }, "-xxxxxx"},
+        {"negative height, held in y", 5,
+            [](Position& p) {
+                p.SectionHeight = -20;
+                p.HeldInY = -1;
+            },
+            "-xx-xxx"},
         {"fv,k 0", 3, [](Position& p) { p.Fvk = 0; }, "-x-xxx-"},
         {"fm,k 0", 2, [](Position& p) { p.Fmk = 0; }, "x-xx---"},
         {"negative ft,90,k", 4, [](Position& p) { p.Ft90k = -0.4; }, "x-xxx--"},
@@ -700,6 +717,10 @@ TEST(HingeJoints, AnUnmadeCheckLeavesTheOthersMade)
         {"nail size beyond the table", 2, [](Position& p) { p.NailSizeStraight = 28; }, "xxx----"},
         {"nail size -3", 4, [](Position& p) { p.NailSizeHooked = -3; }, "xxxx---"},
         {"washer smaller than the hole", 3, [](Position& p) { p.WasherDiameterStraight = 5; }, "xxxx-x-"},
+        // gamma,M reaches every timber strength and the bolt shear; the nail
+        // shear and the bolt steel do without it.
+        {"gamma,M 0", 2, [](Position& p) { p.GammaM = 0; }, "---x---"},
+        {"negative gamma,M", 3, [](Position& p) { p.GammaM = -1.3f; }, "---x---"},
     };
     auto joint = [](int type) {
         Model m = hingedPurlin(type, 3, 1);
@@ -756,14 +777,28 @@ TEST(HingeJoints, AnUnmadeCheckLeavesTheOthersMade)
     EXPECT_NEAR(m.hinges.EtaNotchShear, 0.7029, 1e-3);
     EXPECT_NEAR(m.hinges.HingeEta1, 0.0542, 1e-4);
     EXPECT_NEAR(m.hinges.HingeEta2, 0.3426, 1e-4);
-    // Without a joint length the residual shear is the same 0,3426, and six
-    // 55/140 nails carry Vy,d 1 kN: zul.F,d = 0,9 / 1,1 · 1,6931 = 1,3853 kN,
-    // η = 1 / 6 / 1,3853 = 0,1203.
+    // Without a joint length the notch factor is that of x = 0: kv = 5 /
+    // (√200 · 0,5) = 0,7071 (0,6716 at L = 1 cm: 5 / (√200 · (0,5 + 0,8 ·
+    // 0,025 · √1,75))), zul.Vd = 100 · 100 · 1,3846 · 0,7071 / 1,5 / 1000 =
+    // 6,527 kN, η = 3 / 6,527 = 0,4596. The residual shear is the same
+    // 0,3426, and six 55/140 nails carry Vy,d 1 kN: zul.F,d = 0,9 / 1,1 ·
+    // 1,6931 = 1,3853 kN, η = 1 / 6 / 1,3853 = 0,1203.
     m = joint(2);
     m.in.HalvingJointLength = 0;
     CheckHingeJoints(m);
+    EXPECT_NEAR(m.hinges.NotchKv, 0.70711, 1e-5);
+    EXPECT_NEAR(halvingJointKv(2, 5, 20, 1), 0.6716, 1e-4);
+    EXPECT_NEAR(m.hinges.NotchShearResistance, 6.527, 1e-3);
+    EXPECT_NEAR(m.hinges.EtaNotchShear, 0.4596, 1e-4);
     EXPECT_NEAR(m.hinges.HingeEta2, 0.3426, 1e-4);
     EXPECT_NEAR(m.hinges.HingeEta3, 0.1203, 1e-4);
+    // A negative width: b · he = -100 cm², τz = 15 · 3 / -100 = -0,45 and
+    // τy = -0,15 N/mm², √(0,45² + 0,15²) = 0,4743 N/mm², again 0,3426.
+    m = joint(2);
+    m.in.SectionWidth = -10;
+    CheckHingeJoints(m);
+    EXPECT_NEAR(m.hinges.HingeShearStress, 0.4743, 1e-4);
+    EXPECT_NEAR(m.hinges.HingeEta2, 0.3426, 1e-4);
     // Without a width two M16 with washers 58 mm keep their checks: tension
     // 3 / (2 · 157 · 320 / 1,1 / 1000) = 0,0328; washer π · 58² / 4 − 226,98
     // = 2415,1 mm², 3000 / (2 · 2415,1) = 0,6211 N/mm² on fc,90,d 2,5 · 0,9 /

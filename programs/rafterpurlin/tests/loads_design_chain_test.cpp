@@ -101,9 +101,8 @@ TEST(DesignChain, AFileWithValuesBeyondTheBoxesComputesThemAsTheyStand)
     EXPECT_EQ(dataFileBytes(m), bytes);
 }
 
-// A run without stiffness is the solver's to refuse; a negative length,
-// section or modulus, which would be solved as it stands, and a gamma,M of
-// 0 are refused before it.
+// A run without stiffness is the solver's to refuse; a negative length or
+// section, which would be solved as it stands, is refused before it.
 TEST(DesignChain, ARunThatCannotBeMadeIsRefused)
 {
     const struct {
@@ -119,8 +118,6 @@ TEST(DesignChain, ARunThatCannotBeMadeIsRefused)
         {"span -4", [](Position& p) { p.SpanLength(1) = -4; }, RunStop::NotPossible},
         {"b -8", [](Position& p) { p.SectionWidth = -8; }, RunStop::NotPossible},
         {"h -16", [](Position& p) { p.SectionHeight = -16; }, RunStop::NotPossible},
-        {"E -11000", [](Position& p) { p.E0Mean = -11000; }, RunStop::NotPossible},
-        {"gamma 0", [](Position& p) { p.GammaM = 0; }, RunStop::NotPossible},
     };
     for (const auto& c : cases) {
         Model m;

@@ -172,6 +172,70 @@ TEST_F(DesignChecksTest, AnUnmadeCheckKeepsItsStressesInRegularType)
     EXPECT_TRUE(t.contains(QStringLiteral("\nNachweise:\n\n") + bending + QStringLiteral("\nQuerkraft:  Nachweis nicht möglich    |max.Tau,z,d| = 0,47 N/mm²")));
 }
 
+// A value only some checks read leaves only those unmade; the run is made
+// and the others show the hand-checked values of the purlin. A negative
+// E0,mean turns every stiffness negative: the forces stand, the deflections
+// do not. A gamma,M not above 0 gives no design strength.
+TEST_F(DesignChecksTest, AValueOnlySomeChecksReadLeavesOnlyThoseUnmade)
+{
+    // By hand (SingleSpanC24PrintsItsHandCheckedValues): bending 0,9972 →
+    // 0,99, shear 0,338 → 0,33, bearing 0,218 → 0,21, deflection 0,9916 →
+    // 0,99; Nd 10 kN on 8/16: σc = 10 / 128 = 0,078 kN/cm².
+    const struct {
+        const char* what;
+        void (*set)(Position&);
+        bool deflection, bearing, buckling;
+    } cases[] = {
+        {"E0,mean -11000", [](Position& p) { p.E0Mean = -11000; }, false, true, false},
+        // gamma,M enters the bearing and the buckling check only; bending
+        // and shear take their own 1,3.
+        {"gamma,M 0", [](Position& p) { p.GammaM = 0; }, true, false, false},
+        {"gamma,M -1,3", [](Position& p) { p.GammaM = -1.3f; }, true, false, false},
+    };
+    for (const auto& c : cases) {
+        Model& mm = m();
+        test::singleSpanC24Position(mm);
+        mm.in.SupportWidth(1) = mm.in.SupportWidth(2) = 12;
+        mm.in.HingeCount = 0;
+        mm.in.AxialForceNd = 10;
+        c.set(mm.in);
+        test::buildLoadsOfPosition(mm);
+        PurlinStages s;
+        ASSERT_EQ(runCalculation(mm, s).stop, RunStop::None) << c.what;
+        EXPECT_TRUE(mm.AnalysisValid) << c.what;
+
+        const ResultLabels l = resultLabels(mm);
+        EXPECT_EQ(l[4].text, QStringLiteral("Biegung:  eta = 0,99 < 1,00    LFK=g+s    |max.Sigma,d| = 17,98 N/mm²"))
+            << c.what;
+        EXPECT_TRUE(l[1].text.startsWith(QStringLiteral("Querkraft:  eta = 0,33 < 1,00"))) << c.what;
+        EXPECT_EQ(l[3].text, c.deflection ? QStringLiteral("Durchbiegung:  max.eta = 0,99 < 1,00")
+                                          : QStringLiteral("Durchbiegung: Nachweis nicht möglich"))
+            << c.what;
+        EXPECT_EQ(l[7].text, c.bearing ? QStringLiteral("Auflagerpressung:  max.eta = 0,21 < 1,00")
+                                       : QStringLiteral("Auflagerpressung: Nachweis nicht möglich"))
+            << c.what;
+        if (!c.buckling)
+            EXPECT_EQ(l[8].text, QStringLiteral("Knicknachweis: Nachweis nicht möglich")) << c.what;
+        else
+            EXPECT_TRUE(l[8].text.startsWith(QStringLiteral("Knicknachweis:  max.eta = "))) << c.what;
+
+        const QString deflection = c.deflection ? QStringLiteral("Durchbiegung :  max.eta = 0,99 < 1,00")
+                                                : QStringLiteral("Durchbiegung:  Nachweis nicht möglich");
+        const QString bearing = c.bearing ? QStringLiteral("Auflagerpressung:  max.eta = 0,21 < 1,00")
+                                          : QStringLiteral("Auflagerpressung:  Nachweis nicht möglich");
+        const QString bending = QStringLiteral("Biegung:  eta = 0,99 < 1,00    |max.Sigma,d| = 17,98 N/mm²");
+        const platform::RecordingCanvas page = print(40);
+        EXPECT_NE(text(page, bending), nullptr) << c.what;
+        EXPECT_NE(starting(page, QStringLiteral("Querkraft:  eta = 0,33 < 1,00")), nullptr) << c.what;
+        EXPECT_NE(text(page, deflection), nullptr) << c.what;
+        EXPECT_NE(text(page, bearing), nullptr) << c.what;
+        const QString t = report();
+        for (const QString& line : {bending, deflection, bearing})
+            EXPECT_TRUE(t.contains(QStringLiteral("\n") + line + QStringLiteral("\n"))) << c.what << " " << line.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("\nQuerkraft:  eta = 0,33 < 1,00"))) << c.what;
+    }
+}
+
 TEST_F(DesignChecksTest, HeldPurlinCantileversAndAccidentalCombinations)
 {
     Position& in = m().in;
