@@ -9,6 +9,7 @@
 #include "common/ui/guarded.h"
 #include "platform/core/colors.h"
 #include "platform/core/message_box.h"
+#include "platform/core/number_format.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
@@ -45,7 +46,6 @@ Form11::Form11(Model& model, Form9& loads, std::function<void(Form11&)> openSite
         b->setDimension(QString::fromUtf8(boxes[k].unit));
         b->setMinvalue(boxes[k].range.min);
         b->setMaxvalue(boxes[k].range.max);
-        b->setPrec(QStringLiteral("0.00"));
         b->setLabeltextwidth(3600);
         b->setTextboxwidth(1000);
         b->setDimlabelwidth(1500);
@@ -78,9 +78,14 @@ Form11::Form11(Model& model, Form9& loads, std::function<void(Form11&)> openSite
 void Form11::Form_Load()
 {
     centerOnScreen();
-    stored_ = {model_.WindInfluenceHeightX.num(), model_.WindInfluenceHeightY.num(), model_.AdditionalWindLoadX.num(),
-               double(model_.AdditionalWindLoadY), model_.WindVelocityPressure.num(), double(model_.ReferenceHeight),
-               double(model_.BuildingHeight)};
+    // The singles as the decimals they were entered as, for the boxes.
+    stored_ = {model_.WindInfluenceHeightX.num(),
+               model_.WindInfluenceHeightY.num(),
+               model_.AdditionalWindLoadX.num(),
+               platform::singleDecimal(model_.AdditionalWindLoadY),
+               model_.WindVelocityPressure.num(),
+               platform::singleDecimal(model_.ReferenceHeight),
+               platform::singleDecimal(model_.BuildingHeight)};
     for (std::size_t i = 0; i < 7; ++i)
         Textbox1[i]->setValue(stored_[i]);
 }

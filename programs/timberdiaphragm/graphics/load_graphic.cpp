@@ -121,8 +121,8 @@ void Zeichnen(platform::Canvas& c, const Model& m, int loadDirection)
 
     c.setDrawWidth(3);
     for (int i = 1; i <= loads && m.LoadTable.inRange(i, LoadValues); ++i) {
-        const int dir = int(m.LoadTable(i, 1));
-        if (dir != (inX ? 1 : 2))
+        // Only a row of exactly this direction, as the calculation takes it.
+        if (m.LoadTable(i, 1) != (inX ? 1.0f : 2.0f))
             continue;
         const bool pressure = m.LoadTable(i, 2) == 1;
         const double d = m.LoadTable(i, 4);

@@ -184,6 +184,44 @@ TEST_F(LoadDialog, AutomaticWindWritesTheLineLoadsIntoTheLoadDialog)
     EXPECT_NEAR(state.model.WindPressureX.num(), 1.4733, 1e-4);
 }
 
+// The boxes take a typed value as it stands: z 10,004 lies above 10 m, so
+// zone 1 gives q 0,65, not the 0,50 of z 10,00.
+TEST_F(LoadDialog, AutomaticWindTakesTypedValuesAsTheyStand)
+{
+    form->Textbox1[0]->setValue(12);
+    form->Textbox1[1]->setValue(10);
+    form->Zuweisen();
+    state.model.WindZone = common::Cell::int16(1);
+    state.model.SiteAltitude = 300;
+    state.model.ReferenceHeight = 8.3f;
+    Form9* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Option1[0]->setValue(true);
+    d->Command3->click();
+    settle();
+    auto* w = openWindow<Form11>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Textbox1[5]->text(), QStringLiteral("8,3"));
+    ASSERT_TRUE(platform::test::showActive(w));
+    const struct {
+        int box;
+        const char* typed;
+    } entries[2] = {{5, "10,004"}, {0, "3,125"}};
+    for (const auto& e : entries) {
+        QLineEdit* field = w->Textbox1[std::size_t(e.box)]->field();
+        field->setFocus();
+        field->selectAll();
+        platform::test::typeText(field, QString::fromLatin1(e.typed));
+    }
+    w->ComEnde->click();
+    settle();
+    EXPECT_FLOAT_EQ(state.model.ReferenceHeight, 10.004f);
+    EXPECT_DOUBLE_EQ(state.model.WindInfluenceHeightX.num(), 3.125);
+    EXPECT_DOUBLE_EQ(state.model.WindVelocityPressure.num(), 0.65);
+    d->Command1->click();
+    settle();
+}
+
 // wy is kept as a single: 0,3 enters the pressure in y as 0,30000001192...,
 // the value the calculation adds to the same line load.
 TEST_F(LoadDialog, AutomaticWindAddsTheStoredAdditionalLoadInY)

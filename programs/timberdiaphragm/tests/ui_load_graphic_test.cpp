@@ -107,6 +107,17 @@ TEST(PlanLoadGraphic, PointLoadsOfTheDirectionDrawnOnly)
     ASSERT_NE(text(c, QStringLiteral("7,00 kN")), nullptr);
     expectPoint(text(c, QStringLiteral("7,00 kN"))->p1, 1000 + 495 * 4, 800 - 530);
     EXPECT_TRUE(boxes(c).size() == 1u); // no wind, no block
+    // A file may hold direction 1,5: a row of neither direction.
+    for (float odd : {1.5f}) {
+        m.LoadTable(1, 1) = odd;
+        m.LoadTable(2, 1) = odd;
+        for (int direction : {1, 2}) {
+            c.forget();
+            Zeichnen(c, m, direction);
+            EXPECT_EQ(text(c, QStringLiteral("5,00 kN")), nullptr) << odd << " " << direction;
+            EXPECT_EQ(text(c, QStringLiteral("7,00 kN")), nullptr) << odd << " " << direction;
+        }
+    }
 }
 
 } // namespace
