@@ -94,6 +94,8 @@ using F = common::RecordField;
 // - a loading kind, load distribution, tie-down method or nailing mode the
 //   calculation takes as one option while the printout names another.
 constexpr BoxRange kOneOrTwo{1, 2};
+// An integer field takes a number with a fraction as a whole-number
+// conversion does, rounded half to even; its limits judge the rounded value.
 
 void readWallAndSheathing(common::TextRecords& rec, Model& m)
 {
@@ -103,14 +105,14 @@ void readWallAndSheathing(common::TextRecords& rec, Model& m)
               F::number(m.EdgeRibHeight, kAnyNumber), F::number(m.InnerRibHeight, kAnyNumber)});
     rec.read({F::checkBox(m.BottomRibOverhangLeft), F::checkBox(m.BottomRibOverhangRight)});
     const BoxRange material{1, MaterialCodes};
-    rec.read({F::number(m.RibMaterial, material), F::number(m.Sheathing1Material, material),
-              F::number(m.Sheathing2Material, material), F::checkBox(m.SingleSheathing)});
+    rec.read({F::number(m.RibMaterial, material).rounded(), F::number(m.Sheathing1Material, material).rounded(),
+              F::number(m.Sheathing2Material, material).rounded(), F::checkBox(m.SingleSheathing)});
     rec.read({F::checkBox(m.Sheathing1HorizontalJoint), F::checkBox(m.Sheathing2HorizontalJoint),
               F::number(m.Sheathing1Thickness, kAnyNumber), F::number(m.Sheathing2Thickness, kAnySingle),
               F::number(m.Sheathing1PanelWidth, kAnyNumber), F::number(m.Sheathing2PanelWidth, kAnyNumber)});
     // Any class but 1 works as class 2.
-    rec.read({F::number(m.RibServiceClass, kAnyInt16), F::number(m.Sheathing1ServiceClass, kAnyInt16),
-              F::number(m.Sheathing2ServiceClass, kAnyInt16)});
+    rec.read({F::number(m.RibServiceClass, kAnyInt16).rounded(), F::number(m.Sheathing1ServiceClass, kAnyInt16).rounded(),
+              F::number(m.Sheathing2ServiceClass, kAnyInt16).rounded()});
 }
 
 void readFasteners(common::TextRecords& rec, Model& m)
@@ -121,38 +123,38 @@ void readFasteners(common::TextRecords& rec, Model& m)
               F::number(m.FastenerDiameter1, kAnyNumber), F::number(m.FastenerDiameter2, kAnyNumber),
               F::number(m.FastenerLength1, kAnyNumber), F::number(m.FastenerLength2, kAnyNumber),
               F::number(m.FastenerTensileStrength1, kAnyNumber), F::number(m.FastenerTensileStrength2, kAnyNumber),
-              F::number(m.FastenerType1, type), F::number(m.FastenerType2, type)});
-    rec.read({F::number(m.FastenerVariant1, kAnyInt16), F::number(m.FastenerVariant2, kAnyInt16),
+              F::number(m.FastenerType1, type).rounded(), F::number(m.FastenerType2, type).rounded()});
+    rec.read({F::number(m.FastenerVariant1, kAnyInt16).rounded(), F::number(m.FastenerVariant2, kAnyInt16).rounded(),
               F::number(m.HeadDiameter1, kAnyNumber), F::number(m.HeadDiameter2, kAnyNumber),
               F::number(m.ThreadLength1, kAnyNumber), F::number(m.ThreadLength2, kAnyNumber)});
     rec.read({F::checkBox(m.Predrilled1), F::checkBox(m.Predrilled2), F::checkBox(m.Countersunk1),
-              F::checkBox(m.Countersunk2), F::number(m.NailSize1, kAnyInt16), F::number(m.NailSize2, kAnyInt16)});
+              F::checkBox(m.Countersunk2), F::number(m.NailSize1, kAnyInt16).rounded(), F::number(m.NailSize2, kAnyInt16).rounded()});
 }
 
 void readAnchorsAndLoads(common::TextRecords& rec, Model& m)
 {
     // An anchor type beyond the products takes the Rd of the file.
-    rec.read({F::number(m.AnchorType, kAnyInt16), F::checkBox(m.AnchoringCheckOn),
-              F::number(m.AnchorNailCount, kAnyInt16), F::number(m.AnchorCapacity, kAnyNumber),
-              F::number(m.AnchorNailSize, kAnyInt16), F::number(m.AnchorStiffness, kAnySingle),
-              F::text(m.AnchorName), F::number(m.AnchorNailingMode, {0, 2})});
+    rec.read({F::number(m.AnchorType, kAnyInt16).rounded(), F::checkBox(m.AnchoringCheckOn),
+              F::number(m.AnchorNailCount, kAnyInt16).rounded(), F::number(m.AnchorCapacity, kAnyNumber),
+              F::number(m.AnchorNailSize, kAnyInt16).rounded(), F::number(m.AnchorStiffness, kAnySingle),
+              F::text(m.AnchorName), F::number(m.AnchorNailingMode, {0, 2}).rounded()});
     rec.read({F::number(m.RackingLoad, kAnySingle), F::number(m.LineLoadG, kAnyNumber),
               F::number(m.LineLoadQ, kAnySingle), F::number(m.WindAcrossLoad, kAnySingle),
               F::number(m.PointLoadG, kAnyNumber), F::number(m.PointLoadQ, kAnySingle),
-              F::number(m.PanelLoadingKind, {1, 3}), F::checkBox(m.WindAcrossPresent),
-              F::number(m.WallSelfWeightLoad, kAnySingle), F::number(m.LoadDurationClass, {1, 5})});
+              F::number(m.PanelLoadingKind, {1, 3}).rounded(), F::checkBox(m.WindAcrossPresent),
+              F::number(m.WallSelfWeightLoad, kAnySingle), F::number(m.LoadDurationClass, {1, 5}).rounded()});
     // Any method or angle class but 1 works as the second.
-    rec.read({F::number(m.FastenerMethod, kAnyInt16), F::checkBox(m.RdIncrease20), F::checkBox(m.RopeEffect),
-              F::number(m.StapleAngle, kAnyNumber), F::number(m.StapleAngleClass, kAnyInt16),
-              F::number(m.VerticalLoadDistribution, kOneOrTwo), F::number(m.TieDownForceMethod, kOneOrTwo)});
+    rec.read({F::number(m.FastenerMethod, kAnyInt16).rounded(), F::checkBox(m.RdIncrease20), F::checkBox(m.RopeEffect),
+              F::number(m.StapleAngle, kAnyNumber), F::number(m.StapleAngleClass, kAnyInt16).rounded(),
+              F::number(m.VerticalLoadDistribution, kOneOrTwo).rounded(), F::number(m.TieDownForceMethod, kOneOrTwo).rounded()});
     // Older files end before this record; a 0 in a file of a type without
     // them takes the working value. The board list is the user's own and has
     // no set length; a negative number names no board.
     constexpr BoxRange board{0, 32767};
     rec.read({F::checkBox(m.StaggeredRows1), F::checkBox(m.StaggeredRows2),
-              F::number(m.AnchorCount, kAnyInt16).zeroFilled(1, QStringLiteral("Anzahl Anker")),
-              F::number(m.Sheathing1BoardIndex, board).zeroFilled(1, QStringLiteral("Platte der Beplankung 1")),
-              F::number(m.Sheathing2BoardIndex, board).zeroFilled(1, QStringLiteral("Platte der Beplankung 2"))},
+              F::number(m.AnchorCount, kAnyInt16).rounded().zeroFilled(1, QStringLiteral("Anzahl Anker")),
+              F::number(m.Sheathing1BoardIndex, board).rounded().zeroFilled(1, QStringLiteral("Platte der Beplankung 1")),
+              F::number(m.Sheathing2BoardIndex, board).rounded().zeroFilled(1, QStringLiteral("Platte der Beplankung 2"))},
              QStringLiteral("versetzte Nagelreihen, Anzahl Anker, Platten der Beplankung"));
 }
 

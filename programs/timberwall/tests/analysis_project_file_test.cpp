@@ -301,7 +301,9 @@ TEST(WallProjectFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
         expectNoDamageTakenSilently(damagedBeforeTheEnd(withBytesNumbersAndCheckBoxesDamaged(good), good), readCopy);
-        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy);
+        // An integer field takes a fraction rounded: that is read, not damage.
+        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy,
+                                    {{"fraction in a whole number", 0}});
     }
 }
 
@@ -317,7 +319,7 @@ TEST(WallProjectFile, RefusalNamesTheLineAndTheReason)
         // A value more or less moves the values behind it on, until one is
         // not of its kind.
         {7, "5,2.5,625,80,80,60,160,160,", "Zeile 8: der Wert „#FALSE#“ liegt außerhalb des zulässigen Bereichs von 1 bis 13."},
-        {16, "3,0,0,0,0,0,1,#FALSE#,0.35", "Zeile 17: „#FALSE#“ ist keine ganze Zahl."},
+        {16, "3,0,0,0,0,0,1,#FALSE#,0.35", "Zeile 17: „30“ ist kein Wahrheitswert."},
         {16, "3,0,0,0,0,0,1,#FALSE#,0.35,9", "Zeile 16: der Wert „9“ liegt außerhalb des zulässigen Bereichs von 1 bis 5."},
     };
     for (const auto& c : cases) {
@@ -481,6 +483,43 @@ TEST(WallProjectFile, ValuesBeyondTheInputBoxesOpenComputeAndSaveBack)
         calculate(m);
         EXPECT_EQ(projectFileBytes(m, p), bytes) << c.what << ", after the calculation";
     }
+}
+
+// An integer field takes a number with a fraction rounded half to even, as
+// a whole-number conversion does; the limits judge the rounded value.
+TEST(WallProjectFile, IntegerFieldsTakeAFractionRoundedHalfToEven)
+{
+    const struct {
+        int line;  // from 1
+        int field; // from 0
+        const char* value;
+        std::int16_t Model::*target;
+        int want;
+    } cases[] = {
+        {9, 0, "2.5", &Model::RibMaterial, 2},
+        {9, 1, "1.5", &Model::Sheathing1Material, 2},
+        {11, 1, "1.4", &Model::Sheathing1ServiceClass, 1},
+        {12, 8, "3.5", &Model::FastenerType1, 4},
+        {15, 2, "16.5", &Model::AnchorNailCount, 16},
+        {16, 9, "4.6", &Model::LoadDurationClass, 5},
+        {17, 6, "1.5", &Model::TieDownForceMethod, 2},
+        {18, 2, "2.4", &Model::AnchorCount, 2},
+        {18, 3, "0.4", &Model::Sheathing1BoardIndex, 1}, // a 0 names the first board
+    };
+    for (const auto& c : cases) {
+        Model m;
+        common::ProjectData p;
+        QString problem;
+        ASSERT_TRUE(readProjectFile(fixtureWith({{c.line, c.field, c.value}}), m, p, &problem))
+            << c.value << ": " << problem.toStdString();
+        EXPECT_EQ(m.*c.target, c.want) << c.line << "," << c.field << " " << c.value;
+    }
+    // A fraction that rounds beyond its table stays refused.
+    Model m;
+    common::ProjectData p;
+    QString problem;
+    EXPECT_FALSE(readProjectFile(fixtureWith({{9, 0, "13.5"}}), m, p, &problem));
+    EXPECT_EQ(problem.toStdString(), "Zeile 9: der Wert „13.5“ liegt außerhalb des zulässigen Bereichs von 1 bis 13.");
 }
 
 // Refused stay the values the calculation would meet with the results of
