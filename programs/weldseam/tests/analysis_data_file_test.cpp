@@ -168,38 +168,49 @@ TEST(WeldseamDataFile, MissingValuesOfOlderFilesTakeTheirDefaults)
     EXPECT_EQ(weldFileBytes(p), noDate);
 }
 
-// alpha,W of a file: an S235 or S355 position holds 0 (the box's value is
-// not taken for them) and shows its grade's 0,95 or 0,80; any factor above 0
-// is read, also one outside the box's limits 0,1 to 2.
-TEST(WeldseamDataFile, WeldFactorOfZeroOrBelowIsNeverTaken)
+// fy,k and alpha,W of a file: S235 and S355 calculate with their own, so
+// whatever they store is read and kept as it stands; another material's
+// alpha,W must be above 0 and its fy,k not negative, also outside the
+// boxes' limits.
+TEST(WeldseamDataFile, OnlyAnotherMaterialNeedsAWeldFactorAboveZero)
 {
     const QByteArray good = fixture("new_position.wds");
     const struct {
         const char* line3;
         ReadOutcome outcome;
-        float shown;
+        double fy;
+        float alpha;
     } cases[] = {
-        {"1,\"\",240,,0", ReadOutcome::Read, 0.95f},
-        {"2,\"\",360,,0", ReadOutcome::Read, 0.8f},
-        {"1,\"\",240,,0.7", ReadOutcome::Read, 0.7f},
-        {"3,\"Aluminium\",180,,0.7", ReadOutcome::Read, 0.7f},
-        {"3,\"Aluminium\",180,,0.1", ReadOutcome::Read, 0.1f},
-        {"3,\"Aluminium\",180,,2", ReadOutcome::Read, 2.0f},
-        {"3,\"Aluminium\",180,,0.05", ReadOutcome::Read, 0.05f},
-        {"3,\"Aluminium\",180,,2.5", ReadOutcome::Read, 2.5f},
-        {"2,\"\",360,,1E+30", ReadOutcome::Read, 1e30f},
-        {"3,\"Aluminium\",180,,0", ReadOutcome::Damaged, 0},
-        {"3,\"Aluminium\",180,,-0.7", ReadOutcome::Damaged, 0},
-        {"1,\"\",240,,-0.95", ReadOutcome::Damaged, 0},
+        {"1,\"\",240,,0", ReadOutcome::Read, 240, 0},
+        {"2,\"\",360,,0", ReadOutcome::Read, 360, 0},
+        {"1,\"\",240,,0.7", ReadOutcome::Read, 240, 0.7f},
+        {"1,\"\",240,,-0.95", ReadOutcome::Read, 240, -0.95f},
+        {"2,\"\",360,,-3", ReadOutcome::Read, 360, -3},
+        {"1,\"\",-240,,0", ReadOutcome::Read, -240, 0},
+        {"2,\"\",-360,,-0.8", ReadOutcome::Read, -360, -0.8f},
+        {"3,\"Aluminium\",180,,0.7", ReadOutcome::Read, 180, 0.7f},
+        {"3,\"Aluminium\",180,,0.1", ReadOutcome::Read, 180, 0.1f},
+        {"3,\"Aluminium\",180,,2", ReadOutcome::Read, 180, 2.0f},
+        {"3,\"Aluminium\",180,,0.05", ReadOutcome::Read, 180, 0.05f},
+        {"3,\"Aluminium\",180,,2.5", ReadOutcome::Read, 180, 2.5f},
+        {"3,\"Aluminium\",0,,0.7", ReadOutcome::Read, 0, 0.7f},
+        {"2,\"\",360,,1E+30", ReadOutcome::Read, 360, 1e30f},
+        {"3,\"Aluminium\",180,,0", ReadOutcome::Damaged, 0, 0},
+        {"3,\"Aluminium\",180,,-0.7", ReadOutcome::Damaged, 0, 0},
+        {"3,\"Aluminium\",-180,,0.7", ReadOutcome::Damaged, 0, 0},
     };
     for (const auto& c : cases) {
         WeldPosition p;
         p.PositionText = QStringLiteral("offen");
-        ASSERT_EQ(readWeldBytes(withLine(good, 3, c.line3), p), c.outcome) << c.line3;
-        if (c.outcome == ReadOutcome::Read)
-            EXPECT_FLOAT_EQ(fileWeldFactor(p.SteelGrade, p.WeldFactorAlpha), c.shown) << c.line3;
-        else
+        const QByteArray bytes = withLine(good, 3, c.line3);
+        ASSERT_EQ(readWeldBytes(bytes, p), c.outcome) << c.line3;
+        if (c.outcome == ReadOutcome::Read) {
+            EXPECT_EQ(p.YieldStrength, c.fy) << c.line3;
+            EXPECT_EQ(p.WeldFactorAlpha, c.alpha) << c.line3;
+            EXPECT_EQ(weldFileBytes(p), bytes) << c.line3;
+        } else {
             EXPECT_EQ(p.PositionText, QStringLiteral("offen")) << c.line3;
+        }
     }
 }
 
@@ -386,9 +397,9 @@ TEST(WeldseamDataFile, RefusalNamesTheLineAndTheReason)
         // A value more moves the values behind it on, until the file ends
         // before its last value.
         {8, "1,1,#FALSE#,2,\"\",5", QStringLiteral("Die Datei endet nach Zeile 24, es fehlen weitere Werte.")},
-        {3, "1,\"\",-240,,0", QStringLiteral("Zeile 3: „-240“ – Die Streckgrenze fy,k darf nicht negativ sein.")},
+        {3, "3,\"Guss\",-240,,0.7", QStringLiteral("Zeile 3: „-240“ – Die Streckgrenze fy,k darf nicht negativ sein.")},
         {3, "4,\"\",240,,0", QStringLiteral("Zeile 3: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 1 bis 3.")},
-        {3, "1,\"\",240,,-3", QStringLiteral("Zeile 3: „-3“ – Der Beiwert alpha,W muss größer als 0 sein.")},
+        {3, "3,\"Guss\",240,,-3", QStringLiteral("Zeile 3: „-3“ – Der Beiwert alpha,W muss größer als 0 sein.")},
         {9, "0", QStringLiteral("Zeile 9: „0“ – Der Teilsicherheitsbeiwert gamma,M muss größer als 0 sein.")},
         {23, "32768", QStringLiteral("Zeile 23: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
         {24, "0,1,10,16,9", QStringLiteral("Zeile 24: der Wert „9“ liegt außerhalb des zulässigen Bereichs von 0 bis 8.")},

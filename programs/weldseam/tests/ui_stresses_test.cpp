@@ -172,13 +172,26 @@ TEST_F(WeldseamVerifyingWindow, WeldFactorAndUtilisationSurviveSaveAndReopen)
     EXPECT_NEAR(model.WeldInertiaY, 5475.4, 0.1);
     EXPECT_NEAR(model.MaxUtilization, 0.661, 1e-3);
 
+    // An S235 position keeps the alpha,W it holds (0 here, the box's start
+    // value not being taken for S235) and calculates with 0,95.
     reopen();
     EXPECT_TRUE(form->Option2[3]->isChecked());
-    EXPECT_DOUBLE_EQ(form->Textbox6->value(), 0.95);
+    EXPECT_EQ(model.WeldFactorAlpha, 0.0f);
+    EXPECT_DOUBLE_EQ(form->Textbox6->value(), 0);
+    EXPECT_EQ(form->Textbox6->text(), QStringLiteral("0,00"));
     EXPECT_EQ(form->Label5[0]->text(), line);
-    // The same steel as another material: its alpha,W is the box's 0,95.
+    // The same steel as another material: with the box's 0 there is no seam
+    // strength, and the check is refused until an alpha,W is typed.
     form->Option2[5]->setValue(true);
     form->Textbox4->setText(QStringLiteral("S235 JR"));
+    form->Zuweisen();
+    EXPECT_EQ(form->Label5[0]->text(),
+              QStringLiteral("Die Bemessungsfestigkeit der Naht Sigma,v,W,Rd ist nicht größer als 0! "
+                             "Bemessung nicht möglich!"));
+    EXPECT_TRUE(colourOfLine().contains(QStringLiteral("#800000")));
+    expectButtonsRefuse(
+        QStringLiteral("Die Bemessungsfestigkeit der Naht Sigma,v,W,Rd ist nicht größer als 0, bitte prüfen!"));
+    form->Textbox6->setValue(0.95);
     form->Zuweisen();
     EXPECT_EQ(form->Label5[0]->text(), line);
 
