@@ -303,7 +303,9 @@ bool plateToPlate(Run& r)
     // The butt seam's depth is the plate; a1 is not asked for here.
     m.WeldArea = r.La[1] * m.PlateThickness / 10;
     r.N = std::abs(r.N);
-    if (m.WeldArea == 0) {
+    // A negative length or thickness (a length the seam buttons took over
+    // from another section) gives no seam either.
+    if (m.WeldArea <= 0) {
         if (m.DesignNd != 0)
             return !refuseNd(m);
         return true;

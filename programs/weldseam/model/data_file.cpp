@@ -172,14 +172,16 @@ namespace {
 // only what is typed. Kept out are the values whose check would pass
 // without meaning: a partial factor of 0 or below, and for another material
 // (whose fy,k and alpha,W the calculation takes from the file) a negative
-// fy,k or an alpha,W of 0 or below; negative lengths too. S235 and S355
-// take their own fy,k and alpha,W, so their stored values are read as they
-// stand.
+// fy,k or an alpha,W of 0 or below. S235 and S355 take their own fy,k and
+// alpha,W, so their stored values are read as they stand. Seam lengths are
+// read as they stand too: the detailing rules stop a present seam shorter
+// than its minimum, and a butt seam of no area is refused in the
+// calculation. A plate thickness, which only the plate-to-plate seam
+// computes with, must not be negative there.
 constexpr common::BoxRange kSeamA = common::kAnySingle;
-constexpr common::BoxRange kSeamLa{0, common::kAnySingle.max};
+constexpr common::BoxRange kSeamLa = common::kAnySingle;
 // Dimensions from 0 (no value yet).
 constexpr common::BoxRange kDimension{0, common::kAnySingle.max};
-constexpr common::BoxRange kPlate{0, common::kAnyNumber.max};
 
 using F = common::RecordField;
 
@@ -258,7 +260,13 @@ ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out, QString* p
     rec.read({F::number(p.DesignMt, common::kAnySingle),
               // Any variant but 1 has fillet seams on four sides.
               F::number(p.WeldVariant, common::kAnyInt16).zeroFilled(1, QStringLiteral("Variante")),
-              F::number(p.PlateThickness, kPlate).zeroFilled(10, QStringLiteral("Blechdicke t")),
+              F::number(p.PlateThickness, common::kAnyNumber)
+                  .refuseIf([&p] {
+                      return p.ProfileFamily == kPlatePlateFamily && p.PlateThickness < 0
+                                 ? QStringLiteral("Die Blechdicke t darf nicht negativ sein.")
+                                 : QString();
+                  })
+                  .zeroFilled(10, QStringLiteral("Blechdicke t")),
               // The diameter is shown and printed only: the seams alone carry
               // the round bar's force.
               F::number(p.RoundBarDiameter, common::kAnySingle).zeroFilled(16, QStringLiteral("Durchmesser d")),

@@ -346,39 +346,53 @@ TEST(WeldseamDataFile, ValuesBeyondTheInputBoxesAreTaken)
 }
 
 // A seam's a and La are taken as they stand, beyond the boxes (a up to 100,
-// La from 5 to 5000) and the seam buttons' detailing limits too; only a
-// negative length refuses the file.
-TEST(WeldseamDataFile, SeamValuesAreReadAsTheyStandButANegativeLength)
+// La from 5 to 5000), the seam buttons' detailing limits and below 0 too, in
+// a family with detailing rules (own section) as in the plate-to-plate one.
+TEST(WeldseamDataFile, SeamValuesAreReadAsTheyStand)
 {
-    const QByteArray good = fixture("full_position.wds");
+    const QByteArray own = fixture("full_position.wds");
+    const QByteArray plates = withLine(own, 8, "1,30,#FALSE#,5,\"eigen\"");
     struct Case {
         int line;
         QByteArray text;
-        bool taken;
     } cases[] = {
-        {10, "100", true},      {10, "101", true},    {10, "3500", true},    {10, "3500.1", true},
-        {10, "100000", true},   {10, "-2", true},     {14, "99999", true},   {16, "3500", true},
-        {11, "99999", true},    {11, "-50", false},   {11, "1", true},       {11, "0", true},
-        {11, "5000", true},     {11, "5000.5", true}, {17, "-0.1", false},   {17, "5000", true},
+        {10, "100"},   {10, "101"},  {10, "3500"}, {10, "3500.1"}, {10, "100000"}, {10, "-2"},
+        {14, "99999"}, {16, "3500"}, {11, "99999"}, {11, "-50"},   {11, "1"},      {11, "0"},
+        {11, "5000"},  {11, "5000.5"}, {17, "-0.1"}, {17, "5000"}, {13, "-190"},
     };
-    for (const Case& c : cases) {
-        WeldPosition p;
-        p.DesignNd = 777;
-        QString problem;
-        const ReadOutcome o = readWeldBytes(withLine(good, c.line, c.text), p, &problem);
-        if (c.taken) {
-            EXPECT_EQ(o, ReadOutcome::Read) << c.line << " " << c.text.constData() << " " << problem.toStdString();
+    for (const QByteArray& good : {own, plates})
+        for (const Case& c : cases) {
+            WeldPosition p;
+            QString problem;
+            const QByteArray bytes = withLine(good, c.line, c.text);
+            ASSERT_EQ(readWeldBytes(bytes, p, &problem), ReadOutcome::Read)
+                << c.line << " " << c.text.constData() << " " << problem.toStdString();
             const int seam = (c.line - 10) / 2;
             EXPECT_FLOAT_EQ(p.Seams[std::size_t(seam)][std::size_t((c.line - 10) % 2)], c.text.toFloat());
-        } else {
-            EXPECT_EQ(o, ReadOutcome::Damaged) << c.line << " " << c.text.constData();
-            EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: der Wert „%2“ liegt ")
-                                               .arg(c.line)
-                                               .arg(QString::fromLatin1(c.text))))
-                << problem.toStdString();
-            EXPECT_EQ(p.DesignNd, 777);
+            if (c.text.startsWith('-'))
+                EXPECT_EQ(weldFileBytes(p), bytes) << c.line << " " << c.text.constData();
         }
+}
+
+// A negative plate thickness is read where no seam computes with it (own
+// section, round bar to plate) and refused for the plate-to-plate seam.
+TEST(WeldseamDataFile, NegativePlateThicknessOnlyRefusedForPlateToPlate)
+{
+    const QByteArray own = withLine(fixture("full_position.wds"), 26, "1.5,2,-12,20,4");
+    for (const QByteArray family : {"26", "31"}) {
+        const QByteArray bytes = withLine(own, 8, "9," + family + ",#FALSE#,5,\"eigen\"");
+        WeldPosition p;
+        QString problem;
+        ASSERT_EQ(readWeldBytes(bytes, p, &problem), ReadOutcome::Read) << family.constData() << problem.toStdString();
+        EXPECT_EQ(p.PlateThickness, -12);
+        EXPECT_EQ(weldFileBytes(p), bytes);
     }
+    WeldPosition p;
+    p.DesignNd = 777;
+    QString problem;
+    EXPECT_EQ(readWeldBytes(withLine(own, 8, "1,30,#FALSE#,5,\"eigen\""), p, &problem), ReadOutcome::Damaged);
+    EXPECT_EQ(problem, QStringLiteral("Zeile 26: „-12“ – Die Blechdicke t darf nicht negativ sein."));
+    EXPECT_EQ(p.DesignNd, 777);
 }
 
 // A refusal names the line and the reason; a row beyond its family's
@@ -403,7 +417,6 @@ TEST(WeldseamDataFile, RefusalNamesTheLineAndTheReason)
         {9, "0", QStringLiteral("Zeile 9: „0“ – Der Teilsicherheitsbeiwert gamma,M muss größer als 0 sein.")},
         {23, "32768", QStringLiteral("Zeile 23: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
         {24, "0,1,10,16,9", QStringLiteral("Zeile 24: der Wert „9“ liegt außerhalb des zulässigen Bereichs von 0 bis 8.")},
-        {24, "0,1,-10,16,1", QStringLiteral("Zeile 24: der Wert „-10“ liegt unter dem zulässigen Mindestwert 0.")},
         {15, "15D1", QStringLiteral("Zeile 15: „15D1“ ist keine Zahl.")},
     };
     for (const Case& c : cases) {

@@ -594,6 +594,23 @@ TEST(WeldStresses, Refusals)
              forces(m, {.nd = 50});
          },
          &Model::NoSeamForNd, nd},
+        // -100 mm * 10 mm and 100 mm * -10 mm: A,W -10 cm².
+        {"butt seam of negative length",
+         [](Model& m) {
+             m.ProfileFamily = kPlatePlateFamily;
+             m.PlateThickness = 10;
+             seams(m, {{0, -100}});
+             forces(m, {.nd = 50});
+         },
+         &Model::NoSeamForNd, nd},
+        {"butt seam through a negative thickness",
+         [](Model& m) {
+             m.ProfileFamily = kPlatePlateFamily;
+             m.PlateThickness = -10;
+             seams(m, {{3, 100}});
+             forces(m, {.nd = -50});
+         },
+         &Model::NoSeamForNd, nd},
         {"butt seam of no length",
          [](Model& m) {
              m.ProfileFamily = kPlatePlateFamily;

@@ -203,4 +203,29 @@ TEST_F(WeldseamVerifyingWindow, WeldFactorAndUtilisationSurviveSaveAndReopen)
     EXPECT_EQ(form->Label5[0]->text(), line);
 }
 
+// An own square tube b 10, t 3, r 100 leaves a largest seam length of
+// 10 - 2 * 100 = -190 mm, which " Werte zul.a und zul.La ansetzen" writes
+// into La1. Plate to plate then gives A,W = -19 * 10 / 10 = -19 cm² and
+// sigma = 50 / -19 = -2,63 kN/cm² (eta -0,12 against 240 / 11 = 21,82):
+// a seam of no area, refused as one of length 0.
+TEST_F(WeldseamVerifyingWindow, ButtSeamOfNegativeLengthIsRefused)
+{
+    chooseOwn(5, {10, 3, 100});
+    form->Command2_Click();
+    ASSERT_EQ(form->Textbox1[6]->value(), -190);
+    form->ComboProfile->setListIndex(kPlatePlateFamily - 1);
+    forces({50, 0, 0, 0, 0, 0});
+    form->Zuweisen();
+    EXPECT_NEAR(model.WeldArea, -19, 1e-4);
+    EXPECT_EQ(form->Label5[0]->text(),
+              QStringLiteral("Zur Aufnahme von Nd steht keine Naht zur Verfügung! Bemessung nicht möglich!"));
+    EXPECT_TRUE(colourOfLine().contains(QStringLiteral("#800000")));
+    expectButtonsRefuse(QStringLiteral("Zur Aufnahme von Nd steht keine Naht zur Verfügung, bitte prüfen!"));
+    // A length that gives the seam an area calculates: 100 mm, A,W 10 cm²,
+    // sigma 5,0, eta 5 / 21,82 = 0,23.
+    form->Textbox1[6]->setValue(100);
+    form->Zuweisen();
+    EXPECT_EQ(form->Label5[0]->text(), QStringLiteral("max.Ausnutzung:  eta = 0,23 <= 1,00 "));
+}
+
 } // namespace weldseam::test
