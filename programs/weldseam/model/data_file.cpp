@@ -173,15 +173,15 @@ namespace {
 // without meaning: a partial factor of 0 or below, and for another material
 // (whose fy,k and alpha,W the calculation takes from the file) a negative
 // fy,k or an alpha,W of 0 or below. S235 and S355 take their own fy,k and
-// alpha,W, so their stored values are read as they stand. Seam lengths are
-// read as they stand too: the detailing rules stop a present seam shorter
-// than its minimum, and a butt seam of no area is refused in the
+// alpha,W, so their stored values are read as they stand. Seam lengths and
+// own-section dimensions are read as they stand too: the detailing rules
+// stop a present seam shorter than its minimum and a negative dimension of
+// the chosen shape, and a butt seam of no area is refused in the
 // calculation. A plate thickness, which only the plate-to-plate seam
 // computes with, must not be negative there.
 constexpr common::BoxRange kSeamA = common::kAnySingle;
 constexpr common::BoxRange kSeamLa = common::kAnySingle;
-// Dimensions from 0 (no value yet).
-constexpr common::BoxRange kDimension{0, common::kAnySingle.max};
+constexpr common::BoxRange kDimension = common::kAnySingle;
 
 using F = common::RecordField;
 

@@ -328,6 +328,8 @@ TEST(WeldseamDataFile, ValuesBeyondTheInputBoxesAreTaken)
         {9, "0.05", [](const WeldPosition& p) { return double(p.PartialFactorWeld); }, double(0.05f)},
         {9, "20", [](const WeldPosition& p) { return double(p.PartialFactorWeld); }, 20},
         {18, "6000", [](const WeldPosition& p) { return double(p.OwnSectionDims[0]); }, 6000},
+        {18, "-100", [](const WeldPosition& p) { return double(p.OwnSectionDims[0]); }, -100},
+        {22, "-12", [](const WeldPosition& p) { return double(p.OwnSectionDims[4]); }, -12},
         {26, "99999,2,6000,7000,4", [](const WeldPosition& p) { return double(p.DesignMt); }, 99999},
         {26, "1.5,2,6000,7000,4", [](const WeldPosition& p) { return p.PlateThickness; }, 6000},
         {26, "1.5,2,6000,7000,4", [](const WeldPosition& p) { return double(p.RoundBarDiameter); }, 7000},

@@ -1,5 +1,6 @@
 #include "ui_test_support.h"
 
+#include "platform/testing/test_files.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"
 
@@ -226,6 +227,49 @@ TEST_F(WeldseamVerifyingWindow, ButtSeamOfNegativeLengthIsRefused)
     form->Textbox1[6]->setValue(100);
     form->Zuweisen();
     EXPECT_EQ(form->Label5[0]->text(), QStringLiteral("max.Ausnutzung:  eta = 0,23 <= 1,00 "));
+}
+
+// The own section's dimensions are read as they stand. IPE 300 with a
+// stray -12 in the own section's fifth dimension calculates as before
+// (eta 0,66, worked out above); the same file on an own tube of D -100
+// stops, and with D 100, t 5 it calculates: ring Ri 5, Ro 5,4 cm,
+// A,W = pi (5,4² - 5²) = 13,069 cm², I = pi/4 (5,4^4 - 5^4) = 176,955 cm^4,
+// sigma = 5000 / 176,955 * 5,4 = 152,58, tau = 100 / 13,069 = 7,65,
+// sigma,v,W = 152,77, eta = 152,77 / 20,727 = 7,37.
+TEST_F(WeldseamVerifyingWindow, NegativeOwnSectionDimensionStopsOnlyWhereItIsUsed)
+{
+    const QString path = file(QStringLiteral("eigen.wds"));
+    chooseRow(1, QStringLiteral("IPE 300"));
+    seams({{4, 150}, {4, 56.4}, {4, 248.6}});
+    forces({0, 50, 0, 100, 0, 0});
+    dialogs->answerFile(path);
+    form->mnuFSave_Click();
+    QList<QByteArray> l = platform::test::fileLines(platform::test::readAll(path));
+    ASSERT_EQ(l.size(), 24);
+    const auto open = [&] {
+        platform::test::writeAll(path, platform::test::joinLines(l));
+        form->DataSaved = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        EXPECT_EQ(form->windowTitle(), path);
+    };
+    l[21] = "-12";
+    open();
+    EXPECT_EQ(model.OwnSectionDims(5), -12.0f);
+    EXPECT_EQ(form->Label5[0]->text(), QStringLiteral("max.Ausnutzung:  eta = 0,66 <= 1,00 an Naht Nummer 1"));
+
+    l[7] = "1,29,#FALSE#,7,\"Rohr\"";
+    l[17] = "-100";
+    l[18] = "5";
+    open();
+    EXPECT_EQ(model.OwnSectionDims(1), -100.0f);
+    EXPECT_EQ(form->Label5[0]->text(), QStringLiteral("Negative Profilabmessungen sind unzulässig! Bitte ändern!"));
+    EXPECT_TRUE(colourOfLine().contains(QStringLiteral("#800000")));
+    expectButtonsRefuse(QStringLiteral("Es liegen konstruktive Fehler vor, bitte Eingaben prüfen!"));
+
+    l[17] = "100";
+    open();
+    EXPECT_EQ(form->Label5[0]->text(), QStringLiteral("max.Ausnutzung:  eta = 7,37 > 1,00 an Naht Nummer 1 !!!"));
 }
 
 } // namespace weldseam::test
