@@ -176,9 +176,9 @@ namespace {
 // alpha,W, so their stored values are read as they stand. Seam lengths and
 // own-section dimensions are read as they stand too: the detailing rules
 // stop a present seam shorter than its minimum and a negative dimension of
-// the chosen shape, and a butt seam of no area is refused in the
-// calculation. A plate thickness, which only the plate-to-plate seam
-// computes with, must not be negative there.
+// the chosen shape. The plate-to-plate seam has no detailing rules, so
+// there a negative seam length or plate thickness is refused; a butt seam
+// of no area is refused in the calculation, however it came about.
 constexpr common::BoxRange kSeamA = common::kAnySingle;
 constexpr common::BoxRange kSeamLa = common::kAnySingle;
 constexpr common::BoxRange kDimension = common::kAnySingle;
@@ -227,7 +227,11 @@ void readHead(common::TextRecords& rec, WeldPosition& p, const common::ProfileTa
     })});
     for (auto& seam : p.Seams) {
         rec.read({F::number(seam[0], kSeamA)});
-        rec.read({F::number(seam[1], kSeamLa)});
+        rec.read({F::number(seam[1], kSeamLa).refuseIf([&p, &seam] {
+            return p.ProfileFamily == kPlatePlateFamily && seam[1] < 0
+                       ? QStringLiteral("Die Nahtlänge La darf nicht negativ sein.")
+                       : QString();
+        })});
     }
     for (float& d : p.OwnSectionDims)
         rec.read({F::number(d, kDimension)});

@@ -362,11 +362,20 @@ TEST(WeldseamDataFile, SeamValuesAreReadAsTheyStand)
         {14, "99999"}, {16, "3500"}, {11, "99999"}, {11, "-50"},   {11, "1"},      {11, "0"},
         {11, "5000"},  {11, "5000.5"}, {17, "-0.1"}, {17, "5000"}, {13, "-190"},
     };
-    for (const QByteArray& good : {own, plates})
+    for (const bool platePlate : {false, true})
         for (const Case& c : cases) {
+            const QByteArray& good = platePlate ? plates : own;
             WeldPosition p;
             QString problem;
             const QByteArray bytes = withLine(good, c.line, c.text);
+            // The plate-to-plate seam has no detailing rule to stop a
+            // negative length: there the file is refused.
+            if (platePlate && c.line % 2 == 1 && c.text.startsWith('-')) {
+                EXPECT_EQ(readWeldBytes(bytes, p, &problem), ReadOutcome::Damaged) << c.line << " " << c.text.constData();
+                EXPECT_TRUE(problem.contains(QStringLiteral("Die Nahtlänge La darf nicht negativ sein.")))
+                    << problem.toStdString();
+                continue;
+            }
             ASSERT_EQ(readWeldBytes(bytes, p, &problem), ReadOutcome::Read)
                 << c.line << " " << c.text.constData() << " " << problem.toStdString();
             const int seam = (c.line - 10) / 2;
