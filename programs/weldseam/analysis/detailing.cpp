@@ -224,6 +224,21 @@ double tableValue(const Model& m, int column, double v)
         : v;
 }
 
+// How many of the own section's dimensions its shape uses: flat bar b, h;
+// I b, h, t, s, r; angles and tubes their two to four; tube D, t; round bar
+// d; T b, h, t, s, r; channel b, h, t, s.
+bool ownSectionHasNegativeDimension(const Model& m)
+{
+    static constexpr int used[11] = {0, 2, 5, 3, 4, 3, 4, 2, 1, 5, 4};
+    const int shape = m.OwnSectionShape;
+    if (shape < 1 || shape > 10)
+        return false;
+    for (int i = 1; i <= used[shape]; ++i)
+        if (m.OwnSectionDims(i) < 0)
+            return true;
+    return false;
+}
+
 std::optional<Branch> branchFor(Model& m)
 {
     double b = m.SectionB, h = m.SectionH, t = m.SectionT, s = m.SectionS, r = m.SectionR, r2 = m.SectionR2;
@@ -297,6 +312,13 @@ void CheckWeldDetailing(Model& m)
     const std::optional<Branch> branch = branchFor(m);
     if (!branch)
         return;
+    // A negative dimension of an own section gives negative seam areas and
+    // second moments, and a utilisation of 0 or below would read as passed.
+    if (m.ProfileFamily == kOwnSectionFamily && ownSectionHasNegativeDimension(m)) {
+        m.SeamInputInvalid = -1;
+        m.resultLine.text = QStringLiteral("Negative Profilabmessungen sind unzulässig! Bitte ändern!");
+        return;
+    }
     const Branch& br = *branch;
     const auto idx = [](int i) { return std::size_t(i); };
 

@@ -111,6 +111,15 @@ bool refuseNd(Model& m)
                   QStringLiteral("Zur Aufnahme von Nd steht keine Naht zur Verfügung! Bemessung nicht möglich!"));
 }
 
+// Another material's fy,k or alpha,W, or a partial factor, of 0 or below
+// gives no seam strength, and every seam would read as passed.
+bool refuseDesignStrength(Model& m)
+{
+    return refuse(m, &m.NoDesignStrength,
+                  QStringLiteral("Die Bemessungsfestigkeit der Naht Sigma,v,W,Rd ist nicht größer als 0! "
+                                 "Bemessung nicht möglich!"));
+}
+
 void zeroGuard(Model& m)
 {
     if (m.WeldInertiaY == 0)
@@ -294,7 +303,9 @@ bool plateToPlate(Run& r)
     // The butt seam's depth is the plate; a1 is not asked for here.
     m.WeldArea = r.La[1] * m.PlateThickness / 10;
     r.N = std::abs(r.N);
-    if (m.WeldArea == 0) {
+    // A negative length or thickness (a length the seam buttons took over
+    // from another section) gives no seam either.
+    if (m.WeldArea <= 0) {
         if (m.DesignNd != 0)
             return !refuseNd(m);
         return true;
@@ -599,6 +610,7 @@ void VerifyWeldStresses(Model& m)
 {
     m.WeldStressTable.redim(common::Bounds{1, 3}, common::Bounds{1, kSeamCount});
     m.NoSeamForVz = m.NoSeamForVy = m.NoSeamForMy = m.NoSeamForMz = m.NoSeamForMt = m.NoSeamForNd = 0;
+    m.NoDesignStrength = 0;
     m.GoverningSeam = 1;
     m.MaxUtilization = 0;
 
@@ -608,6 +620,10 @@ void VerifyWeldStresses(Model& m)
     r.Mt = m.DesignMt * 100.0f;
     r.N = m.DesignNd;
     m.WeldDesignStrength = weldDesignStrength(m);
+    if (!(m.WeldDesignStrength > 0)) {
+        refuseDesignStrength(m);
+        return;
+    }
     for (int i = 1; i <= kSeamCount; ++i) {
         r.a[std::size_t(i)] = m.SeamDims(1, i) / 10.0f;
         r.La[std::size_t(i)] = m.SeamDims(2, i) / 10.0f;

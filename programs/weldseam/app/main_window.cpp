@@ -571,6 +571,8 @@ bool Form1::refuseResults()
         text = QStringLiteral("Zur Aufnahme von MTd steht keine Naht zur Verfügung, bitte prüfen!");
     else if (m.NoSeamForNd)
         text = QStringLiteral("Zur Aufnahme von Nd steht keine Naht zur Verfügung, bitte prüfen!");
+    else if (m.NoDesignStrength)
+        text = QStringLiteral("Die Bemessungsfestigkeit der Naht Sigma,v,W,Rd ist nicht größer als 0, bitte prüfen!");
     if (text.isEmpty())
         return false;
     MsgBox(text, platform::vbOKOnly | platform::vbInformation, QStringLiteral("Hinweis"));
@@ -710,7 +712,7 @@ void Form1::LoadDataFile()
     }
     Textbox4->setText(m.MaterialName);
     Textbox5->setValue(m.YieldStrength == 0 ? 240 : m.YieldStrength);
-    Textbox6->setValue(single(fileWeldFactor(m.SteelGrade, m.WeldFactorAlpha)));
+    Textbox6->setValue(single(m.WeldFactorAlpha));
     Textbox7->setValue(single(m.PartialFactorWeld));
     DataSaved = 0;
     setWindowTitle(path);

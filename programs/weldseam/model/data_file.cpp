@@ -112,23 +112,6 @@ void applyPosition(Model& m, const WeldPosition& p)
     m.ButtSeamType = p.ButtSeamType;
 }
 
-float fileWeldFactor(std::int16_t steelGrade, float stored)
-{
-    // S235 and S355 files hold 0 unless another material was chosen before.
-    if (stored == 0 && steelGrade == 1)
-        return 0.95f;
-    if (stored == 0 && steelGrade == 2)
-        return 0.8f;
-    return stored;
-}
-
-bool weldFactorReadable(const WeldPosition& p)
-{
-    // A factor of 0 or below gives no seam strength, and every check would
-    // then read as passed.
-    return fileWeldFactor(p.SteelGrade, p.WeldFactorAlpha) > 0;
-}
-
 namespace {
 
 common::TextWriter writerFor(const WeldPosition& p)
@@ -187,15 +170,18 @@ namespace {
 
 // A file may carry any value of a field's kind; the input boxes' limits bind
 // only what is typed. Kept out are the values whose check would pass
-// without meaning: a partial factor of 0 or below, negative lengths and
-// strengths. They are kept out whatever grade and family the file names: a
-// value read stays in its box or in the position, and one click on "anderes
-// Material" or on the plate-to-plate family computes with it.
+// without meaning: a partial factor of 0 or below, and for another material
+// (whose fy,k and alpha,W the calculation takes from the file) a negative
+// fy,k or an alpha,W of 0 or below. S235 and S355 take their own fy,k and
+// alpha,W, so their stored values are read as they stand. Seam lengths and
+// own-section dimensions are read as they stand too: the detailing rules
+// stop a present seam shorter than its minimum and a negative dimension of
+// the chosen shape. The plate-to-plate seam has no detailing rules, so
+// there a negative seam length or plate thickness is refused; a butt seam
+// of no area is refused in the calculation, however it came about.
 constexpr common::BoxRange kSeamA = common::kAnySingle;
-constexpr common::BoxRange kSeamLa{0, common::kAnySingle.max};
-// Dimensions from 0 (no value yet).
-constexpr common::BoxRange kDimension{0, common::kAnySingle.max};
-constexpr common::BoxRange kPlate{0, common::kAnyNumber.max};
+constexpr common::BoxRange kSeamLa = common::kAnySingle;
+constexpr common::BoxRange kDimension = common::kAnySingle;
 
 using F = common::RecordField;
 
@@ -207,14 +193,18 @@ void readHead(common::TextRecords& rec, WeldPosition& p, const common::ProfileTa
               F::number(p.DesignVy, common::kAnyNumber), F::number(p.DesignVz, common::kAnyNumber),
               F::number(p.DesignNd, common::kAnyNumber)});
     rec.read({F::value(p.ProjectName), F::value(p.PositionNumber), F::value(p.ProjectDate)});
-    // fy,k: 0 stands for the 240 of S235; alpha,W: 0 for the grade's own.
+    // fy,k: 0 stands for the 240 of S235.
+    const auto otherMaterial = [&p] { return p.SteelGrade == 3; };
     rec.read({F::number(p.SteelGrade, {1, 3}), F::text(p.MaterialName),
-              F::number(p.YieldStrength, common::kAnyNumber).refuseIf([&p] {
-                  return p.YieldStrength < 0 ? QStringLiteral("Die Streckgrenze fy,k darf nicht negativ sein.") : QString();
+              F::number(p.YieldStrength, common::kAnyNumber).refuseIf([&p, otherMaterial] {
+                  return otherMaterial() && p.YieldStrength < 0
+                             ? QStringLiteral("Die Streckgrenze fy,k darf nicht negativ sein.")
+                             : QString();
               }), F::value(p.MaterialReserved),
-              F::number(p.WeldFactorAlpha, common::kAnyNumber).refuseIf([&p] {
-                  return weldFactorReadable(p) ? QString()
-                                               : QStringLiteral("Der Beiwert alpha,W muss größer als 0 sein.");
+              F::number(p.WeldFactorAlpha, common::kAnyNumber).refuseIf([&p, otherMaterial] {
+                  return otherMaterial() && !(p.WeldFactorAlpha > 0)
+                             ? QStringLiteral("Der Beiwert alpha,W muss größer als 0 sein.")
+                             : QString();
               })});
     for (QString& line : p.PreliminaryRemarkLines)
         rec.read({F::text(line)});
@@ -237,7 +227,11 @@ void readHead(common::TextRecords& rec, WeldPosition& p, const common::ProfileTa
     })});
     for (auto& seam : p.Seams) {
         rec.read({F::number(seam[0], kSeamA)});
-        rec.read({F::number(seam[1], kSeamLa)});
+        rec.read({F::number(seam[1], kSeamLa).refuseIf([&p, &seam] {
+            return p.ProfileFamily == kPlatePlateFamily && seam[1] < 0
+                       ? QStringLiteral("Die Nahtlänge La darf nicht negativ sein.")
+                       : QString();
+        })});
     }
     for (float& d : p.OwnSectionDims)
         rec.read({F::number(d, kDimension)});
@@ -270,7 +264,13 @@ ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out, QString* p
     rec.read({F::number(p.DesignMt, common::kAnySingle),
               // Any variant but 1 has fillet seams on four sides.
               F::number(p.WeldVariant, common::kAnyInt16).zeroFilled(1, QStringLiteral("Variante")),
-              F::number(p.PlateThickness, kPlate).zeroFilled(10, QStringLiteral("Blechdicke t")),
+              F::number(p.PlateThickness, common::kAnyNumber)
+                  .refuseIf([&p] {
+                      return p.ProfileFamily == kPlatePlateFamily && p.PlateThickness < 0
+                                 ? QStringLiteral("Die Blechdicke t darf nicht negativ sein.")
+                                 : QString();
+                  })
+                  .zeroFilled(10, QStringLiteral("Blechdicke t")),
               // The diameter is shown and printed only: the seams alone carry
               // the round bar's force.
               F::number(p.RoundBarDiameter, common::kAnySingle).zeroFilled(16, QStringLiteral("Durchmesser d")),

@@ -63,12 +63,6 @@ bool saveWeldFile(const QString& path, const WeldPosition& p, QString* error = n
 
 enum class ReadOutcome { Read, Missing, Damaged };
 
-// The alpha,W the box shows for a file's value: a 0 of S235 or S355 is the
-// grade's own factor. A factor of 0 or below (a 0 of another material among
-// them) makes the file damaged.
-float fileWeldFactor(std::int16_t steelGrade, float stored);
-bool weldFactorReadable(const WeldPosition& p);
-
 // Reads a whole position into p. A file that is short, holds a field that
 // does not convert, a value outside the range of its input box or list, a
 // line with more values than its record or lines after the last record is

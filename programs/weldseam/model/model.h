@@ -105,6 +105,8 @@ struct Model {
     // Refusals of the stress verification (-1 true, 0 false).
     std::int16_t NoSeamForVz = 0, NoSeamForVy = 0, NoSeamForMy = 0, NoSeamForMz = 0, NoSeamForMt = 0;
     std::int16_t NoSeamForNd = 0;
+    // A seam strength of 0 or below: no check can pass on it.
+    std::int16_t NoDesignStrength = 0;
 
     // Results of the stress verification: (1, i) sigma, (2, i) tau,
     // (3, i) sigma,v,W of seam i [kN/cm²].

@@ -168,38 +168,49 @@ TEST(WeldseamDataFile, MissingValuesOfOlderFilesTakeTheirDefaults)
     EXPECT_EQ(weldFileBytes(p), noDate);
 }
 
-// alpha,W of a file: an S235 or S355 position holds 0 (the box's value is
-// not taken for them) and shows its grade's 0,95 or 0,80; any factor above 0
-// is read, also one outside the box's limits 0,1 to 2.
-TEST(WeldseamDataFile, WeldFactorOfZeroOrBelowIsNeverTaken)
+// fy,k and alpha,W of a file: S235 and S355 calculate with their own, so
+// whatever they store is read and kept as it stands; another material's
+// alpha,W must be above 0 and its fy,k not negative, also outside the
+// boxes' limits.
+TEST(WeldseamDataFile, OnlyAnotherMaterialNeedsAWeldFactorAboveZero)
 {
     const QByteArray good = fixture("new_position.wds");
     const struct {
         const char* line3;
         ReadOutcome outcome;
-        float shown;
+        double fy;
+        float alpha;
     } cases[] = {
-        {"1,\"\",240,,0", ReadOutcome::Read, 0.95f},
-        {"2,\"\",360,,0", ReadOutcome::Read, 0.8f},
-        {"1,\"\",240,,0.7", ReadOutcome::Read, 0.7f},
-        {"3,\"Aluminium\",180,,0.7", ReadOutcome::Read, 0.7f},
-        {"3,\"Aluminium\",180,,0.1", ReadOutcome::Read, 0.1f},
-        {"3,\"Aluminium\",180,,2", ReadOutcome::Read, 2.0f},
-        {"3,\"Aluminium\",180,,0.05", ReadOutcome::Read, 0.05f},
-        {"3,\"Aluminium\",180,,2.5", ReadOutcome::Read, 2.5f},
-        {"2,\"\",360,,1E+30", ReadOutcome::Read, 1e30f},
-        {"3,\"Aluminium\",180,,0", ReadOutcome::Damaged, 0},
-        {"3,\"Aluminium\",180,,-0.7", ReadOutcome::Damaged, 0},
-        {"1,\"\",240,,-0.95", ReadOutcome::Damaged, 0},
+        {"1,\"\",240,,0", ReadOutcome::Read, 240, 0},
+        {"2,\"\",360,,0", ReadOutcome::Read, 360, 0},
+        {"1,\"\",240,,0.7", ReadOutcome::Read, 240, 0.7f},
+        {"1,\"\",240,,-0.95", ReadOutcome::Read, 240, -0.95f},
+        {"2,\"\",360,,-3", ReadOutcome::Read, 360, -3},
+        {"1,\"\",-240,,0", ReadOutcome::Read, -240, 0},
+        {"2,\"\",-360,,-0.8", ReadOutcome::Read, -360, -0.8f},
+        {"3,\"Aluminium\",180,,0.7", ReadOutcome::Read, 180, 0.7f},
+        {"3,\"Aluminium\",180,,0.1", ReadOutcome::Read, 180, 0.1f},
+        {"3,\"Aluminium\",180,,2", ReadOutcome::Read, 180, 2.0f},
+        {"3,\"Aluminium\",180,,0.05", ReadOutcome::Read, 180, 0.05f},
+        {"3,\"Aluminium\",180,,2.5", ReadOutcome::Read, 180, 2.5f},
+        {"3,\"Aluminium\",0,,0.7", ReadOutcome::Read, 0, 0.7f},
+        {"2,\"\",360,,1E+30", ReadOutcome::Read, 360, 1e30f},
+        {"3,\"Aluminium\",180,,0", ReadOutcome::Damaged, 0, 0},
+        {"3,\"Aluminium\",180,,-0.7", ReadOutcome::Damaged, 0, 0},
+        {"3,\"Aluminium\",-180,,0.7", ReadOutcome::Damaged, 0, 0},
     };
     for (const auto& c : cases) {
         WeldPosition p;
         p.PositionText = QStringLiteral("offen");
-        ASSERT_EQ(readWeldBytes(withLine(good, 3, c.line3), p), c.outcome) << c.line3;
-        if (c.outcome == ReadOutcome::Read)
-            EXPECT_FLOAT_EQ(fileWeldFactor(p.SteelGrade, p.WeldFactorAlpha), c.shown) << c.line3;
-        else
+        const QByteArray bytes = withLine(good, 3, c.line3);
+        ASSERT_EQ(readWeldBytes(bytes, p), c.outcome) << c.line3;
+        if (c.outcome == ReadOutcome::Read) {
+            EXPECT_EQ(p.YieldStrength, c.fy) << c.line3;
+            EXPECT_EQ(p.WeldFactorAlpha, c.alpha) << c.line3;
+            EXPECT_EQ(weldFileBytes(p), bytes) << c.line3;
+        } else {
             EXPECT_EQ(p.PositionText, QStringLiteral("offen")) << c.line3;
+        }
     }
 }
 
@@ -317,6 +328,8 @@ TEST(WeldseamDataFile, ValuesBeyondTheInputBoxesAreTaken)
         {9, "0.05", [](const WeldPosition& p) { return double(p.PartialFactorWeld); }, double(0.05f)},
         {9, "20", [](const WeldPosition& p) { return double(p.PartialFactorWeld); }, 20},
         {18, "6000", [](const WeldPosition& p) { return double(p.OwnSectionDims[0]); }, 6000},
+        {18, "-100", [](const WeldPosition& p) { return double(p.OwnSectionDims[0]); }, -100},
+        {22, "-12", [](const WeldPosition& p) { return double(p.OwnSectionDims[4]); }, -12},
         {26, "99999,2,6000,7000,4", [](const WeldPosition& p) { return double(p.DesignMt); }, 99999},
         {26, "1.5,2,6000,7000,4", [](const WeldPosition& p) { return p.PlateThickness; }, 6000},
         {26, "1.5,2,6000,7000,4", [](const WeldPosition& p) { return double(p.RoundBarDiameter); }, 7000},
@@ -335,39 +348,62 @@ TEST(WeldseamDataFile, ValuesBeyondTheInputBoxesAreTaken)
 }
 
 // A seam's a and La are taken as they stand, beyond the boxes (a up to 100,
-// La from 5 to 5000) and the seam buttons' detailing limits too; only a
-// negative length refuses the file.
-TEST(WeldseamDataFile, SeamValuesAreReadAsTheyStandButANegativeLength)
+// La from 5 to 5000), the seam buttons' detailing limits and below 0 too, in
+// a family with detailing rules (own section) as in the plate-to-plate one.
+TEST(WeldseamDataFile, SeamValuesAreReadAsTheyStand)
 {
-    const QByteArray good = fixture("full_position.wds");
+    const QByteArray own = fixture("full_position.wds");
+    const QByteArray plates = withLine(own, 8, "1,30,#FALSE#,5,\"eigen\"");
     struct Case {
         int line;
         QByteArray text;
-        bool taken;
     } cases[] = {
-        {10, "100", true},      {10, "101", true},    {10, "3500", true},    {10, "3500.1", true},
-        {10, "100000", true},   {10, "-2", true},     {14, "99999", true},   {16, "3500", true},
-        {11, "99999", true},    {11, "-50", false},   {11, "1", true},       {11, "0", true},
-        {11, "5000", true},     {11, "5000.5", true}, {17, "-0.1", false},   {17, "5000", true},
+        {10, "100"},   {10, "101"},  {10, "3500"}, {10, "3500.1"}, {10, "100000"}, {10, "-2"},
+        {14, "99999"}, {16, "3500"}, {11, "99999"}, {11, "-50"},   {11, "1"},      {11, "0"},
+        {11, "5000"},  {11, "5000.5"}, {17, "-0.1"}, {17, "5000"}, {13, "-190"},
     };
-    for (const Case& c : cases) {
-        WeldPosition p;
-        p.DesignNd = 777;
-        QString problem;
-        const ReadOutcome o = readWeldBytes(withLine(good, c.line, c.text), p, &problem);
-        if (c.taken) {
-            EXPECT_EQ(o, ReadOutcome::Read) << c.line << " " << c.text.constData() << " " << problem.toStdString();
+    for (const bool platePlate : {false, true})
+        for (const Case& c : cases) {
+            const QByteArray& good = platePlate ? plates : own;
+            WeldPosition p;
+            QString problem;
+            const QByteArray bytes = withLine(good, c.line, c.text);
+            // The plate-to-plate seam has no detailing rule to stop a
+            // negative length: there the file is refused.
+            if (platePlate && c.line % 2 == 1 && c.text.startsWith('-')) {
+                EXPECT_EQ(readWeldBytes(bytes, p, &problem), ReadOutcome::Damaged) << c.line << " " << c.text.constData();
+                EXPECT_TRUE(problem.contains(QStringLiteral("Die Nahtlänge La darf nicht negativ sein.")))
+                    << problem.toStdString();
+                continue;
+            }
+            ASSERT_EQ(readWeldBytes(bytes, p, &problem), ReadOutcome::Read)
+                << c.line << " " << c.text.constData() << " " << problem.toStdString();
             const int seam = (c.line - 10) / 2;
             EXPECT_FLOAT_EQ(p.Seams[std::size_t(seam)][std::size_t((c.line - 10) % 2)], c.text.toFloat());
-        } else {
-            EXPECT_EQ(o, ReadOutcome::Damaged) << c.line << " " << c.text.constData();
-            EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: der Wert „%2“ liegt ")
-                                               .arg(c.line)
-                                               .arg(QString::fromLatin1(c.text))))
-                << problem.toStdString();
-            EXPECT_EQ(p.DesignNd, 777);
+            if (c.text.startsWith('-'))
+                EXPECT_EQ(weldFileBytes(p), bytes) << c.line << " " << c.text.constData();
         }
+}
+
+// A negative plate thickness is read where no seam computes with it (own
+// section, round bar to plate) and refused for the plate-to-plate seam.
+TEST(WeldseamDataFile, NegativePlateThicknessOnlyRefusedForPlateToPlate)
+{
+    const QByteArray own = withLine(fixture("full_position.wds"), 26, "1.5,2,-12,20,4");
+    for (const QByteArray family : {"26", "31"}) {
+        const QByteArray bytes = withLine(own, 8, "9," + family + ",#FALSE#,5,\"eigen\"");
+        WeldPosition p;
+        QString problem;
+        ASSERT_EQ(readWeldBytes(bytes, p, &problem), ReadOutcome::Read) << family.constData() << problem.toStdString();
+        EXPECT_EQ(p.PlateThickness, -12);
+        EXPECT_EQ(weldFileBytes(p), bytes);
     }
+    WeldPosition p;
+    p.DesignNd = 777;
+    QString problem;
+    EXPECT_EQ(readWeldBytes(withLine(own, 8, "1,30,#FALSE#,5,\"eigen\""), p, &problem), ReadOutcome::Damaged);
+    EXPECT_EQ(problem, QStringLiteral("Zeile 26: „-12“ – Die Blechdicke t darf nicht negativ sein."));
+    EXPECT_EQ(p.DesignNd, 777);
 }
 
 // A refusal names the line and the reason; a row beyond its family's
@@ -386,13 +422,12 @@ TEST(WeldseamDataFile, RefusalNamesTheLineAndTheReason)
         // A value more moves the values behind it on, until the file ends
         // before its last value.
         {8, "1,1,#FALSE#,2,\"\",5", QStringLiteral("Die Datei endet nach Zeile 24, es fehlen weitere Werte.")},
-        {3, "1,\"\",-240,,0", QStringLiteral("Zeile 3: „-240“ – Die Streckgrenze fy,k darf nicht negativ sein.")},
+        {3, "3,\"Guss\",-240,,0.7", QStringLiteral("Zeile 3: „-240“ – Die Streckgrenze fy,k darf nicht negativ sein.")},
         {3, "4,\"\",240,,0", QStringLiteral("Zeile 3: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 1 bis 3.")},
-        {3, "1,\"\",240,,-3", QStringLiteral("Zeile 3: „-3“ – Der Beiwert alpha,W muss größer als 0 sein.")},
+        {3, "3,\"Guss\",240,,-3", QStringLiteral("Zeile 3: „-3“ – Der Beiwert alpha,W muss größer als 0 sein.")},
         {9, "0", QStringLiteral("Zeile 9: „0“ – Der Teilsicherheitsbeiwert gamma,M muss größer als 0 sein.")},
         {23, "32768", QStringLiteral("Zeile 23: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
         {24, "0,1,10,16,9", QStringLiteral("Zeile 24: der Wert „9“ liegt außerhalb des zulässigen Bereichs von 0 bis 8.")},
-        {24, "0,1,-10,16,1", QStringLiteral("Zeile 24: der Wert „-10“ liegt unter dem zulässigen Mindestwert 0.")},
         {15, "15D1", QStringLiteral("Zeile 15: „15D1“ ist keine Zahl.")},
     };
     for (const Case& c : cases) {

@@ -432,6 +432,43 @@ TEST(WeldDetailing, OutsideTheRulesOnlyThePreambleRuns)
     }
 }
 
+// A negative dimension of an own section stops the calculation where the
+// shape uses it; the dimensions a shape leaves unused may hold anything, and
+// a rolled section ignores the own section's dimensions.
+TEST(WeldDetailing, NegativeOwnSectionDimensionStopsWhereTheShapeUsesIt)
+{
+    const QString text = QStringLiteral("Negative Profilabmessungen sind unzulässig! Bitte ändern!");
+    const struct {
+        int shape;
+        std::vector<float> dims;
+        bool stops;
+    } cases[] = {
+        {7, {-100, 5, 0, 0, 0}, true},      {7, {100, -5, 0, 0, 0}, true},     {7, {100, 5, -1, -1, -1}, false},
+        {8, {-20, 0, 0, 0, 0}, true},       {8, {20, -1, -1, -1, -1}, false},  {1, {20, -100, 0, 0, 0}, true},
+        {1, {20, 100, -1, -1, -1}, false},  {2, {150, 400, 8.5, 6.5, -12}, true}, {3, {100, 10, -12, -1, -1}, true},
+        {3, {100, 10, 12, -1, -1}, false},  {4, {100, 50, 8, -10, -1}, true},   {4, {100, 50, 8, 10, -1}, false},
+        {5, {100, 5, -7.5, -1, -1}, true},  {6, {120, 80, 5, -7.5, -1}, true},  {6, {120, 80, 5, 7.5, -1}, false},
+        {9, {100, 100, 11, 11, -1}, true},  {10, {50, 120, 9, -7, -1}, true},   {10, {50, 120, 9, 7, -1}, false},
+    };
+    for (const auto& c : cases) {
+        Model m;
+        own(m, c.shape, c.dims);
+        seams(m, {{4, 40}, {4, 40}, {4, 40}, {4, 40}});
+        CheckWeldDetailing(m);
+        SCOPED_TRACE(testing::Message() << "shape " << c.shape << " " << c.dims[0] << " " << c.dims[1] << " "
+                                        << c.dims[2] << " " << c.dims[3] << " " << c.dims[4]);
+        EXPECT_EQ(m.SeamInputInvalid == -1 && m.resultLine.text == text, c.stops);
+        if (!c.stops)
+            EXPECT_NE(m.resultLine.text, text);
+    }
+    // IPE 300 with a stray -12 left in the own section's r.
+    Model m = ipeLike();
+    m.OwnSectionDims(5) = -12;
+    seams(m, {{4, 40}, {4, 40}, {4, 40}});
+    CheckWeldDetailing(m);
+    EXPECT_NE(m.resultLine.text, text);
+}
+
 TEST(WeldDetailing, DefectListKeepsTwentyTexts)
 {
     Model m;

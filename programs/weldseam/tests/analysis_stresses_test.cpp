@@ -467,7 +467,43 @@ TEST(WeldStresses, Refusals)
     const char* vy
         = "In y-Richtung steht zur Aufnahme der Querkraft Vy keine Naht zur Verfügung! Bemessung nicht möglich!";
     const char* nd = "Zur Aufnahme von Nd steht keine Naht zur Verfügung! Bemessung nicht möglich!";
+    const char* strength = "Die Bemessungsfestigkeit der Naht Sigma,v,W,Rd ist nicht größer als 0! Bemessung nicht möglich!";
+    // Round bar to plate, two seams a 4, La 60, Nd -50: A,W 4,8 cm², tau
+    // 10,417 kN/cm², which any strength of 0 or below would pass.
+    const auto barToPlate = [](Model& m, double fy, float alpha, float gamma) {
+        m.ProfileFamily = kRoundBarPlateFamily;
+        m.WeldVariant = 1;
+        m.SteelGrade = 3;
+        m.YieldStrength = fy;
+        m.WeldFactorAlpha = alpha;
+        m.PartialFactorWeld = gamma;
+        seams(m, {{4, 60}});
+        forces(m, {.nd = -50});
+    };
     const std::vector<Case> cases = {
+        {"other material, alpha,W 0", [&](Model& m) { barToPlate(m, 240, 0, 1.1f); }, &Model::NoDesignStrength,
+         strength},
+        // 240 / 11 * -0,95 = -20,727: eta -0,50 before.
+        {"other material, alpha,W -0,95", [&](Model& m) { barToPlate(m, 240, -0.95f, 1.1f); },
+         &Model::NoDesignStrength, strength},
+        {"other material, fy,k -240", [&](Model& m) { barToPlate(m, -240, 0.95f, 1.1f); }, &Model::NoDesignStrength,
+         strength},
+        {"S235, gamma,M 0",
+         [&](Model& m) {
+             barToPlate(m, 240, 0.95f, 0);
+             m.SteelGrade = 1;
+         },
+         &Model::NoDesignStrength, strength},
+        // Plate to plate takes no alpha,W: -240 / 11 = -21,818.
+        {"plate to plate, fy,k -240",
+         [&](Model& m) {
+             barToPlate(m, -240, 0.95f, 1.1f);
+             m.ProfileFamily = kPlatePlateFamily;
+             m.PlateThickness = 10;
+             seams(m, {{3, 100}});
+             forces(m, {.nd = 150});
+         },
+         &Model::NoDesignStrength, strength},
         {"no seams, every force",
          [&](Model& m) {
              heb(m);
@@ -558,6 +594,23 @@ TEST(WeldStresses, Refusals)
              forces(m, {.nd = 50});
          },
          &Model::NoSeamForNd, nd},
+        // -100 mm * 10 mm and 100 mm * -10 mm: A,W -10 cm².
+        {"butt seam of negative length",
+         [](Model& m) {
+             m.ProfileFamily = kPlatePlateFamily;
+             m.PlateThickness = 10;
+             seams(m, {{0, -100}});
+             forces(m, {.nd = 50});
+         },
+         &Model::NoSeamForNd, nd},
+        {"butt seam through a negative thickness",
+         [](Model& m) {
+             m.ProfileFamily = kPlatePlateFamily;
+             m.PlateThickness = -10;
+             seams(m, {{3, 100}});
+             forces(m, {.nd = -50});
+         },
+         &Model::NoSeamForNd, nd},
         {"butt seam of no length",
          [](Model& m) {
              m.ProfileFamily = kPlatePlateFamily;
@@ -567,7 +620,8 @@ TEST(WeldStresses, Refusals)
          &Model::NoSeamForNd, nd},
     };
     std::int16_t Model::*const flags[] = {&Model::NoSeamForMy, &Model::NoSeamForMz, &Model::NoSeamForMt,
-                                          &Model::NoSeamForVz, &Model::NoSeamForVy, &Model::NoSeamForNd};
+                                          &Model::NoSeamForVz, &Model::NoSeamForVy, &Model::NoSeamForNd,
+                                          &Model::NoDesignStrength};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Model m;
@@ -581,6 +635,35 @@ TEST(WeldStresses, Refusals)
             for (int seam = 1; seam <= kSeamCount; ++seam)
                 EXPECT_EQ(m.WeldStressTable(row, seam), 0.0f);
         EXPECT_EQ(m.MaxUtilization, 0);
+    }
+}
+
+// S235 and S355 take 0,95 and 0,80 whatever alpha,W is stored: round bar to
+// plate, a 4, La 60, Nd -50: tau = 50 / 4,8 = 10,417 kN/cm²;
+// S235: 240 / 11 * 0,95 = 20,727, eta 0,503; S355: 360 / 11 * 0,8 = 26,182,
+// eta 0,398.
+TEST(WeldStresses, SteelGradesIgnoreTheStoredWeldFactor)
+{
+    const struct {
+        std::int16_t grade;
+        double fy;
+        float alpha;
+        double strength, eta;
+    } cases[] = {{1, 240, -0.95f, 20.727, 0.503}, {1, 240, 0, 20.727, 0.503}, {2, 360, 0, 26.182, 0.398}};
+    for (const auto& c : cases) {
+        Model m;
+        m.ProfileFamily = kRoundBarPlateFamily;
+        m.WeldVariant = 1;
+        m.SteelGrade = c.grade;
+        m.YieldStrength = c.fy;
+        m.WeldFactorAlpha = c.alpha;
+        seams(m, {{4, 60}});
+        forces(m, {.nd = -50});
+        VerifyWeldStresses(m);
+        EXPECT_NEAR(m.WeldDesignStrength, c.strength, 1e-3) << c.grade << " " << c.alpha;
+        EXPECT_NEAR(m.MaxUtilization, c.eta, 1e-3) << c.grade << " " << c.alpha;
+        EXPECT_EQ(m.NoDesignStrength, 0);
+        EXPECT_EQ(m.resultLine.colour, kBlack);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui_test_support.h"
 
+#include "platform/testing/test_files.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"
 
@@ -172,13 +173,26 @@ TEST_F(WeldseamVerifyingWindow, WeldFactorAndUtilisationSurviveSaveAndReopen)
     EXPECT_NEAR(model.WeldInertiaY, 5475.4, 0.1);
     EXPECT_NEAR(model.MaxUtilization, 0.661, 1e-3);
 
+    // An S235 position keeps the alpha,W it holds (0 here, the box's start
+    // value not being taken for S235) and calculates with 0,95.
     reopen();
     EXPECT_TRUE(form->Option2[3]->isChecked());
-    EXPECT_DOUBLE_EQ(form->Textbox6->value(), 0.95);
+    EXPECT_EQ(model.WeldFactorAlpha, 0.0f);
+    EXPECT_DOUBLE_EQ(form->Textbox6->value(), 0);
+    EXPECT_EQ(form->Textbox6->text(), QStringLiteral("0,00"));
     EXPECT_EQ(form->Label5[0]->text(), line);
-    // The same steel as another material: its alpha,W is the box's 0,95.
+    // The same steel as another material: with the box's 0 there is no seam
+    // strength, and the check is refused until an alpha,W is typed.
     form->Option2[5]->setValue(true);
     form->Textbox4->setText(QStringLiteral("S235 JR"));
+    form->Zuweisen();
+    EXPECT_EQ(form->Label5[0]->text(),
+              QStringLiteral("Die Bemessungsfestigkeit der Naht Sigma,v,W,Rd ist nicht größer als 0! "
+                             "Bemessung nicht möglich!"));
+    EXPECT_TRUE(colourOfLine().contains(QStringLiteral("#800000")));
+    expectButtonsRefuse(
+        QStringLiteral("Die Bemessungsfestigkeit der Naht Sigma,v,W,Rd ist nicht größer als 0, bitte prüfen!"));
+    form->Textbox6->setValue(0.95);
     form->Zuweisen();
     EXPECT_EQ(form->Label5[0]->text(), line);
 
@@ -188,6 +202,74 @@ TEST_F(WeldseamVerifyingWindow, WeldFactorAndUtilisationSurviveSaveAndReopen)
     EXPECT_EQ(model.MaterialName, QStringLiteral("S235 JR"));
     EXPECT_DOUBLE_EQ(form->Textbox6->value(), 0.95);
     EXPECT_EQ(form->Label5[0]->text(), line);
+}
+
+// An own square tube b 10, t 3, r 100 leaves a largest seam length of
+// 10 - 2 * 100 = -190 mm, which " Werte zul.a und zul.La ansetzen" writes
+// into La1. Plate to plate then gives A,W = -19 * 10 / 10 = -19 cm² and
+// sigma = 50 / -19 = -2,63 kN/cm² (eta -0,12 against 240 / 11 = 21,82):
+// a seam of no area, refused as one of length 0.
+TEST_F(WeldseamVerifyingWindow, ButtSeamOfNegativeLengthIsRefused)
+{
+    chooseOwn(5, {10, 3, 100});
+    form->Command2_Click();
+    ASSERT_EQ(form->Textbox1[6]->value(), -190);
+    form->ComboProfile->setListIndex(kPlatePlateFamily - 1);
+    forces({50, 0, 0, 0, 0, 0});
+    form->Zuweisen();
+    EXPECT_NEAR(model.WeldArea, -19, 1e-4);
+    EXPECT_EQ(form->Label5[0]->text(),
+              QStringLiteral("Zur Aufnahme von Nd steht keine Naht zur Verfügung! Bemessung nicht möglich!"));
+    EXPECT_TRUE(colourOfLine().contains(QStringLiteral("#800000")));
+    expectButtonsRefuse(QStringLiteral("Zur Aufnahme von Nd steht keine Naht zur Verfügung, bitte prüfen!"));
+    // A length that gives the seam an area calculates: 100 mm, A,W 10 cm²,
+    // sigma 5,0, eta 5 / 21,82 = 0,23.
+    form->Textbox1[6]->setValue(100);
+    form->Zuweisen();
+    EXPECT_EQ(form->Label5[0]->text(), QStringLiteral("max.Ausnutzung:  eta = 0,23 <= 1,00 "));
+}
+
+// The own section's dimensions are read as they stand. IPE 300 with a
+// stray -12 in the own section's fifth dimension calculates as before
+// (eta 0,66, worked out above); the same file on an own tube of D -100
+// stops, and with D 100, t 5 it calculates: ring Ri 5, Ro 5,4 cm,
+// A,W = pi (5,4² - 5²) = 13,069 cm², I = pi/4 (5,4^4 - 5^4) = 176,955 cm^4,
+// sigma = 5000 / 176,955 * 5,4 = 152,58, tau = 100 / 13,069 = 7,65,
+// sigma,v,W = 152,77, eta = 152,77 / 20,727 = 7,37.
+TEST_F(WeldseamVerifyingWindow, NegativeOwnSectionDimensionStopsOnlyWhereItIsUsed)
+{
+    const QString path = file(QStringLiteral("eigen.wds"));
+    chooseRow(1, QStringLiteral("IPE 300"));
+    seams({{4, 150}, {4, 56.4}, {4, 248.6}});
+    forces({0, 50, 0, 100, 0, 0});
+    dialogs->answerFile(path);
+    form->mnuFSave_Click();
+    QList<QByteArray> l = platform::test::fileLines(platform::test::readAll(path));
+    ASSERT_EQ(l.size(), 24);
+    const auto open = [&] {
+        platform::test::writeAll(path, platform::test::joinLines(l));
+        form->DataSaved = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        EXPECT_EQ(form->windowTitle(), path);
+    };
+    l[21] = "-12";
+    open();
+    EXPECT_EQ(model.OwnSectionDims(5), -12.0f);
+    EXPECT_EQ(form->Label5[0]->text(), QStringLiteral("max.Ausnutzung:  eta = 0,66 <= 1,00 an Naht Nummer 1"));
+
+    l[7] = "1,29,#FALSE#,7,\"Rohr\"";
+    l[17] = "-100";
+    l[18] = "5";
+    open();
+    EXPECT_EQ(model.OwnSectionDims(1), -100.0f);
+    EXPECT_EQ(form->Label5[0]->text(), QStringLiteral("Negative Profilabmessungen sind unzulässig! Bitte ändern!"));
+    EXPECT_TRUE(colourOfLine().contains(QStringLiteral("#800000")));
+    expectButtonsRefuse(QStringLiteral("Es liegen konstruktive Fehler vor, bitte Eingaben prüfen!"));
+
+    l[17] = "100";
+    open();
+    EXPECT_EQ(form->Label5[0]->text(), QStringLiteral("max.Ausnutzung:  eta = 7,37 > 1,00 an Naht Nummer 1 !!!"));
 }
 
 } // namespace weldseam::test
