@@ -65,7 +65,9 @@ void CalcVelocityPressure(Model& m)
 
 namespace {
 
-void coefficients(const WindCoefficients& c, float r, float& d, float& e)
+// The ratio keeps its own precision: a single for h/by, a double for h/bx.
+template <typename Ratio>
+void coefficients(const WindCoefficients& c, Ratio r, float& d, float& e)
 {
     const auto& t = c.CpeTable;
     if (r >= 5) {
@@ -74,7 +76,7 @@ void coefficients(const WindCoefficients& c, float r, float& d, float& e)
     } else if (r == 1) {
         d = t[2][7];
         e = t[2][9];
-    } else if (r <= 0.25f) {
+    } else if (r <= Ratio(0.25)) {
         d = t[3][7];
         e = t[3][9];
     } else if (r > 1) {
@@ -99,7 +101,7 @@ WindCoefficients GenerateWindLoads(float buildingHeight, double bx, float by)
     if (by > 0)
         coefficients(c, buildingHeight / by, c.CpeZoneD0, c.CpeZoneE0);
     if (bx > 0)
-        coefficients(c, float(buildingHeight / bx), c.CpeZoneD90, c.CpeZoneE90);
+        coefficients(c, double(buildingHeight) / bx, c.CpeZoneD90, c.CpeZoneE90);
     return c;
 }
 

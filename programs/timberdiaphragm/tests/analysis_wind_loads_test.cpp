@@ -68,6 +68,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, PressureCoefficients,
                          ::testing::Values(CpeCase{10, 10, 2, 0.8, 0.5, 0.8, 0.5}, CpeCase{5, 20, 20, 0.7, 0.3, 0.7, 0.3},
                                            CpeCase{10, 20, 4, 0.8, 0.5, 0.73333, 0.36667}));
 
+// The ratio across bx is kept as a double: the coefficient is the single
+// nearest the exact value, not one a single-precision ratio shifts by a step.
+TEST(PressureCoefficients, RatioAcrossBxInDoublePrecision)
+{
+    // h 6, bx 20: |E| = 0,5 - 0,7 * 0,2 / 0,75 = 47/150.
+    EXPECT_EQ(GenerateWindLoads(6, 20, 10).CpeZoneE90, float(47.0 / 150.0));
+    // h 6, bx 17: D = 0,8 - (11/17) * 0,1 / 0,75 = 182/255.
+    EXPECT_EQ(GenerateWindLoads(6, 17, 10).CpeZoneD90, float(182.0 / 255.0));
+    // h 8, bx 26: D = 0,8 - (18/26) * 0,1 / 0,75 = 46/65.
+    EXPECT_EQ(GenerateWindLoads(8, 26, 10).CpeZoneD90, float(46.0 / 65.0));
+}
+
 TEST(AutomaticWindLoads, LineLoadsOfASmallHall)
 {
     // h 8, bx 12, by 10: h/bx = 0,6667 gives D 0,75556, |E| 0,41111; h/by = 0,8
