@@ -247,7 +247,8 @@ ProjectFileRead readInto(const QByteArray& bytes, Model& m, common::ProjectData&
     readFasteners(rec, m);
     readWindAndLoads(rec, m);
     readLaterRecords(rec, m);
-    if (!rec.finish()) {
+    // Lines behind the last record are not read.
+    if (!rec.finishLeavingLaterLinesUnread()) {
         report.reason = rec.problem();
         return ProjectFileRead::Unreadable;
     }
