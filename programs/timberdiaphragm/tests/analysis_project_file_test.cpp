@@ -577,6 +577,8 @@ TEST(DiaphragmProjectFile, ValuesBeyondTheInputBoxesAreTaken)
         {62, 0, "30000", true, "panel width beyond 20 m"},
         {63, 0, "6000", true, "moment beyond 5000 kNm"},
         {64, 1, "60", true, "area load beyond 50 kN/m²"},
+        {64, 3, "-1", true, "board below 1: no board, as one beyond the list"},
+        {64, 4, "-32768", true, "second board below 1"},
         // Refused codes and values.
         {41, 0, "14", false, "rib material"},
         {41, 1, "0", false, "sheathing material"},
