@@ -16,15 +16,16 @@ bool readFields(const QByteArray& bytes, WallImport& in, QString& problem, bool&
     using F = common::RecordField;
     // The outside program's file is read field after field: how it spreads
     // them over its lines does not matter. A count is any whole number,
-    // however it is written ("4", "4.0").
+    // however it is written ("4", "4.0"); one below 1 reads no wall or point.
     common::TextRecords rec(bytes);
     double points = 0;
     double walls = 0;
     const auto fraction = [](const double& v) {
         return [&v] { return v == std::floor(v) ? QString() : QStringLiteral("keine ganze Zahl."); };
     };
-    rec.read({F::number(points, {0, MaxImportPoints}).refuseIf(fraction(points)),
-              F::number(walls, {0, MaxWalls}).refuseIf(fraction(walls)), F::number(in.Ignored, common::kAnyNumber)});
+    rec.read({F::number(points, {common::kAnyInt16.min, MaxImportPoints}).refuseIf(fraction(points)),
+              F::number(walls, {common::kAnyInt16.min, MaxWalls}).refuseIf(fraction(walls)),
+              F::number(in.Ignored, common::kAnyNumber)});
     in.PointCount = int(points);
     in.WallCount = int(walls);
     // Every wall value and outline point is taken as the file gives it; the

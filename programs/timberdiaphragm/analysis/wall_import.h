@@ -29,7 +29,7 @@ struct WallImport {
 // Reads a whole file into out. False, with out left as it was and problem
 // saying where and why ("Zeile 3: ..."), for a file that ends early or
 // holds more than its counts announce, a count beyond 100 walls or 500
-// points, or a field that is no number of its kind. Every wall value and
+// points (one below 1 reads none), or a field that is no number of its kind. Every wall value and
 // outline point read is taken as it stands, whatever its size or sign.
 bool readWallImport(const QByteArray& bytes, WallImport& out, QString* problem = nullptr);
 

@@ -116,8 +116,9 @@ constexpr BoxRange countUpTo(int rows)
 {
     return {kAnyInt16.min, double(rows)};
 }
-// The board list is the user's own and has no set length.
-constexpr BoxRange kAnyBoard{0, 32767};
+// The board list is the user's own and has no set length; a number outside
+// it names no board.
+constexpr BoxRange kAnyBoard = kAnyInt16;
 // The point load table's columns: direction and side lists, Fk, distance.
 // A list cell left empty holds 0, as the load dialog stores such a row.
 constexpr BoxRange loadValueRange(int v)
@@ -247,7 +248,8 @@ ProjectFileRead readInto(const QByteArray& bytes, Model& m, common::ProjectData&
     readFasteners(rec, m);
     readWindAndLoads(rec, m);
     readLaterRecords(rec, m);
-    if (!rec.finish()) {
+    // Lines behind the last record are not read.
+    if (!rec.finishLeavingLaterLinesUnread()) {
         report.reason = rec.problem();
         return ProjectFileRead::Unreadable;
     }

@@ -330,6 +330,25 @@ TEST(DiaphragmProjectFile, NegativeWallAndLoadCountsReadNoRowAndSaveBack)
     }
 }
 
+// What follows the last record on later lines is not read: the file opens
+// with its own values and saves back without those lines. More values on
+// the last record's own line stay refused (see the refused files).
+TEST(DiaphragmProjectFile, LinesBehindTheLastRecordAreNotRead)
+{
+    const QByteArray saved = fixture("new_position.pkd");
+    for (const QByteArray& behind : {QByteArray("7\r\n"), QByteArray("\"Zusatz\",1,2\r\n3\r\n"), QByteArray("x")}) {
+        Model m = newPosition();
+        m.RibSpacing = 500;
+        common::ProjectData p = newProject();
+        ProjectFileReport report;
+        ASSERT_EQ(readProjectFile(saved + behind, m, p, &report), ProjectFileRead::Loaded)
+            << behind.toStdString() << " " << report.reason.toStdString();
+        EXPECT_EQ(m.RibSpacing, 625);
+        EXPECT_TRUE(report.defaulted.isEmpty());
+        EXPECT_EQ(projectFileBytes(m, p), saved) << behind.toStdString();
+    }
+}
+
 // An older file that ends early with a tab and no line end behind its last
 // line (LF lines) was cut inside a line: refused, the position unchanged.
 TEST(DiaphragmProjectFile, TabWithoutALineEndAfterAnEarlyEndIsRefused)
@@ -422,11 +441,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedFile{"WindZone9", 26, "9,1,", ProjectFileRead::Unreadable, "Zeile 27"},
                       // A comma too many or a line merged into the next: the values would stand off their place.
                       RefusedFile{"CommaBehindTheLastValue", 35, "0,0,#FALSE#,1,1,", ProjectFileRead::Unreadable,
-                                  "Zeile 36: Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
+                                  "Zeile 36: „1“ – Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
                       RefusedFile{"RibLineHoldingTheNextRecord", 15, "200,100,100,100,200,200,2002,1,1,#FALSE#",
-                                  ProjectFileRead::Unreadable, "Zeile 16"},
-                      RefusedFile{"LineBehindTheLastRecord", 35, "0,0,#FALSE#,1,1\r\n7", ProjectFileRead::Unreadable,
-                                  "Zeile 37: „7“ – Nach dem letzten Datensatz folgen weitere Zeilen."}),
+                                  ProjectFileRead::Unreadable, "Zeile 16"}),
     [](const ::testing::TestParamInfo<RefusedFile>& i) { return std::string(i.param.name); });
 
 namespace {
@@ -493,7 +510,14 @@ TEST(DiaphragmProjectFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
-        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
+        // The last line end turned into a character: that character stands
+        // on a line after the last record, which is not read, and every
+        // value of the file is read whole.
+        const int lastLine = int(good.count('\n'));
+        std::vector<KnownDamage> behindTheLastRecord = kKnownRemaining;
+        behindTheLastRecord.push_back({"byte to quote", lastLine});
+        behindTheLastRecord.push_back({"byte to letter", lastLine});
+        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, behindTheLastRecord);
         expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy, kKnownRemaining);
     }
 }
@@ -553,6 +577,8 @@ TEST(DiaphragmProjectFile, ValuesBeyondTheInputBoxesAreTaken)
         {62, 0, "30000", true, "panel width beyond 20 m"},
         {63, 0, "6000", true, "moment beyond 5000 kNm"},
         {64, 1, "60", true, "area load beyond 50 kN/m²"},
+        {64, 3, "-1", true, "board below 1: no board, as one beyond the list"},
+        {64, 4, "-32768", true, "second board below 1"},
         // Refused codes and values.
         {41, 0, "14", false, "rib material"},
         {41, 1, "0", false, "sheathing material"},

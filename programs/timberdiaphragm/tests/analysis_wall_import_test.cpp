@@ -40,6 +40,33 @@ TEST(DiaphragmWallImport, OutlineGivesThePlanAndWallsKeepTheirElevenValues)
     EXPECT_EQ(m.RibSpacing, 500);
 }
 
+// A count below 1 reads no wall or no point: the walls become that count
+// (none to draw or check), and an outline without points leaves bx and by.
+TEST(DiaphragmWallImport, ACountBelowOneReadsNothing)
+{
+    const struct {
+        const char* bytes;
+        int walls;
+        double bx;
+        float by;
+    } cases[] = {
+        {"-1,1,0\r\n0,0,5,0,0,0,0,5,0,2.5,0\r\n", 1, 12.0, 10.0f},
+        {"1,-2,0\r\n15,8\r\n", -2, 15.0, 8.0f},
+        {"-3,-1.0,7\r\n", -1, 12.0, 10.0f},
+        {"0,0,0\r\n", 0, 12.0, 10.0f},
+    };
+    for (const auto& c : cases) {
+        WallImport in;
+        QString problem;
+        ASSERT_TRUE(readWallImport(QByteArray(c.bytes), in, &problem)) << c.bytes << " " << problem.toStdString();
+        Model m;
+        applyWallImport(in, m);
+        EXPECT_EQ(m.WallCount, c.walls) << c.bytes;
+        EXPECT_DOUBLE_EQ(m.bx(), c.bx) << c.bytes;
+        EXPECT_FLOAT_EQ(m.DiaphragmHeight, c.by) << c.bytes;
+    }
+}
+
 TEST(DiaphragmWallImport, OutlineWithoutPositiveExtentLeavesThePlan)
 {
     WallImport in;
@@ -161,14 +188,14 @@ TEST(DiaphragmWallImport, CountsOutsideTheTablesAreRefused)
         const char* bytes;
         const char* problem;
     } cases[] = {
-        {"0,101,0\r\n", "Zeile 1: der Wert „101“ liegt außerhalb des zulässigen Bereichs von 0 bis 100."},
-        {"501,1,0\r\n", "Zeile 1: der Wert „501“ liegt außerhalb des zulässigen Bereichs von 0 bis 500."},
-        {"-1,1,0\r\n", "Zeile 1: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 500."},
-        {"0,-2,0\r\n", "Zeile 1: der Wert „-2“ liegt außerhalb des zulässigen Bereichs von 0 bis 100."},
+        {"0,101,0\r\n", "Zeile 1: der Wert „101“ liegt außerhalb des zulässigen Bereichs von -32768 bis 100."},
+        {"501,1,0\r\n", "Zeile 1: der Wert „501“ liegt außerhalb des zulässigen Bereichs von -32768 bis 500."},
         {"\"a\",2,0\r\n", "Zeile 1: „a“ ist keine Zahl."},
         {"1.5,0,0\r\n5,8\r\n", "Zeile 1: „1.5“ – keine ganze Zahl."},
-        {"0,-1.0,0\r\n", "Zeile 1: der Wert „-1.0“ liegt außerhalb des zulässigen Bereichs von 0 bis 100."},
-        {"0,100.5,0\r\n", "Zeile 1: der Wert „100.5“ liegt außerhalb des zulässigen Bereichs von 0 bis 100."},
+        {"0,100.5,0\r\n", "Zeile 1: der Wert „100.5“ liegt außerhalb des zulässigen Bereichs von -32768 bis 100."},
+        {"0,-1.5,0\r\n", "Zeile 1: „-1.5“ – keine ganze Zahl."},
+        {"0,-32769,0\r\n",
+         "Zeile 1: der Wert „-32769“ liegt außerhalb des zulässigen Bereichs von -32768 bis 100."},
     };
     for (const auto& c : cases) {
         WallImport in;
