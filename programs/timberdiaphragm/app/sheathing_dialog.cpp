@@ -222,15 +222,17 @@ void Form4::ComEnde_Click()
     e.layer[1] = {Materialbox2->ListIndex() + 1, Combo2->ListIndex() + 1, Textbox1[2]->value(),
                   Textbox1[3]->value() * 1000, Textbox1[5]->value() * 1000, Option3[3]->Value() ? 1 : 2};
     // A refused layer that the calculation takes is not stored, so that
-    // "Abbruch" after the refusal leaves no such board in the position. With
-    // one layer the hidden second one takes no part in it: a refusal of that
-    // layer alone leaves the entry stored.
+    // "Abbruch" after the refusal leaves no such board in the position; the
+    // rest of the entry is. With one layer the hidden second one takes no
+    // part in it: a refusal of that layer alone leaves the whole entry stored.
     const QString refused = checkSheathing(e, boards_.BoardCount);
     if (!refused.isEmpty()) {
         SheathingEntry firstAlone = e;
         firstAlone.layer[1] = SheathingLayerEntry{1, 1, 15, 1250, 2500, 1};
         if (e.single && checkSheathing(firstAlone, boards_.BoardCount).isEmpty())
             storeSheathing(model_, e);
+        else
+            storeRefusedSheathing(model_, e, boards_.BoardCount);
         platform::MsgBox(refused, platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
         return;
     }

@@ -49,7 +49,7 @@ TEST_F(SheathingDialog, ShowsTheModelInMetresAndHidesLayerTwoForOneLayer)
     EXPECT_EQ(state.model.Sheathing1Material.num(), 1);
 }
 
-TEST_F(SheathingDialog, RefusedCommitStoresNothingAndAcceptedOneStoresMillimetres)
+TEST_F(SheathingDialog, RefusedCommitKeepsTheCheckedValuesAndAcceptedOneStoresMillimetres)
 {
     Form4* d = open();
     ASSERT_NE(d, nullptr);
@@ -64,8 +64,10 @@ TEST_F(SheathingDialog, RefusedCommitStoresNothingAndAcceptedOneStoresMillimetre
     d->ComEnde->click();
     settle();
     EXPECT_EQ(form->openDialog(), d);
-    EXPECT_TRUE(state.model.SingleSheathing);
+    EXPECT_FALSE(state.model.SingleSheathing);
     EXPECT_EQ(state.model.Sheathing2Material, 1);
+    EXPECT_DOUBLE_EQ(state.model.Sheathing1Thickness.num(), 15.0);
+    EXPECT_DOUBLE_EQ(state.model.Sheathing2PanelWidth, 625);
 
     d->Textbox1[0]->setValue(12.0);
     d->ComEnde->click();
@@ -75,6 +77,125 @@ TEST_F(SheathingDialog, RefusedCommitStoresNothingAndAcceptedOneStoresMillimetre
     EXPECT_EQ(state.model.Sheathing2Material, 7);
     EXPECT_DOUBLE_EQ(state.model.Sheathing1Thickness.num(), 12.0);
     EXPECT_DOUBLE_EQ(state.model.Sheathing2PanelWidth, 625);
+}
+
+// A refused commit stores what no rule reads and withholds the checked
+// materials, service classes and t1; the dialog stays open.
+TEST_F(SheathingDialog, SheathingRefusalsWithholdOnlyTheCheckedValues)
+{
+    SheathingMaterialRecord a, b;
+    a[1] = common::Cell(QStringLiteral("Platte A"));
+    b[1] = common::Cell(QStringLiteral("Platte B"));
+    state.Boards.boards = {a, b};
+    state.Boards.BoardCount = 2;
+    const Model start = state.model;
+    const QString nkl1
+        = QStringLiteral("Das gewählte Plattenmaterial für Beplankung 1 ist bei NKL 2 unzulässig! Bitte ändern!");
+    const QString nkl2
+        = QStringLiteral("Das gewählte Plattenmaterial für Beplankung 2 ist bei NKL 2 unzulässig! Bitte ändern!");
+    const QString thin
+        = QStringLiteral("Das gewählte Plattenmaterial für Beplankung 2 ist bei der Art der Beplankung 1 "
+                         "und der Dicke t1<12mm unzulässig! Bitte ändern!");
+    const QString kind
+        = QStringLiteral("Das gewählte Plattenmaterial für Beplankung 2 ist bei der Art der Beplankung 1 "
+                         "unzulässig! Bitte ändern!");
+    const struct {
+        bool startSingle, single;
+        int m1, nkl1, m2, nkl2;
+        double t1;
+        QString message;
+    } cases[] = {
+        {false, true, 8, 2, 1, 1, 22, nkl1},   // P4 in NKL 2, one layer chosen
+        {true, false, 1, 1, 9, 2, 22, nkl2},   // P5 in NKL 2
+        {true, false, 1, 1, 7, 1, 11.9, thin}, // OSB/3 under 12 mm before gypsum fibre
+        {true, false, 4, 1, 7, 1, 22, kind},   // GKBI before gypsum fibre
+        {true, false, 7, 1, 5, 1, 22, kind},   // gypsum fibre before GKF
+        {true, false, 11, 1, 7, 1, 10, thin},  // P7 under 12 mm before gypsum fibre
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.toStdString() + " m1 " + std::to_string(c.m1));
+        state.model = start;
+        state.model.SingleSheathing = c.startSingle;
+        Form4* d = open();
+        ASSERT_NE(d, nullptr);
+        d->Option1[c.single ? 0 : 1]->setValue(true);
+        d->Check1->setValue(0);
+        d->MaterialBox->setListIndex(c.m1 - 1);
+        d->Materialbox2->setListIndex(c.m2 - 1);
+        d->Option3[c.nkl1 == 1 ? 0 : 1]->setValue(true);
+        d->Option3[c.nkl2 == 1 ? 3 : 2]->setValue(true);
+        d->Combo1->setListIndex(1);
+        d->Combo2->setListIndex(1);
+        d->Textbox1[0]->setValue(c.t1);
+        d->Textbox1[1]->setValue(2.5);
+        d->Textbox1[2]->setValue(18);
+        d->Textbox1[3]->setValue(0.8);
+        d->Textbox1[4]->setValue(5);
+        d->Textbox1[5]->setValue(3);
+        messages.expectExactly(c.message, QStringLiteral(" Fehler"));
+        d->ComEnde->click();
+        settle();
+        EXPECT_EQ(form->openDialog(), d);
+        d->Command1->click();
+        settle();
+        EXPECT_EQ(state.model.Sheathing1Material.num(), 1);
+        EXPECT_EQ(state.model.Sheathing2Material, 1);
+        EXPECT_EQ(state.model.Sheathing1ServiceClass.num(), 1);
+        EXPECT_EQ(state.model.Sheathing2ServiceClass, 1);
+        EXPECT_DOUBLE_EQ(state.model.Sheathing1Thickness.num(), 15.0);
+        EXPECT_EQ(state.model.Sheathing1ThicknessValue, start.Sheathing1ThicknessValue);
+        EXPECT_EQ(state.model.SingleSheathing, c.single);
+        EXPECT_FALSE(state.model.FreePanelEdges.isOn());
+        EXPECT_EQ(state.model.Sheathing1BoardIndex.num(), 2);
+        EXPECT_EQ(state.model.Sheathing2BoardIndex, 2);
+        EXPECT_FLOAT_EQ(state.model.Sheathing2Thickness, 18.0f);
+        EXPECT_DOUBLE_EQ(state.model.Sheathing1PanelWidth, 2500);
+        EXPECT_DOUBLE_EQ(state.model.Sheathing2PanelWidth, 800);
+        EXPECT_DOUBLE_EQ(state.model.Sheathing1PanelLength, 5000);
+        EXPECT_DOUBLE_EQ(state.model.Sheathing2PanelLength, 3000);
+    }
+
+    // A hidden second layer may hold a refused board: a refused commit does
+    // not bring it into the calculation with "zweiseitig beplankt".
+    state.model = start;
+    state.model.Sheathing2Material = 3; // GKB
+    state.model.Sheathing2ServiceClass = 2;
+    Form4* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Option1[1]->setValue(true);
+    d->Materialbox2->setListIndex(7); // P4
+    d->Textbox1[3]->setValue(0.8);
+    messages.expectExactly(nkl2, QStringLiteral(" Fehler"));
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(form->openDialog(), d);
+    d->Command1->click();
+    settle();
+    EXPECT_TRUE(state.model.SingleSheathing);
+    EXPECT_EQ(state.model.Sheathing2Material, 3);
+    EXPECT_DOUBLE_EQ(state.model.Sheathing2PanelWidth, 800);
+
+    // Beside a kept "freies Material" the board it was checked with stays:
+    // the list back at the first board after the manager names another one.
+    state.model = start;
+    state.model.Sheathing1Material = common::Cell(13);
+    state.model.Sheathing1BoardIndex = common::Cell(2);
+    d = open();
+    ASSERT_NE(d, nullptr);
+    d->RefillBoardLists();
+    d->MaterialBox->setListIndex(7); // P4
+    d->Option3[1]->setValue(true);   // NKL 2
+    d->Textbox1[1]->setValue(2.5);
+    messages.expectExactly(nkl1, QStringLiteral(" Fehler"));
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(form->openDialog(), d);
+    d->Command1->click();
+    settle();
+    EXPECT_EQ(state.model.Sheathing1Material.num(), 13);
+    EXPECT_EQ(state.model.Sheathing1BoardIndex.num(), 2);
+    EXPECT_EQ(state.model.Sheathing2BoardIndex, 1);
+    EXPECT_DOUBLE_EQ(state.model.Sheathing1PanelWidth, 2500);
 }
 
 // With one layer the hidden second layer takes no part in the calculation:

@@ -34,6 +34,35 @@ void storeSheathing(Model& m, const SheathingEntry& e)
     m.Sheathing2PanelLength = e.layer[1].panelLength;
 }
 
+void storeRefusedSheathing(Model& m, const SheathingEntry& e, int boardCount)
+{
+    // The materials, service classes and t1 stay as they were: nothing after
+    // this dialog checks them again.
+    m.FreePanelEdges = common::Cell(e.freeEdges);
+    m.Sheathing2Thickness = float(e.layer[1].thickness);
+    m.Sheathing1PanelWidth = e.layer[0].panelWidth;
+    m.Sheathing2PanelWidth = e.layer[1].panelWidth;
+    m.Sheathing1PanelLength = e.layer[0].panelLength;
+    m.Sheathing2PanelLength = e.layer[1].panelLength;
+    // Beside a kept "freies Material" a board number counts: it is stored
+    // only where it was checked as that material's board.
+    const int kept[2] = {int(m.Sheathing1Material.num()), m.Sheathing2Material};
+    auto boardStored = [&](int i) {
+        const SheathingLayerEntry& l = e.layer[std::size_t(i)];
+        return kept[i] != 13 || (l.material == 13 && l.boardIndex >= 1 && l.boardIndex <= boardCount);
+    };
+    if (boardStored(0))
+        m.Sheathing1BoardIndex = common::Cell(e.layer[0].boardIndex);
+    if (boardStored(1))
+        m.Sheathing2BoardIndex = std::int16_t(e.layer[1].boardIndex);
+    // A second layer joins the calculation only where the kept layers pass
+    // the rules together; a hidden one may hold a refused board.
+    SheathingEntry two = sheathingFromModel(m);
+    two.single = false;
+    if (e.single || checkSheathing(two, boardCount).isEmpty())
+        m.SingleSheathing = e.single;
+}
+
 FastenerEntry fastenersFromModel(const Model& m)
 {
     return fastenerEntryOf(m);

@@ -14,6 +14,9 @@ struct Model;
 
 timber::SheathingEntry sheathingFromModel(const Model& m);
 void storeSheathing(Model& m, const timber::SheathingEntry& e);
+// A refused entry: stores what the rules do not read and what brings no
+// unchecked board into the calculation.
+void storeRefusedSheathing(Model& m, const timber::SheathingEntry& e, int boardCount);
 timber::FastenerEntry fastenersFromModel(const Model& m);
 void storeFasteners(Model& m, const timber::FastenerEntry& e);
 timber::FastenerContext fastenerContextFromModel(const Model& m);
