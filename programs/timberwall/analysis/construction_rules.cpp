@@ -132,15 +132,7 @@ void CheckPanelSlenderness(const Model& m, MessageList& list)
     // stored thickness of sheathing 2.
     const double e = m.WallRibSpacing, t1 = m.Sheathing1ThicknessValue;
     const double t2 = m.Sheathing2ThicknessValue;
-    // A sheathing of the wall without thickness is refused despite the thin
-    // boards' exemption: with no section modulus its bending stress would
-    // stay as an earlier run left it, and the deflection would lose its
-    // shear part. Boards with a thickness rule of their own are refused by
-    // it already. The hidden layer 2 of a one-sided wall carries nothing.
-    auto unruled = [](int material) { return material < 1 || material > 11; };
-    const bool noThickness = (t1 == 0 && unruled(m.Sheathing1Material)) ||
-                             (!m.SingleSheathing && t2 == 0 && unruled(m.Sheathing2Material));
-    if (!noThickness && ((50 * t1 >= e && 50 * t2 >= e) || t1 <= 2 || t2 <= 2))
+    if ((50 * t1 >= e && 50 * t2 >= e) || t1 <= 2 || t2 <= 2)
         return;
     list.add("Rippenabstand zu groß bzw. Beplankungsdicke zu klein! Der Rippenabstand ar darf maximal 50*t betragen!");
 }

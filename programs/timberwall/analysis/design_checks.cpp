@@ -251,6 +251,18 @@ void CheckRibTension(Model& m)
 void CheckSheathingBending(Model& m)
 {
     const double fmd = m.Materials.sheathing[0].Fmd;
+    // A board of no thickness has no section modulus, so the actions left
+    // the stress of an earlier run: it fails under a wind moment and has
+    // nothing to carry without one.
+    if (m.SheathingSectionModulus <= 0) {
+        if (m.SheathingWindMoment != 0) {
+            m.SheathingBendingUtilisation = NoBendingCapacity;
+        } else {
+            m.SheathingWindStress = 0;
+            m.SheathingBendingUtilisation = 0;
+        }
+        return;
+    }
     // A board without a bending strength (a thickness its table does not
     // hold) fails under a stress instead of keeping an earlier run's figure.
     m.SheathingBendingUtilisation = round4(utilisation(m.SheathingWindStress, fmd, NoBendingCapacity));

@@ -245,41 +245,49 @@ TEST(WallConstructionRules, OneSidedWallReadsItsStoredLayer2)
 // A wall calculated with 15 mm boards, then given a thickness of 0. By
 // hand for the first run: ms,d = 0.625² x 1.5 x 0.5 / 8 = 0.036621 kNm/m,
 // W = 15² x 1000 / 6 = 37500 mm³/m, sigma = 0.9766 N/mm², fm,d =
-// 0.9 x 18 / 1.3 = 12.4615 N/mm², eta = 0.0784. A board of 0 mm has W = 0.
-TEST(WallConstructionRules, SheathingWithoutThicknessIsRefused)
+// 0.9 x 18 / 1.3 = 12.4615 N/mm², eta = 0.0784. A board of at most 2 mm
+// gets no 50 t message; one of 0 mm has W = 0, so its bending under the
+// wind moment fails instead of keeping the first run's stress. A board of
+// 1.5 mm: W = 375 mm³/m, sigma = 97.65625 N/mm², eta = 7.8366.
+TEST(WallConstructionRules, SheathingWithoutThicknessIsExemptAndFailsItsBending)
 {
     const struct {
         const char* what;
         Edit edit;
-        std::vector<std::string> expected;
+        double sigma, eta;
     } cases[] = {
-        {"t1 0 on two sides", [](Model& m) { m.Sheathing1Thickness = 0; }, {PanelSlender}},
+        {"t1 0 on two sides", [](Model& m) { m.Sheathing1Thickness = 0; }, 0.9765625, 10},
         {"t1 0 on one side",
          [](Model& m) {
              oneSided(m);
              m.Sheathing1Thickness = 0;
          },
-         {PanelSlender}},
-        {"t2 0 on two sides", [](Model& m) { m.Sheathing2Thickness = 0; }, {PanelSlender}},
+         0.9765625, 10},
         {"t1 0 of Kronoply F****, which has no thickness rule",
          [](Model& m) {
              m.Sheathing1Material = 12;
              m.Sheathing1Thickness = 0;
          },
-         {PanelSlender}},
-        // Kept: the hidden layer 2 and a thin board below 2 mm.
+         0.9765625, 10},
+        {"t1 0 without wind",
+         [](Model& m) {
+             m.Sheathing1Thickness = 0;
+             m.WindAcrossLoad = 0;
+         },
+         0, 0},
+        {"t2 0 on two sides", [](Model& m) { m.Sheathing2Thickness = 0; }, 0.9765625, 0.0784},
         {"t2 0 on the hidden layer",
          [](Model& m) {
              oneSided(m);
              m.Sheathing2Thickness = 0;
          },
-         {}},
+         0.9765625, 0.0784},
         {"t1 1.5 on one side",
          [](Model& m) {
              oneSided(m);
              m.Sheathing1Thickness = 1.5;
          },
-         {}},
+         97.65625, 7.8366},
     };
     for (const auto& c : cases) {
         Model m = wall(5, 2.5, 0.625, ownBoardInTheWind);
@@ -290,7 +298,12 @@ TEST(WallConstructionRules, SheathingWithoutThicknessIsRefused)
         c.edit(m);
         PrepareCalculationInput(m, 5, 2.5, 0.625);
         CalcDesignLoads(m);
-        EXPECT_EQ(messages(m, ownBoards()), c.expected) << c.what;
+        EXPECT_TRUE(messages(m, ownBoards()).empty()) << c.what;
+        RunCalculation(m, ownBoards());
+        EXPECT_NEAR(m.SheathingWindStress, c.sigma, 1e-9) << c.what;
+        EXPECT_DOUBLE_EQ(m.SheathingBendingUtilisation, c.eta) << c.what;
+        if (c.eta > 1)
+            EXPECT_FALSE(m.AllChecksPassed) << c.what;
     }
 }
 

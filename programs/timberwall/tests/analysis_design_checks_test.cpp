@@ -656,6 +656,43 @@ TEST(Deflection, SizeNotAboveZeroFails)
     EXPECT_TRUE(soft.AllChecksPassed);
 }
 
+// A wall of no height has the limits 0. Without racking every part is 0
+// (the sill part carries the factor H, so a negative bottom rib height
+// changes nothing) and u = 0 <= 0 holds. With the start wall's racking the
+// fastener slip keeps its horizontal edges and the ribs their 1000 L term,
+// by hand with Kser = 813.72 N/mm, s = 0.6 N/mm, F = 3 kN:
+// uK = 0.6 x 0.5 x 60 x 2 / 813.72 = 0.04424 mm, uM = 2/3 x 3 x 10 /
+// (11000 x 128) x 5000 = 0.07102 mm, u,ser = 0.11526 mm > 0; u,d =
+// 0.04424 x 1.5 x 1.5 x 1.3 + 0.07102 x 1.5 x 1.3 = 0.26790 mm > 0.
+TEST(Deflection, WallOfNoHeight)
+{
+    struct Case {
+        const char* name;
+        Edit edit;
+        double service, ultimate;
+    };
+    for (const Case& c : {
+             Case{"no racking", [](Model& w) { w.RackingLoad = 0; }, 0, 0},
+             Case{"no racking, bottom rib height -60",
+                  [](Model& w) {
+                      w.RackingLoad = 0;
+                      w.HeadBottomRibHeight = -60;
+                  },
+                  0, 0},
+             Case{"racking 3 kN", {}, 0.11526, 0.26790},
+         }) {
+        SCOPED_TRACE(c.name);
+        const Model m = calculated(c.edit, 5.0, 0);
+        EXPECT_EQ(m.DeflectionLimitService, 0);
+        EXPECT_EQ(m.DeflectionLimitUltimate, 0);
+        EXPECT_NE(m.RibSillStress(9), 0);
+        EXPECT_NEAR(m.DeflectionService, c.service, 0.000005);
+        EXPECT_NEAR(m.DeflectionUltimate, c.ultimate, 0.000005);
+        EXPECT_EQ(m.DeflectionService <= m.DeflectionLimitService, c.service == 0);
+        EXPECT_EQ(m.DeflectionUltimate <= m.DeflectionLimitUltimate, c.ultimate == 0);
+    }
+}
+
 TEST(Deflection, SlipModuliAndPanelEdges)
 {
     struct Case {

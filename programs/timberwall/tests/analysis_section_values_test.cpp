@@ -32,6 +32,10 @@ TEST(WallSections, RibCountAndRemainderOfTheLastField)
         {5.0, 625, 9, 0},    // 8 fields of 625 mm
         {5.2, 625, 10, 200}, // 8 fields and 200 mm
         {4.2, 700, 7, 0},    // 6 fields, whole despite 4.2's binary value
+        // 13 fields of 310 mm; in doubles 4.03 x 1000 / 310 is
+        // 13.000000000000002, which would add a 15th rib after a field of
+        // 4.5e-13 mm.
+        {4.03, 310, 14, 0},
         {0.3, 625, 2, 300},  // shorter than one field
         {2.0, 0, 1, 0},      // no spacing: one rib
     };
