@@ -29,7 +29,16 @@ bool deleteBoard(BoardTable& table, int number)
 {
     if (table.BoardCount <= 1 || !table.contains(number))
         return false;
-    table.boards.erase(table.boards.begin() + (number - 1));
+    // The storage keeps its slots: the one freed behind the table holds what
+    // it held (zeros when the last board went) until a new board takes it.
+    const int count = std::min(table.BoardCount, int(table.boards.size()));
+    if (number == count) {
+        for (int f = 1; f <= BoardFields; ++f)
+            table.at(number)[f] = common::Cell(0);
+    } else {
+        for (int i = number; i < count; ++i)
+            table.boards[std::size_t(i - 1)] = table.boards[std::size_t(i)];
+    }
     --table.BoardCount;
     return true;
 }

@@ -62,8 +62,9 @@ struct BoardTable {
     const SheathingMaterialRecord& at(int number) const;
 };
 
-// Removes board number, moving the later ones up; false (and no change)
-// for the only board or a number outside the table.
+// Removes board number, moving the later ones up (the last one's slot stays
+// stored behind the table, zeroed when it was the one removed); false (and
+// no change) for the only board or a number outside the table.
 bool deleteBoard(BoardTable& table, int number);
 // A stored board position after board deleted was removed: 0 when it named
 // that board, one less when it lay behind it.

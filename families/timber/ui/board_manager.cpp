@@ -276,9 +276,11 @@ void Form99::Command3_Click()
     if (EditMode == 1 && table_.contains(CurrentMaterial)) {
         target = CurrentMaterial;
     } else if (EditMode == 2) {
-        table_.boards.resize(std::size_t(std::max(table_.BoardCount, 0)));
-        table_.boards.emplace_back();
-        table_.BoardCount = int(table_.boards.size());
+        // A slot freed by a deletion is taken as it stands; fields 23 to 30
+        // are not stored here.
+        table_.BoardCount = std::max(table_.BoardCount, 0) + 1;
+        if (int(table_.boards.size()) < table_.BoardCount)
+            table_.boards.resize(std::size_t(table_.BoardCount));
         target = table_.BoardCount;
     }
     if (target > 0) {

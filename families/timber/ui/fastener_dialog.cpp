@@ -185,6 +185,9 @@ void Form5::applyFieldRules(int layer)
 {
     const std::size_t k = std::size_t(layer - 1);
     const int type = TypeBox[k]->ListIndex() + 1;
+    // With no type chosen no type's rules apply: the fields stay as they are.
+    if (type < 1 || type > int(FastenerTypeNames().size()))
+        return;
     const FastenerFieldState s = fastenerFieldState(type, layer);
     NailBox[k]->setEnabled(s.nailEnabled);
     NailLabel[k]->setEnabled(s.nailEnabled);

@@ -186,6 +186,59 @@ TEST_F(BoardManager, NewBoardStartsFromDefaultsAndListsGoToTheFirstBoard)
     EXPECT_EQ(state.model.Sheathing2BoardIndex, 1);
 }
 
+// A board added after a deletion takes the slot the deletion freed: its
+// reserved fields are those the slot held, the moved-up board's after a
+// board in the middle went, zeros after the last one went.
+TEST_F(BoardManager, ANewBoardTakesTheSlotADeletionFreed)
+{
+    state.Boards.at(3)[23] = common::Cell(QStringLiteral("frei C"));
+    Form99* m = openManager();
+    ASSERT_NE(m, nullptr);
+    auto deleteChosen = [&](int listIndex) {
+        m->Combo1->setListIndex(listIndex);
+        messages.expectExactly(QStringLiteral("Soll das Material wirklich gelöscht werden ?"),
+                               QStringLiteral("Achtung"), platform::vbYes);
+        m->Command2[1]->click();
+        settle();
+    };
+    auto addDefault = [&] {
+        m->Command2[2]->click();
+        m->Command3->click();
+        settle();
+    };
+
+    deleteChosen(0);
+    ASSERT_EQ(state.Boards.BoardCount, 2);
+    EXPECT_EQ(state.Boards.at(2).name(), QStringLiteral("Platte C"));
+    addDefault();
+    ASSERT_EQ(state.Boards.BoardCount, 3);
+    EXPECT_EQ(state.Boards.at(3).name(), QString());
+    EXPECT_EQ(state.Boards.at(3)[SheathingMaterialRecord::BoardFvk].num(), 1);
+    EXPECT_EQ(state.Boards.at(3)[23].str(), QStringLiteral("frei C"));
+    EXPECT_TRUE(state.Boards.at(3)[24].isEmpty());
+
+    deleteChosen(2);
+    ASSERT_EQ(state.Boards.BoardCount, 2);
+    addDefault();
+    ASSERT_EQ(state.Boards.BoardCount, 3);
+    for (int f = 23; f <= 30; ++f) {
+        EXPECT_TRUE(state.Boards.at(3)[f].isNumber()) << f;
+        EXPECT_EQ(state.Boards.at(3)[f].num(), 0) << f;
+    }
+    EXPECT_EQ(state.Boards.at(3)[SheathingMaterialRecord::BoardFhRule].num(), 2);
+
+    m->Command1->click();
+    settle();
+    BoardTable reread;
+    QString problem;
+    ASSERT_TRUE(readBoardTableBytes(readAll(file(BoardFileName)), reread, &problem)) << problem.toStdString();
+    ASSERT_EQ(reread.BoardCount, 3);
+    EXPECT_EQ(reread.at(3)[23].num(), 0);
+    EXPECT_FALSE(reread.at(3)[23].isEmpty());
+    sheathing->Command1->click();
+    settle();
+}
+
 // "Halle" CR LF "Süd" pasted into the name of a board: the file reads back
 // whole with "Halle Süd" as its name.
 TEST_F(BoardManager, APastedLineEndReadsBackAsABlank)

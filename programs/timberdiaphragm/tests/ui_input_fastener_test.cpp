@@ -114,6 +114,29 @@ TEST_F(FastenerDialog, LengthCheckTakesThePreparedThickness)
     EXPECT_DOUBLE_EQ(state.model.FastenerLength1, 55);
 }
 
+// A stored type outside the list leaves no type chosen: the rules of no type
+// apply, and the nail-size box and the class list stay open as built.
+TEST_F(FastenerDialog, NoTypeChosenLeavesTheListsOpen)
+{
+    for (int stored : {0, 9}) {
+        state.model.FastenerType1 = std::int16_t(stored);
+        Form5* d = open();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->TypeBox[0]->ListIndex(), -1) << stored;
+        EXPECT_TRUE(d->NailBox[0]->isEnabled()) << stored;
+        EXPECT_TRUE(d->NailLabel[0]->isEnabled()) << stored;
+        EXPECT_TRUE(d->ClassBox[0]->isEnabled()) << stored;
+        EXPECT_TRUE(d->dkBox(1)->inputenabled()) << stored;
+        EXPECT_TRUE(d->lgBox(1)->inputenabled()) << stored;
+        // A click in a list runs the rules again with still no type.
+        d->ClassBox[0]->setListIndex(4);
+        EXPECT_TRUE(d->NailBox[0]->isEnabled()) << stored;
+        EXPECT_TRUE(d->ClassBox[0]->isEnabled()) << stored;
+        d->Command1->click();
+        settle();
+    }
+}
+
 TEST_F(FastenerDialog, ChooserOffersTheSizesOfTheTypeAndWritesThem)
 {
     state.model.SingleSheathing = false;
