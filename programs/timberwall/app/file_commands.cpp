@@ -2,6 +2,7 @@
 #include "programs/timberwall/app/main_window.h"
 
 #include "common/core/data_file_read.h"
+#include "programs/timberwall/app/calculation.h"
 #include "programs/timberwall/model/project_file.h"
 
 #include "common/ui/file_commands.h"
@@ -81,6 +82,7 @@ void Form1::LoadDataFile()
     }
     state_.model = std::move(m);
     p = read;
+    takeFileBoardWeights();
     positionFile_ = path;
     Textbox1[0]->setValue(state_.model.WallLength);
     Textbox1[1]->setValue(state_.model.WallHeight);
@@ -89,6 +91,22 @@ void Form1::LoadDataFile()
     DataSaved() = 0;
     SuppressAssign = false;
     Zuweisen();
+}
+
+// The self-weight dialog reads the board weights before the wall's first
+// calculation sets them: they are those of the file's boards, not those of the
+// wall calculated last. A user board naming no row keeps the start value.
+void Form1::takeFileBoardWeights()
+{
+    Model& m = state_.model;
+    const UserBoards boards = userBoards(state_);
+    const int codes[2] = {m.Sheathing1Material, m.Sheathing2Material};
+    double* weights[2] = {&m.Sheathing1UnitWeight, &m.Sheathing2UnitWeight};
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (codes[i] == 13 && !boards.values[i])
+            continue;
+        *weights[i] = sheathingUnitWeight(codes[i], boards.values[i] ? boards.values[i]->UnitWeight : 0.0);
+    }
 }
 
 void Form1::NewDataFile()

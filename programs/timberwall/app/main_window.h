@@ -79,6 +79,8 @@ private:
     void buildWindow();
     // The three fields of a new wall.
     void setStartFields();
+    // The unit weights of the opened file's boards.
+    void takeFileBoardWeights();
     // The calculation road: false when it stopped with a message.
     bool calculate();
 };

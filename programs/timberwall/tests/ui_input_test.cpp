@@ -734,6 +734,62 @@ TEST_F(WallWindow, SelfWeightTakesTheBoardWeightOfTheLastCalculation)
     settle();
 }
 
+// An opened wall's self weight takes the boards of its own file before its
+// first calculation, whatever boards the wall calculated last had. Both
+// sides 15 mm on 5,0 x 2,5 m: OSB 6 · 2,5 · 5,0 · 0,015 · 2 = 2,25 kN
+// (0,45 kN/m), GKB 9 · 2,5 · 5,0 · 0,015 · 2 = 3,375 kN (0,675 kN/m).
+TEST_F(WallWindow, OpenedWallWeighsTheBoardsOfItsOwnFile)
+{
+    struct Case {
+        int calculated, opened; // board codes of both sides
+        double lastWeight;      // [kN/m³] after the calculation
+        double sheathing;       // [kN] of the opened wall, both sides
+    };
+    // A user board of 7 kN/m³: 7 · 2,5 · 5,0 · 0,015 · 2 = 2,625 kN.
+    const Case cases[] = {{3, 1, 9.0, 2.25}, {1, 3, 6.0, 3.375}, {3, 3, 9.0, 3.375}, {3, 13, 9.0, 2.625}};
+    timber::SheathingMaterialRecord board;
+    board[timber::SheathingMaterialRecord::BoardUnitWeight] = common::Cell(7.0);
+    state.Boards.boards = {board};
+    state.Boards.BoardCount = 1;
+    // The start wall's nine ribs, 5 · (9 · 2,34 + 2 · 5,0) · 0,0128 = 1,98784 kN,
+    // and 16 cm insulation, 0,01 · 16 · 4,28 · 2,34 = 1,602432 kN.
+    const double rest = 1.98784 + 1.602432;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.calculated << " then " << c.opened);
+        state.model.Sheathing1Material = state.model.Sheathing2Material = std::int16_t(c.calculated);
+        // Gypsum boards take the drywall nails only.
+        const std::int16_t type = c.calculated == 3 ? 7 : 1;
+        state.model.FastenerType1 = state.model.FastenerType2 = type;
+        form->Zuweisen();
+        form->ComErgEin2_Click();
+        ASSERT_NE(form->openDialog(), nullptr);
+        form->openDialog()->unload();
+        settle();
+        ASSERT_EQ(state.model.Sheathing1UnitWeight, c.lastWeight);
+        ASSERT_EQ(state.model.Sheathing2UnitWeight, c.lastWeight);
+
+        QList<QByteArray> l = fileLines(fixtureBytes("new_wall.wlt"));
+        l[8] = "2," + QByteArray::number(c.opened) + "," + QByteArray::number(c.opened) + ",#FALSE#";
+        const QString path = file(QStringLiteral("B.wlt"));
+        writeAll(path, l.join("\r\n") + "\r\n");
+        form->DataSaved() = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        ASSERT_EQ(state.model.Sheathing1Material, c.opened);
+
+        auto* loads = opened<Form9>(*form, form->Command4);
+        ASSERT_NE(loads, nullptr);
+        loads->Command2_Click();
+        Form14* d = loads->selfWeightDialog();
+        ASSERT_NE(d, nullptr);
+        EXPECT_NEAR(state.model.Sheathing1SelfWeight + state.model.Sheathing2SelfWeight, c.sheathing, 1e-12);
+        EXPECT_NEAR(d->Textbox1[1]->value(), (rest + c.sheathing) / 5.0, 1e-6);
+        d->Command1_Click();
+        loads->Command1_Click();
+        settle();
+    }
+}
+
 // The result buttons carry the suite's pictures, the self-weight button one
 // of its own; none is the toolkit's.
 TEST_F(WallWindow, PictureButtonsHaveTheirOwnPictures)
