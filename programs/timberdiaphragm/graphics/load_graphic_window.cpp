@@ -9,6 +9,7 @@
 #include "platform/ui/twips.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 
 namespace timberdiaphragm {
@@ -34,6 +35,9 @@ Form7::Form7(const Model& model) : model_(model)
     platform::setTwipsGeometry(Combo1, 1560, 9360, 12015, 330);
     ComEnde = new QPushButton(QStringLiteral("Zurück"), this);
     ComEnde->setToolTip(QStringLiteral("Zurück"));
+    QPalette grey = ComEnde->palette();
+    grey.setColor(QPalette::Button, QColor(192, 192, 192));
+    ComEnde->setPalette(grey);
     platform::setTwipsGeometry(ComEnde, 120, 9840, 13455, 615);
     connect(Combo1, &platform::ComboBox::Click, this,
             [this] { common::guarded([&] { Combo1_Click(); }, QStringLiteral("Fehler")); });

@@ -7,6 +7,7 @@
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 
+#include <QImage>
 #include <QLabel>
 
 using namespace timberdiaphragm;
@@ -284,6 +285,16 @@ TEST_F(LoadDialog, GraphicButtonShowsThePlanLoadGraphicOverTheDisabledDialog)
     EXPECT_DOUBLE_EQ(state.model.WindPressureX.num(), 2);
     g->Combo1->setListIndex(1);
     EXPECT_EQ(g->LoadDirection, 2);
+    // The back button has a grey face of its own, RGB 192, 192, 192.
+    EXPECT_EQ(g->ComEnde->palette().color(QPalette::Button), QColor(192, 192, 192));
+    {
+        // Away from the text; the style shades a face by a few steps.
+        const QImage face = g->ComEnde->grab().toImage();
+        const QColor c = face.pixelColor(face.width() / 8, face.height() * 3 / 4);
+        EXPECT_NEAR(c.red(), 192, 10);
+        EXPECT_EQ(c.red(), c.green());
+        EXPECT_EQ(c.red(), c.blue());
+    }
     g->ComEnde->click();
     settle();
     EXPECT_TRUE(d->isEnabled());
