@@ -108,9 +108,9 @@ using common::kAnySingle;
 // A file may carry any value of a field's kind; the input boxes' limits bind
 // only what is typed. Refused are the codes whose later steps would work on
 // values an earlier calculation left (materials, load duration), leave a
-// check or a load out while the printout names it (wind zone, laying
-// direction, height option, a point load that acts in neither direction),
-// and counts beyond the tables.
+// check or a load out while the printout names it (laying direction,
+// height option, a point load that acts in neither direction), and counts
+// beyond the tables.
 constexpr BoxRange kOneOrTwo{1, 2};
 // A count below 1 stands for no row; it stays as it stood.
 constexpr BoxRange countUpTo(int rows)
@@ -205,10 +205,11 @@ void readFasteners(common::TextRecords& rec, Model& m)
 void readWindAndLoads(common::TextRecords& rec, Model& m)
 {
     rec.read({F::number(m.WindVelocityPressure, kAnyNumber), F::number(m.ZoneVelocityPressure, kAnySingle)});
-    // The third field is always empty; what stands there is dropped. A zone
-    // without a reference pressure would give no wind at all.
+    // The third field is always empty; what stands there is dropped. The
+    // zone counts only where the wind dialogs form q from it, and they
+    // refuse a zone without a reference pressure.
     Cell dropped;
-    rec.read({F::number(m.WindZone, {1, 8}), F::number(m.TerrainCategory, kAnyInt16), F::value(dropped)});
+    rec.read({F::number(m.WindZone, kAnyInt16), F::number(m.TerrainCategory, kAnyInt16), F::value(dropped)});
     rec.read({F::number(m.ReferenceHeight, kAnySingle)});
     // The site dialog takes any whole altitude a 16-bit field holds.
     rec.read({F::number(m.SiteAltitude, kAnyInt16)});
