@@ -36,6 +36,11 @@ InputCheck checkPointLoads(const std::vector<PointLoadRow>& loads, double bx, do
 {
     for (std::size_t i = 0; i < loads.size(); ++i) {
         const PointLoadRow& l = loads[i];
+        // A force without a direction acts nowhere in the calculation while
+        // the printout lists it; the project file refuses such a row too.
+        if (l.direction != 1 && l.direction != 2 && l.fk != 0)
+            return {QStringLiteral("Bei Einzellast Nr.%1 ist keine Richtung gewählt, bitte ergänzen!").arg(i + 1),
+                    QStringLiteral("Fehler"), true};
         if ((l.direction == 1 && l.distance > by) || (l.direction == 2 && l.distance > bx))
             return {QStringLiteral("Bei Einzellast Nr.%1 ist der Abstand vom Nullpunkt zu groß, bitte korrigieren!")
                         .arg(i + 1),

@@ -33,8 +33,9 @@ struct PointLoadRow {
     double distance = 0; // from the origin [m]
 };
 
-// A point load whose distance from the origin lies beyond the plan edge it
-// acts along (bx for loads in y, by for loads in x) is refused.
+// A point load with a force but no direction, or whose distance from the
+// origin lies beyond the plan edge it acts along (bx for loads in y, by for
+// loads in x), is refused.
 InputCheck checkPointLoads(const std::vector<PointLoadRow>& loads, double bx, double by);
 
 } // namespace timberdiaphragm

@@ -6,6 +6,7 @@
 #include "programs/timberdiaphragm/app/wind_dialog.h"
 
 #include "common/ui/guarded.h"
+#include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
@@ -257,6 +258,12 @@ void Form24::Command1_Click()
     // A place without a zone keeps the zone the position has.
     if (const std::optional<short> zone = whole(Text1[8]))
         model_.WindZone = common::Cell::int16(*zone);
+    // The commit is the dialog's only way back: the site is kept, q stays.
+    if (const QString why = unknownWindZoneMessage(model_); !why.isEmpty()) {
+        platform::MsgBox(why, platform::vbOKOnly | platform::vbCritical, QStringLiteral("Fehler"));
+        unload();
+        return;
+    }
     const VelocityPressure v =
         CalcVelocityPressure(int(model_.WindZone.num()), model_.SiteAltitude, int(model_.TerrainCategory.num()),
                              model_.ReferenceHeight, model_.ZoneVelocityPressure);

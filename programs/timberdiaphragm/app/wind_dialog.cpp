@@ -90,10 +90,24 @@ void Form11::Form_Load()
         Textbox1[i]->setValue(stored_[i]);
 }
 
-void Form11::CalcVelocityPressure()
+QString unknownWindZoneMessage(const Model& m)
 {
+    if (zoneReferencePressure(int(m.WindZone.num())) > 0)
+        return {};
+    return QStringLiteral("Für die Windlastzone %1 ist kein Geschwindigkeitsdruck bekannt (Windlastzonen 1 bis 8). "
+                          "Der Winddruck q und die Windlasten bleiben unverändert; bitte über \"Standortdaten "
+                          "definieren\" einen Standort mit Windlastzone wählen.")
+        .arg(m.WindZone.str());
+}
+
+bool Form11::CalcVelocityPressure()
+{
+    // Such a zone would give q = 0 and with it no wind at all.
+    if (!unknownWindZoneMessage(model_).isEmpty())
+        return false;
     timberdiaphragm::CalcVelocityPressure(model_);
     Textbox1[4]->setValue(model_.WindVelocityPressure.num());
+    return true;
 }
 
 void Form11::Field_LostFocus()
@@ -119,6 +133,11 @@ void Form11::Command3_Click()
 
 void Form11::ComEnde_Click()
 {
+    // Without q the commit is refused; the dialog stays open.
+    if (const QString why = unknownWindZoneMessage(model_); !why.isEmpty()) {
+        platform::MsgBox(why, platform::vbOKOnly | platform::vbCritical, QStringLiteral("Fehler"));
+        return;
+    }
     for (auto* b : Textbox1)
         b->commitEntry();
     model_.WindInfluenceHeightX = Cell(Textbox1[0]->value());

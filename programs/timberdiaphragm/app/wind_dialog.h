@@ -4,6 +4,8 @@
 
 #include "platform/ui/form.h"
 
+#include <QString>
+
 #include <array>
 #include <functional>
 
@@ -16,6 +18,10 @@ class ValueBox2;
 namespace timberdiaphragm {
 
 class Form9;
+
+// Empty while the position's wind zone has a reference pressure (1 to 8);
+// otherwise the message that q cannot be formed from it.
+QString unknownWindZoneMessage(const Model& m);
 
 // Reference and building height, the velocity pressure of the site, the
 // influence heights and additional loads; its commit writes the four wind
@@ -33,7 +39,8 @@ public:
     QPushButton* ComEnde = nullptr;
     QPushButton* Command1 = nullptr;
 
-    void CalcVelocityPressure();
+    // Leaves q as it stands (false) when the zone has no reference pressure.
+    bool CalcVelocityPressure();
     void Field_LostFocus();
     void ComInfo3_Click();
     void Command3_Click();

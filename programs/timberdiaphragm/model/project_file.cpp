@@ -8,6 +8,7 @@
 #include "common/core/text_records.h"
 #include "families/timber/core/built_in_lists.h"
 #include "families/timber/core/project_head.h"
+#include "platform/core/number_format.h"
 
 #include <limits>
 #include <utility>
@@ -107,8 +108,8 @@ using common::kAnySingle;
 // A file may carry any value of a field's kind; the input boxes' limits bind
 // only what is typed. Refused are the codes whose later steps would work on
 // values an earlier calculation left (materials, load duration), leave a
-// check or a load out while the printout names it (wind zone, laying
-// direction, height option, point load direction and side), and counts
+// check or a load out while the printout names it (laying direction,
+// height option, a point load that acts in neither direction), and counts
 // beyond the tables.
 constexpr BoxRange kOneOrTwo{1, 2};
 // A count below 1 stands for no row; it stays as it stood.
@@ -119,11 +120,19 @@ constexpr BoxRange countUpTo(int rows)
 // The board list is the user's own and has no set length; a number outside
 // it names no board.
 constexpr BoxRange kAnyBoard = kAnyInt16;
-// The point load table's columns: direction and side lists, Fk, distance.
-// A list cell left empty holds 0, as the load dialog stores such a row.
-constexpr BoxRange loadValueRange(int v)
+// A point load counts in x for direction 1 and in y for 2 only, while the
+// printout shows any other code as y: such a row with a force would be
+// printed and act nowhere. Without a force (a row the load dialog stores
+// with its lists left empty) it opens. The side only decides whether a
+// direction is loaded on both sides; any code is read as written.
+QString pointLoadActingNowhere(int row, float direction, float fk)
 {
-    return v <= 2 ? BoxRange{0, 2} : kAnySingle;
+    if (direction == 1 || direction == 2 || fk == 0)
+        return {};
+    return QStringLiteral("Die Einzellast Nr. %1 hat die Richtung %2: nur 1 (x-Richtung) und 2 (y-Richtung) "
+                          "nehmen eine Last auf, F,k würde nirgends angesetzt.")
+        .arg(row)
+        .arg(platform::plainNumber(direction));
 }
 
 // The plan, its walls and corners. The corners follow from the plan's
@@ -196,10 +205,11 @@ void readFasteners(common::TextRecords& rec, Model& m)
 void readWindAndLoads(common::TextRecords& rec, Model& m)
 {
     rec.read({F::number(m.WindVelocityPressure, kAnyNumber), F::number(m.ZoneVelocityPressure, kAnySingle)});
-    // The third field is always empty; what stands there is dropped. A zone
-    // without a reference pressure would give no wind at all.
+    // The third field is always empty; what stands there is dropped. The
+    // zone counts only where the wind dialogs form q from it, and they
+    // refuse a zone without a reference pressure.
     Cell dropped;
-    rec.read({F::number(m.WindZone, {1, 8}), F::number(m.TerrainCategory, kAnyInt16), F::value(dropped)});
+    rec.read({F::number(m.WindZone, kAnyInt16), F::number(m.TerrainCategory, kAnyInt16), F::value(dropped)});
     rec.read({F::number(m.ReferenceHeight, kAnySingle)});
     // The site dialog takes any whole altitude a 16-bit field holds.
     rec.read({F::number(m.SiteAltitude, kAnyInt16)});
@@ -213,8 +223,12 @@ void readWindAndLoads(common::TextRecords& rec, Model& m)
         return;
     m.LoadTable.redim(Bounds{1, MaxLoads}, Bounds{1, LoadValues});
     for (int i = 1; i <= m.LoadCount; ++i)
-        for (int v = 1; v <= LoadValues; ++v)
-            rec.read({F::number(m.LoadTable(i, v), loadValueRange(v))});
+        for (int v = 1; v <= LoadValues; ++v) {
+            F field = F::number(m.LoadTable(i, v), kAnySingle);
+            if (v == 3)
+                field.refuseIf([&m, i] { return pointLoadActingNowhere(i, m.LoadTable(i, 1), m.LoadTable(i, 3)); });
+            rec.read({field});
+        }
 }
 
 // Older versions wrote the records up to the point loads: a file that ends

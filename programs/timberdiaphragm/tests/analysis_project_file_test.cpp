@@ -438,7 +438,6 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Zeile 17"},
                       RefusedFile{"SecondSheathingMaterial0", 16, "2,1,0,0", ProjectFileRead::Unreadable,
                                   "Zeile 17"},
-                      RefusedFile{"WindZone9", 26, "9,1,", ProjectFileRead::Unreadable, "Zeile 27"},
                       // A comma too many or a line merged into the next: the values would stand off their place.
                       RefusedFile{"CommaBehindTheLastValue", 35, "0,0,#FALSE#,1,1,", ProjectFileRead::Unreadable,
                                   "Zeile 36: „1“ – Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
@@ -492,6 +491,50 @@ const std::vector<common::testing::KnownDamage> kKnownRemaining = {
 };
 
 } // namespace
+
+// A point load row acts in x for direction 1 and in y for 2; any other
+// direction with a force is refused, the row named. Without a force any
+// direction opens, and any side is read as written.
+TEST(DiaphragmProjectFile, PointLoadWithAForceButNoDirectionIsRefused)
+{
+    const struct {
+        float direction, side, fk;
+        bool taken;
+    } rows[] = {
+        {1, 1, 10, true}, {2, 2, 10, true}, {1, 0, 10, true},  {2, 3, 10, true},   {1, -1, 10, true},
+        {0, 0, 0, true},  {3, 1, 0, true},  {-2, 5, 0, true},  {3, 1, 10, false},  {0, 0, 10, false},
+        {0, 1, -4, false}, {1.5f, 1, 2, false}, {-1, 2, 0.001f, false},
+    };
+    for (const auto& r : rows) {
+        Model m = newPosition();
+        // Row 1 a plain load in x; the row under test is row 2.
+        m.LoadCount = 2;
+        const float row1[LoadValues] = {1, 1, 5, 2};
+        const float row2[LoadValues] = {r.direction, r.side, r.fk, 6};
+        for (int v = 1; v <= LoadValues; ++v) {
+            m.LoadTable(1, v) = row1[v - 1];
+            m.LoadTable(2, v) = row2[v - 1];
+        }
+        const QByteArray bytes = projectFileBytes(m, newProject());
+        Model back = newPosition();
+        common::ProjectData q = newProject();
+        const QByteArray before = projectFileBytes(back, q);
+        ProjectFileReport report;
+        const ProjectFileRead read = readProjectFile(bytes, back, q, &report);
+        const std::string what = "direction " + std::to_string(r.direction) + ", side " + std::to_string(r.side) +
+                                 ", Fk " + std::to_string(r.fk);
+        if (r.taken) {
+            ASSERT_EQ(read, ProjectFileRead::Loaded) << what << ": " << report.reason.toStdString();
+            EXPECT_EQ(back.LoadTable, m.LoadTable) << what;
+            EXPECT_EQ(projectFileBytes(back, q), bytes) << what;
+        } else {
+            EXPECT_EQ(read, ProjectFileRead::Unreadable) << what;
+            EXPECT_TRUE(report.reason.contains(QStringLiteral("Die Einzellast Nr. 2 hat die Richtung ")))
+                << what << ": " << report.reason.toStdString();
+            EXPECT_EQ(projectFileBytes(back, q), before) << what;
+        }
+    }
+}
 
 // Values no input allows, cuts, lines added, line ends and commas removed
 // or added, counts changed: each copy is refused, opens with what it left
@@ -567,6 +610,9 @@ TEST(DiaphragmProjectFile, ValuesBeyondTheInputBoxesAreTaken)
         {48, 3, "1E39", true, "staple angle: a Double holds it"},
         {48, 4, "0", true, "angle class 0 works as the second"},
         {50, 0, "600", true, "velocity pressure beyond 500 kN/m²"},
+        {51, 0, "9", true, "wind zone 9: the wind dialogs form no q from it"},
+        {51, 0, "0", true, "wind zone 0"},
+        {51, 0, "-4", true, "wind zone -4"},
         {51, 1, "5", true, "terrain category 5"},
         {52, 0, "0.2", true, "reference height below 0,5 m"},
         {55, 2, "-600", true, "additional wind load below -500 kN"},
@@ -586,9 +632,12 @@ TEST(DiaphragmProjectFile, ValuesBeyondTheInputBoxesAreTaken)
         {41, 2, "99", true, "second sheathing's material, one sheathing"},
         {41, 2, "32768", false, "second sheathing's material beyond a 16-bit field"},
         {47, 0, "6", false, "load duration class"},
-        {51, 0, "9", false, "wind zone without a reference pressure"},
-        {58, 0, "3", false, "point load direction: the load would act nowhere"},
-        {59, 0, "3", false, "point load side: neither pressure nor suction"},
+        {58, 0, "3", false, "point load direction 3 with a force: printed, acting nowhere"},
+        {58, 0, "0", false, "point load direction 0 with a force"},
+        {58, 0, "1.5", false, "point load direction 1,5 with a force"},
+        {59, 0, "3", true, "point load side 3: only decides whether both sides are loaded"},
+        {59, 0, "0", true, "point load side 0"},
+        {59, 0, "-7", true, "point load side -7"},
         {62, 4, "5", false, "laying direction: no panel size test"},
         {63, 2, "3", false, "height option: sv,90,d printed, not checked"},
         {44, 8, "32768", false, "beyond a 16-bit field"},

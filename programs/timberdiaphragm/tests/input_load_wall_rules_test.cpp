@@ -59,6 +59,10 @@ TEST(PointLoadChecks, DistanceAlongTheEdgeItActsOn)
         {{{1, 1, 10, 2}, {1, 2, 10, 10.5}},
          QStringLiteral("Bei Einzellast Nr.2 ist der Abstand vom Nullpunkt zu groß, bitte korrigieren!")},
         {{{2, 1, 5, 12.5}}, QStringLiteral("Bei Einzellast Nr.1 ist der Abstand vom Nullpunkt zu groß, bitte korrigieren!")},
+        // A row whose direction cell was left empty: without a force it is
+        // harmless, with one it would act nowhere.
+        {{{1, 1, 10, 2}, {0, 0, 0, 6}}, QString()},
+        {{{1, 1, 10, 2}, {0, 0, 10, 6}}, QStringLiteral("Bei Einzellast Nr.2 ist keine Richtung gewählt, bitte ergänzen!")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(checkPointLoads(c.loads, 12, 10).message, c.expected);

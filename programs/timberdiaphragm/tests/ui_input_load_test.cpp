@@ -449,6 +449,106 @@ TEST_F(LoadDialog, SiteAltitudeTypedWithDecimalsCountsAsAWholeNumber)
     }
 }
 
+// A wind zone without a reference pressure (9 read from a file, or 0)
+// would give q = 0 and wind loads of the additional loads alone: q, qref
+// and the load dialog's line loads stay, the wind dialog's commit is
+// refused and the dialog stays open; the site dialog keeps the site it
+// returns with and leaves q. A place with zone 1 forms q again.
+TEST_F(LoadDialog, WindZoneWithoutAReferencePressureLeavesQAndTheLoads)
+{
+    const auto message = [](const char* zone) {
+        return QStringLiteral("Für die Windlastzone %1 ist kein Geschwindigkeitsdruck bekannt (Windlastzonen 1 bis 8). "
+                              "Der Winddruck q und die Windlasten bleiben unverändert; bitte über \"Standortdaten "
+                              "definieren\" einen Standort mit Windlastzone wählen.")
+            .arg(QString::fromLatin1(zone));
+    };
+    form->Textbox1[0]->setValue(12);
+    form->Textbox1[1]->setValue(10);
+    form->Zuweisen();
+    state.SiteTable = {place("25980", "Sylt", "5", "9"), place("01067", "Dresden", "300", "1")};
+    state.SiteCount = 2;
+    const double lineLoads[4] = {1.2, 0.6, 1.3, 0.7};
+    for (const char* zone : {"9", "0"}) {
+        state.model.WindZone = common::Cell::int16(std::int16_t(QByteArray(zone).toInt()));
+        state.model.SiteAltitude = 300;
+        state.model.WindVelocityPressure = common::Cell(0.8);
+        state.model.ZoneVelocityPressure = 0.47f;
+        state.model.AutomaticWindLoads = true;
+        state.model.WindPressureX = common::Cell(lineLoads[0]);
+        state.model.WindSuctionX = common::Cell(lineLoads[1]);
+        state.model.WindPressureY = common::Cell(lineLoads[2]);
+        state.model.WindSuctionY = float(lineLoads[3]);
+        Form9* d = open();
+        ASSERT_NE(d, nullptr);
+        d->Command3->click();
+        settle();
+        auto* w = openWindow<Form11>();
+        ASSERT_NE(w, nullptr);
+        w->Textbox1[5]->setValue(10.5);
+        w->Textbox1[6]->setValue(8);
+        w->Textbox1[0]->setValue(3);
+        w->Textbox1[1]->setValue(3);
+        w->Textbox1[2]->setValue(0.5);
+        w->Textbox1[3]->setValue(0);
+        w->Field_LostFocus();
+        EXPECT_DOUBLE_EQ(w->Textbox1[4]->value(), 0.8) << zone;
+        messages.expectExactly(message(zone), QStringLiteral("Fehler"));
+        w->ComEnde->click();
+        settle();
+        EXPECT_EQ(messages.pending(), 0) << zone;
+        EXPECT_EQ(openWindow<Form11>(), w) << zone;
+        EXPECT_FALSE(d->isEnabled()) << zone;
+        EXPECT_DOUBLE_EQ(state.model.WindVelocityPressure.num(), 0.8) << zone;
+        EXPECT_FLOAT_EQ(state.model.ZoneVelocityPressure, 0.47f) << zone;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(d->Textbox1[std::size_t(i)]->value(), lineLoads[i], 1e-7) << zone << " box " << i;
+
+        if (*zone == '9') {
+            // The site holds zone 9 too: kept with the site, q left.
+            state.model.SiteName = QStringLiteral("Sylt");
+            w->Command3->click();
+            settle();
+            auto* s = openWindow<Form24>();
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(s->Combo1->Text(), QStringLiteral("Sylt"));
+            messages.expectExactly(message("9"), QStringLiteral("Fehler"));
+            s->Command1->click();
+            settle();
+            EXPECT_EQ(messages.pending(), 0);
+            EXPECT_EQ(openWindow<Form24>(), nullptr);
+            EXPECT_TRUE(w->isEnabled());
+            EXPECT_EQ(state.model.SiteName, QStringLiteral("Sylt"));
+            EXPECT_EQ(state.model.WindZone.num(), 9);
+            EXPECT_DOUBLE_EQ(w->Textbox1[4]->value(), 0.8);
+            EXPECT_DOUBLE_EQ(state.model.WindVelocityPressure.num(), 0.8);
+            EXPECT_FLOAT_EQ(state.model.ZoneVelocityPressure, 0.47f);
+            // Zone 1 at 300 m, z 10,5: q 0,65 from the table; the commit
+            // writes the loads: pressure in y 3 x 0,77333 x 0,65 = 1,508.
+            w->Command3->click();
+            settle();
+            s = openWindow<Form24>();
+            ASSERT_NE(s, nullptr);
+            s->Combo1->setListIndex(1);
+            s->Command1->click();
+            settle();
+            EXPECT_EQ(state.model.WindZone.num(), 1);
+            EXPECT_NEAR(w->Textbox1[4]->value(), 0.65, 1e-6);
+            w->ComEnde->click();
+            settle();
+            EXPECT_EQ(openWindow<Form11>(), nullptr);
+            EXPECT_DOUBLE_EQ(state.model.WindVelocityPressure.num(), 0.65);
+            EXPECT_FLOAT_EQ(state.model.ZoneVelocityPressure, 0.32f);
+            EXPECT_NEAR(d->Textbox1[2]->value(), 1.5080, 1e-4);
+        } else {
+            w->Command1->click();
+            settle();
+        }
+        d->Command1->click();
+        settle();
+        EXPECT_TRUE(form->isEnabled()) << zone;
+    }
+}
+
 } // namespace
 
 // Both wind captions end before the wind button beside them; only the
