@@ -17,7 +17,8 @@ void readProjectHead(common::TextRecords& rec, common::ProjectData& p, common::A
         rec.read({F::text(preliminaryLines(i))});
     rec.read({F::text(p.PositionText)});
     // A count below 1 stands for no line and is kept as it stood.
-    if (!rec.read({F::count(remarkLineCount, {double(std::numeric_limits<std::int16_t>::min()), double(countLimit)})}))
+    if (!rec.read({F::count(remarkLineCount, {double(std::numeric_limits<std::int16_t>::min()), double(countLimit)})
+                       .rounded()}))
         return;
     remarkLines.redim(common::Bounds{1, remarkLineCount > 0 ? int(remarkLineCount) : maxRemarkLines});
     for (int i = 1; i <= remarkLineCount; ++i)

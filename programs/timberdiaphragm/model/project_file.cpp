@@ -139,7 +139,7 @@ QString pointLoadActingNowhere(int row, float direction, float fk)
 // length and depth.
 void readPlan(common::TextRecords& rec, Model& m)
 {
-    if (!rec.read({F::count(m.WallCount, countUpTo(MaxWalls), WallValues), F::number(m.DiaphragmLength, kAnyNumber),
+    if (!rec.read({F::count(m.WallCount, countUpTo(MaxWalls), WallValues).rounded(), F::number(m.DiaphragmLength, kAnyNumber),
                    F::number(m.DiaphragmHeight, kAnySingle)}))
         return;
     m.WallTable.redim(Bounds{1, MaxWalls}, Bounds{1, WallValues});
@@ -161,8 +161,8 @@ void readRibsAndSheathing(common::TextRecords& rec, Model& m)
               F::number(m.ReservedRibValue2, kAnyNumber)});
     const BoxRange sheathing{1, double(SheathingMaterialNames().size())};
     // With one sheathing nothing reads the second one's material.
-    rec.read({F::number(m.RibMaterial, {1, double(RibMaterialNames().size())}),
-              F::number(m.Sheathing1Material, sheathing), F::number(m.Sheathing2Material, kAnyInt16),
+    rec.read({F::number(m.RibMaterial, {1, double(RibMaterialNames().size())}).rounded(),
+              F::number(m.Sheathing1Material, sheathing), F::number(m.Sheathing2Material, kAnyInt16).rounded(),
               F::checkBox(m.SingleSheathing).refuseIf([&m, sheathing] {
                   const int code = m.Sheathing2Material;
                   return m.SingleSheathing || (code >= sheathing.min && code <= sheathing.max)
@@ -177,7 +177,7 @@ void readRibsAndSheathing(common::TextRecords& rec, Model& m)
     // Any class but 1 works as class 2. The variants stay within 16 bits, as
     // the steps take them as whole numbers.
     rec.read({F::number(m.RibServiceClass, kAnyInt16), F::number(m.Sheathing1ServiceClass, kAnyInt16),
-              F::number(m.Sheathing2ServiceClass, kAnyInt16)});
+              F::number(m.Sheathing2ServiceClass, kAnyInt16).rounded()});
 }
 
 void readFasteners(common::TextRecords& rec, Model& m)
@@ -188,16 +188,16 @@ void readFasteners(common::TextRecords& rec, Model& m)
               F::number(m.FastenerDiameter1, kAnyNumber), F::number(m.FastenerDiameter2, kAnyNumber),
               F::number(m.FastenerLength1, kAnyNumber), F::number(m.FastenerLength2, kAnyNumber),
               F::number(m.FastenerTensileStrength1, kAnyNumber), F::number(m.FastenerTensileStrength2, kAnyNumber),
-              F::number(m.FastenerType1, kAnyInt16), F::number(m.FastenerType2, kAnyInt16)});
-    rec.read({F::number(m.FastenerVariant1, kAnyInt16), F::number(m.FastenerVariant2, kAnyInt16),
+              F::number(m.FastenerType1, kAnyInt16).rounded(), F::number(m.FastenerType2, kAnyInt16).rounded()});
+    rec.read({F::number(m.FastenerVariant1, kAnyInt16).rounded(), F::number(m.FastenerVariant2, kAnyInt16).rounded(),
               F::number(m.HeadDiameter1, kAnyNumber), F::number(m.HeadDiameter2, kAnyNumber),
               F::number(m.ThreadLength1, kAnyNumber), F::number(m.ThreadLength2, kAnyNumber)});
     rec.read({F::checkBox(m.Predrilled1), F::checkBox(m.Predrilled2), F::checkBox(m.Countersunk1),
-              F::checkBox(m.Countersunk2), F::number(m.NailSize1, kAnyInt16), F::number(m.NailSize2, kAnyInt16)});
-    rec.read({F::number(m.LoadDurationClass, {1, 5})});
+              F::checkBox(m.Countersunk2), F::number(m.NailSize1, kAnyInt16).rounded(), F::number(m.NailSize2, kAnyInt16).rounded()});
+    rec.read({F::number(m.LoadDurationClass, {1, 5}).rounded()});
     // Any method or angle class but 1 works as the second.
-    rec.read({F::number(m.FastenerMethod, kAnyInt16), F::checkBox(m.RdIncrease20), F::checkBox(m.RopeEffect),
-              F::number(m.StapleAngle, kAnyNumber), F::number(m.StapleAngleClass, kAnyInt16)});
+    rec.read({F::number(m.FastenerMethod, kAnyInt16).rounded(), F::checkBox(m.RdIncrease20), F::checkBox(m.RopeEffect),
+              F::number(m.StapleAngle, kAnyNumber), F::number(m.StapleAngleClass, kAnyInt16).rounded()});
     rec.read({F::checkBox(m.StaggeredRows1), F::checkBox(m.StaggeredRows2)});
 }
 
@@ -212,14 +212,14 @@ void readWindAndLoads(common::TextRecords& rec, Model& m)
     rec.read({F::number(m.WindZone, kAnyInt16), F::number(m.TerrainCategory, kAnyInt16), F::value(dropped)});
     rec.read({F::number(m.ReferenceHeight, kAnySingle)});
     // The site dialog takes any whole altitude a 16-bit field holds.
-    rec.read({F::number(m.SiteAltitude, kAnyInt16)});
+    rec.read({F::number(m.SiteAltitude, kAnyInt16).rounded()});
     rec.read({F::text(m.SiteName)});
     rec.read({F::number(m.WindInfluenceHeightX, kAnyNumber), F::number(m.WindInfluenceHeightY, kAnyNumber),
               F::number(m.AdditionalWindLoadX, kAnyNumber), F::number(m.AdditionalWindLoadY, kAnySingle),
               F::number(m.BuildingHeight, kAnySingle)});
     rec.read({F::number(m.WindPressureX, kAnyNumber), F::number(m.WindSuctionX, kAnyNumber),
               F::number(m.WindPressureY, kAnyNumber), F::number(m.WindSuctionY, kAnySingle)});
-    if (!rec.read({F::count(m.LoadCount, countUpTo(MaxLoads), LoadValues)}))
+    if (!rec.read({F::count(m.LoadCount, countUpTo(MaxLoads), LoadValues).rounded()}))
         return;
     m.LoadTable.redim(Bounds{1, MaxLoads}, Bounds{1, LoadValues});
     for (int i = 1; i <= m.LoadCount; ++i)
@@ -237,16 +237,16 @@ void readWindAndLoads(common::TextRecords& rec, Model& m)
 void readLaterRecords(common::TextRecords& rec, Model& m)
 {
     rec.read({F::number(m.Sheathing1PanelWidth, kAnyNumber), F::number(m.Sheathing2PanelWidth, kAnyNumber),
-              F::checkBox(m.FreePanelEdges), F::checkBox(m.ReservedPanelFlag), F::number(m.LayingDirection, {1, 4})},
+              F::checkBox(m.FreePanelEdges), F::checkBox(m.ReservedPanelFlag), F::number(m.LayingDirection, {1, 4}).rounded()},
              QStringLiteral("Plattenformat und Verlegerichtung"));
     rec.read({F::number(m.ChordMomentMyd, kAnyNumber), F::number(m.EdgeRibMomentMyd, kAnySingle),
-              F::number(m.EffectiveHeightOption, kOneOrTwo)},
+              F::number(m.EffectiveHeightOption, kOneOrTwo).rounded()},
              QStringLiteral("Biegemomente in Randgurten und Verteilern"));
     // A board number 0 (an older file's) takes the first board.
     rec.read({F::number(m.AreaLoadG, kAnyNumber), F::number(m.AreaLoadQ, kAnySingle),
               F::checkBox(m.AutomaticWindLoads),
               F::number(m.Sheathing1BoardIndex, kAnyBoard).zeroFilled(1, QStringLiteral("Platte der Beplankung 1")),
-              F::number(m.Sheathing2BoardIndex, kAnyBoard).zeroFilled(1, QStringLiteral("Platte der Beplankung 2"))},
+              F::number(m.Sheathing2BoardIndex, kAnyBoard).rounded().zeroFilled(1, QStringLiteral("Platte der Beplankung 2"))},
              QStringLiteral("Flächenlasten und Plattenwahl"));
 }
 

@@ -306,6 +306,58 @@ TEST(DiaphragmProjectFile, NegativeRemarkCountReadsNoLineAndSavesBack)
     }
 }
 
+// An integer field takes a number with a fraction rounded half to even, as
+// a whole-number conversion does; the limits judge the rounded value. A
+// variant keeps the number as it stands.
+TEST(DiaphragmProjectFile, IntegerFieldsTakeAFractionRoundedHalfToEven)
+{
+    const struct {
+        int line;  // from 0
+        int field; // from 0
+        const char* value;
+        std::int16_t Model::*target;
+        int want;
+    } cases[] = {
+        {0, 0, "0.5", &Model::WallCount, 0},
+        {14, 0, "0.5", &Model::RemarkLineCount, 0},
+        {14, 0, "-1.5", &Model::RemarkLineCount, -2},
+        {16, 0, "2.5", &Model::RibMaterial, 2},
+        {16, 2, "1.5", &Model::Sheathing2Material, 2},
+        {18, 2, "1.4", &Model::Sheathing2ServiceClass, 1},
+        {19, 8, "3.5", &Model::FastenerType1, 4},
+        {20, 1, "2.5", &Model::FastenerVariant2, 2},
+        {21, 4, "4.5", &Model::NailSize1, 4},
+        {22, 0, "4.6", &Model::LoadDurationClass, 5},
+        {23, 0, "1.5", &Model::FastenerMethod, 2},
+        {23, 4, "0.6", &Model::StapleAngleClass, 1},
+        {28, 0, "300.5", &Model::SiteAltitude, 300},
+        {32, 0, "0.4", &Model::LoadCount, 0},
+        {33, 4, "1.5", &Model::LayingDirection, 2},
+        {34, 2, "1.5", &Model::EffectiveHeightOption, 2},
+        {35, 4, "0.4", &Model::Sheathing2BoardIndex, 1}, // a 0 names the first board
+    };
+    for (const auto& c : cases) {
+        QList<QByteArray> l = lines(fixture("new_position.pkd"));
+        QList<QByteArray> fields = l[c.line].split(',');
+        fields[c.field] = c.value;
+        l[c.line] = fields.join(',');
+        Model m = newPosition();
+        common::ProjectData p = newProject();
+        ProjectFileReport report;
+        ASSERT_EQ(readProjectFile(join(l), m, p, &report), ProjectFileRead::Loaded)
+            << c.line << "," << c.field << " " << c.value << ": " << report.reason.toStdString();
+        EXPECT_EQ(m.*c.target, c.want) << c.line << "," << c.field << " " << c.value;
+    }
+    // A fraction that rounds beyond its table stays refused.
+    QList<QByteArray> l = lines(fixture("new_position.pkd"));
+    l[22] = "5.5";
+    Model m = newPosition();
+    common::ProjectData p = newProject();
+    ProjectFileReport report;
+    EXPECT_EQ(readProjectFile(join(l), m, p, &report), ProjectFileRead::Unreadable);
+    EXPECT_TRUE(report.reason.startsWith(QStringLiteral("Zeile 23"))) << report.reason.toStdString();
+}
+
 // A wall or load count below 1 stands for no row: none is read, the line
 // after it is the next record, and the count saves back as it stood.
 TEST(DiaphragmProjectFile, NegativeWallAndLoadCountsReadNoRowAndSaveBack)
@@ -442,7 +494,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedFile{"CommaBehindTheLastValue", 35, "0,0,#FALSE#,1,1,", ProjectFileRead::Unreadable,
                                   "Zeile 36: „1“ – Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
                       RefusedFile{"RibLineHoldingTheNextRecord", 15, "200,100,100,100,200,200,2002,1,1,#FALSE#",
-                                  ProjectFileRead::Unreadable, "Zeile 16"}),
+                                  ProjectFileRead::Unreadable, "Zeile 17: „2“ ist kein Wahrheitswert."}),
     [](const ::testing::TestParamInfo<RefusedFile>& i) { return std::string(i.param.name); });
 
 namespace {
@@ -561,7 +613,10 @@ TEST(DiaphragmProjectFile, NoDamagedCopyIsTakenWithoutAWord)
         behindTheLastRecord.push_back({"byte to quote", lastLine});
         behindTheLastRecord.push_back({"byte to letter", lastLine});
         expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, behindTheLastRecord);
-        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy, kKnownRemaining);
+        // An integer field takes a fraction rounded: that is read, not damage.
+        std::vector<KnownDamage> fractionsRead = kKnownRemaining;
+        fractionsRead.push_back({"fraction in a whole number", 0});
+        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy, fractionsRead);
     }
 }
 

@@ -496,6 +496,8 @@ TEST(WallProjectFile, IntegerFieldsTakeAFractionRoundedHalfToEven)
         std::int16_t Model::*target;
         int want;
     } cases[] = {
+        {6, 0, "0.5", &Model::RemarkLineCount, 0},
+        {6, 0, "-1.5", &Model::RemarkLineCount, -2},
         {9, 0, "2.5", &Model::RibMaterial, 2},
         {9, 1, "1.5", &Model::Sheathing1Material, 2},
         {11, 1, "1.4", &Model::Sheathing1ServiceClass, 1},

@@ -18,6 +18,8 @@
 #include "platform/ui/twips.h"
 #include "platform/testing/ui_input.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 
@@ -346,6 +348,32 @@ TEST_F(WallWindow, TwoPartAnchorWithSidePlateAndTheOtherAnchor)
     EXPECT_EQ(state.model.AnchorCapacity, 22.5);
     EXPECT_EQ(state.model.AnchorName, QStringLiteral("Eigener Winkel"));
     EXPECT_EQ(state.model.AnchorCount, 2);
+}
+
+// Switching to another window, or a field's own context menu, is no leaving
+// of the field: the nail count stays as typed until the focus moves on
+// inside the dialog, and only then is it cut to the anchor's 25 nails.
+TEST_F(WallWindow, AnchorFieldsRefreshWhenTheFocusMovesOnNotOnAWindowSwitch)
+{
+    auto* d = opened<Form7>(*form, form->Command3);
+    ASSERT_NE(d, nullptr);
+    d->Check1->setValue(1);
+    QLineEdit* nails = d->Textbox1[0]->field();
+    for (Qt::FocusReason away : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        SCOPED_TRACE(int(away));
+        nails->selectAll();
+        platform::test::typeText(nails, QStringLiteral("40"));
+        QFocusEvent out(QEvent::FocusOut, away);
+        QApplication::sendEvent(nails, &out);
+        EXPECT_EQ(d->Textbox1[0]->text(), QStringLiteral("40"));
+        EXPECT_EQ(state.model.AnchorNailCount, 16);
+    }
+    QFocusEvent moveOn(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(nails, &moveOn);
+    EXPECT_EQ(d->Textbox1[0]->text(), QStringLiteral("25"));
+    EXPECT_EQ(state.model.AnchorNailCount, 25);
+    d->Command1_Click();
+    settle();
 }
 
 // --- loads and self weight -------------------------------------------------------
