@@ -8,8 +8,9 @@
 namespace timberdiaphragm {
 
 // bx and by from the main window, wall lines, load counts, thickness copies,
-// section values; with automatic wind loads the coefficients and the four
-// wind line loads from the stored q, heights and additional loads.
+// section values; with automatic wind loads the coefficients, and the line
+// loads again where they are still those the wind dialog formed for another
+// bx or by.
 void PrepareCalculationInput(DiaphragmState& s, double bx, double by);
 // Load items, point loads and one-sided loading per direction.
 void CollectLoadData(Model& m);

@@ -3,10 +3,17 @@
 
 #include "programs/timberdiaphragm/app/calculation.h"
 #include "programs/timberdiaphragm/app/captions.h"
+#include "programs/timberdiaphragm/app/load_dialog.h"
+#include "programs/timberdiaphragm/app/wind_dialog.h"
+#include "programs/timberdiaphragm/model/project_file.h"
 #include "programs/timberdiaphragm/tests/ui_test_support.h"
 
 #include "platform/testing/scripted_messages.h"
 #include "platform/ui/controls.h"
+
+#include <QFile>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -245,22 +252,152 @@ TEST_F(DiaphragmWindow, UnstableFrameStopsBeforeAnythingElse)
     }
 }
 
-TEST_F(DiaphragmWindow, AutomaticWindLoadsFollowThePlan)
+// The automatic wind dialog at h 8, zone 1 at 300 m, z 10,5 (q 0,65),
+// hx = hy = 3, no additional loads; then the load dialog's commit.
+class AutomaticWind : public DiaphragmWindow {
+protected:
+    void SetUp() override
+    {
+        DiaphragmWindow::SetUp();
+        form->Textbox1[0]->setValue(12);
+        form->Textbox1[1]->setValue(10);
+        form->Zuweisen();
+        state.model.WindZone = common::Cell::int16(1);
+        state.model.SiteAltitude = 300;
+    }
+
+    Form9* openLoads() { return openedBy<Form9>(form->Command4); }
+
+    void commitWind(Form9* d)
+    {
+        d->Option1[0]->setValue(true);
+        d->Command3->click();
+        settle();
+        auto* w = openWindow<Form11>();
+        ASSERT_NE(w, nullptr);
+        const double values[7] = {3, 3, 0, 0, 0, 10.5, 8};
+        for (int i = 0; i < 7; ++i)
+            if (i != 4)
+                w->Textbox1[std::size_t(i)]->setValue(values[i]);
+        w->ComEnde->click();
+        settle();
+    }
+
+    void closeLoads(Form9* d, bool commit)
+    {
+        (commit ? d->ComEnde : d->Command1)->click();
+        settle();
+    }
+
+    // Typed wx,d 2,0 and wx,s 0 committed with the automatic option on.
+    void typeLoadsThenAutomatic()
+    {
+        Form9* d = openLoads();
+        ASSERT_NE(d, nullptr);
+        d->Option1[1]->setValue(true);
+        d->Textbox1[0]->setValue(2.0);
+        d->Textbox1[1]->setValue(0.0);
+        d->Option1[0]->setValue(true);
+        closeLoads(d, true);
+    }
+
+    void setPlan(double bx)
+    {
+        form->Textbox1[0]->setValue(bx);
+        form->Zuweisen();
+    }
+
+    void expectX(double pressure, double suction, const char* what)
+    {
+        EXPECT_NEAR(state.model.WindPressureX.num(), pressure, 5e-6) << what;
+        EXPECT_NEAR(state.model.WindSuctionX.num(), suction, 5e-6) << what;
+    }
+};
+
+TEST_F(AutomaticWind, CommittedLoadsFollowANewPlan)
 {
-    // h 8, by 10, q 0.65, hx 3, bx 12 -> 8: cpe 0.8 / 0.5 give 1.56 and 0.975 kN/m.
-    Model& m = state.model;
-    m.AutomaticWindLoads = true;
-    m.BuildingHeight = 8;
-    m.WindVelocityPressure = common::Cell(0.65);
-    m.WindInfluenceHeightX = common::Cell(3.0);
-    m.WindInfluenceHeightY = common::Cell(0.0);
-    m.AdditionalWindLoadX = common::Cell(0.0);
-    m.WindPressureX = common::Cell(1.4733);
-    m.WindSuctionX = common::Cell(0.8017);
-    PrepareCalculationInput(state, 8, 10);
-    EXPECT_NEAR(m.WindPressureX.num(), 1.56, 1e-6);
-    EXPECT_NEAR(m.WindSuctionX.num(), 0.975, 1e-6);
-    EXPECT_EQ(m.LoadItemCountX, 2);
+    // By hand, by 10: h/by 0,8 gives cpe 0,8 - 0,2 x 0,1 / 0,75 = 0,77333 and
+    // 0,5 - 0,2 x 0,2 / 0,75 = 0,44667, so y carries 3 x 0,65 x cpe =
+    // 1,508 and 0,871 kN/m whatever bx. bx 12: h/bx 0,6667, cpe 0,75556 and
+    // 0,41111, x carries 1,47333 + 0,80167 = 2,275 kN/m; bx 8: h/bx 1, cpe
+    // 0,8 and 0,5, x carries 1,56 + 0,975 = 2,535 kN/m.
+    Form9* d = openLoads();
+    ASSERT_NE(d, nullptr);
+    commitWind(d);
+    closeLoads(d, true);
+    expectX(1.473333, 0.801667, "bx 12");
+    setPlan(8);
+    expectX(1.56, 0.975, "bx 8");
+    EXPECT_NEAR(state.model.WindPressureY.num(), 1.508, 5e-6);
+    EXPECT_NEAR(state.model.WindSuctionY, 0.871, 5e-6);
+    EXPECT_EQ(state.model.LoadItemCountX, 2);
+    setPlan(12);
+    expectX(1.473333, 0.801667, "bx 12 again");
+}
+
+// Loads the wind dialog did not form, or formed without the load dialog
+// storing them, stay as stored whatever bx does (at bx 12 the defaults h 10,
+// q 0,50, hx 3 would give 1,167 and 0,683 kN/m), and so do loads read from a
+// file or set by a new file.
+TEST_F(AutomaticWind, TypedReadAndNewLoadsStayAsStored)
+{
+    const auto committed = [this] {
+        Form9* d = openLoads();
+        ASSERT_NE(d, nullptr);
+        commitWind(d);
+        closeLoads(d, true);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> set;
+        double pressure, suction;
+    } cases[] = {
+        {"typed, then automatic", [this] { typeLoadsThenAutomatic(); }, 2.0, 0.0},
+        {"typed over a committed wind",
+         [&] {
+             committed();
+             typeLoadsThenAutomatic();
+         },
+         2.0, 0.0},
+        {"wind committed, load dialog cancelled",
+         [this] {
+             typeLoadsThenAutomatic();
+             Form9* d = openLoads();
+             ASSERT_NE(d, nullptr);
+             commitWind(d);
+             closeLoads(d, false);
+         },
+         2.0, 0.0},
+        // The file holds the loads formed at bx 12 and bx 12 itself.
+        {"read from a file",
+         [&] {
+             committed();
+             const QString path = file(QStringLiteral("wind.pkd"));
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(projectFileBytes(state.model, state.suite.project));
+             f.close();
+             state.suite.project.CurrentFileName = common::Cell(path);
+             form->LoadDataFile();
+             ASSERT_TRUE(state.model.AutomaticWindLoads);
+         },
+         1.473333, 0.801667},
+        {"a new file",
+         [&] {
+             committed();
+             form->NewDataFile();
+             ASSERT_TRUE(state.model.AutomaticWindLoads);
+         },
+         0.0, 0.0},
+    };
+    for (const auto& c : cases) {
+        setPlan(12);
+        c.set();
+        setPlan(12);
+        expectX(c.pressure, c.suction, c.what);
+        setPlan(8);
+        expectX(c.pressure, c.suction, c.what);
+    }
 }
 
 TEST(CollectLoadData, CountsAndOneSidedLoading)
