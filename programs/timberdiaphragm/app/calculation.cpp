@@ -354,7 +354,7 @@ bool RunCalculation(DiaphragmState& s)
     Model& m = s.model;
     DistributionResults& d = s.Distribution;
     DimensionWallResultArrays(d);
-    if ((m.LoadItemCountX != 0 || m.LoadItemCountY != 0) && WallLinesMeetInOnePoint(m))
+    if (WallLinesLeaveAnOffsetMoment(m))
         return false;
     if (m.LoadItemCountX != 0 && m.WallLineCountX == 1)
         CalcSingleWallLineCaseX(m, d);

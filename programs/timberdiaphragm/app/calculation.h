@@ -16,9 +16,9 @@ void PrepareCalculationInput(DiaphragmState& s, double bx, double by);
 void CollectLoadData(Model& m);
 // Empties the message list and runs every rule in its order.
 void CheckConstructionRules(DiaphragmState& s);
-// False when the system is unstable (all wall lines through one point, or a
-// frame model that cannot be solved): nothing after it ran, and the caller
-// shows the message once.
+// False when the system is unstable (all wall lines through one point with
+// loads off it, or a frame model that cannot be solved): nothing after it
+// ran, and the caller shows the message once.
 bool RunCalculation(DiaphragmState& s);
 
 // The design inputs over the model, as the calculation forms them.

@@ -182,6 +182,37 @@ TEST_F(DiaphragmWindow, WallsThroughOnePointStopAsUnstable)
     }
 }
 
+// One x wall of 6 m on y 5 under wind 2 + 1 kN/m in x, nothing in y: the
+// line stands on the load centroid (e = 0), so the strip is a double
+// cantilever of 5 m each side. By hand: line force 3 x 10 = 30 kN, all on
+// the one wall; M = 3 x 5² / 2 = 37,5 kNm, V = 3 x 5 = 15 kN, design values
+// x 1,5: 56,25 kNm and 22,5 kN; no edge rib, the line lies inside the plan.
+TEST_F(DiaphragmWindow, OneLineOnTheLoadCentroidCalculates)
+{
+    examplePosition(*form, state.model, 6, 10);
+    Model& m = state.model;
+    m.WallCount = 1;
+    const float row[4] = {0, 5, 6, 5};
+    for (int c = 1; c <= 4; ++c)
+        m.WallTable(1, c) = row[c - 1];
+    form->ComErgEin2_Click();
+    EXPECT_TRUE(messages.shown().isEmpty() || messages.shown().last().text != kUnstableSystemMessage);
+    EXPECT_EQ(form->List1->ListCount(), 0);
+    ASSERT_NE(form->openDialog(), nullptr);
+    form->openDialog()->unload();
+    settle();
+    EXPECT_EQ(m.WallLineCountX, 1);
+    EXPECT_EQ(m.WallLineCountY, 0);
+    const DistributionResults& d = state.Distribution;
+    EXPECT_NEAR(d.WallLineForcesX(1), 30.0, 1e-9);
+    EXPECT_NEAR(d.WallLoadsX(1), 30.0, 1e-9);
+    EXPECT_NEAR(d.DiaphragmMomentX, 56.25, 1e-9);
+    EXPECT_NEAR(d.DiaphragmShearX, 22.5, 1e-9);
+    EXPECT_EQ(d.EdgeRibForceX, 0.0);
+    EXPECT_NEAR(d.OffsetEccentricityX, 0.0, 1e-12);
+    EXPECT_NEAR(d.OffsetMomentX, 0.0, 1e-9);
+}
+
 TEST_F(DiaphragmWindow, ObliqueWallThroughTheCornerStopsAsUnstable)
 {
     // bx 12, by 10, walls (0;0)-(12;0), (0;0)-(0;10) and (0;ya)-(12;10),
