@@ -1,4 +1,5 @@
 #include "programs/timberdiaphragm/analysis/load_distribution.h"
+#include "programs/timberdiaphragm/analysis/wall_lines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -277,10 +278,9 @@ void EvaluateFrameResults(const Model& m, std::int16_t direction, DistributionRe
     out.edgeRib(WindActionFactor * edge);
 }
 
-void CalcOffsetMoments(const Model& m, std::int16_t direction, DistributionResults& r)
+LoadResultant DirectionLoadResultant(const Model& m, std::int16_t direction)
 {
     const DirectionInput in = directionInput(m, direction);
-    DirectionResults out{r, direction == DirectionX};
     double P = in.stripLength * in.lineLoad;
     double S = in.stripLength * P / 2;
     for (int row = 1; row <= loadRows(m); ++row) {
@@ -289,7 +289,33 @@ void CalcOffsetMoments(const Model& m, std::int16_t direction, DistributionResul
         P += m.LoadTable(row, 3);
         S += double(m.LoadTable(row, 3)) * double(m.LoadTable(row, 4));
     }
-    const double loadCentroid = P != 0 ? S / P : 0.0;
+    return {P, P != 0 ? S / P : 0.0};
+}
+
+bool WallLinesLeaveAnOffsetMoment(const Model& m)
+{
+    const WallLinesPoint point = WallLinesMeetInOnePoint(m);
+    if (!point.onePoint)
+        return false;
+    for (const std::int16_t direction : {DirectionX, DirectionY}) {
+        const LoadResultant loads = DirectionLoadResultant(m, direction);
+        if (loads.resultant == 0)
+            continue;
+        // Loads in x act at a y of the strip, loads in y at an x.
+        const std::optional<double>& at = direction == DirectionX ? point.y : point.x;
+        if (point.parallel || !at || std::fabs(loads.centroid - *at) > kOnWallLine)
+            return true;
+    }
+    return false;
+}
+
+void CalcOffsetMoments(const Model& m, std::int16_t direction, DistributionResults& r)
+{
+    const DirectionInput in = directionInput(m, direction);
+    DirectionResults out{r, direction == DirectionX};
+    const LoadResultant loads = DirectionLoadResultant(m, direction);
+    const double P = loads.resultant;
+    const double loadCentroid = loads.centroid;
     double weight = 0, moment = 0;
     for (int w = 1; w <= wallRows(m); ++w) {
         weight += m.WallTable(w, in.lengthColumn);

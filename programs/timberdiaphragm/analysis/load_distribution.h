@@ -64,6 +64,20 @@ void CalcSingleWallLineCaseY(const Model& m, DistributionResults& r);
 // and V lines by 1.5 in place.
 void EvaluateFrameResults(const Model& m, std::int16_t direction, DistributionResults& r);
 
+// The resultant of a direction's loads (line loads over the strip and its
+// point loads) and its centroid along the strip, 0 without a resultant.
+struct LoadResultant {
+    double resultant = 0, centroid = 0;
+};
+LoadResultant DirectionLoadResultant(const Model& m, std::int16_t direction);
+
+// True when the wall lines all pass through one point and the loads of a
+// direction leave an offset moment about it (their centroid more than half a
+// millimetre off it), or act across walls that all run parallel: no wall
+// takes that moment. A direction whose resultant passes the point is carried
+// by the lines' statics.
+bool WallLinesLeaveAnOffsetMoment(const Model& m);
+
 // Eccentricity of the load centroid against the length-weighted wall
 // centroid of the direction, and its characteristic offset moment.
 void CalcOffsetMoments(const Model& m, std::int16_t direction, DistributionResults& r);

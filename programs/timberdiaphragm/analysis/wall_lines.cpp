@@ -17,9 +17,6 @@ double roundToMillimetre(double v)
 
 namespace {
 
-// Half a millimetre, the rounding of the wall geometry.
-constexpr double kOnLine = 0.0005;
-
 struct WallLine {
     double x, y;   // a point of the wall
     double dx, dy; // unit direction
@@ -51,17 +48,24 @@ double distance(const WallLine& l, double x, double y)
 
 } // namespace
 
-bool WallLinesMeetInOnePoint(const Model& m)
+WallLinesPoint WallLinesMeetInOnePoint(const Model& m)
 {
-    if (m.WallLineCountX + m.WallLineCountY >= 1 && m.WallLineCountX <= 1 && m.WallLineCountY <= 1)
-        return true;
+    WallLinesPoint p;
+    if (m.WallLineCountX + m.WallLineCountY >= 1 && m.WallLineCountX <= 1 && m.WallLineCountY <= 1) {
+        p.onePoint = true;
+        if (m.WallLineCountX == 1 && m.WallLinePositionsX.inRange(1))
+            p.y = m.WallLinePositionsX(1);
+        if (m.WallLineCountY == 1 && m.WallLinePositionsY.inRange(1))
+            p.x = m.WallLinePositionsY(1);
+        return p;
+    }
     // An oblique wall stands in a line of each direction at its centre, so
     // the counts above miss walls whose own lines meet in one point (or run
     // parallel, meeting nowhere): the walls themselves decide then.
     bool oblique = false;
     const std::vector<WallLine> lines = wallLines(m, oblique);
     if (!oblique || lines.empty())
-        return false;
+        return p;
     const WallLine& a = lines.front();
     for (const WallLine& b : lines) {
         const double cross = a.dx * b.dy - a.dy * b.dx;
@@ -71,11 +75,17 @@ bool WallLinesMeetInOnePoint(const Model& m)
         const double t = ((b.x - a.x) * b.dy - (b.y - a.y) * b.dx) / cross;
         const double px = a.x + t * a.dx, py = a.y + t * a.dy;
         for (const WallLine& l : lines)
-            if (distance(l, px, py) > kOnLine)
-                return false;
-        return true;
+            if (distance(l, px, py) > kOnWallLine)
+                return p;
+        p.onePoint = true;
+        p.x = px;
+        p.y = py;
+        return p;
     }
-    return true; // all parallel: nothing holds them along their direction
+    // All parallel: nothing holds them across their direction.
+    p.onePoint = true;
+    p.parallel = true;
+    return p;
 }
 
 void CalcWallGeometry(Model& m)

@@ -2,6 +2,8 @@
 
 #include "programs/timberdiaphragm/model/model.h"
 
+#include <optional>
+
 namespace timberdiaphragm {
 
 // Wall values 8 to 11: extents in x and y and the centre, rounded to the
@@ -14,12 +16,20 @@ void CalcWallGeometry(Model& m);
 // longest line. CalcWallGeometry runs first.
 void GroupWallsIntoLines(Model& m);
 
-// True when every wall line passes through one point: at most one line in x
-// and at most one in y, or, with an oblique wall, the walls' own lines all
-// through one point (to half a millimetre) or all parallel. Such walls take
-// no moment about that point, so the offset moment of the loads finds no
-// walls across to take it.
-bool WallLinesMeetInOnePoint(const Model& m);
+// Half a millimetre, the rounding of the wall geometry.
+inline constexpr double kOnWallLine = 0.0005;
+
+// Whether every wall line passes through one point: at most one line in x
+// and at most one in y (the x line fixes the point's y, the y line its x),
+// or, with an oblique wall, the walls' own lines all through one point (to
+// half a millimetre) or all parallel, meeting nowhere. Such walls take no
+// moment about that point.
+struct WallLinesPoint {
+    bool onePoint = false;
+    bool parallel = false;
+    std::optional<double> x, y;
+};
+WallLinesPoint WallLinesMeetInOnePoint(const Model& m);
 
 // Rounds to 3 decimals, halves to the even neighbour.
 double roundToMillimetre(double v);

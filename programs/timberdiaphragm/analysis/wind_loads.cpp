@@ -115,4 +115,55 @@ WindLineLoads automaticWindLineLoads(const WindCoefficients& c, double q, double
     return w;
 }
 
+namespace {
+
+bool sameLoadCoefficients(const WindCoefficients& a, const WindCoefficients& b)
+{
+    return a.CpeZoneD0 == b.CpeZoneD0 && a.CpeZoneE0 == b.CpeZoneE0 && a.CpeZoneD90 == b.CpeZoneD90 &&
+           a.CpeZoneE90 == b.CpeZoneE90;
+}
+
+// The loads as the load dialog stores them from its boxes.
+void keepFormed(Model::CommittedWindLoads& c, const WindLineLoads& w)
+{
+    c.pressureX = common::Cell(w.pressureX).num();
+    c.suctionX = common::Cell(w.suctionX).num();
+    c.pressureY = common::Cell(w.pressureY).num();
+    c.suctionY = float(w.suctionY);
+}
+
+} // namespace
+
+WindLineLoads commitAutomaticWindLoads(Model& m, double q)
+{
+    Model::CommittedWindLoads& c = m.LastWindCommit;
+    c.formed = true;
+    c.coefficients = m.Wind;
+    c.q = q;
+    c.hx = m.WindInfluenceHeightX.num();
+    c.hy = m.WindInfluenceHeightY.num();
+    c.wx = m.AdditionalWindLoadX.num();
+    c.wy = double(m.AdditionalWindLoadY);
+    const WindLineLoads w = automaticWindLineLoads(m.Wind, c.q, c.hx, c.hy, c.wx, c.wy);
+    keepFormed(c, w);
+    return w;
+}
+
+void followCommittedWindLoads(Model& m)
+{
+    Model::CommittedWindLoads& c = m.LastWindCommit;
+    if (!c.formed || sameLoadCoefficients(c.coefficients, m.Wind))
+        return;
+    const bool stillFormed = m.WindPressureX.num() == c.pressureX && m.WindSuctionX.num() == c.suctionX &&
+                             m.WindPressureY.num() == c.pressureY && m.WindSuctionY == c.suctionY;
+    if (!stillFormed)
+        return;
+    c.coefficients = m.Wind;
+    keepFormed(c, automaticWindLineLoads(m.Wind, c.q, c.hx, c.hy, c.wx, c.wy));
+    m.WindPressureX = common::Cell(c.pressureX);
+    m.WindSuctionX = common::Cell(c.suctionX);
+    m.WindPressureY = common::Cell(c.pressureY);
+    m.WindSuctionY = c.suctionY;
+}
+
 } // namespace timberdiaphragm

@@ -36,4 +36,14 @@ struct WindLineLoads {
 // The additional loads go to the pressure side only.
 WindLineLoads automaticWindLineLoads(const WindCoefficients& c, double q, double hx, double hy, double wx, double wy);
 
+// The automatic wind dialog's commit over the model's coefficients, influence
+// heights and additional loads (wy as its single) at q; keeps them with the
+// loads it forms.
+WindLineLoads commitAutomaticWindLoads(Model& m, double q);
+// With the coefficients just refreshed: when the four stored loads are still
+// those of the last commit and the coefficients have changed since (a new bx
+// or by), the loads are formed anew from that commit's values. Typed loads,
+// a cancelled load dialog and loads read from a file stay as stored.
+void followCommittedWindLoads(Model& m);
+
 } // namespace timberdiaphragm

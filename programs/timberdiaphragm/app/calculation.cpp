@@ -271,18 +271,12 @@ void PrepareCalculationInput(DiaphragmState& s, double bx, double by)
     m.DiaphragmHeight = float(by);
     CalcWallGeometry(m);
     GroupWallsIntoLines(m);
-    // The coefficients and the wind line loads follow bx and by before the
-    // loads are counted, so that the calculation never pairs new
-    // coefficients with the loads of the old plan.
+    // The coefficients, and the loads the wind dialog formed from them,
+    // follow bx and by before the loads are counted, so that the calculation
+    // never pairs new coefficients with loads formed for the old plan.
     if (m.AutomaticWindLoads) {
         m.Wind = GenerateWindLoads(m.BuildingHeight, m.bx(), m.DiaphragmHeight);
-        const WindLineLoads w =
-            automaticWindLineLoads(m.Wind, m.WindVelocityPressure.num(), m.WindInfluenceHeightX.num(),
-                                   m.WindInfluenceHeightY.num(), m.AdditionalWindLoadX.num(), m.AdditionalWindLoadY);
-        m.WindPressureX = common::Cell(w.pressureX);
-        m.WindSuctionX = common::Cell(w.suctionX);
-        m.WindPressureY = common::Cell(w.pressureY);
-        m.WindSuctionY = float(w.suctionY);
+        followCommittedWindLoads(m);
     }
     CollectLoadData(m);
     m.Sheathing1ThicknessValue = m.Sheathing1Thickness.num();
@@ -360,7 +354,7 @@ bool RunCalculation(DiaphragmState& s)
     Model& m = s.model;
     DistributionResults& d = s.Distribution;
     DimensionWallResultArrays(d);
-    if ((m.LoadItemCountX != 0 || m.LoadItemCountY != 0) && WallLinesMeetInOnePoint(m))
+    if (WallLinesLeaveAnOffsetMoment(m))
         return false;
     if (m.LoadItemCountX != 0 && m.WallLineCountX == 1)
         CalcSingleWallLineCaseX(m, d);

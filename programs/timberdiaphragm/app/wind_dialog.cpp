@@ -151,9 +151,7 @@ void Form11::ComEnde_Click()
     model_.Wind = GenerateWindLoads(model_.BuildingHeight, model_.bx(), model_.DiaphragmHeight);
     // The stored values, not the boxes: wy is kept as a single, and the
     // calculation adds that single to the same line load.
-    const WindLineLoads w =
-        automaticWindLineLoads(model_.Wind, q, model_.WindInfluenceHeightX.num(), model_.WindInfluenceHeightY.num(),
-                               model_.AdditionalWindLoadX.num(), double(model_.AdditionalWindLoadY));
+    const WindLineLoads w = commitAutomaticWindLoads(model_, q);
     loads_.Textbox1[0]->setValue(w.pressureX);
     loads_.Textbox1[1]->setValue(w.suctionX);
     loads_.Textbox1[2]->setValue(w.pressureY);

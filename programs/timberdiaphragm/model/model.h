@@ -153,6 +153,16 @@ struct Model : timber::LayerFasteners {
     bool OneSidedLoadingY = true;
     // The wall pressure coefficients of the automatic wind loads.
     WindCoefficients Wind;
+    // What the automatic wind dialog's last commit formed the four line loads
+    // from, and the loads as the load dialog stores them; not saved. Loads
+    // still equal to these follow a later change of bx or by.
+    struct CommittedWindLoads {
+        bool formed = false;
+        WindCoefficients coefficients;
+        double q = 0, hx = 0, hy = 0, wx = 0, wy = 0;
+        double pressureX = 0, suctionX = 0, pressureY = 0;
+        float suctionY = 0;
+    } LastWindCommit;
 
     // --- wall lines ---
     float PlanMinX = 0, PlanMinY = 0, PlanMaxX = 0, PlanMaxY = 0;

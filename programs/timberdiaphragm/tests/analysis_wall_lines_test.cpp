@@ -1,4 +1,5 @@
 #include "programs/timberdiaphragm/analysis/wall_lines.h"
+#include "programs/timberdiaphragm/analysis/load_distribution.h"
 
 #include <gtest/gtest.h>
 
@@ -130,28 +131,63 @@ TEST(DiaphragmWallLines, GeometryOfAWall)
 }
 
 // Walls take forces only along their own line, so walls whose lines all pass
-// through one point cannot take a moment about it.
-TEST(DiaphragmWallLines, WallsThroughOnePoint)
+// through one point take no moment about it: a direction whose loads act off
+// that point stops the run, one whose resultant passes it is carried by
+// statics. bx 6, by 10: wind in x over by acts at y 5, wind in y over bx at
+// x 3.
+TEST(DiaphragmWallLines, WallsThroughOnePointStopWhereTheLoadsActOffIt)
 {
+    struct PointLoad {
+        float direction, F, a;
+    };
     const struct {
         const char* what;
         std::vector<Wall> walls;
-        bool onePoint;
+        double wx, wy;
+        std::vector<PointLoad> points;
+        bool onePoint, stops;
     } cases[] = {
-        {"two x walls on y 0, one y wall on x 0", {{0, 0, 2, 0}, {4, 0, 6, 0}, {0, 0, 0, 10}}, true},
-        {"one x line alone", {{0, 4, 6, 4}}, true},
-        {"one y wall alone", {{3, 0, 3, 10}}, true},
-        {"x walls on two lines, one y wall", {{0, 0, 6, 0}, {0, 10, 6, 10}, {0, 0, 0, 10}}, false},
-        {"one x wall, y walls on two lines", {{0, 0, 6, 0}, {0, 0, 0, 10}, {6, 0, 6, 10}}, false},
-        {"four edge walls", {{0, 0, 6, 0}, {0, 10, 6, 10}, {0, 0, 0, 10}, {6, 0, 6, 10}}, false},
-        {"no wall", {}, false},
+        {"two x walls on y 0, one y wall on x 0", {{0, 0, 2, 0}, {4, 0, 6, 0}, {0, 0, 0, 10}}, 3, 0, {}, true, true},
+        {"one x line alone, wind in x off it", {{0, 4, 6, 4}}, 3, 0, {}, true, true},
+        {"one x line alone on the wind's centroid", {{0, 5, 6, 5}}, 3, 0, {}, true, false},
+        // 30 kN at y 5 and 7,5 kN at y 0 act at y 4: the line's own place.
+        {"one x line, a point load brings the centroid onto it", {{0, 4, 6, 4}}, 3, 0, {{1, 7.5f, 0}}, true, false},
+        {"one x line alone, no loads", {{0, 4, 6, 4}}, 0, 0, {}, true, false},
+        {"one y wall on the wind's centroid", {{3, 0, 3, 10}}, 0, 3, {}, true, false},
+        {"one y wall, wind in x that no wall takes", {{3, 0, 3, 10}}, 3, 0, {}, true, true},
+        {"x and y lines through both centroids", {{0, 5, 6, 5}, {3, 0, 3, 10}}, 3, 3, {}, true, false},
+        {"x line on its centroid, y line off it", {{0, 5, 6, 5}, {0, 0, 0, 10}}, 3, 3, {}, true, true},
+        {"x walls on two lines, one y wall", {{0, 0, 6, 0}, {0, 10, 6, 10}, {0, 0, 0, 10}}, 3, 0, {}, false, false},
+        {"one x wall, y walls on two lines", {{0, 0, 6, 0}, {0, 0, 0, 10}, {6, 0, 6, 10}}, 3, 0, {}, false, false},
+        {"four edge walls", {{0, 0, 6, 0}, {0, 10, 6, 10}, {0, 0, 0, 10}, {6, 0, 6, 10}}, 3, 3, {}, false, false},
+        {"no wall", {}, 3, 0, {}, false, false},
         // An oblique wall counts as a line in x and one in y at its centre.
-        {"x, y and oblique wall through (0, 0)", {{0, 0, 6, 0}, {0, 0, 0, 10}, {0, 0, 6, 10}}, true},
-        {"oblique wall 1 cm off (0, 0)", {{0, 0, 6, 0}, {0, 0, 0, 10}, {0, 0.01f, 6, 10}}, false},
-        {"edge walls and a diagonal", {{0, 0, 6, 0}, {0, 10, 6, 10}, {0, 0, 0, 10}, {6, 0, 6, 10}, {0, 0, 6, 10}},
+        {"x, y and oblique wall through (0, 0)", {{0, 0, 6, 0}, {0, 0, 0, 10}, {0, 0, 6, 10}}, 3, 0, {}, true, true},
+        {"oblique wall 1 cm off (0, 0)", {{0, 0, 6, 0}, {0, 0, 0, 10}, {0, 0.01f, 6, 10}}, 3, 0, {}, false, false},
+        {"x, y and oblique wall through (3, 5)", {{0, 5, 6, 5}, {3, 0, 3, 10}, {0, 0, 6, 10}}, 3, 3, {}, true, false},
+        {"edge walls and a diagonal",
+         {{0, 0, 6, 0}, {0, 10, 6, 10}, {0, 0, 0, 10}, {6, 0, 6, 10}, {0, 0, 6, 10}},
+         3,
+         0,
+         {},
+         false,
          false},
-        {"two parallel oblique walls", {{0, 0, 3, 5}, {3, 0, 6, 5}}, true},
+        {"two parallel oblique walls", {{0, 0, 3, 5}, {3, 0, 6, 5}}, 3, 0, {}, true, true},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(WallLinesMeetInOnePoint(plan(6, 10, c.walls)), c.onePoint) << c.what;
+    for (const auto& c : cases) {
+        Model m = plan(6, 10, c.walls);
+        m.WindPressureX = common::Cell(c.wx);
+        m.WindSuctionX = common::Cell(0.0);
+        m.WindPressureY = common::Cell(c.wy);
+        m.WindSuctionY = 0;
+        m.LoadCount = std::int16_t(c.points.size());
+        for (std::size_t i = 0; i < c.points.size(); ++i) {
+            m.LoadTable(int(i) + 1, 1) = c.points[i].direction;
+            m.LoadTable(int(i) + 1, 2) = 1;
+            m.LoadTable(int(i) + 1, 3) = c.points[i].F;
+            m.LoadTable(int(i) + 1, 4) = c.points[i].a;
+        }
+        EXPECT_EQ(WallLinesMeetInOnePoint(m).onePoint, c.onePoint) << c.what;
+        EXPECT_EQ(WallLinesLeaveAnOffsetMoment(m), c.stops) << c.what;
+    }
 }

@@ -3,10 +3,17 @@
 
 #include "programs/timberdiaphragm/app/calculation.h"
 #include "programs/timberdiaphragm/app/captions.h"
+#include "programs/timberdiaphragm/app/load_dialog.h"
+#include "programs/timberdiaphragm/app/wind_dialog.h"
+#include "programs/timberdiaphragm/model/project_file.h"
 #include "programs/timberdiaphragm/tests/ui_test_support.h"
 
 #include "platform/testing/scripted_messages.h"
 #include "platform/ui/controls.h"
+
+#include <QFile>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -175,6 +182,37 @@ TEST_F(DiaphragmWindow, WallsThroughOnePointStopAsUnstable)
     }
 }
 
+// One x wall of 6 m on y 5 under wind 2 + 1 kN/m in x, nothing in y: the
+// line stands on the load centroid (e = 0), so the strip is a double
+// cantilever of 5 m each side. By hand: line force 3 x 10 = 30 kN, all on
+// the one wall; M = 3 x 5² / 2 = 37,5 kNm, V = 3 x 5 = 15 kN, design values
+// x 1,5: 56,25 kNm and 22,5 kN; no edge rib, the line lies inside the plan.
+TEST_F(DiaphragmWindow, OneLineOnTheLoadCentroidCalculates)
+{
+    examplePosition(*form, state.model, 6, 10);
+    Model& m = state.model;
+    m.WallCount = 1;
+    const float row[4] = {0, 5, 6, 5};
+    for (int c = 1; c <= 4; ++c)
+        m.WallTable(1, c) = row[c - 1];
+    form->ComErgEin2_Click();
+    EXPECT_TRUE(messages.shown().isEmpty() || messages.shown().last().text != kUnstableSystemMessage);
+    EXPECT_EQ(form->List1->ListCount(), 0);
+    ASSERT_NE(form->openDialog(), nullptr);
+    form->openDialog()->unload();
+    settle();
+    EXPECT_EQ(m.WallLineCountX, 1);
+    EXPECT_EQ(m.WallLineCountY, 0);
+    const DistributionResults& d = state.Distribution;
+    EXPECT_NEAR(d.WallLineForcesX(1), 30.0, 1e-9);
+    EXPECT_NEAR(d.WallLoadsX(1), 30.0, 1e-9);
+    EXPECT_NEAR(d.DiaphragmMomentX, 56.25, 1e-9);
+    EXPECT_NEAR(d.DiaphragmShearX, 22.5, 1e-9);
+    EXPECT_EQ(d.EdgeRibForceX, 0.0);
+    EXPECT_NEAR(d.OffsetEccentricityX, 0.0, 1e-12);
+    EXPECT_NEAR(d.OffsetMomentX, 0.0, 1e-9);
+}
+
 TEST_F(DiaphragmWindow, ObliqueWallThroughTheCornerStopsAsUnstable)
 {
     // bx 12, by 10, walls (0;0)-(12;0), (0;0)-(0;10) and (0;ya)-(12;10),
@@ -245,22 +283,152 @@ TEST_F(DiaphragmWindow, UnstableFrameStopsBeforeAnythingElse)
     }
 }
 
-TEST_F(DiaphragmWindow, AutomaticWindLoadsFollowThePlan)
+// The automatic wind dialog at h 8, zone 1 at 300 m, z 10,5 (q 0,65),
+// hx = hy = 3, no additional loads; then the load dialog's commit.
+class AutomaticWind : public DiaphragmWindow {
+protected:
+    void SetUp() override
+    {
+        DiaphragmWindow::SetUp();
+        form->Textbox1[0]->setValue(12);
+        form->Textbox1[1]->setValue(10);
+        form->Zuweisen();
+        state.model.WindZone = common::Cell::int16(1);
+        state.model.SiteAltitude = 300;
+    }
+
+    Form9* openLoads() { return openedBy<Form9>(form->Command4); }
+
+    void commitWind(Form9* d)
+    {
+        d->Option1[0]->setValue(true);
+        d->Command3->click();
+        settle();
+        auto* w = openWindow<Form11>();
+        ASSERT_NE(w, nullptr);
+        const double values[7] = {3, 3, 0, 0, 0, 10.5, 8};
+        for (int i = 0; i < 7; ++i)
+            if (i != 4)
+                w->Textbox1[std::size_t(i)]->setValue(values[i]);
+        w->ComEnde->click();
+        settle();
+    }
+
+    void closeLoads(Form9* d, bool commit)
+    {
+        (commit ? d->ComEnde : d->Command1)->click();
+        settle();
+    }
+
+    // Typed wx,d 2,0 and wx,s 0 committed with the automatic option on.
+    void typeLoadsThenAutomatic()
+    {
+        Form9* d = openLoads();
+        ASSERT_NE(d, nullptr);
+        d->Option1[1]->setValue(true);
+        d->Textbox1[0]->setValue(2.0);
+        d->Textbox1[1]->setValue(0.0);
+        d->Option1[0]->setValue(true);
+        closeLoads(d, true);
+    }
+
+    void setPlan(double bx)
+    {
+        form->Textbox1[0]->setValue(bx);
+        form->Zuweisen();
+    }
+
+    void expectX(double pressure, double suction, const char* what)
+    {
+        EXPECT_NEAR(state.model.WindPressureX.num(), pressure, 5e-6) << what;
+        EXPECT_NEAR(state.model.WindSuctionX.num(), suction, 5e-6) << what;
+    }
+};
+
+TEST_F(AutomaticWind, CommittedLoadsFollowANewPlan)
 {
-    // h 8, by 10, q 0.65, hx 3, bx 12 -> 8: cpe 0.8 / 0.5 give 1.56 and 0.975 kN/m.
-    Model& m = state.model;
-    m.AutomaticWindLoads = true;
-    m.BuildingHeight = 8;
-    m.WindVelocityPressure = common::Cell(0.65);
-    m.WindInfluenceHeightX = common::Cell(3.0);
-    m.WindInfluenceHeightY = common::Cell(0.0);
-    m.AdditionalWindLoadX = common::Cell(0.0);
-    m.WindPressureX = common::Cell(1.4733);
-    m.WindSuctionX = common::Cell(0.8017);
-    PrepareCalculationInput(state, 8, 10);
-    EXPECT_NEAR(m.WindPressureX.num(), 1.56, 1e-6);
-    EXPECT_NEAR(m.WindSuctionX.num(), 0.975, 1e-6);
-    EXPECT_EQ(m.LoadItemCountX, 2);
+    // By hand, by 10: h/by 0,8 gives cpe 0,8 - 0,2 x 0,1 / 0,75 = 0,77333 and
+    // 0,5 - 0,2 x 0,2 / 0,75 = 0,44667, so y carries 3 x 0,65 x cpe =
+    // 1,508 and 0,871 kN/m whatever bx. bx 12: h/bx 0,6667, cpe 0,75556 and
+    // 0,41111, x carries 1,47333 + 0,80167 = 2,275 kN/m; bx 8: h/bx 1, cpe
+    // 0,8 and 0,5, x carries 1,56 + 0,975 = 2,535 kN/m.
+    Form9* d = openLoads();
+    ASSERT_NE(d, nullptr);
+    commitWind(d);
+    closeLoads(d, true);
+    expectX(1.473333, 0.801667, "bx 12");
+    setPlan(8);
+    expectX(1.56, 0.975, "bx 8");
+    EXPECT_NEAR(state.model.WindPressureY.num(), 1.508, 5e-6);
+    EXPECT_NEAR(state.model.WindSuctionY, 0.871, 5e-6);
+    EXPECT_EQ(state.model.LoadItemCountX, 2);
+    setPlan(12);
+    expectX(1.473333, 0.801667, "bx 12 again");
+}
+
+// Loads the wind dialog did not form, or formed without the load dialog
+// storing them, stay as stored whatever bx does (at bx 12 the defaults h 10,
+// q 0,50, hx 3 would give 1,167 and 0,683 kN/m), and so do loads read from a
+// file or set by a new file.
+TEST_F(AutomaticWind, TypedReadAndNewLoadsStayAsStored)
+{
+    const auto committed = [this] {
+        Form9* d = openLoads();
+        ASSERT_NE(d, nullptr);
+        commitWind(d);
+        closeLoads(d, true);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> set;
+        double pressure, suction;
+    } cases[] = {
+        {"typed, then automatic", [this] { typeLoadsThenAutomatic(); }, 2.0, 0.0},
+        {"typed over a committed wind",
+         [&] {
+             committed();
+             typeLoadsThenAutomatic();
+         },
+         2.0, 0.0},
+        {"wind committed, load dialog cancelled",
+         [this] {
+             typeLoadsThenAutomatic();
+             Form9* d = openLoads();
+             ASSERT_NE(d, nullptr);
+             commitWind(d);
+             closeLoads(d, false);
+         },
+         2.0, 0.0},
+        // The file holds the loads formed at bx 12 and bx 12 itself.
+        {"read from a file",
+         [&] {
+             committed();
+             const QString path = file(QStringLiteral("wind.pkd"));
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(projectFileBytes(state.model, state.suite.project));
+             f.close();
+             state.suite.project.CurrentFileName = common::Cell(path);
+             form->LoadDataFile();
+             ASSERT_TRUE(state.model.AutomaticWindLoads);
+         },
+         1.473333, 0.801667},
+        {"a new file",
+         [&] {
+             committed();
+             form->NewDataFile();
+             ASSERT_TRUE(state.model.AutomaticWindLoads);
+         },
+         0.0, 0.0},
+    };
+    for (const auto& c : cases) {
+        setPlan(12);
+        c.set();
+        setPlan(12);
+        expectX(c.pressure, c.suction, c.what);
+        setPlan(8);
+        expectX(c.pressure, c.suction, c.what);
+    }
 }
 
 TEST(CollectLoadData, CountsAndOneSidedLoading)

@@ -78,7 +78,8 @@ const std::vector<common::test::DialogStep<Form1>> steps = {
 };
 
 // The walls and the automatic wind need input first: four walls along the
-// edges of the 12 m × 10 m diaphragm and the wind loads chosen automatic.
+// edges of the 12 m × 10 m diaphragm and the wind loads chosen automatic,
+// formed by the wind dialog.
 void wallsAndAutomaticWind(Form1& f)
 {
     f.Command3->click();
@@ -102,6 +103,10 @@ void wallsAndAutomaticWind(Form1& f)
     if (!loads)
         return;
     loads->Option1[0]->setValue(true);
+    loads->Command3->click();
+    if (auto* w = shownDialog<Form11>())
+        w->ComEnde->click();
+    platform::test::settle();
     loads->ComEnde->click();
 }
 
