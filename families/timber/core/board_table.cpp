@@ -148,12 +148,13 @@ bool readBoardTableBytes(const QByteArray& bytes, BoardTable& table, QString* pr
         problem->clear();
     common::TextRecords rec(bytes);
     int n = 0;
-    // Every board takes at least its 30 line ends.
-    rec.read({F::count(n, {0, 32767}, BoardFields).plain()});
+    rec.read({F::number(n, {0, 32767}).plain()});
     std::vector<SheathingMaterialRecord> boards(rec.failed() ? 0 : std::size_t(n));
-    for (SheathingMaterialRecord& b : boards)
-        for (int f = 1; f <= BoardFields && !rec.failed(); ++f)
-            readBoardField(rec, b, f);
+    // A file that ends after a whole line before its count's boards are
+    // complete leaves the fields behind without value.
+    for (std::size_t i = 0; i < boards.size() && !rec.failed() && !rec.atEnd(); ++i)
+        for (int f = 1; f <= BoardFields && !rec.failed() && !rec.atEnd(); ++f)
+            readBoardField(rec, boards[i], f);
     // The reserved fields end each board in empty lines: an empty line
     // behind the last board shows a value split over two lines, which moved
     // the fields behind it up.

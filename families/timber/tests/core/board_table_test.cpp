@@ -53,15 +53,40 @@ TEST(BoardTableFile, LargeFileLoadsWhole)
     EXPECT_EQ(t.at(150).name(), QStringLiteral("Platte 150"));
 }
 
-TEST(BoardTableFile, DamagedFilesLeaveTheTableAsItWas)
+// A count larger than the content: the complete boards load, the fields
+// that find no line have no value, and saving writes them as empty lines.
+TEST(BoardTableFile, ACountBeyondTheLinesLeavesTheMissingFieldsWithoutValue)
 {
-    // A count larger than the content: refused, never boards left empty.
+    using R = SheathingMaterialRecord;
     BoardTable t;
     QString problem;
-    EXPECT_FALSE(readBoardTableBytes(fileOf(3, 1), t, &problem));
-    EXPECT_EQ(t.BoardCount, 0);
-    EXPECT_EQ(problem.toStdString(), "Die Datei endet nach Zeile 31, es fehlen weitere Werte.");
+    ASSERT_TRUE(readBoardTableBytes(fileOf(3, 1), t, &problem)) << problem.toStdString();
+    ASSERT_EQ(t.BoardCount, 3);
+    EXPECT_EQ(t.at(1).name(), QStringLiteral("Platte 1"));
+    EXPECT_DOUBLE_EQ(t.at(1)[R::BoardKmodNkl2VeryShort].num(), 0.9);
+    for (int board : {2, 3})
+        for (int f = 1; f <= BoardFields; ++f)
+            EXPECT_TRUE(t.at(board)[f].isEmpty()) << board << " " << f;
+    QByteArray written = fileOf(3, 1);
+    for (int i = 0; i < 60; ++i)
+        written += "\r\n";
+    EXPECT_EQ(boardTableBytes(t), written);
 
+    // Board 2 ends after its G,mean (line 40): what stands is read.
+    const QByteArray good = fileOf(2, 2);
+    const QByteArray cut = good.left(good.indexOf("1080\r\n", good.indexOf("Platte 2")) + 6);
+    ASSERT_EQ(cut.count('\n'), 40);
+    BoardTable part;
+    ASSERT_TRUE(readBoardTableBytes(cut, part));
+    ASSERT_EQ(part.BoardCount, 2);
+    EXPECT_EQ(part.at(2).name(), QStringLiteral("Platte 2"));
+    EXPECT_DOUBLE_EQ(part.at(2)[R::BoardGmean].num(), 1080);
+    EXPECT_TRUE(part.at(2)[R::BoardRhoK].isEmpty());
+    EXPECT_TRUE(part.at(2)[R::BoardKmodNkl2VeryShort].isEmpty());
+}
+
+TEST(BoardTableFile, DamagedFilesLeaveTheTableAsItWas)
+{
     // A first line that is no whole number leaves the table as it was.
     BoardTable kept;
     ASSERT_TRUE(readBoardTableBytes(fileOf(1, 1), kept));
@@ -214,10 +239,10 @@ TEST(BoardTableFile, ValuesBeyondTheBoxesReadAsTheyStandAndSaveBack)
     EXPECT_EQ(boardTableBytes(t), fixed);
 }
 
-// Cuts after every line and inside every field, lines merged or split,
-// values no box takes, a 0 in place of a value the calculation reads,
-// nothing in place of the density or G,mean, lines added:
-// each is refused, or the value is kept where it stood.
+// Cuts inside every field, lines merged or split, values no box takes, a 0
+// in place of a value the calculation reads, nothing in place of the
+// density or G,mean, lines added: each is refused, or the value is kept
+// where it stood. A cut after a whole line is read as far as it goes.
 TEST(BoardTableFile, NoDamagedCopyIsTakenWithoutAWord)
 {
     using namespace common::testing;
@@ -238,7 +263,13 @@ TEST(BoardTableFile, NoDamagedCopyIsTakenWithoutAWord)
         return c.value.isEmpty() && f != SheathingMaterialRecord::BoardRhoK && f != SheathingMaterialRecord::BoardGmean;
     });
     expectNoDamageTakenSilently(zeroOrEmpty, read);
-    expectNoDamageTakenSilently(cutCopies(good), read);
+    // Cut after a whole line: what stands is read, the rest has no value.
+    for (const DamagedCopy& c : cutCopies(good)) {
+        const ReadResult r = read(c.bytes);
+        ASSERT_TRUE(r.taken) << c.what.toStdString();
+        EXPECT_EQ(r.saved, c.bytes + QByteArray("\r\n").repeated(61 - int(c.bytes.count('\n'))))
+            << c.what.toStdString();
+    }
     expectEachRefused(cutInsideFields(good), read);
     expectNoDamageTakenSilently(withStructureDamaged(good), read);
     expectNoDamageTakenSilently(withCountDigitChanged(good), read);
