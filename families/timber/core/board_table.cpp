@@ -76,8 +76,9 @@ void readBoardField(common::TextRecords& rec, SheathingMaterialRecord& b, int f)
 {
     common::Cell& c = b[f];
     if (f == Field::BoardName) {
+        // A number stands as its number, and the lists show its digits.
         rec.read({F::value(c).refuseIf([&c] {
-            return c.isEmpty() || c.isText() ? QString() : QStringLiteral("Die Bezeichnung ist kein Text.");
+            return c.isBoolean() ? QStringLiteral("Die Bezeichnung ist weder Text noch Zahl.") : QString();
         })});
         return;
     }

@@ -73,7 +73,7 @@ int shiftedBoardIndex(int index, int deleted);
 // 30 lines per board. A file that ends after a whole line before the
 // count's boards are complete gives the fields behind no value. A file that
 // is no such table (a line cut inside, a value on a line with another, a
-// name that is no text, a number that would make a later step go wrong
+// name that is a truth word, a number that would make a later step go wrong
 // without a word or none where the manager always stores one, lines after
 // the last board, blank ones too) leaves the table as it was: false, with
 // the line and the reason in problem. A number beyond the manager's box is

@@ -108,7 +108,7 @@ QByteArray withLine(const QByteArray& file, int line, const QByteArray& value)
     return l.join('\n');
 }
 
-// A name that is no text, a rule that is no whole number or beyond 16 bits,
+// A name that is a truth word, a rule that is no whole number or beyond 16 bits,
 // a k,mod below 0 or beyond a single, a density or G,mean of 0 or below or
 // none: the file is refused naming the line.
 TEST(BoardTableFile, DamageAndValuesALaterStepWouldTakeWronglyAreRefusedWithTheirLine)
@@ -133,7 +133,7 @@ TEST(BoardTableFile, DamageAndValuesALaterStepWouldTakeWronglyAreRefusedWithThei
         {10, "0", shearModulus},
         {40, "-1080", shearModulus},
         {7, "\"7\"", QStringLiteral("ist keine Zahl.")}, // a quoted number the manager never writes
-        {2, "17", QStringLiteral("Die Bezeichnung ist kein Text.")},
+        {2, "#TRUE#", QStringLiteral("Die Bezeichnung ist weder Text noch Zahl.")},
         {33, "#TRUE#", QStringLiteral("ist keine Zahl.")},
         {3, "abc", QStringLiteral("ist keine Zahl.")},
     };
@@ -231,6 +231,15 @@ TEST(BoardTableFile, ValuesBeyondTheBoxesReadAsTheyStandAndSaveBack)
         const int field = c.line - 1 - 30 * (board - 1);
         EXPECT_DOUBLE_EQ(t.at(board)[field].num(), c.read) << c.line;
         EXPECT_EQ(boardTableBytes(t), bytes) << c.line;
+    }
+    // A name written as a number is that number, shown by its digits.
+    {
+        const QByteArray named = withLine(good, 32, "17");
+        BoardTable t;
+        ASSERT_TRUE(readBoardTableBytes(named, t));
+        EXPECT_TRUE(t.at(2)[SheathingMaterialRecord::BoardName].isNumber());
+        EXPECT_EQ(t.at(2).name(), QStringLiteral("17"));
+        EXPECT_EQ(boardTableBytes(t), named);
     }
     // A fixed rule with a fixed value of 0, the reserved fields with any value.
     const QByteArray fixed = withLine(withLine(withLine(good, 8, "5"), 21, "0"), 24, "\"frei\"");
