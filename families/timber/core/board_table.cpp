@@ -64,14 +64,13 @@ bool isKmod(int field)
 // One field of a board, on a line of its own. A file may carry any number
 // of a field's kind; the boxes' limits bind only what is typed. An empty
 // line is a value not given, which the steps take as 0, as they take a 0
-// written there. Refused stay what a later step would take wrongly without
-// a word: a k,mod below 0 leaves the connection's k,mod (the root of rib
-// times board k,mod) of an earlier calculation, and one beyond a single does
-// not fit the calculation's k,mod; a density of 0 or below (or none) drops
-// the fastener slip from the wall's deflection, which does not show the
-// density, and a G,mean of 0 or below (or none) drops or reverses its shear
-// part. Any rule but 1 to 4 acts as the fixed value; it stays within 16
-// bits, as the steps take it as a whole number.
+// written there; a density or G,mean of 0 or below makes the wall's
+// deflection not possible. Refused stay what a later step would take
+// wrongly without a word: a k,mod below 0 leaves the connection's k,mod (the
+// root of rib times board k,mod) of an earlier calculation, and one beyond a
+// single does not fit the calculation's k,mod. Any rule but 1 to 4 acts as
+// the fixed value; it stays within 16 bits, as the steps take it as a whole
+// number.
 void readBoardField(common::TextRecords& rec, SheathingMaterialRecord& b, int f)
 {
     common::Cell& c = b[f];
@@ -89,14 +88,6 @@ void readBoardField(common::TextRecords& rec, SheathingMaterialRecord& b, int f)
     // ft,k and E,mean are stored and shown only.
     if (f == Field::BoardFtk || f == Field::BoardEmean) {
         rec.read({F::number(c, common::kAnyNumber)});
-        return;
-    }
-    if (f == Field::BoardRhoK || f == Field::BoardGmean) {
-        const QString why = f == Field::BoardRhoK ? QStringLiteral("Die Rohdichte ist nicht größer als 0.")
-                                                  : QStringLiteral("Der Schubmodul ist nicht größer als 0.");
-        rec.read({F::number(c, common::kAnyNumber).plain().refuseIf([&c, why] {
-            return c.num() > 0 ? QString() : why;
-        })});
         return;
     }
     // Digits as the manager writes them, or nothing: a quoted number or a

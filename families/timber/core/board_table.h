@@ -74,8 +74,7 @@ int shiftedBoardIndex(int index, int deleted);
 // count's boards are complete gives the fields behind no value. A file that
 // is no such table (a line cut inside, a value on a line with another, a
 // name that is a truth word, a number that would make a later step go wrong
-// without a word or none where the manager always stores one, lines after
-// the last board, blank ones too) leaves the table as it was: false, with
+// without a word, lines after the last board, blank ones too) leaves the table as it was: false, with
 // the line and the reason in problem. A number beyond the manager's box is
 // read as it stands.
 bool readBoardTableBytes(const QByteArray& bytes, BoardTable& table, QString* problem = nullptr);

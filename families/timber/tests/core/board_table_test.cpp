@@ -109,14 +109,11 @@ QByteArray withLine(const QByteArray& file, int line, const QByteArray& value)
 }
 
 // A name that is a truth word, a rule that is no whole number or beyond 16 bits,
-// a k,mod below 0 or beyond a single, a density or G,mean of 0 or below or
-// none: the file is refused naming the line.
+// a k,mod below 0 or beyond a single: the file is refused naming the line.
 TEST(BoardTableFile, DamageAndValuesALaterStepWouldTakeWronglyAreRefusedWithTheirLine)
 {
     const QByteArray good = fileOf(2, 2);
     const QString range = QStringLiteral("liegt außerhalb des zulässigen Bereichs von %1 bis %2.");
-    const QString density = QStringLiteral("Die Rohdichte ist nicht größer als 0.");
-    const QString shearModulus = QStringLiteral("Der Schubmodul ist nicht größer als 0.");
     struct Case {
         int line;
         QByteArray value;
@@ -126,12 +123,6 @@ TEST(BoardTableFile, DamageAndValuesALaterStepWouldTakeWronglyAreRefusedWithThei
         {8, "32768", range.arg("-32768", "32767")},
         {13, "-0.1", QStringLiteral("liegt unter dem zulässigen Mindestwert 0.")}, // kmod
         {23, "1e39", QStringLiteral("Der k,mod-Wert ist zu groß.")},               // kmod, very short
-        {11, "0", density},                                                        // rho,k
-        {41, "-550", density},
-        {11, "", QStringLiteral("ist keine Zahl.")}, // no density at all
-        {10, "", QStringLiteral("ist keine Zahl.")}, // no G,mean
-        {10, "0", shearModulus},
-        {40, "-1080", shearModulus},
         {7, "\"7\"", QStringLiteral("ist keine Zahl.")}, // a quoted number the manager never writes
         {2, "#TRUE#", QStringLiteral("Die Bezeichnung ist weder Text noch Zahl.")},
         {33, "#TRUE#", QStringLiteral("ist keine Zahl.")},
@@ -149,25 +140,29 @@ TEST(BoardTableFile, DamageAndValuesALaterStepWouldTakeWronglyAreRefusedWithThei
 
 // A number line left empty is a value not given, as a 0 written there
 // would be: read so, saved back as the empty line it was, and taken by the
-// calculation as 0 (k,mod, strengths, t,req, rule, unit weight).
+// calculation as 0 (k,mod, strengths, t,req, rule, G,mean, density, unit
+// weight).
 TEST(BoardTableFile, NumberLinesLeftEmptyReadAsValuesNotGiven)
 {
     // Board 1's lines: 1 count, 2 name, 3 fv,k, 4 fc,k, 6 fm,k, 7 t,req,
-    // 8 rule, 12 unit weight, 13 and 23 k,mod, 21 fixed fh,1,k.
+    // 8 rule, 10 G,mean, 11 rho,k, 12 unit weight, 13 and 23 k,mod, 21 fixed
+    // fh,1,k.
     QByteArray bytes = fileOf(2, 2);
-    for (int line : {3, 4, 6, 7, 8, 12, 13, 21, 23})
+    for (int line : {3, 4, 6, 7, 8, 10, 11, 12, 13, 21, 23})
         bytes = withLine(bytes, line, "");
     BoardTable t;
     QString problem;
     ASSERT_TRUE(readBoardTableBytes(bytes, t, &problem)) << problem.toStdString();
     using R = SheathingMaterialRecord;
-    for (int f : {R::BoardFvk, R::BoardFck, R::BoardFmk, R::BoardTreqFactor, R::BoardFhRule, R::BoardUnitWeight, R::BoardKmodNkl1Permanent, R::BoardFixedFh1k, R::BoardKmodNkl2VeryShort})
+    for (int f : {R::BoardFvk, R::BoardFck, R::BoardFmk, R::BoardTreqFactor, R::BoardFhRule, R::BoardGmean, R::BoardRhoK, R::BoardUnitWeight, R::BoardKmodNkl1Permanent, R::BoardFixedFh1k, R::BoardKmodNkl2VeryShort})
         EXPECT_TRUE(t.at(1)[f].isEmpty()) << f;
     EXPECT_DOUBLE_EQ(t.at(2)[R::BoardFvk].num(), 6.8);
     EXPECT_EQ(boardTableBytes(t), bytes);
     const std::optional<UserBoardValues> v = userBoardValues(t, 1);
     ASSERT_TRUE(v.has_value());
     EXPECT_EQ(v->Fvk, 0);
+    EXPECT_EQ(v->GMean, 0);
+    EXPECT_EQ(v->Density, 0);
     EXPECT_EQ(v->Kmod[0][0], 0.0f);
     EXPECT_EQ(v->Kmod[1][4], 0.0f);
     EXPECT_EQ(v->Kmod[0][4], 1.1f);
@@ -212,7 +207,11 @@ TEST(BoardTableFile, ValuesBeyondTheBoxesReadAsTheyStandAndSaveBack)
         {8, "-32768", -32768},
         {9, "100001", 100001}, // E,mean
         {10, "0.05", 0.05},    // G,mean
+        {10, "0", 0},
+        {40, "-1080", -1080},
         {11, "0.05", 0.05},    // rho,k
+        {11, "0", 0},
+        {41, "-550", -550},
         {41, "25000", 25000},
         {12, "1000.5", 1000.5}, // unit weight
         {42, "-3", -3},
@@ -249,8 +248,7 @@ TEST(BoardTableFile, ValuesBeyondTheBoxesReadAsTheyStandAndSaveBack)
 }
 
 // Cuts inside every field, lines merged or split, values no box takes, a 0
-// in place of a value the calculation reads, nothing in place of the
-// density or G,mean, lines added: each is refused, or the value is kept
+// in place of a value the calculation reads, lines added: each is refused, or the value is kept
 // where it stood. A cut after a whole line is read as far as it goes.
 TEST(BoardTableFile, NoDamagedCopyIsTakenWithoutAWord)
 {
@@ -264,13 +262,9 @@ TEST(BoardTableFile, NoDamagedCopyIsTakenWithoutAWord)
     ASSERT_TRUE(read(good).taken);
     expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), read);
     expectNoDamageTakenSilently(withEachNumberReplaced(good, notANumberValues()), read);
-    // A number line may be empty, a value not given, but for the density
-    // and G,mean.
+    // A number line may be empty, a value not given.
     std::vector<DamagedCopy> zeroOrEmpty = withEachNumberReplaced(good, {"0", ""});
-    std::erase_if(zeroOrEmpty, [](const DamagedCopy& c) {
-        const int f = (c.line - 2) % BoardFields + 1;
-        return c.value.isEmpty() && f != SheathingMaterialRecord::BoardRhoK && f != SheathingMaterialRecord::BoardGmean;
-    });
+    std::erase_if(zeroOrEmpty, [](const DamagedCopy& c) { return c.value.isEmpty(); });
     expectNoDamageTakenSilently(zeroOrEmpty, read);
     // Cut after a whole line: what stands is read, the rest has no value.
     for (const DamagedCopy& c : cutCopies(good)) {
