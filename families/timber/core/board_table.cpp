@@ -65,10 +65,9 @@ bool isKmod(int field)
 // of a field's kind; the boxes' limits bind only what is typed. An empty
 // line is a value not given, which the steps take as 0, as they take a 0
 // written there; a density or G,mean of 0 or below makes the wall's
-// deflection not possible. Refused stay what a later step would take
-// wrongly without a word: a k,mod below 0 leaves the connection's k,mod (the
-// root of rib times board k,mod) of an earlier calculation, and one beyond a
-// single does not fit the calculation's k,mod. Any rule but 1 to 4 acts as
+// deflection not possible, a k,mod below 0 fails the checks of the
+// board. Refused stays a k,mod beyond a single, which does not fit the
+// calculation's k,mod. Any rule but 1 to 4 acts as
 // the fixed value; it stays within 16 bits, as the steps take it as a whole
 // number.
 void readBoardField(common::TextRecords& rec, SheathingMaterialRecord& b, int f)
@@ -101,8 +100,6 @@ void readBoardField(common::TextRecords& rec, SheathingMaterialRecord& b, int f)
         const double v = c.num();
         if (rule && (v < common::kAnyInt16.min || v > common::kAnyInt16.max))
             return QStringLiteral("Die Regel liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.");
-        if (isKmod(f) && v < 0)
-            return QStringLiteral("Der k,mod-Wert liegt unter dem zulässigen Mindestwert 0.");
         if (isKmod(f) && v > common::kAnySingle.max)
             return QStringLiteral("Der k,mod-Wert ist zu groß.");
         return {};

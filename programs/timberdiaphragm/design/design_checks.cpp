@@ -11,10 +11,11 @@ namespace {
 
 double round4(double value) { return platform::roundHalfEven(value * 10000) / 10000; }
 
-// stress / strength; a zero strength under a stress fails the check.
+// stress / strength; a strength of 0 or below (a user board's k,mod or
+// strength below 0) under a stress fails the check.
 double ratio(double stress, double strength)
 {
-    if (strength == 0)
+    if (!(strength > 0))
         return stress == 0 ? 0 : kFailedUtilization;
     return stress / strength;
 }
@@ -41,9 +42,9 @@ double axialWithBending(double sigmaN, double sigmaM, double fAxial, double fm, 
     if (sigmaN != 0 && sigmaM != 0) {
         const double a = ratio(sigmaN, fAxial);
         const double b = ratio(sigmaM, fm);
-        if (a == kFailedUtilization && fAxial == 0)
+        if (a == kFailedUtilization && !(fAxial > 0))
             return kFailedUtilization;
-        if (b == kFailedUtilization && fm == 0)
+        if (b == kFailedUtilization && !(fm > 0))
             return kFailedUtilization;
         return (squared ? a * a : a) + b;
     }

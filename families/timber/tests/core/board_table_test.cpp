@@ -109,7 +109,7 @@ QByteArray withLine(const QByteArray& file, int line, const QByteArray& value)
 }
 
 // A name that is a truth word, a rule that is no whole number or beyond 16 bits,
-// a k,mod below 0 or beyond a single: the file is refused naming the line.
+// a k,mod beyond a single: the file is refused naming the line.
 TEST(BoardTableFile, DamageAndValuesALaterStepWouldTakeWronglyAreRefusedWithTheirLine)
 {
     const QByteArray good = fileOf(2, 2);
@@ -121,7 +121,6 @@ TEST(BoardTableFile, DamageAndValuesALaterStepWouldTakeWronglyAreRefusedWithThei
     } cases[] = {
         {8, "2.5", QStringLiteral("„2.5“ ist keine ganze Zahl.")}, // rule
         {8, "32768", range.arg("-32768", "32767")},
-        {13, "-0.1", QStringLiteral("liegt unter dem zulässigen Mindestwert 0.")}, // kmod
         {23, "1e39", QStringLiteral("Der k,mod-Wert ist zu groß.")},               // kmod, very short
         {7, "\"7\"", QStringLiteral("ist keine Zahl.")}, // a quoted number the manager never writes
         {2, "#TRUE#", QStringLiteral("Die Bezeichnung ist weder Text noch Zahl.")},
@@ -217,6 +216,8 @@ TEST(BoardTableFile, ValuesBeyondTheBoxesReadAsTheyStandAndSaveBack)
         {42, "-3", -3},
         {13, "12345", 12345}, // kmod
         {19, "0", 0},
+        {13, "-0.1", -0.1},
+        {53, "-0.9", -0.9},
         {23, "32768", 32768}, // kmod, very short
         {21, "-1", -1},       // fh,1,k
         {51, "1E+300", 1e300},
