@@ -73,20 +73,19 @@ bool isKmod(int field)
 // One field of a board, on a line of its own. A file may carry any number
 // of a field's kind; the boxes' limits bind only what is typed. An empty
 // line is a value not given, which the steps take as 0, as they take a 0
-// written there. Refused stay what a later step would take wrongly without
-// a word: a k,mod below 0 leaves the connection's k,mod (the root of rib
-// times board k,mod) of an earlier calculation, and one beyond a single does
-// not fit the calculation's k,mod; a density of 0 or below (or none) drops
-// the fastener slip from the wall's deflection, which does not show the
-// density, and a G,mean of 0 or below (or none) drops or reverses its shear
-// part. Any rule but 1 to 4 acts as the fixed value; it stays within 16
-// bits, as the steps take it as a whole number.
+// written there; a density or G,mean of 0 or below makes the wall's
+// deflection not possible, a k,mod below 0 fails the checks of the
+// board. Refused stays a k,mod beyond a single, which does not fit the
+// calculation's k,mod. Any rule but 1 to 4 acts as
+// the fixed value; it stays within 16 bits, as the steps take it as a whole
+// number.
 void readBoardField(common::TextRecords& rec, SheathingMaterialRecord& b, int f)
 {
     common::Cell& c = b[f];
     if (f == Field::BoardName) {
+        // A number stands as its number, and the lists show its digits.
         rec.read({F::value(c).refuseIf([&c] {
-            return c.isEmpty() || c.isText() ? QString() : QStringLiteral("Die Bezeichnung ist kein Text.");
+            return c.isBoolean() ? QStringLiteral("Die Bezeichnung ist weder Text noch Zahl.") : QString();
         })});
         return;
     }
@@ -97,14 +96,6 @@ void readBoardField(common::TextRecords& rec, SheathingMaterialRecord& b, int f)
     // ft,k and E,mean are stored and shown only.
     if (f == Field::BoardFtk || f == Field::BoardEmean) {
         rec.read({F::number(c, common::kAnyNumber)});
-        return;
-    }
-    if (f == Field::BoardRhoK || f == Field::BoardGmean) {
-        const QString why = f == Field::BoardRhoK ? QStringLiteral("Die Rohdichte ist nicht größer als 0.")
-                                                  : QStringLiteral("Der Schubmodul ist nicht größer als 0.");
-        rec.read({F::number(c, common::kAnyNumber).plain().refuseIf([&c, why] {
-            return c.num() > 0 ? QString() : why;
-        })});
         return;
     }
     // Digits as the manager writes them, or nothing: a quoted number or a
@@ -118,8 +109,6 @@ void readBoardField(common::TextRecords& rec, SheathingMaterialRecord& b, int f)
         const double v = c.num();
         if (rule && (v < common::kAnyInt16.min || v > common::kAnyInt16.max))
             return QStringLiteral("Die Regel liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.");
-        if (isKmod(f) && v < 0)
-            return QStringLiteral("Der k,mod-Wert liegt unter dem zulässigen Mindestwert 0.");
         if (isKmod(f) && v > common::kAnySingle.max)
             return QStringLiteral("Der k,mod-Wert ist zu groß.");
         return {};
@@ -157,12 +146,13 @@ bool readBoardTableBytes(const QByteArray& bytes, BoardTable& table, QString* pr
         problem->clear();
     common::TextRecords rec(bytes);
     int n = 0;
-    // Every board takes at least its 30 line ends.
-    rec.read({F::count(n, {0, 32767}, BoardFields).plain()});
+    rec.read({F::number(n, {0, 32767}).plain()});
     std::vector<SheathingMaterialRecord> boards(rec.failed() ? 0 : std::size_t(n));
-    for (SheathingMaterialRecord& b : boards)
-        for (int f = 1; f <= BoardFields && !rec.failed(); ++f)
-            readBoardField(rec, b, f);
+    // A file that ends after a whole line before its count's boards are
+    // complete leaves the fields behind without value.
+    for (std::size_t i = 0; i < boards.size() && !rec.failed() && !rec.atEnd(); ++i)
+        for (int f = 1; f <= BoardFields && !rec.failed() && !rec.atEnd(); ++f)
+            readBoardField(rec, boards[i], f);
     // The reserved fields end each board in empty lines: an empty line
     // behind the last board shows a value split over two lines, which moved
     // the fields behind it up.

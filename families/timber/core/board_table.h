@@ -71,12 +71,13 @@ bool deleteBoard(BoardTable& table, int number);
 int shiftedBoardIndex(int index, int deleted);
 
 // Replaces the table by the file's content: the count (0 to 32767), then
-// 30 lines per board. A file that is no such table (a count beyond its
-// lines, a cut, a value on a line with another, a name that is no text, a
-// number that would make a later step go wrong without a word or none
-// where the manager always stores one, lines after the last board, blank
-// ones too) leaves the table as it was: false, with the line and the
-// reason in problem. A number beyond the manager's box is read as it stands.
+// 30 lines per board. A file that ends after a whole line before the
+// count's boards are complete gives the fields behind no value. A file that
+// is no such table (a line cut inside, a value on a line with another, a
+// name that is a truth word, a number that would make a later step go wrong
+// without a word, lines after the last board, blank ones too) leaves the table as it was: false, with
+// the line and the reason in problem. A number beyond the manager's box is
+// read as it stands.
 bool readBoardTableBytes(const QByteArray& bytes, BoardTable& table, QString* problem = nullptr);
 // The same for the file at path; a missing file is false with problem
 // empty, a folder, a pipe or a file too large false with the reason.

@@ -105,9 +105,10 @@ void CalcKmod(const MaterialInput& in, int layer, MaterialValues& v)
     } else if (l.Material == 13) {
         board = freeBoard;
     }
+    // A negative factor (a user board may hold one) has no root: the
+    // connection gets none rather than an earlier calculation's.
     const double product = double(v.KmodRib) * double(board);
-    if (product >= 0)
-        v.KmodConnection[std::size_t(layer - 1)] = float(std::sqrt(product));
+    v.KmodConnection[std::size_t(layer - 1)] = product >= 0 ? float(std::sqrt(product)) : 0.0f;
 }
 
 void SetRibMaterialValues(const MaterialInput& in, MaterialValues& v)

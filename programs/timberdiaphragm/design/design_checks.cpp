@@ -11,10 +11,11 @@ namespace {
 
 double round4(double value) { return platform::roundHalfEven(value * 10000) / 10000; }
 
-// stress / strength; a zero strength under a stress fails the check.
+// stress / strength; a strength of 0 or below (a user board's k,mod or
+// strength below 0) under a stress fails the check.
 double ratio(double stress, double strength)
 {
-    if (strength == 0)
+    if (!(strength > 0))
         return stress == 0 ? 0 : kFailedUtilization;
     return stress / strength;
 }
@@ -26,6 +27,11 @@ bool withPerpendicular(const CheckInput& in, const DirectionLoadInput& d)
 
 double divideOrZero(double a, double b) { return b == 0 ? 0 : a / b; }
 
+// A shear capacity of 0 or below (a fastener or board value of a user board
+// below 0 turns a term negative) carries no shear flow: the check fails
+// instead of passing with a negative figure.
+bool noCapacity(double capacity) { return !(capacity > 0); }
+
 // A force or moment on a section without (or with a negative) area or
 // modulus has no stress to check with.
 bool unmakeable(double load, double section) { return load != 0 && !(section > 0); }
@@ -36,9 +42,9 @@ double axialWithBending(double sigmaN, double sigmaM, double fAxial, double fm, 
     if (sigmaN != 0 && sigmaM != 0) {
         const double a = ratio(sigmaN, fAxial);
         const double b = ratio(sigmaM, fm);
-        if (a == kFailedUtilization && fAxial == 0)
+        if (a == kFailedUtilization && !(fAxial > 0))
             return kFailedUtilization;
-        if (b == kFailedUtilization && fm == 0)
+        if (b == kFailedUtilization && !(fm > 0))
             return kFailedUtilization;
         return (squared ? a * a : a) + b;
     }
@@ -75,9 +81,9 @@ void CheckShearParallel(const CheckInput& in, CheckValues& v)
     v.x.Shear0 = v.y.Shear0 = 0;
     const double f = v.capacities.ShearCapacity0;
     if (in.actions.x.included())
-        v.x.Shear0 = round4(f == 0 ? kFailedUtilization : v.actions.x.ShearFlow0 / f);
+        v.x.Shear0 = round4(noCapacity(f) ? kFailedUtilization : v.actions.x.ShearFlow0 / f);
     if (in.actions.y.included())
-        v.y.Shear0 = round4(f == 0 ? kFailedUtilization : v.actions.y.ShearFlow0 / f);
+        v.y.Shear0 = round4(noCapacity(f) ? kFailedUtilization : v.actions.y.ShearFlow0 / f);
 }
 
 void CheckCompressionPerpendicular(const CheckInput& in, CheckValues& v)
@@ -86,9 +92,9 @@ void CheckCompressionPerpendicular(const CheckInput& in, CheckValues& v)
     v.x.Shear90 = v.y.Shear90 = 0;
     const double f = v.capacities.ShearCapacity90;
     if (withPerpendicular(in, in.actions.x))
-        v.x.Shear90 = round4(f == 0 ? kFailedUtilization : v.actions.x.ShearFlow90 / f);
+        v.x.Shear90 = round4(noCapacity(f) ? kFailedUtilization : v.actions.x.ShearFlow90 / f);
     if (withPerpendicular(in, in.actions.y))
-        v.y.Shear90 = round4(f == 0 ? kFailedUtilization : v.actions.y.ShearFlow90 / f);
+        v.y.Shear90 = round4(noCapacity(f) ? kFailedUtilization : v.actions.y.ShearFlow90 / f);
 }
 
 void CheckShearCombined(const CheckInput& in, CheckValues& v)
@@ -97,7 +103,7 @@ void CheckShearCombined(const CheckInput& in, CheckValues& v)
     const double f0 = v.capacities.ShearCapacity0;
     const double f90 = v.capacities.ShearCapacity90;
     auto combined = [&](const DirectionActions& a) {
-        if (f0 == 0 || f90 == 0)
+        if (noCapacity(f0) || noCapacity(f90))
             return kFailedUtilization;
         return round4(std::sqrt(std::pow(a.ShearFlow0 / f0, 2) + std::pow(a.ShearFlow90 / f90, 2)));
     };
@@ -152,13 +158,13 @@ ShearRatios unroundedShearRatios(const CheckValues& v, const DirectionUtilizatio
 {
     const double f0 = v.capacities.ShearCapacity0, f90 = v.capacities.ShearCapacity90;
     const auto ratio = [](double rounded, double flow, double f) {
-        return rounded == 0 ? 0.0 : f == 0 ? kFailedUtilization : flow / f;
+        return rounded == 0 ? 0.0 : noCapacity(f) ? kFailedUtilization : flow / f;
     };
     ShearRatios r;
     r.Shear0 = ratio(u.Shear0, a.ShearFlow0, f0);
     r.Shear90 = ratio(u.Shear90, a.ShearFlow90, f90);
     r.ShearCombined = u.ShearCombined == 0 ? 0.0
-        : f0 == 0 || f90 == 0
+        : noCapacity(f0) || noCapacity(f90)
         ? kFailedUtilization
         : std::sqrt(std::pow(a.ShearFlow0 / f0, 2) + std::pow(a.ShearFlow90 / f90, 2));
     return r;

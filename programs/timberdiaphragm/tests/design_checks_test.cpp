@@ -271,6 +271,39 @@ TEST(DesignChecks, VerdictLimitsAndFailedChecks)
     EXPECT_FALSE(v.AllChecksPassed);
 }
 
+// A capacity or board strength below 0 (a user board of negative density
+// gives a negative embedment strength by rule 1, fh,1,k · t · d and the
+// fastener's Rd below 0; a negative board k,mod a negative fm,d): Rd -600 N at 50 mm gives 1,0 x -600 / 50 = -12 kN/m for sv,0,Rd and
+// sv,90,Rd, so 3,75 / -12 = -0,3125, 3 / -12 = -0,25 and the combined
+// 0,4002 would pass. Each fails with 10.
+TEST(DesignChecks, NegativeCapacityOrStrengthFails)
+{
+    CheckInput in = fixture();
+    in.capacities.layers[0].FastenerRd = -600;
+    CheckValues v;
+    RunDesignChecks(in, v);
+    EvaluateCheckResults(in, v);
+    EXPECT_DOUBLE_EQ(v.capacities.ShearCapacity0, -12);
+    EXPECT_DOUBLE_EQ(v.capacities.ShearCapacity90, -12);
+    EXPECT_DOUBLE_EQ(v.x.Shear0, 10);
+    EXPECT_DOUBLE_EQ(v.x.Shear90, 10);
+    EXPECT_DOUBLE_EQ(v.x.ShearCombined, 10);
+    const ShearRatios r = unroundedShearRatios(v, v.x, v.actions.x);
+    EXPECT_DOUBLE_EQ(r.Shear0, 10);
+    EXPECT_DOUBLE_EQ(r.Shear90, 10);
+    EXPECT_DOUBLE_EQ(r.ShearCombined, 10);
+    EXPECT_FALSE(v.AllChecksPassed);
+
+    // A board k,mod of -0,9 turns fm,d to -0,9 x 7,4 / 1,3 = -5,123: the
+    // bending stress 2,2245 would pass with -0,434. It fails with 10.
+    in = fixture();
+    in.Sheathing1Fmd = -0.9 * 7.4 / 1.3;
+    RunDesignChecks(in, v);
+    EvaluateCheckResults(in, v);
+    EXPECT_DOUBLE_EQ(v.UtilizationSheathingBending, 10);
+    EXPECT_FALSE(v.AllChecksPassed);
+}
+
 TEST(DesignChecks, PlateSpansAndDivisor)
 {
     struct Case {

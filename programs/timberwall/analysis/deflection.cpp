@@ -44,17 +44,19 @@ double notPossible(double limit)
 }
 
 // A size or stiffness of 0 or below (a file may hold any wall height, rib
-// size or anchor stiffness, a user board any modulus) would drop a loaded
-// part or turn it negative and lower the sum, so that the check passed on a
-// displacement the wall does not have. A negative height turns the limit
-// negative. On a wall of no height the sheathing, sill and anchor parts are
-// 0 whatever their sizes, and the limit 0 holds the rest.
+// size or anchor stiffness, a user board any modulus or density) would drop
+// a loaded part or turn it negative and lower the sum, so that the check
+// passed on a displacement the wall does not have. A connection density of
+// 0 or below (a board without one) leaves the fasteners no slip modulus. A
+// negative height turns the limit negative. On a wall of no height the
+// sheathing, sill and anchor parts are 0 whatever their sizes, and the
+// limit 0 holds the rest.
 bool partMissing(const Model& m, double F, double sigma, double Z, const Stiffness& k)
 {
     const double H = m.WallHeight;
     const bool ribs = k.e0 > 0 && m.EdgeRibWidth > 0 && m.EdgeRibHeight > 0;
-    const bool layer1 = k.g1 > 0 && m.Sheathing1ThicknessValue > 0;
-    const bool layer2 = k.g2 > 0 && m.Sheathing2ThicknessValue > 0;
+    const bool layer1 = k.g1 > 0 && m.Sheathing1ThicknessValue > 0 && m.ConnectionDensity1 > 0;
+    const bool layer2 = k.g2 > 0 && m.Sheathing2ThicknessValue > 0 && m.ConnectionDensity2 > 0;
     const bool sheathing = m.SingleSheathing ? layer1 : layer1 && layer2;
     const double sillArea = m.DesignRackingLoad >= 0 ? m.EdgeRibSillAreaRight : m.EdgeRibSillAreaLeft;
     const bool bottomRib = k.e90 > 0 && m.HeadBottomRibHeight >= 0 && sillArea > 0;

@@ -623,6 +623,37 @@ TEST(Deflection, RibModulusNotAboveZeroFails)
     EXPECT_LT(m.DeflectionService, m.DeflectionLimitService);
 }
 
+// A board density of 0 or below (a user board, a particle board outside its
+// thickness classes) leaves the connection density sqrt(350 rho) no value
+// above 0 and the fasteners no slip modulus: without the slip part
+// uK = 0.6 x 0.5 x 60 x 18 / 813.7 = 0.398 mm the start wall would pass with
+// 0.529 - 0.398 = 0.131 mm. The deflection is not possible and fails at 10
+// times its limit, 166.667 mm and 250 mm.
+TEST(Deflection, BoardDensityNotAboveZeroFails)
+{
+    struct Case {
+        const char* name;
+        double rho1, rho2;
+        bool fails;
+    };
+    for (const Case c : {
+             Case{"OSB 550", 550, 550, false},
+             Case{"layer 1 density 0", 0, 550, true},
+             Case{"layer 2 density -550", 550, -550, true},
+         }) {
+        SCOPED_TRACE(c.name);
+        Model m = calculated();
+        m.Materials.sheathing[0].Density = c.rho1;
+        m.Materials.sheathing[1].Density = c.rho2;
+        CalcDeflectionServiceability(m);
+        CalcDeflectionUltimate(m);
+        EvaluateCheckResults(m);
+        EXPECT_NEAR(m.DeflectionService, c.fails ? 166.667 : 0.529, 0.0005);
+        EXPECT_NEAR(m.DeflectionUltimate, c.fails ? 250.0 : 1.421, 0.0005);
+        EXPECT_EQ(m.AllChecksPassed, !c.fails);
+    }
+}
+
 // Sizes a file may hold that drop a loaded part of the start wall (edge rib
 // width 0: no area) or turn it negative (edge rib -80 mm, bottom rib
 // -60 mm, anchor -5 kN/mm under its tie-down force of 1.71 kN), and a wall

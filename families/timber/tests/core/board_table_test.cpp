@@ -53,15 +53,40 @@ TEST(BoardTableFile, LargeFileLoadsWhole)
     EXPECT_EQ(t.at(150).name(), QStringLiteral("Platte 150"));
 }
 
-TEST(BoardTableFile, DamagedFilesLeaveTheTableAsItWas)
+// A count larger than the content: the complete boards load, the fields
+// that find no line have no value, and saving writes them as empty lines.
+TEST(BoardTableFile, ACountBeyondTheLinesLeavesTheMissingFieldsWithoutValue)
 {
-    // A count larger than the content: refused, never boards left empty.
+    using R = SheathingMaterialRecord;
     BoardTable t;
     QString problem;
-    EXPECT_FALSE(readBoardTableBytes(fileOf(3, 1), t, &problem));
-    EXPECT_EQ(t.BoardCount, 0);
-    EXPECT_EQ(problem.toStdString(), "Die Datei endet nach Zeile 31, es fehlen weitere Werte.");
+    ASSERT_TRUE(readBoardTableBytes(fileOf(3, 1), t, &problem)) << problem.toStdString();
+    ASSERT_EQ(t.BoardCount, 3);
+    EXPECT_EQ(t.at(1).name(), QStringLiteral("Platte 1"));
+    EXPECT_DOUBLE_EQ(t.at(1)[R::BoardKmodNkl2VeryShort].num(), 0.9);
+    for (int board : {2, 3})
+        for (int f = 1; f <= BoardFields; ++f)
+            EXPECT_TRUE(t.at(board)[f].isEmpty()) << board << " " << f;
+    QByteArray written = fileOf(3, 1);
+    for (int i = 0; i < 60; ++i)
+        written += "\r\n";
+    EXPECT_EQ(boardTableBytes(t), written);
 
+    // Board 2 ends after its G,mean (line 40): what stands is read.
+    const QByteArray good = fileOf(2, 2);
+    const QByteArray cut = good.left(good.indexOf("1080\r\n", good.indexOf("Platte 2")) + 6);
+    ASSERT_EQ(cut.count('\n'), 40);
+    BoardTable part;
+    ASSERT_TRUE(readBoardTableBytes(cut, part));
+    ASSERT_EQ(part.BoardCount, 2);
+    EXPECT_EQ(part.at(2).name(), QStringLiteral("Platte 2"));
+    EXPECT_DOUBLE_EQ(part.at(2)[R::BoardGmean].num(), 1080);
+    EXPECT_TRUE(part.at(2)[R::BoardRhoK].isEmpty());
+    EXPECT_TRUE(part.at(2)[R::BoardKmodNkl2VeryShort].isEmpty());
+}
+
+TEST(BoardTableFile, DamagedFilesLeaveTheTableAsItWas)
+{
     // A first line that is no whole number leaves the table as it was.
     BoardTable kept;
     ASSERT_TRUE(readBoardTableBytes(fileOf(1, 1), kept));
@@ -83,15 +108,12 @@ QByteArray withLine(const QByteArray& file, int line, const QByteArray& value)
     return l.join('\n');
 }
 
-// A name that is no text, a rule that is no whole number or beyond 16 bits,
-// a k,mod below 0 or beyond a single, a density or G,mean of 0 or below or
-// none: the file is refused naming the line.
+// A name that is a truth word, a rule that is no whole number or beyond 16 bits,
+// a k,mod beyond a single: the file is refused naming the line.
 TEST(BoardTableFile, DamageAndValuesALaterStepWouldTakeWronglyAreRefusedWithTheirLine)
 {
     const QByteArray good = fileOf(2, 2);
     const QString range = QStringLiteral("liegt außerhalb des zulässigen Bereichs von %1 bis %2.");
-    const QString density = QStringLiteral("Die Rohdichte ist nicht größer als 0.");
-    const QString shearModulus = QStringLiteral("Der Schubmodul ist nicht größer als 0.");
     struct Case {
         int line;
         QByteArray value;
@@ -99,16 +121,9 @@ TEST(BoardTableFile, DamageAndValuesALaterStepWouldTakeWronglyAreRefusedWithThei
     } cases[] = {
         {8, "2.5", QStringLiteral("„2.5“ ist keine ganze Zahl.")}, // rule
         {8, "32768", range.arg("-32768", "32767")},
-        {13, "-0.1", QStringLiteral("liegt unter dem zulässigen Mindestwert 0.")}, // kmod
         {23, "1e39", QStringLiteral("Der k,mod-Wert ist zu groß.")},               // kmod, very short
-        {11, "0", density},                                                        // rho,k
-        {41, "-550", density},
-        {11, "", QStringLiteral("ist keine Zahl.")}, // no density at all
-        {10, "", QStringLiteral("ist keine Zahl.")}, // no G,mean
-        {10, "0", shearModulus},
-        {40, "-1080", shearModulus},
         {7, "\"7\"", QStringLiteral("ist keine Zahl.")}, // a quoted number the manager never writes
-        {2, "17", QStringLiteral("Die Bezeichnung ist kein Text.")},
+        {2, "#TRUE#", QStringLiteral("Die Bezeichnung ist weder Text noch Zahl.")},
         {33, "#TRUE#", QStringLiteral("ist keine Zahl.")},
         {3, "abc", QStringLiteral("ist keine Zahl.")},
     };
@@ -124,25 +139,29 @@ TEST(BoardTableFile, DamageAndValuesALaterStepWouldTakeWronglyAreRefusedWithThei
 
 // A number line left empty is a value not given, as a 0 written there
 // would be: read so, saved back as the empty line it was, and taken by the
-// calculation as 0 (k,mod, strengths, t,req, rule, unit weight).
+// calculation as 0 (k,mod, strengths, t,req, rule, G,mean, density, unit
+// weight).
 TEST(BoardTableFile, NumberLinesLeftEmptyReadAsValuesNotGiven)
 {
     // Board 1's lines: 1 count, 2 name, 3 fv,k, 4 fc,k, 6 fm,k, 7 t,req,
-    // 8 rule, 12 unit weight, 13 and 23 k,mod, 21 fixed fh,1,k.
+    // 8 rule, 10 G,mean, 11 rho,k, 12 unit weight, 13 and 23 k,mod, 21 fixed
+    // fh,1,k.
     QByteArray bytes = fileOf(2, 2);
-    for (int line : {3, 4, 6, 7, 8, 12, 13, 21, 23})
+    for (int line : {3, 4, 6, 7, 8, 10, 11, 12, 13, 21, 23})
         bytes = withLine(bytes, line, "");
     BoardTable t;
     QString problem;
     ASSERT_TRUE(readBoardTableBytes(bytes, t, &problem)) << problem.toStdString();
     using R = SheathingMaterialRecord;
-    for (int f : {R::BoardFvk, R::BoardFck, R::BoardFmk, R::BoardTreqFactor, R::BoardFhRule, R::BoardUnitWeight, R::BoardKmodNkl1Permanent, R::BoardFixedFh1k, R::BoardKmodNkl2VeryShort})
+    for (int f : {R::BoardFvk, R::BoardFck, R::BoardFmk, R::BoardTreqFactor, R::BoardFhRule, R::BoardGmean, R::BoardRhoK, R::BoardUnitWeight, R::BoardKmodNkl1Permanent, R::BoardFixedFh1k, R::BoardKmodNkl2VeryShort})
         EXPECT_TRUE(t.at(1)[f].isEmpty()) << f;
     EXPECT_DOUBLE_EQ(t.at(2)[R::BoardFvk].num(), 6.8);
     EXPECT_EQ(boardTableBytes(t), bytes);
     const std::optional<UserBoardValues> v = userBoardValues(t, 1);
     ASSERT_TRUE(v.has_value());
     EXPECT_EQ(v->Fvk, 0);
+    EXPECT_EQ(v->GMean, 0);
+    EXPECT_EQ(v->Density, 0);
     EXPECT_EQ(v->Kmod[0][0], 0.0f);
     EXPECT_EQ(v->Kmod[1][4], 0.0f);
     EXPECT_EQ(v->Kmod[0][4], 1.1f);
@@ -187,12 +206,18 @@ TEST(BoardTableFile, ValuesBeyondTheBoxesReadAsTheyStandAndSaveBack)
         {8, "-32768", -32768},
         {9, "100001", 100001}, // E,mean
         {10, "0.05", 0.05},    // G,mean
+        {10, "0", 0},
+        {40, "-1080", -1080},
         {11, "0.05", 0.05},    // rho,k
+        {11, "0", 0},
+        {41, "-550", -550},
         {41, "25000", 25000},
         {12, "1000.5", 1000.5}, // unit weight
         {42, "-3", -3},
         {13, "12345", 12345}, // kmod
         {19, "0", 0},
+        {13, "-0.1", -0.1},
+        {53, "-0.9", -0.9},
         {23, "32768", 32768}, // kmod, very short
         {21, "-1", -1},       // fh,1,k
         {51, "1E+300", 1e300},
@@ -207,6 +232,15 @@ TEST(BoardTableFile, ValuesBeyondTheBoxesReadAsTheyStandAndSaveBack)
         EXPECT_DOUBLE_EQ(t.at(board)[field].num(), c.read) << c.line;
         EXPECT_EQ(boardTableBytes(t), bytes) << c.line;
     }
+    // A name written as a number is that number, shown by its digits.
+    {
+        const QByteArray named = withLine(good, 32, "17");
+        BoardTable t;
+        ASSERT_TRUE(readBoardTableBytes(named, t));
+        EXPECT_TRUE(t.at(2)[SheathingMaterialRecord::BoardName].isNumber());
+        EXPECT_EQ(t.at(2).name(), QStringLiteral("17"));
+        EXPECT_EQ(boardTableBytes(t), named);
+    }
     // A fixed rule with a fixed value of 0, the reserved fields with any value.
     const QByteArray fixed = withLine(withLine(withLine(good, 8, "5"), 21, "0"), 24, "\"frei\"");
     BoardTable t;
@@ -214,10 +248,9 @@ TEST(BoardTableFile, ValuesBeyondTheBoxesReadAsTheyStandAndSaveBack)
     EXPECT_EQ(boardTableBytes(t), fixed);
 }
 
-// Cuts after every line and inside every field, lines merged or split,
-// values no box takes, a 0 in place of a value the calculation reads,
-// nothing in place of the density or G,mean, lines added:
-// each is refused, or the value is kept where it stood.
+// Cuts inside every field, lines merged or split, values no box takes, a 0
+// in place of a value the calculation reads, lines added: each is refused, or the value is kept
+// where it stood. A cut after a whole line is read as far as it goes.
 TEST(BoardTableFile, NoDamagedCopyIsTakenWithoutAWord)
 {
     using namespace common::testing;
@@ -230,15 +263,17 @@ TEST(BoardTableFile, NoDamagedCopyIsTakenWithoutAWord)
     ASSERT_TRUE(read(good).taken);
     expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), read);
     expectNoDamageTakenSilently(withEachNumberReplaced(good, notANumberValues()), read);
-    // A number line may be empty, a value not given, but for the density
-    // and G,mean.
+    // A number line may be empty, a value not given.
     std::vector<DamagedCopy> zeroOrEmpty = withEachNumberReplaced(good, {"0", ""});
-    std::erase_if(zeroOrEmpty, [](const DamagedCopy& c) {
-        const int f = (c.line - 2) % BoardFields + 1;
-        return c.value.isEmpty() && f != SheathingMaterialRecord::BoardRhoK && f != SheathingMaterialRecord::BoardGmean;
-    });
+    std::erase_if(zeroOrEmpty, [](const DamagedCopy& c) { return c.value.isEmpty(); });
     expectNoDamageTakenSilently(zeroOrEmpty, read);
-    expectNoDamageTakenSilently(cutCopies(good), read);
+    // Cut after a whole line: what stands is read, the rest has no value.
+    for (const DamagedCopy& c : cutCopies(good)) {
+        const ReadResult r = read(c.bytes);
+        ASSERT_TRUE(r.taken) << c.what.toStdString();
+        EXPECT_EQ(r.saved, c.bytes + QByteArray("\r\n").repeated(61 - int(c.bytes.count('\n'))))
+            << c.what.toStdString();
+    }
     expectEachRefused(cutInsideFields(good), read);
     expectNoDamageTakenSilently(withStructureDamaged(good), read);
     expectNoDamageTakenSilently(withCountDigitChanged(good), read);

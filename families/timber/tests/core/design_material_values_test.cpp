@@ -70,6 +70,24 @@ TEST(Kmod, UserBoardColumnsAndMissingRow)
     EXPECT_EQ(v.KmodConnection[0], 0.0f);
 }
 
+// A board k,mod below 0 has no root with the rib's: after a run with 0.95
+// (root of 1.1 x 0.95 = 1.0223) the connection takes 0, not that value.
+TEST(Kmod, NegativeUserBoardFactorLeavesTheConnectionNone)
+{
+    UserBoardValues board;
+    board.Kmod[0][4] = 0.95f;
+    MaterialInput in = layer1(13, 15, 5, 1);
+    in.layers[0].Board = board;
+    MaterialValues v;
+    CalcKmod1(in, v);
+    EXPECT_NEAR(v.KmodConnection[0], 1.0223, 1e-4);
+    board.Kmod[0][4] = -0.5f;
+    in.layers[0].Board = board;
+    CalcKmod1(in, v);
+    EXPECT_FLOAT_EQ(v.KmodSheathing[0], -0.5f);
+    EXPECT_EQ(v.KmodConnection[0], 0.0f);
+}
+
 TEST(RibMaterial, GradeValuesAndDesignStrengths)
 {
     MaterialInput in;
