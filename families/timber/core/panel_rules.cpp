@@ -12,9 +12,12 @@ namespace {
 
 std::string opening(int layer) { return layer == 2 ? "Beplankung 2: " : "Beplankung 1: "; }
 
+// Index 0 is no entry.
+bool inList(const std::vector<std::string>& names, int code) { return code >= 1 && std::size_t(code) < names.size(); }
+
 std::string nameOf(const std::vector<std::string>& names, int code)
 {
-    return code >= 0 && std::size_t(code) < names.size() ? names[std::size_t(code)] : std::string();
+    return inList(names, code) ? names[std::size_t(code)] : std::string();
 }
 
 void dimensions(MessageList& list, int layer, const RuleLayerInput& f, double h)
@@ -34,16 +37,22 @@ void admission(MessageList& list, int layer, const RuleLayerInput& f, const Rule
 {
     const std::string o = opening(layer);
     const int type = f.FastenerType, m = f.Material;
+    // A type outside the board's admitted set is refused, a code no list
+    // entry names (one from a file) too.
     bool refused = false;
     if (m >= 3 && m <= 6)
-        refused = type >= 1 && type <= 5;
+        refused = type < 6 || type > 8;
     else if (m == 7)
-        refused = type >= 4 && type <= 8;
+        refused = type < 1 || type > 3;
     else if (m == 1 || m == 2 || m >= 8)
-        refused = type >= 6 && type <= 8;
-    if (refused)
-        list.add(o + nameOf(names.FastenerTypeNames, type) + " sind für " + nameOf(names.SheathingMaterialNames, m) +
-                 " nicht zulässig! Bitte ändern!");
+        refused = type < 1 || type > 5;
+    if (refused) {
+        // A name the lists do not hold leaves the counted line blank.
+        const bool named = inList(names.FastenerTypeNames, type) && inList(names.SheathingMaterialNames, m);
+        list.add(named ? o + nameOf(names.FastenerTypeNames, type) + " sind für " +
+                             nameOf(names.SheathingMaterialNames, m) + " nicht zulässig! Bitte ändern!"
+                       : std::string());
+    }
     if (type == 6 && f.d < 4)
         list.add(o + "Durchmesser der Schnellbauschrauben muss >= 4 mm sein! Bitte ändern!");
     if (type == 5 && f.d > 8)

@@ -249,7 +249,7 @@ double CheckScrewThreadLength(MessageList& list, int layer, const RuleLayerInput
     const std::string o = opening(layer);
     const int type = in.FastenerType;
     if (type == 4 && lg < 0.6 * in.l)
-        list.add(o + "Gewindelänge nicht nach DIN 7997! Die Gewindelänge lg muss mindestens 0,6*l betragen!");
+        list.add(o + "Gewindelänge nicht nach DIN 7997! Die Gewindelänge lg muss größer als 0,6*l sein!");
     else if (type == 2 && lg == 0)
         list.add(o + "Keine Gewindelänge eingegeben! Es kann keine erhöhte Tragfähigkeit aufgrund des Einhängeeffektes "
                      "berücksichtigt werden!");

@@ -36,6 +36,9 @@ RuleNames ruleNames()
     n.SheathingMaterialNames.push_back({});
     for (const QString& t : SheathingMaterialNames())
         n.SheathingMaterialNames.push_back(t.toStdString());
+    // The lists hold 10 and 20 entries; those past the filled ones are empty.
+    n.FastenerTypeNames.resize(11);
+    n.SheathingMaterialNames.resize(21);
     return n;
 }
 

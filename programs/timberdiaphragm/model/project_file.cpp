@@ -10,6 +10,7 @@
 #include "families/timber/core/project_head.h"
 #include "platform/core/number_format.h"
 
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -162,7 +163,14 @@ void readRibsAndSheathing(common::TextRecords& rec, Model& m)
     const BoxRange sheathing{1, double(SheathingMaterialNames().size())};
     // With one sheathing nothing reads the second one's material.
     rec.read({F::number(m.RibMaterial, {1, double(RibMaterialNames().size())}).rounded(),
-              F::number(m.Sheathing1Material, sheathing), F::number(m.Sheathing2Material, kAnyInt16).rounded(),
+              // A fraction names no board either.
+              F::number(m.Sheathing1Material, sheathing).refuseIf([&m] {
+                  const double code = m.Sheathing1Material.num();
+                  return code == std::trunc(code)
+                             ? QString()
+                             : QStringLiteral("Das Material der Beplankung 1 ist keine ganze Zahl.");
+              }),
+              F::number(m.Sheathing2Material, kAnyInt16).rounded(),
               F::checkBox(m.SingleSheathing).refuseIf([&m, sheathing] {
                   const int code = m.Sheathing2Material;
                   return m.SingleSheathing || (code >= sheathing.min && code <= sheathing.max)

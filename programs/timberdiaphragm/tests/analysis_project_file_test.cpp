@@ -490,6 +490,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Zeile 17"},
                       RefusedFile{"SecondSheathingMaterial0", 16, "2,1,0,0", ProjectFileRead::Unreadable,
                                   "Zeile 17"},
+                      RefusedFile{"SheathingMaterialFraction", 16, "2,7.5,1,#TRUE#", ProjectFileRead::Unreadable,
+                                  "Zeile 17"},
                       // A comma too many or a line merged into the next: the values would stand off their place.
                       RefusedFile{"CommaBehindTheLastValue", 35, "0,0,#FALSE#,1,1,", ProjectFileRead::Unreadable,
                                   "Zeile 36: „1“ – Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
@@ -683,6 +685,8 @@ TEST(DiaphragmProjectFile, ValuesBeyondTheInputBoxesAreTaken)
         // Refused codes and values.
         {41, 0, "14", false, "rib material"},
         {41, 1, "0", false, "sheathing material"},
+        {41, 1, "1.5", false, "sheathing material between two codes: no board's values"},
+        {41, 1, "12.0", true, "sheathing material written with a point"},
         {41, 2, "0", true, "second sheathing's material, one sheathing: nothing reads it"},
         {41, 2, "99", true, "second sheathing's material, one sheathing"},
         {41, 2, "32768", false, "second sheathing's material beyond a 16-bit field"},

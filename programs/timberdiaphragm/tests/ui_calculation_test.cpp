@@ -104,6 +104,18 @@ TEST_F(DiaphragmWindow, RuleMessagesListedAndNothingRuns)
     EXPECT_EQ(state.MessageCount, 3);
 }
 
+// A file may hold a fastener type the list does not fill: it is refused
+// on every board, named by the list's empty entry.
+TEST_F(DiaphragmWindow, FastenerTypeWithoutANameIsRefused)
+{
+    examplePosition(*form, state.model, 6, 10);
+    state.model.FastenerType1 = 9;
+    form->Zuweisen();
+    CheckConstructionRules(state);
+    ASSERT_EQ(state.MessageCount, 1);
+    EXPECT_EQ(state.MessageList(1), QStringLiteral("Beplankung 1:  sind für OSB/3 nicht zulässig! Bitte ändern!"));
+}
+
 TEST_F(DiaphragmWindow, RibHeightRuleReadsTheGradeNowEntered)
 {
     // d 6 mm in GL36h: hmin = max(84; (78 - 30) x 450 / 200) = 108 mm.

@@ -66,6 +66,43 @@ TEST(PanelRules, GeometryOrderAndAdmission)
     EXPECT_EQ(list.MessageCount, 3);
 }
 
+// A type code outside a board's admitted set is refused, one from a file
+// that names no fastener too; the name lists hold 10 fastener types, 8 of
+// them filled, so a code beyond them leaves a blank line.
+TEST(PanelRules, TypesOutsideTheAdmittedSetAreRefused)
+{
+    RuleNames tenTypes = names();
+    tenTypes.FastenerTypeNames.resize(11);
+    struct Case {
+        int material, type;
+        bool tenNames;
+        const char* message; // nullptr: none
+    } cases[] = {
+        {1, 5, false, nullptr},
+        {1, 9, true, "Beplankung 1:  sind für OSB/3 nicht zulässig! Bitte ändern!"},
+        {1, 11, true, ""},
+        {1, 0, false, ""},
+        {3, 0, false, ""},
+        {3, 7, false, nullptr},
+        {7, 3, false, nullptr},
+        {7, 9, true, "Beplankung 1:  sind für Fermacell Gipsfaserplatte nicht zulässig! Bitte ändern!"},
+        {7, -1, false, ""},
+    };
+    for (const Case& c : cases) {
+        PanelRuleInput in = base();
+        in.layers[0].fastener.Material = c.material;
+        in.layers[0].fastener.FastenerType = c.type;
+        MessageList list;
+        CheckFastenerGeometry(list, in, c.tenNames ? tenTypes : names());
+        if (!c.message) {
+            EXPECT_EQ(list.MessageCount, 0) << c.material << " " << c.type;
+            continue;
+        }
+        ASSERT_EQ(list.MessageCount, 1) << c.material << " " << c.type;
+        EXPECT_EQ(list.at(1), c.message) << c.material << " " << c.type;
+    }
+}
+
 TEST(PanelRules, FlagsOfProportionsAndSlenderness)
 {
     struct Case {

@@ -175,8 +175,8 @@ TEST(ConstructionRules, ThreadLengthAndEffectiveLength)
     in.FastenerType = 2;
     EXPECT_DOUBLE_EQ(CheckScrewThreadLength(list, 1, in, 0), 0);
     ASSERT_EQ(list.MessageCount, 3);
-    EXPECT_EQ(list.at(1), "Beplankung 2: Gewindelänge nicht nach DIN 7997! Die Gewindelänge lg muss mindestens 0,6*l "
-                          "betragen!");
+    EXPECT_EQ(list.at(1), "Beplankung 2: Gewindelänge nicht nach DIN 7997! Die Gewindelänge lg muss größer als 0,6*l "
+                          "sein!");
     EXPECT_EQ(list.at(2), "Beplankung 1: Keine Gewindelänge eingegeben! Es kann keine erhöhte Tragfähigkeit aufgrund "
                           "des Einhängeeffektes berücksichtigt werden!");
     EXPECT_EQ(list.at(3), "Beplankung 1: lef zu klein! Muss größer als 8*d sein! Es kann keine erhöhte Tragfähigkeit "
