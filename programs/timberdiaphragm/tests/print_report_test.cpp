@@ -639,6 +639,32 @@ TEST_F(Report, PageValuesRoundHalvesToEven)
     settle();
 }
 
+// A page counter below 0 proposes a start page below 1; OK takes it as
+// proposed, so the pages count on from there.
+TEST_F(Report, StartPageBelowOneFromTheCounterPrintsAsProposed)
+{
+    position();
+    calculate();
+    handChecks(false);
+    state.suite.header.PrintPageNumbersByDefault = common::Cell(true);
+    writeAll(file(common::kPageCounterFile), "-5\r\n");
+    Form6* d = openDialog();
+    ASSERT_TRUE(d->Check12->isChecked());
+    EXPECT_EQ(d->Textbox1->value(), -4);
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    d->target = &page;
+    answerSetup(true);
+    d->Command1_Click();
+    settle();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(state.suite.print.FirstPageNumber, -4);
+    EXPECT_TRUE(page.texts(1).contains(QStringLiteral("Seite -4")));
+    EXPECT_TRUE(page.texts(2).contains(QStringLiteral("Seite -3")));
+    // The counter holds the last page: -4 + pages - 1.
+    const int pages = page.primitives().back().page;
+    EXPECT_EQ(counter(), QByteArray::number(-4 + pages - 1));
+}
+
 // Page numbers stay in 16 bits: the start box takes no more than 32767, and
 // a counter that cannot be written is reported once while the job ends.
 TEST_F(Report, CounterThatCannotBeWrittenIsReportedOnce)
