@@ -808,3 +808,21 @@ TEST_F(Report, ABoardThatIsNotThereLeavesItsMaterialLineEmpty)
     EXPECT_FALSE(page.texts().contains(QStringLiteral("Material = ")));
     EXPECT_TRUE(page.texts().contains(QStringLiteral("1.4.1 Beplankung 1 (oben)")));
 }
+
+// A fastener type that no capacity routine takes (9, from a file) leaves Rd
+// at 0 with nothing reduced: the Rd line has no note.
+TEST_F(Report, RdWithoutACapacityRoutineCarriesNoReductionNote)
+{
+    position();
+    Model& m = state.model;
+    m.FastenerMethod = 1;
+    m.FastenerType1 = 9;
+    ASSERT_NO_FATAL_FAILURE(calculate());
+    ASSERT_EQ(state.Fasteners.results[0].FastenerRd, 0);
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    DiaphragmReport r(page, state);
+    r.PrintY = r.PageBreakY = 30;
+    PrintCapacities(r);
+    EXPECT_TRUE(page.texts().contains(QStringLiteral("Abscherfestigkeit Rd = 0,000 N (je VM, Beplankung 1)")))
+        << page.texts().join(QLatin1Char('\n')).toStdString();
+}
