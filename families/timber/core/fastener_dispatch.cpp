@@ -67,9 +67,16 @@ void dispatchLayer(FastenerCalculation& calc, int layer)
     FastenerResult& r = calc.results.at(layer - 1);
     const FastenerCapacityRoutine routine =
         SelectFastenerRoutine(in.Material, calc.FastenerTypes[layer - 1], calc.FastenerMethod);
-    r = routine ? routine(in) : FastenerResult{};
-    if (routine)
+    if (routine) {
+        r = routine(in);
         in.t = r.Thickness;
+    } else {
+        // No routine, no capacity; and nothing was reduced for thickness or
+        // penetration, so no printout notes a reduction.
+        r = FastenerResult{};
+        r.SheathingThicknessRatio = 1;
+        r.PenetrationDepthRatio = 1;
+    }
     ApplyFastenerRdRules(calc, layer);
 }
 

@@ -281,7 +281,9 @@ void PrintLoads(DiaphragmReport& r)
     r.PrintY += 6;
 
     if (m.AutomaticWindLoads) {
-        const int zone = int(m.WindZone.num());
+        // The stored codes are matched as they stand: a value that is no
+        // code (1.5 from a file) takes the last text, not its whole part's.
+        const double zone = m.WindZone.num();
         static const char* const zones[] = {
             "- Windzone = 1 (Binnenland)",
             "- Windzone = 2 (Binnenland)",
@@ -295,25 +297,25 @@ void PrintLoads(DiaphragmReport& r)
         const double z = m.ReferenceHeight;
         QString terrain = QStringLiteral("- Gelände-Kategorie = nicht erforderlich, da vereinfachtes Verfahren!");
         if ((zone == 8 && z > 10) || z > 25) {
-            switch (int(m.TerrainCategory.num())) {
-            case 1:
+            const double category = m.TerrainCategory.num();
+            if (category == 1)
                 terrain = QStringLiteral("- Gelände-Kategorie = Mischprofil Geländekategorie II und III (Binnenland)");
-                break;
-            case 2:
+            else if (category == 2)
                 terrain = QStringLiteral("- Gelände-Kategorie = Mischprofil Geländekategorie I und II (küstennahe "
                                          "Gebiete und Inseln der Ostsee)");
-                break;
-            case 3:
+            else if (category == 3)
                 terrain = QStringLiteral("- Gelände-Kategorie = Geländekategorie I (Inseln der Nordsee)");
-                break;
-            default:
+            else
                 terrain.clear();
-            }
         }
         r.line(0, QStringLiteral("Automatische Lastermittlung für Windlasten:"));
         c.setFontSize(8);
         r.line(5, QStringLiteral("- Standort = ") + m.SiteName);
-        r.line(4, QString::fromUtf8(zones[(zone >= 1 && zone <= 7) ? zone - 1 : 7]));
+        int row = 8;
+        for (int k = 1; k <= 7; ++k)
+            if (zone == k)
+                row = k;
+        r.line(4, QString::fromUtf8(zones[row - 1]));
         r.line(4, QStringLiteral("- Bezugshöhe z über Gelände = ") + F(z, "0.000") + QStringLiteral(" m"));
         r.line(4, QStringLiteral("- Geschwindigkeitsdruck qref = ") + F(m.ZoneVelocityPressure, "0.00")
                       + QStringLiteral(" kN/m²"));

@@ -834,3 +834,73 @@ TEST_F(Report, ABoardThatIsNotThereLeavesItsMaterialLineEmpty)
     EXPECT_FALSE(page.texts().contains(QStringLiteral("Material = ")));
     EXPECT_TRUE(page.texts().contains(QStringLiteral("1.4.1 Beplankung 1 (oben)")));
 }
+
+// A fastener type that no capacity routine takes (9, from a file) leaves Rd
+// at 0 with nothing reduced: the Rd line has no note.
+TEST_F(Report, RdWithoutACapacityRoutineCarriesNoReductionNote)
+{
+    position();
+    Model& m = state.model;
+    m.FastenerMethod = 1;
+    m.FastenerType1 = 9;
+    ASSERT_NO_FATAL_FAILURE(calculate());
+    ASSERT_EQ(state.Fasteners.results[0].FastenerRd, 0);
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    DiaphragmReport r(page, state);
+    r.PrintY = r.PageBreakY = 30;
+    PrintCapacities(r);
+    EXPECT_TRUE(page.texts().contains(QStringLiteral("Abscherfestigkeit Rd = 0,000 N (je VM, Beplankung 1)")))
+        << page.texts().join(QLatin1Char('\n')).toStdString();
+}
+
+// Zone and category values from a file that are no code are matched as they
+// stand, not by their whole part: a zone of 1.5 takes the last zone text, a
+// zone of 8.5 is no North Sea zone, a category of 2.5 leaves its line empty
+// with its step taken.
+TEST_F(Report, ZoneAndCategoryThatAreNoCodeTakeTheOtherValueTexts)
+{
+    position();
+    calculate();
+    Model& m = state.model;
+    m.AutomaticWindLoads = true;
+    struct Case {
+        double zone;
+        double category;
+        float z;
+        const char* zoneText;
+        const char* terrainText; // nullptr: the line stays empty
+    };
+    const char* const simplified = "- Gelände-Kategorie = nicht erforderlich, da vereinfachtes Verfahren!";
+    for (const Case& k : {Case{1.5, 1, 8, "- Windzone = 4 (Inseln der Nordsee)", simplified},
+                          Case{8.5, 1, 12, "- Windzone = 4 (Inseln der Nordsee)", simplified},
+                          Case{2, 2.5, 30, "- Windzone = 2 (Binnenland)", nullptr}}) {
+        m.WindZone = common::Cell(k.zone);
+        m.TerrainCategory = common::Cell(k.category);
+        m.ReferenceHeight = k.z;
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        DiaphragmReport r(page, state);
+        r.opt.PrintLoadGraphicsOption = false;
+        r.PrintY = r.PageBreakY = 40;
+        PrintLoads(r);
+        const QStringList t = page.texts();
+        EXPECT_TRUE(t.contains(QString::fromUtf8(k.zoneText))) << k.zone;
+        if (k.terrainText) {
+            EXPECT_TRUE(t.contains(QString::fromUtf8(k.terrainText))) << k.zone;
+        } else {
+            for (const QString& s : t)
+                EXPECT_FALSE(s.contains(QStringLiteral("Gelände-Kategorie"))) << s.toStdString();
+        }
+        // The terrain line keeps its place, filled or not: q stands 8 mm below qref.
+        double qref = -1, q = -1;
+        for (const platform::RecordedPrimitive& p : page.primitives()) {
+            if (p.kind != Kind::Text)
+                continue;
+            if (p.text.startsWith(QStringLiteral("- Geschwindigkeitsdruck qref = ")))
+                qref = p.p1.y();
+            if (p.text.startsWith(QStringLiteral("- Winddruck q = ")))
+                q = p.p1.y();
+        }
+        ASSERT_GT(qref, 0) << k.zone;
+        EXPECT_NEAR(q - qref, 8, 1e-9) << k.zone;
+    }
+}
