@@ -14,6 +14,7 @@
 #include "platform/ui/value_box.h"
 
 #include <QGroupBox>
+#include <cmath>
 #include <QPushButton>
 
 namespace timberdiaphragm {
@@ -92,7 +93,9 @@ void Form11::Form_Load()
 
 QString unknownWindZoneMessage(const Model& m)
 {
-    if (zoneReferencePressure(int(m.WindZone.num())) > 0)
+    // A zone with a fraction (from a file) names no zone of the table.
+    const double zone = m.WindZone.num();
+    if (zone == std::trunc(zone) && zoneReferencePressure(int(zone)) > 0)
         return {};
     return QStringLiteral("Für die Windlastzone %1 ist kein Geschwindigkeitsdruck bekannt (Windlastzonen 1 bis 8). "
                           "Der Winddruck q und die Windlasten bleiben unverändert; bitte über \"Standortdaten "

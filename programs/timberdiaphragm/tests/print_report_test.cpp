@@ -4,6 +4,7 @@
 #include "programs/timberdiaphragm/app/calculation.h"
 #include "programs/timberdiaphragm/print/print_dialog.h"
 #include "programs/timberdiaphragm/print/report.h"
+#include "families/timber/core/fastener_dispatch.h"
 #include "programs/timberdiaphragm/tests/ui_test_support.h"
 
 #include "common/core/settings_files.h"
@@ -836,14 +837,16 @@ TEST_F(Report, ABoardThatIsNotThereLeavesItsMaterialLineEmpty)
 }
 
 // A fastener type that no capacity routine takes (9, from a file) leaves Rd
-// at 0 with nothing reduced: the Rd line has no note.
+// at 0 with nothing reduced: the Rd line has no note. The construction
+// rules refuse such a type before a run, so the layer is dispatched again
+// after a run of the position.
 TEST_F(Report, RdWithoutACapacityRoutineCarriesNoReductionNote)
 {
     position();
-    Model& m = state.model;
-    m.FastenerMethod = 1;
-    m.FastenerType1 = 9;
+    state.model.FastenerMethod = 1;
     ASSERT_NO_FATAL_FAILURE(calculate());
+    state.Fasteners.FastenerTypes[0] = 9;
+    timber::DispatchFastenerCapacity1(state.Fasteners);
     ASSERT_EQ(state.Fasteners.results[0].FastenerRd, 0);
     platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
     DiaphragmReport r(page, state);

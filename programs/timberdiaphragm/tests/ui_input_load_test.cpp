@@ -468,8 +468,11 @@ TEST_F(LoadDialog, WindZoneWithoutAReferencePressureLeavesQAndTheLoads)
     state.SiteTable = {place("25980", "Sylt", "5", "9"), place("01067", "Dresden", "300", "1")};
     state.SiteCount = 2;
     const double lineLoads[4] = {1.2, 0.6, 1.3, 0.7};
-    for (const char* zone : {"9", "0"}) {
-        state.model.WindZone = common::Cell::int16(std::int16_t(QByteArray(zone).toInt()));
+    // 1.5 from a file names no zone either: its whole part's pressure would
+    // stand under the text of another zone.
+    for (const char* zone : {"9", "0", "1,5"}) {
+        const double code = QString::fromLatin1(zone).replace(',', '.').toDouble();
+        state.model.WindZone = code == 1.5 ? common::Cell(code) : common::Cell::int16(std::int16_t(code));
         state.model.SiteAltitude = 300;
         state.model.WindVelocityPressure = common::Cell(0.8);
         state.model.ZoneVelocityPressure = 0.47f;
