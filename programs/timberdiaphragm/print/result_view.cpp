@@ -187,7 +187,9 @@ void writeDimensions(W& w, const DiaphragmState& s)
 
     section(w, "1.3 Querschnittswerte/Material Rippen");
     line(w, U("Holzfestigkeitsklasse = ") + at(RibMaterialNames(), m.RibMaterial));
-    line(w, U("Nutzungsklasse für Rippen: NKL ") + QString::number(int(std::lround(m.RibServiceClass.num()))));
+    // A class read from a file may hold a fraction: it shows as the whole
+    // number it converts to, halves to the even neighbour.
+    line(w, U("Nutzungsklasse für Rippen: NKL ") + QString::number(m.RibServiceClass.toInt()));
     w.br();
     subsection(w, "1.3.1 Randrippen/Gurte");
     line(w, U("b/h = ") + F(m.EdgeRibWidth / 10, "0.0") + U("/") + F(m.EdgeRibHeight / 10, "0.0") + U(" cm"));

@@ -13,6 +13,7 @@
 #include <QDir>
 
 #include <array>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -284,6 +285,22 @@ TEST(ResultReport, ShearVerdictsTakeTheUnroundedRatio)
         "                    Ausnutzung Druckbeanspr. senkrecht zu Rändern: eta = sv,90,d / fv,90,d = 0,50 <= 1,00 \n"
         "                    Ausnutzung kombiniert: eta = ((sv,0,d / fv,0,d)² + (sv,90,d / fv,90,d)²)^1/2 = "
         "1,12 > 1,00!!! \n")));
+}
+
+// A service class with a fraction, as a file may hold it, shows as the
+// whole number it converts to: halves go to the even neighbour (2,5 -> 2,
+// 3,5 -> 4).
+TEST(ResultReport, RibServiceClassShowsAsAWholeNumber)
+{
+    const std::pair<double, const char*> cases[] = {{1, "1"}, {2.5, "2"}, {3.5, "4"}, {1.4, "1"}};
+    for (const auto& [value, shown] : cases) {
+        DiaphragmState s;
+        s.model.RibServiceClass = common::Cell(value);
+        platform::RichTextBox box;
+        WriteResultReport(box, s);
+        EXPECT_TRUE(box.Text().contains(QStringLiteral("Nutzungsklasse für Rippen: NKL %1\n\n").arg(QLatin1String(shown))))
+            << value;
+    }
 }
 
 // A material, board, fastener type or nail size without an entry in its
