@@ -221,7 +221,8 @@ void writeSheathingBlock(W& w, const DiaphragmState& s, int n)
     const bool one = n == 1;
     const int code = one ? int(m.Sheathing1Material.num()) : m.Sheathing2Material;
     const int board = one ? int(m.Sheathing1BoardIndex.num()) : m.Sheathing2BoardIndex;
-    const int nkl = one ? int(std::lround(m.Sheathing1ServiceClass.num())) : m.Sheathing2ServiceClass;
+    // Like the ribs' class: a fraction from a file converts as a whole number.
+    const int nkl = one ? m.Sheathing1ServiceClass.toInt() : m.Sheathing2ServiceClass;
     line(w, materialLine(s, code, board));
     line(w, U("Nutzungsklasse für Beplankung %1: NKL ").arg(n) + QString::number(nkl));
     line(w, U("Plattendicke t = ") + F(one ? m.Sheathing1Thickness.num() : m.Sheathing2Thickness, "0.0") + U(" mm"));

@@ -303,6 +303,21 @@ TEST(ResultReport, RibServiceClassShowsAsAWholeNumber)
     }
 }
 
+// Sheathing 1's class converts the same way: 2,5 -> 2, 3,5 -> 4.
+TEST(ResultReport, SheathingServiceClassShowsAsAWholeNumber)
+{
+    const std::pair<double, const char*> cases[] = {{2, "2"}, {2.5, "2"}, {3.5, "4"}, {1.4, "1"}};
+    for (const auto& [value, shown] : cases) {
+        DiaphragmState s;
+        s.model.Sheathing1ServiceClass = common::Cell(value);
+        platform::RichTextBox box;
+        WriteResultReport(box, s);
+        EXPECT_TRUE(
+            box.Text().contains(QStringLiteral("Nutzungsklasse für Beplankung 1: NKL %1\n").arg(QLatin1String(shown))))
+            << value;
+    }
+}
+
 // A material, board, fastener type or nail size without an entry in its
 // list leaves its line empty: no label without its name.
 TEST(ResultReport, NamesWithoutAnEntryLeaveTheirLineEmpty)
