@@ -318,6 +318,34 @@ TEST(ResultReport, SheathingServiceClassShowsAsAWholeNumber)
     }
 }
 
+// Wind zone and terrain codes are taken as they stand: a code with a
+// fraction, as a file may hold it, is none of the listed ones.
+TEST(ResultReport, WindZoneAndTerrainCodesAsTheyStand)
+{
+    struct Case {
+        double zone, height, terrain;
+        const char* text;
+    };
+    const Case cases[] = {
+        {3, 8, 1, "- Windzone = 2 (Küste und Inseln der Ostsee)\n"},
+        {2.5, 8, 1, "- Windzone = 4 (Inseln der Nordsee)\n"},
+        {8.5, 12, 1, "- GelKategorie = nicht erforderlich, da vereinfachtes Verfahren!\n"},
+        {8, 12, 1, "- GelKategorie = Mischprofil Geländekategorie II und III (Binnenland)\n"},
+        {1, 30, 1.5, " kN/m²\n\n- Winddruck q = "},
+    };
+    for (const Case& c : cases) {
+        DiaphragmState s;
+        Model& m = s.model;
+        m.AutomaticWindLoads = true;
+        m.WindZone = common::Cell(c.zone);
+        m.ReferenceHeight = float(c.height);
+        m.TerrainCategory = common::Cell(c.terrain);
+        platform::RichTextBox box;
+        WriteResultReport(box, s);
+        EXPECT_TRUE(box.Text().contains(QString::fromUtf8(c.text))) << c.zone << " " << c.height << " " << c.terrain;
+    }
+}
+
 // A material, board, fastener type or nail size without an entry in its
 // list leaves its line empty: no label without its name.
 TEST(ResultReport, NamesWithoutAnEntryLeaveTheirLineEmpty)
