@@ -187,7 +187,9 @@ void writeDimensions(W& w, const DiaphragmState& s)
 
     section(w, "1.3 Querschnittswerte/Material Rippen");
     line(w, U("Holzfestigkeitsklasse = ") + at(RibMaterialNames(), m.RibMaterial));
-    line(w, U("Nutzungsklasse für Rippen: NKL ") + QString::number(int(std::lround(m.RibServiceClass.num()))));
+    // A class read from a file may hold a fraction: it shows as the whole
+    // number it converts to, halves to the even neighbour.
+    line(w, U("Nutzungsklasse für Rippen: NKL ") + QString::number(m.RibServiceClass.toInt()));
     w.br();
     subsection(w, "1.3.1 Randrippen/Gurte");
     line(w, U("b/h = ") + F(m.EdgeRibWidth / 10, "0.0") + U("/") + F(m.EdgeRibHeight / 10, "0.0") + U(" cm"));
@@ -219,7 +221,8 @@ void writeSheathingBlock(W& w, const DiaphragmState& s, int n)
     const bool one = n == 1;
     const int code = one ? int(m.Sheathing1Material.num()) : m.Sheathing2Material;
     const int board = one ? int(m.Sheathing1BoardIndex.num()) : m.Sheathing2BoardIndex;
-    const int nkl = one ? int(std::lround(m.Sheathing1ServiceClass.num())) : m.Sheathing2ServiceClass;
+    // Like the ribs' class: a fraction from a file converts as a whole number.
+    const int nkl = one ? m.Sheathing1ServiceClass.toInt() : m.Sheathing2ServiceClass;
     line(w, materialLine(s, code, board));
     line(w, U("Nutzungsklasse für Beplankung %1: NKL ").arg(n) + QString::number(nkl));
     line(w, U("Plattendicke t = ") + F(one ? m.Sheathing1Thickness.num() : m.Sheathing2Thickness, "0.0") + U(" mm"));
@@ -311,32 +314,37 @@ void writeSheathing(W& w, const DiaphragmState& s)
 
 // --- 2 ------------------------------------------------------------------------
 
-QString windZoneLine(int zone)
+// The codes are compared as they stand: a code with a fraction from a file
+// is none of the listed ones.
+QString windZoneLine(double zone)
 {
-    switch (zone) {
-    case 1: return U("- Windzone = 1 (Binnenland)");
-    case 2: return U("- Windzone = 2 (Binnenland)");
-    case 3: return U("- Windzone = 2 (Küste und Inseln der Ostsee)");
-    case 4: return U("- Windzone = 3 (Binnenland)");
-    case 5: return U("- Windzone = 3 (Küste und Inseln der Ostsee)");
-    case 6: return U("- Windzone = 4 (Binnenland)");
-    case 7: return U("- Windzone = 4 (Küste der Nord- und Ostsee und Inseln der Ostsee)");
-    default: return U("- Windzone = 4 (Inseln der Nordsee)");
-    }
+    static const char* const lines[7] = {"- Windzone = 1 (Binnenland)",
+                                         "- Windzone = 2 (Binnenland)",
+                                         "- Windzone = 2 (Küste und Inseln der Ostsee)",
+                                         "- Windzone = 3 (Binnenland)",
+                                         "- Windzone = 3 (Küste und Inseln der Ostsee)",
+                                         "- Windzone = 4 (Binnenland)",
+                                         "- Windzone = 4 (Küste der Nord- und Ostsee und Inseln der Ostsee)"};
+    for (int code = 1; code <= 7; ++code)
+        if (zone == code)
+            return U(lines[code - 1]);
+    return U("- Windzone = 4 (Inseln der Nordsee)");
 }
 
 QString terrainLine(const Model& m)
 {
-    const int zone = int(m.WindZone.num());
+    const double zone = m.WindZone.num();
     const double z = m.ReferenceHeight;
     if (!(z > 25 || (zone == 8 && z > 10)))
         return U("- GelKategorie = nicht erforderlich, da vereinfachtes Verfahren!");
-    switch (int(m.TerrainCategory.num())) {
-    case 1: return U("- GelKategorie = Mischprofil Geländekategorie II und III (Binnenland)");
-    case 2: return U("- GelKategorie = Mischprofil Geländekategorie I und II (küstennahe Gebiete und Inseln der Ostsee)");
-    case 3: return U("- GelKategorie = Geländekategorie I (Inseln der Nordsee)");
-    default: return {};
-    }
+    const double category = m.TerrainCategory.num();
+    if (category == 1)
+        return U("- GelKategorie = Mischprofil Geländekategorie II und III (Binnenland)");
+    if (category == 2)
+        return U("- GelKategorie = Mischprofil Geländekategorie I und II (küstennahe Gebiete und Inseln der Ostsee)");
+    if (category == 3)
+        return U("- GelKategorie = Geländekategorie I (Inseln der Nordsee)");
+    return {};
 }
 
 void writeLoads(W& w, const DiaphragmState& s)
@@ -346,7 +354,7 @@ void writeLoads(W& w, const DiaphragmState& s)
     if (m.AutomaticWindLoads) {
         line(w, U("Automatische Lastermittlung für Windlasten:"));
         line(w, U("- Standort = ") + m.SiteName);
-        line(w, windZoneLine(int(m.WindZone.num())));
+        line(w, windZoneLine(m.WindZone.num()));
         line(w, U("- Bezugshöhe z über Gelände = ") + F(m.ReferenceHeight, "0.000") + U(" m"));
         line(w, U("- Geschwindigkeitsdruck qref = ") + F(m.ZoneVelocityPressure, "0.00") + U(" kN/m²"));
         line(w, terrainLine(m));

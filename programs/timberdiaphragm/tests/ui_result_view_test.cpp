@@ -13,6 +13,7 @@
 #include <QDir>
 
 #include <array>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -284,6 +285,65 @@ TEST(ResultReport, ShearVerdictsTakeTheUnroundedRatio)
         "                    Ausnutzung Druckbeanspr. senkrecht zu Rändern: eta = sv,90,d / fv,90,d = 0,50 <= 1,00 \n"
         "                    Ausnutzung kombiniert: eta = ((sv,0,d / fv,0,d)² + (sv,90,d / fv,90,d)²)^1/2 = "
         "1,12 > 1,00!!! \n")));
+}
+
+// A service class with a fraction, as a file may hold it, shows as the
+// whole number it converts to: halves go to the even neighbour (2,5 -> 2,
+// 3,5 -> 4).
+TEST(ResultReport, RibServiceClassShowsAsAWholeNumber)
+{
+    const std::pair<double, const char*> cases[] = {{1, "1"}, {2.5, "2"}, {3.5, "4"}, {1.4, "1"}};
+    for (const auto& [value, shown] : cases) {
+        DiaphragmState s;
+        s.model.RibServiceClass = common::Cell(value);
+        platform::RichTextBox box;
+        WriteResultReport(box, s);
+        EXPECT_TRUE(box.Text().contains(QStringLiteral("Nutzungsklasse für Rippen: NKL %1\n\n").arg(QLatin1String(shown))))
+            << value;
+    }
+}
+
+// Sheathing 1's class converts the same way: 2,5 -> 2, 3,5 -> 4.
+TEST(ResultReport, SheathingServiceClassShowsAsAWholeNumber)
+{
+    const std::pair<double, const char*> cases[] = {{2, "2"}, {2.5, "2"}, {3.5, "4"}, {1.4, "1"}};
+    for (const auto& [value, shown] : cases) {
+        DiaphragmState s;
+        s.model.Sheathing1ServiceClass = common::Cell(value);
+        platform::RichTextBox box;
+        WriteResultReport(box, s);
+        EXPECT_TRUE(
+            box.Text().contains(QStringLiteral("Nutzungsklasse für Beplankung 1: NKL %1\n").arg(QLatin1String(shown))))
+            << value;
+    }
+}
+
+// Wind zone and terrain codes are taken as they stand: a code with a
+// fraction, as a file may hold it, is none of the listed ones.
+TEST(ResultReport, WindZoneAndTerrainCodesAsTheyStand)
+{
+    struct Case {
+        double zone, height, terrain;
+        const char* text;
+    };
+    const Case cases[] = {
+        {3, 8, 1, "- Windzone = 2 (Küste und Inseln der Ostsee)\n"},
+        {2.5, 8, 1, "- Windzone = 4 (Inseln der Nordsee)\n"},
+        {8.5, 12, 1, "- GelKategorie = nicht erforderlich, da vereinfachtes Verfahren!\n"},
+        {8, 12, 1, "- GelKategorie = Mischprofil Geländekategorie II und III (Binnenland)\n"},
+        {1, 30, 1.5, " kN/m²\n\n- Winddruck q = "},
+    };
+    for (const Case& c : cases) {
+        DiaphragmState s;
+        Model& m = s.model;
+        m.AutomaticWindLoads = true;
+        m.WindZone = common::Cell(c.zone);
+        m.ReferenceHeight = float(c.height);
+        m.TerrainCategory = common::Cell(c.terrain);
+        platform::RichTextBox box;
+        WriteResultReport(box, s);
+        EXPECT_TRUE(box.Text().contains(QString::fromUtf8(c.text))) << c.zone << " " << c.height << " " << c.terrain;
+    }
 }
 
 // A material, board, fastener type or nail size without an entry in its
