@@ -220,7 +220,10 @@ void Form19::ComZoomAus_Click()
 
 void Form19::Command1_Click()
 {
-    if (platform::shrinkWindow(*this, 2000, 2000))
+    // A second click while the window shrinks closes it again from the size
+    // it has reached; unload() keeps that to one unload, and the shrink whose
+    // window has gone returns false.
+    if (platform::shrinkWindow(*this, 2000, 2000, platform::WhileShrinking::RunAgain))
         unload();
 }
 

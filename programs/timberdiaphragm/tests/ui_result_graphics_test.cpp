@@ -14,16 +14,20 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/recording_canvas.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/window_shrink.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace timberdiaphragm;
 using namespace timberdiaphragm::test;
@@ -450,6 +454,56 @@ TEST_F(GraphicsWindows, EachBarOfBothGraphicWindowsMovesItsOwnEdge)
         SCOPED_TRACE("frame loads");
         expectBarsMoveTheirOwnEdge(openFrameLoadGraphic(form.get(), state.model, state.Distribution));
     }
+}
+
+// A second click on the way back while the window shrinks closes it again
+// from the size it has reached, in the same steps of 2000 twips; the window
+// unloads once.
+TEST_F(GraphicsWindows, ASecondBackClickWhileShrinkingClosesFromTheSizeReached)
+{
+    using Steps = std::vector<std::pair<int, int>>;
+    const auto twips = [](const QWidget& f) {
+        return std::pair{int(std::lround(platform::twipsHeight(&f))), int(std::lround(platform::twipsWidth(&f)))};
+    };
+    const auto stepsFrom = [](std::pair<int, int> size) {
+        Steps steps;
+        for (int h = size.first, w = size.second; h >= 0; h -= 2000) {
+            w = std::max(0, w - 2000);
+            steps.push_back({h, w});
+        }
+        return steps;
+    };
+    QPointer<Form19> w = openResultGraphics(form.get(), state.model, state.Distribution);
+    int unloads = 0;
+    QObject::connect(w.data(), &platform::Form::unloadedForm, form.get(), [&] { ++unloads; });
+    const std::pair<int, int> size = twips(*w);
+    std::pair<int, int> secondStart;
+    Steps secondSteps;
+    // The second click comes once the window has taken two steps: the
+    // first keeps the height and takes 2000 twips off the width.
+    std::function<void()> during = [&] {
+        if (!w)
+            return;
+        if (twips(*w).first == size.first) {
+            QTimer::singleShot(0, form.get(), during);
+            return;
+        }
+        secondStart = twips(*w);
+        w->Command1->click();
+        if (w)
+            secondSteps = platform::lastShrinkSteps(*w);
+    };
+    QTimer::singleShot(0, form.get(), during);
+    w->Command1->click();
+    // Sizes hold whole pixels of 15 twips.
+    EXPECT_NEAR(secondStart.first, size.first - 2000, 15);
+    EXPECT_NEAR(secondStart.second, size.second - 4000, 15);
+    EXPECT_EQ(secondSteps, stepsFrom(secondStart));
+    EXPECT_EQ(unloads, 1);
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+    EXPECT_TRUE(form->isEnabled());
 }
 
 // Both graphic windows: zoom off and back with the suite's pictures.
