@@ -90,10 +90,11 @@ void writeSheathingAndFasteners(W& w, const Model& m)
     section(w, "5.5 Nachweis der Beplankung 1 auf Biegung");
     if (m.WindAcrossPresent) {
         const double eta = m.SheathingBendingUtilisation;
-        line(w, [&] {
-            return U("max. Ausnutzung = ") + eta3(eta) + (eta > 1 ? U(" > 1,00!!!  (") : U(" <= 1,00  (")) +
-                   U("max. Sigma = ") + F(m.SheathingWindStress, "0.000") + U(" N/mm²)");
-        });
+        // A value that cannot be written leaves its piece out; the unit and
+        // the closing parenthesis stand in any case.
+        put(w, [&] { return U("max. Ausnutzung = ") + eta3(eta) + (eta > 1 ? U(" > 1,00!!!  (") : U(" <= 1,00  (")); });
+        put(w, [&] { return U("max. Sigma = ") + F(m.SheathingWindStress, "0.000"); });
+        line(w, [] { return U(" N/mm²)"); });
     } else {
         line(w, [] { return U("Kein Wind auf Beplankung vorhanden --> Nachweis entfällt!"); });
     }

@@ -575,4 +575,20 @@ TEST_F(ReportText, ActionsChecksAnchoringAndRemarks)
     EXPECT_EQ(t.count(Pic), 2);
 }
 
+// A bending line whose values cannot be written keeps the rest of its text
+// and still ends with the unit and the closing parenthesis.
+TEST_F(ReportText, FailedBendingLineKeepsItsEnd)
+{
+    m.WindAcrossPresent = true;
+    m.SheathingBendingUtilisation = 0.5;
+    m.SheathingWindStress = std::numeric_limits<double>::quiet_NaN();
+    const QString head = u8("5.5 Nachweis der Beplankung 1 auf Biegung\n");
+    EXPECT_TRUE(text().contains(head + u8("max. Ausnutzung = 0,500 <= 1,00  ( N/mm²)\n\n5.6"))) << text().toStdString();
+    m.SheathingBendingUtilisation = std::numeric_limits<double>::infinity();
+    m.SheathingWindStress = 2.5;
+    EXPECT_TRUE(text().contains(head + u8("max. Sigma = 2,500 N/mm²)\n\n5.6")));
+    m.SheathingWindStress = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_TRUE(text().contains(head + u8(" N/mm²)\n\n5.6")));
+}
+
 } // namespace

@@ -210,8 +210,9 @@ void readHead(common::TextRecords& rec, WeldPosition& p, const common::ProfileTa
         rec.read({F::text(line)});
     rec.read({F::text(p.PositionText)});
     // A row of 0 or below stands for the first; a family without rows (own
-    // section, plates) shows no list.
-    rec.read({F::number(p.SelectedProfile, {common::kAnyInt16.min, common::kProfileRowCapacity}),
+    // section, plates) shows no list and takes any row, as nothing is
+    // looked up by it.
+    rec.read({F::number(p.SelectedProfile, common::kAnyInt16),
               F::number(p.ProfileFamily, {1, kFamilyCount}).refuseIf([&p, profiles] {
                   const int rows = profiles ? profiles->count(p.ProfileFamily) : 0;
                   if (rows > 0 && p.SelectedProfile > rows)

@@ -233,7 +233,9 @@ TEST(WeldseamDataFile, DamagedOrShortFilesAreRefusedWhole)
         {"family 0", withLine(good, 8, "1,0,#FALSE#,2,\"\""), ReadOutcome::Damaged},
         {"family 32", withLine(good, 8, "1,32,#FALSE#,2,\"\""), ReadOutcome::Damaged},
         {"family 31", withLine(good, 8, "1,31,#FALSE#,2,\"\""), ReadOutcome::Read},
-        {"row 501", withLine(good, 8, "501,1,#FALSE#,2,\"\""), ReadOutcome::Damaged},
+        // No table given: nothing to look the row up in.
+        {"row 501", withLine(good, 8, "501,1,#FALSE#,2,\"\""), ReadOutcome::Read},
+        {"row 32767 of the own section", withLine(good, 8, "32767,29,#FALSE#,2,\"\""), ReadOutcome::Read},
         {"row -1", withLine(good, 8, "-1,1,#FALSE#,2,\"\""), ReadOutcome::Read},
         {"row -32768", withLine(good, 8, "-32768,1,#FALSE#,2,\"\""), ReadOutcome::Read},
         {"row 0", withLine(good, 8, "0,1,#FALSE#,2,\"\""), ReadOutcome::Read},
@@ -459,6 +461,9 @@ TEST(WeldseamDataFile, RefusalNamesTheLineAndTheReason)
     EXPECT_EQ(p.SelectedProfile, 18);
     EXPECT_TRUE(problem.isEmpty());
     ASSERT_EQ(readWeldBytes(withLine(good, 8, "3,31,#FALSE#,2,\"\""), p, &problem, &profiles), ReadOutcome::Read);
+    ASSERT_EQ(readWeldBytes(withLine(good, 8, "600,29,#FALSE#,2,\"\""), p, &problem, &profiles), ReadOutcome::Read)
+        << problem.toStdString();
+    EXPECT_EQ(p.SelectedProfile, 600);
     // Cut inside the last line, and a line after it.
     const QByteArray cut = good.left(good.size() - 3);
     ASSERT_TRUE(cut.endsWith(','));
