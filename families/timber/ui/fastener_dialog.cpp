@@ -315,17 +315,23 @@ std::array<CommonFastenerSize, 71> makeTable()
         {8, 1.2, 1.2, {32, 38}},           {7, 2.2, 5.0, {50}},
         {7, 2.5, 6.0, {50}},               {7, 2.8, 7.0, {50}},
     };
+    // The table holds singles. The diameters that a capacity rule compares
+    // exactly stay exact decimals: as singles 2,2, 2,8, 4,3 and 5,1 would miss
+    // the length limits of their size.
+    const auto single = [](double v) { return double(float(v)); };
+    const auto ruled = [](double d) { return d == 2.2 || d == 2.8 || d == 4.3 || d == 5.1; };
     std::array<CommonFastenerSize, 71> t{};
     std::size_t n = 0;
     for (const SizeGroup& g : groups)
         for (double l : g.lengths) {
             const bool tenths = std::lround(g.d * 100) % 10 == 0;
             QString d = QString::number(g.d, 'f', tenths ? 1 : 2).replace(QLatin1Char('.'), QLatin1Char(','));
-            t[n] = {d + QStringLiteral("x") + QString::number(std::lround(l)), g.type, g.d, l, g.dk};
+            t[n] = {d + QStringLiteral("x") + QString::number(std::lround(l)), g.type, ruled(g.d) ? g.d : single(g.d),
+                    single(l), single(g.dk)};
             ++n;
         }
     // The approved screw 4,0x60 has the smaller head.
-    t[39].dk = 6.0;
+    t[39].dk = single(6.0);
     return t;
 }
 

@@ -1,5 +1,7 @@
 #include "families/timber/ui/fastener_dialog.h"
 
+#include "families/timber/core/fastener_capacity.h"
+
 #include "programs/timberdiaphragm/tests/ui_test_support.h"
 
 #include "common/testing/button_pictures.h"
@@ -194,27 +196,55 @@ TEST_F(FastenerDialog, ButtonsShowAPicture)
     settle();
 }
 
-TEST(CommonFastenerTable, CaptionsAndExactSizes)
+TEST(CommonFastenerTable, CaptionsAndSizes)
 {
     const auto& t = CommonFastenerTable();
+    const auto single = [](float v) { return double(v); };
     const struct {
         int index;
         const char* caption;
         int type;
         double d, l, dk;
-    } rows[] = {{0, "4,0x40", 2, 4.0, 40, 8.0},    {10, "1,53x63", 3, 1.53, 63, 1.53}, {11, "1,83x38", 3, 1.83, 38, 1.83},
-                {18, "4,0x60", 4, 4.0, 60, 8.0},   {39, "4,0x60", 5, 4.0, 60, 6.0},    {57, "5,0x100", 5, 5.0, 100, 10.0},
-                {60, "4,3x45", 6, 4.3, 45, 8.0},   {63, "5,1x55", 6, 5.1, 55, 9.0},    {66, "1,2x32", 8, 1.2, 32, 1.2},
-                {68, "2,2x50", 7, 2.2, 50, 5.0},   {70, "2,8x50", 7, 2.8, 50, 7.0}};
+    } rows[] = {{0, "4,0x40", 2, 4.0, 40, 8.0},
+                {10, "1,53x63", 3, single(1.53f), 63, single(1.53f)},
+                {11, "1,83x38", 3, single(1.83f), 38, single(1.83f)},
+                {18, "4,0x60", 4, 4.0, 60, 8.0},
+                {39, "4,0x60", 5, 4.0, 60, 6.0},
+                {57, "5,0x100", 5, 5.0, 100, 10.0},
+                {60, "4,3x45", 6, 4.3, 45, 8.0},
+                {63, "5,1x55", 6, 5.1, 55, 9.0},
+                {66, "1,2x32", 8, single(1.2f), 32, single(1.2f)},
+                {68, "2,2x50", 7, 2.2, 50, 5.0},
+                {70, "2,8x50", 7, 2.8, 50, 7.0}};
     for (const auto& r : rows) {
         const CommonFastenerSize& s = t[std::size_t(r.index)];
         EXPECT_EQ(s.caption, QString::fromLatin1(r.caption)) << r.index;
         EXPECT_EQ(s.type, r.type) << r.index;
-        // Exact decimals, so that the length and diameter rules see 2.2, not 2.2000000476.
         EXPECT_EQ(s.d, r.d) << r.index;
         EXPECT_EQ(s.l, r.l) << r.index;
         EXPECT_EQ(s.dk, r.dk) << r.index;
     }
+    EXPECT_NE(t[10].d, 1.53);
+
+    // A chosen 5,1x45 drywall screw meets the rule "d = 5,1 and l < 70": no
+    // capacity. At l = 70 in GKB 12,5 (fu,k 400, kmod 0,8, sheathing 1), by
+    // hand: My,k = 0,15 x 400 x 5,1^2,6 = 4147,95 Nmm, fh,1,k = 3,9 x 5,1^-0,6
+    // x 12,5^0,7 = 8,5972, t / t,req = 12,5 / 51, Rk = 1,1 x sqrt(2 My,k fh,1,k d)
+    // x 0,24510 = 162,603 N, Rd = 162,603 x 0,8 / 1,1 = 118,257 N.
+    timber::FastenerLayerInput in;
+    in.Sheathing = 1;
+    in.Material = timber::kGkb;
+    in.d = t[62].d;
+    in.l = t[62].l;
+    in.fuk = 400;
+    in.t = 12.5;
+    in.EnteredThickness = 12.5;
+    in.kmod = 0.8f;
+    in.EdgeRibHeight = 100;
+    EXPECT_EQ(t[62].caption, QStringLiteral("5,1x45"));
+    EXPECT_EQ(timber::CalcDrywallScrewCapacitySimplified(in).FastenerRd, 0);
+    in.l = 70;
+    EXPECT_NEAR(timber::CalcDrywallScrewCapacitySimplified(in).FastenerRd, 118.257, 0.001);
 }
 
 } // namespace

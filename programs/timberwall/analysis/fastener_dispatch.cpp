@@ -2,9 +2,19 @@
 
 #include "families/timber/core/fastener_dispatch.h"
 
+#include <cmath>
+
 namespace timberwall {
 
 namespace {
+
+// A ratio present / required whose division could not be made (nothing
+// required, the present value not above it) leaves the factor as it stands.
+void takeRatio(double& factor, double ratio, double present, double required)
+{
+    if (present > required || (required != 0 && std::isfinite(present / required)))
+        factor = ratio;
+}
 
 void dispatch(Model& m, int layer, const timber::FastenerLayerInput& in)
 {
@@ -21,12 +31,15 @@ void dispatch(Model& m, int layer, const timber::FastenerLayerInput& in)
         // the rest of the calculation then uses.
         if (r.Thickness > 0)
             t = r.Thickness;
-        double& thickness = first ? m.Fastener1ThicknessFactor : m.Fastener2ThicknessFactor;
-        double& penetration = first ? m.Fastener1PenetrationFactor : m.Fastener2PenetrationFactor;
-        if (r.SheathingThicknessRatio > 0)
-            thickness = r.SheathingThicknessRatio;
-        if (r.PenetrationDepthRatio > 0)
-            penetration = r.PenetrationDepthRatio;
+        // The simplified method sets both factors on every call, a ratio of 0
+        // too; the exact method leaves them at the 1 the calculation starts
+        // with.
+        if (m.FastenerMethod == 1) {
+            double& thickness = first ? m.Fastener1ThicknessFactor : m.Fastener2ThicknessFactor;
+            double& penetration = first ? m.Fastener1PenetrationFactor : m.Fastener2PenetrationFactor;
+            takeRatio(thickness, r.SheathingThicknessRatio, in.t, r.RequiredSheathingThickness);
+            takeRatio(penetration, r.PenetrationDepthRatio, in.l - in.t, r.RequiredPenetrationDepth);
+        }
     }
     ApplyFastenerRdRules(m, layer, t);
 }

@@ -440,6 +440,41 @@ TEST(WallFastenerDispatch, BoardBesideGypsumFibreNeeds12mm)
     }
 }
 
+// The user board asks t1,req = t2,req = 9 x 2,7 = 24,3 mm of the 2,7 x 50
+// nail. The simplified method sets both factors of each layer on every
+// call, 0 too; the exact method leaves the 1 the calculation starts with,
+// and so does a division that cannot be made (d = 0: nothing required).
+TEST(WallFastenerDispatch, SimplifiedMethodSetsBothFactors)
+{
+    const double ratio15 = 15 / 24.3;
+    const struct {
+        const char* what;
+        int method;
+        double t1, d1, l1;
+        double thickness1, penetration1, thickness2;
+    } cases[] = {
+        {"t1 15", 1, 15, 2.7, 50, ratio15, 1, ratio15},
+        {"t1 0", 1, 0, 2.7, 50, 0, 1, ratio15},
+        {"l1 30", 1, 15, 2.7, 30, ratio15, 15 / 24.3, ratio15},
+        {"exact method, t1 0", 2, 0, 2.7, 50, 1, 1, 1},
+        {"d1 0, t1 0, l1 0", 1, 0, 0, 0, 1, 1, ratio15},
+    };
+    for (const auto& c : cases) {
+        Model m = wall(5, 2.5, 0.625, [&c](Model& w) {
+            ownBoardInTheWind(w);
+            w.FastenerMethod = std::int16_t(c.method);
+            w.Sheathing1Thickness = c.t1;
+            w.FastenerDiameter1 = c.d1;
+            w.FastenerLength1 = c.l1;
+        });
+        RunCalculation(m, ownBoards());
+        EXPECT_NEAR(m.Fastener1ThicknessFactor, c.thickness1, 1e-12) << c.what;
+        EXPECT_NEAR(m.Fastener1PenetrationFactor, c.penetration1, 1e-12) << c.what;
+        EXPECT_NEAR(m.Fastener2ThicknessFactor, c.thickness2, 1e-12) << c.what;
+        EXPECT_EQ(m.Fastener2PenetrationFactor, 1) << c.what;
+    }
+}
+
 TEST(WallShearCapacity, TermsReductionsAndSum)
 {
     // One side: F = 500 / 50 = 10, P = 0.33 x 3 x 12 = 11.88,

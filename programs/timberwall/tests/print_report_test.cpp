@@ -492,6 +492,43 @@ TEST_F(Report, JointNoteFollowsThePanelAndTheWallHeight)
     }
 }
 
+// A user board of 0 mm under the 2,7 x 50 nail: in the simplified method
+// the thickness ratio is 0 / (9 x 2,7) = 0, so Rd = 0 is a reduced value and
+// 3.3 says so; the exact method reduces nothing by a ratio.
+TEST_F(Report, ZeroThicknessUserBoardIsNotedAsReducedInTheSimplifiedMethod)
+{
+    using B = timber::SheathingMaterialRecord;
+    B board;
+    board[B::BoardName] = common::Cell(QStringLiteral("Platte A"));
+    const std::pair<int, double> values[] = {
+        {B::BoardFvk, 6.8},    {B::BoardFck, 15},   {B::BoardFtk, 10},        {B::BoardFmk, 18},
+        {B::BoardTreqFactor, 9}, {B::BoardFhRule, 2}, {B::BoardEmean, 3500},    {B::BoardGmean, 1080},
+        {B::BoardRhoK, 550},   {B::BoardUnitWeight, 7}};
+    for (const auto& [field, v] : values)
+        board[field] = common::Cell(v);
+    for (int f = B::BoardKmodNkl1Permanent; f <= B::BoardKmodNkl2VeryShort; ++f)
+        if (f != B::BoardFixedFh1k)
+            board[f] = common::Cell(0.9);
+    state.Boards.boards = {board};
+    state.Boards.BoardCount = 1;
+    Model& m = state.model;
+    m.SingleSheathing = true;
+    m.Sheathing1Material = 13;
+    m.Sheathing1BoardIndex = 1;
+    m.Sheathing1Thickness = 0;
+    const QString line = QStringLiteral("Abscherfestigkeit Rd = 0,000 N (je VM, Beplankung 1)");
+    const QString note = QStringLiteral(" --> abgemindert wegen t,vorh < t,req (Beplankungsdicke)");
+    for (int method : {1, 2}) {
+        m.FastenerMethod = std::int16_t(method);
+        calculate();
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        WallReport r(page, state);
+        r.PrintLineY = 40;
+        PrintCapacities(r);
+        EXPECT_TRUE(page.texts().contains(method == 1 ? line + note : line)) << method;
+    }
+}
+
 // 3.3 of the start wall: with fv,d = 0,9 x 6,8 / 1,3 and fc,d = 0,9 x 15,4 /
 // 1,3 of OSB/3 15 mm, kv2 0,5 and ar 625 the panel and buckling terms are
 // 0,5 fv,d 15 = 35,308, 0,5 fv,d 35 x 15² / 625 = 29,658 (parallel) and
