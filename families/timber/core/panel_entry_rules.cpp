@@ -25,23 +25,37 @@ QString nameAt(const QStringList& list, int code)
 
 // --- sheathing -------------------------------------------------------------
 
+bool sheathingRefusedInServiceClass(int material, int serviceClass)
+{
+    // GKB, GKF and the particle boards P4 and P5, and P6, which is a board
+    // for dry conditions only.
+    return serviceClass == 2 && oneOf(material, {3, 5, 8, 9, 10});
+}
+
+bool sheathingPairRefused(int material1, int material2)
+{
+    return (oneOf(material1, {3, 4, 5, 6}) && material2 == 7) || (material1 == 7 && oneOf(material2, {3, 4, 5, 6}));
+}
+
+bool sheathingBoardMissing(const SheathingLayerEntry& l, int boardCount)
+{
+    return l.material == 13 && (boardCount < 1 || l.boardIndex < 1 || l.boardIndex > boardCount);
+}
+
 QString checkSheathing(const SheathingEntry& e, int boardCount)
 {
     const SheathingLayerEntry& a = e.layer[0];
     const SheathingLayerEntry& b = e.layer[1];
     const bool two = !e.single;
-    // Refused in service class 2: GKB, GKF and the particle boards P4 and P5,
-    // and P6, which is a board for dry conditions only.
-    const std::initializer_list<int> dryOnly = {3, 5, 8, 9, 10};
-    if (a.material == 13 && (boardCount < 1 || a.boardIndex < 1 || a.boardIndex > boardCount))
+    if (sheathingBoardMissing(a, boardCount))
         return QStringLiteral("Für Beplankung 1 ist kein eigenes Plattenmaterial gewählt! Bitte ändern!");
-    if (two && b.material == 13 && (boardCount < 1 || b.boardIndex < 1 || b.boardIndex > boardCount))
+    if (two && sheathingBoardMissing(b, boardCount))
         return QStringLiteral("Für Beplankung 2 ist kein eigenes Plattenmaterial gewählt! Bitte ändern!");
-    if (a.serviceClass == 2 && oneOf(a.material, dryOnly))
+    if (sheathingRefusedInServiceClass(a.material, a.serviceClass))
         return QStringLiteral("Das gewählte Plattenmaterial für Beplankung 1 ist bei NKL 2 unzulässig! Bitte ändern!");
     // Layer 2 keeps its values while it is hidden, and the rules read them
     // with one layer too.
-    if (b.serviceClass == 2 && oneOf(b.material, dryOnly))
+    if (sheathingRefusedInServiceClass(b.material, b.serviceClass))
         return QStringLiteral("Das gewählte Plattenmaterial für Beplankung 2 ist bei NKL 2 unzulässig! Bitte ändern!");
     const QString thin = QStringLiteral("Das gewählte Plattenmaterial für Beplankung 2 ist bei der Art der Beplankung 1 "
                                         "und der Dicke t1<12mm unzulässig! Bitte ändern!");
@@ -49,9 +63,7 @@ QString checkSheathing(const SheathingEntry& e, int boardCount)
         QStringLiteral("Das gewählte Plattenmaterial für Beplankung 2 ist bei der Art der Beplankung 1 unzulässig! Bitte ändern!");
     if (oneOf(a.material, {1, 2}) && a.thickness < 12 && b.material == 7)
         return thin;
-    if (oneOf(a.material, {3, 4, 5, 6}) && b.material == 7)
-        return kind;
-    if (a.material == 7 && oneOf(b.material, {3, 4, 5, 6}))
+    if (sheathingPairRefused(a.material, b.material))
         return kind;
     if (oneOf(a.material, {8, 9, 10, 11}) && a.thickness < 12 && b.material == 7)
         return thin;

@@ -33,6 +33,13 @@ struct SheathingEntry {
 // board, in layer 2 only with two layers.
 QString checkSheathing(const SheathingEntry& e, int boardCount);
 
+// The parts of those rules, for a refused entry's stored values: a board not
+// allowed in its service class, two boards not allowed together whatever
+// their thickness, "freies Material" without a user board.
+bool sheathingRefusedInServiceClass(int material, int serviceClass);
+bool sheathingPairRefused(int material1, int material2);
+bool sheathingBoardMissing(const SheathingLayerEntry& l, int boardCount);
+
 // --- fasteners ---------------------------------------------------------------
 
 struct FastenerLayerEntry {

@@ -221,7 +221,7 @@ void Form4::ComEnde_Click()
                   Textbox1[1]->value() * 1000, Textbox1[4]->value() * 1000, Option3[0]->Value() ? 1 : 2};
     e.layer[1] = {Materialbox2->ListIndex() + 1, Combo2->ListIndex() + 1, Textbox1[2]->value(),
                   Textbox1[3]->value() * 1000, Textbox1[5]->value() * 1000, Option3[3]->Value() ? 1 : 2};
-    // A refused layer that the calculation takes is not stored, so that
+    // A refused board that the calculation takes is not stored, so that
     // "Abbruch" after the refusal leaves no such board in the position; the
     // rest of the entry is. With one layer the hidden second one takes no
     // part in it: a refusal of that layer alone leaves the whole entry stored.

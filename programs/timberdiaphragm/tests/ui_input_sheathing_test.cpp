@@ -1,5 +1,7 @@
 #include "programs/timberdiaphragm/app/sheathing_dialog.h"
 
+#include "programs/timberdiaphragm/app/calculation.h"
+
 #include "programs/timberdiaphragm/tests/ui_test_support.h"
 
 #include "common/testing/button_pictures.h"
@@ -65,8 +67,8 @@ TEST_F(SheathingDialog, RefusedCommitKeepsTheCheckedValuesAndAcceptedOneStoresMi
     settle();
     EXPECT_EQ(form->openDialog(), d);
     EXPECT_FALSE(state.model.SingleSheathing);
-    EXPECT_EQ(state.model.Sheathing2Material, 1);
-    EXPECT_DOUBLE_EQ(state.model.Sheathing1Thickness.num(), 15.0);
+    EXPECT_EQ(state.model.Sheathing2Material, 7);
+    EXPECT_DOUBLE_EQ(state.model.Sheathing1Thickness.num(), 11.9);
     EXPECT_DOUBLE_EQ(state.model.Sheathing2PanelWidth, 625);
 
     d->Textbox1[0]->setValue(12.0);
@@ -79,9 +81,11 @@ TEST_F(SheathingDialog, RefusedCommitKeepsTheCheckedValuesAndAcceptedOneStoresMi
     EXPECT_DOUBLE_EQ(state.model.Sheathing2PanelWidth, 625);
 }
 
-// A refused commit stores what no rule reads and withholds the checked
-// materials, service classes and t1; the dialog stays open.
-TEST_F(SheathingDialog, SheathingRefusalsWithholdOnlyTheCheckedValues)
+// A refused commit withholds only the material and service class that a
+// rule refuses in a layer the calculation takes, or the pair of materials
+// refused together; the rest of the entry is stored, t1 too (the thickness
+// rules are checked again before every calculation). The dialog stays open.
+TEST_F(SheathingDialog, SheathingRefusalsWithholdOnlyTheRefusedValues)
 {
     SheathingMaterialRecord a, b;
     a[1] = common::Cell(QStringLiteral("Platte A"));
@@ -99,23 +103,40 @@ TEST_F(SheathingDialog, SheathingRefusalsWithholdOnlyTheCheckedValues)
     const QString kind
         = QStringLiteral("Das gewählte Plattenmaterial für Beplankung 2 ist bei der Art der Beplankung 1 "
                          "unzulässig! Bitte ändern!");
+    // The position starts with OSB/3 NKL 1 in layer 1 and keptM2 NKL 1 in
+    // layer 2.
     const struct {
-        bool startSingle, single;
+        bool startSingle;
+        int keptM2;
+        bool single;
         int m1, nkl1, m2, nkl2;
         double t1;
         QString message;
+        int storedM1, storedNkl1, storedM2, storedNkl2;
     } cases[] = {
-        {false, true, 8, 2, 1, 1, 22, nkl1},   // P4 in NKL 2, one layer chosen
-        {true, false, 1, 1, 9, 2, 22, nkl2},   // P5 in NKL 2
-        {true, false, 1, 1, 7, 1, 11.9, thin}, // OSB/3 under 12 mm before gypsum fibre
-        {true, false, 4, 1, 7, 1, 22, kind},   // GKBI before gypsum fibre
-        {true, false, 7, 1, 5, 1, 22, kind},   // gypsum fibre before GKF
-        {true, false, 11, 1, 7, 1, 10, thin},  // P7 under 12 mm before gypsum fibre
+        // P4 in NKL 2 with one layer: the hidden GKB in NKL 2 takes no part.
+        {false, 1, true, 8, 2, 3, 2, 22, nkl1, 1, 1, 3, 2},
+        {true, 1, false, 10, 2, 1, 2, 22, nkl1, 1, 1, 1, 2}, // P6 in NKL 2
+        {true, 1, false, 1, 1, 9, 2, 22, nkl2, 1, 1, 1, 1},  // P5 in NKL 2
+        // P7 in NKL 2 is allowed beside a refused GKB in NKL 2.
+        {false, 1, false, 11, 2, 3, 2, 19, nkl2, 11, 2, 1, 1},
+        // OSB/3 and P7 under 12 mm before gypsum fibre: the thickness is
+        // checked again before the calculation.
+        {true, 1, false, 1, 1, 7, 1, 11.9, thin, 1, 1, 7, 1},
+        {true, 1, false, 11, 1, 7, 1, 10, thin, 11, 1, 7, 1},
+        // GKBI before gypsum fibre and the reverse: the pair is withheld,
+        // the service classes are not.
+        {true, 1, false, 4, 2, 7, 2, 22, kind, 1, 2, 1, 2},
+        {true, 1, false, 7, 1, 5, 1, 22, kind, 1, 1, 1, 1},
+        // GKB is allowed alone but not over the gypsum fibre board that
+        // stays in layer 2 when the GKF in NKL 2 is refused.
+        {false, 7, false, 3, 1, 5, 2, 22, nkl2, 1, 1, 7, 1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.message.toStdString() + " m1 " + std::to_string(c.m1));
+        SCOPED_TRACE(c.message.toStdString() + " m1 " + std::to_string(c.m1) + " m2 " + std::to_string(c.m2));
         state.model = start;
         state.model.SingleSheathing = c.startSingle;
+        state.model.Sheathing2Material = std::int16_t(c.keptM2);
         Form4* d = open();
         ASSERT_NE(d, nullptr);
         d->Option1[c.single ? 0 : 1]->setValue(true);
@@ -138,11 +159,11 @@ TEST_F(SheathingDialog, SheathingRefusalsWithholdOnlyTheCheckedValues)
         EXPECT_EQ(form->openDialog(), d);
         d->Command1->click();
         settle();
-        EXPECT_EQ(state.model.Sheathing1Material.num(), 1);
-        EXPECT_EQ(state.model.Sheathing2Material, 1);
-        EXPECT_EQ(state.model.Sheathing1ServiceClass.num(), 1);
-        EXPECT_EQ(state.model.Sheathing2ServiceClass, 1);
-        EXPECT_DOUBLE_EQ(state.model.Sheathing1Thickness.num(), 15.0);
+        EXPECT_EQ(state.model.Sheathing1Material.num(), c.storedM1);
+        EXPECT_EQ(state.model.Sheathing2Material, c.storedM2);
+        EXPECT_EQ(state.model.Sheathing1ServiceClass.num(), c.storedNkl1);
+        EXPECT_EQ(state.model.Sheathing2ServiceClass, c.storedNkl2);
+        EXPECT_DOUBLE_EQ(state.model.Sheathing1Thickness.num(), c.t1);
         EXPECT_EQ(state.model.Sheathing1ThicknessValue, start.Sheathing1ThicknessValue);
         EXPECT_EQ(state.model.SingleSheathing, c.single);
         EXPECT_FALSE(state.model.FreePanelEdges.isOn());
@@ -236,9 +257,37 @@ TEST_F(SheathingDialog, OneLayerRefusedForTheHiddenLayerKeepsTheEntry)
     settle();
     EXPECT_EQ(form->openDialog(), d);
     EXPECT_EQ(state.model.Sheathing1Material.num(), 1);
-    EXPECT_DOUBLE_EQ(state.model.Sheathing1Thickness.num(), 18.0);
+    EXPECT_DOUBLE_EQ(state.model.Sheathing1Thickness.num(), 22.0);
     d->Command1->click();
     settle();
+}
+
+// A t1 under 12 mm refused beside a gypsum fibre board is stored: after
+// "Abbruch" the rule check before the calculation refuses it.
+TEST_F(SheathingDialog, RefusedThinFirstLayerIsRefusedAgainByTheCalculation)
+{
+    state.model.SingleSheathing = false;
+    state.model.Sheathing2Material = 7; // Fermacell
+    Form4* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Textbox1[0]->setValue(10.0);
+    messages.expectExactly(QStringLiteral("Das gewählte Plattenmaterial für Beplankung 2 ist bei der Art der "
+                                          "Beplankung 1 und der Dicke t1<12mm unzulässig! Bitte ändern!"),
+                           QStringLiteral(" Fehler"));
+    d->ComEnde->click();
+    settle();
+    d->Command1->click();
+    settle();
+    EXPECT_DOUBLE_EQ(state.model.Sheathing1Thickness.num(), 10.0);
+    form->Zuweisen();
+    CheckConstructionRules(state);
+    const QString thin = QStringLiteral("Achtung! Laut bauaufsichtlicher Zulassung Nr.Z-9.1-187 beträgt die "
+                                        "Mindestdicke der zweiten Beplankung 12mm falls die erste Seite mit "
+                                        "Fermacell beplankt ist!");
+    QStringList lines;
+    for (int i = 1; i <= state.MessageCount; ++i)
+        lines << state.MessageList(i);
+    EXPECT_TRUE(lines.contains(thin)) << lines.join(QLatin1Char('\n')).toStdString();
 }
 
 // The three buttons show a picture of their command beside the caption.

@@ -36,31 +36,77 @@ void storeSheathing(Model& m, const SheathingEntry& e)
 
 void storeRefusedSheathing(Model& m, const SheathingEntry& e, int boardCount)
 {
-    // The materials, service classes and t1 stay as they were: nothing after
-    // this dialog checks them again.
+    // t1 is stored too: beside a gypsum fibre board the rule check before
+    // every calculation reads it again.
     m.FreePanelEdges = common::Cell(e.freeEdges);
+    m.Sheathing1Thickness = common::Cell(e.layer[0].thickness);
     m.Sheathing2Thickness = float(e.layer[1].thickness);
     m.Sheathing1PanelWidth = e.layer[0].panelWidth;
     m.Sheathing2PanelWidth = e.layer[1].panelWidth;
     m.Sheathing1PanelLength = e.layer[0].panelLength;
     m.Sheathing2PanelLength = e.layer[1].panelLength;
-    // Beside a kept "freies Material" a board number counts: it is stored
-    // only where it was checked as that material's board.
-    const int kept[2] = {int(m.Sheathing1Material.num()), m.Sheathing2Material};
+
+    // Nothing after this dialog checks a board against its service class or
+    // against the other layer's board: a layer of the calculation keeps its
+    // material and service class where the entered ones are refused together
+    // (or "freies Material" has no board); a hidden second layer takes no
+    // part in it.
+    const bool two = !e.single;
+    const SheathingEntry kept = sheathingFromModel(m);
+    bool material[2], serviceClass[2];
+    for (int i = 0; i < 2; ++i) {
+        const SheathingLayerEntry& l = e.layer[std::size_t(i)];
+        const bool taken = i == 0 || two;
+        const bool refused
+            = sheathingRefusedInServiceClass(l.material, l.serviceClass) || sheathingBoardMissing(l, boardCount);
+        material[i] = serviceClass[i] = !taken || !refused;
+    }
+    auto materialOf = [&](int i) {
+        return material[i] ? e.layer[std::size_t(i)].material : kept.layer[std::size_t(i)].material;
+    };
+    // Two boards refused together are both withheld; an entered service
+    // class stays where the board kept in its layer allows it.
+    if (two && sheathingPairRefused(materialOf(0), materialOf(1))) {
+        for (int i = 0; i < 2; ++i) {
+            if (!material[i])
+                continue;
+            material[i] = false;
+            serviceClass[i] = !sheathingRefusedInServiceClass(kept.layer[std::size_t(i)].material,
+                                                              e.layer[std::size_t(i)].serviceClass);
+        }
+    }
+    if (material[0])
+        m.Sheathing1Material = common::Cell(e.layer[0].material);
+    if (material[1])
+        m.Sheathing2Material = std::int16_t(e.layer[1].material);
+    if (serviceClass[0])
+        m.Sheathing1ServiceClass = common::Cell(e.layer[0].serviceClass);
+    if (serviceClass[1])
+        m.Sheathing2ServiceClass = std::int16_t(e.layer[1].serviceClass);
+
+    // Beside a "freies Material" left in the position a board number counts:
+    // it is stored only where it was checked as that material's board.
+    const int stored[2] = {int(m.Sheathing1Material.num()), m.Sheathing2Material};
     auto boardStored = [&](int i) {
         const SheathingLayerEntry& l = e.layer[std::size_t(i)];
-        return kept[i] != 13 || (l.material == 13 && l.boardIndex >= 1 && l.boardIndex <= boardCount);
+        return stored[i] != 13 || (l.material == 13 && !sheathingBoardMissing(l, boardCount));
     };
     if (boardStored(0))
         m.Sheathing1BoardIndex = common::Cell(e.layer[0].boardIndex);
     if (boardStored(1))
         m.Sheathing2BoardIndex = std::int16_t(e.layer[1].boardIndex);
-    // A second layer joins the calculation only where the kept layers pass
-    // the rules together; a hidden one may hold a refused board.
-    SheathingEntry two = sheathingFromModel(m);
-    two.single = false;
-    if (e.single || checkSheathing(two, boardCount).isEmpty())
-        m.SingleSheathing = e.single;
+
+    // A second layer joins the calculation unless the one left in the
+    // position is refused there: a hidden one may hold a refused board.
+    if (two) {
+        const SheathingEntry now = sheathingFromModel(m);
+        const SheathingLayerEntry& b = now.layer[1];
+        if (!sheathingBoardMissing(b, boardCount) && !sheathingRefusedInServiceClass(b.material, b.serviceClass)
+            && !sheathingPairRefused(now.layer[0].material, b.material))
+            m.SingleSheathing = false;
+    } else {
+        m.SingleSheathing = true;
+    }
 }
 
 FastenerEntry fastenersFromModel(const Model& m)

@@ -14,8 +14,9 @@ struct Model;
 
 timber::SheathingEntry sheathingFromModel(const Model& m);
 void storeSheathing(Model& m, const timber::SheathingEntry& e);
-// A refused entry: stores what the rules do not read and what brings no
-// unchecked board into the calculation.
+// A refused entry: stores all but the boards and service classes refused in
+// a layer the calculation takes, and the board numbers and second layer that
+// would bring an unchecked board into it.
 void storeRefusedSheathing(Model& m, const timber::SheathingEntry& e, int boardCount);
 timber::FastenerEntry fastenersFromModel(const Model& m);
 void storeFasteners(Model& m, const timber::FastenerEntry& e);
